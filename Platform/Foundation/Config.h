@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Deployment settings: the scheduling servers, web hosts, signing salt, password cipher key,
+// customer-service number and reachability probe. Each value comes from, last one winning:
+// the built-in default, Resources/config.plist, the environment (HONGYUE_ and the key in upper
+// snake case, e.g. HONGYUE_SCHEDULING_SERVERS) and a command-line flag (--scheduling-servers).
+// Lists are comma-separated in the environment and on the command line.
+class Config {
+public:
+    // Keys, as written in config.plist.
+    static constexpr const char* SchedulingServers = "SchedulingServers"; // 4 addresses
+    static constexpr const char* SchedulingPort = "SchedulingPort";
+    static constexpr const char* NewsHost = "NewsHost";
+    static constexpr const char* CommunityHost = "CommunityHost";
+    static constexpr const char* PaymentHost = "PaymentHost";
+    static constexpr const char* PageSignSalt = "PageSignSalt";           // 14 characters
+    static constexpr const char* PasswordCipherKey = "PasswordCipherKey"; // 10 ASCII characters
+    static constexpr const char* ServiceTelephone = "ServiceTelephone";
+    static constexpr const char* ReachabilityProbe = "ReachabilityProbe";
+
+    static Config& Instance();
+
+    // Rebuilds the values from the defaults, the file, the environment and the flags
+    // (flag name without "--" -> value).
+    void load(const std::string& configPlistPath, const std::map<std::string, std::string>& flags);
+    // Back to the built-in defaults (tests).
+    void reset();
+
+    std::string string(const std::string& key) const;
+    std::vector<std::string> list(const std::string& key) const;
+    int integer(const std::string& key) const;
+    void set(const std::string& key, std::vector<std::string> values);
+
+    // "SchedulingServers" -> "scheduling-servers" / "HONGYUE_SCHEDULING_SERVERS".
+    static std::string flagName(const std::string& key);
+    static std::string environmentName(const std::string& key);
+    static const std::vector<std::string>& keys();
+
+private:
+    Config();
+    std::map<std::string, std::vector<std::string>> values_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct HttpProxySettings {
+    std::string host;
+    int port = 0;
+    std::string user;
+    std::string password;
+};
+
+// What the program asks of the machine it runs on.
+class Device {
+public:
+    // Stable per machine: the lowercase hexadecimal MD5 of the machine id.
+    static std::string identifier();
+    // The system HTTP proxy: http_proxy, else HTTP_PROXY ("http://user:pw@host:port").
+    static std::optional<HttpProxySettings> systemHttpProxy();
+    static std::optional<HttpProxySettings> parseProxyUrl(const std::string& url);
+    // True when the machine has a default route (reachability of the outside world).
+    static bool hasDefaultRoute();
+};

@@ -1,0 +1,137 @@
+#include "Foundation/FileIO.h"
+
+#include "Foundation/Log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+AtomicFile::AtomicFile(std::string path)
+    : path_(std::move(path))
+    , tempPath_(path_ + ".XXXXXX")
+{
+    fd_ = mkstemp(tempPath_.data());
+    if (fd_ < 0) {
+        hylog("cannot create a temporary file for %s: %s", path_.c_str(), std::strerror(errno));
+        failed_ = true;
+    }
+}
+
+AtomicFile::~AtomicFile()
+{
+    if (fd_ >= 0) {
+        close(fd_);
+        unlink(tempPath_.c_str());
+    }
+}
+
+bool AtomicFile::write(std::string_view bytes)
+{
+    while (!failed_ && !bytes.empty()) {
+        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            hylog("cannot write %s: %s", tempPath_.c_str(), std::strerror(errno));
+            failed_ = true;
+            break;
+        }
+        bytes.remove_prefix(size_t(written));
+    }
+    return !failed_;
+}
+
+bool AtomicFile::commit()
+{
+    if (failed_)
+        return false;
+    // Readable by the user only: the settings hold account data.
+    fchmod(fd_, 0600);
+    const bool synced = fsync(fd_) == 0;
+    const bool closed = close(fd_) == 0;
+    fd_ = -1;
+    if (!synced || !closed || rename(tempPath_.c_str(), path_.c_str()) != 0) {
+        hylog("cannot replace %s: %s", path_.c_str(), std::strerror(errno));
+        unlink(tempPath_.c_str());
+        failed_ = true;
+        return false;
+    }
+    return true;
+}
+
+namespace FileIO {
+
+std::optional<std::string> read(const std::string& path)
+{
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        if (errno != ENOENT)
+            hylog("cannot read %s: %s", path.c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, count);
+    const bool failed = std::ferror(file);
+    std::fclose(file);
+    if (failed) {
+        hylog("cannot read %s", path.c_str());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool write(const std::string& path, std::string_view bytes, bool atomically)
+{
+    if (atomically) {
+        AtomicFile file(path);
+        return file.write(bytes) && file.commit();
+    }
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        hylog("cannot write %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = true;
+    while (ok && !bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        ok = written > 0;
+        if (ok)
+            bytes.remove_prefix(size_t(written));
+    }
+    ok = close(fd) == 0 && ok;
+    if (!ok)
+        hylog("cannot write %s: %s", path.c_str(), std::strerror(errno));
+    return ok;
+}
+
+bool exists(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+bool remove(const std::string& path)
+{
+    return unlink(path.c_str()) == 0;
+}
+
+bool makeDirectories(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0700);
+    mkdir(path.c_str(), 0700);
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace FileIO

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// Where the program's files live: the documents folder (the user's settings and lists, created on
+// first use) and the read-only resources folder (images, bundle property lists, configuration).
+class Paths {
+public:
+    // Default: $XDG_DATA_HOME/hongyue/Documents, else ~/.local/share/hongyue/Documents.
+    static void setDocumentsDirectory(const std::string& dir);
+    static std::string documentsDirectory();
+    static std::string documentPath(const std::string& name);
+
+    // Default: the Resources folder beside the executable or one level above it, else the
+    // source tree's (HONGYUE_SOURCE_DIR), else ./Resources.
+    static void setResourcesDirectory(const std::string& dir);
+    static std::string resourcesDirectory();
+    static std::string resourcePath(const std::string& name);
+};

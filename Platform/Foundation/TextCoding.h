@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Text helpers over UTF-8 strings: lengths and substrings counted in UTF-16 units (as the
+// screens measure texts), GB18030 conversion, MD5 and hexadecimal scanning.
+namespace TextCoding {
+size_t utf16Length(std::string_view utf8);
+// Units [from, from + length) clamped to the text; a surrogate pair is never split.
+std::string utf16Substring(std::string_view utf8, size_t from, size_t length);
+std::optional<std::string> utf8ToGB18030(std::string_view utf8);
+std::optional<std::string> gb18030ToUtf8(std::string_view bytes);
+std::string md5Hex(std::string_view bytes);
+// Leading blanks, an optional "0x"/"0X", then hexadecimal digits; false when there are none.
+bool scanHex(std::string_view text, unsigned long long& value);
+} // namespace TextCoding

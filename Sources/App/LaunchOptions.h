@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// What the command line asks of one run of the program.
+struct LaunchOptions {
+    std::string documentsDir;                   // --documents DIR
+    std::string resourcesDir;                   // --resources DIR
+    bool headless = false;                      // --headless (also when $DISPLAY is unset)
+    double seconds = 0;                         // --seconds N: stop after N seconds (0: run on)
+    std::string screenshotDir;                  // --screenshots DIR (headless runs)
+    std::map<std::string, std::string> config;  // --<config-flag> VALUE, see Config
+    bool help = false;
+    std::string error;                          // set when the command line is wrong
+
+    static LaunchOptions parse(const std::vector<std::string>& args);
+    static std::string usage();
+};
