@@ -5,7 +5,7 @@
 
 namespace {
 
-const std::string kNoValue = "--";
+constexpr const char* kNoValue = "--";
 
 // Decimal places come from the server's security records. More than nine would overflow the
 // integer power of ten (and the 64-byte print buffer long before a float does); fewer than none
