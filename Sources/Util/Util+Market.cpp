@@ -1,0 +1,72 @@
+#include "Util/Util.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, int>, 13> kMarkets{{
+    {"SH", 1}, {"SZ", 2}, {"HK", 3}, {"IX", 4}, {"CK", 5}, {"FE", 6}, {"OF", 7},
+    {"BI", 8}, {"SF", 9}, {"SC", 10}, {"ZC", 11}, {"DC", 12}, {"SG", 13},
+}};
+
+constexpr int kMarketHK = 3;
+constexpr int kMarketIX = 4;
+constexpr int kMarketSF = 9;
+
+} // namespace
+
+int Util::converMarket(std::string_view market)
+{
+    for (const auto& [prefix, number] : kMarkets) {
+        if (prefix == market)
+            return number;
+    }
+    return 0;
+}
+
+int Util::GetDigCount(int type)
+{
+    switch (type) {
+    case 1:
+    case 14:
+    case 16:
+        return 3;
+    case 2:
+        return 4;
+    default:
+        return 2;
+    }
+}
+
+int Util::GetLenCount(int type)
+{
+    switch (type) {
+    case 0:
+    case 7:
+    case 8:
+    case 17:
+        return 8;
+    default:
+        return 7;
+    }
+}
+
+int Util::getMinLen(int market)
+{
+    return market == kMarketHK ? 301 : 241;
+}
+
+int Util::getMinLenEX(int market, int type)
+{
+    if (market == kMarketSF)
+        return 271;
+    if (market == kMarketIX && type == 17)
+        return 202;
+    return 241;
+}
+
+int Util::getVolBit(int)
+{
+    return 1000;
+}
