@@ -18,9 +18,10 @@ bool parsePort(int argc, char** argv, long& port)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--port") != 0 || i + 1 == argc)
             return false;
+        const char* text = argv[++i];
         char* end = nullptr;
-        port = std::strtol(argv[++i], &end, 10);
-        if (*end != '\0' || port < 0 || port > 65535)
+        port = std::strtol(text, &end, 10);
+        if (end == text || *end != '\0' || port < 0 || port > 65535)
             return false;
     }
     return true;
