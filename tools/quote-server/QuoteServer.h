@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "quote-server/LoopbackServer.h"
+#include "quote-server/QuoteReply.h"
+#include "quote-server/QuoteRequest.h"
+
+// The quote server that tests and local runs talk to: it cuts each connection's bytes into
+// requests, records every request, and answers each by the handler scripted for its type. A type
+// without a handler gets no answer. Tests start it on port 0 and read the chosen port().
+class QuoteServer {
+public:
+    // Called on a connection's thread; returns the steps of the answer, in order.
+    using Handler = std::function<std::vector<QuoteReply>(const QuoteRequest&)>;
+
+    QuoteServer();
+    ~QuoteServer();
+
+    bool start(uint16_t port = 0);
+    void stop();
+    uint16_t port() const { return server_.port(); }
+
+    // Replaces the handler of the type; safe while running.
+    void setHandler(uint16_t type, Handler handler);
+
+    // Every request received since the server was made, in arrival order.
+    std::vector<QuoteRequest> received() const;
+    bool waitForRequests(size_t count, std::chrono::milliseconds timeout) const;
+    size_t acceptedConnections() const { return server_.acceptedConnections(); }
+    bool waitForConnections(size_t count, std::chrono::milliseconds timeout) const
+    {
+        return server_.waitForConnections(count, timeout);
+    }
+
+private:
+    void serve(int fd, const Waker& stop);
+    // False when the connection is to end.
+    bool answer(int fd, const QuoteRequest& request, const Waker& stop);
+    Handler handlerFor(uint16_t type) const;
+    void record(const QuoteRequest& request);
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable receivedChanged_;
+    std::map<uint16_t, Handler> handlers_;
+    std::vector<QuoteRequest> received_;
+    LoopbackServer server_; // last: its threads stop before the fields above go
+};
