@@ -2,7 +2,27 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
+#include "Market/DataProvider/BuySellData.h"
+#include "Market/DataProvider/CapitalInfoItem.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/L2EXbuySellInfo.h"
+#include "Market/DataProvider/Level2Catter.h"
+#include "Market/DataProvider/OpenFundList.h"
+#include "Market/DataProvider/OpenFundStatic.h"
+#include "Market/DataProvider/SPoolNewerInfo.h"
+#include "Market/DataProvider/SPoolPoolInfo.h"
+#include "Market/DataProvider/SPoolStockList.h"
+#include "Market/DataProvider/SecurityDynamic.h"
+#include "Market/DataProvider/SecurityMinData.h"
+#include "Market/DataProvider/SecurityMinVal.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/StkMinute.h"
+#include "Market/DataProvider/Stkdynamic.h"
+#include "Market/DataProvider/StockList.h"
+#include "Market/DataProvider/StockScatterItem.h"
+#include "Market/DataProvider/UpDownInfo.h"
+#include "Market/DataProvider/UserPower.h"
+#include "Market/DataProvider/ZDJSItem.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +162,54 @@ TEST_F(DataEngineTest, TeardownLeavesNoNotificationHandlerBehind)
     NotificationCenter::defaultCenter().post("kRequestNotification");
     NotificationCenter::defaultCenter().post("kResponseNotification");
     EXPECT_FALSE(DataEngine::hasInstance());
+}
+
+// Records an engine held do not carry over into the next engine.
+TEST_F(DataEngineTest, ANewEngineHoldsNoRecordsOfTheOldOne)
+{
+    {
+        DataEngine& e = DataEngine::Instance();
+        e.stk_minute = std::make_shared<StkMinute>();
+        e.stk_minute->mins.resize(241);
+        e.stk_dynamic = std::make_shared<Stkdynamic>();
+        e.stk_kline = std::make_shared<KLineArray>(150);
+        e.buyselldata = std::make_shared<BuySellData>();
+        e.updowninfo = std::make_shared<UpDownInfo>();
+        e.adjsItemList = std::make_shared<ZDJSItem>();
+        e.securitystaticlist = std::make_shared<SecurityStatic>();
+        e.securitydynamiclist = std::make_shared<SecurityDynamic>();
+        e.securitymindatalist = std::make_shared<SecurityMinData>();
+        e.mintradelistex.push_back(std::make_shared<SecurityMinDataItem>());
+        e.securityminvallist = std::make_shared<SecurityMinVal>();
+        e.stocklistlist.push_back(std::make_shared<StockList>());
+        e.userpower = std::make_shared<UserPower>();
+        e.l2exbuysellinfo = std::make_shared<L2EXbuySellInfo>();
+        e.level2catter = std::make_shared<Level2Catter>();
+        e.stockscatteritem = std::make_shared<StockScatterItem>();
+        e.capitalinfoitem = std::make_shared<CapitalInfoItem>();
+        e.openfundstocklist.push_back(std::make_shared<OpenFundList_Stock>());
+        e.openfundmoneylist.push_back(std::make_shared<OpenFundList_Memory>());
+        e.openfund_static = std::make_shared<OpenFundStatic>();
+        e.spStockList = std::make_shared<SPoolStockList>();
+        e.spPoolList = std::make_shared<SPoolPoolInfo>();
+        e.spNewerInfo = std::make_shared<SPoolNewerInfo>();
+        setFixedText(e.reg_username, "someone");
+    }
+    DataEngine::destroyInstance();
+
+    const DataEngine& e = DataEngine::Instance();
+    EXPECT_FALSE(e.stk_minute || e.stk_dynamic || e.stk_kline || e.buyselldata || e.updowninfo);
+    EXPECT_FALSE(e.securitystaticlist || e.securitydynamiclist || e.userpower || e.spNewerInfo);
+    EXPECT_TRUE(e.stocklistlist.empty() && e.openfundstocklist.empty() && e.mintradelistex.empty());
+    EXPECT_EQ(fixedTextView(e.reg_username), "");
+}
+
+TEST(UserPower, StartsAsNoLoginAnswer)
+{
+    const UserPower power;
+    EXPECT_EQ(power.login_result, -1);
+    EXPECT_EQ(power.islogin, 0);
+    EXPECT_TRUE(power.powerlist.empty());
 }
 
 struct Screen : DataEngineOberverInterface {
