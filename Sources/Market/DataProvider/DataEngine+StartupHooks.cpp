@@ -1,7 +1,8 @@
 #include "Market/DataProvider/DataEngine.h"
 
-// Start-up steps and notification handlers whose owners have not landed yet. Each owner
-// removes its definitions from here and defines them beside its own code.
+// The engine's start-up steps and notification handlers in their plainest form: no stored
+// servers, no settings files, no request bookkeeping. The server-list, settings and request
+// code each define their own steps beside their code in place of these.
 
 // Stored quote servers (RankServerInfo.plist). None yet: the engine starts in the scheduling phase.
 bool DataEngine::loadRankServerInfo()
