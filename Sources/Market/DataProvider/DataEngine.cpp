@@ -1,0 +1,93 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/NotificationCenter.h"
+#include "Market/DataProvider/DataEngineObserver.h"
+
+#ifndef HONGYUE_BUNDLE_VERSION
+#error "HONGYUE_BUNDLE_VERSION must name the application's version"
+#endif
+
+namespace {
+
+std::unique_ptr<DataEngine>& instanceSlot()
+{
+    static std::unique_ptr<DataEngine> instance;
+    return instance;
+}
+
+} // namespace
+
+DataEngine& DataEngine::Instance()
+{
+    std::unique_ptr<DataEngine>& slot = instanceSlot();
+    if (!slot) {
+        slot.reset(new DataEngine());
+        slot->init();
+    }
+    return *slot;
+}
+
+void DataEngine::destroyInstance()
+{
+    // Taken out of the slot first, so that code running during teardown that asks for the
+    // engine gets a fresh one rather than the one being destroyed.
+    std::unique_ptr<DataEngine> engine = std::move(instanceSlot());
+    engine.reset();
+}
+
+bool DataEngine::hasInstance()
+{
+    return instanceSlot() != nullptr;
+}
+
+DataEngine::DataEngine()
+    : strCurVerNo(HONGYUE_BUNDLE_VERSION), observer(std::make_unique<DataEngineObserver>())
+{
+    // Every other value of a new engine is its field's initialiser.
+}
+
+// The steps that read files and build the server list run once the object is in place, in
+// the order the stored settings rely on: the user file overrides the defaults above.
+void DataEngine::init()
+{
+    bInitStatus = !loadRankServerInfo();
+    if (bInitStatus)
+        InitSockMangeServerList();
+    else
+        InitSockServerList();
+
+    InitUserInfo();
+    InitMainPageIconList();
+    InitFieldSettings(false);
+    loadUserData();
+    loadMainPageBtnList();
+
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.addObserver(this, "kRequestNotification",
+                       [this](const Notification& notification) { requsetCallBack(notification); });
+    center.addObserver(this, "kResponseNotification",
+                       [this](const Notification& notification) { responseCallback(notification); });
+}
+
+void DataEngine::stopTimers()
+{
+    for (TimerRef* timer : {&timeout, &timerListening, &updatetimer1, &updatetimer2, &updatetimer3,
+                            &updatetimer4, &updatetimer5, &updatetimer6, &updatetimer7}) {
+        if (*timer)
+            (*timer)->invalidate();
+        timer->reset();
+    }
+}
+
+// Stops everything the engine started before its state goes: no timer tick, notification or
+// delayed task may reach a destroyed engine. The refresh timers stop too, so a new engine does
+// not hear the old one's ticks.
+DataEngine::~DataEngine()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+    stopTimers();
+    requestQueue.clear();
+    requestObserver.clear();
+    saveUserData();
+    observer.reset();
+}

@@ -1,0 +1,374 @@
+#pragma once
+
+#include "Foundation/PlistValue.h"
+#include "Foundation/RunLoop.h"
+#include "Market/DataProvider/FixedText.h"
+#include "Market/DataProvider/KLineItem.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Notification;
+class DataEngineObserver;
+
+// Transport records.
+class RequestData;
+class DataBlock;
+class ServerInfo;
+// Indicator calculators.
+class CMA;
+class CCCI;
+class CBIAS;
+class CRSI;
+class CKDJ;
+class CMACD;
+class CVolume;
+class CBOLL;
+class CWR;
+class CDMA;
+// Answer records.
+class Stkdynamic;
+class StkMinute;
+class BuySellData;
+class UpDownInfo;
+class ZDJSItem;
+class stockERListItem;
+class StockID;
+class QueryDataID;
+class StockList;
+class PlantList;
+class IndexItem;
+class IndexGXItem;
+class IndexBigItem;
+class ProductListItem;
+class SecurityStatic;
+class SecurityDynamic;
+class SecurityMinData;
+class SecurityMinDataItem;
+class SecurityMinVal;
+class ImportantaIndexListItem;
+class UserPower;
+class L2EXbuySellInfo;
+class Level2Catter;
+class Level2MinBuySellVolItem;
+class StockScatterItem;
+class CapitalInfoItem;
+class OpenFundList_Stock;
+class OpenFundList_Memory;
+class OpenFundStatic;
+class OpenFundTrendItem;
+class OpenFundHoldItem;
+class OpenFundSharesItem;
+class OpenFundStructItem;
+class OpenFundNewsItem;
+class RMBRateItem;
+class ScrollTextItem;
+class PromptTextItem;
+class DelegateInfoList;
+class SPoolStockList;
+class SPoolPoolInfo;
+class SPoolNewerInfo;
+class AttentionTrendListItem;
+
+// The one object that holds the application's market-data state: the request machinery, the
+// refresh timers, the user's settings and lists, and every record an answer delivers. Screens
+// and views read its fields directly while they draw; the request builders and answer parsers
+// are its methods and write the same fields. Everything but the fields the network thread's
+// callback touches is used on the main thread only.
+//
+// Its implementation is split by concern: DataEngine.cpp holds creation, the start-up order and
+// teardown; the start-up steps owned by the settings, server-list and request layers are the
+// named hooks below.
+class DataEngine {
+public:
+    template <typename T> using Ref = std::shared_ptr<T>;
+    template <typename T> using RefList = std::vector<std::shared_ptr<T>>;
+
+    // The engine, created on first use.
+    static DataEngine& Instance();
+    // Tears the engine down (saving the user's lists and stopping its timers); the next
+    // Instance() builds a fresh one. Used when the application terminates, and by tests.
+    static void destroyInstance();
+    static bool hasInstance();
+
+    ~DataEngine();
+    DataEngine(const DataEngine&) = delete;
+    DataEngine& operator=(const DataEngine&) = delete;
+
+    // Work the engine schedules on the run loop targets this token, so none of it outlives
+    // the engine.
+    std::weak_ptr<const void> lifetime() const { return lifetime_.weak(); }
+
+    // Start-up steps and notification handlers filled by the layers that own them.
+    bool loadRankServerInfo();       // true when stored quote servers were found
+    void InitSockMangeServerList();  // network server list from the scheduling servers
+    void InitSockServerList();       // network server list from the stored quote servers
+    void InitUserInfo();
+    void InitMainPageIconList();
+    void InitFieldSettings(bool reset);
+    void loadUserData();
+    void loadMainPageBtnList();
+    void saveUserData();
+    void requsetCallBack(const Notification& notification);
+    void responseCallback(const Notification& notification);
+
+    // Identity and start-up state
+    std::string strCurVerNo;
+    bool bInitStatus = false;
+    bool isonce = true;
+    bool isCreatNewSockCtx = true;
+    std::string strStartUpTitle = "鸿岳期货版";
+
+    // Transport and request machinery
+    FixedText<256> serverAddr{};
+    int32_t serverPort = 0;
+    TimerRef timeout;
+    RefList<RequestData> requestObserver;
+    RefList<DataBlock> requestQueue;
+    std::vector<uint8_t> _rcvdBytes;
+    TimerRef timerListening;
+    bool isgrouppack = false, firstgrouppack = false, cancelgrouppack = false, addHeartBeatPack = false;
+    Ref<DataBlock> groupdata;
+    bool isbusy = false;
+    int32_t requestFailureCount = 0;
+    int32_t requestMaxFailCount = 1;
+    int32_t nNetWorkStatus = 0;
+    std::unique_ptr<DataEngineObserver> observer;
+    RefList<ServerInfo> serverAddrlist;
+    RefList<ServerInfo> wtserverAddrlist;
+    std::vector<int32_t> attachRequestList;
+    uint8_t ctag__ = 123;  // low 6 bits a generation number, high 2 bits the request kind
+    int32_t iptype = 0;
+
+    // Refresh timers and their intervals in seconds
+    TimerRef updatetimer1, updatetimer2, updatetimer3, updatetimer4, updatetimer5, updatetimer6,
+        updatetimer7;
+    float t1 = 15.1f, t2 = 5.2f, t3 = 15.3f, t4 = 15.4f, t5 = 1801.5f, t6 = 61.6f, t7 = 15.7f;
+
+    // Settings kept in user.plist
+    bool isDisAutoLockScreen = true;
+    int32_t nHomePageIndex = 3;
+    int32_t nF10InfoIndex = 1;
+    bool isShowF10Alert = true;
+    int32_t imageid = -1;
+    bool isEnableRealInfo = true;
+    bool bSaveUserName = true, bAutoLogin = true;
+    int32_t bUserStatus = 1;
+    int32_t nSuperSPool1 = 1, nSuperSPool2 = 1, nSuperSPoolNewer = 1;
+    int32_t nMsgSuperSPool = 0;
+    int32_t spNewerStatusId = 0;
+    bool isEntureAlert = false;
+    int16_t nCrcText = 0;
+
+    // Lists and column settings kept in files
+    std::vector<std::string> mainPageBtnNameArray;
+    std::vector<int32_t> mainPageBtnTagArray;
+    int16_t nRankField = 509, nSelfSelField = 509, nHistoryField = 509;
+    std::vector<std::string> selfselstocklist;
+    std::vector<std::string> selfselstocklisttmp;
+    std::vector<std::string> historystocklist;
+    PlistValue::Dict fieldSettingsDic;
+
+    // Account and session
+    std::array<int32_t, 64> power_datavalue{};
+    Ref<UserPower> userpower;
+    uint64_t cur_sessionid = 0;
+    int32_t userscores = 0, userlevel = 0;
+    int32_t selStk_Result = 0, regresult = 0;
+    FixedText<64> reg_mobilephone{}, reg_username{}, reg_userpws{};
+    std::string bindMobileNoTmp;
+    int8_t nLoginStatus = 2;
+    int32_t vaild_uservaild = 0, vaild_userid = 0;
+    int32_t synchResult = 0;
+    std::vector<std::string> stkarray;
+    FixedText<124> commpws{};
+    int32_t commpwstype = 0;
+    FixedText<2000> commser{};
+    std::string ServiceInfo;
+    int32_t tradeLoginResult = 0;
+    std::string tLoginStr;
+    int32_t SEND1902COUNT = 0;
+    std::string mobileno;
+    int32_t login_userid = 0;
+
+    // Screen memory: what screens keep here between visits
+    bool isMinShowTag = true, isKlineShowTag = true;
+    int32_t nMainScreenPageNumber = 0;
+    int32_t nMinViewPageNumber = 0;
+    bool isGetTitleFromStaicData = false;
+    int32_t kline_cycleIndex = 5;
+    int32_t kline_indIndex = 0;
+    int32_t kline_ddeIndex = -1;
+    int32_t futuersKline_cycleIndex = 5;
+    int32_t futureskline_indIndex = 0;
+    int32_t nFuturesMinViewPageNumber = 0;
+    bool isBulletinAlert = false;
+    bool list_infoMine = false;
+    int32_t infoMineTime = 0;
+    int32_t stockERType = 2;
+
+    // The current security and its chart records
+    Ref<Stkdynamic> stk_dynamic;
+    Ref<StkMinute> stk_minute;
+    std::string stk_code, stk_name;
+    std::string stk_tmpCode;
+    int32_t stk_type = 0;
+    uint16_t minLineDspNum = 0;
+    int32_t kline_type = 0, margKLineType = 0;
+    Ref<KLineArray> stk_kline;  // shared with the indicator calculators
+    Ref<CCCI> m_cci;
+    Ref<CBIAS> m_bias;
+    Ref<CKDJ> m_kdj;
+    Ref<CMA> m_ma;
+    Ref<CMACD> m_macd;
+    Ref<CRSI> m_rsi;
+    Ref<CVolume> m_vol;
+    Ref<CBOLL> m_boll;
+    Ref<CWR> m_wr;
+    Ref<CDMA> m_dma;
+    Ref<BuySellData> buyselldata;
+    Ref<UpDownInfo> updowninfo;
+    std::string stk_scontent;
+    int32_t stk_sid = 0;
+    int32_t ddxBeginDate = 0, ddxEndDate = 0, ddyBeginDate = 0, ddyEndDate = 0, ddzBeginDate = 0,
+            ddzEndDate = 0;
+    int32_t capLineBeginDate = 0, capLineEndDate = 0;
+    std::string strBSInfo;
+    int32_t bsInfoBeginDate = 0, bsInfoEndDate = 0, requestDate = 0;
+    RefList<stockERListItem> stockERList;
+    Ref<ZDJSItem> adjsItemList;
+
+    // Lists with the parameters of their last request
+    RefList<StockID> keyquery;
+    RefList<PlantList> planklist;
+    int32_t pk_wRow = 0, pk_wField = 0, pk_wTypeid = 0, pk_bDirect = 0, pk_wPos = 0, pk_wNum = 0;
+    int32_t stocklistcountpk = 0;
+    int32_t parentPlantItemIndex = 0;
+    std::string planename;
+    RefList<StockList> responseselfsellist, responsehistorylist;
+    int32_t STK_LISTTYPE = 0;
+    RefList<StockID> selstockeditlist;
+    RefList<StockList> mainpageselfselstocklist;
+    bool isMainPageSelfSel = false;
+    RefList<OpenFundList_Stock> openfundstocklist;
+    int32_t stockfund_wRow = 0, stockfund_wTypeid = 0, stockfund_bDirect = 0, stockfund_wPos = 0,
+            stockfund_wNum = 0;
+    int32_t stockfundlistcount = 0;
+    RefList<OpenFundList_Memory> openfundmoneylist;
+    int32_t moneyfund_wRow = 0, moneyfund_wTypeid = 0, moneyfund_bDirect = 0, moneyfund_wPos = 0,
+            moneyfund_wNum = 0;
+    int32_t moneyfundlistcount = 0;
+    RefList<IndexItem> indexlist;
+    RefList<IndexGXItem> indexgxlist;
+    FixedText<10> indexmarkettypel{};
+    RefList<IndexBigItem> indexbiglist;
+    RefList<ProductListItem> productlist;
+    int32_t pdt_wRow = 0, pdt_wTypeid = 0, pdt_bDirect = 0, pdt_wPos = 0, pdt_wNum = 0;
+    int32_t productlistcount = 0;
+    RefList<SecurityMinDataItem> pricevolumeList;
+    int32_t pvl_wRow = 0, pvl_wPos = 0, pvl_wNum = 0;
+    int32_t pricevolumelistcount = 0;
+    RefList<QueryDataID> securityQueryData;
+    Ref<SPoolStockList> spStockList;
+    int32_t spl_wId = 0, spl_wPos = 0, spl_wNum = 0, spl_wTotalnum = 0;
+    Ref<SPoolPoolInfo> spPoolList;
+    int32_t splp_wId = 0, splp_wPos = 0, splp_wNum = 0, splp_wTotalnum = 0;
+    bool splp_minOrKline = false;
+    RefList<StockList> stocklistlist;
+    int32_t list_wRow = 0, list_wField = 0, list_wTypeid = 0, list_bDirect = 0, list_wPos = 0,
+            list_wNum = 0;
+    int32_t stocklistcount = 0;
+    RefList<ImportantaIndexListItem> importantIndexList;
+    int32_t iptIndexlistCount = 0;
+
+    // Level-2 records
+    int32_t wtqueryid = 0, wttype1_sell = 0, wttype2_sell = 0, wtprice_sell = 0, wtbuysells_sell = 0;
+    std::vector<int32_t> wtarray_sell;
+    int32_t wtarray_sellcount = 0;
+    int32_t wttype1_buy = 0, wtprice_buy = 0, wtbuysells_buy = 0;
+    std::vector<int32_t> wtarray_buy;
+    int32_t wtarray_buycount = 0;
+    Ref<L2EXbuySellInfo> l2exbuysellinfo;
+    Ref<Level2Catter> level2catter;
+    int32_t minddx_count = 0;
+    std::vector<float> minddx_ddx;
+    int32_t mindiffer_count = 0;
+    std::vector<int32_t> mindiffer_value;
+    RefList<Level2MinBuySellVolItem> level2minbuysellvollist;
+    Ref<StockScatterItem> stockscatteritem;
+    Ref<CapitalInfoItem> capitalinfoitem;
+
+    // Funds and exchange rates
+    Ref<OpenFundStatic> openfund_static;
+    std::string openfund_code, openfund_name;
+    RefList<OpenFundTrendItem> openfundtrendlist;
+    RefList<OpenFundHoldItem> openfundholdlist;
+    RefList<OpenFundSharesItem> openfundshareslist;
+    RefList<OpenFundStructItem> openfundstructlist;
+    std::string openfunddetail;
+    RefList<OpenFundNewsItem> openfundnewslist;
+    RefList<RMBRateItem> rmbratelist;
+    int32_t rmbratedate = 0;
+
+    // Futures products and security data
+    PlistValue::Dict dicProductCategory;
+    PlistValue::Dict dicThirdCategory;
+    std::vector<std::string> pdtMarketArray;
+    std::string prodcutListTile, curCategoryName, securityMinuteTitle, productCode;
+    int32_t nKindid = 0, nDisplayType = 0, parentClassId = 0;
+    Ref<SecurityStatic> securitystaticlist;
+    Ref<SecurityDynamic> securitydynamiclist;
+    Ref<SecurityMinData> securitymindatalist;
+    Ref<SecurityMinData> securitymindatalistex;
+    RefList<SecurityMinDataItem> mintradelistex;
+    Ref<SecurityMinVal> securityminvallist;
+    uint16_t futureMinLineDspNum = 0;
+
+    // Service texts, messages and the server-list answer
+    std::string loginnews, newverno, downloadaddrs;
+    bool isupdate = false, isforceupdate = false, isShowLoginFirst = false;
+    std::string news_title, news_content;
+    int32_t popnewsid = 0;
+    std::string popnews_content;
+    std::vector<uint8_t> login_image_data;
+    std::vector<std::string> realInfoList;
+    int32_t realInfoTotalNum = 0, curRealInfoPos = 0, curRealInfoId = -1;
+    bool bCurRealInfoStatus = false;
+    RefList<ScrollTextItem> scrolltext;
+    FixedText<10240> homepagetext{};
+    std::vector<std::string> securitiesTrader;
+    RefList<DelegateInfoList> delegateInfo, hangqingInfo;
+    bool delegateDic = false;
+    int32_t securitiysend = 0;
+    std::vector<uint8_t> scrolldata;
+    int32_t bultn_newid = 0;
+    std::string bultn_data;
+    int32_t prmpt_infonum = 0;
+    RefList<PromptTextItem> prompttextlist;
+    std::string uiTextString, alertTipContents;
+    int16_t nYear = 0, nMonth = 0, nDay = 0, nHour = 0, nMinute = 0, nSecond = 0;
+
+    // Stock pools
+    int32_t tmpMsg = 0;
+    PlistValue::Dict dicStockPoolList;
+    Ref<SPoolNewerInfo> spNewerInfo;
+    int32_t sp_MsgNoteStatus = 0;
+
+    // Investor attention
+    RefList<AttentionTrendListItem> stockAttentionTrendList;
+    int32_t attenBitStock = 0;
+    int16_t attenSortId = 0;
+    std::string attentionPlantCode, attentionPlantName;
+    int32_t attentionBit = 0;
+    RefList<AttentionTrendListItem> plantAttentionTrendList;
+
+private:
+    DataEngine();
+    void init();
+    void stopTimers();
+
+    LifetimeToken lifetime_;
+};

@@ -1,0 +1,3 @@
+#include "Market/Tech/TechLine.h"
+
+void TechLine::calculate(int32_t) {}
