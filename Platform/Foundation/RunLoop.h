@@ -13,8 +13,14 @@ using TimerRef = std::shared_ptr<Timer>;
 
 // Gives an object a weak handle that dies with it, so that work scheduled on its behalf
 // (posted tasks, timers, notification handlers) is skipped once the object is gone.
+// A copy is another object with a lifetime of its own, so it gets a fresh token: sharing one
+// would let work scheduled for the original run after it is gone.
 class LifetimeToken {
 public:
+    LifetimeToken() = default;
+    LifetimeToken(const LifetimeToken&) {}
+    LifetimeToken& operator=(const LifetimeToken&) { return *this; }
+
     std::weak_ptr<const void> weak() const { return token_; }
 
 private:

@@ -133,6 +133,27 @@ TEST_F(RunLoopTest, TimerWhoseTargetDiedStops)
     EXPECT_FALSE(timer->isValid());
 }
 
+// A copy or a moved-to object is another object: work posted for the first one must not run
+// once that one is gone, whatever became of its copies.
+TEST_F(RunLoopTest, CopiedTokenIsANewLifetime)
+{
+    struct Owner {
+        LifetimeToken token;
+    };
+    bool ran = false;
+    auto original = std::make_unique<Owner>();
+    loop().post(original->token.weak(), [&] { ran = true; });
+    const Owner copy = *original;
+    const Owner moved = std::move(*original);
+    original.reset();
+    loop().advance(1);
+    EXPECT_FALSE(ran);
+
+    loop().post(copy.token.weak(), [&] { ran = true; });
+    loop().advance(1);
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(RunLoopTest, TasksPostedFromAnotherThreadRunOnTheLoop)
 {
     const std::thread::id loopThread = std::this_thread::get_id();
