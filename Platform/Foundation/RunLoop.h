@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -102,7 +103,7 @@ private:
 
     RunLoop();
     void push(Entry entry);
-    bool popDue(double time, Entry& out);
+    std::optional<Entry> popDue(double time);
     void runEntry(Entry& entry);
     double realNow() const;
     void runUntil(double deadline, bool untilStopped);

@@ -191,6 +191,27 @@ TEST_F(RunLoopTest, TasksPostedWhileRunningRunInTheSameAdvance)
     EXPECT_EQ(events, (std::vector<std::string>{"first", "posted by first", "delayed by first"}));
 }
 
+// What a task holds is released once it has run; releasing it may schedule more work, which
+// must neither deadlock the loop nor be lost.
+TEST_F(RunLoopTest, TaskCaptureMayPostFromItsDestructor)
+{
+    struct PostsWhenReleased {
+        explicit PostsWhenReleased(int* count) : count(count) {}
+        int* count;
+        ~PostsWhenReleased()
+        {
+            RunLoop::main().post([count = count] { ++*count; });
+        }
+    };
+    int followUps = 0;
+    auto guard = std::make_shared<PostsWhenReleased>(&followUps);
+    loop().post([guard] {});
+    guard.reset();
+    loop().post([] {});
+    loop().advance(0);
+    EXPECT_EQ(followUps, 1);
+}
+
 TEST_F(RunLoopTest, ResetDropsPendingWorkAndRestartsTheManualClock)
 {
     bool ran = false;
