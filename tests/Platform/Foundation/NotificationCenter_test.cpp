@@ -2,6 +2,7 @@
 
 #include "support/MainLoopTest.h"
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -94,6 +95,29 @@ TEST_F(NotificationCenterTest, ObserverAddedDuringDeliveryHearsTheNextPost)
     center.post("Changed");
     center.post("Changed");
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "late"}));
+}
+
+// An observer that unregisters itself when it goes may be kept alive by its own handler:
+// removing the handler then releases the observer, which removes again.
+TEST_F(NotificationCenterTest, ReleasingAHandlerMayRemoveObservers)
+{
+    struct Subscriber {
+        ~Subscriber() { NotificationCenter::defaultCenter().removeObserver(this); }
+    };
+    for (const bool byReset : {false, true}) {
+        auto subscriber = std::make_shared<Subscriber>();
+        const void* key = subscriber.get();
+        center.addObserver(key, "Changed", [subscriber](const Notification&) {});
+        subscriber.reset();
+        if (byReset)
+            center.reset();
+        else
+            center.removeObserver(key, "Changed");
+    }
+    int observer = 0;
+    center.addObserver(&observer, "Changed", record("still works"));
+    center.post("Changed");
+    EXPECT_EQ(heard, std::vector<std::string>{"still works"});
 }
 
 TEST_F(NotificationCenterTest, PostFromAnotherThreadArrivesThroughTheRunLoop)
