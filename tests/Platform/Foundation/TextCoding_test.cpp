@@ -99,6 +99,7 @@ TEST(TextCodingTest, ScanHex)
         {"0x", true, 0},      // the "0", then a stray "x"
         {"0xg", true, 0},
         {"ffffffffffffffff", true, ULLONG_MAX},
+        {"10000000000000000", true, ULLONG_MAX},   // too large: the largest value
         {"", false, 7},
         {"   ", false, 7},
         {"xyz", false, 7},
