@@ -61,6 +61,8 @@ TEST(LaunchOptionsTest, WrongCommandLinesAreErrors)
         {{"--seconds", ""}, "--seconds takes a number of seconds"},
         {{"--seconds", "5s"}, "--seconds takes a number of seconds"},
         {{"--seconds", "-1"}, "--seconds takes a number of seconds"},
+        {{"--seconds", "nan"}, "--seconds takes a number of seconds"},
+        {{"--seconds", "inf"}, "--seconds takes a number of seconds"},
     };
     for (const Case& c : cases) {
         const LaunchOptions options = LaunchOptions::parse(c.args);
