@@ -3,6 +3,7 @@
 #include "Foundation/RunLoop.h"
 
 #include <algorithm>
+#include <iterator>
 
 NotificationCenter& NotificationCenter::defaultCenter()
 {
@@ -19,21 +20,29 @@ void NotificationCenter::addObserver(const void* observer, const std::string& na
 
 void NotificationCenter::removeObserver(const void* observer)
 {
-    std::lock_guard lock(mutex_);
-    std::erase_if(registrations_, [&](const Registration& r) { return r.observer == observer; });
+    removeWhere([&](const Registration& r) { return r.observer == observer; });
 }
 
 void NotificationCenter::removeObserver(const void* observer, const std::string& name)
 {
-    std::lock_guard lock(mutex_);
-    std::erase_if(registrations_,
-                  [&](const Registration& r) { return r.observer == observer && r.name == name; });
+    removeWhere([&](const Registration& r) { return r.observer == observer && r.name == name; });
 }
 
 void NotificationCenter::reset()
 {
+    removeWhere([](const Registration&) { return true; });
+}
+
+void NotificationCenter::removeWhere(const std::function<bool(const Registration&)>& match)
+{
+    // The removed handlers are released after the lock: what they hold may remove observers
+    // as it goes.
+    std::vector<Registration> removed;
     std::lock_guard lock(mutex_);
-    registrations_.clear();
+    const auto kept = std::stable_partition(registrations_.begin(), registrations_.end(),
+                                            [&](const Registration& r) { return !match(r); });
+    removed.assign(std::make_move_iterator(kept), std::make_move_iterator(registrations_.end()));
+    registrations_.erase(kept, registrations_.end());
 }
 
 void NotificationCenter::post(const std::string& name, const void* object, PlistValue userInfo)

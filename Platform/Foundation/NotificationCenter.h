@@ -39,6 +39,7 @@ private:
         const void* sender;
         Handler handler;
     };
+    void removeWhere(const std::function<bool(const Registration&)>& match);
     void deliver(const Notification& notification);
 
     std::mutex mutex_;

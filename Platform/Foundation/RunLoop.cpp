@@ -59,8 +59,10 @@ RunLoop::RunLoop()
 
 void RunLoop::reset(ClockKind clock)
 {
+    // What the dropped work holds is released after the lock, as its release may post more.
+    std::vector<Entry> dropped;
     std::lock_guard lock(mutex_);
-    heap_.clear();
+    dropped.swap(heap_);
     clock_ = clock;
     manualNow_ = 0;
     stopped_ = false;
@@ -125,15 +127,15 @@ TimerRef RunLoop::scheduleTimer(double interval, bool repeats, Timer::Action act
     return timer;
 }
 
-bool RunLoop::popDue(double time, Entry& out)
+std::optional<RunLoop::Entry> RunLoop::popDue(double time)
 {
     std::lock_guard lock(mutex_);
     if (heap_.empty() || heap_.front().due > time)
-        return false;
+        return std::nullopt;
     std::pop_heap(heap_.begin(), heap_.end(), later);
-    out = std::move(heap_.back());
+    Entry entry = std::move(heap_.back());
     heap_.pop_back();
-    return true;
+    return entry;
 }
 
 void RunLoop::runEntry(Entry& entry)
@@ -163,10 +165,11 @@ void RunLoop::runEntry(Entry& entry)
 int RunLoop::runPending()
 {
     int count = 0;
-    Entry entry;
     const double time = now();
-    while (popDue(time, entry)) {
-        runEntry(entry);
+    // Each entry is released before the next is taken, outside the lock: what a task holds
+    // may post more work when it goes.
+    while (std::optional<Entry> entry = popDue(time)) {
+        runEntry(*entry);
         ++count;
     }
     return count;
@@ -179,13 +182,12 @@ void RunLoop::advance(double seconds)
         std::lock_guard lock(mutex_);
         target = manualNow_ + seconds;
     }
-    Entry entry;
-    while (popDue(target, entry)) {
+    while (std::optional<Entry> entry = popDue(target)) {
         {
             std::lock_guard lock(mutex_);
-            manualNow_ = std::max(manualNow_, entry.due);
+            manualNow_ = std::max(manualNow_, entry->due);
         }
-        runEntry(entry);
+        runEntry(*entry);
     }
     std::lock_guard lock(mutex_);
     manualNow_ = target;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -13,8 +14,14 @@ using TimerRef = std::shared_ptr<Timer>;
 
 // Gives an object a weak handle that dies with it, so that work scheduled on its behalf
 // (posted tasks, timers, notification handlers) is skipped once the object is gone.
+// A copy is another object with a lifetime of its own, so it gets a fresh token: sharing one
+// would let work scheduled for the original run after it is gone.
 class LifetimeToken {
 public:
+    LifetimeToken() = default;
+    LifetimeToken(const LifetimeToken&) {}
+    LifetimeToken& operator=(const LifetimeToken&) { return *this; }
+
     std::weak_ptr<const void> weak() const { return token_; }
 
 private:
@@ -96,7 +103,7 @@ private:
 
     RunLoop();
     void push(Entry entry);
-    bool popDue(double time, Entry& out);
+    std::optional<Entry> popDue(double time);
     void runEntry(Entry& entry);
     double realNow() const;
     void runUntil(double deadline, bool untilStopped);

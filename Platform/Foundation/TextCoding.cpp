@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <iconv.h>
 #include <openssl/evp.h>
 
@@ -122,7 +123,9 @@ bool scanHex(std::string_view text, unsigned long long& value)
     const size_t first = i;
     for (; i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i])); ++i) {
         const char c = char(std::tolower(static_cast<unsigned char>(text[i])));
-        result = result * 16 + unsigned(c <= '9' ? c - '0' : c - 'a' + 10);
+        const unsigned digit = unsigned(c <= '9' ? c - '0' : c - 'a' + 10);
+        // Too large a number reads as the largest one instead of wrapping around.
+        result = result > (ULLONG_MAX - digit) / 16 ? ULLONG_MAX : result * 16 + digit;
     }
     if (i == first)
         return false;

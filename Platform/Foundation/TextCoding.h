@@ -15,5 +15,6 @@ std::optional<std::string> utf8ToGB18030(std::string_view utf8);
 std::optional<std::string> gb18030ToUtf8(std::string_view bytes);
 std::string md5Hex(std::string_view bytes);
 // Leading blanks, an optional "0x"/"0X", then hexadecimal digits; false when there are none.
+// A number too large for the type reads as ULLONG_MAX.
 bool scanHex(std::string_view text, unsigned long long& value);
 } // namespace TextCoding

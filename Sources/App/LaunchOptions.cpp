@@ -2,6 +2,7 @@
 
 #include "Foundation/Config.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -49,7 +50,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args)
         } else if (name == "seconds") {
             char* end = nullptr;
             options.seconds = std::strtod(value.c_str(), &end);
-            if (end == value.c_str() || *end != '\0' || options.seconds < 0)
+            if (end == value.c_str() || *end != '\0' || !std::isfinite(options.seconds) ||
+                options.seconds < 0)
                 options.error = "--seconds takes a number of seconds";
         } else if (isConfigFlag(name)) {
             options.config[name] = value;

@@ -1,0 +1,73 @@
+#include "App/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(LaunchOptionsTest, ParsesEveryFlag)
+{
+    const LaunchOptions options = LaunchOptions::parse({"--documents", "/tmp/docs", "--resources", "/opt/res",
+                                                        "--headless", "--seconds", "2.5", "--screenshots",
+                                                        "out", "--scheduling-servers", "a,b,c,d",
+                                                        "--page-sign-salt", "salt"});
+    EXPECT_EQ(options.error, "");
+    EXPECT_EQ(options.documentsDir, "/tmp/docs");
+    EXPECT_EQ(options.resourcesDir, "/opt/res");
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.seconds, 2.5);
+    EXPECT_EQ(options.screenshotDir, "out");
+    EXPECT_EQ(options.config,
+              (std::map<std::string, std::string>{{"scheduling-servers", "a,b,c,d"}, {"page-sign-salt", "salt"}}));
+    EXPECT_FALSE(options.help);
+}
+
+TEST(LaunchOptionsTest, NoArgumentsMeansDefaults)
+{
+    const LaunchOptions options = LaunchOptions::parse({});
+    EXPECT_EQ(options.error, "");
+    EXPECT_FALSE(options.headless);
+    EXPECT_EQ(options.seconds, 0);
+    EXPECT_TRUE(options.config.empty());
+}
+
+TEST(LaunchOptionsTest, Help)
+{
+    EXPECT_TRUE(LaunchOptions::parse({"--help"}).help);
+    EXPECT_TRUE(LaunchOptions::parse({"-h"}).help);
+    const std::string usage = LaunchOptions::usage();
+    for (const char* flag : {"--documents", "--resources", "--headless", "--seconds", "--screenshots",
+                             "--scheduling-servers", "--reachability-probe"})
+        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+}
+
+TEST(LaunchOptionsTest, WrongCommandLinesAreErrors)
+{
+    struct Case {
+        Args args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--bogus", "1"}, "unknown option: --bogus"},
+        {{"--documents"}, "--documents needs a value"},
+        {{"--headless", "--news-host"}, "--news-host needs a value"},
+        {{"stray"}, "unexpected argument: stray"},
+        {{"--documents=/tmp"}, "--documents=/tmp needs a value"},
+        {{"--seconds", "soon"}, "--seconds takes a number of seconds"},
+        {{"--seconds", ""}, "--seconds takes a number of seconds"},
+        {{"--seconds", "5s"}, "--seconds takes a number of seconds"},
+        {{"--seconds", "-1"}, "--seconds takes a number of seconds"},
+        {{"--seconds", "nan"}, "--seconds takes a number of seconds"},
+        {{"--seconds", "inf"}, "--seconds takes a number of seconds"},
+    };
+    for (const Case& c : cases) {
+        const LaunchOptions options = LaunchOptions::parse(c.args);
+        EXPECT_EQ(options.error, c.error) << c.args[0];
+    }
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "Foundation/Config.h"
+
+#include "Foundation/FileIO.h"
+#include "Foundation/PlistValue.h"
+#include "support/LogCapture.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class ConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The machine's own HONGYUE_* settings must not leak into the tests.
+        for (const std::string& key : Config::keys())
+            clearedEnvironment.push_back(std::make_unique<ScopedEnv>(Config::environmentName(key), std::nullopt));
+    }
+    void TearDown() override { config.reset(); }
+
+    std::string writeConfig(const PlistValue& contents) const
+    {
+        const std::string path = dir.file("config.plist");
+        EXPECT_TRUE(contents.writeFile(path));
+        return path;
+    }
+
+    Config& config = Config::Instance();
+    TempDir dir;
+    std::vector<std::unique_ptr<ScopedEnv>> clearedEnvironment;
+};
+
+TEST_F(ConfigTest, FlagAndEnvironmentNames)
+{
+    EXPECT_EQ(Config::flagName(Config::SchedulingServers), "scheduling-servers");
+    EXPECT_EQ(Config::environmentName(Config::SchedulingServers), "HONGYUE_SCHEDULING_SERVERS");
+    EXPECT_EQ(Config::flagName(Config::PageSignSalt), "page-sign-salt");
+    EXPECT_EQ(Config::environmentName(Config::ReachabilityProbe), "HONGYUE_REACHABILITY_PROBE");
+    EXPECT_EQ(Config::keys().size(), 9u);
+}
+
+TEST_F(ConfigTest, DefaultsPointAtTheLocalQuoteServer)
+{
+    config.load(dir.file("absent.plist"), {});
+    EXPECT_EQ(config.list(Config::SchedulingServers), Strings(4, "127.0.0.1"));
+    EXPECT_EQ(config.integer(Config::SchedulingPort), 12346);
+    EXPECT_EQ(config.string(Config::PageSignSalt).size(), 14u);
+    EXPECT_EQ(config.string(Config::PasswordCipherKey).size(), 10u);
+}
+
+TEST_F(ConfigTest, ShippedFileAgreesWithTheDefaults)
+{
+    config.load(dir.file("absent.plist"), {});
+    std::map<std::string, Strings> defaults;
+    for (const std::string& key : Config::keys())
+        defaults[key] = config.list(key);
+
+    const char* source = std::getenv("HONGYUE_SOURCE_DIR");
+    ASSERT_TRUE(source) << "run through ctest";
+    config.load(std::string(source) + "/Resources/config.plist", {});
+    for (const std::string& key : Config::keys())
+        EXPECT_EQ(config.list(key), defaults[key]) << key;
+}
+
+// Built-in default < config.plist < environment < flag, key by key.
+TEST_F(ConfigTest, LaterSourcesOverrideEarlierOnes)
+{
+    PlistValue file;
+    file.set(Config::SchedulingServers, PlistValue::Array{"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"});
+    file.set(Config::SchedulingPort, 9000);
+    file.set(Config::NewsHost, "news.file");
+    file.set(Config::CommunityHost, "community.file");
+    const std::string path = writeConfig(file);
+    const ScopedEnv port(Config::environmentName(Config::SchedulingPort), "9100");
+    const ScopedEnv news(Config::environmentName(Config::NewsHost), "news.env");
+    const ScopedEnv payment(Config::environmentName(Config::PaymentHost), "payment.env");
+    const ScopedEnv emptyIsUnset(Config::environmentName(Config::CommunityHost), "");
+
+    config.load(path, {{"news-host", "news.flag"}, {"service-telephone", "110"}});
+
+    EXPECT_EQ(config.list(Config::SchedulingServers), (Strings{"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"}));
+    EXPECT_EQ(config.integer(Config::SchedulingPort), 9100);
+    EXPECT_EQ(config.string(Config::NewsHost), "news.flag");
+    EXPECT_EQ(config.string(Config::CommunityHost), "community.file");
+    EXPECT_EQ(config.string(Config::PaymentHost), "payment.env");
+    EXPECT_EQ(config.string(Config::ServiceTelephone), "110");
+    EXPECT_EQ(config.string(Config::ReachabilityProbe), "127.0.0.1");
+}
+
+TEST_F(ConfigTest, ListsAreCommaSeparatedInTheEnvironmentAndOnTheCommandLine)
+{
+    const ScopedEnv servers(Config::environmentName(Config::SchedulingServers), "a,b,c,d");
+    config.load(dir.file("absent.plist"), {});
+    EXPECT_EQ(config.list(Config::SchedulingServers), (Strings{"a", "b", "c", "d"}));
+    config.load(dir.file("absent.plist"), {{"scheduling-servers", "e,f,,g"}});
+    EXPECT_EQ(config.list(Config::SchedulingServers), (Strings{"e", "f", "", "g"}));
+}
+
+TEST_F(ConfigTest, LoadStartsAfreshFromTheDefaults)
+{
+    config.load(dir.file("absent.plist"), {{"news-host", "first"}});
+    config.set(Config::PaymentHost, {"set"});
+    config.load(dir.file("absent.plist"), {});
+    EXPECT_EQ(config.string(Config::NewsHost), "127.0.0.1:12380");
+    EXPECT_EQ(config.string(Config::PaymentHost), "127.0.0.1:12380");
+}
+
+TEST_F(ConfigTest, CorruptFileKeepsTheDefaults)
+{
+    const std::string path = dir.file("config.plist");
+    ASSERT_TRUE(FileIO::write(path, "<plist><dict><key>NewsHost</key>", false));
+    const LogCapture log;
+    config.load(path, {});
+    EXPECT_EQ(config.string(Config::NewsHost), "127.0.0.1:12380");
+    EXPECT_TRUE(log.contains(path));
+}
+
+TEST_F(ConfigTest, UnknownKeysReadAsEmpty)
+{
+    EXPECT_EQ(config.string("NoSuchKey"), "");
+    EXPECT_TRUE(config.list("NoSuchKey").empty());
+    EXPECT_EQ(config.integer("NoSuchKey"), 0);
+}
+
+} // namespace

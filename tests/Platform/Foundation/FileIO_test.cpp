@@ -1,0 +1,124 @@
+#include "Foundation/FileIO.h"
+
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> entries(const std::string& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t permissions(const std::string& path)
+{
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+TEST(FileIOTest, WriteAndReadBackBinaryBytes)
+{
+    const TempDir dir;
+    const std::string bytes("zero\0bytes\xff and 中文", 22);
+    for (const bool atomically : {true, false}) {
+        const std::string path = dir.file(atomically ? "atomic" : "plain");
+        ASSERT_TRUE(FileIO::write(path, bytes, atomically));
+        EXPECT_EQ(FileIO::read(path), bytes);
+        ASSERT_TRUE(FileIO::write(path, "short", atomically));
+        EXPECT_EQ(FileIO::read(path), "short");
+    }
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"atomic", "plain"}));
+}
+
+TEST(FileIOTest, WrittenFilesAreReadableByTheUserOnly)
+{
+    const TempDir dir;
+    for (const bool atomically : {true, false}) {
+        const std::string path = dir.file(atomically ? "atomic" : "plain");
+        ASSERT_TRUE(FileIO::write(path, "secret", atomically));
+        EXPECT_EQ(permissions(path), mode_t(0600)) << path;
+    }
+}
+
+TEST(FileIOTest, InterruptedAtomicWriteLeavesTheOldFileAndNoTemporary)
+{
+    const TempDir dir;
+    const std::string path = dir.file("settings.plist");
+    ASSERT_TRUE(FileIO::write(path, "old contents", true));
+    {
+        AtomicFile file(path);
+        ASSERT_TRUE(file.write("new contents, never committed"));
+        EXPECT_EQ(entries(dir.path()).size(), 2u);   // the temporary sits beside the target
+    }
+    EXPECT_EQ(FileIO::read(path), "old contents");
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"settings.plist"});
+}
+
+TEST(FileIOTest, CommittedAtomicWriteReplacesTheFile)
+{
+    const TempDir dir;
+    const std::string path = dir.file("list");
+    ASSERT_TRUE(FileIO::write(path, "old", true));
+    {
+        AtomicFile file(path);
+        ASSERT_TRUE(file.write("new "));
+        ASSERT_TRUE(file.write("contents"));
+        EXPECT_EQ(FileIO::read(path), "old");
+        ASSERT_TRUE(file.commit());
+    }
+    EXPECT_EQ(FileIO::read(path), "new contents");
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"list"});
+}
+
+TEST(FileIOTest, AtomicWriteIntoAMissingFolderFailsWithALogLine)
+{
+    const TempDir dir;
+    const std::string path = dir.file("absent/file");
+    const LogCapture log;
+    EXPECT_FALSE(FileIO::write(path, "bytes", true));
+    EXPECT_FALSE(FileIO::write(path, "bytes", false));
+    EXPECT_FALSE(FileIO::exists(path));
+    EXPECT_TRUE(log.contains(path));
+}
+
+TEST(FileIOTest, ReadOfAMissingFileIsNullopt)
+{
+    const TempDir dir;
+    EXPECT_FALSE(FileIO::read(dir.file("absent")));
+    ASSERT_TRUE(FileIO::write(dir.file("empty"), "", false));
+    EXPECT_EQ(FileIO::read(dir.file("empty")), "");
+}
+
+TEST(FileIOTest, MakeDirectoriesCreatesParentsAndRemoveDeletes)
+{
+    const TempDir dir;
+    const std::string nested = dir.file("a/b/c");
+    EXPECT_TRUE(FileIO::makeDirectories(nested));
+    EXPECT_TRUE(FileIO::makeDirectories(nested));   // already there
+    EXPECT_TRUE(std::filesystem::is_directory(nested));
+    EXPECT_EQ(permissions(nested), mode_t(0700));
+
+    const std::string file = dir.file("a/file");
+    ASSERT_TRUE(FileIO::write(file, "x", false));
+    EXPECT_FALSE(FileIO::makeDirectories(file));   // a file is in the way
+    EXPECT_TRUE(FileIO::exists(file));
+    EXPECT_TRUE(FileIO::remove(file));
+    EXPECT_FALSE(FileIO::exists(file));
+    EXPECT_FALSE(FileIO::remove(file));
+    EXPECT_FALSE(FileIO::makeDirectories(""));
+}
+
+} // namespace

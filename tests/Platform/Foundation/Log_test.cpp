@@ -1,0 +1,28 @@
+#include "Foundation/Log.h"
+
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(LogTest, LinesAreFormattedAndEndWithoutANewline)
+{
+    const LogCapture log;
+    hylog("quote %s at %d", "600000", 12);
+    hylog("ends in its own newline\n");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"quote 600000 at 12", "ends in its own newline"}));
+}
+
+TEST(LogTest, TraceLinesNameSourceFunctionAndLine)
+{
+    const LogCapture log;
+    const int line = __LINE__ + 1;
+    HY_TRACE("received %d bytes", 64);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], std::string(__FILE__) + ",TestBody()," + std::to_string(line) + ":received 64 bytes");
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Foundation/Log.h"
+
+#include <string>
+#include <vector>
+
+// Catches the log lines written during its scope instead of letting them reach standard error.
+class LogCapture {
+public:
+    LogCapture()
+    {
+        Log::setSinkForTesting([this](std::string_view line) { lines_.emplace_back(line); });
+    }
+    ~LogCapture() { Log::setSinkForTesting(nullptr); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool contains(const std::string& text) const
+    {
+        for (const std::string& line : lines_) {
+            if (line.find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<std::string> lines_;
+};
