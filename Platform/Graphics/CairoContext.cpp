@@ -38,8 +38,12 @@ void CairoContext::setLineWidth(double width) {
     cairo_set_line_width(cr_, width);
 }
 
+// Cairo stops drawing altogether after a pattern with a negative length or only zeros; such a
+// pattern draws solid lines instead.
 void CairoContext::setLineDash(double phase, std::span<const double> lengths) {
-    cairo_set_dash(cr_, lengths.data(), int(lengths.size()), phase);
+    const bool drawable = std::none_of(lengths.begin(), lengths.end(), [](double d) { return d < 0; }) &&
+                          std::any_of(lengths.begin(), lengths.end(), [](double d) { return d > 0; });
+    cairo_set_dash(cr_, lengths.data(), drawable ? int(lengths.size()) : 0, phase);
 }
 
 void CairoContext::setShouldAntialias(bool antialias) {

@@ -36,6 +36,22 @@ TEST_F(CairoContextTest, DashedLineIsTwoOnThreeOff) {
     }
 }
 
+TEST_F(CairoContextTest, UnusableDashPatternDrawsSolidLines) {
+    const double negative[] = {2, -1};
+    const double zeros[] = {0, 0};
+    for (const std::span<const double> dash : {std::span<const double>(negative), std::span<const double>(zeros)}) {
+        Surface target(20, 20);
+        CairoContext drawing(target);
+        drawing.setLineDash(0, dash);
+        drawing.moveTo({0, 10.5});
+        drawing.addLineTo({20, 10.5});
+        drawing.strokePath();
+        for (int x = 0; x < 20; ++x) {
+            EXPECT_TRUE(isInk(target.pixel(x, 10))) << "x = " << x;
+        }
+    }
+}
+
 // A quadratic curve from (10, 90) bending toward (50, 10) peaks halfway, at y 50; a cubic with
 // both control points on (50, 10) would peak at y 30.
 TEST_F(CairoContextTest, QuadraticCurvePeaksHalfwayToItsControlPoint) {
