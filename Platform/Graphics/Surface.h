@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Graphics/Geometry.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// A bitmap in memory, 32 bits a pixel with alpha: the target a context draws into, and the
+// picture a PNG file is read into. One surface pixel is one point. Move-only.
+class Surface {
+public:
+    struct Pixel {
+        uint8_t red = 0;
+        uint8_t green = 0;
+        uint8_t blue = 0;
+        uint8_t alpha = 0;
+        bool operator==(const Pixel&) const = default;
+    };
+
+    // A transparent surface of the size.
+    Surface(int width, int height);
+    ~Surface();
+    Surface(Surface&& other) noexcept;
+    Surface& operator=(Surface&& other) noexcept;
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    // Null when the file is missing or not a PNG.
+    static std::unique_ptr<Surface> readPng(const std::string& path);
+    bool writePng(const std::string& path) const;
+
+    int width() const;
+    int height() const;
+    Size size() const { return {double(width()), double(height())}; }
+    // The colour at a pixel, not premultiplied; transparent outside the surface.
+    Pixel pixel(int x, int y) const;
+
+    cairo_surface_t* cairoSurface() const { return surface_; }
+
+private:
+    explicit Surface(cairo_surface_t* surface) : surface_(surface) {}
+
+    cairo_surface_t* surface_ = nullptr;
+};

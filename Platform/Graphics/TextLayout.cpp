@@ -1,0 +1,127 @@
+#include "Graphics/TextLayout.h"
+
+#include "Graphics/FontSystem.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+static PangoEllipsizeMode ellipsizeMode(LineBreakMode mode) {
+    switch (mode) {
+    case LineBreakMode::HeadTruncation: return PANGO_ELLIPSIZE_START;
+    case LineBreakMode::TailTruncation: return PANGO_ELLIPSIZE_END;
+    case LineBreakMode::MiddleTruncation: return PANGO_ELLIPSIZE_MIDDLE;
+    default: return PANGO_ELLIPSIZE_NONE;
+    }
+}
+
+TextLayout::TextLayout(std::string_view text, const Font& font, Size box, TextAlignment alignment,
+                       LineBreakMode mode)
+    : layout_(pango_layout_new(FontSystem::Instance().context())), font_(font), box_(box),
+      alignment_(alignment), mode_(mode) {
+    pango_layout_set_text(layout_, text.data(), int(text.size()));
+    PangoFontDescription* description = font.newPangoDescription();
+    pango_layout_set_font_description(layout_, description);
+    pango_font_description_free(description);
+
+    if (mode != LineBreakMode::Clip && box.width > 0) {
+        pango_layout_set_width(layout_, pango_units_from_double(box.width));
+        pango_layout_set_wrap(layout_, mode == LineBreakMode::CharacterWrap ? PANGO_WRAP_CHAR
+                                                                            : PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_ellipsize(layout_, ellipsizeMode(mode));
+        // With a height Pango ellipsizes the last line that fits; -1 keeps one line.
+        pango_layout_set_height(layout_, box.height > 0 ? pango_units_from_double(box.height) : -1);
+    }
+
+    lineCount_ = pango_layout_get_line_count(layout_);
+    const double lineHeight = font.metrics().lineHeight;
+    if (box.height > 0 && lineHeight > 0) {
+        const int fitting = std::max(1, int(std::floor(box.height / lineHeight + 1e-6)));
+        lineCount_ = std::min(lineCount_, fitting);
+    }
+}
+
+TextLayout::~TextLayout() {
+    g_object_unref(layout_);
+}
+
+PangoLayoutLine* TextLayout::line(int index) const {
+    return pango_layout_get_line_readonly(layout_, index);
+}
+
+double TextLayout::lineWidth(int index) const {
+    PangoRectangle logical;
+    pango_layout_line_get_extents(line(index), nullptr, &logical);
+    return pango_units_to_double(logical.width);
+}
+
+Size TextLayout::size() const {
+    double width = 0;
+    for (int i = 0; i < lineCount_; ++i) {
+        width = std::max(width, lineWidth(i));
+    }
+    return {width, lineCount_ * font_.metrics().lineHeight};
+}
+
+// Alignment is applied here rather than by Pango so that it also holds without a box width
+// (within the widest line) and for clipped lines wider than the box.
+double TextLayout::lineOffset(int index) const {
+    const double width = box_.width > 0 ? box_.width : size().width;
+    const double room = width - lineWidth(index);
+    switch (alignment_) {
+    case TextAlignment::Center: return room / 2;
+    case TextAlignment::Right: return room;
+    case TextAlignment::Left: return 0;
+    }
+    return 0;
+}
+
+std::string TextLayout::visibleText() const {
+    const std::string_view text = pango_layout_get_text(layout_);
+    std::string shown;
+    for (int i = 0; i < lineCount_; ++i) {
+        if (i > 0) {
+            shown += '\n';
+        }
+        for (GSList* run = line(i)->runs; run != nullptr; run = run->next) {
+            const PangoItem* item = static_cast<PangoGlyphItem*>(run->data)->item;
+            if (item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS) {
+                shown += "…";
+                continue;
+            }
+            shown += text.substr(size_t(item->offset), size_t(item->length));
+        }
+    }
+    return shown;
+}
+
+void TextLayout::draw(cairo_t* cr, Point origin) const {
+    const FontMetrics& metrics = font_.metrics();
+    cairo_save(cr);
+    if (mode_ == LineBreakMode::Clip && box_.width > 0 && box_.height > 0) {
+        cairo_rectangle(cr, origin.x, origin.y, box_.width, box_.height);
+        cairo_clip(cr);
+    }
+    for (int i = 0; i < lineCount_; ++i) {
+        cairo_move_to(cr, origin.x + lineOffset(i), origin.y + metrics.ascender + i * metrics.lineHeight);
+        pango_cairo_show_layout_line(cr, line(i));
+    }
+    cairo_restore(cr);
+}
+
+Size TextLayout::measure(std::string_view text, const Font& font, double width) {
+    const Size size = TextLayout(text, font, {width, 0}, TextAlignment::Left, LineBreakMode::WordWrap).size();
+    return {std::ceil(size.width), std::ceil(size.height)};
+}
+
+double TextLayout::fittingFontSize(std::string_view text, const Font& font, double width,
+                                   double minimumSize) {
+    for (double size = font.size(); size > minimumSize; size -= 1) {
+        const TextLayout line(text, font.withSize(size), {}, TextAlignment::Left, LineBreakMode::Clip);
+        if (line.size().width <= width) {
+            return size;
+        }
+    }
+    return std::min(font.size(), minimumSize);
+}

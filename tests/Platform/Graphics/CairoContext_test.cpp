@@ -1,0 +1,254 @@
+#include "Graphics/CairoContext.h"
+#include "Graphics/Surface.h"
+
+#include "support/PixelProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Surface::Pixel kRedPixel{255, 0, 0, 255};
+constexpr Surface::Pixel kGreenPixel{0, 255, 0, 255};
+constexpr Surface::Pixel kBluePixel{0, 0, 255, 255};
+constexpr Surface::Pixel kNothing{0, 0, 0, 0};
+
+class CairoContextTest : public ::testing::Test {
+protected:
+    Surface surface{100, 100};
+    CairoContext context{surface};
+    SavePictureOnFailure saver{surface};
+};
+
+TEST_F(CairoContextTest, DashedLineIsTwoOnThreeOff) {
+    const double dash[] = {2, 3};
+    context.setLineDash(0, dash);
+    context.setStrokeColor(kRed);
+    context.moveTo({0, 10.5});
+    context.addLineTo({50, 10.5});
+    context.strokePath();
+    for (int x = 0; x < 50; ++x) {
+        EXPECT_EQ(isInk(surface.pixel(x, 10)), x % 5 < 2) << "x = " << x;
+    }
+}
+
+TEST_F(CairoContextTest, UnusableDashPatternDrawsSolidLines) {
+    const double negative[] = {2, -1};
+    const double zeros[] = {0, 0};
+    for (const std::span<const double> dash : {std::span<const double>(negative), std::span<const double>(zeros)}) {
+        Surface target(20, 20);
+        CairoContext drawing(target);
+        drawing.setLineDash(0, dash);
+        drawing.moveTo({0, 10.5});
+        drawing.addLineTo({20, 10.5});
+        drawing.strokePath();
+        for (int x = 0; x < 20; ++x) {
+            EXPECT_TRUE(isInk(target.pixel(x, 10))) << "x = " << x;
+        }
+    }
+}
+
+// A quadratic curve from (10, 90) bending toward (50, 10) peaks halfway, at y 50; a cubic with
+// both control points on (50, 10) would peak at y 30.
+TEST_F(CairoContextTest, QuadraticCurvePeaksHalfwayToItsControlPoint) {
+    context.setLineWidth(2);
+    context.moveTo({10, 90});
+    context.addQuadCurveTo({50, 10}, {90, 90});
+    context.strokePath();
+    const InkBounds column = inkBounds(surface, 50, 0, 51, 100);
+    ASSERT_FALSE(column.empty());
+    EXPECT_GE(column.top, 48);
+    EXPECT_LE(column.bottom, 51);
+}
+
+TEST_F(CairoContextTest, GradientSpreadsColorsEvenlyAndExtendsItsEnds) {
+    const Color colors[] = {kRed, kGreen, kBlue};
+    context.drawLinearGradient(colors, {0, 10}, {0, 90});
+    EXPECT_TRUE(pixelNear(surface, 50, 0, kRedPixel));
+    EXPECT_TRUE(pixelNear(surface, 50, 9, kRedPixel));
+    EXPECT_TRUE(pixelNear(surface, 50, 50, kGreenPixel, 4));
+    EXPECT_TRUE(pixelNear(surface, 50, 90, kBluePixel));
+    EXPECT_TRUE(pixelNear(surface, 50, 99, kBluePixel));
+}
+
+TEST_F(CairoContextTest, GradientFillsOnlyTheClip) {
+    const Color colors[] = {kRed, kBlue};
+    context.clipToRect({0, 20, 100, 60});
+    context.drawLinearGradient(colors, {0, 20}, {0, 80});
+    EXPECT_TRUE(pixelNear(surface, 5, 10, kNothing));
+    EXPECT_TRUE(pixelNear(surface, 5, 20, kRedPixel, 4));
+    EXPECT_TRUE(pixelNear(surface, 5, 79, kBluePixel, 4));
+    EXPECT_TRUE(pixelNear(surface, 5, 85, kNothing));
+}
+
+TEST_F(CairoContextTest, ClipToRectHoldsUntilRestore) {
+    context.saveGState();
+    context.clipToRect({20, 20, 30, 30});
+    context.setFillColor(kRed);
+    context.fillRect({0, 0, 100, 100});
+    EXPECT_TRUE(pixelNear(surface, 25, 25, kRedPixel));
+    EXPECT_TRUE(pixelNear(surface, 10, 10, kNothing));
+    EXPECT_TRUE(pixelNear(surface, 55, 25, kNothing));
+
+    context.restoreGState();
+    context.setFillColor(kBlue);
+    context.fillRect({0, 0, 10, 10});
+    EXPECT_TRUE(pixelNear(surface, 5, 5, kBluePixel));
+}
+
+TEST_F(CairoContextTest, ClipToPathKeepsTheInside) {
+    context.moveTo({0, 0});
+    context.addLineTo({100, 0});
+    context.addLineTo({0, 100});
+    context.closePath();
+    context.clip();
+    context.setFillColor(kRed);
+    context.fillRect({0, 0, 100, 100});
+    EXPECT_TRUE(pixelNear(surface, 10, 10, kRedPixel));
+    EXPECT_TRUE(pixelNear(surface, 90, 90, kNothing));
+}
+
+TEST_F(CairoContextTest, ClipToRectLeavesTheCurrentPath) {
+    context.beginPath();
+    context.addRect({0, 0, 10, 10});
+    context.clipToRect({0, 0, 100, 100});
+    context.setFillColor(kRed);
+    context.fillPath();
+    EXPECT_TRUE(pixelNear(surface, 5, 5, kRedPixel));
+}
+
+TEST_F(CairoContextTest, SaveAndRestoreNest) {
+    context.setFillColor(kRed);
+    context.saveGState();
+    context.setFillColor(kGreen);
+    context.saveGState();
+    context.setFillColor(kBlue);
+    context.fillRect({0, 0, 10, 10});
+    context.restoreGState();
+    context.fillRect({10, 0, 10, 10});
+    context.restoreGState();
+    context.fillRect({20, 0, 10, 10});
+    context.restoreGState();   // one too many: ignored
+    context.fillRect({30, 0, 10, 10});
+
+    EXPECT_TRUE(pixelNear(surface, 5, 5, kBluePixel));
+    EXPECT_TRUE(pixelNear(surface, 15, 5, kGreenPixel));
+    EXPECT_TRUE(pixelNear(surface, 25, 5, kRedPixel));
+    EXPECT_TRUE(pixelNear(surface, 35, 5, kRedPixel));
+}
+
+TEST_F(CairoContextTest, AntialiasingOffLeavesNoPartialPixels) {
+    for (const bool antialias : {false, true}) {
+        Surface target(40, 40);
+        CairoContext drawing(target);
+        drawing.setShouldAntialias(antialias);
+        drawing.moveTo({0, 3});
+        drawing.addLineTo({40, 31});
+        drawing.strokePath();
+        bool partial = false;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const uint8_t alpha = target.pixel(x, y).alpha;
+                partial = partial || (alpha != 0 && alpha != 255);
+            }
+        }
+        EXPECT_EQ(partial, antialias);
+    }
+}
+
+TEST_F(CairoContextTest, ArcDirection) {
+    struct Case {
+        bool clockwise;
+        int insideY;
+        int outsideY;
+    };
+    // Growing angles from +x run through +y, the lower half on the screen.
+    for (const Case c : {Case{false, 60, 40}, Case{true, 40, 60}}) {
+        Surface target(100, 100);
+        CairoContext drawing(target);
+        drawing.addArc({50, 50}, 20, 0, std::numbers::pi, c.clockwise);
+        drawing.closePath();
+        drawing.fillPath();
+        EXPECT_TRUE(isInk(target.pixel(50, c.insideY))) << "clockwise " << c.clockwise;
+        EXPECT_FALSE(isInk(target.pixel(50, c.outsideY))) << "clockwise " << c.clockwise;
+    }
+}
+
+TEST_F(CairoContextTest, ArcToPointRoundsCorners) {
+    context.moveTo({50, 10});
+    context.addArcToPoint({90, 10}, {90, 90}, 20);
+    context.addArcToPoint({90, 90}, {10, 90}, 20);
+    context.addArcToPoint({10, 90}, {10, 10}, 20);
+    context.addArcToPoint({10, 10}, {50, 10}, 20);
+    context.closePath();
+    context.fillPath();
+    for (const auto& [x, y] : {std::pair{88, 12}, {12, 88}, {11, 11}, {88, 88}}) {
+        EXPECT_FALSE(isInk(surface.pixel(x, y))) << x << ", " << y;
+    }
+    for (const auto& [x, y] : {std::pair{80, 15}, {50, 11}, {50, 50}, {15, 80}, {88, 50}}) {
+        EXPECT_TRUE(isInk(surface.pixel(x, y))) << x << ", " << y;
+    }
+}
+
+TEST_F(CairoContextTest, TransformsApplyInOrder) {
+    context.saveGState();
+    context.translate(10, 10);
+    context.scale(5, 5);
+    context.fillRect({0, 0, 2, 2});
+    context.restoreGState();
+    EXPECT_TRUE(isInk(surface.pixel(15, 15)));
+    EXPECT_FALSE(isInk(surface.pixel(21, 15)));
+    EXPECT_FALSE(isInk(surface.pixel(9, 9)));
+
+    context.translate(50, 50);
+    context.rotate(std::numbers::pi / 2);
+    context.fillRect({0, 0, 20, 4});   // now x 46..50, y 50..70
+    EXPECT_TRUE(isInk(surface.pixel(48, 60)));
+    EXPECT_FALSE(isInk(surface.pixel(60, 48)));
+}
+
+TEST_F(CairoContextTest, ImagesDrawStretchedOrAtTheirSize) {
+    Surface image(2, 2);
+    {
+        CairoContext painter(image);
+        const Color colors[] = {kRed, kGreen, kBlue, Color::white()};
+        for (int i = 0; i < 4; ++i) {
+            painter.setFillColor(colors[i]);
+            painter.fillRect({double(i % 2), double(i / 2), 1, 1});
+        }
+    }
+    context.drawImage(image, {0, 0, 40, 40});
+    EXPECT_TRUE(pixelNear(surface, 5, 5, kRedPixel));
+    EXPECT_TRUE(pixelNear(surface, 34, 5, kGreenPixel));
+    EXPECT_TRUE(pixelNear(surface, 5, 34, kBluePixel));
+    EXPECT_TRUE(pixelNear(surface, 34, 34, {255, 255, 255, 255}));
+    EXPECT_TRUE(pixelNear(surface, 41, 20, kNothing));
+
+    context.drawImageAt(image, {60, 60});
+    EXPECT_TRUE(pixelNear(surface, 60, 60, kRedPixel));
+    EXPECT_TRUE(pixelNear(surface, 61, 61, {255, 255, 255, 255}));
+    EXPECT_TRUE(pixelNear(surface, 62, 62, kNothing));
+}
+
+TEST(GraphicsContextScope, NestsAndRestoresThePreviousContext) {
+    Surface surface(1, 1);
+    CairoContext outer(surface);
+    CairoContext inner(surface);
+    EXPECT_EQ(GraphicsContext::current(), nullptr);
+    {
+        const GraphicsContext::Scope outerScope(outer);
+        EXPECT_EQ(GraphicsContext::current(), &outer);
+        {
+            const GraphicsContext::Scope innerScope(inner);
+            EXPECT_EQ(GraphicsContext::current(), &inner);
+        }
+        EXPECT_EQ(GraphicsContext::current(), &outer);
+    }
+    EXPECT_EQ(GraphicsContext::current(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#include "Graphics/CairoContext.h"
+#include "Graphics/Surface.h"
+
+#include "Foundation/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(Surface, PngRoundTripKeepsEveryPixel) {
+    Surface surface(320, 480);
+    {
+        CairoContext context(surface);
+        context.setFillColor({1, 0, 0, 1});
+        context.fillRect({0, 0, 160, 480});
+        context.setFillColor({0, 0, 1, 0.5f});
+        context.fillRect({100, 100, 120, 20});
+    }
+    const std::string path = ::testing::TempDir() + "surface_round_trip.png";
+    ASSERT_TRUE(surface.writePng(path));
+
+    const auto read = Surface::readPng(path);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->width(), 320);
+    ASSERT_EQ(read->height(), 480);
+    for (int y = 0; y < 480; y += 7) {
+        for (int x = 0; x < 320; x += 3) {
+            ASSERT_EQ(read->pixel(x, y), surface.pixel(x, y)) << x << ", " << y;
+        }
+    }
+    const Surface::Pixel blendedOverRed = surface.pixel(110, 110);
+    EXPECT_EQ(blendedOverRed.alpha, 255);
+    EXPECT_NEAR(blendedOverRed.red, 127, 1);
+    EXPECT_NEAR(blendedOverRed.blue, 128, 1);
+    const Surface::Pixel halfBlue = surface.pixel(200, 110);
+    EXPECT_NEAR(halfBlue.alpha, 128, 1);
+    EXPECT_EQ(halfBlue.blue, 255);
+}
+
+TEST(Surface, PixelsOutsideAreTransparent) {
+    Surface surface(2, 2);
+    CairoContext context(surface);
+    context.fillRect({0, 0, 2, 2});
+    EXPECT_EQ(surface.pixel(1, 1), (Surface::Pixel{0, 0, 0, 255}));
+    for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 2}}) {
+        EXPECT_EQ(surface.pixel(x, y), Surface::Pixel{}) << x << ", " << y;
+    }
+}
+
+TEST(Surface, UnreadableFileGivesNothingAndALogLine) {
+    std::string logged;
+    Log::setSinkForTesting([&](std::string_view line) { logged += line; });
+    EXPECT_EQ(Surface::readPng(::testing::TempDir() + "no-such-picture.png"), nullptr);
+    Log::setSinkForTesting(nullptr);
+    EXPECT_NE(logged.find("no-such-picture.png"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#pragma once
+
+// Pixel probes for tests that draw into a surface. Header-only: the support folder's sources go
+// into every test program, and only the programs that draw include this.
+
+#include "Graphics/Surface.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+// Writes the surface as <suite>.<test>.png into the test's working directory when the test has
+// failed by the time the guard goes away, so the actual picture can be looked at.
+class SavePictureOnFailure {
+public:
+    explicit SavePictureOnFailure(const Surface& surface) : surface_(surface) {}
+    ~SavePictureOnFailure() {
+        if (!::testing::Test::HasFailure()) {
+            return;
+        }
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "." + info->name() + ".png";
+        std::replace(name.begin(), name.end(), '/', '_');
+        if (surface_.writePng(name)) {
+            std::fprintf(stderr, "actual picture: %s\n", name.c_str());
+        }
+    }
+    SavePictureOnFailure(const SavePictureOnFailure&) = delete;
+    SavePictureOnFailure& operator=(const SavePictureOnFailure&) = delete;
+
+private:
+    const Surface& surface_;
+};
+
+inline bool isInk(Surface::Pixel pixel) {
+    return pixel.alpha >= 128;
+}
+
+// The smallest box holding every inked pixel of a region; empty when there is none.
+struct InkBounds {
+    int left = 0;
+    int top = 0;
+    int right = -1;    // inclusive
+    int bottom = -1;   // inclusive
+    bool empty() const { return right < left; }
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+
+inline InkBounds inkBounds(const Surface& surface, int x0, int y0, int x1, int y1) {
+    InkBounds bounds{x1, y1, x0 - 1, y0 - 1};
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (!isInk(surface.pixel(x, y))) {
+                continue;
+            }
+            bounds.left = std::min(bounds.left, x);
+            bounds.right = std::max(bounds.right, x);
+            bounds.top = std::min(bounds.top, y);
+            bounds.bottom = std::max(bounds.bottom, y);
+        }
+    }
+    if (bounds.right < bounds.left) {
+        return {};
+    }
+    return bounds;
+}
+
+inline InkBounds inkBounds(const Surface& surface) {
+    return inkBounds(surface, 0, 0, surface.width(), surface.height());
+}
+
+// Each component within the tolerance.
+inline ::testing::AssertionResult pixelNear(const Surface& surface, int x, int y, Surface::Pixel expected,
+                                            int tolerance = 2) {
+    const Surface::Pixel actual = surface.pixel(x, y);
+    const auto near = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };
+    if (near(actual.red, expected.red) && near(actual.green, expected.green) &&
+        near(actual.blue, expected.blue) && near(actual.alpha, expected.alpha)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "pixel (" << x << ", " << y << ") is rgba(" << int(actual.red) << ", " << int(actual.green)
+           << ", " << int(actual.blue) << ", " << int(actual.alpha) << "), expected rgba("
+           << int(expected.red) << ", " << int(expected.green) << ", " << int(expected.blue) << ", "
+           << int(expected.alpha) << ")";
+}
