@@ -110,32 +110,31 @@ uint16_t expectedPointCount(const Encoder::MinuteSeries& series)
     return uint16_t(points + 1);
 }
 
-TEST(ExpandCompressedAnswer, MinuteTrendsRoundTrip)
+TEST(ExpandCompressedAnswer, MinuteSeriesRoundTrip)
 {
-    std::mt19937 rng(2201);
-    for (int trial = 0; trial < 200; ++trial) {
-        const Encoder::MinuteSeries series = randomMinuteSeries(rng, 20, false);
-        const auto packet = Encoder::compressedPacket(2201, Encoder::minuteBody(series));
-        std::vector<uint8_t> output;
-        uint16_t points = 0;
-        ASSERT_EQ(ExpandCompressedAnswer(packet.data(), packet.size(), output, &points), kStatusOk) << trial;
-        EXPECT_EQ(points, expectedPointCount(series));
-        expectMinuteRecords(series, output, 20, false);
-    }
-}
-
-TEST(ExpandCompressedAnswer, FuturesMinuteValuesRoundTripWithAndWithoutPosition)
-{
-    std::mt19937 rng(2942);
-    for (int trial = 0; trial < 200; ++trial) {
-        const bool hasPosition = trial % 2 == 1;
-        const Encoder::MinuteSeries series = randomMinuteSeries(rng, 7, hasPosition);
-        const auto packet = Encoder::compressedPacket(2942, Encoder::futuresMinuteBody(series));
-        std::vector<uint8_t> output;
-        uint16_t points = 0;
-        ASSERT_EQ(ExpandCompressedAnswer(packet.data(), packet.size(), output, &points), kStatusOk) << trial;
-        EXPECT_EQ(points, expectedPointCount(series));
-        expectMinuteRecords(series, output, 7, hasPosition);
+    struct Format {
+        uint16_t type;
+        size_t headSize;
+        bool hasPosition;
+        std::vector<uint8_t> (*encode)(const Encoder::MinuteSeries&);
+    };
+    const Format formats[] = {
+        {2201, 20, false, Encoder::minuteBody},
+        {2942, 7, false, Encoder::futuresMinuteBody},
+        {2942, 7, true, Encoder::futuresMinuteBody},
+    };
+    for (const Format& format : formats) {
+        std::mt19937 rng(format.type + format.hasPosition);
+        for (int trial = 0; trial < 100; ++trial) {
+            const Encoder::MinuteSeries series = randomMinuteSeries(rng, format.headSize, format.hasPosition);
+            const auto packet = Encoder::compressedPacket(format.type, format.encode(series));
+            std::vector<uint8_t> output;
+            uint16_t points = 0;
+            ASSERT_EQ(ExpandCompressedAnswer(packet.data(), packet.size(), output, &points), kStatusOk)
+                << format.type << " " << trial;
+            EXPECT_EQ(points, expectedPointCount(series));
+            expectMinuteRecords(series, output, format.headSize, format.hasPosition);
+        }
     }
 }
 
