@@ -115,7 +115,7 @@ public:
     // Writes a wire string into buf and returns the bytes it takes (length + 2); a buf without
     // storage ({}) only measures. -1, with nothing written, when it does not fit buf or its
     // length does not fit 16 bits.
-    static int writeString(std::string_view text, std::span<uint8_t> buf);
+    [[nodiscard]] static int writeString(std::string_view text, std::span<uint8_t> buf);
     // Copies the wire string at the start of src (which runs to the end of the answer) into buf,
     // ended with a zero, and returns the bytes it took (length + 2). -1, logged and with buf
     // untouched, when its length is negative, runs past src or does not fit buf.
