@@ -8,7 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Notification;
@@ -101,6 +103,27 @@ public:
     // Work the engine schedules on the run loop targets this token, so none of it outlives
     // the engine.
     std::weak_ptr<const void> lifetime() const { return lifetime_.weak(); }
+
+    // Wire framing: request headers, tag bytes and length-prefixed strings. The operations that
+    // touch no engine state are static, so parsers and tools use them without an engine.
+    // Writes the 7-byte request header at buf: untagged, attributes 0.
+    static void setHeader(uint8_t* buf, uint16_t dataType, uint16_t length);
+    // Puts the request kind (0 to 3) into ctag__, keeping its generation; type is not used.
+    void builderTag(int kind, int type);
+    // Advances the generation of ctag__ with kind 0 and returns the new tag byte.
+    uint8_t builderSpecTag();
+    // Writes a wire string into buf and returns the bytes it takes (length + 2); a buf without
+    // storage ({}) only measures. -1, with nothing written, when it does not fit buf or its
+    // length does not fit 16 bits.
+    [[nodiscard]] static int writeString(std::string_view text, std::span<uint8_t> buf);
+    // Copies the wire string at the start of src (which runs to the end of the answer) into buf,
+    // ended with a zero, and returns the bytes it took (length + 2). -1, logged and with buf
+    // untouched, when its length is negative, runs past src or does not fit buf.
+    [[nodiscard]] static int readStringtoBuffer(std::span<const uint8_t> src, std::span<char> buf);
+    // Splits "address:port" at its last colon; each part is cut to its buffer and ended with a
+    // zero. Without a colon the address buffer is left as it is and the whole text is the port.
+    static void readStringAddress(std::string_view text, std::span<char> address,
+                                  std::span<char> port);
 
     // Start-up steps and notification handlers filled by the layers that own them.
     bool loadRankServerInfo();       // true when stored quote servers were found

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+
+// The packet frame every message of the quote protocol shares. Multi-byte fields are
+// little-endian.
+//
+// Request: tag byte, u16 message type, u16 attributes, u16 body length, body.
+// Answer: the same, except that with kAttrLongLength the body length is a u32 (9-byte header).
+namespace WireFormat {
+
+constexpr std::size_t kHeaderSize = 7;
+constexpr std::size_t kLongHeaderSize = 9;
+constexpr std::size_t kTypeOffset = 1;
+constexpr std::size_t kAttributesOffset = 3;
+constexpr std::size_t kLengthOffset = 5;
+
+// Request: the client accepts a compressed answer. Answer: the body is compressed.
+constexpr uint16_t kAttrCompressed = 0x02;
+// Answer: the body length is a u32.
+constexpr uint16_t kAttrLongLength = 0x08;
+
+// The tag byte of packets that carry no request kind or generation.
+constexpr uint8_t kUntaggedByte = 0x7B;
+
+// No answer is anywhere near this long; a header that declares more is garbage or hostile, and
+// waiting for its body would grow the receive buffer without end.
+constexpr uint32_t kMaxPacketBody = 16 * 1024 * 1024;
+
+template <std::unsigned_integral T> T loadLE(const uint8_t* bytes)
+{
+    T value = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        value = static_cast<T>(value | static_cast<T>(bytes[i]) << (8 * i));
+    return value;
+}
+
+template <std::unsigned_integral T> void storeLE(uint8_t* bytes, T value)
+{
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        bytes[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+} // namespace WireFormat

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+// Reads the fields of an answer body front to back, never outside it.
+//
+// The first read that cannot be satisfied - a field past the end, or a wire string whose length
+// is negative, runs past the end or does not fit its destination - is logged and puts the reader
+// into a failed state: from then on every read returns zero or an empty text and the cursor
+// stays where the failure happened. A parser reads its fields and drops the answer when ok() is
+// false, before it replaces any record.
+class WireReader {
+public:
+    explicit WireReader(std::span<const uint8_t> body) : body_(body) {}
+
+    bool ok() const { return ok_; }
+    std::size_t offset() const { return offset_; }
+    std::size_t remaining() const { return body_.size() - offset_; }
+
+    uint8_t readU8();
+    int8_t readI8();
+    uint16_t readU16();
+    int16_t readI16();
+    uint32_t readU32();
+    int32_t readI32();
+    uint64_t readU64();
+    // The next count bytes; empty when fewer remain.
+    std::span<const uint8_t> readBytes(std::size_t count);
+
+    // A wire string (16-bit length, then the bytes) copied into dest and ended with a zero.
+    // Refused, with dest untouched, unless length + 1 bytes fit dest.
+    bool readString(std::span<char> dest);
+    // A wire string as a text; empty when refused.
+    std::string readString();
+
+private:
+    template <typename T> T read();
+    // The bytes of the wire string at the cursor, or nothing when its length is refused.
+    std::optional<std::span<const uint8_t>> stringBytes();
+    void fail(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    std::span<const uint8_t> body_;
+    std::size_t offset_ = 0;
+    bool ok_ = true;
+};
