@@ -271,28 +271,37 @@ TEST_F(NetThreadTest, SilentServerIsLeftAfterTwoIdleCloses)
 TEST_F(NetThreadTest, CompletesAPacketLargerThanOneSendTakes)
 {
     ScopedProxyEnvironment noProxy(nullptr);
-    constexpr size_t kSize = 8u << 20;
+    NetTimings patient = fastTimings();
+    patient.idleCloseMs = 60000;  // the sink never answers
+    setNetTimings(patient);
+    constexpr size_t kSize = 4u << 20;
+    const auto byteAt = [](size_t offset) { return uint8_t(offset % 251); };
     std::atomic<size_t> sinkTotal = 0;
     std::atomic<bool> sinkIntact = true;
     LoopbackServer sink([&](int fd, const Waker& stop) {
         uint8_t buffer[65536];
-        while (sinkTotal < kSize && !stop.isNotified()) {
+        size_t total = 0;
+        bool intact = true;
+        while (total < kSize && !stop.isNotified()) {
             const ssize_t count = recv(fd, buffer, sizeof buffer, 0);
             if (count <= 0)
-                return;
-            for (ssize_t i = 0; i < count; ++i)
-                sinkIntact = sinkIntact && buffer[i] == uint8_t((sinkTotal + size_t(i)) % 251);
-            sinkTotal += size_t(count);
+                break;
+            for (size_t i = 0; i < size_t(count); ++i)
+                intact = intact && buffer[i] == byteAt(total + i);
+            total += size_t(count);
         }
+        sinkIntact = intact;
+        sinkTotal = total;
     });
     ASSERT_TRUE(sink.start(0));
     std::vector<uint8_t> packet(kSize);
     for (size_t i = 0; i < kSize; ++i)
-        packet[i] = uint8_t(i % 251);
+        packet[i] = byteAt(i);
     ASSERT_TRUE(start(sink.port()));
     ASSERT_EQ(SendNetAsk(packet.data(), int(packet.size())), 1);
     EXPECT_TRUE(pumpUntil([&] { return sinkTotal == kSize; }));
     EXPECT_TRUE(sinkIntact);
+    EXPECT_TRUE(failures.empty());
     EndInstance();
     EXPECT_TRUE(threadEnded());
     sink.stop();
