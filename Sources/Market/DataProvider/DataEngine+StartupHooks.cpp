@@ -10,8 +10,6 @@ bool DataEngine::loadRankServerInfo()
     return false;
 }
 
-void DataEngine::InitSockMangeServerList() {}
-void DataEngine::InitSockServerList() {}
 
 // User settings file and stored lists.
 void DataEngine::InitUserInfo() {}

@@ -19,7 +19,7 @@ class DataEngineObserver;
 // Transport records.
 class RequestData;
 class DataBlock;
-class ServerInfo;
+struct ServerInfo;
 // Indicator calculators.
 class CMA;
 class CCCI;
@@ -387,6 +387,11 @@ public:
     std::string attentionPlantCode, attentionPlantName;
     int32_t attentionBit = 0;
     RefList<AttentionTrendListItem> plantAttentionTrendList;
+
+    // Network thread and server list
+    // Counts a connection failure of the server in use; when none is left, the list is rebuilt
+    // from the scheduling servers and the engine returns to the scheduling phase.
+    void countServerFailure();
 
 private:
     DataEngine();

@@ -1,0 +1,101 @@
+#include "Socket/NetContext.h"
+
+#include "Foundation/Log.h"
+#include "Foundation/RunLoop.h"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+NetContext::NetContext(Callback callback, std::weak_ptr<const void> owner,
+                       std::string_view address, int port, std::optional<ProxyInfo> proxy,
+                       const NetTimings& timings)
+    : callback_(std::move(callback))
+    , owner_(std::move(owner))
+    , port_(port)
+    , proxy_(std::move(proxy))
+    , timings_(timings)
+    , stopFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+    , workFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+{
+    // The server list's addresses always fit; a longer one would be cut, never overrun.
+    setFixedText(address_, address.substr(0, address_.size() - 1));
+}
+
+NetContext::~NetContext()
+{
+    for (const int fd : {stopFd_, workFd_}) {
+        if (fd >= 0)
+            close(fd);
+    }
+}
+
+void NetContext::notify(int fd) const
+{
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(fd, &one, sizeof one);
+}
+
+void NetContext::stop()
+{
+    running_ = false;
+    notify(stopFd_);
+}
+
+NetSignals NetContext::signals(bool withWork) const
+{
+    return {stopFd_, withWork ? workFd_ : -1};
+}
+
+void NetContext::drainWork() const
+{
+    uint64_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(workFd_, &count, sizeof count);
+}
+
+void NetContext::reportData(const uint8_t* data, size_t length) const
+{
+    RunLoop::main().post(owner_, [callback = callback_, bytes = std::vector<uint8_t>(data, data + length)] {
+        static const uint8_t kNone = 0;
+        callback(bytes.empty() ? &kNone : bytes.data(), unsigned(bytes.size()));
+    });
+}
+
+void NetContext::reportFailure(int code) const
+{
+    RunLoop::main().post(owner_, [callback = callback_, code] { callback(nullptr, unsigned(code)); });
+}
+
+void NetContext::queue(const uint8_t* data, int size)
+{
+    {
+        std::lock_guard lock(ringMutex_);
+        if (ring_.size() >= kRingSlots) {
+            HY_TRACE("sendNetAsk3");
+            ring_.pop_front();
+        }
+        ring_.emplace_back(data, data + size);
+    }
+    notify(workFd_);
+}
+
+std::vector<uint8_t> NetContext::takeOldest()
+{
+    std::lock_guard lock(ringMutex_);
+    if (ring_.empty())
+        return {};
+    std::vector<uint8_t> packet = std::move(ring_.front());
+    ring_.pop_front();
+    return packet;
+}
+
+void NetContext::cancelAll()
+{
+    std::lock_guard lock(ringMutex_);
+    ring_.clear();
+}
+
+int NetContext::waiting() const
+{
+    std::lock_guard lock(ringMutex_);
+    return int(ring_.size());
+}

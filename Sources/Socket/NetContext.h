@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Market/DataProvider/FixedText.h"
+#include "Socket/NetSignals.h"
+#include "Socket/NetTimings.h"
+#include "Socket/ProxyInfo.h"
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// One network thread's state, shared by the main thread (which queues, cancels and stops) and the
+// network thread (which sends and reports): the target server, the proxy to tunnel through, the
+// run flag, the wake-up signals and the ring of packets waiting to go out. Each thread has its
+// own, so stopping one can never stop its successor.
+class NetContext {
+public:
+    // Received bytes (data, length >= 0; 0 when the server closed) or a failure (nullptr, code).
+    // It runs on the main run loop, never on the network thread.
+    using Callback = std::function<void(const uint8_t* data, unsigned length)>;
+    static constexpr size_t kRingSlots = 16;
+
+    NetContext(Callback callback, std::weak_ptr<const void> owner, std::string_view address,
+               int port, std::optional<ProxyInfo> proxy, const NetTimings& timings);
+    ~NetContext();
+    NetContext(const NetContext&) = delete;
+    NetContext& operator=(const NetContext&) = delete;
+
+    // False when the wake-up signals could not be made.
+    bool usable() const { return stopFd_ >= 0 && workFd_ >= 0; }
+    std::string_view address() const { return fixedTextView(address_); }
+    int port() const { return port_; }
+    const std::optional<ProxyInfo>& proxy() const { return proxy_; }
+    const NetTimings& timings() const { return timings_; }
+
+    bool isRunning() const { return running_.load(); }
+    // Clears the run flag and interrupts whatever the thread waits for.
+    void stop();
+    // Signals to wait on: always the stop signal, the queueing signal when asked for.
+    NetSignals signals(bool withWork) const;
+    void drainWork() const;
+
+    // Hands received bytes or a failure code to the callback on the main run loop, skipped
+    // once the owner has gone.
+    void reportData(const uint8_t* data, size_t length) const;
+    void reportFailure(int code) const;
+
+    // The send ring. Queueing into a full ring drops the oldest packet, never the new one.
+    void queue(const uint8_t* data, int size);
+    // The oldest waiting packet, taken out of the ring; empty when none waits.
+    std::vector<uint8_t> takeOldest();
+    void cancelAll();
+    int waiting() const;
+
+private:
+    void notify(int fd) const;
+
+    const Callback callback_;
+    const std::weak_ptr<const void> owner_;
+    FixedText<64> address_{};
+    const int port_;
+    const std::optional<ProxyInfo> proxy_;
+    const NetTimings timings_;
+    std::atomic<bool> running_ = true;
+    const int stopFd_;
+    const int workFd_;
+    mutable std::mutex ringMutex_;
+    std::deque<std::vector<uint8_t>> ring_;
+};

@@ -1,0 +1,332 @@
+#include "Socket/NetThread.h"
+
+#include "Foundation/Log.h"
+#include "Foundation/RunLoop.h"
+#include "Socket/NetSocket.h"
+#include "Socket/ProxyTunnel.h"
+#include "Socket/ServerInfoList.h"
+
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <mutex>
+
+namespace {
+
+constexpr int kConnectAttempts = 5;
+constexpr size_t kReceiveBufferSize = 16384;
+// A pending packet not yet begun is dropped when more than this many wait behind it.
+constexpr int kBacklogLimit = 8;
+// Room for name lookup, which needs far more than a bare socket loop.
+constexpr size_t kThreadStackSize = 2u << 20;
+
+constexpr unsigned kCodeNoConnection = 1;
+constexpr unsigned kCodeIdle = 2;
+constexpr unsigned kCodeTransferFailed = 5;
+
+using Clock = std::chrono::steady_clock;
+
+// The running thread's context and handle; the mutex guards both and the timings.
+struct NetState {
+    NetState() { RunLoop::main(); } // made first, so it outlives the thread joined below
+
+    ~NetState()
+    {
+        std::unique_lock lock(mutex);
+        if (current)
+            current->stop();
+        lock.unlock();
+        if (joinable)
+            pthread_join(thread, nullptr);
+    }
+
+    std::mutex mutex;
+    std::shared_ptr<NetContext> current;
+    pthread_t thread{};
+    bool joinable = false;
+    NetTimings timings;
+};
+
+NetState& state()
+{
+    static NetState net;
+    return net;
+}
+
+std::shared_ptr<NetContext> currentContext()
+{
+    NetState& net = state();
+    std::lock_guard lock(net.mutex);
+    return net.current;
+}
+
+int ConnectServer(const NetContext& context)
+{
+    if (context.proxy()) {
+        HY_TRACE("Connect Server use proxy");
+        return ConnectHttp11(context);
+    }
+    HY_TRACE("Connect Server do not use proxy");
+    return Connect(context.address(), context.port(), context.timings().connectTimeoutSec,
+                  context.signals(false));
+}
+
+// What the thread keeps for itself between passes.
+class Session {
+public:
+    explicit Session(NetContext& context) : context_(context), buffer_(kReceiveBufferSize) {}
+    ~Session() { disconnect(); }
+
+    // One pass; false when the thread is to end.
+    bool pass()
+    {
+        context_.drainWork();
+        if (fd_ < 0 && !connect())
+            return false;
+        receive();
+        send();
+        return checkIdle();
+    }
+
+private:
+    bool connect()
+    {
+        HY_TRACE("fd < 0");
+        for (int attempt = 0; attempt < kConnectAttempts && context_.isRunning(); ++attempt) {
+            HY_TRACE("i:%d connect", attempt);
+            fd_ = ConnectServer(context_);
+            if (fd_ < 0)
+                continue;
+            HY_TRACE("fd:%d", fd_);
+            SetNoBlockMode(fd_, true);
+            lastReceived_ = Clock::now();
+            sent_ = 0;
+            HY_TRACE("connect ok i:%d", attempt);
+            return true;
+        }
+        if (context_.isRunning()) {
+            HY_TRACE("connect NET_NOTIFY_DONOTCON");
+            context_.reportFailure(kCodeNoConnection);
+        }
+        return false;
+    }
+
+    void disconnect()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = -1;
+        sent_ = 0;
+    }
+
+    bool hasWork() const { return !pending_.empty() || context_.waiting() > 0; }
+
+    void receive()
+    {
+        const int waitMs = hasWork() ? 0 : context_.timings().passWaitMs;
+        if (CanRead(fd_, 0, waitMs, context_.signals(true)) <= 0)
+            return;
+        HY_TRACE("recv begin");
+        const ssize_t count = recv(fd_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
+        HY_TRACE("recv end len = %d", int(count));
+        if (count > 0) {
+            context_.reportData(buffer_.data(), size_t(count));
+            lastReceived_ = Clock::now();
+            idleCloses_ = 0;
+            return;
+        }
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            return;
+        if (count < 0)
+            context_.reportFailure(kCodeTransferFailed);
+        else
+            context_.reportData(buffer_.data(), 0);
+        disconnect();
+    }
+
+    void send()
+    {
+        if (fd_ < 0 || !hasWork()
+            || CanWrite(fd_, 0, context_.timings().passWaitMs, context_.signals(false)) <= 0)
+            return;
+        if (!pending_.empty() && sent_ == 0 && context_.waiting() > kBacklogLimit)
+            pending_.clear();
+        if (pending_.empty())
+            pending_ = context_.takeOldest();
+        if (pending_.empty())
+            return;
+        HY_TRACE("send begin");
+        const ssize_t count = SendAvailable(fd_, pending_.data() + sent_, pending_.size() - sent_);
+        HY_TRACE("send end :%d", int(count));
+        if (count < 0) {
+            // The packet stays and goes again, whole, over the next connection.
+            context_.reportFailure(kCodeTransferFailed);
+            disconnect();
+            return;
+        }
+        sent_ += size_t(count);
+        if (sent_ == pending_.size()) {
+            pending_.clear();
+            sent_ = 0;
+        }
+    }
+
+    bool checkIdle()
+    {
+        if (fd_ < 0 || Clock::now() - lastReceived_ < std::chrono::milliseconds(context_.timings().idleCloseMs))
+            return true;
+        disconnect();
+        if (++idleCloses_ < 2)
+            return true;
+        HY_TRACE("send fail NET_NOTIFY_CONTIMEOUT");
+        context_.reportFailure(kCodeIdle);
+        return false;
+    }
+
+    NetContext& context_;
+    std::vector<uint8_t> buffer_;
+    int fd_ = -1;
+    std::vector<uint8_t> pending_;  // taken from the ring, not yet wholly sent; empty: none
+    size_t sent_ = 0;
+    Clock::time_point lastReceived_;
+    int idleCloses_ = 0;
+};
+
+void* NetThreadProc(void* argument)
+{
+    // The thread's own reference keeps the context alive whatever the main thread does.
+    const std::unique_ptr<std::shared_ptr<NetContext>> owned(
+        static_cast<std::shared_ptr<NetContext>*>(argument));
+    NetContext& context = **owned;
+    HY_TRACE("Thread begin");
+    {
+        Session session(context);
+        while (context.isRunning() && session.pass()) {
+        }
+    }
+    context.stop();
+    NetState& net = state();
+    {
+        std::lock_guard lock(net.mutex);
+        if (net.current == *owned)
+            net.current.reset();
+    }
+    HY_TRACE("Thread end");
+    return nullptr;
+}
+
+// Starts the thread joinable, so that its successor (or the end of the program) can wait for it.
+bool startThread(NetState& net, const std::shared_ptr<NetContext>& context)
+{
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0)
+        return false;
+    bool started = false;
+    if (pthread_attr_setstacksize(&attributes, kThreadStackSize) != 0) {
+        HY_TRACE("pthread_attr_setstacksize error");
+    } else {
+        auto* argument = new std::shared_ptr<NetContext>(context);
+        started = pthread_create(&net.thread, &attributes, NetThreadProc, argument) == 0;
+        if (!started) {
+            HY_TRACE("pthread create error");
+            delete argument;
+        }
+    }
+    pthread_attr_destroy(&attributes);
+    return started;
+}
+
+} // namespace
+
+int InitialInstance(NetContext::Callback callback, std::weak_ptr<const void> owner)
+{
+    HY_TRACE("InitialInstance begin");
+    const int index = getCurSerInfoIndex();
+    const std::optional<ServerListEntry> server = getServerInfoAt(index);
+    if (!server) {
+        HY_TRACE("get server list error");
+        return 0;
+    }
+    const std::string_view address = fixedTextView(server->address);
+    HY_TRACE("index:%d connect server addr:%.*s port:%d", index, int(address.size()), address.data(),
+             server->port);
+
+    NetState& net = state();
+    std::lock_guard lock(net.mutex);
+    if (net.current)
+        return 0;
+    if (net.joinable) {
+        // The previous thread has left its context behind; only its last trace line remains.
+        pthread_join(net.thread, nullptr);
+        net.joinable = false;
+    }
+    HY_TRACE("set proxy info");
+    std::optional<ProxyInfo> proxy;
+    setProxyInfo(proxy);
+    auto context = std::make_shared<NetContext>(std::move(callback), std::move(owner), address,
+                                                server->port, std::move(proxy), net.timings);
+    if (!context->usable() || !startThread(net, context))
+        return 0;
+    HY_TRACE("pthread create ok");
+    net.current = std::move(context);
+    net.joinable = true;
+    return 1;
+}
+
+void EndInstance()
+{
+    if (const std::shared_ptr<NetContext> context = currentContext())
+        context->stop();
+}
+
+int getThreadStatus()
+{
+    const std::shared_ptr<NetContext> context = currentContext();
+    return context && context->isRunning() ? 1 : 0;
+}
+
+int SendNetAsk(const uint8_t* data, int size)
+{
+    HY_TRACE("sendNetAsk1");
+    const std::shared_ptr<NetContext> context = currentContext();
+    if (!context || !data || size <= 0) {
+        HY_TRACE("sendNetAsk4");
+        return 0;
+    }
+    HY_TRACE("sendNetAsk2");
+    context->queue(data, size);
+    return 1;
+}
+
+void CancleNetData()
+{
+    if (const std::shared_ptr<NetContext> context = currentContext())
+        context->cancelAll();
+}
+
+int getAskNum()
+{
+    const std::shared_ptr<NetContext> context = currentContext();
+    return context ? context->waiting() : 0;
+}
+
+std::string getServerAddr()
+{
+    const std::shared_ptr<NetContext> context = currentContext();
+    return context ? std::string(context->address()) : std::string();
+}
+
+int getServerPort()
+{
+    const std::shared_ptr<NetContext> context = currentContext();
+    return context ? context->port() : 0;
+}
+
+void setNetTimings(const NetTimings& timings)
+{
+    NetState& net = state();
+    std::lock_guard lock(net.mutex);
+    net.timings = timings;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Socket/NetContext.h"
+#include "Socket/NetTimings.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The network thread: the one thread that does socket I/O. It connects to a server picked at
+// random from the network server list (through the system's HTTP proxy when one is set), sends
+// the packets queued in its 16-slot ring in order, and reports what it receives and every failure
+// through the callback, which runs on the main run loop while the owner lives:
+//   (bytes, n > 0)  received bytes
+//   (bytes, 0)      the server closed the connection; the next pass reconnects
+//   (nullptr, 1)    five connection attempts in a row failed; the thread ends
+//   (nullptr, 2)    closed for idleness twice with nothing received in between; the thread ends
+//   (nullptr, 3)    five attempts to reach the proxy failed; that connection attempt failed
+//   (nullptr, 5)    a receive, send or proxy handshake failed; the next pass reconnects
+// Every function is called from the main thread.
+
+// Starts a thread: 1, or 0 when the server list is empty, a thread (even one that is ending)
+// still exists, or it could not be started.
+int InitialInstance(NetContext::Callback callback, std::weak_ptr<const void> owner);
+// Tells the thread to end; it stops waiting at once and ends within a pass.
+void EndInstance();
+// 1 while a thread runs and has not been told to end.
+int getThreadStatus();
+// Queues a copy of the packet: 1, or 0 without a thread or with a size below 1.
+int SendNetAsk(const uint8_t* data, int size);
+// Drops every packet waiting in the ring.
+void CancleNetData();
+// Packets waiting in the ring, 0 without a thread.
+int getAskNum();
+// The thread's server; empty and 0 without a thread.
+std::string getServerAddr();
+int getServerPort();
+
+// The waits of threads started from now on (tests shorten them).
+void setNetTimings(const NetTimings& timings);

@@ -1,0 +1,135 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Config.h"
+#include "Foundation/Log.h"
+#include "Foundation/RunLoop.h"
+#include "Market/DataProvider/ServerInfo.h"
+#include "Socket/NetThread.h"
+#include "Socket/ServerInfoList.h"
+#include "quote-server/QuoteServer.h"
+#include "support/ScopedProxyEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Server = std::pair<std::string, int>;
+
+std::vector<Server> serverList()
+{
+    std::vector<Server> servers;
+    for (const ServerListEntry& entry : getServerInfoList())
+        servers.emplace_back(std::string(fixedTextView(entry.address)), entry.port);
+    return servers;
+}
+
+std::shared_ptr<ServerInfo> storedServer(const std::string& address, int port)
+{
+    auto server = std::make_shared<ServerInfo>();
+    setFixedText(server->serverAddr, address);
+    server->serverPort = port;
+    return server;
+}
+
+class DataEngineServersTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        RunLoop::main().reset(RunLoop::ClockKind::Manual);
+        DataEngine::destroyInstance();
+        Config::Instance().set(Config::SchedulingServers, {"10.9.0.1", "10.9.0.2", "10.9.0.3", "10.9.0.4"});
+        Log::setSinkForTesting([this](std::string_view line) { logged.emplace_back(line); });
+    }
+    void TearDown() override
+    {
+        Log::setSinkForTesting(nullptr);
+        DataEngine::destroyInstance();
+        ClearServerInfo();
+        Config::Instance().reset();
+    }
+
+    bool loggedLine(const std::string& text) const
+    {
+        return std::find(logged.begin(), logged.end(), text) != logged.end();
+    }
+
+    std::vector<std::string> logged;
+};
+
+const std::vector<Server> kSchedulingServers = {
+    {"10.9.0.1", 12346}, {"10.9.0.2", 12346}, {"10.9.0.3", 12346}, {"10.9.0.4", 12346}};
+
+} // namespace
+
+TEST_F(DataEngineServersTest, NewInstallationConnectsToTheSchedulingServers)
+{
+    ClearServerInfo();
+    DataEngine::Instance();
+    EXPECT_EQ(serverList(), kSchedulingServers);
+}
+
+TEST_F(DataEngineServersTest, FillsTheListFromTheStoredQuoteServers)
+{
+    DataEngine& engine = DataEngine::Instance();
+    ClearServerInfo();
+    engine.InitSockServerList();
+    EXPECT_TRUE(loggedLine("未获取到行情服务器列表信息"));
+
+    engine.serverAddrlist = {storedServer("10.1.0.1", 9001), storedServer(std::string(30, '9'), 9002),
+                             storedServer("10.1.0.3", 9003)};
+    engine.InitSockServerList();
+    EXPECT_EQ(serverList(), (std::vector<Server>{{"10.1.0.1", 9001}}));
+    EXPECT_TRUE(loggedLine("初始化socket通讯行情服务器列表失败"));
+}
+
+// The failure handling counts each connection failure against the server in use; servers go at
+// their third, and with none left the scheduling servers take over.
+TEST_F(DataEngineServersTest, ServersFailingThreeTimesDropOutUntilTheSchedulingServersTakeOver)
+{
+    ScopedProxyEnvironment noProxy(nullptr);
+    QuoteServer gone;
+    ASSERT_TRUE(gone.start());
+    const uint16_t port = gone.port();
+    gone.stop();
+
+    DataEngine& engine = DataEngine::Instance();
+    engine.bInitStatus = false;
+    engine.isCreatNewSockCtx = false;
+    engine.serverAddrlist = {storedServer("127.0.0.1", port)};
+    ClearServerInfo();
+    engine.InitSockServerList();
+
+    NetTimings quick;
+    quick.connectTimeoutSec = 2;
+    setNetTimings(quick);
+    std::vector<int> codes;
+    for (int failure = 1; failure <= 3; ++failure) {
+        ASSERT_EQ(serverList(), (std::vector<Server>{{"127.0.0.1", port}}));
+        const auto onReport = [&](const uint8_t* data, unsigned code) {
+            if (data)
+                return;
+            codes.push_back(int(code));
+            setFixedText(engine.serverAddr, "127.0.0.1");
+            engine.serverPort = port;
+            engine.countServerFailure();
+        };
+        ASSERT_EQ(InitialInstance(onReport, engine.lifetime()), 1);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (codes.size() < size_t(failure) && std::chrono::steady_clock::now() < deadline) {
+            RunLoop::main().runPending();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(codes.size(), size_t(failure));
+        while (!getServerAddr().empty() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    setNetTimings({});
+    EXPECT_EQ(codes, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(serverList(), kSchedulingServers);
+    EXPECT_TRUE(engine.bInitStatus);
+    EXPECT_TRUE(engine.isCreatNewSockCtx);
+}

@@ -1,0 +1,343 @@
+#include "Socket/NetThread.h"
+
+#include "Foundation/RunLoop.h"
+#include "Socket/ServerInfoList.h"
+#include "quote-server/ConnectProxy.h"
+#include "quote-server/LoopbackServer.h"
+#include "quote-server/QuoteServer.h"
+#include "support/RawSocketClient.h"
+#include "support/ScopedProxyEnvironment.h"
+
+#include <sys/socket.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr uint16_t kServerTime = 2963;
+const std::vector<uint8_t> kAnswerBody = {0xE8, 0x07, 0x05};
+
+// Tests pump the main run loop by hand; the waits are shortened so that idle closes come soon.
+NetTimings fastTimings()
+{
+    NetTimings timings;
+    timings.passWaitMs = 10;
+    timings.idleCloseMs = 300;
+    timings.connectTimeoutSec = 2;
+    timings.proxyReplyMs = 2000;
+    return timings;
+}
+
+// A port on which nothing listens.
+uint16_t refusedPort()
+{
+    QuoteServer server;
+    server.start();
+    const uint16_t port = server.port();
+    server.stop();
+    return port;
+}
+
+std::vector<uint8_t> answerFor(uint8_t tag)
+{
+    return QuoteReply::answer(QuoteRequest{tag, kServerTime, 0, {}}, kAnswerBody).bytes();
+}
+
+class NetThreadTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        RunLoop::main().reset(RunLoop::ClockKind::Manual);
+        ClearServerInfo();
+        setNetTimings(fastTimings());
+        server.setHandler(kServerTime, [](const QuoteRequest& request) {
+            return std::vector{QuoteReply::answer(request, kAnswerBody)};
+        });
+        ASSERT_TRUE(server.start());
+    }
+
+    void TearDown() override
+    {
+        EndInstance();
+        EXPECT_TRUE(pumpUntil([] { return getServerAddr().empty(); }));
+        ClearServerInfo();
+        setNetTimings({});
+    }
+
+    NetContext::Callback callback()
+    {
+        return [this](const uint8_t* data, unsigned length) {
+            if (!data)
+                failures.push_back(int(length));
+            else if (length == 0)
+                ++closes;
+            else
+                received.insert(received.end(), data, data + length);
+        };
+    }
+
+    // Runs the main loop's posted reports until the condition holds or 10 s of real time pass.
+    bool pumpUntil(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        for (;;) {
+            RunLoop::main().runPending();
+            if (done())
+                return true;
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    bool start(uint16_t port)
+    {
+        return AddServerInfo("127.0.0.1", port) == 1 && InitialInstance(callback(), token.weak()) == 1;
+    }
+
+    bool sendRequest(uint8_t tag)
+    {
+        const std::vector<uint8_t> packet = RawSocketClient::request(tag, kServerTime, 0, {});
+        return SendNetAsk(packet.data(), int(packet.size())) == 1;
+    }
+
+    bool threadEnded()
+    {
+        return pumpUntil([] { return getServerAddr().empty(); });
+    }
+
+    QuoteServer server;
+    LifetimeToken token;
+    std::vector<uint8_t> received;
+    std::vector<int> failures;
+    int closes = 0;
+};
+
+std::vector<uint8_t> answersFor(std::initializer_list<uint8_t> tags)
+{
+    std::vector<uint8_t> all;
+    for (const uint8_t tag : tags) {
+        for (const uint8_t byte : answerFor(tag))
+            all.push_back(byte);
+    }
+    return all;
+}
+
+std::vector<uint8_t> tagsReceivedBy(const QuoteServer& server)
+{
+    std::vector<uint8_t> tags;
+    for (const QuoteRequest& request : server.received())
+        tags.push_back(request.tag);
+    return tags;
+}
+
+} // namespace
+
+TEST_F(NetThreadTest, SendsQueuedPacketsInOrderAndReportsTheAnswersDirectly)
+{
+    ScopedProxyEnvironment noProxy(nullptr);
+    ASSERT_TRUE(start(server.port()));
+    EXPECT_EQ(getThreadStatus(), 1);
+    EXPECT_EQ(getServerAddr(), "127.0.0.1");
+    EXPECT_EQ(getServerPort(), server.port());
+    for (const uint8_t tag : {0x41, 0x42, 0x43})
+        ASSERT_TRUE(sendRequest(tag));
+
+    const std::vector<uint8_t> expected = answersFor({0x41, 0x42, 0x43});
+    EXPECT_TRUE(pumpUntil([&] { return received.size() >= expected.size(); }));
+    EXPECT_EQ(received, expected);
+    EXPECT_EQ(tagsReceivedBy(server), (std::vector<uint8_t>{0x41, 0x42, 0x43}));
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(NetThreadTest, TunnelsThroughTheSystemProxy)
+{
+    struct Case {
+        const char* name;
+        const char* user;  // nullptr: the proxy asks for no credentials
+        bool splitReply;
+        std::string expectedHead;
+    };
+    const std::string target = "127.0.0.1:" + std::to_string(server.port());
+    const Case cases[] = {
+        {"plain", nullptr, false, "CONNECT " + target + " HTTP/1.1\r\nHost: " + target + "\r\n\r\n"},
+        {"credentials, reply in two parts", "ann", true,
+         "CONNECT " + target + " HTTP/1.0\r\nProxy-Authorization: Basic YW5uOnNlY3JldA==\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectProxy proxy;
+        if (c.user)
+            proxy.setCredentials(c.user, "secret");
+        proxy.setSplitReply(c.splitReply);
+        ASSERT_TRUE(proxy.start());
+        const std::string credentials = c.user ? std::string(c.user) + ":secret@" : "";
+        const std::string url = "http://" + credentials + "127.0.0.1:" + std::to_string(proxy.port());
+        ScopedProxyEnvironment environment(url.c_str());
+        received.clear();
+        ASSERT_TRUE(start(server.port()));
+        ASSERT_TRUE(sendRequest(0x44));
+
+        // Not one byte of the proxy's reply may reach the quote stream.
+        const std::vector<uint8_t> expected = answerFor(0x44);
+        EXPECT_TRUE(pumpUntil([&] { return received.size() >= expected.size(); }));
+        EXPECT_EQ(received, expected);
+        EXPECT_EQ(proxy.receivedRequests(), std::vector<std::string>{c.expectedHead});
+        EXPECT_TRUE(failures.empty());
+        EndInstance();
+        ASSERT_TRUE(threadEnded());
+        ClearServerInfo();
+    }
+}
+
+TEST_F(NetThreadTest, ReportsEachFailureByItsCode)
+{
+    ConnectProxy demanding;
+    demanding.setCredentials("ann", "secret");
+    ASSERT_TRUE(demanding.start());
+    ConnectProxy slow;
+    slow.setSplitReply(true);
+    ASSERT_TRUE(slow.start());
+    const auto proxyUrl = [](const ConnectProxy& proxy) {
+        return "http://127.0.0.1:" + std::to_string(proxy.port());
+    };
+    NetTimings impatient = fastTimings();
+    impatient.proxyReplyMs = 5;  // the split reply's second half comes later than this
+
+    struct Case {
+        const char* name;
+        std::string proxy;
+        NetTimings timings;
+        uint16_t port;
+        std::vector<int> codes;
+    };
+    const Case cases[] = {
+        {"refused", "", fastTimings(), refusedPort(), {1}},
+        {"proxy refused", "http://127.0.0.1:" + std::to_string(refusedPort()), fastTimings(),
+         server.port(), {3, 3, 3, 3, 3, 1}},
+        {"407", proxyUrl(demanding), fastTimings(), server.port(), {5, 5, 5, 5, 5, 1}},
+        {"proxy too slow", proxyUrl(slow), impatient, server.port(), {5, 5, 5, 5, 5, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedProxyEnvironment environment(c.proxy.empty() ? nullptr : c.proxy.c_str());
+        setNetTimings(c.timings);
+        failures.clear();
+        ASSERT_TRUE(start(c.port));
+        EXPECT_TRUE(threadEnded());
+        EXPECT_TRUE(pumpUntil([&] { return failures.size() >= c.codes.size(); }));
+        EXPECT_EQ(failures, c.codes);
+        EXPECT_EQ(getThreadStatus(), 0);
+        ClearServerInfo();
+    }
+}
+
+TEST_F(NetThreadTest, ReconnectsAfterTheServerCloses)
+{
+    ScopedProxyEnvironment noProxy(nullptr);
+    server.setHandler(kServerTime, [](const QuoteRequest& request) {
+        if (request.tag == 0x01)
+            return std::vector{QuoteReply::closeConnection()};
+        return std::vector{QuoteReply::answer(request, kAnswerBody)};
+    });
+    ASSERT_TRUE(start(server.port()));
+    ASSERT_TRUE(sendRequest(0x01));
+    EXPECT_TRUE(pumpUntil([&] { return closes == 1; }));
+    EXPECT_TRUE(server.waitForConnections(2, 5s));
+    ASSERT_TRUE(sendRequest(0x02));
+    EXPECT_TRUE(pumpUntil([&] { return received == answerFor(0x02); }));
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(NetThreadTest, SilentServerIsLeftAfterTwoIdleCloses)
+{
+    ScopedProxyEnvironment noProxy(nullptr);
+    ASSERT_TRUE(start(server.port()));
+    EXPECT_TRUE(threadEnded());
+    EXPECT_TRUE(pumpUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures, std::vector<int>{2});
+    EXPECT_EQ(server.acceptedConnections(), 2u);
+}
+
+TEST_F(NetThreadTest, CompletesAPacketLargerThanOneSendTakes)
+{
+    ScopedProxyEnvironment noProxy(nullptr);
+    NetTimings patient = fastTimings();
+    patient.idleCloseMs = 60000;  // the sink never answers
+    setNetTimings(patient);
+    constexpr size_t kSize = 4u << 20;
+    const auto byteAt = [](size_t offset) { return uint8_t(offset % 251); };
+    std::atomic<size_t> sinkTotal = 0;
+    std::atomic<bool> sinkIntact = true;
+    LoopbackServer sink([&](int fd, const Waker& stop) {
+        uint8_t buffer[65536];
+        size_t total = 0;
+        bool intact = true;
+        while (total < kSize && !stop.isNotified()) {
+            const ssize_t count = recv(fd, buffer, sizeof buffer, 0);
+            if (count <= 0)
+                break;
+            for (size_t i = 0; i < size_t(count); ++i)
+                intact = intact && buffer[i] == byteAt(total + i);
+            total += size_t(count);
+        }
+        sinkIntact = intact;
+        sinkTotal = total;
+    });
+    ASSERT_TRUE(sink.start(0));
+    std::vector<uint8_t> packet(kSize);
+    for (size_t i = 0; i < kSize; ++i)
+        packet[i] = byteAt(i);
+    ASSERT_TRUE(start(sink.port()));
+    ASSERT_EQ(SendNetAsk(packet.data(), int(packet.size())), 1);
+    EXPECT_TRUE(pumpUntil([&] { return sinkTotal == kSize; }));
+    EXPECT_TRUE(sinkIntact);
+    EXPECT_TRUE(failures.empty());
+    EndInstance();
+    EXPECT_TRUE(threadEnded());
+    sink.stop();
+}
+
+TEST_F(NetThreadTest, QueuesNothingWithoutAThreadOrBytes)
+{
+    const uint8_t byte = 0;
+    EXPECT_EQ(SendNetAsk(&byte, 1), 0);
+    EXPECT_EQ(getAskNum(), 0);
+    EXPECT_EQ(InitialInstance(callback(), token.weak()), 0);  // empty server list
+    ASSERT_TRUE(start(refusedPort()));
+    EXPECT_EQ(SendNetAsk(&byte, 0), 0);
+    EXPECT_EQ(InitialInstance(callback(), token.weak()), 0);  // one thread at a time
+}
+
+TEST_F(NetThreadTest, SurvivesAThousandStopStartCycles)
+{
+    ScopedProxyEnvironment noProxy(nullptr);
+    ASSERT_EQ(AddServerInfo("127.0.0.1", server.port()), 1);
+    const auto startWhenFree = [&] {
+        return pumpUntil([&] { return InitialInstance(callback(), token.weak()) == 1; });
+    };
+    for (int cycle = 0; cycle < 1000; ++cycle) {
+        ASSERT_TRUE(startWhenFree()) << cycle;
+        sendRequest(uint8_t(cycle));
+        EndInstance();
+    }
+    // The last stop was followed at once by a start: the new thread must keep running.
+    ASSERT_TRUE(startWhenFree());
+    ASSERT_TRUE(sendRequest(0x55));
+    const std::vector<uint8_t> last = answerFor(0x55);
+    EXPECT_TRUE(pumpUntil([&] {
+        return received.size() >= last.size()
+            && std::equal(last.begin(), last.end(), received.end() - std::ptrdiff_t(last.size()));
+    }));
+    EXPECT_EQ(getThreadStatus(), 1);
+    EXPECT_TRUE(failures.empty());
+}
