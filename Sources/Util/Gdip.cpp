@@ -37,21 +37,33 @@ void addQuadCurves(GraphicsContext& context, const Point* pts, int count)
         context.addQuadCurveTo(pts[i], midpoint(pts[i], pts[i + 1]));
 }
 
+// The opening and closing of every stroked shape: the caller's state is saved, the stroke set
+// up, and after drawing the context is flushed and the caller's state comes back.
+void beginStroke(GraphicsContext& context, const UIColor& clr, double width, bool antialias)
+{
+    context.saveGState();
+    context.setShouldAntialias(antialias);
+    context.setStrokeColor(clr);
+    context.setLineWidth(width);
+}
+
+void endShape(GraphicsContext& context)
+{
+    context.flush();
+    context.restoreGState();
+}
+
 void strokeLines(GraphicsContext* context, const Point* pts, int count, const UIColor& clr,
                  float width, std::span<const double> dash)
 {
     if (context == nullptr)
         return;
-    context->saveGState();
-    context->setShouldAntialias(true);
-    context->setStrokeColor(clr);
-    context->setLineWidth(width);
+    beginStroke(*context, clr, width, true);
     if (!dash.empty())
         context->setLineDash(0, dash);
     addLines(*context, pts, count);
     context->strokePath();
-    context->flush();
-    context->restoreGState();
+    endShape(*context);
 }
 
 // Draws the gradient over the current clip, from the rectangle's top to its bottom.
@@ -126,22 +138,17 @@ void Gdip::fillRect(GraphicsContext* context, const Rect& rt, const UIColor& clr
     context->setFillColor(clr);
     context->fillRect(rt);
     context->restoreGState();
-    context->flush();
-    context->restoreGState();
+    endShape(*context);
 }
 
 void Gdip::drawRect(GraphicsContext* context, const Rect& rt, const UIColor& clr)
 {
     if (context == nullptr)
         return;
-    context->saveGState();
-    context->setShouldAntialias(true);
-    context->setStrokeColor(clr);
-    context->setLineWidth(1.0);
+    beginStroke(*context, clr, 1.0, true);
     context->addRect(rt);
     context->strokePath();
-    context->flush();
-    context->restoreGState();
+    endShape(*context);
 }
 
 void Gdip::drawRect(GraphicsContext* context, const Rect& rt, const UIColor& clr, int width,
@@ -149,13 +156,9 @@ void Gdip::drawRect(GraphicsContext* context, const Rect& rt, const UIColor& clr
 {
     if (context == nullptr)
         return;
-    context->saveGState();
-    context->setShouldAntialias(allowsAntialiasing);
-    context->setStrokeColor(clr);
-    context->setLineWidth(width);
+    beginStroke(*context, clr, width, allowsAntialiasing);
     context->strokeRect(rt);
-    context->flush();
-    context->restoreGState();
+    endShape(*context);
 }
 
 void Gdip::drawRect2(GraphicsContext* context, const Rect& rt, const UIColor& clr, int width)
@@ -210,18 +213,14 @@ void Gdip::drawCurveLine(GraphicsContext* context, const Point* pts, int count, 
 {
     if (context == nullptr || pts == nullptr || count < 1)
         return;
-    context->saveGState();
-    context->setShouldAntialias(allowsAntialiasing);
-    context->setStrokeColor(clr);
-    context->setLineWidth(width);
+    beginStroke(*context, clr, width, allowsAntialiasing);
     context->moveTo(pts[0]);
     addQuadCurves(*context, pts, count);
     if (count > 1)
         context->addLineTo(pts[count - 1]);
     context->strokePath();
     context->setShouldAntialias(true);
-    context->flush();
-    context->restoreGState();
+    endShape(*context);
 }
 
 void Gdip::fillPolygon(GraphicsContext* context, const Point* pts, int count, const UIColor& clr)
@@ -235,8 +234,7 @@ void Gdip::fillPolygon(GraphicsContext* context, const Point* pts, int count, co
     context->closePath();
     context->setFillColor(clr);
     context->fillPath();
-    context->flush();
-    context->restoreGState();
+    endShape(*context);
 }
 
 void Gdip::fillGradientRect(GraphicsContext* context, const Rect& rt, const UIColor* colors,
