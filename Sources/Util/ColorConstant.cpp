@@ -53,7 +53,7 @@ ColorConstant::ColorConstant()
 {
 }
 
-std::optional<RGBAColor> ColorConstant::getColorWith(std::string_view key) const
+std::optional<UIColor> ColorConstant::getColorWith(std::string_view key) const
 {
     const auto found = m_colors.find(key);
     if (found == m_colors.end())
@@ -61,7 +61,7 @@ std::optional<RGBAColor> ColorConstant::getColorWith(std::string_view key) const
     return found->second;
 }
 
-void ColorConstant::getCGColorFloat(const RGBAColor& color, float& red, float& green, float& blue,
+void ColorConstant::getCGColorFloat(const UIColor& color, float& red, float& green, float& blue,
                                     float& alpha)
 {
     red = color.red;

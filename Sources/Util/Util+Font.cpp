@@ -6,17 +6,54 @@ namespace {
 
 constexpr int kSysFontSize = 16;
 
+// One line of text is placed in the room of its lower-case letters plus its capitals.
+int textHeight(const UIFont& font)
+{
+    const FontMetrics& metrics = font.metrics();
+    return int(metrics.xHeight + metrics.capHeight);
+}
+
 } // namespace
+
+UIFont Util::GetSysFont()
+{
+    return GetSysFont2(kSysFontSize);
+}
+
+UIFont Util::GetSysFont2(int size)
+{
+    return UIFont::named("Helvetica", size);
+}
+
+UIFont Util::GetBoldSysFont()
+{
+    return GetBoldSysFont2(kSysFontSize);
+}
+
+UIFont Util::GetBoldSysFont2(int size)
+{
+    return UIFont::named("Helvetica-Bold", size);
+}
+
+int Util::GetSysFontHeight()
+{
+    return textHeight(GetSysFont());
+}
+
+int Util::GetSysFontHeight2(int size)
+{
+    return textHeight(UIFont::system(size));
+}
 
 // Layout allows one font size of width per character, whatever the glyph.
 int Util::GetSysFontWidth(int size)
 {
-    return size;
+    return int(UIFont::system(size).size());
 }
 
 int Util::GetSysFontWidth()
 {
-    return GetSysFontWidth(kSysFontSize);
+    return int(GetSysFont().size());
 }
 
 int Util::GetNSStringWidth(std::string_view text)

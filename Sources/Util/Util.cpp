@@ -1,5 +1,7 @@
 #include "Util/Util.h"
 
+#include "Util/ColorConstant.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -55,9 +57,9 @@ std::string formatTenThousands(int value, const char* smallUnit, const char* lar
     return Util::FormatDStr(float(value) / 10000.0f, 5, 2) + largeUnit;
 }
 
-RGBAColor tableColor(std::string_view key)
+UIColor tableColor(std::string_view key)
 {
-    return ColorConstant::Instance().getColorWith(key).value_or(RGBAColor{});
+    return ColorConstant::Instance().getColorWith(key).value_or(UIColor{});
 }
 
 } // namespace
@@ -137,14 +139,14 @@ std::string Util::FormatAmount2(int amount)
     return formatTenThousands(amount, "", "");
 }
 
-RGBAColor Util::getColorFromPrice(int value, int twoPrice)
+UIColor Util::getColorFromPrice(int value, int twoPrice)
 {
     if (value == 0 || value == twoPrice)
         return tableColor("clrPlane");
     return tableColor(value > twoPrice ? "clrRise" : "clrFall");
 }
 
-RGBAColor Util::getColorFromPriceEx(int value, int twoPrice)
+UIColor Util::getColorFromPriceEx(int value, int twoPrice)
 {
     if (value == twoPrice)
         return tableColor("clrPlane");

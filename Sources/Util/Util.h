@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Util/ColorConstant.h"
+#include "UIKit/UIColor.h"
+#include "UIKit/UIFont.h"
 
 #include <cstdint>
 #include <optional>
@@ -9,7 +10,6 @@
 #include <vector>
 
 class PlistValue;
-class UIFont;
 
 // Stateless helpers shared by every screen: number formatting, market codes, trading-day
 // lengths, axis mapping, dates, document paths, standard fonts and the title tables.
@@ -36,8 +36,8 @@ public:
     static int GetLenCount(int type);   // width of a security type's price texts
 
     // Rise, fall or flat colour of a value against its reference.
-    static RGBAColor getColorFromPrice(int value, int twoPrice);
-    static RGBAColor getColorFromPriceEx(int value, int twoPrice);
+    static UIColor getColorFromPrice(int value, int twoPrice);
+    static UIColor getColorFromPriceEx(int value, int twoPrice);
 
     // Markets and trading days.
     static int converMarket(std::string_view market);   // "SH" 1 ... "SG" 13, else 0
@@ -68,7 +68,8 @@ public:
     static bool saveFile(const std::string& path, const std::vector<PlistValue>& objectArray,
                          const std::vector<std::string>& keysArray);
 
-    // Standard fonts. Those that need text metrics are defined with the text layer.
+    // Standard fonts: Helvetica, 16 points unless a size is given. A height is the x-height
+    // plus the cap height, the room one line of text is given.
     static UIFont GetSysFont();
     static UIFont GetSysFont2(int size);
     static UIFont GetBoldSysFont();

@@ -1,5 +1,7 @@
 #include "Util/Util.h"
 
+#include "Util/ColorConstant.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
