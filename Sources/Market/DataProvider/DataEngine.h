@@ -31,6 +31,7 @@ class CVolume;
 class CBOLL;
 class CWR;
 class CDMA;
+class TechLine;
 // Answer records.
 class Stkdynamic;
 class StkMinute;
@@ -138,6 +139,34 @@ public:
     void requsetCallBack(const Notification& notification);
     void responseCallback(const Notification& notification);
 
+    // Settings, stored lists and refresh timers
+    // The device id kept in user.plist, made and stored when there is none yet.
+    std::string setDeviceID();
+    // The own-stock and recently viewed lists and the stored advertisement, read as the engine
+    // starts (loadUserData reads them before the user settings).
+    void loadStockLists();
+    void saveRankServerInfo(const RefList<ServerInfo>& servers);
+    void saveMainPageBtnList();
+    // The column masks the quote-list requests send, from the column settings of one list.
+    void setRankField(const PlistValue::Dict& dic);
+    void setSelfSelField(const PlistValue::Dict& dic);
+    void setHistoryField(const PlistValue::Dict& dic);
+    static int16_t getFieldPropertyVal(const PlistValue::Array& names, const PlistValue::Array& dspArray);
+    // Own-stock list changes; receivers hear the outcome through responseSelfSelOperation.
+    void addSelfSelStock(std::string_view code);
+    void delSelfSelStock(std::string_view code);
+    bool isExistSelStock(std::string_view code) const;
+    // Merges the server's own stocks (selfselstocklisttmp) after the local ones.
+    void syncSelfStock();
+    void addHistoryStock(std::string_view code);
+    // The seven refresh timers; their ticks reach every receiver through responseUpdate.
+    void InitTimer();
+    void updatehandleTimer(Timer& timer);
+    void changeTimertime(const TimerRef& timer, float time);
+    // Indicator calculators over stk_kline, and the reset before another security is shown.
+    void _calcKTech(int32_t cycle);
+    void clearKlineData();
+
     // Identity and start-up state
     std::string strCurVerNo;
     bool bInitStatus = false;
@@ -242,16 +271,16 @@ public:
     uint16_t minLineDspNum = 0;
     int32_t kline_type = 0, margKLineType = 0;
     Ref<KLineArray> stk_kline;  // shared with the indicator calculators
-    Ref<CCCI> m_cci;
-    Ref<CBIAS> m_bias;
-    Ref<CKDJ> m_kdj;
-    Ref<CMA> m_ma;
-    Ref<CMACD> m_macd;
-    Ref<CRSI> m_rsi;
-    Ref<CVolume> m_vol;
-    Ref<CBOLL> m_boll;
-    Ref<CWR> m_wr;
-    Ref<CDMA> m_dma;
+    Ref<TechLine> m_cci;
+    Ref<TechLine> m_bias;
+    Ref<TechLine> m_kdj;
+    Ref<TechLine> m_ma;
+    Ref<TechLine> m_macd;
+    Ref<TechLine> m_rsi;
+    Ref<TechLine> m_vol;
+    Ref<TechLine> m_boll;
+    Ref<TechLine> m_wr;
+    Ref<TechLine> m_dma;
     Ref<BuySellData> buyselldata;
     Ref<UpDownInfo> updowninfo;
     std::string stk_scontent;

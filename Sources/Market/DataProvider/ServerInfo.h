@@ -2,7 +2,7 @@
 
 #include "Market/DataProvider/FixedText.h"
 
-// One stored quote server: its address text and port.
+// One quote or scheduling server: its address (a host name or dotted address) and TCP port.
 struct ServerInfo {
     FixedText<256> serverAddr{};
     int serverPort = 0;

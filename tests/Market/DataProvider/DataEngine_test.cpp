@@ -23,6 +23,7 @@
 #include "Market/DataProvider/UpDownInfo.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/DataProvider/ZDJSItem.h"
+#include "Market/DataProvider/EngineTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +31,7 @@
 
 namespace {
 
-class DataEngineTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        RunLoop::main().reset(RunLoop::ClockKind::Manual);
-        DataEngine::destroyInstance();
-    }
-    void TearDown() override { DataEngine::destroyInstance(); }
-};
+using DataEngineTest = EngineTest;
 
 TEST_F(DataEngineTest, StartsWithTheDefaultsOfANewInstallation)
 {

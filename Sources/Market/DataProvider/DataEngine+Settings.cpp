@@ -1,0 +1,141 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Encryption/Des/DESEncryption.h"
+#include "Foundation/Config.h"
+#include "Foundation/Device.h"
+#include "Foundation/Log.h"
+#include "Market/DataProvider/UserSettingsFile.h"
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <span>
+
+// The user settings file: created with defaults on the first start, read once while the engine
+// starts. The password is kept enciphered as binary data; neither it nor the session id is ever
+// written to the log.
+
+namespace {
+
+constexpr const char* kSaveUserInfoFailed = "--保存用户信息到plist文件失败\n--";
+constexpr const char* kSaveDeviceIdFailed = "--保存用户ID到plist文件失败\n--";
+constexpr size_t kDeviceIdLength = 19;
+constexpr size_t kDeviceIdentifierPart = 11;
+
+// A stored text goes into its fixed field only when it fits; a longer one is refused whole.
+template <size_t N> void loadText(FixedText<N>& field, const PlistValue& settings, const char* key)
+{
+    if (setFixedText(field, settings[key].stringValue()))
+        return;
+    hylog("user.plist: %s is longer than %zu bytes; ignored", key, N - 1);
+    setFixedText(field, "");
+}
+
+// Pwd holds the cipher bytes as data. A string is the older form (its bytes are the cipher
+// text); the empty string of a new or logged-out file is no password.
+std::optional<std::string> storedPassword(const PlistValue& value)
+{
+    const std::string key = Config::Instance().string(Config::PasswordCipherKey);
+    if (const PlistValue::Data* data = value.data())
+        return decipherPassword(*data, key);
+    const std::string text = value.stringValue();
+    return decipherPassword(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), key);
+}
+
+void loadAccount(DataEngine& e, const PlistValue& settings)
+{
+    e.bSaveUserName = settings["SaveUserName"].boolValue(true);
+    e.bAutoLogin = settings["AutoLogin"].boolValue(true);
+    loadText(e.reg_mobilephone, settings, "Phone");
+    setFixedText(e.reg_username, "");
+    setFixedText(e.reg_userpws, "");
+    if (e.bSaveUserName && e.bAutoLogin) {
+        loadText(e.reg_username, settings, "Name");
+        const std::optional<std::string> password = storedPassword(settings["Pwd"]);
+        if (!password || !setFixedText(e.reg_userpws, *password))
+            hylog("user.plist: the stored password cannot be read; ignored");
+    }
+    e.vaild_userid = int32_t(settings["userid"].intValue(e.vaild_userid));
+    e.isonce = settings["DeviceID"].stringValue().empty();
+    e.bUserStatus = settings["ChargeTag"].boolValue(false) ? 0 : 1;
+}
+
+void loadSwitches(DataEngine& e, const PlistValue& settings)
+{
+    e.nSuperSPool1 = int32_t(settings["SuperSPool1"].intValue(e.nSuperSPool1));
+    e.nSuperSPool2 = int32_t(settings["SuperSPool2"].intValue(e.nSuperSPool2));
+    e.nSuperSPoolNewer = int32_t(settings["SuperSPoolNewer"].intValue(e.nSuperSPoolNewer));
+    e.spNewerStatusId = int32_t(settings["spNewerId"].intValue(0));
+    e.nMsgSuperSPool = int32_t(settings["MsgSuperSPool"].intValue(e.nMsgSuperSPool));
+    e.nCrcText = int16_t(settings["UI_CRC"].intValue(e.nCrcText));
+    if (settings.has("UI_CRC") && e.nCrcText != 0)
+        e.isEntureAlert = true;
+    e.isEnableRealInfo = settings["EnableRealInfo"].boolValue(e.isEnableRealInfo);
+    e.nHomePageIndex = int32_t(settings["HomePageID"].intValue(e.nHomePageIndex));
+    e.nF10InfoIndex = int32_t(settings["F10Settings"].intValue(e.nF10InfoIndex));
+    e.isShowF10Alert = settings["F10SettingAlert"].boolValue(e.isShowF10Alert);
+    e.isDisAutoLockScreen = settings["DisAutoLockScreen"].boolValue(true);
+}
+
+// A stored interval replaces the default only when it is a float that can drive a repeating
+// timer (an interval of 0 would tick without end).
+void loadInterval(float& interval, const PlistValue& settings, const std::string& key)
+{
+    if (!settings.has(key))
+        return;
+    const double seconds = settings[key].doubleValue(-1);
+    if (!std::isfinite(seconds) || seconds <= 0 || seconds > std::numeric_limits<float>::max()) {
+        hylog("user.plist: %s is no usable interval; the default is kept", key.c_str());
+        return;
+    }
+    interval = float(seconds);
+}
+
+} // namespace
+
+void DataEngine::InitUserInfo()
+{
+    if (UserSettingsFile::read())
+        return;
+    UserSettingsFile::write(UserSettingsFile::defaults(strCurVerNo), kSaveUserInfoFailed);
+}
+
+void DataEngine::loadUserData()
+{
+    loadStockLists();
+    std::optional<PlistValue> settings = UserSettingsFile::read();
+    if (!settings)
+        return;
+    loadAccount(*this, *settings);
+    loadSwitches(*this, *settings);
+
+    float* const intervals[] = {&t1, &t2, &t3, &t4};
+    if ((*settings)["verNo"].stringValue() == strCurVerNo) {
+        for (int i = 0; i < 4; ++i)
+            loadInterval(*intervals[i], *settings, UserSettingsFile::timerKey(i));
+        return;
+    }
+    // Written by another version: that version's intervals and column settings do not carry over.
+    for (int i = 0; i < 4; ++i)
+        settings->set(UserSettingsFile::timerKey(i), UserSettingsFile::storedInterval(*intervals[i]));
+    settings->set("verNo", strCurVerNo);
+    UserSettingsFile::write(*settings, kSaveUserInfoFailed);
+    InitFieldSettings(true);
+}
+
+std::string DataEngine::setDeviceID()
+{
+    PlistValue settings = UserSettingsFile::readOrDefaults(strCurVerNo);
+    const std::string stored = settings["DeviceID"].stringValue();
+    if (!stored.empty())
+        return stored;
+
+    std::string id = "7001" + Device::identifier().substr(0, kDeviceIdentifierPart);
+    std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<int> digit(0, 9);
+    while (id.size() < kDeviceIdLength)
+        id += char('0' + digit(random));
+    settings.set("DeviceID", id);
+    UserSettingsFile::write(settings, kSaveDeviceIdFailed);
+    return id;
+}

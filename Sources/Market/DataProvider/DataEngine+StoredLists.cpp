@@ -1,0 +1,384 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/DocumentPlist.h"
+#include "Market/DataProvider/ServerInfo.h"
+
+#include <algorithm>
+
+// The stored quote servers, the home buttons, the list-column settings, the own-stock and
+// recently viewed lists and the stored advertisement. A file that is missing, damaged or holds
+// values of the wrong kind gives the defaults; every file is written whole and atomically.
+
+namespace {
+
+constexpr const char* kRankServerFile = "RankServerInfo.plist";
+constexpr const char* kIconListFile = "MainPageIconList.plist";
+constexpr const char* kFieldSettingsFile = "FieldSettings.plist";
+constexpr const char* kSelfSelFile = "selfselfile.stk";
+constexpr const char* kHistoryFile = "Histroyfile.stk";
+constexpr const char* kAdvertFile = "ad.ad";
+
+constexpr size_t kMaxSelfSelStocks = 100;
+constexpr size_t kMaxHistoryStocks = 50;
+constexpr int kMaxPort = 65535;
+
+enum SelfSelResult : int32_t { kAdded = 0, kDeleted = 1, kAlreadyPresent = 2, kListFull = 3 };
+
+// Column mask bits a hidden column clears; bit 8 stays only while a valuation column is shown.
+constexpr int16_t kAllColumns = 509;
+constexpr int16_t kValuationBit = 1 << 8;
+struct ColumnBit {
+    const char* title;
+    int16_t bit;
+};
+constexpr ColumnBit kColumnBits[] = {
+    {"现手", 1 << 2}, {"量比", 1 << 3}, {"换手", 1 << 4}, {"涨速", 1 << 5}, {"委比", 1 << 6},
+};
+
+struct Column {
+    const char* title;
+    int sort;
+};
+constexpr Column kDefaultColumns[] = {
+    {"最新", 4},  {"涨幅", 1},  {"涨跌", -1}, {"昨收", -1}, {"成交量", 2},
+    {"成交额", 3}, {"最高", -1}, {"最低", -1}, {"振幅", 22}, {"涨速", 25},
+    {"换手", 21}, {"量比", 20}, {"委比", 26}, {"市盈", 23}, {"市净", 24},
+};
+constexpr const char* kListPrefixes[] = {"rank", "sel", "history"};
+
+bool allOf(const PlistValue& value, bool (PlistValue::*kind)() const)
+{
+    const PlistValue::Array* items = value.array();
+    return items && std::all_of(items->begin(), items->end(), [kind](const PlistValue& item) {
+        return (item.*kind)();
+    });
+}
+
+// One list's three column arrays: titles, shown flags and sort codes, index-aligned.
+bool validColumns(const PlistValue& settings, const std::string& prefix)
+{
+    const PlistValue& names = settings[prefix + "Name"];
+    const PlistValue& shown = settings[prefix + "DspType"];
+    const PlistValue& sorts = settings[prefix + "Sort"];
+    return allOf(names, &PlistValue::isString) && allOf(shown, &PlistValue::isNumber) &&
+           allOf(sorts, &PlistValue::isNumber) && names.array()->size() == shown.array()->size() &&
+           names.array()->size() == sorts.array()->size();
+}
+
+PlistValue defaultFieldSettings()
+{
+    PlistValue::Array names, shown, sorts;
+    for (const Column& column : kDefaultColumns) {
+        names.emplace_back(column.title);
+        shown.emplace_back(1);
+        sorts.emplace_back(column.sort);
+    }
+    PlistValue settings{PlistValue::Dict{}};
+    for (const std::string prefix : kListPrefixes) {
+        settings.set(prefix + "Name", names);
+        settings.set(prefix + "DspType", shown);
+        settings.set(prefix + "Sort", sorts);
+    }
+    return settings;
+}
+
+// The stored column settings when all three lists are complete.
+std::optional<PlistValue> readFieldSettings()
+{
+    std::optional<PlistValue> settings = DocumentPlist::read(kFieldSettingsFile, PlistValue::Type::Dict);
+    if (!settings || settings->dict()->empty())
+        return std::nullopt;
+    for (const std::string prefix : kListPrefixes) {
+        if (!validColumns(*settings, prefix)) {
+            hylog("%s: the %s columns are damaged; defaults used", kFieldSettingsFile, prefix.c_str());
+            return std::nullopt;
+        }
+    }
+    return settings;
+}
+
+struct IconList {
+    std::vector<std::string> names;
+    std::vector<int32_t> tags;
+};
+
+// The stored home buttons when both arrays are whole and of the same length.
+std::optional<IconList> readIconList()
+{
+    const std::optional<PlistValue> stored = DocumentPlist::read(kIconListFile, PlistValue::Type::Dict);
+    if (!stored)
+        return std::nullopt;
+    const PlistValue& names = (*stored)["iconName"];
+    const PlistValue& tags = (*stored)["tagId"];
+    if (!allOf(names, &PlistValue::isString) || !allOf(tags, &PlistValue::isNumber) ||
+        names.array()->size() != tags.array()->size()) {
+        hylog("%s: the buttons are damaged; defaults used", kIconListFile);
+        return std::nullopt;
+    }
+    IconList list;
+    for (const PlistValue& name : *names.array())
+        list.names.push_back(name.stringValue());
+    for (const PlistValue& tag : *tags.array())
+        list.tags.push_back(int32_t(tag.intValue()));
+    return list;
+}
+
+PlistValue iconListValue(const std::vector<std::string>& names, const std::vector<int32_t>& tags)
+{
+    PlistValue::Array nameValues(names.begin(), names.end());
+    PlistValue::Array tagValues(tags.begin(), tags.end());
+    return PlistValue::Dict{{"iconName", std::move(nameValues)}, {"tagId", std::move(tagValues)}};
+}
+
+// A stored code list; entries that are no code are dropped.
+std::vector<std::string> readCodeList(const char* name)
+{
+    std::vector<std::string> codes;
+    const std::optional<PlistValue> stored = DocumentPlist::read(name, PlistValue::Type::Array);
+    if (!stored)
+        return codes;
+    for (const PlistValue& item : *stored->array()) {
+        if (item.isString() && !item.stringValue().empty())
+            codes.push_back(item.stringValue());
+    }
+    if (codes.size() != stored->array()->size())
+        hylog("%s: %zu entries are no security code; dropped", name, stored->array()->size() - codes.size());
+    return codes;
+}
+
+void writeCodeList(const char* name, const std::vector<std::string>& codes)
+{
+    DocumentPlist::write(name, PlistValue::Array(codes.begin(), codes.end()), nullptr);
+}
+
+// A stored server is taken only when its address fits the address field and its port is a port.
+std::shared_ptr<ServerInfo> storedServer(const PlistValue& address, const PlistValue& port)
+{
+    auto server = std::make_shared<ServerInfo>();
+    const int64_t number = port.intValue(-1);
+    if (!address.isString() || address.stringValue().empty() ||
+        !setFixedText(server->serverAddr, address.stringValue()) || !port.isNumber() || number <= 0 ||
+        number > kMaxPort)
+        return nullptr;
+    server->serverPort = int(number);
+    return server;
+}
+
+} // namespace
+
+bool DataEngine::loadRankServerInfo()
+{
+    const std::optional<PlistValue> stored = DocumentPlist::read(kRankServerFile, PlistValue::Type::Dict);
+    if (!stored)
+        return false;
+    const PlistValue::Array* addresses = (*stored)["RankSvrAddress"].array();
+    const PlistValue::Array* ports = (*stored)["RankSvrPort"].array();
+    if (!addresses || !ports || addresses->empty() || ports->empty())
+        return false;
+
+    RefList<ServerInfo> servers;
+    const size_t count = std::min(addresses->size(), ports->size());
+    for (size_t i = 0; i < count; ++i) {
+        if (std::shared_ptr<ServerInfo> server = storedServer((*addresses)[i], (*ports)[i]))
+            servers.push_back(std::move(server));
+    }
+    if (servers.size() != count)
+        hylog("%s: %zu servers are damaged; dropped", kRankServerFile, count - servers.size());
+    if (servers.empty())
+        return false;
+    serverAddrlist = std::move(servers);
+    return true;
+}
+
+void DataEngine::saveRankServerInfo(const RefList<ServerInfo>& servers)
+{
+    if (servers.empty())
+        return;
+    PlistValue::Array addresses, ports;
+    for (const std::shared_ptr<ServerInfo>& server : servers) {
+        addresses.emplace_back(std::string(fixedTextView(server->serverAddr)));
+        ports.emplace_back(server->serverPort);
+    }
+    PlistValue stored =
+        DocumentPlist::read(kRankServerFile, PlistValue::Type::Dict).value_or(PlistValue::Dict{});
+    stored.set("RankSvrAddress", std::move(addresses));
+    stored.set("RankSvrPort", std::move(ports));
+    DocumentPlist::write(kRankServerFile, stored, "--保存行情服务器信息到plist文件失败\n--");
+}
+
+void DataEngine::InitMainPageIconList()
+{
+    if (readIconList())
+        return;
+    DocumentPlist::write(kIconListFile,
+                         iconListValue({"pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"},
+                                       {1501, 1502, 1503, 1504}),
+                         "--保存首页按钮集合信息到plist文件失败\n--");
+}
+
+void DataEngine::loadMainPageBtnList()
+{
+    std::optional<IconList> stored = readIconList();
+    if (!stored)
+        return;
+    mainPageBtnNameArray = std::move(stored->names);
+    mainPageBtnTagArray = std::move(stored->tags);
+}
+
+void DataEngine::saveMainPageBtnList()
+{
+    std::optional<PlistValue> stored = DocumentPlist::read(kIconListFile, PlistValue::Type::Dict);
+    if (!stored)
+        return;
+    const PlistValue buttons = iconListValue(mainPageBtnNameArray, mainPageBtnTagArray);
+    stored->set("iconName", buttons["iconName"]);
+    stored->set("tagId", buttons["tagId"]);
+    DocumentPlist::write(kIconListFile, *stored, "--保存首页按钮集合信息到plist文件失败\n--");
+}
+
+void DataEngine::InitFieldSettings(bool reset)
+{
+    std::optional<PlistValue> stored = reset ? std::nullopt : readFieldSettings();
+    if (!stored) {
+        stored = defaultFieldSettings();
+        DocumentPlist::write(kFieldSettingsFile, *stored, nullptr);
+    }
+    fieldSettingsDic = *stored->dict();
+    setRankField(fieldSettingsDic);
+    setSelfSelField(fieldSettingsDic);
+    setHistoryField(fieldSettingsDic);
+}
+
+namespace {
+
+int16_t columnMask(const PlistValue::Dict& dic, const std::string& prefix)
+{
+    const PlistValue settings(dic);
+    const PlistValue::Array* names = settings[prefix + "Name"].array();
+    const PlistValue::Array* shown = settings[prefix + "DspType"].array();
+    if (!names || !shown)
+        return kAllColumns;
+    return DataEngine::getFieldPropertyVal(*names, *shown);
+}
+
+} // namespace
+
+void DataEngine::setRankField(const PlistValue::Dict& dic)
+{
+    nRankField = columnMask(dic, "rank");
+}
+
+void DataEngine::setSelfSelField(const PlistValue::Dict& dic)
+{
+    nSelfSelField = columnMask(dic, "sel");
+}
+
+void DataEngine::setHistoryField(const PlistValue::Dict& dic)
+{
+    nHistoryField = columnMask(dic, "history");
+}
+
+// A title without a flag beside it is taken as shown.
+int16_t DataEngine::getFieldPropertyVal(const PlistValue::Array& names, const PlistValue::Array& dspArray)
+{
+    int16_t mask = kAllColumns;
+    bool valuationShown = false;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string title = names[i].stringValue();
+        const bool shown = i >= dspArray.size() || dspArray[i].intValue(1) != 0;
+        if (title == "市盈" || title == "市净")
+            valuationShown = valuationShown || shown;
+        for (const ColumnBit& column : kColumnBits) {
+            if (!shown && title == column.title)
+                mask = int16_t(mask & ~column.bit);
+        }
+    }
+    if (!valuationShown)
+        mask = int16_t(mask & ~kValuationBit);
+    return mask;
+}
+
+void DataEngine::addSelfSelStock(std::string_view code)
+{
+    if (code.empty())
+        return;
+    SelfSelResult result = kAdded;
+    if (isExistSelStock(code))
+        result = kAlreadyPresent;
+    else if (selfselstocklist.size() >= kMaxSelfSelStocks)
+        result = kListFull;
+    else
+        selfselstocklist.insert(selfselstocklist.begin(), std::string(code));
+    observer->fireSelfSelOperation(result);
+}
+
+void DataEngine::delSelfSelStock(std::string_view code)
+{
+    const auto found = std::find(selfselstocklist.begin(), selfselstocklist.end(), code);
+    if (code.empty() || found == selfselstocklist.end())
+        return;
+    selfselstocklist.erase(found);
+    observer->fireSelfSelOperation(kDeleted);
+}
+
+bool DataEngine::isExistSelStock(std::string_view code) const
+{
+    return !code.empty() &&
+           std::find(selfselstocklist.begin(), selfselstocklist.end(), code) != selfselstocklist.end();
+}
+
+// Local codes keep their order and come first; the server's codes that are new follow while
+// there is room.
+void DataEngine::syncSelfStock()
+{
+    std::vector<std::string> merged = selfselstocklist;
+    const auto localEnd = merged.size();
+    for (const std::string& code : selfselstocklisttmp) {
+        if (merged.size() >= kMaxSelfSelStocks)
+            break;
+        if (std::find(merged.begin(), merged.begin() + localEnd, code) == merged.begin() + localEnd)
+            merged.push_back(code);
+    }
+    selfselstocklist = std::move(merged);
+}
+
+void DataEngine::addHistoryStock(std::string_view code)
+{
+    if (code.empty())
+        return;
+    const auto found = std::find(historystocklist.begin(), historystocklist.end(), code);
+    if (found != historystocklist.end())
+        historystocklist.erase(found);
+    else if (historystocklist.size() >= kMaxHistoryStocks)
+        historystocklist.pop_back();
+    historystocklist.insert(historystocklist.begin(), std::string(code));
+}
+
+void DataEngine::loadStockLists()
+{
+    selfselstocklist = readCodeList(kSelfSelFile);
+    if (selfselstocklist.empty())
+        selfselstocklist = {"SH000001", "SZ399001", "SH601519"};
+
+    historystocklist = readCodeList(kHistoryFile);
+    if (historystocklist.empty())
+        historystocklist = {"SH000001", "SZ399001"};
+    if (historystocklist.size() > kMaxHistoryStocks)
+        historystocklist.resize(kMaxHistoryStocks);
+
+    const std::optional<PlistValue> advert = DocumentPlist::read(kAdvertFile, PlistValue::Type::Array);
+    if (!advert || advert->array()->empty())
+        return;
+    const PlistValue::Array& entries = *advert->array();
+    imageid = int32_t(entries[0].intValue(imageid));
+    if (entries.size() == 2 && entries[1].data())
+        login_image_data = *entries[1].data();
+}
+
+void DataEngine::saveUserData()
+{
+    writeCodeList(kSelfSelFile, selfselstocklist);
+    writeCodeList(kHistoryFile, historystocklist);
+}

@@ -1,0 +1,71 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/UserSettingsFile.h"
+
+#include <cmath>
+#include <cstdint>
+
+// The seven refresh timers. A tick requests nothing itself: it reaches every receiver, which
+// tells the timers apart by identity and refreshes on the one it follows. The timers target the
+// engine's lifetime, so none ticks after the engine has gone.
+
+namespace {
+
+// Replaces the timer in the slot with a repeating one of the given interval; its first tick
+// comes one full interval from now.
+void scheduleRefreshTimer(DataEngine& engine, TimerRef& slot, float seconds)
+{
+    if (slot)
+        slot->invalidate();
+    slot = RunLoop::main().scheduleTimer(
+        double(seconds), true, [&engine](Timer& timer) { engine.updatehandleTimer(timer); },
+        engine.lifetime());
+}
+
+} // namespace
+
+void DataEngine::InitTimer()
+{
+    const std::pair<TimerRef*, float> timers[] = {
+        {&updatetimer1, t1}, {&updatetimer2, t2}, {&updatetimer3, t3}, {&updatetimer4, t4},
+        {&updatetimer5, t5}, {&updatetimer6, t6}, {&updatetimer7, t7},
+    };
+    for (const auto& [slot, seconds] : timers)
+        scheduleRefreshTimer(*this, *slot, seconds);
+}
+
+// While the engine is still asking the scheduling servers for quote servers nothing is refreshed.
+void DataEngine::updatehandleTimer(Timer& timer)
+{
+    if (bInitStatus || !timer.isValid())
+        return;
+    observer->fireUpdate(&timer);
+}
+
+// Gives one of timers 1 to 4 a new interval and keeps it in user.plist. The file is left alone
+// when every stored interval already has the new whole-second value.
+void DataEngine::changeTimertime(const TimerRef& timer, float time)
+{
+    if (!std::isfinite(time) || time <= 0) {
+        hylog("refresh interval %g refused", double(time));
+        return;
+    }
+    PlistValue settings = UserSettingsFile::readOrDefaults(strCurVerNo);
+    const int64_t wholeSeconds = int64_t(time);
+    bool unchanged = true;
+    for (int i = 0; i < 4; ++i)
+        unchanged = unchanged && int64_t(settings[UserSettingsFile::timerKey(i)].doubleValue()) == wholeSeconds;
+
+    TimerRef* const slots[] = {&updatetimer1, &updatetimer2, &updatetimer3, &updatetimer4};
+    for (int i = 0; i < 4; ++i) {
+        if (!timer || *slots[i] != timer)
+            continue;
+        settings.set(UserSettingsFile::timerKey(i), UserSettingsFile::storedInterval(time));
+        scheduleRefreshTimer(*this, *slots[i], time);
+        break;
+    }
+    if (!unchanged)
+        UserSettingsFile::write(settings, "--保存刷新时间到plist文件失败--");
+}

@@ -1,0 +1,65 @@
+#include "Market/DataProvider/UserSettingsFile.h"
+
+#include "Market/DataProvider/DocumentPlist.h"
+
+#include <charconv>
+
+PlistValue UserSettingsFile::defaults(const std::string& version)
+{
+    return PlistValue::Dict{
+        {"Phone", ""},
+        {"Name", ""},
+        {"Pwd", ""},
+        {"DeviceID", ""},
+        {"userid", 0},
+        {"Timer1", storedInterval(15.1f)},
+        {"Timer2", storedInterval(5.2f)},
+        {"Timer3", storedInterval(15.3f)},
+        {"Timer4", storedInterval(15.4f)},
+        {"SuperSPool1", 1},
+        {"SuperSPool2", 1},
+        {"SuperSPoolNewer", 1},
+        {"MsgSuperSPool", 0},
+        {"UI_CRC", 0},
+        {"spNewerId", 0},
+        {"SaveUserName", true},
+        {"AutoLogin", true},
+        {"ChargeTag", false},
+        {"EnableRealInfo", true},
+        {"HomePageID", 3},
+        {"F10Settings", 1},
+        {"F10SettingAlert", true},
+        {"verNo", version},
+        {"DisAutoLockScreen", true},
+    };
+}
+
+std::optional<PlistValue> UserSettingsFile::read()
+{
+    return DocumentPlist::read(fileName, PlistValue::Type::Dict);
+}
+
+PlistValue UserSettingsFile::readOrDefaults(const std::string& version)
+{
+    std::optional<PlistValue> stored = read();
+    return stored ? std::move(*stored) : defaults(version);
+}
+
+bool UserSettingsFile::write(const PlistValue& settings, const char* failureText)
+{
+    return DocumentPlist::write(fileName, settings, failureText);
+}
+
+std::string UserSettingsFile::timerKey(int index)
+{
+    return "Timer" + std::to_string(index + 1);
+}
+
+double UserSettingsFile::storedInterval(float seconds)
+{
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, seconds);
+    double value = seconds;
+    std::from_chars(text, written.ptr, value);
+    return value;
+}

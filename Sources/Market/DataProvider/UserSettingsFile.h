@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Foundation/PlistValue.h"
+
+#include <optional>
+#include <string>
+
+// user.plist: the account, the device id, the refresh intervals of timers 1 to 4 and the user's
+// settings, one dictionary that every writer loads whole, changes and writes back atomically.
+// The file may hold the account's enciphered password and is created readable by its owner only.
+class UserSettingsFile {
+public:
+    static constexpr const char* fileName = "user.plist";
+
+    // Every key with its default value; verNo is the given application version.
+    static PlistValue defaults(const std::string& version);
+    // The stored dictionary; nullopt when there is none or it cannot be read (logged).
+    static std::optional<PlistValue> read();
+    // The stored dictionary, or the defaults in place of a missing or damaged one, for a writer
+    // that sets some keys and writes the whole file back.
+    static PlistValue readOrDefaults(const std::string& version);
+    // Logs the failure text when the write fails.
+    static bool write(const PlistValue& settings, const char* failureText);
+
+    // "Timer1" to "Timer4" for timer index 0 to 3.
+    static std::string timerKey(int index);
+    // An interval as stored: the shortest decimal of the float (15.1, not 15.100000381...),
+    // which reads back as the same float.
+    static double storedInterval(float seconds);
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Foundation/Paths.h"
+#include "Foundation/PlistValue.h"
+#include "Foundation/RunLoop.h"
+#include "Market/DataProvider/DataEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+// Each case gets a fresh engine over its own empty documents folder and a manual clock.
+class EngineTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        RunLoop::main().reset(RunLoop::ClockKind::Manual);
+        DataEngine::destroyInstance();
+        char pattern[] = "/tmp/engine-docs-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        Paths::setDocumentsDirectory(dir_);
+    }
+    void TearDown() override
+    {
+        DataEngine::destroyInstance();
+        std::filesystem::remove_all(dir_);
+    }
+
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    PlistValue stored(const std::string& name) const
+    {
+        return PlistValue::readFile(path(name)).value_or(PlistValue());
+    }
+    void store(const std::string& name, const PlistValue& value) const
+    {
+        ASSERT_TRUE(value.writeFile(path(name)));
+    }
+
+    std::string dir_;
+};
