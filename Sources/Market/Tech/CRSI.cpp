@@ -1,5 +1,7 @@
 #include "Market/Tech/CRSI.h"
 
+#include <algorithm>
+
 namespace {
 
 // No move at all counts as all rises.
@@ -31,11 +33,11 @@ RSI_VALUE CRSI::valueAtBar(std::span<const KLineItem> bars, size_t j,
     float up = 0.0f, down = 0.0f;
     int32_t moves = 0;
     for (size_t k = j; k >= 1 && moves < m_nRSI3; --k) {
+        // Adding 0 leaves a sum as it was, so both sums take every move: no branch to
+        // mispredict on a walk of random ups and downs.
         const int64_t move = int64_t{bars[k].*close} - int64_t{bars[k - 1].*close};
-        if (move > 0)
-            up = static_cast<float>(move) + up;
-        else
-            down = static_cast<float>(-move) + down;
+        up = static_cast<float>(std::max<int64_t>(move, 0)) + up;
+        down = static_cast<float>(std::max<int64_t>(-move, 0)) + down;
         ++moves;
         if (moves == m_nRSI1)
             value.dRSI1 = strength(up, down);
