@@ -2,6 +2,8 @@
 
 #include "Market/Tech/RunningMean.h"
 
+#include <limits>
+
 // Volumes have no ex-rights form, so the cycle does not matter.
 void CVolume::calculate(int32_t)
 {
@@ -27,7 +29,12 @@ bool CVolume::getMaxMinInfo(int32_t count, int32_t offset, int32_t& max, int32_t
     if (!rangeOf<int32_t>(held.first(std::min(held.size(), m_VolValue_.size())), count, offset, volume,
                           Seed::FirstRecord, 0, 0, hi, lo))
         return false;
-    max = hi == lo ? lo + 1 : hi;
+    // A flat range is opened by one unit upwards, or downwards at the top of the integers.
+    if (hi == lo && lo < std::numeric_limits<int32_t>::max())
+        ++hi;
+    else if (hi == lo)
+        --lo;
+    max = hi;
     min = lo;
     return true;
 }

@@ -12,7 +12,9 @@
 #include "Market/Tech/CWR.h"
 #include "Market/Tech/TechTest.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -162,6 +164,52 @@ TEST_F(WindowTest, RecordsAreLookedUpOnlyWithinTheResults)
     EXPECT_EQ(ma->getValue(3), nullptr);
     ASSERT_NE(ma->getValue(2), nullptr);
     EXPECT_EQ(ma->getValue(2), &ma->m_maValue()[2]);
+}
+
+using ExtremeBarsTest = TechTest;
+
+template <typename Calculator, typename Results>
+void expectFinite(const std::shared_ptr<KLineArray>& bars, Results results)
+{
+    const auto calculator = TechTest::computed<Calculator>(bars);
+    for (const auto& record : (*calculator.*results)()) {
+        const auto* values = reinterpret_cast<const float*>(&record);
+        for (size_t i = 0; i < sizeof(record) / sizeof(float); ++i)
+            ASSERT_TRUE(std::isfinite(values[i])) << typeid(Calculator).name();
+    }
+}
+
+// Prices and volumes anywhere in the 32-bit range, as a garbled answer may carry them: every
+// value a chart maps stays finite, and no sum overflows on the way.
+TEST_F(ExtremeBarsTest, GiveFiniteValuesOnly)
+{
+    constexpr int32_t lowest = std::numeric_limits<int32_t>::min();
+    constexpr int32_t highest = std::numeric_limits<int32_t>::max();
+    auto bars = std::make_shared<KLineArray>(90);
+    for (size_t i = 0; i < bars->size(); ++i) {
+        KLineItem& bar = (*bars)[i];
+        const int32_t a = i % 3 == 0 ? highest : (i % 3 == 1 ? lowest : 0);
+        const int32_t b = i % 5 < 2 ? lowest : highest;
+        bar.high = a;
+        bar.low = b;
+        bar.close = i % 7 < 3 ? b : a;
+        bar.vol = a;
+    }
+    expectFinite<CMA>(bars, &CMA::m_maValue);
+    expectFinite<CVolume>(bars, &CVolume::m_VolValue);
+    expectFinite<CMACD>(bars, &CMACD::m_macdValue);
+    expectFinite<CBOLL>(bars, &CBOLL::m_BollValue);
+    expectFinite<CDMA>(bars, &CDMA::m_DMAValue);
+    expectFinite<CKDJ>(bars, &CKDJ::m_kdjValue);
+    expectFinite<CRSI>(bars, &CRSI::m_rsiValue);
+    expectFinite<CBIAS>(bars, &CBIAS::m_biasValue);
+    expectFinite<CCCI>(bars, &CCCI::m_cciValue);
+    expectFinite<CWR>(bars, &CWR::m_WRValue);
+
+    int32_t max = 0, min = 0;
+    ASSERT_TRUE(computed<CVolume>(flatBars({highest, highest}))->getMaxMinInfo(2, 0, max, min));
+    EXPECT_EQ(max, highest);
+    EXPECT_EQ(min, highest - 1);
 }
 
 } // namespace
