@@ -160,13 +160,13 @@ void BaselineSMA(benchmark::State& state)
     const AllocationCounter counter(state);
     for (auto _ : state) {
         std::vector<double> out(n * 4);
-        for (size_t p = 0; p < 4; ++p) {
-            double sum = 0;
-            for (size_t j = 0; j < n; ++j) {
-                sum += (*bars)[j].close;
+        double sums[4] = {};
+        for (size_t j = 0; j < n; ++j) {
+            for (size_t p = 0; p < 4; ++p) {
+                sums[p] += (*bars)[j].close;
                 if (j >= periods[p])
-                    sum -= (*bars)[j - periods[p]].close;
-                out[j * 4 + p] = sum / static_cast<double>(std::min(j + 1, periods[p]));
+                    sums[p] -= (*bars)[j - periods[p]].close;
+                out[j * 4 + p] = sums[p] / static_cast<double>(std::min(j + 1, periods[p]));
             }
         }
         benchmark::DoNotOptimize(out.data());
