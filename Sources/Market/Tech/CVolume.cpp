@@ -9,15 +9,8 @@ void CVolume::calculate(int32_t)
 {
     const std::span<const KLineItem> bars = this->bars();
     const auto volume = [&](int32_t k) { return static_cast<float>(bars[k].vol); };
-    RunningMean vol1(m_nVolDays1), vol2(m_nVolDays2), vol3(m_nVolDays3), vol4(m_nVolDays4);
-    m_VolValue_.assign(bars.size(), VOL_VALUE{});
-    for (int32_t j = 0; j < static_cast<int32_t>(bars.size()); ++j) {
-        VOL_VALUE& value = m_VolValue_[j];
-        value.dVol1 = vol1.next(j, volume);
-        value.dVol2 = vol2.next(j, volume);
-        value.dVol3 = vol3.next(j, volume);
-        value.dVol4 = vol4.next(j, volume);
-    }
+    m_VolValue_ = RunningMean::fourMeans<VOL_VALUE>(
+        bars.size(), {m_nVolDays1, m_nVolDays2, m_nVolDays3, m_nVolDays4}, volume);
 }
 
 bool CVolume::getMaxMinInfo(int32_t count, int32_t offset, int32_t& max, int32_t& min) const

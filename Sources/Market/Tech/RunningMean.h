@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 // The mean of the last `period` values of a series, kept as one single-precision running sum:
 // each value enters the sum once and leaves it once, so the sum is never recomputed and its
@@ -20,6 +22,21 @@ public:
             return m_sum / static_cast<float>(j + 1);
         m_sum -= value(j - m_period);
         return m_sum / static_cast<float>(m_period);
+    }
+
+    // One record of four means per position, for the four periods in order: the record is
+    // built from the four means as its four values.
+    template <typename Record, typename Value>
+    static std::vector<Record> fourMeans(size_t n, const std::array<int32_t, 4>& periods,
+                                         const Value& value)
+    {
+        RunningMean first(periods[0]), second(periods[1]), third(periods[2]), fourth(periods[3]);
+        std::vector<Record> records(n);
+        for (int32_t j = 0; j < static_cast<int32_t>(n); ++j) {
+            records[static_cast<size_t>(j)] = Record{first.next(j, value), second.next(j, value),
+                                                     third.next(j, value), fourth.next(j, value)};
+        }
+        return records;
     }
 
 private:
