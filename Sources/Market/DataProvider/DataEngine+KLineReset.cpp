@@ -1,8 +1,15 @@
 #include "Market/DataProvider/DataEngine.h"
 
-#include "Market/Tech/TechLine.h"
-
-#include <array>
+#include "Market/Tech/CBIAS.h"
+#include "Market/Tech/CBOLL.h"
+#include "Market/Tech/CCCI.h"
+#include "Market/Tech/CDMA.h"
+#include "Market/Tech/CKDJ.h"
+#include "Market/Tech/CMA.h"
+#include "Market/Tech/CMACD.h"
+#include "Market/Tech/CRSI.h"
+#include "Market/Tech/CVolume.h"
+#include "Market/Tech/CWR.h"
 
 // The indicator calculators beside the K-line bars. Each calculator keeps the bars it was built
 // over alive, so every reset and rebuild replaces all ten: none may hold on to another
@@ -10,31 +17,45 @@
 
 namespace {
 
-// In the order they are rebuilt.
-std::array<DataEngine::Ref<TechLine>*, 10> calculators(DataEngine& e)
+template <typename Calculator>
+void rebuild(DataEngine::Ref<Calculator>& slot, const DataEngine::Ref<KLineArray>& bars, int32_t cycle)
 {
-    return {&e.m_ma, &e.m_cci, &e.m_bias, &e.m_rsi, &e.m_kdj,
-            &e.m_macd, &e.m_vol, &e.m_boll, &e.m_wr, &e.m_dma};
+    slot.reset();
+    auto calculator = std::make_shared<Calculator>();
+    calculator->setM_klines(bars);
+    calculator->calculate(cycle);
+    slot = std::move(calculator);
 }
 
 } // namespace
 
 void DataEngine::_calcKTech(int32_t cycle)
 {
-    for (Ref<TechLine>* slot : calculators(*this)) {
-        slot->reset();
-        auto calculator = std::make_shared<TechLine>();
-        calculator->setM_klines(stk_kline);
-        calculator->calculate(cycle);
-        *slot = std::move(calculator);
-    }
+    rebuild(m_ma, stk_kline, cycle);
+    rebuild(m_cci, stk_kline, cycle);
+    rebuild(m_bias, stk_kline, cycle);
+    rebuild(m_rsi, stk_kline, cycle);
+    rebuild(m_kdj, stk_kline, cycle);
+    rebuild(m_macd, stk_kline, cycle);
+    rebuild(m_vol, stk_kline, cycle);
+    rebuild(m_boll, stk_kline, cycle);
+    rebuild(m_wr, stk_kline, cycle);
+    rebuild(m_dma, stk_kline, cycle);
 }
 
 void DataEngine::clearKlineData()
 {
     stk_kline.reset();
-    for (Ref<TechLine>* slot : calculators(*this))
-        slot->reset();
+    m_ma.reset();
+    m_cci.reset();
+    m_bias.reset();
+    m_rsi.reset();
+    m_kdj.reset();
+    m_macd.reset();
+    m_vol.reset();
+    m_boll.reset();
+    m_wr.reset();
+    m_dma.reset();
     stockERList.clear();
     strBSInfo.clear();
     for (int32_t* date : {&ddxBeginDate, &ddxEndDate, &ddyBeginDate, &ddyEndDate, &ddzBeginDate,

@@ -2,8 +2,13 @@
 
 #include "Market/DataProvider/KLineItem.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 // The root of the indicator calculators. A calculator keeps the bar array it was given alive
 // for as long as it lives, even after the engine has moved on to another array, because the
@@ -21,6 +26,63 @@ public:
 
     const std::shared_ptr<const KLineArray>& m_klines() const { return m_klines_; }
     void setM_klines(std::shared_ptr<const KLineArray> klines) { m_klines_ = std::move(klines); }
+
+protected:
+    // The price fields one calculation reads: the bars' own prices, or the ex-rights prices
+    // that the stock chart writes into day bars. A calculation never mixes the two.
+    struct PriceFields {
+        int32_t KLineItem::*high;
+        int32_t KLineItem::*low;
+        int32_t KLineItem::*close;
+    };
+    // Ex-rights prices apply to day bars of stocks and funds while an adjusted mode is chosen;
+    // indexes and one futures kind have none.
+    static PriceFields priceFields(int32_t cycle);
+
+    // The bars to compute over; none held reads as no bars.
+    std::span<const KLineItem> bars() const;
+
+    template <typename Record>
+    static const Record* valueAt(const std::vector<Record>& records, int32_t index)
+    {
+        if (index < 0 || static_cast<size_t>(index) >= records.size())
+            return nullptr;
+        return &records[static_cast<size_t>(index)];
+    }
+
+    // The index of the oldest record of the window of `count` records whose newest lies
+    // `offset` records back from the newest; none when the window reaches past the oldest.
+    static std::optional<size_t> windowStart(size_t held, int32_t count, int32_t offset);
+
+    // How a range starts: from the window's first record alone, or from fixed start values
+    // that every record of the window, the first included, may widen.
+    enum class Seed { FirstRecord, StartValues };
+
+    // The range of a calculator's lines (`lines(record)` gives them as an array) over the
+    // window. An empty window answers the start values. Comparisons are strict.
+    template <typename T, typename Record, typename Lines>
+    static bool rangeOf(std::span<const Record> records, int32_t count, int32_t offset,
+                        const Lines& lines, Seed seed, T startMax, T startMin, T& max, T& min)
+    {
+        const std::optional<size_t> first = windowStart(records.size(), count, offset);
+        if (!first)
+            return false;
+        T hi = startMax;
+        T lo = startMin;
+        const size_t end = *first + static_cast<size_t>(count);
+        for (size_t i = *first; i < end; ++i) {
+            const auto values = lines(records[i]);
+            const auto [least, most] = std::minmax_element(values.begin(), values.end());
+            const bool seeds = seed == Seed::FirstRecord && i == *first;
+            if (seeds || *most > hi)
+                hi = *most;
+            if (seeds || *least < lo)
+                lo = *least;
+        }
+        max = hi;
+        min = lo;
+        return true;
+    }
 
 private:
     std::shared_ptr<const KLineArray> m_klines_;

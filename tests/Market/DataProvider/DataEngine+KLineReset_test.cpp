@@ -1,7 +1,16 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Market/DataProvider/EngineTestFixture.h"
-#include "Market/Tech/TechLine.h"
+#include "Market/Tech/CBIAS.h"
+#include "Market/Tech/CBOLL.h"
+#include "Market/Tech/CCCI.h"
+#include "Market/Tech/CDMA.h"
+#include "Market/Tech/CKDJ.h"
+#include "Market/Tech/CMA.h"
+#include "Market/Tech/CMACD.h"
+#include "Market/Tech/CRSI.h"
+#include "Market/Tech/CVolume.h"
+#include "Market/Tech/CWR.h"
 
 #include <gtest/gtest.h>
 

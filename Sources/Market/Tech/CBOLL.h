@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Market/Tech/BOLL_VALUE.h"
+#include "Market/Tech/TechLine.h"
+
+// Bollinger bands over 26 bars, two standard deviations wide, in price units; drawn over the
+// candles in place of the moving averages.
+class CBOLL : public TechLine {
+public:
+    const int32_t m_nBOLL1 = 26, m_nPNum = 2;
+
+    void calculate(int32_t cycle) override;
+    const BOLL_VALUE* getValue(int32_t index) const { return valueAt(m_BollValue_, index); }
+    // Over the three bands; the zero bars before the first full window never pull the minimum
+    // to 0.
+    bool getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const;
+    const std::vector<BOLL_VALUE>& m_BollValue() const { return m_BollValue_; }
+
+private:
+    BOLL_VALUE bands(std::span<const KLineItem> window, int32_t KLineItem::*close,
+                     float scale) const;
+
+    std::vector<BOLL_VALUE> m_BollValue_;
+};

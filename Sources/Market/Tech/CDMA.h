@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Market/Tech/DMA_VALUE.h"
+#include "Market/Tech/TechLine.h"
+
+// DMA: the 10-bar average of the close less the 50-bar one, and the 10-bar average of that
+// difference.
+class CDMA : public TechLine {
+public:
+    const int32_t m_nDMA1 = 10, m_nDMA2 = 50;
+
+    void calculate(int32_t cycle) override;
+    const DMA_VALUE* getValue(int32_t index) const { return valueAt(m_DMAValue_, index); }
+    // Over DDD and AMA; the zeros of the early bars count.
+    bool getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const;
+    const std::vector<DMA_VALUE>& m_DMAValue() const { return m_DMAValue_; }
+
+private:
+    std::vector<DMA_VALUE> m_DMAValue_;
+};

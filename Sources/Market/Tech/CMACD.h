@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Market/Tech/MACD_VALUE.h"
+#include "Market/Tech/TechLine.h"
+
+// MACD: the difference of a 12-bar and a 26-bar exponential average and its 9-bar average.
+class CMACD : public TechLine {
+public:
+    const int32_t m_nEMA1Days = 12, m_nEMA2Days = 26, m_nDIFDays = 9;
+
+    void calculate(int32_t cycle) override;
+    const MACD_VALUE* getValue(int32_t index) const { return valueAt(m_macdValue_, index); }
+    // Over DIF, DEA and the histogram value 2 x (DIF - DEA).
+    bool getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const;
+    const std::vector<MACD_VALUE>& m_macdValue() const { return m_macdValue_; }
+
+private:
+    std::vector<MACD_VALUE> m_macdValue_;
+};

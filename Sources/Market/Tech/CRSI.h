@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Market/Tech/RSI_VALUE.h"
+#include "Market/Tech/TechLine.h"
+
+// RSI over 6, 12 and 24 bars: the share of rises in all the close's moves, each bar summed
+// afresh from its own last moves (no smoothing carried between bars).
+class CRSI : public TechLine {
+public:
+    const int32_t m_nRSI1 = 6, m_nRSI2 = 12, m_nRSI3 = 24;
+
+    void calculate(int32_t cycle) override;
+    const RSI_VALUE* getValue(int32_t index) const { return valueAt(m_rsiValue_, index); }
+    bool getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const;
+    const std::vector<RSI_VALUE>& m_rsiValue() const { return m_rsiValue_; }
+
+private:
+    RSI_VALUE valueAtBar(std::span<const KLineItem> bars, size_t j,
+                         int32_t KLineItem::*close) const;
+
+    std::vector<RSI_VALUE> m_rsiValue_;
+};

@@ -1,0 +1,253 @@
+// The indicator rebuild that follows every K-line answer: all ten calculators over the held
+// bars, each calculator alone, and beside them plain double-precision loops of the same shape
+// (moving averages, exponential averages, Wilder's RSI, Bollinger bands) as the floor of what
+// such loops cost. Allocations are counted by the global operator new below.
+#include "Foundation/RunLoop.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/Tech/CBIAS.h"
+#include "Market/Tech/CBOLL.h"
+#include "Market/Tech/CCCI.h"
+#include "Market/Tech/CDMA.h"
+#include "Market/Tech/CKDJ.h"
+#include "Market/Tech/CMA.h"
+#include "Market/Tech/CMACD.h"
+#include "Market/Tech/CRSI.h"
+#include "Market/Tech/CVolume.h"
+#include "Market/Tech/CWR.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+size_t g_allocations = 0;
+
+} // namespace
+
+// Kept out of line, as the deletes below, so that the compiler never pairs malloc() with a
+// delete-expression or a new-expression with free() itself.
+[[gnu::noinline]] void* operator new(size_t size)
+{
+    ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int32_t kDayCycle = 7;
+
+// A random walk of day bars around 10.00 (two digits), the same for every run.
+std::shared_ptr<const KLineArray> walk(size_t n)
+{
+    auto bars = std::make_shared<KLineArray>(n);
+    uint32_t seed = 12345;
+    const auto next = [&seed](int32_t range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(range));
+    };
+    int32_t close = 1000;
+    for (KLineItem& bar : *bars) {
+        close = std::max(100, close + next(41) - 20);
+        bar.close = close;
+        bar.high = close + next(15);
+        bar.low = close - next(15);
+        bar.vol = 1000 + next(100000);
+    }
+    return bars;
+}
+
+// Allocations and bars per second of one benchmark's iterations.
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state) : m_state(state), m_start(g_allocations)
+    {
+    }
+    ~AllocationCounter()
+    {
+        const double runs = static_cast<double>(m_state.iterations());
+        m_state.counters["allocs"] = static_cast<double>(g_allocations - m_start) / runs;
+        m_state.counters["bars/s"] = benchmark::Counter(
+            static_cast<double>(m_state.range(0)) * runs, benchmark::Counter::kIsRate);
+    }
+
+private:
+    benchmark::State& m_state;
+    size_t m_start;
+};
+
+// The calculators read the engine's ex-rights mode. The engine is torn down before the
+// statics it uses at exit, as the application does when it terminates.
+std::shared_ptr<const KLineArray> barsFor(benchmark::State& state)
+{
+    if (!DataEngine::hasInstance()) {
+        RunLoop::main().reset(RunLoop::ClockKind::Manual);
+        DataEngine::Instance().stockERType = 2;
+        std::atexit(DataEngine::destroyInstance);
+    }
+    return walk(static_cast<size_t>(state.range(0)));
+}
+
+template <typename Calculator>
+std::shared_ptr<Calculator> built(const std::shared_ptr<const KLineArray>& bars)
+{
+    auto calculator = std::make_shared<Calculator>();
+    calculator->setM_klines(bars);
+    calculator->calculate(kDayCycle);
+    return calculator;
+}
+
+// As the engine's rebuild does it: a new calculator each, in the engine's order.
+void RebuildAllTen(benchmark::State& state)
+{
+    const auto bars = barsFor(state);
+    const AllocationCounter counter(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(built<CMA>(bars));
+        benchmark::DoNotOptimize(built<CCCI>(bars));
+        benchmark::DoNotOptimize(built<CBIAS>(bars));
+        benchmark::DoNotOptimize(built<CRSI>(bars));
+        benchmark::DoNotOptimize(built<CKDJ>(bars));
+        benchmark::DoNotOptimize(built<CMACD>(bars));
+        benchmark::DoNotOptimize(built<CVolume>(bars));
+        benchmark::DoNotOptimize(built<CBOLL>(bars));
+        benchmark::DoNotOptimize(built<CWR>(bars));
+        benchmark::DoNotOptimize(built<CDMA>(bars));
+    }
+}
+BENCHMARK(RebuildAllTen)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+template <typename Calculator>
+void Alone(benchmark::State& state)
+{
+    const auto bars = barsFor(state);
+    const AllocationCounter counter(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(built<Calculator>(bars));
+}
+#define HY_ALONE(Calculator)                                                                   \
+    BENCHMARK_TEMPLATE(Alone, Calculator)                                                      \
+        ->Arg(150)                                                                             \
+        ->Arg(10000)                                                                           \
+        ->Arg(1000000)                                                                         \
+        ->Unit(benchmark::kMicrosecond)
+HY_ALONE(CMA);
+HY_ALONE(CVolume);
+HY_ALONE(CMACD);
+HY_ALONE(CBOLL);
+HY_ALONE(CDMA);
+HY_ALONE(CKDJ);
+HY_ALONE(CRSI);
+HY_ALONE(CBIAS);
+HY_ALONE(CCCI);
+HY_ALONE(CWR);
+
+// The baselines: textbook double-precision loops over the same closes, each writing one array
+// of results per run.
+
+// Four simple moving averages through running sums (the shape of the MA calculator).
+void BaselineSMA(benchmark::State& state)
+{
+    const auto bars = barsFor(state);
+    const size_t n = bars->size();
+    constexpr size_t periods[] = {5, 10, 20, 30};
+    const AllocationCounter counter(state);
+    for (auto _ : state) {
+        std::vector<double> out(n * 4);
+        double sums[4] = {};
+        for (size_t j = 0; j < n; ++j) {
+            for (size_t p = 0; p < 4; ++p) {
+                sums[p] += (*bars)[j].close;
+                if (j >= periods[p])
+                    sums[p] -= (*bars)[j - periods[p]].close;
+                out[j * 4 + p] = sums[p] / static_cast<double>(std::min(j + 1, periods[p]));
+            }
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BaselineSMA)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// The 12- and 26-bar EMAs, their difference and its 9-bar EMA (the shape of MACD).
+void BaselineEMA(benchmark::State& state)
+{
+    const auto bars = barsFor(state);
+    const size_t n = bars->size();
+    const AllocationCounter counter(state);
+    for (auto _ : state) {
+        std::vector<double> out(n * 2);
+        double fast = (*bars)[0].close, slow = fast, signal = 0;
+        for (size_t j = 0; j < n; ++j) {
+            const double price = (*bars)[j].close / 1000.0;
+            fast += (2.0 / 13.0) * (price - fast);
+            slow += (2.0 / 27.0) * (price - slow);
+            signal += 0.2 * ((fast - slow) - signal);
+            out[j * 2] = fast - slow;
+            out[j * 2 + 1] = signal;
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BaselineEMA)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// Wilder's smoothed RSI over 6, 12 and 24 bars: constant work per bar.
+void BaselineRSI(benchmark::State& state)
+{
+    const auto bars = barsFor(state);
+    const size_t n = bars->size();
+    constexpr double periods[] = {6, 12, 24};
+    const AllocationCounter counter(state);
+    for (auto _ : state) {
+        std::vector<double> out(n * 3);
+        double up[3] = {}, down[3] = {};
+        for (size_t j = 1; j < n; ++j) {
+            const double move = (*bars)[j].close - (*bars)[j - 1].close;
+            for (size_t p = 0; p < 3; ++p) {
+                up[p] += (std::max(move, 0.0) - up[p]) / periods[p];
+                down[p] += (std::max(-move, 0.0) - down[p]) / periods[p];
+                const double total = up[p] + down[p];
+                out[j * 3 + p] = total > 0 ? 100.0 * up[p] / total : 100.0;
+            }
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BaselineRSI)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// 26-bar Bollinger bands, two deviations wide, visiting each window twice (the same loops as
+// the Bollinger calculator).
+void BaselineBollinger(benchmark::State& state)
+{
+    const auto bars = barsFor(state);
+    const size_t n = bars->size();
+    constexpr size_t period = 26;
+    const AllocationCounter counter(state);
+    for (auto _ : state) {
+        std::vector<double> out(n * 3);
+        for (size_t j = period; j < n; ++j) {
+            double sum = 0;
+            for (size_t k = j + 1 - period; k <= j; ++k)
+                sum += (*bars)[k].close;
+            const double mean = sum / period;
+            double squares = 0;
+            for (size_t k = j + 1 - period; k <= j; ++k) {
+                const double d = (*bars)[k].close - mean;
+                squares += d * d;
+            }
+            const double sd = std::sqrt(squares / period);
+            out[j * 3] = mean / 100;
+            out[j * 3 + 1] = (mean + 2 * sd) / 100;
+            out[j * 3 + 2] = (mean - 2 * sd) / 100;
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BaselineBollinger)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
