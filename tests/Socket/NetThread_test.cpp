@@ -313,7 +313,8 @@ TEST_F(NetThreadTest, QueuesNothingWithoutAThreadOrBytes)
     EXPECT_EQ(SendNetAsk(&byte, 1), 0);
     EXPECT_EQ(getAskNum(), 0);
     EXPECT_EQ(InitialInstance(callback(), token.weak()), 0);  // empty server list
-    ASSERT_TRUE(start(refusedPort()));
+    // A live server keeps the first thread running while the second start is refused.
+    ASSERT_TRUE(start(server.port()));
     EXPECT_EQ(SendNetAsk(&byte, 0), 0);
     EXPECT_EQ(InitialInstance(callback(), token.weak()), 0);  // one thread at a time
 }
