@@ -1,0 +1,3 @@
+#pragma once
+#include "Graphics/Color.h"
+using UIColor = Color;

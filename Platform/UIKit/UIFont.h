@@ -1,0 +1,3 @@
+#pragma once
+#include "Graphics/Font.h"
+using UIFont = Font;
