@@ -21,7 +21,8 @@ bool FrameRenderer::render(bool force) {
     const Size before = surface_.size();
     resizeToScreen();
     const bool resized = before != surface_.size();
-    if (!force && !resized && !blank_ && (window == nullptr || !window->needsFrame())) {
+    const bool changed = window != nullptr && (window->needsFrame() || UIViewAnimation::isRunning());
+    if (!force && !resized && !blank_ && !changed) {
         return false;
     }
     blank_ = false;

@@ -7,7 +7,8 @@ class UIWindow;
 // Turns the key window into a picture of the screen: the status bar strip on top when shown,
 // the window beneath. Views are drawn again only when they were invalidated; the picture is put
 // together anew from the views' pictures whenever anything in the tree changed. The picture
-// follows the screen's size when the screen turns.
+// follows the screen's size when the screen turns. While an animation tweens, every frame is
+// rendered.
 class FrameRenderer {
 public:
     FrameRenderer();

@@ -106,34 +106,35 @@ void UIView::drawContent() {
 }
 
 void UIView::composite(cairo_t* cr) const {
-    if (hidden_ || alpha_ <= 0) {
+    const ViewAppearance shown = presentation();
+    if (hidden_ || shown.alpha <= 0) {
         return;
     }
     cairo_save(cr);
-    cairo_translate(cr, center_.x, center_.y);
-    if (!transform_.isIdentity()) {
+    cairo_translate(cr, shown.center.x, shown.center.y);
+    if (!shown.transform.isIdentity()) {
+        const CGAffineTransform& t = shown.transform;
         cairo_matrix_t matrix;
-        cairo_matrix_init(&matrix, transform_.a, transform_.b, transform_.c, transform_.d, transform_.tx,
-                          transform_.ty);
+        cairo_matrix_init(&matrix, t.a, t.b, t.c, t.d, t.tx, t.ty);
         cairo_transform(cr, &matrix);
     }
-    cairo_translate(cr, -bounds_.width / 2, -bounds_.height / 2);
-    const bool translucent = alpha_ < 1;
+    cairo_translate(cr, -shown.bounds.width / 2, -shown.bounds.height / 2);
+    const bool translucent = shown.alpha < 1;
     if (translucent) {
         cairo_push_group(cr);
     }
-    compositeContent(cr);
+    compositeContent(cr, shown.bounds);
     if (translucent) {
         cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, alpha_);
+        cairo_paint_with_alpha(cr, shown.alpha);
     }
     cairo_restore(cr);
 }
 
 // In the view's area (origin at the top left of what it shows): background, picture, subviews,
 // then the border over all of them, as a layer stacks them.
-void UIView::compositeContent(cairo_t* cr) const {
-    const Rect area{0, 0, bounds_.width, bounds_.height};
+void UIView::compositeContent(cairo_t* cr, const Rect& bounds) const {
+    const Rect area{0, 0, bounds.width, bounds.height};
     const double radius = layer_.cornerRadius();
     if (backgroundColor_.alpha > 0) {
         addRoundedRect(cr, area, radius);
@@ -149,7 +150,7 @@ void UIView::compositeContent(cairo_t* cr) const {
         cairo_paint(cr);
     }
     cairo_save(cr);
-    cairo_translate(cr, -bounds_.x, -bounds_.y);
+    cairo_translate(cr, -bounds.x, -bounds.y);
     for (const auto& view : subviews_) {
         view->composite(cr);
     }

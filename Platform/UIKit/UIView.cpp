@@ -20,6 +20,7 @@ Rect UIView::frame() const {
 
 // With a transform only the centre follows the frame: the size of a turned view is its bounds'.
 void UIView::setFrame(const Rect& frame) {
+    willAnimate();
     center_ = {frame.x + frame.width / 2, frame.y + frame.height / 2};
     if (transform_.isIdentity()) {
         setBounds({bounds_.x, bounds_.y, frame.width, frame.height});
@@ -28,6 +29,7 @@ void UIView::setFrame(const Rect& frame) {
 }
 
 void UIView::setBounds(const Rect& bounds) {
+    willAnimate();
     const Size old = bounds_.size();
     bounds_ = bounds;
     if (old != bounds_.size()) {
@@ -37,11 +39,13 @@ void UIView::setBounds(const Rect& bounds) {
 }
 
 void UIView::setCenter(Point center) {
+    willAnimate();
     center_ = center;
     setNeedsComposite();
 }
 
 void UIView::setTransform(const CGAffineTransform& transform) {
+    willAnimate();
     transform_ = transform;
     setNeedsComposite();
 }
@@ -299,6 +303,7 @@ void UIView::setHidden(bool hidden) {
 }
 
 void UIView::setAlpha(double alpha) {
+    willAnimate();
     alpha_ = std::clamp(alpha, 0.0, 1.0);
     setNeedsComposite();
 }

@@ -5,6 +5,7 @@
 #include "UIKit/CALayer.h"
 #include "UIKit/CGAffineTransform.h"
 #include "UIKit/UIResponder.h"
+#include "UIKit/UIViewAnimation.h"
 
 #include <memory>
 #include <vector>
@@ -140,6 +141,9 @@ public:
     void setNeedsComposite();
     // Whether anything in the tree below has changed since the last frame.
     bool needsFrame() const { return subtreeChanged_; }
+    // The geometry and alpha drawn now: the model values, or a point on the way to them while
+    // an animation tweens.
+    ViewAppearance presentation() const;
 
 private:
     void attach(const std::shared_ptr<UIView>& view, size_t index);
@@ -154,9 +158,11 @@ private:
     Point fromSuperview(Point point) const;
     Point toRoot(Point point) const;
     Point fromRoot(Point point) const;
+    // Called before an animatable property changes.
+    void willAnimate();
     void drawContent();
     bool drawsContent() const;
-    void compositeContent(cairo_t* cr) const;
+    void compositeContent(cairo_t* cr, const Rect& bounds) const;
 
     Point center_;
     Rect bounds_;
@@ -178,4 +184,5 @@ private:
     bool needsLayout_ = true;
     bool subtreeChanged_ = true;
     std::unique_ptr<Surface> content_;
+    std::optional<ViewTween> tween_;
 };
