@@ -19,15 +19,16 @@ void UIApplication::setKeyWindow(const std::shared_ptr<UIWindow>& window) {
     keyWindow_ = window;
 }
 
-void UIApplication::post(const char* name) {
+// The delegate hears an event before the observers do.
+void UIApplication::tell(void (UIApplicationDelegate::*event)(UIApplication&), const char* name) {
+    if (delegate_ != nullptr) {
+        (delegate_->*event)(*this);
+    }
     NotificationCenter::defaultCenter().post(name, this);
 }
 
 void UIApplication::finishLaunching() {
-    if (delegate_ != nullptr) {
-        delegate_->applicationDidFinishLaunching(*this);
-    }
-    post(UIApplicationDidFinishLaunchingNotification);
+    tell(&UIApplicationDelegate::applicationDidFinishLaunching, UIApplicationDidFinishLaunchingNotification);
 }
 
 void UIApplication::becomeActive() {
@@ -35,10 +36,7 @@ void UIApplication::becomeActive() {
         return;
     }
     state_ = UIApplicationState::Active;
-    if (delegate_ != nullptr) {
-        delegate_->applicationDidBecomeActive(*this);
-    }
-    post(UIApplicationDidBecomeActiveNotification);
+    tell(&UIApplicationDelegate::applicationDidBecomeActive, UIApplicationDidBecomeActiveNotification);
 }
 
 // Fingers still down are cancelled: the application no longer takes touches.
@@ -50,10 +48,7 @@ void UIApplication::resignActive() {
     if (UIWindow* window = keyWindow()) {
         window->cancelAllTouches();
     }
-    if (delegate_ != nullptr) {
-        delegate_->applicationWillResignActive(*this);
-    }
-    post(UIApplicationWillResignActiveNotification);
+    tell(&UIApplicationDelegate::applicationWillResignActive, UIApplicationWillResignActiveNotification);
 }
 
 void UIApplication::enterBackground() {
@@ -62,10 +57,7 @@ void UIApplication::enterBackground() {
     }
     resignActive();
     state_ = UIApplicationState::Background;
-    if (delegate_ != nullptr) {
-        delegate_->applicationDidEnterBackground(*this);
-    }
-    post(UIApplicationDidEnterBackgroundNotification);
+    tell(&UIApplicationDelegate::applicationDidEnterBackground, UIApplicationDidEnterBackgroundNotification);
 }
 
 void UIApplication::enterForeground() {
@@ -73,25 +65,16 @@ void UIApplication::enterForeground() {
         return;
     }
     state_ = UIApplicationState::Inactive;
-    if (delegate_ != nullptr) {
-        delegate_->applicationWillEnterForeground(*this);
-    }
-    post(UIApplicationWillEnterForegroundNotification);
+    tell(&UIApplicationDelegate::applicationWillEnterForeground, UIApplicationWillEnterForegroundNotification);
     becomeActive();
 }
 
 void UIApplication::terminate() {
-    if (delegate_ != nullptr) {
-        delegate_->applicationWillTerminate(*this);
-    }
-    post(UIApplicationWillTerminateNotification);
+    tell(&UIApplicationDelegate::applicationWillTerminate, UIApplicationWillTerminateNotification);
 }
 
 void UIApplication::receiveMemoryWarning() {
-    if (delegate_ != nullptr) {
-        delegate_->applicationDidReceiveMemoryWarning(*this);
-    }
-    post(UIApplicationDidReceiveMemoryWarningNotification);
+    tell(&UIApplicationDelegate::applicationDidReceiveMemoryWarning, UIApplicationDidReceiveMemoryWarningNotification);
 }
 
 void UIApplication::setStatusBarHidden(bool hidden, bool) {
@@ -112,7 +95,7 @@ void UIApplication::setStatusBarOrientation(UIInterfaceOrientation orientation, 
     if (UIWindow* window = keyWindow()) {
         window->setFrame(UIScreen::mainScreen().bounds());
     }
-    post(UIApplicationDidChangeStatusBarOrientationNotification);
+    NotificationCenter::defaultCenter().post(UIApplicationDidChangeStatusBarOrientationNotification, this);
 }
 
 bool UIApplication::openURL(const std::string& url) {

@@ -79,7 +79,7 @@ public:
 
 private:
     UIApplication() = default;
-    void post(const char* name);
+    void tell(void (UIApplicationDelegate::*event)(UIApplication&), const char* name);
 
     UIApplicationDelegate* delegate_ = nullptr;
     std::weak_ptr<UIWindow> keyWindow_;
