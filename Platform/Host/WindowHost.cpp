@@ -32,6 +32,8 @@ WindowHost::~WindowHost() {
     }
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
+    }
+    if (videoStarted_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
@@ -42,6 +44,7 @@ bool WindowHost::open() {
         hylog("window: no video device: %s", SDL_GetError());
         return false;
     }
+    videoStarted_ = true;
     const Rect screen = UIScreen::mainScreen().bounds();
     window_ = SDL_CreateWindow("hongyue", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(screen.width),
                                int(screen.height), 0);

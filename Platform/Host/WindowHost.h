@@ -42,5 +42,6 @@ private:
     int textureWidth_ = 0;
     int textureHeight_ = 0;
     bool mouseDown_ = false;
+    bool videoStarted_ = false;
     TimerRef frameTimer_;
 };

@@ -1,6 +1,5 @@
 #include "UIKit/UIApplication.h"
 
-#include "Foundation/Log.h"
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/UIApplicationDelegate.h"
 #include "UIKit/UIScreen.h"
@@ -99,7 +98,6 @@ void UIApplication::setStatusBarOrientation(UIInterfaceOrientation orientation, 
 }
 
 bool UIApplication::openURL(const std::string& url) {
-    hylog("openURL: %s", url.c_str());
     openedURLs_.push_back(url);
     return urlHandler_ == nullptr || urlHandler_(url);
 }

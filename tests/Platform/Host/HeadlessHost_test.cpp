@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -174,6 +175,36 @@ TEST_F(HeadlessHostTest, TurningToLandscapeRendersTheWiderScreen) {
     ASSERT_EQ(picture.width(), 480);
     ASSERT_EQ(picture.height(), 320);
     EXPECT_TRUE(pixelNear(picture, 420, 270, kRed));
+}
+
+// Lays its one subview out to fill its width, and writes down the order of its passes.
+class LaidOutView : public UIView {
+public:
+    using UIView::UIView;
+    void layoutSubviews() override {
+        passes.push_back("layout");
+        if (!subviews().empty()) {
+            subviews().front()->setFrame({0, 0, bounds().width, 10});
+        }
+    }
+    void drawRect(const Rect&) override { passes.push_back("draw"); }
+    std::vector<std::string> passes;
+};
+
+TEST_F(HeadlessHostTest, LayoutRunsBeforeDrawingAfterASizeChangeOrARequest) {
+    auto view = std::make_shared<LaidOutView>(Rect{0, 20, 100, 100});
+    auto child = std::make_shared<UIView>();
+    view->addSubview(child);
+    window->addSubview(view);
+    host.render();
+    EXPECT_EQ(child->frame().width, 100);
+    view->setFrame({0, 20, 200, 100});
+    host.render();
+    EXPECT_EQ(child->frame().width, 200);
+    view->setNeedsLayout();
+    host.render();
+    host.render();
+    EXPECT_EQ(view->passes, (std::vector<std::string>{"layout", "draw", "layout", "draw", "layout"}));
 }
 
 class PinchView : public UIView {
