@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Host/FrameRenderer.h"
+#include "Foundation/RunLoop.h"
+#include "UIKit/UITouch.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+// Shows the application in a desktop window through SDL2: the same picture the headless host
+// renders, the left mouse button as the finger, the window's focus as becoming and resigning
+// active, R to turn the screen between upright and landscape, closing the window to terminate.
+// Addresses the application opens go to the desktop's opener. Animations tween.
+class WindowHost {
+public:
+    WindowHost();
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // Opens the window; false (logged) when there is no video device.
+    bool open();
+    // Launches the application and runs the main loop until the window closes (or the time
+    // is up, when seconds is above 0).
+    void run(double seconds = 0);
+    // One frame's work: the events waiting, then the picture when it changed.
+    void pump();
+
+private:
+    void handle(const SDL_Event& event);
+    void touch(int x, int y, UITouchPhase phase);
+    void rotate();
+    void present();
+    void fitWindow();
+
+    FrameRenderer renderer_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureWidth_ = 0;
+    int textureHeight_ = 0;
+    bool mouseDown_ = false;
+    bool videoStarted_ = false;
+    TimerRef frameTimer_;
+};

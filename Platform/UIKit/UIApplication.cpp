@@ -1,0 +1,107 @@
+#include "UIKit/UIApplication.h"
+
+#include "Foundation/NotificationCenter.h"
+#include "UIKit/UIApplicationDelegate.h"
+#include "UIKit/UIScreen.h"
+#include "UIKit/UIWindow.h"
+
+UIApplication& UIApplication::sharedApplication() {
+    static UIApplication application;
+    return application;
+}
+
+UIWindow* UIApplication::keyWindow() const {
+    return keyWindow_.lock().get();
+}
+
+void UIApplication::setKeyWindow(const std::shared_ptr<UIWindow>& window) {
+    keyWindow_ = window;
+}
+
+// The delegate hears an event before the observers do.
+void UIApplication::tell(void (UIApplicationDelegate::*event)(UIApplication&), const char* name) {
+    if (delegate_ != nullptr) {
+        (delegate_->*event)(*this);
+    }
+    NotificationCenter::defaultCenter().post(name, this);
+}
+
+void UIApplication::finishLaunching() {
+    tell(&UIApplicationDelegate::applicationDidFinishLaunching, UIApplicationDidFinishLaunchingNotification);
+}
+
+void UIApplication::becomeActive() {
+    if (state_ == UIApplicationState::Active) {
+        return;
+    }
+    state_ = UIApplicationState::Active;
+    tell(&UIApplicationDelegate::applicationDidBecomeActive, UIApplicationDidBecomeActiveNotification);
+}
+
+// Fingers still down are cancelled: the application no longer takes touches.
+void UIApplication::resignActive() {
+    if (state_ != UIApplicationState::Active) {
+        return;
+    }
+    state_ = UIApplicationState::Inactive;
+    if (UIWindow* window = keyWindow()) {
+        window->cancelAllTouches();
+    }
+    tell(&UIApplicationDelegate::applicationWillResignActive, UIApplicationWillResignActiveNotification);
+}
+
+void UIApplication::enterBackground() {
+    if (state_ == UIApplicationState::Background) {
+        return;
+    }
+    resignActive();
+    state_ = UIApplicationState::Background;
+    tell(&UIApplicationDelegate::applicationDidEnterBackground, UIApplicationDidEnterBackgroundNotification);
+}
+
+void UIApplication::enterForeground() {
+    if (state_ != UIApplicationState::Background) {
+        return;
+    }
+    state_ = UIApplicationState::Inactive;
+    tell(&UIApplicationDelegate::applicationWillEnterForeground, UIApplicationWillEnterForegroundNotification);
+    becomeActive();
+}
+
+void UIApplication::terminate() {
+    tell(&UIApplicationDelegate::applicationWillTerminate, UIApplicationWillTerminateNotification);
+}
+
+void UIApplication::receiveMemoryWarning() {
+    tell(&UIApplicationDelegate::applicationDidReceiveMemoryWarning, UIApplicationDidReceiveMemoryWarningNotification);
+}
+
+void UIApplication::setStatusBarHidden(bool hidden, bool) {
+    if (statusBarHidden_ == hidden) {
+        return;
+    }
+    statusBarHidden_ = hidden;
+    if (UIWindow* window = keyWindow()) {
+        window->setNeedsComposite();
+    }
+}
+
+void UIApplication::setStatusBarOrientation(UIInterfaceOrientation orientation, bool) {
+    if (orientation_ == orientation) {
+        return;
+    }
+    orientation_ = orientation;
+    if (UIWindow* window = keyWindow()) {
+        window->setFrame(UIScreen::mainScreen().bounds());
+    }
+    NotificationCenter::defaultCenter().post(UIApplicationDidChangeStatusBarOrientationNotification, this);
+}
+
+bool UIApplication::openURL(const std::string& url) {
+    openedURLs_.push_back(url);
+    return urlHandler_ == nullptr || urlHandler_(url);
+}
+
+void UIApplication::reset() {
+    *this = UIApplication();
+}

@@ -1,0 +1,98 @@
+#include "UIKit/UIImage.h"
+
+#include "Foundation/Paths.h"
+#include "Graphics/GraphicsContext.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+// One axis of a stretchable picture: where each source slice goes in the destination.
+struct Slice {
+    double source = 0;
+    double sourceLength = 0;
+    double dest = 0;
+    double destLength = 0;
+};
+
+// A cap of 0 (or one leaving no column to stretch) stretches the whole length.
+std::vector<Slice> slices(double imageLength, int cap, double destStart, double destLength) {
+    if (cap <= 0 || cap + 1 > imageLength) {
+        return {{0, imageLength, destStart, destLength}};
+    }
+    const double end = imageLength - cap - 1;
+    const double middle = std::max(destLength - cap - end, 0.0);
+    return {{0, double(cap), destStart, double(cap)},
+            {double(cap), 1, destStart + cap, middle},
+            {double(cap) + 1, end, destStart + cap + middle, end}};
+}
+
+}  // namespace
+
+std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<UIImage>> cache;
+    const auto found = cache.find(name);
+    if (found != cache.end()) {
+        return found->second;
+    }
+    auto image = imageWithContentsOfFile(Paths::resourcePath(name));
+    if (image != nullptr) {
+        cache.emplace(name, image);
+    }
+    return image;
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::string& path) {
+    std::shared_ptr<const Surface> surface = Surface::readPng(path);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    return std::make_shared<UIImage>(std::move(surface));
+}
+
+UIImage::UIImage(std::shared_ptr<const Surface> surface, int leftCapWidth, int topCapHeight)
+    : surface_(std::move(surface)), leftCap_(leftCapWidth), topCap_(topCapHeight) {}
+
+std::shared_ptr<UIImage> UIImage::stretchableImage(int leftCapWidth, int topCapHeight) const {
+    return std::make_shared<UIImage>(surface_, leftCapWidth, topCapHeight);
+}
+
+namespace {
+
+// A piece of the picture as a picture of its own, so that stretching it repeats its own edge
+// pixels and never blends in its neighbours'.
+Surface cut(const Surface& picture, const Slice& h, const Slice& v) {
+    Surface piece(int(h.sourceLength), int(v.sourceLength));
+    cairo_t* cr = cairo_create(piece.cairoSurface());
+    cairo_set_source_surface(cr, picture.cairoSurface(), -h.source, -v.source);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return piece;
+}
+
+}  // namespace
+
+void UIImage::drawInRect(const Rect& rect) const {
+    GraphicsContext* context = GraphicsContext::current();
+    if (context == nullptr) {
+        return;
+    }
+    const Size own = size();
+    if (leftCap_ <= 0 && topCap_ <= 0) {
+        context->drawImage(*surface_, rect);
+        return;
+    }
+    for (const Slice& h : slices(own.width, leftCap_, rect.x, rect.width)) {
+        for (const Slice& v : slices(own.height, topCap_, rect.y, rect.height)) {
+            if (h.destLength > 0 && v.destLength > 0 && h.sourceLength > 0 && v.sourceLength > 0) {
+                context->drawImage(cut(*surface_, h, v), {h.dest, v.dest, h.destLength, v.destLength});
+            }
+        }
+    }
+}
+
+void UIImage::drawAtPoint(Point point) const {
+    drawInRect({point.x, point.y, size().width, size().height});
+}

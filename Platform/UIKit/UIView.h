@@ -1,0 +1,188 @@
+#pragma once
+
+#include "Graphics/Color.h"
+#include "Graphics/Geometry.h"
+#include "UIKit/CALayer.h"
+#include "UIKit/CGAffineTransform.h"
+#include "UIKit/UIResponder.h"
+#include "UIKit/UIViewAnimation.h"
+
+#include <memory>
+#include <vector>
+
+class Surface;
+class UIWindow;
+typedef struct _cairo cairo_t;
+
+enum UIViewAutoresizing : unsigned {
+    UIViewAutoresizingNone = 0,
+    UIViewAutoresizingFlexibleLeftMargin = 1 << 0,
+    UIViewAutoresizingFlexibleWidth = 1 << 1,
+    UIViewAutoresizingFlexibleRightMargin = 1 << 2,
+    UIViewAutoresizingFlexibleTopMargin = 1 << 3,
+    UIViewAutoresizingFlexibleHeight = 1 << 4,
+    UIViewAutoresizingFlexibleBottomMargin = 1 << 5,
+};
+
+// A rectangle of the screen that draws itself (drawRect) and takes touches. Views form a tree:
+// a view owns its subviews (std::shared_ptr, created with std::make_shared) and knows its
+// superview weakly; later subviews lie on top of earlier ones.
+//
+// Geometry: the bounds are the view's own coordinates, the centre is where the middle of the
+// bounds sits in the superview, and the transform turns or scales the view about that centre.
+// The frame is the upright box of the transformed view in the superview.
+//
+// Drawing: a view draws into its own picture, kept until setNeedsDisplay asks for a new one;
+// a frame puts every visible picture together, each over its background colour and under its
+// subviews and its layer's border.
+class UIView : public UIResponder, public std::enable_shared_from_this<UIView> {
+public:
+    explicit UIView(const Rect& frame = {});
+    ~UIView() override;
+    UIView(const UIView&) = delete;
+    UIView& operator=(const UIView&) = delete;
+
+    // Geometry.
+    Rect frame() const;
+    void setFrame(const Rect& frame);
+    const Rect& bounds() const { return bounds_; }
+    void setBounds(const Rect& bounds);
+    Point center() const { return center_; }
+    void setCenter(Point center);
+    const CGAffineTransform& transform() const { return transform_; }
+    void setTransform(const CGAffineTransform& transform);
+    unsigned autoresizingMask() const { return autoresizingMask_; }
+    void setAutoresizingMask(unsigned mask) { autoresizingMask_ = mask; }
+    bool autoresizesSubviews() const { return autoresizesSubviews_; }
+    void setAutoresizesSubviews(bool autoresizes) { autoresizesSubviews_ = autoresizes; }
+
+    // The tree. A view added elsewhere leaves its old superview first; adding a view to itself
+    // or to one of its descendants is refused.
+    UIView* superview() const { return superview_.lock().get(); }
+    const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
+    UIWindow* window() const;
+    void addSubview(const std::shared_ptr<UIView>& view);
+    void insertSubview(const std::shared_ptr<UIView>& view, int index);
+    // Without the sibling among the subviews, the view goes on top.
+    void insertSubviewBelow(const std::shared_ptr<UIView>& view, const UIView* sibling);
+    void insertSubviewAbove(const std::shared_ptr<UIView>& view, const UIView* sibling);
+    void bringSubviewToFront(const UIView* view);
+    void sendSubviewToBack(const UIView* view);
+    void removeFromSuperview();
+    bool isDescendantOfView(const UIView* view) const;
+    // This view or the first descendant, depth first, with the tag.
+    UIView* viewWithTag(int tag);
+
+    // Appearance.
+    bool isHidden() const { return hidden_; }
+    void setHidden(bool hidden);
+    double alpha() const { return alpha_; }
+    void setAlpha(double alpha);
+    const Color& backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(const Color& color);
+    bool clipsToBounds() const { return layer_.masksToBounds(); }
+    void setClipsToBounds(bool clips) { layer_.setMasksToBounds(clips); }
+    CALayer& layer() { return layer_; }
+    const CALayer& layer() const { return layer_; }
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+    // Touch handling.
+    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+    bool isMultipleTouchEnabled() const { return multipleTouchEnabled_; }
+    void setMultipleTouchEnabled(bool enabled) { multipleTouchEnabled_ = enabled; }
+    bool isExclusiveTouch() const { return exclusiveTouch_; }
+    void setExclusiveTouch(bool exclusive) { exclusiveTouch_ = exclusive; }
+
+    // The deepest visible, touchable view under a point of the bounds, or null: hidden views,
+    // nearly transparent ones and those not taking touches hide their whole subtree.
+    virtual UIView* hitTest(Point point, const UIEvent* event);
+    virtual bool pointInside(Point point, const UIEvent* event) const;
+
+    // Between this view's coordinates and another view's in the same window; a null view is
+    // the window (the tree's root).
+    Point convertPoint(Point point, const UIView* toView) const;
+    Point convertPointFromView(Point point, const UIView* fromView) const;
+    Rect convertRect(const Rect& rect, const UIView* toView) const;
+    Rect convertRectFromView(const Rect& rect, const UIView* fromView) const;
+
+    // The screen whose root view this is; it comes before the superview in the responder chain.
+    void setViewController(UIResponder* controller) { viewController_ = controller; }
+    UIResponder* nextResponder() const override;
+
+    // Drawing. The whole view is drawn anew whatever rectangle is invalidated, and drawRect
+    // always receives the bounds. Invalidations made while a frame draws are kept for the next.
+    void setNeedsDisplay();
+    void setNeedsDisplayInRect(const Rect& rect);
+    bool needsDisplay() const { return needsDisplay_; }
+    // Draws into the current graphics context, in bounds coordinates; the base draws nothing.
+    virtual void drawRect(const Rect& rect);
+
+    // Layout: layoutSubviews runs before the next drawing after setNeedsLayout or a size change.
+    void setNeedsLayout();
+    void layoutIfNeeded();
+    virtual void layoutSubviews() {}
+    virtual Size sizeThatFits(Size size) const { return size; }
+    void sizeToFit();
+
+    // Tree hooks.
+    virtual void didAddSubview(UIView*) {}
+    virtual void willRemoveSubview(UIView*) {}
+    virtual void didMoveToSuperview() {}
+    virtual void didMoveToWindow() {}
+
+    // The frame's passes, run by the window: lays out and draws what was invalidated (top
+    // down, so subviews a view makes while it draws are drawn in the same frame), then paints
+    // the tree into a Cairo context in the superview's coordinates.
+    void displayIfNeeded();
+    void composite(cairo_t* cr) const;
+    // A change that only the next frame's composition shows (position, alpha, layer, order).
+    void setNeedsComposite();
+    // Whether anything in the tree below has changed since the last frame.
+    bool needsFrame() const { return subtreeChanged_; }
+    // The geometry and alpha drawn now: the model values, or a point on the way to them while
+    // an animation tweens.
+    ViewAppearance presentation() const;
+
+private:
+    void attach(const std::shared_ptr<UIView>& view, size_t index);
+    void moveSubview(const UIView* view, bool toFront);
+    size_t indexOf(const UIView* view) const;
+    size_t indexWithout(const UIView* moving, size_t index) const;
+    void notifyMovedToWindow();
+    void boundsSizeChanged(Size old);
+    void autoresize(Size oldSuperSize, Size newSuperSize);
+    // From this view's coordinates to the superview's, and back.
+    Point toSuperview(Point point) const;
+    Point fromSuperview(Point point) const;
+    Point toRoot(Point point) const;
+    Point fromRoot(Point point) const;
+    // Called before an animatable property changes.
+    void willAnimate();
+    void drawContent();
+    bool drawsContent() const;
+    void compositeContent(cairo_t* cr, const Rect& bounds) const;
+
+    Point center_;
+    Rect bounds_;
+    CGAffineTransform transform_;
+    std::weak_ptr<UIView> superview_;
+    std::vector<std::shared_ptr<UIView>> subviews_;
+    UIResponder* viewController_ = nullptr;
+    CALayer layer_{*this};
+    Color backgroundColor_ = Color::clear();
+    double alpha_ = 1;
+    int tag_ = 0;
+    unsigned autoresizingMask_ = UIViewAutoresizingNone;
+    bool autoresizesSubviews_ = true;
+    bool hidden_ = false;
+    bool userInteractionEnabled_ = true;
+    bool multipleTouchEnabled_ = false;
+    bool exclusiveTouch_ = false;
+    bool needsDisplay_ = true;
+    bool needsLayout_ = true;
+    bool subtreeChanged_ = true;
+    std::unique_ptr<Surface> content_;
+    std::optional<ViewTween> tween_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "UIKit/UIView.h"
+
+#include <span>
+#include <vector>
+
+// The root of a view tree, the size of the screen. The key window is the one the host shows and
+// sends touches to. It turns the host's fingers into touches: each finger belongs to the view it
+// came down on, goes through that view's responder chain, and is part of every event until it
+// lifts.
+class UIWindow : public UIView {
+public:
+    // One finger's report from the host, in screen coordinates; ids tell the fingers apart.
+    struct Finger {
+        int id = 0;
+        Point location;
+        UITouchPhase phase = UITouchPhase::Began;
+    };
+
+    explicit UIWindow(const Rect& frame = {});
+    ~UIWindow() override;
+
+    void makeKeyAndVisible();
+    void makeKeyWindow();
+    bool isKeyWindow() const;
+
+    // Delivers one event: the fingers that came down, moved or lifted at the same moment. A
+    // finger that comes down is ignored when it lands on nothing that takes touches, on a view
+    // already holding a finger that takes one at a time, or across an exclusive-touch view.
+    void sendTouches(std::span<const Finger> fingers);
+    // Cancels every finger down (the application stops being active).
+    void cancelAllTouches();
+    int activeTouchCount() const { return int(active_.size()); }
+
+private:
+    struct ActiveTouch {
+        int id = 0;
+        UITouchRef touch;
+    };
+    struct LastTap {
+        std::weak_ptr<UIView> view;
+        Point location;
+        double time = 0;
+        int count = 0;
+    };
+
+    bool accepts(const UIView* view) const;
+    int tapCountFor(const UIView* view, Point location, double now) const;
+    ActiveTouch* find(int id);
+    void deliver(const UITouchSet& touches, UITouchPhase phase, const UIEvent& event);
+
+    std::vector<ActiveTouch> active_;
+    LastTap lastTap_;
+};
