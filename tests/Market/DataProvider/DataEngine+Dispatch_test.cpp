@@ -3,11 +3,9 @@
 #include "Market/DataProvider/AnswerRecorder.h"
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataEngineObserver.h"
-#include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
-#include "Market/DataProvider/RequestData.h"
+#include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/ServerListAnswer.h"
-#include "Socket/ServerInfoList.h"
 #include "quote-server/QuoteReply.h"
 #include "support/BitStreamEncoder.h"
 #include "support/LogCapture.h"
@@ -32,21 +30,17 @@ Bytes concat(std::initializer_list<Bytes> parts)
     return all;
 }
 
-class AnswerDispatch : public EngineTest {
+class AnswerDispatch : public OfflineEngineTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        e = &DataEngine::Instance();
-        ClearServerInfo();
-        e->bInitStatus = false;
+        OfflineEngineTest::SetUp();
         e->observer->attachObserver(&recorder);
     }
     void TearDown() override
     {
         e->observer->deatchObserver(&recorder);
-        ClearServerInfo();
-        EngineTest::TearDown();
+        OfflineEngineTest::TearDown();
     }
 
     void receive(const Bytes& bytes) { e->recvDataFunc(bytes.data(), unsigned(bytes.size())); }
@@ -66,7 +60,6 @@ protected:
     }
     uint8_t currentTag() const { return e->ctag__ & 0x3F; }
 
-    DataEngine* e = nullptr;
     AnswerRecorder recorder;
 };
 
