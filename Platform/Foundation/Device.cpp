@@ -3,8 +3,16 @@
 #include "Foundation/FileIO.h"
 #include "Foundation/TextCoding.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <sstream>
+
+namespace {
+
+// -1: ask the machine; 0 or 1: the answer a test has set.
+std::atomic<int> defaultRouteForTesting = -1;
+
+} // namespace
 
 std::string Device::identifier()
 {
@@ -55,8 +63,15 @@ std::optional<HttpProxySettings> Device::systemHttpProxy()
     return std::nullopt;
 }
 
+void Device::setDefaultRouteForTesting(std::optional<bool> present)
+{
+    defaultRouteForTesting = present ? int(*present) : -1;
+}
+
 bool Device::hasDefaultRoute()
 {
+    if (const int fixed = defaultRouteForTesting; fixed >= 0)
+        return fixed == 1;
     const std::optional<std::string> table = FileIO::read("/proc/net/route");
     if (!table)
         return false;

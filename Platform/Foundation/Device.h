@@ -20,4 +20,6 @@ public:
     static std::optional<HttpProxySettings> parseProxyUrl(const std::string& url);
     // True when the machine has a default route (reachability of the outside world).
     static bool hasDefaultRoute();
+    // Tests decide what hasDefaultRoute answers; nullopt asks the machine again.
+    static void setDefaultRouteForTesting(std::optional<bool> present);
 };

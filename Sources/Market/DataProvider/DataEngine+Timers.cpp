@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdint>
 
-// The seven refresh timers. A tick requests nothing itself: it reaches every receiver, which
-// tells the timers apart by identity and refreshes on the one it follows. The timers target the
-// engine's lifetime, so none ticks after the engine has gone.
+// The seven refresh timers and the sweep of unanswered requests. A tick requests nothing itself:
+// it reaches every receiver, which tells the timers apart by identity and refreshes on the one it
+// follows. The timers target the engine's lifetime, so none ticks after the engine has gone.
 
 namespace {
+
+constexpr double kSweepInterval = 2.3;
 
 // Replaces the timer in the slot with a repeating one of the given interval; its first tick
 // comes one full interval from now.
@@ -34,6 +36,11 @@ void DataEngine::InitTimer()
     };
     for (const auto& [slot, seconds] : timers)
         scheduleRefreshTimer(*this, *slot, seconds);
+
+    if (timerListening)
+        timerListening->invalidate();
+    timerListening = RunLoop::main().scheduleTimer(
+        kSweepInterval, true, [this](Timer& timer) { timerListeningFired(timer); }, lifetime());
 }
 
 // While the engine is still asking the scheduling servers for quote servers nothing is refreshed.

@@ -4,6 +4,7 @@
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/FixedText.h"
 #include "Market/DataProvider/KLineItem.h"
+#include "Market/DataProvider/NetworkAlert.h"
 
 #include <array>
 #include <cstdint>
@@ -20,6 +21,9 @@ class DataEngineObserver;
 class RequestData;
 class DataBlock;
 struct ServerInfo;
+class StartupDelegate;
+// The network tip; the platform's alert view takes its place once there is one.
+using NetworkAlertView = NetworkAlert;
 // Indicator calculators.
 class CMA;
 class CCCI;
@@ -450,6 +454,60 @@ public:
     int32_t attentionBit = 0;
     RefList<AttentionTrendListItem> plantAttentionTrendList;
 
+    // Request sending, queue and dispatch
+    // Sends one built request (header and body, length bytes): stamps its tag byte, records it
+    // as pending and appends it to the open group, or queues it alone and starts sending. A lone
+    // index-bar request goes with the server-time packet and, when logged in, the session packet
+    // in front.
+    void sendRequest(uint8_t* packet, int length);
+    // Between these two every sendRequest appends to one group packet, sent as one block.
+    void beginGroupPack();
+    void endGroupPack();
+    // Standard requests that ride along with a screen's next batch (attachRequest).
+    void addRequestPackage(int32_t packageId);
+    void attachRequest();
+    void requestPackageByID(int32_t packageId);
+    void removeAllAttachPackage();
+    // Hands the oldest queued block to the network thread, starting the thread when needed.
+    void doSendRequest();
+    // Pending requests: at most one per message type, with the time it was last sent. Adding
+    // returns false (and renews the time) when its type was already pending.
+    bool addRequestObserver(const Ref<RequestData>& request);
+    // Removes the pending entries of a type; -1 sweeps out those that have waited too long.
+    void clearRequestObserver(int32_t type);
+    // Drops every packet not yet sent and forgets every pending request; the flag is not used.
+    void clearRequestQueue(bool flag);
+    // Asks again for the start-up data (the server list in the scheduling phase).
+    void initialRequest();
+    void timerouttimer(Timer& timer);
+    // The sweep timer's handler; the timer itself is the field timerListening.
+    void timerListeningFired(Timer& timer);
+    void hideNetworkActivity();
+    // The network thread's callback (on the main run loop): received bytes, or (nullptr, code)
+    // for a failure.
+    void recvDataFunc(const uint8_t* data, unsigned length);
+    // Cuts the whole packets off the receive buffer and dispatches them.
+    void parserData();
+    // Walks a run of whole packets: drops stale answers, expands compressed bodies, parses each
+    // answer and announces it to every receiver.
+    void procResponse(const uint8_t* data, int length);
+    // The Level-2 ten-level book built from the order book just read (five levels a side).
+    void rebuildTenLevelBook();
+    // Network status and the user's tips.
+    bool checkNetworkStatus(int* networkType);
+    void showNetWorkTip();
+    void showNetworkAlert(const std::string& message);
+    // The user closed the network tip: tips become rarer.
+    void alertView(NetworkAlertView& alertView, int clickedButtonAtIndex);
+    // The server-list message.
+    void requestServerlist(int kind);
+    bool parseServerlistData(const uint8_t* data, int length, int type);
+
+    StartupDelegate* startupDelegate = nullptr;  // not owned; the application delegate
+    Ref<NetworkAlertView> alertNetwork =
+        std::make_shared<NetworkAlertView>("提示", "连接错误:[似乎无法连接到互联网]", "关闭");
+    bool networkActivityIndicatorVisible = false;
+
     // Network thread and server list
     // Counts a connection failure of the server in use; when none is left, the list is rebuilt
     // from the scheduling servers and the engine returns to the scheduling phase.
@@ -459,6 +517,12 @@ private:
     DataEngine();
     void init();
     void stopTimers();
+    // Request sending, queue and dispatch: internal steps
+    bool isStartingUp() const;
+    void appendToGroup(uint8_t* packet, int length, const Ref<RequestData>& request);
+    void queueAlone(uint8_t* packet, int length, const Ref<RequestData>& request);
+    bool startNetworkThread();
+    void networkFailure(int code);
 
     LifetimeToken lifetime_;
 };

@@ -37,6 +37,12 @@ template <std::unsigned_integral T> T loadLE(const uint8_t* bytes)
     return value;
 }
 
+// The message type of a framed packet, read as the request bookkeeping keeps it: signed.
+inline int16_t packetType(const uint8_t* packet)
+{
+    return static_cast<int16_t>(loadLE<uint16_t>(packet + kTypeOffset));
+}
+
 template <std::unsigned_integral T> void storeLE(uint8_t* bytes, T value)
 {
     for (std::size_t i = 0; i < sizeof(T); ++i)

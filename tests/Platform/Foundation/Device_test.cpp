@@ -69,3 +69,12 @@ TEST(DeviceTest, IdentifierIsAStableLowercaseMd5)
 }
 
 } // namespace
+
+TEST(DeviceTest, TestsCanDecideWhetherThereIsADefaultRoute)
+{
+    const bool machine = Device::hasDefaultRoute();
+    Device::setDefaultRouteForTesting(!machine);
+    EXPECT_EQ(Device::hasDefaultRoute(), !machine);
+    Device::setDefaultRouteForTesting(std::nullopt);
+    EXPECT_EQ(Device::hasDefaultRoute(), machine);
+}

@@ -1,0 +1,113 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Device.h"
+#include "Foundation/Log.h"
+
+// What the engine does when the network thread reports a failure: it counts the failure against
+// the server in use (falling back to the scheduling servers when none is left), remembers it as
+// the network status, shows the user a tip - rationed, so that a user who closed it is not
+// pestered - and clears its queues or asks again for the start-up data.
+
+namespace {
+
+constexpr double kRetryDelay = 0.5;
+// A transfer error keeps the network thread's connection context until failures pile up.
+constexpr int kTransferErrorsKeepingContext = 9;
+constexpr int kCodeTransferFailed = 5;
+
+const char* tipFor(int status)
+{
+    switch (status) {
+    case 1:
+        return "似乎无法连接到服务器，正在尝试切换服务器，请检查网络是否畅通";
+    case 2:
+    case 5:
+        return "似乎网络无法链接，数据通信失败，客户端将重新与服务器建立连接...";
+    case 3:
+        return "似乎代理服务器无法连接，程序正在尝试重新连接,请检查网络代理设置是否正确.";
+    case 4:
+        return "当前网络状态似乎很差，请检查网络是否畅通，客户端会在网络回复后重新尝试与服务器连接...";
+    default:
+        return nullptr;
+    }
+}
+
+bool isTransportFailure(int code)
+{
+    return code == 1 || code == 2 || code == 3 || code == kCodeTransferFailed;
+}
+
+} // namespace
+
+// A failure while the machine has no network at all says nothing about the server, so it is
+// not counted against it.
+void DataEngine::networkFailure(int code)
+{
+    hylog("error:%d requestFailureCount:%d", code, requestFailureCount);
+    if (!isTransportFailure(code))
+        return;
+    int networkType = 0;
+    const bool usable = checkNetworkStatus(&networkType);
+    hylog("checkNetworkStatus:%d networkType:%d in recvDataFunc()", usable, networkType);
+    if (usable && !bInitStatus)
+        countServerFailure();
+    if (code != kCodeTransferFailed || requestFailureCount > kTransferErrorsKeepingContext)
+        isCreatNewSockCtx = true;
+    nNetWorkStatus = code;
+    _rcvdBytes.clear();
+    showNetWorkTip();
+
+    const auto retry = [this] { initialRequest(); };
+    if (isStartingUp()) {
+        hylog("get Err in recvDataFiumc");
+        RunLoop::main().postDelayed(kRetryDelay, lifetime(), retry);
+        return;
+    }
+    hylog("clearRequestQueue in showNetWorkTip");
+    clearRequestQueue(false);
+    if (!bInitStatus)
+        return;
+    hylog("request rank server info by mangement server addr");
+    RunLoop::main().postDelayed(kRetryDelay, lifetime(), retry);
+}
+
+// The machine's default route stands for the reachability of the outside world; there are no
+// transient connections here, so the network type is always 1.
+bool DataEngine::checkNetworkStatus(int* networkType)
+{
+    if (networkType)
+        *networkType = 0;
+    const bool reachable = Device::hasDefaultRoute();
+    if (networkType)
+        *networkType = 1;
+    return reachable;
+}
+
+// With the limit at 1 the first failure only counts and every later one shows the tip; once
+// the user has closed it, only every tenth (then hundredth ...) failure does.
+void DataEngine::showNetWorkTip()
+{
+    hylog("de->nNetWorkStatus:%d", nNetWorkStatus);
+    if (nNetWorkStatus == 0)
+        return;
+    const char* tip = tipFor(nNetWorkStatus);
+    if (tip && requestFailureCount >= requestMaxFailCount) {
+        showNetworkAlert(tip);
+        requestFailureCount = 0;
+    }
+    ++requestFailureCount;
+    hylog("requestFailureCount:%d", requestFailureCount);
+}
+
+void DataEngine::showNetworkAlert(const std::string& message)
+{
+    alertNetwork->setTitle("提示");
+    alertNetwork->setMessage(message);
+    alertNetwork->show();
+}
+
+void DataEngine::alertView(NetworkAlertView&, int)
+{
+    requestFailureCount = 0;
+    requestMaxFailCount = requestMaxFailCount > 9999 ? 1000 : requestMaxFailCount * 10;
+}

@@ -1,0 +1,190 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Foundation/NotificationCenter.h"
+#include "Market/DataProvider/DataBlock.h"
+#include "Market/DataProvider/RequestData.h"
+#include "Market/DataProvider/StartupDelegate.h"
+#include "Market/DataProvider/WireFormat.h"
+#include "Socket/NetThread.h"
+#include "Socket/ServerInfoList.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+// Between the request builders and the network thread: the queue of blocks not yet handed over,
+// the pending requests with their expiry, the answer time-out of start-up, and the busy state
+// with the network activity indicator that follow them.
+
+namespace {
+
+constexpr int kThreadStarts = 11;
+constexpr auto kThreadStartPause = std::chrono::milliseconds(100);
+// The most packets that may wait in the send ring for another block to be handed over.
+constexpr int kMaxWaitingInRing = 10;
+constexpr double kSchedulingTimeout = 30;
+constexpr double kStartupTimeout = 25;
+constexpr double kPendingLifetime = 17;
+// Type 0 marks a web page loading, which may take longer than an answer.
+constexpr double kPageLoadLifetime = 23;
+constexpr double kActivityHideDelay = 0.05;
+
+void postResponseNotification(const void* object = nullptr)
+{
+    NotificationCenter::defaultCenter().post("kResponseNotification", object);
+}
+
+} // namespace
+
+// Starts a fresh network thread. An old one told to end keeps its context until it has gone,
+// so the start is tried again a moment later; with no server to connect to, it is not.
+bool DataEngine::startNetworkThread()
+{
+    EndInstance();
+    const auto callback = [this](const uint8_t* data, unsigned length) { recvDataFunc(data, length); };
+    int attempt = 0;
+    bool started = false;
+    for (; attempt < kThreadStarts; ++attempt) {
+        started = InitialInstance(callback, lifetime()) == 1;
+        if (started || getServerInfoList().empty() || attempt + 1 == kThreadStarts)
+            break;
+        std::this_thread::sleep_for(kThreadStartPause);
+    }
+    hylog("initialinstance times:%d maxConnNum:%d", attempt, kThreadStarts - 1);
+    if (!started) {
+        EndInstance();
+        hylog("InitialInstance socket error");
+        return false;
+    }
+    serverAddr.fill('\0');
+    setFixedText(serverAddr, getServerAddr());
+    if (const int port = getServerPort(); port != 0)
+        serverPort = port;
+    hylog("InitialInstance socket ok sverAddr:%s port:%d", serverAddr.data(), serverPort);
+    return true;
+}
+
+// Moves at most one block, the oldest. A block the network thread cannot take now (its ring
+// is full, or it has no thread) stays first in the queue and leaves with a later call.
+void DataEngine::doSendRequest()
+{
+    bool failed = false;
+    if (isCreatNewSockCtx || getThreadStatus() == 0)
+        failed = !startNetworkThread();
+
+    if (!failed && !requestQueue.empty()) {
+        const Ref<DataBlock> block = requestQueue.front();
+        const int type = block->data.size() >= WireFormat::kHeaderSize ? WireFormat::packetType(block->data.data()) : 0;
+        hylog("doSend:datatype %d  getAskNum():%d requestObserverCount:%zu", type, getAskNum(),
+              requestObserver.size());
+        if (getAskNum() > kMaxWaitingInRing) {
+            hylog("getAskNum() oversize");
+        } else if (type <= 0) {
+            hylog("datatype error");
+            requestQueue.erase(requestQueue.begin());
+        } else if (SendNetAsk(block->data.data(), block->length()) == 1) {
+            requestQueue.erase(requestQueue.begin());
+        } else {
+            hylog("network thread refused the block; it stays queued");
+        }
+    }
+    isCreatNewSockCtx = failed;
+
+    if (!bInitStatus && !isStartingUp())
+        return;
+    hylog("doSendRequest timer");
+    timeout = RunLoop::main().scheduleTimer(
+        bInitStatus ? kSchedulingTimeout : kStartupTimeout, false,
+        [this](Timer& timer) { timerouttimer(timer); }, lifetime());
+}
+
+// Earlier time-outs are not cancelled when a new one is armed; only the latest counts.
+void DataEngine::timerouttimer(Timer& timer)
+{
+    if (&timer != timeout.get() || !isStartingUp())
+        return;
+    hylog("timerouttimer");
+    initialRequest();
+}
+
+void DataEngine::initialRequest()
+{
+    hylog("initialRequest again");
+    isbusy = false;
+    postResponseNotification(this);
+    if (bInitStatus) {
+        requestServerlist(0);
+        return;
+    }
+    if (!startupDelegate)
+        return;
+    RunLoop::main().post(lifetime(), [this] {
+        if (startupDelegate)
+            startupDelegate->requestInitInfoAgain(startupDelegate->progFlag());
+    });
+}
+
+bool DataEngine::addRequestObserver(const Ref<RequestData>& request)
+{
+    const auto pending = std::find_if(requestObserver.begin(), requestObserver.end(),
+                                      [&](const Ref<RequestData>& entry) { return entry->reqId == request->reqId; });
+    if (pending != requestObserver.end()) {
+        (*pending)->curDistance = request->curDistance;
+        return false;
+    }
+    requestObserver.push_back(request);
+    return true;
+}
+
+void DataEngine::clearRequestObserver(int32_t type)
+{
+    const double now = RunLoop::main().now();
+    std::erase_if(requestObserver, [&](const Ref<RequestData>& entry) {
+        const double age = now - entry->curDistance;
+        if (type == -1) {
+            hylog("request time out reqData->reqId:%d %f ", entry->reqId, age);
+            return age >= (entry->reqId == 0 ? kPageLoadLifetime : kPendingLifetime);
+        }
+        if (entry->reqId != type)
+            return false;
+        hylog("reqData->reqId:%d %f", entry->reqId, age);
+        return true;
+    });
+    postResponseNotification();
+}
+
+void DataEngine::clearRequestQueue(bool)
+{
+    CancleNetData();
+    requestQueue.clear();
+    requestObserver.clear();
+    hylog("clear requestQ & Observer all items");
+    postResponseNotification();
+}
+
+void DataEngine::timerListeningFired(Timer& timer)
+{
+    hylog("timerListening");
+    if (timer.isValid())
+        clearRequestObserver(-1);
+}
+
+void DataEngine::requsetCallBack(const Notification&)
+{
+    if (!networkActivityIndicatorVisible)
+        networkActivityIndicatorVisible = true;
+}
+
+void DataEngine::responseCallback(const Notification&)
+{
+    RunLoop::main().postDelayed(kActivityHideDelay, lifetime(), [this] { hideNetworkActivity(); });
+}
+
+void DataEngine::hideNetworkActivity()
+{
+    if (requestObserver.empty())
+        networkActivityIndicatorVisible = false;
+    if (isbusy && getAskNum() == 0)
+        isbusy = false;
+}

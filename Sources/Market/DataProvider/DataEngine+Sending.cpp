@@ -1,0 +1,187 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Foundation/NotificationCenter.h"
+#include "Market/DataProvider/DataBlock.h"
+#include "Market/DataProvider/RequestData.h"
+#include "Market/DataProvider/StartupDelegate.h"
+#include "Market/DataProvider/WireFormat.h"
+#include "Socket/NetThread.h"
+
+#include <algorithm>
+
+// Turning built requests into queued traffic: tag bytes, pending entries, group packets, the
+// session and server-time packets that keep the server's session alive, and the standard
+// requests that ride along with a screen's batch.
+
+using namespace WireFormat;
+
+namespace {
+
+constexpr int16_t kTypeServerList = 1000;
+constexpr int16_t kTypeIndexBar = 2207;
+constexpr int16_t kTypeSecurityStatic = 2939;
+constexpr uint16_t kTypeSession = 2925;
+constexpr uint16_t kTypeServerTime = 2963;
+constexpr uint16_t kSessionBodySize = 8;
+
+void appendSessionPacket(std::vector<uint8_t>& out, uint64_t sessionId)
+{
+    uint8_t packet[kHeaderSize + kSessionBodySize];
+    DataEngine::setHeader(packet, kTypeSession, kSessionBodySize);
+    storeLE<uint64_t>(packet + kHeaderSize, sessionId);
+    out.insert(out.end(), std::begin(packet), std::end(packet));
+}
+
+void appendServerTimePacket(std::vector<uint8_t>& out)
+{
+    uint8_t packet[kHeaderSize];
+    DataEngine::setHeader(packet, kTypeServerTime, 0);
+    out.insert(out.end(), std::begin(packet), std::end(packet));
+}
+
+} // namespace
+
+bool DataEngine::isStartingUp() const
+{
+    return startupDelegate && startupDelegate->bInit();
+}
+
+void DataEngine::sendRequest(uint8_t* packet, int length)
+{
+    if (!packet || length < int(kHeaderSize)) {
+        hylog("request of %d bytes refused: it has no header", length);
+        return;
+    }
+    isbusy = true;
+    NotificationCenter::defaultCenter().post("kRequestNotification");
+
+    auto request = std::make_shared<RequestData>();
+    request->reqId = packetType(packet);
+    request->curDistance = RunLoop::main().now();
+    if (isgrouppack)
+        appendToGroup(packet, length, request);
+    else
+        queueAlone(packet, length, request);
+}
+
+// A group is cancelled when its first request repeats one still pending while packets still
+// wait to go out, unless a later request of the group is new: the screen is asking again for
+// what is already on its way.
+void DataEngine::appendToGroup(uint8_t* packet, int length, const Ref<RequestData>& request)
+{
+    const int16_t type = int16_t(request->reqId);
+    packet[0] = ctag__;
+    const bool added = addRequestObserver(request);
+    if (type == kTypeSecurityStatic && added)
+        packet[0] = builderSpecTag();
+    hylog("groupdata type:%d __ctag:%x reqid:%d", type, ctag__, request->reqId);
+
+    if (!groupdata)
+        groupdata = std::make_shared<DataBlock>();
+    if (firstgrouppack) {
+        if (!added && getAskNum() > 0)
+            cancelgrouppack = true;
+        groupdata->data.assign(packet, packet + length);
+        firstgrouppack = false;
+        addHeartBeatPack = false;
+        return;
+    }
+    if (cancelgrouppack && added)
+        cancelgrouppack = false;
+    groupdata->data.insert(groupdata->data.end(), packet, packet + length);
+    if (type == kTypeIndexBar)
+        addHeartBeatPack = true;
+}
+
+// The session id itself never reaches the log.
+void DataEngine::queueAlone(uint8_t* packet, int length, const Ref<RequestData>& request)
+{
+    const int16_t type = int16_t(request->reqId);
+    packet[0] = type == kTypeServerList ? kUntaggedByte : ctag__;
+    hylog("data i1000 type:%d __ctag:%c", type, packet[0]);
+    if (type == kTypeSecurityStatic)
+        packet[0] = builderSpecTag();
+
+    auto block = std::make_shared<DataBlock>();
+    if (type == kTypeIndexBar) {
+        if (cur_sessionid != 0)
+            appendSessionPacket(block->data, cur_sessionid);
+        appendServerTimePacket(block->data);
+    }
+    block->data.insert(block->data.end(), packet, packet + length);
+    hylog("单包 心跳 会话ID: %s type:%d __ctag:%x", cur_sessionid != 0 ? "有" : "无", type, packet[0]);
+
+    addRequestObserver(request);
+    requestQueue.push_back(std::move(block));
+    doSendRequest();
+}
+
+void DataEngine::beginGroupPack()
+{
+    isgrouppack = true;
+    firstgrouppack = true;
+    cancelgrouppack = false;
+    addHeartBeatPack = false;
+    groupdata = std::make_shared<DataBlock>();
+}
+
+// During start-up and the scheduling phase a group always goes: the engine depends on its
+// answers to get going.
+void DataEngine::endGroupPack()
+{
+    if (!isgrouppack)
+        return;
+    if (groupdata && !groupdata->data.empty()) {
+        if (cur_sessionid != 0 && addHeartBeatPack) {
+            std::vector<uint8_t> session;
+            appendSessionPacket(session, cur_sessionid);
+            groupdata->data.insert(groupdata->data.begin(), session.begin(), session.end());
+            hylog("多包 心跳");
+        }
+        if (!cancelgrouppack || bInitStatus || isStartingUp()) {
+            requestQueue.push_back(groupdata);
+            doSendRequest();
+        } else {
+            hylog("cancelgrouppack");
+        }
+    }
+    groupdata.reset();
+    isgrouppack = false;
+    cancelgrouppack = false;
+    addHeartBeatPack = false;
+}
+
+void DataEngine::addRequestPackage(int32_t packageId)
+{
+    if (std::find(attachRequestList.begin(), attachRequestList.end(), packageId) == attachRequestList.end())
+        attachRequestList.push_back(packageId);
+}
+
+void DataEngine::attachRequest()
+{
+    const std::vector<int32_t> packages = attachRequestList;
+    for (const int32_t packageId : packages)
+        requestPackageByID(packageId);
+    removeAllAttachPackage();
+}
+
+// Each package is the request of its message family; until that family's request builder is
+// in place the package is logged and nothing is sent.
+void DataEngine::requestPackageByID(int32_t packageId)
+{
+    switch (packageId) {
+    case 2207: // the index bar: requestIndex(), with the index-bar messages
+    case 2600: // related information: requestStockRelInfo("SH000001", 0, 0), with the service texts
+    case 2952: // stock-pool alerts: refreshStockPoolAlert(), with the stock-pool messages
+        hylog("attached package %d: its request is not available yet", packageId);
+        return;
+    default:
+        return;
+    }
+}
+
+void DataEngine::removeAllAttachPackage()
+{
+    attachRequestList.clear();
+}

@@ -1,0 +1,179 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Market/DataProvider/DataBlock.h"
+#include "Market/DataProvider/EngineTestFixture.h"
+#include "Market/DataProvider/RequestData.h"
+#include "Socket/ServerInfoList.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// A request packet of the given type with a body of n bytes (1, 2, ...).
+Bytes request(uint16_t type, size_t n = 3)
+{
+    Bytes packet(7 + n);
+    DataEngine::setHeader(packet.data(), type, uint16_t(n));
+    for (size_t i = 0; i < n; ++i)
+        packet[7 + i] = uint8_t(i + 1);
+    return packet;
+}
+
+const Bytes kSession = {0x7B, 0x6D, 0x0B, 0x00, 0x00, 0x08, 0x00, 0x88, 0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11};
+const Bytes kServerTime = {0x7B, 0x93, 0x0B, 0x00, 0x00, 0x00, 0x00};
+constexpr uint64_t kSessionId = 0x1122334455667788;
+
+Bytes concat(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+Bytes tagged(Bytes packet, uint8_t tag)
+{
+    packet[0] = tag;
+    return packet;
+}
+
+// With no server to connect to, queued blocks stay in the queue where the tests read them.
+class RequestSending : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        e = &DataEngine::Instance();
+        ClearServerInfo();
+        e->bInitStatus = false;
+    }
+    void TearDown() override
+    {
+        ClearServerInfo();
+        EngineTest::TearDown();
+    }
+
+    void send(Bytes packet) { e->sendRequest(packet.data(), int(packet.size())); }
+    std::vector<Bytes> queued() const
+    {
+        std::vector<Bytes> blocks;
+        for (const auto& block : e->requestQueue)
+            blocks.push_back(block->data);
+        return blocks;
+    }
+
+    DataEngine* e = nullptr;
+};
+
+TEST_F(RequestSending, LoneIndexBarRequestCarriesTheServerTimeAndWhenLoggedInTheSession)
+{
+    const Bytes index = request(2207, 5);
+    send(index);
+    e->cur_sessionid = kSessionId;
+    send(index);
+
+    const std::vector<Bytes> blocks = queued();
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0], concat({kServerTime, tagged(index, e->ctag__)}));
+    EXPECT_EQ(blocks[0].size(), 7 + index.size());
+    EXPECT_EQ(blocks[1], concat({kSession, kServerTime, tagged(index, e->ctag__)}));
+    EXPECT_EQ(blocks[1].size(), 22 + index.size());
+    EXPECT_TRUE(e->isbusy);
+}
+
+TEST_F(RequestSending, GroupGetsTheSessionInFrontOnlyWhenAnIndexBarRequestFollowsItsFirst)
+{
+    e->cur_sessionid = kSessionId;
+    const Bytes dynamic = request(2203), index = request(2207);
+
+    e->beginGroupPack();
+    send(dynamic);
+    send(index);
+    e->endGroupPack();
+    e->beginGroupPack();
+    send(index);
+    send(dynamic);
+    e->endGroupPack();
+
+    const uint8_t tag = e->ctag__;
+    const std::vector<Bytes> blocks = queued();
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0], concat({kSession, tagged(dynamic, tag), tagged(index, tag)}));
+    EXPECT_EQ(blocks[1], concat({tagged(index, tag), tagged(dynamic, tag)}));
+    EXPECT_FALSE(e->isgrouppack);
+}
+
+TEST_F(RequestSending, ServerListRequestIsUntaggedOnlyWhenSentAlone)
+{
+    e->builderTag(2, 0);
+    const Bytes list = request(1000);
+    send(list);
+    e->beginGroupPack();
+    send(list);
+    e->endGroupPack();
+
+    const std::vector<Bytes> blocks = queued();
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0][0], 0x7B);
+    EXPECT_EQ(blocks[1][0], e->ctag__);
+    EXPECT_EQ(blocks[1][0] >> 6, 2);
+}
+
+TEST_F(RequestSending, CodeSearchStartsANewGenerationUnlessOneIsPendingInAGroup)
+{
+    const Bytes search = request(2939);
+    const uint8_t before = e->ctag__;
+    e->beginGroupPack();
+    send(search);
+    send(search);
+    e->endGroupPack();
+
+    const Bytes block = queued().at(0);
+    EXPECT_NE(block[0], before);
+    EXPECT_EQ(block[0], e->ctag__);          // the first advanced the generation
+    EXPECT_EQ(block[search.size()], e->ctag__);  // the repeat kept it
+}
+
+TEST_F(RequestSending, PendingEntriesKeepOnePerTypeWithTheLatestSendTime)
+{
+    send(request(2203));
+    RunLoop::main().advance(3);
+    send(request(2203));
+    send(request(2206));
+
+    ASSERT_EQ(e->requestObserver.size(), 2u);
+    EXPECT_EQ(e->requestObserver[0]->reqId, 2203);
+    EXPECT_DOUBLE_EQ(e->requestObserver[0]->curDistance, 3);
+}
+
+TEST_F(RequestSending, EndWithoutAGroupAndAnEmptyGroupQueueNothing)
+{
+    e->endGroupPack();
+    e->beginGroupPack();
+    e->endGroupPack();
+    EXPECT_TRUE(queued().empty());
+}
+
+TEST_F(RequestSending, AttachedPackagesAreRegisteredOnceAndForgottenAfterTheAttach)
+{
+    e->addRequestPackage(2207);
+    e->addRequestPackage(2207);
+    e->addRequestPackage(2600);
+    EXPECT_EQ(e->attachRequestList, (std::vector<int32_t>{2207, 2600}));
+    e->attachRequest();
+    EXPECT_TRUE(e->attachRequestList.empty());
+}
+
+TEST_F(RequestSending, ShortPacketIsRefused)
+{
+    Bytes shortPacket = {0x7B, 0x9B, 0x08};
+    send(shortPacket);
+    EXPECT_TRUE(queued().empty());
+    EXPECT_TRUE(e->requestObserver.empty());
+}
+
+} // namespace
