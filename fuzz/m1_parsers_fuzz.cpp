@@ -28,7 +28,11 @@ DataEngine& engine()
         const std::filesystem::path documents = std::filesystem::temp_directory_path() / "m1-parsers-fuzz";
         std::filesystem::create_directories(documents);
         Paths::setDocumentsDirectory(documents.string());
-        return DataEngine::Instance();
+        DataEngine& made = DataEngine::Instance();
+        // Torn down before the notification centre it registered with, which was made after
+        // the engine's own holder.
+        std::atexit([] { DataEngine::destroyInstance(); });
+        return made;
     }();
     return e;
 }

@@ -60,16 +60,21 @@ PlausibleMarket::Security walk(const Listing& listing, std::mt19937& random)
     const double scale = std::pow(10.0, listing.digits);
     double price = listing.lastclose * (1.0 + step(random) * 5);
     int64_t volume = 0;
-    double money = 0;  // in price units times shares
+    // An index's turnover is that of its shares, at a typical share price rather than its points.
+    const bool index = listing.type == 0;
+    constexpr double kIndexSharePrice = 12.0;
+    double money = 0;   // in price units times shares
+    double yuan = 0;    // turnover
     for (int32_t time : minutes) {
         price = std::max(1.0, price * (1.0 + step(random)));
         const int32_t traded = int32_t(perMinute * share(random)) + 1;
         volume += traded;
         money += price * traded * listing.unit;
+        yuan += (index ? kIndexSharePrice : price / scale) * traded * listing.unit;
         const int32_t average = int32_t(money / double(volume * listing.unit));
         security.day.push_back({time, int32_t(std::lround(price)), int32_t(volume), average});
     }
-    security.amount = int32_t(money / scale / 10000.0);
+    security.amount = int32_t(yuan / 10000.0);
     return security;
 }
 
