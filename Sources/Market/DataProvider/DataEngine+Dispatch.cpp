@@ -130,7 +130,8 @@ using O = DataEngineObserver;
 using enum Shape;
 
 // Every answer type the engine reads, by type. A null read marks a message whose reader arrives
-// with its message family (named in the comment); until then its answers are dropped unread.
+// with its message family (named in the comment); until then a body of it is dropped unread,
+// while the rules for an empty body already apply.
 const AnswerRoute kRoutes[] = {
     {1000, Plain, 0, readServerList, withKind<&O::fireServerList>, "--服务器列表--"},
     {1001, Plain, 0, nullptr /* broker information, with the server-list messages */, with0<&O::fireDelegateInfo>, "--委托地址或电话信息--"},
@@ -296,13 +297,13 @@ void dispatchAnswer(DataEngine& e, const AnswerRoute& route, Answer& a, uint8_t 
             return;
         }
     }
-    if (!route.read) {
-        hylog("answer %d dropped: it has no reader yet", a.type);
-        return;
-    }
     std::vector<uint8_t> expanded;
     if ((route.flags & Compressible) && a.compressed() && !a.body.empty() && !expand(e, a, expanded))
         return;
+    if (!route.read && (route.shape == Own || !a.body.empty())) {
+        hylog("answer %d dropped: it has no reader yet", a.type);
+        return;
+    }
 
     switch (route.shape) {
     case Plain:

@@ -19,7 +19,8 @@ template <std::size_t N> bool setFixedText(FixedText<N>& field, std::string_view
     if (text.size() >= N)
         return false;
     field.fill('\0');
-    std::memcpy(field.data(), text.data(), text.size());
+    if (!text.empty()) // an empty view may carry no storage at all
+        std::memcpy(field.data(), text.data(), text.size());
     return true;
 }
 

@@ -1,9 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
 
-#include "Market/DataProvider/DataBlock.h"
-#include "Market/DataProvider/EngineTestFixture.h"
-#include "Market/DataProvider/RequestData.h"
-#include "Socket/ServerInfoList.h"
+#include "Market/DataProvider/OfflineEngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +9,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-// A request packet of the given type with a body of n bytes (1, 2, ...).
-Bytes request(uint16_t type, size_t n = 3)
-{
-    Bytes packet(7 + n);
-    DataEngine::setHeader(packet.data(), type, uint16_t(n));
-    for (size_t i = 0; i < n; ++i)
-        packet[7 + i] = uint8_t(i + 1);
-    return packet;
-}
 
 const Bytes kSession = {0x7B, 0x6D, 0x0B, 0x00, 0x00, 0x08, 0x00, 0x88, 0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11};
 const Bytes kServerTime = {0x7B, 0x93, 0x0B, 0x00, 0x00, 0x00, 0x00};
@@ -41,33 +28,7 @@ Bytes tagged(Bytes packet, uint8_t tag)
     return packet;
 }
 
-// With no server to connect to, queued blocks stay in the queue where the tests read them.
-class RequestSending : public EngineTest {
-protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        e = &DataEngine::Instance();
-        ClearServerInfo();
-        e->bInitStatus = false;
-    }
-    void TearDown() override
-    {
-        ClearServerInfo();
-        EngineTest::TearDown();
-    }
-
-    void send(Bytes packet) { e->sendRequest(packet.data(), int(packet.size())); }
-    std::vector<Bytes> queued() const
-    {
-        std::vector<Bytes> blocks;
-        for (const auto& block : e->requestQueue)
-            blocks.push_back(block->data);
-        return blocks;
-    }
-
-    DataEngine* e = nullptr;
-};
+using RequestSending = OfflineEngineTest;
 
 TEST_F(RequestSending, LoneIndexBarRequestCarriesTheServerTimeAndWhenLoggedInTheSession)
 {

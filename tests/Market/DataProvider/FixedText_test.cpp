@@ -38,3 +38,11 @@ TEST(FixedText, ReadsAFieldWithoutTerminatorOnlyToItsEnd)
 }
 
 } // namespace
+
+TEST(FixedText, EmptyViewWithoutStorageClearsTheField)
+{
+    FixedText<8> field{};
+    ASSERT_TRUE(setFixedText(field, "before"));
+    EXPECT_TRUE(setFixedText(field, std::string_view()));
+    EXPECT_EQ(fixedTextView(field), "");
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Market/DataProvider/DataEngineOberverInterface.h"
+
+#include <string>
+#include <vector>
+
+// A receiver that notes, in order, the answers the engine announces to it.
+class AnswerRecorder : public DataEngineOberverInterface {
+public:
+    std::vector<std::string> heard;
+
+    void responseServerList(int32_t kind) override { heard.push_back("ServerList:" + std::to_string(kind)); }
+    void responseIndex(const void*) override { heard.push_back("Index"); }
+    void responseNoData() override { heard.push_back("NoData"); }
+    void responseACCOUNTERR(const void*) override { heard.push_back("ACCOUNTERR"); }
+    void responseSecurityStatic(const void*) override { heard.push_back("SecurityStatic"); }
+    void responseSwitchMin(const void*) override { heard.push_back("SwitchMin"); }
+    void responseLevel2MinDDX(const void*) override { heard.push_back("Level2MinDDX"); }
+};

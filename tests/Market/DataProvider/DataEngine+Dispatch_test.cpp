@@ -1,0 +1,218 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Market/DataProvider/AnswerRecorder.h"
+#include "Market/DataProvider/BuySellData.h"
+#include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/L2EXbuySellInfo.h"
+#include "Market/DataProvider/OfflineEngineTest.h"
+#include "Market/DataProvider/ServerListAnswer.h"
+#include "quote-server/QuoteReply.h"
+#include "quote-server/BitStreamEncoder.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Heard = std::vector<std::string>;
+
+Bytes packet(uint8_t tag, uint16_t type, const Bytes& body = {}, uint16_t attributes = 0)
+{
+    return QuoteReply::packet(tag, type, attributes, body).bytes();
+}
+
+Bytes concat(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+class AnswerDispatch : public OfflineEngineTest {
+protected:
+    void SetUp() override
+    {
+        OfflineEngineTest::SetUp();
+        e->observer->attachObserver(&recorder);
+    }
+    void TearDown() override
+    {
+        e->observer->deatchObserver(&recorder);
+        OfflineEngineTest::TearDown();
+    }
+
+    void receive(const Bytes& bytes) { e->recvDataFunc(bytes.data(), unsigned(bytes.size())); }
+    void pending(int32_t type)
+    {
+        auto request = std::make_shared<RequestData>();
+        request->reqId = type;
+        e->addRequestObserver(request);
+    }
+    bool isPending(int32_t type) const
+    {
+        for (const auto& entry : e->requestObserver) {
+            if (entry->reqId == type)
+                return true;
+        }
+        return false;
+    }
+    uint8_t currentTag() const { return e->ctag__ & 0x3F; }
+
+    AnswerRecorder recorder;
+};
+
+TEST_F(AnswerDispatch, AnswersSplitAtEveryByteOrSentTogetherAreHeardTheSame)
+{
+    ServerListAnswer list;
+    list.quoteServers = {"127.0.0.1:9000"};
+    list.login = "欢迎";
+    const Bytes stream = concat({packet(currentTag(), 2207), packet(0x7B, 1000, list.body()),
+                                 packet(currentTag(), 2950), packet(0x7B, 2907)});
+    const Heard expected = {"Index", "ServerList:1", "NoData", "ACCOUNTERR"};
+
+    receive(stream);
+    ASSERT_EQ(recorder.heard, expected);
+    for (size_t split = 1; split < stream.size(); ++split) {
+        recorder.heard.clear();
+        e->bUserStatus = 1;
+        receive(Bytes(stream.begin(), stream.begin() + std::ptrdiff_t(split)));
+        receive(Bytes(stream.begin() + std::ptrdiff_t(split), stream.end()));
+        EXPECT_EQ(recorder.heard, expected) << "split at " << split;
+        EXPECT_TRUE(e->_rcvdBytes.empty()) << "split at " << split;
+    }
+}
+
+TEST_F(AnswerDispatch, EmptyBodiesFollowTheRuleOfTheirType)
+{
+    struct Case {
+        uint16_t type;
+        Heard heard;
+    };
+    const Case cases[] = {
+        {2207, {"Index"}},            // announced even without a body
+        {2922, {"Level2MinDDX"}},
+        {2950, {"NoData"}},           // announces that there is nothing
+        {2939, {"NoData"}},
+        {0, {"NoData"}},
+        {2203, {}},                   // a plain answer announces nothing
+        {1234, {}},                   // a type the engine does not read
+        {2907, {"ACCOUNTERR"}},
+    };
+    for (const Case& c : cases) {
+        recorder.heard.clear();
+        pending(c.type);
+        receive(packet(currentTag(), c.type));
+        EXPECT_EQ(recorder.heard, c.heard) << c.type;
+        EXPECT_FALSE(isPending(c.type)) << c.type;
+    }
+}
+
+TEST_F(AnswerDispatch, AccountErrorIsAnnouncedOnce)
+{
+    receive(concat({packet(0x7B, 2907), packet(0x7B, 2907, {1, 2})}));
+    EXPECT_EQ(recorder.heard, Heard{"ACCOUNTERR"});
+    EXPECT_EQ(e->bUserStatus, 2);
+}
+
+TEST_F(AnswerDispatch, StaleAnswersAreDroppedAndLeaveTheirPendingEntry)
+{
+    LogCapture log;
+    const uint8_t stale = uint8_t((currentTag() + 1) & 0x3F);
+    pending(2203);
+    pending(2944);
+    receive(concat({packet(stale, 2203, {1, 2, 3}), packet(stale | 0x40, 2201, {1}), packet(stale, 2944, {1})}));
+
+    EXPECT_TRUE(log.contains("--忽略动态数据--"));
+    EXPECT_TRUE(log.contains("--忽略增量分钟线--"));
+    EXPECT_TRUE(log.contains("--忽略K线数据--"));
+    EXPECT_TRUE(isPending(2203));
+    EXPECT_FALSE(isPending(2944)); // K-line answers settle their request on arrival
+}
+
+TEST_F(AnswerDispatch, CompressedAnswerIsExpandedAndAMalformedOneDropped)
+{
+    BitStreamEncoder::MinuteSeries series;
+    series.head.resize(20);
+    series.sessions = {{930, 1130}, {1300, 1500}};
+    series.coded = {{1000, 10, 1000}, {1001, 20, 1000}};
+    Bytes good = BitStreamEncoder::compressedPacket(2201, BitStreamEncoder::minuteBody(series), currentTag());
+    Bytes bad = packet(currentTag(), 2201, {0xFF, 0xFF, 0xFF}, 0x02);
+    pending(2201);
+
+    LogCapture log;
+    receive(bad);
+    EXPECT_TRUE(log.contains("compressed answer 2201 dropped"));
+    EXPECT_TRUE(isPending(2201));
+    receive(good);
+    EXPECT_EQ(e->minLineDspNum, 241); // the expansion of a full answer counts the day's points
+    EXPECT_TRUE(recorder.heard.empty());
+}
+
+TEST_F(AnswerDispatch, RunStartingWithAZeroByteIsDroppedWhole)
+{
+    Bytes run = concat({packet(0x7B, 2207), packet(0x7B, 2207)});
+    run[0] = 0;
+    e->procResponse(run.data(), int(run.size()));
+    EXPECT_TRUE(recorder.heard.empty());
+}
+
+TEST_F(AnswerDispatch, WalkNeverReadsPastTheRun)
+{
+    const Bytes whole = concat({packet(0x7B, 2207), packet(0x7B, 2207, {1, 2, 3, 4})});
+    for (size_t cut = 1; cut < whole.size(); ++cut) {
+        recorder.heard.clear();
+        const Bytes run(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
+        e->procResponse(run.data(), int(run.size()));
+        EXPECT_EQ(recorder.heard, cut >= 7 ? Heard{"Index"} : Heard{}) << cut;
+    }
+}
+
+TEST_F(AnswerDispatch, OversizedHeaderResetsTheConnectionAfterTheWholePacketsBeforeIt)
+{
+    Bytes huge = {0x7B, 0xE8, 0x03, 0x08, 0x00, 0x00, 0x00, 0x00, 0x7F};
+    e->isCreatNewSockCtx = false;
+    receive(concat({packet(0x7B, 2207), huge, {1, 2, 3}}));
+    EXPECT_EQ(recorder.heard, Heard{"Index"});
+    EXPECT_TRUE(e->_rcvdBytes.empty());
+    EXPECT_TRUE(e->isCreatNewSockCtx);
+}
+
+TEST_F(AnswerDispatch, ReceivedDataResetsTheTipsAndAParsedAnswerDismissesTheTip)
+{
+    e->requestFailureCount = 4;
+    e->requestMaxFailCount = 100;
+    e->nNetWorkStatus = 5;
+    e->showNetworkAlert("x");
+    const Bytes answer = packet(0x7B, 2207);
+
+    receive(Bytes(answer.begin(), answer.begin() + 3));
+    EXPECT_EQ(e->requestFailureCount, 0);
+    EXPECT_EQ(e->requestMaxFailCount, 1);
+    EXPECT_TRUE(e->alertNetwork->isVisible());
+    receive(Bytes(answer.begin() + 3, answer.end()));
+    EXPECT_FALSE(e->alertNetwork->isVisible());
+    EXPECT_EQ(e->nNetWorkStatus, 0);
+}
+
+TEST_F(AnswerDispatch, TenLevelBookTakesTheOrderBookOnlyWhenItHasTenRows)
+{
+    e->buyselldata = std::make_shared<BuySellData>();
+    for (int i = 0; i < 10; ++i)
+        e->buyselldata->buysellitem.push_back({100 + i, 10 * i});
+    e->rebuildTenLevelBook();
+    const auto& rows = e->l2exbuysellinfo->L2Exbuyselllist;
+    ASSERT_EQ(rows.size(), 20u);
+    for (int i = 0; i < 20; ++i) {
+        const bool filled = i >= 5 && i < 15;
+        EXPECT_EQ(rows[i].price, filled ? 100 + i - 5 : 0) << i;
+        EXPECT_EQ(rows[i].vol, filled ? 10 * (i - 5) : 0) << i;
+    }
+
+    e->buyselldata->buysellitem.resize(8);
+    e->rebuildTenLevelBook();
+    EXPECT_TRUE(e->l2exbuysellinfo->L2Exbuyselllist.empty());
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Config.h"
+#include "Foundation/Device.h"
+#include "Market/DataProvider/FakeStartup.h"
+#include "Market/DataProvider/OfflineEngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Failures reported by the network thread, on an engine whose server in use is 10.1.0.1:9000.
+// The tests send nothing while a server is listed, and the scheduling servers' names are too long
+// for the server list, so no network thread ever starts.
+class NetworkTips : public OfflineEngineTest {
+protected:
+    void SetUp() override
+    {
+        OfflineEngineTest::SetUp();
+        Config::Instance().set(Config::SchedulingServers, {"scheduling-server.invalid.example"});
+        Device::setDefaultRouteForTesting(true);
+        AddServerInfo("10.1.0.1", 9000);
+        setFixedText(e->serverAddr, "10.1.0.1");
+        e->serverPort = 9000;
+    }
+    void TearDown() override
+    {
+        Device::setDefaultRouteForTesting(std::nullopt);
+        Config::Instance().reset();
+        OfflineEngineTest::TearDown();
+    }
+
+    void fail(int code) { e->recvDataFunc(nullptr, unsigned(code)); }
+    // A block waiting in the queue and its pending entry, as a send leaves them.
+    void waiting(uint16_t type)
+    {
+        auto block = std::make_shared<DataBlock>();
+        block->data = request(type);
+        e->requestQueue.push_back(block);
+        auto entry = std::make_shared<RequestData>();
+        entry->reqId = type;
+        e->addRequestObserver(entry);
+    }
+    int failuresOfServer() const
+    {
+        const std::vector<ServerListEntry> list = getServerInfoList();
+        return list.empty() ? -1 : list.front().failures;
+    }
+};
+
+TEST_F(NetworkTips, SecondFailureShowsTheTipOfItsCode)
+{
+    struct Case {
+        int code;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {1, "似乎无法连接到服务器，正在尝试切换服务器，请检查网络是否畅通"},
+        {2, "似乎网络无法链接，数据通信失败，客户端将重新与服务器建立连接..."},
+        {3, "似乎代理服务器无法连接，程序正在尝试重新连接,请检查网络代理设置是否正确."},
+        {5, "似乎网络无法链接，数据通信失败，客户端将重新与服务器建立连接..."},
+    };
+    for (const Case& c : cases) {
+        e->requestFailureCount = 0;
+        e->requestMaxFailCount = 1;
+        e->alertNetwork->dismissWithClickedButtonIndex(0, false);
+        fail(c.code);
+        EXPECT_FALSE(e->alertNetwork->isVisible()) << c.code;
+        fail(c.code);
+        ASSERT_TRUE(e->alertNetwork->isVisible()) << c.code;
+        EXPECT_EQ(e->alertNetwork->title(), "提示");
+        EXPECT_EQ(e->alertNetwork->message(), c.tip);
+        EXPECT_EQ(e->alertNetwork->buttonTitleAtIndex(0), "关闭");
+        EXPECT_EQ(e->nNetWorkStatus, c.code);
+    }
+}
+
+TEST_F(NetworkTips, ClosingTheTipMakesItRarer)
+{
+    const std::pair<int, int> limits[] = {{1, 10}, {10, 100}, {9999, 99990}, {10000, 1000}};
+    for (const auto& [before, after] : limits) {
+        e->requestMaxFailCount = before;
+        e->requestFailureCount = 7;
+        e->alertView(*e->alertNetwork, 0);
+        EXPECT_EQ(e->requestMaxFailCount, after);
+        EXPECT_EQ(e->requestFailureCount, 0);
+    }
+
+    e->requestMaxFailCount = 10;
+    for (int i = 0; i < 10; ++i)
+        fail(2);
+    EXPECT_FALSE(e->alertNetwork->isVisible());
+    fail(2);
+    EXPECT_TRUE(e->alertNetwork->isVisible());
+}
+
+TEST_F(NetworkTips, StatusFourIsShownThroughTheEngineOnly)
+{
+    e->nNetWorkStatus = 4;
+    e->showNetWorkTip();
+    e->showNetWorkTip();
+    EXPECT_EQ(e->alertNetwork->message(), "当前网络状态似乎很差，请检查网络是否畅通，客户端会在网络回复后重新尝试与服务器连接...");
+}
+
+TEST_F(NetworkTips, FailureDuringStartUpAsksAgainForTheStartUpDataAfterHalfASecond)
+{
+    FakeStartup startup;
+    e->startupDelegate = &startup;
+    waiting(2203);
+    fail(1);
+    RunLoop::main().advance(0.49);
+    EXPECT_TRUE(startup.resent.empty());
+    RunLoop::main().advance(0.01);
+    RunLoop::main().runPending();
+    EXPECT_EQ(startup.resent, std::vector<int32_t>{3});
+    EXPECT_FALSE(pendingTypes().empty()); // nothing is cleared during start-up
+    e->startupDelegate = nullptr;
+}
+
+TEST_F(NetworkTips, FailureAfterStartUpClearsTheQueueAndPendingRequests)
+{
+    waiting(2203);
+    fail(2);
+    EXPECT_TRUE(queued().empty());
+    EXPECT_TRUE(pendingTypes().empty());
+}
+
+TEST_F(NetworkTips, TransferErrorKeepsTheConnectionContextUntilFailuresPileUp)
+{
+    const std::pair<int, bool> cases[] = {{3, false}, {9, false}, {10, true}};
+    for (const auto& [count, rebuilt] : cases) {
+        e->isCreatNewSockCtx = false;
+        e->requestFailureCount = count;
+        fail(5);
+        EXPECT_EQ(e->isCreatNewSockCtx, rebuilt) << count;
+    }
+    e->isCreatNewSockCtx = false;
+    fail(2);
+    EXPECT_TRUE(e->isCreatNewSockCtx);
+}
+
+TEST_F(NetworkTips, FailureWithoutANetworkIsNotCountedAgainstTheServer)
+{
+    Device::setDefaultRouteForTesting(false);
+    fail(1);
+    fail(1);
+    fail(1);
+    EXPECT_EQ(failuresOfServer(), 0);
+    EXPECT_FALSE(e->bInitStatus);
+
+    Device::setDefaultRouteForTesting(true);
+    fail(1);
+    EXPECT_EQ(failuresOfServer(), 1);
+}
+
+TEST_F(NetworkTips, LastServersThirdFailureReturnsToTheSchedulingServersAndAsksThem)
+{
+    fail(1);
+    fail(1);
+    EXPECT_FALSE(e->bInitStatus);
+    fail(1);
+    EXPECT_TRUE(e->bInitStatus);
+    EXPECT_TRUE(getServerInfoList().empty()); // the scheduling servers' names do not fit it
+    EXPECT_EQ(queuedOfType(1000), 0u);
+    RunLoop::main().advance(0.5);
+    EXPECT_EQ(queuedOfType(1000), 1u); // the server-list request, waiting for a connection
+}
+
+TEST_F(NetworkTips, OtherCodesAreOnlyLogged)
+{
+    fail(7);
+    EXPECT_EQ(e->nNetWorkStatus, 0);
+    EXPECT_EQ(e->requestFailureCount, 0);
+}
+
+} // namespace

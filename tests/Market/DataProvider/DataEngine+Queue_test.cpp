@@ -1,0 +1,194 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/NotificationCenter.h"
+#include "Market/DataProvider/FakeStartup.h"
+#include "Market/DataProvider/OfflineEngineTest.h"
+#include "Socket/NetThread.h"
+#include "quote-server/LoopbackServer.h"
+#include "support/LogCapture.h"
+#include "support/ScopedProxyEnvironment.h"
+
+#include <poll.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace {
+
+using RequestQueue = OfflineEngineTest;
+
+TEST_F(RequestQueue, SweepRemovesEntriesOnceTheyAreOldEnough)
+{
+    struct Case {
+        uint16_t type;
+        double age;
+        bool kept;
+    };
+    const Case cases[] = {{2203, 16.9, true}, {2203, 17, false}, {0, 22.9, true}, {0, 23, false}};
+    for (const Case& c : cases) {
+        e->requestObserver.clear();
+        auto entry = std::make_shared<RequestData>();
+        entry->reqId = c.type;
+        entry->curDistance = RunLoop::main().now();
+        e->addRequestObserver(entry);
+        RunLoop::main().advance(c.age);
+        e->clearRequestObserver(-1);
+        EXPECT_EQ(e->requestObserver.size(), c.kept ? 1u : 0u) << c.type << " after " << c.age;
+    }
+}
+
+TEST_F(RequestQueue, SweepTimerRunsEvery2Point3SecondsOnceTheTimersStart)
+{
+    send(request(2203));
+    e->InitTimer();
+    RunLoop::main().advance(16.1); // seven sweeps, the last at 16.1 s
+    EXPECT_EQ(pendingTypes(), std::vector<int32_t>{2203});
+    RunLoop::main().advance(2.3);
+    EXPECT_TRUE(pendingTypes().empty());
+}
+
+TEST_F(RequestQueue, ClearingTheQueueForgetsBlocksAndPendingRequests)
+{
+    send(request(2203));
+    send(request(2206));
+    e->clearRequestQueue(false);
+    EXPECT_TRUE(queued().empty());
+    EXPECT_TRUE(pendingTypes().empty());
+}
+
+TEST_F(RequestQueue, ActivityIndicatorFollowsThePendingList)
+{
+    send(request(2203));
+    send(request(2206));
+    EXPECT_TRUE(e->networkActivityIndicatorVisible);
+    e->clearRequestObserver(2203);
+    RunLoop::main().advance(0.1);
+    EXPECT_TRUE(e->networkActivityIndicatorVisible);
+    e->clearRequestObserver(2206);
+    RunLoop::main().advance(0.04);
+    EXPECT_TRUE(e->networkActivityIndicatorVisible);
+    RunLoop::main().advance(0.02);
+    EXPECT_FALSE(e->networkActivityIndicatorVisible);
+    EXPECT_FALSE(e->isbusy);
+}
+
+// The time-out of the scheduling phase asks the scheduling server again for the server list;
+// one of start-up asks the application for its start-up group; after start-up none is armed.
+TEST_F(RequestQueue, TimeOutsAskAgainForTheStartUpData)
+{
+    FakeStartup startup;
+    e->startupDelegate = &startup;
+    e->bInitStatus = true;
+    send(request(1000));
+    RunLoop::main().advance(29.9);
+    EXPECT_EQ(queuedOfType(1000), 1u);
+    RunLoop::main().advance(0.1);
+    EXPECT_EQ(queuedOfType(1000), 2u); // and its send armed the next time-out
+
+    e->bInitStatus = false;
+    startup.step = 5;
+    send(request(2203));
+    RunLoop::main().advance(25);
+    EXPECT_EQ(startup.resent, std::vector<int32_t>{5});
+
+    startup.starting = false;
+    e->timeout.reset();
+    send(request(2203));
+    EXPECT_EQ(e->timeout, nullptr);
+    e->startupDelegate = nullptr;
+}
+
+TEST_F(RequestQueue, OnlyTheLatestTimeOutCounts)
+{
+    FakeStartup startup;
+    e->startupDelegate = &startup;
+    send(request(2203));
+    RunLoop::main().advance(10);
+    send(request(2206));
+    RunLoop::main().advance(15);
+    EXPECT_TRUE(startup.resent.empty());
+    RunLoop::main().advance(10);
+    EXPECT_EQ(startup.resent.size(), 1u);
+    e->startupDelegate = nullptr;
+}
+
+// A network thread held up by a proxy that never answers its CONNECT: packets pile up in its ring.
+class StalledRing : public OfflineEngineTest {
+protected:
+    void SetUp() override
+    {
+        OfflineEngineTest::SetUp();
+        ASSERT_TRUE(proxy.start(0));
+        proxyUrl = "http://127.0.0.1:" + std::to_string(proxy.port());
+        environment = std::make_unique<ScopedProxyEnvironment>(proxyUrl.c_str());
+        NetTimings timings;
+        timings.proxyReplyMs = 60000;
+        setNetTimings(timings);
+        AddServerInfo("127.0.0.1", 9);
+    }
+    void TearDown() override
+    {
+        EndInstance();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!getServerAddr().empty() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        setNetTimings({});
+        environment.reset();
+        proxy.stop();
+        OfflineEngineTest::TearDown();
+    }
+
+    LoopbackServer proxy{[](int, const Waker& stop) {
+        pollfd wait{stop.fd(), POLLIN, 0};
+        poll(&wait, 1, -1);
+    }};
+    std::string proxyUrl;
+    std::unique_ptr<ScopedProxyEnvironment> environment;
+};
+
+TEST_F(StalledRing, FullRingHoldsTheNextBlockBackInTheQueue)
+{
+    LogCapture log;
+    for (int i = 0; i < 11; ++i)
+        send(request(uint16_t(2300 + i)));
+    EXPECT_EQ(getAskNum(), 11);
+    EXPECT_TRUE(queued().empty());
+    send(request(2400));
+    EXPECT_TRUE(log.contains("getAskNum() oversize"));
+    EXPECT_EQ(queuedOfType(2400), 1u);
+}
+
+TEST_F(StalledRing, GroupRepeatingAPendingRequestIsDroppedOnlyAfterStartUp)
+{
+    send(request(2203));
+    ASSERT_GT(getAskNum(), 0);
+    const auto repeatGroup = [&] {
+        const int before = getAskNum() + int(e->requestQueue.size());
+        e->beginGroupPack();
+        send(request(2203));
+        e->endGroupPack();
+        return getAskNum() + int(e->requestQueue.size()) > before;
+    };
+    EXPECT_FALSE(repeatGroup());
+
+    FakeStartup startup;
+    e->startupDelegate = &startup;
+    EXPECT_TRUE(repeatGroup());
+    startup.starting = false;
+    e->bInitStatus = true;
+    EXPECT_TRUE(repeatGroup());
+    e->bInitStatus = false;
+    e->startupDelegate = nullptr;
+
+    // A new request later in the group keeps it.
+    e->beginGroupPack();
+    send(request(2203));
+    send(request(2206));
+    e->endGroupPack();
+    EXPECT_EQ(getAskNum(), 4);
+}
+
+} // namespace

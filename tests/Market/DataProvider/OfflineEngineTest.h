@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Market/DataProvider/DataBlock.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/EngineTestFixture.h"
+#include "Market/DataProvider/RequestData.h"
+#include "Socket/ServerInfoList.h"
+
+#include <vector>
+
+// An engine past the scheduling phase with no server to connect to: what it sends stays in its
+// request queue, where the tests read it.
+class OfflineEngineTest : public EngineTest {
+protected:
+    using Bytes = std::vector<uint8_t>;
+
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        e = &DataEngine::Instance();
+        ClearServerInfo();
+        e->bInitStatus = false;
+    }
+    void TearDown() override
+    {
+        ClearServerInfo();
+        EngineTest::TearDown();
+    }
+
+    // A request packet of the type with a body of n bytes (1, 2, ...).
+    static Bytes request(uint16_t type, size_t n = 3)
+    {
+        Bytes packet(7 + n);
+        DataEngine::setHeader(packet.data(), type, uint16_t(n));
+        for (size_t i = 0; i < n; ++i)
+            packet[7 + i] = uint8_t(i + 1);
+        return packet;
+    }
+    void send(Bytes packet) { e->sendRequest(packet.data(), int(packet.size())); }
+    std::vector<Bytes> queued() const
+    {
+        std::vector<Bytes> blocks;
+        for (const auto& block : e->requestQueue)
+            blocks.push_back(block->data);
+        return blocks;
+    }
+    std::vector<int32_t> pendingTypes() const
+    {
+        std::vector<int32_t> types;
+        for (const auto& entry : e->requestObserver)
+            types.push_back(entry->reqId);
+        return types;
+    }
+    size_t queuedOfType(uint16_t type) const
+    {
+        size_t count = 0;
+        for (const Bytes& block : queued())
+            count += block.size() >= 7 && (block[1] | block[2] << 8) == type;
+        return count;
+    }
+
+    DataEngine* e = nullptr;
+};

@@ -1,0 +1,204 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Config.h"
+#include "Foundation/Device.h"
+#include "Market/DataProvider/AnswerRecorder.h"
+#include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/EngineTestFixture.h"
+#include "Market/DataProvider/ServerListAnswer.h"
+#include "Socket/NetThread.h"
+#include "Socket/ServerInfoList.h"
+#include "quote-server/QuoteServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr uint16_t kServerList = 1000;
+constexpr uint16_t kIndexBar = 2207;
+
+// Does what the start-up view does with a server-list answer in the scheduling phase: switch the
+// engine to the quote servers it names.
+class StartupViewStandIn : public AnswerRecorder {
+public:
+    void responseServerList(int32_t kind) override
+    {
+        AnswerRecorder::responseServerList(kind);
+        DataEngine& e = DataEngine::Instance();
+        if (!e.bInitStatus)
+            return;
+        e.isCreatNewSockCtx = true;
+        ClearServerInfo();
+        e.InitSockServerList();
+        e.bInitStatus = false;
+    }
+};
+
+// A scheduling server that names `quote` as the one quote server.
+void nameQuoteServer(QuoteServer& scheduler, const QuoteServer& quote)
+{
+    ServerListAnswer answer;
+    answer.quoteServers = {"127.0.0.1:" + std::to_string(quote.port())};
+    scheduler.setHandler(kServerList, [body = answer.body()](const QuoteRequest& request) {
+        return std::vector{QuoteReply::answer(request, body)};
+    });
+}
+
+void answerIndexBar(QuoteServer& quote)
+{
+    quote.setHandler(kIndexBar, [](const QuoteRequest& request) { return std::vector{QuoteReply::answer(request, {})}; });
+}
+
+bool received(const QuoteServer& server, uint16_t type)
+{
+    for (const QuoteRequest& request : server.received()) {
+        if (request.type == type)
+            return true;
+    }
+    return false;
+}
+
+// The engine against quote servers on loopback. The main run loop keeps its manual clock; the
+// tests move it on in small steps while they wait, in real time, for the network thread.
+class EngineRequests : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        ClearServerInfo();
+        Device::setDefaultRouteForTesting(true);
+        NetTimings timings;
+        timings.passWaitMs = 10;
+        timings.connectTimeoutSec = 2;
+        setNetTimings(timings);
+        ASSERT_TRUE(scheduler.start());
+        ASSERT_TRUE(quote.start());
+        Config::Instance().set(Config::SchedulingServers, {"127.0.0.1"});
+        Config::Instance().set(Config::SchedulingPort, {std::to_string(scheduler.port())});
+        nameQuoteServer(scheduler, quote);
+        answerIndexBar(quote);
+    }
+    void TearDown() override
+    {
+        if (DataEngine::hasInstance())
+            DataEngine::Instance().observer->deatchObserver(&view);
+        EndInstance();
+        EXPECT_TRUE(pumpUntil([] { return getServerAddr().empty(); }));
+        ClearServerInfo();
+        setNetTimings({});
+        Config::Instance().reset();
+        Device::setDefaultRouteForTesting(std::nullopt);
+        EngineTest::TearDown();
+    }
+
+    DataEngine& engine()
+    {
+        DataEngine& e = DataEngine::Instance();
+        e.observer->attachObserver(&view);
+        return e;
+    }
+    // An engine past the scheduling phase whose one quote server listens on the port.
+    DataEngine& engineWithQuoteServer(uint16_t port)
+    {
+        DataEngine& e = engine();
+        ClearServerInfo();
+        AddServerInfo("127.0.0.1", port);
+        e.bInitStatus = false;
+        return e;
+    }
+
+    bool pumpUntil(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            RunLoop::main().advance(0.01);
+            if (done())
+                return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+
+    void requestIndexBar(DataEngine& e)
+    {
+        std::vector<uint8_t> packet(7);
+        DataEngine::setHeader(packet.data(), kIndexBar, 0);
+        e.sendRequest(packet.data(), int(packet.size()));
+    }
+
+    bool heardIndexBar() const { return std::ranges::count(view.heard, std::string("Index")) > 0; }
+
+    QuoteServer scheduler;
+    QuoteServer quote;
+    StartupViewStandIn view;
+};
+
+TEST_F(EngineRequests, RequestGoesOutAndItsAnswerReachesEveryReceiver)
+{
+    AnswerRecorder other;
+    DataEngine& e = engineWithQuoteServer(quote.port());
+    e.observer->attachObserver(&other);
+
+    requestIndexBar(e);
+
+    ASSERT_TRUE(pumpUntil([&] { return heardIndexBar() && !other.heard.empty(); }));
+    EXPECT_EQ(other.heard, std::vector<std::string>{"Index"});
+    const std::vector<QuoteRequest> requests = quote.received();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].type, 2963); // the server-time packet goes in front
+    EXPECT_EQ(requests[1].type, kIndexBar);
+    EXPECT_EQ(requests[1].tag, e.ctag__);
+    EXPECT_TRUE(pumpUntil([&] { return e.requestObserver.empty(); }));
+    e.observer->deatchObserver(&other);
+}
+
+TEST_F(EngineRequests, SchedulingServersAnswerSwitchesTheEngineToTheQuoteServerItNames)
+{
+    DataEngine& e = engine();
+    ASSERT_TRUE(e.bInitStatus);
+
+    e.requestServerlist(0);
+    ASSERT_TRUE(pumpUntil([&] { return !e.bInitStatus; }));
+    requestIndexBar(e);
+    ASSERT_TRUE(pumpUntil([&] { return heardIndexBar(); }));
+
+    EXPECT_TRUE(received(quote, kIndexBar));
+    EXPECT_FALSE(received(scheduler, kIndexBar));
+    EXPECT_EQ(scheduler.received().front().tag, 0x7B);
+    EXPECT_EQ(fixedTextView(e.serverAddr), "127.0.0.1");
+    EXPECT_EQ(e.serverPort, quote.port());
+}
+
+TEST_F(EngineRequests, WhenEveryQuoteServerDiesTheEngineReturnsToTheSchedulingServersAndResumes)
+{
+    QuoteServer dead;
+    ASSERT_TRUE(dead.start());
+    const uint16_t deadPort = dead.port();
+    dead.stop();
+    DataEngine& e = engineWithQuoteServer(deadPort);
+
+    for (int failures = 1; !e.bInitStatus; ++failures) {
+        ASSERT_LE(failures, 3);
+        requestIndexBar(e);
+        ASSERT_TRUE(pumpUntil([&] {
+            const std::vector<ServerListEntry> list = getServerInfoList();
+            return e.bInitStatus || (!list.empty() && list.front().failures == failures);
+        }));
+    }
+    EXPECT_EQ(e.nNetWorkStatus, 1);
+
+    ASSERT_TRUE(pumpUntil([&] { return !e.bInitStatus; })); // asked the scheduling server again
+    requestIndexBar(e);
+    ASSERT_TRUE(pumpUntil([&] { return heardIndexBar(); }));
+    EXPECT_TRUE(received(scheduler, kServerList));
+    EXPECT_TRUE(received(quote, kIndexBar));
+}
+
+} // namespace
