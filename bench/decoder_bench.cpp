@@ -2,7 +2,7 @@
 // bars (what the chart screens ask for) and 1,000 bars (beyond the first output buffer).
 #include "Decompression/ExpandCompressedAnswer.h"
 #include "Decompression/orvbitstream.h"
-#include "support/BitStreamEncoder.h"
+#include "quote-server/BitStreamEncoder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -20,7 +20,8 @@ function(hy_layer name)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
 endfunction()
 
-# One test program per layer: every *_test.cpp below the folder.
+# One test program per layer: every *_test.cpp below the folder. Every test program links the
+# local quote server, whose encoders also write the byte fixtures.
 function(hy_tests name)
   cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
   set(sources)
@@ -34,7 +35,7 @@ function(hy_tests name)
   file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp")
   add_executable(${name} ${sources} ${support})
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
-  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${T_DEPS} hy_quote_server GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "HONGYUE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -1,7 +1,7 @@
 #include "Decompression/ExpandCompressedAnswer.h"
 
 #include "Decompression/orvbitstream.h"
-#include "support/BitStreamEncoder.h"
+#include "quote-server/BitStreamEncoder.h"
 
 #include <gtest/gtest.h>
 

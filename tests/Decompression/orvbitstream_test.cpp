@@ -1,7 +1,7 @@
 #include "Decompression/orvbitstream.h"
 
 #include "Foundation/Log.h"
-#include "support/BitStreamEncoder.h"
+#include "quote-server/BitStreamEncoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,11 @@
 #include "quote-server/PlausibleAnswers.h"
 
 #include "quote-server/QuoteServer.h"
+#include "quote-server/answers/MinuteAnswers.h"
+#include "quote-server/answers/QuoteAnswers.h"
 
-void installPlausibleAnswers([[maybe_unused]] QuoteServer& server)
+void installPlausibleAnswers(QuoteServer& server)
 {
-    // One call per message family, e.g. installMinuteAnswers(server), as the families land.
+    installMinuteAnswers(server);
+    installQuoteAnswers(server);
 }

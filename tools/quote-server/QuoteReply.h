@@ -22,7 +22,7 @@ public:
     static QuoteReply answer(const QuoteRequest& request, const std::vector<uint8_t>& body,
                              Header header = Header::Short);
     // The same with attribute bit 0x02. The body must already be in the compressed form; tests
-    // build it with their bit-stream encoder (tests/support) and pass it here unchanged.
+    // build it with the bit-stream encoder (BitStreamEncoder.h) and pass it here unchanged.
     static QuoteReply compressedAnswer(const QuoteRequest& request,
                                        const std::vector<uint8_t>& encodedBody,
                                        Header header = Header::Short);

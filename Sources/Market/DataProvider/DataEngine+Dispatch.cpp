@@ -7,6 +7,7 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/PacketCutter.h"
+#include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/WireFormat.h"
 #include "Socket/NetThread.h"
 
@@ -111,6 +112,20 @@ bool accountError(DataEngine& e, const Answer&)
     return true;
 }
 
+// Minute trend: an incremental answer is merged into the points held and ignored while none are
+// held; a compressed answer replaces the trend whichever request it answers. Kinds 2 and 3 are
+// not read.
+bool readMinute(DataEngine& e, const Answer& a)
+{
+    if (a.tagType > 1)
+        return false;
+    if (a.tagType == 0)
+        return e.parseMinute(a.data(), a.length());
+    if (!e.stk_minute || e.stk_minute->mins.empty())
+        return false;
+    return a.compressed() ? e.parseMinute(a.data(), a.length()) : e.parseMargMinute(a.data(), a.length());
+}
+
 using O = DataEngineObserver;
 using enum Shape;
 
@@ -125,10 +140,13 @@ const AnswerRoute kRoutes[] = {
     {1904, Plain, 0, nullptr /* CRM services */, with0<&O::fireComPws>, "--解析通讯密码--"},
     {2000, Plain, 0, nullptr /* key query */, with0<&O::fireKeyQuery>, "--解析键盘宝--"},
     // Minute trend: kind 1 only over held points; compressed parseMinute, else parseMargMinute.
-    {2201, Plain, Stale | KeepsPending | Compressible, nullptr /* minute trend */,
-     [](DataEngine& e, const Answer& a) { e.observer->fireMinute(a.tagType == 1 ? 1 : 0); }, nullptr,
-     "--忽略全量分钟线--", "--忽略增量分钟线--"},
-    {2203, Plain, Stale | KeepsPending, nullptr /* dynamic quote */, with0<&O::fireDynamic>, "--解析动态数据--", "--忽略动态数据--"},
+    {2201, Plain, Stale | KeepsPending | Compressible, readMinute,
+     [](DataEngine& e, const Answer& a) {
+         e.observer->fireMinute(a.tagType == 1 ? 1 : 0);
+         hylog("%s", a.tagType == 1 ? "--解析增量分钟线--" : "--解析全量分钟线--");
+     },
+     nullptr, "--忽略全量分钟线--", "--忽略增量分钟线--"},
+    {2203, Plain, Stale | KeepsPending, body<&DataEngine::parseDynamic>, with0<&O::fireDynamic>, "--解析动态数据--", "--忽略动态数据--"},
     // Order book: parseBuySell, then rebuildTenLevelBook.
     {2204, Plain, Stale | KeepsPending, nullptr /* order book */, with0<&O::fireBuySell>, "--解析买卖盘数据--", "--忽略买卖盘数据--"},
     {2206, Plain, Stale | KeepsPending, nullptr /* market breadth */, with0<&O::fireUpDown>, "--解析涨跌家数--", "--忽略涨跌家数--"},
@@ -183,13 +201,13 @@ const AnswerRoute kRoutes[] = {
     {2936, Plain, 0, nullptr /* login */, with0<&O::fireNewMobileLogin>, "--L2用户登录--"},
     {2937, Plain, 0, nullptr /* futures categories */, with0<&O::fireProductCategroy>, "--解析商品分类--"},
     {2938, Plain, 0, nullptr /* futures product lists */, with0<&O::fireProductList>, "--解析商品列表--"},
-    {2939, NoDataWhenEmpty, Stale | KeepsPending, nullptr /* security static data */,
+    {2939, NoDataWhenEmpty, Stale | KeepsPending, body<&DataEngine::parseSecuritySData>,
      [](DataEngine& e, const Answer&) {
          e.observer->fireSecurityStatic(nullptr);
          e.observer->fireSwitchMin(nullptr);
      },
      "--解析证券静态数据--", "--忽略证券静态数据--"},
-    {2940, Plain, Stale | KeepsPending, nullptr /* security dynamic data */, with0<&O::fireSecurityDynamic>,
+    {2940, Plain, Stale | KeepsPending, body<&DataEngine::parseSecurityDData>, with0<&O::fireSecurityDynamic>,
      "--解析证券动态数据--", "--忽略证券动态数据--"},
     {2941, NoDataWhenEmpty, Stale | KeepsPending, nullptr /* security ticks */, with0<&O::fireSecurityMin>,
      "--解析证券分时成交数据--", "--忽略证券分时成交数据--"},

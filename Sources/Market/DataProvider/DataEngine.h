@@ -139,6 +139,39 @@ public:
     static void readStringAddress(std::string_view text, std::span<char> address,
                                   std::span<char> port);
 
+    // Minute trend, dynamic quote and security data
+    // The parse methods read an answer body into new records and replace the held ones only when
+    // the whole answer was read; false, logged and with the held records unchanged, for a short,
+    // oversized or garbled answer.
+    // Asks for the whole minute trend (dropping the held one) or for what changed since the
+    // points held, sent only while a static record and a trend are held.
+    void requestMinute(std::string_view code);
+    void requestMargMinute();
+    // Replaces stk_minute.
+    bool parseMinute(const uint8_t* data, int length);
+    // Merges into the held trend: the first point overwrites the last one held, the rest are
+    // appended. False without a held point.
+    bool parseMargMinute(const uint8_t* data, int length);
+    // Sends a request of kind 0 whose body is the security code alone, in a body of `room`
+    // bytes; a code that does not fit is refused.
+    void sendCodeRequest(uint16_t type, std::string_view code, std::size_t room);
+    void requestDynamic(std::string_view code);
+    bool parseDynamic(const uint8_t* data, int length);
+    // The static request also starts a new tag generation (see builderSpecTag).
+    void requestSecuritySData(std::string_view code);
+    // Replaces securitystaticlist and puts the code at the front of the recently viewed list.
+    bool parseSecuritySData(const uint8_t* data, int length);
+    void requestSecurityDData(std::string_view code);
+    bool parseSecurityDData(const uint8_t* data, int length);
+    // The current security as securitystaticlist describes it, with the values a record is
+    // formatted with while none is held.
+    int getSecurityType() const;        // 1 without a static record
+    int getSecurityBit() const;         // decimal digits; 2 without
+    int getSecurityVolUnit() const;     // shares per trading unit; 100 without
+    int getSecurityLastClose() const;   // 0 without
+    int getSecurityYPosition() const;   // 0 without
+    int getSecurityYSettlement() const; // previous settlement; 0 without
+
     // Start-up steps and notification handlers filled by the layers that own them.
     bool loadRankServerInfo();       // true when stored quote servers were found
     void InitSockMangeServerList();  // network server list from the scheduling servers

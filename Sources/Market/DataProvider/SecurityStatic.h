@@ -1,9 +1,12 @@
 #pragma once
 
+#include "UIKit/UIColor.h"
+
 #include <cstdint>
 #include <string>
 
 // The static record of the current security: the source of its kind, digits and references.
+// Its own texts use its own kind and digits.
 class SecurityStatic {
 public:
     std::string code;  // with its two-letter market prefix
@@ -17,4 +20,25 @@ public:
     int32_t stopfall = 0;
     int32_t yposition = 0;    // previous day's open interest
     int32_t totalequity = 0;  // futures: the previous settlement price
+
+    const std::string& getCodeString() const { return code; }
+    const std::string& getNameString() const { return name; }
+    // Each text is formatted afresh and kept until the same accessor runs again.
+    const std::string& getLastCloseString();
+    const std::string& getStopPriceString();
+    const std::string& getStopFallString();
+    const std::string& getYPositionString();
+    const std::string& getTotalEquityString();  // formatted as a price
+    UIColor getCodeColor() const;
+    UIColor getNameColor() const;
+    UIColor getLastCloseColor() const;
+    UIColor getStopPriceColor() const;
+    UIColor getStopFallColor() const;
+    UIColor getYPositionColor() const;
+    UIColor getTotalEquityColor() const;
+
+    std::string strlastclose, strstopprice, strstopfall, stryposition, strtotalequity;
+
+private:
+    std::string ownPrice(int32_t price) const;
 };

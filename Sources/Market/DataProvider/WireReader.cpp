@@ -13,6 +13,13 @@ template <typename T> T WireReader::read()
     return bytes.empty() ? T{0} : WireFormat::loadLE<T>(bytes.data());
 }
 
+bool WireReader::accept(int type) const
+{
+    if (!ok_)
+        hylog("answer %d dropped: unreadable at offset %zu of %zu", type, offset_, body_.size());
+    return ok_;
+}
+
 uint8_t WireReader::readU8()
 {
     return read<uint8_t>();
@@ -46,6 +53,22 @@ int32_t WireReader::readI32()
 uint64_t WireReader::readU64()
 {
     return read<uint64_t>();
+}
+
+int16_t WireReader::readCount(std::size_t itemSize)
+{
+    const int16_t count = readI16();
+    if (!ok_)
+        return 0;
+    if (count < 0) {
+        fail("count %d is negative", count);
+        return 0;
+    }
+    if (static_cast<std::size_t>(count) * itemSize > remaining()) {
+        fail("%d items of %zu bytes do not fit the %zu bytes that remain", count, itemSize, remaining());
+        return 0;
+    }
+    return count;
 }
 
 std::span<const uint8_t> WireReader::readBytes(std::size_t count)

@@ -16,8 +16,17 @@
 class WireReader {
 public:
     explicit WireReader(std::span<const uint8_t> body) : body_(body) {}
+    // The body a parse method is handed; none for a null pointer or a negative length.
+    static std::span<const uint8_t> bodyOf(const uint8_t* data, int length)
+    {
+        return data && length > 0 ? std::span<const uint8_t>(data, static_cast<std::size_t>(length))
+                                  : std::span<const uint8_t>();
+    }
 
     bool ok() const { return ok_; }
+    // ok(); when the reader has failed, also logs that the answer of this message type is
+    // dropped and where.
+    bool accept(int type) const;
     std::size_t offset() const { return offset_; }
     std::size_t remaining() const { return body_.size() - offset_; }
 
@@ -28,6 +37,9 @@ public:
     uint32_t readU32();
     int32_t readI32();
     uint64_t readU64();
+    // A signed 16-bit count of items of itemSize bytes each that follow; refused (0) when it is
+    // negative or more items than the remaining bytes can hold.
+    int16_t readCount(std::size_t itemSize);
     // The next count bytes; empty when fewer remain.
     std::span<const uint8_t> readBytes(std::size_t count);
 

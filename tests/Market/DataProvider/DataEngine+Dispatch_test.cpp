@@ -7,7 +7,7 @@
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/ServerListAnswer.h"
 #include "quote-server/QuoteReply.h"
-#include "support/BitStreamEncoder.h"
+#include "quote-server/BitStreamEncoder.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "support/BitStreamEncoder.h"
+#include "quote-server/BitStreamEncoder.h"
 
 #include <cstddef>
 #include <initializer_list>

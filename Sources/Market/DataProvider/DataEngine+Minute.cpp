@@ -1,0 +1,116 @@
+// The minute trend of the current security (2201): the whole trend, and the incremental answer
+// that rewrites the last point held and appends the new ones.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/StkMinute.h"
+#include "Market/DataProvider/WireFormat.h"
+#include "Market/DataProvider/WireReader.h"
+
+namespace {
+
+constexpr uint16_t kMinuteType = 2201;
+constexpr int kPointSize = 16;
+
+// The header and the points of one answer, read whole or not at all.
+struct MinuteAnswer {
+    StkMinute header;
+    std::vector<StkMinuteItem> points;
+};
+
+bool readMinuteAnswer(const uint8_t* data, int length, MinuteAnswer& answer)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    StkMinute& header = answer.header;
+    header.closeprice = reader.readI32();
+    header.vol = reader.readI32();
+    header.amount = reader.readI32();
+    header.isbomb = reader.readU8() == 1;
+    header.star = reader.readI8();
+    header.pos = reader.readI32();
+    header.count = reader.readCount(kPointSize);
+    answer.points.reserve(size_t(header.count));
+    for (int i = 0; i < header.count; ++i) {
+        StkMinuteItem point;
+        point.time = reader.readI32();
+        point.price = reader.readI32();
+        point.vol = reader.readI32();
+        point.ave = reader.readI32();
+        answer.points.push_back(point);
+    }
+    return reader.accept(kMinuteType);
+}
+
+void sendMinuteRequest(DataEngine& engine, std::string_view code, int32_t start, int kind)
+{
+    uint8_t packet[WireFormat::kHeaderSize + 256] = {};
+    const std::span<uint8_t> body(packet + WireFormat::kHeaderSize, 256);
+    const int written = DataEngine::writeString(code, body.first(body.size() - sizeof start));
+    if (written < 0) {
+        hylog("minute request: code of %zu bytes refused", code.size());
+        return;
+    }
+    WireFormat::storeLE<uint32_t>(&body[size_t(written)], uint32_t(start));
+    const int bodyLength = written + int(sizeof start);
+    DataEngine::setHeader(packet, kMinuteType, uint16_t(bodyLength));
+    WireFormat::storeLE<uint16_t>(packet + WireFormat::kAttributesOffset, WireFormat::kAttrCompressed);
+    engine.builderTag(kind, kMinuteType);
+    engine.sendRequest(packet, int(WireFormat::kHeaderSize) + bodyLength);
+}
+
+} // namespace
+
+void DataEngine::requestMinute(std::string_view code)
+{
+    stk_minute.reset();
+    sendMinuteRequest(*this, code, 0, 0);
+}
+
+void DataEngine::requestMargMinute()
+{
+    if (!securitystaticlist || !stk_minute)
+        return;
+    sendMinuteRequest(*this, securitystaticlist->code, int32_t(stk_minute->mins.size()), 1);
+}
+
+bool DataEngine::parseMinute(const uint8_t* data, int length)
+{
+    MinuteAnswer answer;
+    if (!readMinuteAnswer(data, length, answer))
+        return false;
+    auto minute = std::make_shared<StkMinute>(std::move(answer.header));
+    minute->mins = std::move(answer.points);
+    stk_minute = std::move(minute);
+    return true;
+}
+
+bool DataEngine::parseMargMinute(const uint8_t* data, int length)
+{
+    if (!stk_minute || stk_minute->mins.empty()) {
+        hylog("incremental minute answer without a held trend: ignored");
+        return false;
+    }
+    MinuteAnswer answer;
+    if (!readMinuteAnswer(data, length, answer))
+        return false;
+    StkMinute& held = *stk_minute;
+    held.closeprice = answer.header.closeprice;
+    held.vol = answer.header.vol;
+    held.amount = answer.header.amount;
+    held.isbomb = answer.header.isbomb;
+    held.star = answer.header.star;
+    held.pos = answer.header.pos;
+    if (answer.points.empty())
+        return true;
+    // The server sends the last minute held again with its latest values, then the new ones;
+    // the item keeps what the chart worked out for it.
+    StkMinuteItem& last = held.mins.back();
+    const StkMinuteItem& first = answer.points.front();
+    last.time = first.time;
+    last.price = first.price;
+    last.vol = first.vol;
+    last.ave = first.ave;
+    held.mins.insert(held.mins.end(), answer.points.begin() + 1, answer.points.end());
+    return true;
+}

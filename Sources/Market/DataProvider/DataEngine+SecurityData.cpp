@@ -1,0 +1,109 @@
+// The current security's static record (2939), the source of the width, digits and references
+// every quote record formats with, and its futures-layout dynamic record (2940).
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Market/DataProvider/SecurityDynamic.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/WireReader.h"
+#include "Util/Util.h"
+
+namespace {
+
+constexpr uint16_t kStaticType = 2939;
+constexpr uint16_t kDynamicType = 2940;
+// Codes and names longer than their fields are refused, not cut.
+constexpr std::size_t kTextField = 100;
+constexpr std::size_t kLevelSize = 8;
+// The futures flag byte that says settlement, open interest and its change are present.
+constexpr uint8_t kFuturesFields = 1;
+
+} // namespace
+
+void DataEngine::requestSecuritySData(std::string_view code)
+{
+    sendCodeRequest(kStaticType, code, 100);
+}
+
+void DataEngine::requestSecurityDData(std::string_view code)
+{
+    sendCodeRequest(kDynamicType, code, 256);
+}
+
+bool DataEngine::parseSecuritySData(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    auto record = std::make_shared<SecurityStatic>();
+    char text[kTextField] = {};
+    if (reader.readString(text))
+        record->code = text;
+    if (reader.readString(text))
+        record->name = text;
+    record->type = reader.readI8();
+    record->median = reader.readI8();
+    record->unit = reader.readI16();
+    for (int32_t* field : {&record->lastclose, &record->stopprice, &record->stopfall,
+                           &record->yposition, &record->totalequity})
+        *field = reader.readI32();
+    if (!reader.accept(kStaticType))
+        return false;
+    record->market = Util::converMarket(std::string_view(record->code).substr(0, 2));
+    addHistoryStock(record->code);
+    securitystaticlist = std::move(record);
+    return true;
+}
+
+bool DataEngine::parseSecurityDData(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    auto record = std::make_shared<SecurityDynamic>();
+    const bool futures = reader.readU8() == kFuturesFields;
+    for (int32_t* field : {&record->newprice, &record->openprice, &record->highprice,
+                           &record->lowprice, &record->volume, &record->total, &record->sell,
+                           &record->curvol, &record->avgprice})
+        *field = reader.readI32();
+    if (futures) {
+        for (int32_t* field : {&record->settlement, &record->position, &record->incstock})
+            *field = reader.readI32();
+    }
+    record->ratio = reader.readI16();
+    record->num = reader.readCount(kLevelSize);
+    record->buysellitems.resize(size_t(record->num));
+    for (SecurityDynamicItem& level : record->buysellitems) {
+        level.price = reader.readI32();
+        level.num = reader.readI32();
+    }
+    if (!reader.accept(kDynamicType))
+        return false;
+    securitydynamiclist = std::move(record);
+    return true;
+}
+
+int DataEngine::getSecurityType() const
+{
+    return securitystaticlist ? securitystaticlist->type : 1;
+}
+
+int DataEngine::getSecurityBit() const
+{
+    return securitystaticlist ? securitystaticlist->median : 2;
+}
+
+int DataEngine::getSecurityVolUnit() const
+{
+    return securitystaticlist ? securitystaticlist->unit : 100;
+}
+
+int DataEngine::getSecurityLastClose() const
+{
+    return securitystaticlist ? securitystaticlist->lastclose : 0;
+}
+
+int DataEngine::getSecurityYPosition() const
+{
+    return securitystaticlist ? securitystaticlist->yposition : 0;
+}
+
+int DataEngine::getSecurityYSettlement() const
+{
+    return securitystaticlist ? securitystaticlist->totalequity : 0;
+}

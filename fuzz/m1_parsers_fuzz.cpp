@@ -1,0 +1,97 @@
+// Any bytes handed to the readers of the minute trend, dynamic quote and security data: the
+// first byte picks the reader, the rest is the body. No reader may read outside the body, and a
+// record it accepts must format without fault.
+#include "Foundation/Log.h"
+#include "Foundation/Paths.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/SecurityDynamic.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/StkMinute.h"
+#include "Market/DataProvider/Stkdynamic.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using Parse = bool (DataEngine::*)(const uint8_t*, int);
+
+constexpr Parse kParsers[] = {
+    &DataEngine::parseMinute,       &DataEngine::parseMargMinute,      &DataEngine::parseDynamic,
+    &DataEngine::parseSecuritySData, &DataEngine::parseSecurityDData,
+};
+
+DataEngine& engine()
+{
+    static DataEngine& e = [] () -> DataEngine& {
+        Log::setSinkForTesting([](std::string_view) {});
+        const std::filesystem::path documents = std::filesystem::temp_directory_path() / "m1-parsers-fuzz";
+        std::filesystem::create_directories(documents);
+        Paths::setDocumentsDirectory(documents.string());
+        DataEngine& made = DataEngine::Instance();
+        // Torn down before the notification centre it registered with, which was made after
+        // the engine's own holder.
+        std::atexit([] { DataEngine::destroyInstance(); });
+        return made;
+    }();
+    return e;
+}
+
+// A trend of a few points, so that an incremental answer has something to merge into.
+void holdTrend(DataEngine& e)
+{
+    e.stk_minute = std::make_shared<StkMinute>();
+    e.stk_minute->mins.resize(3);
+}
+
+void formatAll(DataEngine& e)
+{
+    if (e.stk_minute) {
+        e.stk_minute->getClosePriceString();
+        for (StkMinuteItem& item : e.stk_minute->mins) {
+            item.getPriceString();
+            item.getZFString();
+        }
+    }
+    if (e.stk_dynamic) {
+        Stkdynamic& q = *e.stk_dynamic;
+        q.getZFStringEx();
+        q.getZDStringEx();
+        q.getZFFString();
+        q.getAvePriceString();
+        q.getAvePriceColor();
+        q.getHSString();
+        q.getOutVolString();
+        q.getLBString();
+    }
+    if (e.securitystaticlist) {
+        e.securitystaticlist->getLastCloseString();
+        e.securitystaticlist->getTotalEquityString();
+    }
+    if (e.securitydynamiclist) {
+        SecurityDynamic& d = *e.securitydynamiclist;
+        d.getZFStringEx();
+        d.getZDStringEx();
+        d.getDayDiffString();
+        d.getRatioString();
+        d.getHSString();
+        d.getNewPriceStringEx();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    DataEngine& e = engine();
+    const Parse parse = kParsers[data[0] % std::size(kParsers)];
+    if (parse == &DataEngine::parseMargMinute)
+        holdTrend(e);
+    if ((e.*parse)(data + 1, int(size - 1)))
+        formatAll(e);
+    if (e.historystocklist.size() > 50)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A small market for local runs: the two main indexes, a handful of A-shares and one futures
+// contract, each with a trading day of minute points (09:30-11:30 and 13:00-15:00) walked from a
+// fixed seed, so every run and every answer tells the same day.
+class PlausibleMarket {
+public:
+    struct Minute {
+        int32_t time = 0;    // HHMM
+        int32_t price = 0;   // scaled by 10^digits
+        int32_t volume = 0;  // cumulative, in hands
+        int32_t average = 0;
+    };
+
+    struct Security {
+        std::string code;  // with its market prefix
+        std::string name;
+        int8_t type = 0;   // 0 index, 3 share, 7 futures
+        int8_t digits = 2;
+        int16_t unit = 100;
+        int32_t lastclose = 0;
+        int32_t settlement = 0;  // futures: the previous settlement
+        int32_t position = 0;    // futures: the previous day's open interest
+        std::vector<Minute> day;
+        int32_t amount = 0;      // turnover of the day, in units of 10,000
+
+        bool futures() const { return type == 7; }
+        int32_t high() const;
+        int32_t low() const;
+    };
+
+    // The market, built once.
+    static const PlausibleMarket& shared();
+
+    // The security whose code is given, or one whose code starts with the text (as a search
+    // keystroke sends it); none for an empty text or no match.
+    const Security* find(std::string_view code) const;
+    const Security& shanghaiIndex() const { return securities_[0]; }
+    const Security& shenzhenIndex() const { return securities_[1]; }
+
+private:
+    PlausibleMarket();
+
+    std::vector<Security> securities_;
+};

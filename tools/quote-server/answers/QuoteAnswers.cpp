@@ -1,0 +1,92 @@
+#include "quote-server/answers/QuoteAnswers.h"
+
+#include "quote-server/QuoteServer.h"
+#include "quote-server/answers/AnswerBody.h"
+#include "quote-server/answers/PlausibleMarket.h"
+#include "quote-server/answers/RequestFields.h"
+
+namespace {
+
+using Security = PlausibleMarket::Security;
+
+constexpr uint16_t kDynamicType = 2203;
+constexpr uint16_t kStaticType = 2939;
+constexpr uint16_t kSecurityDynamicType = 2940;
+constexpr int kBookLevels = 5;
+constexpr int32_t kTick = 1;  // one price unit between levels
+
+int32_t lastPrice(const Security& security)
+{
+    return security.day.back().price;
+}
+
+int32_t totalVolume(const Security& security)
+{
+    return security.day.back().volume;
+}
+
+int32_t lastTrade(const Security& security)
+{
+    const size_t n = security.day.size();
+    return n < 2 ? totalVolume(security) : security.day[n - 1].volume - security.day[n - 2].volume;
+}
+
+std::vector<uint8_t> dynamicQuote(const Security& security)
+{
+    const PlausibleMarket& market = PlausibleMarket::shared();
+    const bool index = security.type == 0;
+    AnswerBody body;
+    body.i32(lastPrice(security)).i32(totalVolume(security)).i32(security.amount);
+    body.i32(security.high()).i32(security.low()).i32(security.day.front().price).i32(security.lastclose);
+    body.i32(index ? 0 : 12000000).i32(index ? 0 : 1834).i32(11500);
+    for (const Security* mainIndex : {&market.shanghaiIndex(), &market.shenzhenIndex()})
+        body.i32(lastPrice(*mainIndex)).i32(mainIndex->lastclose);
+    body.i32(totalVolume(security) / 100 * 48).i32(lastTrade(security));
+    return body.bytes();
+}
+
+std::vector<uint8_t> staticData(const Security& security)
+{
+    AnswerBody body;
+    body.text(security.code).text(security.name);
+    body.i8(security.type).i8(security.digits).i16(security.unit);
+    body.i32(security.lastclose).i32(security.lastclose * 11 / 10).i32(security.lastclose * 9 / 10);
+    body.i32(security.position).i32(security.settlement);
+    return body.bytes();
+}
+
+// The order book: the sell levels from the highest down, then the buy levels from the best down.
+std::vector<uint8_t> securityDynamic(const Security& security)
+{
+    const int32_t price = lastPrice(security);
+    AnswerBody body;
+    body.i8(security.futures() ? 1 : 0);
+    body.i32(price).i32(security.day.front().price).i32(security.high()).i32(security.low());
+    body.i32(totalVolume(security)).i32(security.amount).i32(totalVolume(security) / 100 * 48);
+    body.i32(lastTrade(security)).i32(security.day.back().average);
+    if (security.futures())
+        body.i32(security.day.back().average).i32(security.position + 8600).i32(8600);
+    body.i16(115).i16(2 * kBookLevels);
+    for (int level = kBookLevels; level >= 1; --level)
+        body.i32(price + level * kTick).i32(20 * level + 7);
+    for (int level = 0; level < kBookLevels; ++level)
+        body.i32(price - level * kTick).i32(30 * level + 11);
+    return body.bytes();
+}
+
+template <std::vector<uint8_t> (*Make)(const Security&)> QuoteServer::Handler answerWith()
+{
+    return [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+        const Security* security = PlausibleMarket::shared().find(RequestFields(request.body).code());
+        return {QuoteReply::answer(request, security ? Make(*security) : std::vector<uint8_t>())};
+    };
+}
+
+} // namespace
+
+void installQuoteAnswers(QuoteServer& server)
+{
+    server.setHandler(kDynamicType, answerWith<dynamicQuote>());
+    server.setHandler(kStaticType, answerWith<staticData>());
+    server.setHandler(kSecurityDynamicType, answerWith<securityDynamic>());
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Reads the leading fields of a request body: the security code as a wire string, and the
+// 32-bit value that may follow it. A field the body does not hold reads as empty or 0.
+class RequestFields {
+public:
+    explicit RequestFields(const std::vector<uint8_t>& body) : body_(body) {}
+
+    std::string code() const
+    {
+        const std::size_t length = codeLength();
+        if (body_.size() < 2 + length)
+            return {};
+        return std::string(body_.begin() + 2, body_.begin() + 2 + std::ptrdiff_t(length));
+    }
+    int32_t valueAfterCode() const
+    {
+        const std::size_t at = 2 + codeLength();
+        if (body_.size() < at + 4)
+            return 0;
+        uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value |= uint32_t(body_[at + i]) << (8 * i);
+        return int32_t(value);
+    }
+
+private:
+    std::size_t codeLength() const { return body_.size() < 2 ? 0 : std::size_t(body_[0] | body_[1] << 8); }
+
+    const std::vector<uint8_t>& body_;
+};
