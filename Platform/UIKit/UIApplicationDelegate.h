@@ -1,6 +1,7 @@
 #pragma once
 
 class UIApplication;
+class UINavigationController;
 
 // What the application tells its delegate about its life. Every method does nothing unless
 // overridden.
@@ -15,4 +16,7 @@ public:
     virtual void applicationWillEnterForeground(UIApplication&) {}
     virtual void applicationWillTerminate(UIApplication&) {}
     virtual void applicationDidReceiveMemoryWarning(UIApplication&) {}
+
+    // The navigation controller the application's screens are pushed on, when it keeps one.
+    virtual UINavigationController* navigationController() const { return nullptr; }
 };

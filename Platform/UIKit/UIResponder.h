@@ -1,14 +1,22 @@
 #pragma once
 
+#include "Foundation/RunLoop.h"
 #include "UIKit/UITouch.h"
+
+#include <memory>
 
 class UIEvent;
 
 // Something that can take touches. What a responder does not handle goes to its next
 // responder: a view's is its screen (when it is a screen's root view) or else its superview.
+//
+// Work scheduled for a responder (delayed calls, timers, control actions) names its lifetime as
+// the target, so none of it runs once the view or screen is gone.
 class UIResponder {
 public:
     virtual ~UIResponder() = default;
+
+    std::weak_ptr<const void> lifetime() const { return lifetime_.weak(); }
 
     virtual UIResponder* nextResponder() const { return nullptr; }
 
@@ -17,4 +25,7 @@ public:
     virtual void touchesMoved(const UITouchSet& touches, const UIEvent& event);
     virtual void touchesEnded(const UITouchSet& touches, const UIEvent& event);
     virtual void touchesCancelled(const UITouchSet& touches, const UIEvent& event);
+
+private:
+    LifetimeToken lifetime_;
 };

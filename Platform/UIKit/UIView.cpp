@@ -9,7 +9,11 @@
 UIView::UIView(const Rect& frame)
     : center_{frame.x + frame.width / 2, frame.y + frame.height / 2}, bounds_{0, 0, frame.width, frame.height} {}
 
-UIView::~UIView() = default;
+UIView::~UIView() {
+    for (const auto& view : subviews_) {
+        view->superview_ = nullptr;
+    }
+}
 
 // --- Geometry ---------------------------------------------------------------------------------
 
@@ -200,7 +204,7 @@ void UIView::attach(const std::shared_ptr<UIView>& view, size_t index) {
     const UIWindow* oldWindow = view->window();
     view->removeFromSuperview();
     subviews_.insert(subviews_.begin() + std::min(index, subviews_.size()), view);
-    view->superview_ = weak_from_this();
+    view->superview_ = this;
     didAddSubview(view.get());
     view->didMoveToSuperview();
     if (view->window() != oldWindow) {
@@ -251,15 +255,16 @@ void UIView::sendSubviewToBack(const UIView* view) {
 }
 
 void UIView::removeFromSuperview() {
-    const std::shared_ptr<UIView> parent = superview_.lock();
+    UIView* parent = superview_;
     if (parent == nullptr) {
         return;
     }
-    const std::shared_ptr<UIView> keep = shared_from_this();
+    const std::shared_ptr<UIView> keepParent = parent->weak_from_this().lock();
+    const std::shared_ptr<UIView> keep = weak_from_this().lock();
     const UIWindow* oldWindow = window();
     parent->willRemoveSubview(this);
     parent->subviews_.erase(parent->subviews_.begin() + parent->indexOf(this));
-    superview_.reset();
+    superview_ = nullptr;
     parent->setNeedsComposite();
     didMoveToSuperview();
     if (oldWindow != nullptr) {

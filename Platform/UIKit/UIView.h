@@ -26,7 +26,7 @@ enum UIViewAutoresizing : unsigned {
 
 // A rectangle of the screen that draws itself (drawRect) and takes touches. Views form a tree:
 // a view owns its subviews (std::shared_ptr, created with std::make_shared) and knows its
-// superview weakly; later subviews lie on top of earlier ones.
+// superview without owning it; later subviews lie on top of earlier ones.
 //
 // Geometry: the bounds are the view's own coordinates, the centre is where the middle of the
 // bounds sits in the superview, and the transform turns or scales the view about that centre.
@@ -58,7 +58,7 @@ public:
 
     // The tree. A view added elsewhere leaves its old superview first; adding a view to itself
     // or to one of its descendants is refused.
-    UIView* superview() const { return superview_.lock().get(); }
+    UIView* superview() const { return superview_; }
     const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
     UIWindow* window() const;
     void addSubview(const std::shared_ptr<UIView>& view);
@@ -167,7 +167,9 @@ private:
     Point center_;
     Rect bounds_;
     CGAffineTransform transform_;
-    std::weak_ptr<UIView> superview_;
+    // Not owned: a view clears its subviews' pointers to it when it goes. A plain pointer, so a
+    // view may add subviews while it is being constructed.
+    UIView* superview_ = nullptr;
     std::vector<std::shared_ptr<UIView>> subviews_;
     UIResponder* viewController_ = nullptr;
     CALayer layer_{*this};

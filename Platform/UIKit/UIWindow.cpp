@@ -3,6 +3,8 @@
 #include "Foundation/RunLoop.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIEvent.h"
+#include "UIKit/UIScreen.h"
+#include "UIKit/UIViewController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,27 @@ constexpr double kMultiTapDistance = 20;
 UIWindow::UIWindow(const Rect& frame) : UIView(frame) {}
 
 UIWindow::~UIWindow() = default;
+
+void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller) {
+    if (controller == root_) {
+        return;
+    }
+    const std::shared_ptr<UIViewController> old = std::move(root_);
+    root_ = std::move(controller);
+    if (root_ != nullptr) {
+        root_->view();
+    }
+    UIViewController::transition(old.get(), root_.get(), false, [&] {
+        if (old != nullptr && old->isViewLoaded()) {
+            old->view()->removeFromSuperview();
+        }
+        if (root_ != nullptr) {
+            const auto& view = root_->view();
+            view->setFrame(UIScreen::mainScreen().applicationFrame());
+            insertSubview(view, 0);
+        }
+    });
+}
 
 void UIWindow::makeKeyAndVisible() {
     setHidden(false);

@@ -2,8 +2,14 @@
 
 #include "UIKit/UIView.h"
 
+#include <memory>
 #include <span>
 #include <vector>
+
+class UIViewController;
+
+inline constexpr const char* UIKeyboardDidShowNotification = "UIKeyboardDidShowNotification";
+inline constexpr const char* UIKeyboardWillHideNotification = "UIKeyboardWillHideNotification";
 
 // The root of a view tree, the size of the screen. The key window is the one the host shows and
 // sends touches to. It turns the host's fingers into touches: each finger belongs to the view it
@@ -20,6 +26,11 @@ public:
 
     explicit UIWindow(const Rect& frame = {});
     ~UIWindow() override;
+
+    // The screen whose view fills the window below the status bar; a new root replaces the old
+    // one in the screen order of UIViewController.
+    UIViewController* rootViewController() const { return root_.get(); }
+    void setRootViewController(std::shared_ptr<UIViewController> controller);
 
     void makeKeyAndVisible();
     void makeKeyWindow();
@@ -50,6 +61,7 @@ private:
     ActiveTouch* find(int id);
     void deliver(const UITouchSet& touches, UITouchPhase phase, const UIEvent& event);
 
+    std::shared_ptr<UIViewController> root_;
     std::vector<ActiveTouch> active_;
     LastTap lastTap_;
 };

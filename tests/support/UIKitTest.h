@@ -3,6 +3,7 @@
 // A test of views and the application on the manual-clock main loop; the shared application
 // starts each test fresh (no delegate, no key window, upright, status bar shown).
 
+#include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 #include "support/MainLoopTest.h"
 
@@ -13,6 +14,7 @@ protected:
         UIApplication::sharedApplication().reset();
     }
     void TearDown() override {
+        UIAlertView::dismissAllVisibleAlerts();
         UIApplication::sharedApplication().reset();
         MainLoopTest::TearDown();
     }

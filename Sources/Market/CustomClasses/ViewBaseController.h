@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/RunLoop.h"
+#include "Market/CustomClasses/ViewBase.h"
+#include "Market/DataProvider/DataEngineOberverInterface.h"
+#include "UIKit/UIControl.h"
+#include "UIKit/UIToolbar.h"
+#include "UIKit/UIViewController.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class UINavigationController;
+
+// The base of every market screen: an engine receiver (after the views) from creation to
+// destruction, with the hooks subclasses fill (loadSelfView, showSelfView, removeSelfView) and
+// the bookkeeping the timed refreshes rest on.
+//
+// A screen only covered by another keeps its views' data; a screen that has left the
+// application's navigation stack resets and clears the views it lists in getShowViews and
+// then hears removeSelfView. savDistance stamps the last request burst in seconds within the
+// month (Util::getSecondsValInCurTime); 0 means not stamped.
+class ViewBaseController : public UIViewController, public DataEngineOberverInterface {
+public:
+    ViewBaseController();
+    ~ViewBaseController() override;
+
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+    // Hooks for the screens; empty here unless stated.
+    virtual void loadSelfView() {}
+    virtual void showSelfView() {}
+    virtual void removeSelfView() {}
+    virtual void loadToolbar() {}
+    virtual void addToolbarItems() {}
+    virtual void didBecomeActive(const Notification&) {}
+    // Stamps the time, so the first refresh after coming back waits a full interval.
+    virtual void willResignActive(const Notification&);
+    virtual void showCloseKeyBoard(const Notification&) {}
+    virtual void hideCloseKeyBoard(const Notification&) {}
+    virtual void saveAction(UIControl&) {}
+
+    const std::shared_ptr<ViewBase>& getView() const { return bView; }
+    // The views to reset and clear when the screen leaves the stack; those that are not drawn
+    // views are skipped.
+    virtual std::vector<std::shared_ptr<UIView>> getShowViews() { return {}; }
+    virtual bool isViewShow(const UIView*) const { return false; }
+
+    void saveCurDistance();
+    // The refresh test of a timer tick (the argument of responseUpdate): the screen is shown, the tick is from the timer the
+    // screen refreshes on, the engine is not busy, and more than the interval has passed since
+    // the stamp (an unsigned difference, so a new month counts as long ago).
+    bool isRefreshDue(const void* tick, const TimerRef& timer, float interval) const;
+
+    // Sent by no one; kept with the other receiver hooks.
+    virtual void responseKeyUnion(const void*) {}
+
+    static bool _isfindVBCinNav(const UINavigationController* nav, const UIViewController* vbc);
+
+    bool isviewupdate = false;
+    bool isForceViewUpdate = false;
+    uint32_t savDistance = 0;
+    bool isNeedRequest = false;
+
+protected:
+    void loadView() override;
+
+    std::shared_ptr<ViewBase> bView, bView2, bView3, bView4, bView5;
+    std::shared_ptr<UIToolbar> toolbar2;
+
+private:
+    void clearShownViews();
+};
