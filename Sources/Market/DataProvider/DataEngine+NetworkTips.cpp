@@ -106,7 +106,7 @@ void DataEngine::showNetworkAlert(const std::string& message)
     alertNetwork->show();
 }
 
-void DataEngine::alertView(NetworkAlertView&, int)
+void DataEngine::alertViewClickedButtonAtIndex(UIAlertView&, int)
 {
     requestFailureCount = 0;
     requestMaxFailCount = requestMaxFailCount > 9999 ? 1000 : requestMaxFailCount * 10;

@@ -4,7 +4,8 @@
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/FixedText.h"
 #include "Market/DataProvider/KLineItem.h"
-#include "Market/DataProvider/NetworkAlert.h"
+
+#include "UIKit/UIAlertView.h"
 
 #include <array>
 #include <cstdint>
@@ -23,7 +24,6 @@ class DataBlock;
 struct ServerInfo;
 class StartupDelegate;
 // The network tip; the platform's alert view takes its place once there is one.
-using NetworkAlertView = NetworkAlert;
 // Indicator calculators.
 class CMA;
 class CCCI;
@@ -98,7 +98,7 @@ class AttentionTrendListItem;
 // Its implementation is split by concern: DataEngine.cpp holds creation, the start-up order and
 // teardown; the start-up steps owned by the settings, server-list and request layers are the
 // named hooks below.
-class DataEngine {
+class DataEngine : public UIAlertViewDelegate {
 public:
     template <typename T> using Ref = std::shared_ptr<T>;
     template <typename T> using RefList = std::vector<std::shared_ptr<T>>;
@@ -507,14 +507,14 @@ public:
     void showNetWorkTip();
     void showNetworkAlert(const std::string& message);
     // The user closed the network tip: tips become rarer.
-    void alertView(NetworkAlertView& alertView, int clickedButtonAtIndex);
+    void alertViewClickedButtonAtIndex(UIAlertView& alertView, int buttonIndex) override;
     // The server-list message.
     void requestServerlist(int kind);
     bool parseServerlistData(const uint8_t* data, int length, int type);
 
     StartupDelegate* startupDelegate = nullptr;  // not owned; the application delegate
-    Ref<NetworkAlertView> alertNetwork =
-        std::make_shared<NetworkAlertView>("提示", "连接错误:[似乎无法连接到互联网]", "关闭");
+    Ref<UIAlertView> alertNetwork =
+        std::make_shared<UIAlertView>("提示", "连接错误:[似乎无法连接到互联网]", this, "关闭");
     bool networkActivityIndicatorVisible = false;
 
     // Network thread and server list

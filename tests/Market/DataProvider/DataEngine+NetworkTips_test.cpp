@@ -83,7 +83,7 @@ TEST_F(NetworkTips, ClosingTheTipMakesItRarer)
     for (const auto& [before, after] : limits) {
         e->requestMaxFailCount = before;
         e->requestFailureCount = 7;
-        e->alertView(*e->alertNetwork, 0);
+        e->alertViewClickedButtonAtIndex(*e->alertNetwork, 0);
         EXPECT_EQ(e->requestMaxFailCount, after);
         EXPECT_EQ(e->requestFailureCount, 0);
     }
