@@ -4,7 +4,7 @@
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "quote-server/answers/AnswerBody.h"
+#include "quote-server/answers/KLineAnswers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,13 +18,12 @@ constexpr int32_t kFirstHeldDay = 100000;  // day numbers stand in for dates; on
 
 std::vector<uint8_t> answer(int32_t firstDay, int count)
 {
-    AnswerBody body;
-    body.i8(0).i16(int16_t(count));
+    std::vector<BitStreamEncoder::KLineBar> bars;
     for (int i = 0; i < count; ++i) {
         const int32_t close = 1000 + (i * 37) % 200;
-        body.i32(firstDay + i).i32(close - 3).i32(close + 9).i32(close - 8).i32(close).i32(5000 + i).i32(400 + i);
+        bars.push_back({firstDay + i, close - 3, close + 9, close - 8, close, 5000 + i, 400 + i, 0});
     }
-    return body.bytes();
+    return klineAnswerBody(bars, false);
 }
 
 DataEngine& engine()

@@ -2,15 +2,13 @@
 // and the two lookups: the first byte picks the reader (and for the K-lines the bar class and
 // the merge mode), the rest is the body. No reader may read outside the body, the bars held
 // must stay in ascending order and linked, and an accepted record must format without fault.
-#include "Foundation/Log.h"
-#include "Foundation/Paths.h"
+#include "FuzzEngine.h"
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/IndexItem.h"
 #include "Market/DataProvider/UpDownInfo.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -24,18 +22,7 @@ constexpr char kTags[] = {'0', '1', '2', '\0'};
 
 DataEngine& engine()
 {
-    static DataEngine& e = [] () -> DataEngine& {
-        Log::setSinkForTesting([](std::string_view) {});
-        const std::filesystem::path documents = std::filesystem::temp_directory_path() / "m2-parsers-fuzz";
-        std::filesystem::create_directories(documents);
-        Paths::setDocumentsDirectory(documents.string());
-        DataEngine& made = DataEngine::Instance();
-        // Torn down before the notification centre it registered with, which was made after
-        // the engine's own holder.
-        std::atexit([] { DataEngine::destroyInstance(); });
-        return made;
-    }();
-    return e;
+    return fuzzEngine("m2-parsers-fuzz");
 }
 
 // A few bars of every class, so that a merge has something to merge into whatever its tag.

@@ -2,11 +2,10 @@
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
-#include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/KLineAnswerFixtures.h"
+#include "Market/DataProvider/QueuedEngineTest.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/Tech/CMA.h"
-#include "Socket/ServerInfoList.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +25,17 @@ struct KlineListener : DataEngineOberverInterface {
     void responseKline(const void*) override { ++heard; }
 };
 
-class KLineAnswers : public EngineTest {
+class KLineAnswers : public QueuedEngineTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        e = &DataEngine::Instance();
-        ClearServerInfo();  // queued requests stay where the tests read them
-        e->bInitStatus = false;
+        QueuedEngineTest::SetUp();
         e->observer->attachObserver(&listener);
     }
     void TearDown() override
     {
         e->observer->deatchObserver(&listener);
-        ClearServerInfo();
-        EngineTest::TearDown();
+        QueuedEngineTest::TearDown();
     }
 
     std::vector<int32_t> dates() const
@@ -74,15 +69,9 @@ protected:
         const Bytes body = kx::body(bars);
         return e->parseMargKline(body.data(), int(body.size()), tag);
     }
-    // An answer as the server sends it, with the engine's current generation and the given kind.
     void receive(const Bytes& body, int kind, uint16_t attributes = 0, uint8_t otherGeneration = 0)
     {
-        Bytes packet(7);
-        DataEngine::setHeader(packet.data(), 2944, uint16_t(body.size()));
-        packet[3] = uint8_t(attributes);
-        packet[0] = uint8_t(((e->ctag__ & 0x3F) ^ otherGeneration) | kind << 6);
-        packet.insert(packet.end(), body.begin(), body.end());
-        e->procResponse(packet.data(), int(packet.size()));
+        QueuedEngineTest::receive(2944, body, kind, attributes, otherGeneration);
     }
     void openSecurity(const std::string& code)
     {
@@ -90,7 +79,6 @@ protected:
         e->securitystaticlist->code = code;
     }
 
-    DataEngine* e = nullptr;
     KlineListener listener;
 };
 

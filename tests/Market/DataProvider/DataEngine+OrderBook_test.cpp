@@ -2,47 +2,21 @@
 
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataBlock.h"
-#include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/IndexItem.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
+#include "Market/DataProvider/QueuedEngineTest.h"
 #include "Market/DataProvider/UpDownInfo.h"
-#include "Socket/ServerInfoList.h"
 #include "quote-server/answers/AnswerBody.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class OrderBookAnswers : public EngineTest {
-protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        e = &DataEngine::Instance();
-        ClearServerInfo();  // queued requests stay where the tests read them
-        e->bInitStatus = false;
-    }
-    void TearDown() override
-    {
-        ClearServerInfo();
-        EngineTest::TearDown();
-    }
-    void receive(uint16_t type, const Bytes& body)
-    {
-        Bytes packet(7);
-        DataEngine::setHeader(packet.data(), type, uint16_t(body.size()));
-        packet[0] = uint8_t(e->ctag__ & 0x3F);
-        packet.insert(packet.end(), body.begin(), body.end());
-        e->procResponse(packet.data(), int(packet.size()));
-    }
-
-    DataEngine* e = nullptr;
-};
+using OrderBookAnswers = QueuedEngineTest;
 
 // Asks from the highest down, then bids from the best down; price 1000 + level, volume 10 x level.
 Bytes book(int levels)

@@ -1,15 +1,15 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Market/DataProvider/DataBlock.h"
-#include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/QueryDataID.h"
+#include "Market/DataProvider/QueuedEngineTest.h"
 #include "Market/DataProvider/RequestData.h"
 #include "Market/DataProvider/StockID.h"
-#include "Socket/ServerInfoList.h"
 #include "quote-server/answers/AnswerBody.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,38 +17,13 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class QueryAnswers : public EngineTest {
+class QueryAnswers : public QueuedEngineTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        e = &DataEngine::Instance();
-        ClearServerInfo();  // queued requests stay where the tests read them
-        e->bInitStatus = false;
-    }
-    void TearDown() override
-    {
-        ClearServerInfo();
-        EngineTest::TearDown();
-    }
-    void receive(uint16_t type, const Bytes& body)
-    {
-        Bytes packet(7);
-        DataEngine::setHeader(packet.data(), type, uint16_t(body.size()));
-        packet[0] = uint8_t(e->ctag__ & 0x3F);
-        packet.insert(packet.end(), body.begin(), body.end());
-        e->procResponse(packet.data(), int(packet.size()));
-    }
     bool pending(int32_t type) const
     {
-        for (const auto& request : e->requestObserver) {
-            if (request->reqId == type)
-                return true;
-        }
-        return false;
+        const std::vector<int32_t> types = pendingTypes();
+        return std::find(types.begin(), types.end(), type) != types.end();
     }
-
-    DataEngine* e = nullptr;
 };
 
 struct Entry {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "quote-server/BitStreamEncoder.h"
-#include "quote-server/answers/AnswerBody.h"
+#include "quote-server/answers/KLineAnswers.h"
 #include "quote-server/answers/KLineHistory.h"
 
 #include <cstdint>
@@ -20,14 +20,7 @@ inline Bar bar(int32_t date, int32_t close)
 
 inline std::vector<uint8_t> body(const std::vector<Bar>& bars, bool withPosition = false)
 {
-    AnswerBody out;
-    out.i8(withPosition ? 1 : 0).i16(int16_t(bars.size()));
-    for (const Bar& b : bars) {
-        out.i32(b.date).i32(b.open).i32(b.high).i32(b.low).i32(b.close).i32(b.volume).i32(b.amount);
-        if (withPosition)
-            out.i32(b.position);
-    }
-    return out.bytes();
+    return klineAnswerBody(bars, withPosition);
 }
 
 // A packed minute-bar date.

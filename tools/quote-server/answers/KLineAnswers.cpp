@@ -49,7 +49,9 @@ std::vector<Bar> chosen(const PlausibleMarket::Security& security, const Wanted&
     return bars;
 }
 
-std::vector<uint8_t> plainBody(const std::vector<Bar>& bars, bool withPosition)
+} // namespace
+
+std::vector<uint8_t> klineAnswerBody(const std::vector<Bar>& bars, bool withPosition)
 {
     AnswerBody body;
     body.i8(withPosition ? 1 : 0).i16(int16_t(bars.size()));
@@ -60,8 +62,6 @@ std::vector<uint8_t> plainBody(const std::vector<Bar>& bars, bool withPosition)
     }
     return body.bytes();
 }
-
-} // namespace
 
 void installKLineAnswers(QuoteServer& server)
 {
@@ -74,7 +74,7 @@ void installKLineAnswers(QuoteServer& server)
         const std::vector<Bar> bars = chosen(*security, wanted);
         // An empty answer goes plain: the compressed form needs at least one bar.
         if (!(request.attributes & QuoteReply::kCompressed) || bars.empty())
-            return {QuoteReply::answer(request, plainBody(bars, security->futures()))};
+            return {QuoteReply::answer(request, klineAnswerBody(bars, security->futures()))};
         BitStreamEncoder::KLineSeries series;
         series.hasPosition = security->futures();
         series.cycle = uint8_t(wanted.cycle);
