@@ -228,9 +228,15 @@ const AnswerRoute kRoutes[] = {
      },
      with0<&O::fireSecurityQuery>, "--证券查询--"},
     // K-lines: replaced by the answer of the latest full request, else merged (parseMargKline).
-    {2944, Plain, Stale | Compressible,
-     [](DataEngine& e, const Answer& a) { return e.readKlineAnswer(a.data(), a.length(), a.tagType); },
-     with0<&O::fireKline>, nullptr, "--忽略K线数据--"},
+    // An empty answer is read too, as it settles its request, but announces nothing.
+    {2944, Own, Stale | Compressible,
+     [](DataEngine& e, const Answer& a) {
+         if (!e.readKlineAnswer(a.data(), a.length(), a.tagType))
+             return false;
+         e.observer->fireKline(nullptr);
+         return true;
+     },
+     nullptr, nullptr, "--忽略K线数据--"},
     {2945, Plain, 0, nullptr /* service texts */, with0<&O::fireScrollWML>, "--解析滚动wml数据--"},
     {2946, Plain, 0, nullptr /* service texts */, with0<&O::fireBulletin>, "--解析弹出公告数据--"},
     {2947, Plain, 0, nullptr /* service texts */, with0<&O::firePrompt>, "--解析提示文字信息--"},

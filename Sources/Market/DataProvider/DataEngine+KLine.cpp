@@ -227,7 +227,10 @@ void DataEngine::requestFuturesMargKLine(int32_t mode, int32_t num)
 bool DataEngine::readKlineAnswer(const uint8_t* data, int length, int kind)
 {
     const char tag = kind < 3 ? char('0' + kind) : '\0';
-    switch (settleAnswer(*this)) {
+    const Awaited awaited = settleAnswer(*this);
+    if (length <= 0)
+        return false;
+    switch (awaited) {
     case Awaited::Nothing:
         hylog("answer %d dropped: no K-line request awaits it", kKLineType);
         return false;

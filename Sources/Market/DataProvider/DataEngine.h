@@ -183,7 +183,7 @@ public:
     // Picks the reader of one K-line answer by the request it answers: the answer of the latest
     // full request replaces the bars, an incremental one is merged, and an answer to a request
     // since superseded, or of another cycle than the one shown, is dropped. kind is the request
-    // kind the answer's tag carries.
+    // kind the answer's tag carries. An empty answer settles its request and reads nothing.
     bool readKlineAnswer(const uint8_t* data, int length, int kind);
     // tag: '0' day, '1' week or month, '2' minute bars (any other: bars of no known class).
     // Both refuse bars that are not in ascending date order.

@@ -306,6 +306,17 @@ TEST_F(KLineAnswers, OnlyTheAnswerOfTheLatestFullRequestReplacesTheBars)
     EXPECT_EQ(listener.heard, 3);
 }
 
+TEST_F(KLineAnswers, AnEmptyAnswerSettlesItsRequest)
+{
+    e->requestKline("SH999999", 7, 0, 150);  // a code the server does not know
+    e->requestKline("SH600000", 7, 0, 150);
+    receive({}, 0);
+    receive(kx::body({bar(20120509, 110)}), 0);
+    ASSERT_NE(e->stk_kline, nullptr);
+    EXPECT_EQ(closes(), (std::vector<int32_t>{110}));
+    EXPECT_EQ(listener.heard, 1);
+}
+
 TEST_F(KLineAnswers, AFullAnswerOfAnotherCycleIsDropped)
 {
     e->requestKline("SH600000", 8, 0, 150);  // week
