@@ -138,7 +138,7 @@ const AnswerRoute kRoutes[] = {
     {1902, Plain, 0, nullptr /* CRM services */, with0<&O::fireCrmSelfStock>, "--同步自选股--"},
     {1903, Plain, 0, nullptr /* CRM services */, with0<&O::fireComService>, "--解析客服专员数据--"},
     {1904, Plain, 0, nullptr /* CRM services */, with0<&O::fireComPws>, "--解析通讯密码--"},
-    {2000, Plain, 0, nullptr /* key query */, with0<&O::fireKeyQuery>, "--解析键盘宝--"},
+    {2000, Plain, 0, body<&DataEngine::parseKeyQuery>, with0<&O::fireKeyQuery>, "--解析键盘宝--"},
     // Minute trend: kind 1 only over held points; compressed parseMinute, else parseMargMinute.
     {2201, Plain, Stale | KeepsPending | Compressible, readMinute,
      [](DataEngine& e, const Answer& a) {
@@ -148,9 +148,16 @@ const AnswerRoute kRoutes[] = {
      nullptr, "--忽略全量分钟线--", "--忽略增量分钟线--"},
     {2203, Plain, Stale | KeepsPending, body<&DataEngine::parseDynamic>, with0<&O::fireDynamic>, "--解析动态数据--", "--忽略动态数据--"},
     // Order book: parseBuySell, then rebuildTenLevelBook.
-    {2204, Plain, Stale | KeepsPending, nullptr /* order book */, with0<&O::fireBuySell>, "--解析买卖盘数据--", "--忽略买卖盘数据--"},
-    {2206, Plain, Stale | KeepsPending, nullptr /* market breadth */, with0<&O::fireUpDown>, "--解析涨跌家数--", "--忽略涨跌家数--"},
-    {2207, AlwaysAnnounce, 0, nullptr /* index bar */, with0<&O::fireIndex>, "--解析指数--"},
+    {2204, Plain, Stale | KeepsPending,
+     [](DataEngine& e, const Answer& a) {
+         if (!e.parseBuySell(a.data(), a.length()))
+             return false;
+         e.rebuildTenLevelBook();
+         return true;
+     },
+     with0<&O::fireBuySell>, "--解析买卖盘数据--", "--忽略买卖盘数据--"},
+    {2206, Plain, Stale | KeepsPending, body<&DataEngine::parseUpDown>, with0<&O::fireUpDown>, "--解析涨跌家数--", "--忽略涨跌家数--"},
+    {2207, AlwaysAnnounce, 0, body<&DataEngine::parseIndex>, with0<&O::fireIndex>, "--解析指数--"},
     {2300, Plain, 0, nullptr /* open fund lists */, with0<&O::fireOpenFundStockList>, "--解析开放式基金列表(股票型)--"},
     {2301, Plain, 0, nullptr /* open fund lists */, with0<&O::fireOpenFundMemList>, "--解析开放式基金列表(货币基金)--"},
     {2310, AlwaysAnnounce, 0, nullptr /* open fund pages */, with0<&O::fireOpenFundInfo>, "--解析开放式基金基本信息--"},
@@ -214,9 +221,22 @@ const AnswerRoute kRoutes[] = {
     {2942, Plain, Stale | KeepsPending | Compressible, nullptr /* security minute values */,
      with0<&O::fireSecurityMinVal>, nullptr, "--忽略分钟走势数据--", "--忽略证券增量分钟线--"},
     // Security query: also settles a pending 2939 before it is read.
-    {2943, Plain, 0, nullptr /* security query */, with0<&O::fireSecurityQuery>, "--证券查询--"},
-    // K-lines: merged over held bars (parseMargKline), else parseKline; both with the tag character.
-    {2944, Plain, Stale | Compressible, nullptr /* K-lines */, with0<&O::fireKline>, nullptr, "--忽略K线数据--"},
+    {2943, Plain, 0,
+     [](DataEngine& e, const Answer& a) {
+         e.clearRequestObserver(2939);
+         return e.parseSecurityQuery(a.data(), a.length());
+     },
+     with0<&O::fireSecurityQuery>, "--证券查询--"},
+    // K-lines: replaced by the answer of the latest full request, else merged (parseMargKline).
+    // An empty answer is read too, as it settles its request, but announces nothing.
+    {2944, Own, Stale | Compressible,
+     [](DataEngine& e, const Answer& a) {
+         if (!e.readKlineAnswer(a.data(), a.length(), a.tagType))
+             return false;
+         e.observer->fireKline(nullptr);
+         return true;
+     },
+     nullptr, nullptr, "--忽略K线数据--"},
     {2945, Plain, 0, nullptr /* service texts */, with0<&O::fireScrollWML>, "--解析滚动wml数据--"},
     {2946, Plain, 0, nullptr /* service texts */, with0<&O::fireBulletin>, "--解析弹出公告数据--"},
     {2947, Plain, 0, nullptr /* service texts */, with0<&O::firePrompt>, "--解析提示文字信息--"},
