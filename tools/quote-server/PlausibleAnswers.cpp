@@ -1,11 +1,13 @@
 #include "quote-server/PlausibleAnswers.h"
 
 #include "quote-server/QuoteServer.h"
+#include "quote-server/answers/AccountAnswers.h"
 #include "quote-server/answers/MinuteAnswers.h"
 #include "quote-server/answers/QuoteAnswers.h"
 
 void installPlausibleAnswers(QuoteServer& server)
 {
+    installAccountAnswers(server);
     installMinuteAnswers(server);
     installQuoteAnswers(server);
 }
