@@ -2,14 +2,12 @@
 // answers: the first byte picks the reader, the rest is the body. No reader may read outside
 // the body, and what it accepts must be usable: every server named has an address and a port,
 // and every right's texts and validity can be asked for.
-#include "Foundation/Log.h"
-#include "Foundation/Paths.h"
+#include "FuzzEngine.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/ServerInfo.h"
 #include "Market/DataProvider/UserPower.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -34,20 +32,6 @@ constexpr Parse kParsers[] = {
     plain<&DataEngine::parseDelegateInfo>,
     plain<&DataEngine::parseServerTime>,
 };
-
-DataEngine& engine()
-{
-    static DataEngine& e = [] () -> DataEngine& {
-        Log::setSinkForTesting([](std::string_view) {});
-        const std::filesystem::path documents = std::filesystem::temp_directory_path() / "m4-parsers-fuzz";
-        std::filesystem::create_directories(documents);
-        Paths::setDocumentsDirectory(documents.string());
-        DataEngine& made = DataEngine::Instance();
-        std::atexit([] { DataEngine::destroyInstance(); });
-        return made;
-    }();
-    return e;
-}
 
 void checkAccepted(DataEngine& e)
 {
@@ -76,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    DataEngine& e = engine();
+    DataEngine& e = fuzzEngine("m4-parsers-fuzz");
     const Parse parse = kParsers[data[0] % std::size(kParsers)];
     if (parse(e, data + 1, int(size - 1)))
         checkAccepted(e);
