@@ -19,11 +19,6 @@ constexpr Parse kParsers[] = {
     &DataEngine::parseSecuritySData, &DataEngine::parseSecurityDData,
 };
 
-DataEngine& engine()
-{
-    return fuzzEngine("m1-parsers-fuzz");
-}
-
 // A trend of a few points, so that an incremental answer has something to merge into.
 void holdTrend(DataEngine& e)
 {
@@ -72,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    DataEngine& e = engine();
+    DataEngine& e = fuzzEngine("m1-parsers-fuzz");
     const Parse parse = kParsers[data[0] % std::size(kParsers)];
     if (parse == &DataEngine::parseMargMinute)
         holdTrend(e);

@@ -1,6 +1,7 @@
 #include "quote-server/PlausibleAnswers.h"
 
 #include "quote-server/QuoteServer.h"
+#include "quote-server/answers/AccountAnswers.h"
 #include "quote-server/answers/IndexAnswers.h"
 #include "quote-server/answers/KLineAnswers.h"
 #include "quote-server/answers/LookupAnswers.h"
@@ -9,6 +10,7 @@
 
 void installPlausibleAnswers(QuoteServer& server)
 {
+    installAccountAnswers(server);
     installMinuteAnswers(server);
     installQuoteAnswers(server);
     installKLineAnswers(server);

@@ -502,6 +502,29 @@ public:
     int32_t attentionBit = 0;
     RefList<AttentionTrendListItem> plantAttentionTrendList;
 
+    // Server list, login and start-up messages
+    // (The server-list request and answer are declared with the request machinery below.)
+    // Login: the answer replaces userpower, keeps the session id and, for a login that keeps
+    // the account, stores the user name and the enciphered password in user.plist. User name
+    // and password given with the request are kept in reg_username and reg_userpws.
+    void requestUserL2Login(int32_t userId, std::string_view mobile, std::string_view username,
+                            std::string_view pws);
+    bool parseNewMobileLogin(const uint8_t* data, int length);
+    void requestUserLevel();
+    bool parseUserLevel(const uint8_t* data, int length);
+    void requestLoginId(int first, std::string_view name);
+    bool parseLoginId(const uint8_t* data, int length);
+    // The desktop-account login; its answer is read and discarded.
+    void requestPcUserLogiin(std::string_view username, std::string_view pws);
+    bool parsePcUserLogiin(const uint8_t* data, int length);
+    // Broker information: the broker names, or one broker's order and quote servers.
+    void requestDelegageInfo(int first, int cid);
+    bool parseDelegateInfo(const uint8_t* data, int length);
+    void requestServerTime();
+    bool parseServerTime(const uint8_t* data, int length);
+    // Keeps the login's session alive; sent only once a login answer is held.
+    void requestHeartBeat();
+
     // Request sending, queue and dispatch
     // Sends one built request (header and body, length bytes): stamps its tag byte, records it
     // as pending and appends it to the open group, or queues it alone and starts sending. A lone
