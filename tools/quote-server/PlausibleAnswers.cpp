@@ -1,6 +1,7 @@
 #include "quote-server/PlausibleAnswers.h"
 
 #include "quote-server/QuoteServer.h"
+#include "quote-server/answers/FundAnswers.h"
 #include "quote-server/answers/MinuteAnswers.h"
 #include "quote-server/answers/QuoteAnswers.h"
 
@@ -8,4 +9,5 @@ void installPlausibleAnswers(QuoteServer& server)
 {
     installMinuteAnswers(server);
     installQuoteAnswers(server);
+    installFundAnswers(server);
 }
