@@ -1,8 +1,7 @@
 // Any bytes handed to the readers of the fund lists, fund pages and exchange rates: the first
 // byte picks the reader, the rest is the body. No reader may read outside the body, and a record
 // it accepts must format without fault.
-#include "Foundation/Log.h"
-#include "Foundation/Paths.h"
+#include "FuzzEngine.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/OpenFundHoldItem.h"
 #include "Market/DataProvider/OpenFundList.h"
@@ -12,9 +11,6 @@
 #include "Market/DataProvider/OpenFundStructItem.h"
 #include "Market/DataProvider/OpenFundTrendItem.h"
 #include "Market/DataProvider/RMBRateItem.h"
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -28,22 +24,6 @@ constexpr Parse kParsers[] = {
     &DataEngine::parseOpenNewsList,   &DataEngine::parseOpenNewsCentent,
     &DataEngine::parseRMBRate,
 };
-
-DataEngine& engine()
-{
-    static DataEngine& e = [] () -> DataEngine& {
-        Log::setSinkForTesting([](std::string_view) {});
-        const std::filesystem::path documents = std::filesystem::temp_directory_path() / "m7-parsers-fuzz";
-        std::filesystem::create_directories(documents);
-        Paths::setDocumentsDirectory(documents.string());
-        DataEngine& made = DataEngine::Instance();
-        // Torn down before the notification centre it registered with, which was made after
-        // the engine's own holder.
-        std::atexit([] { DataEngine::destroyInstance(); });
-        return made;
-    }();
-    return e;
-}
 
 void formatLists(DataEngine& e)
 {
@@ -91,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    DataEngine& e = engine();
+    DataEngine& e = fuzzEngine("m7-parsers-fuzz");
     const Parse parse = kParsers[data[0] % std::size(kParsers)];
     if ((e.*parse)(data + 1, int(size - 1))) {
         formatLists(e);
