@@ -216,8 +216,8 @@ public:
     // Open funds and exchange rates
     // The parse methods read a body into new records and replace the held ones only when the
     // whole answer was read; false, logged and with the held ones unchanged, otherwise. Codes,
-    // names and titles longer than 99 bytes are cut to 99, the overview to 5127; the reading
-    // goes on after the whole string.
+    // names and titles are cut to 99 bytes, the overview to 5127, after a whole character; the
+    // reading goes on after the whole string.
     // One page of the open-fund or money-fund list; its parameters are kept for the list's
     // paging (stockfund_... and moneyfund_...).
     void requestOpenFundList(int typeId, int direction, int pos, int num);
