@@ -1,6 +1,12 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Market/DataProvider/EngineTestFixture.h"
+#include "Market/DataProvider/OpenFundHoldItem.h"
+#include "Market/DataProvider/OpenFundList.h"
+#include "Market/DataProvider/OpenFundNewsItem.h"
+#include "Market/DataProvider/OpenFundStatic.h"
+#include "Market/DataProvider/OpenFundTrendItem.h"
+#include "Market/DataProvider/RMBRateItem.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -39,9 +45,13 @@ protected:
     // to the engine's dispatch.
     void ask(uint16_t type, const std::string& code, int kind = 0, const Bytes& after = {})
     {
-        DataEngine& e = DataEngine::Instance();
         Bytes body = AnswerBody().text(code).bytes();
         body.insert(body.end(), after.begin(), after.end());
+        askWithBody(type, body, kind);
+    }
+    void askWithBody(uint16_t type, const Bytes& body, int kind = 0)
+    {
+        DataEngine& e = DataEngine::Instance();
         const uint8_t tag = uint8_t((e.ctag__ & 0x3F) | kind << 6);
         ASSERT_TRUE(client_.send(RawSocketClient::request(tag, type, type == 2201 ? 2 : 0, body)));
         Bytes answer = client_.receive(7);
@@ -95,6 +105,57 @@ TEST_F(PlausibleMarketAnswers, TheFuturesContractCarriesItsSettlementAndBook)
 
     ask(2939, "XX");  // no such security: the record stays
     EXPECT_EQ(e.securitystaticlist->code, "SCRB2410");
+}
+
+TEST_F(PlausibleMarketAnswers, FundListsArePagedAndAFundOpensWithItsPages)
+{
+    DataEngine& e = DataEngine::Instance();
+    askWithBody(2300, {9, 0, 2, 0, 20, 0});
+    ASSERT_EQ(e.openfundstocklist.size(), 3u);
+    EXPECT_EQ(e.stockfundlistcount, 5);
+    EXPECT_EQ(e.openfundstocklist[0]->market, 7);
+    askWithBody(2301, {2, 0, 0, 0, 20, 0});
+    ASSERT_EQ(e.openfundmoneylist.size(), 2u);
+    EXPECT_EQ(e.openfundmoneylist[0]->name, "安心货币A");
+    EXPECT_EQ(e.openfundmoneylist[0]->getLastValueString(), "2.385");
+
+    ask(2310, "OF160105");
+    ask(2311, "OF160105");
+    ask(2312, "OF160105");
+    ask(2313, "OF160105");
+    ask(2314, "OF160105");
+    ask(2315, "OF160105");
+    ask(2320, "OF160105");
+    ASSERT_NE(e.openfund_static, nullptr);
+    EXPECT_EQ(e.openfund_static->name, "稳健成长混合");
+    ASSERT_FALSE(e.openfundtrendlist.empty());
+    EXPECT_EQ(e.openfundtrendlist.back()->date, 20241011);
+    EXPECT_EQ(e.openfundtrendlist.back()->getValueString(), "1.2345");
+    ASSERT_FALSE(e.openfundholdlist.empty());
+    EXPECT_EQ(e.openfundholdlist[0]->name, "贵州茅台");
+    EXPECT_FALSE(e.openfundshareslist.empty());
+    EXPECT_EQ(e.openfundstructlist.size(), 2u);
+    EXPECT_FALSE(e.openfunddetail.empty());
+    ASSERT_FALSE(e.openfundnewslist.empty());
+
+    const int32_t id = e.openfundnewslist[1]->newsid;
+    askWithBody(2321, {uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24)});
+    EXPECT_EQ(e.news_title, e.openfundnewslist[1]->title);
+    EXPECT_FALSE(e.news_content.empty());
+
+    ask(2310, "OF999999");  // no such fund: the record stays
+    EXPECT_EQ(e.openfund_static->code, "OF160105");
+}
+
+TEST_F(PlausibleMarketAnswers, ExchangeRatesComeWithTheirDigits)
+{
+    DataEngine& e = DataEngine::Instance();
+    askWithBody(2500, {0});
+    EXPECT_EQ(e.rmbratedate, 20241011);
+    ASSERT_EQ(e.rmbratelist.size(), 5u);
+    EXPECT_EQ(e.rmbratelist[0]->name, "美元");
+    EXPECT_EQ(e.rmbratelist[0]->getValueString(), "7.0810");
+    EXPECT_EQ(e.rmbratelist[3]->getValueString(), "0.91118");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AccountAnswers.h"
+#include "quote-server/answers/FundAnswers.h"
 #include "quote-server/answers/IndexAnswers.h"
 #include "quote-server/answers/KLineAnswers.h"
 #include "quote-server/answers/LookupAnswers.h"
@@ -16,4 +17,5 @@ void installPlausibleAnswers(QuoteServer& server)
     installKLineAnswers(server);
     installIndexAnswers(server);
     installLookupAnswers(server);
+    installFundAnswers(server);
 }

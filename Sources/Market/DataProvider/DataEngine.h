@@ -252,6 +252,40 @@ public:
     void _calcKTech(int32_t cycle);
     void clearKlineData();
 
+    // Open funds and exchange rates
+    // The parse methods read a body into new records and replace the held ones only when the
+    // whole answer was read; false, logged and with the held ones unchanged, otherwise. Codes,
+    // names and titles are cut to 99 bytes, the overview to 5127, after a whole character; the
+    // reading goes on after the whole string.
+    // One page of the open-fund or money-fund list; its parameters are kept for the list's
+    // paging (stockfund_... and moneyfund_...).
+    void requestOpenFundList(int typeId, int direction, int pos, int num);
+    void requestOpenFundMoneyList(int typeId, int direction, int pos, int num);
+    // Replace the page held and its list's total; a negative row count reads no rows.
+    bool parseOpenFundList(const uint8_t* data, int length);
+    bool parseOpenFundMoneyList(const uint8_t* data, int length);
+    // The pages of one fund, each asked for by the fund's code (at most 98 bytes).
+    void requestOpenFundInfo(std::string_view code);
+    void requestOpenFundTrend(std::string_view code);
+    void requestOpenFundHolderStock(std::string_view code);
+    void requestOpenFundShares(std::string_view code);
+    void requestOpenFundStruct(std::string_view code);
+    void requestOpenFundDetail(std::string_view code);
+    void requestOpenNewsList(std::string_view code);
+    void requestOpenNewsCentent(int32_t newsId);
+    bool parseOpenFundInfo(const uint8_t* data, int length);
+    bool parseOpenFundTrend(const uint8_t* data, int length);
+    bool parseOpenFundHolderStock(const uint8_t* data, int length);
+    bool parseOpenFundShares(const uint8_t* data, int length);
+    bool parseOpenFundStruct(const uint8_t* data, int length);
+    bool parseOpenFundDetail(const uint8_t* data, int length);
+    bool parseOpenNewsList(const uint8_t* data, int length);
+    // Sets news_title and news_content; the text is kept whole, however long.
+    bool parseOpenNewsCentent(const uint8_t* data, int length);
+    // The renminbi exchange rates, with their date.
+    void requestRMBRate();
+    bool parseRMBRate(const uint8_t* data, int length);
+
     // Identity and start-up state
     std::string strCurVerNo;
     bool bInitStatus = false;

@@ -78,6 +78,12 @@ std::string RecordFormat::timeText(int32_t hhmm)
     return text;
 }
 
+std::string RecordFormat::withoutCentury(int32_t date)
+{
+    const std::string text = Util::FromInteger(date);
+    return text.size() > 2 ? text.substr(2) : std::string();
+}
+
 std::string RecordFormat::currentPrice(int32_t price)
 {
     const DataEngine& engine = DataEngine::Instance();

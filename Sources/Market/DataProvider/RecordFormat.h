@@ -40,4 +40,7 @@ public:
     static std::string currentPrice(int32_t price);
     // HHMM as "HH:MM".
     static std::string timeText(int32_t hhmm);
+    // The text of Util::FromInteger without its first two characters (YYMMDD of a YYYYMMDD
+    // date); empty for a text of two characters or fewer, "--" included.
+    static std::string withoutCentury(int32_t date);
 };

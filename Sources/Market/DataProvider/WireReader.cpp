@@ -6,6 +6,54 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+
+namespace {
+
+bool isContinuationByte(uint8_t byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the sequence a byte leads; 0 for a byte that cannot lead one.
+std::size_t sequenceLength(uint8_t lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates,
+// nothing above U+10FFFF.
+bool isUtf8(std::string_view text)
+{
+    constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    for (std::size_t i = 0; i < text.size();) {
+        const uint8_t lead = uint8_t(text[i]);
+        const std::size_t length = sequenceLength(lead);
+        if (length == 0 || length > text.size() - i)
+            return false;
+        uint32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const uint8_t next = uint8_t(text[i + k]);
+            if (!isContinuationByte(next))
+                return false;
+            point = point << 6 | (next & 0x3Fu);
+        }
+        if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+} // namespace
 
 template <typename T> T WireReader::read()
 {
@@ -129,6 +177,24 @@ std::string WireReader::readString()
         return {};
     offset_ += 2 + bytes->size();
     return {reinterpret_cast<const char*>(bytes->data()), bytes->size()};
+}
+
+std::string WireReader::readText(std::size_t field)
+{
+    std::string text = readString();
+    if (field == 0)
+        return {};
+    if (text.size() >= field) {
+        std::size_t cut = field - 1;
+        while (cut > 0 && isContinuationByte(uint8_t(text[cut])))
+            --cut;
+        text.resize(cut);
+    }
+    if (!isUtf8(text)) {
+        hylog("answer text at offset %zu is not UTF-8: read as empty", offset_);
+        return {};
+    }
+    return text;
 }
 
 void WireReader::fail(const char* format, ...)

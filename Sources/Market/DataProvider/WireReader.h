@@ -48,6 +48,10 @@ public:
     bool readString(std::span<char> dest);
     // A wire string as a text; empty when refused.
     std::string readString();
+    // A wire string as a text kept in a field of `field` bytes with its terminator: a longer one
+    // is cut after the last whole UTF-8 character that fits, and the cursor still moves past the
+    // whole string. A text that is not UTF-8 comes back empty (the answer is not refused for it).
+    std::string readText(std::size_t field);
 
 private:
     template <typename T> T read();

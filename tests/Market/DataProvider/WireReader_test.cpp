@@ -95,4 +95,36 @@ TEST_F(WireReaderTest, ARefusedStringLeavesItsFieldAlone)
     EXPECT_STREQ(field.data(), "keep");
 }
 
+// A text longer than its field is cut after the last whole character that fits; one that is
+// not UTF-8 reads as empty. Either way the cursor moves past the whole string and reading goes on.
+TEST_F(WireReaderTest, ATextIsCutToItsFieldAtACharacterAndTheWholeStringSkipped)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t field;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"fits", "鸿岳", 7, "鸿岳"},
+        {"cut between characters", "ab鸿岳", 6, "ab鸿"},
+        {"cut inside a character", "ab鸿岳", 8, "ab鸿"},
+        {"nothing fits", "鸿", 1, ""},
+        {"stray continuation byte", "a\x80" "b", 10, ""},
+        {"overlong form", "\xC0\xAF", 10, ""},
+        {"surrogate", "\xED\xA0\x80", 10, ""},
+        {"cut before a broken tail", "abc\xE9", 4, "abc"},
+        {"four-byte character", "\xF0\x9F\x98\x80!", 10, "\xF0\x9F\x98\x80!"},
+    };
+    for (const Case& c : cases) {
+        Bytes body = {uint8_t(c.bytes.size()), 0};
+        body.insert(body.end(), c.bytes.begin(), c.bytes.end());
+        body.push_back(0x2A);
+        WireReader reader(body);
+        EXPECT_EQ(reader.readText(c.field), c.text) << c.name;
+        EXPECT_EQ(reader.readU8(), 0x2A) << c.name;
+        EXPECT_TRUE(reader.ok()) << c.name;
+    }
+}
+
 } // namespace

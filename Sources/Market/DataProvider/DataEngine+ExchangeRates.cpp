@@ -1,0 +1,43 @@
+// The renminbi exchange rates (2500): one table, each rate with its own decimal digits.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Market/DataProvider/RMBRateItem.h"
+#include "Market/DataProvider/WireFormat.h"
+#include "Market/DataProvider/WireReader.h"
+
+namespace {
+
+constexpr uint16_t kRateType = 2500;
+constexpr std::size_t kNameField = 100;
+// An empty name, the digits byte and the value.
+constexpr std::size_t kSmallestRow = 2 + 1 + 4;
+
+} // namespace
+
+// The body is a single zero byte; the server wants no parameters.
+void DataEngine::requestRMBRate()
+{
+    constexpr std::size_t kBodySize = 1;
+    uint8_t packet[WireFormat::kHeaderSize + kBodySize] = {};
+    setHeader(packet, kRateType, kBodySize);
+    builderTag(0, kRateType);
+    sendRequest(packet, int(sizeof packet));
+}
+
+bool DataEngine::parseRMBRate(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int32_t date = reader.readI32();
+    RefList<RMBRateItem> rates(std::size_t(reader.readCount(kSmallestRow)));
+    for (Ref<RMBRateItem>& rate : rates) {
+        rate = std::make_shared<RMBRateItem>();
+        rate->name = reader.readText(kNameField);
+        rate->bit = reader.readI8();
+        rate->value = reader.readI32();
+    }
+    if (!reader.accept(kRateType))
+        return false;
+    rmbratedate = date;
+    rmbratelist = std::move(rates);
+    return true;
+}

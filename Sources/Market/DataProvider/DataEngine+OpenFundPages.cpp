@@ -1,0 +1,196 @@
+// The pages of the fund the user chose, each asked for by its code: static data (2310), net
+// value by date (2311), holdings (2312), share changes (2313), holder structure (2314), the
+// overview (2315), the news titles (2320) and one news text (2321). Every answer replaces what
+// the engine held for its page.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Market/DataProvider/OpenFundHoldItem.h"
+#include "Market/DataProvider/OpenFundNewsItem.h"
+#include "Market/DataProvider/OpenFundSharesItem.h"
+#include "Market/DataProvider/OpenFundStatic.h"
+#include "Market/DataProvider/OpenFundStructItem.h"
+#include "Market/DataProvider/OpenFundTrendItem.h"
+#include "Market/DataProvider/WireFormat.h"
+#include "Market/DataProvider/WireReader.h"
+#include "Util/Util.h"
+
+namespace {
+
+constexpr uint16_t kInfoType = 2310;
+constexpr uint16_t kTrendType = 2311;
+constexpr uint16_t kHoldType = 2312;
+constexpr uint16_t kSharesType = 2313;
+constexpr uint16_t kStructType = 2314;
+constexpr uint16_t kDetailType = 2315;
+constexpr uint16_t kNewsListType = 2320;
+constexpr uint16_t kNewsTextType = 2321;
+constexpr std::size_t kRequestRoom = 100;
+// Codes, names and titles are cut to fields of this size, the overview to its own.
+constexpr std::size_t kTextField = 100;
+constexpr std::size_t kDetailField = 5128;
+// Room for any wire string: a news text is never cut.
+constexpr std::size_t kWholeText = 1 << 15;
+
+template <typename Item, std::size_t N> using Values = int32_t Item::* const[N];
+
+constexpr Values<OpenFundTrendItem, 3> kTrendValues = {
+    &OpenFundTrendItem::date, &OpenFundTrendItem::value, &OpenFundTrendItem::lastvalue};
+constexpr Values<OpenFundSharesItem, 4> kSharesValues = {
+    &OpenFundSharesItem::date, &OpenFundSharesItem::numstock, &OpenFundSharesItem::fundper,
+    &OpenFundSharesItem::fundstock};
+constexpr Values<OpenFundStructItem, 5> kStructValues = {
+    &OpenFundStructItem::date, &OpenFundStructItem::numstock, &OpenFundStructItem::fundper,
+    &OpenFundStructItem::fundstock, &OpenFundStructItem::prvitestock};
+
+// A count, then rows of 32-bit values in wire order.
+template <typename Item, std::size_t N>
+bool replaceRows(const uint8_t* data, int length, uint16_t type, const Values<Item, N>& values,
+                 DataEngine::RefList<Item>& held)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    DataEngine::RefList<Item> rows(std::size_t(reader.readCount(4 * N)));
+    for (std::shared_ptr<Item>& row : rows) {
+        row = std::make_shared<Item>();
+        for (int32_t Item::*value : values)
+            (*row).*value = reader.readI32();
+    }
+    if (!reader.accept(type))
+        return false;
+    held = std::move(rows);
+    return true;
+}
+
+} // namespace
+
+void DataEngine::requestOpenFundInfo(std::string_view code)
+{
+    sendCodeRequest(kInfoType, code, kRequestRoom);
+}
+
+void DataEngine::requestOpenFundTrend(std::string_view code)
+{
+    sendCodeRequest(kTrendType, code, kRequestRoom);
+}
+
+void DataEngine::requestOpenFundHolderStock(std::string_view code)
+{
+    sendCodeRequest(kHoldType, code, kRequestRoom);
+}
+
+void DataEngine::requestOpenFundShares(std::string_view code)
+{
+    sendCodeRequest(kSharesType, code, kRequestRoom);
+}
+
+void DataEngine::requestOpenFundStruct(std::string_view code)
+{
+    sendCodeRequest(kStructType, code, kRequestRoom);
+}
+
+void DataEngine::requestOpenFundDetail(std::string_view code)
+{
+    sendCodeRequest(kDetailType, code, kRequestRoom);
+}
+
+void DataEngine::requestOpenNewsList(std::string_view code)
+{
+    sendCodeRequest(kNewsListType, code, kRequestRoom);
+}
+
+void DataEngine::requestOpenNewsCentent(int32_t newsId)
+{
+    constexpr std::size_t kBodySize = 4;
+    uint8_t packet[WireFormat::kHeaderSize + kBodySize] = {};
+    WireFormat::storeLE<uint32_t>(packet + WireFormat::kHeaderSize, uint32_t(newsId));
+    setHeader(packet, kNewsTextType, kBodySize);
+    builderTag(0, kNewsTextType);
+    sendRequest(packet, int(sizeof packet));
+}
+
+bool DataEngine::parseOpenFundInfo(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    auto fund = std::make_shared<OpenFundStatic>();
+    fund->code = reader.readText(kTextField);
+    fund->market = Util::converMarket(std::string_view(fund->code).substr(0, 2));
+    fund->name = reader.readText(kTextField);
+    fund->type = reader.readI8();
+    fund->bit = reader.readI8();
+    if (!reader.accept(kInfoType))
+        return false;
+    openfund_static = std::move(fund);
+    return true;
+}
+
+bool DataEngine::parseOpenFundTrend(const uint8_t* data, int length)
+{
+    return replaceRows(data, length, kTrendType, kTrendValues, openfundtrendlist);
+}
+
+bool DataEngine::parseOpenFundHolderStock(const uint8_t* data, int length)
+{
+    constexpr std::size_t kSmallestRow = 2 + 2 + 4 * 4;
+    WireReader reader(WireReader::bodyOf(data, length));
+    RefList<OpenFundHoldItem> rows(std::size_t(reader.readCount(kSmallestRow)));
+    for (Ref<OpenFundHoldItem>& row : rows) {
+        row = std::make_shared<OpenFundHoldItem>();
+        row->code = reader.readText(kTextField);
+        row->market = Util::converMarket(std::string_view(row->code).substr(0, 2));
+        row->name = reader.readText(kTextField);
+        for (int32_t* value : {&row->prestock, &row->nowStock, &row->fundper, &row->fundstock})
+            *value = reader.readI32();
+    }
+    if (!reader.accept(kHoldType))
+        return false;
+    openfundholdlist = std::move(rows);
+    return true;
+}
+
+bool DataEngine::parseOpenFundShares(const uint8_t* data, int length)
+{
+    return replaceRows(data, length, kSharesType, kSharesValues, openfundshareslist);
+}
+
+bool DataEngine::parseOpenFundStruct(const uint8_t* data, int length)
+{
+    return replaceRows(data, length, kStructType, kStructValues, openfundstructlist);
+}
+
+bool DataEngine::parseOpenFundDetail(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    std::string detail = reader.readText(kDetailField);
+    if (!reader.accept(kDetailType))
+        return false;
+    openfunddetail = std::move(detail);
+    return true;
+}
+
+bool DataEngine::parseOpenNewsList(const uint8_t* data, int length)
+{
+    constexpr std::size_t kSmallestRow = 4 + 2;
+    WireReader reader(WireReader::bodyOf(data, length));
+    RefList<OpenFundNewsItem> rows(std::size_t(reader.readCount(kSmallestRow)));
+    for (Ref<OpenFundNewsItem>& row : rows) {
+        row = std::make_shared<OpenFundNewsItem>();
+        row->newsid = reader.readI32();
+        row->title = reader.readText(kTextField);
+    }
+    if (!reader.accept(kNewsListType))
+        return false;
+    openfundnewslist = std::move(rows);
+    return true;
+}
+
+// The text is the page the user reads, so it is kept whole; only the title has a field.
+bool DataEngine::parseOpenNewsCentent(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    std::string title = reader.readText(kTextField);
+    std::string content = reader.readText(kWholeText);
+    if (!reader.accept(kNewsTextType))
+        return false;
+    news_title = std::move(title);
+    news_content = std::move(content);
+    return true;
+}

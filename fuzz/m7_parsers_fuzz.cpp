@@ -1,0 +1,81 @@
+// Any bytes handed to the readers of the fund lists, fund pages and exchange rates: the first
+// byte picks the reader, the rest is the body. No reader may read outside the body, and a record
+// it accepts must format without fault.
+#include "FuzzEngine.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/OpenFundHoldItem.h"
+#include "Market/DataProvider/OpenFundList.h"
+#include "Market/DataProvider/OpenFundNewsItem.h"
+#include "Market/DataProvider/OpenFundSharesItem.h"
+#include "Market/DataProvider/OpenFundStatic.h"
+#include "Market/DataProvider/OpenFundStructItem.h"
+#include "Market/DataProvider/OpenFundTrendItem.h"
+#include "Market/DataProvider/RMBRateItem.h"
+
+namespace {
+
+using Parse = bool (DataEngine::*)(const uint8_t*, int);
+
+constexpr Parse kParsers[] = {
+    &DataEngine::parseOpenFundList,   &DataEngine::parseOpenFundMoneyList,
+    &DataEngine::parseOpenFundInfo,   &DataEngine::parseOpenFundTrend,
+    &DataEngine::parseOpenFundHolderStock, &DataEngine::parseOpenFundShares,
+    &DataEngine::parseOpenFundStruct, &DataEngine::parseOpenFundDetail,
+    &DataEngine::parseOpenNewsList,   &DataEngine::parseOpenNewsCentent,
+    &DataEngine::parseRMBRate,
+};
+
+void formatLists(DataEngine& e)
+{
+    for (auto& row : e.openfundstocklist) {
+        row->getValueString();
+        row->getlastValueString();
+        row->getNumValueString();
+        row->getDateString();
+        row->getZFString();
+        row->getZFColor();
+    }
+    for (auto& row : e.openfundmoneylist) {
+        row->getValueString();
+        row->getVValueString();
+        row->getDateString();
+    }
+    for (auto& rate : e.rmbratelist)
+        rate->getValueString();
+}
+
+void formatPages(DataEngine& e)
+{
+    for (auto& point : e.openfundtrendlist) {
+        point->getDateString();
+        point->getValueString();
+        point->getLastValueString();
+    }
+    for (auto& item : e.openfundholdlist) {
+        item->getPreStockString();
+        item->getFundDiffPerString();
+    }
+    for (auto& item : e.openfundshareslist) {
+        item->getDateString();
+        item->getNumStockString();
+    }
+    for (auto& item : e.openfundstructlist) {
+        item->getStockPerString();
+        item->getPrivatePerString();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    DataEngine& e = fuzzEngine("m7-parsers-fuzz");
+    const Parse parse = kParsers[data[0] % std::size(kParsers)];
+    if ((e.*parse)(data + 1, int(size - 1))) {
+        formatLists(e);
+        formatPages(e);
+    }
+    return 0;
+}

@@ -1,0 +1,223 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/FundAnswerFixtures.h"
+#include "Market/DataProvider/OfflineEngineTest.h"
+#include "Market/DataProvider/OpenFundHoldItem.h"
+#include "Market/DataProvider/OpenFundNewsItem.h"
+#include "Market/DataProvider/OpenFundSharesItem.h"
+#include "Market/DataProvider/OpenFundStatic.h"
+#include "Market/DataProvider/OpenFundStructItem.h"
+#include "Market/DataProvider/OpenFundTrendItem.h"
+#include "quote-server/QuoteReply.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fx = FundAnswerFixtures;
+using Bytes = std::vector<uint8_t>;
+using FundPages = OfflineEngineTest;
+
+const Bytes kInfo = fx::fundInfo("OF160105", "稳健成长混合", 1, 4);
+const Bytes kTrend = fx::valueRows({{20110314, 12290, 25010}, {20110315, 12345, 25065}});
+const Bytes kHoldings = fx::holdings({{"SH600519", "贵州茅台", {40000, 50000, 812, 35}},
+                                      {"SZ000858", "五粮液", {50000, 40000, 455, 12}}});
+const Bytes kShares = fx::valueRows({{20101231, 152340000, 2100000, 3400000}});
+const Bytes kStructure = fx::valueRows({{20101231, 35120, 4338, 60000000, 92340000}});
+const Bytes kOverview = fx::text("本基金主要投资于成长型上市公司。");
+const Bytes kNewsList = fx::newsList({{3101, "基金经理变更公告"}, {3102, "季度报告"}});
+const Bytes kNewsText = fx::newsText("季度报告", "本季度基金净值增长2.3%。");
+
+TEST_F(FundPages, EachAnswerReplacesWhatItsPageHeld)
+{
+    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundInfo, kInfo));
+    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundTrend, kTrend));
+    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundHolderStock, kHoldings));
+    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundShares, kShares));
+    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundStruct, kStructure));
+    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundDetail, kOverview));
+    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenNewsList, kNewsList));
+    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenNewsCentent, kNewsText));
+
+    const OpenFundStatic& fund = *e->openfund_static;
+    EXPECT_EQ(fund.code, "OF160105");
+    EXPECT_EQ(fund.market, 7);
+    EXPECT_EQ(fund.name, "稳健成长混合");
+    EXPECT_EQ(fund.type, 1);
+    EXPECT_EQ(fund.bit, 4);
+    ASSERT_EQ(e->openfundtrendlist.size(), 2u);
+    EXPECT_EQ(e->openfundtrendlist[1]->date, 20110315);
+    EXPECT_EQ(e->openfundtrendlist[1]->value, 12345);
+    EXPECT_EQ(e->openfundtrendlist[1]->lastvalue, 25065);
+    ASSERT_EQ(e->openfundholdlist.size(), 2u);
+    const OpenFundHoldItem& held = *e->openfundholdlist[1];
+    EXPECT_EQ(held.code, "SZ000858");
+    EXPECT_EQ(held.market, 2);
+    EXPECT_EQ(held.name, "五粮液");
+    EXPECT_EQ(held.prestock, 50000);
+    EXPECT_EQ(held.nowStock, 40000);
+    EXPECT_EQ(held.fundper, 455);
+    EXPECT_EQ(held.fundstock, 12);
+    ASSERT_EQ(e->openfundshareslist.size(), 1u);
+    EXPECT_EQ(e->openfundshareslist[0]->fundstock, 3400000);
+    ASSERT_EQ(e->openfundstructlist.size(), 1u);
+    EXPECT_EQ(e->openfundstructlist[0]->prvitestock, 92340000);
+    EXPECT_EQ(e->openfunddetail, "本基金主要投资于成长型上市公司。");
+    ASSERT_EQ(e->openfundnewslist.size(), 2u);
+    EXPECT_EQ(e->openfundnewslist[0]->newsid, 3101);
+    EXPECT_EQ(e->openfundnewslist[0]->title, "基金经理变更公告");
+    EXPECT_EQ(e->news_title, "季度报告");
+    EXPECT_EQ(e->news_content, "本季度基金净值增长2.3%。");
+
+    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenNewsList, fx::newsList({})));
+    EXPECT_TRUE(e->openfundnewslist.empty());
+    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundTrend, fx::valueRows({})));
+    EXPECT_TRUE(e->openfundtrendlist.empty());
+}
+
+// Net values take the fund's kind and digits; before the fund's static data arrives they are
+// shown whole in eight characters.
+TEST_F(FundPages, TrendValuesTakeTheFundsDigits)
+{
+    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundTrend, kTrend));
+    OpenFundTrendItem& point = *e->openfundtrendlist[1];
+    EXPECT_EQ(point.getValueString(), "12345");
+    EXPECT_EQ(point.getDateString(), "20110315");
+    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundInfo, fx::fundInfo("OF160105", "稳健成长混合", 0, 4)));
+    EXPECT_EQ(point.getValueString(), "1.2345");
+    EXPECT_EQ(point.getLastValueString(), "2.5065");
+    point.value = 123456789;
+    EXPECT_EQ(point.getValueString(), "12345.67");
+    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundInfo, fx::fundInfo("OF160105", "稳健成长混合", 1, 4)));
+    EXPECT_EQ(point.getValueString(), "12345.6");  // seven characters for kind 1
+}
+
+// Titles and the overview have fields; a news text is the page itself and is kept whole.
+TEST_F(FundPages, LongTextsAreCutToTheirFieldsButANewsTextIsKeptWhole)
+{
+    const std::string longText(300, 'x');
+    const std::string longOverview(6000, 'y');
+    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenNewsCentent, fx::newsText(longText, longText)));
+    EXPECT_EQ(e->news_title, longText.substr(0, 99));
+    EXPECT_EQ(e->news_content, longText);
+    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundDetail, fx::text(longOverview)));
+    EXPECT_EQ(e->openfunddetail, longOverview.substr(0, 5127));
+    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenNewsList, fx::newsList({{1, longText}, {2, "季度报告"}})));
+    EXPECT_EQ(e->openfundnewslist[0]->title.size(), 99u);
+    EXPECT_EQ(e->openfundnewslist[1]->title, "季度报告");
+}
+
+TEST_F(FundPages, CutOrGarbledAnswersLeaveThePagesAsTheyWere)
+{
+    for (auto [parse, body] : {std::pair{&DataEngine::parseOpenFundInfo, kInfo}, {&DataEngine::parseOpenFundTrend, kTrend},
+                               {&DataEngine::parseOpenFundHolderStock, kHoldings}, {&DataEngine::parseOpenFundShares, kShares},
+                               {&DataEngine::parseOpenFundStruct, kStructure}, {&DataEngine::parseOpenFundDetail, kOverview},
+                               {&DataEngine::parseOpenNewsList, kNewsList}, {&DataEngine::parseOpenNewsCentent, kNewsText}})
+        ASSERT_TRUE(fx::parse(parse, body));
+    const auto pages = [&] {
+        return std::to_string(reinterpret_cast<uintptr_t>(e->openfund_static.get())) + fx::heldState(e->openfundtrendlist) +
+               fx::heldState(e->openfundholdlist) + fx::heldState(e->openfundshareslist) +
+               fx::heldState(e->openfundstructlist) + e->openfunddetail + fx::heldState(e->openfundnewslist) +
+               e->news_title + e->news_content;
+    };
+    struct Case {
+        const char* name;
+        fx::Parse parse;
+        Bytes whole;
+    };
+    const Case cases[] = {
+        {"static", &DataEngine::parseOpenFundInfo, fx::fundInfo("OF519001", "红利优选股票", 1, 3)},
+        {"trend", &DataEngine::parseOpenFundTrend, fx::valueRows({{20110316, 12400, 25120}})},
+        {"holdings", &DataEngine::parseOpenFundHolderStock, fx::holdings({{"SH600000", "浦发银行", {1, 2, 3, 4}}})},
+        {"shares", &DataEngine::parseOpenFundShares, fx::valueRows({{20110630, 1, 2, 3}})},
+        {"structure", &DataEngine::parseOpenFundStruct, fx::valueRows({{20110630, 1, 2, 3, 4}})},
+        {"overview", &DataEngine::parseOpenFundDetail, fx::text("概述")},
+        {"news list", &DataEngine::parseOpenNewsList, fx::newsList({{7, "公告"}})},
+        {"news text", &DataEngine::parseOpenNewsCentent, fx::newsText("公告", "正文")},
+    };
+    for (const Case& c : cases)
+        fx::expectEveryPrefixRefused(c.name, c.parse, c.whole, pages);
+
+    const std::string before = pages();
+    Bytes negativeCount = kTrend;
+    negativeCount[1] = 0xFF;
+    Bytes negativeTitle = kNewsList;
+    negativeTitle[7] = 0xFF;  // the first title's length
+    EXPECT_FALSE(fx::parse(&DataEngine::parseOpenFundTrend, negativeCount));
+    EXPECT_FALSE(fx::parse(&DataEngine::parseOpenNewsList, negativeTitle));
+    EXPECT_FALSE(fx::parse(&DataEngine::parseOpenFundShares, kTrend));  // rows of 12 bytes, not 16
+    EXPECT_EQ(pages(), before);
+}
+
+TEST_F(FundPages, RequestsCarryTheFundsCodeOrTheNewsId)
+{
+    const uint16_t codeTypes[] = {2310, 2311, 2312, 2313, 2314, 2315, 2320};
+    e->requestOpenFundInfo("OF160105");
+    e->requestOpenFundTrend("OF160105");
+    e->requestOpenFundHolderStock("OF160105");
+    e->requestOpenFundShares("OF160105");
+    e->requestOpenFundStruct("OF160105");
+    e->requestOpenFundDetail("OF160105");
+    e->requestOpenNewsList("OF160105");
+    e->requestOpenNewsCentent(-2);
+    e->requestOpenFundInfo(std::string(99, '1'));  // does not fit its request: refused
+
+    const std::vector<Bytes> sent = queued();
+    ASSERT_EQ(sent.size(), 8u);
+    for (size_t i = 0; i < std::size(codeTypes); ++i) {
+        EXPECT_EQ(sent[i][0] >> 6, 0);
+        EXPECT_EQ(Bytes(sent[i].begin() + 1, sent[i].end()),
+                  (Bytes{uint8_t(codeTypes[i]), uint8_t(codeTypes[i] >> 8), 0, 0, 10, 0, 8, 0, 'O', 'F', '1', '6', '0', '1', '0', '5'}))
+            << codeTypes[i];
+    }
+    EXPECT_EQ(Bytes(sent[7].begin() + 1, sent[7].end()), (Bytes{0x11, 0x09, 0, 0, 4, 0, 0xFE, 0xFF, 0xFF, 0xFF}));
+}
+
+struct FundListener : DataEngineOberverInterface {
+    std::vector<std::string> heard;
+    void responseOpenFundStockList(const void*) override { heard.push_back("2300"); }
+    void responseOpenFundMemList(const void*) override { heard.push_back("2301"); }
+    void responseOpenFundInfo(const void*) override { heard.push_back("2310"); }
+    void responseOpenFundTrend(const void*) override { heard.push_back("2311"); }
+    void responseOpenFundHolderStock(const void*) override { heard.push_back("2312"); }
+    void responseOpenFundShares(const void*) override { heard.push_back("2313"); }
+    void responseOpenFundStruct(const void*) override { heard.push_back("2314"); }
+    void responseOpenFundDetail(const void*) override { heard.push_back("2315"); }
+    void responseOpenNewsList(const void*) override { heard.push_back("2320"); }
+    void responseOpenNewsCentent(const void*) override { heard.push_back("2321"); }
+    void responseRMBRate(const void*) override { heard.push_back("2500"); }
+};
+
+// Every answer read is announced; a cut one never is; an empty one only for the static data,
+// trend and holdings, whose pages then stop waiting.
+TEST_F(FundPages, TheDispatchAnnouncesWhatWasReadAndTheEmptyPagesThatWaitForIt)
+{
+    FundListener listener;
+    e->observer->attachObserver(&listener);
+    const std::pair<uint16_t, Bytes> answers[] = {
+        {2300, fx::fundList({{"OF160105", "稳健成长混合", 4, {1, 2, 3, 4}}}, 1)},
+        {2301, fx::fundList({{"OF270004", "安心货币A", 4, {1, 2, 3, 4, 5}}}, 1)},
+        {2310, kInfo}, {2311, kTrend}, {2312, kHoldings}, {2313, kShares}, {2314, kStructure},
+        {2315, kOverview}, {2320, kNewsList}, {2321, kNewsText},
+        {2500, fx::rates(20110315, {{"美元", 4, 65781}})},
+    };
+    for (const auto& [type, body] : answers) {
+        const std::string name = std::to_string(type);
+        for (const Bytes& sent : {body, Bytes(body.begin(), body.end() - 1), Bytes()}) {
+            listener.heard.clear();
+            const Bytes packet = QuoteReply::packet(e->ctag__ & 0x3F, type, 0, sent).bytes();
+            e->procResponse(packet.data(), int(packet.size()));
+            const bool announced = sent.size() == body.size() || (sent.empty() && type >= 2310 && type <= 2312);
+            EXPECT_EQ(listener.heard, announced ? std::vector<std::string>{name} : std::vector<std::string>{})
+                << type << " body of " << sent.size();
+        }
+    }
+    EXPECT_EQ(e->rmbratelist.size(), 1u);
+    e->observer->deatchObserver(&listener);
+}
+
+} // namespace
