@@ -1,8 +1,7 @@
 // Any bytes handed to the readers of the minute trend, dynamic quote and security data: the
 // first byte picks the reader, the rest is the body. No reader may read outside the body, and a
 // record it accepts must format without fault.
-#include "Foundation/Log.h"
-#include "Foundation/Paths.h"
+#include "FuzzEngine.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -10,7 +9,6 @@
 #include "Market/DataProvider/Stkdynamic.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -20,22 +18,6 @@ constexpr Parse kParsers[] = {
     &DataEngine::parseMinute,       &DataEngine::parseMargMinute,      &DataEngine::parseDynamic,
     &DataEngine::parseSecuritySData, &DataEngine::parseSecurityDData,
 };
-
-DataEngine& engine()
-{
-    static DataEngine& e = [] () -> DataEngine& {
-        Log::setSinkForTesting([](std::string_view) {});
-        const std::filesystem::path documents = std::filesystem::temp_directory_path() / "m1-parsers-fuzz";
-        std::filesystem::create_directories(documents);
-        Paths::setDocumentsDirectory(documents.string());
-        DataEngine& made = DataEngine::Instance();
-        // Torn down before the notification centre it registered with, which was made after
-        // the engine's own holder.
-        std::atexit([] { DataEngine::destroyInstance(); });
-        return made;
-    }();
-    return e;
-}
 
 // A trend of a few points, so that an incremental answer has something to merge into.
 void holdTrend(DataEngine& e)
@@ -85,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    DataEngine& e = engine();
+    DataEngine& e = fuzzEngine("m1-parsers-fuzz");
     const Parse parse = kParsers[data[0] % std::size(kParsers)];
     if (parse == &DataEngine::parseMargMinute)
         holdTrend(e);

@@ -1,13 +1,19 @@
 #include "quote-server/PlausibleAnswers.h"
 
 #include "quote-server/QuoteServer.h"
+#include "quote-server/answers/AccountAnswers.h"
+#include "quote-server/answers/IndexAnswers.h"
+#include "quote-server/answers/KLineAnswers.h"
+#include "quote-server/answers/LookupAnswers.h"
 #include "quote-server/answers/MinuteAnswers.h"
 #include "quote-server/answers/QuoteAnswers.h"
-#include "quote-server/answers/ServerListAnswers.h"
 
 void installPlausibleAnswers(QuoteServer& server)
 {
+    installAccountAnswers(server);
     installMinuteAnswers(server);
     installQuoteAnswers(server);
-    installServerListAnswers(server);
+    installKLineAnswers(server);
+    installIndexAnswers(server);
+    installLookupAnswers(server);
 }

@@ -134,11 +134,11 @@ using enum Shape;
 // while the rules for an empty body already apply.
 const AnswerRoute kRoutes[] = {
     {1000, Plain, 0, readServerList, withKind<&O::fireServerList>, "--服务器列表--"},
-    {1001, Plain, 0, nullptr /* broker information, with the server-list messages */, with0<&O::fireDelegateInfo>, "--委托地址或电话信息--"},
+    {1001, Plain, 0, body<&DataEngine::parseDelegateInfo>, with0<&O::fireDelegateInfo>, "--委托地址或电话信息--"},
     {1902, Plain, 0, nullptr /* CRM services */, with0<&O::fireCrmSelfStock>, "--同步自选股--"},
     {1903, Plain, 0, nullptr /* CRM services */, with0<&O::fireComService>, "--解析客服专员数据--"},
     {1904, Plain, 0, nullptr /* CRM services */, with0<&O::fireComPws>, "--解析通讯密码--"},
-    {2000, Plain, 0, nullptr /* key query */, with0<&O::fireKeyQuery>, "--解析键盘宝--"},
+    {2000, Plain, 0, body<&DataEngine::parseKeyQuery>, with0<&O::fireKeyQuery>, "--解析键盘宝--"},
     // Minute trend: kind 1 only over held points; compressed parseMinute, else parseMargMinute.
     {2201, Plain, Stale | KeepsPending | Compressible, readMinute,
      [](DataEngine& e, const Answer& a) {
@@ -148,9 +148,16 @@ const AnswerRoute kRoutes[] = {
      nullptr, "--忽略全量分钟线--", "--忽略增量分钟线--"},
     {2203, Plain, Stale | KeepsPending, body<&DataEngine::parseDynamic>, with0<&O::fireDynamic>, "--解析动态数据--", "--忽略动态数据--"},
     // Order book: parseBuySell, then rebuildTenLevelBook.
-    {2204, Plain, Stale | KeepsPending, nullptr /* order book */, with0<&O::fireBuySell>, "--解析买卖盘数据--", "--忽略买卖盘数据--"},
-    {2206, Plain, Stale | KeepsPending, nullptr /* market breadth */, with0<&O::fireUpDown>, "--解析涨跌家数--", "--忽略涨跌家数--"},
-    {2207, AlwaysAnnounce, 0, nullptr /* index bar */, with0<&O::fireIndex>, "--解析指数--"},
+    {2204, Plain, Stale | KeepsPending,
+     [](DataEngine& e, const Answer& a) {
+         if (!e.parseBuySell(a.data(), a.length()))
+             return false;
+         e.rebuildTenLevelBook();
+         return true;
+     },
+     with0<&O::fireBuySell>, "--解析买卖盘数据--", "--忽略买卖盘数据--"},
+    {2206, Plain, Stale | KeepsPending, body<&DataEngine::parseUpDown>, with0<&O::fireUpDown>, "--解析涨跌家数--", "--忽略涨跌家数--"},
+    {2207, AlwaysAnnounce, 0, body<&DataEngine::parseIndex>, with0<&O::fireIndex>, "--解析指数--"},
     {2300, Plain, 0, nullptr /* open fund lists */, with0<&O::fireOpenFundStockList>, "--解析开放式基金列表(股票型)--"},
     {2301, Plain, 0, nullptr /* open fund lists */, with0<&O::fireOpenFundMemList>, "--解析开放式基金列表(货币基金)--"},
     {2310, AlwaysAnnounce, 0, nullptr /* open fund pages */, with0<&O::fireOpenFundInfo>, "--解析开放式基金基本信息--"},
@@ -172,10 +179,10 @@ const AnswerRoute kRoutes[] = {
      [](DataEngine& e, const Answer&) { e.observer->fireUserReg(&e.regresult); }, "--用户注册--"},
     {2904, Plain, 0, nullptr /* registration */,
      [](DataEngine& e, const Answer&) { e.observer->fireValidReg(&e.vaild_uservaild); }, "--验证注册--"},
-    {2906, Plain, 0, nullptr /* login */, nullptr, "--PC版用户名登录--"},
+    {2906, Plain, 0, body<&DataEngine::parsePcUserLogiin>, nullptr, "--PC版用户名登录--"},
     {2907, Own, 0, accountError, nullptr},
     {2908, Plain, 0, nullptr /* phone binding */, with0<&O::fireMobilePhone>, "--上传推荐手机号码--"},
-    {2910, Plain, 0, nullptr /* login: user level */, with0<&O::fireUserLevel>, "--取用户等级信息--"},
+    {2910, Plain, 0, body<&DataEngine::parseUserLevel>, with0<&O::fireUserLevel>, "--取用户等级信息--"},
     {2911, Plain, 0, nullptr /* own-stock synchronisation */, withKind<&O::fireMobileSelfSel>, "--手机号码存取自选股--"},
     {2912, Plain, 0, nullptr /* own-stock synchronisation */, withKind<&O::fireNameSelfSel>, "--用户名字存取自选股--"},
     {2913, Plain, 0, nullptr /* service texts */, with0<&O::fireScrollText>, "--取滚动文本--"},
@@ -198,7 +205,9 @@ const AnswerRoute kRoutes[] = {
     {2932, Plain, 0, nullptr /* index large orders */, with0<&O::fireIndexBigInfo>},
     {2933, Plain, 0, nullptr /* buy/sell points */, with0<&O::fireBSPoint>},
     // Login: dropped while nLoginStatus is 1.
-    {2936, Plain, 0, nullptr /* login */, with0<&O::fireNewMobileLogin>, "--L2用户登录--"},
+    {2936, Plain, 0,
+     [](DataEngine& e, const Answer& a) { return e.nLoginStatus != 1 && e.parseNewMobileLogin(a.data(), a.length()); },
+     with0<&O::fireNewMobileLogin>, "--L2用户登录--"},
     {2937, Plain, 0, nullptr /* futures categories */, with0<&O::fireProductCategroy>, "--解析商品分类--"},
     {2938, Plain, 0, nullptr /* futures product lists */, with0<&O::fireProductList>, "--解析商品列表--"},
     {2939, NoDataWhenEmpty, Stale | KeepsPending, body<&DataEngine::parseSecuritySData>,
@@ -214,13 +223,26 @@ const AnswerRoute kRoutes[] = {
     {2942, Plain, Stale | KeepsPending | Compressible, nullptr /* security minute values */,
      with0<&O::fireSecurityMinVal>, nullptr, "--忽略分钟走势数据--", "--忽略证券增量分钟线--"},
     // Security query: also settles a pending 2939 before it is read.
-    {2943, Plain, 0, nullptr /* security query */, with0<&O::fireSecurityQuery>, "--证券查询--"},
-    // K-lines: merged over held bars (parseMargKline), else parseKline; both with the tag character.
-    {2944, Plain, Stale | Compressible, nullptr /* K-lines */, with0<&O::fireKline>, nullptr, "--忽略K线数据--"},
+    {2943, Plain, 0,
+     [](DataEngine& e, const Answer& a) {
+         e.clearRequestObserver(2939);
+         return e.parseSecurityQuery(a.data(), a.length());
+     },
+     with0<&O::fireSecurityQuery>, "--证券查询--"},
+    // K-lines: replaced by the answer of the latest full request, else merged (parseMargKline).
+    // An empty answer is read too, as it settles its request, but announces nothing.
+    {2944, Own, Stale | Compressible,
+     [](DataEngine& e, const Answer& a) {
+         if (!e.readKlineAnswer(a.data(), a.length(), a.tagType))
+             return false;
+         e.observer->fireKline(nullptr);
+         return true;
+     },
+     nullptr, nullptr, "--忽略K线数据--"},
     {2945, Plain, 0, nullptr /* service texts */, with0<&O::fireScrollWML>, "--解析滚动wml数据--"},
     {2946, Plain, 0, nullptr /* service texts */, with0<&O::fireBulletin>, "--解析弹出公告数据--"},
     {2947, Plain, 0, nullptr /* service texts */, with0<&O::firePrompt>, "--解析提示文字信息--"},
-    {2948, Plain, 0, nullptr /* login: login id */, with0<&O::fireLoginId>, "--解析取用户登录id--"},
+    {2948, Plain, 0, body<&DataEngine::parseLoginId>, with0<&O::fireLoginId>, "--解析取用户登录id--"},
     {2949, Plain, 0, nullptr /* stock pools */, with0<&O::fireSPoolConfig>, "--解析股票池配置信息--"},
     {2950, NoDataWhenEmpty, 0, nullptr /* stock pools */, with0<&O::fireSPoolStockList>, "--解析股票池股票列表--"},
     {2951, NoDataWhenEmpty, 0, nullptr /* stock pools */, with0<&O::fireSPoolList>, "--解析股票池股票多少池信息--"},
@@ -233,7 +255,7 @@ const AnswerRoute kRoutes[] = {
     {2958, Plain, 0, nullptr /* ex-rights */, with0<&O::fireStockEXRight>, "--个股除权数据--"},
     {2960, NoDataWhenEmpty, 0, nullptr /* attention trends */, with0<&O::fireAttentionTrendStock>, "--个股关注度趋势--"},
     {2962, NoDataWhenEmpty, 0, nullptr /* attention trends */, with0<&O::fireAttentionTrendPlate>, "--个股所属板块关注度趋势--"},
-    {2963, Plain, 0, nullptr /* server time, with the server-list messages */, with0<&O::fireServerTime>, "--服务器当前时间--"},
+    {2963, Plain, 0, body<&DataEngine::parseServerTime>, with0<&O::fireServerTime>, "--服务器当前时间--"},
     {2964, Plain, 0, nullptr /* important indexes */, with0<&O::fireImportantIndex>, "--请求重点指数--"},
     {2965, Plain, 0, nullptr /* up/down counts */, with0<&O::fireZDJS>},
 };

@@ -1,8 +1,8 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/RequestPacket.h"
 #include "Market/DataProvider/ServerInfo.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Socket/NetThread.h"
 
@@ -15,36 +15,43 @@
 namespace {
 
 constexpr uint16_t kTypeServerList = 1000;
-constexpr std::size_t kRequestSize = 107;
+constexpr std::size_t kRequestRoom = 100;
 constexpr std::size_t kDeviceIdMaxBytes = 63;
 constexpr std::string_view kClientKind = "iphoneqh";
 
-// "address:port", split at the last colon; without one the whole text is the port. The port is
-// its leading digits, 0 when there are none.
+constexpr int kMinPort = 1;
+constexpr int kMaxPort = 65535;
+
+// "address:port", split at the last colon; the port is the leading digits of its text. An entry
+// without an address or with no usable port (none of 1 to 65535) names no server to connect to:
+// it is refused, so it is neither used nor stored.
 std::optional<ServerInfo> serverFrom(std::string_view text)
 {
     const std::size_t colon = text.rfind(':');
-    const std::string_view address = colon == std::string_view::npos ? std::string_view() : text.substr(0, colon);
-    const std::string_view port = colon == std::string_view::npos ? text : text.substr(colon + 1);
+    if (colon == std::string_view::npos || colon == 0)
+        return std::nullopt;
+    const std::string_view port = text.substr(colon + 1);
     ServerInfo server;
-    if (!setFixedText(server.serverAddr, address))
+    if (!setFixedText(server.serverAddr, text.substr(0, colon)))
         return std::nullopt;
     std::from_chars(port.data(), port.data() + port.size(), server.serverPort);
+    if (server.serverPort < kMinPort || server.serverPort > kMaxPort)
+        return std::nullopt;
     return server;
 }
 
-// A counted list of servers; nothing when the reader fails or an entry does not fit.
+// A counted list of servers, without the entries that are refused; nothing when the reader fails.
 std::optional<DataEngine::RefList<ServerInfo>> readServers(WireReader& reader)
 {
     const int16_t count = reader.readI16();
     DataEngine::RefList<ServerInfo> servers;
     for (int i = 0; i < count && reader.ok(); ++i) {
-        const std::optional<ServerInfo> server = serverFrom(reader.readString());
-        if (!server) {
-            hylog("server list answer refused: entry %d does not fit", i);
-            return std::nullopt;
-        }
-        servers.push_back(std::make_shared<ServerInfo>(*server));
+        const std::string entry = reader.readString();
+        const std::optional<ServerInfo> server = serverFrom(entry);
+        if (server)
+            servers.push_back(std::make_shared<ServerInfo>(*server));
+        else if (reader.ok())
+            hylog("server list answer: entry %d refused, it names no address and port", i);
     }
     if (!reader.ok())
         return std::nullopt;
@@ -61,24 +68,18 @@ void DataEngine::requestServerlist(int kind)
         deviceId += "R";
     deviceId.resize(std::min(deviceId.size(), kDeviceIdMaxBytes));
 
-    uint8_t packet[kRequestSize];
-    std::size_t offset = WireFormat::kHeaderSize;
-    for (const std::string_view text : {std::string_view(strCurVerNo), std::string_view(deviceId), kClientKind}) {
-        const int written = writeString(text, std::span(packet + offset, sizeof packet - offset - 1));
-        if (written < 0) {
-            hylog("server list request not sent: its texts do not fit");
-            return;
-        }
-        offset += std::size_t(written);
-    }
-    packet[offset++] = bUserStatus == 0 ? 1 : 0;
-    setHeader(packet, kTypeServerList, uint16_t(offset - WireFormat::kHeaderSize));
-    builderTag(kind, kTypeServerList);
-    sendRequest(packet, int(offset));
+    RequestPacket(kTypeServerList, kRequestRoom)
+        .text(strCurVerNo)
+        .text(deviceId)
+        .text(kClientKind)
+        .u8(bUserStatus == 0 ? 1 : 0)
+        .send(*this, kind);
 }
 
 // Read whole before anything is replaced: a garbled answer changes nothing. An answer naming
-// no quote server keeps the servers held; one answering a kind-0 request is stored.
+// no usable quote server keeps the servers held. Only an answer to a kind-0 request is stored:
+// the scheduling servers are asked alone (kind 1), so their list is used for this run while the
+// stored list is the one a quote server gives the start-up group's request.
 bool DataEngine::parseServerlistData(const uint8_t* data, int length, int type)
 {
     WireReader reader(std::span(data, std::size_t(std::max(length, 0))));

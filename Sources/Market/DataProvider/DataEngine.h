@@ -172,6 +172,45 @@ public:
     int getSecurityYPosition() const;   // 0 without
     int getSecurityYSettlement() const; // previous settlement; 0 without
 
+    // K-lines, order book, market breadth, index bar and queries
+    // A full K-line request drops the held bars and names the security and cycle they will be
+    // of. The incremental ones ask for the bars before the oldest held one (mode 0) or for the
+    // newest (any other mode), only while bars of the current security are held; the futures
+    // charts send the same request.
+    void requestKline(std::string_view code, int8_t type, int32_t enddate, int32_t num);
+    void requestMargKline(int32_t mode, int32_t num);
+    void requestFuturesMargKLine(int32_t mode, int32_t num);
+    // Picks the reader of one K-line answer by the request it answers: the answer of the latest
+    // full request replaces the bars, an incremental one is merged, and an answer to a request
+    // since superseded, or of another cycle than the one shown, is dropped. kind is the request
+    // kind the answer's tag carries. An empty answer settles its request and reads nothing.
+    bool readKlineAnswer(const uint8_t* data, int length, int kind);
+    // tag: '0' day, '1' week or month, '2' minute bars (any other: bars of no known class).
+    // Both refuse bars that are not in ascending date order.
+    bool parseKline(const uint8_t* data, int length, char tag);
+    // Older bars go in front of the held ones (those not older than the first held bar are left
+    // out); newer bars replace the last held bar of the same period or are appended. Bars of
+    // another class than the held ones are refused.
+    bool parseMargKline(const uint8_t* data, int length, char tag);
+    // Whether a minute bar at curDate starts a new bar of the cycle after the bar at prevDate.
+    static bool generateNewKline(int32_t cycle, int32_t prevDate, int32_t curDate);
+    void requestBuySell(std::string_view code);
+    bool parseBuySell(const uint8_t* data, int length);
+    void requestUpDown(std::string_view code);
+    bool parseUpDown(const uint8_t* data, int length);
+    void requestIndex();
+    bool parseIndex(const uint8_t* data, int length);
+    void requestKeyQuery(std::string_view key);
+    bool parseKeyQuery(const uint8_t* data, int length);
+    void requestSecurityQuery(std::string_view text);
+    bool parseSecurityQuery(const uint8_t* data, int length);
+    // The security the held or awaited bars belong to, and the K-line answers still due in the
+    // current tag generation: klineFullAnswerAt counts down to the answer of the latest full
+    // request (0: none awaited).
+    std::string klineCode;
+    int32_t klineAnswersDue = 0, klineFullAnswerAt = 0;
+    uint8_t klineGeneration = 0;
+
     // Start-up steps and notification handlers filled by the layers that own them.
     bool loadRankServerInfo();       // true when stored quote servers were found
     void InitSockMangeServerList();  // network server list from the scheduling servers
@@ -463,6 +502,29 @@ public:
     std::string attentionPlantCode, attentionPlantName;
     int32_t attentionBit = 0;
     RefList<AttentionTrendListItem> plantAttentionTrendList;
+
+    // Server list, login and start-up messages
+    // (The server-list request and answer are declared with the request machinery below.)
+    // Login: the answer replaces userpower, keeps the session id and, for a login that keeps
+    // the account, stores the user name and the enciphered password in user.plist. User name
+    // and password given with the request are kept in reg_username and reg_userpws.
+    void requestUserL2Login(int32_t userId, std::string_view mobile, std::string_view username,
+                            std::string_view pws);
+    bool parseNewMobileLogin(const uint8_t* data, int length);
+    void requestUserLevel();
+    bool parseUserLevel(const uint8_t* data, int length);
+    void requestLoginId(int first, std::string_view name);
+    bool parseLoginId(const uint8_t* data, int length);
+    // The desktop-account login; its answer is read and discarded.
+    void requestPcUserLogiin(std::string_view username, std::string_view pws);
+    bool parsePcUserLogiin(const uint8_t* data, int length);
+    // Broker information: the broker names, or one broker's order and quote servers.
+    void requestDelegageInfo(int first, int cid);
+    bool parseDelegateInfo(const uint8_t* data, int length);
+    void requestServerTime();
+    bool parseServerTime(const uint8_t* data, int length);
+    // Keeps the login's session alive; sent only once a login answer is held.
+    void requestHeartBeat();
 
     // Request sending, queue and dispatch
     // Sends one built request (header and body, length bytes): stamps its tag byte, records it

@@ -199,8 +199,11 @@ TEST_F(AnswerDispatch, ReceivedDataResetsTheTipsAndAParsedAnswerDismissesTheTip)
 TEST_F(AnswerDispatch, TenLevelBookTakesTheOrderBookOnlyWhenItHasTenRows)
 {
     e->buyselldata = std::make_shared<BuySellData>();
-    for (int i = 0; i < 10; ++i)
-        e->buyselldata->buysellitem.push_back({100 + i, 10 * i});
+    e->buyselldata->buysellitem.resize(10);
+    for (int i = 0; i < 10; ++i) {
+        e->buyselldata->buysellitem[size_t(i)].price = 100 + i;
+        e->buyselldata->buysellitem[size_t(i)].vol = 10 * i;
+    }
     e->rebuildTenLevelBook();
     const auto& rows = e->l2exbuysellinfo->L2Exbuyselllist;
     ASSERT_EQ(rows.size(), 20u);

@@ -112,4 +112,55 @@ TEST_F(ServerListMessage, RequestCarriesVersionDeviceIdClientKindAndStatus)
     EXPECT_EQ(e->iptype, 0);
 }
 
+TEST_F(ServerListMessage, EntriesWithoutAnAddressOrUsablePortAreRefusedAndNotStored)
+{
+    using Servers = std::vector<std::pair<std::string, int>>;
+    struct Case {
+        std::vector<std::string> entries;
+        Servers held;  // the quote servers afterwards
+    };
+    const Servers before = {{"10.9.9.9", 9999}};
+    const Case cases[] = {
+        {{"10.1.0.1:9001"}, {{"10.1.0.1", 9001}}},
+        {{"10.1.0.1:9001", "10.1.0.2:9002", "q.example:9003"}, {{"10.1.0.1", 9001}, {"10.1.0.2", 9002}, {"q.example", 9003}}},
+        {{"a:b:80"}, {{"a:b", 80}}},
+        {{"10.1.0.1:65535", "10.1.0.2:1"}, {{"10.1.0.1", 65535}, {"10.1.0.2", 1}}},
+        {{"10.1.0.1:80x"}, {{"10.1.0.1", 80}}},  // the port is the leading digits
+        {{"10.1.0.1:70000"}, before},
+        {{"10.1.0.1:0", "10.1.0.1:-80", "10.1.0.1:", "10.1.0.1:x"}, before},
+        {{":80", "9001", ""}, before},
+        {{"10.1.0.1:99999999999999"}, before},
+        {{std::string(300, 'h') + ":80"}, before},
+        {{":80", "10.1.0.3:70000", "10.1.0.4:8004"}, {{"10.1.0.4", 8004}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries.front());
+        ServerListAnswer seed;
+        seed.quoteServers = {"10.9.9.9:9999"};
+        Bytes body = seed.body();
+        ASSERT_TRUE(e->parseServerlistData(body.data(), int(body.size()), 0));
+
+        ServerListAnswer answer = fullAnswer();
+        answer.quoteServers = c.entries;
+        answer.tradeServers = c.entries;
+        body = answer.body();
+        ASSERT_TRUE(e->parseServerlistData(body.data(), int(body.size()), 0));
+        EXPECT_EQ(servers(e->serverAddrlist), c.held);
+        EXPECT_EQ(fixedTextView(e->serverAddr), c.held.front().first);
+        EXPECT_EQ(e->serverPort, c.held.front().second);
+        const PlistValue file = stored("RankServerInfo.plist");
+        ASSERT_NE(file["RankSvrAddress"].array(), nullptr);
+        std::vector<std::string> storedAddresses;
+        for (const PlistValue& address : *file["RankSvrAddress"].array())
+            storedAddresses.push_back(address.stringValue());
+        std::vector<std::string> heldAddresses;
+        for (const auto& [address, port] : c.held)
+            heldAddresses.push_back(address);
+        EXPECT_EQ(storedAddresses, heldAddresses);
+        EXPECT_EQ(e->loginnews, "欢迎使用");  // the rest of the answer is read all the same
+        if (c.held != before)
+            EXPECT_EQ(servers(e->wtserverAddrlist), c.held);
+    }
+}
+
 } // namespace

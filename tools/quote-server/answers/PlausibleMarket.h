@@ -40,6 +40,7 @@ public:
     // The security whose code is given, or one whose code starts with the text (as a search
     // keystroke sends it); none for an empty text or no match.
     const Security* find(std::string_view code) const;
+    const std::vector<Security>& securities() const { return securities_; }
     const Security& shanghaiIndex() const { return securities_[0]; }
     const Security& shenzhenIndex() const { return securities_[1]; }
 

@@ -10,6 +10,7 @@ namespace {
 using Security = PlausibleMarket::Security;
 
 constexpr uint16_t kDynamicType = 2203;
+constexpr uint16_t kBookType = 2204;
 constexpr uint16_t kStaticType = 2939;
 constexpr uint16_t kSecurityDynamicType = 2940;
 constexpr int kBookLevels = 5;
@@ -55,7 +56,17 @@ std::vector<uint8_t> staticData(const Security& security)
     return body.bytes();
 }
 
-// The order book: the sell levels from the highest down, then the buy levels from the best down.
+// The order book: the sell levels from the highest down, then the buy levels from the best down,
+// around the last price.
+void appendBook(AnswerBody& body, int32_t price)
+{
+    body.i16(2 * kBookLevels);
+    for (int level = kBookLevels; level >= 1; --level)
+        body.i32(price + level * kTick).i32(20 * level + 7);
+    for (int level = 0; level < kBookLevels; ++level)
+        body.i32(price - level * kTick).i32(30 * level + 11);
+}
+
 std::vector<uint8_t> securityDynamic(const Security& security)
 {
     const int32_t price = lastPrice(security);
@@ -66,11 +77,20 @@ std::vector<uint8_t> securityDynamic(const Security& security)
     body.i32(lastTrade(security)).i32(security.day.back().average);
     if (security.futures())
         body.i32(security.day.back().average).i32(security.position + 8600).i32(8600);
-    body.i16(115).i16(2 * kBookLevels);
-    for (int level = kBookLevels; level >= 1; --level)
-        body.i32(price + level * kTick).i32(20 * level + 7);
-    for (int level = 0; level < kBookLevels; ++level)
-        body.i32(price - level * kTick).i32(30 * level + 11);
+    body.i16(115);
+    appendBook(body, price);
+    return body.bytes();
+}
+
+// The order book alone, after the previous close; an index has none.
+std::vector<uint8_t> orderBook(const Security& security)
+{
+    AnswerBody body;
+    body.i32(security.lastclose);
+    if (security.type == 0)
+        body.i16(0);
+    else
+        appendBook(body, lastPrice(security));
     return body.bytes();
 }
 
@@ -87,6 +107,7 @@ template <std::vector<uint8_t> (*Make)(const Security&)> QuoteServer::Handler an
 void installQuoteAnswers(QuoteServer& server)
 {
     server.setHandler(kDynamicType, answerWith<dynamicQuote>());
+    server.setHandler(kBookType, answerWith<orderBook>());
     server.setHandler(kStaticType, answerWith<staticData>());
     server.setHandler(kSecurityDynamicType, answerWith<securityDynamic>());
 }

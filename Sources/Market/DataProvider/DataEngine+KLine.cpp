@@ -1,0 +1,320 @@
+// The K-line bars of the current security (2944): a full set, the older bars fetched when the
+// chart scrolls back, and the newest bars of the refresh, merged into what is held.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/RequestData.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/WireFormat.h"
+#include "Market/DataProvider/WireReader.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint16_t kKLineType = 2944;
+constexpr int32_t kDayBar = 7, kWeekMonthBar = 8, kMinuteBar = 1;
+constexpr int32_t kDayCycle = 7;
+constexpr std::size_t kBodyRoom = 256;
+constexpr uint8_t kGenerationMask = 0x3F;
+
+// The request kind of a cycle: 0 day, 1 week and month, 2 the minute cycles.
+int kindOfCycle(int32_t cycle)
+{
+    if (cycle == kDayCycle)
+        return 0;
+    return cycle > kDayCycle ? 1 : 2;
+}
+
+int32_t barClassOf(char tag)
+{
+    switch (tag) {
+    case '0':
+        return kDayBar;
+    case '1':
+        return kWeekMonthBar;
+    case '2':
+        return kMinuteBar;
+    default:
+        return 0;
+    }
+}
+
+// Reads every bar of an answer, or none. Bars must come oldest first with no date twice: an
+// answer whose bars are out of order cannot be placed and is refused whole.
+bool readBars(const uint8_t* data, int length, char tag, KLineArray& bars)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const bool withPosition = reader.readI8() == 1;
+    const int16_t count = reader.readCount(withPosition ? 32 : 28);
+    bars.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        KLineItem bar;
+        bar.ktype = barClassOf(tag);
+        for (int32_t* field : {&bar.date, &bar.open, &bar.high, &bar.low, &bar.close, &bar.vol, &bar.amount})
+            *field = reader.readI32();
+        if (withPosition)
+            bar.position = reader.readI32();
+        bars.push_back(std::move(bar));
+    }
+    if (!reader.accept(kKLineType))
+        return false;
+    const auto disorder = std::adjacent_find(bars.begin(), bars.end(),
+                                             [](const KLineItem& a, const KLineItem& b) { return a.date >= b.date; });
+    if (disorder != bars.end()) {
+        hylog("answer %d dropped: bar %d comes after %d", kKLineType, disorder[1].date, disorder[0].date);
+        return false;
+    }
+    return true;
+}
+
+// Each bar refers to the one before it for its colours and changes; the links are set once the
+// array is in its final place, as moving bars would leave them dangling.
+void link(KLineArray& bars)
+{
+    const KLineItem* previous = nullptr;
+    for (KLineItem& bar : bars) {
+        bar.preKItem = previous;
+        previous = &bar;
+    }
+}
+
+void prependOlder(const KLineArray& held, const KLineArray& bars, KLineArray& merged)
+{
+    const int32_t firstHeld = held.front().date;
+    for (const KLineItem& bar : bars) {
+        if (bar.date < firstHeld)
+            merged.push_back(bar);
+    }
+    merged.insert(merged.end(), held.begin(), held.end());
+}
+
+// A bar of the held bar's date takes its place and keeps what other answers wrote into a day bar.
+void replaceLast(KLineArray& merged, KLineItem bar)
+{
+    KLineItem& last = merged.back();
+    if (bar.ktype == kDayBar) {
+        if (last.bsitem)
+            bar.bsitem = last.bsitem;
+        bar.ddxvalue = last.ddxvalue;
+        bar.ddyvalue = last.ddyvalue;
+        bar.ddzvalue = last.ddzvalue;
+        bar.suplvalue = last.suplvalue;
+    }
+    last = std::move(bar);
+}
+
+// Newer bars: the last bar of the array is the reference of each. One older than the reference
+// is dropped; in the minute cycles one that starts a new period after the next-to-last held bar
+// is appended; one of the reference's date replaces it; any other is appended.
+void appendNewer(const KLineArray& held, const KLineArray& bars, int32_t cycle, bool minuteBars,
+                 KLineArray& merged)
+{
+    merged = held;
+    const std::size_t comparison = held.size() >= 2 ? held.size() - 2 : 0;
+    for (const KLineItem& bar : bars) {
+        const KLineItem& reference = merged.back();
+        if (reference.date > bar.date)
+            continue;
+        if (minuteBars && DataEngine::generateNewKline(cycle, merged[comparison].date, bar.date)) {
+            merged.push_back(bar);
+            continue;
+        }
+        if (bar.date == reference.date)
+            replaceLast(merged, bar);
+        else
+            merged.push_back(bar);
+    }
+}
+
+bool holdsBars(const DataEngine& engine)
+{
+    return engine.stk_kline && !engine.stk_kline->empty();
+}
+
+bool klineRequestPending(const DataEngine& engine)
+{
+    return std::any_of(engine.requestObserver.begin(), engine.requestObserver.end(),
+                       [](const DataEngine::Ref<RequestData>& r) { return r && r->reqId == kKLineType; });
+}
+
+// Counts the request among the K-line answers due. Nothing is due any more once no K-line
+// request is pending (each answer settles it, an unanswered one expires) or the generation has
+// moved on (answers of older generations are dropped as stale before they are read).
+void noteRequest(DataEngine& engine, bool full)
+{
+    const uint8_t generation = engine.ctag__ & kGenerationMask;
+    if (generation != engine.klineGeneration || !klineRequestPending(engine)) {
+        engine.klineGeneration = generation;
+        engine.klineAnswersDue = 0;
+        engine.klineFullAnswerAt = 0;
+    }
+    ++engine.klineAnswersDue;
+    if (full)
+        engine.klineFullAnswerAt = engine.klineAnswersDue;
+}
+
+enum class Awaited { Nothing, Superseded, FullSet, Merge };
+
+// Answers come back in the order of their requests, so the count of answers due tells which
+// request this one answers.
+Awaited settleAnswer(DataEngine& engine)
+{
+    if (engine.klineGeneration != (engine.ctag__ & kGenerationMask) || engine.klineAnswersDue == 0)
+        return Awaited::Nothing;
+    --engine.klineAnswersDue;
+    if (engine.klineFullAnswerAt == 0)
+        return Awaited::Merge;
+    --engine.klineFullAnswerAt;
+    return engine.klineFullAnswerAt > 0 ? Awaited::Superseded : Awaited::FullSet;
+}
+
+void sendKlineRequest(DataEngine& engine, std::string_view code, int8_t cycle, int32_t enddate,
+                      int32_t num, bool full)
+{
+    uint8_t packet[WireFormat::kHeaderSize + kBodyRoom] = {};
+    const std::span<uint8_t> body(packet + WireFormat::kHeaderSize, kBodyRoom);
+    constexpr std::size_t kAfterCode = 1 + 4 + 2;
+    const int written = DataEngine::writeString(code, body.first(kBodyRoom - kAfterCode));
+    if (written < 0) {
+        hylog("K-line request: code of %zu bytes refused", code.size());
+        return;
+    }
+    uint8_t* field = &body[std::size_t(written)];
+    field[0] = uint8_t(cycle);
+    WireFormat::storeLE<uint32_t>(field + 1, uint32_t(enddate));
+    WireFormat::storeLE<uint16_t>(field + 5, uint16_t(num));
+    const int bodyLength = written + int(kAfterCode);
+    DataEngine::setHeader(packet, kKLineType, uint16_t(bodyLength));
+    WireFormat::storeLE<uint16_t>(packet + WireFormat::kAttributesOffset, WireFormat::kAttrCompressed);
+    engine.builderTag(kindOfCycle(cycle), kKLineType);
+    noteRequest(engine, full);
+    engine.sendRequest(packet, int(WireFormat::kHeaderSize) + bodyLength);
+}
+
+} // namespace
+
+void DataEngine::requestKline(std::string_view code, int8_t type, int32_t enddate, int32_t num)
+{
+    kline_type = type;
+    stk_kline.reset();
+    ddxBeginDate = ddxEndDate = ddyBeginDate = ddyEndDate = ddzBeginDate = ddzEndDate = 0;
+    klineCode = code;
+    sendKlineRequest(*this, code, type, enddate, num, true);
+}
+
+// Bars asked for by the current static record's code are merged into the held ones, so they
+// must be of the security those belong to.
+void DataEngine::requestMargKline(int32_t mode, int32_t num)
+{
+    if (!securitystaticlist || securitystaticlist->code.empty() || !holdsBars(*this))
+        return;
+    if (securitystaticlist->code != klineCode) {
+        hylog("K-line request for %s not sent: the bars held are of %s", securitystaticlist->code.c_str(),
+              klineCode.c_str());
+        return;
+    }
+    margKLineType = mode;
+    const int32_t enddate = mode == 0 ? stk_kline->front().date : 0;
+    sendKlineRequest(*this, securitystaticlist->code, int8_t(kline_type), enddate, num, false);
+}
+
+void DataEngine::requestFuturesMargKLine(int32_t mode, int32_t num)
+{
+    requestMargKline(mode, num);
+}
+
+bool DataEngine::readKlineAnswer(const uint8_t* data, int length, int kind)
+{
+    const char tag = kind < 3 ? char('0' + kind) : '\0';
+    const Awaited awaited = settleAnswer(*this);
+    if (length <= 0)
+        return false;
+    switch (awaited) {
+    case Awaited::Nothing:
+        hylog("answer %d dropped: no K-line request awaits it", kKLineType);
+        return false;
+    case Awaited::Superseded:
+        hylog("answer %d dropped: it answers a request made before the latest", kKLineType);
+        return false;
+    case Awaited::FullSet:
+        if (kind != kindOfCycle(kline_type)) {
+            hylog("answer %d dropped: its bars are not of cycle %d", kKLineType, kline_type);
+            return false;
+        }
+        if (!parseKline(data, length, tag))
+            return false;
+        hylog("--解析全量K线--");
+        return true;
+    case Awaited::Merge:
+        if (!parseMargKline(data, length, tag))
+            return false;
+        hylog("--解析增量K线--");
+        return true;
+    }
+    return false;
+}
+
+bool DataEngine::parseKline(const uint8_t* data, int length, char tag)
+{
+    auto bars = std::make_shared<KLineArray>();
+    if (!readBars(data, length, tag, *bars))
+        return false;
+    link(*bars);
+    stk_kline = std::move(bars);
+    return true;
+}
+
+// The merged bars go into a new array: the indicator calculators keep reading the array they
+// were computed over until the chart rebuilds them.
+bool DataEngine::parseMargKline(const uint8_t* data, int length, char tag)
+{
+    if (!holdsBars(*this)) {
+        hylog("answer %d dropped: no bars to merge into", kKLineType);
+        return false;
+    }
+    KLineArray bars;
+    if (!readBars(data, length, tag, bars))
+        return false;
+    const KLineArray& held = *stk_kline;
+    if (held.front().ktype != barClassOf(tag)) {
+        hylog("answer %d dropped: its bars are of another cycle than those held", kKLineType);
+        return false;
+    }
+    auto merged = std::make_shared<KLineArray>();
+    merged->reserve(held.size() + bars.size());
+    if (margKLineType == 0)
+        prependOlder(held, bars, *merged);
+    else
+        appendNewer(held, bars, kline_type, tag == '2', *merged);
+    link(*merged);
+    stk_kline = std::move(merged);
+    return true;
+}
+
+// Only the time of day counts: a bar of the next day, whose minutes are fewer, is not new here.
+bool DataEngine::generateNewKline(int32_t cycle, int32_t prevDate, int32_t curDate)
+{
+    int32_t period = 0;
+    switch (cycle) {
+    case 2:
+        period = 5;
+        break;
+    case 3:
+        period = 15;
+        break;
+    case 4:
+        period = 30;
+        break;
+    case 5:
+        period = 60;
+        break;
+    case 6:
+        period = 240;
+        break;
+    default:
+        return false;
+    }
+    const auto minutes = [](int32_t date) { return (date >> 6 & 0x1F) * 60 + (date & 0x3F); };
+    return minutes(curDate) - minutes(prevDate) > period;
+}

@@ -1,0 +1,95 @@
+// The order book of the current security (2204), the market breadth of an index (2206) and the
+// entries of the rotating index bar (2207); each answer replaces the record it carries.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Market/DataProvider/BuySellData.h"
+#include "Market/DataProvider/IndexItem.h"
+#include "Market/DataProvider/UpDownInfo.h"
+#include "Market/DataProvider/WireFormat.h"
+#include "Market/DataProvider/WireReader.h"
+
+namespace {
+
+constexpr uint16_t kBookType = 2204;
+constexpr uint16_t kBreadthType = 2206;
+constexpr uint16_t kIndexBarType = 2207;
+constexpr std::size_t kCodeRoom = 256;
+
+} // namespace
+
+void DataEngine::requestBuySell(std::string_view code)
+{
+    sendCodeRequest(kBookType, code, kCodeRoom);
+}
+
+// As many levels as the answer carries: half asks from the highest down, half bids from the
+// best down. A count below one is an empty book.
+bool DataEngine::parseBuySell(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    auto book = std::make_shared<BuySellData>();
+    book->lastclose = reader.readI32();
+    const int16_t count = reader.readI16();
+    for (int i = 0; i < count && reader.ok(); ++i) {
+        BuySellItem level;
+        level.price = reader.readI32();
+        level.vol = reader.readI32();
+        book->buysellitem.push_back(level);
+    }
+    if (!reader.accept(kBookType))
+        return false;
+    book->count = int32_t(book->buysellitem.size());
+    buyselldata = std::move(book);
+    return true;
+}
+
+void DataEngine::requestUpDown(std::string_view code)
+{
+    sendCodeRequest(kBreadthType, code, kCodeRoom);
+}
+
+bool DataEngine::parseUpDown(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    auto breadth = std::make_shared<UpDownInfo>();
+    breadth->uprise = reader.readI16();
+    breadth->pin = reader.readI16();
+    breadth->downfall = reader.readI16();
+    breadth->ave = reader.readI32();
+    breadth->qave = reader.readI32();
+    breadth->marketamount = reader.readI32();
+    breadth->qmarketamount = reader.readI32();
+    if (!reader.accept(kBreadthType))
+        return false;
+    updowninfo = std::move(breadth);
+    return true;
+}
+
+// The index bar needs no body; a lone one travels with the session prefix (see sendRequest).
+void DataEngine::requestIndex()
+{
+    uint8_t packet[WireFormat::kHeaderSize] = {};
+    setHeader(packet, kIndexBarType, 0);
+    builderTag(0, kIndexBarType);
+    sendRequest(packet, int(WireFormat::kHeaderSize));
+}
+
+bool DataEngine::parseIndex(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    RefList<IndexItem> entries;
+    const int16_t count = reader.readI16();
+    for (int i = 0; i < count && reader.ok(); ++i) {
+        auto entry = std::make_shared<IndexItem>();
+        entry->indexname = reader.readString();
+        entry->bit = reader.readI8();
+        entry->price = reader.readI32();
+        entry->closeprice = reader.readI32();
+        entry->amount = reader.readI32();
+        entries.push_back(std::move(entry));
+    }
+    if (!reader.accept(kIndexBarType))
+        return false;
+    indexlist = std::move(entries);
+    return true;
+}

@@ -1,0 +1,58 @@
+// The key query (2000) and the security query (2943): lists of securities matching a typed
+// text, each answer replacing its list.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Market/DataProvider/QueryDataID.h"
+#include "Market/DataProvider/StockID.h"
+#include "Market/DataProvider/WireReader.h"
+
+namespace {
+
+constexpr uint16_t kKeyQueryType = 2000;
+constexpr uint16_t kSecurityQueryType = 2943;
+constexpr std::size_t kTextRoom = 100;
+
+// Entries of code and name, and with `typed` a signed kind byte after them; all or nothing. A
+// count below one is an empty list.
+template <typename Record>
+bool readLookupList(const uint8_t* data, int length, uint16_t type, bool typed,
+                    DataEngine::RefList<Record>& list)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    DataEngine::RefList<Record> entries;
+    const int16_t count = reader.readI16();
+    for (int i = 0; i < count && reader.ok(); ++i) {
+        auto entry = std::make_shared<Record>();
+        entry->code = reader.readString();
+        entry->name = reader.readString();
+        if (typed)
+            entry->type = reader.readI8();
+        entries.push_back(std::move(entry));
+    }
+    if (!reader.accept(type))
+        return false;
+    list = std::move(entries);
+    return true;
+}
+
+} // namespace
+
+void DataEngine::requestKeyQuery(std::string_view key)
+{
+    sendCodeRequest(kKeyQueryType, key, kTextRoom);
+}
+
+bool DataEngine::parseKeyQuery(const uint8_t* data, int length)
+{
+    return readLookupList(data, length, kKeyQueryType, false, keyquery);
+}
+
+void DataEngine::requestSecurityQuery(std::string_view text)
+{
+    sendCodeRequest(kSecurityQueryType, text, kTextRoom);
+}
+
+bool DataEngine::parseSecurityQuery(const uint8_t* data, int length)
+{
+    return readLookupList(data, length, kSecurityQueryType, true, securityQueryData);
+}

@@ -1,0 +1,107 @@
+// The small service messages around the server list: the broker information (1001), the server
+// time (2963) and the keep-alive of the login's session (2925).
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/DelegateInfoList.h"
+#include "Market/DataProvider/RequestPacket.h"
+#include "Market/DataProvider/UserPower.h"
+#include "Market/DataProvider/WireReader.h"
+
+namespace {
+
+constexpr uint16_t kBrokerType = 1001;
+constexpr uint16_t kServerTimeType = 2963;
+constexpr uint16_t kKeepAliveType = 2925;
+constexpr std::size_t kRequestRoom = 100;
+constexpr uint8_t kBrokerRequestConstant = 4;
+constexpr std::size_t kServerMinSize = 4;  // an empty address and the port
+
+// A counted list of broker servers, each an address and a 16-bit port.
+DataEngine::RefList<DelegateInfoList> readBrokerServers(WireReader& reader)
+{
+    DataEngine::RefList<DelegateInfoList> servers;
+    const int16_t count = reader.readCount(kServerMinSize);
+    for (int i = 0; i < count && reader.ok(); ++i) {
+        auto server = std::make_shared<DelegateInfoList>();
+        server->Addr = reader.readString();
+        server->port = int16_t(reader.readU16());
+        servers.push_back(std::move(server));
+    }
+    return servers;
+}
+
+} // namespace
+
+void DataEngine::requestDelegageInfo(int first, int cid)
+{
+    RequestPacket(kBrokerType, kRequestRoom)
+        .u8(kBrokerRequestConstant)
+        .u8(uint8_t(first))
+        .u16(uint16_t(cid))
+        .send(*this, 0);
+}
+
+// Kind 0 names the brokers; any other kind gives one broker's order servers and, when flagged,
+// its quote servers. Only the fields of the answer's kind change.
+bool DataEngine::parseDelegateInfo(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int8_t kind = reader.readI8();
+    if (kind == 0) {
+        std::vector<std::string> names(std::size_t(reader.readCount(2)));
+        for (std::string& name : names)
+            name = reader.readString();
+        if (!reader.accept(kBrokerType))
+            return false;
+        securitiysend = kind;
+        securitiesTrader = std::move(names);
+        return true;
+    }
+    const bool withQuoteServers = reader.readI8() == 1;
+    const bool flag = reader.readU8() != 0;
+    RefList<DelegateInfoList> orderServers = readBrokerServers(reader);
+    RefList<DelegateInfoList> quoteServers = withQuoteServers ? readBrokerServers(reader) : RefList<DelegateInfoList>();
+    if (!reader.accept(kBrokerType))
+        return false;
+    securitiysend = kind;
+    delegateDic = flag;
+    delegateInfo = std::move(orderServers);
+    hangqingInfo = std::move(quoteServers);
+    return true;
+}
+
+void DataEngine::requestServerTime()
+{
+    RequestPacket(kServerTimeType, 0).send(*this, 0);
+}
+
+bool DataEngine::parseServerTime(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int16_t year = int16_t(reader.readU16());
+    int16_t parts[5] = {};
+    for (int16_t& part : parts)
+        part = reader.readI8();
+    if (!reader.accept(kServerTimeType))
+        return false;
+    nYear = year;
+    nMonth = parts[0];
+    nDay = parts[1];
+    nHour = parts[2];
+    nMinute = parts[3];
+    nSecond = parts[4];
+    return true;
+}
+
+// A session exists once a login answer is held; the server reads no answer to the keep-alive.
+void DataEngine::requestHeartBeat()
+{
+    if (!userpower)
+        return;
+    const int32_t result = userpower->login_result;
+    if (!userpower->islogin && (result == 0 || result == 6 || result == 7 || result == 9))
+        return;
+    hylog("发送心跳请求 维护会话");
+    RequestPacket(kKeepAliveType, sizeof cur_sessionid).u64(cur_sessionid).send(*this, 0);
+}

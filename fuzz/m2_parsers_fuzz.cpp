@@ -1,0 +1,105 @@
+// Any bytes handed to the readers of the K-lines, the order book, market breadth, the index bar
+// and the two lookups: the first byte picks the reader (and for the K-lines the bar class and
+// the merge mode), the rest is the body. No reader may read outside the body, the bars held
+// must stay in ascending order and linked, and an accepted record must format without fault.
+#include "FuzzEngine.h"
+#include "Market/DataProvider/BuySellData.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/IndexItem.h"
+#include "Market/DataProvider/UpDownInfo.h"
+
+#include <cstdlib>
+
+namespace {
+
+using Parse = bool (DataEngine::*)(const uint8_t*, int);
+
+constexpr Parse kParsers[] = {
+    &DataEngine::parseBuySell, &DataEngine::parseUpDown,        &DataEngine::parseIndex,
+    &DataEngine::parseKeyQuery, &DataEngine::parseSecurityQuery,
+};
+constexpr char kTags[] = {'0', '1', '2', '\0'};
+
+DataEngine& engine()
+{
+    return fuzzEngine("m2-parsers-fuzz");
+}
+
+// A few bars of every class, so that a merge has something to merge into whatever its tag.
+void holdBars(DataEngine& e, char tag)
+{
+    static const uint8_t kHeld[] = {0, 3, 0,
+                                    0x10, 0, 0, 0, 10, 0, 0, 0, 12, 0, 0, 0, 9, 0, 0, 0, 11, 0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0,
+                                    0x20, 0, 0, 0, 11, 0, 0, 0, 13, 0, 0, 0, 9, 0, 0, 0, 12, 0, 0, 0, 6, 0, 0, 0, 1, 0, 0, 0,
+                                    0x30, 0, 0, 0, 12, 0, 0, 0, 14, 0, 0, 0, 10, 0, 0, 0, 13, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0};
+    e.parseKline(kHeld, int(sizeof kHeld), tag);
+}
+
+void checkBars(const DataEngine& e)
+{
+    if (!e.stk_kline)
+        return;
+    const KLineArray& bars = *e.stk_kline;
+    for (size_t i = 0; i < bars.size(); ++i) {
+        if (bars[i].preKItem != (i == 0 ? nullptr : &bars[i - 1]))
+            std::abort();
+        if (i > 0 && bars[i - 1].date > bars[i].date)
+            std::abort();
+    }
+}
+
+void formatAll(DataEngine& e)
+{
+    if (e.buyselldata) {
+        for (BuySellItem& level : e.buyselldata->buysellitem) {
+            level.getPriceString();
+            level.getVolString();
+            level.getPriceColor();
+        }
+    }
+    if (e.updowninfo) {
+        e.updowninfo->getAveString();
+        e.updowninfo->getQMarketAmountString();
+        e.updowninfo->getUpRiseString();
+    }
+    for (const auto& entry : e.indexlist) {
+        entry->getPriceString();
+        entry->getZFString();
+        entry->getZDString();
+        entry->getAmountString();
+    }
+}
+
+// K-lines: bits 0-1 of the selector pick the bar class, bit 2 full or merge, bit 3 the merge
+// mode; the rest of the selector values go to the other readers.
+void fuzzKline(DataEngine& e, uint8_t selector, const uint8_t* body, int length)
+{
+    const char tag = kTags[selector & 3];
+    if (selector & 4) {
+        holdBars(e, tag);
+        e.kline_type = selector & 16 ? 2 : 7;
+        e.margKLineType = selector >> 3 & 1;
+        e.parseMargKline(body, length, tag);
+    } else {
+        e.parseKline(body, length, tag);
+    }
+    checkBars(e);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    DataEngine& e = engine();
+    const uint8_t selector = data[0];
+    if (selector < 128) {
+        fuzzKline(e, selector, data + 1, int(size - 1));
+        return 0;
+    }
+    const Parse parse = kParsers[selector % std::size(kParsers)];
+    if ((e.*parse)(data + 1, int(size - 1)))
+        formatAll(e);
+    return 0;
+}

@@ -1,0 +1,68 @@
+// Any bytes handed to the readers of the server list, the login and the start-up service
+// answers: the first byte picks the reader, the rest is the body. No reader may read outside
+// the body, and what it accepts must be usable: every server named has an address and a port,
+// and every right's texts and validity can be asked for.
+#include "FuzzEngine.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/ServerInfo.h"
+#include "Market/DataProvider/UserPower.h"
+
+#include <cstdlib>
+
+namespace {
+
+using Parse = bool (*)(DataEngine&, const uint8_t*, int);
+
+template <bool (DataEngine::*Method)(const uint8_t*, int)> bool plain(DataEngine& e, const uint8_t* data, int length)
+{
+    return (e.*Method)(data, length);
+}
+
+bool serverList(DataEngine& e, const uint8_t* data, int length)
+{
+    return e.parseServerlistData(data, length, 1);
+}
+
+constexpr Parse kParsers[] = {
+    serverList,
+    plain<&DataEngine::parseNewMobileLogin>,
+    plain<&DataEngine::parseUserLevel>,
+    plain<&DataEngine::parseLoginId>,
+    plain<&DataEngine::parsePcUserLogiin>,
+    plain<&DataEngine::parseDelegateInfo>,
+    plain<&DataEngine::parseServerTime>,
+};
+
+void checkAccepted(DataEngine& e)
+{
+    for (const auto& server : e.serverAddrlist) {
+        if (fixedTextView(server->serverAddr).empty() || server->serverPort < 1 || server->serverPort > 65535)
+            std::abort();
+    }
+    if (!e.userpower)
+        return;
+    UserPower& power = *e.userpower;
+    if (power.powerlist.size() < 15 || power.powerlist.size() > 64)
+        std::abort();
+    power.getResultString();
+    power.getSessionString();
+    for (int right = -1; right <= power.getPowerCount(); ++right) {
+        power.getPowerString(right);
+        power.getPowerValidString(right);
+        power.getPowerBeginDataString(right);
+        power.getPowerEndDataString(right);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    DataEngine& e = fuzzEngine("m4-parsers-fuzz");
+    const Parse parse = kParsers[data[0] % std::size(kParsers)];
+    if (parse(e, data + 1, int(size - 1)))
+        checkAccepted(e);
+    return 0;
+}

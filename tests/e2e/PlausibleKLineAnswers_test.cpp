@@ -1,0 +1,186 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Market/DataProvider/BuySellData.h"
+#include "Market/DataProvider/DataBlock.h"
+#include "Market/DataProvider/EngineTestFixture.h"
+#include "Market/DataProvider/IndexItem.h"
+#include "Market/DataProvider/L2EXbuySellInfo.h"
+#include "Market/DataProvider/QueryDataID.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/StockID.h"
+#include "Market/DataProvider/Stkdynamic.h"
+#include "Market/DataProvider/UpDownInfo.h"
+#include "Socket/ServerInfoList.h"
+#include "quote-server/PlausibleAnswers.h"
+#include "quote-server/QuoteServer.h"
+#include "support/RawSocketClient.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// The engine's own requests for K-lines, the order book, breadth, the index bar and the lookups,
+// carried to the local quote server and its answers read back through the dispatch.
+class PlausibleKLineAnswers : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        e = &DataEngine::Instance();
+        ClearServerInfo();  // requests stay queued; the test carries them
+        e->bInitStatus = false;
+        installPlausibleAnswers(server_);
+        ASSERT_TRUE(server_.start());
+        ASSERT_TRUE(client_.connectTo(server_.port()));
+    }
+    void TearDown() override
+    {
+        server_.stop();
+        ClearServerInfo();
+        EngineTest::TearDown();
+    }
+
+    // Sends the request the engine queued last and hands the answer to its dispatch.
+    void exchange()
+    {
+        ASSERT_FALSE(e->requestQueue.empty());
+        const Bytes packet = e->requestQueue.back()->data;
+        e->requestQueue.clear();
+        ASSERT_TRUE(client_.send(packet));
+        Bytes answer = client_.receive(7);
+        ASSERT_EQ(answer.size(), 7u);
+        size_t length = size_t(answer[5] | answer[6] << 8);
+        if (answer[3] & 0x08) {
+            const Bytes high = client_.receive(2);
+            ASSERT_EQ(high.size(), 2u);
+            answer.insert(answer.end(), high.begin(), high.end());
+            length |= size_t(high[0] | high[1] << 8) << 16;
+        }
+        const Bytes rest = client_.receive(length);
+        ASSERT_EQ(rest.size(), length);
+        answer.insert(answer.end(), rest.begin(), rest.end());
+        e->procResponse(answer.data(), int(answer.size()));
+    }
+    void open(const std::string& code)
+    {
+        e->requestSecuritySData(code);
+        exchange();
+        e->requestDynamic(code);
+        exchange();
+    }
+    void expectAscendingAndLinked() const
+    {
+        const KLineArray& bars = *e->stk_kline;
+        for (size_t i = 1; i < bars.size(); ++i) {
+            EXPECT_LT(bars[i - 1].date, bars[i].date) << i;
+            EXPECT_EQ(bars[i].preKItem, &bars[i - 1]) << i;
+        }
+    }
+
+    DataEngine* e = nullptr;
+    QuoteServer server_;
+    RawSocketClient client_;
+};
+
+TEST_F(PlausibleKLineAnswers, DayBarsPageBackAndRefreshAroundTheDynamicQuote)
+{
+    open("SH600519");
+    e->requestKline("SH600519", 7, 0, 150);
+    exchange();
+    ASSERT_NE(e->stk_kline, nullptr);
+    ASSERT_EQ(e->stk_kline->size(), 150u);
+    const KLineArray& day = *e->stk_kline;
+    EXPECT_EQ(day.back().date, 20120509);
+    EXPECT_EQ(day.back().close, e->stk_dynamic->newprice);
+    EXPECT_EQ(day[148].close, e->stk_dynamic->lastclose);
+    EXPECT_EQ(day.back().ktype, 7);
+
+    const int32_t oldest = day.front().date;
+    e->requestMargKline(0, 150);
+    exchange();
+    ASSERT_EQ(e->stk_kline->size(), 299u);  // the repeat of the oldest held bar is left out
+    EXPECT_EQ(e->stk_kline->at(149).date, oldest);
+    expectAscendingAndLinked();
+
+    e->requestMargKline(1, 1);
+    exchange();
+    EXPECT_EQ(e->stk_kline->size(), 299u);
+    EXPECT_EQ(e->stk_kline->back().close, e->stk_dynamic->newprice);
+}
+
+TEST_F(PlausibleKLineAnswers, EveryCycleEndsAtTheLastPrice)
+{
+    open("SZ000001");
+    for (const int8_t cycle : {1, 2, 3, 4, 5, 7, 8, 9}) {
+        SCOPED_TRACE(int(cycle));
+        e->requestKline("SZ000001", cycle, 0, 150);
+        exchange();
+        ASSERT_NE(e->stk_kline, nullptr);
+        ASSERT_FALSE(e->stk_kline->empty());
+        EXPECT_EQ(e->stk_kline->back().close, e->stk_dynamic->newprice);
+        EXPECT_EQ(e->stk_kline->back().ktype, cycle == 7 ? 7 : cycle > 7 ? 8 : 1);
+        expectAscendingAndLinked();
+    }
+    EXPECT_EQ(e->stk_kline->back().date, 20120509);  // the month bar ends on the trading day
+    // The last 60-minute bar ends the day at 15:00 on the 9th.
+    e->requestKline("SZ000001", 5, 0, 4);
+    exchange();
+    const int32_t packed = e->stk_kline->back().date;
+    EXPECT_EQ(packed >> 11 & 0x1F, 9);
+    EXPECT_EQ(packed >> 6 & 0x1F, 15);
+    EXPECT_EQ(packed & 0x3F, 0);
+}
+
+TEST_F(PlausibleKLineAnswers, TheFuturesContractsBarsCarryTheOpenInterest)
+{
+    open("SCRB2410");
+    e->requestKline("SCRB2410", 7, 0, 30);
+    exchange();
+    ASSERT_EQ(e->stk_kline->size(), 30u);
+    for (const KLineItem& bar : *e->stk_kline)
+        EXPECT_GT(bar.position, 0);
+}
+
+TEST_F(PlausibleKLineAnswers, TheBookBreadthIndexBarAndLookupsAgreeWithTheMarket)
+{
+    open("SH600000");
+    e->requestBuySell("SH600000");
+    exchange();
+    ASSERT_NE(e->buyselldata, nullptr);
+    ASSERT_EQ(e->buyselldata->buysellitem.size(), 10u);
+    EXPECT_EQ(e->buyselldata->buysellitem[5].price, e->stk_dynamic->newprice);
+    EXPECT_EQ(e->l2exbuysellinfo->L2Exbuyselllist.size(), 20u);
+
+    open("SH000001");
+    e->requestUpDown("SH000001");
+    exchange();
+    ASSERT_NE(e->updowninfo, nullptr);
+    EXPECT_EQ(e->updowninfo->uprise + e->updowninfo->pin + e->updowninfo->downfall, 950);
+
+    ASSERT_TRUE(client_.send(RawSocketClient::request(uint8_t(e->ctag__ & 0x3F), 2207, 0, {})));
+    Bytes answer = client_.receive(7);
+    ASSERT_EQ(answer.size(), 7u);
+    const Bytes rest = client_.receive(size_t(answer[5] | answer[6] << 8));
+    answer.insert(answer.end(), rest.begin(), rest.end());
+    e->procResponse(answer.data(), int(answer.size()));
+    ASSERT_EQ(e->indexlist.size(), 2u);
+    EXPECT_EQ(e->indexlist[0]->indexname, "上证指数");
+    EXPECT_EQ(e->indexlist[0]->price, e->stk_dynamic->newprice);
+
+    e->requestSecurityQuery("600");
+    exchange();
+    ASSERT_EQ(e->securityQueryData.size(), 2u);
+    EXPECT_EQ(e->securityQueryData[0]->code, "SH600000");
+    EXPECT_EQ(e->securityQueryData[0]->type, 3);
+    e->requestKeyQuery("平安");
+    exchange();
+    ASSERT_EQ(e->keyquery.size(), 2u);
+    EXPECT_EQ(e->keyquery[1]->name, "平安银行");
+}
+
+} // namespace

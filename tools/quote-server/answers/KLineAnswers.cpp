@@ -1,0 +1,84 @@
+#include "quote-server/answers/KLineAnswers.h"
+
+#include "quote-server/QuoteServer.h"
+#include "quote-server/answers/AnswerBody.h"
+#include "quote-server/answers/KLineHistory.h"
+#include "quote-server/answers/PlausibleMarket.h"
+#include "quote-server/answers/RequestFields.h"
+
+#include <algorithm>
+
+namespace {
+
+using Bar = KLineHistory::Bar;
+
+constexpr uint16_t kKLineType = 2944;
+constexpr int kMostBars = 2000;  // what one answer carries at most
+
+// What follows the code in a K-line request: the cycle, the date of the newest bar wanted (0:
+// the newest there is) and the number of bars.
+struct Wanted {
+    int cycle = 0;
+    int32_t enddate = 0;
+    int count = 0;
+};
+
+Wanted wantedBy(const std::vector<uint8_t>& body, const std::string& code)
+{
+    const size_t at = 2 + code.size();
+    Wanted wanted;
+    if (body.size() < at + 7)
+        return wanted;
+    wanted.cycle = body[at];
+    wanted.enddate = int32_t(uint32_t(body[at + 1]) | uint32_t(body[at + 2]) << 8 | uint32_t(body[at + 3]) << 16 |
+                             uint32_t(body[at + 4]) << 24);
+    wanted.count = std::min(kMostBars, int(body[at + 5] | body[at + 6] << 8));
+    return wanted;
+}
+
+std::vector<Bar> chosen(const PlausibleMarket::Security& security, const Wanted& wanted)
+{
+    std::vector<Bar> bars = KLineHistory::bars(security, wanted.cycle);
+    if (wanted.enddate != 0) {
+        const auto after = std::upper_bound(bars.begin(), bars.end(), wanted.enddate,
+                                            [](int32_t date, const Bar& bar) { return date < bar.date; });
+        bars.erase(after, bars.end());
+    }
+    const size_t keep = std::min(bars.size(), size_t(wanted.count));
+    bars.erase(bars.begin(), bars.end() - std::ptrdiff_t(keep));
+    return bars;
+}
+
+} // namespace
+
+std::vector<uint8_t> klineAnswerBody(const std::vector<Bar>& bars, bool withPosition)
+{
+    AnswerBody body;
+    body.i8(withPosition ? 1 : 0).i16(int16_t(bars.size()));
+    for (const Bar& bar : bars) {
+        body.i32(bar.date).i32(bar.open).i32(bar.high).i32(bar.low).i32(bar.close).i32(bar.volume).i32(bar.amount);
+        if (withPosition)
+            body.i32(bar.position);
+    }
+    return body.bytes();
+}
+
+void installKLineAnswers(QuoteServer& server)
+{
+    server.setHandler(kKLineType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+        const std::string code = RequestFields(request.body).code();
+        const PlausibleMarket::Security* security = PlausibleMarket::shared().find(code);
+        if (!security)
+            return {QuoteReply::answer(request, {})};
+        const Wanted wanted = wantedBy(request.body, code);
+        const std::vector<Bar> bars = chosen(*security, wanted);
+        // An empty answer goes plain: the compressed form needs at least one bar.
+        if (!(request.attributes & QuoteReply::kCompressed) || bars.empty())
+            return {QuoteReply::answer(request, klineAnswerBody(bars, security->futures()))};
+        BitStreamEncoder::KLineSeries series;
+        series.hasPosition = security->futures();
+        series.cycle = uint8_t(wanted.cycle);
+        series.bars = bars;
+        return {QuoteReply::compressedAnswer(request, BitStreamEncoder::klineBody(series))};
+    });
+}
