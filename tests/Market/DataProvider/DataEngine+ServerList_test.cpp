@@ -158,8 +158,9 @@ TEST_F(ServerListMessage, EntriesWithoutAnAddressOrUsablePortAreRefusedAndNotSto
             heldAddresses.push_back(address);
         EXPECT_EQ(storedAddresses, heldAddresses);
         EXPECT_EQ(e->loginnews, "欢迎使用");  // the rest of the answer is read all the same
-        if (c.held != before)
+        if (c.held != before) {
             EXPECT_EQ(servers(e->wtserverAddrlist), c.held);
+        }
     }
 }
 
