@@ -3,6 +3,7 @@
 #include "App/Orv_IphoneAppDelegate.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/UserPower.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Socket/ServerInfoList.h"
 #include "UIKit/UIAlertView.h"
@@ -17,6 +18,8 @@ constexpr int32_t kStepInterfaceText = 6;
 constexpr int32_t kStepScrollText = 7;
 constexpr int32_t kStepCategories = 8;
 constexpr int32_t kStepReady = 10;
+constexpr int kStockPoolAlertRight = 11;
+constexpr int32_t kStockPoolAlertPackage = 2952;
 
 bool isContinuationByte(char c)
 {
@@ -169,7 +172,7 @@ void MainBGView::responseNewMobileLogin(const void*)
 {
     if (owner_.bInit())
         owner_.raiseProgFlag(kStepReady);
-    // The user level is asked for here once the login family's requests are in place.
+    DataEngine::Instance().requestUserLevel();
 }
 
 // The stock-pool alerts are refreshed on timer 6 for a user holding right 11, once both notice
@@ -179,10 +182,12 @@ void MainBGView::responseUpdate(const void* timer)
     DataEngine& engine = DataEngine::Instance();
     if (timer == nullptr || timer != engine.updatetimer6.get())
         return;
+    if (!engine.userpower || !engine.userpower->isPowerValid(kStockPoolAlertRight))
+        return;
     if (!engine.isEntureAlert || !engine.isBulletinAlert)
         return;
-    // The rights test (right 11) and the immediate refresh come with the login and stock-pool
-    // families.
+    // When the engine is not busy the refresh goes at once; that request comes with the
+    // stock-pool family.
     if (engine.isbusy)
-        engine.addRequestPackage(2952);
+        engine.addRequestPackage(kStockPoolAlertPackage);
 }

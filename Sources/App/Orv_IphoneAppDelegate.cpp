@@ -166,7 +166,27 @@ void Orv_IphoneAppDelegate::requestInitInfoAgain(int32_t step)
     // The interface texts (first run, up to step 5) and the scrolling messages (up to step 6)
     // join the group with the service-text family, the futures product categories (up to step 7)
     // with the futures family.
+    engine.requestIndex();
+    sendStartupLogin(engine);
     engine.endGroupPack();
+}
+
+// The login with what is stored: the bound mobile number with the account when both are there,
+// else the mobile number alone, else the user name and password; never a field left unset.
+void Orv_IphoneAppDelegate::sendStartupLogin(DataEngine& engine)
+{
+    const int32_t userId = engine.vaild_userid;
+    const std::string_view mobile = fixedTextView(engine.reg_mobilephone);
+    const std::string_view name = fixedTextView(engine.reg_username);
+    const std::string_view password = fixedTextView(engine.reg_userpws);
+    if (userId > 0 && !mobile.empty() && !name.empty())
+        engine.requestUserL2Login(userId, mobile, name, password);
+    else if (userId > 0 && !mobile.empty())
+        engine.requestUserL2Login(userId, mobile, "", "");
+    else if (!name.empty())
+        engine.requestUserL2Login(0, "", name, password);
+    else
+        engine.requestUserL2Login(userId, mobile, "", "");
 }
 
 void Orv_IphoneAppDelegate::showHomeView()
@@ -227,8 +247,13 @@ void Orv_IphoneAppDelegate::applicationDidBecomeActive(UIApplication&)
         engine.loadRankServerInfo();
         ClearServerInfo();
         engine.InitSockServerList();
-        // The login again (with a stored name and password, or without rights) comes with the
-        // login family's requests.
+        const std::string_view name = fixedTextView(engine.reg_username);
+        const std::string_view password = fixedTextView(engine.reg_userpws);
+        const bool withoutRights = !engine.userpower || engine.userpower->powerlist.empty();
+        if ((!name.empty() && !password.empty()) || withoutRights) {
+            engine.nLoginStatus = 2;
+            engine.requestUserL2Login(engine.vaild_userid, fixedTextView(engine.reg_mobilephone), name, password);
+        }
         engine.requestServerlist(0);
         return;
     }

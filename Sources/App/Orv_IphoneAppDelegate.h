@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class DataEngine;
 class MainBGView;
 class UIActivityIndicatorView;
 class UIImageView;
@@ -66,6 +67,7 @@ public:
 
 private:
     void buildWelcomeView();
+    static void sendStartupLogin(DataEngine& engine);
     void endStartup();
 
     std::shared_ptr<UIActivityIndicatorView> activityView;

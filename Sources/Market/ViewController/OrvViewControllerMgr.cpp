@@ -11,6 +11,7 @@
 #include "UIKit/UIApplicationDelegate.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIViewAnimation.h"
+#include "Util/Util.h"
 
 #include <cstdio>
 
@@ -19,6 +20,8 @@ namespace {
 constexpr int kListScreen = 2;
 constexpr int kMenuScreen = 25;
 constexpr int kFundListScreen = 13;
+constexpr int8_t kDayCycle = 7;
+constexpr int32_t kChartBars = 150;
 
 std::unique_ptr<OrvViewControllerMgr>& instanceSlot()
 {
@@ -375,12 +378,16 @@ void OrvViewControllerMgr::requestChartData(const std::string& code, int32_t typ
     }
     engine.requestDynamic(code);
     if (engine.nMinViewPageNumber == 0) {
-        // The market breadth of a main-market index, else the order book and the last ticks, come
-        // with the order-book and futures security-data families; so does the advance/decline
-        // series of "SH000001" and "SZ399001".
+        const int market = Util::converMarket(std::string_view(code).substr(0, 2));
+        if (type == 0 && (market == 1 || market == 2))
+            engine.requestUpDown(code);
+        else
+            engine.requestBuySell(code);
+        // The last ticks (-1, -14) come with the futures security-data family, the advance/decline
+        // series of "SH000001" and "SZ399001" with the index-analysis messages.
         engine.requestMinute(code);
+    } else if (engine.nMinViewPageNumber == 1) {
+        engine.requestKline(code, kDayCycle, 0, kChartBars);
     }
-    (void)type;
-    // On the K-line page the day bars (cycle 7, 150 of them) come with the K-line family.
     engine.endGroupPack();
 }
