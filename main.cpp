@@ -51,12 +51,14 @@ void runHeadless(const Orv_IphoneAppDelegate& delegate, const LaunchOptions& opt
     runUntil(delegate, deadline, [] { return false; });
 }
 
-void runWindowed(const LaunchOptions& options)
+// False when no window can be opened.
+bool runWindowed(const LaunchOptions& options)
 {
     WindowHost host;
     if (!host.open())
-        return;
+        return false;
     host.run(options.seconds);
+    return true;
 }
 
 // The screens let go of the engine before it goes, and the network thread ends first.
@@ -97,10 +99,9 @@ int main(int argc, char** argv)
         delegate.setProcessStart(processStart);
         UIApplication::sharedApplication().setDelegate(&delegate);
         const char* display = std::getenv("DISPLAY");
-        if (options.headless || display == nullptr || *display == '\0')
+        const bool windowed = !options.headless && display != nullptr && *display != '\0';
+        if (!windowed || !runWindowed(options))
             runHeadless(delegate, options);
-        else
-            runWindowed(options);
         UIApplication::sharedApplication().setDelegate(nullptr);
         UIAlertView::dismissAllVisibleAlerts();
     }

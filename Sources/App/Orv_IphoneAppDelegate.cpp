@@ -59,7 +59,9 @@ void Orv_IphoneAppDelegate::applicationDidFinishLaunching(UIApplication& applica
     std::shared_ptr<UIViewController> home = manager.view_array[0];
     if (!home) {
         hylog("the home screen is not built: an empty screen stands in as the root");
-        homeStandIn_ = std::make_shared<ViewBaseController>();
+        auto standIn = std::make_shared<ViewBaseController>();
+        standIn->titleC->setTitleText("鸿岳期货");
+        homeStandIn_ = standIn;
         home = homeStandIn_;
     }
     NavController = std::make_shared<UINavigationController>(home);
