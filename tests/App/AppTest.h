@@ -1,41 +1,29 @@
 #pragma once
 
-#include "App/Orv_IphoneAppDelegate.h"
-#include "Foundation/Device.h"
-#include "Foundation/NotificationCenter.h"
+#include "App/ApplicationUnderTest.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
-#include "Market/ViewController/OrvViewControllerMgr.h"
-#include "UIKit/UIAlertView.h"
-#include "UIKit/UIApplication.h"
 
 #include <memory>
 #include <vector>
 
 // The application over an offline engine on the manual clock: what the start-up sends stays in
-// the engine's queue. The screens and the delegate go before the engine.
+// the engine's queue.
 class AppTest : public OfflineEngineTest {
 protected:
     void SetUp() override
     {
         OfflineEngineTest::SetUp();
-        NotificationCenter::defaultCenter().reset();
-        Device::setDefaultRouteForTesting(true);
-        UIApplication::sharedApplication().reset();
-        delegate = std::make_unique<Orv_IphoneAppDelegate>();
-        UIApplication::sharedApplication().setDelegate(delegate.get());
+        app = std::make_unique<ApplicationUnderTest>();
+        delegate = &app->delegate();
     }
     void TearDown() override
     {
-        UIAlertView::dismissAllVisibleAlerts();
-        UIApplication::sharedApplication().reset();
-        delegate.reset();
-        OrvViewControllerMgr::destroyInstance();
-        Device::setDefaultRouteForTesting(std::nullopt);
+        app.reset();
         OfflineEngineTest::TearDown();
     }
 
-    void launch() { UIApplication::sharedApplication().finishLaunching(); }
-    void becomeActive() { UIApplication::sharedApplication().becomeActive(); }
+    static void launch() { UIApplication::sharedApplication().finishLaunching(); }
+    static void becomeActive() { UIApplication::sharedApplication().becomeActive(); }
 
     // The message types of the packets in each queued block, in order.
     std::vector<std::vector<int>> queuedTypes() const
@@ -50,5 +38,6 @@ protected:
         return blocks;
     }
 
-    std::unique_ptr<Orv_IphoneAppDelegate> delegate;
+    std::unique_ptr<ApplicationUnderTest> app;
+    Orv_IphoneAppDelegate* delegate = nullptr;
 };

@@ -23,7 +23,7 @@ TEST_F(Startup, LaunchShowsTheWelcomeViewOverTheHomeScreenAndSendsNothing)
     launch();
     EXPECT_TRUE(delegate->bInit());
     EXPECT_EQ(delegate->progFlag(), 2);  // the screens are built
-    EXPECT_EQ(e->startupDelegate, delegate.get());
+    EXPECT_EQ(e->startupDelegate, delegate);
     ASSERT_NE(delegate->NavController, nullptr);
     EXPECT_EQ(delegate->NavController->viewControllers().size(), 1u);
     EXPECT_EQ(UIApplication::sharedApplication().keyWindow(), delegate->window.get());
