@@ -1,14 +1,81 @@
 #include "App/LaunchOptions.h"
+#include "App/Orv_IphoneAppDelegate.h"
 #include "Foundation/Config.h"
 #include "Foundation/Log.h"
 #include "Foundation/Paths.h"
 #include "Foundation/RunLoop.h"
+#include "Host/HeadlessHost.h"
+#include "Host/WindowHost.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/ViewController/OrvViewControllerMgr.h"
+#include "Socket/NetThread.h"
+#include "UIKit/UIAlertView.h"
+#include "UIKit/UIApplication.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+
+namespace {
+
+constexpr double kStep = 0.05;
+
+// Runs the loop in short steps until the condition holds, the time is up or the program is to
+// end; false when the time ran out first.
+bool runUntil(const Orv_IphoneAppDelegate& delegate, double deadline, const std::function<bool()>& done)
+{
+    RunLoop& loop = RunLoop::main();
+    while (!delegate.hasTerminated() && !done()) {
+        if (deadline > 0 && loop.now() >= deadline)
+            return false;
+        loop.runFor(kStep);
+    }
+    return !delegate.hasTerminated();
+}
+
+// Without a display: the progress view as launched, then the screen once the start-up has ended,
+// then the rest of the time.
+void runHeadless(const Orv_IphoneAppDelegate& delegate, const LaunchOptions& options)
+{
+    HeadlessHost host(options.screenshotDir);
+    const double deadline = options.seconds > 0 ? RunLoop::main().now() + options.seconds : 0;
+    host.launch();
+    if (!options.screenshotDir.empty())
+        host.saveScreenshot("startup-progress");
+    if (!runUntil(delegate, deadline, [&] { return delegate.isWelcomeRemoved(); })) {
+        hylog("hongyue: the start-up did not end in time");
+    } else if (!options.screenshotDir.empty()) {
+        host.saveScreenshot("startup-done");
+    }
+    runUntil(delegate, deadline, [] { return false; });
+}
+
+// False when no window can be opened.
+bool runWindowed(const LaunchOptions& options)
+{
+    WindowHost host;
+    if (!host.open())
+        return false;
+    host.run(options.seconds);
+    return true;
+}
+
+// The screens let go of the engine before it goes, and the network thread ends first.
+void tearDown()
+{
+    UIAlertView::dismissAllVisibleAlerts();
+    UIApplication::sharedApplication().reset();
+    OrvViewControllerMgr::destroyInstance();
+    EndInstance();
+    DataEngine::destroyInstance();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    const auto processStart = std::chrono::steady_clock::now();
     const LaunchOptions options = LaunchOptions::parse({argv + 1, argv + argc});
     if (options.help) {
         std::fputs(LaunchOptions::usage().c_str(), stdout);
@@ -27,6 +94,17 @@ int main(int argc, char** argv)
     RunLoop::main().reset(RunLoop::ClockKind::Real);
     hylog("hongyue: documents in %s, resources in %s", Paths::documentsDirectory().c_str(),
           Paths::resourcesDirectory().c_str());
-    RunLoop::main().runFor(options.seconds);
+    {
+        Orv_IphoneAppDelegate delegate;
+        delegate.setProcessStart(processStart);
+        UIApplication::sharedApplication().setDelegate(&delegate);
+        const char* display = std::getenv("DISPLAY");
+        const bool windowed = !options.headless && display != nullptr && *display != '\0';
+        if (!windowed || !runWindowed(options))
+            runHeadless(delegate, options);
+        UIApplication::sharedApplication().setDelegate(nullptr);
+        UIAlertView::dismissAllVisibleAlerts();
+    }
+    tearDown();
     return 0;
 }

@@ -1,13 +1,11 @@
 #include "Market/DataProvider/DataEngine.h"
 
-#include "Foundation/Config.h"
 #include "Foundation/Device.h"
 #include "Market/DataProvider/AnswerRecorder.h"
 #include "Market/DataProvider/DataEngineObserver.h"
-#include "Market/DataProvider/EngineTestFixture.h"
-#include "Market/DataProvider/ServerListAnswer.h"
 #include "Socket/NetThread.h"
 #include "Socket/ServerInfoList.h"
+#include "e2e/LoopbackEngineTest.h"
 #include "quote-server/QuoteServer.h"
 
 #include <gtest/gtest.h>
@@ -41,16 +39,6 @@ public:
     }
 };
 
-// A scheduling server that names `quote` as the one quote server.
-void nameQuoteServer(QuoteServer& scheduler, const QuoteServer& quote)
-{
-    ServerListAnswer answer;
-    answer.quoteServers = {"127.0.0.1:" + std::to_string(quote.port())};
-    scheduler.setHandler(kServerList, [body = answer.body()](const QuoteRequest& request) {
-        return std::vector{QuoteReply::answer(request, body)};
-    });
-}
-
 void answerIndexBar(QuoteServer& quote)
 {
     quote.setHandler(kIndexBar, [](const QuoteRequest& request) { return std::vector{QuoteReply::answer(request, {})}; });
@@ -65,37 +53,19 @@ bool received(const QuoteServer& server, uint16_t type)
     return false;
 }
 
-// The engine against quote servers on loopback. The main run loop keeps its manual clock; the
-// tests move it on in small steps while they wait, in real time, for the network thread.
-class EngineRequests : public EngineTest {
+// The engine against quote servers on loopback.
+class EngineRequests : public LoopbackEngineTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        ClearServerInfo();
-        Device::setDefaultRouteForTesting(true);
-        NetTimings timings;
-        timings.passWaitMs = 10;
-        timings.connectTimeoutSec = 2;
-        setNetTimings(timings);
-        ASSERT_TRUE(scheduler.start());
-        ASSERT_TRUE(quote.start());
-        Config::Instance().set(Config::SchedulingServers, {"127.0.0.1"});
-        Config::Instance().set(Config::SchedulingPort, {std::to_string(scheduler.port())});
-        nameQuoteServer(scheduler, quote);
+        LoopbackEngineTest::SetUp();
         answerIndexBar(quote);
     }
     void TearDown() override
     {
         if (DataEngine::hasInstance())
             DataEngine::Instance().observer->deatchObserver(&view);
-        EndInstance();
-        EXPECT_TRUE(pumpUntil([] { return getServerAddr().empty(); }));
-        ClearServerInfo();
-        setNetTimings({});
-        Config::Instance().reset();
-        Device::setDefaultRouteForTesting(std::nullopt);
-        EngineTest::TearDown();
+        LoopbackEngineTest::TearDown();
     }
 
     DataEngine& engine()
@@ -114,18 +84,6 @@ protected:
         return e;
     }
 
-    bool pumpUntil(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            RunLoop::main().advance(0.01);
-            if (done())
-                return true;
-            std::this_thread::sleep_for(1ms);
-        }
-        return false;
-    }
-
     void requestIndexBar(DataEngine& e)
     {
         std::vector<uint8_t> packet(7);
@@ -135,8 +93,6 @@ protected:
 
     bool heardIndexBar() const { return std::ranges::count(view.heard, std::string("Index")) > 0; }
 
-    QuoteServer scheduler;
-    QuoteServer quote;
     StartupViewStandIn view;
 };
 

@@ -44,6 +44,7 @@ ViewBaseController::~ViewBaseController() {
 }
 
 void ViewBaseController::loadView() {
+    navigationItem().setTitleView(titleC->view());
     UIApplication::sharedApplication().setStatusBarHidden(false, false);
     loadSelfView();
 }

@@ -2,6 +2,8 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
+#include "Market/CustomClasses/ScreenConfiguration.h"
+#include "Market/CustomClasses/TitleViewController.h"
 #include "Market/CustomClasses/ViewBase.h"
 #include "Market/DataProvider/DataEngineOberverInterface.h"
 #include "UIKit/UIControl.h"
@@ -22,7 +24,7 @@ class UINavigationController;
 // application's navigation stack resets and clears the views it lists in getShowViews and
 // then hears removeSelfView. savDistance stamps the last request burst in seconds within the
 // month (Util::getSecondsValInCurTime); 0 means not stamped.
-class ViewBaseController : public UIViewController, public DataEngineOberverInterface {
+class ViewBaseController : public UIViewController, public DataEngineOberverInterface, public ScreenConfiguration {
 public:
     ViewBaseController();
     ~ViewBaseController() override;
@@ -66,6 +68,8 @@ public:
     bool isForceViewUpdate = false;
     uint32_t savDistance = 0;
     bool isNeedRequest = false;
+    // The title view of the screen's navigation bar.
+    const std::shared_ptr<TitleViewController> titleC = std::make_shared<TitleViewController>();
 
 protected:
     void loadView() override;

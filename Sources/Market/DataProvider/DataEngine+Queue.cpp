@@ -108,11 +108,19 @@ void DataEngine::timerouttimer(Timer& timer)
     initialRequest();
 }
 
+// Each round waits a full time-out, so giving up comes minutes after the last send; the user
+// is told rather than left on the start-up view with requests going out without end.
 void DataEngine::initialRequest()
 {
     hylog("initialRequest again");
     isbusy = false;
     postResponseNotification(this);
+    if (++startupResends > kMaxStartupResends) {
+        hylog("start-up data still unanswered after %d rounds: no more resends", kMaxStartupResends);
+        auto alert = std::make_shared<UIAlertView>("提示", "无法连接行情服务器，请检查网络后重新打开程序。", nullptr, "确定");
+        alert->show();
+        return;
+    }
     if (bInitStatus) {
         requestServerlist(0);
         return;
@@ -123,6 +131,12 @@ void DataEngine::initialRequest()
         if (startupDelegate)
             startupDelegate->requestInitInfoAgain(startupDelegate->progFlag());
     });
+}
+
+void DataEngine::setProgressBarValue(int32_t value)
+{
+    if (startupDelegate)
+        startupDelegate->setProgFlag(value);
 }
 
 bool DataEngine::addRequestObserver(const Ref<RequestData>& request)

@@ -387,6 +387,7 @@ public:
     std::string stk_code, stk_name;
     std::string stk_tmpCode;
     int32_t stk_type = 0;
+    int32_t stk_curType = 0;
     uint16_t minLineDspNum = 0;
     int32_t kline_type = 0, margKLineType = 0;
     Ref<KLineArray> stk_kline;  // shared with the indicator calculators
@@ -582,8 +583,14 @@ public:
     void clearRequestObserver(int32_t type);
     // Drops every packet not yet sent and forgets every pending request; the flag is not used.
     void clearRequestQueue(bool flag);
-    // Asks again for the start-up data (the server list in the scheduling phase).
+    // Asks again for the start-up data (the server list in the scheduling phase). After
+    // kMaxStartupResends unanswered rounds it gives up with a message instead; becoming active
+    // starts the count afresh (startupResends = 0).
     void initialRequest();
+    static constexpr int32_t kMaxStartupResends = 6;
+    int32_t startupResends = 0;
+    // Sets the application's start-up step (the screens are built: 2).
+    void setProgressBarValue(int32_t value);
     void timerouttimer(Timer& timer);
     // The sweep timer's handler; the timer itself is the field timerListening.
     void timerListeningFired(Timer& timer);

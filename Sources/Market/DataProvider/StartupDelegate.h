@@ -14,6 +14,8 @@ public:
     virtual bool bInit() const = 0;
     // The start-up step reached so far.
     virtual int32_t progFlag() const = 0;
+    // Sets the start-up step (the engine's setProgressBarValue).
+    virtual void setProgFlag(int32_t step) = 0;
     // Sends the start-up request group again from the given step.
     virtual void requestInitInfoAgain(int32_t progFlag) = 0;
 };

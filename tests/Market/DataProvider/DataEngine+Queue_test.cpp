@@ -6,6 +6,7 @@
 #include "Socket/NetThread.h"
 #include "quote-server/LoopbackServer.h"
 #include "support/LogCapture.h"
+#include "UIKit/UIAlertView.h"
 #include "support/ScopedProxyEnvironment.h"
 
 #include <poll.h>
@@ -112,6 +113,24 @@ TEST_F(RequestQueue, OnlyTheLatestTimeOutCounts)
     EXPECT_TRUE(startup.resent.empty());
     RunLoop::main().advance(10);
     EXPECT_EQ(startup.resent.size(), 1u);
+    e->startupDelegate = nullptr;
+}
+
+// A start-up that never hears back stops asking after a bounded number of rounds and says so.
+TEST_F(RequestQueue, StartUpResendsGiveUpWithAMessage)
+{
+    FakeStartup startup;
+    e->startupDelegate = &startup;
+    e->bInitStatus = true;
+    send(request(1000));
+    for (int round = 0; round <= DataEngine::kMaxStartupResends; ++round)
+        RunLoop::main().advance(30);
+    EXPECT_EQ(queuedOfType(1000), size_t(1 + DataEngine::kMaxStartupResends));
+    ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
+    EXPECT_EQ(UIAlertView::visibleAlerts().front()->title(), "提示");
+    RunLoop::main().advance(300);
+    EXPECT_EQ(queuedOfType(1000), size_t(1 + DataEngine::kMaxStartupResends));
+    UIAlertView::dismissAllVisibleAlerts();
     e->startupDelegate = nullptr;
 }
 

@@ -13,5 +13,6 @@ public:
 
     bool bInit() const override { return starting; }
     int32_t progFlag() const override { return step; }
+    void setProgFlag(int32_t value) override { step = value; }
     void requestInitInfoAgain(int32_t progFlag) override { resent.push_back(progFlag); }
 };

@@ -1,0 +1,308 @@
+#include "App/Orv_IphoneAppDelegate.h"
+
+#include "App/MainBGView.h"
+#include "Foundation/Log.h"
+#include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/UserPower.h"
+#include "Market/ViewController/OrvViewControllerMgr.h"
+#include "Socket/NetThread.h"
+#include "Socket/ServerInfoList.h"
+#include "UIKit/UIActivityIndicatorView.h"
+#include "UIKit/UIApplication.h"
+#include "UIKit/UIImageView.h"
+#include "UIKit/UINavigationController.h"
+#include "UIKit/UIScreen.h"
+#include "UIKit/UIViewAnimation.h"
+#include "UIKit/UIWindow.h"
+
+#include <thread>
+
+namespace {
+
+constexpr double kProgressInterval = 0.1;
+constexpr double kWelcomeRemovalDelay = 0.1;
+constexpr int32_t kLastStartupStep = 9;
+constexpr int32_t kStepsScreensBuilt = 2;
+constexpr double kLineWidth = 300;
+constexpr double kLineBottomGap = 57;
+constexpr int kStatusBarBlackOpaque = 2;
+constexpr int32_t kHomeStaysHome = 3;
+constexpr auto kResignPause = std::chrono::milliseconds(100);
+
+} // namespace
+
+Orv_IphoneAppDelegate::Orv_IphoneAppDelegate() = default;
+
+Orv_IphoneAppDelegate::~Orv_IphoneAppDelegate()
+{
+    if (progTimer)
+        progTimer->invalidate();
+    if (DataEngine::hasInstance() && DataEngine::Instance().startupDelegate == this)
+        DataEngine::Instance().startupDelegate = nullptr;
+}
+
+void Orv_IphoneAppDelegate::applicationDidFinishLaunching(UIApplication& application)
+{
+    bInit_ = true;
+    alertTipInfo.clear();
+    DataEngine& engine = DataEngine::Instance();
+    engine.startupDelegate = this;
+    bAnnouncement = engine.isonce;
+    application.setStatusBarStyle(kStatusBarBlackOpaque);
+    progTimer = RunLoop::main().scheduleTimer(
+        kProgressInterval, true, [this](Timer&) { progressRun(); }, lifetime_.weak());
+    buildWelcomeView();
+    window->makeKeyAndVisible();
+
+    OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
+    std::shared_ptr<UIViewController> home = manager.view_array[0];
+    if (!home) {
+        hylog("the home screen is not built: an empty screen stands in as the root");
+        auto standIn = std::make_shared<ViewBaseController>();
+        standIn->titleC->setTitleText("鸿岳期货");
+        homeStandIn_ = standIn;
+        home = homeStandIn_;
+    }
+    NavController = std::make_shared<UINavigationController>(home);
+    NavController->navigationBar().setTintColor(UIColor::black());
+    window->setRootViewController(NavController);
+}
+
+// The welcome view covers the window: the welcome image on MainBGView, the progress line with
+// its moving point and the spinner.
+void Orv_IphoneAppDelegate::buildWelcomeView()
+{
+    const Rect b = UIScreen::mainScreen().bounds();
+    window = std::make_shared<UIWindow>(b);
+
+    activityView = std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::Gray);
+    activityView->setCenter({b.x + (b.width - kLineWidth + 24) * 0.5, b.y + b.height - kLineBottomGap});
+    activityView->setHidesWhenStopped(false);
+    activityView->startAnimating();
+
+    const double lineX = b.x + (b.width - kLineWidth) * 0.5;
+    progressLine = std::make_shared<UIImageView>(Rect{lineX, b.y + b.height - kLineBottomGap, kLineWidth, 3});
+    progressLine->setBackgroundColor(UIColor::clear());
+    progressLine->setImage(UIImage::imageNamed("progressLine.png"));
+    progressPoint = std::make_shared<UIImageView>(Rect{lineX, b.y + b.height - kLineBottomGap - 7, 24, 16});
+    progressPoint->setBackgroundColor(UIColor::clear());
+    progressPoint->setImage(UIImage::imageNamed("progressPoint.png"));
+
+    underView = std::make_shared<MainBGView>(b, *this);
+    underView->setBackgroundColor(UIColor::black());
+    welcomeV = std::make_shared<UIView>(b);
+    welcomeV->setBackgroundColor(UIColor::black());
+
+    auto welcomeImage = std::make_shared<UIImageView>(UIScreen::mainScreen().applicationFrame());
+    welcomeImage->setImage(UIImage::imageNamed("Default.png"));
+    underView->addSubview(welcomeImage);
+    welcomeV->addSubview(underView);
+    window->addSubview(welcomeV);
+    welcomeV->addSubview(progressLine);
+    welcomeV->addSubview(progressPoint);
+    welcomeV->addSubview(activityView);
+}
+
+void Orv_IphoneAppDelegate::progressRun()
+{
+    if (progFlag_ <= kLastStartupStep) {
+        setProgressStatus(float(progFlag_));
+        return;
+    }
+    if (bInit_)
+        endStartup();
+}
+
+void Orv_IphoneAppDelegate::endStartup()
+{
+    bInit_ = false;
+    setProgressStatus(10);
+    if (progTimer)
+        progTimer->invalidate();
+    progTimer.reset();
+    activityView->stopAnimating();
+    DataEngine& engine = DataEngine::Instance();
+    engine.InitTimer();
+    if (engine.nHomePageIndex != kHomeStaysHome)
+        showHomeView();
+    RunLoop::main().postDelayed(kWelcomeRemovalDelay, lifetime_.weak(), [this] { showDelayShowInfo(); });
+}
+
+void Orv_IphoneAppDelegate::setProgressStatus(float step)
+{
+    if (!progressLine || !progressPoint)
+        return;
+    const Rect b = UIScreen::mainScreen().bounds();
+    const Rect line = progressLine->frame();
+    Rect point = progressPoint->frame();
+    const double start = b.x + (b.width - line.width) * 0.5;
+    point.x = step < 10 ? start + b.width * step / 10 : start + line.width - 1.5 * point.width;
+    UIViewAnimation::beginAnimations("animationID");
+    UIViewAnimation::setAnimationDuration(0.3);
+    UIViewAnimation::setAnimationCurve(UIViewAnimationCurve::EaseIn);
+    progressPoint->setFrame(point);
+    UIViewAnimation::commitAnimations();
+}
+
+void Orv_IphoneAppDelegate::raiseProgFlag(int32_t step)
+{
+    if (!bInit_ || step <= progFlag_)
+        return;
+    progFlag_ = step;
+    if (step <= kLastStartupStep)
+        return;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - processStart_;
+    hylog("start-up data answered %.3f s after the process started", elapsed.count());
+}
+
+// The group shrinks as the steps are reached; the index bar and the login always go.
+void Orv_IphoneAppDelegate::requestInitInfoAgain(int32_t step)
+{
+    if (!bInit_)
+        return;
+    DataEngine& engine = DataEngine::Instance();
+    engine.beginGroupPack();
+    if (step <= 3)
+        engine.requestServerlist(0);
+    // The interface texts (first run, up to step 5) and the scrolling messages (up to step 6)
+    // join the group with the service-text family, the futures product categories (up to step 7)
+    // with the futures family.
+    engine.requestIndex();
+    sendStartupLogin(engine);
+    engine.endGroupPack();
+}
+
+// The login with what is stored: the bound mobile number with the account when both are there,
+// else the mobile number alone, else the user name and password; never a field left unset.
+void Orv_IphoneAppDelegate::sendStartupLogin(DataEngine& engine)
+{
+    const int32_t userId = engine.vaild_userid;
+    const std::string_view mobile = fixedTextView(engine.reg_mobilephone);
+    const std::string_view name = fixedTextView(engine.reg_username);
+    const std::string_view password = fixedTextView(engine.reg_userpws);
+    if (userId > 0 && !mobile.empty() && !name.empty())
+        engine.requestUserL2Login(userId, mobile, name, password);
+    else if (userId > 0 && !mobile.empty())
+        engine.requestUserL2Login(userId, mobile, "", "");
+    else if (!name.empty())
+        engine.requestUserL2Login(0, "", name, password);
+    else
+        engine.requestUserL2Login(userId, mobile, "", "");
+}
+
+void Orv_IphoneAppDelegate::showHomeView()
+{
+    OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
+    switch (DataEngine::Instance().nHomePageIndex) {
+    case 0:
+        manager.popToRootView();
+        manager.switchCurView(1001, 0, false);
+        break;
+    case 1:
+        manager.popToRootView();
+        manager.switchCurView(1003, 101, false);
+        break;
+    case 2:
+        manager.popToRootView();
+        manager.switchCurView(2, 102, false);
+        break;
+    case 4: {
+        const int webPage = 27;
+        if (!manager.popViewEx(true, webPage))
+            manager.switchCurView(webPage, std::nullopt);
+        if (auto* page = dynamic_cast<ViewBaseController*>(manager.view_array[webPage].get()))
+            page->titleC->setTitleText("精品资讯");
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Orv_IphoneAppDelegate::showDelayShowInfo()
+{
+    DataEngine::Instance().isBulletinAlert = true;
+    if (welcomeV)
+        welcomeV->removeFromSuperview();
+}
+
+bool Orv_IphoneAppDelegate::isWelcomeRemoved() const
+{
+    return welcomeV && welcomeV->superview() == nullptr;
+}
+
+void Orv_IphoneAppDelegate::applicationDidBecomeActive(UIApplication&)
+{
+    DataEngine& engine = DataEngine::Instance();
+    int networkType = 0;
+    const bool reachable = engine.checkNetworkStatus(&networkType);
+    hylog("checkNetworkStatus:%d networkType:%d", reachable ? 1 : 0, networkType);
+    if (!reachable) {
+        engine.nNetWorkStatus = 4;
+        engine.showNetWorkTip();
+    }
+    engine.requestFailureCount = 0;
+    engine.requestMaxFailCount = 1;
+    engine.startupResends = 0;
+    if (!bInit_) {
+        engine.loadRankServerInfo();
+        ClearServerInfo();
+        engine.InitSockServerList();
+        const std::string_view name = fixedTextView(engine.reg_username);
+        const std::string_view password = fixedTextView(engine.reg_userpws);
+        const bool withoutRights = !engine.userpower || engine.userpower->powerlist.empty();
+        if ((!name.empty() && !password.empty()) || withoutRights) {
+            engine.nLoginStatus = 2;
+            engine.requestUserL2Login(engine.vaild_userid, fixedTextView(engine.reg_mobilephone), name, password);
+        }
+        engine.requestServerlist(0);
+        return;
+    }
+    const bool scheduling = engine.bInitStatus;
+    if (!scheduling && progFlag_ > 4)
+        requestInitInfoAgain(progFlag_);
+    else if (scheduling && progFlag_ <= kStepsScreensBuilt)
+        engine.requestServerlist(0);
+    else if (!scheduling && progFlag_ <= kStepsScreensBuilt)
+        requestInitInfoAgain(0);
+}
+
+void Orv_IphoneAppDelegate::applicationWillResignActive(UIApplication&)
+{
+    hylog("applicationWillResignActive");
+    DataEngine& engine = DataEngine::Instance();
+    engine.cur_sessionid = 0;
+    engine.clearRequestQueue(true);
+    engine.isCreatNewSockCtx = true;
+    engine.requestFailureCount = 0;
+    EndInstance();
+    engine.saveUserData();
+    // Gives the network thread a moment to close its socket.
+    std::this_thread::sleep_for(kResignPause);
+}
+
+void Orv_IphoneAppDelegate::applicationDidEnterBackground(UIApplication&)
+{
+    hylog("applicationDidEnterBackground in appDelegate");
+}
+
+void Orv_IphoneAppDelegate::applicationWillEnterForeground(UIApplication&)
+{
+    hylog("applicationWillEnterForeground in appDelegate");
+}
+
+// The engine stays: screens still hold on to it until the run loop has returned and the
+// program tears them down before it.
+void Orv_IphoneAppDelegate::applicationWillTerminate(UIApplication&)
+{
+    terminated_ = true;
+    ClearServerInfo();
+    EndInstance();
+    RunLoop::main().stop();
+}
+
+void Orv_IphoneAppDelegate::applicationDidReceiveMemoryWarning(UIApplication&)
+{
+    hylog("applicationDidReceiveMemoryWarning");
+}

@@ -1,0 +1,59 @@
+#include "Market/CustomClasses/TitleViewController.h"
+
+#include "Foundation/Log.h"
+#include "UIKit/UIApplication.h"
+#include "UIKit/UIScreen.h"
+#include "Util/Util.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kPortraitHeight = 44;
+constexpr double kLandscapeHeight = 35;
+constexpr double kFontSize = 19;
+constexpr double kMinimumFontSize = 14;
+
+} // namespace
+
+TitleViewController::TitleViewController(std::string title) : titleStr_(std::move(title)) {}
+
+void TitleViewController::loadView()
+{
+    titleView_ = std::make_shared<UILabel>(Rect{0, 0, UIScreen::mainScreen().bounds().width, kPortraitHeight});
+    titleView_->setBackgroundColor(UIColor::clear());
+    titleView_->setText(titleStr_);
+    titleView_->setTextColor(UIColor::white());
+    titleView_->setTextAlignment(TextAlignment::Center);
+    titleView_->setAdjustsFontSizeToFitWidth(true);
+    titleView_->setMinimumFontSize(kMinimumFontSize);
+    titleView_->setFont(UIFont::boldSystem(kFontSize));
+    setView(titleView_);
+    resizeView();
+}
+
+void TitleViewController::setTitleText(const std::string& title)
+{
+    hylog("width:%d", Util::GetSysFontWidth(int(kMinimumFontSize)));
+    titleStr_ = title;
+    view();
+    titleView_->setText(titleStr_);
+}
+
+void TitleViewController::setTitleColor(const UIColor& color)
+{
+    view();
+    titleView_->setTextColor(color);
+}
+
+void TitleViewController::resizeView()
+{
+    if (!titleView_)
+        return;
+    const Rect bounds = UIScreen::mainScreen().bounds();
+    const bool landscape = isLandscape(UIApplication::sharedApplication().statusBarOrientation());
+    const double width = landscape ? std::max(bounds.width, bounds.height) : std::min(bounds.width, bounds.height);
+    titleView_->setFrame({0, 0, width, landscape ? kLandscapeHeight : kPortraitHeight});
+    titleView_->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleRightMargin |
+                                    UIViewAutoresizingFlexibleTopMargin | UIViewAutoresizingFlexibleBottomMargin);
+}

@@ -1,0 +1,393 @@
+#include "Market/ViewController/OrvViewControllerMgr.h"
+
+#include "Foundation/Config.h"
+#include "Foundation/Log.h"
+#include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "UIKit/UIAlertView.h"
+#include "UIKit/UIApplication.h"
+#include "UIKit/UIApplicationDelegate.h"
+#include "UIKit/UINavigationController.h"
+#include "UIKit/UIViewAnimation.h"
+#include "Util/Util.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kListScreen = 2;
+constexpr int kMenuScreen = 25;
+constexpr int kFundListScreen = 13;
+constexpr int8_t kDayCycle = 7;
+constexpr int32_t kChartBars = 150;
+
+std::unique_ptr<OrvViewControllerMgr>& instanceSlot()
+{
+    static std::unique_ptr<OrvViewControllerMgr> instance;
+    return instance;
+}
+
+bool isListId(int viewId)
+{
+    return (viewId >= 1001 && viewId <= 1015) || viewId == 1020;
+}
+
+bool isMenuId(int viewId)
+{
+    return viewId == kMenuScreen || viewId == 1024 || viewId == 1025;
+}
+
+// The slot an id opens; -1 for ids that open nothing.
+int slotFor(int viewId)
+{
+    if (isListId(viewId))
+        return kListScreen;
+    if (isMenuId(viewId))
+        return kMenuScreen;
+    if (viewId >= 0 && viewId < OrvViewControllerMgr::kSlotCount)
+        return viewId;
+    return -1;
+}
+
+} // namespace
+
+OrvViewControllerMgr& OrvViewControllerMgr::Instance()
+{
+    std::unique_ptr<OrvViewControllerMgr>& slot = instanceSlot();
+    if (!slot) {
+        slot.reset(new OrvViewControllerMgr());
+        DataEngine::Instance().observer->attachObserver(slot.get(), false);
+    }
+    return *slot;
+}
+
+void OrvViewControllerMgr::destroyInstance()
+{
+    std::unique_ptr<OrvViewControllerMgr> manager = std::move(instanceSlot());
+    manager.reset();
+}
+
+bool OrvViewControllerMgr::hasInstance()
+{
+    return instanceSlot() != nullptr;
+}
+
+// The screens are made here, once, in the order 0, 1, 6, 2, 5, 3, 7, 8 to 28, 4, 29, 32, 33
+// (which is also their order among the engine's receivers), the two settings lists in slots 30
+// and 31. A slot stays empty until its screen exists, and opening it logs and does nothing.
+OrvViewControllerMgr::OrvViewControllerMgr()
+{
+    DataEngine::Instance().setProgressBarValue(2);
+}
+
+OrvViewControllerMgr::~OrvViewControllerMgr() = default;
+
+UINavigationController* OrvViewControllerMgr::navigation()
+{
+    const UIApplicationDelegate* delegate = UIApplication::sharedApplication().delegate();
+    return delegate ? delegate->navigationController() : nullptr;
+}
+
+void OrvViewControllerMgr::switchCurView(int viewId, const std::optional<int32_t>& userInfo)
+{
+    openScreen(viewId, userInfo, true, true);
+}
+
+void OrvViewControllerMgr::switchCurView(int viewId, const std::optional<int32_t>& userInfo, bool animated)
+{
+    const int slot = slotFor(viewId);
+    const bool alwaysAnimated = slot == kMenuScreen || slot == 30 || slot == 31;
+    openScreen(viewId, userInfo, animated || alwaysAnimated, false);
+}
+
+void OrvViewControllerMgr::openScreen(int viewId, const std::optional<int32_t>& userInfo, bool animated,
+                                      bool byOwnId)
+{
+    const int slot = slotFor(viewId);
+    if (slot < 0) {
+        hylog("screen id %d opens nothing", viewId);
+        return;
+    }
+    if (viewId == kListScreen && !userInfo)
+        return;
+    const std::shared_ptr<UIViewController> screen = view_array[std::size_t(slot)];
+    if (!screen) {
+        hylog("screen id %d: its screen is not built, nothing opens", viewId);
+        return;
+    }
+    UINavigationController* nav = navigation();
+    if (!nav)
+        return;
+    const bool configured = configure(dynamic_cast<ScreenConfiguration*>(screen.get()), viewId, userInfo, byOwnId);
+    if (!configured && ViewBaseController::_isfindVBCinNav(nav, screen.get()))
+        return;
+    if (!nav->pushViewController(screen, animated)) {
+        hylog("screen id %d is already on the stack", viewId);
+        return;
+    }
+    auto* base = dynamic_cast<ViewBaseController*>(screen.get());
+    if (configured || !byOwnId || !base)
+        return;
+    for (const std::shared_ptr<UIView>& view : base->getShowViews()) {
+        if (auto* drawn = dynamic_cast<ViewBase*>(view.get()))
+            drawn->clearViewData();
+    }
+}
+
+bool OrvViewControllerMgr::configure(ScreenConfiguration* screen, int viewId, const std::optional<int32_t>& userInfo,
+                                     bool byOwnId)
+{
+    static ScreenConfiguration none;
+    ScreenConfiguration& target = screen ? *screen : none;
+    if (isListId(viewId)) {
+        if (userInfo) {
+            target.setListType(*userInfo);
+            target.setResetStatusType(1);
+        }
+        target.setMenuType(viewId);
+        return true;
+    }
+    if (isMenuId(viewId) || viewId == 30 || viewId == 31) {
+        if (userInfo)
+            target.setViewType(*userInfo);
+        return true;
+    }
+    switch (viewId) {
+    case 3:
+    case 5:
+    case 10:
+    case 23:
+        target.setResetStatusType(1);
+        return true;
+    case kFundListScreen:
+        if (!byOwnId)
+            return false;
+        if (userInfo)
+            target.setMenuType(*userInfo);
+        target.setResetStatusType(1);
+        return true;
+    case 4:
+        if (userInfo)
+            target.setNType(*userInfo);
+        return true;
+    case 26:
+        if (userInfo)
+            target.setSettingType(*userInfo);
+        return true;
+    case kListScreen:
+        target.setListType(*userInfo);
+        target.setMenuType(kListScreen);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool OrvViewControllerMgr::isExistView(int slot) const
+{
+    if (slot < 0 || slot >= kSlotCount)
+        return false;
+    return ViewBaseController::_isfindVBCinNav(navigation(), view_array[std::size_t(slot)].get());
+}
+
+void OrvViewControllerMgr::switchExistView(int slot)
+{
+    UINavigationController* nav = navigation();
+    if (!nav || !isExistView(slot)) {
+        popToRootView();
+        return;
+    }
+    const auto& stack = nav->viewControllers();
+    const UIViewController* target = view_array[std::size_t(slot)].get();
+    std::size_t depth = 0;
+    while (stack[depth].get() != target)
+        ++depth;
+    for (std::size_t pops = stack.size() - 1 - depth; pops > 0; --pops)
+        nav->popViewControllerAnimated(pops == 1);
+}
+
+void OrvViewControllerMgr::popView(bool animated)
+{
+    if (UINavigationController* nav = navigation())
+        nav->popViewControllerAnimated(animated);
+}
+
+bool OrvViewControllerMgr::popViewEx(bool animated, int slot)
+{
+    if (!isExistView(slot))
+        return false;
+    navigation()->popToViewController(view_array[std::size_t(slot)].get(), animated);
+    return true;
+}
+
+void OrvViewControllerMgr::popToRootView()
+{
+    UINavigationController* nav = navigation();
+    if (!nav)
+        return;
+    const auto stack = nav->viewControllers();
+    for (std::size_t depth = 1; depth < stack.size(); ++depth) {
+        if (auto* screen = dynamic_cast<ViewBaseController*>(stack[depth].get()))
+            screen->removeSelfView();
+    }
+    nav->popToRootViewControllerAnimated(false);
+}
+
+void OrvViewControllerMgr::popToRootView(bool show)
+{
+    UINavigationController* nav = navigation();
+    if (!nav)
+        return;
+    nav->setNavigationBarHidden(!show, false);
+    nav->popToRootViewControllerAnimated(false);
+}
+
+UIViewController* OrvViewControllerMgr::getUIControllerByIndex(int depth) const
+{
+    const UINavigationController* nav = navigation();
+    if (!nav || depth < 0 || depth >= int(nav->viewControllers().size()))
+        return nullptr;
+    return nav->viewControllers()[std::size_t(depth)].get();
+}
+
+int OrvViewControllerMgr::getControllerCount() const
+{
+    const UINavigationController* nav = navigation();
+    return nav ? int(nav->viewControllers().size()) : 0;
+}
+
+void OrvViewControllerMgr::switchViewAnimation(UIView& view, int)
+{
+    UIViewAnimation::beginAnimations("animationID");
+    UIViewAnimation::setAnimationDuration(0.6);
+    UIViewAnimation::setAnimationCurve(UIViewAnimationCurve::EaseInOut);
+    view.setNeedsDisplay();
+    UIViewAnimation::commitAnimations();
+}
+
+void OrvViewControllerMgr::showAlert(const std::string& message)
+{
+    auto alert = std::make_shared<UIAlertView>("系统提示", message, nullptr, "确定");
+    alert->show();
+}
+
+void OrvViewControllerMgr::responseSelfSelOperation(int32_t result)
+{
+    if (result == 3)
+        showAlert("自选股达到最大个数");
+    else if (result == 2)
+        showAlert("该自选股已经存在");
+}
+
+void OrvViewControllerMgr::responseACCOUNTERR(const void*)
+{
+    char message[512];
+    std::snprintf(message, sizeof message, "很抱歉,该帐号已从其他位置登录,如有疑问可拨打客服热线:%s",
+                  Config::Instance().string(Config::ServiceTelephone).c_str());
+    auto alert = std::make_shared<UIAlertView>("系统提示", message, this, "确定");
+    alert->setTag(kAccountErrorTag);
+    alert->show();
+}
+
+// The account is in use elsewhere: the application ends (its termination steps stop the run
+// loop; the engine goes only after the screens, once the loop has returned).
+void OrvViewControllerMgr::alertViewClickedButtonAtIndex(UIAlertView& alertView, int)
+{
+    if (alertView.tag() != kAccountErrorTag)
+        return;
+    hylog("Exit System\n");
+    UIApplication& application = UIApplication::sharedApplication();
+    if (UIApplicationDelegate* delegate = application.delegate())
+        delegate->applicationWillTerminate(application);
+}
+
+// A code search asked for a security's static data and set autoSwitchType; the answer makes
+// the security current and opens its chart, or adds it to the own stocks when the batch-add
+// screen lies under the top screen.
+void OrvViewControllerMgr::responseSecurityStatic(const void*)
+{
+    if (autoSwitchType == 0)
+        return;
+    DataEngine& engine = DataEngine::Instance();
+    const std::shared_ptr<SecurityStatic> record = engine.securitystaticlist;
+    if (record && !record->code.empty()) {
+        const std::string code = record->code;
+        const bool futures = record->type == 7 || record->type == 8 || record->type == 17;
+        if (futures) {
+            engine.requestSecuritySData(code);
+            engine.requestSecurityDData(code);
+            // The futures minute values come with the futures security-data family.
+            engine.productCode = code;
+            engine.stk_tmpCode = code;
+            engine.securityMinuteTitle = record->name;
+            engine.futuersKline_cycleIndex = 5;
+            engine.futureskline_indIndex = 0;
+        } else {
+            engine.stk_code = code;
+            engine.stk_tmpCode = code;
+            engine.stk_name = record->name;
+            engine.stk_type = record->type;
+            engine.stk_curType = 0;
+            engine.kline_cycleIndex = 5;
+            engine.kline_indIndex = 0;
+            engine.kline_ddeIndex = 1;
+        }
+        const int count = getControllerCount();
+        const int batchAddSlot = 22;
+        if (count >= 2 && view_array[batchAddSlot] && getUIControllerByIndex(count - 2) == view_array[batchAddSlot].get()) {
+            popView(true);
+            engine.addSelfSelStock(record->getCodeString());
+        } else {
+            openChartOf(record->type == 0 ? 9 : futures ? 24 : 8, futures);
+            requestChartData(code, record->type, futures);
+        }
+    }
+    engine.stockERType = 2;
+    autoSwitchType = 0;
+    engine.isGetTitleFromStaicData = false;
+}
+
+void OrvViewControllerMgr::openChartOf(int slot, bool futures)
+{
+    DataEngine& engine = DataEngine::Instance();
+    if (engine.isGetTitleFromStaicData && popViewEx(true, slot))
+        return;
+    if (!engine.isGetTitleFromStaicData) {
+        (futures ? engine.nFuturesMinViewPageNumber : engine.nMinViewPageNumber) = 0;
+        if (autoSwitchType == 1)
+            popToRootView();
+        else
+            popView(false);
+    }
+    switchCurView(slot, std::nullopt);
+}
+
+// The chart's first request group. Requests of families not built yet are named where they go.
+void OrvViewControllerMgr::requestChartData(const std::string& code, int32_t type, bool futures)
+{
+    DataEngine& engine = DataEngine::Instance();
+    engine.beginGroupPack();
+    engine.requestSecuritySData(code);
+    if (futures) {
+        engine.requestSecurityDData(code);
+        // The futures minute values (from position 0) come with the futures security-data family.
+        engine.endGroupPack();
+        return;
+    }
+    engine.requestDynamic(code);
+    if (engine.nMinViewPageNumber == 0) {
+        const int market = Util::converMarket(std::string_view(code).substr(0, 2));
+        if (type == 0 && (market == 1 || market == 2))
+            engine.requestUpDown(code);
+        else
+            engine.requestBuySell(code);
+        // The last ticks (-1, -14) come with the futures security-data family, the advance/decline
+        // series of "SH000001" and "SZ399001" with the index-analysis messages.
+        engine.requestMinute(code);
+    } else if (engine.nMinViewPageNumber == 1) {
+        engine.requestKline(code, kDayCycle, 0, kChartBars);
+    }
+    engine.endGroupPack();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Market/DataProvider/DataEngineOberverInterface.h"
+#include "UIKit/UIAlertViewDelegate.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class ScreenConfiguration;
+class UIAlertView;
+class UINavigationController;
+class UIView;
+class UIViewController;
+
+// Owns every top-level screen for the whole run, in a table indexed by screen id, and is the
+// only way screens open and close each other: by id, with at most one configuration number,
+// on the application delegate's navigation controller. A slot whose screen is not built opens
+// nothing. It also hears the engine: the static data that completes a code search opens the
+// security's chart, own-stock results and a login from elsewhere are shown to the user.
+class OrvViewControllerMgr : public DataEngineOberverInterface, public UIAlertViewDelegate {
+public:
+    static constexpr int kSlotCount = 34;
+    static constexpr int kAccountErrorTag = 4;
+
+    // The manager, created (and registered with the engine, after the other receivers) on first use.
+    static OrvViewControllerMgr& Instance();
+    // Lets the screens go before the engine does (the end of the run, and tests).
+    static void destroyInstance();
+    static bool hasInstance();
+    ~OrvViewControllerMgr() override;
+
+    // Opens the screen of the id (0 to 33, a list id 1001 to 1015 or 1020, a menu id 1024 or
+    // 1025), passing the configuration to the screen's setter; pushed animated, and the drawn
+    // views of a screen opened by its own id are cleared.
+    void switchCurView(int viewId, const std::optional<int32_t>& userInfo);
+    // The same for the start page and the chart screens' pages: no views are cleared, and the
+    // fund list (13) takes no configuration.
+    void switchCurView(int viewId, const std::optional<int32_t>& userInfo, bool animated);
+    bool isExistView(int slot) const;
+    // Uncovers the slot's screen when it is on the stack, else returns to the home screen.
+    void switchExistView(int slot);
+    void popView(bool animated);
+    // Pops back to the slot's screen; false, with nothing changed, when it is not on the stack.
+    bool popViewEx(bool animated, int slot);
+    // The screens above the home screen drop their views first.
+    void popToRootView();
+    void popToRootView(bool show);
+    UIViewController* getUIControllerByIndex(int depth) const;
+    int getControllerCount() const;
+    // The page flip of the chart screens; the transition kind is not drawn.
+    void switchViewAnimation(UIView& view, int transition);
+
+    void responseSecurityStatic(const void*) override;
+    void responseSelfSelOperation(int32_t result) override;
+    void responseACCOUNTERR(const void*) override;
+    void alertViewClickedButtonAtIndex(UIAlertView& alertView, int buttonIndex) override;
+
+    std::array<std::shared_ptr<UIViewController>, kSlotCount> view_array;
+    int32_t autoSwitchType = 0;  // 0 none, 1 open from the home screen, 2 in place of the top screen
+    bool isswitchHistory = true;
+
+private:
+    OrvViewControllerMgr();
+    static UINavigationController* navigation();
+    void openScreen(int viewId, const std::optional<int32_t>& userInfo, bool animated, bool byOwnId);
+    // Calls the configuration setter of the id; false when the id has an on-stack test instead.
+    static bool configure(ScreenConfiguration* screen, int viewId, const std::optional<int32_t>& userInfo,
+                          bool byOwnId);
+    void openChartOf(int slot, bool futures);
+    static void requestChartData(const std::string& code, int32_t type, bool futures);
+    static void showAlert(const std::string& message);
+};

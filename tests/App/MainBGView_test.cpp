@@ -1,0 +1,107 @@
+#include "App/MainBGView.h"
+
+#include "App/AppTest.h"
+#include "Market/DataProvider/DataEngineObserver.h"
+#include "UIKit/UINavigationController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(MainBGViewText, TheInterfaceTextSplitsIntoTitleAndBody)
+{
+    struct Case {
+        std::string text;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {"<wml><card title=\"风险提示\"><p>\n投资有风险<br/>入市需谨慎\n</p></card></wml>", {"风险提示", "投资有风险入市需谨慎"}},
+        {"<CARD TITLE='公告'><p> 内容 </p>", {"公告", "内容"}},
+        {"<p>xyz</p>", {"", "y"}},
+        {"<card title=\"T\">no paragraph", {"T", ""}},
+        {"<card title=\"unclosed", {"", ""}},
+        {"<card title=><p>a</p>", {"", ""}},
+        {"", {"", ""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MainBGView::parseWMLData(c.text), c.parts) << c.text;
+}
+
+PlistValue::Dict categories(const std::vector<std::string>& names, const std::vector<int>& counts)
+{
+    PlistValue::Array nameList, countList;
+    for (const std::string& name : names)
+        nameList.push_back(PlistValue(name));
+    for (const int count : counts)
+        countList.push_back(PlistValue(int64_t(count)));
+    return {{"Name", PlistValue(nameList)}, {"ClassID", PlistValue(countList)}};
+}
+
+TEST(MainBGViewCategories, TheMarketsAreTheDirectChildrenOfTheCommodityMarket)
+{
+    struct Case {
+        PlistValue::Dict dict;
+        std::vector<std::string> markets;
+    };
+    const Case cases[] = {
+        {categories({"金融", "股指", "商品市场", "上海", "铜", "铝", "郑州", "大连", "外盘"}, {1, 0, 5, 2, 0, 0, 0, 0, 0}),
+         {"上海", "郑州", "大连"}},
+        {categories({"金融", "股指"}, {1, 0}), {}},
+        {categories({"商品市场", "上海"}, {9, -3}), {"上海"}},  // counts past the end stop at the end
+        {categories({"商品市场"}, {}), {}},
+        {{}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MainBGView::marketNamesOf(c.dict), c.markets);
+}
+
+using MainBGViewAnswers = AppTest;
+
+// After the start-up the interface text asked for by the settings is shown; "返回" also closes
+// the top screen.
+TEST_F(MainBGViewAnswers, TheRiskNoticeIsShownAfterTheStartUp)
+{
+    launch();
+    e->observer->fireIndex(nullptr);
+    RunLoop::main().advance(0.2);
+    e->uiTextString = "<card title=\"x\"><p> 期货有风险 </p>";
+    e->isEntureAlert = true;
+    e->observer->fireUITextInfo(1);
+    ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
+    UIAlertView& alert = *UIAlertView::visibleAlerts().front();
+    EXPECT_EQ(alert.title(), "风险提示");
+    EXPECT_EQ(alert.message(), "期货有风险");
+    EXPECT_EQ(alert.buttonTitleAtIndex(1), "返回");
+    EXPECT_EQ(e->alertTipContents, "期货有风险");
+    EXPECT_FALSE(e->isEntureAlert);
+    alert.delegate()->alertViewClickedButtonAtIndex(alert, 1);
+    EXPECT_TRUE(e->isEntureAlert);
+}
+
+TEST_F(MainBGViewAnswers, DuringTheStartUpTheInterfaceTextIsKeptNotShown)
+{
+    launch();
+    e->uiTextString = "<card title=\"公告\"><p> 正文 </p>";
+    e->observer->fireUITextInfo(0);
+    EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
+    EXPECT_EQ(delegate->alertTipInfo, (std::vector<std::string>{"公告", "正文"}));
+    EXPECT_EQ(delegate->progFlag(), 6);
+}
+
+TEST_F(MainBGViewAnswers, ALaterServerListEndsTheSchedulingPhaseWithoutAGroup)
+{
+    launch();
+    e->observer->fireIndex(nullptr);
+    RunLoop::main().advance(0.2);
+    e->clearRequestQueue(true);
+    e->bInitStatus = true;
+    e->observer->fireServerList(0);
+    EXPECT_FALSE(e->bInitStatus);
+    EXPECT_TRUE(e->isCreatNewSockCtx);
+    EXPECT_TRUE(queued().empty());
+}
+
+} // namespace

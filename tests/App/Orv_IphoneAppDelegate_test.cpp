@@ -1,0 +1,200 @@
+#include "App/Orv_IphoneAppDelegate.h"
+
+#include "App/AppTest.h"
+#include "Market/DataProvider/DataEngineObserver.h"
+#include "UIKit/UINavigationController.h"
+#include "UIKit/UIWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using Startup = AppTest;
+
+constexpr int kServerList = 1000;
+constexpr int kIndexBar = 2207;
+constexpr int kLogin = 2936;
+
+TEST_F(Startup, LaunchShowsTheWelcomeViewOverTheHomeScreenAndSendsNothing)
+{
+    launch();
+    EXPECT_TRUE(delegate->bInit());
+    EXPECT_EQ(delegate->progFlag(), 2);  // the screens are built
+    EXPECT_EQ(e->startupDelegate, delegate);
+    ASSERT_NE(delegate->NavController, nullptr);
+    EXPECT_EQ(delegate->NavController->viewControllers().size(), 1u);
+    EXPECT_EQ(UIApplication::sharedApplication().keyWindow(), delegate->window.get());
+    EXPECT_EQ(UIApplication::sharedApplication().statusBarStyle(), 2);
+    EXPECT_FALSE(delegate->isWelcomeRemoved());
+    EXPECT_EQ(delegate->window->subviews().back()->subviews().size(), 4u);  // backdrop, line, point, spinner
+    EXPECT_TRUE(queued().empty());
+}
+
+// Each answer raises the step only while the start-up runs and never lowers it; the index bar
+// and the login end it whatever else is still out.
+TEST_F(Startup, StepsFollowTheAnswers)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DataEngine&)> answer;
+        int32_t step;
+    };
+    const Case cases[] = {
+        {"server list without login text", [](DataEngine& d) { d.observer->fireServerList(0); }, 2},
+        {"server list with login text",
+         [](DataEngine& d) {
+             d.loginnews = "欢迎";
+             d.observer->fireServerList(0);
+         },
+         4},
+        {"scrolling messages", [](DataEngine& d) { d.observer->fireScrollWML(nullptr); }, 7},
+        {"interface text after a later step",
+         [](DataEngine& d) {
+             d.uiTextString = "<card title=\"T\"><p> B </p>";
+             d.observer->fireUITextInfo(0);
+         },
+         7},
+        {"product categories", [](DataEngine& d) { d.observer->fireProductCategroy(nullptr); }, 8},
+        {"index bar", [](DataEngine& d) { d.observer->fireIndex(nullptr); }, 10},
+    };
+    launch();
+    for (const Case& c : cases) {
+        c.answer(*e);
+        EXPECT_EQ(delegate->progFlag(), c.step) << c.name;
+    }
+    EXPECT_TRUE(delegate->bInit());  // until the next progress tick
+}
+
+TEST_F(Startup, TheLoginAnswerAloneEndsTheStartUpAndAsksForTheUserLevel)
+{
+    launch();
+    e->observer->fireNewMobileLogin(nullptr);
+    EXPECT_EQ(delegate->progFlag(), 10);
+    EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{2910}}));
+}
+
+TEST_F(Startup, TheTickPastStepNineStartsTheTimersAndTheWelcomeViewGoesATenthLater)
+{
+    launch();
+    e->observer->fireIndex(nullptr);
+    RunLoop::main().advance(0.1);
+    EXPECT_FALSE(delegate->bInit());
+    EXPECT_NE(e->updatetimer1, nullptr);
+    EXPECT_FALSE(delegate->isWelcomeRemoved());
+    EXPECT_FALSE(e->isBulletinAlert);
+    RunLoop::main().advance(0.1);
+    EXPECT_TRUE(delegate->isWelcomeRemoved());
+    EXPECT_TRUE(e->isBulletinAlert);
+
+    e->observer->fireScrollWML(nullptr);  // the start-up is over: no step moves
+    EXPECT_EQ(delegate->progFlag(), 10);
+}
+
+TEST_F(Startup, TheProgressPointWalksTheLineAndStepsBackAtTheEnd)
+{
+    launch();
+    delegate->setProgFlag(9);
+    RunLoop::main().advance(0.1);
+    const UIView* point = delegate->window->subviews().back()->subviews()[2].get();
+    EXPECT_DOUBLE_EQ(point->frame().x, 298);
+    delegate->setProgFlag(10);
+    RunLoop::main().advance(0.1);
+    EXPECT_DOUBLE_EQ(point->frame().x, 274);
+}
+
+// The group shrinks as the steps are reached; the index bar and the login always go.
+TEST_F(Startup, TheStartUpGroupHoldsWhatTheStepStillLacks)
+{
+    struct Case {
+        int32_t step;
+        std::vector<int> types;
+    };
+    const Case cases[] = {{0, {kServerList, kIndexBar, kLogin}},
+                          {3, {kServerList, kIndexBar, kLogin}},
+                          {4, {kIndexBar, kLogin}},
+                          {8, {kIndexBar, kLogin}}};
+    launch();
+    for (const Case& c : cases) {
+        e->clearRequestQueue(true);
+        delegate->requestInitInfoAgain(c.step);
+        EXPECT_EQ(queuedTypes(), std::vector<std::vector<int>>{c.types}) << "from step " << c.step;
+    }
+}
+
+TEST_F(Startup, BecomingActiveDuringTheStartUpSendsWhatTheStepAndPhaseCallFor)
+{
+    struct Case {
+        bool scheduling;
+        int32_t step;
+        std::vector<std::vector<int>> sent;
+    };
+    const Case cases[] = {
+        {true, 2, {{kServerList}}},
+        {false, 2, {{kServerList, kIndexBar, kLogin}}},
+        {false, 4, {}},
+        {true, 6, {}},
+        {false, 6, {{kIndexBar, kLogin}}},
+    };
+    launch();
+    for (const Case& c : cases) {
+        e->clearRequestQueue(true);
+        e->bInitStatus = c.scheduling;
+        delegate->setProgFlag(c.step);
+        delegate->applicationDidBecomeActive(UIApplication::sharedApplication());
+        EXPECT_EQ(queuedTypes(), c.sent) << "scheduling " << c.scheduling << " step " << c.step;
+    }
+}
+
+TEST_F(Startup, BecomingActiveAfterTheStartUpLogsInAgainWithoutRightsAndAsksForTheServers)
+{
+    launch();
+    e->observer->fireIndex(nullptr);
+    RunLoop::main().advance(0.2);
+    e->clearRequestQueue(true);
+    becomeActive();
+    EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{kLogin}, {kServerList}}));
+    EXPECT_EQ(e->nLoginStatus, 2);
+}
+
+TEST_F(Startup, ResigningDropsTheQueueAndTheSession)
+{
+    launch();
+    e->cur_sessionid = 42;
+    delegate->requestInitInfoAgain(0);
+    UIApplication::sharedApplication().becomeActive();
+    UIApplication::sharedApplication().resignActive();
+    EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(e->cur_sessionid, 0u);
+    EXPECT_TRUE(e->isCreatNewSockCtx);
+}
+
+// The account in use elsewhere ends the program: the loop is told to stop, the engine stays
+// for the screens until the program tears down after the loop.
+TEST_F(Startup, TheAccountErrorEndsTheRunWithoutDestroyingTheEngine)
+{
+    launch();
+    e->observer->fireACCOUNTERR(nullptr);
+    ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
+    UIAlertView& alert = *UIAlertView::visibleAlerts().front();
+    EXPECT_EQ(alert.title(), "系统提示");
+    EXPECT_NE(alert.message().find("很抱歉,该帐号已从其他位置登录,如有疑问可拨打客服热线:"), std::string::npos);
+    OrvViewControllerMgr::Instance().alertViewClickedButtonAtIndex(alert, 0);
+    EXPECT_TRUE(delegate->hasTerminated());
+    EXPECT_TRUE(DataEngine::hasInstance());
+    EXPECT_EQ(&DataEngine::Instance(), e);
+}
+
+TEST_F(Startup, TheStartPageSettingOpensNothingWhileItsScreensAreNotBuilt)
+{
+    launch();
+    for (const int32_t page : {0, 1, 2, 4}) {
+        e->nHomePageIndex = page;
+        delegate->showHomeView();
+    }
+    EXPECT_EQ(delegate->NavController->viewControllers().size(), 1u);
+}
+
+} // namespace

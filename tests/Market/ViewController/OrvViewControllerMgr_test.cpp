@@ -1,0 +1,202 @@
+#include "Market/ViewController/OrvViewControllerMgr.h"
+
+#include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/EngineTestFixture.h"
+#include "UIKit/UIAlertView.h"
+#include "UIKit/UIApplication.h"
+#include "UIKit/UIApplicationDelegate.h"
+#include "UIKit/UINavigationController.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A drawn view that counts how often its data was cleared.
+class CountingView : public ViewBase {
+public:
+    CountingView() : ViewBase({0, 0, 10, 10}, nullptr) {}
+    void clearViewData() override { ++cleared; }
+    int cleared = 0;
+};
+
+// A screen that notes the configuration it was given.
+class RecordingScreen : public ViewBaseController {
+public:
+    void setListType(int32_t v) override { calls.push_back("list:" + std::to_string(v)); }
+    void setMenuType(int32_t v) override { calls.push_back("menu:" + std::to_string(v)); }
+    void setResetStatusType(int32_t v) override { calls.push_back("reset:" + std::to_string(v)); }
+    void setNType(int32_t v) override { calls.push_back("n:" + std::to_string(v)); }
+    void setViewType(int32_t v) override { calls.push_back("view:" + std::to_string(v)); }
+    void setSettingType(int32_t v) override { calls.push_back("setting:" + std::to_string(v)); }
+    std::vector<std::shared_ptr<UIView>> getShowViews() override { return {chart}; }
+
+    std::vector<std::string> calls;
+    std::shared_ptr<CountingView> chart = std::make_shared<CountingView>();
+};
+
+class NavigationHost : public UIApplicationDelegate {
+public:
+    UINavigationController* navigationController() const override { return nav.get(); }
+    std::shared_ptr<UINavigationController> nav;
+};
+
+class ScreenManager : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        UIApplication::sharedApplication().reset();
+        for (const int slot : {0, 2, 3, 4, 5, 8, 13, 25, 26, 27, 30})
+        {
+            screens[slot] = std::make_shared<RecordingScreen>();
+            manager().view_array[std::size_t(slot)] = screens[slot];
+        }
+        host.nav = std::make_shared<UINavigationController>(screens[0]);
+        host.nav->view();
+        UIApplication::sharedApplication().setDelegate(&host);
+    }
+    void TearDown() override
+    {
+        UIAlertView::dismissAllVisibleAlerts();
+        UIApplication::sharedApplication().reset();
+        host.nav.reset();
+        OrvViewControllerMgr::destroyInstance();
+        EngineTest::TearDown();
+    }
+
+    static OrvViewControllerMgr& manager() { return OrvViewControllerMgr::Instance(); }
+    RecordingScreen* top() const { return dynamic_cast<RecordingScreen*>(host.nav->topViewController()); }
+    // Opens the id on a stack holding only the home screen; the screen on top after it, or null
+    // when nothing opened, and the configuration it was given.
+    std::pair<RecordingScreen*, std::vector<std::string>> open(int id, std::optional<int32_t> userInfo)
+    {
+        host.nav->popToRootViewControllerAnimated(false);
+        for (auto& screen : screens) {
+            if (screen)
+                screen->calls.clear();
+        }
+        manager().switchCurView(id, userInfo);
+        RecordingScreen* shown = host.nav->viewControllers().size() > 1 ? top() : nullptr;
+        return {shown, shown ? shown->calls : std::vector<std::string>{}};
+    }
+
+    std::shared_ptr<RecordingScreen> screens[OrvViewControllerMgr::kSlotCount];
+    NavigationHost host;
+};
+
+TEST_F(ScreenManager, ListIdsOpenTheListScreenWithTheirMenuType)
+{
+    for (int id = 1001; id <= 1020; ++id) {
+        const bool list = id <= 1015 || id == 1020;
+        const auto [shown, calls] = open(id, 0);
+        EXPECT_EQ(shown, list ? screens[2].get() : nullptr) << id;
+        if (list) {
+            EXPECT_EQ(calls, (std::vector<std::string>{"list:0", "reset:1", "menu:" + std::to_string(id)})) << id;
+        }
+    }
+    EXPECT_EQ(open(1003, std::nullopt).second, std::vector<std::string>{"menu:1003"});
+}
+
+TEST_F(ScreenManager, IdsConfigureTheirScreensAsTheirRowsSay)
+{
+    struct Case {
+        int id;
+        std::optional<int32_t> userInfo;
+        int slot;  // -1: nothing opens
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {1024, 1024, 25, {"view:1024"}},
+        {1025, 1025, 25, {"view:1025"}},
+        {25, std::nullopt, 25, {}},
+        {2, std::nullopt, -1, {}},
+        {2, 102, 2, {"list:102", "menu:2"}},
+        {3, std::nullopt, 3, {"reset:1"}},
+        {13, 1022, 13, {"menu:1022", "reset:1"}},
+        {4, 2, 4, {"n:2"}},
+        {26, 1, 26, {"setting:1"}},
+        {30, 0, 30, {"view:0"}},
+        {8, 5, 8, {}},          // no configuration for the chart screens
+        {7, std::nullopt, -1, {}},  // not built
+        {34, 0, -1, {}},
+        {1016, 0, -1, {}},
+        {1026, 0, -1, {}},
+        {-1, 0, -1, {}},
+    };
+    for (const Case& c : cases) {
+        const auto [shown, calls] = open(c.id, c.userInfo);
+        EXPECT_EQ(shown, c.slot < 0 ? nullptr : screens[c.slot].get()) << c.id;
+        EXPECT_EQ(calls, c.calls) << c.id;
+    }
+}
+
+TEST_F(ScreenManager, AnIdWithoutItsScreenLogsAndOpensNothing)
+{
+    LogCapture log;
+    manager().switchCurView(7, std::nullopt);
+    EXPECT_EQ(host.nav->viewControllers().size(), 1u);
+    EXPECT_TRUE(log.contains("screen id 7"));
+}
+
+TEST_F(ScreenManager, AScreenOpenedByItsOwnIdIsNotPushedTwiceAndStartsWithClearedViews)
+{
+    manager().switchCurView(8, std::nullopt);
+    EXPECT_EQ(screens[8]->chart->cleared, 1);
+    manager().switchCurView(8, std::nullopt);
+    EXPECT_EQ(host.nav->viewControllers().size(), 2u);
+    EXPECT_EQ(screens[8]->chart->cleared, 1);
+
+    host.nav->popToRootViewControllerAnimated(false);
+    manager().switchCurView(8, std::nullopt, false);  // the page variant clears nothing
+    EXPECT_EQ(screens[8]->chart->cleared, 1);
+    manager().switchCurView(13, 1022, false);          // and configures no fund list
+    EXPECT_TRUE(screens[13]->calls.empty());
+}
+
+TEST_F(ScreenManager, PopsUncoverTheScreensBeneath)
+{
+    manager().switchCurView(3, std::nullopt);
+    manager().switchCurView(8, std::nullopt);
+    manager().switchCurView(27, std::nullopt);
+    EXPECT_TRUE(manager().isExistView(8));
+    EXPECT_EQ(manager().getControllerCount(), 4);
+    EXPECT_TRUE(manager().popViewEx(true, 8));
+    EXPECT_EQ(top(), screens[8].get());
+    EXPECT_FALSE(manager().popViewEx(true, 27));
+    manager().popView(false);
+    EXPECT_EQ(manager().getUIControllerByIndex(1), screens[3].get());
+    manager().switchCurView(8, std::nullopt);
+    manager().switchExistView(3);
+    EXPECT_EQ(top(), screens[3].get());
+    manager().popToRootView();
+    EXPECT_EQ(manager().getControllerCount(), 1);
+    EXPECT_EQ(manager().getUIControllerByIndex(5), nullptr);
+}
+
+TEST_F(ScreenManager, OwnStockResultsAreToldToTheUser)
+{
+    struct Case {
+        int32_t result;
+        const char* message;
+    };
+    const Case cases[] = {{3, "自选股达到最大个数"}, {2, "该自选股已经存在"}, {0, nullptr}, {1, nullptr}};
+    for (const Case& c : cases) {
+        UIAlertView::dismissAllVisibleAlerts();
+        DataEngine::Instance().observer->fireSelfSelOperation(c.result);
+        if (!c.message) {
+            EXPECT_TRUE(UIAlertView::visibleAlerts().empty()) << c.result;
+            continue;
+        }
+        ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
+        EXPECT_EQ(UIAlertView::visibleAlerts().front()->title(), "系统提示");
+        EXPECT_EQ(UIAlertView::visibleAlerts().front()->message(), c.message);
+    }
+}
+
+} // namespace
