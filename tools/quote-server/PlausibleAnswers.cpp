@@ -1,8 +1,10 @@
 #include "quote-server/PlausibleAnswers.h"
 
 #include "quote-server/QuoteServer.h"
+#include "quote-server/answers/IndexAnalysisAnswers.h"
 #include "quote-server/answers/IndexAnswers.h"
 #include "quote-server/answers/KLineAnswers.h"
+#include "quote-server/answers/Level2Answers.h"
 #include "quote-server/answers/LookupAnswers.h"
 #include "quote-server/answers/MinuteAnswers.h"
 #include "quote-server/answers/QuoteAnswers.h"
@@ -14,4 +16,6 @@ void installPlausibleAnswers(QuoteServer& server)
     installKLineAnswers(server);
     installIndexAnswers(server);
     installLookupAnswers(server);
+    installLevel2Answers(server);
+    installIndexAnalysisAnswers(server);
 }
