@@ -21,6 +21,16 @@ constexpr std::size_t kFirstBuySlot = 10;
 struct Queue {
     int32_t side = 0, price = 0, orders = 0;
     std::vector<int32_t> volumes;
+
+    // Into the engine's fields of the first or the second queue.
+    void moveTo(int32_t& toSide, int32_t& toPrice, int32_t& toOrders, std::vector<int32_t>& toVolumes, int32_t& toCount)
+    {
+        toSide = side;
+        toPrice = price;
+        toOrders = orders;
+        toCount = int32_t(volumes.size());
+        toVolumes = std::move(volumes);
+    }
 };
 
 void readQueue(WireReader& reader, Queue& queue)
@@ -118,18 +128,9 @@ bool DataEngine::parseDelegateQueue(const uint8_t* data, int length)
     wttype1_sell = queues;
     if (queues == 0)
         return true;
-    wttype2_sell = first.side;
-    wtprice_sell = first.price;
-    wtbuysells_sell = first.orders;
-    wtarray_sellcount = int32_t(first.volumes.size());
-    wtarray_sell = std::move(first.volumes);
-    if (queues < 2)
-        return true;
-    wttype1_buy = second.side;
-    wtprice_buy = second.price;
-    wtbuysells_buy = second.orders;
-    wtarray_buycount = int32_t(second.volumes.size());
-    wtarray_buy = std::move(second.volumes);
+    first.moveTo(wttype2_sell, wtprice_sell, wtbuysells_sell, wtarray_sell, wtarray_sellcount);
+    if (queues == 2)
+        second.moveTo(wttype1_buy, wtprice_buy, wtbuysells_buy, wtarray_buy, wtarray_buycount);
     return true;
 }
 

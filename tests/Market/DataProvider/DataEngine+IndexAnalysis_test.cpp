@@ -76,15 +76,10 @@ TEST_F(IndexAnalysisAnswers, ACutAnswerLeavesTheListsAsTheyWere)
     receive(2932, largeOrders({{"SH600000", "浦发银行", 0, 905, 1}}));
     const auto contribution = e->indexgxlist;
     const auto large = e->indexbiglist;
-    using Parse = bool (DataEngine::*)(const uint8_t*, int);
-    const std::pair<Parse, Bytes> answers[] = {
+    expectEveryCutRefused({
         {&DataEngine::parseIndexGX, contributions({{"SZ000001", "平安银行", 5, 6}, {"SZ000858", "五粮液", 7, 8}})},
         {&DataEngine::parseIndexBigInfo, largeOrders({{"SZ000001", "平安银行", 1, 1000, 5}, {"SZ000858", "五粮液", 2, 1001, 6}})},
-    };
-    for (const auto& [parse, whole] : answers) {
-        for (size_t cut = 0; cut < whole.size(); ++cut)
-            EXPECT_FALSE((e->*parse)(whole.data(), int(cut))) << cut;
-    }
+    });
     EXPECT_EQ(e->indexgxlist, contribution);
     EXPECT_EQ(e->indexbiglist, large);
 }

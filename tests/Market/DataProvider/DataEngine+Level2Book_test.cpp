@@ -121,16 +121,11 @@ TEST_F(Level2BookAnswers, ACutAnswerLeavesTheHeldDataAsItWas)
     receive(2930, capital());
     const auto book = e->l2exbuysellinfo->L2Exbuyselllist;
     const auto summary = e->capitalinfoitem;
-    using Parse = bool (DataEngine::*)(const uint8_t*, int);
-    const std::pair<Parse, Bytes> answers[] = {
+    expectEveryCutRefused({
         {&DataEngine::parseLevel2BuySellInfo, tenLevel(4)},
         {&DataEngine::parseDelegateQueue, queues(2, {1}, {2, 3})},
         {&DataEngine::parseCapitalInfo, capital()},
-    };
-    for (const auto& [parse, whole] : answers) {
-        for (size_t cut = 0; cut < whole.size(); ++cut)
-            EXPECT_FALSE((e->*parse)(whole.data(), int(cut))) << cut;
-    }
+    });
     for (size_t slot = 0; slot < 20; ++slot)
         EXPECT_EQ(e->l2exbuysellinfo->L2Exbuyselllist[slot].price, book[slot].price) << slot;
     EXPECT_EQ(e->l2exbuysellinfo->count, 10);

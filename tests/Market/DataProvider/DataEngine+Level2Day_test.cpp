@@ -131,17 +131,12 @@ TEST_F(Level2DayAnswers, AnAnswerForAnotherSecurityLeavesTheBarsAlone)
 TEST_F(Level2DayAnswers, ACutAnswerLeavesTheBarsAndRangesAsTheyWere)
 {
     holdDayBars(*e, 8);
-    using Parse = bool (DataEngine::*)(const uint8_t*, int);
-    const std::pair<Parse, Bytes> answers[] = {
+    expectEveryCutRefused({
         {&DataEngine::parseLevel2DDX, daySeries({{20120502, 20}, {20120504, 40}})},
         {&DataEngine::parseMargLevel2DDY, daySeries({{20120502, 20}, {20120504, 40}})},
         {&DataEngine::parseMargLevel2DDZ, daySeries({{20120502, 20}, {20120504, 40}}, true)},
         {&DataEngine::parseCapitalLine, daySeries({{20120502, 20}, {20120504, 40}})},
-    };
-    for (const auto& [parse, whole] : answers) {
-        for (size_t cut = 0; cut < whole.size(); ++cut)
-            EXPECT_FALSE((e->*parse)(whole.data(), int(cut))) << cut;
-    }
+    });
     for (const KLineItem& bar : *e->stk_kline) {
         EXPECT_EQ(bar.ddxvalue + bar.ddyvalue + bar.ddzvalue + bar.suplvalue, 0.0f) << bar.date;
     }

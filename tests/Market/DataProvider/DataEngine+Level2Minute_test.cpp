@@ -101,19 +101,14 @@ TEST_F(Level2MinuteAnswers, ACutAnswerLeavesTheSeriesAsTheyWere)
     const std::vector<float> ddx = e->minddx_ddx;
     const std::vector<int32_t> differ = e->mindiffer_value;
     const auto vols = volumes(*e);
-    using Parse = bool (DataEngine::*)(const uint8_t*, int);
-    const std::pair<Parse, Bytes> answers[] = {
+    expectEveryCutRefused({
         {&DataEngine::parseLevel2MinDDX, runningDDX({5, 6})},
         {&DataEngine::parseMargLevel2MinDDX, runningDDX({5, 6})},
         {&DataEngine::parseLevel2MinDiffer, differences({5, 6})},
         {&DataEngine::parseMargLevel2MinDiffer, differences({5, 6})},
         {&DataEngine::parseLevel2BuySellVol, buySellVolumes({{5, 6}, {7, 8}})},
         {&DataEngine::parseMargLevel2BuySellVol, buySellVolumes({{5, 6}, {7, 8}})},
-    };
-    for (const auto& [parse, whole] : answers) {
-        for (size_t cut = 0; cut < whole.size(); ++cut)
-            EXPECT_FALSE((e->*parse)(whole.data(), int(cut))) << cut;
-    }
+    });
     EXPECT_EQ(e->minddx_ddx, ddx);
     EXPECT_EQ(e->minddx_count, 3);
     EXPECT_EQ(e->mindiffer_value, differ);

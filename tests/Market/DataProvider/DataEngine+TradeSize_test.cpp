@@ -71,15 +71,10 @@ TEST_F(TradeSizeAnswers, ACutAnswerLeavesTheHeldRecordsAsTheyWere)
     receive(2927, shares());
     const auto held = e->level2catter;
     const auto heldShares = e->stockscatteritem;
-    using Parse = bool (DataEngine::*)(const uint8_t*, int);
-    const std::pair<Parse, Bytes> answers[] = {
+    expectEveryCutRefused({
         {&DataEngine::parseLevel2Scatter, distribution({{0, 931, 500}, {3, 1000, 7}})},
         {&DataEngine::parseStockScatter, shares()},
-    };
-    for (const auto& [parse, whole] : answers) {
-        for (size_t cut = 0; cut < whole.size(); ++cut)
-            EXPECT_FALSE((e->*parse)(whole.data(), int(cut))) << cut;
-    }
+    });
     EXPECT_EQ(e->level2catter, held);
     EXPECT_EQ(held->items.size(), 1u);
     EXPECT_EQ(e->stockscatteritem, heldShares);

@@ -4,6 +4,9 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/QueuedEngineTest.h"
 
+#include <initializer_list>
+#include <utility>
+
 // A queued engine with a receiver that notes what the engine announces.
 class ListeningEngineTest : public QueuedEngineTest {
 protected:
@@ -16,6 +19,16 @@ protected:
     {
         e->observer->deatchObserver(&recorder);
         QueuedEngineTest::TearDown();
+    }
+
+    using Parse = bool (DataEngine::*)(const uint8_t*, int);
+    // Each answer cut short at every length is refused by its reader.
+    void expectEveryCutRefused(std::initializer_list<std::pair<Parse, Bytes>> answers)
+    {
+        for (const auto& [parse, whole] : answers) {
+            for (size_t cut = 0; cut < whole.size(); ++cut)
+                EXPECT_FALSE((e->*parse)(whole.data(), int(cut))) << cut;
+        }
     }
 
     AnswerRecorder recorder;
