@@ -3,8 +3,10 @@
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AccountAnswers.h"
 #include "quote-server/answers/FundAnswers.h"
+#include "quote-server/answers/IndexAnalysisAnswers.h"
 #include "quote-server/answers/IndexAnswers.h"
 #include "quote-server/answers/KLineAnswers.h"
+#include "quote-server/answers/Level2Answers.h"
 #include "quote-server/answers/LookupAnswers.h"
 #include "quote-server/answers/MinuteAnswers.h"
 #include "quote-server/answers/QuoteAnswers.h"
@@ -18,4 +20,6 @@ void installPlausibleAnswers(QuoteServer& server)
     installIndexAnswers(server);
     installLookupAnswers(server);
     installFundAnswers(server);
+    installLevel2Answers(server);
+    installIndexAnalysisAnswers(server);
 }

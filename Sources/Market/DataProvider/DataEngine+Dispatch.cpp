@@ -126,6 +126,12 @@ bool readMinute(DataEngine& e, const Answer& a)
     return a.compressed() ? e.parseMinute(a.data(), a.length()) : e.parseMargMinute(a.data(), a.length());
 }
 
+// A Level-2 day series, written into the bars held when they are of the security it was asked for.
+template <DataEngine::BarSeries Series> bool daySeries(DataEngine& e, const Answer& a)
+{
+    return e.readLevel2DayAnswer(Series, a.data(), a.length(), a.tagId);
+}
+
 using O = DataEngineObserver;
 using enum Shape;
 
@@ -187,23 +193,41 @@ const AnswerRoute kRoutes[] = {
     {2912, Plain, 0, nullptr /* own-stock synchronisation */, withKind<&O::fireNameSelfSel>, "--用户名字存取自选股--"},
     {2913, Plain, 0, nullptr /* service texts */, with0<&O::fireScrollText>, "--取滚动文本--"},
     {2914, Plain, 0, nullptr /* service texts */, with0<&O::fireHomePage>, "--请求首页资讯--"},
-    {2915, Plain, 0, nullptr /* Level-2 ten-level book */, with0<&O::fireLevel2BuySellInfo>},
-    {2917, Plain, 0, nullptr /* Level-2 order queue */, with0<&O::fireDelegateQueue>},
+    {2915, Plain, 0, body<&DataEngine::parseLevel2BuySellInfo>, with0<&O::fireLevel2BuySellInfo>},
+    {2917, Plain, 0, body<&DataEngine::parseDelegateQueue>, with0<&O::fireDelegateQueue>},
     // Level-2 day series: nothing without stk_kline; merged over held bars, else full.
-    {2918, Plain, 0, nullptr /* Level-2 day series */, with0<&O::fireLevel2DDX>},
-    {2919, Plain, 0, nullptr /* Level-2 day series */, with0<&O::fireLevel2DDY>},
-    {2920, Plain, 0, nullptr /* Level-2 day series */, with0<&O::fireLevel2DDZ>},
-    {2922, AlwaysAnnounce, 0, nullptr /* Level-2 minute series */, with0<&O::fireLevel2MinDDX>},
-    {2923, AlwaysAnnounce, 0, nullptr /* Level-2 minute series */, with0<&O::fireLevel2MinDiffer>},
-    {2924, AlwaysAnnounce, 0, nullptr /* Level-2 minute series */, with0<&O::fireLevel2BuySellVol>},
-    {2927, Plain, 0, nullptr /* trade-size distribution */, with0<&O::fireStockScatter>},
+    {2918, Plain, 0, daySeries<DataEngine::BarSeries::DDX>, with0<&O::fireLevel2DDX>},
+    {2919, Plain, 0, daySeries<DataEngine::BarSeries::DDY>, with0<&O::fireLevel2DDY>},
+    {2920, Plain, 0, daySeries<DataEngine::BarSeries::DDZ>, with0<&O::fireLevel2DDZ>},
+    // Level-2 minute series: 2922 merged for request kind 1, the others while points are held.
+    {2922, AlwaysAnnounce, 0,
+     [](DataEngine& e, const Answer& a) {
+         return a.tagType == 1 ? e.parseMargLevel2MinDDX(a.data(), a.length()) : e.parseLevel2MinDDX(a.data(), a.length());
+     },
+     with0<&O::fireLevel2MinDDX>},
+    {2923, AlwaysAnnounce, 0,
+     [](DataEngine& e, const Answer& a) {
+         return e.mindiffer_count >= 1 ? e.parseMargLevel2MinDiffer(a.data(), a.length())
+                                       : e.parseLevel2MinDiffer(a.data(), a.length());
+     },
+     with0<&O::fireLevel2MinDiffer>},
+    {2924, AlwaysAnnounce, 0,
+     [](DataEngine& e, const Answer& a) {
+         return e.level2minbuysellvollist.empty() ? e.parseLevel2BuySellVol(a.data(), a.length())
+                                                  : e.parseMargLevel2BuySellVol(a.data(), a.length());
+     },
+     with0<&O::fireLevel2BuySellVol>},
+    {2927, Plain, 0, body<&DataEngine::parseStockScatter>, with0<&O::fireStockScatter>},
     // Capital line: read only while stk_kline exists, announced either way.
-    {2928, Plain, 0, nullptr /* Level-2 capital line */, with0<&O::fireCapitalLine>},
-    {2929, NoDataWhenEmpty, 0, nullptr /* index contribution */, with0<&O::fireIndexGX>},
-    {2930, Plain, 0, nullptr /* Level-2 capital */, with0<&O::fireCapitalInfo>},
-    {2931, AlwaysAnnounce, 0, nullptr /* trade-size distribution */, with0<&O::fireLevel2Scatter>},
-    {2932, Plain, 0, nullptr /* index large orders */, with0<&O::fireIndexBigInfo>},
-    {2933, Plain, 0, nullptr /* buy/sell points */, with0<&O::fireBSPoint>},
+    {2928, Plain, 0, daySeries<DataEngine::BarSeries::CapitalLine>, with0<&O::fireCapitalLine>},
+    {2929, NoDataWhenEmpty, 0, body<&DataEngine::parseIndexGX>, with0<&O::fireIndexGX>, "--请求指数贡献--"},
+    {2930, Plain, 0, body<&DataEngine::parseCapitalInfo>, with0<&O::fireCapitalInfo>},
+    {2931, AlwaysAnnounce, 0, body<&DataEngine::parseLevel2Scatter>, with0<&O::fireLevel2Scatter>},
+    {2932, Plain, 0, body<&DataEngine::parseIndexBigInfo>, with0<&O::fireIndexBigInfo>, "--请求大盘指数的大单交易信息--"},
+    // Buy/sell points: by request kind, onto the bars of the security they were asked for.
+    {2933, Plain, 0,
+     [](DataEngine& e, const Answer& a) { return e.readBSPointAnswer(a.data(), a.length(), a.tagType, a.tagId); },
+     with0<&O::fireBSPoint>},
     // Login: dropped while nLoginStatus is 1.
     {2936, Plain, 0,
      [](DataEngine& e, const Answer& a) { return e.nLoginStatus != 1 && e.parseNewMobileLogin(a.data(), a.length()); },

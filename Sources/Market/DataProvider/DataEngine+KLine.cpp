@@ -197,8 +197,9 @@ void sendKlineRequest(DataEngine& engine, std::string_view code, int8_t cycle, i
 void DataEngine::requestKline(std::string_view code, int8_t type, int32_t enddate, int32_t num)
 {
     kline_type = type;
+    // The values of the day series and the buy/sell points go with the bars.
     stk_kline.reset();
-    ddxBeginDate = ddxEndDate = ddyBeginDate = ddyEndDate = ddzBeginDate = ddzEndDate = 0;
+    resetBarSeriesRanges();
     klineCode = code;
     sendKlineRequest(*this, code, type, enddate, num, true);
 }

@@ -58,8 +58,6 @@ void DataEngine::clearKlineData()
     m_dma.reset();
     stockERList.clear();
     strBSInfo.clear();
-    for (int32_t* date : {&ddxBeginDate, &ddxEndDate, &ddyBeginDate, &ddyEndDate, &ddzBeginDate,
-                          &ddzEndDate, &capLineBeginDate, &capLineEndDate, &bsInfoBeginDate,
-                          &bsInfoEndDate, &requestDate})
-        *date = 0;
+    resetBarSeriesRanges();
+    requestDate = 0;
 }

@@ -224,6 +224,94 @@ public:
     void requsetCallBack(const Notification& notification);
     void responseCallback(const Notification& notification);
 
+    // Level-2, buy/sell points and index analysis
+    // The parse methods read the whole answer before they change anything; false, logged and
+    // with the held data unchanged, for a short or garbled answer or one that cannot be placed.
+    // Sends a request whose body is the security code and then the given fields (laid out
+    // little-endian), in a body of 100 bytes; a code that does not fit is refused (false).
+    bool sendLevel2Request(uint16_t type, std::string_view code, std::span<const uint8_t> fields, int kind);
+    // The same with the fields of a span of bars: the last date wanted and the number of bars.
+    bool sendSpanRequest(uint16_t type, std::string_view code, int32_t date, int32_t len, int kind);
+    // The series kept in the day bars by date, and the code each was last asked for.
+    enum class BarSeries : uint8_t { DDX, DDY, DDZ, CapitalLine, BSPoints };
+    std::array<std::string, 5> barSeriesCode;
+    // Whether an answer of the tag generation belongs to the bars held: asked for the security
+    // they are of, and not before the user opened another security.
+    bool answerFitsHeldBars(BarSeries series, uint8_t generation) const;
+    // Whether bars are held and the current static record names their security, as the
+    // incremental requests about those bars need.
+    bool holdsBarsOfCurrentSecurity() const;
+    // Day series: date is the last day wanted (0 the latest), len the number of days. The full
+    // requests name the security; the incremental ones ask for that of the bars held.
+    void requestLevel2DDX(std::string_view code, int32_t date, int32_t len);
+    void requestLevel2DDY(std::string_view code, int32_t date, int32_t len);
+    void requestLevel2DDZ(std::string_view code, int32_t date, int32_t len);
+    void requestCapitalLine(std::string_view code, int32_t date, int32_t len);
+    void requestMargLevel2DDX(int32_t date, int32_t len);
+    void requestMargLevel2DDY(int32_t date, int32_t len);
+    void requestMargLevel2DDZ(int32_t date, int32_t len);
+    void requestMargCapitalLine(int32_t date, int32_t len);
+    // Each value goes into the day bar of its date; one without such a bar is dropped. The
+    // replacing readers set the series' date range to the dates matched, the merging ones
+    // widen it.
+    bool parseLevel2DDX(const uint8_t* data, int length);
+    bool parseLevel2DDY(const uint8_t* data, int length);
+    bool parseLevel2DDZ(const uint8_t* data, int length);
+    bool parseCapitalLine(const uint8_t* data, int length);
+    bool parseMargLevel2DDX(const uint8_t* data, int length);
+    bool parseMargLevel2DDY(const uint8_t* data, int length);
+    bool parseMargLevel2DDZ(const uint8_t* data, int length);
+    bool parseMargCapitalLine(const uint8_t* data, int length);
+    // One day-series answer as the dispatch hands it over: merged over held bars, read by the
+    // replacing reader over an empty array; false (not announced) when it is not of the bars
+    // held. Without a bar array only the capital line is announced, unread.
+    bool readLevel2DayAnswer(BarSeries series, const uint8_t* data, int length, uint8_t generation);
+    // Minute series of the day. The incremental requests ask from the last point held; the
+    // incremental answer's first point rewrites that point and the others are appended.
+    void requestLevel2MinDDX(std::string_view code);
+    void requestMargLevel2MinDDX();
+    void requestLevel2MinDiffer(std::string_view code);
+    void requestMargLevel2MinDiffer();
+    void requestLevel2BuySellVol(std::string_view code);
+    void requestMargLevel2BuySellVol();
+    bool parseLevel2MinDDX(const uint8_t* data, int length);
+    bool parseMargLevel2MinDDX(const uint8_t* data, int length);
+    bool parseLevel2MinDiffer(const uint8_t* data, int length);
+    bool parseMargLevel2MinDiffer(const uint8_t* data, int length);
+    bool parseLevel2BuySellVol(const uint8_t* data, int length);
+    bool parseMargLevel2BuySellVol(const uint8_t* data, int length);
+    // The ten-level book (its outer levels go into the book the order-book answer built), the
+    // order queues and the money-flow summary.
+    void requestLevel2BuySellInfo(std::string_view code);
+    void requestDelegateQueue(std::string_view code, int32_t tag);
+    void requestCapitalInfo(std::string_view code);
+    bool parseLevel2BuySellInfo(const uint8_t* data, int length);
+    bool parseDelegateQueue(const uint8_t* data, int length);
+    bool parseCapitalInfo(const uint8_t* data, int length);
+    // Trade-size distribution with the large trades, and the shares alone.
+    void requestLevel2Scatter(std::string_view code, int32_t pos, int32_t len);
+    void requestStockScatter(std::string_view code);
+    bool parseLevel2Scatter(const uint8_t* data, int length);
+    bool parseStockScatter(const uint8_t* data, int length);
+    // Buy/sell points of the bars up to a date (0: the newest bars); the incremental request
+    // asks around a held bar's date for older (type 0) or newer bars. The entries of an answer
+    // end on the bar of the date asked for.
+    void requestBSPoint(std::string_view code, int32_t date, int32_t len);
+    void requestMargeBSPoint(int32_t date, int32_t len, int32_t type);
+    bool parseBSPoint(const uint8_t* data, int length);
+    bool parseMargeBSPoint(const uint8_t* data, int length, int type);
+    // One buy/sell-point answer by its request kind: 0 full, 1 older, 2 newer, 3 not read.
+    bool readBSPointAnswer(const uint8_t* data, int length, int kind, uint8_t generation);
+    // The date of the latest request of each kind, which its answer is laid against.
+    std::array<int32_t, 3> bsRequestDates{};
+    // Index contribution and index large orders of the market of an index code.
+    void requestIndexGX(std::string_view code, char type, int16_t pos, int16_t len);
+    bool parseIndexGX(const uint8_t* data, int length);
+    void requestIndexBigInfo(std::string_view code, int32_t pos, int32_t len);
+    bool parseIndexBigInfo(const uint8_t* data, int length);
+    // Sets the ranges of the day series and the buy/sell points to nothing filled.
+    void resetBarSeriesRanges();
+
     // Settings, stored lists and refresh timers
     // The device id kept in user.plist, made and stored when there is none yet.
     std::string setDeviceID();

@@ -1,13 +1,27 @@
 #pragma once
 
+#include "UIKit/UIColor.h"
+
 #include <cstdint>
+#include <string>
 #include <vector>
+
+// Prices below take the current security's width and digits and are coloured against the
+// previous close of the dynamic quote held.
 
 // One slot of the ten-level book; an unfilled slot has price and volume 0.
 class L2ExBuySellItem {
 public:
     int32_t price = 0;
     int32_t vol = 0;
+
+    // Each text is formatted afresh and kept until the same accessor runs again.
+    const std::string& getPriceString();
+    const std::string& getVolString();
+    UIColor getPriceColor() const;
+    UIColor getVolColor() const;
+
+    std::string strprice, strvol;
 };
 
 // The Level-2 ten-level book and its totals: slots 0-9 the sell levels from the tenth down to
@@ -18,6 +32,19 @@ public:
     int32_t buyvol = 0;
     int32_t qavesellprice = 0;
     int32_t sellvol = 0;
-    int32_t count = 0;
+    int32_t count = 0;  // rows of the latest ten-level answer
     std::vector<L2ExBuySellItem> L2Exbuyselllist;
+
+    const std::string& getAveBuyPriceString();
+    const std::string& getBuyVolString();
+    const std::string& getAveSellPriceString();
+    const std::string& getSellVolString();
+    UIColor getAveBuyPriceColor() const;
+    UIColor getBuyVolColor() const;
+    UIColor getAveBuyColor() const;  // the colour of the average sell price
+    UIColor getSellVolColor() const;
+    // The largest volume of any slot; -99999 for a book without slots.
+    int32_t getMaxVolValue() const;
+
+    std::string strqavebuyprice, strbuyvol, strqavesellprice, strsellvol;
 };

@@ -1,6 +1,7 @@
 #include "Market/DataProvider/RecordFormat.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Stkdynamic.h"
 #include "Util/ColorConstant.h"
 #include "Util/Util.h"
 
@@ -88,4 +89,10 @@ std::string RecordFormat::currentPrice(int32_t price)
 {
     const DataEngine& engine = DataEngine::Instance();
     return Util::FormatPrice(price, Util::GetLenCount(engine.getSecurityType()), engine.getSecurityBit());
+}
+
+UIColor RecordFormat::againstLastClose(int32_t price)
+{
+    const DataEngine& engine = DataEngine::Instance();
+    return Util::getColorFromPrice(price, engine.stk_dynamic ? engine.stk_dynamic->lastclose : 0);
 }

@@ -38,6 +38,9 @@ public:
     static std::string signedText(const std::string& text, int32_t price, int32_t reference);
     // A price of the current security, in its width and digits.
     static std::string currentPrice(int32_t price);
+    // The rise, fall or flat colour of a price against the previous close of the dynamic quote
+    // held (0 while none is held).
+    static UIColor againstLastClose(int32_t price);
     // HHMM as "HH:MM".
     static std::string timeText(int32_t hhmm);
     // The text of Util::FromInteger without its first two characters (YYMMDD of a YYYYMMDD

@@ -17,4 +17,13 @@ public:
     void responseSecurityStatic(const void*) override { heard.push_back("SecurityStatic"); }
     void responseSwitchMin(const void*) override { heard.push_back("SwitchMin"); }
     void responseLevel2MinDDX(const void*) override { heard.push_back("Level2MinDDX"); }
+    void responseLevel2DDX(const void*) override { heard.push_back("Level2DDX"); }
+    void responseCapitalLine(const void*) override { heard.push_back("CapitalLine"); }
+    void responseLevel2MinDiffer(const void*) override { heard.push_back("Level2MinDiffer"); }
+    void responseLevel2BuySellVol(const void*) override { heard.push_back("Level2BuySellVol"); }
+    void responseLevel2BuySellInfo(const void*) override { heard.push_back("Level2BuySellInfo"); }
+    void responseLevel2Scatter(const void*) override { heard.push_back("Level2Scatter"); }
+    void responseBSPoint(const void*) override { heard.push_back("BSPoint"); }
+    void responseIndexGX(const void*) override { heard.push_back("IndexGX"); }
+    void responseIndexBigInfo(const void*) override { heard.push_back("IndexBigInfo"); }
 };

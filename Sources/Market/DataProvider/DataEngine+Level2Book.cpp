@@ -1,0 +1,153 @@
+// The Level-2 snapshots of the current stock: the outer levels of the ten-level book (2915),
+// the orders waiting in the queues at one or two prices (2917) and the money-flow summary (2930).
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/CapitalInfoItem.h"
+#include "Market/DataProvider/L2EXbuySellInfo.h"
+#include "Market/DataProvider/WireFormat.h"
+#include "Market/DataProvider/WireReader.h"
+
+namespace {
+
+constexpr uint16_t kTenLevelType = 2915;
+constexpr uint16_t kQueueType = 2917;
+constexpr uint16_t kCapitalType = 2930;
+constexpr std::size_t kCodeRoom = 100;
+constexpr std::size_t kBookSlots = 20;
+constexpr int kOuterLevels = 5;  // a side, beyond the five of the order book
+constexpr std::size_t kFirstBuySlot = 10;
+
+struct Queue {
+    int32_t side = 0, price = 0, orders = 0;
+    std::vector<int32_t> volumes;
+
+    // Into the engine's fields of the first or the second queue.
+    void moveTo(int32_t& toSide, int32_t& toPrice, int32_t& toOrders, std::vector<int32_t>& toVolumes, int32_t& toCount)
+    {
+        toSide = side;
+        toPrice = price;
+        toOrders = orders;
+        toCount = int32_t(volumes.size());
+        toVolumes = std::move(volumes);
+    }
+};
+
+void readQueue(WireReader& reader, Queue& queue)
+{
+    queue.price = reader.readI32();
+    queue.orders = reader.readI32();
+    queue.volumes.resize(std::size_t(reader.readCount(4)));
+    for (int32_t& volume : queue.volumes)
+        volume = reader.readI32();
+}
+
+} // namespace
+
+void DataEngine::requestLevel2BuySellInfo(std::string_view code)
+{
+    sendCodeRequest(kTenLevelType, code, kCodeRoom);
+}
+
+void DataEngine::requestDelegateQueue(std::string_view code, int32_t tag)
+{
+    uint8_t queryId[4] = {};
+    WireFormat::storeLE<uint32_t>(queryId, uint32_t(tag));
+    sendLevel2Request(kQueueType, code, queryId, 0);
+}
+
+void DataEngine::requestCapitalInfo(std::string_view code)
+{
+    sendCodeRequest(kCapitalType, code, kCodeRoom);
+}
+
+// The answer's rows are the outer sell levels from the highest down, then the outer buy levels
+// from the sixth down. They go next to the order book's five levels a side in the book held:
+// the sell rows end at slot 4, the buy rows start at slot 15, however many rows there are.
+bool DataEngine::parseLevel2BuySellInfo(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    L2EXbuySellInfo totals;
+    totals.qavebuyprice = reader.readI32();
+    totals.buyvol = reader.readI32();
+    totals.qavesellprice = reader.readI32();
+    totals.sellvol = reader.readI32();
+    std::vector<L2ExBuySellItem> rows(std::size_t(reader.readCount(8)));
+    for (L2ExBuySellItem& row : rows) {
+        row.price = reader.readI32();
+        row.vol = reader.readI32();
+    }
+    if (!reader.accept(kTenLevelType))
+        return false;
+    if (rows.size() > std::size_t(2 * kOuterLevels)) {
+        hylog("answer %d dropped: %zu rows for ten outer levels", kTenLevelType, rows.size());
+        return false;
+    }
+    if (!l2exbuysellinfo || (!rows.empty() && l2exbuysellinfo->L2Exbuyselllist.size() != kBookSlots)) {
+        hylog("answer %d dropped: no ten-level book to complete", kTenLevelType);
+        return false;
+    }
+    L2EXbuySellInfo& book = *l2exbuysellinfo;
+    book.qavebuyprice = totals.qavebuyprice;
+    book.buyvol = totals.buyvol;
+    book.qavesellprice = totals.qavesellprice;
+    book.sellvol = totals.sellvol;
+    book.count = int32_t(rows.size());
+    const std::size_t sells = rows.size() / 2;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const std::size_t slot = k < sells ? kOuterLevels - sells + k : kFirstBuySlot + kOuterLevels + (k - sells);
+        book.L2Exbuyselllist[slot].price = rows[k].price;
+        book.L2Exbuyselllist[slot].vol = rows[k].vol;
+    }
+    return true;
+}
+
+// One or two queues; the first always goes to the _sell fields and a second to the _buy ones,
+// whichever side each is on. A second queue's fields stay as they were when only one comes.
+bool DataEngine::parseDelegateQueue(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int32_t queryId = reader.readI32();
+    const int8_t queues = reader.readI8();
+    Queue first, second;
+    if (queues > 0) {
+        first.side = reader.readI8();
+        readQueue(reader, first);
+    }
+    if (queues > 1) {
+        second.side = reader.readI8();
+        readQueue(reader, second);
+    }
+    if (!reader.accept(kQueueType))
+        return false;
+    if (queues < 0 || queues > 2) {
+        hylog("answer %d dropped: %d queues", kQueueType, queues);
+        return false;
+    }
+    wtqueryid = queryId;
+    wttype1_sell = queues;
+    if (queues == 0)
+        return true;
+    first.moveTo(wttype2_sell, wtprice_sell, wtbuysells_sell, wtarray_sell, wtarray_sellcount);
+    if (queues == 2)
+        second.moveTo(wttype1_buy, wtprice_buy, wtbuysells_buy, wtarray_buy, wtarray_buycount);
+    return true;
+}
+
+bool DataEngine::parseCapitalInfo(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    auto summary = std::make_shared<CapitalInfoItem>();
+    summary->sellcount = reader.readI32();
+    summary->sellave = reader.readI32();
+    summary->buycount = reader.readI32();
+    summary->buyave = reader.readI32();
+    summary->ddx = reader.readI16();
+    for (int32_t* field : {&summary->dc, &summary->bigbig_buy, &summary->bigbig_sell, &summary->big_buy,
+                           &summary->big_sell, &summary->mid_buy, &summary->mid_sell})
+        *field = reader.readI32();
+    if (!reader.accept(kCapitalType))
+        return false;
+    capitalinfoitem = std::move(summary);
+    return true;
+}

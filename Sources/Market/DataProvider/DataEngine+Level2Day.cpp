@@ -1,0 +1,289 @@
+// The Level-2 day series - DDX (2918), DDY (2919), DDZ (2920) and the capital line (2928) - one
+// value a trading day, written into the held day bars of the same date. Each series keeps the
+// range of dates it has filled, which the chart reads to choose its next incremental request.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/WireFormat.h"
+#include "Market/DataProvider/WireReader.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using BarSeries = DataEngine::BarSeries;
+
+constexpr uint16_t kTypes[] = {2918, 2919, 2920, 2928};
+constexpr std::size_t kBodyRoom = 100;
+constexpr int32_t kDayBar = 7;
+constexpr uint8_t kGenerationMask = 0x3F;
+
+uint16_t typeOf(BarSeries series)
+{
+    return kTypes[std::size_t(series)];
+}
+
+struct DatedValue {
+    int32_t date;
+    float value;
+};
+
+// DDX and DDY come in thousandths of 16 bits, DDZ in thousandths of 32 bits; the capital line
+// is kept as (raw + 5000) / 100.
+float valueOf(BarSeries series, int32_t raw)
+{
+    if (series == BarSeries::CapitalLine)
+        return float(raw + 5000) / 100.0f;
+    return float(raw) / 1000.0f;
+}
+
+float& fieldOf(KLineItem& bar, BarSeries series)
+{
+    switch (series) {
+    case BarSeries::DDX:
+        return bar.ddxvalue;
+    case BarSeries::DDY:
+        return bar.ddyvalue;
+    case BarSeries::DDZ:
+        return bar.ddzvalue;
+    default:
+        return bar.suplvalue;
+    }
+}
+
+std::pair<int32_t*, int32_t*> rangeOf(DataEngine& e, BarSeries series)
+{
+    switch (series) {
+    case BarSeries::DDX:
+        return {&e.ddxBeginDate, &e.ddxEndDate};
+    case BarSeries::DDY:
+        return {&e.ddyBeginDate, &e.ddyEndDate};
+    case BarSeries::DDZ:
+        return {&e.ddzBeginDate, &e.ddzEndDate};
+    default:
+        return {&e.capLineBeginDate, &e.capLineEndDate};
+    }
+}
+
+bool readValues(BarSeries series, const uint8_t* data, int length, std::vector<DatedValue>& values)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const bool wide = series == BarSeries::DDZ;
+    const int16_t count = reader.readCount(wide ? 8 : 6);
+    values.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const int32_t date = reader.readI32();
+        const int32_t raw = wide ? reader.readI32() : reader.readI16();
+        values.push_back({date, valueOf(series, raw)});
+    }
+    return reader.accept(typeOf(series));
+}
+
+// The day bar of the date, found by its date alone, so a value lands on its own day whatever
+// the order of the answer's records; bars of other cycles take no day values.
+KLineItem* dayBarOf(KLineArray& bars, int32_t date)
+{
+    const auto found = std::lower_bound(bars.begin(), bars.end(), date,
+                                        [](const KLineItem& bar, int32_t d) { return bar.date < d; });
+    if (found == bars.end() || found->date != date || found->ktype != kDayBar)
+        return nullptr;
+    return &*found;
+}
+
+// Writes the values into their bars and returns the earliest and latest date matched (0, 0
+// when none matched).
+std::pair<int32_t, int32_t> fill(KLineArray& bars, BarSeries series, const std::vector<DatedValue>& values)
+{
+    int32_t first = 0, last = 0;
+    for (const DatedValue& dated : values) {
+        KLineItem* bar = dayBarOf(bars, dated.date);
+        if (!bar)
+            continue;
+        fieldOf(*bar, series) = dated.value;
+        first = first == 0 ? dated.date : std::min(first, dated.date);
+        last = std::max(last, dated.date);
+    }
+    return {first, last};
+}
+
+bool readSeries(DataEngine& e, BarSeries series, const uint8_t* data, int length, bool merge)
+{
+    std::vector<DatedValue> values;
+    if (!readValues(series, data, length, values))
+        return false;
+    if (!e.stk_kline)
+        return true;
+    const auto [first, last] = fill(*e.stk_kline, series, values);
+    if (first == 0)
+        return true;
+    auto [begin, end] = rangeOf(e, series);
+    if (!merge) {
+        *begin = first;
+        *end = last;
+        return true;
+    }
+    if (*begin == 0 || *begin > first)
+        *begin = first;
+    *end = std::max(*end, last);
+    return true;
+}
+
+void sendSeriesRequest(DataEngine& e, BarSeries series, std::string_view code, int32_t date, int32_t len)
+{
+    if (e.sendSpanRequest(typeOf(series), code, date, len, 0))
+        e.barSeriesCode[std::size_t(series)] = code;
+}
+
+void sendIncremental(DataEngine& e, BarSeries series, int32_t date, int32_t len)
+{
+    if (e.holdsBarsOfCurrentSecurity())
+        sendSeriesRequest(e, series, e.klineCode, date, len);
+}
+
+} // namespace
+
+bool DataEngine::sendLevel2Request(uint16_t type, std::string_view code, std::span<const uint8_t> fields, int kind)
+{
+    uint8_t packet[WireFormat::kHeaderSize + kBodyRoom] = {};
+    const std::span<uint8_t> body(packet + WireFormat::kHeaderSize, kBodyRoom);
+    if (fields.size() > kBodyRoom)
+        return false;
+    const int written = writeString(code, body.first(kBodyRoom - fields.size()));
+    if (written < 0) {
+        hylog("request %u: code of %zu bytes refused", unsigned(type), code.size());
+        return false;
+    }
+    std::copy(fields.begin(), fields.end(), body.begin() + written);
+    const int bodyLength = written + int(fields.size());
+    setHeader(packet, type, uint16_t(bodyLength));
+    builderTag(kind, type);
+    sendRequest(packet, int(WireFormat::kHeaderSize) + bodyLength);
+    return true;
+}
+
+bool DataEngine::sendSpanRequest(uint16_t type, std::string_view code, int32_t date, int32_t len, int kind)
+{
+    uint8_t fields[6] = {};
+    WireFormat::storeLE<uint32_t>(fields, uint32_t(date));
+    WireFormat::storeLE<uint16_t>(fields + 4, uint16_t(len));
+    return sendLevel2Request(type, code, fields, kind);
+}
+
+bool DataEngine::answerFitsHeldBars(BarSeries series, uint8_t generation) const
+{
+    const std::string& asked = barSeriesCode[std::size_t(series)];
+    if (generation != (ctag__ & kGenerationMask)) {
+        hylog("answer for %s dropped: another security was opened since it was asked for", asked.c_str());
+        return false;
+    }
+    if (asked != klineCode) {
+        hylog("answer for %s dropped: the bars held are of %s", asked.c_str(), klineCode.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool DataEngine::holdsBarsOfCurrentSecurity() const
+{
+    return securitystaticlist && stk_kline && !stk_kline->empty() && securitystaticlist->code == klineCode;
+}
+
+void DataEngine::requestLevel2DDX(std::string_view code, int32_t date, int32_t len)
+{
+    sendSeriesRequest(*this, BarSeries::DDX, code, date, len);
+}
+
+void DataEngine::requestLevel2DDY(std::string_view code, int32_t date, int32_t len)
+{
+    sendSeriesRequest(*this, BarSeries::DDY, code, date, len);
+}
+
+void DataEngine::requestLevel2DDZ(std::string_view code, int32_t date, int32_t len)
+{
+    sendSeriesRequest(*this, BarSeries::DDZ, code, date, len);
+}
+
+void DataEngine::requestCapitalLine(std::string_view code, int32_t date, int32_t len)
+{
+    sendSeriesRequest(*this, BarSeries::CapitalLine, code, date, len);
+}
+
+void DataEngine::requestMargLevel2DDX(int32_t date, int32_t len)
+{
+    sendIncremental(*this, BarSeries::DDX, date, len);
+}
+
+void DataEngine::requestMargLevel2DDY(int32_t date, int32_t len)
+{
+    sendIncremental(*this, BarSeries::DDY, date, len);
+}
+
+void DataEngine::requestMargLevel2DDZ(int32_t date, int32_t len)
+{
+    sendIncremental(*this, BarSeries::DDZ, date, len);
+}
+
+void DataEngine::requestMargCapitalLine(int32_t date, int32_t len)
+{
+    sendIncremental(*this, BarSeries::CapitalLine, date, len);
+}
+
+bool DataEngine::parseLevel2DDX(const uint8_t* data, int length)
+{
+    return readSeries(*this, BarSeries::DDX, data, length, false);
+}
+
+bool DataEngine::parseLevel2DDY(const uint8_t* data, int length)
+{
+    return readSeries(*this, BarSeries::DDY, data, length, false);
+}
+
+bool DataEngine::parseLevel2DDZ(const uint8_t* data, int length)
+{
+    return readSeries(*this, BarSeries::DDZ, data, length, false);
+}
+
+bool DataEngine::parseCapitalLine(const uint8_t* data, int length)
+{
+    return readSeries(*this, BarSeries::CapitalLine, data, length, false);
+}
+
+bool DataEngine::parseMargLevel2DDX(const uint8_t* data, int length)
+{
+    return readSeries(*this, BarSeries::DDX, data, length, true);
+}
+
+bool DataEngine::parseMargLevel2DDY(const uint8_t* data, int length)
+{
+    return readSeries(*this, BarSeries::DDY, data, length, true);
+}
+
+bool DataEngine::parseMargLevel2DDZ(const uint8_t* data, int length)
+{
+    return readSeries(*this, BarSeries::DDZ, data, length, true);
+}
+
+bool DataEngine::parseMargCapitalLine(const uint8_t* data, int length)
+{
+    return readSeries(*this, BarSeries::CapitalLine, data, length, true);
+}
+
+bool DataEngine::readLevel2DayAnswer(BarSeries series, const uint8_t* data, int length, uint8_t generation)
+{
+    if (!stk_kline) {
+        hylog("answer %u: no bars held", unsigned(typeOf(series)));
+        return series == BarSeries::CapitalLine;
+    }
+    if (!answerFitsHeldBars(series, generation))
+        return false;
+    return readSeries(*this, series, data, length, !stk_kline->empty());
+}
+
+void DataEngine::resetBarSeriesRanges()
+{
+    for (int32_t* date : {&ddxBeginDate, &ddxEndDate, &ddyBeginDate, &ddyEndDate, &ddzBeginDate, &ddzEndDate,
+                          &capLineBeginDate, &capLineEndDate, &bsInfoBeginDate, &bsInfoEndDate})
+        *date = 0;
+}

@@ -1,0 +1,205 @@
+// The Level-2 minute series of the current day: minute DDX (2922), the order-count difference
+// (2923) and the total buy and sell volumes (2924). An incremental answer starts with the last
+// minute held again, with its latest value, and goes on with the new minutes.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/Level2MinBuySellVolItem.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/WireFormat.h"
+#include "Market/DataProvider/WireReader.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr uint16_t kMinDDXType = 2922;
+constexpr uint16_t kMinDifferType = 2923;
+constexpr uint16_t kBuySellVolType = 2924;
+
+// The body is the code and the number of points held (0 for the whole day).
+void sendMinuteSeriesRequest(DataEngine& e, uint16_t type, std::string_view code, int32_t held, int kind)
+{
+    uint8_t start[4] = {};
+    WireFormat::storeLE<uint32_t>(start, uint32_t(held));
+    e.sendLevel2Request(type, code, start, kind);
+}
+
+// The running DDX of each minute, in thousandths.
+bool readRunningDDX(const uint8_t* data, int length, std::vector<int32_t>& raw)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    raw.resize(std::size_t(reader.readCount(2)));
+    for (int32_t& value : raw)
+        value = reader.readI16();
+    return reader.accept(kMinDDXType);
+}
+
+// A minute's DDX is the change of the running DDX during that minute; the difference is taken
+// in 32 bits, so two far-apart 16-bit values do not wrap.
+float changeOf(int32_t value, int32_t before)
+{
+    return float(value - before) / 1000.0f;
+}
+
+bool readDiffers(const uint8_t* data, int length, std::vector<int32_t>& values)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    values.resize(std::size_t(reader.readCount(3)));
+    for (int32_t& value : values) {
+        value = reader.readI16();
+        reader.readU8();  // not used
+    }
+    return reader.accept(kMinDifferType);
+}
+
+bool readBuySellVolumes(const uint8_t* data, int length, DataEngine::RefList<Level2MinBuySellVolItem>& items)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int16_t count = reader.readCount(8);
+    for (int i = 0; i < count; ++i) {
+        auto item = std::make_shared<Level2MinBuySellVolItem>();
+        item->numbuy = reader.readI32();
+        item->numsell = reader.readI32();
+        items.push_back(std::move(item));
+    }
+    return reader.accept(kBuySellVolType);
+}
+
+// The points held, as far as the array really holds them.
+std::size_t heldPoints(int32_t count, std::size_t stored)
+{
+    return std::min(std::size_t(std::max(count, 0)), stored);
+}
+
+} // namespace
+
+void DataEngine::requestLevel2MinDDX(std::string_view code)
+{
+    minddx_count = 0;
+    hylog("请求全量MINDDX");
+    sendMinuteSeriesRequest(*this, kMinDDXType, code, 0, 0);
+}
+
+void DataEngine::requestMargLevel2MinDDX()
+{
+    if (!securitystaticlist || minddx_ddx.empty() || minddx_count <= 0)
+        return;
+    hylog("请求差量MINDDX pos:%d", minddx_count);
+    sendMinuteSeriesRequest(*this, kMinDDXType, securitystaticlist->code, minddx_count, 1);
+}
+
+void DataEngine::requestLevel2MinDiffer(std::string_view code)
+{
+    mindiffer_count = 0;
+    sendMinuteSeriesRequest(*this, kMinDifferType, code, 0, 0);
+}
+
+void DataEngine::requestMargLevel2MinDiffer()
+{
+    if (!securitystaticlist || mindiffer_count <= 0)
+        return;
+    sendMinuteSeriesRequest(*this, kMinDifferType, securitystaticlist->code, mindiffer_count, 0);
+}
+
+void DataEngine::requestLevel2BuySellVol(std::string_view code)
+{
+    level2minbuysellvollist.clear();
+    sendMinuteSeriesRequest(*this, kBuySellVolType, code, 0, 0);
+}
+
+void DataEngine::requestMargLevel2BuySellVol()
+{
+    if (!securitystaticlist || level2minbuysellvollist.empty())
+        return;
+    sendMinuteSeriesRequest(*this, kBuySellVolType, securitystaticlist->code,
+                            int32_t(level2minbuysellvollist.size()), 0);
+}
+
+bool DataEngine::parseLevel2MinDDX(const uint8_t* data, int length)
+{
+    std::vector<int32_t> raw;
+    if (!readRunningDDX(data, length, raw))
+        return false;
+    std::vector<float> minutes(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        minutes[i] = changeOf(raw[i], i == 0 ? 0 : raw[i - 1]);
+    minddx_ddx = std::move(minutes);
+    minddx_count = int32_t(minddx_ddx.size());
+    hylog("全量MINDDX返回 count:%d", minddx_count);
+    return true;
+}
+
+// The first point rewrites the last minute held: its change is its running DDX less the
+// running DDX before that minute. Without points held the answer is the whole series.
+bool DataEngine::parseMargLevel2MinDDX(const uint8_t* data, int length)
+{
+    std::vector<int32_t> raw;
+    if (!readRunningDDX(data, length, raw))
+        return false;
+    if (raw.empty())
+        return true;
+    const std::size_t held = heldPoints(minddx_count, minddx_ddx.size());
+    const std::size_t start = held > 0 ? held - 1 : 0;
+    const float before = std::accumulate(minddx_ddx.begin(), minddx_ddx.begin() + std::ptrdiff_t(start), 0.0f);
+    minddx_ddx.resize(start + raw.size());
+    minddx_ddx[start] = float(raw[0]) / 1000.0f - before;
+    for (std::size_t k = 1; k < raw.size(); ++k)
+        minddx_ddx[start + k] = changeOf(raw[k], raw[k - 1]);
+    minddx_count = int32_t(minddx_ddx.size());
+    return true;
+}
+
+bool DataEngine::parseLevel2MinDiffer(const uint8_t* data, int length)
+{
+    std::vector<int32_t> values;
+    if (!readDiffers(data, length, values))
+        return false;
+    mindiffer_value = std::move(values);
+    mindiffer_count = int32_t(mindiffer_value.size());
+    return true;
+}
+
+bool DataEngine::parseMargLevel2MinDiffer(const uint8_t* data, int length)
+{
+    std::vector<int32_t> values;
+    if (!readDiffers(data, length, values))
+        return false;
+    if (values.empty())
+        return true;
+    const std::size_t held = heldPoints(mindiffer_count, mindiffer_value.size());
+    const std::size_t start = held > 0 ? held - 1 : 0;
+    mindiffer_value.resize(start);
+    mindiffer_value.insert(mindiffer_value.end(), values.begin(), values.end());
+    mindiffer_count = int32_t(mindiffer_value.size());
+    return true;
+}
+
+bool DataEngine::parseLevel2BuySellVol(const uint8_t* data, int length)
+{
+    RefList<Level2MinBuySellVolItem> items;
+    if (!readBuySellVolumes(data, length, items))
+        return false;
+    level2minbuysellvollist = std::move(items);
+    return true;
+}
+
+// The last item held keeps its place and takes the first record's volumes.
+bool DataEngine::parseMargLevel2BuySellVol(const uint8_t* data, int length)
+{
+    RefList<Level2MinBuySellVolItem> items;
+    if (!readBuySellVolumes(data, length, items))
+        return false;
+    if (items.empty())
+        return true;
+    if (level2minbuysellvollist.empty()) {
+        level2minbuysellvollist = std::move(items);
+        return true;
+    }
+    Level2MinBuySellVolItem& last = *level2minbuysellvollist.back();
+    last.numbuy = items.front()->numbuy;
+    last.numsell = items.front()->numsell;
+    level2minbuysellvollist.insert(level2minbuysellvollist.end(), items.begin() + 1, items.end());
+    return true;
+}

@@ -1,0 +1,75 @@
+#include "Market/DataProvider/L2EXbuySellInfo.h"
+
+#include "Market/DataProvider/RecordFormat.h"
+#include "Util/Util.h"
+
+#include <algorithm>
+
+const std::string& L2ExBuySellItem::getPriceString()
+{
+    return strprice = RecordFormat::currentPrice(price);
+}
+
+const std::string& L2ExBuySellItem::getVolString()
+{
+    return strvol = Util::FormatVolume(vol);
+}
+
+UIColor L2ExBuySellItem::getPriceColor() const
+{
+    return RecordFormat::againstLastClose(price);
+}
+
+UIColor L2ExBuySellItem::getVolColor() const
+{
+    return RecordFormat::namedColor("clrVol");
+}
+
+const std::string& L2EXbuySellInfo::getAveBuyPriceString()
+{
+    return strqavebuyprice = RecordFormat::currentPrice(qavebuyprice);
+}
+
+const std::string& L2EXbuySellInfo::getBuyVolString()
+{
+    return strbuyvol = Util::FormatVolume(buyvol);
+}
+
+const std::string& L2EXbuySellInfo::getAveSellPriceString()
+{
+    return strqavesellprice = RecordFormat::currentPrice(qavesellprice);
+}
+
+const std::string& L2EXbuySellInfo::getSellVolString()
+{
+    return strsellvol = Util::FormatVolume(sellvol);
+}
+
+UIColor L2EXbuySellInfo::getAveBuyPriceColor() const
+{
+    return RecordFormat::againstLastClose(qavebuyprice);
+}
+
+UIColor L2EXbuySellInfo::getBuyVolColor() const
+{
+    return RecordFormat::namedColor("clrVol");
+}
+
+UIColor L2EXbuySellInfo::getAveBuyColor() const
+{
+    return RecordFormat::againstLastClose(qavesellprice);
+}
+
+UIColor L2EXbuySellInfo::getSellVolColor() const
+{
+    return RecordFormat::namedColor("clrVol");
+}
+
+int32_t L2EXbuySellInfo::getMaxVolValue() const
+{
+    constexpr int32_t kNoSlots = -99999;
+    int32_t most = kNoSlots;
+    for (const L2ExBuySellItem& slot : L2Exbuyselllist)
+        most = std::max(most, slot.vol);
+    return most;
+}

@@ -1,0 +1,132 @@
+// Any bytes handed to the readers of the Level-2 day and minute series, the ten-level book, the
+// order queues, the money flow, the trade-size distribution, the buy/sell points and the index
+// analysis: the first byte picks the reader, the rest is the body. No reader may read or write
+// outside the body, the series and the book, counts must match what is held, and an accepted
+// record must format without fault.
+#include "FuzzEngine.h"
+#include "Market/DataProvider/BSItem.h"
+#include "Market/DataProvider/CapitalInfoItem.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/IndexBigItem.h"
+#include "Market/DataProvider/IndexGXItem.h"
+#include "Market/DataProvider/L2EXbuySellInfo.h"
+#include "Market/DataProvider/Level2Catter.h"
+#include "Market/DataProvider/Level2MinBuySellVolItem.h"
+#include "Market/DataProvider/StockScatterItem.h"
+
+#include <cstdlib>
+
+namespace {
+
+using Parse = bool (DataEngine::*)(const uint8_t*, int);
+
+constexpr Parse kParsers[] = {
+    &DataEngine::parseLevel2DDX,       &DataEngine::parseMargLevel2DDY,     &DataEngine::parseLevel2DDZ,
+    &DataEngine::parseMargLevel2DDZ,   &DataEngine::parseMargCapitalLine,   &DataEngine::parseLevel2MinDDX,
+    &DataEngine::parseMargLevel2MinDDX, &DataEngine::parseLevel2MinDiffer,  &DataEngine::parseMargLevel2MinDiffer,
+    &DataEngine::parseLevel2BuySellVol, &DataEngine::parseMargLevel2BuySellVol, &DataEngine::parseLevel2BuySellInfo,
+    &DataEngine::parseDelegateQueue,   &DataEngine::parseCapitalInfo,       &DataEngine::parseLevel2Scatter,
+    &DataEngine::parseStockScatter,    &DataEngine::parseBSPoint,           &DataEngine::parseIndexGX,
+    &DataEngine::parseIndexBigInfo,
+};
+
+DataEngine& engine()
+{
+    return fuzzEngine("m6-parsers-fuzz");
+}
+
+// Three day bars, a ten-level book and a few minutes of each series, so that every reader has
+// something to write into or merge with.
+void hold(DataEngine& e)
+{
+    static const uint8_t kBars[] = {0, 3, 0,
+                                    0x10, 0, 0, 0, 10, 0, 0, 0, 12, 0, 0, 0, 9, 0, 0, 0, 11, 0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0,
+                                    0x20, 0, 0, 0, 11, 0, 0, 0, 13, 0, 0, 0, 9, 0, 0, 0, 12, 0, 0, 0, 6, 0, 0, 0, 1, 0, 0, 0,
+                                    0x30, 0, 0, 0, 12, 0, 0, 0, 14, 0, 0, 0, 10, 0, 0, 0, 13, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0};
+    if (!e.stk_kline)
+        e.parseKline(kBars, int(sizeof kBars), '0');
+    if (!e.l2exbuysellinfo || e.l2exbuysellinfo->L2Exbuyselllist.size() != 20) {
+        e.l2exbuysellinfo = std::make_shared<L2EXbuySellInfo>();
+        e.l2exbuysellinfo->L2Exbuyselllist.resize(20);
+    }
+    if (e.minddx_ddx.empty()) {
+        e.minddx_ddx = {0.1f, 0.2f};
+        e.minddx_count = 2;
+    }
+    if (e.mindiffer_value.empty()) {
+        e.mindiffer_value = {1, 2};
+        e.mindiffer_count = 2;
+    }
+    if (e.level2minbuysellvollist.empty())
+        e.level2minbuysellvollist.push_back(std::make_shared<Level2MinBuySellVolItem>());
+}
+
+void check(DataEngine& e)
+{
+    if (e.minddx_count != int32_t(e.minddx_ddx.size()) || e.mindiffer_count != int32_t(e.mindiffer_value.size()))
+        std::abort();
+    if (e.wtarray_sellcount != int32_t(e.wtarray_sell.size()) || e.wtarray_buycount != int32_t(e.wtarray_buy.size()))
+        std::abort();
+    if (e.l2exbuysellinfo->L2Exbuyselllist.size() != 20 || e.l2exbuysellinfo->count > 10)
+        std::abort();
+    for (KLineItem& bar : *e.stk_kline) {
+        if (bar.bsitem)
+            bar.bsitem->getBSString();
+    }
+}
+
+void formatAll(DataEngine& e)
+{
+    for (L2ExBuySellItem& slot : e.l2exbuysellinfo->L2Exbuyselllist) {
+        slot.getPriceString();
+        slot.getVolString();
+    }
+    if (e.capitalinfoitem) {
+        e.capitalinfoitem->getDDXString();
+        e.capitalinfoitem->getSellAveString();
+        e.capitalinfoitem->getBigBigBuyString();
+    }
+    if (e.level2catter) {
+        e.level2catter->getMidPerString();
+        e.level2catter->getBuyUnitString();
+        for (Level2CatterItem& trade : e.level2catter->items) {
+            trade.getTypeString();
+            trade.getDateString();
+        }
+    }
+    if (e.stockscatteritem)
+        e.stockscatteritem->getBigBigPerSellString();
+    for (const auto& item : e.level2minbuysellvollist)
+        item->getNumBuyString();
+    for (const auto& row : e.indexgxlist) {
+        row->getBitString();
+        row->getValueString();
+    }
+    for (const auto& row : e.indexbiglist) {
+        row->getTypeString();
+        row->getTimeString();
+        row->getVolString();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    DataEngine& e = engine();
+    hold(e);
+    const uint8_t selector = data[0];
+    e.bsRequestDates = {selector & 1 ? 0x20 : 0, 0x10, 0x30};
+    const int length = int(size - 1);
+    bool accepted = false;
+    if (selector >= 2 * std::size(kParsers))
+        accepted = e.parseMargeBSPoint(data + 1, length, selector & 1);
+    else
+        accepted = (e.*kParsers[selector % std::size(kParsers)])(data + 1, length);
+    if (accepted)
+        formatAll(e);
+    check(e);
+    return 0;
+}
