@@ -1,6 +1,7 @@
 #include "quote-server/PlausibleAnswers.h"
 
 #include "quote-server/QuoteServer.h"
+#include "quote-server/answers/FuturesAnswers.h"
 #include "quote-server/answers/IndexAnswers.h"
 #include "quote-server/answers/KLineAnswers.h"
 #include "quote-server/answers/LookupAnswers.h"
@@ -14,4 +15,5 @@ void installPlausibleAnswers(QuoteServer& server)
     installKLineAnswers(server);
     installIndexAnswers(server);
     installLookupAnswers(server);
+    installFuturesAnswers(server);
 }
