@@ -56,12 +56,12 @@ bool sendCodeWithFields(DataEngine& engine, uint16_t type, std::string_view code
     return true;
 }
 
-void sendTickRequest(DataEngine& engine, std::string_view code, int32_t pos, int16_t num, int kind)
+bool sendTickRequest(DataEngine& engine, std::string_view code, int32_t pos, int16_t num, int kind)
 {
     engine.pvl_wRow = kTickListRow;
     engine.pvl_wPos = pos;
     engine.pvl_wNum = num;
-    sendCodeWithFields(engine, kTickType, code, {{pos, 4}, {num, 2}}, kind, false);
+    return sendCodeWithFields(engine, kTickType, code, {{pos, 4}, {num, 2}}, kind, false);
 }
 
 struct TickAnswer {
@@ -173,8 +173,8 @@ void DataEngine::requestIncrementalMinTrade(std::string_view code, int32_t pos, 
 {
     if (pos == -1)
         mintradelistex.clear();
-    minTradeRequestCode = code;
-    sendTickRequest(*this, code, pos, num, 1);
+    if (sendTickRequest(*this, code, pos, num, 1))
+        minTradeRequestCode = code;
 }
 
 bool DataEngine::parseSecurityMinTrade(const uint8_t* data, int length, int type)
