@@ -1,8 +1,8 @@
 // Any bytes handed to the readers of the futures categories and product lists, the ticks and the
 // minute values: the first byte picks the reader (and for the ticks and minute values the
 // request kind, and which security the latest request named), the rest is the body. No
-// reader may read outside the body, the category columns must stay parallel, the tick window
-// must never hold more than 20 ticks, and an accepted record must format without fault.
+// reader may read outside the body, the category columns must stay parallel, the tick window's
+// header must count the ticks it holds, and an accepted record must format without fault.
 #include "FuzzEngine.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/ProductListItem.h"
@@ -41,9 +41,9 @@ void formatProducts(DataEngine& e)
     }
 }
 
-void formatTicks(DataEngine& e)
+void formatTicks(DataEngine& e, bool window)
 {
-    if (e.mintradelistex.size() > 20)
+    if (window && std::size_t(e.securitymindatalistex->num) != e.mintradelistex.size())
         std::abort();
     for (const auto* list : {&e.pricevolumeList, &e.mintradelistex}) {
         for (const auto& tick : *list) {
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 2:
         e.minTradeRequestCode = selector & 16 ? "SCRB2410" : "DCM2501";
         if (e.parseSecurityMinTrade(body, length, kind))
-            formatTicks(e);
+            formatTicks(e, kind != 0);
         return 0;
     default:
         holdMinuteValues(e);
