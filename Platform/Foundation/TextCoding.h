@@ -11,6 +11,9 @@ namespace TextCoding {
 size_t utf16Length(std::string_view utf8);
 // Units [from, from + length) clamped to the text; a surrogate pair is never split.
 std::string utf16Substring(std::string_view utf8, size_t from, size_t length);
+// Well-formed UTF-8: no stray or missing continuation byte, no overlong form, no surrogate and
+// nothing above U+10FFFF.
+bool isValidUtf8(std::string_view text);
 std::optional<std::string> utf8ToGB18030(std::string_view utf8);
 std::optional<std::string> gb18030ToUtf8(std::string_view bytes);
 std::string md5Hex(std::string_view bytes);

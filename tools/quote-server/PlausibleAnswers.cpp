@@ -3,6 +3,7 @@
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AccountAnswers.h"
 #include "quote-server/answers/FundAnswers.h"
+#include "quote-server/answers/FuturesAnswers.h"
 #include "quote-server/answers/IndexAnalysisAnswers.h"
 #include "quote-server/answers/IndexAnswers.h"
 #include "quote-server/answers/KLineAnswers.h"
@@ -22,4 +23,5 @@ void installPlausibleAnswers(QuoteServer& server)
     installFundAnswers(server);
     installLevel2Answers(server);
     installIndexAnalysisAnswers(server);
+    installFuturesAnswers(server);
 }

@@ -232,8 +232,8 @@ const AnswerRoute kRoutes[] = {
     {2936, Plain, 0,
      [](DataEngine& e, const Answer& a) { return e.nLoginStatus != 1 && e.parseNewMobileLogin(a.data(), a.length()); },
      with0<&O::fireNewMobileLogin>, "--L2用户登录--"},
-    {2937, Plain, 0, nullptr /* futures categories */, with0<&O::fireProductCategroy>, "--解析商品分类--"},
-    {2938, Plain, 0, nullptr /* futures product lists */, with0<&O::fireProductList>, "--解析商品列表--"},
+    {2937, Plain, 0, body<&DataEngine::parseProductCategory>, with0<&O::fireProductCategroy>, "--解析商品分类--"},
+    {2938, Plain, 0, body<&DataEngine::parseProductList>, with0<&O::fireProductList>, "--解析商品列表--"},
     {2939, NoDataWhenEmpty, Stale | KeepsPending, body<&DataEngine::parseSecuritySData>,
      [](DataEngine& e, const Answer&) {
          e.observer->fireSecurityStatic(nullptr);
@@ -242,10 +242,21 @@ const AnswerRoute kRoutes[] = {
      "--解析证券静态数据--", "--忽略证券静态数据--"},
     {2940, Plain, Stale | KeepsPending, body<&DataEngine::parseSecurityDData>, with0<&O::fireSecurityDynamic>,
      "--解析证券动态数据--", "--忽略证券动态数据--"},
-    {2941, NoDataWhenEmpty, Stale | KeepsPending, nullptr /* security ticks */, with0<&O::fireSecurityMin>,
+    // Ticks: kind 0 the page, any other the window.
+    {2941, NoDataWhenEmpty, Stale | KeepsPending,
+     [](DataEngine& e, const Answer& a) { return e.parseSecurityMinTrade(a.data(), a.length(), a.tagType); },
+     with0<&O::fireSecurityMin>,
      "--解析证券分时成交数据--", "--忽略证券分时成交数据--"},
-    {2942, Plain, Stale | KeepsPending | Compressible, nullptr /* security minute values */,
-     with0<&O::fireSecurityMinVal>, nullptr, "--忽略分钟走势数据--", "--忽略证券增量分钟线--"},
+    // Minute values: kind 1 incremental, any other full.
+    {2942, Plain, Stale | KeepsPending | Compressible,
+     [](DataEngine& e, const Answer& a) {
+         return e.parseSecurityMinValue(a.data(), a.length(), a.tagType == 1 ? 1 : 0);
+     },
+     [](DataEngine& e, const Answer& a) {
+         e.observer->fireSecurityMinVal(nullptr);
+         hylog("%s", a.tagType == 1 ? "--解析证券增量分钟走势数据--" : "--解析证券分钟走势数据--");
+     },
+     nullptr, "--忽略分钟走势数据--", "--忽略证券增量分钟线--"},
     // Security query: also settles a pending 2939 before it is read.
     {2943, Plain, 0,
      [](DataEngine& e, const Answer& a) {

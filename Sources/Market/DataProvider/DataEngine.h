@@ -713,6 +713,36 @@ public:
     // from the scheduling servers and the engine returns to the scheduling phase.
     void countServerFailure();
 
+    // Futures products, security ticks and minute values
+    // The category tree (2937) and one page of a product class (2938), each answer replacing
+    // what is held. A category answer is taken whole or not at all: a row cut short or a name
+    // that is not UTF-8 drops it, so the five arrays of dicProductCategory stay parallel.
+    void requestProductCategory();
+    bool parseProductCategory(const uint8_t* data, int length);
+    // Keeps the class, sort and page in the pdt_ fields; the wire carries the class id's low 16
+    // bits and the sort id's low 8.
+    void requestProductList(uint32_t classId, uint16_t typeId, int8_t direction, int16_t pos,
+                            int16_t num);
+    bool parseProductList(const uint8_t* data, int length);
+    // Ticks: kind 0 asks for a page that replaces pricevolumeList; kind 1 feeds the window of
+    // at most 20 ticks, latest first, in mintradelistex (position -1 empties it at once).
+    void requestSecurityMinTrade(std::string_view code, int32_t pos, int16_t num);
+    void requestIncrementalMinTrade(std::string_view code, int32_t pos, int16_t num);
+    // type: the answer's request kind; 0 the page, any other the window. The window merges an
+    // answer only into ticks of the security its latest request named, else it starts afresh.
+    bool parseSecurityMinTrade(const uint8_t* data, int length, int type);
+    // Minute values from a position (0: the whole day, request kind 0; else kind 1). They may
+    // come compressed; the dispatch expands them before they are read.
+    void requestSecurityMinValue(std::string_view code, int16_t pos);
+    // type 0 replaces securityminvallist; 1 rewrites its last point and appends the rest. An
+    // incremental answer with no record held reads nothing and is still accepted; one for a
+    // record of another security than the latest request named is dropped.
+    bool parseSecurityMinValue(const uint8_t* data, int length, int type);
+    // The security the tick window and the held minute values belong to, and the one the latest
+    // request of each named (the answers carry no code).
+    std::string mintradelistexCode, minTradeRequestCode;
+    std::string securityminvalCode, minValRequestCode;
+
 private:
     DataEngine();
     void init();

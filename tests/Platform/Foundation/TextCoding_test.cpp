@@ -114,3 +114,27 @@ TEST(TextCodingTest, ScanHex)
 }
 
 } // namespace
+
+TEST(TextCodingTest, IsValidUtf8)
+{
+    struct Case {
+        std::string text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"SCRB2410 螺纹钢", true},
+        {"\xF0\x9F\x98\x80", true},      // U+1F600
+        {"\xF4\x8F\xBF\xBF", true},      // U+10FFFF
+        {"\xE8\x9E", false},             // cut short
+        {"\x80", false},                 // stray continuation byte
+        {"\xC0\xAF", false},             // overlong "/"
+        {"\xE0\x80\xAF", false},         // overlong "/"
+        {"\xED\xA0\x80", false},         // surrogate
+        {"\xF4\x90\x80\x80", false},     // above U+10FFFF
+        {"\xE8\x9E\x41", false},         // ASCII where a continuation belongs
+        {"\xFF", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextCoding::isValidUtf8(c.text), c.valid) << testing::PrintToString(c.text);
+}

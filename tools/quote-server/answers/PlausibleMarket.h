@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// A small market for local runs: the two main indexes, a handful of A-shares and one futures
-// contract, each with a trading day of minute points (09:30-11:30 and 13:00-15:00) walked from a
+// A small market for local runs: the two main indexes, a handful of A-shares and three futures
+// contracts, each with a trading day of minute points (09:30-11:30 and 13:00-15:00) walked from a
 // fixed seed, so every run and every answer tells the same day.
 class PlausibleMarket {
 public:

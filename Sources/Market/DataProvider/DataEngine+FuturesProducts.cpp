@@ -1,0 +1,139 @@
+// The futures category tree (2937) and the product lists of one class (2938). Neither answer is
+// merged and neither is tested for its tag generation: each replaces what the engine held.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Foundation/TextCoding.h"
+#include "Market/DataProvider/ProductListItem.h"
+#include "Market/DataProvider/WireFormat.h"
+#include "Market/DataProvider/WireReader.h"
+#include "Util/Util.h"
+
+#include <string>
+
+namespace {
+
+constexpr uint16_t kCategoryType = 2937;
+constexpr uint16_t kProductListType = 2938;
+constexpr std::size_t kCategoryNameField = 256;
+constexpr std::size_t kProductTextField = 100;
+constexpr std::size_t kProductListBody = 8;
+constexpr int kProductListKind = 2;
+// The fewest bytes a product row takes: two empty texts, digits, unit and eleven values.
+constexpr std::size_t kSmallestProductRow = 2 + 2 + 1 + 2 + 11 * 4;
+
+// The rows of one category answer, column by column.
+struct CategoryColumns {
+    PlistValue::Array name, dspType, kindId, nodeType, classId;
+};
+
+// One row, appended to every column or to none. False when the row does not fit the body or its
+// name is not UTF-8.
+bool readCategoryRow(WireReader& reader, CategoryColumns& columns)
+{
+    char name[kCategoryNameField] = {};
+    reader.readString(name);
+    const int8_t dspType = reader.readI8();
+    const int8_t kindId = reader.readI8();
+    const int8_t nodeType = reader.readI8();
+    const int16_t classId = reader.readI16();
+    if (!reader.ok())
+        return false;
+    if (!TextCoding::isValidUtf8(name)) {
+        hylog("answer %d dropped: a category name at offset %zu is not UTF-8", kCategoryType, reader.offset());
+        return false;
+    }
+    columns.name.emplace_back(std::string(name));
+    columns.dspType.emplace_back(std::to_string(dspType));
+    columns.kindId.emplace_back(std::to_string(kindId));
+    columns.nodeType.emplace_back(std::to_string(nodeType));
+    columns.classId.emplace_back(std::to_string(classId));
+    return true;
+}
+
+// A code or name too long for its field fails the reader, and the answer is dropped.
+std::shared_ptr<ProductListItem> readProductRow(WireReader& reader)
+{
+    auto row = std::make_shared<ProductListItem>();
+    char text[kProductTextField] = {};
+    if (reader.readString(text))
+        row->code = text;
+    if (reader.readString(text))
+        row->name = text;
+    row->medain = reader.readI8();
+    row->unit = reader.readI16();
+    for (int32_t* field : {&row->newprice, &row->lastclose, &row->volume, &row->highprice,
+                           &row->lowprice, &row->openprice, &row->amount, &row->settlement,
+                           &row->ysettlement, &row->position, &row->yposition})
+        *field = reader.readI32();
+    row->market = Util::converMarket(std::string_view(row->code).substr(0, 2));
+    return row;
+}
+
+} // namespace
+
+// The header alone. It sets no request kind, so it carries the kind the previous request left.
+void DataEngine::requestProductCategory()
+{
+    uint8_t packet[WireFormat::kHeaderSize] = {};
+    setHeader(packet, kCategoryType, 0);
+    sendRequest(packet, int(sizeof packet));
+}
+
+// Rows follow a skipped 16-bit field up to the end of the body.
+bool DataEngine::parseProductCategory(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    reader.readBytes(2);
+    CategoryColumns columns;
+    bool rowsRead = true;
+    while (rowsRead && reader.ok() && reader.remaining() > 0)
+        rowsRead = readCategoryRow(reader, columns);
+    if (!reader.accept(kCategoryType) || !rowsRead)
+        return false;
+    PlistValue::Dict categories;
+    categories["Name"] = std::move(columns.name);
+    categories["DspType"] = std::move(columns.dspType);
+    categories["KindID"] = std::move(columns.kindId);
+    categories["NodeType"] = std::move(columns.nodeType);
+    categories["ClassID"] = std::move(columns.classId);
+    dicProductCategory = std::move(categories);
+    return true;
+}
+
+// The direction byte comes before the sort id, unlike the quote-list request.
+void DataEngine::requestProductList(uint32_t classId, uint16_t typeId, int8_t direction, int16_t pos,
+                                    int16_t num)
+{
+    pdt_wRow = int32_t(classId);
+    pdt_wTypeid = typeId;
+    pdt_bDirect = direction;
+    pdt_wPos = pos;
+    pdt_wNum = num;
+    uint8_t packet[WireFormat::kHeaderSize + kProductListBody] = {};
+    uint8_t* body = packet + WireFormat::kHeaderSize;
+    WireFormat::storeLE<uint16_t>(body, uint16_t(classId));
+    body[2] = uint8_t(direction);
+    body[3] = uint8_t(typeId);
+    WireFormat::storeLE<uint16_t>(body + 4, uint16_t(pos));
+    WireFormat::storeLE<uint16_t>(body + 6, uint16_t(num));
+    setHeader(packet, kProductListType, kProductListBody);
+    builderTag(kProductListKind, kProductListType);
+    sendRequest(packet, int(sizeof packet));
+}
+
+bool DataEngine::parseProductList(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int16_t total = reader.readI16();
+    const int16_t count = reader.readCount(kSmallestProductRow);
+    RefList<ProductListItem> rows;
+    rows.reserve(std::size_t(count));
+    for (int i = 0; i < count && reader.ok(); ++i)
+        rows.push_back(readProductRow(reader));
+    if (!reader.accept(kProductListType))
+        return false;
+    productlistcount = total;
+    productlist = std::move(rows);
+    return true;
+}

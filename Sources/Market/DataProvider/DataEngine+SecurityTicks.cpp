@@ -1,0 +1,230 @@
+// The ticks (2941) and minute values (2942) of the current security. Ticks come as a page that
+// replaces the tick list, or feed a window of the latest 20 that the quote detail pages through;
+// minute values come whole or as the points since the last one held.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/RecordFormat.h"
+#include "Market/DataProvider/SecurityMinData.h"
+#include "Market/DataProvider/SecurityMinVal.h"
+#include "Market/DataProvider/WireFormat.h"
+#include "Market/DataProvider/WireReader.h"
+
+#include <initializer_list>
+
+namespace {
+
+constexpr uint16_t kTickType = 2941;
+constexpr uint16_t kMinuteValueType = 2942;
+constexpr std::size_t kBodyRoom = 256;
+// The list id the futures tick list takes for its paging state.
+constexpr int32_t kTickListRow = 211;
+// Ticks the window holds at most.
+constexpr int32_t kWindow = 20;
+// The flag byte that says every tick or point carries the open interest.
+constexpr uint8_t kWithPosition = 1;
+
+// A request whose body is the code followed by fixed fields (little-endian, in the order given
+// with their widths). A code that leaves no room for the fields is refused.
+bool sendCodeWithFields(DataEngine& engine, uint16_t type, std::string_view code,
+                        std::initializer_list<std::pair<int32_t, std::size_t>> fields, int kind,
+                        bool compressedAnswer)
+{
+    std::size_t fieldBytes = 0;
+    for (const auto& field : fields)
+        fieldBytes += field.second;
+    uint8_t packet[WireFormat::kHeaderSize + kBodyRoom] = {};
+    const std::span<uint8_t> body(packet + WireFormat::kHeaderSize, kBodyRoom);
+    const int written = DataEngine::writeString(code, body.first(kBodyRoom - fieldBytes));
+    if (written < 0) {
+        hylog("request %u: code of %zu bytes refused", unsigned(type), code.size());
+        return false;
+    }
+    std::size_t at = std::size_t(written);
+    for (const auto& [value, width] : fields) {
+        if (width == 4)
+            WireFormat::storeLE<uint32_t>(&body[at], uint32_t(value));
+        else
+            WireFormat::storeLE<uint16_t>(&body[at], uint16_t(value));
+        at += width;
+    }
+    DataEngine::setHeader(packet, type, uint16_t(at));
+    if (compressedAnswer)
+        WireFormat::storeLE<uint16_t>(packet + WireFormat::kAttributesOffset, WireFormat::kAttrCompressed);
+    engine.builderTag(kind, type);
+    engine.sendRequest(packet, int(WireFormat::kHeaderSize + at));
+    return true;
+}
+
+bool sendTickRequest(DataEngine& engine, std::string_view code, int32_t pos, int16_t num, int kind)
+{
+    engine.pvl_wRow = kTickListRow;
+    engine.pvl_wPos = pos;
+    engine.pvl_wNum = num;
+    return sendCodeWithFields(engine, kTickType, code, {{pos, 4}, {num, 2}}, kind, false);
+}
+
+struct TickAnswer {
+    int32_t pos = 0;
+    int16_t num = 0;
+    DataEngine::RefList<SecurityMinDataItem> ticks;
+};
+
+bool readTicks(const uint8_t* data, int length, TickAnswer& answer)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const bool withPosition = reader.readU8() == kWithPosition;
+    answer.pos = reader.readI32();
+    answer.num = reader.readCount(withPosition ? 16 : 12);
+    answer.ticks.reserve(std::size_t(answer.num));
+    for (int i = 0; i < answer.num; ++i) {
+        auto tick = std::make_shared<SecurityMinDataItem>();
+        tick->dtime = reader.readI32();
+        tick->price = reader.readU32();
+        tick->volume = reader.readI32();
+        if (withPosition)
+            tick->position = reader.readI32();
+        answer.ticks.push_back(std::move(tick));
+    }
+    return reader.accept(kTickType);
+}
+
+// The window keeps the latest ticks first and describes its oldest one: an answer of fewer than
+// 20 ticks after a position extends it, dropping the oldest beyond 20; a full page, the start of
+// the day, or ticks of another security start it afresh.
+void mergeIntoWindow(DataEngine& e, TickAnswer& answer)
+{
+    auto header = std::make_shared<SecurityMinData>();
+    header->pos = answer.pos;
+    header->num = answer.num;
+    const bool sameSecurity = e.mintradelistexCode == e.minTradeRequestCode;
+    if (answer.num < kWindow && answer.pos != 0 && sameSecurity) {
+        const auto held = int32_t(e.mintradelistex.size());
+        if (held + answer.num > kWindow) {
+            e.mintradelistex.resize(std::size_t(kWindow - answer.num));
+            header->num = kWindow;
+            header->pos = RecordFormat::difference(answer.pos, kWindow - answer.num);
+        } else {
+            header->num = held + answer.num;
+            header->pos = RecordFormat::difference(answer.pos, held);
+        }
+    } else {
+        e.mintradelistex.clear();
+    }
+    for (auto& tick : answer.ticks)
+        e.mintradelistex.insert(e.mintradelistex.begin(), std::move(tick));
+    e.securitymindatalistex = std::move(header);
+    e.mintradelistexCode = e.minTradeRequestCode;
+}
+
+struct MinuteValueAnswer {
+    bool withPosition = false;
+    int16_t pos = 0;
+    int16_t num = 0;
+    std::vector<SecurityMinValItem> points;
+};
+
+bool readMinuteValues(const uint8_t* data, int length, MinuteValueAnswer& answer)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    answer.withPosition = reader.readU8() == kWithPosition;
+    reader.readBytes(2);
+    answer.pos = reader.readI16();
+    answer.num = reader.readCount(answer.withPosition ? 20 : 16);
+    answer.points.resize(std::size_t(answer.num));
+    for (SecurityMinValItem& point : answer.points) {
+        for (int32_t* field : {&point.dtime, &point.newprice, &point.volume, &point.avgprice})
+            *field = reader.readI32();
+        if (answer.withPosition)
+            point.position = reader.readI32();
+    }
+    return reader.accept(kMinuteValueType);
+}
+
+// The server sends the last point held again with its latest values, then the new ones.
+void mergeMinuteValues(SecurityMinVal& held, MinuteValueAnswer& answer)
+{
+    held.pos = answer.pos;
+    held.num = answer.num;
+    auto first = answer.points.begin();
+    if (!held.minvallist.empty() && first != answer.points.end()) {
+        SecurityMinValItem& last = held.minvallist.back();
+        last.dtime = first->dtime;
+        last.newprice = first->newprice;
+        last.volume = first->volume;
+        last.avgprice = first->avgprice;
+        if (answer.withPosition)
+            last.position = first->position;
+        last.xs = 0;
+        ++first;
+    }
+    held.minvallist.insert(held.minvallist.end(), first, answer.points.end());
+}
+
+} // namespace
+
+void DataEngine::requestSecurityMinTrade(std::string_view code, int32_t pos, int16_t num)
+{
+    sendTickRequest(*this, code, pos, num, 0);
+}
+
+// Position -1 asks for the latest ticks: what the window held is dropped at once.
+void DataEngine::requestIncrementalMinTrade(std::string_view code, int32_t pos, int16_t num)
+{
+    if (pos == -1)
+        mintradelistex.clear();
+    if (sendTickRequest(*this, code, pos, num, 1))
+        minTradeRequestCode = code;
+}
+
+bool DataEngine::parseSecurityMinTrade(const uint8_t* data, int length, int type)
+{
+    TickAnswer answer;
+    if (!readTicks(data, length, answer))
+        return false;
+    if (type != 0) {
+        mergeIntoWindow(*this, answer);
+        return true;
+    }
+    auto header = std::make_shared<SecurityMinData>();
+    header->pos = answer.pos;
+    header->num = answer.num;
+    securitymindatalist = std::move(header);
+    pricevolumelistcount = answer.num;
+    pricevolumeList = std::move(answer.ticks);
+    return true;
+}
+
+void DataEngine::requestSecurityMinValue(std::string_view code, int16_t pos)
+{
+    if (sendCodeWithFields(*this, kMinuteValueType, code, {{pos, 2}}, pos != 0 ? 1 : 0, true))
+        minValRequestCode = code;
+}
+
+bool DataEngine::parseSecurityMinValue(const uint8_t* data, int length, int type)
+{
+    const bool incremental = type != 0;
+    if (incremental && !securityminvallist) {
+        hylog("incremental minute values without a held record: nothing read");
+        return true;
+    }
+    if (incremental && securityminvalCode != minValRequestCode) {
+        hylog("answer %d dropped: the minute values held are of %s, not %s", kMinuteValueType,
+              securityminvalCode.c_str(), minValRequestCode.c_str());
+        return false;
+    }
+    MinuteValueAnswer answer;
+    if (!readMinuteValues(data, length, answer))
+        return false;
+    if (incremental) {
+        mergeMinuteValues(*securityminvallist, answer);
+        return true;
+    }
+    auto record = std::make_shared<SecurityMinVal>();
+    record->pos = answer.pos;
+    record->num = answer.num;
+    record->minvallist = std::move(answer.points);
+    securityminvallist = std::move(record);
+    securityminvalCode = minValRequestCode;
+    return true;
+}

@@ -1,0 +1,126 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Market/DataProvider/OfflineEngineTest.h"
+#include "Market/DataProvider/ProductListItem.h"
+#include "Market/DataProvider/SecurityMinData.h"
+#include "Market/DataProvider/SecurityMinVal.h"
+#include "quote-server/PlausibleAnswers.h"
+#include "quote-server/QuoteServer.h"
+#include "support/RawSocketClient.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The engine's own futures requests, answered by the local quote server and read back through
+// the engine's dispatch.
+class PlausibleFuturesAnswers : public OfflineEngineTest {
+protected:
+    void SetUp() override
+    {
+        OfflineEngineTest::SetUp();
+        installPlausibleAnswers(server_);
+        ASSERT_TRUE(server_.start());
+        ASSERT_TRUE(client_.connectTo(server_.port()));
+    }
+    void TearDown() override
+    {
+        server_.stop();
+        OfflineEngineTest::TearDown();
+    }
+
+    // Sends every request the engine queued and hands each answer to its dispatch.
+    void exchange()
+    {
+        const std::vector<Bytes> requests = queued();
+        e->clearRequestQueue(false);
+        for (const Bytes& request : requests) {
+            ASSERT_TRUE(client_.send(request));
+            Bytes answer = client_.receive(7);
+            ASSERT_EQ(answer.size(), 7u);
+            const size_t length = size_t(answer[5] | answer[6] << 8);
+            const Bytes rest = client_.receive(length);
+            ASSERT_EQ(rest.size(), length);
+            answer.insert(answer.end(), rest.begin(), rest.end());
+            e->procResponse(answer.data(), int(answer.size()));
+        }
+    }
+    std::vector<std::string> column(const char* key) const
+    {
+        std::vector<std::string> texts;
+        for (const PlistValue& v : *e->dicProductCategory.at(key).array())
+            texts.push_back(v.stringValue());
+        return texts;
+    }
+
+    QuoteServer server_;
+    RawSocketClient client_;
+};
+
+TEST_F(PlausibleFuturesAnswers, TheCategoryTreeLeadsToPagedProductLists)
+{
+    e->requestProductCategory();
+    exchange();
+    const std::vector<std::string> names = column("Name");
+    ASSERT_EQ(names.size(), 5u);
+    EXPECT_EQ(names[0], "商品市场");
+    EXPECT_EQ(column("NodeType")[2], "0");
+    const int classId = std::stoi(column("ClassID")[2]);
+
+    e->requestProductList(uint32_t(classId), 1, 0, 0, 1);
+    exchange();
+    EXPECT_EQ(e->productlistcount, 2);
+    ASSERT_EQ(e->productlist.size(), 1u);
+    EXPECT_EQ(e->productlist[0]->code, "SCRB2410");
+    EXPECT_EQ(e->productlist[0]->getProductNameString(), "螺纹钢2410");
+    EXPECT_EQ(e->productlist[0]->ysettlement, 3648);
+    EXPECT_NE(e->productlist[0]->getZDString(), "--");
+
+    e->requestProductList(uint32_t(classId), 1, 0, 1, 20);
+    exchange();
+    ASSERT_EQ(e->productlist.size(), 1u);
+    EXPECT_EQ(e->productlist[0]->code, "SCRB2501");
+}
+
+TEST_F(PlausibleFuturesAnswers, TicksFillThePageAndTheWindow)
+{
+    e->requestSecurityMinTrade("SCRB2410", -1, -21);
+    exchange();
+    ASSERT_EQ(e->pricevolumeList.size(), 21u);
+    EXPECT_EQ(e->securitymindatalist->pos, 241 - 21);
+    EXPECT_EQ(e->pricevolumeList.back()->dtime / 100, 1500);
+    EXPECT_NE(e->pricevolumeList.back()->position, 0);
+
+    e->requestIncrementalMinTrade("SCRB2410", -1, -20);
+    exchange();
+    ASSERT_EQ(e->mintradelistex.size(), 20u);
+    EXPECT_EQ(e->securitymindatalistex->pos, 221);
+    e->requestIncrementalMinTrade("SCRB2410", e->securitymindatalistex->pos, -5);
+    exchange();
+    EXPECT_EQ(e->mintradelistex.size(), 20u);
+    EXPECT_EQ(e->securitymindatalistex->pos, 216 - 15);
+    EXPECT_EQ(e->mintradelistex.front()->dtime, e->pricevolumeList[0]->dtime);  // tick 220
+}
+
+TEST_F(PlausibleFuturesAnswers, MinuteValuesComeCompressedThenSinceTheLastPoint)
+{
+    e->requestSecurityMinValue("SCRB2410", 0);
+    exchange();
+    ASSERT_NE(e->securityminvallist, nullptr);
+    std::vector<SecurityMinValItem>& day = e->securityminvallist->minvallist;
+    ASSERT_EQ(day.size(), 241u);
+    EXPECT_EQ(e->futureMinLineDspNum, 241);
+    EXPECT_EQ(day[0].getTimeString(), "9:30");
+    EXPECT_EQ(day[121].dtime, 1301);
+    EXPECT_NE(day.back().position, 0);
+
+    e->requestSecurityMinValue("SCRB2410", int16_t(e->securityminvallist->pos));
+    exchange();
+    EXPECT_EQ(e->securityminvallist->minvallist.size(), 241u);
+    EXPECT_EQ(e->securityminvallist->num, 1);
+}
+
+} // namespace
