@@ -14,8 +14,9 @@ namespace {
 
 // A peer that stops reading for this long is given up on.
 constexpr int kSendTimeoutMs = 5000;
-// Long enough for the first part to be read on its own, short enough to keep tests quick.
-constexpr int kSplitPauseMs = 20;
+// Long enough for the first part to be read on its own even on a busy machine (a test that gives
+// the reader a shorter deadline relies on it), short enough to keep tests quick.
+constexpr int kSplitPauseMs = 150;
 
 } // namespace
 
