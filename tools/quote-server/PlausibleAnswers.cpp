@@ -3,6 +3,7 @@
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/IndexAnswers.h"
 #include "quote-server/answers/KLineAnswers.h"
+#include "quote-server/answers/ListAnswers.h"
 #include "quote-server/answers/LookupAnswers.h"
 #include "quote-server/answers/MinuteAnswers.h"
 #include "quote-server/answers/QuoteAnswers.h"
@@ -14,4 +15,5 @@ void installPlausibleAnswers(QuoteServer& server)
     installKLineAnswers(server);
     installIndexAnswers(server);
     installLookupAnswers(server);
+    installListAnswers(server);
 }
