@@ -56,6 +56,7 @@ std::size_t writeCodeBody(std::span<uint8_t> body, uint16_t list, uint16_t field
     return length;
 }
 
+// The own stocks for list 107, the recently viewed codes for any other.
 const std::vector<std::string>& heldCodes(const DataEngine& e, uint16_t list)
 {
     return list == kSelfList ? e.selfselstocklist : e.historystocklist;
@@ -117,7 +118,7 @@ void DataEngine::requestStockList(uint16_t list, uint16_t field, uint16_t typeId
 
 void DataEngine::requestSelfStockList(uint16_t list, uint16_t pos, uint16_t field, uint16_t num)
 {
-    const std::vector<std::string>& codes = heldCodes(*this, list == kSelfList ? kSelfList : kHistoryList);
+    const std::vector<std::string>& codes = heldCodes(*this, list);
     const std::size_t from = std::min(std::size_t(pos), codes.size());
     const std::size_t to = std::min(std::size_t(pos) + num, codes.size());
     ListPacket packet;

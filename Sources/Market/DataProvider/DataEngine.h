@@ -229,8 +229,9 @@ public:
     // a later packet of a grouped own-stock or recently viewed list, 2 a name list.
     bool readStockListAnswer(const uint8_t* data, int length, int kind);
     // The grouped list on its way back: the packets of its last request and the answers still
-    // due. It is announced once its last answer is in, however many rows came; a group whose
-    // answers could not all be read is not appended to or announced.
+    // due. It is announced once its last answer is in, however many rows came. Once an answer of
+    // the group is unreadable, or its first brought nothing, the rest of the group is dropped and
+    // the list is not announced, so no rows are appended to an older list.
     struct GroupedListAnswers {
         int32_t packets = 0, due = 0;
         bool intact = false;

@@ -42,10 +42,10 @@ struct ListRow {
 // same security always tells the same story.
 int codeSeed(std::string_view code)
 {
-    int seed = 0;
+    uint32_t seed = 0;
     for (const char c : code)
-        seed = seed * 31 + (unsigned char)c;
-    return seed & 0x7FFF;
+        seed = seed * 31 + uint8_t(c);
+    return int(seed & 0x7FFF);
 }
 
 int32_t changeOf(int32_t price, int32_t reference)
