@@ -185,12 +185,10 @@ bool readSectorAnswer(DataEngine& e, WireReader& reader, const ListHead& head, i
     e.pk_wRow = head.list;
     e.pk_wField = head.mask;
     e.stocklistcountpk = head.total;
-    if (type == 0)
-        e.planklist.clear();
     const int32_t parent = e.parentPlantItemIndex;
     if (parent >= 0 && std::size_t(parent) < e.stocklistlist.size())
-        e.planklist.push_back(sectorRowOf(*e.stocklistlist[std::size_t(parent)]));
-    replaceOrAppend(e.planklist, std::move(rows), 1);
+        rows.insert(rows.begin(), sectorRowOf(*e.stocklistlist[std::size_t(parent)]));
+    replaceOrAppend(e.planklist, std::move(rows), type);
     return true;
 }
 
