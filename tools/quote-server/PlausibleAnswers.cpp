@@ -8,6 +8,7 @@
 #include "quote-server/answers/IndexAnswers.h"
 #include "quote-server/answers/KLineAnswers.h"
 #include "quote-server/answers/Level2Answers.h"
+#include "quote-server/answers/ListAnswers.h"
 #include "quote-server/answers/LookupAnswers.h"
 #include "quote-server/answers/MinuteAnswers.h"
 #include "quote-server/answers/QuoteAnswers.h"
@@ -24,4 +25,5 @@ void installPlausibleAnswers(QuoteServer& server)
     installLevel2Answers(server);
     installIndexAnalysisAnswers(server);
     installFuturesAnswers(server);
+    installListAnswers(server);
 }

@@ -285,7 +285,8 @@ const AnswerRoute kRoutes[] = {
     {2953, Plain, 0, nullptr /* stock pools */, with0<&O::fireSPoolMessageNote>, "--解析设置新股票进入池短信提醒--"},
     {2954, Plain, 0, nullptr /* service texts */, withKind<&O::fireUITextInfo>, "--请求UI界面文字信息--"},
     // Quote lists: by request kind, clearing its own pending entry.
-    {2955, Own, KeepsPending, nullptr /* quote lists */, nullptr},
+    {2955, Own, KeepsPending,
+     [](DataEngine& e, const Answer& a) { return e.readStockListAnswer(a.data(), a.length(), a.tagType); }, nullptr},
     {2957, Plain, 0, nullptr /* information-mine marks */, with0<&O::fireInfoMineTime>, "--个股走势地雷最新时间--"},
     {2958, Plain, 0, nullptr /* ex-rights */, with0<&O::fireStockEXRight>, "--个股除权数据--"},
     {2960, NoDataWhenEmpty, 0, nullptr /* attention trends */, with0<&O::fireAttentionTrendStock>, "--个股关注度趋势--"},

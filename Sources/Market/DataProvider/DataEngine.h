@@ -211,6 +211,33 @@ public:
     int32_t klineAnswersDue = 0, klineFullAnswerAt = 0;
     uint8_t klineGeneration = 0;
 
+    // Quote lists and rankings
+    // One page of a market list, ranking or sector's members (list ids 0 to 200 but 106 and
+    // 107, and a sector's id above 200) in one packet; the own-stock (107) and recently viewed
+    // (106) lists carry the held codes themselves, 50 to a packet from Pos, and more than one
+    // packet go out as one group (inside the caller's group when one is open). A code that does
+    // not fit its packet is left out.
+    void requestStockList(uint16_t list, uint16_t field, uint16_t typeId, uint8_t direction, uint16_t pos,
+                          uint16_t num);
+    // Rows of the own-stock (107) or recently viewed (any other list) codes from pos, at most
+    // num of them, without touching the list parameters.
+    void requestSelfStockList(uint16_t list, uint16_t pos, uint16_t field, uint16_t num);
+    // type 0 replaces the list the answer names, 1 appends to it.
+    bool parseStockList(const uint8_t* data, int length, int type);
+    bool parseSelfStockList(const uint8_t* data, int length);
+    // One list answer by the request kind its tag carries: 0 a whole list, 1 and 3 the first and
+    // a later packet of a grouped own-stock or recently viewed list, 2 a name list.
+    bool readStockListAnswer(const uint8_t* data, int length, int kind);
+    // The grouped list on its way back: the packets of its last request and the answers still
+    // due. It is announced once its last answer is in, however many rows came. Once an answer of
+    // the group is unreadable, or its first brought nothing, the rest of the group is dropped and
+    // the list is not announced, so no rows are appended to an older list.
+    struct GroupedListAnswers {
+        int32_t packets = 0, due = 0;
+        bool intact = false;
+    };
+    GroupedListAnswers groupedList;
+
     // Start-up steps and notification handlers filled by the layers that own them.
     bool loadRankServerInfo();       // true when stored quote servers were found
     void InitSockMangeServerList();  // network server list from the scheduling servers

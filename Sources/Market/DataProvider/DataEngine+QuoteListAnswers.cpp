@@ -1,0 +1,328 @@
+// Quote lists and rankings (2955): the answers. Every row starts with the same head; the column
+// mask the answer carries decides which groups of fields follow it, so a row is only as long as
+// its mask says. An answer is read whole into new rows before any held list changes.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/PlantList.h"
+#include "Market/DataProvider/QueryDataID.h"
+#include "Market/DataProvider/StockID.h"
+#include "Market/DataProvider/StockList.h"
+#include "Market/DataProvider/WireFormat.h"
+#include "Market/DataProvider/WireReader.h"
+#include "Util/Util.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint16_t kListType = 2955;
+constexpr int16_t kSectorIndexList = 105;
+constexpr int16_t kHistoryList = 106;
+constexpr int16_t kSelfList = 107;
+constexpr int16_t kLastMarketList = 200;
+
+// Column groups of the mask, in the order they follow a row's head.
+enum ColumnGroup : uint16_t {
+    kVolume = 0x0001,
+    kSellVolume = 0x0002,
+    kLastTrade = 0x0004,
+    kVolumeRatio = 0x0008,
+    kTurnover = 0x0010,
+    kRiseSpeed = 0x0020,
+    kOrderRatio = 0x0040,
+    kBulletins = 0x0080,
+    kValuation = 0x0100,
+    kBestOrders = 0x0200,
+    kStage = 0x0400,
+    kDDE = 0x0800,
+};
+
+struct ListHead {
+    int16_t list = 0;
+    uint16_t mask = 0;
+    int16_t total = 0;  // rows of the whole list on the server
+    int16_t count = 0;  // rows in this answer; below 1 none
+};
+
+ListHead readListHead(WireReader& reader)
+{
+    ListHead head;
+    head.list = reader.readI16();
+    head.mask = reader.readU16();
+    head.total = reader.readI16();
+    head.count = reader.readI16();
+    return head;
+}
+
+// The head market and sector rows share: code, name, digits, kind and the six prices.
+template <typename Row> void readRowHead(WireReader& reader, Row& row)
+{
+    row.code = reader.readString();
+    row.market = Util::converMarket(std::string_view(row.code).substr(0, 2));
+    row.name = reader.readString();
+    row.bit = reader.readI8();
+    row.nType = reader.readI8();
+    row.lastcloseprice = reader.readI32();
+    row.openprice = reader.readI32();
+    row.newprice = reader.readI32();
+    row.highprice = reader.readI32();
+    row.lowprice = reader.readI32();
+    row.amount = reader.readI32();
+}
+
+void readColumnGroups(WireReader& reader, uint16_t mask, StockList& row)
+{
+    if (mask & kVolume) {
+        row.unit = reader.readI16();
+        row.vol = reader.readI32();
+    }
+    if (mask & kSellVolume)
+        row.sellvol = reader.readI32();
+    if (mask & kLastTrade)
+        row.xs = reader.readI32();
+    if (mask & kVolumeRatio)
+        row.ratio = reader.readI16();
+    if (mask & kTurnover)
+        row.hs = reader.readI16();
+    if (mask & kRiseSpeed)
+        row.speedUp = reader.readI16();
+    if (mask & kOrderRatio)
+        row.wb = reader.readI16();
+    if (mask & kBulletins)
+        row.bulletinNum = reader.readI8();
+    if (mask & kValuation) {
+        row.syRatio = reader.readI32();
+        row.sjRatio = reader.readI32();
+    }
+    if (mask & kBestOrders) {
+        row.sellone = reader.readI32();
+        row.buyone = reader.readI32();
+    }
+    if (mask & kStage) {
+        for (int32_t* field : {&row.zf7day, &row.hs7day, &row.zf30day, &row.hs30day})
+            *field = reader.readI32();
+    }
+    if (mask & kDDE) {
+        row.ddx = reader.readI16();
+        row.ddy = reader.readI16();
+        for (int32_t* field : {&row.ddz, &row.ddx60, &row.ddy60})
+            *field = reader.readI32();
+        row.ddxRedDayNum = reader.readI8();
+        row.ddxRedNum = reader.readI8();
+    }
+}
+
+// A row of the sector index list carries the sector's id after its prices.
+std::shared_ptr<StockList> readMarketRow(WireReader& reader, const ListHead& head)
+{
+    auto row = std::make_shared<StockList>();
+    readRowHead(reader, *row);
+    if (head.list == kSectorIndexList)
+        row->pid = reader.readI16();
+    readColumnGroups(reader, head.mask, *row);
+    return row;
+}
+
+// Sector members honour only the volume and bulletin groups of the mask.
+std::shared_ptr<PlantList> readSectorRow(WireReader& reader, const ListHead& head)
+{
+    auto row = std::make_shared<PlantList>();
+    readRowHead(reader, *row);
+    if (head.mask & kVolume) {
+        row->unit = reader.readI16();
+        row->vol = reader.readI32();
+    }
+    if (head.mask & kBulletins)
+        row->bulletinNum = reader.readI8();
+    return row;
+}
+
+template <typename Row, typename ReadRow>
+DataEngine::RefList<Row> readRows(WireReader& reader, const ListHead& head, ReadRow readRow)
+{
+    DataEngine::RefList<Row> rows;
+    for (int i = 0; i < head.count && reader.ok(); ++i)
+        rows.push_back(readRow(reader, head));
+    return rows;
+}
+
+template <typename Row> void replaceOrAppend(DataEngine::RefList<Row>& held, DataEngine::RefList<Row>&& rows, int type)
+{
+    if (type == 0) {
+        held = std::move(rows);
+        return;
+    }
+    held.insert(held.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+}
+
+// The opened sector's own row leads its member list; it has no open price.
+std::shared_ptr<PlantList> sectorRowOf(const StockList& row)
+{
+    auto copy = std::make_shared<PlantList>();
+    copy->market = row.market;
+    copy->code = row.code;
+    copy->name = row.name;
+    copy->bit = row.bit;
+    copy->nType = row.nType;
+    copy->newprice = row.newprice;
+    copy->lastcloseprice = row.lastcloseprice;
+    copy->vol = row.vol;
+    copy->unit = row.unit;
+    copy->amount = row.amount;
+    copy->highprice = row.highprice;
+    copy->lowprice = row.lowprice;
+    copy->bulletinNum = row.bulletinNum;
+    return copy;
+}
+
+bool readSectorAnswer(DataEngine& e, WireReader& reader, const ListHead& head, int type)
+{
+    DataEngine::RefList<PlantList> rows = readRows<PlantList>(reader, head, readSectorRow);
+    if (!reader.accept(kListType))
+        return false;
+    e.pk_wRow = head.list;
+    e.pk_wField = head.mask;
+    e.stocklistcountpk = head.total;
+    const int32_t parent = e.parentPlantItemIndex;
+    if (parent >= 0 && std::size_t(parent) < e.stocklistlist.size())
+        rows.insert(rows.begin(), sectorRowOf(*e.stocklistlist[std::size_t(parent)]));
+    replaceOrAppend(e.planklist, std::move(rows), type);
+    return true;
+}
+
+DataEngine::RefList<StockList>& marketTarget(DataEngine& e, int16_t list)
+{
+    if (list == kHistoryList)
+        return e.responsehistorylist;
+    return list == kSelfList ? e.responseselfsellist : e.stocklistlist;
+}
+
+template <typename Entry> DataEngine::RefList<Entry> namesOf(const DataEngine::RefList<StockList>& rows)
+{
+    DataEngine::RefList<Entry> entries;
+    for (const auto& row : rows) {
+        auto entry = std::make_shared<Entry>();
+        entry->code = row->code;
+        entry->name = row->name;
+        entry->type = row->nType;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+int16_t answerListId(const uint8_t* data)
+{
+    return int16_t(WireFormat::loadLE<uint16_t>(data));
+}
+
+// The answer of a grouped list's later packet: appended while every earlier answer of the group
+// was read, and the list announced once the last answer is in, whatever its number of rows.
+bool readLaterGroupedPacket(DataEngine& e, const uint8_t* data, int length)
+{
+    DataEngine::GroupedListAnswers& group = e.groupedList;
+    bool read = false;
+    if (length <= 0)
+        read = true;
+    else if (group.intact)
+        read = group.intact = e.parseStockList(data, length, 1);
+    else
+        hylog("grouped list: later answer dropped, an earlier one of its group was not read");
+    if (read)
+        e.clearRequestObserver(kListType);
+    if (group.due <= 0)
+        return read;
+    --group.due;
+    if (group.due == 0 && group.intact)
+        e.observer->fireList(1);
+    return read;
+}
+
+} // namespace
+
+bool DataEngine::parseStockList(const uint8_t* data, int length, int type)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const ListHead head = readListHead(reader);
+    if (head.list > kLastMarketList)
+        return readSectorAnswer(*this, reader, head, type);
+    RefList<StockList> rows = readRows<StockList>(reader, head, readMarketRow);
+    if (!reader.accept(kListType))
+        return false;
+    list_wRow = head.list;
+    list_wField = head.mask;
+    if (head.list != kHistoryList && head.list != kSelfList)
+        stocklistcount = head.total;
+    replaceOrAppend(marketTarget(*this, head.list), std::move(rows), type);
+    return true;
+}
+
+// The name list comes in two forms: full rows for the home page's own stocks, or (asked for
+// with mask 0) code, name and kind of each security for the own-stock editor and the search
+// screen. Rows of the short form are read as the full form reads them, so an unexpected mask
+// cannot misalign them.
+bool DataEngine::parseSelfStockList(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const ListHead head = readListHead(reader);
+    RefList<StockList> rows = readRows<StockList>(reader, head, readMarketRow);
+    if (!reader.accept(kListType))
+        return false;
+    list_wField = head.mask;
+    if (head.list == kSelfList && (isMainPageSelfSel || head.mask != 0))
+        mainpageselfselstocklist = std::move(rows);
+    else if (head.list == kSelfList)
+        selstockeditlist = namesOf<StockID>(rows);
+    else
+        securityQueryData = namesOf<QueryDataID>(rows);
+    return true;
+}
+
+bool DataEngine::readStockListAnswer(const uint8_t* data, int length, int kind)
+{
+    if (length <= 0) {
+        clearRequestObserver(kListType);
+        if (kind == 2)
+            return true;
+        observer->fireNoData();
+        if (kind == 1)
+            groupedList = {groupedList.packets, std::max(groupedList.packets - 1, 0), false};
+        if (kind == 3)
+            readLaterGroupedPacket(*this, data, length);
+        return true;
+    }
+    hylog("行情列表 tagtype:%d", kind);
+    switch (kind) {
+    case 0: {
+        if (!parseStockList(data, length, 0))
+            return false;
+        clearRequestObserver(kListType);
+        const bool sector = answerListId(data) > kLastMarketList;
+        if (sector)
+            observer->firePlaneList(nullptr);
+        else
+            observer->fireList(0);
+        hylog("%s", sector ? "--解析板块列表--" : "--解析行情列表--");
+        return true;
+    }
+    case 1:
+        groupedList.due = std::max(groupedList.packets - 1, 0);
+        groupedList.intact = parseStockList(data, length, 0);
+        return groupedList.intact;
+    case 3:
+        return readLaterGroupedPacket(*this, data, length);
+    default: {
+        if (!parseSelfStockList(data, length))
+            return false;
+        clearRequestObserver(kListType);
+        const bool own = answerListId(data) == kSelfList;
+        if (own)
+            observer->fireSelfStock(nullptr);
+        else
+            observer->fireHistoryStock(nullptr);
+        hylog("%s", own ? "--解析自选股名称集--" : "--股票查询页面最新浏览数据集--");
+        return true;
+    }
+    }
+}

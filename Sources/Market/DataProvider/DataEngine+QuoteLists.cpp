@@ -1,0 +1,127 @@
+// Quote lists and rankings (2955): the requests. A market list, ranking or sector's member list
+// asks for one page by list id, column mask, sort column and direction. The own-stock and
+// recently viewed lists belong to the client, so their requests carry the codes themselves, at
+// most 50 to a packet; a longer list goes out as one group of packets whose answers come back
+// with the request kinds 1 (first) and 3 (later).
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/WireFormat.h"
+
+#include <algorithm>
+
+using namespace WireFormat;
+
+namespace {
+
+constexpr uint16_t kListType = 2955;
+constexpr std::size_t kBodyRoom = 512;
+constexpr int kCodesPerPacket = 50;
+constexpr uint16_t kHistoryList = 106;
+constexpr uint16_t kSelfList = 107;
+constexpr uint16_t kLastMarketList = 200;
+
+// One request packet: the header and a body of at most kBodyRoom bytes, zero-filled.
+struct ListPacket {
+    uint8_t bytes[kHeaderSize + kBodyRoom] = {};
+    std::span<uint8_t> body() { return {bytes + kHeaderSize, kBodyRoom}; }
+};
+
+void sendListPacket(DataEngine& e, ListPacket& packet, std::size_t bodyLength, int kind)
+{
+    DataEngine::setHeader(packet.bytes, kListType, uint16_t(bodyLength));
+    e.builderTag(kind, kListType);
+    e.sendRequest(packet.bytes, int(kHeaderSize + bodyLength));
+}
+
+// List id, mask, the number of codes held and the codes [from, to). The codes come from stored
+// files and earlier answers, so one may be longer than the room left: it is left out rather than
+// written past the packet. Returns the body length.
+std::size_t writeCodeBody(std::span<uint8_t> body, uint16_t list, uint16_t field,
+                          const std::vector<std::string>& codes, std::size_t from, std::size_t to)
+{
+    storeLE<uint16_t>(&body[0], list);
+    storeLE<uint16_t>(&body[2], field);
+    storeLE<uint16_t>(&body[4], uint16_t(codes.size()));
+    std::size_t length = 6;
+    for (std::size_t i = from; i < to; ++i) {
+        const int written = DataEngine::writeString(codes[i], body.subspan(length));
+        if (written < 0) {
+            hylog("list %u request: code %zu of %zu bytes left out, %zu bytes of room left", unsigned(list), i,
+                  codes[i].size(), body.size() - length);
+            continue;
+        }
+        length += std::size_t(written);
+    }
+    return length;
+}
+
+// The own stocks for list 107, the recently viewed codes for any other.
+const std::vector<std::string>& heldCodes(const DataEngine& e, uint16_t list)
+{
+    return list == kSelfList ? e.selfselstocklist : e.historystocklist;
+}
+
+} // namespace
+
+void DataEngine::requestStockList(uint16_t list, uint16_t field, uint16_t typeId, uint8_t direction, uint16_t pos,
+                                  uint16_t num)
+{
+    STK_LISTTYPE = list;
+    if (list != kHistoryList && list != kSelfList) {
+        ListPacket packet;
+        const std::span<uint8_t> body = packet.body();
+        storeLE<uint16_t>(&body[0], list);
+        storeLE<uint16_t>(&body[2], field);
+        body[4] = uint8_t(typeId);
+        body[5] = direction;
+        storeLE<uint16_t>(&body[6], pos);
+        storeLE<uint16_t>(&body[8], num);
+        const bool sector = list > kLastMarketList;
+        int32_t* const fields[] = {sector ? &pk_wRow : &list_wRow, sector ? &pk_wField : &list_wField,
+                                   sector ? &pk_wTypeid : &list_wTypeid, sector ? &pk_bDirect : &list_bDirect,
+                                   sector ? &pk_wPos : &list_wPos, sector ? &pk_wNum : &list_wNum};
+        const int32_t values[] = {list, field, typeId, int8_t(direction), pos, num};
+        for (std::size_t i = 0; i < std::size(fields); ++i)
+            *fields[i] = values[i];
+        hylog("%s", sector ? "builderTag00" : "builderTag000");
+        sendListPacket(*this, packet, 10, 0);
+        return;
+    }
+
+    list_wRow = list;
+    list_wField = field;
+    list_wTypeid = typeId;
+    list_bDirect = int8_t(direction);
+    const std::vector<std::string>& codes = heldCodes(*this, list);
+    const int held = int(codes.size());
+    const int packets = std::min((held - 1) / kCodesPerPacket, (int(num) - 1) / kCodesPerPacket) + 1;
+    const bool grouped = packets > 1;
+    // The packets of a long list leave together; inside a group the caller opened they join it.
+    const bool ownGroup = grouped && !isgrouppack;
+    if (grouped)
+        groupedList.packets = packets;
+    if (ownGroup)
+        beginGroupPack();
+    for (int j = 0; j < packets; ++j) {
+        const std::size_t from = std::min(std::size_t(pos) + std::size_t(j * kCodesPerPacket), codes.size());
+        const std::size_t to = std::min(from + kCodesPerPacket, codes.size());
+        ListPacket packet;
+        const std::size_t length = writeCodeBody(packet.body(), list, field, codes, from, to);
+        const int kind = !grouped ? 0 : (j == 0 ? 1 : 3);
+        hylog("%s", kind == 0 ? "builderTag000" : (kind == 1 ? "builderTag1" : "builderTag3"));
+        sendListPacket(*this, packet, length, kind);
+    }
+    if (ownGroup)
+        endGroupPack();
+}
+
+void DataEngine::requestSelfStockList(uint16_t list, uint16_t pos, uint16_t field, uint16_t num)
+{
+    const std::vector<std::string>& codes = heldCodes(*this, list);
+    const std::size_t from = std::min(std::size_t(pos), codes.size());
+    const std::size_t to = std::min(std::size_t(pos) + num, codes.size());
+    ListPacket packet;
+    const std::size_t length = writeCodeBody(packet.body(), list, field, codes, from, to);
+    sendListPacket(*this, packet, length, 2);
+}

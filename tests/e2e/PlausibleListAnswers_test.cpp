@@ -1,0 +1,198 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Market/DataProvider/DataBlock.h"
+#include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/EngineTestFixture.h"
+#include "Market/DataProvider/PlantList.h"
+#include "Market/DataProvider/QueryDataID.h"
+#include "Market/DataProvider/StockList.h"
+#include "Socket/ServerInfoList.h"
+#include "quote-server/PlausibleAnswers.h"
+#include "quote-server/QuoteServer.h"
+#include "support/RawSocketClient.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+struct ListListener : DataEngineOberverInterface {
+    std::vector<std::string> heard;
+    void responseList(int32_t kind) override { heard.push_back("List:" + std::to_string(kind)); }
+    void responsePlaneList(const void*) override { heard.push_back("PlaneList"); }
+    void responseHistoryStock(const void*) override { heard.push_back("HistoryStock"); }
+    void responseNoData() override { heard.push_back("NoData"); }
+};
+
+// The engine's list requests carried to the local quote server, its answers read back through
+// the dispatch.
+class PlausibleListAnswers : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        e = &DataEngine::Instance();
+        ClearServerInfo();  // requests stay queued; the test carries them
+        e->bInitStatus = false;
+        e->observer->attachObserver(&listener);
+        installPlausibleAnswers(server_);
+        ASSERT_TRUE(server_.start());
+        ASSERT_TRUE(client_.connectTo(server_.port()));
+    }
+    void TearDown() override
+    {
+        e->observer->deatchObserver(&listener);
+        server_.stop();
+        ClearServerInfo();
+        EngineTest::TearDown();
+    }
+
+    static size_t packetCount(const Bytes& block)
+    {
+        size_t count = 0;
+        for (size_t at = 0; at + 7 <= block.size(); at += 7 + size_t(block[at + 5] | block[at + 6] << 8))
+            ++count;
+        return count;
+    }
+    // Sends every queued block and hands each answer to the dispatch as it comes.
+    void exchange()
+    {
+        ASSERT_FALSE(e->requestQueue.empty());
+        std::vector<Bytes> blocks;
+        for (const auto& block : e->requestQueue)
+            blocks.push_back(block->data);
+        e->requestQueue.clear();
+        for (const Bytes& block : blocks) {
+            ASSERT_TRUE(client_.send(block));
+            for (size_t i = packetCount(block); i > 0; --i) {
+                Bytes answer = client_.receive(7);
+                ASSERT_EQ(answer.size(), 7u);
+                const size_t length = size_t(answer[5] | answer[6] << 8);
+                const Bytes rest = client_.receive(length);
+                ASSERT_EQ(rest.size(), length);
+                answer.insert(answer.end(), rest.begin(), rest.end());
+                e->procResponse(answer.data(), int(answer.size()));
+            }
+        }
+    }
+    std::vector<std::string> codes(const DataEngine::RefList<StockList>& rows) const
+    {
+        std::vector<std::string> out;
+        for (const auto& row : rows)
+            out.push_back(row->code);
+        return out;
+    }
+
+    DataEngine* e = nullptr;
+    ListListener listener;
+    QuoteServer server_;
+    RawSocketClient client_;
+};
+
+TEST_F(PlausibleListAnswers, TheSharesArePagedInTheOrderOfTheRequestedColumn)
+{
+    e->requestStockList(0, 509, 1, 0, 0, 3);
+    exchange();
+    ASSERT_EQ(e->stocklistlist.size(), 3u);
+    EXPECT_EQ(e->stocklistcount, 5);
+    EXPECT_EQ(listener.heard, std::vector<std::string>({"List:0"}));
+    std::vector<std::string> seen = codes(e->stocklistlist);
+    for (size_t i = 1; i < e->stocklistlist.size(); ++i)
+        EXPECT_GE(e->stocklistlist[i - 1]->changeRatio(), e->stocklistlist[i]->changeRatio());
+    const StockList& first = *e->stocklistlist[0];
+    EXPECT_GT(first.vol, 0);
+    EXPECT_GT(first.hs, 0);
+    EXPECT_EQ(first.sellvol, 0);  // not in mask 509
+    EXPECT_EQ(first.nType, 3);
+
+    e->requestStockList(0, 509, 1, 0, 3, 3);
+    exchange();
+    ASSERT_EQ(e->stocklistlist.size(), 2u);
+    EXPECT_GE(e->stocklistlist[0]->changeRatio(), e->stocklistlist[1]->changeRatio());
+    for (const std::string& code : codes(e->stocklistlist))
+        seen.push_back(code);
+    EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()).size(), 5u);
+
+    e->requestStockList(0, 509, 9, 1, 0, 5);  // codes, descending
+    exchange();
+    const std::vector<std::string> byCode = codes(e->stocklistlist);
+    EXPECT_TRUE(std::is_sorted(byCode.rbegin(), byCode.rend()));
+}
+
+TEST_F(PlausibleListAnswers, EveryMaskReadsBackWhole)
+{
+    std::vector<uint16_t> masks = {0, 509, 2177, 1025, 233, 0xF000, 0xFFFF};
+    for (int bit = 0; bit < 12; ++bit)
+        masks.push_back(uint16_t(1u << bit));
+    for (const uint16_t list : {0, 101, 102}) {
+        for (const uint16_t mask : masks) {
+            SCOPED_TRACE(testing::Message() << list << " mask " << mask);
+            e->stocklistlist.clear();
+            e->requestStockList(list, mask, 3, 0, 0, 20);
+            exchange();
+            EXPECT_EQ(e->stocklistlist.size(), list == 0 ? 5u : (list == 101 ? 2u : 3u));
+            EXPECT_EQ(e->list_wField, mask);
+        }
+    }
+    EXPECT_EQ(codes(e->stocklistlist)[0], "IXHSI");  // the largest turnover first
+}
+
+TEST_F(PlausibleListAnswers, ASectorsMembersFollowTheOpenedSector)
+{
+    e->requestStockList(101, 17, 4, 0, 0, 20);
+    exchange();
+    e->parentPlantItemIndex = 0;
+    e->requestStockList(202, 129, 4, 0, 0, 19);
+    exchange();
+    ASSERT_EQ(e->planklist.size(), 3u);
+    EXPECT_EQ(e->planklist[0]->code, e->stocklistlist[0]->code);
+    EXPECT_EQ(e->planklist[1]->code, "SH600519");  // the higher price first
+    EXPECT_EQ(e->planklist[2]->code, "SZ000858");
+    EXPECT_GT(e->planklist[2]->vol, 0);
+    EXPECT_EQ(e->stocklistcountpk, 2);
+
+    listener.heard.clear();
+    e->requestStockList(299, 129, 4, 0, 0, 19);
+    exchange();
+    EXPECT_EQ(listener.heard, std::vector<std::string>({"NoData"}));
+    EXPECT_EQ(e->planklist.size(), 3u);
+}
+
+// 51 own stocks of which the market knows eight: two packets, and the short list is announced.
+TEST_F(PlausibleListAnswers, OwnStocksTheServerPartlyKnowsAreAnnouncedOnce)
+{
+    std::vector<std::string> held = {"SH000001", "SZ399001", "SH600000", "SH600519", "SH601318",
+                                     "SZ000001", "SZ000858", "SCRB2410"};
+    for (int i = 0; held.size() < 51; ++i)
+        held.push_back("SH68" + std::to_string(1000 + i));
+    e->selfselstocklist = held;
+    e->requestStockList(107, 2177, 1, 0, 0, 100);
+    ASSERT_EQ(e->requestQueue.size(), 1u);
+    exchange();
+    EXPECT_EQ(listener.heard, std::vector<std::string>({"List:1"}));
+    ASSERT_EQ(e->responseselfsellist.size(), 8u);
+    EXPECT_EQ(codes(e->responseselfsellist), std::vector<std::string>(held.begin(), held.begin() + 8));
+    EXPECT_NE(e->responseselfsellist[2]->ddx, 0);
+}
+
+TEST_F(PlausibleListAnswers, TheRecentlyViewedListAndItsNames)
+{
+    e->historystocklist = {"SZ000858", "SH000001"};
+    e->requestStockList(106, 509, 1, 0, 0, 100);
+    exchange();
+    EXPECT_EQ(codes(e->responsehistorylist), e->historystocklist);
+    e->requestSelfStockList(106, 0, 0, 50);
+    exchange();
+    ASSERT_EQ(e->securityQueryData.size(), 2u);
+    EXPECT_EQ(e->securityQueryData[0]->name, "五粮液");
+    EXPECT_EQ(e->securityQueryData[1]->type, 0);
+    EXPECT_EQ(listener.heard, std::vector<std::string>({"List:0", "HistoryStock"}));
+}
+
+} // namespace
