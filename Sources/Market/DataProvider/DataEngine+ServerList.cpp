@@ -23,7 +23,7 @@ constexpr int kMinPort = 1;
 constexpr int kMaxPort = 65535;
 
 // "address:port", split at the last colon; the port is the leading digits of its text. An entry
-// without an address or with no usable port (none of 1 to 65535) names no server to connect to:
+// without an address, with a zero byte in it, or with no usable port (none of 1 to 65535) names no server to connect to:
 // it is refused, so it is neither used nor stored.
 std::optional<ServerInfo> serverFrom(std::string_view text)
 {
@@ -31,8 +31,12 @@ std::optional<ServerInfo> serverFrom(std::string_view text)
     if (colon == std::string_view::npos || colon == 0)
         return std::nullopt;
     const std::string_view port = text.substr(colon + 1);
+    const std::string_view address = text.substr(0, colon);
+    // The address is used as a C string: a zero byte inside would cut it short.
+    if (address.find('\0') != std::string_view::npos)
+        return std::nullopt;
     ServerInfo server;
-    if (!setFixedText(server.serverAddr, text.substr(0, colon)))
+    if (!setFixedText(server.serverAddr, address))
         return std::nullopt;
     std::from_chars(port.data(), port.data() + port.size(), server.serverPort);
     if (server.serverPort < kMinPort || server.serverPort > kMaxPort)

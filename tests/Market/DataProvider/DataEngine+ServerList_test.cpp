@@ -131,6 +131,7 @@ TEST_F(ServerListMessage, EntriesWithoutAnAddressOrUsablePortAreRefusedAndNotSto
         {{":80", "9001", ""}, before},
         {{"10.1.0.1:99999999999999"}, before},
         {{std::string(300, 'h') + ":80"}, before},
+        {{std::string("\0\0h.0.0.1:9001", 14)}, before},  // an address read as a C string is empty
         {{":80", "10.1.0.3:70000", "10.1.0.4:8004"}, {{"10.1.0.4", 8004}}},
     };
     for (const Case& c : cases) {
