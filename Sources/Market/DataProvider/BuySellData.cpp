@@ -1,20 +1,9 @@
 #include "Market/DataProvider/BuySellData.h"
 
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/RecordFormat.h"
 #include "Util/Util.h"
 
 #include <algorithm>
-
-const std::string& BuySellItem::getPriceString()
-{
-    return strprice = RecordFormat::currentPrice(price);
-}
-
-const std::string& BuySellItem::getVolString()
-{
-    return strvol = Util::FormatVolume(vol);
-}
 
 // A level kept from an older book still takes the previous close of the book held now.
 UIColor BuySellItem::getPriceColor() const
@@ -22,11 +11,6 @@ UIColor BuySellItem::getPriceColor() const
     const DataEngine& engine = DataEngine::Instance();
     const int32_t lastclose = engine.buyselldata ? engine.buyselldata->lastclose : 0;
     return Util::getColorFromPrice(price, lastclose);
-}
-
-UIColor BuySellItem::getVolColor() const
-{
-    return RecordFormat::namedColor("clrVol");
 }
 
 int32_t BuySellData::getMaxVolValue() const

@@ -1,26 +1,16 @@
 #pragma once
 
+#include "Market/DataProvider/BookSlot.h"
 #include "UIKit/UIColor.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 // One level of the order book.
-class BuySellItem {
+class BuySellItem : public BookSlot {
 public:
-    int32_t price = 0;
-    int32_t vol = 0;
-
-    // Each text is formatted afresh and kept until the same accessor runs again; prices take
-    // the current security's width and digits.
-    const std::string& getPriceString();
-    const std::string& getVolString();
     // Against the previous close of the book the engine holds now.
     UIColor getPriceColor() const;
-    UIColor getVolColor() const;
-
-    std::string strprice, strvol;
 };
 
 // The order book of the current security: the ask levels from the highest down to the best

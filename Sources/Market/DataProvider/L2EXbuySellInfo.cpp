@@ -5,24 +5,9 @@
 
 #include <algorithm>
 
-const std::string& L2ExBuySellItem::getPriceString()
-{
-    return strprice = RecordFormat::currentPrice(price);
-}
-
-const std::string& L2ExBuySellItem::getVolString()
-{
-    return strvol = Util::FormatVolume(vol);
-}
-
 UIColor L2ExBuySellItem::getPriceColor() const
 {
     return RecordFormat::againstLastClose(price);
-}
-
-UIColor L2ExBuySellItem::getVolColor() const
-{
-    return RecordFormat::namedColor("clrVol");
 }
 
 const std::string& L2EXbuySellInfo::getAveBuyPriceString()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Market/DataProvider/BookSlot.h"
 #include "UIKit/UIColor.h"
 
 #include <cstdint>
@@ -10,18 +11,9 @@
 // previous close of the dynamic quote held.
 
 // One slot of the ten-level book; an unfilled slot has price and volume 0.
-class L2ExBuySellItem {
+class L2ExBuySellItem : public BookSlot {
 public:
-    int32_t price = 0;
-    int32_t vol = 0;
-
-    // Each text is formatted afresh and kept until the same accessor runs again.
-    const std::string& getPriceString();
-    const std::string& getVolString();
     UIColor getPriceColor() const;
-    UIColor getVolColor() const;
-
-    std::string strprice, strvol;
 };
 
 // The Level-2 ten-level book and its totals: slots 0-9 the sell levels from the tenth down to
