@@ -42,22 +42,42 @@ constexpr Values<OpenFundStructItem, 5> kStructValues = {
     &OpenFundStructItem::date, &OpenFundStructItem::numstock, &OpenFundStructItem::fundper,
     &OpenFundStructItem::fundstock, &OpenFundStructItem::prvitestock};
 
-// A count, then rows of 32-bit values in wire order.
-template <typename Item, std::size_t N>
-bool replaceRows(const uint8_t* data, int length, uint16_t type, const Values<Item, N>& values,
+// A count of rows of at least smallestRow bytes, each read by readRow; the rows replace what
+// the engine held only when the whole answer reads.
+template <typename Item, typename ReadRow>
+bool replaceRows(const uint8_t* data, int length, uint16_t type, std::size_t smallestRow, ReadRow readRow,
                  DataEngine::RefList<Item>& held)
 {
     WireReader reader(WireReader::bodyOf(data, length));
-    DataEngine::RefList<Item> rows(std::size_t(reader.readCount(4 * N)));
+    DataEngine::RefList<Item> rows(std::size_t(reader.readCount(smallestRow)));
     for (std::shared_ptr<Item>& row : rows) {
         row = std::make_shared<Item>();
-        for (int32_t Item::*value : values)
-            (*row).*value = reader.readI32();
+        readRow(reader, *row);
     }
     if (!reader.accept(type))
         return false;
     held = std::move(rows);
     return true;
+}
+
+// Rows of 32-bit values only, in wire order.
+template <typename Item, std::size_t N>
+bool replaceValueRows(const uint8_t* data, int length, uint16_t type, const Values<Item, N>& values,
+                      DataEngine::RefList<Item>& held)
+{
+    const auto readRow = [&values](WireReader& reader, Item& row) {
+        for (int32_t Item::*value : values)
+            row.*value = reader.readI32();
+    };
+    return replaceRows(data, length, type, 4 * N, readRow, held);
+}
+
+// A fund's or a holding's code, the market its prefix names, and its name.
+template <typename Record> void readCodeAndName(WireReader& reader, Record& record)
+{
+    record.code = reader.readText(kTextField);
+    record.market = Util::converMarket(std::string_view(record.code).substr(0, 2));
+    record.name = reader.readText(kTextField);
 }
 
 } // namespace
@@ -111,9 +131,7 @@ bool DataEngine::parseOpenFundInfo(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     auto fund = std::make_shared<OpenFundStatic>();
-    fund->code = reader.readText(kTextField);
-    fund->market = Util::converMarket(std::string_view(fund->code).substr(0, 2));
-    fund->name = reader.readText(kTextField);
+    readCodeAndName(reader, *fund);
     fund->type = reader.readI8();
     fund->bit = reader.readI8();
     if (!reader.accept(kInfoType))
@@ -124,36 +142,28 @@ bool DataEngine::parseOpenFundInfo(const uint8_t* data, int length)
 
 bool DataEngine::parseOpenFundTrend(const uint8_t* data, int length)
 {
-    return replaceRows(data, length, kTrendType, kTrendValues, openfundtrendlist);
+    return replaceValueRows(data, length, kTrendType, kTrendValues, openfundtrendlist);
 }
 
 bool DataEngine::parseOpenFundHolderStock(const uint8_t* data, int length)
 {
     constexpr std::size_t kSmallestRow = 2 + 2 + 4 * 4;
-    WireReader reader(WireReader::bodyOf(data, length));
-    RefList<OpenFundHoldItem> rows(std::size_t(reader.readCount(kSmallestRow)));
-    for (Ref<OpenFundHoldItem>& row : rows) {
-        row = std::make_shared<OpenFundHoldItem>();
-        row->code = reader.readText(kTextField);
-        row->market = Util::converMarket(std::string_view(row->code).substr(0, 2));
-        row->name = reader.readText(kTextField);
-        for (int32_t* value : {&row->prestock, &row->nowStock, &row->fundper, &row->fundstock})
+    const auto readRow = [](WireReader& reader, OpenFundHoldItem& row) {
+        readCodeAndName(reader, row);
+        for (int32_t* value : {&row.prestock, &row.nowStock, &row.fundper, &row.fundstock})
             *value = reader.readI32();
-    }
-    if (!reader.accept(kHoldType))
-        return false;
-    openfundholdlist = std::move(rows);
-    return true;
+    };
+    return replaceRows(data, length, kHoldType, kSmallestRow, readRow, openfundholdlist);
 }
 
 bool DataEngine::parseOpenFundShares(const uint8_t* data, int length)
 {
-    return replaceRows(data, length, kSharesType, kSharesValues, openfundshareslist);
+    return replaceValueRows(data, length, kSharesType, kSharesValues, openfundshareslist);
 }
 
 bool DataEngine::parseOpenFundStruct(const uint8_t* data, int length)
 {
-    return replaceRows(data, length, kStructType, kStructValues, openfundstructlist);
+    return replaceValueRows(data, length, kStructType, kStructValues, openfundstructlist);
 }
 
 bool DataEngine::parseOpenFundDetail(const uint8_t* data, int length)
@@ -169,17 +179,11 @@ bool DataEngine::parseOpenFundDetail(const uint8_t* data, int length)
 bool DataEngine::parseOpenNewsList(const uint8_t* data, int length)
 {
     constexpr std::size_t kSmallestRow = 4 + 2;
-    WireReader reader(WireReader::bodyOf(data, length));
-    RefList<OpenFundNewsItem> rows(std::size_t(reader.readCount(kSmallestRow)));
-    for (Ref<OpenFundNewsItem>& row : rows) {
-        row = std::make_shared<OpenFundNewsItem>();
-        row->newsid = reader.readI32();
-        row->title = reader.readText(kTextField);
-    }
-    if (!reader.accept(kNewsListType))
-        return false;
-    openfundnewslist = std::move(rows);
-    return true;
+    const auto readRow = [](WireReader& reader, OpenFundNewsItem& row) {
+        row.newsid = reader.readI32();
+        row.title = reader.readText(kTextField);
+    };
+    return replaceRows(data, length, kNewsListType, kSmallestRow, readRow, openfundnewslist);
 }
 
 // The text is the page the user reads, so it is kept whole; only the title has a field.
