@@ -4,9 +4,7 @@
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityMinVal.h"
-#include "quote-server/PlausibleAnswers.h"
-#include "quote-server/QuoteServer.h"
-#include "support/RawSocketClient.h"
+#include "e2e/WithQuoteServer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,36 +15,15 @@ namespace {
 
 // The engine's own futures requests, answered by the local quote server and read back through
 // the engine's dispatch.
-class PlausibleFuturesAnswers : public OfflineEngineTest {
+class PlausibleFuturesAnswers : public WithQuoteServer<OfflineEngineTest> {
 protected:
-    void SetUp() override
-    {
-        OfflineEngineTest::SetUp();
-        installPlausibleAnswers(server_);
-        ASSERT_TRUE(server_.start());
-        ASSERT_TRUE(client_.connectTo(server_.port()));
-    }
-    void TearDown() override
-    {
-        server_.stop();
-        OfflineEngineTest::TearDown();
-    }
-
     // Sends every request the engine queued and hands each answer to its dispatch.
     void exchange()
     {
         const std::vector<Bytes> requests = queued();
         e->clearRequestQueue(false);
-        for (const Bytes& request : requests) {
-            ASSERT_TRUE(client_.send(request));
-            Bytes answer = client_.receive(7);
-            ASSERT_EQ(answer.size(), 7u);
-            const size_t length = size_t(answer[5] | answer[6] << 8);
-            const Bytes rest = client_.receive(length);
-            ASSERT_EQ(rest.size(), length);
-            answer.insert(answer.end(), rest.begin(), rest.end());
-            e->procResponse(answer.data(), int(answer.size()));
-        }
+        for (const Bytes& request : requests)
+            carry(request);
     }
     std::vector<std::string> column(const char* key) const
     {
@@ -55,9 +32,6 @@ protected:
             texts.push_back(v.stringValue());
         return texts;
     }
-
-    QuoteServer server_;
-    RawSocketClient client_;
 };
 
 TEST_F(PlausibleFuturesAnswers, TheCategoryTreeLeadsToPagedProductLists)

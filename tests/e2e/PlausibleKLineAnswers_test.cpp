@@ -17,8 +17,6 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
 // The engine's own requests for K-lines, the order book, breadth, the index bar and the lookups,
 // answered by the local quote server.
 class PlausibleKLineAnswers : public EngineOverQuoteServer {
@@ -108,12 +106,7 @@ TEST_F(PlausibleKLineAnswers, TheBookBreadthIndexBarAndLookupsAgreeWithTheMarket
     ASSERT_NE(e->updowninfo, nullptr);
     EXPECT_EQ(e->updowninfo->uprise + e->updowninfo->pin + e->updowninfo->downfall, 950);
 
-    ASSERT_TRUE(client_.send(RawSocketClient::request(uint8_t(e->ctag__ & 0x3F), 2207, 0, {})));
-    Bytes answer = client_.receive(7);
-    ASSERT_EQ(answer.size(), 7u);
-    const Bytes rest = client_.receive(size_t(answer[5] | answer[6] << 8));
-    answer.insert(answer.end(), rest.begin(), rest.end());
-    e->procResponse(answer.data(), int(answer.size()));
+    carry(RawSocketClient::request(uint8_t(e->ctag__ & 0x3F), 2207, 0, {}));
     ASSERT_EQ(e->indexlist.size(), 2u);
     EXPECT_EQ(e->indexlist[0]->indexname, "上证指数");
     EXPECT_EQ(e->indexlist[0]->price, e->stk_dynamic->newprice);

@@ -2,14 +2,12 @@
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
-#include "Market/DataProvider/EngineTestFixture.h"
+#include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/PlantList.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/DataProvider/StockList.h"
 #include "Socket/ServerInfoList.h"
-#include "quote-server/PlausibleAnswers.h"
-#include "quote-server/QuoteServer.h"
-#include "support/RawSocketClient.h"
+#include "e2e/WithQuoteServer.h"
 
 #include <gtest/gtest.h>
 
@@ -32,25 +30,17 @@ struct ListListener : DataEngineOberverInterface {
 
 // The engine's list requests carried to the local quote server, its answers read back through
 // the dispatch.
-class PlausibleListAnswers : public EngineTest {
+class PlausibleListAnswers : public WithQuoteServer<OfflineEngineTest> {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        e = &DataEngine::Instance();
-        ClearServerInfo();  // requests stay queued; the test carries them
-        e->bInitStatus = false;
+        WithQuoteServer::SetUp();
         e->observer->attachObserver(&listener);
-        installPlausibleAnswers(server_);
-        ASSERT_TRUE(server_.start());
-        ASSERT_TRUE(client_.connectTo(server_.port()));
     }
     void TearDown() override
     {
         e->observer->deatchObserver(&listener);
-        server_.stop();
-        ClearServerInfo();
-        EngineTest::TearDown();
+        WithQuoteServer::TearDown();
     }
 
     static size_t packetCount(const Bytes& block)
@@ -64,22 +54,10 @@ protected:
     void exchange()
     {
         ASSERT_FALSE(e->requestQueue.empty());
-        std::vector<Bytes> blocks;
-        for (const auto& block : e->requestQueue)
-            blocks.push_back(block->data);
+        const std::vector<Bytes> blocks = queued();
         e->requestQueue.clear();
-        for (const Bytes& block : blocks) {
-            ASSERT_TRUE(client_.send(block));
-            for (size_t i = packetCount(block); i > 0; --i) {
-                Bytes answer = client_.receive(7);
-                ASSERT_EQ(answer.size(), 7u);
-                const size_t length = size_t(answer[5] | answer[6] << 8);
-                const Bytes rest = client_.receive(length);
-                ASSERT_EQ(rest.size(), length);
-                answer.insert(answer.end(), rest.begin(), rest.end());
-                e->procResponse(answer.data(), int(answer.size()));
-            }
-        }
+        for (const Bytes& block : blocks)
+            carry(block, packetCount(block));
     }
     std::vector<std::string> codes(const DataEngine::RefList<StockList>& rows) const
     {
@@ -89,10 +67,7 @@ protected:
         return out;
     }
 
-    DataEngine* e = nullptr;
     ListListener listener;
-    QuoteServer server_;
-    RawSocketClient client_;
 };
 
 TEST_F(PlausibleListAnswers, TheSharesArePagedInTheOrderOfTheRequestedColumn)

@@ -11,10 +11,8 @@
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/Stkdynamic.h"
-#include "quote-server/PlausibleAnswers.h"
-#include "quote-server/QuoteServer.h"
+#include "e2e/WithQuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
-#include "support/RawSocketClient.h"
 
 #include <gtest/gtest.h>
 
@@ -26,20 +24,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 // The local quote server's answers, read by the engine as they arrive from the network.
-class PlausibleMarketAnswers : public EngineTest {
+class PlausibleMarketAnswers : public WithQuoteServer<EngineTest> {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        installPlausibleAnswers(server_);
-        ASSERT_TRUE(server_.start());
-        ASSERT_TRUE(client_.connectTo(server_.port()));
-    }
-    void TearDown() override
-    {
-        server_.stop();
-        EngineTest::TearDown();
-    }
 
     // Sends one request with the engine's generation and the kind, and hands the whole answer
     // to the engine's dispatch.
@@ -51,20 +37,9 @@ protected:
     }
     void askWithBody(uint16_t type, const Bytes& body, int kind = 0)
     {
-        DataEngine& e = DataEngine::Instance();
-        const uint8_t tag = uint8_t((e.ctag__ & 0x3F) | kind << 6);
-        ASSERT_TRUE(client_.send(RawSocketClient::request(tag, type, type == 2201 ? 2 : 0, body)));
-        Bytes answer = client_.receive(7);
-        ASSERT_EQ(answer.size(), 7u);
-        const size_t length = size_t(answer[5] | answer[6] << 8);
-        const Bytes rest = client_.receive(length);
-        ASSERT_EQ(rest.size(), length);
-        answer.insert(answer.end(), rest.begin(), rest.end());
-        e.procResponse(answer.data(), int(answer.size()));
+        const uint8_t tag = uint8_t((DataEngine::Instance().ctag__ & 0x3F) | kind << 6);
+        carry(RawSocketClient::request(tag, type, type == 2201 ? 2 : 0, body));
     }
-
-    QuoteServer server_;
-    RawSocketClient client_;
 };
 
 TEST_F(PlausibleMarketAnswers, AShareOpensWithItsWholeDay)

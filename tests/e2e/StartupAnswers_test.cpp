@@ -4,10 +4,8 @@
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/ServerInfo.h"
 #include "Market/DataProvider/UserPower.h"
-#include "quote-server/PlausibleAnswers.h"
-#include "quote-server/QuoteServer.h"
+#include "e2e/WithQuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
-#include "support/RawSocketClient.h"
 
 #include <gtest/gtest.h>
 
@@ -18,42 +16,20 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 // The local quote server's start-up and account answers, read by the engine as they arrive.
-class StartupAnswers : public EngineTest {
+class StartupAnswers : public WithQuoteServer<EngineTest> {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        installPlausibleAnswers(server_);
-        ASSERT_TRUE(server_.start());
-        ASSERT_TRUE(client_.connectTo(server_.port()));
-    }
-    void TearDown() override
-    {
-        server_.stop();
-        EngineTest::TearDown();
-    }
 
     // Sends one request of the kind with the engine's generation and hands the whole answer to
     // the engine's dispatch.
     void ask(uint16_t type, const Bytes& body = {}, int kind = 0)
     {
         const uint8_t tag = uint8_t((DataEngine::Instance().ctag__ & 0x3F) | kind << 6);
-        ASSERT_TRUE(client_.send(RawSocketClient::request(tag, type, 0, body)));
-        Bytes answer = client_.receive(7);
-        ASSERT_EQ(answer.size(), 7u);
-        const size_t length = size_t(answer[5] | answer[6] << 8);
-        const Bytes rest = client_.receive(length);
-        ASSERT_EQ(rest.size(), length);
-        answer.insert(answer.end(), rest.begin(), rest.end());
-        DataEngine::Instance().procResponse(answer.data(), int(answer.size()));
+        carry(RawSocketClient::request(tag, type, 0, body));
     }
     static Bytes login(const char* mobile, const char* name, const char* password)
     {
         return AnswerBody().i32(0).text(mobile).text(name).text(password).bytes();
     }
-
-    QuoteServer server_;
-    RawSocketClient client_;
 };
 
 TEST_F(StartupAnswers, AsASchedulingServerItNamesItselfAsTheQuoteServer)
