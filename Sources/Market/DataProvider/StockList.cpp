@@ -91,16 +91,6 @@ const std::string& StockList::getLowPriceString()
     return strlowprice = Util::FormatPrice(lowprice, kPriceWidth, bit);
 }
 
-const std::string& StockList::getAmountString()
-{
-    return stramount = Util::FormatAmount(amount);
-}
-
-const std::string& StockList::getVolString()
-{
-    return strvol = Util::FormatVolume(vol);
-}
-
 const std::string& StockList::getSellVolString()
 {
     return strsellvol = Util::FormatVolume(sellvol);
@@ -228,12 +218,6 @@ const std::string& StockList::getZFString()
     return strzf = Util::FormatPer(newprice > 0 ? changeRatio() : 0.0f);
 }
 
-// The amplitude of a row with a high but no low would divide by zero; it shows no value.
-const std::string& StockList::getZFFString()
-{
-    return strzff = highprice > 0 ? RecordFormat::amplitudeText(highprice, lowprice) : Util::FormatPer(0.0f);
-}
-
 const std::string& StockList::getZDString()
 {
     if (newprice == 0)
@@ -244,16 +228,9 @@ const std::string& StockList::getZDString()
     return strzd = Util::FormatPrice(int32_t(std::min<int64_t>(change, INT32_MAX)), kPriceWidth, bit);
 }
 
-UIColor StockList::getStockCodeColor() const { return named("clrText"); }
-UIColor StockList::getStockNameColor() const { return named("clrDarkYellowText"); }
-UIColor StockList::getNewPriceColor() const { return Util::getColorFromPrice(newprice, lastcloseprice); }
 UIColor StockList::getLastClosePriceColor() const { return named("clrPlane"); }
 // The open price is coloured by itself against the close (no list shows it).
 UIColor StockList::getOpenPriceColor() const { return Util::getColorFromPrice(openprice, lastcloseprice); }
-UIColor StockList::getHighColor() const { return Util::getColorFromPrice(highprice, lastcloseprice); }
-UIColor StockList::getLowPriceColor() const { return Util::getColorFromPrice(lowprice, lastcloseprice); }
-UIColor StockList::getAmountColor() const { return named("clrAmount"); }
-UIColor StockList::getVolColor() const { return named("clrVol"); }
 UIColor StockList::getSellVolColor() const { return named("clrFall"); }
 UIColor StockList::getBuyVolColor() const { return named("clrRise"); }
 UIColor StockList::getXSColor() const { return named("clrVol"); }
@@ -276,9 +253,6 @@ UIColor StockList::getDDX60Color() const { return named("clrWhiteText"); }
 UIColor StockList::getDDY60Color() const { return named("clrWhiteText"); }
 UIColor StockList::getDDXRedDayNumColor() const { return named("clrWhiteText"); }
 UIColor StockList::getDDXRedNumColor() const { return named("clrWhiteText"); }
-UIColor StockList::getZFColor() const { return getNewPriceColor(); }
-UIColor StockList::getZFFColor() const { return getZFColor(); }
-UIColor StockList::getZDColor() const { return getZFColor(); }
 
 std::optional<int> StockList::compareSortKey(const StockList& first, const StockList& second, int sortId)
 {

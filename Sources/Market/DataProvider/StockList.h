@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Market/DataProvider/ListRowHead.h"
 #include "UIKit/UIColor.h"
 
 #include <cstdint>
@@ -7,24 +8,11 @@
 #include <string>
 
 // One row of a market list, ranking, own-stock or recently viewed list. Which fields an
-// answer carries depends on the column mask of its request; the others stay 0. Prices are
-// scaled by 10^bit, the row's own digits.
-class StockList {
+// answer carries depends on the column mask of its request; the others stay 0.
+class StockList : public ListRowHead {
 public:
-    std::string code;  // with its two-letter market prefix
-    std::string name;
-    int32_t market = 0;
-    int32_t bit = 0;
-    int32_t nType = 0;
-    int32_t lastcloseprice = 0;
-    int32_t openprice = 0;
-    int32_t newprice = 0;
-    int32_t highprice = 0;
-    int32_t lowprice = 0;
-    int32_t amount = 0;  // in units of 10,000
-    int16_t pid = 0;     // sector id of a sector index row
+    int16_t pid = 0;  // sector id of a sector index row
     int16_t unit = 0;
-    int32_t vol = 0;
     int32_t sellvol = 0;
     int32_t xs = 0;
     int16_t ratio = 0;    // volume ratio x 100
@@ -49,15 +37,11 @@ public:
     int16_t ddxRedNum = 0;
 
     // Each text is formatted afresh and kept until the same accessor runs again.
-    const std::string& getStockCodeString() const { return code; }
-    const std::string& getStockNameString() const { return name; }
     const std::string& getNewPriceString();
     const std::string& getLastClosePriceString();
     const std::string& getOpenPriceString();
     const std::string& getHighPriceString();
     const std::string& getLowPriceString();
-    const std::string& getAmountString();
-    const std::string& getVolString();
     const std::string& getSellVolString();
     const std::string& getBuyVolString();  // vol - sellvol
     const std::string& getXSString();
@@ -80,20 +64,12 @@ public:
     const std::string& getDDY60String();
     const std::string& getDDXRedDayNum();
     const std::string& getDDXRedNum();
-    // Change rate (signed), amplitude and change (unsigned: the colour gives the direction).
+    // Change rate (signed) and change (unsigned: the colour gives the direction).
     const std::string& getZFString();
-    const std::string& getZFFString();
     const std::string& getZDString();
 
-    UIColor getStockCodeColor() const;
-    UIColor getStockNameColor() const;
-    UIColor getNewPriceColor() const;
     UIColor getLastClosePriceColor() const;
     UIColor getOpenPriceColor() const;
-    UIColor getHighColor() const;
-    UIColor getLowPriceColor() const;
-    UIColor getAmountColor() const;
-    UIColor getVolColor() const;
     UIColor getSellVolColor() const;
     UIColor getBuyVolColor() const;
     UIColor getXSColor() const;
@@ -116,9 +92,6 @@ public:
     UIColor getDDY60Color() const;
     UIColor getDDXRedDayNumColor() const;
     UIColor getDDXRedNumColor() const;
-    UIColor getZFColor() const;
-    UIColor getZFFColor() const;
-    UIColor getZDColor() const;
 
     // (newprice - lastcloseprice) / lastcloseprice; 0 without a positive close.
     float changeRatio() const;
@@ -129,8 +102,8 @@ public:
     // those columns only the server sorts by.
     static std::optional<int> compareSortKey(const StockList& first, const StockList& second, int sortId);
 
-    std::string strlastclose, stropenprice, strnewprice, strhighprice, strlowprice, stramount, strvol,
-        strsellvol, strbuyvol, strxs, strratio, strhs, strspeedup, strwb, strsyratio, strsjratio,
-        strsellone, strbuyone, strzf7day, strhs7day, strzf30day, strhs30day, strddx, strddy, strddz,
-        strddx60, strddy60, strddxreddaynum, strddxrednum, strzf, strzff, strzd;
+    std::string strlastclose, stropenprice, strnewprice, strhighprice, strlowprice, strsellvol, strbuyvol,
+        strxs, strratio, strhs, strspeedup, strwb, strsyratio, strsjratio, strsellone, strbuyone, strzf7day,
+        strhs7day, strzf30day, strhs30day, strddx, strddy, strddz, strddx60, strddy60, strddxreddaynum,
+        strddxrednum, strzf, strzd;
 };
