@@ -4,6 +4,7 @@
 #include "Foundation/PlistValue.h"
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "UIKit/UIAlertView.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,8 @@
 #include <filesystem>
 #include <string>
 
-// Each case gets a fresh engine over its own empty documents folder and a manual clock.
+// Each case gets a fresh engine over its own empty documents folder and a manual clock, and
+// leaves no alert shown for the next case to find.
 class EngineTest : public testing::Test {
 protected:
     void SetUp() override
@@ -25,6 +27,7 @@ protected:
     }
     void TearDown() override
     {
+        UIAlertView::dismissAllVisibleAlerts();
         DataEngine::destroyInstance();
         std::filesystem::remove_all(dir_);
     }
