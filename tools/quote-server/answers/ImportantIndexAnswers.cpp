@@ -72,11 +72,6 @@ IndexFigures figuresOf(const Security& index)
     return figures;
 }
 
-int readU16(const std::vector<uint8_t>& body, std::size_t at)
-{
-    return at + 2 <= body.size() ? body[at] | body[at + 1] << 8 : 0;
-}
-
 // The weight of each index is its share of the market value of both.
 std::vector<uint8_t> importantIndexes(const std::vector<uint8_t>& request)
 {
@@ -86,8 +81,9 @@ std::vector<uint8_t> importantIndexes(const std::vector<uint8_t>& request)
     for (const IndexFigures& row : rows)
         allValue += row.marketValue;
     const std::size_t total = std::size(rows);
-    const std::size_t pos = std::min(total, std::size_t(readU16(request, 0)));
-    const std::size_t count = std::min(total - pos, std::size_t(readU16(request, 2)));
+    const RequestFields fields(request);
+    const std::size_t pos = std::min(total, std::size_t(fields.u16At(0)));
+    const std::size_t count = std::min(total - pos, std::size_t(fields.u16At(2)));
     AnswerBody body;
     body.i16(int16_t(total)).i16(int16_t(count));
     for (std::size_t i = pos; i < pos + count; ++i) {
@@ -121,7 +117,7 @@ std::vector<uint8_t> upDownCounts(const QuoteRequest& request)
     const auto minutes = int32_t(index->day.size());
     int32_t first = 0;
     if (request.tag >> 6 == kIncremental) {
-        const auto held = int16_t(readU16(request.body, 2 + code.size()));
+        const auto held = int16_t(fields.u16At(2 + code.size()));
         first = std::clamp<int32_t>(held - 1, 0, minutes);
     }
     AnswerBody body;
