@@ -4,6 +4,7 @@
 #include "quote-server/answers/AccountAnswers.h"
 #include "quote-server/answers/FundAnswers.h"
 #include "quote-server/answers/FuturesAnswers.h"
+#include "quote-server/answers/ImportantIndexAnswers.h"
 #include "quote-server/answers/IndexAnalysisAnswers.h"
 #include "quote-server/answers/IndexAnswers.h"
 #include "quote-server/answers/KLineAnswers.h"
@@ -26,4 +27,5 @@ void installPlausibleAnswers(QuoteServer& server)
     installIndexAnalysisAnswers(server);
     installFuturesAnswers(server);
     installListAnswers(server);
+    installImportantIndexAnswers(server);
 }

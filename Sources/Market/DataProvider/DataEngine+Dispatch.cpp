@@ -292,8 +292,18 @@ const AnswerRoute kRoutes[] = {
     {2960, NoDataWhenEmpty, 0, nullptr /* attention trends */, with0<&O::fireAttentionTrendStock>, "--个股关注度趋势--"},
     {2962, NoDataWhenEmpty, 0, nullptr /* attention trends */, with0<&O::fireAttentionTrendPlate>, "--个股所属板块关注度趋势--"},
     {2963, Plain, 0, body<&DataEngine::parseServerTime>, with0<&O::fireServerTime>, "--服务器当前时间--"},
-    {2964, Plain, 0, nullptr /* important indexes */, with0<&O::fireImportantIndex>, "--请求重点指数--"},
-    {2965, Plain, 0, nullptr /* up/down counts */, with0<&O::fireZDJS>},
+    {2964, Plain, 0, body<&DataEngine::parseImportantIndex>, with0<&O::fireImportantIndex>, "--请求重点指数--"},
+    // Up/down counts: kind 0 replaces the series, kind 1 is merged; kinds 2 and 3 are not read.
+    {2965, Plain, 0,
+     [](DataEngine& e, const Answer& a) {
+         if (a.tagType > 1)
+             return true;
+         if (!e.parseZDJSData(a.data(), a.length(), a.tagType == 1))
+             return false;
+         hylog("%s", a.tagType == 1 ? "--请求增量上证指数/深证指数涨跌家数目--" : "--请求全量上证指数/深证指数涨跌家数目--");
+         return true;
+     },
+     with0<&O::fireZDJS>},
 };
 
 const AnswerRoute* findRoute(uint16_t type)

@@ -408,6 +408,19 @@ public:
     bool isCreatNewSockCtx = true;
     std::string strStartUpTitle = "鸿岳期货版";
 
+    // Important indexes and up/down counts
+    // The important indexes from a position (importantIndexList, iptIndexlistCount), and the
+    // up/down count series of an index (adjsItemList): wPos 0 asks for the whole series, any
+    // other value (the number of minute points held) for the values from there on. The parse
+    // methods replace or change the held data only once the whole answer was read; false,
+    // logged and with the held data unchanged, for a short answer.
+    void requestImportantIndex(uint16_t pos, uint16_t num);
+    bool parseImportantIndex(const uint8_t* data, int length);
+    void requestZDJSData(std::string_view code, int16_t wPos);
+    // With isMarge and a series held, the first value rewrites the last one held and the rest
+    // are appended; otherwise the answer starts a new series.
+    bool parseZDJSData(const uint8_t* data, int length, bool isMarge);
+
     // Transport and request machinery
     FixedText<256> serverAddr{};
     int32_t serverPort = 0;

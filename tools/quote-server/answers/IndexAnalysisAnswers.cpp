@@ -16,11 +16,6 @@ using Security = PlausibleMarket::Security;
 constexpr uint16_t kContributionType = 2929;
 constexpr uint16_t kLargeOrderType = 2932;
 
-int readU16(const std::vector<uint8_t>& body, std::size_t at)
-{
-    return at + 2 <= body.size() ? body[at] | body[at + 1] << 8 : 0;
-}
-
 std::vector<const Security*> sharesOf(const std::string& market)
 {
     std::vector<const Security*> shares;
@@ -74,8 +69,9 @@ std::vector<uint8_t> contributionPage(const std::vector<uint8_t>& request)
     std::sort(rows.begin(), rows.end(), [largestFirst](const Contribution& a, const Contribution& b) {
         return largestFirst ? a.points > b.points : a.points < b.points;
     });
-    const std::size_t pos = std::min(rows.size(), std::size_t(readU16(request, 3)));
-    const std::size_t count = std::min(rows.size() - pos, std::size_t(readU16(request, 5)));
+    const RequestFields fields(request);
+    const std::size_t pos = std::min(rows.size(), std::size_t(fields.u16At(3)));
+    const std::size_t count = std::min(rows.size() - pos, std::size_t(fields.u16At(5)));
     AnswerBody body;
     body.i16(int16_t(count));
     for (std::size_t i = pos; i < pos + count; ++i)
@@ -87,7 +83,8 @@ std::vector<uint8_t> contributionPage(const std::vector<uint8_t>& request)
 // latest (position 0); the leading word is the number of trades there are.
 std::vector<uint8_t> largeOrders(const std::vector<uint8_t>& request)
 {
-    const std::string market = RequestFields(request).code();
+    const RequestFields fields(request);
+    const std::string market = fields.code();
     struct Row {
         const Security* share;
         Level2Figures::Trade trade;
@@ -99,9 +96,9 @@ std::vector<uint8_t> largeOrders(const std::vector<uint8_t>& request)
     }
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.trade.time < b.trade.time; });
     const std::size_t at = 2 + market.size();
-    const std::size_t pos = std::min(rows.size(), std::size_t(readU16(request, at)));
+    const std::size_t pos = std::min(rows.size(), std::size_t(fields.u16At(at)));
     const std::size_t newest = rows.size() - pos;
-    const std::size_t oldest = newest - std::min(newest, std::size_t(readU16(request, at + 2)));
+    const std::size_t oldest = newest - std::min(newest, std::size_t(fields.u16At(at + 2)));
     AnswerBody body;
     body.i16(int16_t(std::min<std::size_t>(rows.size(), 32767))).i16(int16_t(newest - oldest));
     for (std::size_t i = oldest; i < newest; ++i) {

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-// Reads the leading fields of a request body: the security code as a wire string, and the
-// 32-bit value that may follow it. A field the body does not hold reads as empty or 0.
+// Reads the fields of a request body: the security code as a wire string, the 32-bit value that
+// may follow it, or a 16-bit field at an offset. A field the body does not hold reads as empty
+// or 0.
 class RequestFields {
 public:
     explicit RequestFields(const std::vector<uint8_t>& body) : body_(body) {}
@@ -27,6 +28,12 @@ public:
         for (std::size_t i = 0; i < 4; ++i)
             value |= uint32_t(body_[at + i]) << (8 * i);
         return int32_t(value);
+    }
+
+    // The unsigned 16-bit field at an offset of the body.
+    uint16_t u16At(std::size_t at) const
+    {
+        return at + 2 <= body_.size() ? uint16_t(body_[at] | body_[at + 1] << 8) : 0;
     }
 
 private:

@@ -1,0 +1,111 @@
+// Two companions of other screens: the important indexes (2964), whose figures the list of
+// important indexes shows beside its quote rows, and the up/down count series of the Shanghai
+// and Shenzhen indexes (2965), one value per minute drawn under the index minute chart.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/ImportantaIndexListItem.h"
+#include "Market/DataProvider/WireFormat.h"
+#include "Market/DataProvider/WireReader.h"
+#include "Market/DataProvider/ZDJSItem.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint16_t kImportantIndexType = 2964;
+constexpr uint16_t kUpDownCountType = 2965;
+constexpr std::size_t kCodeField = 256;
+constexpr std::size_t kRequestRoom = 256;
+
+// A count of 0 or below brings no rows; the rows themselves are read only while the body holds
+// them.
+int16_t rowCount(WireReader& reader)
+{
+    return std::max<int16_t>(reader.readI16(), 0);
+}
+
+ImportantaIndexListItem readImportantIndex(WireReader& reader)
+{
+    ImportantaIndexListItem row;
+    row.code = reader.readText(kCodeField);
+    row.nSampleStkNum = reader.readI16();
+    row.closePrice = reader.readI32();
+    row.samplePrice = reader.readI32();
+    row.amount = reader.readI32();
+    row.average = reader.readI32();
+    row.totalAmount = reader.readI32();
+    row.percent = reader.readI32();
+    row.PERadio = reader.readI32();
+    row.sort = reader.readI16();
+    return row;
+}
+
+} // namespace
+
+void DataEngine::requestImportantIndex(uint16_t pos, uint16_t num)
+{
+    constexpr std::size_t kBodyLength = 4;
+    uint8_t packet[WireFormat::kHeaderSize + kBodyLength] = {};
+    WireFormat::storeLE<uint16_t>(packet + WireFormat::kHeaderSize, pos);
+    WireFormat::storeLE<uint16_t>(packet + WireFormat::kHeaderSize + 2, num);
+    setHeader(packet, kImportantIndexType, kBodyLength);
+    builderTag(0, kImportantIndexType);
+    sendRequest(packet, int(sizeof packet));
+}
+
+bool DataEngine::parseImportantIndex(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int16_t total = reader.readI16();
+    const int16_t count = rowCount(reader);
+    RefList<ImportantaIndexListItem> rows;
+    for (int i = 0; i < count && reader.ok(); ++i)
+        rows.push_back(std::make_shared<ImportantaIndexListItem>(readImportantIndex(reader)));
+    if (!reader.accept(kImportantIndexType))
+        return false;
+    iptIndexlistCount = total;
+    importantIndexList = std::move(rows);
+    return true;
+}
+
+// A position of 0 asks for the whole series; any other for the values from there on.
+void DataEngine::requestZDJSData(std::string_view code, int16_t wPos)
+{
+    uint8_t packet[WireFormat::kHeaderSize + kRequestRoom] = {};
+    const std::span<uint8_t> body(packet + WireFormat::kHeaderSize, kRequestRoom);
+    const int written = writeString(code, body.first(kRequestRoom - sizeof wPos));
+    if (written < 0) {
+        hylog("up/down count request: code of %zu bytes refused", code.size());
+        return;
+    }
+    WireFormat::storeLE<uint16_t>(&body[std::size_t(written)], uint16_t(wPos));
+    const int bodyLength = written + int(sizeof wPos);
+    setHeader(packet, kUpDownCountType, uint16_t(bodyLength));
+    builderTag(wPos != 0 ? 1 : 0, kUpDownCountType);
+    sendRequest(packet, int(WireFormat::kHeaderSize) + bodyLength);
+}
+
+// The incremental request names the number of minute points held, and the server answers as it
+// does for the minute trend: the value of the last minute held again, then the new ones. So the
+// first value rewrites the last one held and the others are appended, which keeps one value per
+// minute and reads every value sent. Without a held series the answer starts a new one.
+bool DataEngine::parseZDJSData(const uint8_t* data, int length, bool isMarge)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int16_t count = rowCount(reader);
+    const std::span<const uint8_t> bytes = reader.readBytes(std::size_t(count));
+    if (!reader.accept(kUpDownCountType))
+        return false;
+    const bool merge = isMarge && adjsItemList;
+    const Ref<ZDJSItem> series = merge ? adjsItemList : std::make_shared<ZDJSItem>();
+    std::vector<int32_t>& values = series->zdjsData;
+    if (merge && !values.empty() && !bytes.empty())
+        values.pop_back();
+    for (const uint8_t byte : bytes)
+        values.push_back(int8_t(byte));
+    series->curPos = int32_t(values.size());
+    hylog("curPos = %d", series->curPos);
+    adjsItemList = series;
+    return true;
+}
