@@ -11,7 +11,9 @@
 #include "quote-server/answers/ListAnswers.h"
 #include "quote-server/answers/LookupAnswers.h"
 #include "quote-server/answers/MinuteAnswers.h"
+#include "quote-server/answers/OwnStockAnswers.h"
 #include "quote-server/answers/QuoteAnswers.h"
+#include "quote-server/answers/RegistrationAnswers.h"
 
 void installPlausibleAnswers(QuoteServer& server)
 {
@@ -26,4 +28,6 @@ void installPlausibleAnswers(QuoteServer& server)
     installIndexAnalysisAnswers(server);
     installFuturesAnswers(server);
     installListAnswers(server);
+    installRegistrationAnswers(server);
+    installOwnStockAnswers(server);
 }
