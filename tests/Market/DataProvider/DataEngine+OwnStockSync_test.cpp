@@ -1,19 +1,21 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/FundAnswerFixtures.h"
 #include "Market/DataProvider/QueuedEngineTest.h"
+#include "Market/DataProvider/RequestCase.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
+namespace fx = FundAnswerFixtures;
 using Bytes = std::vector<uint8_t>;
 using Codes = std::vector<std::string>;
 
@@ -140,14 +142,7 @@ TEST_F(OwnStockSync, AnswersAreAnnouncedWithTheirRequestKind)
 
 TEST_F(OwnStockSync, RequestsCarryTheOperationAsTheirKind)
 {
-    struct Case {
-        const char* name;
-        std::function<void(DataEngine&)> send;
-        uint16_t type;
-        int kind;
-        Bytes body;
-    };
-    const Case cases[] = {
+    const RequestCase cases[] = {
         {"download by name", [](DataEngine& d) { d.requestSelStockByUserName(0, "bob", "pw"); }, 2912, 0,
          {0, 2, 0, 'p', 'w', 3, 0, 'b', 'o', 'b'}},
         {"synchronise by name", [](DataEngine& d) { d.requestSelStockByUserName(2, "", ""); }, 2912, 2, {2, 0, 0, 0, 0}},
@@ -158,17 +153,7 @@ TEST_F(OwnStockSync, RequestsCarryTheOperationAsTheirKind)
         {"upload by phone", [](DataEngine& d) { d.requestSelStockByMobilePhone(1, -1, ""); }, 2911, 1,
          {1, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 2, 0, 3, 0, 'S', 'H', '1', 2, 0, 'S', 'Z'}},
     };
-    for (const Case& c : cases) {
-        e->selfselstocklist = {"SH1", "SZ"};
-        e->clearRequestQueue(false);
-        c.send(*e);
-        const Bytes packet = sent();
-        ASSERT_FALSE(packet.empty()) << c.name;
-        EXPECT_EQ(packet[0] >> 6, c.kind) << c.name;
-        EXPECT_EQ(packet[1] | packet[2] << 8, c.type) << c.name;
-        EXPECT_EQ(packet[5] | packet[6] << 8, int(c.body.size())) << c.name;
-        EXPECT_EQ(body(packet), c.body) << c.name;
-    }
+    expectRequests(*e, cases, [](DataEngine& d) { d.selfselstocklist = {"SH1", "SZ"}; });
 }
 
 TEST_F(OwnStockSync, AnUploadSendsAtMostAHundredCodesAndNeverACutList)
@@ -222,28 +207,13 @@ TEST_F(OwnStockSync, SyncMergesTheServersNewCodesAndUploadsUnderTheAccountHeld)
 TEST_F(OwnStockSync, CrmRequestsKeepTheTagAsItIs)
 {
     const Codes two = {"SH1", "SZ2"};
-    struct Case {
-        const char* name;
-        std::function<void(DataEngine&)> send;
-        uint16_t type;
-        Bytes body;
-    };
-    const Case cases[] = {
-        {"exchange", [&](DataEngine& d) { d.requestCrmSelfStock("u", "p", 7, two, 2); }, 1902,
+    const RequestCase cases[] = {
+        {"exchange", [&](DataEngine& d) { d.requestCrmSelfStock("u", "p", 7, two, 2); }, 1902, 3,
          {1, 0, 'u', 1, 0, 'p', 7, 2, 0, 3, 0, 'S', 'H', '1', 3, 0, 'S', 'Z', '2'}},
-        {"password", [](DataEngine& d) { d.requestComPws("abc", 4); }, 1904, {3, 0, 'a', 'b', 'c'}},
-        {"service", [](DataEngine& d) { d.requestComService("a", "bc"); }, 1903, {1, 0, 'a', 2, 0, 'b', 'c'}},
+        {"password", [](DataEngine& d) { d.requestComPws("abc", 4); }, 1904, 3, {3, 0, 'a', 'b', 'c'}},
+        {"service", [](DataEngine& d) { d.requestComService("a", "bc"); }, 1903, 3, {1, 0, 'a', 2, 0, 'b', 'c'}},
     };
-    for (const Case& c : cases) {
-        e->clearRequestQueue(false);
-        e->builderTag(3, 0);
-        c.send(*e);
-        const Bytes packet = sent();
-        ASSERT_FALSE(packet.empty()) << c.name;
-        EXPECT_EQ(packet[0] >> 6, 3) << c.name;
-        EXPECT_EQ(packet[1] | packet[2] << 8, c.type) << c.name;
-        EXPECT_EQ(body(packet), c.body) << c.name;
-    }
+    expectRequests(*e, cases, [](DataEngine& d) { d.builderTag(3, 0); });  // the kind of an earlier request
     EXPECT_EQ(e->SEND1902COUNT, 2);
     EXPECT_EQ(e->commpwstype, 4);
 
@@ -312,21 +282,16 @@ TEST_F(OwnStockSync, CrmAnswersCutShortChangeNothing)
     e->synchResult = 9;
     e->tLoginStr = "held";
     e->ServiceInfo = "held";
+    const auto held = [this] {
+        return e->stkarray.front() + " " + std::to_string(e->synchResult) + " " + e->tLoginStr + " " + e->ServiceInfo;
+    };
     const Bytes exchange = selStockAnswer(1, Codes{"SZ000001"});
     const Bytes pws = AnswerBody().i8(0).text("abc").bytes();
     const Bytes service = AnswerBody().text("abc").bytes();
-    using Parse = bool (DataEngine::*)(const uint8_t*, int);
-    const std::pair<const Bytes*, Parse> answers[] = {{&exchange, &DataEngine::parseCrmSelfStock},
-                                                      {&pws, &DataEngine::parseComPws},
-                                                      {&service, &DataEngine::parseComService}};
-    for (const auto& [whole, parseAnswer] : answers) {
-        for (size_t cut = 0; cut < whole->size(); ++cut)
-            EXPECT_FALSE((e->*parseAnswer)(whole->data(), int(cut))) << cut;
-    }
-    EXPECT_EQ(e->stkarray, Codes{"SH000001"});
-    EXPECT_EQ(e->synchResult, 9);
-    EXPECT_EQ(e->tLoginStr, "held");
-    EXPECT_EQ(e->ServiceInfo, "held");
+    fx::expectEveryPrefixRefused("exchange", &DataEngine::parseCrmSelfStock, exchange, held);
+    fx::expectEveryPrefixRefused("password", &DataEngine::parseComPws, pws, held);
+    fx::expectEveryPrefixRefused("service", &DataEngine::parseComService, service, held);
+    EXPECT_EQ(held(), "SH000001 9 held held");
 
     SelStockListener listener;
     e->observer->attachObserver(&listener);

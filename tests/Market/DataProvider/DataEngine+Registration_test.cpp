@@ -1,7 +1,9 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/FundAnswerFixtures.h"
 #include "Market/DataProvider/QueuedEngineTest.h"
+#include "Market/DataProvider/RequestCase.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "support/LogCapture.h"
@@ -9,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
+namespace fx = FundAnswerFixtures;
 using Bytes = std::vector<uint8_t>;
 
 constexpr const char* kNumber = "13912345678";
@@ -31,7 +33,6 @@ protected:
         e->bindMobileNoTmp = kNumber;
     }
     bool verify(const Bytes& body) { return e->parseValidReg(body.data(), int(body.size())); }
-    Bytes packetBody(const Bytes& packet) const { return Bytes(packet.begin() + 7, packet.end()); }
 };
 
 struct RegistrationListener : DataEngineOberverInterface {
@@ -126,19 +127,14 @@ TEST_F(Registration, CutAnswersChangeNothing)
     e->regresult = 9;
     e->vaild_uservaild = 9;
     e->vaild_userid = 9;
+    const auto held = [this] {
+        return std::to_string(e->regresult) + " " + std::to_string(e->vaild_uservaild) + " " +
+               std::to_string(e->vaild_userid) + " " + std::to_string(stored("user.plist")["userid"].intValue());
+    };
     const Bytes result = AnswerBody().i8(1).bytes();
-    const Bytes bound = AnswerBody().i8(0).i32(30042).bytes();
-    using Parse = bool (DataEngine::*)(const uint8_t*, int);
-    const std::pair<const Bytes*, Parse> answers[] = {
-        {&result, &DataEngine::parseUserReg}, {&result, &DataEngine::parseMobilePhone}, {&bound, &DataEngine::parseValidReg}};
-    for (const auto& [whole, parse] : answers) {
-        for (size_t cut = 0; cut < whole->size(); ++cut)
-            EXPECT_FALSE((e->*parse)(whole->data(), int(cut))) << cut;
-    }
-    EXPECT_EQ(e->regresult, 9);
-    EXPECT_EQ(e->vaild_uservaild, 9);
-    EXPECT_EQ(e->vaild_userid, 9);
-    EXPECT_EQ(stored("user.plist")["userid"].intValue(), 0);
+    fx::expectEveryPrefixRefused("registration", &DataEngine::parseUserReg, result, held);
+    fx::expectEveryPrefixRefused("recommendation", &DataEngine::parseMobilePhone, result, held);
+    fx::expectEveryPrefixRefused("verification", &DataEngine::parseValidReg, AnswerBody().i8(0).i32(30042).bytes(), held);
 }
 
 TEST_F(Registration, EachResultIsAnnouncedAndTheLatestKeepsRegresult)
@@ -169,33 +165,17 @@ TEST_F(Registration, RequestsCarryTheirFields)
 {
     const std::vector<std::string> one = {"5"};
     const std::vector<std::string> two = {"13800000001", "13800000002"};
-    struct Case {
-        const char* name;
-        std::function<void(DataEngine&)> send;
-        uint16_t type;
-        Bytes body;
-    };
-    const Case cases[] = {
-        {"registration", [](DataEngine& d) { d.requestUserReg("139"); }, 2903, {3, 0, '1', '3', '9'}},
-        {"verification", [](DataEngine& d) { d.requestValidReg("139", 135790); }, 2904,
+    const RequestCase cases[] = {
+        {"registration", [](DataEngine& d) { d.requestUserReg("139"); }, 2903, 0, {3, 0, '1', '3', '9'}},
+        {"verification", [](DataEngine& d) { d.requestValidReg("139", 135790); }, 2904, 0,
          {0x6E, 0x12, 0x02, 0, 3, 0, '1', '3', '9'}},
-        {"one friend", [&](DataEngine& d) { d.requestMobilePhone(one, 1, ""); }, 2908, {0, 0, 1, 0, 1, 0, '5'}},
-        {"no friend", [&](DataEngine& d) { d.requestMobilePhone(two, 0, ""); }, 2908, {0, 0, 0, 0}},
-        {"more asked than given", [&](DataEngine& d) { d.requestMobilePhone(one, 5, "u"); }, 2908,
+        {"one friend", [&](DataEngine& d) { d.requestMobilePhone(one, 1, ""); }, 2908, 0, {0, 0, 1, 0, 1, 0, '5'}},
+        {"no friend", [&](DataEngine& d) { d.requestMobilePhone(two, 0, ""); }, 2908, 0, {0, 0, 0, 0}},
+        {"more asked than given", [&](DataEngine& d) { d.requestMobilePhone(one, 5, "u"); }, 2908, 0,
          {1, 0, 'u', 1, 0, 1, 0, '5'}},
-        {"a negative count", [&](DataEngine& d) { d.requestMobilePhone(one, -1, ""); }, 2908, {0, 0, 0, 0}},
+        {"a negative count", [&](DataEngine& d) { d.requestMobilePhone(one, -1, ""); }, 2908, 0, {0, 0, 0, 0}},
     };
-    for (const Case& c : cases) {
-        e->clearRequestQueue(false);
-        c.send(*e);
-        const std::vector<Bytes> blocks = queued();
-        ASSERT_EQ(blocks.size(), 1u) << c.name;
-        const Bytes& packet = blocks[0];
-        EXPECT_EQ(packet[0] >> 6, 0) << c.name;
-        EXPECT_EQ(packet[1] | packet[2] << 8, c.type) << c.name;
-        EXPECT_EQ(packet[5] | packet[6] << 8, int(c.body.size())) << c.name;
-        EXPECT_EQ(packetBody(packet), c.body) << c.name;
-    }
+    expectRequests(*e, cases);
 }
 
 TEST_F(Registration, RequestsThatDoNotFitAreRefusedWithoutLoggingTheNumbers)
