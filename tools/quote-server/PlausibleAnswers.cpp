@@ -12,7 +12,9 @@
 #include "quote-server/answers/ListAnswers.h"
 #include "quote-server/answers/LookupAnswers.h"
 #include "quote-server/answers/MinuteAnswers.h"
+#include "quote-server/answers/OwnStockAnswers.h"
 #include "quote-server/answers/QuoteAnswers.h"
+#include "quote-server/answers/RegistrationAnswers.h"
 
 void installPlausibleAnswers(QuoteServer& server)
 {
@@ -28,4 +30,6 @@ void installPlausibleAnswers(QuoteServer& server)
     installFuturesAnswers(server);
     installListAnswers(server);
     installImportantIndexAnswers(server);
+    installRegistrationAnswers(server);
+    installOwnStockAnswers(server);
 }

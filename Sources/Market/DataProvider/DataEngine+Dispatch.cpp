@@ -102,6 +102,12 @@ bool readServerList(DataEngine& e, const Answer& a)
     return e.parseServerlistData(a.data(), a.length(), a.tagType);
 }
 
+// Own stocks on the server: the request kind is the operation the answer belongs to.
+bool readSelStock(DataEngine& e, const Answer& a)
+{
+    return e.parseSelStock(a.data(), a.length(), a.tagType);
+}
+
 // The server noticed the account in use elsewhere; it is announced once.
 bool accountError(DataEngine& e, const Answer&)
 {
@@ -141,9 +147,9 @@ using enum Shape;
 const AnswerRoute kRoutes[] = {
     {1000, Plain, 0, readServerList, withKind<&O::fireServerList>, "--服务器列表--"},
     {1001, Plain, 0, body<&DataEngine::parseDelegateInfo>, with0<&O::fireDelegateInfo>, "--委托地址或电话信息--"},
-    {1902, Plain, 0, nullptr /* CRM services */, with0<&O::fireCrmSelfStock>, "--同步自选股--"},
-    {1903, Plain, 0, nullptr /* CRM services */, with0<&O::fireComService>, "--解析客服专员数据--"},
-    {1904, Plain, 0, nullptr /* CRM services */, with0<&O::fireComPws>, "--解析通讯密码--"},
+    {1902, Plain, 0, body<&DataEngine::parseCrmSelfStock>, with0<&O::fireCrmSelfStock>, "--同步自选股--"},
+    {1903, Plain, 0, body<&DataEngine::parseComService>, with0<&O::fireComService>, "--解析客服专员数据--"},
+    {1904, Plain, 0, body<&DataEngine::parseComPws>, with0<&O::fireComPws>, "--解析通讯密码--"},
     {2000, Plain, 0, body<&DataEngine::parseKeyQuery>, with0<&O::fireKeyQuery>, "--解析键盘宝--"},
     // Minute trend: kind 1 only over held points; compressed parseMinute, else parseMargMinute.
     {2201, Plain, Stale | KeepsPending | Compressible, readMinute,
@@ -181,16 +187,16 @@ const AnswerRoute kRoutes[] = {
      [](DataEngine& e, const Answer& a) { e.observer->fireStockRelInfoList(relatedInfoMarker(a)); }, "--解析个股相关信息集合--"},
     // Image advertisement: parseImageAd with 1 for a long header, else 0.
     {2902, Plain, 0, nullptr /* image advertisement */, with0<&O::fireImageAd>, "--解析图片广告--"},
-    {2903, Plain, 0, nullptr /* registration */,
+    {2903, Plain, 0, body<&DataEngine::parseUserReg>,
      [](DataEngine& e, const Answer&) { e.observer->fireUserReg(&e.regresult); }, "--用户注册--"},
-    {2904, Plain, 0, nullptr /* registration */,
+    {2904, Plain, 0, body<&DataEngine::parseValidReg>,
      [](DataEngine& e, const Answer&) { e.observer->fireValidReg(&e.vaild_uservaild); }, "--验证注册--"},
     {2906, Plain, 0, body<&DataEngine::parsePcUserLogiin>, nullptr, "--PC版用户名登录--"},
     {2907, Own, 0, accountError, nullptr},
-    {2908, Plain, 0, nullptr /* phone binding */, with0<&O::fireMobilePhone>, "--上传推荐手机号码--"},
+    {2908, Plain, 0, body<&DataEngine::parseMobilePhone>, with0<&O::fireMobilePhone>, "--上传推荐手机号码--"},
     {2910, Plain, 0, body<&DataEngine::parseUserLevel>, with0<&O::fireUserLevel>, "--取用户等级信息--"},
-    {2911, Plain, 0, nullptr /* own-stock synchronisation */, withKind<&O::fireMobileSelfSel>, "--手机号码存取自选股--"},
-    {2912, Plain, 0, nullptr /* own-stock synchronisation */, withKind<&O::fireNameSelfSel>, "--用户名字存取自选股--"},
+    {2911, Plain, 0, readSelStock, withKind<&O::fireMobileSelfSel>, "--手机号码存取自选股--"},
+    {2912, Plain, 0, readSelStock, withKind<&O::fireNameSelfSel>, "--用户名字存取自选股--"},
     {2913, Plain, 0, nullptr /* service texts */, with0<&O::fireScrollText>, "--取滚动文本--"},
     {2914, Plain, 0, nullptr /* service texts */, with0<&O::fireHomePage>, "--请求首页资讯--"},
     {2915, Plain, 0, body<&DataEngine::parseLevel2BuySellInfo>, with0<&O::fireLevel2BuySellInfo>},

@@ -330,7 +330,7 @@ bool DataEngine::isExistSelStock(std::string_view code) const
 }
 
 // Local codes keep their order and come first; the server's codes that are new follow while
-// there is room.
+// there is room. The merged list then goes back to the server under the account held.
 void DataEngine::syncSelfStock()
 {
     std::vector<std::string> merged = selfselstocklist;
@@ -342,6 +342,7 @@ void DataEngine::syncSelfStock()
             merged.push_back(code);
     }
     selfselstocklist = std::move(merged);
+    requestSelStockByUserName(1, fixedTextView(reg_username), fixedTextView(reg_userpws));
 }
 
 void DataEngine::addHistoryStock(std::string_view code)

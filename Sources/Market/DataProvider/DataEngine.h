@@ -251,6 +251,44 @@ public:
     void requsetCallBack(const Notification& notification);
     void responseCallback(const Notification& notification);
 
+    // Registration, phone binding, own-stock synchronisation and CRM services
+    // A request whose fields do not fit its body is refused: logged, nothing sent. Phone numbers,
+    // passwords and the texts of these answers never reach the log. The parse methods read the
+    // whole answer before they change anything; false, logged and with nothing changed, for a
+    // short or garbled one.
+    // Registration (2903): the server texts a verification code to the number. Its result and
+    // that of the recommendation go to regresult.
+    void requestUserReg(std::string_view mobile);
+    bool parseUserReg(const uint8_t* data, int length);
+    // Verification (2904) of the code texted to the number being bound; a number that cannot be
+    // kept in reg_mobilephone is refused. A bound number (result 0) sets vaild_userid and
+    // reg_mobilephone from bindMobileNoTmp and stores userid, Phone and the device id marked with
+    // "A" in user.plist; any other result sets vaild_userid to 0.
+    void requestValidReg(std::string_view mobile, int32_t code);
+    bool parseValidReg(const uint8_t* data, int length);
+    // Recommendation (2908) of the client to friends: the first len numbers (at most those
+    // given). False, with nothing sent, when they do not fit one request.
+    bool requestMobilePhone(std::span<const std::string> numbers, int len, std::string_view username);
+    bool parseMobilePhone(const uint8_t* data, int length);
+    // Own stocks kept on the server under the account (2912) or the user id and bound number
+    // (2911). Operation 0 downloads, 1 uploads the first 100 own stocks, 2 synchronises; it is
+    // also the request kind, which the answer echoes as type.
+    void requestSelStockByUserName(uint8_t operation, std::string_view username, std::string_view userpwd);
+    void requestSelStockByMobilePhone(uint8_t operation, int32_t userid, std::string_view mobileno);
+    // Result in selStk_Result. A successful download replaces selfselstocklist with every code it
+    // carries (none: the list stays); a successful synchronise fills selfselstocklisttmp.
+    bool parseSelStock(const uint8_t* data, int length, int type);
+    // CRM services, sent with the tag byte as it is: the own-stock exchange (1902; cint is kept
+    // in SEND1902COUNT), the communication password (1904; type is kept in commpwstype) and the
+    // service contact (1903).
+    void requestCrmSelfStock(std::string_view user, std::string_view pws, uint8_t type,
+                             std::span<const std::string> codes, int32_t cint);
+    bool parseCrmSelfStock(const uint8_t* data, int length);
+    void requestComPws(std::string_view text, int32_t type);
+    bool parseComPws(const uint8_t* data, int length);
+    void requestComService(std::string_view first, std::string_view second);
+    bool parseComService(const uint8_t* data, int length);
+
     // Level-2, buy/sell points and index analysis
     // The parse methods read the whole answer before they change anything; false, logged and
     // with the held data unchanged, for a short or garbled answer or one that cannot be placed.

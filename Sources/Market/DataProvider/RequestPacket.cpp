@@ -42,7 +42,8 @@ bool RequestPacket::send(DataEngine& engine, int kind)
         return false;
     }
     DataEngine::setHeader(bytes_.data(), type_, uint16_t(end_ - WireFormat::kHeaderSize));
-    engine.builderTag(kind, type_);
+    if (kind != kCurrentKind)
+        engine.builderTag(kind, type_);
     engine.sendRequest(bytes_.data(), int(end_));
     return true;
 }

@@ -20,9 +20,12 @@ public:
     RequestPacket& u64(uint64_t value) { return put(value, 8); }
     RequestPacket& text(std::string_view value);
 
+    // The kind of a request that sets none of its own: it goes with the engine's tag byte as it is.
+    static constexpr int kCurrentKind = -1;
+
     // Writes the header with the body length, puts the request kind into the engine's tag byte
-    // and hands the packet to the engine. False, logged and with nothing sent, when a field did
-    // not fit.
+    // (unless it is kCurrentKind) and hands the packet to the engine. False, logged and with
+    // nothing sent, when a field did not fit.
     bool send(DataEngine& engine, int kind);
 
 private:

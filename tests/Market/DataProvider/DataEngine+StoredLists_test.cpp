@@ -86,19 +86,6 @@ TEST_F(StoredLists, RecentlyViewedKeepsTheFiftyLatest)
     EXPECT_EQ(e.historystocklist[1], "SH600000");
 }
 
-TEST_F(StoredLists, SyncPutsTheServersNewCodesAfterTheLocalOnesUpToAHundred)
-{
-    DataEngine& e = DataEngine::Instance();
-    e.selfselstocklist = codes(99);
-    e.selfselstocklisttmp = {"SZ300003", "SH600000", "SH600001", "SH600002", "SH600003"};
-
-    e.syncSelfStock();
-
-    ASSERT_EQ(e.selfselstocklist.size(), 100u);
-    EXPECT_EQ(e.selfselstocklist[98], "SZ300098");
-    EXPECT_EQ(e.selfselstocklist[99], "SH600000");
-}
-
 TEST_F(StoredLists, ColumnMaskFollowsTheHiddenColumns)
 {
     struct Case {

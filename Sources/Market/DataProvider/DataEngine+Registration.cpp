@@ -1,0 +1,100 @@
+// Registration of a mobile number (2903), verification of the code the server texted to it
+// (2904) and the recommendation of the client to friends (2908). A bound number is what the
+// automatic login sends at the next start, so a verification stores it in user.plist. Phone
+// numbers are personal data: none of them reaches the log.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/RequestPacket.h"
+#include "Market/DataProvider/UserSettingsFile.h"
+#include "Market/DataProvider/WireReader.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint16_t kUserRegType = 2903;
+constexpr uint16_t kValidRegType = 2904;
+constexpr uint16_t kMobilePhoneType = 2908;
+constexpr std::size_t kRequestRoom = 256;
+constexpr int8_t kBound = 0;
+constexpr std::size_t kDeviceIdKept = 19;
+constexpr const char* kBoundDeviceMark = "A";
+constexpr const char* kSaveUserIdFailed = "--保存用户ID到plist文件失败\n--";
+
+// The result byte that is the whole of the registration and recommendation answers.
+bool readResult(const uint8_t* data, int length, uint16_t type, int32_t& result)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int8_t value = reader.readI8();
+    if (!reader.accept(type))
+        return false;
+    result = value;
+    return true;
+}
+
+// The device id keeps its first 19 characters and gains the mark, so binding again leaves it
+// as it is. A file without a device id gets one made first: the mark alone is no id.
+void storeBinding(DataEngine& e)
+{
+    const std::string deviceId = e.setDeviceID().substr(0, kDeviceIdKept) + kBoundDeviceMark;
+    PlistValue settings = UserSettingsFile::readOrDefaults(e.strCurVerNo);
+    settings.set("userid", e.vaild_userid);
+    settings.set("Phone", e.bindMobileNoTmp);
+    settings.set("DeviceID", deviceId);
+    if (UserSettingsFile::write(settings, kSaveUserIdFailed))
+        hylog("--用户ID已保存--");
+}
+
+} // namespace
+
+void DataEngine::requestUserReg(std::string_view mobile)
+{
+    RequestPacket(kUserRegType, kRequestRoom).text(mobile).send(*this, 0);
+}
+
+bool DataEngine::parseUserReg(const uint8_t* data, int length)
+{
+    return readResult(data, length, kUserRegType, regresult);
+}
+
+void DataEngine::requestValidReg(std::string_view mobile, int32_t code)
+{
+    if (mobile.size() >= reg_mobilephone.size()) {
+        hylog("verification not sent: the number is longer than %zu bytes", reg_mobilephone.size() - 1);
+        return;
+    }
+    RequestPacket(kValidRegType, kRequestRoom).i32(code).text(mobile).send(*this, 0);
+}
+
+bool DataEngine::parseValidReg(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int8_t result = reader.readI8();
+    const int32_t userId = result == kBound ? reader.readI32() : 0;
+    if (!reader.accept(kValidRegType))
+        return false;
+    vaild_uservaild = result;
+    vaild_userid = userId;
+    if (result != kBound)
+        return true;
+    if (!setFixedText(reg_mobilephone, bindMobileNoTmp))
+        hylog("the bound number is longer than %zu bytes; not kept", reg_mobilephone.size() - 1);
+    storeBinding(*this);
+    return true;
+}
+
+bool DataEngine::requestMobilePhone(std::span<const std::string> numbers, int len, std::string_view username)
+{
+    const std::size_t count = std::min(std::size_t(std::max(len, 0)), numbers.size());
+    RequestPacket packet(kMobilePhoneType, kRequestRoom);
+    packet.text(username).u16(uint16_t(std::min<std::size_t>(count, UINT16_MAX)));
+    for (const std::string& number : numbers.first(count))
+        packet.text(number);
+    return packet.send(*this, 0);
+}
+
+bool DataEngine::parseMobilePhone(const uint8_t* data, int length)
+{
+    return readResult(data, length, kMobilePhoneType, regresult);
+}

@@ -1,0 +1,83 @@
+// Any bytes handed to the readers of the registration, verification and recommendation answers,
+// the own-stock answers of each operation and the CRM answers: the first byte picks the reader,
+// the rest is the body. No reader may read outside the body, and what it accepts must be usable:
+// the own-stock lists hold codes that fit a code field, the fixed texts are terminated.
+#include "FuzzEngine.h"
+#include "Market/DataProvider/DataEngine.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using Parse = bool (*)(DataEngine&, const uint8_t*, int);
+
+template <bool (DataEngine::*Method)(const uint8_t*, int)> bool plain(DataEngine& e, const uint8_t* data, int length)
+{
+    return (e.*Method)(data, length);
+}
+
+template <int Kind> bool selStock(DataEngine& e, const uint8_t* data, int length)
+{
+    return e.parseSelStock(data, length, Kind);
+}
+
+// The exchange answer reads its list unless the last request said otherwise.
+template <int32_t SentCount> bool crmSelfStock(DataEngine& e, const uint8_t* data, int length)
+{
+    e.SEND1902COUNT = SentCount;
+    return e.parseCrmSelfStock(data, length);
+}
+
+constexpr Parse kParsers[] = {
+    plain<&DataEngine::parseUserReg>,
+    plain<&DataEngine::parseValidReg>,
+    plain<&DataEngine::parseMobilePhone>,
+    selStock<0>,
+    selStock<1>,
+    selStock<2>,
+    crmSelfStock<0>,
+    crmSelfStock<2>,
+    plain<&DataEngine::parseComPws>,
+    plain<&DataEngine::parseComService>,
+};
+
+void checkCodes(const std::vector<std::string>& codes)
+{
+    for (const std::string& code : codes) {
+        if (code.size() > 99)
+            std::abort();
+    }
+}
+
+template <std::size_t N> void checkTerminated(const FixedText<N>& text)
+{
+    if (!std::memchr(text.data(), '\0', N))
+        std::abort();
+}
+
+void checkAccepted(DataEngine& e)
+{
+    checkCodes(e.selfselstocklist);
+    checkCodes(e.selfselstocklisttmp);
+    checkCodes(e.stkarray);
+    checkTerminated(e.reg_mobilephone);
+    checkTerminated(e.commpws);
+    checkTerminated(e.commser);
+    if (e.tLoginStr != fixedTextView(e.commpws) || e.ServiceInfo.size() >= sizeof e.commser)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    DataEngine& e = fuzzEngine("m8-account-parsers-fuzz");
+    e.bindMobileNoTmp = "13912345678";
+    const Parse parse = kParsers[data[0] % std::size(kParsers)];
+    if (parse(e, data + 1, int(size - 1)))
+        checkAccepted(e);
+    return 0;
+}
