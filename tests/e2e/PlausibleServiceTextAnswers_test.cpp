@@ -27,13 +27,17 @@ public:
             return;
         attributes.push_back(list);
         texts.emplace_back();
+        inMessage_ = true;
     }
     void foundCharacters(std::string_view text) override
     {
-        if (!texts.empty())
+        if (inMessage_)
             texts.back() += text;
     }
-    void didEndElement(const std::string&) override {}
+    void didEndElement(const std::string&) override { inMessage_ = false; }
+
+private:
+    bool inMessage_ = false;
 };
 
 TEST_F(PlausibleServiceTexts, CommentaryComesAsTheNewestItemAndInPages)

@@ -90,9 +90,9 @@ TEST_F(ImageAd, AnImageThatDoesNotDecodeKeepsTheAdvertisementHeld)
     EXPECT_EQ(storedFile(), file);
 
     e->requestImageAd();
-    ASSERT_EQ(queued().size(), 1u);
-    EXPECT_EQ(Bytes(queued()[0].begin() + 1, queued()[0].end()),
-              (Bytes{0x56, 0x0B, 0, 0, 9, 0, 7, 0, 0, 0, 1, 0x68, 0x01, 0x18, 0x01}));
+    const std::vector<Bytes> sent = queued();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Bytes(sent[0].begin() + 1, sent[0].end()), (Bytes{0x56, 0x0B, 0, 0, 9, 0, 7, 0, 0, 0, 1, 0x68, 0x01, 0x18, 0x01}));
 }
 
 TEST_F(ImageAd, CutAnswersAndCountsPastTheBodyAreRefused)
@@ -114,9 +114,9 @@ TEST_F(ImageAd, WithoutAStoredAdvertisementTheRequestAsksFromIdZero)
     EXPECT_EQ(e->imageid, -1);
     EXPECT_EQ(e->login_image, nullptr);
     e->requestImageAd();
-    ASSERT_EQ(queued().size(), 1u);
-    EXPECT_EQ(Bytes(queued()[0].begin() + 1, queued()[0].end()),
-              (Bytes{0x56, 0x0B, 0, 0, 9, 0, 0, 0, 0, 0, 1, 0x68, 0x01, 0x18, 0x01}));
+    const std::vector<Bytes> sent = queued();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Bytes(sent[0].begin() + 1, sent[0].end()), (Bytes{0x56, 0x0B, 0, 0, 9, 0, 0, 0, 0, 0, 1, 0x68, 0x01, 0x18, 0x01}));
 }
 
 TEST_F(ImageAd, TheNextStartShowsTheStoredAdvertisement)

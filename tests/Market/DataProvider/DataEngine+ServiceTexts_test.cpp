@@ -16,6 +16,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -44,10 +45,12 @@ Bytes relInfo(int32_t id, const std::string& text)
     return AnswerBody().i32(id).text(text).bytes();
 }
 
-Bytes relInfoPage(int16_t total, int16_t first, const std::vector<std::string>& items, int16_t count = -1)
+// A page whose count is that of its items unless given.
+Bytes relInfoPage(int16_t total, int16_t first, const std::vector<std::string>& items,
+                  std::optional<int16_t> count = std::nullopt)
 {
     AnswerBody body;
-    body.i16(total).i16(first).i16(count < 0 ? int16_t(items.size()) : count);
+    body.i16(total).i16(first).i16(count.value_or(int16_t(items.size())));
     for (const std::string& item : items)
         body.text(item);
     return body.bytes();
@@ -64,7 +67,10 @@ Bytes entries(const std::vector<std::pair<int8_t, std::string>>& list)
 
 Bytes uiText(int16_t checksum, const std::string& text)
 {
-    return AnswerBody().i16(checksum).text(text).bytes();
+    Bytes body = AnswerBody().i16(checksum).bytes();
+    const Bytes string = AnswerBody().text(text).bytes();
+    body.insert(body.end(), string.begin(), string.end());
+    return body;
 }
 
 // One whole answer of each reader and what it leaves held.
