@@ -21,14 +21,13 @@ Surface& Surface::operator=(Surface&& other) noexcept {
     return *this;
 }
 
-std::unique_ptr<Surface> Surface::readPng(const std::string& path) {
-    cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
+// Pictures of other formats (grey, no alpha) are copied into the one format pixel() reads.
+std::unique_ptr<Surface> Surface::adoptRead(cairo_surface_t* read, const char* source) {
     if (cairo_surface_status(read) != CAIRO_STATUS_SUCCESS) {
-        hylog("image: cannot read %s: %s", path.c_str(), cairo_status_to_string(cairo_surface_status(read)));
+        hylog("image: cannot read %s: %s", source, cairo_status_to_string(cairo_surface_status(read)));
         cairo_surface_destroy(read);
         return nullptr;
     }
-    // Pictures of other formats (grey, no alpha) are copied into the one format pixel() reads.
     Surface converted(cairo_image_surface_get_width(read), cairo_image_surface_get_height(read));
     cairo_t* cr = cairo_create(converted.surface_);
     cairo_set_source_surface(cr, read, 0, 0);
@@ -36,6 +35,25 @@ std::unique_ptr<Surface> Surface::readPng(const std::string& path) {
     cairo_destroy(cr);
     cairo_surface_destroy(read);
     return std::unique_ptr<Surface>(new Surface(std::move(converted)));
+}
+
+std::unique_ptr<Surface> Surface::readPng(const std::string& path) {
+    return adoptRead(cairo_image_surface_create_from_png(path.c_str()), path.c_str());
+}
+
+std::unique_ptr<Surface> Surface::decodePng(std::span<const uint8_t> bytes) {
+    // The decoder pulls the bytes through a read function; asking past the end is an error.
+    std::span<const uint8_t> rest = bytes;
+    const cairo_read_func_t pull = [](void* closure, unsigned char* data, unsigned int length) {
+        auto& unread = *static_cast<std::span<const uint8_t>*>(closure);
+        if (length > unread.size()) {
+            return CAIRO_STATUS_READ_ERROR;
+        }
+        std::memcpy(data, unread.data(), length);
+        unread = unread.subspan(length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    return adoptRead(cairo_image_surface_create_from_png_stream(pull, &rest), "image bytes");
 }
 
 bool Surface::writePng(const std::string& path) const {

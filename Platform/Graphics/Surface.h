@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 // A bitmap in memory, 32 bits a pixel with alpha: the target a context draws into, and the
@@ -30,6 +31,8 @@ public:
 
     // Null when the file is missing or not a PNG.
     static std::unique_ptr<Surface> readPng(const std::string& path);
+    // The same from PNG bytes in memory; null when they are not a whole PNG.
+    static std::unique_ptr<Surface> decodePng(std::span<const uint8_t> bytes);
     bool writePng(const std::string& path) const;
 
     int width() const;
@@ -42,6 +45,8 @@ public:
 
 private:
     explicit Surface(cairo_surface_t* surface) : surface_(surface) {}
+    // Takes a surface the PNG reader made (destroying it), logging `source` when it failed.
+    static std::unique_ptr<Surface> adoptRead(cairo_surface_t* read, const char* source);
 
     cairo_surface_t* surface_ = nullptr;
 };

@@ -29,6 +29,10 @@ std::vector<Slice> slices(double imageLength, int cap, double destStart, double 
             {double(cap) + 1, end, destStart + cap + middle, end}};
 }
 
+std::shared_ptr<UIImage> imageOf(std::shared_ptr<const Surface> surface) {
+    return surface == nullptr ? nullptr : std::make_shared<UIImage>(std::move(surface));
+}
+
 }  // namespace
 
 std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {
@@ -45,11 +49,11 @@ std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {
 }
 
 std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::string& path) {
-    std::shared_ptr<const Surface> surface = Surface::readPng(path);
-    if (surface == nullptr) {
-        return nullptr;
-    }
-    return std::make_shared<UIImage>(std::move(surface));
+    return imageOf(Surface::readPng(path));
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithData(std::span<const uint8_t> bytes) {
+    return imageOf(Surface::decodePng(bytes));
 }
 
 UIImage::UIImage(std::shared_ptr<const Surface> surface, int leftCapWidth, int topCapHeight)

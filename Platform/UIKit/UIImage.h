@@ -3,7 +3,9 @@
 #include "Graphics/Geometry.h"
 #include "Graphics/Surface.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 // A picture read from a PNG file, shared by whoever shows it. A stretchable copy keeps its left
@@ -14,6 +16,8 @@ public:
     // From the resources folder, read once and kept for the run; null when missing or unreadable.
     static std::shared_ptr<UIImage> imageNamed(const std::string& name);
     static std::shared_ptr<UIImage> imageWithContentsOfFile(const std::string& path);
+    // Decoded from image bytes (PNG); null when they do not decode.
+    static std::shared_ptr<UIImage> imageWithData(std::span<const uint8_t> bytes);
 
     UIImage(std::shared_ptr<const Surface> surface, int leftCapWidth = 0, int topCapHeight = 0);
 

@@ -165,9 +165,12 @@ void Orv_IphoneAppDelegate::requestInitInfoAgain(int32_t step)
     engine.beginGroupPack();
     if (step <= 3)
         engine.requestServerlist(0);
-    // The interface texts (first run, up to step 5) and the scrolling messages (up to step 6)
-    // join the group with the service-text family, the futures product categories (up to step 7)
-    // with the futures family.
+    if (bAnnouncement && step <= 5)
+        engine.requestUITextInfo(0, 0, 0);
+    if (step <= 6)
+        engine.requestScrollWml();
+    if (step <= 7)
+        engine.requestProductCategory();
     engine.requestIndex();
     sendStartupLogin(engine);
     engine.endGroupPack();

@@ -17,6 +17,9 @@ using Startup = AppTest;
 constexpr int kServerList = 1000;
 constexpr int kIndexBar = 2207;
 constexpr int kLogin = 2936;
+constexpr int kInterfaceText = 2954;
+constexpr int kScrollingMessages = 2945;
+constexpr int kCategories = 2937;
 
 TEST_F(Startup, LaunchShowsTheWelcomeViewOverTheHomeScreenAndSendsNothing)
 {
@@ -112,16 +115,27 @@ TEST_F(Startup, TheStartUpGroupHoldsWhatTheStepStillLacks)
         int32_t step;
         std::vector<int> types;
     };
-    const Case cases[] = {{0, {kServerList, kIndexBar, kLogin}},
-                          {3, {kServerList, kIndexBar, kLogin}},
-                          {4, {kIndexBar, kLogin}},
-                          {8, {kIndexBar, kLogin}}};
+    const Case cases[] = {
+        {0, {kServerList, kInterfaceText, kScrollingMessages, kCategories, kIndexBar, kLogin}},
+        {3, {kServerList, kInterfaceText, kScrollingMessages, kCategories, kIndexBar, kLogin}},
+        {4, {kInterfaceText, kScrollingMessages, kCategories, kIndexBar, kLogin}},
+        {5, {kInterfaceText, kScrollingMessages, kCategories, kIndexBar, kLogin}},
+        {6, {kScrollingMessages, kCategories, kIndexBar, kLogin}},
+        {7, {kCategories, kIndexBar, kLogin}},
+        {8, {kIndexBar, kLogin}},
+    };
     launch();
+    ASSERT_TRUE(delegate->bAnnouncement);  // a first run: no device id is stored
     for (const Case& c : cases) {
         e->clearRequestQueue(true);
         delegate->requestInitInfoAgain(c.step);
         EXPECT_EQ(queuedTypes(), std::vector<std::vector<int>>{c.types}) << "from step " << c.step;
     }
+    // Once a device id is stored the interface texts are not asked for.
+    delegate->bAnnouncement = false;
+    e->clearRequestQueue(true);
+    delegate->requestInitInfoAgain(4);
+    EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{kScrollingMessages, kCategories, kIndexBar, kLogin}}));
 }
 
 TEST_F(Startup, BecomingActiveDuringTheStartUpSendsWhatTheStepAndPhaseCallFor)
@@ -133,10 +147,10 @@ TEST_F(Startup, BecomingActiveDuringTheStartUpSendsWhatTheStepAndPhaseCallFor)
     };
     const Case cases[] = {
         {true, 2, {{kServerList}}},
-        {false, 2, {{kServerList, kIndexBar, kLogin}}},
+        {false, 2, {{kServerList, kInterfaceText, kScrollingMessages, kCategories, kIndexBar, kLogin}}},
         {false, 4, {}},
         {true, 6, {}},
-        {false, 6, {{kIndexBar, kLogin}}},
+        {false, 6, {{kScrollingMessages, kCategories, kIndexBar, kLogin}}},
     };
     launch();
     for (const Case& c : cases) {

@@ -57,15 +57,19 @@ TEST_F(StartupAgainstQuoteServer, WithoutStoredServersTheListIsFetchedStoredAndT
 
     EXPECT_EQ(receivedTypes(scheduler), std::vector<int>{1000});  // alone
     EXPECT_EQ(scheduler.received().front().tag, 0x7B);
-    ASSERT_TRUE(quote.waitForRequests(4, std::chrono::seconds(2)));
-    // The group from step 2, then the user level asked for on the login answer.
-    EXPECT_EQ(receivedTypes(quote), (std::vector<int>{1000, 2207, 2936, 2910}));
+    ASSERT_TRUE(quote.waitForRequests(7, std::chrono::seconds(2)));
+    // The group from step 2 (the interface texts on this first run), then the user level asked
+    // for on the login answer.
+    EXPECT_EQ(receivedTypes(quote), (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2936, 2910}));
     const PlistValue file = stored("RankServerInfo.plist");
     ASSERT_NE(file["RankSvrPort"].array(), nullptr);
     EXPECT_EQ(file["RankSvrPort"].array()->at(0).intValue(), quote.port());
     EXPECT_EQ(fixedTextView(engine.serverAddr), "127.0.0.1");
     EXPECT_EQ(engine.serverPort, quote.port());
     EXPECT_NE(engine.userpower, nullptr);  // the login answer arrived
+    EXPECT_FALSE(engine.uiTextString.empty());
+    EXPECT_FALSE(engine.scrolldata.empty());
+    EXPECT_FALSE(engine.pdtMarketArray.empty());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "quote-server/answers/OwnStockAnswers.h"
 #include "quote-server/answers/QuoteAnswers.h"
 #include "quote-server/answers/RegistrationAnswers.h"
+#include "quote-server/answers/ServiceTextAnswers.h"
 
 void installPlausibleAnswers(QuoteServer& server)
 {
@@ -32,4 +33,5 @@ void installPlausibleAnswers(QuoteServer& server)
     installImportantIndexAnswers(server);
     installRegistrationAnswers(server);
     installOwnStockAnswers(server);
+    installServiceTextAnswers(server);
 }

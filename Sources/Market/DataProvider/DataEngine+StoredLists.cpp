@@ -4,6 +4,7 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/DocumentPlist.h"
 #include "Market/DataProvider/ServerInfo.h"
+#include "UIKit/UIImage.h"
 
 #include <algorithm>
 
@@ -375,7 +376,7 @@ void DataEngine::loadStockLists()
     const PlistValue::Array& entries = *advert->array();
     imageid = int32_t(entries[0].intValue(imageid));
     if (entries.size() == 2 && entries[1].data())
-        login_image_data = *entries[1].data();
+        login_image = UIImage::imageWithData(*entries[1].data());
 }
 
 void DataEngine::saveUserData()

@@ -405,6 +405,49 @@ public:
     void _calcKTech(int32_t cycle);
     void clearKlineData();
 
+    // Service texts and the image advertisement
+    // The parse methods read the whole body before they change anything; false, logged and with
+    // the held texts unchanged, for a short or garbled answer. A text longer than its field is
+    // cut after the last whole UTF-8 character that fits (the reading goes on after the whole
+    // string); a text that is not UTF-8 is kept as empty.
+    // The commentary item of a code: type 0 or 1, sent as that request kind; any other type is
+    // not sent. The answer's text is kept in up to 24639 bytes; a body of 4 bytes or less
+    // leaves the item held as it is.
+    void requestStockRelInfo(std::string_view code, int16_t type, int32_t idd);
+    bool parseStockRelInfo(const uint8_t* data, int length);
+    // A page of commentary items from wPos. Type 0 or 1 is sent as that request kind, any
+    // other with the kind the previous request left. Only a page that starts at curRealInfoPos
+    // is appended to realInfoList (at most 1023 bytes an item), as far as the body goes.
+    void requestStockRelInfoList(std::string_view code, int16_t type, int16_t wPos, int16_t wNum);
+    bool parseStockRelInfoList(const uint8_t* data, int length);
+    // The pop-up message, the pop-up bulletin and the prompt texts, each text at most 2047 bytes.
+    void requestPopMsg(int32_t id);
+    bool parsePopMsg(const uint8_t* data, int length);
+    void requestPopBulletin(int32_t id);
+    bool parsePopBulletin(const uint8_t* data, int length);
+    void requestPromptText();
+    bool parsePromptText(const uint8_t* data, int length);
+    // Scrolling texts (at most 999 bytes each) are appended to scrolltext.
+    void requestScrollText();
+    bool parseScrollText(const uint8_t* data, int length);
+    // The home-page text: the body up to its first zero byte, cut to fit homepagetext.
+    void requestHomePage(int value);
+    bool parseHomePage(const uint8_t* data, int length);
+    // The scrolling-message document, kept as received in scrolldata.
+    void requestScrollWml();
+    bool parseScrollWml(const uint8_t* data, int length);
+    // The interface text (at most 2047 bytes) with its checksum, which is also stored as UI_CRC
+    // in user.plist when that file can be read; a failed write is logged and the texts are kept.
+    void requestUITextInfo(int16_t first, int16_t crcText, int kind);
+    bool parseUITextInfo(const uint8_t* data, int length);
+    // The image advertisement of a new id: the answer's image count is 32 bits wide when it came
+    // with the long header (longHeader 1). An image that decodes becomes login_image and is
+    // stored with its id in "ad.ad"; one that does not is dropped with its id, so it is asked for
+    // again, and the advertisement held stays.
+    void requestImageAd();
+    bool parseImageAd(const uint8_t* data, int length, int longHeader);
+    Ref<class UIImage> login_image;
+
     // Open funds and exchange rates
     // The parse methods read a body into new records and replace the held ones only when the
     // whole answer was read; false, logged and with the held ones unchanged, otherwise. Codes,

@@ -127,8 +127,8 @@ TEST_F(RequestSending, AttachedPackagesAreRegisteredOnceAndForgottenAfterTheAtta
     EXPECT_EQ(e->attachRequestList, (std::vector<int32_t>{2207, 2600}));
     e->attachRequest();
     EXPECT_TRUE(e->attachRequestList.empty());
-    // The index bar's package goes out as the index-bar request.
-    EXPECT_EQ(pendingTypes(), std::vector<int32_t>{2207});
+    // Each package goes out as its request: the index bar, the newest commentary item.
+    EXPECT_EQ(pendingTypes(), (std::vector<int32_t>{2207, 2600}));
 }
 
 TEST_F(RequestSending, ShortPacketIsRefused)

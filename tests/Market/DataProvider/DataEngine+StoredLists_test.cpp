@@ -204,7 +204,7 @@ TEST_F(StoredLists, ALongHistoryFileIsCutAndTheAdvertisementIsRead)
     EXPECT_EQ(e.historystocklist.size(), 50u);
     EXPECT_EQ(e.historystocklist.back(), "SZ300049");
     EXPECT_EQ(e.imageid, 17);
-    EXPECT_EQ(e.login_image_data, (std::vector<uint8_t>{0x89, 'P', 'N', 'G'}));
+    EXPECT_EQ(e.login_image, nullptr);  // the stored bytes do not decode
 }
 
 // Each file damaged in turn: truncated, not a property list, or of the wrong kind.

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,29 @@ TEST(Surface, UnreadableFileGivesNothingAndALogLine) {
     EXPECT_EQ(Surface::readPng(::testing::TempDir() + "no-such-picture.png"), nullptr);
     Log::setSinkForTesting(nullptr);
     EXPECT_NE(logged.find("no-such-picture.png"), std::string::npos);
+}
+
+TEST(Surface, PngBytesDecodeWholeAndNeverWhenCut) {
+    Surface surface(4, 3);
+    {
+        CairoContext context(surface);
+        context.setFillColor({0, 1, 0, 1});
+        context.fillRect({0, 0, 2, 3});
+    }
+    const std::string path = ::testing::TempDir() + "surface_bytes.png";
+    ASSERT_TRUE(surface.writePng(path));
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+
+    const auto decoded = Surface::decodePng(bytes);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->pixel(1, 2), surface.pixel(1, 2));
+    EXPECT_EQ(decoded->pixel(3, 0), surface.pixel(3, 0));
+    Log::setSinkForTesting([](std::string_view) {});
+    for (size_t cut = 0; cut < bytes.size(); cut += 5) {
+        EXPECT_EQ(Surface::decodePng(std::span(bytes).first(cut)), nullptr) << cut;
+    }
+    Log::setSinkForTesting(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,62 @@
+// The image advertisement (2902): the newest image the server hands out, kept for the launch
+// screen and stored with its id in "ad.ad" so that the next start can show it at once.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/DocumentPlist.h"
+#include "Market/DataProvider/RequestPacket.h"
+#include "Market/DataProvider/WireReader.h"
+#include "UIKit/UIImage.h"
+
+namespace {
+
+constexpr uint16_t kImageAdType = 2902;
+constexpr std::size_t kRequestRoom = 256;
+constexpr const char* kAdvertFile = "ad.ad";
+// The launch screen shows the advertisement 280 points wide and 360 high.
+constexpr uint16_t kAdHeight = 360;
+constexpr uint16_t kAdWidth = 280;
+
+} // namespace
+
+void DataEngine::requestImageAd()
+{
+    RequestPacket(kImageAdType, kRequestRoom)
+        .i32(imageid == -1 ? 0 : imageid)
+        .u8(1)
+        .u16(kAdHeight)
+        .u16(kAdWidth)
+        .send(*this, 0);
+}
+
+// An id of 0 or below, or the id held, changes nothing. The id is taken only with an image
+// that decodes: one that does not leaves the advertisement held, and the server's image is
+// asked for again next time.
+bool DataEngine::parseImageAd(const uint8_t* data, int length, int longHeader)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int32_t id = reader.readI32();
+    if (!reader.accept(kImageAdType))
+        return false;
+    if (id < 1 || id == imageid)
+        return true;
+    reader.readU8();
+    const std::size_t count = longHeader ? reader.readU32() : reader.readU16();
+    const std::span<const uint8_t> bytes = reader.readBytes(count);
+    if (!reader.accept(kImageAdType))
+        return false;
+    std::shared_ptr<UIImage> image = UIImage::imageWithData(bytes);
+    if (!image) {
+        hylog("image advertisement %d dropped: its %zu bytes do not decode", id, count);
+        return false;
+    }
+    imageid = id;
+    login_image = std::move(image);
+    login_image_data.assign(bytes.begin(), bytes.end());
+    const PlistValue stored(PlistValue::Array{imageid, PlistValue::Data(login_image_data)});
+    if (!DocumentPlist::write(kAdvertFile, stored, nullptr))
+        return true;
+    login_image_data.clear();
+    hylog("ad save ok");
+    return true;
+}

@@ -1,0 +1,257 @@
+// The texts the quote server publishes for the user: market commentary (2600 one item, 2602 a
+// page), the pop-up message (2900), scrolling texts (2913), the home-page text (2914), the
+// scrolling-message document (2945), the pop-up bulletin (2946), prompt texts (2947) and the
+// interface text with its checksum (2954).
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/PromptTextItem.h"
+#include "Market/DataProvider/RequestPacket.h"
+#include "Market/DataProvider/ScrollTextItem.h"
+#include "Market/DataProvider/UserSettingsFile.h"
+#include "Market/DataProvider/WireReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr uint16_t kRelInfoType = 2600;
+constexpr uint16_t kRelInfoListType = 2602;
+constexpr uint16_t kPopMsgType = 2900;
+constexpr uint16_t kScrollTextType = 2913;
+constexpr uint16_t kHomePageType = 2914;
+constexpr uint16_t kScrollWmlType = 2945;
+constexpr uint16_t kBulletinType = 2946;
+constexpr uint16_t kPromptType = 2947;
+constexpr uint16_t kUITextType = 2954;
+
+constexpr std::size_t kRequestRoom = 256;
+constexpr std::size_t kHomePageRoom = 100;
+
+// The fields the texts are kept in, terminator included.
+constexpr std::size_t kRelInfoField = 24640;
+constexpr std::size_t kRelInfoItemField = 1024;
+constexpr std::size_t kMessageField = 2048;  // pop-up message, bulletin, prompt and interface text
+constexpr std::size_t kScrollTextField = 1000;
+
+constexpr std::size_t kRelInfoIdSize = 4;
+constexpr std::size_t kEntryMinSize = 3;  // a signed byte and an empty string
+
+constexpr const char* kSaveCrcFailed = "--保存UI界面文字CRC到plist文件失败--";
+
+// The request kinds the commentary requests are sent with.
+bool isCommentaryKind(int16_t type)
+{
+    return type == 0 || type == 1;
+}
+
+// An id and a text, as the pop-up message and the bulletin answer.
+bool readIdAndText(const uint8_t* data, int length, uint16_t type, int32_t& id, std::string& text)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int32_t readId = reader.readI32();
+    std::string readText = reader.readText(kMessageField);
+    if (!reader.accept(type))
+        return false;
+    id = readId;
+    text = std::move(readText);
+    return true;
+}
+
+// Entries of a signed byte and a text, counted by a signed 16-bit count.
+template <typename Item, typename Fill>
+bool readEntries(WireReader& reader, std::size_t field, DataEngine::RefList<Item>& items, Fill fill)
+{
+    const int16_t count = reader.readCount(kEntryMinSize);
+    for (int16_t i = 0; i < count && reader.ok(); ++i) {
+        auto item = std::make_shared<Item>();
+        const int8_t number = reader.readI8();
+        fill(*item, number, reader.readText(field));
+        items.push_back(std::move(item));
+    }
+    return reader.ok();
+}
+
+// The length of a text of `size` bytes cut to fit `room` bytes after a whole UTF-8 character.
+std::size_t wholeCharactersWithin(const char* text, std::size_t size, std::size_t room)
+{
+    if (size <= room)
+        return size;
+    std::size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return cut;
+}
+
+} // namespace
+
+void DataEngine::requestStockRelInfo(std::string_view code, int16_t type, int32_t idd)
+{
+    if (!isCommentaryKind(type))
+        return;
+    RequestPacket(kRelInfoType, kRequestRoom).text(code).u16(uint16_t(type)).i32(idd).send(*this, type);
+}
+
+bool DataEngine::parseStockRelInfo(const uint8_t* data, int length)
+{
+    if (length <= int(kRelInfoIdSize))
+        return true;
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int32_t id = reader.readI32();
+    std::string text = reader.readText(kRelInfoField);
+    if (!reader.accept(kRelInfoType))
+        return false;
+    stk_sid = id;
+    stk_scontent = std::move(text);
+    return true;
+}
+
+void DataEngine::requestStockRelInfoList(std::string_view code, int16_t type, int16_t wPos, int16_t wNum)
+{
+    const int kind = isCommentaryKind(type) ? type : ctag__ >> 6;
+    RequestPacket(kRelInfoListType, kRequestRoom)
+        .text(code)
+        .u16(uint16_t(type))
+        .u16(uint16_t(wPos))
+        .u16(uint16_t(wNum))
+        .send(*this, kind);
+}
+
+// Items are read while the count and the body last; a page for another position than the next
+// one is a late or repeated page and adds nothing.
+bool DataEngine::parseStockRelInfoList(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int16_t total = reader.readI16();
+    const int16_t first = reader.readI16();
+    const int16_t count = reader.readI16();
+    std::vector<std::string> items;
+    if (first == curRealInfoPos) {
+        for (int16_t i = 0; i < count && reader.ok() && reader.remaining() > 0; ++i)
+            items.push_back(reader.readText(kRelInfoItemField));
+    }
+    if (!reader.accept(kRelInfoListType))
+        return false;
+    realInfoTotalNum = total;
+    realInfoList.insert(realInfoList.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    curRealInfoPos = int32_t(realInfoList.size());
+    return true;
+}
+
+void DataEngine::requestPopMsg(int32_t id)
+{
+    RequestPacket(kPopMsgType, kRequestRoom).i32(id).send(*this, 0);
+}
+
+bool DataEngine::parsePopMsg(const uint8_t* data, int length)
+{
+    return readIdAndText(data, length, kPopMsgType, popnewsid, popnews_content);
+}
+
+void DataEngine::requestPopBulletin(int32_t id)
+{
+    RequestPacket(kBulletinType, kRequestRoom).i32(id).send(*this, 0);
+}
+
+bool DataEngine::parsePopBulletin(const uint8_t* data, int length)
+{
+    return readIdAndText(data, length, kBulletinType, bultn_newid, bultn_data);
+}
+
+void DataEngine::requestPromptText()
+{
+    RequestPacket(kPromptType, 0).send(*this, 0);
+}
+
+bool DataEngine::parsePromptText(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    RefList<PromptTextItem> prompts;
+    const bool read = readEntries(reader, kMessageField, prompts, [](PromptTextItem& item, int8_t id, std::string text) {
+        item.prmpt_infoid = id;
+        item.prmpt_data = std::move(text);
+    });
+    if (!read || !reader.accept(kPromptType))
+        return false;
+    prmpt_infonum = int32_t(prompts.size());
+    prompttextlist = std::move(prompts);
+    return true;
+}
+
+void DataEngine::requestScrollText()
+{
+    RequestPacket(kScrollTextType, kRequestRoom).u8(1).send(*this, 0);
+}
+
+// The texts of every answer are kept: each answer adds its entries after those held.
+bool DataEngine::parseScrollText(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    RefList<ScrollTextItem> texts;
+    const bool read = readEntries(reader, kScrollTextField, texts, [](ScrollTextItem& item, int8_t type, std::string text) {
+        item.scroll_type = type;
+        item.text = std::move(text);
+    });
+    if (!read || !reader.accept(kScrollTextType))
+        return false;
+    scrolltext.insert(scrolltext.end(), texts.begin(), texts.end());
+    return true;
+}
+
+void DataEngine::requestHomePage(int value)
+{
+    RequestPacket(kHomePageType, kHomePageRoom).u8(uint8_t(value)).send(*this, 0);
+}
+
+// The text ends at the first zero byte or the end of the body; a longer one than the field
+// holds is cut, keeping the terminating zero.
+bool DataEngine::parseHomePage(const uint8_t* data, int length)
+{
+    const std::span<const uint8_t> body = WireReader::bodyOf(data, length);
+    const char* text = reinterpret_cast<const char*>(body.data());
+    const std::size_t size = std::find(body.begin(), body.end(), uint8_t(0)) - body.begin();
+    const std::size_t kept = wholeCharactersWithin(text, size, homepagetext.size() - 1);
+    if (kept < size)
+        hylog("home-page text of %zu bytes cut to %zu", size, kept);
+    homepagetext.fill('\0');
+    if (kept > 0)
+        std::memcpy(homepagetext.data(), text, kept);
+    return true;
+}
+
+void DataEngine::requestScrollWml()
+{
+    RequestPacket(kScrollWmlType, 0).send(*this, 0);
+}
+
+bool DataEngine::parseScrollWml(const uint8_t* data, int length)
+{
+    const std::span<const uint8_t> body = WireReader::bodyOf(data, length);
+    scrolldata.assign(body.begin(), body.end());
+    return true;
+}
+
+void DataEngine::requestUITextInfo(int16_t first, int16_t crcText, int kind)
+{
+    RequestPacket(kUITextType, kRequestRoom).u16(uint16_t(first)).u16(uint16_t(crcText)).send(*this, kind);
+}
+
+// The checksum goes into user.plist only when the file can be read, so a damaged file is not
+// replaced by one holding nothing else.
+bool DataEngine::parseUITextInfo(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int16_t checksum = reader.readI16();
+    std::string text = reader.readText(kMessageField);
+    if (!reader.accept(kUITextType))
+        return false;
+    nCrcText = checksum;
+    uiTextString = std::move(text);
+    std::optional<PlistValue> settings = UserSettingsFile::read();
+    if (!settings)
+        return true;
+    settings->set("UI_CRC", int64_t(checksum));
+    UserSettingsFile::write(*settings, kSaveCrcFailed);
+    return true;
+}

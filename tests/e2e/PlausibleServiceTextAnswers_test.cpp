@@ -1,0 +1,126 @@
+#include "App/MainBGView.h"
+#include "Foundation/XmlEventReader.h"
+#include "Market/DataProvider/PromptTextItem.h"
+#include "Market/DataProvider/ScrollTextItem.h"
+#include "UIKit/UIImage.h"
+#include "e2e/EngineOverQuoteServer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using PlausibleServiceTexts = EngineOverQuoteServer;
+
+// The ticker's reading of the scrolling-message document: each "tlt" with its attributes and
+// its text.
+class Messages : public XmlEventReader::Delegate {
+public:
+    std::vector<std::string> texts;
+    std::vector<std::vector<XmlEventReader::Attribute>> attributes;
+
+    void didStartElement(const std::string& name, const std::vector<XmlEventReader::Attribute>& list) override
+    {
+        if (name != "tlt")
+            return;
+        attributes.push_back(list);
+        texts.emplace_back();
+        inMessage_ = true;
+    }
+    void foundCharacters(std::string_view text) override
+    {
+        if (inMessage_)
+            texts.back() += text;
+    }
+    void didEndElement(const std::string&) override { inMessage_ = false; }
+
+private:
+    bool inMessage_ = false;
+};
+
+TEST_F(PlausibleServiceTexts, CommentaryComesAsTheNewestItemAndInPages)
+{
+    e->requestStockRelInfo("SH000001", 0, 0);
+    exchange();
+    EXPECT_GT(e->stk_sid, 100);
+    EXPECT_FALSE(e->stk_scontent.empty());
+
+    e->requestStockRelInfoList("SH000001", 0, int16_t(e->curRealInfoPos), 10);
+    exchange();
+    ASSERT_EQ(e->curRealInfoPos, 10);
+    EXPECT_EQ(e->realInfoList.front(), e->stk_scontent);  // newest first
+    e->requestStockRelInfoList("SH000001", 0, int16_t(e->curRealInfoPos), 10);
+    exchange();
+    EXPECT_EQ(e->curRealInfoPos, e->realInfoTotalNum);
+    EXPECT_NE(e->realInfoList.back().find("开于"), std::string::npos);  // the opening, oldest
+}
+
+TEST_F(PlausibleServiceTexts, ScrollingMessagesAreAWmlDocumentOfMessages)
+{
+    e->requestScrollWml();
+    exchange();
+    Messages messages;
+    XmlEventReader reader(messages);
+    ASSERT_TRUE(reader.parse(e->scrolldata)) << reader.error();
+    ASSERT_EQ(messages.texts.size(), 3u);
+    EXPECT_EQ(messages.texts[1], "期市有风险 & 投资需谨慎");
+    EXPECT_EQ(messages.attributes[0],
+              (std::vector<XmlEventReader::Attribute>{{"t", "0"}, {"s", "1"}, {"c", "FF0000"}}));
+    EXPECT_EQ(messages.attributes[2], (std::vector<XmlEventReader::Attribute>{{"c", "FFFF00"}}));
+}
+
+TEST_F(PlausibleServiceTexts, TheInterfaceTextIsARiskNoticeCardAndItsChecksumIsStored)
+{
+    e->requestUITextInfo(0, 0, 0);
+    exchange();
+    const std::vector<std::string> card = MainBGView::parseWMLData(e->uiTextString);
+    EXPECT_EQ(card[0], "期货交易风险提示");
+    EXPECT_NE(card[1].find("保证金"), std::string::npos);
+    EXPECT_EQ(stored("user.plist")["UI_CRC"].intValue(), e->nCrcText);
+}
+
+TEST_F(PlausibleServiceTexts, TheOtherTextsAreAnswered)
+{
+    e->requestScrollText();
+    exchange();
+    e->requestHomePage(1);
+    exchange();
+    e->requestPopBulletin(0);
+    exchange();
+    e->requestPromptText();
+    exchange();
+    ASSERT_EQ(e->scrolltext.size(), 3u);
+    EXPECT_FALSE(e->scrolltext[2]->text.empty());
+    EXPECT_FALSE(fixedTextView(e->homepagetext).empty());
+    EXPECT_GT(e->bultn_newid, 0);
+    EXPECT_FALSE(e->bultn_data.empty());
+    ASSERT_EQ(e->prmpt_infonum, 2);
+    EXPECT_FALSE(e->prompttextlist[1]->prmpt_data.empty());
+
+    // The pop-up message is answered, though the engine's dispatch does not read it.
+    e->requestPopMsg(0);
+    exchange();
+    EXPECT_EQ(e->popnewsid, 0);
+}
+
+TEST_F(PlausibleServiceTexts, TheAdvertisementIsAPictureForTheLaunchScreenAndStored)
+{
+    e->requestImageAd();
+    exchange();
+    EXPECT_EQ(e->imageid, 3);
+    ASSERT_NE(e->login_image, nullptr);
+    EXPECT_EQ(e->login_image->size().width, 280);
+    EXPECT_EQ(e->login_image->size().height, 360);
+    const PlistValue file = stored("ad.ad");
+    ASSERT_NE(file.array(), nullptr);
+    EXPECT_EQ(file.array()->size(), 2u);
+
+    e->requestImageAd();  // the server hands out the same picture: nothing changes
+    const std::shared_ptr<UIImage> held = e->login_image;
+    exchange();
+    EXPECT_EQ(e->login_image, held);
+}
+
+} // namespace
