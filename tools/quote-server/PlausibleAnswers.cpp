@@ -2,6 +2,8 @@
 
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AccountAnswers.h"
+#include "quote-server/answers/AttentionAnswers.h"
+#include "quote-server/answers/ChartMarkAnswers.h"
 #include "quote-server/answers/FundAnswers.h"
 #include "quote-server/answers/FuturesAnswers.h"
 #include "quote-server/answers/IndexAnalysisAnswers.h"
@@ -26,4 +28,6 @@ void installPlausibleAnswers(QuoteServer& server)
     installIndexAnalysisAnswers(server);
     installFuturesAnswers(server);
     installListAnswers(server);
+    installChartMarkAnswers(server);
+    installAttentionAnswers(server);
 }
