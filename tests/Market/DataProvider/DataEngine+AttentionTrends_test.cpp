@@ -1,11 +1,9 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Market/DataProvider/AttentionTrendListItem.h"
-#include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/FundAnswerFixtures.h"
+#include "Market/DataProvider/ListeningEngineTest.h"
 #include "Market/DataProvider/MarkAnswerFixtures.h"
-#include "Market/DataProvider/OfflineEngineTest.h"
-#include "quote-server/QuoteReply.h"
 
 #include <gtest/gtest.h>
 
@@ -19,33 +17,10 @@ namespace fund = FundAnswerFixtures;
 using Bytes = std::vector<uint8_t>;
 using Triples = std::vector<fx::Triple>;
 
-struct AttentionListener : DataEngineOberverInterface {
-    std::vector<std::string> heard;
-    void responseAttentionTrendStock(const void*) override { heard.push_back("Stock"); }
-    void responseAttentionTrendPlate(const void*) override { heard.push_back("Plate"); }
-    void responseNoData() override { heard.push_back("NoData"); }
-};
-
-class AttentionTrends : public OfflineEngineTest {
+class AttentionTrends : public ListeningEngineTest {
 protected:
-    void SetUp() override
-    {
-        OfflineEngineTest::SetUp();
-        e->observer->attachObserver(&listener);
-    }
-    void TearDown() override
-    {
-        e->observer->deatchObserver(&listener);
-        OfflineEngineTest::TearDown();
-    }
     bool stock(const Bytes& body, bool merge) { return e->parseAttentionTrendStock(body.data(), int(body.size()), merge); }
     bool plate(const Bytes& body, bool merge) { return e->parseAttentionTrendPlate(body.data(), int(body.size()), merge); }
-    void receive(uint16_t type, const Bytes& body, int kind)
-    {
-        const uint8_t tag = uint8_t((e->ctag__ & 0x3F) | kind << 6);
-        const Bytes packet = QuoteReply::packet(tag, type, 0, body).bytes();
-        e->procResponse(packet.data(), int(packet.size()));
-    }
     static Triples points(const DataEngine::RefList<AttentionTrendListItem>& list)
     {
         Triples held;
@@ -63,8 +38,6 @@ protected:
         return fund::heldState(e->plantAttentionTrendList) + " " + e->attentionPlantCode + " " +
                e->attentionPlantName + " " + std::to_string(e->attentionBit);
     }
-
-    AttentionListener listener;
 };
 
 TEST_F(AttentionTrends, AFullAnswerReplacesTheListAndItsHeader)
@@ -192,7 +165,8 @@ TEST_F(AttentionTrends, TheRequestKindOfTheAnswerChoosesTheMerge)
 
     receive(2960, {}, 1);
     receive(2962, {}, 0);
-    EXPECT_EQ(listener.heard, (std::vector<std::string>{"Plate", "Stock", "Stock", "Plate", "Stock", "NoData", "NoData"}));
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"AttentionTrendPlate", "AttentionTrendStock", "AttentionTrendStock",
+                                                 "AttentionTrendPlate", "AttentionTrendStock", "NoData", "NoData"}));
     EXPECT_EQ(e->stockAttentionTrendList.size(), 2u);
     EXPECT_EQ(e->plantAttentionTrendList.size(), 26u);
 }

@@ -1,11 +1,9 @@
 #include "Market/DataProvider/DataEngine.h"
 
-#include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/FundAnswerFixtures.h"
+#include "Market/DataProvider/ListeningEngineTest.h"
 #include "Market/DataProvider/MarkAnswerFixtures.h"
-#include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/stockERListItem.h"
-#include "quote-server/QuoteReply.h"
 
 #include <gtest/gtest.h>
 
@@ -18,29 +16,8 @@ namespace fx = MarkAnswerFixtures;
 namespace fund = FundAnswerFixtures;
 using Bytes = std::vector<uint8_t>;
 
-struct MarkListener : DataEngineOberverInterface {
-    std::vector<std::string> heard;
-    void responseInfoMineTime(const void*) override { heard.push_back("InfoMineTime"); }
-    void responseStockEXRight(const void*) override { heard.push_back("StockEXRight"); }
-};
-
-class InfoMineAndExRights : public OfflineEngineTest {
+class InfoMineAndExRights : public ListeningEngineTest {
 protected:
-    void SetUp() override
-    {
-        OfflineEngineTest::SetUp();
-        e->observer->attachObserver(&listener);
-    }
-    void TearDown() override
-    {
-        e->observer->deatchObserver(&listener);
-        OfflineEngineTest::TearDown();
-    }
-    void receive(uint16_t type, const Bytes& body)
-    {
-        const Bytes packet = QuoteReply::packet(uint8_t(e->ctag__ & 0x3F), type, 0, body).bytes();
-        e->procResponse(packet.data(), int(packet.size()));
-    }
     std::string heldRecords() const
     {
         std::string state = fund::heldState(e->stockERList);
@@ -50,8 +27,6 @@ protected:
         }
         return state;
     }
-
-    MarkListener listener;
 };
 
 const Bytes kTwoRecords = fx::exRights({{20110603, 9880, -1600}, {20120518, 10000, -3000}});
@@ -137,13 +112,13 @@ TEST_F(InfoMineAndExRights, EmptyAnswersChangeNothingAndAreNotAnnounced)
     receive(2957, {});
     receive(2958, {});
     receive(2957, {1, 2});
-    EXPECT_TRUE(listener.heard.empty());
+    EXPECT_TRUE(recorder.heard.empty());
     EXPECT_EQ(e->infoMineTime, 930);
     EXPECT_EQ(e->stockERList.size(), 2u);
 
     receive(2957, fx::infoMine(1400));
     receive(2958, fx::exRights({}, -1));
-    EXPECT_EQ(listener.heard, (std::vector<std::string>{"InfoMineTime", "StockEXRight"}));
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"InfoMineTime", "StockEXRight"}));
     EXPECT_EQ(e->infoMineTime, 1400);
     EXPECT_TRUE(e->stockERList.empty());
 }
