@@ -2,6 +2,8 @@
 
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AccountAnswers.h"
+#include "quote-server/answers/AttentionAnswers.h"
+#include "quote-server/answers/ChartMarkAnswers.h"
 #include "quote-server/answers/FundAnswers.h"
 #include "quote-server/answers/FuturesAnswers.h"
 #include "quote-server/answers/ImportantIndexAnswers.h"
@@ -34,4 +36,6 @@ void installPlausibleAnswers(QuoteServer& server)
     installRegistrationAnswers(server);
     installOwnStockAnswers(server);
     installServiceTextAnswers(server);
+    installChartMarkAnswers(server);
+    installAttentionAnswers(server);
 }

@@ -295,10 +295,15 @@ const AnswerRoute kRoutes[] = {
     // Quote lists: by request kind, clearing its own pending entry.
     {2955, Own, KeepsPending,
      [](DataEngine& e, const Answer& a) { return e.readStockListAnswer(a.data(), a.length(), a.tagType); }, nullptr},
-    {2957, Plain, 0, nullptr /* information-mine marks */, with0<&O::fireInfoMineTime>, "--个股走势地雷最新时间--"},
-    {2958, Plain, 0, nullptr /* ex-rights */, with0<&O::fireStockEXRight>, "--个股除权数据--"},
-    {2960, NoDataWhenEmpty, 0, nullptr /* attention trends */, with0<&O::fireAttentionTrendStock>, "--个股关注度趋势--"},
-    {2962, NoDataWhenEmpty, 0, nullptr /* attention trends */, with0<&O::fireAttentionTrendPlate>, "--个股所属板块关注度趋势--"},
+    {2957, Plain, 0, body<&DataEngine::parseInfoMinTime>, with0<&O::fireInfoMineTime>, "--个股走势地雷最新时间--"},
+    {2958, Plain, 0, body<&DataEngine::parseStockEXRight>, with0<&O::fireStockEXRight>, "--个股除权数据--"},
+    // Attention trends: merged for any request kind but 0.
+    {2960, NoDataWhenEmpty, 0,
+     [](DataEngine& e, const Answer& a) { return e.parseAttentionTrendStock(a.data(), a.length(), a.tagType != 0); },
+     with0<&O::fireAttentionTrendStock>, "--个股关注度趋势--"},
+    {2962, NoDataWhenEmpty, 0,
+     [](DataEngine& e, const Answer& a) { return e.parseAttentionTrendPlate(a.data(), a.length(), a.tagType != 0); },
+     with0<&O::fireAttentionTrendPlate>, "--个股所属板块关注度趋势--"},
     {2963, Plain, 0, body<&DataEngine::parseServerTime>, with0<&O::fireServerTime>, "--服务器当前时间--"},
     {2964, Plain, 0, body<&DataEngine::parseImportantIndex>, with0<&O::fireImportantIndex>, "--请求重点指数--"},
     // Up/down counts: kind 0 replaces the series, kind 1 is merged; kinds 2 and 3 are not read.

@@ -482,6 +482,27 @@ public:
     void requestRMBRate();
     bool parseRMBRate(const uint8_t* data, int length);
 
+    // Information-mine time marks, ex-rights data and attention trends
+    // The parse methods read the whole answer before they change anything; false, logged and
+    // with the held data unchanged, for a short or garbled answer.
+    // time is the mark already held (infoMineTime), so the server learns which one the client
+    // knows. The answer sets infoMineTime from its first four bytes.
+    void requestInfoMinTime(std::string_view code, int32_t time);
+    bool parseInfoMinTime(const uint8_t* data, int length);
+    // Records for forward (type 0) or backward (1) adjustment; with bChange the type becomes the
+    // ex-rights mode stockERType at once, before the answer arrives.
+    void requestStockEXRight(std::string_view code, int8_t type, bool bChange);
+    // Replaces stockERList; a count below one gives an empty list.
+    bool parseStockEXRight(const uint8_t* data, int length);
+    // The attention trends of a stock and of its sector over Num dates; the incremental form
+    // (isMarge) asks for the newest date alone, with request kind 1.
+    void requestAttentionTrendStock(std::string_view code, uint16_t Num, bool isMarge);
+    void requestAttentionTrendPlate(std::string_view code, uint16_t Num, bool isMarge);
+    // A full answer replaces the list. A merged one rewrites the held point of each date it
+    // carries and appends the points of later dates than the newest held.
+    bool parseAttentionTrendStock(const uint8_t* data, int length, bool isMarge);
+    bool parseAttentionTrendPlate(const uint8_t* data, int length, bool isMarge);
+
     // Identity and start-up state
     std::string strCurVerNo;
     bool bInitStatus = false;

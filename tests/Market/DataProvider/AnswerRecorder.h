@@ -26,4 +26,8 @@ public:
     void responseBSPoint(const void*) override { heard.push_back("BSPoint"); }
     void responseIndexGX(const void*) override { heard.push_back("IndexGX"); }
     void responseIndexBigInfo(const void*) override { heard.push_back("IndexBigInfo"); }
+    void responseInfoMineTime(const void*) override { heard.push_back("InfoMineTime"); }
+    void responseStockEXRight(const void*) override { heard.push_back("StockEXRight"); }
+    void responseAttentionTrendStock(const void*) override { heard.push_back("AttentionTrendStock"); }
+    void responseAttentionTrendPlate(const void*) override { heard.push_back("AttentionTrendPlate"); }
 };

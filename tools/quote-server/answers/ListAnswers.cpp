@@ -116,21 +116,6 @@ ListRow globalIndex(const char* code, const char* name, int32_t lastclose, int32
     return row;
 }
 
-struct Sector {
-    uint16_t id;
-    std::vector<std::string_view> codes;
-};
-
-const std::vector<Sector>& sectors()
-{
-    static const std::vector<Sector> kSectors = {
-        {201, {"SH600000", "SZ000001"}},
-        {202, {"SH600519", "SZ000858"}},
-        {203, {"SH601318"}},
-    };
-    return kSectors;
-}
-
 std::vector<ListRow> rowsWhere(bool (*keep)(const Security&))
 {
     std::vector<ListRow> rows;
@@ -169,11 +154,11 @@ std::optional<std::vector<ListRow>> marketRows(uint16_t list)
         return rowsWhere([](const Security& s) { return s.type == 0; });
     if (list == kGlobalIndexes)
         return globalIndexes();
-    for (const Sector& sector : sectors()) {
+    for (const PlausibleMarket::Sector& sector : PlausibleMarket::shared().sectors()) {
         if (sector.id != list)
             continue;
         std::vector<ListRow> rows;
-        for (const std::string_view code : sector.codes)
+        for (const std::string& code : sector.members)
             rows.push_back(*rowByCode(code));
         return rows;
     }

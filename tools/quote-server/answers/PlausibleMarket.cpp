@@ -105,10 +105,24 @@ const PlausibleMarket& PlausibleMarket::shared()
 }
 
 PlausibleMarket::PlausibleMarket()
+    : sectors_{
+          {201, "BK201", "银行", {"SH600000", "SZ000001"}},
+          {202, "BK202", "酿酒", {"SH600519", "SZ000858"}},
+          {203, "BK203", "保险", {"SH601318"}},
+      }
 {
     std::mt19937 random(kSeed);
     for (const Listing& listing : kListings)
         securities_.push_back(walk(listing, random));
+}
+
+const PlausibleMarket::Sector* PlausibleMarket::sectorOf(std::string_view code) const
+{
+    for (const Sector& sector : sectors_) {
+        if (std::find(sector.members.begin(), sector.members.end(), code) != sector.members.end())
+            return &sector;
+    }
+    return nullptr;
 }
 
 const PlausibleMarket::Security* PlausibleMarket::find(std::string_view code) const
@@ -126,4 +140,10 @@ const PlausibleMarket::Security* PlausibleMarket::find(std::string_view code) co
             return &security;
     }
     return nullptr;
+}
+
+const PlausibleMarket::Security* PlausibleMarket::findShare(std::string_view code) const
+{
+    const Security* security = find(code);
+    return security && security->share() ? security : nullptr;
 }

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// A small market for local runs: the two main indexes, a handful of A-shares and three futures
-// contracts, each with a trading day of minute points (09:30-11:30 and 13:00-15:00) walked from a
+// A small market for local runs: the two main indexes, a handful of A-shares in three sectors and
+// three futures contracts, each with a trading day of minute points (09:30-11:30 and 13:00-15:00) walked from a
 // fixed seed, so every run and every answer tells the same day.
 class PlausibleMarket {
 public:
@@ -30,8 +30,17 @@ public:
         int32_t amount = 0;      // turnover of the day, in units of 10,000
 
         bool futures() const { return type == 7; }
+        bool share() const { return type == 3; }
         int32_t high() const;
         int32_t low() const;
+    };
+
+    // A sector: its list id, its own code and name, and the codes of its shares.
+    struct Sector {
+        uint16_t id = 0;
+        std::string code;
+        std::string name;
+        std::vector<std::string> members;
     };
 
     // The market, built once.
@@ -40,12 +49,18 @@ public:
     // The security whose code is given, or one whose code starts with the text (as a search
     // keystroke sends it); none for an empty text or no match.
     const Security* find(std::string_view code) const;
+    // The same, when it finds a share; none for an index or a futures contract.
+    const Security* findShare(std::string_view code) const;
     const std::vector<Security>& securities() const { return securities_; }
     const Security& shanghaiIndex() const { return securities_[0]; }
     const Security& shenzhenIndex() const { return securities_[1]; }
+    const std::vector<Sector>& sectors() const { return sectors_; }
+    // The sector a share belongs to; none for an index, a futures contract or an unknown code.
+    const Sector* sectorOf(std::string_view code) const;
 
 private:
     PlausibleMarket();
 
     std::vector<Security> securities_;
+    std::vector<Sector> sectors_;
 };

@@ -1,0 +1,113 @@
+// Investor attention by date (2960 for a stock, 2962 for the sector the stock belongs to). A
+// full answer replaces the list; the refresh asks for the newest date alone and merges it.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/AttentionTrendListItem.h"
+#include "Market/DataProvider/WireFormat.h"
+#include "Market/DataProvider/WireReader.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint16_t kStockTrendType = 2960;
+constexpr uint16_t kPlateTrendType = 2962;
+constexpr std::size_t kNameField = 256;
+
+using Points = DataEngine::RefList<AttentionTrendListItem>;
+
+void sendTrendRequest(DataEngine& engine, uint16_t type, std::string_view code, uint16_t num, bool isMarge)
+{
+    uint8_t fields[sizeof num] = {};
+    WireFormat::storeLE<uint16_t>(fields, isMarge ? 1 : num);
+    engine.sendLevel2Request(type, code, fields, isMarge ? 1 : 0);
+}
+
+// A count below one reads no points; points that run past the body fail the reader.
+Points readPoints(WireReader& reader)
+{
+    const int16_t count = reader.readI16();
+    Points points;
+    for (int i = 0; i < count && reader.ok(); ++i) {
+        auto point = std::make_shared<AttentionTrendListItem>();
+        point->date = reader.readI32();
+        point->attention = reader.readI32();
+        point->price = reader.readI32();
+        points.push_back(std::move(point));
+    }
+    return points;
+}
+
+// Each point rewrites the held point of its date and a point of a later date than the newest
+// held one is appended, so the refresh of a new day adds that day instead of writing it over
+// the day before. A point older than the newest held one with no held point of its date has no
+// place in the list and is dropped.
+void mergePoints(Points& held, const Points& points)
+{
+    for (const auto& point : points) {
+        if (held.empty() || point->date > held.back()->date) {
+            held.push_back(point);
+            continue;
+        }
+        const auto same = std::find_if(held.rbegin(), held.rend(),
+                                       [&](const auto& heldPoint) { return heldPoint->date == point->date; });
+        if (same == held.rend()) {
+            hylog("attention point of %d dropped: no held point of that date", point->date);
+            continue;
+        }
+        (*same)->attention = point->attention;
+        (*same)->price = point->price;
+    }
+}
+
+void takePoints(Points& held, Points points, bool isMarge)
+{
+    if (isMarge)
+        mergePoints(held, points);
+    else
+        held = std::move(points);
+}
+
+} // namespace
+
+void DataEngine::requestAttentionTrendStock(std::string_view code, uint16_t Num, bool isMarge)
+{
+    sendTrendRequest(*this, kStockTrendType, code, Num, isMarge);
+}
+
+void DataEngine::requestAttentionTrendPlate(std::string_view code, uint16_t Num, bool isMarge)
+{
+    sendTrendRequest(*this, kPlateTrendType, code, Num, isMarge);
+}
+
+bool DataEngine::parseAttentionTrendStock(const uint8_t* data, int length, bool isMarge)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int8_t digits = reader.readI8();
+    const int16_t rank = reader.readI16();
+    Points points = readPoints(reader);
+    if (!reader.accept(kStockTrendType))
+        return false;
+    attenBitStock = digits;
+    attenSortId = rank;
+    takePoints(stockAttentionTrendList, std::move(points), isMarge);
+    return true;
+}
+
+// The sector's code and name are kept within 255 bytes; one that is not UTF-8 is kept empty.
+bool DataEngine::parseAttentionTrendPlate(const uint8_t* data, int length, bool isMarge)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    std::string code = reader.readText(kNameField);
+    std::string name = reader.readText(kNameField);
+    const int8_t digits = reader.readI8();
+    Points points = readPoints(reader);
+    if (!reader.accept(kPlateTrendType))
+        return false;
+    attentionPlantCode = std::move(code);
+    attentionPlantName = std::move(name);
+    attentionBit = digits;
+    takePoints(plantAttentionTrendList, std::move(points), isMarge);
+    return true;
+}

@@ -1,0 +1,63 @@
+// Two small messages beside the stock charts: the information-mine time mark (2957), the minute
+// of the newest information item of a stock, and the ex-rights records (2958) the K-line chart
+// adjusts its day bars with. Each answer replaces what was held.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Market/DataProvider/WireFormat.h"
+#include "Market/DataProvider/WireReader.h"
+#include "Market/DataProvider/stockERListItem.h"
+
+namespace {
+
+constexpr uint16_t kInfoMineType = 2957;
+constexpr uint16_t kExRightsType = 2958;
+
+} // namespace
+
+// The mark already held goes along, so the server can tell whether a newer one exists.
+void DataEngine::requestInfoMinTime(std::string_view code, int32_t time)
+{
+    uint8_t fields[sizeof time] = {};
+    WireFormat::storeLE<uint32_t>(fields, uint32_t(time));
+    sendLevel2Request(kInfoMineType, code, fields, 0);
+}
+
+// The first four bytes; anything after them is ignored.
+bool DataEngine::parseInfoMinTime(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int32_t time = reader.readI32();
+    if (!reader.accept(kInfoMineType))
+        return false;
+    infoMineTime = time;
+    return true;
+}
+
+// The mode is the user's choice as soon as it is asked for, so the chart switches before the
+// records arrive.
+void DataEngine::requestStockEXRight(std::string_view code, int8_t type, bool bChange)
+{
+    if (bChange)
+        stockERType = type;
+    const uint8_t fields[] = {uint8_t(type)};
+    sendLevel2Request(kExRightsType, code, fields, 0);
+}
+
+// A count below one is an empty list, not an error; records that run past the body drop the answer.
+bool DataEngine::parseStockEXRight(const uint8_t* data, int length)
+{
+    WireReader reader(WireReader::bodyOf(data, length));
+    const int16_t count = reader.readI16();
+    RefList<stockERListItem> records;
+    for (int i = 0; i < count && reader.ok(); ++i) {
+        auto record = std::make_shared<stockERListItem>();
+        record->date = reader.readI32();
+        record->mutiplier = reader.readI32();
+        record->addnumber = reader.readI32();
+        records.push_back(std::move(record));
+    }
+    if (!reader.accept(kExRightsType))
+        return false;
+    stockERList = std::move(records);
+    return true;
+}

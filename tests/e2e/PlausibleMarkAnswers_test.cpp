@@ -1,0 +1,100 @@
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Market/DataProvider/AttentionTrendListItem.h"
+#include "Market/DataProvider/Stkdynamic.h"
+#include "Market/DataProvider/stockERListItem.h"
+#include "e2e/EngineOverQuoteServer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// The engine's own information-mine, ex-rights and attention requests, answered by the local
+// quote server in step with its trading day and its day bars.
+using PlausibleMarkAnswers = EngineOverQuoteServer;
+
+bool hasDayBar(const KLineArray& bars, int32_t date)
+{
+    return std::any_of(bars.begin(), bars.end(), [date](const KLineItem& bar) { return bar.date == date; });
+}
+
+TEST_F(PlausibleMarkAnswers, AShareHasAnInformationMarkAndExRightsRecordsOnItsDayBars)
+{
+    open("SH600519");
+    e->requestInfoMinTime("SH600519", e->infoMineTime);
+    exchange();
+    const int32_t mark = e->infoMineTime;
+    EXPECT_TRUE((mark >= 930 && mark <= 1130) || (mark >= 1301 && mark <= 1500)) << mark;
+    e->requestInfoMinTime("SH600519", mark);
+    exchange();
+    EXPECT_EQ(e->infoMineTime, mark);
+
+    e->requestKline("SH600519", 7, 0, 480);
+    exchange();
+    ASSERT_NE(e->stk_kline, nullptr);
+    e->requestStockEXRight("SH600519", 0, true);
+    EXPECT_EQ(e->stockERType, 0);
+    exchange();
+    ASSERT_EQ(e->stockERList.size(), 2u);
+    for (const auto& record : e->stockERList) {
+        EXPECT_TRUE(hasDayBar(*e->stk_kline, record->date)) << record->date;
+        EXPECT_LT(record->mutiplier, 10000);
+        EXPECT_LT(record->addnumber, 0);
+    }
+    EXPECT_LT(e->stockERList[0]->date, e->stockERList[1]->date);
+    // The older record also takes the later payout into account.
+    EXPECT_LT(e->stockERList[0]->addnumber, e->stockERList[1]->addnumber);
+
+    e->requestStockEXRight("SH600519", 1, true);
+    exchange();
+    EXPECT_EQ(e->stockERType, 1);
+    ASSERT_EQ(e->stockERList.size(), 2u);
+    EXPECT_GT(e->stockERList[1]->mutiplier, 10000);
+    EXPECT_GT(e->stockERList[1]->addnumber, e->stockERList[0]->addnumber);
+
+    e->requestStockEXRight("SH000001", 0, false);  // an index pays nothing: the records stay
+    exchange();
+    EXPECT_EQ(e->stockERList.size(), 2u);
+}
+
+TEST_F(PlausibleMarkAnswers, AttentionTrendsFollowTheDayBarsAndARefreshAddsANewDay)
+{
+    open("SH600519");
+    e->requestAttentionTrendPlate("SH600519", 26, false);
+    exchange();
+    e->requestAttentionTrendStock("SH600519", 26, false);
+    exchange();
+    ASSERT_EQ(e->stockAttentionTrendList.size(), 26u);
+    ASSERT_EQ(e->plantAttentionTrendList.size(), 26u);
+    EXPECT_EQ(e->attentionPlantName, "酿酒");
+    EXPECT_GE(e->attenSortId, 1);
+    EXPECT_LE(e->attenSortId, 5);
+    AttentionTrendListItem& newest = *e->stockAttentionTrendList.back();
+    EXPECT_EQ(newest.date, 20120509);
+    EXPECT_EQ(newest.getDateString(), "05/09");
+    EXPECT_EQ(newest.price, e->stk_dynamic->newprice);
+    EXPECT_GT(newest.attention, 0);
+    for (size_t i = 0; i < 26; ++i)
+        EXPECT_EQ(e->plantAttentionTrendList[i]->date, e->stockAttentionTrendList[i]->date) << i;
+
+    // As if the lists were fetched the day before: the refresh brings the trading day.
+    e->stockAttentionTrendList.pop_back();
+    const int32_t dayBefore = e->stockAttentionTrendList.back()->attention;
+    e->requestAttentionTrendStock("SH600519", 26, true);
+    exchange();
+    ASSERT_EQ(e->stockAttentionTrendList.size(), 26u);
+    EXPECT_EQ(e->stockAttentionTrendList.back()->date, 20120509);
+    EXPECT_EQ(e->stockAttentionTrendList[24]->attention, dayBefore);
+
+    e->requestAttentionTrendStock("SH600519", 26, true);
+    exchange();
+    EXPECT_EQ(e->stockAttentionTrendList.size(), 26u);
+
+    e->requestAttentionTrendStock("SH000001", 26, false);  // no attention for an index
+    exchange();
+    EXPECT_EQ(e->stockAttentionTrendList.size(), 26u);
+}
+
+} // namespace
