@@ -21,7 +21,12 @@ public:
             event += " " + key + "=" + value;
         events.push_back(event + ">");
     }
-    void foundCharacters(std::string_view text) override { events.push_back("'" + std::string(text) + "'"); }
+    void foundCharacters(std::string_view text) override
+    {
+        std::string event = "'";
+        event.append(text).push_back('\'');
+        events.push_back(event);
+    }
     void didEndElement(const std::string& name) override { events.push_back("</" + name + ">"); }
 };
 
