@@ -12,6 +12,7 @@
 #include "quote-server/answers/LookupAnswers.h"
 #include "quote-server/answers/MinuteAnswers.h"
 #include "quote-server/answers/QuoteAnswers.h"
+#include "quote-server/answers/StockPoolAnswers.h"
 
 void installPlausibleAnswers(QuoteServer& server)
 {
@@ -26,4 +27,5 @@ void installPlausibleAnswers(QuoteServer& server)
     installIndexAnalysisAnswers(server);
     installFuturesAnswers(server);
     installListAnswers(server);
+    installStockPoolAnswers(server);
 }

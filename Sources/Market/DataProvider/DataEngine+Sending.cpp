@@ -175,8 +175,10 @@ void DataEngine::requestPackageByID(int32_t packageId)
         requestIndex();
         return;
     case 2600: // related information: requestStockRelInfo("SH000001", 0, 0), with the service texts
-    case 2952: // stock-pool alerts: refreshStockPoolAlert(), with the stock-pool messages
         hylog("attached package %d: its request is not available yet", packageId);
+        return;
+    case 2952:
+        refreshStockPoolAlert();
         return;
     default:
         return;
