@@ -113,6 +113,13 @@ bool readChart(WireReader& reader, SPoolPoolInfoItem& item)
     return true;
 }
 
+// The notice and the SMS alert setting each send one 32-bit value.
+void sendValue(DataEngine& engine, uint16_t type, int32_t value)
+{
+    RequestPacket packet(type, kRequestRoom);
+    packet.i32(value).send(engine, 0);
+}
+
 const char* messageNoteText(int32_t result)
 {
     switch (result) {
@@ -243,9 +250,7 @@ bool DataEngine::parseSPoolList(const uint8_t* data, int length)
 
 void DataEngine::requestSPoolNewer(int32_t statusId)
 {
-    RequestPacket packet(kNewerType, kRequestRoom);
-    packet.i32(statusId);
-    packet.send(*this, 0);
+    sendValue(*this, kNewerType, statusId);
 }
 
 bool DataEngine::parseSPoolNewer(const uint8_t* data, int length)
@@ -266,9 +271,7 @@ bool DataEngine::parseSPoolNewer(const uint8_t* data, int length)
 
 void DataEngine::requestSPoolMessageNote(int32_t choice)
 {
-    RequestPacket packet(kMessageNoteType, kRequestRoom);
-    packet.i32(choice);
-    packet.send(*this, 0);
+    sendValue(*this, kMessageNoteType, choice);
 }
 
 // A refused setting leaves the choice the server last accepted in force, in memory too: the

@@ -42,6 +42,20 @@ protected:
         EXPECT_EQ(held(), before);
     }
 
+    struct Garbled {
+        const char* what;
+        Bytes body;
+    };
+    // Each garbled answer is refused and leaves what the engine holds as it was.
+    void expectRefused(Parse method, const std::vector<Garbled>& cases, const std::function<std::string()>& held)
+    {
+        const std::string before = held();
+        for (const Garbled& c : cases) {
+            EXPECT_FALSE(parse(method, c.body)) << c.what;
+            EXPECT_EQ(held(), before) << c.what;
+        }
+    }
+
     std::vector<std::string> configList(const std::string& key) const
     {
         std::vector<std::string> texts;
@@ -91,22 +105,15 @@ TEST_F(StockPoolMessages, ACutOrGarbledConfigurationChangesNothing)
     ASSERT_TRUE(parse(&DataEngine::parseSPoolConfig, fx::config(kTwoPools)));
     const auto held = [&] { return PlistValue(e->dicStockPoolList).toXml(); };
     expectEveryPrefixRefused(&DataEngine::parseSPoolConfig, fx::config({kTwoPools[1], kTwoPools[0]}), held);
-    const std::string before = held();
-    struct Case {
-        const char* what;
-        Bytes body;
-    };
     Bytes negativeSubPools = fx::config({kTwoPools[1]});
     negativeSubPools[2 + 2 + 15 + 2 + 12 + 2 + 1] = 0x80;  // the sub-pool count's high byte
-    const Case cases[] = {
-        {"negative pool count", {0xFF, 0xFF}},
-        {"more pools than bytes", {0x10, 0x00, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"negative sub-pool count", negativeSubPools},
-    };
-    for (const Case& c : cases) {
-        EXPECT_FALSE(parse(&DataEngine::parseSPoolConfig, c.body)) << c.what;
-        EXPECT_EQ(held(), before) << c.what;
-    }
+    expectRefused(&DataEngine::parseSPoolConfig,
+                  {
+                      {"negative pool count", {0xFF, 0xFF}},
+                      {"more pools than bytes", {0x10, 0x00, 0, 0, 0, 0, 0, 0, 0, 0}},
+                      {"negative sub-pool count", negativeSubPools},
+                  },
+                  held);
 }
 
 const fx::StockRow kMoutai{};
@@ -241,25 +248,18 @@ TEST_F(StockPoolMessages, ACutOrGarbledMembershipPageChangesNothing)
     const auto held = [&] { return std::to_string(uintptr_t(e->spPoolList.get())) + " " + std::to_string(e->splp_wTotalnum); };
     expectEveryPrefixRefused(&DataEngine::parseSPoolList,
                              fx::poolList(6, 2, 20120510, 1, {poolRow({0x82, 1, values(5)}), poolRow({0x01, 16, values(4)})}), held);
-    const std::string before = held();
     Bytes negativeRows = fx::poolList(6, 2, 20120510, 0, {});
     negativeRows[5] = 0x80;
     Bytes rowsPastTheEnd = fx::poolList(6, 2, 20120510, 0, {});
     rowsPastTheEnd[4] = 1;
-    struct Case {
-        const char* what;
-        Bytes body;
-    };
-    const Case cases[] = {
-        {"negative rows", negativeRows},
-        {"more rows than bytes", rowsPastTheEnd},
-        {"more points than bytes", fx::poolList(6, 1, 20120510, 1, {poolRow({0x82, 2, values(5)})})},
-        {"a chart past 16 bits", fx::poolList(6, 1, 20120510, 1, {poolRow({0x81, 0xFFFF, {}})})},
-    };
-    for (const Case& c : cases) {
-        EXPECT_FALSE(parse(&DataEngine::parseSPoolList, c.body)) << c.what;
-        EXPECT_EQ(held(), before) << c.what;
-    }
+    expectRefused(&DataEngine::parseSPoolList,
+                  {
+                      {"negative rows", negativeRows},
+                      {"more rows than bytes", rowsPastTheEnd},
+                      {"more points than bytes", fx::poolList(6, 1, 20120510, 1, {poolRow({0x82, 2, values(5)})})},
+                      {"a chart past 16 bits", fx::poolList(6, 1, 20120510, 1, {poolRow({0x81, 0xFFFF, {}})})},
+                  },
+                  held);
 }
 
 TEST_F(StockPoolMessages, TheNewerNoticeKeepsItsStatusForTheNextRequest)
