@@ -186,8 +186,8 @@ void MainBGView::responseUpdate(const void* timer)
         return;
     if (!engine.isEntureAlert || !engine.isBulletinAlert)
         return;
-    // When the engine is not busy the refresh goes at once; that request comes with the
-    // stock-pool family.
     if (engine.isbusy)
         engine.addRequestPackage(kStockPoolAlertPackage);
+    else
+        engine.refreshStockPoolAlert();
 }

@@ -2,6 +2,7 @@
 
 #include "App/AppTest.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/UserPower.h"
 #include "UIKit/UINavigationController.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,42 @@ TEST_F(MainBGViewAnswers, ALaterServerListEndsTheSchedulingPhaseWithoutAGroup)
     EXPECT_FALSE(e->bInitStatus);
     EXPECT_TRUE(e->isCreatNewSockCtx);
     EXPECT_TRUE(queued().empty());
+}
+
+// Timer 6 refreshes the stock-pool alert for a user holding right 11 once both notice flags
+// allow it; a busy engine takes the refresh along with its next request group.
+TEST_F(MainBGViewAnswers, TimerSixRefreshesTheStockPoolAlert)
+{
+    struct Case {
+        bool right, enture, bulletin, busy;
+        size_t sent, attached;
+    };
+    const Case cases[] = {
+        {true, true, true, false, 1, 0},
+        {true, true, true, true, 0, 1},
+        {false, true, true, false, 0, 0},
+        {true, false, true, false, 0, 0},
+        {true, true, false, false, 0, 0},
+    };
+    launch();
+    if (!e->updatetimer6)
+        e->InitTimer();
+    auto power = std::make_shared<UserPower>();
+    power->powerlist.assign(12, UserPowerItem::fromCode(0));
+    for (const Case& c : cases) {
+        e->clearRequestQueue(true);
+        e->removeAllAttachPackage();
+        power->login_power = c.right ? uint64_t{1} << 11 : 0;
+        e->userpower = power;
+        e->isEntureAlert = c.enture;
+        e->isBulletinAlert = c.bulletin;
+        e->isbusy = c.busy;
+        e->observer->fireUpdate(e->updatetimer1.get());
+        EXPECT_EQ(queuedOfType(2952), 0u);
+        e->observer->fireUpdate(e->updatetimer6.get());
+        EXPECT_EQ(queuedOfType(2952), c.sent) << c.right << c.enture << c.bulletin << c.busy;
+        EXPECT_EQ(e->attachRequestList.size(), c.attached) << c.right << c.enture << c.bulletin << c.busy;
+    }
 }
 
 } // namespace

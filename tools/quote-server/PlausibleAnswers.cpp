@@ -18,6 +18,7 @@
 #include "quote-server/answers/QuoteAnswers.h"
 #include "quote-server/answers/RegistrationAnswers.h"
 #include "quote-server/answers/ServiceTextAnswers.h"
+#include "quote-server/answers/StockPoolAnswers.h"
 
 void installPlausibleAnswers(QuoteServer& server)
 {
@@ -38,4 +39,5 @@ void installPlausibleAnswers(QuoteServer& server)
     installServiceTextAnswers(server);
     installChartMarkAnswers(server);
     installAttentionAnswers(server);
+    installStockPoolAnswers(server);
 }

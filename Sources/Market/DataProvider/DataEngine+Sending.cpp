@@ -166,8 +166,7 @@ void DataEngine::attachRequest()
     removeAllAttachPackage();
 }
 
-// Each package is the request of its message family; until that family's request builder is
-// in place the package is logged and nothing is sent.
+// Each package is the standard request of its message family; an unknown id sends nothing.
 void DataEngine::requestPackageByID(int32_t packageId)
 {
     switch (packageId) {
@@ -177,8 +176,8 @@ void DataEngine::requestPackageByID(int32_t packageId)
     case 2600:
         requestStockRelInfo("SH000001", 0, 0);
         return;
-    case 2952: // stock-pool alerts: refreshStockPoolAlert(), with the stock-pool messages
-        hylog("attached package %d: its request is not available yet", packageId);
+    case 2952:
+        refreshStockPoolAlert();
         return;
     default:
         return;

@@ -67,6 +67,7 @@ void loadSwitches(DataEngine& e, const PlistValue& settings)
     e.nSuperSPoolNewer = int32_t(settings["SuperSPoolNewer"].intValue(e.nSuperSPoolNewer));
     e.spNewerStatusId = int32_t(settings["spNewerId"].intValue(0));
     e.nMsgSuperSPool = int32_t(settings["MsgSuperSPool"].intValue(e.nMsgSuperSPool));
+    e.msgSuperSPoolAccepted = e.nMsgSuperSPool;
     e.nCrcText = int16_t(settings["UI_CRC"].intValue(e.nCrcText));
     if (settings.has("UI_CRC") && e.nCrcText != 0)
         e.isEntureAlert = true;

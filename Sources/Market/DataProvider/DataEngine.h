@@ -377,6 +377,35 @@ public:
     // Sets the ranges of the day series and the buy/sell points to nothing filled.
     void resetBarSeriesRanges();
 
+    // Stock pools and SMS alerts
+    // The parse methods read the whole answer before they replace anything; false, logged and
+    // with the held records unchanged, for a short or garbled answer. Texts are cut after a
+    // whole character to 99 bytes (255 in the newer-stock notice).
+    // The pools and sub-pools into dicStockPoolList, as parallel lists of texts.
+    void requestSPoolConfig();
+    bool parseSPoolConfig(const uint8_t* data, int length);
+    // One page of a pool (spl_...) and one page of the pools each security belongs to (splp_...),
+    // with minute or K-line points when minuteorkline is 1. Pool id, position and count go as
+    // 16 bits.
+    void requestSPoolStockList(int poolId, int pos, int num);
+    bool parseSPoolStockList(const uint8_t* data, int length);
+    void requestSPoolList(int poolId, int pos, int num, int minuteorkline, int kline);
+    bool parseSPoolList(const uint8_t* data, int length);
+    // The newest entry since the status id given; its own status id is kept (spNewerStatusId,
+    // and spNewerId in user.plist) for the next request.
+    void requestSPoolNewer(int32_t statusId);
+    bool parseSPoolNewer(const uint8_t* data, int length);
+    // Asks the server to apply an SMS alert mask. Its answer shows the user the result; an
+    // accepted mask (tmpMsg) is kept in nMsgSuperSPool and user.plist, a refused one gives way
+    // to the mask accepted before.
+    void requestSPoolMessageNote(int32_t choice);
+    bool parseSPoolMessageNote(const uint8_t* data, int length);
+    // Asks for the newest pool entry while the pool alert (nSuperSPool1) is switched on.
+    void refreshStockPoolAlert();
+    // The SMS alert mask in force on the server's side as last known: the stored one, then the
+    // last accepted.
+    int32_t msgSuperSPoolAccepted = 0;
+
     // Settings, stored lists and refresh timers
     // The device id kept in user.plist, made and stored when there is none yet.
     std::string setDeviceID();

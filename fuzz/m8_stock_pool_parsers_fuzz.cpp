@@ -1,0 +1,80 @@
+// Any bytes handed to the readers of the stock-pool answers: the first byte picks the reader, the
+// rest is the body. No reader may read outside the body, and a record it accepts must format
+// without fault.
+#include "FuzzEngine.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/SPoolNewerInfo.h"
+#include "Market/DataProvider/SPoolPoolInfo.h"
+#include "Market/DataProvider/SPoolStockList.h"
+#include "UIKit/UIAlertView.h"
+
+namespace {
+
+using Parse = bool (DataEngine::*)(const uint8_t*, int);
+
+constexpr Parse kParsers[] = {
+    &DataEngine::parseSPoolConfig, &DataEngine::parseSPoolStockList, &DataEngine::parseSPoolList,
+    &DataEngine::parseSPoolNewer,  &DataEngine::parseSPoolMessageNote,
+};
+
+void formatQuote(SPoolQuoteItem& item)
+{
+    item.getLastCloseString();
+    item.getStopPriceString();
+    item.getStopFallString();
+    item.getYPositionString();
+    item.getTotalEquityString();
+    item.getNewPriceString();
+    item.getNewPriceColor();
+}
+
+void formatEntry(SPoolEntry& entry)
+{
+    entry.getDateString();
+    entry.getTimeString();
+    entry.getInPoolTimeString();
+}
+
+void formatRecords(DataEngine& e)
+{
+    if (e.spStockList) {
+        for (SPoolStockListItem& item : e.spStockList->listItems) {
+            formatQuote(item);
+            formatEntry(item);
+            item.getZFString();
+            item.getSYString();
+            item.getSYColor();
+            item.getInPoolPriceString();
+        }
+    }
+    if (e.spPoolList) {
+        for (SPoolPoolInfoItem& item : e.spPoolList->listItems) {
+            formatQuote(item);
+            item.getHighPriceString();
+            for (SPoolPoolInfoSubItem& sub : item.subItems)
+                formatEntry(sub);
+        }
+    }
+}
+
+} // namespace
+
+// The SMS alert result lays out its text, which loads the system's font configuration; fontconfig
+// keeps a few blocks it never frees, which are not the code under test.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    DataEngine& e = fuzzEngine("m8-stock-pool-parsers-fuzz");
+    const Parse parse = kParsers[data[0] % std::size(kParsers)];
+    if ((e.*parse)(data + 1, int(size - 1)))
+        formatRecords(e);
+    // The SMS alert result is shown on every accepted answer; none may pile up.
+    UIAlertView::dismissAllVisibleAlerts();
+    return 0;
+}
