@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <unistd.h>
 
@@ -33,6 +34,15 @@ std::string executableDirectory()
     return text.substr(0, text.rfind('/'));
 }
 
+// A relative folder would be read against whatever directory the library loading from it
+// resolves names from (fontconfig uses its configuration file's own folder).
+std::string absolutePath(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
+
 std::string defaultResourcesDirectory()
 {
     const std::string exe = executableDirectory();
@@ -41,8 +51,8 @@ std::string defaultResourcesDirectory()
             return candidate;
     }
     if (const char* source = std::getenv("HONGYUE_SOURCE_DIR"); source && *source)
-        return std::string(source) + "/Resources";
-    return "Resources";
+        return absolutePath(std::string(source) + "/Resources");
+    return absolutePath("Resources");
 }
 
 } // namespace

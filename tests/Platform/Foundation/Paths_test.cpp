@@ -65,4 +65,15 @@ TEST_F(PathsTest, DefaultResourcesFolderHoldsTheConfiguration)
     EXPECT_TRUE(FileIO::exists(Paths::resourcePath("config.plist"))) << Paths::resourcesDirectory();
 }
 
+// Libraries given a relative folder read it against their own idea of the current directory.
+TEST_F(PathsTest, DefaultResourcesFolderIsAbsoluteWhenOnlyTheWorkingDirectoryNamesIt)
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const ScopedEnv noSourceTree("HONGYUE_SOURCE_DIR", std::nullopt);
+    const std::string resources = Paths::resourcesDirectory();
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(resources, (std::filesystem::path(dir.path()) / "Resources").string());
+}
+
 } // namespace
