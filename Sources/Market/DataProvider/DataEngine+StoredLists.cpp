@@ -373,10 +373,17 @@ void DataEngine::loadStockLists()
     const std::optional<PlistValue> advert = DocumentPlist::read(kAdvertFile, PlistValue::Type::Array);
     if (!advert || advert->array()->empty())
         return;
+    // A stored picture that no longer decodes does not count as held: its id is left out, so
+    // the server's advertisement of that id is fetched again.
     const PlistValue::Array& entries = *advert->array();
-    imageid = int32_t(entries[0].intValue(imageid));
-    if (entries.size() == 2 && entries[1].data())
+    if (entries.size() == 2 && entries[1].data()) {
         login_image = UIImage::imageWithData(*entries[1].data());
+        if (!login_image) {
+            hylog("ad.ad: the stored picture does not decode; it will be fetched again");
+            return;
+        }
+    }
+    imageid = int32_t(entries[0].intValue(imageid));
 }
 
 void DataEngine::saveUserData()

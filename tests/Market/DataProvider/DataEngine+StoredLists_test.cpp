@@ -196,15 +196,21 @@ TEST_F(StoredLists, ListsAndButtonsSurviveARestart)
     EXPECT_EQ(e.mainPageBtnTagArray, std::vector<int32_t>{1504});
 }
 
-TEST_F(StoredLists, ALongHistoryFileIsCutAndTheAdvertisementIsRead)
+TEST_F(StoredLists, ALongHistoryFileIsCut)
 {
     store("Histroyfile.stk", codeArray(codes(60)));
-    store("ad.ad", PlistValue::Array{17, PlistValue::Data{0x89, 'P', 'N', 'G'}});
     const DataEngine& e = DataEngine::Instance();
     EXPECT_EQ(e.historystocklist.size(), 50u);
     EXPECT_EQ(e.historystocklist.back(), "SZ300049");
-    EXPECT_EQ(e.imageid, 17);
-    EXPECT_EQ(e.login_image, nullptr);  // the stored bytes do not decode
+}
+
+// Taking the id of a picture that cannot be shown would stop the server's copy being fetched.
+TEST_F(StoredLists, AStoredAdvertisementThatDoesNotDecodeLeavesItsIdOut)
+{
+    store("ad.ad", PlistValue::Array{17, PlistValue::Data{0x89, 'P', 'N', 'G'}});
+    const DataEngine& e = DataEngine::Instance();
+    EXPECT_EQ(e.imageid, -1);
+    EXPECT_EQ(e.login_image, nullptr);
 }
 
 // Each file damaged in turn: truncated, not a property list, or of the wrong kind.
