@@ -31,7 +31,8 @@ public:
 
     // Null when the file is missing or not a PNG.
     static std::unique_ptr<Surface> readPng(const std::string& path);
-    // The same from PNG bytes in memory; null when they are not a whole PNG.
+    // The same from PNG bytes in memory; null when they are not a whole PNG or declare more
+    // than 4096 x 4096 pixels.
     static std::unique_ptr<Surface> decodePng(std::span<const uint8_t> bytes);
     bool writePng(const std::string& path) const;
 

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,43 @@ TEST(Surface, PngBytesDecodeWholeAndNeverWhenCut) {
         EXPECT_EQ(Surface::decodePng(std::span(bytes).first(cut)), nullptr) << cut;
     }
     Log::setSinkForTesting(nullptr);
+}
+
+uint32_t crc32(std::span<const uint8_t> bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const uint8_t byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+        }
+    }
+    return ~crc;
+}
+
+// A small picture whose header (with a valid checksum) declares 8192 x 8192: the decoder would
+// allocate 256 MiB before finding the rows missing.
+TEST(Surface, PngDeclaringAHugePictureIsRefusedBeforeDecoding) {
+    Surface surface(4, 3);
+    const std::string path = ::testing::TempDir() + "surface_huge.png";
+    ASSERT_TRUE(surface.writePng(path));
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 33u);
+    for (const size_t at : {size_t(16), size_t(20)}) {
+        bytes[at] = 0;
+        bytes[at + 1] = 0;
+        bytes[at + 2] = 0x20;
+        bytes[at + 3] = 0;
+    }
+    const uint32_t crc = crc32(std::span(bytes).subspan(12, 17));
+    for (int i = 0; i < 4; ++i) {
+        bytes[29 + size_t(i)] = uint8_t(crc >> (24 - 8 * i));
+    }
+    std::string logged;
+    Log::setSinkForTesting([&](std::string_view line) { logged += line; });
+    EXPECT_EQ(Surface::decodePng(bytes), nullptr);
+    Log::setSinkForTesting(nullptr);
+    EXPECT_NE(logged.find("8192x8192"), std::string::npos) << logged;
 }
 
 } // namespace
