@@ -3,8 +3,8 @@
 #include "Foundation/Log.h"
 #include "quote-server/PlausibleAnswers.h"
 #include "quote-server/QuoteServer.h"
+#include "quote-server/StopSignal.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -36,20 +36,14 @@ int main(int argc, char** argv)
         hylog("usage: quote-server [--port N]");
         return 2;
     }
-    // Blocked before the server's threads start, so only the wait below takes them.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    blockStopSignals();
 
     QuoteServer server;
     installPlausibleAnswers(server);
     if (!server.start(uint16_t(port)))
         return 1;
     hylog("quote-server: listening on 127.0.0.1:%u", unsigned(server.port()));
-    int received = 0;
-    sigwait(&signals, &received);
+    waitForStopSignal();
     server.stop();
     return 0;
 }
