@@ -1,5 +1,6 @@
 #include "Web/WebDocument.h"
 
+#include "Foundation/Log.h"
 #include "Graphics/GraphicsContext.h"
 #include "Web/DefaultStyleSheet.h"
 
@@ -7,17 +8,16 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
 litehtml::context& layoutContext()
 {
-    static litehtml::context* context = [] {
-        auto* made = new litehtml::context;
-        made->load_master_stylesheet(kDefaultStyleSheet);
-        return made;
-    }();
-    return *context;
+    static litehtml::context context;
+    static const bool loaded = (context.load_master_stylesheet(kDefaultStyleSheet), true);
+    (void)loaded;
+    return context;
 }
 
 litehtml::size pixels(Size size)
@@ -61,6 +61,37 @@ std::optional<std::pair<double, std::string>> parseRefresh(std::string_view cont
     return std::make_pair(delay, url);
 }
 
+// The layout engine lays a table out several times over, so its time grows exponentially with
+// tables nested in tables, and its recursion with the depth of the tree: a hostile page could
+// stall or overflow the main thread. Deeper boxes are left out.
+constexpr int kMaxDepth = 100;
+constexpr int kMaxTableNesting = 5;
+
+bool isTable(const litehtml::element::ptr& element)
+{
+    const litehtml::style_display display = element->get_display();
+    return display == litehtml::display_table || display == litehtml::display_inline_table;
+}
+
+// True when something was left out.
+bool pruneDeepBoxes(const litehtml::element::ptr& element, int depth, int tables)
+{
+    std::vector<litehtml::element::ptr> children;
+    for (size_t i = 0; i < element->get_children_count(); ++i)
+        children.push_back(element->get_child(int(i)));
+    bool pruned = false;
+    for (const litehtml::element::ptr& child : children) {
+        const int childTables = tables + (isTable(child) ? 1 : 0);
+        if (depth + 1 > kMaxDepth || childTables > kMaxTableNesting) {
+            element->removeChild(child);
+            pruned = true;
+        } else {
+            pruned = pruneDeepBoxes(child, depth + 1, childTables) || pruned;
+        }
+    }
+    return pruned;
+}
+
 } // namespace
 
 WebDocument::WebDocument(std::string utf8Html, std::string pageUrl, Size viewport)
@@ -79,6 +110,8 @@ void WebDocument::reparse()
 {
     document_.reset();
     document_ = litehtml::document::createFromUTF8(html_.c_str(), &container_, &layoutContext());
+    if (document_ && document_->root() && pruneDeepBoxes(document_->root(), 0, 0))
+        hylog("web: %s nests boxes too deeply; the deepest are not shown", pageUrl_.c_str());
 }
 
 Size WebDocument::layout(Size viewport)
