@@ -3,7 +3,8 @@
 #include "Web/WebDocument.h"
 #include "Web/WebDocumentView.h"
 
-// A single finger either taps (a link under it is followed) or drags the page; further fingers
+// A tap on the page (seen by the document view) follows the link under it; a single finger
+// dragging anywhere on the view scrolls the page by the view's own offset. Further fingers
 // change nothing.
 
 void UIWebView::touchesBegan(const UITouchSet& touches, const UIEvent&)
@@ -18,22 +19,20 @@ void UIWebView::touchesMoved(const UITouchSet& touches, const UIEvent&)
         placeDocumentView();
 }
 
-void UIWebView::touchesEnded(const UITouchSet& touches, const UIEvent&)
+// The page's touches end here; the screen around the view never saw them begin.
+void UIWebView::touchesEnded(const UITouchSet&, const UIEvent&)
 {
-    if (touches.size() != 1 || scroller_.isDragging())
-        return;
-    tapAt(touches.front()->locationInView(documentView_.get()));
 }
 
 void UIWebView::touchesCancelled(const UITouchSet&, const UIEvent&)
 {
 }
 
-void UIWebView::tapAt(Point point)
+void UIWebView::followLinkAt(Point pagePoint)
 {
     if (!document_)
         return;
-    const std::optional<std::string> link = document_->linkAt(documentView_->pagePoint(point));
+    const std::optional<std::string> link = document_->linkAt(pagePoint);
     if (link)
         navigate(WebHistoryItem{URLRequest{*link}, nullptr}, UIWebViewNavigationType::LinkClicked, std::nullopt);
 }

@@ -12,6 +12,10 @@ UIWebView::UIWebView(const Rect& frame)
     setClipsToBounds(true);
     setMultipleTouchEnabled(true);
     documentView_->setHidden(true);
+    documentView_->setTapHandler([this, alive = lifetime()](Point pagePoint) {
+        if (!alive.expired())
+            followLinkAt(pagePoint);
+    });
     addSubview(documentView_);
 }
 

@@ -97,7 +97,7 @@ private:
     // Showing.
     void layoutPage();
     void placeDocumentView();
-    void tapAt(Point point);
+    void followLinkAt(Point pagePoint);
 
     WeakDelegate<UIWebViewDelegate> delegate_;
     bool scalesPageToFit_ = false;

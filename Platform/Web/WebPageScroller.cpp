@@ -1,5 +1,7 @@
 #include "Web/WebPageScroller.h"
 
+#include "Web/WebDocumentView.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,7 +26,7 @@ void WebPageScroller::touchBegan(Point point)
 
 bool WebPageScroller::touchMoved(Point point)
 {
-    if (!dragging_ && std::hypot(point.x - start_.x, point.y - start_.y) < kSlop)
+    if (!dragging_ && std::hypot(point.x - start_.x, point.y - start_.y) < WebDocumentView::kTapSlop)
         return false;
     dragging_ = true;
     setOffset(startOffset_ - (point.y - start_.y));

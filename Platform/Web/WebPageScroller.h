@@ -3,11 +3,9 @@
 #include "Graphics/Geometry.h"
 
 // Scrolls a page up and down under its view by a finger's drag, keeping the page's edges
-// inside the view. A touch that moves less than the slop stays a tap.
+// inside the view. A touch that moves less than the document view's tap slop stays a tap.
 class WebPageScroller {
 public:
-    static constexpr double kSlop = 10;
-
     double offset() const { return offset_; }
     // Clamped to the page: 0 at the top, at most contentHeight - viewHeight.
     void setOffset(double offset);
@@ -16,7 +14,6 @@ public:
     void touchBegan(Point point);
     // True once the touch has become a drag; the offset follows the finger from then on.
     bool touchMoved(Point point);
-    bool isDragging() const { return dragging_; }
 
 private:
     double offset_ = 0;
