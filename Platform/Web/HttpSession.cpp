@@ -11,6 +11,7 @@ struct HttpSession::Job {
     std::shared_ptr<HttpTransfer> transfer;
     std::weak_ptr<const void> target;
     Completion completion;
+    std::optional<HttpProxySettings> proxy; // read on the main thread, where the environment changes
     CURL* easy = nullptr;
     std::string body;
     bool tooLarge = false;
@@ -71,18 +72,17 @@ std::string infoText(CURL* easy, CURLINFO info)
                                                                                  : std::string();
 }
 
-void setProxy(CURL* easy)
+void setProxy(CURL* easy, const std::optional<HttpProxySettings>& proxy)
 {
-    // The same proxy the quote connection tunnels through; none means none, whatever else the
-    // environment says.
-    const std::optional<HttpProxySettings> proxy = Device::systemHttpProxy();
+    // The proxy the quote connection tunnels through, tunnelled the same way (CONNECT) for every
+    // address; none means none, whatever else the environment says.
     if (!proxy) {
         curl_easy_setopt(easy, CURLOPT_PROXY, "");
         return;
     }
     curl_easy_setopt(easy, CURLOPT_PROXY, proxy->host.c_str());
     curl_easy_setopt(easy, CURLOPT_PROXYPORT, long(proxy->port));
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+    curl_easy_setopt(easy, CURLOPT_HTTPPROXYTUNNEL, 1L);
     if (!proxy->user.empty()) {
         curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, proxy->user.c_str());
         curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, proxy->password.c_str());
@@ -146,6 +146,7 @@ std::shared_ptr<HttpTransfer> HttpSession::start(HttpRequest request, std::weak_
     job->transfer->wake_ = [multi = multi_] { curl_multi_wakeup(multi); };
     job->target = std::move(target);
     job->completion = std::move(completion);
+    job->proxy = Device::systemHttpProxy();
     std::shared_ptr<HttpTransfer> transfer = job->transfer;
     {
         std::lock_guard lock(mutex_);
@@ -181,7 +182,7 @@ void HttpSession::begin(Job& job)
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
     curl_easy_setopt(easy, CURLOPT_SHARE, share_);
     curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
-    setProxy(easy);
+    setProxy(easy, job.proxy);
     curl_multi_add_handle(multi_, easy);
 }
 

@@ -3,7 +3,9 @@
 #include "Host/HeadlessHost.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
+#include "quote-server/ConnectProxy.h"
 #include "quote-server/SocketIO.h"
+#include "support/ScopedProxyEnvironment.h"
 #include "support/PixelProbe.h"
 #include "Platform/Web/WebViewTest.h"
 
@@ -279,6 +281,20 @@ TEST_F(WebViewTest, ExternalStyleSheetsApply)
     for (const RecordingContext::Operation& fill : recording.operations(RecordingContext::Kind::FillRect))
         orange = orange || (fill.color == Color{1, 128 / 255.0f, 0, 1} && fill.rect.height == 60);
     EXPECT_TRUE(orange) << "the sheet's 60-point orange box";
+}
+
+TEST_F(WebViewTest, PagesComeThroughTheProxyTheQuoteConnectionUses)
+{
+    ConnectProxy proxy;
+    proxy.setCredentials("user", "secret");
+    ASSERT_TRUE(proxy.start());
+    const ScopedProxyEnvironment environment(
+        ("http://user:secret@127.0.0.1:" + std::to_string(proxy.port())).c_str());
+    ASSERT_TRUE(load("/test/picture.html"));
+    const std::vector<std::string> requests = proxy.receivedRequests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_TRUE(requests.front().starts_with("CONNECT 127.0.0.1:" + std::to_string(server.port()) + " "));
+    proxy.stop();
 }
 
 TEST_F(WebViewTest, CookiesAreKeptForTheRun)
