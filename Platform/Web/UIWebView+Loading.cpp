@@ -65,6 +65,7 @@ std::optional<std::string> pageFor(ContentKind kind, const std::string& text, co
 
 void UIWebView::navigate(WebHistoryItem item, UIWebViewNavigationType type, std::optional<int> historyIndex)
 {
+    const auto keepAlive = weak_from_this().lock(); // a delegate may let go of the view
     UIWebViewDelegate* delegate = delegate_.get();
     if (delegate != nullptr && !delegate->webViewShouldStartLoadWithRequest(*this, item.request, type))
         return;
@@ -80,11 +81,12 @@ void UIWebView::navigate(WebHistoryItem item, UIWebViewNavigationType type, std:
             delegate->webViewDidFailLoadWithError(*this, WebError::url(WebError::Cancelled, "cancelled by a new load"));
     }
     loadLifetime_ = std::make_shared<const int>(0);
+    const std::shared_ptr<const int> thisLoad = loadLifetime_;
     loading_ = Load{std::move(item), type, historyIndex, 0};
     if ((delegate = delegate_.get()) != nullptr)
         delegate->webViewDidStartLoad(*this);
-    if (!loading_)
-        return; // the delegate stopped it
+    if (loadLifetime_ != thisLoad)
+        return; // the delegate stopped it or started another
     const WebHistoryItem& loadingItem = loading_->item;
     if (loadingItem.data || URL::isBlankPage(loadingItem.request.url)) {
         // Shown from the run loop, as a fetched page would be, never inside the caller's call.
@@ -112,6 +114,7 @@ void UIWebView::startFetch(const URLRequest& request)
 
 void UIWebView::pageAnswered(HttpResponse response)
 {
+    const auto keepAlive = weak_from_this().lock();
     pageTransfer_.reset();
     if (response.error) {
         failLoad(*response.error);
@@ -142,13 +145,16 @@ void UIWebView::followRedirect(const std::string& location)
         return;
     }
     const URLRequest next{location, loading_->item.request.timeoutInterval};
+    const std::shared_ptr<const int> thisLoad = loadLifetime_;
     UIWebViewDelegate* delegate = delegate_.get();
-    if (delegate != nullptr && !delegate->webViewShouldStartLoadWithRequest(*this, next, UIWebViewNavigationType::Other)) {
+    const bool allowed =
+        delegate == nullptr || delegate->webViewShouldStartLoadWithRequest(*this, next, UIWebViewNavigationType::Other);
+    if (loadLifetime_ != thisLoad)
+        return; // the delegate stopped it or started another
+    if (!allowed) {
         failLoad(WebError::frameLoadInterrupted("redirect refused"));
         return;
     }
-    if (!loading_)
-        return; // the delegate started another load
     if (!URL::isLoadable(next.url)) {
         failLoad(WebError::url(WebError::UnsupportedURL, "redirect to a non-web address"));
         return;
@@ -199,6 +205,7 @@ void UIWebView::fetchWantedResources()
 
 void UIWebView::resourceArrived(const std::string& url, bool isStyleSheet, HttpResponse response)
 {
+    const auto keepAlive = weak_from_this().lock();
     resourceTransfers_.erase(url);
     const bool ok = !response.error && response.status < 300;
     WebPageContainer& container = document_->container();

@@ -242,6 +242,23 @@ TEST_F(WebViewTest, RedirectsAreAskedAboutAsOtherAndARefusalInterruptsTheLoad)
     EXPECT_EQ(webView->request()->url, url("/test/picture.html"));
 }
 
+TEST_F(WebViewTest, ADelegateMayLoadAnotherPageInsteadOfARedirect)
+{
+    // As a link command does: refuse the address and load a page of its own making.
+    const std::string replacement = url("/test/wide.html");
+    delegate.decide = [&](const URLRequest& request, Type) {
+        if (request.url != url("/test/picture.html"))
+            return true;
+        webView->loadRequest(URLRequest{replacement});
+        return false;
+    };
+    webView->loadRequest(URLRequest{url("/redirect?to=/test/picture.html")});
+    ASSERT_TRUE(pumpUntil([&] { return !webView->isLoading(); }));
+    EXPECT_EQ(webView->request()->url, replacement);
+    EXPECT_EQ(delegate.events,
+              (std::vector<std::string>{"start", fail(WebError::kURLDomain, WebError::Cancelled), "start", "finish"}));
+}
+
 TEST_F(WebViewTest, AGbkPageShowsTheRightCharacters)
 {
     const struct {
