@@ -330,6 +330,16 @@ TEST_F(WebViewTest, AWidePageIsScaledToTheViewWhenAsked)
     EXPECT_EQ(webView->documentView().scale(), 0.5);
 }
 
+TEST_F(WebViewTest, AResizedViewLaysItsPageOutAgain)
+{
+    ASSERT_TRUE(load("/test/long-text.html"));
+    const double portraitHeight = webView->documentView().frame().height;
+    webView->setFrame({0, 0, 480, 267}); // turned to landscape
+    webView->layoutIfNeeded();
+    EXPECT_EQ(webView->documentView().frame().width, 480);
+    EXPECT_LT(webView->documentView().frame().height, portraitHeight) << "longer lines, fewer of them";
+}
+
 TEST_F(WebViewTest, PagesFromBytesResolveAgainstTheirBaseAndReload)
 {
     webView->loadHTMLString("<p>甲</p>", "");
