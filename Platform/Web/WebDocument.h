@@ -25,7 +25,6 @@ public:
     WebDocument& operator=(const WebDocument&) = delete;
 
     WebPageContainer& container() { return container_; }
-    const std::string& url() const { return pageUrl_; }
 
     void reparse();
     // Lays the page out within the width (the viewport's height stays); the page's size.

@@ -37,6 +37,4 @@ struct WebError {
     static WebError url(URLCode code, std::string description);
     static WebError frameLoadInterrupted(std::string description);
     static WebError http(long status);
-
-    bool is(const char* errorDomain, int errorCode) const { return domain == errorDomain && code == errorCode; }
 };

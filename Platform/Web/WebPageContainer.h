@@ -26,8 +26,7 @@ public:
     WebPageContainer(std::string pageUrl, litehtml::size viewport);
     ~WebPageContainer();
 
-    // The page's own address, or the one its <base> names; references resolve against it.
-    const std::string& baseUrl() const { return baseUrl_; }
+    // Against the page's own address, or the one its <base> names, unless a base is given.
     std::optional<std::string> resolve(const std::string& reference, const char* base = nullptr) const;
     void setViewport(litehtml::size viewport) { viewport_ = viewport; }
     const std::string& title() const { return title_; }
