@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kDefaultFontSize = 16;
 constexpr int kBoldWeight = 600;
+// Text sizes a page may ask for; far larger ones break the font machinery (and no page needs
+// them), so they are drawn at the largest.
+constexpr int kMaxFontSize = 500;
 // How many separate style sheets one page may pull in; more are left out.
 constexpr size_t kMaxStyleSheets = 16;
 
@@ -117,7 +120,7 @@ litehtml::uint_ptr WebPageContainer::create_font(const char*, int size, int weig
                                                  unsigned int decoration, litehtml::font_metrics* fm)
 {
     auto font = std::make_unique<PageFont>(PageFont{
-        Font(Font::kSansFamily, std::max(1, size), weight >= kBoldWeight ? Font::Weight::Bold : Font::Weight::Regular),
+        Font(Font::kSansFamily, std::clamp(size, 1, kMaxFontSize), weight >= kBoldWeight ? Font::Weight::Bold : Font::Weight::Regular),
         decoration, {}, {}});
     font->metrics = font->font.metrics();
     if (fm != nullptr) {
