@@ -85,6 +85,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "hongyue: %s\n%s", options.error.c_str(), LaunchOptions::usage().c_str());
         return 2;
     }
+    if (options.verbose)
+        Log::setTracing(true);
     if (!options.documentsDir.empty())
         Paths::setDocumentsDirectory(options.documentsDir);
     if (!options.resourcesDir.empty())

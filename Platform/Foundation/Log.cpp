@@ -1,7 +1,10 @@
 #include "Foundation/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 
@@ -9,6 +12,30 @@ namespace {
 
 std::mutex logMutex;
 std::function<void(std::string_view)> testSink;
+
+// The source root, as this file's own path shows it; sources below it are named from there, so
+// no line shows the folders of the machine that built the program.
+std::string_view sourceRoot()
+{
+    constexpr std::string_view self = __FILE__;
+    constexpr std::string_view below = "Platform/Foundation/Log.cpp";
+    return self.ends_with(below) ? self.substr(0, self.size() - below.size()) : std::string_view();
+}
+
+std::string_view fromSourceRoot(std::string_view file)
+{
+    const std::string_view root = sourceRoot();
+    return !root.empty() && file.starts_with(root) ? file.substr(root.size()) : file;
+}
+
+std::atomic<bool>& tracing()
+{
+    static std::atomic<bool> on = [] {
+        const char* value = std::getenv("HONGYUE_TRACE");
+        return value && std::strcmp(value, "1") == 0;
+    }();
+    return on;
+}
 
 void emit(const std::string& line)
 {
@@ -52,14 +79,26 @@ void hylog(const char* text, ...)
 
 void hytrace(const char* file, const char* function, int line, const char* text, ...)
 {
+    if (!Log::isTracing())
+        return;
     va_list args;
     va_start(args, text);
     const std::string message = format(text, args);
     va_end(args);
-    emit(std::string(file) + "," + function + "()," + std::to_string(line) + ":" + message);
+    emit(std::string(fromSourceRoot(file)) + "," + function + "()," + std::to_string(line) + ":" + message);
 }
 
 namespace Log {
+
+bool isTracing()
+{
+    return tracing().load(std::memory_order_relaxed);
+}
+
+void setTracing(bool on)
+{
+    tracing().store(on, std::memory_order_relaxed);
+}
 
 void setSinkForTesting(std::function<void(std::string_view)> sink)
 {

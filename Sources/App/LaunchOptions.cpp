@@ -31,6 +31,10 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args)
             options.headless = true;
             continue;
         }
+        if (arg == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
         if (arg.rfind("--", 0) != 0) {
             options.error = "unexpected argument: " + arg;
             return options;
@@ -72,6 +76,7 @@ std::string LaunchOptions::usage()
         "  --resources DIR     images, bundle lists and config.plist (default: beside the program)\n"
         "  --headless          draw into images instead of a window (also when $DISPLAY is unset)\n"
         "  --seconds N         stop after N seconds\n"
+        "  --verbose           also print trace lines (as HONGYUE_TRACE=1 does)\n"
         "  --screenshots DIR   where a headless run saves its screens\n"
         "configuration (overrides config.plist and the HONGYUE_* environment):\n";
     for (const std::string& key : Config::keys())

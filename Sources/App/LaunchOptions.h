@@ -9,6 +9,7 @@ struct LaunchOptions {
     std::string documentsDir;                   // --documents DIR
     std::string resourcesDir;                   // --resources DIR
     bool headless = false;                      // --headless (also when $DISPLAY is unset)
+    bool verbose = false;                       // --verbose: trace lines too
     double seconds = 0;                         // --seconds N: stop after N seconds (0: run on)
     std::string screenshotDir;                  // --screenshots DIR (headless runs)
     std::map<std::string, std::string> config;  // --<config-flag> VALUE, see Config

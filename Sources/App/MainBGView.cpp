@@ -75,7 +75,8 @@ void MainBGView::responseServerList(int32_t)
         return;
     engine.isCreatNewSockCtx = true;
     ClearServerInfo();
-    engine.InitSockServerList();
+    if (!engine.InitSockServerList())
+        return;  // still nothing usable: the scheduling servers are asked again
     engine.bInitStatus = false;
     if (owner_.bInit())
         owner_.requestInitInfoAgain(owner_.progFlag());
@@ -134,8 +135,10 @@ void MainBGView::responseProductCategroy(const void*)
 {
     if (owner_.bInit())
         owner_.raiseProgFlag(kStepCategories);
+    // An answer that names no category keeps the markets known before.
     DataEngine& engine = DataEngine::Instance();
-    if (!engine.dicProductCategory.empty())
+    const auto names = engine.dicProductCategory.find("Name");
+    if (names != engine.dicProductCategory.end() && names->second.array() && !names->second.array()->empty())
         engine.pdtMarketArray = marketNamesOf(engine.dicProductCategory);
 }
 

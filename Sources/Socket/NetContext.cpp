@@ -17,8 +17,8 @@ NetContext::NetContext(Callback callback, std::weak_ptr<const void> owner,
     , stopFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
     , workFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
-    // The server list's addresses always fit; a longer one would be cut, never overrun.
-    setFixedText(address_, address.substr(0, address_.size() - 1));
+    // The server list holds no longer address; a longer one would be cut, never overrun.
+    setFixedText(address_, address.substr(0, kMaxServerAddressLength));
 }
 
 NetContext::~NetContext()
@@ -41,6 +41,12 @@ void NetContext::stop()
     notify(stopFd_);
 }
 
+void NetContext::endByOwner()
+{
+    endedByOwner_->store(true);
+    stop();
+}
+
 NetSignals NetContext::signals(bool withWork) const
 {
     return {stopFd_, withWork ? workFd_ : -1};
@@ -52,17 +58,32 @@ void NetContext::drainWork() const
     [[maybe_unused]] const ssize_t read = ::read(workFd_, &count, sizeof count);
 }
 
+void NetContext::report(std::function<void(const Callback&)> call) const
+{
+    RunLoop::main().post(owner_, [callback = callback_, ended = endedByOwner_, call = std::move(call)] {
+        if (!ended->load())
+            call(callback);
+    });
+}
+
 void NetContext::reportData(const uint8_t* data, size_t length) const
 {
-    RunLoop::main().post(owner_, [callback = callback_, bytes = std::vector<uint8_t>(data, data + length)] {
+    report([bytes = std::vector<uint8_t>(data, data + length)](const Callback& callback) {
+        callback(bytes.data(), unsigned(bytes.size()));
+    });
+}
+
+void NetContext::reportClosed() const
+{
+    report([](const Callback& callback) {
         static const uint8_t kNone = 0;
-        callback(bytes.empty() ? &kNone : bytes.data(), unsigned(bytes.size()));
+        callback(&kNone, 0);
     });
 }
 
 void NetContext::reportFailure(int code) const
 {
-    RunLoop::main().post(owner_, [callback = callback_, code] { callback(nullptr, unsigned(code)); });
+    report([code](const Callback& callback) { callback(nullptr, unsigned(code)); });
 }
 
 void NetContext::queue(const uint8_t* data, int size)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Market/DataProvider/FixedText.h"
+#include "Market/DataProvider/ServerInfo.h"
 #include "Socket/NetSignals.h"
 #include "Socket/NetTimings.h"
 #include "Socket/ProxyInfo.h"
@@ -42,13 +42,17 @@ public:
     bool isRunning() const { return running_.load(); }
     // Clears the run flag and interrupts whatever the thread waits for.
     void stop();
+    // Stops the thread on the owner's word. Reports already posted and not yet heard are
+    // dropped, so no byte of the connection the owner ended reaches it after the end.
+    void endByOwner();
     // Signals to wait on: always the stop signal, the queueing signal when asked for.
     NetSignals signals(bool withWork) const;
     void drainWork() const;
 
-    // Hands received bytes or a failure code to the callback on the main run loop, skipped
-    // once the owner has gone.
+    // Hands received bytes, the end of a connection or a failure code to the callback on the
+    // main run loop, skipped once the owner has gone or has ended the context.
     void reportData(const uint8_t* data, size_t length) const;
+    void reportClosed() const;
     void reportFailure(int code) const;
 
     // The send ring. Queueing into a full ring drops the oldest packet, never the new one.
@@ -60,14 +64,17 @@ public:
 
 private:
     void notify(int fd) const;
+    void report(std::function<void(const Callback&)> call) const;
 
     const Callback callback_;
     const std::weak_ptr<const void> owner_;
-    FixedText<64> address_{};
+    ServerAddress address_{};
     const int port_;
     const std::optional<ProxyInfo> proxy_;
     const NetTimings timings_;
     std::atomic<bool> running_ = true;
+    // Shared with the reports in flight, which may outlive the context.
+    const std::shared_ptr<std::atomic<bool>> endedByOwner_ = std::make_shared<std::atomic<bool>>(false);
     const int stopFd_;
     const int workFd_;
     mutable std::mutex ringMutex_;

@@ -142,7 +142,7 @@ private:
         if (count < 0)
             context_.reportFailure(kCodeTransferFailed);
         else
-            context_.reportData(buffer_.data(), 0);
+            context_.reportClosed();
         disconnect();
     }
 
@@ -178,6 +178,7 @@ private:
         if (fd_ < 0 || Clock::now() - lastReceived_ < std::chrono::milliseconds(context_.timings().idleCloseMs))
             return true;
         disconnect();
+        context_.reportClosed();
         if (++idleCloses_ < 2)
             return true;
         HY_TRACE("send fail NET_NOTIFY_CONTIMEOUT");
@@ -278,7 +279,7 @@ int InitialInstance(NetContext::Callback callback, std::weak_ptr<const void> own
 void EndInstance()
 {
     if (const std::shared_ptr<NetContext> context = currentContext())
-        context->stop();
+        context->endByOwner();
 }
 
 int getThreadStatus()

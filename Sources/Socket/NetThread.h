@@ -10,9 +10,11 @@
 // The network thread: the one thread that does socket I/O. It connects to a server picked at
 // random from the network server list (through the system's HTTP proxy when one is set), sends
 // the packets queued in its 16-slot ring in order, and reports what it receives and every failure
-// through the callback, which runs on the main run loop while the owner lives:
+// through the callback, which runs on the main run loop while the owner lives and until it ends
+// the thread; every connection that ends is reported, so the owner never joins the bytes of two:
 //   (bytes, n > 0)  received bytes
-//   (bytes, 0)      the server closed the connection; the next pass reconnects
+//   (bytes, 0)      the connection ended: the server closed it, or it was closed for idleness;
+//                   the next pass reconnects
 //   (nullptr, 1)    five connection attempts in a row failed; the thread ends
 //   (nullptr, 2)    closed for idleness twice with nothing received in between; the thread ends
 //   (nullptr, 3)    five attempts to reach the proxy failed; that connection attempt failed
@@ -22,7 +24,8 @@
 // Starts a thread: 1, or 0 when the server list is empty, a thread (even one that is ending)
 // still exists, or it could not be started.
 int InitialInstance(NetContext::Callback callback, std::weak_ptr<const void> owner);
-// Tells the thread to end; it stops waiting at once and ends within a pass.
+// Tells the thread to end; it stops waiting at once and ends within a pass. What it reported and
+// the callback has not yet heard is dropped.
 void EndInstance();
 // 1 while a thread runs and has not been told to end.
 int getThreadStatus();

@@ -24,7 +24,7 @@ ServerTable& table()
 int AddServerInfo(std::string_view address, int port)
 {
     ServerListEntry entry;
-    if (!setFixedText(entry.address, address) || port <= 0 || port > 0xFFFF) {
+    if (address.empty() || !setFixedText(entry.address, address) || port <= 0 || port > 0xFFFF) {
         HY_TRACE("server refused: %.*s port:%d", int(address.size()), address.data(), port);
         return 0;
     }

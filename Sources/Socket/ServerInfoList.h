@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Market/DataProvider/FixedText.h"
+#include "Market/DataProvider/ServerInfo.h"
 
 #include <optional>
 #include <string_view>
@@ -10,7 +10,7 @@
 // connection failures counted against each. It holds either the stored quote servers or, in the
 // scheduling phase, the scheduling servers. Every function is safe from any thread.
 struct ServerListEntry {
-    FixedText<24> address{};
+    ServerAddress address{};
     int port = 0;
     int failures = 0;
 };
@@ -19,8 +19,8 @@ inline constexpr int kMaxServerInfo = 24;
 // A server is dropped at this many connection failures.
 inline constexpr int kServerFailureLimit = 3;
 
-// Appends a server with no failures: 1, or 0 when the list is full, the address does not fit an
-// entry or the port is not one.
+// Appends a server with no failures: 1, or 0 when the list is full, the address is empty or does
+// not fit an entry, or the port is not one.
 int AddServerInfo(std::string_view address, int port);
 void ClearServerInfo();
 // Counts a failure of the server with that address and port, dropping it at its third (the last

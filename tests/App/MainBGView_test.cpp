@@ -2,6 +2,7 @@
 
 #include "App/AppTest.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/ServerInfo.h"
 #include "Market/DataProvider/UserPower.h"
 #include "UIKit/UINavigationController.h"
 
@@ -99,10 +100,27 @@ TEST_F(MainBGViewAnswers, ALaterServerListEndsTheSchedulingPhaseWithoutAGroup)
     RunLoop::main().advance(0.2);
     e->clearRequestQueue(true);
     e->bInitStatus = true;
+    auto named = std::make_shared<ServerInfo>();  // what the answer named
+    setFixedText(named->serverAddr, "10.1.0.1");
+    named->serverPort = 9001;
+    e->serverAddrlist = {named};
     e->observer->fireServerList(0);
     EXPECT_FALSE(e->bInitStatus);
     EXPECT_TRUE(e->isCreatNewSockCtx);
     EXPECT_TRUE(queued().empty());
+}
+
+// The product markets are taken only from an answer that names categories.
+TEST_F(MainBGViewAnswers, ACategoryAnswerWithoutNamesKeepsTheMarketsKnown)
+{
+    launch();
+    e->pdtMarketArray = {"上海"};
+    e->dicProductCategory = categories({}, {});
+    e->observer->fireProductCategroy(nullptr);
+    EXPECT_EQ(e->pdtMarketArray, std::vector<std::string>{"上海"});
+    e->dicProductCategory = categories({"商品市场", "郑州"}, {1, 0});
+    e->observer->fireProductCategroy(nullptr);
+    EXPECT_EQ(e->pdtMarketArray, std::vector<std::string>{"郑州"});
 }
 
 // Timer 6 refreshes the stock-pool alert for a user holding right 11 once both notice flags

@@ -2,6 +2,7 @@
 
 #include "App/AppTest.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/RequestData.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIWindow.h"
 
@@ -169,7 +170,13 @@ TEST_F(Startup, BecomingActiveAfterTheStartUpLogsInAgainWithoutRightsAndAsksForT
     RunLoop::main().advance(0.2);
     e->clearRequestQueue(true);
     becomeActive();
-    EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{kLogin}, {kServerList}}));
+    // No quote server is stored here: the scheduling servers are asked, and the requests are
+    // handed to the network thread (or still queued for it).
+    EXPECT_TRUE(e->bInitStatus);
+    std::vector<int> pending;
+    for (const auto& request : e->requestObserver)
+        pending.push_back(request->reqId);
+    EXPECT_EQ(pending, (std::vector<int>{kLogin, kServerList}));
     EXPECT_EQ(e->nLoginStatus, 2);
 }
 

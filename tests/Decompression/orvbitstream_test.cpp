@@ -299,9 +299,12 @@ TEST(MinuteTrend, TracesAFailure)
 {
     std::vector<std::string> lines;
     Log::setSinkForTesting([&](std::string_view line) { lines.emplace_back(line); });
+    const bool wasTracing = Log::isTracing();
+    Log::setTracing(true);
     std::vector<uint8_t> body = BitStreamEncoder::minuteBody(tradingDay(3));
     body[24] = 0;
     expandMinute(BitStreamEncoder::compressedPacket(2201, body));
+    Log::setTracing(wasTracing);
     Log::setSinkForTesting(nullptr);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(",ExpandMinData(),"), std::string::npos);

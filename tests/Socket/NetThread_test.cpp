@@ -265,7 +265,26 @@ TEST_F(NetThreadTest, SilentServerIsLeftAfterTwoIdleCloses)
     EXPECT_TRUE(threadEnded());
     EXPECT_TRUE(pumpUntil([&] { return !failures.empty(); }));
     EXPECT_EQ(failures, std::vector<int>{2});
+    EXPECT_EQ(closes, 2);  // each idle close ends a connection, and says so
     EXPECT_EQ(server.acceptedConnections(), 2u);
+}
+
+// Once the owner has ended the thread, nothing of its connection reaches the owner any more,
+// not even what was received before the end and not yet heard.
+TEST_F(NetThreadTest, NothingIsHeardAfterTheOwnerEndsTheThread)
+{
+    ScopedProxyEnvironment noProxy(nullptr);
+    server.setHandler(kServerTime, [](const QuoteRequest& request) {
+        return std::vector{QuoteReply::answer(request, kAnswerBody), QuoteReply::closeConnection()};
+    });
+    ASSERT_TRUE(start(server.port()));
+    ASSERT_TRUE(sendRequest(0x01));
+    ASSERT_TRUE(server.waitForConnections(2, 5s));  // answered, closed and connected again
+    EndInstance();
+    EXPECT_TRUE(threadEnded());
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(NetThreadTest, CompletesAPacketLargerThanOneSendTakes)

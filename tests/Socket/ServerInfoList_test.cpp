@@ -51,9 +51,10 @@ TEST_F(ServerInfoListTest, RefusesWhatDoesNotFitAnEntry)
         int added;
     };
     const Case cases[] = {
-        {std::string(23, '1'), 1, 1},
-        {std::string(24, '1'), 1, 0},
+        {std::string(kMaxServerAddressLength, 'q'), 1, 1},  // the longest host name
+        {std::string(kMaxServerAddressLength + 1, 'q'), 1, 0},
         {"quote.example", 65535, 1},
+        {"", 12346, 0},
         {"quote.example", 0, 0},
         {"quote.example", 65536, 0},
     };

@@ -2,10 +2,13 @@
 
 #include "App/ApplicationUnderTest.h"
 #include "e2e/LoopbackEngineTest.h"
+#include "Market/DataProvider/RequestData.h"
+#include "Market/ViewController/OrvViewControllerMgr.h"
 #include "quote-server/PlausibleAnswers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -35,6 +38,21 @@ protected:
         for (const QuoteRequest& request : from.received())
             types.push_back(request.type);
         return types;
+    }
+
+    // Launches, becomes active and waits for the welcome view to go.
+    bool startsUp()
+    {
+        UIApplication& application = UIApplication::sharedApplication();
+        application.finishLaunching();
+        application.becomeActive();
+        return pumpUntil([&] { return app->delegate().isWelcomeRemoved(); });
+    }
+
+    static bool isPending(int32_t type)
+    {
+        const auto& pending = DataEngine::Instance().requestObserver;
+        return std::any_of(pending.begin(), pending.end(), [&](const auto& entry) { return entry->reqId == type; });
     }
 
     std::unique_ptr<ApplicationUnderTest> app;
@@ -70,6 +88,120 @@ TEST_F(StartupAgainstQuoteServer, WithoutStoredServersTheListIsFetchedStoredAndT
     EXPECT_FALSE(engine.uiTextString.empty());
     EXPECT_FALSE(engine.scrolldata.empty());
     EXPECT_FALSE(engine.pdtMarketArray.empty());
+}
+
+// A server that closes in the middle of an answer leaves half an answer behind; none of it may
+// be joined to the next connection's answers, or they are all cut in the wrong places.
+TEST_F(StartupAgainstQuoteServer, ServerListCutShortByACloseIsAskedAgainOnTheNextConnection)
+{
+    scheduler.closeInTheMiddleOfAnswer(1000, 12);
+    UIApplication& application = UIApplication::sharedApplication();
+    application.finishLaunching();
+    application.becomeActive();
+    ASSERT_TRUE(pumpUntil([&] { return scheduler.acceptedConnections() >= 2; }));
+    RunLoop::main().advance(0.01);  // the close, reported before the thread connected again
+    EXPECT_TRUE(DataEngine::Instance()._rcvdBytes.empty());
+    EXPECT_TRUE(isPending(1000));
+    RunLoop::main().advance(30);  // the scheduling phase's time-out asks again
+
+    ASSERT_TRUE(pumpUntil([&] { return app->delegate().isWelcomeRemoved(); }));
+    EXPECT_EQ(receivedTypes(scheduler), (std::vector<int>{1000, 1000}));
+    EXPECT_EQ(scheduler.acceptedConnections(), 2u);
+    EXPECT_EQ(app->delegate().progFlag(), 10);
+    EXPECT_FALSE(DataEngine::Instance().bInitStatus);
+    EXPECT_NE(DataEngine::Instance().userpower, nullptr);
+}
+
+TEST_F(StartupAgainstQuoteServer, StartUpGroupCutShortByACloseIsAnsweredOnTheNextConnection)
+{
+    quote.closeInTheMiddleOfAnswer(2207, 20);
+    UIApplication& application = UIApplication::sharedApplication();
+    application.finishLaunching();
+    application.becomeActive();
+    ASSERT_TRUE(pumpUntil([&] { return quote.acceptedConnections() >= 2; }));
+    RunLoop::main().advance(0.01);  // the close, reported before the thread connected again
+    EXPECT_TRUE(DataEngine::Instance()._rcvdBytes.empty());
+    EXPECT_TRUE(isPending(2207));  // its time-out still counts
+    EXPECT_TRUE(app->delegate().bInit());
+    RunLoop::main().advance(25);  // the start-up's time-out sends the group again
+
+    ASSERT_TRUE(pumpUntil([&] { return app->delegate().isWelcomeRemoved(); }));
+    // The group up to the index bar, whose answer was cut; after the time-out the group from
+    // step 8 (index bar and login) on the new connection, then the user level.
+    EXPECT_EQ(receivedTypes(quote), (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2207, 2936, 2910}));
+    EXPECT_NE(DataEngine::Instance().userpower, nullptr);
+    EXPECT_FALSE(DataEngine::Instance().pdtMarketArray.empty());
+}
+
+// A stored host name longer than an old entry's room is no reason to stay unconnected; the
+// name here resolves to the loopback address without any name server.
+TEST_F(StartupAgainstQuoteServer, StoredServersWithALongHostNameAreConnectedTo)
+{
+    const std::string longHost = "0x" + std::string(22, '0') + "7f000001";
+    ASSERT_EQ(longHost.size(), 32u);
+    PlistValue::Array addresses{PlistValue(longHost), PlistValue("127.0.0.1")};
+    PlistValue::Array ports{PlistValue(int(quote.port())), PlistValue(int(quote.port()))};
+    PlistValue::Dict file;
+    file["RankSvrAddress"] = PlistValue(addresses);
+    file["RankSvrPort"] = PlistValue(ports);
+    store("RankServerInfo.plist", PlistValue(file));
+
+    ASSERT_TRUE(startsUp());
+    EXPECT_EQ(getServerInfoList().size(), 2u);
+    EXPECT_TRUE(scheduler.received().empty());
+    ASSERT_FALSE(quote.received().empty());
+    EXPECT_EQ(quote.received().front().type, 1000);  // the group, sent at once
+    EXPECT_NE(DataEngine::Instance().userpower, nullptr);
+}
+
+bool endsWith(const std::vector<uint8_t>& body, const std::vector<uint8_t>& tail)
+{
+    return body.size() >= tail.size() && std::equal(tail.rbegin(), tail.rend(), body.rbegin());
+}
+
+// A searched security opens its chart with the requests of the chart's first page, sent as the
+// quote server receives them.
+TEST_F(StartupAgainstQuoteServer, SearchedSecurityOpensWithTheRequestsOfItsChart)
+{
+    ASSERT_TRUE(startsUp());
+    struct Case {
+        std::string code;
+        std::vector<int> types;  // the search's own request first
+    };
+    const Case cases[] = {
+        {"SH600000", {2939, 2939, 2203, 2204, 2941, 2201}},  // a stock
+        {"SH000001", {2939, 2939, 2203, 2206, 2201, 2965}},  // a main index
+        {"SCRB2410", {2939, 2939, 2940, 2942}},  // futures: at once, then in the group
+    };
+    DataEngine& engine = DataEngine::Instance();
+    OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const auto naming = [&] {
+            std::vector<QuoteRequest> found;
+            for (const QuoteRequest& request : quote.received()) {
+                if (std::search(request.body.begin(), request.body.end(), c.code.begin(), c.code.end()) != request.body.end())
+                    found.push_back(request);
+            }
+            return found;
+        };
+        manager.autoSwitchType = 1;
+        engine.requestSecuritySData(c.code);
+        ASSERT_TRUE(pumpUntil([&] { return manager.autoSwitchType == 0 && naming().size() >= c.types.size(); }));
+        const std::vector<QuoteRequest> sent = naming();
+        std::vector<int> types;
+        for (const QuoteRequest& request : sent)
+            types.push_back(request.type);
+        types.resize(c.types.size());
+        EXPECT_EQ(types, c.types);
+        for (const QuoteRequest& request : sent) {
+            if (request.type == 2941) {  // the latest 14 ticks
+                EXPECT_TRUE(endsWith(request.body, {0xFF, 0xFF, 0xFF, 0xFF, 0xF2, 0xFF}));
+            } else if (request.type == 2965 || request.type == 2942) {  // from the first point of the day
+                EXPECT_TRUE(endsWith(request.body, {0x00, 0x00}));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+
 QuoteServer::QuoteServer()
     : server_([this](int fd, const Waker& stop) { serve(fd, stop); })
 {
@@ -69,7 +71,18 @@ bool QuoteServer::answer(int fd, const QuoteRequest& request, const Waker& stop)
         hylog("quote-server: no answer for type %u", unsigned(request.type));
         return true;
     }
-    for (const QuoteReply& reply : handler(request)) {
+    const std::vector<QuoteReply> replies = handler(request);
+    if (const std::optional<size_t> bytesSent = takeCloseFault(request.type)) {
+        std::vector<uint8_t> bytes;
+        for (const QuoteReply& reply : replies)
+            bytes.insert(bytes.end(), reply.bytes().begin(), reply.bytes().end());
+        bytes.resize(std::min(*bytesSent, bytes.size()));
+        hylog("quote-server: answer %u closed after %zu bytes", unsigned(request.type), bytes.size());
+        SocketIO::sendAll(fd, bytes.data(), bytes.size(), stop);
+        shutdown(fd, SHUT_RDWR);
+        return false;
+    }
+    for (const QuoteReply& reply : replies) {
         if (reply.closesConnection()) {
             shutdown(fd, SHUT_RDWR);
             return false;
@@ -79,6 +92,23 @@ bool QuoteServer::answer(int fd, const QuoteRequest& request, const Waker& stop)
             return false;
     }
     return true;
+}
+
+void QuoteServer::closeInTheMiddleOfAnswer(uint16_t type, size_t bytesSent)
+{
+    std::lock_guard lock(mutex_);
+    closeFaults_.emplace(type, bytesSent);
+}
+
+std::optional<size_t> QuoteServer::takeCloseFault(uint16_t type)
+{
+    std::lock_guard lock(mutex_);
+    const auto found = closeFaults_.find(type);
+    if (found == closeFaults_.end())
+        return std::nullopt;
+    const size_t bytesSent = found->second;
+    closeFaults_.erase(found);
+    return bytesSent;
 }
 
 QuoteServer::Handler QuoteServer::handlerFor(uint16_t type) const

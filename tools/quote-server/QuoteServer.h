@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "quote-server/LoopbackServer.h"
@@ -30,6 +31,10 @@ public:
     // Replaces the handler of the type; safe while running.
     void setHandler(uint16_t type, Handler handler);
 
+    // A fault for the next answer of the type: only its first `bytesSent` bytes go out, then the
+    // connection closes. Each call spoils one answer; later ones go out whole.
+    void closeInTheMiddleOfAnswer(uint16_t type, size_t bytesSent);
+
     // Every request received since the server was made, in arrival order.
     std::vector<QuoteRequest> received() const;
     bool waitForRequests(size_t count, std::chrono::milliseconds timeout) const;
@@ -44,11 +49,14 @@ private:
     // False when the connection is to end.
     bool answer(int fd, const QuoteRequest& request, const Waker& stop);
     Handler handlerFor(uint16_t type) const;
+    // The bytes to send before closing, when a fault is armed for the type (and disarms it).
+    std::optional<size_t> takeCloseFault(uint16_t type);
     void record(const QuoteRequest& request);
 
     mutable std::mutex mutex_;
     mutable std::condition_variable receivedChanged_;
     std::map<uint16_t, Handler> handlers_;
+    std::multimap<uint16_t, size_t> closeFaults_;
     std::vector<QuoteRequest> received_;
     LoopbackServer server_; // last: its threads stop before the fields above go
 };

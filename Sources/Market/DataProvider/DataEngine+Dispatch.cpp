@@ -54,6 +54,8 @@ enum RouteFlag : uint8_t {
     Stale = 1,          // dropped unless its generation is the engine's current one
     KeepsPending = 2,   // its pending entry goes only once the answer is accepted
     Compressible = 4,   // a body with the compressed attribute is expanded before reading
+    LogsGeneration = 8,         // a body logs the current generation and its own
+    LogsMinuteGeneration = 16,  // the same for a minute trend, with its request kind
 };
 
 // False when the answer was not accepted: it was garbled, or its rule skips it.
@@ -152,7 +154,7 @@ const AnswerRoute kRoutes[] = {
     {1904, Plain, 0, body<&DataEngine::parseComPws>, with0<&O::fireComPws>, "--解析通讯密码--"},
     {2000, Plain, 0, body<&DataEngine::parseKeyQuery>, with0<&O::fireKeyQuery>, "--解析键盘宝--"},
     // Minute trend: kind 1 only over held points; compressed parseMinute, else parseMargMinute.
-    {2201, Plain, Stale | KeepsPending | Compressible, readMinute,
+    {2201, Plain, Stale | KeepsPending | Compressible | LogsMinuteGeneration, readMinute,
      [](DataEngine& e, const Answer& a) {
          e.observer->fireMinute(a.tagType == 1 ? 1 : 0);
          hylog("%s", a.tagType == 1 ? "--解析增量分钟线--" : "--解析全量分钟线--");
@@ -242,7 +244,7 @@ const AnswerRoute kRoutes[] = {
      with0<&O::fireNewMobileLogin>, "--L2用户登录--"},
     {2937, Plain, 0, body<&DataEngine::parseProductCategory>, with0<&O::fireProductCategroy>, "--解析商品分类--"},
     {2938, Plain, 0, body<&DataEngine::parseProductList>, with0<&O::fireProductList>, "--解析商品列表--"},
-    {2939, NoDataWhenEmpty, Stale | KeepsPending, body<&DataEngine::parseSecuritySData>,
+    {2939, NoDataWhenEmpty, Stale | KeepsPending | LogsGeneration, body<&DataEngine::parseSecuritySData>,
      [](DataEngine& e, const Answer&) {
          e.observer->fireSecurityStatic(nullptr);
          e.observer->fireSwitchMin(nullptr);
@@ -251,12 +253,12 @@ const AnswerRoute kRoutes[] = {
     {2940, Plain, Stale | KeepsPending, body<&DataEngine::parseSecurityDData>, with0<&O::fireSecurityDynamic>,
      "--解析证券动态数据--", "--忽略证券动态数据--"},
     // Ticks: kind 0 the page, any other the window.
-    {2941, NoDataWhenEmpty, Stale | KeepsPending,
+    {2941, NoDataWhenEmpty, Stale | KeepsPending | LogsGeneration,
      [](DataEngine& e, const Answer& a) { return e.parseSecurityMinTrade(a.data(), a.length(), a.tagType); },
      with0<&O::fireSecurityMin>,
      "--解析证券分时成交数据--", "--忽略证券分时成交数据--"},
     // Minute values: kind 1 incremental, any other full.
-    {2942, Plain, Stale | KeepsPending | Compressible,
+    {2942, Plain, Stale | KeepsPending | Compressible | LogsMinuteGeneration,
      [](DataEngine& e, const Answer& a) {
          return e.parseSecurityMinValue(a.data(), a.length(), a.tagType == 1 ? 1 : 0);
      },
@@ -369,10 +371,20 @@ void readAndAnnounce(DataEngine& e, const AnswerRoute& route, const Answer& a)
     announce(e, route, a);
 }
 
+void logGeneration(const AnswerRoute& route, const Answer& a, uint8_t currentTagId)
+{
+    if (a.body.empty())
+        return;
+    if (route.flags & LogsMinuteGeneration)
+        hylog("分钟线 %c reqid:%d tagid:%d", '0' + a.tagType, currentTagId, a.tagId);
+    else if (route.flags & LogsGeneration)
+        hylog("reqid:%d tagid:%d", currentTagId, a.tagId);
+}
+
 void dispatchAnswer(DataEngine& e, const AnswerRoute& route, Answer& a, uint8_t currentTagId)
 {
+    logGeneration(route, a, currentTagId);
     if (route.flags & Stale) {
-        hylog("reqid:%d tagid:%d", currentTagId, a.tagId);
         if (a.tagId != currentTagId) {
             hylog("%s", a.tagType == 1 && route.ignoredIncremental ? route.ignoredIncremental : route.ignored);
             return;
@@ -434,19 +446,29 @@ void postResponseNotification()
 
 } // namespace
 
-// Every receive is one call on the main run loop; the bytes are parsed at once.
+// Every receive is one call on the main run loop; the bytes are parsed at once, so what stays in
+// the buffer between receives is never more than one unfinished answer.
 void DataEngine::recvDataFunc(const uint8_t* data, unsigned length)
 {
     if (!data) {
         networkFailure(int(length));
         return;
     }
-    if (length > 0) {
-        _rcvdBytes.insert(_rcvdBytes.end(), data, data + length);
-        requestFailureCount = 0;
-        requestMaxFailCount = 1;
+    if (length == 0) {
+        dropUnfinishedAnswer();
+        return;
     }
+    _rcvdBytes.insert(_rcvdBytes.end(), data, data + length);
+    requestFailureCount = 0;
+    requestMaxFailCount = 1;
     parserData();
+}
+
+void DataEngine::dropUnfinishedAnswer()
+{
+    if (!_rcvdBytes.empty())
+        hylog("connection ended: %zu bytes of an unfinished answer dropped", _rcvdBytes.size());
+    _rcvdBytes.clear();
 }
 
 // The whole packets leave the buffer before they are dispatched, so nothing a receiver does can

@@ -54,7 +54,7 @@ void DataEngine::networkFailure(int code)
     if (code != kCodeTransferFailed || requestFailureCount > kTransferErrorsKeepingContext)
         isCreatNewSockCtx = true;
     nNetWorkStatus = code;
-    _rcvdBytes.clear();
+    dropUnfinishedAnswer();
     showNetWorkTip();
 
     const auto retry = [this] { initialRequest(); };

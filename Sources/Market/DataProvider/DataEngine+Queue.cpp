@@ -42,6 +42,7 @@ void postResponseNotification(const void* object = nullptr)
 bool DataEngine::startNetworkThread()
 {
     EndInstance();
+    dropUnfinishedAnswer();
     const auto callback = [this](const uint8_t* data, unsigned length) { recvDataFunc(data, length); };
     int attempt = 0;
     bool started = false;
@@ -105,22 +106,25 @@ void DataEngine::timerouttimer(Timer& timer)
     if (&timer != timeout.get() || !isStartingUp())
         return;
     hylog("timerouttimer");
+    // Each round waits a full time-out, so giving up comes minutes after the last send; the
+    // user is told rather than left on the start-up view with requests going out without end.
+    // The quick retries after a refused connection are not rounds: they would use up the limit
+    // within seconds.
+    if (++startupResends > kMaxStartupResends) {
+        hylog("start-up data still unanswered after %d rounds: no more resends", kMaxStartupResends);
+        auto alert = std::make_shared<UIAlertView>("提示", "无法连接行情服务器，请检查网络后重新打开程序。", nullptr, "确定");
+        alert->show();
+    }
     initialRequest();
 }
 
-// Each round waits a full time-out, so giving up comes minutes after the last send; the user
-// is told rather than left on the start-up view with requests going out without end.
 void DataEngine::initialRequest()
 {
     hylog("initialRequest again");
     isbusy = false;
     postResponseNotification(this);
-    if (++startupResends > kMaxStartupResends) {
-        hylog("start-up data still unanswered after %d rounds: no more resends", kMaxStartupResends);
-        auto alert = std::make_shared<UIAlertView>("提示", "无法连接行情服务器，请检查网络后重新打开程序。", nullptr, "确定");
-        alert->show();
-        return;
-    }
+    if (startupResends > kMaxStartupResends)
+        return;  // given up until the application becomes active again
     if (bInitStatus) {
         requestServerlist(0);
         return;
@@ -157,7 +161,7 @@ void DataEngine::clearRequestObserver(int32_t type)
     std::erase_if(requestObserver, [&](const Ref<RequestData>& entry) {
         const double age = now - entry->curDistance;
         if (type == -1) {
-            hylog("request time out reqData->reqId:%d %f ", entry->reqId, age);
+            HY_TRACE("request time out reqData->reqId:%d %f ", entry->reqId, age);
             return age >= (entry->reqId == 0 ? kPageLoadLifetime : kPendingLifetime);
         }
         if (entry->reqId != type)
@@ -179,7 +183,7 @@ void DataEngine::clearRequestQueue(bool)
 
 void DataEngine::timerListeningFired(Timer& timer)
 {
-    hylog("timerListening");
+    HY_TRACE("timerListening");
     if (timer.isValid())
         clearRequestObserver(-1);
 }

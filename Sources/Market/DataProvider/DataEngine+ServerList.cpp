@@ -23,8 +23,9 @@ constexpr int kMinPort = 1;
 constexpr int kMaxPort = 65535;
 
 // "address:port", split at the last colon; the port is the leading digits of its text. An entry
-// without an address, with a zero byte in it, or with no usable port (none of 1 to 65535) names no server to connect to:
-// it is refused, so it is neither used nor stored.
+// without an address, with a zero byte in it or longer than a host name can be, or with no usable
+// port (none of 1 to 65535) names no server to connect to: it is refused, so it is neither used
+// nor stored.
 std::optional<ServerInfo> serverFrom(std::string_view text)
 {
     const std::size_t colon = text.rfind(':');
@@ -103,7 +104,7 @@ bool DataEngine::parseServerlistData(const uint8_t* data, int length, int type)
     isonce = false;
     if (!quoteServers->empty()) {
         serverAddrlist = *quoteServers;
-        serverAddr = serverAddrlist.front()->serverAddr;
+        setFixedText(serverAddr, fixedTextView(serverAddrlist.front()->serverAddr));
         serverPort = serverAddrlist.front()->serverPort;
         if (type == 0)
             saveRankServerInfo(serverAddrlist);

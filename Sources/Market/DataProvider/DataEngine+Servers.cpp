@@ -20,22 +20,37 @@ void DataEngine::InitSockMangeServerList()
     }
 }
 
-void DataEngine::InitSockServerList()
+// A stored server that cannot be used is skipped and the others still serve; with none usable
+// the scheduling servers are asked for a new list, rather than the client staying without one.
+bool DataEngine::InitSockServerList()
 {
     for (const Ref<ServerInfo>& server : serverAddrlist) {
-        if (!AddServerInfo(fixedTextView(server->serverAddr), server->serverPort)) {
+        const std::string_view address = fixedTextView(server->serverAddr);
+        if (AddServerInfo(address, server->serverPort))
+            continue;
+        if (getServerInfoList().size() >= std::size_t(kMaxServerInfo)) {
             hylog("初始化socket通讯行情服务器列表失败");
-            return;
+            break;
         }
+        hylog("quote server \"%.*s\" port %d unusable: skipped", int(address.size()), address.data(),
+              server->serverPort);
     }
     if (serverAddrlist.empty())
         hylog("未获取到行情服务器列表信息");
+    if (!getServerInfoList().empty())
+        return true;
+    fallBackToSchedulingServers();
+    return false;
 }
 
 void DataEngine::countServerFailure()
 {
-    if (changeConnTimes(fixedTextView(serverAddr), serverPort) > 0)
-        return;
+    if (changeConnTimes(fixedTextView(serverAddr), serverPort) <= 0)
+        fallBackToSchedulingServers();
+}
+
+void DataEngine::fallBackToSchedulingServers()
+{
     ClearServerInfo();
     InitSockMangeServerList();
     bInitStatus = true;

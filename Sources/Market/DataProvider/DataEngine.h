@@ -241,7 +241,9 @@ public:
     // Start-up steps and notification handlers filled by the layers that own them.
     bool loadRankServerInfo();       // true when stored quote servers were found
     void InitSockMangeServerList();  // network server list from the scheduling servers
-    void InitSockServerList();       // network server list from the stored quote servers
+    // Network server list from the stored quote servers, skipping any that cannot be used; false
+    // when none could, and the scheduling servers took over (fallBackToSchedulingServers).
+    bool InitSockServerList();
     void InitUserInfo();
     void InitMainPageIconList();
     void InitFieldSettings(bool reset);
@@ -842,10 +844,12 @@ public:
     void clearRequestObserver(int32_t type);
     // Drops every packet not yet sent and forgets every pending request; the flag is not used.
     void clearRequestQueue(bool flag);
-    // Asks again for the start-up data (the server list in the scheduling phase). After
-    // kMaxStartupResends unanswered rounds it gives up with a message instead; becoming active
-    // starts the count afresh (startupResends = 0).
+    // Asks again for the start-up data (the server list in the scheduling phase): after an
+    // answer time-out, and a moment after a network failure.
     void initialRequest();
+    // Only answer time-outs count: after kMaxStartupResends rounds that went unanswered the
+    // start-up gives up with a message instead, however often connecting failed meanwhile;
+    // becoming active starts the count afresh (startupResends = 0).
     static constexpr int32_t kMaxStartupResends = 6;
     int32_t startupResends = 0;
     // Sets the application's start-up step (the screens are built: 2).
@@ -854,11 +858,14 @@ public:
     // The sweep timer's handler; the timer itself is the field timerListening.
     void timerListeningFired(Timer& timer);
     void hideNetworkActivity();
-    // The network thread's callback (on the main run loop): received bytes, or (nullptr, code)
-    // for a failure.
+    // The network thread's callback (on the main run loop): received bytes, (bytes, 0) when the
+    // connection ended, or (nullptr, code) for a failure.
     void recvDataFunc(const uint8_t* data, unsigned length);
     // Cuts the whole packets off the receive buffer and dispatches them.
     void parserData();
+    // Drops what the receive buffer holds of an answer that its connection cut short, so that
+    // the next connection's answers are cut where they begin; its request stays pending.
+    void dropUnfinishedAnswer();
     // Walks a run of whole packets: drops stale answers, expands compressed bodies, parses each
     // answer and announces it to every receiver.
     void procResponse(const uint8_t* data, int length);
@@ -883,6 +890,8 @@ public:
     // Counts a connection failure of the server in use; when none is left, the list is rebuilt
     // from the scheduling servers and the engine returns to the scheduling phase.
     void countServerFailure();
+    // The scheduling servers replace the network server list and the scheduling phase begins.
+    void fallBackToSchedulingServers();
 
     // Futures products, security ticks and minute values
     // The category tree (2937) and one page of a product class (2938), each answer replacing

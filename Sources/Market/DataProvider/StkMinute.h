@@ -43,6 +43,9 @@ public:
     int32_t star = 0;
     int32_t pos = 0;
     int16_t count = 0;       // point count of the last full answer
+    // Held by value, and an incremental answer appends to them, which may move every point:
+    // readers index them when they use them and keep no pointer, reference or iterator into
+    // them from one answer to the next.
     std::vector<StkMinuteItem> mins;
 
     const std::string& getClosePriceString();

@@ -22,6 +22,9 @@ constexpr int kMenuScreen = 25;
 constexpr int kFundListScreen = 13;
 constexpr int8_t kDayCycle = 7;
 constexpr int32_t kChartBars = 150;
+// The minute page's tick list: the latest 14 ticks, counted back from the end.
+constexpr int32_t kLastTicks = -1;
+constexpr int16_t kTickPageRows = -14;
 
 std::unique_ptr<OrvViewControllerMgr>& instanceSlot()
 {
@@ -318,7 +321,7 @@ void OrvViewControllerMgr::responseSecurityStatic(const void*)
         if (futures) {
             engine.requestSecuritySData(code);
             engine.requestSecurityDData(code);
-            // The futures minute values come with the futures security-data family.
+            engine.requestSecurityMinValue(code, 0);
             engine.productCode = code;
             engine.stk_tmpCode = code;
             engine.securityMinuteTitle = record->name;
@@ -364,7 +367,7 @@ void OrvViewControllerMgr::openChartOf(int slot, bool futures)
     switchCurView(slot, std::nullopt);
 }
 
-// The chart's first request group. Requests of families not built yet are named where they go.
+// The chart's first request group: what its first page shows.
 void OrvViewControllerMgr::requestChartData(const std::string& code, int32_t type, bool futures)
 {
     DataEngine& engine = DataEngine::Instance();
@@ -372,20 +375,22 @@ void OrvViewControllerMgr::requestChartData(const std::string& code, int32_t typ
     engine.requestSecuritySData(code);
     if (futures) {
         engine.requestSecurityDData(code);
-        // The futures minute values (from position 0) come with the futures security-data family.
+        engine.requestSecurityMinValue(code, 0);
         engine.endGroupPack();
         return;
     }
     engine.requestDynamic(code);
     if (engine.nMinViewPageNumber == 0) {
         const int market = Util::converMarket(std::string_view(code).substr(0, 2));
-        if (type == 0 && (market == 1 || market == 2))
+        if (type == 0 && (market == 1 || market == 2)) {
             engine.requestUpDown(code);
-        else
+        } else {
             engine.requestBuySell(code);
-        // The last ticks (-1, -14) come with the futures security-data family, the advance/decline
-        // series of "SH000001" and "SZ399001" with the index-analysis messages.
+            engine.requestSecurityMinTrade(code, kLastTicks, kTickPageRows);
+        }
         engine.requestMinute(code);
+        if (code == "SH000001" || code == "SZ399001")
+            engine.requestZDJSData(code, 0);
     } else if (engine.nMinViewPageNumber == 1) {
         engine.requestKline(code, kDayCycle, 0, kChartBars);
     }

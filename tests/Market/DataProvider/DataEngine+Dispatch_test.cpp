@@ -9,6 +9,7 @@
 #include "quote-server/QuoteReply.h"
 #include "quote-server/BitStreamEncoder.h"
 #include "support/LogCapture.h"
+#include "UIKit/UIAlertView.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,33 @@ TEST_F(AnswerDispatch, StaleAnswersAreDroppedAndLeaveTheirPendingEntry)
     EXPECT_FALSE(isPending(2944)); // K-line answers settle their request on arrival
 }
 
+// The generations are logged for the minute trends (with their request kind), the static data
+// and the ticks, and for no other answer.
+TEST_F(AnswerDispatch, GenerationsAreLoggedForTheMinuteStaticAndTickAnswers)
+{
+    struct Case {
+        uint16_t type;
+        uint8_t kind;
+        std::string logged;  // empty: no generation line
+    };
+    const uint8_t tag = currentTag();
+    const std::string ids = "reqid:" + std::to_string(tag) + " tagid:" + std::to_string(tag);
+    const Case cases[] = {
+        {2201, 1, "分钟线 1 " + ids}, {2942, 0, "分钟线 0 " + ids}, {2939, 0, ids},
+        {2941, 0, ids},             {2203, 0, ""},                {2944, 0, ""},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        receive(packet(uint8_t(tag | c.kind << 6), c.type, {0xFF}));
+        std::vector<std::string> generations;
+        for (const std::string& line : log.lines()) {
+            if (line.starts_with("reqid:") || line.starts_with("分钟线"))
+                generations.push_back(line);
+        }
+        EXPECT_EQ(generations, c.logged.empty() ? std::vector<std::string>{} : std::vector{c.logged}) << c.type;
+    }
+}
+
 TEST_F(AnswerDispatch, CompressedAnswerIsExpandedAndAMalformedOneDropped)
 {
     BitStreamEncoder::MinuteSeries series;
@@ -177,6 +205,34 @@ TEST_F(AnswerDispatch, OversizedHeaderResetsTheConnectionAfterTheWholePacketsBef
     EXPECT_EQ(recorder.heard, Heard{"Index"});
     EXPECT_TRUE(e->_rcvdBytes.empty());
     EXPECT_TRUE(e->isCreatNewSockCtx);
+}
+
+// Whatever ends a connection, the half answer it left behind is not joined to the next one's
+// answers. A close leaves the request pending for its time-out; a failure clears the queue.
+TEST_F(AnswerDispatch, HalfAnswerOfAnEndedConnectionIsDropped)
+{
+    struct Case {
+        const char* end;
+        const uint8_t* data;
+        unsigned code;
+        bool staysPending;
+    };
+    static const uint8_t kClosed = 0;
+    const Case cases[] = {{"closed", &kClosed, 0, true}, {"failed", nullptr, 5, false}, {"idle", nullptr, 2, false}};
+    const Bytes index = packet(currentTag(), 2207, {1, 2, 3, 4});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        recorder.heard.clear();
+        pending(2207);
+        receive(Bytes(index.begin(), index.begin() + 9));
+        e->recvDataFunc(c.data, c.code);
+        EXPECT_TRUE(e->_rcvdBytes.empty());
+        EXPECT_EQ(isPending(2207), c.staysPending);
+        receive(packet(0x7B, 2907));
+        EXPECT_EQ(recorder.heard, Heard{"ACCOUNTERR"});
+        e->bUserStatus = 1;
+        UIAlertView::dismissAllVisibleAlerts();
+    }
 }
 
 TEST_F(AnswerDispatch, ReceivedDataResetsTheTipsAndAParsedAnswerDismissesTheTip)

@@ -4,6 +4,7 @@
 #include "Foundation/Device.h"
 #include "Market/DataProvider/FakeStartup.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
+#include "Market/DataProvider/ServerInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,9 @@ protected:
     void SetUp() override
     {
         OfflineEngineTest::SetUp();
-        Config::Instance().set(Config::SchedulingServers, {"scheduling-server.invalid.example"});
+        // Longer than any host name: the scheduling server never enters the list, so no test
+        // here connects anywhere.
+        Config::Instance().set(Config::SchedulingServers, {std::string(kMaxServerAddressLength + 1, 's')});
         Device::setDefaultRouteForTesting(true);
         AddServerInfo("10.1.0.1", 9000);
         setFixedText(e->serverAddr, "10.1.0.1");
@@ -162,7 +165,7 @@ TEST_F(NetworkTips, LastServersThirdFailureReturnsToTheSchedulingServersAndAsksT
     EXPECT_FALSE(e->bInitStatus);
     fail(1);
     EXPECT_TRUE(e->bInitStatus);
-    EXPECT_TRUE(getServerInfoList().empty()); // the scheduling servers' names do not fit it
+    EXPECT_TRUE(getServerInfoList().empty()); // the scheduling server's name is no host name
     EXPECT_EQ(queuedOfType(1000), 0u);
     RunLoop::main().advance(0.5);
     EXPECT_EQ(queuedOfType(1000), 1u); // the server-list request, waiting for a connection

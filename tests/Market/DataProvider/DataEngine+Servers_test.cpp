@@ -79,11 +79,38 @@ TEST_F(DataEngineServersTest, FillsTheListFromTheStoredQuoteServers)
     engine.InitSockServerList();
     EXPECT_TRUE(loggedLine("未获取到行情服务器列表信息"));
 
-    engine.serverAddrlist = {storedServer("10.1.0.1", 9001), storedServer(std::string(30, '9'), 9002),
-                             storedServer("10.1.0.3", 9003)};
-    engine.InitSockServerList();
-    EXPECT_EQ(serverList(), (std::vector<Server>{{"10.1.0.1", 9001}}));
+    const std::string longHost = std::string(32, 'q') + ".example";
+    engine.serverAddrlist = {storedServer("10.1.0.1", 9001), storedServer("10.1.0.2", 0),
+                             storedServer(longHost, 9003), storedServer("10.1.0.4", 9004)};
+    ClearServerInfo();
+    EXPECT_TRUE(engine.InitSockServerList());
+    EXPECT_EQ(serverList(), (std::vector<Server>{{"10.1.0.1", 9001}, {longHost, 9003}, {"10.1.0.4", 9004}}));
+    EXPECT_TRUE(loggedLine("quote server \"10.1.0.2\" port 0 unusable: skipped"));
+
+    engine.serverAddrlist.assign(kMaxServerInfo + 1, storedServer("10.1.0.1", 9001));
+    ClearServerInfo();
+    EXPECT_TRUE(engine.InitSockServerList());
+    EXPECT_EQ(serverList().size(), size_t(kMaxServerInfo));
     EXPECT_TRUE(loggedLine("初始化socket通讯行情服务器列表失败"));
+}
+
+// Without a usable quote server the client would never connect: the scheduling servers are asked.
+TEST_F(DataEngineServersTest, NoUsableQuoteServerFallsBackToTheSchedulingServers)
+{
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "only unusable servers stored" : "none stored");
+        DataEngine& engine = DataEngine::Instance();
+        engine.bInitStatus = false;
+        engine.isCreatNewSockCtx = false;
+        engine.serverAddrlist.clear();
+        if (stored)
+            engine.serverAddrlist = {storedServer("", 9001), storedServer("10.1.0.2", 70000)};
+        ClearServerInfo();
+        EXPECT_FALSE(engine.InitSockServerList());
+        EXPECT_EQ(serverList(), kSchedulingServers);
+        EXPECT_TRUE(engine.bInitStatus);
+        EXPECT_TRUE(engine.isCreatNewSockCtx);
+    }
 }
 
 // The failure handling counts each connection failure against the server in use; servers go at
