@@ -61,7 +61,7 @@ public:
         return bars;
     }
 
-    // A calculator computed over the bars for the cycle, with the price set and digits the
+    // A calculator computed over the bars (none held reads as no bars) for the cycle, with the price set and digits the
     // engine's current security gives.
     template <typename Calculator>
     static std::unique_ptr<Calculator> computed(std::shared_ptr<const KLineArray> bars,
@@ -70,8 +70,9 @@ public:
         const DataEngine& engine = DataEngine::Instance();
         const PriceSource source{priceSetFor(cycle, engine.stockERType, engine.stk_type),
                                  Util::getSecurityBit()};
+        const std::span<const KLineItem> held = bars ? std::span(*bars) : std::span<const KLineItem>();
         auto calculator = std::make_unique<Calculator>();
-        calculator->calculate(PriceColumns(*bars, source));
+        calculator->calculate(PriceColumns(held, source));
         calculator->setM_klines(std::move(bars));
         return calculator;
     }
