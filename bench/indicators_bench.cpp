@@ -1,5 +1,5 @@
 // The indicator rebuild that follows every K-line answer: all ten calculators over the held
-// bars, each calculator alone, and beside them plain double-precision loops of the same shape
+// bars, each calculator alone, the refresh of the newest bar through the engine, and beside them plain double-precision loops of the same shape
 // (moving averages, exponential averages, Wilder's RSI, Bollinger bands) as the floor of what
 // such loops cost. Allocations are counted by the global operator new below.
 #include "Foundation/RunLoop.h"
@@ -14,6 +14,7 @@
 #include "Market/Tech/CRSI.h"
 #include "Market/Tech/CVolume.h"
 #include "Market/Tech/CWR.h"
+#include "Market/Tech/PriceColumns.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +43,7 @@ size_t g_allocations = 0;
 namespace {
 
 constexpr int32_t kDayCycle = 7;
+const PriceSource kSource{PriceSet::Raw, 2};
 
 // A random walk of day bars around 10.00 (two digits), the same for every run.
 std::shared_ptr<const KLineArray> walk(size_t n)
@@ -82,43 +84,39 @@ private:
     size_t m_start;
 };
 
-// The calculators read the engine's ex-rights mode. The engine is torn down before the
-// statics it uses at exit, as the application does when it terminates.
 std::shared_ptr<const KLineArray> barsFor(benchmark::State& state)
 {
-    if (!DataEngine::hasInstance()) {
-        RunLoop::main().reset(RunLoop::ClockKind::Manual);
-        DataEngine::Instance().stockERType = 2;
-        std::atexit(DataEngine::destroyInstance);
-    }
     return walk(static_cast<size_t>(state.range(0)));
 }
 
 template <typename Calculator>
-std::shared_ptr<Calculator> built(const std::shared_ptr<const KLineArray>& bars)
+std::shared_ptr<Calculator> built(const std::shared_ptr<const KLineArray>& bars,
+                                  const PriceColumns& prices)
 {
     auto calculator = std::make_shared<Calculator>();
     calculator->setM_klines(bars);
-    calculator->calculate(kDayCycle);
+    calculator->calculate(prices);
     return calculator;
 }
 
-// As the engine's rebuild does it: a new calculator each, in the engine's order.
+// As the engine's rebuild does it: the price columns read once, then a new calculator each, in
+// the engine's order.
 void RebuildAllTen(benchmark::State& state)
 {
     const auto bars = barsFor(state);
     const AllocationCounter counter(state);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(built<CMA>(bars));
-        benchmark::DoNotOptimize(built<CCCI>(bars));
-        benchmark::DoNotOptimize(built<CBIAS>(bars));
-        benchmark::DoNotOptimize(built<CRSI>(bars));
-        benchmark::DoNotOptimize(built<CKDJ>(bars));
-        benchmark::DoNotOptimize(built<CMACD>(bars));
-        benchmark::DoNotOptimize(built<CVolume>(bars));
-        benchmark::DoNotOptimize(built<CBOLL>(bars));
-        benchmark::DoNotOptimize(built<CWR>(bars));
-        benchmark::DoNotOptimize(built<CDMA>(bars));
+        const PriceColumns prices(*bars, kSource);
+        benchmark::DoNotOptimize(built<CMA>(bars, prices));
+        benchmark::DoNotOptimize(built<CCCI>(bars, prices));
+        benchmark::DoNotOptimize(built<CBIAS>(bars, prices));
+        benchmark::DoNotOptimize(built<CRSI>(bars, prices));
+        benchmark::DoNotOptimize(built<CKDJ>(bars, prices));
+        benchmark::DoNotOptimize(built<CMACD>(bars, prices));
+        benchmark::DoNotOptimize(built<CVolume>(bars, prices));
+        benchmark::DoNotOptimize(built<CBOLL>(bars, prices));
+        benchmark::DoNotOptimize(built<CWR>(bars, prices));
+        benchmark::DoNotOptimize(built<CDMA>(bars, prices));
     }
 }
 BENCHMARK(RebuildAllTen)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
@@ -127,9 +125,10 @@ template <typename Calculator>
 void Alone(benchmark::State& state)
 {
     const auto bars = barsFor(state);
+    const PriceColumns prices(*bars, kSource);
     const AllocationCounter counter(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(built<Calculator>(bars));
+        benchmark::DoNotOptimize(built<Calculator>(bars, prices));
 }
 #define HY_ALONE(Calculator)                                                                   \
     BENCHMARK_TEMPLATE(Alone, Calculator)                                                      \
@@ -147,6 +146,34 @@ HY_ALONE(CRSI);
 HY_ALONE(CBIAS);
 HY_ALONE(CCCI);
 HY_ALONE(CWR);
+
+// A refresh on the K-line timer over held bars: the newest bar changes at every run (two
+// arrays that differ only there take turns), and the engine computes the ten again from it.
+// The engine is torn down before the statics it uses at exit, as the application does.
+void RefreshNewestBar(benchmark::State& state)
+{
+    if (!DataEngine::hasInstance()) {
+        RunLoop::main().reset(RunLoop::ClockKind::Manual);
+        std::atexit(DataEngine::destroyInstance);
+    }
+    DataEngine& engine = DataEngine::Instance();
+    engine.stockERType = 2;
+    const auto held = barsFor(state);
+    auto changed = std::make_shared<KLineArray>(*held);
+    changed->back().close += 1;
+    const std::shared_ptr<KLineArray> turns[] = {std::make_shared<KLineArray>(*held), changed};
+    engine.stk_kline = turns[0];
+    engine._calcKTech(kDayCycle);
+    const AllocationCounter counter(state);
+    size_t turn = 0;
+    for (auto _ : state) {
+        turn ^= 1;
+        engine.stk_kline = turns[turn];
+        engine._calcKTech(kDayCycle);
+    }
+    benchmark::DoNotOptimize(engine.m_ma->m_maValue().back());
+}
+BENCHMARK(RefreshNewestBar)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The baselines: textbook double-precision loops over the same closes, each writing one array
 // of results per run.

@@ -102,7 +102,11 @@ void WindowHost::handle(const SDL_Event& event) {
             touch(event.button.x, event.button.y, UITouchPhase::Began);
         }
         break;
+    case SDL_MOUSEWHEEL:
+        wheel(event.wheel.x, event.wheel.y, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
+        break;
     case SDL_MOUSEMOTION:
+        pointer_ = {double(event.motion.x), double(event.motion.y)};
         if (mouseDown_) {
             touch(event.motion.x, event.motion.y, UITouchPhase::Moved);
         }
@@ -130,6 +134,17 @@ void WindowHost::touch(int x, int y, UITouchPhase phase) {
     }
     const UIWindow::Finger finger{0, {double(x), double(y)}, phase};
     window->sendTouches({&finger, 1});
+}
+
+// A wheel notch turned away from the user shows what lies above, as on every desktop.
+void WindowHost::wheel(int notchesX, int notchesY, bool flipped) {
+    constexpr double kPointsPerNotch = 40;
+    UIWindow* window = UIApplication::sharedApplication().keyWindow();
+    if (window == nullptr) {
+        return;
+    }
+    const double sign = flipped ? 1 : -1;
+    window->sendScrollWheel(pointer_, {-sign * notchesX * kPointsPerNotch, sign * notchesY * kPointsPerNotch});
 }
 
 void WindowHost::rotate() {

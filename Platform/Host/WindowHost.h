@@ -10,7 +10,8 @@ struct SDL_Texture;
 union SDL_Event;
 
 // Shows the application in a desktop window through SDL2: the same picture the headless host
-// renders, the left mouse button as the finger, the window's focus as becoming and resigning
+// renders, the left mouse button as the finger (so drags and flicks scroll), the wheel as
+// scrolling of the scroll view under the pointer, the window's focus as becoming and resigning
 // active, R to turn the screen between upright and landscape, closing the window to terminate.
 // Addresses the application opens go to the desktop's opener. Animations tween.
 class WindowHost {
@@ -31,6 +32,7 @@ public:
 private:
     void handle(const SDL_Event& event);
     void touch(int x, int y, UITouchPhase phase);
+    void wheel(int notchesX, int notchesY, bool flipped);
     void rotate();
     void present();
     void fitWindow();
@@ -42,6 +44,8 @@ private:
     int textureWidth_ = 0;
     int textureHeight_ = 0;
     bool mouseDown_ = false;
+    // Where the mouse last was, in the window: the wheel scrolls what lies under it.
+    Point pointer_;
     bool videoStarted_ = false;
     TimerRef frameTimer_;
 };

@@ -6,3 +6,36 @@
 using CGPoint = Point;
 using CGSize = Size;
 using CGRect = Rect;
+
+// The common part of two rectangles; an empty rectangle (zero size) when they do not meet.
+inline Rect CGRectIntersection(const Rect& a, const Rect& b) {
+    const double x = a.x > b.x ? a.x : b.x;
+    const double y = a.y > b.y ? a.y : b.y;
+    const double right = a.maxX() < b.maxX() ? a.maxX() : b.maxX();
+    const double bottom = a.maxY() < b.maxY() ? a.maxY() : b.maxY();
+    if (right <= x || bottom <= y) {
+        return {x, y, 0, 0};
+    }
+    return {x, y, right - x, bottom - y};
+}
+
+inline bool CGRectIsEmpty(const Rect& rect) {
+    return rect.width <= 0 || rect.height <= 0;
+}
+
+inline bool CGRectIntersectsRect(const Rect& a, const Rect& b) {
+    return !CGRectIsEmpty(CGRectIntersection(a, b));
+}
+
+inline Rect CGRectInset(const Rect& rect, double dx, double dy) {
+    return {rect.x + dx, rect.y + dy, rect.width - 2 * dx, rect.height - 2 * dy};
+}
+
+// Distances in from each edge of a rectangle.
+struct UIEdgeInsets {
+    double top = 0;
+    double left = 0;
+    double bottom = 0;
+    double right = 0;
+    bool operator==(const UIEdgeInsets&) const = default;
+};

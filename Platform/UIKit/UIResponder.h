@@ -20,12 +20,15 @@ public:
 
     virtual UIResponder* nextResponder() const { return nullptr; }
 
-    // Each passes the touches on to the next responder; override to handle them.
+    // Each passes the touches on to the next responder; override to handle them. Moves, ends
+    // and cancellations are passed on only for touches whose begin was passed on too.
     virtual void touchesBegan(const UITouchSet& touches, const UIEvent& event);
     virtual void touchesMoved(const UITouchSet& touches, const UIEvent& event);
     virtual void touchesEnded(const UITouchSet& touches, const UIEvent& event);
     virtual void touchesCancelled(const UITouchSet& touches, const UIEvent& event);
 
 private:
+    template <typename Call> void passOn(const UITouchSet& touches, Call call) const;
+
     LifetimeToken lifetime_;
 };

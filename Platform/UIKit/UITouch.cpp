@@ -2,6 +2,8 @@
 
 #include "UIKit/UIView.h"
 
+#include <algorithm>
+
 UITouch::UITouch(std::weak_ptr<UIView> view, Point windowLocation, double timestamp, int tapCount)
     : view_(std::move(view)),
       location_(windowLocation),
@@ -22,4 +24,20 @@ void UITouch::update(UITouchPhase phase, Point windowLocation, double timestamp)
     location_ = windowLocation;
     phase_ = phase;
     timestamp_ = timestamp;
+}
+
+void UITouch::handOver(std::weak_ptr<UIView> view) {
+    view_ = std::move(view);
+    beganReached_.clear();
+}
+
+void UITouch::noteBeganReached(const UIResponder& responder) {
+    beganReached_.push_back(responder.lifetime());
+}
+
+bool UITouch::beganReached(const UIResponder& responder) const {
+    const std::weak_ptr<const void> wanted = responder.lifetime();
+    return std::any_of(beganReached_.begin(), beganReached_.end(), [&](const std::weak_ptr<const void>& r) {
+        return !r.owner_before(wanted) && !wanted.owner_before(r);
+    });
 }

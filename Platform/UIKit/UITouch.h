@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class UIResponder;
 class UIView;
 
 enum class UITouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Cancelled = 4 };
@@ -29,9 +30,17 @@ public:
 
     // The window moves the finger; the previous location is where this move began.
     void update(UITouchPhase phase, Point windowLocation, double timestamp);
+    // A scroll view takes the touch over from the view it came down on.
+    void handOver(std::weak_ptr<UIView> view);
+
+    // Which responders the touch's touchesBegan was passed on to: only they hear of its moves,
+    // end or cancellation when those are passed on.
+    void noteBeganReached(const UIResponder& responder);
+    bool beganReached(const UIResponder& responder) const;
 
 private:
     std::weak_ptr<UIView> view_;
+    std::vector<std::weak_ptr<const void>> beganReached_;
     Point location_;
     Point previous_;
     double timestamp_ = 0;

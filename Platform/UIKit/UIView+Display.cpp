@@ -1,8 +1,8 @@
 #include "UIKit/UIView.h"
 
-#include "Foundation/Log.h"
 #include "Graphics/CairoContext.h"
-#include "Graphics/Surface.h"
+#include "UIKit/CairoPath.h"
+#include "UIKit/UIGeometry.h"
 #include "UIKit/UIWindow.h"
 
 #include <algorithm>
@@ -10,25 +10,6 @@
 #include <typeinfo>
 
 namespace {
-
-// A picture larger than this (64 MB) is not drawn: a view that size is a layout fault.
-constexpr double kMaxContentPixels = 4096.0 * 4096.0;
-
-void addRoundedRect(cairo_t* cr, const Rect& rect, double radius) {
-    radius = std::clamp(radius, 0.0, std::min(rect.width, rect.height) / 2);
-    if (radius <= 0) {
-        cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
-        return;
-    }
-    const double right = rect.maxX() - radius;
-    const double bottom = rect.maxY() - radius;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, right, rect.y + radius, radius, -M_PI / 2, 0);
-    cairo_arc(cr, right, bottom, radius, 0, M_PI / 2);
-    cairo_arc(cr, rect.x + radius, bottom, radius, M_PI / 2, M_PI);
-    cairo_arc(cr, rect.x + radius, rect.y + radius, radius, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
 
 void setSource(cairo_t* cr, const Color& color) {
     cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
@@ -38,11 +19,14 @@ void setSource(cairo_t* cr, const Color& color) {
 
 void UIView::setNeedsDisplay() {
     needsDisplay_ = true;
+    picture_.invalidate();
     setNeedsComposite();
 }
 
-void UIView::setNeedsDisplayInRect(const Rect&) {
-    setNeedsDisplay();
+void UIView::setNeedsDisplayInRect(const Rect& rect) {
+    needsDisplay_ = true;
+    picture_.invalidate(rect);
+    setNeedsComposite();
 }
 
 void UIView::drawRect(const Rect&) {}
@@ -54,10 +38,17 @@ void UIView::setNeedsComposite() {
     }
 }
 
+// The root sees the screen and what lies one screen beyond each edge, so a view sliding in or
+// out keeps its picture while it moves, and a huge unclipped view is still drawn only in part.
+void UIView::displayIfNeeded() {
+    const Rect around{bounds_.x - bounds_.width, bounds_.y - bounds_.height, bounds_.width * 3, bounds_.height * 3};
+    display(around, false);
+}
+
 // The flags are cleared before the work, so what a layout or a drawing invalidates stays marked
 // for the next frame; subviews are walked as they are after this view has drawn.
-void UIView::displayIfNeeded() {
-    if (!subtreeChanged_) {
+void UIView::display(const Rect& visible, bool areaMoved) {
+    if (!subtreeChanged_ && !areaMoved) {
         return;
     }
     subtreeChanged_ = false;
@@ -65,44 +56,33 @@ void UIView::displayIfNeeded() {
         return;
     }
     layoutIfNeeded();
-    if (needsDisplay_) {
-        needsDisplay_ = false;
-        drawContent();
-    }
+    const Rect shown = clipsToBounds() ? CGRectIntersection(visible, bounds_) : visible;
+    const bool moved = shown != visibleArea_;
+    visibleArea_ = shown;
+    drawContent(shown);
     for (const auto& view : std::vector(subviews_)) {
-        view->displayIfNeeded();
+        view->display(view->fromSuperview(shown), moved);
     }
 }
 
-// Plain views and windows only show their background and subviews, so they keep no picture.
 bool UIView::drawsContent() const {
     return typeid(*this) != typeid(UIView) && typeid(*this) != typeid(UIWindow);
 }
 
-void UIView::drawContent() {
-    const int width = int(std::ceil(bounds_.width));
-    const int height = int(std::ceil(bounds_.height));
-    if (!drawsContent() || width <= 0 || height <= 0) {
-        content_.reset();
+void UIView::drawContent(const Rect& visible) {
+    needsDisplay_ = false;
+    if (!drawsContent()) {
         return;
     }
-    if (double(width) * height > kMaxContentPixels) {
-        hylog("view: %dx%d is too large to draw", width, height);
-        content_.reset();
-        return;
-    }
-    if (content_ == nullptr || content_->width() != width || content_->height() != height) {
-        content_ = std::make_unique<Surface>(width, height);
-    }
-    CairoContext context(*content_);
-    cairo_t* cr = context.cairo();
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    context.translate(-bounds_.x, -bounds_.y);
-    const GraphicsContext::Scope scope(context);
-    drawRect(bounds_);
+    picture_.update(bounds_, visible, [this](const Rect& dirty) { drawRect(dirty); });
+}
+
+// A view that left the window draws again when it is next seen.
+void UIView::releasePicture() {
+    picture_.release();
+    visibleArea_ = {};
+    needsDisplay_ = true;
+    subtreeChanged_ = true;
 }
 
 void UIView::composite(cairo_t* cr) const {
@@ -145,16 +125,14 @@ void UIView::compositeContent(cairo_t* cr, const Rect& bounds) const {
         addRoundedRect(cr, area, radius);
         cairo_clip(cr);
     }
-    if (content_ != nullptr) {
-        cairo_set_source_surface(cr, content_->cairoSurface(), 0, 0);
-        cairo_paint(cr);
-    }
+    picture_.composite(cr);
     cairo_save(cr);
     cairo_translate(cr, -bounds.x, -bounds.y);
     for (const auto& view : subviews_) {
         view->composite(cr);
     }
     cairo_restore(cr);
+    compositeOverlay(cr, area);
     const double border = layer_.borderWidth();
     if (border > 0) {
         const Rect inset{border / 2, border / 2, area.width - border, area.height - border};

@@ -164,6 +164,10 @@ template <typename Map> Rect mapCorners(const Rect& rect, Map map) {
 
 }  // namespace
 
+Rect UIView::fromSuperview(const Rect& rect) const {
+    return mapCorners(rect, [&](Point p) { return fromSuperview(p); });
+}
+
 Rect UIView::convertRect(const Rect& rect, const UIView* toView) const {
     return mapCorners(rect, [&](Point p) { return convertPoint(p, toView); });
 }
@@ -273,6 +277,9 @@ void UIView::removeFromSuperview() {
 }
 
 void UIView::notifyMovedToWindow() {
+    if (window() == nullptr) {
+        releasePicture();
+    }
     didMoveToWindow();
     for (const auto& view : std::vector(subviews_)) {
         view->notifyMovedToWindow();

@@ -6,6 +6,7 @@
 #include "UIKit/CGAffineTransform.h"
 #include "UIKit/UIResponder.h"
 #include "UIKit/UIViewAnimation.h"
+#include "UIKit/ViewPicture.h"
 
 #include <memory>
 #include <vector>
@@ -32,8 +33,10 @@ enum UIViewAutoresizing : unsigned {
 // bounds sits in the superview, and the transform turns or scales the view about that centre.
 // The frame is the upright box of the transformed view in the superview.
 //
-// Drawing: a view draws into its own picture, kept until setNeedsDisplay asks for a new one;
-// a frame puts every visible picture together, each over its background colour and under its
+// Drawing: a view draws into its own picture (ViewPicture), kept until setNeedsDisplay asks for
+// a new one and only for the part that can be seen: what clipping ancestors (scroll views) hide
+// is not drawn, and a view that leaves the window gives its picture up until it returns. A
+// frame puts every visible picture together, each over its background colour and under its
 // subviews and its layer's border.
 class UIView : public UIResponder, public std::enable_shared_from_this<UIView> {
 public:
@@ -111,13 +114,18 @@ public:
     void setViewController(UIResponder* controller) { viewController_ = controller; }
     UIResponder* nextResponder() const override;
 
-    // Drawing. The whole view is drawn anew whatever rectangle is invalidated, and drawRect
-    // always receives the bounds. Invalidations made while a frame draws are kept for the next.
+    // Drawing. setNeedsDisplayInRect redraws only the tiles of the picture the rectangle meets.
+    // Invalidations made while a frame draws are kept for the next.
     void setNeedsDisplay();
     void setNeedsDisplayInRect(const Rect& rect);
     bool needsDisplay() const { return needsDisplay_; }
-    // Draws into the current graphics context, in bounds coordinates; the base draws nothing.
+    // Draws into the current graphics context, in bounds coordinates, clipped to `rect`: the
+    // part of the bounds being drawn (all of it for a view smaller than a picture tile; for a
+    // taller one, the visible tiles one at a time). Drawing only what meets `rect` is what
+    // keeps a tall view cheap. The base draws nothing.
     virtual void drawRect(const Rect& rect);
+    // The picture held, for memory reports and tests.
+    const ViewPicture& picture() const { return picture_; }
 
     // Layout: layoutSubviews runs before the next drawing after setNeedsLayout or a size change.
     void setNeedsLayout();
@@ -132,9 +140,19 @@ public:
     virtual void didMoveToSuperview() {}
     virtual void didMoveToWindow() {}
 
-    // The frame's passes, run by the window: lays out and draws what was invalidated (top
-    // down, so subviews a view makes while it draws are drawn in the same frame), then paints
-    // the tree into a Cairo context in the superview's coordinates.
+protected:
+    // Whether the view keeps a picture: plain views and windows only show their background
+    // and subviews; a container class that draws nothing of its own says so too.
+    virtual bool drawsContent() const;
+    // Paints over the subviews (and under the border), in the view's area (origin at the top
+    // left of what it shows): what stays put while the content moves, like scroll indicators.
+    virtual void compositeOverlay(cairo_t*, const Rect& /*area*/) const {}
+
+public:
+
+    // The frame's passes, run by the window: lays out and draws what was invalidated or came
+    // into sight (top down, so subviews a view makes while it draws are drawn in the same
+    // frame), then paints the tree into a Cairo context in the superview's coordinates.
     void displayIfNeeded();
     void composite(cairo_t* cr) const;
     // A change that only the next frame's composition shows (position, alpha, layer, order).
@@ -158,10 +176,15 @@ private:
     Point fromSuperview(Point point) const;
     Point toRoot(Point point) const;
     Point fromRoot(Point point) const;
+    Rect fromSuperview(const Rect& rect) const;
     // Called before an animatable property changes.
     void willAnimate();
-    void drawContent();
-    bool drawsContent() const;
+    // The frame pass below the root: `visible` is the part of the bounds that clipping
+    // ancestors and the screen leave in sight; `areaMoved` walks subviews whose own flags are
+    // clear, because what they show of themselves may have changed.
+    void display(const Rect& visible, bool areaMoved);
+    void drawContent(const Rect& visible);
+    void releasePicture();
     void compositeContent(cairo_t* cr, const Rect& bounds) const;
 
     Point center_;
@@ -185,6 +208,8 @@ private:
     bool needsDisplay_ = true;
     bool needsLayout_ = true;
     bool subtreeChanged_ = true;
-    std::unique_ptr<Surface> content_;
+    ViewPicture picture_;
+    // The visible part of the bounds at the last frame pass.
+    Rect visibleArea_;
     std::optional<ViewTween> tween_;
 };

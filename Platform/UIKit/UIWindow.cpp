@@ -4,6 +4,7 @@
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIEvent.h"
 #include "UIKit/UIScreen.h"
+#include "UIKit/UIScrollView.h"
 #include "UIKit/UIViewController.h"
 
 #include <algorithm>
@@ -14,6 +15,9 @@ namespace {
 // A second tap on the same view counts as a double tap when it comes this soon and this near.
 constexpr double kMultiTapSeconds = 0.35;
 constexpr double kMultiTapDistance = 20;
+// A scroll view that delays content touches holds a touch's begin this long, in case it turns
+// into a drag.
+constexpr double kContentTouchDelay = 0.15;
 
 }  // namespace
 
@@ -80,6 +84,20 @@ int UIWindow::tapCountFor(const UIView* view, Point location, double now) const 
     return again ? lastTap_.count + 1 : 1;
 }
 
+UIWindow::ActiveTouch* UIWindow::find(const UITouch* touch) {
+    const auto found =
+        std::find_if(active_.begin(), active_.end(), [touch](const ActiveTouch& a) { return a.touch.get() == touch; });
+    return found == active_.end() ? nullptr : &*found;
+}
+
+UIEvent UIWindow::currentEvent(double now) const {
+    UITouchSet all;
+    for (const ActiveTouch& active : active_) {
+        all.push_back(active.touch);
+    }
+    return UIEvent(all, now);
+}
+
 void UIWindow::sendTouches(std::span<const Finger> fingers) {
     const double now = RunLoop::main().now();
     UITouchSet byPhase[5];
@@ -87,27 +105,48 @@ void UIWindow::sendTouches(std::span<const Finger> fingers) {
         const Point location = convertPointFromView(finger.location, nullptr);
         ActiveTouch* active = find(finger.id);
         if (finger.phase == UITouchPhase::Began) {
-            UIView* hit = active == nullptr ? hitTest(location, nullptr) : nullptr;
+            if (active != nullptr || statusBarTapped(finger.location)) {
+                continue;
+            }
+            UIView* hit = hitTest(location, nullptr);
             if (hit == nullptr || !accepts(hit)) {
                 continue;
             }
             auto touch = std::make_shared<UITouch>(hit->weak_from_this(), location, now,
                                                    tapCountFor(hit, location, now));
-            active_.push_back({finger.id, touch});
-            byPhase[int(UITouchPhase::Began)].push_back(touch);
+            active_.push_back({finger.id, touch, {}, {}, false, false});
+            if (watchBegan(active_.back(), hit)) {
+                byPhase[int(UITouchPhase::Began)].push_back(touch);
+            }
             continue;
         }
         if (active == nullptr) {
             continue;
         }
-        active->touch->update(finger.phase, location, now);
-        byPhase[int(finger.phase)].push_back(active->touch);
+        const UITouchRef touch = active->touch;
+        touch->update(finger.phase, location, now);
+        if (finger.phase == UITouchPhase::Moved) {
+            if (watchMoved(*active)) {
+                byPhase[int(UITouchPhase::Moved)].push_back(touch);
+            }
+            continue;
+        }
+        const bool delayed = !active->contentBegan && !active->taken;
+        watchLifted(*active);
+        if (active->taken) {
+            continue;
+        }
+        if (delayed) {
+            // A tap that ended before its delay ran out: the view hears both now.
+            if (finger.phase != UITouchPhase::Ended) {
+                continue;
+            }
+            active->contentBegan = true;
+            byPhase[int(UITouchPhase::Began)].push_back(touch);
+        }
+        byPhase[int(finger.phase)].push_back(touch);
     }
-    UITouchSet all;
-    for (const ActiveTouch& active : active_) {
-        all.push_back(active.touch);
-    }
-    const UIEvent event(all, now);
+    const UIEvent event = currentEvent(now);
     for (const UITouchPhase phase : {UITouchPhase::Began, UITouchPhase::Moved, UITouchPhase::Ended,
                                      UITouchPhase::Cancelled}) {
         deliver(byPhase[int(phase)], phase, event);
@@ -119,6 +158,156 @@ void UIWindow::sendTouches(std::span<const Finger> fingers) {
     std::erase_if(active_, [](const ActiveTouch& a) {
         return a.touch->phase() == UITouchPhase::Ended || a.touch->phase() == UITouchPhase::Cancelled;
     });
+}
+
+// Every scroll view around the view that will scroll watches the touch. One that was gliding
+// stops and takes it at once; otherwise the view hears the begin now, or after a delay when a
+// scroll view delays content touches.
+bool UIWindow::watchBegan(ActiveTouch& active, UIView* hit) {
+    for (UIView* view = hit; view != nullptr; view = view->superview()) {
+        auto scroller = std::dynamic_pointer_cast<UIScrollView>(view->weak_from_this().lock());
+        if (scroller != nullptr && scroller->watch(active.touch)) {
+            active.watchers.push_back(scroller);
+        }
+    }
+    bool delays = false;
+    for (const auto& watcher : std::vector(active.watchers)) {
+        const auto scroller = watcher.lock();
+        if (scroller != nullptr && scroller->wantsTouchAtOnce()) {
+            takeOver(active, scroller);
+            return false;
+        }
+        delays = delays || (scroller != nullptr && scroller->delaysContentTouches());
+    }
+    if (!delays) {
+        active.contentBegan = true;
+        return true;
+    }
+    RunLoop::main().postDelayed(kContentTouchDelay, lifetime(),
+                                [this, touch = std::weak_ptr<UITouch>(active.touch)] { deliverDelayedBegin(touch); });
+    return false;
+}
+
+void UIWindow::deliverDelayedBegin(const std::weak_ptr<UITouch>& touch) {
+    const UITouchRef held = touch.lock();
+    ActiveTouch* active = held != nullptr ? find(held.get()) : nullptr;
+    if (active == nullptr || active->taken || active->contentBegan) {
+        return;
+    }
+    active->contentBegan = true;
+    deliver({held}, UITouchPhase::Began, currentEvent(RunLoop::main().now()));
+}
+
+// The innermost watcher that sees a drag it can make takes the touch, unless the view already
+// tracks it and may not lose it; then the view keeps it and no scroll view moves.
+bool UIWindow::watchMoved(ActiveTouch& active) {
+    const UITouch& touch = *active.touch;
+    if (active.taken) {
+        if (const auto owner = active.owner.lock()) {
+            owner->touchMoved(touch);
+            if (owner->dragWouldBegin(touch)) {
+                owner->beginDrag(touch);
+            }
+        }
+        return false;
+    }
+    for (const auto& watcher : std::vector(active.watchers)) {
+        const auto scroller = watcher.lock();
+        if (scroller == nullptr || !scroller->watches(touch)) {
+            continue;
+        }
+        scroller->touchMoved(touch);
+        if (!scroller->dragWouldBegin(touch)) {
+            continue;
+        }
+        if (active.contentBegan &&
+            !(scroller->canCancelContentTouches() && scroller->touchesShouldCancelInContentView(touch.view()))) {
+            for (const auto& other : active.watchers) {
+                if (const auto stopped = other.lock()) {
+                    stopped->stopWatching();
+                }
+            }
+            active.watchers.clear();
+            break;
+        }
+        takeOver(active, scroller);
+        scroller->beginDrag(touch);
+        return false;
+    }
+    const bool watched = std::any_of(active.watchers.begin(), active.watchers.end(), [&touch](const auto& w) {
+        const auto scroller = w.lock();
+        return scroller != nullptr && scroller->watches(touch);
+    });
+    if (!active.contentBegan && !watched) {
+        // No scroll view wants this drag (it goes a way none of them moves): the view has it now.
+        active.contentBegan = true;
+        deliver({active.touch}, UITouchPhase::Began, currentEvent(RunLoop::main().now()));
+    }
+    return active.contentBegan;
+}
+
+void UIWindow::takeOver(ActiveTouch& active, const std::shared_ptr<UIScrollView>& scroller) {
+    const UITouchRef touch = active.touch;
+    if (active.contentBegan) {
+        if (const auto view = touch->view() ? touch->view()->shared_from_this() : nullptr) {
+            view->touchesCancelled({touch}, currentEvent(RunLoop::main().now()));
+        }
+    }
+    for (const auto& watcher : active.watchers) {
+        const auto other = watcher.lock();
+        if (other != nullptr && other != scroller) {
+            other->stopWatching();
+        }
+    }
+    active.watchers.clear();
+    active.taken = true;
+    active.owner = scroller;
+    touch->handOver(scroller);
+}
+
+void UIWindow::watchLifted(ActiveTouch& active) {
+    if (active.taken) {
+        if (const auto owner = active.owner.lock()) {
+            owner->touchLifted(*active.touch);
+        }
+        return;
+    }
+    for (const auto& watcher : std::vector(active.watchers)) {
+        if (const auto scroller = watcher.lock()) {
+            scroller->touchLifted(*active.touch);
+        }
+    }
+}
+
+bool UIWindow::statusBarTapped(Point screenLocation) {
+    if (UIApplication::sharedApplication().isStatusBarHidden() || screenLocation.y >= UIScreen::kStatusBarHeight) {
+        return false;
+    }
+    std::vector<UIScrollView*> candidates;
+    const auto visit = [&candidates](const auto& self, UIView* view) -> void {
+        if (view->isHidden()) {
+            return;
+        }
+        if (auto* scroller = dynamic_cast<UIScrollView*>(view); scroller != nullptr && scroller->scrollsToTop()) {
+            candidates.push_back(scroller);
+        }
+        for (const auto& subview : view->subviews()) {
+            self(self, subview.get());
+        }
+    };
+    visit(visit, this);
+    // With more than one the choice would be a guess, so none scrolls.
+    return candidates.size() == 1 && candidates.front()->scrollToTop();
+}
+
+bool UIWindow::sendScrollWheel(Point location, Point delta) {
+    for (UIView* view = hitTest(convertPointFromView(location, nullptr), nullptr); view != nullptr;
+         view = view->superview()) {
+        if (auto* scroller = dynamic_cast<UIScrollView*>(view); scroller != nullptr && scroller->scrollByWheel(delta)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void UIWindow::cancelAllTouches() {

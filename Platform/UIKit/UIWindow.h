@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+class UIScrollView;
 class UIViewController;
 
 inline constexpr const char* UIKeyboardDidShowNotification = "UIKeyboardDidShowNotification";
@@ -14,7 +15,8 @@ inline constexpr const char* UIKeyboardWillHideNotification = "UIKeyboardWillHid
 // The root of a view tree, the size of the screen. The key window is the one the host shows and
 // sends touches to. It turns the host's fingers into touches: each finger belongs to the view it
 // came down on, goes through that view's responder chain, and is part of every event until it
-// lifts.
+// lifts, unless a scroll view around that view takes it over as a drag (see UIScrollView: the
+// view then gets touchesCancelled, or never hears of a touch whose begin was still delayed).
 class UIWindow : public UIView {
 public:
     // One finger's report from the host, in screen coordinates; ids tell the fingers apart.
@@ -44,10 +46,21 @@ public:
     void cancelAllTouches();
     int activeTouchCount() const { return int(active_.size()); }
 
+    // A mouse wheel turned over a point of the screen: the innermost scroll view there that can
+    // move by the delta (points) does. False when none could.
+    bool sendScrollWheel(Point location, Point delta);
+
 private:
     struct ActiveTouch {
         int id = 0;
         UITouchRef touch;
+        // The scroll views around the view it came down on that may still take it, innermost
+        // first; the one that took it; whether its view has heard touchesBegan (false while the
+        // begin is delayed).
+        std::vector<std::weak_ptr<UIScrollView>> watchers;
+        std::weak_ptr<UIScrollView> owner;
+        bool taken = false;
+        bool contentBegan = false;
     };
     struct LastTap {
         std::weak_ptr<UIView> view;
@@ -59,7 +72,18 @@ private:
     bool accepts(const UIView* view) const;
     int tapCountFor(const UIView* view, Point location, double now) const;
     ActiveTouch* find(int id);
+    ActiveTouch* find(const UITouch* touch);
     void deliver(const UITouchSet& touches, UITouchPhase phase, const UIEvent& event);
+    UIEvent currentEvent(double now) const;
+    // Take-over steps: a touch comes down (true when its view hears the begin now), moves
+    // (true when it still goes to its view), lifts; a delayed begin comes due.
+    bool watchBegan(ActiveTouch& active, UIView* hit);
+    bool watchMoved(ActiveTouch& active);
+    void watchLifted(ActiveTouch& active);
+    void takeOver(ActiveTouch& active, const std::shared_ptr<UIScrollView>& scroller);
+    void deliverDelayedBegin(const std::weak_ptr<UITouch>& touch);
+    // A touch in the status bar strip scrolls the one scroll view that scrolls to top.
+    bool statusBarTapped(Point screenLocation);
 
     std::shared_ptr<UIViewController> root_;
     std::vector<ActiveTouch> active_;

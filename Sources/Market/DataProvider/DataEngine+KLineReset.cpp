@@ -10,42 +10,72 @@
 #include "Market/Tech/CRSI.h"
 #include "Market/Tech/CVolume.h"
 #include "Market/Tech/CWR.h"
+#include "Market/Tech/PriceColumns.h"
+#include "Util/Util.h"
 
 // The indicator calculators beside the K-line bars. Each calculator keeps the bars it was built
-// over alive, so every reset and rebuild replaces all ten: none may hold on to another
-// security's bars.
+// over alive, so every reset and rebuild hands all ten the current bars: none may hold on to
+// another security's bars.
 
 namespace {
 
 template <typename Calculator>
-void rebuild(DataEngine::Ref<Calculator>& slot, const DataEngine::Ref<KLineArray>& bars, int32_t cycle)
+void rebuild(DataEngine::Ref<Calculator>& slot, const DataEngine::Ref<KLineArray>& bars,
+             const PriceColumns& prices)
 {
     slot.reset();
     auto calculator = std::make_shared<Calculator>();
     calculator->setM_klines(bars);
-    calculator->calculate(cycle);
+    calculator->calculate(prices);
     slot = std::move(calculator);
+}
+
+template <typename Calculator>
+void refresh(Calculator& calculator, const DataEngine::Ref<KLineArray>& bars,
+             const PriceColumns& prices)
+{
+    calculator.setM_klines(bars);
+    calculator.refreshNewest(prices);
 }
 
 } // namespace
 
+// A refresh of the chart changes the newest bar or adds newer ones: then the calculators
+// compute again only from the newest bar they hold. Anything else (older bars merged, prices
+// adjusted, another price set or security) rebuilds all ten.
 void DataEngine::_calcKTech(int32_t cycle)
 {
-    rebuild(m_ma, stk_kline, cycle);
-    rebuild(m_cci, stk_kline, cycle);
-    rebuild(m_bias, stk_kline, cycle);
-    rebuild(m_rsi, stk_kline, cycle);
-    rebuild(m_kdj, stk_kline, cycle);
-    rebuild(m_macd, stk_kline, cycle);
-    rebuild(m_vol, stk_kline, cycle);
-    rebuild(m_boll, stk_kline, cycle);
-    rebuild(m_wr, stk_kline, cycle);
-    rebuild(m_dma, stk_kline, cycle);
+    const PriceSource source{priceSetFor(cycle, stockERType, stk_type), Util::getSecurityBit()};
+    const std::span<const KLineItem> bars =
+        stk_kline ? std::span<const KLineItem>(*stk_kline) : std::span<const KLineItem>();
+    const auto apply = [&](const auto& each) {
+        each(m_ma);
+        each(m_cci);
+        each(m_bias);
+        each(m_rsi);
+        each(m_kdj);
+        each(m_macd);
+        each(m_vol);
+        each(m_boll);
+        each(m_wr);
+        each(m_dma);
+    };
+    bool allHeld = true;
+    apply([&](const auto& slot) { allHeld = allHeld && slot != nullptr; });
+    const bool refreshes = allHeld && klinePrices && klinePrices->source() == source &&
+                           klinePrices->followNewest(bars);
+    if (refreshes) {
+        apply([&](auto& slot) { refresh(*slot, stk_kline, *klinePrices); });
+        return;
+    }
+    klinePrices = std::make_shared<PriceColumns>(bars, source);
+    apply([&](auto& slot) { rebuild(slot, stk_kline, *klinePrices); });
 }
 
 void DataEngine::clearKlineData()
 {
     stk_kline.reset();
+    klinePrices.reset();
     m_ma.reset();
     m_cci.reset();
     m_bias.reset();

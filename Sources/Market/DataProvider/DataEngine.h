@@ -35,6 +35,7 @@ class CVolume;
 class CBOLL;
 class CWR;
 class CDMA;
+class PriceColumns;
 class CMA;
 class CVolume;
 class CMACD;
@@ -662,6 +663,7 @@ public:
     Ref<CBOLL> m_boll;
     Ref<CWR> m_wr;
     Ref<CDMA> m_dma;
+    Ref<PriceColumns> klinePrices;  // the columns the ten calculators were last computed over
     Ref<BuySellData> buyselldata;
     Ref<UpDownInfo> updowninfo;
     std::string stk_scontent;

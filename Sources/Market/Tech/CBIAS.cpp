@@ -1,7 +1,5 @@
 #include "Market/Tech/CBIAS.h"
 
-#include "Market/Tech/RunningMean.h"
-
 namespace {
 
 // A mean of 0 (closes of 0, or rises and falls below 0 that cancel) has no deviation to show:
@@ -15,19 +13,25 @@ float deviation(float close, float mean)
 
 } // namespace
 
-void CBIAS::calculate(int32_t cycle)
+void CBIAS::calculate(const PriceColumns& prices) { fill(prices, 0, initialMeans()); }
+
+void CBIAS::refreshNewest(const PriceColumns& prices)
 {
-    const std::span<const KLineItem> bars = this->bars();
-    const auto close = priceFields(cycle).close;
-    const auto price = [&](int32_t k) { return static_cast<float>(bars[k].*close); };
-    RunningMean mean1(m_nBIAS1), mean2(m_nBIAS2), mean3(m_nBIAS3);
-    m_biasValue_.assign(bars.size(), BIAS_VALUE{});
-    for (int32_t j = 0; j < static_cast<int32_t>(bars.size()); ++j) {
+    fill(prices, newestOf(m_biasValue_.size()), m_beforeNewest);
+}
+
+void CBIAS::fill(const PriceColumns& prices, size_t first, const Means& means)
+{
+    const std::span<const int32_t> close = prices.close();
+    const auto price = [close](int32_t k) { return static_cast<float>(close[k]); };
+    m_biasValue_.resize(prices.size());
+    resume(first, prices.size(), means, m_beforeNewest, [&](size_t j, Means& m) {
+        const auto at = static_cast<int32_t>(j);
         BIAS_VALUE& value = m_biasValue_[j];
-        value.dBIAS1 = deviation(price(j), mean1.next(j, price));
-        value.dBIAS2 = deviation(price(j), mean2.next(j, price));
-        value.dBIAS3 = deviation(price(j), mean3.next(j, price));
-    }
+        value.dBIAS1 = deviation(price(at), m.first.next(at, price));
+        value.dBIAS2 = deviation(price(at), m.second.next(at, price));
+        value.dBIAS3 = deviation(price(at), m.third.next(at, price));
+    });
 }
 
 bool CBIAS::getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const

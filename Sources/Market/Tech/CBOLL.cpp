@@ -1,42 +1,111 @@
 #include "Market/Tech/CBOLL.h"
 
-#include "Util/Util.h"
-
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
-void CBOLL::calculate(int32_t cycle)
+namespace {
+
+// Windows' sums of squared deviations side by side, one in each lane of a vector and several
+// vectors at once: each sum is a chain of dependent steps, a vector takes four chains through
+// one instruction, and the vectors' chains overlap.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneBits = int32_t __attribute__((vector_size(16)));
+constexpr size_t kLanes = 4;
+constexpr size_t kVectors = 4;
+constexpr size_t kSideBySide = kLanes * kVectors;
+
+// std::trunc of sums of squares, which are never below 0: at 2^23 and above a float holds
+// whole numbers only, and below it the conversion to an integer cuts the fraction. The
+// conversion runs on every lane, held below 2^23, and the mask keeps it only where it applies.
+Lanes truncated(Lanes squares)
 {
-    const std::span<const KLineItem> bars = this->bars();
-    const auto close = priceFields(cycle).close;
-    float scale = 1.0f;
-    for (int digit = Util::getSecurityBit(); digit > 0; --digit)
-        scale *= 10.0f;
-    const size_t period = static_cast<size_t>(m_nBOLL1);
-    // The bar that closes the first full window still gets zeros: bands start one bar later.
-    m_BollValue_.assign(bars.size(), BOLL_VALUE{});
-    for (size_t j = period; j < bars.size(); ++j)
-        m_BollValue_[j] = bands(bars.subspan(j + 1 - period, period), close, scale);
+    const Lanes wholeOnly = {8388608.0f, 8388608.0f, 8388608.0f, 8388608.0f};
+    const LaneBits below = squares < wholeOnly;
+    const Lanes held = reinterpret_cast<Lanes>((reinterpret_cast<LaneBits>(squares) & below) |
+                                               (reinterpret_cast<LaneBits>(wholeOnly) & ~below));
+    const Lanes cut = __builtin_convertvector(__builtin_convertvector(held, LaneBits), Lanes);
+    return reinterpret_cast<Lanes>((reinterpret_cast<LaneBits>(cut) & below) |
+                                   (reinterpret_cast<LaneBits>(squares) & ~below));
 }
+
+Lanes lanesAt(const float* values)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, values, sizeof lanes);
+    return lanes;
+}
+
+// The truncated sums of squared deviations of windows of `period` closes from their own
+// means, each window starting one bar after the one before, oldest bar first.
+std::array<float, kSideBySide> squaresOf(const float* closes, const float* means, size_t period)
+{
+    std::array<Lanes, kVectors> mean, squares{};
+    for (size_t v = 0; v < kVectors; ++v)
+        mean[v] = lanesAt(means + v * kLanes);
+    for (size_t i = 0; i < period; ++i) {
+        for (size_t v = 0; v < kVectors; ++v) {
+            const Lanes d = lanesAt(closes + v * kLanes + i) - mean[v];
+            squares[v] = truncated(squares[v] + d * d);
+        }
+    }
+    std::array<float, kSideBySide> sums;
+    std::memcpy(sums.data(), squares.data(), sizeof sums);
+    return sums;
+}
+
+} // namespace
+
+void CBOLL::calculate(const PriceColumns& prices) { fill(prices, 0); }
+
+void CBOLL::refreshNewest(const PriceColumns& prices) { fill(prices, newestOf(m_BollValue_.size())); }
 
 // The price sum is kept in 64 bits and the squared deviations in a float truncated to whole
 // units at each step: where a 32-bit integer would have held them the results are the same to
-// the bit, and wide prices or spreads neither overflow nor narrow the bands.
-BOLL_VALUE CBOLL::bands(std::span<const KLineItem> window, int32_t KLineItem::*close,
-                        float scale) const
+// the bit, and wide prices or spreads neither overflow nor narrow the bands. The bar that
+// closes the first full window still gets zeros: bands start one bar later.
+void CBOLL::fill(const PriceColumns& prices, size_t first)
 {
-    const float n = static_cast<float>(window.size());
+    float scale = 1.0f;
+    for (int32_t digit = prices.source().digits; digit > 0; --digit)
+        scale *= 10.0f;
+    const size_t n = prices.size();
+    const size_t period = static_cast<size_t>(m_nBOLL1);
+    const float days = static_cast<float>(period);
+    m_BollValue_.resize(n);
+    for (size_t j = first; j < std::min(period, n); ++j)
+        m_BollValue_[j] = BOLL_VALUE{};
+    const size_t from = std::max(first, period);
+    if (from >= n)
+        return;
+    // Closes as floats and each window's mean, from the oldest bar of the first window on.
+    const size_t base = from + 1 - period;
+    const std::span<const int32_t> close = prices.close().subspan(base);
+    // Padded to whole vectors; the lanes past the last window are not stored.
+    const size_t windows = n - from;
+    std::vector<float> closes(close.size() + kSideBySide - 1);
+    std::vector<float> means(windows + kSideBySide - 1);
     int64_t sum = 0;
-    for (const KLineItem& bar : window)
-        sum += bar.*close;
-    const float mean = static_cast<float>(sum) / n;
-    float squares = 0;
-    for (const KLineItem& bar : window) {
-        const float d = static_cast<float>(bar.*close) - mean;
-        squares = std::trunc(squares + d * d);
+    for (size_t k = 0; k < close.size(); ++k) {
+        closes[k] = static_cast<float>(close[k]);
+        sum += close[k];
+        if (k + 1 >= period) {
+            means[k + 1 - period] = static_cast<float>(sum) / days;
+            sum -= close[k + 1 - period];
+        }
     }
-    const float sd = static_cast<float>(std::sqrt(static_cast<double>(squares / n)));
-    const float width = static_cast<float>(m_nPNum) * sd;
-    return BOLL_VALUE{mean / scale, (width + mean) / scale, (mean - width) / scale};
+    const auto store = [&](size_t w, float squares) {
+        const float mean = means[w];
+        const float sd = static_cast<float>(std::sqrt(static_cast<double>(squares / days)));
+        const float width = static_cast<float>(m_nPNum) * sd;
+        m_BollValue_[from + w] = BOLL_VALUE{mean / scale, (width + mean) / scale, (mean - width) / scale};
+    };
+    for (size_t w = 0; w < windows; w += kSideBySide) {
+        const auto squares = squaresOf(&closes[w], &means[w], period);
+        for (size_t i = 0; i < std::min(kSideBySide, windows - w); ++i)
+            store(w + i, squares[i]);
+    }
 }
 
 bool CBOLL::getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const

@@ -9,7 +9,8 @@ class CBOLL : public TechLine {
 public:
     const int32_t m_nBOLL1 = 26, m_nPNum = 2;
 
-    void calculate(int32_t cycle) override;
+    void calculate(const PriceColumns& prices) override;
+    void refreshNewest(const PriceColumns& prices) override;
     const BOLL_VALUE* getValue(int32_t index) const { return valueAt(m_BollValue_, index); }
     // Over the three bands; the zero bars before the first full window never pull the minimum
     // to 0.
@@ -17,8 +18,7 @@ public:
     const std::vector<BOLL_VALUE>& m_BollValue() const { return m_BollValue_; }
 
 private:
-    BOLL_VALUE bands(std::span<const KLineItem> window, int32_t KLineItem::*close,
-                     float scale) const;
+    void fill(const PriceColumns& prices, size_t first);
 
     std::vector<BOLL_VALUE> m_BollValue_;
 };

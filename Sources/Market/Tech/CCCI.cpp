@@ -1,30 +1,33 @@
 #include "Market/Tech/CCCI.h"
 
-#include "Market/Tech/RunningMean.h"
-
+#include <algorithm>
 #include <cmath>
 
-void CCCI::calculate(int32_t cycle)
+void CCCI::calculate(const PriceColumns& prices)
 {
-    const std::span<const KLineItem> bars = this->bars();
-    const PriceFields fields = priceFields(cycle);
-    // (high + low + close) / 3, truncated toward zero; summed in 64 bits so that no prices
-    // overflow it.
-    std::vector<float> typical(bars.size());
-    for (size_t k = 0; k < bars.size(); ++k) {
-        const KLineItem& bar = bars[k];
-        const int64_t sum = int64_t{bar.*fields.high} + bar.*fields.low + bar.*fields.close;
-        typical[k] = static_cast<float>(sum / 3);
-    }
-    const auto tp = [&](int32_t k) { return typical[static_cast<size_t>(k)]; };
+    fill(prices, 0, RunningMean(static_cast<int32_t>(m_nDays)));
+}
+
+void CCCI::refreshNewest(const PriceColumns& prices)
+{
+    fill(prices, newestOf(m_cciValue_.size()), m_beforeNewest);
+}
+
+void CCCI::fill(const PriceColumns& prices, size_t first, const RunningMean& average)
+{
+    const std::span<const int32_t> high = prices.high(), low = prices.low(), close = prices.close();
+    // Truncated toward zero; summed in 64 bits so that no prices overflow it.
+    m_typical.resize(prices.size());
+    for (size_t k = first; k < prices.size(); ++k)
+        m_typical[k] = static_cast<float>((int64_t{high[k]} + low[k] + close[k]) / 3);
+    const auto tp = [this](int32_t k) { return m_typical[static_cast<size_t>(k)]; };
     const size_t days = static_cast<size_t>(m_nDays);
-    RunningMean average(static_cast<int32_t>(days));
-    m_cciValue_.assign(bars.size(), CCI_VALUE{});
-    for (size_t j = 0; j < bars.size(); ++j) {
-        const float mean = average.next(static_cast<int32_t>(j), tp);
+    m_cciValue_.resize(prices.size());
+    resume(first, prices.size(), average, m_beforeNewest, [&](size_t j, RunningMean& mean) {
+        const float ma = mean.next(static_cast<int32_t>(j), tp);
         const size_t covered = std::min(j + 1, days);
-        m_cciValue_[j].dCCI = index(std::span(typical).subspan(j + 1 - covered, covered), mean);
-    }
+        m_cciValue_[j].dCCI = index(std::span(m_typical).subspan(j + 1 - covered, covered), ma);
+    });
 }
 
 // The newest typical price against the mean, over the mean deviation of the bars the mean

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/Tech/CCI_VALUE.h"
+#include "Market/Tech/RunningMean.h"
 #include "Market/Tech/TechLine.h"
 
 // CCI over 14 bars: the typical price's distance from its average, in units of 0.015 mean
@@ -9,13 +10,17 @@ class CCCI : public TechLine {
 public:
     const float m_nDays = 14.0f, m_dQuotiety = 0.015f;
 
-    void calculate(int32_t cycle) override;
+    void calculate(const PriceColumns& prices) override;
+    void refreshNewest(const PriceColumns& prices) override;
     const CCI_VALUE* getValue(int32_t index) const { return valueAt(m_cciValue_, index); }
     bool getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const;
     const std::vector<CCI_VALUE>& m_cciValue() const { return m_cciValue_; }
 
 private:
+    void fill(const PriceColumns& prices, size_t first, const RunningMean& average);
     float index(std::span<const float> typical, float mean) const;
 
     std::vector<CCI_VALUE> m_cciValue_;
+    std::vector<float> m_typical;  // (high + low + close) / 3 of each bar
+    RunningMean m_beforeNewest{static_cast<int32_t>(m_nDays)};
 };

@@ -1,35 +1,86 @@
 #include "Market/Tech/CDMA.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 // The AMA length is fixed, whatever the short period.
 constexpr size_t kAMADays = 10;
 
+// Whole numbers up to 2^24 are exact in a float, and so is every partial sum of whole numbers
+// whose magnitudes add up to no more than that.
+constexpr int64_t kExactInFloat = int64_t{1} << 24;
+
 // A float sum of the window, oldest first, from 0: each bar's average is summed afresh so its
 // rounding does not depend on the bars before the window.
-float windowMean(std::span<const KLineItem> window, int32_t KLineItem::*close)
+float walkedMean(std::span<const int32_t> window)
 {
     float sum = 0.0f;
-    for (const KLineItem& bar : window)
-        sum += static_cast<float>(bar.*close);
+    for (const int32_t close : window)
+        sum += static_cast<float>(close);
     return sum / static_cast<float>(window.size());
 }
 
+// Running 64-bit sums of the closes and of their magnitudes from a base bar on, so that the
+// sum of any window after it is one difference.
+class ClosePrefix {
+public:
+    ClosePrefix(std::span<const int32_t> close, size_t base)
+        : m_close(close), m_base(base), m_sums(close.size() - base + 1),
+          m_magnitudes(close.size() - base + 1)
+    {
+        for (size_t k = base; k < close.size(); ++k) {
+            m_sums[k - base + 1] = m_sums[k - base] + close[k];
+            m_magnitudes[k - base + 1] = m_magnitudes[k - base] + std::abs(int64_t{close[k]});
+        }
+    }
+
+    // The walk's mean of the `days` bars up to bar j. Where the window's magnitudes stay within
+    // 2^24 every step of the walk is exact, so the integer sum is its result to the bit.
+    float mean(size_t j, size_t days) const
+    {
+        const size_t end = j + 1 - m_base;
+        if (m_magnitudes[end] - m_magnitudes[end - days] > kExactInFloat)
+            return walkedMean(m_close.subspan(j + 1 - days, days));
+        return static_cast<float>(m_sums[end] - m_sums[end - days]) / static_cast<float>(days);
+    }
+
+private:
+    std::span<const int32_t> m_close;
+    size_t m_base;
+    std::vector<int64_t> m_sums, m_magnitudes;
+};
+
 } // namespace
 
-void CDMA::calculate(int32_t cycle)
+void CDMA::calculate(const PriceColumns& prices) { fill(prices.close(), 0); }
+
+void CDMA::refreshNewest(const PriceColumns& prices)
 {
-    const std::span<const KLineItem> bars = this->bars();
-    const auto close = priceFields(cycle).close;
+    fill(prices.close(), newestOf(m_DMAValue_.size()));
+}
+
+// Both averages wait for the long period; the AMA waits for ten differences after it and sums
+// the earlier ones as a float walk, whose rounding depends on their order.
+void CDMA::fill(std::span<const int32_t> close, size_t first)
+{
+    const size_t n = close.size();
     const size_t shortDays = static_cast<size_t>(m_nDMA1);
     const size_t longDays = static_cast<size_t>(m_nDMA2);
-    m_DMAValue_.assign(bars.size(), DMA_VALUE{});
-    // Both averages wait for the long period; the AMA waits for ten differences after it.
-    for (size_t j = longDays; j < bars.size(); ++j) {
-        const float ma1 = windowMean(bars.subspan(j + 1 - shortDays, shortDays), close);
-        const float ma2 = windowMean(bars.subspan(j + 1 - longDays, longDays), close);
+    m_DMAValue_.resize(n);
+    for (size_t j = first; j < std::min(longDays, n); ++j)
+        m_DMAValue_[j] = DMA_VALUE{};
+    const size_t from = std::max(first, longDays);
+    if (from >= n)
+        return;
+    const ClosePrefix prefix(close, from + 1 - longDays);
+    for (size_t j = from; j < n; ++j) {
+        const float ma1 = prefix.mean(j, shortDays);
+        const float ma2 = prefix.mean(j, longDays);
         DMA_VALUE& value = m_DMAValue_[j];
         value.m_fDDDVal = (ma1 - ma2) / 100.0f;
+        value.m_fAMAVal = 0.0f;
         if (j < longDays + kAMADays)
             continue;
         float earlier = 0.0f;

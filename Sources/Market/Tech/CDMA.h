@@ -9,12 +9,15 @@ class CDMA : public TechLine {
 public:
     const int32_t m_nDMA1 = 10, m_nDMA2 = 50;
 
-    void calculate(int32_t cycle) override;
+    void calculate(const PriceColumns& prices) override;
+    void refreshNewest(const PriceColumns& prices) override;
     const DMA_VALUE* getValue(int32_t index) const { return valueAt(m_DMAValue_, index); }
     // Over DDD and AMA; the zeros of the early bars count.
     bool getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const;
     const std::vector<DMA_VALUE>& m_DMAValue() const { return m_DMAValue_; }
 
 private:
+    void fill(std::span<const int32_t> close, size_t first);
+
     std::vector<DMA_VALUE> m_DMAValue_;
 };

@@ -1,39 +1,43 @@
 #include "Market/Tech/CKDJ.h"
 
-void CKDJ::calculate(int32_t cycle)
+#include "Market/Tech/WindowExtremes.h"
+
+namespace {
+
+float thousandths(int32_t price) { return static_cast<float>(price) / 1000.0f; }
+
+} // namespace
+
+void CKDJ::calculate(const PriceColumns& prices) { fill(prices, 0, Smoothed{}); }
+
+void CKDJ::refreshNewest(const PriceColumns& prices)
 {
-    const std::span<const KLineItem> bars = this->bars();
-    const PriceFields fields = priceFields(cycle);
-    const size_t span = static_cast<size_t>(m_nRSVDays - 1.0f);
-    m_kdjValue_.assign(bars.size(), KDJ_VALUE{});
-    float k = 50.0f, d = 50.0f;
-    for (size_t j = 0; j < bars.size(); ++j) {
-        const size_t m = static_cast<float>(j) >= m_nRSVDays ? span : j;
-        const float value = rsv(bars.subspan(j - m, m + 1), fields);
-        k = ((m_nKDays - 1.0f) * k) / m_nKDays + value / m_nKDays;
-        d = ((m_nDDays - 1.0f) * d) / m_nDDays + k / m_nDDays;
-        m_kdjValue_[j] = KDJ_VALUE{k, d, k * 3.0f + d * -2.0f};
-    }
+    fill(prices, newestOf(m_kdjValue_.size()), m_beforeNewest);
 }
 
-// Where the window's newest close lies between its highest high and lowest low, in percent;
-// a window without any spread counts as closing at its high.
-float CKDJ::rsv(std::span<const KLineItem> window, const PriceFields& fields) const
+// The window of bar j is bars j - 8 to j, cut at the first bar. Its highest high and lowest low
+// are taken on the integers and divided once: the division by 1000 keeps the order of prices,
+// so it gives the extreme of the divided prices. The highest high starts from 0, so a window
+// of prices below 0 has a highest high of 0.
+void CKDJ::fill(const PriceColumns& prices, size_t first, const Smoothed& smoothed)
 {
-    float high = 0.0f;
-    float low = 0.0f;
-    for (size_t i = 0; i < window.size(); ++i) {
-        const float h = static_cast<float>(window[i].*fields.high) / 1000.0f;
-        const float l = static_cast<float>(window[i].*fields.low) / 1000.0f;
-        if (h > high)
-            high = h;
-        if (i == 0 || l < low)
-            low = l;
-    }
-    if (static_cast<double>(high - low) < 0.0001)
-        return 100.0f;
-    const float close = static_cast<float>(window.back().*fields.close) / 1000.0f;
-    return ((close - low) * 100.0f) / (high - low);
+    const size_t width = static_cast<size_t>(m_nRSVDays);
+    const std::vector<int32_t> highs = windowHighs(prices.high(), width, first);
+    const std::vector<int32_t> lows = windowLows(prices.low(), width, first);
+    const std::span<const int32_t> close = prices.close();
+    m_kdjValue_.resize(prices.size());
+    resume(first, prices.size(), smoothed, m_beforeNewest, [&](size_t j, Smoothed& s) {
+        const float h = thousandths(highs[j - first]);
+        const float high = h > 0.0f ? h : 0.0f;
+        const float low = thousandths(lows[j - first]);
+        // A window without any spread counts as closing at its high.
+        const float rsv = static_cast<double>(high - low) < 0.0001
+                              ? 100.0f
+                              : ((thousandths(close[j]) - low) * 100.0f) / (high - low);
+        s.k = ((m_nKDays - 1.0f) * s.k) / m_nKDays + rsv / m_nKDays;
+        s.d = ((m_nDDays - 1.0f) * s.d) / m_nDDays + s.k / m_nDDays;
+        m_kdjValue_[j] = KDJ_VALUE{s.k, s.d, s.k * 3.0f + s.d * -2.0f};
+    });
 }
 
 bool CKDJ::getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const

@@ -8,13 +8,19 @@ class CKDJ : public TechLine {
 public:
     const float m_nRSVDays = 9.0f, m_nKDays = 3.0f, m_nDDays = 3.0f;
 
-    void calculate(int32_t cycle) override;
+    void calculate(const PriceColumns& prices) override;
+    void refreshNewest(const PriceColumns& prices) override;
     const KDJ_VALUE* getValue(int32_t index) const { return valueAt(m_kdjValue_, index); }
     bool getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const;
     const std::vector<KDJ_VALUE>& m_kdjValue() const { return m_kdjValue_; }
 
 private:
-    float rsv(std::span<const KLineItem> window, const PriceFields& fields) const;
+    // K and D as they carry from bar to bar.
+    struct Smoothed {
+        float k = 50.0f, d = 50.0f;
+    };
+    void fill(const PriceColumns& prices, size_t first, const Smoothed& smoothed);
 
     std::vector<KDJ_VALUE> m_kdjValue_;
+    Smoothed m_beforeNewest;
 };

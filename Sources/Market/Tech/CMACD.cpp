@@ -12,29 +12,33 @@ float smooth(int32_t days, float previous, float newest)
 
 } // namespace
 
-void CMACD::calculate(int32_t cycle)
+void CMACD::calculate(const PriceColumns& prices) { fill(prices, 0, Averages{}); }
+
+void CMACD::refreshNewest(const PriceColumns& prices)
 {
-    const std::span<const KLineItem> bars = this->bars();
-    const auto close = priceFields(cycle).close;
-    m_macdValue_.assign(bars.size(), MACD_VALUE{});
-    float ema1 = 0, ema2 = 0, dea = 0;
-    for (size_t j = 0; j < bars.size(); ++j) {
+    fill(prices, newestOf(m_macdValue_.size()), m_beforeNewest);
+}
+
+void CMACD::fill(const PriceColumns& prices, size_t first, const Averages& averages)
+{
+    const std::span<const int32_t> close = prices.close();
+    m_macdValue_.resize(prices.size());
+    resume(first, prices.size(), averages, m_beforeNewest, [&](size_t j, Averages& a) {
         // A fixed 1000 whatever the security's digits.
-        const float p = static_cast<float>(bars[j].*close) / 1000.0f;
+        const float p = static_cast<float>(close[j]) / 1000.0f;
         float dif = 0;
-        if (j == 0) {
-            ema1 = p;
-            ema2 = p;
+        if (!a.started) {
+            a = Averages{true, p, p, 0};
             dif = p - p;
-            dea = dif;
+            a.dea = dif;
         } else {
-            ema1 = smooth(m_nEMA1Days, ema1, p);
-            ema2 = smooth(m_nEMA2Days, ema2, p);
-            dif = ema1 - ema2;
-            dea = smooth(m_nDIFDays, dea, dif);
+            a.ema1 = smooth(m_nEMA1Days, a.ema1, p);
+            a.ema2 = smooth(m_nEMA2Days, a.ema2, p);
+            dif = a.ema1 - a.ema2;
+            a.dea = smooth(m_nDIFDays, a.dea, dif);
         }
-        m_macdValue_[j] = MACD_VALUE{ema1, ema2, dif, dea};
-    }
+        m_macdValue_[j] = MACD_VALUE{a.ema1, a.ema2, dif, a.dea};
+    });
 }
 
 bool CMACD::getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const

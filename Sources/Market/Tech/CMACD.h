@@ -8,12 +8,21 @@ class CMACD : public TechLine {
 public:
     const int32_t m_nEMA1Days = 12, m_nEMA2Days = 26, m_nDIFDays = 9;
 
-    void calculate(int32_t cycle) override;
+    void calculate(const PriceColumns& prices) override;
+    void refreshNewest(const PriceColumns& prices) override;
     const MACD_VALUE* getValue(int32_t index) const { return valueAt(m_macdValue_, index); }
     // Over DIF, DEA and the histogram value 2 x (DIF - DEA).
     bool getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const;
     const std::vector<MACD_VALUE>& m_macdValue() const { return m_macdValue_; }
 
 private:
+    // The averages carried from bar to bar; none before the first bar.
+    struct Averages {
+        bool started = false;
+        float ema1 = 0, ema2 = 0, dea = 0;
+    };
+    void fill(const PriceColumns& prices, size_t first, const Averages& averages);
+
     std::vector<MACD_VALUE> m_macdValue_;
+    Averages m_beforeNewest;
 };

@@ -1,6 +1,7 @@
 #include "Market/Tech/CRSI.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -12,22 +13,59 @@ float strength(float up, float down)
     return (up * 100.0f) / (up + down);
 }
 
+// Whole numbers up to 2^24 are exact in a float, and so is every partial sum of whole numbers
+// of one sign whose total stays within it.
+constexpr int64_t kExactInFloat = int64_t{1} << 24;
+
 } // namespace
 
-void CRSI::calculate(int32_t cycle)
+void CRSI::calculate(const PriceColumns& prices) { fill(prices.close(), 0); }
+
+void CRSI::refreshNewest(const PriceColumns& prices)
 {
-    const std::span<const KLineItem> bars = this->bars();
-    const auto close = priceFields(cycle).close;
-    m_rsiValue_.assign(bars.size(), RSI_VALUE{});
-    for (size_t j = 1; j < bars.size(); ++j)
-        m_rsiValue_[j] = valueAtBar(bars, j, close);
+    fill(prices.close(), newestOf(m_rsiValue_.size()));
+}
+
+// The rises and falls of each bar's last moves as differences of running 64-bit sums. Where
+// they stay within 2^24 the float walk of the same moves adds them exactly, so the sums give
+// its values to the bit; a bar whose sums pass 2^24 is walked.
+void CRSI::fill(std::span<const int32_t> close, size_t first)
+{
+    const size_t n = close.size();
+    m_rsiValue_.resize(n);
+    const size_t longest = static_cast<size_t>(m_nRSI3);
+    const size_t from = std::max<size_t>(first, 1);
+    if (from >= n)
+        return;
+    // rises[i] and falls[i]: the sums of the moves into bars base + 1 to base + i.
+    const size_t base = from > longest ? from - longest : 0;
+    std::vector<int64_t> rises(n - base), falls(n - base);
+    for (size_t k = base + 1; k < n; ++k) {
+        const int64_t move = int64_t{close[k]} - int64_t{close[k - 1]};
+        rises[k - base] = rises[k - base - 1] + std::max<int64_t>(move, 0);
+        falls[k - base] = falls[k - base - 1] + std::max<int64_t>(-move, 0);
+    }
+    const std::array<size_t, 3> periods{static_cast<size_t>(m_nRSI1),
+                                        static_cast<size_t>(m_nRSI2), longest};
+    for (size_t j = from; j < n; ++j) {
+        std::array<float, 3> values{};
+        bool exact = true;
+        for (size_t p = 0; p < periods.size(); ++p) {
+            if (j < periods[p])
+                continue;
+            const int64_t up = rises[j - base] - rises[j - base - periods[p]];
+            const int64_t down = falls[j - base] - falls[j - base - periods[p]];
+            exact = exact && up <= kExactInFloat && down <= kExactInFloat;
+            values[p] = strength(static_cast<float>(up), static_cast<float>(down));
+        }
+        m_rsiValue_[j] = exact ? RSI_VALUE{values[0], values[1], values[2]} : walkedValue(close, j);
+    }
 }
 
 // Walks the moves back from bar j, newest first; each period takes its value when the walk
 // has counted that many moves, and a period longer than the history keeps 0. The differences
 // are taken in 64 bits so that no pair of prices overflows.
-RSI_VALUE CRSI::valueAtBar(std::span<const KLineItem> bars, size_t j,
-                           int32_t KLineItem::*close) const
+RSI_VALUE CRSI::walkedValue(std::span<const int32_t> close, size_t j) const
 {
     RSI_VALUE value;
     float up = 0.0f, down = 0.0f;
@@ -35,7 +73,7 @@ RSI_VALUE CRSI::valueAtBar(std::span<const KLineItem> bars, size_t j,
     for (size_t k = j; k >= 1 && moves < m_nRSI3; --k) {
         // Adding 0 leaves a sum as it was, so both sums take every move: no branch to
         // mispredict on a walk of random ups and downs.
-        const int64_t move = int64_t{bars[k].*close} - int64_t{bars[k - 1].*close};
+        const int64_t move = int64_t{close[k]} - int64_t{close[k - 1]};
         up = static_cast<float>(std::max<int64_t>(move, 0)) + up;
         down = static_cast<float>(std::max<int64_t>(-move, 0)) + down;
         ++moves;

@@ -9,14 +9,15 @@ class CRSI : public TechLine {
 public:
     const int32_t m_nRSI1 = 6, m_nRSI2 = 12, m_nRSI3 = 24;
 
-    void calculate(int32_t cycle) override;
+    void calculate(const PriceColumns& prices) override;
+    void refreshNewest(const PriceColumns& prices) override;
     const RSI_VALUE* getValue(int32_t index) const { return valueAt(m_rsiValue_, index); }
     bool getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const;
     const std::vector<RSI_VALUE>& m_rsiValue() const { return m_rsiValue_; }
 
 private:
-    RSI_VALUE valueAtBar(std::span<const KLineItem> bars, size_t j,
-                         int32_t KLineItem::*close) const;
+    void fill(std::span<const int32_t> close, size_t first);
+    RSI_VALUE walkedValue(std::span<const int32_t> close, size_t j) const;
 
     std::vector<RSI_VALUE> m_rsiValue_;
 };

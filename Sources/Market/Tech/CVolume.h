@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Market/Tech/RunningMean.h"
 #include "Market/Tech/TechLine.h"
 #include "Market/Tech/VOL_VALUE.h"
 
@@ -8,13 +9,15 @@ class CVolume : public TechLine {
 public:
     const int32_t m_nVolDays1 = 5, m_nVolDays2 = 10, m_nVolDays3 = 20, m_nVolDays4 = 30;
 
-    void calculate(int32_t cycle) override;
-    const VOL_VALUE* getValue(int32_t index) const { return valueAt(m_VolValue_, index); }
+    // Volumes have no ex-rights form: the price set does not matter.
+    void calculate(const PriceColumns& prices) override { m_lines.calculate(prices.volume()); }
+    void refreshNewest(const PriceColumns& prices) override { m_lines.refreshNewest(prices.volume()); }
+    const VOL_VALUE* getValue(int32_t index) const { return valueAt(m_VolValue(), index); }
     // The range of the bars' own volumes (not of the averages); never empty, so that the pane
     // always has a height to divide by.
     bool getMaxMinInfo(int32_t count, int32_t offset, int32_t& max, int32_t& min) const;
-    const std::vector<VOL_VALUE>& m_VolValue() const { return m_VolValue_; }
+    const std::vector<VOL_VALUE>& m_VolValue() const { return m_lines.records(); }
 
 private:
-    std::vector<VOL_VALUE> m_VolValue_;
+    FourMeanLines<VOL_VALUE> m_lines{{m_nVolDays1, m_nVolDays2, m_nVolDays3, m_nVolDays4}};
 };

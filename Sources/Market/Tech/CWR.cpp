@@ -1,40 +1,47 @@
 #include "Market/Tech/CWR.h"
 
-#include <limits>
+#include "Market/Tech/WindowExtremes.h"
 
-void CWR::calculate(int32_t cycle)
+#include <algorithm>
+
+void CWR::calculate(const PriceColumns& prices) { fill(prices, 0); }
+
+void CWR::refreshNewest(const PriceColumns& prices) { fill(prices, newestOf(m_WRValue_.size())); }
+
+void CWR::fill(const PriceColumns& prices, size_t first)
 {
-    const std::span<const KLineItem> bars = this->bars();
-    const PriceFields fields = priceFields(cycle);
-    m_WRValue_.assign(bars.size(), WR_VALUE{});
-    for (size_t j = 0; j < bars.size(); ++j) {
-        m_WRValue_[j].m_fWRVal1 = valueOver(bars, j, m_nWR1, fields);
-        m_WRValue_[j].m_fWRVal2 = valueOver(bars, j, m_nWR2, fields);
-    }
+    m_WRValue_.resize(prices.size());
+    fillLine(prices, first, m_nWR1, m_WRValue_, &WR_VALUE::m_fWRVal1);
+    fillLine(prices, first, m_nWR2, m_WRValue_, &WR_VALUE::m_fWRVal2);
 }
 
 // 0 until a bar has a full period behind it (the bar closing the first full window included),
 // and 0 for a close at the high. A window whose highest high equals its lowest low has no
 // spread: 0 too, as the KDJ of such a window reads as closing at its high. The differences are
 // taken in 64 bits so that no pair of prices overflows.
-float CWR::valueOver(std::span<const KLineItem> bars, size_t j, int32_t period,
-                     const PriceFields& fields)
+void CWR::fillLine(const PriceColumns& prices, size_t first, int32_t period,
+                   std::span<WR_VALUE> records, float WR_VALUE::*line)
 {
     const size_t n = static_cast<size_t>(period);
-    if (j < n)
-        return 0.0f;
-    int32_t high = std::numeric_limits<int32_t>::min();
-    int32_t low = std::numeric_limits<int32_t>::max();
-    for (const KLineItem& bar : bars.subspan(j + 1 - n, n)) {
-        high = std::max(high, bar.*fields.high);
-        low = std::min(low, bar.*fields.low);
+    const size_t from = std::max(first, n);
+    for (size_t j = first; j < std::min(from, records.size()); ++j)
+        records[j].*line = 0.0f;
+    if (from >= records.size())
+        return;
+    const std::vector<int32_t> highs = windowHighs(prices.high(), n, from);
+    const std::vector<int32_t> lows = windowLows(prices.low(), n, from);
+    const std::span<const int32_t> close = prices.close();
+    for (size_t j = from; j < records.size(); ++j) {
+        const int32_t high = highs[j - from];
+        const int32_t low = lows[j - from];
+        float value = 0.0f;
+        if (close[j] != high && high != low) {
+            const double below = static_cast<float>(int64_t{high} - close[j]);
+            const double spread = static_cast<float>(int64_t{high} - low);
+            value = static_cast<float>((below * 100.0) / spread);
+        }
+        records[j].*line = value;
     }
-    const int32_t close = bars[j].*fields.close;
-    if (close == high || high == low)
-        return 0.0f;
-    const double below = static_cast<float>(int64_t{high} - close);
-    const double spread = static_cast<float>(int64_t{high} - low);
-    return static_cast<float>((below * 100.0) / spread);
 }
 
 bool CWR::getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const

@@ -9,14 +9,17 @@ class CWR : public TechLine {
 public:
     const int32_t m_nWR1 = 14, m_nWR2 = 28;
 
-    void calculate(int32_t cycle) override;
+    void calculate(const PriceColumns& prices) override;
+    void refreshNewest(const PriceColumns& prices) override;
     const WR_VALUE* getValue(int32_t index) const { return valueAt(m_WRValue_, index); }
     bool getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const;
     const std::vector<WR_VALUE>& m_WRValue() const { return m_WRValue_; }
 
 private:
-    static float valueOver(std::span<const KLineItem> bars, size_t j, int32_t period,
-                           const PriceFields& fields);
+    void fill(const PriceColumns& prices, size_t first);
+    // One of the two lines, from `first` on.
+    static void fillLine(const PriceColumns& prices, size_t first, int32_t period,
+                         std::span<WR_VALUE> records, float WR_VALUE::*line);
 
     std::vector<WR_VALUE> m_WRValue_;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Market/Tech/TechLine.h"
+
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The mean of the last `period` values of a series, kept as one single-precision running sum:
@@ -24,22 +27,50 @@ public:
         return m_sum / static_cast<float>(m_period);
     }
 
-    // One record of four means per position, for the four periods in order: the record is
-    // built from the four means as its four values.
-    template <typename Record, typename Value>
-    static std::vector<Record> fourMeans(size_t n, const std::array<int32_t, 4>& periods,
-                                         const Value& value)
-    {
-        RunningMean first(periods[0]), second(periods[1]), third(periods[2]), fourth(periods[3]);
-        std::vector<Record> records(n);
-        for (int32_t j = 0; j < static_cast<int32_t>(n); ++j) {
-            records[static_cast<size_t>(j)] = Record{first.next(j, value), second.next(j, value),
-                                                     third.next(j, value), fourth.next(j, value)};
-        }
-        return records;
-    }
-
 private:
     int32_t m_period;
     float m_sum = 0.0f;
+};
+
+// One record of four running means per position of an integer series, for four periods in
+// order (the record is built from the four means as its four values), with the sums as they
+// stood before the newest position for a refresh.
+template <typename Record>
+class FourMeanLines {
+public:
+    explicit FourMeanLines(const std::array<int32_t, 4>& periods)
+        : m_periods(periods), m_beforeNewest(periods)
+    {
+    }
+
+    const std::vector<Record>& records() const { return m_records; }
+    void calculate(std::span<const int32_t> series) { fill(series, 0, Means(m_periods)); }
+    void refreshNewest(std::span<const int32_t> series)
+    {
+        fill(series, newestOf(m_records.size()), m_beforeNewest);
+    }
+
+private:
+    struct Means {
+        explicit Means(const std::array<int32_t, 4>& periods)
+            : first(periods[0]), second(periods[1]), third(periods[2]), fourth(periods[3])
+        {
+        }
+        RunningMean first, second, third, fourth;
+    };
+
+    void fill(std::span<const int32_t> series, size_t from, const Means& means)
+    {
+        const auto value = [series](int32_t k) { return static_cast<float>(series[k]); };
+        m_records.resize(series.size());
+        resume(from, series.size(), means, m_beforeNewest, [&](size_t j, Means& state) {
+            const auto at = static_cast<int32_t>(j);
+            m_records[j] = Record{state.first.next(at, value), state.second.next(at, value),
+                                  state.third.next(at, value), state.fourth.next(at, value)};
+        });
+    }
+
+    std::array<int32_t, 4> m_periods;
+    std::vector<Record> m_records;
+    Means m_beforeNewest;
 };

@@ -1,28 +1,8 @@
 #include "Market/Tech/TechLine.h"
 
-#include "Market/DataProvider/DataEngine.h"
+void TechLine::calculate(const PriceColumns&) {}
 
-namespace {
-
-constexpr int32_t kDayCycle = 7;
-constexpr int32_t kUnadjusted = 2;
-constexpr int32_t kIndexKind = 0;
-constexpr int32_t kFuturesKindWithoutExRights = 8;
-
-} // namespace
-
-void TechLine::calculate(int32_t) {}
-
-TechLine::PriceFields TechLine::priceFields(int32_t cycle)
-{
-    const DataEngine& engine = DataEngine::Instance();
-    const bool exRights = cycle == kDayCycle && engine.stockERType != kUnadjusted &&
-                          engine.stk_type != kIndexKind &&
-                          engine.stk_type != kFuturesKindWithoutExRights;
-    if (exRights)
-        return {&KLineItem::erhigh, &KLineItem::erlow, &KLineItem::erclose};
-    return {&KLineItem::high, &KLineItem::low, &KLineItem::close};
-}
+void TechLine::refreshNewest(const PriceColumns&) {}
 
 std::span<const KLineItem> TechLine::bars() const
 {

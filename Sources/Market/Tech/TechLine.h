@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/DataProvider/KLineItem.h"
+#include "Market/Tech/PriceColumns.h"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,21 @@
 #include <optional>
 #include <span>
 #include <vector>
+
+// Where a refresh starts over: the newest of the `computed` results.
+inline size_t newestOf(size_t computed) { return computed == 0 ? 0 : computed - 1; }
+
+// Runs `step(j, state)` for j = first, ..., n - 1, leaving in `beforeNewest` the state as it
+// stood before bar n - 1, where the next refresh starts over.
+template <typename State, typename Step>
+void resume(size_t first, size_t n, State state, State& beforeNewest, const Step& step)
+{
+    for (size_t j = first; j < n; ++j) {
+        if (j + 1 == n)
+            beforeNewest = state;
+        step(j, state);
+    }
+}
 
 // The root of the indicator calculators. A calculator keeps the bar array it was given alive
 // for as long as it lives, even after the engine has moved on to another array, because the
@@ -20,25 +36,18 @@ public:
     TechLine(const TechLine&) = delete;
     TechLine& operator=(const TechLine&) = delete;
 
-    // Fills the calculator's results for the chart cycle (7 is the day cycle). Calculators
-    // compute once in their life: every rebuild makes new ones.
-    virtual void calculate(int32_t cycle);
+    // Fills the results, one record per bar of `prices`, from scratch. A rebuild makes new
+    // calculators and computes each once.
+    virtual void calculate(const PriceColumns& prices);
+    // Brings the results up to `prices` after a refresh that kept every bar before the newest
+    // one computed: only the bars from that one on are computed again, to the same results a
+    // whole calculation would give.
+    virtual void refreshNewest(const PriceColumns& prices);
 
     const std::shared_ptr<const KLineArray>& m_klines() const { return m_klines_; }
     void setM_klines(std::shared_ptr<const KLineArray> klines) { m_klines_ = std::move(klines); }
 
 protected:
-    // The price fields one calculation reads: the bars' own prices, or the ex-rights prices
-    // that the stock chart writes into day bars. A calculation never mixes the two.
-    struct PriceFields {
-        int32_t KLineItem::*high;
-        int32_t KLineItem::*low;
-        int32_t KLineItem::*close;
-    };
-    // Ex-rights prices apply to day bars of stocks and funds while an adjusted mode is chosen;
-    // indexes and one futures kind have none.
-    static PriceFields priceFields(int32_t cycle);
-
     // The bars to compute over; none held reads as no bars.
     std::span<const KLineItem> bars() const;
 

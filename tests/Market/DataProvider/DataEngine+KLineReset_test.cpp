@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +44,82 @@ TEST_F(KLineReset, RebuildMakesTenNewCalculatorsOverTheCurrentBars)
     for (size_t i = 0; i < second.size(); ++i) {
         EXPECT_NE(second[i], first[i]) << i;
         EXPECT_EQ(second[i]->m_klines(), e.stk_kline) << i;
+    }
+}
+
+// Bars of a walk of closes, each bar's high and low one unit around its close.
+DataEngine::Ref<KLineArray> walkOf(size_t n)
+{
+    auto bars = std::make_shared<KLineArray>(n);
+    for (size_t i = 0; i < n; ++i) {
+        KLineItem& bar = (*bars)[i];
+        bar.close = 1000 + static_cast<int32_t>((i * 37) % 23) - static_cast<int32_t>(i % 7);
+        bar.high = bar.close + 1;
+        bar.low = bar.close - 1;
+        bar.vol = 100 + static_cast<int32_t>(i);
+        bar.erclose = bar.close;
+    }
+    return bars;
+}
+
+// A refresh that changes the newest bar or adds bars keeps the ten calculators and computes
+// them again from the newest bar on; anything else makes ten new ones. Either way the results
+// are those of a rebuild from nothing over the same bars.
+TEST_F(KLineReset, RefreshOfTheNewestBarKeepsTheCalculatorsAndTheirResults)
+{
+    struct Case {
+        const char* what;
+        size_t changedBar;  // whose close moves by 5
+        size_t added;
+        int32_t erType;      // the ex-rights mode at the second rebuild (day cycle, kind 1)
+        bool releaseOne;     // a view released one calculator between the rebuilds
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the newest bar changed", 79, 0, 2, false, true},
+        {"the newest bar changed and two added", 79, 2, 2, false, true},
+        {"a bar added", 80, 1, 2, false, true},
+        {"the bar before the newest changed", 78, 0, 2, false, false},
+        {"another price set", 79, 0, 0, false, false},
+        {"a calculator released", 79, 0, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        DataEngine& e = DataEngine::Instance();
+        e.stk_type = 1;
+        e.stockERType = 2;
+        e.stk_kline = walkOf(80);
+        e._calcKTech(7);
+        const auto before = calculators(e);
+
+        auto bars = walkOf(80 + c.added);
+        if (c.changedBar < bars->size())
+            (*bars)[c.changedBar].close += 5;
+        e.stk_kline = bars;
+        e.stockERType = c.erType;
+        if (c.releaseOne)
+            e.m_kdj.reset();
+        e._calcKTech(7);
+        const auto after = calculators(e);
+        const std::vector<MA_VALUE> refreshed = e.m_ma->m_maValue();
+        const std::vector<CCI_VALUE> refreshedCCI = e.m_cci->m_cciValue();
+
+        for (size_t i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(after[i] == before[i], c.kept) << c.what << " " << i;
+            EXPECT_EQ(after[i]->m_klines(), bars) << c.what << " " << i;
+        }
+        e.clearKlineData();
+        e.stk_kline = bars;
+        e._calcKTech(7);
+        ASSERT_EQ(refreshed.size(), bars->size()) << c.what;
+        EXPECT_EQ(std::memcmp(refreshed.data(), e.m_ma->m_maValue().data(),
+                              refreshed.size() * sizeof(MA_VALUE)),
+                  0)
+            << c.what;
+        EXPECT_EQ(std::memcmp(refreshedCCI.data(), e.m_cci->m_cciValue().data(),
+                              refreshedCCI.size() * sizeof(CCI_VALUE)),
+                  0)
+            << c.what;
+        e.clearKlineData();
     }
 }
 

@@ -7,6 +7,8 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/SecurityStatic.h"
+#include "Market/Tech/PriceColumns.h"
+#include "Util/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -59,14 +61,19 @@ public:
         return bars;
     }
 
-    // A calculator computed over the bars for the cycle.
+    // A calculator computed over the bars (none held reads as no bars) for the cycle, with the price set and digits the
+    // engine's current security gives.
     template <typename Calculator>
     static std::unique_ptr<Calculator> computed(std::shared_ptr<const KLineArray> bars,
                                                 int32_t cycle = kDayCycle)
     {
+        const DataEngine& engine = DataEngine::Instance();
+        const PriceSource source{priceSetFor(cycle, engine.stockERType, engine.stk_type),
+                                 Util::getSecurityBit()};
+        const std::span<const KLineItem> held = bars ? std::span(*bars) : std::span<const KLineItem>();
         auto calculator = std::make_unique<Calculator>();
+        calculator->calculate(PriceColumns(held, source));
         calculator->setM_klines(std::move(bars));
-        calculator->calculate(cycle);
         return calculator;
     }
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "UIKit/UIScreen.h"
+#include "UIKit/UIScrollView.h"
 #include "UIKit/UIWindow.h"
 #include "support/UIKitTest.h"
 
@@ -66,6 +67,34 @@ TEST_F(WindowHostTest, TheMouseIsTheFingerFocusIsActivityAndRTurnsTheScreen) {
     EXPECT_EQ(application.applicationState(), UIApplicationState::Inactive);
     EXPECT_TRUE(isLandscape(application.statusBarOrientation()));
     EXPECT_EQ(window->frame(), (Rect{0, 0, 480, 320}));
+}
+
+TEST_F(WindowHostTest, TheWheelScrollsTheScrollViewUnderThePointer) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    WindowHost host;
+    if (!host.open()) {
+        GTEST_SKIP() << "no video device";
+    }
+    auto window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
+    auto left = std::make_shared<UIScrollView>(Rect{0, 20, 160, 460});
+    auto right = std::make_shared<UIScrollView>(Rect{160, 20, 160, 460});
+    for (const auto& scroller : {left, right}) {
+        scroller->setContentSize({160, 2000});
+        window->addSubview(scroller);
+    }
+    window->makeKeyAndVisible();
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 240;
+    motion.motion.y = 200;
+    push(motion);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -3;   // towards the user: further down the content
+    push(wheel);
+    host.pump();
+    EXPECT_EQ(right->contentOffset().y, 120);
+    EXPECT_EQ(left->contentOffset().y, 0);
 }
 
 }  // namespace

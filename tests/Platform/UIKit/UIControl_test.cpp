@@ -67,6 +67,25 @@ TEST_F(UIControlTest, TouchesBecomeEventsInOrder) {
     }
 }
 
+// A screen-like responder whose methods are the actions.
+class Handler : public UIResponder {
+public:
+    std::vector<std::string> heard;
+    void pressed(UIControl& sender) { heard.push_back("pressed " + std::to_string(sender.tag())); }
+    void touched() { heard.push_back("touched"); }
+};
+
+TEST_F(UIControlTest, AnObjectsMethodIsTheActionAndItsLifetimeTheTarget) {
+    auto handler = std::make_unique<Handler>();
+    button->setTag(7);
+    button->addAction(handler.get(), &Handler::pressed, UIControlEventTouchUpInside);
+    button->addAction(handler.get(), &Handler::touched, UIControlEventTouchDown);
+    host.tap({140, 120});
+    EXPECT_EQ(handler->heard, (std::vector<std::string>{"touched", "pressed 7"}));
+    handler.reset();
+    host.tap({140, 120});   // the object has gone: nothing is called
+}
+
 TEST_F(UIControlTest, ActionOfAGoneTargetIsNotCalled) {
     auto listener = std::make_unique<Listener>();
     int calls = 0;

@@ -169,4 +169,26 @@ TEST_F(UIWindowTouches, AViewRemovedWhileTouchedNoLongerHearsTheFinger) {
     EXPECT_EQ(window->activeTouchCount(), 0);
 }
 
+// A view that keeps every touch's begin to itself and lets the rest of each touch go by.
+class BeginSwallower : public TouchView {
+public:
+    using TouchView::TouchView;
+    void touchesBegan(const UITouchSet&, const UIEvent&) override {}
+};
+
+TEST_F(UIWindowTouches, AnAncestorThatNeverSawTheBeginHearsNothingMoreOfTheTouch) {
+    auto swallower = std::make_shared<BeginSwallower>(Rect{60, 60, 20, 20}, 3, recorder, false);
+    outer->addSubview(swallower);
+    send(0, {170, 170}, UITouchPhase::Began);
+    send(0, {175, 175}, UITouchPhase::Moved);
+    send(0, {175, 175}, UITouchPhase::Ended);
+    send(1, {170, 170}, UITouchPhase::Began);
+    send(1, {170, 170}, UITouchPhase::Cancelled);
+    // The swallower notes its own calls and passes them on; the outer view hears none of them.
+    for (const std::string& call : recorder.calls) {
+        EXPECT_EQ(call.substr(0, 2), "3 ") << call;
+    }
+    EXPECT_EQ(recorder.calls.size(), 3u);
+}
+
 }  // namespace

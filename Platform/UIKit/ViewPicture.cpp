@@ -1,0 +1,102 @@
+#include "UIKit/ViewPicture.h"
+
+#include "Graphics/CairoContext.h"
+#include "Graphics/Surface.h"
+#include "UIKit/UIGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+ViewPicture::ViewPicture() = default;
+ViewPicture::~ViewPicture() = default;
+ViewPicture::ViewPicture(ViewPicture&&) noexcept = default;
+ViewPicture& ViewPicture::operator=(ViewPicture&&) noexcept = default;
+
+void ViewPicture::invalidate() {
+    for (Tile& tile : tiles_) {
+        tile.stale = true;
+    }
+}
+
+void ViewPicture::invalidate(const Rect& rect) {
+    for (Tile& tile : tiles_) {
+        tile.stale = tile.stale || CGRectIntersectsRect(tile.rect, rect);
+    }
+}
+
+void ViewPicture::release() {
+    tiles_.clear();
+}
+
+ViewPicture::Tile* ViewPicture::find(int column, int row) {
+    const auto found =
+        std::find_if(tiles_.begin(), tiles_.end(), [&](const Tile& t) { return t.column == column && t.row == row; });
+    return found == tiles_.end() ? nullptr : &*found;
+}
+
+bool ViewPicture::update(const Rect& bounds, const Rect& visible, const Painter& paint) {
+    if (bounds != bounds_) {
+        tiles_.clear();
+        bounds_ = bounds;
+    }
+    const Rect shown = CGRectIntersection(bounds, visible);
+    if (CGRectIsEmpty(shown)) {
+        tiles_.clear();
+        return false;
+    }
+    // Tile indices relative to the bounds' corner; whole pixels, so tiles meet without seams.
+    const int firstColumn = int(std::floor((shown.x - bounds.x) / kTileSide));
+    const int lastColumn = int(std::ceil((shown.maxX() - bounds.x) / kTileSide)) - 1;
+    const int firstRow = int(std::floor((shown.y - bounds.y) / kTileSide));
+    const int lastRow = int(std::ceil((shown.maxY() - bounds.y) / kTileSide)) - 1;
+    std::erase_if(tiles_, [&](const Tile& t) {
+        return t.column < firstColumn || t.column > lastColumn || t.row < firstRow || t.row > lastRow;
+    });
+    bool drew = false;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            Tile* tile = find(column, row);
+            if (tile != nullptr && !tile->stale) {
+                continue;
+            }
+            if (tile == nullptr) {
+                const double x = bounds.x + double(column) * kTileSide;
+                const double y = bounds.y + double(row) * kTileSide;
+                const Rect rect{x, y, std::min<double>(kTileSide, bounds.maxX() - x),
+                                std::min<double>(kTileSide, bounds.maxY() - y)};
+                tiles_.push_back({column, row, rect, std::make_unique<Surface>(int(std::ceil(rect.width)),
+                                                                               int(std::ceil(rect.height))),
+                                  false});
+                tile = &tiles_.back();
+            }
+            tile->stale = false;
+            CairoContext context(*tile->surface);
+            cairo_t* cr = context.cairo();
+            cairo_save(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            context.translate(-tile->rect.x, -tile->rect.y);
+            context.clipToRect(tile->rect);
+            const GraphicsContext::Scope scope(context);
+            paint(tile->rect);
+            drew = true;
+        }
+    }
+    return drew;
+}
+
+void ViewPicture::composite(cairo_t* cr) const {
+    for (const Tile& tile : tiles_) {
+        cairo_set_source_surface(cr, tile.surface->cairoSurface(), tile.rect.x - bounds_.x, tile.rect.y - bounds_.y);
+        cairo_paint(cr);
+    }
+}
+
+size_t ViewPicture::byteCount() const {
+    size_t bytes = 0;
+    for (const Tile& tile : tiles_) {
+        bytes += size_t(tile.surface->width()) * size_t(tile.surface->height()) * 4;
+    }
+    return bytes;
+}

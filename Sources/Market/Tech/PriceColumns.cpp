@@ -1,0 +1,76 @@
+#include "Market/Tech/PriceColumns.h"
+
+namespace {
+
+constexpr int32_t kDayCycle = 7;
+constexpr int32_t kUnadjusted = 2;
+constexpr int32_t kIndexKind = 0;
+constexpr int32_t kFuturesKindWithoutExRights = 8;
+
+struct Fields {
+    int32_t KLineItem::*high;
+    int32_t KLineItem::*low;
+    int32_t KLineItem::*close;
+};
+
+Fields fieldsOf(PriceSet set)
+{
+    if (set == PriceSet::ExRights)
+        return {&KLineItem::erhigh, &KLineItem::erlow, &KLineItem::erclose};
+    return {&KLineItem::high, &KLineItem::low, &KLineItem::close};
+}
+
+} // namespace
+
+PriceSet priceSetFor(int32_t cycle, int32_t exRightsMode, int32_t securityKind)
+{
+    const bool exRights = cycle == kDayCycle && exRightsMode != kUnadjusted &&
+                          securityKind != kIndexKind && securityKind != kFuturesKindWithoutExRights;
+    return exRights ? PriceSet::ExRights : PriceSet::Raw;
+}
+
+PriceColumns::PriceColumns(std::span<const KLineItem> bars, PriceSource source) : m_source(source)
+{
+    append(bars);
+}
+
+void PriceColumns::append(std::span<const KLineItem> bars)
+{
+    const Fields fields = fieldsOf(m_source.set);
+    const size_t total = size() + bars.size();
+    m_high.reserve(total);
+    m_low.reserve(total);
+    m_close.reserve(total);
+    m_volume.reserve(total);
+    for (const KLineItem& bar : bars) {
+        m_high.push_back(bar.*fields.high);
+        m_low.push_back(bar.*fields.low);
+        m_close.push_back(bar.*fields.close);
+        m_volume.push_back(bar.vol);
+    }
+}
+
+bool PriceColumns::matches(const KLineItem& bar, size_t index) const
+{
+    const Fields fields = fieldsOf(m_source.set);
+    return bar.*fields.high == m_high[index] && bar.*fields.low == m_low[index] &&
+           bar.*fields.close == m_close[index] && bar.vol == m_volume[index];
+}
+
+bool PriceColumns::followNewest(std::span<const KLineItem> bars)
+{
+    const size_t held = size();
+    if (held == 0 || bars.size() < held)
+        return false;
+    const size_t kept = held - 1;
+    for (size_t i = 0; i < kept; ++i) {
+        if (!matches(bars[i], i))
+            return false;
+    }
+    m_high.resize(kept);
+    m_low.resize(kept);
+    m_close.resize(kept);
+    m_volume.resize(kept);
+    append(bars.subspan(kept));
+    return true;
+}
