@@ -8,6 +8,7 @@
 #include "Graphics/Surface.h"
 #include "Host/FrameRenderer.h"
 #include "UIKit/UIApplication.h"
+#include "UIKit/UIScrollView.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
 #include "Web/UIWebView.h"
@@ -54,7 +55,7 @@ void BM_ScrollNewsListOneScreen(benchmark::State& state)
     renderer.render();
     bool down = true;
     for (auto _ : state) {
-        webView->setScrollOffset(down ? kView.height : 0);
+        webView->scrollView().setContentOffset({0, down ? kView.height : 0});
         down = !down;
         renderer.render();
         benchmark::DoNotOptimize(renderer.surface().pixel(160, 240));

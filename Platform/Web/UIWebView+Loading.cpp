@@ -1,6 +1,7 @@
 #include "Web/UIWebView.h"
 
 #include "Foundation/Log.h"
+#include "UIKit/UIScrollView.h"
 #include "Web/HttpSession.h"
 #include "Web/ImageDecoder.h"
 #include "Web/PageText.h"
@@ -174,8 +175,8 @@ void UIWebView::showPage(const std::string& html, const std::string& pageUrl)
     document_ = std::make_unique<WebDocument>(html, pageUrl, bounds().size());
     requestedResources_.clear();
     styleSheetsArrived_ = false;
-    scroller_.setOffset(0);
     layoutPage();
+    scrollView_->setContentOffset({0, 0});
     scheduleRefresh();
     fetchWantedResources();
     if (resourceTransfers_.empty())

@@ -1,13 +1,15 @@
 #include "Web/UIWebView.h"
 
+#include "UIKit/UIScrollView.h"
 #include "Web/HttpSession.h"
 #include "Web/WebDocument.h"
 #include "Web/WebDocumentView.h"
 
-#include <cmath>
 
 UIWebView::UIWebView(const Rect& frame)
-    : UIView(frame), documentView_(std::make_shared<WebDocumentView>(Rect{0, 0, frame.width, 0}))
+    : UIView(frame),
+      scrollView_(std::make_shared<UIScrollView>(Rect{0, 0, frame.width, frame.height})),
+      documentView_(std::make_shared<WebDocumentView>(Rect{0, 0, frame.width, 0}))
 {
     setClipsToBounds(true);
     setMultipleTouchEnabled(true);
@@ -16,7 +18,8 @@ UIWebView::UIWebView(const Rect& frame)
         if (!alive.expired())
             followLinkAt(pagePoint);
     });
-    addSubview(documentView_);
+    scrollView_->addSubview(documentView_);
+    addSubview(scrollView_);
 }
 
 UIWebView::~UIWebView()
@@ -80,14 +83,9 @@ void UIWebView::setScalesPageToFit(bool scales)
     layoutPage();
 }
 
-void UIWebView::setScrollOffset(double offset)
-{
-    scroller_.setOffset(offset);
-    placeDocumentView();
-}
-
 void UIWebView::layoutSubviews()
 {
+    scrollView_->setFrame({0, 0, bounds().width, bounds().height});
     if (document_ && bounds().size() != laidOutSize_)
         layoutPage();
 }
@@ -103,14 +101,14 @@ void UIWebView::layoutPage()
                              : 1;
     documentView_->showDocument(document_.get(), page, scale, laidOutSize_);
     documentView_->setHidden(false);
-    scroller_.setExtent(documentView_->frame().height, laidOutSize_.height);
-    placeDocumentView();
+    scrollView_->setContentSize(documentView_->frame().size());
 }
 
-void UIWebView::placeDocumentView()
+void UIWebView::followLinkAt(Point pagePoint)
 {
-    Rect frame = documentView_->frame();
-    frame.x = 0;
-    frame.y = -std::round(scroller_.offset());
-    documentView_->setFrame(frame);
+    if (!document_)
+        return;
+    const std::optional<std::string> link = document_->linkAt(pagePoint);
+    if (link)
+        navigate(WebHistoryItem{URLRequest{*link}, nullptr}, UIWebViewNavigationType::LinkClicked, std::nullopt);
 }

@@ -5,7 +5,6 @@
 #include "Web/URLRequest.h"
 #include "Web/UIWebViewDelegate.h"
 #include "Web/WebHistory.h"
-#include "Web/WebPageScroller.h"
 
 #include <map>
 #include <memory>
@@ -17,16 +16,16 @@
 class HttpTransfer;
 struct HttpResponse;
 class WebDocument;
+class UIScrollView;
 class WebDocumentView;
 
 // A view that loads a web page and shows it: fetched over HTTP(S) off the main thread, laid out
 // and drawn by our own engine (no script runs), with its pictures, its links (a tap asks the
 // delegate with LinkClicked and the link's absolute address), a back-forward list, and the page
-// moved under the view by dragging. Only http, https and about:blank load; any other address
+// as the content of a scroll view. Only http, https and about:blank load; any other address
 // fails with UnsupportedURL without reading anything.
 //
-// Loads (the bytes, the redirects, the pictures and style sheets) are in UIWebView+Loading.cpp;
-// touches and scrolling in UIWebView+Touches.cpp.
+// Loads (the bytes, the redirects, the pictures and style sheets) are in UIWebView+Loading.cpp.
 class UIWebView : public UIView {
 public:
     // Redirects followed for one load before it fails with HTTPTooManyRedirects.
@@ -62,16 +61,11 @@ public:
     bool scalesPageToFit() const { return scalesPageToFit_; }
     void setScalesPageToFit(bool scales);
 
-    // The view the laid-out page is drawn in, and how far the page is scrolled.
+    // The scroll view the page moves in, and the view the laid-out page is drawn in (its content).
+    UIScrollView& scrollView() const { return *scrollView_; }
     WebDocumentView& documentView() const { return *documentView_; }
-    double scrollOffset() const { return scroller_.offset(); }
-    void setScrollOffset(double offset);
 
     void layoutSubviews() override;
-    void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
-    void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
-    void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;
-    void touchesCancelled(const UITouchSet& touches, const UIEvent& event) override;
 
 private:
     struct Load {
@@ -96,7 +90,6 @@ private:
 
     // Showing.
     void layoutPage();
-    void placeDocumentView();
     void followLinkAt(Point pagePoint);
 
     WeakDelegate<UIWebViewDelegate> delegate_;
@@ -115,7 +108,7 @@ private:
     bool styleSheetsArrived_ = false;
 
     std::unique_ptr<WebDocument> document_;
+    std::shared_ptr<UIScrollView> scrollView_;
     std::shared_ptr<WebDocumentView> documentView_;
-    WebPageScroller scroller_;
     Size laidOutSize_;
 };

@@ -38,33 +38,29 @@ void WebDocumentView::drawRect(const Rect& rect)
     context->restoreGState();
 }
 
-void WebDocumentView::touchesBegan(const UITouchSet& touches, const UIEvent& event)
+void WebDocumentView::touchesBegan(const UITouchSet& touches, const UIEvent&)
 {
     tapPossible_ = touches.size() == 1;
     if (tapPossible_)
         touchStart_ = touches.front()->locationInView(this);
-    UIView::touchesBegan(touches, event);
 }
 
-void WebDocumentView::touchesMoved(const UITouchSet& touches, const UIEvent& event)
+void WebDocumentView::touchesMoved(const UITouchSet& touches, const UIEvent&)
 {
     const Point point = touches.front()->locationInView(this);
     if (std::hypot(point.x - touchStart_.x, point.y - touchStart_.y) >= kTapSlop)
         tapPossible_ = false;
-    UIView::touchesMoved(touches, event);
 }
 
-void WebDocumentView::touchesEnded(const UITouchSet& touches, const UIEvent& event)
+void WebDocumentView::touchesEnded(const UITouchSet& touches, const UIEvent&)
 {
     const bool tapped = tapPossible_ && touches.size() == 1;
     tapPossible_ = false;
-    UIView::touchesEnded(touches, event);
     if (tapped && onTap_)
         onTap_(pagePoint(touches.front()->locationInView(this)));
 }
 
-void WebDocumentView::touchesCancelled(const UITouchSet& touches, const UIEvent& event)
+void WebDocumentView::touchesCancelled(const UITouchSet&, const UIEvent&)
 {
     tapPossible_ = false;
-    UIView::touchesCancelled(touches, event);
 }

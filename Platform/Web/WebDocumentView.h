@@ -9,7 +9,7 @@ class WebDocument;
 // The laid-out page as a view: sized to the page (times the scale a page wider than its view
 // is shown at) and drawn once into its picture, so moving it over the screen costs no new
 // layout or drawing. A finger that comes down and lifts without moving past the slop taps the
-// page; every touch also goes on to the superview, which scrolls.
+// page; a drag is the scroll view's, which takes the touch over.
 class WebDocumentView : public UIView {
 public:
     // The picture is cut to this many pixels (a page wider or taller than a view's picture may

@@ -3,6 +3,7 @@
 #include "Host/HeadlessHost.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
+#include "UIKit/UIScrollView.h"
 #include "quote-server/ConnectProxy.h"
 #include "quote-server/SocketIO.h"
 #include "support/ScopedProxyEnvironment.h"
@@ -96,13 +97,20 @@ TEST_F(ShownWebViewTest, DraggingScrollsTheLaidOutPageWithinItsEnds)
     ASSERT_GT(pageHeight, 349 * 2);
     host.render();
 
-    host.drag({160, 300}, {160, 100});
-    EXPECT_EQ(webView->scrollOffset(), 200);
-    EXPECT_EQ(webView->documentView().frame().y, -200);
-    host.drag({160, 100}, {160, 400});
-    EXPECT_EQ(webView->scrollOffset(), 0);
-    webView->setScrollOffset(1e6);
-    EXPECT_EQ(webView->scrollOffset(), pageHeight - 349);
+    UIScrollView& scroller = webView->scrollView();
+    EXPECT_EQ(scroller.contentSize().height, pageHeight);
+
+    host.drag({160, 300}, {160, 100}, 8);
+    loop().advance(5); // any glide after the finger lifts ends
+    const double offset = scroller.contentOffset().y;
+    EXPECT_GT(offset, 150);
+    EXPECT_LE(offset, scroller.maximumContentOffset().y);
+    EXPECT_EQ(webView->documentView().frame().y, 0) << "the page moves as the scroll view's content";
+
+    host.drag({160, 100}, {160, 460}, 8);
+    loop().advance(5);
+    EXPECT_EQ(scroller.contentOffset().y, 0) << "pulled past the top, it comes back";
+    EXPECT_EQ(scroller.maximumContentOffset().y, pageHeight - 349);
     EXPECT_TRUE(delegate.questions.size() == 1) << "a drag is no tap on a link";
 }
 
