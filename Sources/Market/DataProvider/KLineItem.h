@@ -11,8 +11,8 @@ class KLineItem {
 public:
     int32_t ktype = 0;  // 7 day bars, 8 week and month bars, 1 minute bars
     // Day, week and month bars: yyyymmdd. Minute bars: packed, bits 0-5 the minute, 6-10 the
-    // hour, 11-15 the day of the month, 16-19 the month, 20-30 the year; so comparing two dates
-    // of the same class compares the full date.
+    // hour, 11-15 the day of the month; higher bits are not read, so minute bars are ordered by
+    // their place in the array, not by comparing dates.
     int32_t date = 0;
     int32_t open = 0, high = 0, low = 0, close = 0;
     int32_t vol = 0;
