@@ -41,7 +41,7 @@ TEST(LaunchOptionsTest, Help)
     EXPECT_TRUE(LaunchOptions::parse({"-h"}).help);
     const std::string usage = LaunchOptions::usage();
     for (const char* flag : {"--documents", "--resources", "--headless", "--seconds", "--screenshots",
-                             "--scheduling-servers", "--reachability-probe"})
+                             "--scheduling-servers", "--service-telephone"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 
