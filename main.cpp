@@ -2,6 +2,7 @@
 #include "App/Orv_IphoneAppDelegate.h"
 #include "Foundation/Config.h"
 #include "Foundation/Log.h"
+#include "Foundation/Outbox.h"
 #include "Foundation/Paths.h"
 #include "Foundation/RunLoop.h"
 #include "Host/HeadlessHost.h"
@@ -90,6 +91,8 @@ int main(int argc, char** argv)
     if (!options.resourcesDir.empty())
         Paths::setResourcesDirectory(options.resourcesDir);
     Config::Instance().load(Paths::resourcePath("config.plist"), options.config);
+    if (options.outbox)
+        Outbox::shared().setFile(Paths::documentsDirectory() + "/outbox.jsonl");
 
     RunLoop::main().reset(RunLoop::ClockKind::Real);
     hylog("hongyue: documents in %s, resources in %s", Paths::documentsDirectory().c_str(),

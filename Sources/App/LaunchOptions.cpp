@@ -31,6 +31,10 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args)
             options.headless = true;
             continue;
         }
+        if (arg == "--outbox") {
+            options.outbox = true;
+            continue;
+        }
         if (arg.rfind("--", 0) != 0) {
             options.error = "unexpected argument: " + arg;
             return options;
@@ -73,6 +77,8 @@ std::string LaunchOptions::usage()
         "  --headless          draw into images instead of a window (also when $DISPLAY is unset)\n"
         "  --seconds N         stop after N seconds\n"
         "  --screenshots DIR   where a headless run saves its screens\n"
+        "  --outbox            append the calls, messages and addresses the application sends to\n"
+        "                      outbox.jsonl in the documents folder\n"
         "configuration (overrides config.plist and the HONGYUE_* environment):\n";
     for (const std::string& key : Config::keys())
         text += "  --" + Config::flagName(key) + " VALUE\n";

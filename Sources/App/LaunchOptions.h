@@ -11,6 +11,7 @@ struct LaunchOptions {
     bool headless = false;                      // --headless (also when $DISPLAY is unset)
     double seconds = 0;                         // --seconds N: stop after N seconds (0: run on)
     std::string screenshotDir;                  // --screenshots DIR (headless runs)
+    bool outbox = false;                        // --outbox: calls, messages and addresses to outbox.jsonl
     std::map<std::string, std::string> config;  // --<config-flag> VALUE, see Config
     bool help = false;
     std::string error;                          // set when the command line is wrong
