@@ -1,9 +1,11 @@
 #include "UIKit/UIAlertView.h"
 
 #include "Foundation/Log.h"
+#include "Foundation/NotificationCenter.h"
 #include "Graphics/TextLayout.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIButton.h"
+#include "UIKit/UIKeyboard.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UIWindow.h"
 
@@ -33,6 +35,18 @@ std::shared_ptr<UILabel> makeLabel(const std::string& text, const UIFont& font) 
     return label;
 }
 
+// Centres the alert between the top of its backdrop and the keyboard (-1: none).
+void centreAbove(UIView& alert, double keyboardTop) {
+    const UIView* backdrop = alert.superview();
+    if (backdrop == nullptr) {
+        return;
+    }
+    const Rect area = backdrop->bounds();
+    const double bottom = keyboardTop >= 0 ? std::min(keyboardTop, area.maxY()) : area.maxY();
+    const Rect f = alert.frame();
+    alert.setFrame({f.x, std::max(area.y + 20, area.y + (bottom - area.y - f.height) / 2), f.width, f.height});
+}
+
 double textHeight(const UILabel& label, double width) {
     return label.text().empty() ? 0 : std::ceil(TextLayout::measure(label.text(), label.font(), width).height);
 }
@@ -60,7 +74,9 @@ UIAlertView::UIAlertView(const std::string& title, const std::string& message, U
     }
 }
 
-UIAlertView::~UIAlertView() = default;
+UIAlertView::~UIAlertView() {
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
 
 std::vector<std::shared_ptr<UIAlertView>> UIAlertView::visibleAlerts() {
     return shownAlerts();
@@ -125,6 +141,13 @@ void UIAlertView::show() {
     const Rect area = window != nullptr ? window->bounds() : Rect{0, 0, kWidth, height};
     setFrame({area.x + (area.width - kWidth) / 2, area.y + (area.height - height) / 2, kWidth, height});
     setNeedsLayout();
+    // Text fields inside the alert stay in sight: the alert centres itself in the part of the
+    // window the keyboard leaves free.
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.addObserver(this, UIKeyboardWillShowNotification, [this](const Notification& note) {
+        centreAbove(*this, UIKeyboard::rectFromUserInfo(note.userInfo, UIKeyboardFrameEndUserInfoKey).y);
+    });
+    center.addObserver(this, UIKeyboardWillHideNotification, [this](const Notification&) { centreAbove(*this, -1); });
     // The alert has its size now, so the delegate can place views of its own inside it.
     if (UIAlertViewDelegate* delegate = delegate_.get()) {
         delegate->willPresentAlertView(*this);
@@ -137,6 +160,7 @@ void UIAlertView::dismissWithClickedButtonIndex(int index, bool) {
     }
     const auto self = std::static_pointer_cast<UIAlertView>(shared_from_this());
     visible_ = false;
+    NotificationCenter::defaultCenter().removeObserver(this);
     std::erase(shownAlerts(), self);
     if (backdrop_ != nullptr) {
         backdrop_->removeFromSuperview();

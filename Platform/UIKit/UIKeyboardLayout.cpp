@@ -49,7 +49,7 @@ Row bottomRow(UIKeyAction pageSwitch, const char* pageTitle, UIReturnKeyType ret
 
 std::vector<Row> rowsOf(UIKeyboardPage page, bool shifted, UIReturnKeyType returnKey) {
     const UIKey shift{"⇧", UIKeyAction::Shift, 1.4};
-    const UIKey erase{"⌫", UIKeyAction::Delete, 1.4};
+    const UIKey erase{"删除", UIKeyAction::Delete, 1.4};
     switch (page) {
     case UIKeyboardPage::Letters: {
         std::vector<Row> rows{characters({"q", "w", "e", "r", "t", "y", "u", "i", "o", "p"}),
@@ -80,7 +80,7 @@ std::vector<Row> rowsOf(UIKeyboardPage page, bool shifted, UIReturnKeyType retur
         // The lower left key: a comma on the number pad (several numbers in one field), a plus
         // on the phone pad (international numbers).
         return {characters({"1", "2", "3"}), characters({"4", "5", "6"}), characters({"7", "8", "9"}),
-                {{page == UIKeyboardPage::NumberPad ? "," : "+"}, {"0"}, {"⌫", UIKeyAction::Delete}}};
+                {{page == UIKeyboardPage::NumberPad ? "," : "+"}, {"0"}, {"删除", UIKeyAction::Delete}}};
     }
     return {};
 }

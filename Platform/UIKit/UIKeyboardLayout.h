@@ -10,6 +10,9 @@
 enum class UIKeyAction { Type, Shift, Delete, Return, Space, ShowLetters, ShowNumbers, ShowSymbols };
 
 struct UIKey {
+    UIKey(std::string label, UIKeyAction action = UIKeyAction::Type, double weight = 1)
+        : label(std::move(label)), action(action), weight(weight) {}
+
     std::string label;
     UIKeyAction action = UIKeyAction::Type;
     // Share of its row's width.

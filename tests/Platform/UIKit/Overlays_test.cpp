@@ -133,8 +133,9 @@ TEST_F(OverlaysTest, AlertTakesViewsAddedAsItPresentsAndTheyWork) {
     host.typeText("trader");
     EXPECT_EQ(delegate.name->text(), "trader");
     loop().advance(UIKeyboard::kSlideSeconds);
-    // The keyboard lies over the alert's backdrop.
+    // The keyboard lies over the alert's backdrop, and the alert moved up out of its way.
     EXPECT_EQ(window->subviews().back().get(), static_cast<UIView*>(&UIKeyboard::shared()));
+    EXPECT_LE(alert->frame().maxY(), UIKeyboard::shared().frame().y);
     alert->setMessage("正在登录，请稍候\n\n\n");
     saveScreenshotForReview("alert-with-views");
     EXPECT_TRUE(screen->phases.empty());

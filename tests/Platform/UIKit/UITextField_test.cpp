@@ -147,7 +147,7 @@ TEST_F(UITextFieldTest, NumberPadTypesDigitsAndTheComma) {
     EXPECT_EQ(UIKeyboard::shared().page(), UIKeyboardPage::NumberPad);
     tapKeys({"1", "3", "8", "0", "0", "1", "3", "8", "0", "0", "0", ","});
     EXPECT_EQ(fields[0]->text(), "13800138000,");
-    tapKeys({"⌫"});
+    tapKeys({"删除"});
     EXPECT_EQ(fields[0]->text(), "13800138000");
     saveScreenshotForReview("textfield-numberpad");
 }
