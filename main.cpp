@@ -1,6 +1,7 @@
 #include "App/LaunchOptions.h"
 #include "App/Orv_IphoneAppDelegate.h"
 #include "Foundation/Config.h"
+#include "Foundation/Contacts.h"
 #include "Foundation/Log.h"
 #include "Foundation/Outbox.h"
 #include "Foundation/Paths.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv)
     Config::Instance().load(Paths::resourcePath("config.plist"), options.config);
     if (options.outbox)
         Outbox::shared().setFile(Paths::documentsDirectory() + "/outbox.jsonl");
+    if (!options.contactsFile.empty())
+        Contacts::shared().load(options.contactsFile);
 
     RunLoop::main().reset(RunLoop::ClockKind::Real);
     hylog("hongyue: documents in %s, resources in %s", Paths::documentsDirectory().c_str(),

@@ -51,6 +51,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args)
             options.resourcesDir = value;
         } else if (name == "screenshots") {
             options.screenshotDir = value;
+        } else if (name == "contacts") {
+            options.contactsFile = value;
         } else if (name == "seconds") {
             char* end = nullptr;
             options.seconds = std::strtod(value.c_str(), &end);
@@ -79,6 +81,7 @@ std::string LaunchOptions::usage()
         "  --screenshots DIR   where a headless run saves its screens\n"
         "  --outbox            append the calls, messages and addresses the application sends to\n"
         "                      outbox.jsonl in the documents folder\n"
+        "  --contacts FILE     the address book, a vCard file (default: none)\n"
         "configuration (overrides config.plist and the HONGYUE_* environment):\n";
     for (const std::string& key : Config::keys())
         text += "  --" + Config::flagName(key) + " VALUE\n";
