@@ -1,7 +1,9 @@
 #include "App/LaunchOptions.h"
 #include "App/Orv_IphoneAppDelegate.h"
 #include "Foundation/Config.h"
+#include "Foundation/Contacts.h"
 #include "Foundation/Log.h"
+#include "Foundation/Outbox.h"
 #include "Foundation/Paths.h"
 #include "Foundation/RunLoop.h"
 #include "Host/HeadlessHost.h"
@@ -92,6 +94,10 @@ int main(int argc, char** argv)
     if (!options.resourcesDir.empty())
         Paths::setResourcesDirectory(options.resourcesDir);
     Config::Instance().load(Paths::resourcePath("config.plist"), options.config);
+    if (options.outbox)
+        Outbox::shared().setFile(Paths::documentsDirectory() + "/outbox.jsonl");
+    if (!options.contactsFile.empty())
+        Contacts::shared().load(options.contactsFile);
 
     RunLoop::main().reset(RunLoop::ClockKind::Real);
     hylog("hongyue: documents in %s, resources in %s", Paths::documentsDirectory().c_str(),

@@ -21,7 +21,6 @@ const std::map<std::string, std::vector<std::string>>& defaults()
         {Config::PageSignSalt, {"hongyue-sign14"}},
         {Config::PasswordCipherKey, {"hy#Pwd2k10"}},
         {Config::ServiceTelephone, {"400-820-0000"}},
-        {Config::ReachabilityProbe, {"127.0.0.1"}},
     };
     return values;
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// Deployment settings: the scheduling servers, web hosts, signing salt, password cipher key,
-// customer-service number and reachability probe. Each value comes from, last one winning:
+// Deployment settings: the scheduling servers, web hosts, signing salt, password cipher key and
+// customer-service number. Each value comes from, last one winning:
 // the built-in default, Resources/config.plist, the environment (HONGYUE_ and the key in upper
 // snake case, e.g. HONGYUE_SCHEDULING_SERVERS) and a command-line flag (--scheduling-servers).
 // Lists are comma-separated in the environment and on the command line.
@@ -20,7 +20,6 @@ public:
     static constexpr const char* PageSignSalt = "PageSignSalt";           // 14 characters
     static constexpr const char* PasswordCipherKey = "PasswordCipherKey"; // 10 ASCII characters
     static constexpr const char* ServiceTelephone = "ServiceTelephone";
-    static constexpr const char* ReachabilityProbe = "ReachabilityProbe";
 
     static Config& Instance();
 

@@ -12,6 +12,9 @@ namespace {
 // -1: ask the machine; 0 or 1: the answer a test has set.
 std::atomic<int> defaultRouteForTesting = -1;
 
+constexpr const char* kRouteTable = "/proc/net/route";
+std::string routeTableForTesting;  // set by tests on the main thread before they ask
+
 } // namespace
 
 std::string Device::identifier()
@@ -68,13 +71,19 @@ void Device::setDefaultRouteForTesting(std::optional<bool> present)
     defaultRouteForTesting = present ? int(*present) : -1;
 }
 
-bool Device::hasDefaultRoute()
+void Device::setRouteTableForTesting(std::string path)
+{
+    routeTableForTesting = std::move(path);
+}
+
+std::optional<bool> Device::defaultRoute()
 {
     if (const int fixed = defaultRouteForTesting; fixed >= 0)
         return fixed == 1;
-    const std::optional<std::string> table = FileIO::read("/proc/net/route");
+    const std::optional<std::string> table =
+        FileIO::read(routeTableForTesting.empty() ? kRouteTable : routeTableForTesting);
     if (!table)
-        return false;
+        return std::nullopt;
     std::istringstream lines(*table);
     std::string line;
     std::getline(lines, line); // header

@@ -18,8 +18,11 @@ public:
     // The system HTTP proxy: http_proxy, else HTTP_PROXY ("http://user:pw@host:port").
     static std::optional<HttpProxySettings> systemHttpProxy();
     static std::optional<HttpProxySettings> parseProxyUrl(const std::string& url);
-    // True when the machine has a default route (reachability of the outside world).
-    static bool hasDefaultRoute();
-    // Tests decide what hasDefaultRoute answers; nullopt asks the machine again.
+    // Whether the machine has a default route (reachability of the outside world); nothing when
+    // the route table cannot be read.
+    static std::optional<bool> defaultRoute();
+    // Tests decide what defaultRoute answers; nullopt asks the machine again.
     static void setDefaultRouteForTesting(std::optional<bool> present);
+    // Tests read the route table from another file; empty reads the machine's again.
+    static void setRouteTableForTesting(std::string path);
 };

@@ -43,6 +43,8 @@ public:
     virtual void addArcToPoint(Point corner, Point end, double radius) = 0;
     virtual void closePath() = 0;
     virtual void addRect(const Rect& rect) = 0;
+    // A closed rectangle with its corners rounded by the radius (at most half the shorter side).
+    void addRoundedRect(const Rect& rect, double radius);
 
     // Both consume the current path.
     virtual void fillPath() = 0;

@@ -4,6 +4,29 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
 
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The network activity indicator at the strip's left: eight spokes, the brightest on top.
+void drawActivityIndicator(cairo_t* cr) {
+    constexpr double kCentreX = 12, kInner = 3, kOuter = 6.5;
+    constexpr int kSpokes = 8;
+    const double centreY = UIScreen::kStatusBarHeight / 2;
+    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < kSpokes; ++i) {
+        const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * i / kSpokes;
+        cairo_set_source_rgba(cr, 1, 1, 1, 1.0 - 0.7 * i / kSpokes);
+        cairo_move_to(cr, kCentreX + kInner * std::cos(angle), centreY + kInner * std::sin(angle));
+        cairo_line_to(cr, kCentreX + kOuter * std::cos(angle), centreY + kOuter * std::sin(angle));
+        cairo_stroke(cr);
+    }
+}
+
+} // namespace
+
 FrameRenderer::FrameRenderer() : surface_(int(UIScreen::kShortSide), int(UIScreen::kLongSide)) {
     resizeToScreen();
 }
@@ -21,11 +44,14 @@ bool FrameRenderer::render(bool force) {
     const Size before = surface_.size();
     resizeToScreen();
     const bool resized = before != surface_.size();
-    const bool changed = window != nullptr && (window->needsFrame() || UIViewAnimation::isRunning());
+    const bool indicator = application.isNetworkActivityIndicatorVisible() && !application.isStatusBarHidden();
+    const bool changed = (window != nullptr && (window->needsFrame() || UIViewAnimation::isRunning())) ||
+                         indicator != indicatorShown_;
     if (!force && !resized && !blank_ && !changed) {
         return false;
     }
     blank_ = false;
+    indicatorShown_ = indicator;
     if (window != nullptr) {
         window->displayIfNeeded();
     }
@@ -39,6 +65,9 @@ bool FrameRenderer::render(bool force) {
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_rectangle(cr, 0, 0, surface_.width(), UIScreen::kStatusBarHeight);
         cairo_fill(cr);
+    }
+    if (indicator) {
+        drawActivityIndicator(cr);
     }
     cairo_destroy(cr);
     return true;

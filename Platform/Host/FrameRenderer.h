@@ -5,7 +5,7 @@
 class UIWindow;
 
 // Turns the key window into a picture of the screen: the status bar strip on top when shown,
-// the window beneath. Views are drawn again only when they were invalidated; the picture is put
+// with the network activity indicator while the application shows it, the window beneath. Views are drawn again only when they were invalidated; the picture is put
 // together anew from the views' pictures whenever anything in the tree changed. The picture
 // follows the screen's size when the screen turns. While an animation tweens, every frame is
 // rendered.
@@ -23,4 +23,5 @@ private:
 
     Surface surface_;
     bool blank_ = true;   // nothing rendered yet
+    bool indicatorShown_ = false;
 };

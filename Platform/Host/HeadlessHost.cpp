@@ -1,13 +1,23 @@
 #include "Host/HeadlessHost.h"
 
+#include "Host/PhoneRequests.h"
+#include "UIKit/UIKeyInput.h"
 #include "UIKit/UIWindow.h"
 
 #include <array>
 
 HeadlessHost::HeadlessHost(std::string screenshotDir) : screenshotDir_(std::move(screenshotDir)) {}
 
+HeadlessHost::~HeadlessHost() {
+    if (launched_) {
+        UIApplication::sharedApplication().setURLHandler(nullptr);
+    }
+}
+
 void HeadlessHost::launch() {
     UIApplication& application = UIApplication::sharedApplication();
+    application.setURLHandler(recordOpenedURL);
+    launched_ = true;
     application.finishLaunching();
     application.becomeActive();
 }
@@ -55,6 +65,35 @@ void HeadlessHost::drag(Point from, Point to, int steps) {
         touchMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     }
     touchUp(to);
+}
+
+namespace {
+
+UIKeyInput* keyInput() {
+    UIWindow* window = UIApplication::sharedApplication().keyWindow();
+    return window != nullptr ? dynamic_cast<UIKeyInput*>(window->firstResponder()) : nullptr;
+}
+
+}  // namespace
+
+void HeadlessHost::typeText(const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+        size_t next = at + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) {
+            ++next;
+        }
+        // Looked up again for each character: return may move the focus to another field.
+        if (UIKeyInput* input = keyInput()) {
+            input->insertText(text.substr(at, next - at));
+        }
+        at = next;
+    }
+}
+
+void HeadlessHost::pressDelete() {
+    if (UIKeyInput* input = keyInput()) {
+        input->deleteBackward();
+    }
 }
 
 void HeadlessHost::sendPair(Point center, double distance, UITouchPhase phase) {

@@ -14,8 +14,12 @@
 class HeadlessHost {
 public:
     explicit HeadlessHost(std::string screenshotDir = {});
+    ~HeadlessHost();
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
 
-    // Launches the application and makes it active.
+    // Launches the application and makes it active; from then on the addresses it opens go to
+    // the outbox.
     void launch();
 
     // Renders what changed and returns the screen's picture.
@@ -35,6 +39,11 @@ public:
     // apart to the other together, one event a step.
     void pinch(Point center, double fromDistance, double toDistance, int steps = 4);
 
+    // Types into the key window's first responder as a physical keyboard would, one character
+    // at a time; "\n" is the return key. Does nothing while no view takes text.
+    void typeText(const std::string& text);
+    void pressDelete();
+
     void rotate(UIInterfaceOrientation orientation);
     void becomeActive();
     void resignActive();
@@ -49,4 +58,5 @@ private:
 
     std::string screenshotDir_;
     FrameRenderer renderer_;
+    bool launched_ = false;
 };

@@ -4,7 +4,7 @@
 #include <SDL.h>
 
 #include "Foundation/Log.h"
-#include "Host/ExternalOpener.h"
+#include "Host/PhoneRequests.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIViewAnimation.h"
@@ -54,7 +54,11 @@ bool WindowHost::open() {
         return false;
     }
     UIViewAnimation::setTweening(true);
-    UIApplication::sharedApplication().setURLHandler(openExternally);
+    UIApplication::sharedApplication().setURLHandler(openFromDesktop);
+    // The desktop may blank the screen until the application asks it not to.
+    SDL_EnableScreenSaver();
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_StartTextInput();
     return true;
 }
 
@@ -75,13 +79,30 @@ void WindowHost::pump() {
     while (SDL_PollEvent(&event)) {
         handle(event);
     }
+    followIdleTimer();
     if (renderer_.render()) {
         present();
     }
 }
 
+void WindowHost::followIdleTimer() {
+    const bool off = UIApplication::sharedApplication().isIdleTimerDisabled();
+    if (off == screenSaverOff_) {
+        return;
+    }
+    screenSaverOff_ = off;
+    if (off) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
 void WindowHost::handle(const SDL_Event& event) {
     UIApplication& application = UIApplication::sharedApplication();
+    if (type(event)) {
+        return;
+    }
     switch (event.type) {
     case SDL_QUIT:
         application.terminate();

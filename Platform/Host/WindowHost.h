@@ -12,8 +12,11 @@ union SDL_Event;
 // Shows the application in a desktop window through SDL2: the same picture the headless host
 // renders, the left mouse button as the finger (so drags and flicks scroll), the wheel as
 // scrolling of the scroll view under the pointer, the window's focus as becoming and resigning
-// active, R to turn the screen between upright and landscape, closing the window to terminate.
-// Addresses the application opens go to the desktop's opener. Animations tween.
+// active, R to turn the screen between upright and landscape (while no field takes text),
+// closing the window to terminate. The physical keyboard types into the first responder: text
+// as the desktop's input method composes it (Chinese included), backspace, return, tab to the
+// next field, the arrows and paste. The screen saver stays off while the application disables
+// its idle timer. Addresses the application opens go to the desktop's opener. Animations tween.
 class WindowHost {
 public:
     WindowHost();
@@ -33,6 +36,9 @@ private:
     void handle(const SDL_Event& event);
     void touch(int x, int y, UITouchPhase phase);
     void wheel(int notchesX, int notchesY, bool flipped);
+    // Typing for the first responder; false when the event is not typing or nothing takes text.
+    bool type(const SDL_Event& event);
+    void followIdleTimer();
     void rotate();
     void present();
     void fitWindow();
@@ -47,5 +53,6 @@ private:
     // Where the mouse last was, in the window: the wheel scrolls what lies under it.
     Point pointer_;
     bool videoStarted_ = false;
+    bool screenSaverOff_ = false;
     TimerRef frameTimer_;
 };

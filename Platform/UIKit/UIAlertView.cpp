@@ -1,9 +1,11 @@
 #include "UIKit/UIAlertView.h"
 
 #include "Foundation/Log.h"
+#include "Foundation/NotificationCenter.h"
 #include "Graphics/TextLayout.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIButton.h"
+#include "UIKit/UIKeyboard.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UIWindow.h"
 
@@ -33,6 +35,18 @@ std::shared_ptr<UILabel> makeLabel(const std::string& text, const UIFont& font) 
     return label;
 }
 
+// Centres the alert between the top of its backdrop and the keyboard (-1: none).
+void centreAbove(UIView& alert, double keyboardTop) {
+    const UIView* backdrop = alert.superview();
+    if (backdrop == nullptr) {
+        return;
+    }
+    const Rect area = backdrop->bounds();
+    const double bottom = keyboardTop >= 0 ? std::min(keyboardTop, area.maxY()) : area.maxY();
+    const Rect f = alert.frame();
+    alert.setFrame({f.x, std::max(area.y + 20, area.y + (bottom - area.y - f.height) / 2), f.width, f.height});
+}
+
 double textHeight(const UILabel& label, double width) {
     return label.text().empty() ? 0 : std::ceil(TextLayout::measure(label.text(), label.font(), width).height);
 }
@@ -44,6 +58,7 @@ UIAlertView::UIAlertView(const std::string& title, const std::string& message, U
     : UIView({0, 0, kWidth, 0}),
       titleLabel_(makeLabel(title, UIFont::named("Helvetica-Bold", 18))),
       messageLabel_(makeLabel(message, UIFont::named("Helvetica", 16))),
+      buttons_(*this, UIFont::named("Helvetica-Bold", 18), [this](int index) { buttonTapped(index); }),
       delegate_(delegate) {
     setBackgroundColor({0.06f, 0.12f, 0.32f, 0.92f});
     layer().setCornerRadius(10);
@@ -59,7 +74,9 @@ UIAlertView::UIAlertView(const std::string& title, const std::string& message, U
     }
 }
 
-UIAlertView::~UIAlertView() = default;
+UIAlertView::~UIAlertView() {
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
 
 std::vector<std::shared_ptr<UIAlertView>> UIAlertView::visibleAlerts() {
     return shownAlerts();
@@ -91,29 +108,15 @@ void UIAlertView::setMessage(const std::string& message) {
 }
 
 int UIAlertView::addButtonWithTitle(const std::string& title) {
-    const int index = numberOfButtons();
-    auto button = std::make_shared<UIButton>();
-    button->setTitle(title, UIControlStateNormal);
-    button->titleLabel().setFont(UIFont::named("Helvetica-Bold", 18));
-    button->setBackgroundColor({1, 1, 1, 0.18f});
-    button->layer().setCornerRadius(6);
-    button->layer().setBorderWidth(1);
-    button->layer().setBorderColor({1, 1, 1, 0.5f});
-    button->setShowsTouchWhenHighlighted(true);
-    button->addTarget(lifetime(), [this, index](UIControl&) { buttonTapped(index); }, UIControlEventTouchUpInside);
-    buttons_.push_back(button);
-    addSubview(button);
-    setNeedsLayout();
-    return index;
+    return buttons_.add(title);
 }
 
 std::string UIAlertView::buttonTitleAtIndex(int index) const {
-    const UIButton* button = buttonAtIndex(index);
-    return button != nullptr ? button->currentTitle() : std::string();
+    return buttons_.titleAt(index);
 }
 
 UIButton* UIAlertView::buttonAtIndex(int index) const {
-    return index >= 0 && index < numberOfButtons() ? buttons_[size_t(index)].get() : nullptr;
+    return buttons_.at(index);
 }
 
 void UIAlertView::show() {
@@ -132,12 +135,23 @@ void UIAlertView::show() {
         backdrop_ = std::make_shared<UIView>(window->bounds());
         backdrop_->setBackgroundColor({0, 0, 0, 0.4f});
         backdrop_->addSubview(self);
-        window->addSubview(backdrop_);
+        window->addOverlay(backdrop_, UIWindowLayer::Alerts);
     }
     const double height = layoutHeight();
     const Rect area = window != nullptr ? window->bounds() : Rect{0, 0, kWidth, height};
     setFrame({area.x + (area.width - kWidth) / 2, area.y + (area.height - height) / 2, kWidth, height});
     setNeedsLayout();
+    // Text fields inside the alert stay in sight: the alert centres itself in the part of the
+    // window the keyboard leaves free.
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.addObserver(this, UIKeyboardWillShowNotification, [this](const Notification& note) {
+        centreAbove(*this, UIKeyboard::rectFromUserInfo(note.userInfo, UIKeyboardFrameEndUserInfoKey).y);
+    });
+    center.addObserver(this, UIKeyboardWillHideNotification, [this](const Notification&) { centreAbove(*this, -1); });
+    // The alert has its size now, so the delegate can place views of its own inside it.
+    if (UIAlertViewDelegate* delegate = delegate_.get()) {
+        delegate->willPresentAlertView(*this);
+    }
 }
 
 void UIAlertView::dismissWithClickedButtonIndex(int index, bool) {
@@ -146,6 +160,7 @@ void UIAlertView::dismissWithClickedButtonIndex(int index, bool) {
     }
     const auto self = std::static_pointer_cast<UIAlertView>(shared_from_this());
     visible_ = false;
+    NotificationCenter::defaultCenter().removeObserver(this);
     std::erase(shownAlerts(), self);
     if (backdrop_ != nullptr) {
         backdrop_->removeFromSuperview();
@@ -175,17 +190,18 @@ double UIAlertView::layoutHeight() {
     const double messageHeight = textHeight(*messageLabel_, inner);
     messageLabel_->setFrame({kPadding, y, inner, messageHeight});
     y += messageHeight + (messageHeight > 0 ? kGap : 0);
-    if (buttons_.size() == 2) {
+    const auto& buttons = buttons_.all();
+    if (buttons.size() == 2) {
         const double half = (inner - kGap) / 2;
-        buttons_[0]->setFrame({kPadding, y, half, kButtonHeight});
-        buttons_[1]->setFrame({kPadding + half + kGap, y, half, kButtonHeight});
+        buttons[0]->setFrame({kPadding, y, half, kButtonHeight});
+        buttons[1]->setFrame({kPadding + half + kGap, y, half, kButtonHeight});
         return y + kButtonHeight + kPadding;
     }
-    for (const auto& button : buttons_) {
+    for (const auto& button : buttons) {
         button->setFrame({kPadding, y, inner, kButtonHeight});
         y += kButtonHeight + kGap;
     }
-    return y + kPadding - (buttons_.empty() ? 0 : kGap);
+    return y + kPadding - (buttons.empty() ? 0 : kGap);
 }
 
 void UIAlertView::layoutSubviews() {

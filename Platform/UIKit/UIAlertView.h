@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UIKit/PanelButtons.h"
 #include "UIKit/UIAlertViewDelegate.h"
 #include "UIKit/UIColor.h"
 #include "UIKit/UIView.h"
@@ -40,7 +41,7 @@ public:
     void setDelegate(UIAlertViewDelegate* delegate) { delegate_.set(delegate); }
 
     int addButtonWithTitle(const std::string& title);
-    int numberOfButtons() const { return int(buttons_.size()); }
+    int numberOfButtons() const { return buttons_.count(); }
     std::string buttonTitleAtIndex(int index) const;
     int cancelButtonIndex() const { return cancelIndex_; }
     // The button's view (to tap it); null for an index out of range.
@@ -60,7 +61,7 @@ private:
 
     std::shared_ptr<UILabel> titleLabel_;
     std::shared_ptr<UILabel> messageLabel_;
-    std::vector<std::shared_ptr<UIButton>> buttons_;
+    PanelButtons buttons_;
     WeakDelegate<UIAlertViewDelegate> delegate_;
     std::shared_ptr<UIView> backdrop_;
     int cancelIndex_ = -1;

@@ -143,12 +143,7 @@ void UIButton::drawRoundedBox(const Rect& rect) const {
     const double r = std::min({kRoundedRadius, box.width / 2, box.height / 2});
     const auto outline = [&] {
         context->beginPath();
-        context->moveTo({box.x + r, box.y});
-        context->addArcToPoint({box.maxX(), box.y}, {box.maxX(), box.maxY()}, r);
-        context->addArcToPoint({box.maxX(), box.maxY()}, {box.x, box.maxY()}, r);
-        context->addArcToPoint({box.x, box.maxY()}, {box.x, box.y}, r);
-        context->addArcToPoint({box.x, box.y}, {box.maxX(), box.y}, r);
-        context->closePath();
+        context->addRoundedRect(box, r);
     };
     outline();
     context->setFillColor(isHighlighted() ? kRoundedPressed : UIColor::white());

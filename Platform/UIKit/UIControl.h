@@ -19,6 +19,10 @@ enum UIControlEvents : unsigned {
     UIControlEventTouchUpOutside = 1 << 7,
     UIControlEventTouchCancel = 1 << 8,
     UIControlEventValueChanged = 1 << 12,
+    UIControlEventEditingDidBegin = 1 << 16,
+    UIControlEventEditingChanged = 1 << 17,
+    UIControlEventEditingDidEnd = 1 << 18,
+    UIControlEventEditingDidEndOnExit = 1 << 19,
     UIControlEventAllTouchEvents = 0x0fff,
     UIControlEventAllEvents = 0xffffffff,
 };

@@ -134,6 +134,14 @@ public:
     virtual Size sizeThatFits(Size size) const { return size; }
     void sizeToFit();
 
+    // Text entry: one view per window at a time is the first responder, the one typing goes
+    // to. Becoming it asks the current one to resign first; a refusal keeps the current one.
+    virtual bool canBecomeFirstResponder() const { return false; }
+    virtual bool canResignFirstResponder() const { return true; }
+    virtual bool becomeFirstResponder();
+    virtual bool resignFirstResponder();
+    bool isFirstResponder() const;
+
     // Tree hooks.
     virtual void didAddSubview(UIView*) {}
     virtual void willRemoveSubview(UIView*) {}

@@ -340,3 +340,34 @@ void UIWindow::deliver(const UITouchSet& touches, UITouchPhase phase, const UIEv
         }
     }
 }
+
+UIWindowLayer UIWindow::layerOf(const UIView* view) const {
+    for (const Overlay& overlay : overlays_) {
+        if (overlay.view.lock().get() == view) {
+            return overlay.layer;
+        }
+    }
+    return UIWindowLayer::Screens;
+}
+
+void UIWindow::addOverlay(const std::shared_ptr<UIView>& view, UIWindowLayer layer) {
+    std::erase_if(overlays_, [&view](const Overlay& o) { return o.view.expired() || o.view.lock() == view; });
+    overlays_.push_back({view, layer});
+    const auto above = std::find_if(subviews().begin(), subviews().end(), [&](const std::shared_ptr<UIView>& v) {
+        return v != view && layerOf(v.get()) > layer;
+    });
+    if (above == subviews().end()) {
+        addSubview(view);
+    } else {
+        insertSubviewBelow(view, above->get());
+    }
+}
+
+UIView* UIWindow::firstResponder() const {
+    UIView* view = firstResponder_.lock().get();
+    return view != nullptr && view->window() == this ? view : nullptr;
+}
+
+void UIWindow::setFirstResponder(UIView* view) {
+    firstResponder_ = view != nullptr ? view->weak_from_this() : std::weak_ptr<UIView>();
+}

@@ -9,8 +9,9 @@
 class UIScrollView;
 class UIViewController;
 
-inline constexpr const char* UIKeyboardDidShowNotification = "UIKeyboardDidShowNotification";
-inline constexpr const char* UIKeyboardWillHideNotification = "UIKeyboardWillHideNotification";
+// What lies over the screens, lowest first: menus that pop up over a screen, alerts and sheets,
+// then the keyboard, which stays usable for text fields inside alerts.
+enum class UIWindowLayer { Screens = 0, PopUps = 1, Alerts = 2, Keyboard = 3 };
 
 // The root of a view tree, the size of the screen. The key window is the one the host shows and
 // sends touches to. It turns the host's fingers into touches: each finger belongs to the view it
@@ -50,6 +51,15 @@ public:
     // move by the delta (points) does. False when none could.
     bool sendScrollWheel(Point location, Point delta);
 
+    // Adds a view above every subview of a lower layer and below every one of a higher layer;
+    // subviews added otherwise belong to the screens.
+    void addOverlay(const std::shared_ptr<UIView>& view, UIWindowLayer layer);
+    UIWindowLayer layerOf(const UIView* view) const;
+
+    // The view typing goes to, or null; a view that has left the window no longer counts.
+    UIView* firstResponder() const;
+    void setFirstResponder(UIView* view);
+
 private:
     struct ActiveTouch {
         int id = 0;
@@ -85,7 +95,14 @@ private:
     // A touch in the status bar strip scrolls the one scroll view that scrolls to top.
     bool statusBarTapped(Point screenLocation);
 
+    struct Overlay {
+        std::weak_ptr<UIView> view;
+        UIWindowLayer layer;
+    };
+
     std::shared_ptr<UIViewController> root_;
+    std::vector<Overlay> overlays_;
+    std::weak_ptr<UIView> firstResponder_;
     std::vector<ActiveTouch> active_;
     LastTap lastTap_;
 };

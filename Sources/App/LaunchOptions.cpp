@@ -35,6 +35,10 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args)
             options.verbose = true;
             continue;
         }
+        if (arg == "--outbox") {
+            options.outbox = true;
+            continue;
+        }
         if (arg.rfind("--", 0) != 0) {
             options.error = "unexpected argument: " + arg;
             return options;
@@ -51,6 +55,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args)
             options.resourcesDir = value;
         } else if (name == "screenshots") {
             options.screenshotDir = value;
+        } else if (name == "contacts") {
+            options.contactsFile = value;
         } else if (name == "seconds") {
             char* end = nullptr;
             options.seconds = std::strtod(value.c_str(), &end);
@@ -78,6 +84,9 @@ std::string LaunchOptions::usage()
         "  --seconds N         stop after N seconds\n"
         "  --verbose           also print trace lines (as HONGYUE_TRACE=1 does)\n"
         "  --screenshots DIR   where a headless run saves its screens\n"
+        "  --outbox            append the calls, messages and addresses the application sends to\n"
+        "                      outbox.jsonl in the documents folder\n"
+        "  --contacts FILE     the address book, a vCard file (default: none)\n"
         "configuration (overrides config.plist and the HONGYUE_* environment):\n";
     for (const std::string& key : Config::keys())
         text += "  --" + Config::flagName(key) + " VALUE\n";

@@ -14,8 +14,11 @@ TEST(LaunchOptionsTest, ParsesEveryFlag)
     const LaunchOptions options = LaunchOptions::parse({"--documents", "/tmp/docs", "--resources", "/opt/res",
                                                         "--headless", "--seconds", "2.5", "--screenshots",
                                                         "out", "--scheduling-servers", "a,b,c,d",
-                                                        "--page-sign-salt", "salt"});
+                                                        "--page-sign-salt", "salt", "--outbox", "--contacts",
+                                                        "friends.vcf"});
     EXPECT_EQ(options.error, "");
+    EXPECT_TRUE(options.outbox);
+    EXPECT_EQ(options.contactsFile, "friends.vcf");
     EXPECT_EQ(options.documentsDir, "/tmp/docs");
     EXPECT_EQ(options.resourcesDir, "/opt/res");
     EXPECT_TRUE(options.headless);
@@ -41,7 +44,7 @@ TEST(LaunchOptionsTest, Help)
     EXPECT_TRUE(LaunchOptions::parse({"-h"}).help);
     const std::string usage = LaunchOptions::usage();
     for (const char* flag : {"--documents", "--resources", "--headless", "--seconds", "--screenshots",
-                             "--scheduling-servers", "--reachability-probe"})
+                             "--outbox", "--contacts", "--scheduling-servers", "--service-telephone"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

@@ -1,5 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/FuturesAnswerFixtures.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/SecurityMinData.h"
@@ -33,6 +34,18 @@ protected:
         return texts;
     }
 };
+
+TEST_F(PlausibleFuturesAnswers, ACategoryNameInGb18030KeepsTheTree)
+{
+    // A server that sends one name in GB18030 and one in neither encoding.
+    const std::vector<uint8_t> tree = FuturesAnswerFixtures::categories(
+        {{"\xC9\xCC\xC6\xB7\xCA\xD0\xB3\xA1", 1, 1, 1, 2}, {"\xFF\xFE", -1, 10, 0, 7}, {"螺纹钢", -1, 10, 0, 8}});
+    server_.setHandler(2937, [tree](const QuoteRequest& request) { return std::vector{QuoteReply::answer(request, tree)}; });
+    e->requestProductCategory();
+    exchange();
+    EXPECT_EQ(column("Name"), (std::vector<std::string>{"商品市场", "", "螺纹钢"}));
+    EXPECT_EQ(column("ClassID"), (std::vector<std::string>{"2", "7", "8"}));
+}
 
 TEST_F(PlausibleFuturesAnswers, TheCategoryTreeLeadsToPagedProductLists)
 {

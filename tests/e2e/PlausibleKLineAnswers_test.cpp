@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,30 @@ namespace {
 // answered by the local quote server.
 class PlausibleKLineAnswers : public EngineOverQuoteServer {
 protected:
+    // Day, week and month dates rise; minute bars carry no month, so their day of the month
+    // falls back once a month and only their time within a day must rise.
     void expectAscendingAndLinked() const
     {
         const KLineArray& bars = *e->stk_kline;
         for (size_t i = 1; i < bars.size(); ++i) {
-            EXPECT_LT(bars[i - 1].date, bars[i].date) << i;
+            const int32_t before = bars[i - 1].date, after = bars[i].date;
+            const bool nextDayOfMinutes = bars[i].ktype == 1 && day(after) != day(before);
+            if (!nextDayOfMinutes) {
+                EXPECT_LT(before, after) << i;
+            }
             EXPECT_EQ(bars[i].preKItem, &bars[i - 1]) << i;
         }
+    }
+    static int32_t day(int32_t minuteDate) { return minuteDate >> 11 & 0x1F; }
+    // The dates of the minute bars held, as the order of days they go through.
+    std::vector<int32_t> days() const
+    {
+        std::vector<int32_t> out;
+        for (const KLineItem& bar : *e->stk_kline) {
+            if (out.empty() || out.back() != day(bar.date))
+                out.push_back(day(bar.date));
+        }
+        return out;
     }
 };
 
@@ -78,6 +96,33 @@ TEST_F(PlausibleKLineAnswers, EveryCycleEndsAtTheLastPrice)
     EXPECT_EQ(packed >> 11 & 0x1F, 9);
     EXPECT_EQ(packed >> 6 & 0x1F, 15);
     EXPECT_EQ(packed & 0x3F, 0);
+}
+
+TEST_F(PlausibleKLineAnswers, MinuteBarsCrossAMonthEndInOneAnswerAndAcrossPages)
+{
+    open("SH600000");
+    e->requestKline("SH600000", 5, 0, 150);  // 60 minutes: 150 bars span more than a month
+    exchange();
+    ASSERT_NE(e->stk_kline, nullptr);
+    ASSERT_EQ(e->stk_kline->size(), 150u);
+    for (const KLineItem& bar : *e->stk_kline)
+        EXPECT_EQ(bar.date >> 16, 0);  // the month is not sent
+    const std::vector<int32_t> walked = days();
+    EXPECT_NE(std::find(walked.begin(), walked.end(), 30), walked.end());  // 30 April, then
+    EXPECT_EQ(walked.back(), 9);                                            // up to 9 May
+    expectAscendingAndLinked();
+
+    const int32_t oldest = e->stk_kline->front().date;
+    e->requestMargKline(0, 150);
+    exchange();
+    ASSERT_EQ(e->stk_kline->size(), 160u);  // what is left of two months, without the repeat
+    EXPECT_EQ(e->stk_kline->at(10).date, oldest);
+    expectAscendingAndLinked();
+
+    e->requestMargKline(1, 1);
+    exchange();
+    EXPECT_EQ(e->stk_kline->size(), 160u);
+    EXPECT_EQ(e->stk_kline->back().close, e->stk_dynamic->newprice);
 }
 
 TEST_F(PlausibleKLineAnswers, TheFuturesContractsBarsCarryTheOpenInterest)

@@ -4,10 +4,12 @@
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/DataProvider/stockERListItem.h"
 #include "e2e/EngineOverQuoteServer.h"
+#include "quote-server/answers/AnswerBody.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -57,6 +59,21 @@ TEST_F(PlausibleMarkAnswers, AShareHasAnInformationMarkAndExRightsRecordsOnItsDa
     e->requestStockEXRight("SH000001", 0, false);  // an index pays nothing: the records stay
     exchange();
     EXPECT_EQ(e->stockERList.size(), 2u);
+}
+
+TEST_F(PlausibleMarkAnswers, ExRightsRecordsCutShortKeepTheWholeOnes)
+{
+    // A server whose answer announces three records but ends in the middle of the third.
+    server_.setHandler(2958, [](const QuoteRequest& request) {
+        AnswerBody body;
+        body.i16(3).i32(20100715).i32(7692).i32(-1154).i32(20110603).i32(10000).i32(-1600).i32(20120518);
+        return std::vector{QuoteReply::answer(request, body.bytes())};
+    });
+    e->requestStockEXRight("SH600519", 0, true);
+    exchange();
+    ASSERT_EQ(e->stockERList.size(), 2u);
+    EXPECT_EQ(e->stockERList[1]->date, 20110603);
+    EXPECT_EQ(e->stockERList[1]->addnumber, -1600);
 }
 
 TEST_F(PlausibleMarkAnswers, AttentionTrendsFollowTheDayBarsAndARefreshAddsANewDay)

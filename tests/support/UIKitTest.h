@@ -5,6 +5,7 @@
 
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
+#include "UIKit/UIKeyboard.h"
 #include "support/MainLoopTest.h"
 
 class UIKitTest : public MainLoopTest {
@@ -15,6 +16,7 @@ protected:
     }
     void TearDown() override {
         UIAlertView::dismissAllVisibleAlerts();
+        UIKeyboard::reset();
         UIApplication::sharedApplication().reset();
         MainLoopTest::TearDown();
     }

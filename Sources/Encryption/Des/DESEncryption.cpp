@@ -1,5 +1,7 @@
 #include "Encryption/Des/DESEncryption.h"
 
+#include "Foundation/TextCoding.h"
+
 #include <algorithm>
 #include <array>
 
@@ -40,8 +42,10 @@ constexpr uint8_t kKeySelection2[48] = {
 };
 constexpr uint8_t kRotations[16] = {1, 1, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 1};
 
+using Boxes = std::array<std::array<uint8_t, 64>, 8>;
+
 // The eight substitution boxes of the standard, four rows of sixteen each.
-constexpr uint8_t kSubstitution[8][64] = {
+constexpr Boxes kSubstitution = {{
     {14, 4,  13, 1, 2,  15, 11, 8,  3,  10, 6,  12, 5,  9,  0, 7,
      0,  15, 7,  4, 14, 2,  13, 1,  10, 6,  12, 11, 9,  5,  3, 8,
      4,  1,  14, 8, 13, 6,  2,  11, 15, 12, 9,  7,  3,  10, 5, 0,
@@ -74,7 +78,21 @@ constexpr uint8_t kSubstitution[8][64] = {
      1,  15, 13, 8, 10, 3,  7,  4,  12, 5,  6,  11, 0,  14, 9,  2,
      7,  11, 4,  1, 9,  12, 14, 2,  0,  6,  10, 13, 15, 3,  5,  8,
      2,  1,  14, 7, 4,  10, 8,  13, 15, 12, 9,  0,  3,  5,  6,  11},
-};
+}};
+
+// The program's own boxes: the standard ones with one entry of the second box (row 1, column 6:
+// 8 becomes 11) and one of the fourth (row 2, column 9: 1 becomes 6) of its own.
+constexpr Boxes kOwnSubstitution = [] {
+    Boxes boxes = kSubstitution;
+    boxes[1][1 * 16 + 6] = 11;
+    boxes[3][2 * 16 + 9] = 6;
+    return boxes;
+}();
+
+const Boxes& boxesOf(SubstitutionBoxes choice)
+{
+    return choice == SubstitutionBoxes::Own ? kOwnSubstitution : kSubstitution;
+}
 
 using KeySchedule = std::array<uint64_t, 16>;
 
@@ -107,7 +125,7 @@ KeySchedule makeKeySchedule(uint64_t key)
     return roundKeys;
 }
 
-uint32_t roundFunction(uint32_t right, uint64_t roundKey)
+uint32_t roundFunction(uint32_t right, uint64_t roundKey, const Boxes& boxes)
 {
     const uint64_t mixed = permute(right, 32, kExpansion) ^ roundKey;
     uint64_t substituted = 0;
@@ -115,19 +133,19 @@ uint32_t roundFunction(uint32_t right, uint64_t roundKey)
         const unsigned six = unsigned(mixed >> (42 - 6 * box)) & 0x3F;
         const unsigned row = ((six >> 4) & 2) | (six & 1);
         const unsigned column = (six >> 1) & 0xF;
-        substituted = (substituted << 4) | kSubstitution[box][row * 16 + column];
+        substituted = (substituted << 4) | boxes[size_t(box)][row * 16 + column];
     }
     return uint32_t(permute(substituted, 32, kRoundPermutation));
 }
 
-uint64_t cryptBlock(const KeySchedule& roundKeys, uint64_t block, bool decipher)
+uint64_t cryptBlock(const KeySchedule& roundKeys, uint64_t block, bool decipher, const Boxes& boxes)
 {
     const uint64_t permuted = permute(block, 64, kInitialPermutation);
     uint32_t left = uint32_t(permuted >> 32);
     uint32_t right = uint32_t(permuted);
     for (int round = 0; round < 16; ++round) {
         const uint64_t roundKey = roundKeys[decipher ? 15 - round : round];
-        const uint32_t next = left ^ roundFunction(right, roundKey);
+        const uint32_t next = left ^ roundFunction(right, roundKey, boxes);
         left = right;
         right = next;
     }
@@ -161,7 +179,7 @@ size_t blocksEnd(size_t length)
     return (length + 7) / 8 * 8;
 }
 
-int cryptBuffer(std::span<uint8_t> data, std::string_view key, int length, bool decipher)
+int cryptBuffer(std::span<uint8_t> data, std::string_view key, int length, bool decipher, SubstitutionBoxes boxes)
 {
     if (length <= 0)
         return 0;
@@ -172,7 +190,7 @@ int cryptBuffer(std::span<uint8_t> data, std::string_view key, int length, bool 
     for (size_t offset = 0; offset < end; offset += 8) {
         uint8_t* const block = data.data() + offset;
         const uint64_t in = uint64_t(loadLittleEndian(block)) << 32 | loadLittleEndian(block + 4);
-        const uint64_t out = cryptBlock(roundKeys, in, decipher);
+        const uint64_t out = cryptBlock(roundKeys, in, decipher, boxesOf(boxes));
         storeLittleEndian(uint32_t(out >> 32), block);
         storeLittleEndian(uint32_t(out), block + 4);
     }
@@ -181,7 +199,7 @@ int cryptBuffer(std::span<uint8_t> data, std::string_view key, int length, bool 
 
 } // namespace
 
-void desBlock(std::span<const uint8_t, 8> key, std::span<uint8_t, 8> block, bool decipher)
+void desBlock(std::span<const uint8_t, 8> key, std::span<uint8_t, 8> block, bool decipher, SubstitutionBoxes boxes)
 {
     const auto load = [](const uint8_t* bytes) {
         uint64_t value = 0;
@@ -189,19 +207,19 @@ void desBlock(std::span<const uint8_t, 8> key, std::span<uint8_t, 8> block, bool
             value = (value << 8) | bytes[i];
         return value;
     };
-    uint64_t out = cryptBlock(makeKeySchedule(load(key.data())), load(block.data()), decipher);
+    uint64_t out = cryptBlock(makeKeySchedule(load(key.data())), load(block.data()), decipher, boxesOf(boxes));
     for (int i = 7; i >= 0; --i, out >>= 8)
         block[i] = uint8_t(out);
 }
 
-int des(std::span<uint8_t> data, std::string_view key, int length)
+int des(std::span<uint8_t> data, std::string_view key, int length, SubstitutionBoxes boxes)
 {
-    return cryptBuffer(data, key, length, false);
+    return cryptBuffer(data, key, length, false, boxes);
 }
 
-int Ddes(std::span<uint8_t> data, std::string_view key, int length)
+int Ddes(std::span<uint8_t> data, std::string_view key, int length, SubstitutionBoxes boxes)
 {
-    return cryptBuffer(data, key, length, true);
+    return cryptBuffer(data, key, length, true, boxes);
 }
 
 std::optional<std::vector<uint8_t>> encipherPassword(std::string_view password, std::string_view key)
@@ -214,15 +232,34 @@ std::optional<std::vector<uint8_t>> encipherPassword(std::string_view password, 
     return std::vector<uint8_t>(buffer, buffer + blocksEnd(password.size()));
 }
 
-std::optional<std::string> decipherPassword(std::span<const uint8_t> cipher, std::string_view key)
+std::optional<std::string> decipherPassword(std::span<const uint8_t> cipher, std::string_view key,
+                                            SubstitutionBoxes boxes)
 {
     if (cipher.size() > kPasswordBufferSize)
         return std::nullopt;
     uint8_t buffer[kPasswordBufferSize] = {};
     std::copy(cipher.begin(), cipher.end(), buffer);
-    Ddes(buffer, key, int(cipher.size()));
+    Ddes(buffer, key, int(cipher.size()), boxes);
     const uint8_t* const terminator = std::find(buffer, buffer + kPasswordBufferSize, uint8_t(0));
     if (terminator == buffer + kPasswordBufferSize)
         return std::nullopt;
-    return std::string(reinterpret_cast<const char*>(buffer), size_t(terminator - buffer));
+    // What was enciphered was the text and zeros; any other byte after the text, or a text that
+    // is no typed text, means the bytes were not enciphered this way.
+    const uint8_t* const blocksEnd = buffer + cipher.size();
+    if (std::any_of(terminator, std::max(terminator, blocksEnd), [](uint8_t byte) { return byte != 0; }))
+        return std::nullopt;
+    std::string text(reinterpret_cast<const char*>(buffer), size_t(terminator - buffer));
+    const bool control = std::any_of(text.begin(), text.end(), [](char c) { return uint8_t(c) < 0x20 || c == 0x7F; });
+    if (control || !TextCoding::isValidUtf8(text))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<StoredPassword> readStoredPassword(std::span<const uint8_t> cipher, std::string_view key)
+{
+    if (std::optional<std::string> text = decipherPassword(cipher, key, SubstitutionBoxes::Own))
+        return StoredPassword{*std::move(text), false};
+    if (std::optional<std::string> text = decipherPassword(cipher, key, SubstitutionBoxes::Standard))
+        return StoredPassword{*std::move(text), true};
+    return std::nullopt;
 }

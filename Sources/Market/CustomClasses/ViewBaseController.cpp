@@ -5,6 +5,7 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIApplicationDelegate.h"
+#include "UIKit/UIKeyboard.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIWindow.h"
 #include "Util/Util.h"

@@ -9,6 +9,7 @@
 #include "Market/DataProvider/WireReader.h"
 #include "Util/Util.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -27,8 +28,20 @@ struct CategoryColumns {
     PlistValue::Array name, dspType, kindId, nodeType, classId;
 };
 
-// One row, appended to every column or to none. False when the row does not fit the body or its
-// name is not UTF-8.
+// A name that is not UTF-8 is read as GB18030 when it is valid there; otherwise the row is kept
+// with an empty name, so the tree around it stays whole.
+std::string categoryName(const char* name, std::size_t offset)
+{
+    if (TextCoding::isValidUtf8(name))
+        return name;
+    if (std::optional<std::string> decoded = TextCoding::gb18030ToUtf8(name))
+        return *std::move(decoded);
+    hylog("answer %d: the category name at offset %zu is neither UTF-8 nor GB18030; kept empty", kCategoryType,
+          offset);
+    return {};
+}
+
+// One row, appended to every column or to none. False when the row does not fit the body.
 bool readCategoryRow(WireReader& reader, CategoryColumns& columns)
 {
     char name[kCategoryNameField] = {};
@@ -39,11 +52,7 @@ bool readCategoryRow(WireReader& reader, CategoryColumns& columns)
     const int16_t classId = reader.readI16();
     if (!reader.ok())
         return false;
-    if (!TextCoding::isValidUtf8(name)) {
-        hylog("answer %d dropped: a category name at offset %zu is not UTF-8", kCategoryType, reader.offset());
-        return false;
-    }
-    columns.name.emplace_back(std::string(name));
+    columns.name.emplace_back(categoryName(name, reader.offset()));
     columns.dspType.emplace_back(std::to_string(dspType));
     columns.kindId.emplace_back(std::to_string(kindId));
     columns.nodeType.emplace_back(std::to_string(nodeType));

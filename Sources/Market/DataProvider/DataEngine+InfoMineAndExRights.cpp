@@ -7,6 +7,10 @@
 #include "Market/DataProvider/WireReader.h"
 #include "Market/DataProvider/stockERListItem.h"
 
+#include "Foundation/Log.h"
+
+#include <algorithm>
+
 namespace {
 
 constexpr uint16_t kInfoMineType = 2957;
@@ -43,21 +47,26 @@ void DataEngine::requestStockEXRight(std::string_view code, int8_t type, bool bC
     sendLevel2Request(kExRightsType, code, fields, 0);
 }
 
-// A count below one is an empty list, not an error; records that run past the body drop the answer.
+// A count below one is an empty list, not an error. A count whose records run past the body
+// keeps the whole records that fit: each record stands alone, so those read are sound.
 bool DataEngine::parseStockEXRight(const uint8_t* data, int length)
 {
+    constexpr std::size_t kRecordSize = 12;
     WireReader reader(WireReader::bodyOf(data, length));
     const int16_t count = reader.readI16();
+    if (!reader.accept(kExRightsType))
+        return false;
+    const std::size_t fitting = reader.remaining() / kRecordSize;
+    if (count > 0 && std::size_t(count) > fitting)
+        hylog("answer %d: %d records announced, the %zu that fit are kept", kExRightsType, count, fitting);
     RefList<stockERListItem> records;
-    for (int i = 0; i < count && reader.ok(); ++i) {
+    for (std::size_t i = 0; i < std::min(std::size_t(std::max<int16_t>(count, 0)), fitting); ++i) {
         auto record = std::make_shared<stockERListItem>();
         record->date = reader.readI32();
         record->mutiplier = reader.readI32();
         record->addnumber = reader.readI32();
         records.push_back(std::move(record));
     }
-    if (!reader.accept(kExRightsType))
-        return false;
     stockERList = std::move(records);
     return true;
 }

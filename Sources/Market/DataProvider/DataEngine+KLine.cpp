@@ -40,7 +40,46 @@ int32_t barClassOf(char tag)
     }
 }
 
-// Reads every bar of an answer, or none. Bars must come oldest first with no date twice: an
+// Minute-bar dates hold only the day of the month, the hour and the minute (bits 0-15); any higher
+// bits are not read. Two such times a few days apart are ordered by their signed 16-bit
+// difference, so a bar of the 1st comes after one of the 31st before it.
+constexpr uint32_t kMinuteTimeBits = 0xFFFF;
+
+int32_t minuteTime(int32_t date)
+{
+    return int32_t(uint32_t(date) & kMinuteTimeBits);
+}
+
+int32_t dayOfMinuteTime(int32_t date)
+{
+    return date >> 11 & 0x1F;
+}
+
+bool sameTime(const KLineItem& a, const KLineItem& b)
+{
+    return a.ktype == kMinuteBar ? minuteTime(a.date) == minuteTime(b.date) : a.date == b.date;
+}
+
+// Whether bar a is older than bar b when the two lie within a fortnight of each other, as a
+// refresh and the bar it updates, or the bars where an older page meets the held ones, do.
+bool olderThan(const KLineItem& a, const KLineItem& b)
+{
+    if (a.ktype != kMinuteBar)
+        return a.date < b.date;
+    return int16_t(uint16_t(minuteTime(b.date) - minuteTime(a.date))) > 0;
+}
+
+// Whether bar b may follow bar a within one answer, whose order is the time order: day, week and
+// month dates rise; a minute bar's time rises within its day, and a day that goes down starts
+// the next month.
+bool follows(const KLineItem& a, const KLineItem& b)
+{
+    if (a.ktype != kMinuteBar)
+        return a.date < b.date;
+    return minuteTime(a.date) < minuteTime(b.date) || dayOfMinuteTime(b.date) < dayOfMinuteTime(a.date);
+}
+
+// Reads every bar of an answer, or none. Bars must come oldest first with no time twice: an
 // answer whose bars are out of order cannot be placed and is refused whole.
 bool readBars(const uint8_t* data, int length, char tag, KLineArray& bars)
 {
@@ -60,7 +99,7 @@ bool readBars(const uint8_t* data, int length, char tag, KLineArray& bars)
     if (!reader.accept(kKLineType))
         return false;
     const auto disorder = std::adjacent_find(bars.begin(), bars.end(),
-                                             [](const KLineItem& a, const KLineItem& b) { return a.date >= b.date; });
+                                             [](const KLineItem& a, const KLineItem& b) { return !follows(a, b); });
     if (disorder != bars.end()) {
         hylog("answer %d dropped: bar %d comes after %d", kKLineType, disorder[1].date, disorder[0].date);
         return false;
@@ -79,13 +118,14 @@ void link(KLineArray& bars)
     }
 }
 
+// Older bars end where the held ones begin: the answer's last bars, from a repeat of the first
+// held bar on, are left out; every bar before them goes in front in the answer's order.
 void prependOlder(const KLineArray& held, const KLineArray& bars, KLineArray& merged)
 {
-    const int32_t firstHeld = held.front().date;
-    for (const KLineItem& bar : bars) {
-        if (bar.date < firstHeld)
-            merged.push_back(bar);
-    }
+    auto end = bars.end();
+    while (end != bars.begin() && !olderThan(end[-1], held.front()))
+        --end;
+    merged.assign(bars.begin(), end);
     merged.insert(merged.end(), held.begin(), held.end());
 }
 
@@ -105,7 +145,7 @@ void replaceLast(KLineArray& merged, KLineItem bar)
 }
 
 // Newer bars: the last bar of the array is the reference of each. One older than the reference
-// is dropped; in the minute cycles one that starts a new period after the next-to-last held bar
+// (a refresh's bars of the day before the 1st included) is dropped; in the minute cycles one that starts a new period after the next-to-last held bar
 // is appended; one of the reference's date replaces it; any other is appended.
 void appendNewer(const KLineArray& held, const KLineArray& bars, int32_t cycle, bool minuteBars,
                  KLineArray& merged)
@@ -114,13 +154,13 @@ void appendNewer(const KLineArray& held, const KLineArray& bars, int32_t cycle, 
     const std::size_t comparison = held.size() >= 2 ? held.size() - 2 : 0;
     for (const KLineItem& bar : bars) {
         const KLineItem& reference = merged.back();
-        if (reference.date > bar.date)
+        if (olderThan(bar, reference))
             continue;
         if (minuteBars && DataEngine::generateNewKline(cycle, merged[comparison].date, bar.date)) {
             merged.push_back(bar);
             continue;
         }
-        if (bar.date == reference.date)
+        if (sameTime(bar, reference))
             replaceLast(merged, bar);
         else
             merged.push_back(bar);

@@ -72,15 +72,20 @@ void DataEngine::networkFailure(int code)
 }
 
 // The machine's default route stands for the reachability of the outside world; there are no
-// transient connections here, so the network type is always 1.
+// transient connections here, so the network type is 1 once the route table was read. A table
+// that cannot be read says nothing against the network, which then counts as usable.
 bool DataEngine::checkNetworkStatus(int* networkType)
 {
     if (networkType)
         *networkType = 0;
-    const bool reachable = Device::hasDefaultRoute();
+    const std::optional<bool> reachable = Device::defaultRoute();
+    if (!reachable) {
+        HY_TRACE("Error. Could not recover network reachability flags");
+        return true;
+    }
     if (networkType)
         *networkType = 1;
-    return reachable;
+    return *reachable;
 }
 
 // With the limit at 1 the first failure only counts and every later one shows the tip; once

@@ -8,6 +8,7 @@
 #include "Market/DataProvider/WireFormat.h"
 #include "Socket/NetThread.h"
 #include "Socket/ServerInfoList.h"
+#include "UIKit/UIApplication.h"
 
 #include <algorithm>
 #include <chrono>
@@ -188,10 +189,13 @@ void DataEngine::timerListeningFired(Timer& timer)
         clearRequestObserver(-1);
 }
 
+// The application's network activity indicator (the host shows it in the status bar) is on
+// while requests are pending.
 void DataEngine::requsetCallBack(const Notification&)
 {
-    if (!networkActivityIndicatorVisible)
-        networkActivityIndicatorVisible = true;
+    UIApplication& application = UIApplication::sharedApplication();
+    if (!application.isNetworkActivityIndicatorVisible())
+        application.setNetworkActivityIndicatorVisible(true);
 }
 
 void DataEngine::responseCallback(const Notification&)
@@ -202,7 +206,7 @@ void DataEngine::responseCallback(const Notification&)
 void DataEngine::hideNetworkActivity()
 {
     if (requestObserver.empty())
-        networkActivityIndicatorVisible = false;
+        UIApplication::sharedApplication().setNetworkActivityIndicatorVisible(false);
     if (isbusy && getAskNum() == 0)
         isbusy = false;
 }

@@ -5,6 +5,7 @@
 #include "Foundation/Device.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/UserSettingsFile.h"
+#include "UIKit/UIApplication.h"
 
 #include <cmath>
 #include <limits>
@@ -33,16 +34,27 @@ template <size_t N> void loadText(FixedText<N>& field, const PlistValue& setting
 
 // Pwd holds the cipher bytes as data. A string is the older form (its bytes are the cipher
 // text); the empty string of a new or logged-out file is no password.
-std::optional<std::string> storedPassword(const PlistValue& value)
+std::optional<StoredPassword> storedPassword(const PlistValue& value)
 {
     const std::string key = Config::Instance().string(Config::PasswordCipherKey);
     if (const PlistValue::Data* data = value.data())
-        return decipherPassword(*data, key);
+        return readStoredPassword(*data, key);
     const std::string text = value.stringValue();
-    return decipherPassword(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), key);
+    return readStoredPassword(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), key);
 }
 
-void loadAccount(DataEngine& e, const PlistValue& settings)
+// A password that was enciphered with the standard boxes is written again with the program's own.
+void rewritePassword(PlistValue& settings, const std::string& password)
+{
+    const std::optional<std::vector<uint8_t>> cipher =
+        encipherPassword(password, Config::Instance().string(Config::PasswordCipherKey));
+    if (!cipher)
+        return;
+    settings.set("Pwd", PlistValue::Data(*cipher));
+    UserSettingsFile::write(settings, kSaveUserInfoFailed);
+}
+
+void loadAccount(DataEngine& e, PlistValue& settings)
 {
     e.bSaveUserName = settings["SaveUserName"].boolValue(true);
     e.bAutoLogin = settings["AutoLogin"].boolValue(true);
@@ -51,9 +63,11 @@ void loadAccount(DataEngine& e, const PlistValue& settings)
     setFixedText(e.reg_userpws, "");
     if (e.bSaveUserName && e.bAutoLogin) {
         loadText(e.reg_username, settings, "Name");
-        const std::optional<std::string> password = storedPassword(settings["Pwd"]);
-        if (!password || !setFixedText(e.reg_userpws, *password))
+        const std::optional<StoredPassword> password = storedPassword(settings["Pwd"]);
+        if (!password || !setFixedText(e.reg_userpws, password->text))
             hylog("user.plist: the stored password cannot be read; ignored");
+        else if (password->writtenWithStandardBoxes)
+            rewritePassword(settings, password->text);
     }
     e.vaild_userid = int32_t(settings["userid"].intValue(e.vaild_userid));
     e.isonce = settings["DeviceID"].stringValue().empty();
@@ -92,6 +106,13 @@ void loadInterval(float& interval, const PlistValue& settings, const std::string
     interval = float(seconds);
 }
 
+// The device's idle lock follows the setting however loading ends, a missing or unreadable
+// settings file included (the setting then keeps its default).
+struct IdleLockFromSettings {
+    const DataEngine& engine;
+    ~IdleLockFromSettings() { UIApplication::sharedApplication().setIdleTimerDisabled(engine.isDisAutoLockScreen); }
+};
+
 } // namespace
 
 void DataEngine::InitUserInfo()
@@ -103,6 +124,7 @@ void DataEngine::InitUserInfo()
 
 void DataEngine::loadUserData()
 {
+    const IdleLockFromSettings idleLock{*this};
     loadStockLists();
     std::optional<PlistValue> settings = UserSettingsFile::read();
     if (!settings)

@@ -886,7 +886,6 @@ public:
     StartupDelegate* startupDelegate = nullptr;  // not owned; the application delegate
     Ref<UIAlertView> alertNetwork =
         std::make_shared<UIAlertView>("提示", "连接错误:[似乎无法连接到互联网]", this, "关闭");
-    bool networkActivityIndicatorVisible = false;
 
     // Network thread and server list
     // Counts a connection failure of the server in use; when none is left, the list is rebuilt

@@ -42,9 +42,10 @@ Block opensslBlock(const Block& key, const Block& in, bool decipher)
     return out;
 }
 
-Block blockCrypt(const Block& key, Block block, bool decipher)
+Block blockCrypt(const Block& key, Block block, bool decipher,
+                 SubstitutionBoxes boxes = SubstitutionBoxes::Standard)
 {
-    desBlock(key, block, decipher);
+    desBlock(key, block, decipher, boxes);
     return block;
 }
 
@@ -114,16 +115,86 @@ TEST(DESEncryption, BufferFunctionsUseTheirByteOrderAndKeyBytes)
         SCOPED_TRACE(keyText);
         const std::vector<uint8_t> plain = randomBytes(random, 64);
         std::vector<uint8_t> buffer = plain;
-        ASSERT_EQ(des(buffer, keyText, 64), 0);
+        ASSERT_EQ(des(buffer, keyText, 64, SubstitutionBoxes::Standard), 0);
         for (size_t offset = 0; offset < plain.size(); offset += 8) {
             Block in;
             std::copy_n(plain.begin() + offset, 8, in.begin());
             const Block expected = swapHalves(opensslBlock(keyOf(keyText), swapHalves(in), false));
             EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin() + offset)) << offset;
         }
-        ASSERT_EQ(Ddes(buffer, keyText, 64), 0);
+        ASSERT_EQ(Ddes(buffer, keyText, 64, SubstitutionBoxes::Standard), 0);
         EXPECT_EQ(buffer, plain);
     }
+}
+
+TEST(DESEncryption, TheProgramsOwnBoxesDifferFromTheStandardAndRoundTrip)
+{
+    // A vector of the program's own boxes; the standard gives 5A3DB304D64924FD here.
+    const Block key = fromHex("133457799BBCDFF1"), plain = fromHex("FFFFFFFFFFFFFFFF");
+    const Block own = blockCrypt(key, plain, false, SubstitutionBoxes::Own);
+    EXPECT_EQ(own, fromHex("3E03BE8A1D34FAAD"));
+    EXPECT_EQ(blockCrypt(key, own, true, SubstitutionBoxes::Own), plain);
+
+    std::mt19937 random(2);
+    int differing = 0;
+    for (int i = 0; i < 200; ++i) {
+        Block k, block;
+        std::generate(k.begin(), k.end(), [&] { return uint8_t(random()); });
+        std::generate(block.begin(), block.end(), [&] { return uint8_t(random()); });
+        const Block sealed = blockCrypt(k, block, false, SubstitutionBoxes::Own);
+        ASSERT_EQ(blockCrypt(k, sealed, true, SubstitutionBoxes::Own), block) << i;
+        differing += sealed != blockCrypt(k, block, false) ? 1 : 0;
+    }
+    // An entry changes a block only when a round looks it up: well over a fifth of them.
+    EXPECT_GT(differing, 40);
+}
+
+TEST(DESEncryption, TheBufferEdgeCases)
+{
+    std::vector<uint8_t> buffer(kPasswordBufferSize, 0);
+    std::copy_n("abcde", 5, buffer.begin());
+    const std::vector<uint8_t> plain = buffer;
+    ASSERT_EQ(des(buffer, kKeyText, 5), 0);
+    EXPECT_FALSE(std::equal(buffer.begin(), buffer.begin() + 8, plain.begin()));
+    EXPECT_TRUE(std::equal(buffer.begin() + 8, buffer.end(), plain.begin() + 8));
+    ASSERT_EQ(Ddes(buffer, kKeyText, 8), 0);
+    EXPECT_EQ(buffer, plain);  // the five bytes and the three zeros after them
+
+    ASSERT_EQ(des(buffer, kKeyText, 0), 0);
+    EXPECT_EQ(buffer, plain);
+
+    std::vector<uint8_t> eight(kPasswordBufferSize, 0x33);
+    const std::vector<uint8_t> before = eight;
+    ASSERT_EQ(des(eight, kKeyText, 8), 0);
+    EXPECT_FALSE(std::equal(eight.begin(), eight.begin() + 8, before.begin()));
+    EXPECT_TRUE(std::equal(eight.begin() + 8, eight.end(), before.begin() + 8));
+}
+
+TEST(DESEncryption, APasswordWrittenWithTheStandardBoxesStillReadsBack)
+{
+    int rewritten = 0;
+    for (const std::string& password : {std::string("secret"), std::string("exactly8"), std::string("密码Pw"),
+                                        std::string("a longer password of 33 letters..")}) {
+        SCOPED_TRACE(password);
+        std::vector<uint8_t> standard(kPasswordBufferSize, 0);
+        std::copy(password.begin(), password.end(), standard.begin());
+        ASSERT_EQ(des(standard, kKeyText, int(password.size()), SubstitutionBoxes::Standard), 0);
+        standard.resize((password.size() + 7) / 8 * 8);
+        const std::optional<StoredPassword> old = readStoredPassword(standard, kKeyText);
+        ASSERT_TRUE(old);
+        EXPECT_EQ(old->text, password);
+        // Blocks whose rounds never look up a changed entry are the same under both boxes.
+        const bool differs = standard != *encipherPassword(password, kKeyText);
+        EXPECT_EQ(old->writtenWithStandardBoxes, differs);
+        rewritten += differs ? 1 : 0;
+
+        const std::optional<StoredPassword> current = readStoredPassword(*encipherPassword(password, kKeyText), kKeyText);
+        ASSERT_TRUE(current);
+        EXPECT_EQ(current->text, password);
+        EXPECT_FALSE(current->writtenWithStandardBoxes);
+    }
+    EXPECT_GT(rewritten, 0);
+    EXPECT_EQ(readStoredPassword({}, kKeyText)->text, "");
 }
 
 TEST(DESEncryption, BuffersRoundTripOverTheBlocksBelowTheLength)

@@ -77,8 +77,6 @@ TEST_F(FuturesProducts, GarbledCategoryAnswersLeaveTheHeldTreeAsItWas)
         const char* what;
         Bytes body;
     } cases[] = {
-        {"name not UTF-8 in the middle", fx::categories({fx::kTree[0], {"\xE8\x9E", 1, 1, 0, 3}, fx::kTree[2]})},
-        {"name not UTF-8 in the last row", fx::categories({fx::kTree[0], {"ok\xFF", 1, 1, 0, 3}})},
         {"name longer than its field", fx::categories({{std::string(256, 'x'), 1, 1, 0, 3}})},
         {"negative name length", negativeName},
         {"one byte", Bytes{0}},
@@ -89,6 +87,26 @@ TEST_F(FuturesProducts, GarbledCategoryAnswersLeaveTheHeldTreeAsItWas)
     }
     ASSERT_TRUE(categories(fx::categories({{std::string(255, 'x'), 1, 1, 0, 3}})));
     expectParallel(1);
+}
+
+TEST_F(FuturesProducts, ANameThatIsNotUtf8IsReadAsGb18030OrKeptEmpty)
+{
+    const struct {
+        const char* what;
+        std::string name;
+        const char* stored;
+    } cases[] = {
+        {"GB18030", "\xC9\xCC\xC6\xB7\xCA\xD0\xB3\xA1", "商品市场"},
+        {"GB18030 with Latin letters", "PTA\xC6\xDA\xBB\xF5", "PTA期货"},
+        {"cut in a character", "ab\xC9", ""},
+        {"a stray byte", "ok\xFF", ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(categories(fx::categories({fx::kTree[0], {c.name, 1, 1, 0, 3}, fx::kTree[2]}))) << c.what;
+        expectParallel(3);
+        EXPECT_EQ(e->dicProductCategory.at("Name").array()->at(1).stringValue(), c.stored) << c.what;
+        EXPECT_EQ(e->dicProductCategory.at("Name").array()->at(2).stringValue(), "螺纹钢") << c.what;
+    }
 }
 
 TEST_F(FuturesProducts, AProductPageReplacesTheList)

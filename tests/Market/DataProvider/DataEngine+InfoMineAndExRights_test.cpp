@@ -80,12 +80,25 @@ TEST_F(InfoMineAndExRights, AnAnswerReplacesTheRecordsInTheOrderSent)
     EXPECT_EQ(e->stockERList[1]->addnumber, -3000);
 }
 
-TEST_F(InfoMineAndExRights, CutRecordsLeaveTheHeldOnesAsTheyWere)
+TEST_F(InfoMineAndExRights, RecordsThatRunPastTheBodyKeepTheWholeOnesThatFit)
 {
+    const Bytes whole = fx::exRights({{20100715, 7692, -1154}, {20110603, 10000, -1600}, {20120518, 9000, 0}});
+    const struct {
+        size_t cut;
+        std::vector<int32_t> dates;
+    } cases[] = {
+        {2, {}}, {13, {}}, {14, {20100715}}, {25, {20100715}}, {26, {20100715, 20110603}}, {37, {20100715, 20110603}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(fund::parse(&DataEngine::parseStockEXRight, Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(c.cut))))
+            << c.cut;
+        std::vector<int32_t> dates;
+        for (const auto& record : e->stockERList)
+            dates.push_back(record->date);
+        EXPECT_EQ(dates, c.dates) << c.cut;
+    }
     ASSERT_TRUE(fund::parse(&DataEngine::parseStockEXRight, kTwoRecords));
-    fund::expectEveryPrefixRefused("ex-rights", &DataEngine::parseStockEXRight,
-                                   fx::exRights({{20100715, 7692, -1154}, {20110603, 10000, -1600}, {20120518, 9000, 0}}),
-                                   [&] { return heldRecords(); });
+    fund::expectEveryPrefixRefused("no count", &DataEngine::parseStockEXRight, Bytes{2, 0}, [&] { return heldRecords(); });
 }
 
 TEST_F(InfoMineAndExRights, TheRequestNamesTheAdjustmentAndMaySetTheMode)

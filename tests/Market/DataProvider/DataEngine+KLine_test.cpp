@@ -114,6 +114,25 @@ TEST_F(KLineAnswers, MergesOlderBarsInFrontAndNewerBarsAtTheEnd)
          true, {at(d, 1000), at(d, 1001), at(d, 1002), at(d, 1003), at(d, 1004), at(d, 1005)}, {1, 20, 21, 22, 23, 24}},
         {"a minute bar after a month end is appended", {bar(at(20120131, 1459), 5), bar(at(20120131, 1500), 6)}, 1, 1,
          '2', {bar(at(20120201, 931), 7)}, true, {at(20120131, 1459), at(20120131, 1500), at(20120201, 931)}, {5, 6, 7}},
+        {"a refresh early on the 1st drops the bars of the month before", {bar(at(20120131, 1500), 5), bar(at(20120201, 931), 6)},
+         1, 1, '2', {bar(at(20120131, 1459), 1), bar(at(20120131, 1500), 2), bar(at(20120201, 931), 7), bar(at(20120201, 932), 8)},
+         true, {at(20120131, 1500), at(20120201, 931), at(20120201, 932)}, {5, 7, 8}},
+        {"60 minutes: a bar of the 2nd after the 30th is appended", {bar(at(20120427, 1500), 5), bar(at(20120430, 1500), 6)},
+         5, 1, '2', {bar(at(20120502, 1030), 7)}, true, {at(20120427, 1500), at(20120430, 1500), at(20120502, 1030)},
+         {5, 6, 7}},
+        {"older minute bars across a month end go in front", {bar(at(20120301, 931), 10), bar(at(20120301, 932), 11)}, 1,
+         0, '2', {bar(at(20120228, 1500), 7), bar(at(20120229, 1500), 8), bar(at(20120301, 931), 9)}, true,
+         {at(20120228, 1500), at(20120229, 1500), at(20120301, 931), at(20120301, 932)}, {7, 8, 10, 11}},
+        {"an older page of more than a month keeps every bar before the held ones",
+         {bar(at(20120320, 1030), 10)}, 5, 0, '2',
+         {bar(at(20120203, 1500), 1), bar(at(20120229, 1500), 2), bar(at(20120301, 1030), 3), bar(at(20120319, 1500), 4),
+          bar(at(20120320, 1030), 5)},
+         true, {at(20120203, 1500), at(20120229, 1500), at(20120301, 1030), at(20120319, 1500), at(20120320, 1030)},
+         {1, 2, 3, 4, 10}},
+        {"minute bars whose time goes back within a day are refused", {bar(at(d, 1000), 1)}, 1, 1, '2',
+         {bar(at(d, 1002), 2), bar(at(d, 1001), 3)}, false, {at(d, 1000)}, {1}},
+        {"a minute twice is refused", {bar(at(d, 1000), 1)}, 1, 1, '2', {bar(at(d, 1001), 2), bar(at(d, 1001), 3)},
+         false, {at(d, 1000)}, {1}},
         {"older bars go in front in answer order", {bar(d2, 110), bar(d3, 120)}, 7, 0, '0',
          {bar(20120503, 90), bar(20120504, 95), bar(d, 100)}, true, {20120503, 20120504, d, d2, d3},
          {90, 95, 100, 110, 120}},
@@ -163,6 +182,25 @@ TEST_F(KLineAnswers, ADayBarThatTakesThePlaceOfTheLastKeepsWhatOtherAnswersWrote
     EXPECT_EQ(replaced.bsitem, point);
     EXPECT_EQ(replaced.ddxvalue + replaced.ddyvalue + replaced.ddzvalue + replaced.suplvalue, 12.0f);
     EXPECT_EQ(replaced.preKItem, &e->stk_kline->front());
+}
+
+TEST_F(KLineAnswers, AFullAnswerOfMinuteBarsMayCrossMonthEnds)
+{
+    // The day goes down twice: a 60-minute answer spans more than a month.
+    const std::vector<kx::Bar> bars = {bar(at(20120330, 1500), 1), bar(at(20120402, 1030), 2), bar(at(20120427, 1500), 3),
+                                       bar(at(20120502, 1030), 4)};
+    hold(bars, '2');
+    EXPECT_EQ(closes(), (std::vector<int32_t>{1, 2, 3, 4}));
+    expectLinked();
+    // Bits above the minute's day are not read: a server that fills them is read the same.
+    std::vector<kx::Bar> filled = bars;
+    for (kx::Bar& b : filled)
+        b.date |= 0x7FF0000;
+    hold(filled, '2');
+    e->kline_type = 5;
+    e->margKLineType = 1;
+    ASSERT_TRUE(merge({bar(at(20120502, 1030), 9)}, '2'));
+    EXPECT_EQ(closes(), (std::vector<int32_t>{1, 2, 3, 9}));
 }
 
 TEST_F(KLineAnswers, TheCalculatorsKeepTheBarsTheyWereBuiltOverUntilTheRebuild)

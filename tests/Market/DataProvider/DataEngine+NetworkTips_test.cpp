@@ -5,6 +5,7 @@
 #include "Market/DataProvider/FakeStartup.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/ServerInfo.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,22 @@ TEST_F(NetworkTips, FailureWithoutANetworkIsNotCountedAgainstTheServer)
     Device::setDefaultRouteForTesting(true);
     fail(1);
     EXPECT_EQ(failuresOfServer(), 1);
+}
+
+TEST_F(NetworkTips, AnUnreadableRouteTableLeavesTheNetworkUsable)
+{
+    Device::setDefaultRouteForTesting(std::nullopt);
+    Device::setRouteTableForTesting("/nonexistent/route");
+    int networkType = -1;
+    {
+        const LogCapture log;
+        EXPECT_TRUE(e->checkNetworkStatus(&networkType));
+        EXPECT_TRUE(log.contains("Error. Could not recover network reachability flags"));
+    }
+    EXPECT_EQ(networkType, 0);
+    fail(1);
+    EXPECT_EQ(failuresOfServer(), 1);  // a usable network puts the failure on the server
+    Device::setRouteTableForTesting({});
 }
 
 TEST_F(NetworkTips, LastServersThirdFailureReturnsToTheSchedulingServersAndAsksThem)

@@ -7,6 +7,7 @@
 #include "quote-server/LoopbackServer.h"
 #include "support/LogCapture.h"
 #include "UIKit/UIAlertView.h"
+#include "UIKit/UIApplication.h"
 #include "support/ScopedProxyEnvironment.h"
 
 #include <poll.h>
@@ -62,17 +63,19 @@ TEST_F(RequestQueue, ClearingTheQueueForgetsBlocksAndPendingRequests)
 
 TEST_F(RequestQueue, ActivityIndicatorFollowsThePendingList)
 {
+    const UIApplication& application = UIApplication::sharedApplication();
+    UIApplication::sharedApplication().setNetworkActivityIndicatorVisible(false);
     send(request(2203));
     send(request(2206));
-    EXPECT_TRUE(e->networkActivityIndicatorVisible);
+    EXPECT_TRUE(application.isNetworkActivityIndicatorVisible());
     e->clearRequestObserver(2203);
     RunLoop::main().advance(0.1);
-    EXPECT_TRUE(e->networkActivityIndicatorVisible);
+    EXPECT_TRUE(application.isNetworkActivityIndicatorVisible());
     e->clearRequestObserver(2206);
     RunLoop::main().advance(0.04);
-    EXPECT_TRUE(e->networkActivityIndicatorVisible);
+    EXPECT_TRUE(application.isNetworkActivityIndicatorVisible());
     RunLoop::main().advance(0.02);
-    EXPECT_FALSE(e->networkActivityIndicatorVisible);
+    EXPECT_FALSE(application.isNetworkActivityIndicatorVisible());
     EXPECT_FALSE(e->isbusy);
 }
 

@@ -6,12 +6,14 @@
 #include "Foundation/FileIO.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/EngineTestFixture.h"
+#include "UIKit/UIApplication.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -127,7 +129,7 @@ TEST_F(UserSettings, AccountIsLoadedOnlyWhenItFitsAndAutoLoginIsOn)
         const char* expectedPassword;
     };
     const Case cases[] = {
-        {"stored as data", true, cipher("pa\xe5ss"), "someone", "someone", "pa\xe5ss"},
+        {"stored as data", true, cipher("pa\xc3\xa5ss"), "someone", "someone", "pa\xc3\xa5ss"},
         {"empty string form", true, PlistValue(""), "someone", "someone", ""},
         {"name not kept", false, cipher("secret"), "someone", "", ""},
         {"name too long", true, cipher("secret"), longText, "", "secret"},
@@ -164,6 +166,30 @@ TEST_F(UserSettings, OlderStringFormOfThePasswordIsRead)
     EXPECT_EQ(fixedTextView(DataEngine::Instance().reg_userpws), password);
 }
 
+// A password stored before the program had its own substitution boxes is read with the standard
+// ones and written again with the program's own.
+TEST_F(UserSettings, APasswordOfTheStandardBoxesIsReadAndWrittenAgain)
+{
+    const std::string key = Config::Instance().string(Config::PasswordCipherKey);
+    std::string password;
+    std::vector<uint8_t> standard;
+    for (int i = 0; password.empty() && i < 1000; ++i) {
+        const std::string candidate = "pw" + std::to_string(i);
+        std::vector<uint8_t> bytes(kPasswordBufferSize, 0);
+        std::copy(candidate.begin(), candidate.end(), bytes.begin());
+        des(bytes, key, int(candidate.size()), SubstitutionBoxes::Standard);
+        bytes.resize(8);
+        if (bytes != *cipher(candidate).data()) {
+            password = candidate;
+            standard = bytes;
+        }
+    }
+    ASSERT_FALSE(password.empty());
+    store("user.plist", PlistValue::Dict{{"verNo", HONGYUE_BUNDLE_VERSION}, {"Pwd", PlistValue::Data(standard)}});
+    EXPECT_EQ(fixedTextView(DataEngine::Instance().reg_userpws), password);
+    EXPECT_EQ(stored("user.plist")["Pwd"], cipher(password));
+}
+
 TEST_F(UserSettings, ThePasswordNeverReachesTheLog)
 {
     std::vector<std::string> lines;
@@ -191,6 +217,24 @@ TEST_F(UserSettings, DeviceIdIsMadeOnceAndKept)
     DataEngine::destroyInstance();
     EXPECT_FALSE(DataEngine::Instance().isonce);
     EXPECT_EQ(DataEngine::Instance().setDeviceID(), id);
+}
+
+TEST_F(UserSettings, TheIdleLockFollowsTheStoredSettingHoweverLoadingEnds)
+{
+    UIApplication& application = UIApplication::sharedApplication();
+    for (const bool disabled : {false, true}) {
+        application.setIdleTimerDisabled(!disabled);
+        store("user.plist", PlistValue(PlistValue::Dict{{"verNo", HONGYUE_BUNDLE_VERSION}, {"DisAutoLockScreen", disabled}}));
+        DataEngine::Instance();
+        EXPECT_EQ(application.isIdleTimerDisabled(), disabled);
+        DataEngine::destroyInstance();
+    }
+    // No settings can be read or written: the default (the lock disabled) still reaches it.
+    std::filesystem::remove(path("user.plist"));
+    std::filesystem::create_directory(path("user.plist"));
+    application.setIdleTimerDisabled(false);
+    EXPECT_TRUE(DataEngine::Instance().isDisAutoLockScreen);
+    EXPECT_TRUE(application.isIdleTimerDisabled());
 }
 
 TEST_F(UserSettings, ADamagedFileIsReplacedByTheDefaults)

@@ -23,10 +23,10 @@ inline std::vector<uint8_t> body(const std::vector<Bar>& bars, bool withPosition
     return klineAnswerBody(bars, withPosition);
 }
 
-// A packed minute-bar date.
+// A minute-bar date as it travels: day of the month, hour and minute in bits 0-15.
 inline int32_t at(int32_t yyyymmdd, int32_t hhmm)
 {
-    return KLineHistory::packedMinute(yyyymmdd, hhmm);
+    return KLineHistory::packedMinute(yyyymmdd, hhmm) & 0xFFFF;
 }
 
 } // namespace KLineAnswerFixtures

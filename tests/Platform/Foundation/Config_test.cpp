@@ -46,8 +46,8 @@ TEST_F(ConfigTest, FlagAndEnvironmentNames)
     EXPECT_EQ(Config::flagName(Config::SchedulingServers), "scheduling-servers");
     EXPECT_EQ(Config::environmentName(Config::SchedulingServers), "HONGYUE_SCHEDULING_SERVERS");
     EXPECT_EQ(Config::flagName(Config::PageSignSalt), "page-sign-salt");
-    EXPECT_EQ(Config::environmentName(Config::ReachabilityProbe), "HONGYUE_REACHABILITY_PROBE");
-    EXPECT_EQ(Config::keys().size(), 9u);
+    EXPECT_EQ(Config::environmentName(Config::ServiceTelephone), "HONGYUE_SERVICE_TELEPHONE");
+    EXPECT_EQ(Config::keys().size(), 8u);
 }
 
 TEST_F(ConfigTest, DefaultsPointAtTheLocalQuoteServer)
@@ -95,7 +95,6 @@ TEST_F(ConfigTest, LaterSourcesOverrideEarlierOnes)
     EXPECT_EQ(config.string(Config::CommunityHost), "community.file");
     EXPECT_EQ(config.string(Config::PaymentHost), "payment.env");
     EXPECT_EQ(config.string(Config::ServiceTelephone), "110");
-    EXPECT_EQ(config.string(Config::ReachabilityProbe), "127.0.0.1");
 }
 
 TEST_F(ConfigTest, ListsAreCommaSeparatedInTheEnvironmentAndOnTheCommandLine)

@@ -1,9 +1,15 @@
 #include "Foundation/Device.h"
 
+#include "Foundation/FileIO.h"
 #include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -72,9 +78,39 @@ TEST(DeviceTest, IdentifierIsAStableLowercaseMd5)
 
 TEST(DeviceTest, TestsCanDecideWhetherThereIsADefaultRoute)
 {
-    const bool machine = Device::hasDefaultRoute();
-    Device::setDefaultRouteForTesting(!machine);
-    EXPECT_EQ(Device::hasDefaultRoute(), !machine);
+    const std::optional<bool> machine = Device::defaultRoute();
+    ASSERT_TRUE(machine.has_value());
+    Device::setDefaultRouteForTesting(!*machine);
+    EXPECT_EQ(Device::defaultRoute(), !*machine);
     Device::setDefaultRouteForTesting(std::nullopt);
-    EXPECT_EQ(Device::hasDefaultRoute(), machine);
+    EXPECT_EQ(Device::defaultRoute(), machine);
+}
+
+TEST(DeviceTest, TheDefaultRouteIsReadFromTheRouteTable)
+{
+    const std::string header = "Iface\tDestination\tGateway\tFlags\n";
+    const struct {
+        const char* what;
+        std::optional<std::string> table;
+        std::optional<bool> route;
+    } cases[] = {
+        {"default route", header + "eth0\t00000000\t0102A8C0\t0003\n", true},
+        {"local routes only", header + "eth0\t0002A8C0\t00000000\t0001\n", false},
+        {"header only", header, false},
+        {"no table", std::nullopt, std::nullopt},
+    };
+    char folder[] = "/tmp/route-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/route";
+    for (const auto& c : cases) {
+        std::remove(path.c_str());
+        if (c.table) {
+            ASSERT_TRUE(FileIO::write(path, *c.table, false));
+        }
+        Device::setRouteTableForTesting(path);
+        EXPECT_EQ(Device::defaultRoute(), c.route) << c.what;
+    }
+    Device::setRouteTableForTesting({});
+    std::remove(path.c_str());
+    rmdir(folder);
 }

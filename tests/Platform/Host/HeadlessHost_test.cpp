@@ -1,6 +1,7 @@
 #include "Host/HeadlessHost.h"
 
 #include "Graphics/GraphicsContext.h"
+#include "UIKit/UIApplication.h"
 #include "UIKit/UIEvent.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
@@ -110,6 +111,20 @@ TEST_F(HeadlessHostTest, AScreenshotOfASmallTreeMatchesItsProbes) {
     const auto read = Surface::readPng(dir.file("tree.png"));
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(pixelNear(*read, 25, 45, kRed));
+}
+
+TEST_F(HeadlessHostTest, TheStatusBarShowsTheNetworkActivityIndicator) {
+    UIApplication& application = UIApplication::sharedApplication();
+    host.render();
+    EXPECT_TRUE(pixelNear(host.surface(), 12, 5, kBlack, 3));
+    application.setNetworkActivityIndicatorVisible(true);
+    const Surface& picture = host.render();
+    const SavePictureOnFailure guard(picture);
+    EXPECT_TRUE(pixelNear(picture, 12, 5, kWhite, 80));  // the top spoke, antialiased
+    EXPECT_TRUE(pixelNear(host.surface(), 12, 10, kBlack, 3));  // the hub stays dark
+    EXPECT_TRUE(pixelNear(host.surface(), 40, 10, kBlack, 3));
+    application.setNetworkActivityIndicatorVisible(false);
+    EXPECT_TRUE(pixelNear(host.render(), 12, 5, kBlack, 3));
 }
 
 TEST_F(HeadlessHostTest, OnlyInvalidatedViewsDrawAgain) {

@@ -5,6 +5,7 @@
 
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIScrollView.h"
+#include "UIKit/UITextField.h"
 #include "UIKit/UIWindow.h"
 #include "support/UIKitTest.h"
 
@@ -95,6 +96,72 @@ TEST_F(WindowHostTest, TheWheelScrollsTheScrollViewUnderThePointer) {
     host.pump();
     EXPECT_EQ(right->contentOffset().y, 120);
     EXPECT_EQ(left->contentOffset().y, 0);
+}
+
+SDL_Event keyDown(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = sym;
+    event.key.keysym.mod = mod;
+    return event;
+}
+
+SDL_Event text(Uint32 type, const char* utf8) {
+    SDL_Event event{};
+    event.type = type;
+    char* target = type == SDL_TEXTINPUT ? event.text.text : event.edit.text;
+    SDL_strlcpy(target, utf8, SDL_TEXTINPUTEVENT_TEXT_SIZE);
+    return event;
+}
+
+TEST_F(WindowHostTest, TheKeyboardTypesLatinAndComposedChineseIntoTheFirstResponder) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    WindowHost host;
+    if (!host.open()) {
+        GTEST_SKIP() << "no video device";
+    }
+    auto window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
+    std::vector<std::shared_ptr<UITextField>> fields;
+    for (int i = 0; i < 2; ++i) {
+        fields.push_back(std::make_shared<UITextField>(Rect{10, 40 + 40.0 * i, 300, 30}));
+        window->addSubview(fields.back());
+    }
+    window->makeKeyAndVisible();
+    ASSERT_TRUE(fields[0]->becomeFirstResponder());
+
+    push(text(SDL_TEXTINPUT, "r"));
+    push(keyDown(SDLK_r));
+    push(text(SDL_TEXTEDITING, "qihuo"));
+    host.pump();
+    EXPECT_EQ(fields[0]->markedText(), "qihuo");
+    push(text(SDL_TEXTINPUT, "期货"));
+    push(keyDown(SDLK_LEFT));
+    push(keyDown(SDLK_BACKSPACE));
+    push(keyDown(SDLK_TAB));
+    push(text(SDL_TEXTINPUT, "IF1203"));
+    host.pump();
+
+    EXPECT_EQ(fields[0]->text(), "r货");
+    EXPECT_EQ(fields[0]->markedText(), "");
+    EXPECT_EQ(fields[1]->text(), "IF1203");
+    EXPECT_TRUE(fields[1]->isFirstResponder());
+    // R typed a letter and did not turn the screen.
+    EXPECT_FALSE(isLandscape(UIApplication::sharedApplication().statusBarOrientation()));
+}
+
+TEST_F(WindowHostTest, TheScreenSaverStaysOffWhileTheIdleTimerIsDisabled) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    WindowHost host;
+    if (!host.open()) {
+        GTEST_SKIP() << "no video device";
+    }
+    UIApplication& application = UIApplication::sharedApplication();
+    application.setIdleTimerDisabled(true);
+    host.pump();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    application.setIdleTimerDisabled(false);
+    host.pump();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
 }  // namespace

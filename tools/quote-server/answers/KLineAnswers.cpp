@@ -7,6 +7,11 @@
 #include "quote-server/answers/RequestFields.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
 
 namespace {
 
@@ -36,16 +41,69 @@ Wanted wantedBy(const std::vector<uint8_t>& body, const std::string& code)
     return wanted;
 }
 
-std::vector<Bar> chosen(const PlausibleMarket::Security& security, const Wanted& wanted)
+bool minuteCycle(int cycle)
+{
+    return cycle >= 1 && cycle <= 5;
+}
+
+// A minute bar goes out with its day of the month, hour and minute alone (bits 0-15), as the
+// format defines it; the month and year the history keeps above them stay here.
+constexpr uint32_t kMinuteTimeBits = 0xFFFF;
+
+// An end date in the minute form names a time that recurs every month: it is taken as the
+// recurrence nearest the oldest bar last sent for the security and cycle, which is the bar a
+// client pages back from (the newest recurrence when nothing was sent yet).
+class SentWindows {
+public:
+    std::ptrdiff_t endOf(const std::string& code, int cycle, const std::vector<Bar>& bars, int32_t enddate) const
+    {
+        std::ptrdiff_t oldestSent = std::ptrdiff_t(bars.size());
+        {
+            std::lock_guard lock(mutex_);
+            if (const auto found = oldest_.find({code, cycle}); found != oldest_.end())
+                oldestSent = std::lower_bound(bars.begin(), bars.end(), found->second,
+                                              [](const Bar& bar, int32_t date) { return bar.date < date; }) -
+                             bars.begin();
+        }
+        std::ptrdiff_t best = -1;
+        for (std::ptrdiff_t i = 0; i < std::ptrdiff_t(bars.size()); ++i) {
+            const bool recurs = (uint32_t(bars[size_t(i)].date) & kMinuteTimeBits) == uint32_t(enddate);
+            if (recurs && (best < 0 || std::abs(i - oldestSent) <= std::abs(best - oldestSent)))
+                best = i;
+        }
+        return best + 1;
+    }
+    void sent(const std::string& code, int cycle, const std::vector<Bar>& bars)
+    {
+        std::lock_guard lock(mutex_);
+        if (!bars.empty())
+            oldest_[{code, cycle}] = bars.front().date;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::pair<std::string, int>, int32_t> oldest_;
+};
+
+std::vector<Bar> chosen(const PlausibleMarket::Security& security, const Wanted& wanted, SentWindows& sent)
 {
     std::vector<Bar> bars = KLineHistory::bars(security, wanted.cycle);
     if (wanted.enddate != 0) {
-        const auto after = std::upper_bound(bars.begin(), bars.end(), wanted.enddate,
-                                            [](int32_t date, const Bar& bar) { return date < bar.date; });
-        bars.erase(after, bars.end());
+        const std::ptrdiff_t end =
+            minuteCycle(wanted.cycle)
+                ? sent.endOf(security.code, wanted.cycle, bars, wanted.enddate)
+                : std::upper_bound(bars.begin(), bars.end(), wanted.enddate,
+                                   [](int32_t date, const Bar& bar) { return date < bar.date; }) -
+                      bars.begin();
+        bars.erase(bars.begin() + end, bars.end());
     }
     const size_t keep = std::min(bars.size(), size_t(wanted.count));
     bars.erase(bars.begin(), bars.end() - std::ptrdiff_t(keep));
+    sent.sent(security.code, wanted.cycle, bars);
+    if (minuteCycle(wanted.cycle)) {
+        for (Bar& bar : bars)
+            bar.date = int32_t(uint32_t(bar.date) & kMinuteTimeBits);
+    }
     return bars;
 }
 
@@ -65,13 +123,14 @@ std::vector<uint8_t> klineAnswerBody(const std::vector<Bar>& bars, bool withPosi
 
 void installKLineAnswers(QuoteServer& server)
 {
-    server.setHandler(kKLineType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    auto sent = std::make_shared<SentWindows>();
+    server.setHandler(kKLineType, [sent](const QuoteRequest& request) -> std::vector<QuoteReply> {
         const std::string code = RequestFields(request.body).code();
         const PlausibleMarket::Security* security = PlausibleMarket::shared().find(code);
         if (!security)
             return {QuoteReply::answer(request, {})};
         const Wanted wanted = wantedBy(request.body, code);
-        const std::vector<Bar> bars = chosen(*security, wanted);
+        const std::vector<Bar> bars = chosen(*security, wanted, *sent);
         // An empty answer goes plain: the compressed form needs at least one bar.
         if (!(request.attributes & QuoteReply::kCompressed) || bars.empty())
             return {QuoteReply::answer(request, klineAnswerBody(bars, security->futures()))};

@@ -15,7 +15,7 @@ using namespace std::chrono;
 using Security = PlausibleMarket::Security;
 
 constexpr int kHistoryDays = 480;  // about two years of trading days
-constexpr int kMinuteDays = 5;     // the minute cycles reach back one week
+constexpr int kMinuteDays = 40;    // the minute cycles reach back two months
 constexpr double kIndexSharePrice = 12.0;  // an index's turnover is counted at a share price
 
 uint32_t seedOf(std::string_view code)

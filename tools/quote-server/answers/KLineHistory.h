@@ -11,7 +11,8 @@
 // so the last bar of every cycle closes at the last price of the dynamic quote; the day before
 // closes at the security's previous close. Day, week and month bars are dated yyyymmdd (the last
 // trading day they cover); minute bars are packed: minute in bits 0-5, hour 6-10, day of the
-// month 11-15, month 16-19, year 20-30, each bar dated by the end of its period.
+// month 11-15, month 16-19, year 20-30, each bar dated by the end of its period (the answers
+// send bits 0-15 alone).
 namespace KLineHistory {
 
 using Bar = BitStreamEncoder::KLineBar;
