@@ -59,13 +59,6 @@ void formatRecords(DataEngine& e)
 
 } // namespace
 
-// The SMS alert result lays out its text, which loads the system's font configuration; fontconfig
-// keeps a few blocks it never frees, which are not the code under test.
-extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)

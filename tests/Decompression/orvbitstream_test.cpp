@@ -3,6 +3,8 @@
 #include "Foundation/Log.h"
 #include "quote-server/BitStreamEncoder.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -298,14 +300,13 @@ TEST(MinuteTrend, RefusesGarbledAnswers)
 TEST(MinuteTrend, TracesAFailure)
 {
     std::vector<std::string> lines;
-    Log::setSinkForTesting([&](std::string_view line) { lines.emplace_back(line); });
-    const bool wasTracing = Log::isTracing();
-    Log::setTracing(true);
-    std::vector<uint8_t> body = BitStreamEncoder::minuteBody(tradingDay(3));
-    body[24] = 0;
-    expandMinute(BitStreamEncoder::compressedPacket(2201, body));
-    Log::setTracing(wasTracing);
-    Log::setSinkForTesting(nullptr);
+    {
+        const LogCapture log(LogCapture::Traces::On);
+        std::vector<uint8_t> body = BitStreamEncoder::minuteBody(tradingDay(3));
+        body[24] = 0;
+        expandMinute(BitStreamEncoder::compressedPacket(2201, body));
+        lines = log.lines();
+    }
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(",ExpandMinData(),"), std::string::npos);
     EXPECT_EQ(lines[0].substr(lines[0].size() - 13), ":Period Error");

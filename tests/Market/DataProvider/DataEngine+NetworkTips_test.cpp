@@ -165,7 +165,7 @@ TEST_F(NetworkTips, AnUnreadableRouteTableLeavesTheNetworkUsable)
     Device::setRouteTableForTesting("/nonexistent/route");
     int networkType = -1;
     {
-        const LogCapture log;
+        const LogCapture log(LogCapture::Traces::On);
         EXPECT_TRUE(e->checkNetworkStatus(&networkType));
         EXPECT_TRUE(log.contains("Error. Could not recover network reachability flags"));
     }
