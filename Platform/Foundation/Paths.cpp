@@ -85,7 +85,7 @@ std::string Paths::documentPath(const std::string& name)
 void Paths::setResourcesDirectory(const std::string& dir)
 {
     std::lock_guard lock(pathsMutex);
-    resourcesDir = dir;
+    resourcesDir = dir.empty() ? dir : absolutePath(dir);
 }
 
 std::string Paths::resourcesDirectory()

@@ -12,7 +12,8 @@ public:
     static std::string documentPath(const std::string& name);
 
     // Default: the Resources folder beside the executable or one level above it, else the
-    // source tree's (HONGYUE_SOURCE_DIR), else ./Resources; always an absolute path.
+    // source tree's (HONGYUE_SOURCE_DIR), else ./Resources; always an absolute path, a relative
+    // folder given here being read against the working directory.
     static void setResourcesDirectory(const std::string& dir);
     static std::string resourcesDirectory();
     static std::string resourcePath(const std::string& name);

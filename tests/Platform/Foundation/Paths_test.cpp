@@ -66,14 +66,18 @@ TEST_F(PathsTest, DefaultResourcesFolderHoldsTheConfiguration)
 }
 
 // Libraries given a relative folder read it against their own idea of the current directory.
-TEST_F(PathsTest, DefaultResourcesFolderIsAbsoluteWhenOnlyTheWorkingDirectoryNamesIt)
+TEST_F(PathsTest, ResourcesFolderIsAbsoluteWhenTheWorkingDirectoryNamesIt)
 {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
     const ScopedEnv noSourceTree("HONGYUE_SOURCE_DIR", std::nullopt);
-    const std::string resources = Paths::resourcesDirectory();
+    const std::string byDefault = Paths::resourcesDirectory();
+    Paths::setResourcesDirectory("Resources");
+    const std::string given = Paths::resourcesDirectory();
     std::filesystem::current_path(previous);
-    EXPECT_EQ(resources, (std::filesystem::path(dir.path()) / "Resources").string());
+    const std::string expected = (std::filesystem::path(dir.path()) / "Resources").string();
+    EXPECT_EQ(byDefault, expected);
+    EXPECT_EQ(given, expected);
 }
 
 } // namespace
