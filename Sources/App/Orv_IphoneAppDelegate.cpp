@@ -56,7 +56,7 @@ void Orv_IphoneAppDelegate::applicationDidFinishLaunching(UIApplication& applica
     window->makeKeyAndVisible();
 
     OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
-    std::shared_ptr<UIViewController> home = manager.view_array[0];
+    std::shared_ptr<UIViewController> home = manager.screenAt(ScreenId::Home);
     if (!home) {
         hylog("the home screen is not built: an empty screen stands in as the root");
         auto standIn = std::make_shared<ViewBaseController>();
@@ -208,13 +208,12 @@ void Orv_IphoneAppDelegate::showHomeView()
         break;
     case 2:
         manager.popToRootView();
-        manager.switchCurView(2, 102, false);
+        manager.switchCurView(ScreenId::QuoteList, 102, false);
         break;
     case 4: {
-        const int webPage = 27;
-        if (!manager.popViewEx(true, webPage))
-            manager.switchCurView(webPage, std::nullopt);
-        if (auto* page = dynamic_cast<ViewBaseController*>(manager.view_array[webPage].get()))
+        if (!manager.popViewEx(true, ScreenId::WebPage))
+            manager.switchCurView(ScreenId::WebPage, std::nullopt);
+        if (auto* page = dynamic_cast<ViewBaseController*>(manager.screenAt(ScreenId::WebPage).get()))
             page->titleC->setTitleText("精品资讯");
         break;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Market/DataProvider/FixedText.h"
+#include "Foundation/FixedText.h"
 
 // The HTTP proxy the network thread tunnels through (CONNECT), from the system settings.
 struct ProxyInfo {

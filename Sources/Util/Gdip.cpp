@@ -289,26 +289,25 @@ Size Gdip::getDspStringSize(std::string_view str, const UIFont& font)
     return TextLayout::measure(str, font, kMeasureWidth);
 }
 
-void Gdip::drawStringInRect2(bool bold, int fontsize, bool isvercenter,
-                             std::optional<std::string_view> str, const Rect& rect,
-                             TextAlignment alignment, const UIColor& clr)
+void Gdip::drawStringInRect2(const TextStyle& style, std::optional<std::string_view> str,
+                             const Rect& rect, TextAlignment alignment, const UIColor& clr)
 {
     if (!str)
         return;
-    const UIFont font = fontFor(bold, fontsize);
+    const UIFont font = fontFor(style.bold, style.fontSize);
     const std::string shown = getDspString(*str, font, rect);
-    const Rect box = isvercenter ? centredVertically(rect, font) : rect;
+    const Rect box = style.verticallyCentred ? centredVertically(rect, font) : rect;
     drawString(shown, box, font, alignment, LineBreakMode::WordWrap, clr);
 }
 
-void Gdip::drawStringInRectEx(bool bold, int fontsize, bool isvercenter,
-                              std::optional<std::string_view> str, const Rect& rect,
-                              TextAlignment alignment, LineBreakMode breakmode, const UIColor& clr)
+void Gdip::drawStringInRectEx(const TextStyle& style, std::optional<std::string_view> str,
+                              const Rect& rect, TextAlignment alignment, LineBreakMode breakmode,
+                              const UIColor& clr)
 {
     if (!str)
         return;
-    const UIFont font = fontFor(bold, fontsize);
-    const Rect box = isvercenter ? centredVertically(rect, font) : rect;
+    const UIFont font = fontFor(style.bold, style.fontSize);
+    const Rect box = style.verticallyCentred ? centredVertically(rect, font) : rect;
     drawString(*str, box, font, alignment, breakmode, clr);
 }
 

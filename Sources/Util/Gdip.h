@@ -55,15 +55,21 @@ public:
     // Wrapped by words within 300 points.
     static Size getDspStringSize(std::string_view str, const UIFont& font);
 
-    // Text in Helvetica (bold with `bold`) of the size, 16 points for size 0, shortened by
-    // getDspString. With `isvercenter` the text box is the font's x-height plus cap height high,
-    // centred in the rectangle.
-    static void drawStringInRect2(bool bold, int fontsize, bool isvercenter,
-                                  std::optional<std::string_view> str, const Rect& rect,
-                                  TextAlignment alignment, const UIColor& clr);
+    // The font and placement of the text operations below, named at the call:
+    // `{.bold = true, .fontSize = 15, .verticallyCentred = true}`.
+    struct TextStyle {
+        bool bold = false;
+        int fontSize = 0;  // 0 stands for 16 points
+        // The text box is the font's x-height plus cap height high, centred in the rectangle.
+        bool verticallyCentred = false;
+    };
+
+    // Text in Helvetica of the style, shortened by getDspString.
+    static void drawStringInRect2(const TextStyle& style, std::optional<std::string_view> str,
+                                  const Rect& rect, TextAlignment alignment, const UIColor& clr);
     // The same font and centring, never shortened, with the line-break mode.
-    static void drawStringInRectEx(bool bold, int fontsize, bool isvercenter,
-                                   std::optional<std::string_view> str, const Rect& rect,
+    static void drawStringInRectEx(const TextStyle& style, std::optional<std::string_view> str,
+                                   const Rect& rect,
                                    TextAlignment alignment, LineBreakMode breakmode,
                                    const UIColor& clr);
     // In 16-point Helvetica; with `fit` 1 the font first shrinks, down to 9 points, until the

@@ -1,5 +1,7 @@
 #include "Util/Util.h"
 
+#include "Util/SecurityKind.h"
+
 #include <array>
 #include <utility>
 
@@ -27,12 +29,12 @@ int Util::converMarket(std::string_view market)
 
 int Util::GetDigCount(int type)
 {
-    switch (type) {
-    case 1:
-    case 14:
-    case 16:
+    switch (securityKind(type)) {
+    case SecurityKind::ThreeDecimals1:
+    case SecurityKind::ThreeDecimals14:
+    case SecurityKind::ThreeDecimals16:
         return 3;
-    case 2:
+    case SecurityKind::FourDecimals2:
         return 4;
     default:
         return 2;
@@ -41,15 +43,8 @@ int Util::GetDigCount(int type)
 
 int Util::GetLenCount(int type)
 {
-    switch (type) {
-    case 0:
-    case 7:
-    case 8:
-    case 17:
-        return 8;
-    default:
-        return 7;
-    }
+    const SecurityKind kind = securityKind(type);
+    return isIndexKind(kind) || isFuturesKind(kind) ? 8 : 7;
 }
 
 int Util::getMinLen(int market)
@@ -61,7 +56,7 @@ int Util::getMinLenEX(int market, int type)
 {
     if (market == kMarketSF)
         return 271;
-    if (market == kMarketIX && type == 17)
+    if (market == kMarketIX && securityKind(type) == SecurityKind::Futures17)
         return 202;
     return 241;
 }

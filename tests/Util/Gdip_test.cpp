@@ -86,7 +86,8 @@ TEST(Gdip, NothingWithoutAContext)
 
     // Text goes to the current context; there is none.
     ASSERT_EQ(GraphicsContext::current(), nullptr);
-    Gdip::drawStringInRect2(false, 14, true, "abc", {0, 0, 50, 20}, TextAlignment::Left, kRed);
+    Gdip::drawStringInRect2({.fontSize = 14, .verticallyCentred = true}, "abc", {0, 0, 50, 20},
+                            TextAlignment::Left, kRed);
     Gdip::drawTexttoContext("abc", {0, 0}, kRed);
 }
 
@@ -297,7 +298,7 @@ protected:
 TEST_F(GdipTextDrawing, FontSizeAndCentring)
 {
     const Rect rect{10, 20, 200, 40};
-    Gdip::drawStringInRect2(false, 0, false, "600000", rect, TextAlignment::Right, kRed);
+    Gdip::drawStringInRect2({}, "600000", rect, TextAlignment::Right, kRed);
     const auto text = onlyText();
     EXPECT_EQ(text.font, Font::named("Helvetica", 16));
     EXPECT_EQ(text.rect, rect);
@@ -306,7 +307,8 @@ TEST_F(GdipTextDrawing, FontSizeAndCentring)
     EXPECT_EQ(text.color, kRed);
 
     context.clear();
-    Gdip::drawStringInRect2(true, 15, true, "600000", rect, TextAlignment::Left, kRed);
+    Gdip::drawStringInRect2({.bold = true, .fontSize = 15, .verticallyCentred = true}, "600000",
+                            rect, TextAlignment::Left, kRed);
     const auto centred = onlyText();
     const FontMetrics& metrics = Font::named("Helvetica-Bold", 15).metrics();
     const double height = metrics.xHeight + metrics.capHeight;
@@ -318,19 +320,21 @@ TEST_F(GdipTextDrawing, ShortensOnlyThroughTheShorteningVariant)
 {
     const Rect narrow{0, 0, 30, 20};
     const std::string price = "1234567890.00";
-    Gdip::drawStringInRect2(false, 14, true, price, narrow, TextAlignment::Left, kRed);
+    Gdip::drawStringInRect2({.fontSize = 14, .verticallyCentred = true}, price, narrow,
+                            TextAlignment::Left, kRed);
     EXPECT_EQ(onlyText().text, Gdip::getDspString(price, Util::GetSysFont2(14), narrow));
     EXPECT_LT(onlyText().text.size(), price.size());
 
     context.clear();
-    Gdip::drawStringInRectEx(false, 14, true, price, narrow, TextAlignment::Center,
-                             LineBreakMode::MiddleTruncation, kRed);
+    Gdip::drawStringInRectEx({.fontSize = 14, .verticallyCentred = true}, price, narrow,
+                             TextAlignment::Center, LineBreakMode::MiddleTruncation, kRed);
     EXPECT_EQ(onlyText().text, price);
     EXPECT_EQ(onlyText().lineBreakMode, LineBreakMode::MiddleTruncation);
 
     context.clear();
-    Gdip::drawStringInRect2(false, 14, true, std::nullopt, narrow, TextAlignment::Left, kRed);
-    Gdip::drawStringInRectEx(false, 14, true, std::nullopt, narrow, TextAlignment::Left,
+    const Gdip::TextStyle style{.fontSize = 14, .verticallyCentred = true};
+    Gdip::drawStringInRect2(style, std::nullopt, narrow, TextAlignment::Left, kRed);
+    Gdip::drawStringInRectEx(style, std::nullopt, narrow, TextAlignment::Left,
                              LineBreakMode::WordWrap, kRed);
     Gdip::drawStringInRect(0, std::nullopt, narrow, TextAlignment::Left, kRed);
     Gdip::drawStringInRect(std::nullopt, narrow, Util::GetSysFont(), TextAlignment::Left, kRed);
@@ -369,8 +373,9 @@ TEST(GdipTextPixels, CutAsciiStaysInsideItsRectangle)
     SavePictureOnFailure saver(surface);
     CairoContext context(surface);
     GraphicsContext::Scope scope(context);
-    Gdip::drawStringInRect2(false, 14, true, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", {10, 0, 80, 40},
-                            TextAlignment::Left, kRed);
+    Gdip::drawStringInRect2({.fontSize = 14, .verticallyCentred = true},
+                            "ABCDEFGHIJKLMNOPQRSTUVWXYZ", {10, 0, 80, 40}, TextAlignment::Left,
+                            kRed);
     const InkBounds ink = inkBounds(surface);
     ASSERT_FALSE(ink.empty());
     EXPECT_GE(ink.left, 10);

@@ -28,7 +28,8 @@ ViewBaseController* ViewBase::ownerController() const {
 
 void ViewBase::drawnoDatatext(GraphicsContext*, const Rect& rt) const {
     const UIColor color = ColorConstant::Instance().getColorWith("clrListTitleText").value_or(UIColor::white());
-    Gdip::drawStringInRect2(false, 20, true, "暂无数据!", rt, TextAlignment::Left, color);
+    Gdip::drawStringInRect2({.fontSize = 20, .verticallyCentred = true}, "暂无数据!", rt,
+                            TextAlignment::Left, color);
 }
 
 void ViewBase::setTextAlignment(TextAlignment alignment, UIAlertView* alert, int index) {

@@ -2,7 +2,7 @@
 
 #include "Foundation/PlistValue.h"
 #include "Foundation/RunLoop.h"
-#include "Market/DataProvider/FixedText.h"
+#include "Foundation/FixedText.h"
 #include "Market/DataProvider/KLineItem.h"
 
 #include "UIKit/UIAlertView.h"

@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RecordFormat.h"
+#include "Util/SecurityKind.h"
 #include "Util/Util.h"
 
 #include <cstdio>
@@ -42,7 +43,7 @@ const std::string& SecurityDynamic::getNewPriceString()
 
 const std::string& SecurityDynamic::getNewPriceStringEx()
 {
-    if (engine().getSecurityType() != 0)
+    if (!isIndexKind(securityKind(engine().getSecurityType())))
         return strnewpriceEx = RecordFormat::currentPrice(newprice);
     const int width = Util::GetLenCount(engine().getSecurityType());
     return strnewpriceEx = Util::FormatIntPrice(newprice, width, engine().getSecurityBit());

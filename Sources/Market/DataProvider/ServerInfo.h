@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Market/DataProvider/FixedText.h"
+#include "Foundation/FixedText.h"
 
 // The longest server address the client connects to: a host name has at most 253 characters.
 // The server-list answer, the stored list and the network server list all hold to it, so a

@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RecordFormat.h"
+#include "Util/SecurityKind.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ const std::string& Stkdynamic::getNewPriceString()
 
 const std::string& Stkdynamic::getNewPriceStringEx()
 {
-    const bool index = engine().getSecurityType() == 0;
+    const bool index = isIndexKind(securityKind(engine().getSecurityType()));
     return strnewpriceEx = index ? wholePrice(newprice) : RecordFormat::currentPrice(newprice);
 }
 

@@ -11,15 +11,13 @@
 #include "UIKit/UIApplicationDelegate.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIViewAnimation.h"
+#include "Util/SecurityKind.h"
 #include "Util/Util.h"
 
 #include <cstdio>
 
 namespace {
 
-constexpr int kListScreen = 2;
-constexpr int kMenuScreen = 25;
-constexpr int kFundListScreen = 13;
 constexpr int8_t kDayCycle = 7;
 constexpr int32_t kChartBars = 150;
 // The minute page's tick list: the latest 14 ticks, counted back from the end.
@@ -39,19 +37,22 @@ bool isListId(int viewId)
 
 bool isMenuId(int viewId)
 {
-    return viewId == kMenuScreen || viewId == 1024 || viewId == 1025;
+    return viewId == 1024 || viewId == 1025;
 }
 
-// The slot an id opens; -1 for ids that open nothing.
-int slotFor(int viewId)
+// The slot an id opens; nothing for ids that open nothing.
+std::optional<ScreenId> slotFor(int viewId)
 {
     if (isListId(viewId))
-        return kListScreen;
+        return ScreenId::QuoteList;
     if (isMenuId(viewId))
-        return kMenuScreen;
-    if (viewId >= 0 && viewId < OrvViewControllerMgr::kSlotCount)
-        return viewId;
-    return -1;
+        return ScreenId::MarketCategoryMenus;
+    return screenIdOf(viewId);
+}
+
+bool isSettingsList(ScreenId slot)
+{
+    return slot == ScreenId::MultipleChoiceSettings || slot == ScreenId::SingleChoiceSettings;
 }
 
 } // namespace
@@ -100,22 +101,23 @@ void OrvViewControllerMgr::switchCurView(int viewId, const std::optional<int32_t
 
 void OrvViewControllerMgr::switchCurView(int viewId, const std::optional<int32_t>& userInfo, bool animated)
 {
-    const int slot = slotFor(viewId);
-    const bool alwaysAnimated = slot == kMenuScreen || slot == 30 || slot == 31;
+    const std::optional<ScreenId> slot = slotFor(viewId);
+    const bool alwaysAnimated = slot == ScreenId::MarketCategoryMenus || (slot && isSettingsList(*slot));
     openScreen(viewId, userInfo, animated || alwaysAnimated, false);
 }
 
 void OrvViewControllerMgr::openScreen(int viewId, const std::optional<int32_t>& userInfo, bool animated,
                                       bool byOwnId)
 {
-    const int slot = slotFor(viewId);
-    if (slot < 0) {
+    const std::optional<ScreenId> slot = slotFor(viewId);
+    if (!slot) {
         hylog("screen id %d opens nothing", viewId);
         return;
     }
-    if (viewId == kListScreen && !userInfo)
+    // The list screen opened by its own id has no list to show without a list type.
+    if (*slot == ScreenId::QuoteList && !isListId(viewId) && !userInfo)
         return;
-    const std::shared_ptr<UIViewController> screen = view_array[std::size_t(slot)];
+    const std::shared_ptr<UIViewController> screen = screenAt(*slot);
     if (!screen) {
         hylog("screen id %d: its screen is not built, nothing opens", viewId);
         return;
@@ -123,7 +125,8 @@ void OrvViewControllerMgr::openScreen(int viewId, const std::optional<int32_t>& 
     UINavigationController* nav = navigation();
     if (!nav)
         return;
-    const bool configured = configure(dynamic_cast<ScreenConfiguration*>(screen.get()), viewId, userInfo, byOwnId);
+    const bool configured =
+        configure(dynamic_cast<ScreenConfiguration*>(screen.get()), viewId, *slot, userInfo, byOwnId);
     if (!configured && ViewBaseController::_isfindVBCinNav(nav, screen.get()))
         return;
     if (!nav->pushViewController(screen, animated)) {
@@ -139,8 +142,8 @@ void OrvViewControllerMgr::openScreen(int viewId, const std::optional<int32_t>& 
     }
 }
 
-bool OrvViewControllerMgr::configure(ScreenConfiguration* screen, int viewId, const std::optional<int32_t>& userInfo,
-                                     bool byOwnId)
+bool OrvViewControllerMgr::configure(ScreenConfiguration* screen, int viewId, ScreenId slot,
+                                     const std::optional<int32_t>& userInfo, bool byOwnId)
 {
     static ScreenConfiguration none;
     ScreenConfiguration& target = screen ? *screen : none;
@@ -152,50 +155,48 @@ bool OrvViewControllerMgr::configure(ScreenConfiguration* screen, int viewId, co
         target.setMenuType(viewId);
         return true;
     }
-    if (isMenuId(viewId) || viewId == 30 || viewId == 31) {
+    if (slot == ScreenId::MarketCategoryMenus || isSettingsList(slot)) {
         if (userInfo)
             target.setViewType(*userInfo);
         return true;
     }
-    switch (viewId) {
-    case 3:
-    case 5:
-    case 10:
-    case 23:
+    switch (slot) {
+    case ScreenId::RecentlyViewed:
+    case ScreenId::OwnStocks:
+    case ScreenId::SectorList:
+    case ScreenId::FuturesProducts:
         target.setResetStatusType(1);
         return true;
-    case kFundListScreen:
+    case ScreenId::FundList:
         if (!byOwnId)
             return false;
         if (userInfo)
             target.setMenuType(*userInfo);
         target.setResetStatusType(1);
         return true;
-    case 4:
+    case ScreenId::SystemSettings:
         if (userInfo)
             target.setNType(*userInfo);
         return true;
-    case 26:
+    case ScreenId::ListColumnSettings:
         if (userInfo)
             target.setSettingType(*userInfo);
         return true;
-    case kListScreen:
+    case ScreenId::QuoteList:
         target.setListType(*userInfo);
-        target.setMenuType(kListScreen);
+        target.setMenuType(viewId);
         return true;
     default:
         return false;
     }
 }
 
-bool OrvViewControllerMgr::isExistView(int slot) const
+bool OrvViewControllerMgr::isExistView(ScreenId slot) const
 {
-    if (slot < 0 || slot >= kSlotCount)
-        return false;
-    return ViewBaseController::_isfindVBCinNav(navigation(), view_array[std::size_t(slot)].get());
+    return ViewBaseController::_isfindVBCinNav(navigation(), screenAt(slot).get());
 }
 
-void OrvViewControllerMgr::switchExistView(int slot)
+void OrvViewControllerMgr::switchExistView(ScreenId slot)
 {
     UINavigationController* nav = navigation();
     if (!nav || !isExistView(slot)) {
@@ -203,7 +204,7 @@ void OrvViewControllerMgr::switchExistView(int slot)
         return;
     }
     const auto& stack = nav->viewControllers();
-    const UIViewController* target = view_array[std::size_t(slot)].get();
+    const UIViewController* target = screenAt(slot).get();
     std::size_t depth = 0;
     while (stack[depth].get() != target)
         ++depth;
@@ -217,11 +218,11 @@ void OrvViewControllerMgr::popView(bool animated)
         nav->popViewControllerAnimated(animated);
 }
 
-bool OrvViewControllerMgr::popViewEx(bool animated, int slot)
+bool OrvViewControllerMgr::popViewEx(bool animated, ScreenId slot)
 {
     if (!isExistView(slot))
         return false;
-    navigation()->popToViewController(view_array[std::size_t(slot)].get(), animated);
+    navigation()->popToViewController(screenAt(slot).get(), animated);
     return true;
 }
 
@@ -317,7 +318,8 @@ void OrvViewControllerMgr::responseSecurityStatic(const void*)
     const std::shared_ptr<SecurityStatic> record = engine.securitystaticlist;
     if (record && !record->code.empty()) {
         const std::string code = record->code;
-        const bool futures = record->type == 7 || record->type == 8 || record->type == 17;
+        const SecurityKind kind = securityKind(record->type);
+        const bool futures = isFuturesKind(kind);
         if (futures) {
             engine.requestSecuritySData(code);
             engine.requestSecurityDData(code);
@@ -338,12 +340,15 @@ void OrvViewControllerMgr::responseSecurityStatic(const void*)
             engine.kline_ddeIndex = 1;
         }
         const int count = getControllerCount();
-        const int batchAddSlot = 22;
-        if (count >= 2 && view_array[batchAddSlot] && getUIControllerByIndex(count - 2) == view_array[batchAddSlot].get()) {
+        const std::shared_ptr<UIViewController>& editor = screenAt(ScreenId::OwnStockEditor);
+        if (count >= 2 && editor && getUIControllerByIndex(count - 2) == editor.get()) {
             popView(true);
             engine.addSelfSelStock(record->getCodeString());
         } else {
-            openChartOf(record->type == 0 ? 9 : futures ? 24 : 8, futures);
+            openChartOf(isIndexKind(kind) ? ScreenId::IndexChart
+                        : futures         ? ScreenId::FuturesChart
+                                          : ScreenId::StockChart,
+                        futures);
             requestChartData(code, record->type, futures);
         }
     }
@@ -352,7 +357,7 @@ void OrvViewControllerMgr::responseSecurityStatic(const void*)
     engine.isGetTitleFromStaicData = false;
 }
 
-void OrvViewControllerMgr::openChartOf(int slot, bool futures)
+void OrvViewControllerMgr::openChartOf(ScreenId slot, bool futures)
 {
     DataEngine& engine = DataEngine::Instance();
     if (engine.isGetTitleFromStaicData && popViewEx(true, slot))
@@ -382,7 +387,7 @@ void OrvViewControllerMgr::requestChartData(const std::string& code, int32_t typ
     engine.requestDynamic(code);
     if (engine.nMinViewPageNumber == 0) {
         const int market = Util::converMarket(std::string_view(code).substr(0, 2));
-        if (type == 0 && (market == 1 || market == 2)) {
+        if (isIndexKind(securityKind(type)) && (market == 1 || market == 2)) {
             engine.requestUpDown(code);
         } else {
             engine.requestBuySell(code);

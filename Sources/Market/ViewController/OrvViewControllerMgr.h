@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Market/DataProvider/DataEngineOberverInterface.h"
+#include "Market/ViewController/ScreenId.h"
 #include "UIKit/UIAlertViewDelegate.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,7 +23,7 @@ class UIViewController;
 // security's chart, own-stock results and a login from elsewhere are shown to the user.
 class OrvViewControllerMgr : public DataEngineOberverInterface, public UIAlertViewDelegate {
 public:
-    static constexpr int kSlotCount = 34;
+    static constexpr std::size_t kSlotCount = kScreenSlotCount;
     static constexpr int kAccountErrorTag = 4;
 
     // The manager, created (and registered with the engine, after the other receivers) on first use.
@@ -38,12 +40,21 @@ public:
     // The same for the start page and the chart screens' pages: no views are cleared, and the
     // fund list (13) takes no configuration.
     void switchCurView(int viewId, const std::optional<int32_t>& userInfo, bool animated);
-    bool isExistView(int slot) const;
+    // The same two, for a slot named in code.
+    void switchCurView(ScreenId slot, const std::optional<int32_t>& userInfo)
+    {
+        switchCurView(int(slot), userInfo);
+    }
+    void switchCurView(ScreenId slot, const std::optional<int32_t>& userInfo, bool animated)
+    {
+        switchCurView(int(slot), userInfo, animated);
+    }
+    bool isExistView(ScreenId slot) const;
     // Uncovers the slot's screen when it is on the stack, else returns to the home screen.
-    void switchExistView(int slot);
+    void switchExistView(ScreenId slot);
     void popView(bool animated);
     // Pops back to the slot's screen; false, with nothing changed, when it is not on the stack.
-    bool popViewEx(bool animated, int slot);
+    bool popViewEx(bool animated, ScreenId slot);
     // The screens above the home screen drop their views first.
     void popToRootView();
     void popToRootView(bool show);
@@ -57,6 +68,13 @@ public:
     void responseACCOUNTERR(const void*) override;
     void alertViewClickedButtonAtIndex(UIAlertView& alertView, int buttonIndex) override;
 
+    // The screen of a slot (empty until it is built).
+    std::shared_ptr<UIViewController>& screenAt(ScreenId slot) { return view_array[slotIndex(slot)]; }
+    const std::shared_ptr<UIViewController>& screenAt(ScreenId slot) const
+    {
+        return view_array[slotIndex(slot)];
+    }
+
     std::array<std::shared_ptr<UIViewController>, kSlotCount> view_array;
     int32_t autoSwitchType = 0;  // 0 none, 1 open from the home screen, 2 in place of the top screen
     bool isswitchHistory = true;
@@ -66,9 +84,9 @@ private:
     static UINavigationController* navigation();
     void openScreen(int viewId, const std::optional<int32_t>& userInfo, bool animated, bool byOwnId);
     // Calls the configuration setter of the id; false when the id has an on-stack test instead.
-    static bool configure(ScreenConfiguration* screen, int viewId, const std::optional<int32_t>& userInfo,
-                          bool byOwnId);
-    void openChartOf(int slot, bool futures);
+    static bool configure(ScreenConfiguration* screen, int viewId, ScreenId slot,
+                          const std::optional<int32_t>& userInfo, bool byOwnId);
+    void openChartOf(ScreenId slot, bool futures);
     static void requestChartData(const std::string& code, int32_t type, bool futures);
     static void showAlert(const std::string& message);
 };

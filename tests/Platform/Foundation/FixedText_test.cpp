@@ -1,4 +1,4 @@
-#include "Market/DataProvider/FixedText.h"
+#include "Foundation/FixedText.h"
 
 #include <gtest/gtest.h>
 
