@@ -21,9 +21,10 @@ function(hy_layer name)
 endfunction()
 
 # One test program per layer: every *_test.cpp below the folder. Every test program links the
-# local quote server, whose encoders also write the byte fixtures.
+# local quote server, whose encoders also write the byte fixtures. LABELS mark every test of the
+# program for `ctest -L`, so a renamed suite stays in the runs that select by label.
 function(hy_tests name)
-  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "" "DIRS;DEPS;LABELS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*_test.cpp")
@@ -37,5 +38,5 @@ function(hy_tests name)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${T_DEPS} hy_quote_server GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "HONGYUE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "HONGYUE_SOURCE_DIR=${PROJECT_SOURCE_DIR}" LABELS "${T_LABELS}")
 endfunction()

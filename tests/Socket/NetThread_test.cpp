@@ -5,6 +5,7 @@
 #include "quote-server/ConnectProxy.h"
 #include "quote-server/LoopbackServer.h"
 #include "quote-server/QuoteServer.h"
+#include "support/PumpUntil.h"
 #include "support/RawSocketClient.h"
 #include "support/ScopedProxyEnvironment.h"
 
@@ -15,9 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -83,20 +82,6 @@ protected:
             else
                 received.insert(received.end(), data, data + length);
         };
-    }
-
-    // Runs the main loop's posted reports until the condition holds or 10 s of real time pass.
-    bool pumpUntil(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        for (;;) {
-            RunLoop::main().runPending();
-            if (done())
-                return true;
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(1ms);
-        }
     }
 
     bool start(uint16_t port)

@@ -8,24 +8,35 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // The engine's own requests carried to the local quote server, with its plausible answers, and
 // the answers read back through the engine's dispatch.
 class EngineOverQuoteServer : public WithQuoteServer<OfflineEngineTest> {
 protected:
-    // Sends the request the engine queued last and hands the answer to its dispatch.
+    // Sends every block the engine queued, oldest first, and hands the answer to each of its
+    // requests to the dispatch. Callers wrap it in ASSERT_NO_FATAL_FAILURE: a lost answer stops
+    // the test.
     void exchange()
     {
-        ASSERT_FALSE(e->requestQueue.empty());
-        const Bytes packet = e->requestQueue.back()->data;
+        const std::vector<Bytes> blocks = queued();
+        ASSERT_FALSE(blocks.empty());
         e->requestQueue.clear();
-        carry(packet);
+        for (const Bytes& block : blocks)
+            ASSERT_NO_FATAL_FAILURE(carry(block, packetCount(block)));
+    }
+    static size_t packetCount(const Bytes& block)
+    {
+        size_t count = 0;
+        for (size_t at = 0; at + 7 <= block.size(); at += 7 + size_t(block[at + 5] | block[at + 6] << 8))
+            ++count;
+        return count;
     }
     void open(const std::string& code)
     {
         e->requestSecuritySData(code);
-        exchange();
+        ASSERT_NO_FATAL_FAILURE(exchange());
         e->requestDynamic(code);
-        exchange();
+        ASSERT_NO_FATAL_FAILURE(exchange());
     }
 };

@@ -8,13 +8,12 @@
 #include "Socket/NetThread.h"
 #include "Socket/ServerInfoList.h"
 #include "quote-server/QuoteServer.h"
+#include "support/PumpUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 // The engine against two local servers on loopback: `scheduler`, the one scheduling server,
 // whose server list names `quote` (without a login text) as the one quote server. The main run
@@ -52,17 +51,9 @@ protected:
         EngineTest::TearDown();
     }
 
-    static bool pumpUntil(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            RunLoop::main().advance(0.01);
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
+    // The engine's waits (pass waits, time-outs) run on the manual clock, so it moves on in
+    // small steps while the network thread works.
+    static bool pumpUntil(const std::function<bool()>& done) { return ::pumpUntil(done, {.clockStep = 0.01}); }
 
     QuoteServer scheduler;
     QuoteServer quote;

@@ -19,23 +19,23 @@ constexpr const char* kNumber = "13912345678";
 TEST_F(PlausibleAccountServices, APhoneIsRegisteredVerifiedAndStored)
 {
     e->requestValidReg(kNumber, kVerificationCode);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->vaild_uservaild, 2);  // not registered yet
 
     e->requestUserReg("1391234");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->regresult, 1);
     e->requestUserReg(kNumber);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->regresult, 0);
 
     e->bindMobileNoTmp = kNumber;
     e->requestValidReg(kNumber, 111111);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->vaild_uservaild, 1);
     EXPECT_EQ(e->vaild_userid, 0);
     e->requestValidReg(kNumber, kVerificationCode);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->vaild_uservaild, 0);
     EXPECT_GT(e->vaild_userid, 0);
     EXPECT_EQ(fixedTextView(e->reg_mobilephone), kNumber);
@@ -46,11 +46,11 @@ TEST_F(PlausibleAccountServices, APhoneIsRegisteredVerifiedAndStored)
 
     const Codes friends = {"13800000001", "13800000002"};
     ASSERT_TRUE(e->requestMobilePhone(friends, 2, ""));
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->regresult, 0);
     const Codes wrong = {"13800000001", "1380"};
     ASSERT_TRUE(e->requestMobilePhone(wrong, 2, ""));
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->regresult, 1);
 }
 
@@ -58,37 +58,37 @@ TEST_F(PlausibleAccountServices, OwnStocksAreKeptPerUserForTheSession)
 {
     e->selfselstocklist = {"SH600519", "SZ000001"};
     e->requestSelStockByUserName(1, "bob", "pw");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->selStk_Result, 0);
 
     e->selfselstocklist = {"SH000001"};
     e->requestSelStockByUserName(0, "bob", "other");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->selStk_Result, 1);
     EXPECT_EQ(e->selfselstocklist, Codes{"SH000001"});
     e->requestSelStockByUserName(0, "bob", "pw");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->selStk_Result, 0);
     EXPECT_EQ(e->selfselstocklist, (Codes{"SH600519", "SZ000001"}));
 
     // Synchronise: the server's codes join the local list, which goes back to the server.
     e->selfselstocklist = {"SZ399001", "SH600519"};
     e->requestSelStockByUserName(2, "bob", "pw");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->selfselstocklisttmp, (Codes{"SH600519", "SZ000001"}));
     setFixedText(e->reg_username, "bob");
     setFixedText(e->reg_userpws, "pw");
     e->syncSelfStock();
     EXPECT_EQ(e->selfselstocklist, (Codes{"SZ399001", "SH600519", "SZ000001"}));
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     e->selfselstocklist.clear();
     e->requestSelStockByUserName(0, "bob", "pw");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->selfselstocklist, (Codes{"SZ399001", "SH600519", "SZ000001"}));
 
     // The phone form keeps a list of its own; an empty one leaves the local list.
     e->requestSelStockByMobilePhone(0, 20001, kNumber);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->selStk_Result, 0);
     EXPECT_EQ(e->selfselstocklist.size(), 3u);
 }
@@ -97,17 +97,17 @@ TEST_F(PlausibleAccountServices, CrmServicesAnswer)
 {
     const Codes sent = {"SH600519", "SZ000001"};
     e->requestCrmSelfStock("bob", "pw", 0, sent, 0);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->synchResult, 1);
     EXPECT_EQ(e->stkarray, sent);
 
     e->requestComService("bob", "pw");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_FALSE(e->ServiceInfo.empty());
     EXPECT_EQ(fixedTextView(e->commser), e->ServiceInfo);
 
     e->requestComPws("bob", 1);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->tradeLoginResult, 0);
     EXPECT_FALSE(e->tLoginStr.empty());
 }

@@ -5,7 +5,7 @@
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityMinVal.h"
-#include "e2e/WithQuoteServer.h"
+#include "e2e/EngineOverQuoteServer.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +16,8 @@ namespace {
 
 // The engine's own futures requests, answered by the local quote server and read back through
 // the engine's dispatch.
-class PlausibleFuturesAnswers : public WithQuoteServer<OfflineEngineTest> {
+class PlausibleFuturesAnswers : public EngineOverQuoteServer {
 protected:
-    // Sends every request the engine queued and hands each answer to its dispatch.
-    void exchange()
-    {
-        const std::vector<Bytes> requests = queued();
-        e->clearRequestQueue(false);
-        for (const Bytes& request : requests)
-            carry(request);
-    }
     std::vector<std::string> column(const char* key) const
     {
         std::vector<std::string> texts;
@@ -42,7 +34,7 @@ TEST_F(PlausibleFuturesAnswers, ACategoryNameInGb18030KeepsTheTree)
         {{"\xC9\xCC\xC6\xB7\xCA\xD0\xB3\xA1", 1, 1, 1, 2}, {"\xFF\xFE", -1, 10, 0, 7}, {"螺纹钢", -1, 10, 0, 8}});
     server_.setHandler(2937, [tree](const QuoteRequest& request) { return std::vector{QuoteReply::answer(request, tree)}; });
     e->requestProductCategory();
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(column("Name"), (std::vector<std::string>{"商品市场", "", "螺纹钢"}));
     EXPECT_EQ(column("ClassID"), (std::vector<std::string>{"2", "7", "8"}));
 }
@@ -50,7 +42,7 @@ TEST_F(PlausibleFuturesAnswers, ACategoryNameInGb18030KeepsTheTree)
 TEST_F(PlausibleFuturesAnswers, TheCategoryTreeLeadsToPagedProductLists)
 {
     e->requestProductCategory();
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     const std::vector<std::string> names = column("Name");
     ASSERT_EQ(names.size(), 5u);
     EXPECT_EQ(names[0], "商品市场");
@@ -58,7 +50,7 @@ TEST_F(PlausibleFuturesAnswers, TheCategoryTreeLeadsToPagedProductLists)
     const int classId = std::stoi(column("ClassID")[2]);
 
     e->requestProductList(uint32_t(classId), 1, 0, 0, 1);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->productlistcount, 2);
     ASSERT_EQ(e->productlist.size(), 1u);
     EXPECT_EQ(e->productlist[0]->code, "SCRB2410");
@@ -67,7 +59,7 @@ TEST_F(PlausibleFuturesAnswers, TheCategoryTreeLeadsToPagedProductLists)
     EXPECT_NE(e->productlist[0]->getZDString(), "--");
 
     e->requestProductList(uint32_t(classId), 1, 0, 1, 20);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->productlist.size(), 1u);
     EXPECT_EQ(e->productlist[0]->code, "SCRB2501");
 }
@@ -75,18 +67,18 @@ TEST_F(PlausibleFuturesAnswers, TheCategoryTreeLeadsToPagedProductLists)
 TEST_F(PlausibleFuturesAnswers, TicksFillThePageAndTheWindow)
 {
     e->requestSecurityMinTrade("SCRB2410", -1, -21);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->pricevolumeList.size(), 21u);
     EXPECT_EQ(e->securitymindatalist->pos, 241 - 21);
     EXPECT_EQ(e->pricevolumeList.back()->dtime / 100, 1500);
     EXPECT_NE(e->pricevolumeList.back()->position, 0);
 
     e->requestIncrementalMinTrade("SCRB2410", -1, -20);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->mintradelistex.size(), 20u);
     EXPECT_EQ(e->securitymindatalistex->pos, 221);
     e->requestIncrementalMinTrade("SCRB2410", e->securitymindatalistex->pos, -5);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->mintradelistex.size(), 20u);
     EXPECT_EQ(e->securitymindatalistex->pos, 216 - 15);
     EXPECT_EQ(e->mintradelistex.front()->dtime, e->pricevolumeList[0]->dtime);  // tick 220
@@ -95,7 +87,7 @@ TEST_F(PlausibleFuturesAnswers, TicksFillThePageAndTheWindow)
 TEST_F(PlausibleFuturesAnswers, MinuteValuesComeCompressedThenSinceTheLastPoint)
 {
     e->requestSecurityMinValue("SCRB2410", 0);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_NE(e->securityminvallist, nullptr);
     std::vector<SecurityMinValItem>& day = e->securityminvallist->minvallist;
     ASSERT_EQ(day.size(), 241u);
@@ -105,7 +97,7 @@ TEST_F(PlausibleFuturesAnswers, MinuteValuesComeCompressedThenSinceTheLastPoint)
     EXPECT_NE(day.back().position, 0);
 
     e->requestSecurityMinValue("SCRB2410", int16_t(e->securityminvallist->pos));
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->securityminvallist->minvallist.size(), 241u);
     EXPECT_EQ(e->securityminvallist->num, 1);
 }

@@ -18,7 +18,7 @@ using PlausibleImportantIndexAnswers = EngineOverQuoteServer;
 TEST_F(PlausibleImportantIndexAnswers, ImportantIndexesComeAsPagesOfTheTwoIndexes)
 {
     e->requestImportantIndex(0, 20);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->importantIndexList.size(), 2u);
     EXPECT_EQ(e->iptIndexlistCount, 2);
     ImportantaIndexListItem& shanghai = *e->importantIndexList[0];
@@ -33,7 +33,7 @@ TEST_F(PlausibleImportantIndexAnswers, ImportantIndexesComeAsPagesOfTheTwoIndexe
     EXPECT_FALSE(shanghai.getTotalAmountString().empty());
 
     e->requestImportantIndex(1, 20);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->importantIndexList.size(), 1u);
     EXPECT_EQ(e->importantIndexList[0]->code, "SZ399001");
     EXPECT_EQ(e->importantIndexList[0]->sort, 2);
@@ -41,12 +41,12 @@ TEST_F(PlausibleImportantIndexAnswers, ImportantIndexesComeAsPagesOfTheTwoIndexe
 
 TEST_F(PlausibleImportantIndexAnswers, UpDownCountsKeepOneValuePerMinute)
 {
-    open("SH000001");
+    ASSERT_NO_FATAL_FAILURE(open("SH000001"));
     e->requestMinute("SH000001");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     const auto minutes = int16_t(e->stk_minute->mins.size());
     e->requestZDJSData("SH000001", 0);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_NE(e->adjsItemList, nullptr);
     const std::vector<int32_t> whole = e->adjsItemList->zdjsData;
     ASSERT_EQ(whole.size(), size_t(minutes));
@@ -63,18 +63,18 @@ TEST_F(PlausibleImportantIndexAnswers, UpDownCountsKeepOneValuePerMinute)
     // The incremental refresh names the minute points held: the last value comes again and the
     // series neither grows nor shifts.
     e->requestZDJSData("SH000001", minutes);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->adjsItemList->zdjsData, whole);
 
     // A series cut short catches up from the minute it ends on.
     e->adjsItemList->zdjsData.resize(100);
     e->requestZDJSData("SH000001", 100);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->adjsItemList->zdjsData, whole);
 
     // Only the two main indexes have a series.
     e->requestZDJSData("SH600000", 0);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->adjsItemList->zdjsData, whole);
 }
 

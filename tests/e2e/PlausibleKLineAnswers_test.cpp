@@ -51,9 +51,9 @@ protected:
 
 TEST_F(PlausibleKLineAnswers, DayBarsPageBackAndRefreshAroundTheDynamicQuote)
 {
-    open("SH600519");
+    ASSERT_NO_FATAL_FAILURE(open("SH600519"));
     e->requestKline("SH600519", 7, 0, 150);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_NE(e->stk_kline, nullptr);
     ASSERT_EQ(e->stk_kline->size(), 150u);
     const KLineArray& day = *e->stk_kline;
@@ -64,24 +64,24 @@ TEST_F(PlausibleKLineAnswers, DayBarsPageBackAndRefreshAroundTheDynamicQuote)
 
     const int32_t oldest = day.front().date;
     e->requestMargKline(0, 150);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->stk_kline->size(), 299u);  // the repeat of the oldest held bar is left out
     EXPECT_EQ(e->stk_kline->at(149).date, oldest);
     expectAscendingAndLinked();
 
     e->requestMargKline(1, 1);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->stk_kline->size(), 299u);
     EXPECT_EQ(e->stk_kline->back().close, e->stk_dynamic->newprice);
 }
 
 TEST_F(PlausibleKLineAnswers, EveryCycleEndsAtTheLastPrice)
 {
-    open("SZ000001");
+    ASSERT_NO_FATAL_FAILURE(open("SZ000001"));
     for (const int8_t cycle : {1, 2, 3, 4, 5, 7, 8, 9}) {
         SCOPED_TRACE(int(cycle));
         e->requestKline("SZ000001", cycle, 0, 150);
-        exchange();
+        ASSERT_NO_FATAL_FAILURE(exchange());
         ASSERT_NE(e->stk_kline, nullptr);
         ASSERT_FALSE(e->stk_kline->empty());
         EXPECT_EQ(e->stk_kline->back().close, e->stk_dynamic->newprice);
@@ -91,7 +91,7 @@ TEST_F(PlausibleKLineAnswers, EveryCycleEndsAtTheLastPrice)
     EXPECT_EQ(e->stk_kline->back().date, 20120509);  // the month bar ends on the trading day
     // The last 60-minute bar ends the day at 15:00 on the 9th.
     e->requestKline("SZ000001", 5, 0, 4);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     const int32_t packed = e->stk_kline->back().date;
     EXPECT_EQ(packed >> 11 & 0x1F, 9);
     EXPECT_EQ(packed >> 6 & 0x1F, 15);
@@ -100,9 +100,9 @@ TEST_F(PlausibleKLineAnswers, EveryCycleEndsAtTheLastPrice)
 
 TEST_F(PlausibleKLineAnswers, MinuteBarsCrossAMonthEndInOneAnswerAndAcrossPages)
 {
-    open("SH600000");
+    ASSERT_NO_FATAL_FAILURE(open("SH600000"));
     e->requestKline("SH600000", 5, 0, 150);  // 60 minutes: 150 bars span more than a month
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_NE(e->stk_kline, nullptr);
     ASSERT_EQ(e->stk_kline->size(), 150u);
     for (const KLineItem& bar : *e->stk_kline)
@@ -114,22 +114,22 @@ TEST_F(PlausibleKLineAnswers, MinuteBarsCrossAMonthEndInOneAnswerAndAcrossPages)
 
     const int32_t oldest = e->stk_kline->front().date;
     e->requestMargKline(0, 150);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->stk_kline->size(), 160u);  // what is left of two months, without the repeat
     EXPECT_EQ(e->stk_kline->at(10).date, oldest);
     expectAscendingAndLinked();
 
     e->requestMargKline(1, 1);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->stk_kline->size(), 160u);
     EXPECT_EQ(e->stk_kline->back().close, e->stk_dynamic->newprice);
 }
 
 TEST_F(PlausibleKLineAnswers, TheFuturesContractsBarsCarryTheOpenInterest)
 {
-    open("SCRB2410");
+    ASSERT_NO_FATAL_FAILURE(open("SCRB2410"));
     e->requestKline("SCRB2410", 7, 0, 30);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->stk_kline->size(), 30u);
     for (const KLineItem& bar : *e->stk_kline)
         EXPECT_GT(bar.position, 0);
@@ -137,17 +137,17 @@ TEST_F(PlausibleKLineAnswers, TheFuturesContractsBarsCarryTheOpenInterest)
 
 TEST_F(PlausibleKLineAnswers, TheBookBreadthIndexBarAndLookupsAgreeWithTheMarket)
 {
-    open("SH600000");
+    ASSERT_NO_FATAL_FAILURE(open("SH600000"));
     e->requestBuySell("SH600000");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_NE(e->buyselldata, nullptr);
     ASSERT_EQ(e->buyselldata->buysellitem.size(), 10u);
     EXPECT_EQ(e->buyselldata->buysellitem[5].price, e->stk_dynamic->newprice);
     EXPECT_EQ(e->l2exbuysellinfo->L2Exbuyselllist.size(), 20u);
 
-    open("SH000001");
+    ASSERT_NO_FATAL_FAILURE(open("SH000001"));
     e->requestUpDown("SH000001");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_NE(e->updowninfo, nullptr);
     EXPECT_EQ(e->updowninfo->uprise + e->updowninfo->pin + e->updowninfo->downfall, 950);
 
@@ -157,12 +157,12 @@ TEST_F(PlausibleKLineAnswers, TheBookBreadthIndexBarAndLookupsAgreeWithTheMarket
     EXPECT_EQ(e->indexlist[0]->price, e->stk_dynamic->newprice);
 
     e->requestSecurityQuery("600");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->securityQueryData.size(), 2u);
     EXPECT_EQ(e->securityQueryData[0]->code, "SH600000");
     EXPECT_EQ(e->securityQueryData[0]->type, 3);
     e->requestKeyQuery("平安");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->keyquery.size(), 2u);
     EXPECT_EQ(e->keyquery[1]->name, "平安银行");
 }

@@ -25,28 +25,28 @@ using PlausibleLevel2Answers = EngineOverQuoteServer;
 
 TEST_F(PlausibleLevel2Answers, DaySeriesAndPointsLandOnTheDayBars)
 {
-    open("SH600519");
+    ASSERT_NO_FATAL_FAILURE(open("SH600519"));
     e->requestKline("SH600519", 7, 0, 150);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->stk_kline->size(), 150u);
     e->requestLevel2DDX("SH600519", 0, 150);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->ddxBeginDate, e->stk_kline->front().date);
     EXPECT_EQ(e->ddxEndDate, 20120509);
     e->requestLevel2DDZ("SH600519", 0, 50);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->ddzBeginDate, e->stk_kline->at(100).date);
     e->requestCapitalLine("SH600519", 0, 150);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->capLineEndDate, 20120509);
     e->requestBSPoint("SH600519", 0, 150);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->bsInfoBeginDate, e->stk_kline->front().date);
     EXPECT_EQ(e->bsInfoEndDate, 20120509);
 
     // The trading day's DDX is where the day's minutes end.
     e->requestLevel2MinDDX("SH600519");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->minddx_count, 241);
     const float running = std::accumulate(e->minddx_ddx.begin(), e->minddx_ddx.end(), 0.0f);
     EXPECT_NEAR(e->stk_kline->back().ddxvalue, running, 1e-3f);
@@ -60,28 +60,28 @@ TEST_F(PlausibleLevel2Answers, DaySeriesAndPointsLandOnTheDayBars)
     // Paging back: older bars, then their series and points.
     const int32_t oldest = e->stk_kline->front().date;
     e->requestMargKline(0, 50);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->stk_kline->size(), 199u);
     e->requestMargLevel2DDX(oldest, 50);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->ddxBeginDate, e->stk_kline->front().date);
     e->requestMargeBSPoint(oldest, 50, 0);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->bsInfoBeginDate, e->stk_kline->front().date);
     EXPECT_NE(e->stk_kline->front().bsitem, nullptr);
 }
 
 TEST_F(PlausibleLevel2Answers, MinuteSeriesFollowTheMinuteTrend)
 {
-    open("SZ000858");
+    ASSERT_NO_FATAL_FAILURE(open("SZ000858"));
     e->requestMinute("SZ000858");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     const size_t minutes = e->stk_minute->mins.size();
     e->requestLevel2MinDiffer("SZ000858");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(size_t(e->mindiffer_count), minutes);
     e->requestLevel2BuySellVol("SZ000858");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->level2minbuysellvollist.size(), minutes);
     const Level2MinBuySellVolItem& last = *e->level2minbuysellvollist.back();
     EXPECT_LE(last.numbuy + last.numsell, e->stk_dynamic->vol);
@@ -91,27 +91,27 @@ TEST_F(PlausibleLevel2Answers, MinuteSeriesFollowTheMinuteTrend)
     e->requestMargLevel2MinDDX();  // needs points held first
     EXPECT_TRUE(e->requestQueue.empty());
     e->requestLevel2MinDDX("SZ000858");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     const std::vector<float> whole = e->minddx_ddx;
     e->requestMargLevel2MinDDX();
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->minddx_ddx.size(), whole.size());
     EXPECT_NEAR(e->minddx_ddx.back(), whole.back(), 1e-4f);
     e->requestMargLevel2MinDiffer();
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(size_t(e->mindiffer_count), minutes);
     e->requestMargLevel2BuySellVol();
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->level2minbuysellvollist.size(), minutes);
 }
 
 TEST_F(PlausibleLevel2Answers, TheBookQueuesAndMoneyFlowOfAShare)
 {
-    open("SH600000");
+    ASSERT_NO_FATAL_FAILURE(open("SH600000"));
     e->requestBuySell("SH600000");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     e->requestLevel2BuySellInfo("SH600000");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     const L2EXbuySellInfo& book = *e->l2exbuysellinfo;
     ASSERT_EQ(book.L2Exbuyselllist.size(), 20u);
     EXPECT_EQ(book.count, 10);
@@ -120,7 +120,7 @@ TEST_F(PlausibleLevel2Answers, TheBookQueuesAndMoneyFlowOfAShare)
     EXPECT_EQ(book.L2Exbuyselllist[10].price, e->stk_dynamic->newprice);
 
     e->requestDelegateQueue("SH600000", e->wtqueryid);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->wtqueryid, 1);
     EXPECT_EQ(e->wttype1_sell, 2);
     EXPECT_EQ(e->wtprice_sell, book.L2Exbuyselllist[9].price);
@@ -128,37 +128,37 @@ TEST_F(PlausibleLevel2Answers, TheBookQueuesAndMoneyFlowOfAShare)
     EXPECT_EQ(e->wtarray_sellcount, 12);
 
     e->requestCapitalInfo("SH600000");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     const CapitalInfoItem& flow = *e->capitalinfoitem;
     EXPECT_LE(flow.buycount + flow.sellcount, e->stk_dynamic->vol);
     e->requestLevel2Scatter("SH600000", 0, 16);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     const Level2Catter& distribution = *e->level2catter;
     EXPECT_LE(distribution.items.size(), 16u);
     EXPECT_EQ(distribution.jgbuyunit, flow.bigbig_buy);
     for (size_t i = 1; i < distribution.items.size(); ++i)
         EXPECT_GE(distribution.items[i - 1].date, distribution.items[i].date) << i;
     e->requestStockScatter("SH600000");
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->stockscatteritem->midper_buy, distribution.midper);
 }
 
 TEST_F(PlausibleLevel2Answers, IndexAnalysisListsTheMarketsShares)
 {
     e->requestIndexGX("SH000001", 1, 0, 30);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->indexgxlist.size(), 3u);
     for (size_t i = 1; i < 3; ++i)
         EXPECT_GE(e->indexgxlist[i - 1]->bit, e->indexgxlist[i]->bit) << i;
     for (const auto& row : e->indexgxlist)
         EXPECT_TRUE(row->code.starts_with("SH")) << row->code;
     e->requestIndexGX("SH000001", 0, 1, 30);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->indexgxlist.size(), 2u);
     EXPECT_LE(e->indexgxlist[0]->bit, e->indexgxlist[1]->bit);
 
     e->requestIndexBigInfo("SZ399001", 0, 30);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_FALSE(e->indexbiglist.empty());
     EXPECT_LE(e->indexbiglist.size(), 30u);
     for (const auto& row : e->indexbiglist)

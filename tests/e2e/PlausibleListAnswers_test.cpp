@@ -7,7 +7,7 @@
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/DataProvider/StockList.h"
 #include "Socket/ServerInfoList.h"
-#include "e2e/WithQuoteServer.h"
+#include "e2e/EngineOverQuoteServer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,35 +30,19 @@ struct ListListener : DataEngineOberverInterface {
 
 // The engine's list requests carried to the local quote server, its answers read back through
 // the dispatch.
-class PlausibleListAnswers : public WithQuoteServer<OfflineEngineTest> {
+class PlausibleListAnswers : public EngineOverQuoteServer {
 protected:
     void SetUp() override
     {
-        WithQuoteServer::SetUp();
+        EngineOverQuoteServer::SetUp();
         e->observer->attachObserver(&listener);
     }
     void TearDown() override
     {
         e->observer->deatchObserver(&listener);
-        WithQuoteServer::TearDown();
+        EngineOverQuoteServer::TearDown();
     }
 
-    static size_t packetCount(const Bytes& block)
-    {
-        size_t count = 0;
-        for (size_t at = 0; at + 7 <= block.size(); at += 7 + size_t(block[at + 5] | block[at + 6] << 8))
-            ++count;
-        return count;
-    }
-    // Sends every queued block and hands each answer to the dispatch as it comes.
-    void exchange()
-    {
-        ASSERT_FALSE(e->requestQueue.empty());
-        const std::vector<Bytes> blocks = queued();
-        e->requestQueue.clear();
-        for (const Bytes& block : blocks)
-            carry(block, packetCount(block));
-    }
     std::vector<std::string> codes(const DataEngine::RefList<StockList>& rows) const
     {
         std::vector<std::string> out;
@@ -73,7 +57,7 @@ protected:
 TEST_F(PlausibleListAnswers, TheSharesArePagedInTheOrderOfTheRequestedColumn)
 {
     e->requestStockList(0, 509, 1, 0, 0, 3);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->stocklistlist.size(), 3u);
     EXPECT_EQ(e->stocklistcount, 5);
     EXPECT_EQ(listener.heard, std::vector<std::string>({"List:0"}));
@@ -87,7 +71,7 @@ TEST_F(PlausibleListAnswers, TheSharesArePagedInTheOrderOfTheRequestedColumn)
     EXPECT_EQ(first.nType, 3);
 
     e->requestStockList(0, 509, 1, 0, 3, 3);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->stocklistlist.size(), 2u);
     EXPECT_GE(e->stocklistlist[0]->changeRatio(), e->stocklistlist[1]->changeRatio());
     for (const std::string& code : codes(e->stocklistlist))
@@ -95,7 +79,7 @@ TEST_F(PlausibleListAnswers, TheSharesArePagedInTheOrderOfTheRequestedColumn)
     EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()).size(), 5u);
 
     e->requestStockList(0, 509, 9, 1, 0, 5);  // codes, descending
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     const std::vector<std::string> byCode = codes(e->stocklistlist);
     EXPECT_TRUE(std::is_sorted(byCode.rbegin(), byCode.rend()));
 }
@@ -110,7 +94,7 @@ TEST_F(PlausibleListAnswers, EveryMaskReadsBackWhole)
             SCOPED_TRACE(testing::Message() << list << " mask " << mask);
             e->stocklistlist.clear();
             e->requestStockList(list, mask, 3, 0, 0, 20);
-            exchange();
+            ASSERT_NO_FATAL_FAILURE(exchange());
             EXPECT_EQ(e->stocklistlist.size(), list == 0 ? 5u : (list == 101 ? 2u : 3u));
             EXPECT_EQ(e->list_wField, mask);
         }
@@ -121,10 +105,10 @@ TEST_F(PlausibleListAnswers, EveryMaskReadsBackWhole)
 TEST_F(PlausibleListAnswers, ASectorsMembersFollowTheOpenedSector)
 {
     e->requestStockList(101, 17, 4, 0, 0, 20);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     e->parentPlantItemIndex = 0;
     e->requestStockList(202, 129, 4, 0, 0, 19);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->planklist.size(), 3u);
     EXPECT_EQ(e->planklist[0]->code, e->stocklistlist[0]->code);
     EXPECT_EQ(e->planklist[1]->code, "SH600519");  // the higher price first
@@ -134,7 +118,7 @@ TEST_F(PlausibleListAnswers, ASectorsMembersFollowTheOpenedSector)
 
     listener.heard.clear();
     e->requestStockList(299, 129, 4, 0, 0, 19);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(listener.heard, std::vector<std::string>({"NoData"}));
     EXPECT_EQ(e->planklist.size(), 3u);
 }
@@ -149,7 +133,7 @@ TEST_F(PlausibleListAnswers, OwnStocksTheServerPartlyKnowsAreAnnouncedOnce)
     e->selfselstocklist = held;
     e->requestStockList(107, 2177, 1, 0, 0, 100);
     ASSERT_EQ(e->requestQueue.size(), 1u);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(listener.heard, std::vector<std::string>({"List:1"}));
     ASSERT_EQ(e->responseselfsellist.size(), 8u);
     EXPECT_EQ(codes(e->responseselfsellist), std::vector<std::string>(held.begin(), held.begin() + 8));
@@ -160,10 +144,10 @@ TEST_F(PlausibleListAnswers, TheRecentlyViewedListAndItsNames)
 {
     e->historystocklist = {"SZ000858", "SH000001"};
     e->requestStockList(106, 509, 1, 0, 0, 100);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(codes(e->responsehistorylist), e->historystocklist);
     e->requestSelfStockList(106, 0, 0, 50);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->securityQueryData.size(), 2u);
     EXPECT_EQ(e->securityQueryData[0]->name, "五粮液");
     EXPECT_EQ(e->securityQueryData[1]->type, 0);

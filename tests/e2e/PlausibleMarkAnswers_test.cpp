@@ -24,21 +24,21 @@ bool hasDayBar(const KLineArray& bars, int32_t date)
 
 TEST_F(PlausibleMarkAnswers, AShareHasAnInformationMarkAndExRightsRecordsOnItsDayBars)
 {
-    open("SH600519");
+    ASSERT_NO_FATAL_FAILURE(open("SH600519"));
     e->requestInfoMinTime("SH600519", e->infoMineTime);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     const int32_t mark = e->infoMineTime;
     EXPECT_TRUE((mark >= 930 && mark <= 1130) || (mark >= 1301 && mark <= 1500)) << mark;
     e->requestInfoMinTime("SH600519", mark);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->infoMineTime, mark);
 
     e->requestKline("SH600519", 7, 0, 480);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_NE(e->stk_kline, nullptr);
     e->requestStockEXRight("SH600519", 0, true);
     EXPECT_EQ(e->stockERType, 0);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->stockERList.size(), 2u);
     for (const auto& record : e->stockERList) {
         EXPECT_TRUE(hasDayBar(*e->stk_kline, record->date)) << record->date;
@@ -50,14 +50,14 @@ TEST_F(PlausibleMarkAnswers, AShareHasAnInformationMarkAndExRightsRecordsOnItsDa
     EXPECT_LT(e->stockERList[0]->addnumber, e->stockERList[1]->addnumber);
 
     e->requestStockEXRight("SH600519", 1, true);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->stockERType, 1);
     ASSERT_EQ(e->stockERList.size(), 2u);
     EXPECT_GT(e->stockERList[1]->mutiplier, 10000);
     EXPECT_GT(e->stockERList[1]->addnumber, e->stockERList[0]->addnumber);
 
     e->requestStockEXRight("SH000001", 0, false);  // an index pays nothing: the records stay
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->stockERList.size(), 2u);
 }
 
@@ -70,7 +70,7 @@ TEST_F(PlausibleMarkAnswers, ExRightsRecordsCutShortKeepTheWholeOnes)
         return std::vector{QuoteReply::answer(request, body.bytes())};
     });
     e->requestStockEXRight("SH600519", 0, true);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->stockERList.size(), 2u);
     EXPECT_EQ(e->stockERList[1]->date, 20110603);
     EXPECT_EQ(e->stockERList[1]->addnumber, -1600);
@@ -78,11 +78,11 @@ TEST_F(PlausibleMarkAnswers, ExRightsRecordsCutShortKeepTheWholeOnes)
 
 TEST_F(PlausibleMarkAnswers, AttentionTrendsFollowTheDayBarsAndARefreshAddsANewDay)
 {
-    open("SH600519");
+    ASSERT_NO_FATAL_FAILURE(open("SH600519"));
     e->requestAttentionTrendPlate("SH600519", 26, false);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     e->requestAttentionTrendStock("SH600519", 26, false);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->stockAttentionTrendList.size(), 26u);
     ASSERT_EQ(e->plantAttentionTrendList.size(), 26u);
     EXPECT_EQ(e->attentionPlantName, "酿酒");
@@ -100,17 +100,17 @@ TEST_F(PlausibleMarkAnswers, AttentionTrendsFollowTheDayBarsAndARefreshAddsANewD
     e->stockAttentionTrendList.pop_back();
     const int32_t dayBefore = e->stockAttentionTrendList.back()->attention;
     e->requestAttentionTrendStock("SH600519", 26, true);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->stockAttentionTrendList.size(), 26u);
     EXPECT_EQ(e->stockAttentionTrendList.back()->date, 20120509);
     EXPECT_EQ(e->stockAttentionTrendList[24]->attention, dayBefore);
 
     e->requestAttentionTrendStock("SH600519", 26, true);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->stockAttentionTrendList.size(), 26u);
 
     e->requestAttentionTrendStock("SH000001", 26, false);  // no attention for an index
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->stockAttentionTrendList.size(), 26u);
 }
 

@@ -43,16 +43,16 @@ private:
 TEST_F(PlausibleServiceTexts, CommentaryComesAsTheNewestItemAndInPages)
 {
     e->requestStockRelInfo("SH000001", 0, 0);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_GT(e->stk_sid, 100);
     EXPECT_FALSE(e->stk_scontent.empty());
 
     e->requestStockRelInfoList("SH000001", 0, int16_t(e->curRealInfoPos), 10);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->curRealInfoPos, 10);
     EXPECT_EQ(e->realInfoList.front(), e->stk_scontent);  // newest first
     e->requestStockRelInfoList("SH000001", 0, int16_t(e->curRealInfoPos), 10);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->curRealInfoPos, e->realInfoTotalNum);
     EXPECT_NE(e->realInfoList.back().find("开于"), std::string::npos);  // the opening, oldest
 }
@@ -60,7 +60,7 @@ TEST_F(PlausibleServiceTexts, CommentaryComesAsTheNewestItemAndInPages)
 TEST_F(PlausibleServiceTexts, ScrollingMessagesAreAWmlDocumentOfMessages)
 {
     e->requestScrollWml();
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     Messages messages;
     XmlEventReader reader(messages);
     ASSERT_TRUE(reader.parse(e->scrolldata)) << reader.error();
@@ -74,7 +74,7 @@ TEST_F(PlausibleServiceTexts, ScrollingMessagesAreAWmlDocumentOfMessages)
 TEST_F(PlausibleServiceTexts, TheInterfaceTextIsARiskNoticeCardAndItsChecksumIsStored)
 {
     e->requestUITextInfo(0, 0, 0);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     const std::vector<std::string> card = MainBGView::parseWMLData(e->uiTextString);
     EXPECT_EQ(card[0], "期货交易风险提示");
     EXPECT_NE(card[1].find("保证金"), std::string::npos);
@@ -84,13 +84,13 @@ TEST_F(PlausibleServiceTexts, TheInterfaceTextIsARiskNoticeCardAndItsChecksumIsS
 TEST_F(PlausibleServiceTexts, TheOtherTextsAreAnswered)
 {
     e->requestScrollText();
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     e->requestHomePage(1);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     e->requestPopBulletin(0);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     e->requestPromptText();
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->scrolltext.size(), 3u);
     EXPECT_FALSE(e->scrolltext[2]->text.empty());
     EXPECT_FALSE(fixedTextView(e->homepagetext).empty());
@@ -101,14 +101,14 @@ TEST_F(PlausibleServiceTexts, TheOtherTextsAreAnswered)
 
     // The pop-up message is answered, though the engine's dispatch does not read it.
     e->requestPopMsg(0);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->popnewsid, 0);
 }
 
 TEST_F(PlausibleServiceTexts, TheAdvertisementIsAPictureForTheLaunchScreenAndStored)
 {
     e->requestImageAd();
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->imageid, 3);
     ASSERT_NE(e->login_image, nullptr);
     EXPECT_EQ(e->login_image->size().width, 280);
@@ -119,7 +119,7 @@ TEST_F(PlausibleServiceTexts, TheAdvertisementIsAPictureForTheLaunchScreenAndSto
 
     e->requestImageAd();  // the server hands out the same picture: nothing changes
     const std::shared_ptr<UIImage> held = e->login_image;
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->login_image, held);
 }
 

@@ -35,7 +35,7 @@ protected:
 TEST_F(PlausibleStockPoolAnswers, TheConfigurationNamesThePoolsAndTheirSubPools)
 {
     e->requestSPoolConfig();
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(configList("poolName"), (std::vector<std::string>{"锐拓1号", "锐拓2号", "新股能量池"}));
     EXPECT_EQ(configList("poolNum"), (std::vector<std::string>{"2", "1", "1"}));
     EXPECT_EQ(configList("spoolId"), (std::vector<std::string>{"101", "102", "201", "301"}));
@@ -45,7 +45,7 @@ TEST_F(PlausibleStockPoolAnswers, TheConfigurationNamesThePoolsAndTheirSubPools)
 TEST_F(PlausibleStockPoolAnswers, APoolPageQuotesItsSharesAsTheMarketDoes)
 {
     e->requestSPoolStockList(101, 1, 20);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_NE(e->spStockList, nullptr);
     EXPECT_EQ(e->spl_wTotalnum, 3);
     ASSERT_EQ(e->spStockList->listItems.size(), 2u);
@@ -55,7 +55,7 @@ TEST_F(PlausibleStockPoolAnswers, APoolPageQuotesItsSharesAsTheMarketDoes)
     EXPECT_EQ(wuliangye.getInPoolTimeString(), "05/09 13:45");
     EXPECT_FALSE(wuliangye.getSYString().empty());
 
-    open("SZ000858");
+    ASSERT_NO_FATAL_FAILURE(open("SZ000858"));
     EXPECT_EQ(wuliangye.lastclose, e->stk_dynamic->lastclose);
     EXPECT_EQ(wuliangye.newprice, e->stk_dynamic->newprice);
 }
@@ -63,7 +63,7 @@ TEST_F(PlausibleStockPoolAnswers, APoolPageQuotesItsSharesAsTheMarketDoes)
 TEST_F(PlausibleStockPoolAnswers, TheMembershipPageCarriesMinutePointsOrDayBars)
 {
     e->requestSPoolList(0, 0, 20, 1, 0);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_NE(e->spPoolList, nullptr);
     EXPECT_EQ(e->spPoolList->minuteorkline, 1);
     ASSERT_EQ(e->spPoolList->listItems.size(), 5u);  // the five A-shares
@@ -77,7 +77,7 @@ TEST_F(PlausibleStockPoolAnswers, TheMembershipPageCarriesMinutePointsOrDayBars)
     EXPECT_EQ(moutai.klineOrmin[0].date, 930);
 
     e->requestSPoolList(0, 3, 20, 1, 1);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->spPoolList->listItems.size(), 2u);
     const SPoolPoolInfoItem& last = e->spPoolList->listItems[1];
     EXPECT_EQ(last.attachType, 2);
@@ -86,7 +86,7 @@ TEST_F(PlausibleStockPoolAnswers, TheMembershipPageCarriesMinutePointsOrDayBars)
     EXPECT_GE(last.klineOrmin.back().highprice, last.klineOrmin.back().lowprice);
 
     e->requestSPoolList(0, 0, 1, 0, 0);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->spPoolList->minuteorkline, 0);
     EXPECT_TRUE(e->spPoolList->listItems[0].klineOrmin.empty());
 }
@@ -95,7 +95,7 @@ TEST_F(PlausibleStockPoolAnswers, TheAlertRefreshAndTheSMSAlertSetting)
 {
     e->nSuperSPool1 = 1;
     e->refreshStockPoolAlert();
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_NE(e->spNewerInfo, nullptr);
     EXPECT_EQ(e->spNewerInfo->code, "SZ000858");
     EXPECT_EQ(e->spNewerStatusId, 17);
@@ -104,14 +104,14 @@ TEST_F(PlausibleStockPoolAnswers, TheAlertRefreshAndTheSMSAlertSetting)
     e->tmpMsg = 5;
     e->nMsgSuperSPool = e->tmpMsg;
     e->requestSPoolMessageNote(e->nMsgSuperSPool);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->sp_MsgNoteStatus, 0);
     EXPECT_EQ(stored("user.plist")["MsgSuperSPool"].intValue(), 5);
 
     e->tmpMsg = 8;  // no pool of that bit
     e->nMsgSuperSPool = e->tmpMsg;
     e->requestSPoolMessageNote(e->nMsgSuperSPool);
-    exchange();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->sp_MsgNoteStatus, 3);
     EXPECT_EQ(e->nMsgSuperSPool, 5);
     ASSERT_EQ(UIAlertView::visibleAlerts().size(), 2u);

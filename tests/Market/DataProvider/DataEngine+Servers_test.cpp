@@ -7,6 +7,7 @@
 #include "Socket/NetThread.h"
 #include "Socket/ServerInfoList.h"
 #include "quote-server/QuoteServer.h"
+#include "support/PumpUntil.h"
 #include "support/ScopedProxyEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -145,12 +146,9 @@ TEST_F(DataEngineServersTest, ServersFailingThreeTimesDropOutUntilTheSchedulingS
             engine.countServerFailure();
         };
         ASSERT_EQ(InitialInstance(onReport, engine.lifetime()), 1);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (codes.size() < size_t(failure) && std::chrono::steady_clock::now() < deadline) {
-            RunLoop::main().runPending();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        pumpUntil([&] { return codes.size() >= size_t(failure); });
         ASSERT_EQ(codes.size(), size_t(failure));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!getServerAddr().empty() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -8,12 +8,11 @@
 #include "Web/UIWebView.h"
 #include "Web/WebDocumentView.h"
 #include "page-server/PageServer.h"
+#include "support/PumpUntil.h"
 #include "support/UIKitTest.h"
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 // Writes down what the page view tells it, in order: "start", "finish", "fail <domain> <code>";
@@ -68,18 +67,6 @@ protected:
 
     std::string url(const std::string& path) const { return server.urlFor(path); }
 
-    // Runs the loop until the condition holds or the real-time limit passes.
-    bool pumpUntil(const std::function<bool()>& condition, double seconds = 10)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            loop().runPending();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
     // Loads the address and waits for the load's end; true when it finished.
     bool load(const std::string& path, double timeout = URLRequest::kDefaultTimeout)
     {
