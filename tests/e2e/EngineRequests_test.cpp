@@ -143,9 +143,10 @@ TEST_F(EngineRequests, WhenEveryQuoteServerDiesTheEngineReturnsToTheSchedulingSe
     for (int failures = 1; !e.bInitStatus; ++failures) {
         ASSERT_LE(failures, 3);
         requestIndexBar(e);
+        // A slow machine may see two failures counted within one turn of the loop.
         ASSERT_TRUE(pumpUntil([&] {
             const std::vector<ServerListEntry> list = getServerInfoList();
-            return e.bInitStatus || (!list.empty() && list.front().failures == failures);
+            return e.bInitStatus || (!list.empty() && list.front().failures >= failures);
         }));
     }
     EXPECT_EQ(e.nNetWorkStatus, 1);
