@@ -59,10 +59,14 @@ bool DataEngine::startNetworkThread()
         hylog("InitialInstance socket error");
         return false;
     }
-    serverAddr.fill('\0');
-    setFixedText(serverAddr, getServerAddr());
-    if (const int port = getServerPort(); port != 0)
-        serverPort = port;
+    // The thread may already have failed and left (a refused connection on loopback is quick),
+    // so the server it was started for is read from the list, where only this thread moves the
+    // current entry; failures are then counted against that server, not against an empty one.
+    if (const std::optional<ServerListEntry> server = getServerInfoAt(getCurSerInfoIndex())) {
+        serverAddr.fill('\0');
+        setFixedText(serverAddr, fixedTextView(server->address));
+        serverPort = server->port;
+    }
     hylog("InitialInstance socket ok sverAddr:%s port:%d", serverAddr.data(), serverPort);
     return true;
 }
