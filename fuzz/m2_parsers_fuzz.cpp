@@ -35,6 +35,13 @@ void holdBars(DataEngine& e, char tag)
     e.parseKline(kHeld, int(sizeof kHeld), tag);
 }
 
+// Day, week and month dates rise. A minute bar holds only its day, hour and minute: its order is
+// the order the answers gave, which carries no month to check it against.
+bool inTimeOrder(const KLineItem& older, const KLineItem& newer)
+{
+    return older.ktype == 1 || older.date <= newer.date;
+}
+
 void checkBars(const DataEngine& e)
 {
     if (!e.stk_kline)
@@ -43,7 +50,7 @@ void checkBars(const DataEngine& e)
     for (size_t i = 0; i < bars.size(); ++i) {
         if (bars[i].preKItem != (i == 0 ? nullptr : &bars[i - 1]))
             std::abort();
-        if (i > 0 && bars[i - 1].date > bars[i].date)
+        if (i > 0 && !inTimeOrder(bars[i - 1], bars[i]))
             std::abort();
     }
 }
