@@ -84,25 +84,25 @@ void CBOLL::fill(const PriceColumns& prices, size_t first)
     const std::span<const int32_t> close = prices.close().subspan(base);
     // Padded to whole vectors; the lanes past the last window are not stored.
     const size_t windows = n - from;
-    std::vector<float> closes(close.size() + kSideBySide - 1);
-    std::vector<float> means(windows + kSideBySide - 1);
+    m_closes.assign(close.size() + kSideBySide - 1, 0.0f);
+    m_means.assign(windows + kSideBySide - 1, 0.0f);
     int64_t sum = 0;
     for (size_t k = 0; k < close.size(); ++k) {
-        closes[k] = static_cast<float>(close[k]);
+        m_closes[k] = static_cast<float>(close[k]);
         sum += close[k];
         if (k + 1 >= period) {
-            means[k + 1 - period] = static_cast<float>(sum) / days;
+            m_means[k + 1 - period] = static_cast<float>(sum) / days;
             sum -= close[k + 1 - period];
         }
     }
     const auto store = [&](size_t w, float squares) {
-        const float mean = means[w];
+        const float mean = m_means[w];
         const float sd = static_cast<float>(std::sqrt(static_cast<double>(squares / days)));
         const float width = static_cast<float>(m_nPNum) * sd;
         m_BollValue_[from + w] = BOLL_VALUE{mean / scale, (width + mean) / scale, (mean - width) / scale};
     };
     for (size_t w = 0; w < windows; w += kSideBySide) {
-        const auto squares = squaresOf(&closes[w], &means[w], period);
+        const auto squares = squaresOf(&m_closes[w], &m_means[w], period);
         for (size_t i = 0; i < std::min(kSideBySide, windows - w); ++i)
             store(w + i, squares[i]);
     }

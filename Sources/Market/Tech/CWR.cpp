@@ -1,7 +1,5 @@
 #include "Market/Tech/CWR.h"
 
-#include "Market/Tech/WindowExtremes.h"
-
 #include <algorithm>
 
 void CWR::calculate(const PriceColumns& prices) { fill(prices, 0); }
@@ -28,8 +26,8 @@ void CWR::fillLine(const PriceColumns& prices, size_t first, int32_t period,
         records[j].*line = 0.0f;
     if (from >= records.size())
         return;
-    const std::vector<int32_t> highs = windowHighs(prices.high(), n, from);
-    const std::vector<int32_t> lows = windowLows(prices.low(), n, from);
+    const std::span<const int32_t> highs = m_highs.highs(prices.high(), n, from);
+    const std::span<const int32_t> lows = m_lows.lows(prices.low(), n, from);
     const std::span<const int32_t> close = prices.close();
     for (size_t j = from; j < records.size(); ++j) {
         const int32_t high = highs[j - from];

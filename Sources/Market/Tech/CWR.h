@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/Tech/TechLine.h"
+#include "Market/Tech/WindowExtremes.h"
 #include "Market/Tech/WR_VALUE.h"
 
 // W&R over 14 and 28 bars: how far the close lies below the window's highest high, as a
@@ -18,8 +19,9 @@ public:
 private:
     void fill(const PriceColumns& prices, size_t first);
     // One of the two lines, from `first` on.
-    static void fillLine(const PriceColumns& prices, size_t first, int32_t period,
+    void fillLine(const PriceColumns& prices, size_t first, int32_t period,
                          std::span<WR_VALUE> records, float WR_VALUE::*line);
 
     std::vector<WR_VALUE> m_WRValue_;
+    WindowExtremes m_highs, m_lows;
 };
