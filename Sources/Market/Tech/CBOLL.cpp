@@ -1,20 +1,14 @@
 #include "Market/Tech/CBOLL.h"
 
+#include "Market/Tech/SideBySideWindows.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
+
+using namespace SideBySide;
 
 namespace {
-
-// Windows' sums of squared deviations side by side, one in each lane of a vector and several
-// vectors at once: each sum is a chain of dependent steps, a vector takes four chains through
-// one instruction, and the vectors' chains overlap.
-using Lanes = float __attribute__((vector_size(16)));
-using LaneBits = int32_t __attribute__((vector_size(16)));
-constexpr size_t kLanes = 4;
-constexpr size_t kVectors = 4;
-constexpr size_t kSideBySide = kLanes * kVectors;
 
 // std::trunc of sums of squares, which are never below 0: at 2^23 and above a float holds
 // whole numbers only, and below it the conversion to an integer cuts the fraction. The
@@ -28,31 +22,6 @@ Lanes truncated(Lanes squares)
     const Lanes cut = __builtin_convertvector(__builtin_convertvector(held, LaneBits), Lanes);
     return reinterpret_cast<Lanes>((reinterpret_cast<LaneBits>(cut) & below) |
                                    (reinterpret_cast<LaneBits>(squares) & ~below));
-}
-
-Lanes lanesAt(const float* values)
-{
-    Lanes lanes;
-    std::memcpy(&lanes, values, sizeof lanes);
-    return lanes;
-}
-
-// The truncated sums of squared deviations of windows of `period` closes from their own
-// means, each window starting one bar after the one before, oldest bar first.
-std::array<float, kSideBySide> squaresOf(const float* closes, const float* means, size_t period)
-{
-    std::array<Lanes, kVectors> mean, squares{};
-    for (size_t v = 0; v < kVectors; ++v)
-        mean[v] = lanesAt(means + v * kLanes);
-    for (size_t i = 0; i < period; ++i) {
-        for (size_t v = 0; v < kVectors; ++v) {
-            const Lanes d = lanesAt(closes + v * kLanes + i) - mean[v];
-            squares[v] = truncated(squares[v] + d * d);
-        }
-    }
-    std::array<float, kSideBySide> sums;
-    std::memcpy(sums.data(), squares.data(), sizeof sums);
-    return sums;
 }
 
 } // namespace
@@ -84,8 +53,8 @@ void CBOLL::fill(const PriceColumns& prices, size_t first)
     const std::span<const int32_t> close = prices.close().subspan(base);
     // Padded to whole vectors; the lanes past the last window are not stored.
     const size_t windows = n - from;
-    m_closes.assign(close.size() + kSideBySide - 1, 0.0f);
-    m_means.assign(windows + kSideBySide - 1, 0.0f);
+    m_closes.assign(close.size() + kWindows - 1, 0.0f);
+    m_means.assign(windows + kWindows - 1, 0.0f);
     int64_t sum = 0;
     for (size_t k = 0; k < close.size(); ++k) {
         m_closes[k] = static_cast<float>(close[k]);
@@ -101,9 +70,14 @@ void CBOLL::fill(const PriceColumns& prices, size_t first)
         const float width = static_cast<float>(m_nPNum) * sd;
         m_BollValue_[from + w] = BOLL_VALUE{mean / scale, (width + mean) / scale, (mean - width) / scale};
     };
-    for (size_t w = 0; w < windows; w += kSideBySide) {
-        const auto squares = squaresOf(&m_closes[w], &m_means[w], period);
-        for (size_t i = 0; i < std::min(kSideBySide, windows - w); ++i)
+    // The truncated sums of squared deviations, each window walked oldest first.
+    const auto squared = [](Lanes sum, Lanes close, Lanes mean) {
+        const Lanes d = close - mean;
+        return truncated(sum + d * d);
+    };
+    for (size_t w = 0; w < windows; w += kWindows) {
+        const auto squares = windowSums(&m_closes[w], &m_means[w], period, 1, squared);
+        for (size_t i = 0; i < std::min(kWindows, windows - w); ++i)
             store(w + i, squares[i]);
     }
 }
