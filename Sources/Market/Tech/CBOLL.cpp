@@ -24,6 +24,20 @@ Lanes truncated(Lanes squares)
                                    (reinterpret_cast<LaneBits>(squares) & ~below));
 }
 
+// Whether every window of `period` closes among `closes` keeps its sum of squared deviations
+// below 2^31, the conversion's limit: closes below 2^24 are whole floats and their means are
+// off by a unit or two, so no deviation exceeds the closes' spread plus two, and the bound is
+// held at 2^30 for the rounding of the squares and sums.
+bool keepsSumsSmall(std::span<const int32_t> closes, size_t period)
+{
+    const auto [least, most] = std::minmax_element(closes.begin(), closes.end());
+    constexpr int32_t kWholeInFloat = 1 << 24;
+    if (*least <= -kWholeInFloat || *most >= kWholeInFloat)
+        return false;
+    const double deviation = static_cast<double>(*most) - *least + 2.0;
+    return static_cast<double>(period) * deviation * deviation < 1073741824.0;
+}
+
 } // namespace
 
 void CBOLL::calculate(const PriceColumns& prices) { fill(prices, 0); }
@@ -70,13 +84,22 @@ void CBOLL::fill(const PriceColumns& prices, size_t first)
         const float width = static_cast<float>(m_nPNum) * sd;
         m_BollValue_[from + w] = BOLL_VALUE{mean / scale, (width + mean) / scale, (mean - width) / scale};
     };
-    // The truncated sums of squared deviations, each window walked oldest first.
+    // The truncated sums of squared deviations, each window walked oldest first. Where they
+    // stay below 2^31 the truncation is a conversion to an integer and back.
     const auto squared = [](Lanes sum, Lanes close, Lanes mean) {
         const Lanes d = close - mean;
         return truncated(sum + d * d);
     };
+    const auto squaredBelow2To31 = [](Lanes sum, Lanes close, Lanes mean) {
+        const Lanes d = close - mean;
+        return __builtin_convertvector(__builtin_convertvector(sum + d * d, LaneBits), Lanes);
+    };
     for (size_t w = 0; w < windows; w += kWindows) {
-        const auto squares = windowSums(&m_closes[w], &m_means[w], period, 1, squared);
+        const size_t end = std::min(close.size(), w + kWindows + period - 1);
+        const auto squares =
+            keepsSumsSmall(close.subspan(w, end - w), period)
+                ? windowSums(&m_closes[w], &m_means[w], period, 1, squaredBelow2To31)
+                : windowSums(&m_closes[w], &m_means[w], period, 1, squared);
         for (size_t i = 0; i < std::min(kWindows, windows - w); ++i)
             store(w + i, squares[i]);
     }
