@@ -1,7 +1,8 @@
-// The indicator rebuild that follows every K-line answer: all ten calculators over the held
-// bars, each calculator alone, the refresh of the newest bar through the engine, and beside them plain double-precision loops of the same shape
-// (moving averages, exponential averages, Wilder's RSI, Bollinger bands) as the floor of what
-// such loops cost. Allocations are counted by the global operator new below.
+// The indicator rebuild that follows every K-line answer: all ten calculators through the
+// engine, as the first chart builds them in fresh memory, each calculator alone, the refresh of
+// the newest bar, and beside them plain double-precision loops of the same shape (moving
+// averages, exponential averages, Wilder's RSI, Bollinger bands) as the floor of what such
+// loops cost. Allocations are counted by the global operator new below.
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/Tech/CBIAS.h"
@@ -99,9 +100,49 @@ std::shared_ptr<Calculator> built(const std::shared_ptr<const KLineArray>& bars,
     return calculator;
 }
 
-// As the engine's rebuild does it: the price columns read once, then a new calculator each, in
-// the engine's order.
+// The engine at the day cycle, unadjusted. It is torn down before the statics it uses at exit,
+// as the application does.
+DataEngine& engineOverDayBars()
+{
+    if (!DataEngine::hasInstance()) {
+        RunLoop::main().reset(RunLoop::ClockKind::Manual);
+        std::atexit(DataEngine::destroyInstance);
+    }
+    DataEngine& engine = DataEngine::Instance();
+    engine.stockERType = 2;
+    return engine;
+}
+
+// The engine's answer to each K-line answer over `turns`, taken in turn, after one to start.
+void computeInTurns(benchmark::State& state, const std::shared_ptr<KLineArray> (&turns)[2])
+{
+    DataEngine& engine = engineOverDayBars();
+    engine.stk_kline = turns[0];
+    engine._calcKTech(kDayCycle);
+    const AllocationCounter counter(state);
+    size_t turn = 0;
+    for (auto _ : state) {
+        turn ^= 1;
+        engine.stk_kline = turns[turn];
+        engine._calcKTech(kDayCycle);
+    }
+    benchmark::DoNotOptimize(engine.m_ma->m_maValue().back());
+}
+
+// Every K-line answer that changes older bars (another security, more history, a merge)
+// rebuilds the ten through the engine: two arrays that differ in their oldest bar take turns.
 void RebuildAllTen(benchmark::State& state)
+{
+    const auto held = barsFor(state);
+    auto changed = std::make_shared<KLineArray>(*held);
+    changed->front().close += 1;
+    computeInTurns(state, {std::make_shared<KLineArray>(*held), changed});
+}
+BENCHMARK(RebuildAllTen)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// The first chart opened: the price columns read and a new calculator each, in the engine's
+// order, in memory never written before.
+void FirstBuildAllTen(benchmark::State& state)
 {
     const auto bars = barsFor(state);
     const AllocationCounter counter(state);
@@ -119,7 +160,7 @@ void RebuildAllTen(benchmark::State& state)
         benchmark::DoNotOptimize(built<CDMA>(bars, prices));
     }
 }
-BENCHMARK(RebuildAllTen)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstBuildAllTen)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 template <typename Calculator>
 void Alone(benchmark::State& state)
@@ -149,29 +190,12 @@ HY_ALONE(CWR);
 
 // A refresh on the K-line timer over held bars: the newest bar changes at every run (two
 // arrays that differ only there take turns), and the engine computes the ten again from it.
-// The engine is torn down before the statics it uses at exit, as the application does.
 void RefreshNewestBar(benchmark::State& state)
 {
-    if (!DataEngine::hasInstance()) {
-        RunLoop::main().reset(RunLoop::ClockKind::Manual);
-        std::atexit(DataEngine::destroyInstance);
-    }
-    DataEngine& engine = DataEngine::Instance();
-    engine.stockERType = 2;
     const auto held = barsFor(state);
     auto changed = std::make_shared<KLineArray>(*held);
     changed->back().close += 1;
-    const std::shared_ptr<KLineArray> turns[] = {std::make_shared<KLineArray>(*held), changed};
-    engine.stk_kline = turns[0];
-    engine._calcKTech(kDayCycle);
-    const AllocationCounter counter(state);
-    size_t turn = 0;
-    for (auto _ : state) {
-        turn ^= 1;
-        engine.stk_kline = turns[turn];
-        engine._calcKTech(kDayCycle);
-    }
-    benchmark::DoNotOptimize(engine.m_ma->m_maValue().back());
+    computeInTurns(state, {std::make_shared<KLineArray>(*held), changed});
 }
 BENCHMARK(RefreshNewestBar)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -19,15 +19,19 @@
 
 namespace {
 
+// A calculator that only the engine holds computes again in place: its results and work
+// buffers keep their room, so a rebuild over no more bars than before allocates nothing and
+// writes into memory already in use. One that a chart still holds is left to it.
 template <typename Calculator>
 void rebuild(DataEngine::Ref<Calculator>& slot, const DataEngine::Ref<KLineArray>& bars,
              const PriceColumns& prices)
 {
-    slot.reset();
-    auto calculator = std::make_shared<Calculator>();
-    calculator->setM_klines(bars);
-    calculator->calculate(prices);
-    slot = std::move(calculator);
+    if (slot.use_count() > 1)
+        slot.reset();
+    if (!slot)
+        slot = std::make_shared<Calculator>();
+    slot->setM_klines(bars);
+    slot->calculate(prices);
 }
 
 template <typename Calculator>
@@ -68,7 +72,10 @@ void DataEngine::_calcKTech(int32_t cycle)
         apply([&](auto& slot) { refresh(*slot, stk_kline, *klinePrices); });
         return;
     }
-    klinePrices = std::make_shared<PriceColumns>(bars, source);
+    if (klinePrices)
+        klinePrices->reread(bars, source);
+    else
+        klinePrices = std::make_shared<PriceColumns>(bars, source);
     apply([&](auto& slot) { rebuild(slot, stk_kline, *klinePrices); });
 }
 

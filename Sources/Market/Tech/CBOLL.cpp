@@ -1,20 +1,14 @@
 #include "Market/Tech/CBOLL.h"
 
+#include "Market/Tech/SideBySideWindows.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
+
+using namespace SideBySide;
 
 namespace {
-
-// Windows' sums of squared deviations side by side, one in each lane of a vector and several
-// vectors at once: each sum is a chain of dependent steps, a vector takes four chains through
-// one instruction, and the vectors' chains overlap.
-using Lanes = float __attribute__((vector_size(16)));
-using LaneBits = int32_t __attribute__((vector_size(16)));
-constexpr size_t kLanes = 4;
-constexpr size_t kVectors = 4;
-constexpr size_t kSideBySide = kLanes * kVectors;
 
 // std::trunc of sums of squares, which are never below 0: at 2^23 and above a float holds
 // whole numbers only, and below it the conversion to an integer cuts the fraction. The
@@ -30,29 +24,18 @@ Lanes truncated(Lanes squares)
                                    (reinterpret_cast<LaneBits>(squares) & ~below));
 }
 
-Lanes lanesAt(const float* values)
+// Whether every window of `period` closes among `closes` keeps its sum of squared deviations
+// below 2^31, the conversion's limit: closes below 2^24 are whole floats and their means are
+// off by a unit or two, so no deviation exceeds the closes' spread plus two, and the bound is
+// held at 2^30 for the rounding of the squares and sums.
+bool keepsSumsSmall(std::span<const int32_t> closes, size_t period)
 {
-    Lanes lanes;
-    std::memcpy(&lanes, values, sizeof lanes);
-    return lanes;
-}
-
-// The truncated sums of squared deviations of windows of `period` closes from their own
-// means, each window starting one bar after the one before, oldest bar first.
-std::array<float, kSideBySide> squaresOf(const float* closes, const float* means, size_t period)
-{
-    std::array<Lanes, kVectors> mean, squares{};
-    for (size_t v = 0; v < kVectors; ++v)
-        mean[v] = lanesAt(means + v * kLanes);
-    for (size_t i = 0; i < period; ++i) {
-        for (size_t v = 0; v < kVectors; ++v) {
-            const Lanes d = lanesAt(closes + v * kLanes + i) - mean[v];
-            squares[v] = truncated(squares[v] + d * d);
-        }
-    }
-    std::array<float, kSideBySide> sums;
-    std::memcpy(sums.data(), squares.data(), sizeof sums);
-    return sums;
+    const auto [least, most] = std::minmax_element(closes.begin(), closes.end());
+    constexpr int32_t kWholeInFloat = 1 << 24;
+    if (*least <= -kWholeInFloat || *most >= kWholeInFloat)
+        return false;
+    const double deviation = static_cast<double>(*most) - *least + 2.0;
+    return static_cast<double>(period) * deviation * deviation < 1073741824.0;
 }
 
 } // namespace
@@ -84,26 +67,40 @@ void CBOLL::fill(const PriceColumns& prices, size_t first)
     const std::span<const int32_t> close = prices.close().subspan(base);
     // Padded to whole vectors; the lanes past the last window are not stored.
     const size_t windows = n - from;
-    std::vector<float> closes(close.size() + kSideBySide - 1);
-    std::vector<float> means(windows + kSideBySide - 1);
+    m_closes.assign(close.size() + kWindows - 1, 0.0f);
+    m_means.assign(windows + kWindows - 1, 0.0f);
     int64_t sum = 0;
     for (size_t k = 0; k < close.size(); ++k) {
-        closes[k] = static_cast<float>(close[k]);
+        m_closes[k] = static_cast<float>(close[k]);
         sum += close[k];
         if (k + 1 >= period) {
-            means[k + 1 - period] = static_cast<float>(sum) / days;
+            m_means[k + 1 - period] = static_cast<float>(sum) / days;
             sum -= close[k + 1 - period];
         }
     }
     const auto store = [&](size_t w, float squares) {
-        const float mean = means[w];
+        const float mean = m_means[w];
         const float sd = static_cast<float>(std::sqrt(static_cast<double>(squares / days)));
         const float width = static_cast<float>(m_nPNum) * sd;
         m_BollValue_[from + w] = BOLL_VALUE{mean / scale, (width + mean) / scale, (mean - width) / scale};
     };
-    for (size_t w = 0; w < windows; w += kSideBySide) {
-        const auto squares = squaresOf(&closes[w], &means[w], period);
-        for (size_t i = 0; i < std::min(kSideBySide, windows - w); ++i)
+    // The truncated sums of squared deviations, each window walked oldest first. Where they
+    // stay below 2^31 the truncation is a conversion to an integer and back.
+    const auto squared = [](Lanes sum, Lanes close, Lanes mean) {
+        const Lanes d = close - mean;
+        return truncated(sum + d * d);
+    };
+    const auto squaredBelow2To31 = [](Lanes sum, Lanes close, Lanes mean) {
+        const Lanes d = close - mean;
+        return __builtin_convertvector(__builtin_convertvector(sum + d * d, LaneBits), Lanes);
+    };
+    for (size_t w = 0; w < windows; w += kWindows) {
+        const size_t end = std::min(close.size(), w + kWindows + period - 1);
+        const auto squares =
+            keepsSumsSmall(close.subspan(w, end - w), period)
+                ? windowSums(&m_closes[w], &m_means[w], period, 1, squaredBelow2To31)
+                : windowSums(&m_closes[w], &m_means[w], period, 1, squared);
+        for (size_t i = 0; i < std::min(kWindows, windows - w); ++i)
             store(w + i, squares[i]);
     }
 }

@@ -21,4 +21,7 @@ private:
     void fill(const PriceColumns& prices, size_t first);
 
     std::vector<BOLL_VALUE> m_BollValue_;
+    // The closes as floats and the windows' means, padded to whole vectors; kept so that
+    // computing again allocates nothing.
+    std::vector<float> m_closes, m_means;
 };

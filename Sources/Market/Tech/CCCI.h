@@ -18,9 +18,11 @@ public:
 
 private:
     void fill(const PriceColumns& prices, size_t first, const RunningMean& average);
-    float index(std::span<const float> typical, float mean) const;
+    float index(float totalDeviation, size_t count, float newest, float mean) const;
 
     std::vector<CCI_VALUE> m_cciValue_;
-    std::vector<float> m_typical;  // (high + low + close) / 3 of each bar
+    // (high + low + close) / 3 of each bar and the mean of each bar's window, kept so that
+    // computing again allocates nothing.
+    std::vector<float> m_typical, m_means;
     RunningMean m_beforeNewest{static_cast<int32_t>(m_nDays)};
 };

@@ -23,17 +23,22 @@ float walkedMean(std::span<const int32_t> window)
 }
 
 // Running 64-bit sums of the closes and of their magnitudes from a base bar on, so that the
-// sum of any window after it is one difference.
+// sum of any window after it is one difference. The sums go into the calculator's own
+// buffers, which keep their room from one computation to the next.
 class ClosePrefix {
 public:
-    ClosePrefix(std::span<const int32_t> close, size_t base)
-        : m_close(close), m_base(base), m_sums(close.size() - base + 1),
-          m_magnitudes(close.size() - base + 1)
+    ClosePrefix(std::span<const int32_t> close, size_t base, std::vector<int64_t>& sums,
+                std::vector<int64_t>& magnitudes)
+        : m_close(close), m_base(base)
     {
+        sums.assign(close.size() - base + 1, 0);
+        magnitudes.assign(close.size() - base + 1, 0);
         for (size_t k = base; k < close.size(); ++k) {
-            m_sums[k - base + 1] = m_sums[k - base] + close[k];
-            m_magnitudes[k - base + 1] = m_magnitudes[k - base] + std::abs(int64_t{close[k]});
+            sums[k - base + 1] = sums[k - base] + close[k];
+            magnitudes[k - base + 1] = magnitudes[k - base] + std::abs(int64_t{close[k]});
         }
+        m_sums = sums;
+        m_magnitudes = magnitudes;
     }
 
     // The walk's mean of the `days` bars up to bar j. Where the window's magnitudes stay within
@@ -49,7 +54,7 @@ public:
 private:
     std::span<const int32_t> m_close;
     size_t m_base;
-    std::vector<int64_t> m_sums, m_magnitudes;
+    std::span<const int64_t> m_sums, m_magnitudes;
 };
 
 } // namespace
@@ -74,7 +79,7 @@ void CDMA::fill(std::span<const int32_t> close, size_t first)
     const size_t from = std::max(first, longDays);
     if (from >= n)
         return;
-    const ClosePrefix prefix(close, from + 1 - longDays);
+    const ClosePrefix prefix(close, from + 1 - longDays, m_sums, m_magnitudes);
     for (size_t j = from; j < n; ++j) {
         const float ma1 = prefix.mean(j, shortDays);
         const float ma2 = prefix.mean(j, longDays);

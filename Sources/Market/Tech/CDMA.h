@@ -20,4 +20,7 @@ private:
     void fill(std::span<const int32_t> close, size_t first);
 
     std::vector<DMA_VALUE> m_DMAValue_;
+    // Running sums of the closes and their magnitudes, kept so that computing again allocates
+    // nothing.
+    std::vector<int64_t> m_sums, m_magnitudes;
 };

@@ -1,7 +1,5 @@
 #include "Market/Tech/CKDJ.h"
 
-#include "Market/Tech/WindowExtremes.h"
-
 namespace {
 
 float thousandths(int32_t price) { return static_cast<float>(price) / 1000.0f; }
@@ -22,8 +20,8 @@ void CKDJ::refreshNewest(const PriceColumns& prices)
 void CKDJ::fill(const PriceColumns& prices, size_t first, const Smoothed& smoothed)
 {
     const size_t width = static_cast<size_t>(m_nRSVDays);
-    const std::vector<int32_t> highs = windowHighs(prices.high(), width, first);
-    const std::vector<int32_t> lows = windowLows(prices.low(), width, first);
+    const std::span<const int32_t> highs = m_highs.highs(prices.high(), width, first);
+    const std::span<const int32_t> lows = m_lows.lows(prices.low(), width, first);
     const std::span<const int32_t> close = prices.close();
     m_kdjValue_.resize(prices.size());
     resume(first, prices.size(), smoothed, m_beforeNewest, [&](size_t j, Smoothed& s) {

@@ -2,6 +2,7 @@
 
 #include "Market/Tech/KDJ_VALUE.h"
 #include "Market/Tech/TechLine.h"
+#include "Market/Tech/WindowExtremes.h"
 
 // KDJ: the close's place within the highs and lows of the last 9 bars, smoothed twice.
 class CKDJ : public TechLine {
@@ -23,4 +24,5 @@ private:
 
     std::vector<KDJ_VALUE> m_kdjValue_;
     Smoothed m_beforeNewest;
+    WindowExtremes m_highs, m_lows;
 };

@@ -37,13 +37,14 @@ void CRSI::fill(std::span<const int32_t> close, size_t first)
     const size_t from = std::max<size_t>(first, 1);
     if (from >= n)
         return;
-    // rises[i] and falls[i]: the sums of the moves into bars base + 1 to base + i.
+    // m_rises[i] and m_falls[i]: the sums of the moves into bars base + 1 to base + i.
     const size_t base = from > longest ? from - longest : 0;
-    std::vector<int64_t> rises(n - base), falls(n - base);
+    m_rises.assign(n - base, 0);
+    m_falls.assign(n - base, 0);
     for (size_t k = base + 1; k < n; ++k) {
         const int64_t move = int64_t{close[k]} - int64_t{close[k - 1]};
-        rises[k - base] = rises[k - base - 1] + std::max<int64_t>(move, 0);
-        falls[k - base] = falls[k - base - 1] + std::max<int64_t>(-move, 0);
+        m_rises[k - base] = m_rises[k - base - 1] + std::max<int64_t>(move, 0);
+        m_falls[k - base] = m_falls[k - base - 1] + std::max<int64_t>(-move, 0);
     }
     const std::array<size_t, 3> periods{static_cast<size_t>(m_nRSI1),
                                         static_cast<size_t>(m_nRSI2), longest};
@@ -53,8 +54,8 @@ void CRSI::fill(std::span<const int32_t> close, size_t first)
         for (size_t p = 0; p < periods.size(); ++p) {
             if (j < periods[p])
                 continue;
-            const int64_t up = rises[j - base] - rises[j - base - periods[p]];
-            const int64_t down = falls[j - base] - falls[j - base - periods[p]];
+            const int64_t up = m_rises[j - base] - m_rises[j - base - periods[p]];
+            const int64_t down = m_falls[j - base] - m_falls[j - base - periods[p]];
             exact = exact && up <= kExactInFloat && down <= kExactInFloat;
             values[p] = strength(static_cast<float>(up), static_cast<float>(down));
         }

@@ -20,4 +20,6 @@ private:
     RSI_VALUE walkedValue(std::span<const int32_t> close, size_t j) const;
 
     std::vector<RSI_VALUE> m_rsiValue_;
+    // Running sums of the rises and falls, kept so that computing again allocates nothing.
+    std::vector<int64_t> m_rises, m_falls;
 };

@@ -1,46 +1,47 @@
 #include "Market/Tech/CWR.h"
 
-#include "Market/Tech/WindowExtremes.h"
-
 #include <algorithm>
 
 void CWR::calculate(const PriceColumns& prices) { fill(prices, 0); }
 
 void CWR::refreshNewest(const PriceColumns& prices) { fill(prices, newestOf(m_WRValue_.size())); }
 
-void CWR::fill(const PriceColumns& prices, size_t first)
-{
-    m_WRValue_.resize(prices.size());
-    fillLine(prices, first, m_nWR1, m_WRValue_, &WR_VALUE::m_fWRVal1);
-    fillLine(prices, first, m_nWR2, m_WRValue_, &WR_VALUE::m_fWRVal2);
-}
-
 // 0 until a bar has a full period behind it (the bar closing the first full window included),
 // and 0 for a close at the high. A window whose highest high equals its lowest low has no
 // spread: 0 too, as the KDJ of such a window reads as closing at its high. The differences are
 // taken in 64 bits so that no pair of prices overflows.
-void CWR::fillLine(const PriceColumns& prices, size_t first, int32_t period,
-                   std::span<WR_VALUE> records, float WR_VALUE::*line)
+void CWR::fill(const PriceColumns& prices, size_t first)
 {
-    const size_t n = static_cast<size_t>(period);
-    const size_t from = std::max(first, n);
-    for (size_t j = first; j < std::min(from, records.size()); ++j)
-        records[j].*line = 0.0f;
-    if (from >= records.size())
+    const size_t n = prices.size();
+    const size_t shortDays = static_cast<size_t>(m_nWR1);
+    const size_t fromShort = std::max(first, shortDays);
+    const size_t fromLong = std::max(first, static_cast<size_t>(m_nWR2));
+    m_WRValue_.resize(n);
+    for (size_t j = first; j < std::min(fromShort, n); ++j)
+        m_WRValue_[j].m_fWRVal1 = 0.0f;
+    for (size_t j = first; j < std::min(fromLong, n); ++j)
+        m_WRValue_[j].m_fWRVal2 = 0.0f;
+    // The short windows' extremes from the first one either line reads: entry j - base is the
+    // window that ends at bar j.
+    const size_t base = std::min(fromShort, fromLong - shortDays);
+    if (base >= n)
         return;
-    const std::vector<int32_t> highs = windowHighs(prices.high(), n, from);
-    const std::vector<int32_t> lows = windowLows(prices.low(), n, from);
+    const std::span<const int32_t> highs = m_highs.highs(prices.high(), shortDays, base);
+    const std::span<const int32_t> lows = m_lows.lows(prices.low(), shortDays, base);
     const std::span<const int32_t> close = prices.close();
-    for (size_t j = from; j < records.size(); ++j) {
-        const int32_t high = highs[j - from];
-        const int32_t low = lows[j - from];
-        float value = 0.0f;
-        if (close[j] != high && high != low) {
-            const double below = static_cast<float>(int64_t{high} - close[j]);
-            const double spread = static_cast<float>(int64_t{high} - low);
-            value = static_cast<float>((below * 100.0) / spread);
-        }
-        records[j].*line = value;
+    const auto percent = [&close](size_t j, int32_t high, int32_t low) {
+        if (close[j] == high || high == low)
+            return 0.0f;
+        const double below = static_cast<float>(int64_t{high} - close[j]);
+        const double spread = static_cast<float>(int64_t{high} - low);
+        return static_cast<float>((below * 100.0) / spread);
+    };
+    for (size_t j = fromShort; j < n; ++j)
+        m_WRValue_[j].m_fWRVal1 = percent(j, highs[j - base], lows[j - base]);
+    for (size_t j = fromLong; j < n; ++j) {
+        const size_t recent = j - base, earlier = j - shortDays - base;
+        m_WRValue_[j].m_fWRVal2 = percent(j, std::max(highs[recent], highs[earlier]),
+                                          std::min(lows[recent], lows[earlier]));
     }
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "Market/Tech/TechLine.h"
+#include "Market/Tech/WindowExtremes.h"
 #include "Market/Tech/WR_VALUE.h"
 
 // W&R over 14 and 28 bars: how far the close lies below the window's highest high, as a
 // percentage of the window's spread.
 class CWR : public TechLine {
 public:
-    const int32_t m_nWR1 = 14, m_nWR2 = 28;
+    // The long window is two short ones end to end, so its extremes come from theirs.
+    static constexpr int32_t kShortDays = 14;
+    const int32_t m_nWR1 = kShortDays, m_nWR2 = 2 * kShortDays;
 
     void calculate(const PriceColumns& prices) override;
     void refreshNewest(const PriceColumns& prices) override;
@@ -17,9 +20,7 @@ public:
 
 private:
     void fill(const PriceColumns& prices, size_t first);
-    // One of the two lines, from `first` on.
-    static void fillLine(const PriceColumns& prices, size_t first, int32_t period,
-                         std::span<WR_VALUE> records, float WR_VALUE::*line);
 
     std::vector<WR_VALUE> m_WRValue_;
+    WindowExtremes m_highs, m_lows;
 };

@@ -29,24 +29,36 @@ PriceSet priceSetFor(int32_t cycle, int32_t exRightsMode, int32_t securityKind)
     return exRights ? PriceSet::ExRights : PriceSet::Raw;
 }
 
-PriceColumns::PriceColumns(std::span<const KLineItem> bars, PriceSource source) : m_source(source)
+PriceColumns::PriceColumns(std::span<const KLineItem> bars, PriceSource source)
 {
+    reread(bars, source);
+}
+
+void PriceColumns::reread(std::span<const KLineItem> bars, PriceSource source)
+{
+    m_source = source;
+    m_high.clear();
+    m_low.clear();
+    m_close.clear();
+    m_volume.clear();
     append(bars);
 }
 
 void PriceColumns::append(std::span<const KLineItem> bars)
 {
     const Fields fields = fieldsOf(m_source.set);
-    const size_t total = size() + bars.size();
-    m_high.reserve(total);
-    m_low.reserve(total);
-    m_close.reserve(total);
-    m_volume.reserve(total);
-    for (const KLineItem& bar : bars) {
-        m_high.push_back(bar.*fields.high);
-        m_low.push_back(bar.*fields.low);
-        m_close.push_back(bar.*fields.close);
-        m_volume.push_back(bar.vol);
+    const size_t held = size();
+    const size_t total = held + bars.size();
+    m_high.resize(total);
+    m_low.resize(total);
+    m_close.resize(total);
+    m_volume.resize(total);
+    for (size_t i = 0; i < bars.size(); ++i) {
+        const KLineItem& bar = bars[i];
+        m_high[held + i] = bar.*fields.high;
+        m_low[held + i] = bar.*fields.low;
+        m_close[held + i] = bar.*fields.close;
+        m_volume[held + i] = bar.vol;
     }
 }
 

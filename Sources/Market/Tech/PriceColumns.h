@@ -29,6 +29,10 @@ class PriceColumns {
 public:
     PriceColumns(std::span<const KLineItem> bars, PriceSource source);
 
+    // Reads every bar again, keeping the columns' room: a rebuild over as many bars allocates
+    // nothing.
+    void reread(std::span<const KLineItem> bars, PriceSource source);
+
     const PriceSource& source() const { return m_source; }
     size_t size() const { return m_close.size(); }
     std::span<const int32_t> high() const { return m_high; }

@@ -36,8 +36,8 @@ public:
     TechLine(const TechLine&) = delete;
     TechLine& operator=(const TechLine&) = delete;
 
-    // Fills the results, one record per bar of `prices`, from scratch. A rebuild makes new
-    // calculators and computes each once.
+    // Fills the results, one record per bar of `prices`, from scratch: whatever was computed
+    // before leaves nothing behind but the room of its buffers.
     virtual void calculate(const PriceColumns& prices);
     // Brings the results up to `prices` after a refresh that kept every bar before the newest
     // one computed: only the bars from that one on are computed again, to the same results a

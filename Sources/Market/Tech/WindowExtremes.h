@@ -7,6 +7,17 @@
 // The highest (or lowest) of the values in the window of `width` positions that ends at each
 // position j from `first` to the end of the series, the window cut at the series' start:
 // entry j - first holds the extreme of values max(0, j + 1 - width) to j. Each costs three
-// comparisons whatever the width.
-std::vector<int32_t> windowHighs(std::span<const int32_t> values, size_t width, size_t first);
-std::vector<int32_t> windowLows(std::span<const int32_t> values, size_t width, size_t first);
+// comparisons whatever the width. The answer lives in the object's own buffers, valid until
+// its next call, so a calculator that keeps one allocates nothing when it computes again.
+class WindowExtremes {
+public:
+    std::span<const int32_t> highs(std::span<const int32_t> values, size_t width, size_t first);
+    std::span<const int32_t> lows(std::span<const int32_t> values, size_t width, size_t first);
+
+private:
+    template <typename Better>
+    std::span<const int32_t> extremes(std::span<const int32_t> values, size_t width,
+                                      size_t first, Better better);
+
+    std::vector<int32_t> m_forward, m_backward, m_extremes;
+};

@@ -464,6 +464,51 @@ TEST(ReferenceForms, RefreshOfTheNewestBarsMatchesAWholeCalculation)
     }
 }
 
+// A calculator computed again, over more bars, fewer or other ones, or after refreshes, gives
+// what a new one gives: nothing of the earlier computation but its buffers' room stays.
+TEST(ReferenceForms, ComputingAgainMatchesAFreshCalculator)
+{
+    const PriceSource source{PriceSet::Raw, 2};
+    const KLineArray longer = walk(3000, 1000, 20, 15, 21).bars();
+    const KLineArray shorter = walk(40, 200000, 3000, 900, 22).bars();
+    KLineArray refreshed = longer;
+    refreshed.back().close += 5;
+    struct Step {
+        const KLineArray* bars;
+        bool refresh;  // a refresh of the newest bar rather than a whole calculation
+    };
+    const Step steps[] = {{&longer, false}, {&shorter, false}, {&longer, false},
+                          {&refreshed, true}, {&shorter, false}};
+
+    const auto check = [&](auto calculator, auto results, const char* what) {
+        using Calculator = std::remove_cvref_t<decltype(*calculator)>;
+        PriceColumns columns({}, source);
+        for (const Step& step : steps) {
+            if (step.refresh) {
+                ASSERT_TRUE(columns.followNewest(*step.bars)) << what;
+                calculator->refreshNewest(columns);
+            } else {
+                columns.reread(*step.bars, source);
+                calculator->calculate(columns);
+            }
+            Calculator fresh;
+            fresh.calculate(PriceColumns(*step.bars, source));
+            expectSameBits((*calculator.*results)(), (fresh.*results)(),
+                           std::string(what) + " over " + std::to_string(step.bars->size()));
+        }
+    };
+    check(std::make_unique<CMA>(), &CMA::m_maValue, "MA");
+    check(std::make_unique<CVolume>(), &CVolume::m_VolValue, "VOL");
+    check(std::make_unique<CMACD>(), &CMACD::m_macdValue, "MACD");
+    check(std::make_unique<CBOLL>(), &CBOLL::m_BollValue, "BOLL");
+    check(std::make_unique<CDMA>(), &CDMA::m_DMAValue, "DMA");
+    check(std::make_unique<CKDJ>(), &CKDJ::m_kdjValue, "KDJ");
+    check(std::make_unique<CRSI>(), &CRSI::m_rsiValue, "RSI");
+    check(std::make_unique<CBIAS>(), &CBIAS::m_biasValue, "BIAS");
+    check(std::make_unique<CCCI>(), &CCCI::m_cciValue, "CCI");
+    check(std::make_unique<CWR>(), &CWR::m_WRValue, "WR");
+}
+
 // Columns follow only bars that keep every value before the newest held one.
 TEST(ReferenceForms, ColumnsFollowOnlyChangesFromTheNewestBarOn)
 {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// Sums over the windows of a float series whose every step depends on the window's own mean
+// (squared or absolute deviations) cannot run along the series; they run side by side
+// instead, one window in each lane of a vector and several vectors at once: each sum is a
+// chain of dependent steps, a vector takes four chains through one instruction, and the
+// vectors' chains overlap. Each lane does exactly the float steps of its window's own walk.
+namespace SideBySide {
+
+using Lanes = float __attribute__((vector_size(16)));
+using LaneBits = int32_t __attribute__((vector_size(16)));
+constexpr size_t kLanes = 4;
+constexpr size_t kVectors = 4;
+constexpr size_t kWindows = kLanes * kVectors;
+
+inline Lanes lanesAt(const float* values)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, values, sizeof lanes);
+    return lanes;
+}
+
+// The sums of kWindows consecutive windows of `length` values: the window of lane l has the
+// mean `means[l]` and its value i at `first[l + stride * i]` (stride 1 walks a window oldest
+// first from its oldest value, -1 newest first from its newest). `step(sum, value, mean)` is
+// one step of the walk, starting from sums of 0. The caller pads the series and the means so
+// that the lanes past its last window read values that are there.
+template <typename Step>
+std::array<float, kWindows> windowSums(const float* first, const float* means, size_t length,
+                                       ptrdiff_t stride, const Step& step)
+{
+    std::array<Lanes, kVectors> mean, sums{};
+    for (size_t v = 0; v < kVectors; ++v)
+        mean[v] = lanesAt(means + v * kLanes);
+    for (size_t i = 0; i < length; ++i) {
+        const float* row = first + stride * static_cast<ptrdiff_t>(i);
+        for (size_t v = 0; v < kVectors; ++v)
+            sums[v] = step(sums[v], lanesAt(row + v * kLanes), mean[v]);
+    }
+    std::array<float, kWindows> out;
+    std::memcpy(out.data(), sums.data(), sizeof out);
+    return out;
+}
+
+} // namespace SideBySide
