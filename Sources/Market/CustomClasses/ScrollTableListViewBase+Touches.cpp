@@ -15,7 +15,10 @@ void ScrollTableListViewBase::highlightRow(std::optional<int> row) {
     for (MYUITableView* table : {m_LTableV.get(), m_RTableV.get()}) {
         for (const auto& cell : table->visibleCells()) {
             const auto path = table->indexPathForCell(cell.get());
-            cell->setBackgroundColor(path && row && path->row == *row ? kTouchedRow : UIColor::clear());
+            const UIColor wanted = path && row && path->row == *row ? kTouchedRow : UIColor::clear();
+            if (cell->backgroundColor() != wanted) {
+                cell->setBackgroundColor(wanted);
+            }
         }
     }
 }

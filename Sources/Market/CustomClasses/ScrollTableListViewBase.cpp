@@ -195,6 +195,21 @@ int ScrollTableListViewBase::valueWidth() const {
     return width < strip ? int(strip) : width;
 }
 
+void ScrollTableListViewBase::addField(std::string title, const UIColor& colour, int sortId) {
+    auto field = std::make_shared<FIELD>();
+    field->m_title = std::move(title);
+    field->m_cr = colour;
+    field->index = sortId;
+    m_Fields.push_back(std::move(field));
+}
+
+std::shared_ptr<ITEM_ROW> ScrollTableListViewBase::makeRow(std::string code, std::string name) const {
+    auto row = std::make_shared<ITEM_ROW>(int(m_Fields.size()));
+    row->code = std::move(code);
+    row->name = std::move(name);
+    return row;
+}
+
 // --- Layout -----------------------------------------------------------------------------------
 
 std::string ScrollTableListViewBase::getTitleName() const {

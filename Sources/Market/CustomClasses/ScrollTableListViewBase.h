@@ -132,8 +132,10 @@ public:
     void tableViewRowTouchEndAtIndexPath(MYUITableView& table, NSIndexPath path) override;
 
 protected:
-    // Rows made of one cell per column for the list views.
-    std::shared_ptr<ITEM_ROW> makeRow() const { return std::make_shared<ITEM_ROW>(int(m_Fields.size())); }
+    // For buildListHeader: a column with its header text, colour and sort id.
+    void addField(std::string title, const UIColor& colour, int sortId);
+    // For FillRows: a row standing for a security, with one empty cell per column.
+    std::shared_ptr<ITEM_ROW> makeRow(std::string code, std::string name) const;
 
     std::vector<std::shared_ptr<FIELD>> m_Fields;
     std::vector<std::shared_ptr<ITEM_ROW>> m_rows;

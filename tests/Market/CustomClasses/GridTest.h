@@ -36,11 +36,8 @@ public:
     void buildListHeader() override {
         m_Fields.clear();
         for (int i = 0; i <= valueColumns; ++i) {
-            auto field = std::make_shared<FIELD>();
-            field->m_title = i == 0 ? "名称" : "列" + std::to_string(i);
-            field->m_cr = UIColor::white();
-            field->index = i == 0 ? 0 : i == valueColumns ? FIELD::kNotSortable : i;
-            m_Fields.push_back(field);
+            addField(i == 0 ? "名称" : "列" + std::to_string(i), UIColor::white(),
+                     i == 0 ? 0 : i == valueColumns ? FIELD::kNotSortable : i);
         }
     }
     void requestListData(int listId, int typeId, int direction, int pos, int num) override {
@@ -60,9 +57,7 @@ public:
         reloadTitle();
         m_rows.clear();
         for (int r = 0; r < rows; ++r) {
-            auto row = makeRow();
-            row->code = "SH" + std::to_string(600000 + pos + r);
-            row->name = "股票" + std::to_string(pos + r);
+            auto row = makeRow("SH" + std::to_string(600000 + pos + r), "股票" + std::to_string(pos + r));
             row->m_items[0]->m_title = row->name;
             row->m_items[0]->m_cr = UIColor::white();
             for (size_t c = 1; c < row->m_items.size(); ++c) {

@@ -1,4 +1,5 @@
 #include "Market/CustomClasses/GridTest.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ TEST_F(GridPagingTest, APullPastTheBottomLoadsTheNextPage) {
     rest();
     // Held past the edge while the page loads, so the indicator stays in view.
     EXPECT_EQ(grid->outerScroller().contentOffset().y, 800 + 44 - 425);
+    saveScreenshotForReview("grid-next-page-loading");
 
     // The page arrives: back at the top, the indicators name its neighbours.
     showPage(20, 20, 100);
@@ -130,6 +132,7 @@ TEST_F(GridPagingTest, ArrowTurnsOverOncePulledFarEnough) {
     }
     EXPECT_EQ(grid->bottomIndicator().topLine().text(), "松开立即刷新数据...");
     EXPECT_NE(grid->bottomIndicator().arrow().transform(), CGAffineTransform());
+    saveScreenshotForReview("grid-pulled-past-bottom");
     host.touchUp({160, 290});
 }
 
