@@ -121,6 +121,7 @@ ScrollTableListViewBase::ScrollTableListViewBase(const Rect& frame, ViewBaseCont
 
 ScrollTableListViewBase::~ScrollTableListViewBase() {
     if (popRealInfoAlert != nullptr && popRealInfoAlert->isVisible()) {
+        popRealInfoAlert->setDelegate(nullptr);
         popRealInfoAlert->dismissWithClickedButtonIndex(popRealInfoAlert->cancelButtonIndex(), false);
     }
 }
@@ -252,6 +253,12 @@ void ScrollTableListViewBase::reloadContents() {
     m_RScrollV->setContentSize({values, height});
     m_LTableV->setFrame({0, 0, first, double(visibleHeight())});
     m_RTableV->setFrame({0, 0, values, double(visibleHeight())});
+    // List views may switch the code line off after the tables were made.
+    for (MYUITableView* table : {m_LTableV.get(), m_RTableV.get()}) {
+        if (table->rowHeight() != getRowHeight()) {
+            table->setRowHeight(getRowHeight());
+        }
+    }
     if (m_FlipPageType != FlipPage::Idle) {
         // A page arrived: the rows go back to the top and stay there while the pull's movement
         // runs out. With nothing moving there is nothing to wait for.

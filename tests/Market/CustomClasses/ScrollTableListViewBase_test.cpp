@@ -223,6 +223,19 @@ TEST_F(GridTest, AThousandRowsCostTheVisibleRows) {
     EXPECT_EQ(grid->firstColumnTable().convertPoint({10, 500 * 40 + 5}, window.get()).y, kTop + 35 + 5);
 }
 
+TEST_F(GridTest, NameOnlyRowsAre34HighInPagesOf30) {
+    grid->setEnableDetailInfo(false);
+    grid->answer(0, 1, 0, 0, 40, 100);
+    settle();
+    EXPECT_EQ(grid->getCanShowRowCount(), 30);
+    EXPECT_EQ(grid->firstColumnTable().rectForRowAtIndexPath({0, 3}), (Rect{0, 3 * 34, 90, 34}));
+    EXPECT_EQ(grid->valueTable().rectForRowAtIndexPath({0, 3}).height, 34);
+    EXPECT_EQ(grid->outerScroller().contentSize().height, 40 * 34);
+    const auto& cell = dynamic_cast<const hasDetailLabelCell&>(*grid->firstColumnTable().visibleCells().front());
+    EXPECT_EQ(cell.detailLabel().text(), "");
+    EXPECT_EQ(cell.subjectLabel().frame().height, 34);
+}
+
 TEST_F(GridTest, QueuedReloadNeverReachesADestroyedGrid) {
     grid->answer(0, 1, 0, 0, 20, 20);
     grid->removeFromSuperview();
