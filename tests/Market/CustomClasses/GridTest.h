@@ -4,7 +4,7 @@
 // made up from counts, every list request written down.
 
 #include "Market/CustomClasses/ScrollTableListViewBase.h"
-#include "Market/DataProvider/EngineTestFixture.h"
+#include "Market/DataProvider/OfflineEngineTest.h"
 #include "Host/HeadlessHost.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
@@ -26,6 +26,8 @@ public:
     using ScrollTableListViewBase::headerButtons;
     using ScrollTableListViewBase::outerScroller;
     using ScrollTableListViewBase::topIndicator;
+    using ScrollTableListViewBase::headerStrip;
+    using ScrollTableListViewBase::valueScroller;
     using ScrollTableListViewBase::valueTable;
 
     std::vector<ListRequest> requests;
@@ -89,14 +91,14 @@ public:
     void onDoubleClicked(ViewBase*, const void*) override {}
 };
 
-class GridTest : public EngineTest {
+class GridTest : public OfflineEngineTest {
 protected:
     static constexpr double kFrame = 1.0 / 60;
     // The grid fills the screen below the status bar: 320 x 460, 425 points of rows.
     static constexpr double kTop = 20;
 
     void SetUp() override {
-        EngineTest::SetUp();
+        OfflineEngineTest::SetUp();
         UIApplication::sharedApplication().reset();
         // Made once the engine of this case exists, so the grid is one of its receivers.
         grid = std::make_shared<TestGrid>(Rect{0, kTop, 320, 460}, nullptr);
@@ -108,7 +110,7 @@ protected:
         grid.reset();
         window.reset();
         UIApplication::sharedApplication().reset();
-        EngineTest::TearDown();
+        OfflineEngineTest::TearDown();
     }
     // Lets the queued table reload run and lays the window out.
     void settle() {

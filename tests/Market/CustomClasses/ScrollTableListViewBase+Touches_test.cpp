@@ -203,4 +203,29 @@ TEST_F(GridCommentaryTest, NothingPopsUpOverAHiddenScreenOrWhenTurnedOff) {
     EXPECT_TRUE(shownMessages().empty());
 }
 
+TEST_F(GridCommentaryTest, TheSixthTimerAsksForTheLatestItemOrAttachesItWhileBusy) {
+    DataEngine& engine = DataEngine::Instance();
+    engine.InitTimer();
+    engine.isBulletinAlert = true;
+    const void* sixth = engine.updatetimer6.get();
+    ASSERT_NE(sixth, nullptr);
+
+    owned->responseUpdate(engine.updatetimer1.get());
+    EXPECT_TRUE(engine.requestQueue.empty());
+    EXPECT_TRUE(engine.attachRequestList.empty());
+
+    engine.isbusy = true;
+    owned->responseUpdate(sixth);
+    EXPECT_EQ(engine.attachRequestList, std::vector<int32_t>{2600});
+    EXPECT_TRUE(engine.requestQueue.empty());
+
+    engine.isbusy = false;
+    owned->responseUpdate(sixth);
+    EXPECT_EQ(engine.requestQueue.size(), 1u);
+
+    engine.isBulletinAlert = false;
+    owned->responseUpdate(sixth);
+    EXPECT_EQ(engine.requestQueue.size(), 1u);
+}
+
 }  // namespace

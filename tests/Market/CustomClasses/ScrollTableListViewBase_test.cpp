@@ -236,6 +236,22 @@ TEST_F(GridTest, NameOnlyRowsAre34HighInPagesOf30) {
     EXPECT_EQ(cell.subjectLabel().frame().height, 34);
 }
 
+TEST_F(GridTest, HeaderAndValuesScrollSidewaysTogether) {
+    grid->valueColumns = 12;
+    grid->answer(0, 1, 0, 0, 20, 20);
+    settle();
+    // Twelve columns of 76 in a strip of 230.
+    EXPECT_EQ(grid->valueScroller().contentSize().width, 12 * 76);
+    EXPECT_EQ(grid->headerStrip().contentSize().width, 12 * 76);
+    drag({280, 200}, {120, 205}, 8);
+    const double moved = grid->valueScroller().contentOffset().x;
+    EXPECT_GT(moved, 100);
+    EXPECT_EQ(grid->headerStrip().contentOffset().x, moved);
+    EXPECT_EQ(grid->outerScroller().contentOffset().y, 0);
+    grid->headerStrip().setContentOffset({30, 0});
+    EXPECT_EQ(grid->valueScroller().contentOffset().x, 30);
+}
+
 TEST_F(GridTest, QueuedReloadNeverReachesADestroyedGrid) {
     grid->answer(0, 1, 0, 0, 20, 20);
     grid->removeFromSuperview();
