@@ -23,7 +23,6 @@ public:
     virtual const void* getData() const { return nullptr; }
     virtual void drawHeadr(GraphicsContext*, const Rect&) {}
     virtual void drawData(GraphicsContext*, const Rect&) {}
-    virtual void responseNoData() {}
 
     void attachOperation(ScrollViewSizeInterface* listener) { onviewsize.set(listener); }
     // Tells the click delegate of the list.
