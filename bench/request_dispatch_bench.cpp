@@ -1,6 +1,7 @@
 // What a quote costs on its way to the screens: the round trip of a request to a quote server on
 // loopback until the answer reaches a receiver, and the engine's dispatch of one answer with its
 // fan-out to every registered receiver.
+#include "BenchStats.h"
 #include "Foundation/Paths.h"
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -66,11 +67,6 @@ std::vector<uint8_t> indexBarRequest()
     return packet;
 }
 
-double percentile(std::vector<double> samples, double fraction)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[std::min(samples.size() - 1, std::size_t(fraction * double(samples.size())))];
-}
 
 // One index-bar request at a time: framed, queued, sent by the network thread, answered by the
 // quote server, received, cut, dispatched and announced.

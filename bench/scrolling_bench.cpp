@@ -2,6 +2,7 @@
 // frames' p50 and p95), and everything a flick redraws from release to rest on the run loop's
 // manual clock (total and the worst frame). The goal is under 2 ms a frame.
 
+#include "BenchStats.h"
 #include "Foundation/RunLoop.h"
 #include "Host/FrameRenderer.h"
 #include "UIKit/UIApplication.h"
@@ -45,9 +46,7 @@ struct Scene {
     ~Scene() { UIApplication::sharedApplication().reset(); }
 
     double frameMilliseconds() {
-        const auto start = std::chrono::steady_clock::now();
-        renderer.render();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return millisecondsOf([this] { renderer.render(); });
     }
 
     Quotes quotes;
@@ -56,23 +55,10 @@ struct Scene {
     FrameRenderer renderer;
 };
 
-double percentile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
-}
-
 // 7 points a frame, the pace of a steady drag; at the end it starts again from the top.
 void BM_TableScrollFrame(benchmark::State& state) {
     Scene scene;
-    std::vector<double> frames;
-    double offset = 0;
-    for (auto _ : state) {
-        offset = offset > 40000 ? 0 : offset + 7;
-        scene.table->setContentOffset({0, offset});
-        frames.push_back(scene.frameMilliseconds());
-    }
-    state.counters["p50_ms"] = percentile(frames, 0.5);
-    state.counters["p95_ms"] = percentile(frames, 0.95);
+    measureDragFrames(state, *scene.table, 40000, [&] { return scene.frameMilliseconds(); });
 }
 BENCHMARK(BM_TableScrollFrame)->Unit(benchmark::kMillisecond);
 
