@@ -2,6 +2,7 @@
 
 #include "Foundation/RunLoop.h"
 #include "Market/CustomClasses/CustomMenuMoreList.h"
+#include "Market/CustomClasses/MenuCells.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
@@ -10,16 +11,13 @@
 #include "UIKit/UIViewAnimation.h"
 #include "UIKit/UIWindow.h"
 #include "Util/Gdip.h"
-#include "Util/Util.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr UIColor kGridLineColor{0.204f, 0.188f, 0.208f, 0.8f};
 constexpr UIColor kBorderGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr UIColor kLayerBorderDefault = UIColor::black();
-constexpr UIColor kPressedTitleColor{0.5f, 0.5f, 0.5f, 1};
 constexpr double kCornerRadius = 10;
 constexpr double kBorderWidth = 2.5;
 constexpr float kGridLineWidth = 1.1f;
@@ -100,10 +98,7 @@ void CustomMenuView::styleFrame() {
 }
 
 void CustomMenuView::drawRect(const Rect&) {
-    for (const auto& view : btnItemArray) {
-        view->removeFromSuperview();
-    }
-    btnItemArray.clear();
+    MenuCells::removeAll(btnItemArray);
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
@@ -119,13 +114,13 @@ void CustomMenuView::drawAxis(GraphicsContext* context, const Rect& rect) const 
     const int rowStep = cut(rect.height / rows);
     for (int k = 1; k < rows; ++k) {
         const Point line[2] = {{inner.x, double(k * rowStep)}, {inner.x + inner.width, double(k * rowStep)}};
-        Gdip::drawLine(context, line, 2, kGridLineColor, kGridLineWidth);
+        Gdip::drawLine(context, line, 2, MenuCells::kGridLineColor, kGridLineWidth);
     }
     const int columnStep = cut(inner.width / columns);
     for (int k = 1; k < columns; ++k) {
         const double x = inner.x + k * columnStep;
         const Point line[2] = {{x, inner.y}, {x, inner.y + inner.height}};
-        Gdip::drawLine(context, line, 2, kGridLineColor, kGridLineWidth);
+        Gdip::drawLine(context, line, 2, MenuCells::kGridLineColor, kGridLineWidth);
     }
 }
 
@@ -165,20 +160,13 @@ void CustomMenuView::drawContents(const Rect& rect) {
         const Rect cell{double(cw * c), double(ch * r), double(cw), double(ch)};
         auto button = iconName ? std::make_shared<BottomTitleButton>(Rect{cell.x, cell.y, cell.width, cell.height - halfDy})
                                : std::make_shared<UIButton>(cell);
-        button->setBackgroundColor(UIColor::clear());
         button->setShowsTouchWhenHighlighted(true);
+        MenuCells::styleCellButton(*button, moreCell ? "更多" : menuItemsArray[i], int(i), fontsize);
         if (moreCell) {
-            button->setTitle("更多", UIControlStateNormal);
             button->addAction(this, &CustomMenuView::menuMoreAcction, UIControlEventTouchUpInside);
         } else {
-            button->setTitle(menuItemsArray[i], UIControlStateNormal);
             button->addAction(this, &CustomMenuView::menuAcction, UIControlEventTouchUpInside);
         }
-        button->setTitleColor(UIColor::white(), UIControlStateNormal);
-        button->setTitleColor(kPressedTitleColor, UIControlStateHighlighted);
-        button->titleLabel().setFont(Util::GetBoldSysFont2(fontsize));
-        button->titleLabel().setTextAlignment(TextAlignment::Center);
-        button->setTag(int(i));
         btnItemArray.push_back(icon);
         btnItemArray.push_back(button);
         addSubview(icon);
