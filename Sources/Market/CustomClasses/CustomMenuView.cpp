@@ -2,7 +2,6 @@
 
 #include "Foundation/RunLoop.h"
 #include "Market/CustomClasses/CustomMenuMoreList.h"
-#include "Market/CustomClasses/MenuCells.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
@@ -40,8 +39,7 @@ int cut(double value) { return static_cast<int>(value); }
 }  // namespace
 
 CustomMenuView::CustomMenuView(const Rect& frame, ViewBaseController* controller)
-    : ViewBase(frame, controller) {
-    setFontSize(15);
+    : GridMenuView(frame, controller) {
     moreList_ = std::make_shared<CustomMenuMoreList>(
         [this, alive = lifetime()](int row) {
             if (alive.expired()) {
@@ -97,30 +95,18 @@ void CustomMenuView::styleFrame() {
     layer().setBorderWidth(kBorderWidth);
 }
 
-void CustomMenuView::drawRect(const Rect&) {
-    MenuCells::removeAll(btnItemArray);
-    GraphicsContext* context = GraphicsContext::current();
-    if (context == nullptr) {
-        return;
-    }
-    drawAxis(context, bounds());
-    drawContents(bounds());
-}
-
 void CustomMenuView::drawAxis(GraphicsContext* context, const Rect& rect) const {
     const Rect inner{rect.x + kInset, rect.y + kInset, rect.width - 2 * kInset, rect.height - 2 * kInset};
-    const int rows = std::max(m_rowNum, 1);
-    const int columns = std::max(m_colNum, 1);
-    const int rowStep = cut(rect.height / rows);
-    for (int k = 1; k < rows; ++k) {
+    const int rowStep = cut(rect.height / rows());
+    for (int k = 1; k < rows(); ++k) {
         const Point line[2] = {{inner.x, double(k * rowStep)}, {inner.x + inner.width, double(k * rowStep)}};
-        Gdip::drawLine(context, line, 2, MenuCells::kGridLineColor, kGridLineWidth);
+        Gdip::drawLine(context, line, 2, kGridLineColor, kGridLineWidth);
     }
-    const int columnStep = cut(inner.width / columns);
-    for (int k = 1; k < columns; ++k) {
+    const int columnStep = cut(inner.width / columns());
+    for (int k = 1; k < columns(); ++k) {
         const double x = inner.x + k * columnStep;
         const Point line[2] = {{x, inner.y}, {x, inner.y + inner.height}};
-        Gdip::drawLine(context, line, 2, MenuCells::kGridLineColor, kGridLineWidth);
+        Gdip::drawLine(context, line, 2, kGridLineColor, kGridLineWidth);
     }
 }
 
@@ -136,10 +122,8 @@ void CustomMenuView::drawContents(const Rect& rect) {
     if (menuItemsArray.empty()) {
         return;
     }
-    const int rows = std::max(m_rowNum, 1);
-    const int columns = std::max(m_colNum, 1);
-    const int cw = cut((rect.width - 2) / columns);
-    const int ch = cut((rect.height - 2) / rows);
+    const int cw = cut((rect.width - 2) / columns());
+    const int ch = cut((rect.height - 2) / rows());
     const double dx = std::fabs(m_BtnSize.width - cw);
     const double dy = std::fabs(m_BtnSize.height - ch);
     const int halfDx = cut(dx * 0.5);
@@ -147,8 +131,8 @@ void CustomMenuView::drawContents(const Rect& rect) {
     isMoreMenu_ = menuItemsArray.size() > size_t(kMaxCells) && menuItemsIcnArray.size() > size_t(kMaxCells);
     const size_t cells = std::min(menuItemsArray.size(), size_t(kMaxCells));
     for (size_t i = 0; i < cells; ++i) {
-        const int c = int(i) % columns;
-        const int r = int(i) / columns;
+        const int c = int(i) % columns();
+        const int r = int(i) / columns();
         const bool moreCell = isMoreMenu_ && i == size_t(kMaxCells - 1);
         const std::optional<std::string> iconName = moreCell ? std::nullopt : iconNameAt(i);
         auto icon = std::make_shared<UIImageView>(
@@ -161,7 +145,7 @@ void CustomMenuView::drawContents(const Rect& rect) {
         auto button = iconName ? std::make_shared<BottomTitleButton>(Rect{cell.x, cell.y, cell.width, cell.height - halfDy})
                                : std::make_shared<UIButton>(cell);
         button->setShowsTouchWhenHighlighted(true);
-        MenuCells::styleCellButton(*button, moreCell ? "更多" : menuItemsArray[i], int(i), fontsize);
+        styleCellButton(*button, moreCell ? "更多" : menuItemsArray[i], int(i));
         if (moreCell) {
             button->addAction(this, &CustomMenuView::menuMoreAcction, UIControlEventTouchUpInside);
         } else {

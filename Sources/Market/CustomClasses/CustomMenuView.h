@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Market/CustomClasses/ViewBase.h"
+#include "Market/CustomClasses/GridMenuView.h"
 #include "UIKit/UIColor.h"
 #include "UIKit/WeakDelegate.h"
 
@@ -25,7 +25,7 @@ public:
 // at its hidden position and moves it between the hidden and the shown position; the menu
 // never hides itself. With more than twelve titles and icons the twelfth cell reads "更多" and
 // opens a list of the items from the twelfth on, in the window's pop-up layer.
-class CustomMenuView : public ViewBase {
+class CustomMenuView : public GridMenuView {
 public:
     // The most cells the grid shows.
     static constexpr int kMaxCells = 12;
@@ -36,8 +36,6 @@ public:
     ~CustomMenuView() override;
 
     void attach(CustomMenuOperation* operation) { operation_.set(operation); }
-    void setRowNum(int rows) { m_rowNum = rows; }
-    void setColNum(int columns) { m_colNum = columns; }
     void setMenuItemsArray(std::vector<std::string> titles);
     void SetMenuItemsIcnArray(std::vector<std::string> iconNames);
     // True keeps the layer's own border colour instead of grey.
@@ -61,12 +59,12 @@ public:
     bool isMoreMenu() const { return isMoreMenu_; }
     const CustomMenuMoreList& moreList() const { return *moreList_; }
 
-    void drawRect(const Rect& rect) override;
+protected:
+    void drawAxis(GraphicsContext* context, const Rect& rect) const override;
+    void drawContents(const Rect& rect) override;
 
 private:
     void styleFrame();
-    void drawAxis(GraphicsContext* context, const Rect& rect) const;
-    void drawContents(const Rect& rect);
     std::optional<std::string> iconNameAt(size_t index) const;
     void fillMoreList();
     void menuAcction(UIControl& sender);
@@ -75,13 +73,9 @@ private:
     void menuMoreItemAction();
     void moveTopTo(double y, bool animated);
 
-    std::vector<std::string> menuItemsArray;
     std::vector<std::string> menuItemsIcnArray;
-    std::vector<std::shared_ptr<UIView>> btnItemArray;
     std::shared_ptr<CustomMenuMoreList> moreList_;
     UIColor fillColor_{0.076f, 0.076f, 0.076f, 0.95f};
-    int m_rowNum = 1;
-    int m_colNum = 1;
     Size m_BtnSize{70, 55};
     Point m_MenuShowPt;
     Point m_MenuHidePt;

@@ -1,10 +1,7 @@
 #include "Market/CustomClasses/WTCustomMenuView.h"
 
-#include "Market/CustomClasses/MenuCells.h"
 #include "UIKit/UIButton.h"
 #include "Util/Gdip.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -15,48 +12,34 @@ int cut(double value) { return static_cast<int>(value); }
 }  // namespace
 
 WTCustomMenuView::WTCustomMenuView(const Rect& frame, ViewBaseController* controller)
-    : ViewBase(frame, controller) {
-    setFontSize(15);
+    : GridMenuView(frame, controller) {
     setBackgroundColor(kStripColor);
 }
 
-void WTCustomMenuView::drawRect(const Rect&) {
-    MenuCells::removeAll(btnItemArray);
-    GraphicsContext* context = GraphicsContext::current();
-    if (context == nullptr) {
-        return;
-    }
-    drawAxis(context, bounds());
-    drawContents(bounds());
-}
-
 void WTCustomMenuView::drawAxis(GraphicsContext* context, const Rect& rect) const {
-    Gdip::drawRect2(context, rect, MenuCells::kGridLineColor, 1);
-    const int rows = std::max(m_rowNum, 1);
-    const int columns = std::max(m_colNum, 1);
-    const int rowStep = cut(rect.height / rows);
-    for (int k = 1; k < rows; ++k) {
+    Gdip::drawRect2(context, rect, kGridLineColor, 1);
+    const int rowStep = cut(rect.height / rows());
+    for (int k = 1; k < rows(); ++k) {
         const double y = rect.y + k * rowStep;
         const Point line[2] = {{rect.x, y}, {rect.x + rect.width, y}};
-        Gdip::drawLine(context, line, 2, MenuCells::kGridLineColor, 1);
+        Gdip::drawLine(context, line, 2, kGridLineColor, 1);
     }
-    const int columnStep = cut(rect.width / columns);
-    for (int k = 1; k < columns; ++k) {
+    const int columnStep = cut(rect.width / columns());
+    for (int k = 1; k < columns(); ++k) {
         const double x = rect.x + k * columnStep;
         const Point line[2] = {{x, rect.y}, {x, rect.y + rect.height}};
-        Gdip::drawLine(context, line, 2, MenuCells::kGridLineColor, 1);
+        Gdip::drawLine(context, line, 2, kGridLineColor, 1);
     }
 }
 
 void WTCustomMenuView::drawContents(const Rect& rect) {
-    const int columns = std::max(m_colNum, 1);
-    const int cw = cut(rect.width / columns);
-    const int ch = cut(rect.height / std::max(m_rowNum, 1));
+    const int cw = cut(rect.width / columns());
+    const int ch = cut(rect.height / rows());
     for (size_t i = 0; i < menuItemsArray.size(); ++i) {
-        const int c = int(i) % columns;
-        const int r = int(i) / columns;
+        const int c = int(i) % columns();
+        const int r = int(i) / columns();
         auto button = std::make_shared<UIButton>(Rect{double(c * cw), double(r * ch), double(cw), double(ch)});
-        MenuCells::styleCellButton(*button, menuItemsArray[i], int(i), fontsize);
+        styleCellButton(*button, menuItemsArray[i], int(i));
         button->addAction(this, &WTCustomMenuView::menuAcction, UIControlEventTouchUpInside);
         btnItemArray.push_back(button);
         addSubview(button);

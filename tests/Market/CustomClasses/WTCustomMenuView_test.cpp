@@ -37,8 +37,8 @@ protected:
 
 TEST_F(WTCustomMenuViewTest, FourCellsAcrossTheStripWithLinesBetween) {
     const auto menu = makeMenu({"买入", "卖出", "撤单", "更多"});
-    ASSERT_EQ(menu->cellButtons().size(), 4u);
-    EXPECT_EQ(menu->cellButtons()[1]->frame(), (Rect{80, 0, 80, 60}));
+    ASSERT_EQ(menu->cellViews().size(), 4u);
+    EXPECT_EQ(menu->cellViews()[1]->frame(), (Rect{80, 0, 80, 60}));
     saveScreenshotForReview("trade-menu");
 
     RecordingContext context;
@@ -59,18 +59,33 @@ TEST_F(WTCustomMenuViewTest, FourCellsAcrossTheStripWithLinesBetween) {
 
 TEST_F(WTCustomMenuViewTest, EveryTitleGetsACellEvenBelowTheStrip) {
     const auto menu = makeMenu({"买入", "卖出", "撤单", "更多", "查询"});
-    ASSERT_EQ(menu->cellButtons().size(), 5u);
-    EXPECT_EQ(menu->cellButtons()[4]->frame(), (Rect{0, 60, 80, 60}));
+    ASSERT_EQ(menu->cellViews().size(), 5u);
+    EXPECT_EQ(menu->cellViews()[4]->frame(), (Rect{0, 60, 80, 60}));
 }
 
 TEST_F(WTCustomMenuViewTest, TapHandsTheButtonOverAtOnce) {
     const auto menu = makeMenu({"买入", "卖出", "撤单", "更多"});
-    tapCentre(*menu->cellButtons()[2]);
+    tapCentre(*menu->cellViews()[2]);
     EXPECT_EQ(taps.tags, std::vector<int>{2});
 
     menu->attach(nullptr);
-    tapCentre(*menu->cellButtons()[0]);
+    tapCentre(*menu->cellViews()[0]);
     EXPECT_EQ(taps.tags, std::vector<int>{2});
+}
+
+}  // namespace
+
+namespace {
+
+// A grid given no rows or columns is one row of one column, never a division by zero.
+TEST_F(WTCustomMenuViewTest, EmptyGridSizeLaysOutOneCellARow) {
+    const auto menu = makeMenu({"买入", "卖出"});
+    menu->setRowNum(0);
+    menu->setColNum(0);
+    menu->setNeedsDisplay();
+    render();
+    ASSERT_EQ(menu->cellViews().size(), 2u);
+    EXPECT_EQ(menu->cellViews()[1]->frame(), (Rect{0, 60, 320, 60}));
 }
 
 }  // namespace
