@@ -99,6 +99,15 @@ TEST_F(CustomMenuViewTest, CellsAreCutFromTheGridWithTheIconBoxCentred) {
     }
 }
 
+// The cells made while drawing do not make the menu draw again: the window settles.
+TEST_F(CustomMenuViewTest, LayoutSettles) {
+    const auto menu = makeMenu({0, 0, 320, 60}, 1, 3, 3, 3);
+    const auto cellsBefore = cells(*menu);
+    render();
+    EXPECT_FALSE(window->needsFrame());
+    EXPECT_EQ(cells(*menu), cellsBefore);
+}
+
 TEST_F(CustomMenuViewTest, TwelfthCellReadsMoreOnlyWithMoreThanTwelveTitlesAndIcons) {
     const auto withIcons = makeMenu({0, 0, 320, 240}, 3, 4, 13, 13);
     auto laid = cells(*withIcons);
