@@ -238,6 +238,8 @@ void CustomToolBar::addItems(LaidOutGroup& laid, double height) {
     for (size_t j = 0; j < items.size(); ++j) {
         auto item = std::make_shared<UIButton>(itemFrame(int(j), height));
         item->setTitle(items[j], UIControlStateNormal);
+        item->setTitleColor(kItemTitle, UIControlStateNormal);
+        item->setTitleColor(kSelectedItemTitle, UIControlStateSelected);
         styleTitle(*item);
         item->setShowsTouchWhenHighlighted(true);
         item->setTag(laid.description.itemBeginTag + int(j));
@@ -250,8 +252,9 @@ void CustomToolBar::addItems(LaidOutGroup& laid, double height) {
     }
 }
 
+// The selected item has a dark title on a white pill, the others a light title on none.
 void CustomToolBar::styleItem(UIButton& item, bool selected) {
-    item.setTitleColor(selected ? kSelectedItemTitle : kItemTitle, UIControlStateNormal);
+    item.setSelected(selected);
     item.setBackgroundColor(selected ? UIColor::white() : UIColor::clear());
 }
 
@@ -331,13 +334,15 @@ void CustomToolBar::setSelBtnStatus(int group, int item) {
         if (tag < begin || tag >= begin + kTagsPerGroup) {
             continue;
         }
-        // Put on top of its strip, so the highlighted pill is never under a neighbour.
-        if (UIView* strip = button->superview()) {
-            strip->bringSubviewToFront(button.get());
-        }
         const bool selected = tag == begin + item;
-        styleItem(*button, selected);
+        if (button->isSelected() != selected) {
+            styleItem(*button, selected);
+        }
         if (selected) {
+            // On top of its strip, so the highlighted pill is never under a neighbour.
+            if (UIView* strip = button->superview()) {
+                strip->bringSubviewToFront(button.get());
+            }
             laid.selected = item;
         }
     }

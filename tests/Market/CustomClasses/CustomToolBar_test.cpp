@@ -80,6 +80,8 @@ TEST_F(CustomToolBarTest, ItemsArePillsWithTheSelectedOneWhite) {
     EXPECT_EQ(second->tag(), 1);
     EXPECT_EQ(second->backgroundColor(), UIColor::clear());
     EXPECT_EQ(selected->backgroundColor(), UIColor::white());
+    EXPECT_EQ(selected->titleColorForState(selected->state()), (Color{0.333f, 0.333f, 0.333f, 1}));
+    EXPECT_EQ(second->titleColorForState(second->state()), (Color{1, 1, 1, 0.6f}));
     EXPECT_EQ(bar->groupButton(0)->frame(), (Rect{3, 3, 55, 29}));
     EXPECT_EQ(bar->groupButton(0)->currentTitle(), "周期");
     EXPECT_EQ(bar->groupButton(0)->tag(), 10);
@@ -144,6 +146,7 @@ TEST_F(CustomToolBarTest, ItemTapMovesTheHighlightAndReportsItsGroupsBeginTag) {
     EXPECT_EQ(bar->highlightedItem(1), 3);
     EXPECT_EQ(bar->itemButton(1, 3)->backgroundColor(), UIColor::white());
     EXPECT_EQ(bar->itemButton(1, 0)->backgroundColor(), UIColor::clear());
+    EXPECT_FALSE(bar->itemButton(1, 0)->isSelected());
     // Another group's highlight stays.
     EXPECT_EQ(bar->highlightedItem(0), 5);
 
