@@ -1,0 +1,37 @@
+#include "Market/CustomClasses/GridMenuView.h"
+
+#include "UIKit/UIButton.h"
+#include "Util/Util.h"
+
+namespace {
+
+constexpr UIColor kPressedTitleColor{0.5f, 0.5f, 0.5f, 1};
+
+}  // namespace
+
+GridMenuView::GridMenuView(const Rect& frame, ViewBaseController* controller) : ViewBase(frame, controller) {
+    setFontSize(15);
+}
+
+void GridMenuView::drawRect(const Rect&) {
+    for (const auto& view : btnItemArray) {
+        view->removeFromSuperview();
+    }
+    btnItemArray.clear();
+    GraphicsContext* context = GraphicsContext::current();
+    if (context == nullptr) {
+        return;
+    }
+    drawAxis(context, bounds());
+    drawContents(bounds());
+}
+
+void GridMenuView::styleCellButton(UIButton& button, const std::string& title, int index) const {
+    button.setBackgroundColor(UIColor::clear());
+    button.setTitle(title, UIControlStateNormal);
+    button.setTitleColor(UIColor::white(), UIControlStateNormal);
+    button.setTitleColor(kPressedTitleColor, UIControlStateHighlighted);
+    button.titleLabel().setFont(Util::GetBoldSysFont2(fontsize));
+    button.titleLabel().setTextAlignment(TextAlignment::Center);
+    button.setTag(index);
+}
