@@ -95,7 +95,6 @@ protected:
 
     TableOperation* operation() const { return operation_.get(); }
     const std::vector<TableItem>& items() const { return tableitem; }
-    const std::vector<std::string>& details() const { return detailtext; }
     int rowHeight() const { return cur_rowHeight; }
 
 private:
