@@ -152,12 +152,20 @@ TEST_F(TableScreensTest, OnlyAPlainTableTakesTheColoursAndPlainRowsShowBothTexts
 
 TEST_F(TableScreensTest, DetailRowsCentreBothLinesAsOneBlock)
 {
+    // As the settings hub configures its tables.
     auto screen = std::make_shared<SystemSetTableViewC>("系统设置");
     screen->setUITableViewStyle(UITableViewStyle::Plain);
+    screen->setUItableBackgroundColor({0.08f, 0.1f, 0.14f, 1});
+    screen->setUItableSeparatorColor({0.3f, 0.33f, 0.4f, 1});
     screen->setDetailLabelInformation(true);
     screen->setSubjectTitleColor(UIColor::white());
+    screen->setDetailTitleColor({0.7f, 0.7f, 0.7f, 1});
     screen->addTableItem(std::string("刷新频率"), "15秒");
+    screen->addTableItem(std::string("列表字段设置"), "选择行情列表显示的字段");
     show(screen);
+    const Surface& picture = host.render();
+    SavePictureOnFailure keep(picture);
+    saveScreenshotForReview("settings-table");
     auto* cell = dynamic_cast<hasDetailLabelCell*>(screen->table()->cellForRowAtIndexPath({0, 0}));
     ASSERT_NE(cell, nullptr);
     const int h1 = Util::GetSysFontHeight2(20);
@@ -170,6 +178,7 @@ TEST_F(TableScreensTest, DetailRowsCentreBothLinesAsOneBlock)
     EXPECT_EQ(cell->subjectLabel().font(), UIFont::boldSystem(19));
     EXPECT_EQ(cell->detailLabel().text(), "15秒");
     EXPECT_EQ(cell->detailLabel().font(), UIFont::system(14));
+    EXPECT_EQ(cell->detailLabel().textColor(), (UIColor{0.7f, 0.7f, 0.7f, 1}));
 }
 
 TEST_F(TableScreensTest, TouchesAndTheSaveButtonReachTheOwnerAndTheTitleFollowsTheListKind)
