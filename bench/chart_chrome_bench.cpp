@@ -10,6 +10,8 @@
 #include "Market/CustomClasses/MinuteInfoBar.h"
 #include "Market/CustomClasses/PolygonView.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/Stkdynamic.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
@@ -131,5 +133,22 @@ void BM_FundMinuteInfoBarExFrame(benchmark::State& state) {
     infoBarFrames<FundMinuteInfoBarEx>(state);
 }
 BENCHMARK(BM_FundMinuteInfoBarExFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StockMinuteInfoBarFrame(benchmark::State& state) {
+    runFullFrames(state, [](UIWindow& window) {
+        auto bar = std::make_shared<StockMinuteInfoBar>(Rect{0, 20, 320, 30}, nullptr);
+        bar->setBtnTitle("F10", 0);
+        bar->setBtn2Title("K线", 1);
+        window.addSubview(bar);
+        // A rising quote: the badge draws its arrow beside the price.
+        DataEngine& engine = DataEngine::Instance();
+        engine.securitystaticlist = std::make_shared<SecurityStatic>();
+        engine.stk_dynamic = std::make_shared<Stkdynamic>();
+        engine.stk_dynamic->newprice = 1025;
+        engine.stk_dynamic->lastclose = 1010;
+        bar->responseDynamic(nullptr);
+    });
+}
+BENCHMARK(BM_StockMinuteInfoBarFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
