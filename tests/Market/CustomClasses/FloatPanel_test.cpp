@@ -120,6 +120,37 @@ TEST_F(FloatPanelTest, WithoutRowsThePlainFormsDrawTheBorderAndTheFundFormNothin
     EXPECT_EQ(fund->getRowHeight(), 0);
 }
 
+TEST_F(FloatPanelTest, TheOneLineFormPutsEachItemInACellOfItsOwn) {
+    auto panel = panelWith<FloatPanelH>({0, 0, 300, 25}, {"开", "高"});
+    window->addSubview(panel);
+    host.render();
+    const DataInfoView& line = *panel->dataView();
+    ASSERT_EQ(line.dataItems().size(), 2u);
+    EXPECT_EQ(line.dataItems()[1], panel->items()[1]);
+
+    const auto drawn = texts(record(*panel->dataView()));
+    ASSERT_EQ(drawn.size(), 4u);
+    const double cell = 5.8 * 14;
+    const struct {
+        const char* text;
+        double left;
+        double width;
+        TextAlignment alignment;
+    } expected[] = {
+        {"开", 0, 0.3 * cell, TextAlignment::Right},
+        {"1.00", 0.3 * cell, 5.5 * cell, TextAlignment::Left},
+        {"高", cell, 0.3 * cell, TextAlignment::Right},
+        {"1.00", 1.3 * cell, 5.5 * cell, TextAlignment::Left},
+    };
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].text, expected[i].text);
+        EXPECT_NEAR(drawn[i].rect.x, expected[i].left, 1e-9) << i;
+        EXPECT_NEAR(drawn[i].rect.width, expected[i].width, 1e-9) << i;
+        EXPECT_EQ(drawn[i].alignment, expected[i].alignment) << i;
+        EXPECT_TRUE(drawn[i].font.isBold()) << i;
+    }
+}
+
 TEST_F(FloatPanelTest, ARedrawShowsTheNewValueOnScreen) {
     auto panel = panelWith<FloatPanel>({20, 100, 120, 100}, {"时", "现", "幅"});
     window->addSubview(panel);
