@@ -1,10 +1,9 @@
-// Full frames of the chart chrome in a 320x480 window: every view of the tree invalidated, then
-// the frame drawn and put together, as when a screen comes back or turns. Goal: under 2 ms each.
+// Full frames of the chart chrome in a 320x480 window. Goal: under 2 ms each.
+
+#include "FullFrame.h"
 
 #include "Foundation/Log.h"
 #include "Foundation/Paths.h"
-#include "Foundation/RunLoop.h"
-#include "Host/FrameRenderer.h"
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/CustomClasses/HorizontalViewNavToolBar.h"
 #include "Market/CustomClasses/MinuteInfoBar.h"
@@ -12,11 +11,6 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
-#include "UIKit/UIApplication.h"
-#include "UIKit/UIScreen.h"
-#include "UIKit/UIWindow.h"
-
-#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,49 +21,30 @@
 namespace {
 
 // Drawn views register with the engine, so each run has one over a scratch documents folder.
-class BenchWindow {
+class EngineFolder {
 public:
-    BenchWindow() {
+    EngineFolder() {
         char pattern[] = "/tmp/chrome-bench-XXXXXX";
         dir_ = mkdtemp(pattern);
         Paths::setDocumentsDirectory(dir_);
         Log::setSinkForTesting([](std::string_view) {});
-        RunLoop::main().reset(RunLoop::ClockKind::Manual);
-        UIApplication::sharedApplication().reset();
-        window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
-        window->setBackgroundColor(UIColor::black());
-        window->makeKeyAndVisible();
     }
-    ~BenchWindow() {
-        window.reset();
-        UIApplication::sharedApplication().reset();
+    ~EngineFolder() {
         DataEngine::destroyInstance();
         std::filesystem::remove_all(dir_);
     }
-
-    std::shared_ptr<UIWindow> window;
+    EngineFolder(const EngineFolder&) = delete;
+    EngineFolder& operator=(const EngineFolder&) = delete;
 
 private:
     std::string dir_;
 };
 
-void invalidateTree(UIView& view) {
-    view.setNeedsDisplay();
-    for (const auto& subview : view.subviews()) {
-        invalidateTree(*subview);
-    }
-}
-
 void runFullFrames(benchmark::State& state, const std::function<void(UIWindow&)>& build) {
-    BenchWindow bench;
-    build(*bench.window);
-    FrameRenderer renderer;
-    renderer.render();
-    for (auto _ : state) {
-        invalidateTree(*bench.window);
-        renderer.render();
-        benchmark::DoNotOptimize(renderer.surface().pixel(160, 240));
-    }
+    EngineFolder engine;
+    FrameWindow frame;
+    build(*frame.window);
+    measureFullFrames(state, *frame.window);
 }
 
 void BM_FloatPanelFrame(benchmark::State& state) {
