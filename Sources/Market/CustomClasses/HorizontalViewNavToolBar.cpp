@@ -105,8 +105,8 @@ void HorizontalViewNavToolBar::configToolBar(const Rect& frame) {
         addSubview(label);
     }
 
+    // Hidden and still until the first request: a hidden wheel turning would only cost frames.
     activityView_->setCenter({w - 65, h / 2});
-    activityView_->startAnimating();
     activityView_->setHidden(true);
     addSubview(activityView_);
 

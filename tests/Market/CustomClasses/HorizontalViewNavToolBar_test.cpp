@@ -145,6 +145,7 @@ TEST_F(HorizontalViewNavToolBarTest, ClearingKeepsNameCodeAndClock) {
 TEST_F(HorizontalViewNavToolBarTest, TheSpinnerTurnsWhileARequestIsOut) {
     showBar();
     EXPECT_TRUE(bar->activityView().isHidden());
+    EXPECT_FALSE(bar->activityView().isAnimating());
     NotificationCenter::defaultCenter().post("kRequestNotification");
     EXPECT_FALSE(bar->activityView().isHidden());
     EXPECT_TRUE(bar->activityView().isAnimating());
