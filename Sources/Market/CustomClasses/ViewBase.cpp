@@ -1,6 +1,7 @@
 #include "Market/CustomClasses/ViewBase.h"
 
 #include "Foundation/WallClock.h"
+#include "Market/CustomClasses/SecuritySearch.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -52,6 +53,10 @@ bool ViewBase::checkUpdateStatus(int market) {
     case 3: return t >= 850 && t <= 1620;
     default: return true;
     }
+}
+
+void ViewBase::findStock() {
+    SecuritySearch::open();
 }
 
 void ViewBase::touchesBegan(const UITouchSet&, const UIEvent&) {}

@@ -47,6 +47,9 @@ public:
     // window at the local time of day; weekdays and holidays are not considered.
     static bool checkUpdateStatus(int market);
 
+    // Opens the security search screen (back to it when it is already open).
+    void findStock();
+
     // A touch on a drawn view ends here: it is not passed on to the views beneath.
     void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
 

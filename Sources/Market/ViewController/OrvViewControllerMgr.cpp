@@ -2,6 +2,7 @@
 
 #include "Foundation/Config.h"
 #include "Foundation/Log.h"
+#include "Market/CustomClasses/SecuritySearch.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -84,9 +85,16 @@ bool OrvViewControllerMgr::hasInstance()
 OrvViewControllerMgr::OrvViewControllerMgr()
 {
     DataEngine::Instance().setProgressBarValue(2);
+    SecuritySearch::setOpener([this] {
+        if (!popViewEx(true, ScreenId::Keypad))
+            switchCurView(ScreenId::Keypad, 0);
+    });
 }
 
-OrvViewControllerMgr::~OrvViewControllerMgr() = default;
+OrvViewControllerMgr::~OrvViewControllerMgr()
+{
+    SecuritySearch::setOpener({});
+}
 
 UINavigationController* OrvViewControllerMgr::navigation()
 {

@@ -1,5 +1,6 @@
 #include "Market/ViewController/OrvViewControllerMgr.h"
 
+#include "Market/CustomClasses/SecuritySearch.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/EngineTestFixture.h"
@@ -52,7 +53,7 @@ protected:
     {
         EngineTest::SetUp();
         UIApplication::sharedApplication().reset();
-        for (const int slot : {0, 2, 3, 4, 5, 8, 13, 25, 26, 27, 30})
+        for (const int slot : {0, 2, 3, 4, 5, 6, 8, 13, 25, 26, 27, 30})
         {
             screens[slot] = std::make_shared<RecordingScreen>();
             manager().view_array[std::size_t(slot)] = screens[slot];
@@ -157,6 +158,23 @@ TEST_F(ScreenManager, AScreenOpenedByItsOwnIdIsNotPushedTwiceAndStartsWithCleare
     EXPECT_EQ(screens[8]->chart->cleared, 1);
     manager().switchCurView(13, 1022, false);          // and configures no fund list
     EXPECT_TRUE(screens[13]->calls.empty());
+}
+
+TEST_F(ScreenManager, TheSearchFromADrawnViewOpensTheKeypadOrGoesBackToIt)
+{
+    SecuritySearch::open();
+    EXPECT_EQ(top(), screens[6].get());
+    manager().switchCurView(8, std::nullopt);
+    SecuritySearch::open();
+    EXPECT_EQ(top(), screens[6].get());
+    EXPECT_EQ(host.nav->viewControllers().size(), 2u);
+
+    OrvViewControllerMgr::destroyInstance();
+    host.nav->popToRootViewControllerAnimated(false);
+    LogCapture log;
+    SecuritySearch::open();
+    EXPECT_EQ(host.nav->viewControllers().size(), 1u);
+    EXPECT_TRUE(log.contains("security search"));
 }
 
 TEST_F(ScreenManager, PopsUncoverTheScreensBeneath)

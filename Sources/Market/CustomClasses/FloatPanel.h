@@ -1,0 +1,95 @@
+#pragma once
+
+#include "UIKit/UIColor.h"
+#include "UIKit/UIImageView.h"
+#include "UIKit/UIView.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// One row of a cursor read-out: a fixed caption and the value under the cursor in its colour.
+struct FloatItem {
+    std::string title;
+    std::string value;
+    UIColor clr = UIColor::white();
+};
+
+// The bordered box beside a chart's cursor that lists the values of the bar or minute under it,
+// one row per item: the caption at the left, the value at the right. The owning chart adds the
+// rows once, then rewrites values and asks for a redraw as the cursor moves. It holds no quote
+// data and hears no answers.
+class FloatPanel : public UIView {
+public:
+    explicit FloatPanel(const Rect& frame);
+
+    void addFLoatItem(std::shared_ptr<FloatItem> item);
+    // Rewrites the value of the row at the index; an index outside the rows is ignored (and
+    // logged), so a chart that asks for a row it never added changes nothing.
+    void modifyitem(int index, const std::string& value, const UIColor& clr);
+    const std::vector<std::shared_ptr<FloatItem>>& items() const { return items_; }
+
+    // The height of one row in the last drawn rectangle; 0 without rows.
+    virtual int getRowHeight() const;
+    const Rect& rtclient() const { return rtclient_; }
+    void setRtclient(const Rect& rect) { rtclient_ = rect; }
+
+    void drawRect(const Rect& rect) override;
+
+protected:
+    // The caption bold at the left in the caption colour, the value regular at the right in
+    // its own colour, each row `step` below the last and `rowHeight` high.
+    void drawRows(const Rect& rect, int textSize, double step, int rowHeight) const;
+    void drawBorder(const Rect& rect) const;
+    // 0 selects the standard 16-point fonts.
+    int fontsize = 0;
+
+private:
+    Rect rtclient_;
+    std::vector<std::shared_ptr<FloatItem>> items_;
+};
+
+// The K-line charts' form: 14-point texts, the rows spread evenly over the height less the
+// border line.
+class FloatPanelEx : public FloatPanel {
+public:
+    using FloatPanel::FloatPanel;
+    void drawRect(const Rect& rect) override;
+};
+
+// The fund value chart's form: each item takes two lines, its caption over its value.
+class FloatPanelFund : public FloatPanel {
+public:
+    using FloatPanel::FloatPanel;
+    int getRowHeight() const override;
+    // Without rows it draws nothing at all: there is no line height to place a border by.
+    void drawRect(const Rect& rect) override;
+};
+
+// The same items side by side in one line, each in a cell of its own.
+class DataInfoView : public UIView {
+public:
+    explicit DataInfoView(const Rect& frame);
+
+    void setDataItems(const std::vector<std::shared_ptr<FloatItem>>& items);
+    const std::vector<std::shared_ptr<FloatItem>>& dataItems() const { return dataItems_; }
+
+    void drawRect(const Rect& rect) override;
+
+private:
+    int fontsize_ = 14;
+    std::vector<std::shared_ptr<FloatItem>> dataItems_;
+};
+
+// A panel that shows its items as one line over a background picture.
+class FloatPanelH : public FloatPanel {
+public:
+    explicit FloatPanelH(const Rect& frame);
+
+    const std::shared_ptr<DataInfoView>& dataView() const { return mDataView_; }
+    // Hands the items to the line; the panel draws nothing itself.
+    void drawRect(const Rect& rect) override;
+
+private:
+    std::shared_ptr<DataInfoView> mDataView_;
+};
