@@ -2,6 +2,7 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
+#include "Market/CustomClasses/ChartPage.h"
 #include "Market/CustomClasses/ScreenConfiguration.h"
 #include "Market/CustomClasses/TitleViewController.h"
 #include "Market/CustomClasses/ViewBase.h"
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class UINavigationController;
@@ -59,6 +61,62 @@ public:
     // the stamp (an unsigned difference, so a new month counts as long ago).
     bool isRefreshDue(const void* tick, const TimerRef& timer, float interval) const;
 
+    // Page requests: each clears the request queue and sends the group that fills one page of
+    // a chart screen for the code. The pages the base has no group for send nothing; chart
+    // screens override them.
+    virtual void requestMinViewData(const std::string& code);
+    virtual void requestMinDPViewData(const std::string& code);
+    virtual void requestKlineViewData(const std::string& code);
+    virtual void requestL2ViewData(const std::string&) {}
+    virtual void requestFMinViewData(const std::string& code);
+    virtual void requestFKlineViewData(const std::string& code);
+    virtual void requestFPriceVolumeData(const std::string& code);
+    virtual void requestF10ViewData(const std::string&) {}
+    virtual void requestInfoViewData(const std::string&) {}
+    // The page's requests after a page change, then the refresh stamp; an empty code sends
+    // nothing and keeps the stamp.
+    void refreshDataByChangePage(ChartPage page, const std::string& code);
+
+    // Jumps: each opens a screen by its id through the screen navigator and sends the requests
+    // that fill it first. Codes are security codes such as "SH000001".
+    void jumpToBKJC();
+    void jumpToDDE();
+    void jumpToJDTJ();
+    void jumpToHistory();
+    void jumpToDecisionSystem();
+    void jumpToGlobalMarket();
+    void jumpToDPIndex();
+    void jumpToSystemSettings(int32_t settingsType);
+    // A web page by its index (0 to 11, see WebPageIndex); an index without an address opens
+    // nothing.
+    void jumpToBrowser(int pageIndex, const std::string& code);
+    void jumpToZDF5Min(int32_t list);
+    void jumpToStockAttention(const std::string& code);
+    void jumpToIndexAnalysis(const std::string& code);
+    void jumpToPanKou(const std::string& code);
+    void jumpToStockRealInfo(const std::string& code);
+    void jumpToRecommand();
+    void jumpToGlobalIndex();
+    void jumpToOpenFund();
+    void jumpToForeignCharge();
+    void jumpToHKStock();
+    void jumpToRMBRate();
+    void jumpToForeignFutures();
+    void jumpToFutures(const std::string& categoryName);
+    void jumpToBounds();
+    void loadZDPH(int32_t list, int32_t typeId, int32_t direction);
+    void findStock();
+    void securityQuery();
+    void doChangeHomePage();
+    void doChangeRankView();
+    void doChangeSelfSelView();
+    void doChangeBussinessView();
+    void showLoginFirstEntryMinView();
+    // The class id of the futures category named (the first of its third-level categories when
+    // it has them), 0 when the tree holds no such category; a found one becomes the engine's
+    // current category.
+    static int32_t getFuturesInfo(const std::string& categoryName);
+
     // Sent by no one; kept with the other receiver hooks.
     virtual void responseKeyUnion(const void*) {}
 
@@ -79,4 +137,12 @@ protected:
 
 private:
     void clearShownViews();
+
+    // The configured web hosts the pages are on.
+    enum class WebHost { News, Community, Payment };
+    // "http://" host and path; empty when the host is not configured.
+    static std::string webAddress(WebHost host, const std::string& path);
+    // The web page screen shows the address under the title; nothing without an address or
+    // while that screen is not built.
+    static void showWebPage(const std::string& address, const std::string& title);
 };

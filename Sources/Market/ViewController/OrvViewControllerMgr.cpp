@@ -84,9 +84,14 @@ bool OrvViewControllerMgr::hasInstance()
 OrvViewControllerMgr::OrvViewControllerMgr()
 {
     DataEngine::Instance().setProgressBarValue(2);
+    ScreenNavigator::install(this);
 }
 
-OrvViewControllerMgr::~OrvViewControllerMgr() = default;
+OrvViewControllerMgr::~OrvViewControllerMgr()
+{
+    if (ScreenNavigator::current() == this)
+        ScreenNavigator::install(nullptr);
+}
 
 UINavigationController* OrvViewControllerMgr::navigation()
 {
@@ -254,6 +259,11 @@ UIViewController* OrvViewControllerMgr::getUIControllerByIndex(int depth) const
     if (!nav || depth < 0 || depth >= int(nav->viewControllers().size()))
         return nullptr;
     return nav->viewControllers()[std::size_t(depth)].get();
+}
+
+UIViewController* OrvViewControllerMgr::topScreen() const
+{
+    return getUIControllerByIndex(getControllerCount() - 1);
 }
 
 int OrvViewControllerMgr::getControllerCount() const
