@@ -1,126 +1,28 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 
 #include "Foundation/Config.h"
-#include "Market/CustomClasses/WebPageScreen.h"
-#include "Market/DataProvider/SecurityStatic.h"
-#include "Market/DataProvider/Stkdynamic.h"
 #include "Market/DataProvider/UserPower.h"
-#include "Market/ViewController/OrvViewControllerMgr.h"
-#include "Market/ViewController/RecordingScreen.h"
-#include "UIKit/UIApplication.h"
-#include "UIKit/UIApplicationDelegate.h"
-#include "UIKit/UINavigationController.h"
-#include "e2e/EngineOverQuoteServer.h"
+#include "e2e/ScreensOverQuoteServer.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using namespace screen_requests;
 
-class RecordingWebPage : public RecordingScreen, public WebPageScreen {
-public:
-    void loadUrl(const std::string& address) override { loaded.push_back(address); }
-    std::string convertGuessURL() const override { return "?u=neo&m=&p=ab12"; }
-
-    std::vector<std::string> loaded;
-};
-
-// Request bodies as the wire carries them.
-Bytes le16(int v) { return {uint8_t(v), uint8_t(v >> 8)}; }
-Bytes le32(int32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(uint32_t(v) >> 24)}; }
-Bytes u8(int v) { return {uint8_t(v)}; }
-Bytes text(const std::string& s)
-{
-    Bytes out = le16(int(s.size()));
-    out.insert(out.end(), s.begin(), s.end());
-    return out;
-}
-Bytes body(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& part : parts)
-        out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-Bytes list(int row, int field, int type, int direction, int pos, int num)
-{
-    return body({le16(row), le16(field), u8(type), u8(direction), le16(pos), le16(num)});
-}
-
-struct Request {
-    uint16_t type;
-    Bytes body;
-};
-
-class ScreenJumps : public EngineOverQuoteServer {
+class ScreenJumps : public ScreensOverQuoteServer {
 protected:
-    void SetUp() override
-    {
-        EngineOverQuoteServer::SetUp();
-        UIApplication::sharedApplication().reset();
-        for (std::size_t slot = 0; slot < OrvViewControllerMgr::kSlotCount; ++slot) {
-            screens[slot] = slot == std::size_t(ScreenId::WebPage) ? webPage : std::make_shared<RecordingScreen>();
-            manager().view_array[slot] = screens[slot];
-        }
-        host.nav = std::make_shared<UINavigationController>(screens[0]);
-        host.nav->view();
-        UIApplication::sharedApplication().setDelegate(&host);
-    }
-    void TearDown() override
-    {
-        UIApplication::sharedApplication().reset();
-        host.nav.reset();
-        OrvViewControllerMgr::destroyInstance();
-        EngineOverQuoteServer::TearDown();
-    }
-
-    static OrvViewControllerMgr& manager() { return OrvViewControllerMgr::Instance(); }
-    RecordingScreen& caller() { return *screens[0]; }
-
-    // The slot of the screen on top when it is not the home screen.
-    std::optional<int> opened() const
-    {
-        if (host.nav->viewControllers().size() < 2)
-            return std::nullopt;
-        for (std::size_t slot = 0; slot < OrvViewControllerMgr::kSlotCount; ++slot) {
-            if (screens[slot].get() == host.nav->topViewController())
-                return int(slot);
-        }
-        return -1;
-    }
-    // Sends what the engine queued to the quote server, block by block; the requests it received.
-    std::vector<QuoteRequest> carryToServer()
-    {
-        const std::vector<Bytes> blocks = queued();
-        e->requestQueue.clear();
-        const std::size_t before = server_.received().size();
-        std::size_t packets = 0;
-        for (const Bytes& block : blocks) {
-            EXPECT_TRUE(client_.send(block));
-            packets += packetCount(block);
-        }
-        EXPECT_TRUE(server_.waitForRequests(before + packets, std::chrono::seconds(5)));
-        const std::vector<QuoteRequest> all = server_.received();
-        return {all.begin() + std::ptrdiff_t(before), all.end()};
-    }
     void reset()
     {
-        host.nav->popToRootViewControllerAnimated(false);
-        for (const auto& screen : screens)
-            screen->calls.clear();
-        e->clearRequestQueue(true);
+        ScreensOverQuoteServer::reset();
         e->stk_type = kStock;
     }
     static constexpr int32_t kStock = 3;
-
     // A commodity market holding one category with two third-level classes, and one without.
     void holdCategories()
     {
@@ -140,9 +42,6 @@ protected:
         e->pdtMarketArray = {"商品市场", "金融市场"};
     }
 
-    std::shared_ptr<RecordingWebPage> webPage = std::make_shared<RecordingWebPage>();
-    std::shared_ptr<RecordingScreen> screens[OrvViewControllerMgr::kSlotCount];
-    NavigationHost host;
 };
 
 TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
