@@ -27,9 +27,7 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
-        window->setRootViewController(host.nav);
-        window->makeKeyAndVisible();
+        showInWindow();
         e->isBulletinAlert = true;
         e->isEnableRealInfo = true;
         e->InitTimer();
@@ -37,9 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        UIAlertView::dismissAllVisibleAlerts();
         charts.clear();
-        window.reset();
         ScreensOverQuoteServer::TearDown();
     }
 
@@ -68,7 +64,6 @@ protected:
     }
     static Bytes commentaryListFrom(int pos) { return body({text("SH000001"), le16(0), le16(pos), le16(10)}); }
 
-    std::shared_ptr<UIWindow> window;
     HeadlessHost headless;
     std::vector<std::shared_ptr<GraphicViewBase>> charts;
 };

@@ -3,7 +3,10 @@
 #include "Market/CustomClasses/WebPageScreen.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Market/ViewController/RecordingScreen.h"
+#include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
+#include "UIKit/UIScreen.h"
+#include "UIKit/UIWindow.h"
 #include "e2e/EngineOverQuoteServer.h"
 
 #include <algorithm>
@@ -74,12 +77,21 @@ protected:
     }
     void TearDown() override
     {
+        UIAlertView::dismissAllVisibleAlerts();
+        window.reset();
         UIApplication::sharedApplication().reset();
         host.nav.reset();
         OrvViewControllerMgr::destroyInstance();
         EngineOverQuoteServer::TearDown();
     }
 
+    // Shows the navigation controller in a key window, for what is presented or tapped.
+    void showInWindow()
+    {
+        window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
+        window->setRootViewController(host.nav);
+        window->makeKeyAndVisible();
+    }
     static OrvViewControllerMgr& manager() { return OrvViewControllerMgr::Instance(); }
     RecordingScreen& caller() { return *screens[0]; }
 
@@ -120,4 +132,5 @@ protected:
     std::shared_ptr<RecordingWebPage> webPage = std::make_shared<RecordingWebPage>();
     std::shared_ptr<RecordingScreen> screens[OrvViewControllerMgr::kSlotCount];
     NavigationHost host;
+    std::shared_ptr<UIWindow> window;
 };

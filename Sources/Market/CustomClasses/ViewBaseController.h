@@ -7,6 +7,8 @@
 #include "Market/CustomClasses/TitleViewController.h"
 #include "Market/CustomClasses/ViewBase.h"
 #include "Market/DataProvider/DataEngineOberverInterface.h"
+#include "UIKit/MFMessageComposeViewController.h"
+#include "UIKit/UIAlertViewDelegate.h"
 #include "UIKit/UIControl.h"
 #include "UIKit/UIToolbar.h"
 #include "UIKit/UIViewController.h"
@@ -26,7 +28,11 @@ class UINavigationController;
 // application's navigation stack resets and clears the views it lists in getShowViews and
 // then hears removeSelfView. savDistance stamps the last request burst in seconds within the
 // month (Util::getSecondsValInCurTime); 0 means not stamped.
-class ViewBaseController : public UIViewController, public DataEngineOberverInterface, public ScreenConfiguration {
+class ViewBaseController : public UIViewController,
+                           public DataEngineOberverInterface,
+                           public ScreenConfiguration,
+                           public UIAlertViewDelegate,
+                           public MFMessageComposeViewControllerDelegate {
 public:
     ViewBaseController();
     ~ViewBaseController() override;
@@ -116,6 +122,15 @@ public:
     // it has them), 0 when the tree holds no such category; a found one becomes the engine's
     // current category.
     static int32_t getFuturesInfo(const std::string& categoryName);
+
+    // Text messages: opens the composer with the recipient and the text (false, with the user
+    // told, on a device that cannot send text); a sent message closes the screen.
+    bool sendSMS(const std::string& phone, const std::string& content);
+    void messageComposeViewControllerDidFinishWithResult(MFMessageComposeViewController& composer,
+                                                         MessageComposeResult result) override;
+    // Drops the mobile number bound to the account (in the engine and in user.plist) and the
+    // session, and logs in again without a number.
+    void clearBindPhoneNumber();
 
     // Sent by no one; kept with the other receiver hooks.
     virtual void responseKeyUnion(const void*) {}
