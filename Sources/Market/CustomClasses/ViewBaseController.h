@@ -3,6 +3,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 #include "Market/CustomClasses/ChartPage.h"
+#include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/CustomClasses/ScreenConfiguration.h"
 #include "Market/CustomClasses/TitleViewController.h"
 #include "Market/CustomClasses/ViewBase.h"
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class UIAlertView;
 class UINavigationController;
 
 // The base of every market screen: an engine receiver (after the views) from creation to
@@ -32,7 +34,9 @@ class ViewBaseController : public UIViewController,
                            public DataEngineOberverInterface,
                            public ScreenConfiguration,
                            public UIAlertViewDelegate,
-                           public MFMessageComposeViewControllerDelegate {
+                           public MFMessageComposeViewControllerDelegate,
+                           public CustomMenuOperation,
+                           public ViewOperation {
 public:
     ViewBaseController();
     ~ViewBaseController() override;
@@ -123,6 +127,36 @@ public:
     // current category.
     static int32_t getFuturesInfo(const std::string& categoryName);
 
+    // Navigation bar: the login and registration pair or the greeting at the left, the search
+    // or the save button at the right, and the back-or-exit action.
+    void showLeftNavCustomView(bool greeting);
+    void setLeftNavCustomView(const std::shared_ptr<UIView>& view);
+    void showNavRightBtn();
+    void showNavRightSaveBtn();
+    // Pops the screen, or on the root screen asks whether to leave the application.
+    void backBtn();
+    // Every label in the tree: at least 120 wide (whole points), centred, in the font.
+    static void changeUISegmentFont(UIView& view, const UIFont& font);
+    // What the login (tag 1) and registration (tag 2) buttons do is the showing screen's business.
+    virtual void btnAction(UIControl&) {}
+    void alertViewClickedButtonAtIndex(UIAlertView& alertView, int buttonIndex) override;
+
+    // Bottom toolbar: fills toolbar2 (made and placed by the screen) with its five items.
+    void loadToolbar2();
+    void toolbarAction(UIBarButtonItem& item);
+
+    // Function menu: made by loadMenuItem behind the toolbar, slid up by "更多".
+    void loadMenuItem();
+    void doPopMenuMore();
+    void showMenuView();
+    void removeMenuViewAnimate();
+    void removeMenuView();
+    void menuItemClick(CustomMenuView* menu, int index) override;
+    // A tap on one of the screen's drawn views closes the menu.
+    void onClicked(ViewBase* view, const void* userdata) override;
+    void onDoubleClicked(ViewBase* view, const void* userdata) override;
+    const std::shared_ptr<CustomMenuView>& functionMenu() const { return customMenuV; }
+
     // Text messages: opens the composer with the recipient and the text (false, with the user
     // told, on a device that cannot send text); a sent message closes the screen.
     bool sendSMS(const std::string& phone, const std::string& content);
@@ -149,9 +183,16 @@ protected:
 
     std::shared_ptr<ViewBase> bView, bView2, bView3, bView4, bView5;
     std::shared_ptr<UIToolbar> toolbar2;
+    std::shared_ptr<UIView> mNavLeftView;
+    std::shared_ptr<CustomMenuView> customMenuV;
+    std::shared_ptr<UIAlertView> alertExit;
 
 private:
     void clearShownViews();
+
+    static std::shared_ptr<UIView> makeLoginPair(ViewBaseController& screen);
+    void showNavRightButton(const std::string& title, void (ViewBaseController::*action)(UIControl&));
+    void findStockAction(UIControl&) { findStock(); }
 
     // The configured web hosts the pages are on.
     enum class WebHost { News, Community, Payment };

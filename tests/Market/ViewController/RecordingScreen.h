@@ -36,5 +36,7 @@ public:
 class NavigationHost : public UIApplicationDelegate {
 public:
     UINavigationController* navigationController() const override { return nav.get(); }
+    void applicationWillTerminate(UIApplication&) override { ++terminations; }
     std::shared_ptr<UINavigationController> nav;
+    int terminations = 0;
 };
