@@ -38,7 +38,7 @@ std::shared_ptr<UIButton> pairButton(const std::string& title, int tag, double x
     button->setBackgroundImage(UIImage::imageNamed("Btn_W45H32.png"), UIControlStateNormal);
     button->setTitle(title, UIControlStateNormal);
     button->setTitleColor(UIColor::white(), UIControlStateNormal);
-    button->setTitleColor(UIColor(0.5f, 0.5f, 0.5f, 1.0f), UIControlStateHighlighted);
+    button->setTitleColor(UIColor{0.5f, 0.5f, 0.5f, 1.0f}, UIControlStateHighlighted);
     button->titleLabel().setFont(UIFont::boldSystem(16));
     return button;
 }
@@ -91,7 +91,7 @@ void ViewBaseController::showNavRightButton(const std::string& title, void (View
     segment->setMomentary(true);
     segment->setSegmentedControlStyle(UISegmentedControlStyle::Bar);
     segment->setBackgroundColor(UIColor::clear());
-    segment->setTintColor(UIColor(0.384f, 0.384f, 0.384f, 1.0f));
+    segment->setTintColor(UIColor{0.384f, 0.384f, 0.384f, 1.0f});
     segment->setMultipleTouchEnabled(false);
     segment->insertSegmentWithTitle(title, 0, true);
     segment->addAction(this, action, UIControlEventValueChanged);
