@@ -15,4 +15,6 @@ public:
     virtual void setNType(int32_t) {}
     virtual void setViewType(int32_t) {}
     virtual void setSettingType(int32_t) {}
+    // A list screen already on the stack shows its list again from the state it was reset to.
+    virtual void loadViewDataStatus() {}
 };

@@ -119,12 +119,7 @@ ScrollTableListViewBase::ScrollTableListViewBase(const Rect& frame, ViewBaseCont
     setOneColAlignment();
 }
 
-ScrollTableListViewBase::~ScrollTableListViewBase() {
-    if (popRealInfoAlert != nullptr && popRealInfoAlert->isVisible()) {
-        popRealInfoAlert->setDelegate(nullptr);
-        popRealInfoAlert->dismissWithClickedButtonIndex(popRealInfoAlert->cancelButtonIndex(), false);
-    }
-}
+ScrollTableListViewBase::~ScrollTableListViewBase() = default;
 
 // --- Measures ---------------------------------------------------------------------------------
 

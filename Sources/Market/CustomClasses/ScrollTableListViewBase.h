@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Market/CustomClasses/CommentaryPopUp.h"
 #include "Market/CustomClasses/GridRecords.h"
 #include "Market/CustomClasses/ListViewAnimation.h"
 #include "Market/CustomClasses/MYUITableView.h"
@@ -35,8 +36,7 @@ enum class FlipPage { Idle = 0, LoadingPrevious = 1, LoadingNext = 2, Arrived = 
 class ScrollTableListViewBase : public ViewBase,
                                 public UITableViewDataSource,
                                 public UITableViewDelegate,
-                                public tableViewRowTouchProcess,
-                                public UIAlertViewDelegate {
+                                public tableViewRowTouchProcess {
 public:
     static constexpr int kTitleRowHeight = 35;
     // How far past an edge the rows must be pulled to turn the page, and the indicators' height.
@@ -117,7 +117,6 @@ public:
     void didSelectRow(NSIndexPath path);
     void removeHighlightRow(NSIndexPath path);
     void responseUpdate(const void* tick) override;
-    void refreshStockRelInfo(const void* tick);
     void responseStockRelInfo(const void*) override;
 
     // Table data source and delegate (both tables), scrolling (all three scrollers).
@@ -202,7 +201,7 @@ private:
     std::shared_ptr<ListViewAnimation> m_topLVA;
     std::shared_ptr<ListViewAnimation> m_bottomLVA;
     std::vector<std::shared_ptr<UIButton>> m_btnArray;
-    std::shared_ptr<UIAlertView> popRealInfoAlert;
+    CommentaryPopUp commentary{*this};
     Rect rtList;
     bool refreshQueued_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "Foundation/NotificationCenter.h"
+#include "Market/CustomClasses/NavigationBarButton.h"
 #include "Market/CustomClasses/hasDetailLabelCell.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -17,19 +18,6 @@ constexpr const char* kCellIdentifier = "Cell";
 // The subject and detail lines are centred as one block, each the height of its font's line.
 constexpr int kSubjectLineFont = 20;
 constexpr int kDetailLineFont = 14;
-
-// A one-segment momentary button in the navigation bar's style.
-std::shared_ptr<UISegmentedControl> makeBarSegmentButton(const std::string& title)
-{
-    auto control = std::make_shared<UISegmentedControl>();
-    control->insertSegmentWithTitle(title, 0, true);
-    control->setMomentary(true);
-    control->setSegmentedControlStyle(UISegmentedControlStyle::Bar);
-    control->setFrame({0, 0, 45, 30});
-    control->setBackgroundColor(UIColor::clear());
-    control->setTintColor({0.384f, 0.384f, 0.384f, 1});
-    return control;
-}
 
 } // namespace
 
@@ -132,7 +120,7 @@ void UITableViewBaseController::setOffset(Point offset, bool animated)
 
 void UITableViewBaseController::showRightBarButtonSaveItem()
 {
-    auto button = makeBarSegmentButton("保存");
+    auto button = makeNavigationBarButton("保存");
     button->addAction(this, &UITableViewBaseController::saveAction, UIControlEventValueChanged);
     navigationItem().setRightBarButtonItem(std::make_shared<UIBarButtonItem>(button));
 }

@@ -1,7 +1,7 @@
 #include "Market/CustomClasses/ViewBase.h"
 
 #include "Foundation/WallClock.h"
-#include "Market/CustomClasses/SecuritySearch.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -55,8 +55,15 @@ bool ViewBase::checkUpdateStatus(int market) {
     }
 }
 
-void ViewBase::findStock() {
-    SecuritySearch::open();
+void ViewBase::findStock()
+{
+    ViewBaseController::openSecuritySearch();
 }
 
-void ViewBase::touchesBegan(const UITouchSet&, const UIEvent&) {}
+// A touch on any drawn view closes the function menu of the screen on top.
+void ViewBase::touchesBegan(const UITouchSet&, const UIEvent&)
+{
+    ScreenNavigator* navigator = ScreenNavigator::current();
+    if (auto* top = navigator != nullptr ? dynamic_cast<ViewBaseController*>(navigator->topScreen()) : nullptr)
+        top->removeMenuViewAnimate();
+}

@@ -80,6 +80,7 @@ void ViewBaseController::viewWillDisappear(bool animated) {
     if (toolbar2 != nullptr) {
         toolbar2->setUserInteractionEnabled(false);
     }
+    removeMenuView();
 }
 
 void ViewBaseController::viewDidDisappear(bool animated) {

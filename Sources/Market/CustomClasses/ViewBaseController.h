@@ -2,18 +2,24 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
+#include "Market/CustomClasses/ChartPage.h"
+#include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/CustomClasses/ScreenConfiguration.h"
 #include "Market/CustomClasses/TitleViewController.h"
 #include "Market/CustomClasses/ViewBase.h"
 #include "Market/DataProvider/DataEngineOberverInterface.h"
+#include "UIKit/MFMessageComposeViewController.h"
+#include "UIKit/UIAlertViewDelegate.h"
 #include "UIKit/UIControl.h"
 #include "UIKit/UIToolbar.h"
 #include "UIKit/UIViewController.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+class UIAlertView;
 class UINavigationController;
 
 // The base of every market screen: an engine receiver (after the views) from creation to
@@ -24,7 +30,13 @@ class UINavigationController;
 // application's navigation stack resets and clears the views it lists in getShowViews and
 // then hears removeSelfView. savDistance stamps the last request burst in seconds within the
 // month (Util::getSecondsValInCurTime); 0 means not stamped.
-class ViewBaseController : public UIViewController, public DataEngineOberverInterface, public ScreenConfiguration {
+class ViewBaseController : public UIViewController,
+                           public DataEngineOberverInterface,
+                           public ScreenConfiguration,
+                           public UIAlertViewDelegate,
+                           public MFMessageComposeViewControllerDelegate,
+                           public CustomMenuOperation,
+                           public ViewOperation {
 public:
     ViewBaseController();
     ~ViewBaseController() override;
@@ -59,6 +71,103 @@ public:
     // the stamp (an unsigned difference, so a new month counts as long ago).
     bool isRefreshDue(const void* tick, const TimerRef& timer, float interval) const;
 
+    // Page requests: each clears the request queue and sends the group that fills one page of
+    // a chart screen for the code. The pages the base has no group for send nothing; chart
+    // screens override them.
+    virtual void requestMinViewData(const std::string& code);
+    virtual void requestMinDPViewData(const std::string& code);
+    virtual void requestKlineViewData(const std::string& code);
+    virtual void requestL2ViewData(const std::string&) {}
+    virtual void requestFMinViewData(const std::string& code);
+    virtual void requestFKlineViewData(const std::string& code);
+    virtual void requestFPriceVolumeData(const std::string& code);
+    virtual void requestF10ViewData(const std::string&) {}
+    virtual void requestInfoViewData(const std::string&) {}
+    // The page's requests after a page change, then the refresh stamp; an empty code sends
+    // nothing and keeps the stamp.
+    void refreshDataByChangePage(ChartPage page, const std::string& code);
+
+    // Jumps: each opens a screen by its id through the screen navigator and sends the requests
+    // that fill it first. Codes are security codes such as "SH000001".
+    void jumpToBKJC();
+    void jumpToDDE();
+    void jumpToJDTJ();
+    void jumpToHistory();
+    void jumpToDecisionSystem();
+    void jumpToGlobalMarket();
+    void jumpToDPIndex();
+    void jumpToSystemSettings(int32_t settingsType);
+    // A web page by its index (0 to 11, see WebPageIndex); an index without an address opens
+    // nothing.
+    void jumpToBrowser(int pageIndex, const std::string& code);
+    void jumpToZDF5Min(int32_t list);
+    void jumpToStockAttention(const std::string& code);
+    void jumpToIndexAnalysis(const std::string& code);
+    void jumpToPanKou(const std::string& code);
+    void jumpToStockRealInfo(const std::string& code);
+    void jumpToRecommand();
+    void jumpToGlobalIndex();
+    void jumpToOpenFund();
+    void jumpToForeignCharge();
+    void jumpToHKStock();
+    void jumpToRMBRate();
+    void jumpToForeignFutures();
+    void jumpToFutures(const std::string& categoryName);
+    void jumpToBounds();
+    void loadZDPH(int32_t list, int32_t typeId, int32_t direction);
+    void findStock();
+    // The security search, back on the stack or opened anew; drawn views offer it too.
+    static void openSecuritySearch();
+    void securityQuery();
+    void doChangeHomePage();
+    void doChangeRankView();
+    void doChangeSelfSelView();
+    void doChangeBussinessView();
+    void showLoginFirstEntryMinView();
+    // The class id of the futures category named (the first of its third-level categories when
+    // it has them), 0 when the tree holds no such category; a found one becomes the engine's
+    // current category.
+    static int32_t getFuturesInfo(const std::string& categoryName);
+
+    // Navigation bar: the login and registration pair or the greeting at the left, the search
+    // or the save button at the right, and the back-or-exit action.
+    void showLeftNavCustomView(bool greeting);
+    void setLeftNavCustomView(const std::shared_ptr<UIView>& view);
+    void showNavRightBtn();
+    void showNavRightSaveBtn();
+    // Pops the screen, or on the root screen asks whether to leave the application.
+    void backBtn();
+    // Every label in the tree: at least 120 wide (whole points), centred, in the font.
+    static void changeUISegmentFont(UIView& view, const UIFont& font);
+    // What the login (tag 1) and registration (tag 2) buttons do is the showing screen's business.
+    virtual void btnAction(UIControl&) {}
+    void alertViewClickedButtonAtIndex(UIAlertView& alertView, int buttonIndex) override;
+
+    // Bottom toolbar: fills toolbar2 (made and placed by the screen) with its five items.
+    void loadToolbar2();
+    void toolbarAction(UIBarButtonItem& item);
+
+    // Function menu: made by loadMenuItem behind the toolbar, slid up by "更多".
+    void loadMenuItem();
+    void doPopMenuMore();
+    void showMenuView();
+    void removeMenuViewAnimate();
+    void removeMenuView();
+    void menuItemClick(CustomMenuView* menu, int index) override;
+    // A tap on one of the screen's drawn views closes the menu.
+    void onClicked(ViewBase* view, const void* userdata) override;
+    void onDoubleClicked(ViewBase* view, const void* userdata) override;
+    const std::shared_ptr<CustomMenuView>& functionMenu() const { return customMenuV; }
+
+    // Text messages: opens the composer with the recipient and the text (false, with the user
+    // told, on a device that cannot send text); a sent message closes the screen.
+    bool sendSMS(const std::string& phone, const std::string& content);
+    void messageComposeViewControllerDidFinishWithResult(MFMessageComposeViewController& composer,
+                                                         MessageComposeResult result) override;
+    // Drops the mobile number bound to the account (in the engine and in user.plist) and the
+    // session, and logs in again without a number.
+    void clearBindPhoneNumber();
+
     // Sent by no one; kept with the other receiver hooks.
     virtual void responseKeyUnion(const void*) {}
 
@@ -76,7 +185,22 @@ protected:
 
     std::shared_ptr<ViewBase> bView, bView2, bView3, bView4, bView5;
     std::shared_ptr<UIToolbar> toolbar2;
+    std::shared_ptr<UIView> mNavLeftView;
+    std::shared_ptr<CustomMenuView> customMenuV;
+    std::shared_ptr<UIAlertView> alertExit;
 
 private:
     void clearShownViews();
+
+    static std::shared_ptr<UIView> makeLoginPair(ViewBaseController& screen);
+    void showNavRightButton(const std::string& title, void (ViewBaseController::*action)(UIControl&));
+    void findStockAction(UIControl&) { findStock(); }
+
+    // The configured web hosts the pages are on.
+    enum class WebHost { News, Community, Payment };
+    // "http://" host and path; empty when the host is not configured.
+    static std::string webAddress(WebHost host, const std::string& path);
+    // The web page screen shows the address under the title; nothing without an address or
+    // while that screen is not built.
+    static void showWebPage(const std::string& address, const std::string& title);
 };

@@ -2,7 +2,6 @@
 
 #include "Foundation/Config.h"
 #include "Foundation/Log.h"
-#include "Market/CustomClasses/SecuritySearch.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -85,15 +84,13 @@ bool OrvViewControllerMgr::hasInstance()
 OrvViewControllerMgr::OrvViewControllerMgr()
 {
     DataEngine::Instance().setProgressBarValue(2);
-    SecuritySearch::setOpener([this] {
-        if (!popViewEx(true, ScreenId::Keypad))
-            switchCurView(ScreenId::Keypad, 0);
-    });
+    ScreenNavigator::install(this);
 }
 
 OrvViewControllerMgr::~OrvViewControllerMgr()
 {
-    SecuritySearch::setOpener({});
+    if (ScreenNavigator::current() == this)
+        ScreenNavigator::install(nullptr);
 }
 
 UINavigationController* OrvViewControllerMgr::navigation()
@@ -262,6 +259,11 @@ UIViewController* OrvViewControllerMgr::getUIControllerByIndex(int depth) const
     if (!nav || depth < 0 || depth >= int(nav->viewControllers().size()))
         return nullptr;
     return nav->viewControllers()[std::size_t(depth)].get();
+}
+
+UIViewController* OrvViewControllerMgr::topScreen() const
+{
+    return getUIControllerByIndex(getControllerCount() - 1);
 }
 
 int OrvViewControllerMgr::getControllerCount() const

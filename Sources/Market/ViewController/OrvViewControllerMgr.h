@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngineOberverInterface.h"
 #include "Market/ViewController/ScreenId.h"
 #include "UIKit/UIAlertViewDelegate.h"
@@ -21,7 +22,7 @@ class UIViewController;
 // on the application delegate's navigation controller. A slot whose screen is not built opens
 // nothing. It also hears the engine: the static data that completes a code search opens the
 // security's chart, own-stock results and a login from elsewhere are shown to the user.
-class OrvViewControllerMgr : public DataEngineOberverInterface, public UIAlertViewDelegate {
+class OrvViewControllerMgr : public DataEngineOberverInterface, public UIAlertViewDelegate, public ScreenNavigator {
 public:
     static constexpr std::size_t kSlotCount = kScreenSlotCount;
     static constexpr int kAccountErrorTag = 4;
@@ -36,7 +37,7 @@ public:
     // Opens the screen of the id (0 to 33, a list id 1001 to 1015 or 1020, a menu id 1024 or
     // 1025), passing the configuration to the screen's setter; pushed animated, and the drawn
     // views of a screen opened by its own id are cleared.
-    void switchCurView(int viewId, const std::optional<int32_t>& userInfo);
+    void switchCurView(int viewId, const std::optional<int32_t>& userInfo) override;
     // The same for the start page and the chart screens' pages: no views are cleared, and the
     // fund list (13) takes no configuration.
     void switchCurView(int viewId, const std::optional<int32_t>& userInfo, bool animated);
@@ -52,12 +53,14 @@ public:
     bool isExistView(ScreenId slot) const;
     // Uncovers the slot's screen when it is on the stack, else returns to the home screen.
     void switchExistView(ScreenId slot);
-    void popView(bool animated);
+    void popView(bool animated) override;
     // Pops back to the slot's screen; false, with nothing changed, when it is not on the stack.
-    bool popViewEx(bool animated, ScreenId slot);
+    bool popViewEx(bool animated, ScreenId slot) override;
     // The screens above the home screen drop their views first.
-    void popToRootView();
-    void popToRootView(bool show);
+    void popToRootView() override;
+    void popToRootView(bool show) override;
+    UIViewController* screenIn(ScreenId slot) const override { return screenAt(slot).get(); }
+    UIViewController* topScreen() const override;
     UIViewController* getUIControllerByIndex(int depth) const;
     int getControllerCount() const;
     // The page flip of the chart screens; the transition kind is not drawn.

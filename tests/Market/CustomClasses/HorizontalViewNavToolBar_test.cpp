@@ -2,7 +2,7 @@
 
 #include "Foundation/WallClock.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
-#include "Market/CustomClasses/SecuritySearch.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Util/Util.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
@@ -26,19 +26,34 @@ public:
     std::vector<std::string> heard;
 };
 
+// Counts the search screens opened; every other move of the screens is ignored.
+class SearchCounter : public ScreenNavigator {
+public:
+    void switchCurView(int viewId, const std::optional<int32_t>&) override {
+        searchesOpened += viewId == int(ScreenId::Keypad) ? 1 : 0;
+    }
+    bool popViewEx(bool, ScreenId) override { return false; }
+    void popView(bool) override {}
+    void popToRootView() override {}
+    void popToRootView(bool) override {}
+    UIViewController* screenIn(ScreenId) const override { return nullptr; }
+    UIViewController* topScreen() const override { return nullptr; }
+    int searchesOpened = 0;
+};
+
 class HorizontalViewNavToolBarTest : public DrawnViewTest {
 protected:
     void SetUp() override {
         DrawnViewTest::SetUp();
         WallClock::setTimeZone("Asia/Shanghai");
         setClock(9, 30, 10);
-        SecuritySearch::setOpener([this] { ++searchesOpened; });
+        ScreenNavigator::install(&navigator);
         host.rotate(UIInterfaceOrientation::LandscapeLeft);
         window->setFrame(UIScreen::mainScreen().bounds());
     }
     void TearDown() override {
         bar.reset();
-        SecuritySearch::setOpener({});
+        ScreenNavigator::install(nullptr);
         WallClock::setNowForTesting(std::nullopt);
         WallClock::setTimeZone("");
         DrawnViewTest::TearDown();
@@ -60,7 +75,7 @@ protected:
     void tapBar(Point point) { host.tap({point.x, 20 + point.y}); }
 
     std::shared_ptr<HorizontalViewNavToolBar> bar;
-    int searchesOpened = 0;
+    SearchCounter navigator;
 };
 
 TEST_F(HorizontalViewNavToolBarTest, ControlsSitWhereTheLandscapeBarPutsThem) {
@@ -109,9 +124,9 @@ TEST_F(HorizontalViewNavToolBarTest, PressesReachTheOwnerEveryTime) {
     tapBar({386, 20});
     EXPECT_EQ(owner.heard, (std::vector<std::string>{"switch 1", "switch 1", "switch 0", "page 1", "page 2"}));
     EXPECT_EQ(bar->switchControl().selectedSegmentIndex(), UISegmentedControl::UISegmentedControlNoSegment);
-    EXPECT_EQ(searchesOpened, 0);
+    EXPECT_EQ(navigator.searchesOpened, 0);
     tapBar({458, 20});
-    EXPECT_EQ(searchesOpened, 1);
+    EXPECT_EQ(navigator.searchesOpened, 1);
 }
 
 TEST_F(HorizontalViewNavToolBarTest, WithoutAnOwnerOnlyTheSearchAnswers) {
@@ -124,7 +139,7 @@ TEST_F(HorizontalViewNavToolBarTest, WithoutAnOwnerOnlyTheSearchAnswers) {
         tapBar(point);
     }
     tapBar({458, 20});
-    EXPECT_EQ(searchesOpened, 1);
+    EXPECT_EQ(navigator.searchesOpened, 1);
 }
 
 TEST_F(HorizontalViewNavToolBarTest, ClearingKeepsNameCodeAndClock) {

@@ -1,6 +1,5 @@
 #include "Market/ViewController/OrvViewControllerMgr.h"
 
-#include "Market/CustomClasses/SecuritySearch.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/EngineTestFixture.h"
@@ -8,6 +7,7 @@
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIApplicationDelegate.h"
 #include "UIKit/UINavigationController.h"
+#include "Market/ViewController/RecordingScreen.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -17,35 +17,6 @@
 #include <vector>
 
 namespace {
-
-// A drawn view that counts how often its data was cleared.
-class CountingView : public ViewBase {
-public:
-    CountingView() : ViewBase({0, 0, 10, 10}, nullptr) {}
-    void clearViewData() override { ++cleared; }
-    int cleared = 0;
-};
-
-// A screen that notes the configuration it was given.
-class RecordingScreen : public ViewBaseController {
-public:
-    void setListType(int32_t v) override { calls.push_back("list:" + std::to_string(v)); }
-    void setMenuType(int32_t v) override { calls.push_back("menu:" + std::to_string(v)); }
-    void setResetStatusType(int32_t v) override { calls.push_back("reset:" + std::to_string(v)); }
-    void setNType(int32_t v) override { calls.push_back("n:" + std::to_string(v)); }
-    void setViewType(int32_t v) override { calls.push_back("view:" + std::to_string(v)); }
-    void setSettingType(int32_t v) override { calls.push_back("setting:" + std::to_string(v)); }
-    std::vector<std::shared_ptr<UIView>> getShowViews() override { return {chart}; }
-
-    std::vector<std::string> calls;
-    std::shared_ptr<CountingView> chart = std::make_shared<CountingView>();
-};
-
-class NavigationHost : public UIApplicationDelegate {
-public:
-    UINavigationController* navigationController() const override { return nav.get(); }
-    std::shared_ptr<UINavigationController> nav;
-};
 
 class ScreenManager : public EngineTest {
 protected:
@@ -162,19 +133,19 @@ TEST_F(ScreenManager, AScreenOpenedByItsOwnIdIsNotPushedTwiceAndStartsWithCleare
 
 TEST_F(ScreenManager, TheSearchFromADrawnViewOpensTheKeypadOrGoesBackToIt)
 {
-    SecuritySearch::open();
+    ViewBaseController::openSecuritySearch();
     EXPECT_EQ(top(), screens[6].get());
     manager().switchCurView(8, std::nullopt);
-    SecuritySearch::open();
+    ViewBaseController::openSecuritySearch();
     EXPECT_EQ(top(), screens[6].get());
     EXPECT_EQ(host.nav->viewControllers().size(), 2u);
 
     OrvViewControllerMgr::destroyInstance();
     host.nav->popToRootViewControllerAnimated(false);
     LogCapture log;
-    SecuritySearch::open();
+    ViewBaseController::openSecuritySearch();
     EXPECT_EQ(host.nav->viewControllers().size(), 1u);
-    EXPECT_TRUE(log.contains("security search"));
+    EXPECT_TRUE(log.contains("no screen manager"));
 }
 
 TEST_F(ScreenManager, PopsUncoverTheScreensBeneath)

@@ -1,0 +1,118 @@
+#include "Market/CustomClasses/ViewBaseController.h"
+
+#include "Market/DataProvider/DataEngine.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+// The futures category tree of the category answer: five parallel columns, one entry per node in
+// the answer's order, numbers held as texts. The commodity market is looked for at every second
+// entry; the nodes under it are walked by skipping each node's children. Every index is checked
+// against the columns, so a tree cut short ends the walk with nothing found.
+
+namespace {
+
+constexpr const char* kCommodityMarket = "商品市场";
+
+class CategoryColumns {
+public:
+    explicit CategoryColumns(const PlistValue::Dict& tree)
+        : names_(column(tree, "Name")), displayTypes_(column(tree, "DspType")), kinds_(column(tree, "KindID")),
+          nodeTypes_(column(tree, "NodeType")), classIds_(column(tree, "ClassID"))
+    {
+    }
+
+    // Entries every column holds.
+    std::size_t size() const
+    {
+        std::size_t n = names_.size();
+        for (const PlistValue::Array* c : {&displayTypes_, &kinds_, &nodeTypes_, &classIds_})
+            n = std::min(n, c->size());
+        return n;
+    }
+    std::string name(std::size_t i) const { return names_[i].stringValue(); }
+    int32_t displayType(std::size_t i) const { return number(displayTypes_[i]); }
+    int32_t kind(std::size_t i) const { return number(kinds_[i]); }
+    int32_t nodeType(std::size_t i) const { return number(nodeTypes_[i]); }
+    int32_t classId(std::size_t i) const { return number(classIds_[i]); }
+    PlistValue::Array names(std::size_t from, std::size_t count) const { return slice(names_, from, count); }
+    PlistValue::Array classIds(std::size_t from, std::size_t count) const { return slice(classIds_, from, count); }
+
+private:
+    static const PlistValue::Array& column(const PlistValue::Dict& tree, const char* key)
+    {
+        static const PlistValue::Array none;
+        const auto it = tree.find(key);
+        const PlistValue::Array* array = it != tree.end() ? it->second.array() : nullptr;
+        return array != nullptr ? *array : none;
+    }
+    static int32_t number(const PlistValue& value)
+    {
+        return value.isString() ? int32_t(std::atoi(value.stringValue().c_str())) : int32_t(value.intValue());
+    }
+    static PlistValue::Array slice(const PlistValue::Array& column, std::size_t from, std::size_t count)
+    {
+        return PlistValue::Array(column.begin() + std::ptrdiff_t(from), column.begin() + std::ptrdiff_t(from + count));
+    }
+
+    const PlistValue::Array &names_, &displayTypes_, &kinds_, &nodeTypes_, &classIds_;
+};
+
+// The index of the first node under the commodity market.
+std::optional<std::size_t> commodityNodes(const CategoryColumns& columns)
+{
+    for (std::size_t i = 0; i < columns.size(); i += 2) {
+        if (columns.name(i) == kCommodityMarket)
+            return i + 1;
+    }
+    return std::nullopt;
+}
+
+// The node of the name, walking at most `steps` nodes from `from`.
+std::optional<std::size_t> findCategory(const CategoryColumns& columns, std::size_t from, std::size_t steps,
+                                        const std::string& name)
+{
+    std::size_t i = from;
+    for (std::size_t step = 0; step < steps && i < columns.size(); ++step) {
+        if (columns.name(i) == name)
+            return i;
+        const int32_t children = columns.classId(i);
+        i += children > 0 ? std::size_t(children) + 1 : 1;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int32_t ViewBaseController::getFuturesInfo(const std::string& categoryName)
+{
+    DataEngine& engine = DataEngine::Instance();
+    if (engine.dicProductCategory.empty() || engine.pdtMarketArray.empty())
+        return 0;
+    const CategoryColumns columns(engine.dicProductCategory);
+    const std::optional<std::size_t> first = commodityNodes(columns);
+    const std::optional<std::size_t> found =
+        first ? findCategory(columns, *first, engine.pdtMarketArray.size(), categoryName) : std::nullopt;
+    if (!found)
+        return 0;
+    std::size_t i = *found;
+    const int32_t children = columns.classId(i);
+    const bool hasThirdLevel = columns.nodeType(i) != 0;
+    // The third level must lie whole within the tree before anything changes.
+    if (hasThirdLevel && (children < 0 || i + 1 + std::size_t(children) > columns.size() || i + 1 >= columns.size()))
+        return 0;
+    PlistValue::Dict thirdLevel;
+    if (hasThirdLevel) {
+        ++i;
+        thirdLevel["C3Name"] = columns.names(i, std::size_t(children));
+        thirdLevel["C3Classid"] = columns.classIds(i, std::size_t(children));
+    }
+    engine.dicThirdCategory = std::move(thirdLevel);
+    engine.prodcutListTile = categoryName;
+    engine.nKindid = columns.kind(i);
+    engine.curCategoryName = columns.name(i);
+    engine.nDisplayType = columns.displayType(i);
+    engine.parentClassId = children;
+    return columns.classId(i);
+}

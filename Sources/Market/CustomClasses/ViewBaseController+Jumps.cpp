@@ -1,0 +1,334 @@
+#include "Market/CustomClasses/ViewBaseController.h"
+
+#include "Foundation/Log.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/UserPower.h"
+#include "UIKit/UIAlertView.h"
+#include "Util/SecurityKind.h"
+#include "Util/Util.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+// Screens never open each other directly: a jump opens a screen by its id through the screen
+// navigator and, in the same step, sends the requests that fill it first. The security or list
+// to show travels as the screen's configuration number or in the engine's current-security
+// fields, never through the navigator.
+
+namespace {
+
+using UserInfo = std::optional<int32_t>;
+
+// List and menu screens are opened by these ids; the list screen takes the configuration
+// number as its list type.
+constexpr int kRankingList = 1001;
+constexpr int kSectorMonitorList = 1002;
+constexpr int kIndexList = 1003;
+constexpr int kBondList = 1004;
+constexpr int kGlobalIndexList = 1005;
+constexpr int kHongKongList = 1008;
+constexpr int kDDEList = 1009;
+constexpr int kStageStatisticsList = 1010;
+constexpr int kForeignExchangeList = 1011;
+constexpr int kRMBRateList = 1012;
+constexpr int kForeignFuturesList = 1013;
+constexpr int kFiveMinuteList = 1020;
+constexpr int kDecisionMenu = 1024;
+constexpr int kGlobalMarketMenu = 1025;
+
+constexpr uint16_t kFirstPageRows = 20;
+constexpr uint16_t kOwnStockRows = 100;
+constexpr uint16_t kOwnStockList = 107;
+constexpr int kDDERight = 12;
+constexpr int32_t kStockFundMenu = 1022;
+constexpr int32_t kStockFundType = 9;
+constexpr uint16_t kAttentionPoints = 26;
+constexpr int16_t kIndexContributionRows = 30;
+constexpr char kContributionOfIndex = 1;
+constexpr int32_t kNewestTick = -1;
+constexpr int16_t kQuoteDetailTicks = -20;
+constexpr int16_t kCommentaryItems = 10;
+constexpr int32_t kKeypadSearch = 0;
+constexpr int32_t kKeypadQuery = 1;
+
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
+
+void open(int viewId, const UserInfo& userInfo)
+{
+    ScreenNavigator* navigator = ScreenNavigator::current();
+    if (navigator == nullptr) {
+        hylog("screen id %d: no screen manager, nothing opens", viewId);
+        return;
+    }
+    navigator->switchCurView(viewId, userInfo);
+}
+
+void open(ScreenId slot, const UserInfo& userInfo)
+{
+    open(int(slot), userInfo);
+}
+
+// Back to the slot's screen when it is on the stack (keeping its configuration), else open it.
+void reuseOrOpen(ScreenId slot, const UserInfo& userInfo)
+{
+    ScreenNavigator* navigator = ScreenNavigator::current();
+    if (navigator != nullptr && navigator->popViewEx(true, slot))
+        return;
+    open(slot, userInfo);
+}
+
+// The first page of a list, from its first row.
+void requestListPage(uint16_t list, uint16_t field, uint8_t typeId, uint8_t direction, uint16_t rows = kFirstPageRows)
+{
+    engine().requestStockList(list, field, typeId, direction, 0, rows);
+}
+
+} // namespace
+
+void ViewBaseController::jumpToBKJC()
+{
+    engine().clearRequestQueue(true);
+    open(kSectorMonitorList, 105);
+    engine().stocklistcount = 0;
+    requestListPage(105, 17, 1, 0);
+}
+
+void ViewBaseController::jumpToDDE()
+{
+    const std::shared_ptr<UserPower>& rights = engine().userpower;
+    if (rights == nullptr || !rights->isPowerValid(kDDERight)) {
+        showWebPage(webAddress(WebHost::News, "/wap/html/1/f/dde.html"), "收费功能");
+        return;
+    }
+    open(kDDEList, 11);
+    requestListPage(0, 2177, 10, 0);
+}
+
+void ViewBaseController::jumpToJDTJ()
+{
+    engine().clearRequestQueue(true);
+    engine().stocklistcount = 0;
+    open(kStageStatisticsList, 0);
+    requestListPage(0, 1025, 5, 0);
+}
+
+void ViewBaseController::jumpToHistory()
+{
+    engine().clearRequestQueue(true);
+    open(ScreenId::RecentlyViewed, std::nullopt);
+}
+
+void ViewBaseController::jumpToDecisionSystem()
+{
+    open(kDecisionMenu, kDecisionMenu);
+    engine().requestSPoolConfig();
+}
+
+void ViewBaseController::jumpToGlobalMarket()
+{
+    open(kGlobalMarketMenu, kGlobalMarketMenu);
+}
+
+void ViewBaseController::jumpToDPIndex()
+{
+    open(kIndexList, 101);
+    requestListPage(101, 233, 0, 0);
+}
+
+void ViewBaseController::jumpToSystemSettings(int32_t settingsType)
+{
+    reuseOrOpen(ScreenId::SystemSettings, settingsType);
+}
+
+void ViewBaseController::jumpToZDF5Min(int32_t list)
+{
+    open(kFiveMinuteList, list);
+    requestListPage(uint16_t(list), 32, 25, 0);
+}
+
+void ViewBaseController::jumpToStockAttention(const std::string& code)
+{
+    open(ScreenId::Attention, std::nullopt);
+    DataEngine& e = engine();
+    e.beginGroupPack();
+    e.requestAttentionTrendPlate(code, kAttentionPoints, false);
+    e.requestAttentionTrendStock(code, kAttentionPoints, false);
+    e.attachRequest();
+    e.endGroupPack();
+}
+
+void ViewBaseController::jumpToIndexAnalysis(const std::string& code)
+{
+    open(ScreenId::IndexAnalysis, std::nullopt);
+    engine().requestIndexGX(code, kContributionOfIndex, 0, kIndexContributionRows);
+}
+
+// The ticks always; what the quote detail lacks besides goes with them in one group.
+void ViewBaseController::jumpToPanKou(const std::string& code)
+{
+    open(ScreenId::QuoteDetail, std::nullopt);
+    DataEngine& e = engine();
+    const bool index = isIndexKind(securityKind(e.stk_type));
+    const bool grouped = e.securitystaticlist == nullptr || e.stk_dynamic == nullptr || index;
+    const int market = Util::converMarket(std::string_view(code).substr(0, 2));
+    if (grouped)
+        e.beginGroupPack();
+    if (e.securitystaticlist == nullptr)
+        e.requestSecuritySData(code);
+    if (index && (market == 1 || market == 2))
+        e.requestUpDown(code);
+    if (e.stk_dynamic == nullptr)
+        e.requestDynamic(code);
+    e.requestIncrementalMinTrade(code, kNewestTick, kQuoteDetailTicks);
+    if (grouped)
+        e.endGroupPack();
+}
+
+// The commentary list held is kept while the market's state is the one it was asked in.
+void ViewBaseController::jumpToStockRealInfo(const std::string& code)
+{
+    open(ScreenId::RealTimeCommentary, std::nullopt);
+    DataEngine& e = engine();
+    const bool trading = ViewBase::checkUpdateStatus(0);
+    if (trading == e.bCurRealInfoStatus && !e.realInfoList.empty())
+        return;
+    e.realInfoList.clear();
+    e.curRealInfoPos = 0;
+    e.bCurRealInfoStatus = trading;
+    e.requestStockRelInfoList(code, 0, int16_t(e.curRealInfoPos), kCommentaryItems);
+}
+
+void ViewBaseController::jumpToRecommand()
+{
+    reuseOrOpen(ScreenId::Recommend, std::nullopt);
+}
+
+void ViewBaseController::jumpToGlobalIndex()
+{
+    open(kGlobalIndexList, 102);
+    requestListPage(102, 17, 0, 0);
+}
+
+void ViewBaseController::jumpToOpenFund()
+{
+    open(ScreenId::FundList, kStockFundMenu);
+    engine().requestOpenFundList(kStockFundType, 0, 0, kFirstPageRows);
+}
+
+void ViewBaseController::jumpToForeignCharge()
+{
+    open(kForeignExchangeList, 104);
+    requestListPage(104, 17, 1, 0);
+}
+
+void ViewBaseController::jumpToHKStock()
+{
+    open(kHongKongList, 30);
+    requestListPage(30, 17, 0, 0);
+}
+
+void ViewBaseController::jumpToRMBRate()
+{
+    open(kRMBRateList, std::nullopt);
+    engine().requestRMBRate();
+}
+
+void ViewBaseController::jumpToForeignFutures()
+{
+    open(kForeignFuturesList, 103);
+    engine().stocklistcount = 0;
+    requestListPage(103, 509, 1, 0);
+}
+
+// A category the tree does not hold (or before the tree has come) opens nothing.
+void ViewBaseController::jumpToFutures(const std::string& categoryName)
+{
+    const int32_t classId = getFuturesInfo(categoryName);
+    if (classId == 0)
+        return;
+    ScreenNavigator* navigator = ScreenNavigator::current();
+    auto* products = navigator != nullptr
+                         ? dynamic_cast<ScreenConfiguration*>(navigator->screenIn(ScreenId::FuturesProducts))
+                         : nullptr;
+    if (products != nullptr)
+        products->setResetStatusType(1);
+    if (navigator != nullptr && navigator->popViewEx(true, ScreenId::FuturesProducts)) {
+        if (products != nullptr)
+            products->loadViewDataStatus();
+    } else {
+        open(ScreenId::FuturesProducts, std::nullopt);
+    }
+    engine().requestProductList(uint32_t(classId), 1, 0, 0, int16_t(kFirstPageRows));
+}
+
+void ViewBaseController::jumpToBounds()
+{
+    open(kBondList, 13);
+    requestListPage(13, 17, 1, 0);
+}
+
+void ViewBaseController::loadZDPH(int32_t list, int32_t typeId, int32_t direction)
+{
+    open(kRankingList, list);
+    requestListPage(uint16_t(list), uint16_t(engine().nRankField), uint8_t(typeId), uint8_t(direction));
+}
+
+void ViewBaseController::findStock()
+{
+    openSecuritySearch();
+}
+
+void ViewBaseController::openSecuritySearch()
+{
+    reuseOrOpen(ScreenId::Keypad, kKeypadSearch);
+}
+
+void ViewBaseController::securityQuery()
+{
+    reuseOrOpen(ScreenId::Keypad, kKeypadQuery);
+}
+
+void ViewBaseController::doChangeHomePage()
+{
+    engine().nMainScreenPageNumber = 0;
+    if (ScreenNavigator* navigator = ScreenNavigator::current())
+        navigator->popToRootView();
+}
+
+void ViewBaseController::doChangeRankView()
+{
+    if (ScreenNavigator* navigator = ScreenNavigator::current())
+        navigator->popToRootView();
+    open(kRankingList, 0);
+    engine().stocklistcount = 0;
+    requestListPage(0, uint16_t(engine().nRankField), 1, 0);
+}
+
+void ViewBaseController::doChangeSelfSelView()
+{
+    if (ScreenNavigator* navigator = ScreenNavigator::current())
+        navigator->popToRootView();
+    open(ScreenId::OwnStocks, std::nullopt);
+    requestListPage(kOwnStockList, uint16_t(engine().nSelfSelField), 0, 0, kOwnStockRows);
+}
+
+void ViewBaseController::doChangeBussinessView()
+{
+    auto alert = std::make_shared<UIAlertView>("提示", "敬请期待！", nullptr, "确定");
+    alert->show();
+}
+
+void ViewBaseController::showLoginFirstEntryMinView()
+{
+    DataEngine& e = engine();
+    if (!e.isShowLoginFirst)
+        return;
+    if (fixedTextView(e.reg_username).empty())
+        open(ScreenId::Login, std::nullopt);
+    e.isShowLoginFirst = false;
+}

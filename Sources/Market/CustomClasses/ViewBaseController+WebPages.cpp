@@ -1,0 +1,170 @@
+#include "Market/CustomClasses/ViewBaseController.h"
+
+#include "Foundation/Config.h"
+#include "Foundation/Log.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/WebPageScreen.h"
+#include "Market/DataProvider/DataEngine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <optional>
+
+// The web pages the screen base opens in the web page screen: news, community and payment
+// pages on the configured hosts. Codes and the user name reach the address only in a form that
+// cannot leave the path or the query they are put in.
+
+namespace {
+
+enum class WebPageIndex {
+    News = 0,
+    Community = 1,
+    ExpertLive = 2,
+    StockNews = 3,
+    F10 = 4,
+    FuturesNews = 5,
+    ProductF10 = 6,
+    Introduction = 7,
+    Recharge = 8,
+    Register = 9,
+    ChangePassword = 10,
+    ThemeMonitor = 11,
+};
+
+struct WebPage {
+    std::string address;
+    std::string title;
+};
+
+// A security code as pages take it in their path: a two-letter market prefix and the rest,
+// letters and digits only.
+struct SplitCode {
+    std::string market, rest;
+};
+
+std::optional<SplitCode> splitCode(const std::string& code)
+{
+    const bool plain = std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+    if (!plain || code.size() <= 2) {
+        hylog("web page: code \"%s\" is no security code, no page", plain ? code.c_str() : "?");
+        return std::nullopt;
+    }
+    return SplitCode{code.substr(0, 2), code.substr(2)};
+}
+
+std::string upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return text;
+}
+
+// Percent-encodes everything but the unreserved characters, for a value inside a query.
+std::string queryValue(std::string_view value)
+{
+    std::string out;
+    for (const unsigned char c : value) {
+        if (std::isalnum(c) != 0 || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += char(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            out += escaped;
+        }
+    }
+    return out;
+}
+
+WebPageScreen* webPageScreen()
+{
+    ScreenNavigator* navigator = ScreenNavigator::current();
+    return navigator != nullptr ? dynamic_cast<WebPageScreen*>(navigator->screenIn(ScreenId::WebPage)) : nullptr;
+}
+
+} // namespace
+
+std::string ViewBaseController::webAddress(WebHost host, const std::string& path)
+{
+    const char* key = host == WebHost::News        ? Config::NewsHost
+                      : host == WebHost::Community ? Config::CommunityHost
+                                                   : Config::PaymentHost;
+    const std::string name = Config::Instance().string(key);
+    return name.empty() ? std::string() : "http://" + name + path;
+}
+
+void ViewBaseController::showWebPage(const std::string& address, const std::string& title)
+{
+    WebPageScreen* page = webPageScreen();
+    if (page == nullptr) {
+        hylog("web page screen is not built, \"%s\" not shown", title.c_str());
+        return;
+    }
+    if (address.empty())
+        return;
+    ScreenNavigator* navigator = ScreenNavigator::current();
+    if (!navigator->popViewEx(true, ScreenId::WebPage))
+        navigator->switchCurView(int(ScreenId::WebPage), std::nullopt);
+    page->loadUrl(address);
+    if (auto* screen = dynamic_cast<ViewBaseController*>(page))
+        screen->titleC->setTitleText(title);
+}
+
+void ViewBaseController::jumpToBrowser(int pageIndex, const std::string& code)
+{
+    const DataEngine& engine = DataEngine::Instance();
+    const bool gaoduan = engine.nF10InfoIndex == 1;
+    std::optional<WebPage> page;
+    switch (WebPageIndex(pageIndex)) {
+    case WebPageIndex::News:
+        page = {webAddress(WebHost::News, gaoduan ? "/wap/news/news/gaoduan/index_qh.html" : "/wap/html/1/market/index.html"),
+                "精品资讯"};
+        break;
+    case WebPageIndex::Community:
+        if (WebPageScreen* screen = webPageScreen())
+            page = {webAddress(WebHost::Community, "/market/index/" + screen->convertGuessURL()), "社区"};
+        break;
+    case WebPageIndex::ExpertLive:
+        page = {webAddress(WebHost::News, "/wap/html/1/market/zbxw/1.html"), "专家直播"};
+        break;
+    case WebPageIndex::StockNews:
+        if (const auto split = splitCode(code))
+            page = {webAddress(WebHost::News, "/wap/news/stock/" + upper(split->market) + "/" + upper(split->rest) +
+                                                  "/index_gaoduan.html"),
+                    "资讯"};
+        break;
+    case WebPageIndex::F10:
+        if (const auto split = splitCode(code)) {
+            const std::string path = gaoduan ? "/wap/news/stock/" + split->market + "/" + split->rest + "/trader-index.html"
+                                             : "/wap/html/1/stock/" + split->market + "/" + split->rest + "/index.html";
+            page = {webAddress(WebHost::News, path), "F10" + engine.stk_name};
+        }
+        break;
+    case WebPageIndex::FuturesNews:
+        page = {webAddress(WebHost::News, "/wap/html/1/market/indexqhtouch.html"), "资讯"};
+        break;
+    case WebPageIndex::ProductF10:
+        if (!code.empty() && !engine.prodcutListTile.empty() && splitCode(code))
+            page = {webAddress(WebHost::News, "/wap/html/1/spsc/" + upper(code) + "/1.html"), "F10" + engine.prodcutListTile};
+        break;
+    case WebPageIndex::Introduction:
+        page = {webAddress(WebHost::News, "/wap/1/intro/qhvs/v1.0/index_iphone.html"), "功能简介"};
+        break;
+    case WebPageIndex::Recharge:
+        page = {webAddress(WebHost::Payment, "/mpayx.jsp?a=" + queryValue(fixedTextView(engine.reg_username))), "充值"};
+        break;
+    case WebPageIndex::Register:
+        page = {webAddress(WebHost::Community, "/market/register/from/7001"), "用户注册"};
+        break;
+    case WebPageIndex::ChangePassword:
+        page = {webAddress(WebHost::Community, "/market/changepwd"), "修改密码"};
+        break;
+    case WebPageIndex::ThemeMonitor:
+        page = {webAddress(WebHost::News, "/wap/news/ztjk/index.html"), "主题监控"};
+        break;
+    }
+    if (!page) {
+        hylog("web page %d: no address, nothing opens", pageIndex);
+        return;
+    }
+    showWebPage(page->address, page->title);
+}

@@ -1,0 +1,96 @@
+#include "Market/CustomClasses/ViewBaseController.h"
+
+#include "Foundation/WallClock.h"
+#include "Market/DataProvider/OfflineEngineTest.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/Stkdynamic.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Jumps without a screen manager: nothing opens, the requests still go out.
+class JumpRequests : public OfflineEngineTest {
+protected:
+    void SetUp() override
+    {
+        OfflineEngineTest::SetUp();
+        WallClock::setTimeZone("Asia/Shanghai");
+        at(10, 0);
+    }
+    void TearDown() override
+    {
+        WallClock::setNowForTesting(std::nullopt);
+        WallClock::setTimeZone("");
+        OfflineEngineTest::TearDown();
+    }
+    static void at(int hour, int minute)
+    {
+        WallClock::setNowForTesting(WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = hour, .minute = minute}));
+    }
+    std::vector<uint16_t> queuedTypes() const
+    {
+        std::vector<uint16_t> types;
+        for (const Bytes& block : queued())
+            for (std::size_t at = 0; at + 7 <= block.size(); at += 7 + std::size_t(block[at + 5] | block[at + 6] << 8))
+                types.push_back(uint16_t(block[at + 1] | block[at + 2] << 8));
+        return types;
+    }
+
+    ViewBaseController screen;
+};
+
+TEST_F(JumpRequests, CommentaryListIsKeptWhileTheMarketStateIsTheOneItWasAskedIn)
+{
+    screen.jumpToStockRealInfo("SH000001");
+    EXPECT_EQ(queuedTypes(), std::vector<uint16_t>{2602});
+    EXPECT_TRUE(e->bCurRealInfoStatus);
+
+    // Asked again before the list came: asked again.
+    e->clearRequestQueue(true);
+    screen.jumpToStockRealInfo("SH000001");
+    EXPECT_EQ(queuedTypes(), std::vector<uint16_t>{2602});
+
+    // The list came: the same market state keeps it.
+    e->clearRequestQueue(true);
+    e->realInfoList = {"first"};
+    e->curRealInfoPos = 1;
+    screen.jumpToStockRealInfo("SH000001");
+    EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(e->realInfoList, std::vector<std::string>{"first"});
+
+    // The market closed meanwhile: the list starts again from its first item.
+    at(16, 0);
+    screen.jumpToStockRealInfo("SH000001");
+    EXPECT_EQ(queuedTypes(), std::vector<uint16_t>{2602});
+    EXPECT_TRUE(e->realInfoList.empty());
+    EXPECT_EQ(e->curRealInfoPos, 0);
+    EXPECT_FALSE(e->bCurRealInfoStatus);
+}
+
+TEST_F(JumpRequests, QuoteDetailOfAHeldStockAsksOnlyForTheTicksOutsideAnyGroup)
+{
+    e->securitystaticlist = std::make_shared<SecurityStatic>();
+    e->stk_dynamic = std::make_shared<Stkdynamic>();
+    e->stk_type = 3;
+    screen.jumpToPanKou("SH600000");
+    EXPECT_EQ(queuedTypes(), std::vector<uint16_t>{2941});
+    EXPECT_FALSE(e->isgrouppack);
+
+    // An over-long code is refused by every request, never cut.
+    e->clearRequestQueue(true);
+    screen.jumpToPanKou(std::string(300, '6'));
+    EXPECT_TRUE(queued().empty());
+}
+
+TEST_F(JumpRequests, LoginFirstPromptIsClearedWhateverTheUserName)
+{
+    setFixedText(e->reg_username, "neo");
+    e->isShowLoginFirst = true;
+    screen.showLoginFirstEntryMinView();
+    EXPECT_FALSE(e->isShowLoginFirst);
+}
+
+}  // namespace

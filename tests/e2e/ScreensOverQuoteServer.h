@@ -1,0 +1,136 @@
+#pragma once
+
+#include "Market/CustomClasses/WebPageScreen.h"
+#include "Market/ViewController/OrvViewControllerMgr.h"
+#include "Market/ViewController/RecordingScreen.h"
+#include "UIKit/UIAlertView.h"
+#include "UIKit/UIApplication.h"
+#include "UIKit/UIScreen.h"
+#include "UIKit/UIWindow.h"
+#include "e2e/EngineOverQuoteServer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+class RecordingWebPage : public RecordingScreen, public WebPageScreen {
+public:
+    void loadUrl(const std::string& address) override { loaded.push_back(address); }
+    std::string convertGuessURL() const override { return "?u=neo&m=&p=ab12"; }
+
+    std::vector<std::string> loaded;
+};
+
+namespace screen_requests {
+
+using Bytes = std::vector<uint8_t>;
+
+// Request bodies as the wire carries them.
+inline Bytes le16(int v) { return {uint8_t(v), uint8_t(v >> 8)}; }
+inline Bytes le32(int32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(uint32_t(v) >> 24)}; }
+inline Bytes u8(int v) { return {uint8_t(v)}; }
+inline Bytes text(const std::string& s)
+{
+    Bytes out(2 + s.size());
+    out[0] = uint8_t(s.size());
+    out[1] = uint8_t(s.size() >> 8);
+    std::copy(s.begin(), s.end(), out.begin() + 2);
+    return out;
+}
+inline Bytes body(std::initializer_list<Bytes> parts)
+{
+    Bytes out;
+    for (const Bytes& part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+inline Bytes list(int row, int field, int type, int direction, int pos, int num)
+{
+    return body({le16(row), le16(field), u8(type), u8(direction), le16(pos), le16(num)});
+}
+
+struct Request {
+    uint16_t type;
+    Bytes body;
+};
+
+} // namespace screen_requests
+
+// The screen manager with a recording screen in every slot (the web page slot holds a recording
+// web page) on the application's navigation controller, beside the local quote server.
+class ScreensOverQuoteServer : public EngineOverQuoteServer {
+protected:
+    void SetUp() override
+    {
+        EngineOverQuoteServer::SetUp();
+        UIApplication::sharedApplication().reset();
+        for (std::size_t slot = 0; slot < OrvViewControllerMgr::kSlotCount; ++slot) {
+            screens[slot] = slot == std::size_t(ScreenId::WebPage) ? webPage : std::make_shared<RecordingScreen>();
+            manager().view_array[slot] = screens[slot];
+        }
+        host.nav = std::make_shared<UINavigationController>(screens[0]);
+        host.nav->view();
+        UIApplication::sharedApplication().setDelegate(&host);
+    }
+    void TearDown() override
+    {
+        UIAlertView::dismissAllVisibleAlerts();
+        window.reset();
+        UIApplication::sharedApplication().reset();
+        host.nav.reset();
+        OrvViewControllerMgr::destroyInstance();
+        EngineOverQuoteServer::TearDown();
+    }
+
+    // Shows the navigation controller in a key window, for what is presented or tapped.
+    void showInWindow()
+    {
+        window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
+        window->setRootViewController(host.nav);
+        window->makeKeyAndVisible();
+    }
+    static OrvViewControllerMgr& manager() { return OrvViewControllerMgr::Instance(); }
+    RecordingScreen& caller() { return *screens[0]; }
+
+    // The slot of the screen on top when it is not the home screen.
+    std::optional<int> opened() const
+    {
+        if (host.nav->viewControllers().size() < 2)
+            return std::nullopt;
+        for (std::size_t slot = 0; slot < OrvViewControllerMgr::kSlotCount; ++slot) {
+            if (screens[slot].get() == host.nav->topViewController())
+                return int(slot);
+        }
+        return -1;
+    }
+    // Sends what the engine queued to the quote server, block by block; the requests it received.
+    std::vector<QuoteRequest> carryToServer()
+    {
+        const std::vector<Bytes> blocks = queued();
+        e->requestQueue.clear();
+        const std::size_t before = server_.received().size();
+        std::size_t packets = 0;
+        for (const Bytes& block : blocks) {
+            EXPECT_TRUE(client_.send(block));
+            packets += packetCount(block);
+        }
+        EXPECT_TRUE(server_.waitForRequests(before + packets, std::chrono::seconds(5)));
+        const std::vector<QuoteRequest> all = server_.received();
+        return {all.begin() + std::ptrdiff_t(before), all.end()};
+    }
+    void reset()
+    {
+        host.nav->popToRootViewControllerAnimated(false);
+        for (const auto& screen : screens)
+            screen->calls.clear();
+        e->clearRequestQueue(true);
+    }
+
+    std::shared_ptr<RecordingWebPage> webPage = std::make_shared<RecordingWebPage>();
+    std::shared_ptr<RecordingScreen> screens[OrvViewControllerMgr::kSlotCount];
+    NavigationHost host;
+    std::shared_ptr<UIWindow> window;
+};
