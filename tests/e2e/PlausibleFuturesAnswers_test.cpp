@@ -51,7 +51,7 @@ TEST_F(PlausibleFuturesAnswers, TheCategoryTreeLeadsToPagedProductLists)
 
     e->requestProductList(uint32_t(classId), 1, 0, 0, 1);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->productlistcount, 2);
+    EXPECT_EQ(e->pdt.total, 2);
     ASSERT_EQ(e->productlist.size(), 1u);
     EXPECT_EQ(e->productlist[0]->code, "SCRB2410");
     EXPECT_EQ(e->productlist[0]->getProductNameString(), "螺纹钢2410");

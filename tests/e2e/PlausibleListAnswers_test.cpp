@@ -59,7 +59,7 @@ TEST_F(PlausibleListAnswers, TheSharesArePagedInTheOrderOfTheRequestedColumn)
     e->requestStockList(0, 509, 1, 0, 0, 3);
     ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->stocklistlist.size(), 3u);
-    EXPECT_EQ(e->stocklistcount, 5);
+    EXPECT_EQ(e->list.total, 5);
     EXPECT_EQ(listener.heard, std::vector<std::string>({"List:0"}));
     std::vector<std::string> seen = codes(e->stocklistlist);
     for (size_t i = 1; i < e->stocklistlist.size(); ++i)
@@ -96,7 +96,7 @@ TEST_F(PlausibleListAnswers, EveryMaskReadsBackWhole)
             e->requestStockList(list, mask, 3, 0, 0, 20);
             ASSERT_NO_FATAL_FAILURE(exchange());
             EXPECT_EQ(e->stocklistlist.size(), list == 0 ? 5u : (list == 101 ? 2u : 3u));
-            EXPECT_EQ(e->list_wField, mask);
+            EXPECT_EQ(e->list.wField, mask);
         }
     }
     EXPECT_EQ(codes(e->stocklistlist)[0], "IXHSI");  // the largest turnover first
@@ -114,7 +114,7 @@ TEST_F(PlausibleListAnswers, ASectorsMembersFollowTheOpenedSector)
     EXPECT_EQ(e->planklist[1]->code, "SH600519");  // the higher price first
     EXPECT_EQ(e->planklist[2]->code, "SZ000858");
     EXPECT_GT(e->planklist[2]->vol, 0);
-    EXPECT_EQ(e->stocklistcountpk, 2);
+    EXPECT_EQ(e->pk.total, 2);
 
     listener.heard.clear();
     e->requestStockList(299, 129, 4, 0, 0, 19);

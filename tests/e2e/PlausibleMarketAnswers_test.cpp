@@ -87,7 +87,7 @@ TEST_F(PlausibleMarketAnswers, FundListsArePagedAndAFundOpensWithItsPages)
     DataEngine& e = DataEngine::Instance();
     askWithBody(2300, {9, 0, 2, 0, 20, 0});
     ASSERT_EQ(e.openfundstocklist.size(), 3u);
-    EXPECT_EQ(e.stockfundlistcount, 5);
+    EXPECT_EQ(e.stockfund.total, 5);
     EXPECT_EQ(e.openfundstocklist[0]->market, 7);
     askWithBody(2301, {2, 0, 0, 0, 20, 0});
     ASSERT_EQ(e.openfundmoneylist.size(), 2u);

@@ -47,7 +47,7 @@ TEST_F(PlausibleStockPoolAnswers, APoolPageQuotesItsSharesAsTheMarketDoes)
     e->requestSPoolStockList(101, 1, 20);
     ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_NE(e->spStockList, nullptr);
-    EXPECT_EQ(e->spl_wTotalnum, 3);
+    EXPECT_EQ(e->spl.total, 3);
     ASSERT_EQ(e->spStockList->listItems.size(), 2u);
     SPoolStockListItem& wuliangye = e->spStockList->listItems[0];
     EXPECT_EQ(wuliangye.name, "五粮液");
@@ -67,7 +67,7 @@ TEST_F(PlausibleStockPoolAnswers, TheMembershipPageCarriesMinutePointsOrDayBars)
     ASSERT_NE(e->spPoolList, nullptr);
     EXPECT_EQ(e->spPoolList->minuteorkline, 1);
     ASSERT_EQ(e->spPoolList->listItems.size(), 5u);  // the five A-shares
-    EXPECT_EQ(e->splp_wTotalnum, 5);
+    EXPECT_EQ(e->splp.total, 5);
     const SPoolPoolInfoItem& moutai = e->spPoolList->listItems[1];
     EXPECT_EQ(moutai.code, "SH600519");
     ASSERT_EQ(moutai.subItems.size(), 2u);

@@ -31,9 +31,9 @@ void DataEngine::requestIndexGX(std::string_view code, char type, int16_t pos, i
         hylog("index contribution: code of %zu bytes refused", code.size());
         return;
     }
-    list_bDirect = type;
-    list_wPos = pos;
-    list_wNum = len;
+    list.bDirect = type;
+    list.wPos = pos;
+    list.wNum = len;
     constexpr std::size_t kBodyLength = 7;
     uint8_t packet[WireFormat::kHeaderSize + kBodyLength] = {};
     uint8_t* body = packet + WireFormat::kHeaderSize;

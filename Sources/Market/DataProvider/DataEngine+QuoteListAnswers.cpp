@@ -182,9 +182,9 @@ bool readSectorAnswer(DataEngine& e, WireReader& reader, const ListHead& head, i
     DataEngine::RefList<PlantList> rows = readRows<PlantList>(reader, head, readSectorRow);
     if (!reader.accept(kListType))
         return false;
-    e.pk_wRow = head.list;
-    e.pk_wField = head.mask;
-    e.stocklistcountpk = head.total;
+    e.pk.wRow = head.list;
+    e.pk.wField = head.mask;
+    e.pk.total = head.total;
     const int32_t parent = e.parentPlantItemIndex;
     if (parent >= 0 && std::size_t(parent) < e.stocklistlist.size())
         rows.insert(rows.begin(), sectorRowOf(*e.stocklistlist[std::size_t(parent)]));
@@ -250,10 +250,10 @@ bool DataEngine::parseStockList(const uint8_t* data, int length, int type)
     RefList<StockList> rows = readRows<StockList>(reader, head, readMarketRow);
     if (!reader.accept(kListType))
         return false;
-    list_wRow = head.list;
-    list_wField = head.mask;
+    list.wRow = head.list;
+    list.wField = head.mask;
     if (head.list != kHistoryList && head.list != kSelfList)
-        stocklistcount = head.total;
+        list.total = head.total;
     replaceOrAppend(marketTarget(*this, head.list), std::move(rows), type);
     return true;
 }
@@ -269,7 +269,7 @@ bool DataEngine::parseSelfStockList(const uint8_t* data, int length)
     RefList<StockList> rows = readRows<StockList>(reader, head, readMarketRow);
     if (!reader.accept(kListType))
         return false;
-    list_wField = head.mask;
+    list.wField = head.mask;
     if (head.list == kSelfList && (isMainPageSelfSel || head.mask != 0))
         mainpageselfselstocklist = std::move(rows);
     else if (head.list == kSelfList)

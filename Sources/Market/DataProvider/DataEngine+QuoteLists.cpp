@@ -78,21 +78,22 @@ void DataEngine::requestStockList(uint16_t list, uint16_t field, uint16_t typeId
         storeLE<uint16_t>(&body[6], pos);
         storeLE<uint16_t>(&body[8], num);
         const bool sector = list > kLastMarketList;
-        int32_t* const fields[] = {sector ? &pk_wRow : &list_wRow, sector ? &pk_wField : &list_wField,
-                                   sector ? &pk_wTypeid : &list_wTypeid, sector ? &pk_bDirect : &list_bDirect,
-                                   sector ? &pk_wPos : &list_wPos, sector ? &pk_wNum : &list_wNum};
-        const int32_t values[] = {list, field, typeId, int8_t(direction), pos, num};
-        for (std::size_t i = 0; i < std::size(fields); ++i)
-            *fields[i] = values[i];
+        ListPaging& paging = sector ? pk : this->list;
+        paging.wRow = list;
+        paging.wField = field;
+        paging.wTypeid = typeId;
+        paging.bDirect = int8_t(direction);
+        paging.wPos = pos;
+        paging.wNum = num;
         hylog("%s", sector ? "builderTag00" : "builderTag000");
         sendListPacket(*this, packet, 10, 0);
         return;
     }
 
-    list_wRow = list;
-    list_wField = field;
-    list_wTypeid = typeId;
-    list_bDirect = int8_t(direction);
+    this->list.wRow = list;
+    this->list.wField = field;
+    this->list.wTypeid = typeId;
+    this->list.bDirect = int8_t(direction);
     const std::vector<std::string>& codes = heldCodes(*this, list);
     const int held = int(codes.size());
     const int packets = std::min((held - 1) / kCodesPerPacket, (int(num) - 1) / kCodesPerPacket) + 1;

@@ -58,9 +58,9 @@ bool sendCodeWithFields(DataEngine& engine, uint16_t type, std::string_view code
 
 bool sendTickRequest(DataEngine& engine, std::string_view code, int32_t pos, int16_t num, int kind)
 {
-    engine.pvl_wRow = kTickListRow;
-    engine.pvl_wPos = pos;
-    engine.pvl_wNum = num;
+    engine.pvl.wRow = kTickListRow;
+    engine.pvl.wPos = pos;
+    engine.pvl.wNum = num;
     return sendCodeWithFields(engine, kTickType, code, {{pos, 4}, {num, 2}}, kind, false);
 }
 
@@ -190,7 +190,7 @@ bool DataEngine::parseSecurityMinTrade(const uint8_t* data, int length, int type
     header->pos = answer.pos;
     header->num = answer.num;
     securitymindatalist = std::move(header);
-    pricevolumelistcount = answer.num;
+    pvl.total = answer.num;
     pricevolumeList = std::move(answer.ticks);
     return true;
 }

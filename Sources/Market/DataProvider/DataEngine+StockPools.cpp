@@ -177,9 +177,9 @@ bool DataEngine::parseSPoolConfig(const uint8_t* data, int length)
 
 void DataEngine::requestSPoolStockList(int poolId, int pos, int num)
 {
-    spl_wId = poolId;
-    spl_wPos = pos;
-    spl_wNum = num;
+    spl.wRow = poolId;
+    spl.wPos = pos;
+    spl.wNum = num;
     RequestPacket packet(kStockListType, kRequestRoom);
     packet.u16(uint16_t(poolId)).u16(uint16_t(pos)).u16(uint16_t(num));
     packet.send(*this, 0);
@@ -201,16 +201,16 @@ bool DataEngine::parseSPoolStockList(const uint8_t* data, int length)
     }
     if (!reader.accept(kStockListType))
         return false;
-    spl_wTotalnum = page->stockNum;
+    spl.total = page->stockNum;
     spStockList = std::move(page);
     return true;
 }
 
 void DataEngine::requestSPoolList(int poolId, int pos, int num, int minuteorkline, int kline)
 {
-    splp_wId = poolId;
-    splp_wPos = pos;
-    splp_wNum = num;
+    splp.wRow = poolId;
+    splp.wPos = pos;
+    splp.wNum = num;
     splp_minOrKline = int8_t(minuteorkline) != 0;
     RequestPacket packet(kPoolListType, kRequestRoom);
     packet.u16(uint16_t(poolId)).u16(uint16_t(pos)).u16(uint16_t(num)).u8(uint8_t(minuteorkline)).u8(uint8_t(kline));
@@ -243,7 +243,7 @@ bool DataEngine::parseSPoolList(const uint8_t* data, int length)
     }
     if (!reader.accept(kPoolListType))
         return false;
-    splp_wTotalnum = page->totalNum;
+    splp.total = page->totalNum;
     spPoolList = std::move(page);
     return true;
 }

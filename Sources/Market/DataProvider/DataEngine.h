@@ -4,6 +4,7 @@
 #include "Foundation/RunLoop.h"
 #include "Foundation/FixedText.h"
 #include "Market/DataProvider/KLineItem.h"
+#include "Market/DataProvider/ListPaging.h"
 
 #include "UIKit/UIAlertView.h"
 
@@ -679,8 +680,7 @@ public:
     // Lists with the parameters of their last request
     RefList<StockID> keyquery;
     RefList<PlantList> planklist;
-    int32_t pk_wRow = 0, pk_wField = 0, pk_wTypeid = 0, pk_bDirect = 0, pk_wPos = 0, pk_wNum = 0;
-    int32_t stocklistcountpk = 0;
+    ListPaging pk;
     int32_t parentPlantItemIndex = 0;
     std::string planename;
     RefList<StockList> responseselfsellist, responsehistorylist;
@@ -689,33 +689,25 @@ public:
     RefList<StockList> mainpageselfselstocklist;
     bool isMainPageSelfSel = false;
     RefList<OpenFundList_Stock> openfundstocklist;
-    int32_t stockfund_wRow = 0, stockfund_wTypeid = 0, stockfund_bDirect = 0, stockfund_wPos = 0,
-            stockfund_wNum = 0;
-    int32_t stockfundlistcount = 0;
+    ListPaging stockfund;
     RefList<OpenFundList_Memory> openfundmoneylist;
-    int32_t moneyfund_wRow = 0, moneyfund_wTypeid = 0, moneyfund_bDirect = 0, moneyfund_wPos = 0,
-            moneyfund_wNum = 0;
-    int32_t moneyfundlistcount = 0;
+    ListPaging moneyfund;
     RefList<IndexItem> indexlist;
     RefList<IndexGXItem> indexgxlist;
     FixedText<10> indexmarkettypel{};
     RefList<IndexBigItem> indexbiglist;
     RefList<ProductListItem> productlist;
-    int32_t pdt_wRow = 0, pdt_wTypeid = 0, pdt_bDirect = 0, pdt_wPos = 0, pdt_wNum = 0;
-    int32_t productlistcount = 0;
+    ListPaging pdt;
     RefList<SecurityMinDataItem> pricevolumeList;
-    int32_t pvl_wRow = 0, pvl_wPos = 0, pvl_wNum = 0;
-    int32_t pricevolumelistcount = 0;
+    ListPaging pvl;
     RefList<QueryDataID> securityQueryData;
     Ref<SPoolStockList> spStockList;
-    int32_t spl_wId = 0, spl_wPos = 0, spl_wNum = 0, spl_wTotalnum = 0;
+    ListPaging spl;
     Ref<SPoolPoolInfo> spPoolList;
-    int32_t splp_wId = 0, splp_wPos = 0, splp_wNum = 0, splp_wTotalnum = 0;
+    ListPaging splp;
     bool splp_minOrKline = false;
     RefList<StockList> stocklistlist;
-    int32_t list_wRow = 0, list_wField = 0, list_wTypeid = 0, list_bDirect = 0, list_wPos = 0,
-            list_wNum = 0;
-    int32_t stocklistcount = 0;
+    ListPaging list;
     RefList<ImportantaIndexListItem> importantIndexList;
     int32_t iptIndexlistCount = 0;
 

@@ -115,7 +115,7 @@ TEST_F(FuturesProducts, AProductPageReplacesTheList)
     other.code = "DCM2501";
     other.name = "豆粕2501";
     ASSERT_TRUE(products(fx::products(7, {fx::kRebar, other})));
-    EXPECT_EQ(e->productlistcount, 7);
+    EXPECT_EQ(e->pdt.total, 7);
     ASSERT_EQ(e->productlist.size(), 2u);
     const ProductListItem& row = *e->productlist[0];
     EXPECT_EQ(row.code, "SCRB2410");
@@ -147,7 +147,7 @@ TEST_F(FuturesProducts, ACutOrGarbledProductPageLeavesTheListAsItWas)
     hugeCount[3] = 0x7F;
     EXPECT_FALSE(products(hugeCount));
     EXPECT_EQ(e->productlist, held);
-    EXPECT_EQ(e->productlistcount, 3);
+    EXPECT_EQ(e->pdt.total, 3);
 }
 
 TEST_F(FuturesProducts, RequestsCarryTheirFieldsAndKinds)
@@ -155,11 +155,11 @@ TEST_F(FuturesProducts, RequestsCarryTheirFieldsAndKinds)
     e->builderTag(1, 2201);
     e->requestProductCategory();
     e->requestProductList(70000, 0x1234, -1, -5, 20);
-    EXPECT_EQ(e->pdt_wRow, 70000);
-    EXPECT_EQ(e->pdt_wTypeid, 0x1234);
-    EXPECT_EQ(e->pdt_bDirect, -1);
-    EXPECT_EQ(e->pdt_wPos, -5);
-    EXPECT_EQ(e->pdt_wNum, 20);
+    EXPECT_EQ(e->pdt.wRow, 70000);
+    EXPECT_EQ(e->pdt.wTypeid, 0x1234);
+    EXPECT_EQ(e->pdt.bDirect, -1);
+    EXPECT_EQ(e->pdt.wPos, -5);
+    EXPECT_EQ(e->pdt.wNum, 20);
 
     const std::vector<Bytes> sent = queued();
     ASSERT_EQ(sent.size(), 2u);

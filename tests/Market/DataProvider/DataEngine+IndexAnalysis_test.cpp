@@ -88,7 +88,7 @@ TEST_F(IndexAnalysisAnswers, RequestsNameTheMarketByItsPrefix)
 {
     e->requestIndexGX("SZ399001", 1, 30, 20);
     EXPECT_EQ(std::string(fixedTextView(e->indexmarkettypel)), "SZ399001");
-    EXPECT_EQ(std::vector<int32_t>({e->list_bDirect, e->list_wPos, e->list_wNum}), std::vector<int32_t>({1, 30, 20}));
+    EXPECT_EQ(std::vector<int32_t>({e->list.bDirect, e->list.wPos, e->list.wNum}), std::vector<int32_t>({1, 30, 20}));
     e->requestIndexGX("SH0000011111", 0, 0, 30);  // too long to keep
     EXPECT_EQ(std::string(fixedTextView(e->indexmarkettypel)), "SZ399001");
     e->requestIndexBigInfo("SH000001", 0, 30);

@@ -36,12 +36,12 @@ TEST_F(FundLists, AnAnswerReplacesThePageAndItsTotal)
     EXPECT_EQ(first.numvalue, 25010);
     EXPECT_EQ(first.date, 20110315);
     EXPECT_EQ(e->openfundstocklist[1]->value, 987);
-    EXPECT_EQ(e->stockfundlistcount, 57);
+    EXPECT_EQ(e->stockfund.total, 57);
 
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundList, fx::fundList({kOpenFunds[1]}, 56)));
     ASSERT_EQ(e->openfundstocklist.size(), 1u);
     EXPECT_EQ(e->openfundstocklist[0]->code, "OF519001");
-    EXPECT_EQ(e->stockfundlistcount, 56);
+    EXPECT_EQ(e->stockfund.total, 56);
 
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundMoneyList, fx::fundList(kMoneyFunds, 12)));
     ASSERT_EQ(e->openfundmoneylist.size(), 1u);
@@ -51,7 +51,7 @@ TEST_F(FundLists, AnAnswerReplacesThePageAndItsTotal)
     EXPECT_EQ(money.numvalue, 12750);
     EXPECT_EQ(money.vvalue, 30870);
     EXPECT_EQ(money.date, 20110315);
-    EXPECT_EQ(e->moneyfundlistcount, 12);
+    EXPECT_EQ(e->moneyfund.total, 12);
     EXPECT_EQ(e->openfundstocklist.size(), 1u);
 }
 
@@ -72,9 +72,9 @@ TEST_F(FundLists, APageWithoutRowsStillCarriesTheTotal)
         ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundList, fx::fundList(kOpenFunds, 57)));
         ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundList, c.body)) << c.total;
         EXPECT_TRUE(e->openfundstocklist.empty()) << c.total;
-        EXPECT_EQ(e->stockfundlistcount, c.total);
+        EXPECT_EQ(e->stockfund.total, c.total);
         ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundMoneyList, c.body)) << c.total;
-        EXPECT_EQ(e->moneyfundlistcount, c.total);
+        EXPECT_EQ(e->moneyfund.total, c.total);
     }
 }
 
@@ -98,17 +98,17 @@ TEST_F(FundLists, CutOrGarbledAnswersLeaveThePagesAsTheyWere)
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundList, fx::fundList(kOpenFunds, 57)));
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundMoneyList, fx::fundList(kMoneyFunds, 12)));
     fx::expectEveryPrefixRefused("open funds", &DataEngine::parseOpenFundList, fx::fundList(kOpenFunds, 3),
-                                 [&] { return fx::heldState(e->openfundstocklist) + std::to_string(e->stockfundlistcount); });
+                                 [&] { return fx::heldState(e->openfundstocklist) + std::to_string(e->stockfund.total); });
     fx::expectEveryPrefixRefused("money funds", &DataEngine::parseOpenFundMoneyList, fx::fundList(kMoneyFunds, 3),
-                                 [&] { return fx::heldState(e->openfundmoneylist) + std::to_string(e->moneyfundlistcount); });
+                                 [&] { return fx::heldState(e->openfundmoneylist) + std::to_string(e->moneyfund.total); });
     Bytes negativeName = fx::fundList(kOpenFunds, 3);
     negativeName[13] = 0x80;  // the first name's length
     EXPECT_FALSE(fx::parse(&DataEngine::parseOpenFundList, negativeName));
     // Money-fund rows are four bytes longer: an open-fund page is not one.
     EXPECT_FALSE(fx::parse(&DataEngine::parseOpenFundMoneyList, fx::fundList(kOpenFunds, 3)));
     EXPECT_EQ(e->openfundstocklist.size(), 2u);
-    EXPECT_EQ(e->stockfundlistcount, 57);
-    EXPECT_EQ(e->moneyfundlistcount, 12);
+    EXPECT_EQ(e->stockfund.total, 57);
+    EXPECT_EQ(e->moneyfund.total, 12);
 }
 
 TEST_F(FundLists, RequestsCarryTheirPageAndKeepItForPaging)
@@ -124,11 +124,11 @@ TEST_F(FundLists, RequestsCarryTheirPageAndKeepItForPaging)
     EXPECT_EQ(Bytes(sent[1].begin() + 1, sent[1].end()),
               (Bytes{0xFD, 0x08, 0, 0, 6, 0, 2, 255, 0x2C, 0x01, 7, 0}));
     EXPECT_EQ(e->openfundstocklist.size(), 1u);  // the page shown stays until the answer
-    EXPECT_EQ((std::vector<int32_t>{e->stockfund_wRow, e->stockfund_wTypeid, e->stockfund_bDirect,
-                                    e->stockfund_wPos, e->stockfund_wNum}),
+    EXPECT_EQ((std::vector<int32_t>{e->stockfund.wRow, e->stockfund.wTypeid, e->stockfund.bDirect,
+                                    e->stockfund.wPos, e->stockfund.wNum}),
               (std::vector<int32_t>{0, 9, 0, 20, 20}));
-    EXPECT_EQ((std::vector<int32_t>{e->moneyfund_wRow, e->moneyfund_wTypeid, e->moneyfund_bDirect,
-                                    e->moneyfund_wPos, e->moneyfund_wNum}),
+    EXPECT_EQ((std::vector<int32_t>{e->moneyfund.wRow, e->moneyfund.wTypeid, e->moneyfund.bDirect,
+                                    e->moneyfund.wPos, e->moneyfund.wNum}),
               (std::vector<int32_t>{0, 2, -1, 300, 7}));
 }
 

@@ -153,8 +153,8 @@ TEST_F(QuoteListAnswers, TheColumnMaskDecidesTheRowLayout)
         EXPECT_EQ(e->stocklistlist[1]->code, "SZ000001");
         EXPECT_EQ(e->stocklistlist[1]->market, 2);
         EXPECT_EQ(e->stocklistlist[1]->newprice, 1099);
-        EXPECT_EQ(e->list_wField, mask);
-        EXPECT_EQ(e->stocklistcount, 57);
+        EXPECT_EQ(e->list.wField, mask);
+        EXPECT_EQ(e->list.total, 57);
     }
 }
 
@@ -193,9 +193,9 @@ TEST_F(QuoteListAnswers, ASectorsMembersFollowItsOwnRowAndHonourOnlyVolumeAndBul
         EXPECT_EQ(first.bulletinNum, kRow.bulletins);
         EXPECT_EQ(e->planklist.back()->code, "SH600002");
     }
-    EXPECT_EQ(e->pk_wRow, 202);
-    EXPECT_EQ(e->pk_wField, 0xFFFF);
-    EXPECT_EQ(e->stocklistcountpk, 7);
+    EXPECT_EQ(e->pk.wRow, 202);
+    EXPECT_EQ(e->pk.wField, 0xFFFF);
+    EXPECT_EQ(e->pk.total, 7);
     EXPECT_EQ(e->stocklistlist.size(), 2u);  // the market list stays
 }
 
@@ -215,7 +215,7 @@ TEST_F(QuoteListAnswers, EveryCutAnswerLeavesTheHeldListsAsTheyWere)
     const auto own = e->responseselfsellist;
     const auto sector = e->planklist;
     const auto query = e->securityQueryData;
-    const int32_t field = e->list_wField;
+    const int32_t field = e->list.wField;
 
     for (const Bytes& answer : whole) {
         for (size_t cut = 0; cut < answer.size(); ++cut) {
@@ -229,7 +229,7 @@ TEST_F(QuoteListAnswers, EveryCutAnswerLeavesTheHeldListsAsTheyWere)
     EXPECT_EQ(e->responseselfsellist, own);
     EXPECT_EQ(e->planklist, sector);
     EXPECT_EQ(e->securityQueryData, query);
-    EXPECT_EQ(e->list_wField, field);
+    EXPECT_EQ(e->list.wField, field);
 }
 
 TEST_F(QuoteListAnswers, AMarketListAsksForOnePageByColumnAndDirection)
@@ -242,13 +242,13 @@ TEST_F(QuoteListAnswers, AMarketListAsksForOnePageByColumnAndDirection)
     EXPECT_EQ(market.type, 2955);
     EXPECT_EQ(market.kind, 0);
     EXPECT_EQ(market.body, (Bytes{0, 0, 0xFD, 0x01, 0x04, 0xFF, 40, 0, 20, 0}));
-    EXPECT_EQ(std::vector<int32_t>({e->list_wRow, e->list_wField, e->list_wTypeid, e->list_bDirect, e->list_wPos,
-                                    e->list_wNum}),
+    EXPECT_EQ(std::vector<int32_t>({e->list.wRow, e->list.wField, e->list.wTypeid, e->list.bDirect, e->list.wPos,
+                                    e->list.wNum}),
               std::vector<int32_t>({0, 509, 0x0104, -1, 40, 20}));
     EXPECT_EQ(blocks[1].at(0).body, (Bytes{202, 0, 129, 0, 3, 1, 0, 0, 19, 0}));
-    EXPECT_EQ(std::vector<int32_t>({e->pk_wRow, e->pk_wField, e->pk_wTypeid, e->pk_bDirect, e->pk_wPos, e->pk_wNum}),
+    EXPECT_EQ(std::vector<int32_t>({e->pk.wRow, e->pk.wField, e->pk.wTypeid, e->pk.bDirect, e->pk.wPos, e->pk.wNum}),
               std::vector<int32_t>({202, 129, 3, 1, 0, 19}));
-    EXPECT_EQ(e->list_wRow, 0);
+    EXPECT_EQ(e->list.wRow, 0);
     EXPECT_EQ(e->STK_LISTTYPE, 202);
 }
 
@@ -289,7 +289,7 @@ TEST_F(QuoteListAnswers, CodeListsTravelFiftyCodesToAPacket)
             EXPECT_TRUE(std::equal(sent.begin(), sent.end(), codes.begin() + std::ptrdiff_t(next)));
             next += sent.size();
         }
-        EXPECT_EQ(e->list_wRow, c.list);
+        EXPECT_EQ(e->list.wRow, c.list);
         EXPECT_FALSE(e->isgrouppack);
     }
 }
@@ -399,7 +399,7 @@ TEST_F(QuoteListAnswers, TheNameListSendsAWindowOfTheHeldCodes)
         EXPECT_EQ(blocks[i][0].codes(), expected[i].second);
     }
     EXPECT_EQ(blocks[1][0].u16(2), 17);
-    EXPECT_EQ(e->list_wRow, 0);  // the list parameters are left alone
+    EXPECT_EQ(e->list.wRow, 0);  // the list parameters are left alone
 }
 
 TEST_F(QuoteListAnswers, EachKindOfAnswerGoesToItsListAndItsReceivers)
@@ -414,7 +414,7 @@ TEST_F(QuoteListAnswers, EachKindOfAnswerGoesToItsListAndItsReceivers)
     EXPECT_EQ(listener.heard, std::vector<std::string>({"List:0", "PlaneList", "List:0", "SelfStock", "SelfStock",
                                                         "HistoryStock"}));
     EXPECT_EQ(e->stocklistlist.size(), 2u);
-    EXPECT_EQ(e->stocklistcount, 40);
+    EXPECT_EQ(e->list.total, 40);
     EXPECT_EQ(e->planklist.size(), 3u);  // led by row 0 of the market list
     EXPECT_EQ(e->responsehistorylist.size(), 3u);
     ASSERT_EQ(e->selstockeditlist.size(), 4u);
@@ -423,7 +423,7 @@ TEST_F(QuoteListAnswers, EachKindOfAnswerGoesToItsListAndItsReceivers)
     EXPECT_EQ(e->mainpageselfselstocklist.size(), 5u);
     ASSERT_EQ(e->securityQueryData.size(), 6u);
     EXPECT_EQ(e->securityQueryData[0]->code, "SH600001");
-    EXPECT_EQ(e->list_wRow, 106);
+    EXPECT_EQ(e->list.wRow, 106);
     EXPECT_TRUE(pendingTypes().empty());
 
     listener.heard.clear();

@@ -49,7 +49,7 @@ TEST_F(SecurityTicks, AFullTickAnswerReplacesThePage)
     ASSERT_TRUE(ticks(fx::ticks(1, 230, fx::numbered(93001, 3)), 0));
     EXPECT_EQ(e->securitymindatalist->pos, 230);
     EXPECT_EQ(e->securitymindatalist->num, 3);
-    EXPECT_EQ(e->pricevolumelistcount, 3);
+    EXPECT_EQ(e->pvl.total, 3);
     ASSERT_EQ(e->pricevolumeList.size(), 3u);
     EXPECT_EQ(e->pricevolumeList[2]->dtime, 93003);
     EXPECT_EQ(e->pricevolumeList[2]->position, 1523402);
@@ -147,7 +147,7 @@ TEST_F(SecurityTicks, EveryCutOrGarbledTickAnswerLeavesTheListsAsTheyWere)
     negative[6] = 0xFF;
     EXPECT_FALSE(ticks(negative, 1));
     EXPECT_EQ(e->pricevolumeList, page);
-    EXPECT_EQ(e->pricevolumelistcount, 4);
+    EXPECT_EQ(e->pvl.total, 4);
     EXPECT_EQ(e->mintradelistex, window);
     EXPECT_EQ(e->securitymindatalistex, windowHeader);
 }
@@ -155,10 +155,10 @@ TEST_F(SecurityTicks, EveryCutOrGarbledTickAnswerLeavesTheListsAsTheyWere)
 TEST_F(SecurityTicks, TickRequestsCarryCodePositionAndCount)
 {
     e->requestSecurityMinTrade("SCRB2410", -1, -21);
-    EXPECT_EQ(e->pvl_wRow, 211);
+    EXPECT_EQ(e->pvl.wRow, 211);
     e->requestIncrementalMinTrade("SCRB2410", 480, 20);
-    EXPECT_EQ(e->pvl_wPos, 480);
-    EXPECT_EQ(e->pvl_wNum, 20);
+    EXPECT_EQ(e->pvl.wPos, 480);
+    EXPECT_EQ(e->pvl.wNum, 20);
     e->requestSecurityMinTrade(std::string(249, 'X'), -1, -21);  // leaves no room for the fields
 
     const std::vector<Bytes> sent = queued();

@@ -129,7 +129,7 @@ TEST_F(StockPoolMessages, APoolPageReplacesTheHeldOneAndItsTotal)
     EXPECT_EQ(page.stockNum, 3);
     EXPECT_EQ(page.date, 20120509);
     EXPECT_EQ(page.num, 2);
-    EXPECT_EQ(e->spl_wTotalnum, 3);
+    EXPECT_EQ(e->spl.total, 3);
     ASSERT_EQ(page.listItems.size(), 2u);
     const SPoolStockListItem& first = page.listItems[0];
     EXPECT_EQ(first.code, "SH600519");
@@ -143,18 +143,18 @@ TEST_F(StockPoolMessages, APoolPageReplacesTheHeldOneAndItsTotal)
 
     ASSERT_TRUE(parse(&DataEngine::parseSPoolStockList, fx::stockList(102, 0, 20120510, {})));
     EXPECT_TRUE(e->spStockList->listItems.empty());
-    EXPECT_EQ(e->spl_wTotalnum, 0);
+    EXPECT_EQ(e->spl.total, 0);
 }
 
 TEST_F(StockPoolMessages, ACutPoolPageChangesNothing)
 {
     ASSERT_TRUE(parse(&DataEngine::parseSPoolStockList, fx::stockList(101, 3, 20120509, {kMoutai})));
-    const auto held = [&] { return std::to_string(uintptr_t(e->spStockList.get())) + " " + std::to_string(e->spl_wTotalnum); };
+    const auto held = [&] { return std::to_string(uintptr_t(e->spStockList.get())) + " " + std::to_string(e->spl.total); };
     expectEveryPrefixRefused(&DataEngine::parseSPoolStockList, fx::stockList(102, 9, 20120510, {kWuliangye, kMoutai}), held);
     Bytes negativeRows = fx::stockList(102, 9, 20120510, {});
     negativeRows[9] = 0x80;
     EXPECT_FALSE(parse(&DataEngine::parseSPoolStockList, negativeRows));
-    EXPECT_EQ(e->spl_wTotalnum, 3);
+    EXPECT_EQ(e->spl.total, 3);
 }
 
 fx::PoolRow poolRow(fx::Chart chart)
@@ -227,7 +227,7 @@ TEST_F(StockPoolMessages, AMembershipPageReplacesTheHeldOne)
         EXPECT_EQ(page.num, 2);
         EXPECT_EQ(page.date, 20120509);
         EXPECT_EQ(page.minuteorkline, 0);
-        EXPECT_EQ(e->splp_wTotalnum, 12);
+        EXPECT_EQ(e->splp.total, 12);
         ASSERT_EQ(page.listItems.size(), 2u);
         const SPoolPoolInfoItem& item = page.listItems[1];
         EXPECT_EQ(item.code, "SH600519");
@@ -245,7 +245,7 @@ TEST_F(StockPoolMessages, AMembershipPageReplacesTheHeldOne)
 TEST_F(StockPoolMessages, ACutOrGarbledMembershipPageChangesNothing)
 {
     ASSERT_TRUE(parse(&DataEngine::parseSPoolList, fx::poolList(5, 12, 20120509, 0, {poolRow({})})));
-    const auto held = [&] { return std::to_string(uintptr_t(e->spPoolList.get())) + " " + std::to_string(e->splp_wTotalnum); };
+    const auto held = [&] { return std::to_string(uintptr_t(e->spPoolList.get())) + " " + std::to_string(e->splp.total); };
     expectEveryPrefixRefused(&DataEngine::parseSPoolList,
                              fx::poolList(6, 2, 20120510, 1, {poolRow({0x82, 1, values(5)}), poolRow({0x01, 16, values(4)})}), held);
     Bytes negativeRows = fx::poolList(6, 2, 20120510, 0, {});
@@ -379,8 +379,8 @@ TEST_F(StockPoolMessages, RequestsCarryTheirFieldsAndKeepThePageAskedFor)
         EXPECT_EQ(sentBody(c.type), c.body) << c.what;
         EXPECT_EQ(queued()[0][0] >> 6, 0) << c.what;
     }
-    EXPECT_EQ((std::vector<int32_t>{e->spl_wId, e->spl_wPos, e->spl_wNum}), (std::vector<int32_t>{101, 20, 300}));
-    EXPECT_EQ((std::vector<int32_t>{e->splp_wId, e->splp_wPos, e->splp_wNum}), (std::vector<int32_t>{-2, 0, 10}));
+    EXPECT_EQ((std::vector<int32_t>{e->spl.wRow, e->spl.wPos, e->spl.wNum}), (std::vector<int32_t>{101, 20, 300}));
+    EXPECT_EQ((std::vector<int32_t>{e->splp.wRow, e->splp.wPos, e->splp.wNum}), (std::vector<int32_t>{-2, 0, 10}));
     EXPECT_TRUE(e->splp_minOrKline);
 }
 
