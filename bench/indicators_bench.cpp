@@ -157,21 +157,21 @@ void RefreshNewestBar(benchmark::State& state)
         std::atexit(DataEngine::destroyInstance);
     }
     DataEngine& engine = DataEngine::Instance();
-    engine.stockERType = 2;
+    engine.marks.stockERType = 2;
     const auto held = barsFor(state);
     auto changed = std::make_shared<KLineArray>(*held);
     changed->back().close += 1;
     const std::shared_ptr<KLineArray> turns[] = {std::make_shared<KLineArray>(*held), changed};
-    engine.stk_kline = turns[0];
+    engine.kline.stk_kline = turns[0];
     engine._calcKTech(kDayCycle);
     const AllocationCounter counter(state);
     size_t turn = 0;
     for (auto _ : state) {
         turn ^= 1;
-        engine.stk_kline = turns[turn];
+        engine.kline.stk_kline = turns[turn];
         engine._calcKTech(kDayCycle);
     }
-    benchmark::DoNotOptimize(engine.m_ma->m_maValue().back());
+    benchmark::DoNotOptimize(engine.kline.m_ma->m_maValue().back());
 }
 BENCHMARK(RefreshNewestBar)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

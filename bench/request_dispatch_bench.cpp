@@ -41,7 +41,7 @@ public:
         DataEngine::destroyInstance();
         engine = &DataEngine::Instance();
         ClearServerInfo();
-        engine->bInitStatus = false;
+        engine->startup.bInitStatus = false;
     }
     ~BenchEngine()
     {

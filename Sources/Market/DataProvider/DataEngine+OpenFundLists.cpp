@@ -84,20 +84,20 @@ bool readPage(const uint8_t* data, int length, uint16_t type, const Values<Row, 
 
 void DataEngine::requestOpenFundList(int typeId, int direction, int pos, int num)
 {
-    requestPage(*this, kOpenFundListType, stockfund, typeId, direction, pos, num);
+    requestPage(*this, kOpenFundListType, funds.stockfund, typeId, direction, pos, num);
 }
 
 void DataEngine::requestOpenFundMoneyList(int typeId, int direction, int pos, int num)
 {
-    requestPage(*this, kMoneyFundListType, moneyfund, typeId, direction, pos, num);
+    requestPage(*this, kMoneyFundListType, funds.moneyfund, typeId, direction, pos, num);
 }
 
 bool DataEngine::parseOpenFundList(const uint8_t* data, int length)
 {
-    return readPage(data, length, kOpenFundListType, kOpenFundValues, openfundstocklist, stockfund.total);
+    return readPage(data, length, kOpenFundListType, kOpenFundValues, funds.openfundstocklist, funds.stockfund.total);
 }
 
 bool DataEngine::parseOpenFundMoneyList(const uint8_t* data, int length)
 {
-    return readPage(data, length, kMoneyFundListType, kMoneyFundValues, openfundmoneylist, moneyfund.total);
+    return readPage(data, length, kMoneyFundListType, kMoneyFundValues, funds.openfundmoneylist, funds.moneyfund.total);
 }

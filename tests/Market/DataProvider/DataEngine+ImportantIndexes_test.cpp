@@ -63,12 +63,12 @@ protected:
 
     void holdSeries(const std::optional<std::vector<int32_t>>& values)
     {
-        e->adjsItemList.reset();
+        e->importantIndexes.adjsItemList.reset();
         if (!values)
             return;
-        e->adjsItemList = std::make_shared<ZDJSItem>();
-        e->adjsItemList->zdjsData = *values;
-        e->adjsItemList->curPos = int32_t(values->size());
+        e->importantIndexes.adjsItemList = std::make_shared<ZDJSItem>();
+        e->importantIndexes.adjsItemList->zdjsData = *values;
+        e->importantIndexes.adjsItemList->curPos = int32_t(values->size());
     }
 
     int importantIndexHeard = 0;
@@ -78,23 +78,23 @@ protected:
 TEST_F(ImportantIndexAnswers, AnAnswerReplacesTheRowsInTheirOrder)
 {
     receive(2964, importantIndexes(30, {kShanghai, kShenzhen}));
-    ASSERT_EQ(e->importantIndexList.size(), 2u);
-    EXPECT_EQ(e->iptIndexlistCount, 30);
-    const ImportantaIndexListItem& first = *e->importantIndexList[0];
+    ASSERT_EQ(e->importantIndexes.importantIndexList.size(), 2u);
+    EXPECT_EQ(e->importantIndexes.iptIndexlistCount, 30);
+    const ImportantaIndexListItem& first = *e->importantIndexes.importantIndexList[0];
     EXPECT_EQ(first.code, "SH000001");
     EXPECT_EQ(std::vector<int32_t>({first.nSampleStkNum, first.closePrice, first.samplePrice, first.amount,
                                     first.average, first.totalAmount, first.percent, first.PERadio, first.sort}),
               std::vector<int32_t>({3, 306120, 58950, 9202, 305890, 2264671, 7431, 40, 1}));
-    EXPECT_EQ(e->importantIndexList[1]->code, "SZ399001");
+    EXPECT_EQ(e->importantIndexes.importantIndexList[1]->code, "SZ399001");
     EXPECT_EQ(importantIndexHeard, 1);
 
     // An empty body changes nothing and is not announced; a count of 0 or below empties the list.
     receive(2964, {});
-    EXPECT_EQ(e->importantIndexList.size(), 2u);
+    EXPECT_EQ(e->importantIndexes.importantIndexList.size(), 2u);
     EXPECT_EQ(importantIndexHeard, 1);
     receive(2964, AnswerBody().i16(7).i16(-1).bytes());
-    EXPECT_TRUE(e->importantIndexList.empty());
-    EXPECT_EQ(e->iptIndexlistCount, 7);
+    EXPECT_TRUE(e->importantIndexes.importantIndexList.empty());
+    EXPECT_EQ(e->importantIndexes.iptIndexlistCount, 7);
     EXPECT_EQ(importantIndexHeard, 2);
 }
 
@@ -105,11 +105,11 @@ TEST_F(ImportantIndexAnswers, ACodeIsCutToItsFieldAndOneThatIsNotUtf8ReadsEmpty)
     IndexRow garbled = kShenzhen;
     garbled.code = "SZ\xff\xfe";
     receive(2964, importantIndexes(2, {longCode, garbled}));
-    ASSERT_EQ(e->importantIndexList.size(), 2u);
-    EXPECT_EQ(e->importantIndexList[0]->code, std::string(255, 'A'));
-    EXPECT_EQ(e->importantIndexList[0]->sort, 1);  // read on after the whole code
-    EXPECT_EQ(e->importantIndexList[1]->code, "");
-    EXPECT_EQ(e->importantIndexList[1]->nSampleStkNum, 2);
+    ASSERT_EQ(e->importantIndexes.importantIndexList.size(), 2u);
+    EXPECT_EQ(e->importantIndexes.importantIndexList[0]->code, std::string(255, 'A'));
+    EXPECT_EQ(e->importantIndexes.importantIndexList[0]->sort, 1);  // read on after the whole code
+    EXPECT_EQ(e->importantIndexes.importantIndexList[1]->code, "");
+    EXPECT_EQ(e->importantIndexes.importantIndexList[1]->nSampleStkNum, 2);
 }
 
 TEST_F(ImportantIndexAnswers, UpDownAnswersReplaceOrMergeByTheirRequestKind)
@@ -145,12 +145,12 @@ TEST_F(ImportantIndexAnswers, UpDownAnswersReplaceOrMergeByTheirRequestKind)
         receive(2965, c.body, c.kind);
         EXPECT_EQ(upDownHeard, c.announced);
         if (!c.expected) {
-            EXPECT_EQ(e->adjsItemList, nullptr);
+            EXPECT_EQ(e->importantIndexes.adjsItemList, nullptr);
             continue;
         }
-        ASSERT_NE(e->adjsItemList, nullptr);
-        EXPECT_EQ(e->adjsItemList->zdjsData, *c.expected);
-        EXPECT_EQ(e->adjsItemList->curPos, int32_t(c.expected->size()));
+        ASSERT_NE(e->importantIndexes.adjsItemList, nullptr);
+        EXPECT_EQ(e->importantIndexes.adjsItemList->zdjsData, *c.expected);
+        EXPECT_EQ(e->importantIndexes.adjsItemList->curPos, int32_t(c.expected->size()));
     }
 }
 
@@ -158,8 +158,8 @@ TEST_F(ImportantIndexAnswers, EveryCutAnswerLeavesTheHeldDataAsItWas)
 {
     receive(2964, importantIndexes(2, {kShanghai}));
     holdSeries(std::vector<int32_t>{1, 2, 3});
-    const auto rows = e->importantIndexList;
-    const auto series = e->adjsItemList;
+    const auto rows = e->importantIndexes.importantIndexList;
+    const auto series = e->importantIndexes.adjsItemList;
     const Bytes indexes = importantIndexes(2, {kShanghai, kShenzhen});
     for (size_t cut = 0; cut < indexes.size(); ++cut)
         EXPECT_FALSE(e->parseImportantIndex(indexes.data(), int(cut))) << cut;
@@ -168,9 +168,9 @@ TEST_F(ImportantIndexAnswers, EveryCutAnswerLeavesTheHeldDataAsItWas)
         EXPECT_FALSE(e->parseZDJSData(counts.data(), int(cut), false)) << cut;
         EXPECT_FALSE(e->parseZDJSData(counts.data(), int(cut), true)) << cut;
     }
-    EXPECT_EQ(e->importantIndexList, rows);
-    EXPECT_EQ(e->iptIndexlistCount, 2);
-    EXPECT_EQ(e->adjsItemList, series);
+    EXPECT_EQ(e->importantIndexes.importantIndexList, rows);
+    EXPECT_EQ(e->importantIndexes.iptIndexlistCount, 2);
+    EXPECT_EQ(e->importantIndexes.adjsItemList, series);
     EXPECT_EQ(series->zdjsData, (std::vector<int32_t>{1, 2, 3}));
 }
 

@@ -76,7 +76,7 @@ TEST_F(RequestQueue, ActivityIndicatorFollowsThePendingList)
     EXPECT_TRUE(application.isNetworkActivityIndicatorVisible());
     RunLoop::main().advance(0.02);
     EXPECT_FALSE(application.isNetworkActivityIndicatorVisible());
-    EXPECT_FALSE(e->isbusy);
+    EXPECT_FALSE(e->network.isbusy);
 }
 
 // The time-out of the scheduling phase asks the scheduling server again for the server list;
@@ -85,14 +85,14 @@ TEST_F(RequestQueue, TimeOutsAskAgainForTheStartUpData)
 {
     FakeStartup startup;
     e->startupDelegate = &startup;
-    e->bInitStatus = true;
+    e->startup.bInitStatus = true;
     send(request(1000));
     RunLoop::main().advance(29.9);
     EXPECT_EQ(queuedOfType(1000), 1u);
     RunLoop::main().advance(0.1);
     EXPECT_EQ(queuedOfType(1000), 2u); // and its send armed the next time-out
 
-    e->bInitStatus = false;
+    e->startup.bInitStatus = false;
     startup.step = 5;
     send(request(2203));
     RunLoop::main().advance(25);
@@ -124,7 +124,7 @@ TEST_F(RequestQueue, StartUpResendsGiveUpWithAMessage)
 {
     FakeStartup startup;
     e->startupDelegate = &startup;
-    e->bInitStatus = true;
+    e->startup.bInitStatus = true;
     send(request(1000));
     for (int round = 0; round <= DataEngine::kMaxStartupResends; ++round)
         RunLoop::main().advance(30);
@@ -148,7 +148,7 @@ TEST_F(RequestQueue, RefusedConnectionsDoNotUseUpTheStartUpResends)
         e->recvDataFunc(nullptr, 1);
         RunLoop::main().advance(0.5);
     }
-    EXPECT_EQ(e->startupResends, 0);
+    EXPECT_EQ(e->startup.startupResends, 0);
     EXPECT_TRUE(UIAlertView::visibleAlerts().size() <= 1u);  // at most the network tip
     for (const auto& alert : UIAlertView::visibleAlerts())
         EXPECT_EQ(alert->message().find("无法连接行情服务器"), std::string::npos);
@@ -219,9 +219,9 @@ TEST_F(StalledRing, GroupRepeatingAPendingRequestIsDroppedOnlyAfterStartUp)
     e->startupDelegate = &startup;
     EXPECT_TRUE(repeatGroup());
     startup.starting = false;
-    e->bInitStatus = true;
+    e->startup.bInitStatus = true;
     EXPECT_TRUE(repeatGroup());
-    e->bInitStatus = false;
+    e->startup.bInitStatus = false;
     e->startupDelegate = nullptr;
 
     // A new request later in the group keeps it.

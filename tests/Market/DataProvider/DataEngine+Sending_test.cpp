@@ -34,7 +34,7 @@ TEST_F(RequestSending, LoneIndexBarRequestCarriesTheServerTimeAndWhenLoggedInThe
 {
     const Bytes index = request(2207, 5);
     send(index);
-    e->cur_sessionid = kSessionId;
+    e->account.cur_sessionid = kSessionId;
     send(index);
 
     const std::vector<Bytes> blocks = queued();
@@ -43,12 +43,12 @@ TEST_F(RequestSending, LoneIndexBarRequestCarriesTheServerTimeAndWhenLoggedInThe
     EXPECT_EQ(blocks[0].size(), 7 + index.size());
     EXPECT_EQ(blocks[1], concat({kSession, kServerTime, tagged(index, e->ctag__)}));
     EXPECT_EQ(blocks[1].size(), 22 + index.size());
-    EXPECT_TRUE(e->isbusy);
+    EXPECT_TRUE(e->network.isbusy);
 }
 
 TEST_F(RequestSending, GroupGetsTheSessionInFrontOnlyWhenAnIndexBarRequestFollowsItsFirst)
 {
-    e->cur_sessionid = kSessionId;
+    e->account.cur_sessionid = kSessionId;
     const Bytes dynamic = request(2203), index = request(2207);
 
     e->beginGroupPack();

@@ -19,7 +19,7 @@ protected:
         EngineTest::SetUp();
         e = &DataEngine::Instance();
         ClearServerInfo();
-        e->bInitStatus = false;
+        e->startup.bInitStatus = false;
     }
     void TearDown() override
     {
