@@ -1,4 +1,5 @@
 #include "App/MainBGView.h"
+#include "support/EngineInternals.h"
 
 #include "App/AppTest.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -155,7 +156,7 @@ TEST_F(MainBGViewAnswers, TimerSixRefreshesTheStockPoolAlert)
         EXPECT_EQ(queuedOfType(2952), 0u);
         e->observer->fireUpdate(e->timers.updatetimer6.get());
         EXPECT_EQ(queuedOfType(2952), c.sent) << c.right << c.enture << c.bulletin << c.busy;
-        EXPECT_EQ(e->attachRequestList.size(), c.attached) << c.right << c.enture << c.bulletin << c.busy;
+        EXPECT_EQ(EngineInternals::attachRequestList(*e).size(), c.attached) << c.right << c.enture << c.bulletin << c.busy;
     }
 }
 

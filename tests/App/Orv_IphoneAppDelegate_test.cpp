@@ -1,4 +1,5 @@
 #include "App/Orv_IphoneAppDelegate.h"
+#include "support/EngineInternals.h"
 
 #include "App/AppTest.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -174,7 +175,7 @@ TEST_F(Startup, BecomingActiveAfterTheStartUpLogsInAgainWithoutRightsAndAsksForT
     // handed to the network thread (or still queued for it).
     EXPECT_TRUE(e->startup.bInitStatus);
     std::vector<int> pending;
-    for (const auto& request : e->requestObserver)
+    for (const auto& request : EngineInternals::requestObserver(*e))
         pending.push_back(request->reqId);
     EXPECT_EQ(pending, (std::vector<int>{kLogin, kServerList}));
     EXPECT_EQ(e->account.nLoginStatus, 2);

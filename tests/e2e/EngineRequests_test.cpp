@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Foundation/Device.h"
 #include "Market/DataProvider/AnswerRecorder.h"
@@ -110,8 +111,8 @@ TEST_F(EngineRequests, RequestGoesOutAndItsAnswerReachesEveryReceiver)
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].type, 2963); // the server-time packet goes in front
     EXPECT_EQ(requests[1].type, kIndexBar);
-    EXPECT_EQ(requests[1].tag, e.ctag__);
-    EXPECT_TRUE(pumpUntil([&] { return e.requestObserver.empty(); }));
+    EXPECT_EQ(requests[1].tag, EngineInternals::ctag__(e));
+    EXPECT_TRUE(pumpUntil([&] { return EngineInternals::requestObserver(e).empty(); }));
     e.observer->deatchObserver(&other);
 }
 

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/IndexItem.h"
@@ -151,7 +152,7 @@ TEST_F(PlausibleKLineAnswers, TheBookBreadthIndexBarAndLookupsAgreeWithTheMarket
     ASSERT_NE(e->orderBook.updowninfo, nullptr);
     EXPECT_EQ(e->orderBook.updowninfo->uprise + e->orderBook.updowninfo->pin + e->orderBook.updowninfo->downfall, 950);
 
-    carry(RawSocketClient::request(uint8_t(e->ctag__ & 0x3F), 2207, 0, {}));
+    carry(RawSocketClient::request(uint8_t(EngineInternals::ctag__(*e) & 0x3F), 2207, 0, {}));
     ASSERT_EQ(e->orderBook.indexlist.size(), 2u);
     EXPECT_EQ(e->orderBook.indexlist[0]->indexname, "上证指数");
     EXPECT_EQ(e->orderBook.indexlist[0]->price, e->security.stk_dynamic->newprice);

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/BSItem.h"
 #include "Market/DataProvider/BuySellData.h"
@@ -89,7 +90,7 @@ TEST_F(PlausibleLevel2Answers, MinuteSeriesFollowTheMinuteTrend)
 
     // An incremental refresh gets the last minute again and nothing new after the close.
     e->requestMargLevel2MinDDX();  // needs points held first
-    EXPECT_TRUE(e->requestQueue.empty());
+    EXPECT_TRUE(EngineInternals::requestQueue(*e).empty());
     e->requestLevel2MinDDX("SZ000858");
     ASSERT_NO_FATAL_FAILURE(exchange());
     const std::vector<float> whole = e->level2.minddx_ddx;

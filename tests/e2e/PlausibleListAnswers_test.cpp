@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -132,7 +133,7 @@ TEST_F(PlausibleListAnswers, OwnStocksTheServerPartlyKnowsAreAnnouncedOnce)
         held.push_back("SH68" + std::to_string(1000 + i));
     e->settings.selfselstocklist = held;
     e->requestStockList(107, 2177, 1, 0, 0, 100);
-    ASSERT_EQ(e->requestQueue.size(), 1u);
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 1u);
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(listener.heard, std::vector<std::string>({"List:1"}));
     ASSERT_EQ(e->quoteLists.responseselfsellist.size(), 8u);

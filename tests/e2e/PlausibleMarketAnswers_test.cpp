@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/OpenFundHoldItem.h"
@@ -37,7 +38,7 @@ protected:
     }
     void askWithBody(uint16_t type, const Bytes& body, int kind = 0)
     {
-        const uint8_t tag = uint8_t((DataEngine::Instance().ctag__ & 0x3F) | kind << 6);
+        const uint8_t tag = uint8_t((EngineInternals::ctag__(DataEngine::Instance()) & 0x3F) | kind << 6);
         carry(RawSocketClient::request(tag, type, type == 2201 ? 2 : 0, body));
     }
 };

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Foundation/WallClock.h"
 #include "Market/DataProvider/EngineTestFixture.h"
@@ -23,7 +24,7 @@ protected:
     // the engine's dispatch.
     void ask(uint16_t type, const Bytes& body = {}, int kind = 0)
     {
-        const uint8_t tag = uint8_t((DataEngine::Instance().ctag__ & 0x3F) | kind << 6);
+        const uint8_t tag = uint8_t((EngineInternals::ctag__(DataEngine::Instance()) & 0x3F) | kind << 6);
         carry(RawSocketClient::request(tag, type, 0, body));
     }
     static Bytes login(const char* mobile, const char* name, const char* password)

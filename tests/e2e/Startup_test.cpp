@@ -1,4 +1,5 @@
 #include "App/Orv_IphoneAppDelegate.h"
+#include "support/EngineInternals.h"
 
 #include "App/ApplicationUnderTest.h"
 #include "e2e/LoopbackEngineTest.h"
@@ -51,7 +52,7 @@ protected:
 
     static bool isPending(int32_t type)
     {
-        const auto& pending = DataEngine::Instance().requestObserver;
+        const auto& pending = EngineInternals::requestObserver(DataEngine::Instance());
         return std::any_of(pending.begin(), pending.end(), [&](const auto& entry) { return entry->reqId == type; });
     }
 
@@ -100,7 +101,7 @@ TEST_F(StartupAgainstQuoteServer, ServerListCutShortByACloseIsAskedAgainOnTheNex
     application.becomeActive();
     ASSERT_TRUE(pumpUntil([&] { return scheduler.acceptedConnections() >= 2; }));
     RunLoop::main().advance(0.01);  // the close, reported before the thread connected again
-    EXPECT_TRUE(DataEngine::Instance()._rcvdBytes.empty());
+    EXPECT_TRUE(EngineInternals::_rcvdBytes(DataEngine::Instance()).empty());
     EXPECT_TRUE(isPending(1000));
     RunLoop::main().advance(30);  // the scheduling phase's time-out asks again
 
@@ -120,7 +121,7 @@ TEST_F(StartupAgainstQuoteServer, StartUpGroupCutShortByACloseIsAnsweredOnTheNex
     application.becomeActive();
     ASSERT_TRUE(pumpUntil([&] { return quote.acceptedConnections() >= 2; }));
     RunLoop::main().advance(0.01);  // the close, reported before the thread connected again
-    EXPECT_TRUE(DataEngine::Instance()._rcvdBytes.empty());
+    EXPECT_TRUE(EngineInternals::_rcvdBytes(DataEngine::Instance()).empty());
     EXPECT_TRUE(isPending(2207));  // its time-out still counts
     EXPECT_TRUE(app->delegate().bInit());
     RunLoop::main().advance(25);  // the start-up's time-out sends the group again

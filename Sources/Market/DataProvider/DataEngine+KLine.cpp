@@ -3,7 +3,6 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
-#include "Market/DataProvider/RequestData.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
@@ -172,19 +171,13 @@ bool holdsBars(const DataEngine& engine)
     return engine.kline.stk_kline && !engine.kline.stk_kline->empty();
 }
 
-bool klineRequestPending(const DataEngine& engine)
-{
-    return std::any_of(engine.requestObserver.begin(), engine.requestObserver.end(),
-                       [](const DataEngine::Ref<RequestData>& r) { return r && r->reqId == kKLineType; });
-}
-
 // Counts the request among the K-line answers due. Nothing is due any more once no K-line
 // request is pending (each answer settles it, an unanswered one expires) or the generation has
 // moved on (answers of older generations are dropped as stale before they are read).
 void noteRequest(DataEngine& engine, bool full)
 {
-    const uint8_t generation = engine.ctag__ & kGenerationMask;
-    if (generation != engine.kline.klineGeneration || !klineRequestPending(engine)) {
+    const uint8_t generation = engine.currentTag() & kGenerationMask;
+    if (generation != engine.kline.klineGeneration || !engine.isRequestPending(kKLineType)) {
         engine.kline.klineGeneration = generation;
         engine.kline.klineAnswersDue = 0;
         engine.kline.klineFullAnswerAt = 0;
@@ -200,7 +193,7 @@ enum class Awaited { Nothing, Superseded, FullSet, Merge };
 // request this one answers.
 Awaited settleAnswer(DataEngine& engine)
 {
-    if (engine.kline.klineGeneration != (engine.ctag__ & kGenerationMask) || engine.kline.klineAnswersDue == 0)
+    if (engine.kline.klineGeneration != (engine.currentTag() & kGenerationMask) || engine.kline.klineAnswersDue == 0)
         return Awaited::Nothing;
     --engine.kline.klineAnswersDue;
     if (engine.kline.klineFullAnswerAt == 0)

@@ -148,6 +148,12 @@ void DataEngine::setProgressBarValue(int32_t value)
         startupDelegate->setProgFlag(value);
 }
 
+bool DataEngine::isRequestPending(int32_t type) const
+{
+    return std::any_of(requestObserver.begin(), requestObserver.end(),
+                       [type](const Ref<RequestData>& entry) { return entry && entry->reqId == type; });
+}
+
 bool DataEngine::addRequestObserver(const Ref<RequestData>& request)
 {
     const auto pending = std::find_if(requestObserver.begin(), requestObserver.end(),

@@ -141,6 +141,9 @@ public:
     void builderTag(int kind, int type);
     // Advances the generation of the tag byte with kind 0 and returns the new tag byte.
     uint8_t builderSpecTag();
+    // The tag byte the next request goes out with (its answer carries the same): the generation
+    // in the low 6 bits, the request kind in the high 2.
+    uint8_t currentTag() const { return ctag__; }
     // Writes a wire string into buf and returns the bytes it takes (length + 2); a buf without
     // storage ({}) only measures. -1, with nothing written, when it does not fit buf or its
     // length does not fit 16 bits.
@@ -930,6 +933,8 @@ public:
     // Pending requests: at most one per message type, with the time it was last sent. Adding
     // returns false (and renews the time) when its type was already pending.
     bool addRequestObserver(const Ref<RequestData>& request);
+    // Whether a request of the type awaits its answer.
+    bool isRequestPending(int32_t type) const;
     // Removes the pending entries of a type; -1 sweeps out those that have waited too long.
     void clearRequestObserver(int32_t type);
     // Drops every packet not yet sent and forgets every pending request; the flag is not used.
@@ -1001,8 +1006,20 @@ public:
     };
     NetworkState network;
 
-    // The engine's own request machinery. (Still public until tests reach it through their
-    // accessor.)
+private:
+    DataEngine();
+    void init();
+    void stopTimers();
+    // Request sending, queue and dispatch: internal steps
+    bool isStartingUp() const;
+    void appendToGroup(uint8_t* packet, int length, const Ref<RequestData>& request);
+    void queueAlone(uint8_t* packet, int length, const Ref<RequestData>& request);
+    bool startNetworkThread();
+    void networkFailure(int code);
+
+    // The engine's own request machinery: the answer time-out, the pending entries, the queued
+    // blocks, the receive buffer, the sweep timer, the open group, the attached standard requests
+    // and the tag byte.
     TimerRef timeout;
     RefList<RequestData> requestObserver;
     RefList<DataBlock> requestQueue;
@@ -1015,16 +1032,6 @@ public:
     Ref<UIAlertView> alertNetwork =
         std::make_shared<UIAlertView>("提示", "连接错误:[似乎无法连接到互联网]", this, "关闭");
 
-private:
-    DataEngine();
-    void init();
-    void stopTimers();
-    // Request sending, queue and dispatch: internal steps
-    bool isStartingUp() const;
-    void appendToGroup(uint8_t* packet, int length, const Ref<RequestData>& request);
-    void queueAlone(uint8_t* packet, int length, const Ref<RequestData>& request);
-    bool startNetworkThread();
-    void networkFailure(int code);
-
     LifetimeToken lifetime_;
+    friend struct EngineInternals;  // the tests' view of the machinery
 };

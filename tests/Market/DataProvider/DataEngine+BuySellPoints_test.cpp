@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/BSItem.h"
 #include "Market/DataProvider/DataBlock.h"
@@ -114,7 +115,7 @@ TEST_F(BuySellPointAnswers, APointForAnotherSecurityOrWithoutBarsIsNotLaid)
     EXPECT_EQ(recorder.heard, std::vector<std::string>{"BSPoint"});
 
     e->requestMargeBSPoint(20120503, 2, 0);  // no static record
-    EXPECT_EQ(e->requestQueue.size(), 2u);
+    EXPECT_EQ(EngineInternals::requestQueue(*e).size(), 2u);
 }
 
 TEST_F(BuySellPointAnswers, ACutAnswerLaysNothing)
@@ -136,13 +137,13 @@ TEST_F(BuySellPointAnswers, RequestsCarryDateCountAndDirection)
     e->requestBSPoint("SH600000", 20120509, 150);
     e->requestMargeBSPoint(20120502, 20, 0);
     e->requestMargeBSPoint(20120504, 20, 1);
-    ASSERT_EQ(e->requestQueue.size(), 3u);
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 3u);
     const Bytes first = {0x75, 0x0B, 0, 0, 16, 0, 8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0',
                          0xBD, 0x03, 0x33, 0x01, 150, 0};
-    EXPECT_EQ(Bytes(e->requestQueue[0]->data.begin() + 1, e->requestQueue[0]->data.end()), first);
-    EXPECT_EQ(e->requestQueue[0]->data[0] >> 6, 0);
-    EXPECT_EQ(e->requestQueue[1]->data[0] >> 6, 1);
-    EXPECT_EQ(e->requestQueue[2]->data[0] >> 6, 2);
+    EXPECT_EQ(Bytes(EngineInternals::requestQueue(*e)[0]->data.begin() + 1, EngineInternals::requestQueue(*e)[0]->data.end()), first);
+    EXPECT_EQ(EngineInternals::requestQueue(*e)[0]->data[0] >> 6, 0);
+    EXPECT_EQ(EngineInternals::requestQueue(*e)[1]->data[0] >> 6, 1);
+    EXPECT_EQ(EngineInternals::requestQueue(*e)[2]->data[0] >> 6, 2);
     EXPECT_EQ(e->barSeries.requestDate, 20120504);
 }
 

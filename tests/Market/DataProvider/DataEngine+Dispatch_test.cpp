@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/AnswerRecorder.h"
 #include "Market/DataProvider/BuySellData.h"
@@ -53,13 +54,13 @@ protected:
     }
     bool isPending(int32_t type) const
     {
-        for (const auto& entry : e->requestObserver) {
+        for (const auto& entry : EngineInternals::requestObserver(*e)) {
             if (entry->reqId == type)
                 return true;
         }
         return false;
     }
-    uint8_t currentTag() const { return e->ctag__ & 0x3F; }
+    uint8_t currentTag() const { return EngineInternals::ctag__(*e) & 0x3F; }
 
     AnswerRecorder recorder;
 };
@@ -81,7 +82,7 @@ TEST_F(AnswerDispatch, AnswersSplitAtEveryByteOrSentTogetherAreHeardTheSame)
         receive(Bytes(stream.begin(), stream.begin() + std::ptrdiff_t(split)));
         receive(Bytes(stream.begin() + std::ptrdiff_t(split), stream.end()));
         EXPECT_EQ(recorder.heard, expected) << "split at " << split;
-        EXPECT_TRUE(e->_rcvdBytes.empty()) << "split at " << split;
+        EXPECT_TRUE(EngineInternals::_rcvdBytes(*e).empty()) << "split at " << split;
     }
 }
 
@@ -203,7 +204,7 @@ TEST_F(AnswerDispatch, OversizedHeaderResetsTheConnectionAfterTheWholePacketsBef
     e->network.isCreatNewSockCtx = false;
     receive(concat({packet(0x7B, 2207), huge, {1, 2, 3}}));
     EXPECT_EQ(recorder.heard, Heard{"Index"});
-    EXPECT_TRUE(e->_rcvdBytes.empty());
+    EXPECT_TRUE(EngineInternals::_rcvdBytes(*e).empty());
     EXPECT_TRUE(e->network.isCreatNewSockCtx);
 }
 
@@ -226,7 +227,7 @@ TEST_F(AnswerDispatch, HalfAnswerOfAnEndedConnectionIsDropped)
         pending(2207);
         receive(Bytes(index.begin(), index.begin() + 9));
         e->recvDataFunc(c.data, c.code);
-        EXPECT_TRUE(e->_rcvdBytes.empty());
+        EXPECT_TRUE(EngineInternals::_rcvdBytes(*e).empty());
         EXPECT_EQ(isPending(2207), c.staysPending);
         receive(packet(0x7B, 2907));
         EXPECT_EQ(recorder.heard, Heard{"ACCOUNTERR"});
@@ -246,9 +247,9 @@ TEST_F(AnswerDispatch, ReceivedDataResetsTheTipsAndAParsedAnswerDismissesTheTip)
     receive(Bytes(answer.begin(), answer.begin() + 3));
     EXPECT_EQ(e->network.requestFailureCount, 0);
     EXPECT_EQ(e->network.requestMaxFailCount, 1);
-    EXPECT_TRUE(e->alertNetwork->isVisible());
+    EXPECT_TRUE(EngineInternals::alertNetwork(*e)->isVisible());
     receive(Bytes(answer.begin() + 3, answer.end()));
-    EXPECT_FALSE(e->alertNetwork->isVisible());
+    EXPECT_FALSE(EngineInternals::alertNetwork(*e)->isVisible());
     EXPECT_EQ(e->network.nNetWorkStatus, 0);
 }
 

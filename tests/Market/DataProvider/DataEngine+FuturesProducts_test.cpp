@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/AnswerRecorder.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -182,7 +183,7 @@ TEST_F(FuturesProducts, TheDispatchReadsBothAnswersWhateverTheirGeneration)
                                      {2938, fx::products(1, {fx::kRebar})}, {2938, {}}}) {
         Bytes packet(7);
         DataEngine::setHeader(packet.data(), type, uint16_t(body.size()));
-        packet[0] = uint8_t(((e->ctag__ + 1) & 0x3F) | 0x80);
+        packet[0] = uint8_t(((EngineInternals::ctag__(*e) + 1) & 0x3F) | 0x80);
         packet.insert(packet.end(), body.begin(), body.end());
         e->procResponse(packet.data(), int(packet.size()));
     }

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/ImportantaIndexListItem.h"
@@ -180,15 +181,15 @@ TEST_F(ImportantIndexAnswers, RequestsCarryTheirWindowAndKind)
     e->requestZDJSData("SH000001", 0);
     e->requestZDJSData("SZ399001", 240);
     e->requestZDJSData(std::string(300, 'S'), 1);  // does not fit the body
-    ASSERT_EQ(e->requestQueue.size(), 3u);
-    const Bytes& indexes = e->requestQueue[0]->data;
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 3u);
+    const Bytes& indexes = EngineInternals::requestQueue(*e)[0]->data;
     EXPECT_EQ(Bytes(indexes.begin() + 1, indexes.end()), (Bytes{0x94, 0x0B, 0, 0, 4, 0, 20, 0, 0x2C, 0x01}));
     EXPECT_EQ(indexes[0] >> 6, 0);
-    const Bytes& full = e->requestQueue[1]->data;
+    const Bytes& full = EngineInternals::requestQueue(*e)[1]->data;
     EXPECT_EQ(Bytes(full.begin() + 1, full.end()),
               (Bytes{0x95, 0x0B, 0, 0, 12, 0, 8, 0, 'S', 'H', '0', '0', '0', '0', '0', '1', 0, 0}));
     EXPECT_EQ(full[0] >> 6, 0);
-    const Bytes& incremental = e->requestQueue[2]->data;
+    const Bytes& incremental = EngineInternals::requestQueue(*e)[2]->data;
     EXPECT_EQ(Bytes(incremental.end() - 2, incremental.end()), (Bytes{240, 0}));
     EXPECT_EQ(incremental[0] >> 6, 1);
 }

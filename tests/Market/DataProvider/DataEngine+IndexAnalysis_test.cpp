@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/IndexBigItem.h"
@@ -93,12 +94,12 @@ TEST_F(IndexAnalysisAnswers, RequestsNameTheMarketByItsPrefix)
     EXPECT_EQ(std::string(fixedTextView(e->indexAnalysis.indexmarkettypel)), "SZ399001");
     e->requestIndexBigInfo("SH000001", 0, 30);
     e->requestIndexBigInfo("S", 0, 30);
-    ASSERT_EQ(e->requestQueue.size(), 3u);
-    const Bytes& contribution = e->requestQueue[0]->data;
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 3u);
+    const Bytes& contribution = EngineInternals::requestQueue(*e)[0]->data;
     EXPECT_EQ(contribution, (Bytes{contribution[0], 0x71, 0x0B, 0, 0, 7, 0, 'S', 'Z', 1, 30, 0, 20, 0}));
-    const Bytes& large = e->requestQueue[1]->data;
+    const Bytes& large = EngineInternals::requestQueue(*e)[1]->data;
     EXPECT_EQ(Bytes(large.begin() + 1, large.end()), (Bytes{0x74, 0x0B, 0, 0, 8, 0, 2, 0, 'S', 'H', 0, 0, 30, 0}));
-    EXPECT_EQ(e->requestQueue[2]->data.size(), 14u);  // a market text of one letter
+    EXPECT_EQ(EngineInternals::requestQueue(*e)[2]->data.size(), 14u);  // a market text of one letter
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -283,7 +284,7 @@ TEST_F(KLineAnswers, RequestsCarryCodeCycleEndDateAndCount)
     e->kline.kline_type = 3;
     e->requestMargKline(1, 5);
 
-    ASSERT_EQ(e->requestQueue.size(), 5u);
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 5u);
     const Bytes expected[] = {
         {8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0', 7, 0, 0, 0, 0, 150, 0},
         {8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0', 7, 0xBC, 0x03, 0x33, 0x01, 150, 0},
@@ -293,7 +294,7 @@ TEST_F(KLineAnswers, RequestsCarryCodeCycleEndDateAndCount)
     };
     const int kinds[] = {0, 0, 0, 1, 2};
     for (size_t i = 0; i < std::size(expected); ++i) {
-        const Bytes& packet = e->requestQueue[i]->data;
+        const Bytes& packet = EngineInternals::requestQueue(*e)[i]->data;
         EXPECT_EQ(packet[0] >> 6, kinds[i]) << i;
         EXPECT_EQ(Bytes(packet.begin() + 1, packet.begin() + 7), (Bytes{0x80, 0x0B, 0x02, 0x00, 17, 0})) << i;
         EXPECT_EQ(Bytes(packet.begin() + 7, packet.end()), expected[i]) << i;
@@ -311,7 +312,7 @@ TEST_F(KLineAnswers, IncrementalRequestsNeedBarsOfTheCurrentSecurity)
     e->requestMargKline(1, 1);  // the bars are another security's
     e->security.securitystaticlist = nullptr;
     e->requestMargKline(1, 1);
-    EXPECT_EQ(e->requestQueue.size(), 1u);
+    EXPECT_EQ(EngineInternals::requestQueue(*e).size(), 1u);
     EXPECT_EQ(e->kline.stk_kline->size(), 1u);
 }
 

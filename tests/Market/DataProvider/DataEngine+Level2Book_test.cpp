@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/CapitalInfoItem.h"
 #include "Market/DataProvider/DataBlock.h"
@@ -154,12 +155,12 @@ TEST_F(Level2BookAnswers, RequestsCarryTheCodeAndTheQueryId)
     e->requestLevel2BuySellInfo("SH600000");
     e->requestDelegateQueue("SH600000", 77);
     e->requestCapitalInfo(std::string(99, 'X'));  // does not fit the body
-    ASSERT_EQ(e->requestQueue.size(), 2u);
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 2u);
     const Bytes code = {8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0'};
     Bytes queue = code;
     queue.insert(queue.end(), {77, 0, 0, 0});
-    EXPECT_EQ(Bytes(e->requestQueue[0]->data.begin() + 7, e->requestQueue[0]->data.end()), code);
-    EXPECT_EQ(Bytes(e->requestQueue[1]->data.begin() + 7, e->requestQueue[1]->data.end()), queue);
+    EXPECT_EQ(Bytes(EngineInternals::requestQueue(*e)[0]->data.begin() + 7, EngineInternals::requestQueue(*e)[0]->data.end()), code);
+    EXPECT_EQ(Bytes(EngineInternals::requestQueue(*e)[1]->data.begin() + 7, EngineInternals::requestQueue(*e)[1]->data.end()), queue);
 }
 
 } // namespace

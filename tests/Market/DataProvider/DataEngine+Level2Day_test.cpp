@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/Level2AnswerFixtures.h"
@@ -146,16 +147,16 @@ TEST_F(Level2DayAnswers, ACutAnswerLeavesTheBarsAndRangesAsTheyWere)
 TEST_F(Level2DayAnswers, RequestsCarryCodeEndDateAndDays)
 {
     e->requestCapitalLine("SH600000", 20120509, 150);
-    ASSERT_EQ(e->requestQueue.size(), 1u);
-    const Bytes& sent = e->requestQueue[0]->data;
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 1u);
+    const Bytes& sent = EngineInternals::requestQueue(*e)[0]->data;
     const Bytes expected = {0x70, 0x0B, 0, 0, 16, 0, 8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0',
                             0xBD, 0x03, 0x33, 0x01, 150, 0};
     EXPECT_EQ(Bytes(sent.begin() + 1, sent.end()), expected);
 
     e->requestLevel2DDX(std::string(93, 'X'), 0, 150);  // does not fit the body
-    EXPECT_EQ(e->requestQueue.size(), 1u);
+    EXPECT_EQ(EngineInternals::requestQueue(*e).size(), 1u);
     e->requestLevel2DDX(std::string(92, 'X'), 0, 150);
-    EXPECT_EQ(e->requestQueue.size(), 2u);
+    EXPECT_EQ(EngineInternals::requestQueue(*e).size(), 2u);
 }
 
 TEST_F(Level2DayAnswers, IncrementalRequestsNeedBarsOfTheCurrentSecurity)
@@ -167,12 +168,12 @@ TEST_F(Level2DayAnswers, IncrementalRequestsNeedBarsOfTheCurrentSecurity)
     e->requestMargLevel2DDZ(20120503, 20);
     holdDayBars(*e, 3, "SZ000001");
     e->requestMargCapitalLine(20120503, 20);
-    EXPECT_TRUE(e->requestQueue.empty());
+    EXPECT_TRUE(EngineInternals::requestQueue(*e).empty());
 
     holdDayBars(*e, 3, "SH600000");
     e->requestMargLevel2DDX(20120503, 20);
-    ASSERT_EQ(e->requestQueue.size(), 1u);
-    EXPECT_EQ(e->requestQueue[0]->data[7], 8);
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 1u);
+    EXPECT_EQ(EngineInternals::requestQueue(*e)[0]->data[7], 8);
 }
 
 TEST_F(Level2DayAnswers, NewBarsAndAClearedChartForgetEveryRange)

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/Level2AnswerFixtures.h"
@@ -124,14 +125,14 @@ TEST_F(Level2MinuteAnswers, RequestsAskFromThePointsHeld)
     receive(2923, differences({1, 2}));
     receive(2924, buySellVolumes({{1, 2}}));
     e->requestMargLevel2MinDDX();
-    EXPECT_TRUE(e->requestQueue.empty());  // no static record yet
+    EXPECT_TRUE(EngineInternals::requestQueue(*e).empty());  // no static record yet
 
     holdStatic(*e, "SH600000");
     e->requestMargLevel2MinDDX();
     e->requestMargLevel2MinDiffer();
     e->requestMargLevel2BuySellVol();
     e->requestLevel2BuySellVol("SZ000001");
-    ASSERT_EQ(e->requestQueue.size(), 4u);
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 4u);
     const Bytes code = {8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0'};
     const struct {
         uint8_t kind;
@@ -139,19 +140,19 @@ TEST_F(Level2MinuteAnswers, RequestsAskFromThePointsHeld)
         uint8_t held;
     } expected[] = {{1, 0x6A, 3}, {0, 0x6B, 2}, {0, 0x6C, 1}, {0, 0x6C, 0}};
     for (size_t i = 0; i < 4; ++i) {
-        const Bytes& sent = e->requestQueue[i]->data;
+        const Bytes& sent = EngineInternals::requestQueue(*e)[i]->data;
         EXPECT_EQ(sent[0] >> 6, expected[i].kind) << i;
         EXPECT_EQ(sent[1], expected[i].type) << i;
         EXPECT_EQ(sent[5], 14) << i;
         EXPECT_EQ(sent[17], expected[i].held) << i;
     }
-    EXPECT_EQ(Bytes(e->requestQueue[0]->data.begin() + 7, e->requestQueue[0]->data.begin() + 17), code);
+    EXPECT_EQ(Bytes(EngineInternals::requestQueue(*e)[0]->data.begin() + 7, EngineInternals::requestQueue(*e)[0]->data.begin() + 17), code);
     EXPECT_TRUE(e->level2.level2minbuysellvollist.empty());
 
     e->requestLevel2MinDDX("SH600000");
     EXPECT_EQ(e->level2.minddx_count, 0);
     e->requestLevel2MinDiffer(std::string(95, 'X'));  // does not fit the body
-    EXPECT_EQ(e->requestQueue.size(), 5u);
+    EXPECT_EQ(EngineInternals::requestQueue(*e).size(), 5u);
 }
 
 TEST_F(Level2MinuteAnswers, VolumesShowInTheVolumeColour)

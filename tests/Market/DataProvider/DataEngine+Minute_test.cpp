@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -43,7 +44,7 @@ protected:
     // An answer as the server sends it, with the engine's current generation and the given kind.
     void receive(Bytes packet, int kind)
     {
-        packet[0] = uint8_t((e->ctag__ & 0x3F) | kind << 6);
+        packet[0] = uint8_t((EngineInternals::ctag__(*e) & 0x3F) | kind << 6);
         e->procResponse(packet.data(), int(packet.size()));
     }
     static Bytes plainPacket(const Bytes& body)
@@ -140,13 +141,13 @@ TEST_F(MinuteTrendAnswers, RequestsCarryTheCodeAndTheStartIndex)
     e->requestMinute("SZ000001");
     EXPECT_EQ(e->security.stk_minute, nullptr);
 
-    ASSERT_EQ(e->requestQueue.size(), 2u);
-    const Bytes& incremental = e->requestQueue[0]->data;
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 2u);
+    const Bytes& incremental = EngineInternals::requestQueue(*e)[0]->data;
     const Bytes expectedBody = {8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0', 100, 0, 0, 0};
     EXPECT_EQ(incremental[0] >> 6, 1);
     EXPECT_EQ(Bytes(incremental.begin() + 1, incremental.begin() + 7), (Bytes{0x99, 0x08, 0x02, 0x00, 14, 0}));
     EXPECT_EQ(Bytes(incremental.begin() + 7, incremental.end()), expectedBody);
-    const Bytes& whole = e->requestQueue[1]->data;
+    const Bytes& whole = EngineInternals::requestQueue(*e)[1]->data;
     EXPECT_EQ(whole[0] >> 6, 0);
     EXPECT_EQ(whole.size(), 7u + 14u);
     EXPECT_EQ(Bytes(whole.end() - 4, whole.end()), (Bytes{0, 0, 0, 0}));

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Foundation/Config.h"
 #include "Foundation/Device.h"
@@ -42,7 +43,7 @@ protected:
     {
         auto block = std::make_shared<DataBlock>();
         block->data = request(type);
-        e->requestQueue.push_back(block);
+        EngineInternals::requestQueue(*e).push_back(block);
         auto entry = std::make_shared<RequestData>();
         entry->reqId = type;
         e->addRequestObserver(entry);
@@ -69,14 +70,14 @@ TEST_F(NetworkTips, SecondFailureShowsTheTipOfItsCode)
     for (const Case& c : cases) {
         e->network.requestFailureCount = 0;
         e->network.requestMaxFailCount = 1;
-        e->alertNetwork->dismissWithClickedButtonIndex(0, false);
+        EngineInternals::alertNetwork(*e)->dismissWithClickedButtonIndex(0, false);
         fail(c.code);
-        EXPECT_FALSE(e->alertNetwork->isVisible()) << c.code;
+        EXPECT_FALSE(EngineInternals::alertNetwork(*e)->isVisible()) << c.code;
         fail(c.code);
-        ASSERT_TRUE(e->alertNetwork->isVisible()) << c.code;
-        EXPECT_EQ(e->alertNetwork->title(), "提示");
-        EXPECT_EQ(e->alertNetwork->message(), c.tip);
-        EXPECT_EQ(e->alertNetwork->buttonTitleAtIndex(0), "关闭");
+        ASSERT_TRUE(EngineInternals::alertNetwork(*e)->isVisible()) << c.code;
+        EXPECT_EQ(EngineInternals::alertNetwork(*e)->title(), "提示");
+        EXPECT_EQ(EngineInternals::alertNetwork(*e)->message(), c.tip);
+        EXPECT_EQ(EngineInternals::alertNetwork(*e)->buttonTitleAtIndex(0), "关闭");
         EXPECT_EQ(e->network.nNetWorkStatus, c.code);
     }
 }
@@ -87,7 +88,7 @@ TEST_F(NetworkTips, ClosingTheTipMakesItRarer)
     for (const auto& [before, after] : limits) {
         e->network.requestMaxFailCount = before;
         e->network.requestFailureCount = 7;
-        e->alertViewClickedButtonAtIndex(*e->alertNetwork, 0);
+        e->alertViewClickedButtonAtIndex(*EngineInternals::alertNetwork(*e), 0);
         EXPECT_EQ(e->network.requestMaxFailCount, after);
         EXPECT_EQ(e->network.requestFailureCount, 0);
     }
@@ -95,9 +96,9 @@ TEST_F(NetworkTips, ClosingTheTipMakesItRarer)
     e->network.requestMaxFailCount = 10;
     for (int i = 0; i < 10; ++i)
         fail(2);
-    EXPECT_FALSE(e->alertNetwork->isVisible());
+    EXPECT_FALSE(EngineInternals::alertNetwork(*e)->isVisible());
     fail(2);
-    EXPECT_TRUE(e->alertNetwork->isVisible());
+    EXPECT_TRUE(EngineInternals::alertNetwork(*e)->isVisible());
 }
 
 TEST_F(NetworkTips, StatusFourIsShownThroughTheEngineOnly)
@@ -105,7 +106,7 @@ TEST_F(NetworkTips, StatusFourIsShownThroughTheEngineOnly)
     e->network.nNetWorkStatus = 4;
     e->showNetWorkTip();
     e->showNetWorkTip();
-    EXPECT_EQ(e->alertNetwork->message(), "当前网络状态似乎很差，请检查网络是否畅通，客户端会在网络回复后重新尝试与服务器连接...");
+    EXPECT_EQ(EngineInternals::alertNetwork(*e)->message(), "当前网络状态似乎很差，请检查网络是否畅通，客户端会在网络回复后重新尝试与服务器连接...");
 }
 
 TEST_F(NetworkTips, FailureDuringStartUpAsksAgainForTheStartUpDataAfterHalfASecond)

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/FundAnswerFixtures.h"
@@ -209,7 +210,7 @@ TEST_F(FundPages, TheDispatchAnnouncesWhatWasReadAndTheEmptyPagesThatWaitForIt)
         const std::string name = std::to_string(type);
         for (const Bytes& sent : {body, Bytes(body.begin(), body.end() - 1), Bytes()}) {
             listener.heard.clear();
-            const Bytes packet = QuoteReply::packet(e->ctag__ & 0x3F, type, 0, sent).bytes();
+            const Bytes packet = QuoteReply::packet(EngineInternals::ctag__(*e) & 0x3F, type, 0, sent).bytes();
             e->procResponse(packet.data(), int(packet.size()));
             const bool announced = sent.size() == body.size() || (sent.empty() && type >= 2310 && type <= 2312);
             EXPECT_EQ(listener.heard, announced ? std::vector<std::string>{name} : std::vector<std::string>{})

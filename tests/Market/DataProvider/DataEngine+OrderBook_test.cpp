@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataBlock.h"
@@ -129,16 +130,16 @@ TEST_F(OrderBookAnswers, RequestsCarryTheCodeAndTheIndexBarNone)
 {
     e->requestBuySell("SH600000");
     e->requestUpDown("SH000001");
-    ASSERT_EQ(e->requestQueue.size(), 2u);
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 2u);
     const Bytes code = {8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0'};
-    const Bytes& bookRequest = e->requestQueue[0]->data;
+    const Bytes& bookRequest = EngineInternals::requestQueue(*e)[0]->data;
     EXPECT_EQ(Bytes(bookRequest.begin() + 1, bookRequest.begin() + 7), (Bytes{0x9C, 0x08, 0, 0, 10, 0}));
     EXPECT_EQ(Bytes(bookRequest.begin() + 7, bookRequest.end()), code);
-    EXPECT_EQ(e->requestQueue[1]->data[1], 0x9E);
+    EXPECT_EQ(EngineInternals::requestQueue(*e)[1]->data[1], 0x9E);
 
     e->beginGroupPack();
     e->requestIndex();
-    const Bytes& group = e->groupdata->data;
+    const Bytes& group = EngineInternals::groupdata(*e)->data;
     ASSERT_EQ(group.size(), 7u);
     EXPECT_EQ(Bytes(group.begin() + 1, group.end()), (Bytes{0x9F, 0x08, 0, 0, 0, 0}));
     e->endGroupPack();

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/QueryDataID.h"
@@ -95,10 +96,10 @@ TEST_F(QueryAnswers, RequestsCarryTheTextAndRefuseOneTooLong)
     e->requestKeyQuery("600");
     e->requestSecurityQuery("浦发");
     e->requestSecurityQuery(std::string(99, '6'));
-    ASSERT_EQ(e->requestQueue.size(), 2u);
-    const Bytes& key = e->requestQueue[0]->data;
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 2u);
+    const Bytes& key = EngineInternals::requestQueue(*e)[0]->data;
     EXPECT_EQ(key, (Bytes{key[0], 0xD0, 0x07, 0, 0, 5, 0, 3, 0, '6', '0', '0'}));
-    const Bytes& query = e->requestQueue[1]->data;
+    const Bytes& query = EngineInternals::requestQueue(*e)[1]->data;
     EXPECT_EQ(Bytes(query.begin() + 1, query.begin() + 9), (Bytes{0x7F, 0x0B, 0, 0, 8, 0, 6, 0}));
     EXPECT_EQ(std::string(query.begin() + 9, query.end()), "浦发");
 }

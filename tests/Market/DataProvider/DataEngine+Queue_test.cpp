@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Foundation/NotificationCenter.h"
 #include "Market/DataProvider/FakeStartup.h"
@@ -31,14 +32,14 @@ TEST_F(RequestQueue, SweepRemovesEntriesOnceTheyAreOldEnough)
     };
     const Case cases[] = {{2203, 16.9, true}, {2203, 17, false}, {0, 22.9, true}, {0, 23, false}};
     for (const Case& c : cases) {
-        e->requestObserver.clear();
+        EngineInternals::requestObserver(*e).clear();
         auto entry = std::make_shared<RequestData>();
         entry->reqId = c.type;
         entry->curDistance = RunLoop::main().now();
         e->addRequestObserver(entry);
         RunLoop::main().advance(c.age);
         e->clearRequestObserver(-1);
-        EXPECT_EQ(e->requestObserver.size(), c.kept ? 1u : 0u) << c.type << " after " << c.age;
+        EXPECT_EQ(EngineInternals::requestObserver(*e).size(), c.kept ? 1u : 0u) << c.type << " after " << c.age;
     }
 }
 
@@ -99,9 +100,9 @@ TEST_F(RequestQueue, TimeOutsAskAgainForTheStartUpData)
     EXPECT_EQ(startup.resent, std::vector<int32_t>{5});
 
     startup.starting = false;
-    e->timeout.reset();
+    EngineInternals::timeout(*e).reset();
     send(request(2203));
-    EXPECT_EQ(e->timeout, nullptr);
+    EXPECT_EQ(EngineInternals::timeout(*e), nullptr);
     e->startupDelegate = nullptr;
 }
 
@@ -207,11 +208,11 @@ TEST_F(StalledRing, GroupRepeatingAPendingRequestIsDroppedOnlyAfterStartUp)
     send(request(2203));
     ASSERT_GT(getAskNum(), 0);
     const auto repeatGroup = [&] {
-        const int before = getAskNum() + int(e->requestQueue.size());
+        const int before = getAskNum() + int(EngineInternals::requestQueue(*e).size());
         e->beginGroupPack();
         send(request(2203));
         e->endGroupPack();
-        return getAskNum() + int(e->requestQueue.size()) > before;
+        return getAskNum() + int(EngineInternals::requestQueue(*e).size()) > before;
     };
     EXPECT_FALSE(repeatGroup());
 

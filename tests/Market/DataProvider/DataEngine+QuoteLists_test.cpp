@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -82,7 +83,7 @@ protected:
         std::vector<std::vector<SentPacket>> blocks;
         for (const Bytes& block : queued())
             blocks.push_back(packetsOf(block));
-        e->requestQueue.clear();
+        EngineInternals::requestQueue(*e).clear();
         return blocks;
     }
     void holdOwnStocks(int count) { e->settings.selfselstocklist = fx::codesOf(fx::numbered(count)); }
@@ -290,7 +291,7 @@ TEST_F(QuoteListAnswers, CodeListsTravelFiftyCodesToAPacket)
             next += sent.size();
         }
         EXPECT_EQ(e->quoteLists.list.wRow, c.list);
-        EXPECT_FALSE(e->isgrouppack);
+        EXPECT_FALSE(EngineInternals::isgrouppack(*e));
     }
 }
 
@@ -369,7 +370,7 @@ TEST_F(QuoteListAnswers, ACallersOpenGroupTakesTheListPacketsAlong)
     e->beginGroupPack();
     e->requestDynamic("SH600000");
     e->requestStockList(107, 509, 1, 0, 0, 100);
-    EXPECT_TRUE(e->isgrouppack);
+    EXPECT_TRUE(EngineInternals::isgrouppack(*e));
     e->endGroupPack();
     const auto blocks = takeBlocks();
     ASSERT_EQ(blocks.size(), 1u);

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/EngineTestFixture.h"
@@ -125,21 +126,21 @@ TEST_F(SecurityData, CodeRequestsCarryTheCodeAndAStaticRequestStartsANewGenerati
     DataEngine& e = DataEngine::Instance();
     ClearServerInfo();  // queued requests stay where the test reads them
     e.startup.bInitStatus = false;
-    const uint8_t before = e.ctag__ & 0x3F;
+    const uint8_t before = EngineInternals::ctag__(e) & 0x3F;
     e.requestSecuritySData("SH6");
     e.requestSecuritySData("SH60");
     e.requestSecurityDData("SCRB2410");
     e.requestDynamic("SH600000");
     e.requestDynamic(std::string(300, '1'));  // does not fit its request: refused
 
-    ASSERT_EQ(e.requestQueue.size(), 4u);
-    const Bytes& first = e.requestQueue[0]->data;
+    ASSERT_EQ(EngineInternals::requestQueue(e).size(), 4u);
+    const Bytes& first = EngineInternals::requestQueue(e)[0]->data;
     EXPECT_EQ(first, (Bytes{uint8_t(first[0]), 0x7B, 0x0B, 0, 0, 5, 0, 3, 0, 'S', 'H', '6'}));
-    const uint8_t second = e.requestQueue[1]->data[0] & 0x3F;
+    const uint8_t second = EngineInternals::requestQueue(e)[1]->data[0] & 0x3F;
     EXPECT_NE(first[0] & 0x3F, before);
     EXPECT_NE(second, first[0] & 0x3F);
-    EXPECT_EQ(e.requestQueue[2]->data[0] & 0x3F, second);
-    EXPECT_EQ(Bytes(e.requestQueue[3]->data.begin() + 1, e.requestQueue[3]->data.begin() + 7),
+    EXPECT_EQ(EngineInternals::requestQueue(e)[2]->data[0] & 0x3F, second);
+    EXPECT_EQ(Bytes(EngineInternals::requestQueue(e)[3]->data.begin() + 1, EngineInternals::requestQueue(e)[3]->data.begin() + 7),
               (Bytes{0x9B, 0x08, 0, 0, 10, 0}));
     ClearServerInfo();
 }

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/FuturesAnswerFixtures.h"
@@ -33,13 +34,13 @@ protected:
     {
         Bytes packet(7);
         DataEngine::setHeader(packet.data(), type, uint16_t(body.size()));
-        packet[0] = uint8_t((e->ctag__ & 0x3F) | kind << 6);
+        packet[0] = uint8_t((EngineInternals::ctag__(*e) & 0x3F) | kind << 6);
         packet.insert(packet.end(), body.begin(), body.end());
         e->procResponse(packet.data(), int(packet.size()));
     }
     void receivePacket(Bytes packet, int kind)
     {
-        packet[0] = uint8_t((e->ctag__ & 0x3F) | kind << 6);
+        packet[0] = uint8_t((EngineInternals::ctag__(*e) & 0x3F) | kind << 6);
         e->procResponse(packet.data(), int(packet.size()));
     }
 };

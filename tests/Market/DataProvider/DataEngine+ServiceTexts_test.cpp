@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/AnswerRecorder.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -295,7 +296,7 @@ TEST_F(ServiceTexts, RequestsCarryTheirFieldsAndKinds)
          {0x28, 0x0A, 0, 0, 16, 0, 8, 0, 'S', 'H', '0', '0', '0', '0', '0', '1', 0, 0, 0, 0, 0, 0}, 0},
     };
     for (const Case& c : cases) {
-        e->requestQueue.clear();
+        EngineInternals::requestQueue(*e).clear();
         c.send(*e);
         const std::vector<Bytes> sent = queued();
         ASSERT_EQ(sent.size(), 1u) << c.name;
@@ -331,7 +332,7 @@ TEST_F(ServiceTexts, TheDispatchMarksCommentaryByItsRequestKindAndSaysWhenAPageI
     e->observer->attachObserver(&heard);
     ASSERT_TRUE(parse(&DataEngine::parseStockRelInfo, relInfo(3, "held")));
     const auto receive = [&](uint8_t tag, uint16_t type, const Bytes& body) {
-        const Bytes bytes = QuoteReply::packet(uint8_t(tag | (e->ctag__ & 0x3F)), type, 0, body).bytes();
+        const Bytes bytes = QuoteReply::packet(uint8_t(tag | (EngineInternals::ctag__(*e) & 0x3F)), type, 0, body).bytes();
         e->recvDataFunc(bytes.data(), unsigned(bytes.size()));
     };
     receive(0x00, 2600, {1, 2, 3, 4});  // too short to carry an item

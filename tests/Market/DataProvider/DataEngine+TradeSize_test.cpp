@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/Level2AnswerFixtures.h"
@@ -84,10 +85,10 @@ TEST_F(TradeSizeAnswers, TheDistributionRequestCarriesItsWindow)
 {
     e->requestLevel2Scatter("SH600000", 0, 16);
     e->requestStockScatter("SH600000");
-    ASSERT_EQ(e->requestQueue.size(), 2u);
-    const Bytes& sent = e->requestQueue[0]->data;
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 2u);
+    const Bytes& sent = EngineInternals::requestQueue(*e)[0]->data;
     EXPECT_EQ(Bytes(sent.begin() + 17, sent.end()), (Bytes{0, 0, 16, 0}));
-    EXPECT_EQ(e->requestQueue[1]->data.size(), 17u);
+    EXPECT_EQ(EngineInternals::requestQueue(*e)[1]->data.size(), 17u);
 }
 
 } // namespace

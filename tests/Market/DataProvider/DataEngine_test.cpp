@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
@@ -35,20 +36,20 @@ using DataEngineTest = EngineTest;
 
 TEST_F(DataEngineTest, StartsWithTheDefaultsOfANewInstallation)
 {
-    const DataEngine& e = DataEngine::Instance();
+    DataEngine& e = DataEngine::Instance();
     struct Row {
         const char* field;
         double actual;
         double expected;
     };
     const Row rows[] = {
-        {"ctag__", double(e.ctag__), 123},
+        {"ctag__", double(EngineInternals::ctag__(e)), 123},
         {"vaild_userid", double(e.account.vaild_userid), 0},
         {"nRankField", double(e.settings.nRankField), 509},
         {"nSelfSelField", double(e.settings.nSelfSelField), 509},
         {"nHistoryField", double(e.settings.nHistoryField), 509},
-        {"isgrouppack", double(e.isgrouppack), 0},
-        {"firstgrouppack", double(e.firstgrouppack), 0},
+        {"isgrouppack", double(EngineInternals::isgrouppack(e)), 0},
+        {"firstgrouppack", double(EngineInternals::firstgrouppack(e)), 0},
         {"isEntureAlert", double(e.settings.isEntureAlert), 0},
         {"isBulletinAlert", double(e.screens.isBulletinAlert), 0},
         {"list_infoMine", double(e.screens.list_infoMine), 0},
@@ -111,10 +112,10 @@ TEST_F(DataEngineTest, StartsWithTheDefaultsOfANewInstallation)
     EXPECT_EQ(fixedTextView(e.account.reg_mobilephone), "");
     EXPECT_EQ(fixedTextView(e.account.reg_username), "");
     EXPECT_EQ(fixedTextView(e.account.reg_userpws), "");
-    EXPECT_TRUE(e.requestQueue.empty() && e.requestObserver.empty() && e.network.serverAddrlist.empty());
-    EXPECT_TRUE(e.serviceTexts.realInfoList.empty() && e.attachRequestList.empty() && e._rcvdBytes.empty());
+    EXPECT_TRUE(EngineInternals::requestQueue(e).empty() && EngineInternals::requestObserver(e).empty() && e.network.serverAddrlist.empty());
+    EXPECT_TRUE(e.serviceTexts.realInfoList.empty() && EngineInternals::attachRequestList(e).empty() && EngineInternals::_rcvdBytes(e).empty());
     EXPECT_TRUE(e.serviceTexts.scrolltext.empty());
-    EXPECT_EQ(e.timeout, nullptr);
+    EXPECT_EQ(EngineInternals::timeout(e), nullptr);
     ASSERT_NE(e.observer, nullptr);
     EXPECT_TRUE(e.observer->receivers().empty());
     EXPECT_EQ(e.kline.stk_kline, nullptr);
@@ -137,9 +138,9 @@ TEST_F(DataEngineTest, TeardownStopsTheTimersAndDelayedWorkItStarted)
     int ticks = 0;
     engine.timers.updatetimer1 =
         RunLoop::main().scheduleTimer(engine.timers.t1, true, [&](Timer&) { ++ticks; }, engine.lifetime());
-    engine.timerListening = RunLoop::main().scheduleTimer(1, true, [&](Timer&) { ++ticks; });
+    EngineInternals::timerListening(engine) = RunLoop::main().scheduleTimer(1, true, [&](Timer&) { ++ticks; });
     RunLoop::main().postDelayed(2, engine.lifetime(), [&] { ++ticks; });
-    const TimerRef listening = engine.timerListening;
+    const TimerRef listening = EngineInternals::timerListening(engine);
 
     DataEngine::destroyInstance();
     RunLoop::main().advance(100);
