@@ -36,7 +36,7 @@ constexpr Parse kParsers[] = {
 void checkAccepted(DataEngine& e)
 {
     for (const auto& server : e.network.serverAddrlist) {
-        if (fixedTextView(server->network.serverAddr).empty() || server->network.serverPort < 1 || server->network.serverPort > 65535)
+        if (fixedTextView(server->serverAddr).empty() || server->serverPort < 1 || server->serverPort > 65535)
             std::abort();
     }
     if (!e.account.userpower)
