@@ -117,10 +117,10 @@ void BM_StockMinuteInfoBarFrame(benchmark::State& state) {
         window.addSubview(bar);
         // A rising quote: the badge draws its arrow beside the price.
         DataEngine& engine = DataEngine::Instance();
-        engine.securitystaticlist = std::make_shared<SecurityStatic>();
-        engine.stk_dynamic = std::make_shared<Stkdynamic>();
-        engine.stk_dynamic->newprice = 1025;
-        engine.stk_dynamic->lastclose = 1010;
+        engine.security.securitystaticlist = std::make_shared<SecurityStatic>();
+        engine.security.stk_dynamic = std::make_shared<Stkdynamic>();
+        engine.security.stk_dynamic->newprice = 1025;
+        engine.security.stk_dynamic->lastclose = 1010;
         bar->responseDynamic(nullptr);
     });
 }

@@ -109,7 +109,7 @@ DataEngine& engineOverDayBars()
         std::atexit(DataEngine::destroyInstance);
     }
     DataEngine& engine = DataEngine::Instance();
-    engine.stockERType = 2;
+    engine.marks.stockERType = 2;
     return engine;
 }
 
@@ -117,16 +117,16 @@ DataEngine& engineOverDayBars()
 void computeInTurns(benchmark::State& state, const std::shared_ptr<KLineArray> (&turns)[2])
 {
     DataEngine& engine = engineOverDayBars();
-    engine.stk_kline = turns[0];
+    engine.kline.stk_kline = turns[0];
     engine._calcKTech(kDayCycle);
     const AllocationCounter counter(state);
     size_t turn = 0;
     for (auto _ : state) {
         turn ^= 1;
-        engine.stk_kline = turns[turn];
+        engine.kline.stk_kline = turns[turn];
         engine._calcKTech(kDayCycle);
     }
-    benchmark::DoNotOptimize(engine.m_ma->m_maValue().back());
+    benchmark::DoNotOptimize(engine.kline.m_ma->m_maValue().back());
 }
 
 // Every K-line answer that changes older bars (another security, more history, a merge)

@@ -40,7 +40,7 @@ DataEngine::Ref<KLineArray> heldBars(DataEngine& e)
 {
     const std::vector<uint8_t> held = answer(kFirstHeldDay, kHeld);
     e.parseKline(held.data(), int(held.size()), '0');
-    return e.stk_kline;
+    return e.kline.stk_kline;
 }
 
 void mergeOlder(benchmark::State& state)
@@ -48,14 +48,14 @@ void mergeOlder(benchmark::State& state)
     DataEngine& e = engine();
     const DataEngine::Ref<KLineArray> held = heldBars(e);
     const std::vector<uint8_t> older = answer(kFirstHeldDay - kOlder, kOlder);
-    e.kline_type = 7;
-    e.margKLineType = 0;
+    e.kline.kline_type = 7;
+    e.kline.margKLineType = 0;
     for (auto _ : state) {
-        e.stk_kline = held;
+        e.kline.stk_kline = held;
         const bool merged = e.parseMargKline(older.data(), int(older.size()), '0');
         benchmark::DoNotOptimize(merged);
     }
-    state.counters["bars"] = double(e.stk_kline->size());
+    state.counters["bars"] = double(e.kline.stk_kline->size());
 }
 BENCHMARK(mergeOlder)->Unit(benchmark::kMicrosecond);
 
@@ -64,10 +64,10 @@ void refreshNewest(benchmark::State& state)
     DataEngine& e = engine();
     const DataEngine::Ref<KLineArray> held = heldBars(e);
     const std::vector<uint8_t> newest = answer(kFirstHeldDay + kHeld - 1, 1);
-    e.kline_type = 7;
-    e.margKLineType = 1;
+    e.kline.kline_type = 7;
+    e.kline.margKLineType = 1;
     for (auto _ : state) {
-        e.stk_kline = held;
+        e.kline.stk_kline = held;
         const bool merged = e.parseMargKline(newest.data(), int(newest.size()), '0');
         benchmark::DoNotOptimize(merged);
     }

@@ -69,7 +69,7 @@ public:
     }
     void FillRows() override {
         m_rows.clear();
-        for (const auto& record : DataEngine::Instance().stocklistlist) {
+        for (const auto& record : DataEngine::Instance().quoteLists.stocklistlist) {
             auto row = makeRow(record->code, record->name);
             row->m_items[0]->m_title = record->name;
             row->m_items[0]->m_cr = record->getStockNameColor();

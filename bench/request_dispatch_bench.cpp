@@ -42,7 +42,7 @@ public:
         DataEngine::destroyInstance();
         engine = &DataEngine::Instance();
         ClearServerInfo();
-        engine->bInitStatus = false;
+        engine->startup.bInitStatus = false;
     }
     ~BenchEngine()
     {
@@ -113,7 +113,7 @@ void DispatchAndFanOut(benchmark::State& state)
         bench.engine->observer->attachObserver(receivers.back().get());
     }
     std::vector<uint8_t> answer = indexBarRequest();
-    answer[0] = bench.engine->ctag__;
+    answer[0] = bench.engine->currentTag();
 
     for (auto _ : state) {
         bench.engine->recvDataFunc(answer.data(), unsigned(answer.size()));

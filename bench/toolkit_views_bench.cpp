@@ -78,7 +78,7 @@ std::shared_ptr<ScrollTextView> addTicker(Scene& scene)
     scene.window->addSubview(ticker);
     scene.renderer.render();
     const std::string document = kMessages;
-    DataEngine::Instance().scrolldata.assign(document.begin(), document.end());
+    DataEngine::Instance().serviceTexts.scrolldata.assign(document.begin(), document.end());
     DataEngine::Instance().observer->fireScrollWML(nullptr);
     return ticker;
 }

@@ -22,21 +22,21 @@ constexpr Parse kParsers[] = {
 // A trend of a few points, so that an incremental answer has something to merge into.
 void holdTrend(DataEngine& e)
 {
-    e.stk_minute = std::make_shared<StkMinute>();
-    e.stk_minute->mins.resize(3);
+    e.security.stk_minute = std::make_shared<StkMinute>();
+    e.security.stk_minute->mins.resize(3);
 }
 
 void formatAll(DataEngine& e)
 {
-    if (e.stk_minute) {
-        e.stk_minute->getClosePriceString();
-        for (StkMinuteItem& item : e.stk_minute->mins) {
+    if (e.security.stk_minute) {
+        e.security.stk_minute->getClosePriceString();
+        for (StkMinuteItem& item : e.security.stk_minute->mins) {
             item.getPriceString();
             item.getZFString();
         }
     }
-    if (e.stk_dynamic) {
-        Stkdynamic& q = *e.stk_dynamic;
+    if (e.security.stk_dynamic) {
+        Stkdynamic& q = *e.security.stk_dynamic;
         q.getZFStringEx();
         q.getZDStringEx();
         q.getZFFString();
@@ -46,12 +46,12 @@ void formatAll(DataEngine& e)
         q.getOutVolString();
         q.getLBString();
     }
-    if (e.securitystaticlist) {
-        e.securitystaticlist->getLastCloseString();
-        e.securitystaticlist->getTotalEquityString();
+    if (e.security.securitystaticlist) {
+        e.security.securitystaticlist->getLastCloseString();
+        e.security.securitystaticlist->getTotalEquityString();
     }
-    if (e.securitydynamiclist) {
-        SecurityDynamic& d = *e.securitydynamiclist;
+    if (e.security.securitydynamiclist) {
+        SecurityDynamic& d = *e.security.securitydynamiclist;
         d.getZFStringEx();
         d.getZDStringEx();
         d.getDayDiffString();
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         holdTrend(e);
     if ((e.*parse)(data + 1, int(size - 1)))
         formatAll(e);
-    if (e.historystocklist.size() > 50)
+    if (e.settings.historystocklist.size() > 50)
         std::abort();
     return 0;
 }

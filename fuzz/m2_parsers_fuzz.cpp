@@ -44,9 +44,9 @@ bool inTimeOrder(const KLineItem& older, const KLineItem& newer)
 
 void checkBars(const DataEngine& e)
 {
-    if (!e.stk_kline)
+    if (!e.kline.stk_kline)
         return;
-    const KLineArray& bars = *e.stk_kline;
+    const KLineArray& bars = *e.kline.stk_kline;
     for (size_t i = 0; i < bars.size(); ++i) {
         if (bars[i].preKItem != (i == 0 ? nullptr : &bars[i - 1]))
             std::abort();
@@ -57,19 +57,19 @@ void checkBars(const DataEngine& e)
 
 void formatAll(DataEngine& e)
 {
-    if (e.buyselldata) {
-        for (BuySellItem& level : e.buyselldata->buysellitem) {
+    if (e.orderBook.buyselldata) {
+        for (BuySellItem& level : e.orderBook.buyselldata->buysellitem) {
             level.getPriceString();
             level.getVolString();
             level.getPriceColor();
         }
     }
-    if (e.updowninfo) {
-        e.updowninfo->getAveString();
-        e.updowninfo->getQMarketAmountString();
-        e.updowninfo->getUpRiseString();
+    if (e.orderBook.updowninfo) {
+        e.orderBook.updowninfo->getAveString();
+        e.orderBook.updowninfo->getQMarketAmountString();
+        e.orderBook.updowninfo->getUpRiseString();
     }
-    for (const auto& entry : e.indexlist) {
+    for (const auto& entry : e.orderBook.indexlist) {
         entry->getPriceString();
         entry->getZFString();
         entry->getZDString();
@@ -84,8 +84,8 @@ void fuzzKline(DataEngine& e, uint8_t selector, const uint8_t* body, int length)
     const char tag = kTags[selector & 3];
     if (selector & 4) {
         holdBars(e, tag);
-        e.kline_type = selector & 16 ? 2 : 7;
-        e.margKLineType = selector >> 3 & 1;
+        e.kline.kline_type = selector & 16 ? 2 : 7;
+        e.kline.margKLineType = selector >> 3 & 1;
         e.parseMargKline(body, length, tag);
     } else {
         e.parseKline(body, length, tag);

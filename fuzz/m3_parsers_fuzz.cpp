@@ -49,11 +49,11 @@ template <typename Row> void formatAll(DataEngine::RefList<Row>& rows)
 
 void formatEverything(DataEngine& e)
 {
-    formatAll(e.stocklistlist);
-    formatAll(e.responseselfsellist);
-    formatAll(e.responsehistorylist);
-    formatAll(e.mainpageselfselstocklist);
-    formatAll(e.planklist);
+    formatAll(e.quoteLists.stocklistlist);
+    formatAll(e.quoteLists.responseselfsellist);
+    formatAll(e.quoteLists.responsehistorylist);
+    formatAll(e.quoteLists.mainpageselfselstocklist);
+    formatAll(e.quoteLists.planklist);
 }
 
 } // namespace
@@ -67,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t* body = data + 1;
     const int length = int(size - 1);
     // Bits 4-5: which row of the market list a sector answer copies (3: none).
-    e.parentPlantItemIndex = (selector >> 4 & 3) == 3 ? -1 : selector >> 4 & 3;
-    e.isMainPageSelfSel = selector & 0x40;
-    e.groupedList.packets = 2;
+    e.quoteLists.parentPlantItemIndex = (selector >> 4 & 3) == 3 ? -1 : selector >> 4 & 3;
+    e.quoteLists.isMainPageSelfSel = selector & 0x40;
+    e.quoteLists.groupedList.packets = 2;
     switch (selector & 7) {
     case 0:
     case 1:

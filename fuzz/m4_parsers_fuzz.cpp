@@ -35,13 +35,13 @@ constexpr Parse kParsers[] = {
 
 void checkAccepted(DataEngine& e)
 {
-    for (const auto& server : e.serverAddrlist) {
+    for (const auto& server : e.network.serverAddrlist) {
         if (fixedTextView(server->serverAddr).empty() || server->serverPort < 1 || server->serverPort > 65535)
             std::abort();
     }
-    if (!e.userpower)
+    if (!e.account.userpower)
         return;
-    UserPower& power = *e.userpower;
+    UserPower& power = *e.account.userpower;
     if (power.powerlist.size() < 15 || power.powerlist.size() > 64)
         std::abort();
     power.getResultString();

@@ -20,18 +20,18 @@ DataEngine& engine()
 
 void checkCategories(const DataEngine& e)
 {
-    if (e.dicProductCategory.empty())
+    if (e.futures.dicProductCategory.empty())
         return;
-    const std::size_t rows = e.dicProductCategory.at("Name").array()->size();
+    const std::size_t rows = e.futures.dicProductCategory.at("Name").array()->size();
     for (const char* key : {"DspType", "KindID", "NodeType", "ClassID"}) {
-        if (e.dicProductCategory.at(key).array()->size() != rows)
+        if (e.futures.dicProductCategory.at(key).array()->size() != rows)
             std::abort();
     }
 }
 
 void formatProducts(DataEngine& e)
 {
-    for (const auto& row : e.productlist) {
+    for (const auto& row : e.futures.productlist) {
         row->getNewPriceString();
         row->getZFString();
         row->getZDString();
@@ -43,9 +43,9 @@ void formatProducts(DataEngine& e)
 
 void formatTicks(DataEngine& e, bool window)
 {
-    if (window && std::size_t(e.securitymindatalistex->num) != e.mintradelistex.size())
+    if (window && std::size_t(e.futures.securitymindatalistex->num) != e.futures.mintradelistex.size())
         std::abort();
-    for (const auto* list : {&e.pricevolumeList, &e.mintradelistex}) {
+    for (const auto* list : {&e.futures.pricevolumeList, &e.futures.mintradelistex}) {
         for (const auto& tick : *list) {
             tick->getTimeExString();
             tick->getPriceString();
@@ -57,9 +57,9 @@ void formatTicks(DataEngine& e, bool window)
 
 void formatMinuteValues(DataEngine& e)
 {
-    if (!e.securityminvallist)
+    if (!e.futures.securityminvallist)
         return;
-    for (SecurityMinValItem& point : e.securityminvallist->minvallist) {
+    for (SecurityMinValItem& point : e.futures.securityminvallist->minvallist) {
         point.getTimeString();
         point.getZFString();
         point.getNewPriceString();
@@ -73,7 +73,7 @@ void holdMinuteValues(DataEngine& e)
                                     0xA2, 3, 0, 0, 0x10, 0x0E, 0, 0, 5, 0, 0, 0, 0x10, 0x0E, 0, 0, 9, 0, 0, 0,
                                     0xA3, 3, 0, 0, 0x12, 0x0E, 0, 0, 6, 0, 0, 0, 0x11, 0x0E, 0, 0, 9, 0, 0, 0,
                                     0xA4, 3, 0, 0, 0x0F, 0x0E, 0, 0, 7, 0, 0, 0, 0x10, 0x0E, 0, 0, 8, 0, 0, 0};
-    e.minValRequestCode = "SCRB2410";
+    e.futures.minValRequestCode = "SCRB2410";
     e.parseSecurityMinValue(kHeld, int(sizeof kHeld), 0);
 }
 
@@ -98,14 +98,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             formatProducts(e);
         return 0;
     case 2:
-        e.minTradeRequestCode = selector & 16 ? "SCRB2410" : "DCM2501";
+        e.futures.minTradeRequestCode = selector & 16 ? "SCRB2410" : "DCM2501";
         if (e.parseSecurityMinTrade(body, length, kind))
             formatTicks(e, kind != 0);
         return 0;
     default:
         holdMinuteValues(e);
         if (selector & 16)
-            e.minValRequestCode = "DCM2501";
+            e.futures.minValRequestCode = "DCM2501";
         if (e.parseSecurityMinValue(body, length, kind & 1))
             formatMinuteValues(e);
         return 0;

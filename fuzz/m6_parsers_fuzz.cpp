@@ -43,33 +43,33 @@ void hold(DataEngine& e)
                                     0x10, 0, 0, 0, 10, 0, 0, 0, 12, 0, 0, 0, 9, 0, 0, 0, 11, 0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0,
                                     0x20, 0, 0, 0, 11, 0, 0, 0, 13, 0, 0, 0, 9, 0, 0, 0, 12, 0, 0, 0, 6, 0, 0, 0, 1, 0, 0, 0,
                                     0x30, 0, 0, 0, 12, 0, 0, 0, 14, 0, 0, 0, 10, 0, 0, 0, 13, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0};
-    if (!e.stk_kline)
+    if (!e.kline.stk_kline)
         e.parseKline(kBars, int(sizeof kBars), '0');
-    if (!e.l2exbuysellinfo || e.l2exbuysellinfo->L2Exbuyselllist.size() != 20) {
-        e.l2exbuysellinfo = std::make_shared<L2EXbuySellInfo>();
-        e.l2exbuysellinfo->L2Exbuyselllist.resize(20);
+    if (!e.level2.l2exbuysellinfo || e.level2.l2exbuysellinfo->L2Exbuyselllist.size() != 20) {
+        e.level2.l2exbuysellinfo = std::make_shared<L2EXbuySellInfo>();
+        e.level2.l2exbuysellinfo->L2Exbuyselllist.resize(20);
     }
-    if (e.minddx_ddx.empty()) {
-        e.minddx_ddx = {0.1f, 0.2f};
-        e.minddx_count = 2;
+    if (e.level2.minddx_ddx.empty()) {
+        e.level2.minddx_ddx = {0.1f, 0.2f};
+        e.level2.minddx_count = 2;
     }
-    if (e.mindiffer_value.empty()) {
-        e.mindiffer_value = {1, 2};
-        e.mindiffer_count = 2;
+    if (e.level2.mindiffer_value.empty()) {
+        e.level2.mindiffer_value = {1, 2};
+        e.level2.mindiffer_count = 2;
     }
-    if (e.level2minbuysellvollist.empty())
-        e.level2minbuysellvollist.push_back(std::make_shared<Level2MinBuySellVolItem>());
+    if (e.level2.level2minbuysellvollist.empty())
+        e.level2.level2minbuysellvollist.push_back(std::make_shared<Level2MinBuySellVolItem>());
 }
 
 void check(DataEngine& e)
 {
-    if (e.minddx_count != int32_t(e.minddx_ddx.size()) || e.mindiffer_count != int32_t(e.mindiffer_value.size()))
+    if (e.level2.minddx_count != int32_t(e.level2.minddx_ddx.size()) || e.level2.mindiffer_count != int32_t(e.level2.mindiffer_value.size()))
         std::abort();
-    if (e.wtarray_sellcount != int32_t(e.wtarray_sell.size()) || e.wtarray_buycount != int32_t(e.wtarray_buy.size()))
+    if (e.level2.wtarray_sellcount != int32_t(e.level2.wtarray_sell.size()) || e.level2.wtarray_buycount != int32_t(e.level2.wtarray_buy.size()))
         std::abort();
-    if (e.l2exbuysellinfo->L2Exbuyselllist.size() != 20 || e.l2exbuysellinfo->count > 10)
+    if (e.level2.l2exbuysellinfo->L2Exbuyselllist.size() != 20 || e.level2.l2exbuysellinfo->count > 10)
         std::abort();
-    for (KLineItem& bar : *e.stk_kline) {
+    for (KLineItem& bar : *e.kline.stk_kline) {
         if (bar.bsitem)
             bar.bsitem->getBSString();
     }
@@ -77,32 +77,32 @@ void check(DataEngine& e)
 
 void formatAll(DataEngine& e)
 {
-    for (L2ExBuySellItem& slot : e.l2exbuysellinfo->L2Exbuyselllist) {
+    for (L2ExBuySellItem& slot : e.level2.l2exbuysellinfo->L2Exbuyselllist) {
         slot.getPriceString();
         slot.getVolString();
     }
-    if (e.capitalinfoitem) {
-        e.capitalinfoitem->getDDXString();
-        e.capitalinfoitem->getSellAveString();
-        e.capitalinfoitem->getBigBigBuyString();
+    if (e.level2.capitalinfoitem) {
+        e.level2.capitalinfoitem->getDDXString();
+        e.level2.capitalinfoitem->getSellAveString();
+        e.level2.capitalinfoitem->getBigBigBuyString();
     }
-    if (e.level2catter) {
-        e.level2catter->getMidPerString();
-        e.level2catter->getBuyUnitString();
-        for (Level2CatterItem& trade : e.level2catter->items) {
+    if (e.level2.level2catter) {
+        e.level2.level2catter->getMidPerString();
+        e.level2.level2catter->getBuyUnitString();
+        for (Level2CatterItem& trade : e.level2.level2catter->items) {
             trade.getTypeString();
             trade.getDateString();
         }
     }
-    if (e.stockscatteritem)
-        e.stockscatteritem->getBigBigPerSellString();
-    for (const auto& item : e.level2minbuysellvollist)
+    if (e.level2.stockscatteritem)
+        e.level2.stockscatteritem->getBigBigPerSellString();
+    for (const auto& item : e.level2.level2minbuysellvollist)
         item->getNumBuyString();
-    for (const auto& row : e.indexgxlist) {
+    for (const auto& row : e.indexAnalysis.indexgxlist) {
         row->getBitString();
         row->getValueString();
     }
-    for (const auto& row : e.indexbiglist) {
+    for (const auto& row : e.indexAnalysis.indexbiglist) {
         row->getTypeString();
         row->getTimeString();
         row->getVolString();
@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DataEngine& e = engine();
     hold(e);
     const uint8_t selector = data[0];
-    e.bsRequestDates = {selector & 1 ? 0x20 : 0, 0x10, 0x30};
+    e.barSeries.bsRequestDates = {selector & 1 ? 0x20 : 0, 0x10, 0x30};
     const int length = int(size - 1);
     bool accepted = false;
     if (selector >= 2 * std::size(kParsers))

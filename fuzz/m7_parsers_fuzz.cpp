@@ -27,7 +27,7 @@ constexpr Parse kParsers[] = {
 
 void formatLists(DataEngine& e)
 {
-    for (auto& row : e.openfundstocklist) {
+    for (auto& row : e.funds.openfundstocklist) {
         row->getValueString();
         row->getlastValueString();
         row->getNumValueString();
@@ -35,31 +35,31 @@ void formatLists(DataEngine& e)
         row->getZFString();
         row->getZFColor();
     }
-    for (auto& row : e.openfundmoneylist) {
+    for (auto& row : e.funds.openfundmoneylist) {
         row->getValueString();
         row->getVValueString();
         row->getDateString();
     }
-    for (auto& rate : e.rmbratelist)
+    for (auto& rate : e.funds.rmbratelist)
         rate->getValueString();
 }
 
 void formatPages(DataEngine& e)
 {
-    for (auto& point : e.openfundtrendlist) {
+    for (auto& point : e.funds.openfundtrendlist) {
         point->getDateString();
         point->getValueString();
         point->getLastValueString();
     }
-    for (auto& item : e.openfundholdlist) {
+    for (auto& item : e.funds.openfundholdlist) {
         item->getPreStockString();
         item->getFundDiffPerString();
     }
-    for (auto& item : e.openfundshareslist) {
+    for (auto& item : e.funds.openfundshareslist) {
         item->getDateString();
         item->getNumStockString();
     }
-    for (auto& item : e.openfundstructlist) {
+    for (auto& item : e.funds.openfundstructlist) {
         item->getStockPerString();
         item->getPrivatePerString();
     }

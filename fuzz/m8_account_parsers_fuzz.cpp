@@ -25,7 +25,7 @@ template <int Kind> bool selStock(DataEngine& e, const uint8_t* data, int length
 // The exchange answer reads its list unless the last request said otherwise.
 template <int32_t SentCount> bool crmSelfStock(DataEngine& e, const uint8_t* data, int length)
 {
-    e.SEND1902COUNT = SentCount;
+    e.account.SEND1902COUNT = SentCount;
     return e.parseCrmSelfStock(data, length);
 }
 
@@ -58,13 +58,13 @@ template <std::size_t N> void checkTerminated(const FixedText<N>& text)
 
 void checkAccepted(DataEngine& e)
 {
-    checkCodes(e.selfselstocklist);
-    checkCodes(e.selfselstocklisttmp);
-    checkCodes(e.stkarray);
-    checkTerminated(e.reg_mobilephone);
-    checkTerminated(e.commpws);
-    checkTerminated(e.commser);
-    if (e.tLoginStr != fixedTextView(e.commpws) || e.ServiceInfo.size() >= sizeof e.commser)
+    checkCodes(e.settings.selfselstocklist);
+    checkCodes(e.settings.selfselstocklisttmp);
+    checkCodes(e.account.stkarray);
+    checkTerminated(e.account.reg_mobilephone);
+    checkTerminated(e.account.commpws);
+    checkTerminated(e.account.commser);
+    if (e.account.tLoginStr != fixedTextView(e.account.commpws) || e.account.ServiceInfo.size() >= sizeof e.account.commser)
         std::abort();
 }
 
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     DataEngine& e = fuzzEngine("m8-account-parsers-fuzz");
-    e.bindMobileNoTmp = "13912345678";
+    e.account.bindMobileNoTmp = "13912345678";
     const Parse parse = kParsers[data[0] % std::size(kParsers)];
     if (parse(e, data + 1, int(size - 1)))
         checkAccepted(e);

@@ -37,8 +37,8 @@ void formatEntry(SPoolEntry& entry)
 
 void formatRecords(DataEngine& e)
 {
-    if (e.spStockList) {
-        for (SPoolStockListItem& item : e.spStockList->listItems) {
+    if (e.stockPools.spStockList) {
+        for (SPoolStockListItem& item : e.stockPools.spStockList->listItems) {
             formatQuote(item);
             formatEntry(item);
             item.getZFString();
@@ -47,8 +47,8 @@ void formatRecords(DataEngine& e)
             item.getInPoolPriceString();
         }
     }
-    if (e.spPoolList) {
-        for (SPoolPoolInfoItem& item : e.spPoolList->listItems) {
+    if (e.stockPools.spPoolList) {
+        for (SPoolPoolInfoItem& item : e.stockPools.spPoolList->listItems) {
             formatQuote(item);
             item.getHighPriceString();
             for (SPoolPoolInfoSubItem& sub : item.subItems)

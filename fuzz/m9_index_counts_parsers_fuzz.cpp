@@ -13,14 +13,14 @@ namespace {
 // A series of a few values, so that a merge has something to rewrite.
 void holdSeries(DataEngine& e)
 {
-    e.adjsItemList = std::make_shared<ZDJSItem>();
-    e.adjsItemList->zdjsData = {3, -2, 0};
-    e.adjsItemList->curPos = 3;
+    e.importantIndexes.adjsItemList = std::make_shared<ZDJSItem>();
+    e.importantIndexes.adjsItemList->zdjsData = {3, -2, 0};
+    e.importantIndexes.adjsItemList->curPos = 3;
 }
 
 void formatAll(DataEngine& e)
 {
-    for (const auto& row : e.importantIndexList) {
+    for (const auto& row : e.importantIndexes.importantIndexList) {
         row->getSampleStkNumString();
         row->getClosePriceString(2);
         row->getSamplePriceString(3);
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!parse(e, data[0], data + 1, int(size - 1)))
         return 0;
     formatAll(e);
-    if (e.adjsItemList && e.adjsItemList->curPos != int32_t(e.adjsItemList->zdjsData.size()))
+    if (e.importantIndexes.adjsItemList && e.importantIndexes.adjsItemList->curPos != int32_t(e.importantIndexes.adjsItemList->zdjsData.size()))
         std::abort();
     return 0;
 }

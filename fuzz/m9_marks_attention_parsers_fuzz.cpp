@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DataEngine& e = fuzzEngine("m9-marks-attention-parsers-fuzz");
     const Read read = kReaders[data[0] % std::size(kReaders)];
     if (read(e, data + 1, int(size - 1))) {
-        formatPoints(e.stockAttentionTrendList);
-        formatPoints(e.plantAttentionTrendList);
+        formatPoints(e.attention.stockAttentionTrendList);
+        formatPoints(e.attention.plantAttentionTrendList);
     }
     return 0;
 }

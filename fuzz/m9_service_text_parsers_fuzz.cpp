@@ -33,12 +33,12 @@ public:
 void keepSmall(DataEngine& e)
 {
     constexpr size_t kLimit = 4096;
-    if (e.realInfoList.size() > kLimit) {
-        e.realInfoList.clear();
-        e.curRealInfoPos = 0;
+    if (e.serviceTexts.realInfoList.size() > kLimit) {
+        e.serviceTexts.realInfoList.clear();
+        e.serviceTexts.curRealInfoPos = 0;
     }
-    if (e.scrolltext.size() > kLimit)
-        e.scrolltext.clear();
+    if (e.serviceTexts.scrolltext.size() > kLimit)
+        e.serviceTexts.scrolltext.clear();
 }
 
 } // namespace
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (choice < std::size(kParsers)) {
         (e.*kParsers[choice])(body, length);
     } else if (choice < std::size(kParsers) + 2) {
-        e.imageid = -1;
+        e.settings.imageid = -1;
         e.parseImageAd(body, length, int(choice - std::size(kParsers)));
     } else {
         Ignore ignore;

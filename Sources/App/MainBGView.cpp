@@ -69,15 +69,15 @@ MainBGView::MainBGView(const Rect& frame, Orv_IphoneAppDelegate& owner) : ViewBa
 void MainBGView::responseServerList(int32_t)
 {
     DataEngine& engine = DataEngine::Instance();
-    if (owner_.bInit() && !engine.loginnews.empty())
+    if (owner_.bInit() && !engine.network.loginnews.empty())
         owner_.raiseProgFlag(kStepServerList);
-    if (!engine.bInitStatus)
+    if (!engine.startup.bInitStatus)
         return;
-    engine.isCreatNewSockCtx = true;
+    engine.network.isCreatNewSockCtx = true;
     ClearServerInfo();
     if (!engine.InitSockServerList())
         return;  // still nothing usable: the scheduling servers are asked again
-    engine.bInitStatus = false;
+    engine.startup.bInitStatus = false;
     if (owner_.bInit())
         owner_.requestInitInfoAgain(owner_.progFlag());
 }
@@ -86,9 +86,9 @@ void MainBGView::responseUITextInfo(int32_t kind)
 {
     DataEngine& engine = DataEngine::Instance();
     owner_.alertTipInfo.clear();
-    if (engine.uiTextString.empty())
+    if (engine.serviceTexts.uiTextString.empty())
         return;
-    owner_.alertTipInfo = parseWMLData(engine.uiTextString);
+    owner_.alertTipInfo = parseWMLData(engine.serviceTexts.uiTextString);
     if (owner_.bInit()) {
         owner_.raiseProgFlag(kStepInterfaceText);
         return;
@@ -96,13 +96,13 @@ void MainBGView::responseUITextInfo(int32_t kind)
     const std::string title = kind != 0 ? "风险提示" : owner_.alertTipInfo[0];
     const std::string& message = owner_.alertTipInfo[1];
     if (kind != 0)
-        engine.alertTipContents = message;
+        engine.serviceTexts.alertTipContents = message;
     if (title.empty() || message.empty())
         return;
     auto alert = std::make_shared<UIAlertView>(title, message, this, "确定", std::vector<std::string>{"返回"});
     alert->setTag(kNoticeTag);
     alert->show();
-    engine.isEntureAlert = false;
+    engine.settings.isEntureAlert = false;
 }
 
 void MainBGView::alertViewClickedButtonAtIndex(UIAlertView& alertView, int buttonIndex)
@@ -111,7 +111,7 @@ void MainBGView::alertViewClickedButtonAtIndex(UIAlertView& alertView, int butto
         return;
     if (buttonIndex == 1)
         OrvViewControllerMgr::Instance().popView(true);
-    DataEngine::Instance().isEntureAlert = true;
+    DataEngine::Instance().settings.isEntureAlert = true;
 }
 
 std::vector<std::string> MainBGView::parseWMLData(const std::string& text)
@@ -137,9 +137,9 @@ void MainBGView::responseProductCategroy(const void*)
         owner_.raiseProgFlag(kStepCategories);
     // An answer that names no category keeps the markets known before.
     DataEngine& engine = DataEngine::Instance();
-    const auto names = engine.dicProductCategory.find("Name");
-    if (names != engine.dicProductCategory.end() && names->second.array() && !names->second.array()->empty())
-        engine.pdtMarketArray = marketNamesOf(engine.dicProductCategory);
+    const auto names = engine.futures.dicProductCategory.find("Name");
+    if (names != engine.futures.dicProductCategory.end() && names->second.array() && !names->second.array()->empty())
+        engine.futures.pdtMarketArray = marketNamesOf(engine.futures.dicProductCategory);
 }
 
 std::vector<std::string> MainBGView::marketNamesOf(const PlistValue::Dict& categories)
@@ -183,13 +183,13 @@ void MainBGView::responseNewMobileLogin(const void*)
 void MainBGView::responseUpdate(const void* timer)
 {
     DataEngine& engine = DataEngine::Instance();
-    if (timer == nullptr || timer != engine.updatetimer6.get())
+    if (timer == nullptr || timer != engine.timers.updatetimer6.get())
         return;
-    if (!engine.userpower || !engine.userpower->isPowerValid(kStockPoolAlertRight))
+    if (!engine.account.userpower || !engine.account.userpower->isPowerValid(kStockPoolAlertRight))
         return;
-    if (!engine.isEntureAlert || !engine.isBulletinAlert)
+    if (!engine.settings.isEntureAlert || !engine.screens.isBulletinAlert)
         return;
-    if (engine.isbusy)
+    if (engine.network.isbusy)
         engine.addRequestPackage(kStockPoolAlertPackage);
     else
         engine.refreshStockPoolAlert();

@@ -48,7 +48,7 @@ void Orv_IphoneAppDelegate::applicationDidFinishLaunching(UIApplication& applica
     alertTipInfo.clear();
     DataEngine& engine = DataEngine::Instance();
     engine.startupDelegate = this;
-    bAnnouncement = engine.isonce;
+    bAnnouncement = engine.startup.isonce;
     application.setStatusBarStyle(kStatusBarBlackOpaque);
     progTimer = RunLoop::main().scheduleTimer(
         kProgressInterval, true, [this](Timer&) { progressRun(); }, lifetime_.weak());
@@ -124,7 +124,7 @@ void Orv_IphoneAppDelegate::endStartup()
     activityView->stopAnimating();
     DataEngine& engine = DataEngine::Instance();
     engine.InitTimer();
-    if (engine.nHomePageIndex != kHomeStaysHome)
+    if (engine.settings.nHomePageIndex != kHomeStaysHome)
         showHomeView();
     RunLoop::main().postDelayed(kWelcomeRemovalDelay, lifetime_.weak(), [this] { showDelayShowInfo(); });
 }
@@ -180,10 +180,10 @@ void Orv_IphoneAppDelegate::requestInitInfoAgain(int32_t step)
 // else the mobile number alone, else the user name and password; never a field left unset.
 void Orv_IphoneAppDelegate::sendStartupLogin(DataEngine& engine)
 {
-    const int32_t userId = engine.vaild_userid;
-    const std::string_view mobile = fixedTextView(engine.reg_mobilephone);
-    const std::string_view name = fixedTextView(engine.reg_username);
-    const std::string_view password = fixedTextView(engine.reg_userpws);
+    const int32_t userId = engine.account.vaild_userid;
+    const std::string_view mobile = fixedTextView(engine.account.reg_mobilephone);
+    const std::string_view name = fixedTextView(engine.account.reg_username);
+    const std::string_view password = fixedTextView(engine.account.reg_userpws);
     if (userId > 0 && !mobile.empty() && !name.empty())
         engine.requestUserL2Login(userId, mobile, name, password);
     else if (userId > 0 && !mobile.empty())
@@ -197,7 +197,7 @@ void Orv_IphoneAppDelegate::sendStartupLogin(DataEngine& engine)
 void Orv_IphoneAppDelegate::showHomeView()
 {
     OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
-    switch (DataEngine::Instance().nHomePageIndex) {
+    switch (DataEngine::Instance().settings.nHomePageIndex) {
     case 0:
         manager.popToRootView();
         manager.switchCurView(1001, 0, false);
@@ -224,7 +224,7 @@ void Orv_IphoneAppDelegate::showHomeView()
 
 void Orv_IphoneAppDelegate::showDelayShowInfo()
 {
-    DataEngine::Instance().isBulletinAlert = true;
+    DataEngine::Instance().screens.isBulletinAlert = true;
     if (welcomeV)
         welcomeV->removeFromSuperview();
 }
@@ -241,27 +241,27 @@ void Orv_IphoneAppDelegate::applicationDidBecomeActive(UIApplication&)
     const bool reachable = engine.checkNetworkStatus(&networkType);
     hylog("checkNetworkStatus:%d networkType:%d", reachable ? 1 : 0, networkType);
     if (!reachable) {
-        engine.nNetWorkStatus = 4;
+        engine.network.nNetWorkStatus = 4;
         engine.showNetWorkTip();
     }
-    engine.requestFailureCount = 0;
-    engine.requestMaxFailCount = 1;
-    engine.startupResends = 0;
+    engine.network.requestFailureCount = 0;
+    engine.network.requestMaxFailCount = 1;
+    engine.startup.startupResends = 0;
     if (!bInit_) {
         engine.loadRankServerInfo();
         ClearServerInfo();
         engine.InitSockServerList();
-        const std::string_view name = fixedTextView(engine.reg_username);
-        const std::string_view password = fixedTextView(engine.reg_userpws);
-        const bool withoutRights = !engine.userpower || engine.userpower->powerlist.empty();
+        const std::string_view name = fixedTextView(engine.account.reg_username);
+        const std::string_view password = fixedTextView(engine.account.reg_userpws);
+        const bool withoutRights = !engine.account.userpower || engine.account.userpower->powerlist.empty();
         if ((!name.empty() && !password.empty()) || withoutRights) {
-            engine.nLoginStatus = 2;
-            engine.requestUserL2Login(engine.vaild_userid, fixedTextView(engine.reg_mobilephone), name, password);
+            engine.account.nLoginStatus = 2;
+            engine.requestUserL2Login(engine.account.vaild_userid, fixedTextView(engine.account.reg_mobilephone), name, password);
         }
         engine.requestServerlist(0);
         return;
     }
-    const bool scheduling = engine.bInitStatus;
+    const bool scheduling = engine.startup.bInitStatus;
     if (!scheduling && progFlag_ > 4)
         requestInitInfoAgain(progFlag_);
     else if (scheduling && progFlag_ <= kStepsScreensBuilt)
@@ -274,10 +274,10 @@ void Orv_IphoneAppDelegate::applicationWillResignActive(UIApplication&)
 {
     hylog("applicationWillResignActive");
     DataEngine& engine = DataEngine::Instance();
-    engine.cur_sessionid = 0;
+    engine.account.cur_sessionid = 0;
     engine.clearRequestQueue(true);
-    engine.isCreatNewSockCtx = true;
-    engine.requestFailureCount = 0;
+    engine.network.isCreatNewSockCtx = true;
+    engine.network.requestFailureCount = 0;
     EndInstance();
     engine.saveUserData();
     // Gives the network thread a moment to close its socket.

@@ -1,4 +1,5 @@
 #include "App/MainBGView.h"
+#include "support/EngineInternals.h"
 
 #include "App/AppTest.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -69,24 +70,24 @@ TEST_F(MainBGViewAnswers, TheRiskNoticeIsShownAfterTheStartUp)
     launch();
     e->observer->fireIndex(nullptr);
     RunLoop::main().advance(0.2);
-    e->uiTextString = "<card title=\"x\"><p> 期货有风险 </p>";
-    e->isEntureAlert = true;
+    e->serviceTexts.uiTextString = "<card title=\"x\"><p> 期货有风险 </p>";
+    e->settings.isEntureAlert = true;
     e->observer->fireUITextInfo(1);
     ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
     UIAlertView& alert = *UIAlertView::visibleAlerts().front();
     EXPECT_EQ(alert.title(), "风险提示");
     EXPECT_EQ(alert.message(), "期货有风险");
     EXPECT_EQ(alert.buttonTitleAtIndex(1), "返回");
-    EXPECT_EQ(e->alertTipContents, "期货有风险");
-    EXPECT_FALSE(e->isEntureAlert);
+    EXPECT_EQ(e->serviceTexts.alertTipContents, "期货有风险");
+    EXPECT_FALSE(e->settings.isEntureAlert);
     alert.delegate()->alertViewClickedButtonAtIndex(alert, 1);
-    EXPECT_TRUE(e->isEntureAlert);
+    EXPECT_TRUE(e->settings.isEntureAlert);
 }
 
 TEST_F(MainBGViewAnswers, DuringTheStartUpTheInterfaceTextIsKeptNotShown)
 {
     launch();
-    e->uiTextString = "<card title=\"公告\"><p> 正文 </p>";
+    e->serviceTexts.uiTextString = "<card title=\"公告\"><p> 正文 </p>";
     e->observer->fireUITextInfo(0);
     EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
     EXPECT_EQ(delegate->alertTipInfo, (std::vector<std::string>{"公告", "正文"}));
@@ -99,14 +100,14 @@ TEST_F(MainBGViewAnswers, ALaterServerListEndsTheSchedulingPhaseWithoutAGroup)
     e->observer->fireIndex(nullptr);
     RunLoop::main().advance(0.2);
     e->clearRequestQueue(true);
-    e->bInitStatus = true;
+    e->startup.bInitStatus = true;
     auto named = std::make_shared<ServerInfo>();  // what the answer named
     setFixedText(named->serverAddr, "10.1.0.1");
     named->serverPort = 9001;
-    e->serverAddrlist = {named};
+    e->network.serverAddrlist = {named};
     e->observer->fireServerList(0);
-    EXPECT_FALSE(e->bInitStatus);
-    EXPECT_TRUE(e->isCreatNewSockCtx);
+    EXPECT_FALSE(e->startup.bInitStatus);
+    EXPECT_TRUE(e->network.isCreatNewSockCtx);
     EXPECT_TRUE(queued().empty());
 }
 
@@ -114,13 +115,13 @@ TEST_F(MainBGViewAnswers, ALaterServerListEndsTheSchedulingPhaseWithoutAGroup)
 TEST_F(MainBGViewAnswers, ACategoryAnswerWithoutNamesKeepsTheMarketsKnown)
 {
     launch();
-    e->pdtMarketArray = {"上海"};
-    e->dicProductCategory = categories({}, {});
+    e->futures.pdtMarketArray = {"上海"};
+    e->futures.dicProductCategory = categories({}, {});
     e->observer->fireProductCategroy(nullptr);
-    EXPECT_EQ(e->pdtMarketArray, std::vector<std::string>{"上海"});
-    e->dicProductCategory = categories({"商品市场", "郑州"}, {1, 0});
+    EXPECT_EQ(e->futures.pdtMarketArray, std::vector<std::string>{"上海"});
+    e->futures.dicProductCategory = categories({"商品市场", "郑州"}, {1, 0});
     e->observer->fireProductCategroy(nullptr);
-    EXPECT_EQ(e->pdtMarketArray, std::vector<std::string>{"郑州"});
+    EXPECT_EQ(e->futures.pdtMarketArray, std::vector<std::string>{"郑州"});
 }
 
 // Timer 6 refreshes the stock-pool alert for a user holding right 11 once both notice flags
@@ -139,7 +140,7 @@ TEST_F(MainBGViewAnswers, TimerSixRefreshesTheStockPoolAlert)
         {true, true, false, false, 0, 0},
     };
     launch();
-    if (!e->updatetimer6)
+    if (!e->timers.updatetimer6)
         e->InitTimer();
     auto power = std::make_shared<UserPower>();
     power->powerlist.assign(12, UserPowerItem::fromCode(0));
@@ -147,15 +148,15 @@ TEST_F(MainBGViewAnswers, TimerSixRefreshesTheStockPoolAlert)
         e->clearRequestQueue(true);
         e->removeAllAttachPackage();
         power->login_power = c.right ? uint64_t{1} << 11 : 0;
-        e->userpower = power;
-        e->isEntureAlert = c.enture;
-        e->isBulletinAlert = c.bulletin;
-        e->isbusy = c.busy;
-        e->observer->fireUpdate(e->updatetimer1.get());
+        e->account.userpower = power;
+        e->settings.isEntureAlert = c.enture;
+        e->screens.isBulletinAlert = c.bulletin;
+        e->network.isbusy = c.busy;
+        e->observer->fireUpdate(e->timers.updatetimer1.get());
         EXPECT_EQ(queuedOfType(2952), 0u);
-        e->observer->fireUpdate(e->updatetimer6.get());
+        e->observer->fireUpdate(e->timers.updatetimer6.get());
         EXPECT_EQ(queuedOfType(2952), c.sent) << c.right << c.enture << c.bulletin << c.busy;
-        EXPECT_EQ(e->attachRequestList.size(), c.attached) << c.right << c.enture << c.bulletin << c.busy;
+        EXPECT_EQ(EngineInternals::attachRequestList(*e).size(), c.attached) << c.right << c.enture << c.bulletin << c.busy;
     }
 }
 

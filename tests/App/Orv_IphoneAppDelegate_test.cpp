@@ -1,4 +1,5 @@
 #include "App/Orv_IphoneAppDelegate.h"
+#include "support/EngineInternals.h"
 
 #include "App/AppTest.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -50,14 +51,14 @@ TEST_F(Startup, StepsFollowTheAnswers)
         {"server list without login text", [](DataEngine& d) { d.observer->fireServerList(0); }, 2},
         {"server list with login text",
          [](DataEngine& d) {
-             d.loginnews = "欢迎";
+             d.network.loginnews = "欢迎";
              d.observer->fireServerList(0);
          },
          4},
         {"scrolling messages", [](DataEngine& d) { d.observer->fireScrollWML(nullptr); }, 7},
         {"interface text after a later step",
          [](DataEngine& d) {
-             d.uiTextString = "<card title=\"T\"><p> B </p>";
+             d.serviceTexts.uiTextString = "<card title=\"T\"><p> B </p>";
              d.observer->fireUITextInfo(0);
          },
          7},
@@ -86,12 +87,12 @@ TEST_F(Startup, TheTickPastStepNineStartsTheTimersAndTheWelcomeViewGoesATenthLat
     e->observer->fireIndex(nullptr);
     RunLoop::main().advance(0.1);
     EXPECT_FALSE(delegate->bInit());
-    EXPECT_NE(e->updatetimer1, nullptr);
+    EXPECT_NE(e->timers.updatetimer1, nullptr);
     EXPECT_FALSE(delegate->isWelcomeRemoved());
-    EXPECT_FALSE(e->isBulletinAlert);
+    EXPECT_FALSE(e->screens.isBulletinAlert);
     RunLoop::main().advance(0.1);
     EXPECT_TRUE(delegate->isWelcomeRemoved());
-    EXPECT_TRUE(e->isBulletinAlert);
+    EXPECT_TRUE(e->screens.isBulletinAlert);
 
     e->observer->fireScrollWML(nullptr);  // the start-up is over: no step moves
     EXPECT_EQ(delegate->progFlag(), 10);
@@ -156,7 +157,7 @@ TEST_F(Startup, BecomingActiveDuringTheStartUpSendsWhatTheStepAndPhaseCallFor)
     launch();
     for (const Case& c : cases) {
         e->clearRequestQueue(true);
-        e->bInitStatus = c.scheduling;
+        e->startup.bInitStatus = c.scheduling;
         delegate->setProgFlag(c.step);
         delegate->applicationDidBecomeActive(UIApplication::sharedApplication());
         EXPECT_EQ(queuedTypes(), c.sent) << "scheduling " << c.scheduling << " step " << c.step;
@@ -172,24 +173,24 @@ TEST_F(Startup, BecomingActiveAfterTheStartUpLogsInAgainWithoutRightsAndAsksForT
     becomeActive();
     // No quote server is stored here: the scheduling servers are asked, and the requests are
     // handed to the network thread (or still queued for it).
-    EXPECT_TRUE(e->bInitStatus);
+    EXPECT_TRUE(e->startup.bInitStatus);
     std::vector<int> pending;
-    for (const auto& request : e->requestObserver)
+    for (const auto& request : EngineInternals::requestObserver(*e))
         pending.push_back(request->reqId);
     EXPECT_EQ(pending, (std::vector<int>{kLogin, kServerList}));
-    EXPECT_EQ(e->nLoginStatus, 2);
+    EXPECT_EQ(e->account.nLoginStatus, 2);
 }
 
 TEST_F(Startup, ResigningDropsTheQueueAndTheSession)
 {
     launch();
-    e->cur_sessionid = 42;
+    e->account.cur_sessionid = 42;
     delegate->requestInitInfoAgain(0);
     UIApplication::sharedApplication().becomeActive();
     UIApplication::sharedApplication().resignActive();
     EXPECT_TRUE(queued().empty());
-    EXPECT_EQ(e->cur_sessionid, 0u);
-    EXPECT_TRUE(e->isCreatNewSockCtx);
+    EXPECT_EQ(e->account.cur_sessionid, 0u);
+    EXPECT_TRUE(e->network.isCreatNewSockCtx);
 }
 
 // The account in use elsewhere ends the program: the loop is told to stop, the engine stays
@@ -212,7 +213,7 @@ TEST_F(Startup, TheStartPageSettingOpensNothingWhileItsScreensAreNotBuilt)
 {
     launch();
     for (const int32_t page : {0, 1, 2, 4}) {
-        e->nHomePageIndex = page;
+        e->settings.nHomePageIndex = page;
         delegate->showHomeView();
     }
     EXPECT_EQ(delegate->NavController->viewControllers().size(), 1u);

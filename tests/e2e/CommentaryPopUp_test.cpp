@@ -28,8 +28,8 @@ protected:
     {
         ScreensOverQuoteServer::SetUp();
         showInWindow();
-        e->isBulletinAlert = true;
-        e->isEnableRealInfo = true;
+        e->screens.isBulletinAlert = true;
+        e->settings.isEnableRealInfo = true;
         e->InitTimer();
         caller().isviewupdate = true;
     }
@@ -46,8 +46,8 @@ protected:
     }
     void itemArrives(int32_t id, const std::string& text)
     {
-        e->stk_sid = id;
-        e->stk_scontent = text;
+        e->serviceTexts.stk_sid = id;
+        e->serviceTexts.stk_scontent = text;
         e->observer->fireStockRelInfo(nullptr);
     }
     static std::shared_ptr<UIAlertView> shownAlert()
@@ -81,7 +81,7 @@ TEST_F(CommentaryOnCharts, EveryTickOfTheSixthTimerAsksForTheNewestItemWhileTheS
     // The other timers' ticks ask nothing. Busy at the tick: the request rides with the next group.
     RunLoop::main().advance(kTimer6Interval - 0.5);
     EXPECT_TRUE(queued().empty());
-    e->isbusy = true;
+    e->network.isbusy = true;
     RunLoop::main().advance(0.5);
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(e->attachRequestList, std::vector<int32_t>{2600});
@@ -120,21 +120,21 @@ TEST_F(CommentaryOnCharts, AnItemPopsUpOnceHoweverManyChartsHearIt)
     // An empty item counts as shown and closes the alert.
     itemArrives(7, "");
     EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
-    EXPECT_EQ(e->curRealInfoId, 7);
+    EXPECT_EQ(e->serviceTexts.curRealInfoId, 7);
 
     // Nothing pops up over a screen that is not shown.
     caller().isviewupdate = false;
     itemArrives(8, "收盘点评");
     EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
-    EXPECT_EQ(e->curRealInfoId, 7);
+    EXPECT_EQ(e->serviceTexts.curRealInfoId, 7);
 }
 
 TEST_F(CommentaryOnCharts, MoreOpensTheCommentaryListWithTenItemsAsked)
 {
     chartOn(caller());
-    e->realInfoList = {"old"};
-    e->curRealInfoPos = 1;
-    e->bCurRealInfoStatus = !ViewBase::checkUpdateStatus(1);
+    e->serviceTexts.realInfoList = {"old"};
+    e->serviceTexts.curRealInfoPos = 1;
+    e->serviceTexts.bCurRealInfoStatus = !ViewBase::checkUpdateStatus(1);
 
     itemArrives(5, "沪指午后翻红");
     ASSERT_NE(shownAlert(), nullptr);
@@ -142,7 +142,7 @@ TEST_F(CommentaryOnCharts, MoreOpensTheCommentaryListWithTenItemsAsked)
 
     EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
     EXPECT_EQ(opened(), int(ScreenId::RealTimeCommentary));
-    EXPECT_TRUE(e->realInfoList.empty());
+    EXPECT_TRUE(e->serviceTexts.realInfoList.empty());
     std::vector<QuoteRequest> received = carryToServer();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].type, 2602);
@@ -151,14 +151,14 @@ TEST_F(CommentaryOnCharts, MoreOpensTheCommentaryListWithTenItemsAsked)
     // From a chart above the list, "更多" goes back to it and asks for the next ten.
     manager().switchCurView(ScreenId::StockChart, std::nullopt);
     chartOn(*screens[std::size_t(ScreenId::StockChart)]);
-    e->realInfoList = {"a", "b", "c"};
-    e->curRealInfoPos = 3;
+    e->serviceTexts.realInfoList = {"a", "b", "c"};
+    e->serviceTexts.curRealInfoPos = 3;
     itemArrives(6, "两市放量");
     ASSERT_NE(shownAlert(), nullptr);
     ASSERT_NO_FATAL_FAILURE(tap(*shownAlert(), 0));
     EXPECT_EQ(opened(), int(ScreenId::RealTimeCommentary));
     EXPECT_EQ(host.nav->viewControllers().size(), 2u);
-    EXPECT_EQ(e->realInfoList.size(), 3u);
+    EXPECT_EQ(e->serviceTexts.realInfoList.size(), 3u);
     received = carryToServer();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].body, commentaryListFrom(3));

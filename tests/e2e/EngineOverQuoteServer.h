@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/DataProvider/DataBlock.h"
+#include "support/EngineInternals.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "e2e/WithQuoteServer.h"
@@ -21,7 +22,7 @@ protected:
     {
         const std::vector<Bytes> blocks = queued();
         ASSERT_FALSE(blocks.empty());
-        e->requestQueue.clear();
+        EngineInternals::requestQueue(*e).clear();
         for (const Bytes& block : blocks)
             ASSERT_NO_FATAL_FAILURE(carry(block, packetCount(block)));
     }

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Foundation/Device.h"
 #include "Market/DataProvider/AnswerRecorder.h"
@@ -30,12 +31,12 @@ public:
     {
         AnswerRecorder::responseServerList(kind);
         DataEngine& e = DataEngine::Instance();
-        if (!e.bInitStatus)
+        if (!e.startup.bInitStatus)
             return;
-        e.isCreatNewSockCtx = true;
+        e.network.isCreatNewSockCtx = true;
         ClearServerInfo();
         e.InitSockServerList();
-        e.bInitStatus = false;
+        e.startup.bInitStatus = false;
     }
 };
 
@@ -80,7 +81,7 @@ protected:
         DataEngine& e = engine();
         ClearServerInfo();
         AddServerInfo("127.0.0.1", port);
-        e.bInitStatus = false;
+        e.startup.bInitStatus = false;
         return e;
     }
 
@@ -110,26 +111,26 @@ TEST_F(EngineRequests, RequestGoesOutAndItsAnswerReachesEveryReceiver)
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].type, 2963); // the server-time packet goes in front
     EXPECT_EQ(requests[1].type, kIndexBar);
-    EXPECT_EQ(requests[1].tag, e.ctag__);
-    EXPECT_TRUE(pumpUntil([&] { return e.requestObserver.empty(); }));
+    EXPECT_EQ(requests[1].tag, EngineInternals::ctag__(e));
+    EXPECT_TRUE(pumpUntil([&] { return EngineInternals::requestObserver(e).empty(); }));
     e.observer->deatchObserver(&other);
 }
 
 TEST_F(EngineRequests, SchedulingServersAnswerSwitchesTheEngineToTheQuoteServerItNames)
 {
     DataEngine& e = engine();
-    ASSERT_TRUE(e.bInitStatus);
+    ASSERT_TRUE(e.startup.bInitStatus);
 
     e.requestServerlist(0);
-    ASSERT_TRUE(pumpUntil([&] { return !e.bInitStatus; }));
+    ASSERT_TRUE(pumpUntil([&] { return !e.startup.bInitStatus; }));
     requestIndexBar(e);
     ASSERT_TRUE(pumpUntil([&] { return heardIndexBar(); }));
 
     EXPECT_TRUE(received(quote, kIndexBar));
     EXPECT_FALSE(received(scheduler, kIndexBar));
     EXPECT_EQ(scheduler.received().front().tag, 0x7B);
-    EXPECT_EQ(fixedTextView(e.serverAddr), "127.0.0.1");
-    EXPECT_EQ(e.serverPort, quote.port());
+    EXPECT_EQ(fixedTextView(e.network.serverAddr), "127.0.0.1");
+    EXPECT_EQ(e.network.serverPort, quote.port());
 }
 
 TEST_F(EngineRequests, WhenEveryQuoteServerDiesTheEngineReturnsToTheSchedulingServersAndResumes)
@@ -140,18 +141,18 @@ TEST_F(EngineRequests, WhenEveryQuoteServerDiesTheEngineReturnsToTheSchedulingSe
     dead.stop();
     DataEngine& e = engineWithQuoteServer(deadPort);
 
-    for (int failures = 1; !e.bInitStatus; ++failures) {
+    for (int failures = 1; !e.startup.bInitStatus; ++failures) {
         ASSERT_LE(failures, 3);
         requestIndexBar(e);
         // A slow machine may see two failures counted within one turn of the loop.
         ASSERT_TRUE(pumpUntil([&] {
             const std::vector<ServerListEntry> list = getServerInfoList();
-            return e.bInitStatus || (!list.empty() && list.front().failures >= failures);
+            return e.startup.bInitStatus || (!list.empty() && list.front().failures >= failures);
         }));
     }
-    EXPECT_EQ(e.nNetWorkStatus, 1);
+    EXPECT_EQ(e.network.nNetWorkStatus, 1);
 
-    ASSERT_TRUE(pumpUntil([&] { return !e.bInitStatus; })); // asked the scheduling server again
+    ASSERT_TRUE(pumpUntil([&] { return !e.startup.bInitStatus; })); // asked the scheduling server again
     requestIndexBar(e);
     ASSERT_TRUE(pumpUntil([&] { return heardIndexBar(); }));
     EXPECT_TRUE(received(scheduler, kServerList));

@@ -125,11 +125,11 @@ TEST_F(Messaging, UnbindingDropsTheNumberAndTheBoundMarkAndLogsInAgainWithoutANu
         else
             settings.dict()->erase("DeviceID");
         ASSERT_TRUE(UserSettingsFile::write(settings, nullptr));
-        setFixedText(e->reg_mobilephone, "13800000000");
-        e->bindMobileNoTmp = "13900000000";
-        e->cur_sessionid = 0x1122334455667788;
-        e->nLoginStatus = 0;
-        e->vaild_userid = 4711;
+        setFixedText(e->account.reg_mobilephone, "13800000000");
+        e->account.bindMobileNoTmp = "13900000000";
+        e->account.cur_sessionid = 0x1122334455667788;
+        e->account.nLoginStatus = 0;
+        e->account.vaild_userid = 4711;
 
         caller().clearBindPhoneNumber();
 
@@ -140,10 +140,10 @@ TEST_F(Messaging, UnbindingDropsTheNumberAndTheBoundMarkAndLogsInAgainWithoutANu
         if (c.idAfter) {
             EXPECT_EQ(stored["DeviceID"].stringValue(), *c.idAfter);
         }
-        EXPECT_EQ(fixedTextView(e->reg_mobilephone), "");
-        EXPECT_EQ(e->bindMobileNoTmp, "");
-        EXPECT_EQ(e->cur_sessionid, 0u);
-        EXPECT_EQ(e->nLoginStatus, 2);
+        EXPECT_EQ(fixedTextView(e->account.reg_mobilephone), "");
+        EXPECT_EQ(e->account.bindMobileNoTmp, "");
+        EXPECT_EQ(e->account.cur_sessionid, 0u);
+        EXPECT_EQ(e->account.nLoginStatus, 2);
         const std::vector<QuoteRequest> received = carryToServer();
         ASSERT_EQ(received.size(), 1u);
         EXPECT_EQ(received[0].type, 2936);
@@ -153,8 +153,8 @@ TEST_F(Messaging, UnbindingDropsTheNumberAndTheBoundMarkAndLogsInAgainWithoutANu
 
 TEST_F(Messaging, UnbindingWithoutAStoredFileLeavesNoneAndStillLogsInWithTheAccount)
 {
-    setFixedText(e->reg_username, "neo");
-    setFixedText(e->reg_userpws, "secret");
+    setFixedText(e->account.reg_username, "neo");
+    setFixedText(e->account.reg_userpws, "secret");
     std::filesystem::remove(path(UserSettingsFile::fileName));
     LogCapture log;
     caller().clearBindPhoneNumber();

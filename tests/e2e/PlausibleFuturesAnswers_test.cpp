@@ -21,7 +21,7 @@ protected:
     std::vector<std::string> column(const char* key) const
     {
         std::vector<std::string> texts;
-        for (const PlistValue& v : *e->dicProductCategory.at(key).array())
+        for (const PlistValue& v : *e->futures.dicProductCategory.at(key).array())
             texts.push_back(v.stringValue());
         return texts;
     }
@@ -51,55 +51,55 @@ TEST_F(PlausibleFuturesAnswers, TheCategoryTreeLeadsToPagedProductLists)
 
     e->requestProductList(uint32_t(classId), 1, 0, 0, 1);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->productlistcount, 2);
-    ASSERT_EQ(e->productlist.size(), 1u);
-    EXPECT_EQ(e->productlist[0]->code, "SCRB2410");
-    EXPECT_EQ(e->productlist[0]->getProductNameString(), "螺纹钢2410");
-    EXPECT_EQ(e->productlist[0]->ysettlement, 3648);
-    EXPECT_NE(e->productlist[0]->getZDString(), "--");
+    EXPECT_EQ(e->futures.pdt.total, 2);
+    ASSERT_EQ(e->futures.productlist.size(), 1u);
+    EXPECT_EQ(e->futures.productlist[0]->code, "SCRB2410");
+    EXPECT_EQ(e->futures.productlist[0]->getProductNameString(), "螺纹钢2410");
+    EXPECT_EQ(e->futures.productlist[0]->ysettlement, 3648);
+    EXPECT_NE(e->futures.productlist[0]->getZDString(), "--");
 
     e->requestProductList(uint32_t(classId), 1, 0, 1, 20);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->productlist.size(), 1u);
-    EXPECT_EQ(e->productlist[0]->code, "SCRB2501");
+    ASSERT_EQ(e->futures.productlist.size(), 1u);
+    EXPECT_EQ(e->futures.productlist[0]->code, "SCRB2501");
 }
 
 TEST_F(PlausibleFuturesAnswers, TicksFillThePageAndTheWindow)
 {
     e->requestSecurityMinTrade("SCRB2410", -1, -21);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->pricevolumeList.size(), 21u);
-    EXPECT_EQ(e->securitymindatalist->pos, 241 - 21);
-    EXPECT_EQ(e->pricevolumeList.back()->dtime / 100, 1500);
-    EXPECT_NE(e->pricevolumeList.back()->position, 0);
+    ASSERT_EQ(e->futures.pricevolumeList.size(), 21u);
+    EXPECT_EQ(e->futures.securitymindatalist->pos, 241 - 21);
+    EXPECT_EQ(e->futures.pricevolumeList.back()->dtime / 100, 1500);
+    EXPECT_NE(e->futures.pricevolumeList.back()->position, 0);
 
     e->requestIncrementalMinTrade("SCRB2410", -1, -20);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->mintradelistex.size(), 20u);
-    EXPECT_EQ(e->securitymindatalistex->pos, 221);
-    e->requestIncrementalMinTrade("SCRB2410", e->securitymindatalistex->pos, -5);
+    ASSERT_EQ(e->futures.mintradelistex.size(), 20u);
+    EXPECT_EQ(e->futures.securitymindatalistex->pos, 221);
+    e->requestIncrementalMinTrade("SCRB2410", e->futures.securitymindatalistex->pos, -5);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->mintradelistex.size(), 20u);
-    EXPECT_EQ(e->securitymindatalistex->pos, 216 - 15);
-    EXPECT_EQ(e->mintradelistex.front()->dtime, e->pricevolumeList[0]->dtime);  // tick 220
+    EXPECT_EQ(e->futures.mintradelistex.size(), 20u);
+    EXPECT_EQ(e->futures.securitymindatalistex->pos, 216 - 15);
+    EXPECT_EQ(e->futures.mintradelistex.front()->dtime, e->futures.pricevolumeList[0]->dtime);  // tick 220
 }
 
 TEST_F(PlausibleFuturesAnswers, MinuteValuesComeCompressedThenSinceTheLastPoint)
 {
     e->requestSecurityMinValue("SCRB2410", 0);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_NE(e->securityminvallist, nullptr);
-    std::vector<SecurityMinValItem>& day = e->securityminvallist->minvallist;
+    ASSERT_NE(e->futures.securityminvallist, nullptr);
+    std::vector<SecurityMinValItem>& day = e->futures.securityminvallist->minvallist;
     ASSERT_EQ(day.size(), 241u);
-    EXPECT_EQ(e->futureMinLineDspNum, 241);
+    EXPECT_EQ(e->futures.futureMinLineDspNum, 241);
     EXPECT_EQ(day[0].getTimeString(), "9:30");
     EXPECT_EQ(day[121].dtime, 1301);
     EXPECT_NE(day.back().position, 0);
 
-    e->requestSecurityMinValue("SCRB2410", int16_t(e->securityminvallist->pos));
+    e->requestSecurityMinValue("SCRB2410", int16_t(e->futures.securityminvallist->pos));
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->securityminvallist->minvallist.size(), 241u);
-    EXPECT_EQ(e->securityminvallist->num, 1);
+    EXPECT_EQ(e->futures.securityminvallist->minvallist.size(), 241u);
+    EXPECT_EQ(e->futures.securityminvallist->num, 1);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/IndexItem.h"
@@ -26,7 +27,7 @@ protected:
     // falls back once a month and only their time within a day must rise.
     void expectAscendingAndLinked() const
     {
-        const KLineArray& bars = *e->stk_kline;
+        const KLineArray& bars = *e->kline.stk_kline;
         for (size_t i = 1; i < bars.size(); ++i) {
             const int32_t before = bars[i - 1].date, after = bars[i].date;
             const bool nextDayOfMinutes = bars[i].ktype == 1 && day(after) != day(before);
@@ -41,7 +42,7 @@ protected:
     std::vector<int32_t> days() const
     {
         std::vector<int32_t> out;
-        for (const KLineItem& bar : *e->stk_kline) {
+        for (const KLineItem& bar : *e->kline.stk_kline) {
             if (out.empty() || out.back() != day(bar.date))
                 out.push_back(day(bar.date));
         }
@@ -54,25 +55,25 @@ TEST_F(PlausibleKLineAnswers, DayBarsPageBackAndRefreshAroundTheDynamicQuote)
     ASSERT_NO_FATAL_FAILURE(open("SH600519"));
     e->requestKline("SH600519", 7, 0, 150);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_NE(e->stk_kline, nullptr);
-    ASSERT_EQ(e->stk_kline->size(), 150u);
-    const KLineArray& day = *e->stk_kline;
+    ASSERT_NE(e->kline.stk_kline, nullptr);
+    ASSERT_EQ(e->kline.stk_kline->size(), 150u);
+    const KLineArray& day = *e->kline.stk_kline;
     EXPECT_EQ(day.back().date, 20120509);
-    EXPECT_EQ(day.back().close, e->stk_dynamic->newprice);
-    EXPECT_EQ(day[148].close, e->stk_dynamic->lastclose);
+    EXPECT_EQ(day.back().close, e->security.stk_dynamic->newprice);
+    EXPECT_EQ(day[148].close, e->security.stk_dynamic->lastclose);
     EXPECT_EQ(day.back().ktype, 7);
 
     const int32_t oldest = day.front().date;
     e->requestMargKline(0, 150);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->stk_kline->size(), 299u);  // the repeat of the oldest held bar is left out
-    EXPECT_EQ(e->stk_kline->at(149).date, oldest);
+    ASSERT_EQ(e->kline.stk_kline->size(), 299u);  // the repeat of the oldest held bar is left out
+    EXPECT_EQ(e->kline.stk_kline->at(149).date, oldest);
     expectAscendingAndLinked();
 
     e->requestMargKline(1, 1);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->stk_kline->size(), 299u);
-    EXPECT_EQ(e->stk_kline->back().close, e->stk_dynamic->newprice);
+    EXPECT_EQ(e->kline.stk_kline->size(), 299u);
+    EXPECT_EQ(e->kline.stk_kline->back().close, e->security.stk_dynamic->newprice);
 }
 
 TEST_F(PlausibleKLineAnswers, EveryCycleEndsAtTheLastPrice)
@@ -82,17 +83,17 @@ TEST_F(PlausibleKLineAnswers, EveryCycleEndsAtTheLastPrice)
         SCOPED_TRACE(int(cycle));
         e->requestKline("SZ000001", cycle, 0, 150);
         ASSERT_NO_FATAL_FAILURE(exchange());
-        ASSERT_NE(e->stk_kline, nullptr);
-        ASSERT_FALSE(e->stk_kline->empty());
-        EXPECT_EQ(e->stk_kline->back().close, e->stk_dynamic->newprice);
-        EXPECT_EQ(e->stk_kline->back().ktype, cycle == 7 ? 7 : cycle > 7 ? 8 : 1);
+        ASSERT_NE(e->kline.stk_kline, nullptr);
+        ASSERT_FALSE(e->kline.stk_kline->empty());
+        EXPECT_EQ(e->kline.stk_kline->back().close, e->security.stk_dynamic->newprice);
+        EXPECT_EQ(e->kline.stk_kline->back().ktype, cycle == 7 ? 7 : cycle > 7 ? 8 : 1);
         expectAscendingAndLinked();
     }
-    EXPECT_EQ(e->stk_kline->back().date, 20120509);  // the month bar ends on the trading day
+    EXPECT_EQ(e->kline.stk_kline->back().date, 20120509);  // the month bar ends on the trading day
     // The last 60-minute bar ends the day at 15:00 on the 9th.
     e->requestKline("SZ000001", 5, 0, 4);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    const int32_t packed = e->stk_kline->back().date;
+    const int32_t packed = e->kline.stk_kline->back().date;
     EXPECT_EQ(packed >> 11 & 0x1F, 9);
     EXPECT_EQ(packed >> 6 & 0x1F, 15);
     EXPECT_EQ(packed & 0x3F, 0);
@@ -103,26 +104,26 @@ TEST_F(PlausibleKLineAnswers, MinuteBarsCrossAMonthEndInOneAnswerAndAcrossPages)
     ASSERT_NO_FATAL_FAILURE(open("SH600000"));
     e->requestKline("SH600000", 5, 0, 150);  // 60 minutes: 150 bars span more than a month
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_NE(e->stk_kline, nullptr);
-    ASSERT_EQ(e->stk_kline->size(), 150u);
-    for (const KLineItem& bar : *e->stk_kline)
+    ASSERT_NE(e->kline.stk_kline, nullptr);
+    ASSERT_EQ(e->kline.stk_kline->size(), 150u);
+    for (const KLineItem& bar : *e->kline.stk_kline)
         EXPECT_EQ(bar.date >> 16, 0);  // the month is not sent
     const std::vector<int32_t> walked = days();
     EXPECT_NE(std::find(walked.begin(), walked.end(), 30), walked.end());  // 30 April, then
     EXPECT_EQ(walked.back(), 9);                                            // up to 9 May
     expectAscendingAndLinked();
 
-    const int32_t oldest = e->stk_kline->front().date;
+    const int32_t oldest = e->kline.stk_kline->front().date;
     e->requestMargKline(0, 150);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->stk_kline->size(), 160u);  // what is left of two months, without the repeat
-    EXPECT_EQ(e->stk_kline->at(10).date, oldest);
+    ASSERT_EQ(e->kline.stk_kline->size(), 160u);  // what is left of two months, without the repeat
+    EXPECT_EQ(e->kline.stk_kline->at(10).date, oldest);
     expectAscendingAndLinked();
 
     e->requestMargKline(1, 1);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->stk_kline->size(), 160u);
-    EXPECT_EQ(e->stk_kline->back().close, e->stk_dynamic->newprice);
+    EXPECT_EQ(e->kline.stk_kline->size(), 160u);
+    EXPECT_EQ(e->kline.stk_kline->back().close, e->security.stk_dynamic->newprice);
 }
 
 TEST_F(PlausibleKLineAnswers, TheFuturesContractsBarsCarryTheOpenInterest)
@@ -130,8 +131,8 @@ TEST_F(PlausibleKLineAnswers, TheFuturesContractsBarsCarryTheOpenInterest)
     ASSERT_NO_FATAL_FAILURE(open("SCRB2410"));
     e->requestKline("SCRB2410", 7, 0, 30);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->stk_kline->size(), 30u);
-    for (const KLineItem& bar : *e->stk_kline)
+    ASSERT_EQ(e->kline.stk_kline->size(), 30u);
+    for (const KLineItem& bar : *e->kline.stk_kline)
         EXPECT_GT(bar.position, 0);
 }
 
@@ -140,31 +141,31 @@ TEST_F(PlausibleKLineAnswers, TheBookBreadthIndexBarAndLookupsAgreeWithTheMarket
     ASSERT_NO_FATAL_FAILURE(open("SH600000"));
     e->requestBuySell("SH600000");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_NE(e->buyselldata, nullptr);
-    ASSERT_EQ(e->buyselldata->buysellitem.size(), 10u);
-    EXPECT_EQ(e->buyselldata->buysellitem[5].price, e->stk_dynamic->newprice);
-    EXPECT_EQ(e->l2exbuysellinfo->L2Exbuyselllist.size(), 20u);
+    ASSERT_NE(e->orderBook.buyselldata, nullptr);
+    ASSERT_EQ(e->orderBook.buyselldata->buysellitem.size(), 10u);
+    EXPECT_EQ(e->orderBook.buyselldata->buysellitem[5].price, e->security.stk_dynamic->newprice);
+    EXPECT_EQ(e->level2.l2exbuysellinfo->L2Exbuyselllist.size(), 20u);
 
     ASSERT_NO_FATAL_FAILURE(open("SH000001"));
     e->requestUpDown("SH000001");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_NE(e->updowninfo, nullptr);
-    EXPECT_EQ(e->updowninfo->uprise + e->updowninfo->pin + e->updowninfo->downfall, 950);
+    ASSERT_NE(e->orderBook.updowninfo, nullptr);
+    EXPECT_EQ(e->orderBook.updowninfo->uprise + e->orderBook.updowninfo->pin + e->orderBook.updowninfo->downfall, 950);
 
-    carry(RawSocketClient::request(uint8_t(e->ctag__ & 0x3F), 2207, 0, {}));
-    ASSERT_EQ(e->indexlist.size(), 2u);
-    EXPECT_EQ(e->indexlist[0]->indexname, "上证指数");
-    EXPECT_EQ(e->indexlist[0]->price, e->stk_dynamic->newprice);
+    carry(RawSocketClient::request(uint8_t(EngineInternals::ctag__(*e) & 0x3F), 2207, 0, {}));
+    ASSERT_EQ(e->orderBook.indexlist.size(), 2u);
+    EXPECT_EQ(e->orderBook.indexlist[0]->indexname, "上证指数");
+    EXPECT_EQ(e->orderBook.indexlist[0]->price, e->security.stk_dynamic->newprice);
 
     e->requestSecurityQuery("600");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->securityQueryData.size(), 2u);
-    EXPECT_EQ(e->securityQueryData[0]->code, "SH600000");
-    EXPECT_EQ(e->securityQueryData[0]->type, 3);
+    ASSERT_EQ(e->queries.securityQueryData.size(), 2u);
+    EXPECT_EQ(e->queries.securityQueryData[0]->code, "SH600000");
+    EXPECT_EQ(e->queries.securityQueryData[0]->type, 3);
     e->requestKeyQuery("平安");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->keyquery.size(), 2u);
-    EXPECT_EQ(e->keyquery[1]->name, "平安银行");
+    ASSERT_EQ(e->queries.keyquery.size(), 2u);
+    EXPECT_EQ(e->queries.keyquery[1]->name, "平安银行");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -58,13 +59,13 @@ TEST_F(PlausibleListAnswers, TheSharesArePagedInTheOrderOfTheRequestedColumn)
 {
     e->requestStockList(0, 509, 1, 0, 0, 3);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->stocklistlist.size(), 3u);
-    EXPECT_EQ(e->stocklistcount, 5);
+    ASSERT_EQ(e->quoteLists.stocklistlist.size(), 3u);
+    EXPECT_EQ(e->quoteLists.list.total, 5);
     EXPECT_EQ(listener.heard, std::vector<std::string>({"List:0"}));
-    std::vector<std::string> seen = codes(e->stocklistlist);
-    for (size_t i = 1; i < e->stocklistlist.size(); ++i)
-        EXPECT_GE(e->stocklistlist[i - 1]->changeRatio(), e->stocklistlist[i]->changeRatio());
-    const StockList& first = *e->stocklistlist[0];
+    std::vector<std::string> seen = codes(e->quoteLists.stocklistlist);
+    for (size_t i = 1; i < e->quoteLists.stocklistlist.size(); ++i)
+        EXPECT_GE(e->quoteLists.stocklistlist[i - 1]->changeRatio(), e->quoteLists.stocklistlist[i]->changeRatio());
+    const StockList& first = *e->quoteLists.stocklistlist[0];
     EXPECT_GT(first.vol, 0);
     EXPECT_GT(first.hs, 0);
     EXPECT_EQ(first.sellvol, 0);  // not in mask 509
@@ -72,15 +73,15 @@ TEST_F(PlausibleListAnswers, TheSharesArePagedInTheOrderOfTheRequestedColumn)
 
     e->requestStockList(0, 509, 1, 0, 3, 3);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->stocklistlist.size(), 2u);
-    EXPECT_GE(e->stocklistlist[0]->changeRatio(), e->stocklistlist[1]->changeRatio());
-    for (const std::string& code : codes(e->stocklistlist))
+    ASSERT_EQ(e->quoteLists.stocklistlist.size(), 2u);
+    EXPECT_GE(e->quoteLists.stocklistlist[0]->changeRatio(), e->quoteLists.stocklistlist[1]->changeRatio());
+    for (const std::string& code : codes(e->quoteLists.stocklistlist))
         seen.push_back(code);
     EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()).size(), 5u);
 
     e->requestStockList(0, 509, 9, 1, 0, 5);  // codes, descending
     ASSERT_NO_FATAL_FAILURE(exchange());
-    const std::vector<std::string> byCode = codes(e->stocklistlist);
+    const std::vector<std::string> byCode = codes(e->quoteLists.stocklistlist);
     EXPECT_TRUE(std::is_sorted(byCode.rbegin(), byCode.rend()));
 }
 
@@ -92,35 +93,35 @@ TEST_F(PlausibleListAnswers, EveryMaskReadsBackWhole)
     for (const uint16_t list : {0, 101, 102}) {
         for (const uint16_t mask : masks) {
             SCOPED_TRACE(testing::Message() << list << " mask " << mask);
-            e->stocklistlist.clear();
+            e->quoteLists.stocklistlist.clear();
             e->requestStockList(list, mask, 3, 0, 0, 20);
             ASSERT_NO_FATAL_FAILURE(exchange());
-            EXPECT_EQ(e->stocklistlist.size(), list == 0 ? 5u : (list == 101 ? 2u : 3u));
-            EXPECT_EQ(e->list_wField, mask);
+            EXPECT_EQ(e->quoteLists.stocklistlist.size(), list == 0 ? 5u : (list == 101 ? 2u : 3u));
+            EXPECT_EQ(e->quoteLists.list.wField, mask);
         }
     }
-    EXPECT_EQ(codes(e->stocklistlist)[0], "IXHSI");  // the largest turnover first
+    EXPECT_EQ(codes(e->quoteLists.stocklistlist)[0], "IXHSI");  // the largest turnover first
 }
 
 TEST_F(PlausibleListAnswers, ASectorsMembersFollowTheOpenedSector)
 {
     e->requestStockList(101, 17, 4, 0, 0, 20);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    e->parentPlantItemIndex = 0;
+    e->quoteLists.parentPlantItemIndex = 0;
     e->requestStockList(202, 129, 4, 0, 0, 19);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->planklist.size(), 3u);
-    EXPECT_EQ(e->planklist[0]->code, e->stocklistlist[0]->code);
-    EXPECT_EQ(e->planklist[1]->code, "SH600519");  // the higher price first
-    EXPECT_EQ(e->planklist[2]->code, "SZ000858");
-    EXPECT_GT(e->planklist[2]->vol, 0);
-    EXPECT_EQ(e->stocklistcountpk, 2);
+    ASSERT_EQ(e->quoteLists.planklist.size(), 3u);
+    EXPECT_EQ(e->quoteLists.planklist[0]->code, e->quoteLists.stocklistlist[0]->code);
+    EXPECT_EQ(e->quoteLists.planklist[1]->code, "SH600519");  // the higher price first
+    EXPECT_EQ(e->quoteLists.planklist[2]->code, "SZ000858");
+    EXPECT_GT(e->quoteLists.planklist[2]->vol, 0);
+    EXPECT_EQ(e->quoteLists.pk.total, 2);
 
     listener.heard.clear();
     e->requestStockList(299, 129, 4, 0, 0, 19);
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(listener.heard, std::vector<std::string>({"NoData"}));
-    EXPECT_EQ(e->planklist.size(), 3u);
+    EXPECT_EQ(e->quoteLists.planklist.size(), 3u);
 }
 
 // 51 own stocks of which the market knows eight: two packets, and the short list is announced.
@@ -130,27 +131,27 @@ TEST_F(PlausibleListAnswers, OwnStocksTheServerPartlyKnowsAreAnnouncedOnce)
                                      "SZ000001", "SZ000858", "SCRB2410"};
     for (int i = 0; held.size() < 51; ++i)
         held.push_back("SH68" + std::to_string(1000 + i));
-    e->selfselstocklist = held;
+    e->settings.selfselstocklist = held;
     e->requestStockList(107, 2177, 1, 0, 0, 100);
-    ASSERT_EQ(e->requestQueue.size(), 1u);
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 1u);
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(listener.heard, std::vector<std::string>({"List:1"}));
-    ASSERT_EQ(e->responseselfsellist.size(), 8u);
-    EXPECT_EQ(codes(e->responseselfsellist), std::vector<std::string>(held.begin(), held.begin() + 8));
-    EXPECT_NE(e->responseselfsellist[2]->ddx, 0);
+    ASSERT_EQ(e->quoteLists.responseselfsellist.size(), 8u);
+    EXPECT_EQ(codes(e->quoteLists.responseselfsellist), std::vector<std::string>(held.begin(), held.begin() + 8));
+    EXPECT_NE(e->quoteLists.responseselfsellist[2]->ddx, 0);
 }
 
 TEST_F(PlausibleListAnswers, TheRecentlyViewedListAndItsNames)
 {
-    e->historystocklist = {"SZ000858", "SH000001"};
+    e->settings.historystocklist = {"SZ000858", "SH000001"};
     e->requestStockList(106, 509, 1, 0, 0, 100);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(codes(e->responsehistorylist), e->historystocklist);
+    EXPECT_EQ(codes(e->quoteLists.responsehistorylist), e->settings.historystocklist);
     e->requestSelfStockList(106, 0, 0, 50);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->securityQueryData.size(), 2u);
-    EXPECT_EQ(e->securityQueryData[0]->name, "五粮液");
-    EXPECT_EQ(e->securityQueryData[1]->type, 0);
+    ASSERT_EQ(e->queries.securityQueryData.size(), 2u);
+    EXPECT_EQ(e->queries.securityQueryData[0]->name, "五粮液");
+    EXPECT_EQ(e->queries.securityQueryData[1]->type, 0);
     EXPECT_EQ(listener.heard, std::vector<std::string>({"List:0", "HistoryStock"}));
 }
 

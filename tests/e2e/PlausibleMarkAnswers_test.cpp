@@ -25,40 +25,40 @@ bool hasDayBar(const KLineArray& bars, int32_t date)
 TEST_F(PlausibleMarkAnswers, AShareHasAnInformationMarkAndExRightsRecordsOnItsDayBars)
 {
     ASSERT_NO_FATAL_FAILURE(open("SH600519"));
-    e->requestInfoMinTime("SH600519", e->infoMineTime);
+    e->requestInfoMinTime("SH600519", e->marks.infoMineTime);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    const int32_t mark = e->infoMineTime;
+    const int32_t mark = e->marks.infoMineTime;
     EXPECT_TRUE((mark >= 930 && mark <= 1130) || (mark >= 1301 && mark <= 1500)) << mark;
     e->requestInfoMinTime("SH600519", mark);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->infoMineTime, mark);
+    EXPECT_EQ(e->marks.infoMineTime, mark);
 
     e->requestKline("SH600519", 7, 0, 480);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_NE(e->stk_kline, nullptr);
+    ASSERT_NE(e->kline.stk_kline, nullptr);
     e->requestStockEXRight("SH600519", 0, true);
-    EXPECT_EQ(e->stockERType, 0);
+    EXPECT_EQ(e->marks.stockERType, 0);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->stockERList.size(), 2u);
-    for (const auto& record : e->stockERList) {
-        EXPECT_TRUE(hasDayBar(*e->stk_kline, record->date)) << record->date;
+    ASSERT_EQ(e->marks.stockERList.size(), 2u);
+    for (const auto& record : e->marks.stockERList) {
+        EXPECT_TRUE(hasDayBar(*e->kline.stk_kline, record->date)) << record->date;
         EXPECT_LT(record->mutiplier, 10000);
         EXPECT_LT(record->addnumber, 0);
     }
-    EXPECT_LT(e->stockERList[0]->date, e->stockERList[1]->date);
+    EXPECT_LT(e->marks.stockERList[0]->date, e->marks.stockERList[1]->date);
     // The older record also takes the later payout into account.
-    EXPECT_LT(e->stockERList[0]->addnumber, e->stockERList[1]->addnumber);
+    EXPECT_LT(e->marks.stockERList[0]->addnumber, e->marks.stockERList[1]->addnumber);
 
     e->requestStockEXRight("SH600519", 1, true);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->stockERType, 1);
-    ASSERT_EQ(e->stockERList.size(), 2u);
-    EXPECT_GT(e->stockERList[1]->mutiplier, 10000);
-    EXPECT_GT(e->stockERList[1]->addnumber, e->stockERList[0]->addnumber);
+    EXPECT_EQ(e->marks.stockERType, 1);
+    ASSERT_EQ(e->marks.stockERList.size(), 2u);
+    EXPECT_GT(e->marks.stockERList[1]->mutiplier, 10000);
+    EXPECT_GT(e->marks.stockERList[1]->addnumber, e->marks.stockERList[0]->addnumber);
 
     e->requestStockEXRight("SH000001", 0, false);  // an index pays nothing: the records stay
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->stockERList.size(), 2u);
+    EXPECT_EQ(e->marks.stockERList.size(), 2u);
 }
 
 TEST_F(PlausibleMarkAnswers, ExRightsRecordsCutShortKeepTheWholeOnes)
@@ -71,9 +71,9 @@ TEST_F(PlausibleMarkAnswers, ExRightsRecordsCutShortKeepTheWholeOnes)
     });
     e->requestStockEXRight("SH600519", 0, true);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->stockERList.size(), 2u);
-    EXPECT_EQ(e->stockERList[1]->date, 20110603);
-    EXPECT_EQ(e->stockERList[1]->addnumber, -1600);
+    ASSERT_EQ(e->marks.stockERList.size(), 2u);
+    EXPECT_EQ(e->marks.stockERList[1]->date, 20110603);
+    EXPECT_EQ(e->marks.stockERList[1]->addnumber, -1600);
 }
 
 TEST_F(PlausibleMarkAnswers, AttentionTrendsFollowTheDayBarsAndARefreshAddsANewDay)
@@ -83,35 +83,35 @@ TEST_F(PlausibleMarkAnswers, AttentionTrendsFollowTheDayBarsAndARefreshAddsANewD
     ASSERT_NO_FATAL_FAILURE(exchange());
     e->requestAttentionTrendStock("SH600519", 26, false);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->stockAttentionTrendList.size(), 26u);
-    ASSERT_EQ(e->plantAttentionTrendList.size(), 26u);
-    EXPECT_EQ(e->attentionPlantName, "酿酒");
-    EXPECT_GE(e->attenSortId, 1);
-    EXPECT_LE(e->attenSortId, 5);
-    AttentionTrendListItem& newest = *e->stockAttentionTrendList.back();
+    ASSERT_EQ(e->attention.stockAttentionTrendList.size(), 26u);
+    ASSERT_EQ(e->attention.plantAttentionTrendList.size(), 26u);
+    EXPECT_EQ(e->attention.attentionPlantName, "酿酒");
+    EXPECT_GE(e->attention.attenSortId, 1);
+    EXPECT_LE(e->attention.attenSortId, 5);
+    AttentionTrendListItem& newest = *e->attention.stockAttentionTrendList.back();
     EXPECT_EQ(newest.date, 20120509);
     EXPECT_EQ(newest.getDateString(), "05/09");
-    EXPECT_EQ(newest.price, e->stk_dynamic->newprice);
+    EXPECT_EQ(newest.price, e->security.stk_dynamic->newprice);
     EXPECT_GT(newest.attention, 0);
     for (size_t i = 0; i < 26; ++i)
-        EXPECT_EQ(e->plantAttentionTrendList[i]->date, e->stockAttentionTrendList[i]->date) << i;
+        EXPECT_EQ(e->attention.plantAttentionTrendList[i]->date, e->attention.stockAttentionTrendList[i]->date) << i;
 
     // As if the lists were fetched the day before: the refresh brings the trading day.
-    e->stockAttentionTrendList.pop_back();
-    const int32_t dayBefore = e->stockAttentionTrendList.back()->attention;
+    e->attention.stockAttentionTrendList.pop_back();
+    const int32_t dayBefore = e->attention.stockAttentionTrendList.back()->attention;
     e->requestAttentionTrendStock("SH600519", 26, true);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->stockAttentionTrendList.size(), 26u);
-    EXPECT_EQ(e->stockAttentionTrendList.back()->date, 20120509);
-    EXPECT_EQ(e->stockAttentionTrendList[24]->attention, dayBefore);
+    ASSERT_EQ(e->attention.stockAttentionTrendList.size(), 26u);
+    EXPECT_EQ(e->attention.stockAttentionTrendList.back()->date, 20120509);
+    EXPECT_EQ(e->attention.stockAttentionTrendList[24]->attention, dayBefore);
 
     e->requestAttentionTrendStock("SH600519", 26, true);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->stockAttentionTrendList.size(), 26u);
+    EXPECT_EQ(e->attention.stockAttentionTrendList.size(), 26u);
 
     e->requestAttentionTrendStock("SH000001", 26, false);  // no attention for an index
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->stockAttentionTrendList.size(), 26u);
+    EXPECT_EQ(e->attention.stockAttentionTrendList.size(), 26u);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/OpenFundHoldItem.h"
@@ -37,7 +38,7 @@ protected:
     }
     void askWithBody(uint16_t type, const Bytes& body, int kind = 0)
     {
-        const uint8_t tag = uint8_t((DataEngine::Instance().ctag__ & 0x3F) | kind << 6);
+        const uint8_t tag = uint8_t((EngineInternals::ctag__(DataEngine::Instance()) & 0x3F) | kind << 6);
         carry(RawSocketClient::request(tag, type, type == 2201 ? 2 : 0, body));
     }
 };
@@ -48,23 +49,23 @@ TEST_F(PlausibleMarketAnswers, AShareOpensWithItsWholeDay)
     ask(2939, "SH600519");
     ask(2203, "SH600519");
     ask(2201, "SH600519");
-    ASSERT_NE(e.securitystaticlist, nullptr);
-    EXPECT_EQ(e.securitystaticlist->name, "贵州茅台");
-    EXPECT_EQ(e.historystocklist.front(), "SH600519");
-    ASSERT_NE(e.stk_dynamic, nullptr);
-    EXPECT_EQ(e.stk_dynamic->lastclose, 168800);
-    EXPECT_GT(e.stk_dynamic->shindex, 0);
-    ASSERT_NE(e.stk_minute, nullptr);
-    std::vector<StkMinuteItem>& day = e.stk_minute->mins;
+    ASSERT_NE(e.security.securitystaticlist, nullptr);
+    EXPECT_EQ(e.security.securitystaticlist->name, "贵州茅台");
+    EXPECT_EQ(e.settings.historystocklist.front(), "SH600519");
+    ASSERT_NE(e.security.stk_dynamic, nullptr);
+    EXPECT_EQ(e.security.stk_dynamic->lastclose, 168800);
+    EXPECT_GT(e.security.stk_dynamic->shindex, 0);
+    ASSERT_NE(e.security.stk_minute, nullptr);
+    std::vector<StkMinuteItem>& day = e.security.stk_minute->mins;
     ASSERT_EQ(day.size(), 241u);
     EXPECT_EQ(day[0].getTimeString(), "09:30");
     EXPECT_EQ(day[120].time, 1130);
     EXPECT_EQ(day[121].time, 1301);
-    EXPECT_EQ(day.back().price, e.stk_dynamic->newprice);
-    EXPECT_EQ(e.minLineDspNum, 241);
+    EXPECT_EQ(day.back().price, e.security.stk_dynamic->newprice);
+    EXPECT_EQ(e.security.minLineDspNum, 241);
 
     ask(2201, "SH600519", 1, {241, 0, 0, 0});
-    EXPECT_EQ(e.stk_minute->mins.size(), 241u);
+    EXPECT_EQ(e.security.stk_minute->mins.size(), 241u);
 }
 
 TEST_F(PlausibleMarketAnswers, TheFuturesContractCarriesItsSettlementAndBook)
@@ -72,27 +73,27 @@ TEST_F(PlausibleMarketAnswers, TheFuturesContractCarriesItsSettlementAndBook)
     DataEngine& e = DataEngine::Instance();
     ask(2939, "SCRB2410");
     ask(2940, "SCRB2410");
-    ASSERT_NE(e.securitydynamiclist, nullptr);
-    EXPECT_NE(e.securitydynamiclist->position, 0);
-    EXPECT_EQ(e.securitydynamiclist->buysellitems.size(), 10u);
+    ASSERT_NE(e.security.securitydynamiclist, nullptr);
+    EXPECT_NE(e.security.securitydynamiclist->position, 0);
+    EXPECT_EQ(e.security.securitydynamiclist->buysellitems.size(), 10u);
     EXPECT_EQ(e.getSecurityYSettlement(), 3648);
-    EXPECT_FALSE(e.securitydynamiclist->getZFString().empty());
+    EXPECT_FALSE(e.security.securitydynamiclist->getZFString().empty());
 
     ask(2939, "XX");  // no such security: the record stays
-    EXPECT_EQ(e.securitystaticlist->code, "SCRB2410");
+    EXPECT_EQ(e.security.securitystaticlist->code, "SCRB2410");
 }
 
 TEST_F(PlausibleMarketAnswers, FundListsArePagedAndAFundOpensWithItsPages)
 {
     DataEngine& e = DataEngine::Instance();
     askWithBody(2300, {9, 0, 2, 0, 20, 0});
-    ASSERT_EQ(e.openfundstocklist.size(), 3u);
-    EXPECT_EQ(e.stockfundlistcount, 5);
-    EXPECT_EQ(e.openfundstocklist[0]->market, 7);
+    ASSERT_EQ(e.funds.openfundstocklist.size(), 3u);
+    EXPECT_EQ(e.funds.stockfund.total, 5);
+    EXPECT_EQ(e.funds.openfundstocklist[0]->market, 7);
     askWithBody(2301, {2, 0, 0, 0, 20, 0});
-    ASSERT_EQ(e.openfundmoneylist.size(), 2u);
-    EXPECT_EQ(e.openfundmoneylist[0]->name, "安心货币A");
-    EXPECT_EQ(e.openfundmoneylist[0]->getLastValueString(), "2.385");
+    ASSERT_EQ(e.funds.openfundmoneylist.size(), 2u);
+    EXPECT_EQ(e.funds.openfundmoneylist[0]->name, "安心货币A");
+    EXPECT_EQ(e.funds.openfundmoneylist[0]->getLastValueString(), "2.385");
 
     ask(2310, "OF160105");
     ask(2311, "OF160105");
@@ -101,36 +102,36 @@ TEST_F(PlausibleMarketAnswers, FundListsArePagedAndAFundOpensWithItsPages)
     ask(2314, "OF160105");
     ask(2315, "OF160105");
     ask(2320, "OF160105");
-    ASSERT_NE(e.openfund_static, nullptr);
-    EXPECT_EQ(e.openfund_static->name, "稳健成长混合");
-    ASSERT_FALSE(e.openfundtrendlist.empty());
-    EXPECT_EQ(e.openfundtrendlist.back()->date, 20241011);
-    EXPECT_EQ(e.openfundtrendlist.back()->getValueString(), "1.2345");
-    ASSERT_FALSE(e.openfundholdlist.empty());
-    EXPECT_EQ(e.openfundholdlist[0]->name, "贵州茅台");
-    EXPECT_FALSE(e.openfundshareslist.empty());
-    EXPECT_EQ(e.openfundstructlist.size(), 2u);
-    EXPECT_FALSE(e.openfunddetail.empty());
-    ASSERT_FALSE(e.openfundnewslist.empty());
+    ASSERT_NE(e.funds.openfund_static, nullptr);
+    EXPECT_EQ(e.funds.openfund_static->name, "稳健成长混合");
+    ASSERT_FALSE(e.funds.openfundtrendlist.empty());
+    EXPECT_EQ(e.funds.openfundtrendlist.back()->date, 20241011);
+    EXPECT_EQ(e.funds.openfundtrendlist.back()->getValueString(), "1.2345");
+    ASSERT_FALSE(e.funds.openfundholdlist.empty());
+    EXPECT_EQ(e.funds.openfundholdlist[0]->name, "贵州茅台");
+    EXPECT_FALSE(e.funds.openfundshareslist.empty());
+    EXPECT_EQ(e.funds.openfundstructlist.size(), 2u);
+    EXPECT_FALSE(e.funds.openfunddetail.empty());
+    ASSERT_FALSE(e.funds.openfundnewslist.empty());
 
-    const int32_t id = e.openfundnewslist[1]->newsid;
+    const int32_t id = e.funds.openfundnewslist[1]->newsid;
     askWithBody(2321, {uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24)});
-    EXPECT_EQ(e.news_title, e.openfundnewslist[1]->title);
-    EXPECT_FALSE(e.news_content.empty());
+    EXPECT_EQ(e.funds.news_title, e.funds.openfundnewslist[1]->title);
+    EXPECT_FALSE(e.funds.news_content.empty());
 
     ask(2310, "OF999999");  // no such fund: the record stays
-    EXPECT_EQ(e.openfund_static->code, "OF160105");
+    EXPECT_EQ(e.funds.openfund_static->code, "OF160105");
 }
 
 TEST_F(PlausibleMarketAnswers, ExchangeRatesComeWithTheirDigits)
 {
     DataEngine& e = DataEngine::Instance();
     askWithBody(2500, {0});
-    EXPECT_EQ(e.rmbratedate, 20241011);
-    ASSERT_EQ(e.rmbratelist.size(), 5u);
-    EXPECT_EQ(e.rmbratelist[0]->name, "美元");
-    EXPECT_EQ(e.rmbratelist[0]->getValueString(), "7.0810");
-    EXPECT_EQ(e.rmbratelist[3]->getValueString(), "0.91118");
+    EXPECT_EQ(e.funds.rmbratedate, 20241011);
+    ASSERT_EQ(e.funds.rmbratelist.size(), 5u);
+    EXPECT_EQ(e.funds.rmbratelist[0]->name, "美元");
+    EXPECT_EQ(e.funds.rmbratelist[0]->getValueString(), "7.0810");
+    EXPECT_EQ(e.funds.rmbratelist[3]->getValueString(), "0.91118");
 }
 
 } // namespace

@@ -55,7 +55,7 @@ protected:
         ScreensOverQuoteServer::SetUp();
         WallClock::setTimeZone("Asia/Shanghai");
         at(9);
-        setFixedText(e->reg_username, "neo");
+        setFixedText(e->account.reg_username, "neo");
         screens[std::size_t(ScreenId::StockChart)] = chrome;
         manager().view_array[std::size_t(ScreenId::StockChart)] = chrome;
         showInWindow();
@@ -178,7 +178,7 @@ TEST_F(ScreenChrome, GreetingFollowsTheLocalHourAndShowsAnEmptyNameAsASpace)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hour);
         at(c.hour);
-        setFixedText(e->reg_username, c.name);
+        setFixedText(e->account.reg_username, c.name);
         chrome->showLeftNavCustomView(true);
         EXPECT_EQ(greetingText(), c.text);
     }
@@ -197,10 +197,10 @@ TEST_F(ScreenChrome, ToolbarItemsLeadWhereTheirRowsSay)
     EXPECT_EQ(webPage->titleC->titleStr(), "精品资讯");
 
     showChrome();
-    e->nMainScreenPageNumber = 1;
+    e->screens.nMainScreenPageNumber = 1;
     tapToolbarItem(0);
     EXPECT_EQ(opened(), std::nullopt);
-    EXPECT_EQ(e->nMainScreenPageNumber, 0);
+    EXPECT_EQ(e->screens.nMainScreenPageNumber, 0);
 }
 
 TEST_F(ScreenChrome, MenuCellsOpenTheirScreensAndTheMenuHidesAfterEveryCell)
@@ -231,7 +231,7 @@ TEST_F(ScreenChrome, MenuCellsOpenTheirScreensAndTheMenuHidesAfterEveryCell)
         }
         EXPECT_EQ(menuY(), 445);
     }
-    EXPECT_EQ(e->nMainScreenPageNumber, 1);
+    EXPECT_EQ(e->screens.nMainScreenPageNumber, 1);
 
     // Another menu's cell is not the screen's business.
     showChrome();

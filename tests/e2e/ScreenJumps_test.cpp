@@ -20,7 +20,7 @@ protected:
     void reset()
     {
         ScreensOverQuoteServer::reset();
-        e->stk_type = kStock;
+        e->security.stk_type = kStock;
     }
     static constexpr int32_t kStock = 3;
     // A commodity market holding one category with two third-level classes, and one without.
@@ -32,14 +32,14 @@ protected:
                 array.emplace_back(v);
             return array;
         };
-        e->dicProductCategory = {
+        e->futures.dicProductCategory = {
             {"Name", column({"商品市场", "上海期货", "铜", "铝", "大连商品"})},
             {"DspType", column({"0", "2", "3", "3", "4"})},
             {"KindID", column({"0", "7", "8", "8", "17"})},
             {"NodeType", column({"0", "1", "0", "0", "0"})},
             {"ClassID", column({"3", "2", "101", "102", "200"})},
         };
-        e->pdtMarketArray = {"商品市场", "金融市场"};
+        e->futures.pdtMarketArray = {"商品市场", "金融市场"};
     }
 
 };
@@ -74,7 +74,7 @@ TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
          {{2929, body({Bytes{'S', 'H'}, u8(1), le16(0), le16(30)})}}},
         {"quote detail, nothing held", [&](auto& s) { s.jumpToPanKou(code); }, 12, {}, 1,
          {{2939, text(code)}, {2203, text(code)}, {2941, body({text(code), le32(-1), le16(-20)})}}},
-        {"quote detail of an index", [&](auto& s) { e->stk_type = 0; s.jumpToPanKou(code); }, 12, {}, 1,
+        {"quote detail of an index", [&](auto& s) { e->security.stk_type = 0; s.jumpToPanKou(code); }, 12, {}, 1,
          {{2939, text(code)}, {2206, text(code)}, {2203, text(code)},
           {2941, body({text(code), le32(-1), le16(-20)})}}},
         {"commentary", [](auto& s) { s.jumpToStockRealInfo("SH000001"); }, 11, {}, 1,
@@ -99,13 +99,13 @@ TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
         {"home", [](auto& s) { s.doChangeHomePage(); }, std::nullopt, {}, 0, {}},
         {"rank view", [](auto& s) { s.doChangeRankView(); }, 2, {"list:0", "reset:1", "menu:1001"}, 1,
          {{2955, list(0, 509, 1, 0, 0, 20)}}},
-        {"own stocks", [&](auto& s) { e->selfselstocklist = {code}; s.doChangeSelfSelView(); }, 5, {"reset:1"}, 1,
+        {"own stocks", [&](auto& s) { e->settings.selfselstocklist = {code}; s.doChangeSelfSelView(); }, 5, {"reset:1"}, 1,
          {{2955, body({le16(107), le16(509), le16(1), text(code)})}}},
         {"futures category", [&](auto& s) { holdCategories(); s.jumpToFutures("上海期货"); }, 23, {"reset:1", "reset:1"}, 1,
          {{2938, body({le16(101), u8(0), u8(1), le16(0), le16(20)})}}},
         {"futures category not held", [&](auto& s) { holdCategories(); s.jumpToFutures("郑州商品"); }, std::nullopt, {}, 0, {}},
         {"security query", [](auto& s) { s.securityQuery(); }, 6, {}, 0, {}},
-        {"login first without a user name", [&](auto& s) { e->isShowLoginFirst = true; s.showLoginFirstEntryMinView(); },
+        {"login first without a user name", [&](auto& s) { e->network.isShowLoginFirst = true; s.showLoginFirstEntryMinView(); },
          21, {}, 0, {}},
         {"DDE without the right", [](auto& s) { s.jumpToDDE(); }, 27, {}, 0, {}},
     };
@@ -186,7 +186,7 @@ TEST_F(ScreenJumps, EachPageSendsItsGroupAndStampsTheRefreshTime)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << int(c.page) << " " << c.code);
         reset();
-        e->list_infoMine = c.infoMine;
+        e->screens.list_infoMine = c.infoMine;
         caller().savDistance = 0;
         caller().refreshDataByChangePage(c.page, c.code);
         EXPECT_NE(caller().savDistance, 0u);
@@ -209,9 +209,9 @@ TEST_F(ScreenJumps, WebPagesOpenTheirAddressesOnTheConfiguredHostsUnderTheirTitl
     Config::Instance().set(Config::NewsHost, {"news.test"});
     Config::Instance().set(Config::CommunityHost, {"club.test"});
     Config::Instance().set(Config::PaymentHost, {"pay.test"});
-    setFixedText(e->reg_username, "neo&a=b c");
-    e->stk_name = "浦发银行";
-    e->prodcutListTile = "上海期货";
+    setFixedText(e->account.reg_username, "neo&a=b c");
+    e->security.stk_name = "浦发银行";
+    e->futures.prodcutListTile = "上海期货";
     struct Case {
         int index;
         std::string code;
@@ -246,7 +246,7 @@ TEST_F(ScreenJumps, WebPagesOpenTheirAddressesOnTheConfiguredHostsUnderTheirTitl
         SCOPED_TRACE(testing::Message() << "page " << c.index << " " << c.code);
         reset();
         webPage->loaded.clear();
-        e->nF10InfoIndex = c.f10Index;
+        e->settings.nF10InfoIndex = c.f10Index;
         caller().jumpToBrowser(c.index, c.code);
         if (c.address.empty()) {
             EXPECT_EQ(opened(), std::nullopt);
@@ -276,7 +276,7 @@ TEST_F(ScreenJumps, DDEOpensItsListWithTheRightAndThePaidPageWithout)
     UserPowerItem unlimited;
     unlimited.endyaer = 2000;  // no end date
     rights->powerlist.resize(13, unlimited);
-    e->userpower = rights;
+    e->account.userpower = rights;
     caller().jumpToDDE();
     EXPECT_EQ(opened(), int(ScreenId::QuoteList));
     EXPECT_EQ(screens[2]->calls, (std::vector<std::string>{"list:11", "reset:1", "menu:1009"}));

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Foundation/WallClock.h"
 #include "Market/DataProvider/EngineTestFixture.h"
@@ -23,7 +24,7 @@ protected:
     // the engine's dispatch.
     void ask(uint16_t type, const Bytes& body = {}, int kind = 0)
     {
-        const uint8_t tag = uint8_t((DataEngine::Instance().ctag__ & 0x3F) | kind << 6);
+        const uint8_t tag = uint8_t((EngineInternals::ctag__(DataEngine::Instance()) & 0x3F) | kind << 6);
         carry(RawSocketClient::request(tag, type, 0, body));
     }
     static Bytes login(const char* mobile, const char* name, const char* password)
@@ -37,12 +38,12 @@ TEST_F(StartupAnswers, AsASchedulingServerItNamesItselfAsTheQuoteServer)
     DataEngine& e = DataEngine::Instance();
     const Bytes request = AnswerBody().text("1.0").text("7001000000000000000R").text("iphoneqh").i8(0).bytes();
     ask(1000, request, 1);  // sent alone, as to a scheduling server
-    ASSERT_EQ(e.serverAddrlist.size(), 1u);
-    EXPECT_EQ(fixedTextView(e.serverAddr), "127.0.0.1");
-    EXPECT_EQ(e.serverPort, server_.port());
-    EXPECT_EQ(e.wtserverAddrlist.size(), 1u);
-    EXPECT_FALSE(e.loginnews.empty());
-    EXPECT_FALSE(e.isonce);
+    ASSERT_EQ(e.network.serverAddrlist.size(), 1u);
+    EXPECT_EQ(fixedTextView(e.network.serverAddr), "127.0.0.1");
+    EXPECT_EQ(e.network.serverPort, server_.port());
+    EXPECT_EQ(e.network.wtserverAddrlist.size(), 1u);
+    EXPECT_FALSE(e.network.loginnews.empty());
+    EXPECT_FALSE(e.startup.isonce);
     EXPECT_FALSE(stored("RankServerInfo.plist").isDict());  // asked alone: used, not stored
 
     ask(1000, request, 0);
@@ -56,21 +57,21 @@ TEST_F(StartupAnswers, ASubscriberLogsInWithASessionAndDatedRights)
     DataEngine& e = DataEngine::Instance();
     WallClock::setNowForTesting(WallClock::fromLocal({.year = 2025, .month = 3, .day = 1}));
     ask(2936, login("", "alice", "secret"));
-    ASSERT_NE(e.userpower, nullptr);
-    UserPower& power = *e.userpower;
+    ASSERT_NE(e.account.userpower, nullptr);
+    UserPower& power = *e.account.userpower;
     EXPECT_EQ(power.login_result, 0);
-    EXPECT_NE(e.cur_sessionid, 0u);
-    EXPECT_EQ(e.bUserStatus, 0);
+    EXPECT_NE(e.account.cur_sessionid, 0u);
+    EXPECT_EQ(e.settings.bUserStatus, 0);
     EXPECT_TRUE(power.isPowerValid(0));   // no end date
     EXPECT_TRUE(power.isPowerValid(7));
     EXPECT_FALSE(power.isPowerValid(2));  // ran out in 2020
     EXPECT_FALSE(power.isPowerValid(3));  // never granted
     EXPECT_EQ(power.getPowerEndDataString(7), "2030/12/31");
     EXPECT_FALSE(power.powerlist[7].getPowerPromptString().empty());
-    const uint64_t first = e.cur_sessionid;
+    const uint64_t first = e.account.cur_sessionid;
 
     ask(2936, login("13800138000", "", ""));
-    EXPECT_NE(e.cur_sessionid, first);  // every login opens a new session
+    EXPECT_NE(e.account.cur_sessionid, first);  // every login opens a new session
     WallClock::setNowForTesting(std::nullopt);
 }
 
@@ -78,28 +79,28 @@ TEST_F(StartupAnswers, ALoginWithoutAUserHasNoSessionAndNoRights)
 {
     DataEngine& e = DataEngine::Instance();
     ask(2936, login("", "", ""));
-    ASSERT_NE(e.userpower, nullptr);
-    EXPECT_EQ(e.userpower->login_result, 10);
-    EXPECT_EQ(e.userpower->islogin, 1);
-    EXPECT_EQ(e.cur_sessionid, 0u);
-    EXPECT_EQ(e.userpower->getPowerCount(), 15);
-    EXPECT_FALSE(e.userpower->isPowerValid(0));
+    ASSERT_NE(e.account.userpower, nullptr);
+    EXPECT_EQ(e.account.userpower->login_result, 10);
+    EXPECT_EQ(e.account.userpower->islogin, 1);
+    EXPECT_EQ(e.account.cur_sessionid, 0u);
+    EXPECT_EQ(e.account.userpower->getPowerCount(), 15);
+    EXPECT_FALSE(e.account.userpower->isPowerValid(0));
 }
 
 TEST_F(StartupAnswers, UserLevelLoginIdServerTimeAndKeepAliveAreAnswered)
 {
     DataEngine& e = DataEngine::Instance();
     ask(2910);
-    EXPECT_GT(e.userlevel, 0);
+    EXPECT_GT(e.account.userlevel, 0);
     ask(2948, AnswerBody().i8(0).text("alice").bytes());
-    EXPECT_FALSE(e.mobileno.empty());
-    EXPECT_NE(e.login_userid, 0);
+    EXPECT_FALSE(e.account.mobileno.empty());
+    EXPECT_NE(e.account.login_userid, 0);
     ask(2963);
-    EXPECT_GE(e.nYear, 2024);
-    EXPECT_EQ(e.nHour, 15);
+    EXPECT_GE(e.account.nYear, 2024);
+    EXPECT_EQ(e.account.nHour, 15);
     ask(2925, Bytes(8, 1));  // nothing to read, but the connection carries on
     ask(2910);
-    EXPECT_GT(e.userscores, 0);
+    EXPECT_GT(e.account.userscores, 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "App/Orv_IphoneAppDelegate.h"
+#include "support/EngineInternals.h"
 
 #include "App/ApplicationUnderTest.h"
 #include "e2e/LoopbackEngineTest.h"
@@ -51,7 +52,7 @@ protected:
 
     static bool isPending(int32_t type)
     {
-        const auto& pending = DataEngine::Instance().requestObserver;
+        const auto& pending = EngineInternals::requestObserver(DataEngine::Instance());
         return std::any_of(pending.begin(), pending.end(), [&](const auto& entry) { return entry->reqId == type; });
     }
 
@@ -64,14 +65,14 @@ TEST_F(StartupAgainstQuoteServer, WithoutStoredServersTheListIsFetchedStoredAndT
     Orv_IphoneAppDelegate& delegate = app->delegate();
     application.finishLaunching();
     DataEngine& engine = DataEngine::Instance();
-    ASSERT_TRUE(engine.bInitStatus);  // nothing stored: the scheduling servers are asked
+    ASSERT_TRUE(engine.startup.bInitStatus);  // nothing stored: the scheduling servers are asked
     application.becomeActive();
 
     ASSERT_TRUE(pumpUntil([&] { return delegate.isWelcomeRemoved(); }));
     EXPECT_FALSE(delegate.bInit());
     EXPECT_EQ(delegate.progFlag(), 10);
-    EXPECT_FALSE(engine.bInitStatus);
-    EXPECT_NE(engine.updatetimer1, nullptr);
+    EXPECT_FALSE(engine.startup.bInitStatus);
+    EXPECT_NE(engine.timers.updatetimer1, nullptr);
 
     EXPECT_EQ(receivedTypes(scheduler), std::vector<int>{1000});  // alone
     EXPECT_EQ(scheduler.received().front().tag, 0x7B);
@@ -82,12 +83,12 @@ TEST_F(StartupAgainstQuoteServer, WithoutStoredServersTheListIsFetchedStoredAndT
     const PlistValue file = stored("RankServerInfo.plist");
     ASSERT_NE(file["RankSvrPort"].array(), nullptr);
     EXPECT_EQ(file["RankSvrPort"].array()->at(0).intValue(), quote.port());
-    EXPECT_EQ(fixedTextView(engine.serverAddr), "127.0.0.1");
-    EXPECT_EQ(engine.serverPort, quote.port());
-    EXPECT_NE(engine.userpower, nullptr);  // the login answer arrived
-    EXPECT_FALSE(engine.uiTextString.empty());
-    EXPECT_FALSE(engine.scrolldata.empty());
-    EXPECT_FALSE(engine.pdtMarketArray.empty());
+    EXPECT_EQ(fixedTextView(engine.network.serverAddr), "127.0.0.1");
+    EXPECT_EQ(engine.network.serverPort, quote.port());
+    EXPECT_NE(engine.account.userpower, nullptr);  // the login answer arrived
+    EXPECT_FALSE(engine.serviceTexts.uiTextString.empty());
+    EXPECT_FALSE(engine.serviceTexts.scrolldata.empty());
+    EXPECT_FALSE(engine.futures.pdtMarketArray.empty());
 }
 
 // A server that closes in the middle of an answer leaves half an answer behind; none of it may
@@ -100,7 +101,7 @@ TEST_F(StartupAgainstQuoteServer, ServerListCutShortByACloseIsAskedAgainOnTheNex
     application.becomeActive();
     ASSERT_TRUE(pumpUntil([&] { return scheduler.acceptedConnections() >= 2; }));
     RunLoop::main().advance(0.01);  // the close, reported before the thread connected again
-    EXPECT_TRUE(DataEngine::Instance()._rcvdBytes.empty());
+    EXPECT_TRUE(EngineInternals::_rcvdBytes(DataEngine::Instance()).empty());
     EXPECT_TRUE(isPending(1000));
     RunLoop::main().advance(30);  // the scheduling phase's time-out asks again
 
@@ -108,8 +109,8 @@ TEST_F(StartupAgainstQuoteServer, ServerListCutShortByACloseIsAskedAgainOnTheNex
     EXPECT_EQ(receivedTypes(scheduler), (std::vector<int>{1000, 1000}));
     EXPECT_EQ(scheduler.acceptedConnections(), 2u);
     EXPECT_EQ(app->delegate().progFlag(), 10);
-    EXPECT_FALSE(DataEngine::Instance().bInitStatus);
-    EXPECT_NE(DataEngine::Instance().userpower, nullptr);
+    EXPECT_FALSE(DataEngine::Instance().startup.bInitStatus);
+    EXPECT_NE(DataEngine::Instance().account.userpower, nullptr);
 }
 
 TEST_F(StartupAgainstQuoteServer, StartUpGroupCutShortByACloseIsAnsweredOnTheNextConnection)
@@ -120,7 +121,7 @@ TEST_F(StartupAgainstQuoteServer, StartUpGroupCutShortByACloseIsAnsweredOnTheNex
     application.becomeActive();
     ASSERT_TRUE(pumpUntil([&] { return quote.acceptedConnections() >= 2; }));
     RunLoop::main().advance(0.01);  // the close, reported before the thread connected again
-    EXPECT_TRUE(DataEngine::Instance()._rcvdBytes.empty());
+    EXPECT_TRUE(EngineInternals::_rcvdBytes(DataEngine::Instance()).empty());
     EXPECT_TRUE(isPending(2207));  // its time-out still counts
     EXPECT_TRUE(app->delegate().bInit());
     RunLoop::main().advance(25);  // the start-up's time-out sends the group again
@@ -129,8 +130,8 @@ TEST_F(StartupAgainstQuoteServer, StartUpGroupCutShortByACloseIsAnsweredOnTheNex
     // The group up to the index bar, whose answer was cut; after the time-out the group from
     // step 8 (index bar and login) on the new connection, then the user level.
     EXPECT_EQ(receivedTypes(quote), (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2207, 2936, 2910}));
-    EXPECT_NE(DataEngine::Instance().userpower, nullptr);
-    EXPECT_FALSE(DataEngine::Instance().pdtMarketArray.empty());
+    EXPECT_NE(DataEngine::Instance().account.userpower, nullptr);
+    EXPECT_FALSE(DataEngine::Instance().futures.pdtMarketArray.empty());
 }
 
 // A stored host name longer than an old entry's room is no reason to stay unconnected; the
@@ -151,7 +152,7 @@ TEST_F(StartupAgainstQuoteServer, StoredServersWithALongHostNameAreConnectedTo)
     EXPECT_TRUE(scheduler.received().empty());
     ASSERT_FALSE(quote.received().empty());
     EXPECT_EQ(quote.received().front().type, 1000);  // the group, sent at once
-    EXPECT_NE(DataEngine::Instance().userpower, nullptr);
+    EXPECT_NE(DataEngine::Instance().account.userpower, nullptr);
 }
 
 bool endsWith(const std::vector<uint8_t>& body, const std::vector<uint8_t>& tail)

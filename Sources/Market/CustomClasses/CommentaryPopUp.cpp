@@ -26,7 +26,7 @@ CommentaryPopUp::~CommentaryPopUp()
 bool CommentaryPopUp::isShown() const
 {
     const ViewBaseController* owner = view_.ownerController();
-    return DataEngine::Instance().isEnableRealInfo && owner != nullptr && owner->isviewupdate;
+    return DataEngine::Instance().settings.isEnableRealInfo && owner != nullptr && owner->isviewupdate;
 }
 
 // Every tick sends, however recently the screen made its own requests: the screen's refresh
@@ -34,9 +34,9 @@ bool CommentaryPopUp::isShown() const
 void CommentaryPopUp::requestOnTick(const void* tick)
 {
     DataEngine& engine = DataEngine::Instance();
-    if (!engine.isBulletinAlert || !isShown() || tick == nullptr || tick != engine.updatetimer6.get())
+    if (!engine.screens.isBulletinAlert || !isShown() || tick == nullptr || tick != engine.timers.updatetimer6.get())
         return;
-    if (engine.isbusy)
+    if (engine.network.isbusy)
         engine.addRequestPackage(kCommentaryPackage);
     else
         engine.requestStockRelInfo(kShanghaiIndex, 0, 0);
@@ -47,13 +47,13 @@ void CommentaryPopUp::requestOnTick(const void* tick)
 void CommentaryPopUp::showNewest()
 {
     DataEngine& engine = DataEngine::Instance();
-    if (!isShown() || engine.curRealInfoId >= engine.stk_sid)
+    if (!isShown() || engine.serviceTexts.curRealInfoId >= engine.serviceTexts.stk_sid)
         return;
-    engine.curRealInfoId = engine.stk_sid;
+    engine.serviceTexts.curRealInfoId = engine.serviceTexts.stk_sid;
     closeQuietly();
-    if (engine.stk_scontent.empty())
+    if (engine.serviceTexts.stk_scontent.empty())
         return;
-    alert_ = std::make_shared<UIAlertView>("实时解盘提示", engine.stk_scontent, this, "更多",
+    alert_ = std::make_shared<UIAlertView>("实时解盘提示", engine.serviceTexts.stk_scontent, this, "更多",
                                            std::vector<std::string>{"关闭"});
     ViewBase::setTextAlignment(TextAlignment::Left, alert_.get(), kMessageLabel);
     alert_->show();
@@ -86,11 +86,11 @@ void CommentaryPopUp::openCommentaryList()
         if (navigator != nullptr)
             navigator->switchCurView(int(ScreenId::RealTimeCommentary), std::nullopt);
         const bool trading = ViewBase::checkUpdateStatus(kShanghaiMarket);
-        if (trading != engine.bCurRealInfoStatus || engine.realInfoList.empty()) {
-            engine.realInfoList.clear();
-            engine.curRealInfoPos = 0;
-            engine.bCurRealInfoStatus = trading;
+        if (trading != engine.serviceTexts.bCurRealInfoStatus || engine.serviceTexts.realInfoList.empty()) {
+            engine.serviceTexts.realInfoList.clear();
+            engine.serviceTexts.curRealInfoPos = 0;
+            engine.serviceTexts.bCurRealInfoStatus = trading;
         }
     }
-    engine.requestStockRelInfoList(kShanghaiIndex, 0, int16_t(engine.curRealInfoPos), kCommentaryItems);
+    engine.requestStockRelInfoList(kShanghaiIndex, 0, int16_t(engine.serviceTexts.curRealInfoPos), kCommentaryItems);
 }

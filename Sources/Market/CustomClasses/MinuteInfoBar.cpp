@@ -19,12 +19,12 @@ constexpr double kArrowRoom = 15;
 // current security and its dynamic record.
 Stkdynamic* heldStockQuote() {
     const DataEngine& engine = DataEngine::Instance();
-    return engine.securitystaticlist != nullptr ? engine.stk_dynamic.get() : nullptr;
+    return engine.security.securitystaticlist != nullptr ? engine.security.stk_dynamic.get() : nullptr;
 }
 
 SecurityDynamic* heldFuturesQuote() {
     const DataEngine& engine = DataEngine::Instance();
-    return engine.securitystaticlist != nullptr ? engine.securitydynamiclist.get() : nullptr;
+    return engine.security.securitystaticlist != nullptr ? engine.security.securitydynamiclist.get() : nullptr;
 }
 
 std::shared_ptr<UILabel> makeChangeLabel() {

@@ -15,8 +15,8 @@ void ScrollTableListViewBase::requestListData(int, int, int, int, int) {
 void ScrollTableListViewBase::rememberSectorName(const ITEM_ROW& row) {
     DataEngine& engine = DataEngine::Instance();
     const ITEM* name = row.cell(0);
-    engine.planename = name != nullptr ? name->m_title : std::string();
-    hylog("planename:%s", engine.planename.c_str());
+    engine.quoteLists.planename = name != nullptr ? name->m_title : std::string();
+    hylog("planename:%s", engine.quoteLists.planename.c_str());
 }
 
 void ScrollTableListViewBase::responseUpdate(const void* tick) {

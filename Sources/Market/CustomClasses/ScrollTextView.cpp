@@ -95,7 +95,7 @@ void ScrollTextView::drawRect(const Rect& rect)
 
 void ScrollTextView::responseScrollWML(const void*)
 {
-    const std::vector<uint8_t>& document = DataEngine::Instance().scrolldata;
+    const std::vector<uint8_t>& document = DataEngine::Instance().serviceTexts.scrolldata;
     if (document.empty()) {
         bViewUpdate = false;
         return;

@@ -91,7 +91,7 @@ void ViewBaseController::menuItemClick(CustomMenuView* menu, int index)
         return;
     switch (MenuCell(index)) {
     case MenuCell::FunctionPage:
-        DataEngine::Instance().nMainScreenPageNumber = kHomeFunctionPage;
+        DataEngine::Instance().screens.nMainScreenPageNumber = kHomeFunctionPage;
         if (ScreenNavigator* navigator = ScreenNavigator::current())
             navigator->popToRootView(true);
         break;

@@ -88,12 +88,12 @@ std::optional<std::size_t> findCategory(const CategoryColumns& columns, std::siz
 int32_t ViewBaseController::getFuturesInfo(const std::string& categoryName)
 {
     DataEngine& engine = DataEngine::Instance();
-    if (engine.dicProductCategory.empty() || engine.pdtMarketArray.empty())
+    if (engine.futures.dicProductCategory.empty() || engine.futures.pdtMarketArray.empty())
         return 0;
-    const CategoryColumns columns(engine.dicProductCategory);
+    const CategoryColumns columns(engine.futures.dicProductCategory);
     const std::optional<std::size_t> first = commodityNodes(columns);
     const std::optional<std::size_t> found =
-        first ? findCategory(columns, *first, engine.pdtMarketArray.size(), categoryName) : std::nullopt;
+        first ? findCategory(columns, *first, engine.futures.pdtMarketArray.size(), categoryName) : std::nullopt;
     if (!found)
         return 0;
     std::size_t i = *found;
@@ -108,11 +108,11 @@ int32_t ViewBaseController::getFuturesInfo(const std::string& categoryName)
         thirdLevel["C3Name"] = columns.names(i, std::size_t(children));
         thirdLevel["C3Classid"] = columns.classIds(i, std::size_t(children));
     }
-    engine.dicThirdCategory = std::move(thirdLevel);
-    engine.prodcutListTile = categoryName;
-    engine.nKindid = columns.kind(i);
-    engine.curCategoryName = columns.name(i);
-    engine.nDisplayType = columns.displayType(i);
-    engine.parentClassId = children;
+    engine.futures.dicThirdCategory = std::move(thirdLevel);
+    engine.futures.prodcutListTile = categoryName;
+    engine.futures.nKindid = columns.kind(i);
+    engine.futures.curCategoryName = columns.name(i);
+    engine.futures.nDisplayType = columns.displayType(i);
+    engine.futures.parentClassId = children;
     return columns.classId(i);
 }

@@ -94,13 +94,13 @@ void ViewBaseController::jumpToBKJC()
 {
     engine().clearRequestQueue(true);
     open(kSectorMonitorList, 105);
-    engine().stocklistcount = 0;
+    engine().quoteLists.list.total = 0;
     requestListPage(105, 17, 1, 0);
 }
 
 void ViewBaseController::jumpToDDE()
 {
-    const std::shared_ptr<UserPower>& rights = engine().userpower;
+    const std::shared_ptr<UserPower>& rights = engine().account.userpower;
     if (rights == nullptr || !rights->isPowerValid(kDDERight)) {
         showWebPage(webAddress(WebHost::News, "/wap/html/1/f/dde.html"), "收费功能");
         return;
@@ -112,7 +112,7 @@ void ViewBaseController::jumpToDDE()
 void ViewBaseController::jumpToJDTJ()
 {
     engine().clearRequestQueue(true);
-    engine().stocklistcount = 0;
+    engine().quoteLists.list.total = 0;
     open(kStageStatisticsList, 0);
     requestListPage(0, 1025, 5, 0);
 }
@@ -173,16 +173,16 @@ void ViewBaseController::jumpToPanKou(const std::string& code)
 {
     open(ScreenId::QuoteDetail, std::nullopt);
     DataEngine& e = engine();
-    const bool index = isIndexKind(securityKind(e.stk_type));
-    const bool grouped = e.securitystaticlist == nullptr || e.stk_dynamic == nullptr || index;
+    const bool index = isIndexKind(securityKind(e.security.stk_type));
+    const bool grouped = e.security.securitystaticlist == nullptr || e.security.stk_dynamic == nullptr || index;
     const int market = Util::converMarket(std::string_view(code).substr(0, 2));
     if (grouped)
         e.beginGroupPack();
-    if (e.securitystaticlist == nullptr)
+    if (e.security.securitystaticlist == nullptr)
         e.requestSecuritySData(code);
     if (index && (market == 1 || market == 2))
         e.requestUpDown(code);
-    if (e.stk_dynamic == nullptr)
+    if (e.security.stk_dynamic == nullptr)
         e.requestDynamic(code);
     e.requestIncrementalMinTrade(code, kNewestTick, kQuoteDetailTicks);
     if (grouped)
@@ -195,12 +195,12 @@ void ViewBaseController::jumpToStockRealInfo(const std::string& code)
     open(ScreenId::RealTimeCommentary, std::nullopt);
     DataEngine& e = engine();
     const bool trading = ViewBase::checkUpdateStatus(0);
-    if (trading == e.bCurRealInfoStatus && !e.realInfoList.empty())
+    if (trading == e.serviceTexts.bCurRealInfoStatus && !e.serviceTexts.realInfoList.empty())
         return;
-    e.realInfoList.clear();
-    e.curRealInfoPos = 0;
-    e.bCurRealInfoStatus = trading;
-    e.requestStockRelInfoList(code, 0, int16_t(e.curRealInfoPos), kCommentaryItems);
+    e.serviceTexts.realInfoList.clear();
+    e.serviceTexts.curRealInfoPos = 0;
+    e.serviceTexts.bCurRealInfoStatus = trading;
+    e.requestStockRelInfoList(code, 0, int16_t(e.serviceTexts.curRealInfoPos), kCommentaryItems);
 }
 
 void ViewBaseController::jumpToRecommand()
@@ -241,7 +241,7 @@ void ViewBaseController::jumpToRMBRate()
 void ViewBaseController::jumpToForeignFutures()
 {
     open(kForeignFuturesList, 103);
-    engine().stocklistcount = 0;
+    engine().quoteLists.list.total = 0;
     requestListPage(103, 509, 1, 0);
 }
 
@@ -275,7 +275,7 @@ void ViewBaseController::jumpToBounds()
 void ViewBaseController::loadZDPH(int32_t list, int32_t typeId, int32_t direction)
 {
     open(kRankingList, list);
-    requestListPage(uint16_t(list), uint16_t(engine().nRankField), uint8_t(typeId), uint8_t(direction));
+    requestListPage(uint16_t(list), uint16_t(engine().settings.nRankField), uint8_t(typeId), uint8_t(direction));
 }
 
 void ViewBaseController::findStock()
@@ -295,7 +295,7 @@ void ViewBaseController::securityQuery()
 
 void ViewBaseController::doChangeHomePage()
 {
-    engine().nMainScreenPageNumber = 0;
+    engine().screens.nMainScreenPageNumber = 0;
     if (ScreenNavigator* navigator = ScreenNavigator::current())
         navigator->popToRootView();
 }
@@ -305,8 +305,8 @@ void ViewBaseController::doChangeRankView()
     if (ScreenNavigator* navigator = ScreenNavigator::current())
         navigator->popToRootView();
     open(kRankingList, 0);
-    engine().stocklistcount = 0;
-    requestListPage(0, uint16_t(engine().nRankField), 1, 0);
+    engine().quoteLists.list.total = 0;
+    requestListPage(0, uint16_t(engine().settings.nRankField), 1, 0);
 }
 
 void ViewBaseController::doChangeSelfSelView()
@@ -314,7 +314,7 @@ void ViewBaseController::doChangeSelfSelView()
     if (ScreenNavigator* navigator = ScreenNavigator::current())
         navigator->popToRootView();
     open(ScreenId::OwnStocks, std::nullopt);
-    requestListPage(kOwnStockList, uint16_t(engine().nSelfSelField), 0, 0, kOwnStockRows);
+    requestListPage(kOwnStockList, uint16_t(engine().settings.nSelfSelField), 0, 0, kOwnStockRows);
 }
 
 void ViewBaseController::doChangeBussinessView()
@@ -326,9 +326,9 @@ void ViewBaseController::doChangeBussinessView()
 void ViewBaseController::showLoginFirstEntryMinView()
 {
     DataEngine& e = engine();
-    if (!e.isShowLoginFirst)
+    if (!e.network.isShowLoginFirst)
         return;
-    if (fixedTextView(e.reg_username).empty())
+    if (fixedTextView(e.account.reg_username).empty())
         open(ScreenId::Login, std::nullopt);
-    e.isShowLoginFirst = false;
+    e.network.isShowLoginFirst = false;
 }

@@ -71,8 +71,8 @@ void ViewBaseController::messageComposeViewControllerDidFinishWithResult(MFMessa
 void ViewBaseController::clearBindPhoneNumber()
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.reg_mobilephone.fill('\0');
-    engine.bindMobileNoTmp.clear();
+    engine.account.reg_mobilephone.fill('\0');
+    engine.account.bindMobileNoTmp.clear();
 
     std::optional<PlistValue> settings = UserSettingsFile::read();
     if (settings && settings->isDict()) {
@@ -86,10 +86,10 @@ void ViewBaseController::clearBindPhoneNumber()
         hylog("--保存用户ID到plist文件失败\n--");
     }
 
-    engine.cur_sessionid = 0;
-    engine.nLoginStatus = kLoggedOut;
+    engine.account.cur_sessionid = 0;
+    engine.account.nLoginStatus = kLoggedOut;
     // Copies: the login keeps what it is given in these same fields.
-    const std::string username(fixedTextView(engine.reg_username));
-    const std::string password(fixedTextView(engine.reg_userpws));
-    engine.requestUserL2Login(engine.vaild_userid, "", username, password);
+    const std::string username(fixedTextView(engine.account.reg_username));
+    const std::string password(fixedTextView(engine.account.reg_userpws));
+    engine.requestUserL2Login(engine.account.vaild_userid, "", username, password);
 }

@@ -75,7 +75,7 @@ void ViewBaseController::showLeftNavCustomView(bool showGreeting)
     label->setFont(UIFont::boldSystem(12));
     label->setTextColor(UIColor::white());
     label->setTextAlignment(TextAlignment::Center);
-    label->setText(std::string(fixedTextView(DataEngine::Instance().reg_username)) + " " + greeting());
+    label->setText(std::string(fixedTextView(DataEngine::Instance().account.reg_username)) + " " + greeting());
     setLeftNavCustomView(label);
 }
 

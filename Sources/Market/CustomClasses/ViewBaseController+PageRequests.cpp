@@ -35,8 +35,8 @@ template <typename Requests> void sendPageGroup(Requests&& requests)
 
 void requestInfoMineMarks(DataEngine& engine, const std::string& code)
 {
-    if (engine.list_infoMine)
-        engine.requestInfoMinTime(code, engine.infoMineTime);
+    if (engine.screens.list_infoMine)
+        engine.requestInfoMinTime(code, engine.marks.infoMineTime);
 }
 
 } // namespace

@@ -112,7 +112,7 @@ void ViewBaseController::showWebPage(const std::string& address, const std::stri
 void ViewBaseController::jumpToBrowser(int pageIndex, const std::string& code)
 {
     const DataEngine& engine = DataEngine::Instance();
-    const bool gaoduan = engine.nF10InfoIndex == 1;
+    const bool gaoduan = engine.settings.nF10InfoIndex == 1;
     std::optional<WebPage> page;
     switch (WebPageIndex(pageIndex)) {
     case WebPageIndex::News:
@@ -136,21 +136,21 @@ void ViewBaseController::jumpToBrowser(int pageIndex, const std::string& code)
         if (const auto split = splitCode(code)) {
             const std::string path = gaoduan ? "/wap/news/stock/" + split->market + "/" + split->rest + "/trader-index.html"
                                              : "/wap/html/1/stock/" + split->market + "/" + split->rest + "/index.html";
-            page = {webAddress(WebHost::News, path), "F10" + engine.stk_name};
+            page = {webAddress(WebHost::News, path), "F10" + engine.security.stk_name};
         }
         break;
     case WebPageIndex::FuturesNews:
         page = {webAddress(WebHost::News, "/wap/html/1/market/indexqhtouch.html"), "资讯"};
         break;
     case WebPageIndex::ProductF10:
-        if (!code.empty() && !engine.prodcutListTile.empty() && splitCode(code))
-            page = {webAddress(WebHost::News, "/wap/html/1/spsc/" + upper(code) + "/1.html"), "F10" + engine.prodcutListTile};
+        if (!code.empty() && !engine.futures.prodcutListTile.empty() && splitCode(code))
+            page = {webAddress(WebHost::News, "/wap/html/1/spsc/" + upper(code) + "/1.html"), "F10" + engine.futures.prodcutListTile};
         break;
     case WebPageIndex::Introduction:
         page = {webAddress(WebHost::News, "/wap/1/intro/qhvs/v1.0/index_iphone.html"), "功能简介"};
         break;
     case WebPageIndex::Recharge:
-        page = {webAddress(WebHost::Payment, "/mpayx.jsp?a=" + queryValue(fixedTextView(engine.reg_username))), "充值"};
+        page = {webAddress(WebHost::Payment, "/mpayx.jsp?a=" + queryValue(fixedTextView(engine.account.reg_username))), "充值"};
         break;
     case WebPageIndex::Register:
         page = {webAddress(WebHost::Community, "/market/register/from/7001"), "用户注册"};

@@ -121,7 +121,7 @@ void ViewBaseController::saveCurDistance() {
 }
 
 bool ViewBaseController::isRefreshDue(const void* tick, const TimerRef& timer, float interval) const {
-    if (!isviewupdate || tick == nullptr || tick != timer.get() || DataEngine::Instance().isbusy) {
+    if (!isviewupdate || tick == nullptr || tick != timer.get() || DataEngine::Instance().network.isbusy) {
         return false;
     }
     const uint32_t elapsed = Util::getSecondsValInCurTime() - savDistance;

@@ -27,17 +27,17 @@ const std::string& AttentionTrendListItem::getAttentionString()
 
 const std::string& AttentionTrendListItem::getPriceString()
 {
-    return strPrice = Util::FormatPrice(price, kPriceWidth, DataEngine::Instance().attenBitStock);
+    return strPrice = Util::FormatPrice(price, kPriceWidth, DataEngine::Instance().attention.attenBitStock);
 }
 
 const std::string& AttentionTrendListItem::getPlatePriceString()
 {
-    return strPlatePrice = Util::FormatPrice(price, kPriceWidth, DataEngine::Instance().attentionBit);
+    return strPlatePrice = Util::FormatPrice(price, kPriceWidth, DataEngine::Instance().attention.attentionBit);
 }
 
 UIColor AttentionTrendListItem::getPriceColor() const
 {
-    const Stkdynamic* quote = DataEngine::Instance().stk_dynamic.get();
+    const Stkdynamic* quote = DataEngine::Instance().security.stk_dynamic.get();
     if (!quote || price == quote->lastclose)
         return UIColor::black();
     return RecordFormat::namedColor(price > quote->lastclose ? "clrRise" : "clrFall");

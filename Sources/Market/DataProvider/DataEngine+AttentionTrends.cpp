@@ -89,9 +89,9 @@ bool DataEngine::parseAttentionTrendStock(const uint8_t* data, int length, bool 
     Points points = readPoints(reader);
     if (!reader.accept(kStockTrendType))
         return false;
-    attenBitStock = digits;
-    attenSortId = rank;
-    takePoints(stockAttentionTrendList, std::move(points), isMarge);
+    attention.attenBitStock = digits;
+    attention.attenSortId = rank;
+    takePoints(attention.stockAttentionTrendList, std::move(points), isMarge);
     return true;
 }
 
@@ -105,9 +105,9 @@ bool DataEngine::parseAttentionTrendPlate(const uint8_t* data, int length, bool 
     Points points = readPoints(reader);
     if (!reader.accept(kPlateTrendType))
         return false;
-    attentionPlantCode = std::move(code);
-    attentionPlantName = std::move(name);
-    attentionBit = digits;
-    takePoints(plantAttentionTrendList, std::move(points), isMarge);
+    attention.attentionPlantCode = std::move(code);
+    attention.attentionPlantName = std::move(name);
+    attention.attentionBit = digits;
+    takePoints(attention.plantAttentionTrendList, std::move(points), isMarge);
     return true;
 }

@@ -22,7 +22,7 @@ bool readEntries(const DataEngine& e, const uint8_t* data, int length, std::vect
 {
     WireReader reader(WireReader::bodyOf(data, length));
     entries.resize(std::size_t(reader.readCount(kEntrySize)));
-    const int32_t digits = e.securitystaticlist ? e.securitystaticlist->median : 0;
+    const int32_t digits = e.security.securitystaticlist ? e.security.securitystaticlist->median : 0;
     for (BSItem& entry : entries) {
         entry.bit = digits;
         entry.tag = reader.readU8();
@@ -73,18 +73,18 @@ Laid lay(KLineArray& bars, const std::vector<BSItem>& entries, std::size_t end, 
 
 bool holdsBars(const DataEngine& e)
 {
-    return e.stk_kline && !e.stk_kline->empty();
+    return e.kline.stk_kline && !e.kline.stk_kline->empty();
 }
 
 } // namespace
 
 void DataEngine::requestBSPoint(std::string_view code, int32_t date, int32_t len)
 {
-    requestDate = date;
+    barSeries.requestDate = date;
     if (!sendSpanRequest(kBSPointType, code, date, len, kFullKind))
         return;
-    bsRequestDates[kFullKind] = date;
-    barSeriesCode[std::size_t(BarSeries::BSPoints)] = code;
+    barSeries.bsRequestDates[kFullKind] = date;
+    barSeries.barSeriesCode[std::size_t(BarSeries::BSPoints)] = code;
 }
 
 void DataEngine::requestMargeBSPoint(int32_t date, int32_t len, int32_t type)
@@ -92,11 +92,11 @@ void DataEngine::requestMargeBSPoint(int32_t date, int32_t len, int32_t type)
     if (!holdsBarsOfCurrentSecurity())
         return;
     const int kind = type == 0 ? kOlderKind : kNewerKind;
-    requestDate = date;
-    if (!sendSpanRequest(kBSPointType, klineCode, date, len, kind))
+    barSeries.requestDate = date;
+    if (!sendSpanRequest(kBSPointType, kline.klineCode, date, len, kind))
         return;
-    bsRequestDates[std::size_t(kind)] = date;
-    barSeriesCode[std::size_t(BarSeries::BSPoints)] = klineCode;
+    barSeries.bsRequestDates[std::size_t(kind)] = date;
+    barSeries.barSeriesCode[std::size_t(BarSeries::BSPoints)] = kline.klineCode;
 }
 
 bool DataEngine::parseBSPoint(const uint8_t* data, int length)
@@ -106,15 +106,15 @@ bool DataEngine::parseBSPoint(const uint8_t* data, int length)
         return false;
     if (!holdsBars(*this) || entries.empty())
         return true;
-    const std::optional<std::size_t> end = barOf(*stk_kline, bsRequestDates[kFullKind], true);
+    const std::optional<std::size_t> end = barOf(*kline.stk_kline, barSeries.bsRequestDates[kFullKind], true);
     if (!end) {
-        hylog("buy/sell points of %d: no such bar held", bsRequestDates[kFullKind]);
+        hylog("buy/sell points of %d: no such bar held", barSeries.bsRequestDates[kFullKind]);
         return true;
     }
-    const Laid laid = lay(*stk_kline, entries, *end, false);
+    const Laid laid = lay(*kline.stk_kline, entries, *end, false);
     if (laid.first != 0) {
-        bsInfoBeginDate = laid.first;
-        bsInfoEndDate = laid.last;
+        barSeries.bsInfoBeginDate = laid.first;
+        barSeries.bsInfoEndDate = laid.last;
     }
     return true;
 }
@@ -127,19 +127,19 @@ bool DataEngine::parseMargeBSPoint(const uint8_t* data, int length, int type)
         return false;
     if (!holdsBars(*this) || entries.empty())
         return true;
-    const int32_t date = bsRequestDates[std::size_t(type == 0 ? kOlderKind : kNewerKind)];
-    const std::optional<std::size_t> end = barOf(*stk_kline, date, false);
+    const int32_t date = barSeries.bsRequestDates[std::size_t(type == 0 ? kOlderKind : kNewerKind)];
+    const std::optional<std::size_t> end = barOf(*kline.stk_kline, date, false);
     if (!end) {
         hylog("buy/sell points around %d: no such bar held", date);
         return true;
     }
-    const Laid laid = lay(*stk_kline, entries, *end, true);
+    const Laid laid = lay(*kline.stk_kline, entries, *end, true);
     if (laid.first == 0)
         return true;
-    if (type == 0 && (bsInfoBeginDate == 0 || bsInfoBeginDate > laid.first))
-        bsInfoBeginDate = laid.first;
-    if (type != 0 && (bsInfoEndDate == 0 || bsInfoEndDate < laid.last))
-        bsInfoEndDate = laid.last;
+    if (type == 0 && (barSeries.bsInfoBeginDate == 0 || barSeries.bsInfoBeginDate > laid.first))
+        barSeries.bsInfoBeginDate = laid.first;
+    if (type != 0 && (barSeries.bsInfoEndDate == 0 || barSeries.bsInfoEndDate < laid.last))
+        barSeries.bsInfoEndDate = laid.last;
     return true;
 }
 

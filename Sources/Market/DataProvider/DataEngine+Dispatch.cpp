@@ -113,9 +113,9 @@ bool readSelStock(DataEngine& e, const Answer& a)
 // The server noticed the account in use elsewhere; it is announced once.
 bool accountError(DataEngine& e, const Answer&)
 {
-    if (e.bUserStatus == 2)
+    if (e.settings.bUserStatus == 2)
         return true;
-    e.bUserStatus = 2;
+    e.settings.bUserStatus = 2;
     e.observer->fireACCOUNTERR(nullptr);
     return true;
 }
@@ -129,7 +129,7 @@ bool readMinute(DataEngine& e, const Answer& a)
         return false;
     if (a.tagType == 0)
         return e.parseMinute(a.data(), a.length());
-    if (!e.stk_minute || e.stk_minute->mins.empty())
+    if (!e.security.stk_minute || e.security.stk_minute->mins.empty())
         return false;
     return a.compressed() ? e.parseMinute(a.data(), a.length()) : e.parseMargMinute(a.data(), a.length());
 }
@@ -192,9 +192,9 @@ const AnswerRoute kRoutes[] = {
      [](DataEngine& e, const Answer& a) { return e.parseImageAd(a.data(), a.length(), a.longHeader() ? 1 : 0); },
      with0<&O::fireImageAd>, "--解析图片广告--"},
     {2903, Plain, 0, body<&DataEngine::parseUserReg>,
-     [](DataEngine& e, const Answer&) { e.observer->fireUserReg(&e.regresult); }, "--用户注册--"},
+     [](DataEngine& e, const Answer&) { e.observer->fireUserReg(&e.account.regresult); }, "--用户注册--"},
     {2904, Plain, 0, body<&DataEngine::parseValidReg>,
-     [](DataEngine& e, const Answer&) { e.observer->fireValidReg(&e.vaild_uservaild); }, "--验证注册--"},
+     [](DataEngine& e, const Answer&) { e.observer->fireValidReg(&e.account.vaild_uservaild); }, "--验证注册--"},
     {2906, Plain, 0, body<&DataEngine::parsePcUserLogiin>, nullptr, "--PC版用户名登录--"},
     {2907, Own, 0, accountError, nullptr},
     {2908, Plain, 0, body<&DataEngine::parseMobilePhone>, with0<&O::fireMobilePhone>, "--上传推荐手机号码--"},
@@ -217,13 +217,13 @@ const AnswerRoute kRoutes[] = {
      with0<&O::fireLevel2MinDDX>},
     {2923, AlwaysAnnounce, 0,
      [](DataEngine& e, const Answer& a) {
-         return e.mindiffer_count >= 1 ? e.parseMargLevel2MinDiffer(a.data(), a.length())
+         return e.level2.mindiffer_count >= 1 ? e.parseMargLevel2MinDiffer(a.data(), a.length())
                                        : e.parseLevel2MinDiffer(a.data(), a.length());
      },
      with0<&O::fireLevel2MinDiffer>},
     {2924, AlwaysAnnounce, 0,
      [](DataEngine& e, const Answer& a) {
-         return e.level2minbuysellvollist.empty() ? e.parseLevel2BuySellVol(a.data(), a.length())
+         return e.level2.level2minbuysellvollist.empty() ? e.parseLevel2BuySellVol(a.data(), a.length())
                                                   : e.parseMargLevel2BuySellVol(a.data(), a.length());
      },
      with0<&O::fireLevel2BuySellVol>},
@@ -240,7 +240,7 @@ const AnswerRoute kRoutes[] = {
      with0<&O::fireBSPoint>},
     // Login: dropped while nLoginStatus is 1.
     {2936, Plain, 0,
-     [](DataEngine& e, const Answer& a) { return e.nLoginStatus != 1 && e.parseNewMobileLogin(a.data(), a.length()); },
+     [](DataEngine& e, const Answer& a) { return e.account.nLoginStatus != 1 && e.parseNewMobileLogin(a.data(), a.length()); },
      with0<&O::fireNewMobileLogin>, "--L2用户登录--"},
     {2937, Plain, 0, body<&DataEngine::parseProductCategory>, with0<&O::fireProductCategroy>, "--解析商品分类--"},
     {2938, Plain, 0, body<&DataEngine::parseProductList>, with0<&O::fireProductList>, "--解析商品列表--"},
@@ -333,9 +333,9 @@ const AnswerRoute* findRoute(uint16_t type)
 uint16_t* pointCountOf(DataEngine& e, const Answer& a, uint16_t& scratch)
 {
     if (a.type == 2201 && a.tagType == 0)
-        return &(e.minLineDspNum = 0);
+        return &(e.security.minLineDspNum = 0);
     if (a.type == 2942 && a.tagType != 1)
-        return &(e.futureMinLineDspNum = 0);
+        return &(e.futures.futureMinLineDspNum = 0);
     return a.type == 2944 ? nullptr : &scratch;
 }
 
@@ -459,8 +459,8 @@ void DataEngine::recvDataFunc(const uint8_t* data, unsigned length)
         return;
     }
     _rcvdBytes.insert(_rcvdBytes.end(), data, data + length);
-    requestFailureCount = 0;
-    requestMaxFailCount = 1;
+    network.requestFailureCount = 0;
+    network.requestMaxFailCount = 1;
     parserData();
 }
 
@@ -487,7 +487,7 @@ void DataEngine::parserData()
     if (cut.oversized) {
         hylog("answer declares an oversized body: connection reset, %zu bytes dropped", run.size() - cut.complete);
         EndInstance();
-        isCreatNewSockCtx = true;
+        network.isCreatNewSockCtx = true;
     } else {
         _rcvdBytes.assign(run.begin() + std::ptrdiff_t(cut.complete), run.end());
     }
@@ -501,7 +501,7 @@ void DataEngine::parserData()
     if (alive.expired())
         return;
     postResponseNotification();
-    nNetWorkStatus = 0;
+    network.nNetWorkStatus = 0;
     alertNetwork->dismissWithClickedButtonIndex(0, false);
 }
 
@@ -544,16 +544,16 @@ void DataEngine::procResponse(const uint8_t* data, int length)
 
 void DataEngine::rebuildTenLevelBook()
 {
-    l2exbuysellinfo = std::make_shared<L2EXbuySellInfo>();
+    level2.l2exbuysellinfo = std::make_shared<L2EXbuySellInfo>();
     constexpr std::size_t kBookRows = 10;
     constexpr std::size_t kTenLevelRows = 20;
     constexpr std::size_t kFirstFilledRow = 5;
-    if (!buyselldata || buyselldata->buysellitem.size() != kBookRows)
+    if (!orderBook.buyselldata || orderBook.buyselldata->buysellitem.size() != kBookRows)
         return;
-    std::vector<L2ExBuySellItem>& rows = l2exbuysellinfo->L2Exbuyselllist;
+    std::vector<L2ExBuySellItem>& rows = level2.l2exbuysellinfo->L2Exbuyselllist;
     rows.resize(kTenLevelRows);
     for (std::size_t i = 0; i < kBookRows; ++i) {
-        rows[kFirstFilledRow + i].price = buyselldata->buysellitem[i].price;
-        rows[kFirstFilledRow + i].vol = buyselldata->buysellitem[i].vol;
+        rows[kFirstFilledRow + i].price = orderBook.buyselldata->buysellitem[i].price;
+        rows[kFirstFilledRow + i].vol = orderBook.buyselldata->buysellitem[i].vol;
     }
 }

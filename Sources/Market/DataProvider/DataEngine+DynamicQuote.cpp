@@ -42,6 +42,6 @@ bool DataEngine::parseDynamic(const uint8_t* data, int length)
         *field = reader.readI32();
     if (!reader.accept(kDynamicType))
         return false;
-    stk_dynamic = std::move(quote);
+    security.stk_dynamic = std::move(quote);
     return true;
 }

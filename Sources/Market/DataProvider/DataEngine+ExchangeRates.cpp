@@ -37,7 +37,7 @@ bool DataEngine::parseRMBRate(const uint8_t* data, int length)
     }
     if (!reader.accept(kRateType))
         return false;
-    rmbratedate = date;
-    rmbratelist = std::move(rates);
+    funds.rmbratedate = date;
+    funds.rmbratelist = std::move(rates);
     return true;
 }

@@ -106,7 +106,7 @@ bool DataEngine::parseProductCategory(const uint8_t* data, int length)
     categories["KindID"] = std::move(columns.kindId);
     categories["NodeType"] = std::move(columns.nodeType);
     categories["ClassID"] = std::move(columns.classId);
-    dicProductCategory = std::move(categories);
+    futures.dicProductCategory = std::move(categories);
     return true;
 }
 
@@ -114,11 +114,11 @@ bool DataEngine::parseProductCategory(const uint8_t* data, int length)
 void DataEngine::requestProductList(uint32_t classId, uint16_t typeId, int8_t direction, int16_t pos,
                                     int16_t num)
 {
-    pdt_wRow = int32_t(classId);
-    pdt_wTypeid = typeId;
-    pdt_bDirect = direction;
-    pdt_wPos = pos;
-    pdt_wNum = num;
+    futures.pdt.wRow = int32_t(classId);
+    futures.pdt.wTypeid = typeId;
+    futures.pdt.bDirect = direction;
+    futures.pdt.wPos = pos;
+    futures.pdt.wNum = num;
     uint8_t packet[WireFormat::kHeaderSize + kProductListBody] = {};
     uint8_t* body = packet + WireFormat::kHeaderSize;
     WireFormat::storeLE<uint16_t>(body, uint16_t(classId));
@@ -142,7 +142,7 @@ bool DataEngine::parseProductList(const uint8_t* data, int length)
         rows.push_back(readProductRow(reader));
     if (!reader.accept(kProductListType))
         return false;
-    productlistcount = total;
-    productlist = std::move(rows);
+    futures.pdt.total = total;
+    futures.productlist = std::move(rows);
     return true;
 }

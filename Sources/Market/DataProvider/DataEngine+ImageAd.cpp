@@ -22,7 +22,7 @@ constexpr uint16_t kAdWidth = 280;
 void DataEngine::requestImageAd()
 {
     RequestPacket(kImageAdType, kRequestRoom)
-        .i32(imageid == -1 ? 0 : imageid)
+        .i32(settings.imageid == -1 ? 0 : settings.imageid)
         .u8(1)
         .u16(kAdHeight)
         .u16(kAdWidth)
@@ -38,7 +38,7 @@ bool DataEngine::parseImageAd(const uint8_t* data, int length, int longHeader)
     const int32_t id = reader.readI32();
     if (!reader.accept(kImageAdType))
         return false;
-    if (id < 1 || id == imageid)
+    if (id < 1 || id == settings.imageid)
         return true;
     reader.readU8();
     const std::size_t count = longHeader ? reader.readU32() : reader.readU16();
@@ -50,13 +50,13 @@ bool DataEngine::parseImageAd(const uint8_t* data, int length, int longHeader)
         hylog("image advertisement %d dropped: its %zu bytes do not decode", id, count);
         return false;
     }
-    imageid = id;
-    login_image = std::move(image);
-    login_image_data.assign(bytes.begin(), bytes.end());
-    const PlistValue stored(PlistValue::Array{imageid, PlistValue::Data(login_image_data)});
+    settings.imageid = id;
+    serviceTexts.login_image = std::move(image);
+    serviceTexts.login_image_data.assign(bytes.begin(), bytes.end());
+    const PlistValue stored(PlistValue::Array{settings.imageid, PlistValue::Data(serviceTexts.login_image_data)});
     if (!DocumentPlist::write(kAdvertFile, stored, nullptr))
         return true;
-    login_image_data.clear();
+    serviceTexts.login_image_data.clear();
     hylog("ad save ok");
     return true;
 }

@@ -64,8 +64,8 @@ bool DataEngine::parseImportantIndex(const uint8_t* data, int length)
         rows.push_back(std::make_shared<ImportantaIndexListItem>(readImportantIndex(reader)));
     if (!reader.accept(kImportantIndexType))
         return false;
-    iptIndexlistCount = total;
-    importantIndexList = std::move(rows);
+    importantIndexes.iptIndexlistCount = total;
+    importantIndexes.importantIndexList = std::move(rows);
     return true;
 }
 
@@ -97,8 +97,8 @@ bool DataEngine::parseZDJSData(const uint8_t* data, int length, bool isMarge)
     const std::span<const uint8_t> bytes = reader.readBytes(std::size_t(count));
     if (!reader.accept(kUpDownCountType))
         return false;
-    const bool merge = isMarge && adjsItemList;
-    const Ref<ZDJSItem> series = merge ? adjsItemList : std::make_shared<ZDJSItem>();
+    const bool merge = isMarge && importantIndexes.adjsItemList;
+    const Ref<ZDJSItem> series = merge ? importantIndexes.adjsItemList : std::make_shared<ZDJSItem>();
     std::vector<int32_t>& values = series->zdjsData;
     if (merge && !values.empty() && !bytes.empty())
         values.pop_back();
@@ -106,6 +106,6 @@ bool DataEngine::parseZDJSData(const uint8_t* data, int length, bool isMarge)
         values.push_back(int8_t(byte));
     series->curPos = int32_t(values.size());
     hylog("curPos = %d", series->curPos);
-    adjsItemList = series;
+    importantIndexes.adjsItemList = series;
     return true;
 }

@@ -27,13 +27,13 @@ constexpr std::size_t kLargeOrderRowSize = 2 + 2 + 1 + 2 + 4;
 // not asked for.
 void DataEngine::requestIndexGX(std::string_view code, char type, int16_t pos, int16_t len)
 {
-    if (!setFixedText(indexmarkettypel, code)) {
+    if (!setFixedText(indexAnalysis.indexmarkettypel, code)) {
         hylog("index contribution: code of %zu bytes refused", code.size());
         return;
     }
-    list_bDirect = type;
-    list_wPos = pos;
-    list_wNum = len;
+    quoteLists.list.bDirect = type;
+    quoteLists.list.wPos = pos;
+    quoteLists.list.wNum = len;
     constexpr std::size_t kBodyLength = 7;
     uint8_t packet[WireFormat::kHeaderSize + kBodyLength] = {};
     uint8_t* body = packet + WireFormat::kHeaderSize;
@@ -61,7 +61,7 @@ bool DataEngine::parseIndexGX(const uint8_t* data, int length)
     }
     if (!reader.accept(kContributionType))
         return false;
-    indexgxlist = std::move(rows);
+    indexAnalysis.indexgxlist = std::move(rows);
     return true;
 }
 
@@ -92,6 +92,6 @@ bool DataEngine::parseIndexBigInfo(const uint8_t* data, int length)
     if (!reader.accept(kLargeOrderType))
         return false;
     std::reverse(rows.begin(), rows.end());
-    indexbiglist = std::move(rows);
+    indexAnalysis.indexbiglist = std::move(rows);
     return true;
 }

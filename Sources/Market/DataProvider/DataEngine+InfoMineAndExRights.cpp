@@ -33,7 +33,7 @@ bool DataEngine::parseInfoMinTime(const uint8_t* data, int length)
     const int32_t time = reader.readI32();
     if (!reader.accept(kInfoMineType))
         return false;
-    infoMineTime = time;
+    marks.infoMineTime = time;
     return true;
 }
 
@@ -42,7 +42,7 @@ bool DataEngine::parseInfoMinTime(const uint8_t* data, int length)
 void DataEngine::requestStockEXRight(std::string_view code, int8_t type, bool bChange)
 {
     if (bChange)
-        stockERType = type;
+        marks.stockERType = type;
     const uint8_t fields[] = {uint8_t(type)};
     sendLevel2Request(kExRightsType, code, fields, 0);
 }
@@ -67,6 +67,6 @@ bool DataEngine::parseStockEXRight(const uint8_t* data, int length)
         record->addnumber = reader.readI32();
         records.push_back(std::move(record));
     }
-    stockERList = std::move(records);
+    marks.stockERList = std::move(records);
     return true;
 }

@@ -3,7 +3,6 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
-#include "Market/DataProvider/RequestData.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
@@ -169,13 +168,7 @@ void appendNewer(const KLineArray& held, const KLineArray& bars, int32_t cycle, 
 
 bool holdsBars(const DataEngine& engine)
 {
-    return engine.stk_kline && !engine.stk_kline->empty();
-}
-
-bool klineRequestPending(const DataEngine& engine)
-{
-    return std::any_of(engine.requestObserver.begin(), engine.requestObserver.end(),
-                       [](const DataEngine::Ref<RequestData>& r) { return r && r->reqId == kKLineType; });
+    return engine.kline.stk_kline && !engine.kline.stk_kline->empty();
 }
 
 // Counts the request among the K-line answers due. Nothing is due any more once no K-line
@@ -183,15 +176,15 @@ bool klineRequestPending(const DataEngine& engine)
 // moved on (answers of older generations are dropped as stale before they are read).
 void noteRequest(DataEngine& engine, bool full)
 {
-    const uint8_t generation = engine.ctag__ & kGenerationMask;
-    if (generation != engine.klineGeneration || !klineRequestPending(engine)) {
-        engine.klineGeneration = generation;
-        engine.klineAnswersDue = 0;
-        engine.klineFullAnswerAt = 0;
+    const uint8_t generation = engine.currentTag() & kGenerationMask;
+    if (generation != engine.kline.klineGeneration || !engine.isRequestPending(kKLineType)) {
+        engine.kline.klineGeneration = generation;
+        engine.kline.klineAnswersDue = 0;
+        engine.kline.klineFullAnswerAt = 0;
     }
-    ++engine.klineAnswersDue;
+    ++engine.kline.klineAnswersDue;
     if (full)
-        engine.klineFullAnswerAt = engine.klineAnswersDue;
+        engine.kline.klineFullAnswerAt = engine.kline.klineAnswersDue;
 }
 
 enum class Awaited { Nothing, Superseded, FullSet, Merge };
@@ -200,13 +193,13 @@ enum class Awaited { Nothing, Superseded, FullSet, Merge };
 // request this one answers.
 Awaited settleAnswer(DataEngine& engine)
 {
-    if (engine.klineGeneration != (engine.ctag__ & kGenerationMask) || engine.klineAnswersDue == 0)
+    if (engine.kline.klineGeneration != (engine.currentTag() & kGenerationMask) || engine.kline.klineAnswersDue == 0)
         return Awaited::Nothing;
-    --engine.klineAnswersDue;
-    if (engine.klineFullAnswerAt == 0)
+    --engine.kline.klineAnswersDue;
+    if (engine.kline.klineFullAnswerAt == 0)
         return Awaited::Merge;
-    --engine.klineFullAnswerAt;
-    return engine.klineFullAnswerAt > 0 ? Awaited::Superseded : Awaited::FullSet;
+    --engine.kline.klineFullAnswerAt;
+    return engine.kline.klineFullAnswerAt > 0 ? Awaited::Superseded : Awaited::FullSet;
 }
 
 void sendKlineRequest(DataEngine& engine, std::string_view code, int8_t cycle, int32_t enddate,
@@ -236,11 +229,11 @@ void sendKlineRequest(DataEngine& engine, std::string_view code, int8_t cycle, i
 
 void DataEngine::requestKline(std::string_view code, int8_t type, int32_t enddate, int32_t num)
 {
-    kline_type = type;
+    kline.kline_type = type;
     // The values of the day series and the buy/sell points go with the bars.
-    stk_kline.reset();
+    kline.stk_kline.reset();
     resetBarSeriesRanges();
-    klineCode = code;
+    kline.klineCode = code;
     sendKlineRequest(*this, code, type, enddate, num, true);
 }
 
@@ -248,16 +241,16 @@ void DataEngine::requestKline(std::string_view code, int8_t type, int32_t enddat
 // must be of the security those belong to.
 void DataEngine::requestMargKline(int32_t mode, int32_t num)
 {
-    if (!securitystaticlist || securitystaticlist->code.empty() || !holdsBars(*this))
+    if (!security.securitystaticlist || security.securitystaticlist->code.empty() || !holdsBars(*this))
         return;
-    if (securitystaticlist->code != klineCode) {
-        hylog("K-line request for %s not sent: the bars held are of %s", securitystaticlist->code.c_str(),
-              klineCode.c_str());
+    if (security.securitystaticlist->code != kline.klineCode) {
+        hylog("K-line request for %s not sent: the bars held are of %s", security.securitystaticlist->code.c_str(),
+              kline.klineCode.c_str());
         return;
     }
-    margKLineType = mode;
-    const int32_t enddate = mode == 0 ? stk_kline->front().date : 0;
-    sendKlineRequest(*this, securitystaticlist->code, int8_t(kline_type), enddate, num, false);
+    kline.margKLineType = mode;
+    const int32_t enddate = mode == 0 ? kline.stk_kline->front().date : 0;
+    sendKlineRequest(*this, security.securitystaticlist->code, int8_t(kline.kline_type), enddate, num, false);
 }
 
 void DataEngine::requestFuturesMargKLine(int32_t mode, int32_t num)
@@ -279,8 +272,8 @@ bool DataEngine::readKlineAnswer(const uint8_t* data, int length, int kind)
         hylog("answer %d dropped: it answers a request made before the latest", kKLineType);
         return false;
     case Awaited::FullSet:
-        if (kind != kindOfCycle(kline_type)) {
-            hylog("answer %d dropped: its bars are not of cycle %d", kKLineType, kline_type);
+        if (kind != kindOfCycle(kline.kline_type)) {
+            hylog("answer %d dropped: its bars are not of cycle %d", kKLineType, kline.kline_type);
             return false;
         }
         if (!parseKline(data, length, tag))
@@ -302,7 +295,7 @@ bool DataEngine::parseKline(const uint8_t* data, int length, char tag)
     if (!readBars(data, length, tag, *bars))
         return false;
     link(*bars);
-    stk_kline = std::move(bars);
+    kline.stk_kline = std::move(bars);
     return true;
 }
 
@@ -317,19 +310,19 @@ bool DataEngine::parseMargKline(const uint8_t* data, int length, char tag)
     KLineArray bars;
     if (!readBars(data, length, tag, bars))
         return false;
-    const KLineArray& held = *stk_kline;
+    const KLineArray& held = *kline.stk_kline;
     if (held.front().ktype != barClassOf(tag)) {
         hylog("answer %d dropped: its bars are of another cycle than those held", kKLineType);
         return false;
     }
     auto merged = std::make_shared<KLineArray>();
     merged->reserve(held.size() + bars.size());
-    if (margKLineType == 0)
+    if (kline.margKLineType == 0)
         prependOlder(held, bars, *merged);
     else
-        appendNewer(held, bars, kline_type, tag == '2', *merged);
+        appendNewer(held, bars, kline.kline_type, tag == '2', *merged);
     link(*merged);
-    stk_kline = std::move(merged);
+    kline.stk_kline = std::move(merged);
     return true;
 }
 

@@ -49,52 +49,52 @@ void refresh(Calculator& calculator, const DataEngine::Ref<KLineArray>& bars,
 // adjusted, another price set or security) rebuilds all ten.
 void DataEngine::_calcKTech(int32_t cycle)
 {
-    const PriceSource source{priceSetFor(cycle, stockERType, stk_type), Util::getSecurityBit()};
+    const PriceSource source{priceSetFor(cycle, marks.stockERType, security.stk_type), Util::getSecurityBit()};
     const std::span<const KLineItem> bars =
-        stk_kline ? std::span<const KLineItem>(*stk_kline) : std::span<const KLineItem>();
+        kline.stk_kline ? std::span<const KLineItem>(*kline.stk_kline) : std::span<const KLineItem>();
     const auto apply = [&](const auto& each) {
-        each(m_ma);
-        each(m_cci);
-        each(m_bias);
-        each(m_rsi);
-        each(m_kdj);
-        each(m_macd);
-        each(m_vol);
-        each(m_boll);
-        each(m_wr);
-        each(m_dma);
+        each(kline.m_ma);
+        each(kline.m_cci);
+        each(kline.m_bias);
+        each(kline.m_rsi);
+        each(kline.m_kdj);
+        each(kline.m_macd);
+        each(kline.m_vol);
+        each(kline.m_boll);
+        each(kline.m_wr);
+        each(kline.m_dma);
     };
     bool allHeld = true;
     apply([&](const auto& slot) { allHeld = allHeld && slot != nullptr; });
-    const bool refreshes = allHeld && klinePrices && klinePrices->source() == source &&
-                           klinePrices->followNewest(bars);
+    const bool refreshes = allHeld && kline.klinePrices && kline.klinePrices->source() == source &&
+                           kline.klinePrices->followNewest(bars);
     if (refreshes) {
-        apply([&](auto& slot) { refresh(*slot, stk_kline, *klinePrices); });
+        apply([&](auto& slot) { refresh(*slot, kline.stk_kline, *kline.klinePrices); });
         return;
     }
-    if (klinePrices)
-        klinePrices->reread(bars, source);
+    if (kline.klinePrices)
+        kline.klinePrices->reread(bars, source);
     else
-        klinePrices = std::make_shared<PriceColumns>(bars, source);
-    apply([&](auto& slot) { rebuild(slot, stk_kline, *klinePrices); });
+        kline.klinePrices = std::make_shared<PriceColumns>(bars, source);
+    apply([&](auto& slot) { rebuild(slot, kline.stk_kline, *kline.klinePrices); });
 }
 
 void DataEngine::clearKlineData()
 {
-    stk_kline.reset();
-    klinePrices.reset();
-    m_ma.reset();
-    m_cci.reset();
-    m_bias.reset();
-    m_rsi.reset();
-    m_kdj.reset();
-    m_macd.reset();
-    m_vol.reset();
-    m_boll.reset();
-    m_wr.reset();
-    m_dma.reset();
-    stockERList.clear();
-    strBSInfo.clear();
+    kline.stk_kline.reset();
+    kline.klinePrices.reset();
+    kline.m_ma.reset();
+    kline.m_cci.reset();
+    kline.m_bias.reset();
+    kline.m_rsi.reset();
+    kline.m_kdj.reset();
+    kline.m_macd.reset();
+    kline.m_vol.reset();
+    kline.m_boll.reset();
+    kline.m_wr.reset();
+    kline.m_dma.reset();
+    marks.stockERList.clear();
+    barSeries.strBSInfo.clear();
     resetBarSeriesRanges();
-    requestDate = 0;
+    barSeries.requestDate = 0;
 }

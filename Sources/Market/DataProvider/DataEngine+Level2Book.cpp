@@ -83,11 +83,11 @@ bool DataEngine::parseLevel2BuySellInfo(const uint8_t* data, int length)
         hylog("answer %d dropped: %zu rows for ten outer levels", kTenLevelType, rows.size());
         return false;
     }
-    if (!l2exbuysellinfo || (!rows.empty() && l2exbuysellinfo->L2Exbuyselllist.size() != kBookSlots)) {
+    if (!level2.l2exbuysellinfo || (!rows.empty() && level2.l2exbuysellinfo->L2Exbuyselllist.size() != kBookSlots)) {
         hylog("answer %d dropped: no ten-level book to complete", kTenLevelType);
         return false;
     }
-    L2EXbuySellInfo& book = *l2exbuysellinfo;
+    L2EXbuySellInfo& book = *level2.l2exbuysellinfo;
     book.qavebuyprice = totals.qavebuyprice;
     book.buyvol = totals.buyvol;
     book.qavesellprice = totals.qavesellprice;
@@ -124,13 +124,13 @@ bool DataEngine::parseDelegateQueue(const uint8_t* data, int length)
         hylog("answer %d dropped: %d queues", kQueueType, queues);
         return false;
     }
-    wtqueryid = queryId;
-    wttype1_sell = queues;
+    level2.wtqueryid = queryId;
+    level2.wttype1_sell = queues;
     if (queues == 0)
         return true;
-    first.moveTo(wttype2_sell, wtprice_sell, wtbuysells_sell, wtarray_sell, wtarray_sellcount);
+    first.moveTo(level2.wttype2_sell, level2.wtprice_sell, level2.wtbuysells_sell, level2.wtarray_sell, level2.wtarray_sellcount);
     if (queues == 2)
-        second.moveTo(wttype1_buy, wtprice_buy, wtbuysells_buy, wtarray_buy, wtarray_buycount);
+        second.moveTo(level2.wttype1_buy, level2.wtprice_buy, level2.wtbuysells_buy, level2.wtarray_buy, level2.wtarray_buycount);
     return true;
 }
 
@@ -148,6 +148,6 @@ bool DataEngine::parseCapitalInfo(const uint8_t* data, int length)
         *field = reader.readI32();
     if (!reader.accept(kCapitalType))
         return false;
-    capitalinfoitem = std::move(summary);
+    level2.capitalinfoitem = std::move(summary);
     return true;
 }

@@ -57,13 +57,13 @@ std::pair<int32_t*, int32_t*> rangeOf(DataEngine& e, BarSeries series)
 {
     switch (series) {
     case BarSeries::DDX:
-        return {&e.ddxBeginDate, &e.ddxEndDate};
+        return {&e.barSeries.ddxBeginDate, &e.barSeries.ddxEndDate};
     case BarSeries::DDY:
-        return {&e.ddyBeginDate, &e.ddyEndDate};
+        return {&e.barSeries.ddyBeginDate, &e.barSeries.ddyEndDate};
     case BarSeries::DDZ:
-        return {&e.ddzBeginDate, &e.ddzEndDate};
+        return {&e.barSeries.ddzBeginDate, &e.barSeries.ddzEndDate};
     default:
-        return {&e.capLineBeginDate, &e.capLineEndDate};
+        return {&e.barSeries.capLineBeginDate, &e.barSeries.capLineEndDate};
     }
 }
 
@@ -113,9 +113,9 @@ bool readSeries(DataEngine& e, BarSeries series, const uint8_t* data, int length
     std::vector<DatedValue> values;
     if (!readValues(series, data, length, values))
         return false;
-    if (!e.stk_kline)
+    if (!e.kline.stk_kline)
         return true;
-    const auto [first, last] = fill(*e.stk_kline, series, values);
+    const auto [first, last] = fill(*e.kline.stk_kline, series, values);
     if (first == 0)
         return true;
     auto [begin, end] = rangeOf(e, series);
@@ -133,13 +133,13 @@ bool readSeries(DataEngine& e, BarSeries series, const uint8_t* data, int length
 void sendSeriesRequest(DataEngine& e, BarSeries series, std::string_view code, int32_t date, int32_t len)
 {
     if (e.sendSpanRequest(typeOf(series), code, date, len, 0))
-        e.barSeriesCode[std::size_t(series)] = code;
+        e.barSeries.barSeriesCode[std::size_t(series)] = code;
 }
 
 void sendIncremental(DataEngine& e, BarSeries series, int32_t date, int32_t len)
 {
     if (e.holdsBarsOfCurrentSecurity())
-        sendSeriesRequest(e, series, e.klineCode, date, len);
+        sendSeriesRequest(e, series, e.kline.klineCode, date, len);
 }
 
 } // namespace
@@ -173,13 +173,13 @@ bool DataEngine::sendSpanRequest(uint16_t type, std::string_view code, int32_t d
 
 bool DataEngine::answerFitsHeldBars(BarSeries series, uint8_t generation) const
 {
-    const std::string& asked = barSeriesCode[std::size_t(series)];
+    const std::string& asked = barSeries.barSeriesCode[std::size_t(series)];
     if (generation != (ctag__ & kGenerationMask)) {
         hylog("answer for %s dropped: another security was opened since it was asked for", asked.c_str());
         return false;
     }
-    if (asked != klineCode) {
-        hylog("answer for %s dropped: the bars held are of %s", asked.c_str(), klineCode.c_str());
+    if (asked != kline.klineCode) {
+        hylog("answer for %s dropped: the bars held are of %s", asked.c_str(), kline.klineCode.c_str());
         return false;
     }
     return true;
@@ -187,7 +187,7 @@ bool DataEngine::answerFitsHeldBars(BarSeries series, uint8_t generation) const
 
 bool DataEngine::holdsBarsOfCurrentSecurity() const
 {
-    return securitystaticlist && stk_kline && !stk_kline->empty() && securitystaticlist->code == klineCode;
+    return security.securitystaticlist && kline.stk_kline && !kline.stk_kline->empty() && security.securitystaticlist->code == kline.klineCode;
 }
 
 void DataEngine::requestLevel2DDX(std::string_view code, int32_t date, int32_t len)
@@ -272,18 +272,18 @@ bool DataEngine::parseMargCapitalLine(const uint8_t* data, int length)
 
 bool DataEngine::readLevel2DayAnswer(BarSeries series, const uint8_t* data, int length, uint8_t generation)
 {
-    if (!stk_kline) {
+    if (!kline.stk_kline) {
         hylog("answer %u: no bars held", unsigned(typeOf(series)));
         return series == BarSeries::CapitalLine;
     }
     if (!answerFitsHeldBars(series, generation))
         return false;
-    return readSeries(*this, series, data, length, !stk_kline->empty());
+    return readSeries(*this, series, data, length, !kline.stk_kline->empty());
 }
 
 void DataEngine::resetBarSeriesRanges()
 {
-    for (int32_t* date : {&ddxBeginDate, &ddxEndDate, &ddyBeginDate, &ddyEndDate, &ddzBeginDate, &ddzEndDate,
-                          &capLineBeginDate, &capLineEndDate, &bsInfoBeginDate, &bsInfoEndDate})
+    for (int32_t* date : {&barSeries.ddxBeginDate, &barSeries.ddxEndDate, &barSeries.ddyBeginDate, &barSeries.ddyEndDate, &barSeries.ddzBeginDate, &barSeries.ddzEndDate,
+                          &barSeries.capLineBeginDate, &barSeries.capLineEndDate, &barSeries.bsInfoBeginDate, &barSeries.bsInfoEndDate})
         *date = 0;
 }

@@ -77,44 +77,44 @@ std::size_t heldPoints(int32_t count, std::size_t stored)
 
 void DataEngine::requestLevel2MinDDX(std::string_view code)
 {
-    minddx_count = 0;
+    level2.minddx_count = 0;
     hylog("请求全量MINDDX");
     sendMinuteSeriesRequest(*this, kMinDDXType, code, 0, 0);
 }
 
 void DataEngine::requestMargLevel2MinDDX()
 {
-    if (!securitystaticlist || minddx_ddx.empty() || minddx_count <= 0)
+    if (!security.securitystaticlist || level2.minddx_ddx.empty() || level2.minddx_count <= 0)
         return;
-    hylog("请求差量MINDDX pos:%d", minddx_count);
-    sendMinuteSeriesRequest(*this, kMinDDXType, securitystaticlist->code, minddx_count, 1);
+    hylog("请求差量MINDDX pos:%d", level2.minddx_count);
+    sendMinuteSeriesRequest(*this, kMinDDXType, security.securitystaticlist->code, level2.minddx_count, 1);
 }
 
 void DataEngine::requestLevel2MinDiffer(std::string_view code)
 {
-    mindiffer_count = 0;
+    level2.mindiffer_count = 0;
     sendMinuteSeriesRequest(*this, kMinDifferType, code, 0, 0);
 }
 
 void DataEngine::requestMargLevel2MinDiffer()
 {
-    if (!securitystaticlist || mindiffer_count <= 0)
+    if (!security.securitystaticlist || level2.mindiffer_count <= 0)
         return;
-    sendMinuteSeriesRequest(*this, kMinDifferType, securitystaticlist->code, mindiffer_count, 0);
+    sendMinuteSeriesRequest(*this, kMinDifferType, security.securitystaticlist->code, level2.mindiffer_count, 0);
 }
 
 void DataEngine::requestLevel2BuySellVol(std::string_view code)
 {
-    level2minbuysellvollist.clear();
+    level2.level2minbuysellvollist.clear();
     sendMinuteSeriesRequest(*this, kBuySellVolType, code, 0, 0);
 }
 
 void DataEngine::requestMargLevel2BuySellVol()
 {
-    if (!securitystaticlist || level2minbuysellvollist.empty())
+    if (!security.securitystaticlist || level2.level2minbuysellvollist.empty())
         return;
-    sendMinuteSeriesRequest(*this, kBuySellVolType, securitystaticlist->code,
-                            int32_t(level2minbuysellvollist.size()), 0);
+    sendMinuteSeriesRequest(*this, kBuySellVolType, security.securitystaticlist->code,
+                            int32_t(level2.level2minbuysellvollist.size()), 0);
 }
 
 bool DataEngine::parseLevel2MinDDX(const uint8_t* data, int length)
@@ -125,9 +125,9 @@ bool DataEngine::parseLevel2MinDDX(const uint8_t* data, int length)
     std::vector<float> minutes(raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i)
         minutes[i] = changeOf(raw[i], i == 0 ? 0 : raw[i - 1]);
-    minddx_ddx = std::move(minutes);
-    minddx_count = int32_t(minddx_ddx.size());
-    hylog("全量MINDDX返回 count:%d", minddx_count);
+    level2.minddx_ddx = std::move(minutes);
+    level2.minddx_count = int32_t(level2.minddx_ddx.size());
+    hylog("全量MINDDX返回 count:%d", level2.minddx_count);
     return true;
 }
 
@@ -140,14 +140,14 @@ bool DataEngine::parseMargLevel2MinDDX(const uint8_t* data, int length)
         return false;
     if (raw.empty())
         return true;
-    const std::size_t held = heldPoints(minddx_count, minddx_ddx.size());
+    const std::size_t held = heldPoints(level2.minddx_count, level2.minddx_ddx.size());
     const std::size_t start = held > 0 ? held - 1 : 0;
-    const float before = std::accumulate(minddx_ddx.begin(), minddx_ddx.begin() + std::ptrdiff_t(start), 0.0f);
-    minddx_ddx.resize(start + raw.size());
-    minddx_ddx[start] = float(raw[0]) / 1000.0f - before;
+    const float before = std::accumulate(level2.minddx_ddx.begin(), level2.minddx_ddx.begin() + std::ptrdiff_t(start), 0.0f);
+    level2.minddx_ddx.resize(start + raw.size());
+    level2.minddx_ddx[start] = float(raw[0]) / 1000.0f - before;
     for (std::size_t k = 1; k < raw.size(); ++k)
-        minddx_ddx[start + k] = changeOf(raw[k], raw[k - 1]);
-    minddx_count = int32_t(minddx_ddx.size());
+        level2.minddx_ddx[start + k] = changeOf(raw[k], raw[k - 1]);
+    level2.minddx_count = int32_t(level2.minddx_ddx.size());
     return true;
 }
 
@@ -156,8 +156,8 @@ bool DataEngine::parseLevel2MinDiffer(const uint8_t* data, int length)
     std::vector<int32_t> values;
     if (!readDiffers(data, length, values))
         return false;
-    mindiffer_value = std::move(values);
-    mindiffer_count = int32_t(mindiffer_value.size());
+    level2.mindiffer_value = std::move(values);
+    level2.mindiffer_count = int32_t(level2.mindiffer_value.size());
     return true;
 }
 
@@ -168,11 +168,11 @@ bool DataEngine::parseMargLevel2MinDiffer(const uint8_t* data, int length)
         return false;
     if (values.empty())
         return true;
-    const std::size_t held = heldPoints(mindiffer_count, mindiffer_value.size());
+    const std::size_t held = heldPoints(level2.mindiffer_count, level2.mindiffer_value.size());
     const std::size_t start = held > 0 ? held - 1 : 0;
-    mindiffer_value.resize(start);
-    mindiffer_value.insert(mindiffer_value.end(), values.begin(), values.end());
-    mindiffer_count = int32_t(mindiffer_value.size());
+    level2.mindiffer_value.resize(start);
+    level2.mindiffer_value.insert(level2.mindiffer_value.end(), values.begin(), values.end());
+    level2.mindiffer_count = int32_t(level2.mindiffer_value.size());
     return true;
 }
 
@@ -181,7 +181,7 @@ bool DataEngine::parseLevel2BuySellVol(const uint8_t* data, int length)
     RefList<Level2MinBuySellVolItem> items;
     if (!readBuySellVolumes(data, length, items))
         return false;
-    level2minbuysellvollist = std::move(items);
+    level2.level2minbuysellvollist = std::move(items);
     return true;
 }
 
@@ -193,13 +193,13 @@ bool DataEngine::parseMargLevel2BuySellVol(const uint8_t* data, int length)
         return false;
     if (items.empty())
         return true;
-    if (level2minbuysellvollist.empty()) {
-        level2minbuysellvollist = std::move(items);
+    if (level2.level2minbuysellvollist.empty()) {
+        level2.level2minbuysellvollist = std::move(items);
         return true;
     }
-    Level2MinBuySellVolItem& last = *level2minbuysellvollist.back();
+    Level2MinBuySellVolItem& last = *level2.level2minbuysellvollist.back();
     last.numbuy = items.front()->numbuy;
     last.numsell = items.front()->numsell;
-    level2minbuysellvollist.insert(level2minbuysellvollist.end(), items.begin() + 1, items.end());
+    level2.level2minbuysellvollist.insert(level2.level2minbuysellvollist.end(), items.begin() + 1, items.end());
     return true;
 }

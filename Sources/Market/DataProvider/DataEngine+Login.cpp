@@ -108,18 +108,18 @@ std::optional<LoginAnswer> readLoginAnswer(WireReader& reader)
 // The account is announced as stored only once the file holding it was written.
 void storeLogin(const DataEngine& e, int32_t result)
 {
-    PlistValue settings = UserSettingsFile::readOrDefaults(e.strCurVerNo);
+    PlistValue settings = UserSettingsFile::readOrDefaults(e.startup.strCurVerNo);
     bool account = keepsAccount(result);
     if (account) {
         const std::optional<std::vector<uint8_t>> cipher =
-            encipherPassword(fixedTextView(e.reg_userpws), Config::Instance().string(Config::PasswordCipherKey));
+            encipherPassword(fixedTextView(e.account.reg_userpws), Config::Instance().string(Config::PasswordCipherKey));
         account = cipher.has_value();
         if (account) {
-            settings.set("Name", std::string(fixedTextView(e.reg_username)));
+            settings.set("Name", std::string(fixedTextView(e.account.reg_username)));
             settings.set("Pwd", PlistValue::Data(*cipher));
         }
     }
-    settings.set("ChargeTag", e.bUserStatus == 0);
+    settings.set("ChargeTag", e.settings.bUserStatus == 0);
     if (UserSettingsFile::write(settings, kSaveUserInfoFailed) && account)
         hylog("--用户信息已保存--");
 }
@@ -138,8 +138,8 @@ void DataEngine::requestUserL2Login(int32_t userId, std::string_view mobile, std
         return;
     FixedText<64> name{}, password{};
     if (setFixedText(name, username) && setFixedText(password, pws)) {
-        reg_username = name;
-        reg_userpws = password;
+        account.reg_username = name;
+        account.reg_userpws = password;
     }
 }
 
@@ -153,19 +153,19 @@ bool DataEngine::parseNewMobileLogin(const uint8_t* data, int length)
 
     const int32_t result = answer->power->login_result;
     if (isLoggedIn(result)) {
-        cur_sessionid = answer->power->login_sessionid;
-        bUserStatus = inGoodStanding(result) ? 0 : 1;
-        hylog("本次会话ID: %s", cur_sessionid != 0 ? "有" : "无");
+        account.cur_sessionid = answer->power->login_sessionid;
+        settings.bUserStatus = inGoodStanding(result) ? 0 : 1;
+        hylog("本次会话ID: %s", account.cur_sessionid != 0 ? "有" : "无");
     } else {
-        bUserStatus = 1;
+        settings.bUserStatus = 1;
     }
     // A failed login forgets the account held in memory; the stored one stays.
-    if (!isLoggedIn(result) || (result == 6 && fixedTextView(reg_username).empty())) {
-        reg_username.fill('\0');
-        reg_userpws.fill('\0');
+    if (!isLoggedIn(result) || (result == 6 && fixedTextView(account.reg_username).empty())) {
+        account.reg_username.fill('\0');
+        account.reg_userpws.fill('\0');
     }
-    power_datavalue = answer->codes;
-    userpower = std::move(answer->power);
+    account.power_datavalue = answer->codes;
+    account.userpower = std::move(answer->power);
     storeLogin(*this, result);
     return true;
 }
@@ -183,8 +183,8 @@ bool DataEngine::parseUserLevel(const uint8_t* data, int length)
     const int32_t level = reader.readI32();
     if (!reader.accept(kUserLevelType))
         return false;
-    userscores = scores;
-    userlevel = level;
+    account.userscores = scores;
+    account.userlevel = level;
     return true;
 }
 
@@ -200,8 +200,8 @@ bool DataEngine::parseLoginId(const uint8_t* data, int length)
     const int32_t userId = reader.readI32();
     if (!reader.accept(kLoginIdType))
         return false;
-    mobileno = std::move(mobile);
-    login_userid = userId;
+    account.mobileno = std::move(mobile);
+    account.login_userid = userId;
     return true;
 }
 

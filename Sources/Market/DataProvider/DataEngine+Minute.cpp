@@ -63,15 +63,15 @@ void sendMinuteRequest(DataEngine& engine, std::string_view code, int32_t start,
 
 void DataEngine::requestMinute(std::string_view code)
 {
-    stk_minute.reset();
+    security.stk_minute.reset();
     sendMinuteRequest(*this, code, 0, 0);
 }
 
 void DataEngine::requestMargMinute()
 {
-    if (!securitystaticlist || !stk_minute)
+    if (!security.securitystaticlist || !security.stk_minute)
         return;
-    sendMinuteRequest(*this, securitystaticlist->code, int32_t(stk_minute->mins.size()), 1);
+    sendMinuteRequest(*this, security.securitystaticlist->code, int32_t(security.stk_minute->mins.size()), 1);
 }
 
 bool DataEngine::parseMinute(const uint8_t* data, int length)
@@ -81,20 +81,20 @@ bool DataEngine::parseMinute(const uint8_t* data, int length)
         return false;
     auto minute = std::make_shared<StkMinute>(std::move(answer.header));
     minute->mins = std::move(answer.points);
-    stk_minute = std::move(minute);
+    security.stk_minute = std::move(minute);
     return true;
 }
 
 bool DataEngine::parseMargMinute(const uint8_t* data, int length)
 {
-    if (!stk_minute || stk_minute->mins.empty()) {
+    if (!security.stk_minute || security.stk_minute->mins.empty()) {
         hylog("incremental minute answer without a held trend: ignored");
         return false;
     }
     MinuteAnswer answer;
     if (!readMinuteAnswer(data, length, answer))
         return false;
-    StkMinute& held = *stk_minute;
+    StkMinute& held = *security.stk_minute;
     held.closeprice = answer.header.closeprice;
     held.vol = answer.header.vol;
     held.amount = answer.header.amount;

@@ -43,17 +43,17 @@ bool isTransportFailure(int code)
 // not counted against it.
 void DataEngine::networkFailure(int code)
 {
-    hylog("error:%d requestFailureCount:%d", code, requestFailureCount);
+    hylog("error:%d requestFailureCount:%d", code, network.requestFailureCount);
     if (!isTransportFailure(code))
         return;
     int networkType = 0;
     const bool usable = checkNetworkStatus(&networkType);
     hylog("checkNetworkStatus:%d networkType:%d in recvDataFunc()", usable, networkType);
-    if (usable && !bInitStatus)
+    if (usable && !startup.bInitStatus)
         countServerFailure();
-    if (code != kCodeTransferFailed || requestFailureCount > kTransferErrorsKeepingContext)
-        isCreatNewSockCtx = true;
-    nNetWorkStatus = code;
+    if (code != kCodeTransferFailed || network.requestFailureCount > kTransferErrorsKeepingContext)
+        network.isCreatNewSockCtx = true;
+    network.nNetWorkStatus = code;
     dropUnfinishedAnswer();
     showNetWorkTip();
 
@@ -65,7 +65,7 @@ void DataEngine::networkFailure(int code)
     }
     hylog("clearRequestQueue in showNetWorkTip");
     clearRequestQueue(false);
-    if (!bInitStatus)
+    if (!startup.bInitStatus)
         return;
     hylog("request rank server info by mangement server addr");
     RunLoop::main().postDelayed(kRetryDelay, lifetime(), retry);
@@ -92,16 +92,16 @@ bool DataEngine::checkNetworkStatus(int* networkType)
 // the user has closed it, only every tenth (then hundredth ...) failure does.
 void DataEngine::showNetWorkTip()
 {
-    hylog("de->nNetWorkStatus:%d", nNetWorkStatus);
-    if (nNetWorkStatus == 0)
+    hylog("de->nNetWorkStatus:%d", network.nNetWorkStatus);
+    if (network.nNetWorkStatus == 0)
         return;
-    const char* tip = tipFor(nNetWorkStatus);
-    if (tip && requestFailureCount >= requestMaxFailCount) {
+    const char* tip = tipFor(network.nNetWorkStatus);
+    if (tip && network.requestFailureCount >= network.requestMaxFailCount) {
         showNetworkAlert(tip);
-        requestFailureCount = 0;
+        network.requestFailureCount = 0;
     }
-    ++requestFailureCount;
-    hylog("requestFailureCount:%d", requestFailureCount);
+    ++network.requestFailureCount;
+    hylog("requestFailureCount:%d", network.requestFailureCount);
 }
 
 void DataEngine::showNetworkAlert(const std::string& message)
@@ -113,6 +113,6 @@ void DataEngine::showNetworkAlert(const std::string& message)
 
 void DataEngine::alertViewClickedButtonAtIndex(UIAlertView&, int)
 {
-    requestFailureCount = 0;
-    requestMaxFailCount = requestMaxFailCount > 9999 ? 1000 : requestMaxFailCount * 10;
+    network.requestFailureCount = 0;
+    network.requestMaxFailCount = network.requestMaxFailCount > 9999 ? 1000 : network.requestMaxFailCount * 10;
 }

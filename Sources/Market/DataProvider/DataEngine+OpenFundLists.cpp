@@ -13,18 +13,9 @@ constexpr uint16_t kOpenFundListType = 2300;
 constexpr uint16_t kMoneyFundListType = 2301;
 constexpr std::size_t kTextField = 100;
 
-// Where a list keeps the parameters of its last request.
-struct PageFields {
-    int32_t& wRow;
-    int32_t& wTypeid;
-    int32_t& bDirect;
-    int32_t& wPos;
-    int32_t& wNum;
-};
-
 // Records the page asked for, then sends type id, direction, first row and row count in six
 // bytes. The page held stays until the answer replaces it.
-void requestPage(DataEngine& engine, uint16_t type, PageFields kept, int typeId, int direction, int pos, int num)
+void requestPage(DataEngine& engine, uint16_t type, ListPaging& kept, int typeId, int direction, int pos, int num)
 {
     kept.wRow = 0;
     kept.wTypeid = typeId;
@@ -93,22 +84,20 @@ bool readPage(const uint8_t* data, int length, uint16_t type, const Values<Row, 
 
 void DataEngine::requestOpenFundList(int typeId, int direction, int pos, int num)
 {
-    const PageFields kept{stockfund_wRow, stockfund_wTypeid, stockfund_bDirect, stockfund_wPos, stockfund_wNum};
-    requestPage(*this, kOpenFundListType, kept, typeId, direction, pos, num);
+    requestPage(*this, kOpenFundListType, funds.stockfund, typeId, direction, pos, num);
 }
 
 void DataEngine::requestOpenFundMoneyList(int typeId, int direction, int pos, int num)
 {
-    const PageFields kept{moneyfund_wRow, moneyfund_wTypeid, moneyfund_bDirect, moneyfund_wPos, moneyfund_wNum};
-    requestPage(*this, kMoneyFundListType, kept, typeId, direction, pos, num);
+    requestPage(*this, kMoneyFundListType, funds.moneyfund, typeId, direction, pos, num);
 }
 
 bool DataEngine::parseOpenFundList(const uint8_t* data, int length)
 {
-    return readPage(data, length, kOpenFundListType, kOpenFundValues, openfundstocklist, stockfundlistcount);
+    return readPage(data, length, kOpenFundListType, kOpenFundValues, funds.openfundstocklist, funds.stockfund.total);
 }
 
 bool DataEngine::parseOpenFundMoneyList(const uint8_t* data, int length)
 {
-    return readPage(data, length, kMoneyFundListType, kMoneyFundValues, openfundmoneylist, moneyfundlistcount);
+    return readPage(data, length, kMoneyFundListType, kMoneyFundValues, funds.openfundmoneylist, funds.moneyfund.total);
 }

@@ -136,13 +136,13 @@ bool DataEngine::parseOpenFundInfo(const uint8_t* data, int length)
     fund->bit = reader.readI8();
     if (!reader.accept(kInfoType))
         return false;
-    openfund_static = std::move(fund);
+    funds.openfund_static = std::move(fund);
     return true;
 }
 
 bool DataEngine::parseOpenFundTrend(const uint8_t* data, int length)
 {
-    return replaceValueRows(data, length, kTrendType, kTrendValues, openfundtrendlist);
+    return replaceValueRows(data, length, kTrendType, kTrendValues, funds.openfundtrendlist);
 }
 
 bool DataEngine::parseOpenFundHolderStock(const uint8_t* data, int length)
@@ -153,17 +153,17 @@ bool DataEngine::parseOpenFundHolderStock(const uint8_t* data, int length)
         for (int32_t* value : {&row.prestock, &row.nowStock, &row.fundper, &row.fundstock})
             *value = reader.readI32();
     };
-    return replaceRows(data, length, kHoldType, kSmallestRow, readRow, openfundholdlist);
+    return replaceRows(data, length, kHoldType, kSmallestRow, readRow, funds.openfundholdlist);
 }
 
 bool DataEngine::parseOpenFundShares(const uint8_t* data, int length)
 {
-    return replaceValueRows(data, length, kSharesType, kSharesValues, openfundshareslist);
+    return replaceValueRows(data, length, kSharesType, kSharesValues, funds.openfundshareslist);
 }
 
 bool DataEngine::parseOpenFundStruct(const uint8_t* data, int length)
 {
-    return replaceValueRows(data, length, kStructType, kStructValues, openfundstructlist);
+    return replaceValueRows(data, length, kStructType, kStructValues, funds.openfundstructlist);
 }
 
 bool DataEngine::parseOpenFundDetail(const uint8_t* data, int length)
@@ -172,7 +172,7 @@ bool DataEngine::parseOpenFundDetail(const uint8_t* data, int length)
     std::string detail = reader.readText(kDetailField);
     if (!reader.accept(kDetailType))
         return false;
-    openfunddetail = std::move(detail);
+    funds.openfunddetail = std::move(detail);
     return true;
 }
 
@@ -183,7 +183,7 @@ bool DataEngine::parseOpenNewsList(const uint8_t* data, int length)
         row.newsid = reader.readI32();
         row.title = reader.readText(kTextField);
     };
-    return replaceRows(data, length, kNewsListType, kSmallestRow, readRow, openfundnewslist);
+    return replaceRows(data, length, kNewsListType, kSmallestRow, readRow, funds.openfundnewslist);
 }
 
 // The text is the page the user reads, so it is kept whole; only the title has a field.
@@ -194,7 +194,7 @@ bool DataEngine::parseOpenNewsCentent(const uint8_t* data, int length)
     std::string content = reader.readText(kWholeText);
     if (!reader.accept(kNewsTextType))
         return false;
-    news_title = std::move(title);
-    news_content = std::move(content);
+    funds.news_title = std::move(title);
+    funds.news_content = std::move(content);
     return true;
 }

@@ -39,7 +39,7 @@ bool DataEngine::parseBuySell(const uint8_t* data, int length)
     if (!reader.accept(kBookType))
         return false;
     book->count = int32_t(book->buysellitem.size());
-    buyselldata = std::move(book);
+    orderBook.buyselldata = std::move(book);
     return true;
 }
 
@@ -61,7 +61,7 @@ bool DataEngine::parseUpDown(const uint8_t* data, int length)
     breadth->qmarketamount = reader.readI32();
     if (!reader.accept(kBreadthType))
         return false;
-    updowninfo = std::move(breadth);
+    orderBook.updowninfo = std::move(breadth);
     return true;
 }
 
@@ -90,6 +90,6 @@ bool DataEngine::parseIndex(const uint8_t* data, int length)
     }
     if (!reader.accept(kIndexBarType))
         return false;
-    indexlist = std::move(entries);
+    orderBook.indexlist = std::move(entries);
     return true;
 }

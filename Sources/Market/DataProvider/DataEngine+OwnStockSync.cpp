@@ -79,7 +79,7 @@ void DataEngine::requestSelStockByUserName(uint8_t operation, std::string_view u
     RequestPacket packet(kSelStockByNameType, kSelStockRoom);
     packet.u8(operation).text(userpwd).text(username);
     if (operation == kUpload)
-        appendUpload(packet, selfselstocklist);
+        appendUpload(packet, settings.selfselstocklist);
     packet.send(*this, operation);
 }
 
@@ -88,7 +88,7 @@ void DataEngine::requestSelStockByMobilePhone(uint8_t operation, int32_t userid,
     RequestPacket packet(kSelStockByPhoneType, kSelStockRoom);
     packet.u8(operation).i32(userid).text(mobileno);
     if (operation == kUpload)
-        appendUpload(packet, selfselstocklist);
+        appendUpload(packet, settings.selfselstocklist);
     packet.send(*this, operation);
 }
 
@@ -100,13 +100,13 @@ bool DataEngine::parseSelStock(const uint8_t* data, int length, int type)
     std::optional<SelStockAnswer> answer = readSelStockAnswer(reader, type);
     if (!answer)
         return false;
-    selStk_Result = answer->result;
+    account.selStk_Result = answer->result;
     if (!answer->codes)
         return true;
     if (type == kSynchronise)
-        selfselstocklisttmp = std::move(*answer->codes);
+        settings.selfselstocklisttmp = std::move(*answer->codes);
     else if (!answer->codes->empty())
-        selfselstocklist = std::move(*answer->codes);
+        settings.selfselstocklist = std::move(*answer->codes);
     return true;
 }
 
@@ -118,7 +118,7 @@ void DataEngine::requestCrmSelfStock(std::string_view user, std::string_view pws
     for (const std::string& code : codes)
         packet.text(code);
     if (packet.send(*this, RequestPacket::kCurrentKind))
-        SEND1902COUNT = cint;
+        account.SEND1902COUNT = cint;
 }
 
 bool DataEngine::parseCrmSelfStock(const uint8_t* data, int length)
@@ -126,19 +126,19 @@ bool DataEngine::parseCrmSelfStock(const uint8_t* data, int length)
     WireReader reader(WireReader::bodyOf(data, length));
     const int8_t result = reader.readI8();
     std::optional<std::vector<std::string>> codes;
-    if (result == kCrmListFollows && SEND1902COUNT != kCrmListUnread)
+    if (result == kCrmListFollows && account.SEND1902COUNT != kCrmListUnread)
         codes = readCodes(reader);
     if (!reader.accept(kCrmSelfStockType))
         return false;
-    synchResult = result;
+    account.synchResult = result;
     if (codes)
-        stkarray = std::move(*codes);
+        account.stkarray = std::move(*codes);
     return true;
 }
 
 void DataEngine::requestComPws(std::string_view text, int32_t type)
 {
-    commpwstype = type;
+    account.commpwstype = type;
     RequestPacket(kComPwsType, kCrmRoom).text(text).send(*this, RequestPacket::kCurrentKind);
 }
 
@@ -147,13 +147,13 @@ bool DataEngine::parseComPws(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int8_t result = reader.readI8();
-    FixedText<sizeof commpws> text{};
+    FixedText<sizeof account.commpws> text{};
     reader.readString(text);
     if (!reader.accept(kComPwsType))
         return false;
-    tradeLoginResult = result;
-    commpws = text;
-    tLoginStr = fixedTextView(commpws);
+    account.tradeLoginResult = result;
+    account.commpws = text;
+    account.tLoginStr = fixedTextView(account.commpws);
     return true;
 }
 
@@ -166,11 +166,11 @@ void DataEngine::requestComService(std::string_view first, std::string_view seco
 bool DataEngine::parseComService(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
-    const std::string text = reader.readText(sizeof commser);
+    const std::string text = reader.readText(sizeof account.commser);
     if (!reader.accept(kComServiceType))
         return false;
-    setFixedText(commser, text);  // fits: the text was cut to the field
-    ServiceInfo = text;
+    setFixedText(account.commser, text);  // fits: the text was cut to the field
+    account.ServiceInfo = text;
     hylog("service contact: %zu bytes", text.size());
     return true;
 }

@@ -44,7 +44,7 @@ void DataEngine::requestKeyQuery(std::string_view key)
 
 bool DataEngine::parseKeyQuery(const uint8_t* data, int length)
 {
-    return readLookupList(data, length, kKeyQueryType, false, keyquery);
+    return readLookupList(data, length, kKeyQueryType, false, queries.keyquery);
 }
 
 void DataEngine::requestSecurityQuery(std::string_view text)
@@ -54,5 +54,5 @@ void DataEngine::requestSecurityQuery(std::string_view text)
 
 bool DataEngine::parseSecurityQuery(const uint8_t* data, int length)
 {
-    return readLookupList(data, length, kSecurityQueryType, true, securityQueryData);
+    return readLookupList(data, length, kSecurityQueryType, true, queries.securityQueryData);
 }

@@ -63,11 +63,11 @@ bool DataEngine::startNetworkThread()
     // so the server it was started for is read from the list, where only this thread moves the
     // current entry; failures are then counted against that server, not against an empty one.
     if (const std::optional<ServerListEntry> server = getServerInfoAt(getCurSerInfoIndex())) {
-        serverAddr.fill('\0');
-        setFixedText(serverAddr, fixedTextView(server->address));
-        serverPort = server->port;
+        network.serverAddr.fill('\0');
+        setFixedText(network.serverAddr, fixedTextView(server->address));
+        network.serverPort = server->port;
     }
-    hylog("InitialInstance socket ok sverAddr:%s port:%d", serverAddr.data(), serverPort);
+    hylog("InitialInstance socket ok sverAddr:%s port:%d", network.serverAddr.data(), network.serverPort);
     return true;
 }
 
@@ -76,7 +76,7 @@ bool DataEngine::startNetworkThread()
 void DataEngine::doSendRequest()
 {
     bool failed = false;
-    if (isCreatNewSockCtx || getThreadStatus() == 0)
+    if (network.isCreatNewSockCtx || getThreadStatus() == 0)
         failed = !startNetworkThread();
 
     if (!failed && !requestQueue.empty()) {
@@ -95,13 +95,13 @@ void DataEngine::doSendRequest()
             hylog("network thread refused the block; it stays queued");
         }
     }
-    isCreatNewSockCtx = failed;
+    network.isCreatNewSockCtx = failed;
 
-    if (!bInitStatus && !isStartingUp())
+    if (!startup.bInitStatus && !isStartingUp())
         return;
     hylog("doSendRequest timer");
     timeout = RunLoop::main().scheduleTimer(
-        bInitStatus ? kSchedulingTimeout : kStartupTimeout, false,
+        startup.bInitStatus ? kSchedulingTimeout : kStartupTimeout, false,
         [this](Timer& timer) { timerouttimer(timer); }, lifetime());
 }
 
@@ -115,7 +115,7 @@ void DataEngine::timerouttimer(Timer& timer)
     // user is told rather than left on the start-up view with requests going out without end.
     // The quick retries after a refused connection are not rounds: they would use up the limit
     // within seconds.
-    if (++startupResends > kMaxStartupResends) {
+    if (++startup.startupResends > kMaxStartupResends) {
         hylog("start-up data still unanswered after %d rounds: no more resends", kMaxStartupResends);
         auto alert = std::make_shared<UIAlertView>("提示", "无法连接行情服务器，请检查网络后重新打开程序。", nullptr, "确定");
         alert->show();
@@ -126,11 +126,11 @@ void DataEngine::timerouttimer(Timer& timer)
 void DataEngine::initialRequest()
 {
     hylog("initialRequest again");
-    isbusy = false;
+    network.isbusy = false;
     postResponseNotification(this);
-    if (startupResends > kMaxStartupResends)
+    if (startup.startupResends > kMaxStartupResends)
         return;  // given up until the application becomes active again
-    if (bInitStatus) {
+    if (startup.bInitStatus) {
         requestServerlist(0);
         return;
     }
@@ -146,6 +146,12 @@ void DataEngine::setProgressBarValue(int32_t value)
 {
     if (startupDelegate)
         startupDelegate->setProgFlag(value);
+}
+
+bool DataEngine::isRequestPending(int32_t type) const
+{
+    return std::any_of(requestObserver.begin(), requestObserver.end(),
+                       [type](const Ref<RequestData>& entry) { return entry && entry->reqId == type; });
 }
 
 bool DataEngine::addRequestObserver(const Ref<RequestData>& request)
@@ -211,6 +217,6 @@ void DataEngine::hideNetworkActivity()
 {
     if (requestObserver.empty())
         UIApplication::sharedApplication().setNetworkActivityIndicatorVisible(false);
-    if (isbusy && getAskNum() == 0)
-        isbusy = false;
+    if (network.isbusy && getAskNum() == 0)
+        network.isbusy = false;
 }

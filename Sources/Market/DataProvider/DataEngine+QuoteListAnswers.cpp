@@ -182,21 +182,21 @@ bool readSectorAnswer(DataEngine& e, WireReader& reader, const ListHead& head, i
     DataEngine::RefList<PlantList> rows = readRows<PlantList>(reader, head, readSectorRow);
     if (!reader.accept(kListType))
         return false;
-    e.pk_wRow = head.list;
-    e.pk_wField = head.mask;
-    e.stocklistcountpk = head.total;
-    const int32_t parent = e.parentPlantItemIndex;
-    if (parent >= 0 && std::size_t(parent) < e.stocklistlist.size())
-        rows.insert(rows.begin(), sectorRowOf(*e.stocklistlist[std::size_t(parent)]));
-    replaceOrAppend(e.planklist, std::move(rows), type);
+    e.quoteLists.pk.wRow = head.list;
+    e.quoteLists.pk.wField = head.mask;
+    e.quoteLists.pk.total = head.total;
+    const int32_t parent = e.quoteLists.parentPlantItemIndex;
+    if (parent >= 0 && std::size_t(parent) < e.quoteLists.stocklistlist.size())
+        rows.insert(rows.begin(), sectorRowOf(*e.quoteLists.stocklistlist[std::size_t(parent)]));
+    replaceOrAppend(e.quoteLists.planklist, std::move(rows), type);
     return true;
 }
 
 DataEngine::RefList<StockList>& marketTarget(DataEngine& e, int16_t list)
 {
     if (list == kHistoryList)
-        return e.responsehistorylist;
-    return list == kSelfList ? e.responseselfsellist : e.stocklistlist;
+        return e.quoteLists.responsehistorylist;
+    return list == kSelfList ? e.quoteLists.responseselfsellist : e.quoteLists.stocklistlist;
 }
 
 template <typename Entry> DataEngine::RefList<Entry> namesOf(const DataEngine::RefList<StockList>& rows)
@@ -221,7 +221,7 @@ int16_t answerListId(const uint8_t* data)
 // was read, and the list announced once the last answer is in, whatever its number of rows.
 bool readLaterGroupedPacket(DataEngine& e, const uint8_t* data, int length)
 {
-    DataEngine::GroupedListAnswers& group = e.groupedList;
+    DataEngine::GroupedListAnswers& group = e.quoteLists.groupedList;
     bool read = false;
     if (length <= 0)
         read = true;
@@ -250,10 +250,10 @@ bool DataEngine::parseStockList(const uint8_t* data, int length, int type)
     RefList<StockList> rows = readRows<StockList>(reader, head, readMarketRow);
     if (!reader.accept(kListType))
         return false;
-    list_wRow = head.list;
-    list_wField = head.mask;
+    quoteLists.list.wRow = head.list;
+    quoteLists.list.wField = head.mask;
     if (head.list != kHistoryList && head.list != kSelfList)
-        stocklistcount = head.total;
+        quoteLists.list.total = head.total;
     replaceOrAppend(marketTarget(*this, head.list), std::move(rows), type);
     return true;
 }
@@ -269,13 +269,13 @@ bool DataEngine::parseSelfStockList(const uint8_t* data, int length)
     RefList<StockList> rows = readRows<StockList>(reader, head, readMarketRow);
     if (!reader.accept(kListType))
         return false;
-    list_wField = head.mask;
-    if (head.list == kSelfList && (isMainPageSelfSel || head.mask != 0))
-        mainpageselfselstocklist = std::move(rows);
+    quoteLists.list.wField = head.mask;
+    if (head.list == kSelfList && (quoteLists.isMainPageSelfSel || head.mask != 0))
+        quoteLists.mainpageselfselstocklist = std::move(rows);
     else if (head.list == kSelfList)
-        selstockeditlist = namesOf<StockID>(rows);
+        quoteLists.selstockeditlist = namesOf<StockID>(rows);
     else
-        securityQueryData = namesOf<QueryDataID>(rows);
+        queries.securityQueryData = namesOf<QueryDataID>(rows);
     return true;
 }
 
@@ -287,7 +287,7 @@ bool DataEngine::readStockListAnswer(const uint8_t* data, int length, int kind)
             return true;
         observer->fireNoData();
         if (kind == 1)
-            groupedList = {groupedList.packets, std::max(groupedList.packets - 1, 0), false};
+            quoteLists.groupedList = {quoteLists.groupedList.packets, std::max(quoteLists.groupedList.packets - 1, 0), false};
         if (kind == 3)
             readLaterGroupedPacket(*this, data, length);
         return true;
@@ -307,9 +307,9 @@ bool DataEngine::readStockListAnswer(const uint8_t* data, int length, int kind)
         return true;
     }
     case 1:
-        groupedList.due = std::max(groupedList.packets - 1, 0);
-        groupedList.intact = parseStockList(data, length, 0);
-        return groupedList.intact;
+        quoteLists.groupedList.due = std::max(quoteLists.groupedList.packets - 1, 0);
+        quoteLists.groupedList.intact = parseStockList(data, length, 0);
+        return quoteLists.groupedList.intact;
     case 3:
         return readLaterGroupedPacket(*this, data, length);
     default: {

@@ -59,7 +59,7 @@ std::size_t writeCodeBody(std::span<uint8_t> body, uint16_t list, uint16_t field
 // The own stocks for list 107, the recently viewed codes for any other.
 const std::vector<std::string>& heldCodes(const DataEngine& e, uint16_t list)
 {
-    return list == kSelfList ? e.selfselstocklist : e.historystocklist;
+    return list == kSelfList ? e.settings.selfselstocklist : e.settings.historystocklist;
 }
 
 } // namespace
@@ -67,7 +67,7 @@ const std::vector<std::string>& heldCodes(const DataEngine& e, uint16_t list)
 void DataEngine::requestStockList(uint16_t list, uint16_t field, uint16_t typeId, uint8_t direction, uint16_t pos,
                                   uint16_t num)
 {
-    STK_LISTTYPE = list;
+    quoteLists.STK_LISTTYPE = list;
     if (list != kHistoryList && list != kSelfList) {
         ListPacket packet;
         const std::span<uint8_t> body = packet.body();
@@ -78,21 +78,22 @@ void DataEngine::requestStockList(uint16_t list, uint16_t field, uint16_t typeId
         storeLE<uint16_t>(&body[6], pos);
         storeLE<uint16_t>(&body[8], num);
         const bool sector = list > kLastMarketList;
-        int32_t* const fields[] = {sector ? &pk_wRow : &list_wRow, sector ? &pk_wField : &list_wField,
-                                   sector ? &pk_wTypeid : &list_wTypeid, sector ? &pk_bDirect : &list_bDirect,
-                                   sector ? &pk_wPos : &list_wPos, sector ? &pk_wNum : &list_wNum};
-        const int32_t values[] = {list, field, typeId, int8_t(direction), pos, num};
-        for (std::size_t i = 0; i < std::size(fields); ++i)
-            *fields[i] = values[i];
+        ListPaging& paging = sector ? quoteLists.pk : quoteLists.list;
+        paging.wRow = list;
+        paging.wField = field;
+        paging.wTypeid = typeId;
+        paging.bDirect = int8_t(direction);
+        paging.wPos = pos;
+        paging.wNum = num;
         hylog("%s", sector ? "builderTag00" : "builderTag000");
         sendListPacket(*this, packet, 10, 0);
         return;
     }
 
-    list_wRow = list;
-    list_wField = field;
-    list_wTypeid = typeId;
-    list_bDirect = int8_t(direction);
+    quoteLists.list.wRow = list;
+    quoteLists.list.wField = field;
+    quoteLists.list.wTypeid = typeId;
+    quoteLists.list.bDirect = int8_t(direction);
     const std::vector<std::string>& codes = heldCodes(*this, list);
     const int held = int(codes.size());
     const int packets = std::min((held - 1) / kCodesPerPacket, (int(num) - 1) / kCodesPerPacket) + 1;
@@ -100,7 +101,7 @@ void DataEngine::requestStockList(uint16_t list, uint16_t field, uint16_t typeId
     // The packets of a long list leave together; inside a group the caller opened they join it.
     const bool ownGroup = grouped && !isgrouppack;
     if (grouped)
-        groupedList.packets = packets;
+        quoteLists.groupedList.packets = packets;
     if (ownGroup)
         beginGroupPack();
     for (int j = 0; j < packets; ++j) {

@@ -38,9 +38,9 @@ bool readResult(const uint8_t* data, int length, uint16_t type, int32_t& result)
 void storeBinding(DataEngine& e)
 {
     const std::string deviceId = e.setDeviceID().substr(0, kDeviceIdKept) + kBoundDeviceMark;
-    PlistValue settings = UserSettingsFile::readOrDefaults(e.strCurVerNo);
-    settings.set("userid", e.vaild_userid);
-    settings.set("Phone", e.bindMobileNoTmp);
+    PlistValue settings = UserSettingsFile::readOrDefaults(e.startup.strCurVerNo);
+    settings.set("userid", e.account.vaild_userid);
+    settings.set("Phone", e.account.bindMobileNoTmp);
     settings.set("DeviceID", deviceId);
     if (UserSettingsFile::write(settings, kSaveUserIdFailed))
         hylog("--用户ID已保存--");
@@ -55,13 +55,13 @@ void DataEngine::requestUserReg(std::string_view mobile)
 
 bool DataEngine::parseUserReg(const uint8_t* data, int length)
 {
-    return readResult(data, length, kUserRegType, regresult);
+    return readResult(data, length, kUserRegType, account.regresult);
 }
 
 void DataEngine::requestValidReg(std::string_view mobile, int32_t code)
 {
-    if (mobile.size() >= reg_mobilephone.size()) {
-        hylog("verification not sent: the number is longer than %zu bytes", reg_mobilephone.size() - 1);
+    if (mobile.size() >= account.reg_mobilephone.size()) {
+        hylog("verification not sent: the number is longer than %zu bytes", account.reg_mobilephone.size() - 1);
         return;
     }
     RequestPacket(kValidRegType, kRequestRoom).i32(code).text(mobile).send(*this, 0);
@@ -74,12 +74,12 @@ bool DataEngine::parseValidReg(const uint8_t* data, int length)
     const int32_t userId = result == kBound ? reader.readI32() : 0;
     if (!reader.accept(kValidRegType))
         return false;
-    vaild_uservaild = result;
-    vaild_userid = userId;
+    account.vaild_uservaild = result;
+    account.vaild_userid = userId;
     if (result != kBound)
         return true;
-    if (!setFixedText(reg_mobilephone, bindMobileNoTmp))
-        hylog("the bound number is longer than %zu bytes; not kept", reg_mobilephone.size() - 1);
+    if (!setFixedText(account.reg_mobilephone, account.bindMobileNoTmp))
+        hylog("the bound number is longer than %zu bytes; not kept", account.reg_mobilephone.size() - 1);
     storeBinding(*this);
     return true;
 }
@@ -96,5 +96,5 @@ bool DataEngine::requestMobilePhone(std::span<const std::string> numbers, int le
 
 bool DataEngine::parseMobilePhone(const uint8_t* data, int length)
 {
-    return readResult(data, length, kMobilePhoneType, regresult);
+    return readResult(data, length, kMobilePhoneType, account.regresult);
 }

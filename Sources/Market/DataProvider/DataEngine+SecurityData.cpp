@@ -48,7 +48,7 @@ bool DataEngine::parseSecuritySData(const uint8_t* data, int length)
         return false;
     record->market = Util::converMarket(std::string_view(record->code).substr(0, 2));
     addHistoryStock(record->code);
-    securitystaticlist = std::move(record);
+    security.securitystaticlist = std::move(record);
     return true;
 }
 
@@ -74,36 +74,36 @@ bool DataEngine::parseSecurityDData(const uint8_t* data, int length)
     }
     if (!reader.accept(kDynamicType))
         return false;
-    securitydynamiclist = std::move(record);
+    security.securitydynamiclist = std::move(record);
     return true;
 }
 
 int DataEngine::getSecurityType() const
 {
-    return securitystaticlist ? securitystaticlist->type : 1;
+    return security.securitystaticlist ? security.securitystaticlist->type : 1;
 }
 
 int DataEngine::getSecurityBit() const
 {
-    return securitystaticlist ? securitystaticlist->median : 2;
+    return security.securitystaticlist ? security.securitystaticlist->median : 2;
 }
 
 int DataEngine::getSecurityVolUnit() const
 {
-    return securitystaticlist ? securitystaticlist->unit : 100;
+    return security.securitystaticlist ? security.securitystaticlist->unit : 100;
 }
 
 int DataEngine::getSecurityLastClose() const
 {
-    return securitystaticlist ? securitystaticlist->lastclose : 0;
+    return security.securitystaticlist ? security.securitystaticlist->lastclose : 0;
 }
 
 int DataEngine::getSecurityYPosition() const
 {
-    return securitystaticlist ? securitystaticlist->yposition : 0;
+    return security.securitystaticlist ? security.securitystaticlist->yposition : 0;
 }
 
 int DataEngine::getSecurityYSettlement() const
 {
-    return securitystaticlist ? securitystaticlist->totalequity : 0;
+    return security.securitystaticlist ? security.securitystaticlist->totalequity : 0;
 }

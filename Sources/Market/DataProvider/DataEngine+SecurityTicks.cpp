@@ -58,9 +58,9 @@ bool sendCodeWithFields(DataEngine& engine, uint16_t type, std::string_view code
 
 bool sendTickRequest(DataEngine& engine, std::string_view code, int32_t pos, int16_t num, int kind)
 {
-    engine.pvl_wRow = kTickListRow;
-    engine.pvl_wPos = pos;
-    engine.pvl_wNum = num;
+    engine.futures.pvl.wRow = kTickListRow;
+    engine.futures.pvl.wPos = pos;
+    engine.futures.pvl.wNum = num;
     return sendCodeWithFields(engine, kTickType, code, {{pos, 4}, {num, 2}}, kind, false);
 }
 
@@ -97,11 +97,11 @@ void mergeIntoWindow(DataEngine& e, TickAnswer& answer)
     auto header = std::make_shared<SecurityMinData>();
     header->pos = answer.pos;
     header->num = answer.num;
-    const bool sameSecurity = e.mintradelistexCode == e.minTradeRequestCode;
+    const bool sameSecurity = e.futures.mintradelistexCode == e.futures.minTradeRequestCode;
     if (answer.num < kWindow && answer.pos != 0 && sameSecurity) {
-        const auto held = int32_t(e.mintradelistex.size());
+        const auto held = int32_t(e.futures.mintradelistex.size());
         if (held + answer.num > kWindow) {
-            e.mintradelistex.resize(std::size_t(kWindow - answer.num));
+            e.futures.mintradelistex.resize(std::size_t(kWindow - answer.num));
             header->num = kWindow;
             header->pos = RecordFormat::difference(answer.pos, kWindow - answer.num);
         } else {
@@ -109,12 +109,12 @@ void mergeIntoWindow(DataEngine& e, TickAnswer& answer)
             header->pos = RecordFormat::difference(answer.pos, held);
         }
     } else {
-        e.mintradelistex.clear();
+        e.futures.mintradelistex.clear();
     }
     for (auto& tick : answer.ticks)
-        e.mintradelistex.insert(e.mintradelistex.begin(), std::move(tick));
-    e.securitymindatalistex = std::move(header);
-    e.mintradelistexCode = e.minTradeRequestCode;
+        e.futures.mintradelistex.insert(e.futures.mintradelistex.begin(), std::move(tick));
+    e.futures.securitymindatalistex = std::move(header);
+    e.futures.mintradelistexCode = e.futures.minTradeRequestCode;
 }
 
 struct MinuteValueAnswer {
@@ -172,9 +172,9 @@ void DataEngine::requestSecurityMinTrade(std::string_view code, int32_t pos, int
 void DataEngine::requestIncrementalMinTrade(std::string_view code, int32_t pos, int16_t num)
 {
     if (pos == -1)
-        mintradelistex.clear();
+        futures.mintradelistex.clear();
     if (sendTickRequest(*this, code, pos, num, 1))
-        minTradeRequestCode = code;
+        futures.minTradeRequestCode = code;
 }
 
 bool DataEngine::parseSecurityMinTrade(const uint8_t* data, int length, int type)
@@ -189,42 +189,42 @@ bool DataEngine::parseSecurityMinTrade(const uint8_t* data, int length, int type
     auto header = std::make_shared<SecurityMinData>();
     header->pos = answer.pos;
     header->num = answer.num;
-    securitymindatalist = std::move(header);
-    pricevolumelistcount = answer.num;
-    pricevolumeList = std::move(answer.ticks);
+    futures.securitymindatalist = std::move(header);
+    futures.pvl.total = answer.num;
+    futures.pricevolumeList = std::move(answer.ticks);
     return true;
 }
 
 void DataEngine::requestSecurityMinValue(std::string_view code, int16_t pos)
 {
     if (sendCodeWithFields(*this, kMinuteValueType, code, {{pos, 2}}, pos != 0 ? 1 : 0, true))
-        minValRequestCode = code;
+        futures.minValRequestCode = code;
 }
 
 bool DataEngine::parseSecurityMinValue(const uint8_t* data, int length, int type)
 {
     const bool incremental = type != 0;
-    if (incremental && !securityminvallist) {
+    if (incremental && !futures.securityminvallist) {
         hylog("incremental minute values without a held record: nothing read");
         return true;
     }
-    if (incremental && securityminvalCode != minValRequestCode) {
+    if (incremental && futures.securityminvalCode != futures.minValRequestCode) {
         hylog("answer %d dropped: the minute values held are of %s, not %s", kMinuteValueType,
-              securityminvalCode.c_str(), minValRequestCode.c_str());
+              futures.securityminvalCode.c_str(), futures.minValRequestCode.c_str());
         return false;
     }
     MinuteValueAnswer answer;
     if (!readMinuteValues(data, length, answer))
         return false;
     if (incremental) {
-        mergeMinuteValues(*securityminvallist, answer);
+        mergeMinuteValues(*futures.securityminvallist, answer);
         return true;
     }
     auto record = std::make_shared<SecurityMinVal>();
     record->pos = answer.pos;
     record->num = answer.num;
     record->minvallist = std::move(answer.points);
-    securityminvallist = std::move(record);
-    securityminvalCode = minValRequestCode;
+    futures.securityminvallist = std::move(record);
+    futures.securityminvalCode = futures.minValRequestCode;
     return true;
 }

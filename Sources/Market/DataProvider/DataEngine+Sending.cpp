@@ -53,7 +53,7 @@ void DataEngine::sendRequest(uint8_t* packet, int length)
         hylog("request of %d bytes refused: it has no header", length);
         return;
     }
-    isbusy = true;
+    network.isbusy = true;
     NotificationCenter::defaultCenter().post("kRequestNotification");
 
     auto request = std::make_shared<RequestData>();
@@ -105,12 +105,12 @@ void DataEngine::queueAlone(uint8_t* packet, int length, const Ref<RequestData>&
 
     auto block = std::make_shared<DataBlock>();
     if (type == kTypeIndexBar) {
-        if (cur_sessionid != 0)
-            appendSessionPacket(block->data, cur_sessionid);
+        if (account.cur_sessionid != 0)
+            appendSessionPacket(block->data, account.cur_sessionid);
         appendServerTimePacket(block->data);
     }
     block->data.insert(block->data.end(), packet, packet + length);
-    hylog("单包 心跳 会话ID: %s type:%d __ctag:%x", cur_sessionid != 0 ? "有" : "无", type, packet[0]);
+    hylog("单包 心跳 会话ID: %s type:%d __ctag:%x", account.cur_sessionid != 0 ? "有" : "无", type, packet[0]);
 
     addRequestObserver(request);
     requestQueue.push_back(std::move(block));
@@ -133,13 +133,13 @@ void DataEngine::endGroupPack()
     if (!isgrouppack)
         return;
     if (groupdata && !groupdata->data.empty()) {
-        if (cur_sessionid != 0 && addHeartBeatPack) {
+        if (account.cur_sessionid != 0 && addHeartBeatPack) {
             std::vector<uint8_t> session;
-            appendSessionPacket(session, cur_sessionid);
+            appendSessionPacket(session, account.cur_sessionid);
             groupdata->data.insert(groupdata->data.begin(), session.begin(), session.end());
             hylog("多包 心跳");
         }
-        if (!cancelgrouppack || bInitStatus || isStartingUp()) {
+        if (!cancelgrouppack || startup.bInitStatus || isStartingUp()) {
             requestQueue.push_back(groupdata);
             doSendRequest();
         } else {

@@ -67,17 +67,17 @@ std::optional<DataEngine::RefList<ServerInfo>> readServers(WireReader& reader)
 
 void DataEngine::requestServerlist(int kind)
 {
-    iptype = kind;
+    network.iptype = kind;
     std::string deviceId = setDeviceID();
-    if (isonce)
+    if (startup.isonce)
         deviceId += "R";
     deviceId.resize(std::min(deviceId.size(), kDeviceIdMaxBytes));
 
     RequestPacket(kTypeServerList, kRequestRoom)
-        .text(strCurVerNo)
+        .text(startup.strCurVerNo)
         .text(deviceId)
         .text(kClientKind)
-        .u8(bUserStatus == 0 ? 1 : 0)
+        .u8(settings.bUserStatus == 0 ? 1 : 0)
         .send(*this, kind);
 }
 
@@ -101,24 +101,24 @@ bool DataEngine::parseServerlistData(const uint8_t* data, int length, int type)
         return false;
     }
 
-    isonce = false;
+    startup.isonce = false;
     if (!quoteServers->empty()) {
-        serverAddrlist = *quoteServers;
-        setFixedText(serverAddr, fixedTextView(serverAddrlist.front()->serverAddr));
-        serverPort = serverAddrlist.front()->serverPort;
+        network.serverAddrlist = *quoteServers;
+        setFixedText(network.serverAddr, fixedTextView(network.serverAddrlist.front()->serverAddr));
+        network.serverPort = network.serverAddrlist.front()->serverPort;
         if (type == 0)
-            saveRankServerInfo(serverAddrlist);
+            saveRankServerInfo(network.serverAddrlist);
     }
     if (!tradeServers->empty())
-        wtserverAddrlist = *tradeServers;
-    loginnews = std::move(login);
-    newverno = std::move(version);
-    downloadaddrs = std::move(download);
-    isupdate = update;
-    isforceupdate = forceUpdate;
-    isShowLoginFirst = loginFirst;
+        network.wtserverAddrlist = *tradeServers;
+    network.loginnews = std::move(login);
+    network.newverno = std::move(version);
+    network.downloadaddrs = std::move(download);
+    network.isupdate = update;
+    network.isforceupdate = forceUpdate;
+    network.isShowLoginFirst = loginFirst;
     // The next request connects anew, to the servers just named.
-    if (bInitStatus || iptype == 1)
+    if (startup.bInitStatus || network.iptype == 1)
         EndInstance();
     return true;
 }

@@ -24,7 +24,7 @@ void DataEngine::InitSockMangeServerList()
 // the scheduling servers are asked for a new list, rather than the client staying without one.
 bool DataEngine::InitSockServerList()
 {
-    for (const Ref<ServerInfo>& server : serverAddrlist) {
+    for (const Ref<ServerInfo>& server : network.serverAddrlist) {
         const std::string_view address = fixedTextView(server->serverAddr);
         if (AddServerInfo(address, server->serverPort))
             continue;
@@ -35,7 +35,7 @@ bool DataEngine::InitSockServerList()
         hylog("quote server \"%.*s\" port %d unusable: skipped", int(address.size()), address.data(),
               server->serverPort);
     }
-    if (serverAddrlist.empty())
+    if (network.serverAddrlist.empty())
         hylog("未获取到行情服务器列表信息");
     if (!getServerInfoList().empty())
         return true;
@@ -45,7 +45,7 @@ bool DataEngine::InitSockServerList()
 
 void DataEngine::countServerFailure()
 {
-    if (changeConnTimes(fixedTextView(serverAddr), serverPort) <= 0)
+    if (changeConnTimes(fixedTextView(network.serverAddr), network.serverPort) <= 0)
         fallBackToSchedulingServers();
 }
 
@@ -53,6 +53,6 @@ void DataEngine::fallBackToSchedulingServers()
 {
     ClearServerInfo();
     InitSockMangeServerList();
-    bInitStatus = true;
-    isCreatNewSockCtx = true;
+    startup.bInitStatus = true;
+    network.isCreatNewSockCtx = true;
 }

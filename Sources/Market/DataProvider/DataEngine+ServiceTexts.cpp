@@ -102,8 +102,8 @@ bool DataEngine::parseStockRelInfo(const uint8_t* data, int length)
     std::string text = reader.readText(kRelInfoField);
     if (!reader.accept(kRelInfoType))
         return false;
-    stk_sid = id;
-    stk_scontent = std::move(text);
+    serviceTexts.stk_sid = id;
+    serviceTexts.stk_scontent = std::move(text);
     return true;
 }
 
@@ -127,15 +127,15 @@ bool DataEngine::parseStockRelInfoList(const uint8_t* data, int length)
     const int16_t first = reader.readI16();
     const int16_t count = reader.readI16();
     std::vector<std::string> items;
-    if (first == curRealInfoPos) {
+    if (first == serviceTexts.curRealInfoPos) {
         for (int16_t i = 0; i < count && reader.ok() && reader.remaining() > 0; ++i)
             items.push_back(reader.readText(kRelInfoItemField));
     }
     if (!reader.accept(kRelInfoListType))
         return false;
-    realInfoTotalNum = total;
-    realInfoList.insert(realInfoList.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-    curRealInfoPos = int32_t(realInfoList.size());
+    serviceTexts.realInfoTotalNum = total;
+    serviceTexts.realInfoList.insert(serviceTexts.realInfoList.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    serviceTexts.curRealInfoPos = int32_t(serviceTexts.realInfoList.size());
     return true;
 }
 
@@ -146,7 +146,7 @@ void DataEngine::requestPopMsg(int32_t id)
 
 bool DataEngine::parsePopMsg(const uint8_t* data, int length)
 {
-    return readIdAndText(data, length, kPopMsgType, popnewsid, popnews_content);
+    return readIdAndText(data, length, kPopMsgType, serviceTexts.popnewsid, serviceTexts.popnews_content);
 }
 
 void DataEngine::requestPopBulletin(int32_t id)
@@ -156,7 +156,7 @@ void DataEngine::requestPopBulletin(int32_t id)
 
 bool DataEngine::parsePopBulletin(const uint8_t* data, int length)
 {
-    return readIdAndText(data, length, kBulletinType, bultn_newid, bultn_data);
+    return readIdAndText(data, length, kBulletinType, serviceTexts.bultn_newid, serviceTexts.bultn_data);
 }
 
 void DataEngine::requestPromptText()
@@ -174,8 +174,8 @@ bool DataEngine::parsePromptText(const uint8_t* data, int length)
     });
     if (!read || !reader.accept(kPromptType))
         return false;
-    prmpt_infonum = int32_t(prompts.size());
-    prompttextlist = std::move(prompts);
+    serviceTexts.prmpt_infonum = int32_t(prompts.size());
+    serviceTexts.prompttextlist = std::move(prompts);
     return true;
 }
 
@@ -195,7 +195,7 @@ bool DataEngine::parseScrollText(const uint8_t* data, int length)
     });
     if (!read || !reader.accept(kScrollTextType))
         return false;
-    scrolltext.insert(scrolltext.end(), texts.begin(), texts.end());
+    serviceTexts.scrolltext.insert(serviceTexts.scrolltext.end(), texts.begin(), texts.end());
     return true;
 }
 
@@ -211,12 +211,12 @@ bool DataEngine::parseHomePage(const uint8_t* data, int length)
     const std::span<const uint8_t> body = WireReader::bodyOf(data, length);
     const char* text = reinterpret_cast<const char*>(body.data());
     const std::size_t size = std::find(body.begin(), body.end(), uint8_t(0)) - body.begin();
-    const std::size_t kept = wholeCharactersWithin(text, size, homepagetext.size() - 1);
+    const std::size_t kept = wholeCharactersWithin(text, size, serviceTexts.homepagetext.size() - 1);
     if (kept < size)
         hylog("home-page text of %zu bytes cut to %zu", size, kept);
-    homepagetext.fill('\0');
+    serviceTexts.homepagetext.fill('\0');
     if (kept > 0)
-        std::memcpy(homepagetext.data(), text, kept);
+        std::memcpy(serviceTexts.homepagetext.data(), text, kept);
     return true;
 }
 
@@ -228,7 +228,7 @@ void DataEngine::requestScrollWml()
 bool DataEngine::parseScrollWml(const uint8_t* data, int length)
 {
     const std::span<const uint8_t> body = WireReader::bodyOf(data, length);
-    scrolldata.assign(body.begin(), body.end());
+    serviceTexts.scrolldata.assign(body.begin(), body.end());
     return true;
 }
 
@@ -246,8 +246,8 @@ bool DataEngine::parseUITextInfo(const uint8_t* data, int length)
     std::string text = reader.readText(kMessageField);
     if (!reader.accept(kUITextType))
         return false;
-    nCrcText = checksum;
-    uiTextString = std::move(text);
+    settings.nCrcText = checksum;
+    serviceTexts.uiTextString = std::move(text);
     std::optional<PlistValue> settings = UserSettingsFile::read();
     if (!settings)
         return true;

@@ -56,40 +56,40 @@ void rewritePassword(PlistValue& settings, const std::string& password)
 
 void loadAccount(DataEngine& e, PlistValue& settings)
 {
-    e.bSaveUserName = settings["SaveUserName"].boolValue(true);
-    e.bAutoLogin = settings["AutoLogin"].boolValue(true);
-    loadText(e.reg_mobilephone, settings, "Phone");
-    setFixedText(e.reg_username, "");
-    setFixedText(e.reg_userpws, "");
-    if (e.bSaveUserName && e.bAutoLogin) {
-        loadText(e.reg_username, settings, "Name");
+    e.settings.bSaveUserName = settings["SaveUserName"].boolValue(true);
+    e.settings.bAutoLogin = settings["AutoLogin"].boolValue(true);
+    loadText(e.account.reg_mobilephone, settings, "Phone");
+    setFixedText(e.account.reg_username, "");
+    setFixedText(e.account.reg_userpws, "");
+    if (e.settings.bSaveUserName && e.settings.bAutoLogin) {
+        loadText(e.account.reg_username, settings, "Name");
         const std::optional<StoredPassword> password = storedPassword(settings["Pwd"]);
-        if (!password || !setFixedText(e.reg_userpws, password->text))
+        if (!password || !setFixedText(e.account.reg_userpws, password->text))
             hylog("user.plist: the stored password cannot be read; ignored");
         else if (password->writtenWithStandardBoxes)
             rewritePassword(settings, password->text);
     }
-    e.vaild_userid = int32_t(settings["userid"].intValue(e.vaild_userid));
-    e.isonce = settings["DeviceID"].stringValue().empty();
-    e.bUserStatus = settings["ChargeTag"].boolValue(false) ? 0 : 1;
+    e.account.vaild_userid = int32_t(settings["userid"].intValue(e.account.vaild_userid));
+    e.startup.isonce = settings["DeviceID"].stringValue().empty();
+    e.settings.bUserStatus = settings["ChargeTag"].boolValue(false) ? 0 : 1;
 }
 
 void loadSwitches(DataEngine& e, const PlistValue& settings)
 {
-    e.nSuperSPool1 = int32_t(settings["SuperSPool1"].intValue(e.nSuperSPool1));
-    e.nSuperSPool2 = int32_t(settings["SuperSPool2"].intValue(e.nSuperSPool2));
-    e.nSuperSPoolNewer = int32_t(settings["SuperSPoolNewer"].intValue(e.nSuperSPoolNewer));
-    e.spNewerStatusId = int32_t(settings["spNewerId"].intValue(0));
-    e.nMsgSuperSPool = int32_t(settings["MsgSuperSPool"].intValue(e.nMsgSuperSPool));
-    e.msgSuperSPoolAccepted = e.nMsgSuperSPool;
-    e.nCrcText = int16_t(settings["UI_CRC"].intValue(e.nCrcText));
-    if (settings.has("UI_CRC") && e.nCrcText != 0)
-        e.isEntureAlert = true;
-    e.isEnableRealInfo = settings["EnableRealInfo"].boolValue(e.isEnableRealInfo);
-    e.nHomePageIndex = int32_t(settings["HomePageID"].intValue(e.nHomePageIndex));
-    e.nF10InfoIndex = int32_t(settings["F10Settings"].intValue(e.nF10InfoIndex));
-    e.isShowF10Alert = settings["F10SettingAlert"].boolValue(e.isShowF10Alert);
-    e.isDisAutoLockScreen = settings["DisAutoLockScreen"].boolValue(true);
+    e.settings.nSuperSPool1 = int32_t(settings["SuperSPool1"].intValue(e.settings.nSuperSPool1));
+    e.settings.nSuperSPool2 = int32_t(settings["SuperSPool2"].intValue(e.settings.nSuperSPool2));
+    e.settings.nSuperSPoolNewer = int32_t(settings["SuperSPoolNewer"].intValue(e.settings.nSuperSPoolNewer));
+    e.settings.spNewerStatusId = int32_t(settings["spNewerId"].intValue(0));
+    e.settings.nMsgSuperSPool = int32_t(settings["MsgSuperSPool"].intValue(e.settings.nMsgSuperSPool));
+    e.stockPools.msgSuperSPoolAccepted = e.settings.nMsgSuperSPool;
+    e.settings.nCrcText = int16_t(settings["UI_CRC"].intValue(e.settings.nCrcText));
+    if (settings.has("UI_CRC") && e.settings.nCrcText != 0)
+        e.settings.isEntureAlert = true;
+    e.settings.isEnableRealInfo = settings["EnableRealInfo"].boolValue(e.settings.isEnableRealInfo);
+    e.settings.nHomePageIndex = int32_t(settings["HomePageID"].intValue(e.settings.nHomePageIndex));
+    e.settings.nF10InfoIndex = int32_t(settings["F10Settings"].intValue(e.settings.nF10InfoIndex));
+    e.settings.isShowF10Alert = settings["F10SettingAlert"].boolValue(e.settings.isShowF10Alert);
+    e.settings.isDisAutoLockScreen = settings["DisAutoLockScreen"].boolValue(true);
 }
 
 // A stored interval replaces the default only when it is a float that can drive a repeating
@@ -110,7 +110,7 @@ void loadInterval(float& interval, const PlistValue& settings, const std::string
 // settings file included (the setting then keeps its default).
 struct IdleLockFromSettings {
     const DataEngine& engine;
-    ~IdleLockFromSettings() { UIApplication::sharedApplication().setIdleTimerDisabled(engine.isDisAutoLockScreen); }
+    ~IdleLockFromSettings() { UIApplication::sharedApplication().setIdleTimerDisabled(engine.settings.isDisAutoLockScreen); }
 };
 
 } // namespace
@@ -119,7 +119,7 @@ void DataEngine::InitUserInfo()
 {
     if (UserSettingsFile::read())
         return;
-    UserSettingsFile::write(UserSettingsFile::defaults(strCurVerNo), kSaveUserInfoFailed);
+    UserSettingsFile::write(UserSettingsFile::defaults(startup.strCurVerNo), kSaveUserInfoFailed);
 }
 
 void DataEngine::loadUserData()
@@ -132,8 +132,8 @@ void DataEngine::loadUserData()
     loadAccount(*this, *settings);
     loadSwitches(*this, *settings);
 
-    float* const intervals[] = {&t1, &t2, &t3, &t4};
-    if ((*settings)["verNo"].stringValue() == strCurVerNo) {
+    float* const intervals[] = {&timers.t1, &timers.t2, &timers.t3, &timers.t4};
+    if ((*settings)["verNo"].stringValue() == startup.strCurVerNo) {
         for (int i = 0; i < 4; ++i)
             loadInterval(*intervals[i], *settings, UserSettingsFile::timerKey(i));
         return;
@@ -141,14 +141,14 @@ void DataEngine::loadUserData()
     // Written by another version: that version's intervals and column settings do not carry over.
     for (int i = 0; i < 4; ++i)
         settings->set(UserSettingsFile::timerKey(i), UserSettingsFile::storedInterval(*intervals[i]));
-    settings->set("verNo", strCurVerNo);
+    settings->set("verNo", startup.strCurVerNo);
     UserSettingsFile::write(*settings, kSaveUserInfoFailed);
     InitFieldSettings(true);
 }
 
 std::string DataEngine::setDeviceID()
 {
-    PlistValue settings = UserSettingsFile::readOrDefaults(strCurVerNo);
+    PlistValue settings = UserSettingsFile::readOrDefaults(startup.strCurVerNo);
     const std::string stored = settings["DeviceID"].stringValue();
     if (!stored.empty())
         return stored;

@@ -54,8 +54,8 @@ bool DataEngine::parseDelegateInfo(const uint8_t* data, int length)
             name = reader.readString();
         if (!reader.accept(kBrokerType))
             return false;
-        securitiysend = kind;
-        securitiesTrader = std::move(names);
+        account.securitiysend = kind;
+        account.securitiesTrader = std::move(names);
         return true;
     }
     const bool withQuoteServers = reader.readI8() == 1;
@@ -64,10 +64,10 @@ bool DataEngine::parseDelegateInfo(const uint8_t* data, int length)
     RefList<DelegateInfoList> quoteServers = withQuoteServers ? readBrokerServers(reader) : RefList<DelegateInfoList>();
     if (!reader.accept(kBrokerType))
         return false;
-    securitiysend = kind;
-    delegateDic = flag;
-    delegateInfo = std::move(orderServers);
-    hangqingInfo = std::move(quoteServers);
+    account.securitiysend = kind;
+    account.delegateDic = flag;
+    account.delegateInfo = std::move(orderServers);
+    account.hangqingInfo = std::move(quoteServers);
     return true;
 }
 
@@ -85,23 +85,23 @@ bool DataEngine::parseServerTime(const uint8_t* data, int length)
         part = reader.readI8();
     if (!reader.accept(kServerTimeType))
         return false;
-    nYear = year;
-    nMonth = parts[0];
-    nDay = parts[1];
-    nHour = parts[2];
-    nMinute = parts[3];
-    nSecond = parts[4];
+    account.nYear = year;
+    account.nMonth = parts[0];
+    account.nDay = parts[1];
+    account.nHour = parts[2];
+    account.nMinute = parts[3];
+    account.nSecond = parts[4];
     return true;
 }
 
 // A session exists once a login answer is held; the server reads no answer to the keep-alive.
 void DataEngine::requestHeartBeat()
 {
-    if (!userpower)
+    if (!account.userpower)
         return;
-    const int32_t result = userpower->login_result;
-    if (!userpower->islogin && (result == 0 || result == 6 || result == 7 || result == 9))
+    const int32_t result = account.userpower->login_result;
+    if (!account.userpower->islogin && (result == 0 || result == 6 || result == 7 || result == 9))
         return;
     hylog("发送心跳请求 维护会话");
-    RequestPacket(kKeepAliveType, sizeof cur_sessionid).u64(cur_sessionid).send(*this, 0);
+    RequestPacket(kKeepAliveType, sizeof account.cur_sessionid).u64(account.cur_sessionid).send(*this, 0);
 }

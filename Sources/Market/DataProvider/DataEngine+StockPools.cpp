@@ -138,7 +138,7 @@ const char* messageNoteText(int32_t result)
 // is replaced by the defaults only when `orDefaults`.
 void storeSetting(const DataEngine& e, const char* key, int32_t value, bool orDefaults, const char* failureText)
 {
-    std::optional<PlistValue> settings = orDefaults ? UserSettingsFile::readOrDefaults(e.strCurVerNo) : UserSettingsFile::read();
+    std::optional<PlistValue> settings = orDefaults ? UserSettingsFile::readOrDefaults(e.startup.strCurVerNo) : UserSettingsFile::read();
     if (!settings)
         return;
     settings->set(key, value);
@@ -171,15 +171,15 @@ bool DataEngine::parseSPoolConfig(const uint8_t* data, int length)
     PlistValue::Dict config;
     for (std::size_t k = 0; k < ConfigLists; ++k)
         config[kConfigKeys[k]] = PlistValue(std::move(lists[k]));
-    dicStockPoolList = std::move(config);
+    stockPools.dicStockPoolList = std::move(config);
     return true;
 }
 
 void DataEngine::requestSPoolStockList(int poolId, int pos, int num)
 {
-    spl_wId = poolId;
-    spl_wPos = pos;
-    spl_wNum = num;
+    stockPools.spl.wRow = poolId;
+    stockPools.spl.wPos = pos;
+    stockPools.spl.wNum = num;
     RequestPacket packet(kStockListType, kRequestRoom);
     packet.u16(uint16_t(poolId)).u16(uint16_t(pos)).u16(uint16_t(num));
     packet.send(*this, 0);
@@ -201,17 +201,17 @@ bool DataEngine::parseSPoolStockList(const uint8_t* data, int length)
     }
     if (!reader.accept(kStockListType))
         return false;
-    spl_wTotalnum = page->stockNum;
-    spStockList = std::move(page);
+    stockPools.spl.total = page->stockNum;
+    stockPools.spStockList = std::move(page);
     return true;
 }
 
 void DataEngine::requestSPoolList(int poolId, int pos, int num, int minuteorkline, int kline)
 {
-    splp_wId = poolId;
-    splp_wPos = pos;
-    splp_wNum = num;
-    splp_minOrKline = int8_t(minuteorkline) != 0;
+    stockPools.splp.wRow = poolId;
+    stockPools.splp.wPos = pos;
+    stockPools.splp.wNum = num;
+    stockPools.splp_minOrKline = int8_t(minuteorkline) != 0;
     RequestPacket packet(kPoolListType, kRequestRoom);
     packet.u16(uint16_t(poolId)).u16(uint16_t(pos)).u16(uint16_t(num)).u8(uint8_t(minuteorkline)).u8(uint8_t(kline));
     packet.send(*this, 0);
@@ -243,8 +243,8 @@ bool DataEngine::parseSPoolList(const uint8_t* data, int length)
     }
     if (!reader.accept(kPoolListType))
         return false;
-    splp_wTotalnum = page->totalNum;
-    spPoolList = std::move(page);
+    stockPools.splp.total = page->totalNum;
+    stockPools.spPoolList = std::move(page);
     return true;
 }
 
@@ -263,9 +263,9 @@ bool DataEngine::parseSPoolNewer(const uint8_t* data, int length)
     notice->prompt = reader.readText(kNoticeText);
     if (!reader.accept(kNewerType))
         return false;
-    spNewerStatusId = notice->status;
-    spNewerInfo = std::move(notice);
-    storeSetting(*this, "spNewerId", spNewerStatusId, false, kSaveNewerIdFailed);
+    settings.spNewerStatusId = notice->status;
+    stockPools.spNewerInfo = std::move(notice);
+    storeSetting(*this, "spNewerId", settings.spNewerStatusId, false, kSaveNewerIdFailed);
     return true;
 }
 
@@ -282,13 +282,13 @@ bool DataEngine::parseSPoolMessageNote(const uint8_t* data, int length)
     const int8_t result = reader.readI8();
     if (!reader.accept(kMessageNoteType))
         return false;
-    sp_MsgNoteStatus = result;
+    stockPools.sp_MsgNoteStatus = result;
     if (result == 0) {
-        nMsgSuperSPool = tmpMsg;
-        msgSuperSPoolAccepted = tmpMsg;
-        storeSetting(*this, "MsgSuperSPool", nMsgSuperSPool, true, kSaveMessageNoteFailed);
+        settings.nMsgSuperSPool = stockPools.tmpMsg;
+        stockPools.msgSuperSPoolAccepted = stockPools.tmpMsg;
+        storeSetting(*this, "MsgSuperSPool", settings.nMsgSuperSPool, true, kSaveMessageNoteFailed);
     } else {
-        nMsgSuperSPool = msgSuperSPoolAccepted;
+        settings.nMsgSuperSPool = stockPools.msgSuperSPoolAccepted;
     }
     auto alert = std::make_shared<UIAlertView>("系统提示", messageNoteText(result), this, "确定");
     alert->show();
@@ -297,6 +297,6 @@ bool DataEngine::parseSPoolMessageNote(const uint8_t* data, int length)
 
 void DataEngine::refreshStockPoolAlert()
 {
-    if (nSuperSPool1 == 1)
-        requestSPoolNewer(spNewerStatusId);
+    if (settings.nSuperSPool1 == 1)
+        requestSPoolNewer(settings.spNewerStatusId);
 }

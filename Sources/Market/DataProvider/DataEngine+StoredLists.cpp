@@ -189,7 +189,7 @@ bool DataEngine::loadRankServerInfo()
         hylog("%s: %zu servers are damaged; dropped", kRankServerFile, count - servers.size());
     if (servers.empty())
         return false;
-    serverAddrlist = std::move(servers);
+    network.serverAddrlist = std::move(servers);
     return true;
 }
 
@@ -224,8 +224,8 @@ void DataEngine::loadMainPageBtnList()
     std::optional<IconList> stored = readIconList();
     if (!stored)
         return;
-    mainPageBtnNameArray = std::move(stored->names);
-    mainPageBtnTagArray = std::move(stored->tags);
+    settings.mainPageBtnNameArray = std::move(stored->names);
+    settings.mainPageBtnTagArray = std::move(stored->tags);
 }
 
 void DataEngine::saveMainPageBtnList()
@@ -233,7 +233,7 @@ void DataEngine::saveMainPageBtnList()
     std::optional<PlistValue> stored = DocumentPlist::read(kIconListFile, PlistValue::Type::Dict);
     if (!stored)
         return;
-    const PlistValue buttons = iconListValue(mainPageBtnNameArray, mainPageBtnTagArray);
+    const PlistValue buttons = iconListValue(settings.mainPageBtnNameArray, settings.mainPageBtnTagArray);
     stored->set("iconName", buttons["iconName"]);
     stored->set("tagId", buttons["tagId"]);
     DocumentPlist::write(kIconListFile, *stored, "--保存首页按钮集合信息到plist文件失败\n--");
@@ -246,10 +246,10 @@ void DataEngine::InitFieldSettings(bool reset)
         stored = defaultFieldSettings();
         DocumentPlist::write(kFieldSettingsFile, *stored, nullptr);
     }
-    fieldSettingsDic = *stored->dict();
-    setRankField(fieldSettingsDic);
-    setSelfSelField(fieldSettingsDic);
-    setHistoryField(fieldSettingsDic);
+    settings.fieldSettingsDic = *stored->dict();
+    setRankField(settings.fieldSettingsDic);
+    setSelfSelField(settings.fieldSettingsDic);
+    setHistoryField(settings.fieldSettingsDic);
 }
 
 namespace {
@@ -268,17 +268,17 @@ int16_t columnMask(const PlistValue::Dict& dic, const std::string& prefix)
 
 void DataEngine::setRankField(const PlistValue::Dict& dic)
 {
-    nRankField = columnMask(dic, "rank");
+    settings.nRankField = columnMask(dic, "rank");
 }
 
 void DataEngine::setSelfSelField(const PlistValue::Dict& dic)
 {
-    nSelfSelField = columnMask(dic, "sel");
+    settings.nSelfSelField = columnMask(dic, "sel");
 }
 
 void DataEngine::setHistoryField(const PlistValue::Dict& dic)
 {
-    nHistoryField = columnMask(dic, "history");
+    settings.nHistoryField = columnMask(dic, "history");
 }
 
 // A title without a flag beside it is taken as shown.
@@ -308,67 +308,67 @@ void DataEngine::addSelfSelStock(std::string_view code)
     SelfSelResult result = kAdded;
     if (isExistSelStock(code))
         result = kAlreadyPresent;
-    else if (selfselstocklist.size() >= kMaxSelfSelStocks)
+    else if (settings.selfselstocklist.size() >= kMaxSelfSelStocks)
         result = kListFull;
     else
-        selfselstocklist.insert(selfselstocklist.begin(), std::string(code));
+        settings.selfselstocklist.insert(settings.selfselstocklist.begin(), std::string(code));
     observer->fireSelfSelOperation(result);
 }
 
 void DataEngine::delSelfSelStock(std::string_view code)
 {
-    const auto found = std::find(selfselstocklist.begin(), selfselstocklist.end(), code);
-    if (code.empty() || found == selfselstocklist.end())
+    const auto found = std::find(settings.selfselstocklist.begin(), settings.selfselstocklist.end(), code);
+    if (code.empty() || found == settings.selfselstocklist.end())
         return;
-    selfselstocklist.erase(found);
+    settings.selfselstocklist.erase(found);
     observer->fireSelfSelOperation(kDeleted);
 }
 
 bool DataEngine::isExistSelStock(std::string_view code) const
 {
     return !code.empty() &&
-           std::find(selfselstocklist.begin(), selfselstocklist.end(), code) != selfselstocklist.end();
+           std::find(settings.selfselstocklist.begin(), settings.selfselstocklist.end(), code) != settings.selfselstocklist.end();
 }
 
 // Local codes keep their order and come first; the server's codes that are new follow while
 // there is room. The merged list then goes back to the server under the account held.
 void DataEngine::syncSelfStock()
 {
-    std::vector<std::string> merged = selfselstocklist;
+    std::vector<std::string> merged = settings.selfselstocklist;
     const auto localEnd = merged.size();
-    for (const std::string& code : selfselstocklisttmp) {
+    for (const std::string& code : settings.selfselstocklisttmp) {
         if (merged.size() >= kMaxSelfSelStocks)
             break;
         if (std::find(merged.begin(), merged.begin() + localEnd, code) == merged.begin() + localEnd)
             merged.push_back(code);
     }
-    selfselstocklist = std::move(merged);
-    requestSelStockByUserName(1, fixedTextView(reg_username), fixedTextView(reg_userpws));
+    settings.selfselstocklist = std::move(merged);
+    requestSelStockByUserName(1, fixedTextView(account.reg_username), fixedTextView(account.reg_userpws));
 }
 
 void DataEngine::addHistoryStock(std::string_view code)
 {
     if (code.empty())
         return;
-    const auto found = std::find(historystocklist.begin(), historystocklist.end(), code);
-    if (found != historystocklist.end())
-        historystocklist.erase(found);
-    else if (historystocklist.size() >= kMaxHistoryStocks)
-        historystocklist.pop_back();
-    historystocklist.insert(historystocklist.begin(), std::string(code));
+    const auto found = std::find(settings.historystocklist.begin(), settings.historystocklist.end(), code);
+    if (found != settings.historystocklist.end())
+        settings.historystocklist.erase(found);
+    else if (settings.historystocklist.size() >= kMaxHistoryStocks)
+        settings.historystocklist.pop_back();
+    settings.historystocklist.insert(settings.historystocklist.begin(), std::string(code));
 }
 
 void DataEngine::loadStockLists()
 {
-    selfselstocklist = readCodeList(kSelfSelFile);
-    if (selfselstocklist.empty())
-        selfselstocklist = {"SH000001", "SZ399001", "SH601519"};
+    settings.selfselstocklist = readCodeList(kSelfSelFile);
+    if (settings.selfselstocklist.empty())
+        settings.selfselstocklist = {"SH000001", "SZ399001", "SH601519"};
 
-    historystocklist = readCodeList(kHistoryFile);
-    if (historystocklist.empty())
-        historystocklist = {"SH000001", "SZ399001"};
-    if (historystocklist.size() > kMaxHistoryStocks)
-        historystocklist.resize(kMaxHistoryStocks);
+    settings.historystocklist = readCodeList(kHistoryFile);
+    if (settings.historystocklist.empty())
+        settings.historystocklist = {"SH000001", "SZ399001"};
+    if (settings.historystocklist.size() > kMaxHistoryStocks)
+        settings.historystocklist.resize(kMaxHistoryStocks);
 
     const std::optional<PlistValue> advert = DocumentPlist::read(kAdvertFile, PlistValue::Type::Array);
     if (!advert || advert->array()->empty())
@@ -377,17 +377,17 @@ void DataEngine::loadStockLists()
     // the server's advertisement of that id is fetched again.
     const PlistValue::Array& entries = *advert->array();
     if (entries.size() == 2 && entries[1].data()) {
-        login_image = UIImage::imageWithData(*entries[1].data());
-        if (!login_image) {
+        serviceTexts.login_image = UIImage::imageWithData(*entries[1].data());
+        if (!serviceTexts.login_image) {
             hylog("ad.ad: the stored picture does not decode; it will be fetched again");
             return;
         }
     }
-    imageid = int32_t(entries[0].intValue(imageid));
+    settings.imageid = int32_t(entries[0].intValue(settings.imageid));
 }
 
 void DataEngine::saveUserData()
 {
-    writeCodeList(kSelfSelFile, selfselstocklist);
-    writeCodeList(kHistoryFile, historystocklist);
+    writeCodeList(kSelfSelFile, settings.selfselstocklist);
+    writeCodeList(kHistoryFile, settings.historystocklist);
 }

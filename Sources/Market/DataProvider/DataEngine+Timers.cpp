@@ -30,11 +30,12 @@ void scheduleRefreshTimer(DataEngine& engine, TimerRef& slot, float seconds)
 
 void DataEngine::InitTimer()
 {
-    const std::pair<TimerRef*, float> timers[] = {
-        {&updatetimer1, t1}, {&updatetimer2, t2}, {&updatetimer3, t3}, {&updatetimer4, t4},
-        {&updatetimer5, t5}, {&updatetimer6, t6}, {&updatetimer7, t7},
+    TimerState& t = timers;
+    const std::pair<TimerRef*, float> refreshTimers[] = {
+        {&t.updatetimer1, t.t1}, {&t.updatetimer2, t.t2}, {&t.updatetimer3, t.t3}, {&t.updatetimer4, t.t4},
+        {&t.updatetimer5, t.t5}, {&t.updatetimer6, t.t6}, {&t.updatetimer7, t.t7},
     };
-    for (const auto& [slot, seconds] : timers)
+    for (const auto& [slot, seconds] : refreshTimers)
         scheduleRefreshTimer(*this, *slot, seconds);
 
     if (timerListening)
@@ -46,7 +47,7 @@ void DataEngine::InitTimer()
 // While the engine is still asking the scheduling servers for quote servers nothing is refreshed.
 void DataEngine::updatehandleTimer(Timer& timer)
 {
-    if (bInitStatus || !timer.isValid())
+    if (startup.bInitStatus || !timer.isValid())
         return;
     observer->fireUpdate(&timer);
 }
@@ -59,13 +60,13 @@ void DataEngine::changeTimertime(const TimerRef& timer, float time)
         hylog("refresh interval %g refused", double(time));
         return;
     }
-    PlistValue settings = UserSettingsFile::readOrDefaults(strCurVerNo);
+    PlistValue settings = UserSettingsFile::readOrDefaults(startup.strCurVerNo);
     const int64_t wholeSeconds = int64_t(time);
     bool unchanged = true;
     for (int i = 0; i < 4; ++i)
         unchanged = unchanged && int64_t(settings[UserSettingsFile::timerKey(i)].doubleValue()) == wholeSeconds;
 
-    TimerRef* const slots[] = {&updatetimer1, &updatetimer2, &updatetimer3, &updatetimer4};
+    TimerRef* const slots[] = {&timers.updatetimer1, &timers.updatetimer2, &timers.updatetimer3, &timers.updatetimer4};
     for (int i = 0; i < 4; ++i) {
         if (!timer || *slots[i] != timer)
             continue;

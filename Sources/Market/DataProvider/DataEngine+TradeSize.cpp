@@ -47,7 +47,7 @@ bool DataEngine::parseLevel2Scatter(const uint8_t* data, int length)
     }
     if (!reader.accept(kDistributionType))
         return false;
-    level2catter = std::move(distribution);
+    level2.level2catter = std::move(distribution);
     return true;
 }
 
@@ -60,6 +60,6 @@ bool DataEngine::parseStockScatter(const uint8_t* data, int length)
         *field = reader.readI16();
     if (!reader.accept(kScatterType))
         return false;
-    stockscatteritem = std::move(shares);
+    level2.stockscatteritem = std::move(shares);
     return true;
 }

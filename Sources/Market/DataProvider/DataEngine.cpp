@@ -41,8 +41,9 @@ bool DataEngine::hasInstance()
 }
 
 DataEngine::DataEngine()
-    : strCurVerNo(HONGYUE_BUNDLE_VERSION), observer(std::make_unique<DataEngineObserver>())
+    : observer(std::make_unique<DataEngineObserver>())
 {
+    startup.strCurVerNo = HONGYUE_BUNDLE_VERSION;
     // Every other value of a new engine is its field's initialiser.
 }
 
@@ -50,8 +51,8 @@ DataEngine::DataEngine()
 // the order the stored settings rely on: the user file overrides the defaults above.
 void DataEngine::init()
 {
-    bInitStatus = !loadRankServerInfo();
-    if (bInitStatus)
+    startup.bInitStatus = !loadRankServerInfo();
+    if (startup.bInitStatus)
         InitSockMangeServerList();
     else
         InitSockServerList();
@@ -71,8 +72,8 @@ void DataEngine::init()
 
 void DataEngine::stopTimers()
 {
-    for (TimerRef* timer : {&timeout, &timerListening, &updatetimer1, &updatetimer2, &updatetimer3,
-                            &updatetimer4, &updatetimer5, &updatetimer6, &updatetimer7}) {
+    for (TimerRef* timer : {&timeout, &timerListening, &timers.updatetimer1, &timers.updatetimer2, &timers.updatetimer3,
+                            &timers.updatetimer4, &timers.updatetimer5, &timers.updatetimer6, &timers.updatetimer7}) {
         if (*timer)
             (*timer)->invalidate();
         timer->reset();

@@ -104,9 +104,9 @@ const std::string& KLineItem::getHSString() const
 {
     const DataEngine& engine = DataEngine::Instance();
     std::string& text = cache_.texts().strhs;
-    if (!engine.stk_dynamic)
+    if (!engine.security.stk_dynamic)
         return text = std::string();
-    const int32_t shareBase = engine.stk_dynamic->gb;
+    const int32_t shareBase = engine.security.stk_dynamic->gb;
     return text = shareBase == 0 ? "--" : Util::FormatPerWithUnit(float(vol) / float(shareBase));
 }
 

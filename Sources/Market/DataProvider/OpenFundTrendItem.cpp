@@ -10,7 +10,7 @@ namespace {
 std::string fundValue(int32_t value)
 {
     const DataEngine& engine = DataEngine::Instance();
-    const OpenFundStatic* fund = engine.openfund_static.get();
+    const OpenFundStatic* fund = engine.funds.openfund_static.get();
     return Util::FormatPrice(value, Util::GetLenCount(fund ? fund->type : 0), fund ? fund->bit : 0);
 }
 

@@ -94,5 +94,5 @@ std::string RecordFormat::currentPrice(int32_t price)
 UIColor RecordFormat::againstLastClose(int32_t price)
 {
     const DataEngine& engine = DataEngine::Instance();
-    return Util::getColorFromPrice(price, engine.stk_dynamic ? engine.stk_dynamic->lastclose : 0);
+    return Util::getColorFromPrice(price, engine.security.stk_dynamic ? engine.security.stk_dynamic->lastclose : 0);
 }

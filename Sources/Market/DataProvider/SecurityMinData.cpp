@@ -68,7 +68,7 @@ UIColor SecurityMinDataItem::getPriceColor() const
 UIColor SecurityMinDataItem::getPriceExColor() const
 {
     const DataEngine& e = engine();
-    const int32_t lastclose = e.stk_dynamic ? e.stk_dynamic->lastclose : e.getSecurityLastClose();
+    const int32_t lastclose = e.security.stk_dynamic ? e.security.stk_dynamic->lastclose : e.getSecurityLastClose();
     return Util::getColorFromPrice(plainPrice(), lastclose);
 }
 

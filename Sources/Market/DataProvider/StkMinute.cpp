@@ -9,7 +9,7 @@ namespace {
 int32_t previousClose()
 {
     const DataEngine& engine = DataEngine::Instance();
-    return engine.stk_minute ? engine.stk_minute->closeprice : 0;
+    return engine.security.stk_minute ? engine.security.stk_minute->closeprice : 0;
 }
 
 } // namespace

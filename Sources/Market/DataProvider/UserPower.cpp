@@ -103,7 +103,7 @@ bool UserPower::isPowerValid(int n) const
 {
     if (n < 0 || n >= getPowerCount() || n >= kRightCount)
         return false;
-    const std::shared_ptr<UserPower>& current = DataEngine::Instance().userpower;
+    const std::shared_ptr<UserPower>& current = DataEngine::Instance().account.userpower;
     if (!current || !(current->login_power & (uint64_t{1} << n)))
         return false;
     const UserPowerItem& item = powerlist[std::size_t(n)];

@@ -7,12 +7,12 @@
 
 int Util::getSecurityType()
 {
-    const auto& record = DataEngine::Instance().securitystaticlist;
+    const auto& record = DataEngine::Instance().security.securitystaticlist;
     return record ? record->type : 1;
 }
 
 int Util::getSecurityBit()
 {
-    const auto& record = DataEngine::Instance().securitystaticlist;
+    const auto& record = DataEngine::Instance().security.securitystaticlist;
     return record ? record->median : 2;
 }

@@ -325,7 +325,7 @@ void OrvViewControllerMgr::responseSecurityStatic(const void*)
     if (autoSwitchType == 0)
         return;
     DataEngine& engine = DataEngine::Instance();
-    const std::shared_ptr<SecurityStatic> record = engine.securitystaticlist;
+    const std::shared_ptr<SecurityStatic> record = engine.security.securitystaticlist;
     if (record && !record->code.empty()) {
         const std::string code = record->code;
         const SecurityKind kind = securityKind(record->type);
@@ -334,20 +334,20 @@ void OrvViewControllerMgr::responseSecurityStatic(const void*)
             engine.requestSecuritySData(code);
             engine.requestSecurityDData(code);
             engine.requestSecurityMinValue(code, 0);
-            engine.productCode = code;
-            engine.stk_tmpCode = code;
-            engine.securityMinuteTitle = record->name;
-            engine.futuersKline_cycleIndex = 5;
-            engine.futureskline_indIndex = 0;
+            engine.futures.productCode = code;
+            engine.security.stk_tmpCode = code;
+            engine.futures.securityMinuteTitle = record->name;
+            engine.screens.futuersKline_cycleIndex = 5;
+            engine.screens.futureskline_indIndex = 0;
         } else {
-            engine.stk_code = code;
-            engine.stk_tmpCode = code;
-            engine.stk_name = record->name;
-            engine.stk_type = record->type;
-            engine.stk_curType = 0;
-            engine.kline_cycleIndex = 5;
-            engine.kline_indIndex = 0;
-            engine.kline_ddeIndex = 1;
+            engine.security.stk_code = code;
+            engine.security.stk_tmpCode = code;
+            engine.security.stk_name = record->name;
+            engine.security.stk_type = record->type;
+            engine.security.stk_curType = 0;
+            engine.screens.kline_cycleIndex = 5;
+            engine.screens.kline_indIndex = 0;
+            engine.screens.kline_ddeIndex = 1;
         }
         const int count = getControllerCount();
         const std::shared_ptr<UIViewController>& editor = screenAt(ScreenId::OwnStockEditor);
@@ -362,18 +362,18 @@ void OrvViewControllerMgr::responseSecurityStatic(const void*)
             requestChartData(code, record->type, futures);
         }
     }
-    engine.stockERType = 2;
+    engine.marks.stockERType = 2;
     autoSwitchType = 0;
-    engine.isGetTitleFromStaicData = false;
+    engine.screens.isGetTitleFromStaicData = false;
 }
 
 void OrvViewControllerMgr::openChartOf(ScreenId slot, bool futures)
 {
     DataEngine& engine = DataEngine::Instance();
-    if (engine.isGetTitleFromStaicData && popViewEx(true, slot))
+    if (engine.screens.isGetTitleFromStaicData && popViewEx(true, slot))
         return;
-    if (!engine.isGetTitleFromStaicData) {
-        (futures ? engine.nFuturesMinViewPageNumber : engine.nMinViewPageNumber) = 0;
+    if (!engine.screens.isGetTitleFromStaicData) {
+        (futures ? engine.screens.nFuturesMinViewPageNumber : engine.screens.nMinViewPageNumber) = 0;
         if (autoSwitchType == 1)
             popToRootView();
         else
@@ -395,7 +395,7 @@ void OrvViewControllerMgr::requestChartData(const std::string& code, int32_t typ
         return;
     }
     engine.requestDynamic(code);
-    if (engine.nMinViewPageNumber == 0) {
+    if (engine.screens.nMinViewPageNumber == 0) {
         const int market = Util::converMarket(std::string_view(code).substr(0, 2));
         if (isIndexKind(securityKind(type)) && (market == 1 || market == 2)) {
             engine.requestUpDown(code);
@@ -406,7 +406,7 @@ void OrvViewControllerMgr::requestChartData(const std::string& code, int32_t typ
         engine.requestMinute(code);
         if (code == "SH000001" || code == "SZ399001")
             engine.requestZDJSData(code, 0);
-    } else if (engine.nMinViewPageNumber == 1) {
+    } else if (engine.screens.nMinViewPageNumber == 1) {
         engine.requestKline(code, kDayCycle, 0, kChartBars);
     }
     engine.endGroupPack();

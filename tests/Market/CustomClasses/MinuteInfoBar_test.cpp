@@ -59,12 +59,12 @@ protected:
     }
     static void holdStockQuote() {
         DataEngine& engine = DataEngine::Instance();
-        engine.securitystaticlist = std::make_shared<SecurityStatic>();
-        engine.securitystaticlist->type = 1;
-        engine.securitystaticlist->median = 2;
-        engine.stk_dynamic = std::make_shared<Stkdynamic>();
-        engine.stk_dynamic->newprice = 1025;
-        engine.stk_dynamic->lastclose = 1010;
+        engine.security.securitystaticlist = std::make_shared<SecurityStatic>();
+        engine.security.securitystaticlist->type = 1;
+        engine.security.securitystaticlist->median = 2;
+        engine.security.stk_dynamic = std::make_shared<Stkdynamic>();
+        engine.security.stk_dynamic->newprice = 1025;
+        engine.security.stk_dynamic->lastclose = 1010;
     }
 };
 
@@ -171,8 +171,8 @@ TEST_F(MinuteInfoBarTest, EitherButtonSendsBothNumbers) {
 TEST_F(MinuteInfoBarTest, TheStockQuoteIsShownOnlyWhenTheSecurityIsHeld) {
     auto bar = showBar<MinuteInfoBar>();
     bar->clearViewData();
-    DataEngine::Instance().stk_dynamic = std::make_shared<Stkdynamic>();
-    DataEngine::Instance().stk_dynamic->newprice = 1025;
+    DataEngine::Instance().security.stk_dynamic = std::make_shared<Stkdynamic>();
+    DataEngine::Instance().security.stk_dynamic->newprice = 1025;
     bar->responseDynamic(nullptr);
     EXPECT_EQ(bar->priceBadge().text(), "");
     EXPECT_EQ(bar->priceBadge().zfVal(), 0);
@@ -180,7 +180,7 @@ TEST_F(MinuteInfoBarTest, TheStockQuoteIsShownOnlyWhenTheSecurityIsHeld) {
 
     holdStockQuote();
     bar->responseDynamic(nullptr);
-    Stkdynamic& quote = *DataEngine::Instance().stk_dynamic;
+    Stkdynamic& quote = *DataEngine::Instance().security.stk_dynamic;
     EXPECT_EQ(bar->priceBadge().text(), quote.getNewPriceStringEx());
     EXPECT_EQ(bar->priceBadge().backgroundColor(), quote.getNewPriceColorEx());
     EXPECT_EQ(bar->changeLabel().text(), quote.getZDStringEx());
@@ -188,7 +188,7 @@ TEST_F(MinuteInfoBarTest, TheStockQuoteIsShownOnlyWhenTheSecurityIsHeld) {
     EXPECT_EQ(bar->changePercentLabel().textColor(), quote.getZFColorEx());
     EXPECT_GT(bar->priceBadge().zfVal(), 0);
 
-    DataEngine::Instance().securitystaticlist.reset();
+    DataEngine::Instance().security.securitystaticlist.reset();
     bar->responseDynamic(nullptr);
     EXPECT_EQ(bar->priceBadge().zfVal(), 0);
     EXPECT_EQ(bar->priceBadge().text(), quote.getNewPriceStringEx());
@@ -197,13 +197,13 @@ TEST_F(MinuteInfoBarTest, TheStockQuoteIsShownOnlyWhenTheSecurityIsHeld) {
 TEST_F(MinuteInfoBarTest, TheFuturesFormShowsTheFuturesQuote) {
     auto bar = showBar<FutureMinuteInfoBar>();
     DataEngine& engine = DataEngine::Instance();
-    engine.securitystaticlist = std::make_shared<SecurityStatic>();
-    engine.securitystaticlist->type = 7;
-    engine.securitydynamiclist = std::make_shared<SecurityDynamic>();
-    engine.securitydynamiclist->newprice = 3500;
-    engine.securitystaticlist->lastclose = 3550;
+    engine.security.securitystaticlist = std::make_shared<SecurityStatic>();
+    engine.security.securitystaticlist->type = 7;
+    engine.security.securitydynamiclist = std::make_shared<SecurityDynamic>();
+    engine.security.securitydynamiclist->newprice = 3500;
+    engine.security.securitystaticlist->lastclose = 3550;
     bar->responseSecurityDynamic(nullptr);
-    EXPECT_EQ(bar->priceBadge().text(), engine.securitydynamiclist->getNewPriceStringEx());
+    EXPECT_EQ(bar->priceBadge().text(), engine.security.securitydynamiclist->getNewPriceStringEx());
     EXPECT_LT(bar->priceBadge().zfVal(), 0);
 }
 

@@ -121,7 +121,7 @@ TEST_F(GridTouchTest, ASectorRowNamesTheSectorBeforeTheScreenHears) {
     grid->setRows({sector});
     settle();
     grid->didSelectRow({0, 0});
-    EXPECT_EQ(DataEngine::Instance().planename, "银行");
+    EXPECT_EQ(DataEngine::Instance().quoteLists.planename, "银行");
     EXPECT_EQ(clicks.codes, std::vector<std::string>{"SH000000"});
 }
 
@@ -152,7 +152,7 @@ protected:
         screen = std::make_shared<ViewBaseController>();
         screen->isviewupdate = true;
         owned = std::make_shared<TestGrid>(Rect{0, 0, 320, 460}, screen.get());
-        DataEngine::Instance().isEnableRealInfo = true;
+        DataEngine::Instance().settings.isEnableRealInfo = true;
     }
     void TearDown() override {
         owned.reset();
@@ -161,8 +161,8 @@ protected:
     }
     void answer(int32_t id, const std::string& text) {
         DataEngine& engine = DataEngine::Instance();
-        engine.stk_sid = id;
-        engine.stk_scontent = text;
+        engine.serviceTexts.stk_sid = id;
+        engine.serviceTexts.stk_scontent = text;
         engine.observer->fireStockRelInfo(nullptr);
     }
     static std::vector<std::string> shownMessages() {
@@ -191,14 +191,14 @@ TEST_F(GridCommentaryTest, EachNewerItemPopsUpOnce) {
     // An empty item closes the open one and shows nothing.
     answer(7, "");
     EXPECT_TRUE(shownMessages().empty());
-    EXPECT_EQ(DataEngine::Instance().curRealInfoId, 7);
+    EXPECT_EQ(DataEngine::Instance().serviceTexts.curRealInfoId, 7);
 }
 
 TEST_F(GridCommentaryTest, NothingPopsUpOverAHiddenScreenOrWhenTurnedOff) {
     screen->isviewupdate = false;
     answer(5, "大盘震荡");
     screen->isviewupdate = true;
-    DataEngine::Instance().isEnableRealInfo = false;
+    DataEngine::Instance().settings.isEnableRealInfo = false;
     answer(6, "大盘震荡");
     EXPECT_TRUE(shownMessages().empty());
 }
@@ -206,24 +206,24 @@ TEST_F(GridCommentaryTest, NothingPopsUpOverAHiddenScreenOrWhenTurnedOff) {
 TEST_F(GridCommentaryTest, TheSixthTimerAsksForTheLatestItemOrAttachesItWhileBusy) {
     DataEngine& engine = DataEngine::Instance();
     engine.InitTimer();
-    engine.isBulletinAlert = true;
-    const void* sixth = engine.updatetimer6.get();
+    engine.screens.isBulletinAlert = true;
+    const void* sixth = engine.timers.updatetimer6.get();
     ASSERT_NE(sixth, nullptr);
 
-    owned->responseUpdate(engine.updatetimer1.get());
+    owned->responseUpdate(engine.timers.updatetimer1.get());
     EXPECT_TRUE(engine.requestQueue.empty());
     EXPECT_TRUE(engine.attachRequestList.empty());
 
-    engine.isbusy = true;
+    engine.network.isbusy = true;
     owned->responseUpdate(sixth);
     EXPECT_EQ(engine.attachRequestList, std::vector<int32_t>{2600});
     EXPECT_TRUE(engine.requestQueue.empty());
 
-    engine.isbusy = false;
+    engine.network.isbusy = false;
     owned->responseUpdate(sixth);
     EXPECT_EQ(engine.requestQueue.size(), 1u);
 
-    engine.isBulletinAlert = false;
+    engine.screens.isBulletinAlert = false;
     owned->responseUpdate(sixth);
     EXPECT_EQ(engine.requestQueue.size(), 1u);
 }

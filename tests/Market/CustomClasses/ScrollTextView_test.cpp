@@ -51,7 +51,7 @@ protected:
 
     static void announce(const std::string& text)
     {
-        DataEngine::Instance().scrolldata.assign(text.begin(), text.end());
+        DataEngine::Instance().serviceTexts.scrolldata.assign(text.begin(), text.end());
         DataEngine::Instance().observer->fireScrollWML(nullptr);
     }
     const UILabel& label() const { return ticker->label(); }

@@ -26,14 +26,14 @@ protected:
     void holdTree(const std::vector<Node>& nodes, std::size_t markets = 2)
     {
         DataEngine& e = DataEngine::Instance();
-        e.dicProductCategory = {
+        e.futures.dicProductCategory = {
             {"Name", texts(nodes, [](const Node& n) { return n.name; })},
             {"DspType", texts(nodes, [](const Node& n) { return std::to_string(n.displayType); })},
             {"KindID", texts(nodes, [](const Node& n) { return std::to_string(n.kind); })},
             {"NodeType", texts(nodes, [](const Node& n) { return std::to_string(n.nodeType); })},
             {"ClassID", texts(nodes, [](const Node& n) { return std::to_string(n.classId); })},
         };
-        e.pdtMarketArray.assign(markets, "market");
+        e.futures.pdtMarketArray.assign(markets, "market");
     }
 };
 
@@ -49,18 +49,18 @@ TEST_F(FuturesLookup, FindsACategoryAndMakesItCurrent)
     DataEngine& e = DataEngine::Instance();
 
     EXPECT_EQ(ViewBaseController::getFuturesInfo("上海期货"), 101);
-    EXPECT_EQ(e.prodcutListTile, "上海期货");
-    EXPECT_EQ(e.curCategoryName, "铜");
-    EXPECT_EQ(e.nKindid, 8);
-    EXPECT_EQ(e.nDisplayType, 3);
-    EXPECT_EQ(e.parentClassId, 2);
-    EXPECT_EQ(e.dicThirdCategory["C3Name"], PlistValue(PlistValue::Array{"铜", "铝"}));
-    EXPECT_EQ(e.dicThirdCategory["C3Classid"], PlistValue(PlistValue::Array{"101", "102"}));
+    EXPECT_EQ(e.futures.prodcutListTile, "上海期货");
+    EXPECT_EQ(e.futures.curCategoryName, "铜");
+    EXPECT_EQ(e.futures.nKindid, 8);
+    EXPECT_EQ(e.futures.nDisplayType, 3);
+    EXPECT_EQ(e.futures.parentClassId, 2);
+    EXPECT_EQ(e.futures.dicThirdCategory["C3Name"], PlistValue(PlistValue::Array{"铜", "铝"}));
+    EXPECT_EQ(e.futures.dicThirdCategory["C3Classid"], PlistValue(PlistValue::Array{"101", "102"}));
 
     EXPECT_EQ(ViewBaseController::getFuturesInfo("大连商品"), 200);
-    EXPECT_EQ(e.curCategoryName, "大连商品");
-    EXPECT_EQ(e.nKindid, 17);
-    EXPECT_TRUE(e.dicThirdCategory.empty());
+    EXPECT_EQ(e.futures.curCategoryName, "大连商品");
+    EXPECT_EQ(e.futures.nKindid, 17);
+    EXPECT_TRUE(e.futures.dicThirdCategory.empty());
 }
 
 TEST_F(FuturesLookup, FindsNothingOutsideTheTreeAndLeavesTheEngineAsItWas)
@@ -87,11 +87,11 @@ TEST_F(FuturesLookup, FindsNothingOutsideTheTreeAndLeavesTheEngineAsItWas)
         SCOPED_TRACE(c.what);
         holdTree(c.tree, c.markets);
         DataEngine& e = DataEngine::Instance();
-        e.prodcutListTile = "before";
+        e.futures.prodcutListTile = "before";
         EXPECT_EQ(ViewBaseController::getFuturesInfo(c.name), 0);
-        EXPECT_EQ(e.prodcutListTile, "before");
+        EXPECT_EQ(e.futures.prodcutListTile, "before");
     }
-    DataEngine::Instance().dicProductCategory.clear();
+    DataEngine::Instance().futures.dicProductCategory.clear();
     EXPECT_EQ(ViewBaseController::getFuturesInfo("上海期货"), 0);
 }
 
@@ -99,7 +99,7 @@ TEST_F(FuturesLookup, ColumnsOfUnequalLengthAreReadOnlyAsFarAsAllGo)
 {
     holdTree(kTree);
     DataEngine& e = DataEngine::Instance();
-    e.dicProductCategory["ClassID"].array()->resize(4);
+    e.futures.dicProductCategory["ClassID"].array()->resize(4);
     EXPECT_EQ(ViewBaseController::getFuturesInfo("大连商品"), 0);
 }
 

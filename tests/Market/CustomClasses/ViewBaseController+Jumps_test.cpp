@@ -46,7 +46,7 @@ TEST_F(JumpRequests, CommentaryListIsKeptWhileTheMarketStateIsTheOneItWasAskedIn
 {
     screen.jumpToStockRealInfo("SH000001");
     EXPECT_EQ(queuedTypes(), std::vector<uint16_t>{2602});
-    EXPECT_TRUE(e->bCurRealInfoStatus);
+    EXPECT_TRUE(e->serviceTexts.bCurRealInfoStatus);
 
     // Asked again before the list came: asked again.
     e->clearRequestQueue(true);
@@ -55,26 +55,26 @@ TEST_F(JumpRequests, CommentaryListIsKeptWhileTheMarketStateIsTheOneItWasAskedIn
 
     // The list came: the same market state keeps it.
     e->clearRequestQueue(true);
-    e->realInfoList = {"first"};
-    e->curRealInfoPos = 1;
+    e->serviceTexts.realInfoList = {"first"};
+    e->serviceTexts.curRealInfoPos = 1;
     screen.jumpToStockRealInfo("SH000001");
     EXPECT_TRUE(queued().empty());
-    EXPECT_EQ(e->realInfoList, std::vector<std::string>{"first"});
+    EXPECT_EQ(e->serviceTexts.realInfoList, std::vector<std::string>{"first"});
 
     // The market closed meanwhile: the list starts again from its first item.
     at(16, 0);
     screen.jumpToStockRealInfo("SH000001");
     EXPECT_EQ(queuedTypes(), std::vector<uint16_t>{2602});
-    EXPECT_TRUE(e->realInfoList.empty());
-    EXPECT_EQ(e->curRealInfoPos, 0);
-    EXPECT_FALSE(e->bCurRealInfoStatus);
+    EXPECT_TRUE(e->serviceTexts.realInfoList.empty());
+    EXPECT_EQ(e->serviceTexts.curRealInfoPos, 0);
+    EXPECT_FALSE(e->serviceTexts.bCurRealInfoStatus);
 }
 
 TEST_F(JumpRequests, QuoteDetailOfAHeldStockAsksOnlyForTheTicksOutsideAnyGroup)
 {
-    e->securitystaticlist = std::make_shared<SecurityStatic>();
-    e->stk_dynamic = std::make_shared<Stkdynamic>();
-    e->stk_type = 3;
+    e->security.securitystaticlist = std::make_shared<SecurityStatic>();
+    e->security.stk_dynamic = std::make_shared<Stkdynamic>();
+    e->security.stk_type = 3;
     screen.jumpToPanKou("SH600000");
     EXPECT_EQ(queuedTypes(), std::vector<uint16_t>{2941});
     EXPECT_FALSE(e->isgrouppack);
@@ -87,10 +87,10 @@ TEST_F(JumpRequests, QuoteDetailOfAHeldStockAsksOnlyForTheTicksOutsideAnyGroup)
 
 TEST_F(JumpRequests, LoginFirstPromptIsClearedWhateverTheUserName)
 {
-    setFixedText(e->reg_username, "neo");
-    e->isShowLoginFirst = true;
+    setFixedText(e->account.reg_username, "neo");
+    e->network.isShowLoginFirst = true;
     screen.showLoginFirstEntryMinView();
-    EXPECT_FALSE(e->isShowLoginFirst);
+    EXPECT_FALSE(e->network.isShowLoginFirst);
 }
 
 }  // namespace

@@ -137,9 +137,9 @@ TEST_F(ViewBaseControllerTest, RefreshIsDueOnlyAfterTheIntervalAndAcrossAMonth) 
     EXPECT_FALSE(home->isRefreshDue(timer.get(), timer, 15.1f));
     setNow(5, 10, 0, 16);
     EXPECT_TRUE(home->isRefreshDue(timer.get(), timer, 15.1f));
-    engine.isbusy = true;
+    engine.network.isbusy = true;
     EXPECT_FALSE(home->isRefreshDue(timer.get(), timer, 15.1f));
-    engine.isbusy = false;
+    engine.network.isbusy = false;
     EXPECT_FALSE(home->isRefreshDue(nullptr, timer, 15.1f));
     home->savDistance = 31 * 86400;
     setNow(1, 0, 0, 1);

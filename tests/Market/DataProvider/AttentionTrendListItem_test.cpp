@@ -29,8 +29,8 @@ TEST_F(AttentionPoint, TheDateShowsMonthAndDayOfAnEightDigitDate)
 TEST_F(AttentionPoint, PricesUseTheDigitsOfTheirListAndColourAgainstTheLastClose)
 {
     DataEngine& e = DataEngine::Instance();
-    e.attenBitStock = 2;
-    e.attentionBit = 3;
+    e.attention.attenBitStock = 2;
+    e.attention.attentionBit = 3;
     AttentionTrendListItem point;
     point.price = 1234;
     point.attention = 5678;
@@ -41,8 +41,8 @@ TEST_F(AttentionPoint, PricesUseTheDigitsOfTheirListAndColourAgainstTheLastClose
     EXPECT_EQ(point.getPriceString(), "--");
 
     EXPECT_EQ(point.getPriceColor(), UIColor::black());
-    e.stk_dynamic = std::make_shared<Stkdynamic>();
-    e.stk_dynamic->lastclose = 1000;
+    e.security.stk_dynamic = std::make_shared<Stkdynamic>();
+    e.security.stk_dynamic->lastclose = 1000;
     struct Case {
         int32_t price;
         UIColor colour;

@@ -16,10 +16,10 @@ TEST_F(BuySellLevels, ColoursFollowThePreviousCloseOfTheBookHeldNow)
     kept.price = 1010;
     kept.vol = 25000;
     EXPECT_EQ(kept.getPriceColor(), RecordFormat::namedColor("clrRise"));  // no book: against 0
-    e.buyselldata = std::make_shared<BuySellData>();
-    e.buyselldata->lastclose = 1020;
+    e.orderBook.buyselldata = std::make_shared<BuySellData>();
+    e.orderBook.buyselldata->lastclose = 1020;
     EXPECT_EQ(kept.getPriceColor(), RecordFormat::namedColor("clrFall"));
-    e.buyselldata->lastclose = 1010;
+    e.orderBook.buyselldata->lastclose = 1010;
     EXPECT_EQ(kept.getPriceColor(), RecordFormat::namedColor("clrPlane"));
     EXPECT_EQ(BuySellItem().getPriceColor(), RecordFormat::namedColor("clrPlane"));
     EXPECT_EQ(kept.getPriceString(), "10.10");

@@ -30,13 +30,13 @@ protected:
     }
     std::string heldStock() const
     {
-        return fund::heldState(e->stockAttentionTrendList) + " " + std::to_string(e->attenBitStock) + " " +
-               std::to_string(e->attenSortId);
+        return fund::heldState(e->attention.stockAttentionTrendList) + " " + std::to_string(e->attention.attenBitStock) + " " +
+               std::to_string(e->attention.attenSortId);
     }
     std::string heldPlate() const
     {
-        return fund::heldState(e->plantAttentionTrendList) + " " + e->attentionPlantCode + " " +
-               e->attentionPlantName + " " + std::to_string(e->attentionBit);
+        return fund::heldState(e->attention.plantAttentionTrendList) + " " + e->attention.attentionPlantCode + " " +
+               e->attention.attentionPlantName + " " + std::to_string(e->attention.attentionBit);
     }
 };
 
@@ -44,20 +44,20 @@ TEST_F(AttentionTrends, AFullAnswerReplacesTheListAndItsHeader)
 {
     ASSERT_TRUE(stock(fx::stockTrend(2, 15, fx::days(26)), false));
     ASSERT_TRUE(stock(fx::stockTrend(2, 15, fx::days(3, 5)), false));
-    EXPECT_EQ(points(e->stockAttentionTrendList), fx::days(3, 5));
-    EXPECT_EQ(e->attenBitStock, 2);
-    EXPECT_EQ(e->attenSortId, 15);
+    EXPECT_EQ(points(e->attention.stockAttentionTrendList), fx::days(3, 5));
+    EXPECT_EQ(e->attention.attenBitStock, 2);
+    EXPECT_EQ(e->attention.attenSortId, 15);
 
     ASSERT_TRUE(plate(fx::plateTrend("BK202", "酿酒", 2, fx::days(4)), false));
-    EXPECT_EQ(points(e->plantAttentionTrendList), fx::days(4));
-    EXPECT_EQ(e->attentionPlantCode, "BK202");
-    EXPECT_EQ(e->attentionPlantName, "酿酒");
-    EXPECT_EQ(e->attentionBit, 2);
+    EXPECT_EQ(points(e->attention.plantAttentionTrendList), fx::days(4));
+    EXPECT_EQ(e->attention.attentionPlantCode, "BK202");
+    EXPECT_EQ(e->attention.attentionPlantName, "酿酒");
+    EXPECT_EQ(e->attention.attentionBit, 2);
 
     ASSERT_TRUE(stock(fx::stockTrend(-1, -3, {}), false));
-    EXPECT_TRUE(e->stockAttentionTrendList.empty());
-    EXPECT_EQ(e->attenBitStock, -1);
-    EXPECT_EQ(e->attenSortId, -3);
+    EXPECT_TRUE(e->attention.stockAttentionTrendList.empty());
+    EXPECT_EQ(e->attention.attenBitStock, -1);
+    EXPECT_EQ(e->attention.attenSortId, -3);
 }
 
 // A refresh rewrites the points of the dates it carries; a new day is added, never written over
@@ -83,20 +83,20 @@ TEST_F(AttentionTrends, AnIncrementalAnswerRewritesItsDatesAndAppendsNewDays)
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(stock(fx::stockTrend(2, 15, fx::days(c.held)), false)) << c.name;
-        const auto first = e->stockAttentionTrendList.empty() ? nullptr : e->stockAttentionTrendList.front();
+        const auto first = e->attention.stockAttentionTrendList.empty() ? nullptr : e->attention.stockAttentionTrendList.front();
         ASSERT_TRUE(stock(fx::stockTrend(3, 9, c.answer), true)) << c.name;
-        const Triples held = points(e->stockAttentionTrendList);
+        const Triples held = points(e->attention.stockAttentionTrendList);
         ASSERT_EQ(held.size(), c.expectedCount) << c.name;
         EXPECT_EQ(Triples(held.end() - std::ptrdiff_t(c.expectedTail.size()), held.end()), c.expectedTail) << c.name;
-        EXPECT_TRUE(first == nullptr || e->stockAttentionTrendList.front() == first) << c.name;
-        EXPECT_EQ(e->attenBitStock, 3) << c.name;
-        EXPECT_EQ(e->attenSortId, 9) << c.name;
+        EXPECT_TRUE(first == nullptr || e->attention.stockAttentionTrendList.front() == first) << c.name;
+        EXPECT_EQ(e->attention.attenBitStock, 3) << c.name;
+        EXPECT_EQ(e->attention.attenSortId, 9) << c.name;
     }
 
     ASSERT_TRUE(plate(fx::plateTrend("BK201", "银行", 2, fx::days(26)), false));
     ASSERT_TRUE(plate(fx::plateTrend("BK201", "银行", 2, {{20120327, 5, 6}}), true));
-    EXPECT_EQ(e->plantAttentionTrendList.size(), 27u);
-    EXPECT_EQ(e->plantAttentionTrendList[25]->date, 20120326);
+    EXPECT_EQ(e->attention.plantAttentionTrendList.size(), 27u);
+    EXPECT_EQ(e->attention.plantAttentionTrendList[25]->date, 20120326);
 }
 
 TEST_F(AttentionTrends, CutAnswersLeaveEverythingAsItWas)
@@ -111,7 +111,7 @@ TEST_F(AttentionTrends, CutAnswersLeaveEverythingAsItWas)
             "plate", [&](const Bytes& body) { return plate(body, merge); },
             fx::plateTrend("BK201", "银行", 1, fx::days(2, 3)), [&] { return heldPlate(); });
     }
-    EXPECT_EQ(points(e->stockAttentionTrendList), fx::days(3));
+    EXPECT_EQ(points(e->attention.stockAttentionTrendList), fx::days(3));
 }
 
 TEST_F(AttentionTrends, TheSectorNameIsKeptWithinItsFieldAndMustBeText)
@@ -120,11 +120,11 @@ TEST_F(AttentionTrends, TheSectorNameIsKeptWithinItsFieldAndMustBeText)
     for (int i = 0; i < 100; ++i)
         longName += "银";  // 300 bytes
     ASSERT_TRUE(plate(fx::plateTrend("BK201", longName, 2, fx::days(1)), false));
-    EXPECT_EQ(e->attentionPlantName, longName.substr(0, 255));
+    EXPECT_EQ(e->attention.attentionPlantName, longName.substr(0, 255));
     ASSERT_TRUE(plate(fx::plateTrend("BK\xFF", "\xC3", 2, fx::days(1)), false));
-    EXPECT_EQ(e->attentionPlantCode, "");
-    EXPECT_EQ(e->attentionPlantName, "");
-    EXPECT_EQ(e->plantAttentionTrendList.size(), 1u);
+    EXPECT_EQ(e->attention.attentionPlantCode, "");
+    EXPECT_EQ(e->attention.attentionPlantName, "");
+    EXPECT_EQ(e->attention.plantAttentionTrendList.size(), 1u);
 }
 
 TEST_F(AttentionTrends, TheIncrementalRequestAsksForOneDateWithKindOne)
@@ -158,17 +158,17 @@ TEST_F(AttentionTrends, TheRequestKindOfTheAnswerChoosesTheMerge)
     receive(2960, fx::stockTrend(2, 4, fx::days(26)), 0);
     receive(2960, fx::stockTrend(2, 4, {{20120327, 1, 2}}), 1);
     receive(2962, fx::plateTrend("BK202", "酿酒", 2, {{20120326, 1, 2}}), 1);
-    EXPECT_EQ(e->stockAttentionTrendList.size(), 27u);
-    EXPECT_EQ(points(e->plantAttentionTrendList).back(), (fx::Triple{20120326, 1, 2}));
+    EXPECT_EQ(e->attention.stockAttentionTrendList.size(), 27u);
+    EXPECT_EQ(points(e->attention.plantAttentionTrendList).back(), (fx::Triple{20120326, 1, 2}));
     receive(2960, fx::stockTrend(2, 4, fx::days(2)), 0);
-    EXPECT_EQ(e->stockAttentionTrendList.size(), 2u);
+    EXPECT_EQ(e->attention.stockAttentionTrendList.size(), 2u);
 
     receive(2960, {}, 1);
     receive(2962, {}, 0);
     EXPECT_EQ(recorder.heard, (std::vector<std::string>{"AttentionTrendPlate", "AttentionTrendStock", "AttentionTrendStock",
                                                  "AttentionTrendPlate", "AttentionTrendStock", "NoData", "NoData"}));
-    EXPECT_EQ(e->stockAttentionTrendList.size(), 2u);
-    EXPECT_EQ(e->plantAttentionTrendList.size(), 26u);
+    EXPECT_EQ(e->attention.stockAttentionTrendList.size(), 2u);
+    EXPECT_EQ(e->attention.plantAttentionTrendList.size(), 26u);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/BSItem.h"
 #include "Market/DataProvider/DataBlock.h"
@@ -17,7 +18,7 @@ protected:
     std::vector<int32_t> laid() const
     {
         std::vector<int32_t> marks;
-        for (const KLineItem& bar : *e->stk_kline)
+        for (const KLineItem& bar : *e->kline.stk_kline)
             marks.push_back(bar.bsitem ? bar.bsitem->udd : -1);
         return marks;
     }
@@ -53,13 +54,13 @@ TEST_F(BuySellPointAnswers, EntriesEndOnTheBarOfTheDateAskedFor)
         SCOPED_TRACE(c.date);
         SCOPED_TRACE(c.entries);
         holdDayBars(*e, 10);
-        e->bsInfoBeginDate = e->bsInfoEndDate = 0;
+        e->barSeries.bsInfoBeginDate = e->barSeries.bsInfoEndDate = 0;
         e->requestBSPoint("SH600000", c.date, c.entries);
-        EXPECT_EQ(e->requestDate, c.date);
+        EXPECT_EQ(e->barSeries.requestDate, c.date);
         receive(2933, points(c.entries));
         EXPECT_EQ(laid(), c.expected);
-        EXPECT_EQ(e->bsInfoBeginDate, c.begin);
-        EXPECT_EQ(e->bsInfoEndDate, c.end);
+        EXPECT_EQ(e->barSeries.bsInfoBeginDate, c.begin);
+        EXPECT_EQ(e->barSeries.bsInfoEndDate, c.end);
     }
 }
 
@@ -67,24 +68,24 @@ TEST_F(BuySellPointAnswers, OlderAndNewerEntriesWidenTheRangeOnDayBarsOnly)
 {
     holdStatic(*e);
     holdDayBars(*e, 10);
-    e->bsInfoBeginDate = 20120505;
-    e->bsInfoEndDate = 20120507;
+    e->barSeries.bsInfoBeginDate = 20120505;
+    e->barSeries.bsInfoEndDate = 20120507;
     e->requestMargeBSPoint(20120505, 3, 0);
     receive(2933, points(3), /*kind=*/1);
     EXPECT_EQ(laid(), marks(10, 2, 100, 3));
-    EXPECT_EQ(e->bsInfoBeginDate, 20120503);
+    EXPECT_EQ(e->barSeries.bsInfoBeginDate, 20120503);
     e->requestMargeBSPoint(20120509, 2, 1);
     receive(2933, points(2), 2);
-    EXPECT_EQ(e->bsInfoEndDate, 20120509);
-    EXPECT_EQ(e->bsInfoBeginDate, 20120503);
+    EXPECT_EQ(e->barSeries.bsInfoEndDate, 20120509);
+    EXPECT_EQ(e->barSeries.bsInfoBeginDate, 20120503);
     EXPECT_EQ(laid()[8], 101);
 
-    (*e->stk_kline)[1].ktype = 8;  // not a day bar
+    (*e->kline.stk_kline)[1].ktype = 8;  // not a day bar
     e->requestMargeBSPoint(20120502, 2, 0);
     receive(2933, points(2), 1);
     EXPECT_EQ(laid()[0], 100);
     EXPECT_EQ(laid()[1], -1);
-    EXPECT_EQ(e->bsInfoBeginDate, 20120501);
+    EXPECT_EQ(e->barSeries.bsInfoBeginDate, 20120501);
 
     receive(2933, points(2), 3);  // kind 3 is not read, but heard
     EXPECT_EQ(recorder.heard, std::vector<std::string>(4, "BSPoint"));
@@ -114,7 +115,7 @@ TEST_F(BuySellPointAnswers, APointForAnotherSecurityOrWithoutBarsIsNotLaid)
     EXPECT_EQ(recorder.heard, std::vector<std::string>{"BSPoint"});
 
     e->requestMargeBSPoint(20120503, 2, 0);  // no static record
-    EXPECT_EQ(e->requestQueue.size(), 2u);
+    EXPECT_EQ(EngineInternals::requestQueue(*e).size(), 2u);
 }
 
 TEST_F(BuySellPointAnswers, ACutAnswerLaysNothing)
@@ -126,7 +127,7 @@ TEST_F(BuySellPointAnswers, ACutAnswerLaysNothing)
         EXPECT_FALSE(e->parseMargeBSPoint(whole.data(), int(cut), 1)) << cut;
     }
     EXPECT_EQ(laid(), std::vector<int32_t>(5, -1));
-    EXPECT_EQ(e->bsInfoBeginDate, 0);
+    EXPECT_EQ(e->barSeries.bsInfoBeginDate, 0);
 }
 
 TEST_F(BuySellPointAnswers, RequestsCarryDateCountAndDirection)
@@ -136,14 +137,14 @@ TEST_F(BuySellPointAnswers, RequestsCarryDateCountAndDirection)
     e->requestBSPoint("SH600000", 20120509, 150);
     e->requestMargeBSPoint(20120502, 20, 0);
     e->requestMargeBSPoint(20120504, 20, 1);
-    ASSERT_EQ(e->requestQueue.size(), 3u);
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 3u);
     const Bytes first = {0x75, 0x0B, 0, 0, 16, 0, 8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0',
                          0xBD, 0x03, 0x33, 0x01, 150, 0};
-    EXPECT_EQ(Bytes(e->requestQueue[0]->data.begin() + 1, e->requestQueue[0]->data.end()), first);
-    EXPECT_EQ(e->requestQueue[0]->data[0] >> 6, 0);
-    EXPECT_EQ(e->requestQueue[1]->data[0] >> 6, 1);
-    EXPECT_EQ(e->requestQueue[2]->data[0] >> 6, 2);
-    EXPECT_EQ(e->requestDate, 20120504);
+    EXPECT_EQ(Bytes(EngineInternals::requestQueue(*e)[0]->data.begin() + 1, EngineInternals::requestQueue(*e)[0]->data.end()), first);
+    EXPECT_EQ(EngineInternals::requestQueue(*e)[0]->data[0] >> 6, 0);
+    EXPECT_EQ(EngineInternals::requestQueue(*e)[1]->data[0] >> 6, 1);
+    EXPECT_EQ(EngineInternals::requestQueue(*e)[2]->data[0] >> 6, 2);
+    EXPECT_EQ(e->barSeries.requestDate, 20120504);
 }
 
 TEST(BSItemText, DescribesThePointPhaseAndEnergy)

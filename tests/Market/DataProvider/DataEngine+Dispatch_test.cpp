@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/AnswerRecorder.h"
 #include "Market/DataProvider/BuySellData.h"
@@ -53,13 +54,13 @@ protected:
     }
     bool isPending(int32_t type) const
     {
-        for (const auto& entry : e->requestObserver) {
+        for (const auto& entry : EngineInternals::requestObserver(*e)) {
             if (entry->reqId == type)
                 return true;
         }
         return false;
     }
-    uint8_t currentTag() const { return e->ctag__ & 0x3F; }
+    uint8_t currentTag() const { return EngineInternals::ctag__(*e) & 0x3F; }
 
     AnswerRecorder recorder;
 };
@@ -77,11 +78,11 @@ TEST_F(AnswerDispatch, AnswersSplitAtEveryByteOrSentTogetherAreHeardTheSame)
     ASSERT_EQ(recorder.heard, expected);
     for (size_t split = 1; split < stream.size(); ++split) {
         recorder.heard.clear();
-        e->bUserStatus = 1;
+        e->settings.bUserStatus = 1;
         receive(Bytes(stream.begin(), stream.begin() + std::ptrdiff_t(split)));
         receive(Bytes(stream.begin() + std::ptrdiff_t(split), stream.end()));
         EXPECT_EQ(recorder.heard, expected) << "split at " << split;
-        EXPECT_TRUE(e->_rcvdBytes.empty()) << "split at " << split;
+        EXPECT_TRUE(EngineInternals::_rcvdBytes(*e).empty()) << "split at " << split;
     }
 }
 
@@ -114,7 +115,7 @@ TEST_F(AnswerDispatch, AccountErrorIsAnnouncedOnce)
 {
     receive(concat({packet(0x7B, 2907), packet(0x7B, 2907, {1, 2})}));
     EXPECT_EQ(recorder.heard, Heard{"ACCOUNTERR"});
-    EXPECT_EQ(e->bUserStatus, 2);
+    EXPECT_EQ(e->settings.bUserStatus, 2);
 }
 
 TEST_F(AnswerDispatch, StaleAnswersAreDroppedAndLeaveTheirPendingEntry)
@@ -174,7 +175,7 @@ TEST_F(AnswerDispatch, CompressedAnswerIsExpandedAndAMalformedOneDropped)
     EXPECT_TRUE(log.contains("compressed answer 2201 dropped"));
     EXPECT_TRUE(isPending(2201));
     receive(good);
-    EXPECT_EQ(e->minLineDspNum, 241); // the expansion of a full answer counts the day's points
+    EXPECT_EQ(e->security.minLineDspNum, 241); // the expansion of a full answer counts the day's points
     EXPECT_TRUE(recorder.heard.empty());
 }
 
@@ -200,11 +201,11 @@ TEST_F(AnswerDispatch, WalkNeverReadsPastTheRun)
 TEST_F(AnswerDispatch, OversizedHeaderResetsTheConnectionAfterTheWholePacketsBeforeIt)
 {
     Bytes huge = {0x7B, 0xE8, 0x03, 0x08, 0x00, 0x00, 0x00, 0x00, 0x7F};
-    e->isCreatNewSockCtx = false;
+    e->network.isCreatNewSockCtx = false;
     receive(concat({packet(0x7B, 2207), huge, {1, 2, 3}}));
     EXPECT_EQ(recorder.heard, Heard{"Index"});
-    EXPECT_TRUE(e->_rcvdBytes.empty());
-    EXPECT_TRUE(e->isCreatNewSockCtx);
+    EXPECT_TRUE(EngineInternals::_rcvdBytes(*e).empty());
+    EXPECT_TRUE(e->network.isCreatNewSockCtx);
 }
 
 // Whatever ends a connection, the half answer it left behind is not joined to the next one's
@@ -226,42 +227,42 @@ TEST_F(AnswerDispatch, HalfAnswerOfAnEndedConnectionIsDropped)
         pending(2207);
         receive(Bytes(index.begin(), index.begin() + 9));
         e->recvDataFunc(c.data, c.code);
-        EXPECT_TRUE(e->_rcvdBytes.empty());
+        EXPECT_TRUE(EngineInternals::_rcvdBytes(*e).empty());
         EXPECT_EQ(isPending(2207), c.staysPending);
         receive(packet(0x7B, 2907));
         EXPECT_EQ(recorder.heard, Heard{"ACCOUNTERR"});
-        e->bUserStatus = 1;
+        e->settings.bUserStatus = 1;
         UIAlertView::dismissAllVisibleAlerts();
     }
 }
 
 TEST_F(AnswerDispatch, ReceivedDataResetsTheTipsAndAParsedAnswerDismissesTheTip)
 {
-    e->requestFailureCount = 4;
-    e->requestMaxFailCount = 100;
-    e->nNetWorkStatus = 5;
+    e->network.requestFailureCount = 4;
+    e->network.requestMaxFailCount = 100;
+    e->network.nNetWorkStatus = 5;
     e->showNetworkAlert("x");
     const Bytes answer = packet(0x7B, 2207);
 
     receive(Bytes(answer.begin(), answer.begin() + 3));
-    EXPECT_EQ(e->requestFailureCount, 0);
-    EXPECT_EQ(e->requestMaxFailCount, 1);
-    EXPECT_TRUE(e->alertNetwork->isVisible());
+    EXPECT_EQ(e->network.requestFailureCount, 0);
+    EXPECT_EQ(e->network.requestMaxFailCount, 1);
+    EXPECT_TRUE(EngineInternals::alertNetwork(*e)->isVisible());
     receive(Bytes(answer.begin() + 3, answer.end()));
-    EXPECT_FALSE(e->alertNetwork->isVisible());
-    EXPECT_EQ(e->nNetWorkStatus, 0);
+    EXPECT_FALSE(EngineInternals::alertNetwork(*e)->isVisible());
+    EXPECT_EQ(e->network.nNetWorkStatus, 0);
 }
 
 TEST_F(AnswerDispatch, TenLevelBookTakesTheOrderBookOnlyWhenItHasTenRows)
 {
-    e->buyselldata = std::make_shared<BuySellData>();
-    e->buyselldata->buysellitem.resize(10);
+    e->orderBook.buyselldata = std::make_shared<BuySellData>();
+    e->orderBook.buyselldata->buysellitem.resize(10);
     for (int i = 0; i < 10; ++i) {
-        e->buyselldata->buysellitem[size_t(i)].price = 100 + i;
-        e->buyselldata->buysellitem[size_t(i)].vol = 10 * i;
+        e->orderBook.buyselldata->buysellitem[size_t(i)].price = 100 + i;
+        e->orderBook.buyselldata->buysellitem[size_t(i)].vol = 10 * i;
     }
     e->rebuildTenLevelBook();
-    const auto& rows = e->l2exbuysellinfo->L2Exbuyselllist;
+    const auto& rows = e->level2.l2exbuysellinfo->L2Exbuyselllist;
     ASSERT_EQ(rows.size(), 20u);
     for (int i = 0; i < 20; ++i) {
         const bool filled = i >= 5 && i < 15;
@@ -269,9 +270,9 @@ TEST_F(AnswerDispatch, TenLevelBookTakesTheOrderBookOnlyWhenItHasTenRows)
         EXPECT_EQ(rows[i].vol, filled ? 10 * (i - 5) : 0) << i;
     }
 
-    e->buyselldata->buysellitem.resize(8);
+    e->orderBook.buyselldata->buysellitem.resize(8);
     e->rebuildTenLevelBook();
-    EXPECT_TRUE(e->l2exbuysellinfo->L2Exbuyselllist.empty());
+    EXPECT_TRUE(e->level2.l2exbuysellinfo->L2Exbuyselllist.empty());
 }
 
 } // namespace

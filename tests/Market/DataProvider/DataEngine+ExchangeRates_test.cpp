@@ -19,32 +19,32 @@ const Bytes kRates = fx::rates(20110315, {{"美元", 4, 65781}, {"日元", 4, 80
 TEST_F(ExchangeRates, AnAnswerReplacesTheRatesEachWithItsDigits)
 {
     ASSERT_TRUE(fx::parse(&DataEngine::parseRMBRate, kRates));
-    EXPECT_EQ(e->rmbratedate, 20110315);
-    ASSERT_EQ(e->rmbratelist.size(), 3u);
-    RMBRateItem& dollar = *e->rmbratelist[0];
+    EXPECT_EQ(e->funds.rmbratedate, 20110315);
+    ASSERT_EQ(e->funds.rmbratelist.size(), 3u);
+    RMBRateItem& dollar = *e->funds.rmbratelist[0];
     EXPECT_EQ(dollar.name, "美元");
     EXPECT_EQ(dollar.getValueString(), "6.5781");
-    EXPECT_EQ(e->rmbratelist[1]->getValueString(), "0.0802");
-    EXPECT_EQ(e->rmbratelist[2]->bit, 5);
-    EXPECT_EQ(e->rmbratelist[2]->getValueString(), "0.84512");
+    EXPECT_EQ(e->funds.rmbratelist[1]->getValueString(), "0.0802");
+    EXPECT_EQ(e->funds.rmbratelist[2]->bit, 5);
+    EXPECT_EQ(e->funds.rmbratelist[2]->getValueString(), "0.84512");
 
     ASSERT_TRUE(fx::parse(&DataEngine::parseRMBRate, fx::rates(20110316, {{"欧元", 4, 0}})));
-    ASSERT_EQ(e->rmbratelist.size(), 1u);
-    EXPECT_EQ(e->rmbratelist[0]->getValueString(), "--");
+    ASSERT_EQ(e->funds.rmbratelist.size(), 1u);
+    EXPECT_EQ(e->funds.rmbratelist[0]->getValueString(), "--");
     ASSERT_TRUE(fx::parse(&DataEngine::parseRMBRate, fx::rates(20110317, {})));
-    EXPECT_TRUE(e->rmbratelist.empty());
-    EXPECT_EQ(e->rmbratedate, 20110317);
+    EXPECT_TRUE(e->funds.rmbratelist.empty());
+    EXPECT_EQ(e->funds.rmbratedate, 20110317);
 }
 
 TEST_F(ExchangeRates, CutOrGarbledAnswersLeaveTheRatesAsTheyWere)
 {
     ASSERT_TRUE(fx::parse(&DataEngine::parseRMBRate, kRates));
-    const auto held = [&] { return fx::heldState(e->rmbratelist) + std::to_string(e->rmbratedate); };
+    const auto held = [&] { return fx::heldState(e->funds.rmbratelist) + std::to_string(e->funds.rmbratedate); };
     fx::expectEveryPrefixRefused("rates", &DataEngine::parseRMBRate, fx::rates(20110316, {{"英镑", 4, 102345}}), held);
     Bytes negative = kRates;
     negative[5] = 0x80;
     EXPECT_FALSE(fx::parse(&DataEngine::parseRMBRate, negative));
-    EXPECT_EQ(e->rmbratedate, 20110315);
+    EXPECT_EQ(e->funds.rmbratedate, 20110315);
 }
 
 TEST_F(ExchangeRates, TheRequestIsOneZeroByte)

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
@@ -55,9 +56,9 @@ TEST_F(FramingTest, RequestKindGoesIntoTheTopBitsAndKeepsTheGeneration)
     };
     DataEngine& engine = DataEngine::Instance();
     for (const Case& c : cases) {
-        engine.ctag__ = c.start;
+        EngineInternals::ctag__(engine) = c.start;
         engine.builderTag(c.kind, 2201);
-        EXPECT_EQ(engine.ctag__, c.expected) << "start " << int(c.start) << " kind " << c.kind;
+        EXPECT_EQ(EngineInternals::ctag__(engine), c.expected) << "start " << int(c.start) << " kind " << c.kind;
     }
     EXPECT_EQ(logged.back(), "__ctag:60");
 }
@@ -68,7 +69,7 @@ TEST_F(FramingTest, CodeSearchTagCyclesFromThreeToSevenAfterTheFirstWrap)
     const uint8_t expected[] = {60, 3, 4, 5, 6, 7, 3, 4};
     for (const uint8_t tag : expected) {
         EXPECT_EQ(engine.builderSpecTag(), tag);
-        EXPECT_EQ(engine.ctag__, tag);
+        EXPECT_EQ(EngineInternals::ctag__(engine), tag);
     }
 
     // The kind of the last ordinary request is dropped.

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/AnswerRecorder.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -22,7 +23,7 @@ protected:
     std::vector<std::string> column(const char* key) const
     {
         std::vector<std::string> texts;
-        for (const PlistValue& v : *e->dicProductCategory.at(key).array())
+        for (const PlistValue& v : *e->futures.dicProductCategory.at(key).array())
             texts.push_back(v.stringValue());
         return texts;
     }
@@ -51,17 +52,17 @@ TEST_F(FuturesProducts, CategoryRowsBecomeFiveParallelColumnsOfText)
 TEST_F(FuturesProducts, ACategoryAnswerIsTakenWholeOrNotAtAll)
 {
     ASSERT_TRUE(categories(fx::categories({{"旧", 0, 0, 0, 5}})));
-    const PlistValue::Dict held = e->dicProductCategory;
+    const PlistValue::Dict held = e->futures.dicProductCategory;
     const Bytes whole = fx::categories(fx::kTree);
     std::vector<size_t> rowEnds;
     for (size_t rows = 0; rows <= fx::kTree.size(); ++rows)
         rowEnds.push_back(fx::categories({fx::kTree.begin(), fx::kTree.begin() + std::ptrdiff_t(rows)}).size());
     for (size_t cut = 0; cut < whole.size(); ++cut) {
-        e->dicProductCategory = held;
+        e->futures.dicProductCategory = held;
         const bool boundary = std::find(rowEnds.begin(), rowEnds.end(), cut) != rowEnds.end();
         EXPECT_EQ(categories(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut))), boundary) << cut;
         if (!boundary)
-            EXPECT_EQ(e->dicProductCategory, held) << cut;
+            EXPECT_EQ(e->futures.dicProductCategory, held) << cut;
         else
             expectParallel(size_t(std::find(rowEnds.begin(), rowEnds.end(), cut) - rowEnds.begin()));
     }
@@ -70,7 +71,7 @@ TEST_F(FuturesProducts, ACategoryAnswerIsTakenWholeOrNotAtAll)
 TEST_F(FuturesProducts, GarbledCategoryAnswersLeaveTheHeldTreeAsItWas)
 {
     ASSERT_TRUE(categories(fx::categories(fx::kTree)));
-    const PlistValue::Dict held = e->dicProductCategory;
+    const PlistValue::Dict held = e->futures.dicProductCategory;
     Bytes negativeName = fx::categories(fx::kTree);
     negativeName[3] = 0x80;
     const struct {
@@ -83,7 +84,7 @@ TEST_F(FuturesProducts, GarbledCategoryAnswersLeaveTheHeldTreeAsItWas)
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(categories(c.body)) << c.what;
-        EXPECT_EQ(e->dicProductCategory, held) << c.what;
+        EXPECT_EQ(e->futures.dicProductCategory, held) << c.what;
     }
     ASSERT_TRUE(categories(fx::categories({{std::string(255, 'x'), 1, 1, 0, 3}})));
     expectParallel(1);
@@ -104,8 +105,8 @@ TEST_F(FuturesProducts, ANameThatIsNotUtf8IsReadAsGb18030OrKeptEmpty)
     for (const auto& c : cases) {
         ASSERT_TRUE(categories(fx::categories({fx::kTree[0], {c.name, 1, 1, 0, 3}, fx::kTree[2]}))) << c.what;
         expectParallel(3);
-        EXPECT_EQ(e->dicProductCategory.at("Name").array()->at(1).stringValue(), c.stored) << c.what;
-        EXPECT_EQ(e->dicProductCategory.at("Name").array()->at(2).stringValue(), "螺纹钢") << c.what;
+        EXPECT_EQ(e->futures.dicProductCategory.at("Name").array()->at(1).stringValue(), c.stored) << c.what;
+        EXPECT_EQ(e->futures.dicProductCategory.at("Name").array()->at(2).stringValue(), "螺纹钢") << c.what;
     }
 }
 
@@ -115,9 +116,9 @@ TEST_F(FuturesProducts, AProductPageReplacesTheList)
     other.code = "DCM2501";
     other.name = "豆粕2501";
     ASSERT_TRUE(products(fx::products(7, {fx::kRebar, other})));
-    EXPECT_EQ(e->productlistcount, 7);
-    ASSERT_EQ(e->productlist.size(), 2u);
-    const ProductListItem& row = *e->productlist[0];
+    EXPECT_EQ(e->futures.pdt.total, 7);
+    ASSERT_EQ(e->futures.productlist.size(), 2u);
+    const ProductListItem& row = *e->futures.productlist[0];
     EXPECT_EQ(row.code, "SCRB2410");
     EXPECT_EQ(row.market, 10);
     EXPECT_EQ(row.name, "螺纹钢2410");
@@ -126,16 +127,16 @@ TEST_F(FuturesProducts, AProductPageReplacesTheList)
     EXPECT_EQ(row.amount, 190000);
     EXPECT_EQ(row.ysettlement, 3648);
     EXPECT_EQ(row.yposition, 1523400);
-    EXPECT_EQ(e->productlist[1]->market, 12);
+    EXPECT_EQ(e->futures.productlist[1]->market, 12);
 
     ASSERT_TRUE(products(fx::products(7, {})));
-    EXPECT_TRUE(e->productlist.empty());
+    EXPECT_TRUE(e->futures.productlist.empty());
 }
 
 TEST_F(FuturesProducts, ACutOrGarbledProductPageLeavesTheListAsItWas)
 {
     ASSERT_TRUE(products(fx::products(3, {fx::kRebar})));
-    const auto held = e->productlist;
+    const auto held = e->futures.productlist;
     const Bytes whole = fx::products(9, {fx::kRebar, fx::kRebar});
     for (size_t cut = 0; cut < whole.size(); ++cut)
         EXPECT_FALSE(products(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut)))) << cut;
@@ -146,8 +147,8 @@ TEST_F(FuturesProducts, ACutOrGarbledProductPageLeavesTheListAsItWas)
     hugeCount[2] = 0xFF;
     hugeCount[3] = 0x7F;
     EXPECT_FALSE(products(hugeCount));
-    EXPECT_EQ(e->productlist, held);
-    EXPECT_EQ(e->productlistcount, 3);
+    EXPECT_EQ(e->futures.productlist, held);
+    EXPECT_EQ(e->futures.pdt.total, 3);
 }
 
 TEST_F(FuturesProducts, RequestsCarryTheirFieldsAndKinds)
@@ -155,11 +156,11 @@ TEST_F(FuturesProducts, RequestsCarryTheirFieldsAndKinds)
     e->builderTag(1, 2201);
     e->requestProductCategory();
     e->requestProductList(70000, 0x1234, -1, -5, 20);
-    EXPECT_EQ(e->pdt_wRow, 70000);
-    EXPECT_EQ(e->pdt_wTypeid, 0x1234);
-    EXPECT_EQ(e->pdt_bDirect, -1);
-    EXPECT_EQ(e->pdt_wPos, -5);
-    EXPECT_EQ(e->pdt_wNum, 20);
+    EXPECT_EQ(e->futures.pdt.wRow, 70000);
+    EXPECT_EQ(e->futures.pdt.wTypeid, 0x1234);
+    EXPECT_EQ(e->futures.pdt.bDirect, -1);
+    EXPECT_EQ(e->futures.pdt.wPos, -5);
+    EXPECT_EQ(e->futures.pdt.wNum, 20);
 
     const std::vector<Bytes> sent = queued();
     ASSERT_EQ(sent.size(), 2u);
@@ -182,13 +183,13 @@ TEST_F(FuturesProducts, TheDispatchReadsBothAnswersWhateverTheirGeneration)
                                      {2938, fx::products(1, {fx::kRebar})}, {2938, {}}}) {
         Bytes packet(7);
         DataEngine::setHeader(packet.data(), type, uint16_t(body.size()));
-        packet[0] = uint8_t(((e->ctag__ + 1) & 0x3F) | 0x80);
+        packet[0] = uint8_t(((EngineInternals::ctag__(*e) + 1) & 0x3F) | 0x80);
         packet.insert(packet.end(), body.begin(), body.end());
         e->procResponse(packet.data(), int(packet.size()));
     }
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"categories", "products"}));
     EXPECT_EQ(column("Name").size(), 3u);
-    EXPECT_EQ(e->productlist.size(), 1u);
+    EXPECT_EQ(e->futures.productlist.size(), 1u);
     e->observer->deatchObserver(&listener);
 }
 

@@ -49,10 +49,10 @@ TEST_F(ImageAd, ANewImageIsKeptAndStoredWithItsId)
     for (const bool longHeader : {false, true}) {
         const int32_t id = longHeader ? 8 : 7;
         ASSERT_TRUE(parse(answer(id, kPng, longHeader), longHeader)) << longHeader;
-        EXPECT_EQ(e->imageid, id);
-        ASSERT_NE(e->login_image, nullptr);
-        EXPECT_EQ(e->login_image->size().width, 6);
-        EXPECT_TRUE(e->login_image_data.empty());  // saved
+        EXPECT_EQ(e->settings.imageid, id);
+        ASSERT_NE(e->serviceTexts.login_image, nullptr);
+        EXPECT_EQ(e->serviceTexts.login_image->size().width, 6);
+        EXPECT_TRUE(e->serviceTexts.login_image_data.empty());  // saved
         const PlistValue file = stored("ad.ad");
         ASSERT_NE(file.array(), nullptr);
         ASSERT_EQ(file.array()->size(), 2u);
@@ -65,11 +65,11 @@ TEST_F(ImageAd, OldOrInvalidIdsChangeNothing)
 {
     ASSERT_TRUE(parse(answer(7, kPng)));
     const std::string file = storedFile();
-    const std::shared_ptr<UIImage> image = e->login_image;
+    const std::shared_ptr<UIImage> image = e->serviceTexts.login_image;
     for (const int32_t id : {7, 0, -3}) {
         EXPECT_TRUE(parse(answer(id, advertisementPng(2, 2)))) << id;
-        EXPECT_EQ(e->imageid, 7);
-        EXPECT_EQ(e->login_image, image);
+        EXPECT_EQ(e->settings.imageid, 7);
+        EXPECT_EQ(e->serviceTexts.login_image, image);
         EXPECT_EQ(storedFile(), file);
     }
 }
@@ -80,13 +80,13 @@ TEST_F(ImageAd, AnImageThatDoesNotDecodeKeepsTheAdvertisementHeld)
 {
     ASSERT_TRUE(parse(answer(7, kPng)));
     const std::string file = storedFile();
-    const std::shared_ptr<UIImage> image = e->login_image;
+    const std::shared_ptr<UIImage> image = e->serviceTexts.login_image;
     Bytes broken = kPng;
     broken.resize(broken.size() / 2);
     EXPECT_FALSE(parse(answer(9, broken)));
     EXPECT_FALSE(parse(answer(9, {1, 2, 3})));
-    EXPECT_EQ(e->imageid, 7);
-    EXPECT_EQ(e->login_image, image);
+    EXPECT_EQ(e->settings.imageid, 7);
+    EXPECT_EQ(e->serviceTexts.login_image, image);
     EXPECT_EQ(storedFile(), file);
 
     e->requestImageAd();
@@ -104,15 +104,15 @@ TEST_F(ImageAd, CutAnswersAndCountsPastTheBodyAreRefused)
         EXPECT_FALSE(parse(answer(5, kPng, longHeader, int64_t(kPng.size()) + 1), longHeader));
         EXPECT_FALSE(parse(answer(5, kPng, true, 0xFFFFFFFFll), 1));
     }
-    EXPECT_EQ(e->imageid, -1);
-    EXPECT_EQ(e->login_image, nullptr);
+    EXPECT_EQ(e->settings.imageid, -1);
+    EXPECT_EQ(e->serviceTexts.login_image, nullptr);
     EXPECT_FALSE(std::filesystem::exists(path("ad.ad")));
 }
 
 TEST_F(ImageAd, WithoutAStoredAdvertisementTheRequestAsksFromIdZero)
 {
-    EXPECT_EQ(e->imageid, -1);
-    EXPECT_EQ(e->login_image, nullptr);
+    EXPECT_EQ(e->settings.imageid, -1);
+    EXPECT_EQ(e->serviceTexts.login_image, nullptr);
     e->requestImageAd();
     const std::vector<Bytes> sent = queued();
     ASSERT_EQ(sent.size(), 1u);
@@ -124,9 +124,9 @@ TEST_F(ImageAd, TheNextStartShowsTheStoredAdvertisement)
     ASSERT_TRUE(parse(answer(7, kPng)));
     DataEngine::destroyInstance();
     DataEngine& next = DataEngine::Instance();
-    EXPECT_EQ(next.imageid, 7);
-    ASSERT_NE(next.login_image, nullptr);
-    EXPECT_EQ(next.login_image->size().height, 4);
+    EXPECT_EQ(next.settings.imageid, 7);
+    ASSERT_NE(next.serviceTexts.login_image, nullptr);
+    EXPECT_EQ(next.serviceTexts.login_image->size().height, 4);
     e = &next;
 }
 

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/ImportantaIndexListItem.h"
@@ -63,12 +64,12 @@ protected:
 
     void holdSeries(const std::optional<std::vector<int32_t>>& values)
     {
-        e->adjsItemList.reset();
+        e->importantIndexes.adjsItemList.reset();
         if (!values)
             return;
-        e->adjsItemList = std::make_shared<ZDJSItem>();
-        e->adjsItemList->zdjsData = *values;
-        e->adjsItemList->curPos = int32_t(values->size());
+        e->importantIndexes.adjsItemList = std::make_shared<ZDJSItem>();
+        e->importantIndexes.adjsItemList->zdjsData = *values;
+        e->importantIndexes.adjsItemList->curPos = int32_t(values->size());
     }
 
     int importantIndexHeard = 0;
@@ -78,23 +79,23 @@ protected:
 TEST_F(ImportantIndexAnswers, AnAnswerReplacesTheRowsInTheirOrder)
 {
     receive(2964, importantIndexes(30, {kShanghai, kShenzhen}));
-    ASSERT_EQ(e->importantIndexList.size(), 2u);
-    EXPECT_EQ(e->iptIndexlistCount, 30);
-    const ImportantaIndexListItem& first = *e->importantIndexList[0];
+    ASSERT_EQ(e->importantIndexes.importantIndexList.size(), 2u);
+    EXPECT_EQ(e->importantIndexes.iptIndexlistCount, 30);
+    const ImportantaIndexListItem& first = *e->importantIndexes.importantIndexList[0];
     EXPECT_EQ(first.code, "SH000001");
     EXPECT_EQ(std::vector<int32_t>({first.nSampleStkNum, first.closePrice, first.samplePrice, first.amount,
                                     first.average, first.totalAmount, first.percent, first.PERadio, first.sort}),
               std::vector<int32_t>({3, 306120, 58950, 9202, 305890, 2264671, 7431, 40, 1}));
-    EXPECT_EQ(e->importantIndexList[1]->code, "SZ399001");
+    EXPECT_EQ(e->importantIndexes.importantIndexList[1]->code, "SZ399001");
     EXPECT_EQ(importantIndexHeard, 1);
 
     // An empty body changes nothing and is not announced; a count of 0 or below empties the list.
     receive(2964, {});
-    EXPECT_EQ(e->importantIndexList.size(), 2u);
+    EXPECT_EQ(e->importantIndexes.importantIndexList.size(), 2u);
     EXPECT_EQ(importantIndexHeard, 1);
     receive(2964, AnswerBody().i16(7).i16(-1).bytes());
-    EXPECT_TRUE(e->importantIndexList.empty());
-    EXPECT_EQ(e->iptIndexlistCount, 7);
+    EXPECT_TRUE(e->importantIndexes.importantIndexList.empty());
+    EXPECT_EQ(e->importantIndexes.iptIndexlistCount, 7);
     EXPECT_EQ(importantIndexHeard, 2);
 }
 
@@ -105,11 +106,11 @@ TEST_F(ImportantIndexAnswers, ACodeIsCutToItsFieldAndOneThatIsNotUtf8ReadsEmpty)
     IndexRow garbled = kShenzhen;
     garbled.code = "SZ\xff\xfe";
     receive(2964, importantIndexes(2, {longCode, garbled}));
-    ASSERT_EQ(e->importantIndexList.size(), 2u);
-    EXPECT_EQ(e->importantIndexList[0]->code, std::string(255, 'A'));
-    EXPECT_EQ(e->importantIndexList[0]->sort, 1);  // read on after the whole code
-    EXPECT_EQ(e->importantIndexList[1]->code, "");
-    EXPECT_EQ(e->importantIndexList[1]->nSampleStkNum, 2);
+    ASSERT_EQ(e->importantIndexes.importantIndexList.size(), 2u);
+    EXPECT_EQ(e->importantIndexes.importantIndexList[0]->code, std::string(255, 'A'));
+    EXPECT_EQ(e->importantIndexes.importantIndexList[0]->sort, 1);  // read on after the whole code
+    EXPECT_EQ(e->importantIndexes.importantIndexList[1]->code, "");
+    EXPECT_EQ(e->importantIndexes.importantIndexList[1]->nSampleStkNum, 2);
 }
 
 TEST_F(ImportantIndexAnswers, UpDownAnswersReplaceOrMergeByTheirRequestKind)
@@ -145,12 +146,12 @@ TEST_F(ImportantIndexAnswers, UpDownAnswersReplaceOrMergeByTheirRequestKind)
         receive(2965, c.body, c.kind);
         EXPECT_EQ(upDownHeard, c.announced);
         if (!c.expected) {
-            EXPECT_EQ(e->adjsItemList, nullptr);
+            EXPECT_EQ(e->importantIndexes.adjsItemList, nullptr);
             continue;
         }
-        ASSERT_NE(e->adjsItemList, nullptr);
-        EXPECT_EQ(e->adjsItemList->zdjsData, *c.expected);
-        EXPECT_EQ(e->adjsItemList->curPos, int32_t(c.expected->size()));
+        ASSERT_NE(e->importantIndexes.adjsItemList, nullptr);
+        EXPECT_EQ(e->importantIndexes.adjsItemList->zdjsData, *c.expected);
+        EXPECT_EQ(e->importantIndexes.adjsItemList->curPos, int32_t(c.expected->size()));
     }
 }
 
@@ -158,8 +159,8 @@ TEST_F(ImportantIndexAnswers, EveryCutAnswerLeavesTheHeldDataAsItWas)
 {
     receive(2964, importantIndexes(2, {kShanghai}));
     holdSeries(std::vector<int32_t>{1, 2, 3});
-    const auto rows = e->importantIndexList;
-    const auto series = e->adjsItemList;
+    const auto rows = e->importantIndexes.importantIndexList;
+    const auto series = e->importantIndexes.adjsItemList;
     const Bytes indexes = importantIndexes(2, {kShanghai, kShenzhen});
     for (size_t cut = 0; cut < indexes.size(); ++cut)
         EXPECT_FALSE(e->parseImportantIndex(indexes.data(), int(cut))) << cut;
@@ -168,9 +169,9 @@ TEST_F(ImportantIndexAnswers, EveryCutAnswerLeavesTheHeldDataAsItWas)
         EXPECT_FALSE(e->parseZDJSData(counts.data(), int(cut), false)) << cut;
         EXPECT_FALSE(e->parseZDJSData(counts.data(), int(cut), true)) << cut;
     }
-    EXPECT_EQ(e->importantIndexList, rows);
-    EXPECT_EQ(e->iptIndexlistCount, 2);
-    EXPECT_EQ(e->adjsItemList, series);
+    EXPECT_EQ(e->importantIndexes.importantIndexList, rows);
+    EXPECT_EQ(e->importantIndexes.iptIndexlistCount, 2);
+    EXPECT_EQ(e->importantIndexes.adjsItemList, series);
     EXPECT_EQ(series->zdjsData, (std::vector<int32_t>{1, 2, 3}));
 }
 
@@ -180,15 +181,15 @@ TEST_F(ImportantIndexAnswers, RequestsCarryTheirWindowAndKind)
     e->requestZDJSData("SH000001", 0);
     e->requestZDJSData("SZ399001", 240);
     e->requestZDJSData(std::string(300, 'S'), 1);  // does not fit the body
-    ASSERT_EQ(e->requestQueue.size(), 3u);
-    const Bytes& indexes = e->requestQueue[0]->data;
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 3u);
+    const Bytes& indexes = EngineInternals::requestQueue(*e)[0]->data;
     EXPECT_EQ(Bytes(indexes.begin() + 1, indexes.end()), (Bytes{0x94, 0x0B, 0, 0, 4, 0, 20, 0, 0x2C, 0x01}));
     EXPECT_EQ(indexes[0] >> 6, 0);
-    const Bytes& full = e->requestQueue[1]->data;
+    const Bytes& full = EngineInternals::requestQueue(*e)[1]->data;
     EXPECT_EQ(Bytes(full.begin() + 1, full.end()),
               (Bytes{0x95, 0x0B, 0, 0, 12, 0, 8, 0, 'S', 'H', '0', '0', '0', '0', '0', '1', 0, 0}));
     EXPECT_EQ(full[0] >> 6, 0);
-    const Bytes& incremental = e->requestQueue[2]->data;
+    const Bytes& incremental = EngineInternals::requestQueue(*e)[2]->data;
     EXPECT_EQ(Bytes(incremental.end() - 2, incremental.end()), (Bytes{240, 0}));
     EXPECT_EQ(incremental[0] >> 6, 1);
 }

@@ -25,7 +25,7 @@ using KLineReset = EngineTest;
 
 std::array<DataEngine::Ref<TechLine>, 10> calculators(const DataEngine& e)
 {
-    return {e.m_ma, e.m_cci, e.m_bias, e.m_rsi, e.m_kdj, e.m_macd, e.m_vol, e.m_boll, e.m_wr, e.m_dma};
+    return {e.kline.m_ma, e.kline.m_cci, e.kline.m_bias, e.kline.m_rsi, e.kline.m_kdj, e.kline.m_macd, e.kline.m_vol, e.kline.m_boll, e.kline.m_wr, e.kline.m_dma};
 }
 
 TEST_F(KLineReset, RebuildMakesTenNewCalculatorsOverTheCurrentBars)
@@ -38,12 +38,12 @@ TEST_F(KLineReset, RebuildMakesTenNewCalculatorsOverTheCurrentBars)
         EXPECT_EQ(calculator->m_klines(), nullptr);
     }
 
-    e.stk_kline = std::make_shared<KLineArray>(30);
+    e.kline.stk_kline = std::make_shared<KLineArray>(30);
     e._calcKTech(8);
     const auto second = calculators(e);
     for (size_t i = 0; i < second.size(); ++i) {
         EXPECT_NE(second[i], first[i]) << i;
-        EXPECT_EQ(second[i]->m_klines(), e.stk_kline) << i;
+        EXPECT_EQ(second[i]->m_klines(), e.kline.stk_kline) << i;
     }
 }
 
@@ -85,37 +85,37 @@ TEST_F(KLineReset, RefreshOfTheNewestBarKeepsTheCalculatorsAndTheirResults)
     };
     for (const Case& c : cases) {
         DataEngine& e = DataEngine::Instance();
-        e.stk_type = 1;
-        e.stockERType = 2;
-        e.stk_kline = walkOf(80);
+        e.security.stk_type = 1;
+        e.marks.stockERType = 2;
+        e.kline.stk_kline = walkOf(80);
         e._calcKTech(7);
         const auto before = calculators(e);
 
         auto bars = walkOf(80 + c.added);
         if (c.changedBar < bars->size())
             (*bars)[c.changedBar].close += 5;
-        e.stk_kline = bars;
-        e.stockERType = c.erType;
+        e.kline.stk_kline = bars;
+        e.marks.stockERType = c.erType;
         if (c.releaseOne)
-            e.m_kdj.reset();
+            e.kline.m_kdj.reset();
         e._calcKTech(7);
         const auto after = calculators(e);
-        const std::vector<MA_VALUE> refreshed = e.m_ma->m_maValue();
-        const std::vector<CCI_VALUE> refreshedCCI = e.m_cci->m_cciValue();
+        const std::vector<MA_VALUE> refreshed = e.kline.m_ma->m_maValue();
+        const std::vector<CCI_VALUE> refreshedCCI = e.kline.m_cci->m_cciValue();
 
         for (size_t i = 0; i < after.size(); ++i) {
             EXPECT_EQ(after[i] == before[i], c.kept) << c.what << " " << i;
             EXPECT_EQ(after[i]->m_klines(), bars) << c.what << " " << i;
         }
         e.clearKlineData();
-        e.stk_kline = bars;
+        e.kline.stk_kline = bars;
         e._calcKTech(7);
         ASSERT_EQ(refreshed.size(), bars->size()) << c.what;
-        EXPECT_EQ(std::memcmp(refreshed.data(), e.m_ma->m_maValue().data(),
+        EXPECT_EQ(std::memcmp(refreshed.data(), e.kline.m_ma->m_maValue().data(),
                               refreshed.size() * sizeof(MA_VALUE)),
                   0)
             << c.what;
-        EXPECT_EQ(std::memcmp(refreshedCCI.data(), e.m_cci->m_cciValue().data(),
+        EXPECT_EQ(std::memcmp(refreshedCCI.data(), e.kline.m_cci->m_cciValue().data(),
                               refreshedCCI.size() * sizeof(CCI_VALUE)),
                   0)
             << c.what;
@@ -126,11 +126,11 @@ TEST_F(KLineReset, RefreshOfTheNewestBarKeepsTheCalculatorsAndTheirResults)
 TEST_F(KLineReset, ClearingReleasesTheBarsAndEveryCalculator)
 {
     DataEngine& e = DataEngine::Instance();
-    e.stk_kline = std::make_shared<KLineArray>(30);
-    const std::weak_ptr<KLineArray> bars = e.stk_kline;
+    e.kline.stk_kline = std::make_shared<KLineArray>(30);
+    const std::weak_ptr<KLineArray> bars = e.kline.stk_kline;
     e._calcKTech(7);
-    e.strBSInfo = std::string(4, 'B');
-    e.ddxBeginDate = e.ddzEndDate = e.capLineEndDate = e.bsInfoBeginDate = e.requestDate = 20120305;
+    e.barSeries.strBSInfo = std::string(4, 'B');
+    e.barSeries.ddxBeginDate = e.barSeries.ddzEndDate = e.barSeries.capLineEndDate = e.barSeries.bsInfoBeginDate = e.barSeries.requestDate = 20120305;
 
     e.clearKlineData();
     e.clearKlineData();
@@ -138,8 +138,8 @@ TEST_F(KLineReset, ClearingReleasesTheBarsAndEveryCalculator)
     EXPECT_TRUE(bars.expired());   // no calculator keeps the old security's bars
     for (const auto& calculator : calculators(e))
         EXPECT_EQ(calculator, nullptr);
-    EXPECT_TRUE(e.strBSInfo.empty() && e.stockERList.empty());
-    EXPECT_EQ(e.ddxBeginDate + e.ddzEndDate + e.capLineEndDate + e.bsInfoBeginDate + e.requestDate, 0);
+    EXPECT_TRUE(e.barSeries.strBSInfo.empty() && e.marks.stockERList.empty());
+    EXPECT_EQ(e.barSeries.ddxBeginDate + e.barSeries.ddzEndDate + e.barSeries.capLineEndDate + e.barSeries.bsInfoBeginDate + e.barSeries.requestDate, 0);
 
     e._calcKTech(7);
     for (const auto& calculator : calculators(e))

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -41,21 +42,21 @@ protected:
     std::vector<int32_t> dates() const
     {
         std::vector<int32_t> out;
-        for (const KLineItem& b : *e->stk_kline)
+        for (const KLineItem& b : *e->kline.stk_kline)
             out.push_back(b.date);
         return out;
     }
     std::vector<int32_t> closes() const
     {
         std::vector<int32_t> out;
-        for (const KLineItem& b : *e->stk_kline)
+        for (const KLineItem& b : *e->kline.stk_kline)
             out.push_back(b.close);
         return out;
     }
     // Every bar links to the one before it in the array.
     void expectLinked() const
     {
-        const KLineArray& bars = *e->stk_kline;
+        const KLineArray& bars = *e->kline.stk_kline;
         for (size_t i = 0; i < bars.size(); ++i)
             EXPECT_EQ(bars[i].preKItem, i == 0 ? nullptr : &bars[i - 1]) << i;
     }
@@ -75,8 +76,8 @@ protected:
     }
     void openSecurity(const std::string& code)
     {
-        e->securitystaticlist = std::make_shared<SecurityStatic>();
-        e->securitystaticlist->code = code;
+        e->security.securitystaticlist = std::make_shared<SecurityStatic>();
+        e->security.securitystaticlist->code = code;
     }
 
     KlineListener listener;
@@ -151,8 +152,8 @@ TEST_F(KLineAnswers, MergesOlderBarsInFrontAndNewerBarsAtTheEnd)
     for (const MergeCase& c : cases) {
         SCOPED_TRACE(c.name);
         hold(c.held, c.cycle == 7 ? '0' : c.cycle > 7 ? '1' : '2');
-        e->kline_type = c.cycle;
-        e->margKLineType = c.mode;
+        e->kline.kline_type = c.cycle;
+        e->kline.margKLineType = c.mode;
         EXPECT_EQ(merge(c.answer, c.tag), c.accepted);
         EXPECT_EQ(dates(), c.dates);
         EXPECT_EQ(closes(), c.closes);
@@ -163,7 +164,7 @@ TEST_F(KLineAnswers, MergesOlderBarsInFrontAndNewerBarsAtTheEnd)
 TEST_F(KLineAnswers, ADayBarThatTakesThePlaceOfTheLastKeepsWhatOtherAnswersWroteIntoIt)
 {
     hold({bar(20120508, 100), bar(20120509, 110)}, '0');
-    KLineItem& last = e->stk_kline->back();
+    KLineItem& last = e->kline.stk_kline->back();
     last.ddxvalue = 1.5f;
     last.ddyvalue = 2.5f;
     last.ddzvalue = 3.5f;
@@ -172,16 +173,16 @@ TEST_F(KLineAnswers, ADayBarThatTakesThePlaceOfTheLastKeepsWhatOtherAnswersWrote
     const auto owner = std::make_shared<int>(0);
     const std::shared_ptr<BSItem> point(owner, reinterpret_cast<BSItem*>(owner.get()));
     last.bsitem = point;
-    e->kline_type = 7;
-    e->margKLineType = 1;
+    e->kline.kline_type = 7;
+    e->kline.margKLineType = 1;
 
     ASSERT_TRUE(merge({bar(20120509, 118)}, '0'));
-    const KLineItem& replaced = e->stk_kline->back();
+    const KLineItem& replaced = e->kline.stk_kline->back();
     EXPECT_EQ(replaced.close, 118);
     EXPECT_EQ(replaced.ktype, 7);
     EXPECT_EQ(replaced.bsitem, point);
     EXPECT_EQ(replaced.ddxvalue + replaced.ddyvalue + replaced.ddzvalue + replaced.suplvalue, 12.0f);
-    EXPECT_EQ(replaced.preKItem, &e->stk_kline->front());
+    EXPECT_EQ(replaced.preKItem, &e->kline.stk_kline->front());
 }
 
 TEST_F(KLineAnswers, AFullAnswerOfMinuteBarsMayCrossMonthEnds)
@@ -197,8 +198,8 @@ TEST_F(KLineAnswers, AFullAnswerOfMinuteBarsMayCrossMonthEnds)
     for (kx::Bar& b : filled)
         b.date |= 0x7FF0000;
     hold(filled, '2');
-    e->kline_type = 5;
-    e->margKLineType = 1;
+    e->kline.kline_type = 5;
+    e->kline.margKLineType = 1;
     ASSERT_TRUE(merge({bar(at(20120502, 1030), 9)}, '2'));
     EXPECT_EQ(closes(), (std::vector<int32_t>{1, 2, 3, 9}));
 }
@@ -206,15 +207,15 @@ TEST_F(KLineAnswers, AFullAnswerOfMinuteBarsMayCrossMonthEnds)
 TEST_F(KLineAnswers, TheCalculatorsKeepTheBarsTheyWereBuiltOverUntilTheRebuild)
 {
     hold({bar(20120508, 100), bar(20120509, 110)}, '0');
-    e->kline_type = 7;
+    e->kline.kline_type = 7;
     e->_calcKTech(7);
-    const auto before = e->stk_kline;
-    e->margKLineType = 0;
+    const auto before = e->kline.stk_kline;
+    e->kline.margKLineType = 0;
     ASSERT_TRUE(merge({bar(20120507, 90)}, '0'));
-    EXPECT_EQ(e->m_ma->m_klines(), before);
+    EXPECT_EQ(e->kline.m_ma->m_klines(), before);
     EXPECT_EQ(before->size(), 2u);
     e->_calcKTech(7);
-    EXPECT_EQ(e->m_ma->m_klines(), e->stk_kline);
+    EXPECT_EQ(e->kline.m_ma->m_klines(), e->kline.stk_kline);
 }
 
 TEST_F(KLineAnswers, MinuteBarsStartANewPeriodOnlyPastTheCyclesLength)
@@ -235,9 +236,9 @@ TEST_F(KLineAnswers, MinuteBarsStartANewPeriodOnlyPastTheCyclesLength)
 TEST_F(KLineAnswers, EveryCutOrGarbledAnswerLeavesTheHeldBarsAsTheyWere)
 {
     hold({bar(20120508, 100), bar(20120509, 110)}, '0');
-    const auto held = e->stk_kline;
-    e->kline_type = 7;
-    e->margKLineType = 1;
+    const auto held = e->kline.stk_kline;
+    e->kline.kline_type = 7;
+    e->kline.margKLineType = 1;
     for (const bool withPosition : {false, true}) {
         const Bytes whole = kx::body({bar(20120509, 111), bar(20120510, 112)}, withPosition);
         for (size_t cut = 0; cut < whole.size(); ++cut) {
@@ -249,7 +250,7 @@ TEST_F(KLineAnswers, EveryCutOrGarbledAnswerLeavesTheHeldBarsAsTheyWere)
     Bytes negative = kx::body({});
     negative[1] = negative[2] = 0xFF;
     EXPECT_FALSE(e->parseKline(negative.data(), int(negative.size()), '0'));
-    EXPECT_EQ(e->stk_kline, held);
+    EXPECT_EQ(e->kline.stk_kline, held);
     EXPECT_EQ(closes(), (std::vector<int32_t>{100, 110}));
 }
 
@@ -259,31 +260,31 @@ TEST_F(KLineAnswers, BarsCarryTheirClassAndTheOpenInterestWhenFlagged)
     bars[1].position = 1532000;
     const Bytes body = kx::body(bars, true);
     ASSERT_TRUE(e->parseKline(body.data(), int(body.size()), '1'));
-    EXPECT_EQ(e->stk_kline->at(1).position, 1532000);
-    EXPECT_EQ(e->stk_kline->at(1).ktype, 8);
-    EXPECT_EQ(e->stk_kline->at(1).amount, bars[1].amount);
+    EXPECT_EQ(e->kline.stk_kline->at(1).position, 1532000);
+    EXPECT_EQ(e->kline.stk_kline->at(1).ktype, 8);
+    EXPECT_EQ(e->kline.stk_kline->at(1).amount, bars[1].amount);
     const Bytes plain = kx::body(bars);
     for (const auto& [tag, ktype] : std::vector<std::pair<char, int32_t>>{{'0', 7}, {'2', 1}, {'\0', 0}}) {
         ASSERT_TRUE(e->parseKline(plain.data(), int(plain.size()), tag));
-        EXPECT_EQ(e->stk_kline->front().ktype, ktype);
-        EXPECT_EQ(e->stk_kline->front().position, 0);
+        EXPECT_EQ(e->kline.stk_kline->front().ktype, ktype);
+        EXPECT_EQ(e->kline.stk_kline->front().position, 0);
     }
 }
 
 TEST_F(KLineAnswers, RequestsCarryCodeCycleEndDateAndCount)
 {
     e->requestKline("SH600000", 7, 0, 150);
-    EXPECT_EQ(e->stk_kline, nullptr);
+    EXPECT_EQ(e->kline.stk_kline, nullptr);
     receive(kx::body({bar(20120508, 100), bar(20120509, 110)}), 0);
     openSecurity("SH600000");
     e->requestMargKline(0, 150);
     e->requestFuturesMargKLine(1, 1);
-    e->kline_type = 9;
+    e->kline.kline_type = 9;
     e->requestMargKline(1, 1);
-    e->kline_type = 3;
+    e->kline.kline_type = 3;
     e->requestMargKline(1, 5);
 
-    ASSERT_EQ(e->requestQueue.size(), 5u);
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 5u);
     const Bytes expected[] = {
         {8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0', 7, 0, 0, 0, 0, 150, 0},
         {8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0', 7, 0xBC, 0x03, 0x33, 0x01, 150, 0},
@@ -293,12 +294,12 @@ TEST_F(KLineAnswers, RequestsCarryCodeCycleEndDateAndCount)
     };
     const int kinds[] = {0, 0, 0, 1, 2};
     for (size_t i = 0; i < std::size(expected); ++i) {
-        const Bytes& packet = e->requestQueue[i]->data;
+        const Bytes& packet = EngineInternals::requestQueue(*e)[i]->data;
         EXPECT_EQ(packet[0] >> 6, kinds[i]) << i;
         EXPECT_EQ(Bytes(packet.begin() + 1, packet.begin() + 7), (Bytes{0x80, 0x0B, 0x02, 0x00, 17, 0})) << i;
         EXPECT_EQ(Bytes(packet.begin() + 7, packet.end()), expected[i]) << i;
     }
-    EXPECT_EQ(e->margKLineType, 1);
+    EXPECT_EQ(e->kline.margKLineType, 1);
 }
 
 TEST_F(KLineAnswers, IncrementalRequestsNeedBarsOfTheCurrentSecurity)
@@ -309,10 +310,10 @@ TEST_F(KLineAnswers, IncrementalRequestsNeedBarsOfTheCurrentSecurity)
     receive(kx::body({bar(20120509, 110)}), 0);
     openSecurity("SZ000001");
     e->requestMargKline(1, 1);  // the bars are another security's
-    e->securitystaticlist = nullptr;
+    e->security.securitystaticlist = nullptr;
     e->requestMargKline(1, 1);
-    EXPECT_EQ(e->requestQueue.size(), 1u);
-    EXPECT_EQ(e->stk_kline->size(), 1u);
+    EXPECT_EQ(EngineInternals::requestQueue(*e).size(), 1u);
+    EXPECT_EQ(e->kline.stk_kline->size(), 1u);
 }
 
 TEST_F(KLineAnswers, OnlyTheAnswerOfTheLatestFullRequestReplacesTheBars)
@@ -320,9 +321,9 @@ TEST_F(KLineAnswers, OnlyTheAnswerOfTheLatestFullRequestReplacesTheBars)
     e->requestKline("SH600000", 2, 0, 150);  // 5 minutes
     e->requestKline("SH600000", 3, 0, 150);  // then 15 minutes before the first answer
     receive(kx::body({bar(at(20120509, 1035), 5)}), 2);
-    EXPECT_EQ(e->stk_kline, nullptr);
+    EXPECT_EQ(e->kline.stk_kline, nullptr);
     receive(kx::body({bar(at(20120509, 1045), 15), bar(at(20120509, 1100), 16)}), 2);
-    ASSERT_NE(e->stk_kline, nullptr);
+    ASSERT_NE(e->kline.stk_kline, nullptr);
     EXPECT_EQ(closes(), (std::vector<int32_t>{15, 16}));
     EXPECT_EQ(listener.heard, 1);
 
@@ -331,7 +332,7 @@ TEST_F(KLineAnswers, OnlyTheAnswerOfTheLatestFullRequestReplacesTheBars)
     e->requestMargKline(1, 1);
     e->requestKline("SH600000", 4, 0, 150);
     receive(kx::body({bar(at(20120509, 1100), 17)}), 2);
-    EXPECT_EQ(e->stk_kline, nullptr);
+    EXPECT_EQ(e->kline.stk_kline, nullptr);
     receive(kx::body({bar(at(20120509, 1100), 30)}), 2);
     EXPECT_EQ(closes(), (std::vector<int32_t>{30}));
 
@@ -350,7 +351,7 @@ TEST_F(KLineAnswers, AnEmptyAnswerSettlesItsRequest)
     e->requestKline("SH600000", 7, 0, 150);
     receive({}, 0);
     receive(kx::body({bar(20120509, 110)}), 0);
-    ASSERT_NE(e->stk_kline, nullptr);
+    ASSERT_NE(e->kline.stk_kline, nullptr);
     EXPECT_EQ(closes(), (std::vector<int32_t>{110}));
     EXPECT_EQ(listener.heard, 1);
 }
@@ -359,7 +360,7 @@ TEST_F(KLineAnswers, AFullAnswerOfAnotherCycleIsDropped)
 {
     e->requestKline("SH600000", 8, 0, 150);  // week
     receive(kx::body({bar(20120509, 110)}), 0);  // day bars
-    EXPECT_EQ(e->stk_kline, nullptr);
+    EXPECT_EQ(e->kline.stk_kline, nullptr);
     EXPECT_EQ(listener.heard, 0);
 }
 
@@ -370,10 +371,10 @@ TEST_F(KLineAnswers, ACompressedAnswerIsExpandedAndAStaleOneDropped)
     series.bars = {bar(20120507, 100), bar(20120508, 104), bar(20120509, 99)};
     const Bytes compressed = BitStreamEncoder::klineBody(series);
     receive(compressed, 0, 0x02, 1);  // of an earlier generation
-    EXPECT_EQ(e->stk_kline, nullptr);
+    EXPECT_EQ(e->kline.stk_kline, nullptr);
     e->requestKline("SH600000", 7, 0, 150);
     receive(compressed, 0, 0x02);
-    ASSERT_NE(e->stk_kline, nullptr);
+    ASSERT_NE(e->kline.stk_kline, nullptr);
     EXPECT_EQ(closes(), (std::vector<int32_t>{100, 104, 99}));
     expectLinked();
 }

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/CapitalInfoItem.h"
 #include "Market/DataProvider/DataBlock.h"
@@ -33,7 +34,7 @@ TEST_F(Level2BookAnswers, OuterLevelsGoNextToTheOrderBooksFiveLevels)
         SCOPED_TRACE(c.rows);
         receive(2204, orderBook());
         receive(2915, tenLevel(c.rows));
-        const L2EXbuySellInfo& book = *e->l2exbuysellinfo;
+        const L2EXbuySellInfo& book = *e->level2.l2exbuysellinfo;
         ASSERT_EQ(book.L2Exbuyselllist.size(), 20u);
         EXPECT_EQ(book.count, c.rows);
         EXPECT_EQ(std::vector<int32_t>({book.qavebuyprice, book.buyvol, book.qavesellprice, book.sellvol}),
@@ -46,57 +47,57 @@ TEST_F(Level2BookAnswers, OuterLevelsGoNextToTheOrderBooksFiveLevels)
         for (size_t slot = 0; slot < 20; ++slot)
             EXPECT_EQ(book.L2Exbuyselllist[slot].price, expected[slot]) << slot;
     }
-    EXPECT_EQ(e->l2exbuysellinfo->getMaxVolValue(), 109);
+    EXPECT_EQ(e->level2.l2exbuysellinfo->getMaxVolValue(), 109);
 }
 
 TEST_F(Level2BookAnswers, RowsThatCannotBePlacedAreRefused)
 {
     receive(2915, tenLevel(10));  // no book yet
-    EXPECT_EQ(e->l2exbuysellinfo, nullptr);
+    EXPECT_EQ(e->level2.l2exbuysellinfo, nullptr);
     receive(2204, AnswerBody().i32(998).i16(0).bytes());  // a book without slots
     receive(2915, tenLevel(2));
-    EXPECT_EQ(e->l2exbuysellinfo->count, 0);
-    EXPECT_EQ(e->l2exbuysellinfo->getMaxVolValue(), -99999);
+    EXPECT_EQ(e->level2.l2exbuysellinfo->count, 0);
+    EXPECT_EQ(e->level2.l2exbuysellinfo->getMaxVolValue(), -99999);
     receive(2204, orderBook());
     receive(2915, tenLevel(12));  // beyond the ten outer levels
-    EXPECT_EQ(e->l2exbuysellinfo->count, 0);
-    EXPECT_EQ(e->l2exbuysellinfo->L2Exbuyselllist[0].price, 0);
+    EXPECT_EQ(e->level2.l2exbuysellinfo->count, 0);
+    EXPECT_EQ(e->level2.l2exbuysellinfo->L2Exbuyselllist[0].price, 0);
     EXPECT_TRUE(recorder.heard.empty());
 }
 
 TEST_F(Level2BookAnswers, QueuesFillTheFirstAndSecondQueueFields)
 {
     receive(2917, queues(2, {5, 6, 7}, {8}));
-    EXPECT_EQ(e->wtqueryid, 77);
-    EXPECT_EQ(e->wttype1_sell, 2);
-    EXPECT_EQ(e->wttype2_sell, 1);
-    EXPECT_EQ(e->wtprice_sell, 1011);
-    EXPECT_EQ(e->wtbuysells_sell, 9);
-    EXPECT_EQ(e->wtarray_sell, (std::vector<int32_t>{5, 6, 7}));
-    EXPECT_EQ(e->wtarray_sellcount, 3);
-    EXPECT_EQ(e->wttype1_buy, 0);
-    EXPECT_EQ(e->wtprice_buy, 1010);
-    EXPECT_EQ(e->wtarray_buy, (std::vector<int32_t>{8}));
+    EXPECT_EQ(e->level2.wtqueryid, 77);
+    EXPECT_EQ(e->level2.wttype1_sell, 2);
+    EXPECT_EQ(e->level2.wttype2_sell, 1);
+    EXPECT_EQ(e->level2.wtprice_sell, 1011);
+    EXPECT_EQ(e->level2.wtbuysells_sell, 9);
+    EXPECT_EQ(e->level2.wtarray_sell, (std::vector<int32_t>{5, 6, 7}));
+    EXPECT_EQ(e->level2.wtarray_sellcount, 3);
+    EXPECT_EQ(e->level2.wttype1_buy, 0);
+    EXPECT_EQ(e->level2.wtprice_buy, 1010);
+    EXPECT_EQ(e->level2.wtarray_buy, (std::vector<int32_t>{8}));
 
     receive(2917, queues(1, {}));
-    EXPECT_EQ(e->wttype1_sell, 1);
-    EXPECT_TRUE(e->wtarray_sell.empty());
-    EXPECT_EQ(e->wtarray_sellcount, 0);
-    EXPECT_EQ(e->wtarray_buy, (std::vector<int32_t>{8}));  // one queue leaves the second
+    EXPECT_EQ(e->level2.wttype1_sell, 1);
+    EXPECT_TRUE(e->level2.wtarray_sell.empty());
+    EXPECT_EQ(e->level2.wtarray_sellcount, 0);
+    EXPECT_EQ(e->level2.wtarray_buy, (std::vector<int32_t>{8}));  // one queue leaves the second
 
     receive(2917, queues(0, {}));
-    EXPECT_EQ(e->wttype1_sell, 0);
-    EXPECT_EQ(e->wtprice_sell, 1011);
+    EXPECT_EQ(e->level2.wttype1_sell, 0);
+    EXPECT_EQ(e->level2.wtprice_sell, 1011);
 
     receive(2917, AnswerBody().i32(78).i8(-1).bytes());
     receive(2917, AnswerBody().i32(78).i8(3).bytes());
-    EXPECT_EQ(e->wtqueryid, 77);
+    EXPECT_EQ(e->level2.wtqueryid, 77);
 }
 
 TEST_F(Level2BookAnswers, TheMoneyFlowReplacesTheSummary)
 {
     receive(2930, capital());
-    const auto first = e->capitalinfoitem;
+    const auto first = e->level2.capitalinfoitem;
     ASSERT_NE(first, nullptr);
     CapitalInfoItem& c = *first;
     EXPECT_EQ(std::vector<int32_t>({c.sellcount, c.sellave, c.buycount, c.buyave, c.ddx, c.dc, c.bigbig_buy,
@@ -108,9 +109,9 @@ TEST_F(Level2BookAnswers, TheMoneyFlowReplacesTheSummary)
     EXPECT_EQ(c.getBigBigBuyString(), "12 笔");
     EXPECT_EQ(c.getSellCountString(), "5.20万");
     receive(2930, capital(0));
-    EXPECT_NE(e->capitalinfoitem, first);
-    EXPECT_EQ(e->capitalinfoitem->getDDXString(), "");
-    EXPECT_EQ(e->capitalinfoitem->getDDXColor(), RecordFormat::namedColor("clrPlane"));
+    EXPECT_NE(e->level2.capitalinfoitem, first);
+    EXPECT_EQ(e->level2.capitalinfoitem->getDDXString(), "");
+    EXPECT_EQ(e->level2.capitalinfoitem->getDDXColor(), RecordFormat::namedColor("clrPlane"));
 }
 
 TEST_F(Level2BookAnswers, ACutAnswerLeavesTheHeldDataAsItWas)
@@ -119,19 +120,19 @@ TEST_F(Level2BookAnswers, ACutAnswerLeavesTheHeldDataAsItWas)
     receive(2915, tenLevel(10));
     receive(2917, queues(2, {5, 6}, {8}));
     receive(2930, capital());
-    const auto book = e->l2exbuysellinfo->L2Exbuyselllist;
-    const auto summary = e->capitalinfoitem;
+    const auto book = e->level2.l2exbuysellinfo->L2Exbuyselllist;
+    const auto summary = e->level2.capitalinfoitem;
     expectEveryCutRefused({
         {&DataEngine::parseLevel2BuySellInfo, tenLevel(4)},
         {&DataEngine::parseDelegateQueue, queues(2, {1}, {2, 3})},
         {&DataEngine::parseCapitalInfo, capital()},
     });
     for (size_t slot = 0; slot < 20; ++slot)
-        EXPECT_EQ(e->l2exbuysellinfo->L2Exbuyselllist[slot].price, book[slot].price) << slot;
-    EXPECT_EQ(e->l2exbuysellinfo->count, 10);
-    EXPECT_EQ(e->wtarray_sell, (std::vector<int32_t>{5, 6}));
-    EXPECT_EQ(e->wtarray_buy, (std::vector<int32_t>{8}));
-    EXPECT_EQ(e->capitalinfoitem, summary);
+        EXPECT_EQ(e->level2.l2exbuysellinfo->L2Exbuyselllist[slot].price, book[slot].price) << slot;
+    EXPECT_EQ(e->level2.l2exbuysellinfo->count, 10);
+    EXPECT_EQ(e->level2.wtarray_sell, (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(e->level2.wtarray_buy, (std::vector<int32_t>{8}));
+    EXPECT_EQ(e->level2.capitalinfoitem, summary);
 }
 
 TEST_F(Level2BookAnswers, PricesColourAgainstThePreviousClose)
@@ -154,12 +155,12 @@ TEST_F(Level2BookAnswers, RequestsCarryTheCodeAndTheQueryId)
     e->requestLevel2BuySellInfo("SH600000");
     e->requestDelegateQueue("SH600000", 77);
     e->requestCapitalInfo(std::string(99, 'X'));  // does not fit the body
-    ASSERT_EQ(e->requestQueue.size(), 2u);
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 2u);
     const Bytes code = {8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0'};
     Bytes queue = code;
     queue.insert(queue.end(), {77, 0, 0, 0});
-    EXPECT_EQ(Bytes(e->requestQueue[0]->data.begin() + 7, e->requestQueue[0]->data.end()), code);
-    EXPECT_EQ(Bytes(e->requestQueue[1]->data.begin() + 7, e->requestQueue[1]->data.end()), queue);
+    EXPECT_EQ(Bytes(EngineInternals::requestQueue(*e)[0]->data.begin() + 7, EngineInternals::requestQueue(*e)[0]->data.end()), code);
+    EXPECT_EQ(Bytes(EngineInternals::requestQueue(*e)[1]->data.begin() + 7, EngineInternals::requestQueue(*e)[1]->data.end()), queue);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/Level2AnswerFixtures.h"
@@ -14,7 +15,7 @@ protected:
     std::vector<float> ddx() const
     {
         std::vector<float> values;
-        for (const KLineItem& bar : *e->stk_kline)
+        for (const KLineItem& bar : *e->kline.stk_kline)
             values.push_back(bar.ddxvalue);
         return values;
     }
@@ -47,9 +48,9 @@ TEST_F(Level2DayAnswers, EachSeriesKeepsItsValueInItsOwnField)
         e->requestCapitalLine("SH600000", 0, 5);
         holdDayBars(*e, 5);
         receive(c.type, daySeries({{20120503, c.raw}}, c.wide));
-        const KLineItem& bar = (*e->stk_kline)[2];
+        const KLineItem& bar = (*e->kline.stk_kline)[2];
         EXPECT_FLOAT_EQ(bar.*c.field, c.stored);
-        EXPECT_EQ((*e->stk_kline)[1].*c.field, 0.0f);
+        EXPECT_EQ((*e->kline.stk_kline)[1].*c.field, 0.0f);
     }
 }
 
@@ -77,15 +78,15 @@ TEST_F(Level2DayAnswers, ValuesLandOnTheBarsOfTheirDates)
         SCOPED_TRACE(c.name);
         e->requestLevel2DDX("SH600000", 0, 8);
         holdDayBars(*e, 8);
-        e->ddxBeginDate = e->ddxEndDate = 0;
+        e->barSeries.ddxBeginDate = e->barSeries.ddxEndDate = 0;
         recorder.heard.clear();
         receive(2918, daySeries(c.records));
         const std::vector<float> values = ddx();
         ASSERT_EQ(values.size(), c.expected.size());
         for (size_t i = 0; i < values.size(); ++i)
             EXPECT_FLOAT_EQ(values[i], c.expected[i]) << i;
-        EXPECT_EQ(e->ddxBeginDate, c.begin);
-        EXPECT_EQ(e->ddxEndDate, c.end);
+        EXPECT_EQ(e->barSeries.ddxBeginDate, c.begin);
+        EXPECT_EQ(e->barSeries.ddxEndDate, c.end);
         EXPECT_EQ(recorder.heard, std::vector<std::string>{"Level2DDX"});
     }
 }
@@ -93,16 +94,16 @@ TEST_F(Level2DayAnswers, ValuesLandOnTheBarsOfTheirDates)
 TEST_F(Level2DayAnswers, TheReplacingReaderSetsTheRangeAndTheMergingOneWidensIt)
 {
     holdDayBars(*e, 8);
-    e->ddzBeginDate = 20120503;
-    e->ddzEndDate = 20120505;
+    e->barSeries.ddzBeginDate = 20120503;
+    e->barSeries.ddzEndDate = 20120505;
     const Bytes inside = daySeries({{20120504, 1}}, true);
     ASSERT_TRUE(e->parseMargLevel2DDZ(inside.data(), int(inside.size())));
-    EXPECT_EQ(std::pair(e->ddzBeginDate, e->ddzEndDate), std::pair(20120503, 20120505));
+    EXPECT_EQ(std::pair(e->barSeries.ddzBeginDate, e->barSeries.ddzEndDate), std::pair(20120503, 20120505));
     const Bytes wider = daySeries({{20120502, 1}, {20120507, 1}}, true);
     ASSERT_TRUE(e->parseMargLevel2DDZ(wider.data(), int(wider.size())));
-    EXPECT_EQ(std::pair(e->ddzBeginDate, e->ddzEndDate), std::pair(20120502, 20120507));
+    EXPECT_EQ(std::pair(e->barSeries.ddzBeginDate, e->barSeries.ddzEndDate), std::pair(20120502, 20120507));
     ASSERT_TRUE(e->parseLevel2DDZ(inside.data(), int(inside.size())));
-    EXPECT_EQ(std::pair(e->ddzBeginDate, e->ddzEndDate), std::pair(20120504, 20120504));
+    EXPECT_EQ(std::pair(e->barSeries.ddzBeginDate, e->barSeries.ddzEndDate), std::pair(20120504, 20120504));
 }
 
 TEST_F(Level2DayAnswers, WithoutBarsOnlyTheCapitalLineIsAnnounced)
@@ -124,7 +125,7 @@ TEST_F(Level2DayAnswers, AnAnswerForAnotherSecurityLeavesTheBarsAlone)
     e->requestLevel2DDX("SZ000001", 0, 5);
     receive(2918, daySeries({{20120503, 30}}));
     EXPECT_EQ(ddx(), std::vector<float>(5, 0.0f));
-    EXPECT_EQ(e->ddxEndDate, 0);
+    EXPECT_EQ(e->barSeries.ddxEndDate, 0);
     EXPECT_TRUE(recorder.heard.empty());
 }
 
@@ -137,25 +138,25 @@ TEST_F(Level2DayAnswers, ACutAnswerLeavesTheBarsAndRangesAsTheyWere)
         {&DataEngine::parseMargLevel2DDZ, daySeries({{20120502, 20}, {20120504, 40}}, true)},
         {&DataEngine::parseCapitalLine, daySeries({{20120502, 20}, {20120504, 40}})},
     });
-    for (const KLineItem& bar : *e->stk_kline) {
+    for (const KLineItem& bar : *e->kline.stk_kline) {
         EXPECT_EQ(bar.ddxvalue + bar.ddyvalue + bar.ddzvalue + bar.suplvalue, 0.0f) << bar.date;
     }
-    EXPECT_EQ(e->ddxBeginDate + e->ddyEndDate + e->ddzEndDate + e->capLineBeginDate, 0);
+    EXPECT_EQ(e->barSeries.ddxBeginDate + e->barSeries.ddyEndDate + e->barSeries.ddzEndDate + e->barSeries.capLineBeginDate, 0);
 }
 
 TEST_F(Level2DayAnswers, RequestsCarryCodeEndDateAndDays)
 {
     e->requestCapitalLine("SH600000", 20120509, 150);
-    ASSERT_EQ(e->requestQueue.size(), 1u);
-    const Bytes& sent = e->requestQueue[0]->data;
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 1u);
+    const Bytes& sent = EngineInternals::requestQueue(*e)[0]->data;
     const Bytes expected = {0x70, 0x0B, 0, 0, 16, 0, 8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0',
                             0xBD, 0x03, 0x33, 0x01, 150, 0};
     EXPECT_EQ(Bytes(sent.begin() + 1, sent.end()), expected);
 
     e->requestLevel2DDX(std::string(93, 'X'), 0, 150);  // does not fit the body
-    EXPECT_EQ(e->requestQueue.size(), 1u);
+    EXPECT_EQ(EngineInternals::requestQueue(*e).size(), 1u);
     e->requestLevel2DDX(std::string(92, 'X'), 0, 150);
-    EXPECT_EQ(e->requestQueue.size(), 2u);
+    EXPECT_EQ(EngineInternals::requestQueue(*e).size(), 2u);
 }
 
 TEST_F(Level2DayAnswers, IncrementalRequestsNeedBarsOfTheCurrentSecurity)
@@ -167,24 +168,24 @@ TEST_F(Level2DayAnswers, IncrementalRequestsNeedBarsOfTheCurrentSecurity)
     e->requestMargLevel2DDZ(20120503, 20);
     holdDayBars(*e, 3, "SZ000001");
     e->requestMargCapitalLine(20120503, 20);
-    EXPECT_TRUE(e->requestQueue.empty());
+    EXPECT_TRUE(EngineInternals::requestQueue(*e).empty());
 
     holdDayBars(*e, 3, "SH600000");
     e->requestMargLevel2DDX(20120503, 20);
-    ASSERT_EQ(e->requestQueue.size(), 1u);
-    EXPECT_EQ(e->requestQueue[0]->data[7], 8);
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 1u);
+    EXPECT_EQ(EngineInternals::requestQueue(*e)[0]->data[7], 8);
 }
 
 TEST_F(Level2DayAnswers, NewBarsAndAClearedChartForgetEveryRange)
 {
     for (auto reset : {+[](DataEngine& engine) { engine.requestKline("SH600000", 7, 0, 150); },
                        +[](DataEngine& engine) { engine.clearKlineData(); }}) {
-        for (int32_t* date : {&e->ddxBeginDate, &e->ddyEndDate, &e->ddzBeginDate, &e->capLineBeginDate,
-                              &e->capLineEndDate, &e->bsInfoBeginDate, &e->bsInfoEndDate})
+        for (int32_t* date : {&e->barSeries.ddxBeginDate, &e->barSeries.ddyEndDate, &e->barSeries.ddzBeginDate, &e->barSeries.capLineBeginDate,
+                              &e->barSeries.capLineEndDate, &e->barSeries.bsInfoBeginDate, &e->barSeries.bsInfoEndDate})
             *date = 20120503;
         reset(*e);
-        EXPECT_EQ(e->ddxBeginDate + e->ddyEndDate + e->ddzBeginDate + e->capLineBeginDate + e->capLineEndDate +
-                      e->bsInfoBeginDate + e->bsInfoEndDate,
+        EXPECT_EQ(e->barSeries.ddxBeginDate + e->barSeries.ddyEndDate + e->barSeries.ddzBeginDate + e->barSeries.capLineBeginDate + e->barSeries.capLineEndDate +
+                      e->barSeries.bsInfoBeginDate + e->barSeries.bsInfoEndDate,
                   0);
     }
 }

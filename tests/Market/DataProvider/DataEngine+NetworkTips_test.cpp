@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Foundation/Config.h"
 #include "Foundation/Device.h"
@@ -26,8 +27,8 @@ protected:
         Config::Instance().set(Config::SchedulingServers, {std::string(kMaxServerAddressLength + 1, 's')});
         Device::setDefaultRouteForTesting(true);
         AddServerInfo("10.1.0.1", 9000);
-        setFixedText(e->serverAddr, "10.1.0.1");
-        e->serverPort = 9000;
+        setFixedText(e->network.serverAddr, "10.1.0.1");
+        e->network.serverPort = 9000;
     }
     void TearDown() override
     {
@@ -42,7 +43,7 @@ protected:
     {
         auto block = std::make_shared<DataBlock>();
         block->data = request(type);
-        e->requestQueue.push_back(block);
+        EngineInternals::requestQueue(*e).push_back(block);
         auto entry = std::make_shared<RequestData>();
         entry->reqId = type;
         e->addRequestObserver(entry);
@@ -67,17 +68,17 @@ TEST_F(NetworkTips, SecondFailureShowsTheTipOfItsCode)
         {5, "似乎网络无法链接，数据通信失败，客户端将重新与服务器建立连接..."},
     };
     for (const Case& c : cases) {
-        e->requestFailureCount = 0;
-        e->requestMaxFailCount = 1;
-        e->alertNetwork->dismissWithClickedButtonIndex(0, false);
+        e->network.requestFailureCount = 0;
+        e->network.requestMaxFailCount = 1;
+        EngineInternals::alertNetwork(*e)->dismissWithClickedButtonIndex(0, false);
         fail(c.code);
-        EXPECT_FALSE(e->alertNetwork->isVisible()) << c.code;
+        EXPECT_FALSE(EngineInternals::alertNetwork(*e)->isVisible()) << c.code;
         fail(c.code);
-        ASSERT_TRUE(e->alertNetwork->isVisible()) << c.code;
-        EXPECT_EQ(e->alertNetwork->title(), "提示");
-        EXPECT_EQ(e->alertNetwork->message(), c.tip);
-        EXPECT_EQ(e->alertNetwork->buttonTitleAtIndex(0), "关闭");
-        EXPECT_EQ(e->nNetWorkStatus, c.code);
+        ASSERT_TRUE(EngineInternals::alertNetwork(*e)->isVisible()) << c.code;
+        EXPECT_EQ(EngineInternals::alertNetwork(*e)->title(), "提示");
+        EXPECT_EQ(EngineInternals::alertNetwork(*e)->message(), c.tip);
+        EXPECT_EQ(EngineInternals::alertNetwork(*e)->buttonTitleAtIndex(0), "关闭");
+        EXPECT_EQ(e->network.nNetWorkStatus, c.code);
     }
 }
 
@@ -85,27 +86,27 @@ TEST_F(NetworkTips, ClosingTheTipMakesItRarer)
 {
     const std::pair<int, int> limits[] = {{1, 10}, {10, 100}, {9999, 99990}, {10000, 1000}};
     for (const auto& [before, after] : limits) {
-        e->requestMaxFailCount = before;
-        e->requestFailureCount = 7;
-        e->alertViewClickedButtonAtIndex(*e->alertNetwork, 0);
-        EXPECT_EQ(e->requestMaxFailCount, after);
-        EXPECT_EQ(e->requestFailureCount, 0);
+        e->network.requestMaxFailCount = before;
+        e->network.requestFailureCount = 7;
+        e->alertViewClickedButtonAtIndex(*EngineInternals::alertNetwork(*e), 0);
+        EXPECT_EQ(e->network.requestMaxFailCount, after);
+        EXPECT_EQ(e->network.requestFailureCount, 0);
     }
 
-    e->requestMaxFailCount = 10;
+    e->network.requestMaxFailCount = 10;
     for (int i = 0; i < 10; ++i)
         fail(2);
-    EXPECT_FALSE(e->alertNetwork->isVisible());
+    EXPECT_FALSE(EngineInternals::alertNetwork(*e)->isVisible());
     fail(2);
-    EXPECT_TRUE(e->alertNetwork->isVisible());
+    EXPECT_TRUE(EngineInternals::alertNetwork(*e)->isVisible());
 }
 
 TEST_F(NetworkTips, StatusFourIsShownThroughTheEngineOnly)
 {
-    e->nNetWorkStatus = 4;
+    e->network.nNetWorkStatus = 4;
     e->showNetWorkTip();
     e->showNetWorkTip();
-    EXPECT_EQ(e->alertNetwork->message(), "当前网络状态似乎很差，请检查网络是否畅通，客户端会在网络回复后重新尝试与服务器连接...");
+    EXPECT_EQ(EngineInternals::alertNetwork(*e)->message(), "当前网络状态似乎很差，请检查网络是否畅通，客户端会在网络回复后重新尝试与服务器连接...");
 }
 
 TEST_F(NetworkTips, FailureDuringStartUpAsksAgainForTheStartUpDataAfterHalfASecond)
@@ -135,14 +136,14 @@ TEST_F(NetworkTips, TransferErrorKeepsTheConnectionContextUntilFailuresPileUp)
 {
     const std::pair<int, bool> cases[] = {{3, false}, {9, false}, {10, true}};
     for (const auto& [count, rebuilt] : cases) {
-        e->isCreatNewSockCtx = false;
-        e->requestFailureCount = count;
+        e->network.isCreatNewSockCtx = false;
+        e->network.requestFailureCount = count;
         fail(5);
-        EXPECT_EQ(e->isCreatNewSockCtx, rebuilt) << count;
+        EXPECT_EQ(e->network.isCreatNewSockCtx, rebuilt) << count;
     }
-    e->isCreatNewSockCtx = false;
+    e->network.isCreatNewSockCtx = false;
     fail(2);
-    EXPECT_TRUE(e->isCreatNewSockCtx);
+    EXPECT_TRUE(e->network.isCreatNewSockCtx);
 }
 
 TEST_F(NetworkTips, FailureWithoutANetworkIsNotCountedAgainstTheServer)
@@ -152,7 +153,7 @@ TEST_F(NetworkTips, FailureWithoutANetworkIsNotCountedAgainstTheServer)
     fail(1);
     fail(1);
     EXPECT_EQ(failuresOfServer(), 0);
-    EXPECT_FALSE(e->bInitStatus);
+    EXPECT_FALSE(e->startup.bInitStatus);
 
     Device::setDefaultRouteForTesting(true);
     fail(1);
@@ -179,9 +180,9 @@ TEST_F(NetworkTips, LastServersThirdFailureReturnsToTheSchedulingServersAndAsksT
 {
     fail(1);
     fail(1);
-    EXPECT_FALSE(e->bInitStatus);
+    EXPECT_FALSE(e->startup.bInitStatus);
     fail(1);
-    EXPECT_TRUE(e->bInitStatus);
+    EXPECT_TRUE(e->startup.bInitStatus);
     EXPECT_TRUE(getServerInfoList().empty()); // the scheduling server's name is no host name
     EXPECT_EQ(queuedOfType(1000), 0u);
     RunLoop::main().advance(0.5);
@@ -191,8 +192,8 @@ TEST_F(NetworkTips, LastServersThirdFailureReturnsToTheSchedulingServersAndAsksT
 TEST_F(NetworkTips, OtherCodesAreOnlyLogged)
 {
     fail(7);
-    EXPECT_EQ(e->nNetWorkStatus, 0);
-    EXPECT_EQ(e->requestFailureCount, 0);
+    EXPECT_EQ(e->network.nNetWorkStatus, 0);
+    EXPECT_EQ(e->network.requestFailureCount, 0);
 }
 
 } // namespace

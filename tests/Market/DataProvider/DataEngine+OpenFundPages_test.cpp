@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/FundAnswerFixtures.h"
@@ -43,18 +44,18 @@ TEST_F(FundPages, EachAnswerReplacesWhatItsPageHeld)
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenNewsList, kNewsList));
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenNewsCentent, kNewsText));
 
-    const OpenFundStatic& fund = *e->openfund_static;
+    const OpenFundStatic& fund = *e->funds.openfund_static;
     EXPECT_EQ(fund.code, "OF160105");
     EXPECT_EQ(fund.market, 7);
     EXPECT_EQ(fund.name, "稳健成长混合");
     EXPECT_EQ(fund.type, 1);
     EXPECT_EQ(fund.bit, 4);
-    ASSERT_EQ(e->openfundtrendlist.size(), 2u);
-    EXPECT_EQ(e->openfundtrendlist[1]->date, 20110315);
-    EXPECT_EQ(e->openfundtrendlist[1]->value, 12345);
-    EXPECT_EQ(e->openfundtrendlist[1]->lastvalue, 25065);
-    ASSERT_EQ(e->openfundholdlist.size(), 2u);
-    const OpenFundHoldItem& held = *e->openfundholdlist[1];
+    ASSERT_EQ(e->funds.openfundtrendlist.size(), 2u);
+    EXPECT_EQ(e->funds.openfundtrendlist[1]->date, 20110315);
+    EXPECT_EQ(e->funds.openfundtrendlist[1]->value, 12345);
+    EXPECT_EQ(e->funds.openfundtrendlist[1]->lastvalue, 25065);
+    ASSERT_EQ(e->funds.openfundholdlist.size(), 2u);
+    const OpenFundHoldItem& held = *e->funds.openfundholdlist[1];
     EXPECT_EQ(held.code, "SZ000858");
     EXPECT_EQ(held.market, 2);
     EXPECT_EQ(held.name, "五粮液");
@@ -62,21 +63,21 @@ TEST_F(FundPages, EachAnswerReplacesWhatItsPageHeld)
     EXPECT_EQ(held.nowStock, 40000);
     EXPECT_EQ(held.fundper, 455);
     EXPECT_EQ(held.fundstock, 12);
-    ASSERT_EQ(e->openfundshareslist.size(), 1u);
-    EXPECT_EQ(e->openfundshareslist[0]->fundstock, 3400000);
-    ASSERT_EQ(e->openfundstructlist.size(), 1u);
-    EXPECT_EQ(e->openfundstructlist[0]->prvitestock, 92340000);
-    EXPECT_EQ(e->openfunddetail, "本基金主要投资于成长型上市公司。");
-    ASSERT_EQ(e->openfundnewslist.size(), 2u);
-    EXPECT_EQ(e->openfundnewslist[0]->newsid, 3101);
-    EXPECT_EQ(e->openfundnewslist[0]->title, "基金经理变更公告");
-    EXPECT_EQ(e->news_title, "季度报告");
-    EXPECT_EQ(e->news_content, "本季度基金净值增长2.3%。");
+    ASSERT_EQ(e->funds.openfundshareslist.size(), 1u);
+    EXPECT_EQ(e->funds.openfundshareslist[0]->fundstock, 3400000);
+    ASSERT_EQ(e->funds.openfundstructlist.size(), 1u);
+    EXPECT_EQ(e->funds.openfundstructlist[0]->prvitestock, 92340000);
+    EXPECT_EQ(e->funds.openfunddetail, "本基金主要投资于成长型上市公司。");
+    ASSERT_EQ(e->funds.openfundnewslist.size(), 2u);
+    EXPECT_EQ(e->funds.openfundnewslist[0]->newsid, 3101);
+    EXPECT_EQ(e->funds.openfundnewslist[0]->title, "基金经理变更公告");
+    EXPECT_EQ(e->funds.news_title, "季度报告");
+    EXPECT_EQ(e->funds.news_content, "本季度基金净值增长2.3%。");
 
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenNewsList, fx::newsList({})));
-    EXPECT_TRUE(e->openfundnewslist.empty());
+    EXPECT_TRUE(e->funds.openfundnewslist.empty());
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundTrend, fx::valueRows({})));
-    EXPECT_TRUE(e->openfundtrendlist.empty());
+    EXPECT_TRUE(e->funds.openfundtrendlist.empty());
 }
 
 // Net values take the fund's kind and digits; before the fund's static data arrives they are
@@ -84,7 +85,7 @@ TEST_F(FundPages, EachAnswerReplacesWhatItsPageHeld)
 TEST_F(FundPages, TrendValuesTakeTheFundsDigits)
 {
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundTrend, kTrend));
-    OpenFundTrendItem& point = *e->openfundtrendlist[1];
+    OpenFundTrendItem& point = *e->funds.openfundtrendlist[1];
     EXPECT_EQ(point.getValueString(), "12345");
     EXPECT_EQ(point.getDateString(), "20110315");
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundInfo, fx::fundInfo("OF160105", "稳健成长混合", 0, 4)));
@@ -102,13 +103,13 @@ TEST_F(FundPages, LongTextsAreCutToTheirFieldsButANewsTextIsKeptWhole)
     const std::string longText(300, 'x');
     const std::string longOverview(6000, 'y');
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenNewsCentent, fx::newsText(longText, longText)));
-    EXPECT_EQ(e->news_title, longText.substr(0, 99));
-    EXPECT_EQ(e->news_content, longText);
+    EXPECT_EQ(e->funds.news_title, longText.substr(0, 99));
+    EXPECT_EQ(e->funds.news_content, longText);
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundDetail, fx::text(longOverview)));
-    EXPECT_EQ(e->openfunddetail, longOverview.substr(0, 5127));
+    EXPECT_EQ(e->funds.openfunddetail, longOverview.substr(0, 5127));
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenNewsList, fx::newsList({{1, longText}, {2, "季度报告"}})));
-    EXPECT_EQ(e->openfundnewslist[0]->title.size(), 99u);
-    EXPECT_EQ(e->openfundnewslist[1]->title, "季度报告");
+    EXPECT_EQ(e->funds.openfundnewslist[0]->title.size(), 99u);
+    EXPECT_EQ(e->funds.openfundnewslist[1]->title, "季度报告");
 }
 
 TEST_F(FundPages, CutOrGarbledAnswersLeaveThePagesAsTheyWere)
@@ -119,10 +120,10 @@ TEST_F(FundPages, CutOrGarbledAnswersLeaveThePagesAsTheyWere)
                                {&DataEngine::parseOpenNewsList, kNewsList}, {&DataEngine::parseOpenNewsCentent, kNewsText}})
         ASSERT_TRUE(fx::parse(parse, body));
     const auto pages = [&] {
-        return std::to_string(reinterpret_cast<uintptr_t>(e->openfund_static.get())) + fx::heldState(e->openfundtrendlist) +
-               fx::heldState(e->openfundholdlist) + fx::heldState(e->openfundshareslist) +
-               fx::heldState(e->openfundstructlist) + e->openfunddetail + fx::heldState(e->openfundnewslist) +
-               e->news_title + e->news_content;
+        return std::to_string(reinterpret_cast<uintptr_t>(e->funds.openfund_static.get())) + fx::heldState(e->funds.openfundtrendlist) +
+               fx::heldState(e->funds.openfundholdlist) + fx::heldState(e->funds.openfundshareslist) +
+               fx::heldState(e->funds.openfundstructlist) + e->funds.openfunddetail + fx::heldState(e->funds.openfundnewslist) +
+               e->funds.news_title + e->funds.news_content;
     };
     struct Case {
         const char* name;
@@ -209,14 +210,14 @@ TEST_F(FundPages, TheDispatchAnnouncesWhatWasReadAndTheEmptyPagesThatWaitForIt)
         const std::string name = std::to_string(type);
         for (const Bytes& sent : {body, Bytes(body.begin(), body.end() - 1), Bytes()}) {
             listener.heard.clear();
-            const Bytes packet = QuoteReply::packet(e->ctag__ & 0x3F, type, 0, sent).bytes();
+            const Bytes packet = QuoteReply::packet(EngineInternals::ctag__(*e) & 0x3F, type, 0, sent).bytes();
             e->procResponse(packet.data(), int(packet.size()));
             const bool announced = sent.size() == body.size() || (sent.empty() && type >= 2310 && type <= 2312);
             EXPECT_EQ(listener.heard, announced ? std::vector<std::string>{name} : std::vector<std::string>{})
                 << type << " body of " << sent.size();
         }
     }
-    EXPECT_EQ(e->rmbratelist.size(), 1u);
+    EXPECT_EQ(e->funds.rmbratelist.size(), 1u);
     e->observer->deatchObserver(&listener);
 }
 

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataBlock.h"
@@ -51,8 +52,8 @@ TEST_F(OrderBookAnswers, TheBookHoldsAsManyLevelsAsTheAnswerCarries)
     for (int levels = 0; levels <= 10; ++levels) {
         SCOPED_TRACE(levels);
         receive(2204, book(levels));
-        ASSERT_NE(e->buyselldata, nullptr);
-        const BuySellData& held = *e->buyselldata;
+        ASSERT_NE(e->orderBook.buyselldata, nullptr);
+        const BuySellData& held = *e->orderBook.buyselldata;
         EXPECT_EQ(held.lastclose, 998);
         EXPECT_EQ(held.count, levels);
         ASSERT_EQ(held.buysellitem.size(), size_t(levels));
@@ -62,7 +63,7 @@ TEST_F(OrderBookAnswers, TheBookHoldsAsManyLevelsAsTheAnswerCarries)
         }
         EXPECT_EQ(held.getMaxVolValue(), 10 * levels);
         // Only a ten-level book is copied into the middle of the Level-2 book.
-        const std::vector<L2ExBuySellItem>& rows = e->l2exbuysellinfo->L2Exbuyselllist;
+        const std::vector<L2ExBuySellItem>& rows = e->level2.l2exbuysellinfo->L2Exbuyselllist;
         ASSERT_EQ(rows.size(), levels == 10 ? 20u : 0u);
         for (size_t k = 0; k < rows.size(); ++k) {
             const bool filled = k >= 5 && k < 15;
@@ -75,21 +76,21 @@ TEST_F(OrderBookAnswers, TheBookHoldsAsManyLevelsAsTheAnswerCarries)
 TEST_F(OrderBookAnswers, BreadthAndTheIndexBarAreReadWhole)
 {
     receive(2206, breadth());
-    ASSERT_NE(e->updowninfo, nullptr);
-    const UpDownInfo& b = *e->updowninfo;
+    ASSERT_NE(e->orderBook.updowninfo, nullptr);
+    const UpDownInfo& b = *e->orderBook.updowninfo;
     EXPECT_EQ(std::vector<int32_t>({b.uprise, b.pin, b.downfall, b.ave, b.qave, b.marketamount, b.qmarketamount}),
               std::vector<int32_t>({612, 0, -3, 1234, 1567, 185000, 9999}));
 
     receive(2207, indexBar());
-    ASSERT_EQ(e->indexlist.size(), 2u);
-    EXPECT_EQ(e->indexlist[0]->indexname, "上证指数");
-    EXPECT_EQ(e->indexlist[0]->bit, 2);
-    EXPECT_EQ(e->indexlist[0]->closeprice, 305246);
-    EXPECT_EQ(e->indexlist[0]->amount, 1234567);
-    EXPECT_EQ(e->indexlist[1]->indexname, "深证成指");
-    const auto held = e->indexlist;
+    ASSERT_EQ(e->orderBook.indexlist.size(), 2u);
+    EXPECT_EQ(e->orderBook.indexlist[0]->indexname, "上证指数");
+    EXPECT_EQ(e->orderBook.indexlist[0]->bit, 2);
+    EXPECT_EQ(e->orderBook.indexlist[0]->closeprice, 305246);
+    EXPECT_EQ(e->orderBook.indexlist[0]->amount, 1234567);
+    EXPECT_EQ(e->orderBook.indexlist[1]->indexname, "深证成指");
+    const auto held = e->orderBook.indexlist;
     receive(2207, {});  // an empty bar keeps the list
-    EXPECT_EQ(e->indexlist, held);
+    EXPECT_EQ(e->orderBook.indexlist, held);
 }
 
 TEST_F(OrderBookAnswers, EveryCutAnswerLeavesTheHeldRecordsAsTheyWere)
@@ -97,9 +98,9 @@ TEST_F(OrderBookAnswers, EveryCutAnswerLeavesTheHeldRecordsAsTheyWere)
     receive(2204, book(10));
     receive(2206, breadth());
     receive(2207, indexBar());
-    const auto heldBook = e->buyselldata;
-    const auto heldBreadth = e->updowninfo;
-    const auto heldBar = e->indexlist;
+    const auto heldBook = e->orderBook.buyselldata;
+    const auto heldBreadth = e->orderBook.updowninfo;
+    const auto heldBar = e->orderBook.indexlist;
     using Parse = bool (DataEngine::*)(const uint8_t*, int);
     const std::pair<Parse, Bytes> answers[] = {
         {&DataEngine::parseBuySell, book(4)},
@@ -110,35 +111,35 @@ TEST_F(OrderBookAnswers, EveryCutAnswerLeavesTheHeldRecordsAsTheyWere)
         for (size_t cut = 0; cut < whole.size(); ++cut)
             EXPECT_FALSE((e->*parse)(whole.data(), int(cut))) << cut;
     }
-    EXPECT_EQ(e->buyselldata, heldBook);
+    EXPECT_EQ(e->orderBook.buyselldata, heldBook);
     EXPECT_EQ(heldBook->buysellitem.size(), 10u);
-    EXPECT_EQ(e->updowninfo, heldBreadth);
-    EXPECT_EQ(e->indexlist, heldBar);
+    EXPECT_EQ(e->orderBook.updowninfo, heldBreadth);
+    EXPECT_EQ(e->orderBook.indexlist, heldBar);
 }
 
 TEST_F(OrderBookAnswers, ACountBelowOneIsAnEmptyBook)
 {
     const Bytes negative = AnswerBody().i32(998).i16(-2).bytes();
     ASSERT_TRUE(e->parseBuySell(negative.data(), int(negative.size())));
-    EXPECT_EQ(e->buyselldata->count, 0);
-    EXPECT_TRUE(e->buyselldata->buysellitem.empty());
-    EXPECT_EQ(e->buyselldata->getMaxVolValue(), 0);
+    EXPECT_EQ(e->orderBook.buyselldata->count, 0);
+    EXPECT_TRUE(e->orderBook.buyselldata->buysellitem.empty());
+    EXPECT_EQ(e->orderBook.buyselldata->getMaxVolValue(), 0);
 }
 
 TEST_F(OrderBookAnswers, RequestsCarryTheCodeAndTheIndexBarNone)
 {
     e->requestBuySell("SH600000");
     e->requestUpDown("SH000001");
-    ASSERT_EQ(e->requestQueue.size(), 2u);
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 2u);
     const Bytes code = {8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0'};
-    const Bytes& bookRequest = e->requestQueue[0]->data;
+    const Bytes& bookRequest = EngineInternals::requestQueue(*e)[0]->data;
     EXPECT_EQ(Bytes(bookRequest.begin() + 1, bookRequest.begin() + 7), (Bytes{0x9C, 0x08, 0, 0, 10, 0}));
     EXPECT_EQ(Bytes(bookRequest.begin() + 7, bookRequest.end()), code);
-    EXPECT_EQ(e->requestQueue[1]->data[1], 0x9E);
+    EXPECT_EQ(EngineInternals::requestQueue(*e)[1]->data[1], 0x9E);
 
     e->beginGroupPack();
     e->requestIndex();
-    const Bytes& group = e->groupdata->data;
+    const Bytes& group = EngineInternals::groupdata(*e)->data;
     ASSERT_EQ(group.size(), 7u);
     EXPECT_EQ(Bytes(group.begin() + 1, group.end()), (Bytes{0x9F, 0x08, 0, 0, 0, 0}));
     e->endGroupPack();

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Foundation/NotificationCenter.h"
 #include "Market/DataProvider/FakeStartup.h"
@@ -31,14 +32,14 @@ TEST_F(RequestQueue, SweepRemovesEntriesOnceTheyAreOldEnough)
     };
     const Case cases[] = {{2203, 16.9, true}, {2203, 17, false}, {0, 22.9, true}, {0, 23, false}};
     for (const Case& c : cases) {
-        e->requestObserver.clear();
+        EngineInternals::requestObserver(*e).clear();
         auto entry = std::make_shared<RequestData>();
         entry->reqId = c.type;
         entry->curDistance = RunLoop::main().now();
         e->addRequestObserver(entry);
         RunLoop::main().advance(c.age);
         e->clearRequestObserver(-1);
-        EXPECT_EQ(e->requestObserver.size(), c.kept ? 1u : 0u) << c.type << " after " << c.age;
+        EXPECT_EQ(EngineInternals::requestObserver(*e).size(), c.kept ? 1u : 0u) << c.type << " after " << c.age;
     }
 }
 
@@ -76,7 +77,7 @@ TEST_F(RequestQueue, ActivityIndicatorFollowsThePendingList)
     EXPECT_TRUE(application.isNetworkActivityIndicatorVisible());
     RunLoop::main().advance(0.02);
     EXPECT_FALSE(application.isNetworkActivityIndicatorVisible());
-    EXPECT_FALSE(e->isbusy);
+    EXPECT_FALSE(e->network.isbusy);
 }
 
 // The time-out of the scheduling phase asks the scheduling server again for the server list;
@@ -85,23 +86,23 @@ TEST_F(RequestQueue, TimeOutsAskAgainForTheStartUpData)
 {
     FakeStartup startup;
     e->startupDelegate = &startup;
-    e->bInitStatus = true;
+    e->startup.bInitStatus = true;
     send(request(1000));
     RunLoop::main().advance(29.9);
     EXPECT_EQ(queuedOfType(1000), 1u);
     RunLoop::main().advance(0.1);
     EXPECT_EQ(queuedOfType(1000), 2u); // and its send armed the next time-out
 
-    e->bInitStatus = false;
+    e->startup.bInitStatus = false;
     startup.step = 5;
     send(request(2203));
     RunLoop::main().advance(25);
     EXPECT_EQ(startup.resent, std::vector<int32_t>{5});
 
     startup.starting = false;
-    e->timeout.reset();
+    EngineInternals::timeout(*e).reset();
     send(request(2203));
-    EXPECT_EQ(e->timeout, nullptr);
+    EXPECT_EQ(EngineInternals::timeout(*e), nullptr);
     e->startupDelegate = nullptr;
 }
 
@@ -124,7 +125,7 @@ TEST_F(RequestQueue, StartUpResendsGiveUpWithAMessage)
 {
     FakeStartup startup;
     e->startupDelegate = &startup;
-    e->bInitStatus = true;
+    e->startup.bInitStatus = true;
     send(request(1000));
     for (int round = 0; round <= DataEngine::kMaxStartupResends; ++round)
         RunLoop::main().advance(30);
@@ -148,7 +149,7 @@ TEST_F(RequestQueue, RefusedConnectionsDoNotUseUpTheStartUpResends)
         e->recvDataFunc(nullptr, 1);
         RunLoop::main().advance(0.5);
     }
-    EXPECT_EQ(e->startupResends, 0);
+    EXPECT_EQ(e->startup.startupResends, 0);
     EXPECT_TRUE(UIAlertView::visibleAlerts().size() <= 1u);  // at most the network tip
     for (const auto& alert : UIAlertView::visibleAlerts())
         EXPECT_EQ(alert->message().find("无法连接行情服务器"), std::string::npos);
@@ -207,11 +208,11 @@ TEST_F(StalledRing, GroupRepeatingAPendingRequestIsDroppedOnlyAfterStartUp)
     send(request(2203));
     ASSERT_GT(getAskNum(), 0);
     const auto repeatGroup = [&] {
-        const int before = getAskNum() + int(e->requestQueue.size());
+        const int before = getAskNum() + int(EngineInternals::requestQueue(*e).size());
         e->beginGroupPack();
         send(request(2203));
         e->endGroupPack();
-        return getAskNum() + int(e->requestQueue.size()) > before;
+        return getAskNum() + int(EngineInternals::requestQueue(*e).size()) > before;
     };
     EXPECT_FALSE(repeatGroup());
 
@@ -219,9 +220,9 @@ TEST_F(StalledRing, GroupRepeatingAPendingRequestIsDroppedOnlyAfterStartUp)
     e->startupDelegate = &startup;
     EXPECT_TRUE(repeatGroup());
     startup.starting = false;
-    e->bInitStatus = true;
+    e->startup.bInitStatus = true;
     EXPECT_TRUE(repeatGroup());
-    e->bInitStatus = false;
+    e->startup.bInitStatus = false;
     e->startupDelegate = nullptr;
 
     // A new request later in the group keeps it.

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -82,10 +83,10 @@ protected:
         std::vector<std::vector<SentPacket>> blocks;
         for (const Bytes& block : queued())
             blocks.push_back(packetsOf(block));
-        e->requestQueue.clear();
+        EngineInternals::requestQueue(*e).clear();
         return blocks;
     }
-    void holdOwnStocks(int count) { e->selfselstocklist = fx::codesOf(fx::numbered(count)); }
+    void holdOwnStocks(int count) { e->settings.selfselstocklist = fx::codesOf(fx::numbered(count)); }
 
     ListListener listener;
 };
@@ -140,8 +141,8 @@ TEST_F(QuoteListAnswers, TheColumnMaskDecidesTheRowLayout)
         second.price = 1099;
         const Bytes answer = fx::list(0, mask, 57, {kRow, second});
         ASSERT_TRUE(e->parseStockList(answer.data(), int(answer.size()), 0));
-        ASSERT_EQ(e->stocklistlist.size(), 2u);
-        const StockList& row = *e->stocklistlist[0];
+        ASSERT_EQ(e->quoteLists.stocklistlist.size(), 2u);
+        const StockList& row = *e->quoteLists.stocklistlist[0];
         EXPECT_EQ(row.code, "SH600000");
         EXPECT_EQ(row.market, 1);
         EXPECT_EQ(row.name, "浦发银行");
@@ -150,11 +151,11 @@ TEST_F(QuoteListAnswers, TheColumnMaskDecidesTheRowLayout)
                   std::vector<int32_t>({2, 3, 812, 815, 830, 842, 806, 35120}));
         for (size_t g = 0; g < kGroups.size(); ++g)
             EXPECT_EQ(kGroups[g].field(row), mask & kGroups[g].bit ? kGroups[g].written : 0) << "group " << g;
-        EXPECT_EQ(e->stocklistlist[1]->code, "SZ000001");
-        EXPECT_EQ(e->stocklistlist[1]->market, 2);
-        EXPECT_EQ(e->stocklistlist[1]->newprice, 1099);
-        EXPECT_EQ(e->list_wField, mask);
-        EXPECT_EQ(e->stocklistcount, 57);
+        EXPECT_EQ(e->quoteLists.stocklistlist[1]->code, "SZ000001");
+        EXPECT_EQ(e->quoteLists.stocklistlist[1]->market, 2);
+        EXPECT_EQ(e->quoteLists.stocklistlist[1]->newprice, 1099);
+        EXPECT_EQ(e->quoteLists.list.wField, mask);
+        EXPECT_EQ(e->quoteLists.list.total, 57);
     }
 }
 
@@ -165,10 +166,10 @@ TEST_F(QuoteListAnswers, TheSectorIndexListCarriesEachSectorsId)
     sector.pid = 201;
     const Bytes answer = fx::list(105, 17, 1, {sector});
     ASSERT_TRUE(e->parseStockList(answer.data(), int(answer.size()), 0));
-    ASSERT_EQ(e->stocklistlist.size(), 1u);
-    EXPECT_EQ(e->stocklistlist[0]->pid, 201);
-    EXPECT_EQ(e->stocklistlist[0]->vol, kRow.vol);
-    EXPECT_EQ(e->stocklistlist[0]->hs, kRow.hs);
+    ASSERT_EQ(e->quoteLists.stocklistlist.size(), 1u);
+    EXPECT_EQ(e->quoteLists.stocklistlist[0]->pid, 201);
+    EXPECT_EQ(e->quoteLists.stocklistlist[0]->vol, kRow.vol);
+    EXPECT_EQ(e->quoteLists.stocklistlist[0]->hs, kRow.hs);
 }
 
 TEST_F(QuoteListAnswers, ASectorsMembersFollowItsOwnRowAndHonourOnlyVolumeAndBulletins)
@@ -181,22 +182,22 @@ TEST_F(QuoteListAnswers, ASectorsMembersFollowItsOwnRowAndHonourOnlyVolumeAndBul
     const Bytes members = fx::list(202, 0xFFFF, 7, fx::numbered(2));
     for (const int32_t parent : {-1, 2, 1}) {
         SCOPED_TRACE(parent);
-        e->parentPlantItemIndex = parent;
+        e->quoteLists.parentPlantItemIndex = parent;
         ASSERT_TRUE(e->parseStockList(members.data(), int(members.size()), 0));
         const bool copied = parent == 1;
-        ASSERT_EQ(e->planklist.size(), copied ? 3u : 2u);
-        const PlantList& first = *e->planklist[0];
+        ASSERT_EQ(e->quoteLists.planklist.size(), copied ? 3u : 2u);
+        const PlantList& first = *e->quoteLists.planklist[0];
         EXPECT_EQ(first.code, copied ? "BK0202" : "SH600001");
         EXPECT_EQ(first.openprice, copied ? 0 : kRow.open);
         EXPECT_EQ(first.vol, kRow.vol);
         EXPECT_EQ(first.unit, kRow.unit);
         EXPECT_EQ(first.bulletinNum, kRow.bulletins);
-        EXPECT_EQ(e->planklist.back()->code, "SH600002");
+        EXPECT_EQ(e->quoteLists.planklist.back()->code, "SH600002");
     }
-    EXPECT_EQ(e->pk_wRow, 202);
-    EXPECT_EQ(e->pk_wField, 0xFFFF);
-    EXPECT_EQ(e->stocklistcountpk, 7);
-    EXPECT_EQ(e->stocklistlist.size(), 2u);  // the market list stays
+    EXPECT_EQ(e->quoteLists.pk.wRow, 202);
+    EXPECT_EQ(e->quoteLists.pk.wField, 0xFFFF);
+    EXPECT_EQ(e->quoteLists.pk.total, 7);
+    EXPECT_EQ(e->quoteLists.stocklistlist.size(), 2u);  // the market list stays
 }
 
 TEST_F(QuoteListAnswers, EveryCutAnswerLeavesTheHeldListsAsTheyWere)
@@ -211,11 +212,11 @@ TEST_F(QuoteListAnswers, EveryCutAnswerLeavesTheHeldListsAsTheyWere)
         ASSERT_TRUE(e->parseStockList(answer.data(), int(answer.size()), 0));
     const Bytes names = fx::list(106, 0, 0, fx::numbered(3));
     ASSERT_TRUE(e->parseSelfStockList(names.data(), int(names.size())));
-    const auto market = e->stocklistlist;
-    const auto own = e->responseselfsellist;
-    const auto sector = e->planklist;
-    const auto query = e->securityQueryData;
-    const int32_t field = e->list_wField;
+    const auto market = e->quoteLists.stocklistlist;
+    const auto own = e->quoteLists.responseselfsellist;
+    const auto sector = e->quoteLists.planklist;
+    const auto query = e->queries.securityQueryData;
+    const int32_t field = e->quoteLists.list.wField;
 
     for (const Bytes& answer : whole) {
         for (size_t cut = 0; cut < answer.size(); ++cut) {
@@ -225,11 +226,11 @@ TEST_F(QuoteListAnswers, EveryCutAnswerLeavesTheHeldListsAsTheyWere)
     }
     for (size_t cut = 0; cut < names.size(); ++cut)
         EXPECT_FALSE(e->parseSelfStockList(names.data(), int(cut))) << cut;
-    EXPECT_EQ(e->stocklistlist, market);
-    EXPECT_EQ(e->responseselfsellist, own);
-    EXPECT_EQ(e->planklist, sector);
-    EXPECT_EQ(e->securityQueryData, query);
-    EXPECT_EQ(e->list_wField, field);
+    EXPECT_EQ(e->quoteLists.stocklistlist, market);
+    EXPECT_EQ(e->quoteLists.responseselfsellist, own);
+    EXPECT_EQ(e->quoteLists.planklist, sector);
+    EXPECT_EQ(e->queries.securityQueryData, query);
+    EXPECT_EQ(e->quoteLists.list.wField, field);
 }
 
 TEST_F(QuoteListAnswers, AMarketListAsksForOnePageByColumnAndDirection)
@@ -242,14 +243,14 @@ TEST_F(QuoteListAnswers, AMarketListAsksForOnePageByColumnAndDirection)
     EXPECT_EQ(market.type, 2955);
     EXPECT_EQ(market.kind, 0);
     EXPECT_EQ(market.body, (Bytes{0, 0, 0xFD, 0x01, 0x04, 0xFF, 40, 0, 20, 0}));
-    EXPECT_EQ(std::vector<int32_t>({e->list_wRow, e->list_wField, e->list_wTypeid, e->list_bDirect, e->list_wPos,
-                                    e->list_wNum}),
+    EXPECT_EQ(std::vector<int32_t>({e->quoteLists.list.wRow, e->quoteLists.list.wField, e->quoteLists.list.wTypeid, e->quoteLists.list.bDirect, e->quoteLists.list.wPos,
+                                    e->quoteLists.list.wNum}),
               std::vector<int32_t>({0, 509, 0x0104, -1, 40, 20}));
     EXPECT_EQ(blocks[1].at(0).body, (Bytes{202, 0, 129, 0, 3, 1, 0, 0, 19, 0}));
-    EXPECT_EQ(std::vector<int32_t>({e->pk_wRow, e->pk_wField, e->pk_wTypeid, e->pk_bDirect, e->pk_wPos, e->pk_wNum}),
+    EXPECT_EQ(std::vector<int32_t>({e->quoteLists.pk.wRow, e->quoteLists.pk.wField, e->quoteLists.pk.wTypeid, e->quoteLists.pk.bDirect, e->quoteLists.pk.wPos, e->quoteLists.pk.wNum}),
               std::vector<int32_t>({202, 129, 3, 1, 0, 19}));
-    EXPECT_EQ(e->list_wRow, 0);
-    EXPECT_EQ(e->STK_LISTTYPE, 202);
+    EXPECT_EQ(e->quoteLists.list.wRow, 0);
+    EXPECT_EQ(e->quoteLists.STK_LISTTYPE, 202);
 }
 
 // Own stocks and the recently viewed list carry their codes, 50 to a packet from Pos.
@@ -272,7 +273,7 @@ TEST_F(QuoteListAnswers, CodeListsTravelFiftyCodesToAPacket)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.list << " held " << c.held << " pos " << c.pos << " num " << c.num);
         const std::vector<std::string> codes = fx::codesOf(fx::numbered(c.held));
-        (c.list == 107 ? e->selfselstocklist : e->historystocklist) = codes;
+        (c.list == 107 ? e->settings.selfselstocklist : e->settings.historystocklist) = codes;
         e->requestStockList(c.list, 509, 1, 0, c.pos, c.num);
         const auto blocks = takeBlocks();
         ASSERT_EQ(blocks.size(), 1u);  // a long list leaves as one group
@@ -289,8 +290,8 @@ TEST_F(QuoteListAnswers, CodeListsTravelFiftyCodesToAPacket)
             EXPECT_TRUE(std::equal(sent.begin(), sent.end(), codes.begin() + std::ptrdiff_t(next)));
             next += sent.size();
         }
-        EXPECT_EQ(e->list_wRow, c.list);
-        EXPECT_FALSE(e->isgrouppack);
+        EXPECT_EQ(e->quoteLists.list.wRow, c.list);
+        EXPECT_FALSE(EngineInternals::isgrouppack(*e));
     }
 }
 
@@ -305,12 +306,12 @@ TEST_F(QuoteListAnswers, FiftyOneOrAHundredOwnStocksAreAnnouncedOnceWhenTheLastP
         const std::vector<fx::Row> rows = fx::numbered(held);
         receive(2955, fx::list(107, 509, 0, {rows.begin(), rows.begin() + 50}), 1);
         EXPECT_TRUE(listener.heard.empty());
-        EXPECT_EQ(e->responseselfsellist.size(), 50u);
+        EXPECT_EQ(e->quoteLists.responseselfsellist.size(), 50u);
         EXPECT_EQ(pendingTypes(), std::vector<int32_t>({2955}));
         receive(2955, fx::list(107, 509, 0, {rows.begin() + 50, rows.end()}), 3);
         EXPECT_EQ(listener.heard, std::vector<std::string>({"List:1"}));
-        ASSERT_EQ(e->responseselfsellist.size(), size_t(held));
-        EXPECT_EQ(e->responseselfsellist.back()->code, rows.back().code);
+        ASSERT_EQ(e->quoteLists.responseselfsellist.size(), size_t(held));
+        EXPECT_EQ(e->quoteLists.responseselfsellist.back()->code, rows.back().code);
         EXPECT_TRUE(pendingTypes().empty());
     }
 }
@@ -322,7 +323,7 @@ TEST_F(QuoteListAnswers, AGroupedListThatComesBackShortIsStillAnnounced)
     receive(2955, fx::list(107, 509, 0, fx::numbered(48)), 1);  // two codes the server does not know
     receive(2955, fx::list(107, 509, 0, {}), 3);
     EXPECT_EQ(listener.heard, std::vector<std::string>({"List:1"}));
-    EXPECT_EQ(e->responseselfsellist.size(), 48u);
+    EXPECT_EQ(e->quoteLists.responseselfsellist.size(), 48u);
 }
 
 TEST_F(QuoteListAnswers, AGroupWhoseFirstAnswerIsUnreadableKeepsTheHeldList)
@@ -330,14 +331,14 @@ TEST_F(QuoteListAnswers, AGroupWhoseFirstAnswerIsUnreadableKeepsTheHeldList)
     holdOwnStocks(51);
     const Bytes held = fx::list(107, 509, 0, fx::numbered(3));
     receive(2955, held, 0);
-    const auto before = e->responseselfsellist;
+    const auto before = e->quoteLists.responseselfsellist;
     listener.heard.clear();
     e->requestStockList(107, 509, 1, 0, 0, 100);
     const Bytes first = fx::list(107, 509, 0, fx::numbered(50));
     receive(2955, Bytes(first.begin(), first.end() - 1), 1);
     receive(2955, fx::list(107, 509, 0, fx::numbered(1, 51)), 3);
     EXPECT_TRUE(listener.heard.empty());
-    EXPECT_EQ(e->responseselfsellist, before);
+    EXPECT_EQ(e->quoteLists.responseselfsellist, before);
 }
 
 TEST_F(QuoteListAnswers, ACodeThatDoesNotFitItsPacketIsLeftOut)
@@ -346,7 +347,7 @@ TEST_F(QuoteListAnswers, ACodeThatDoesNotFitItsPacketIsLeftOut)
     codes.insert(codes.begin() + 1, std::string(600, 'X'));
     for (int i = 0; i < 46; ++i)
         codes.push_back("SH6" + std::string(17, char('A' + i % 26)));  // 22 bytes on the wire each
-    e->selfselstocklist = codes;
+    e->settings.selfselstocklist = codes;
     e->requestStockList(107, 509, 1, 0, 0, 50);
     e->requestSelfStockList(107, 0, 0, 50);
     for (const auto& block : takeBlocks()) {
@@ -369,7 +370,7 @@ TEST_F(QuoteListAnswers, ACallersOpenGroupTakesTheListPacketsAlong)
     e->beginGroupPack();
     e->requestDynamic("SH600000");
     e->requestStockList(107, 509, 1, 0, 0, 100);
-    EXPECT_TRUE(e->isgrouppack);
+    EXPECT_TRUE(EngineInternals::isgrouppack(*e));
     e->endGroupPack();
     const auto blocks = takeBlocks();
     ASSERT_EQ(blocks.size(), 1u);
@@ -381,7 +382,7 @@ TEST_F(QuoteListAnswers, ACallersOpenGroupTakesTheListPacketsAlong)
 
 TEST_F(QuoteListAnswers, TheNameListSendsAWindowOfTheHeldCodes)
 {
-    e->historystocklist = fx::codesOf(fx::numbered(12));
+    e->settings.historystocklist = fx::codesOf(fx::numbered(12));
     holdOwnStocks(30);
     e->requestSelfStockList(106, 10, 0, 50);
     e->requestSelfStockList(107, 20, 17, 10);
@@ -399,7 +400,7 @@ TEST_F(QuoteListAnswers, TheNameListSendsAWindowOfTheHeldCodes)
         EXPECT_EQ(blocks[i][0].codes(), expected[i].second);
     }
     EXPECT_EQ(blocks[1][0].u16(2), 17);
-    EXPECT_EQ(e->list_wRow, 0);  // the list parameters are left alone
+    EXPECT_EQ(e->quoteLists.list.wRow, 0);  // the list parameters are left alone
 }
 
 TEST_F(QuoteListAnswers, EachKindOfAnswerGoesToItsListAndItsReceivers)
@@ -408,29 +409,29 @@ TEST_F(QuoteListAnswers, EachKindOfAnswerGoesToItsListAndItsReceivers)
     receive(2955, fx::list(201, 129, 2, fx::numbered(2)), 0);
     receive(2955, fx::list(106, 509, 0, fx::numbered(3)), 0);
     receive(2955, fx::list(107, 0, 0, fx::numbered(4)), 2);
-    e->isMainPageSelfSel = true;
+    e->quoteLists.isMainPageSelfSel = true;
     receive(2955, fx::list(107, 0, 0, fx::numbered(5)), 2);
     receive(2955, fx::list(106, 0, 0, fx::numbered(6)), 2);
     EXPECT_EQ(listener.heard, std::vector<std::string>({"List:0", "PlaneList", "List:0", "SelfStock", "SelfStock",
                                                         "HistoryStock"}));
-    EXPECT_EQ(e->stocklistlist.size(), 2u);
-    EXPECT_EQ(e->stocklistcount, 40);
-    EXPECT_EQ(e->planklist.size(), 3u);  // led by row 0 of the market list
-    EXPECT_EQ(e->responsehistorylist.size(), 3u);
-    ASSERT_EQ(e->selstockeditlist.size(), 4u);
-    EXPECT_EQ(e->selstockeditlist[3]->name, "股600004");
-    EXPECT_EQ(e->selstockeditlist[3]->type, 3);
-    EXPECT_EQ(e->mainpageselfselstocklist.size(), 5u);
-    ASSERT_EQ(e->securityQueryData.size(), 6u);
-    EXPECT_EQ(e->securityQueryData[0]->code, "SH600001");
-    EXPECT_EQ(e->list_wRow, 106);
+    EXPECT_EQ(e->quoteLists.stocklistlist.size(), 2u);
+    EXPECT_EQ(e->quoteLists.list.total, 40);
+    EXPECT_EQ(e->quoteLists.planklist.size(), 3u);  // led by row 0 of the market list
+    EXPECT_EQ(e->quoteLists.responsehistorylist.size(), 3u);
+    ASSERT_EQ(e->quoteLists.selstockeditlist.size(), 4u);
+    EXPECT_EQ(e->quoteLists.selstockeditlist[3]->name, "股600004");
+    EXPECT_EQ(e->quoteLists.selstockeditlist[3]->type, 3);
+    EXPECT_EQ(e->quoteLists.mainpageselfselstocklist.size(), 5u);
+    ASSERT_EQ(e->queries.securityQueryData.size(), 6u);
+    EXPECT_EQ(e->queries.securityQueryData[0]->code, "SH600001");
+    EXPECT_EQ(e->quoteLists.list.wRow, 106);
     EXPECT_TRUE(pendingTypes().empty());
 
     listener.heard.clear();
     for (const int kind : {0, 1, 2, 3})
         receive(2955, {}, kind);
     EXPECT_EQ(listener.heard, std::vector<std::string>({"NoData", "NoData", "NoData"}));
-    EXPECT_EQ(e->stocklistlist.size(), 2u);
+    EXPECT_EQ(e->quoteLists.stocklistlist.size(), 2u);
 }
 
 } // namespace

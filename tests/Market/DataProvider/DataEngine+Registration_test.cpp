@@ -27,10 +27,10 @@ protected:
     void SetUp() override
     {
         QueuedEngineTest::SetUp();
-        PlistValue settings = UserSettingsFile::defaults(e->strCurVerNo);
+        PlistValue settings = UserSettingsFile::defaults(e->startup.strCurVerNo);
         settings.set("DeviceID", kStoredDeviceId);
         store("user.plist", settings);
-        e->bindMobileNoTmp = kNumber;
+        e->account.bindMobileNoTmp = kNumber;
     }
     bool verify(const Bytes& body) { return e->parseValidReg(body.data(), int(body.size())); }
 };
@@ -57,11 +57,11 @@ TEST_F(Registration, EachVerificationResultAndWhatItStores)
     const Case cases[] = {{0, true}, {1, false}, {2, false}, {3, false}, {4, false}, {5, false}, {-2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.result));
-        PlistValue settings = UserSettingsFile::defaults(e->strCurVerNo);
+        PlistValue settings = UserSettingsFile::defaults(e->startup.strCurVerNo);
         settings.set("DeviceID", kStoredDeviceId);
         store("user.plist", settings);
-        e->vaild_userid = 7;
-        setFixedText(e->reg_mobilephone, "");
+        e->account.vaild_userid = 7;
+        setFixedText(e->account.reg_mobilephone, "");
         LogCapture log;
 
         AnswerBody answer;
@@ -70,9 +70,9 @@ TEST_F(Registration, EachVerificationResultAndWhatItStores)
             answer.i32(30042);
         ASSERT_TRUE(verify(answer.bytes()));
 
-        EXPECT_EQ(e->vaild_uservaild, c.result);
-        EXPECT_EQ(e->vaild_userid, c.bound ? 30042 : 0);
-        EXPECT_EQ(fixedTextView(e->reg_mobilephone), c.bound ? kNumber : "");
+        EXPECT_EQ(e->account.vaild_uservaild, c.result);
+        EXPECT_EQ(e->account.vaild_userid, c.bound ? 30042 : 0);
+        EXPECT_EQ(fixedTextView(e->account.reg_mobilephone), c.bound ? kNumber : "");
         const PlistValue file = stored("user.plist");
         EXPECT_EQ(file["userid"].intValue(), c.bound ? 30042 : 0);
         EXPECT_EQ(file["Phone"].stringValue(), c.bound ? kNumber : "");
@@ -93,7 +93,7 @@ TEST_F(Registration, VerifyingAgainKeepsOneMarkOnTheDeviceId)
 
 TEST_F(Registration, ABindingWithoutAStoredDeviceIdMakesOneFirst)
 {
-    store("user.plist", UserSettingsFile::defaults(e->strCurVerNo));
+    store("user.plist", UserSettingsFile::defaults(e->startup.strCurVerNo));
     ASSERT_TRUE(verify(AnswerBody().i8(0).i32(1).bytes()));
     const std::string id = stored("user.plist")["DeviceID"].stringValue();
     ASSERT_EQ(id.size(), 20u);
@@ -109,27 +109,27 @@ TEST_F(Registration, AFailedWriteIsReportedAndNotAnnouncedAsStored)
     ASSERT_TRUE(verify(AnswerBody().i8(0).i32(30042).bytes()));
     EXPECT_TRUE(log.contains("--保存用户ID到plist文件失败\n--"));
     EXPECT_FALSE(log.contains("--用户ID已保存--"));
-    EXPECT_EQ(e->vaild_userid, 30042);  // memory keeps the binding for this run
-    EXPECT_EQ(fixedTextView(e->reg_mobilephone), kNumber);
+    EXPECT_EQ(e->account.vaild_userid, 30042);  // memory keeps the binding for this run
+    EXPECT_EQ(fixedTextView(e->account.reg_mobilephone), kNumber);
 }
 
 TEST_F(Registration, ANumberTooLongToKeepIsNotKeptButTheIdIs)
 {
-    e->bindMobileNoTmp = std::string(64, '1');
-    setFixedText(e->reg_mobilephone, "13800000000");
+    e->account.bindMobileNoTmp = std::string(64, '1');
+    setFixedText(e->account.reg_mobilephone, "13800000000");
     ASSERT_TRUE(verify(AnswerBody().i8(0).i32(5).bytes()));
-    EXPECT_EQ(fixedTextView(e->reg_mobilephone), "13800000000");
-    EXPECT_EQ(e->vaild_userid, 5);
+    EXPECT_EQ(fixedTextView(e->account.reg_mobilephone), "13800000000");
+    EXPECT_EQ(e->account.vaild_userid, 5);
 }
 
 TEST_F(Registration, CutAnswersChangeNothing)
 {
-    e->regresult = 9;
-    e->vaild_uservaild = 9;
-    e->vaild_userid = 9;
+    e->account.regresult = 9;
+    e->account.vaild_uservaild = 9;
+    e->account.vaild_userid = 9;
     const auto held = [this] {
-        return std::to_string(e->regresult) + " " + std::to_string(e->vaild_uservaild) + " " +
-               std::to_string(e->vaild_userid) + " " + std::to_string(stored("user.plist")["userid"].intValue());
+        return std::to_string(e->account.regresult) + " " + std::to_string(e->account.vaild_uservaild) + " " +
+               std::to_string(e->account.vaild_userid) + " " + std::to_string(stored("user.plist")["userid"].intValue());
     };
     const Bytes result = AnswerBody().i8(1).bytes();
     fx::expectEveryPrefixRefused("registration", &DataEngine::parseUserReg, result, held);
@@ -145,9 +145,9 @@ TEST_F(Registration, EachResultIsAnnouncedAndTheLatestKeepsRegresult)
         receive(2903, AnswerBody().i8(result).bytes());
     for (int8_t result : {0, 1, 2, 3})
         receive(2908, AnswerBody().i8(result).bytes());
-    EXPECT_EQ(e->regresult, 3);
+    EXPECT_EQ(e->account.regresult, 3);
     receive(2903, AnswerBody().i8(1).bytes());  // a registration after a recommendation
-    EXPECT_EQ(e->regresult, 1);
+    EXPECT_EQ(e->account.regresult, 1);
     receive(2904, AnswerBody().i8(3).bytes());
     receive(2904, AnswerBody().i8(0).i32(8).bytes());
     receive(2904, AnswerBody().i8(0).bytes());  // cut: dropped, not announced
@@ -158,7 +158,7 @@ TEST_F(Registration, EachResultIsAnnouncedAndTheLatestKeepsRegresult)
         "UserReg:0", "UserReg:1", "UserReg:2", "MobilePhone", "MobilePhone", "MobilePhone", "MobilePhone",
         "UserReg:1", "ValidReg:3", "ValidReg:0"};
     EXPECT_EQ(listener.heard, expected);
-    EXPECT_EQ(e->vaild_userid, 8);
+    EXPECT_EQ(e->account.vaild_userid, 8);
 }
 
 TEST_F(Registration, RequestsCarryTheirFields)

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/EngineTestFixture.h"
@@ -31,18 +32,18 @@ TEST_F(SecurityData, AStaticAnswerDescribesTheCurrentSecurityAndJoinsTheRecently
     EXPECT_EQ(e.getSecurityType(), 1);
     EXPECT_EQ(e.getSecurityBit(), 2);
     EXPECT_EQ(e.getSecurityVolUnit(), 100);
-    e.historystocklist = {"SZ000001", "SH600000"};
+    e.settings.historystocklist = {"SZ000001", "SH600000"};
 
     fx::Static futures{"SCRB2410", "螺纹钢2410", 7, 0, 10, 3650, 3900, 3400, 1523400, 3648};
     ASSERT_TRUE(parse(&DataEngine::parseSecuritySData, fx::staticData(futures)));
     ASSERT_TRUE(parse(&DataEngine::parseSecuritySData, fx::staticData()));
 
-    const SecurityStatic& s = *e.securitystaticlist;
+    const SecurityStatic& s = *e.security.securitystaticlist;
     EXPECT_EQ(s.code, "SH600000");
     EXPECT_EQ(s.name, "浦发银行");
     EXPECT_EQ(s.market, 1);
     EXPECT_EQ(s.stopprice, 893);
-    EXPECT_EQ(e.historystocklist, (std::vector<std::string>{"SH600000", "SCRB2410", "SZ000001"}));
+    EXPECT_EQ(e.settings.historystocklist, (std::vector<std::string>{"SH600000", "SCRB2410", "SZ000001"}));
     EXPECT_EQ(e.getSecurityType(), 3);
     EXPECT_EQ(e.getSecurityLastClose(), 812);
 }
@@ -52,7 +53,7 @@ TEST_F(SecurityData, ADynamicAnswerReadsTheFuturesFieldsOnlyWithTheirFlag)
     DataEngine& e = DataEngine::Instance();
     for (uint8_t flag : {0, 2}) {
         ASSERT_TRUE(parse(&DataEngine::parseSecurityDData, fx::securityDynamic(flag, 2)));
-        const SecurityDynamic& d = *e.securitydynamiclist;
+        const SecurityDynamic& d = *e.security.securitydynamiclist;
         EXPECT_EQ(d.avgprice, 3655);
         EXPECT_EQ(d.settlement, 0);
         EXPECT_EQ(d.position, 0);
@@ -61,9 +62,9 @@ TEST_F(SecurityData, ADynamicAnswerReadsTheFuturesFieldsOnlyWithTheirFlag)
         EXPECT_EQ(d.buysellitems[1].price, 3664);
     }
     ASSERT_TRUE(parse(&DataEngine::parseSecurityDData, fx::securityDynamic(1, 0)));
-    EXPECT_EQ(e.securitydynamiclist->position, 1532000);
-    EXPECT_EQ(e.securitydynamiclist->num, 0);
-    EXPECT_TRUE(e.securitydynamiclist->buysellitems.empty());
+    EXPECT_EQ(e.security.securitydynamiclist->position, 1532000);
+    EXPECT_EQ(e.security.securitydynamiclist->num, 0);
+    EXPECT_TRUE(e.security.securitydynamiclist->buysellitems.empty());
 }
 
 TEST_F(SecurityData, ADynamicQuoteIgnoresBytesAfterItsSixteenValues)
@@ -71,8 +72,8 @@ TEST_F(SecurityData, ADynamicQuoteIgnoresBytesAfterItsSixteenValues)
     Bytes body = fx::dynamicQuote();
     body.push_back(9);
     ASSERT_TRUE(parse(&DataEngine::parseDynamic, body));
-    EXPECT_EQ(DataEngine::Instance().stk_dynamic->newprice, 1062);
-    EXPECT_EQ(DataEngine::Instance().stk_dynamic->xs, 300);
+    EXPECT_EQ(DataEngine::Instance().security.stk_dynamic->newprice, 1062);
+    EXPECT_EQ(DataEngine::Instance().security.stk_dynamic->xs, 300);
 }
 
 // Each answer cut short at every length, and each with a field that cannot be, is dropped and
@@ -94,26 +95,26 @@ TEST_F(SecurityData, EveryCutOrGarbledAnswerLeavesTheHeldRecordAsItWas)
         std::function<const void*()> held;
     };
     const Case cases[] = {
-        {"dynamic quote", &DataEngine::parseDynamic, fx::dynamicQuote(), {}, [&] { return (const void*)e.stk_dynamic.get(); }},
+        {"dynamic quote", &DataEngine::parseDynamic, fx::dynamicQuote(), {}, [&] { return (const void*)e.security.stk_dynamic.get(); }},
         {"static", &DataEngine::parseSecuritySData, fx::staticData(), {fx::staticData(longName)},
-         [&] { return (const void*)e.securitystaticlist.get(); }},
+         [&] { return (const void*)e.security.securitystaticlist.get(); }},
         {"security dynamic", &DataEngine::parseSecurityDData, fx::securityDynamic(1, 4),
-         {negativeLevels, tooManyLevels}, [&] { return (const void*)e.securitydynamiclist.get(); }},
+         {negativeLevels, tooManyLevels}, [&] { return (const void*)e.security.securitydynamiclist.get(); }},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(parse(c.parse, c.whole)) << c.name;
         const void* held = c.held();
-        const std::vector<std::string> history = e.historystocklist;
+        const std::vector<std::string> history = e.settings.historystocklist;
         for (size_t cut = 0; cut < c.whole.size(); ++cut)
             EXPECT_FALSE(parse(c.parse, Bytes(c.whole.begin(), c.whole.begin() + std::ptrdiff_t(cut)))) << c.name << " " << cut;
         for (const Bytes& bad : c.garbled)
             EXPECT_FALSE(parse(c.parse, bad)) << c.name;
         EXPECT_EQ(c.held(), held) << c.name;
-        EXPECT_EQ(e.historystocklist, history) << c.name;
+        EXPECT_EQ(e.settings.historystocklist, history) << c.name;
     }
-    EXPECT_EQ(e.stk_dynamic->newprice, 1062);
-    EXPECT_EQ(e.securitystaticlist->name, "浦发银行");
-    EXPECT_EQ(e.securitydynamiclist->buysellitems.size(), 4u);
+    EXPECT_EQ(e.security.stk_dynamic->newprice, 1062);
+    EXPECT_EQ(e.security.securitystaticlist->name, "浦发银行");
+    EXPECT_EQ(e.security.securitydynamiclist->buysellitems.size(), 4u);
 }
 
 } // namespace
@@ -124,22 +125,22 @@ TEST_F(SecurityData, CodeRequestsCarryTheCodeAndAStaticRequestStartsANewGenerati
 {
     DataEngine& e = DataEngine::Instance();
     ClearServerInfo();  // queued requests stay where the test reads them
-    e.bInitStatus = false;
-    const uint8_t before = e.ctag__ & 0x3F;
+    e.startup.bInitStatus = false;
+    const uint8_t before = EngineInternals::ctag__(e) & 0x3F;
     e.requestSecuritySData("SH6");
     e.requestSecuritySData("SH60");
     e.requestSecurityDData("SCRB2410");
     e.requestDynamic("SH600000");
     e.requestDynamic(std::string(300, '1'));  // does not fit its request: refused
 
-    ASSERT_EQ(e.requestQueue.size(), 4u);
-    const Bytes& first = e.requestQueue[0]->data;
+    ASSERT_EQ(EngineInternals::requestQueue(e).size(), 4u);
+    const Bytes& first = EngineInternals::requestQueue(e)[0]->data;
     EXPECT_EQ(first, (Bytes{uint8_t(first[0]), 0x7B, 0x0B, 0, 0, 5, 0, 3, 0, 'S', 'H', '6'}));
-    const uint8_t second = e.requestQueue[1]->data[0] & 0x3F;
+    const uint8_t second = EngineInternals::requestQueue(e)[1]->data[0] & 0x3F;
     EXPECT_NE(first[0] & 0x3F, before);
     EXPECT_NE(second, first[0] & 0x3F);
-    EXPECT_EQ(e.requestQueue[2]->data[0] & 0x3F, second);
-    EXPECT_EQ(Bytes(e.requestQueue[3]->data.begin() + 1, e.requestQueue[3]->data.begin() + 7),
+    EXPECT_EQ(EngineInternals::requestQueue(e)[2]->data[0] & 0x3F, second);
+    EXPECT_EQ(Bytes(EngineInternals::requestQueue(e)[3]->data.begin() + 1, EngineInternals::requestQueue(e)[3]->data.begin() + 7),
               (Bytes{0x9B, 0x08, 0, 0, 10, 0}));
     ClearServerInfo();
 }

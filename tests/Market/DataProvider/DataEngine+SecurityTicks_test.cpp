@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/FuturesAnswerFixtures.h"
@@ -24,7 +25,7 @@ protected:
     std::vector<int32_t> windowTimes() const
     {
         std::vector<int32_t> times;
-        for (const auto& tick : e->mintradelistex)
+        for (const auto& tick : e->futures.mintradelistex)
             times.push_back(tick->dtime);
         return times;
     }
@@ -33,13 +34,13 @@ protected:
     {
         Bytes packet(7);
         DataEngine::setHeader(packet.data(), type, uint16_t(body.size()));
-        packet[0] = uint8_t((e->ctag__ & 0x3F) | kind << 6);
+        packet[0] = uint8_t((EngineInternals::ctag__(*e) & 0x3F) | kind << 6);
         packet.insert(packet.end(), body.begin(), body.end());
         e->procResponse(packet.data(), int(packet.size()));
     }
     void receivePacket(Bytes packet, int kind)
     {
-        packet[0] = uint8_t((e->ctag__ & 0x3F) | kind << 6);
+        packet[0] = uint8_t((EngineInternals::ctag__(*e) & 0x3F) | kind << 6);
         e->procResponse(packet.data(), int(packet.size()));
     }
 };
@@ -47,20 +48,20 @@ protected:
 TEST_F(SecurityTicks, AFullTickAnswerReplacesThePage)
 {
     ASSERT_TRUE(ticks(fx::ticks(1, 230, fx::numbered(93001, 3)), 0));
-    EXPECT_EQ(e->securitymindatalist->pos, 230);
-    EXPECT_EQ(e->securitymindatalist->num, 3);
-    EXPECT_EQ(e->pricevolumelistcount, 3);
-    ASSERT_EQ(e->pricevolumeList.size(), 3u);
-    EXPECT_EQ(e->pricevolumeList[2]->dtime, 93003);
-    EXPECT_EQ(e->pricevolumeList[2]->position, 1523402);
-    EXPECT_TRUE(e->mintradelistex.empty());
+    EXPECT_EQ(e->futures.securitymindatalist->pos, 230);
+    EXPECT_EQ(e->futures.securitymindatalist->num, 3);
+    EXPECT_EQ(e->futures.pvl.total, 3);
+    ASSERT_EQ(e->futures.pricevolumeList.size(), 3u);
+    EXPECT_EQ(e->futures.pricevolumeList[2]->dtime, 93003);
+    EXPECT_EQ(e->futures.pricevolumeList[2]->position, 1523402);
+    EXPECT_TRUE(e->futures.mintradelistex.empty());
 
     // Without the flag no open interest is read: ticks are 12 bytes apart.
     ASSERT_TRUE(ticks(fx::ticks(0, 5, {{93001, 0x80000190u, 7, 99}, {93002, 400, 8, 99}}), 0));
-    ASSERT_EQ(e->pricevolumeList.size(), 2u);
-    EXPECT_EQ(e->pricevolumeList[1]->dtime, 93002);
-    EXPECT_EQ(e->pricevolumeList[0]->price, 0x80000190u);
-    EXPECT_EQ(e->pricevolumeList[1]->position, 0);
+    ASSERT_EQ(e->futures.pricevolumeList.size(), 2u);
+    EXPECT_EQ(e->futures.pricevolumeList[1]->dtime, 93002);
+    EXPECT_EQ(e->futures.pricevolumeList[0]->price, 0x80000190u);
+    EXPECT_EQ(e->futures.pricevolumeList[1]->position, 0);
 }
 
 // The window holds at most 20 ticks, latest first; pos and num describe its oldest tick and the
@@ -83,15 +84,15 @@ TEST_F(SecurityTicks, TheWindowSlides)
         {"the start of the day restarts", 7, 0, 4, 0, 4, -1},
     };
     for (const auto& c : cases) {
-        e->mintradelistex.clear();
+        e->futures.mintradelistex.clear();
         if (c.held > 0) {
             ASSERT_TRUE(ticks(fx::ticks(1, 1000, fx::numbered(1, c.held)), 1)) << c.what;
         }
         const std::vector<int32_t> before = windowTimes();
         ASSERT_TRUE(ticks(fx::ticks(1, c.pos, fx::numbered(101, c.n)), 1)) << c.what;
 
-        EXPECT_EQ(e->securitymindatalistex->pos, c.expectedPos) << c.what;
-        EXPECT_EQ(e->securitymindatalistex->num, c.expectedNum) << c.what;
+        EXPECT_EQ(e->futures.securitymindatalistex->pos, c.expectedPos) << c.what;
+        EXPECT_EQ(e->futures.securitymindatalistex->num, c.expectedNum) << c.what;
         std::vector<int32_t> expected;
         for (int i = c.n; i > 0; --i)
             expected.push_back(100 + i);
@@ -105,10 +106,10 @@ TEST_F(SecurityTicks, TheLatestTicksRequestEmptiesTheWindowAtOnce)
 {
     ASSERT_TRUE(ticks(fx::ticks(1, 1000, fx::numbered(1, 5)), 1));
     e->requestIncrementalMinTrade("SCRB2410", -1, -20);
-    EXPECT_TRUE(e->mintradelistex.empty());
+    EXPECT_TRUE(e->futures.mintradelistex.empty());
     ASSERT_TRUE(ticks(fx::ticks(1, 1000, fx::numbered(1, 5)), 1));
     e->requestIncrementalMinTrade("SCRB2410", 995, -20);
-    EXPECT_EQ(e->mintradelistex.size(), 5u);
+    EXPECT_EQ(e->futures.mintradelistex.size(), 5u);
 }
 
 TEST_F(SecurityTicks, TicksOfAnotherSecurityAreNeverMergedIntoTheWindow)
@@ -117,23 +118,23 @@ TEST_F(SecurityTicks, TicksOfAnotherSecurityAreNeverMergedIntoTheWindow)
     ASSERT_TRUE(ticks(fx::ticks(1, 1000, fx::numbered(1, 5)), 1));
     e->requestIncrementalMinTrade("SCRB2410", 995, -20);
     ASSERT_TRUE(ticks(fx::ticks(1, 990, fx::numbered(11, 5)), 1));
-    EXPECT_EQ(e->mintradelistex.size(), 10u);
+    EXPECT_EQ(e->futures.mintradelistex.size(), 10u);
 
     e->requestIncrementalMinTrade("DCM2501", 2000, 20);
     ASSERT_TRUE(ticks(fx::ticks(1, 2000, fx::numbered(51, 3)), 1));
     EXPECT_EQ(windowTimes(), (std::vector<int32_t>{53, 52, 51}));
-    EXPECT_EQ(e->securitymindatalistex->pos, 2000);
-    EXPECT_EQ(e->securitymindatalistex->num, 3);
-    EXPECT_EQ(e->mintradelistexCode, "DCM2501");
+    EXPECT_EQ(e->futures.securitymindatalistex->pos, 2000);
+    EXPECT_EQ(e->futures.securitymindatalistex->num, 3);
+    EXPECT_EQ(e->futures.mintradelistexCode, "DCM2501");
 }
 
 TEST_F(SecurityTicks, EveryCutOrGarbledTickAnswerLeavesTheListsAsTheyWere)
 {
     ASSERT_TRUE(ticks(fx::ticks(1, 7, fx::numbered(1, 4)), 0));
     ASSERT_TRUE(ticks(fx::ticks(1, 7, fx::numbered(1, 4)), 1));
-    const auto page = e->pricevolumeList;
-    const auto window = e->mintradelistex;
-    const auto windowHeader = e->securitymindatalistex;
+    const auto page = e->futures.pricevolumeList;
+    const auto window = e->futures.mintradelistex;
+    const auto windowHeader = e->futures.securitymindatalistex;
     for (const uint8_t flag : {0, 1}) {
         const Bytes whole = fx::ticks(flag, 9, fx::numbered(50, 3));
         for (size_t cut = 0; cut < whole.size(); ++cut) {
@@ -146,19 +147,19 @@ TEST_F(SecurityTicks, EveryCutOrGarbledTickAnswerLeavesTheListsAsTheyWere)
     negative[5] = 0xFF;
     negative[6] = 0xFF;
     EXPECT_FALSE(ticks(negative, 1));
-    EXPECT_EQ(e->pricevolumeList, page);
-    EXPECT_EQ(e->pricevolumelistcount, 4);
-    EXPECT_EQ(e->mintradelistex, window);
-    EXPECT_EQ(e->securitymindatalistex, windowHeader);
+    EXPECT_EQ(e->futures.pricevolumeList, page);
+    EXPECT_EQ(e->futures.pvl.total, 4);
+    EXPECT_EQ(e->futures.mintradelistex, window);
+    EXPECT_EQ(e->futures.securitymindatalistex, windowHeader);
 }
 
 TEST_F(SecurityTicks, TickRequestsCarryCodePositionAndCount)
 {
     e->requestSecurityMinTrade("SCRB2410", -1, -21);
-    EXPECT_EQ(e->pvl_wRow, 211);
+    EXPECT_EQ(e->futures.pvl.wRow, 211);
     e->requestIncrementalMinTrade("SCRB2410", 480, 20);
-    EXPECT_EQ(e->pvl_wPos, 480);
-    EXPECT_EQ(e->pvl_wNum, 20);
+    EXPECT_EQ(e->futures.pvl.wPos, 480);
+    EXPECT_EQ(e->futures.pvl.wNum, 20);
     e->requestSecurityMinTrade(std::string(249, 'X'), -1, -21);  // leaves no room for the fields
 
     const std::vector<Bytes> sent = queued();
@@ -175,7 +176,7 @@ TEST_F(SecurityTicks, MinuteValuesReplaceOrExtendTheHeldRecord)
 {
     e->requestSecurityMinValue("SCRB2410", 0);
     ASSERT_TRUE(values(fx::minuteValues(1, 29, fx::pointsFrom(3600, 30)), 0));
-    SecurityMinVal& held = *e->securityminvallist;
+    SecurityMinVal& held = *e->futures.securityminvallist;
     EXPECT_EQ(held.pos, 29);
     EXPECT_EQ(held.num, 30);
     ASSERT_EQ(held.minvallist.size(), 30u);
@@ -200,26 +201,26 @@ TEST_F(SecurityTicks, MinuteValuesReplaceOrExtendTheHeldRecord)
 
     ASSERT_TRUE(values(fx::minuteValues(1, 0, {}), 0));
     ASSERT_TRUE(values(fx::minuteValues(1, 2, fx::pointsFrom(3800, 2)), 1));  // nothing held: appended
-    EXPECT_EQ(e->securityminvallist->minvallist.size(), 2u);
+    EXPECT_EQ(e->futures.securityminvallist->minvallist.size(), 2u);
 }
 
 TEST_F(SecurityTicks, AnIncrementalAnswerNeedsAHeldRecordOfTheSameSecurity)
 {
     EXPECT_TRUE(values(fx::minuteValues(1, 2, fx::pointsFrom(3800, 2)), 1));  // read nothing, announced
-    EXPECT_EQ(e->securityminvallist, nullptr);
+    EXPECT_EQ(e->futures.securityminvallist, nullptr);
 
     e->requestSecurityMinValue("SCRB2410", 0);
     ASSERT_TRUE(values(fx::minuteValues(1, 29, fx::pointsFrom(3600, 30)), 0));
     e->requestSecurityMinValue("DCM2501", 29);
     EXPECT_FALSE(values(fx::minuteValues(1, 31, fx::pointsFrom(3100, 3)), 1));
-    EXPECT_EQ(e->securityminvallist->minvallist.size(), 30u);
-    EXPECT_EQ(e->securityminvallist->minvallist[29].newprice, 3629);
+    EXPECT_EQ(e->futures.securityminvallist->minvallist.size(), 30u);
+    EXPECT_EQ(e->futures.securityminvallist->minvallist[29].newprice, 3629);
 }
 
 TEST_F(SecurityTicks, EveryCutOrGarbledMinuteValueAnswerLeavesTheRecordAsItWas)
 {
     ASSERT_TRUE(values(fx::minuteValues(1, 4, fx::pointsFrom(3600, 5)), 0));
-    const auto held = e->securityminvallist;
+    const auto held = e->futures.securityminvallist;
     for (const uint8_t flag : {0, 1}) {
         const Bytes whole = fx::minuteValues(flag, 6, fx::pointsFrom(3700, 3));
         for (size_t cut = 0; cut < whole.size(); ++cut) {
@@ -228,7 +229,7 @@ TEST_F(SecurityTicks, EveryCutOrGarbledMinuteValueAnswerLeavesTheRecordAsItWas)
             EXPECT_FALSE(values(prefix, 1)) << cut;
         }
     }
-    EXPECT_EQ(e->securityminvallist, held);
+    EXPECT_EQ(e->futures.securityminvallist, held);
     ASSERT_EQ(held->minvallist.size(), 5u);
     EXPECT_EQ(held->pos, 4);
     EXPECT_EQ(held->minvallist[4].newprice, 3604);
@@ -266,21 +267,21 @@ TEST_F(SecurityTicks, TheDispatchExpandsAndAnnouncesMinuteValuesAndTicks)
     series.sessions = {{2100, 230}, {900, 1015}, {1030, 1130}, {1330, 1500}};
     series.coded = {{3600, 10, 3600, 1523400}, {3602, 12, 3601, 1523410}, {3599, 7, 3600, 1523390}};
     receivePacket(BitStreamEncoder::compressedPacket(2942, BitStreamEncoder::futuresMinuteBody(series)), 0);
-    ASSERT_NE(e->securityminvallist, nullptr);
-    const std::vector<SecurityMinValItem>& points = e->securityminvallist->minvallist;
+    ASSERT_NE(e->futures.securityminvallist, nullptr);
+    const std::vector<SecurityMinValItem>& points = e->futures.securityminvallist->minvallist;
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[0].dtime, 2100);
     EXPECT_EQ(points[2].newprice, 3599);
     EXPECT_EQ(points[2].position, 1523390);
-    EXPECT_EQ(e->futureMinLineDspNum, 556);
+    EXPECT_EQ(e->futures.futureMinLineDspNum, 556);
 
     receive(2942, fx::minuteValues(1, 3, fx::pointsFrom(3610, 2)), 1);
-    EXPECT_EQ(e->securityminvallist->minvallist.size(), 4u);
-    EXPECT_EQ(e->futureMinLineDspNum, 556);  // an incremental answer leaves the day's count
+    EXPECT_EQ(e->futures.securityminvallist->minvallist.size(), 4u);
+    EXPECT_EQ(e->futures.futureMinLineDspNum, 556);  // an incremental answer leaves the day's count
 
     receive(2941, fx::ticks(1, 4, fx::numbered(1, 2)), 1);
     receive(2941, {}, 0);
-    EXPECT_EQ(e->mintradelistex.size(), 2u);
+    EXPECT_EQ(e->futures.mintradelistex.size(), 2u);
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"values", "values", "ticks", "no data"}));
     e->observer->deatchObserver(&listener);
 }

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/OfflineEngineTest.h"
 
@@ -34,21 +35,21 @@ TEST_F(RequestSending, LoneIndexBarRequestCarriesTheServerTimeAndWhenLoggedInThe
 {
     const Bytes index = request(2207, 5);
     send(index);
-    e->cur_sessionid = kSessionId;
+    e->account.cur_sessionid = kSessionId;
     send(index);
 
     const std::vector<Bytes> blocks = queued();
     ASSERT_EQ(blocks.size(), 2u);
-    EXPECT_EQ(blocks[0], concat({kServerTime, tagged(index, e->ctag__)}));
+    EXPECT_EQ(blocks[0], concat({kServerTime, tagged(index, EngineInternals::ctag__(*e))}));
     EXPECT_EQ(blocks[0].size(), 7 + index.size());
-    EXPECT_EQ(blocks[1], concat({kSession, kServerTime, tagged(index, e->ctag__)}));
+    EXPECT_EQ(blocks[1], concat({kSession, kServerTime, tagged(index, EngineInternals::ctag__(*e))}));
     EXPECT_EQ(blocks[1].size(), 22 + index.size());
-    EXPECT_TRUE(e->isbusy);
+    EXPECT_TRUE(e->network.isbusy);
 }
 
 TEST_F(RequestSending, GroupGetsTheSessionInFrontOnlyWhenAnIndexBarRequestFollowsItsFirst)
 {
-    e->cur_sessionid = kSessionId;
+    e->account.cur_sessionid = kSessionId;
     const Bytes dynamic = request(2203), index = request(2207);
 
     e->beginGroupPack();
@@ -60,12 +61,12 @@ TEST_F(RequestSending, GroupGetsTheSessionInFrontOnlyWhenAnIndexBarRequestFollow
     send(dynamic);
     e->endGroupPack();
 
-    const uint8_t tag = e->ctag__;
+    const uint8_t tag = EngineInternals::ctag__(*e);
     const std::vector<Bytes> blocks = queued();
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_EQ(blocks[0], concat({kSession, tagged(dynamic, tag), tagged(index, tag)}));
     EXPECT_EQ(blocks[1], concat({tagged(index, tag), tagged(dynamic, tag)}));
-    EXPECT_FALSE(e->isgrouppack);
+    EXPECT_FALSE(EngineInternals::isgrouppack(*e));
 }
 
 TEST_F(RequestSending, ServerListRequestIsUntaggedOnlyWhenSentAlone)
@@ -80,14 +81,14 @@ TEST_F(RequestSending, ServerListRequestIsUntaggedOnlyWhenSentAlone)
     const std::vector<Bytes> blocks = queued();
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_EQ(blocks[0][0], 0x7B);
-    EXPECT_EQ(blocks[1][0], e->ctag__);
+    EXPECT_EQ(blocks[1][0], EngineInternals::ctag__(*e));
     EXPECT_EQ(blocks[1][0] >> 6, 2);
 }
 
 TEST_F(RequestSending, CodeSearchStartsANewGenerationUnlessOneIsPendingInAGroup)
 {
     const Bytes search = request(2939);
-    const uint8_t before = e->ctag__;
+    const uint8_t before = EngineInternals::ctag__(*e);
     e->beginGroupPack();
     send(search);
     send(search);
@@ -95,8 +96,8 @@ TEST_F(RequestSending, CodeSearchStartsANewGenerationUnlessOneIsPendingInAGroup)
 
     const Bytes block = queued().at(0);
     EXPECT_NE(block[0], before);
-    EXPECT_EQ(block[0], e->ctag__);          // the first advanced the generation
-    EXPECT_EQ(block[search.size()], e->ctag__);  // the repeat kept it
+    EXPECT_EQ(block[0], EngineInternals::ctag__(*e));          // the first advanced the generation
+    EXPECT_EQ(block[search.size()], EngineInternals::ctag__(*e));  // the repeat kept it
 }
 
 TEST_F(RequestSending, PendingEntriesKeepOnePerTypeWithTheLatestSendTime)
@@ -106,9 +107,9 @@ TEST_F(RequestSending, PendingEntriesKeepOnePerTypeWithTheLatestSendTime)
     send(request(2203));
     send(request(2206));
 
-    ASSERT_EQ(e->requestObserver.size(), 2u);
-    EXPECT_EQ(e->requestObserver[0]->reqId, 2203);
-    EXPECT_DOUBLE_EQ(e->requestObserver[0]->curDistance, 3);
+    ASSERT_EQ(EngineInternals::requestObserver(*e).size(), 2u);
+    EXPECT_EQ(EngineInternals::requestObserver(*e)[0]->reqId, 2203);
+    EXPECT_DOUBLE_EQ(EngineInternals::requestObserver(*e)[0]->curDistance, 3);
 }
 
 TEST_F(RequestSending, EndWithoutAGroupAndAnEmptyGroupQueueNothing)
@@ -124,9 +125,9 @@ TEST_F(RequestSending, AttachedPackagesAreRegisteredOnceAndForgottenAfterTheAtta
     e->addRequestPackage(2207);
     e->addRequestPackage(2207);
     e->addRequestPackage(2600);
-    EXPECT_EQ(e->attachRequestList, (std::vector<int32_t>{2207, 2600}));
+    EXPECT_EQ(EngineInternals::attachRequestList(*e), (std::vector<int32_t>{2207, 2600}));
     e->attachRequest();
-    EXPECT_TRUE(e->attachRequestList.empty());
+    EXPECT_TRUE(EngineInternals::attachRequestList(*e).empty());
     // Each package goes out as its request: the index bar, the newest commentary item.
     EXPECT_EQ(pendingTypes(), (std::vector<int32_t>{2207, 2600}));
 }
@@ -136,7 +137,7 @@ TEST_F(RequestSending, ShortPacketIsRefused)
     Bytes shortPacket = {0x7B, 0x9B, 0x08};
     send(shortPacket);
     EXPECT_TRUE(queued().empty());
-    EXPECT_TRUE(e->requestObserver.empty());
+    EXPECT_TRUE(EngineInternals::requestObserver(*e).empty());
 }
 
 } // namespace

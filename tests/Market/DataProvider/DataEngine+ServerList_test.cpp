@@ -40,17 +40,17 @@ TEST_F(ServerListMessage, AnswerFillsTheServersTextsAndFlags)
     const Bytes body = fullAnswer().body();
     ASSERT_TRUE(e->parseServerlistData(body.data(), int(body.size()), 1));
 
-    EXPECT_EQ(servers(e->serverAddrlist), (std::vector<std::pair<std::string, int>>{{"10.2.0.1", 9001}, {"quotes.example", 9002}}));
-    EXPECT_EQ(servers(e->wtserverAddrlist), (std::vector<std::pair<std::string, int>>{{"10.3.0.1", 7000}}));
-    EXPECT_EQ(fixedTextView(e->serverAddr), "10.2.0.1");
-    EXPECT_EQ(e->serverPort, 9001);
-    EXPECT_EQ(e->loginnews, "欢迎使用");
-    EXPECT_EQ(e->newverno, "2.1");
-    EXPECT_EQ(e->downloadaddrs, "http://example/download");
-    EXPECT_TRUE(e->isupdate);
-    EXPECT_FALSE(e->isforceupdate); // only a 1 counts
-    EXPECT_TRUE(e->isShowLoginFirst);
-    EXPECT_FALSE(e->isonce);
+    EXPECT_EQ(servers(e->network.serverAddrlist), (std::vector<std::pair<std::string, int>>{{"10.2.0.1", 9001}, {"quotes.example", 9002}}));
+    EXPECT_EQ(servers(e->network.wtserverAddrlist), (std::vector<std::pair<std::string, int>>{{"10.3.0.1", 7000}}));
+    EXPECT_EQ(fixedTextView(e->network.serverAddr), "10.2.0.1");
+    EXPECT_EQ(e->network.serverPort, 9001);
+    EXPECT_EQ(e->network.loginnews, "欢迎使用");
+    EXPECT_EQ(e->network.newverno, "2.1");
+    EXPECT_EQ(e->network.downloadaddrs, "http://example/download");
+    EXPECT_TRUE(e->network.isupdate);
+    EXPECT_FALSE(e->network.isforceupdate); // only a 1 counts
+    EXPECT_TRUE(e->network.isShowLoginFirst);
+    EXPECT_FALSE(e->startup.isonce);
 }
 
 TEST_F(ServerListMessage, OnlyAnAnswerToAKindZeroRequestIsStored)
@@ -72,10 +72,10 @@ TEST_F(ServerListMessage, AnswerWithoutQuoteServersKeepsTheHeldOnesAndTheOptiona
     empty.login = "x";
     body = empty.body();
     ASSERT_TRUE(e->parseServerlistData(body.data(), int(body.size()), 1));
-    EXPECT_EQ(e->serverAddrlist.size(), 2u);
-    EXPECT_EQ(e->wtserverAddrlist.size(), 1u);
-    EXPECT_EQ(e->loginnews, "x");
-    EXPECT_FALSE(e->isShowLoginFirst);
+    EXPECT_EQ(e->network.serverAddrlist.size(), 2u);
+    EXPECT_EQ(e->network.wtserverAddrlist.size(), 1u);
+    EXPECT_EQ(e->network.loginnews, "x");
+    EXPECT_FALSE(e->network.isShowLoginFirst);
 }
 
 TEST_F(ServerListMessage, TruncatedAnswerChangesNothing)
@@ -85,21 +85,21 @@ TEST_F(ServerListMessage, TruncatedAnswerChangesNothing)
     const Bytes body = answer.body();
     for (size_t length = 0; length < body.size(); ++length) {
         EXPECT_FALSE(e->parseServerlistData(body.data(), int(length), 1)) << length;
-        EXPECT_TRUE(e->serverAddrlist.empty()) << length;
-        EXPECT_TRUE(e->loginnews.empty()) << length;
-        EXPECT_TRUE(e->isonce) << length;
+        EXPECT_TRUE(e->network.serverAddrlist.empty()) << length;
+        EXPECT_TRUE(e->network.loginnews.empty()) << length;
+        EXPECT_TRUE(e->startup.isonce) << length;
     }
 }
 
 TEST_F(ServerListMessage, RequestCarriesVersionDeviceIdClientKindAndStatus)
 {
-    e->isonce = true;
-    e->bUserStatus = 0;
+    e->startup.isonce = true;
+    e->settings.bUserStatus = 0;
     e->requestServerlist(0);
     const std::string id = e->setDeviceID() + "R";
 
     Bytes body;
-    for (const std::string& text : {e->strCurVerNo, id, std::string("iphoneqh")}) {
+    for (const std::string& text : {e->startup.strCurVerNo, id, std::string("iphoneqh")}) {
         body.push_back(uint8_t(text.size()));
         body.push_back(0);
         body.insert(body.end(), text.begin(), text.end());
@@ -109,7 +109,7 @@ TEST_F(ServerListMessage, RequestCarriesVersionDeviceIdClientKindAndStatus)
     expected.insert(expected.end(), body.begin(), body.end());
     ASSERT_EQ(queued().size(), 1u);
     EXPECT_EQ(queued()[0], expected);
-    EXPECT_EQ(e->iptype, 0);
+    EXPECT_EQ(e->network.iptype, 0);
 }
 
 TEST_F(ServerListMessage, EntriesWithoutAnAddressOrUsablePortAreRefusedAndNotStored)
@@ -146,9 +146,9 @@ TEST_F(ServerListMessage, EntriesWithoutAnAddressOrUsablePortAreRefusedAndNotSto
         answer.tradeServers = c.entries;
         body = answer.body();
         ASSERT_TRUE(e->parseServerlistData(body.data(), int(body.size()), 0));
-        EXPECT_EQ(servers(e->serverAddrlist), c.held);
-        EXPECT_EQ(fixedTextView(e->serverAddr), c.held.front().first);
-        EXPECT_EQ(e->serverPort, c.held.front().second);
+        EXPECT_EQ(servers(e->network.serverAddrlist), c.held);
+        EXPECT_EQ(fixedTextView(e->network.serverAddr), c.held.front().first);
+        EXPECT_EQ(e->network.serverPort, c.held.front().second);
         const PlistValue file = stored("RankServerInfo.plist");
         ASSERT_NE(file["RankSvrAddress"].array(), nullptr);
         std::vector<std::string> storedAddresses;
@@ -158,9 +158,9 @@ TEST_F(ServerListMessage, EntriesWithoutAnAddressOrUsablePortAreRefusedAndNotSto
         for (const auto& [address, port] : c.held)
             heldAddresses.push_back(address);
         EXPECT_EQ(storedAddresses, heldAddresses);
-        EXPECT_EQ(e->loginnews, "欢迎使用");  // the rest of the answer is read all the same
+        EXPECT_EQ(e->network.loginnews, "欢迎使用");  // the rest of the answer is read all the same
         if (c.held != before) {
-            EXPECT_EQ(servers(e->wtserverAddrlist), c.held);
+            EXPECT_EQ(servers(e->network.wtserverAddrlist), c.held);
         }
     }
 }

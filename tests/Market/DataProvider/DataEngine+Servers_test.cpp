@@ -81,14 +81,14 @@ TEST_F(DataEngineServersTest, FillsTheListFromTheStoredQuoteServers)
     EXPECT_TRUE(loggedLine("未获取到行情服务器列表信息"));
 
     const std::string longHost = std::string(32, 'q') + ".example";
-    engine.serverAddrlist = {storedServer("10.1.0.1", 9001), storedServer("10.1.0.2", 0),
+    engine.network.serverAddrlist = {storedServer("10.1.0.1", 9001), storedServer("10.1.0.2", 0),
                              storedServer(longHost, 9003), storedServer("10.1.0.4", 9004)};
     ClearServerInfo();
     EXPECT_TRUE(engine.InitSockServerList());
     EXPECT_EQ(serverList(), (std::vector<Server>{{"10.1.0.1", 9001}, {longHost, 9003}, {"10.1.0.4", 9004}}));
     EXPECT_TRUE(loggedLine("quote server \"10.1.0.2\" port 0 unusable: skipped"));
 
-    engine.serverAddrlist.assign(kMaxServerInfo + 1, storedServer("10.1.0.1", 9001));
+    engine.network.serverAddrlist.assign(kMaxServerInfo + 1, storedServer("10.1.0.1", 9001));
     ClearServerInfo();
     EXPECT_TRUE(engine.InitSockServerList());
     EXPECT_EQ(serverList().size(), size_t(kMaxServerInfo));
@@ -101,16 +101,16 @@ TEST_F(DataEngineServersTest, NoUsableQuoteServerFallsBackToTheSchedulingServers
     for (const bool stored : {false, true}) {
         SCOPED_TRACE(stored ? "only unusable servers stored" : "none stored");
         DataEngine& engine = DataEngine::Instance();
-        engine.bInitStatus = false;
-        engine.isCreatNewSockCtx = false;
-        engine.serverAddrlist.clear();
+        engine.startup.bInitStatus = false;
+        engine.network.isCreatNewSockCtx = false;
+        engine.network.serverAddrlist.clear();
         if (stored)
-            engine.serverAddrlist = {storedServer("", 9001), storedServer("10.1.0.2", 70000)};
+            engine.network.serverAddrlist = {storedServer("", 9001), storedServer("10.1.0.2", 70000)};
         ClearServerInfo();
         EXPECT_FALSE(engine.InitSockServerList());
         EXPECT_EQ(serverList(), kSchedulingServers);
-        EXPECT_TRUE(engine.bInitStatus);
-        EXPECT_TRUE(engine.isCreatNewSockCtx);
+        EXPECT_TRUE(engine.startup.bInitStatus);
+        EXPECT_TRUE(engine.network.isCreatNewSockCtx);
     }
 }
 
@@ -125,9 +125,9 @@ TEST_F(DataEngineServersTest, ServersFailingThreeTimesDropOutUntilTheSchedulingS
     gone.stop();
 
     DataEngine& engine = DataEngine::Instance();
-    engine.bInitStatus = false;
-    engine.isCreatNewSockCtx = false;
-    engine.serverAddrlist = {storedServer("127.0.0.1", port)};
+    engine.startup.bInitStatus = false;
+    engine.network.isCreatNewSockCtx = false;
+    engine.network.serverAddrlist = {storedServer("127.0.0.1", port)};
     ClearServerInfo();
     engine.InitSockServerList();
 
@@ -141,8 +141,8 @@ TEST_F(DataEngineServersTest, ServersFailingThreeTimesDropOutUntilTheSchedulingS
             if (data)
                 return;
             codes.push_back(int(code));
-            setFixedText(engine.serverAddr, "127.0.0.1");
-            engine.serverPort = port;
+            setFixedText(engine.network.serverAddr, "127.0.0.1");
+            engine.network.serverPort = port;
             engine.countServerFailure();
         };
         ASSERT_EQ(InitialInstance(onReport, engine.lifetime()), 1);
@@ -155,6 +155,6 @@ TEST_F(DataEngineServersTest, ServersFailingThreeTimesDropOutUntilTheSchedulingS
     setNetTimings({});
     EXPECT_EQ(codes, (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(serverList(), kSchedulingServers);
-    EXPECT_TRUE(engine.bInitStatus);
-    EXPECT_TRUE(engine.isCreatNewSockCtx);
+    EXPECT_TRUE(engine.startup.bInitStatus);
+    EXPECT_TRUE(engine.network.isCreatNewSockCtx);
 }

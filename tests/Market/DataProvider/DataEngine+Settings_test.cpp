@@ -42,7 +42,7 @@ TEST_F(UserSettings, FirstStartWritesEveryKeyWithItsDefaultOwnerOnly)
     struct stat info {};
     ASSERT_EQ(stat(path("user.plist").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    EXPECT_TRUE(DataEngine::Instance().isonce);
+    EXPECT_TRUE(DataEngine::Instance().startup.isonce);
 }
 
 TEST_F(UserSettings, AFileOfAnotherVersionResetsIntervalsAndColumnSettings)
@@ -60,19 +60,19 @@ TEST_F(UserSettings, AFileOfAnotherVersionResetsIntervalsAndColumnSettings)
     store("FieldSettings.plist", columns);
 
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_EQ(e.t1, 15.1f);
-    EXPECT_EQ(e.t2, 5.2f);
-    EXPECT_EQ(e.t3, 15.3f);
-    EXPECT_EQ(e.t4, 15.4f);
+    EXPECT_EQ(e.timers.t1, 15.1f);
+    EXPECT_EQ(e.timers.t2, 5.2f);
+    EXPECT_EQ(e.timers.t3, 15.3f);
+    EXPECT_EQ(e.timers.t4, 15.4f);
     const PlistValue file = stored("user.plist");
     EXPECT_EQ(file["Timer1"], PlistValue(15.1));
     EXPECT_EQ(file["Timer4"], PlistValue(15.4));
     EXPECT_EQ(file["verNo"], PlistValue(HONGYUE_BUNDLE_VERSION));
     EXPECT_EQ(file["DeviceID"], PlistValue("70011234567890123456"));
-    EXPECT_EQ(e.nRankField, 509);
-    EXPECT_EQ(e.nHistoryField, 509);
+    EXPECT_EQ(e.settings.nRankField, 509);
+    EXPECT_EQ(e.settings.nHistoryField, 509);
     EXPECT_EQ(stored("FieldSettings.plist")["rankName"].array()->size(), 15u);
-    EXPECT_FALSE(e.isonce);
+    EXPECT_FALSE(e.startup.isonce);
 }
 
 TEST_F(UserSettings, TheSameVersionKeepsUsableStoredIntervals)
@@ -84,10 +84,10 @@ TEST_F(UserSettings, TheSameVersionKeepsUsableStoredIntervals)
     store("user.plist", settings);
 
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_EQ(e.t1, 30.0f);
-    EXPECT_EQ(e.t2, 5.2f);
-    EXPECT_EQ(e.t3, 15.3f);
-    EXPECT_EQ(e.t4, 15.4f);   // missing
+    EXPECT_EQ(e.timers.t1, 30.0f);
+    EXPECT_EQ(e.timers.t2, 5.2f);
+    EXPECT_EQ(e.timers.t3, 15.3f);
+    EXPECT_EQ(e.timers.t4, 15.4f);   // missing
 }
 
 TEST_F(UserSettings, StoredSettingsReachTheirFields)
@@ -102,20 +102,20 @@ TEST_F(UserSettings, StoredSettingsReachTheirFields)
     store("user.plist", settings);
 
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_EQ(fixedTextView(e.reg_mobilephone), "13800000000");
-    EXPECT_EQ(e.vaild_userid, 42);
-    EXPECT_EQ(e.bUserStatus, 0);
-    EXPECT_EQ(e.nSuperSPool1, 0);
-    EXPECT_EQ(e.nSuperSPool2, 1);
-    EXPECT_EQ(e.nMsgSuperSPool, 2);
-    EXPECT_EQ(e.nCrcText, 0x1234);
-    EXPECT_TRUE(e.isEntureAlert);
-    EXPECT_EQ(e.spNewerStatusId, 9);
-    EXPECT_FALSE(e.isEnableRealInfo);
-    EXPECT_EQ(e.nHomePageIndex, 5);
-    EXPECT_EQ(e.nF10InfoIndex, 2);
-    EXPECT_FALSE(e.isShowF10Alert);
-    EXPECT_FALSE(e.isDisAutoLockScreen);
+    EXPECT_EQ(fixedTextView(e.account.reg_mobilephone), "13800000000");
+    EXPECT_EQ(e.account.vaild_userid, 42);
+    EXPECT_EQ(e.settings.bUserStatus, 0);
+    EXPECT_EQ(e.settings.nSuperSPool1, 0);
+    EXPECT_EQ(e.settings.nSuperSPool2, 1);
+    EXPECT_EQ(e.settings.nMsgSuperSPool, 2);
+    EXPECT_EQ(e.settings.nCrcText, 0x1234);
+    EXPECT_TRUE(e.settings.isEntureAlert);
+    EXPECT_EQ(e.settings.spNewerStatusId, 9);
+    EXPECT_FALSE(e.settings.isEnableRealInfo);
+    EXPECT_EQ(e.settings.nHomePageIndex, 5);
+    EXPECT_EQ(e.settings.nF10InfoIndex, 2);
+    EXPECT_FALSE(e.settings.isShowF10Alert);
+    EXPECT_FALSE(e.settings.isDisAutoLockScreen);
 }
 
 TEST_F(UserSettings, AccountIsLoadedOnlyWhenItFitsAndAutoLoginIsOn)
@@ -143,8 +143,8 @@ TEST_F(UserSettings, AccountIsLoadedOnlyWhenItFitsAndAutoLoginIsOn)
         store("user.plist", settings);
 
         const DataEngine& e = DataEngine::Instance();
-        EXPECT_EQ(fixedTextView(e.reg_username), c.expectedName) << c.name;
-        EXPECT_EQ(fixedTextView(e.reg_userpws), c.expectedPassword) << c.name;
+        EXPECT_EQ(fixedTextView(e.account.reg_username), c.expectedName) << c.name;
+        EXPECT_EQ(fixedTextView(e.account.reg_userpws), c.expectedPassword) << c.name;
         DataEngine::destroyInstance();
     }
 }
@@ -163,7 +163,7 @@ TEST_F(UserSettings, OlderStringFormOfThePasswordIsRead)
     }
     ASSERT_FALSE(text.empty());
     store("user.plist", PlistValue::Dict{{"verNo", HONGYUE_BUNDLE_VERSION}, {"Pwd", text}});
-    EXPECT_EQ(fixedTextView(DataEngine::Instance().reg_userpws), password);
+    EXPECT_EQ(fixedTextView(DataEngine::Instance().account.reg_userpws), password);
 }
 
 // A password stored before the program had its own substitution boxes is read with the standard
@@ -186,7 +186,7 @@ TEST_F(UserSettings, APasswordOfTheStandardBoxesIsReadAndWrittenAgain)
     }
     ASSERT_FALSE(password.empty());
     store("user.plist", PlistValue::Dict{{"verNo", HONGYUE_BUNDLE_VERSION}, {"Pwd", PlistValue::Data(standard)}});
-    EXPECT_EQ(fixedTextView(DataEngine::Instance().reg_userpws), password);
+    EXPECT_EQ(fixedTextView(DataEngine::Instance().account.reg_userpws), password);
     EXPECT_EQ(stored("user.plist")["Pwd"], cipher(password));
 }
 
@@ -215,7 +215,7 @@ TEST_F(UserSettings, DeviceIdIsMadeOnceAndKept)
     EXPECT_EQ(stored("user.plist")["DeviceID"], PlistValue(id));
 
     DataEngine::destroyInstance();
-    EXPECT_FALSE(DataEngine::Instance().isonce);
+    EXPECT_FALSE(DataEngine::Instance().startup.isonce);
     EXPECT_EQ(DataEngine::Instance().setDeviceID(), id);
 }
 
@@ -233,7 +233,7 @@ TEST_F(UserSettings, TheIdleLockFollowsTheStoredSettingHoweverLoadingEnds)
     std::filesystem::remove(path("user.plist"));
     std::filesystem::create_directory(path("user.plist"));
     application.setIdleTimerDisabled(false);
-    EXPECT_TRUE(DataEngine::Instance().isDisAutoLockScreen);
+    EXPECT_TRUE(DataEngine::Instance().settings.isDisAutoLockScreen);
     EXPECT_TRUE(application.isIdleTimerDisabled());
 }
 
@@ -247,8 +247,8 @@ TEST_F(UserSettings, ADamagedFileIsReplacedByTheDefaults)
         const DataEngine& e = DataEngine::Instance();
         EXPECT_EQ(stored("user.plist")["verNo"], PlistValue(HONGYUE_BUNDLE_VERSION)) << bytes;
         EXPECT_EQ(stored("user.plist")["Timer2"], PlistValue(5.2)) << bytes;
-        EXPECT_EQ(e.t2, 5.2f);
-        EXPECT_TRUE(e.isonce);
+        EXPECT_EQ(e.timers.t2, 5.2f);
+        EXPECT_TRUE(e.startup.isonce);
         DataEngine::destroyInstance();
     }
 }

@@ -39,29 +39,29 @@ TEST_F(StartupMessages, BrokerAnswersFillTheFieldsOfTheirKind)
 {
     Bytes body = brokerServers(1);
     ASSERT_TRUE(e->parseDelegateInfo(body.data(), int(body.size())));
-    EXPECT_EQ(e->securitiysend, 3);
-    EXPECT_TRUE(e->delegateDic);
-    EXPECT_EQ(servers(e->delegateInfo), (std::vector<std::pair<std::string, int>>{{"10.0.0.1", 8001}, {"trade.example", -1}}));
-    EXPECT_EQ(servers(e->hangqingInfo), (std::vector<std::pair<std::string, int>>{{"10.0.0.9", 9001}}));
+    EXPECT_EQ(e->account.securitiysend, 3);
+    EXPECT_TRUE(e->account.delegateDic);
+    EXPECT_EQ(servers(e->account.delegateInfo), (std::vector<std::pair<std::string, int>>{{"10.0.0.1", 8001}, {"trade.example", -1}}));
+    EXPECT_EQ(servers(e->account.hangqingInfo), (std::vector<std::pair<std::string, int>>{{"10.0.0.9", 9001}}));
 
     body = brokerNames();
     ASSERT_TRUE(e->parseDelegateInfo(body.data(), int(body.size())));
-    EXPECT_EQ(e->securitiysend, 0);
-    EXPECT_EQ(e->securitiesTrader, (std::vector<std::string>{"甲证券", "乙证券"}));
-    EXPECT_EQ(e->delegateInfo.size(), 2u);  // another kind's fields stay
-    EXPECT_EQ(e->hangqingInfo.size(), 1u);
+    EXPECT_EQ(e->account.securitiysend, 0);
+    EXPECT_EQ(e->account.securitiesTrader, (std::vector<std::string>{"甲证券", "乙证券"}));
+    EXPECT_EQ(e->account.delegateInfo.size(), 2u);  // another kind's fields stay
+    EXPECT_EQ(e->account.hangqingInfo.size(), 1u);
 
     body = brokerServers(0);
     ASSERT_TRUE(e->parseDelegateInfo(body.data(), int(body.size())));
-    EXPECT_TRUE(e->hangqingInfo.empty());
-    EXPECT_EQ(e->securitiesTrader.size(), 2u);
+    EXPECT_TRUE(e->account.hangqingInfo.empty());
+    EXPECT_EQ(e->account.securitiesTrader.size(), 2u);
 }
 
 TEST_F(StartupMessages, ServerTimeIsSignExtended)
 {
     const Bytes body = AnswerBody().i16(2024).i8(6).i8(15).i8(-1).i8(59).i8(30).bytes();
     ASSERT_TRUE(e->parseServerTime(body.data(), int(body.size())));
-    EXPECT_EQ((std::vector<int>{e->nYear, e->nMonth, e->nDay, e->nHour, e->nMinute, e->nSecond}),
+    EXPECT_EQ((std::vector<int>{e->account.nYear, e->account.nMonth, e->account.nDay, e->account.nHour, e->account.nMinute, e->account.nSecond}),
               (std::vector<int>{2024, 6, 15, -1, 59, 30}));
 }
 
@@ -78,9 +78,9 @@ TEST_F(StartupMessages, ACutAnswerChangesNothing)
         for (size_t cut = 0; cut < whole.size(); ++cut)
             EXPECT_FALSE((e->*parse)(whole.data(), int(cut))) << cut;
     }
-    EXPECT_EQ(e->securitiysend, 0);
-    EXPECT_TRUE(e->securitiesTrader.empty() && e->delegateInfo.empty() && e->hangqingInfo.empty());
-    EXPECT_EQ(e->nYear, 0);
+    EXPECT_EQ(e->account.securitiysend, 0);
+    EXPECT_TRUE(e->account.securitiesTrader.empty() && e->account.delegateInfo.empty() && e->account.hangqingInfo.empty());
+    EXPECT_EQ(e->account.nYear, 0);
 }
 
 TEST_F(StartupMessages, RequestsCarryTheirFields)

@@ -59,8 +59,8 @@ protected:
     std::vector<std::string> configList(const std::string& key) const
     {
         std::vector<std::string> texts;
-        const auto found = e->dicStockPoolList.find(key);
-        if (found == e->dicStockPoolList.end() || !found->second.array())
+        const auto found = e->stockPools.dicStockPoolList.find(key);
+        if (found == e->stockPools.dicStockPoolList.end() || !found->second.array())
             return {"(none)"};
         for (const PlistValue& value : *found->second.array())
             texts.push_back(value.stringValue());
@@ -96,14 +96,14 @@ TEST_F(StockPoolMessages, TheConfigurationIsKeptAsParallelListsOfTexts)
     EXPECT_EQ(configList("rgbVal"), (std::vector<std::string>{"16724016", "-1", "49248"}));
 
     ASSERT_TRUE(parse(&DataEngine::parseSPoolConfig, fx::config({})));
-    EXPECT_EQ(e->dicStockPoolList.size(), 9u);
+    EXPECT_EQ(e->stockPools.dicStockPoolList.size(), 9u);
     EXPECT_TRUE(configList("spoolName").empty());
 }
 
 TEST_F(StockPoolMessages, ACutOrGarbledConfigurationChangesNothing)
 {
     ASSERT_TRUE(parse(&DataEngine::parseSPoolConfig, fx::config(kTwoPools)));
-    const auto held = [&] { return PlistValue(e->dicStockPoolList).toXml(); };
+    const auto held = [&] { return PlistValue(e->stockPools.dicStockPoolList).toXml(); };
     expectEveryPrefixRefused(&DataEngine::parseSPoolConfig, fx::config({kTwoPools[1], kTwoPools[0]}), held);
     Bytes negativeSubPools = fx::config({kTwoPools[1]});
     negativeSubPools[2 + 2 + 15 + 2 + 12 + 2 + 1] = 0x80;  // the sub-pool count's high byte
@@ -123,13 +123,13 @@ const fx::StockRow kWuliangye{{"SZ000858", "五粮液", 3, 2, 100, 14830, 16313,
 TEST_F(StockPoolMessages, APoolPageReplacesTheHeldOneAndItsTotal)
 {
     ASSERT_TRUE(parse(&DataEngine::parseSPoolStockList, fx::stockList(101, 3, 20120509, {kMoutai, kWuliangye})));
-    ASSERT_NE(e->spStockList, nullptr);
-    const SPoolStockList& page = *e->spStockList;
+    ASSERT_NE(e->stockPools.spStockList, nullptr);
+    const SPoolStockList& page = *e->stockPools.spStockList;
     EXPECT_EQ(page.poolId, 101);
     EXPECT_EQ(page.stockNum, 3);
     EXPECT_EQ(page.date, 20120509);
     EXPECT_EQ(page.num, 2);
-    EXPECT_EQ(e->spl_wTotalnum, 3);
+    EXPECT_EQ(e->stockPools.spl.total, 3);
     ASSERT_EQ(page.listItems.size(), 2u);
     const SPoolStockListItem& first = page.listItems[0];
     EXPECT_EQ(first.code, "SH600519");
@@ -142,19 +142,19 @@ TEST_F(StockPoolMessages, APoolPageReplacesTheHeldOneAndItsTotal)
     EXPECT_EQ(page.listItems[1].in_price, 14500);
 
     ASSERT_TRUE(parse(&DataEngine::parseSPoolStockList, fx::stockList(102, 0, 20120510, {})));
-    EXPECT_TRUE(e->spStockList->listItems.empty());
-    EXPECT_EQ(e->spl_wTotalnum, 0);
+    EXPECT_TRUE(e->stockPools.spStockList->listItems.empty());
+    EXPECT_EQ(e->stockPools.spl.total, 0);
 }
 
 TEST_F(StockPoolMessages, ACutPoolPageChangesNothing)
 {
     ASSERT_TRUE(parse(&DataEngine::parseSPoolStockList, fx::stockList(101, 3, 20120509, {kMoutai})));
-    const auto held = [&] { return std::to_string(uintptr_t(e->spStockList.get())) + " " + std::to_string(e->spl_wTotalnum); };
+    const auto held = [&] { return std::to_string(uintptr_t(e->stockPools.spStockList.get())) + " " + std::to_string(e->stockPools.spl.total); };
     expectEveryPrefixRefused(&DataEngine::parseSPoolStockList, fx::stockList(102, 9, 20120510, {kWuliangye, kMoutai}), held);
     Bytes negativeRows = fx::stockList(102, 9, 20120510, {});
     negativeRows[9] = 0x80;
     EXPECT_FALSE(parse(&DataEngine::parseSPoolStockList, negativeRows));
-    EXPECT_EQ(e->spl_wTotalnum, 3);
+    EXPECT_EQ(e->stockPools.spl.total, 3);
 }
 
 fx::PoolRow poolRow(fx::Chart chart)
@@ -193,14 +193,14 @@ TEST_F(StockPoolMessages, ChartPointsAreCountedByTheirKind)
     for (const Case& c : cases) {
         const Bytes body = fx::poolList(0, 1, 20120509, 1, {poolRow(c.chart), poolRow(c.chart)});
         ASSERT_TRUE(parse(&DataEngine::parseSPoolList, body)) << int(c.chart.kind);
-        ASSERT_EQ(e->spPoolList->listItems.size(), 2u);
-        EXPECT_EQ(e->spPoolList->minuteorkline, 1);
-        for (const SPoolPoolInfoItem& item : e->spPoolList->listItems) {
+        ASSERT_EQ(e->stockPools.spPoolList->listItems.size(), 2u);
+        EXPECT_EQ(e->stockPools.spPoolList->minuteorkline, 1);
+        for (const SPoolPoolInfoItem& item : e->stockPools.spPoolList->listItems) {
             EXPECT_EQ(item.attachType, c.attachType) << int(c.chart.kind);
             EXPECT_EQ(item.length, int16_t(c.points)) << int(c.chart.kind);
             ASSERT_EQ(item.klineOrmin.size(), c.points) << int(c.chart.kind);
         }
-        const std::vector<SPoolPoolKlineInfo>& points = e->spPoolList->listItems[1].klineOrmin;
+        const std::vector<SPoolPoolKlineInfo>& points = e->stockPools.spPoolList->listItems[1].klineOrmin;
         if (c.points == 0)
             continue;
         EXPECT_EQ(points[0].date, 1000);
@@ -221,13 +221,13 @@ TEST_F(StockPoolMessages, AMembershipPageReplacesTheHeldOne)
     for (uint8_t flag : {0, 2}) {
         const Bytes body = fx::poolList(5, 12, 20120509, flag, {poolRow({}), poolRow({})});
         ASSERT_TRUE(parse(&DataEngine::parseSPoolList, body)) << int(flag);
-        const SPoolPoolInfo& page = *e->spPoolList;
+        const SPoolPoolInfo& page = *e->stockPools.spPoolList;
         EXPECT_EQ(page.poolId, 5);
         EXPECT_EQ(page.totalNum, 12);
         EXPECT_EQ(page.num, 2);
         EXPECT_EQ(page.date, 20120509);
         EXPECT_EQ(page.minuteorkline, 0);
-        EXPECT_EQ(e->splp_wTotalnum, 12);
+        EXPECT_EQ(e->stockPools.splp.total, 12);
         ASSERT_EQ(page.listItems.size(), 2u);
         const SPoolPoolInfoItem& item = page.listItems[1];
         EXPECT_EQ(item.code, "SH600519");
@@ -245,7 +245,7 @@ TEST_F(StockPoolMessages, AMembershipPageReplacesTheHeldOne)
 TEST_F(StockPoolMessages, ACutOrGarbledMembershipPageChangesNothing)
 {
     ASSERT_TRUE(parse(&DataEngine::parseSPoolList, fx::poolList(5, 12, 20120509, 0, {poolRow({})})));
-    const auto held = [&] { return std::to_string(uintptr_t(e->spPoolList.get())) + " " + std::to_string(e->splp_wTotalnum); };
+    const auto held = [&] { return std::to_string(uintptr_t(e->stockPools.spPoolList.get())) + " " + std::to_string(e->stockPools.splp.total); };
     expectEveryPrefixRefused(&DataEngine::parseSPoolList,
                              fx::poolList(6, 2, 20120510, 1, {poolRow({0x82, 1, values(5)}), poolRow({0x01, 16, values(4)})}), held);
     Bytes negativeRows = fx::poolList(6, 2, 20120510, 0, {});
@@ -266,19 +266,19 @@ TEST_F(StockPoolMessages, TheNewerNoticeKeepsItsStatusForTheNextRequest)
 {
     store("user.plist", PlistValue(PlistValue::Dict{{"spNewerId", 3}, {"Phone", "13800000000"}}));
     ASSERT_TRUE(parse(&DataEngine::parseSPoolNewer, fx::newer(17, "SZ000858", 101, "五粮液进入短线池")));
-    ASSERT_NE(e->spNewerInfo, nullptr);
-    EXPECT_EQ(e->spNewerInfo->status, 17);
-    EXPECT_EQ(e->spNewerInfo->getCodeString(), "SZ000858");
-    EXPECT_EQ(e->spNewerInfo->poolId, 101);
-    EXPECT_EQ(e->spNewerInfo->getPromptString(), "五粮液进入短线池");
-    EXPECT_EQ(e->spNewerStatusId, 17);
+    ASSERT_NE(e->stockPools.spNewerInfo, nullptr);
+    EXPECT_EQ(e->stockPools.spNewerInfo->status, 17);
+    EXPECT_EQ(e->stockPools.spNewerInfo->getCodeString(), "SZ000858");
+    EXPECT_EQ(e->stockPools.spNewerInfo->poolId, 101);
+    EXPECT_EQ(e->stockPools.spNewerInfo->getPromptString(), "五粮液进入短线池");
+    EXPECT_EQ(e->settings.spNewerStatusId, 17);
     EXPECT_EQ(stored("user.plist")["spNewerId"].intValue(), 17);
     EXPECT_EQ(stored("user.plist")["Phone"].stringValue(), "13800000000");
 
     e->refreshStockPoolAlert();
     EXPECT_EQ(sentBody(2952), (Bytes{17, 0, 0, 0}));
 
-    const auto held = [&] { return std::to_string(uintptr_t(e->spNewerInfo.get())) + " " + std::to_string(e->spNewerStatusId); };
+    const auto held = [&] { return std::to_string(uintptr_t(e->stockPools.spNewerInfo.get())) + " " + std::to_string(e->settings.spNewerStatusId); };
     expectEveryPrefixRefused(&DataEngine::parseSPoolNewer, fx::newer(18, "SH600519", 102, "贵州茅台进入波段池"), held);
     EXPECT_EQ(stored("user.plist")["spNewerId"].intValue(), 17);
 }
@@ -288,7 +288,7 @@ TEST_F(StockPoolMessages, TheNewerStatusIsStoredOnlyInASettingsFileThatIsThere)
 {
     std::filesystem::remove(path("user.plist"));
     ASSERT_TRUE(parse(&DataEngine::parseSPoolNewer, fx::newer(5, "SH600000", 201, "")));
-    EXPECT_EQ(e->spNewerStatusId, 5);
+    EXPECT_EQ(e->settings.spNewerStatusId, 5);
     EXPECT_FALSE(std::filesystem::exists(path("user.plist")));
 }
 
@@ -298,10 +298,10 @@ TEST_F(StockPoolMessages, AFailedWriteOfTheAcceptedMaskIsLogged)
     std::filesystem::remove(path("user.plist"));
     std::filesystem::create_directory(path("user.plist"));  // no file can replace it
     LogCapture log;
-    e->tmpMsg = 3;
+    e->stockPools.tmpMsg = 3;
     ASSERT_TRUE(parse(&DataEngine::parseSPoolMessageNote, fx::messageNote(0)));
     EXPECT_TRUE(log.contains("--保存短信预警设置到plist文件失败--"));
-    EXPECT_EQ(e->nMsgSuperSPool, 3);
+    EXPECT_EQ(e->settings.nMsgSuperSPool, 3);
 }
 
 // The settings screen switches the new mask on and asks the server; only an accepted mask stays,
@@ -322,14 +322,14 @@ TEST_F(StockPoolMessages, EachSMSAlertResultIsToldAndOnlyAnAcceptedMaskStays)
     };
     store("user.plist", PlistValue(PlistValue::Dict{{"MsgSuperSPool", 1}}));
     e->loadUserData();
-    ASSERT_EQ(e->nMsgSuperSPool, 1);
+    ASSERT_EQ(e->settings.nMsgSuperSPool, 1);
     for (const Case& c : cases) {
         UIAlertView::dismissAllVisibleAlerts();
-        e->tmpMsg = 6;
-        e->nMsgSuperSPool = e->tmpMsg;
+        e->stockPools.tmpMsg = 6;
+        e->settings.nMsgSuperSPool = e->stockPools.tmpMsg;
         ASSERT_TRUE(parse(&DataEngine::parseSPoolMessageNote, fx::messageNote(c.result))) << int(c.result);
-        EXPECT_EQ(e->sp_MsgNoteStatus, c.result);
-        EXPECT_EQ(e->nMsgSuperSPool, c.mask) << int(c.result);
+        EXPECT_EQ(e->stockPools.sp_MsgNoteStatus, c.result);
+        EXPECT_EQ(e->settings.nMsgSuperSPool, c.mask) << int(c.result);
         EXPECT_EQ(stored("user.plist")["MsgSuperSPool"].intValue(), c.mask) << int(c.result);
         ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
         const UIAlertView& alert = *UIAlertView::visibleAlerts().front();
@@ -338,23 +338,23 @@ TEST_F(StockPoolMessages, EachSMSAlertResultIsToldAndOnlyAnAcceptedMaskStays)
         EXPECT_EQ(alert.buttonTitleAtIndex(0), "确定");
     }
     // Once accepted, a later refusal goes back to the accepted mask.
-    e->tmpMsg = 7;
-    e->nMsgSuperSPool = 7;
+    e->stockPools.tmpMsg = 7;
+    e->settings.nMsgSuperSPool = 7;
     ASSERT_TRUE(parse(&DataEngine::parseSPoolMessageNote, fx::messageNote(1)));
-    EXPECT_EQ(e->nMsgSuperSPool, 6);
+    EXPECT_EQ(e->settings.nMsgSuperSPool, 6);
 }
 
 TEST_F(StockPoolMessages, ClosingTheSMSAlertResultMakesNetworkTipsRarer)
 {
-    e->requestFailureCount = 4;
-    e->requestMaxFailCount = 10;
+    e->network.requestFailureCount = 4;
+    e->network.requestMaxFailCount = 10;
     ASSERT_TRUE(parse(&DataEngine::parseSPoolMessageNote, fx::messageNote(0)));
     ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
     UIAlertView& alert = *UIAlertView::visibleAlerts().front();
     EXPECT_EQ(alert.delegate(), e);
     alert.delegate()->alertViewClickedButtonAtIndex(alert, 0);
-    EXPECT_EQ(e->requestFailureCount, 0);
-    EXPECT_EQ(e->requestMaxFailCount, 100);
+    EXPECT_EQ(e->network.requestFailureCount, 0);
+    EXPECT_EQ(e->network.requestMaxFailCount, 100);
     EXPECT_FALSE(parse(&DataEngine::parseSPoolMessageNote, {}));
 }
 
@@ -379,21 +379,21 @@ TEST_F(StockPoolMessages, RequestsCarryTheirFieldsAndKeepThePageAskedFor)
         EXPECT_EQ(sentBody(c.type), c.body) << c.what;
         EXPECT_EQ(queued()[0][0] >> 6, 0) << c.what;
     }
-    EXPECT_EQ((std::vector<int32_t>{e->spl_wId, e->spl_wPos, e->spl_wNum}), (std::vector<int32_t>{101, 20, 300}));
-    EXPECT_EQ((std::vector<int32_t>{e->splp_wId, e->splp_wPos, e->splp_wNum}), (std::vector<int32_t>{-2, 0, 10}));
-    EXPECT_TRUE(e->splp_minOrKline);
+    EXPECT_EQ((std::vector<int32_t>{e->stockPools.spl.wRow, e->stockPools.spl.wPos, e->stockPools.spl.wNum}), (std::vector<int32_t>{101, 20, 300}));
+    EXPECT_EQ((std::vector<int32_t>{e->stockPools.splp.wRow, e->stockPools.splp.wPos, e->stockPools.splp.wNum}), (std::vector<int32_t>{-2, 0, 10}));
+    EXPECT_TRUE(e->stockPools.splp_minOrKline);
 }
 
 // The alert refresh asks for the newest entry only while the pool alert is switched on, also
 // when it rides along with a request group.
 TEST_F(StockPoolMessages, TheAlertRefreshAsksOnlyWhileThePoolAlertIsOn)
 {
-    e->spNewerStatusId = 9;
+    e->settings.spNewerStatusId = 9;
     for (int32_t on : {0, 2, 1}) {
         e->clearRequestQueue(true);
-        e->nSuperSPool1 = on;
-        e->nSuperSPool2 = 1;
-        e->nSuperSPoolNewer = 1;
+        e->settings.nSuperSPool1 = on;
+        e->settings.nSuperSPool2 = 1;
+        e->settings.nSuperSPoolNewer = 1;
         e->refreshStockPoolAlert();
         EXPECT_EQ(queuedOfType(2952), on == 1 ? 1u : 0u) << on;
     }
@@ -422,7 +422,7 @@ TEST_F(StockPoolMessages, EmptyAnswersThroughTheDispatch)
     const Bytes packet = QuoteReply::packet(5, 2952, 0, fx::newer(1, "SH600000", 201, "")).bytes();
     e->procResponse(packet.data(), int(packet.size()));
     EXPECT_EQ(listener.newers, 1);
-    EXPECT_EQ(e->spNewerStatusId, 1);
+    EXPECT_EQ(e->settings.spNewerStatusId, 1);
     e->observer->deatchObserver(&listener);
 }
 

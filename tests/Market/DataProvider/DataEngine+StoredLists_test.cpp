@@ -38,7 +38,7 @@ TEST_F(StoredLists, OwnStocksAreAddedAtTheFrontUpToAHundred)
     DataEngine& e = DataEngine::Instance();
     SelfSelListener listener;
     e.observer->attachObserver(&listener);
-    e.selfselstocklist = codes(99);
+    e.settings.selfselstocklist = codes(99);
 
     e.addSelfSelStock("SZ300005");   // present
     e.addSelfSelStock("SH600000");   // the hundredth
@@ -48,9 +48,9 @@ TEST_F(StoredLists, OwnStocksAreAddedAtTheFrontUpToAHundred)
     e.delSelfSelStock("SZ399999");   // absent: nothing
 
     EXPECT_EQ(listener.results, (std::vector<int32_t>{2, 0, 3, 1}));
-    ASSERT_EQ(e.selfselstocklist.size(), 99u);
-    EXPECT_EQ(e.selfselstocklist.front(), "SH600000");
-    EXPECT_EQ(e.selfselstocklist[5], "SZ300005");
+    ASSERT_EQ(e.settings.selfselstocklist.size(), 99u);
+    EXPECT_EQ(e.settings.selfselstocklist.front(), "SH600000");
+    EXPECT_EQ(e.settings.selfselstocklist[5], "SZ300005");
     EXPECT_TRUE(e.isExistSelStock("SH600000"));
     EXPECT_FALSE(e.isExistSelStock("SZ300000"));
     EXPECT_FALSE(e.isExistSelStock(""));
@@ -64,7 +64,7 @@ TEST_F(StoredLists, AnOverlongOwnStockFileLoadsWholeAndTakesNoMore)
     SelfSelListener listener;
     e.observer->attachObserver(&listener);
 
-    EXPECT_EQ(e.selfselstocklist.size(), 120u);
+    EXPECT_EQ(e.settings.selfselstocklist.size(), 120u);
     e.addSelfSelStock("SH600000");
     EXPECT_EQ(listener.results, std::vector<int32_t>{3});
     e.observer->deatchObserver(&listener);
@@ -73,17 +73,17 @@ TEST_F(StoredLists, AnOverlongOwnStockFileLoadsWholeAndTakesNoMore)
 TEST_F(StoredLists, RecentlyViewedKeepsTheFiftyLatest)
 {
     DataEngine& e = DataEngine::Instance();
-    e.historystocklist = codes(50);
+    e.settings.historystocklist = codes(50);
 
     e.addHistoryStock("SH600000");
-    ASSERT_EQ(e.historystocklist.size(), 50u);
-    EXPECT_EQ(e.historystocklist.front(), "SH600000");
-    EXPECT_EQ(e.historystocklist.back(), "SZ300048");
+    ASSERT_EQ(e.settings.historystocklist.size(), 50u);
+    EXPECT_EQ(e.settings.historystocklist.front(), "SH600000");
+    EXPECT_EQ(e.settings.historystocklist.back(), "SZ300048");
 
     e.addHistoryStock("SZ300020");
-    EXPECT_EQ(e.historystocklist.size(), 50u);
-    EXPECT_EQ(e.historystocklist[0], "SZ300020");
-    EXPECT_EQ(e.historystocklist[1], "SH600000");
+    EXPECT_EQ(e.settings.historystocklist.size(), 50u);
+    EXPECT_EQ(e.settings.historystocklist[0], "SZ300020");
+    EXPECT_EQ(e.settings.historystocklist[1], "SH600000");
 }
 
 TEST_F(StoredLists, ColumnMaskFollowsTheHiddenColumns)
@@ -127,9 +127,9 @@ TEST_F(StoredLists, StoredColumnSettingsGiveEachListItsMask)
     DataEngine::destroyInstance();
 
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_EQ(e.nRankField, 493);
-    EXPECT_EQ(e.nSelfSelField, 509);
-    EXPECT_EQ(e.nHistoryField, 253);
+    EXPECT_EQ(e.settings.nRankField, 493);
+    EXPECT_EQ(e.settings.nSelfSelField, 509);
+    EXPECT_EQ(e.settings.nHistoryField, 253);
 }
 
 TEST_F(StoredLists, StoredServersPairAddressesWithPortsAndRoundTrip)
@@ -138,19 +138,19 @@ TEST_F(StoredLists, StoredServersPairAddressesWithPortsAndRoundTrip)
           PlistValue::Dict{{"RankSvrAddress", PlistValue::Array{"10.0.0.1", "10.0.0.2", "10.0.0.3"}},
                            {"RankSvrPort", PlistValue::Array{8001, 8002}}});
     DataEngine& e = DataEngine::Instance();
-    EXPECT_FALSE(e.bInitStatus);
-    ASSERT_EQ(e.serverAddrlist.size(), 2u);
-    EXPECT_EQ(fixedTextView(e.serverAddrlist[1]->serverAddr), "10.0.0.2");
-    EXPECT_EQ(e.serverAddrlist[1]->serverPort, 8002);
+    EXPECT_FALSE(e.startup.bInitStatus);
+    ASSERT_EQ(e.network.serverAddrlist.size(), 2u);
+    EXPECT_EQ(fixedTextView(e.network.serverAddrlist[1]->serverAddr), "10.0.0.2");
+    EXPECT_EQ(e.network.serverAddrlist[1]->serverPort, 8002);
 
     auto server = std::make_shared<ServerInfo>();
     setFixedText(server->serverAddr, "quotes.example.net");
     server->serverPort = 12345;
     e.saveRankServerInfo({server});
     EXPECT_TRUE(e.loadRankServerInfo());
-    ASSERT_EQ(e.serverAddrlist.size(), 1u);
-    EXPECT_EQ(fixedTextView(e.serverAddrlist[0]->serverAddr), "quotes.example.net");
-    EXPECT_EQ(e.serverAddrlist[0]->serverPort, 12345);
+    ASSERT_EQ(e.network.serverAddrlist.size(), 1u);
+    EXPECT_EQ(fixedTextView(e.network.serverAddrlist[0]->serverAddr), "quotes.example.net");
+    EXPECT_EQ(e.network.serverAddrlist[0]->serverPort, 12345);
 
     e.saveRankServerInfo({});   // nothing to keep: the file stays
     EXPECT_EQ(stored("RankServerInfo.plist")["RankSvrPort"], PlistValue(PlistValue::Array{12345}));
@@ -162,46 +162,46 @@ TEST_F(StoredLists, DamagedServerEntriesAreDropped)
           PlistValue::Dict{{"RankSvrAddress", PlistValue::Array{std::string(300, 'a'), 7, "10.0.0.3", "10.0.0.4"}},
                            {"RankSvrPort", PlistValue::Array{8001, 8002, 70000, 8004}}});
     DataEngine& e = DataEngine::Instance();
-    ASSERT_EQ(e.serverAddrlist.size(), 1u);
-    EXPECT_EQ(fixedTextView(e.serverAddrlist[0]->serverAddr), "10.0.0.4");
+    ASSERT_EQ(e.network.serverAddrlist.size(), 1u);
+    EXPECT_EQ(fixedTextView(e.network.serverAddrlist[0]->serverAddr), "10.0.0.4");
 
     store("RankServerInfo.plist", PlistValue::Dict{{"RankSvrAddress", PlistValue::Array{7}},
                                                    {"RankSvrPort", PlistValue::Array{80}}});
     EXPECT_FALSE(e.loadRankServerInfo());
-    EXPECT_EQ(e.serverAddrlist.size(), 1u);   // left as it was
+    EXPECT_EQ(e.network.serverAddrlist.size(), 1u);   // left as it was
 }
 
 TEST_F(StoredLists, ListsAndButtonsSurviveARestart)
 {
     {
         DataEngine& e = DataEngine::Instance();
-        EXPECT_EQ(e.mainPageBtnNameArray,
+        EXPECT_EQ(e.settings.mainPageBtnNameArray,
                   (std::vector<std::string>{"pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"}));
-        EXPECT_EQ(e.mainPageBtnTagArray, (std::vector<int32_t>{1501, 1502, 1503, 1504}));
-        EXPECT_EQ(e.selfselstocklist, (std::vector<std::string>{"SH000001", "SZ399001", "SH601519"}));
-        EXPECT_EQ(e.historystocklist, (std::vector<std::string>{"SH000001", "SZ399001"}));
+        EXPECT_EQ(e.settings.mainPageBtnTagArray, (std::vector<int32_t>{1501, 1502, 1503, 1504}));
+        EXPECT_EQ(e.settings.selfselstocklist, (std::vector<std::string>{"SH000001", "SZ399001", "SH601519"}));
+        EXPECT_EQ(e.settings.historystocklist, (std::vector<std::string>{"SH000001", "SZ399001"}));
         e.addSelfSelStock("SH600000");
         e.addHistoryStock("SH600000");
-        e.mainPageBtnNameArray = {"pdtStock.png"};
-        e.mainPageBtnTagArray = {1504};
+        e.settings.mainPageBtnNameArray = {"pdtStock.png"};
+        e.settings.mainPageBtnTagArray = {1504};
         e.saveMainPageBtnList();
     }
     DataEngine::destroyInstance();   // saves the lists
 
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_EQ(e.selfselstocklist.front(), "SH600000");
-    EXPECT_EQ(e.selfselstocklist.size(), 4u);
-    EXPECT_EQ(e.historystocklist.front(), "SH600000");
-    EXPECT_EQ(e.mainPageBtnNameArray, std::vector<std::string>{"pdtStock.png"});
-    EXPECT_EQ(e.mainPageBtnTagArray, std::vector<int32_t>{1504});
+    EXPECT_EQ(e.settings.selfselstocklist.front(), "SH600000");
+    EXPECT_EQ(e.settings.selfselstocklist.size(), 4u);
+    EXPECT_EQ(e.settings.historystocklist.front(), "SH600000");
+    EXPECT_EQ(e.settings.mainPageBtnNameArray, std::vector<std::string>{"pdtStock.png"});
+    EXPECT_EQ(e.settings.mainPageBtnTagArray, std::vector<int32_t>{1504});
 }
 
 TEST_F(StoredLists, ALongHistoryFileIsCut)
 {
     store("Histroyfile.stk", codeArray(codes(60)));
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_EQ(e.historystocklist.size(), 50u);
-    EXPECT_EQ(e.historystocklist.back(), "SZ300049");
+    EXPECT_EQ(e.settings.historystocklist.size(), 50u);
+    EXPECT_EQ(e.settings.historystocklist.back(), "SZ300049");
 }
 
 // Taking the id of a picture that cannot be shown would stop the server's copy being fetched.
@@ -209,8 +209,8 @@ TEST_F(StoredLists, AStoredAdvertisementThatDoesNotDecodeLeavesItsIdOut)
 {
     store("ad.ad", PlistValue::Array{17, PlistValue::Data{0x89, 'P', 'N', 'G'}});
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_EQ(e.imageid, -1);
-    EXPECT_EQ(e.login_image, nullptr);
+    EXPECT_EQ(e.settings.imageid, -1);
+    EXPECT_EQ(e.serviceTexts.login_image, nullptr);
 }
 
 // Each file damaged in turn: truncated, not a property list, or of the wrong kind.
@@ -230,12 +230,12 @@ TEST_F(StoredLists, DamagedFilesGiveTheDefaults)
         ASSERT_TRUE(FileIO::write(path(name), bytes, true));
 
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_TRUE(e.bInitStatus);
-    EXPECT_EQ(e.selfselstocklist.size(), 3u);
-    EXPECT_EQ(e.historystocklist.size(), 2u);
-    EXPECT_EQ(e.imageid, -1);
-    EXPECT_EQ(e.mainPageBtnTagArray.size(), 4u);
-    EXPECT_EQ(e.nRankField, 509);
+    EXPECT_TRUE(e.startup.bInitStatus);
+    EXPECT_EQ(e.settings.selfselstocklist.size(), 3u);
+    EXPECT_EQ(e.settings.historystocklist.size(), 2u);
+    EXPECT_EQ(e.settings.imageid, -1);
+    EXPECT_EQ(e.settings.mainPageBtnTagArray.size(), 4u);
+    EXPECT_EQ(e.settings.nRankField, 509);
     EXPECT_EQ(stored("FieldSettings.plist")["selSort"].array()->size(), 15u);
     EXPECT_EQ(stored("MainPageIconList.plist")["tagId"].array()->size(), 4u);
 }
@@ -243,7 +243,7 @@ TEST_F(StoredLists, DamagedFilesGiveTheDefaults)
 TEST_F(StoredLists, StrayEntriesInAListFileAreDropped)
 {
     store("selfselfile.stk", PlistValue::Array{"SH600000", 5, "", "SZ000001"});
-    EXPECT_EQ(DataEngine::Instance().selfselstocklist, (std::vector<std::string>{"SH600000", "SZ000001"}));
+    EXPECT_EQ(DataEngine::Instance().settings.selfselstocklist, (std::vector<std::string>{"SH600000", "SZ000001"}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/Level2AnswerFixtures.h"
@@ -18,8 +19,8 @@ using TradeSizeAnswers = ListeningEngineTest;
 TEST_F(TradeSizeAnswers, TheDistributionKeepsTheLatestTradeFirst)
 {
     receive(2931, distribution({{0, 931, 500}, {2, 1405, 12000}, {7, 1300, 20}}));
-    ASSERT_NE(e->level2catter, nullptr);
-    Level2Catter& d = *e->level2catter;
+    ASSERT_NE(e->level2.level2catter, nullptr);
+    Level2Catter& d = *e->level2.level2catter;
     EXPECT_EQ(d.count, 3);
     EXPECT_EQ(d.pos, 0);
     EXPECT_EQ(d.getMidPerString(), "25.34");
@@ -47,17 +48,17 @@ TEST_F(TradeSizeAnswers, TheDistributionKeepsTheLatestTradeFirst)
     EXPECT_EQ(d.items[1].getVolString(), "12000");
 
     receive(2931, {});  // announced, the distribution kept
-    EXPECT_EQ(&*e->level2catter, &d);
+    EXPECT_EQ(&*e->level2.level2catter, &d);
     receive(2931, distribution({}));
-    EXPECT_TRUE(e->level2catter->items.empty());
+    EXPECT_TRUE(e->level2.level2catter->items.empty());
     EXPECT_EQ(recorder.heard, std::vector<std::string>(3, "Level2Scatter"));
 }
 
 TEST_F(TradeSizeAnswers, TheSharesAloneAreReadWhole)
 {
     receive(2927, shares());
-    ASSERT_NE(e->stockscatteritem, nullptr);
-    StockScatterItem& s = *e->stockscatteritem;
+    ASSERT_NE(e->level2.stockscatteritem, nullptr);
+    StockScatterItem& s = *e->level2.stockscatteritem;
     EXPECT_EQ(std::vector<int32_t>({s.midper_buy, s.bigper_buy, s.bigbigper_buy, s.midper_sell, s.bigper_sell,
                                     s.bigbigper_sell}),
               std::vector<int32_t>({2534, 1800, 900, 3100, -150, 0}));
@@ -69,25 +70,25 @@ TEST_F(TradeSizeAnswers, ACutAnswerLeavesTheHeldRecordsAsTheyWere)
 {
     receive(2931, distribution({{1, 935, 10}}));
     receive(2927, shares());
-    const auto held = e->level2catter;
-    const auto heldShares = e->stockscatteritem;
+    const auto held = e->level2.level2catter;
+    const auto heldShares = e->level2.stockscatteritem;
     expectEveryCutRefused({
         {&DataEngine::parseLevel2Scatter, distribution({{0, 931, 500}, {3, 1000, 7}})},
         {&DataEngine::parseStockScatter, shares()},
     });
-    EXPECT_EQ(e->level2catter, held);
+    EXPECT_EQ(e->level2.level2catter, held);
     EXPECT_EQ(held->items.size(), 1u);
-    EXPECT_EQ(e->stockscatteritem, heldShares);
+    EXPECT_EQ(e->level2.stockscatteritem, heldShares);
 }
 
 TEST_F(TradeSizeAnswers, TheDistributionRequestCarriesItsWindow)
 {
     e->requestLevel2Scatter("SH600000", 0, 16);
     e->requestStockScatter("SH600000");
-    ASSERT_EQ(e->requestQueue.size(), 2u);
-    const Bytes& sent = e->requestQueue[0]->data;
+    ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 2u);
+    const Bytes& sent = EngineInternals::requestQueue(*e)[0]->data;
     EXPECT_EQ(Bytes(sent.begin() + 17, sent.end()), (Bytes{0, 0, 16, 0}));
-    EXPECT_EQ(e->requestQueue[1]->data.size(), 17u);
+    EXPECT_EQ(EngineInternals::requestQueue(*e)[1]->data.size(), 17u);
 }
 
 } // namespace

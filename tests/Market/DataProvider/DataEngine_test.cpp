@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
@@ -35,111 +36,111 @@ using DataEngineTest = EngineTest;
 
 TEST_F(DataEngineTest, StartsWithTheDefaultsOfANewInstallation)
 {
-    const DataEngine& e = DataEngine::Instance();
+    DataEngine& e = DataEngine::Instance();
     struct Row {
         const char* field;
         double actual;
         double expected;
     };
     const Row rows[] = {
-        {"ctag__", double(e.ctag__), 123},
-        {"vaild_userid", double(e.vaild_userid), 0},
-        {"nRankField", double(e.nRankField), 509},
-        {"nSelfSelField", double(e.nSelfSelField), 509},
-        {"nHistoryField", double(e.nHistoryField), 509},
-        {"isgrouppack", double(e.isgrouppack), 0},
-        {"firstgrouppack", double(e.firstgrouppack), 0},
-        {"isEntureAlert", double(e.isEntureAlert), 0},
-        {"isBulletinAlert", double(e.isBulletinAlert), 0},
-        {"list_infoMine", double(e.list_infoMine), 0},
-        {"imageid", double(e.imageid), -1},
-        {"bultn_newid", double(e.bultn_newid), 0},
-        {"nCrcText", double(e.nCrcText), 0},
-        {"spNewerStatusId", double(e.spNewerStatusId), 0},
-        {"infoMineTime", double(e.infoMineTime), 0},
-        {"stockERType", double(e.stockERType), 2},
-        {"nHomePageIndex", double(e.nHomePageIndex), 3},
-        {"nF10InfoIndex", double(e.nF10InfoIndex), 1},
-        {"isShowF10Alert", double(e.isShowF10Alert), 1},
-        {"bSaveUserName", double(e.bSaveUserName), 1},
-        {"bAutoLogin", double(e.bAutoLogin), 1},
-        {"bInitStatus (no stored quote server)", double(e.bInitStatus), 1},
-        {"bUserStatus", double(e.bUserStatus), 1},
-        {"nLoginStatus", double(e.nLoginStatus), 2},
-        {"ddxBeginDate", double(e.ddxBeginDate), 0},
-        {"bsInfoEndDate", double(e.bsInfoEndDate), 0},
-        {"requestDate", double(e.requestDate), 0},
-        {"requestFailureCount", double(e.requestFailureCount), 0},
-        {"nNetWorkStatus", double(e.nNetWorkStatus), 0},
-        {"isMinShowTag", double(e.isMinShowTag), 1},
-        {"isKlineShowTag", double(e.isKlineShowTag), 1},
-        {"isCreatNewSockCtx", double(e.isCreatNewSockCtx), 1},
-        {"isDisAutoLockScreen", double(e.isDisAutoLockScreen), 1},
-        {"bCurRealInfoStatus", double(e.bCurRealInfoStatus), 0},
-        {"requestMaxFailCount", double(e.requestMaxFailCount), 1},
-        {"nMainScreenPageNumber", double(e.nMainScreenPageNumber), 0},
-        {"nMinViewPageNumber", double(e.nMinViewPageNumber), 0},
-        {"isGetTitleFromStaicData", double(e.isGetTitleFromStaicData), 0},
-        {"kline_cycleIndex", double(e.kline_cycleIndex), 5},
-        {"kline_indIndex", double(e.kline_indIndex), 0},
-        {"kline_ddeIndex", double(e.kline_ddeIndex), -1},
-        {"futuersKline_cycleIndex", double(e.futuersKline_cycleIndex), 5},
-        {"futureskline_indIndex", double(e.futureskline_indIndex), 0},
-        {"nFuturesMinViewPageNumber", double(e.nFuturesMinViewPageNumber), 0},
-        {"t1", double(e.t1), double(15.1f)},
-        {"t2", double(e.t2), double(5.2f)},
-        {"t3", double(e.t3), double(15.3f)},
-        {"t4", double(e.t4), double(15.4f)},
-        {"t5", double(e.t5), double(1801.5f)},
-        {"t6", double(e.t6), double(61.6f)},
-        {"t7", double(e.t7), double(15.7f)},
-        {"nSuperSPool1", double(e.nSuperSPool1), 1},
-        {"nSuperSPool2", double(e.nSuperSPool2), 1},
-        {"nSuperSPoolNewer", double(e.nSuperSPoolNewer), 1},
-        {"nMsgSuperSPool", double(e.nMsgSuperSPool), 0},
-        {"isEnableRealInfo", double(e.isEnableRealInfo), 1},
-        {"curRealInfoPos", double(e.curRealInfoPos), 0},
-        {"curRealInfoId", double(e.curRealInfoId), -1},
-        {"isonce", double(e.isonce), 1},
-        {"cur_sessionid", double(e.cur_sessionid), 0},
+        {"ctag__", double(EngineInternals::ctag__(e)), 123},
+        {"vaild_userid", double(e.account.vaild_userid), 0},
+        {"nRankField", double(e.settings.nRankField), 509},
+        {"nSelfSelField", double(e.settings.nSelfSelField), 509},
+        {"nHistoryField", double(e.settings.nHistoryField), 509},
+        {"isgrouppack", double(EngineInternals::isgrouppack(e)), 0},
+        {"firstgrouppack", double(EngineInternals::firstgrouppack(e)), 0},
+        {"isEntureAlert", double(e.settings.isEntureAlert), 0},
+        {"isBulletinAlert", double(e.screens.isBulletinAlert), 0},
+        {"list_infoMine", double(e.screens.list_infoMine), 0},
+        {"imageid", double(e.settings.imageid), -1},
+        {"bultn_newid", double(e.serviceTexts.bultn_newid), 0},
+        {"nCrcText", double(e.settings.nCrcText), 0},
+        {"spNewerStatusId", double(e.settings.spNewerStatusId), 0},
+        {"infoMineTime", double(e.marks.infoMineTime), 0},
+        {"stockERType", double(e.marks.stockERType), 2},
+        {"nHomePageIndex", double(e.settings.nHomePageIndex), 3},
+        {"nF10InfoIndex", double(e.settings.nF10InfoIndex), 1},
+        {"isShowF10Alert", double(e.settings.isShowF10Alert), 1},
+        {"bSaveUserName", double(e.settings.bSaveUserName), 1},
+        {"bAutoLogin", double(e.settings.bAutoLogin), 1},
+        {"bInitStatus (no stored quote server)", double(e.startup.bInitStatus), 1},
+        {"bUserStatus", double(e.settings.bUserStatus), 1},
+        {"nLoginStatus", double(e.account.nLoginStatus), 2},
+        {"ddxBeginDate", double(e.barSeries.ddxBeginDate), 0},
+        {"bsInfoEndDate", double(e.barSeries.bsInfoEndDate), 0},
+        {"requestDate", double(e.barSeries.requestDate), 0},
+        {"requestFailureCount", double(e.network.requestFailureCount), 0},
+        {"nNetWorkStatus", double(e.network.nNetWorkStatus), 0},
+        {"isMinShowTag", double(e.screens.isMinShowTag), 1},
+        {"isKlineShowTag", double(e.screens.isKlineShowTag), 1},
+        {"isCreatNewSockCtx", double(e.network.isCreatNewSockCtx), 1},
+        {"isDisAutoLockScreen", double(e.settings.isDisAutoLockScreen), 1},
+        {"bCurRealInfoStatus", double(e.serviceTexts.bCurRealInfoStatus), 0},
+        {"requestMaxFailCount", double(e.network.requestMaxFailCount), 1},
+        {"nMainScreenPageNumber", double(e.screens.nMainScreenPageNumber), 0},
+        {"nMinViewPageNumber", double(e.screens.nMinViewPageNumber), 0},
+        {"isGetTitleFromStaicData", double(e.screens.isGetTitleFromStaicData), 0},
+        {"kline_cycleIndex", double(e.screens.kline_cycleIndex), 5},
+        {"kline_indIndex", double(e.screens.kline_indIndex), 0},
+        {"kline_ddeIndex", double(e.screens.kline_ddeIndex), -1},
+        {"futuersKline_cycleIndex", double(e.screens.futuersKline_cycleIndex), 5},
+        {"futureskline_indIndex", double(e.screens.futureskline_indIndex), 0},
+        {"nFuturesMinViewPageNumber", double(e.screens.nFuturesMinViewPageNumber), 0},
+        {"t1", double(e.timers.t1), double(15.1f)},
+        {"t2", double(e.timers.t2), double(5.2f)},
+        {"t3", double(e.timers.t3), double(15.3f)},
+        {"t4", double(e.timers.t4), double(15.4f)},
+        {"t5", double(e.timers.t5), double(1801.5f)},
+        {"t6", double(e.timers.t6), double(61.6f)},
+        {"t7", double(e.timers.t7), double(15.7f)},
+        {"nSuperSPool1", double(e.settings.nSuperSPool1), 1},
+        {"nSuperSPool2", double(e.settings.nSuperSPool2), 1},
+        {"nSuperSPoolNewer", double(e.settings.nSuperSPoolNewer), 1},
+        {"nMsgSuperSPool", double(e.settings.nMsgSuperSPool), 0},
+        {"isEnableRealInfo", double(e.settings.isEnableRealInfo), 1},
+        {"curRealInfoPos", double(e.serviceTexts.curRealInfoPos), 0},
+        {"curRealInfoId", double(e.serviceTexts.curRealInfoId), -1},
+        {"isonce", double(e.startup.isonce), 1},
+        {"cur_sessionid", double(e.account.cur_sessionid), 0},
     };
     for (const Row& row : rows)
         EXPECT_EQ(row.actual, row.expected) << row.field;
 
-    EXPECT_EQ(e.strCurVerNo, HONGYUE_BUNDLE_VERSION);
-    EXPECT_EQ(e.strStartUpTitle, "鸿岳期货版");
-    EXPECT_EQ(fixedTextView(e.reg_mobilephone), "");
-    EXPECT_EQ(fixedTextView(e.reg_username), "");
-    EXPECT_EQ(fixedTextView(e.reg_userpws), "");
-    EXPECT_TRUE(e.requestQueue.empty() && e.requestObserver.empty() && e.serverAddrlist.empty());
-    EXPECT_TRUE(e.realInfoList.empty() && e.attachRequestList.empty() && e._rcvdBytes.empty());
-    EXPECT_TRUE(e.scrolltext.empty());
-    EXPECT_EQ(e.timeout, nullptr);
+    EXPECT_EQ(e.startup.strCurVerNo, HONGYUE_BUNDLE_VERSION);
+    EXPECT_EQ(e.startup.strStartUpTitle, "鸿岳期货版");
+    EXPECT_EQ(fixedTextView(e.account.reg_mobilephone), "");
+    EXPECT_EQ(fixedTextView(e.account.reg_username), "");
+    EXPECT_EQ(fixedTextView(e.account.reg_userpws), "");
+    EXPECT_TRUE(EngineInternals::requestQueue(e).empty() && EngineInternals::requestObserver(e).empty() && e.network.serverAddrlist.empty());
+    EXPECT_TRUE(e.serviceTexts.realInfoList.empty() && EngineInternals::attachRequestList(e).empty() && EngineInternals::_rcvdBytes(e).empty());
+    EXPECT_TRUE(e.serviceTexts.scrolltext.empty());
+    EXPECT_EQ(EngineInternals::timeout(e), nullptr);
     ASSERT_NE(e.observer, nullptr);
     EXPECT_TRUE(e.observer->receivers().empty());
-    EXPECT_EQ(e.stk_kline, nullptr);
+    EXPECT_EQ(e.kline.stk_kline, nullptr);
 }
 
 TEST_F(DataEngineTest, IsMadeOnceAndAnewAfterTeardown)
 {
     DataEngine& first = DataEngine::Instance();
     EXPECT_EQ(&DataEngine::Instance(), &first);
-    first.kline_cycleIndex = 7;
+    first.screens.kline_cycleIndex = 7;
 
     DataEngine::destroyInstance();
     EXPECT_FALSE(DataEngine::hasInstance());
-    EXPECT_EQ(DataEngine::Instance().kline_cycleIndex, 5);
+    EXPECT_EQ(DataEngine::Instance().screens.kline_cycleIndex, 5);
 }
 
 TEST_F(DataEngineTest, TeardownStopsTheTimersAndDelayedWorkItStarted)
 {
     DataEngine& engine = DataEngine::Instance();
     int ticks = 0;
-    engine.updatetimer1 =
-        RunLoop::main().scheduleTimer(engine.t1, true, [&](Timer&) { ++ticks; }, engine.lifetime());
-    engine.timerListening = RunLoop::main().scheduleTimer(1, true, [&](Timer&) { ++ticks; });
+    engine.timers.updatetimer1 =
+        RunLoop::main().scheduleTimer(engine.timers.t1, true, [&](Timer&) { ++ticks; }, engine.lifetime());
+    EngineInternals::timerListening(engine) = RunLoop::main().scheduleTimer(1, true, [&](Timer&) { ++ticks; });
     RunLoop::main().postDelayed(2, engine.lifetime(), [&] { ++ticks; });
-    const TimerRef listening = engine.timerListening;
+    const TimerRef listening = EngineInternals::timerListening(engine);
 
     DataEngine::destroyInstance();
     RunLoop::main().advance(100);
@@ -162,39 +163,39 @@ TEST_F(DataEngineTest, ANewEngineHoldsNoRecordsOfTheOldOne)
 {
     {
         DataEngine& e = DataEngine::Instance();
-        e.stk_minute = std::make_shared<StkMinute>();
-        e.stk_minute->mins.resize(241);
-        e.stk_dynamic = std::make_shared<Stkdynamic>();
-        e.stk_kline = std::make_shared<KLineArray>(150);
-        e.buyselldata = std::make_shared<BuySellData>();
-        e.updowninfo = std::make_shared<UpDownInfo>();
-        e.adjsItemList = std::make_shared<ZDJSItem>();
-        e.securitystaticlist = std::make_shared<SecurityStatic>();
-        e.securitydynamiclist = std::make_shared<SecurityDynamic>();
-        e.securitymindatalist = std::make_shared<SecurityMinData>();
-        e.mintradelistex.push_back(std::make_shared<SecurityMinDataItem>());
-        e.securityminvallist = std::make_shared<SecurityMinVal>();
-        e.stocklistlist.push_back(std::make_shared<StockList>());
-        e.userpower = std::make_shared<UserPower>();
-        e.l2exbuysellinfo = std::make_shared<L2EXbuySellInfo>();
-        e.level2catter = std::make_shared<Level2Catter>();
-        e.stockscatteritem = std::make_shared<StockScatterItem>();
-        e.capitalinfoitem = std::make_shared<CapitalInfoItem>();
-        e.openfundstocklist.push_back(std::make_shared<OpenFundList_Stock>());
-        e.openfundmoneylist.push_back(std::make_shared<OpenFundList_Memory>());
-        e.openfund_static = std::make_shared<OpenFundStatic>();
-        e.spStockList = std::make_shared<SPoolStockList>();
-        e.spPoolList = std::make_shared<SPoolPoolInfo>();
-        e.spNewerInfo = std::make_shared<SPoolNewerInfo>();
-        setFixedText(e.reg_username, "someone");
+        e.security.stk_minute = std::make_shared<StkMinute>();
+        e.security.stk_minute->mins.resize(241);
+        e.security.stk_dynamic = std::make_shared<Stkdynamic>();
+        e.kline.stk_kline = std::make_shared<KLineArray>(150);
+        e.orderBook.buyselldata = std::make_shared<BuySellData>();
+        e.orderBook.updowninfo = std::make_shared<UpDownInfo>();
+        e.importantIndexes.adjsItemList = std::make_shared<ZDJSItem>();
+        e.security.securitystaticlist = std::make_shared<SecurityStatic>();
+        e.security.securitydynamiclist = std::make_shared<SecurityDynamic>();
+        e.futures.securitymindatalist = std::make_shared<SecurityMinData>();
+        e.futures.mintradelistex.push_back(std::make_shared<SecurityMinDataItem>());
+        e.futures.securityminvallist = std::make_shared<SecurityMinVal>();
+        e.quoteLists.stocklistlist.push_back(std::make_shared<StockList>());
+        e.account.userpower = std::make_shared<UserPower>();
+        e.level2.l2exbuysellinfo = std::make_shared<L2EXbuySellInfo>();
+        e.level2.level2catter = std::make_shared<Level2Catter>();
+        e.level2.stockscatteritem = std::make_shared<StockScatterItem>();
+        e.level2.capitalinfoitem = std::make_shared<CapitalInfoItem>();
+        e.funds.openfundstocklist.push_back(std::make_shared<OpenFundList_Stock>());
+        e.funds.openfundmoneylist.push_back(std::make_shared<OpenFundList_Memory>());
+        e.funds.openfund_static = std::make_shared<OpenFundStatic>();
+        e.stockPools.spStockList = std::make_shared<SPoolStockList>();
+        e.stockPools.spPoolList = std::make_shared<SPoolPoolInfo>();
+        e.stockPools.spNewerInfo = std::make_shared<SPoolNewerInfo>();
+        setFixedText(e.account.reg_username, "someone");
     }
     DataEngine::destroyInstance();
 
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_FALSE(e.stk_minute || e.stk_dynamic || e.stk_kline || e.buyselldata || e.updowninfo);
-    EXPECT_FALSE(e.securitystaticlist || e.securitydynamiclist || e.userpower || e.spNewerInfo);
-    EXPECT_TRUE(e.stocklistlist.empty() && e.openfundstocklist.empty() && e.mintradelistex.empty());
-    EXPECT_EQ(fixedTextView(e.reg_username), "");
+    EXPECT_FALSE(e.security.stk_minute || e.security.stk_dynamic || e.kline.stk_kline || e.orderBook.buyselldata || e.orderBook.updowninfo);
+    EXPECT_FALSE(e.security.securitystaticlist || e.security.securitydynamiclist || e.account.userpower || e.stockPools.spNewerInfo);
+    EXPECT_TRUE(e.quoteLists.stocklistlist.empty() && e.funds.openfundstocklist.empty() && e.futures.mintradelistex.empty());
+    EXPECT_EQ(fixedTextView(e.account.reg_username), "");
 }
 
 TEST(UserPower, StartsAsNoLoginAnswer)

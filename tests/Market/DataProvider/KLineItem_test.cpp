@@ -83,7 +83,7 @@ TEST_F(KLineBarTexts, PricesTakeTheCurrentSecuritysDigits)
     TwoBars day;
     auto index = std::make_shared<SecurityStatic>();
     index->median = 3;
-    DataEngine::Instance().securitystaticlist = index;
+    DataEngine::Instance().security.securitystaticlist = index;
     EXPECT_EQ(day.second.getOpenString(), "1.055");
 }
 
@@ -93,9 +93,9 @@ TEST_F(KLineBarTexts, TheTurnoverRateNeedsTheDynamicQuotesShareBase)
     day.second.vol = 2500;
     DataEngine& engine = DataEngine::Instance();
     EXPECT_EQ(day.second.getHSString(), "");
-    engine.stk_dynamic = std::make_shared<Stkdynamic>();
+    engine.security.stk_dynamic = std::make_shared<Stkdynamic>();
     EXPECT_EQ(day.second.getHSString(), "--");
-    engine.stk_dynamic->gb = 100000;
+    engine.security.stk_dynamic->gb = 100000;
     EXPECT_EQ(day.second.getHSString(), "2.50%");
 }
 
@@ -107,7 +107,7 @@ TEST_F(KLineBarTexts, TheOpenInterestChangesAgainstThePreviousOne)
     auto contract = std::make_shared<SecurityStatic>();
     contract->type = 7;
     contract->yposition = 15000;
-    DataEngine::Instance().securitystaticlist = contract;
+    DataEngine::Instance().security.securitystaticlist = contract;
     EXPECT_EQ(day.second.getSecurityPositionString(), "15320");
     EXPECT_EQ(day.second.getSecurityIncStockString(), "320");
     EXPECT_EQ(day.second.getSecurityVolString(), "1200");

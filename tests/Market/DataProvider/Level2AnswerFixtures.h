@@ -24,7 +24,7 @@ inline void holdDayBars(DataEngine& e, int count, const std::string& code = "SH6
     for (int i = 0; i < count; ++i)
         bars.push_back(KLineAnswerFixtures::bar(20120501 + i, 1000 + i));
     const Bytes body = KLineAnswerFixtures::body(bars);
-    e.klineCode = code;
+    e.kline.klineCode = code;
     e.parseKline(body.data(), int(body.size()), '0');
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/DataProvider/DataBlock.h"
+#include "support/EngineInternals.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/RequestData.h"
@@ -19,7 +20,7 @@ protected:
         EngineTest::SetUp();
         e = &DataEngine::Instance();
         ClearServerInfo();
-        e->bInitStatus = false;
+        e->startup.bInitStatus = false;
     }
     void TearDown() override
     {
@@ -40,14 +41,14 @@ protected:
     std::vector<Bytes> queued() const
     {
         std::vector<Bytes> blocks;
-        for (const auto& block : e->requestQueue)
+        for (const auto& block : EngineInternals::requestQueue(*e))
             blocks.push_back(block->data);
         return blocks;
     }
     std::vector<int32_t> pendingTypes() const
     {
         std::vector<int32_t> types;
-        for (const auto& entry : e->requestObserver)
+        for (const auto& entry : EngineInternals::requestObserver(*e))
             types.push_back(entry->reqId);
         return types;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/DataProvider/OfflineEngineTest.h"
+#include "support/EngineInternals.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,7 +16,7 @@ protected:
     {
         Bytes packet(7);
         DataEngine::setHeader(packet.data(), type, uint16_t(body.size()));
-        packet[0] = uint8_t(((e->ctag__ & 0x3F) ^ otherGeneration) | kind << 6);
+        packet[0] = uint8_t(((EngineInternals::ctag__(*e) & 0x3F) ^ otherGeneration) | kind << 6);
         packet[3] = uint8_t(attributes);
         packet.insert(packet.end(), body.begin(), body.end());
         e->procResponse(packet.data(), int(packet.size()));

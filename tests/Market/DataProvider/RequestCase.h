@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/DataProvider/DataBlock.h"
+#include "support/EngineInternals.h"
 #include "Market/DataProvider/DataEngine.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,8 @@ inline void expectRequests(DataEngine& e, std::span<const RequestCase> cases,
         if (prepare)
             prepare(e);
         c.send(e);
-        ASSERT_EQ(e.requestQueue.size(), 1u) << c.name;
-        const std::vector<uint8_t>& packet = e.requestQueue.front()->data;
+        ASSERT_EQ(EngineInternals::requestQueue(e).size(), 1u) << c.name;
+        const std::vector<uint8_t>& packet = EngineInternals::requestQueue(e).front()->data;
         ASSERT_GE(packet.size(), 7u) << c.name;
         EXPECT_EQ(packet[0] >> 6, c.kind) << c.name;
         EXPECT_EQ(packet[1] | packet[2] << 8, c.type) << c.name;

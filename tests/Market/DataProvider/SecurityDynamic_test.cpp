@@ -19,7 +19,7 @@ void holdStatic(int32_t lastclose, int32_t settlement, int32_t yposition = 0)
     s->lastclose = lastclose;
     s->totalequity = settlement;
     s->yposition = yposition;
-    DataEngine::Instance().securitystaticlist = s;
+    DataEngine::Instance().security.securitystaticlist = s;
 }
 
 TEST_F(SecurityTexts, TheVolumeRatioInHundredths)

@@ -25,7 +25,7 @@ void holdStatic(int32_t lastclose, int32_t settlement, int32_t yposition)
     s->lastclose = lastclose;
     s->totalequity = settlement;
     s->yposition = yposition;
-    DataEngine::Instance().securitystaticlist = s;
+    DataEngine::Instance().security.securitystaticlist = s;
 }
 
 // The top bit of the price word is the trade direction; texts and price colours ignore it.
@@ -55,8 +55,8 @@ TEST_F(TickTexts, PriceExComparesWithTheDynamicQuoteWhenOneIsHeld)
     SecurityMinDataItem tick;
     tick.price = 0x80000000u | 400;
     EXPECT_EQ(tick.getPriceColor(), named("clrRise"));  // no settlement: against 0
-    DataEngine::Instance().stk_dynamic = std::make_shared<Stkdynamic>();
-    DataEngine::Instance().stk_dynamic->lastclose = 420;
+    DataEngine::Instance().security.stk_dynamic = std::make_shared<Stkdynamic>();
+    DataEngine::Instance().security.stk_dynamic->lastclose = 420;
     EXPECT_EQ(tick.getPriceExColor(), named("clrFall"));
 }
 

@@ -23,7 +23,7 @@ void holdSettlement(int32_t settlement)
     s->median = 0;
     s->totalequity = settlement;
     s->lastclose = 1;  // never the reference of a minute value
-    DataEngine::Instance().securitystaticlist = s;
+    DataEngine::Instance().security.securitystaticlist = s;
 }
 
 TEST_F(MinuteValueTexts, TheChangeRateHasNoSignAndTheColourGivesTheDirection)
@@ -45,7 +45,7 @@ TEST_F(MinuteValueTexts, TheChangeRateHasNoSignAndTheColourGivesTheDirection)
         EXPECT_EQ(point.getZFColor(), named(c.colour)) << c.price;
         EXPECT_EQ(point.getNewPriceColor(), named(c.colour)) << c.price;
     }
-    DataEngine::Instance().securitystaticlist.reset();
+    DataEngine::Instance().security.securitystaticlist.reset();
     SecurityMinValItem point;
     point.newprice = 4100;
     EXPECT_EQ(point.getZFString(), "--");  // no settlement held

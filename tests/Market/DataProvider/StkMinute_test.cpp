@@ -12,8 +12,8 @@ using MinuteTexts = EngineTest;
 
 TEST_F(MinuteTexts, PointsCompareWithThePreviousCloseOfTheHeldTrend)
 {
-    DataEngine::Instance().stk_minute = std::make_shared<StkMinute>();
-    DataEngine::Instance().stk_minute->closeprice = 1000;
+    DataEngine::Instance().security.stk_minute = std::make_shared<StkMinute>();
+    DataEngine::Instance().security.stk_minute->closeprice = 1000;
     struct Case {
         int32_t time, price;
         const char *timeText, *change, *colour;

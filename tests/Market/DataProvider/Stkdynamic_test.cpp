@@ -84,7 +84,7 @@ TEST_F(DynamicQuoteTexts, AnIndexShowsWholeNumbersInItsExtendedText)
     auto index = std::make_shared<SecurityStatic>();
     index->type = 0;
     index->median = 2;
-    DataEngine::Instance().securitystaticlist = index;
+    DataEngine::Instance().security.securitystaticlist = index;
     Stkdynamic q = quote(1250, 1200);
     EXPECT_EQ(q.getNewPriceStringEx(), "13");
     EXPECT_EQ(q.getNewPriceString(), "12.50");

@@ -26,11 +26,11 @@ public:
     static void setSecurity(int32_t type, int32_t erType, int32_t digits)
     {
         DataEngine& engine = DataEngine::Instance();
-        engine.stk_type = type;
-        engine.stockERType = erType;
-        engine.securitystaticlist = std::make_shared<SecurityStatic>();
-        engine.securitystaticlist->type = type;
-        engine.securitystaticlist->median = digits;
+        engine.security.stk_type = type;
+        engine.marks.stockERType = erType;
+        engine.security.securitystaticlist = std::make_shared<SecurityStatic>();
+        engine.security.securitystaticlist->type = type;
+        engine.security.securitystaticlist->median = digits;
     }
 
     // Bars whose high, low and close are all the given price.
@@ -68,7 +68,7 @@ public:
                                                 int32_t cycle = kDayCycle)
     {
         const DataEngine& engine = DataEngine::Instance();
-        const PriceSource source{priceSetFor(cycle, engine.stockERType, engine.stk_type),
+        const PriceSource source{priceSetFor(cycle, engine.marks.stockERType, engine.security.stk_type),
                                  Util::getSecurityBit()};
         const std::span<const KLineItem> held = bars ? std::span(*bars) : std::span<const KLineItem>();
         auto calculator = std::make_unique<Calculator>();

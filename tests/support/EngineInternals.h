@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Market/DataProvider/DataEngine.h"
+
+// The engine's own request machinery, for tests that check what it queued, what is pending, the
+// tag byte it stamps and what its receive buffer holds. Screens never reach these.
+struct EngineInternals {
+    static DataEngine::RefList<DataBlock>& requestQueue(DataEngine& e) { return e.requestQueue; }
+    static DataEngine::RefList<RequestData>& requestObserver(DataEngine& e) { return e.requestObserver; }
+    static uint8_t& ctag__(DataEngine& e) { return e.ctag__; }
+    static std::vector<uint8_t>& _rcvdBytes(DataEngine& e) { return e._rcvdBytes; }
+    static std::vector<int32_t>& attachRequestList(DataEngine& e) { return e.attachRequestList; }
+    static bool& isgrouppack(DataEngine& e) { return e.isgrouppack; }
+    static bool& firstgrouppack(DataEngine& e) { return e.firstgrouppack; }
+    static DataEngine::Ref<DataBlock>& groupdata(DataEngine& e) { return e.groupdata; }
+    static TimerRef& timeout(DataEngine& e) { return e.timeout; }
+    static TimerRef& timerListening(DataEngine& e) { return e.timerListening; }
+    static DataEngine::Ref<UIAlertView>& alertNetwork(DataEngine& e) { return e.alertNetwork; }
+};
