@@ -27,6 +27,12 @@ int Util::converMarket(std::string_view market)
     return 0;
 }
 
+bool Util::isShanghaiOrShenzhen(std::string_view code)
+{
+    const int market = converMarket(code.substr(0, 2));
+    return market == 1 || market == 2;
+}
+
 int Util::GetDigCount(int type)
 {
     switch (securityKind(type)) {

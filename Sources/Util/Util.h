@@ -46,6 +46,8 @@ public:
 
     // Markets and trading days.
     static int converMarket(std::string_view market);   // "SH" 1 ... "SG" 13, else 0
+    // Whether a code ("SH600000") names a security of the Shanghai or Shenzhen exchange.
+    static bool isShanghaiOrShenzhen(std::string_view code);
     static int getMinLen(int market);
     static int getMinLenEX(int market, int type);
     static int getVolBit(int market);

@@ -73,7 +73,10 @@ std::shared_ptr<UITableViewCell> CustomMenuMoreList::cellForRowAtIndexPath(UITab
     return cell;
 }
 
+// The pick is reported last, from a copy: its receiver may take the menu, and this list with it,
+// away.
 void CustomMenuMoreList::didSelectRowAtIndexPath(UITableView& table, NSIndexPath path) {
-    picked_(path.row);
+    const std::function<void(int)> picked = picked_;
     table.deselectRowAtIndexPath(path, true);
+    picked(path.row);
 }

@@ -45,10 +45,11 @@ CustomMenuView::CustomMenuView(const Rect& frame, ViewBaseController* controller
             if (alive.expired()) {
                 return;
             }
+            // Hidden before the owner hears of it, which may drop the menu.
+            hiddenMoreMenuView(true);
             if (CustomMenuOperation* operation = operation_.get()) {
                 operation->menuItemClick(this, row + kMaxCells - 1);
             }
-            hiddenMoreMenuView(true);
         },
         [this, alive = lifetime()] {
             if (!alive.expired()) {

@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/CustomToolBar.h"
 
+#include "Market/CustomClasses/PageStrip.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
@@ -172,8 +173,11 @@ double CustomToolBar::itemCornerRadius(double height) const {
     return (height - 10) * 0.5 - 0.5;
 }
 
-// A strip narrower than one item still holds one a page.
+// A strip narrower than one item, or items without a width, still hold one a page.
 int CustomToolBar::itemsPerPage(double stripWidth) const {
+    if (itemWidth_ <= 0) {
+        return 1;
+    }
     return std::max(1, cut(stripWidth / itemWidth_));
 }
 
@@ -206,8 +210,7 @@ void CustomToolBar::layOutGroup(const CustomToolBarGroup& group, int index, int 
     if (laid.pages) {
         const int count = static_cast<int>(group.items.size());
         const int perPage = itemsPerPage(stripWidth);
-        const int pages = count / perPage + (count % perPage != 0 ? 1 : 0);
-        contentWidth = cut(pages * stripWidth);
+        contentWidth = cut(PageStrip::pageCount(count, perPage) * stripWidth);
         if (group.selIndex != -1) {
             laid.strip->setContentOffset({pageStart(itemWidth_, group.selIndex, stripWidth), 0}, false);
         }
@@ -400,21 +403,11 @@ void CustomToolBar::pageAction(UIControl& sender) {
             continue;
         }
         UIScrollView& strip = *laidOut(g).strip;
-        const double content = strip.contentSize().width;
-        const double page = strip.frame().width;
-        Point offset = strip.contentOffset();
-        if (tag == btnBegin + 1) {
-            offset.x -= page;
-            if (offset.x < 0) {
-                offset.x = content - page;
-            }
-        } else {
-            offset.x += page;
-            if (offset.x > content - page) {
-                offset.x = 0;
-            }
+        const bool forward = tag != btnBegin + 1;
+        if (const auto x = PageStrip::flipped(strip.contentOffset().x, strip.frame().width,
+                                              strip.contentSize().width, forward)) {
+            strip.setContentOffset({*x, strip.contentOffset().y}, true);
         }
-        strip.setContentOffset(offset, true);
         return;
     }
 }

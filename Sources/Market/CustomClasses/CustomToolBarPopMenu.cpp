@@ -52,6 +52,9 @@ double CustomToolBarPopMenu::itemCornerRadius(double height) const {
 
 // Rounded here: a strip of 200 holds 2.99 items of 67 and shows three a page.
 int CustomToolBarPopMenu::itemsPerPage(double stripWidth) const {
+    if (itemWidth() <= 0) {
+        return 1;
+    }
     return std::max(1, static_cast<int>(stripWidth / itemWidth() + 0.5));
 }
 

@@ -43,7 +43,7 @@ void ScrollTableListViewBase::removeHighlightRow(NSIndexPath path) {
     }
 }
 
-// No row is picked while a page loads or when the rows changed under the finger; the screen
+// No row is picked while a page loads or when the row touched is no longer held; the screen
 // hears of the row, then the highlight goes (unless the screen let the grid go meanwhile).
 void ScrollTableListViewBase::didSelectRow(NSIndexPath path) {
     const bool loading = m_FlipPageType == FlipPage::LoadingNext || m_FlipPageType == FlipPage::LoadingPrevious;

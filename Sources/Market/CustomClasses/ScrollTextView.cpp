@@ -243,8 +243,10 @@ void ScrollTextView::moveLabel(const Slide& slide, double from, double to)
     UIViewAnimation::commitAnimations();
 }
 
+// A fade leaves the label transparent; a slide that follows it shows it again.
 void ScrollTextView::slideIn(const Slide& slide)
 {
+    scrollLabel->setAlpha(1);
     moveLabel(slide, slide.sign * labelExtent(slide), slide.rest);
     RunLoop::main().postDelayed(leaveAfter(slide.leadBySwitch), lifetime(), [this, &slide] { slideOut(slide); });
 }

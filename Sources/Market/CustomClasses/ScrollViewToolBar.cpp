@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/ScrollViewToolBar.h"
 
+#include "Market/CustomClasses/PageStrip.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
@@ -146,8 +147,7 @@ void ScrollViewToolBar::setScrollBarFrame()
     }
     const int perPage = width > 0 ? std::max(1, int(strip.width / width)) : 1;
     const int items = int(scrollItemArray.size());
-    const int pages = items / perPage + (items % perPage != 0 ? 1 : 0);
-    scrollBar->setContentSize({double(int(pages * strip.width)), strip.height});
+    scrollBar->setContentSize({double(int(PageStrip::pageCount(items, perPage) * strip.width)), strip.height});
 }
 
 void ScrollViewToolBar::setHighlightSelectedItem(int index)
@@ -226,17 +226,11 @@ void ScrollViewToolBar::scrollbarItemAction(UIControl& sender)
 
 void ScrollViewToolBar::pageAction(UIControl& sender)
 {
-    const double page = scrollBar->bounds().width;
-    const double last = scrollBar->contentSize().width - page;
+    if (sender.tag() != kPreviousPage && sender.tag() != kNextPage)
+        return;
     // Without titles there is no page to go to.
-    if (last < 0)
-        return;
-    Point offset = scrollBar->contentOffset();
-    if (sender.tag() == kPreviousPage)
-        offset.x = offset.x - page >= 0 ? offset.x - page : last;
-    else if (sender.tag() == kNextPage)
-        offset.x = offset.x + page <= last ? offset.x + page : 0;
-    else
-        return;
-    scrollBar->setContentOffset(offset, true);
+    const Point offset = scrollBar->contentOffset();
+    if (const auto x = PageStrip::flipped(offset.x, scrollBar->bounds().width, scrollBar->contentSize().width,
+                                          sender.tag() == kNextPage))
+        scrollBar->setContentOffset({*x, offset.y}, true);
 }

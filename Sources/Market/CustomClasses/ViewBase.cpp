@@ -57,7 +57,7 @@ bool ViewBase::checkUpdateStatus(int market) {
 
 void ViewBase::findStock()
 {
-    ViewBaseController::openSecuritySearch();
+    ViewBaseController::findStock();
 }
 
 // A touch on any drawn view closes the function menu of the screen on top.

@@ -175,12 +175,11 @@ void ViewBaseController::jumpToPanKou(const std::string& code)
     DataEngine& e = engine();
     const bool index = isIndexKind(securityKind(e.security.stk_type));
     const bool grouped = e.security.securitystaticlist == nullptr || e.security.stk_dynamic == nullptr || index;
-    const int market = Util::converMarket(std::string_view(code).substr(0, 2));
     if (grouped)
         e.beginGroupPack();
     if (e.security.securitystaticlist == nullptr)
         e.requestSecuritySData(code);
-    if (index && (market == 1 || market == 2))
+    if (index && Util::isShanghaiOrShenzhen(code))
         e.requestUpDown(code);
     if (e.security.stk_dynamic == nullptr)
         e.requestDynamic(code);
@@ -279,11 +278,6 @@ void ViewBaseController::loadZDPH(int32_t list, int32_t typeId, int32_t directio
 }
 
 void ViewBaseController::findStock()
-{
-    openSecuritySearch();
-}
-
-void ViewBaseController::openSecuritySearch()
 {
     reuseOrOpen(ScreenId::Keypad, kKeypadSearch);
 }

@@ -122,9 +122,7 @@ void ViewBaseController::alertViewClickedButtonAtIndex(UIAlertView& alertView, i
     if (&alertView != alertExit.get() || buttonIndex != kExitButton)
         return;
     hylog("Exit System\n");
-    UIApplication& application = UIApplication::sharedApplication();
-    if (UIApplicationDelegate* delegate = application.delegate())
-        delegate->applicationWillTerminate(application);
+    UIApplication::sharedApplication().terminate();
 }
 
 void ViewBaseController::changeUISegmentFont(UIView& view, const UIFont& font)

@@ -17,12 +17,6 @@ constexpr int32_t kNewestTick = -1;
 constexpr int16_t kMinutePageTicks = -14;
 constexpr int16_t kTickPageTicks = -21;
 
-bool isShanghaiOrShenzhen(std::string_view code)
-{
-    const int market = Util::converMarket(code.substr(0, 2));
-    return market == 1 || market == 2;
-}
-
 // Opens a group on an empty queue, lets the page add its requests and sends the group.
 template <typename Requests> void sendPageGroup(Requests&& requests)
 {
@@ -59,7 +53,7 @@ void ViewBaseController::requestMinDPViewData(const std::string& code)
         engine.requestSecuritySData(code);
         engine.requestDynamic(code);
         requestInfoMineMarks(engine, code);
-        if (isShanghaiOrShenzhen(code))
+        if (Util::isShanghaiOrShenzhen(code))
             engine.requestUpDown(code);
         engine.requestMinute(code);
         if (code == "SH000001" || code == "SZ399001")

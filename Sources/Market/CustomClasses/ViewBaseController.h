@@ -115,9 +115,8 @@ public:
     void jumpToFutures(const std::string& categoryName);
     void jumpToBounds();
     void loadZDPH(int32_t list, int32_t typeId, int32_t direction);
-    void findStock();
     // The security search, back on the stack or opened anew; drawn views offer it too.
-    static void openSecuritySearch();
+    static void findStock();
     void securityQuery();
     void doChangeHomePage();
     void doChangeRankView();

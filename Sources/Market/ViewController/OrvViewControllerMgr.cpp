@@ -312,9 +312,7 @@ void OrvViewControllerMgr::alertViewClickedButtonAtIndex(UIAlertView& alertView,
     if (alertView.tag() != kAccountErrorTag)
         return;
     hylog("Exit System\n");
-    UIApplication& application = UIApplication::sharedApplication();
-    if (UIApplicationDelegate* delegate = application.delegate())
-        delegate->applicationWillTerminate(application);
+    UIApplication::sharedApplication().terminate();
 }
 
 // A code search asked for a security's static data and set autoSwitchType; the answer makes
@@ -396,8 +394,7 @@ void OrvViewControllerMgr::requestChartData(const std::string& code, int32_t typ
     }
     engine.requestDynamic(code);
     if (engine.screens.nMinViewPageNumber == 0) {
-        const int market = Util::converMarket(std::string_view(code).substr(0, 2));
-        if (isIndexKind(securityKind(type)) && (market == 1 || market == 2)) {
+        if (isIndexKind(securityKind(type)) && Util::isShanghaiOrShenzhen(code)) {
             engine.requestUpDown(code);
         } else {
             engine.requestBuySell(code);

@@ -70,6 +70,16 @@ TEST_F(CustomToolBarTest, GroupPagesOnlyWithMoreItemsThanAPageHolds) {
     }
 }
 
+// Items given no width page one at a time rather than dividing by zero.
+TEST_F(CustomToolBarTest, ItemsWithoutAWidthPageOneAtATime) {
+    auto bar = std::make_shared<CustomToolBar>(Rect{0, 285, 480, 35}, nullptr);
+    bar->setScrollItemWidth(0);
+    describeGroups(*bar, {{"周期", 0, 10, items(6), -1}});
+    window->addSubview(bar);
+    render();
+    EXPECT_NE(bar->flipButton(0, true), nullptr);
+}
+
 TEST_F(CustomToolBarTest, ItemsArePillsWithTheSelectedOneWhite) {
     const auto bar = makeBar({0, 285, 480, 35}, {{"周期", 0, 10, items(4), 2}});
     const UIButton* second = bar->itemButton(0, 1);

@@ -100,6 +100,17 @@ TEST_F(ScrollTextViewTest, KindAndPaceGiveTheSwitchPeriodSlideLengthAndLeaveTime
     }
 }
 
+// A fade leaves the label transparent; slides after it show it again.
+TEST_F(ScrollTextViewTest, ASlideAfterAFadeShowsTheMessage)
+{
+    announce(document(" t=\"3\" s=\"0\"", {"faded"}));
+    RunLoop::main().advance(8.5);
+    ASSERT_EQ(label().alpha(), 0);
+    announce(document(" t=\"0\" s=\"0\"", {"slides in"}));
+    EXPECT_EQ(label().text(), "slides in");
+    EXPECT_EQ(label().alpha(), 1);
+}
+
 TEST_F(ScrollTextViewTest, SlidesRunTheirLengthOnTheClockFromOutsideTheWindow)
 {
     UIViewAnimation::setTweening(true);

@@ -133,17 +133,17 @@ TEST_F(ScreenManager, AScreenOpenedByItsOwnIdIsNotPushedTwiceAndStartsWithCleare
 
 TEST_F(ScreenManager, TheSearchFromADrawnViewOpensTheKeypadOrGoesBackToIt)
 {
-    ViewBaseController::openSecuritySearch();
+    ViewBaseController::findStock();
     EXPECT_EQ(top(), screens[6].get());
     manager().switchCurView(8, std::nullopt);
-    ViewBaseController::openSecuritySearch();
+    ViewBaseController::findStock();
     EXPECT_EQ(top(), screens[6].get());
     EXPECT_EQ(host.nav->viewControllers().size(), 2u);
 
     OrvViewControllerMgr::destroyInstance();
     host.nav->popToRootViewControllerAnimated(false);
     LogCapture log;
-    ViewBaseController::openSecuritySearch();
+    ViewBaseController::findStock();
     EXPECT_EQ(host.nav->viewControllers().size(), 1u);
     EXPECT_TRUE(log.contains("no screen manager"));
 }
