@@ -3,6 +3,9 @@
 
 #include "FullFrame.h"
 
+#include "Foundation/Contacts.h"
+#include "UIKit/ABPeoplePickerNavigationController.h"
+#include "UIKit/MFMessageComposeViewController.h"
 #include "UIKit/UIActionSheet.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIDatePicker.h"
@@ -13,6 +16,7 @@
 #include "UIKit/UITabBar.h"
 #include "UIKit/UITextField.h"
 #include "UIKit/UITextView.h"
+#include "UIKit/UIViewController.h"
 
 #include <functional>
 #include <memory>
@@ -127,5 +131,33 @@ void BM_TextViewFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_TextViewFrame)->Unit(benchmark::kMillisecond);
+
+// A modal screen presented over a root screen, as the screens present the composer and the
+// address book.
+void runModalFrames(benchmark::State& state, std::shared_ptr<UIViewController> modal) {
+    runFullFrames(state, [&](UIWindow& window) {
+        auto root = std::make_shared<UIViewController>();
+        window.setRootViewController(root);
+        root->presentModalViewController(std::move(modal), false);
+    });
+}
+
+void BM_MessageComposerFrame(benchmark::State& state) {
+    auto composer = std::make_shared<MFMessageComposeViewController>();
+    composer->setRecipients({"13800138000", "13900139000"});
+    composer->setBody("鸿岳行情 快讯");
+    runModalFrames(state, composer);
+}
+BENCHMARK(BM_MessageComposerFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PeoplePickerFrame(benchmark::State& state) {
+    std::string cards;
+    for (int i = 0; i < 30; ++i)
+        cards += "BEGIN:VCARD\nFN:联系人" + std::to_string(i) + "\nTEL:1380013" + std::to_string(8000 + i) + "\nEND:VCARD\n";
+    Contacts::shared().setPeople(Contacts::parse(cards));
+    runModalFrames(state, std::make_shared<ABPeoplePickerNavigationController>());
+    Contacts::shared().setPeople({});
+}
+BENCHMARK(BM_PeoplePickerFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
