@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Market/CustomClasses/GraphicViewBase.h"
+#include "UIKit/UIColor.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class StkMinute;
+class StkMinuteItem;
+class Stkdynamic;
+
+// The time-share chart of the current stock or index: a price pane with the price and average
+// lines, a volume pane of per-minute bars, price and volume labels over the panes and, for an
+// index, the advance/decline bars. It keeps no market data: every pass reads the engine's
+// current records. What it keeps is its geometry, its price and volume ranges (scaled integers,
+// as the records hold them) and its cursor state.
+class MinuteView : public GraphicViewBase {
+public:
+    MinuteView(const Rect& frame, ViewBaseController* controller);
+    ~MinuteView() override;
+
+    // The ranges. Each leaves its outputs as they were when the record is missing or empty.
+    // Every security but an index: symmetric about the previous close, reaching the day's
+    // farther extreme.
+    static void getMaxMinPriceValueEx(const Stkdynamic* dynamic, int32_t& max, int32_t& min);
+    // An index: symmetric about the previous close, half-height a whole percentage of it. A
+    // previous close of 0 or below gives no percentage, so the outputs stay.
+    static void getMaxMinPriceValue(const StkMinute* minute, int32_t& max, int32_t& min);
+    // The smallest and largest minute volume, neither below 1, max above min.
+    static void getMaxMinVolValue(const StkMinute* minute, int32_t& max, int32_t& min);
+    // Fills the gaps of the engine's points in place (a price or average of 0 takes the one
+    // before it, the first the previous close; a cumulative volume of 0 the one before it) and
+    // writes each point's own minute volume `xs`. Running it again changes nothing.
+    static void calcMinXS(StkMinute* minute);
+
+    // Normalises the engine's points and works the ranges out afresh; nothing without a minute
+    // and a dynamic record.
+    void reCalcData();
+    void responseMinute(int32_t) override;
+
+    std::optional<std::string> getTitle() const override;
+    // Lets go of the records of the shown security; the ranges stay until the next answer.
+    void clearViewData() override;
+    // Clears the cursor only.
+    void reset() override;
+
+    // Where the chart screens anchor their news-marker button in the rectangle (they pass
+    // rtMin); y 0 tells them to hide it.
+    Point reCalcInfoMineBtnPos(const Rect& rt) const;
+
+    // The number of minute slots of the day (n): the engine's display count when set, else the
+    // market's trading minutes.
+    static int minutePointCount();
+
+    const Rect& rtMin() const { return rtMin_; }
+    const Rect& rtVol() const { return rtVol_; }
+    const Rect& rtLeftText() const { return rtLeftText_; }
+    int32_t prciemaxvalue() const { return prciemaxvalue_; }
+    int32_t priceminvalue() const { return priceminvalue_; }
+    int32_t volmaxvalue() const { return volmaxvalue_; }
+    int32_t volminvalue() const { return volminvalue_; }
+
+    void drawRect(const Rect& rect) override;
+
+protected:
+    // One layer each; subclasses call them with rectangles of their own.
+    void drawAsix(GraphicsContext* context, const Rect& rt) const;
+    void drawLeftText(GraphicsContext* context, const Rect& rt) const;
+    void drawMinuteLine(GraphicsContext* context, const Rect& rt) const;
+    void drawAveLine(GraphicsContext* context, const Rect& rt) const;
+    void drawVolLine(GraphicsContext* context, const Rect& rt) const;
+    void drawZDJSLine(GraphicsContext* context, const Rect& rt) const;
+
+    // The panes of a frame of the size: the price pane over 70 per cent, volume the rest.
+    void layoutPanes(const Size& size);
+
+    Rect rtTopText_, rtLeftText_, rtBottomText_, rtMin_, rtVol_;
+    int32_t prciemaxvalue_ = 0, priceminvalue_ = 0;
+    int32_t volmaxvalue_ = 0, volminvalue_ = 0;
+    int32_t selindex = -1;
+
+private:
+    // The smoothed line through one value of each drawn point (the price or the average).
+    void drawPriceCurve(GraphicsContext* context, const Rect& rt, int32_t StkMinuteItem::*value,
+                        const UIColor& clr) const;
+    // The points of the line being drawn; kept so a pass allocates nothing once it has grown.
+    mutable std::vector<Point> linePoints_;
+};
