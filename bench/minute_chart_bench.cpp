@@ -1,6 +1,8 @@
-// The time-share chart at 320x480. Goals: a full frame under 2 ms.
+// The time-share chart at 320x480. Goals: a full frame under 2 ms, a cursor move under 0.3 ms.
 
 #include "EngineFullFrame.h"
+
+#include "Host/HeadlessHost.h"
 
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -44,5 +46,26 @@ void BM_MinuteChartFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_MinuteChartFrame)->Unit(benchmark::kMillisecond);
+
+// The finger moves one minute along the chart, then the frame is put together.
+void BM_MinuteCursorMove(benchmark::State& state) {
+    EngineFolder engine;
+    FrameWindow frame;
+    holdStockDay();
+    auto chart = std::make_shared<MinuteView>(frame.window->bounds(), nullptr);
+    frame.window->addSubview(chart);
+    chart->responseMinute(0);
+    HeadlessHost host;
+    host.render();
+    host.touchDown({100, 100});
+    host.render();
+    int minute = 0;
+    for (auto _ : state) {
+        minute = (minute + 1) % 240;
+        host.touchMove({1 + (minute + 0.5) * 320.0 / 241, 100});
+        benchmark::DoNotOptimize(host.render().pixel(160, 240));
+    }
+}
+BENCHMARK(BM_MinuteCursorMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace

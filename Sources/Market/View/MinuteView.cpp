@@ -14,6 +14,8 @@ MinuteView::MinuteView(const Rect& frame, ViewBaseController* controller)
     : GraphicViewBase(frame, controller) {
     fontsize = 15;
     layoutPanes(frame.size());
+    crossView_ = std::make_shared<ChartCrossView>(Rect{0, 0, frame.width, frame.height});
+    addSubview(crossView_);
 }
 
 MinuteView::~MinuteView() = default;
@@ -156,6 +158,7 @@ void MinuteView::reCalcData() {
     }
     prciemaxvalue_ = priceMax;
     priceminvalue_ = priceMin;
+    updateCross();
     setNeedsDisplay();
 }
 
@@ -182,11 +185,15 @@ void MinuteView::clearViewData() {
     engine.orderBook.updowninfo.reset();
     engine.security.stk_minute.reset();
     engine.importantIndexes.adjsItemList.reset();
+    updateCross();
     setNeedsDisplay();
 }
 
 void MinuteView::reset() {
     setUserInteractionEnabled(true);
     selindex = -1;
-    setNeedsDisplay();
+    if (m_floatpanel != nullptr) {
+        m_floatpanel->setHidden(true);
+    }
+    updateCross();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Market/CustomClasses/FloatPanel.h"
 #include "Market/CustomClasses/GraphicViewBase.h"
+#include "Market/View/ChartCrossView.h"
 #include "UIKit/UIColor.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +68,28 @@ public:
 
     void drawRect(const Rect& rect) override;
 
+    // The cursor. A one-finger touch selects the minute under it, draws the cross through its
+    // price and shows the float panel on the side away from it; three seconds after the last
+    // lift both go, unless the chart was touched again meanwhile.
+    void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
+    void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
+    void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;
+    // The point under a position: -1 off the panes or without a static record; the number of
+    // held points (no point) right of the last one.
+    int caclCurSel(Point point) const;
+    void showFloatPannel(int index);
+    void isShowCursor(bool show);
+    // Whether a selection is active; a hidden panel keeps it until reset.
+    bool getFloatPannelStatus() const;
+    void autoHideCursor();
+    // Hides the cursor unless a touch came since the lift that armed it; the screens call it
+    // when the application resigns active.
+    void hideCursor();
+
+    int32_t selectedIndex() const { return selindex; }
+    const FloatPanel* floatPanel() const { return m_floatpanel.get(); }
+    const ChartCrossView& crossView() const { return *crossView_; }
+
 protected:
     // One layer each; subclasses call them with rectangles of their own.
     void drawAsix(GraphicsContext* context, const Rect& rt) const;
@@ -81,8 +106,25 @@ protected:
     int32_t prciemaxvalue_ = 0, priceminvalue_ = 0;
     int32_t volmaxvalue_ = 0, volminvalue_ = 0;
     int32_t selindex = -1;
+    Point startTouchPosition, moveprevTouchPosition, moveendTouchPosition;
+    std::shared_ptr<FloatPanel> m_floatpanel;
+    Rect rtfloatpanel;
+    bool enableHideCursor = true;
+
+    // Makes the panel on first use (its size fixed by the kind it was made for), else shows it.
+    void buiderFloatPanel(int32_t kind);
+    void modifyFloatPanelValue();
+    // The cross lines of the current selection, or none, into the overlay.
+    void updateCross();
 
 private:
+    // Touch down and move alike: select the point under the finger and show or hide the cursor.
+    void selectAt(Point point);
+
+    std::shared_ptr<ChartCrossView> crossView_;
+    // Each lift arms a newer hide; an older one that comes due finds itself outdated.
+    uint64_t hideGeneration_ = 0;
+
     // The smoothed line through one value of each drawn point (the price or the average).
     void drawPriceCurve(GraphicsContext* context, const Rect& rt, int32_t StkMinuteItem::*value,
                         const UIColor& clr) const;
