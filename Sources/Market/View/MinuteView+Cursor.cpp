@@ -164,7 +164,7 @@ void MinuteView::updateCross() {
         crossView_->setSegments({});
         return;
     }
-    const Rect rt{rtMin_.x, rtMin_.y, rtMin_.width, rtMin_.height + rtVol_.height};
+    const Rect rt{rtMin_.x, rtMin_.y, rtMin_.width, crossHeight()};
     // The same x as the minute's point on the lines; the vertical line leaves a gap about the
     // pane separator.
     const double x = float((rt.x + 1) + selindex * (rt.width - 2) / minutePointCount());

@@ -101,8 +101,7 @@ void MinuteView::drawAsix(GraphicsContext* context, const Rect& rt) const {
     drawDashSegment(context, {rtVol_.x, volumeHalf},
                     {rtVol_.x + rtLeftText_.width + rtVol_.width, volumeHalf}, border);
     const double midday = rtMin_.x + rtMin_.width / 2;
-    drawSegment(context, {midday, rtMin_.y}, {midday, rtMin_.y + rtMin_.height + rtVol_.height},
-                border, 1);
+    drawSegment(context, {midday, rtMin_.y}, {midday, rtMin_.y + crossHeight()}, border, 1);
 }
 
 void MinuteView::drawPriceCurve(GraphicsContext* context, const Rect& rt,

@@ -91,8 +91,9 @@ public:
     const ChartCrossView& crossView() const { return *crossView_; }
 
 protected:
-    // One layer each; subclasses call them with rectangles of their own.
-    void drawAsix(GraphicsContext* context, const Rect& rt) const;
+    // One layer each; subclasses call them with rectangles of their own. The grid's midday
+    // line runs down as far as the cross.
+    virtual void drawAsix(GraphicsContext* context, const Rect& rt) const;
     void drawLeftText(GraphicsContext* context, const Rect& rt) const;
     void drawMinuteLine(GraphicsContext* context, const Rect& rt) const;
     void drawAveLine(GraphicsContext* context, const Rect& rt) const;
@@ -116,6 +117,10 @@ protected:
     void modifyFloatPanelValue();
     // The cross lines of the current selection, or none, into the overlay.
     void updateCross();
+    // How far down from the price pane's top the cross runs.
+    virtual double crossHeight() const { return rtMin_.height + rtVol_.height; }
+    // The texts and the float panel the Level-2 panes read at the cursor.
+    bool floatPanelCreated() const { return m_floatpanel != nullptr; }
 
 private:
     // Touch down and move alike: select the point under the finger and show or hide the cursor.
