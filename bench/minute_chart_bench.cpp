@@ -1,4 +1,4 @@
-// The time-share chart at 320x480. Goals: a full frame under 2 ms, a cursor move under 0.3 ms.
+// The time-share charts at 320x480. Goals: a full frame under 2 ms, a cursor move under 0.3 ms.
 
 #include "EngineFullFrame.h"
 
@@ -7,6 +7,8 @@
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "Market/DataProvider/Level2MinBuySellVolItem.h"
+#include "Market/View/Level2MinView.h"
 #include "Market/View/MinuteView.h"
 
 #include <cmath>
@@ -46,6 +48,25 @@ void BM_MinuteChartFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_MinuteChartFrame)->Unit(benchmark::kMillisecond);
+
+// The Level-2 chart with the buy/sell volume lines of the whole day.
+void BM_Level2ChartFrame(benchmark::State& state) {
+    runFullFrames(state, [](UIWindow& window) {
+        holdStockDay();
+        auto& level2 = DataEngine::Instance().level2;
+        for (int i = 0; i < 241; ++i) {
+            auto row = std::make_shared<Level2MinBuySellVolItem>();
+            row->numbuy = 1000 + 40 * i;
+            row->numsell = 900 + 45 * i;
+            level2.level2minbuysellvollist.push_back(row);
+        }
+        auto chart = std::make_shared<Level2MinView>(window.bounds(), nullptr);
+        window.addSubview(chart);
+        chart->responseMinute(0);
+        chart->swicthTech(Level2MinView::BuySellVolume);
+    });
+}
+BENCHMARK(BM_Level2ChartFrame)->Unit(benchmark::kMillisecond);
 
 // The finger moves one minute along the chart, then the frame is put together.
 void BM_MinuteCursorMove(benchmark::State& state) {
