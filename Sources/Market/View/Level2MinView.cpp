@@ -65,18 +65,8 @@ void Level2MinView::drawRect(const Rect&) {
     drawLeftText(context, rtLeftText_);
     const Level2MinutePanes panes({.pointCount = Util::getMinLen(staticRecord->market), .inset = false, .buySellCap = 241},
                                   {.selindex = selindex, .panelCreated = floatPanelCreated()});
-    switch (techtype) {
-    case MinuteDDX:
-        panes.drawDDXPane(context, rtL2tech_);
-        break;
-    case OrderCountDifference:
-        panes.drawVolDiffPane(context, rtL2tech_);
-        break;
-    case BuySellVolume:
-        panes.drawBuySellPane(context, rtL2tech_);
-        break;
-    default:
-        break;
+    if (techtype >= MinuteDDX && techtype <= BuySellVolume) {
+        panes.drawPane(Level2MinutePanes::Series(techtype), context, rtL2tech_);
     }
 }
 
@@ -136,12 +126,7 @@ void Level2MinView::answerArrived() {
 }
 
 void Level2MinView::clearViewData() {
-    auto& level2 = DataEngine::Instance().level2;
-    level2.minddx_ddx.clear();
-    level2.minddx_count = 0;
-    level2.mindiffer_value.clear();
-    level2.mindiffer_count = 0;
-    level2.level2minbuysellvollist.clear();
+    Level2MinutePanes::clearSeries();
     setNeedsDisplay();
 }
 

@@ -63,6 +63,15 @@ std::string formatted(const char* format, double value) {
 
 }  // namespace
 
+void Level2MinutePanes::clearSeries() {
+    auto& level2 = DataEngine::Instance().level2;
+    level2.minddx_ddx.clear();
+    level2.minddx_count = 0;
+    level2.mindiffer_value.clear();
+    level2.mindiffer_count = 0;
+    level2.level2minbuysellvollist.clear();
+}
+
 float Level2MinutePanes::step(const Rect& rt) const {
     const float width = mapping_.inset ? float(rt.width - 2) : float(rt.width);
     return width / float(mapping_.pointCount);
@@ -70,6 +79,20 @@ float Level2MinutePanes::step(const Rect& rt) const {
 
 float Level2MinutePanes::firstX(const Rect& rt) const {
     return float(rt.x) + (mapping_.inset ? 1.0f : 0.0f);
+}
+
+void Level2MinutePanes::drawPane(Series series, GraphicsContext* context, const Rect& pane) const {
+    switch (series) {
+    case Series::MinuteDDX:
+        drawDDXPane(context, pane);
+        break;
+    case Series::OrderCountDifference:
+        drawVolDiffPane(context, pane);
+        break;
+    case Series::BuySellVolume:
+        drawBuySellPane(context, pane);
+        break;
+    }
 }
 
 void Level2MinutePanes::drawDDXPane(GraphicsContext* context, const Rect& pane) const {

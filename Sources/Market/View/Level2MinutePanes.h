@@ -26,12 +26,14 @@ public:
         bool panelCreated = false;
     };
 
+    // Lets go of the engine's three series (the capital-flow summary stays).
+    static void clearSeries();
+
     Level2MinutePanes(const Mapping& mapping, const Cursor& cursor) : mapping_(mapping), cursor_(cursor) {}
 
-    // A whole pane P: the graph in P less its top 2 rows, then the texts.
-    void drawDDXPane(GraphicsContext* context, const Rect& pane) const;
-    void drawVolDiffPane(GraphicsContext* context, const Rect& pane) const;
-    void drawBuySellPane(GraphicsContext* context, const Rect& pane) const;
+    enum class Series { MinuteDDX, OrderCountDifference, BuySellVolume };
+    // The series' pane: the graph in P less its top 2 rows, then its texts.
+    void drawPane(Series series, GraphicsContext* context, const Rect& pane) const;
 
     void drawMinDDX(GraphicsContext* context, const Rect& rt) const;
     void drawMinDDXText(const Rect& rt) const;
@@ -45,6 +47,9 @@ public:
     std::string getVolDiff() const;
 
 private:
+    void drawDDXPane(GraphicsContext* context, const Rect& pane) const;
+    void drawVolDiffPane(GraphicsContext* context, const Rect& pane) const;
+    void drawBuySellPane(GraphicsContext* context, const Rect& pane) const;
     float step(const Rect& rt) const;
     float firstX(const Rect& rt) const;
 

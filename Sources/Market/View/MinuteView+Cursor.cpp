@@ -78,14 +78,26 @@ void MinuteView::showFloatPannel(int index) {
     }
     const int32_t kind = DataEngine::Instance().security.stk_type;
     buiderFloatPanel(kind);
-    // The panel stands on the side away from the selected minute.
+    placeFloatPanel(index);
+    modifyFloatPanelValue();
+}
+
+void MinuteView::placeFloatPanel(int index) {
     if (index < minutePointCount() / 2) {
         rtfloatpanel.x = rtMin_.x + rtMin_.width - kPanelMargin - m_floatpanel->frame().width;
     } else {
         rtfloatpanel.x = rtMin_.x + kPanelMargin;
     }
     m_floatpanel->setFrame(rtfloatpanel);
-    modifyFloatPanelValue();
+}
+
+Rect MinuteView::initialFloatPanelFrame(int32_t kind) const {
+    const double fontHeight = Util::GetSysFontHeight();
+    const double fontWidth = Util::GetSysFontWidth();
+    // An index's texts are longer; the size stays what the first security shown asked for.
+    const bool index = kind == 0;
+    return {rtMin_.x + kPanelMargin, rtMin_.y + kPanelMargin, float((index ? 5.5 : 5.0) * fontWidth),
+            float((index ? 6.5 : 6.0) * fontHeight)};
 }
 
 void MinuteView::buiderFloatPanel(int32_t kind) {
@@ -93,12 +105,7 @@ void MinuteView::buiderFloatPanel(int32_t kind) {
         m_floatpanel->setHidden(false);
         return;
     }
-    const double fontHeight = Util::GetSysFontHeight();
-    const double fontWidth = Util::GetSysFontWidth();
-    // An index's texts are longer; the size stays what the first security shown asked for.
-    const bool index = kind == 0;
-    rtfloatpanel = {rtMin_.x + kPanelMargin, rtMin_.y + kPanelMargin,
-                    float((index ? 5.5 : 5.0) * fontWidth), float((index ? 6.5 : 6.0) * fontHeight)};
+    rtfloatpanel = initialFloatPanelFrame(kind);
     m_floatpanel = std::make_shared<FloatPanel>(rtfloatpanel);
     for (const char* title : kPanelTitles) {
         m_floatpanel->addFLoatItem(std::make_shared<FloatItem>(FloatItem{title, "", UIColor::white()}));

@@ -54,26 +54,37 @@ int drawnPointCount(const StkMinute& minute) {
 
 void MinuteView::drawRect(const Rect&) {
     GraphicsContext* context = GraphicsContext::current();
-    if (context == nullptr) {
+    if (!drawGridAndLines(context)) {
         return;
     }
-    // The chart is always drawn whole, whatever part was asked for.
-    Rect rt = bounds();
-    rt.width -= 1;
-    drawAsix(context, rt);
-
-    const DataEngine& engine = DataEngine::Instance();
-    const auto& minute = engine.security.stk_minute;
-    if (minute == nullptr || minute->mins.empty() || engine.security.securitystaticlist == nullptr) {
-        return;
-    }
-    drawAveLine(context, rtMin_);
-    drawMinuteLine(context, rtMin_);
     if (volmaxvalue_ > 0) {
         drawVolLine(context, rtVol_);
         drawLeftText(context, rtLeftText_);
     }
-    const auto& zdjs = engine.importantIndexes.adjsItemList;
+    drawZDJSWhenHeld(context);
+}
+
+bool MinuteView::drawGridAndLines(GraphicsContext* context) const {
+    if (context == nullptr) {
+        return false;
+    }
+    // The chart is always drawn whole, whatever part was asked for, so a partial redraw puts
+    // back exactly what was there around the part it redraws.
+    Rect rt = bounds();
+    rt.width -= 1;
+    drawAsix(context, rt);
+    const DataEngine& engine = DataEngine::Instance();
+    const auto& minute = engine.security.stk_minute;
+    if (minute == nullptr || minute->mins.empty() || engine.security.securitystaticlist == nullptr) {
+        return false;
+    }
+    drawAveLine(context, rtMin_);
+    drawMinuteLine(context, rtMin_);
+    return true;
+}
+
+void MinuteView::drawZDJSWhenHeld(GraphicsContext* context) const {
+    const auto& zdjs = DataEngine::Instance().importantIndexes.adjsItemList;
     if (zdjs != nullptr && !zdjs->zdjsData.empty()) {
         drawZDJSLine(context, {rtMin_.x, rtMin_.y + float(rtMin_.height * 0.25), rtMin_.width,
                                float(rtMin_.height * 0.5)});
@@ -154,8 +165,19 @@ void MinuteView::drawVolLine(GraphicsContext* context, const Rect& rt) const {
 }
 
 void MinuteView::drawLeftText(GraphicsContext*, const Rect& rt) const {
-    const DataEngine& engine = DataEngine::Instance();
-    const auto& minute = engine.security.stk_minute;
+    const auto& minute = DataEngine::Instance().security.stk_minute;
+    // The labels stand on the side the day's line does not cover yet.
+    const int held = minute != nullptr ? int(minute->mins.size()) : 0;
+    const bool morning = held < minutePointCount() / 2;
+    drawLabels(rt, {.x = morning ? rtMin_.x + rtMin_.width - rt.width : rtMin_.x,
+                    .width = rt.width,
+                    .alignment = morning ? TextAlignment::Right : TextAlignment::Left,
+                    .topReadsMax = true,
+                    .volumeTexts = true});
+}
+
+void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) const {
+    const auto& minute = DataEngine::Instance().security.stk_minute;
     const int32_t quarter = (prciemaxvalue_ - priceminvalue_) / 4;
     const int32_t middle = minute != nullptr && minute->closeprice > 0
                                ? minute->closeprice
@@ -166,12 +188,6 @@ void MinuteView::drawLeftText(GraphicsContext*, const Rect& rt) const {
     auto price = [&](int32_t value) {
         return type == 0 ? Util::FormatIntPrice(value, len, dig) : Util::FormatPrice(value, len, dig);
     };
-
-    // The labels stand on the side the day's line does not cover yet.
-    const int held = minute != nullptr ? int(minute->mins.size()) : 0;
-    const bool morning = held < minutePointCount() / 2;
-    const double x = morning ? rtMin_.x + rtMin_.width - rt.width : rtMin_.x;
-    const TextAlignment alignment = morning ? TextAlignment::Right : TextAlignment::Left;
     const int fontHeight = Util::GetSysFontHeight();
     const int halfHeight = fontHeight / 2;
 
@@ -180,20 +196,22 @@ void MinuteView::drawLeftText(GraphicsContext*, const Rect& rt) const {
         double top;
         const char* colour;
     };
-    const Label labels[] = {
-        {price(prciemaxvalue_), rt.y, "clrRise"},
+    std::vector<Label> labels = {
+        {price(placement.topReadsMax || type == 0 ? prciemaxvalue_ : middle + 2 * quarter), rt.y, "clrRise"},
         {price(middle + quarter), float(rtMin_.y + rtMin_.height * 0.25) - halfHeight, "clrRise"},
         {price(middle), float(rtMin_.y + rtMin_.height * 0.5) - halfHeight, "clrPlane"},
         {price(middle - quarter), float(rtMin_.y + rtMin_.height * 0.75) - halfHeight, "clrFall"},
         {price(priceminvalue_), rtMin_.y + rtMin_.height - fontHeight, "clrFall"},
-        {std::to_string(volmaxvalue_), rtVol_.y, "clrVol"},
-        {std::to_string(volmaxvalue_ / 2), float(rtVol_.y + rtVol_.height * 0.5 - fontHeight * 0.5),
-         "clrVol"},
     };
+    if (placement.volumeTexts) {
+        labels.push_back({std::to_string(volmaxvalue_), rtVol_.y, "clrVol"});
+        labels.push_back({std::to_string(volmaxvalue_ / 2),
+                          float(rtVol_.y + rtVol_.height * 0.5 - fontHeight * 0.5), "clrVol"});
+    }
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
     for (const Label& label : labels) {
-        Gdip::drawStringInRect2(style, label.text, {x, label.top, rt.width, double(fontHeight)},
-                                alignment, namedColor(label.colour));
+        Gdip::drawStringInRect2(style, label.text, {placement.x, label.top, placement.width, double(fontHeight)},
+                                placement.alignment, namedColor(label.colour));
     }
 }
 

@@ -100,6 +100,22 @@ protected:
     void drawVolLine(GraphicsContext* context, const Rect& rt) const;
     void drawZDJSLine(GraphicsContext* context, const Rect& rt) const;
 
+    // The grid from the bounds, then, when a minute trend and a static record are held, the
+    // average line under the price line; false when there was nothing more to draw.
+    bool drawGridAndLines(GraphicsContext* context) const;
+    // The index's advance/decline bars over the middle half of the price pane, when held.
+    void drawZDJSWhenHeld(GraphicsContext* context) const;
+
+    // Where the price (and volume) labels stand: a column of the width at x.
+    struct LabelPlacement {
+        double x = 0;
+        double width = 0;
+        TextAlignment alignment = TextAlignment::Left;
+        bool topReadsMax = true;  // else a security but an index reads mid + 2 quarters on top
+        bool volumeTexts = true;
+    };
+    void drawLabels(const Rect& rt, const LabelPlacement& placement) const;
+
     // The panes of a frame of the size: the price pane over 70 per cent, volume the rest.
     void layoutPanes(const Size& size);
 
@@ -114,6 +130,10 @@ protected:
 
     // Makes the panel on first use (its size fixed by the kind it was made for), else shows it.
     void buiderFloatPanel(int32_t kind);
+    // Where the panel is made: at the price pane's top left, sized for the kind's texts.
+    virtual Rect initialFloatPanelFrame(int32_t kind) const;
+    // Puts the panel on the side of the chart away from the selected minute.
+    virtual void placeFloatPanel(int index);
     void modifyFloatPanelValue();
     // The cross lines of the current selection, or none, into the overlay.
     void updateCross();

@@ -29,6 +29,7 @@ protected:
         security.stk_type = kind;
         security.securitystaticlist = std::make_shared<SecurityStatic>();
         security.securitystaticlist->name = "浦发银行";
+        security.securitystaticlist->type = kind;
         security.stk_dynamic = std::make_shared<Stkdynamic>();
         security.stk_dynamic->lastclose = close;
         security.stk_dynamic->high = high;
