@@ -41,6 +41,20 @@ protected:
     // The requests sent and awaiting their answers.
     std::size_t queued() const { return EngineInternals::requestObserver(engine()).size(); }
     void tapLevel2Pane() { host.tap({160, 20 + 350}); }
+    // The y where the last dashed line drawn starts (the pane's zero line); -1 without one.
+    static double dashedLineY(const RecordingContext& drawn) {
+        double y = -1;
+        bool dashed = false;
+        for (const auto& operation : drawn.operations()) {
+            if (operation.kind == RecordingContext::Kind::SetLineDash) {
+                dashed = operation.values.size() > 1;
+            } else if (dashed && operation.kind == RecordingContext::Kind::MoveTo) {
+                y = operation.points.back().y;
+                dashed = false;
+            }
+        }
+        return y;
+    }
 
     std::shared_ptr<Level2MinView> chart;
 };
@@ -115,23 +129,52 @@ TEST_F(Level2MinViewTest, DDXPaneScalesEachSideToItsExtreme) {
     for (const Case& c : cases) {
         holdDDX(c.values);
         const RecordingContext drawn = record(*chart);
-        std::vector<double> dashed;
-        const auto& operations = drawn.operations();
-        for (std::size_t i = 0; i + 1 < operations.size(); ++i) {
-            if (operations[i].kind == RecordingContext::Kind::SetLineDash && !operations[i].values.empty()
-                && operations[i].values.size() > 1) {
-                for (std::size_t j = i; j < operations.size(); ++j) {
-                    if (operations[j].kind == RecordingContext::Kind::MoveTo) {
-                        dashed.push_back(operations[j].points.back().y);
-                        break;
-                    }
-                }
-            }
-        }
-        ASSERT_FALSE(dashed.empty());
-        EXPECT_NEAR(dashed.back(), c.zeroLine, 0.01);
+        EXPECT_NEAR(dashedLineY(drawn), c.zeroLine, 0.01);
         EXPECT_NE(std::find(drawn.texts().begin(), drawn.texts().end(), "DDX:0.000"), drawn.texts().end());
     }
     host.render();
     saveScreenshotForReview("level2-minute-view");
+}
+
+TEST_F(Level2MinViewTest, OrderCountDifferenceZeroLineFollowsTheExtremes) {
+    struct Case {
+        std::vector<int32_t> values;
+        double zeroLine;
+    };
+    // The graph runs from 302 to 400.
+    const Case cases[] = {
+        {{30, -10}, float(30.0f / 40.0f * 98 + 302 + 1)},
+        {{0, 0}, float(302 + 98 * 0.5)},  // no extreme at all: mid-height
+    };
+    chart->swicthTech(Level2MinView::OrderCountDifference);
+    for (const Case& c : cases) {
+        holdDiffer(c.values);
+        const RecordingContext drawn = record(*chart);
+        EXPECT_NEAR(dashedLineY(drawn), c.zeroLine, 0.01);
+    }
+}
+
+TEST_F(Level2MinViewTest, BuySellLinesStopAtADayOfMinutes) {
+    holdBuySell(300);
+    chart->swicthTech(Level2MinView::BuySellVolume);
+    const RecordingContext drawn = record(*chart);
+    // Two polylines of 241 points: a move and 240 line segments each.
+    std::size_t lines = 0;
+    std::size_t segments = 0;
+    for (const auto& operation : drawn.operations()) {
+        if (operation.kind == RecordingContext::Kind::LineTo) {
+            ++segments;
+        } else if (operation.kind == RecordingContext::Kind::StrokePath) {
+            if (segments == 240) {
+                ++lines;
+            }
+            segments = 0;
+        }
+    }
+    EXPECT_EQ(lines, 2u);
+    // No touch yet: the newest row's totals.
+    const auto texts = drawn.texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "总买 " + engine().level2.level2minbuysellvollist.back()->getNumBuyString()),
+              texts.end());
 }
