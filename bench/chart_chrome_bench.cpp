@@ -1,9 +1,7 @@
 // Full frames of the chart chrome in a 320x480 window. Goal: under 2 ms each.
 
-#include "FullFrame.h"
+#include "EngineFullFrame.h"
 
-#include "Foundation/Log.h"
-#include "Foundation/Paths.h"
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/CustomClasses/HorizontalViewNavToolBar.h"
 #include "Market/CustomClasses/MinuteInfoBar.h"
@@ -12,40 +10,10 @@
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
 namespace {
-
-// Drawn views register with the engine, so each run has one over a scratch documents folder.
-class EngineFolder {
-public:
-    EngineFolder() {
-        char pattern[] = "/tmp/chrome-bench-XXXXXX";
-        dir_ = mkdtemp(pattern);
-        Paths::setDocumentsDirectory(dir_);
-        Log::setSinkForTesting([](std::string_view) {});
-    }
-    ~EngineFolder() {
-        DataEngine::destroyInstance();
-        std::filesystem::remove_all(dir_);
-    }
-    EngineFolder(const EngineFolder&) = delete;
-    EngineFolder& operator=(const EngineFolder&) = delete;
-
-private:
-    std::string dir_;
-};
-
-void runFullFrames(benchmark::State& state, const std::function<void(UIWindow&)>& build) {
-    EngineFolder engine;
-    FrameWindow frame;
-    build(*frame.window);
-    measureFullFrames(state, *frame.window);
-}
 
 void BM_FloatPanelFrame(benchmark::State& state) {
     runFullFrames(state, [](UIWindow& window) {

@@ -26,7 +26,6 @@ constexpr auto kThreadStartPause = std::chrono::milliseconds(100);
 constexpr int kMaxWaitingInRing = 10;
 constexpr double kSchedulingTimeout = 30;
 constexpr double kStartupTimeout = 25;
-constexpr double kPendingLifetime = 17;
 // Type 0 marks a web page loading, which may take longer than an answer.
 constexpr double kPageLoadLifetime = 23;
 constexpr double kActivityHideDelay = 0.05;

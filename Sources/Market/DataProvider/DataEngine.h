@@ -935,6 +935,8 @@ public:
     bool addRequestObserver(const Ref<RequestData>& request);
     // Whether a request of the type awaits its answer.
     bool isRequestPending(int32_t type) const;
+    // How long a request awaits its answer before the sweep gives it up.
+    static constexpr double kPendingLifetime = 17;
     // Removes the pending entries of a type; -1 sweeps out those that have waited too long.
     void clearRequestObserver(int32_t type);
     // Drops every packet not yet sent and forgets every pending request; the flag is not used.

@@ -3,6 +3,7 @@
 
 #include "Foundation/WallClock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "support/EngineInternals.h"
 #include "UIKit/UIAlertView.h"
 #include "support/EngineInternals.h"
 

@@ -2,6 +2,7 @@
 
 #include "Foundation/WallClock.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
+#include "support/EngineInternals.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "support/EngineInternals.h"

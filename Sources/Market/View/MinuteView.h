@@ -1,0 +1,158 @@
+#pragma once
+
+#include "Market/CustomClasses/FloatPanel.h"
+#include "Market/CustomClasses/GraphicViewBase.h"
+#include "Market/View/ChartCrossView.h"
+#include "UIKit/UIColor.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class StkMinute;
+class StkMinuteItem;
+class Stkdynamic;
+
+// The time-share chart of the current stock or index: a price pane with the price and average
+// lines, a volume pane of per-minute bars, price and volume labels over the panes and, for an
+// index, the advance/decline bars. It keeps no market data: every pass reads the engine's
+// current records. What it keeps is its geometry, its price and volume ranges (scaled integers,
+// as the records hold them) and its cursor state.
+class MinuteView : public GraphicViewBase {
+public:
+    MinuteView(const Rect& frame, ViewBaseController* controller);
+    ~MinuteView() override;
+
+    // The ranges. Each leaves its outputs as they were when the record is missing or empty.
+    // Every security but an index: symmetric about the previous close, reaching the day's
+    // farther extreme.
+    static void getMaxMinPriceValueEx(const Stkdynamic* dynamic, int32_t& max, int32_t& min);
+    // An index: symmetric about the previous close, half-height a whole percentage of it. A
+    // previous close of 0 or below gives no percentage, so the outputs stay.
+    static void getMaxMinPriceValue(const StkMinute* minute, int32_t& max, int32_t& min);
+    // The smallest and largest minute volume, neither below 1, max above min.
+    static void getMaxMinVolValue(const StkMinute* minute, int32_t& max, int32_t& min);
+    // Fills the gaps of the engine's points in place (a price or average of 0 takes the one
+    // before it, the first the previous close; a cumulative volume of 0 the one before it) and
+    // writes each point's own minute volume `xs`. Running it again changes nothing.
+    static void calcMinXS(StkMinute* minute);
+
+    // Normalises the engine's points and works the ranges out afresh; nothing without a minute
+    // and a dynamic record.
+    void reCalcData();
+    void responseMinute(int32_t) override;
+
+    std::optional<std::string> getTitle() const override;
+    // Lets go of the records of the shown security; the ranges stay until the next answer.
+    void clearViewData() override;
+    // Clears the cursor only.
+    void reset() override;
+
+    // Where the chart screens anchor their news-marker button in the rectangle (they pass
+    // rtMin); y 0 tells them to hide it.
+    Point reCalcInfoMineBtnPos(const Rect& rt) const;
+
+    // The number of minute slots of the day (n): the engine's display count when set, else the
+    // market's trading minutes.
+    static int minutePointCount();
+
+    const Rect& rtMin() const { return rtMin_; }
+    const Rect& rtVol() const { return rtVol_; }
+    const Rect& rtLeftText() const { return rtLeftText_; }
+    int32_t prciemaxvalue() const { return prciemaxvalue_; }
+    int32_t priceminvalue() const { return priceminvalue_; }
+    int32_t volmaxvalue() const { return volmaxvalue_; }
+    int32_t volminvalue() const { return volminvalue_; }
+
+    void drawRect(const Rect& rect) override;
+
+    // The cursor. A one-finger touch selects the minute under it, draws the cross through its
+    // price and shows the float panel on the side away from it; three seconds after the last
+    // lift both go, unless the chart was touched again meanwhile.
+    void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
+    void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
+    void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;
+    // The point under a position: -1 off the panes or without a static record; the number of
+    // held points (no point) right of the last one.
+    int caclCurSel(Point point) const;
+    void showFloatPannel(int index);
+    void isShowCursor(bool show);
+    // Whether a selection is active; a hidden panel keeps it until reset.
+    bool getFloatPannelStatus() const;
+    void autoHideCursor();
+    // Hides the cursor unless a touch came since the lift that armed it; the screens call it
+    // when the application resigns active.
+    void hideCursor();
+
+    int32_t selectedIndex() const { return selindex; }
+    const FloatPanel* floatPanel() const { return m_floatpanel.get(); }
+    const ChartCrossView& crossView() const { return *crossView_; }
+
+protected:
+    // One layer each; subclasses call them with rectangles of their own. The grid's midday
+    // line runs down as far as the cross.
+    virtual void drawAsix(GraphicsContext* context, const Rect& rt) const;
+    void drawLeftText(GraphicsContext* context, const Rect& rt) const;
+    void drawMinuteLine(GraphicsContext* context, const Rect& rt) const;
+    void drawAveLine(GraphicsContext* context, const Rect& rt) const;
+    void drawVolLine(GraphicsContext* context, const Rect& rt) const;
+    void drawZDJSLine(GraphicsContext* context, const Rect& rt) const;
+
+    // The grid from the bounds, then, when a minute trend and a static record are held, the
+    // average line under the price line; false when there was nothing more to draw.
+    bool drawGridAndLines(GraphicsContext* context) const;
+    // The index's advance/decline bars over the middle half of the price pane, when held.
+    void drawZDJSWhenHeld(GraphicsContext* context) const;
+
+    // Where the price (and volume) labels stand: a column of the width at x.
+    struct LabelPlacement {
+        double x = 0;
+        double width = 0;
+        TextAlignment alignment = TextAlignment::Left;
+        bool topReadsMax = true;  // else a security but an index reads mid + 2 quarters on top
+        bool volumeTexts = true;
+    };
+    void drawLabels(const Rect& rt, const LabelPlacement& placement) const;
+
+    // The panes of a frame of the size: the price pane over 70 per cent, volume the rest.
+    void layoutPanes(const Size& size);
+
+    Rect rtTopText_, rtLeftText_, rtBottomText_, rtMin_, rtVol_;
+    int32_t prciemaxvalue_ = 0, priceminvalue_ = 0;
+    int32_t volmaxvalue_ = 0, volminvalue_ = 0;
+    int32_t selindex = -1;
+    Point startTouchPosition, moveprevTouchPosition, moveendTouchPosition;
+    std::shared_ptr<FloatPanel> m_floatpanel;
+    Rect rtfloatpanel;
+    bool enableHideCursor = true;
+
+    // Makes the panel on first use (its size fixed by the kind it was made for), else shows it.
+    void buiderFloatPanel(int32_t kind);
+    // Where the panel is made: at the price pane's top left, sized for the kind's texts.
+    virtual Rect initialFloatPanelFrame(int32_t kind) const;
+    // Puts the panel on the side of the chart away from the selected minute.
+    virtual void placeFloatPanel(int index);
+    void modifyFloatPanelValue();
+    // The cross lines of the current selection, or none, into the overlay.
+    void updateCross();
+    // How far down from the price pane's top the cross runs.
+    virtual double crossHeight() const { return rtMin_.height + rtVol_.height; }
+    // The texts and the float panel the Level-2 panes read at the cursor.
+    bool floatPanelCreated() const { return m_floatpanel != nullptr; }
+
+private:
+    // Touch down and move alike: select the point under the finger and show or hide the cursor.
+    void selectAt(Point point);
+
+    std::shared_ptr<ChartCrossView> crossView_;
+    // Each lift arms a newer hide; an older one that comes due finds itself outdated.
+    uint64_t hideGeneration_ = 0;
+
+    // The smoothed line through one value of each drawn point (the price or the average).
+    void drawPriceCurve(GraphicsContext* context, const Rect& rt, int32_t StkMinuteItem::*value,
+                        const UIColor& clr) const;
+    // The points of the line being drawn; kept so a pass allocates nothing once it has grown.
+    mutable std::vector<Point> linePoints_;
+};

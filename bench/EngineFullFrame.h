@@ -1,0 +1,42 @@
+#pragma once
+
+// Full frames of drawn views, which register with the engine: each run has one engine over a
+// scratch documents folder, and its log lines go nowhere. Header-only, as FullFrame.h.
+
+#include "FullFrame.h"
+
+#include "Foundation/Log.h"
+#include "Foundation/Paths.h"
+#include "Market/DataProvider/DataEngine.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// Drawn views register with the engine, so each run has one over a scratch documents folder.
+class EngineFolder {
+public:
+    EngineFolder() {
+        char pattern[] = "/tmp/frame-bench-XXXXXX";
+        dir_ = mkdtemp(pattern);
+        Paths::setDocumentsDirectory(dir_);
+        Log::setSinkForTesting([](std::string_view) {});
+    }
+    ~EngineFolder() {
+        DataEngine::destroyInstance();
+        std::filesystem::remove_all(dir_);
+    }
+    EngineFolder(const EngineFolder&) = delete;
+    EngineFolder& operator=(const EngineFolder&) = delete;
+
+private:
+    std::string dir_;
+};
+
+inline void runFullFrames(benchmark::State& state, const std::function<void(UIWindow&)>& build) {
+    EngineFolder engine;
+    FrameWindow frame;
+    build(*frame.window);
+    measureFullFrames(state, *frame.window);
+}

@@ -1,0 +1,220 @@
+#include "Market/View/MinuteViewTest.h"
+
+#include "Market/DataProvider/ZDJSItem.h"
+#include "Util/ColorConstant.h"
+#include "support/PixelProbe.h"
+#include "support/Screenshots.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct RangeCase {
+    const char* name;
+    int32_t kind;  // 0 an index
+    int32_t close, high, low;
+    std::vector<MinuteViewTest::PointValues> points;
+    int32_t max, min;
+};
+
+const RangeCase kRanges[] = {
+    // Index: d = 30 of 2000 is 1.5 per cent, rounded up to 2.
+    {"IndexRoundsUpToWholePercent", 0, 2000, 0, 0, {{2030, 2000, 10}, {2010, 1990, 20}}, 2040, 1960},
+    {"FlatIndexTakesTenPercent", 0, 1000, 0, 0, {{1000, 1000, 10}, {1000, 1000, 20}}, 1100, 900},
+    {"FlatIndexTruncates", 0, 999, 0, 0, {{999, 999, 10}}, 1098, 899},
+    {"StockReachesFartherExtreme", 1, 1000, 1050, 990, {{1020, 1010, 10}}, 1050, 950},
+    {"UntradedStockTakesTenPercent", 1, 1000, 1000, 1000, {{1000, 1000, 0}}, 1100, 900},
+};
+
+}  // namespace
+
+class MinuteViewRangeTest : public MinuteViewTest, public testing::WithParamInterface<RangeCase> {};
+
+TEST_P(MinuteViewRangeTest, PriceRangeFollowsTheSecurityKind) {
+    const RangeCase& c = GetParam();
+    holdSecurity(c.kind, c.close, c.high, c.low);
+    holdPoints(c.points);
+    auto view = addChart({0, 0, 320, 300});
+    view->responseMinute(0);
+    EXPECT_EQ(view->prciemaxvalue(), c.max);
+    EXPECT_EQ(view->priceminvalue(), c.min);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MinuteViewRangeTest, testing::ValuesIn(kRanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MinuteViewTest, IndexWithoutPreviousCloseKeepsTheRangeItHad) {
+    holdSecurity(0, 2000, 0, 0);
+    holdPoints({{2030, 2000, 10}});
+    auto view = addChart({0, 0, 320, 300});
+    view->reCalcData();
+    engine().security.stk_minute->closeprice = 0;
+    view->reCalcData();
+    EXPECT_EQ(view->prciemaxvalue(), 2040);
+    EXPECT_EQ(view->priceminvalue(), 1960);
+    host.render();  // draws over the old range without dividing by zero
+}
+
+TEST_F(MinuteViewTest, MinuteVolumesFillGapsAndRepeatAlike) {
+    holdSecurity(1, 1000, 1000, 1000);
+    holdPoints({{0, 0, 100}, {1010, 1005, 0}, {0, 0, 250}, {1020, 0, 250}});
+    for (int pass = 0; pass < 2; ++pass) {
+        MinuteView::calcMinXS(engine().security.stk_minute.get());
+        const auto& mins = engine().security.stk_minute->mins;
+        std::vector<int32_t> vol, xs, price, ave;
+        for (const StkMinuteItem& point : mins) {
+            vol.push_back(point.vol);
+            xs.push_back(point.xs);
+            price.push_back(point.price);
+            ave.push_back(point.ave);
+        }
+        EXPECT_EQ(vol, (std::vector<int32_t>{100, 100, 250, 250})) << "pass " << pass;
+        EXPECT_EQ(xs, (std::vector<int32_t>{100, 0, 150, 0})) << "pass " << pass;
+        EXPECT_EQ(price, (std::vector<int32_t>{1000, 1010, 1010, 1020})) << "pass " << pass;
+        EXPECT_EQ(ave, (std::vector<int32_t>{1000, 1005, 1005, 1005})) << "pass " << pass;
+    }
+}
+
+TEST_F(MinuteViewTest, VolumeRangeNeverCollapses) {
+    struct Case {
+        std::vector<int32_t> cumulative;
+        int32_t max, min;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 2, 1},
+        {{5, 5, 5}, 5, 1},
+        {{100, 90}, 100, -10},  // a cumulative volume that goes down
+    };
+    for (const Case& c : cases) {
+        holdSecurity(1, 1000, 1000, 1000);
+        std::vector<PointValues> points;
+        for (int32_t vol : c.cumulative) {
+            points.push_back({1000, 1000, vol});
+        }
+        holdPoints(points);
+        MinuteView::calcMinXS(engine().security.stk_minute.get());
+        int32_t max = 0, min = 0;
+        MinuteView::getMaxMinVolValue(engine().security.stk_minute.get(), max, min);
+        EXPECT_EQ(max, c.max);
+        EXPECT_EQ(min, c.min);
+    }
+}
+
+TEST_F(MinuteViewTest, PortraitChartDrawsBorderLinesPricesAndBars) {
+    holdSecurity(1, 1000, 1050, 950);
+    // Price 1040 and average 980 of the 950-1050 range; the last minute trades the most, the
+    // first has no volume of its own.
+    holdDay(120, 1040, 980, 10);
+    engine().security.stk_minute->mins.front().vol = 0;
+    engine().security.stk_minute->mins.back().vol += 500;
+    // Below the status bar strip, so the screen's rows are the chart's plus 20.
+    auto view = addChart({0, 20, 320, 300});
+    view->responseMinute(0);
+    const Surface& screen = host.render();
+    SavePictureOnFailure keep(screen);
+    saveScreenshotForReview("minute-view-portrait");
+
+    // The previous close: two 1-wide border lines at 105 and 106 of the 210-point price pane,
+    // black rows around them.
+    const Surface::Pixel black{0, 0, 0, 255};
+    EXPECT_TRUE(pixelNear(screen, 200, 20 + 103, black, 0));
+    EXPECT_TRUE(pixelNear(screen, 200, 20 + 105, {37, 37, 37, 255}, 6));
+    EXPECT_TRUE(pixelNear(screen, 200, 20 + 106, {25, 25, 25, 255}, 6));
+    EXPECT_TRUE(pixelNear(screen, 200, 20 + 107, black, 0));
+    // Point 10 at x 1 + 10 x 318 / 241: the 1.2-wide price line at y 21 and the average at
+    // y 147, each covering 0.6 of the rows beside its middle.
+    EXPECT_TRUE(pixelNear(screen, 14, 20 + 21, {153, 153, 153, 255}, 20));
+    EXPECT_TRUE(pixelNear(screen, 14, 20 + 147, {153, 153, 0, 255}, 20));
+    EXPECT_TRUE(pixelNear(screen, 14, 20 + 60, black, 0));
+
+    // The largest minute volume reaches one pixel below the volume pane's top (210); the
+    // minute without volume has no bar.
+    const RecordingContext drawn = record(*view);
+    // A bar is a vertical segment down to the base, 299.
+    std::vector<std::pair<double, double>> bars;  // x, top
+    Point from;
+    for (const auto& operation : drawn.operations()) {
+        if (operation.kind == RecordingContext::Kind::MoveTo) {
+            from = operation.points.back();
+        } else if (operation.kind == RecordingContext::Kind::LineTo && from.x == operation.points.back().x) {
+            if (operation.points.back().y == 299) {
+                bars.push_back({from.x, from.y});
+            }
+        }
+    }
+    ASSERT_EQ(bars.size(), 119u);
+    EXPECT_NEAR(bars.front().first, 1 + 318.0f / 241, 0.01);
+    EXPECT_EQ(bars.back().second, 211);
+}
+
+TEST_F(MinuteViewTest, IndexLabelsAreWholeNumbersOnTheUncoveredSide) {
+    holdSecurity(0, 2000, 0, 0);
+    holdPoints({{2030, 2000, 10}, {2010, 1990, 300}});
+    auto view = addChart({0, 0, 320, 300});
+    view->responseMinute(0);
+    const RecordingContext drawn = record(*view);
+    const auto labels = texts(drawn);
+    ASSERT_EQ(labels.size(), 7u);
+    std::vector<std::string> words;
+    for (const auto& label : labels) {
+        words.push_back(label.text);
+        // A morning chart: the labels end at the right edge of the price pane.
+        EXPECT_EQ(label.rect.x + label.rect.width, 320);
+    }
+    EXPECT_EQ(words, (std::vector<std::string>{"2040", "2020", "2000", "1980", "1960", "290", "145"}));
+}
+
+TEST_F(MinuteViewTest, WithoutDataOnlyTheGridIsDrawn) {
+    auto view = addChart({0, 0, 320, 300});
+    holdSecurity(1, 1000, 1050, 950);
+    holdDay(10, 1040, 980, 10);
+    view->responseMinute(0);
+    engine().security.securitystaticlist.reset();
+    const RecordingContext drawn = record(*view);
+    EXPECT_TRUE(texts(drawn).empty());
+    EXPECT_TRUE(drawn.operations(RecordingContext::Kind::QuadCurveTo).empty());
+}
+
+TEST_F(MinuteViewTest, AdvanceDeclineBarsReachTheHalfEdges) {
+    holdSecurity(0, 2000, 0, 0);
+    holdDay(5, 2000, 2000, 10);
+    engine().importantIndexes.adjsItemList = std::make_shared<ZDJSItem>();
+    engine().importantIndexes.adjsItemList->zdjsData = {0, 120, 127, -120, -127};
+    auto view = addChart({0, 0, 320, 300});
+    view->responseMinute(0);
+    const RecordingContext drawn = record(*view);
+    // The middle half of the price pane runs from 52.5 to 157.5, its middle at 105: 120 stops a
+    // pixel inside its top, 127 at the edge; -120 a pixel inside its bottom, -127 at the edge.
+    const Color rise = *ColorConstant::Instance().getColorWith("clrRise");
+    const Color fall = *ColorConstant::Instance().getColorWith("clrkfall");
+    std::vector<double> ends;
+    double lastEnd = 0;
+    for (const auto& operation : drawn.operations()) {
+        if (operation.kind == RecordingContext::Kind::LineTo) {
+            lastEnd = operation.points.back().y;
+        } else if (operation.kind == RecordingContext::Kind::StrokePath
+                   && (operation.color == rise || operation.color == fall)) {
+            ends.push_back(lastEnd);
+        }
+    }
+    EXPECT_EQ(ends, (std::vector<double>{53, 52, 156, 157}));
+}
+
+TEST_F(MinuteViewTest, NewsMarkerAnchorsBeforeTheMarkedMinute) {
+    holdSecurity(1, 1000, 1050, 950);
+    holdPoints({{1000, 1000, 1}, {1000, 1000, 2}, {1000, 1000, 3}});  // 0930 to 0932
+    engine().screens.list_infoMine = true;
+    auto view = addChart({0, 0, 320, 300});
+    const Rect pane{0, 0, 241, 200};  // one point a pixel
+    struct Case {
+        int32_t markTime;
+        Point anchor;
+    };
+    for (const Case& c : {Case{931, {0, 102}}, Case{1500, {2, 102}}, Case{930, {0, 102}}, Case{0, {0, 0}}}) {
+        engine().marks.infoMineTime = c.markTime;
+        EXPECT_EQ(view->reCalcInfoMineBtnPos(pane), c.anchor) << c.markTime;
+    }
+}
