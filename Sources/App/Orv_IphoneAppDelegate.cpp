@@ -56,15 +56,7 @@ void Orv_IphoneAppDelegate::applicationDidFinishLaunching(UIApplication& applica
     window->makeKeyAndVisible();
 
     OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
-    std::shared_ptr<UIViewController> home = manager.screenAt(ScreenId::Home);
-    if (!home) {
-        hylog("the home screen is not built: an empty screen stands in as the root");
-        auto standIn = std::make_shared<ViewBaseController>();
-        standIn->titleC->setTitleText("鸿岳期货");
-        homeStandIn_ = standIn;
-        home = homeStandIn_;
-    }
-    NavController = std::make_shared<UINavigationController>(home);
+    NavController = std::make_shared<UINavigationController>(manager.screenAt(ScreenId::Home));
     NavController->navigationBar().setTintColor(UIColor::black());
     window->setRootViewController(NavController);
 }

@@ -1,4 +1,5 @@
 #include "Market/CustomClasses/GraphicViewBase.h"
+#include "support/EngineInternals.h"
 
 #include "Host/HeadlessHost.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -84,7 +85,7 @@ TEST_F(CommentaryOnCharts, EveryTickOfTheSixthTimerAsksForTheNewestItemWhileTheS
     e->network.isbusy = true;
     RunLoop::main().advance(0.5);
     EXPECT_TRUE(queued().empty());
-    EXPECT_EQ(e->attachRequestList, std::vector<int32_t>{2600});
+    EXPECT_EQ(EngineInternals::attachRequestList(*e), std::vector<int32_t>{2600});
 
     // A screen not shown asks nothing.
     e->removeAllAttachPackage();

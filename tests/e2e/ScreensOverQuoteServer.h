@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/CustomClasses/WebPageScreen.h"
+#include "support/EngineInternals.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Market/ViewController/RecordingScreen.h"
 #include "UIKit/UIAlertView.h"
@@ -110,7 +111,7 @@ protected:
     std::vector<QuoteRequest> carryToServer()
     {
         const std::vector<Bytes> blocks = queued();
-        e->requestQueue.clear();
+        EngineInternals::requestQueue(*e).clear();
         const std::size_t before = server_.received().size();
         std::size_t packets = 0;
         for (const Bytes& block : blocks) {

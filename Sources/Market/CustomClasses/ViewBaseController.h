@@ -119,7 +119,8 @@ public:
     // The security search, back on the stack or opened anew; drawn views offer it too.
     static void openSecuritySearch();
     void securityQuery();
-    void doChangeHomePage();
+    // Back to the front page of the home screen; the home screen itself shows it.
+    virtual void doChangeHomePage();
     void doChangeRankView();
     void doChangeSelfSelView();
     void doChangeBussinessView();
@@ -189,13 +190,6 @@ protected:
     std::shared_ptr<CustomMenuView> customMenuV;
     std::shared_ptr<UIAlertView> alertExit;
 
-private:
-    void clearShownViews();
-
-    static std::shared_ptr<UIView> makeLoginPair(ViewBaseController& screen);
-    void showNavRightButton(const std::string& title, void (ViewBaseController::*action)(UIControl&));
-    void findStockAction(UIControl&) { findStock(); }
-
     // The configured web hosts the pages are on.
     enum class WebHost { News, Community, Payment };
     // "http://" host and path; empty when the host is not configured.
@@ -203,4 +197,12 @@ private:
     // The web page screen shows the address under the title; nothing without an address or
     // while that screen is not built.
     static void showWebPage(const std::string& address, const std::string& title);
+
+private:
+    void clearShownViews();
+
+    static std::shared_ptr<UIView> makeLoginPair(ViewBaseController& screen);
+    void showNavRightButton(const std::string& title, void (ViewBaseController::*action)(UIControl&));
+    void findStockAction(UIControl&) { findStock(); }
+
 };

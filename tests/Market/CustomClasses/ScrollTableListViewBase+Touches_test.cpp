@@ -1,4 +1,5 @@
 #include "Market/CustomClasses/GridTest.h"
+#include "support/EngineInternals.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 
 #include "Foundation/WallClock.h"
@@ -211,21 +212,21 @@ TEST_F(GridCommentaryTest, TheSixthTimerAsksForTheLatestItemOrAttachesItWhileBus
     ASSERT_NE(sixth, nullptr);
 
     owned->responseUpdate(engine.timers.updatetimer1.get());
-    EXPECT_TRUE(engine.requestQueue.empty());
-    EXPECT_TRUE(engine.attachRequestList.empty());
+    EXPECT_TRUE(EngineInternals::requestQueue(engine).empty());
+    EXPECT_TRUE(EngineInternals::attachRequestList(engine).empty());
 
     engine.network.isbusy = true;
     owned->responseUpdate(sixth);
-    EXPECT_EQ(engine.attachRequestList, std::vector<int32_t>{2600});
-    EXPECT_TRUE(engine.requestQueue.empty());
+    EXPECT_EQ(EngineInternals::attachRequestList(engine), std::vector<int32_t>{2600});
+    EXPECT_TRUE(EngineInternals::requestQueue(engine).empty());
 
     engine.network.isbusy = false;
     owned->responseUpdate(sixth);
-    EXPECT_EQ(engine.requestQueue.size(), 1u);
+    EXPECT_EQ(EngineInternals::requestQueue(engine).size(), 1u);
 
     engine.screens.isBulletinAlert = false;
     owned->responseUpdate(sixth);
-    EXPECT_EQ(engine.requestQueue.size(), 1u);
+    EXPECT_EQ(EngineInternals::requestQueue(engine).size(), 1u);
 }
 
 }  // namespace
