@@ -9,6 +9,7 @@
 #include "Socket/NetThread.h"
 #include "Socket/ServerInfoList.h"
 #include "UIKit/UIActivityIndicatorView.h"
+#include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIImageView.h"
 #include "UIKit/UINavigationController.h"
@@ -299,4 +300,13 @@ void Orv_IphoneAppDelegate::applicationWillTerminate(UIApplication&)
 void Orv_IphoneAppDelegate::applicationDidReceiveMemoryWarning(UIApplication&)
 {
     hylog("applicationDidReceiveMemoryWarning");
+}
+
+void tearDownApplication()
+{
+    UIAlertView::dismissAllVisibleAlerts();
+    UIApplication::sharedApplication().reset();
+    OrvViewControllerMgr::destroyInstance();
+    EndInstance();
+    DataEngine::destroyInstance();
 }

@@ -82,3 +82,7 @@ private:
     std::chrono::steady_clock::time_point processStart_ = std::chrono::steady_clock::now();
     LifetimeToken lifetime_;
 };
+
+// After the run loop has returned: the alerts and the screens let go of the engine before it
+// goes, and the network thread ends first.
+void tearDownApplication();
