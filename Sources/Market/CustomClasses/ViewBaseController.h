@@ -172,6 +172,11 @@ public:
     // Sent by no one; kept with the other receiver hooks.
     virtual void responseKeyUnion(const void*) {}
 
+    // The configured web hosts the pages are on.
+    enum class WebHost { News, Community, Payment };
+    // "http://" host and path; empty when the host is not configured.
+    static std::string webAddress(WebHost host, const std::string& path);
+
     static bool _isfindVBCinNav(const UINavigationController* nav, const UIViewController* vbc);
 
     bool isviewupdate = false;
@@ -190,10 +195,6 @@ protected:
     std::shared_ptr<CustomMenuView> customMenuV;
     std::shared_ptr<UIAlertView> alertExit;
 
-    // The configured web hosts the pages are on.
-    enum class WebHost { News, Community, Payment };
-    // "http://" host and path; empty when the host is not configured.
-    static std::string webAddress(WebHost host, const std::string& path);
     // The web page screen shows the address under the title; nothing without an address or
     // while that screen is not built.
     static void showWebPage(const std::string& address, const std::string& title);
