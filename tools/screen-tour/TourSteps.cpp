@@ -2,6 +2,9 @@
 
 #include "App/Orv_IphoneAppDelegate.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/ViewController/OrvMainScreenController.h"
+#include "Market/ViewController/OrvViewControllerMgr.h"
+#include "UIKit/UINavigationController.h"
 
 // The path through the application. A screen added to the application adds its steps here,
 // reached by taps, drags and typing from the step before.
@@ -12,8 +15,9 @@ constexpr double kStartupSeconds = 20;
 constexpr double kSettleSeconds = 1;
 constexpr Point kFrontPageRight{290, 250};
 constexpr Point kFrontPageLeft{30, 250};
-// The toolbar's first item ("首页") on a 320 x 480 screen.
+// The toolbar's first ("首页") and last ("更多") items on a 320 x 480 screen.
 constexpr Point kHomeToolbarItem{26, 460};
+constexpr Point kMoreToolbarItem{285, 460};
 
 int homePage()
 {
@@ -49,6 +53,30 @@ StepOutcome backToFrontPage(TourContext& tour)
     return StepOutcome::Shown;
 }
 
+UIViewController* topScreen()
+{
+    return OrvViewControllerMgr::Instance().topScreen();
+}
+
+// "更多" raises the home menu; its third cell, "快捷设置", opens the editor.
+StepOutcome buttonEditor(TourContext& tour)
+{
+    auto* home = dynamic_cast<OrvMainScreenController*>(
+        OrvViewControllerMgr::Instance().screenAt(ScreenId::Home).get());
+    if (home == nullptr || home->functionMenu() == nullptr)
+        return StepOutcome::Failed;
+    tour.host.tap(kMoreToolbarItem);
+    tour.runUntil(kSettleSeconds, [] { return false; });
+    const UIView& menu = *home->functionMenu();
+    const Rect frame = menu.convertRect(menu.bounds(), nullptr);
+    tour.host.tap({frame.x + frame.width * 5 / 6, frame.y + frame.height / 2});
+    const UIViewController* editor = OrvViewControllerMgr::Instance().screenAt(ScreenId::HomeButtonEditor).get();
+    if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == editor; }))
+        return StepOutcome::Failed;
+    tour.runUntil(kSettleSeconds, [] { return false; });
+    return StepOutcome::Shown;
+}
+
 } // namespace
 
 const std::vector<TourStep>& tourSteps()
@@ -58,6 +86,7 @@ const std::vector<TourStep>& tourSteps()
         {"home", home},
         {"icon-grid", iconGrid},
         {"home-again", backToFrontPage},
+        {"button-editor", buttonEditor},
     };
     return steps;
 }
