@@ -8,9 +8,6 @@
 #include "Foundation/RunLoop.h"
 #include "Host/HeadlessHost.h"
 #include "Host/WindowHost.h"
-#include "Market/DataProvider/DataEngine.h"
-#include "Market/ViewController/OrvViewControllerMgr.h"
-#include "Socket/NetThread.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 
@@ -63,16 +60,6 @@ bool runWindowed(const LaunchOptions& options)
     return true;
 }
 
-// The screens let go of the engine before it goes, and the network thread ends first.
-void tearDown()
-{
-    UIAlertView::dismissAllVisibleAlerts();
-    UIApplication::sharedApplication().reset();
-    OrvViewControllerMgr::destroyInstance();
-    EndInstance();
-    DataEngine::destroyInstance();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -113,6 +100,6 @@ int main(int argc, char** argv)
         UIApplication::sharedApplication().setDelegate(nullptr);
         UIAlertView::dismissAllVisibleAlerts();
     }
-    tearDown();
+    tearDownApplication();
     return 0;
 }

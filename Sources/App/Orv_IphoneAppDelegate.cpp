@@ -3,12 +3,14 @@
 #include "App/MainBGView.h"
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/CustomClasses/WebPageScreen.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Socket/NetThread.h"
 #include "Socket/ServerInfoList.h"
 #include "UIKit/UIActivityIndicatorView.h"
+#include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIImageView.h"
 #include "UIKit/UINavigationController.h"
@@ -16,6 +18,8 @@
 #include "UIKit/UIViewAnimation.h"
 #include "UIKit/UIWindow.h"
 
+#include <iterator>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -56,15 +60,7 @@ void Orv_IphoneAppDelegate::applicationDidFinishLaunching(UIApplication& applica
     window->makeKeyAndVisible();
 
     OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
-    std::shared_ptr<UIViewController> home = manager.screenAt(ScreenId::Home);
-    if (!home) {
-        hylog("the home screen is not built: an empty screen stands in as the root");
-        auto standIn = std::make_shared<ViewBaseController>();
-        standIn->titleC->setTitleText("鸿岳期货");
-        homeStandIn_ = standIn;
-        home = homeStandIn_;
-    }
-    NavController = std::make_shared<UINavigationController>(home);
+    NavController = std::make_shared<UINavigationController>(manager.screenAt(ScreenId::Home));
     NavController->navigationBar().setTintColor(UIColor::black());
     window->setRootViewController(NavController);
 }
@@ -194,31 +190,42 @@ void Orv_IphoneAppDelegate::sendStartupLogin(DataEngine& engine)
         engine.requestUserL2Login(userId, mobile, "", "");
 }
 
+// The start page chosen in the settings: a list opened over the home screen with its first page
+// asked for, or the news page; any other value leaves the home screen.
 void Orv_IphoneAppDelegate::showHomeView()
 {
+    struct ListStartPage {
+        int screenId;
+        uint16_t list;
+        std::optional<uint16_t> field;  // none: the ranking columns the user chose
+        uint16_t typeId;
+    };
+    static constexpr ListStartPage kListPages[] = {
+        {1001, 0, std::nullopt, 1},
+        {1003, 101, 233, 0},
+        {int(ScreenId::QuoteList), 102, 17, 0},
+    };
+    constexpr int32_t kNewsPage = 4;
+    constexpr uint16_t kFirstPageRows = 20;
+
     OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
-    switch (DataEngine::Instance().settings.nHomePageIndex) {
-    case 0:
+    DataEngine& engine = DataEngine::Instance();
+    const int32_t choice = engine.settings.nHomePageIndex;
+    if (choice >= 0 && choice < int32_t(std::size(kListPages))) {
+        const ListStartPage& page = kListPages[choice];
         manager.popToRootView();
-        manager.switchCurView(1001, 0, false);
-        break;
-    case 1:
-        manager.popToRootView();
-        manager.switchCurView(1003, 101, false);
-        break;
-    case 2:
-        manager.popToRootView();
-        manager.switchCurView(ScreenId::QuoteList, 102, false);
-        break;
-    case 4: {
+        manager.switchCurView(page.screenId, page.list, false);
+        engine.requestStockList(page.list, page.field.value_or(uint16_t(engine.settings.nRankField)), page.typeId, 0, 0,
+                                kFirstPageRows);
+    } else if (choice == kNewsPage) {
         if (!manager.popViewEx(true, ScreenId::WebPage))
             manager.switchCurView(ScreenId::WebPage, std::nullopt);
-        if (auto* page = dynamic_cast<ViewBaseController*>(manager.screenAt(ScreenId::WebPage).get()))
+        UIViewController* screen = manager.screenAt(ScreenId::WebPage).get();
+        if (auto* page = dynamic_cast<WebPageScreen*>(screen))
+            page->loadUrl(ViewBaseController::webAddress(ViewBaseController::WebHost::News,
+                                                         "/wap/news/news/gaoduan/index_qh.html"));
+        if (auto* page = dynamic_cast<ViewBaseController*>(screen))
             page->titleC->setTitleText("精品资讯");
-        break;
-    }
-    default:
-        break;
     }
 }
 
@@ -307,4 +314,13 @@ void Orv_IphoneAppDelegate::applicationWillTerminate(UIApplication&)
 void Orv_IphoneAppDelegate::applicationDidReceiveMemoryWarning(UIApplication&)
 {
     hylog("applicationDidReceiveMemoryWarning");
+}
+
+void tearDownApplication()
+{
+    UIAlertView::dismissAllVisibleAlerts();
+    UIApplication::sharedApplication().reset();
+    OrvViewControllerMgr::destroyInstance();
+    EndInstance();
+    DataEngine::destroyInstance();
 }

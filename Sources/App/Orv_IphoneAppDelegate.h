@@ -75,8 +75,6 @@ private:
     std::shared_ptr<MainBGView> underView;
     std::shared_ptr<UIImageView> progressLine;
     std::shared_ptr<UIImageView> progressPoint;
-    // Stands in as the navigation root while the home screen is not built.
-    std::shared_ptr<UIViewController> homeStandIn_;
     TimerRef progTimer;
     int32_t progFlag_ = 0;
     bool bInit_ = false;
@@ -84,3 +82,7 @@ private:
     std::chrono::steady_clock::time_point processStart_ = std::chrono::steady_clock::now();
     LifetimeToken lifetime_;
 };
+
+// After the run loop has returned: the alerts and the screens let go of the engine before it
+// goes, and the network thread ends first.
+void tearDownApplication();

@@ -25,19 +25,6 @@ protected:
     static void launch() { UIApplication::sharedApplication().finishLaunching(); }
     static void becomeActive() { UIApplication::sharedApplication().becomeActive(); }
 
-    // The message types of the packets in each queued block, in order.
-    std::vector<std::vector<int>> queuedTypes() const
-    {
-        std::vector<std::vector<int>> blocks;
-        for (const Bytes& block : queued()) {
-            std::vector<int> types;
-            for (size_t at = 0; at + 7 <= block.size(); at += 7 + size_t(block[at + 5] | block[at + 6] << 8))
-                types.push_back(block[at + 1] | block[at + 2] << 8);
-            blocks.push_back(types);
-        }
-        return blocks;
-    }
-
     std::unique_ptr<ApplicationUnderTest> app;
     Orv_IphoneAppDelegate* delegate = nullptr;
 };

@@ -22,6 +22,7 @@ constexpr int kLogin = 2936;
 constexpr int kInterfaceText = 2954;
 constexpr int kScrollingMessages = 2945;
 constexpr int kCategories = 2937;
+constexpr int kStockList = 2955;
 
 TEST_F(Startup, LaunchShowsTheWelcomeViewOverTheHomeScreenAndSendsNothing)
 {
@@ -209,14 +210,41 @@ TEST_F(Startup, TheAccountErrorEndsTheRunWithoutDestroyingTheEngine)
     EXPECT_EQ(&DataEngine::Instance(), e);
 }
 
-TEST_F(Startup, TheStartPageSettingOpensNothingWhileItsScreensAreNotBuilt)
+// Each list start page asks for its first 20 rows (list, columns, type, direction, position,
+// rows); the news page and the home screen ask for nothing. The list screens are not built yet,
+// so the stack keeps the home screen alone.
+TEST_F(Startup, EachStartPageAsksForItsListsFirstPage)
 {
     launch();
-    for (const int32_t page : {0, 1, 2, 4}) {
-        e->settings.nHomePageIndex = page;
+    e->settings.nRankField = 509;
+    const auto listBody = [](int list, int field, int type) {
+        return std::vector<uint8_t>{uint8_t(list), uint8_t(list >> 8), uint8_t(field), uint8_t(field >> 8),
+                                    uint8_t(type), 0, 0, 0, 20, 0};
+    };
+    struct Case {
+        int32_t page;
+        std::vector<std::vector<uint8_t>> bodies;
+    };
+    const Case cases[] = {
+        {0, {listBody(0, 509, 1)}},
+        {1, {listBody(101, 233, 0)}},
+        {2, {listBody(102, 17, 0)}},
+        {3, {}},
+        {4, {}},
+        {7, {}},
+    };
+    for (const Case& c : cases) {
+        e->clearRequestQueue(true);
+        e->settings.nHomePageIndex = c.page;
         delegate->showHomeView();
+        std::vector<std::vector<uint8_t>> bodies;
+        for (const Bytes& block : queued()) {
+            EXPECT_EQ(block[1] | block[2] << 8, kStockList) << c.page;
+            bodies.emplace_back(block.begin() + 7, block.end());
+        }
+        EXPECT_EQ(bodies, c.bodies) << c.page;
+        EXPECT_EQ(delegate->NavController->viewControllers().size(), 1u);
     }
-    EXPECT_EQ(delegate->NavController->viewControllers().size(), 1u);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Market/CustomClasses/GraphicViewBase.h"
+#include "support/EngineInternals.h"
 
 #include "Host/HeadlessHost.h"
 #include "Market/DataProvider/DataEngineObserver.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/CustomClasses/WebPageScreen.h"
+#include "support/EngineInternals.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Market/ViewController/RecordingScreen.h"
 #include "UIKit/UIAlertView.h"

@@ -118,7 +118,8 @@ public:
     // The security search, back on the stack or opened anew; drawn views offer it too.
     static void findStock();
     void securityQuery();
-    void doChangeHomePage();
+    // Back to the front page of the home screen; the home screen itself shows it.
+    virtual void doChangeHomePage();
     void doChangeRankView();
     void doChangeSelfSelView();
     void doChangeBussinessView();
@@ -170,6 +171,11 @@ public:
     // Sent by no one; kept with the other receiver hooks.
     virtual void responseKeyUnion(const void*) {}
 
+    // The configured web hosts the pages are on.
+    enum class WebHost { News, Community, Payment };
+    // "http://" host and path; empty when the host is not configured.
+    static std::string webAddress(WebHost host, const std::string& path);
+
     static bool _isfindVBCinNav(const UINavigationController* nav, const UIViewController* vbc);
 
     bool isviewupdate = false;
@@ -188,6 +194,10 @@ protected:
     std::shared_ptr<CustomMenuView> customMenuV;
     std::shared_ptr<UIAlertView> alertExit;
 
+    // The web page screen shows the address under the title; nothing without an address or
+    // while that screen is not built.
+    static void showWebPage(const std::string& address, const std::string& title);
+
 private:
     void clearShownViews();
 
@@ -195,11 +205,4 @@ private:
     void showNavRightButton(const std::string& title, void (ViewBaseController::*action)(UIControl&));
     void findStockAction(UIControl&) { findStock(); }
 
-    // The configured web hosts the pages are on.
-    enum class WebHost { News, Community, Payment };
-    // "http://" host and path; empty when the host is not configured.
-    static std::string webAddress(WebHost host, const std::string& path);
-    // The web page screen shows the address under the title; nothing without an address or
-    // while that screen is not built.
-    static void showWebPage(const std::string& address, const std::string& title);
 };

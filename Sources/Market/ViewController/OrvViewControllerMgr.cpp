@@ -6,6 +6,8 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/SecurityStatic.h"
+#include "Market/ViewController/HPFuncIconViewController.h"
+#include "Market/ViewController/OrvMainScreenController.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIApplicationDelegate.h"
@@ -83,6 +85,8 @@ bool OrvViewControllerMgr::hasInstance()
 // and 31. A slot stays empty until its screen exists, and opening it logs and does nothing.
 OrvViewControllerMgr::OrvViewControllerMgr()
 {
+    screenAt(ScreenId::Home) = std::make_shared<OrvMainScreenController>();
+    screenAt(ScreenId::HomeButtonEditor) = std::make_shared<HPFuncIconViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }

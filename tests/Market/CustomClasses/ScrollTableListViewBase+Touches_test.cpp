@@ -1,4 +1,5 @@
 #include "Market/CustomClasses/GridTest.h"
+#include "support/EngineInternals.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 
 #include "Foundation/WallClock.h"

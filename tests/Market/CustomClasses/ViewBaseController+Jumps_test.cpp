@@ -1,4 +1,5 @@
 #include "Market/CustomClasses/ViewBaseController.h"
+#include "support/EngineInternals.h"
 
 #include "Foundation/WallClock.h"
 #include "Market/DataProvider/OfflineEngineTest.h"

@@ -1,0 +1,109 @@
+#include "Market/ViewController/OrvIconMScreenController.h"
+
+#include "Foundation/Log.h"
+#include "Foundation/Paths.h"
+#include "Foundation/PlistValue.h"
+#include "Market/CustomClasses/ScrollTextView.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/ViewController/HomeFunctions.h"
+#include "Market/ViewController/OrvMainScreenController.h"
+#include "UIKit/UIImageView.h"
+#include "UIKit/UINavigationController.h"
+#include "UIKit/UIScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kTileWidth = 80;
+constexpr double kTileHeight = 90;
+constexpr double kRowGap = 16;
+constexpr double kTopMargin = 12;
+constexpr int kColumns = 3;
+constexpr double kTickerHeight = 28;
+constexpr double kToolbarHeight = 40;
+constexpr double kNavigationBarHeight = 44;
+
+enum GridTag : int { Ranking = 1001, Trade = 28 };
+constexpr int32_t kRankingList = 0;
+constexpr int32_t kRankingType = 1;
+constexpr int32_t kDescending = 0;
+
+} // namespace
+
+void OrvIconMScreenController::loadSelfView()
+{
+    const Rect app = UIScreen::mainScreen().applicationFrame();
+    auto root = std::make_shared<UIView>(app);
+    root->setBackgroundColor(UIColor::black());
+
+    auto background = std::make_shared<UIImageView>(UIScreen::mainScreen().bounds());
+    background->setImage(UIImage::imageNamed("MM_BG.png"));
+    root->addSubview(background);
+
+    ticker_ = std::make_shared<ScrollTextView>(
+        Rect{0, app.height - kNavigationBarHeight - kToolbarHeight - kTickerHeight, app.width, kTickerHeight}, this);
+    root->addSubview(ticker_);
+
+    // Below the part of the grid the home screen's scroller shows.
+    toolbar2 = std::make_shared<UIToolbar>(Rect{0, app.height - kToolbarHeight, app.width, kToolbarHeight});
+    toolbar2->setBarStyle(UIBarStyle::Black);
+    root->addSubview(toolbar2);
+
+    setView(root);
+    setIconbtns();
+    loadToolbar2();
+}
+
+// Missing or malformed, the file gives a grid without tiles; arrays of different lengths give as
+// many tiles as the shorter one has entries.
+void OrvIconMScreenController::setIconbtns()
+{
+    const std::optional<PlistValue> file = PlistValue::readFile(Paths::resourcePath(kIconFile));
+    const PlistValue::Array* names = file ? (*file)["ICONBTN"].array() : nullptr;
+    const PlistValue::Array* tags = file ? (*file)["BTNTAG"].array() : nullptr;
+    if (names == nullptr || tags == nullptr) {
+        hylog("%s holds no ICONBTN and BTNTAG arrays: the icon grid is empty", kIconFile);
+        return;
+    }
+    const double width = UIScreen::mainScreen().applicationFrame().width;
+    const double gap = std::trunc((width - kColumns * kTileWidth) / (2 * kColumns));
+    const size_t count = std::min(names->size(), tags->size());
+    for (size_t i = 0; i < count; ++i) {
+        const double x = double(i % kColumns) * (2 * gap + kTileWidth) + gap;
+        const double y = double(i / kColumns) * (kRowGap + kTileHeight) + kTopMargin;
+        auto tile = std::make_shared<FunctionTileButton>(Rect{x, y, kTileWidth, kTileHeight},
+                                                         (*names)[i].stringValue(), int((*tags)[i].intValue()));
+        tile->addAction(this, &OrvIconMScreenController::iconAction, UIControlEventTouchUpInside);
+        view()->addSubview(tile);
+        iconButtons_.push_back(tile);
+    }
+}
+
+void OrvIconMScreenController::iconAction(UIControl& sender)
+{
+    const int tag = sender.tag();
+    RunLoop::main().postDelayed(OrvMainScreenController::kActionDelay, lifetime(), [this, tag] { switchView(tag); });
+}
+
+void OrvIconMScreenController::switchView(int tag)
+{
+    DataEngine::Instance().clearRequestQueue(true);
+    if (tag == Ranking)
+        loadZDPH(kRankingList, kRankingType, kDescending);
+    else if (tag == Trade)
+        doChangeBussinessView();
+    else if (!openSharedHomeFunction(*this, tag))
+        openScreenOfTag(tag);
+}
+
+// Shown as a screen of its own (not as the home screen's page), the grid hides the bar.
+void OrvIconMScreenController::viewWillAppear(bool animated)
+{
+    ViewBaseController::viewWillAppear(animated);
+    UINavigationController* nav = navigationController();
+    if (nav != nullptr && !nav->isNavigationBarHidden())
+        nav->setNavigationBarHidden(true, true);
+    titleC->setTitleText("岚朔");
+}

@@ -1,0 +1,143 @@
+#include "Market/ViewController/OrvMainScreenController.h"
+
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/ViewController/HomeFunctions.h"
+#include "Market/ViewController/ScreenId.h"
+#include "UIKit/UIImage.h"
+#include "UIKit/UIImageView.h"
+#include "UIKit/UIScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The function buttons over the front page (four to a row) and the index strip under it.
+
+namespace {
+
+constexpr double kButtonWidth = 71;
+constexpr double kButtonHeight = 80;
+constexpr double kRowGap = 8;
+constexpr int kButtonsPerRow = 4;
+constexpr double kStripHeight = 27;
+constexpr double kStripButtonWidth = 73;
+constexpr double kRefreshInset = 52;
+
+enum HomeTag : int {
+    FiveMinuteGainers = 1020,
+    SectorMonitor = 1002,
+    DDE = 1009,
+    StageStatistics = 1010,
+    Ranking = 1001,
+    Community = 1017,
+    SystemSettings = 1019,
+    HongKong = 1008,
+    GlobalIndexes = 1005,
+    ForeignExchange = 1011,
+    TradeGrid = 28,
+};
+constexpr int kFirstHomeOnlyFuturesTag = 1505;
+constexpr int kLastHomeOnlyFuturesTag = 1507;
+
+enum class IndexStripButton { Refresh = 0, Information = 1 };
+constexpr int kCommunityPage = 1;
+constexpr int kInformationPage = 12;
+constexpr int32_t kFiveMinuteList = 0;
+
+} // namespace
+
+void OrvMainScreenController::clearTopBtnView()
+{
+    for (const std::shared_ptr<UIButton>& button : topBtnArray)
+        button->removeFromSuperview();
+    topBtnArray.clear();
+}
+
+void OrvMainScreenController::setTopItems()
+{
+    clearTopBtnView();
+    DataEngine& engine = DataEngine::Instance();
+    const std::vector<std::string>& names = engine.settings.mainPageBtnNameArray;
+    const std::vector<int32_t>& tags = engine.settings.mainPageBtnTagArray;
+    const double width = UIScreen::mainScreen().bounds().width;
+    const double gap = std::trunc((width - kButtonsPerRow * kButtonWidth) / (2 * kButtonsPerRow));
+    const size_t count = std::min(names.size(), tags.size());
+    for (size_t i = 0; i < count; ++i) {
+        const double x = std::trunc(gap + double(i % kButtonsPerRow) * (2 * gap + kButtonWidth));
+        const double y = std::trunc(double(i / kButtonsPerRow) * (kRowGap + kButtonHeight));
+        auto button = std::make_shared<FunctionTileButton>(Rect{x, y, kButtonWidth, kButtonHeight}, names[i], tags[i]);
+        button->addAction(this, &OrvMainScreenController::sendAction, UIControlEventTouchUpInside);
+        if (mScrollView)
+            mScrollView->addSubview(button);
+        topBtnArray.push_back(button);
+    }
+    engine.saveMainPageBtnList();
+}
+
+void OrvMainScreenController::sendAction(UIControl& sender)
+{
+    const int tag = sender.tag();
+    RunLoop::main().postDelayed(kActionDelay, lifetime(), [this, tag] { switchView(tag); });
+}
+
+void OrvMainScreenController::switchView(int tag)
+{
+    DataEngine::Instance().clearRequestQueue(true);
+    switch (tag) {
+    case FiveMinuteGainers: jumpToZDF5Min(kFiveMinuteList); return;
+    case SectorMonitor: jumpToBKJC(); return;
+    case DDE: jumpToDDE(); return;
+    case StageStatistics: jumpToJDTJ(); return;
+    case Ranking: doChangeRankView(); return;
+    case Community: jumpToBrowser(kCommunityPage, ""); return;
+    case SystemSettings: openScreenOfTag(int(ScreenId::SystemSettings)); return;
+    case HongKong: jumpToHKStock(); return;
+    case GlobalIndexes: jumpToGlobalIndex(); return;
+    case ForeignExchange: jumpToForeignCharge(); return;
+    case TradeGrid:
+        if (ScreenNavigator* navigator = ScreenNavigator::current(); navigator && !navigator->popViewEx(true, ScreenId::TradeGrid))
+            navigator->switchCurView(int(ScreenId::TradeGrid), std::nullopt);
+        return;
+    default: break;
+    }
+    if (tag >= kFirstHomeOnlyFuturesTag && tag <= kLastHomeOnlyFuturesTag) {
+        jumpToFutures(futuresCategoryOfTag(tag));
+        return;
+    }
+    if (!openSharedHomeFunction(*this, tag))
+        openScreenOfTag(tag);
+}
+
+// The strip belongs to page 0: it scrolls away with the front page.
+void OrvMainScreenController::loadIndexView()
+{
+    const double width = std::trunc(UIScreen::mainScreen().bounds().width);
+    const double top = std::trunc(scrollerHeight()) - kStripHeight;
+    auto strip = std::make_shared<UIView>(Rect{0, top, width, kStripHeight});
+    strip->setBackgroundColor(UIColor::black());
+    auto backdrop = std::make_shared<UIImageView>(Rect{0, 0, width, kStripHeight});
+    if (auto image = UIImage::imageNamed("seperator.png"))
+        backdrop->setImage(image->stretchableImage(0, 0));
+    strip->addSubview(backdrop);
+
+    const auto addButton = [&](double x, const char* imageName, IndexStripButton kind) {
+        auto button = std::make_shared<UIButton>(Rect{x, 0, kStripButtonWidth, kStripHeight});
+        button->setImage(UIImage::imageNamed(imageName), UIControlStateNormal);
+        button->setTag(int(kind));
+        button->setShowsTouchWhenHighlighted(true);
+        button->addAction(this, &OrvMainScreenController::IndexBtnAction, UIControlEventTouchUpInside);
+        strip->addSubview(button);
+    };
+    addButton(0, "orvInfo_H20.png", IndexStripButton::Information);
+    addButton(width - kRefreshInset, "refresh_H20.png", IndexStripButton::Refresh);
+    mScrollView->addSubview(strip);
+    indexStrip_ = strip;
+}
+
+void OrvMainScreenController::IndexBtnAction(UIControl& sender)
+{
+    switch (IndexStripButton(sender.tag())) {
+    case IndexStripButton::Refresh: reloadFrontPage(); break;
+    case IndexStripButton::Information: jumpToBrowser(kInformationPage, ""); break;
+    }
+}

@@ -1,0 +1,303 @@
+#include "Market/ViewController/OrvMainScreenController.h"
+
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StartupDelegate.h"
+#include "Market/ViewController/HomeFunctions.h"
+#include "Market/ViewController/OrvIconMScreenController.h"
+#include "Market/ViewController/ScreenId.h"
+#include "UIKit/UINavigationController.h"
+#include "UIKit/UIPageControl.h"
+#include "UIKit/UIScreen.h"
+#include "Util/Util.h"
+#include "Web/UIWebView.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kTitle = "鸿岳期货";
+constexpr const char* kFrontPagePath = "/staticize/index_qh.html";
+constexpr double kNavigationBarHeight = 44;
+constexpr double kToolbarHeight = 40;
+constexpr double kStatusBarHeight = 20;
+constexpr double kIndexStripHeight = 27;
+constexpr double kFrontPageTop = 85;
+constexpr double kPageControlHeight = 7;
+constexpr double kPageControlLift = 28 + 7 + 1;
+constexpr double kMenuHeight = 60;
+constexpr double kMenuHiddenDrop = 5;
+
+enum class FrontMenuItem { FunctionPage = 0, Recommend = 1, ButtonEditor = 2 };
+enum class GridMenuItem { Recommend = 0, Settings = 1 };
+constexpr int32_t kAllSettings = 0;
+
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
+
+} // namespace
+
+OrvMainScreenController::OrvMainScreenController() = default;
+
+OrvMainScreenController::~OrvMainScreenController()
+{
+    if (mScrollView)
+        mScrollView->setDelegate(nullptr);
+}
+
+double OrvMainScreenController::scrollerHeight() const
+{
+    return UIScreen::mainScreen().applicationFrame().height - kNavigationBarHeight - kToolbarHeight;
+}
+
+void OrvMainScreenController::loadSelfView()
+{
+    setTitle(kTitle);
+    titleC->setTitleText(kTitle);
+    if (UINavigationController* nav = navigationController())
+        nav->navigationBar().setBarStyle(UIBarStyle::Black);
+
+    const Rect app = UIScreen::mainScreen().applicationFrame();
+    const double height = scrollerHeight();
+    auto root = std::make_shared<UIView>(Rect{0, 0, app.width, app.height});
+
+    mScrollView = std::make_shared<UIScrollView>(Rect{0, 0, app.width, height});
+    mScrollView->setBackgroundColor(UIColor::black());
+    mScrollView->setPagingEnabled(true);
+    mScrollView->setScrollEnabled(true);
+    mScrollView->setContentSize({app.width * kPageCount, height});
+    mScrollView->setShowsHorizontalScrollIndicator(false);
+    mScrollView->setShowsVerticalScrollIndicator(false);
+    mScrollView->setDirectionalLockEnabled(true);
+    mScrollView->setExclusiveTouch(true);
+    mScrollView->setDelaysContentTouches(true);
+    mScrollView->setDelegate(this);
+    root->addSubview(mScrollView);
+
+    pageControl = std::make_shared<UIPageControl>(
+        Rect{0, height - kPageControlLift, app.width, kPageControlHeight});
+    pageControl->setBackgroundColor(UIColor::clear());
+    pageControl->setUserInteractionEnabled(false);
+    pageControl->setNumberOfPages(kPageCount);
+    pageControl->setCurrentPage(int(Page::Front));
+
+    const Rect frontFrame{0, kFrontPageTop, app.width, height - kFrontPageTop - kIndexStripHeight};
+    frontPage_ = std::make_shared<UIWebView>(frontFrame);
+    mScrollView->addSubview(frontPage_);
+    reloadFrontPage();
+
+    setTopItems();
+
+    icnViewController = std::make_shared<OrvIconMScreenController>();
+    icnViewController->view()->setFrame({0, 0, app.width, app.height});
+    loadScrollViewWithPage(int(Page::Front));
+    loadScrollViewWithPage(int(Page::IconGrid));
+
+    toolbar2 = std::make_shared<UIToolbar>(Rect{0, height, app.width, kToolbarHeight});
+    toolbar2->setBarStyle(UIBarStyle::Black);
+    root->addSubview(pageControl);
+    root->addSubview(toolbar2);
+    setView(root);
+
+    loadToolbar2();
+    loadIndexView();
+    engine().screens.nMainScreenPageNumber = int(Page::Front);
+    loadHomeMenu();
+    showNavRightBtn();
+}
+
+// The menu stands above the index strip when shown and hides behind the toolbar.
+void OrvMainScreenController::loadHomeMenu()
+{
+    const Rect screen = UIScreen::mainScreen().bounds();
+    const double hiddenY = screen.height - kToolbarHeight + kMenuHiddenDrop;
+    const double shownY = screen.height - kStatusBarHeight - kNavigationBarHeight - kToolbarHeight -
+                          kIndexStripHeight - kMenuHeight - kMenuHiddenDrop;
+    customMenuV = std::make_shared<CustomMenuView>(Rect{0, hiddenY, screen.width, kMenuHeight}, this);
+    view()->insertSubviewBelow(customMenuV, toolbar2.get());
+    customMenuV->setRowNum(1);
+    customMenuV->setColNum(3);
+    customMenuV->setMenuShowPos({0, shownY});
+    customMenuV->setMenuHiddenPos({0, hiddenY});
+    customMenuV->attach(this);
+    loadMenuItemByPage(int(Page::Front));
+}
+
+void OrvMainScreenController::loadMenuItemByPage(int page)
+{
+    if (!customMenuV)
+        return;
+    switch (Page(page)) {
+    case Page::Front:
+        customMenuV->setRowNum(1);
+        customMenuV->setColNum(3);
+        customMenuV->setMenuItemsArray({"功能表", "推荐好友", "快捷设置"});
+        customMenuV->SetMenuItemsIcnArray({"menu_functionList.png", "menu_recommand.png", "menu_kjsz.png"});
+        break;
+    case Page::IconGrid:
+        customMenuV->setRowNum(1);
+        customMenuV->setColNum(2);
+        customMenuV->setMenuItemsArray({"推荐好友", "系统设置"});
+        customMenuV->SetMenuItemsIcnArray({"menu_recommand.png", "menu_settings.png"});
+        break;
+    default: return;
+    }
+    customMenuV->setNeedsDisplay();
+}
+
+void OrvMainScreenController::menuItemClick(CustomMenuView* menu, int index)
+{
+    if (menu == nullptr || menu != customMenuV.get())
+        return;
+    if (Page(pageControl->currentPage()) == Page::Front) {
+        switch (FrontMenuItem(index)) {
+        case FrontMenuItem::FunctionPage: switchPage(int(Page::IconGrid)); break;
+        case FrontMenuItem::Recommend: jumpToRecommand(); break;
+        case FrontMenuItem::ButtonEditor: openScreenOfTag(int(ScreenId::HomeButtonEditor)); break;
+        }
+    } else {
+        switch (GridMenuItem(index)) {
+        case GridMenuItem::Recommend: jumpToRecommand(); break;
+        case GridMenuItem::Settings: jumpToSystemSettings(kAllSettings); break;
+        }
+    }
+    removeMenuViewAnimate();
+}
+
+void OrvMainScreenController::loadScrollViewWithPage(int page)
+{
+    if (Page(page) != Page::IconGrid || !mScrollView || !icnViewController)
+        return;
+    const Rect b = mScrollView->bounds();
+    icnViewController->view()->setFrame({b.width * page, 0, b.width, b.height});
+    mScrollView->addSubview(icnViewController->view());
+}
+
+void OrvMainScreenController::switchPage(int page)
+{
+    if (!mScrollView || page < 0 || page >= kPageCount)
+        return;
+    if (pageControl->currentPage() != page) {
+        loadMenuItemByPage(page);
+        pageControl->setCurrentPage(page);
+    }
+    // The front page always opens on its first page when chosen.
+    if (Page(page) == Page::Front && frontPage_->canGoBack())
+        reloadFrontPage();
+    engine().screens.nMainScreenPageNumber = page;
+    mScrollView->setContentOffset({mScrollView->bounds().width * page, 0}, true);
+}
+
+void OrvMainScreenController::scrollViewDidEndDecelerating(UIScrollView& scrollView)
+{
+    const double width = scrollView.bounds().width;
+    if (width <= 0)
+        return;
+    const int page = int(std::floor((scrollView.contentOffset().x - width) / width)) + 1;
+    if (page < 0 || page >= kPageCount || page == engine().screens.nMainScreenPageNumber)
+        return;
+    removeMenuView();
+    engine().screens.nMainScreenPageNumber = page;
+    pageControl->setCurrentPage(page);
+    loadMenuItemByPage(page);
+}
+
+void OrvMainScreenController::doChangeHomePage()
+{
+    engine().screens.nMainScreenPageNumber = int(Page::Front);
+    switchPage(int(Page::Front));
+}
+
+void OrvMainScreenController::reloadFrontPage()
+{
+    loadURL(webAddress(WebHost::News, kFrontPagePath));
+}
+
+void OrvMainScreenController::loadURL(const std::string& address)
+{
+    if (frontPage_ && !address.empty())
+        frontPage_->loadRequest(URLRequest::withAddress(address));
+}
+
+void OrvMainScreenController::goBackPage()
+{
+    if (frontPage_ && frontPage_->canGoBack())
+        frontPage_->goBack();
+}
+
+void OrvMainScreenController::viewWillAppear(bool animated)
+{
+    ViewBaseController::viewWillAppear(animated);
+    titleC->setTitleText(kTitle);
+    showLeftNavCustomView(!fixedTextView(engine().account.reg_username).empty());
+    engine().quoteLists.isMainPageSelfSel = true;
+    const int page = engine().screens.nMainScreenPageNumber;
+    if (page != pageControl->currentPage())
+        loadScrollViewWithPage(page);
+    switchPage(page);
+    saveCurDistance();
+}
+
+void OrvMainScreenController::viewWillDisappear(bool animated)
+{
+    ViewBaseController::viewWillDisappear(animated);
+    removeMenuView();
+}
+
+void OrvMainScreenController::removeSelfView()
+{
+    reloadFrontPage();
+    titleC->setTitleText(kTitle);
+}
+
+// Login (1) brings the login screen forward; registration (2) shows the registration page.
+void OrvMainScreenController::btnAction(UIControl& sender)
+{
+    constexpr int kLogin = 1;
+    constexpr int kRegister = 2;
+    if (sender.tag() == kLogin) {
+        ScreenNavigator* navigator = ScreenNavigator::current();
+        if (navigator != nullptr && !navigator->popViewEx(true, ScreenId::Login))
+            navigator->switchCurView(int(ScreenId::Login), std::nullopt);
+    } else if (sender.tag() == kRegister) {
+        showWebPage(webAddress(WebHost::Community, "/market/register/from/7001"), "注册");
+    }
+}
+
+// Timer 5 reloads the front page and, when the engine is free, asks for the scrolling messages;
+// timer 7 keeps the index bar fresh. Neither waits for an interval of its own.
+void OrvMainScreenController::responseUpdate(const void* timer)
+{
+    DataEngine& e = engine();
+    if (timer == nullptr)
+        return;
+    const bool timer5 = timer == e.timers.updatetimer5.get();
+    if (timer5 && frontPage_)
+        reloadFrontPage();
+    if (timer == e.timers.updatetimer7.get())
+        requestIndexBar(!e.network.isbusy);
+    if (timer5 && !e.network.isbusy)
+        e.requestScrollWml();
+}
+
+// Back after a long absence: the index bar at once while the start-up runs, else with the
+// next group.
+void OrvMainScreenController::didBecomeActive(const Notification&)
+{
+    DataEngine& e = engine();
+    const uint32_t interval = uint32_t(4 * e.timers.t4);
+    if (Util::getSecondsValInCurTime() - savDistance > interval)
+        requestIndexBar(e.startupDelegate == nullptr || !e.startupDelegate->bInit());
+    saveCurDistance();
+}
+
+void OrvMainScreenController::requestIndexBar(bool atOnce)
+{
+    constexpr int32_t kIndexBarRequest = 2207;
+    if (atOnce)
+        engine().requestIndex();
+    else
+        engine().addRequestPackage(kIndexBarRequest);
+}

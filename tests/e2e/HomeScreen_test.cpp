@@ -1,0 +1,154 @@
+#include "Market/ViewController/OrvMainScreenController.h"
+
+#include "Host/HeadlessHost.h"
+#include "Market/ViewController/OrvIconMScreenController.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UIPageControl.h"
+#include "Web/UIWebView.h"
+#include "e2e/ScreensOverQuoteServer.h"
+#include "support/Screenshots.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kIndexBar = 2207;
+constexpr int kServerTime = 2963;
+constexpr int kScrollingMessages = 2945;
+
+// The real home screen as the root of the navigation stack, the other slots recording.
+class HomeScreen : public ScreensOverQuoteServer {
+protected:
+    void SetUp() override
+    {
+        ScreensOverQuoteServer::SetUp();
+        e->settings.mainPageBtnNameArray = {"pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"};
+        e->settings.mainPageBtnTagArray = {1501, 1502, 1016, 5};
+        manager().view_array[0] = home;
+        host.nav = std::make_shared<UINavigationController>(home);
+        showInWindow();
+        RunLoop::main().advance(0.5);
+        headless.render();
+    }
+    void tapCentreOf(const UIView& view)
+    {
+        const Rect frame = view.convertRect(view.bounds(), nullptr);
+        headless.tap({frame.x + frame.width / 2, frame.y + frame.height / 2});
+        RunLoop::main().advance(0.5);
+        headless.render();
+    }
+
+    std::shared_ptr<OrvMainScreenController> home = std::make_shared<OrvMainScreenController>();
+    HeadlessHost headless;
+};
+
+TEST_F(HomeScreen, FunctionButtonsStandFourToARowWithTheirTitles)
+{
+    const auto& buttons = home->topButtons();
+    ASSERT_EQ(buttons.size(), 4u);
+    const double xs[] = {4, 83, 162, 241};
+    const char* titles[] = {"上海期货", "郑州商品", "精品资讯", "我的自选"};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->frame(), (Rect{xs[i], 0, 71, 80})) << i;
+        EXPECT_EQ(buttons[i]->currentTitle(), titles[i]);
+        EXPECT_EQ(buttons[i]->superview(), &home->scroller());
+    }
+
+    // A fifth starts the second row; lists of different lengths give the shorter's count.
+    e->settings.mainPageBtnNameArray = {"a.png", "b.png", "c.png", "d.png", "e.png", "f.png"};
+    e->settings.mainPageBtnTagArray = {3, 5, 1016, 1501, 1502};
+    home->setTopItems();
+    ASSERT_EQ(home->topButtons().size(), 5u);
+    EXPECT_EQ(home->topButtons()[4]->frame(), (Rect{4, 88, 71, 80}));
+    EXPECT_EQ(buttons.size(), 5u);  // the old buttons went with the rebuild
+}
+
+TEST_F(HomeScreen, IconGridPlacesTheBundleTilesInThreeColumns)
+{
+    const auto& tiles = home->iconGrid().iconButtons();
+    ASSERT_GE(tiles.size(), 6u);
+    const double xs[] = {13, 119, 225};
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_EQ(tiles[i]->frame().x, xs[i % 3]) << i;
+        EXPECT_EQ(tiles[i]->frame().y, 12 + double(i / 3) * 106) << i;
+        EXPECT_EQ(tiles[i]->frame().size(), (Size{80, 90}));
+        EXPECT_FALSE(tiles[i]->currentTitle().empty()) << i;
+    }
+    // Page 1 of the scroller.
+    EXPECT_EQ(home->iconGrid().view()->frame(), (Rect{320, 0, 320, 376}));
+}
+
+TEST_F(HomeScreen, ButtonsOpenTheirFunctionsAfterTheTouch)
+{
+    tapCentreOf(*home->topButtons()[3]);  // "我的自选"
+    EXPECT_EQ(opened(), int(ScreenId::OwnStocks));
+
+    reset();
+    tapCentreOf(*home->topButtons()[2]);  // "精品资讯"
+    EXPECT_EQ(opened(), int(ScreenId::WebPage));
+    ASSERT_FALSE(webPage->loaded.empty());
+    EXPECT_NE(webPage->loaded.back().find("/wap/"), std::string::npos);
+}
+
+TEST_F(HomeScreen, MenuAndSwipeMoveBetweenThePages)
+{
+    EXPECT_EQ(home->pages().currentPage(), 0);
+    home->menuItemClick(home->functionMenu().get(), 0);  // "功能表"
+    RunLoop::main().advance(1);
+    headless.render();
+    EXPECT_EQ(home->pages().currentPage(), 1);
+    EXPECT_EQ(e->screens.nMainScreenPageNumber, 1);
+    EXPECT_EQ(home->scroller().contentOffset().x, 320);
+    saveScreenshotForReview("home-icon-grid");
+
+    // A swipe back to page 0 is followed once the scroller settles.
+    home->scroller().setContentOffset({0, 0});
+    home->scrollViewDidEndDecelerating(home->scroller());
+    EXPECT_EQ(home->pages().currentPage(), 0);
+    EXPECT_EQ(e->screens.nMainScreenPageNumber, 0);
+
+    // Another screen asks for the front page; coming back shows it.
+    e->screens.nMainScreenPageNumber = 1;
+    manager().switchCurView(ScreenId::OwnStocks, std::nullopt, false);
+    manager().popToRootView();
+    RunLoop::main().advance(1);
+    EXPECT_EQ(home->pages().currentPage(), 1);
+    EXPECT_EQ(home->scroller().contentOffset().x, 320);
+}
+
+TEST_F(HomeScreen, TimerSevenSendsTheIndexBarAloneOrAttachesItWhileBusy)
+{
+    e->InitTimer();
+    e->clearRequestQueue(true);
+    home->responseUpdate(e->timers.updatetimer7.get());
+    // A lone index bar goes with the server time in front.
+    EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{kServerTime, kIndexBar}}));
+
+    e->clearRequestQueue(true);
+    e->network.isbusy = true;
+    home->responseUpdate(e->timers.updatetimer7.get());
+    EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(EngineInternals::attachRequestList(*e), std::vector<int32_t>{kIndexBar});
+
+    // Timer 5 asks for the scrolling messages only while the engine is free.
+    e->removeAllAttachPackage();
+    home->responseUpdate(e->timers.updatetimer5.get());
+    EXPECT_TRUE(queued().empty());
+    e->network.isbusy = false;
+    home->responseUpdate(e->timers.updatetimer5.get());
+    EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{kScrollingMessages}}));
+}
+
+TEST_F(HomeScreen, FrontPageLooksRight)
+{
+    headless.render();
+    saveScreenshotForReview("home-front-page");
+    EXPECT_EQ(home->frontPage().frame(), (Rect{0, 85, 320, 376 - 85 - 27}));
+    EXPECT_EQ(home->indexStrip().frame(), (Rect{0, 349, 320, 27}));
+}
+
+} // namespace
