@@ -84,7 +84,7 @@ TEST_F(CommentaryOnCharts, EveryTickOfTheSixthTimerAsksForTheNewestItemWhileTheS
     e->network.isbusy = true;
     RunLoop::main().advance(0.5);
     EXPECT_TRUE(queued().empty());
-    EXPECT_EQ(e->attachRequestList, std::vector<int32_t>{2600});
+    EXPECT_EQ(EngineInternals::attachRequestList(*e), std::vector<int32_t>{2600});
 
     // A screen not shown asks nothing.
     e->removeAllAttachPackage();

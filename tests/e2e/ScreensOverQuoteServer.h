@@ -110,7 +110,7 @@ protected:
     std::vector<QuoteRequest> carryToServer()
     {
         const std::vector<Bytes> blocks = queued();
-        e->requestQueue.clear();
+        EngineInternals::requestQueue(*e).clear();
         const std::size_t before = server_.received().size();
         std::size_t packets = 0;
         for (const Bytes& block : blocks) {

@@ -3,6 +3,7 @@
 
 #include "Foundation/WallClock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "support/EngineInternals.h"
 #include "UIKit/UIAlertView.h"
 
 #include <gtest/gtest.h>
@@ -211,21 +212,21 @@ TEST_F(GridCommentaryTest, TheSixthTimerAsksForTheLatestItemOrAttachesItWhileBus
     ASSERT_NE(sixth, nullptr);
 
     owned->responseUpdate(engine.timers.updatetimer1.get());
-    EXPECT_TRUE(engine.requestQueue.empty());
-    EXPECT_TRUE(engine.attachRequestList.empty());
+    EXPECT_TRUE(EngineInternals::requestQueue(engine).empty());
+    EXPECT_TRUE(EngineInternals::attachRequestList(engine).empty());
 
     engine.network.isbusy = true;
     owned->responseUpdate(sixth);
-    EXPECT_EQ(engine.attachRequestList, std::vector<int32_t>{2600});
-    EXPECT_TRUE(engine.requestQueue.empty());
+    EXPECT_EQ(EngineInternals::attachRequestList(engine), std::vector<int32_t>{2600});
+    EXPECT_TRUE(EngineInternals::requestQueue(engine).empty());
 
     engine.network.isbusy = false;
     owned->responseUpdate(sixth);
-    EXPECT_EQ(engine.requestQueue.size(), 1u);
+    EXPECT_EQ(EngineInternals::requestQueue(engine).size(), 1u);
 
     engine.screens.isBulletinAlert = false;
     owned->responseUpdate(sixth);
-    EXPECT_EQ(engine.requestQueue.size(), 1u);
+    EXPECT_EQ(EngineInternals::requestQueue(engine).size(), 1u);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(JumpRequests, QuoteDetailOfAHeldStockAsksOnlyForTheTicksOutsideAnyGroup)
     e->security.stk_type = 3;
     screen.jumpToPanKou("SH600000");
     EXPECT_EQ(queuedTypes(), std::vector<uint16_t>{2941});
-    EXPECT_FALSE(e->isgrouppack);
+    EXPECT_FALSE(EngineInternals::isgrouppack(*e));
 
     // An over-long code is refused by every request, never cut.
     e->clearRequestQueue(true);
