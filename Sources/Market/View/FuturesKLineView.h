@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Market/View/KLineChartView.h"
+
+// The K-line chart of futures contracts: raw prices always, the candles reaching the pane's
+// edges, and a flat window widened by a tenth.
+class FuturesKLineView : public KLineChartView {
+public:
+    using KLineChartView::KLineChartView;
+
+protected:
+    double flatRangeWidening() const override { return 0.1; }
+    int32_t priceBandInset() const override { return 0; }
+    void drawTopStripRule(GraphicsContext& context) const override;
+    bool drawsPriceTopEdge() const override { return false; }
+    bool drawsTechMidline() const override { return true; }
+};
