@@ -14,4 +14,11 @@ protected:
     void drawTopStripRule(GraphicsContext& context) const override;
     bool drawsPriceTopEdge() const override { return false; }
     bool drawsTechMidline() const override { return true; }
+    int techLabelWidth() const override { return 5; }
+    int64_t volumeMiddleLabel(const VolumeScale& scale) const override
+    {
+        return scale.top - (scale.top - scale.bottom) / 2;
+    }
+    // The unit also stands right above the pane, in the label column.
+    void drawVolumeUnitAbove(const std::string& unit) const override;
 };

@@ -189,5 +189,6 @@ void KLineChartView::drawRect(const Rect& rect)
         return;
     setUserInteractionEnabled(true);
     drawKLine(*context);
+    drawTech(*context);
     drawLeftText();
 }

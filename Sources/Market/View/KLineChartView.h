@@ -86,6 +86,17 @@ protected:
     virtual bool drawsPriceTopEdge() const = 0;
     virtual bool drawsTechMidline() const = 0;
 
+    // The volume scale: the top and bottom cut to eight digits by the unit.
+    struct VolumeScale {
+        int64_t top = 0, bottom = 0, unit = 1;
+        static VolumeScale of(int32_t max, int32_t min);
+    };
+    // Width of the indicator labels, the middle volume label, and the unit label some charts
+    // repeat just above the indicator pane.
+    virtual int techLabelWidth() const = 0;
+    virtual int64_t volumeMiddleLabel(const VolumeScale& scale) const = 0;
+    virtual void drawVolumeUnitAbove(const std::string& /*unit*/) const {}
+
     int32_t m_selcycle = Day;
     int32_t m_seltech = VOL;
 
@@ -106,6 +117,19 @@ private:
     bool crossRises(const KLineItem& bar, const Prices& prices) const;
     void drawBoll(GraphicsContext& context, const AxisBand& candles) const;
     void drawLeftText() const;
+
+    int32_t paneLeft() const { return static_cast<int32_t>(rtKLine_.x); }
+    void drawTech(GraphicsContext& context) const;
+    template <size_t Lines, typename Calculator, typename Values>
+    void drawLinePane(GraphicsContext& context, const Calculator* calculator, AxisBand band,
+                      const Values& values) const;
+    void drawMacdPane(GraphicsContext& context, AxisBand band) const;
+    void drawVolumePane(GraphicsContext& context, AxisBand band) const;
+    void strokeTechLines(GraphicsContext& context, size_t count) const;
+    enum class TechRow { Top, Middle, Bottom };
+    void drawTechLabel(TechRow row, const std::string& text) const;
+    void drawTechText(int32_t tech, float max, float min) const;
+    void drawVolumeText(const VolumeScale& scale) const;
 
     Rect rtTopText_, rtLeftText_, rtBottomText_, rtKLine_, rtTech_;
     int32_t m_topTextFont = 13;

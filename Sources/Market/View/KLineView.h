@@ -29,6 +29,8 @@ protected:
     void drawTopStripRule(GraphicsContext& context) const override;
     bool drawsPriceTopEdge() const override { return true; }
     bool drawsTechMidline() const override { return m_seltech != DDX && m_seltech != DDY; }
+    int techLabelWidth() const override { return 7; }
+    int64_t volumeMiddleLabel(const VolumeScale& scale) const override { return scale.top / 2; }
 
 private:
     bool showsExRightsPrices() const;

@@ -5,6 +5,7 @@
 #include "Graphics/Surface.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/stockERListItem.h"
+#include "quote-server/SampleBars.h"
 #include "Util/Util.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +146,9 @@ TEST_F(KLineViewTest, PriceLabelsStepByAFifthOfTheRange)
     holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}});
     stock->responseKline(nullptr);
     const std::vector<std::string> expected = {"10.00", "9.80", "9.60", "9.40", "9.20", "9.00"};
-    EXPECT_EQ(textsOf(record(*stock)), expected);
+    const std::vector<std::string> drawn = textsOf(record(*stock));
+    ASSERT_GE(drawn.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(drawn.end() - 6, drawn.end()), expected);
 }
 
 TEST_F(KLineViewTest, WithoutBarsOnlyTheFrameIsDrawn)
@@ -236,4 +239,90 @@ TEST_F(KLineViewTest, AKLineAnswerAdjustsEveryBarWhileScrolledBack)
     for (const KLineItem& bar : *engine.kline.stk_kline)
         EXPECT_EQ(bar.erclose, 500);
     EXPECT_EQ(stock->maxPrice(), 505);
+}
+
+namespace {
+
+// The texts drawn beside the indicator pane, top to bottom, with their rectangles.
+std::vector<RecordingContext::Operation> techLabels(const RecordingContext& context, const Rect& pane)
+{
+    std::vector<RecordingContext::Operation> labels;
+    for (const auto& op : context.operations(RecordingContext::Kind::Text))
+        if (op.rect.y >= pane.y - 1 && op.rect.y < pane.y + pane.height)
+            labels.push_back(op);
+    return labels;
+}
+
+}  // namespace
+
+TEST_F(KLineViewTest, NineDigitVolumesAreLabelledInTensWithTheUnitAtThreeQuartersDown)
+{
+    struct Case {
+        int32_t volume;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        // Cut from the whole number, not from its nearest float (123456792).
+        {123456789, {"12345678", "6172839", "X10"}},
+        {12345678, {"12345678", "6172839", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.volume);
+        holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}});
+        (*DataEngine::Instance().kline.stk_kline)[1].vol = c.volume;
+        stock->responseKline(nullptr);
+        const auto labels = techLabels(record(*stock), stock->rtTech());
+        std::vector<std::string> texts;
+        for (const auto& label : labels)
+            texts.push_back(label.text);
+        EXPECT_EQ(texts, c.labels);
+        const Rect& pane = stock->rtTech();
+        const double unitRow = pane.y + pane.height - pane.height / 4 - Util::GetSysFontHeight() / 2;
+        if (c.volume > 99999999) {
+            // The text box is centred in the label's rectangle.
+            EXPECT_NEAR(labels.back().rect.y, unitRow, 1);
+        }
+    }
+}
+
+TEST_F(KLineViewTest, IndicatorsOnAFixedScaleAlwaysShowTheirLabelsAndEmptyRangesShowNone)
+{
+    holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}, {930, 940, 910, 935}});
+    stock->responseKline(nullptr);
+    for (int32_t tech : {KLineChartView::KDJ, KLineChartView::RSI}) {
+        stock->switchKtech(tech);
+        std::vector<std::string> texts;
+        for (const auto& label : techLabels(record(*stock), stock->rtTech()))
+            texts.push_back(label.text);
+        EXPECT_EQ(texts, (std::vector<std::string>{"100.00", "50.00", "0.00"})) << tech;
+    }
+    // An indicator without results covers no window.
+    DataEngine::Instance().kline.m_cci.reset();
+    stock->switchKtech(KLineChartView::CCI);
+    EXPECT_TRUE(techLabels(record(*stock), stock->rtTech()).empty());
+}
+
+// Day, week and five-minute charts with each indicator of the lower pane, saved for a look; each
+// draws something in the indicator pane.
+TEST_F(KLineViewTest, EachCycleDrawsEachIndicatorPane)
+{
+    const std::pair<int32_t, const char*> cycles[] = {{7, "day"}, {8, "week"}, {2, "min5"}};
+    for (const auto& [cycle, name] : cycles) {
+        DataEngine::Instance().kline.stk_kline = sampleBars(150, cycle == 2 ? 1 : cycle);
+        stock->switchCycle(cycle);
+        stock->setWindow(0, 1);
+        stock->responseKline(nullptr);
+        for (int32_t tech = KLineChartView::VOL; tech <= KLineChartView::DMA; ++tech) {
+            SCOPED_TRACE(testing::Message() << name << " " << tech);
+            stock->switchKtech(tech);
+            const auto surface = paint(*stock);
+            surface->writePng(testing::TempDir() + "kline_" + name + "_" + std::to_string(tech) + ".png");
+            const Rect& pane = stock->rtTech();
+            int lit = 0;
+            for (int y = static_cast<int>(pane.y) + 2; y < static_cast<int>(pane.y + pane.height) - 2; ++y)
+                for (int x = static_cast<int>(pane.x) + 2; x < 318; ++x)
+                    lit += surface->pixel(x, y).red + surface->pixel(x, y).green > 200 ? 1 : 0;
+            EXPECT_GT(lit, 50);
+        }
+    }
 }
