@@ -21,4 +21,7 @@ protected:
     }
     // The unit also stands right above the pane, in the label column.
     void drawVolumeUnitAbove(const std::string& unit) const override;
+    // The latest price, change rate and change while no cursor is held, else the averages.
+    void drawTopText() const override;
+    Rect bottomStripRect() const override { return rtBottomText(); }
 };

@@ -191,4 +191,6 @@ void KLineChartView::drawRect(const Rect& rect)
     drawKLine(*context);
     drawTech(*context);
     drawLeftText();
+    drawTopText();
+    drawBottomText();
 }

@@ -96,6 +96,12 @@ protected:
     virtual int techLabelWidth() const = 0;
     virtual int64_t volumeMiddleLabel(const VolumeScale& scale) const = 0;
     virtual void drawVolumeUnitAbove(const std::string& /*unit*/) const {}
+    // The moving-average legend over the price pane, and the cells it is drawn in.
+    virtual void drawTopText() const;
+    Rect legendRect() const;
+    // Where the dates of the bottom strip stand.
+    virtual Rect bottomStripRect() const;
+    bool cursorHeld() const { return m_selpos != -1; }
 
     int32_t m_selcycle = Day;
     int32_t m_seltech = VOL;
@@ -117,6 +123,7 @@ private:
     bool crossRises(const KLineItem& bar, const Prices& prices) const;
     void drawBoll(GraphicsContext& context, const AxisBand& candles) const;
     void drawLeftText() const;
+    void drawBottomText() const;
 
     int32_t paneLeft() const { return static_cast<int32_t>(rtKLine_.x); }
     void drawTech(GraphicsContext& context) const;

@@ -74,6 +74,24 @@ protected:
     std::shared_ptr<FuturesKLineView> futures;
 };
 
+// The texts drawn in the rows of a pane or strip, top to bottom, with their rectangles.
+std::vector<RecordingContext::Operation> techLabels(const RecordingContext& context, const Rect& pane)
+{
+    std::vector<RecordingContext::Operation> labels;
+    for (const auto& op : context.operations(RecordingContext::Kind::Text))
+        if (op.rect.y >= pane.y - 1 && op.rect.y < pane.y + pane.height)
+            labels.push_back(op);
+    return labels;
+}
+
+std::vector<std::string> textsIn(const RecordingContext& context, const Rect& area)
+{
+    std::vector<std::string> result;
+    for (const auto& op : techLabels(context, area))
+        result.push_back(op.text);
+    return result;
+}
+
 bool isColour(Surface::Pixel pixel, uint8_t red, uint8_t green, uint8_t blue)
 {
     return pixel.red == red && pixel.green == green && pixel.blue == blue;
@@ -146,9 +164,7 @@ TEST_F(KLineViewTest, PriceLabelsStepByAFifthOfTheRange)
     holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}});
     stock->responseKline(nullptr);
     const std::vector<std::string> expected = {"10.00", "9.80", "9.60", "9.40", "9.20", "9.00"};
-    const std::vector<std::string> drawn = textsOf(record(*stock));
-    ASSERT_GE(drawn.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(drawn.end() - 6, drawn.end()), expected);
+    EXPECT_EQ(textsIn(record(*stock), stock->rtKLine()), expected);
 }
 
 TEST_F(KLineViewTest, WithoutBarsOnlyTheFrameIsDrawn)
@@ -241,20 +257,6 @@ TEST_F(KLineViewTest, AKLineAnswerAdjustsEveryBarWhileScrolledBack)
     EXPECT_EQ(stock->maxPrice(), 505);
 }
 
-namespace {
-
-// The texts drawn beside the indicator pane, top to bottom, with their rectangles.
-std::vector<RecordingContext::Operation> techLabels(const RecordingContext& context, const Rect& pane)
-{
-    std::vector<RecordingContext::Operation> labels;
-    for (const auto& op : context.operations(RecordingContext::Kind::Text))
-        if (op.rect.y >= pane.y - 1 && op.rect.y < pane.y + pane.height)
-            labels.push_back(op);
-    return labels;
-}
-
-}  // namespace
-
 TEST_F(KLineViewTest, NineDigitVolumesAreLabelledInTensWithTheUnitAtThreeQuartersDown)
 {
     struct Case {
@@ -325,4 +327,50 @@ TEST_F(KLineViewTest, EachCycleDrawsEachIndicatorPane)
             EXPECT_GT(lit, 50);
         }
     }
+}
+
+TEST_F(KLineViewTest, TheStripsShowTheNewestAveragesAndTheDatesAtBothEnds)
+{
+    holdBars({{1000, 1000, 1000, 1000}, {1000, 1000, 1000, 1000}, {1000, 1000, 1000, 1000}});
+    stock->responseKline(nullptr);
+    const RecordingContext context = record(*stock);
+    EXPECT_EQ(textsIn(context, stock->rtTopText()),
+              (std::vector<std::string>{"5:10.00", "10:10.00", "20:10.00", "30:10.00"}));
+    EXPECT_EQ(textsIn(context, stock->rtBottomText()), (std::vector<std::string>{"200101", "200103"}));
+
+    holdBars({{1000, 1000, 1000, 1000}, {1000, 1000, 1000, 1000}});
+    stock->responseKline(nullptr);
+    EXPECT_TRUE(textsIn(record(*stock), stock->rtBottomText()).empty());
+}
+
+// A line reaching the top of the range breaks on both sides of its bar.
+TEST_F(KLineViewTest, AnAverageAtTheTopOfTheRangeLosesItsSegmentsIntoAndOutOfThatBar)
+{
+    std::vector<Bar> prices;
+    for (int32_t close : {950, 950, 950, 950, 950, 950, 1000, 1000, 1000, 1000, 1000, 950, 950, 950, 950})
+        prices.push_back({close, 1000, 900, close});
+    holdBars(prices);
+    stock->responseKline(nullptr);
+    const RecordingContext context = record(*stock);
+
+    // The 5-bar line's segment ends in the price pane, by the bar each ends on.
+    std::vector<int32_t> segmentEnds;
+    std::vector<Point> path;
+    for (const auto& op : context.operations()) {
+        if (op.kind == RecordingContext::Kind::BeginPath)
+            path.clear();
+        else if (op.kind == RecordingContext::Kind::LineTo)
+            path.push_back(op.points.front());
+        else if (op.kind == RecordingContext::Kind::StrokePath && op.color == Color{1, 1, 0, 1})
+            for (const Point& end : path)
+                if (end.y < stock->rtTech().y)
+                    segmentEnds.push_back(static_cast<int32_t>(end.x - stock->rtKLine().x) / stock->itemWidth());
+    }
+    const KLineWindow& window = stock->window();
+    ASSERT_EQ(window.first, 0);
+    std::vector<int32_t> expected;
+    for (int32_t bar = 1; bar < 15; ++bar)
+        if (bar != 10 && bar != 11)
+            expected.push_back(bar);
+    EXPECT_EQ(segmentEnds, expected);
 }
