@@ -4,6 +4,7 @@
 #include "Graphics/CairoContext.h"
 #include "Graphics/Surface.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
+#include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/stockERListItem.h"
 #include "quote-server/SampleBars.h"
 #include "Util/Util.h"
@@ -373,4 +374,20 @@ TEST_F(KLineViewTest, AnAverageAtTheTopOfTheRangeLosesItsSegmentsIntoAndOutOfTha
         if (bar != 10 && bar != 11)
             expected.push_back(bar);
     EXPECT_EQ(segmentEnds, expected);
+}
+
+TEST_F(KLineViewTest, TheFuturesTopStripShowsTheQuoteInThirdsWhileNoCursorIsHeld)
+{
+    holdBars({{1000, 1010, 990, 1005}, {1005, 1020, 1000, 1010}, {1010, 1030, 1000, 1020}});
+    futures->responseKline(nullptr);
+    EXPECT_TRUE(textsIn(record(*futures), futures->rtTopText()).empty());
+
+    DataEngine::Instance().security.securitydynamiclist = std::make_shared<SecurityDynamic>();
+    const auto strip = techLabels(record(*futures), futures->rtTopText());
+    ASSERT_EQ(strip.size(), 3u);
+    EXPECT_EQ(strip[0].alignment, TextAlignment::Left);
+    EXPECT_EQ(strip[1].alignment, TextAlignment::Center);
+    EXPECT_EQ(strip[2].alignment, TextAlignment::Right);
+    EXPECT_LT(strip[0].rect.x, strip[1].rect.x);
+    EXPECT_LT(strip[1].rect.x, strip[2].rect.x);
 }
