@@ -187,6 +187,10 @@ void KLineChartView::drawRect(const Rect& rect)
     const auto& bars = DataEngine::Instance().kline.stk_kline;
     if (!bars || bars->empty())
         return;
+    // Bars changed without an answer reaching this chart (another screen cleared or reloaded
+    // them): the window is worked out again rather than read past the bars held.
+    if (static_cast<size_t>(window_.bars) != bars->size())
+        recomputeWindow();
     setUserInteractionEnabled(true);
     drawKLine(*context);
     drawTech(*context);

@@ -391,3 +391,13 @@ TEST_F(KLineViewTest, TheFuturesTopStripShowsTheQuoteInThirdsWhileNoCursorIsHeld
     EXPECT_LT(strip[0].rect.x, strip[1].rect.x);
     EXPECT_LT(strip[1].rect.x, strip[2].rect.x);
 }
+
+TEST_F(KLineViewTest, BarsReplacedWithoutAnAnswerAreNotReadPast)
+{
+    DataEngine::Instance().kline.stk_kline = sampleBars(150);
+    stock->responseKline(nullptr);
+    DataEngine::Instance().kline.stk_kline = sampleBars(3);
+    const RecordingContext context = record(*stock);
+    EXPECT_EQ(stock->window().bars, 3);
+    EXPECT_EQ(stock->getNumCanDraw(), 3);
+}
