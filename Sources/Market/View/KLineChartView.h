@@ -78,6 +78,7 @@ protected:
     // Points the candles keep clear of the price pane's top and bottom edges.
     virtual int32_t priceBandInset() const = 0;
     static Color namedColor(const char* key);
+    int32_t paneLeft() const { return static_cast<int32_t>(rtKLine_.x); }
     void setTopTextWidth(int32_t width) { rtTopText_.width = width; }
     // What a chart draws over its candles besides the lines (the stock chart's ex-rights marks).
     virtual void drawBarMarks(GraphicsContext& /*context*/, const AxisBand& /*band*/) const {}
@@ -125,7 +126,6 @@ private:
     void drawLeftText() const;
     void drawBottomText() const;
 
-    int32_t paneLeft() const { return static_cast<int32_t>(rtKLine_.x); }
     void drawTech(GraphicsContext& context) const;
     template <size_t Lines, typename Calculator, typename Values>
     void drawLinePane(GraphicsContext& context, const Calculator* calculator, AxisBand band,

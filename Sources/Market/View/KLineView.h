@@ -35,4 +35,5 @@ protected:
 private:
     bool showsExRightsPrices() const;
     void writeExRightsPrices();
+    void drawPointLetter(const KLineItem& bar, int32_t x, const AxisBand& band) const;
 };

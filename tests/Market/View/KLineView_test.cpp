@@ -4,6 +4,7 @@
 #include "Graphics/CairoContext.h"
 #include "Graphics/Surface.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
+#include "Market/DataProvider/BSItem.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/stockERListItem.h"
 #include "quote-server/SampleBars.h"
@@ -400,4 +401,25 @@ TEST_F(KLineViewTest, BarsReplacedWithoutAnAnswerAreNotReadPast)
     const RecordingContext context = record(*stock);
     EXPECT_EQ(stock->window().bars, 3);
     EXPECT_EQ(stock->getNumCanDraw(), 3);
+}
+
+TEST_F(KLineViewTest, BuyAndSellPointsAreLetteredOnlyWhileTheyAreShown)
+{
+    holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}, {930, 940, 910, 935}});
+    auto& bars = *DataEngine::Instance().kline.stk_kline;
+    bars[0].bsitem = std::make_shared<BSItem>();
+    bars[0].bsitem->bs = true;
+    bars[0].bsitem->p1 = true;
+    bars[2].bsitem = std::make_shared<BSItem>();
+    bars[2].bsitem->bs = true;
+    bars[1].bsitem = std::make_shared<BSItem>();  // no point on this bar
+    stock->responseKline(nullptr);
+    EXPECT_EQ(textsIn(record(*stock), stock->rtKLine()).size(), 6u);  // the price labels alone
+
+    stock->switchKtech(KLineChartView::BS);
+    std::vector<std::string> letters;
+    for (const auto& op : techLabels(record(*stock), stock->rtKLine()))
+        if (op.rect.x >= stock->rtKLine().x - 8)
+            letters.push_back(op.text);
+    EXPECT_EQ(letters, (std::vector<std::string>{"B", "S"}));
 }
