@@ -43,6 +43,7 @@ public:
     // Back to the newest bars at the narrowest candles; with `restoreTechAndCycle` also the
     // volume pane and the day cycle.
     virtual void reset(bool restoreTechAndCycle);
+    using GraphicViewBase::reset;
     void clearViewData() override;
 
     void responseKline(const void* answer) override;

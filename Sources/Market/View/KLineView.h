@@ -10,6 +10,7 @@ public:
     KLineView(const Rect& frame, ViewBaseController* controller);
 
     void reset(bool restoreTechAndCycle) override;
+    using KLineChartView::reset;
     void clearViewData() override;
     void responseKline(const void* answer) override;
     void responseStockEXRight(const void* answer) override;
