@@ -16,6 +16,7 @@
 #include "Market/Tech/CVolume.h"
 #include "Market/Tech/CWR.h"
 #include "Market/Tech/PriceColumns.h"
+#include "quote-server/SampleBars.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,26 +47,6 @@ namespace {
 constexpr int32_t kDayCycle = 7;
 const PriceSource kSource{PriceSet::Raw, 2};
 
-// A random walk of day bars around 10.00 (two digits), the same for every run.
-std::shared_ptr<const KLineArray> walk(size_t n)
-{
-    auto bars = std::make_shared<KLineArray>(n);
-    uint32_t seed = 12345;
-    const auto next = [&seed](int32_t range) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(range));
-    };
-    int32_t close = 1000;
-    for (KLineItem& bar : *bars) {
-        close = std::max(100, close + next(41) - 20);
-        bar.close = close;
-        bar.high = close + next(15);
-        bar.low = close - next(15);
-        bar.vol = 1000 + next(100000);
-    }
-    return bars;
-}
-
 // Allocations and bars per second of one benchmark's iterations.
 class AllocationCounter {
 public:
@@ -87,7 +68,7 @@ private:
 
 std::shared_ptr<const KLineArray> barsFor(benchmark::State& state)
 {
-    return walk(static_cast<size_t>(state.range(0)));
+    return sampleBars(static_cast<size_t>(state.range(0)));
 }
 
 template <typename Calculator>

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "Market/CustomClasses/GraphicViewBase.h"
+#include "Market/View/KLineWindow.h"
+#include "Market/View/SegmentPath.h"
+
+#include <array>
+
+#include <cstdint>
+#include <string>
+
+class KLineItem;
+struct AxisBand;
+
+// What the stock and futures K-line charts share: the layout of the price pane, the indicator
+// pane and the three text strips, the window of bars shown, the frame and the drawing order.
+// The chart has no bars of its own: it draws the engine's `kline.stk_kline` and the indicators
+// computed over them. The window and the price range are worked out when the bars, the
+// scrolling or the zoom change, not at every frame.
+class KLineChartView : public GraphicViewBase {
+public:
+    // The chart's cycles, as the requests number them.
+    enum Cycle : int32_t { Min1 = 1, Min5, Min15, Min30, Min60, Day = 7, Week, Month };
+    // The indicators of the lower pane.
+    enum Tech : int32_t { VOL = 1, MACD, KDJ, RSI, BIAS, CCI, WR, BOLL, DMA, DDX, DDY, DDZ, SUPL, BS };
+
+    KLineChartView(const Rect& frame, ViewBaseController* controller);
+
+    void drawRect(const Rect& rect) override;
+
+    int32_t getNumDraw() const { return window_.slots; }
+    int32_t getNumCanDraw() const { return window_.drawn; }
+    int32_t calcFirtKline() const { return window_.firstCursor(); }
+    int32_t calcLastKline() const { return window_.lastCursor(); }
+    const KLineWindow& window() const { return window_; }
+
+    std::string getCycleName() const;
+    std::string getTechName() const;
+    std::optional<std::string> getTitle() const override;
+
+    void switchKtech(int32_t tech);
+    void switchCycle(int32_t cycle) { m_selcycle = cycle; }
+    // Back to the newest bars at the narrowest candles; with `restoreTechAndCycle` also the
+    // volume pane and the day cycle.
+    virtual void reset(bool restoreTechAndCycle);
+    using GraphicViewBase::reset;
+    void clearViewData() override;
+
+    void responseKline(const void* answer) override;
+
+    int32_t selcycle() const { return m_selcycle; }
+    int32_t seltech() const { return m_seltech; }
+    int32_t offset() const { return m_offset; }
+    int32_t ksize() const { return m_ksize; }
+    int32_t itemWidth() const { return m_kItemWidth; }
+    int32_t maxPrice() const { return maxpricevalue; }
+    int32_t minPrice() const { return minpricevalue; }
+    const Rect& rtTopText() const { return rtTopText_; }
+    const Rect& rtLeftText() const { return rtLeftText_; }
+    const Rect& rtBottomText() const { return rtBottomText_; }
+    const Rect& rtKLine() const { return rtKLine_; }
+    const Rect& rtTech() const { return rtTech_; }
+
+    // Scrolls the window `offset` bars back from the newest and sets the candle width (the
+    // gestures drive these).
+    void setWindow(int32_t offset, int32_t ksize);
+    // Works the window and the price range out again from the held bars and redraws: after an
+    // answer, a scroll or a zoom, or a change of the ex-rights mode.
+    void refreshWindow();
+
+protected:
+    struct Prices {
+        int32_t open, high, low, close;
+    };
+    // The prices a bar is drawn and ranged by.
+    virtual Prices pricesOf(const KLineItem& bar) const;
+    // How far a flat window's range is widened each way, as a fraction of its price.
+    virtual double flatRangeWidening() const = 0;
+    // Points the candles keep clear of the price pane's top and bottom edges.
+    virtual int32_t priceBandInset() const = 0;
+    static Color namedColor(const char* key);
+    int32_t paneLeft() const { return static_cast<int32_t>(rtKLine_.x); }
+    void setTopTextWidth(int32_t width) { rtTopText_.width = width; }
+    // What a chart draws over its candles besides the lines (the stock chart's ex-rights marks).
+    virtual void drawBarMarks(GraphicsContext& /*context*/, const AxisBand& /*band*/) const {}
+    // Steps of the frame that differ between the charts.
+    virtual void drawTopStripRule(GraphicsContext& context) const = 0;
+    virtual bool drawsPriceTopEdge() const = 0;
+    virtual bool drawsTechMidline() const = 0;
+
+    // The volume scale: the top and bottom cut to eight digits by the unit.
+    struct VolumeScale {
+        int64_t top = 0, bottom = 0, unit = 1;
+        static VolumeScale of(int32_t max, int32_t min);
+    };
+    // Width of the indicator labels, the middle volume label, and the unit label some charts
+    // repeat just above the indicator pane.
+    virtual int techLabelWidth() const = 0;
+    virtual int64_t volumeMiddleLabel(const VolumeScale& scale) const = 0;
+    virtual void drawVolumeUnitAbove(const std::string& /*unit*/) const {}
+    // The moving-average legend over the price pane, and the cells it is drawn in.
+    virtual void drawTopText() const;
+    Rect legendRect() const;
+    // Where the dates of the bottom strip stand.
+    virtual Rect bottomStripRect() const;
+    bool cursorHeld() const { return m_selpos != -1; }
+
+    int32_t m_selcycle = Day;
+    int32_t m_seltech = VOL;
+
+private:
+    void layout(const Rect& frame);
+    // The window and the price range of the held bars.
+    void recomputeWindow();
+    void computePriceRange();
+
+    void drawAsix(GraphicsContext& context, const Rect& rect) const;
+    // The candles' scale: the price range, widened by the bands while they are shown.
+    struct PriceScale {
+        float max, min;
+    };
+    PriceScale candleScale() const;
+    void drawKLine(GraphicsContext& context) const;
+    void addCandle(const KLineItem& bar, int32_t x, const AxisBand& band) const;
+    bool crossRises(const KLineItem& bar, const Prices& prices) const;
+    void drawBoll(GraphicsContext& context, const AxisBand& candles) const;
+    void drawLeftText() const;
+    void drawBottomText() const;
+
+    void drawTech(GraphicsContext& context) const;
+    template <size_t Lines, typename Calculator, typename Values>
+    void drawLinePane(GraphicsContext& context, const Calculator* calculator, AxisBand band,
+                      const Values& values) const;
+    void drawMacdPane(GraphicsContext& context, AxisBand band) const;
+    void drawVolumePane(GraphicsContext& context, AxisBand band) const;
+    void strokeTechLines(GraphicsContext& context, size_t count) const;
+    enum class TechRow { Top, Middle, Bottom };
+    void drawTechLabel(TechRow row, const std::string& text) const;
+    void drawTechText(int32_t tech, float max, float min) const;
+    void drawVolumeText(const VolumeScale& scale) const;
+
+    Rect rtTopText_, rtLeftText_, rtBottomText_, rtKLine_, rtTech_;
+    int32_t m_topTextFont = 13;
+    int32_t m_offset = 0;
+    int32_t m_ksize = 1;
+    int32_t m_kItemWidth = 3;
+    int32_t m_selpos = -1;
+    int32_t maxpricevalue = 0;
+    int32_t minpricevalue = 0;
+    KLineWindow window_;
+
+    // A frame's strokes and fills, kept between frames for their room.
+    struct CandlePaths {
+        SegmentPath riseStroke, fallStroke, fallFill;
+        void clear()
+        {
+            riseStroke.clear();
+            fallStroke.clear();
+            fallFill.clear();
+        }
+    };
+    mutable CandlePaths candles_;
+    mutable std::array<SegmentPath, 4> lines_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Market/View/KLineChartView.h"
+
+// The K-line chart of stocks and indexes. Day bars of a stock are drawn by their ex-rights
+// prices while the user has chosen an adjusted display; those prices are written into the
+// engine's bars once per K-line or ex-rights answer, over all bars.
+class KLineView : public KLineChartView {
+public:
+    KLineView(const Rect& frame, ViewBaseController* controller);
+
+    void reset(bool restoreTechAndCycle) override;
+    using KLineChartView::reset;
+    void clearViewData() override;
+    void responseKline(const void* answer) override;
+    void responseStockEXRight(const void* answer) override;
+
+    // The top strip's width, for a page that puts a button beside it.
+    void setDspWidthInKlineTopRect(int32_t width);
+
+    // A small filled triangle pointing left for forward adjustment, right for backward and up
+    // for unadjusted prices; nothing for any other mode.
+    static void drawExRightTag(GraphicsContext& context, const Rect& rect, int32_t mode, const Color& colour);
+
+protected:
+    Prices pricesOf(const KLineItem& bar) const override;
+    double flatRangeWidening() const override { return 0.01; }
+    int32_t priceBandInset() const override { return 1; }
+    void drawBarMarks(GraphicsContext& context, const AxisBand& band) const override;
+    void drawTopStripRule(GraphicsContext& context) const override;
+    bool drawsPriceTopEdge() const override { return true; }
+    bool drawsTechMidline() const override { return m_seltech != DDX && m_seltech != DDY; }
+    int techLabelWidth() const override { return 7; }
+    int64_t volumeMiddleLabel(const VolumeScale& scale) const override { return scale.top / 2; }
+
+private:
+    bool showsExRightsPrices() const;
+    void writeExRightsPrices();
+    void drawPointLetter(const KLineItem& bar, int32_t x, const AxisBand& band) const;
+};

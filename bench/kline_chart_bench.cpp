@@ -1,0 +1,78 @@
+// The stock K-line chart in a 320x480 window over 150 day bars with their indicators: a full
+// frame (candles, four averages, the volume pane with its averages, grid, labels), a frame
+// after scrolling by one bar, and a full frame of each other indicator pane. Goals: a full
+// frame and a one-bar scroll under 0.3 ms each. Run with --benchmark_repetitions to read the
+// min and the median.
+
+#include "BenchStats.h"
+#include "FullFrame.h"
+
+#include "Foundation/Log.h"
+#include "Foundation/Paths.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/View/KLineView.h"
+#include "quote-server/SampleBars.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The chart registers with the engine, so each run has one over a scratch documents folder.
+class ChartScene {
+public:
+    explicit ChartScene(int32_t tech)
+    {
+        char pattern[] = "/tmp/kline-bench-XXXXXX";
+        dir_ = mkdtemp(pattern);
+        Paths::setDocumentsDirectory(dir_);
+        Log::setSinkForTesting([](std::string_view) {});
+        DataEngine::Instance().kline.stk_kline = sampleBars(150);
+        chart = std::make_shared<KLineView>(Rect{0, 0, 320, 480}, nullptr);
+        frame.window->addSubview(chart);
+        chart->switchKtech(tech);
+        chart->responseKline(nullptr);
+    }
+    ~ChartScene()
+    {
+        frame.window->subviews().front()->removeFromSuperview();
+        chart.reset();
+        DataEngine::destroyInstance();
+        std::filesystem::remove_all(dir_);
+    }
+    ChartScene(const ChartScene&) = delete;
+    ChartScene& operator=(const ChartScene&) = delete;
+
+    FrameWindow frame;
+    std::shared_ptr<KLineView> chart;
+
+private:
+    std::string dir_;
+};
+
+void BM_KLineFullFrame(benchmark::State& state)
+{
+    ChartScene scene(static_cast<int32_t>(state.range(0)));
+    measureFullFrames(state, *scene.frame.window);
+}
+BENCHMARK(BM_KLineFullFrame)->DenseRange(1, 9)->Unit(benchmark::kMicrosecond);
+
+// Back and forth by one bar: the window and range are worked out again, then the frame drawn.
+void BM_KLineScrollOneBar(benchmark::State& state)
+{
+    ChartScene scene(1);
+    FrameRenderer renderer;
+    renderer.render();
+    int32_t offset = 0;
+    for (auto _ : state) {
+        offset = 1 - offset;
+        scene.chart->setWindow(offset, 1);
+        renderer.render();
+        benchmark::DoNotOptimize(renderer.surface().pixel(160, 240));
+    }
+}
+BENCHMARK(BM_KLineScrollOneBar)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,425 @@
+#include "Market/View/FuturesKLineView.h"
+#include "Market/View/KLineView.h"
+
+#include "Graphics/CairoContext.h"
+#include "Graphics/Surface.h"
+#include "Market/CustomClasses/DrawnViewTest.h"
+#include "Market/DataProvider/BSItem.h"
+#include "Market/DataProvider/SecurityDynamic.h"
+#include "Market/DataProvider/stockERListItem.h"
+#include "quote-server/SampleBars.h"
+#include "Util/Util.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Bar {
+    int32_t open, high, low, close;
+};
+
+constexpr Rect kFrame{0, 0, 320, 480};
+
+class KLineViewTest : public DrawnViewTest {
+protected:
+    void SetUp() override
+    {
+        DrawnViewTest::SetUp();
+        stock = std::make_shared<KLineView>(kFrame, nullptr);
+        futures = std::make_shared<FuturesKLineView>(kFrame, nullptr);
+    }
+
+    // Day bars dated one day apart, linked to their predecessors.
+    static void holdBars(const std::vector<Bar>& prices)
+    {
+        auto bars = std::make_shared<KLineArray>();
+        int32_t date = 20200101;
+        for (const Bar& p : prices) {
+            KLineItem bar;
+            bar.ktype = 7;
+            bar.date = date++;
+            bar.open = p.open, bar.high = p.high, bar.low = p.low, bar.close = p.close;
+            bar.vol = 1000;
+            bars->push_back(bar);
+        }
+        for (size_t i = 1; i < bars->size(); ++i)
+            (*bars)[i].preKItem = &(*bars)[i - 1];
+        DataEngine::Instance().kline.stk_kline = bars;
+    }
+
+    static std::vector<std::string> textsOf(const RecordingContext& context)
+    {
+        std::vector<std::string> result;
+        for (const auto& op : texts(context))
+            result.push_back(op.text);
+        return result;
+    }
+
+    // The view drawn alone onto a black surface of its size.
+    static std::unique_ptr<Surface> paint(UIView& view)
+    {
+        auto surface = std::make_unique<Surface>(320, 480);
+        CairoContext context(*surface);
+        context.setFillColor(Color::black());
+        context.fillRect(kFrame);
+        GraphicsContext::Scope scope(context);
+        view.drawRect(view.bounds());
+        return surface;
+    }
+
+    std::shared_ptr<KLineView> stock;
+    std::shared_ptr<FuturesKLineView> futures;
+};
+
+// The texts drawn in the rows of a pane or strip, top to bottom, with their rectangles.
+std::vector<RecordingContext::Operation> techLabels(const RecordingContext& context, const Rect& pane)
+{
+    std::vector<RecordingContext::Operation> labels;
+    for (const auto& op : context.operations(RecordingContext::Kind::Text))
+        if (op.rect.y >= pane.y - 1 && op.rect.y < pane.y + pane.height)
+            labels.push_back(op);
+    return labels;
+}
+
+std::vector<std::string> textsIn(const RecordingContext& context, const Rect& area)
+{
+    std::vector<std::string> result;
+    for (const auto& op : techLabels(context, area))
+        result.push_back(op.text);
+    return result;
+}
+
+bool isColour(Surface::Pixel pixel, uint8_t red, uint8_t green, uint8_t blue)
+{
+    return pixel.red == red && pixel.green == green && pixel.blue == blue;
+}
+
+}  // namespace
+
+TEST_F(KLineViewTest, LaysOutStripsAndTwoPanesThatTouch)
+{
+    const double fontHeight = Util::GetSysFontHeight();
+    const double fontWidth = Util::GetSysFontWidth();
+    EXPECT_EQ(stock->rtTopText().height, fontHeight);
+    EXPECT_FLOAT_EQ(stock->rtLeftText().width, static_cast<float>(fontWidth * 4.6));
+    EXPECT_EQ(stock->rtKLine().x, stock->rtLeftText().width);
+    EXPECT_EQ(stock->rtKLine().y, fontHeight + 1);
+    EXPECT_DOUBLE_EQ(stock->rtTech().y, stock->rtKLine().y + stock->rtKLine().height);
+    EXPECT_NEAR(stock->rtKLine().height / stock->rtTech().height, 0.7 / 0.3, 1e-4);
+    EXPECT_NEAR(stock->rtBottomText().y + stock->rtBottomText().height, 480, 1e-4);
+    EXPECT_EQ(stock->getNumDraw(), static_cast<int32_t>(static_cast<float>(stock->rtKLine().width) / 3));
+}
+
+TEST_F(KLineViewTest, NamesCyclesAndIndicatorsAndNothingForUnknownCodes)
+{
+    const std::pair<int32_t, std::string> cycles[] = {
+        {1, "1分钟"}, {2, "5分钟"}, {5, "60分钟"}, {6, ""}, {7, "日K线"}, {8, "周K线"}, {9, "月K线"}, {0, ""}, {10, ""}};
+    for (const auto& [code, name] : cycles) {
+        stock->switchCycle(code);
+        EXPECT_EQ(stock->getCycleName(), name) << code;
+    }
+    const std::pair<int32_t, std::string> techs[] = {{1, "VOL"}, {7, "W&R"}, {14, "BS"}, {0, ""}, {15, ""}};
+    for (const auto& [code, name] : techs) {
+        stock->switchKtech(code);
+        EXPECT_EQ(stock->getTechName(), name) << code;
+    }
+}
+
+TEST_F(KLineViewTest, ResetKeepsOrRestoresTheIndicatorAndCycle)
+{
+    stock->switchKtech(5);
+    stock->switchCycle(8);
+    stock->setWindow(10, 5);
+    stock->reset(false);
+    EXPECT_EQ(stock->seltech(), 5);
+    EXPECT_EQ(stock->selcycle(), 8);
+    EXPECT_EQ(stock->offset(), 0);
+    EXPECT_EQ(stock->itemWidth(), 3);
+    stock->reset(true);
+    EXPECT_EQ(stock->seltech(), 1);
+    EXPECT_EQ(stock->selcycle(), 7);
+}
+
+TEST_F(KLineViewTest, AFlatWindowIsWidenedByAHundredthForStocksAndATenthForFutures)
+{
+    holdBars({{1000, 1000, 1000, 1000}, {1000, 1000, 1000, 1000}});
+    stock->responseKline(nullptr);
+    futures->responseKline(nullptr);
+    EXPECT_EQ(stock->maxPrice(), 1010);
+    EXPECT_EQ(stock->minPrice(), 990);
+    EXPECT_EQ(futures->maxPrice(), 1100);
+    EXPECT_EQ(futures->minPrice(), 900);
+
+    holdBars({{0, 0, 0, 0}});
+    stock->responseKline(nullptr);
+    EXPECT_EQ(stock->maxPrice(), 0);
+    EXPECT_EQ(stock->minPrice(), 0);
+}
+
+TEST_F(KLineViewTest, PriceLabelsStepByAFifthOfTheRange)
+{
+    holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}});
+    stock->responseKline(nullptr);
+    const std::vector<std::string> expected = {"10.00", "9.80", "9.60", "9.40", "9.20", "9.00"};
+    EXPECT_EQ(textsIn(record(*stock), stock->rtKLine()), expected);
+}
+
+TEST_F(KLineViewTest, WithoutBarsOnlyTheFrameIsDrawn)
+{
+    holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}});
+    stock->responseKline(nullptr);
+    stock->clearViewData();
+    EXPECT_EQ(DataEngine::Instance().kline.stk_kline, nullptr);
+    const RecordingContext context = record(*stock);
+    EXPECT_TRUE(texts(context).empty());
+    EXPECT_TRUE(context.operations(RecordingContext::Kind::FillPath).empty());
+    EXPECT_FALSE(context.operations(RecordingContext::Kind::StrokePath).empty());
+}
+
+// A rising body is an outline `m_ksize` wide, a falling one a filled body one point wider.
+TEST_F(KLineViewTest, RisingBodiesAreOutlinedAndFallingOnesFilledOnePointWider)
+{
+    holdBars({{900, 1000, 800, 980}, {980, 1000, 800, 820}});
+    stock->setWindow(0, 5);
+    stock->responseKline(nullptr);
+    DataEngine::Instance().kline.m_ma.reset();  // no average line across the probed row
+    const auto surface = paint(*stock);
+    surface->writePng(testing::TempDir() + "kline_bodies.png");
+
+    const KLineWindow& window = stock->window();
+    const auto paneLeft = static_cast<int32_t>(stock->rtKLine().x);
+    // A row within both bodies (900 to 980 and 980 to 820).
+    const auto probeRow = static_cast<int32_t>(Util::mappingAsixYValue(
+        1000, 800, 940, static_cast<float>(stock->rtKLine().y + 1),
+        static_cast<float>(stock->rtKLine().y + stock->rtKLine().height - 1)));
+    const auto columnsIn = [&](int32_t k, uint8_t r, uint8_t g, uint8_t b) {
+        std::vector<int32_t> columns;
+        const int32_t left = window.slotLeft(k, paneLeft, stock->itemWidth());
+        for (int32_t x = left - 2; x < left + stock->itemWidth() + 2; ++x)
+            if (isColour(surface->pixel(x, probeRow), r, g, b))
+                columns.push_back(x);
+        return columns;
+    };
+    const std::vector<int32_t> rising = columnsIn(0, 255, 0, 0);
+    ASSERT_EQ(rising.size(), 2u);  // the two sides of the outline, the inside left empty
+    EXPECT_EQ(rising.back() - rising.front() + 1, 5);
+    const std::vector<int32_t> falling = columnsIn(1, 0, 255, 255);
+    ASSERT_EQ(falling.size(), 6u);
+    EXPECT_EQ(falling.back() - falling.front() + 1, 6);
+}
+
+TEST_F(KLineViewTest, TheExRightsTrianglePointsByMode)
+{
+    struct Case {
+        int32_t mode;
+        Point apex, baseCorner, emptyCorner;
+    };
+    const Case cases[] = {
+        {0, {1, 8}, {14, 1}, {1, 1}},    // left
+        {1, {14, 8}, {1, 1}, {14, 1}},   // right
+        {2, {8, 1}, {1, 14}, {1, 1}},    // up
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Surface surface(16, 16);
+        CairoContext context(surface);
+        KLineView::drawExRightTag(context, {0, 0, 16, 16}, c.mode, Color::white());
+        const auto lit = [&](Point p) { return surface.pixel(int(p.x), int(p.y)).red > 128; };
+        EXPECT_TRUE(lit(c.apex));
+        EXPECT_TRUE(lit(c.baseCorner));
+        EXPECT_FALSE(lit(c.emptyCorner));
+    }
+    Surface surface(16, 16);
+    CairoContext context(surface);
+    KLineView::drawExRightTag(context, {0, 0, 16, 16}, 3, Color::white());
+    EXPECT_EQ(surface.pixel(8, 8).alpha, 0);
+}
+
+// Bars scrolled out of sight are adjusted too: the indicators read every bar.
+TEST_F(KLineViewTest, AKLineAnswerAdjustsEveryBarWhileScrolledBack)
+{
+    DataEngine& engine = DataEngine::Instance();
+    engine.security.stk_type = 1;
+    engine.marks.stockERType = 0;
+    auto record = std::make_shared<stockERListItem>();
+    record->date = 20300101;
+    record->mutiplier = 5000;
+    engine.marks.stockERList = {record};
+    std::vector<Bar> prices(10, Bar{1000, 1000, 1000, 1000});
+    holdBars(prices);
+    stock->setWindow(5, 1);
+    stock->responseKline(nullptr);
+    for (const KLineItem& bar : *engine.kline.stk_kline)
+        EXPECT_EQ(bar.erclose, 500);
+    EXPECT_EQ(stock->maxPrice(), 505);
+}
+
+TEST_F(KLineViewTest, NineDigitVolumesAreLabelledInTensWithTheUnitAtThreeQuartersDown)
+{
+    struct Case {
+        int32_t volume;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        // Cut from the whole number, not from its nearest float (123456792).
+        {123456789, {"12345678", "6172839", "X10"}},
+        {12345678, {"12345678", "6172839", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.volume);
+        holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}});
+        (*DataEngine::Instance().kline.stk_kline)[1].vol = c.volume;
+        stock->responseKline(nullptr);
+        const auto labels = techLabels(record(*stock), stock->rtTech());
+        std::vector<std::string> texts;
+        for (const auto& label : labels)
+            texts.push_back(label.text);
+        EXPECT_EQ(texts, c.labels);
+        const Rect& pane = stock->rtTech();
+        const double unitRow = pane.y + pane.height - pane.height / 4 - Util::GetSysFontHeight() / 2;
+        if (c.volume > 99999999) {
+            // The text box is centred in the label's rectangle.
+            EXPECT_NEAR(labels.back().rect.y, unitRow, 1);
+        }
+    }
+}
+
+TEST_F(KLineViewTest, IndicatorsOnAFixedScaleAlwaysShowTheirLabelsAndEmptyRangesShowNone)
+{
+    holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}, {930, 940, 910, 935}});
+    stock->responseKline(nullptr);
+    for (int32_t tech : {KLineChartView::KDJ, KLineChartView::RSI}) {
+        stock->switchKtech(tech);
+        std::vector<std::string> texts;
+        for (const auto& label : techLabels(record(*stock), stock->rtTech()))
+            texts.push_back(label.text);
+        EXPECT_EQ(texts, (std::vector<std::string>{"100.00", "50.00", "0.00"})) << tech;
+    }
+    // An indicator without results covers no window.
+    DataEngine::Instance().kline.m_cci.reset();
+    stock->switchKtech(KLineChartView::CCI);
+    EXPECT_TRUE(techLabels(record(*stock), stock->rtTech()).empty());
+}
+
+// Day, week and five-minute charts with each indicator of the lower pane, saved for a look; each
+// draws something in the indicator pane.
+TEST_F(KLineViewTest, EachCycleDrawsEachIndicatorPane)
+{
+    const std::pair<int32_t, const char*> cycles[] = {{7, "day"}, {8, "week"}, {2, "min5"}};
+    for (const auto& [cycle, name] : cycles) {
+        DataEngine::Instance().kline.stk_kline = sampleBars(150, cycle == 2 ? 1 : cycle);
+        stock->switchCycle(cycle);
+        stock->setWindow(0, 1);
+        stock->responseKline(nullptr);
+        for (int32_t tech = KLineChartView::VOL; tech <= KLineChartView::DMA; ++tech) {
+            SCOPED_TRACE(testing::Message() << name << " " << tech);
+            stock->switchKtech(tech);
+            const auto surface = paint(*stock);
+            surface->writePng(testing::TempDir() + "kline_" + name + "_" + std::to_string(tech) + ".png");
+            const Rect& pane = stock->rtTech();
+            int lit = 0;
+            for (int y = static_cast<int>(pane.y) + 2; y < static_cast<int>(pane.y + pane.height) - 2; ++y)
+                for (int x = static_cast<int>(pane.x) + 2; x < 318; ++x)
+                    lit += surface->pixel(x, y).red + surface->pixel(x, y).green > 200 ? 1 : 0;
+            EXPECT_GT(lit, 50);
+        }
+    }
+}
+
+TEST_F(KLineViewTest, TheStripsShowTheNewestAveragesAndTheDatesAtBothEnds)
+{
+    holdBars({{1000, 1000, 1000, 1000}, {1000, 1000, 1000, 1000}, {1000, 1000, 1000, 1000}});
+    stock->responseKline(nullptr);
+    const RecordingContext context = record(*stock);
+    EXPECT_EQ(textsIn(context, stock->rtTopText()),
+              (std::vector<std::string>{"5:10.00", "10:10.00", "20:10.00", "30:10.00"}));
+    EXPECT_EQ(textsIn(context, stock->rtBottomText()), (std::vector<std::string>{"200101", "200103"}));
+
+    holdBars({{1000, 1000, 1000, 1000}, {1000, 1000, 1000, 1000}});
+    stock->responseKline(nullptr);
+    EXPECT_TRUE(textsIn(record(*stock), stock->rtBottomText()).empty());
+}
+
+// A line reaching the top of the range breaks on both sides of its bar.
+TEST_F(KLineViewTest, AnAverageAtTheTopOfTheRangeLosesItsSegmentsIntoAndOutOfThatBar)
+{
+    std::vector<Bar> prices;
+    for (int32_t close : {950, 950, 950, 950, 950, 950, 1000, 1000, 1000, 1000, 1000, 950, 950, 950, 950})
+        prices.push_back({close, 1000, 900, close});
+    holdBars(prices);
+    stock->responseKline(nullptr);
+    const RecordingContext context = record(*stock);
+
+    // The 5-bar line's segment ends in the price pane, by the bar each ends on.
+    std::vector<int32_t> segmentEnds;
+    std::vector<Point> path;
+    for (const auto& op : context.operations()) {
+        if (op.kind == RecordingContext::Kind::BeginPath)
+            path.clear();
+        else if (op.kind == RecordingContext::Kind::LineTo)
+            path.push_back(op.points.front());
+        else if (op.kind == RecordingContext::Kind::StrokePath && op.color == Color{1, 1, 0, 1})
+            for (const Point& end : path)
+                if (end.y < stock->rtTech().y)
+                    segmentEnds.push_back(static_cast<int32_t>(end.x - stock->rtKLine().x) / stock->itemWidth());
+    }
+    const KLineWindow& window = stock->window();
+    ASSERT_EQ(window.first, 0);
+    std::vector<int32_t> expected;
+    for (int32_t bar = 1; bar < 15; ++bar)
+        if (bar != 10 && bar != 11)
+            expected.push_back(bar);
+    EXPECT_EQ(segmentEnds, expected);
+}
+
+TEST_F(KLineViewTest, TheFuturesTopStripShowsTheQuoteInThirdsWhileNoCursorIsHeld)
+{
+    holdBars({{1000, 1010, 990, 1005}, {1005, 1020, 1000, 1010}, {1010, 1030, 1000, 1020}});
+    futures->responseKline(nullptr);
+    EXPECT_TRUE(textsIn(record(*futures), futures->rtTopText()).empty());
+
+    DataEngine::Instance().security.securitydynamiclist = std::make_shared<SecurityDynamic>();
+    const auto strip = techLabels(record(*futures), futures->rtTopText());
+    ASSERT_EQ(strip.size(), 3u);
+    EXPECT_EQ(strip[0].alignment, TextAlignment::Left);
+    EXPECT_EQ(strip[1].alignment, TextAlignment::Center);
+    EXPECT_EQ(strip[2].alignment, TextAlignment::Right);
+    EXPECT_LT(strip[0].rect.x, strip[1].rect.x);
+    EXPECT_LT(strip[1].rect.x, strip[2].rect.x);
+}
+
+TEST_F(KLineViewTest, BarsReplacedWithoutAnAnswerAreNotReadPast)
+{
+    DataEngine::Instance().kline.stk_kline = sampleBars(150);
+    stock->responseKline(nullptr);
+    DataEngine::Instance().kline.stk_kline = sampleBars(3);
+    const RecordingContext context = record(*stock);
+    EXPECT_EQ(stock->window().bars, 3);
+    EXPECT_EQ(stock->getNumCanDraw(), 3);
+}
+
+TEST_F(KLineViewTest, BuyAndSellPointsAreLetteredOnlyWhileTheyAreShown)
+{
+    holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}, {930, 940, 910, 935}});
+    auto& bars = *DataEngine::Instance().kline.stk_kline;
+    bars[0].bsitem = std::make_shared<BSItem>();
+    bars[0].bsitem->bs = true;
+    bars[0].bsitem->p1 = true;
+    bars[2].bsitem = std::make_shared<BSItem>();
+    bars[2].bsitem->bs = true;
+    bars[1].bsitem = std::make_shared<BSItem>();  // no point on this bar
+    stock->responseKline(nullptr);
+    EXPECT_EQ(textsIn(record(*stock), stock->rtKLine()).size(), 6u);  // the price labels alone
+
+    stock->switchKtech(KLineChartView::BS);
+    std::vector<std::string> letters;
+    for (const auto& op : techLabels(record(*stock), stock->rtKLine()))
+        if (op.rect.x >= stock->rtKLine().x - 8)
+            letters.push_back(op.text);
+    EXPECT_EQ(letters, (std::vector<std::string>{"B", "S"}));
+}
