@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Market/ViewController/ScreenId.h"
+#include "Market/CustomClasses/ScreenId.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/HomeFunctions.h"
 #include "Market/ViewController/OrvMainScreenController.h"
-#include "Market/ViewController/ScreenId.h"
+#include "Market/CustomClasses/ScreenId.h"
 #include "UIKit/UIFont.h"
 #include "UIKit/UIImageView.h"
 #include "UIKit/UILabel.h"

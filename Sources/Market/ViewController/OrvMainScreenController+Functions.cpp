@@ -3,7 +3,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/HomeFunctions.h"
-#include "Market/ViewController/ScreenId.h"
+#include "Market/CustomClasses/ScreenId.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
 #include "UIKit/UIScreen.h"

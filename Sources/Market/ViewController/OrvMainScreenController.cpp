@@ -5,7 +5,7 @@
 #include "Market/DataProvider/StartupDelegate.h"
 #include "Market/ViewController/HomeFunctions.h"
 #include "Market/ViewController/OrvIconMScreenController.h"
-#include "Market/ViewController/ScreenId.h"
+#include "Market/CustomClasses/ScreenId.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UIScreen.h"

@@ -2,7 +2,7 @@
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngineOberverInterface.h"
-#include "Market/ViewController/ScreenId.h"
+#include "Market/CustomClasses/ScreenId.h"
 #include "UIKit/UIAlertViewDelegate.h"
 
 #include <array>
