@@ -42,8 +42,13 @@ Orv_IphoneAppDelegate::~Orv_IphoneAppDelegate()
 {
     if (progTimer)
         progTimer->invalidate();
-    if (DataEngine::hasInstance() && DataEngine::Instance().startupDelegate == this)
-        DataEngine::Instance().startupDelegate = nullptr;
+    if (!DataEngine::hasInstance())
+        return;
+    DataEngine& engine = DataEngine::Instance();
+    if (engine.startupDelegate == this)
+        engine.startupDelegate = nullptr;
+    if (engine.alertPresenter == &alertViews_)
+        engine.alertPresenter = nullptr;
 }
 
 void Orv_IphoneAppDelegate::applicationDidFinishLaunching(UIApplication& application)
@@ -52,6 +57,7 @@ void Orv_IphoneAppDelegate::applicationDidFinishLaunching(UIApplication& applica
     alertTipInfo.clear();
     DataEngine& engine = DataEngine::Instance();
     engine.startupDelegate = this;
+    engine.alertPresenter = &alertViews_;
     bAnnouncement = engine.startup.isonce;
     application.setStatusBarStyle(kStatusBarBlackOpaque);
     progTimer = RunLoop::main().scheduleTimer(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/EngineAlertViews.h"
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/StartupDelegate.h"
 #include "UIKit/UIApplicationDelegate.h"
@@ -76,6 +77,7 @@ private:
     std::shared_ptr<UIImageView> progressLine;
     std::shared_ptr<UIImageView> progressPoint;
     TimerRef progTimer;
+    EngineAlertViews alertViews_;
     int32_t progFlag_ = 0;
     bool bInit_ = false;
     bool terminated_ = false;

@@ -2,7 +2,7 @@
 #include "Foundation/XmlEventReader.h"
 #include "Market/DataProvider/PromptTextItem.h"
 #include "Market/DataProvider/ScrollTextItem.h"
-#include "UIKit/UIImage.h"
+#include "Graphics/Surface.h"
 #include "e2e/EngineOverQuoteServer.h"
 
 #include <gtest/gtest.h>
@@ -111,14 +111,14 @@ TEST_F(PlausibleServiceTexts, TheAdvertisementIsAPictureForTheLaunchScreenAndSto
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->settings.imageid, 3);
     ASSERT_NE(e->serviceTexts.login_image, nullptr);
-    EXPECT_EQ(e->serviceTexts.login_image->size().width, 280);
-    EXPECT_EQ(e->serviceTexts.login_image->size().height, 360);
+    EXPECT_EQ(e->serviceTexts.login_image->width(), 280);
+    EXPECT_EQ(e->serviceTexts.login_image->height(), 360);
     const PlistValue file = stored("ad.ad");
     ASSERT_NE(file.array(), nullptr);
     EXPECT_EQ(file.array()->size(), 2u);
 
     e->requestImageAd();  // the server hands out the same picture: nothing changes
-    const std::shared_ptr<UIImage> held = e->serviceTexts.login_image;
+    const std::shared_ptr<const Surface> held = e->serviceTexts.login_image;
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->serviceTexts.login_image, held);
 }

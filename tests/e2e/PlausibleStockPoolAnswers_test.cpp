@@ -4,7 +4,6 @@
 #include "Market/DataProvider/SPoolPoolInfo.h"
 #include "Market/DataProvider/SPoolStockList.h"
 #include "Market/DataProvider/Stkdynamic.h"
-#include "UIKit/UIAlertView.h"
 #include "e2e/EngineOverQuoteServer.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +16,6 @@ namespace {
 // The engine's stock-pool requests, answered by the local quote server from its small market.
 class PlausibleStockPoolAnswers : public EngineOverQuoteServer {
 protected:
-    void TearDown() override
-    {
-        UIAlertView::dismissAllVisibleAlerts();
-        EngineOverQuoteServer::TearDown();
-    }
-
     std::vector<std::string> configList(const std::string& key) const
     {
         std::vector<std::string> texts;
@@ -114,8 +107,8 @@ TEST_F(PlausibleStockPoolAnswers, TheAlertRefreshAndTheSMSAlertSetting)
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->stockPools.sp_MsgNoteStatus, 3);
     EXPECT_EQ(e->settings.nMsgSuperSPool, 5);
-    ASSERT_EQ(UIAlertView::visibleAlerts().size(), 2u);
-    EXPECT_EQ(UIAlertView::visibleAlerts().back()->message(), "短信预警提示设置失败!\n错误原因:其它未知原因.");
+    ASSERT_EQ(alerts.count(EngineAlert::Kind::MessageNoteResult), 2u);
+    EXPECT_EQ(alerts.raised.back().message, "短信预警提示设置失败!\n错误原因:其它未知原因.");
 }
 
 } // namespace

@@ -15,5 +15,4 @@ struct EngineInternals {
     static DataEngine::Ref<DataBlock>& groupdata(DataEngine& e) { return e.groupdata; }
     static TimerRef& timeout(DataEngine& e) { return e.timeout; }
     static TimerRef& timerListening(DataEngine& e) { return e.timerListening; }
-    static DataEngine::Ref<UIAlertView>& alertNetwork(DataEngine& e) { return e.alertNetwork; }
 };

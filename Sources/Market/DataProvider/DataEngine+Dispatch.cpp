@@ -502,7 +502,8 @@ void DataEngine::parserData()
         return;
     postResponseNotification();
     network.nNetWorkStatus = 0;
-    alertNetwork->dismissWithClickedButtonIndex(0, false);
+    if (alertPresenter)
+        alertPresenter->withdraw(EngineAlert::Kind::NetworkTip);
 }
 
 // A run that starts with a zero byte is not a run of answers at all and is dropped whole. The

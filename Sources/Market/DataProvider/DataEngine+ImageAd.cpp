@@ -3,10 +3,10 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
+#include "Graphics/Surface.h"
 #include "Market/DataProvider/DocumentPlist.h"
 #include "Market/DataProvider/RequestPacket.h"
 #include "Market/DataProvider/WireReader.h"
-#include "UIKit/UIImage.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ bool DataEngine::parseImageAd(const uint8_t* data, int length, int longHeader)
     const std::span<const uint8_t> bytes = reader.readBytes(count);
     if (!reader.accept(kImageAdType))
         return false;
-    std::shared_ptr<UIImage> image = UIImage::imageWithData(bytes);
+    std::shared_ptr<const Surface> image = Surface::decodePng(bytes);
     if (!image) {
         hylog("image advertisement %d dropped: its %zu bytes do not decode", id, count);
         return false;

@@ -106,12 +106,28 @@ void DataEngine::showNetWorkTip()
 
 void DataEngine::showNetworkAlert(const std::string& message)
 {
-    alertNetwork->setTitle("提示");
-    alertNetwork->setMessage(message);
-    alertNetwork->show();
+    raiseAlert({EngineAlert::Kind::NetworkTip, "提示", message, "关闭", tipClosedAnswer()});
 }
 
-void DataEngine::alertViewClickedButtonAtIndex(UIAlertView&, int)
+// An alert may still be on screen when the engine has gone; its answer then does nothing.
+std::function<void()> DataEngine::tipClosedAnswer()
+{
+    return [this, alive = lifetime()] {
+        if (!alive.expired())
+            networkTipClosed();
+    };
+}
+
+void DataEngine::raiseAlert(EngineAlert alert)
+{
+    if (!alertPresenter) {
+        hylog("alert with nobody to show it: %s %s", alert.title.c_str(), alert.message.c_str());
+        return;
+    }
+    alertPresenter->present(std::move(alert));
+}
+
+void DataEngine::networkTipClosed()
 {
     network.requestFailureCount = 0;
     network.requestMaxFailCount = network.requestMaxFailCount > 9999 ? 1000 : network.requestMaxFailCount * 10;

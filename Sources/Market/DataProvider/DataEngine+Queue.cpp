@@ -116,8 +116,7 @@ void DataEngine::timerouttimer(Timer& timer)
     // within seconds.
     if (++startup.startupResends > kMaxStartupResends) {
         hylog("start-up data still unanswered after %d rounds: no more resends", kMaxStartupResends);
-        auto alert = std::make_shared<UIAlertView>("提示", "无法连接行情服务器，请检查网络后重新打开程序。", nullptr, "确定");
-        alert->show();
+        raiseAlert({EngineAlert::Kind::StartupGaveUp, "提示", "无法连接行情服务器，请检查网络后重新打开程序。", "确定", {}});
     }
     initialRequest();
 }

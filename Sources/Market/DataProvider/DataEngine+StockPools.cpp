@@ -290,8 +290,9 @@ bool DataEngine::parseSPoolMessageNote(const uint8_t* data, int length)
     } else {
         settings.nMsgSuperSPool = stockPools.msgSuperSPoolAccepted;
     }
-    auto alert = std::make_shared<UIAlertView>("系统提示", messageNoteText(result), this, "确定");
-    alert->show();
+    // Closing the verdict counts as closing a network tip, as every alert of the engine does.
+    raiseAlert({EngineAlert::Kind::MessageNoteResult, "系统提示", messageNoteText(result), "确定",
+                tipClosedAnswer()});
     return true;
 }
 

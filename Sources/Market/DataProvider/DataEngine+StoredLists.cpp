@@ -1,10 +1,10 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
+#include "Graphics/Surface.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/DocumentPlist.h"
 #include "Market/DataProvider/ServerInfo.h"
-#include "UIKit/UIImage.h"
 
 #include <algorithm>
 
@@ -377,7 +377,7 @@ void DataEngine::loadStockLists()
     // the server's advertisement of that id is fetched again.
     const PlistValue::Array& entries = *advert->array();
     if (entries.size() == 2 && entries[1].data()) {
-        serviceTexts.login_image = UIImage::imageWithData(*entries[1].data());
+        serviceTexts.login_image = Surface::decodePng(*entries[1].data());
         if (!serviceTexts.login_image) {
             hylog("ad.ad: the stored picture does not decode; it will be fetched again");
             return;

@@ -3,10 +3,10 @@
 #include "Foundation/PlistValue.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/FixedText.h"
+#include "Market/DataProvider/EngineAlert.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/ListPaging.h"
 
-#include "UIKit/UIAlertView.h"
 
 #include <array>
 #include <cstdint>
@@ -79,7 +79,7 @@ class SPoolStockList;
 class SPoolPoolInfo;
 class SPoolNewerInfo;
 class AttentionTrendListItem;
-class UIImage;
+class Surface;
 
 // The one object that holds the application's market-data state: the request machinery, the
 // refresh timers, the user's settings and lists, and every record an answer delivers. Screens
@@ -93,7 +93,7 @@ class UIImage;
 // `engine.quoteLists.list.wPos` or `engine.security.stk_minute`. The fields keep their names.
 // The request queue, tag byte, sweep timer, receive buffer and pending entries are the engine's
 // own and private.
-class DataEngine : public UIAlertViewDelegate {
+class DataEngine {
 public:
     template <typename T> using Ref = std::shared_ptr<T>;
     template <typename T> using RefList = std::vector<std::shared_ptr<T>>;
@@ -117,6 +117,9 @@ public:
     // The receivers every answer and refresh tick is announced to.
     std::unique_ptr<DataEngineObserver> observer;
     StartupDelegate* startupDelegate = nullptr;  // not owned; the application delegate
+    // Shows the engine's alerts; not owned. Without one an alert is only logged.
+    EngineAlertPresenter* alertPresenter = nullptr;
+    void raiseAlert(EngineAlert alert);
 
     // Identity and start-up state.
     struct StartupState {
@@ -730,7 +733,7 @@ public:
         FixedText<10240> homepagetext{};
         std::vector<uint8_t> scrolldata;
         std::string uiTextString, alertTipContents;
-        Ref<UIImage> login_image;
+        std::shared_ptr<const Surface> login_image;  // decoded; shown through a UIImage
         std::vector<uint8_t> login_image_data;
     };
     ServiceTextState serviceTexts;
@@ -987,8 +990,10 @@ public:
     bool checkNetworkStatus(int* networkType);
     void showNetWorkTip();
     void showNetworkAlert(const std::string& message);
-    // The user closed the network tip: tips become rarer.
-    void alertViewClickedButtonAtIndex(UIAlertView& alertView, int buttonIndex) override;
+    // The user closed a tip (the network tip or the SMS alert verdict): tips become rarer.
+    void networkTipClosed();
+    // The answer of an alert whose closing counts as closing a tip.
+    std::function<void()> tipClosedAnswer();
 
     // The server in use and the server lists, the failures counted against them, whether
     // requests are in flight, and the texts of the server-list answer.
@@ -1031,8 +1036,6 @@ private:
     Ref<DataBlock> groupdata;
     std::vector<int32_t> attachRequestList;
     uint8_t ctag__ = 123;  // low 6 bits a generation number, high 2 bits the request kind
-    Ref<UIAlertView> alertNetwork =
-        std::make_shared<UIAlertView>("提示", "连接错误:[似乎无法连接到互联网]", this, "关闭");
 
     LifetimeToken lifetime_;
     friend struct EngineInternals;  // the tests' view of the machinery

@@ -10,7 +10,6 @@
 #include "quote-server/QuoteReply.h"
 #include "quote-server/BitStreamEncoder.h"
 #include "support/LogCapture.h"
-#include "UIKit/UIAlertView.h"
 
 #include <gtest/gtest.h>
 
@@ -232,7 +231,6 @@ TEST_F(AnswerDispatch, HalfAnswerOfAnEndedConnectionIsDropped)
         receive(packet(0x7B, 2907));
         EXPECT_EQ(recorder.heard, Heard{"ACCOUNTERR"});
         e->settings.bUserStatus = 1;
-        UIAlertView::dismissAllVisibleAlerts();
     }
 }
 
@@ -247,9 +245,9 @@ TEST_F(AnswerDispatch, ReceivedDataResetsTheTipsAndAParsedAnswerDismissesTheTip)
     receive(Bytes(answer.begin(), answer.begin() + 3));
     EXPECT_EQ(e->network.requestFailureCount, 0);
     EXPECT_EQ(e->network.requestMaxFailCount, 1);
-    EXPECT_TRUE(EngineInternals::alertNetwork(*e)->isVisible());
+    EXPECT_TRUE(alerts.withdrawn.empty());
     receive(Bytes(answer.begin() + 3, answer.end()));
-    EXPECT_FALSE(EngineInternals::alertNetwork(*e)->isVisible());
+    EXPECT_EQ(alerts.withdrawn, std::vector<EngineAlert::Kind>{EngineAlert::Kind::NetworkTip});
     EXPECT_EQ(e->network.nNetWorkStatus, 0);
 }
 

@@ -4,7 +4,7 @@
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/ServiceTextAnswers.h"
-#include "UIKit/UIImage.h"
+#include "Graphics/Surface.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST_F(ImageAd, ANewImageIsKeptAndStoredWithItsId)
         ASSERT_TRUE(parse(answer(id, kPng, longHeader), longHeader)) << longHeader;
         EXPECT_EQ(e->settings.imageid, id);
         ASSERT_NE(e->serviceTexts.login_image, nullptr);
-        EXPECT_EQ(e->serviceTexts.login_image->size().width, 6);
+        EXPECT_EQ(e->serviceTexts.login_image->width(), 6);
         EXPECT_TRUE(e->serviceTexts.login_image_data.empty());  // saved
         const PlistValue file = stored("ad.ad");
         ASSERT_NE(file.array(), nullptr);
@@ -65,7 +65,7 @@ TEST_F(ImageAd, OldOrInvalidIdsChangeNothing)
 {
     ASSERT_TRUE(parse(answer(7, kPng)));
     const std::string file = storedFile();
-    const std::shared_ptr<UIImage> image = e->serviceTexts.login_image;
+    const std::shared_ptr<const Surface> image = e->serviceTexts.login_image;
     for (const int32_t id : {7, 0, -3}) {
         EXPECT_TRUE(parse(answer(id, advertisementPng(2, 2)))) << id;
         EXPECT_EQ(e->settings.imageid, 7);
@@ -80,7 +80,7 @@ TEST_F(ImageAd, AnImageThatDoesNotDecodeKeepsTheAdvertisementHeld)
 {
     ASSERT_TRUE(parse(answer(7, kPng)));
     const std::string file = storedFile();
-    const std::shared_ptr<UIImage> image = e->serviceTexts.login_image;
+    const std::shared_ptr<const Surface> image = e->serviceTexts.login_image;
     Bytes broken = kPng;
     broken.resize(broken.size() / 2);
     EXPECT_FALSE(parse(answer(9, broken)));
@@ -126,7 +126,7 @@ TEST_F(ImageAd, TheNextStartShowsTheStoredAdvertisement)
     DataEngine& next = DataEngine::Instance();
     EXPECT_EQ(next.settings.imageid, 7);
     ASSERT_NE(next.serviceTexts.login_image, nullptr);
-    EXPECT_EQ(next.serviceTexts.login_image->size().height, 4);
+    EXPECT_EQ(next.serviceTexts.login_image->height(), 4);
     e = &next;
 }
 

@@ -70,14 +70,16 @@ TEST_F(NetworkTips, SecondFailureShowsTheTipOfItsCode)
     for (const Case& c : cases) {
         e->network.requestFailureCount = 0;
         e->network.requestMaxFailCount = 1;
-        EngineInternals::alertNetwork(*e)->dismissWithClickedButtonIndex(0, false);
+        alerts.raised.clear();
         fail(c.code);
-        EXPECT_FALSE(EngineInternals::alertNetwork(*e)->isVisible()) << c.code;
+        EXPECT_TRUE(alerts.raised.empty()) << c.code;
         fail(c.code);
-        ASSERT_TRUE(EngineInternals::alertNetwork(*e)->isVisible()) << c.code;
-        EXPECT_EQ(EngineInternals::alertNetwork(*e)->title(), "提示");
-        EXPECT_EQ(EngineInternals::alertNetwork(*e)->message(), c.tip);
-        EXPECT_EQ(EngineInternals::alertNetwork(*e)->buttonTitleAtIndex(0), "关闭");
+        ASSERT_EQ(alerts.raised.size(), 1u) << c.code;
+        const EngineAlert& tip = alerts.raised.front();
+        EXPECT_EQ(tip.kind, EngineAlert::Kind::NetworkTip);
+        EXPECT_EQ(tip.title, "提示");
+        EXPECT_EQ(tip.message, c.tip);
+        EXPECT_EQ(tip.button, "关闭");
         EXPECT_EQ(e->network.nNetWorkStatus, c.code);
     }
 }
@@ -85,20 +87,34 @@ TEST_F(NetworkTips, SecondFailureShowsTheTipOfItsCode)
 TEST_F(NetworkTips, ClosingTheTipMakesItRarer)
 {
     const std::pair<int, int> limits[] = {{1, 10}, {10, 100}, {9999, 99990}, {10000, 1000}};
+    e->showNetworkAlert("x");
+    ASSERT_EQ(alerts.raised.size(), 1u);
     for (const auto& [before, after] : limits) {
         e->network.requestMaxFailCount = before;
         e->network.requestFailureCount = 7;
-        e->alertViewClickedButtonAtIndex(*EngineInternals::alertNetwork(*e), 0);
+        AlertRecorder::answer(alerts.raised.front());
         EXPECT_EQ(e->network.requestMaxFailCount, after);
         EXPECT_EQ(e->network.requestFailureCount, 0);
     }
 
+    alerts.raised.clear();
     e->network.requestMaxFailCount = 10;
     for (int i = 0; i < 10; ++i)
         fail(2);
-    EXPECT_FALSE(EngineInternals::alertNetwork(*e)->isVisible());
+    EXPECT_TRUE(alerts.raised.empty());
     fail(2);
-    EXPECT_TRUE(EngineInternals::alertNetwork(*e)->isVisible());
+    EXPECT_EQ(alerts.raised.size(), 1u);
+}
+
+// A tip can still be on screen when the engine has gone; closing it then does nothing.
+TEST_F(NetworkTips, ATipClosedAfterTheEngineWentAnswersNothing)
+{
+    e->showNetworkAlert("x");
+    ASSERT_EQ(alerts.raised.size(), 1u);
+    const EngineAlert tip = alerts.raised.front();
+    DataEngine::destroyInstance();
+    AlertRecorder::answer(tip);
+    e = &DataEngine::Instance();
 }
 
 TEST_F(NetworkTips, StatusFourIsShownThroughTheEngineOnly)
@@ -106,7 +122,8 @@ TEST_F(NetworkTips, StatusFourIsShownThroughTheEngineOnly)
     e->network.nNetWorkStatus = 4;
     e->showNetWorkTip();
     e->showNetWorkTip();
-    EXPECT_EQ(EngineInternals::alertNetwork(*e)->message(), "当前网络状态似乎很差，请检查网络是否畅通，客户端会在网络回复后重新尝试与服务器连接...");
+    ASSERT_FALSE(alerts.raised.empty());
+    EXPECT_EQ(alerts.raised.back().message, "当前网络状态似乎很差，请检查网络是否畅通，客户端会在网络回复后重新尝试与服务器连接...");
 }
 
 TEST_F(NetworkTips, FailureDuringStartUpAsksAgainForTheStartUpDataAfterHalfASecond)

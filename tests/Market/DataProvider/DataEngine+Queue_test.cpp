@@ -7,7 +7,6 @@
 #include "Socket/NetThread.h"
 #include "quote-server/LoopbackServer.h"
 #include "support/LogCapture.h"
-#include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 #include "support/ScopedProxyEnvironment.h"
 
@@ -130,11 +129,11 @@ TEST_F(RequestQueue, StartUpResendsGiveUpWithAMessage)
     for (int round = 0; round <= DataEngine::kMaxStartupResends; ++round)
         RunLoop::main().advance(30);
     EXPECT_EQ(queuedOfType(1000), size_t(1 + DataEngine::kMaxStartupResends));
-    ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
-    EXPECT_EQ(UIAlertView::visibleAlerts().front()->title(), "提示");
+    ASSERT_EQ(alerts.count(EngineAlert::Kind::StartupGaveUp), 1u);
+    EXPECT_EQ(alerts.raised.back().title, "提示");
+    EXPECT_EQ(alerts.raised.back().message, "无法连接行情服务器，请检查网络后重新打开程序。");
     RunLoop::main().advance(300);
     EXPECT_EQ(queuedOfType(1000), size_t(1 + DataEngine::kMaxStartupResends));
-    UIAlertView::dismissAllVisibleAlerts();
     e->startupDelegate = nullptr;
 }
 
@@ -150,10 +149,7 @@ TEST_F(RequestQueue, RefusedConnectionsDoNotUseUpTheStartUpResends)
         RunLoop::main().advance(0.5);
     }
     EXPECT_EQ(e->startup.startupResends, 0);
-    EXPECT_TRUE(UIAlertView::visibleAlerts().size() <= 1u);  // at most the network tip
-    for (const auto& alert : UIAlertView::visibleAlerts())
-        EXPECT_EQ(alert->message().find("无法连接行情服务器"), std::string::npos);
-    UIAlertView::dismissAllVisibleAlerts();
+    EXPECT_EQ(alerts.count(EngineAlert::Kind::StartupGaveUp), 0u);
     e->startupDelegate = nullptr;
 }
 

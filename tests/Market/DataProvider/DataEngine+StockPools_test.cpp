@@ -6,7 +6,6 @@
 #include "Market/DataProvider/SPoolPoolInfo.h"
 #include "Market/DataProvider/SPoolStockList.h"
 #include "Market/DataProvider/StockPoolAnswerFixtures.h"
-#include "UIKit/UIAlertView.h"
 #include "quote-server/QuoteReply.h"
 #include "support/LogCapture.h"
 
@@ -25,12 +24,6 @@ using Parse = bool (DataEngine::*)(const uint8_t*, int);
 
 class StockPoolMessages : public OfflineEngineTest {
 protected:
-    void TearDown() override
-    {
-        UIAlertView::dismissAllVisibleAlerts();
-        OfflineEngineTest::TearDown();
-    }
-
     bool parse(Parse method, const Bytes& body) { return (e->*method)(body.data(), int(body.size())); }
 
     // Every proper prefix of the answer is refused and leaves what the engine holds as it was.
@@ -324,18 +317,19 @@ TEST_F(StockPoolMessages, EachSMSAlertResultIsToldAndOnlyAnAcceptedMaskStays)
     e->loadUserData();
     ASSERT_EQ(e->settings.nMsgSuperSPool, 1);
     for (const Case& c : cases) {
-        UIAlertView::dismissAllVisibleAlerts();
+        alerts.raised.clear();
         e->stockPools.tmpMsg = 6;
         e->settings.nMsgSuperSPool = e->stockPools.tmpMsg;
         ASSERT_TRUE(parse(&DataEngine::parseSPoolMessageNote, fx::messageNote(c.result))) << int(c.result);
         EXPECT_EQ(e->stockPools.sp_MsgNoteStatus, c.result);
         EXPECT_EQ(e->settings.nMsgSuperSPool, c.mask) << int(c.result);
         EXPECT_EQ(stored("user.plist")["MsgSuperSPool"].intValue(), c.mask) << int(c.result);
-        ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
-        const UIAlertView& alert = *UIAlertView::visibleAlerts().front();
-        EXPECT_EQ(alert.title(), "系统提示");
-        EXPECT_EQ(alert.message(), c.message);
-        EXPECT_EQ(alert.buttonTitleAtIndex(0), "确定");
+        ASSERT_EQ(alerts.raised.size(), 1u);
+        const EngineAlert& alert = alerts.raised.front();
+        EXPECT_EQ(alert.kind, EngineAlert::Kind::MessageNoteResult);
+        EXPECT_EQ(alert.title, "系统提示");
+        EXPECT_EQ(alert.message, c.message);
+        EXPECT_EQ(alert.button, "确定");
     }
     // Once accepted, a later refusal goes back to the accepted mask.
     e->stockPools.tmpMsg = 7;
@@ -349,10 +343,8 @@ TEST_F(StockPoolMessages, ClosingTheSMSAlertResultMakesNetworkTipsRarer)
     e->network.requestFailureCount = 4;
     e->network.requestMaxFailCount = 10;
     ASSERT_TRUE(parse(&DataEngine::parseSPoolMessageNote, fx::messageNote(0)));
-    ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
-    UIAlertView& alert = *UIAlertView::visibleAlerts().front();
-    EXPECT_EQ(alert.delegate(), e);
-    alert.delegate()->alertViewClickedButtonAtIndex(alert, 0);
+    ASSERT_EQ(alerts.raised.size(), 1u);
+    AlertRecorder::answer(alerts.raised.front());
     EXPECT_EQ(e->network.requestFailureCount, 0);
     EXPECT_EQ(e->network.requestMaxFailCount, 100);
     EXPECT_FALSE(parse(&DataEngine::parseSPoolMessageNote, {}));

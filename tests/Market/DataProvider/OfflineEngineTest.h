@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/DataProvider/DataBlock.h"
+#include "support/AlertRecorder.h"
 #include "support/EngineInternals.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/EngineTestFixture.h"
@@ -19,6 +20,7 @@ protected:
     {
         EngineTest::SetUp();
         e = &DataEngine::Instance();
+        e->alertPresenter = &alerts;
         ClearServerInfo();
         e->startup.bInitStatus = false;
     }
@@ -74,4 +76,5 @@ protected:
     }
 
     DataEngine* e = nullptr;
+    AlertRecorder alerts;  // what the engine asked to show
 };

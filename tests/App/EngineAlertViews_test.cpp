@@ -1,0 +1,74 @@
+#include "App/EngineAlertViews.h"
+
+#include "App/AppTest.h"
+#include "UIKit/UIAlertView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The engine's alerts, as the launched application shows them.
+class EngineAlerts : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        launch();
+    }
+    static std::vector<std::string> shownMessages()
+    {
+        std::vector<std::string> messages;
+        for (const auto& alert : UIAlertView::visibleAlerts())
+            messages.push_back(alert->title() + "|" + alert->message() + "|" + alert->buttonTitleAtIndex(0));
+        return messages;
+    }
+    static void tapButton(UIAlertView& alert)
+    {
+        alert.delegate()->alertViewClickedButtonAtIndex(alert, 0);
+        alert.dismissWithClickedButtonIndex(0, false);
+    }
+};
+
+TEST_F(EngineAlerts, TheNetworkTipIsOneBoxThatEachFailureRewords)
+{
+    e->showNetworkAlert("第一次");
+    e->showNetworkAlert("第二次");
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"提示|第二次|关闭"});
+}
+
+TEST_F(EngineAlerts, ClosingTheTipAnswersTheEngineOnceAndALaterFailureShowsItAgain)
+{
+    e->network.requestMaxFailCount = 10;
+    e->network.requestFailureCount = 3;
+    e->showNetworkAlert("x");
+    ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
+    tapButton(*UIAlertView::visibleAlerts().front());
+    EXPECT_EQ(e->network.requestMaxFailCount, 100);
+    EXPECT_EQ(e->network.requestFailureCount, 0);
+    EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
+
+    e->showNetworkAlert("y");
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"提示|y|关闭"});
+}
+
+TEST_F(EngineAlerts, AnAnswerWithdrawsTheTipWithoutAnsweringIt)
+{
+    e->network.requestMaxFailCount = 10;
+    e->showNetworkAlert("x");
+    e->raiseAlert({EngineAlert::Kind::StartupGaveUp, "提示", "无法连接", "确定", {}});
+    e->alertPresenter->withdraw(EngineAlert::Kind::NetworkTip);
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"提示|无法连接|确定"});
+    EXPECT_EQ(e->network.requestMaxFailCount, 10);
+}
+
+TEST_F(EngineAlerts, OtherAlertsStack)
+{
+    e->raiseAlert({EngineAlert::Kind::MessageNoteResult, "系统提示", "成功", "确定", {}});
+    e->raiseAlert({EngineAlert::Kind::MessageNoteResult, "系统提示", "失败", "确定", {}});
+    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"系统提示|成功|确定", "系统提示|失败|确定"}));
+}
+
+} // namespace
