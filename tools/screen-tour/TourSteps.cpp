@@ -11,6 +11,7 @@
 #include "Market/View/Level2MinView.h"
 #include "Market/View/MinuteFullScreenView.h"
 #include "Market/View/MinuteView.h"
+#include "Market/View/OpenFundMinuteView.h"
 #include "UIKit/UINavigationController.h"
 
 // The path through the application. A screen added to the application adds its steps here,
@@ -187,6 +188,26 @@ StepOutcome futuresLandscapeChart(TourContext& tour)
     return chart_stage::showTurned(tour, filledChart<FuturesMinuteFullScreen>({0, 0, size.width, size.height}));
 }
 
+StepOutcome openFundTrendChart(TourContext& tour)
+{
+    constexpr const char* kFund = "OF160105";
+    const bool arrived = chart_stage::fetch(
+        tour,
+        [](DataEngine& engine) {
+            engine.requestOpenFundInfo(kFund);
+            engine.requestOpenFundTrend(kFund);
+        },
+        [] {
+            const DataEngine& engine = DataEngine::Instance();
+            return engine.funds.openfund_static && !engine.funds.openfundtrendlist.empty();
+        });
+    if (!arrived)
+        return StepOutcome::Skipped;
+    auto chart = std::make_shared<OpenFundMinuteView>(chart_stage::portraitFrame(), nullptr);
+    chart->responseOpenFundTrend(nullptr);
+    return chart_stage::show(tour, chart);
+}
+
 // ---- End of the time-share charts ----
 
 } // namespace
@@ -205,6 +226,7 @@ const std::vector<TourStep>& tourSteps()
         {"minute-chart-landscape", landscapeMinuteChart},
         {"futures-minute-chart", futuresMinuteChart},
         {"futures-minute-landscape", futuresLandscapeChart},
+        {"open-fund-trend", openFundTrendChart},
     };
     return steps;
 }

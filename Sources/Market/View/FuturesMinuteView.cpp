@@ -221,8 +221,9 @@ void FuturesMinuteView::drawPriceCurve(GraphicsContext* context, const Rect& rt,
     if (values == nullptr) {
         return;
     }
-    drawMinuteCurve(context, rt, MinuteSlots(rt, minutePointCount(), MinuteSlots::Edge::Flush),
+    drawMinuteCurve(context, MinuteSlots(rt, minutePointCount(), MinuteSlots::Edge::Flush),
                     drawnPointCount(*values), {pricemaxvalue_, priceminvalue_},
+                    VerticalSpan::belowTop(rt),
                     [&](int i) { return values->minvallist[size_t(i)].*value; }, clr, linePoints_);
 }
 

@@ -93,8 +93,9 @@ void MinuteView::drawPriceCurve(GraphicsContext* context, const Rect& rt,
     if (minute == nullptr) {
         return;
     }
-    drawMinuteCurve(context, rt, MinuteSlots(rt, minutePointCount(), MinuteSlots::Edge::OnePixelIn),
+    drawMinuteCurve(context, MinuteSlots(rt, minutePointCount(), MinuteSlots::Edge::OnePixelIn),
                     drawnPointCount(*minute), {prciemaxvalue_, priceminvalue_},
+                    VerticalSpan::belowTop(rt),
                     [&](int i) { return minute->mins[size_t(i)].*value; }, clr, linePoints_);
 }
 
