@@ -1,0 +1,97 @@
+// The futures time-share chart and the open-fund value trend at 320x480. Goals: a full frame
+// under 2 ms, a cursor move under 0.3 ms.
+
+#include "EngineFullFrame.h"
+
+#include "Host/HeadlessHost.h"
+
+#include "Market/DataProvider/OpenFundStatic.h"
+#include "Market/DataProvider/OpenFundTrendItem.h"
+#include "Market/DataProvider/SecurityDynamic.h"
+#include "Market/DataProvider/SecurityMinVal.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/View/FuturesMinuteView.h"
+#include "Market/View/OpenFundMinuteView.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A contract's whole day of 271 minutes about the previous settlement, volume every minute.
+void holdContractDay() {
+    DataEngine& engine = DataEngine::Instance();
+    auto record = std::make_shared<SecurityStatic>();
+    record->market = 9;
+    record->type = 7;
+    record->totalequity = 3600;
+    engine.security.securitystaticlist = record;
+    engine.security.securitydynamiclist = std::make_shared<SecurityDynamic>();
+    engine.security.securitydynamiclist->highprice = 3680;
+    engine.security.securitydynamiclist->lowprice = 3550;
+    engine.futures.securityminvallist = std::make_shared<SecurityMinVal>();
+    int32_t volume = 0;
+    for (int i = 0; i < 271; ++i) {
+        SecurityMinValItem point;
+        point.dtime = 900 + i % 60 + i / 60 * 100;
+        point.newprice = 3600 + int32_t(60 * std::sin(i / 20.0));
+        point.avgprice = 3600 + int32_t(25 * std::sin(i / 40.0));
+        volume += 100 + (i * 37) % 900;
+        point.volume = volume;
+        point.position = 120000 + i;
+        engine.futures.securityminvallist->minvallist.push_back(point);
+    }
+}
+
+void BM_FuturesMinuteChartFrame(benchmark::State& state) {
+    runFullFrames(state, [](UIWindow& window) {
+        holdContractDay();
+        auto chart = std::make_shared<FuturesMinuteView>(window.bounds(), nullptr);
+        window.addSubview(chart);
+        chart->reCalcData();
+    });
+}
+BENCHMARK(BM_FuturesMinuteChartFrame)->Unit(benchmark::kMillisecond);
+
+// The finger moves one minute along the futures chart, then the frame is put together.
+void BM_FuturesCursorMove(benchmark::State& state) {
+    EngineFolder engine;
+    FrameWindow frame;
+    holdContractDay();
+    auto chart = std::make_shared<FuturesMinuteView>(frame.window->bounds(), nullptr);
+    frame.window->addSubview(chart);
+    chart->reCalcData();
+    HeadlessHost host;
+    host.render();
+    host.touchDown({100, 100});
+    host.render();
+    int minute = 0;
+    for (auto _ : state) {
+        minute = (minute + 1) % 270;
+        host.touchMove({1 + (minute + 0.5) * 320.0 / 271, 100});
+        benchmark::DoNotOptimize(host.render().pixel(160, 240));
+    }
+}
+BENCHMARK(BM_FuturesCursorMove)->Unit(benchmark::kMillisecond);
+
+// A year of a fund's dates.
+void BM_OpenFundTrendFrame(benchmark::State& state) {
+    runFullFrames(state, [](UIWindow& window) {
+        DataEngine& engine = DataEngine::Instance();
+        engine.funds.openfund_static = std::make_shared<OpenFundStatic>();
+        engine.funds.openfund_static->bit = 4;
+        for (int i = 0; i < 250; ++i) {
+            auto point = std::make_shared<OpenFundTrendItem>();
+            point->date = 20250101 + i;
+            point->value = 12000 + int32_t(800 * std::sin(i / 30.0));
+            point->lastvalue = point->value + 9000;
+            engine.funds.openfundtrendlist.push_back(point);
+        }
+        auto chart = std::make_shared<OpenFundMinuteView>(window.bounds(), nullptr);
+        window.addSubview(chart);
+        chart->responseOpenFundTrend(nullptr);
+    });
+}
+BENCHMARK(BM_OpenFundTrendFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
