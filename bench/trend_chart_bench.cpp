@@ -1,9 +1,8 @@
 // The futures time-share chart and the open-fund value trend at 320x480. Goals: a full frame
 // under 2 ms, a cursor move under 0.3 ms.
 
+#include "CursorMoves.h"
 #include "EngineFullFrame.h"
-
-#include "Host/HeadlessHost.h"
 
 #include "Market/DataProvider/OpenFundStatic.h"
 #include "Market/DataProvider/OpenFundTrendItem.h"
@@ -61,16 +60,7 @@ void BM_FuturesCursorMove(benchmark::State& state) {
     auto chart = std::make_shared<FuturesMinuteView>(frame.window->bounds(), nullptr);
     frame.window->addSubview(chart);
     chart->reCalcData();
-    HeadlessHost host;
-    host.render();
-    host.touchDown({100, 100});
-    host.render();
-    int minute = 0;
-    for (auto _ : state) {
-        minute = (minute + 1) % 270;
-        host.touchMove({1 + (minute + 0.5) * 320.0 / 271, 100});
-        benchmark::DoNotOptimize(host.render().pixel(160, 240));
-    }
+    measureCursorMoves(state, 270, [](int minute) { return Point{1 + (minute + 0.5) * 320.0 / 271, 100}; });
 }
 BENCHMARK(BM_FuturesCursorMove)->Unit(benchmark::kMillisecond);
 
