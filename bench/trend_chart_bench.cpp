@@ -1,9 +1,10 @@
-// The futures time-share chart and the open-fund value trend at 320x480. Goals: a full frame
+// The futures time-share chart, the open-fund value trend and the attention histogram at 320x480. Goals: a full frame
 // under 2 ms, a cursor move under 0.3 ms.
 
 #include "CursorMoves.h"
 #include "EngineFullFrame.h"
 
+#include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/OpenFundStatic.h"
 #include "Market/DataProvider/OpenFundTrendItem.h"
 #include "Market/DataProvider/SecurityDynamic.h"
@@ -11,6 +12,7 @@
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesMinuteView.h"
 #include "Market/View/OpenFundMinuteView.h"
+#include "Market/View/StockAttentionHistogramView.h"
 
 #include <cmath>
 #include <memory>
@@ -83,5 +85,27 @@ void BM_OpenFundTrendFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_OpenFundTrendFrame)->Unit(benchmark::kMillisecond);
+
+// The long window of both attention lists under the attention screen's upper chart.
+void BM_AttentionHistogramFrame(benchmark::State& state) {
+    runFullFrames(state, [](UIWindow& window) {
+        auto& attention = DataEngine::Instance().attention;
+        attention.attenBitStock = 2;
+        for (int i = 0; i < 26; ++i) {
+            for (auto* list : {&attention.stockAttentionTrendList, &attention.plantAttentionTrendList}) {
+                auto record = std::make_shared<AttentionTrendListItem>();
+                record->date = 20260301 + i;
+                record->attention = 1000 + (i * 397) % 900 + (list == &attention.plantAttentionTrendList ? 3000 : 0);
+                record->price = 1500 + int32_t(80 * std::sin(i / 4.0));
+                list->push_back(record);
+            }
+        }
+        const Rect bounds = window.bounds();
+        auto chart = std::make_shared<StockAttentionHistogramView>(Rect{0, 0, bounds.width, bounds.height * 0.6}, nullptr);
+        window.addSubview(chart);
+        chart->setDspType(26);
+    });
+}
+BENCHMARK(BM_AttentionHistogramFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

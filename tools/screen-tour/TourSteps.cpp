@@ -12,6 +12,7 @@
 #include "Market/View/MinuteFullScreenView.h"
 #include "Market/View/MinuteView.h"
 #include "Market/View/OpenFundMinuteView.h"
+#include "Market/View/StockAttentionHistogramView.h"
 #include "UIKit/UINavigationController.h"
 
 // The path through the application. A screen added to the application adds its steps here,
@@ -208,6 +209,30 @@ StepOutcome openFundTrendChart(TourContext& tour)
     return chart_stage::show(tour, chart);
 }
 
+// The sector's list first, then the stock's, 26 days each, as the attention screen asks.
+StepOutcome attentionHistogramChart(TourContext& tour)
+{
+    constexpr uint16_t kDays = 26;
+    const bool arrived = chart_stage::fetch(
+        tour,
+        [](DataEngine& engine) {
+            engine.attention.stockAttentionTrendList.clear();
+            engine.attention.plantAttentionTrendList.clear();
+            engine.requestAttentionTrendPlate(kShare, kDays, false);
+            engine.requestAttentionTrendStock(kShare, kDays, false);
+        },
+        [] {
+            const auto& attention = DataEngine::Instance().attention;
+            return !attention.stockAttentionTrendList.empty() && !attention.plantAttentionTrendList.empty();
+        });
+    if (!arrived)
+        return StepOutcome::Skipped;
+    const Rect frame = chart_stage::portraitFrame();
+    auto chart = std::make_shared<StockAttentionHistogramView>(Rect{frame.x, frame.y, frame.width, 280}, nullptr);
+    chart->setDspType(kDays);
+    return chart_stage::show(tour, chart);
+}
+
 // ---- End of the time-share charts ----
 
 } // namespace
@@ -227,6 +252,7 @@ const std::vector<TourStep>& tourSteps()
         {"futures-minute-chart", futuresMinuteChart},
         {"futures-minute-landscape", futuresLandscapeChart},
         {"open-fund-trend", openFundTrendChart},
+        {"attention-histogram", attentionHistogramChart},
     };
     return steps;
 }
