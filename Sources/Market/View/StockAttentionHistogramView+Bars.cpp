@@ -2,7 +2,7 @@
 
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/View/AttentionColours.h"
+#include "Market/View/AttentionCharts.h"
 #include "Util/Gdip.h"
 #include "Util/Util.h"
 
@@ -11,7 +11,8 @@
 
 namespace {
 
-using Days = std::span<const std::shared_ptr<AttentionTrendListItem>>;
+using attention_charts::Days;
+using attention_charts::windowOf;
 
 // The chart keeps room for at least this many days; fewer fill its left part.
 constexpr int kMinimumSlots = 5;
@@ -73,7 +74,7 @@ void StockAttentionHistogramView::drawHistogram(GraphicsContext* context, const 
             lead = stockLast > sectorLast ? Side::Stock : Side::Sector;
         } else {
             const bool stockStartsEarlier =
-                dateOf(window(stock, dspType_).front()) < dateOf(window(sector, dspType_).front());
+                dateOf(windowOf(stock, dspType_).front()) < dateOf(windowOf(sector, dspType_).front());
             lead = stockStartsEarlier ? Side::Sector : Side::Stock;
         }
     }
@@ -82,8 +83,8 @@ void StockAttentionHistogramView::drawHistogram(GraphicsContext* context, const 
 
 void StockAttentionHistogramView::drawLedBy(Side lead, GraphicsContext* context, const Rect& rt) const {
     const auto& lists = DataEngine::Instance().attention;
-    const Days stock = window(lists.stockAttentionTrendList, dspType_);
-    const Days sector = window(lists.plantAttentionTrendList, dspType_);
+    const Days stock = windowOf(lists.stockAttentionTrendList, dspType_);
+    const Days sector = windowOf(lists.plantAttentionTrendList, dspType_);
     const Side matchedSide = lead == Side::Stock ? Side::Sector : Side::Stock;
     const Days led = lead == Side::Stock ? stock : sector;
     const Days matched = lead == Side::Stock ? sector : stock;
@@ -107,10 +108,10 @@ void StockAttentionHistogramView::drawLedBy(Side lead, GraphicsContext* context,
         return Rect{slots.barX(side, day), std::min(top, bottom), slots.bar, std::abs(bottom - top)};
     };
     auto colourOf = [](Side side) {
-        return side == Side::Stock ? attention_colours::kStock : attention_colours::kSector;
+        return side == Side::Stock ? attention_charts::kStock : attention_charts::kSector;
     };
     auto drawBar = [&](Side side, int day, const AttentionTrendListItem& record) {
-        const Color gradient[] = {colourOf(side), attention_colours::kBarFoot};
+        const Color gradient[] = {colourOf(side), attention_charts::kBarFoot};
         Gdip::fillGradientRect(context, barRect(side, day, record.attention), gradient, 2);
     };
     if (days == 0) {
@@ -167,7 +168,7 @@ void StockAttentionHistogramView::drawLedBy(Side lead, GraphicsContext* context,
     if (days > kFullDateDays) {
         drawEndDates(led);
     }
-    Gdip::drawCurveLine(context, pricePoints_.data(), int(pricePoints_.size()), attention_colours::kPrice,
+    Gdip::drawCurveLine(context, pricePoints_.data(), int(pricePoints_.size()), attention_charts::kPrice,
                         kCurveWidth, true);
 }
 

@@ -2,7 +2,7 @@
 
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/View/AttentionColours.h"
+#include "Market/View/AttentionCharts.h"
 #include "Market/View/ChartStrokes.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
@@ -14,6 +14,7 @@
 #include <string>
 
 using namespace chart_strokes;
+using attention_charts::windowOf;
 
 namespace {
 
@@ -23,7 +24,6 @@ constexpr int kLegendFontSize = 14;
 constexpr double kTitleHeight = 40;
 constexpr int kPriceLabelWidth = 8;
 constexpr int32_t kMaxPriceDigits = 6;
-constexpr Color kGrid{0.357f, 0.357f, 0.357f, 1};
 
 const DataEngine::AttentionState& attentionLists() {
     return DataEngine::Instance().attention;
@@ -43,12 +43,6 @@ std::array<int64_t, 5> axisValues(int32_t top, int32_t bottom) {
 }
 
 }  // namespace
-
-std::span<const std::shared_ptr<AttentionTrendListItem>>
-StockAttentionHistogramView::window(const Trend& trend, int32_t dspType) {
-    const size_t start = dspType == kShortWindow && trend.size() > size_t(kShortWindow) ? trend.size() - kShortWindow : 0;
-    return std::span(trend).subspan(start);
-}
 
 StockAttentionHistogramView::StockAttentionHistogramView(const Rect& frame, ViewBaseController* controller)
     : ViewBase(frame, controller) {
@@ -93,7 +87,7 @@ int32_t StockAttentionHistogramView::attentionBottom() const {
 
 StockAttentionHistogramView::Range StockAttentionHistogramView::widenedRange(
     const Trend& trend, int32_t AttentionTrendListItem::*field, Range held) const {
-    const auto days = window(trend, dspType_);
+    const auto days = windowOf(trend, dspType_);
     if (days.empty() || days.front() == nullptr) {
         return held;
     }
@@ -157,10 +151,10 @@ void StockAttentionHistogramView::drawRect(const Rect&) {
 
 void StockAttentionHistogramView::drawAsix(GraphicsContext* context, const Rect& rt) const {
     const Rect box{rt.x + 1, rt.y + 1, rt.width - 2, rt.height - 2};
-    Gdip::drawRect2(context, box, kGrid, 1);
+    Gdip::drawRect2(context, box, attention_charts::kGrid, 1);
     for (int k = 1; k <= 3; ++k) {
         const double y = box.y + k * box.height / 4;
-        drawDashSegment(context, {box.x, y}, {box.x + box.width, y}, kGrid);
+        drawDashSegment(context, {box.x, y}, {box.x + box.width, y}, attention_charts::kGrid);
     }
 }
 
@@ -180,12 +174,12 @@ void StockAttentionHistogramView::drawTagNote(GraphicsContext* context, const Re
         Color colour;
     };
     // The cells stand by the strip's width alone: price, stock, sector from the left.
-    const Cell price{rt.width - 9 * fw - 30, "价格", attention_colours::kPrice};
-    const Cell stock{rt.width - 6 * fw - 20, "个股", attention_colours::kStock};
-    const Cell sector{rt.width - 3 * fw - 10, "板块", attention_colours::kSector};
+    const Cell price{rt.width - 9 * fw - 30, "价格", attention_charts::kPrice};
+    const Cell stock{rt.width - 6 * fw - 20, "个股", attention_charts::kStock};
+    const Cell sector{rt.width - 3 * fw - 10, "板块", attention_charts::kSector};
     auto swatch = [&](const Cell& cell) { return Rect{cell.x + 3, rt.y + 3, fh - 6, fh - 6}; };
     for (const Cell* cell : {&stock, &sector}) {
-        const Color gradient[] = {cell->colour, attention_colours::kBarFoot};
+        const Color gradient[] = {cell->colour, attention_charts::kBarFoot};
         Gdip::fillGradientRect(context, swatch(*cell), gradient, 2);
     }
     Gdip::fillRect(context, swatch(price), price.colour);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/CustomClasses/ViewBase.h"
+#include "Market/View/AttentionCharts.h"
 #include "UIKit/UIColor.h"
 
 #include <cstdint>
@@ -18,12 +19,7 @@ class UILabel;
 // and keeps only its geometry, its ranges and the window it shows.
 class StockAttentionHistogramView : public ViewBase {
 public:
-    using Trend = std::vector<std::shared_ptr<AttentionTrendListItem>>;
-    // The records a chart shows of a list: with the short window (6) the last 6 of a longer
-    // list, otherwise the whole list. The first is the base day: it enters the ranges, but only
-    // the days after it are drawn.
-    static constexpr int32_t kShortWindow = 6;
-    static std::span<const std::shared_ptr<AttentionTrendListItem>> window(const Trend& trend, int32_t dspType);
+    using Trend = attention_charts::Trend;
 
     // The list whose dates lead the day slots: the other is matched to them by date.
     enum class Side { Stock, Sector };
@@ -41,7 +37,7 @@ public:
     // Lets go of both attention lists; the ranges stay.
     void clearViewData() override;
     // Back to the short window, without a redraw.
-    void reset() override { dspType_ = kShortWindow; }
+    void reset() override { dspType_ = attention_charts::kShortWindow; }
 
     // The attention axis both bars share, and the price axis.
     int32_t attentionTop() const;
@@ -71,12 +67,12 @@ private:
     // The bars, the price curve and the dates (StockAttentionHistogramView+Bars.cpp).
     void drawHistogram(GraphicsContext* context, const Rect& rt) const;
     void drawLedBy(Side lead, GraphicsContext* context, const Rect& rt) const;
-    void drawEndDates(std::span<const std::shared_ptr<AttentionTrendListItem>> days) const;
+    void drawEndDates(attention_charts::Days days) const;
 
     std::shared_ptr<UILabel> lTitleName;
     Rect rtTitleName_, rtTitleNote_, rtLeftText_, rtRightText_, rtHistogram_, rtBottomText_, rtTagNote_;
     int32_t pricemaxvalue_ = 0, priceminvalue_ = 0;
     Range attention_, plateAttention_;
-    int32_t dspType_ = kShortWindow;
+    int32_t dspType_ = attention_charts::kShortWindow;
     mutable std::vector<Point> pricePoints_;
 };

@@ -1,7 +1,7 @@
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/View/AttentionColours.h"
+#include "Market/View/AttentionCharts.h"
 #include "Market/View/StockAttentionHistogramView.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
@@ -145,7 +145,7 @@ TEST_F(StockAttentionHistogramViewTest, SingleRecordGivesOneBarOfNoAttention) {
     const RecordingContext drawn = record(*chart);
     std::vector<RecordingContext::Operation> stockFills;
     for (const auto& fill : drawn.operations(RecordingContext::Kind::FillRect)) {
-        if (fill.color == attention_colours::kStock) {
+        if (fill.color == attention_charts::kStock) {
             stockFills.push_back(fill);
         }
     }
@@ -170,8 +170,8 @@ TEST_F(StockAttentionHistogramViewTest, LongerSectorLeadsAndItsExtraDateHasNoSto
     size_t stockBars = 0, sectorBars = 0;
     for (const auto& gradient : drawn.operations(RecordingContext::Kind::LinearGradient)) {
         ASSERT_FALSE(gradient.colors.empty());
-        stockBars += gradient.colors[0] == attention_colours::kStock;
-        sectorBars += gradient.colors[0] == attention_colours::kSector;
+        stockBars += gradient.colors[0] == attention_charts::kStock;
+        sectorBars += gradient.colors[0] == attention_charts::kSector;
     }
     EXPECT_EQ(sectorBars, 1 + 25u);
     EXPECT_EQ(stockBars, 1 + 24u);
