@@ -1,4 +1,4 @@
-// The futures time-share chart, the open-fund value trend and the attention histogram at 320x480. Goals: a full frame
+// The futures time-share chart, the open-fund value trend and the attention charts at 320x480. Goals: a full frame
 // under 2 ms, a cursor move under 0.3 ms.
 
 #include "CursorMoves.h"
@@ -10,6 +10,7 @@
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/SecurityStatic.h"
+#include "Market/View/AttenPlateMinView.h"
 #include "Market/View/FuturesMinuteView.h"
 #include "Market/View/OpenFundMinuteView.h"
 #include "Market/View/StockAttentionHistogramView.h"
@@ -86,8 +87,8 @@ void BM_OpenFundTrendFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenFundTrendFrame)->Unit(benchmark::kMillisecond);
 
-// The long window of both attention lists under the attention screen's upper chart.
-void BM_AttentionHistogramFrame(benchmark::State& state) {
+// The long window of both attention lists in the two attention charts, one over the other.
+void BM_AttentionChartsFrame(benchmark::State& state) {
     runFullFrames(state, [](UIWindow& window) {
         auto& attention = DataEngine::Instance().attention;
         attention.attenBitStock = 2;
@@ -101,11 +102,15 @@ void BM_AttentionHistogramFrame(benchmark::State& state) {
             }
         }
         const Rect bounds = window.bounds();
-        auto chart = std::make_shared<StockAttentionHistogramView>(Rect{0, 0, bounds.width, bounds.height * 0.6}, nullptr);
-        window.addSubview(chart);
-        chart->setDspType(26);
+        auto comparison = std::make_shared<AttenPlateMinView>(Rect{0, 0, bounds.width, bounds.height * 0.4}, nullptr);
+        window.addSubview(comparison);
+        comparison->setDspType(26);
+        auto histogram = std::make_shared<StockAttentionHistogramView>(
+            Rect{0, bounds.height * 0.4, bounds.width, bounds.height * 0.6}, nullptr);
+        window.addSubview(histogram);
+        histogram->setDspType(26);
     });
 }
-BENCHMARK(BM_AttentionHistogramFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttentionChartsFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

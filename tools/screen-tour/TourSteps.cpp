@@ -7,6 +7,7 @@
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Market/DataProvider/SecurityStatic.h"
+#include "Market/View/AttenPlateMinView.h"
 #include "Market/View/FuturesMinuteFullScreen.h"
 #include "Market/View/Level2MinView.h"
 #include "Market/View/MinuteFullScreenView.h"
@@ -210,7 +211,7 @@ StepOutcome openFundTrendChart(TourContext& tour)
 }
 
 // The sector's list first, then the stock's, 26 days each, as the attention screen asks.
-StepOutcome attentionHistogramChart(TourContext& tour)
+StepOutcome attentionCharts(TourContext& tour)
 {
     constexpr uint16_t kDays = 26;
     const bool arrived = chart_stage::fetch(
@@ -227,10 +228,18 @@ StepOutcome attentionHistogramChart(TourContext& tour)
         });
     if (!arrived)
         return StepOutcome::Skipped;
+    // As the attention screen stacks them: the comparison over the histogram.
     const Rect frame = chart_stage::portraitFrame();
-    auto chart = std::make_shared<StockAttentionHistogramView>(Rect{frame.x, frame.y, frame.width, 280}, nullptr);
-    chart->setDspType(kDays);
-    return chart_stage::show(tour, chart);
+    const double comparisonHeight = frame.height * 0.4;
+    auto comparison = std::make_shared<AttenPlateMinView>(Rect{frame.x, frame.y, frame.width, comparisonHeight}, nullptr);
+    comparison->setDspType(kDays);
+    auto histogram = std::make_shared<StockAttentionHistogramView>(
+        Rect{frame.x, frame.y + comparisonHeight, frame.width, frame.height - comparisonHeight}, nullptr);
+    histogram->setDspType(kDays);
+    auto pair = std::make_shared<UIView>(frame);
+    pair->addSubview(comparison);
+    pair->addSubview(histogram);
+    return chart_stage::show(tour, pair);
 }
 
 // ---- End of the time-share charts ----
@@ -252,7 +261,7 @@ const std::vector<TourStep>& tourSteps()
         {"futures-minute-chart", futuresMinuteChart},
         {"futures-minute-landscape", futuresLandscapeChart},
         {"open-fund-trend", openFundTrendChart},
-        {"attention-histogram", attentionHistogramChart},
+        {"attention-charts", attentionCharts},
     };
     return steps;
 }

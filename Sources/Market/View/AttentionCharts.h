@@ -16,6 +16,9 @@ namespace attention_charts {
 using Trend = std::vector<std::shared_ptr<AttentionTrendListItem>>;
 using Days = std::span<const std::shared_ptr<AttentionTrendListItem>>;
 
+// The list whose dates lead a chart; the other is matched to them by date.
+enum class Side { Stock, Sector };
+
 // With the short window (6) the last 6 records of a longer list, otherwise the whole list. The
 // first is the base day: it enters the ranges and is the day the first change is taken against,
 // but only the days after it are drawn.

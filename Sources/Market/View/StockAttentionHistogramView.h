@@ -21,8 +21,7 @@ class StockAttentionHistogramView : public ViewBase {
 public:
     using Trend = attention_charts::Trend;
 
-    // The list whose dates lead the day slots: the other is matched to them by date.
-    enum class Side { Stock, Sector };
+    using Side = attention_charts::Side;
 
     StockAttentionHistogramView(const Rect& frame, ViewBaseController* controller);
     ~StockAttentionHistogramView() override;
