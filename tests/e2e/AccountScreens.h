@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Graphics/RecordingContext.h"
 #include "Host/HeadlessHost.h"
 #include "Market/ViewController/AccountInfoController.h"
 #include "Market/ViewController/RegistController.h"
@@ -78,6 +79,25 @@ protected:
         ASSERT_NE(alerts.back()->buttonAtIndex(0), nullptr);
         tap(*alerts.back()->buttonAtIndex(0));
         settle();
+    }
+    // Every text the view and its subviews draw, a line each.
+    static std::string textsDrawnBy(UIView& view)
+    {
+        RecordingContext recording;
+        {
+            GraphicsContext::Scope scope(recording);
+            drawTree(view);
+        }
+        std::string drawn;
+        for (const auto& op : recording.operations())
+            drawn += op.text.empty() ? "" : op.text + "\n";
+        return drawn;
+    }
+    static void drawTree(UIView& view)
+    {
+        view.drawRect(view.bounds());
+        for (const auto& sub : view.subviews())
+            drawTree(*sub);
     }
     // Carries what the engine queued to the quote server and hands its answers to the engine;
     // the requests the server received.

@@ -1,5 +1,4 @@
 #include "Foundation/Config.h"
-#include "Graphics/RecordingContext.h"
 #include "Market/DataProvider/AccountAnswerFixtures.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "UIKit/UIApplication.h"
@@ -47,25 +46,7 @@ protected:
         if (!password.empty())
             type(login->passwordField(), password);
     }
-    // Every text drawn by the views of the window and its alerts.
-    std::string drawnTexts() const
-    {
-        RecordingContext recording;
-        {
-            GraphicsContext::Scope scope(recording);
-            drawTree(*window);
-        }
-        std::string drawn;
-        for (const auto& op : recording.operations())
-            drawn += op.text + "\n";
-        return drawn;
-    }
-    static void drawTree(UIView& view)
-    {
-        view.drawRect(view.bounds());
-        for (const auto& sub : view.subviews())
-            drawTree(*sub);
-    }
+    std::string drawnTexts() const { return textsDrawnBy(*window); }
 };
 
 TEST_F(LoginScreen, AFormThatCannotBeSentIsRefusedAndSendsNothing)

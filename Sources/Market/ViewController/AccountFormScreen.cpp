@@ -11,6 +11,7 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UITableViewCell.h"
 #include "UIKit/UITextField.h"
+#include "UIKit/UITextView.h"
 
 #include <cmath>
 
@@ -168,10 +169,11 @@ std::shared_ptr<UIView> AccountFormScreen::hintRow(const Rect& rowFrame, double 
 {
     auto row = std::make_shared<UIView>(rowFrame);
     row->setBackgroundColor(UIColor::clear());
-    auto hint = std::make_shared<UILabel>(Rect{0, 0, rowFrame.width, height});
+    auto hint = std::make_shared<UITextView>(Rect{0, 0, rowFrame.width, height});
+    hint->setEditable(false);
+    hint->setScrollEnabled(false);
     hint->setBackgroundColor(UIColor::clear());
     hint->setFont(UIFont::boldSystem(14));
-    hint->setNumberOfLines(0);
     hint->setText(text);
     row->addSubview(hint);
     return row;

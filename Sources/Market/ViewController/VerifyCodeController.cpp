@@ -16,6 +16,7 @@ constexpr const char* kTitle = "验证手机号码";
 constexpr const char* kAskAgain = "重新获取验证码";
 constexpr const char* kBindAnother = "重新绑定手机号";
 constexpr int32_t kBound = 0;
+constexpr double kHintHeight = 70;
 constexpr int32_t kAccountTab = 1;
 // The refusals 1 to 5.
 constexpr std::array<const char*, 5> kRefusals = {
@@ -41,7 +42,7 @@ void VerifyCodeController::loadSelfView()
     verifyBtn->addAction(this, &VerifyCodeController::confirm, UIControlEventTouchUpInside);
     buildForm(kTitle, {
         {" 请输入验证码",
-         {{"", captionedRow("验证码", numTF), 45}, {"", buttonRow(verifyBtn), 45}, {"", hintRow({0, 0, 300, 60}, 60, hint()), 70}}},
+         {{"", captionedRow("验证码", numTF), 45}, {"", buttonRow(verifyBtn), 45}, {"", hintRow({0, 0, 300, kHintHeight}, kHintHeight, hint()), kHintHeight}}},
         {"", {{kAskAgain, nullptr, 40}, {kBindAnother, nullptr, 40}}},
     });
     addServiceTelephone({65, app.height - 40 - 73, 25, 25}, {95, app.height - 40 - 73, app.width - 95, 30},
