@@ -6,6 +6,7 @@
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "UIKit/UINavigationController.h"
 
+
 // The path through the application. A screen added to the application adds its steps here,
 // reached by taps, drags and typing from the step before.
 
@@ -77,6 +78,44 @@ StepOutcome buttonEditor(TourContext& tour)
     return StepOutcome::Shown;
 }
 
+// ---- Account screens ----
+// The navigation bar's back button sits at its left end.
+constexpr Point kNavigationBarLeftButton{30, 42};
+
+StepOutcome openBySlot(TourContext& tour, ScreenId slot)
+{
+    OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
+    manager.switchCurView(slot, std::nullopt);
+    const UIViewController* screen = manager.screenAt(slot).get();
+    if (!tour.runUntil(kSettleSeconds * 3, [&] { return topScreen() == screen; }))
+        return StepOutcome::Failed;
+    tour.runUntil(kSettleSeconds, [] { return false; });
+    return StepOutcome::Shown;
+}
+
+// Back home from the button editor; the home screen's "登录" opens the login screen (the tour
+// opens it by its id, as that button does).
+StepOutcome loginForm(TourContext& tour)
+{
+    tour.host.tap(kNavigationBarLeftButton);
+    const UIViewController* home = OrvViewControllerMgr::Instance().screenAt(ScreenId::Home).get();
+    if (!tour.runUntil(kSettleSeconds * 3, [&] { return topScreen() == home; }))
+        return StepOutcome::Failed;
+    return openBySlot(tour, ScreenId::Login);
+}
+
+// Opened by the settings hub's "4.绑定手机号" and "1.帐户信息" rows, by their ids until the hub is
+// on the tour's path.
+StepOutcome phoneBinding(TourContext& tour)
+{
+    return openBySlot(tour, ScreenId::Registration);
+}
+
+StepOutcome accountInformation(TourContext& tour)
+{
+    return openBySlot(tour, ScreenId::AccountInfo);
+}
+
 } // namespace
 
 const std::vector<TourStep>& tourSteps()
@@ -87,6 +126,9 @@ const std::vector<TourStep>& tourSteps()
         {"icon-grid", iconGrid},
         {"home-again", backToFrontPage},
         {"button-editor", buttonEditor},
+        {"login", loginForm},
+        {"phone-binding", phoneBinding},
+        {"account-information", accountInformation},
     };
     return steps;
 }
