@@ -6,8 +6,12 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/SecurityStatic.h"
+#include "Market/ViewController/AccountInfoController.h"
 #include "Market/ViewController/HPFuncIconViewController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
+#include "Market/ViewController/RegistController.h"
+#include "Market/ViewController/SubscriberLoginC.h"
+#include "Market/ViewController/VerifyCodeController.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIApplicationDelegate.h"
@@ -86,6 +90,10 @@ bool OrvViewControllerMgr::hasInstance()
 OrvViewControllerMgr::OrvViewControllerMgr()
 {
     screenAt(ScreenId::Home) = std::make_shared<OrvMainScreenController>();
+    screenAt(ScreenId::AccountInfo) = std::make_shared<AccountInfoController>();
+    screenAt(ScreenId::Registration) = std::make_shared<RegistController>();
+    screenAt(ScreenId::VerifyCode) = std::make_shared<VerifyCodeController>();
+    screenAt(ScreenId::Login) = std::make_shared<SubscriberLoginC>();
     screenAt(ScreenId::HomeButtonEditor) = std::make_shared<HPFuncIconViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
