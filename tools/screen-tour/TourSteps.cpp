@@ -37,8 +37,9 @@ StepOutcome startup(TourContext&)
 
 StepOutcome home(TourContext& tour)
 {
-    if (!tour.runUntil(kStartupSeconds, [&] { return tour.delegate.isWelcomeRemoved(); }))
-        return StepOutcome::Failed;
+    const StepOutcome startupData = tour.awaitData(kStartupSeconds, [&] { return tour.delegate.isWelcomeRemoved(); });
+    if (startupData != StepOutcome::Shown)
+        return startupData;
     tour.runUntil(kSettleSeconds, [] { return false; });
     return StepOutcome::Shown;
 }
@@ -157,12 +158,12 @@ const std::vector<TourStep>& tourSteps()
 {
     static const std::vector<TourStep> steps = {
         {"startup", startup},
-        {"home", home},
-        {"icon-grid", iconGrid},
+        {"home", home, "home.png"},
+        {"icon-grid", iconGrid, "icon-grid.png"},
         {"home-again", backToFrontPage},
         {"button-editor", buttonEditor},
         {"menu-buttons-placed", placeMenuButtons},
-        {"securities-menu", securitiesMenu},
+        {"securities-menu", securitiesMenu, "market-menu.png"},
         {"global-futures-menu", globalFuturesMenu},
     };
     return steps;
