@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Market/CustomClasses/ViewBaseController.h"
-#include "Market/ViewController/ScreenId.h"
+#include "Market/CustomClasses/ScreenId.h"
 #include "UIKit/UITableView.h"
 #include "UIKit/UITextFieldDelegate.h"
 

@@ -2,11 +2,13 @@
 
 #include "Foundation/Config.h"
 #include "Foundation/Log.h"
+#include "Market/CustomClasses/SimpleListTableViewC.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/ViewController/AccountInfoController.h"
+#include "Market/ViewController/DecisionMakingTVController.h"
 #include "Market/ViewController/HPFuncIconViewController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/RegistController.h"
@@ -89,11 +91,15 @@ bool OrvViewControllerMgr::hasInstance()
 // and 31. A slot stays empty until its screen exists, and opening it logs and does nothing.
 OrvViewControllerMgr::OrvViewControllerMgr()
 {
+    auto singleChoice = std::make_shared<SimpleListTableViewC>("设置");
+    singleChoice->attach(&settingsLists_);
+    screenAt(ScreenId::SingleChoiceSettings) = std::move(singleChoice);
     screenAt(ScreenId::Home) = std::make_shared<OrvMainScreenController>();
     screenAt(ScreenId::AccountInfo) = std::make_shared<AccountInfoController>();
     screenAt(ScreenId::Registration) = std::make_shared<RegistController>();
     screenAt(ScreenId::VerifyCode) = std::make_shared<VerifyCodeController>();
     screenAt(ScreenId::Login) = std::make_shared<SubscriberLoginC>();
+    screenAt(ScreenId::MarketCategoryMenus) = std::make_shared<DecisionMakingTVController>();
     screenAt(ScreenId::HomeButtonEditor) = std::make_shared<HPFuncIconViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
