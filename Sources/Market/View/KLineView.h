@@ -14,6 +14,8 @@ public:
     void clearViewData() override;
     void responseKline(const void* answer) override;
     void responseStockEXRight(const void* answer) override;
+    // A touch also closes the owning screen's pop-up menus.
+    void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
 
     // The top strip's width, for a page that puts a button beside it.
     void setDspWidthInKlineTopRect(int32_t width);
@@ -32,6 +34,14 @@ protected:
     bool drawsTechMidline() const override { return m_seltech != DDX && m_seltech != DDY; }
     int techLabelWidth() const override { return 7; }
     int64_t volumeMiddleLabel(const VolumeScale& scale) const override { return scale.top / 2; }
+    void askOlderForZoom(int32_t count) override;
+    void askOlderForStepBack(const StepBack& step) override;
+    void askNewerSeries(int32_t moved) override;
+    int32_t floatPanelKind() const override;
+    bool hasFloatPanel(int32_t kind) const override;
+    std::vector<const char*> floatPanelTitles() const override;
+    void fillFloatPanel(FloatPanel& panel, size_t barIndex) override;
+    bool keepsSelectionWhenHidden() const override { return true; }
 
 private:
     bool showsExRightsPrices() const;
