@@ -17,6 +17,14 @@ public:
     // A touch also closes the owning screen's pop-up menus.
     void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
 
+    // A control of the Level-2 series (tags 0 to 4) chooses one and asks for its values.
+    void ddeAction(int tag);
+    void responseLevel2DDX(const void*) override { redrawWhenBarsHeld(); }
+    void responseLevel2DDY(const void*) override { redrawWhenBarsHeld(); }
+    void responseLevel2DDZ(const void*) override { redrawWhenBarsHeld(); }
+    void responseCapitalLine(const void*) override { redrawWhenBarsHeld(); }
+    void responseBSPoint(const void*) override { redrawWhenBarsHeld(); }
+
     // The top strip's width, for a page that puts a button beside it.
     void setDspWidthInKlineTopRect(int32_t width);
 
@@ -42,9 +50,12 @@ protected:
     std::vector<const char*> floatPanelTitles() const override;
     void fillFloatPanel(FloatPanel& panel, size_t barIndex) override;
     bool keepsSelectionWhenHidden() const override { return true; }
+    // The buy/sell-point text is that of the bar under the cursor.
+    bool drawsSelection() const override { return m_seltech == BS; }
 
 private:
     bool showsExRightsPrices() const;
+    void redrawWhenBarsHeld();
     void writeExRightsPrices();
     void drawPointLetter(const KLineItem& bar, int32_t x, const AxisBand& band) const;
 };

@@ -303,3 +303,26 @@ TEST_F(KLineGestureTest, MovingTheCursorMovesTheCrossWithoutRedrawingTheChart)
     EXPECT_EQ(cross[1].from.y, y);
     saveScreenshotForReview("kline-cursor-panel");
 }
+
+TEST_F(KLineGestureTest, TheLevel2ControlChoosesASeriesAndAsksForFiftyValues)
+{
+    holdBars(100);
+    stock->responseKline(nullptr);
+    sentRequests();
+    stock->ddeAction(4);  // no current security code
+    EXPECT_TRUE(sentRequests().empty());
+    DataEngine::Instance().security.stk_code = "SH600000";
+    const std::pair<int, int32_t> cases[] = {{0, KLineChartView::DDX}, {1, KLineChartView::DDY},
+                                             {2, KLineChartView::DDZ}, {3, KLineChartView::SUPL},
+                                             {4, KLineChartView::BS}};
+    for (const auto& [tag, tech] : cases) {
+        stock->ddeAction(tag);
+        EXPECT_EQ(stock->seltech(), tech) << tag;
+        const auto sent = sentRequests();
+        ASSERT_EQ(sent.size(), 1u) << tag;
+        EXPECT_EQ(sent[0].second, 50) << tag;
+    }
+    EXPECT_EQ(DataEngine::Instance().barSeries.requestDate, 0);
+    stock->ddeAction(5);
+    EXPECT_TRUE(sentRequests().empty());
+}
