@@ -61,6 +61,8 @@ private:
     };
 
     void setSource(const Color& color);
+    // Strokes the path by the thin-line rasteriser when it can; false leaves it to Cairo.
+    bool strokeThinPolyline();
     // Runs an operation that needs Cairo's path without disturbing the caller's.
     template <typename Operation> void keepingPath(Operation operation);
 
