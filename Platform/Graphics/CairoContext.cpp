@@ -208,25 +208,30 @@ std::optional<PixelTarget> thinStrokeTarget(cairo_t* cr, Point& shift) {
 }
 
 // Moves and lines only, in pixels, handed over a piece at a time; false at any curve, closed
-// piece or line the raster cannot draw as Cairo would.
+// piece or line the raster cannot draw as Cairo would, and when every line lies along an axis
+// (grids, volume bars), which Cairo fills as boxes faster than the raster.
 bool addPolylines(cairo_t* cr, Point shift, ThinLineRaster& raster) {
     thread_local std::vector<Point> piece;
     piece.clear();
     cairo_path_t* path = cairo_copy_path(cr);
     bool drawable = path->status == CAIRO_STATUS_SUCCESS;
+    bool slanted = false;
     for (int i = 0; drawable && i < path->num_data; i += path->data[i].header.length) {
         const auto type = path->data[i].header.type;
+        const Point point{path->data[i + 1].point.x + shift.x, path->data[i + 1].point.y + shift.y};
         if (type == CAIRO_PATH_MOVE_TO) {
             drawable = raster.addPolyline(piece);
             piece.clear();
-        } else if (type != CAIRO_PATH_LINE_TO) {
+        } else if (type == CAIRO_PATH_LINE_TO) {
+            slanted = slanted || (!piece.empty() && point.x != piece.back().x && point.y != piece.back().y);
+        } else {
             drawable = false;
             break;
         }
-        piece.push_back({path->data[i + 1].point.x + shift.x, path->data[i + 1].point.y + shift.y});
+        piece.push_back(point);
     }
     cairo_path_destroy(path);
-    return drawable && raster.addPolyline(piece);
+    return drawable && raster.addPolyline(piece) && slanted;
 }
 
 }  // namespace

@@ -168,55 +168,16 @@ void ThinLineRaster::cover(int column, int row, float amount)
     cell = std::min(1.0f, cell + amount);
 }
 
-// A level or plumb piece is a rectangle with its sides on the axes.
-bool ThinLineRaster::isUpright(const Quad& quad)
-{
-    const auto& [startLeft, endLeft, endRight, startRight] = quad.corners;
-    const bool level = startLeft.y == endLeft.y && startRight.y == endRight.y && startLeft.x == startRight.x &&
-                       endLeft.x == endRight.x;
-    const bool plumb = startLeft.x == endLeft.x && startRight.x == endRight.x && startLeft.y == startRight.y &&
-                       endLeft.y == endRight.y;
-    return level || plumb;
-}
-
-// A pixel's share of an upright rectangle is its share of the columns times that of the rows.
-void ThinLineRaster::rasteriseUpright(const Quad& quad)
-{
-    double left = quad.corners[0].x, right = left, top = quad.corners[0].y, bottom = top;
-    for (const Point& p : quad.corners) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
-    const auto overlap = [](double from, double to, int cell) {
-        return std::max(0.0, std::min(to, cell + 1.0) - std::max(from, double(cell)));
-    };
-    const int firstColumn = std::max(int(std::floor(std::max(left, -1e9))), target_.clipLeft);
-    const int endColumn = std::min(int(std::ceil(std::min(right, 1e9))), target_.clipRight);
-    const int firstRow = std::max(int(std::floor(std::max(top, -1e9))), target_.clipTop);
-    const int endRow = std::min(int(std::ceil(std::min(bottom, 1e9))), target_.clipBottom);
-    for (int row = firstRow; row < endRow; ++row) {
-        const double rowShare = overlap(top, bottom, row);
-        for (int column = firstColumn; column < endColumn; ++column) {
-            const auto amount = float(rowShare * overlap(left, right, column));
-            if (amount > 0)
-                cover(column, row, amount);
-        }
-    }
-}
-
 // Column by column inside the clip. Where only the two sides bound the column, a pixel's share
 // is the mean overlap of the band between them with the pixel's rows as the band slides across
 // the column; near the ends the quad is cut to the column, and the share is the difference of
 // the areas of that part above the pixel's bottom and top edges.
 void ThinLineRaster::rasterise(const Quad& quad)
 {
-    const auto& [startLeft, endLeft, endRight, startRight] = quad.corners;
-    if (isUpright(quad)) {
-        rasteriseUpright(quad);
-        return;
-    }
+    const Point& startLeft = quad.corners[0];
+    const Point& endLeft = quad.corners[1];
+    const Point& endRight = quad.corners[2];
+    const Point& startRight = quad.corners[3];
     Polygon whole;
     whole.count = 4;
     std::copy(std::begin(quad.corners), std::end(quad.corners), whole.points);

@@ -35,8 +35,6 @@ private:
         Point corners[4];
     };
     void rasterise(const Quad& quad);
-    static bool isUpright(const Quad& quad);
-    void rasteriseUpright(const Quad& quad);
     void cover(int column, int row, float amount);
 
     PixelTarget target_;
