@@ -56,6 +56,7 @@ void CairoContext::setShouldAntialias(bool antialias) {
 
 void CairoContext::beginPath() {
     cairo_new_path(cr_);
+    pathHasSlantedLine_ = false;
 }
 
 void CairoContext::moveTo(Point point) {
@@ -63,6 +64,14 @@ void CairoContext::moveTo(Point point) {
 }
 
 void CairoContext::addLineTo(Point point) {
+    if (!pathHasSlantedLine_ && cairo_has_current_point(cr_)) {
+        double x = 0;
+        double y = 0;
+        cairo_get_current_point(cr_, &x, &y);
+        // Cairo keeps points to 1/256 of a pixel: a line off by less runs along the axis.
+        constexpr double kStep = 1.0 / 256;
+        pathHasSlantedLine_ = std::fabs(x - point.x) >= kStep && std::fabs(y - point.y) >= kStep;
+    }
     cairo_line_to(cr_, point.x, point.y);
 }
 
@@ -145,10 +154,14 @@ void CairoContext::setSource(const Color& color) {
 void CairoContext::fillPath() {
     setSource(state_.fill);
     cairo_fill(cr_);
+    pathHasSlantedLine_ = false;
 }
 
+// Lines only along the axes (grids, volume bars) Cairo fills as boxes, faster than the raster.
 void CairoContext::strokePath() {
-    if (strokeThinPolyline()) {
+    const bool thin = pathHasSlantedLine_ && strokeThinPolyline();
+    pathHasSlantedLine_ = false;
+    if (thin) {
         return;
     }
     setSource(state_.stroke);
@@ -208,30 +221,25 @@ std::optional<PixelTarget> thinStrokeTarget(cairo_t* cr, Point& shift) {
 }
 
 // Moves and lines only, in pixels, handed over a piece at a time; false at any curve, closed
-// piece or line the raster cannot draw as Cairo would, and when every line lies along an axis
-// (grids, volume bars), which Cairo fills as boxes faster than the raster.
+// piece or line the raster cannot draw as Cairo would.
 bool addPolylines(cairo_t* cr, Point shift, ThinLineRaster& raster) {
     thread_local std::vector<Point> piece;
     piece.clear();
     cairo_path_t* path = cairo_copy_path(cr);
     bool drawable = path->status == CAIRO_STATUS_SUCCESS;
-    bool slanted = false;
     for (int i = 0; drawable && i < path->num_data; i += path->data[i].header.length) {
         const auto type = path->data[i].header.type;
-        const Point point{path->data[i + 1].point.x + shift.x, path->data[i + 1].point.y + shift.y};
         if (type == CAIRO_PATH_MOVE_TO) {
             drawable = raster.addPolyline(piece);
             piece.clear();
-        } else if (type == CAIRO_PATH_LINE_TO) {
-            slanted = slanted || (!piece.empty() && point.x != piece.back().x && point.y != piece.back().y);
-        } else {
+        } else if (type != CAIRO_PATH_LINE_TO) {
             drawable = false;
             break;
         }
-        piece.push_back(point);
+        piece.push_back({path->data[i + 1].point.x + shift.x, path->data[i + 1].point.y + shift.y});
     }
     cairo_path_destroy(path);
-    return drawable && raster.addPolyline(piece) && slanted;
+    return drawable && raster.addPolyline(piece);
 }
 
 }  // namespace
@@ -287,6 +295,7 @@ void CairoContext::clipToRect(const Rect& rect) {
 
 void CairoContext::clip() {
     cairo_clip(cr_);
+    pathHasSlantedLine_ = false;
 }
 
 void CairoContext::drawLinearGradient(std::span<const Color> colors, Point start, Point end) {

@@ -69,4 +69,6 @@ private:
     cairo_t* cr_;
     State state_;
     std::vector<State> saved_;
+    // Whether the path has a line off the axes since it began, so may go to the thin-line raster.
+    bool pathHasSlantedLine_ = false;
 };
