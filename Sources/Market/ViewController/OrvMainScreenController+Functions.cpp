@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/View/IndexBarView.h"
 #include "Market/ViewController/HomeFunctions.h"
 #include "Market/ViewController/ScreenId.h"
 #include "UIKit/UIImage.h"
@@ -22,6 +23,9 @@ constexpr int kButtonsPerRow = 4;
 constexpr double kStripHeight = 27;
 constexpr double kStripButtonWidth = 73;
 constexpr double kRefreshInset = 52;
+// The ticker lies over the strip between the two buttons.
+constexpr double kTickerLeft = 77;
+constexpr double kTickerWidthInset = 124;
 
 enum HomeTag : int {
     FiveMinuteGainers = 1020,
@@ -108,7 +112,7 @@ void OrvMainScreenController::switchView(int tag)
         openScreenOfTag(tag);
 }
 
-// The strip belongs to page 0: it scrolls away with the front page.
+// The strip and its ticker belong to page 0: they scroll away with the front page.
 void OrvMainScreenController::loadIndexView()
 {
     const double width = std::trunc(UIScreen::mainScreen().bounds().width);
@@ -132,6 +136,9 @@ void OrvMainScreenController::loadIndexView()
     addButton(width - kRefreshInset, "refresh_H20.png", IndexStripButton::Refresh);
     mScrollView->addSubview(strip);
     indexStrip_ = strip;
+    indexbar = std::make_shared<IndexBarView>(
+        Rect{kTickerLeft, top, width - kTickerWidthInset, IndexBarView::kHeight}, this);
+    mScrollView->addSubview(indexbar);
 }
 
 void OrvMainScreenController::IndexBtnAction(UIControl& sender)
