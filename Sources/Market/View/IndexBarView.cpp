@@ -101,12 +101,12 @@ void IndexBarView::handleTimer() {
     setNeedsDisplay();
 }
 
-void IndexBarView::drawRect(const Rect& rect) {
+void IndexBarView::drawRect(const Rect&) {
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr || DataEngine::Instance().orderBook.indexlist.empty()) {
         return;
     }
-    drawIndex(context, rect);
+    drawIndex(context, bounds());
 }
 
 void IndexBarView::drawIndex(GraphicsContext*, const Rect& rt) {
