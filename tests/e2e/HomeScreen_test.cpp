@@ -166,6 +166,17 @@ TEST_F(HomeScreen, TickerOverTheStripShowsTheIndexBarAnswersInTurn)
     EXPECT_EQ(shownName(), indexes[1]->indexname);
 }
 
+TEST_F(HomeScreen, TickerRestsWhileAnotherScreenIsOnTop)
+{
+    EXPECT_TRUE(home->indexBar().isRotating());
+    host.nav->pushViewController(screens[1], false);
+    headless.render();
+    EXPECT_FALSE(home->indexBar().isRotating());
+    host.nav->popViewControllerAnimated(false);
+    headless.render();
+    EXPECT_TRUE(home->indexBar().isRotating());
+}
+
 TEST_F(HomeScreen, FrontPageLooksRight)
 {
     e->requestIndex();
