@@ -30,3 +30,4 @@ std::vector<TourStep> homeSteps();
 std::vector<TourStep> marketMenuSteps();
 std::vector<TourStep> accountSteps();
 std::vector<TourStep> chartSteps();
+std::vector<TourStep> quotePanelSteps();

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/View/IndexBarView.h"
 #include "Market/ViewController/HomeFunctions.h"
 #include "Market/CustomClasses/ScreenId.h"
 #include "UIKit/UIButton.h"
@@ -23,6 +24,9 @@ constexpr double kButtonHeight = 80;
 constexpr double kRowGap = 8;
 constexpr int kButtonsPerRow = 4;
 constexpr double kRefreshInset = 52;
+// The ticker lies over the strip between the two buttons.
+constexpr double kTickerLeft = 77;
+constexpr double kTickerWidthInset = 124;
 
 enum HomeTag : int {
     FiveMinuteGainers = 1020,
@@ -109,7 +113,7 @@ void OrvMainScreenController::switchView(int tag)
         openScreenOfTag(tag);
 }
 
-// The strip belongs to page 0: it scrolls away with the front page.
+// The strip and its ticker belong to page 0: they scroll away with the front page.
 void OrvMainScreenController::loadIndexView()
 {
     const double width = std::trunc(UIScreen::mainScreen().bounds().width);
@@ -121,6 +125,9 @@ void OrvMainScreenController::loadIndexView()
             ->addAction(this, &OrvMainScreenController::IndexBtnAction, UIControlEventTouchUpInside);
     mScrollView->addSubview(strip);
     indexStrip_ = strip;
+    indexbar = std::make_shared<IndexBarView>(
+        Rect{kTickerLeft, top, width - kTickerWidthInset, IndexBarView::kHeight}, this);
+    mScrollView->addSubview(indexbar);
 }
 
 void OrvMainScreenController::IndexBtnAction(UIControl& sender)
