@@ -8,6 +8,8 @@
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/ViewController/HPFuncIconViewController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
+#include "Trade/ViewController/SecuritiesTraderListController.h"
+#include "Trade/ViewController/WTViewControllerMgr.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIApplicationDelegate.h"
@@ -73,6 +75,8 @@ void OrvViewControllerMgr::destroyInstance()
 {
     std::unique_ptr<OrvViewControllerMgr> manager = std::move(instanceSlot());
     manager.reset();
+    // The trade screens go with the market screens.
+    WTViewControllerMgr::destroyInstance();
 }
 
 bool OrvViewControllerMgr::hasInstance()
@@ -86,6 +90,7 @@ bool OrvViewControllerMgr::hasInstance()
 OrvViewControllerMgr::OrvViewControllerMgr()
 {
     screenAt(ScreenId::Home) = std::make_shared<OrvMainScreenController>();
+    screenAt(ScreenId::TradeGrid) = std::make_shared<SecuritiesTraderListController>();
     screenAt(ScreenId::HomeButtonEditor) = std::make_shared<HPFuncIconViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
