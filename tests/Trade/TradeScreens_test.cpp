@@ -165,6 +165,26 @@ TEST_F(TradeScreens, GridButtonsOpenTheirTradeScreens)
     }
 }
 
+TEST_F(TradeScreens, GridToolbarTradeItemDoesNothingThere)
+{
+    const UIToolbar& bar = *grid->marketToolbar();
+    const Rect frame = bar.convertRect(bar.itemFrames()[3], nullptr);  // "交易"
+    headless.tap({frame.x + frame.width / 2, frame.y + frame.height / 2});
+    settle();
+    EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
+    EXPECT_EQ(top(), grid.get());
+}
+
+TEST_F(TradeScreens, SearchButtonOpensTheSecuritySearch)
+{
+    tapCentreOf(gridButton(TradeDealReport));
+    const auto& search = trade<WT_CJHBViewController>(TradeSlot::DealReport).navigationItem().rightBarButtonItem();
+    ASSERT_NE(search, nullptr);
+    ASSERT_NE(search->customView(), nullptr);
+    tapCentreOf(*search->customView());
+    EXPECT_EQ(opened(), int(ScreenId::Keypad));
+}
+
 TEST_F(TradeScreens, ExitReturnsHomeWithTheBarShown)
 {
     host.nav->setNavigationBarHidden(true, false);
@@ -211,6 +231,10 @@ TEST_F(TradeScreens, ToolbarItemsReturnToTheGridBeforeOpening)
     EXPECT_EQ(lists.menuType, TradeTodayDeals);
     EXPECT_EQ(lists.title(), "当日成交");
     EXPECT_EQ(depth(), 3u);
+    // Only the screen on display counts itself shown; the one that left has removed its views.
+    EXPECT_TRUE(lists.isviewupdate);
+    EXPECT_FALSE(assets.isviewupdate);
+    EXPECT_FALSE(assets.isNeedRequest);
 
     // "资产" pops to the grid and opens the assets screen again, the same object.
     tapToolbarItem(lists, WTViewBaseController::ToolbarItem::Assets);

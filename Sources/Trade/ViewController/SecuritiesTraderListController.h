@@ -21,6 +21,7 @@ public:
     void doChangeBussinessView() override {}
 
     const std::vector<std::shared_ptr<UIButton>>& iconButtons() const { return iconButtons_; }
+    const std::shared_ptr<UIToolbar>& marketToolbar() const { return toolbar2; }
 
 private:
     void setIconView();
