@@ -201,6 +201,9 @@ TEST_F(TradeScreens, DoubleTapPushesTheScreenOnce)
     settle();
     EXPECT_EQ(depth(), 3u);
     EXPECT_EQ(top(), WTViewControllerMgr::Instance().screenAt(TradeSlot::Assets).get());
+
+    WTViewControllerMgr::Instance().popView(false);
+    EXPECT_EQ(top(), grid.get());
 }
 
 TEST_F(TradeScreens, SlotsOutsideTheTableOpenNothing)

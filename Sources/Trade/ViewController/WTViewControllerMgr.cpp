@@ -2,7 +2,6 @@
 
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/ScreenConfiguration.h"
-#include "Market/CustomClasses/ViewBaseController.h"
 #include "Trade/ViewController/WT_CJHBViewController.h"
 #include "Trade/ViewController/WT_NormalListController.h"
 #include "Trade/ViewController/WT_ZCViewController.h"
@@ -78,9 +77,4 @@ void WTViewControllerMgr::popView(bool animated)
 {
     if (UINavigationController* nav = navigation())
         nav->popViewControllerAnimated(animated);
-}
-
-bool WTViewControllerMgr::isExistView(TradeSlot slot) const
-{
-    return ViewBaseController::_isfindVBCinNav(navigation(), view_array[std::size_t(slot)].get());
 }

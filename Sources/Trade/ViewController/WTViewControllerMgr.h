@@ -53,8 +53,8 @@ public:
     {
         switchCurView(int(slot), userInfo);
     }
+    // Back from the top screen (the password screen's way out).
     void popView(bool animated);
-    bool isExistView(TradeSlot slot) const;
 
     std::shared_ptr<UIViewController>& screenAt(TradeSlot slot) { return view_array[std::size_t(slot)]; }
 
