@@ -31,3 +31,4 @@ std::vector<TourStep> marketMenuSteps();
 std::vector<TourStep> accountSteps();
 std::vector<TourStep> chartSteps();
 std::vector<TourStep> quotePanelSteps();
+std::vector<TourStep> tradeSteps();

@@ -14,6 +14,8 @@
 #include "Market/ViewController/RegistController.h"
 #include "Market/ViewController/SubscriberLoginC.h"
 #include "Market/ViewController/VerifyCodeController.h"
+#include "Trade/ViewController/SecuritiesTraderListController.h"
+#include "Trade/ViewController/WTViewControllerMgr.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIApplicationDelegate.h"
@@ -79,6 +81,8 @@ void OrvViewControllerMgr::destroyInstance()
 {
     std::unique_ptr<OrvViewControllerMgr> manager = std::move(instanceSlot());
     manager.reset();
+    // The trade screens go with the market screens.
+    WTViewControllerMgr::destroyInstance();
 }
 
 bool OrvViewControllerMgr::hasInstance()
@@ -100,6 +104,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::VerifyCode) = std::make_shared<VerifyCodeController>();
     screenAt(ScreenId::Login) = std::make_shared<SubscriberLoginC>();
     screenAt(ScreenId::MarketCategoryMenus) = std::make_shared<DecisionMakingTVController>();
+    screenAt(ScreenId::TradeGrid) = std::make_shared<SecuritiesTraderListController>();
     screenAt(ScreenId::HomeButtonEditor) = std::make_shared<HPFuncIconViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
