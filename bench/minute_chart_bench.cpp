@@ -1,8 +1,7 @@
 // The time-share charts at 320x480. Goals: a full frame under 2 ms, a cursor move under 0.3 ms.
 
+#include "CursorMoves.h"
 #include "EngineFullFrame.h"
-
-#include "Host/HeadlessHost.h"
 
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -76,16 +75,7 @@ void BM_MinuteCursorMove(benchmark::State& state) {
     auto chart = std::make_shared<MinuteView>(frame.window->bounds(), nullptr);
     frame.window->addSubview(chart);
     chart->responseMinute(0);
-    HeadlessHost host;
-    host.render();
-    host.touchDown({100, 100});
-    host.render();
-    int minute = 0;
-    for (auto _ : state) {
-        minute = (minute + 1) % 240;
-        host.touchMove({1 + (minute + 0.5) * 320.0 / 241, 100});
-        benchmark::DoNotOptimize(host.render().pixel(160, 240));
-    }
+    measureCursorMoves(state, 240, [](int minute) { return Point{1 + (minute + 0.5) * 320.0 / 241, 100}; });
 }
 BENCHMARK(BM_MinuteCursorMove)->Unit(benchmark::kMillisecond);
 

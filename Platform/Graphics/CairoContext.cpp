@@ -2,9 +2,13 @@
 
 #include "Graphics/Surface.h"
 #include "Graphics/TextLayout.h"
+#include "Graphics/TextLayoutCache.h"
+#include "Graphics/ThinLineRaster.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 CairoContext::CairoContext(Surface& surface) : cr_(cairo_create(surface.cairoSurface())) {
     cairo_set_line_width(cr_, 1);
@@ -52,6 +56,7 @@ void CairoContext::setShouldAntialias(bool antialias) {
 
 void CairoContext::beginPath() {
     cairo_new_path(cr_);
+    pathHasSlantedLine_ = false;
 }
 
 void CairoContext::moveTo(Point point) {
@@ -59,6 +64,14 @@ void CairoContext::moveTo(Point point) {
 }
 
 void CairoContext::addLineTo(Point point) {
+    if (!pathHasSlantedLine_ && cairo_has_current_point(cr_)) {
+        double x = 0;
+        double y = 0;
+        cairo_get_current_point(cr_, &x, &y);
+        // Cairo keeps points to 1/256 of a pixel: a line off by less runs along the axis.
+        constexpr double kStep = 1.0 / 256;
+        pathHasSlantedLine_ = std::fabs(x - point.x) >= kStep && std::fabs(y - point.y) >= kStep;
+    }
     cairo_line_to(cr_, point.x, point.y);
 }
 
@@ -141,11 +154,114 @@ void CairoContext::setSource(const Color& color) {
 void CairoContext::fillPath() {
     setSource(state_.fill);
     cairo_fill(cr_);
+    pathHasSlantedLine_ = false;
 }
 
+// Lines only along the axes (grids, volume bars) Cairo fills as boxes, faster than the raster.
 void CairoContext::strokePath() {
+    const bool thin = pathHasSlantedLine_ && strokeThinPolyline();
+    pathHasSlantedLine_ = false;
+    if (thin) {
+        return;
+    }
     setSource(state_.stroke);
     cairo_stroke(cr_);
+}
+
+namespace {
+
+// Where the fast thin stroke may draw: an image target with 32-bit pixels, the transform a
+// plain shift by whole pixels, the clip one pixel-aligned rectangle. Nothing when any of that
+// does not hold, or the stroke is not a solid, anti-aliased, one-pixel line drawn over.
+std::optional<PixelTarget> thinStrokeTarget(cairo_t* cr, Point& shift) {
+    cairo_surface_t* surface = cairo_get_group_target(cr);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_get_line_width(cr) != 1 || cairo_get_dash_count(cr) != 0 ||
+        cairo_get_antialias(cr) == CAIRO_ANTIALIAS_NONE || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
+        cairo_get_line_cap(cr) != CAIRO_LINE_CAP_BUTT || cairo_get_line_join(cr) != CAIRO_LINE_JOIN_MITER) {
+        return std::nullopt;
+    }
+    const cairo_format_t format = cairo_image_surface_get_format(surface);
+    double scaleX = 0, scaleY = 0, offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
+    cairo_surface_get_device_offset(surface, &offsetX, &offsetY);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) || scaleX != 1 || scaleY != 1 ||
+        matrix.xx != 1 || matrix.yy != 1 || matrix.xy != 0 || matrix.yx != 0) {
+        return std::nullopt;
+    }
+    shift = {matrix.x0 + offsetX, matrix.y0 + offsetY};
+    if (shift.x != std::floor(shift.x) || shift.y != std::floor(shift.y)) {
+        return std::nullopt;
+    }
+
+    cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
+    const bool oneRectangle = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1;
+    const cairo_rectangle_t clip = oneRectangle ? clips->rectangles[0] : cairo_rectangle_t{};
+    cairo_rectangle_list_destroy(clips);
+    const double left = clip.x + shift.x, top = clip.y + shift.y;
+    const double right = left + clip.width, bottom = top + clip.height;
+    if (!oneRectangle || left != std::floor(left) || top != std::floor(top) || right != std::floor(right) ||
+        bottom != std::floor(bottom)) {
+        return std::nullopt;
+    }
+    cairo_surface_flush(surface);
+    PixelTarget target;
+    target.data = cairo_image_surface_get_data(surface);
+    target.stride = cairo_image_surface_get_stride(surface);
+    target.clipLeft = std::max(0, int(left));
+    target.clipTop = std::max(0, int(top));
+    target.clipRight = std::min(cairo_image_surface_get_width(surface), int(right));
+    target.clipBottom = std::min(cairo_image_surface_get_height(surface), int(bottom));
+    if (target.data == nullptr) {
+        return std::nullopt;
+    }
+    return target;
+}
+
+// Moves and lines only, in pixels, handed over a piece at a time; false at any curve, closed
+// piece or line the raster cannot draw as Cairo would.
+bool addPolylines(cairo_t* cr, Point shift, ThinLineRaster& raster) {
+    thread_local std::vector<Point> piece;
+    piece.clear();
+    cairo_path_t* path = cairo_copy_path(cr);
+    bool drawable = path->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; drawable && i < path->num_data; i += path->data[i].header.length) {
+        const auto type = path->data[i].header.type;
+        if (type == CAIRO_PATH_MOVE_TO) {
+            drawable = raster.addPolyline(piece);
+            piece.clear();
+        } else if (type != CAIRO_PATH_LINE_TO) {
+            drawable = false;
+            break;
+        }
+        piece.push_back({path->data[i + 1].point.x + shift.x, path->data[i + 1].point.y + shift.y});
+    }
+    cairo_path_destroy(path);
+    return drawable && raster.addPolyline(piece);
+}
+
+}  // namespace
+
+// One-pixel solid lines made of straight pieces (chart curves, grids) are drawn by our own
+// rasteriser: the general stroker costs many times more for the same pixels.
+bool CairoContext::strokeThinPolyline() {
+    // One a thread: its buffers keep their room from frame to frame.
+    thread_local ThinLineRaster raster;
+    Point shift{};
+    const std::optional<PixelTarget> target = thinStrokeTarget(cr_, shift);
+    if (!target) {
+        return false;
+    }
+    if (!addPolylines(cr_, shift, raster)) {
+        raster.discard();
+        return false;
+    }
+    raster.composite(*target, state_.stroke);
+    cairo_surface_mark_dirty(cairo_get_group_target(cr_));
+    cairo_new_path(cr_);
+    return true;
 }
 
 // Like the path operations, filling or stroking a rectangle leaves no current path behind.
@@ -179,6 +295,7 @@ void CairoContext::clipToRect(const Rect& rect) {
 
 void CairoContext::clip() {
     cairo_clip(cr_);
+    pathHasSlantedLine_ = false;
 }
 
 void CairoContext::drawLinearGradient(std::span<const Color> colors, Point start, Point end) {
@@ -215,7 +332,7 @@ void CairoContext::flush() {
 
 Size CairoContext::drawText(std::string_view text, const Rect& rect, const Font& font,
                             TextAlignment alignment, LineBreakMode mode) {
-    const TextLayout layout(text, font, rect.size(), alignment, mode);
+    const TextLayout& layout = TextLayoutCache::forThisThread().layout(text, font, rect.size(), alignment, mode);
     keepingPath([&] {
         setSource(state_.fill);
         layout.draw(cr_, rect.origin());

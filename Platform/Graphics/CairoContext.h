@@ -61,10 +61,14 @@ private:
     };
 
     void setSource(const Color& color);
+    // Strokes the path by the thin-line rasteriser when it can; false leaves it to Cairo.
+    bool strokeThinPolyline();
     // Runs an operation that needs Cairo's path without disturbing the caller's.
     template <typename Operation> void keepingPath(Operation operation);
 
     cairo_t* cr_;
     State state_;
     std::vector<State> saved_;
+    // Whether the path has a line off the axes since it began, so may go to the thin-line raster.
+    bool pathHasSlantedLine_ = false;
 };

@@ -2,8 +2,10 @@
 #include "support/EngineInternals.h"
 
 #include "App/AppTest.h"
+#include "Foundation/Config.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/RequestData.h"
+#include "Market/ViewController/RecordingScreen.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIWindow.h"
 
@@ -245,6 +247,23 @@ TEST_F(Startup, EachStartPageAsksForItsListsFirstPage)
         EXPECT_EQ(bodies, c.bodies) << c.page;
         EXPECT_EQ(delegate->NavController->viewControllers().size(), 1u);
     }
+}
+
+// The news start page opens the web page screen on the news host's page, under its title,
+// and sends nothing.
+TEST_F(Startup, TheNewsStartPageLoadsTheNewsPage)
+{
+    launch();
+    Config::Instance().set(Config::NewsHost, {"news.test"});
+    auto page = std::make_shared<RecordingWebPage>();
+    OrvViewControllerMgr::Instance().screenAt(ScreenId::WebPage) = page;
+    e->clearRequestQueue(true);
+    e->settings.nHomePageIndex = 4;
+    delegate->showHomeView();
+    EXPECT_EQ(page->loaded, std::vector<std::string>{"http://news.test/wap/news/news/gaoduan/index_qh.html"});
+    EXPECT_EQ(page->titleC->titleStr(), "精品资讯");
+    EXPECT_EQ(delegate->NavController->topViewController(), page.get());
+    EXPECT_TRUE(queued().empty());
 }
 
 } // namespace

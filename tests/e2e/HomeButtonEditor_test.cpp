@@ -37,11 +37,6 @@ protected:
         headless.render();
         ASSERT_EQ(host.nav->topViewController(), editor.get());
     }
-    static Point centreInWindow(const UIView& view)
-    {
-        const Rect frame = view.convertRect(view.bounds(), nullptr);
-        return {frame.x + frame.width / 2, frame.y + frame.height / 2};
-    }
     UIButton& gridIcon(int tag)
     {
         for (const auto& icon : editor->gridIcons()) {

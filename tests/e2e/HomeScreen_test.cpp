@@ -1,6 +1,9 @@
 #include "Market/ViewController/OrvMainScreenController.h"
 
+#include "Graphics/RecordingContext.h"
 #include "Host/HeadlessHost.h"
+#include "Market/DataProvider/IndexItem.h"
+#include "Market/View/IndexBarView.h"
 #include "Market/ViewController/OrvIconMScreenController.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
@@ -143,8 +146,41 @@ TEST_F(HomeScreen, TimerSevenSendsTheIndexBarAloneOrAttachesItWhileBusy)
     EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{kScrollingMessages}}));
 }
 
+TEST_F(HomeScreen, TickerOverTheStripShowsTheIndexBarAnswersInTurn)
+{
+    EXPECT_EQ(home->indexBar().frame(), (Rect{77, 349, 320 - 124, 27}));
+    e->InitTimer();
+    e->clearRequestQueue(true);
+    home->responseUpdate(e->timers.updatetimer7.get());
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    const auto& indexes = e->orderBook.indexlist;
+    ASSERT_GE(indexes.size(), 2u);
+    const auto shownName = [&] {
+        RecordingContext drawn;
+        GraphicsContext::Scope scope(drawn);
+        home->indexBar().drawRect(home->indexBar().bounds());
+        return drawn.texts().empty() ? std::string() : drawn.texts().front();
+    };
+    EXPECT_EQ(shownName(), indexes[0]->indexname);
+    RunLoop::main().advance(IndexBarView::kRotationSeconds);
+    EXPECT_EQ(shownName(), indexes[1]->indexname);
+}
+
+TEST_F(HomeScreen, TickerRestsWhileAnotherScreenIsOnTop)
+{
+    EXPECT_TRUE(home->indexBar().isRotating());
+    host.nav->pushViewController(screens[1], false);
+    headless.render();
+    EXPECT_FALSE(home->indexBar().isRotating());
+    host.nav->popViewControllerAnimated(false);
+    headless.render();
+    EXPECT_TRUE(home->indexBar().isRotating());
+}
+
 TEST_F(HomeScreen, FrontPageLooksRight)
 {
+    e->requestIndex();
+    ASSERT_NO_FATAL_FAILURE(exchange());
     headless.render();
     saveScreenshotForReview("home-front-page");
     EXPECT_EQ(home->frontPage().frame(), (Rect{0, 85, 320, 376 - 85 - 27}));

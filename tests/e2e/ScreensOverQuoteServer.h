@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Market/CustomClasses/WebPageScreen.h"
 #include "support/EngineInternals.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Market/ViewController/RecordingScreen.h"
@@ -17,14 +16,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-class RecordingWebPage : public RecordingScreen, public WebPageScreen {
-public:
-    void loadUrl(const std::string& address) override { loaded.push_back(address); }
-    std::string convertGuessURL() const override { return "?u=neo&m=&p=ab12"; }
-
-    std::vector<std::string> loaded;
-};
 
 namespace screen_requests {
 
@@ -95,6 +86,11 @@ protected:
         window->makeKeyAndVisible();
     }
     static OrvViewControllerMgr& manager() { return OrvViewControllerMgr::Instance(); }
+    static Point centreInWindow(const UIView& view)
+    {
+        const Rect frame = view.convertRect(view.bounds(), nullptr);
+        return {frame.x + frame.width / 2, frame.y + frame.height / 2};
+    }
     RecordingScreen& caller() { return *screens[0]; }
 
     // The slot of the screen on top when it is not the home screen.

@@ -1,4 +1,4 @@
-#include "Tour.h"
+#include "TourNavigation.h"
 
 #include "App/Orv_IphoneAppDelegate.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -6,13 +6,11 @@
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "UIKit/UINavigationController.h"
 
-// The path through the application. A screen added to the application adds its steps here,
-// reached by taps, drags and typing from the step before.
+// The start-up, the home screen's two pages and the home-button editor.
 
 namespace {
 
 constexpr double kStartupSeconds = 20;
-constexpr double kSettleSeconds = 1;
 constexpr Point kFrontPageRight{290, 250};
 constexpr Point kFrontPageLeft{30, 250};
 // The toolbar's first ("首页") and last ("更多") items on a 320 x 480 screen.
@@ -31,8 +29,9 @@ StepOutcome startup(TourContext&)
 
 StepOutcome home(TourContext& tour)
 {
-    if (!tour.runUntil(kStartupSeconds, [&] { return tour.delegate.isWelcomeRemoved(); }))
-        return StepOutcome::Failed;
+    const StepOutcome startupData = tour.awaitData(kStartupSeconds, [&] { return tour.delegate.isWelcomeRemoved(); });
+    if (startupData != StepOutcome::Shown)
+        return startupData;
     tour.runUntil(kSettleSeconds, [] { return false; });
     return StepOutcome::Shown;
 }
@@ -51,11 +50,6 @@ StepOutcome backToFrontPage(TourContext& tour)
         return StepOutcome::Failed;
     tour.runUntil(kSettleSeconds, [] { return false; });
     return StepOutcome::Shown;
-}
-
-UIViewController* topScreen()
-{
-    return OrvViewControllerMgr::Instance().topScreen();
 }
 
 // "更多" raises the home menu; its third cell, "快捷设置", opens the editor.
@@ -79,14 +73,28 @@ StepOutcome buttonEditor(TourContext& tour)
 
 } // namespace
 
-const std::vector<TourStep>& tourSteps()
+std::vector<TourStep> homeSteps()
 {
-    static const std::vector<TourStep> steps = {
+    return {
         {"startup", startup},
-        {"home", home},
-        {"icon-grid", iconGrid},
+        {"home", home, "home.png"},
+        {"icon-grid", iconGrid, "icon-grid.png"},
         {"home-again", backToFrontPage},
         {"button-editor", buttonEditor},
     };
+}
+
+// The path through the application. A screen added to the application adds its steps to its
+// area's list, reached by taps, drags and typing from the step before.
+const std::vector<TourStep>& tourSteps()
+{
+    static const std::vector<TourStep> steps = [] {
+        std::vector<TourStep> path;
+        for (auto area : {homeSteps, marketMenuSteps, accountSteps, chartSteps, quotePanelSteps, tradeSteps}) {
+            std::vector<TourStep> steps = area();
+            path.insert(path.end(), steps.begin(), steps.end());
+        }
+        return path;
+    }();
     return steps;
 }

@@ -1,8 +1,12 @@
-// The tour of the screens: starts the local quote and page servers (or uses the quote server of
-// --server HOST:PORT), runs the client headless with a fresh documents folder during trading
-// hours, walks the scripted path and saves DIR/NN-name.png a step, printing each screen's
-// full-redraw time. Exits non-zero when a step cannot be reached or a screen renders blank.
-// Usage: screen-tour DIR [--server HOST:PORT] [--resources DIR]
+// The tour of the screens: starts the local page server and the local quote server (or uses
+// the quote server of --server HOST:PORT), runs the client headless with a fresh documents
+// folder during trading hours, walks the scripted path and saves DIR/NN-name.png a step,
+// printing each screen's full-redraw time. Exits non-zero when a step cannot be reached, an
+// error is logged during a step or a screen renders blank; against --server, a step whose data
+// the server does not give is skipped, and so is the rest of the path after it. With
+// --update-docs, a walk without faults copies the pictures the README shows into that folder.
+// Usage: screen-tour DIR [--server HOST:PORT] [--resources DIR] [--update-docs DOCS]
+#include "LogWatch.h"
 #include "Tour.h"
 
 #include "App/Orv_IphoneAppDelegate.h"
@@ -24,6 +28,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,6 +40,7 @@ struct TourOptions {
     std::string resourcesDir = "Resources";
     std::optional<std::string> serverHost;
     std::string serverPort;
+    std::optional<std::string> docsDir;
 };
 
 // Nothing when the arguments are not understood.
@@ -52,6 +59,8 @@ std::optional<TourOptions> parseOptions(int argc, char** argv)
             options.serverPort = address.substr(colon + 1);
         } else if (argument == "--resources" && hasValue) {
             options.resourcesDir = argv[++i];
+        } else if (argument == "--update-docs" && hasValue) {
+            options.docsDir = argv[++i];
         } else if (options.outputDir.empty() && argument.rfind("--", 0) != 0) {
             options.outputDir = argument;
         } else {
@@ -95,8 +104,11 @@ bool isBlank(const Surface& picture)
     return true;
 }
 
-// Walks the steps; the number of steps that failed or showed nothing.
-int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate)
+// The pictures of the shown steps that the README shows: where each was saved, its name there.
+using DocPictures = std::vector<std::pair<std::filesystem::path, std::string>>;
+
+// Walks the steps; the number of steps that failed, logged an error or showed nothing.
+int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate, LogWatch& log, DocPictures& docPictures)
 {
     HeadlessHost host(options.outputDir);
     TourContext tour{host, delegate, [&](double seconds, const std::function<bool()>& done) {
@@ -108,17 +120,26 @@ int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate)
                              loop.runFor(kLoopStep);
                          }
                          return !delegate.hasTerminated();
-                     }};
+                     },
+                     options.serverHost.has_value()};
     host.launch();
     int faults = 0;
     int number = 0;
+    bool pathCut = false;
     for (const TourStep& step : tourSteps()) {
         ++number;
         char name[128];
         std::snprintf(name, sizeof name, "%02d-%s", number, step.name);
+        // Each step starts from the screen the one before reached.
+        if (pathCut) {
+            std::printf("%s: skipped (an earlier step was skipped)\n", name);
+            continue;
+        }
         const StepOutcome outcome = step.reach(tour);
+        const std::vector<std::string> errors = log.takeErrors();
         if (outcome == StepOutcome::Skipped) {
             std::printf("%s: skipped (no data from this server)\n", name);
+            pathCut = true;
             continue;
         }
         if (outcome == StepOutcome::Failed) {
@@ -126,13 +147,37 @@ int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate)
             ++faults;
             continue;
         }
+        if (!errors.empty()) {
+            std::printf("%s: FAILED, %zu errors logged, the first: %s\n", name, errors.size(), errors.front().c_str());
+            ++faults;
+        }
         const double redraw = fullRedrawMilliseconds(host);
         const bool blank = isBlank(host.surface());
         const bool saved = host.saveScreenshot(name);
         std::printf("%s: %s, full redraw %.1f ms\n", name, blank ? "BLANK" : saved ? "saved" : "NOT SAVED", redraw);
         faults += blank || !saved;
+        if (saved && step.docPicture != nullptr)
+            docPictures.emplace_back(std::filesystem::path(options.outputDir) / (std::string(name) + ".png"), step.docPicture);
     }
     return faults;
+}
+
+// False when a picture could not be copied.
+bool updateDocs(const std::string& docsDir, const DocPictures& pictures)
+{
+    std::error_code error;
+    std::filesystem::create_directories(docsDir, error);
+    for (const auto& [saved, docName] : pictures) {
+        std::filesystem::copy_file(saved, std::filesystem::path(docsDir) / docName,
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        if (error) {
+            std::fprintf(stderr, "screen-tour: cannot copy %s into %s: %s\n", saved.c_str(), docsDir.c_str(),
+                         error.message().c_str());
+            return false;
+        }
+        std::printf("screen-tour: %s/%s updated\n", docsDir.c_str(), docName.c_str());
+    }
+    return true;
 }
 
 } // namespace
@@ -141,7 +186,7 @@ int main(int argc, char** argv)
 {
     const std::optional<TourOptions> options = parseOptions(argc, argv);
     if (!options) {
-        std::fputs("usage: screen-tour DIR [--server HOST:PORT] [--resources DIR]\n", stderr);
+        std::fputs("usage: screen-tour DIR [--server HOST:PORT] [--resources DIR] [--update-docs DOCS]\n", stderr);
         return 2;
     }
     std::error_code error;
@@ -160,30 +205,30 @@ int main(int argc, char** argv)
     WallClock::setTimeZone("Asia/Shanghai");
     WallClock::setNowForTesting(WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = 10}));
 
+    // The web pages come from the local page server whichever quote server answers.
     QuoteServer quotes;
     PageServer pages;
-    if (options->serverHost) {
-        Config::Instance().set(Config::SchedulingServers, {*options->serverHost});
-        Config::Instance().set(Config::SchedulingPort, {options->serverPort});
-    } else {
+    if (!options->serverHost)
         installPlausibleAnswers(quotes);
-        if (!quotes.start(0) || !pages.start(0)) {
-            std::fputs("screen-tour: the local servers did not start\n", stderr);
-            return 1;
-        }
-        Config::Instance().set(Config::SchedulingServers, {"127.0.0.1"});
-        Config::Instance().set(Config::SchedulingPort, {std::to_string(quotes.port())});
-        const std::string pageHost = "127.0.0.1:" + std::to_string(pages.port());
-        Config::Instance().set(Config::NewsHost, {pageHost});
-        Config::Instance().set(Config::CommunityHost, {pageHost});
+    if ((!options->serverHost && !quotes.start(0)) || !pages.start(0)) {
+        std::fputs("screen-tour: the local servers did not start\n", stderr);
+        return 1;
     }
+    Config::Instance().set(Config::SchedulingServers, {options->serverHost.value_or("127.0.0.1")});
+    Config::Instance().set(Config::SchedulingPort,
+                           {options->serverHost ? options->serverPort : std::to_string(quotes.port())});
+    const std::string pageHost = "127.0.0.1:" + std::to_string(pages.port());
+    Config::Instance().set(Config::NewsHost, {pageHost});
+    Config::Instance().set(Config::CommunityHost, {pageHost});
 
     RunLoop::main().reset(RunLoop::ClockKind::Real);
     int faults = 0;
+    DocPictures docPictures;
+    LogWatch log;
     {
         Orv_IphoneAppDelegate delegate;
         UIApplication::sharedApplication().setDelegate(&delegate);
-        faults = walk(*options, delegate);
+        faults = walk(*options, delegate, log, docPictures);
         UIApplication::sharedApplication().setDelegate(nullptr);
         UIAlertView::dismissAllVisibleAlerts();
     }
@@ -191,6 +236,8 @@ int main(int argc, char** argv)
     quotes.stop();
     pages.stop();
     std::filesystem::remove_all(documents, error);
-    std::printf("screen-tour: %s\n", faults == 0 ? "every step shown" : "some steps failed");
+    if (faults == 0 && options->docsDir && !updateDocs(*options->docsDir, docPictures))
+        faults = 1;
+    std::printf("screen-tour: %s\n", faults == 0 ? "no step failed" : "some steps failed");
     return faults == 0 ? 0 : 1;
 }

@@ -39,7 +39,8 @@ ImageLabelCell::ImageLabelCell(std::string reuseIdentifier)
       mImageVLogo(clearImageView({12.5, 5, 66, 75}, 0.95)),
       mImageVBackground(clearImageView({0, 0, 315, kRowHeight}, 0.75)) {
     const double fh = Util::GetSysFontHeight2(kTextFontSize);
-    mLabelText->setLineBreakMode(LineBreakMode::Clip);
+    // Wrapped over up to four lines; what does not fit is cut off.
+    mLabelText->setLineBreakMode(LineBreakMode::WordWrap);
     mLabelText->setNumberOfLines(kDescriptionLines);
     mLabelNumber->setFrame({282, 18, fh, fh});
     mLabelVLogo->setFrame({5, 79 - fh, 80, fh});

@@ -34,11 +34,11 @@ void ScrollTableListViewBase::clearHeaderTitle() {
 
 // The sort column is a rounded button titled with its direction's mark; the others plain.
 std::shared_ptr<UIButton> ScrollTableListViewBase::makeSortColumnButton(const FIELD& field, int column) const {
-    const int width = getcolWidth(-1);
+    const ColumnSpan span = headerColumnSpan(column);
     const int fontHeight = Util::GetSysFontHeight2(fontsize);
     auto button = UIButton::buttonWithType(UIButtonType::RoundedRect);
-    button->setFrame({double((column - 1) * width + 3), std::trunc((kTitleRowHeight - fontHeight - 5) * 0.5),
-                      double(width), double(fontHeight + 3)});
+    button->setFrame({span.x + 3, std::trunc((kTitleRowHeight - fontHeight - 5) * 0.5), span.width,
+                      double(fontHeight + 3)});
     button->titleLabel().setFont(UIFont::boldSystem(fontsize - 2));
     button->setTitleColor(kDarkGray, UIControlStateNormal);
     button->setTitle(field.m_title + (field.m_direct == SortMark::Direction0 ? "▼" : "▲"), UIControlStateNormal);
@@ -47,9 +47,9 @@ std::shared_ptr<UIButton> ScrollTableListViewBase::makeSortColumnButton(const FI
 }
 
 std::shared_ptr<UIButton> ScrollTableListViewBase::makePlainColumnButton(const FIELD& field, int column) const {
-    const int width = getcolWidth(-1);
+    const ColumnSpan span = headerColumnSpan(column);
     auto button = UIButton::buttonWithType(UIButtonType::Custom);
-    button->setFrame({double((column - 1) * width), 5, double(width), double(kTitleRowHeight - 10)});
+    button->setFrame({span.x, 5, span.width, double(kTitleRowHeight - 10)});
     button->titleLabel().setFont(UIFont::boldSystem(fontsize));
     button->setTitleColor(field.m_cr, UIControlStateNormal);
     button->setTitle(field.m_title, UIControlStateNormal);

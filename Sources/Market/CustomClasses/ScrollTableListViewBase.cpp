@@ -154,6 +154,16 @@ int ScrollTableListViewBase::getcolWidth(int index) const {
     return m_Fields[size_t(index)]->m_width;
 }
 
+int ScrollTableListViewBase::valueColumnsWidth() const {
+    const int columns = m_Fields.empty() ? 0 : int(m_Fields.size()) - 1;
+    return columns * getcolWidth(-1);
+}
+
+ScrollTableListViewBase::ColumnSpan ScrollTableListViewBase::headerColumnSpan(int column) const {
+    const int width = getcolWidth(-1);
+    return {double((column - 1) * width), double(width)};
+}
+
 void ScrollTableListViewBase::setcolcount() {
     LISTVIEW_COLCOUNT = m_row == 102 ? 2 : m_row == 211 ? 4 : 3;
 }
@@ -185,9 +195,8 @@ int ScrollTableListViewBase::contentHeight() const {
 
 // The value table fills at least the strip beside the first column.
 int ScrollTableListViewBase::valueWidth() const {
-    const int columns = m_Fields.empty() ? 0 : int(m_Fields.size()) - 1;
-    const int width = columns * getcolWidth(-1);
-    const double strip = rtList.width - getonecolWidth(false);
+    const int width = valueColumnsWidth();
+    const double strip = rtList.width - firstColumnWidth();
     return width < strip ? int(strip) : width;
 }
 
@@ -225,19 +234,18 @@ std::string ScrollTableListViewBase::getTitleName() const {
 
 void ScrollTableListViewBase::reloadTitle() {
     const double width = rtList.width;
-    const double first = getonecolWidth(false);
-    const int columns = m_Fields.empty() ? 0 : int(m_Fields.size()) - 1;
+    const double first = firstColumnWidth();
     clearHeaderTitle();
     m_titleToolBar->setFrame({0, 0, width, double(kTitleRowHeight)});
     m_TitleViewL->setFrame({0, 0, first, double(kTitleRowHeight)});
     m_TitleViewR->setFrame({first, 0, width - first, double(kTitleRowHeight)});
-    m_TitleViewR->setContentSize({double(columns * getcolWidth(-1)), double(kTitleRowHeight)});
+    m_TitleViewR->setContentSize({double(valueColumnsWidth()), double(kTitleRowHeight)});
     addHeaderColItemInfo();
 }
 
 void ScrollTableListViewBase::reloadContents() {
     const double width = rtList.width;
-    const double first = getonecolWidth(false);
+    const double first = firstColumnWidth();
     const double height = contentHeight();
     const double values = valueWidth();
 
@@ -349,7 +357,7 @@ std::shared_ptr<UITableViewCell> ScrollTableListViewBase::firstColumnCell(UITabl
     const std::shared_ptr<ITEM_ROW> row = getCurSelRow(path.row);
     // A row without cells or with a code no longer than its market letters shows what it has.
     const ITEM* name = row != nullptr ? row->cell(0) : nullptr;
-    const double first = getonecolWidth(false);
+    const double first = firstColumnWidth();
     const double h = getRowHeight();
     cell->setSubjectText(name != nullptr ? name->m_title : "");
     cell->setSubjectTextColor(name != nullptr ? name->m_cr.value_or(UIColor::black()) : UIColor::black());

@@ -65,6 +65,18 @@ public:
     virtual void setcolcount();
     // Lays out the header and rebuilds its buttons.
     virtual void reloadTitle();
+    // The fixed first column's width in the header and the body: by list id here.
+    virtual int firstColumnWidth() const { return getonecolWidth(false); }
+    // The width of the value columns together, in the header strip and (at least the strip
+    // beside the first column) in the body: one equal share per column here.
+    virtual int valueColumnsWidth() const;
+    // Where a header button of a value column (from 1) stands in the header strip and how wide
+    // it is: the columns side by side in equal shares here.
+    struct ColumnSpan {
+        double x;
+        double width;
+    };
+    virtual ColumnSpan headerColumnSpan(int column) const;
 
     // --- Layout and display -----------------------------------------------------------------
     // Lays out the body for the rows and page state; the tables reload on the next turn of
@@ -155,6 +167,7 @@ protected:
     bool isSelEnable = true;
 
     // The views, for list views that lay out further.
+    UIToolbar& headerBar() const { return *m_titleToolBar; }
     UIScrollView& outerScroller() const { return *m_LScrollV; }
     UIScrollView& valueScroller() const { return *m_RScrollV; }
     UIScrollView& headerStrip() const { return *m_TitleViewR; }

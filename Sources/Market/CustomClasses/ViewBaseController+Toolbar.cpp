@@ -1,7 +1,6 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 
-#include "UIKit/UIBarButtonItem.h"
-#include "UIKit/UIScreen.h"
+#include "Market/CustomClasses/ToolbarItems.h"
 
 #include <array>
 
@@ -12,20 +11,14 @@ namespace {
 
 enum class ToolbarItem { Home = 0, Ranking = 1, News = 2, Trade = 3, More = 4 };
 
-struct ToolbarEntry {
-    ToolbarItem item;
-    const char* title;
-};
-
-constexpr std::array<ToolbarEntry, 5> kToolbarItems{{
-    {ToolbarItem::Home, "首页"},
-    {ToolbarItem::Ranking, "排行"},
-    {ToolbarItem::News, "资讯"},
-    {ToolbarItem::Trade, "交易"},
-    {ToolbarItem::More, "更多"},
+constexpr std::array<ToolbarItemSpec, 5> kToolbarItems{{
+    {int(ToolbarItem::Home), "首页"},
+    {int(ToolbarItem::Ranking), "排行"},
+    {int(ToolbarItem::News), "资讯"},
+    {int(ToolbarItem::Trade), "交易"},
+    {int(ToolbarItem::More), "更多"},
 }};
 
-constexpr int kItemsPerScreenWidth = 6;
 constexpr const char* kRankingCategory = "上海期货";
 constexpr int kNewsFrontPage = 0;
 
@@ -35,16 +28,8 @@ void ViewBaseController::loadToolbar2()
 {
     if (toolbar2 == nullptr)
         return;
-    const double width = double(int(UIScreen::mainScreen().bounds().width) / kItemsPerScreenWidth);
-    std::vector<std::shared_ptr<UIBarButtonItem>> items;
-    for (const ToolbarEntry& entry : kToolbarItems) {
-        auto item = std::make_shared<UIBarButtonItem>(entry.title, UIBarButtonItemStyle::Plain);
-        item->setTag(int(entry.item));
-        item->setWidth(width);
-        item->setTarget(lifetime(), [this](UIBarButtonItem& sender) { toolbarAction(sender); });
-        items.push_back(std::move(item));
-    }
-    toolbar2->setItems(std::move(items), true);
+    toolbar2->setItems(
+        makeToolbarItems(kToolbarItems, lifetime(), [this](UIBarButtonItem& sender) { toolbarAction(sender); }), true);
 }
 
 void ViewBaseController::toolbarAction(UIBarButtonItem& item)

@@ -122,7 +122,8 @@ public:
     virtual void doChangeHomePage();
     void doChangeRankView();
     void doChangeSelfSelView();
-    void doChangeBussinessView();
+    // The toolbar's "交易": "敬请期待！" here; the trade grid, already the place, does nothing.
+    virtual void doChangeBussinessView();
     void showLoginFirstEntryMinView();
     // The class id of the futures category named (the first of its third-level categories when
     // it has them), 0 when the tree holds no such category; a found one becomes the engine's

@@ -321,6 +321,10 @@ bool DataEngine::parseMargKline(const uint8_t* data, int length, char tag)
         prependOlder(held, bars, *merged);
     else
         appendNewer(held, bars, kline.kline_type, tag == '2', *merged);
+    if (merged->size() > KLineState::kMaxHeldBars) {
+        hylog("K-line merge keeps the newest %zu of %zu bars", KLineState::kMaxHeldBars, merged->size());
+        merged->erase(merged->begin(), merged->end() - std::ptrdiff_t(KLineState::kMaxHeldBars));
+    }
     link(*merged);
     kline.stk_kline = std::move(merged);
     return true;

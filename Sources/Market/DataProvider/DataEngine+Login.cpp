@@ -105,12 +105,16 @@ std::optional<LoginAnswer> readLoginAnswer(WireReader& reader)
     return answer;
 }
 
-// The account is announced as stored only once the file holding it was written.
+// The account is announced as stored only once the file holding it was written. The password
+// is kept only while the user wants the name and password remembered.
 void storeLogin(const DataEngine& e, int32_t result)
 {
     PlistValue settings = UserSettingsFile::readOrDefaults(e.startup.strCurVerNo);
     bool account = keepsAccount(result);
-    if (account) {
+    if (account && !e.settings.bSaveUserName) {
+        settings.set("Name", std::string(fixedTextView(e.account.reg_username)));
+        UserSettingsFile::forgetPassword(settings);
+    } else if (account) {
         const std::optional<std::vector<uint8_t>> cipher =
             encipherPassword(fixedTextView(e.account.reg_userpws), Config::Instance().string(Config::PasswordCipherKey));
         account = cipher.has_value();

@@ -32,17 +32,6 @@ template <size_t N> void loadText(FixedText<N>& field, const PlistValue& setting
     setFixedText(field, "");
 }
 
-// Pwd holds the cipher bytes as data. A string is the older form (its bytes are the cipher
-// text); the empty string of a new or logged-out file is no password.
-std::optional<StoredPassword> storedPassword(const PlistValue& value)
-{
-    const std::string key = Config::Instance().string(Config::PasswordCipherKey);
-    if (const PlistValue::Data* data = value.data())
-        return readStoredPassword(*data, key);
-    const std::string text = value.stringValue();
-    return readStoredPassword(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), key);
-}
-
 // A password that was enciphered with the standard boxes is written again with the program's own.
 void rewritePassword(PlistValue& settings, const std::string& password)
 {
@@ -63,7 +52,7 @@ void loadAccount(DataEngine& e, PlistValue& settings)
     setFixedText(e.account.reg_userpws, "");
     if (e.settings.bSaveUserName && e.settings.bAutoLogin) {
         loadText(e.account.reg_username, settings, "Name");
-        const std::optional<StoredPassword> password = storedPassword(settings["Pwd"]);
+        const std::optional<StoredPassword> password = UserSettingsFile::storedPassword(settings);
         if (!password || !setFixedText(e.account.reg_userpws, password->text))
             hylog("user.plist: the stored password cannot be read; ignored");
         else if (password->writtenWithStandardBoxes)

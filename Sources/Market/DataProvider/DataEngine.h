@@ -245,6 +245,9 @@ public:
     // The bars of the current security, the indicators computed over them, and the K-line
     // answers still due.
     struct KLineState {
+        // The most bars held at once: paging back stops asking there, and a merge beyond it
+        // lets the oldest go, so memory and the indicators' rebuild stay bounded.
+        static constexpr std::size_t kMaxHeldBars = 5000;
         Ref<KLineArray> stk_kline;  // shared with the indicator calculators
         int32_t kline_type = 0, margKLineType = 0;
         // The security the held or awaited bars belong to, and the K-line answers still due in

@@ -1,5 +1,6 @@
 #include "Market/DataProvider/UserSettingsFile.h"
 
+#include "Foundation/Config.h"
 #include "Market/DataProvider/DocumentPlist.h"
 
 #include <charconv>
@@ -48,6 +49,31 @@ PlistValue UserSettingsFile::readOrDefaults(const std::string& version)
 bool UserSettingsFile::write(const PlistValue& settings, const char* failureText)
 {
     return DocumentPlist::write(fileName, settings, failureText);
+}
+
+// Pwd holds the cipher bytes as data. A string is the older form (its bytes are the cipher
+// text); the empty string of a new or logged-out file is no password.
+std::optional<StoredPassword> UserSettingsFile::storedPassword(const PlistValue& settings)
+{
+    const PlistValue& value = settings["Pwd"];
+    const std::string key = Config::Instance().string(Config::PasswordCipherKey);
+    if (const PlistValue::Data* data = value.data())
+        return readStoredPassword(*data, key);
+    const std::string text = value.stringValue();
+    return readStoredPassword(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), key);
+}
+
+void UserSettingsFile::forgetPassword(PlistValue& settings)
+{
+    settings.set("Pwd", "");
+}
+
+void UserSettingsFile::setLoginSwitches(PlistValue& settings, bool saveUserName, bool autoLogin)
+{
+    settings.set("SaveUserName", saveUserName);
+    settings.set("AutoLogin", autoLogin);
+    if (!saveUserName)
+        forgetPassword(settings);
 }
 
 std::string UserSettingsFile::timerKey(int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Encryption/Des/DESEncryption.h"
 #include "Foundation/PlistValue.h"
 
 #include <optional>
@@ -21,6 +22,14 @@ public:
     static PlistValue readOrDefaults(const std::string& version);
     // Logs the failure text when the write fails.
     static bool write(const PlistValue& settings, const char* failureText);
+
+    // The deciphered Pwd under the configured key; nullopt when there is none or it gives no
+    // valid text.
+    static std::optional<StoredPassword> storedPassword(const PlistValue& settings);
+    // Leaves no password in the dictionary: Pwd becomes the empty text of a new file.
+    static void forgetPassword(PlistValue& settings);
+    // The login screen's two switches, kept in memory by the engine.
+    static void setLoginSwitches(PlistValue& settings, bool saveUserName, bool autoLogin);
 
     // "Timer1" to "Timer4" for timer index 0 to 3.
     static std::string timerKey(int index);

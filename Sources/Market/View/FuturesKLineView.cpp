@@ -1,5 +1,6 @@
 #include "Market/View/FuturesKLineView.h"
 
+#include "Market/CustomClasses/FloatPanel.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Util/Gdip.h"
@@ -41,4 +42,39 @@ void FuturesKLineView::drawTopText() const
                             TextAlignment::Center, quote->getZFColor());
     Gdip::drawStringInRect2(style, quote->getZDString(), {legend.x + 2 * third, legend.y, third, legend.height},
                             TextAlignment::Right, quote->getZDColor());
+}
+
+void FuturesKLineView::askOlderForZoom(int32_t count)
+{
+    if (const int32_t bars = olderBarsAllowed(count); bars > 0)
+        DataEngine::Instance().requestFuturesMargKLine(0, bars);
+}
+
+// One screen of older bars while fewer are held than the window wants.
+void FuturesKLineView::askOlderForStepBack(const StepBack& step)
+{
+    const auto& bars = DataEngine::Instance().kline.stk_kline;
+    const int32_t held = bars ? static_cast<int32_t>(bars->size()) : 0;
+    if (held >= step.need)
+        return;
+    if (const int32_t count = olderBarsAllowed(step.drawn); count > 0)
+        DataEngine::Instance().requestFuturesMargKLine(0, count);
+}
+
+std::vector<const char*> FuturesKLineView::floatPanelTitles() const
+{
+    return {"时", "开", "高", "低", "收", "量", "持", "增"};
+}
+
+void FuturesKLineView::fillFloatPanel(FloatPanel& panel, size_t barIndex)
+{
+    const KLineItem& bar = (*DataEngine::Instance().kline.stk_kline)[barIndex];
+    panel.modifyitem(0, bar.getDateString(), bar.getDateColor());
+    panel.modifyitem(1, bar.getSecurityOpenString(), bar.getSecurityOpenColor());
+    panel.modifyitem(2, bar.getSecurityHighString(), bar.getSecurityHighColor());
+    panel.modifyitem(3, bar.getSecurityLowString(), bar.getSecurityLowColor());
+    panel.modifyitem(4, bar.getSecurityCloseString(), bar.getSecurityCloseColor());
+    panel.modifyitem(5, bar.getSecurityVolString(), bar.getSecurityVolColor());
+    panel.modifyitem(6, bar.getSecurityPositionString(), bar.getSecurityPositionColor());
+    panel.modifyitem(7, bar.getSecurityIncStockString(), bar.getSecurityIncStockColor());
 }

@@ -24,4 +24,11 @@ protected:
     // The latest price, change rate and change while no cursor is held, else the averages.
     void drawTopText() const override;
     Rect bottomStripRect() const override { return rtBottomText(); }
+    void askOlderForZoom(int32_t count) override;
+    void askOlderForStepBack(const StepBack& step) override;
+    int32_t floatPanelKind() const override { return 0; }
+    bool hasFloatPanel(int32_t) const override { return true; }
+    std::vector<const char*> floatPanelTitles() const override;
+    void fillFloatPanel(FloatPanel& panel, size_t barIndex) override;
+    bool keepsSelectionWhenHidden() const override { return false; }
 };

@@ -1,5 +1,9 @@
 #include "Market/View/KLineChartView.h"
 
+#include "Market/CustomClasses/FloatPanel.h"
+#include "Market/View/ChartCrossView.h"
+#include "Market/View/ChartStripView.h"
+
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/Tech/CBIAS.h"
@@ -24,8 +28,17 @@ KLineChartView::KLineChartView(const Rect& frame, ViewBaseController* controller
     : GraphicViewBase(frame, controller)
 {
     setFontSize(kFontSize);
+    setMultipleTouchEnabled(true);  // two fingers pinch the candle width
     layout(frame);
     recomputeWindow();
+    crossView_ = std::make_shared<ChartCrossView>(bounds());
+    addSubview(crossView_);
+    topStrip_ = std::make_shared<ChartStripView>(Rect{0, 0, frame.width, rtTopText_.y + rtTopText_.height}, [this] {
+        const auto& bars = DataEngine::Instance().kline.stk_kline;
+        if (bars && !bars->empty())
+            drawTopText();
+    });
+    addSubview(topStrip_);
 }
 
 // The strips take their height from the standard font; the price pane takes seven tenths of
@@ -101,6 +114,7 @@ void KLineChartView::reset(bool restoreTechAndCycle)
     }
     setUserInteractionEnabled(true);
     recomputeWindow();
+    isShowCursor(false);
 }
 
 // The calculators a chart alone reads go with the bars; the others are replaced by the next
@@ -137,6 +151,7 @@ void KLineChartView::refreshWindow()
 {
     recomputeWindow();
     setNeedsDisplay();
+    cursorMoved();
 }
 
 void KLineChartView::recomputeWindow()
@@ -195,6 +210,5 @@ void KLineChartView::drawRect(const Rect& rect)
     drawKLine(*context);
     drawTech(*context);
     drawLeftText();
-    drawTopText();
     drawBottomText();
 }

@@ -5,10 +5,14 @@
 #include "Market/View/SegmentPath.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include <cstdint>
 #include <string>
 
+class ChartCrossView;
+class FloatPanel;
 class KLineItem;
 struct AxisBand;
 
@@ -68,6 +72,30 @@ public:
     // answer, a scroll or a zoom, or a change of the ex-rights mode.
     void refreshWindow();
 
+    // Gestures. One finger selects the bar under it and shows the cursor; two fingers pinch
+    // the candle width by a step per 15 points of spread. The chart screens' step buttons move
+    // back and forward by `AccelerationNum` bars. Older bars are asked for as the window needs
+    // them, up to the engine's bound; the answers arrive through `responseKline`.
+    void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
+    void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
+    void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;
+    void zoomInKLine();
+    void zoomOutKLine();
+    void drawPrevKline();
+    void drawNextKLine();
+    void setAccelerationNum(float bars) { AccelerationNum = bars; }
+
+    // The cursor: the slot under a point (-1 off the panes or the bars shown), the cross in
+    // an overlay and the float panel, hidden 3 s after the last lift unless touched again.
+    int32_t caclCurSel(Point point) const;
+    void isShowCursor(bool show);
+    void autoHideCursor();
+    bool getFloatPannelStatus() const;
+    int32_t selpos() const { return m_selpos; }
+    const FloatPanel* floatPanel() const { return m_floatpanel.get(); }
+    const ChartCrossView& crossView() const { return *crossView_; }
+    UIView& topStripView() const { return *topStrip_; }
+
 protected:
     struct Prices {
         int32_t open, high, low, close;
@@ -105,6 +133,33 @@ protected:
     virtual Rect bottomStripRect() const;
     bool cursorHeld() const { return m_selpos != -1; }
 
+    // What the two charts ask for when the window moves into history they do not hold: after
+    // a zoom out `count` older bars; after a step back, with the counts taken before the move.
+    virtual void askOlderForZoom(int32_t count) = 0;
+    struct StepBack {
+        int32_t need;   // bars the window wants held
+        int32_t drawn;  // bars shown before the step
+    };
+    virtual void askOlderForStepBack(const StepBack& step) = 0;
+    // After a step forward of `moved` bars, the newer values of the lower pane's series.
+    virtual void askNewerSeries(int32_t /*moved*/) {}
+    // How many of `count` older bars may still be asked for under the engine's bound.
+    static int32_t olderBarsAllowed(int32_t count);
+
+    // The float panel: the kind of security it is made for, whether that kind has one, its
+    // row titles and frame, and its values for a bar.
+    virtual int32_t floatPanelKind() const = 0;
+    virtual bool hasFloatPanel(int32_t kind) const = 0;
+    virtual std::vector<const char*> floatPanelTitles() const = 0;
+    virtual Rect floatPanelFrame() const;
+    virtual void fillFloatPanel(FloatPanel& panel, size_t barIndex) = 0;
+    // The index of the selected bar among the held ones, or none.
+    std::optional<size_t> selectedBar() const;
+    // Whether a drawn pane reads the selection (the redraw a cursor move then needs).
+    virtual bool drawsSelection() const { return false; }
+    // Whether hiding the cursor keeps the selected slot (the strips keep following it).
+    virtual bool keepsSelectionWhenHidden() const = 0;
+
     int32_t m_selcycle = Day;
     int32_t m_seltech = VOL;
 
@@ -127,6 +182,15 @@ private:
     void drawLeftText() const;
     void drawBottomText() const;
 
+    void selectAt(Point point);
+    void buiderFloatPanel();
+    void modifyFloatPanelValue();
+    void hideCursor();
+    // The cross and the panel of the selection, the text strip that reads it, and the panes
+    // when they read it too; the candles are not drawn again.
+    void cursorMoved();
+    void updateCross();
+
     void drawTech(GraphicsContext& context) const;
     template <size_t Lines, typename Calculator, typename Values>
     void drawLinePane(GraphicsContext& context, const Calculator* calculator, AxisBand band,
@@ -148,6 +212,18 @@ private:
     int32_t maxpricevalue = 0;
     int32_t minpricevalue = 0;
     KLineWindow window_;
+
+    Point startTouchPosition, movebeginTouchPosition, moveendTouchPosition, endTouchPosition;
+    float originSpace = 0;
+    float AccelerationNum = 1.0f;
+    bool enableHideCursor = true;
+    std::shared_ptr<FloatPanel> m_floatpanel;
+    std::shared_ptr<ChartCrossView> crossView_;
+    // The strip over the price pane, drawn as a subview of its own so that a cursor move
+    // redraws its texts without the candles.
+    std::shared_ptr<UIView> topStrip_;
+    // Each lift arms a newer hide; an older one that comes due finds itself outdated.
+    uint64_t hideGeneration_ = 0;
 
     // A frame's strokes and fills, kept between frames for their room.
     struct CandlePaths {

@@ -4,6 +4,8 @@
 #include "Market/View/AverageLines.h"
 #include "Market/View/ExRightsWalk.h"
 #include "Market/DataProvider/BSItem.h"
+#include "Market/CustomClasses/ViewOperation.h"
+#include "UIKit/UITouch.h"
 #include "Util/Gdip.h"
 #include "Util/Util.h"
 
@@ -50,6 +52,13 @@ void KLineView::responseStockEXRight(const void*)
         engine._calcKTech(m_selcycle);
     }
     refreshWindow();
+}
+
+void KLineView::touchesBegan(const UITouchSet& touches, const UIEvent& event)
+{
+    KLineChartView::touchesBegan(touches, event);
+    if (ViewOperation* owner = m_operation.get())
+        owner->onClicked(this, touches.empty() ? nullptr : touches.front()->view());
 }
 
 void KLineView::reset(bool restoreTechAndCycle)

@@ -14,6 +14,16 @@ public:
     void clearViewData() override;
     void responseKline(const void* answer) override;
     void responseStockEXRight(const void* answer) override;
+    // A touch also closes the owning screen's pop-up menus.
+    void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
+
+    // A control of the Level-2 series (tags 0 to 4) chooses one and asks for its values.
+    void ddeAction(int tag);
+    void responseLevel2DDX(const void*) override { redrawWhenBarsHeld(); }
+    void responseLevel2DDY(const void*) override { redrawWhenBarsHeld(); }
+    void responseLevel2DDZ(const void*) override { redrawWhenBarsHeld(); }
+    void responseCapitalLine(const void*) override { redrawWhenBarsHeld(); }
+    void responseBSPoint(const void*) override { redrawWhenBarsHeld(); }
 
     // The top strip's width, for a page that puts a button beside it.
     void setDspWidthInKlineTopRect(int32_t width);
@@ -32,9 +42,20 @@ protected:
     bool drawsTechMidline() const override { return m_seltech != DDX && m_seltech != DDY; }
     int techLabelWidth() const override { return 7; }
     int64_t volumeMiddleLabel(const VolumeScale& scale) const override { return scale.top / 2; }
+    void askOlderForZoom(int32_t count) override;
+    void askOlderForStepBack(const StepBack& step) override;
+    void askNewerSeries(int32_t moved) override;
+    int32_t floatPanelKind() const override;
+    bool hasFloatPanel(int32_t kind) const override;
+    std::vector<const char*> floatPanelTitles() const override;
+    void fillFloatPanel(FloatPanel& panel, size_t barIndex) override;
+    bool keepsSelectionWhenHidden() const override { return true; }
+    // The buy/sell-point text is that of the bar under the cursor.
+    bool drawsSelection() const override { return m_seltech == BS; }
 
 private:
     bool showsExRightsPrices() const;
+    void redrawWhenBarsHeld();
     void writeExRightsPrices();
     void drawPointLetter(const KLineItem& bar, int32_t x, const AxisBand& band) const;
 };

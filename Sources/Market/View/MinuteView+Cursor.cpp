@@ -1,6 +1,5 @@
 #include "Market/View/MinuteView.h"
 
-#include "Foundation/RunLoop.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "UIKit/UIEvent.h"
@@ -12,7 +11,6 @@
 
 namespace {
 
-constexpr double kHideDelay = 3.0;
 constexpr float kPanelMargin = 5;
 
 // The rows of the panel, in order: time, price, change, average, volume.
@@ -146,12 +144,7 @@ bool MinuteView::getFloatPannelStatus() const {
 
 void MinuteView::autoHideCursor() {
     enableHideCursor = true;
-    const uint64_t generation = ++hideGeneration_;
-    RunLoop::main().postDelayed(kHideDelay, lifetime(), [this, generation] {
-        if (generation == hideGeneration_) {
-            hideCursor();
-        }
-    });
+    autoHide_.arm(lifetime(), [this] { hideCursor(); });
 }
 
 void MinuteView::hideCursor() {

@@ -3,48 +3,20 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/ZDJSItem.h"
-#include "Util/ColorConstant.h"
-#include "Util/Gdip.h"
+#include "Market/View/ChartStrokes.h"
+#include "Market/View/MinuteCurve.h"
 #include "Util/Util.h"
 
 #include <algorithm>
 #include <cstdio>
 
-namespace {
+using namespace chart_strokes;
 
-UIColor namedColor(std::string_view key) {
-    return ColorConstant::Instance().getColorWith(key).value_or(UIColor::white());
-}
+namespace {
 
 // The advance/decline values run from -120 to 120; beyond that they stand one pixel past the
 // half's edge.
 constexpr float kZDJSLimit = 120;
-
-void drawSegment(GraphicsContext* context, Point from, Point to, const UIColor& clr, float width) {
-    const Point pts[2] = {from, to};
-    Gdip::drawLine(context, pts, 2, clr, width);
-}
-
-void drawDashSegment(GraphicsContext* context, Point from, Point to, const UIColor& clr) {
-    const Point pts[2] = {from, to};
-    Gdip::drawDashLine(context, pts, 2, clr, 1);
-}
-
-// The x of each drawn point: the first one pixel in from the left, each next one step further
-// (accumulated in single precision, as the cursor finds it again).
-class MinuteSlots {
-public:
-    MinuteSlots(const Rect& rt, int count) : x_(float(rt.x + 1)), step_(float(rt.width - 2) / float(count)) {}
-    float next() {
-        const float x = x_;
-        x_ += step_;
-        return x;
-    }
-
-private:
-    float x_;
-    float step_;
-};
 
 int drawnPointCount(const StkMinute& minute) {
     return std::min(int(minute.mins.size()), MinuteView::minutePointCount());
@@ -121,17 +93,10 @@ void MinuteView::drawPriceCurve(GraphicsContext* context, const Rect& rt,
     if (minute == nullptr) {
         return;
     }
-    const int count = drawnPointCount(*minute);
-    MinuteSlots slots(rt, minutePointCount());
-    const float top = float(rt.y + 1);
-    const float bottom = top + float(rt.height - 1);
-    linePoints_.clear();
-    for (int i = 0; i < count; ++i) {
-        const float y = Util::mappingAsixYValue(float(prciemaxvalue_), float(priceminvalue_),
-                                                float(minute->mins[i].*value), top, bottom);
-        linePoints_.push_back({slots.next(), y});
-    }
-    Gdip::drawCurveLine(context, linePoints_.data(), int(linePoints_.size()), clr, 1.2f, true);
+    drawMinuteCurve(context, MinuteSlots(rt, minutePointCount(), MinuteSlots::Edge::OnePixelIn),
+                    drawnPointCount(*minute), {prciemaxvalue_, priceminvalue_},
+                    VerticalSpan::belowTop(rt),
+                    [&](int i) { return minute->mins[size_t(i)].*value; }, clr, linePoints_);
 }
 
 void MinuteView::drawMinuteLine(GraphicsContext* context, const Rect& rt) const {
@@ -154,7 +119,7 @@ void MinuteView::drawVolLine(GraphicsContext* context, const Rect& rt) const {
     const int base = int(rt.y + rt.height - 1);
     const UIColor clr = namedColor("clrPriceAve");
     const int count = drawnPointCount(*minute);
-    MinuteSlots slots(rt, minutePointCount());
+    MinuteSlots slots(rt, minutePointCount(), MinuteSlots::Edge::OnePixelIn);
     for (int i = 0; i < count; ++i) {
         const float x = slots.next();
         const int y = int(Util::mappingAsixYValue(max, min, float(minute->mins[i].xs), top, bottom));
@@ -224,7 +189,7 @@ void MinuteView::drawZDJSLine(GraphicsContext* context, const Rect& rt) const {
     const UIColor rise = namedColor("clrRise");
     const UIColor fall = namedColor("clrkfall");
     const int count = std::min(int(zdjs->zdjsData.size()), minutePointCount());
-    MinuteSlots slots(rt, minutePointCount());
+    MinuteSlots slots(rt, minutePointCount(), MinuteSlots::Edge::OnePixelIn);
     for (int i = 0; i < count; ++i) {
         const float x = slots.next();
         const int32_t value = zdjs->zdjsData[i];

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/CustomClasses/GraphicViewBase.h"
 #include "Market/View/ChartCrossView.h"
+#include "Market/View/CursorAutoHide.h"
 #include "UIKit/UIColor.h"
 
 #include <cstdint>
@@ -147,8 +148,7 @@ private:
     void selectAt(Point point);
 
     std::shared_ptr<ChartCrossView> crossView_;
-    // Each lift arms a newer hide; an older one that comes due finds itself outdated.
-    uint64_t hideGeneration_ = 0;
+    CursorAutoHide autoHide_;
 
     // The smoothed line through one value of each drawn point (the price or the average).
     void drawPriceCurve(GraphicsContext* context, const Rect& rt, int32_t StkMinuteItem::*value,

@@ -34,11 +34,17 @@ constexpr int32_t kAccountSettings = 1;
 } // namespace
 
 FunctionTileButton::FunctionTileButton(const Rect& frame, const std::string& imageName, int tag)
+    : FunctionTileButton(frame, imageName, tag, Util::getTitleByTag(tag).value_or(""))
+{
+}
+
+FunctionTileButton::FunctionTileButton(const Rect& frame, const std::string& imageName, int tag,
+                                       const std::string& title)
     : UIButton(frame, UIButtonType::Custom)
 {
     setBackgroundImage(UIImage::imageNamed(imageName), UIControlStateNormal);
     setTag(tag);
-    setTitle(Util::getTitleByTag(tag).value_or(""), UIControlStateNormal);
+    setTitle(title, UIControlStateNormal);
     setTitleColor(UIColor::white(), UIControlStateNormal);
     titleLabel().setFont(UIFont::boldSystem(kTitleSize));
 }

@@ -12,7 +12,9 @@ class ViewBaseController;
 // function's title (bold, 14 points, white) along its bottom edge; its tag names the function.
 class FunctionTileButton : public UIButton {
 public:
+    // Titled after the function the tag names.
     FunctionTileButton(const Rect& frame, const std::string& imageName, int tag);
+    FunctionTileButton(const Rect& frame, const std::string& imageName, int tag, const std::string& title);
     void layoutSubviews() override;
 };
 

@@ -1,18 +1,14 @@
 #include "Market/ViewController/OrvIconMScreenController.h"
 
-#include "Foundation/Log.h"
-#include "Foundation/Paths.h"
-#include "Foundation/PlistValue.h"
 #include "Market/CustomClasses/ScrollTextView.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/ViewController/FunctionTileGrid.h"
 #include "Market/ViewController/HomeFunctions.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "UIKit/UIImageView.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIScreen.h"
-
-#include <algorithm>
-#include <cmath>
+#include "Util/Util.h"
 
 namespace {
 
@@ -20,7 +16,6 @@ constexpr double kTileWidth = 80;
 constexpr double kTileHeight = 90;
 constexpr double kRowGap = 16;
 constexpr double kTopMargin = 12;
-constexpr int kColumns = 3;
 constexpr double kTickerHeight = 28;
 constexpr double kToolbarHeight = 40;
 constexpr double kNavigationBarHeight = 44;
@@ -60,24 +55,12 @@ void OrvIconMScreenController::loadSelfView()
 // many tiles as the shorter one has entries.
 void OrvIconMScreenController::setIconbtns()
 {
-    const std::optional<PlistValue> file = PlistValue::readFile(Paths::resourcePath(kIconFile));
-    const PlistValue::Array* names = file ? (*file)["ICONBTN"].array() : nullptr;
-    const PlistValue::Array* tags = file ? (*file)["BTNTAG"].array() : nullptr;
-    if (names == nullptr || tags == nullptr) {
-        hylog("%s holds no ICONBTN and BTNTAG arrays: the icon grid is empty", kIconFile);
-        return;
-    }
-    const double width = UIScreen::mainScreen().applicationFrame().width;
-    const double gap = std::trunc((width - kColumns * kTileWidth) / (2 * kColumns));
-    const size_t count = std::min(names->size(), tags->size());
-    for (size_t i = 0; i < count; ++i) {
-        const double x = double(i % kColumns) * (2 * gap + kTileWidth) + gap;
-        const double y = double(i / kColumns) * (kRowGap + kTileHeight) + kTopMargin;
-        auto tile = std::make_shared<FunctionTileButton>(Rect{x, y, kTileWidth, kTileHeight},
-                                                         (*names)[i].stringValue(), int((*tags)[i].intValue()));
+    const FunctionTileGrid grid{kTileWidth, kTileHeight, kRowGap, kTopMargin};
+    const auto titleOf = [](int tag) { return Util::getTitleByTag(tag).value_or(""); };
+    for (auto& tile : grid.makeTiles(kIconFile, UIScreen::mainScreen().applicationFrame().width, titleOf)) {
         tile->addAction(this, &OrvIconMScreenController::iconAction, UIControlEventTouchUpInside);
         view()->addSubview(tile);
-        iconButtons_.push_back(tile);
+        iconButtons_.push_back(std::move(tile));
     }
 }
 

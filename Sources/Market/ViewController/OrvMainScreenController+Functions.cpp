@@ -1,15 +1,19 @@
 #include "Market/ViewController/OrvMainScreenController.h"
 
+#include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/View/IndexBarView.h"
 #include "Market/ViewController/HomeFunctions.h"
 #include "Market/CustomClasses/ScreenId.h"
+#include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
 #include "UIKit/UIScreen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 // The function buttons over the front page (four to a row) and the index strip under it.
 
@@ -19,9 +23,10 @@ constexpr double kButtonWidth = 71;
 constexpr double kButtonHeight = 80;
 constexpr double kRowGap = 8;
 constexpr int kButtonsPerRow = 4;
-constexpr double kStripHeight = 27;
-constexpr double kStripButtonWidth = 73;
 constexpr double kRefreshInset = 52;
+// The ticker lies over the strip between the two buttons.
+constexpr double kTickerLeft = 77;
+constexpr double kTickerWidthInset = 124;
 
 enum HomeTag : int {
     FiveMinuteGainers = 1020,
@@ -108,30 +113,21 @@ void OrvMainScreenController::switchView(int tag)
         openScreenOfTag(tag);
 }
 
-// The strip belongs to page 0: it scrolls away with the front page.
+// The strip and its ticker belong to page 0: they scroll away with the front page.
 void OrvMainScreenController::loadIndexView()
 {
     const double width = std::trunc(UIScreen::mainScreen().bounds().width);
-    const double top = std::trunc(scrollerHeight()) - kStripHeight;
-    auto strip = std::make_shared<UIView>(Rect{0, top, width, kStripHeight});
-    strip->setBackgroundColor(UIColor::black());
-    auto backdrop = std::make_shared<UIImageView>(Rect{0, 0, width, kStripHeight});
-    if (auto image = UIImage::imageNamed("seperator.png"))
-        backdrop->setImage(image->stretchableImage(0, 0));
-    strip->addSubview(backdrop);
-
-    const auto addButton = [&](double x, const char* imageName, IndexStripButton kind) {
-        auto button = std::make_shared<UIButton>(Rect{x, 0, kStripButtonWidth, kStripHeight});
-        button->setImage(UIImage::imageNamed(imageName), UIControlStateNormal);
-        button->setTag(int(kind));
-        button->setShowsTouchWhenHighlighted(true);
-        button->addAction(this, &OrvMainScreenController::IndexBtnAction, UIControlEventTouchUpInside);
-        strip->addSubview(button);
-    };
-    addButton(0, "orvInfo_H20.png", IndexStripButton::Information);
-    addButton(width - kRefreshInset, "refresh_H20.png", IndexStripButton::Refresh);
+    const double top = std::trunc(scrollerHeight()) - IndexStrip::kHeight;
+    auto strip = IndexStrip::make({0, top, width, IndexStrip::kHeight});
+    for (auto [x, imageName, kind] : {std::tuple{0.0, "orvInfo_H20.png", IndexStripButton::Information},
+                                      std::tuple{width - kRefreshInset, "refresh_H20.png", IndexStripButton::Refresh}})
+        IndexStrip::addButton(*strip, x, imageName, int(kind))
+            ->addAction(this, &OrvMainScreenController::IndexBtnAction, UIControlEventTouchUpInside);
     mScrollView->addSubview(strip);
     indexStrip_ = strip;
+    indexbar = std::make_shared<IndexBarView>(
+        Rect{kTickerLeft, top, width - kTickerWidthInset, IndexBarView::kHeight}, this);
+    mScrollView->addSubview(indexbar);
 }
 
 void OrvMainScreenController::IndexBtnAction(UIControl& sender)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class IndexBarView;
 class OrvIconMScreenController;
 class UIButton;
 class UIPageControl;
@@ -52,6 +53,8 @@ public:
     OrvIconMScreenController& iconGrid() const { return *icnViewController; }
     // The strip at the foot of the front page: information (tag 1) and refresh (tag 0) buttons.
     const UIView& indexStrip() const { return *indexStrip_; }
+    // The index ticker over the strip, fed by the index-bar answers of timer 7.
+    IndexBarView& indexBar() const { return *indexbar; }
 
 private:
     // OrvMainScreenController.cpp: the pages and the menu.
@@ -75,5 +78,6 @@ private:
     std::shared_ptr<OrvIconMScreenController> icnViewController;
     std::shared_ptr<UIWebView> frontPage_;
     std::shared_ptr<UIView> indexStrip_;
+    std::shared_ptr<IndexBarView> indexbar;
     std::vector<std::shared_ptr<UIButton>> topBtnArray;
 };

@@ -2,12 +2,20 @@
 
 #include "Foundation/Config.h"
 #include "Foundation/Log.h"
+#include "Market/CustomClasses/SimpleListTableViewC.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/SecurityStatic.h"
+#include "Market/ViewController/AccountInfoController.h"
+#include "Market/ViewController/DecisionMakingTVController.h"
 #include "Market/ViewController/HPFuncIconViewController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
+#include "Market/ViewController/RegistController.h"
+#include "Market/ViewController/SubscriberLoginC.h"
+#include "Market/ViewController/VerifyCodeController.h"
+#include "Trade/ViewController/SecuritiesTraderListController.h"
+#include "Trade/ViewController/WTViewControllerMgr.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIApplicationDelegate.h"
@@ -73,6 +81,8 @@ void OrvViewControllerMgr::destroyInstance()
 {
     std::unique_ptr<OrvViewControllerMgr> manager = std::move(instanceSlot());
     manager.reset();
+    // The trade screens go with the market screens.
+    WTViewControllerMgr::destroyInstance();
 }
 
 bool OrvViewControllerMgr::hasInstance()
@@ -85,7 +95,16 @@ bool OrvViewControllerMgr::hasInstance()
 // and 31. A slot stays empty until its screen exists, and opening it logs and does nothing.
 OrvViewControllerMgr::OrvViewControllerMgr()
 {
+    auto singleChoice = std::make_shared<SimpleListTableViewC>("设置");
+    singleChoice->attach(&settingsLists_);
+    screenAt(ScreenId::SingleChoiceSettings) = std::move(singleChoice);
     screenAt(ScreenId::Home) = std::make_shared<OrvMainScreenController>();
+    screenAt(ScreenId::AccountInfo) = std::make_shared<AccountInfoController>();
+    screenAt(ScreenId::Registration) = std::make_shared<RegistController>();
+    screenAt(ScreenId::VerifyCode) = std::make_shared<VerifyCodeController>();
+    screenAt(ScreenId::Login) = std::make_shared<SubscriberLoginC>();
+    screenAt(ScreenId::MarketCategoryMenus) = std::make_shared<DecisionMakingTVController>();
+    screenAt(ScreenId::TradeGrid) = std::make_shared<SecuritiesTraderListController>();
     screenAt(ScreenId::HomeButtonEditor) = std::make_shared<HPFuncIconViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngineOberverInterface.h"
 #include "Market/CustomClasses/ScreenId.h"
+#include "Market/ViewController/SettingsListData.h"
 #include "UIKit/UIAlertViewDelegate.h"
 
 #include <array>
@@ -78,6 +79,9 @@ public:
         return view_array[slotIndex(slot)];
     }
 
+    // The data side of the two settings lists (slots 30 and 31).
+    SettingsListData& settingsLists() { return settingsLists_; }
+
     std::array<std::shared_ptr<UIViewController>, kSlotCount> view_array;
     int32_t autoSwitchType = 0;  // 0 none, 1 open from the home screen, 2 in place of the top screen
     bool isswitchHistory = true;
@@ -92,4 +96,6 @@ private:
     void openChartOf(ScreenId slot, bool futures);
     static void requestChartData(const std::string& code, int32_t type, bool futures);
     static void showAlert(const std::string& message);
+
+    SettingsListData settingsLists_;
 };

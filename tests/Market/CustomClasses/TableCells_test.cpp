@@ -117,6 +117,14 @@ TEST_F(TableCellsTest, OneLineDescriptionIsPaddedToTheTopOfItsFourLines) {
     EXPECT_EQ(cell.descriptionLabel().frame().origin(), (Point{90, 10}));
 }
 
+// A description wider than its column runs on over the next line, and is padded for two lines.
+TEST_F(TableCellsTest, LongDescriptionWrapsOntoTheNextLine) {
+    ImageLabelCell cell("menu");
+    const std::string examples = "上证指数、深证成数、中小板指、上证B股、深证B指...";
+    cell.setLabelText(examples);
+    EXPECT_EQ(cell.descriptionLabel().text(), examples + "\n");
+}
+
 TEST_F(TableCellsTest, FullDescriptionIsNotPadded) {
     ImageLabelCell cell("menu");
     const std::string full = "一\n二\n三\n四";

@@ -271,6 +271,27 @@ TEST_F(KLineAnswers, BarsCarryTheirClassAndTheOpenInterestWhenFlagged)
     }
 }
 
+// Paging back and refreshing cannot grow the bars past the bound: the oldest go.
+TEST_F(KLineAnswers, AMergeBeyondTheBoundKeepsTheNewestBars)
+{
+    const auto bound = static_cast<int32_t>(DataEngine::KLineState::kMaxHeldBars);
+    std::vector<kx::Bar> held;
+    for (int32_t i = 0; i < bound; ++i)
+        held.push_back(bar(i + 1, i));
+    hold(held, '0');
+    for (int32_t mode : {1, 0}) {
+        e->kline.kline_type = 7;
+        e->kline.margKLineType = mode;
+        const int32_t first = e->kline.stk_kline->front().date;
+        const int32_t last = e->kline.stk_kline->back().date;
+        ASSERT_TRUE(merge({mode == 1 ? bar(last + 1, 7) : bar(first - 1, 7)}, '0')) << mode;
+        ASSERT_EQ(e->kline.stk_kline->size(), DataEngine::KLineState::kMaxHeldBars) << mode;
+        EXPECT_EQ(e->kline.stk_kline->back().date, mode == 1 ? last + 1 : last) << mode;
+        EXPECT_EQ(e->kline.stk_kline->front().date, mode == 1 ? first + 1 : first) << mode;
+        expectLinked();
+    }
+}
+
 TEST_F(KLineAnswers, RequestsCarryCodeCycleEndDateAndCount)
 {
     e->requestKline("SH600000", 7, 0, 150);

@@ -109,6 +109,26 @@ TEST_F(LoginMessages, AWrongPasswordWithoutAHeldUserNameForgetsThePassword)
     EXPECT_EQ(e->account.userpower->islogin, 1);
 }
 
+// With remembering off, a login keeps the name but no password, and forgets one stored before.
+TEST_F(LoginMessages, ThePasswordIsStoredOnlyWhileTheAccountIsRemembered)
+{
+    for (const bool remembered : {true, false}) {
+        SCOPED_TRACE(remembered);
+        PlistValue settings = UserSettingsFile::defaults(e->startup.strCurVerNo);
+        settings.set("Pwd", PlistValue::Data(*encipherPassword("older", Config::Instance().string(Config::PasswordCipherKey))));
+        store("user.plist", settings);
+        e->settings.bSaveUserName = remembered;
+        holdAccount("alice", "secret");
+        fx::Login answer;
+        ASSERT_TRUE(parse(answer.body()));
+
+        const PlistValue file = stored("user.plist");
+        EXPECT_EQ(file["Name"].stringValue(), "alice");
+        EXPECT_EQ(storedPassword(), remembered ? "secret" : "(none)");
+        EXPECT_EQ(file["Pwd"].stringValue("(data)"), remembered ? "(data)" : "");
+    }
+}
+
 TEST_F(LoginMessages, ARightIsListedForEachGrantedBitWhileCodesRemain)
 {
     struct Case {

@@ -60,15 +60,29 @@ protected:
         return result;
     }
 
-    // The view drawn alone onto a black surface of its size.
-    static std::unique_ptr<Surface> paint(UIView& view)
+    // The chart and its text strip (which shares its coordinates), as the window shows them.
+    static void drawChart(KLineChartView& view)
+    {
+        view.drawRect(view.bounds());
+        view.topStripView().drawRect(view.topStripView().bounds());
+    }
+    static RecordingContext record(KLineChartView& view)
+    {
+        RecordingContext context;
+        GraphicsContext::Scope scope(context);
+        drawChart(view);
+        return context;
+    }
+
+    // The chart drawn alone onto a black surface of its size.
+    static std::unique_ptr<Surface> paint(KLineChartView& view)
     {
         auto surface = std::make_unique<Surface>(320, 480);
         CairoContext context(*surface);
         context.setFillColor(Color::black());
         context.fillRect(kFrame);
         GraphicsContext::Scope scope(context);
-        view.drawRect(view.bounds());
+        drawChart(view);
         return surface;
     }
 

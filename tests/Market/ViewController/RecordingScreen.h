@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/CustomClasses/WebPageScreen.h"
 #include "UIKit/UIApplicationDelegate.h"
 #include "UIKit/UINavigationController.h"
 
@@ -39,4 +40,13 @@ public:
     void applicationWillTerminate(UIApplication&) override { ++terminations; }
     std::shared_ptr<UINavigationController> nav;
     int terminations = 0;
+};
+
+// A web page screen that notes the addresses it was asked to load.
+class RecordingWebPage : public RecordingScreen, public WebPageScreen {
+public:
+    void loadUrl(const std::string& address) override { loaded.push_back(address); }
+    std::string convertGuessURL() const override { return "?u=neo&m=&p=ab12"; }
+
+    std::vector<std::string> loaded;
 };

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "Market/CustomClasses/FloatPanel.h"
+#include "Market/CustomClasses/GraphicViewBase.h"
+#include "Market/View/ChartCrossView.h"
+#include "Market/View/CursorAutoHide.h"
+#include "UIKit/UIColor.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class SecurityDynamic;
+class SecurityMinVal;
+class SecurityMinValItem;
+
+// The time-share chart of the current futures contract: a price pane (70 per cent) with the
+// price and average lines, a volume pane of per-minute bars, five price and two volume labels
+// over the panes, and a touch cursor whose panel ends with the open interest. The price range is
+// symmetric about the previous settlement. It keeps no market data: every pass reads the
+// engine's current futures records; it keeps its geometry (worked out at every pass), its
+// ranges (scaled integers, as the records hold them) and its cursor.
+class FuturesMinuteView : public GraphicViewBase {
+public:
+    FuturesMinuteView(const Rect& frame, ViewBaseController* controller);
+    ~FuturesMinuteView() override;
+
+    // The reference price: the previous settlement, else the previous close; 0 without a
+    // static record.
+    static int32_t referencePrice();
+    // The minute slots of the day (n): the count the last minute-value answer announced, else
+    // the contract's market's trading minutes.
+    static int minutePointCount();
+
+    // The ranges. The price range reaches the farther of the day's high and low from the
+    // reference, either side; without a record both outputs stay.
+    static void getMaxMinPriceValue(const SecurityDynamic* dynamic, int32_t& max, int32_t& min);
+    // The smallest and largest minute volume, max above min; both written always.
+    static void getMaxMinVolValue(const SecurityMinVal* values, int32_t& max, int32_t& min);
+    // Fills the gaps of the engine's points in place (a price or average of 0 takes the one
+    // before it, a leading one stays 0; a cumulative volume of 0 the one before it) and writes
+    // each point's own minute volume `xs`. Running it again changes nothing.
+    static void calcMinXS(SecurityMinVal* values);
+
+    // Normalises the engine's points and works the ranges out afresh; nothing without minute
+    // values.
+    virtual void reCalcData();
+    void responseSecurityMinVal(const void*) override { reCalcData(); }
+
+    std::optional<std::string> getTitle() const override;
+    // Lets go of the contract's records; ranges and cursor stay.
+    void clearViewData() override;
+    // Clears the cursor only.
+    void reset() override;
+
+    const Rect& rtMin() const { return rtMin_; }
+    const Rect& rtVol() const { return rtVol_; }
+    const Rect& rtLeftText() const { return rtLeftText_; }
+    const Rect& rtBottomText() const { return rtBottomText_; }
+    int32_t pricemaxvalue() const { return pricemaxvalue_; }
+    int32_t priceminvalue() const { return priceminvalue_; }
+    int32_t volmaxvalue() const { return volmaxvalue_; }
+    int32_t volminvalue() const { return volminvalue_; }
+
+    void drawRect(const Rect& rect) override;
+
+    // The cursor: a one-finger touch selects the minute under it, draws the cross through its
+    // price and shows the read-out panel; three seconds after the last lift both go, unless
+    // the chart was touched again meanwhile.
+    void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
+    void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
+    void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;
+    // The point under a position: -1 off the panes or without a static record; the number of
+    // held points (no point) right of the last one.
+    int caclCurSel(Point point) const;
+    void showFloatPannel(int index);
+    void isShowCursor(bool show);
+    bool getFloatPannelStatus() const;
+    void autoHideCursor();
+    // Hides the cursor unless a touch came since the lift that armed it; the screens call it
+    // when the application resigns active.
+    void hideCursor();
+
+    int32_t selectedIndex() const { return selindex; }
+    const FloatPanel* floatPanel() const { return m_floatpanel.get(); }
+    const ChartCrossView& crossView() const { return *crossView_; }
+
+protected:
+    // Where the panes and the label strip go in the bounds.
+    virtual void layout(const Rect& bounds);
+    // The frame, then the pane lines.
+    virtual void drawAsix(GraphicsContext* context, const Rect& rt) const;
+    // The settlement and quarter lines, the pane separator between the two x, the volume half
+    // line and the middle line.
+    void drawPaneGrid(GraphicsContext* context, double separatorFrom, double separatorTo) const;
+    // Where the labels stand: a column of the strip's width, aligned to one side.
+    struct LabelColumn {
+        double x = 0;
+        double width = 0;
+        TextAlignment alignment = TextAlignment::Left;
+    };
+    virtual LabelColumn labelColumn(const Rect& rt) const;
+    void drawLeftText(const Rect& rt) const;
+    void drawMinuteLine(GraphicsContext* context, const Rect& rt) const;
+    void drawAveLine(GraphicsContext* context, const Rect& rt) const;
+    void drawVolLine(GraphicsContext* context, const Rect& rt) const;
+
+    // Makes the panel on first use for a futures kind, else shows it.
+    void buiderFloatPanel(int32_t kind);
+    virtual Rect initialFloatPanelFrame() const;
+    // Puts the panel on the side of the chart away from the selected minute.
+    virtual void placeFloatPanel(int index);
+    void modifyFloatPanelValue(int32_t kind);
+    // The cross lines of the current selection, or none, into the overlay.
+    void updateCross();
+
+    Rect rtLeftText_, rtBottomText_, rtMin_, rtVol_;
+    Point startTouchPosition, moveendTouchPosition;
+    std::shared_ptr<FloatPanel> m_floatpanel;
+    Rect rtfloatpanel;
+    bool enableHideCursor = true;
+    int32_t pricemaxvalue_ = 0, priceminvalue_ = 0;
+    int32_t volmaxvalue_ = 0, volminvalue_ = 0;
+    int32_t selindex = -1;
+
+private:
+    // Touch down and move alike: select the point under the finger and show or hide the cursor.
+    void selectAt(Point point);
+    // The smoothed line through one value of each drawn point (the price or the average).
+    void drawPriceCurve(GraphicsContext* context, const Rect& rt, int32_t SecurityMinValItem::*value,
+                        const UIColor& clr) const;
+
+    std::shared_ptr<ChartCrossView> crossView_;
+    CursorAutoHide autoHide_;
+    // The points of the line being drawn; kept so a pass allocates nothing once it has grown.
+    mutable std::vector<Point> linePoints_;
+};

@@ -1,0 +1,28 @@
+#include "Market/View/SummaryRows.h"
+
+#include "Market/DataProvider/RecordFormat.h"
+#include "Util/Gdip.h"
+
+void drawSummaryRows(const std::vector<SummaryRow>& rows, Rect first, int fontSize) {
+    const Gdip::TextStyle style{.fontSize = fontSize, .verticallyCentred = true};
+    const UIColor labelColour = RecordFormat::namedColor("clrWhiteText");
+    Rect cell = first;
+    for (const SummaryRow& row : rows) {
+        if (row.label) {
+            Gdip::drawStringInRect2(style, *row.label, cell, TextAlignment::Left, labelColour);
+        }
+        Gdip::drawStringInRect2(style, row.value, cell, TextAlignment::Right, row.colour);
+        cell.y += first.height;
+    }
+}
+
+void drawRowRule(GraphicsContext* context, const Rect& rt, double rowHeight, int rowsDown, RuleStyle style) {
+    const double y = rt.y + rowsDown * rowHeight;
+    const Point line[2] = {{rt.x, y}, {rt.x + rt.width, y}};
+    const UIColor border = RecordFormat::namedColor("clrBorder");
+    if (style == RuleStyle::Dashed) {
+        Gdip::drawDashLine(context, line, 2, border, 1.0f);
+    } else {
+        Gdip::drawLine(context, line, 2, border, 1.0f);
+    }
+}

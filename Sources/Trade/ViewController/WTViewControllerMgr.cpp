@@ -1,0 +1,80 @@
+#include "Trade/ViewController/WTViewControllerMgr.h"
+
+#include "Foundation/Log.h"
+#include "Market/CustomClasses/ScreenConfiguration.h"
+#include "Trade/ViewController/WT_CJHBViewController.h"
+#include "Trade/ViewController/WT_NormalListController.h"
+#include "Trade/ViewController/WT_ZCViewController.h"
+#include "UIKit/UIApplication.h"
+#include "UIKit/UIApplicationDelegate.h"
+#include "UIKit/UINavigationController.h"
+
+namespace {
+
+std::unique_ptr<WTViewControllerMgr>& instanceSlot()
+{
+    static std::unique_ptr<WTViewControllerMgr> instance;
+    return instance;
+}
+
+} // namespace
+
+WTViewControllerMgr& WTViewControllerMgr::Instance()
+{
+    std::unique_ptr<WTViewControllerMgr>& slot = instanceSlot();
+    if (!slot)
+        slot.reset(new WTViewControllerMgr());
+    return *slot;
+}
+
+void WTViewControllerMgr::destroyInstance()
+{
+    instanceSlot().reset();
+}
+
+// Order entry, the transfer and the password screens have their slots; until they are built
+// their slots stay empty and open nothing.
+WTViewControllerMgr::WTViewControllerMgr()
+{
+    screenAt(TradeSlot::Assets) = std::make_shared<WT_ZCViewController>();
+    screenAt(TradeSlot::OrderLists) = std::make_shared<WT_NormalListController>();
+    screenAt(TradeSlot::DealReport) = std::make_shared<WT_CJHBViewController>();
+}
+
+UINavigationController* WTViewControllerMgr::navigation()
+{
+    const UIApplicationDelegate* delegate = UIApplication::sharedApplication().delegate();
+    return delegate ? delegate->navigationController() : nullptr;
+}
+
+void WTViewControllerMgr::switchCurView(int slot, const std::optional<int32_t>& userInfo)
+{
+    if (slot < 0 || slot >= int(kSlotCount)) {
+        hylog("trade slot %d opens nothing", slot);
+        return;
+    }
+    const std::shared_ptr<UIViewController> screen = view_array[std::size_t(slot)];
+    if (!screen) {
+        hylog("trade slot %d: its screen is not built, nothing opens", slot);
+        return;
+    }
+    if (auto* configurable = dynamic_cast<ScreenConfiguration*>(screen.get())) {
+        if (slot == int(TradeSlot::OrderEntry) && userInfo)
+            configurable->setViewType(*userInfo);
+        if (slot == int(TradeSlot::OrderLists)) {
+            if (userInfo)
+                configurable->setMenuType(*userInfo);
+            configurable->setResetStatusType(1);
+        }
+    }
+    UINavigationController* nav = navigation();
+    // A second tap that lands before the first push would push the same screen twice.
+    if (nav && !nav->pushViewController(screen, true))
+        hylog("trade slot %d is already on the stack", slot);
+}
+
+void WTViewControllerMgr::popView(bool animated)
+{
+    if (UINavigationController* nav = navigation())
+        nav->popViewControllerAnimated(animated);
+}

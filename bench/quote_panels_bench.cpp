@@ -1,0 +1,166 @@
+// The quote panels, each filling a 320x480 window. Goals: a full frame under 2 ms, the
+// twenty-field panel (40 texts) under 1 ms.
+
+#include "EngineFullFrame.h"
+
+#include "Market/DataProvider/BuySellData.h"
+#include "Market/DataProvider/IndexItem.h"
+#include "Market/DataProvider/L2EXbuySellInfo.h"
+#include "Market/DataProvider/SecurityDynamic.h"
+#include "Market/DataProvider/SecurityMinData.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/Stkdynamic.h"
+#include "Market/View/BaseInfoView.h"
+#include "Market/View/BuySellDetailView.h"
+#include "Market/View/BuySellView.h"
+#include "Market/View/IndexBarView.h"
+#include "Market/View/PanKouDetailView.h"
+#include "Market/View/PanKouView.h"
+#include "Market/View/SecurityBaseInfoView.h"
+
+#include <memory>
+
+namespace {
+
+DataEngine& engine() { return DataEngine::Instance(); }
+
+// A traded stock with its static record, a ten-level book and its Level-2 twin, and 60 ticks.
+void holdTradedStock(int32_t kind) {
+    auto security = std::make_shared<SecurityStatic>();
+    security->type = kind;
+    security->median = 2;
+    security->unit = 100;
+    security->lastclose = 1000;
+    security->stopprice = 1100;
+    security->stopfall = 900;
+    security->totalequity = 2000000;
+    security->yposition = 1000000;
+    engine().security.securitystaticlist = security;
+    auto quote = std::make_shared<Stkdynamic>();
+    quote->newprice = 1032;
+    quote->lastclose = 1000;
+    quote->open = 1005;
+    quote->high = 1050;
+    quote->low = 990;
+    quote->vol = 123456;
+    quote->amount = 12800;
+    quote->xs = 35;
+    quote->innervol = 60000;
+    quote->gb = 1;
+    quote->lb = 13400;
+    engine().security.stk_dynamic = quote;
+
+    auto book = std::make_shared<BuySellData>();
+    book->lastclose = 1000;
+    auto twin = std::make_shared<L2EXbuySellInfo>();
+    twin->L2Exbuyselllist.resize(20);
+    for (int i = 0; i < 10; ++i) {
+        BuySellItem level;
+        level.price = i < 5 ? 1037 - i : 1036 - i;
+        level.vol = 1200 + 700 * i;
+        book->buysellitem.push_back(level);
+        static_cast<BookSlot&>(twin->L2Exbuyselllist[std::size_t(5 + i)]) = level;
+    }
+    book->count = 10;
+    engine().orderBook.buyselldata = book;
+    engine().level2.l2exbuysellinfo = twin;
+
+    auto& futures = engine().futures;
+    futures.securitymindatalist = std::make_shared<SecurityMinData>();
+    for (int i = 0; i < 60; ++i) {
+        auto tick = std::make_shared<SecurityMinDataItem>();
+        tick->dtime = 1400 + i % 60;
+        tick->price = uint32_t(1020 + i % 15) | (i % 3 ? SecurityMinDataItem::kDirectionBit : 0);
+        tick->volume = 10 + 17 * i;
+        futures.pricevolumeList.push_back(tick);
+        futures.mintradelistex.push_back(tick);
+    }
+    futures.pvl.total = 60;
+}
+
+template <typename View> std::shared_ptr<View> fillWindow(UIWindow& window) {
+    auto view = std::make_shared<View>(window.bounds(), nullptr);
+    window.addSubview(view);
+    return view;
+}
+
+void BM_PanKouFrame(benchmark::State& state) {
+    runFullFrames(state, [](UIWindow& window) {
+        holdTradedStock(1);
+        fillWindow<PanKouView>(window)->responseDynamic(nullptr);
+    });
+}
+BENCHMARK(BM_PanKouFrame)->Unit(benchmark::kMillisecond);
+
+void BM_TickListFrame(benchmark::State& state) {
+    runFullFrames(state, [](UIWindow& window) {
+        holdTradedStock(1);
+        fillWindow<PanKouDetailView>(window);
+    });
+}
+BENCHMARK(BM_TickListFrame)->Unit(benchmark::kMillisecond);
+
+void BM_OrderBookFrame(benchmark::State& state) {
+    runFullFrames(state, [](UIWindow& window) {
+        holdTradedStock(1);
+        fillWindow<BuySellView>(window)->responseMinute(0);
+    });
+}
+BENCHMARK(BM_OrderBookFrame)->Unit(benchmark::kMillisecond);
+
+void BM_TenLevelBookFrame(benchmark::State& state) {
+    runFullFrames(state, [](UIWindow& window) {
+        holdTradedStock(1);
+        fillWindow<L2BuySellView>(window)->responseLevel2BuySellInfo(nullptr);
+    });
+}
+BENCHMARK(BM_TenLevelBookFrame)->Unit(benchmark::kMillisecond);
+
+void BM_TickDetailFrame(benchmark::State& state) {
+    runFullFrames(state, [](UIWindow& window) {
+        holdTradedStock(1);
+        fillWindow<BuySellDetailView>(window);
+    });
+}
+BENCHMARK(BM_TickDetailFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StockSummaryFrame(benchmark::State& state) {
+    runFullFrames(state, [](UIWindow& window) {
+        holdTradedStock(1);
+        fillWindow<BaseInfoView>(window)->responseDynamic(nullptr);
+    });
+}
+BENCHMARK(BM_StockSummaryFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FuturesSummaryFrame(benchmark::State& state) {
+    runFullFrames(state, [](UIWindow& window) {
+        holdTradedStock(7);
+        auto quote = std::make_shared<SecurityDynamic>();
+        quote->newprice = 1032;
+        quote->highprice = 1050;
+        quote->lowprice = 990;
+        quote->volume = 5000;
+        quote->position = 12000;
+        quote->num = 2;
+        quote->buysellitems = {{1033, 5}, {1031, 9}};
+        engine().security.securitydynamiclist = quote;
+        fillWindow<SecurityBaseInfoView>(window)->responseSecurityDynamic(nullptr);
+    });
+}
+BENCHMARK(BM_FuturesSummaryFrame)->Unit(benchmark::kMillisecond);
+
+void BM_IndexTickerFrame(benchmark::State& state) {
+    runFullFrames(state, [](UIWindow& window) {
+        auto entry = std::make_shared<IndexItem>();
+        entry->indexname = "上证";
+        entry->bit = 2;
+        entry->price = 303609;
+        entry->closeprice = 305012;
+        entry->amount = 3348000;
+        engine().orderBook.indexlist = {entry};
+        fillWindow<IndexBarView>(window)->responseIndex(nullptr);
+    });
+}
+BENCHMARK(BM_IndexTickerFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,328 @@
+#include "Market/View/FuturesKLineView.h"
+#include "Market/View/KLineView.h"
+
+#include "Foundation/RunLoop.h"
+#include "Market/CustomClasses/DrawnViewTest.h"
+#include "Market/CustomClasses/FloatPanel.h"
+#include "Market/CustomClasses/KlineViewOperation.h"
+#include "Market/DataProvider/DataBlock.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/View/ChartCrossView.h"
+#include "Socket/ServerInfoList.h"
+#include "support/EngineInternals.h"
+#include "support/Screenshots.h"
+#include "Util/Util.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr uint16_t kKLineRequest = 2944;
+
+// Counts its drawing passes, so a test tells a cursor move from a redrawn chart.
+template <typename Chart> class Counting : public Chart {
+public:
+    using Chart::Chart;
+    void drawRect(const Rect& rect) override
+    {
+        ++passes;
+        Chart::drawRect(rect);
+    }
+    int passes = 0;
+};
+
+struct CursorOwner : KlineViewOperation {
+    std::vector<bool> told;
+    void hideKlineViewCursor(bool hidden) override { told.push_back(hidden); }
+};
+
+class KLineGestureTest : public DrawnViewTest {
+protected:
+    void TearDown() override
+    {
+        ClearServerInfo();
+        DrawnViewTest::TearDown();
+    }
+    void SetUp() override
+    {
+        DrawnViewTest::SetUp();
+        auto& engine = DataEngine::Instance();
+        // No server: what the charts ask for stays queued, where the tests read it.
+        ClearServerInfo();
+        engine.startup.bInitStatus = false;
+        engine.security.securitystaticlist = std::make_shared<SecurityStatic>();
+        engine.security.securitystaticlist->code = "SH600000";
+        engine.security.stk_type = 1;
+        engine.kline.klineCode = "SH600000";
+        engine.kline.kline_type = 7;
+        stock = std::make_shared<Counting<KLineView>>(Rect{0, 0, 320, 480}, nullptr);
+        futures = std::make_shared<FuturesKLineView>(Rect{0, 0, 320, 480}, nullptr);
+        window->addSubview(stock);
+        stock->attach(&owner);
+    }
+
+    // Day bars rising by one a day.
+    static void holdBars(int count)
+    {
+        auto bars = std::make_shared<KLineArray>();
+        for (int i = 0; i < count; ++i) {
+            KLineItem bar;
+            bar.ktype = 7;
+            bar.date = 20200101 + i;
+            bar.open = bar.low = 1000 + i;
+            bar.close = bar.high = 1010 + i;
+            bar.vol = 1000;
+            bars->push_back(bar);
+        }
+        for (size_t i = 1; i < bars->size(); ++i)
+            (*bars)[i].preKItem = &(*bars)[i - 1];
+        DataEngine::Instance().kline.stk_kline = bars;
+    }
+
+    // The requests queued since the last call: type and count (the last two bytes).
+    static std::vector<std::pair<int, int>> sentRequests()
+    {
+        auto& queue = EngineInternals::requestQueue(DataEngine::Instance());
+        std::vector<std::pair<int, int>> sent;
+        for (const auto& block : queue) {
+            const auto& packet = block->data;
+            sent.emplace_back(packet[1] | packet[2] << 8, packet[packet.size() - 2] | packet[packet.size() - 1] << 8);
+        }
+        DataEngine::Instance().clearRequestQueue(false);
+        return sent;
+    }
+
+    Point inPane(double x, double y = 100) const { return {stock->rtKLine().x + x, stock->rtKLine().y + y}; }
+
+    std::shared_ptr<Counting<KLineView>> stock;
+    std::shared_ptr<FuturesKLineView> futures;
+    CursorOwner owner;
+};
+
+}  // namespace
+
+TEST_F(KLineGestureTest, APinchZoomsOneStepPerFifteenPointsOfSpread)
+{
+    struct Case {
+        double from, to;
+        int moves;
+        int32_t ksize;
+    };
+    const Case cases[] = {
+        {100, 114, 1, 1},  // below a step
+        {100, 115, 1, 3},  // one step
+        {100, 145, 45, 7}, // a slow spread adds up
+        {145, 100, 45, 1}, // closing the fingers zooms out as far
+    };
+    for (const Case& c : cases) {
+        stock->reset(false);
+        if (c.from > c.to)
+            stock->setWindow(0, 7);
+        host.pinch({200, 150}, c.from, c.to, c.moves);
+        EXPECT_EQ(stock->ksize(), c.ksize) << c.from << "->" << c.to;
+        EXPECT_EQ(stock->itemWidth(), c.ksize + 2);
+    }
+}
+
+TEST_F(KLineGestureTest, ZoomStopsAtTheWidestAndNarrowestCandles)
+{
+    stock->setWindow(0, 13);
+    stock->zoomInKLine();
+    EXPECT_EQ(stock->ksize(), 13);
+    stock->setWindow(0, 1);
+    stock->zoomOutKLine();
+    EXPECT_EQ(stock->ksize(), 1);
+}
+
+// At pitch 8 the pane takes 30 bars; half a screen more is wanted held.
+TEST_F(KLineGestureTest, ZoomingOutAsksTheShortfallAndMovesTowardTheNewestBars)
+{
+    struct Case {
+        int32_t offset;
+        bool busy;
+        std::vector<std::pair<int, int>> sent;
+        int32_t offsetAfter;
+    };
+    const Case cases[] = {
+        {0, false, {{kKLineRequest, 5}}, 0},
+        {4, false, {{kKLineRequest, 9}}, 0},
+        {4, true, {}, 0},
+    };
+    for (const Case& c : cases) {
+        holdBars(40);
+        stock->setWindow(c.offset, 8);
+        sentRequests();
+        DataEngine::Instance().network.isbusy = c.busy;
+        stock->zoomOutKLine();
+        EXPECT_EQ(stock->getNumDraw(), 30);
+        EXPECT_EQ(sentRequests(), c.sent) << c.offset << c.busy;
+        EXPECT_EQ(stock->offset(), c.offsetAfter) << c.offset;
+    }
+}
+
+TEST_F(KLineGestureTest, StepsMoveByTheTruncatedAccelerationAndPutTheCursorOnTheEdgeBar)
+{
+    holdBars(400);
+    stock->responseKline(nullptr);
+    stock->setAccelerationNum(2.7f);
+    stock->drawPrevKline();
+    EXPECT_EQ(stock->offset(), 2);
+    EXPECT_EQ(stock->selpos(), 0);
+    stock->setAccelerationNum(5);
+    stock->drawNextKLine();
+    EXPECT_EQ(stock->offset(), 0);
+    EXPECT_EQ(stock->selpos(), stock->getNumCanDraw() - 1);
+    ASSERT_NE(stock->floatPanel(), nullptr);
+    EXPECT_FALSE(stock->floatPanel()->isHidden());
+}
+
+// 100 bars in 82 slots: at the oldest bar the chart stays and asks for two screens (at most
+// 150) of older bars; the futures chart asks for one screen.
+TEST_F(KLineGestureTest, AStepBackAtTheOldestBarAsksForOlderBarsAndStays)
+{
+    holdBars(100);
+    stock->responseKline(nullptr);
+    const int32_t oldest = 100 - stock->getNumDraw();
+    stock->setWindow(oldest, 1);
+    sentRequests();
+    stock->drawPrevKline();
+    EXPECT_EQ(stock->offset(), oldest);
+    EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLineRequest, 150}}));
+    EXPECT_EQ(stock->selpos(), 0);
+
+    DataEngine::Instance().network.isbusy = false;  // the stock chart's request is answered
+    futures->setWindow(oldest, 1);
+    futures->drawPrevKline();
+    EXPECT_EQ(futures->offset(), oldest);
+    EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLineRequest, 82}}));
+}
+
+TEST_F(KLineGestureTest, NoOlderBarsAreAskedBeyondTheBound)
+{
+    holdBars(static_cast<int>(DataEngine::KLineState::kMaxHeldBars) - 10);
+    stock->responseKline(nullptr);
+    sentRequests();
+    stock->setWindow(static_cast<int32_t>(DataEngine::KLineState::kMaxHeldBars) - 10 - stock->getNumDraw(), 1);
+    stock->drawPrevKline();
+    EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLineRequest, 10}}));
+}
+
+TEST_F(KLineGestureTest, ATouchSelectsTheSlotUnderItAndOffThePanesNothing)
+{
+    holdBars(400);
+    stock->responseKline(nullptr);
+    const double below = stock->rtKLine().height + stock->rtTech().height + 2;
+    const std::pair<Point, int32_t> cases[] = {
+        {inPane(10), 3}, {inPane(0.5), 0}, {inPane(-2), -1}, {inPane(10, below), -1}};
+    for (const auto& [point, slot] : cases)
+        EXPECT_EQ(stock->caclCurSel(point), slot) << point.x << "," << point.y;
+
+    host.touchDown(inPane(10));
+    EXPECT_EQ(stock->selpos(), 3);
+    EXPECT_EQ(owner.told, std::vector<bool>{true});
+    ASSERT_NE(stock->floatPanel(), nullptr);
+    const KLineItem& bar = (*DataEngine::Instance().kline.stk_kline)[static_cast<size_t>(stock->window().first + 3)];
+    EXPECT_EQ(stock->floatPanel()->items()[0]->value, bar.getDateString());
+    EXPECT_EQ(stock->floatPanel()->items()[8]->title, "换");
+    host.touchMove(inPane(-2));
+    EXPECT_TRUE(stock->floatPanel()->isHidden());
+    EXPECT_TRUE(stock->crossView().segments().empty());
+    EXPECT_EQ(owner.told, (std::vector<bool>{true, false}));
+}
+
+// Scrolled back to the oldest of 20 bars in 82 slots, the shown bars sit at the right.
+TEST_F(KLineGestureTest, TheEmptySlotsOfAShortHistorySelectNothing)
+{
+    holdBars(20);
+    stock->responseKline(nullptr);
+    stock->setWindow(1, 1);
+    const int32_t empty = stock->getNumDraw() - stock->getNumCanDraw();
+    EXPECT_EQ(stock->caclCurSel(inPane(3.0 * empty - 1)), -1);
+    EXPECT_EQ(stock->caclCurSel(inPane(3.0 * empty + 1)), 0);
+}
+
+// Lift at 0, touch again at 1 and lift at 2: the cursor goes at 5, one hide per lift.
+TEST_F(KLineGestureTest, TheCursorHidesThreeSecondsAfterTheLastLift)
+{
+    holdBars(400);
+    stock->responseKline(nullptr);
+    host.touchDown(inPane(10));
+    host.touchUp(inPane(10));
+    RunLoop::main().advance(1);
+    host.touchDown(inPane(30));
+    RunLoop::main().advance(1);
+    host.touchUp(inPane(30));
+    RunLoop::main().advance(1.5);
+    EXPECT_FALSE(stock->floatPanel()->isHidden());
+    EXPECT_EQ(stock->crossView().segments().size(), 2u);
+    RunLoop::main().advance(1.6);
+    EXPECT_TRUE(stock->floatPanel()->isHidden());
+    EXPECT_TRUE(stock->crossView().segments().empty());
+    EXPECT_EQ(stock->selpos(), -1);
+    EXPECT_EQ(owner.told.back(), false);
+}
+
+// A security without a float panel shows the cross alone, and that is hidden too.
+TEST_F(KLineGestureTest, ACursorWithoutAPanelIsHiddenAsWell)
+{
+    DataEngine::Instance().security.stk_type = 5;
+    holdBars(400);
+    stock->responseKline(nullptr);
+    host.tap(inPane(10));
+    EXPECT_EQ(stock->floatPanel(), nullptr);
+    EXPECT_EQ(stock->crossView().segments().size(), 2u);
+    RunLoop::main().advance(3.1);
+    EXPECT_TRUE(stock->crossView().segments().empty());
+}
+
+// The cross stands at the middle of the bar's pitch and at its close; moving it redraws the
+// strip, not the chart.
+TEST_F(KLineGestureTest, MovingTheCursorMovesTheCrossWithoutRedrawingTheChart)
+{
+    holdBars(400);
+    stock->responseKline(nullptr);
+    host.render();
+    const int passes = stock->passes;
+    host.touchDown(inPane(10));
+    host.touchMove(inPane(40));
+    host.render();
+    EXPECT_EQ(stock->passes, passes);
+    const auto& cross = stock->crossView().segments();
+    ASSERT_EQ(cross.size(), 2u);
+    const int32_t slot = 13;
+    EXPECT_EQ(stock->selpos(), slot);
+    EXPECT_EQ(cross[0].from.x, static_cast<int32_t>(stock->rtKLine().x + 3 * slot + 1.5));
+    const KLineItem& bar = (*DataEngine::Instance().kline.stk_kline)[static_cast<size_t>(stock->window().first + slot)];
+    const auto y = static_cast<int32_t>(Util::mappingAsixYValue(
+        static_cast<float>(stock->maxPrice()), static_cast<float>(stock->minPrice()), static_cast<float>(bar.close),
+        static_cast<float>(stock->rtKLine().y), static_cast<float>(stock->rtKLine().y + stock->rtKLine().height)));
+    EXPECT_EQ(cross[1].from.y, y);
+    saveScreenshotForReview("kline-cursor-panel");
+}
+
+TEST_F(KLineGestureTest, TheLevel2ControlChoosesASeriesAndAsksForFiftyValues)
+{
+    holdBars(100);
+    stock->responseKline(nullptr);
+    sentRequests();
+    stock->ddeAction(4);  // no current security code
+    EXPECT_TRUE(sentRequests().empty());
+    DataEngine::Instance().security.stk_code = "SH600000";
+    const std::pair<int, int32_t> cases[] = {{0, KLineChartView::DDX}, {1, KLineChartView::DDY},
+                                             {2, KLineChartView::DDZ}, {3, KLineChartView::SUPL},
+                                             {4, KLineChartView::BS}};
+    for (const auto& [tag, tech] : cases) {
+        stock->ddeAction(tag);
+        EXPECT_EQ(stock->seltech(), tech) << tag;
+        const auto sent = sentRequests();
+        ASSERT_EQ(sent.size(), 1u) << tag;
+        EXPECT_EQ(sent[0].second, 50) << tag;
+    }
+    EXPECT_EQ(DataEngine::Instance().barSeries.requestDate, 0);
+    stock->ddeAction(5);
+    EXPECT_TRUE(sentRequests().empty());
+}

@@ -1,0 +1,198 @@
+#include "Graphics/CairoContext.h"
+#include "Graphics/Surface.h"
+#include "Graphics/ThinLineRaster.h"
+
+#include "support/PixelProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr Color kLine{0.1f, 0.4f, 0.9f, 1};
+constexpr int kSide = 40;
+
+PixelTarget wholeOf(const Surface& surface)
+{
+    cairo_surface_flush(surface.cairoSurface());
+    PixelTarget target;
+    target.data = cairo_image_surface_get_data(surface.cairoSurface());
+    target.stride = cairo_image_surface_get_stride(surface.cairoSurface());
+    target.clipRight = surface.width();
+    target.clipBottom = surface.height();
+    return target;
+}
+
+void paintWhite(Surface& surface)
+{
+    cairo_t* cr = cairo_create(surface.cairoSurface());
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+}
+
+constexpr double kDash[] = {3, 2};
+
+// The reference: Cairo's own stroker, reached without our context.
+void strokeByCairo(Surface& surface, const std::vector<Point>& points, double width = 1, bool dashed = false)
+{
+    cairo_t* cr = cairo_create(surface.cairoSurface());
+    cairo_set_line_width(cr, width);
+    cairo_set_dash(cr, kDash, dashed ? 2 : 0, 0);
+    cairo_set_source_rgba(cr, kLine.red, kLine.green, kLine.blue, kLine.alpha);
+    for (const Point& p : points)
+        cairo_line_to(cr, p.x, p.y);
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+}
+
+void strokeByRaster(Surface& surface, const std::vector<Point>& points, const PixelTarget& target)
+{
+    ThinLineRaster raster;
+    ASSERT_TRUE(raster.addPolyline(points));
+    raster.composite(target, kLine);
+    cairo_surface_mark_dirty(surface.cairoSurface());
+}
+
+int channelDifference(Surface::Pixel a, Surface::Pixel b)
+{
+    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue),
+                     std::abs(a.alpha - b.alpha)});
+}
+
+struct LineCase {
+    const char* name;
+    std::vector<Point> points;
+};
+
+// The shapes are Cairo's; the pixels differ only by rounding and Cairo's sampling of the area.
+TEST(ThinLineRaster, MatchesCairosStrokeOnEachSlope)
+{
+    const LineCase cases[] = {
+        {"flat on a pixel row", {{3, 10.5}, {37, 10.5}}},
+        {"flat between rows", {{3, 10}, {37, 10}}},
+        {"gentle", {{3, 5.3}, {37, 16.8}}},
+        {"45 degrees", {{4, 4}, {36, 36}}},
+        {"steep", {{12.2, 2}, {19.7, 38}}},
+        {"vertical", {{20.5, 3}, {20.5, 37}}},
+        {"sub-pixel ends", {{3.3, 20.7}, {36.6, 24.2}}},
+        {"gently turning polyline", {{2, 30}, {7, 28.5}, {12, 26}, {17, 22}, {22, 20.5}, {27, 20}, {32, 21}, {38, 23.2}}},
+        {"zigzag with mitred corners", {{2, 30}, {7, 24.5}, {12, 26}, {17, 5}, {22, 13}, {24, 33}, {32, 31}, {38, 30}}},
+    };
+    for (const LineCase& line : cases) {
+        Surface expected(kSide, kSide);
+        Surface actual(kSide, kSide);
+        paintWhite(expected);
+        paintWhite(actual);
+        strokeByCairo(expected, line.points);
+        strokeByRaster(actual, line.points, wholeOf(actual));
+        SavePictureOnFailure saver(actual);
+        int worst = 0;
+        long inkExpected = 0, inkActual = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                worst = std::max(worst, channelDifference(expected.pixel(x, y), actual.pixel(x, y)));
+                inkExpected += 255 - expected.pixel(x, y).red;
+                inkActual += 255 - actual.pixel(x, y).red;
+            }
+        }
+        EXPECT_LE(worst, 16) << line.name;
+        EXPECT_NEAR(double(inkActual), double(inkExpected), 0.03 * double(inkExpected)) << line.name;
+    }
+}
+
+// Lines running off every side of a clip inside the surface ink nothing outside it (the
+// pixels around are watched), and reach its edge pixels.
+TEST(ThinLineRaster, DrawsOnlyInsideTheClip)
+{
+    Surface surface(kSide, kSide);
+    PixelTarget target = wholeOf(surface);
+    target.clipLeft = 5;
+    target.clipTop = 6;
+    target.clipRight = 30;
+    target.clipBottom = 33;
+    strokeByRaster(surface, {{-50, 20.5}, {90, 20.5}}, target);
+    strokeByRaster(surface, {{17.5, -40}, {17.5, 80}}, target);
+    strokeByRaster(surface, {{-10, -12}, {60, 58}}, target);
+    strokeByRaster(surface, {{1e6, -1e6}, {-1e6, 1e6}}, target);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const bool inside = x >= 5 && x < 30 && y >= 6 && y < 33;
+            if (!inside) {
+                EXPECT_EQ(surface.pixel(x, y).alpha, 0) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_TRUE(isInk(surface.pixel(5, 20)));
+    EXPECT_TRUE(isInk(surface.pixel(29, 20)));
+    EXPECT_TRUE(isInk(surface.pixel(17, 6)));
+    EXPECT_TRUE(isInk(surface.pixel(17, 32)));
+}
+
+// A point that is not a finite number leaves the whole line to Cairo.
+TEST(ThinLineRaster, RefusesLinesThroughPointsThatAreNotFinite)
+{
+    ThinLineRaster raster;
+    const Point notANumber[] = {{5, 5}, {30, std::nan("")}, {35, 30}};
+    const Point infinite[] = {{5, 5}, {HUGE_VAL, 10}};
+    EXPECT_FALSE(raster.addPolyline(notANumber));
+    EXPECT_FALSE(raster.addPolyline(infinite));
+}
+
+// Through the context (shifted, its clip the whole surface): a line running on to the right and
+// crossing the surface's edges is the raster's, pixel for pixel; one turning back, one with a
+// corner too sharp for a mitre, a dashed line and a wider one are Cairo's.
+TEST(ThinLineRaster, ContextStrokesThinLinesThroughTheRasterWhereItMatchesCairo)
+{
+    struct Case {
+        const char* name;
+        std::vector<Point> points;
+        double width;
+        bool dashed;
+        bool byRaster;
+    };
+    const std::vector<Point> gentle{{-20, 3}, {10, 8.5}, {30, 12}, {60, 20}};
+    const Case cases[] = {
+        {"gentle, off the edges", gentle, 1, false, true},
+        {"mitred corner", {{2, 30}, {12, 5}, {22, 30}}, 1, false, true},
+        {"turning back", {{5, 5}, {30, 20}, {8, 30}}, 1, false, false},
+        {"too sharp for a mitre", {{10, 35}, {11, 2}, {12, 35}}, 1, false, false},
+        {"dashed", gentle, 1, true, false},
+        {"two wide", gentle, 2, false, false},
+    };
+    for (const Case& line : cases) {
+        std::vector<Point> shifted;
+        for (const Point& p : line.points)
+            shifted.push_back({p.x + 2, p.y + 3});
+        Surface expected(kSide, kSide);
+        if (line.byRaster)
+            strokeByRaster(expected, shifted, wholeOf(expected));
+        else
+            strokeByCairo(expected, shifted, line.width, line.dashed);
+
+        Surface actual(kSide, kSide);
+        CairoContext context(actual);
+        context.translate(2, 3);
+        context.setStrokeColor(kLine);
+        context.setLineWidth(line.width);
+        if (line.dashed)
+            context.setLineDash(0, kDash);
+        context.moveTo(line.points[0]);
+        for (size_t i = 1; i < line.points.size(); ++i)
+            context.addLineTo(line.points[i]);
+        context.strokePath();
+        context.flush();
+        SavePictureOnFailure saver(actual);
+        int different = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x)
+                different += expected.pixel(x, y) == actual.pixel(x, y) ? 0 : 1;
+        }
+        EXPECT_EQ(different, 0) << line.name;
+    }
+}
+
+}  // namespace

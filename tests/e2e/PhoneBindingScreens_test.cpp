@@ -1,0 +1,211 @@
+#include "Market/CustomClasses/UITabelList.h"
+#include "Market/DataProvider/UserSettingsFile.h"
+#include "e2e/AccountScreens.h"
+#include "quote-server/answers/RegistrationAnswers.h"
+#include "support/LogCapture.h"
+#include "support/Screenshots.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace screen_requests;
+
+constexpr uint16_t kUserRegType = 2903;
+constexpr uint16_t kValidRegType = 2904;
+constexpr uint16_t kLoginType = 2936;
+constexpr const char* kNumber = "13912345678";
+
+class PhoneBinding : public AccountScreens {
+protected:
+    void SetUp() override
+    {
+        AccountScreens::SetUp();
+        UserSettingsFile::write(UserSettingsFile::defaults(e->startup.strCurVerNo), nullptr);
+        open(ScreenId::Registration);
+        ASSERT_EQ(top(), registration.get());
+    }
+    // From the binding screen to the verification screen with the number registered.
+    void registerNumber()
+    {
+        type(registration->phoneField(), kNumber);
+        tap(registration->bindButton());
+        exchangeWithServer();
+        answerAlert();  // "操作成功,验证码已发出"
+        ASSERT_EQ(top(), verification.get());
+    }
+    std::vector<QuoteRequest> sendCode(const std::string& code)
+    {
+        type(verification->codeField(), code);
+        tap(verification->verifyButton());
+        return queued().empty() ? std::vector<QuoteRequest>{} : exchangeWithServer();
+    }
+    void tapLinkRow(int row)
+    {
+        UITableView& table = *verification->formTable();
+        const Rect rect = table.convertRect(table.rectForRowAtIndexPath({1, row}), nullptr);
+        headless.tap({rect.x + rect.width / 2, rect.y + rect.height / 2});
+        settle();
+    }
+};
+
+TEST_F(PhoneBinding, OnlyElevenDigitsAreSentForACode)
+{
+    struct Case {
+        std::string typed;
+        std::string refusal;  // empty: sent
+    };
+    const Case cases[] = {
+        {"", "\n手机号码不足11位"},
+        {"1391234567", "\n手机号码不足11位"},
+        {"139123456789", "\n输入格式不正确\n请输入11位数字手机号码"},
+        {"+8613912345", "\n输入格式不正确\n请输入11位数字手机号码"},
+        {"1391234567a", "\n输入格式不正确\n请输入11位数字手机号码"},
+        {kNumber, ""},
+    };
+    LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        UIAlertView::dismissAllVisibleAlerts();
+        registration->phoneField().setText("");
+        headless.render();
+        tap(registration->phoneField());
+        headless.typeText(c.typed + "\n");  // letters and "+" come from a pasted or other keyboard
+        settle();
+        registration->phoneField().setText(c.typed);
+        tap(registration->bindButton());
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(alertMessages(), std::vector<std::string>{c.refusal});
+            EXPECT_TRUE(queued().empty());
+            continue;
+        }
+        const std::vector<QuoteRequest> sent = exchangeWithServer();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].type, kUserRegType);
+        EXPECT_EQ(sent[0].body, text(kNumber));
+        EXPECT_EQ(alertMessages(), std::vector<std::string>{"操作成功,验证码已发出"});
+    }
+    EXPECT_FALSE(log.contains(kNumber));
+}
+
+TEST_F(PhoneBinding, TheRightCodeBindsTheNumberStoresItAndLogsInAgainWithIt)
+{
+    setFixedText(e->account.reg_username, "alice");
+    setFixedText(e->account.reg_userpws, "s3cret");
+    ASSERT_NO_FATAL_FAILURE(registerNumber());
+    saveScreenshotForReview("verify-code");
+    LogCapture log;
+    std::vector<QuoteRequest> sent = sendCode(std::to_string(kVerificationCode));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, kValidRegType);
+    EXPECT_EQ(sent[0].body, body({le32(kVerificationCode), text(kNumber)}));
+    sent = exchangeWithServer();  // the login the answer brought
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, kLoginType);
+    EXPECT_EQ(sent[0].body, body({le32(e->account.vaild_userid), text(kNumber), text("alice"), text("s3cret")}));
+    EXPECT_GT(e->account.vaild_userid, 0);
+    EXPECT_EQ(alertMessages(), std::vector<std::string>{"手机号码已成功绑定"});
+
+    const PlistValue stored = UserSettingsFile::read().value_or(PlistValue());
+    EXPECT_EQ(stored["userid"].intValue(), e->account.vaild_userid);
+    EXPECT_EQ(stored["Phone"].stringValue(), kNumber);
+    const std::string deviceId = stored["DeviceID"].stringValue();
+    ASSERT_FALSE(deviceId.empty());
+    EXPECT_EQ(deviceId.back(), 'A');
+    EXPECT_FALSE(log.contains(kNumber));
+    EXPECT_FALSE(log.contains("s3cret"));
+
+    answerAlert();
+    EXPECT_EQ(top(), screens[0].get());  // the settings hub is not on the stack: home
+}
+
+TEST_F(PhoneBinding, ARefusedCodeForgetsTheNumberAndOpensTheAccountTab)
+{
+    ASSERT_NO_FATAL_FAILURE(registerNumber());
+    setFixedText(e->account.reg_mobilephone, "13800000000");
+    const std::vector<QuoteRequest> sent = sendCode("111111");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(alertMessages(), std::vector<std::string>{"验证码错误"});
+    answerAlert();
+    EXPECT_EQ(fixedTextView(e->account.reg_mobilephone), "");
+    EXPECT_EQ(top(), screens[std::size_t(ScreenId::SystemSettings)].get());
+    EXPECT_EQ(screens[std::size_t(ScreenId::SystemSettings)]->calls, std::vector<std::string>{"n:1"});
+}
+
+TEST_F(PhoneBinding, ACodeThatIsNotSixDigitsIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(registerNumber());
+    for (const std::string code : {"", "12345", "1234567"}) {
+        SCOPED_TRACE(code);
+        UIAlertView::dismissAllVisibleAlerts();
+        verification->codeField().setText("");
+        EXPECT_TRUE(sendCode(code).empty());
+        EXPECT_EQ(alertMessages(), std::vector<std::string>{"请输入6位验证码"});
+    }
+}
+
+TEST_F(PhoneBinding, AskingAgainSendsTheNumberAndBindingAnotherStartsAfresh)
+{
+    ASSERT_NO_FATAL_FAILURE(registerNumber());
+    tapLinkRow(VerifyCodeController::kAskAgainRow);
+    const std::vector<QuoteRequest> sent = exchangeWithServer();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, kUserRegType);
+    EXPECT_EQ(sent[0].body, text(kNumber));
+    EXPECT_EQ(alertMessages(), std::vector<std::string>{"操作成功,验证码已发出"});
+    answerAlert();
+    EXPECT_EQ(top(), verification.get());
+
+    tapLinkRow(VerifyCodeController::kBindAnotherRow);
+    EXPECT_EQ(e->account.bindMobileNoTmp, "");
+    EXPECT_EQ(top(), registration.get());
+    EXPECT_EQ(registration->phoneField().text(), "");
+}
+
+// A registration answer for no screen of the binding changes nothing on the screen shown.
+TEST_F(PhoneBinding, ARegistrationAnswerIsTakenUpOnlyWhileABindingScreenIsOnTop)
+{
+    reset();
+    e->requestUserReg(kNumber);
+    exchangeWithServer();
+    EXPECT_TRUE(alertMessages().empty());
+    EXPECT_EQ(top(), screens[0].get());
+}
+
+TEST_F(PhoneBinding, AccountInformationShowsTheUserAndFourteenRights)
+{
+    reset();
+    setFixedText(e->account.reg_username, "alice");
+    setFixedText(e->account.reg_userpws, "s3cret");
+    setFixedText(e->account.reg_mobilephone, kNumber);
+    open(ScreenId::AccountInfo);
+    UITabelList& list = accountInfo->list();
+    ASSERT_EQ(list.numberOfSectionsInTableView(*list.table()), 1);  // no login answer: no rights
+
+    e->requestUserL2Login(0, kNumber, "alice", "s3cret");
+    e->requestUserLevel();
+    exchangeWithServer();
+    reset();
+    open(ScreenId::AccountInfo);
+    headless.render();
+    saveScreenshotForReview("account-info");
+    ASSERT_EQ(list.numberOfSectionsInTableView(*list.table()), 2);
+    EXPECT_EQ(list.titleForHeaderInSection(*list.table(), 0), "用户信息");
+    EXPECT_EQ(list.titleForHeaderInSection(*list.table(), 1), "用户权限");
+    EXPECT_EQ(list.numberOfRowsInSection(*list.table(), 1), AccountInfoController::kShownRights);
+    // Name, number, points and level; a right with its end date; one past its end; one not granted.
+    const std::pair<NSIndexPath, std::string> rows[] = {
+        {{0, 0}, "用户名:\nalice\n"},          {{0, 1}, std::string("手机号:\n") + kNumber + "\n"},
+        {{0, 2}, "用户积分:\n1280\n"},         {{0, 3}, "用户等级:\n3\n"},
+        {{1, 0}, "全球指数\n-- 有效\n"},       {{1, 1}, "外汇市场\n2030/12/31 有效\n"},
+        {{1, 2}, "港股市场\n无效\n"},          {{1, 3}, "股市直播\n无效\n"},
+        {{1, 13}, "主题投资\n无效\n"},
+    };
+    for (const auto& [path, texts] : rows) {
+        SCOPED_TRACE(path.row);
+        const std::shared_ptr<UITableViewCell> cell = list.cellForRowAtIndexPath(*list.table(), path);
+        EXPECT_EQ(textsDrawnBy(*cell), texts);
+    }
+}
+
+} // namespace

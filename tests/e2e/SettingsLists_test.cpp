@@ -1,0 +1,282 @@
+#include "Market/ViewController/SettingsListData.h"
+
+#include "Host/HeadlessHost.h"
+#include "Market/CustomClasses/SimpleListTableViewC.h"
+#include "Market/DataProvider/UserSettingsFile.h"
+#include "UIKit/UIAlertView.h"
+#include "UIKit/UIBarButtonItem.h"
+#include "UIKit/UIButton.h"
+#include "e2e/ScreensOverQuoteServer.h"
+#include "support/Screenshots.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace screen_requests;
+
+constexpr uint16_t kMessageNote = 2953;
+constexpr uint16_t kLogin = 2936;
+
+// A multiple-choice list as the settings lists' data side sees one: a touch flips the row's
+// state, then its owner hears of it; its owner marks the states once it has appeared.
+class CheckList : public UITableViewBaseController, public MultipleChoiceStates {
+public:
+    CheckList() : UITableViewBaseController("设置") {}
+    void setSelState(const std::map<std::string, int32_t>& states) override { states_ = states; }
+    std::map<std::string, int32_t> getSelStateInfo() const override { return states_; }
+    void viewDidAppear(bool animated) override
+    {
+        UITableViewBaseController::viewDidAppear(animated);
+        if (TableOperation* delegate = operation())
+            delegate->datainit(*this);
+    }
+    void didSelectRowAtIndexPath(UITableView& table, NSIndexPath path) override
+    {
+        int32_t& state = states_[*getitemTitle(path.row)];
+        state = state != 0 ? 0 : 1;
+        UITableViewBaseController::didSelectRowAtIndexPath(table, path);
+    }
+
+private:
+    std::map<std::string, int32_t> states_;
+};
+
+// Both settings lists on the screen manager, filled and opened the way the settings hub does,
+// over a user.plist holding the defaults.
+class SettingsLists : public ScreensOverQuoteServer {
+protected:
+    void SetUp() override
+    {
+        ScreensOverQuoteServer::SetUp();
+        ASSERT_TRUE(UserSettingsFile::write(UserSettingsFile::defaults("1.0"), "write failed"));
+        multiple->attach(&manager().settingsLists());
+        single->attach(&manager().settingsLists());
+        manager().view_array[std::size_t(ScreenId::MultipleChoiceSettings)] = multiple;
+        manager().view_array[std::size_t(ScreenId::SingleChoiceSettings)] = single;
+        showInWindow();
+        RunLoop::main().advance(0.5);
+    }
+    void open(SettingsListKind kind)
+    {
+        host.nav->popToRootViewControllerAnimated(false);
+        const bool several = kind == SettingsListKind::StockPoolPopUps || kind == SettingsListKind::StockPoolMessages;
+        UITableViewBaseController& list = several ? static_cast<UITableViewBaseController&>(*multiple) : *single;
+        list.removeallitem();
+        for (const std::string& title : settingsListRows(kind))
+            list.addTableItem(title, "");
+        manager().switchCurView(several ? ScreenId::MultipleChoiceSettings : ScreenId::SingleChoiceSettings,
+                                int32_t(kind));
+        RunLoop::main().advance(1);
+        headless.render();
+    }
+    UITableViewBaseController& shown() { return *dynamic_cast<UITableViewBaseController*>(host.nav->topViewController()); }
+    void tapRow(int row)
+    {
+        UITableView& table = *shown().table();
+        const UITableViewCell* cell = table.cellForRowAtIndexPath({0, row});
+        ASSERT_NE(cell, nullptr);
+        headless.tap(centreInWindow(*cell));
+        RunLoop::main().advance(0.5);
+        headless.render();
+    }
+    void tapSave()
+    {
+        const auto& item = shown().navigationItem().rightBarButtonItem();
+        ASSERT_NE(item, nullptr);
+        headless.tap(centreInWindow(*item->customView()));
+        RunLoop::main().advance(0.5);
+    }
+    std::vector<std::string> markedRows()
+    {
+        std::vector<std::string> marked;
+        for (const auto& cell : shown().table()->visibleCells()) {
+            if (cell->accessoryType() == UITableViewCellAccessoryType::Checkmark)
+                marked.push_back(cell->textLabel()->text());
+        }
+        return marked;
+    }
+    PlistValue storedSetting(const std::string& key) const { return stored(UserSettingsFile::fileName)[key]; }
+
+    std::shared_ptr<CheckList> multiple = std::make_shared<CheckList>();
+    std::shared_ptr<SimpleListTableViewC> single = std::make_shared<SimpleListTableViewC>("设置");
+    HeadlessHost headless;
+};
+
+TEST_F(SettingsLists, SmsMaskShowsItsBitsAndSavingSendsAndStoresTheNewMask)
+{
+    e->settings.nMsgSuperSPool = 5;
+    open(SettingsListKind::StockPoolMessages);
+    const std::map<std::string, int32_t> shownStates = {{"锐拓1号短信提示", 1}, {"锐拓2号短信提示", 0}, {"新股能量池短信提示", 1}};
+    EXPECT_EQ(multiple->getSelStateInfo(), shownStates);
+
+    e->clearRequestQueue(true);
+    tapRow(0);
+    EXPECT_EQ(e->settings.nMsgSuperSPool, 5) << "a touch alone changes nothing";
+    multiple->saveAction();
+
+    EXPECT_EQ(e->settings.nMsgSuperSPool, 4);
+    EXPECT_EQ(storedSetting("MsgSuperSPool").intValue(-1), 4);
+    const std::vector<QuoteRequest> received = carryToServer();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].type, kMessageNote);
+    EXPECT_EQ(received[0].body, le32(4));
+}
+
+TEST_F(SettingsLists, PoolPopUpsFollowTheirRowsAndSaveUnderTheirKeys)
+{
+    e->settings.nSuperSPool1 = 1;
+    e->settings.nSuperSPool2 = 0;
+    e->settings.nSuperSPoolNewer = 1;
+    open(SettingsListKind::StockPoolPopUps);
+    const std::map<std::string, int32_t> shownStates = {
+        {"锐拓1号提示自动弹出", 1}, {"锐拓2号提示自动弹出", 0}, {"新股能量池提示自动弹出", 1}};
+    EXPECT_EQ(multiple->getSelStateInfo(), shownStates);
+
+    tapRow(1);
+    tapRow(2);
+    multiple->saveAction();
+    EXPECT_EQ(e->settings.nSuperSPool2, 1);
+    EXPECT_EQ(e->settings.nSuperSPoolNewer, 0);
+    EXPECT_EQ(storedSetting("SuperSPool1").intValue(-1), 1);
+    EXPECT_EQ(storedSetting("SuperSPool2").intValue(-1), 1);
+    EXPECT_EQ(storedSetting("SuperSPoolNewer").intValue(-1), 0);
+}
+
+// Each single-choice list marks the stored value, and a chosen row saved becomes the setting
+// and its key in user.plist.
+TEST_F(SettingsLists, SingleChoiceListsMarkTheStoredValueAndSaveTheChosenRow)
+{
+    struct Case {
+        SettingsListKind kind;
+        void (*store)(DataEngine&);
+        const char* marked;
+        int chosenRow;
+        const char* key;
+        PlistValue saved;
+    };
+    const Case cases[] = {
+        {SettingsListKind::StartPage, [](DataEngine& d) { d.settings.nHomePageIndex = 1; }, "沪深指数", 4, "HomePageID", 4},
+        // A value the start-up does not open stays on the home screen, and shows so.
+        {SettingsListKind::StartPage, [](DataEngine& d) { d.settings.nHomePageIndex = 7; }, "首页", 2, "HomePageID", 2},
+        {SettingsListKind::F10Style, [](DataEngine& d) { d.settings.nF10InfoIndex = 1; }, "图表F10信息", 0, "F10Settings", 0},
+        {SettingsListKind::CommentaryPopUp, [](DataEngine& d) { d.settings.isEnableRealInfo = true; }, "开启自动弹出", 1,
+         "EnableRealInfo", false},
+        {SettingsListKind::AutoLock, [](DataEngine& d) { d.settings.isDisAutoLockScreen = true; }, "关闭自动锁屏", 0,
+         "DisAutoLockScreen", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marked);
+        reset();
+        c.store(*e);
+        open(c.kind);
+        EXPECT_EQ(markedRows(), std::vector<std::string>{c.marked});
+        tapRow(c.chosenRow);
+        EXPECT_EQ(markedRows(), std::vector<std::string>{*single->getitemTitle(c.chosenRow)});
+        tapSave();
+        EXPECT_EQ(storedSetting(c.key), c.saved);
+    }
+    EXPECT_EQ(e->settings.nHomePageIndex, 2);
+    EXPECT_EQ(e->settings.nF10InfoIndex, 0);
+    EXPECT_FALSE(e->settings.isEnableRealInfo);
+    EXPECT_FALSE(e->settings.isDisAutoLockScreen);
+    EXPECT_FALSE(UIApplication::sharedApplication().isIdleTimerDisabled()) << "the screen may lock again";
+}
+
+TEST_F(SettingsLists, AChoiceLeftUnsavedChangesNothing)
+{
+    open(SettingsListKind::StartPage);
+    tapRow(0);
+    open(SettingsListKind::F10Style);
+    tapSave();
+
+    EXPECT_EQ(e->settings.nHomePageIndex, 3);
+    EXPECT_EQ(storedSetting("HomePageID").intValue(-1), 3);
+    open(SettingsListKind::StartPage);
+    EXPECT_EQ(markedRows(), std::vector<std::string>{"首页"});
+}
+
+TEST_F(SettingsLists, AnUnreadableSettingsFileMakesSavingANoOp)
+{
+    std::filesystem::remove(path(UserSettingsFile::fileName));
+    open(SettingsListKind::StartPage);
+    tapRow(0);
+    tapSave();
+    EXPECT_EQ(e->settings.nHomePageIndex, 3);
+    EXPECT_FALSE(std::filesystem::exists(path(UserSettingsFile::fileName)));
+}
+
+// A clearing row asks first and marks no row; "确定" clears what the row names, in memory and
+// on disk, "取消" nothing.
+TEST_F(SettingsLists, ConfirmedClearingRowsClearWhatTheyName)
+{
+    struct Case {
+        int row;
+        int button;
+        const char* message;
+        bool listsCleared;
+        bool accountCleared;
+    };
+    const Case cases[] = {
+        {0, 0, "该操作将清除 “ 自选列表 ”“ 最新浏览 ” ，是否清除？", true, false},
+        {1, 0, "该操作将清除 “ 账户信息 ”“ 绑定的手机号 ” 是否清除？", false, true},
+        {3, 1, "“ 通讯密码 ” 以及其他与委托相关的个人信息。是否清除？", false, false},
+        {3, 0, "“ 通讯密码 ” 以及其他与委托相关的个人信息。是否清除？", true, true},
+    };
+    open(SettingsListKind::StartPage);  // leaves its save button on the shared list
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row * 10 + c.button);
+        reset();
+        e->settings.selfselstocklist = {"SH600000"};
+        e->settings.historystocklist = {"SZ000001"};
+        e->saveUserData();
+        e->account.vaild_userid = 77;
+        setFixedText(e->account.reg_username, "neo");
+        setFixedText(e->account.reg_userpws, "secret");
+        setFixedText(e->account.reg_mobilephone, "13800000000");
+        PlistValue file = stored(UserSettingsFile::fileName);
+        file.set("Name", std::string("neo"));
+        file.set("Phone", std::string("13800000000"));
+        file.set("userid", 77);
+        store(UserSettingsFile::fileName, file);
+
+        open(SettingsListKind::DataClearing);
+        EXPECT_EQ(shown().navigationItem().rightBarButtonItem(), nullptr) << "nothing to save";
+        tapRow(c.row);
+        EXPECT_TRUE(markedRows().empty());
+        ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
+        UIAlertView& alert = *UIAlertView::visibleAlerts().front();
+        EXPECT_EQ(alert.title(), "提示");
+        EXPECT_NE(alert.message().find(c.message), std::string::npos);
+        EXPECT_EQ(alert.buttonTitleAtIndex(0), "确定");
+        EXPECT_EQ(alert.buttonTitleAtIndex(1), "取消");
+        saveScreenshotForReview("SettingsLists.ClearingAsksFirst");
+        e->clearRequestQueue(true);
+        headless.tap(centreInWindow(*alert.buttonAtIndex(c.button)));
+        RunLoop::main().advance(0.5);
+
+        EXPECT_EQ(e->settings.selfselstocklist.empty(), c.listsCleared);
+        EXPECT_EQ(e->settings.historystocklist.empty(), c.listsCleared);
+        for (const char* file : {"selfselfile.stk", "Histroyfile.stk"}) {
+            const PlistValue list = stored(file);
+            const PlistValue::Array* codes = list.array();
+            ASSERT_NE(codes, nullptr) << file;
+            EXPECT_EQ(codes->empty(), c.listsCleared) << file;
+        }
+        EXPECT_EQ(e->account.vaild_userid == 0, c.accountCleared);
+        EXPECT_EQ(fixedTextView(e->account.reg_userpws).empty(), c.accountCleared);
+        EXPECT_EQ(storedSetting("Name").stringValue().empty(), c.accountCleared);
+        EXPECT_EQ(storedSetting("Phone").stringValue().empty(), c.accountCleared);
+        EXPECT_EQ(storedSetting("userid").intValue(-1) == 0, c.accountCleared);
+        EXPECT_EQ(queuedOfType(kLogin), c.accountCleared ? 1u : 0u) << "the login without the account";
+        UIAlertView::dismissAllVisibleAlerts();
+    }
+}
+
+} // namespace

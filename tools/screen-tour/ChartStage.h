@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Tour.h"
+
+#include <functional>
+#include <memory>
+
+class DataEngine;
+class UIView;
+
+// A bare screen of the tour's own that shows one chart view at a time, filled from the quote
+// server, so a chart can be looked at before a screen of the application holds it.
+namespace chart_stage {
+
+// Sends the requests as one group and runs the loop until `arrived` holds; false on time-out.
+bool fetch(TourContext& tour, const std::function<void(DataEngine&)>& requests,
+           const std::function<bool()>& arrived);
+
+// The area a portrait chart gets on the stage, below the status bar.
+Rect portraitFrame();
+// The size of a landscape chart; the stage turns it a quarter to fit the portrait window.
+Size landscapeSize();
+
+// Puts the chart on the stage (pushing the stage when it is not on top), in place of the one
+// shown before, and lets it settle.
+StepOutcome show(TourContext& tour, const std::shared_ptr<UIView>& chart);
+// The same for a landscape chart of landscapeSize(), turned a quarter clockwise.
+StepOutcome showTurned(TourContext& tour, const std::shared_ptr<UIView>& chart);
+
+} // namespace chart_stage

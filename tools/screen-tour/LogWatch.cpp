@@ -1,0 +1,48 @@
+#include "LogWatch.h"
+
+#include "Foundation/Log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+// The words the program's log lines use when something went wrong.
+constexpr std::string_view kErrorMarkers[] = {
+    "失败", "error", "Err", "failed", "dropped", "refused", "cannot", "damaged", "unreadable", "not readable",
+    "does not decode",
+};
+
+} // namespace
+
+LogWatch::LogWatch()
+{
+    Log::setSinkForTesting([this](std::string_view line) {
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fputc('\n', stderr);
+        if (!isError(line))
+            return;
+        std::lock_guard lock(mutex_);
+        errors_.emplace_back(line);
+    });
+}
+
+LogWatch::~LogWatch()
+{
+    Log::setSinkForTesting(nullptr);
+}
+
+std::vector<std::string> LogWatch::takeErrors()
+{
+    std::lock_guard lock(mutex_);
+    return std::exchange(errors_, {});
+}
+
+bool LogWatch::isError(std::string_view line)
+{
+    for (std::string_view marker : kErrorMarkers) {
+        if (line.find(marker) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// While it lives, every line the program logs still reaches standard error, and the lines that
+// report an error (a failed write, a dropped answer, a refused value) are kept, so that the tour
+// can hold them against the step during which they were written.
+class LogWatch {
+public:
+    LogWatch();
+    ~LogWatch();
+    LogWatch(const LogWatch&) = delete;
+    LogWatch& operator=(const LogWatch&) = delete;
+
+    // The error lines logged since the last call.
+    std::vector<std::string> takeErrors();
+
+    static bool isError(std::string_view line);
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> errors_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Tour.h"
+
+#include "Market/ViewController/OrvViewControllerMgr.h"
+
+#include <vector>
+
+class UIView;
+class UIViewController;
+
+// What the steps of every area share: where the screens are, where to tap, how long to wait.
+constexpr double kSettleSeconds = 1;
+// The navigation bar's left button: "登录" on the home screen, back on the others.
+constexpr Point kNavigationBarLeftButton{30, 42};
+
+UIViewController* topScreen();
+template <typename Screen> Screen* screenIn(ScreenId slot)
+{
+    return dynamic_cast<Screen*>(OrvViewControllerMgr::Instance().screenAt(slot).get());
+}
+Point centreOf(const UIView& view);
+// Lets the run loop go on for a while with nothing to wait for.
+void settle(TourContext& tour, double seconds = kSettleSeconds);
+// The screen is on top and drawn: a table makes the cells holding a form only as it lays out.
+bool settleOn(TourContext& tour, const UIViewController* screen);
+
+// The steps of each area, in the order they are walked; each starts where the one before ended.
+std::vector<TourStep> homeSteps();
+std::vector<TourStep> marketMenuSteps();
+std::vector<TourStep> accountSteps();
+std::vector<TourStep> chartSteps();
+std::vector<TourStep> quotePanelSteps();
+std::vector<TourStep> tradeSteps();

@@ -1,0 +1,88 @@
+#include "TourNavigation.h"
+
+#include "PanelScreen.h"
+
+#include "App/Orv_IphoneAppDelegate.h"
+#include "Market/DataProvider/BuySellData.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/SecurityMinData.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/Stkdynamic.h"
+#include "Market/View/BaseInfoView.h"
+#include "Market/View/BuySellDetailView.h"
+#include "Market/View/BuySellView.h"
+#include "Market/View/PanKouDetailView.h"
+#include "Market/View/PanKouView.h"
+#include "UIKit/UINavigationController.h"
+#include "Util/Util.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The quote panels, which no chart screen places yet, on bare screens of the tour over the
+// answers the quote server gives for one stock.
+
+namespace {
+
+constexpr const char* kPanelStock = "SH600000";
+
+bool askForStockPanels(TourContext& tour)
+{
+    DataEngine& engine = DataEngine::Instance();
+    engine.requestSecuritySData(kPanelStock);
+    if (!tour.runUntil(kSettleSeconds * 5, [&] { return engine.security.securitystaticlist != nullptr; }))
+        return false;
+    engine.requestDynamic(kPanelStock);
+    engine.requestBuySell(kPanelStock);
+    engine.requestIncrementalMinTrade(kPanelStock, -1, 20);
+    engine.requestSecurityMinTrade(kPanelStock, 0, 30);
+    return tour.runUntil(kSettleSeconds * 5, [&] {
+        return engine.security.stk_dynamic && engine.orderBook.buyselldata &&
+               !engine.futures.mintradelistex.empty() && engine.futures.securitymindatalist;
+    });
+}
+
+StepOutcome showPanels(TourContext& tour, std::string title, std::vector<std::shared_ptr<UIView>> panels)
+{
+    UINavigationController* navigation = tour.delegate.navigationController();
+    if (navigation == nullptr)
+        return StepOutcome::Failed;
+    navigation->pushViewController(std::make_shared<PanelScreen>(std::move(title), std::move(panels)), false);
+    settle(tour);
+    return StepOutcome::Shown;
+}
+
+StepOutcome stockQuotePanels(TourContext& tour)
+{
+    if (!askForStockPanels(tour))
+        return StepOutcome::Skipped;
+    const double fh = Util::GetSysFontHeight2(PanKouView::kFontSize);
+    const double panelHeight = PanKouView::kRows * fh + 4;
+    const double listTop = panelHeight + 22;
+    return showPanels(tour, "分时盘口", {
+        std::make_shared<PanKouView>(Rect{0, 0, 320, panelHeight}, nullptr),
+        std::make_shared<PanKouDetailTitleView>(Rect{0, panelHeight, 160, 22}, nullptr),
+        std::make_shared<PanKouDetailView>(Rect{0, listTop, 160, 416 - listTop}, nullptr),
+        std::make_shared<BuySellView>(Rect{160, panelHeight, 160, 200}, nullptr),
+    });
+}
+
+StepOutcome minuteSidePanels(TourContext& tour)
+{
+    tour.delegate.navigationController()->popViewControllerAnimated(false);
+    return showPanels(tour, "分时明细", {
+        std::make_shared<BaseInfoView>(Rect{0, 0, 150, 13 * 20}, nullptr),
+        std::make_shared<BuySellDetailView>(Rect{160, 0, 160, 20 + 12 * 20}, nullptr),
+    });
+}
+
+} // namespace
+
+std::vector<TourStep> quotePanelSteps()
+{
+    return {
+        {"quote-panels", stockQuotePanels},
+        {"minute-side-panels", minuteSidePanels},
+    };
+}
