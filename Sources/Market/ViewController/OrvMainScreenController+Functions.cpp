@@ -1,11 +1,11 @@
 #include "Market/ViewController/OrvMainScreenController.h"
 
+#include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/HomeFunctions.h"
 #include "Market/ViewController/ScreenId.h"
 #include "UIKit/UIImage.h"
-#include "UIKit/UIImageView.h"
 #include "UIKit/UIScreen.h"
 
 #include <algorithm>
@@ -19,9 +19,6 @@ constexpr double kButtonWidth = 71;
 constexpr double kButtonHeight = 80;
 constexpr double kRowGap = 8;
 constexpr int kButtonsPerRow = 4;
-constexpr double kStripHeight = 27;
-constexpr double kStripButtonWidth = 73;
-constexpr double kRefreshInset = 52;
 
 enum HomeTag : int {
     FiveMinuteGainers = 1020,
@@ -39,7 +36,6 @@ enum HomeTag : int {
 constexpr int kFirstHomeOnlyFuturesTag = 1505;
 constexpr int kLastHomeOnlyFuturesTag = 1507;
 
-enum class IndexStripButton { Refresh = 0, Information = 1 };
 constexpr int kCommunityPage = 1;
 constexpr int kInformationPage = 12;
 constexpr int32_t kFiveMinuteList = 0;
@@ -112,32 +108,17 @@ void OrvMainScreenController::switchView(int tag)
 void OrvMainScreenController::loadIndexView()
 {
     const double width = std::trunc(UIScreen::mainScreen().bounds().width);
-    const double top = std::trunc(scrollerHeight()) - kStripHeight;
-    auto strip = std::make_shared<UIView>(Rect{0, top, width, kStripHeight});
-    strip->setBackgroundColor(UIColor::black());
-    auto backdrop = std::make_shared<UIImageView>(Rect{0, 0, width, kStripHeight});
-    if (auto image = UIImage::imageNamed("seperator.png"))
-        backdrop->setImage(image->stretchableImage(0, 0));
-    strip->addSubview(backdrop);
-
-    const auto addButton = [&](double x, const char* imageName, IndexStripButton kind) {
-        auto button = std::make_shared<UIButton>(Rect{x, 0, kStripButtonWidth, kStripHeight});
-        button->setImage(UIImage::imageNamed(imageName), UIControlStateNormal);
-        button->setTag(int(kind));
-        button->setShowsTouchWhenHighlighted(true);
+    const IndexStrip strip = IndexStrip::make(std::trunc(scrollerHeight()) - IndexStrip::kHeight, width);
+    for (UIButton* button : {strip.information.get(), strip.refresh.get()})
         button->addAction(this, &OrvMainScreenController::IndexBtnAction, UIControlEventTouchUpInside);
-        strip->addSubview(button);
-    };
-    addButton(0, "orvInfo_H20.png", IndexStripButton::Information);
-    addButton(width - kRefreshInset, "refresh_H20.png", IndexStripButton::Refresh);
-    mScrollView->addSubview(strip);
-    indexStrip_ = strip;
+    mScrollView->addSubview(strip.view);
+    indexStrip_ = strip.view;
 }
 
 void OrvMainScreenController::IndexBtnAction(UIControl& sender)
 {
-    switch (IndexStripButton(sender.tag())) {
-    case IndexStripButton::Refresh: reloadFrontPage(); break;
-    case IndexStripButton::Information: jumpToBrowser(kInformationPage, ""); break;
+    switch (IndexStrip::Button(sender.tag())) {
+    case IndexStrip::Button::Refresh: reloadFrontPage(); break;
+    case IndexStrip::Button::Information: jumpToBrowser(kInformationPage, ""); break;
     }
 }

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
+class BroPageHomeController;
 class OrvIconMScreenController;
 class UIButton;
 class UIPageControl;
-class UIWebView;
 
 // The home screen, root of the navigation stack: a scroller of two pages. Page 0 holds the row
 // of function buttons the user chose, the web front page under them and the index strip at its
@@ -48,7 +48,7 @@ public:
     UIScrollView& scroller() const { return *mScrollView; }
     const UIPageControl& pages() const { return *pageControl; }
     const std::vector<std::shared_ptr<UIButton>>& topButtons() const { return topBtnArray; }
-    UIWebView& frontPage() const { return *frontPage_; }
+    BroPageHomeController& frontPage() const { return *broController; }
     OrvIconMScreenController& iconGrid() const { return *icnViewController; }
     // The strip at the foot of the front page: information (tag 1) and refresh (tag 0) buttons.
     const UIView& indexStrip() const { return *indexStrip_; }
@@ -73,7 +73,7 @@ private:
     std::shared_ptr<UIPageControl> pageControl;
     std::shared_ptr<UIScrollView> mScrollView;
     std::shared_ptr<OrvIconMScreenController> icnViewController;
-    std::shared_ptr<UIWebView> frontPage_;
+    std::shared_ptr<BroPageHomeController> broController;
     std::shared_ptr<UIView> indexStrip_;
     std::vector<std::shared_ptr<UIButton>> topBtnArray;
 };

@@ -6,6 +6,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/SecurityStatic.h"
+#include "Market/ViewController/BroPageController.h"
 #include "Market/ViewController/HPFuncIconViewController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "UIKit/UIAlertView.h"
@@ -86,6 +87,7 @@ bool OrvViewControllerMgr::hasInstance()
 OrvViewControllerMgr::OrvViewControllerMgr()
 {
     screenAt(ScreenId::Home) = std::make_shared<OrvMainScreenController>();
+    screenAt(ScreenId::WebPage) = std::make_shared<BroPageController>();
     screenAt(ScreenId::HomeButtonEditor) = std::make_shared<HPFuncIconViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
