@@ -2,9 +2,12 @@
 
 #include "App/Orv_IphoneAppDelegate.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/ViewController/BroPageController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
+#include "UIKit/UIAlertView.h"
 #include "UIKit/UINavigationController.h"
+#include "Web/UIWebView.h"
 
 // The path through the application. A screen added to the application adds its steps here,
 // reached by taps, drags and typing from the step before.
@@ -77,6 +80,50 @@ StepOutcome buttonEditor(TourContext& tour)
     return StepOutcome::Shown;
 }
 
+// The web pages, from the local page server: the front page's first headline opens its article
+// in the web page screen, and the article's "在线交易" link is a command the application answers
+// with its own notice.
+constexpr Point kNavigationBarBack{30, 42};
+constexpr Point kFirstHeadline{100, 266};
+constexpr Point kTradeLink{290, 367};
+
+BroPageController& webPageScreen()
+{
+    return dynamic_cast<BroPageController&>(*OrvViewControllerMgr::Instance().screenAt(ScreenId::WebPage));
+}
+
+StepOutcome homeFromEditor(TourContext& tour)
+{
+    tour.host.tap(kNavigationBarBack);
+    const UIViewController* home = OrvViewControllerMgr::Instance().screenAt(ScreenId::Home).get();
+    if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == home; }))
+        return StepOutcome::Failed;
+    tour.runUntil(kSettleSeconds, [] { return false; });
+    return StepOutcome::Shown;
+}
+
+StepOutcome newsPage(TourContext& tour)
+{
+    tour.host.tap(kFirstHeadline);
+    BroPageController& page = webPageScreen();
+    const bool shown = tour.runUntil(kSettleSeconds * 5, [&] {
+        return topScreen() == &page && !page.webView().isHidden() && !page.webView().isLoading();
+    });
+    if (!shown)
+        return StepOutcome::Failed;
+    tour.runUntil(kSettleSeconds, [] { return false; });
+    return StepOutcome::Shown;
+}
+
+StepOutcome linkCommand(TourContext& tour)
+{
+    tour.host.tap(kTradeLink);
+    if (!tour.runUntil(kSettleSeconds * 2, [] { return !UIAlertView::visibleAlerts().empty(); }))
+        return StepOutcome::Failed;
+    tour.runUntil(kSettleSeconds, [] { return false; });
+    return StepOutcome::Shown;
+}
+
 } // namespace
 
 const std::vector<TourStep>& tourSteps()
@@ -87,6 +134,9 @@ const std::vector<TourStep>& tourSteps()
         {"icon-grid", iconGrid},
         {"home-again", backToFrontPage},
         {"button-editor", buttonEditor},
+        {"home-from-editor", homeFromEditor},
+        {"news-page", newsPage},
+        {"link-command", linkCommand},
     };
     return steps;
 }
