@@ -4,6 +4,7 @@
 #include "Foundation/Outbox.h"
 #include "Foundation/WallClock.h"
 #include "Host/HeadlessHost.h"
+#include "Market/ViewController/BroPageExController.h"
 #include "Market/ViewController/LinkCommand.h"
 #include "UIKit/MFMessageComposeViewController.h"
 #include "UIKit/UIActivityIndicatorView.h"
@@ -302,6 +303,31 @@ TEST_F(WebPageScreen, ATappedLinkOnAPageOpensItsScreen)
     headless.tap({60, 64 + 20});
     RunLoop::main().advance(0.5);
     EXPECT_EQ(topSlot(), int(ScreenId::FundList));
+}
+
+TEST_F(WebPageScreen, AnEmbeddedPageFollowsLinksInPlaceAndShowsTheNetworkActivity)
+{
+    auto embedded = std::make_shared<BroPageExController>();
+    embedded->view();
+    embedded->setCurFrame({0, 0, 320, 200});
+    EXPECT_EQ(embedded->webView().frame(), (Rect{0, 0, 320, 200}));
+    UIWebView& web = embedded->webView();
+
+    EXPECT_TRUE(embedded->webViewShouldStartLoadWithRequest(web, URLRequest{own("/wap/news/article/2.html")},
+                                                            Type::LinkClicked));
+    EXPECT_TRUE(e->isRequestPending(0));
+    embedded->webViewDidFinishLoad(web);
+    EXPECT_FALSE(e->isRequestPending(0));
+    EXPECT_EQ(topSlot(), int(ScreenId::WebPage));
+
+    EXPECT_FALSE(embedded->webViewShouldStartLoadWithRequest(web, URLRequest{own("/news/7")}, Type::LinkClicked));
+    EXPECT_EQ(topSlot(), int(ScreenId::FundList));
+    EXPECT_FALSE(e->isRequestPending(0));
+
+    embedded->reset();
+    EXPECT_NE(&embedded->webView(), &web);
+    EXPECT_EQ(embedded->webView().frame(), (Rect{0, 0, 320, 200}));
+    EXPECT_TRUE(embedded->webView().isHidden());
 }
 
 } // namespace
