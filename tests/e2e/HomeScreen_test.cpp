@@ -208,6 +208,12 @@ TEST_F(HomeFrontPage, ShowsOnlyItselfAndHandsTheUsersLinksOn)
     reset();
     EXPECT_FALSE(ask("/wap/news/news/7", Type::LinkClicked));
     EXPECT_EQ(opened(), int(ScreenId::FundList));
+
+    // The home screen lays its front page out itself, in either orientation.
+    reset();
+    headless.rotate(UIInterfaceOrientation::LandscapeLeft);
+    headless.rotate(UIInterfaceOrientation::Portrait);
+    EXPECT_EQ(home->frontPage().webView().frame(), (Rect{0, 0, 320, 376 - 85 - 27}));
 }
 
 TEST_F(HomeFrontPage, ChoosingTheFrontPageAgainStartsItsHistoryAfresh)

@@ -108,6 +108,9 @@ TEST_F(WebPageScreen, StaysBlackUntilAPageFinishesThenShowsIt)
     EXPECT_TRUE(page->webView().isHidden());
     page->loadUrl(own("/wap/news/article/1.html"));
     EXPECT_TRUE(page->spinner().isAnimating());
+    EXPECT_NE(page->spinner().window(), nullptr);  // in the navigation bar
+    headless.render();
+    saveScreenshotForReview("web-page-loading");
     ASSERT_TRUE(finished());
     EXPECT_FALSE(page->spinner().isAnimating());
     page->titleC->setTitleText("资讯");

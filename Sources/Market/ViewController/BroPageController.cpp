@@ -58,8 +58,9 @@ BroPageController::BroPageController()
 {
     NotificationCenter::defaultCenter().addObserver(
         this, UIApplicationDidChangeStatusBarOrientationNotification, [this](const Notification&) {
-            // Only a screen on display turns with the device; the others lay out as they appear.
-            if (!isViewLoaded() || view()->window() == nullptr)
+            // Only the screen on display turns with the device; the others lay out as they
+            // appear, and the front page and embedded pages are laid out by their owners.
+            if (kind() != BroPageKind::Screen || !isViewLoaded() || view()->window() == nullptr)
                 return;
             resizeViews(UIApplication::sharedApplication().statusBarOrientation());
             removeMenuView();
@@ -166,14 +167,17 @@ void BroPageController::viewWillAppear(bool animated)
     m_orientation = UIApplication::sharedApplication().statusBarOrientation();
     resizeViews(m_orientation);
     titleC->resizeView();
-    if (m_activityV != nullptr && navigationController() != nullptr)
-        navigationController()->navigationBar().addSubview(m_activityV);
+    // Over the navigation bar, which rebuilds its own subviews from its items on every layout.
+    if (UINavigationController* nav = navigationController(); m_activityV != nullptr && nav != nullptr) {
+        const UINavigationBar& bar = nav->navigationBar();
+        nav->view()->insertSubviewAbove(m_activityV, &bar);
+    }
 }
 
 void BroPageController::showSelfView()
 {
     UIApplication::sharedApplication().setStatusBarHidden(false);
-    if (subWebView && subWebView->isHidden() && !m_url.empty())
+    if (subWebView && subWebView->isHidden() && !subWebView->isLoading() && !m_url.empty())
         subWebView->loadRequest(URLRequest::withAddress(m_url));
 }
 
@@ -297,7 +301,7 @@ void BroPageController::alertViewClickedButtonAtIndex(UIAlertView& alertView, in
 
 void BroPageController::resizeViews(UIInterfaceOrientation orientation)
 {
-    if (!isViewLoaded())
+    if (!isViewLoaded() || !IndexView)
         return;
     UIApplication::sharedApplication().setStatusBarHidden(false);
     const Rect bounds = UIScreen::mainScreen().bounds();
