@@ -25,7 +25,7 @@ void BroPageHomeController::loadSelfView()
 // A fresh web view takes the same frame, so the page keeps the room the home screen gave it.
 void BroPageHomeController::resizeWebView(const Rect& frame)
 {
-    view();
+    view();  // built on first use: the home screen sizes the page before showing it
     rtFrame = {subWebView->frame().x, subWebView->frame().y, frame.width, frame.height};
     subWebView->setFrame(rtFrame);
 }
