@@ -18,6 +18,8 @@ const std::map<std::string, std::vector<std::string>>& defaults()
         {Config::NewsHost, {"127.0.0.1:12380"}},
         {Config::CommunityHost, {"127.0.0.1:12380"}},
         {Config::PaymentHost, {"127.0.0.1:12380"}},
+        {Config::PortalHosts, {}},
+        {Config::StoreHosts, {}},
         {Config::PageSignSalt, {"hongyue-sign14"}},
         {Config::PasswordCipherKey, {"hy#Pwd2k10"}},
         {Config::ServiceTelephone, {"400-820-0000"}},

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// Deployment settings: the scheduling servers, web hosts, signing salt, password cipher key and
-// customer-service number. Each value comes from, last one winning:
+// Deployment settings: the scheduling servers, web hosts (own, portal and store), signing salt,
+// password cipher key and customer-service number. Each value comes from, last one winning:
 // the built-in default, Resources/config.plist, the environment (HONGYUE_ and the key in upper
 // snake case, e.g. HONGYUE_SCHEDULING_SERVERS) and a command-line flag (--scheduling-servers).
 // Lists are comma-separated in the environment and on the command line.
@@ -17,6 +17,10 @@ public:
     static constexpr const char* NewsHost = "NewsHost";
     static constexpr const char* CommunityHost = "CommunityHost";
     static constexpr const char* PaymentHost = "PaymentHost";
+    // Hosts whose pages leave for the system browser: the portals' root pages, and the store's
+    // links (addresses naming "itunes"). Empty unless a deployment names them.
+    static constexpr const char* PortalHosts = "PortalHosts";
+    static constexpr const char* StoreHosts = "StoreHosts";
     static constexpr const char* PageSignSalt = "PageSignSalt";           // 14 characters
     static constexpr const char* PasswordCipherKey = "PasswordCipherKey"; // 10 ASCII characters
     static constexpr const char* ServiceTelephone = "ServiceTelephone";

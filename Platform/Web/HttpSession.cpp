@@ -3,6 +3,7 @@
 #include "Foundation/Device.h"
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
+#include "Web/URL.h"
 
 #include <algorithm>
 
@@ -192,7 +193,7 @@ void HttpSession::finish(Job& job, CURLcode result)
     response.url = infoText(job.easy, CURLINFO_EFFECTIVE_URL);
     if (result != CURLE_OK) {
         response.error = transportError(result, job.tooLarge, job.errorText);
-        hylog("web: %s failed: %s", job.request.url.c_str(), response.error->description.c_str());
+        hylog("web: %s failed: %s", URL::forLog(job.request.url).c_str(), response.error->description.c_str());
     } else {
         curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &response.status);
         response.contentType = infoText(job.easy, CURLINFO_CONTENT_TYPE);

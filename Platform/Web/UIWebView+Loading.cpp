@@ -71,7 +71,7 @@ void UIWebView::navigate(WebHistoryItem item, UIWebViewNavigationType type, std:
     if (delegate != nullptr && !delegate->webViewShouldStartLoadWithRequest(*this, item.request, type))
         return;
     if (!item.data && !URL::isLoadable(item.request.url)) {
-        hylog("web: refused to load %s", item.request.url.c_str());
+        hylog("web: refused to load %s", URL::forLog(item.request.url).c_str());
         if ((delegate = delegate_.get()) != nullptr)
             delegate->webViewDidFailLoadWithError(*this, WebError::url(WebError::UnsupportedURL, "not a web address"));
         return;
@@ -216,7 +216,7 @@ void UIWebView::resourceArrived(const std::string& url, bool isStyleSheet, HttpR
     } else {
         std::shared_ptr<const Surface> picture = ok ? ImageDecoder::decode(response.body) : nullptr;
         if (!picture)
-            hylog("web: the picture %s is not shown", url.c_str());
+            hylog("web: the picture %s is not shown", URL::forLog(url).c_str());
         container.setImage(url, std::move(picture));
     }
     if (resourceTransfers_.empty() && styleSheetsArrived_) {

@@ -85,4 +85,9 @@ bool isLoadable(std::string_view address)
     return name == "http" || name == "https" || isBlankPage(address);
 }
 
+std::string forLog(std::string_view address)
+{
+    return std::string(address.substr(0, address.find_first_of("?#")));
+}
+
 } // namespace URL

@@ -24,4 +24,8 @@ std::string scheme(std::string_view address);
 bool isLoadable(std::string_view address);
 bool isBlankPage(std::string_view address);
 
+// The address as a log line may show it: without its query and fragment, which may carry who
+// the user is (a signed page) or what the user typed.
+std::string forLog(std::string_view address);
+
 } // namespace URL

@@ -3,6 +3,7 @@
 #include "Foundation/Log.h"
 #include "Graphics/GraphicsContext.h"
 #include "Web/DefaultStyleSheet.h"
+#include "Web/URL.h"
 
 #include <algorithm>
 #include <cctype>
@@ -111,7 +112,7 @@ void WebDocument::reparse()
     document_.reset();
     document_ = litehtml::document::createFromUTF8(html_.c_str(), &container_, &layoutContext());
     if (document_ && document_->root() && pruneDeepBoxes(document_->root(), 0, 0))
-        hylog("web: %s nests boxes too deeply; the deepest are not shown", pageUrl_.c_str());
+        hylog("web: %s nests boxes too deeply; the deepest are not shown", URL::forLog(pageUrl_).c_str());
 }
 
 Size WebDocument::layout(Size viewport)

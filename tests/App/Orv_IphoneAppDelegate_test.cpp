@@ -6,6 +6,7 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/RequestData.h"
 #include "Market/ViewController/RecordingScreen.h"
+#include "Market/ViewController/BroPageController.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIWindow.h"
 
@@ -214,7 +215,7 @@ TEST_F(Startup, TheAccountErrorEndsTheRunWithoutDestroyingTheEngine)
 
 // Each list start page asks for its first 20 rows (list, columns, type, direction, position,
 // rows); the news page and the home screen ask for nothing. The list screens are not built yet,
-// so the stack keeps the home screen alone.
+// so the stack keeps the home screen alone; the news page opens in the web page screen.
 TEST_F(Startup, EachStartPageAsksForItsListsFirstPage)
 {
     launch();
@@ -227,12 +228,13 @@ TEST_F(Startup, EachStartPageAsksForItsListsFirstPage)
         int32_t page;
         std::vector<std::vector<uint8_t>> bodies;
     };
+    constexpr int32_t kNewsPage = 4;
     const Case cases[] = {
         {0, {listBody(0, 509, 1)}},
         {1, {listBody(101, 233, 0)}},
         {2, {listBody(102, 17, 0)}},
         {3, {}},
-        {4, {}},
+        {kNewsPage, {}},
         {7, {}},
     };
     for (const Case& c : cases) {
@@ -245,7 +247,14 @@ TEST_F(Startup, EachStartPageAsksForItsListsFirstPage)
             bodies.emplace_back(block.begin() + 7, block.end());
         }
         EXPECT_EQ(bodies, c.bodies) << c.page;
-        EXPECT_EQ(delegate->NavController->viewControllers().size(), 1u);
+        const auto* page = dynamic_cast<const BroPageController*>(delegate->NavController->topViewController());
+        if (c.page == kNewsPage) {
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->url(), "http://127.0.0.1:12380/wap/news/news/gaoduan/index_qh.html");
+            EXPECT_EQ(page->titleC->titleStr(), "精品资讯");
+            delegate->NavController->popToRootViewControllerAnimated(false);
+        }
+        EXPECT_EQ(delegate->NavController->viewControllers().size(), 1u) << c.page;
     }
 }
 

@@ -4,11 +4,15 @@
 #include "Host/HeadlessHost.h"
 #include "Market/DataProvider/IndexItem.h"
 #include "Market/View/IndexBarView.h"
+#include "Market/ViewController/BroPageHomeController.h"
 #include "Market/ViewController/OrvIconMScreenController.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
 #include "Web/UIWebView.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "Foundation/Config.h"
+#include "page-server/PageServer.h"
+#include "support/PumpUntil.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -183,8 +187,84 @@ TEST_F(HomeScreen, FrontPageLooksRight)
     ASSERT_NO_FATAL_FAILURE(exchange());
     headless.render();
     saveScreenshotForReview("home-front-page");
-    EXPECT_EQ(home->frontPage().frame(), (Rect{0, 85, 320, 376 - 85 - 27}));
+    EXPECT_EQ(home->frontPage().view()->frame(), (Rect{0, 85, 320, 376 - 85 - 27}));
+    EXPECT_EQ(home->frontPage().webView().frame(), (Rect{0, 0, 320, 376 - 85 - 27}));
     EXPECT_EQ(home->indexStrip().frame(), (Rect{0, 349, 320, 27}));
+}
+
+// The home screen with its front page on the local page server.
+class HomeFrontPage : public HomeScreen {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pages.start(0));
+        Config::Instance().set(Config::NewsHost, {"127.0.0.1:" + std::to_string(pages.port())});
+        HomeScreen::SetUp();
+        ASSERT_TRUE(shown());
+    }
+    void TearDown() override
+    {
+        HomeScreen::TearDown();
+        Config::Instance().reset();
+        pages.stop();
+    }
+    std::string address(const std::string& path) const { return pages.urlFor(path); }
+    bool ask(const std::string& path, UIWebViewNavigationType type)
+    {
+        BroPageHomeController& front = home->frontPage();
+        return front.webViewShouldStartLoadWithRequest(front.webView(), URLRequest{address(path)}, type);
+    }
+    bool shown()
+    {
+        const BroPageHomeController& front = home->frontPage();
+        return pumpUntil([&] { return !front.webView().isHidden() && !front.webView().isLoading(); });
+    }
+
+    PageServer pages;
+};
+
+TEST_F(HomeFrontPage, ShowsOnlyItselfAndHandsTheUsersLinksOn)
+{
+    headless.render();
+    saveScreenshotForReview("home-front-page-loaded");
+    using Type = UIWebViewNavigationType;
+    EXPECT_TRUE(ask("/staticize/index_qh.html", Type::Other));
+
+    // The page's own navigation elsewhere goes nowhere.
+    EXPECT_FALSE(ask("/wap/news/article/1.html", Type::Other));
+    EXPECT_EQ(opened(), std::nullopt);
+    EXPECT_TRUE(webPage->loaded.empty());
+
+    // The user's link opens in the web page screen.
+    EXPECT_FALSE(ask("/wap/news/article/1.html", Type::LinkClicked));
+    EXPECT_EQ(opened(), int(ScreenId::WebPage));
+    EXPECT_EQ(webPage->loaded, std::vector<std::string>{address("/wap/news/article/1.html")});
+
+    // A command link does its work.
+    reset();
+    EXPECT_FALSE(ask("/wap/news/news/7", Type::LinkClicked));
+    EXPECT_EQ(opened(), int(ScreenId::FundList));
+
+    // The home screen lays its front page out itself, in either orientation.
+    reset();
+    headless.rotate(UIInterfaceOrientation::LandscapeLeft);
+    headless.rotate(UIInterfaceOrientation::Portrait);
+    EXPECT_EQ(home->frontPage().webView().frame(), (Rect{0, 0, 320, 376 - 85 - 27}));
+}
+
+TEST_F(HomeFrontPage, ChoosingTheFrontPageAgainStartsItsHistoryAfresh)
+{
+    home->loadURL(address("/staticize/index_qh.html"));
+    ASSERT_TRUE(shown());
+    ASSERT_TRUE(home->frontPage().isGoBackPage());
+    const UIWebView* before = &home->frontPage().webView();
+
+    home->switchPage(int(OrvMainScreenController::Page::Front));
+    EXPECT_NE(&home->frontPage().webView(), before);
+    EXPECT_EQ(home->frontPage().webView().frame(), (Rect{0, 0, 320, 376 - 85 - 27}));
+    ASSERT_TRUE(shown());
+    EXPECT_FALSE(home->frontPage().isGoBackPage());
+    EXPECT_EQ(home->frontPage().webView().request()->url, address("/staticize/index_qh.html"));
 }
 
 } // namespace

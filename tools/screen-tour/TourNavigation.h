@@ -32,3 +32,4 @@ std::vector<TourStep> accountSteps();
 std::vector<TourStep> chartSteps();
 std::vector<TourStep> quotePanelSteps();
 std::vector<TourStep> tradeSteps();
+std::vector<TourStep> webPageSteps();

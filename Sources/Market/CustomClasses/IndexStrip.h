@@ -1,21 +1,25 @@
 #pragma once
 
-#include "Graphics/Geometry.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UIView.h"
 
 #include <memory>
 
-class UIButton;
-class UIView;
+// The strip above the bottom tool bar of the home front page, the web page screen and the market
+// menus: the separator picture across it, the information button at its left and, where the
+// screen has something to reload, the refresh button at its right; the index ticker stands
+// between them. The owner places it and hears the buttons.
+struct IndexStrip {
+    enum class Button { Refresh = 0, Information = 1 };  // the buttons' tags
+    static constexpr double kHeight = 27;
+    static constexpr double kButtonWidth = 73;
+    static constexpr double kRefreshInset = 52;  // from the right edge to the refresh button
 
-// The dark strip at the foot of a screen's content that the index ticker runs along: the
-// separator picture stretched across, buttons of the strip's width at either end.
-namespace IndexStrip {
+    enum class Buttons { InformationAndRefresh, InformationOnly };
 
-inline constexpr double kHeight = 27;
-inline constexpr double kButtonWidth = 73;
+    // A strip `width` wide at `top`, black behind the picture; `refresh` is null without it.
+    static IndexStrip make(double top, double width, Buttons buttons = Buttons::InformationAndRefresh);
 
-std::shared_ptr<UIView> make(const Rect& frame);
-// A button of the strip with its picture, showing the touch; the caller gives it its action.
-std::shared_ptr<UIButton> addButton(UIView& strip, double x, const char* imageName, int tag);
-
-} // namespace IndexStrip
+    std::shared_ptr<UIView> view;
+    std::shared_ptr<UIButton> information, refresh;
+};

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/ImageLabelCell.h"
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/View/IndexBarView.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIToolbar.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr double kNavigationBarHeight = 44;
 constexpr double kToolbarHeight = 40;
 constexpr double kTableFootGap = 31;
+// The ticker lies over the strip right of the information button.
+constexpr double kTickerLeft = 77;
 constexpr double kTickerRightGap = 10;
 constexpr double kRowHeight = 86;
 constexpr const char* kCellIdentifier = "Cell";
@@ -107,10 +110,12 @@ void DecisionMakingTVController::loadSelfView()
     rows_.clear();
 
     const double stripTop = h - kNavigationBarHeight - kToolbarHeight - IndexStrip::kHeight;
-    auto strip = IndexStrip::make({0, stripTop, w, IndexStrip::kHeight});
-    IndexStrip::addButton(*strip, 0, "orvInfo_H20.png", kInformationTag)
-        ->addAction(this, &DecisionMakingTVController::btnAction, UIControlEventTouchUpInside);
-    root->addSubview(strip);
+    const IndexStrip strip = IndexStrip::make(stripTop, w, IndexStrip::Buttons::InformationOnly);
+    strip.information->setTag(kInformationTag);
+    strip.information->addAction(this, &DecisionMakingTVController::btnAction, UIControlEventTouchUpInside);
+    root->addSubview(strip.view);
+    root->addSubview(std::make_shared<IndexBarView>(
+        Rect{kTickerLeft, stripTop, w - IndexStrip::kButtonWidth - kTickerRightGap, IndexBarView::kHeight}, this));
 
     toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kNavigationBarHeight - kToolbarHeight, w, kToolbarHeight});
     toolbar2->setBarStyle(UIBarStyle::Black);

@@ -8,7 +8,6 @@
 #include "Market/CustomClasses/ScreenId.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
-#include "UIKit/UIImageView.h"
 #include "UIKit/UIScreen.h"
 
 #include <algorithm>
@@ -23,7 +22,6 @@ constexpr double kButtonWidth = 71;
 constexpr double kButtonHeight = 80;
 constexpr double kRowGap = 8;
 constexpr int kButtonsPerRow = 4;
-constexpr double kRefreshInset = 52;
 // The ticker lies over the strip between the two buttons.
 constexpr double kTickerLeft = 77;
 constexpr double kTickerWidthInset = 124;
@@ -44,7 +42,6 @@ enum HomeTag : int {
 constexpr int kFirstHomeOnlyFuturesTag = 1505;
 constexpr int kLastHomeOnlyFuturesTag = 1507;
 
-enum class IndexStripButton { Refresh = 0, Information = 1 };
 constexpr int kCommunityPage = 1;
 constexpr int kInformationPage = 12;
 constexpr int32_t kFiveMinuteList = 0;
@@ -118,13 +115,11 @@ void OrvMainScreenController::loadIndexView()
 {
     const double width = std::trunc(UIScreen::mainScreen().bounds().width);
     const double top = std::trunc(scrollerHeight()) - IndexStrip::kHeight;
-    auto strip = IndexStrip::make({0, top, width, IndexStrip::kHeight});
-    for (auto [x, imageName, kind] : {std::tuple{0.0, "orvInfo_H20.png", IndexStripButton::Information},
-                                      std::tuple{width - kRefreshInset, "refresh_H20.png", IndexStripButton::Refresh}})
-        IndexStrip::addButton(*strip, x, imageName, int(kind))
-            ->addAction(this, &OrvMainScreenController::IndexBtnAction, UIControlEventTouchUpInside);
-    mScrollView->addSubview(strip);
-    indexStrip_ = strip;
+    const IndexStrip strip = IndexStrip::make(top, width);
+    for (UIButton* button : {strip.information.get(), strip.refresh.get()})
+        button->addAction(this, &OrvMainScreenController::IndexBtnAction, UIControlEventTouchUpInside);
+    mScrollView->addSubview(strip.view);
+    indexStrip_ = strip.view;
     indexbar = std::make_shared<IndexBarView>(
         Rect{kTickerLeft, top, width - kTickerWidthInset, IndexBarView::kHeight}, this);
     mScrollView->addSubview(indexbar);
@@ -132,8 +127,8 @@ void OrvMainScreenController::loadIndexView()
 
 void OrvMainScreenController::IndexBtnAction(UIControl& sender)
 {
-    switch (IndexStripButton(sender.tag())) {
-    case IndexStripButton::Refresh: reloadFrontPage(); break;
-    case IndexStripButton::Information: jumpToBrowser(kInformationPage, ""); break;
+    switch (IndexStrip::Button(sender.tag())) {
+    case IndexStrip::Button::Refresh: reloadFrontPage(); break;
+    case IndexStrip::Button::Information: jumpToBrowser(kInformationPage, ""); break;
     }
 }

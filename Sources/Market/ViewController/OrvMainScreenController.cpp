@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/StartupDelegate.h"
+#include "Market/ViewController/BroPageHomeController.h"
 #include "Market/ViewController/HomeFunctions.h"
 #include "Market/ViewController/OrvIconMScreenController.h"
 #include "Market/CustomClasses/ScreenId.h"
@@ -10,14 +11,12 @@
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UIScreen.h"
 #include "Util/Util.h"
-#include "Web/UIWebView.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr const char* kTitle = "鸿岳期货";
-constexpr const char* kFrontPagePath = "/staticize/index_qh.html";
 constexpr double kNavigationBarHeight = 44;
 constexpr double kToolbarHeight = 40;
 constexpr double kStatusBarHeight = 20;
@@ -84,8 +83,11 @@ void OrvMainScreenController::loadSelfView()
     pageControl->setCurrentPage(int(Page::Front));
 
     const Rect frontFrame{0, kFrontPageTop, app.width, height - kFrontPageTop - kIndexStripHeight};
-    frontPage_ = std::make_shared<UIWebView>(frontFrame);
-    mScrollView->addSubview(frontPage_);
+    broController = std::make_shared<BroPageHomeController>();
+    broController->view()->setFrame(frontFrame);
+    broController->resizeWebView(frontFrame);
+    mScrollView->addSubview(broController->view());
+    broController->titleC->setTitleText(kTitle);
     reloadFrontPage();
 
     setTopItems();
@@ -184,8 +186,8 @@ void OrvMainScreenController::switchPage(int page)
         pageControl->setCurrentPage(page);
     }
     // The front page always opens on its first page when chosen.
-    if (Page(page) == Page::Front && frontPage_->canGoBack())
-        reloadFrontPage();
+    if (Page(page) == Page::Front && broController->isGoBackPage())
+        broController->showFrontPage();
     engine().screens.nMainScreenPageNumber = page;
     mScrollView->setContentOffset({mScrollView->bounds().width * page, 0}, true);
 }
@@ -212,19 +214,19 @@ void OrvMainScreenController::doChangeHomePage()
 
 void OrvMainScreenController::reloadFrontPage()
 {
-    loadURL(webAddress(WebHost::News, kFrontPagePath));
+    loadURL(webAddress(WebHost::News, BroPageController::kFrontPagePath));
 }
 
 void OrvMainScreenController::loadURL(const std::string& address)
 {
-    if (frontPage_ && !address.empty())
-        frontPage_->loadRequest(URLRequest::withAddress(address));
+    if (broController)
+        broController->loadUrl(address);
 }
 
 void OrvMainScreenController::goBackPage()
 {
-    if (frontPage_ && frontPage_->canGoBack())
-        frontPage_->goBack();
+    if (broController)
+        broController->goBackPage();
 }
 
 void OrvMainScreenController::viewWillAppear(bool animated)
@@ -274,7 +276,7 @@ void OrvMainScreenController::responseUpdate(const void* timer)
     if (timer == nullptr)
         return;
     const bool timer5 = timer == e.timers.updatetimer5.get();
-    if (timer5 && frontPage_)
+    if (timer5 && broController)
         reloadFrontPage();
     if (timer == e.timers.updatetimer7.get())
         requestIndexBar(!e.network.isbusy);

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
+class BroPageHomeController;
 class IndexBarView;
 class OrvIconMScreenController;
 class UIButton;
 class UIPageControl;
-class UIWebView;
 
 // The home screen, root of the navigation stack: a scroller of two pages. Page 0 holds the row
 // of function buttons the user chose, the web front page under them and the index strip at its
@@ -49,7 +49,7 @@ public:
     UIScrollView& scroller() const { return *mScrollView; }
     const UIPageControl& pages() const { return *pageControl; }
     const std::vector<std::shared_ptr<UIButton>>& topButtons() const { return topBtnArray; }
-    UIWebView& frontPage() const { return *frontPage_; }
+    BroPageHomeController& frontPage() const { return *broController; }
     OrvIconMScreenController& iconGrid() const { return *icnViewController; }
     // The strip at the foot of the front page: information (tag 1) and refresh (tag 0) buttons.
     const UIView& indexStrip() const { return *indexStrip_; }
@@ -76,7 +76,7 @@ private:
     std::shared_ptr<UIPageControl> pageControl;
     std::shared_ptr<UIScrollView> mScrollView;
     std::shared_ptr<OrvIconMScreenController> icnViewController;
-    std::shared_ptr<UIWebView> frontPage_;
+    std::shared_ptr<BroPageHomeController> broController;
     std::shared_ptr<UIView> indexStrip_;
     std::shared_ptr<IndexBarView> indexbar;
     std::vector<std::shared_ptr<UIButton>> topBtnArray;

@@ -9,6 +9,7 @@
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/ViewController/AccountInfoController.h"
 #include "Market/ViewController/DecisionMakingTVController.h"
+#include "Market/ViewController/BroPageController.h"
 #include "Market/ViewController/HPFuncIconViewController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/RegistController.h"
@@ -105,6 +106,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::Login) = std::make_shared<SubscriberLoginC>();
     screenAt(ScreenId::MarketCategoryMenus) = std::make_shared<DecisionMakingTVController>();
     screenAt(ScreenId::TradeGrid) = std::make_shared<SecuritiesTraderListController>();
+    screenAt(ScreenId::WebPage) = std::make_shared<BroPageController>();
     screenAt(ScreenId::HomeButtonEditor) = std::make_shared<HPFuncIconViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);

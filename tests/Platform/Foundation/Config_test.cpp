@@ -47,7 +47,9 @@ TEST_F(ConfigTest, FlagAndEnvironmentNames)
     EXPECT_EQ(Config::environmentName(Config::SchedulingServers), "HONGYUE_SCHEDULING_SERVERS");
     EXPECT_EQ(Config::flagName(Config::PageSignSalt), "page-sign-salt");
     EXPECT_EQ(Config::environmentName(Config::ServiceTelephone), "HONGYUE_SERVICE_TELEPHONE");
-    EXPECT_EQ(Config::keys().size(), 8u);
+    EXPECT_EQ(Config::flagName(Config::PortalHosts), "portal-hosts");
+    EXPECT_EQ(Config::environmentName(Config::StoreHosts), "HONGYUE_STORE_HOSTS");
+    EXPECT_EQ(Config::keys().size(), 10u);
 }
 
 TEST_F(ConfigTest, DefaultsPointAtTheLocalQuoteServer)

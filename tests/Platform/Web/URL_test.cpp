@@ -59,4 +59,11 @@ TEST(URL, OnlyWebPagesAndTheBlankPageLoad)
         EXPECT_EQ(URL::isLoadable(c.address), c.loadable) << c.address;
 }
 
+TEST(URL, LogFormDropsTheQueryAndFragment)
+{
+    EXPECT_EQ(URL::forLog("http://h/c/27/?u=neo&m=13800138000&p=ab"), "http://h/c/27/");
+    EXPECT_EQ(URL::forLog("http://h/page.html#top"), "http://h/page.html");
+    EXPECT_EQ(URL::forLog("http://h/page.html"), "http://h/page.html");
+}
+
 } // namespace
