@@ -110,8 +110,8 @@ std::vector<uint8_t> productPage(const std::vector<uint8_t>& request)
     return body.bytes();
 }
 
-// One trade a minute, some seconds into it; the top bit of the price marks a trade at or above
-// the price before it. A negative count asks for the ticks before the position (-1: the end of
+// One trade a minute, its time as HHMM; the top bit of the price marks a trade at or above the
+// price before it. A negative count asks for the ticks before the position (-1: the end of
 // the day), any other for the ticks from it.
 std::vector<uint8_t> ticks(const Security& security, int32_t position, int16_t count)
 {
@@ -130,7 +130,7 @@ std::vector<uint8_t> ticks(const Security& security, int32_t position, int16_t c
         const auto at = std::size_t(i);
         const PlausibleMarket::Minute& minute = security.day[at];
         const bool up = at == 0 || minute.price >= security.day[at - 1].price;
-        body.i32(minute.time * 100 + int32_t(at * 17 % 60));
+        body.i32(minute.time);
         body.i32(int32_t(uint32_t(minute.price) | (up ? 0x80000000u : 0)));
         body.i32(minuteVolume(security, at));
         if (security.futures())
