@@ -90,16 +90,19 @@ TEST_F(WebPageScreen, PortraitAndLandscapeGeometry)
     ASSERT_EQ(topSlot(), int(ScreenId::WebPage));
     EXPECT_EQ(page->webView().frame(), (Rect{0, 0, 320, 349}));
     EXPECT_EQ(page->indexStrip()->frame(), (Rect{0, 349, 320, 27}));
+    EXPECT_EQ(page->indexTicker()->frame(), (Rect{77, 349, 196, 27}));
     EXPECT_EQ(page->bottomBar()->frame(), (Rect{0, 376, 320, 40}));
 
     headless.rotate(UIInterfaceOrientation::LandscapeLeft);
     EXPECT_EQ(page->webView().frame(), (Rect{0, 0, 480, 320 - 53}));
     EXPECT_TRUE(page->indexStrip()->isHidden());
+    EXPECT_TRUE(page->indexTicker()->isHidden());
     EXPECT_TRUE(page->bottomBar()->isHidden());
 
     headless.rotate(UIInterfaceOrientation::Portrait);
     EXPECT_EQ(page->webView().frame(), (Rect{0, 0, 320, 349}));
     EXPECT_FALSE(page->indexStrip()->isHidden());
+    EXPECT_FALSE(page->indexTicker()->isHidden());
     EXPECT_FALSE(page->bottomBar()->isHidden());
 }
 

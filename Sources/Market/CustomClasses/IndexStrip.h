@@ -17,6 +17,9 @@ struct IndexStrip {
 
     enum class Buttons { InformationAndRefresh, InformationOnly };
 
+    // Where the ticker stands over a strip with both buttons: between them.
+    static Rect tickerFrame(double top, double width) { return {77, top, width - 124, kHeight}; }
+
     // A strip `width` wide at `top`, black behind the picture; `refresh` is null without it.
     static IndexStrip make(double top, double width, Buttons buttons = Buttons::InformationAndRefresh);
 

@@ -6,6 +6,8 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RequestData.h"
+#include "Market/View/IndexBarView.h"
+#include "Market/ViewController/LinkCommand.h"
 #include "UIKit/UIActivityIndicatorView.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -14,7 +16,6 @@
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UISegmentedControl.h"
-#include "Market/ViewController/LinkCommand.h"
 #include "Web/UIWebView.h"
 
 #include <algorithm>
@@ -145,20 +146,29 @@ void BroPageController::loadNavigationControls()
     navigationItem().setRightBarButtonItem(std::make_shared<UIBarButtonItem>(m_historyControl));
 }
 
-// The strip stands above the tool bar; the index ticker is not drawn in it yet.
+const UIView* BroPageController::indexTicker() const
+{
+    return indexBar_.get();
+}
+
+// The strip stands above the tool bar, the index ticker over it.
 void BroPageController::loadIndexView()
 {
     if (IndexView)
         IndexView->removeFromSuperview();
+    if (indexBar_)
+        indexBar_->removeFromSuperview();
     m_orientation = UIApplication::sharedApplication().statusBarOrientation();
     const Rect app = UIScreen::mainScreen().applicationFrame();
     const double width = std::trunc(UIScreen::mainScreen().bounds().width);
-    const IndexStrip strip =
-        IndexStrip::make(app.height - kNavigationBarHeight - kToolbarHeight - IndexStrip::kHeight, width);
+    const double top = app.height - kNavigationBarHeight - kToolbarHeight - IndexStrip::kHeight;
+    const IndexStrip strip = IndexStrip::make(top, width);
     for (UIButton* button : {strip.information.get(), strip.refresh.get()})
         button->addAction(this, &BroPageController::btnAction, UIControlEventTouchUpInside);
     view()->addSubview(strip.view);
     IndexView = strip.view;
+    indexBar_ = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, width), this);
+    view()->addSubview(indexBar_);
 }
 
 void BroPageController::viewWillAppear(bool animated)
@@ -316,9 +326,11 @@ void BroPageController::resizeViews(UIInterfaceOrientation orientation)
     subWebView->setFrame({0, 0, width, height - (landscape ? kLandscapeChrome : kPortraitChrome)});
     if (!landscape) {
         IndexView->setFrame({0, height - kPortraitChrome, width, IndexStrip::kHeight});
+        indexBar_->setFrame(IndexStrip::tickerFrame(height - kPortraitChrome, width));
         toolbar2->setFrame({0, height - kPortraitToolbarLift, width, kToolbarHeight});
     }
     IndexView->setHidden(landscape);
+    indexBar_->setHidden(landscape);
     toolbar2->setHidden(landscape);
     m_orientation = orientation;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class IndexBarView;
 class UIActivityIndicatorView;
 class UIAlertView;
 class UISegmentedControl;
@@ -79,6 +80,7 @@ public:
     UIWebView& webView() const { return *subWebView; }
     const UIActivityIndicatorView& spinner() const { return *m_activityV; }
     const UIView* indexStrip() const { return IndexView.get(); }
+    const UIView* indexTicker() const;
     const UIToolbar* bottomBar() const { return toolbar2.get(); }
     // The alert of the phone-binding command, while one was shown.
     const UIAlertView* bindingAlert() const { return usrBindAl.get(); }
@@ -109,6 +111,7 @@ private:
     bool passOn(const std::string& address, LinkOrigin origin);
 
     std::shared_ptr<UIView> IndexView;
+    std::shared_ptr<IndexBarView> indexBar_;
     std::shared_ptr<UIAlertView> usrBindAl;
     std::string m_url;
     std::shared_ptr<UIActivityIndicatorView> m_activityV;

@@ -22,9 +22,6 @@ constexpr double kButtonWidth = 71;
 constexpr double kButtonHeight = 80;
 constexpr double kRowGap = 8;
 constexpr int kButtonsPerRow = 4;
-// The ticker lies over the strip between the two buttons.
-constexpr double kTickerLeft = 77;
-constexpr double kTickerWidthInset = 124;
 
 enum HomeTag : int {
     FiveMinuteGainers = 1020,
@@ -120,8 +117,7 @@ void OrvMainScreenController::loadIndexView()
         button->addAction(this, &OrvMainScreenController::IndexBtnAction, UIControlEventTouchUpInside);
     mScrollView->addSubview(strip.view);
     indexStrip_ = strip.view;
-    indexbar = std::make_shared<IndexBarView>(
-        Rect{kTickerLeft, top, width - kTickerWidthInset, IndexBarView::kHeight}, this);
+    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, width), this);
     mScrollView->addSubview(indexbar);
 }
 
