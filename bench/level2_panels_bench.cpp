@@ -59,12 +59,6 @@ void holdQueues() {
     level2.wtarray_buycount = int32_t(level2.wtarray_buy.size());
 }
 
-template <typename View> std::shared_ptr<View> fillWindow(UIWindow& window) {
-    auto view = std::make_shared<View>(window.bounds(), nullptr);
-    window.addSubview(view);
-    return view;
-}
-
 void BM_OrderQueueFrame(benchmark::State& state) {
     runFullFrames(state, [](UIWindow& window) {
         holdStock();
