@@ -33,7 +33,6 @@ public:
     int getRowHeight() const;
 
 private:
-    void drawPanel(GraphicsContext* context, const Rect& rt) override;
     enum class Side { Bid, Ask };
     struct Queue {
         Side side = Side::Bid;
@@ -47,6 +46,7 @@ private:
         std::optional<std::string> average;
     };
 
+    void drawPanel(GraphicsContext* context, const Rect& rt) override;
     void drawAsix(GraphicsContext* context, const Rect& rt);
     void drawQueue(const Queue& queue, const Rect& half) const;
     // The queues of the engine's last answer, each with the half it goes into.

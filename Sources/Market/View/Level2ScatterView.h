@@ -37,9 +37,9 @@ public:
     Level2ScatterReportView& reportView() const { return *l2scatterview; }
 
 private:
-    void drawPanel(GraphicsContext* context, const Rect& rt) override;
     using Values = std::array<std::string, 2 * kBlockRows>;  // the buy block's, then the sell block's
 
+    void drawPanel(GraphicsContext* context, const Rect& rt) override;
     void drawAsix(GraphicsContext* context, const Rect& rt) const;
     void drawData(const Rect& rt);
     static Values formatValues();
