@@ -190,6 +190,11 @@ TEST_F(DelegateQueueViewTest, MissingCountsAndBookDrawSafely) {
     const auto again = drawnTexts(record(*view));
     EXPECT_TRUE(find(again, "4笔"));
     EXPECT_TRUE(find(again, "--"));
+
+    // A garbled negative count shows no volumes.
+    DataEngine::Instance().level2.wtarray_sellcount = -3;
+    view->responseDelegateQueue(nullptr);
+    EXPECT_TRUE(inColour(drawnTexts(record(*view)), "clrRise").empty());
 }
 
 TEST_F(DelegateQueueViewTest, OnlyKnownSidesAreDrawn) {
