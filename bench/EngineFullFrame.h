@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 // Drawn views register with the engine, so each run has one over a scratch documents folder.
@@ -39,4 +40,11 @@ inline void runFullFrames(benchmark::State& state, const std::function<void(UIWi
     FrameWindow frame;
     build(*frame.window);
     measureFullFrames(state, *frame.window);
+}
+
+// A drawn view made to fill the window, as the panels are measured.
+template <typename View> std::shared_ptr<View> fillWindow(UIWindow& window) {
+    auto view = std::make_shared<View>(window.bounds(), nullptr);
+    window.addSubview(view);
+    return view;
 }

@@ -78,12 +78,6 @@ void holdTradedStock(int32_t kind) {
     futures.pvl.total = 60;
 }
 
-template <typename View> std::shared_ptr<View> fillWindow(UIWindow& window) {
-    auto view = std::make_shared<View>(window.bounds(), nullptr);
-    window.addSubview(view);
-    return view;
-}
-
 void BM_PanKouFrame(benchmark::State& state) {
     runFullFrames(state, [](UIWindow& window) {
         holdTradedStock(1);

@@ -1,5 +1,10 @@
 #include "PanelScreen.h"
 
+#include "TourNavigation.h"
+
+#include "App/Orv_IphoneAppDelegate.h"
+#include "UIKit/UINavigationController.h"
+
 #include "UIKit/UIColor.h"
 #include "UIKit/UIView.h"
 
@@ -14,4 +19,14 @@ void PanelScreen::viewDidLoad()
     view()->setBackgroundColor(UIColor::black());
     for (const auto& panel : panels_)
         view()->addSubview(panel);
+}
+
+StepOutcome showPanels(TourContext& tour, std::string title, std::vector<std::shared_ptr<UIView>> panels)
+{
+    UINavigationController* navigation = tour.delegate.navigationController();
+    if (navigation == nullptr)
+        return StepOutcome::Failed;
+    navigation->pushViewController(std::make_shared<PanelScreen>(std::move(title), std::move(panels)), false);
+    settle(tour);
+    return StepOutcome::Shown;
 }

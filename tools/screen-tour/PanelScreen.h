@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tour.h"
+
 #include "UIKit/UIViewController.h"
 
 #include <memory>
@@ -18,3 +20,6 @@ public:
 private:
     std::vector<std::shared_ptr<UIView>> panels_;
 };
+
+// Pushes a panel screen with the views over the screen on top, and lets it settle.
+StepOutcome showPanels(TourContext& tour, std::string title, std::vector<std::shared_ptr<UIView>> panels);

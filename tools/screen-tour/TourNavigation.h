@@ -31,5 +31,6 @@ std::vector<TourStep> marketMenuSteps();
 std::vector<TourStep> accountSteps();
 std::vector<TourStep> chartSteps();
 std::vector<TourStep> quotePanelSteps();
+std::vector<TourStep> level2PanelSteps();
 std::vector<TourStep> tradeSteps();
 std::vector<TourStep> webPageSteps();

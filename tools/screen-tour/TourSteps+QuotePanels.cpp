@@ -43,16 +43,6 @@ bool askForStockPanels(TourContext& tour)
     });
 }
 
-StepOutcome showPanels(TourContext& tour, std::string title, std::vector<std::shared_ptr<UIView>> panels)
-{
-    UINavigationController* navigation = tour.delegate.navigationController();
-    if (navigation == nullptr)
-        return StepOutcome::Failed;
-    navigation->pushViewController(std::make_shared<PanelScreen>(std::move(title), std::move(panels)), false);
-    settle(tour);
-    return StepOutcome::Shown;
-}
-
 StepOutcome stockQuotePanels(TourContext& tour)
 {
     if (!askForStockPanels(tour))

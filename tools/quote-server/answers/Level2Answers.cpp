@@ -194,8 +194,9 @@ Bytes orderQueues(const Security& security, const QuoteRequest& request)
     body.i8(2);
     const auto queue = [&body](int8_t side, int32_t price, int orders) {
         body.i8(side).i32(price).i32(orders).i16(int16_t(orders));
+        // Whole lots of 100 shares, now and then an odd lot.
         for (int i = 0; i < orders; ++i)
-            body.i32(1 + (i * 7 + orders) % 23);
+            body.i32(i % 5 == 3 ? 20 + 10 * i : 100 * (1 + (i * 7 + orders) % 23));
     };
     queue(1, lastPrice(security) + kTick, 12);
     queue(0, lastPrice(security), 9);
