@@ -224,8 +224,11 @@ TEST_F(KeypadSearch, TheTableEndsAtTheKeyboardAndLandscapeHidesTheToolbar)
     EXPECT_FALSE(keypad->bottomToolbar().isHidden());
     saveScreenshotForReview("keypad-empty");
 
+    // A keypad never shown hears the keyboard go as well.
+    const auto unshown = std::make_shared<KeypadController>();
     headless.tap(centreInWindow(keypad->keyboardCloseButton()));
     RunLoop::main().advance(1);
+    EXPECT_FALSE(unshown->isViewLoaded());
     EXPECT_FALSE(UIKeyboard::shared().isShown());
     EXPECT_TRUE(keypad->keyboardCloseButton().isHidden());
     EXPECT_EQ(keypad->table().frame(), (Rect{0, 0, 320, 480 - 64}));

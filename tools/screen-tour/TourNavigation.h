@@ -33,3 +33,4 @@ std::vector<TourStep> chartSteps();
 std::vector<TourStep> quotePanelSteps();
 std::vector<TourStep> tradeSteps();
 std::vector<TourStep> webPageSteps();
+std::vector<TourStep> keypadSteps();

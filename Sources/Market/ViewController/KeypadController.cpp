@@ -222,6 +222,9 @@ void KeypadController::showCloseKeyBoard(const Notification& notification)
 
 void KeypadController::hideCloseKeyBoard(const Notification&)
 {
+    // Other screens' fields raise and drop the keyboard before this screen is ever shown.
+    if (!isViewLoaded())
+        return;
     closeBtn->setHidden(true);
     const auto [longer, shorter] = screenSides();
     const bool landscape = isLandscape(m_orientation);
