@@ -3,7 +3,11 @@
 #include "Foundation/TextCoding.h"
 #include "Host/HeadlessHost.h"
 #include "Market/DataProvider/QueryDataID.h"
+#include "Market/DataProvider/ServerInfo.h"
 #include "Market/ViewController/OrvMainScreenController.h"
+#include "Market/ViewController/SoftwareInfomation.h"
+#include "UIKit/UIAlertView.h"
+#include "UIKit/UIButton.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UITableViewCell.h"
 #include "UIKit/UITextField.h"
@@ -275,6 +279,74 @@ TEST_F(KeypadSearch, ARowsButtonAddsItToTheOwnStocksAndATapOpensItsChart)
     ASSERT_FALSE(group.empty());
     EXPECT_EQ(group[0].type, kStatic);
     EXPECT_EQ(group[0].body, text(first.code));
+}
+
+std::shared_ptr<ServerInfo> server(const char* address, int port)
+{
+    auto info = std::make_shared<ServerInfo>();
+    setFixedText(info->serverAddr, address);
+    info->serverPort = port;
+    return info;
+}
+
+TEST_F(KeypadSearch, TheServiceCodePresentsTheServersAndAStoredOneCanBeReplaced)
+{
+    setFixedText(e->network.serverAddr, "127.0.0.1");
+    e->network.serverPort = 8888;
+    e->network.serverAddrlist = {server("10.0.0.1", 8001), server("10.0.0.2", 8002)};
+    typeKeys("qzk472");
+    pressReturn();
+    RunLoop::main().advance(1);
+    auto* info = dynamic_cast<SoftwareInfomation*>(host.nav->modalViewController());
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(queued().empty());
+    ASSERT_GE(info->rows().size(), 4u);
+    EXPECT_EQ(info->rows()[0], "当前服务器:\t 127.0.0.1:8888");
+    EXPECT_EQ(info->rows()[info->rows().size() - 2], "10.0.0.1:8001");
+    EXPECT_EQ(info->rows().back(), "10.0.0.2:8002");
+    headless.render();
+    saveScreenshotForReview("server-information");
+
+    struct Case {
+        const char* address;
+        const char* port;
+        std::vector<std::string> servers;  // the stored list afterwards
+    };
+    const std::vector<Case> cases = {
+        {"10.0.0.9", "9009", {"10.0.0.2:8002", "10.0.0.9:9009"}},
+        {"10.0.0.7", "0", {"10.0.0.2:8002", "10.0.0.9:9009"}},   // no port: refused
+        {"", "9010", {"10.0.0.2:8002", "10.0.0.9:9009"}},        // no address: refused
+        {"10.0.0.8", "80x", {"10.0.0.9:9009", "10.0.0.8:80"}},   // the leading number
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address + std::string(" ") + c.port);
+        headless.tap(centreOfRow(info->table(), int(info->rows().size()) - 2));
+        RunLoop::main().advance(1);
+        ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
+        info->addressField().setText(c.address);
+        info->portField().setText(c.port);
+        headless.render();
+        if (&c == &cases.front())
+            saveScreenshotForReview("server-edit-dialog");
+        headless.tap(centreInWindow(*UIAlertView::visibleAlerts().back()->buttonAtIndex(SoftwareInfomation::kSaveButton)));
+        RunLoop::main().advance(1);
+        std::vector<std::string> stored;
+        for (const auto& kept : e->network.serverAddrlist)
+            stored.push_back(std::string(fixedTextView(kept->serverAddr)) + ":" + std::to_string(kept->serverPort));
+        EXPECT_EQ(stored, c.servers);
+        EXPECT_EQ(info->rows().back(), c.servers.back());
+    }
+    // What was saved is what a new start reads.
+    e->network.serverAddrlist.clear();
+    ASSERT_TRUE(e->loadRankServerInfo());
+    ASSERT_EQ(e->network.serverAddrlist.size(), 2u);
+    EXPECT_EQ(fixedTextView(e->network.serverAddrlist[1]->serverAddr), "10.0.0.8");
+
+    // Five characters fill the port field; one may still be replaced or deleted.
+    info->portField().setText("12345");
+    EXPECT_FALSE(info->textFieldShouldChangeCharactersInRange(info->portField(), {5, 0}, "6"));
+    EXPECT_TRUE(info->textFieldShouldChangeCharactersInRange(info->portField(), {4, 1}, "6"));
+    EXPECT_TRUE(info->textFieldShouldChangeCharactersInRange(info->addressField(), {0, 0}, "host"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Market/ViewController/KeypadShortcuts.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Market/ViewController/SecurityRows.h"
+#include "Market/ViewController/SoftwareInfomation.h"
 #include "UIKit/UIActivityIndicatorView.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIFont.h"
@@ -424,5 +425,5 @@ void KeypadController::cellRightBtnClick(UIButton& button)
 
 void KeypadController::presentServerInformation()
 {
-    hylog("keypad: the server information screen is not built, nothing opens");
+    presentModalViewController(std::make_shared<SoftwareInfomation>(), true);
 }
