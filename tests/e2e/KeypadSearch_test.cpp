@@ -349,4 +349,30 @@ TEST_F(KeypadSearch, TheServiceCodePresentsTheServersAndAStoredOneCanBeReplaced)
     EXPECT_TRUE(info->textFieldShouldChangeCharactersInRange(info->addressField(), {0, 0}, "host"));
 }
 
+TEST_F(KeypadSearch, TheFunctionMenuLeavesForTheHomeScreenFirst)
+{
+    struct Case {
+        int cell;
+        int screen;
+    };
+    for (const Case& c : {Case{0, int(ScreenId::WebPage)}, Case{1, int(ScreenId::WebPage)},
+                          Case{2, int(ScreenId::Recommend)}, Case{3, int(ScreenId::SystemSettings)}}) {
+        SCOPED_TRACE(c.cell);
+        keypad->menuItemClick(keypad->functionMenu().get(), c.cell);
+        RunLoop::main().advance(1);
+        EXPECT_EQ(opened(), c.screen);
+        EXPECT_EQ(host.nav->viewControllers().size(), 2u);
+        reset();
+        ASSERT_NO_FATAL_FAILURE(openKeypad());
+    }
+    // With the keyboard closed, "更多" shows the menu over the toolbar.
+    headless.tap(centreInWindow(keypad->keyboardCloseButton()));
+    RunLoop::main().advance(1);
+    keypad->doPopMenuMore();
+    RunLoop::main().advance(1);
+    headless.render();
+    EXPECT_LT(keypad->functionMenu()->frame().y, keypad->bottomToolbar().frame().y);
+    saveScreenshotForReview("keypad-menu");
+}
+
 } // namespace

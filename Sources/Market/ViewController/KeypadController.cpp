@@ -21,6 +21,7 @@
 #include "Util/SecurityKind.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -41,6 +42,13 @@ constexpr uint16_t kRecentlyViewedRows = 50;
 constexpr double kDeselectDelay = 0.1;
 constexpr SecurityRowLayout kRowLayout{18, 0.3, 20, 0.45};
 constexpr const char* kAddedMemo = "已加入";
+
+// The keypad's own function menu, in cell order.
+enum class MenuCell { ExpertLive, Community, Recommend, Settings };
+constexpr std::array kMenuCells = {MenuCell::ExpertLive, MenuCell::Community, MenuCell::Recommend, MenuCell::Settings};
+constexpr int kExpertLivePage = 2;
+constexpr int kCommunityPage = 1;
+constexpr int32_t kAllSettings = 0;
 
 DataEngine& engine()
 {
@@ -148,6 +156,11 @@ void KeypadController::loadSelfView()
     root->addSubview(toolbar2);
     loadToolbar2();
     loadMenuItem();
+    customMenuV->setColNum(int(kMenuCells.size()));
+    customMenuV->setMenuItemsArray({"专家直播", "社区", "推荐好友", "系统设置"});
+    customMenuV->SetMenuItemsIcnArray(
+        {"menu_Broadcast.png", "menu_community.png", "menu_recommand.png", "menu_settings.png"});
+    customMenuV->setNeedsDisplay();
 
     auto back = makeNavigationBarButton("返回");
     back->addAction(this, &KeypadController::cancel, UIControlEventValueChanged);
@@ -230,6 +243,21 @@ void KeypadController::hideCloseKeyBoard(const Notification&)
     const auto [longer, shorter] = screenSides();
     const bool landscape = isLandscape(m_orientation);
     queryTable->setFrame(landscape ? Rect{0, 0, longer, shorter - 53} : Rect{0, 0, shorter, longer - 64});
+}
+
+// Every menu cell leaves the search for the home screen first.
+void KeypadController::menuItemClick(CustomMenuView* menu, int index)
+{
+    if (menu == nullptr || menu != customMenuV.get() || index < 0 || index >= int(kMenuCells.size()))
+        return;
+    manager().popToRootView();
+    switch (kMenuCells[std::size_t(index)]) {
+    case MenuCell::ExpertLive: jumpToBrowser(kExpertLivePage, ""); break;
+    case MenuCell::Community: jumpToBrowser(kCommunityPage, ""); break;
+    case MenuCell::Recommend: jumpToRecommand(); break;
+    case MenuCell::Settings: jumpToSystemSettings(kAllSettings); break;
+    }
+    removeMenuViewAnimate();
 }
 
 void KeypadController::closeAction(UIControl&)

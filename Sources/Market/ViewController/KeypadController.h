@@ -38,6 +38,7 @@ public:
     void removeSelfView() override;
     void showCloseKeyBoard(const Notification& notification) override;
     void hideCloseKeyBoard(const Notification& notification) override;
+    void menuItemClick(CustomMenuView* menu, int index) override;
 
     bool textFieldShouldChangeCharactersInRange(UITextField& field, NSRange range,
                                                 const std::string& replacement) override;
