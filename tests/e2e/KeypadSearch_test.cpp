@@ -347,6 +347,11 @@ TEST_F(KeypadSearch, TheServiceCodePresentsTheServersAndAStoredOneCanBeReplaced)
     EXPECT_FALSE(info->textFieldShouldChangeCharactersInRange(info->portField(), {5, 0}, "6"));
     EXPECT_TRUE(info->textFieldShouldChangeCharactersInRange(info->portField(), {4, 1}, "6"));
     EXPECT_TRUE(info->textFieldShouldChangeCharactersInRange(info->addressField(), {0, 0}, "host"));
+
+    // "返回" along the foot of the screen takes the screen away.
+    headless.tap({160, 458});
+    RunLoop::main().advance(1);
+    EXPECT_EQ(host.nav->modalViewController(), nullptr);
 }
 
 TEST_F(KeypadSearch, TheFunctionMenuLeavesForTheHomeScreenFirst)
