@@ -34,3 +34,4 @@ std::vector<TourStep> quotePanelSteps();
 std::vector<TourStep> level2PanelSteps();
 std::vector<TourStep> tradeSteps();
 std::vector<TourStep> webPageSteps();
+std::vector<TourStep> keypadSteps();

@@ -11,7 +11,9 @@
 #include "Market/ViewController/DecisionMakingTVController.h"
 #include "Market/ViewController/BroPageController.h"
 #include "Market/ViewController/HPFuncIconViewController.h"
+#include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
+#include "Market/ViewController/OrvSecurityQueryController.h"
 #include "Market/ViewController/RegistController.h"
 #include "Market/ViewController/SubscriberLoginC.h"
 #include "Market/ViewController/VerifyCodeController.h"
@@ -108,6 +110,8 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::TradeGrid) = std::make_shared<SecuritiesTraderListController>();
     screenAt(ScreenId::WebPage) = std::make_shared<BroPageController>();
     screenAt(ScreenId::HomeButtonEditor) = std::make_shared<HPFuncIconViewController>();
+    screenAt(ScreenId::SearchResults) = std::make_shared<OrvSecurityQueryController>();
+    screenAt(ScreenId::Keypad) = std::make_shared<KeypadController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }
@@ -357,21 +361,8 @@ void OrvViewControllerMgr::responseSecurityStatic(const void*)
             engine.requestSecuritySData(code);
             engine.requestSecurityDData(code);
             engine.requestSecurityMinValue(code, 0);
-            engine.futures.productCode = code;
-            engine.security.stk_tmpCode = code;
-            engine.futures.securityMinuteTitle = record->name;
-            engine.screens.futuersKline_cycleIndex = 5;
-            engine.screens.futureskline_indIndex = 0;
-        } else {
-            engine.security.stk_code = code;
-            engine.security.stk_tmpCode = code;
-            engine.security.stk_name = record->name;
-            engine.security.stk_type = record->type;
-            engine.security.stk_curType = 0;
-            engine.screens.kline_cycleIndex = 5;
-            engine.screens.kline_indIndex = 0;
-            engine.screens.kline_ddeIndex = 1;
         }
+        setCurrentSecurity(code, record->name, record->type);
         const int count = getControllerCount();
         const std::shared_ptr<UIViewController>& editor = screenAt(ScreenId::OwnStockEditor);
         if (count >= 2 && editor && getUIControllerByIndex(count - 2) == editor.get()) {
@@ -390,6 +381,26 @@ void OrvViewControllerMgr::responseSecurityStatic(const void*)
     engine.screens.isGetTitleFromStaicData = false;
 }
 
+void OrvViewControllerMgr::setCurrentSecurity(const std::string& code, const std::string& name, int32_t type)
+{
+    DataEngine& engine = DataEngine::Instance();
+    engine.security.stk_tmpCode = code;
+    if (isFuturesKind(securityKind(type))) {
+        engine.futures.productCode = code;
+        engine.futures.securityMinuteTitle = name;
+        engine.screens.futuersKline_cycleIndex = 5;
+        engine.screens.futureskline_indIndex = 0;
+        return;
+    }
+    engine.security.stk_code = code;
+    engine.security.stk_name = name;
+    engine.security.stk_type = type;
+    engine.security.stk_curType = 0;
+    engine.screens.kline_cycleIndex = 5;
+    engine.screens.kline_indIndex = 0;
+    engine.screens.kline_ddeIndex = 1;
+}
+
 void OrvViewControllerMgr::openChartOf(ScreenId slot, bool futures)
 {
     DataEngine& engine = DataEngine::Instance();
@@ -405,7 +416,6 @@ void OrvViewControllerMgr::openChartOf(ScreenId slot, bool futures)
     switchCurView(slot, std::nullopt);
 }
 
-// The chart's first request group: what its first page shows.
 void OrvViewControllerMgr::requestChartData(const std::string& code, int32_t type, bool futures)
 {
     DataEngine& engine = DataEngine::Instance();

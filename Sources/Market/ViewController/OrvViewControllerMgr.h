@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 class ScreenConfiguration;
 class UIAlertView;
@@ -79,6 +80,11 @@ public:
         return view_array[slotIndex(slot)];
     }
 
+    // Makes the security the engine's current one, its charts on their first cycle and indicator.
+    static void setCurrentSecurity(const std::string& code, const std::string& name, int32_t type);
+    // The chart's first request group: what its first page shows.
+    static void requestChartData(const std::string& code, int32_t type, bool futures);
+
     // The data side of the two settings lists (slots 30 and 31).
     SettingsListData& settingsLists() { return settingsLists_; }
 
@@ -94,7 +100,6 @@ private:
     static bool configure(ScreenConfiguration* screen, int viewId, ScreenId slot,
                           const std::optional<int32_t>& userInfo, bool byOwnId);
     void openChartOf(ScreenId slot, bool futures);
-    static void requestChartData(const std::string& code, int32_t type, bool futures);
     static void showAlert(const std::string& message);
 
     SettingsListData settingsLists_;

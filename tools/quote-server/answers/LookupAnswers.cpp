@@ -5,12 +5,14 @@
 #include "quote-server/answers/PlausibleMarket.h"
 #include "quote-server/answers/RequestFields.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
 
 constexpr uint16_t kKeyQueryType = 2000;
-constexpr uint16_t kSecurityQueryType = 2943;
+constexpr uint16_t kSecurityQueryType = kSecurityQueryAnswerType;
 
 bool matches(const PlausibleMarket::Security& security, std::string_view text)
 {
@@ -19,8 +21,7 @@ bool matches(const PlausibleMarket::Security& security, std::string_view text)
            security.name.find(text) != std::string::npos;
 }
 
-// The security query also tells each security's kind.
-std::vector<uint8_t> lookup(std::string_view text, bool withKind)
+std::vector<const PlausibleMarket::Security*> matching(std::string_view text)
 {
     std::vector<const PlausibleMarket::Security*> found;
     if (!text.empty()) {
@@ -29,6 +30,13 @@ std::vector<uint8_t> lookup(std::string_view text, bool withKind)
                 found.push_back(&security);
         }
     }
+    return found;
+}
+
+// The security query also tells each security's kind.
+std::vector<uint8_t> lookup(std::string_view text, bool withKind)
+{
+    const std::vector<const PlausibleMarket::Security*> found = matching(text);
     AnswerBody body;
     body.i16(int16_t(found.size()));
     for (const PlausibleMarket::Security* security : found) {
@@ -40,6 +48,17 @@ std::vector<uint8_t> lookup(std::string_view text, bool withKind)
 }
 
 } // namespace
+
+std::optional<std::vector<uint8_t>> severalMatches(std::string_view text)
+{
+    for (const PlausibleMarket::Security& security : PlausibleMarket::shared().securities()) {
+        if (security.code == text)
+            return std::nullopt;
+    }
+    if (matching(text).size() < 2)
+        return std::nullopt;
+    return lookup(text, true);
+}
 
 void installLookupAnswers(QuoteServer& server)
 {

@@ -2,6 +2,7 @@
 
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
+#include "quote-server/answers/LookupAnswers.h"
 #include "quote-server/answers/PlausibleMarket.h"
 #include "quote-server/answers/RequestFields.h"
 
@@ -108,6 +109,11 @@ void installQuoteAnswers(QuoteServer& server)
 {
     server.setHandler(kDynamicType, answerWith<dynamicQuote>());
     server.setHandler(kBookType, answerWith<orderBook>());
-    server.setHandler(kStaticType, answerWith<staticData>());
+    server.setHandler(kStaticType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+        const std::string code = RequestFields(request.body).code();
+        if (const std::optional<std::vector<uint8_t>> matches = severalMatches(code))
+            return {QuoteReply::packet(request.tag, kSecurityQueryAnswerType, 0, *matches)};
+        return answerWith<staticData>()(request);
+    });
     server.setHandler(kSecurityDynamicType, answerWith<securityDynamic>());
 }
