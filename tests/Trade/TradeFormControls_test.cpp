@@ -1,13 +1,19 @@
 #include "Trade/View/CheckButton.h"
+#include "Trade/View/CustomComboBox.h"
+#include "Trade/View/DatePickerView.h"
 #include "Trade/View/CustomSwitchCtrl.h"
 #include "Trade/View/MiniCtrlerView.h"
 #include "Trade/View/RadioBox.h"
 
+#include "Foundation/WallClock.h"
 #include "Host/HeadlessHost.h"
+#include "UIKit/UILabel.h"
+#include "UIKit/UITableViewCell.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UITextField.h"
 #include "UIKit/UIWindow.h"
+#include "support/Screenshots.h"
 #include "support/UIKitTest.h"
 
 #include <gtest/gtest.h>
@@ -273,6 +279,127 @@ TEST_F(TradeFormControls, RadioGroupWithoutItemsOrDelegate)
     tapCentre(*group->itemButtons()[1]);
     EXPECT_EQ(group->selIndex(), 1);
     EXPECT_EQ(group->itemButtons()[1]->currentImage(), group->checkImg());
+}
+
+class ComboOwner : public customComboBoxSelcet {
+public:
+    void comboxClick(CustomComboBox& box, UIButton&) override { clicks.push_back(box.isListOpen()); }
+    void comboxSelect(CustomComboBox& box, const std::string& title) override
+    {
+        chosen.push_back(title);
+        box.btnResponse().setTitle(title, UIControlStateNormal);
+    }
+    std::vector<bool> clicks;  // whether the list was open when told
+    std::vector<std::string> chosen;
+};
+
+TEST_F(TradeFormControls, ComboBoxOpensItsListAndReportsTheChosenRow)
+{
+    auto box = show<CustomComboBox>({110, 10, 165, 30});
+    ComboOwner owner;
+    box->attach(&owner);
+    box->setContentArray(std::vector<std::string>{"item1", "item2", "item3", "item4"});
+    box->setTblItemHeight(30);
+    box->tblV().setFrame({100, 40, 185, 150});
+    box->tblV().reloadData();
+    EXPECT_EQ(box->labelTag().text(), "▼");
+    EXPECT_FALSE(box->isListOpen());
+
+    tapCentre(box->labelTag());  // the mark passes the tap to the button
+    ASSERT_TRUE(box->isListOpen());
+    EXPECT_EQ(box->tblV().superview(), window.get());
+    EXPECT_EQ(box->tblV().rectForRowAtIndexPath({0, 2}).height, 30);
+    tapCentre(box->btnResponse());
+    EXPECT_FALSE(box->isListOpen());
+    EXPECT_EQ(owner.clicks, (std::vector<bool>{true, false}));
+
+    tapCentre(box->btnResponse());
+    const Rect row = box->tblV().rectForRowAtIndexPath({0, 2});
+    const Rect onScreen = box->tblV().convertRect(row, nullptr);
+    host.tap({onScreen.x + onScreen.width / 2, onScreen.y + onScreen.height / 2});
+    host.render();
+    EXPECT_EQ(owner.chosen, (std::vector<std::string>{"item3"}));
+    EXPECT_EQ(box->btnResponse().currentTitle(), "item3");
+    EXPECT_FALSE(box->isListOpen());
+}
+
+TEST_F(TradeFormControls, ComboBoxWithoutItemsOrOwnerOpensAnEmptyList)
+{
+    auto box = show<CustomComboBox>({110, 10, 165, 30});
+    box->tblV().setFrame({100, 40, 185, 150});
+    tapCentre(box->btnResponse());
+    EXPECT_TRUE(box->isListOpen());
+    EXPECT_EQ(box->tblV().numberOfRowsInSection(0), 0);
+    tapCentre(box->btnResponse());
+    EXPECT_FALSE(box->isListOpen());
+}
+
+class DateOwner : public DatePickerViewOperation {
+public:
+    void DatePickerVierClick(DatePickerView&) override { ++taps; }
+    int taps = 0;
+};
+
+class DateField : public TradeFormControls {
+protected:
+    void SetUp() override
+    {
+        WallClock::setTimeZone("Asia/Shanghai");
+        // 2012-03-05 09:30 in Shanghai.
+        WallClock::setNowForTesting(1330911000.0);
+        TradeFormControls::SetUp();
+    }
+    void TearDown() override
+    {
+        TradeFormControls::TearDown();
+        WallClock::setNowForTesting(std::nullopt);
+        WallClock::setTimeZone("");
+    }
+};
+
+TEST_F(DateField, TapShowsThePanelAndTodaysDateWithoutAKeyboard)
+{
+    auto field = show<DatePickerView>({95, 52, 120, 25});
+    DateOwner owner;
+    field->attach(&owner);
+    field->subview().setFrame({0, 76, 320, 260});
+    EXPECT_EQ(field->textField().text(), "");
+
+    tapCentre(field->textField());
+    EXPECT_EQ(field->textField().text(), "2012-03-05");
+    EXPECT_EQ(field->subview().superview(), window.get());
+    EXPECT_EQ(field->subview().tag(), DatePickerView::kPanelShown);
+    EXPECT_EQ(window->firstResponder(), nullptr);
+    EXPECT_EQ(owner.taps, 1);
+    tapCentre(field->textField());
+    EXPECT_EQ(owner.taps, 2);
+    EXPECT_EQ(field->textField().text(), "2012-03-05");
+    saveScreenshotForReview("trade-date-panel");
+
+    // Turning the day wheel changes the text at once; closing keeps the day.
+    const Rect wheels = field->datePicker().convertRect(field->datePicker().bounds(), nullptr);
+    const double dayX = wheels.x + wheels.width * 5 / 6;
+    host.drag({dayX, wheels.y + wheels.height / 2}, {dayX, wheels.y + wheels.height / 2 - 90}, 6);
+    RunLoop::main().advance(2);
+    host.render();
+    const std::string turned = field->textField().text();
+    EXPECT_NE(turned, "2012-03-05");
+    EXPECT_EQ(turned.rfind("2012-03-", 0), 0u) << turned;
+    EXPECT_EQ(turned, DatePickerView::formatDate(field->date()));
+    field->removePickerView();
+    EXPECT_EQ(field->subview().superview(), nullptr);
+    EXPECT_EQ(field->subview().tag(), 0);
+    EXPECT_EQ(field->textField().text(), turned);
+    field->removePickerView();
+    EXPECT_EQ(field->subview().tag(), 0);
+}
+
+TEST(DatePickerViewText, YearHasFourDigitsMonthAndDayTwo)
+{
+    WallClock::setTimeZone("Asia/Shanghai");
+    EXPECT_EQ(DatePickerView::formatDate(1330911000.0), "2012-03-05");
+    EXPECT_EQ(DatePickerView::formatDate(1356969600.0 - 8 * 3600 + 3600), "2012-12-31");
+    WallClock::setTimeZone("");
 }
 
 } // namespace

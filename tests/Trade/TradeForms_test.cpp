@@ -1,5 +1,6 @@
 #include "Trade/ViewController/WT_ChangePwdViewController.h"
 #include "Trade/ViewController/WT_JYViewController.h"
+#include "Trade/ViewController/WT_YHZZViewController.h"
 
 #include "Graphics/GraphicsContext.h"
 #include "Graphics/RecordingContext.h"
@@ -7,11 +8,15 @@
 #include "Trade/View/CheckButton.h"
 #include "Trade/View/CustomSwitchCtrl.h"
 #include "Trade/View/MiniCtrlerView.h"
+#include "Trade/View/WTListViewBase.h"
 #include "UIKit/UILabel.h"
+#include "UIKit/UISegmentedControl.h"
 #include "UIKit/UIScrollView.h"
 #include "UIKit/UITextField.h"
 #include "UIKit/UIWindow.h"
 #include "support/LogCapture.h"
+#include "Trade/View/CustomComboBox.h"
+#include "Trade/View/DatePickerView.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +225,148 @@ TEST_F(PasswordChange, CancelGoesBackAndLeavingEmptiesTheFields)
     }
     tapCentreOf(gridButton(TradePasswordChange));
     EXPECT_EQ(top(), &screen());
+}
+
+class Transfer : public TradeScreens {
+protected:
+    void SetUp() override
+    {
+        TradeScreens::SetUp();
+        tapCentreOf(gridButton(TradeTransfer));
+        ASSERT_EQ(top(), &screen());
+    }
+    WT_YHZZViewController& screen() { return trade<WT_YHZZViewController>(TradeSlot::Transfer); }
+    void tapSegment(int index)
+    {
+        UISegmentedControl& control = screen().segments();
+        const Rect f = control.convertRect(control.rectForSegment(index), nullptr);
+        headless.tap({f.x + f.width / 2, f.y + f.height / 2});
+        settle();
+    }
+    void typeInto(UITextField& field, const std::string& text)
+    {
+        tapCentreOf(field);
+        headless.typeText(text);
+    }
+    void chooseItem(CustomComboBox& box, int row)
+    {
+        tapCentreOf(box.btnResponse());
+        const Rect f = box.tblV().convertRect(box.tblV().rectForRowAtIndexPath({0, row}), nullptr);
+        headless.tap({f.x + f.width / 2, f.y + f.height / 2});
+        settle();
+    }
+    void closeKeyboard()
+    {
+        if (auto* field = dynamic_cast<UITextField*>(window->firstResponder()))
+            field->resignFirstResponder();
+        settle();
+    }
+    std::vector<bool> shownSegments()
+    {
+        return {!screen().segView(WT_YHZZViewController::kTransfer).isHidden(),
+                !screen().segView(WT_YHZZViewController::kBalance).isHidden(),
+                !screen().segView(WT_YHZZViewController::kRecords).isHidden()};
+    }
+};
+
+TEST_F(Transfer, FillsTheTransferFormWithChoicesAndAFilteredAmount)
+{
+    chooseItem(screen().comboBoxDirect(), 2);
+    EXPECT_EQ(screen().comboBoxDirect().strTitle(), "item3");
+    EXPECT_EQ(screen().comboBoxDirect().btnResponse().currentTitle(), "item3");
+    EXPECT_FALSE(screen().comboBoxDirect().isListOpen());
+    // Opening one list closes the other (the open direction list covers the bank box, so only
+    // the other way round is within reach of a finger).
+    tapCentreOf(screen().comboBoxBank().btnResponse());
+    tapCentreOf(screen().comboBoxDirect().btnResponse());
+    EXPECT_FALSE(screen().comboBoxBank().isListOpen());
+    EXPECT_TRUE(screen().comboBoxDirect().isListOpen());
+    tapCentreOf(screen().comboBoxDirect().btnResponse());
+
+    // Return walks fund password, bank password, amount; after the amount the keyboard closes.
+    typeInto(screen().txtZJPwd(), "fund-Secret\n");
+    EXPECT_EQ(window->firstResponder(), &screen().txtBankPwd());
+    headless.typeText("bank-Secret\n");
+    EXPECT_EQ(window->firstResponder(), &screen().txtTotal());
+    const struct {
+        const char* typed;
+        const char* text;
+    } amounts[] = {{".", ""}, {"0.5", "0.5"}, {"a", "0.5"}, {".2.3", "0.5.2.3"}};
+    for (const auto& a : amounts) {
+        headless.typeText(a.typed);
+        EXPECT_EQ(screen().txtTotal().text(), a.text) << a.typed;
+    }
+    EXPECT_FALSE(screen().textFieldShouldChangeCharactersInRange(screen().txtTotal(), {0, 0}, "12a"));
+    headless.typeText("\n");
+    settle();
+    EXPECT_EQ(window->firstResponder(), nullptr);
+    EXPECT_EQ(screen().segView(WT_YHZZViewController::kTransfer).frame().y, 40);
+    saveScreenshotForReview("trade-transfer-filled");
+
+    for (UITextField* field : {&screen().txtZJPwd(), &screen().txtBankPwd()}) {
+        EXPECT_TRUE(field->isSecureTextEntry());
+        RecordingContext context;
+        GraphicsContext::Scope scope(context);
+        field->drawRect(field->bounds());
+        for (const std::string& text : context.texts())
+            EXPECT_EQ(text.find("Secret"), std::string::npos) << text;
+    }
+}
+
+TEST_F(Transfer, SwitchingSegmentsClosesTheKeyboardAndTheDatePanels)
+{
+    EXPECT_EQ(shownSegments(), (std::vector<bool>{true, false, false}));
+    typeInto(screen().txtZJPwd(), "1");
+    tapSegment(WT_YHZZViewController::kRecords);
+    EXPECT_EQ(shownSegments(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(window->firstResponder(), nullptr);
+    EXPECT_EQ(screen().listView().listKind(), TradeAssets);
+
+    tapCentreOf(screen().txtEndDate().textField());
+    tapCentreOf(screen().txtBgnDate().textField());
+    // Opening the first date closed the last date's panel.
+    EXPECT_EQ(screen().txtEndDate().subview().superview(), nullptr);
+    EXPECT_NE(screen().txtBgnDate().subview().superview(), nullptr);
+    EXPECT_FALSE(screen().txtBgnDate().textField().text().empty());
+    saveScreenshotForReview("trade-transfer-dates");
+
+    tapSegment(WT_YHZZViewController::kBalance);
+    EXPECT_EQ(shownSegments(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(screen().txtBgnDate().subview().superview(), nullptr);
+    typeInto(screen().txtBankPwdYECX(), "9\n");
+    EXPECT_EQ(window->firstResponder(), nullptr);
+}
+
+TEST_F(Transfer, LeavingEmptiesEveryFieldChoiceAndDate)
+{
+    chooseItem(screen().comboBoxDirect(), 1);
+    chooseItem(screen().comboBoxBank(), 3);
+    typeInto(screen().txtZJPwd(), "fund-Secret");
+    typeInto(screen().txtBankPwd(), "bank-Secret");
+    typeInto(screen().txtTotal(), "100");
+    closeKeyboard();
+    tapSegment(WT_YHZZViewController::kBalance);
+    chooseItem(screen().comboBoxBankYECX(), 0);
+    typeInto(screen().txtBankPwdYECX(), "bank-Secret");
+    closeKeyboard();
+    tapSegment(WT_YHZZViewController::kRecords);
+    tapCentreOf(screen().txtBgnDate().textField());
+
+    tapToolbarItem(screen(), WTViewBaseController::ToolbarItem::Assets);
+    ASSERT_NE(top(), &screen());
+    tapToolbarItem(*dynamic_cast<WTViewBaseController*>(top()), WTViewBaseController::ToolbarItem::Transfer);
+    ASSERT_EQ(top(), &screen());
+    EXPECT_EQ(shownSegments(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(screen().segments().selectedSegmentIndex(), 0);
+    for (UITextField* field : {&screen().txtZJPwd(), &screen().txtBankPwd(), &screen().txtTotal(),
+                               &screen().txtBankPwdYECX(), &screen().txtBgnDate().textField()})
+        EXPECT_EQ(field->text(), "") << field->tag();
+    for (CustomComboBox* box : {&screen().comboBoxDirect(), &screen().comboBoxBank(), &screen().comboBoxBankYECX()}) {
+        EXPECT_EQ(box->strTitle(), "");
+        EXPECT_EQ(box->btnResponse().currentTitle(), "");
+        EXPECT_FALSE(box->isListOpen());
+    }
+    EXPECT_EQ(screen().txtBgnDate().subview().superview(), nullptr);
 }
 
 } // namespace

@@ -87,6 +87,7 @@ TEST_F(TradeScreens, GridButtonsOpenTheirTradeScreens)
         {TradeTodayDeals, TradeSlot::OrderLists, "当日成交"},
         {TradeOrderEntry, TradeSlot::OrderEntry, "交易"},
         {TradePasswordChange, TradeSlot::PasswordChange, "修改密码"},
+        {TradeTransfer, TradeSlot::Transfer, "银期转账"},
     };
     for (const Case& c : cases) {
         tapCentreOf(gridButton(c.tag));
@@ -96,9 +97,6 @@ TEST_F(TradeScreens, GridButtonsOpenTheirTradeScreens)
         manager().popViewEx(false, ScreenId::TradeGrid);
         settle();
     }
-    // The transfer screen is not built: the grid stays.
-    tapCentreOf(gridButton(TradeTransfer));
-    EXPECT_EQ(top(), grid.get());
 }
 
 TEST_F(TradeScreens, GridToolbarTradeItemDoesNothingThere)

@@ -5,6 +5,7 @@
 #include "UIKit/UIFont.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UILabel.h"
+#include "UIKit/UITextField.h"
 #include "Util/ColorConstant.h"
 
 #include <memory>
@@ -29,6 +30,18 @@ inline std::shared_ptr<UIButton> boldButton(const Rect& frame, int tag, int font
 inline UIColor infoText()
 {
     return ColorConstant::Instance().getColorWith("CLRINFOTEXT").value_or(UIColor::white());
+}
+
+// An entry field of the trade forms: light grey in a rounded dark grey frame. The line border,
+// hidden under the wider grey one, keeps the first character off the edge.
+inline void styleEntryField(UITextField& field)
+{
+    field.setBackgroundColor({0.796f, 0.796f, 0.796f, 1});
+    field.layer().setBorderColor(kDarkGrey);
+    field.layer().setBorderWidth(2);
+    field.layer().setCornerRadius(5);
+    field.layer().setMasksToBounds(true);
+    field.setBorderStyle(UITextBorderStyle::Line);
 }
 
 // A form caption: bold, on a clear background.

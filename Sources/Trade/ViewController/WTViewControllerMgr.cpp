@@ -5,6 +5,7 @@
 #include "Trade/ViewController/WT_CJHBViewController.h"
 #include "Trade/ViewController/WT_ChangePwdViewController.h"
 #include "Trade/ViewController/WT_JYViewController.h"
+#include "Trade/ViewController/WT_YHZZViewController.h"
 #include "Trade/ViewController/WT_NormalListController.h"
 #include "Trade/ViewController/WT_ZCViewController.h"
 #include "UIKit/UIApplication.h"
@@ -34,13 +35,13 @@ void WTViewControllerMgr::destroyInstance()
     instanceSlot().reset();
 }
 
-// The transfer screen has its slot; until it is built the slot stays empty and opens nothing.
 WTViewControllerMgr::WTViewControllerMgr()
 {
     screenAt(TradeSlot::Assets) = std::make_shared<WT_ZCViewController>();
     screenAt(TradeSlot::OrderEntry) = std::make_shared<WT_JYViewController>();
     screenAt(TradeSlot::OrderLists) = std::make_shared<WT_NormalListController>();
     screenAt(TradeSlot::DealReport) = std::make_shared<WT_CJHBViewController>();
+    screenAt(TradeSlot::Transfer) = std::make_shared<WT_YHZZViewController>();
     screenAt(TradeSlot::PasswordChange) = std::make_shared<WT_ChangePwdViewController>();
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kTextSize = 15;
 constexpr UIColor kFormBackground{0.208f, 0.208f, 0.208f, 0.95f};
-constexpr UIColor kContractFieldColour{0.796f, 0.796f, 0.796f, 1};
 // The status bar and a little more stay out of the scrolled content.
 constexpr double kContentShortfall = 20 + 35;
 // The keyboard and its bar, which the form shrinks above.
@@ -45,13 +44,7 @@ void WT_JYViewController::loadSelfView()
 
     addCaption({25, 15, 40, 30}, "合约:");
     txtHY_ = std::make_shared<UITextField>(Rect{65, 15, 160, 30});
-    txtHY_->setBackgroundColor(kContractFieldColour);
-    // A line border (hidden under the wider grey one) keeps the first letter off the edge.
-    txtHY_->setBorderStyle(UITextBorderStyle::Line);
-    txtHY_->layer().setBorderColor(TradeFormStyle::kDarkGrey);
-    txtHY_->layer().setBorderWidth(2);
-    txtHY_->layer().setCornerRadius(5);
-    txtHY_->layer().setMasksToBounds(true);
+    TradeFormStyle::styleEntryField(*txtHY_);
     txtHY_->setDelegate(this);
     txtHY_->setTag(kContractTag);
     form_->addSubview(txtHY_);
