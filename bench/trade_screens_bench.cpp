@@ -1,6 +1,6 @@
 // Full frames of the trade screens at 320x480: the function grid, the assets screen with its
 // list header, an order list, the deal report with a screenful of reports, and the order-entry
-// and password change forms filled in.
+// and password change forms and the transfer form filled in.
 
 #include "FullFrame.h"
 
@@ -10,6 +10,7 @@
 #include "Trade/ViewController/WT_CJHBViewController.h"
 #include "Trade/ViewController/WT_ChangePwdViewController.h"
 #include "Trade/ViewController/WT_JYViewController.h"
+#include "Trade/ViewController/WT_YHZZViewController.h"
 #include "Trade/ViewController/WT_NormalListController.h"
 #include "Trade/ViewController/WT_ZCViewController.h"
 #include "UIKit/UINavigationController.h"
@@ -84,5 +85,18 @@ void PasswordChangeFullFrame(benchmark::State& state)
     measureScreen(state, form);
 }
 BENCHMARK(PasswordChangeFullFrame);
+
+void TransferFullFrame(benchmark::State& state)
+{
+    auto form = std::make_shared<WT_YHZZViewController>();
+    form->view();
+    form->comboxSelect(form->comboBoxDirect(), "item1");
+    form->comboxSelect(form->comboBoxBank(), "item3");
+    form->txtZJPwd().setText("bench-password");
+    form->txtBankPwd().setText("bench-password");
+    form->txtTotal().setText("5000.00");
+    measureScreen(state, form);
+}
+BENCHMARK(TransferFullFrame);
 
 } // namespace
