@@ -1,4 +1,4 @@
-#include "Trade/ViewController/SecuritiesTraderListController.h"
+#include "Trade/TradeScreensTest.h"
 
 #include "Foundation/FileIO.h"
 #include "Foundation/Paths.h"
@@ -29,70 +29,6 @@ UIColor named(const char* key)
 {
     return ColorConstant::Instance().getColorWith(key).value_or(UIColor::clear());
 }
-
-// The real trade grid in slot 28 over a recording home screen, the trade screens of the trade
-// manager above it, the local quote server beside the engine.
-class TradeScreens : public ScreensOverQuoteServer {
-protected:
-    void SetUp() override
-    {
-        ScreensOverQuoteServer::SetUp();
-        manager().view_array[std::size_t(ScreenId::TradeGrid)] = grid;
-        showInWindow();
-        manager().switchCurView(ScreenId::TradeGrid, std::nullopt);
-        settle();
-    }
-    void TearDown() override
-    {
-        // Nothing any trade screen did left a request for the server.
-        EXPECT_TRUE(queued().empty());
-        EXPECT_TRUE(server_.received().empty());
-        ScreensOverQuoteServer::TearDown();
-    }
-    void settle()
-    {
-        RunLoop::main().advance(0.5);
-        headless.render();
-    }
-    void tapCentreOf(const UIView& view)
-    {
-        const Rect frame = view.convertRect(view.bounds(), nullptr);
-        headless.tap({frame.x + frame.width / 2, frame.y + frame.height / 2});
-        settle();
-    }
-    UIButton& gridButton(int tag)
-    {
-        for (const auto& button : grid->iconButtons()) {
-            if (button->tag() == tag)
-                return *button;
-        }
-        ADD_FAILURE() << "no grid button " << tag;
-        return *grid->iconButtons().front();
-    }
-    void tapToolbarItem(const WTViewBaseController& screen, WTViewBaseController::ToolbarItem item)
-    {
-        const UIToolbar& bar = *screen.tradeToolbar();
-        const Rect frame = bar.convertRect(bar.itemFrames()[std::size_t(item)], nullptr);
-        headless.tap({frame.x + frame.width / 2, frame.y + frame.height / 2});
-        settle();
-    }
-    UIViewController* top() const { return host.nav->topViewController(); }
-    std::size_t depth() const { return host.nav->viewControllers().size(); }
-    template <typename Screen> Screen& trade(TradeSlot slot)
-    {
-        return dynamic_cast<Screen&>(*WTViewControllerMgr::Instance().screenAt(slot));
-    }
-    static std::vector<std::string> headerTitles(const WTListViewBase& list)
-    {
-        std::vector<std::string> titles{list.firstTitle().text()};
-        for (const auto& button : list.columnButtons())
-            titles.push_back(button->currentTitle());
-        return titles;
-    }
-
-    std::shared_ptr<SecuritiesTraderListController> grid = std::make_shared<SecuritiesTraderListController>();
-    HeadlessHost headless;
-};
 
 TEST_F(TradeScreens, GridShowsTheBundleFunctionsThreeToARow)
 {
@@ -149,6 +85,9 @@ TEST_F(TradeScreens, GridButtonsOpenTheirTradeScreens)
         {TradeDealReport, TradeSlot::DealReport, "成交回报"},
         {TradeTodayOrders, TradeSlot::OrderLists, "当日委托"},
         {TradeTodayDeals, TradeSlot::OrderLists, "当日成交"},
+        {TradeOrderEntry, TradeSlot::OrderEntry, "交易"},
+        {TradePasswordChange, TradeSlot::PasswordChange, "修改密码"},
+        {TradeTransfer, TradeSlot::Transfer, "银期转账"},
     };
     for (const Case& c : cases) {
         tapCentreOf(gridButton(c.tag));
@@ -157,11 +96,6 @@ TEST_F(TradeScreens, GridButtonsOpenTheirTradeScreens)
         EXPECT_EQ(depth(), 3u) << c.tag;
         manager().popViewEx(false, ScreenId::TradeGrid);
         settle();
-    }
-    // The screens of these functions are not built: the grid stays.
-    for (int tag : {int(TradeOrderEntry), int(TradeTransfer), int(TradePasswordChange)}) {
-        tapCentreOf(gridButton(tag));
-        EXPECT_EQ(top(), grid.get()) << tag;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "Tour.h"
 
 #include "Market/ViewController/OrvViewControllerMgr.h"
+#include "Trade/ViewController/WTViewBaseController.h"
+#include "Trade/ViewController/WTViewControllerMgr.h"
 
 #include <vector>
 
@@ -25,6 +27,11 @@ void settle(TourContext& tour, double seconds = kSettleSeconds);
 // The screen is on top and drawn: a table makes the cells holding a form only as it lays out.
 bool settleOn(TourContext& tour, const UIViewController* screen);
 
+// Trade screens: back on the trade grid, then its button of the function; or an item of the
+// bottom tool bar of the trade screen on top. Either waits for the slot's screen.
+StepOutcome tradeGridButton(TourContext& tour, int tag, TradeSlot slot);
+StepOutcome tradeToolbar(TourContext& tour, WTViewBaseController::ToolbarItem item, TradeSlot slot);
+
 // The steps of each area, in the order they are walked; each starts where the one before ended.
 std::vector<TourStep> homeSteps();
 std::vector<TourStep> marketMenuSteps();
@@ -33,5 +40,6 @@ std::vector<TourStep> chartSteps();
 std::vector<TourStep> quotePanelSteps();
 std::vector<TourStep> level2PanelSteps();
 std::vector<TourStep> tradeSteps();
+std::vector<TourStep> tradeFormSteps();
 std::vector<TourStep> webPageSteps();
 std::vector<TourStep> keypadSteps();

@@ -34,8 +34,10 @@ StepOutcome openTradeGrid(TourContext& tour)
     return settledOn(tour, tradeGrid());
 }
 
+} // namespace
+
 // Back on the grid, then its button of the function.
-StepOutcome gridButton(TourContext& tour, int tag, TradeSlot slot)
+StepOutcome tradeGridButton(TourContext& tour, int tag, TradeSlot slot)
 {
     SecuritiesTraderListController* grid = tradeGrid();
     if (grid == nullptr)
@@ -62,13 +64,11 @@ StepOutcome tradeToolbar(TourContext& tour, WTViewBaseController::ToolbarItem it
     return settledOn(tour, WTViewControllerMgr::Instance().screenAt(slot).get());
 }
 
-} // namespace
-
 std::vector<TourStep> tradeSteps()
 {
     return {
         {"trade-grid", openTradeGrid},
-        {"trade-assets", [](TourContext& t) { return gridButton(t, TradeAssets, TradeSlot::Assets); }},
+        {"trade-assets", [](TourContext& t) { return tradeGridButton(t, TradeAssets, TradeSlot::Assets); }},
         {"trade-today-deals",
          [](TourContext& t) {
              return tradeToolbar(t, WTViewBaseController::ToolbarItem::TodayDeals, TradeSlot::OrderLists);
@@ -77,7 +77,7 @@ std::vector<TourStep> tradeSteps()
          [](TourContext& t) {
              return tradeToolbar(t, WTViewBaseController::ToolbarItem::CancelOrders, TradeSlot::OrderLists);
          }},
-        {"trade-today-orders", [](TourContext& t) { return gridButton(t, TradeTodayOrders, TradeSlot::OrderLists); }},
-        {"trade-deal-report", [](TourContext& t) { return gridButton(t, TradeDealReport, TradeSlot::DealReport); }},
+        {"trade-today-orders", [](TourContext& t) { return tradeGridButton(t, TradeTodayOrders, TradeSlot::OrderLists); }},
+        {"trade-deal-report", [](TourContext& t) { return tradeGridButton(t, TradeDealReport, TradeSlot::DealReport); }},
     };
 }

@@ -3,6 +3,9 @@
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/ScreenConfiguration.h"
 #include "Trade/ViewController/WT_CJHBViewController.h"
+#include "Trade/ViewController/WT_ChangePwdViewController.h"
+#include "Trade/ViewController/WT_JYViewController.h"
+#include "Trade/ViewController/WT_YHZZViewController.h"
 #include "Trade/ViewController/WT_NormalListController.h"
 #include "Trade/ViewController/WT_ZCViewController.h"
 #include "UIKit/UIApplication.h"
@@ -32,13 +35,14 @@ void WTViewControllerMgr::destroyInstance()
     instanceSlot().reset();
 }
 
-// Order entry, the transfer and the password screens have their slots; until they are built
-// their slots stay empty and open nothing.
 WTViewControllerMgr::WTViewControllerMgr()
 {
     screenAt(TradeSlot::Assets) = std::make_shared<WT_ZCViewController>();
+    screenAt(TradeSlot::OrderEntry) = std::make_shared<WT_JYViewController>();
     screenAt(TradeSlot::OrderLists) = std::make_shared<WT_NormalListController>();
     screenAt(TradeSlot::DealReport) = std::make_shared<WT_CJHBViewController>();
+    screenAt(TradeSlot::Transfer) = std::make_shared<WT_YHZZViewController>();
+    screenAt(TradeSlot::PasswordChange) = std::make_shared<WT_ChangePwdViewController>();
 }
 
 UINavigationController* WTViewControllerMgr::navigation()

@@ -1,6 +1,7 @@
 #include "Trade/ViewController/WT_ZCViewController.h"
 
 #include "Trade/View/WTListViewBase.h"
+#include "Trade/View/TradeFormStyle.h"
 #include "Trade/ViewController/WTViewControllerMgr.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UILabel.h"
@@ -20,21 +21,6 @@ constexpr int kButtonTextSize = 14;
 constexpr double kBarsHeight = 44 + 40 + 20;
 constexpr UIColor kListBackground{0.208f, 0.208f, 0.208f, 0.95f};
 
-UIColor infoText()
-{
-    return ColorConstant::Instance().getColorWith("CLRINFOTEXT").value_or(UIColor::white());
-}
-
-std::shared_ptr<UILabel> figureLabel(const Rect& frame, const std::string& text, const UIColor& colour)
-{
-    auto label = std::make_shared<UILabel>(frame);
-    label->setBackgroundColor(UIColor::clear());
-    label->setFont(UIFont::boldSystem(kTextSize));
-    label->setTextColor(colour);
-    label->setText(text);
-    return label;
-}
-
 } // namespace
 
 void WT_ZCViewController::loadSelfView()
@@ -45,13 +31,14 @@ void WT_ZCViewController::loadSelfView()
     const double valueWidth = half - kMargin - kValueX;
     std::shared_ptr<UIView> root = makeRootView();
 
-    root->addSubview(figureLabel({kMargin, 0, kCaptionWidth, kRow}, "保证金:", infoText()));
-    root->addSubview(figureLabel({half + kMargin, 0, kCaptionWidth, kRow}, "可用:", infoText()));
-    root->addSubview(figureLabel({kMargin, kRow, kCaptionWidth, kRow}, "当前权益:", infoText()));
+    const UIColor captionColour = TradeFormStyle::infoText();
+    root->addSubview(TradeFormStyle::caption({kMargin, 0, kCaptionWidth, kRow}, "保证金:", kTextSize, captionColour));
+    root->addSubview(TradeFormStyle::caption({half + kMargin, 0, kCaptionWidth, kRow}, "可用:", kTextSize, captionColour));
+    root->addSubview(TradeFormStyle::caption({kMargin, kRow, kCaptionWidth, kRow}, "当前权益:", kTextSize, captionColour));
     // The values have no colour of their own: the label's default.
-    labelBZJ_ = figureLabel({kValueX, 0, valueWidth, kRow}, "", UIColor::black());
-    labelKY_ = figureLabel({half + kValueX, 0, valueWidth, kRow}, "", UIColor::black());
-    labelDQQQ_ = figureLabel({kValueX, kRow, valueWidth, kRow}, "", UIColor::black());
+    labelBZJ_ = TradeFormStyle::caption({kValueX, 0, valueWidth, kRow}, "", kTextSize, UIColor::black());
+    labelKY_ = TradeFormStyle::caption({half + kValueX, 0, valueWidth, kRow}, "", kTextSize, UIColor::black());
+    labelDQQQ_ = TradeFormStyle::caption({kValueX, kRow, valueWidth, kRow}, "", kTextSize, UIColor::black());
     root->addSubview(labelBZJ_);
     root->addSubview(labelKY_);
     root->addSubview(labelDQQQ_);
@@ -61,7 +48,7 @@ void WT_ZCViewController::loadSelfView()
     btnQueryDetail_->setBackgroundImage(UIImage::imageNamed("UP-86.png"), UIControlStateNormal);
     btnQueryDetail_->setTitle("详细查询", UIControlStateNormal);
     btnQueryDetail_->titleLabel().setFont(UIFont::boldSystem(kButtonTextSize));
-    btnQueryDetail_->setTitleColor(infoText(), UIControlStateNormal);
+    btnQueryDetail_->setTitleColor(TradeFormStyle::infoText(), UIControlStateNormal);
     btnQueryDetail_->addAction(this, &WT_ZCViewController::detailQueryAction, UIControlEventTouchUpInside);
     root->addSubview(btnQueryDetail_);
 
