@@ -109,6 +109,11 @@ protected:
     static Color namedColor(const char* key);
     int32_t paneLeft() const { return static_cast<int32_t>(rtKLine_.x); }
     void setTopTextWidth(int32_t width) { rtTopText_.width = width; }
+    // The lower-pane indicators a chart draws from series the engine holds in its bars rather
+    // than from a calculator; `band` is the pane's inner rows.
+    virtual void drawSeriesPane(GraphicsContext& /*context*/, const AxisBand& /*band*/) const {}
+    void drawTechText(int32_t tech, float max, float min) const;
+    int32_t topTextFont() const { return m_topTextFont; }
     // What a chart draws over its candles besides the lines (the stock chart's ex-rights marks).
     virtual void drawBarMarks(GraphicsContext& /*context*/, const AxisBand& /*band*/) const {}
     // Steps of the frame that differ between the charts.
@@ -200,7 +205,6 @@ private:
     void strokeTechLines(GraphicsContext& context, size_t count) const;
     enum class TechRow { Top, Middle, Bottom };
     void drawTechLabel(TechRow row, const std::string& text) const;
-    void drawTechText(int32_t tech, float max, float min) const;
     void drawVolumeText(const VolumeScale& scale) const;
 
     Rect rtTopText_, rtLeftText_, rtBottomText_, rtKLine_, rtTech_;
