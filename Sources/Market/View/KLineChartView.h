@@ -30,6 +30,11 @@ public:
 
     KLineChartView(const Rect& frame, ViewBaseController* controller);
 
+    // The strips and panes: top, left (labels), bottom strip, price pane, indicator pane.
+    struct Layout {
+        Rect top, left, bottom, price, tech;
+    };
+
     void drawRect(const Rect& rect) override;
 
     int32_t getNumDraw() const { return window_.slots; }
@@ -134,8 +139,13 @@ protected:
     // The moving-average legend over the price pane, and the cells it is drawn in.
     virtual void drawTopText() const;
     Rect legendRect() const;
-    // Where the dates of the bottom strip stand.
+    // The top strip has a new selection or window to show (it redraws by default).
+    virtual void topStripChanged();
+    // Where the dates of the bottom strip stand, and what the strip shows.
     virtual Rect bottomStripRect() const;
+    virtual void drawBottomText() const;
+    // A layout other than the portrait one (the landscape charts lay out their own).
+    void setLayout(const Layout& layout);
     bool cursorHeld() const { return m_selpos != -1; }
 
     // What the two charts ask for when the window moves into history they do not hold: after
@@ -185,7 +195,6 @@ private:
     bool crossRises(const KLineItem& bar, const Prices& prices) const;
     void drawBoll(GraphicsContext& context, const AxisBand& candles) const;
     void drawLeftText() const;
-    void drawBottomText() const;
 
     void selectAt(Point point);
     void buiderFloatPanel();
