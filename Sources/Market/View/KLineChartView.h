@@ -125,6 +125,10 @@ protected:
     virtual void drawTopStripRule(GraphicsContext& context) const = 0;
     virtual bool drawsPriceTopEdge() const = 0;
     virtual bool drawsTechMidline() const = 0;
+    // The frame around the panes in a view of `bounds`, and where the price pane's bottom edge
+    // starts.
+    virtual Rect frameOutline(const Rect& bounds) const;
+    virtual double priceBottomEdgeLeft() const { return rtLeftText_.x; }
 
     // The volume scale: the top and bottom cut to eight digits by the unit.
     struct VolumeScale {

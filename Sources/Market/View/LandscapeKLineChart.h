@@ -37,6 +37,15 @@ protected:
     virtual bool infoStripFollowsTopStrip() const = 0;
 
     void drawTopStripRule(GraphicsContext&) const override {}
+    // Edge to edge across the view; the price pane's bottom edge leaves the label column open.
+    Rect frameOutline(const Rect& bounds) const override
+    {
+        Rect outline = Chart::frameOutline(bounds);
+        outline.x = -1;
+        outline.width = bounds.width + 1;
+        return outline;
+    }
+    double priceBottomEdgeLeft() const override { return this->rtKLine().x; }
     bool drawsTechMidline() const override
     {
         return this->m_seltech != KLineChartView::DDX && this->m_seltech != KLineChartView::DDY;
