@@ -90,7 +90,7 @@ const std::vector<TourStep>& tourSteps()
 {
     static const std::vector<TourStep> steps = [] {
         std::vector<TourStep> path;
-        for (auto area : {homeSteps, marketMenuSteps, accountSteps, chartSteps, quotePanelSteps, tradeSteps, webPageSteps}) {
+        for (auto area : {homeSteps, marketMenuSteps, accountSteps, chartSteps, klineChartSteps, quotePanelSteps, tradeSteps, webPageSteps}) {
             std::vector<TourStep> steps = area();
             path.insert(path.end(), steps.begin(), steps.end());
         }
