@@ -29,7 +29,10 @@ private:
     struct KeyHash {
         size_t operator()(const Key& key) const;
     };
-    static constexpr size_t kCapacity = 512;
+    // Room for a chart's changing values over a drag of the cursor across a hundred bars (the
+    // float panel's and the strip's dozen texts a bar) besides the screen's fixed texts; a
+    // layout of a short text takes about a kilobyte.
+    static constexpr size_t kCapacity = 2048;
 
     std::unordered_map<Key, std::unique_ptr<TextLayout>, KeyHash> layouts_;
 };

@@ -37,6 +37,7 @@ std::vector<TourStep> homeSteps();
 std::vector<TourStep> marketMenuSteps();
 std::vector<TourStep> accountSteps();
 std::vector<TourStep> chartSteps();
+std::vector<TourStep> klineChartSteps();
 std::vector<TourStep> quotePanelSteps();
 std::vector<TourStep> level2PanelSteps();
 std::vector<TourStep> tradeSteps();

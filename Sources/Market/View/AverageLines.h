@@ -58,3 +58,7 @@ inline void strokeAverageLines(GraphicsContext& context, const std::array<Segmen
     for (size_t line = 0; line < lines.size(); ++line)
         lines[line].stroke(context, colours[line].value_or(Color::white()), true);
 }
+
+// The four averages of one record in four cells of `cellWidth` from `origin`, each labelled with
+// its bar count and in its line's colour.
+void drawAverageLegend(const MA_VALUE& averages, Point origin, double cellWidth, double height, int fontSize);

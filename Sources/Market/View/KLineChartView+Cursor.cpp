@@ -118,10 +118,15 @@ void KLineChartView::cursorMoved()
 {
     updateCross();
     modifyFloatPanelValue();
-    if (topStrip_)
-        topStrip_->setNeedsDisplay();
+    topStripChanged();
     if (drawsSelection())
         setNeedsDisplay();
+}
+
+void KLineChartView::topStripChanged()
+{
+    if (topStrip_)
+        topStrip_->setNeedsDisplay();
 }
 
 // Through the middle of the selected bar's pitch, down both panes, and across them at the

@@ -28,16 +28,13 @@ void dashedLine(GraphicsContext& context, Point from, Point to, const Color& col
 void KLineChartView::drawAsix(GraphicsContext& context, const Rect& rect) const
 {
     const Color border = namedColor("clrBorder");
-    Gdip::drawRect(&context,
-                   {rect.x, rect.y + rtTopText_.height, rect.width - 1,
-                    rect.height - rtTopText_.height - rtBottomText_.height},
-                   border);
+    Gdip::drawRect(&context, frameOutline(rect), border);
     drawTopStripRule(context);
     const double priceRight = rtKLine_.x + rtKLine_.width;
     if (drawsPriceTopEdge())
         line(context, {rtLeftText_.x, rtKLine_.y}, {priceRight, rtKLine_.y}, border);
     const double priceBottom = rtKLine_.y + rtKLine_.height;
-    line(context, {rtLeftText_.x, priceBottom}, {priceRight, priceBottom}, border);
+    line(context, {priceBottomEdgeLeft(), priceBottom}, {priceRight, priceBottom}, border);
     const auto gridStep = static_cast<int32_t>(rtKLine_.height / 5);
     for (int i = 1; i <= 4; ++i) {
         const double y = rtKLine_.y + i * gridStep;
@@ -51,6 +48,12 @@ void KLineChartView::drawAsix(GraphicsContext& context, const Rect& rect) const
     }
     const double separator = rtLeftText_.x + rtLeftText_.width;
     line(context, {separator, rtLeftText_.y}, {separator, rtBottomText_.y}, border);
+}
+
+Rect KLineChartView::frameOutline(const Rect& bounds) const
+{
+    return {bounds.x, bounds.y + rtTopText_.height, bounds.width - 1,
+            bounds.height - rtTopText_.height - rtBottomText_.height};
 }
 
 // Six prices down the price pane: its top, four steps of a fifth and its bottom. The first and

@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/Tech/CMA.h"
+#include "Market/View/AverageLines.h"
 #include "Util/Gdip.h"
 #include "Util/Util.h"
 
@@ -21,19 +22,21 @@ void KLineChartView::drawTopText() const
             return;
         index = std::clamp(window_.first + m_selpos, 0, held - 1);
     }
-    const MA_VALUE& averages = ma->m_maValue()[static_cast<size_t>(index)];
+    const Rect legend = legendRect();
+    drawAverageLegend(ma->m_maValue()[static_cast<size_t>(index)], {legend.x, legend.y},
+                      static_cast<int32_t>(legend.width / 4), legend.height, m_topTextFont);
+}
+
+void drawAverageLegend(const MA_VALUE& averages, Point origin, double cellWidth, double height, int fontSize)
+{
     static constexpr std::array<const char*, 4> kLabels = {"5:", "10:", "20:", "30:"};
     const std::array<std::string, 4> values = {averages.getMa1String(), averages.getMa2String(),
                                                averages.getMa3String(), averages.getMa4String()};
     static const std::array<std::optional<Color>, 4> colours = {
         MA_VALUE::getMa1Color(), MA_VALUE::getMa2Color(), MA_VALUE::getMa3Color(), MA_VALUE::getMa4Color()};
-    const Rect legend = legendRect();
-    const auto cell = static_cast<int32_t>(legend.width / 4);
     for (size_t k = 0; k < kLabels.size(); ++k) {
-        Gdip::drawStringInRect2({.fontSize = m_topTextFont, .verticallyCentred = true},
-                                std::string(kLabels[k]) + values[k],
-                                {legend.x + static_cast<double>(k) * cell, legend.y, static_cast<double>(cell),
-                                 legend.height},
+        Gdip::drawStringInRect2({.fontSize = fontSize, .verticallyCentred = true}, std::string(kLabels[k]) + values[k],
+                                {origin.x + static_cast<double>(k) * cellWidth, origin.y, cellWidth, height},
                                 TextAlignment::Left, colours[k].value_or(Color::white()));
     }
 }

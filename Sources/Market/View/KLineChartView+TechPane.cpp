@@ -101,7 +101,7 @@ void KLineChartView::drawTech(GraphicsContext& context) const
         drawLinePane<2>(context, kline.m_dma.get(), band,
                         [](const DMA_VALUE& v) { return std::array{v.m_fDDDVal, v.m_fAMAVal}; });
         return;
-    default: return;
+    default: drawSeriesPane(context, band); return;
     }
 }
 

@@ -62,6 +62,16 @@ void KLineChartView::layout(const Rect& frame)
     rtTech_ = {paneX, rtKLine_.y + rtKLine_.height, paneWidth, static_cast<float>(rest * 0.3)};
 }
 
+void KLineChartView::setLayout(const Layout& layout)
+{
+    rtTopText_ = layout.top;
+    rtLeftText_ = layout.left;
+    rtBottomText_ = layout.bottom;
+    rtKLine_ = layout.price;
+    rtTech_ = layout.tech;
+    refreshWindow();
+}
+
 std::string KLineChartView::getCycleName() const
 {
     switch (m_selcycle) {

@@ -30,6 +30,11 @@ public:
 
     KLineChartView(const Rect& frame, ViewBaseController* controller);
 
+    // The strips and panes: top, left (labels), bottom strip, price pane, indicator pane.
+    struct Layout {
+        Rect top, left, bottom, price, tech;
+    };
+
     void drawRect(const Rect& rect) override;
 
     int32_t getNumDraw() const { return window_.slots; }
@@ -109,12 +114,21 @@ protected:
     static Color namedColor(const char* key);
     int32_t paneLeft() const { return static_cast<int32_t>(rtKLine_.x); }
     void setTopTextWidth(int32_t width) { rtTopText_.width = width; }
+    // The lower-pane indicators a chart draws from series the engine holds in its bars rather
+    // than from a calculator; `band` is the pane's inner rows.
+    virtual void drawSeriesPane(GraphicsContext& /*context*/, const AxisBand& /*band*/) const {}
+    void drawTechText(int32_t tech, float max, float min) const;
+    int32_t topTextFont() const { return m_topTextFont; }
     // What a chart draws over its candles besides the lines (the stock chart's ex-rights marks).
     virtual void drawBarMarks(GraphicsContext& /*context*/, const AxisBand& /*band*/) const {}
     // Steps of the frame that differ between the charts.
     virtual void drawTopStripRule(GraphicsContext& context) const = 0;
     virtual bool drawsPriceTopEdge() const = 0;
     virtual bool drawsTechMidline() const = 0;
+    // The frame around the panes in a view of `bounds`, and where the price pane's bottom edge
+    // starts.
+    virtual Rect frameOutline(const Rect& bounds) const;
+    virtual double priceBottomEdgeLeft() const { return rtLeftText_.x; }
 
     // The volume scale: the top and bottom cut to eight digits by the unit.
     struct VolumeScale {
@@ -129,8 +143,13 @@ protected:
     // The moving-average legend over the price pane, and the cells it is drawn in.
     virtual void drawTopText() const;
     Rect legendRect() const;
-    // Where the dates of the bottom strip stand.
+    // The top strip has a new selection or window to show (it redraws by default).
+    virtual void topStripChanged();
+    // Where the dates of the bottom strip stand, and what the strip shows.
     virtual Rect bottomStripRect() const;
+    virtual void drawBottomText() const;
+    // A layout other than the portrait one (the landscape charts lay out their own).
+    void setLayout(const Layout& layout);
     bool cursorHeld() const { return m_selpos != -1; }
 
     // What the two charts ask for when the window moves into history they do not hold: after
@@ -180,7 +199,6 @@ private:
     bool crossRises(const KLineItem& bar, const Prices& prices) const;
     void drawBoll(GraphicsContext& context, const AxisBand& candles) const;
     void drawLeftText() const;
-    void drawBottomText() const;
 
     void selectAt(Point point);
     void buiderFloatPanel();
@@ -200,7 +218,6 @@ private:
     void strokeTechLines(GraphicsContext& context, size_t count) const;
     enum class TechRow { Top, Middle, Bottom };
     void drawTechLabel(TechRow row, const std::string& text) const;
-    void drawTechText(int32_t tech, float max, float min) const;
     void drawVolumeText(const VolumeScale& scale) const;
 
     Rect rtTopText_, rtLeftText_, rtBottomText_, rtKLine_, rtTech_;

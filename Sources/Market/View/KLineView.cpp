@@ -80,6 +80,7 @@ void KLineView::clearViewData()
 void KLineView::setDspWidthInKlineTopRect(int32_t width)
 {
     setTopTextWidth(width);
+    topStripChanged();
 }
 
 // Over the candles: a grey mark at the foot of each day bar of a stock dated on an ex-rights

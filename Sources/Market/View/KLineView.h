@@ -50,6 +50,7 @@ protected:
     std::vector<const char*> floatPanelTitles() const override;
     void fillFloatPanel(FloatPanel& panel, size_t barIndex) override;
     bool keepsSelectionWhenHidden() const override { return true; }
+    void drawSeriesPane(GraphicsContext& context, const AxisBand& band) const override;
     // The buy/sell-point text is that of the bar under the cursor.
     bool drawsSelection() const override { return m_seltech == BS; }
 
@@ -58,4 +59,12 @@ private:
     void redrawWhenBarsHeld();
     void writeExRightsPrices();
     void drawPointLetter(const KLineItem& bar, int32_t x, const AxisBand& band) const;
+
+    // The Level-2 panes, drawn from the values the series' answers wrote into the bars.
+    template <typename Take>
+    void forEachWindowBar(Take take) const;
+    void drawFlowHistogram(GraphicsContext& context, const AxisBand& band, float KLineItem::* field) const;
+    void drawFlowLine(GraphicsContext& context, const AxisBand& band) const;
+    void drawCapitalLine(GraphicsContext& context, const AxisBand& band) const;
+    void drawBSText(GraphicsContext& context) const;
 };

@@ -5,6 +5,8 @@
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/CustomClasses/KlineViewOperation.h"
+#include "Graphics/RecordingContext.h"
+#include "Market/DataProvider/BSItem.h"
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/ChartCrossView.h"
@@ -325,4 +327,40 @@ TEST_F(KLineGestureTest, TheLevel2ControlChoosesASeriesAndAsksForFiftyValues)
     EXPECT_EQ(DataEngine::Instance().barSeries.requestDate, 0);
     stock->ddeAction(5);
     EXPECT_TRUE(sentRequests().empty());
+}
+
+// The pane's text as drawn with the cursor where it is.
+std::vector<std::string> adviceShown(KLineChartView& chart)
+{
+    RecordingContext context;
+    GraphicsContext::Scope scope(context);
+    chart.drawRect(chart.bounds());
+    std::vector<std::string> texts;
+    for (const auto& op : context.operations(RecordingContext::Kind::Text))
+        if (op.rect.y > chart.rtTech().y && op.rect.y < chart.rtTech().y + chart.rtTech().height)
+            texts.push_back(op.text);
+    return texts;
+}
+
+TEST_F(KLineGestureTest, TheAdviceTextFollowsTheCursorAndStaysOverBarsWithoutAdvice)
+{
+    holdBars(100);
+    auto& bars = *DataEngine::Instance().kline.stk_kline;
+    stock->responseKline(nullptr);
+    stock->switchKtech(KLineChartView::BS);
+    EXPECT_TRUE(adviceShown(*stock).empty());  // the newest bar has none
+
+    auto& advised = bars[static_cast<size_t>(stock->window().first + 3)];
+    advised.bsitem = std::make_shared<BSItem>();
+    advised.bsitem->bs = true;
+    advised.bsitem->p1 = true;
+    const std::string advice = advised.bsitem->getBSString();
+    ASSERT_FALSE(advice.empty());
+    for (const double x : {10.0, 40.0}) {  // onto the advised bar (slot 3), then onto one without
+        host.touchDown(inPane(x));
+        const std::vector<std::string> texts = adviceShown(*stock);
+        ASSERT_FALSE(texts.empty()) << x;
+        EXPECT_EQ(texts.front(), advice.substr(0, texts.front().size())) << x;
+        host.touchUp(inPane(x));
+    }
 }

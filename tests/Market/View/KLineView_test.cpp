@@ -6,6 +6,7 @@
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/BSItem.h"
 #include "Market/DataProvider/SecurityDynamic.h"
+#include "Util/ColorConstant.h"
 #include "Market/DataProvider/stockERListItem.h"
 #include "quote-server/SampleBars.h"
 #include "Util/Util.h"
@@ -436,4 +437,126 @@ TEST_F(KLineViewTest, BuyAndSellPointsAreLetteredOnlyWhileTheyAreShown)
         if (op.rect.x >= stock->rtKLine().x - 8)
             letters.push_back(op.text);
     EXPECT_EQ(letters, (std::vector<std::string>{"B", "S"}));
+}
+
+namespace {
+
+// The bars' rectangles added to paths in the indicator pane (the flow histograms).
+std::vector<Rect> paneRects(const RecordingContext& context, const Rect& pane)
+{
+    std::vector<Rect> rects;
+    for (const auto& op : context.operations(RecordingContext::Kind::AddRect))
+        if (op.rect.y >= pane.y && op.rect.y + op.rect.height <= pane.y + pane.height)
+            rects.push_back(op.rect);
+    return rects;
+}
+
+// Each stroke with the line width set last before it.
+struct Stroke {
+    Color colour;
+    double width;
+};
+std::vector<Stroke> strokes(const RecordingContext& context)
+{
+    std::vector<Stroke> result;
+    double width = 1;
+    for (const auto& op : context.operations())
+        if (op.kind == RecordingContext::Kind::SetLineWidth)
+            width = op.values.front();
+        else if (op.kind == RecordingContext::Kind::StrokePath)
+            result.push_back({op.color, width});
+    return result;
+}
+
+}  // namespace
+
+TEST_F(KLineViewTest, TheFlowHistogramsZeroLineLetsTheLargerExtremeFillItsSide)
+{
+    struct Case {
+        std::vector<float> values;
+        double zeroFraction;  // of the band, from its top
+        const char *top, *bottom;
+    };
+    const Case cases[] = {{{1, 5, 3}, 5.0 / 6, "5.00", "1.00"}, {{-1, -5, -3}, 1.0 / 6, "-1.00", "-5.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}, {930, 940, 910, 935}});
+        auto& bars = *DataEngine::Instance().kline.stk_kline;
+        for (size_t i = 0; i < bars.size(); ++i)
+            bars[i].ddxvalue = c.values[i];
+        stock->responseKline(nullptr);
+        stock->switchKtech(KLineChartView::DDX);
+        const RecordingContext context = record(*stock);
+        const Rect& pane = stock->rtTech();
+        const double top = pane.y + 1, bottom = pane.y + pane.height - 1;
+        const double zero = top + c.zeroFraction * (bottom - top);
+
+        const std::vector<Rect> rects = paneRects(context, pane);
+        ASSERT_EQ(rects.size(), 3u);
+        const Rect& extreme = rects[1];  // the bar of the larger extreme spans its whole side
+        if (c.values[1] > 0) {
+            EXPECT_NEAR(extreme.y + extreme.height, zero, 1.5);
+            EXPECT_NEAR(extreme.y, top, 1.5);
+        } else {
+            EXPECT_NEAR(extreme.y, zero, 1.5);
+            EXPECT_NEAR(extreme.y + extreme.height, bottom, 1.5);
+        }
+        const std::vector<std::string> labels = textsIn(context, pane);
+        ASSERT_EQ(labels.size(), 3u);
+        EXPECT_NE(labels[0].find(c.top), std::string::npos);
+        EXPECT_NE(labels[1].find("0.00"), std::string::npos);
+        EXPECT_NE(labels[2].find(c.bottom), std::string::npos);
+        paint(*stock)->writePng(testing::TempDir() + "kline_flow_" + c.bottom + ".png");
+    }
+}
+
+TEST_F(KLineViewTest, SeriesThatHaveNotArrivedDrawNothingInThePane)
+{
+    for (const int32_t tech : {KLineChartView::DDX, KLineChartView::DDY, KLineChartView::DDZ, KLineChartView::SUPL}) {
+        SCOPED_TRACE(tech);
+        holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}});
+        stock->responseKline(nullptr);
+        stock->switchKtech(tech);
+        const RecordingContext context = record(*stock);
+        EXPECT_TRUE(textsIn(context, stock->rtTech()).empty());
+        EXPECT_TRUE(paneRects(context, stock->rtTech()).empty());
+    }
+}
+
+TEST_F(KLineViewTest, TheFlowLineRangeIsSymmetricAboutZero)
+{
+    holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}, {930, 940, 910, 935}});
+    auto& bars = *DataEngine::Instance().kline.stk_kline;
+    bars[0].ddzvalue = -3, bars[1].ddzvalue = 2, bars[2].ddzvalue = 1;
+    stock->responseKline(nullptr);
+    stock->switchKtech(KLineChartView::DDZ);
+    const std::vector<std::string> labels = textsIn(record(*stock), stock->rtTech());
+    EXPECT_EQ(labels, (std::vector<std::string>{Util::FormatDStr2(3, 7, 2), Util::FormatDStr2(0, 7, 2),
+                                                Util::FormatDStr2(-3, 7, 2)}));
+}
+
+// Values 10, (gap), 11, 10: the line bridges the gap in two segments; the rise of 1 ticks 1.5
+// wide, the fall of 1 ticks 1 wide.
+TEST_F(KLineViewTest, TheCapitalLineBridgesGapsAndTicksEachChange)
+{
+    holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}, {930, 940, 910, 935}, {935, 945, 925, 940}});
+    auto& bars = *DataEngine::Instance().kline.stk_kline;
+    bars[0].suplvalue = 10, bars[2].suplvalue = 11, bars[3].suplvalue = 10;
+    stock->responseKline(nullptr);
+    stock->switchKtech(KLineChartView::SUPL);
+    const RecordingContext context = record(*stock);
+    std::vector<double> lines, rises, falls;
+    for (const Stroke& stroke : strokes(context)) {
+        if (stroke.colour == Color{0.961, 0.576, 0, 1})
+            lines.push_back(stroke.width);
+        else if (stroke.colour == *ColorConstant::Instance().getColorWith("clrRise"))
+            rises.push_back(stroke.width);
+        else if (stroke.colour == *ColorConstant::Instance().getColorWith("clrkfall"))
+            falls.push_back(stroke.width);
+    }
+    EXPECT_EQ(lines, (std::vector<double>{1, 1}));
+    EXPECT_EQ(rises.back(), 1.5);
+    EXPECT_EQ(falls.back(), 1);
+    EXPECT_EQ(textsIn(context, stock->rtTech()).size(), 3u);
+    paint(*stock)->writePng(testing::TempDir() + "kline_capital_line.png");
 }
