@@ -11,7 +11,7 @@ namespace {
 
 enum class ToolbarItem { Home = 0, Ranking = 1, News = 2, Trade = 3, More = 4 };
 
-constexpr std::array<ToolbarItemSpec, 5> kToolbarItems{{
+constexpr std::array<ToolbarEntry, 5> kToolbarItems{{
     {int(ToolbarItem::Home), "首页"},
     {int(ToolbarItem::Ranking), "排行"},
     {int(ToolbarItem::News), "资讯"},

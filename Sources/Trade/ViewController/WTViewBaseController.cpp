@@ -17,7 +17,7 @@
 namespace {
 
 using Item = WTViewBaseController::ToolbarItem;
-constexpr std::array<ToolbarItemSpec, 5> kToolbarItems{{
+constexpr std::array<ToolbarEntry, 5> kToolbarItems{{
     {int(Item::Assets), "资产"},
     {int(Item::OrderEntry), "交易"},
     {int(Item::CancelOrders), "撤单"},
