@@ -110,6 +110,32 @@ void computeInTurns(benchmark::State& state, const std::shared_ptr<KLineArray> (
     benchmark::DoNotOptimize(engine.kline.m_ma->m_maValue().back());
 }
 
+// What the ten cost before, on this machine over the same random-walk bars, and what the faster
+// of two C indicator libraries computing the same indicators in double precision costs, in
+// microseconds.
+struct ReferenceFigures {
+    int64_t bars;
+    double before, library;
+};
+constexpr ReferenceFigures kReferences[] = {
+    {150, 33.0, 8.0},
+    {10000, 2533.0, 829.0},
+    {1000000, 375000.0, 102000.0},
+};
+
+// How many times faster than each reference a run is, as counters: a reference's time per run
+// over ours.
+void compareWithReferences(benchmark::State& state)
+{
+    for (const ReferenceFigures& reference : kReferences) {
+        if (reference.bars != state.range(0))
+            continue;
+        constexpr auto kTimesFaster = benchmark::Counter::kIsIterationInvariantRate;
+        state.counters["x_before"] = benchmark::Counter(reference.before * 1e-6, kTimesFaster);
+        state.counters["x_library"] = benchmark::Counter(reference.library * 1e-6, kTimesFaster);
+    }
+}
+
 // Every K-line answer that changes older bars (another security, more history, a merge)
 // rebuilds the ten through the engine: two arrays that differ in their oldest bar take turns.
 void RebuildAllTen(benchmark::State& state)
@@ -118,6 +144,7 @@ void RebuildAllTen(benchmark::State& state)
     auto changed = std::make_shared<KLineArray>(*held);
     changed->front().close += 1;
     computeInTurns(state, {std::make_shared<KLineArray>(*held), changed});
+    compareWithReferences(state);
 }
 BENCHMARK(RebuildAllTen)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
@@ -143,14 +170,19 @@ void FirstBuildAllTen(benchmark::State& state)
 }
 BENCHMARK(FirstBuildAllTen)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
+// One calculator computed again over the same bars, as a rebuild runs it: its share of the
+// rebuild.
 template <typename Calculator>
 void Alone(benchmark::State& state)
 {
     const auto bars = barsFor(state);
     const PriceColumns prices(*bars, kSource);
+    const auto calculator = built<Calculator>(bars, prices);
     const AllocationCounter counter(state);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(built<Calculator>(bars, prices));
+    for (auto _ : state) {
+        calculator->calculate(prices);
+        benchmark::ClobberMemory();
+    }
 }
 #define HY_ALONE(Calculator)                                                                   \
     BENCHMARK_TEMPLATE(Alone, Calculator)                                                      \
