@@ -17,11 +17,9 @@ Lanes truncated(Lanes squares)
 {
     const Lanes wholeOnly = {8388608.0f, 8388608.0f, 8388608.0f, 8388608.0f};
     const LaneBits below = squares < wholeOnly;
-    const Lanes held = reinterpret_cast<Lanes>((reinterpret_cast<LaneBits>(squares) & below) |
-                                               (reinterpret_cast<LaneBits>(wholeOnly) & ~below));
+    const Lanes held = select(below, squares, wholeOnly);
     const Lanes cut = __builtin_convertvector(__builtin_convertvector(held, LaneBits), Lanes);
-    return reinterpret_cast<Lanes>((reinterpret_cast<LaneBits>(cut) & below) |
-                                   (reinterpret_cast<LaneBits>(squares) & ~below));
+    return select(below, cut, squares);
 }
 
 // Whether every window of `period` closes among `closes` keeps its sum of squared deviations

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Market/Tech/FloatLanes.h"
 #include "Market/Tech/TechLine.h"
 
 #include <array>
@@ -32,9 +33,43 @@ private:
     float m_sum = 0.0f;
 };
 
+// The running means of four periods at once, one period in each lane: each lane steps exactly
+// as a RunningMean of its period would (a value that has not yet left the window subtracts a
+// 0, which leaves a sum as it was), and one division serves the four means.
+class FourRunningMeans {
+public:
+    explicit FourRunningMeans(const std::array<int32_t, 4>& periods)
+        : m_periods(periods)
+    {
+        for (size_t l = 0; l < FloatLanes::kLanes; ++l)
+            m_fullCounts[l] = static_cast<float>(periods[l]);
+    }
+
+    // The four means at position j, called for j = 0, 1, 2, ... in turn over `series`.
+    FloatLanes::Lanes next(size_t j, std::span<const int32_t> series)
+    {
+        FloatLanes::Lanes leaving{};
+        FloatLanes::Lanes counts = m_fullCounts;
+        for (size_t l = 0; l < FloatLanes::kLanes; ++l) {
+            const auto period = static_cast<size_t>(m_periods[l]);
+            if (j >= period)
+                leaving[l] = static_cast<float>(series[j - period]);
+            else
+                counts[l] = static_cast<float>(j + 1);
+        }
+        m_sums = (m_sums + static_cast<float>(series[j])) - leaving;
+        return m_sums / counts;
+    }
+
+private:
+    std::array<int32_t, 4> m_periods;
+    FloatLanes::Lanes m_fullCounts{};
+    FloatLanes::Lanes m_sums{};
+};
+
 // One record of four running means per position of an integer series, for four periods in
-// order (the record is built from the four means as its four values), with the sums as they
-// stood before the newest position for a refresh.
+// order (the record is built from the four means as its four values), with the sums as they stood before the
+// newest position for a refresh.
 template <typename Record>
 class FourMeanLines {
 public:
@@ -44,33 +79,23 @@ public:
     }
 
     const std::vector<Record>& records() const { return m_records; }
-    void calculate(std::span<const int32_t> series) { fill(series, 0, Means(m_periods)); }
+    void calculate(std::span<const int32_t> series) { fill(series, 0, FourRunningMeans(m_periods)); }
     void refreshNewest(std::span<const int32_t> series)
     {
         fill(series, newestOf(m_records.size()), m_beforeNewest);
     }
 
 private:
-    struct Means {
-        explicit Means(const std::array<int32_t, 4>& periods)
-            : first(periods[0]), second(periods[1]), third(periods[2]), fourth(periods[3])
-        {
-        }
-        RunningMean first, second, third, fourth;
-    };
-
-    void fill(std::span<const int32_t> series, size_t from, const Means& means)
+    void fill(std::span<const int32_t> series, size_t from, const FourRunningMeans& means)
     {
-        const auto value = [series](int32_t k) { return static_cast<float>(series[k]); };
         m_records.resize(series.size());
-        resume(from, series.size(), means, m_beforeNewest, [&](size_t j, Means& state) {
-            const auto at = static_cast<int32_t>(j);
-            m_records[j] = Record{state.first.next(at, value), state.second.next(at, value),
-                                  state.third.next(at, value), state.fourth.next(at, value)};
+        resume(from, series.size(), means, m_beforeNewest, [&](size_t j, FourRunningMeans& state) {
+            const FloatLanes::Lanes means = state.next(j, series);
+            m_records[j] = Record{means[0], means[1], means[2], means[3]};
         });
     }
 
     std::array<int32_t, 4> m_periods;
     std::vector<Record> m_records;
-    Means m_beforeNewest;
+    FourRunningMeans m_beforeNewest;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Market/Tech/FloatLanes.h"
+
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 
 // Sums over the windows of a float series whose every step depends on the window's own mean
@@ -12,18 +13,9 @@
 // vectors' chains overlap. Each lane does exactly the float steps of its window's own walk.
 namespace SideBySide {
 
-using Lanes = float __attribute__((vector_size(16)));
-using LaneBits = int32_t __attribute__((vector_size(16)));
-constexpr size_t kLanes = 4;
+using namespace FloatLanes;
 constexpr size_t kVectors = 4;
 constexpr size_t kWindows = kLanes * kVectors;
-
-inline Lanes lanesAt(const float* values)
-{
-    Lanes lanes;
-    std::memcpy(&lanes, values, sizeof lanes);
-    return lanes;
-}
 
 // The sums of kWindows consecutive windows of `length` values: the window of lane l has the
 // mean `means[l]` and its value i at `first[l + stride * i]` (stride 1 walks a window oldest
