@@ -1,14 +1,15 @@
 #include "Market/Tech/CBIAS.h"
 
+using namespace FloatLanes;
+
 namespace {
 
 // A mean of 0 (closes of 0, or rises and falls below 0 that cancel) has no deviation to show:
 // 0 rather than a division by zero.
-float deviation(float close, float mean)
+Lanes deviations(float close, Lanes means)
 {
-    if (mean == 0.0f)
-        return 0.0f;
-    return ((close - mean) / mean) * 100.0f;
+    const Lanes percent = ((close - means) / means) * 100.0f;
+    return select(means == 0.0f, Lanes{}, percent);
 }
 
 } // namespace
@@ -20,17 +21,13 @@ void CBIAS::refreshNewest(const PriceColumns& prices)
     fill(prices, newestOf(m_biasValue_.size()), m_beforeNewest);
 }
 
-void CBIAS::fill(const PriceColumns& prices, size_t first, const Means& means)
+void CBIAS::fill(const PriceColumns& prices, size_t first, const FourRunningMeans& means)
 {
     const std::span<const int32_t> close = prices.close();
-    const auto price = [close](int32_t k) { return static_cast<float>(close[k]); };
     m_biasValue_.resize(prices.size());
-    resume(first, prices.size(), means, m_beforeNewest, [&](size_t j, Means& m) {
-        const auto at = static_cast<int32_t>(j);
-        BIAS_VALUE& value = m_biasValue_[j];
-        value.dBIAS1 = deviation(price(at), m.first.next(at, price));
-        value.dBIAS2 = deviation(price(at), m.second.next(at, price));
-        value.dBIAS3 = deviation(price(at), m.third.next(at, price));
+    resume(first, prices.size(), means, m_beforeNewest, [&](size_t j, FourRunningMeans& m) {
+        const Lanes bias = deviations(static_cast<float>(close[j]), m.next(j, close));
+        m_biasValue_[j] = BIAS_VALUE{bias[0], bias[1], bias[2]};
     });
 }
 

@@ -16,12 +16,10 @@ public:
     const std::vector<BIAS_VALUE>& m_biasValue() const { return m_biasValue_; }
 
 private:
-    struct Means {
-        RunningMean first, second, third;
-    };
-    Means initialMeans() const { return Means{RunningMean(m_nBIAS1), RunningMean(m_nBIAS2), RunningMean(m_nBIAS3)}; }
-    void fill(const PriceColumns& prices, size_t first, const Means& means);
+    // The fourth lane repeats the longest period; its mean is not used.
+    FourRunningMeans initialMeans() const { return FourRunningMeans({m_nBIAS1, m_nBIAS2, m_nBIAS3, m_nBIAS3}); }
+    void fill(const PriceColumns& prices, size_t first, const FourRunningMeans& means);
 
     std::vector<BIAS_VALUE> m_biasValue_;
-    Means m_beforeNewest = initialMeans();
+    FourRunningMeans m_beforeNewest = initialMeans();
 };
