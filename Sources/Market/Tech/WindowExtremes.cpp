@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-// The series is cut into blocks of `width` positions from the first window's start. A window
-// is the tail of one block and the head of the next (or one whole block), so its extreme is
-// the extreme of a run backward from the window's start to its block's end and of a run
-// forward from the next block's start to the window's end.
+// Windows cut at the series' start take a running extreme from the first value. For the full
+// windows, the extremes of runs of 1, 2, 4, ... values from each position are built by
+// doubling, each pass one comparison per position with no dependency between positions, until
+// a run reaches half the width or more; a window is then the union of the run at its start and
+// the run that ends at its end, which overlap.
 template <typename Better>
 std::span<const int32_t> WindowExtremes::extremes(std::span<const int32_t> values, size_t width,
                                                   size_t first, Better better)
@@ -13,27 +14,26 @@ std::span<const int32_t> WindowExtremes::extremes(std::span<const int32_t> value
     const size_t n = values.size();
     if (width == 0 || first >= n)
         return {};
-    const size_t base = first + 1 >= width ? first + 1 - width : 0;
-    const std::span<const int32_t> covered = values.subspan(base);
-    const size_t m = covered.size();
-    m_forward.resize(m);
-    m_backward.resize(m);
-    for (size_t blockStart = 0; blockStart < m; blockStart += width) {
-        const size_t blockEnd = std::min(m, blockStart + width);
-        m_forward[blockStart] = covered[blockStart];
-        for (size_t i = blockStart + 1; i < blockEnd; ++i)
-            m_forward[i] = better(m_forward[i - 1], covered[i]);
-        m_backward[blockEnd - 1] = covered[blockEnd - 1];
-        for (size_t i = blockEnd - 1; i-- > blockStart;)
-            m_backward[i] = better(m_backward[i + 1], covered[i]);
-    }
     m_extremes.resize(n - first);
-    for (size_t j = first; j < n; ++j) {
-        const size_t end = j - base;
-        // Only when the series starts inside the first window: it is the first block's head.
-        m_extremes[j - first] =
-            end + 1 < width ? m_forward[end] : better(m_backward[end + 1 - width], m_forward[end]);
+    const size_t firstFull = std::max(first, width - 1);
+    int32_t running = values[0];
+    for (size_t j = 0; j < std::min(width - 1, n) && first < width - 1; ++j) {
+        running = better(running, values[j]);
+        if (j >= first)
+            m_extremes[j - first] = running;
     }
+    if (firstFull >= n)
+        return m_extremes;
+    const std::span<const int32_t> covered = values.subspan(firstFull + 1 - width);
+    m_runs.assign(covered.begin(), covered.end());
+    size_t run = 1;
+    for (; 2 * run <= width; run *= 2) {
+        for (size_t i = 0; i + run < m_runs.size(); ++i)
+            m_runs[i] = better(m_runs[i], m_runs[i + run]);
+    }
+    int32_t* out = &m_extremes[firstFull - first];
+    for (size_t w = 0; w < n - firstFull; ++w)
+        out[w] = better(m_runs[w], m_runs[w + width - run]);
     return m_extremes;
 }
 

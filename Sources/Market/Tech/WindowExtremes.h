@@ -6,8 +6,9 @@
 
 // The highest (or lowest) of the values in the window of `width` positions that ends at each
 // position j from `first` to the end of the series, the window cut at the series' start:
-// entry j - first holds the extreme of values max(0, j + 1 - width) to j. Each costs three
-// comparisons whatever the width. The answer lives in the object's own buffers, valid until
+// entry j - first holds the extreme of values max(0, j + 1 - width) to j. Each costs one
+// comparison per doubling of a run up to the width, and the comparisons of neighbouring
+// positions run four at a time. The answer lives in the object's own buffers, valid until
 // its next call, so a calculator that keeps one allocates nothing when it computes again.
 class WindowExtremes {
 public:
@@ -19,5 +20,5 @@ private:
     std::span<const int32_t> extremes(std::span<const int32_t> values, size_t width,
                                       size_t first, Better better);
 
-    std::vector<int32_t> m_forward, m_backward, m_extremes;
+    std::vector<int32_t> m_runs, m_extremes;
 };
