@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -373,6 +374,25 @@ TEST(ReferenceForms, WideAndNegativePrices)
     };
     for (const Case& c : cases)
         expectAllMatch(walk(5000, c.start, c.step, c.spread, 7), c.what);
+}
+
+// Gaps: runs of small moves broken by jumps far wider than the moves around them, some taking
+// window sums across 2^24 and back, and bars without trades, whose prices and volume are 0.
+TEST(ReferenceForms, GapsAndBarsWithoutTrades)
+{
+    Series s = walk(6000, 200000, 20, 15, 13);
+    const int32_t jumps[] = {3000000, -2500000, 9000000, -9400000, 40};
+    int32_t shift = 0;
+    for (size_t i = 0; i < s.close.size(); ++i) {
+        if (i % 97 == 60)
+            shift += jumps[(i / 97) % std::size(jumps)];
+        s.close[i] += shift;
+        s.high[i] += shift;
+        s.low[i] += shift;
+        if (i % 211 == 7 || (i >= 3000 && i < 3040))
+            s.close[i] = s.high[i] = s.low[i] = s.volume[i] = 0;
+    }
+    expectAllMatch(s, "gaps");
 }
 
 // Every length through the edges of every period (9, 14, 24, 26, 28, 30, 50, 60), flat and
