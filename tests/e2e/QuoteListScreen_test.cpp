@@ -234,6 +234,33 @@ TEST_F(QuoteListScreen, LandscapeHidesTheIndexStripTickerAndToolbar)
     }
 }
 
+// Coming back to the foreground and the refresh button both ask for the page shown again.
+TEST_F(QuoteListScreen, RefreshAsksForThePageShown)
+{
+    ASSERT_NO_FATAL_FAILURE(openRanking());
+    const int mask = e->settings.nRankField;
+    for (const bool button : {false, true}) {
+        SCOPED_TRACE(button ? "refresh button" : "became active");
+        e->clearRequestQueue(true);
+        if (button) {
+            const UIView& strip = screen->indexStrip();
+            const Rect frame = strip.convertRect(strip.bounds(), nullptr);
+            headless.tap({frame.x + frame.width - 20, frame.y + frame.height / 2});
+        } else {
+            headless.resignActive();
+            headless.becomeActive();
+        }
+        RunLoop::main().advance(0.1);
+        std::vector<QuoteRequest> lists;
+        for (const QuoteRequest& request : carryToServer()) {
+            if (request.type == 2955)
+                lists.push_back(request);
+        }
+        ASSERT_EQ(lists.size(), 1u);
+        EXPECT_EQ(lists[0].body, list(0, mask, 1, 0, 0, 20));
+    }
+}
+
 // The bond kind shows the button to the other exchange's bonds, which switches the list.
 TEST_F(QuoteListScreen, BondButtonsSwitchBetweenTheExchanges)
 {
