@@ -214,8 +214,8 @@ TEST_F(Startup, TheAccountErrorEndsTheRunWithoutDestroyingTheEngine)
 }
 
 // Each list start page asks for its first 20 rows (list, columns, type, direction, position,
-// rows); the news page and the home screen ask for nothing. The list screens are not built yet,
-// so the stack keeps the home screen alone; the news page opens in the web page screen.
+// rows); the news page and the home screen ask for nothing. The list pages show the quote list
+// screen and the news page the web page screen, over the home screen.
 TEST_F(Startup, EachStartPageAsksForItsListsFirstPage)
 {
     launch();
@@ -248,6 +248,13 @@ TEST_F(Startup, EachStartPageAsksForItsListsFirstPage)
         }
         EXPECT_EQ(bodies, c.bodies) << c.page;
         const auto* page = dynamic_cast<const BroPageController*>(delegate->NavController->topViewController());
+        if (!c.bodies.empty()) {
+            // The list start pages show the quote list screen over the home screen.
+            EXPECT_EQ(delegate->NavController->topViewController(),
+                      OrvViewControllerMgr::Instance().screenAt(ScreenId::QuoteList).get())
+                << c.page;
+            delegate->NavController->popToRootViewControllerAnimated(false);
+        }
         if (c.page == kNewsPage) {
             ASSERT_NE(page, nullptr);
             EXPECT_EQ(page->url(), "http://127.0.0.1:12380/wap/news/news/gaoduan/index_qh.html");

@@ -4,6 +4,7 @@
 #include "Graphics/Surface.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/DocumentPlist.h"
+#include "Market/DataProvider/ListColumnSettings.h"
 #include "Market/DataProvider/ServerInfo.h"
 
 #include <algorithm>
@@ -38,17 +39,6 @@ constexpr ColumnBit kColumnBits[] = {
     {"现手", 1 << 2}, {"量比", 1 << 3}, {"换手", 1 << 4}, {"涨速", 1 << 5}, {"委比", 1 << 6},
 };
 
-struct Column {
-    const char* title;
-    int sort;
-};
-constexpr Column kDefaultColumns[] = {
-    {"最新", 4},  {"涨幅", 1},  {"涨跌", -1}, {"昨收", -1}, {"成交量", 2},
-    {"成交额", 3}, {"最高", -1}, {"最低", -1}, {"振幅", 22}, {"涨速", 25},
-    {"换手", 21}, {"量比", 20}, {"委比", 26}, {"市盈", 23}, {"市净", 24},
-};
-constexpr const char* kListPrefixes[] = {"rank", "sel", "history"};
-
 bool allOf(const PlistValue& value, bool (PlistValue::*kind)() const)
 {
     const PlistValue::Array* items = value.array();
@@ -57,42 +47,14 @@ bool allOf(const PlistValue& value, bool (PlistValue::*kind)() const)
     });
 }
 
-// One list's three column arrays: titles, shown flags and sort codes, index-aligned.
-bool validColumns(const PlistValue& settings, const std::string& prefix)
-{
-    const PlistValue& names = settings[prefix + "Name"];
-    const PlistValue& shown = settings[prefix + "DspType"];
-    const PlistValue& sorts = settings[prefix + "Sort"];
-    return allOf(names, &PlistValue::isString) && allOf(shown, &PlistValue::isNumber) &&
-           allOf(sorts, &PlistValue::isNumber) && names.array()->size() == shown.array()->size() &&
-           names.array()->size() == sorts.array()->size();
-}
-
-PlistValue defaultFieldSettings()
-{
-    PlistValue::Array names, shown, sorts;
-    for (const Column& column : kDefaultColumns) {
-        names.emplace_back(column.title);
-        shown.emplace_back(1);
-        sorts.emplace_back(column.sort);
-    }
-    PlistValue settings{PlistValue::Dict{}};
-    for (const std::string prefix : kListPrefixes) {
-        settings.set(prefix + "Name", names);
-        settings.set(prefix + "DspType", shown);
-        settings.set(prefix + "Sort", sorts);
-    }
-    return settings;
-}
-
 // The stored column settings when all three lists are complete.
 std::optional<PlistValue> readFieldSettings()
 {
     std::optional<PlistValue> settings = DocumentPlist::read(kFieldSettingsFile, PlistValue::Type::Dict);
     if (!settings || settings->dict()->empty())
         return std::nullopt;
-    for (const std::string prefix : kListPrefixes) {
-        if (!validColumns(*settings, prefix)) {
+    for (const std::string prefix : ListColumnSettings::kLists) {
+        if (!ListColumnSettings::read(*settings, prefix)) {
             hylog("%s: the %s columns are damaged; defaults used", kFieldSettingsFile, prefix.c_str());
             return std::nullopt;
         }
@@ -243,7 +205,7 @@ void DataEngine::InitFieldSettings(bool reset)
 {
     std::optional<PlistValue> stored = reset ? std::nullopt : readFieldSettings();
     if (!stored) {
-        stored = defaultFieldSettings();
+        stored = ListColumnSettings::defaultSettings();
         DocumentPlist::write(kFieldSettingsFile, *stored, nullptr);
     }
     settings.fieldSettingsDic = *stored->dict();

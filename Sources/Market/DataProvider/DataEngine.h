@@ -206,6 +206,7 @@ public:
         std::string stk_tmpCode;
         int32_t stk_type = 0;
         int32_t stk_curType = 0;
+        int32_t stk_curIndex = 0;  // place of the current security in the list it was opened from
         Ref<SecurityStatic> securitystaticlist;
         Ref<SecurityDynamic> securitydynamiclist;
         Ref<Stkdynamic> stk_dynamic;

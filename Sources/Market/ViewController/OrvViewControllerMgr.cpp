@@ -15,6 +15,7 @@
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/OrvSecurityQueryController.h"
 #include "Market/ViewController/RegistController.h"
+#include "Market/ViewController/StockListViewController.h"
 #include "Market/ViewController/SubscriberLoginC.h"
 #include "Market/ViewController/VerifyCodeController.h"
 #include "Trade/ViewController/SecuritiesTraderListController.h"
@@ -112,6 +113,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::HomeButtonEditor) = std::make_shared<HPFuncIconViewController>();
     screenAt(ScreenId::SearchResults) = std::make_shared<OrvSecurityQueryController>();
     screenAt(ScreenId::Keypad) = std::make_shared<KeypadController>();
+    screenAt(ScreenId::QuoteList) = std::make_shared<StockListViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }

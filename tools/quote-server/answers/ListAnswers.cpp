@@ -5,6 +5,7 @@
 #include "quote-server/answers/PlausibleMarket.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ using Security = PlausibleMarket::Security;
 
 constexpr uint16_t kListType = 2955;
 constexpr uint16_t kShares = 0;
+constexpr uint16_t kShanghaiAShares = 11;
+// The Shanghai A-share list runs to three pages, so a list screen has pages to turn.
+constexpr size_t kShanghaiListRows = 45;
 constexpr uint16_t kNationalIndexes = 101;
 constexpr uint16_t kGlobalIndexes = 102;
 constexpr uint16_t kHistoryList = 106;
@@ -146,8 +150,49 @@ std::optional<ListRow> rowByCode(std::string_view code)
     return std::nullopt;
 }
 
+// A listed share the small market does not trade: its quote told by its code alone.
+ListRow boardRow(std::string code, std::string name)
+{
+    const int seed = codeSeed(code);
+    ListRow row;
+    row.code = std::move(code);
+    row.name = std::move(name);
+    row.type = 3;
+    row.lastclose = 500 + seed % 3000;
+    row.price = row.lastclose + seed % 121 - 60;
+    row.open = row.lastclose + seed % 41 - 20;
+    row.high = std::max({row.price, row.open, row.lastclose}) + seed % 17;
+    row.low = std::min({row.price, row.open, row.lastclose}) - seed % 13;
+    row.vol = 20000 + seed * 37;
+    row.amount = row.vol / 100 * row.price / 10;
+    row.sellvol = row.vol / 100 * 51;
+    row.volumeRatio = int16_t(60 + seed % 120);
+    row.turnover = int16_t(30 + seed % 500);
+    row.riseSpeed = int16_t(seed % 81 - 40);
+    row.orderRatio = int16_t(seed % 4001 - 2000);
+    row.pe = 800 + seed % 3000 * 7;
+    row.pb = 90 + seed % 400;
+    return row;
+}
+
+// The market's Shanghai shares, then listed shares of names made from two short tables.
+std::vector<ListRow> shanghaiAShares()
+{
+    static constexpr const char* kPlaces[] = {"华东", "南方", "中原", "北海", "西部", "东方", "长江", "黄河", "金陵"};
+    static constexpr const char* kTrades[] = {"实业", "科技", "电力", "化工", "钢铁"};
+    std::vector<ListRow> rows =
+        rowsWhere([](const Security& s) { return s.type != 0 && !s.futures() && s.code.rfind("SH", 0) == 0; });
+    for (size_t i = 0; rows.size() < kShanghaiListRows; ++i) {
+        const std::string name = std::string(kPlaces[i % std::size(kPlaces)]) + kTrades[i / std::size(kPlaces)];
+        rows.push_back(boardRow("SH6011" + std::to_string(10 + i), name));
+    }
+    return rows;
+}
+
 std::optional<std::vector<ListRow>> marketRows(uint16_t list)
 {
+    if (list == kShanghaiAShares)
+        return shanghaiAShares();
     if (list == kShares)
         return rowsWhere([](const Security& s) { return s.type != 0 && !s.futures(); });
     if (list == kNationalIndexes)

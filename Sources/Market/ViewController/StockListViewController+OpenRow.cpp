@@ -1,0 +1,66 @@
+#include "Market/ViewController/StockListViewController.h"
+
+#include "Market/CustomClasses/GridRecords.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/View/StockListView.h"
+#include "Market/ViewController/OrvViewControllerMgr.h"
+#include "Util/SecurityKind.h"
+
+// A row tapped: the security (or sector) and its place in the list go to the engine, where the
+// chart screens read them, the screen for it opens, and its first requests go out.
+
+namespace {
+
+// A sector's own row comes in front of this many members.
+constexpr uint16_t kSectorMembers = 19;
+constexpr uint16_t kSectorMask = 129;
+constexpr uint16_t kSectorSort = 1;
+// The chart screens open on the day cycle, their first indicator and no Level-2 series.
+constexpr int32_t kNoLevel2Series = -1;
+
+} // namespace
+
+void StockListViewController::onClicked(ViewBase* view, const void* userdata)
+{
+    ViewBaseController::onClicked(view, userdata);
+    if (view == listRowView.get() && userdata != nullptr)
+        openRow(*static_cast<const ITEM_ROW*>(userdata));
+}
+
+void StockListViewController::openRow(const ITEM_ROW& row)
+{
+    DataEngine& engine = DataEngine::Instance();
+    ScreenNavigator* navigator = ScreenNavigator::current();
+    engine.clearKlineData();
+    engine.security.stk_curType = 0;
+    engine.security.stk_curIndex = row.rowId;
+    engine.screens.list_infoMine = row.bInfoMine;
+
+    if (row.pid > 0) {
+        engine.quoteLists.parentPlantItemIndex = listRowView->selectedRow();
+        engine.quoteLists.planklist.clear();
+        if (navigator != nullptr)
+            navigator->switchCurView(int(ScreenId::SectorList), std::nullopt);
+        engine.clearRequestQueue(true);
+        engine.requestStockList(uint16_t(row.pid), kSectorMask, kSectorSort, 0, 0, kSectorMembers);
+        return;
+    }
+
+    const SecurityKind kind = securityKind(row.stk_type);
+    const bool futures = isFuturesKind(kind);
+    const bool index = isIndexKind(kind);
+    OrvViewControllerMgr::setCurrentSecurity(row.code, row.name, row.stk_type);
+    if (!futures)
+        engine.screens.kline_ddeIndex = kNoLevel2Series;
+    const ScreenId chart = futures ? ScreenId::FuturesChart : index ? ScreenId::IndexChart : ScreenId::StockChart;
+    if (navigator != nullptr)
+        navigator->switchCurView(int(chart), std::nullopt);
+    // Each page group starts from an empty queue.
+    if (futures)
+        requestFMinViewData(row.code);
+    else if (index)
+        requestMinDPViewData(row.code);
+    else
+        requestMinViewData(row.code);
+}

@@ -1,0 +1,321 @@
+#include "Market/ViewController/StockListViewController.h"
+
+#include "Foundation/NotificationCenter.h"
+#include "Market/CustomClasses/IndexStrip.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/View/IndexBarView.h"
+#include "Market/View/StockListView.h"
+#include "Market/ViewController/QuoteListKinds.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UIImage.h"
+#include "UIKit/UINavigationBar.h"
+#include "UIKit/UINavigationController.h"
+#include "UIKit/UIScreen.h"
+#include "UIKit/UIToolbar.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kNavigationBarHeight = 44;
+constexpr double kToolbarHeight = 40;
+constexpr double kStripHeight = 31;
+// From the foot of the screen (its long side upright) to the tops of the strips and the bars.
+constexpr double kStripGap = 162;
+constexpr double kIndexStripGap = 131;
+constexpr double kToolbarGap = 104;
+constexpr double kLandscapeStripGap = 84;
+// The turned layout was made for a navigation bar of 32 points; ours keeps its upright height,
+// so the strip and the list give up the difference to stay on the screen.
+constexpr double kTurnedNavigationBarHeight = 32;
+constexpr double kTurnedLift = UINavigationBar::kHeight - kTurnedNavigationBarHeight;
+constexpr int kPortraitItemWidth = 65;
+constexpr int kLandscapeItemWidth = 70;
+constexpr int kRowsAsked = StockListView::kRowsPerPage;
+constexpr const char* kDefaultTitle = "沪深股市";
+
+struct Extents {
+    double longSide, shortSide;
+};
+Extents screenExtents()
+{
+    const Rect bounds = UIScreen::mainScreen().bounds();
+    return {std::max(bounds.width, bounds.height), std::min(bounds.width, bounds.height)};
+}
+
+std::shared_ptr<UIButton> makeFunctionButton(const char* image, int tag)
+{
+    auto button = std::make_shared<UIButton>(Rect{0, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
+    button->setImage(UIImage::imageNamed(image), UIControlStateNormal);
+    button->setTag(tag);
+    button->setShowsTouchWhenHighlighted(true);
+    return button;
+}
+
+} // namespace
+
+StockListViewController::StockListViewController()
+{
+    setTitle(kDefaultTitle);
+    NotificationCenter::defaultCenter().addObserver(
+        this, UIApplicationDidChangeStatusBarOrientationNotification, [this](const Notification&) {
+            // Only the screen on display turns with the device; the others lay out as they appear.
+            if (isViewLoaded() && view()->window() != nullptr)
+                orientationChanged();
+        });
+}
+
+StockListViewController::~StockListViewController()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void StockListViewController::loadSelfView()
+{
+    const Rect app = UIScreen::mainScreen().applicationFrame();
+    const double w = app.width;
+    const double h = app.height;
+    auto root = std::make_shared<UIView>(Rect{0, 0, w, h - kNavigationBarHeight});
+    root->setBackgroundColor(UIColor::black());
+    setView(root);
+
+    listRowView = std::make_shared<StockListView>(
+        Rect{0, 0, w, h - kNavigationBarHeight - kToolbarHeight - kStripHeight - IndexStrip::kHeight}, this);
+    listRowView->attachOperation(this);
+    bView = listRowView;
+    root->addSubview(listRowView);
+
+    scrolltoolbar = std::make_shared<ScrollViewToolBar>(Rect{0, h - kNavigationBarHeight - kToolbarHeight - IndexStrip::kHeight - kStripHeight, w, kStripHeight}, this);
+    scrolltoolbar->setBtn1Hidden(true);
+    scrolltoolbar->setBtn2Hidden(true);
+    scrolltoolbar->setItemWidthInBar(kPortraitItemWidth);
+    scrolltoolbar->setHidden(true);
+    scrolltoolbar->attach(this);
+    root->addSubview(scrolltoolbar);
+
+    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kNavigationBarHeight - kToolbarHeight, w, kToolbarHeight});
+    toolbar2->setBarStyle(UIBarStyle::Black);
+    root->addSubview(toolbar2);
+    loadToolbar2();
+    loadIndexView();
+    ViewBaseController::loadMenuItem();
+    showNavRightBtn();
+}
+
+// The index strip: the four function buttons on one spot (one shown at a time), the refresh
+// button at the right and the ticker between them.
+void StockListViewController::loadIndexView()
+{
+    if (IndexView) {
+        IndexView->removeFromSuperview();
+        m_orientation = UIApplication::sharedApplication().statusBarOrientation();
+    }
+    if (indexbar)
+        indexbar->removeFromSuperview();
+    const Rect app = UIScreen::mainScreen().applicationFrame();
+    const double width = screenExtents().shortSide;
+    const double top = app.height - kNavigationBarHeight - kToolbarHeight - IndexStrip::kHeight;
+    const IndexStrip strip = IndexStrip::make(top, width);
+    IndexView = strip.view;
+    strip.refresh->setTag(kRefreshButton);
+    aboutBtn = strip.information;
+    aboutBtn->setTag(kInformationButton);
+    editBtn = makeFunctionButton("Edit_H20.png", kEditButton);
+    boundBtn_sh = makeFunctionButton("SHBound_H20.png", kShanghaiBondButton);
+    boundBtn_sz = makeFunctionButton("SZBound_H20.png", kShenzhenBondButton);
+    for (const auto& button : {editBtn, boundBtn_sh, boundBtn_sz})
+        IndexView->addSubview(button);
+    for (UIButton* button : {strip.refresh.get(), aboutBtn.get(), editBtn.get(), boundBtn_sh.get(), boundBtn_sz.get()})
+        button->addAction(this, &StockListViewController::btnAction, UIControlEventTouchUpInside);
+    view()->addSubview(IndexView);
+    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, width), this);
+    view()->addSubview(indexbar);
+}
+
+UIButton* StockListViewController::functionButton(int type) const
+{
+    switch (type) {
+    case kEditButton: return editBtn.get();
+    case kShanghaiBondButton: return boundBtn_sh.get();
+    case kShenzhenBondButton: return boundBtn_sz.get();
+    case kInformationButton: return aboutBtn.get();
+    default: return nullptr;
+    }
+}
+
+void StockListViewController::setIndexBarBtnDispaly(int type)
+{
+    for (const int button : {kEditButton, kShanghaiBondButton, kShenzhenBondButton, kInformationButton})
+        functionButton(button)->setHidden(button != type);
+}
+
+// --- Appearance and turning ---------------------------------------------------------------------
+
+void StockListViewController::viewWillAppear(bool animated)
+{
+    ViewBaseController::viewWillAppear(animated);
+    const UIInterfaceOrientation orientation = UIApplication::sharedApplication().statusBarOrientation();
+    bReload = orientation != m_orientation;
+    m_orientation = orientation;
+    resizeViews(orientation);
+    listRowView->setViewType(menuType);
+    loadMenuItem(menuType, listType);
+    if (isNeedRequest) {
+        const ListPaging& last = DataEngine::Instance().quoteLists.list;
+        listRowView->refresh(last.wRow, last.wTypeid, last.bDirect, last.wPos, kRowsAsked);
+        saveCurDistance();
+    }
+    isNeedRequest = false;
+}
+
+void StockListViewController::orientationChanged()
+{
+    m_orientation = UIApplication::sharedApplication().statusBarOrientation();
+    resizeViews(m_orientation);
+    listRowView->setViewType(menuType);
+    loadMenuItem(menuType, listType);
+    listRowView->reloadTitle();
+    listRowView->reloadContents();
+    removeMenuView();
+}
+
+// Turned, the list takes the whole screen above the strip: the index strip, the ticker and the
+// bottom tool bar go.
+void StockListViewController::resizeViews(UIInterfaceOrientation orientation)
+{
+    view()->setTransform(CGAffineTransform::identity());
+    const bool turned = isLandscape(orientation);
+    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()), static_cast<UIView*>(toolbar2.get())})
+        bar->setHidden(turned);
+    if (!turned) {
+        const Extents screen = screenExtents();
+        const double stripTop = screen.longSide - kIndexStripGap;
+        IndexView->setFrame({0, stripTop, screen.shortSide, IndexStrip::kHeight});
+        indexbar->setFrame(IndexStrip::tickerFrame(stripTop, screen.shortSide));
+        toolbar2->setFrame({0, screen.longSide - kToolbarGap, screen.shortSide, kToolbarHeight});
+    }
+    showNavRightBtn();
+}
+
+void StockListViewController::loadMenuItem(int kindId, int list)
+{
+    const Extents screen = screenExtents();
+    const bool turned = isLandscape(m_orientation);
+    const double vertical = turned ? screen.shortSide : screen.longSide;
+    const double horizontal = turned ? screen.longSide : screen.shortSide;
+    view()->setTransform(CGAffineTransform::identity());
+    const double stripTop =
+        turned ? screen.shortSide - kLandscapeStripGap - kTurnedLift : screen.longSide - kStripGap;
+    scrolltoolbar->setItemWidthInBar(turned ? kLandscapeItemWidth : kPortraitItemWidth);
+    scrolltoolbar->setFrame({0, stripTop, horizontal, kStripHeight});
+    scrolltoolbar->setNeedsDisplay();
+    listRowView->reCalcAnimationPos({0, 0, horizontal, vertical});
+
+    const QuoteListKind& kind = quoteListKind(kindId);
+    showStrip(kind, list);
+    const std::string title = kind.titleFor(list);
+    const double height = turned ? vertical - kind.landscapeGap - kTurnedLift : vertical - kind.portraitGap;
+    const Rect listFrame{0, 0, horizontal, height};
+    const bool resized = listRowView->frame() != listFrame;
+    listRowView->setFrame(listFrame);
+    listRowView->setRtList(listFrame);
+    listRowView->setTitleName(title);
+    setTitle(title);
+    listRowView->setListId(list);
+
+    if (resetStatusType == 1) {
+        listRowView->clearViewData();
+        listRowView->clearOffset();
+        listRowView->reset();
+        listRowView->setSortOrder(kind.defaultSort, 0);
+        resetStatusType = 0;
+        listRowView->buildListHeader();
+        listRowView->markSortColumn();
+        listRowView->reloadTitle();
+    } else if (bReload || resized) {
+        listRowView->reloadTitle();
+        listRowView->reloadContents();
+    }
+    if (const std::optional<std::string> counted = listRowView->getTitle())
+        titleC->setTitleText(*counted);
+    setTitle(title);
+}
+
+void StockListViewController::switchToViewData(int kindId, int list)
+{
+    menuType = kindId;
+    listType = list;
+    DataEngine::Instance().quoteLists.list.total = 0;
+    listRowView->reset();
+    listRowView->clearViewData();
+    loadMenuItem(kindId, list);
+    listRowView->setViewType(kindId);
+    listRowView->setListId(list);
+}
+
+void StockListViewController::setScrollBarOffset()
+{
+    constexpr int kItemsPerPage = 4;
+    const double page = scrolltoolbar->getScrollBarFrame().width;
+    scrolltoolbar->setScrollBarContentsOffset({(mCurSelBarIndex / kItemsPerPage) * page, 0}, false);
+    scrolltoolbar->setHighlightSelectedItem(mCurSelBarIndex);
+}
+
+// --- Requests and answers -----------------------------------------------------------------------
+
+void StockListViewController::processRefresh()
+{
+    DataEngine& engine = DataEngine::Instance();
+    const ListPaging& last = engine.quoteLists.list;
+    if (!engine.quoteLists.stocklistlist.empty())
+        listRowView->refresh(last.wRow, last.wTypeid, last.bDirect, last.wPos, kRowsAsked);
+    else
+        listRowView->refresh(listType, last.wTypeid, last.bDirect, 0, kRowsAsked);
+}
+
+void StockListViewController::didBecomeActive(const Notification&)
+{
+    if (!isviewupdate && !_isfindVBCinNav(navigationController(), this))
+        return;
+    isForceViewUpdate = true;
+    saveCurDistance();
+    processRefresh();
+}
+
+// The grid took the answer first; the title shows its page counter.
+void StockListViewController::responseList(int32_t)
+{
+    if (!listRowView)
+        return;
+    const std::optional<std::string> counted = listRowView->getTitle();
+    if (!counted)
+        return;
+    listRowView->setViewType(menuType);
+    titleC->setTitleText(*counted);
+    if (title().empty())
+        setTitle(counted->substr(0, counted->find(' ')));
+}
+
+void StockListViewController::removeSelfView()
+{
+    removeMenuView();
+    listRowView->clearOffset();
+    listRowView->reset();
+    listRowView->clearViewData();
+    DataEngine& engine = DataEngine::Instance();
+    engine.quoteLists.stocklistlist.clear();
+    engine.importantIndexes.importantIndexList.clear();
+    engine.quoteLists.responseselfsellist.clear();
+    engine.quoteLists.responsehistorylist.clear();
+}
+
+int StockListViewController::getSelfSelListOffset() const
+{
+    return listRowView ? listRowView->offsetpos : -1;
+}
+
+void StockListViewController::setSelfSelListOffset(int offset)
+{
+    if (listRowView)
+        listRowView->offsetpos = offset;
+}

@@ -1,0 +1,282 @@
+#include "Market/ViewController/StockListViewController.h"
+
+#include "Foundation/WallClock.h"
+#include "Host/HeadlessHost.h"
+#include "Market/DataProvider/StockList.h"
+#include "Market/View/IndexBarView.h"
+#include "Market/View/StockListView.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UIToolbar.h"
+#include "e2e/ScreensOverQuoteServer.h"
+#include "support/Screenshots.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace screen_requests;
+
+constexpr int kRowHeight = 40;
+constexpr int kHeaderHeight = 35;
+
+std::shared_ptr<StockList> listRecord(const std::string& code, const std::string& name, int32_t type, int16_t pid = 0)
+{
+    auto row = std::make_shared<StockList>();
+    row->code = code;
+    row->name = name;
+    row->nType = type;
+    row->pid = pid;
+    row->bit = 2;
+    row->lastcloseprice = 1000;
+    row->newprice = 1012;
+    return row;
+}
+
+// The list screen in its slot over the home screen, opened by the home screen's jumps; the
+// screens its rows open are recording ones.
+class QuoteListScreen : public ScreensOverQuoteServer {
+protected:
+    void SetUp() override
+    {
+        ScreensOverQuoteServer::SetUp();
+        WallClock::setTimeZone("Asia/Shanghai");
+        WallClock::setNowForTesting(WallClock::fromLocal({2012, 3, 5, 10, 30, 0, 1, 64}));
+        // Made once the engine of this case exists, so the screen is one of its receivers.
+        screen = std::make_shared<StockListViewController>();
+        manager().view_array[std::size_t(ScreenId::QuoteList)] = screen;
+        showInWindow();
+        RunLoop::main().advance(0.5);
+    }
+    void TearDown() override
+    {
+        WallClock::setNowForTesting(std::nullopt);
+        WallClock::setTimeZone("");
+        ScreensOverQuoteServer::TearDown();
+    }
+    // Opens the ranking as the home screen's button does and lets its first page come.
+    void openRanking()
+    {
+        caller().doChangeRankView();
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        settle();
+        ASSERT_EQ(host.nav->topViewController(), screen.get());
+    }
+    void settle()
+    {
+        RunLoop::main().advance(0.5);
+        headless.render();
+    }
+    // The rows the test gives the list, shown as an answer would show them.
+    void holdRows(std::vector<std::shared_ptr<StockList>> rows)
+    {
+        e->quoteLists.stocklistlist = std::move(rows);
+        e->quoteLists.list.total = int(e->quoteLists.stocklistlist.size());
+        screen->listView().reloadTableData();
+        settle();
+    }
+    void tapRow(int row)
+    {
+        const Rect list = screen->listView().convertRect(screen->listView().bounds(), nullptr);
+        headless.tap({list.x + 40, list.y + kHeaderHeight + row * kRowHeight + kRowHeight / 2.0});
+        RunLoop::main().advance(0.1);
+    }
+    void tapStripItem(int item)
+    {
+        const auto& items = screen->marketStrip().itemButtons();
+        ASSERT_LT(std::size_t(item), items.size());
+        headless.tap(centreInWindow(*items[std::size_t(item)]));
+        RunLoop::main().advance(0.1);
+    }
+
+    std::shared_ptr<StockListViewController> screen;
+    HeadlessHost headless;
+};
+
+} // namespace
+
+// The home screen's ranking button opens the A-share ranking with the user's fifteen columns;
+// the strip highlights the list shown.
+TEST_F(QuoteListScreen, TheRankingOpensWithItsColumnsAndStrip)
+{
+    ASSERT_NO_FATAL_FAILURE(openRanking());
+    EXPECT_EQ(screen->kind(), 1001);
+    EXPECT_EQ(screen->listView().fields().size(), 16u);
+    EXPECT_EQ(screen->listView().rows().size(), 5u);
+    EXPECT_FALSE(screen->marketStrip().isHidden());
+    EXPECT_EQ(screen->selectedStripItem(), 2) << "沪深A股";
+    EXPECT_EQ(screen->titleC->titleStr(), "沪深股市");
+    EXPECT_FALSE(screen->functionButton(StockListViewController::kEditButton)->isHidden());
+    EXPECT_TRUE(screen->functionButton(StockListViewController::kInformationButton)->isHidden());
+    saveScreenshotForReview("quote-list-ranking");
+
+    // "上证Ａ股" asks for its first page in the order shown; its answer brings the page counter.
+    ASSERT_NO_FATAL_FAILURE(tapStripItem(3));
+    const ListPaging& asked = e->quoteLists.list;
+    EXPECT_EQ((std::vector<int>{asked.wRow, asked.wField, asked.wTypeid, asked.wPos, asked.wNum}),
+              (std::vector<int>{11, e->settings.nRankField, 1, 0, 20}));
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    settle();
+    EXPECT_EQ(screen->titleC->titleStr(), "沪深股市 1 / 3");
+    EXPECT_EQ(screen->listView().rows().size(), 20u);
+}
+
+// On the national indexes, the "上证重指" item switches to the important indexes and asks for
+// their figures and rows in one group, with the kind's mask it was tapped under.
+TEST_F(QuoteListScreen, ImportantIndexItemAsksInOneGroup)
+{
+    caller().jumpToDPIndex();
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    settle();
+    ASSERT_EQ(screen->kind(), 1003);
+    ASSERT_NO_FATAL_FAILURE(tapStripItem(1));
+    EXPECT_EQ(screen->kind(), 1007);
+    EXPECT_EQ(queued().size(), 1u);
+    const std::vector<QuoteRequest> received = carryToServer();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].type, 2964);
+    EXPECT_EQ(received[0].body, body({le16(0), le16(20)}));
+    EXPECT_EQ(received[1].type, 2955);
+    EXPECT_EQ(received[1].body, list(17, 233, 0, 0, 0, 20));
+    EXPECT_EQ(screen->selectedStripItem(), 1);
+}
+
+// A row opens the chart of its kind: the security and its place go to the engine, the queue is
+// emptied, and the chart's first group goes out.
+TEST_F(QuoteListScreen, RowsOpenTheChartOfTheirKind)
+{
+    ASSERT_NO_FATAL_FAILURE(openRanking());
+    const std::string idx = "SH000001", fut = "SCRB2501", stk = "SZ000001";
+    struct Case {
+        int row;
+        int slot;
+        std::vector<Request> requests;
+    };
+    const Case cases[] = {
+        {0, 9,
+         {{2939, text(idx)}, {2203, text(idx)}, {2206, text(idx)}, {2201, body({text(idx), le32(0)})},
+          {2965, body({text(idx), le16(0)})}}},
+        {1, 24, {{2939, text(fut)}, {2940, text(fut)}, {2942, body({text(fut), le16(0)})}}},
+        {2, 8,
+         {{2939, text(stk)}, {2203, text(stk)}, {2204, text(stk)}, {2941, body({text(stk), le32(-1), le16(-14)})},
+          {2201, body({text(stk), le32(0)})}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        host.nav->popToViewController(screen.get(), false);
+        holdRows({listRecord(idx, "上证指数", 0), listRecord(fut, "螺纹钢2501", 8), listRecord(stk, "平安银行", 3)});
+        e->clearRequestQueue(true);
+        e->requestDynamic("SH600519");
+        e->screens.kline_ddeIndex = 4;
+        tapRow(c.row);
+        EXPECT_EQ(opened(), c.slot);
+        EXPECT_EQ(e->security.stk_curIndex, c.row);
+        EXPECT_EQ(e->security.stk_curType, 0);
+        const std::vector<QuoteRequest> received = carryToServer();
+        ASSERT_EQ(received.size(), c.requests.size()) << "one group after the cleared queue";
+        for (std::size_t i = 0; i < received.size(); ++i) {
+            EXPECT_EQ(received[i].type, c.requests[i].type) << i;
+            EXPECT_EQ(received[i].body, c.requests[i].body) << i;
+        }
+    }
+    EXPECT_EQ(e->security.stk_code, stk);
+    EXPECT_EQ(e->screens.kline_ddeIndex, -1);
+    EXPECT_EQ(e->futures.productCode, fut);
+}
+
+// A sector row opens the sector screen and asks for the sector's members alone.
+TEST_F(QuoteListScreen, SectorRowOpensItsMembers)
+{
+    ASSERT_NO_FATAL_FAILURE(openRanking());
+    holdRows({listRecord("BK201", "银行", 0, 201), listRecord("BK202", "酿酒", 0, 202)});
+    e->requestDynamic("SH600519");
+    tapRow(1);
+    EXPECT_EQ(opened(), 10);
+    EXPECT_EQ(e->quoteLists.parentPlantItemIndex, 1);
+    EXPECT_EQ(e->quoteLists.planename, "酿酒");
+    const std::vector<QuoteRequest> received = carryToServer();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].type, 2955);
+    EXPECT_EQ(received[0].body, list(202, 129, 1, 0, 0, 19));
+}
+
+// Turned, the list keeps the strip (items 70 wide) and loses the index strip, the ticker and the
+// bottom tool bar; turned back, they return.
+TEST_F(QuoteListScreen, LandscapeHidesTheIndexStripTickerAndToolbar)
+{
+    ASSERT_NO_FATAL_FAILURE(openRanking());
+    struct Case {
+        UIInterfaceOrientation orientation;
+        bool barsHidden;
+        int itemWidth;
+        Rect strip, list;
+    };
+    // Turned, the strip sits at the foot of the 256 points below our (upright-height) bar.
+    const Case cases[] = {
+        {UIInterfaceOrientation::LandscapeRight, true, 70, {0, 224, 480, 31}, {0, 0, 480, 222}},
+        {UIInterfaceOrientation::Portrait, false, 65, {0, 318, 320, 31}, {0, 0, 320, 318}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.orientation));
+        headless.rotate(c.orientation);
+        settle();
+        EXPECT_EQ(screen->indexStrip().isHidden(), c.barsHidden);
+        EXPECT_EQ(screen->indexTicker().isHidden(), c.barsHidden);
+        EXPECT_EQ(screen->bottomToolbar().isHidden(), c.barsHidden);
+        EXPECT_EQ(screen->marketStrip().getItemWidthInBar(), c.itemWidth);
+        EXPECT_EQ(screen->marketStrip().frame(), c.strip);
+        EXPECT_EQ(screen->listView().frame(), c.list);
+        if (c.barsHidden)
+            saveScreenshotForReview("quote-list-landscape");
+    }
+}
+
+// Coming back to the foreground and the refresh button both ask for the page shown again.
+TEST_F(QuoteListScreen, RefreshAsksForThePageShown)
+{
+    ASSERT_NO_FATAL_FAILURE(openRanking());
+    const int mask = e->settings.nRankField;
+    for (const bool button : {false, true}) {
+        SCOPED_TRACE(button ? "refresh button" : "became active");
+        e->clearRequestQueue(true);
+        if (button) {
+            const UIView& strip = screen->indexStrip();
+            const Rect frame = strip.convertRect(strip.bounds(), nullptr);
+            headless.tap({frame.x + frame.width - 20, frame.y + frame.height / 2});
+        } else {
+            headless.resignActive();
+            headless.becomeActive();
+        }
+        RunLoop::main().advance(0.1);
+        std::vector<QuoteRequest> lists;
+        for (const QuoteRequest& request : carryToServer()) {
+            if (request.type == 2955)
+                lists.push_back(request);
+        }
+        ASSERT_EQ(lists.size(), 1u);
+        EXPECT_EQ(lists[0].body, list(0, mask, 1, 0, 0, 20));
+    }
+}
+
+// The bond kind shows the button to the other exchange's bonds, which switches the list.
+TEST_F(QuoteListScreen, BondButtonsSwitchBetweenTheExchanges)
+{
+    caller().jumpToBounds();
+    settle();
+    ASSERT_EQ(screen->kind(), 1004);
+    EXPECT_TRUE(screen->marketStrip().isHidden());
+    UIButton* shenzhen = screen->functionButton(StockListViewController::kShenzhenBondButton);
+    EXPECT_FALSE(shenzhen->isHidden());
+    EXPECT_TRUE(screen->functionButton(StockListViewController::kShanghaiBondButton)->isHidden());
+    e->clearRequestQueue(true);
+    headless.tap(centreInWindow(*shenzhen));
+    settle();
+    EXPECT_EQ(screen->list(), 23);
+    EXPECT_FALSE(screen->functionButton(StockListViewController::kShanghaiBondButton)->isHidden());
+    const std::vector<QuoteRequest> received = carryToServer();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].body, list(23, 17, 1, 0, 0, 20));
+}
