@@ -33,9 +33,13 @@ protected:
         WallClock::setNowForTesting(
             WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = hour, .minute = minute}));
     }
+    // Under the status and navigation bars, where the host's pages begin.
     void host(UIViewController& page)
     {
         pageWindow = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
+        Rect frame = page.view()->frame();
+        frame.y = kPageTop;
+        page.view()->setFrame(frame);
         pageWindow->addSubview(page.view());
         pageWindow->makeKeyAndVisible();
         headless.render();
@@ -63,6 +67,7 @@ protected:
     }
     static Point centreOf(const UIView& view) { return centreInWindow(view); }
 
+    static constexpr double kPageTop = 64;
     std::shared_ptr<UIWindow> pageWindow;
     HeadlessHost headless;
 };
