@@ -34,7 +34,7 @@ protected:
     // The page's first group, answered by the server.
     void load()
     {
-        host(*page);
+        hostPage(*page);
         page->processRefresh(true);
         ASSERT_NO_FATAL_FAILURE(exchange());
         headless.render();

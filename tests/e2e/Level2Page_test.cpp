@@ -29,7 +29,7 @@ protected:
         ChartPagesOverQuoteServer::SetUp();
         choose(kCode, "浦发银行", 1);
         page = std::make_shared<Level2MinViewController>();
-        host(*page);
+        hostPage(*page);
         ASSERT_NO_FATAL_FAILURE(open(kCode));
     }
     void TearDown() override

@@ -14,6 +14,7 @@
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/OrvSecurityQueryController.h"
+#include "Market/ViewController/PanKouViewController.h"
 #include "Market/ViewController/RegistController.h"
 #include "Market/ViewController/SubscriberLoginC.h"
 #include "Market/ViewController/VerifyCodeController.h"
@@ -112,6 +113,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::HomeButtonEditor) = std::make_shared<HPFuncIconViewController>();
     screenAt(ScreenId::SearchResults) = std::make_shared<OrvSecurityQueryController>();
     screenAt(ScreenId::Keypad) = std::make_shared<KeypadController>();
+    screenAt(ScreenId::QuoteDetail) = std::make_shared<PanKouViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }
