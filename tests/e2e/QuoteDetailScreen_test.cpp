@@ -130,6 +130,24 @@ TEST_F(QuoteDetailScreen, APullPastTheTopAsksForTheTicksAfterTheWindow)
     EXPECT_TRUE(screen->refreshesNewestTicks());
 }
 
+// Timer 1 refreshes the shown screen once its interval has passed since the user's last request,
+// and then on every tick; other timers do not.
+TEST_F(QuoteDetailScreen, TimerOneRefreshesTheQuoteAndTheNewestTicksOnceItsIntervalHasPassed)
+{
+    ASSERT_NO_FATAL_FAILURE(openOnStock());
+    RunLoop::main().advance(1);
+    ASSERT_FALSE(e->network.isbusy) << "the first group was answered";
+    e->InitTimer();
+    screen->saveCurDistance();
+    screen->responseUpdate(e->timers.updatetimer1.get());
+    EXPECT_TRUE(queued().empty()) << "within the interval";
+    at(10, 1);
+    screen->responseUpdate(e->timers.updatetimer2.get());
+    EXPECT_TRUE(queued().empty()) << "another timer";
+    screen->responseUpdate(e->timers.updatetimer1.get());
+    EXPECT_EQ(sent(), (std::vector<Request>{{2203, text(kCode)}, ticks(-1, -20)}));
+}
+
 // The result names no code: the buttons follow the last change, and refusals change nothing.
 TEST_F(QuoteDetailScreen, TheOwnStockButtonsFollowTheLastChange)
 {
