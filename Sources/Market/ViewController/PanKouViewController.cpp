@@ -15,6 +15,7 @@
 #include "Util/Util.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
