@@ -90,8 +90,9 @@ const std::vector<TourStep>& tourSteps()
 {
     static const std::vector<TourStep> steps = [] {
         std::vector<TourStep> path;
-        for (auto area : {homeSteps, marketMenuSteps, quoteListSteps, accountSteps, chartSteps, klineChartSteps,
-                          quotePanelSteps, level2PanelSteps, tradeSteps, tradeFormSteps, webPageSteps, keypadSteps}) {
+        for (auto area : {homeSteps, marketMenuSteps, quoteListSteps, accountSteps, chartSteps,
+                          klineChartSteps, quotePanelSteps, level2PanelSteps, tradeSteps,
+                          tradeFormSteps, webPageSteps, keypadSteps, quoteDetailSteps}) {
             std::vector<TourStep> steps = area();
             path.insert(path.end(), steps.begin(), steps.end());
         }

@@ -14,6 +14,7 @@
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/OrvSecurityQueryController.h"
+#include "Market/ViewController/PanKouViewController.h"
 #include "Market/ViewController/RegistController.h"
 #include "Market/ViewController/StockListViewController.h"
 #include "Market/ViewController/SubscriberLoginC.h"
@@ -114,6 +115,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::SearchResults) = std::make_shared<OrvSecurityQueryController>();
     screenAt(ScreenId::Keypad) = std::make_shared<KeypadController>();
     screenAt(ScreenId::QuoteList) = std::make_shared<StockListViewController>();
+    screenAt(ScreenId::QuoteDetail) = std::make_shared<PanKouViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }
