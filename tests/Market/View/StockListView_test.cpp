@@ -422,8 +422,9 @@ TEST_F(StockListViewTest, TimedRefreshWaitsForTheMarket)
         list->responseUpdate(tick);
         const std::vector<ListAsk> asks = takeListAsks();
         EXPECT_EQ(asks.size(), c.refreshed ? 1u : 0u) << c.hour << (c.rowsHeld ? " with rows" : " without");
-        if (c.refreshed && !asks.empty())
+        if (c.refreshed && !asks.empty()) {
             EXPECT_EQ(asks[0], (ListAsk{0, 509, 1, 0, 20, 20}));
+        }
     }
 }
 
