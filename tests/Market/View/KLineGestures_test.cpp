@@ -2,18 +2,19 @@
 #include "Market/View/KLineView.h"
 
 #include "Foundation/RunLoop.h"
+#include "Graphics/RecordingContext.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/CustomClasses/KlineViewOperation.h"
-#include "Graphics/RecordingContext.h"
 #include "Market/DataProvider/BSItem.h"
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/ChartCrossView.h"
+#include "Protocol/MessageType.h"
 #include "Socket/ServerInfoList.h"
+#include "Util/Util.h"
 #include "support/EngineInternals.h"
 #include "support/Screenshots.h"
-#include "Util/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr uint16_t kKLineRequest = 2944;
+using namespace MessageType;
 
 // Counts its drawing passes, so a test tells a cursor move from a redrawn chart.
 template <typename Chart> class Counting : public Chart {
@@ -150,8 +151,8 @@ TEST_F(KLineGestureTest, ZoomingOutAsksTheShortfallAndMovesTowardTheNewestBars)
         int32_t offsetAfter;
     };
     const Case cases[] = {
-        {0, false, {{kKLineRequest, 5}}, 0},
-        {4, false, {{kKLineRequest, 9}}, 0},
+        {0, false, {{kKLine, 5}}, 0},
+        {4, false, {{kKLine, 9}}, 0},
         {4, true, {}, 0},
     };
     for (const Case& c : cases) {
@@ -193,14 +194,14 @@ TEST_F(KLineGestureTest, AStepBackAtTheOldestBarAsksForOlderBarsAndStays)
     sentRequests();
     stock->drawPrevKline();
     EXPECT_EQ(stock->offset(), oldest);
-    EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLineRequest, 150}}));
+    EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLine, 150}}));
     EXPECT_EQ(stock->selpos(), 0);
 
     DataEngine::Instance().network.isbusy = false;  // the stock chart's request is answered
     futures->setWindow(oldest, 1);
     futures->drawPrevKline();
     EXPECT_EQ(futures->offset(), oldest);
-    EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLineRequest, 82}}));
+    EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLine, 82}}));
 }
 
 TEST_F(KLineGestureTest, NoOlderBarsAreAskedBeyondTheBound)
@@ -210,7 +211,7 @@ TEST_F(KLineGestureTest, NoOlderBarsAreAskedBeyondTheBound)
     sentRequests();
     stock->setWindow(static_cast<int32_t>(DataEngine::KLineState::kMaxHeldBars) - 10 - stock->getNumDraw(), 1);
     stock->drawPrevKline();
-    EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLineRequest, 10}}));
+    EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLine, 10}}));
 }
 
 TEST_F(KLineGestureTest, ATouchSelectsTheSlotUnderItAndOffThePanesNothing)
