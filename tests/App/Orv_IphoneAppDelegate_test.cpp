@@ -10,6 +10,7 @@
 #include "Protocol/MessageType.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIWindow.h"
+#include "support/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -238,8 +239,10 @@ TEST_F(Startup, EachStartPageAsksForItsListsFirstPage)
         delegate->showHomeView();
         std::vector<std::vector<uint8_t>> bodies;
         for (const Bytes& block : queued()) {
-            EXPECT_EQ(block[1] | block[2] << 8, kQuoteList) << c.page;
-            bodies.emplace_back(block.begin() + 7, block.end());
+            const std::optional<Frame> packet = frameOf(block);
+            ASSERT_TRUE(packet) << c.page;
+            EXPECT_EQ(packet->type, kQuoteList) << c.page;
+            bodies.push_back(packet->body);
         }
         EXPECT_EQ(bodies, c.bodies) << c.page;
         const auto* page = dynamic_cast<const BroPageController*>(delegate->NavController->topViewController());

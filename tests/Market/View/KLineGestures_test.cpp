@@ -14,6 +14,7 @@
 #include "Socket/ServerInfoList.h"
 #include "Util/Util.h"
 #include "support/EngineInternals.h"
+#include "support/Frames.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -92,8 +93,12 @@ protected:
         auto& queue = EngineInternals::requestQueue(DataEngine::Instance());
         std::vector<std::pair<int, int>> sent;
         for (const auto& block : queue) {
-            const auto& packet = block->data;
-            sent.emplace_back(packet[1] | packet[2] << 8, packet[packet.size() - 2] | packet[packet.size() - 1] << 8);
+            const std::optional<Frame> packet = frameOf(block->data);
+            EXPECT_TRUE(packet && packet->body.size() >= 2) << "not one whole request";
+            if (!packet || packet->body.size() < 2)
+                continue;
+            const auto& body = packet->body;
+            sent.emplace_back(packet->type, WireFormat::loadLE<uint16_t>(&body[body.size() - 2]));
         }
         DataEngine::Instance().clearRequestQueue(false);
         return sent;
