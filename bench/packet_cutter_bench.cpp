@@ -1,7 +1,7 @@
 // The receive path cuts the buffer after every chunk the socket delivers, so a large answer
 // arriving in pieces is cut many times before it is whole.
 #include "Market/DataProvider/PacketCutter.h"
-#include "Market/DataProvider/WireFormat.h"
+#include "Protocol/WireFormat.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,6 +10,7 @@
 #include "Market/CustomClasses/ScrollTableListViewBase.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/StockList.h"
+#include "Protocol/QuoteList.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
@@ -27,9 +28,8 @@
 namespace {
 
 constexpr int kValueColumns = 12;
-constexpr int16_t kMarketList = 0;
 // Volume and unit, sell volume, turnover: enough groups to fill the columns below.
-constexpr uint16_t kListMask = 0x0001 | 0x0002 | 0x0010;
+constexpr uint16_t kListMask = QuoteList::kVolume | QuoteList::kSellVolume | QuoteList::kTurnover;
 
 // The values a quote list shows, each with its colour.
 using Text = const std::string& (StockList::*)();
@@ -92,7 +92,7 @@ public:
 
 std::vector<uint8_t> listAnswer(int pos, int count, int generation) {
     AnswerBody body;
-    body.i16(kMarketList).i16(int16_t(kListMask)).i16(500).i16(int16_t(count));
+    body.i16(int16_t(QuoteList::kShares)).i16(int16_t(kListMask)).i16(500).i16(int16_t(count));
     for (int i = 0; i < count; ++i) {
         const int n = pos + i;
         body.text("SH" + std::to_string(600000 + n)).text("股票" + std::to_string(n)).i8(2).i8(3);

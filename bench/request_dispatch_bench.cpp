@@ -6,6 +6,7 @@
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Protocol/MessageType.h"
 #include "Socket/NetThread.h"
 #include "Socket/ServerInfoList.h"
 #include "quote-server/QuoteServer.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr uint16_t kIndexBar = 2207;
+using namespace MessageType;
 
 class CountingReceiver : public DataEngineOberverInterface {
 public:

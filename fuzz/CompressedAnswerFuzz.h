@@ -6,6 +6,7 @@
 #include "Decompression/ExpandCompressedAnswer.h"
 #include "Decompression/orvbitstream.h"
 #include "Foundation/Log.h"
+#include "Protocol/WireFormat.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +23,9 @@ inline int fuzzCompressedAnswer(uint16_t type, const uint8_t* data, size_t size)
     uint16_t points = 0;
     const int32_t status = ExpandCompressedAnswer(packet.data(), packet.size(), output, &points);
     // A success is a whole packet; a failure leaves nothing to parse.
-    if (status == kStatusOk ? output.size() < 7 || output.size() != 7 + size_t(output[5] | output[6] << 8)
+    using namespace WireFormat;
+    if (status == kStatusOk ? output.size() < kHeaderSize ||
+                                  output.size() != kHeaderSize + loadLE<uint16_t>(output.data() + kLengthOffset)
                             : !output.empty())
         std::abort();
     return 0;

@@ -1,4 +1,5 @@
 #include "CompressedAnswerFuzz.h"
+#include "Protocol/MessageType.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -8,5 +9,5 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return fuzzCompressedAnswer(2944, data, size);
+    return fuzzCompressedAnswer(MessageType::kKLine, data, size);
 }

@@ -2,8 +2,8 @@
 // outside the bytes received, whatever the server sends.
 #include "Foundation/Log.h"
 #include "Market/DataProvider/PacketCutter.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/WireFormat.h"
 
 #include <array>
 #include <cstdlib>

@@ -5,6 +5,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
+#include "Protocol/MessageType.h"
 #include "Socket/ServerInfoList.h"
 #include "UIKit/UIAlertView.h"
 
@@ -19,7 +20,6 @@ constexpr int32_t kStepScrollText = 7;
 constexpr int32_t kStepCategories = 8;
 constexpr int32_t kStepReady = 10;
 constexpr int kStockPoolAlertRight = 11;
-constexpr int32_t kStockPoolAlertPackage = 2952;
 
 bool isContinuationByte(char c)
 {
@@ -190,7 +190,7 @@ void MainBGView::responseUpdate(const void* timer)
     if (!engine.settings.isEntureAlert || !engine.screens.isBulletinAlert)
         return;
     if (engine.network.isbusy)
-        engine.addRequestPackage(kStockPoolAlertPackage);
+        engine.addRequestPackage(MessageType::kSPoolNewer);
     else
         engine.refreshStockPoolAlert();
 }

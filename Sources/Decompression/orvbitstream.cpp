@@ -1,6 +1,9 @@
 #include "Decompression/orvbitstream.h"
 
 #include "Foundation/Log.h"
+#include "Protocol/KLineBar.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,12 +11,7 @@
 
 namespace {
 
-constexpr uint32_t kHeaderSize = 7;
-constexpr uint16_t kMinuteType = 2201;
-constexpr uint16_t kFuturesMinuteType = 2942;
-constexpr uint16_t kKLineType = 2944;
-constexpr uint16_t kAttributeCompressed = 0x02;
-constexpr uint16_t kAttributeLongLength = 0x08;
+using WireFormat::kHeaderSize;
 constexpr int32_t kMaxSessions = 8;
 constexpr uint32_t kMaxOutput = 0xFFFF;
 
@@ -111,21 +109,21 @@ bool readHeader(const uint8_t* packet, size_t packetLength, PacketHeader* header
 {
     if (packet == nullptr || packetLength < kHeaderSize)
         return false;
-    const uint16_t attributes = readU16(packet + 3);
-    if (!(attributes & kAttributeCompressed) || (attributes & kAttributeLongLength))
+    const uint16_t attributes = readU16(packet + WireFormat::kAttributesOffset);
+    if (!(attributes & WireFormat::kAttrCompressed) || (attributes & WireFormat::kAttrLongLength))
         return false;
     header->tag = packet[0];
-    header->type = readU16(packet + 1);
-    header->bodyLength = readU16(packet + 5);
+    header->type = readU16(packet + WireFormat::kTypeOffset);
+    header->bodyLength = readU16(packet + WireFormat::kLengthOffset);
     return kHeaderSize + header->bodyLength <= packetLength;
 }
 
 void writeHeader(uint8_t* output, const PacketHeader& header, uint32_t bodyLength)
 {
     output[0] = header.tag;
-    writeU16(output + 1, header.type);
-    writeU16(output + 3, 0);
-    writeU16(output + 5, uint16_t(bodyLength));
+    writeU16(output + WireFormat::kTypeOffset, header.type);
+    writeU16(output + WireFormat::kAttributesOffset, 0);
+    writeU16(output + WireFormat::kLengthOffset, uint16_t(bodyLength));
 }
 
 int32_t checkCapacity(uint32_t needed, uint16_t* capacity)
@@ -199,7 +197,7 @@ int32_t readMinuteInput(const MinuteLayout& layout, const uint8_t* body, uint32_
               table,
               table + tableLength,
               int32_t(bodyLength - tableOffset - tableLength),
-              layout.type == kFuturesMinuteType && body[0] != 0};
+              layout.type == MessageType::kSecurityMinValue && body[0] != 0};
     return kStatusOk;
 }
 
@@ -325,17 +323,6 @@ int32_t dateStep(uint8_t cycle)
     }
 }
 
-struct KLineBar {
-    int32_t date = 0;
-    int32_t open = 0;
-    int32_t high = 0;
-    int32_t low = 0;
-    int32_t close = 0;
-    int32_t volume = 0;
-    int32_t amount = 0;
-    int32_t position = 0;
-};
-
 KLineBar decodeBar(BitStream* stream, const KLineBar& previous, uint8_t cycle, bool hasPosition)
 {
     KLineBar bar;
@@ -370,27 +357,27 @@ void writeBar(uint8_t* out, const KLineBar& bar, bool hasPosition)
 Expansion expandKLine(const uint8_t* packet, size_t packetLength, uint8_t* output, uint16_t* capacity)
 {
     PacketHeader header;
-    if (!readHeader(packet, packetLength, &header) || header.type != kKLineType || header.bodyLength < 7)
+    if (!readHeader(packet, packetLength, &header) || header.type != MessageType::kKLine || header.bodyLength < 7)
         return {0, kStatusPacketHeader};
     const uint8_t* body = packet + kHeaderSize;
     const bool hasPosition = body[0] != 0;
     const uint16_t count = readU16(body + 3);
     const uint8_t cycle = body[5];
-    const uint32_t barSize = hasPosition ? 32 : 28;
+    const uint32_t barSize = uint32_t(KLineAnswer::barBytes(hasPosition));
     if (const int32_t status = checkCapacity(count * barSize + 10, capacity))
         return {0, status};
 
     BitStream stream;
     InitialBitStream(&stream, body + 6, int32_t(header.bodyLength - 6));
     KLineBar previous;
-    uint8_t* out = output + kHeaderSize + 3;
+    uint8_t* out = output + kHeaderSize + KLineAnswer::kHeadBytes;
     for (uint32_t i = 0; i < count; ++i, out += barSize) {
         previous = decodeBar(&stream, previous, cycle, hasPosition);
         if (GetStatus(&stream) != kStatusOk)
             return {0, GetStatus(&stream)};
         writeBar(out, previous, hasPosition);
     }
-    writeHeader(output, header, count * barSize + 3);
+    writeHeader(output, header, count * barSize + KLineAnswer::kHeadBytes);
     output[kHeaderSize] = body[0];
     writeU16(output + kHeaderSize + 1, count);
     return {count, kStatusOk};
@@ -586,7 +573,7 @@ int32_t ExpandDayKLDate(BitStream* stream, int32_t previousDate, int32_t step)
 uint16_t ExpandMinData(const uint8_t* packet, size_t packetLength, uint8_t* output,
                        uint16_t* capacity, uint16_t* pointCount, int32_t* status)
 {
-    const Expansion result = expandMinute({kMinuteType, 20}, packet, packetLength, output, capacity, pointCount);
+    const Expansion result = expandMinute({MessageType::kMinute, 20}, packet, packetLength, output, capacity, pointCount);
     setResult(status, result.status);
     if (result.status != kStatusOk && result.status != kStatusOutputTooSmall)
         HY_TRACE("%s", GetStatusDesc(result.status));
@@ -596,7 +583,7 @@ uint16_t ExpandMinData(const uint8_t* packet, size_t packetLength, uint8_t* outp
 uint16_t NewExpandMinData(const uint8_t* packet, size_t packetLength, uint8_t* output,
                           uint16_t* capacity, uint16_t* pointCount, int32_t* status)
 {
-    const Expansion result = expandMinute({kFuturesMinuteType, 7}, packet, packetLength, output, capacity, pointCount);
+    const Expansion result = expandMinute({MessageType::kSecurityMinValue, 7}, packet, packetLength, output, capacity, pointCount);
     setResult(status, result.status);
     printStatus(result.status);
     return result.records;

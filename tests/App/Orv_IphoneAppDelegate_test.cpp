@@ -5,10 +5,12 @@
 #include "Foundation/Config.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/RequestData.h"
-#include "Market/ViewController/RecordingScreen.h"
 #include "Market/ViewController/BroPageController.h"
+#include "Market/ViewController/RecordingScreen.h"
+#include "Protocol/MessageType.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIWindow.h"
+#include "support/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +21,7 @@ namespace {
 
 using Startup = AppTest;
 
-constexpr int kServerList = 1000;
-constexpr int kIndexBar = 2207;
-constexpr int kLogin = 2936;
-constexpr int kInterfaceText = 2954;
-constexpr int kScrollingMessages = 2945;
-constexpr int kCategories = 2937;
-constexpr int kStockList = 2955;
+using namespace MessageType;
 
 TEST_F(Startup, LaunchShowsTheWelcomeViewOverTheHomeScreenAndSendsNothing)
 {
@@ -122,12 +118,12 @@ TEST_F(Startup, TheStartUpGroupHoldsWhatTheStepStillLacks)
         std::vector<int> types;
     };
     const Case cases[] = {
-        {0, {kServerList, kInterfaceText, kScrollingMessages, kCategories, kIndexBar, kLogin}},
-        {3, {kServerList, kInterfaceText, kScrollingMessages, kCategories, kIndexBar, kLogin}},
-        {4, {kInterfaceText, kScrollingMessages, kCategories, kIndexBar, kLogin}},
-        {5, {kInterfaceText, kScrollingMessages, kCategories, kIndexBar, kLogin}},
-        {6, {kScrollingMessages, kCategories, kIndexBar, kLogin}},
-        {7, {kCategories, kIndexBar, kLogin}},
+        {0, {kServerList, kUITextInfo, kScrollWml, kProductCategory, kIndexBar, kLogin}},
+        {3, {kServerList, kUITextInfo, kScrollWml, kProductCategory, kIndexBar, kLogin}},
+        {4, {kUITextInfo, kScrollWml, kProductCategory, kIndexBar, kLogin}},
+        {5, {kUITextInfo, kScrollWml, kProductCategory, kIndexBar, kLogin}},
+        {6, {kScrollWml, kProductCategory, kIndexBar, kLogin}},
+        {7, {kProductCategory, kIndexBar, kLogin}},
         {8, {kIndexBar, kLogin}},
     };
     launch();
@@ -141,7 +137,7 @@ TEST_F(Startup, TheStartUpGroupHoldsWhatTheStepStillLacks)
     delegate->bAnnouncement = false;
     e->clearRequestQueue(true);
     delegate->requestInitInfoAgain(4);
-    EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{kScrollingMessages, kCategories, kIndexBar, kLogin}}));
+    EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{kScrollWml, kProductCategory, kIndexBar, kLogin}}));
 }
 
 TEST_F(Startup, BecomingActiveDuringTheStartUpSendsWhatTheStepAndPhaseCallFor)
@@ -153,10 +149,10 @@ TEST_F(Startup, BecomingActiveDuringTheStartUpSendsWhatTheStepAndPhaseCallFor)
     };
     const Case cases[] = {
         {true, 2, {{kServerList}}},
-        {false, 2, {{kServerList, kInterfaceText, kScrollingMessages, kCategories, kIndexBar, kLogin}}},
+        {false, 2, {{kServerList, kUITextInfo, kScrollWml, kProductCategory, kIndexBar, kLogin}}},
         {false, 4, {}},
         {true, 6, {}},
-        {false, 6, {{kScrollingMessages, kCategories, kIndexBar, kLogin}}},
+        {false, 6, {{kScrollWml, kProductCategory, kIndexBar, kLogin}}},
     };
     launch();
     for (const Case& c : cases) {
@@ -243,8 +239,10 @@ TEST_F(Startup, EachStartPageAsksForItsListsFirstPage)
         delegate->showHomeView();
         std::vector<std::vector<uint8_t>> bodies;
         for (const Bytes& block : queued()) {
-            EXPECT_EQ(block[1] | block[2] << 8, kStockList) << c.page;
-            bodies.emplace_back(block.begin() + 7, block.end());
+            const std::optional<Frame> packet = frameOf(block);
+            ASSERT_TRUE(packet) << c.page;
+            EXPECT_EQ(packet->type, kQuoteList) << c.page;
+            bodies.push_back(packet->body);
         }
         EXPECT_EQ(bodies, c.bodies) << c.page;
         const auto* page = dynamic_cast<const BroPageController*>(delegate->NavController->topViewController());

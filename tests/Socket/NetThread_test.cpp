@@ -1,6 +1,7 @@
 #include "Socket/NetThread.h"
 
 #include "Foundation/RunLoop.h"
+#include "Protocol/MessageType.h"
 #include "Socket/ServerInfoList.h"
 #include "quote-server/ConnectProxy.h"
 #include "quote-server/LoopbackServer.h"
@@ -22,7 +23,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr uint16_t kServerTime = 2963;
+using namespace MessageType;
 const std::vector<uint8_t> kAnswerBody = {0xE8, 0x07, 0x05};
 
 // Tests pump the main run loop by hand; the waits are shortened so that idle closes come soon.

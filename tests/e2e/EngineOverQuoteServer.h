@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Market/DataProvider/DataBlock.h"
-#include "support/EngineInternals.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "e2e/WithQuoteServer.h"
+#include "support/EngineInternals.h"
+#include "support/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,8 @@ protected:
     }
     static size_t packetCount(const Bytes& block)
     {
-        size_t count = 0;
-        for (size_t at = 0; at + 7 <= block.size(); at += 7 + size_t(block[at + 5] | block[at + 6] << 8))
-            ++count;
-        return count;
+        const std::optional<std::vector<Frame>> packets = framesOf(block);
+        return packets ? packets->size() : 0;
     }
     void open(const std::string& code)
     {

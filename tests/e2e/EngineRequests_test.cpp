@@ -4,6 +4,7 @@
 #include "Foundation/Device.h"
 #include "Market/DataProvider/AnswerRecorder.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Protocol/MessageType.h"
 #include "Socket/NetThread.h"
 #include "Socket/ServerInfoList.h"
 #include "e2e/LoopbackEngineTest.h"
@@ -20,8 +21,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr uint16_t kServerList = 1000;
-constexpr uint16_t kIndexBar = 2207;
+using namespace MessageType;
 
 // Does what the start-up view does with a server-list answer in the scheduling phase: switch the
 // engine to the quote servers it names.

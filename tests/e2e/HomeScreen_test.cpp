@@ -1,16 +1,17 @@
 #include "Market/ViewController/OrvMainScreenController.h"
 
+#include "Foundation/Config.h"
 #include "Graphics/RecordingContext.h"
 #include "Host/HeadlessHost.h"
 #include "Market/DataProvider/IndexItem.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/ViewController/BroPageHomeController.h"
 #include "Market/ViewController/OrvIconMScreenController.h"
+#include "Protocol/MessageType.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
 #include "Web/UIWebView.h"
 #include "e2e/ScreensOverQuoteServer.h"
-#include "Foundation/Config.h"
 #include "page-server/PageServer.h"
 #include "support/PumpUntil.h"
 #include "support/Screenshots.h"
@@ -23,9 +24,7 @@
 
 namespace {
 
-constexpr int kIndexBar = 2207;
-constexpr int kServerTime = 2963;
-constexpr int kScrollingMessages = 2945;
+using namespace MessageType;
 
 // The real home screen as the root of the navigation stack, the other slots recording.
 class HomeScreen : public ScreensOverQuoteServer {
@@ -147,7 +146,7 @@ TEST_F(HomeScreen, TimerSevenSendsTheIndexBarAloneOrAttachesItWhileBusy)
     EXPECT_TRUE(queued().empty());
     e->network.isbusy = false;
     home->responseUpdate(e->timers.updatetimer5.get());
-    EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{kScrollingMessages}}));
+    EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{kScrollWml}}));
 }
 
 TEST_F(HomeScreen, TickerOverTheStripShowsTheIndexBarAnswersInTurn)

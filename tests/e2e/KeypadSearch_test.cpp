@@ -6,6 +6,7 @@
 #include "Market/DataProvider/ServerInfo.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/SoftwareInfomation.h"
+#include "Protocol/MessageType.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIKeyboard.h"
@@ -25,8 +26,7 @@ namespace {
 
 using namespace screen_requests;
 
-constexpr uint16_t kStatic = 2939;
-constexpr uint16_t kList = 2955;
+using namespace MessageType;
 
 // The real home screen and keypad, the keypad opened by the home screen's "查询"; the other
 // slots record what they were asked to show.
@@ -109,7 +109,7 @@ void expectRequests(const std::vector<QuoteRequest>& received, const std::vector
 TEST_F(KeypadSearch, EachKeySearchesTheSixthOpensTheChartAndASeventhIsRefused)
 {
     const std::vector<QuoteRequest> first = typeKeys("6");
-    expectRequests(first, {{kStatic, text("6")}});
+    expectRequests(first, {{kSecurityStatic, text("6")}});
     // "6" starts several codes: the keypad lists them under "查询结果".
     EXPECT_EQ(keypad->table().dataSource()->titleForHeaderInSection(keypad->table(), 0), "查询结果");
     ASSERT_GE(e->queries.securityQueryData.size(), 2u);
@@ -119,8 +119,8 @@ TEST_F(KeypadSearch, EachKeySearchesTheSixthOpensTheChartAndASeventhIsRefused)
     saveScreenshotForReview("keypad-matches");
 
     const std::vector<QuoteRequest> rest = typeKeys("00000");
-    expectRequests(rest, {{kStatic, text("60")}, {kStatic, text("600")}, {kStatic, text("6000")},
-                          {kStatic, text("60000")}, {kStatic, text("600000")}});
+    expectRequests(rest, {{kSecurityStatic, text("60")}, {kSecurityStatic, text("600")}, {kSecurityStatic, text("6000")},
+                          {kSecurityStatic, text("60000")}, {kSecurityStatic, text("600000")}});
     // The sixth character armed the auto-open: the exact code's static data opened the chart
     // from the home screen.
     EXPECT_EQ(opened(), int(ScreenId::StockChart));
@@ -149,7 +149,7 @@ TEST_F(KeypadSearch, DeletingTheLastCharacterAsksForTheRecentlyViewedList)
     typeKeys("6");
     headless.pressDelete();
     const std::vector<QuoteRequest> sent = exchangeQueued();
-    expectRequests(sent, {{kList, body({le16(106), le16(0), le16(2), text("SH600519"), text("SZ000001")})}});
+    expectRequests(sent, {{kQuoteList, body({le16(106), le16(0), le16(2), text("SH600519"), text("SZ000001")})}});
     EXPECT_EQ(keypad->table().dataSource()->titleForHeaderInSection(keypad->table(), 0), "最新浏览");
 }
 
@@ -162,15 +162,15 @@ TEST_F(KeypadSearch, ReturnRunsAShortcutOrSendsTheExactCode)
         int32_t autoSwitch;
     };
     const std::vector<Case> cases = {
-        {"1", int(ScreenId::QuoteList), {{kList, list(11, 509, 9, 1, 0, 20)}}, 0},
-        {"67", int(ScreenId::QuoteList), {{kList, list(25, 509, 1, 0, 0, 20)}}, 0},
-        {"87", int(ScreenId::QuoteList), {{kList, list(25, 32, 25, 0, 0, 20)}}, 0},
-        {"30", int(ScreenId::QuoteList), {{kList, list(105, 17, 9, 1, 0, 20)}}, 0},
-        {"03", std::nullopt, {{kStatic, text("SH000001")}}, 1},
-        {"04", std::nullopt, {{kStatic, text("SZ399001")}}, 1},
+        {"1", int(ScreenId::QuoteList), {{kQuoteList, list(11, 509, 9, 1, 0, 20)}}, 0},
+        {"67", int(ScreenId::QuoteList), {{kQuoteList, list(25, 509, 1, 0, 0, 20)}}, 0},
+        {"87", int(ScreenId::QuoteList), {{kQuoteList, list(25, 32, 25, 0, 0, 20)}}, 0},
+        {"30", int(ScreenId::QuoteList), {{kQuoteList, list(105, 17, 9, 1, 0, 20)}}, 0},
+        {"03", std::nullopt, {{kSecurityStatic, text("SH000001")}}, 1},
+        {"04", std::nullopt, {{kSecurityStatic, text("SZ399001")}}, 1},
         {"68", std::nullopt, {}, 0},
         {"91", std::nullopt, {}, 0},
-        {"88", std::nullopt, {{kStatic, text("88")}}, 1},
+        {"88", std::nullopt, {{kSecurityStatic, text("88")}}, 1},
         {"bwp385", std::nullopt, {{2964, body({le16(0), le16(20)})}}, 1},
     };
     for (const Case& c : cases) {
@@ -217,7 +217,7 @@ TEST_F(KeypadSearch, AnExactCodeThatDoesNotFitItsFieldIsRefusedWhole)
     pressReturn();
     const std::optional<std::string> wire = TextCoding::utf8ToGB18030("浦发银行");
     ASSERT_TRUE(wire);
-    expectRequests(exchangeQueued(), {{kStatic, text(*wire)}});
+    expectRequests(exchangeQueued(), {{kSecurityStatic, text(*wire)}});
 }
 
 TEST_F(KeypadSearch, TheTableEndsAtTheKeyboardAndLandscapeHidesTheToolbar)
@@ -277,7 +277,7 @@ TEST_F(KeypadSearch, ARowsButtonAddsItToTheOwnStocksAndATapOpensItsChart)
     EXPECT_NE(host.nav->topViewController(), keypad.get());
     const std::vector<QuoteRequest> group = exchangeQueued();
     ASSERT_FALSE(group.empty());
-    EXPECT_EQ(group[0].type, kStatic);
+    EXPECT_EQ(group[0].type, kSecurityStatic);
     EXPECT_EQ(group[0].body, text(first.code));
 }
 

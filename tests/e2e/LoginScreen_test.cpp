@@ -1,6 +1,7 @@
 #include "Foundation/Config.h"
 #include "Market/DataProvider/AccountAnswerFixtures.h"
 #include "Market/DataProvider/UserSettingsFile.h"
+#include "Protocol/MessageType.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UISwitch.h"
 #include "e2e/AccountScreens.h"
@@ -15,7 +16,7 @@ namespace {
 using namespace screen_requests;
 namespace fx = AccountAnswerFixtures;
 
-constexpr uint16_t kLoginType = 2936;
+using namespace MessageType;
 
 class LoginScreen : public AccountScreens {
 protected:
@@ -29,7 +30,7 @@ protected:
     // The server answers every login with this result.
     void answerLoginsWith(int8_t result)
     {
-        server_.setHandler(kLoginType, [result](const QuoteRequest& request) {
+        server_.setHandler(kLogin, [result](const QuoteRequest& request) {
             fx::Login answer;
             answer.result = result;
             answer.mask = 1;
@@ -84,7 +85,7 @@ TEST_F(LoginScreen, TheLoginCarriesTheTypedAccountAndWaitsModally)
 
     const std::vector<QuoteRequest> sent = exchangeWithServer();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].type, kLoginType);
+    EXPECT_EQ(sent[0].type, kLogin);
     EXPECT_EQ(sent[0].body, body({le32(20001), text("13800138000"), text("alice"), text("s3cret")}));
     EXPECT_TRUE(alertMessages().empty());
     EXPECT_EQ(top(), screens[0].get());  // logged in: home

@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/UITabelList.h"
 #include "Market/DataProvider/UserSettingsFile.h"
+#include "Protocol/MessageType.h"
 #include "e2e/AccountScreens.h"
 #include "quote-server/answers/RegistrationAnswers.h"
 #include "support/LogCapture.h"
@@ -11,9 +12,7 @@ namespace {
 
 using namespace screen_requests;
 
-constexpr uint16_t kUserRegType = 2903;
-constexpr uint16_t kValidRegType = 2904;
-constexpr uint16_t kLoginType = 2936;
+using namespace MessageType;
 constexpr const char* kNumber = "13912345678";
 
 class PhoneBinding : public AccountScreens {
@@ -81,7 +80,7 @@ TEST_F(PhoneBinding, OnlyElevenDigitsAreSentForACode)
         }
         const std::vector<QuoteRequest> sent = exchangeWithServer();
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].type, kUserRegType);
+        EXPECT_EQ(sent[0].type, kUserReg);
         EXPECT_EQ(sent[0].body, text(kNumber));
         EXPECT_EQ(alertMessages(), std::vector<std::string>{"操作成功,验证码已发出"});
     }
@@ -97,11 +96,11 @@ TEST_F(PhoneBinding, TheRightCodeBindsTheNumberStoresItAndLogsInAgainWithIt)
     LogCapture log;
     std::vector<QuoteRequest> sent = sendCode(std::to_string(kVerificationCode));
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].type, kValidRegType);
+    EXPECT_EQ(sent[0].type, kValidReg);
     EXPECT_EQ(sent[0].body, body({le32(kVerificationCode), text(kNumber)}));
     sent = exchangeWithServer();  // the login the answer brought
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].type, kLoginType);
+    EXPECT_EQ(sent[0].type, kLogin);
     EXPECT_EQ(sent[0].body, body({le32(e->account.vaild_userid), text(kNumber), text("alice"), text("s3cret")}));
     EXPECT_GT(e->account.vaild_userid, 0);
     EXPECT_EQ(alertMessages(), std::vector<std::string>{"手机号码已成功绑定"});
@@ -150,7 +149,7 @@ TEST_F(PhoneBinding, AskingAgainSendsTheNumberAndBindingAnotherStartsAfresh)
     tapLinkRow(VerifyCodeController::kAskAgainRow);
     const std::vector<QuoteRequest> sent = exchangeWithServer();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].type, kUserRegType);
+    EXPECT_EQ(sent[0].type, kUserReg);
     EXPECT_EQ(sent[0].body, text(kNumber));
     EXPECT_EQ(alertMessages(), std::vector<std::string>{"操作成功,验证码已发出"});
     answerAlert();

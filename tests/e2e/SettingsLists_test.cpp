@@ -3,6 +3,7 @@
 #include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/SimpleListTableViewC.h"
 #include "Market/DataProvider/UserSettingsFile.h"
+#include "Protocol/MessageType.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
@@ -21,8 +22,7 @@ namespace {
 
 using namespace screen_requests;
 
-constexpr uint16_t kMessageNote = 2953;
-constexpr uint16_t kLogin = 2936;
+using namespace MessageType;
 
 // A multiple-choice list as the settings lists' data side sees one: a touch flips the row's
 // state, then its owner hears of it; its owner marks the states once it has appeared.
@@ -125,7 +125,7 @@ TEST_F(SettingsLists, SmsMaskShowsItsBitsAndSavingSendsAndStoresTheNewMask)
     EXPECT_EQ(storedSetting("MsgSuperSPool").intValue(-1), 4);
     const std::vector<QuoteRequest> received = carryToServer();
     ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0].type, kMessageNote);
+    EXPECT_EQ(received[0].type, kSPoolMessageNote);
     EXPECT_EQ(received[0].body, le32(4));
 }
 

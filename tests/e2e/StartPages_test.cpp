@@ -1,6 +1,7 @@
 #include "App/Orv_IphoneAppDelegate.h"
 
 #include "App/AppTest.h"
+#include "Protocol/MessageType.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "e2e/WithQuoteServer.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using namespace screen_requests;
 
-constexpr uint16_t kStockList = 2955;
+using namespace MessageType;
 
 // The launched application beside the local quote server, which the start page's requests are
 // carried to as the network thread would send them.
@@ -57,7 +58,7 @@ TEST_F(StartPages, EachListStartPageReachesTheServerAsItsFirstPageRequest)
         delegate->showHomeView();
         const std::vector<QuoteRequest> received = carryQueuedToServer();
         ASSERT_EQ(received.size(), 1u);
-        EXPECT_EQ(received[0].type, kStockList);
+        EXPECT_EQ(received[0].type, kQuoteList);
         EXPECT_EQ(received[0].body, c.body);
     }
 }

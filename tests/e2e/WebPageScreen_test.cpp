@@ -6,6 +6,7 @@
 #include "Host/HeadlessHost.h"
 #include "Market/ViewController/BroPageExController.h"
 #include "Market/ViewController/LinkCommand.h"
+#include "Protocol/MessageType.h"
 #include "UIKit/MFMessageComposeViewController.h"
 #include "UIKit/UIActivityIndicatorView.h"
 #include "Web/UIWebView.h"
@@ -24,7 +25,7 @@
 namespace {
 
 using Type = UIWebViewNavigationType;
-constexpr int kStaticData = 2939;
+using namespace MessageType;
 constexpr const char* kSalt = "test-salt-14ch";
 
 // The real web page screen in slot 27 over the home screen, the other slots recording, the
@@ -182,7 +183,7 @@ TEST_F(WebPageScreen, AChartLinkAsksForTheSecurityAndLeavesTheOpeningToTheAnswer
     EXPECT_EQ(manager().autoSwitchType, 1);
     EXPECT_EQ(e->screens.nMinViewPageNumber, 1);
     EXPECT_TRUE(e->screens.isGetTitleFromStaicData);
-    EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{kStaticData}}));
+    EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{kSecurityStatic}}));
 
     // A code that does not fit asks for nothing.
     e->clearRequestQueue(true);

@@ -3,6 +3,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "quote-server/PlausibleAnswers.h"
 #include "quote-server/QuoteServer.h"
+#include "support/Frames.h"
 #include "support/RawSocketClient.h"
 
 #include <gtest/gtest.h>
@@ -34,15 +35,14 @@ protected:
     {
         ASSERT_TRUE(client_.send(block));
         for (; answers > 0; --answers) {
-            std::vector<uint8_t> answer = client_.receive(7);
-            ASSERT_EQ(answer.size(), 7u);
-            size_t length = size_t(answer[5] | answer[6] << 8);
-            if (answer[3] & 0x08) {
-                const std::vector<uint8_t> high = client_.receive(2);
-                ASSERT_EQ(high.size(), 2u);
+            std::vector<uint8_t> answer = client_.receive(WireFormat::kHeaderSize);
+            ASSERT_EQ(answer.size(), WireFormat::kHeaderSize);
+            if (const size_t more = frameHeaderSize(answer.data()) - answer.size()) {
+                const std::vector<uint8_t> high = client_.receive(more);
+                ASSERT_EQ(high.size(), more);
                 answer.insert(answer.end(), high.begin(), high.end());
-                length |= size_t(high[0] | high[1] << 8) << 16;
             }
+            const size_t length = frameBodyLength(answer.data());
             const std::vector<uint8_t> rest = client_.receive(length);
             ASSERT_EQ(rest.size(), length);
             answer.insert(answer.end(), rest.begin(), rest.end());

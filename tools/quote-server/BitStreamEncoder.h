@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Protocol/KLineBar.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -33,17 +35,7 @@ public:
         std::vector<MinutePoint> raw;   // sent as plain numbers at the end of the stream, after `coded`
     };
 
-    struct KLineBar {
-        int32_t date = 0;
-        int32_t open = 0;
-        int32_t high = 0;
-        int32_t low = 0;
-        int32_t close = 0;
-        int32_t volume = 0;
-        int32_t amount = 0;
-        int32_t position = 0; // with the position flag only
-        bool operator==(const KLineBar&) const = default;
-    };
+    using KLineBar = ::KLineBar;  // the position with the position flag only
 
     struct KLineSeries {
         bool hasPosition = false;

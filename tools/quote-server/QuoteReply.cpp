@@ -1,6 +1,7 @@
 #include "quote-server/QuoteReply.h"
 
 #include "Foundation/Log.h"
+#include "Protocol/WireFormat.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ void appendLittleEndian(std::vector<uint8_t>& out, uint32_t value, int width)
 
 uint16_t headerAttributes(QuoteReply::Header header)
 {
-    return header == QuoteReply::Header::Long ? QuoteReply::kLongLength : 0;
+    return header == QuoteReply::Header::Long ? WireFormat::kAttrLongLength : 0;
 }
 
 } // namespace
@@ -28,13 +29,13 @@ QuoteReply QuoteReply::answer(const QuoteRequest& request, const std::vector<uin
 QuoteReply QuoteReply::compressedAnswer(const QuoteRequest& request,
                                         const std::vector<uint8_t>& encodedBody, Header header)
 {
-    return packet(request.tag, request.type, headerAttributes(header) | kCompressed, encodedBody);
+    return packet(request.tag, request.type, headerAttributes(header) | WireFormat::kAttrCompressed, encodedBody);
 }
 
 QuoteReply QuoteReply::packet(uint8_t tag, uint16_t type, uint16_t attributes,
                               const std::vector<uint8_t>& body)
 {
-    const bool longLength = (attributes & kLongLength) != 0;
+    const bool longLength = (attributes & WireFormat::kAttrLongLength) != 0;
     if (!longLength && body.size() > 0xFFFF) {
         hylog("quote-server: a %zu-byte body of type %u needs the 9-byte header", body.size(),
               unsigned(type));
@@ -42,7 +43,7 @@ QuoteReply QuoteReply::packet(uint8_t tag, uint16_t type, uint16_t attributes,
     }
     QuoteReply reply;
     std::vector<uint8_t>& out = reply.bytes_;
-    out.reserve(9 + body.size());
+    out.reserve(WireFormat::kLongHeaderSize + body.size());
     out.push_back(tag);
     appendLittleEndian(out, type, 2);
     appendLittleEndian(out, attributes, 2);

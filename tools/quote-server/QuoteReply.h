@@ -15,9 +15,6 @@ public:
     // bit 0x08).
     enum class Header { Short, Long };
 
-    static constexpr uint16_t kLongLength = 0x08;
-    static constexpr uint16_t kCompressed = 0x02;
-
     // An answer to the request: its tag byte and type, the body as given.
     static QuoteReply answer(const QuoteRequest& request, const std::vector<uint8_t>& body,
                              Header header = Header::Short);

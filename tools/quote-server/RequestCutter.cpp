@@ -1,13 +1,8 @@
 #include "quote-server/RequestCutter.h"
 
-namespace {
+#include "Protocol/WireFormat.h"
 
-uint16_t readU16(const uint8_t* bytes)
-{
-    return uint16_t(bytes[0] | bytes[1] << 8);
-}
-
-} // namespace
+using namespace WireFormat;
 
 void RequestCutter::append(const uint8_t* data, size_t length)
 {
@@ -18,13 +13,13 @@ std::optional<QuoteRequest> RequestCutter::next()
 {
     if (pending_.size() < kHeaderSize)
         return std::nullopt;
-    const size_t bodyLength = readU16(&pending_[5]);
+    const size_t bodyLength = loadLE<uint16_t>(&pending_[kLengthOffset]);
     if (pending_.size() < kHeaderSize + bodyLength)
         return std::nullopt;
     QuoteRequest request;
     request.tag = pending_[0];
-    request.type = readU16(&pending_[1]);
-    request.attributes = readU16(&pending_[3]);
+    request.type = loadLE<uint16_t>(&pending_[kTypeOffset]);
+    request.attributes = loadLE<uint16_t>(&pending_[kAttributesOffset]);
     const auto bodyStart = pending_.begin() + kHeaderSize;
     request.body.assign(bodyStart, bodyStart + bodyLength);
     pending_.erase(pending_.begin(), bodyStart + bodyLength);

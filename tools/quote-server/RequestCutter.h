@@ -12,8 +12,6 @@
 // reads; an incomplete one waits for the rest.
 class RequestCutter {
 public:
-    static constexpr size_t kHeaderSize = 7;
-
     void append(const uint8_t* data, size_t length);
     // The next complete request, if one is waiting.
     std::optional<QuoteRequest> next();

@@ -4,12 +4,12 @@
 #include "Market/CustomClasses/ViewBase.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Protocol/MessageType.h"
 #include "UIKit/UIAlertView.h"
 
 namespace {
 
 constexpr const char* kShanghaiIndex = "SH000001";
-constexpr int32_t kCommentaryPackage = 2600;
 constexpr int kMoreButton = 0;
 constexpr int kCloseButton = 1;
 constexpr int kMessageLabel = 1;
@@ -37,7 +37,7 @@ void CommentaryPopUp::requestOnTick(const void* tick)
     if (!engine.screens.isBulletinAlert || !isShown() || tick == nullptr || tick != engine.timers.updatetimer6.get())
         return;
     if (engine.network.isbusy)
-        engine.addRequestPackage(kCommentaryPackage);
+        engine.addRequestPackage(MessageType::kStockRelInfo);
     else
         engine.requestStockRelInfo(kShanghaiIndex, 0, 0);
 }

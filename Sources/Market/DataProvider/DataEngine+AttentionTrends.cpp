@@ -4,15 +4,14 @@
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr uint16_t kStockTrendType = 2960;
-constexpr uint16_t kPlateTrendType = 2962;
 constexpr std::size_t kNameField = 256;
 
 using Points = DataEngine::RefList<AttentionTrendListItem>;
@@ -73,12 +72,12 @@ void takePoints(Points& held, Points points, bool isMarge)
 
 void DataEngine::requestAttentionTrendStock(std::string_view code, uint16_t Num, bool isMarge)
 {
-    sendTrendRequest(*this, kStockTrendType, code, Num, isMarge);
+    sendTrendRequest(*this, MessageType::kAttentionTrendStock, code, Num, isMarge);
 }
 
 void DataEngine::requestAttentionTrendPlate(std::string_view code, uint16_t Num, bool isMarge)
 {
-    sendTrendRequest(*this, kPlateTrendType, code, Num, isMarge);
+    sendTrendRequest(*this, MessageType::kAttentionTrendPlate, code, Num, isMarge);
 }
 
 bool DataEngine::parseAttentionTrendStock(const uint8_t* data, int length, bool isMarge)
@@ -87,7 +86,7 @@ bool DataEngine::parseAttentionTrendStock(const uint8_t* data, int length, bool 
     const int8_t digits = reader.readI8();
     const int16_t rank = reader.readI16();
     Points points = readPoints(reader);
-    if (!reader.accept(kStockTrendType))
+    if (!reader.accept(MessageType::kAttentionTrendStock))
         return false;
     attention.attenBitStock = digits;
     attention.attenSortId = rank;
@@ -103,7 +102,7 @@ bool DataEngine::parseAttentionTrendPlate(const uint8_t* data, int length, bool 
     std::string name = reader.readText(kNameField);
     const int8_t digits = reader.readI8();
     Points points = readPoints(reader);
-    if (!reader.accept(kPlateTrendType))
+    if (!reader.accept(MessageType::kAttentionTrendPlate))
         return false;
     attention.attentionPlantCode = std::move(code);
     attention.attentionPlantName = std::move(name);

@@ -7,13 +7,13 @@
 #include "Market/DataProvider/BSItem.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace {
 
-constexpr uint16_t kBSPointType = 2933;
 constexpr std::size_t kEntrySize = 19;
 constexpr int32_t kDayBar = 7;
 constexpr int kFullKind = 0, kOlderKind = 1, kNewerKind = 2;
@@ -32,7 +32,7 @@ bool readEntries(const DataEngine& e, const uint8_t* data, int length, std::vect
         entry.hs = reader.readI32();
         entry.d3 = reader.readI16();
     }
-    return reader.accept(kBSPointType);
+    return reader.accept(MessageType::kBSPoint);
 }
 
 // The index of the bar of the date; the newest bar for date 0 when newestForZero is set.
@@ -81,7 +81,7 @@ bool holdsBars(const DataEngine& e)
 void DataEngine::requestBSPoint(std::string_view code, int32_t date, int32_t len)
 {
     barSeries.requestDate = date;
-    if (!sendSpanRequest(kBSPointType, code, date, len, kFullKind))
+    if (!sendSpanRequest(MessageType::kBSPoint, code, date, len, kFullKind))
         return;
     barSeries.bsRequestDates[kFullKind] = date;
     barSeries.barSeriesCode[std::size_t(BarSeries::BSPoints)] = code;
@@ -93,7 +93,7 @@ void DataEngine::requestMargeBSPoint(int32_t date, int32_t len, int32_t type)
         return;
     const int kind = type == 0 ? kOlderKind : kNewerKind;
     barSeries.requestDate = date;
-    if (!sendSpanRequest(kBSPointType, kline.klineCode, date, len, kind))
+    if (!sendSpanRequest(MessageType::kBSPoint, kline.klineCode, date, len, kind))
         return;
     barSeries.bsRequestDates[std::size_t(kind)] = date;
     barSeries.barSeriesCode[std::size_t(BarSeries::BSPoints)] = kline.klineCode;

@@ -8,7 +8,7 @@
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/PacketCutter.h"
 #include "Market/DataProvider/StkMinute.h"
-#include "Market/DataProvider/WireFormat.h"
+#include "Protocol/WireFormat.h"
 #include "Socket/NetThread.h"
 
 #include <algorithm>

@@ -3,14 +3,9 @@
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/Stkdynamic.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
-
-namespace {
-
-constexpr uint16_t kDynamicType = 2203;
-
-} // namespace
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 
 void DataEngine::sendCodeRequest(uint16_t type, std::string_view code, std::size_t room)
 {
@@ -27,7 +22,7 @@ void DataEngine::sendCodeRequest(uint16_t type, std::string_view code, std::size
 
 void DataEngine::requestDynamic(std::string_view code)
 {
-    sendCodeRequest(kDynamicType, code, 256);
+    sendCodeRequest(MessageType::kDynamic, code, 256);
 }
 
 // Sixteen values; anything after them is ignored.
@@ -40,7 +35,7 @@ bool DataEngine::parseDynamic(const uint8_t* data, int length)
                            &quote->shindex, &quote->shindexlast, &quote->szindex,
                            &quote->szindexlast, &quote->innervol, &quote->xs})
         *field = reader.readI32();
-    if (!reader.accept(kDynamicType))
+    if (!reader.accept(MessageType::kDynamic))
         return false;
     security.stk_dynamic = std::move(quote);
     return true;

@@ -2,12 +2,12 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Market/DataProvider/RMBRateItem.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 
 namespace {
 
-constexpr uint16_t kRateType = 2500;
 constexpr std::size_t kNameField = 100;
 // An empty name, the digits byte and the value.
 constexpr std::size_t kSmallestRow = 2 + 1 + 4;
@@ -19,8 +19,8 @@ void DataEngine::requestRMBRate()
 {
     constexpr std::size_t kBodySize = 1;
     uint8_t packet[WireFormat::kHeaderSize + kBodySize] = {};
-    setHeader(packet, kRateType, kBodySize);
-    builderTag(0, kRateType);
+    setHeader(packet, MessageType::kRMBRate, kBodySize);
+    builderTag(0, MessageType::kRMBRate);
     sendRequest(packet, int(sizeof packet));
 }
 
@@ -35,7 +35,7 @@ bool DataEngine::parseRMBRate(const uint8_t* data, int length)
         rate->bit = reader.readI8();
         rate->value = reader.readI32();
     }
-    if (!reader.accept(kRateType))
+    if (!reader.accept(MessageType::kRMBRate))
         return false;
     funds.rmbratedate = date;
     funds.rmbratelist = std::move(rates);

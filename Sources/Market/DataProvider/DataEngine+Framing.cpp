@@ -1,8 +1,8 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/WireFormat.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,8 +5,9 @@
 #include "Foundation/Log.h"
 #include "Foundation/TextCoding.h"
 #include "Market/DataProvider/ProductListItem.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 #include "Util/Util.h"
 
 #include <optional>
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr uint16_t kCategoryType = 2937;
-constexpr uint16_t kProductListType = 2938;
 constexpr std::size_t kCategoryNameField = 256;
 constexpr std::size_t kProductTextField = 100;
 constexpr std::size_t kProductListBody = 8;
@@ -36,7 +35,7 @@ std::string categoryName(const char* name, std::size_t offset)
         return name;
     if (std::optional<std::string> decoded = TextCoding::gb18030ToUtf8(name))
         return *std::move(decoded);
-    hylog("answer %d: the category name at offset %zu is neither UTF-8 nor GB18030; kept empty", kCategoryType,
+    hylog("answer %d: the category name at offset %zu is neither UTF-8 nor GB18030; kept empty", MessageType::kProductCategory,
           offset);
     return {};
 }
@@ -85,7 +84,7 @@ std::shared_ptr<ProductListItem> readProductRow(WireReader& reader)
 void DataEngine::requestProductCategory()
 {
     uint8_t packet[WireFormat::kHeaderSize] = {};
-    setHeader(packet, kCategoryType, 0);
+    setHeader(packet, MessageType::kProductCategory, 0);
     sendRequest(packet, int(sizeof packet));
 }
 
@@ -98,7 +97,7 @@ bool DataEngine::parseProductCategory(const uint8_t* data, int length)
     bool rowsRead = true;
     while (rowsRead && reader.ok() && reader.remaining() > 0)
         rowsRead = readCategoryRow(reader, columns);
-    if (!reader.accept(kCategoryType) || !rowsRead)
+    if (!reader.accept(MessageType::kProductCategory) || !rowsRead)
         return false;
     PlistValue::Dict categories;
     categories["Name"] = std::move(columns.name);
@@ -126,8 +125,8 @@ void DataEngine::requestProductList(uint32_t classId, uint16_t typeId, int8_t di
     body[3] = uint8_t(typeId);
     WireFormat::storeLE<uint16_t>(body + 4, uint16_t(pos));
     WireFormat::storeLE<uint16_t>(body + 6, uint16_t(num));
-    setHeader(packet, kProductListType, kProductListBody);
-    builderTag(kProductListKind, kProductListType);
+    setHeader(packet, MessageType::kProductList, kProductListBody);
+    builderTag(kProductListKind, MessageType::kProductList);
     sendRequest(packet, int(sizeof packet));
 }
 
@@ -140,7 +139,7 @@ bool DataEngine::parseProductList(const uint8_t* data, int length)
     rows.reserve(std::size_t(count));
     for (int i = 0; i < count && reader.ok(); ++i)
         rows.push_back(readProductRow(reader));
-    if (!reader.accept(kProductListType))
+    if (!reader.accept(MessageType::kProductList))
         return false;
     futures.pdt.total = total;
     futures.productlist = std::move(rows);

@@ -7,10 +7,10 @@
 #include "Market/DataProvider/DocumentPlist.h"
 #include "Market/DataProvider/RequestPacket.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
 
 namespace {
 
-constexpr uint16_t kImageAdType = 2902;
 constexpr std::size_t kRequestRoom = 256;
 constexpr const char* kAdvertFile = "ad.ad";
 // The launch screen shows the advertisement 280 points wide and 360 high.
@@ -21,7 +21,7 @@ constexpr uint16_t kAdWidth = 280;
 
 void DataEngine::requestImageAd()
 {
-    RequestPacket(kImageAdType, kRequestRoom)
+    RequestPacket(MessageType::kImageAd, kRequestRoom)
         .i32(settings.imageid == -1 ? 0 : settings.imageid)
         .u8(1)
         .u16(kAdHeight)
@@ -36,14 +36,14 @@ bool DataEngine::parseImageAd(const uint8_t* data, int length, int longHeader)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int32_t id = reader.readI32();
-    if (!reader.accept(kImageAdType))
+    if (!reader.accept(MessageType::kImageAd))
         return false;
     if (id < 1 || id == settings.imageid)
         return true;
     reader.readU8();
     const std::size_t count = longHeader ? reader.readU32() : reader.readU16();
     const std::span<const uint8_t> bytes = reader.readBytes(count);
-    if (!reader.accept(kImageAdType))
+    if (!reader.accept(MessageType::kImageAd))
         return false;
     std::shared_ptr<const Surface> image = Surface::decodePng(bytes);
     if (!image) {

@@ -5,16 +5,15 @@
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/ImportantaIndexListItem.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Market/DataProvider/ZDJSItem.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr uint16_t kImportantIndexType = 2964;
-constexpr uint16_t kUpDownCountType = 2965;
 constexpr std::size_t kCodeField = 256;
 constexpr std::size_t kRequestRoom = 256;
 
@@ -49,8 +48,8 @@ void DataEngine::requestImportantIndex(uint16_t pos, uint16_t num)
     uint8_t packet[WireFormat::kHeaderSize + kBodyLength] = {};
     WireFormat::storeLE<uint16_t>(packet + WireFormat::kHeaderSize, pos);
     WireFormat::storeLE<uint16_t>(packet + WireFormat::kHeaderSize + 2, num);
-    setHeader(packet, kImportantIndexType, kBodyLength);
-    builderTag(0, kImportantIndexType);
+    setHeader(packet, MessageType::kImportantIndex, kBodyLength);
+    builderTag(0, MessageType::kImportantIndex);
     sendRequest(packet, int(sizeof packet));
 }
 
@@ -62,7 +61,7 @@ bool DataEngine::parseImportantIndex(const uint8_t* data, int length)
     RefList<ImportantaIndexListItem> rows;
     for (int i = 0; i < count && reader.ok(); ++i)
         rows.push_back(std::make_shared<ImportantaIndexListItem>(readImportantIndex(reader)));
-    if (!reader.accept(kImportantIndexType))
+    if (!reader.accept(MessageType::kImportantIndex))
         return false;
     importantIndexes.iptIndexlistCount = total;
     importantIndexes.importantIndexList = std::move(rows);
@@ -81,8 +80,8 @@ void DataEngine::requestZDJSData(std::string_view code, int16_t wPos)
     }
     WireFormat::storeLE<uint16_t>(&body[std::size_t(written)], uint16_t(wPos));
     const int bodyLength = written + int(sizeof wPos);
-    setHeader(packet, kUpDownCountType, uint16_t(bodyLength));
-    builderTag(wPos != 0 ? 1 : 0, kUpDownCountType);
+    setHeader(packet, MessageType::kUpDownCounts, uint16_t(bodyLength));
+    builderTag(wPos != 0 ? 1 : 0, MessageType::kUpDownCounts);
     sendRequest(packet, int(WireFormat::kHeaderSize) + bodyLength);
 }
 
@@ -95,7 +94,7 @@ bool DataEngine::parseZDJSData(const uint8_t* data, int length, bool isMarge)
     WireReader reader(WireReader::bodyOf(data, length));
     const int16_t count = rowCount(reader);
     const std::span<const uint8_t> bytes = reader.readBytes(std::size_t(count));
-    if (!reader.accept(kUpDownCountType))
+    if (!reader.accept(MessageType::kUpDownCounts))
         return false;
     const bool merge = isMarge && importantIndexes.adjsItemList;
     const Ref<ZDJSItem> series = merge ? importantIndexes.adjsItemList : std::make_shared<ZDJSItem>();

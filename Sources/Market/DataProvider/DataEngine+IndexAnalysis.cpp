@@ -6,15 +6,14 @@
 #include "Foundation/Log.h"
 #include "Market/DataProvider/IndexBigItem.h"
 #include "Market/DataProvider/IndexGXItem.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr uint16_t kContributionType = 2929;
-constexpr uint16_t kLargeOrderType = 2932;
 constexpr std::size_t kPrefixLength = 2;
 // The smallest rows: two empty texts and the numbers.
 constexpr std::size_t kContributionRowSize = 2 + 2 + 4 + 2;
@@ -41,8 +40,8 @@ void DataEngine::requestIndexGX(std::string_view code, char type, int16_t pos, i
     body[2] = uint8_t(type);
     WireFormat::storeLE<uint16_t>(body + 3, uint16_t(pos));
     WireFormat::storeLE<uint16_t>(body + 5, uint16_t(len));
-    setHeader(packet, kContributionType, kBodyLength);
-    builderTag(0, kContributionType);
+    setHeader(packet, MessageType::kIndexContribution, kBodyLength);
+    builderTag(0, MessageType::kIndexContribution);
     sendRequest(packet, int(sizeof packet));
 }
 
@@ -59,7 +58,7 @@ bool DataEngine::parseIndexGX(const uint8_t* data, int length)
         row->value = reader.readI16();
         rows.push_back(std::move(row));
     }
-    if (!reader.accept(kContributionType))
+    if (!reader.accept(MessageType::kIndexContribution))
         return false;
     indexAnalysis.indexgxlist = std::move(rows);
     return true;
@@ -70,7 +69,7 @@ void DataEngine::requestIndexBigInfo(std::string_view code, int32_t pos, int32_t
     uint8_t window[4] = {};
     WireFormat::storeLE<uint16_t>(window, uint16_t(pos));
     WireFormat::storeLE<uint16_t>(window + 2, uint16_t(len));
-    sendLevel2Request(kLargeOrderType, code.substr(0, kPrefixLength), window, 0);
+    sendLevel2Request(MessageType::kIndexBigInfo, code.substr(0, kPrefixLength), window, 0);
 }
 
 // The latest trade comes last and is listed first.
@@ -89,7 +88,7 @@ bool DataEngine::parseIndexBigInfo(const uint8_t* data, int length)
         row->vol = reader.readI32();
         rows.push_back(std::move(row));
     }
-    if (!reader.accept(kLargeOrderType))
+    if (!reader.accept(MessageType::kIndexBigInfo))
         return false;
     std::reverse(rows.begin(), rows.end());
     indexAnalysis.indexbiglist = std::move(rows);

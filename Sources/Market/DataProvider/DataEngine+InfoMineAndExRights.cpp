@@ -3,27 +3,21 @@
 // adjusts its day bars with. Each answer replaces what was held.
 #include "Market/DataProvider/DataEngine.h"
 
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Market/DataProvider/stockERListItem.h"
+#include "Protocol/WireFormat.h"
 
 #include "Foundation/Log.h"
+#include "Protocol/MessageType.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr uint16_t kInfoMineType = 2957;
-constexpr uint16_t kExRightsType = 2958;
-
-} // namespace
 
 // The mark already held goes along, so the server can tell whether a newer one exists.
 void DataEngine::requestInfoMinTime(std::string_view code, int32_t time)
 {
     uint8_t fields[sizeof time] = {};
     WireFormat::storeLE<uint32_t>(fields, uint32_t(time));
-    sendLevel2Request(kInfoMineType, code, fields, 0);
+    sendLevel2Request(MessageType::kInfoMineTime, code, fields, 0);
 }
 
 // The first four bytes; anything after them is ignored.
@@ -31,7 +25,7 @@ bool DataEngine::parseInfoMinTime(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int32_t time = reader.readI32();
-    if (!reader.accept(kInfoMineType))
+    if (!reader.accept(MessageType::kInfoMineTime))
         return false;
     marks.infoMineTime = time;
     return true;
@@ -44,7 +38,7 @@ void DataEngine::requestStockEXRight(std::string_view code, int8_t type, bool bC
     if (bChange)
         marks.stockERType = type;
     const uint8_t fields[] = {uint8_t(type)};
-    sendLevel2Request(kExRightsType, code, fields, 0);
+    sendLevel2Request(MessageType::kExRights, code, fields, 0);
 }
 
 // A count below one is an empty list, not an error. A count whose records run past the body
@@ -54,11 +48,11 @@ bool DataEngine::parseStockEXRight(const uint8_t* data, int length)
     constexpr std::size_t kRecordSize = 12;
     WireReader reader(WireReader::bodyOf(data, length));
     const int16_t count = reader.readI16();
-    if (!reader.accept(kExRightsType))
+    if (!reader.accept(MessageType::kExRights))
         return false;
     const std::size_t fitting = reader.remaining() / kRecordSize;
     if (count > 0 && std::size_t(count) > fitting)
-        hylog("answer %d: %d records announced, the %zu that fit are kept", kExRightsType, count, fitting);
+        hylog("answer %d: %d records announced, the %zu that fit are kept", MessageType::kExRights, count, fitting);
     RefList<stockERListItem> records;
     for (std::size_t i = 0; i < std::min(std::size_t(std::max<int16_t>(count, 0)), fitting); ++i) {
         auto record = std::make_shared<stockERListItem>();

@@ -4,14 +4,15 @@
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/SecurityStatic.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/KLineBar.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr uint16_t kKLineType = 2944;
 constexpr int32_t kDayBar = 7, kWeekMonthBar = 8, kMinuteBar = 1;
 constexpr int32_t kDayCycle = 7;
 constexpr std::size_t kBodyRoom = 256;
@@ -84,7 +85,7 @@ bool readBars(const uint8_t* data, int length, char tag, KLineArray& bars)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const bool withPosition = reader.readI8() == 1;
-    const int16_t count = reader.readCount(withPosition ? 32 : 28);
+    const int16_t count = reader.readCount(KLineAnswer::barBytes(withPosition));
     bars.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         KLineItem bar;
@@ -95,12 +96,12 @@ bool readBars(const uint8_t* data, int length, char tag, KLineArray& bars)
             bar.position = reader.readI32();
         bars.push_back(std::move(bar));
     }
-    if (!reader.accept(kKLineType))
+    if (!reader.accept(MessageType::kKLine))
         return false;
     const auto disorder = std::adjacent_find(bars.begin(), bars.end(),
                                              [](const KLineItem& a, const KLineItem& b) { return !follows(a, b); });
     if (disorder != bars.end()) {
-        hylog("answer %d dropped: bar %d comes after %d", kKLineType, disorder[1].date, disorder[0].date);
+        hylog("answer %d dropped: bar %d comes after %d", MessageType::kKLine, disorder[1].date, disorder[0].date);
         return false;
     }
     return true;
@@ -177,7 +178,7 @@ bool holdsBars(const DataEngine& engine)
 void noteRequest(DataEngine& engine, bool full)
 {
     const uint8_t generation = engine.currentTag() & kGenerationMask;
-    if (generation != engine.kline.klineGeneration || !engine.isRequestPending(kKLineType)) {
+    if (generation != engine.kline.klineGeneration || !engine.isRequestPending(MessageType::kKLine)) {
         engine.kline.klineGeneration = generation;
         engine.kline.klineAnswersDue = 0;
         engine.kline.klineFullAnswerAt = 0;
@@ -218,9 +219,9 @@ void sendKlineRequest(DataEngine& engine, std::string_view code, int8_t cycle, i
     WireFormat::storeLE<uint32_t>(field + 1, uint32_t(enddate));
     WireFormat::storeLE<uint16_t>(field + 5, uint16_t(num));
     const int bodyLength = written + int(kAfterCode);
-    DataEngine::setHeader(packet, kKLineType, uint16_t(bodyLength));
+    DataEngine::setHeader(packet, MessageType::kKLine, uint16_t(bodyLength));
     WireFormat::storeLE<uint16_t>(packet + WireFormat::kAttributesOffset, WireFormat::kAttrCompressed);
-    engine.builderTag(kindOfCycle(cycle), kKLineType);
+    engine.builderTag(kindOfCycle(cycle), MessageType::kKLine);
     noteRequest(engine, full);
     engine.sendRequest(packet, int(WireFormat::kHeaderSize) + bodyLength);
 }
@@ -266,14 +267,14 @@ bool DataEngine::readKlineAnswer(const uint8_t* data, int length, int kind)
         return false;
     switch (awaited) {
     case Awaited::Nothing:
-        hylog("answer %d dropped: no K-line request awaits it", kKLineType);
+        hylog("answer %d dropped: no K-line request awaits it", MessageType::kKLine);
         return false;
     case Awaited::Superseded:
-        hylog("answer %d dropped: it answers a request made before the latest", kKLineType);
+        hylog("answer %d dropped: it answers a request made before the latest", MessageType::kKLine);
         return false;
     case Awaited::FullSet:
         if (kind != kindOfCycle(kline.kline_type)) {
-            hylog("answer %d dropped: its bars are not of cycle %d", kKLineType, kline.kline_type);
+            hylog("answer %d dropped: its bars are not of cycle %d", MessageType::kKLine, kline.kline_type);
             return false;
         }
         if (!parseKline(data, length, tag))
@@ -304,7 +305,7 @@ bool DataEngine::parseKline(const uint8_t* data, int length, char tag)
 bool DataEngine::parseMargKline(const uint8_t* data, int length, char tag)
 {
     if (!holdsBars(*this)) {
-        hylog("answer %d dropped: no bars to merge into", kKLineType);
+        hylog("answer %d dropped: no bars to merge into", MessageType::kKLine);
         return false;
     }
     KLineArray bars;
@@ -312,7 +313,7 @@ bool DataEngine::parseMargKline(const uint8_t* data, int length, char tag)
         return false;
     const KLineArray& held = *kline.stk_kline;
     if (held.front().ktype != barClassOf(tag)) {
-        hylog("answer %d dropped: its bars are of another cycle than those held", kKLineType);
+        hylog("answer %d dropped: its bars are of another cycle than those held", MessageType::kKLine);
         return false;
     }
     auto merged = std::make_shared<KLineArray>();

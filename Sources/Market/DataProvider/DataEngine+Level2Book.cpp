@@ -5,14 +5,12 @@
 #include "Foundation/Log.h"
 #include "Market/DataProvider/CapitalInfoItem.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 
 namespace {
 
-constexpr uint16_t kTenLevelType = 2915;
-constexpr uint16_t kQueueType = 2917;
-constexpr uint16_t kCapitalType = 2930;
 constexpr std::size_t kCodeRoom = 100;
 constexpr std::size_t kBookSlots = 20;
 constexpr int kOuterLevels = 5;  // a side, beyond the five of the order book
@@ -46,19 +44,19 @@ void readQueue(WireReader& reader, Queue& queue)
 
 void DataEngine::requestLevel2BuySellInfo(std::string_view code)
 {
-    sendCodeRequest(kTenLevelType, code, kCodeRoom);
+    sendCodeRequest(MessageType::kLevel2BuySellInfo, code, kCodeRoom);
 }
 
 void DataEngine::requestDelegateQueue(std::string_view code, int32_t tag)
 {
     uint8_t queryId[4] = {};
     WireFormat::storeLE<uint32_t>(queryId, uint32_t(tag));
-    sendLevel2Request(kQueueType, code, queryId, 0);
+    sendLevel2Request(MessageType::kDelegateQueue, code, queryId, 0);
 }
 
 void DataEngine::requestCapitalInfo(std::string_view code)
 {
-    sendCodeRequest(kCapitalType, code, kCodeRoom);
+    sendCodeRequest(MessageType::kCapitalInfo, code, kCodeRoom);
 }
 
 // The answer's rows are the outer sell levels from the highest down, then the outer buy levels
@@ -77,14 +75,14 @@ bool DataEngine::parseLevel2BuySellInfo(const uint8_t* data, int length)
         row.price = reader.readI32();
         row.vol = reader.readI32();
     }
-    if (!reader.accept(kTenLevelType))
+    if (!reader.accept(MessageType::kLevel2BuySellInfo))
         return false;
     if (rows.size() > std::size_t(2 * kOuterLevels)) {
-        hylog("answer %d dropped: %zu rows for ten outer levels", kTenLevelType, rows.size());
+        hylog("answer %d dropped: %zu rows for ten outer levels", MessageType::kLevel2BuySellInfo, rows.size());
         return false;
     }
     if (!level2.l2exbuysellinfo || (!rows.empty() && level2.l2exbuysellinfo->L2Exbuyselllist.size() != kBookSlots)) {
-        hylog("answer %d dropped: no ten-level book to complete", kTenLevelType);
+        hylog("answer %d dropped: no ten-level book to complete", MessageType::kLevel2BuySellInfo);
         return false;
     }
     L2EXbuySellInfo& book = *level2.l2exbuysellinfo;
@@ -118,10 +116,10 @@ bool DataEngine::parseDelegateQueue(const uint8_t* data, int length)
         second.side = reader.readI8();
         readQueue(reader, second);
     }
-    if (!reader.accept(kQueueType))
+    if (!reader.accept(MessageType::kDelegateQueue))
         return false;
     if (queues < 0 || queues > 2) {
-        hylog("answer %d dropped: %d queues", kQueueType, queues);
+        hylog("answer %d dropped: %d queues", MessageType::kDelegateQueue, queues);
         return false;
     }
     level2.wtqueryid = queryId;
@@ -146,7 +144,7 @@ bool DataEngine::parseCapitalInfo(const uint8_t* data, int length)
     for (int32_t* field : {&summary->dc, &summary->bigbig_buy, &summary->bigbig_sell, &summary->big_buy,
                            &summary->big_sell, &summary->mid_buy, &summary->mid_sell})
         *field = reader.readI32();
-    if (!reader.accept(kCapitalType))
+    if (!reader.accept(MessageType::kCapitalInfo))
         return false;
     level2.capitalinfoitem = std::move(summary);
     return true;

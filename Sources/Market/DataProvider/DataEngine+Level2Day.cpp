@@ -5,8 +5,9 @@
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/SecurityStatic.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,7 +16,8 @@ namespace {
 
 using BarSeries = DataEngine::BarSeries;
 
-constexpr uint16_t kTypes[] = {2918, 2919, 2920, 2928};
+constexpr uint16_t kTypes[] = {MessageType::kLevel2DDX, MessageType::kLevel2DDY, MessageType::kLevel2DDZ,
+                                MessageType::kCapitalLine};
 constexpr std::size_t kBodyRoom = 100;
 constexpr int32_t kDayBar = 7;
 constexpr uint8_t kGenerationMask = 0x3F;

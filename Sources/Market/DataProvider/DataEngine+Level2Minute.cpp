@@ -6,17 +6,14 @@
 #include "Foundation/Log.h"
 #include "Market/DataProvider/Level2MinBuySellVolItem.h"
 #include "Market/DataProvider/SecurityStatic.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace {
-
-constexpr uint16_t kMinDDXType = 2922;
-constexpr uint16_t kMinDifferType = 2923;
-constexpr uint16_t kBuySellVolType = 2924;
 
 // The body is the code and the number of points held (0 for the whole day).
 void sendMinuteSeriesRequest(DataEngine& e, uint16_t type, std::string_view code, int32_t held, int kind)
@@ -33,7 +30,7 @@ bool readRunningDDX(const uint8_t* data, int length, std::vector<int32_t>& raw)
     raw.resize(std::size_t(reader.readCount(2)));
     for (int32_t& value : raw)
         value = reader.readI16();
-    return reader.accept(kMinDDXType);
+    return reader.accept(MessageType::kLevel2MinDDX);
 }
 
 // A minute's DDX is the change of the running DDX during that minute; the difference is taken
@@ -51,7 +48,7 @@ bool readDiffers(const uint8_t* data, int length, std::vector<int32_t>& values)
         value = reader.readI16();
         reader.readU8();  // not used
     }
-    return reader.accept(kMinDifferType);
+    return reader.accept(MessageType::kLevel2MinDiffer);
 }
 
 bool readBuySellVolumes(const uint8_t* data, int length, DataEngine::RefList<Level2MinBuySellVolItem>& items)
@@ -64,7 +61,7 @@ bool readBuySellVolumes(const uint8_t* data, int length, DataEngine::RefList<Lev
         item->numsell = reader.readI32();
         items.push_back(std::move(item));
     }
-    return reader.accept(kBuySellVolType);
+    return reader.accept(MessageType::kLevel2BuySellVol);
 }
 
 // The points held, as far as the array really holds them.
@@ -79,7 +76,7 @@ void DataEngine::requestLevel2MinDDX(std::string_view code)
 {
     level2.minddx_count = 0;
     hylog("请求全量MINDDX");
-    sendMinuteSeriesRequest(*this, kMinDDXType, code, 0, 0);
+    sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDDX, code, 0, 0);
 }
 
 void DataEngine::requestMargLevel2MinDDX()
@@ -87,33 +84,33 @@ void DataEngine::requestMargLevel2MinDDX()
     if (!security.securitystaticlist || level2.minddx_ddx.empty() || level2.minddx_count <= 0)
         return;
     hylog("请求差量MINDDX pos:%d", level2.minddx_count);
-    sendMinuteSeriesRequest(*this, kMinDDXType, security.securitystaticlist->code, level2.minddx_count, 1);
+    sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDDX, security.securitystaticlist->code, level2.minddx_count, 1);
 }
 
 void DataEngine::requestLevel2MinDiffer(std::string_view code)
 {
     level2.mindiffer_count = 0;
-    sendMinuteSeriesRequest(*this, kMinDifferType, code, 0, 0);
+    sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDiffer, code, 0, 0);
 }
 
 void DataEngine::requestMargLevel2MinDiffer()
 {
     if (!security.securitystaticlist || level2.mindiffer_count <= 0)
         return;
-    sendMinuteSeriesRequest(*this, kMinDifferType, security.securitystaticlist->code, level2.mindiffer_count, 0);
+    sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDiffer, security.securitystaticlist->code, level2.mindiffer_count, 0);
 }
 
 void DataEngine::requestLevel2BuySellVol(std::string_view code)
 {
     level2.level2minbuysellvollist.clear();
-    sendMinuteSeriesRequest(*this, kBuySellVolType, code, 0, 0);
+    sendMinuteSeriesRequest(*this, MessageType::kLevel2BuySellVol, code, 0, 0);
 }
 
 void DataEngine::requestMargLevel2BuySellVol()
 {
     if (!security.securitystaticlist || level2.level2minbuysellvollist.empty())
         return;
-    sendMinuteSeriesRequest(*this, kBuySellVolType, security.securitystaticlist->code,
+    sendMinuteSeriesRequest(*this, MessageType::kLevel2BuySellVol, security.securitystaticlist->code,
                             int32_t(level2.level2minbuysellvollist.size()), 0);
 }
 

@@ -12,15 +12,12 @@
 #include "Market/DataProvider/UserPower.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
 
 #include <optional>
 
 namespace {
 
-constexpr uint16_t kLoginType = 2936;
-constexpr uint16_t kUserLevelType = 2910;
-constexpr uint16_t kLoginIdType = 2948;
-constexpr uint16_t kPcLoginType = 2906;
 constexpr std::size_t kLoginRoom = 100;
 constexpr std::size_t kRequestRoom = 256;
 constexpr std::size_t kCodeSize = 4;
@@ -133,7 +130,7 @@ void storeLogin(const DataEngine& e, int32_t result)
 void DataEngine::requestUserL2Login(int32_t userId, std::string_view mobile, std::string_view username,
                                     std::string_view pws)
 {
-    RequestPacket packet(kLoginType, kLoginRoom);
+    RequestPacket packet(MessageType::kLogin, kLoginRoom);
     packet.i32(userId).text(mobile).text(username).text(pws);
     if (!packet.send(*this, 0))
         return;
@@ -152,7 +149,7 @@ bool DataEngine::parseNewMobileLogin(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     std::optional<LoginAnswer> answer = readLoginAnswer(reader);
-    if (!answer || !reader.accept(kLoginType))
+    if (!answer || !reader.accept(MessageType::kLogin))
         return false;
 
     const int32_t result = answer->power->login_result;
@@ -177,7 +174,7 @@ bool DataEngine::parseNewMobileLogin(const uint8_t* data, int length)
 void DataEngine::requestUserLevel()
 {
     hylog("请求用户等级信息");
-    RequestPacket(kUserLevelType, 0).send(*this, 0);
+    RequestPacket(MessageType::kUserLevel, 0).send(*this, 0);
 }
 
 bool DataEngine::parseUserLevel(const uint8_t* data, int length)
@@ -185,7 +182,7 @@ bool DataEngine::parseUserLevel(const uint8_t* data, int length)
     WireReader reader(WireReader::bodyOf(data, length));
     const int32_t scores = reader.readI32();
     const int32_t level = reader.readI32();
-    if (!reader.accept(kUserLevelType))
+    if (!reader.accept(MessageType::kUserLevel))
         return false;
     account.userscores = scores;
     account.userlevel = level;
@@ -194,7 +191,7 @@ bool DataEngine::parseUserLevel(const uint8_t* data, int length)
 
 void DataEngine::requestLoginId(int first, std::string_view name)
 {
-    RequestPacket(kLoginIdType, kRequestRoom).u8(uint8_t(first)).text(name).send(*this, 0);
+    RequestPacket(MessageType::kLoginId, kRequestRoom).u8(uint8_t(first)).text(name).send(*this, 0);
 }
 
 bool DataEngine::parseLoginId(const uint8_t* data, int length)
@@ -202,7 +199,7 @@ bool DataEngine::parseLoginId(const uint8_t* data, int length)
     WireReader reader(WireReader::bodyOf(data, length));
     std::string mobile = reader.readString();
     const int32_t userId = reader.readI32();
-    if (!reader.accept(kLoginIdType))
+    if (!reader.accept(MessageType::kLoginId))
         return false;
     account.mobileno = std::move(mobile);
     account.login_userid = userId;
@@ -211,7 +208,7 @@ bool DataEngine::parseLoginId(const uint8_t* data, int length)
 
 void DataEngine::requestPcUserLogiin(std::string_view username, std::string_view pws)
 {
-    RequestPacket(kPcLoginType, kRequestRoom).text(username).text(pws).send(*this, 0);
+    RequestPacket(MessageType::kPcLogin, kRequestRoom).text(username).text(pws).send(*this, 0);
 }
 
 // Nothing of the answer is kept; it is only checked to be whole.
@@ -222,5 +219,5 @@ bool DataEngine::parsePcUserLogiin(const uint8_t* data, int length)
         reader.readBytes(2 * kCodeSize);
         reader.readBytes(std::size_t(reader.readCount(kCodeSize)) * kCodeSize);
     }
-    return reader.accept(kPcLoginType);
+    return reader.accept(MessageType::kPcLogin);
 }

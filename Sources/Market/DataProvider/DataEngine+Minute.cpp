@@ -5,12 +5,12 @@
 #include "Foundation/Log.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 
 namespace {
 
-constexpr uint16_t kMinuteType = 2201;
 constexpr int kPointSize = 16;
 
 // The header and the points of one answer, read whole or not at all.
@@ -39,7 +39,7 @@ bool readMinuteAnswer(const uint8_t* data, int length, MinuteAnswer& answer)
         point.ave = reader.readI32();
         answer.points.push_back(point);
     }
-    return reader.accept(kMinuteType);
+    return reader.accept(MessageType::kMinute);
 }
 
 void sendMinuteRequest(DataEngine& engine, std::string_view code, int32_t start, int kind)
@@ -53,9 +53,9 @@ void sendMinuteRequest(DataEngine& engine, std::string_view code, int32_t start,
     }
     WireFormat::storeLE<uint32_t>(&body[size_t(written)], uint32_t(start));
     const int bodyLength = written + int(sizeof start);
-    DataEngine::setHeader(packet, kMinuteType, uint16_t(bodyLength));
+    DataEngine::setHeader(packet, MessageType::kMinute, uint16_t(bodyLength));
     WireFormat::storeLE<uint16_t>(packet + WireFormat::kAttributesOffset, WireFormat::kAttrCompressed);
-    engine.builderTag(kind, kMinuteType);
+    engine.builderTag(kind, MessageType::kMinute);
     engine.sendRequest(packet, int(WireFormat::kHeaderSize) + bodyLength);
 }
 

@@ -3,14 +3,13 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Market/DataProvider/OpenFundList.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 #include "Util/Util.h"
 
 namespace {
 
-constexpr uint16_t kOpenFundListType = 2300;
-constexpr uint16_t kMoneyFundListType = 2301;
 constexpr std::size_t kTextField = 100;
 
 // Records the page asked for, then sends type id, direction, first row and row count in six
@@ -84,20 +83,20 @@ bool readPage(const uint8_t* data, int length, uint16_t type, const Values<Row, 
 
 void DataEngine::requestOpenFundList(int typeId, int direction, int pos, int num)
 {
-    requestPage(*this, kOpenFundListType, funds.stockfund, typeId, direction, pos, num);
+    requestPage(*this, MessageType::kOpenFundList, funds.stockfund, typeId, direction, pos, num);
 }
 
 void DataEngine::requestOpenFundMoneyList(int typeId, int direction, int pos, int num)
 {
-    requestPage(*this, kMoneyFundListType, funds.moneyfund, typeId, direction, pos, num);
+    requestPage(*this, MessageType::kMoneyFundList, funds.moneyfund, typeId, direction, pos, num);
 }
 
 bool DataEngine::parseOpenFundList(const uint8_t* data, int length)
 {
-    return readPage(data, length, kOpenFundListType, kOpenFundValues, funds.openfundstocklist, funds.stockfund.total);
+    return readPage(data, length, MessageType::kOpenFundList, kOpenFundValues, funds.openfundstocklist, funds.stockfund.total);
 }
 
 bool DataEngine::parseOpenFundMoneyList(const uint8_t* data, int length)
 {
-    return readPage(data, length, kMoneyFundListType, kMoneyFundValues, funds.openfundmoneylist, funds.moneyfund.total);
+    return readPage(data, length, MessageType::kMoneyFundList, kMoneyFundValues, funds.openfundmoneylist, funds.moneyfund.total);
 }

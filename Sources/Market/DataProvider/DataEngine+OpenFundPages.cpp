@@ -10,20 +10,13 @@
 #include "Market/DataProvider/OpenFundStatic.h"
 #include "Market/DataProvider/OpenFundStructItem.h"
 #include "Market/DataProvider/OpenFundTrendItem.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 #include "Util/Util.h"
 
 namespace {
 
-constexpr uint16_t kInfoType = 2310;
-constexpr uint16_t kTrendType = 2311;
-constexpr uint16_t kHoldType = 2312;
-constexpr uint16_t kSharesType = 2313;
-constexpr uint16_t kStructType = 2314;
-constexpr uint16_t kDetailType = 2315;
-constexpr uint16_t kNewsListType = 2320;
-constexpr uint16_t kNewsTextType = 2321;
 constexpr std::size_t kRequestRoom = 100;
 // Codes, names and titles are cut to fields of this size, the overview to its own.
 constexpr std::size_t kTextField = 100;
@@ -84,37 +77,37 @@ template <typename Record> void readCodeAndName(WireReader& reader, Record& reco
 
 void DataEngine::requestOpenFundInfo(std::string_view code)
 {
-    sendCodeRequest(kInfoType, code, kRequestRoom);
+    sendCodeRequest(MessageType::kOpenFundInfo, code, kRequestRoom);
 }
 
 void DataEngine::requestOpenFundTrend(std::string_view code)
 {
-    sendCodeRequest(kTrendType, code, kRequestRoom);
+    sendCodeRequest(MessageType::kOpenFundTrend, code, kRequestRoom);
 }
 
 void DataEngine::requestOpenFundHolderStock(std::string_view code)
 {
-    sendCodeRequest(kHoldType, code, kRequestRoom);
+    sendCodeRequest(MessageType::kOpenFundHolding, code, kRequestRoom);
 }
 
 void DataEngine::requestOpenFundShares(std::string_view code)
 {
-    sendCodeRequest(kSharesType, code, kRequestRoom);
+    sendCodeRequest(MessageType::kOpenFundShares, code, kRequestRoom);
 }
 
 void DataEngine::requestOpenFundStruct(std::string_view code)
 {
-    sendCodeRequest(kStructType, code, kRequestRoom);
+    sendCodeRequest(MessageType::kOpenFundStruct, code, kRequestRoom);
 }
 
 void DataEngine::requestOpenFundDetail(std::string_view code)
 {
-    sendCodeRequest(kDetailType, code, kRequestRoom);
+    sendCodeRequest(MessageType::kOpenFundDetail, code, kRequestRoom);
 }
 
 void DataEngine::requestOpenNewsList(std::string_view code)
 {
-    sendCodeRequest(kNewsListType, code, kRequestRoom);
+    sendCodeRequest(MessageType::kOpenFundNewsList, code, kRequestRoom);
 }
 
 void DataEngine::requestOpenNewsCentent(int32_t newsId)
@@ -122,8 +115,8 @@ void DataEngine::requestOpenNewsCentent(int32_t newsId)
     constexpr std::size_t kBodySize = 4;
     uint8_t packet[WireFormat::kHeaderSize + kBodySize] = {};
     WireFormat::storeLE<uint32_t>(packet + WireFormat::kHeaderSize, uint32_t(newsId));
-    setHeader(packet, kNewsTextType, kBodySize);
-    builderTag(0, kNewsTextType);
+    setHeader(packet, MessageType::kOpenFundNewsText, kBodySize);
+    builderTag(0, MessageType::kOpenFundNewsText);
     sendRequest(packet, int(sizeof packet));
 }
 
@@ -134,7 +127,7 @@ bool DataEngine::parseOpenFundInfo(const uint8_t* data, int length)
     readCodeAndName(reader, *fund);
     fund->type = reader.readI8();
     fund->bit = reader.readI8();
-    if (!reader.accept(kInfoType))
+    if (!reader.accept(MessageType::kOpenFundInfo))
         return false;
     funds.openfund_static = std::move(fund);
     return true;
@@ -142,7 +135,7 @@ bool DataEngine::parseOpenFundInfo(const uint8_t* data, int length)
 
 bool DataEngine::parseOpenFundTrend(const uint8_t* data, int length)
 {
-    return replaceValueRows(data, length, kTrendType, kTrendValues, funds.openfundtrendlist);
+    return replaceValueRows(data, length, MessageType::kOpenFundTrend, kTrendValues, funds.openfundtrendlist);
 }
 
 bool DataEngine::parseOpenFundHolderStock(const uint8_t* data, int length)
@@ -153,24 +146,24 @@ bool DataEngine::parseOpenFundHolderStock(const uint8_t* data, int length)
         for (int32_t* value : {&row.prestock, &row.nowStock, &row.fundper, &row.fundstock})
             *value = reader.readI32();
     };
-    return replaceRows(data, length, kHoldType, kSmallestRow, readRow, funds.openfundholdlist);
+    return replaceRows(data, length, MessageType::kOpenFundHolding, kSmallestRow, readRow, funds.openfundholdlist);
 }
 
 bool DataEngine::parseOpenFundShares(const uint8_t* data, int length)
 {
-    return replaceValueRows(data, length, kSharesType, kSharesValues, funds.openfundshareslist);
+    return replaceValueRows(data, length, MessageType::kOpenFundShares, kSharesValues, funds.openfundshareslist);
 }
 
 bool DataEngine::parseOpenFundStruct(const uint8_t* data, int length)
 {
-    return replaceValueRows(data, length, kStructType, kStructValues, funds.openfundstructlist);
+    return replaceValueRows(data, length, MessageType::kOpenFundStruct, kStructValues, funds.openfundstructlist);
 }
 
 bool DataEngine::parseOpenFundDetail(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     std::string detail = reader.readText(kDetailField);
-    if (!reader.accept(kDetailType))
+    if (!reader.accept(MessageType::kOpenFundDetail))
         return false;
     funds.openfunddetail = std::move(detail);
     return true;
@@ -183,7 +176,7 @@ bool DataEngine::parseOpenNewsList(const uint8_t* data, int length)
         row.newsid = reader.readI32();
         row.title = reader.readText(kTextField);
     };
-    return replaceRows(data, length, kNewsListType, kSmallestRow, readRow, funds.openfundnewslist);
+    return replaceRows(data, length, MessageType::kOpenFundNewsList, kSmallestRow, readRow, funds.openfundnewslist);
 }
 
 // The text is the page the user reads, so it is kept whole; only the title has a field.
@@ -192,7 +185,7 @@ bool DataEngine::parseOpenNewsCentent(const uint8_t* data, int length)
     WireReader reader(WireReader::bodyOf(data, length));
     std::string title = reader.readText(kTextField);
     std::string content = reader.readText(kWholeText);
-    if (!reader.accept(kNewsTextType))
+    if (!reader.accept(MessageType::kOpenFundNewsText))
         return false;
     funds.news_title = std::move(title);
     funds.news_content = std::move(content);

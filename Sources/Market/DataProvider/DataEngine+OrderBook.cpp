@@ -5,21 +5,19 @@
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/IndexItem.h"
 #include "Market/DataProvider/UpDownInfo.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 
 namespace {
 
-constexpr uint16_t kBookType = 2204;
-constexpr uint16_t kBreadthType = 2206;
-constexpr uint16_t kIndexBarType = 2207;
 constexpr std::size_t kCodeRoom = 256;
 
 } // namespace
 
 void DataEngine::requestBuySell(std::string_view code)
 {
-    sendCodeRequest(kBookType, code, kCodeRoom);
+    sendCodeRequest(MessageType::kOrderBook, code, kCodeRoom);
 }
 
 // As many levels as the answer carries: half asks from the highest down, half bids from the
@@ -36,7 +34,7 @@ bool DataEngine::parseBuySell(const uint8_t* data, int length)
         level.vol = reader.readI32();
         book->buysellitem.push_back(level);
     }
-    if (!reader.accept(kBookType))
+    if (!reader.accept(MessageType::kOrderBook))
         return false;
     book->count = int32_t(book->buysellitem.size());
     orderBook.buyselldata = std::move(book);
@@ -45,7 +43,7 @@ bool DataEngine::parseBuySell(const uint8_t* data, int length)
 
 void DataEngine::requestUpDown(std::string_view code)
 {
-    sendCodeRequest(kBreadthType, code, kCodeRoom);
+    sendCodeRequest(MessageType::kUpDown, code, kCodeRoom);
 }
 
 bool DataEngine::parseUpDown(const uint8_t* data, int length)
@@ -59,7 +57,7 @@ bool DataEngine::parseUpDown(const uint8_t* data, int length)
     breadth->qave = reader.readI32();
     breadth->marketamount = reader.readI32();
     breadth->qmarketamount = reader.readI32();
-    if (!reader.accept(kBreadthType))
+    if (!reader.accept(MessageType::kUpDown))
         return false;
     orderBook.updowninfo = std::move(breadth);
     return true;
@@ -69,8 +67,8 @@ bool DataEngine::parseUpDown(const uint8_t* data, int length)
 void DataEngine::requestIndex()
 {
     uint8_t packet[WireFormat::kHeaderSize] = {};
-    setHeader(packet, kIndexBarType, 0);
-    builderTag(0, kIndexBarType);
+    setHeader(packet, MessageType::kIndexBar, 0);
+    builderTag(0, MessageType::kIndexBar);
     sendRequest(packet, int(WireFormat::kHeaderSize));
 }
 
@@ -88,7 +86,7 @@ bool DataEngine::parseIndex(const uint8_t* data, int length)
         entry->amount = reader.readI32();
         entries.push_back(std::move(entry));
     }
-    if (!reader.accept(kIndexBarType))
+    if (!reader.accept(MessageType::kIndexBar))
         return false;
     orderBook.indexlist = std::move(entries);
     return true;

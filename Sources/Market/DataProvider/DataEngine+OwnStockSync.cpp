@@ -6,6 +6,7 @@
 #include "Foundation/Log.h"
 #include "Market/DataProvider/RequestPacket.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
 
 #include <algorithm>
 #include <array>
@@ -13,13 +14,8 @@
 
 namespace {
 
-constexpr uint16_t kCrmSelfStockType = 1902;
-constexpr uint16_t kComServiceType = 1903;
-constexpr uint16_t kComPwsType = 1904;
-constexpr uint16_t kSelStockByPhoneType = 2911;
-constexpr uint16_t kSelStockByNameType = 2912;
 // Both forms answer alike; a dropped answer is logged under the account form's type.
-constexpr uint16_t kSelStockAnswerType = kSelStockByNameType;
+constexpr uint16_t kSelStockAnswerType = MessageType::kSelStockByName;
 constexpr std::size_t kSelStockRoom = 1024;
 constexpr std::size_t kCrmRoom = 256;
 constexpr std::size_t kCodeField = 100;
@@ -76,7 +72,7 @@ std::optional<SelStockAnswer> readSelStockAnswer(WireReader& reader, int type)
 
 void DataEngine::requestSelStockByUserName(uint8_t operation, std::string_view username, std::string_view userpwd)
 {
-    RequestPacket packet(kSelStockByNameType, kSelStockRoom);
+    RequestPacket packet(MessageType::kSelStockByName, kSelStockRoom);
     packet.u8(operation).text(userpwd).text(username);
     if (operation == kUpload)
         appendUpload(packet, settings.selfselstocklist);
@@ -85,7 +81,7 @@ void DataEngine::requestSelStockByUserName(uint8_t operation, std::string_view u
 
 void DataEngine::requestSelStockByMobilePhone(uint8_t operation, int32_t userid, std::string_view mobileno)
 {
-    RequestPacket packet(kSelStockByPhoneType, kSelStockRoom);
+    RequestPacket packet(MessageType::kSelStockByPhone, kSelStockRoom);
     packet.u8(operation).i32(userid).text(mobileno);
     if (operation == kUpload)
         appendUpload(packet, settings.selfselstocklist);
@@ -113,7 +109,7 @@ bool DataEngine::parseSelStock(const uint8_t* data, int length, int type)
 void DataEngine::requestCrmSelfStock(std::string_view user, std::string_view pws, uint8_t type,
                                      std::span<const std::string> codes, int32_t cint)
 {
-    RequestPacket packet(kCrmSelfStockType, kCrmRoom);
+    RequestPacket packet(MessageType::kCrmSelfStock, kCrmRoom);
     packet.text(user).text(pws).u8(type).u16(uint16_t(std::min<std::size_t>(codes.size(), UINT16_MAX)));
     for (const std::string& code : codes)
         packet.text(code);
@@ -128,7 +124,7 @@ bool DataEngine::parseCrmSelfStock(const uint8_t* data, int length)
     std::optional<std::vector<std::string>> codes;
     if (result == kCrmListFollows && account.SEND1902COUNT != kCrmListUnread)
         codes = readCodes(reader);
-    if (!reader.accept(kCrmSelfStockType))
+    if (!reader.accept(MessageType::kCrmSelfStock))
         return false;
     account.synchResult = result;
     if (codes)
@@ -139,7 +135,7 @@ bool DataEngine::parseCrmSelfStock(const uint8_t* data, int length)
 void DataEngine::requestComPws(std::string_view text, int32_t type)
 {
     account.commpwstype = type;
-    RequestPacket(kComPwsType, kCrmRoom).text(text).send(*this, RequestPacket::kCurrentKind);
+    RequestPacket(MessageType::kComPws, kCrmRoom).text(text).send(*this, RequestPacket::kCurrentKind);
 }
 
 // The text is a password: one longer than its field is refused rather than kept cut.
@@ -149,7 +145,7 @@ bool DataEngine::parseComPws(const uint8_t* data, int length)
     const int8_t result = reader.readI8();
     FixedText<sizeof account.commpws> text{};
     reader.readString(text);
-    if (!reader.accept(kComPwsType))
+    if (!reader.accept(MessageType::kComPws))
         return false;
     account.tradeLoginResult = result;
     account.commpws = text;
@@ -159,7 +155,7 @@ bool DataEngine::parseComPws(const uint8_t* data, int length)
 
 void DataEngine::requestComService(std::string_view first, std::string_view second)
 {
-    RequestPacket(kComServiceType, kCrmRoom).text(first).text(second).send(*this, RequestPacket::kCurrentKind);
+    RequestPacket(MessageType::kComService, kCrmRoom).text(first).text(second).send(*this, RequestPacket::kCurrentKind);
 }
 
 // The contact text may name a person and a telephone number, so only its size is logged.
@@ -167,7 +163,7 @@ bool DataEngine::parseComService(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const std::string text = reader.readText(sizeof account.commser);
-    if (!reader.accept(kComServiceType))
+    if (!reader.accept(MessageType::kComService))
         return false;
     setFixedText(account.commser, text);  // fits: the text was cut to the field
     account.ServiceInfo = text;

@@ -5,11 +5,10 @@
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/DataProvider/StockID.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
 
 namespace {
 
-constexpr uint16_t kKeyQueryType = 2000;
-constexpr uint16_t kSecurityQueryType = 2943;
 constexpr std::size_t kTextRoom = 100;
 
 // Entries of code and name, and with `typed` a signed kind byte after them; all or nothing. A
@@ -39,20 +38,20 @@ bool readLookupList(const uint8_t* data, int length, uint16_t type, bool typed,
 
 void DataEngine::requestKeyQuery(std::string_view key)
 {
-    sendCodeRequest(kKeyQueryType, key, kTextRoom);
+    sendCodeRequest(MessageType::kKeyQuery, key, kTextRoom);
 }
 
 bool DataEngine::parseKeyQuery(const uint8_t* data, int length)
 {
-    return readLookupList(data, length, kKeyQueryType, false, queries.keyquery);
+    return readLookupList(data, length, MessageType::kKeyQuery, false, queries.keyquery);
 }
 
 void DataEngine::requestSecurityQuery(std::string_view text)
 {
-    sendCodeRequest(kSecurityQueryType, text, kTextRoom);
+    sendCodeRequest(MessageType::kSecurityQuery, text, kTextRoom);
 }
 
 bool DataEngine::parseSecurityQuery(const uint8_t* data, int length)
 {
-    return readLookupList(data, length, kSecurityQueryType, true, queries.securityQueryData);
+    return readLookupList(data, length, MessageType::kSecurityQuery, true, queries.securityQueryData);
 }

@@ -5,7 +5,7 @@
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/RequestData.h"
 #include "Market/DataProvider/StartupDelegate.h"
-#include "Market/DataProvider/WireFormat.h"
+#include "Protocol/WireFormat.h"
 #include "Socket/NetThread.h"
 #include "Socket/ServerInfoList.h"
 #include "UIKit/UIApplication.h"

@@ -9,35 +9,17 @@
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/DataProvider/StockID.h"
 #include "Market/DataProvider/StockList.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/QuoteList.h"
+#include "Protocol/WireFormat.h"
 #include "Util/Util.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr uint16_t kListType = 2955;
-constexpr int16_t kSectorIndexList = 105;
-constexpr int16_t kHistoryList = 106;
-constexpr int16_t kSelfList = 107;
-constexpr int16_t kLastMarketList = 200;
-
-// Column groups of the mask, in the order they follow a row's head.
-enum ColumnGroup : uint16_t {
-    kVolume = 0x0001,
-    kSellVolume = 0x0002,
-    kLastTrade = 0x0004,
-    kVolumeRatio = 0x0008,
-    kTurnover = 0x0010,
-    kRiseSpeed = 0x0020,
-    kOrderRatio = 0x0040,
-    kBulletins = 0x0080,
-    kValuation = 0x0100,
-    kBestOrders = 0x0200,
-    kStage = 0x0400,
-    kDDE = 0x0800,
-};
+using namespace QuoteList;
 
 struct ListHead {
     int16_t list = 0;
@@ -119,7 +101,7 @@ std::shared_ptr<StockList> readMarketRow(WireReader& reader, const ListHead& hea
 {
     auto row = std::make_shared<StockList>();
     readRowHead(reader, *row);
-    if (head.list == kSectorIndexList)
+    if (head.list == kSectorIndexes)
         row->pid = reader.readI16();
     readColumnGroups(reader, head.mask, *row);
     return row;
@@ -180,7 +162,7 @@ std::shared_ptr<PlantList> sectorRowOf(const StockList& row)
 bool readSectorAnswer(DataEngine& e, WireReader& reader, const ListHead& head, int type)
 {
     DataEngine::RefList<PlantList> rows = readRows<PlantList>(reader, head, readSectorRow);
-    if (!reader.accept(kListType))
+    if (!reader.accept(MessageType::kQuoteList))
         return false;
     e.quoteLists.pk.wRow = head.list;
     e.quoteLists.pk.wField = head.mask;
@@ -194,9 +176,9 @@ bool readSectorAnswer(DataEngine& e, WireReader& reader, const ListHead& head, i
 
 DataEngine::RefList<StockList>& marketTarget(DataEngine& e, int16_t list)
 {
-    if (list == kHistoryList)
+    if (list == kHistory)
         return e.quoteLists.responsehistorylist;
-    return list == kSelfList ? e.quoteLists.responseselfsellist : e.quoteLists.stocklistlist;
+    return list == kOwnStocks ? e.quoteLists.responseselfsellist : e.quoteLists.stocklistlist;
 }
 
 template <typename Entry> DataEngine::RefList<Entry> namesOf(const DataEngine::RefList<StockList>& rows)
@@ -230,7 +212,7 @@ bool readLaterGroupedPacket(DataEngine& e, const uint8_t* data, int length)
     else
         hylog("grouped list: later answer dropped, an earlier one of its group was not read");
     if (read)
-        e.clearRequestObserver(kListType);
+        e.clearRequestObserver(MessageType::kQuoteList);
     if (group.due <= 0)
         return read;
     --group.due;
@@ -248,11 +230,11 @@ bool DataEngine::parseStockList(const uint8_t* data, int length, int type)
     if (head.list > kLastMarketList)
         return readSectorAnswer(*this, reader, head, type);
     RefList<StockList> rows = readRows<StockList>(reader, head, readMarketRow);
-    if (!reader.accept(kListType))
+    if (!reader.accept(MessageType::kQuoteList))
         return false;
     quoteLists.list.wRow = head.list;
     quoteLists.list.wField = head.mask;
-    if (head.list != kHistoryList && head.list != kSelfList)
+    if (head.list != kHistory && head.list != kOwnStocks)
         quoteLists.list.total = head.total;
     replaceOrAppend(marketTarget(*this, head.list), std::move(rows), type);
     return true;
@@ -267,12 +249,12 @@ bool DataEngine::parseSelfStockList(const uint8_t* data, int length)
     WireReader reader(WireReader::bodyOf(data, length));
     const ListHead head = readListHead(reader);
     RefList<StockList> rows = readRows<StockList>(reader, head, readMarketRow);
-    if (!reader.accept(kListType))
+    if (!reader.accept(MessageType::kQuoteList))
         return false;
     quoteLists.list.wField = head.mask;
-    if (head.list == kSelfList && (quoteLists.isMainPageSelfSel || head.mask != 0))
+    if (head.list == kOwnStocks && (quoteLists.isMainPageSelfSel || head.mask != 0))
         quoteLists.mainpageselfselstocklist = std::move(rows);
-    else if (head.list == kSelfList)
+    else if (head.list == kOwnStocks)
         quoteLists.selstockeditlist = namesOf<StockID>(rows);
     else
         queries.securityQueryData = namesOf<QueryDataID>(rows);
@@ -282,7 +264,7 @@ bool DataEngine::parseSelfStockList(const uint8_t* data, int length)
 bool DataEngine::readStockListAnswer(const uint8_t* data, int length, int kind)
 {
     if (length <= 0) {
-        clearRequestObserver(kListType);
+        clearRequestObserver(MessageType::kQuoteList);
         if (kind == 2)
             return true;
         observer->fireNoData();
@@ -297,7 +279,7 @@ bool DataEngine::readStockListAnswer(const uint8_t* data, int length, int kind)
     case 0: {
         if (!parseStockList(data, length, 0))
             return false;
-        clearRequestObserver(kListType);
+        clearRequestObserver(MessageType::kQuoteList);
         const bool sector = answerListId(data) > kLastMarketList;
         if (sector)
             observer->firePlaneList(nullptr);
@@ -315,8 +297,8 @@ bool DataEngine::readStockListAnswer(const uint8_t* data, int length, int kind)
     default: {
         if (!parseSelfStockList(data, length))
             return false;
-        clearRequestObserver(kListType);
-        const bool own = answerListId(data) == kSelfList;
+        clearRequestObserver(MessageType::kQuoteList);
+        const bool own = answerListId(data) == kOwnStocks;
         if (own)
             observer->fireSelfStock(nullptr);
         else

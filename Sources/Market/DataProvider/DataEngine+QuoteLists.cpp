@@ -6,7 +6,9 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
-#include "Market/DataProvider/WireFormat.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/QuoteList.h"
+#include "Protocol/WireFormat.h"
 
 #include <algorithm>
 
@@ -14,12 +16,8 @@ using namespace WireFormat;
 
 namespace {
 
-constexpr uint16_t kListType = 2955;
 constexpr std::size_t kBodyRoom = 512;
 constexpr int kCodesPerPacket = 50;
-constexpr uint16_t kHistoryList = 106;
-constexpr uint16_t kSelfList = 107;
-constexpr uint16_t kLastMarketList = 200;
 
 // One request packet: the header and a body of at most kBodyRoom bytes, zero-filled.
 struct ListPacket {
@@ -29,8 +27,8 @@ struct ListPacket {
 
 void sendListPacket(DataEngine& e, ListPacket& packet, std::size_t bodyLength, int kind)
 {
-    DataEngine::setHeader(packet.bytes, kListType, uint16_t(bodyLength));
-    e.builderTag(kind, kListType);
+    DataEngine::setHeader(packet.bytes, MessageType::kQuoteList, uint16_t(bodyLength));
+    e.builderTag(kind, MessageType::kQuoteList);
     e.sendRequest(packet.bytes, int(kHeaderSize + bodyLength));
 }
 
@@ -59,7 +57,7 @@ std::size_t writeCodeBody(std::span<uint8_t> body, uint16_t list, uint16_t field
 // The own stocks for list 107, the recently viewed codes for any other.
 const std::vector<std::string>& heldCodes(const DataEngine& e, uint16_t list)
 {
-    return list == kSelfList ? e.settings.selfselstocklist : e.settings.historystocklist;
+    return list == QuoteList::kOwnStocks ? e.settings.selfselstocklist : e.settings.historystocklist;
 }
 
 } // namespace
@@ -68,7 +66,7 @@ void DataEngine::requestStockList(uint16_t list, uint16_t field, uint16_t typeId
                                   uint16_t num)
 {
     quoteLists.STK_LISTTYPE = list;
-    if (list != kHistoryList && list != kSelfList) {
+    if (list != QuoteList::kHistory && list != QuoteList::kOwnStocks) {
         ListPacket packet;
         const std::span<uint8_t> body = packet.body();
         storeLE<uint16_t>(&body[0], list);
@@ -77,7 +75,7 @@ void DataEngine::requestStockList(uint16_t list, uint16_t field, uint16_t typeId
         body[5] = direction;
         storeLE<uint16_t>(&body[6], pos);
         storeLE<uint16_t>(&body[8], num);
-        const bool sector = list > kLastMarketList;
+        const bool sector = list > QuoteList::kLastMarketList;
         ListPaging& paging = sector ? quoteLists.pk : quoteLists.list;
         paging.wRow = list;
         paging.wField = field;

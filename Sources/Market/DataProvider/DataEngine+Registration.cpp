@@ -8,14 +8,12 @@
 #include "Market/DataProvider/RequestPacket.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr uint16_t kUserRegType = 2903;
-constexpr uint16_t kValidRegType = 2904;
-constexpr uint16_t kMobilePhoneType = 2908;
 constexpr std::size_t kRequestRoom = 256;
 constexpr int8_t kBound = 0;
 constexpr std::size_t kDeviceIdKept = 19;
@@ -50,12 +48,12 @@ void storeBinding(DataEngine& e)
 
 void DataEngine::requestUserReg(std::string_view mobile)
 {
-    RequestPacket(kUserRegType, kRequestRoom).text(mobile).send(*this, 0);
+    RequestPacket(MessageType::kUserReg, kRequestRoom).text(mobile).send(*this, 0);
 }
 
 bool DataEngine::parseUserReg(const uint8_t* data, int length)
 {
-    return readResult(data, length, kUserRegType, account.regresult);
+    return readResult(data, length, MessageType::kUserReg, account.regresult);
 }
 
 void DataEngine::requestValidReg(std::string_view mobile, int32_t code)
@@ -64,7 +62,7 @@ void DataEngine::requestValidReg(std::string_view mobile, int32_t code)
         hylog("verification not sent: the number is longer than %zu bytes", account.reg_mobilephone.size() - 1);
         return;
     }
-    RequestPacket(kValidRegType, kRequestRoom).i32(code).text(mobile).send(*this, 0);
+    RequestPacket(MessageType::kValidReg, kRequestRoom).i32(code).text(mobile).send(*this, 0);
 }
 
 bool DataEngine::parseValidReg(const uint8_t* data, int length)
@@ -72,7 +70,7 @@ bool DataEngine::parseValidReg(const uint8_t* data, int length)
     WireReader reader(WireReader::bodyOf(data, length));
     const int8_t result = reader.readI8();
     const int32_t userId = result == kBound ? reader.readI32() : 0;
-    if (!reader.accept(kValidRegType))
+    if (!reader.accept(MessageType::kValidReg))
         return false;
     account.vaild_uservaild = result;
     account.vaild_userid = userId;
@@ -87,7 +85,7 @@ bool DataEngine::parseValidReg(const uint8_t* data, int length)
 bool DataEngine::requestMobilePhone(std::span<const std::string> numbers, int len, std::string_view username)
 {
     const std::size_t count = std::min(std::size_t(std::max(len, 0)), numbers.size());
-    RequestPacket packet(kMobilePhoneType, kRequestRoom);
+    RequestPacket packet(MessageType::kMobilePhone, kRequestRoom);
     packet.text(username).u16(uint16_t(std::min<std::size_t>(count, UINT16_MAX)));
     for (const std::string& number : numbers.first(count))
         packet.text(number);
@@ -96,5 +94,5 @@ bool DataEngine::requestMobilePhone(std::span<const std::string> numbers, int le
 
 bool DataEngine::parseMobilePhone(const uint8_t* data, int length)
 {
-    return readResult(data, length, kMobilePhoneType, account.regresult);
+    return readResult(data, length, MessageType::kMobilePhone, account.regresult);
 }

@@ -5,12 +5,11 @@
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
 #include "Util/Util.h"
 
 namespace {
 
-constexpr uint16_t kStaticType = 2939;
-constexpr uint16_t kDynamicType = 2940;
 // Codes and names longer than their fields are refused, not cut.
 constexpr std::size_t kTextField = 100;
 constexpr std::size_t kLevelSize = 8;
@@ -21,12 +20,12 @@ constexpr uint8_t kFuturesFields = 1;
 
 void DataEngine::requestSecuritySData(std::string_view code)
 {
-    sendCodeRequest(kStaticType, code, 100);
+    sendCodeRequest(MessageType::kSecurityStatic, code, 100);
 }
 
 void DataEngine::requestSecurityDData(std::string_view code)
 {
-    sendCodeRequest(kDynamicType, code, 256);
+    sendCodeRequest(MessageType::kSecurityDynamic, code, 256);
 }
 
 bool DataEngine::parseSecuritySData(const uint8_t* data, int length)
@@ -44,7 +43,7 @@ bool DataEngine::parseSecuritySData(const uint8_t* data, int length)
     for (int32_t* field : {&record->lastclose, &record->stopprice, &record->stopfall,
                            &record->yposition, &record->totalequity})
         *field = reader.readI32();
-    if (!reader.accept(kStaticType))
+    if (!reader.accept(MessageType::kSecurityStatic))
         return false;
     record->market = Util::converMarket(std::string_view(record->code).substr(0, 2));
     addHistoryStock(record->code);
@@ -72,7 +71,7 @@ bool DataEngine::parseSecurityDData(const uint8_t* data, int length)
         level.price = reader.readI32();
         level.num = reader.readI32();
     }
-    if (!reader.accept(kDynamicType))
+    if (!reader.accept(MessageType::kSecurityDynamic))
         return false;
     security.securitydynamiclist = std::move(record);
     return true;

@@ -7,15 +7,14 @@
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityMinVal.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 
 #include <initializer_list>
 
 namespace {
 
-constexpr uint16_t kTickType = 2941;
-constexpr uint16_t kMinuteValueType = 2942;
 constexpr std::size_t kBodyRoom = 256;
 // The list id the futures tick list takes for its paging state.
 constexpr int32_t kTickListRow = 211;
@@ -61,7 +60,7 @@ bool sendTickRequest(DataEngine& engine, std::string_view code, int32_t pos, int
     engine.futures.pvl.wRow = kTickListRow;
     engine.futures.pvl.wPos = pos;
     engine.futures.pvl.wNum = num;
-    return sendCodeWithFields(engine, kTickType, code, {{pos, 4}, {num, 2}}, kind, false);
+    return sendCodeWithFields(engine, MessageType::kSecurityTicks, code, {{pos, 4}, {num, 2}}, kind, false);
 }
 
 struct TickAnswer {
@@ -86,7 +85,7 @@ bool readTicks(const uint8_t* data, int length, TickAnswer& answer)
             tick->position = reader.readI32();
         answer.ticks.push_back(std::move(tick));
     }
-    return reader.accept(kTickType);
+    return reader.accept(MessageType::kSecurityTicks);
 }
 
 // The window keeps the latest ticks first and describes its oldest one: an answer of fewer than
@@ -138,7 +137,7 @@ bool readMinuteValues(const uint8_t* data, int length, MinuteValueAnswer& answer
         if (answer.withPosition)
             point.position = reader.readI32();
     }
-    return reader.accept(kMinuteValueType);
+    return reader.accept(MessageType::kSecurityMinValue);
 }
 
 // The server sends the last point held again with its latest values, then the new ones.
@@ -197,7 +196,7 @@ bool DataEngine::parseSecurityMinTrade(const uint8_t* data, int length, int type
 
 void DataEngine::requestSecurityMinValue(std::string_view code, int16_t pos)
 {
-    if (sendCodeWithFields(*this, kMinuteValueType, code, {{pos, 2}}, pos != 0 ? 1 : 0, true))
+    if (sendCodeWithFields(*this, MessageType::kSecurityMinValue, code, {{pos, 2}}, pos != 0 ? 1 : 0, true))
         futures.minValRequestCode = code;
 }
 
@@ -209,7 +208,7 @@ bool DataEngine::parseSecurityMinValue(const uint8_t* data, int length, int type
         return true;
     }
     if (incremental && futures.securityminvalCode != futures.minValRequestCode) {
-        hylog("answer %d dropped: the minute values held are of %s, not %s", kMinuteValueType,
+        hylog("answer %d dropped: the minute values held are of %s, not %s", MessageType::kSecurityMinValue,
               futures.securityminvalCode.c_str(), futures.minValRequestCode.c_str());
         return false;
     }

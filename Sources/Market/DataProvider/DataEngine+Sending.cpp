@@ -5,7 +5,8 @@
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/RequestData.h"
 #include "Market/DataProvider/StartupDelegate.h"
-#include "Market/DataProvider/WireFormat.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 #include "Socket/NetThread.h"
 
 #include <algorithm>
@@ -18,17 +19,12 @@ using namespace WireFormat;
 
 namespace {
 
-constexpr int16_t kTypeServerList = 1000;
-constexpr int16_t kTypeIndexBar = 2207;
-constexpr int16_t kTypeSecurityStatic = 2939;
-constexpr uint16_t kTypeSession = 2925;
-constexpr uint16_t kTypeServerTime = 2963;
 constexpr uint16_t kSessionBodySize = 8;
 
 void appendSessionPacket(std::vector<uint8_t>& out, uint64_t sessionId)
 {
     uint8_t packet[kHeaderSize + kSessionBodySize];
-    DataEngine::setHeader(packet, kTypeSession, kSessionBodySize);
+    DataEngine::setHeader(packet, MessageType::kKeepAlive, kSessionBodySize);
     storeLE<uint64_t>(packet + kHeaderSize, sessionId);
     out.insert(out.end(), std::begin(packet), std::end(packet));
 }
@@ -36,7 +32,7 @@ void appendSessionPacket(std::vector<uint8_t>& out, uint64_t sessionId)
 void appendServerTimePacket(std::vector<uint8_t>& out)
 {
     uint8_t packet[kHeaderSize];
-    DataEngine::setHeader(packet, kTypeServerTime, 0);
+    DataEngine::setHeader(packet, MessageType::kServerTime, 0);
     out.insert(out.end(), std::begin(packet), std::end(packet));
 }
 
@@ -73,7 +69,7 @@ void DataEngine::appendToGroup(uint8_t* packet, int length, const Ref<RequestDat
     const int16_t type = int16_t(request->reqId);
     packet[0] = ctag__;
     const bool added = addRequestObserver(request);
-    if (type == kTypeSecurityStatic && added)
+    if (type == MessageType::kSecurityStatic && added)
         packet[0] = builderSpecTag();
     hylog("groupdata type:%d __ctag:%x reqid:%d", type, ctag__, request->reqId);
 
@@ -90,7 +86,7 @@ void DataEngine::appendToGroup(uint8_t* packet, int length, const Ref<RequestDat
     if (cancelgrouppack && added)
         cancelgrouppack = false;
     groupdata->data.insert(groupdata->data.end(), packet, packet + length);
-    if (type == kTypeIndexBar)
+    if (type == MessageType::kIndexBar)
         addHeartBeatPack = true;
 }
 
@@ -98,13 +94,13 @@ void DataEngine::appendToGroup(uint8_t* packet, int length, const Ref<RequestDat
 void DataEngine::queueAlone(uint8_t* packet, int length, const Ref<RequestData>& request)
 {
     const int16_t type = int16_t(request->reqId);
-    packet[0] = type == kTypeServerList ? kUntaggedByte : ctag__;
+    packet[0] = type == MessageType::kServerList ? kUntaggedByte : ctag__;
     hylog("data i1000 type:%d __ctag:%c", type, packet[0]);
-    if (type == kTypeSecurityStatic)
+    if (type == MessageType::kSecurityStatic)
         packet[0] = builderSpecTag();
 
     auto block = std::make_shared<DataBlock>();
-    if (type == kTypeIndexBar) {
+    if (type == MessageType::kIndexBar) {
         if (account.cur_sessionid != 0)
             appendSessionPacket(block->data, account.cur_sessionid);
         appendServerTimePacket(block->data);

@@ -4,6 +4,7 @@
 #include "Market/DataProvider/RequestPacket.h"
 #include "Market/DataProvider/ServerInfo.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
 #include "Socket/NetThread.h"
 
 #include <charconv>
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr uint16_t kTypeServerList = 1000;
 constexpr std::size_t kRequestRoom = 100;
 constexpr std::size_t kDeviceIdMaxBytes = 63;
 constexpr std::string_view kClientKind = "iphoneqh";
@@ -73,7 +73,7 @@ void DataEngine::requestServerlist(int kind)
         deviceId += "R";
     deviceId.resize(std::min(deviceId.size(), kDeviceIdMaxBytes));
 
-    RequestPacket(kTypeServerList, kRequestRoom)
+    RequestPacket(MessageType::kServerList, kRequestRoom)
         .text(startup.strCurVerNo)
         .text(deviceId)
         .text(kClientKind)

@@ -10,21 +10,12 @@
 #include "Market/DataProvider/ScrollTextItem.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-constexpr uint16_t kRelInfoType = 2600;
-constexpr uint16_t kRelInfoListType = 2602;
-constexpr uint16_t kPopMsgType = 2900;
-constexpr uint16_t kScrollTextType = 2913;
-constexpr uint16_t kHomePageType = 2914;
-constexpr uint16_t kScrollWmlType = 2945;
-constexpr uint16_t kBulletinType = 2946;
-constexpr uint16_t kPromptType = 2947;
-constexpr uint16_t kUITextType = 2954;
 
 constexpr std::size_t kRequestRoom = 256;
 constexpr std::size_t kHomePageRoom = 100;
@@ -90,7 +81,7 @@ void DataEngine::requestStockRelInfo(std::string_view code, int16_t type, int32_
 {
     if (!isCommentaryKind(type))
         return;
-    RequestPacket(kRelInfoType, kRequestRoom).text(code).u16(uint16_t(type)).i32(idd).send(*this, type);
+    RequestPacket(MessageType::kStockRelInfo, kRequestRoom).text(code).u16(uint16_t(type)).i32(idd).send(*this, type);
 }
 
 bool DataEngine::parseStockRelInfo(const uint8_t* data, int length)
@@ -100,7 +91,7 @@ bool DataEngine::parseStockRelInfo(const uint8_t* data, int length)
     WireReader reader(WireReader::bodyOf(data, length));
     const int32_t id = reader.readI32();
     std::string text = reader.readText(kRelInfoField);
-    if (!reader.accept(kRelInfoType))
+    if (!reader.accept(MessageType::kStockRelInfo))
         return false;
     serviceTexts.stk_sid = id;
     serviceTexts.stk_scontent = std::move(text);
@@ -110,7 +101,7 @@ bool DataEngine::parseStockRelInfo(const uint8_t* data, int length)
 void DataEngine::requestStockRelInfoList(std::string_view code, int16_t type, int16_t wPos, int16_t wNum)
 {
     const int kind = isCommentaryKind(type) ? type : ctag__ >> 6;
-    RequestPacket(kRelInfoListType, kRequestRoom)
+    RequestPacket(MessageType::kStockRelInfoList, kRequestRoom)
         .text(code)
         .u16(uint16_t(type))
         .u16(uint16_t(wPos))
@@ -131,7 +122,7 @@ bool DataEngine::parseStockRelInfoList(const uint8_t* data, int length)
         for (int16_t i = 0; i < count && reader.ok() && reader.remaining() > 0; ++i)
             items.push_back(reader.readText(kRelInfoItemField));
     }
-    if (!reader.accept(kRelInfoListType))
+    if (!reader.accept(MessageType::kStockRelInfoList))
         return false;
     serviceTexts.realInfoTotalNum = total;
     serviceTexts.realInfoList.insert(serviceTexts.realInfoList.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
@@ -141,27 +132,27 @@ bool DataEngine::parseStockRelInfoList(const uint8_t* data, int length)
 
 void DataEngine::requestPopMsg(int32_t id)
 {
-    RequestPacket(kPopMsgType, kRequestRoom).i32(id).send(*this, 0);
+    RequestPacket(MessageType::kPopMessage, kRequestRoom).i32(id).send(*this, 0);
 }
 
 bool DataEngine::parsePopMsg(const uint8_t* data, int length)
 {
-    return readIdAndText(data, length, kPopMsgType, serviceTexts.popnewsid, serviceTexts.popnews_content);
+    return readIdAndText(data, length, MessageType::kPopMessage, serviceTexts.popnewsid, serviceTexts.popnews_content);
 }
 
 void DataEngine::requestPopBulletin(int32_t id)
 {
-    RequestPacket(kBulletinType, kRequestRoom).i32(id).send(*this, 0);
+    RequestPacket(MessageType::kBulletin, kRequestRoom).i32(id).send(*this, 0);
 }
 
 bool DataEngine::parsePopBulletin(const uint8_t* data, int length)
 {
-    return readIdAndText(data, length, kBulletinType, serviceTexts.bultn_newid, serviceTexts.bultn_data);
+    return readIdAndText(data, length, MessageType::kBulletin, serviceTexts.bultn_newid, serviceTexts.bultn_data);
 }
 
 void DataEngine::requestPromptText()
 {
-    RequestPacket(kPromptType, 0).send(*this, 0);
+    RequestPacket(MessageType::kPromptText, 0).send(*this, 0);
 }
 
 bool DataEngine::parsePromptText(const uint8_t* data, int length)
@@ -172,7 +163,7 @@ bool DataEngine::parsePromptText(const uint8_t* data, int length)
         item.prmpt_infoid = id;
         item.prmpt_data = std::move(text);
     });
-    if (!read || !reader.accept(kPromptType))
+    if (!read || !reader.accept(MessageType::kPromptText))
         return false;
     serviceTexts.prmpt_infonum = int32_t(prompts.size());
     serviceTexts.prompttextlist = std::move(prompts);
@@ -181,7 +172,7 @@ bool DataEngine::parsePromptText(const uint8_t* data, int length)
 
 void DataEngine::requestScrollText()
 {
-    RequestPacket(kScrollTextType, kRequestRoom).u8(1).send(*this, 0);
+    RequestPacket(MessageType::kScrollText, kRequestRoom).u8(1).send(*this, 0);
 }
 
 // The texts of every answer are kept: each answer adds its entries after those held.
@@ -193,7 +184,7 @@ bool DataEngine::parseScrollText(const uint8_t* data, int length)
         item.scroll_type = type;
         item.text = std::move(text);
     });
-    if (!read || !reader.accept(kScrollTextType))
+    if (!read || !reader.accept(MessageType::kScrollText))
         return false;
     serviceTexts.scrolltext.insert(serviceTexts.scrolltext.end(), texts.begin(), texts.end());
     return true;
@@ -201,7 +192,7 @@ bool DataEngine::parseScrollText(const uint8_t* data, int length)
 
 void DataEngine::requestHomePage(int value)
 {
-    RequestPacket(kHomePageType, kHomePageRoom).u8(uint8_t(value)).send(*this, 0);
+    RequestPacket(MessageType::kHomePage, kHomePageRoom).u8(uint8_t(value)).send(*this, 0);
 }
 
 // The text ends at the first zero byte or the end of the body; a longer one than the field
@@ -222,7 +213,7 @@ bool DataEngine::parseHomePage(const uint8_t* data, int length)
 
 void DataEngine::requestScrollWml()
 {
-    RequestPacket(kScrollWmlType, 0).send(*this, 0);
+    RequestPacket(MessageType::kScrollWml, 0).send(*this, 0);
 }
 
 bool DataEngine::parseScrollWml(const uint8_t* data, int length)
@@ -234,7 +225,7 @@ bool DataEngine::parseScrollWml(const uint8_t* data, int length)
 
 void DataEngine::requestUITextInfo(int16_t first, int16_t crcText, int kind)
 {
-    RequestPacket(kUITextType, kRequestRoom).u16(uint16_t(first)).u16(uint16_t(crcText)).send(*this, kind);
+    RequestPacket(MessageType::kUITextInfo, kRequestRoom).u16(uint16_t(first)).u16(uint16_t(crcText)).send(*this, kind);
 }
 
 // The checksum goes into user.plist only when the file can be read, so a damaged file is not
@@ -244,7 +235,7 @@ bool DataEngine::parseUITextInfo(const uint8_t* data, int length)
     WireReader reader(WireReader::bodyOf(data, length));
     const int16_t checksum = reader.readI16();
     std::string text = reader.readText(kMessageField);
-    if (!reader.accept(kUITextType))
+    if (!reader.accept(MessageType::kUITextInfo))
         return false;
     settings.nCrcText = checksum;
     serviceTexts.uiTextString = std::move(text);

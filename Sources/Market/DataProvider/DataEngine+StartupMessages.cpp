@@ -7,12 +7,10 @@
 #include "Market/DataProvider/RequestPacket.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
 
 namespace {
 
-constexpr uint16_t kBrokerType = 1001;
-constexpr uint16_t kServerTimeType = 2963;
-constexpr uint16_t kKeepAliveType = 2925;
 constexpr std::size_t kRequestRoom = 100;
 constexpr uint8_t kBrokerRequestConstant = 4;
 constexpr std::size_t kServerMinSize = 4;  // an empty address and the port
@@ -35,7 +33,7 @@ DataEngine::RefList<DelegateInfoList> readBrokerServers(WireReader& reader)
 
 void DataEngine::requestDelegageInfo(int first, int cid)
 {
-    RequestPacket(kBrokerType, kRequestRoom)
+    RequestPacket(MessageType::kDelegateInfo, kRequestRoom)
         .u8(kBrokerRequestConstant)
         .u8(uint8_t(first))
         .u16(uint16_t(cid))
@@ -52,7 +50,7 @@ bool DataEngine::parseDelegateInfo(const uint8_t* data, int length)
         std::vector<std::string> names(std::size_t(reader.readCount(2)));
         for (std::string& name : names)
             name = reader.readString();
-        if (!reader.accept(kBrokerType))
+        if (!reader.accept(MessageType::kDelegateInfo))
             return false;
         account.securitiysend = kind;
         account.securitiesTrader = std::move(names);
@@ -62,7 +60,7 @@ bool DataEngine::parseDelegateInfo(const uint8_t* data, int length)
     const bool flag = reader.readU8() != 0;
     RefList<DelegateInfoList> orderServers = readBrokerServers(reader);
     RefList<DelegateInfoList> quoteServers = withQuoteServers ? readBrokerServers(reader) : RefList<DelegateInfoList>();
-    if (!reader.accept(kBrokerType))
+    if (!reader.accept(MessageType::kDelegateInfo))
         return false;
     account.securitiysend = kind;
     account.delegateDic = flag;
@@ -73,7 +71,7 @@ bool DataEngine::parseDelegateInfo(const uint8_t* data, int length)
 
 void DataEngine::requestServerTime()
 {
-    RequestPacket(kServerTimeType, 0).send(*this, 0);
+    RequestPacket(MessageType::kServerTime, 0).send(*this, 0);
 }
 
 bool DataEngine::parseServerTime(const uint8_t* data, int length)
@@ -83,7 +81,7 @@ bool DataEngine::parseServerTime(const uint8_t* data, int length)
     int16_t parts[5] = {};
     for (int16_t& part : parts)
         part = reader.readI8();
-    if (!reader.accept(kServerTimeType))
+    if (!reader.accept(MessageType::kServerTime))
         return false;
     account.nYear = year;
     account.nMonth = parts[0];
@@ -103,5 +101,5 @@ void DataEngine::requestHeartBeat()
     if (!account.userpower->islogin && (result == 0 || result == 6 || result == 7 || result == 9))
         return;
     hylog("发送心跳请求 维护会话");
-    RequestPacket(kKeepAliveType, sizeof account.cur_sessionid).u64(account.cur_sessionid).send(*this, 0);
+    RequestPacket(MessageType::kKeepAlive, sizeof account.cur_sessionid).u64(account.cur_sessionid).send(*this, 0);
 }

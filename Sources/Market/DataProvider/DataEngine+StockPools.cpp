@@ -11,6 +11,7 @@
 #include "Market/DataProvider/SPoolStockList.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
 
 #include <array>
 #include <climits>
@@ -19,11 +20,6 @@
 
 namespace {
 
-constexpr uint16_t kConfigType = 2949;
-constexpr uint16_t kStockListType = 2950;
-constexpr uint16_t kPoolListType = 2951;
-constexpr uint16_t kNewerType = 2952;
-constexpr uint16_t kMessageNoteType = 2953;
 // Every request is built in a packet of 263 bytes.
 constexpr std::size_t kRequestRoom = 256;
 constexpr std::size_t kListText = 100;
@@ -94,7 +90,7 @@ bool readChart(WireReader& reader, SPoolPoolInfoItem& item)
     const uint16_t value = reader.readU16();
     const int count = (kind & 0x80) ? value : value / (item.attachType == 1 ? 8 : 20);
     if (count > INT16_MAX) {
-        hylog("answer %d dropped: a chart of %d points", kPoolListType, count);
+        hylog("answer %d dropped: a chart of %d points", MessageType::kSPoolList, count);
         return false;
     }
     const bool kline = item.attachType == 2;
@@ -149,7 +145,7 @@ void storeSetting(const DataEngine& e, const char* key, int32_t value, bool orDe
 
 void DataEngine::requestSPoolConfig()
 {
-    RequestPacket packet(kConfigType, kRequestRoom);
+    RequestPacket packet(MessageType::kSPoolConfig, kRequestRoom);
     packet.send(*this, 0);
 }
 
@@ -166,7 +162,7 @@ bool DataEngine::parseSPoolConfig(const uint8_t* data, int length)
         lists[PoolNum].emplace_back(std::to_string(subPools));
         readSubPools(reader, subPools, lists);
     }
-    if (!reader.accept(kConfigType))
+    if (!reader.accept(MessageType::kSPoolConfig))
         return false;
     PlistValue::Dict config;
     for (std::size_t k = 0; k < ConfigLists; ++k)
@@ -180,7 +176,7 @@ void DataEngine::requestSPoolStockList(int poolId, int pos, int num)
     stockPools.spl.wRow = poolId;
     stockPools.spl.wPos = pos;
     stockPools.spl.wNum = num;
-    RequestPacket packet(kStockListType, kRequestRoom);
+    RequestPacket packet(MessageType::kSPoolStockList, kRequestRoom);
     packet.u16(uint16_t(poolId)).u16(uint16_t(pos)).u16(uint16_t(num));
     packet.send(*this, 0);
 }
@@ -199,7 +195,7 @@ bool DataEngine::parseSPoolStockList(const uint8_t* data, int length)
         item.in_time = reader.readI32();
         item.in_price = reader.readI32();
     }
-    if (!reader.accept(kStockListType))
+    if (!reader.accept(MessageType::kSPoolStockList))
         return false;
     stockPools.spl.total = page->stockNum;
     stockPools.spStockList = std::move(page);
@@ -212,7 +208,7 @@ void DataEngine::requestSPoolList(int poolId, int pos, int num, int minuteorklin
     stockPools.splp.wPos = pos;
     stockPools.splp.wNum = num;
     stockPools.splp_minOrKline = int8_t(minuteorkline) != 0;
-    RequestPacket packet(kPoolListType, kRequestRoom);
+    RequestPacket packet(MessageType::kSPoolList, kRequestRoom);
     packet.u16(uint16_t(poolId)).u16(uint16_t(pos)).u16(uint16_t(num)).u8(uint8_t(minuteorkline)).u8(uint8_t(kline));
     packet.send(*this, 0);
 }
@@ -229,7 +225,7 @@ bool DataEngine::parseSPoolList(const uint8_t* data, int length)
     // The count comes before the date and the chart flag, so it is checked against what follows.
     const std::size_t rowSize = kPoolRowSize + (page->minuteorkline ? 3 : 0);
     if (rows < 0 || std::size_t(rows) * rowSize > reader.remaining()) {
-        hylog("answer %d dropped: %d rows do not fit %zu bytes", kPoolListType, rows, reader.remaining());
+        hylog("answer %d dropped: %d rows do not fit %zu bytes", MessageType::kSPoolList, rows, reader.remaining());
         return false;
     }
     page->num = rows;
@@ -241,7 +237,7 @@ bool DataEngine::parseSPoolList(const uint8_t* data, int length)
         if (page->minuteorkline && !readChart(reader, item))
             return false;
     }
-    if (!reader.accept(kPoolListType))
+    if (!reader.accept(MessageType::kSPoolList))
         return false;
     stockPools.splp.total = page->totalNum;
     stockPools.spPoolList = std::move(page);
@@ -250,7 +246,7 @@ bool DataEngine::parseSPoolList(const uint8_t* data, int length)
 
 void DataEngine::requestSPoolNewer(int32_t statusId)
 {
-    sendValue(*this, kNewerType, statusId);
+    sendValue(*this, MessageType::kSPoolNewer, statusId);
 }
 
 bool DataEngine::parseSPoolNewer(const uint8_t* data, int length)
@@ -261,7 +257,7 @@ bool DataEngine::parseSPoolNewer(const uint8_t* data, int length)
     notice->code = reader.readText(kNoticeText);
     notice->poolId = reader.readI16();
     notice->prompt = reader.readText(kNoticeText);
-    if (!reader.accept(kNewerType))
+    if (!reader.accept(MessageType::kSPoolNewer))
         return false;
     settings.spNewerStatusId = notice->status;
     stockPools.spNewerInfo = std::move(notice);
@@ -271,7 +267,7 @@ bool DataEngine::parseSPoolNewer(const uint8_t* data, int length)
 
 void DataEngine::requestSPoolMessageNote(int32_t choice)
 {
-    sendValue(*this, kMessageNoteType, choice);
+    sendValue(*this, MessageType::kSPoolMessageNote, choice);
 }
 
 // A refused setting leaves the choice the server last accepted in force, in memory too: the
@@ -280,7 +276,7 @@ bool DataEngine::parseSPoolMessageNote(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int8_t result = reader.readI8();
-    if (!reader.accept(kMessageNoteType))
+    if (!reader.accept(MessageType::kSPoolMessageNote))
         return false;
     stockPools.sp_MsgNoteStatus = result;
     if (result == 0) {

@@ -4,13 +4,12 @@
 
 #include "Market/DataProvider/Level2Catter.h"
 #include "Market/DataProvider/StockScatterItem.h"
-#include "Market/DataProvider/WireFormat.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 
 namespace {
 
-constexpr uint16_t kDistributionType = 2931;
-constexpr uint16_t kScatterType = 2927;
 constexpr std::size_t kCodeRoom = 100;
 constexpr std::size_t kTradeSize = 7;
 
@@ -21,12 +20,12 @@ void DataEngine::requestLevel2Scatter(std::string_view code, int32_t pos, int32_
     uint8_t window[4] = {};
     WireFormat::storeLE<uint16_t>(window, uint16_t(pos));
     WireFormat::storeLE<uint16_t>(window + 2, uint16_t(len));
-    sendLevel2Request(kDistributionType, code, window, 0);
+    sendLevel2Request(MessageType::kLevel2Scatter, code, window, 0);
 }
 
 void DataEngine::requestStockScatter(std::string_view code)
 {
-    sendCodeRequest(kScatterType, code, kCodeRoom);
+    sendCodeRequest(MessageType::kStockScatter, code, kCodeRoom);
 }
 
 // The trades come oldest first and are kept latest first.
@@ -45,7 +44,7 @@ bool DataEngine::parseLevel2Scatter(const uint8_t* data, int length)
         trade->date = reader.readI16();
         trade->vol = reader.readI32();
     }
-    if (!reader.accept(kDistributionType))
+    if (!reader.accept(MessageType::kLevel2Scatter))
         return false;
     level2.level2catter = std::move(distribution);
     return true;
@@ -58,7 +57,7 @@ bool DataEngine::parseStockScatter(const uint8_t* data, int length)
     for (int32_t* field : {&shares->midper_buy, &shares->bigper_buy, &shares->bigbigper_buy, &shares->midper_sell,
                            &shares->bigper_sell, &shares->bigbigper_sell})
         *field = reader.readI16();
-    if (!reader.accept(kScatterType))
+    if (!reader.accept(MessageType::kStockScatter))
         return false;
     level2.stockscatteritem = std::move(shares);
     return true;

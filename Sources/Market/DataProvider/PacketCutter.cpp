@@ -1,6 +1,6 @@
 #include "Market/DataProvider/PacketCutter.h"
 
-#include "Market/DataProvider/WireFormat.h"
+#include "Protocol/WireFormat.h"
 
 using namespace WireFormat;
 

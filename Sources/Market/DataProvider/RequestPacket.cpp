@@ -2,7 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/WireFormat.h"
+#include "Protocol/WireFormat.h"
 
 #include <span>
 

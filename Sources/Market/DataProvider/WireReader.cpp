@@ -1,7 +1,7 @@
 #include "Market/DataProvider/WireReader.h"
 
 #include "Foundation/Log.h"
-#include "Market/DataProvider/WireFormat.h"
+#include "Protocol/WireFormat.h"
 
 #include <cstdarg>
 #include <cstdio>

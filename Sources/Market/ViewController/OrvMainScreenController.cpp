@@ -1,12 +1,13 @@
 #include "Market/ViewController/OrvMainScreenController.h"
 
+#include "Market/CustomClasses/ScreenId.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/StartupDelegate.h"
 #include "Market/ViewController/BroPageHomeController.h"
 #include "Market/ViewController/HomeFunctions.h"
 #include "Market/ViewController/OrvIconMScreenController.h"
-#include "Market/CustomClasses/ScreenId.h"
+#include "Protocol/MessageType.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UIScreen.h"
@@ -297,9 +298,8 @@ void OrvMainScreenController::didBecomeActive(const Notification&)
 
 void OrvMainScreenController::requestIndexBar(bool atOnce)
 {
-    constexpr int32_t kIndexBarRequest = 2207;
     if (atOnce)
         engine().requestIndex();
     else
-        engine().addRequestPackage(kIndexBarRequest);
+        engine().addRequestPackage(MessageType::kIndexBar);
 }

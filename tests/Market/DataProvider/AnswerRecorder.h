@@ -5,29 +5,29 @@
 #include <string>
 #include <vector>
 
-// A receiver that notes, in order, the answers the engine announces to it.
+// A receiver that notes, in order, every answer the engine announces to it: the kind's name, and
+// for a kind that carries a number, ":" and the number ("ServerList:1", "Index", "NoData").
 class AnswerRecorder : public DataEngineOberverInterface {
 public:
     std::vector<std::string> heard;
 
-    void responseServerList(int32_t kind) override { heard.push_back("ServerList:" + std::to_string(kind)); }
-    void responseIndex(const void*) override { heard.push_back("Index"); }
-    void responseNoData() override { heard.push_back("NoData"); }
-    void responseACCOUNTERR(const void*) override { heard.push_back("ACCOUNTERR"); }
-    void responseSecurityStatic(const void*) override { heard.push_back("SecurityStatic"); }
-    void responseSwitchMin(const void*) override { heard.push_back("SwitchMin"); }
-    void responseLevel2MinDDX(const void*) override { heard.push_back("Level2MinDDX"); }
-    void responseLevel2DDX(const void*) override { heard.push_back("Level2DDX"); }
-    void responseCapitalLine(const void*) override { heard.push_back("CapitalLine"); }
-    void responseLevel2MinDiffer(const void*) override { heard.push_back("Level2MinDiffer"); }
-    void responseLevel2BuySellVol(const void*) override { heard.push_back("Level2BuySellVol"); }
-    void responseLevel2BuySellInfo(const void*) override { heard.push_back("Level2BuySellInfo"); }
-    void responseLevel2Scatter(const void*) override { heard.push_back("Level2Scatter"); }
-    void responseBSPoint(const void*) override { heard.push_back("BSPoint"); }
-    void responseIndexGX(const void*) override { heard.push_back("IndexGX"); }
-    void responseIndexBigInfo(const void*) override { heard.push_back("IndexBigInfo"); }
-    void responseInfoMineTime(const void*) override { heard.push_back("InfoMineTime"); }
-    void responseStockEXRight(const void*) override { heard.push_back("StockEXRight"); }
-    void responseAttentionTrendStock(const void*) override { heard.push_back("AttentionTrendStock"); }
-    void responseAttentionTrendPlate(const void*) override { heard.push_back("AttentionTrendPlate"); }
+#define ANSWER_RECORDER_PARAM_Int int32_t value
+#define ANSWER_RECORDER_PARAM_Ptr const void*
+#define ANSWER_RECORDER_PARAM_Nil const void*
+#define ANSWER_RECORDER_PARAM_None
+#define ANSWER_RECORDER_TEXT_Int(name) std::string(name ":") + std::to_string(value)
+#define ANSWER_RECORDER_TEXT_Ptr(name) std::string(name)
+#define ANSWER_RECORDER_TEXT_Nil(name) std::string(name)
+#define ANSWER_RECORDER_TEXT_None(name) std::string(name)
+#define DATA_ENGINE_ANSWER(name, kind)                                                                                 \
+    void response##name(ANSWER_RECORDER_PARAM_##kind) override { heard.push_back(ANSWER_RECORDER_TEXT_##kind(#name)); }
+#include "Market/DataProvider/DataEngineAnswerKinds.def"
+#undef ANSWER_RECORDER_PARAM_Int
+#undef ANSWER_RECORDER_PARAM_Ptr
+#undef ANSWER_RECORDER_PARAM_Nil
+#undef ANSWER_RECORDER_PARAM_None
+#undef ANSWER_RECORDER_TEXT_Int
+#undef ANSWER_RECORDER_TEXT_Ptr
+#undef ANSWER_RECORDER_TEXT_Nil
+#undef ANSWER_RECORDER_TEXT_None
 };

@@ -175,7 +175,7 @@ TEST_F(AnswerDispatch, CompressedAnswerIsExpandedAndAMalformedOneDropped)
     EXPECT_TRUE(isPending(2201));
     receive(good);
     EXPECT_EQ(e->security.minLineDspNum, 241); // the expansion of a full answer counts the day's points
-    EXPECT_TRUE(recorder.heard.empty());
+    EXPECT_EQ(recorder.heard, std::vector<std::string>{"Minute:0"});  // the good answer alone
 }
 
 TEST_F(AnswerDispatch, RunStartingWithAZeroByteIsDroppedWhole)

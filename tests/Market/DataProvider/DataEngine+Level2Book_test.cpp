@@ -62,7 +62,7 @@ TEST_F(Level2BookAnswers, RowsThatCannotBePlacedAreRefused)
     receive(2915, tenLevel(12));  // beyond the ten outer levels
     EXPECT_EQ(e->level2.l2exbuysellinfo->count, 0);
     EXPECT_EQ(e->level2.l2exbuysellinfo->L2Exbuyselllist[0].price, 0);
-    EXPECT_TRUE(recorder.heard.empty());
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"BuySell", "BuySell"}));  // the books alone
 }
 
 TEST_F(Level2BookAnswers, QueuesFillTheFirstAndSecondQueueFields)

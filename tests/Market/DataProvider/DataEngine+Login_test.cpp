@@ -9,6 +9,7 @@
 #include "Market/DataProvider/UserPower.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "quote-server/QuoteReply.h"
+#include "support/Frames.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -355,11 +356,11 @@ TEST_F(LoginMessages, RequestsCarryTheirFields)
         c.send(*e);
         const std::vector<Bytes> blocks = queued();
         ASSERT_EQ(blocks.size(), 1u) << c.name;
-        const Bytes& packet = blocks[0];
-        EXPECT_EQ(packet[0] >> 6, 0) << c.name;
-        EXPECT_EQ(packet[1] | packet[2] << 8, c.type) << c.name;
-        EXPECT_EQ(packet[5] | packet[6] << 8, int(c.body.size())) << c.name;
-        EXPECT_EQ(Bytes(packet.begin() + 7, packet.end()), c.body) << c.name;
+        const std::optional<Frame> packet = frameOf(blocks[0]);
+        ASSERT_TRUE(packet) << c.name << ": not one whole packet";
+        EXPECT_EQ(packet->kind(), 0) << c.name;
+        EXPECT_EQ(packet->type, c.type) << c.name;
+        EXPECT_EQ(packet->body, c.body) << c.name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Market/DataProvider/QueuedEngineTest.h"
 #include "Market/DataProvider/RequestCase.h"
 #include "quote-server/answers/AnswerBody.h"
+#include "support/Frames.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -196,12 +197,13 @@ TEST_F(OwnStockSync, SyncMergesTheServersNewCodesAndUploadsUnderTheAccountHeld)
     ASSERT_EQ(e->settings.selfselstocklist.size(), 100u);
     EXPECT_EQ(e->settings.selfselstocklist[98], "SZ300098");
     EXPECT_EQ(e->settings.selfselstocklist[99], "SH600000");
-    const Bytes packet = sent();
-    ASSERT_FALSE(packet.empty());
-    EXPECT_EQ(packet[0] >> 6, 1);
-    EXPECT_EQ(packet[1] | packet[2] << 8, 2912);
-    EXPECT_EQ(Bytes(packet.begin() + 7, packet.begin() + 7 + 12), (Bytes{1, 2, 0, 'p', 'w', 3, 0, 'b', 'o', 'b', 100, 0}));
-    EXPECT_EQ(std::string(packet.end() - 8, packet.end()), "SH600000");
+    const std::optional<Frame> packet = frameOf(sent());
+    ASSERT_TRUE(packet);
+    EXPECT_EQ(packet->kind(), 1);
+    EXPECT_EQ(packet->type, 2912);
+    ASSERT_GE(packet->body.size(), 12u);
+    EXPECT_EQ(Bytes(packet->body.begin(), packet->body.begin() + 12), (Bytes{1, 2, 0, 'p', 'w', 3, 0, 'b', 'o', 'b', 100, 0}));
+    EXPECT_EQ(std::string(packet->body.end() - 8, packet->body.end()), "SH600000");
 }
 
 TEST_F(OwnStockSync, CrmRequestsKeepTheTagAsItIs)

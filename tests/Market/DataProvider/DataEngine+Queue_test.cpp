@@ -7,6 +7,7 @@
 #include "Socket/NetThread.h"
 #include "quote-server/LoopbackServer.h"
 #include "support/LogCapture.h"
+#include "support/PumpUntil.h"
 #include "UIKit/UIApplication.h"
 #include "support/ScopedProxyEnvironment.h"
 
@@ -14,9 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -170,9 +169,7 @@ protected:
     void TearDown() override
     {
         EndInstance();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!getServerAddr().empty() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(pumpUntil([] { return getServerAddr().empty(); }));
         setNetTimings({});
         environment.reset();
         proxy.stop();

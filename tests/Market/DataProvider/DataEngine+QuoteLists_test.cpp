@@ -9,6 +9,7 @@
 #include "Market/DataProvider/QueuedEngineTest.h"
 #include "Market/DataProvider/StockID.h"
 #include "Market/DataProvider/StockList.h"
+#include "Protocol/QuoteList.h"
 
 #include <gtest/gtest.h>
 
@@ -101,30 +102,30 @@ struct Group {
 
 const fx::Row kRow;
 const std::vector<Group> kGroups = {
-    {0x0001, [](const StockList& r) { return r.unit; }, kRow.unit},
-    {0x0001, [](const StockList& r) { return r.vol; }, kRow.vol},
-    {0x0002, [](const StockList& r) { return r.sellvol; }, kRow.sellvol},
-    {0x0004, [](const StockList& r) { return r.xs; }, kRow.xs},
-    {0x0008, [](const StockList& r) { return r.ratio; }, kRow.ratio},
-    {0x0010, [](const StockList& r) { return r.hs; }, kRow.hs},
-    {0x0020, [](const StockList& r) { return r.speedUp; }, kRow.speedUp},
-    {0x0040, [](const StockList& r) { return r.wb; }, kRow.wb},
-    {0x0080, [](const StockList& r) { return r.bulletinNum; }, kRow.bulletins},
-    {0x0100, [](const StockList& r) { return r.syRatio; }, kRow.pe},
-    {0x0100, [](const StockList& r) { return r.sjRatio; }, kRow.pb},
-    {0x0200, [](const StockList& r) { return r.sellone; }, kRow.sellone},
-    {0x0200, [](const StockList& r) { return r.buyone; }, kRow.buyone},
-    {0x0400, [](const StockList& r) { return r.zf7day; }, kRow.zf7},
-    {0x0400, [](const StockList& r) { return r.hs7day; }, kRow.hs7},
-    {0x0400, [](const StockList& r) { return r.zf30day; }, kRow.zf30},
-    {0x0400, [](const StockList& r) { return r.hs30day; }, kRow.hs30},
-    {0x0800, [](const StockList& r) { return r.ddx; }, kRow.ddx},
-    {0x0800, [](const StockList& r) { return r.ddy; }, kRow.ddy},
-    {0x0800, [](const StockList& r) { return r.ddz; }, kRow.ddz},
-    {0x0800, [](const StockList& r) { return r.ddx60; }, kRow.ddx60},
-    {0x0800, [](const StockList& r) { return r.ddy60; }, kRow.ddy60},
-    {0x0800, [](const StockList& r) { return r.ddxRedDayNum; }, kRow.redDays},
-    {0x0800, [](const StockList& r) { return r.ddxRedNum; }, kRow.redRun},
+    {QuoteList::kVolume, [](const StockList& r) { return r.unit; }, kRow.unit},
+    {QuoteList::kVolume, [](const StockList& r) { return r.vol; }, kRow.vol},
+    {QuoteList::kSellVolume, [](const StockList& r) { return r.sellvol; }, kRow.sellvol},
+    {QuoteList::kLastTrade, [](const StockList& r) { return r.xs; }, kRow.xs},
+    {QuoteList::kVolumeRatio, [](const StockList& r) { return r.ratio; }, kRow.ratio},
+    {QuoteList::kTurnover, [](const StockList& r) { return r.hs; }, kRow.hs},
+    {QuoteList::kRiseSpeed, [](const StockList& r) { return r.speedUp; }, kRow.speedUp},
+    {QuoteList::kOrderRatio, [](const StockList& r) { return r.wb; }, kRow.wb},
+    {QuoteList::kBulletins, [](const StockList& r) { return r.bulletinNum; }, kRow.bulletins},
+    {QuoteList::kValuation, [](const StockList& r) { return r.syRatio; }, kRow.pe},
+    {QuoteList::kValuation, [](const StockList& r) { return r.sjRatio; }, kRow.pb},
+    {QuoteList::kBestOrders, [](const StockList& r) { return r.sellone; }, kRow.sellone},
+    {QuoteList::kBestOrders, [](const StockList& r) { return r.buyone; }, kRow.buyone},
+    {QuoteList::kStage, [](const StockList& r) { return r.zf7day; }, kRow.zf7},
+    {QuoteList::kStage, [](const StockList& r) { return r.hs7day; }, kRow.hs7},
+    {QuoteList::kStage, [](const StockList& r) { return r.zf30day; }, kRow.zf30},
+    {QuoteList::kStage, [](const StockList& r) { return r.hs30day; }, kRow.hs30},
+    {QuoteList::kDDE, [](const StockList& r) { return r.ddx; }, kRow.ddx},
+    {QuoteList::kDDE, [](const StockList& r) { return r.ddy; }, kRow.ddy},
+    {QuoteList::kDDE, [](const StockList& r) { return r.ddz; }, kRow.ddz},
+    {QuoteList::kDDE, [](const StockList& r) { return r.ddx60; }, kRow.ddx60},
+    {QuoteList::kDDE, [](const StockList& r) { return r.ddy60; }, kRow.ddy60},
+    {QuoteList::kDDE, [](const StockList& r) { return r.ddxRedDayNum; }, kRow.redDays},
+    {QuoteList::kDDE, [](const StockList& r) { return r.ddxRedNum; }, kRow.redRun},
 };
 
 TEST_F(QuoteListAnswers, TheColumnMaskDecidesTheRowLayout)

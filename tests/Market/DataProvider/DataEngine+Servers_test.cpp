@@ -12,9 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -148,9 +146,7 @@ TEST_F(DataEngineServersTest, ServersFailingThreeTimesDropOutUntilTheSchedulingS
         ASSERT_EQ(InitialInstance(onReport, engine.lifetime()), 1);
         pumpUntil([&] { return codes.size() >= size_t(failure); });
         ASSERT_EQ(codes.size(), size_t(failure));
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!getServerAddr().empty() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(pumpUntil([] { return getServerAddr().empty(); }));
     }
     setNetTimings({});
     EXPECT_EQ(codes, (std::vector<int>{1, 1, 1}));

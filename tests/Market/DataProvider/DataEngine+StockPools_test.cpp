@@ -7,6 +7,7 @@
 #include "Market/DataProvider/SPoolStockList.h"
 #include "Market/DataProvider/StockPoolAnswerFixtures.h"
 #include "quote-server/QuoteReply.h"
+#include "support/Frames.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -60,13 +61,14 @@ protected:
         return texts;
     }
 
-    // The body of the one request queued, after its 7-byte header.
+    // The body of the one request queued.
     Bytes sentBody(uint16_t type) const
     {
         const std::vector<Bytes> sent = queued();
-        if (sent.size() != 1 || sent[0].size() < 7 || (sent[0][1] | sent[0][2] << 8) != type)
+        const std::optional<Frame> packet = sent.size() == 1 ? frameOf(sent[0]) : std::nullopt;
+        if (!packet || packet->type != type)
             return {0xEE};
-        return Bytes(sent[0].begin() + 7, sent[0].end());
+        return packet->body;
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Protocol/QuoteList.h"
 #include "quote-server/answers/AnswerBody.h"
 
 #include <cstdint>
@@ -35,40 +36,40 @@ inline void head(AnswerBody& body, const Row& r)
 inline void marketRow(AnswerBody& body, const Row& r, int16_t list, uint16_t mask)
 {
     head(body, r);
-    if (list == 105)
+    if (list == QuoteList::kSectorIndexes)
         body.i16(r.pid);
-    if (mask & 0x0001)
+    if (mask & QuoteList::kVolume)
         body.i16(r.unit).i32(r.vol);
-    if (mask & 0x0002)
+    if (mask & QuoteList::kSellVolume)
         body.i32(r.sellvol);
-    if (mask & 0x0004)
+    if (mask & QuoteList::kLastTrade)
         body.i32(r.xs);
-    if (mask & 0x0008)
+    if (mask & QuoteList::kVolumeRatio)
         body.i16(r.ratio);
-    if (mask & 0x0010)
+    if (mask & QuoteList::kTurnover)
         body.i16(r.hs);
-    if (mask & 0x0020)
+    if (mask & QuoteList::kRiseSpeed)
         body.i16(r.speedUp);
-    if (mask & 0x0040)
+    if (mask & QuoteList::kOrderRatio)
         body.i16(r.wb);
-    if (mask & 0x0080)
+    if (mask & QuoteList::kBulletins)
         body.i8(r.bulletins);
-    if (mask & 0x0100)
+    if (mask & QuoteList::kValuation)
         body.i32(r.pe).i32(r.pb);
-    if (mask & 0x0200)
+    if (mask & QuoteList::kBestOrders)
         body.i32(r.sellone).i32(r.buyone);
-    if (mask & 0x0400)
+    if (mask & QuoteList::kStage)
         body.i32(r.zf7).i32(r.hs7).i32(r.zf30).i32(r.hs30);
-    if (mask & 0x0800)
+    if (mask & QuoteList::kDDE)
         body.i16(r.ddx).i16(r.ddy).i32(r.ddz).i32(r.ddx60).i32(r.ddy60).i8(r.redDays).i8(r.redRun);
 }
 
 inline void sectorRow(AnswerBody& body, const Row& r, uint16_t mask)
 {
     head(body, r);
-    if (mask & 0x0001)
+    if (mask & QuoteList::kVolume)
         body.i16(r.unit).i32(r.vol);
-    if (mask & 0x0080)
+    if (mask & QuoteList::kBulletins)
         body.i8(r.bulletins);
 }
 
@@ -78,7 +79,7 @@ inline std::vector<uint8_t> list(int16_t id, uint16_t mask, int16_t total, const
     AnswerBody body;
     body.i16(id).i16(int16_t(mask)).i16(total).i16(int16_t(rows.size()));
     for (const Row& r : rows) {
-        if (id > 200)
+        if (id > QuoteList::kLastMarketList)
             sectorRow(body, r, mask);
         else
             marketRow(body, r, id, mask);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Market/DataProvider/DataBlock.h"
-#include "support/AlertRecorder.h"
-#include "support/EngineInternals.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/RequestData.h"
 #include "Socket/ServerInfoList.h"
+#include "support/AlertRecorder.h"
+#include "support/EngineInternals.h"
+#include "support/Frames.h"
 
 #include <vector>
 
@@ -70,8 +71,10 @@ protected:
     size_t queuedOfType(uint16_t type) const
     {
         size_t count = 0;
-        for (const Bytes& block : queued())
-            count += block.size() >= 7 && (block[1] | block[2] << 8) == type;
+        for (const Bytes& block : queued()) {
+            const std::optional<std::vector<Frame>> packets = framesOf(block);
+            count += packets && !packets->empty() && packets->front().type == type;
+        }
         return count;
     }
 

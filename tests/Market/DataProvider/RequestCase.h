@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Market/DataProvider/DataBlock.h"
-#include "support/EngineInternals.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals.h"
+#include "support/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,10 @@ inline void expectRequests(DataEngine& e, std::span<const RequestCase> cases,
             prepare(e);
         c.send(e);
         ASSERT_EQ(EngineInternals::requestQueue(e).size(), 1u) << c.name;
-        const std::vector<uint8_t>& packet = EngineInternals::requestQueue(e).front()->data;
-        ASSERT_GE(packet.size(), 7u) << c.name;
-        EXPECT_EQ(packet[0] >> 6, c.kind) << c.name;
-        EXPECT_EQ(packet[1] | packet[2] << 8, c.type) << c.name;
-        EXPECT_EQ(packet[5] | packet[6] << 8, int(c.body.size())) << c.name;
-        EXPECT_EQ(std::vector<uint8_t>(packet.begin() + 7, packet.end()), c.body) << c.name;
+        const std::optional<Frame> packet = frameOf(EngineInternals::requestQueue(e).front()->data);
+        ASSERT_TRUE(packet) << c.name << ": not one whole packet";
+        EXPECT_EQ(packet->kind(), c.kind) << c.name;
+        EXPECT_EQ(packet->type, c.type) << c.name;
+        EXPECT_EQ(packet->body, c.body) << c.name;
     }
 }

@@ -2,18 +2,20 @@
 #include "Market/View/KLineView.h"
 
 #include "Foundation/RunLoop.h"
+#include "Graphics/RecordingContext.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/CustomClasses/KlineViewOperation.h"
-#include "Graphics/RecordingContext.h"
 #include "Market/DataProvider/BSItem.h"
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/ChartCrossView.h"
+#include "Protocol/MessageType.h"
 #include "Socket/ServerInfoList.h"
-#include "support/EngineInternals.h"
-#include "support/Screenshots.h"
 #include "Util/Util.h"
+#include "support/EngineInternals.h"
+#include "support/Frames.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,7 @@
 
 namespace {
 
-constexpr uint16_t kKLineRequest = 2944;
+using namespace MessageType;
 
 // Counts its drawing passes, so a test tells a cursor move from a redrawn chart.
 template <typename Chart> class Counting : public Chart {
@@ -91,8 +93,12 @@ protected:
         auto& queue = EngineInternals::requestQueue(DataEngine::Instance());
         std::vector<std::pair<int, int>> sent;
         for (const auto& block : queue) {
-            const auto& packet = block->data;
-            sent.emplace_back(packet[1] | packet[2] << 8, packet[packet.size() - 2] | packet[packet.size() - 1] << 8);
+            const std::optional<Frame> packet = frameOf(block->data);
+            EXPECT_TRUE(packet && packet->body.size() >= 2) << "not one whole request";
+            if (!packet || packet->body.size() < 2)
+                continue;
+            const auto& body = packet->body;
+            sent.emplace_back(packet->type, WireFormat::loadLE<uint16_t>(&body[body.size() - 2]));
         }
         DataEngine::Instance().clearRequestQueue(false);
         return sent;
@@ -150,8 +156,8 @@ TEST_F(KLineGestureTest, ZoomingOutAsksTheShortfallAndMovesTowardTheNewestBars)
         int32_t offsetAfter;
     };
     const Case cases[] = {
-        {0, false, {{kKLineRequest, 5}}, 0},
-        {4, false, {{kKLineRequest, 9}}, 0},
+        {0, false, {{kKLine, 5}}, 0},
+        {4, false, {{kKLine, 9}}, 0},
         {4, true, {}, 0},
     };
     for (const Case& c : cases) {
@@ -193,14 +199,14 @@ TEST_F(KLineGestureTest, AStepBackAtTheOldestBarAsksForOlderBarsAndStays)
     sentRequests();
     stock->drawPrevKline();
     EXPECT_EQ(stock->offset(), oldest);
-    EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLineRequest, 150}}));
+    EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLine, 150}}));
     EXPECT_EQ(stock->selpos(), 0);
 
     DataEngine::Instance().network.isbusy = false;  // the stock chart's request is answered
     futures->setWindow(oldest, 1);
     futures->drawPrevKline();
     EXPECT_EQ(futures->offset(), oldest);
-    EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLineRequest, 82}}));
+    EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLine, 82}}));
 }
 
 TEST_F(KLineGestureTest, NoOlderBarsAreAskedBeyondTheBound)
@@ -210,7 +216,7 @@ TEST_F(KLineGestureTest, NoOlderBarsAreAskedBeyondTheBound)
     sentRequests();
     stock->setWindow(static_cast<int32_t>(DataEngine::KLineState::kMaxHeldBars) - 10 - stock->getNumDraw(), 1);
     stock->drawPrevKline();
-    EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLineRequest, 10}}));
+    EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLine, 10}}));
 }
 
 TEST_F(KLineGestureTest, ATouchSelectsTheSlotUnderItAndOffThePanesNothing)

@@ -1,5 +1,6 @@
 #include "quote-server/answers/AccountAnswers.h"
 
+#include "Protocol/MessageType.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 
@@ -9,13 +10,6 @@
 #include <string>
 
 namespace {
-
-constexpr uint16_t kServerListType = 1000;
-constexpr uint16_t kUserLevelType = 2910;
-constexpr uint16_t kKeepAliveType = 2925;
-constexpr uint16_t kLoginType = 2936;
-constexpr uint16_t kLoginIdType = 2948;
-constexpr uint16_t kServerTimeType = 2963;
 
 constexpr int8_t kLoggedIn = 0;
 constexpr int8_t kLoggedInWithoutRights = 10;
@@ -142,16 +136,16 @@ QuoteServer::Handler answerWith(std::vector<uint8_t> body)
 
 void installAccountAnswers(QuoteServer& server)
 {
-    server.setHandler(kServerListType, [&server](const QuoteRequest& request) {
+    server.setHandler(MessageType::kServerList, [&server](const QuoteRequest& request) {
         return std::vector{QuoteReply::answer(request, serverList(server))};
     });
-    server.setHandler(kLoginType, [](const QuoteRequest& request) {
+    server.setHandler(MessageType::kLogin, [](const QuoteRequest& request) {
         return std::vector{QuoteReply::answer(request, loginAnswer(request))};
     });
-    server.setHandler(kUserLevelType, answerWith(userLevel()));
-    server.setHandler(kLoginIdType, answerWith(loginId()));
-    server.setHandler(kServerTimeType, [](const QuoteRequest& request) {
+    server.setHandler(MessageType::kUserLevel, answerWith(userLevel()));
+    server.setHandler(MessageType::kLoginId, answerWith(loginId()));
+    server.setHandler(MessageType::kServerTime, [](const QuoteRequest& request) {
         return std::vector{QuoteReply::answer(request, serverTime())};
     });
-    server.setHandler(kKeepAliveType, answerWith({}));
+    server.setHandler(MessageType::kKeepAlive, answerWith({}));
 }

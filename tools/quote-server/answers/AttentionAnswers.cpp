@@ -1,5 +1,6 @@
 #include "quote-server/answers/AttentionAnswers.h"
 
+#include "Protocol/MessageType.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/KLineHistory.h"
@@ -15,9 +16,6 @@ namespace {
 using Security = PlausibleMarket::Security;
 using Bar = KLineHistory::Bar;
 using Bytes = std::vector<uint8_t>;
-
-constexpr uint16_t kStockTrendType = 2960;
-constexpr uint16_t kPlateTrendType = 2962;
 constexpr int kDayCycle = 7;
 constexpr int32_t kHandsPerAttention = 100;
 constexpr int8_t kSectorDigits = 2;
@@ -85,12 +83,12 @@ Bytes plateTrend(const PlausibleMarket::Sector& sector, uint16_t count)
 
 void installAttentionAnswers(QuoteServer& server)
 {
-    server.setHandler(kStockTrendType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kAttentionTrendStock, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         const Security* share = PlausibleMarket::shared().findShare(RequestFields(request.body).code());
         const uint16_t count = RequestFields(request.body).shortAfterCode();
         return {QuoteReply::answer(request, share ? stockTrend(*share, count) : Bytes())};
     });
-    server.setHandler(kPlateTrendType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kAttentionTrendPlate, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         const Security* share = PlausibleMarket::shared().findShare(RequestFields(request.body).code());
         const PlausibleMarket::Sector* sector = share ? PlausibleMarket::shared().sectorOf(share->code) : nullptr;
         const uint16_t count = RequestFields(request.body).shortAfterCode();

@@ -1,5 +1,6 @@
 #include "quote-server/answers/ChartMarkAnswers.h"
 
+#include "Protocol/MessageType.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/PlausibleMarket.h"
@@ -14,9 +15,6 @@ namespace {
 
 using Security = PlausibleMarket::Security;
 using Bytes = std::vector<uint8_t>;
-
-constexpr uint16_t kInfoMineType = 2957;
-constexpr uint16_t kExRightsType = 2958;
 constexpr uint8_t kBackward = 1;
 
 // A dividend (cash per share, in yuan) and bonus shares (per share) paid on a day within the
@@ -116,11 +114,11 @@ int32_t newestInformation(const Security& security)
 
 void installChartMarkAnswers(QuoteServer& server)
 {
-    server.setHandler(kInfoMineType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kInfoMineTime, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         const Security* share = PlausibleMarket::shared().findShare(RequestFields(request.body).code());
         return {QuoteReply::answer(request, share ? AnswerBody().i32(newestInformation(*share)).bytes() : Bytes())};
     });
-    server.setHandler(kExRightsType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kExRights, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         const Security* share = PlausibleMarket::shared().findShare(RequestFields(request.body).code());
         const bool backward = RequestFields(request.body).byteAfterCode() == kBackward;
         return {QuoteReply::answer(request, share ? exRights(*share, backward) : Bytes())};

@@ -1,5 +1,6 @@
 #include "quote-server/answers/FuturesAnswers.h"
 
+#include "Protocol/MessageType.h"
 #include "quote-server/BitStreamEncoder.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
@@ -12,11 +13,6 @@
 namespace {
 
 using Security = PlausibleMarket::Security;
-
-constexpr uint16_t kCategoryType = 2937;
-constexpr uint16_t kProductListType = 2938;
-constexpr uint16_t kTickType = 2941;
-constexpr uint16_t kMinuteValueType = 2942;
 
 // One row of the category tree, in the order the tree is walked: a node row counts the rows of
 // its children that follow it, a product class carries the class id the product list names.
@@ -188,13 +184,13 @@ int32_t i32After(const std::vector<uint8_t>& body, std::size_t at)
 
 void installFuturesAnswers(QuoteServer& server)
 {
-    server.setHandler(kCategoryType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kProductCategory, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         return {QuoteReply::answer(request, categoryTree())};
     });
-    server.setHandler(kProductListType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kProductList, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         return {QuoteReply::answer(request, productPage(request.body))};
     });
-    server.setHandler(kTickType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kSecurityTicks, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         const RequestFields fields(request.body);
         const std::string code = fields.code();
         const Security* security = PlausibleMarket::shared().find(code);
@@ -204,7 +200,7 @@ void installFuturesAnswers(QuoteServer& server)
         return {QuoteReply::answer(request, ticks(*security, i32After(request.body, after),
                                                   readI16(request.body, after + 4)))};
     });
-    server.setHandler(kMinuteValueType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kSecurityMinValue, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         const RequestFields fields(request.body);
         const std::string code = fields.code();
         const Security* security = PlausibleMarket::shared().find(code);

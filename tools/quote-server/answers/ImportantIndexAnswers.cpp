@@ -1,5 +1,6 @@
 #include "quote-server/answers/ImportantIndexAnswers.h"
 
+#include "Protocol/MessageType.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/PlausibleMarket.h"
@@ -13,9 +14,6 @@
 namespace {
 
 using Security = PlausibleMarket::Security;
-
-constexpr uint16_t kImportantIndexType = 2964;
-constexpr uint16_t kUpDownCountType = 2965;
 constexpr int kIncremental = 1;
 
 // What a trading day does not tell of a share: its capital and its yearly profit, both in
@@ -131,10 +129,10 @@ std::vector<uint8_t> upDownCounts(const QuoteRequest& request)
 
 void installImportantIndexAnswers(QuoteServer& server)
 {
-    server.setHandler(kImportantIndexType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kImportantIndex, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         return {QuoteReply::answer(request, importantIndexes(request.body))};
     });
-    server.setHandler(kUpDownCountType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kUpDownCounts, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         return {QuoteReply::answer(request, upDownCounts(request))};
     });
 }

@@ -1,5 +1,6 @@
 #include "quote-server/answers/IndexAnalysisAnswers.h"
 
+#include "Protocol/MessageType.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/Level2Figures.h"
@@ -12,9 +13,6 @@
 namespace {
 
 using Security = PlausibleMarket::Security;
-
-constexpr uint16_t kContributionType = 2929;
-constexpr uint16_t kLargeOrderType = 2932;
 
 std::vector<const Security*> sharesOf(const std::string& market)
 {
@@ -112,10 +110,10 @@ std::vector<uint8_t> largeOrders(const std::vector<uint8_t>& request)
 
 void installIndexAnalysisAnswers(QuoteServer& server)
 {
-    server.setHandler(kContributionType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kIndexContribution, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         return {QuoteReply::answer(request, contributionPage(request.body))};
     });
-    server.setHandler(kLargeOrderType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kIndexBigInfo, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         return {QuoteReply::answer(request, largeOrders(request.body))};
     });
 }

@@ -1,5 +1,6 @@
 #include "quote-server/answers/IndexAnswers.h"
 
+#include "Protocol/MessageType.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/PlausibleMarket.h"
@@ -12,9 +13,6 @@
 namespace {
 
 using Security = PlausibleMarket::Security;
-
-constexpr uint16_t kBreadthType = 2206;
-constexpr uint16_t kIndexBarType = 2207;
 
 // What the small market does not list: how many shares each exchange has and what they are worth.
 struct Exchange {
@@ -76,7 +74,7 @@ std::vector<uint8_t> indexBar()
 
 void installIndexAnswers(QuoteServer& server)
 {
-    server.setHandler(kBreadthType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kUpDown, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         const PlausibleMarket& market = PlausibleMarket::shared();
         const std::string code = RequestFields(request.body).code();
         for (size_t i = 0; i < std::size(kExchanges); ++i) {
@@ -86,7 +84,7 @@ void installIndexAnswers(QuoteServer& server)
         }
         return {QuoteReply::answer(request, {})};
     });
-    server.setHandler(kIndexBarType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kIndexBar, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         return {QuoteReply::answer(request, indexBar())};
     });
 }

@@ -1,5 +1,7 @@
 #include "quote-server/answers/KLineAnswers.h"
 
+#include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/KLineHistory.h"
@@ -17,7 +19,6 @@ namespace {
 
 using Bar = KLineHistory::Bar;
 
-constexpr uint16_t kKLineType = 2944;
 constexpr int kMostBars = 2000;  // what one answer carries at most
 
 // What follows the code in a K-line request: the cycle, the date of the newest bar wanted (0:
@@ -124,7 +125,7 @@ std::vector<uint8_t> klineAnswerBody(const std::vector<Bar>& bars, bool withPosi
 void installKLineAnswers(QuoteServer& server)
 {
     auto sent = std::make_shared<SentWindows>();
-    server.setHandler(kKLineType, [sent](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kKLine, [sent](const QuoteRequest& request) -> std::vector<QuoteReply> {
         const std::string code = RequestFields(request.body).code();
         const PlausibleMarket::Security* security = PlausibleMarket::shared().find(code);
         if (!security)
@@ -132,7 +133,7 @@ void installKLineAnswers(QuoteServer& server)
         const Wanted wanted = wantedBy(request.body, code);
         const std::vector<Bar> bars = chosen(*security, wanted, *sent);
         // An empty answer goes plain: the compressed form needs at least one bar.
-        if (!(request.attributes & QuoteReply::kCompressed) || bars.empty())
+        if (!(request.attributes & WireFormat::kAttrCompressed) || bars.empty())
             return {QuoteReply::answer(request, klineAnswerBody(bars, security->futures()))};
         BitStreamEncoder::KLineSeries series;
         series.hasPosition = security->futures();

@@ -1,5 +1,7 @@
 #include "quote-server/answers/ListAnswers.h"
 
+#include "Protocol/MessageType.h"
+#include "Protocol/QuoteList.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/PlausibleMarket.h"
@@ -13,17 +15,11 @@
 namespace {
 
 using Security = PlausibleMarket::Security;
+using namespace QuoteList;
 
-constexpr uint16_t kListType = 2955;
-constexpr uint16_t kShares = 0;
 constexpr uint16_t kShanghaiAShares = 11;
 // The Shanghai A-share list runs to three pages, so a list screen has pages to turn.
 constexpr size_t kShanghaiListRows = 45;
-constexpr uint16_t kNationalIndexes = 101;
-constexpr uint16_t kGlobalIndexes = 102;
-constexpr uint16_t kHistoryList = 106;
-constexpr uint16_t kSelfList = 107;
-constexpr uint16_t kLastMarketList = 200;
 constexpr int kNameListKind = 2;
 
 // Everything a list row can carry, whichever columns a request asks for.
@@ -260,29 +256,29 @@ void writeHead(AnswerBody& body, const ListRow& row)
 void writeMarketRow(AnswerBody& body, const ListRow& row, uint16_t mask)
 {
     writeHead(body, row);
-    if (mask & 0x0001)
+    if (mask & kVolume)
         body.i16(row.unit).i32(row.vol);
-    if (mask & 0x0002)
+    if (mask & kSellVolume)
         body.i32(row.sellvol);
-    if (mask & 0x0004)
+    if (mask & kLastTrade)
         body.i32(row.lastTrade);
-    if (mask & 0x0008)
+    if (mask & kVolumeRatio)
         body.i16(row.volumeRatio);
-    if (mask & 0x0010)
+    if (mask & kTurnover)
         body.i16(row.turnover);
-    if (mask & 0x0020)
+    if (mask & kRiseSpeed)
         body.i16(row.riseSpeed);
-    if (mask & 0x0040)
+    if (mask & kOrderRatio)
         body.i16(row.orderRatio);
-    if (mask & 0x0080)
+    if (mask & kBulletins)
         body.i8(row.bulletins);
-    if (mask & 0x0100)
+    if (mask & kValuation)
         body.i32(row.pe).i32(row.pb);
-    if (mask & 0x0200)
+    if (mask & kBestOrders)
         body.i32(row.sellOne).i32(row.buyOne);
-    if (mask & 0x0400)
+    if (mask & kStage)
         body.i32(row.change7).i32(row.turnover7).i32(row.change30).i32(row.turnover30);
-    if (mask & 0x0800)
+    if (mask & kDDE)
         body.i16(row.ddx).i16(row.ddy).i32(row.ddz).i32(row.ddx60).i32(row.ddy60).i8(row.redDays).i8(row.redRun);
 }
 
@@ -290,9 +286,9 @@ void writeMarketRow(AnswerBody& body, const ListRow& row, uint16_t mask)
 void writeSectorRow(AnswerBody& body, const ListRow& row, uint16_t mask)
 {
     writeHead(body, row);
-    if (mask & 0x0001)
+    if (mask & kVolume)
         body.i16(row.unit).i32(row.vol);
-    if (mask & 0x0080)
+    if (mask & kBulletins)
         body.i8(row.bulletins);
 }
 
@@ -376,11 +372,11 @@ std::vector<uint8_t> pageAnswer(uint16_t list, uint16_t mask, ListRequest& field
 
 void installListAnswers(QuoteServer& server)
 {
-    server.setHandler(kListType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kQuoteList, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         ListRequest fields(request.body);
         const uint16_t list = fields.u16();
         const uint16_t mask = fields.u16();
-        const bool carriesCodes = list == kHistoryList || list == kSelfList || request.tag >> 6 == kNameListKind;
+        const bool carriesCodes = list == kHistory || list == kOwnStocks || request.tag >> 6 == kNameListKind;
         return {QuoteReply::answer(request, carriesCodes ? codeListAnswer(list, mask, fields)
                                                          : pageAnswer(list, mask, fields))};
     });

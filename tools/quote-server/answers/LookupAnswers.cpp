@@ -1,5 +1,6 @@
 #include "quote-server/answers/LookupAnswers.h"
 
+#include "Protocol/MessageType.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/PlausibleMarket.h"
@@ -10,9 +11,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr uint16_t kKeyQueryType = 2000;
-constexpr uint16_t kSecurityQueryType = kSecurityQueryAnswerType;
 
 bool matches(const PlausibleMarket::Security& security, std::string_view text)
 {
@@ -62,10 +60,10 @@ std::optional<std::vector<uint8_t>> severalMatches(std::string_view text)
 
 void installLookupAnswers(QuoteServer& server)
 {
-    for (const uint16_t type : {kKeyQueryType, kSecurityQueryType}) {
+    for (const uint16_t type : {MessageType::kKeyQuery, MessageType::kSecurityQuery}) {
         server.setHandler(type, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
             const std::string text = RequestFields(request.body).code();
-            return {QuoteReply::answer(request, lookup(text, request.type == kSecurityQueryType))};
+            return {QuoteReply::answer(request, lookup(text, request.type == MessageType::kSecurityQuery))};
         });
     }
 }

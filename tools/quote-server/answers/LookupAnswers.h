@@ -7,8 +7,6 @@
 
 class QuoteServer;
 
-constexpr uint16_t kSecurityQueryAnswerType = 2943;
-
 // The body of a security-query answer when the text is no code of its own and starts several
 // codes (or names several securities); nothing otherwise. The static-data request of such a
 // text is answered with it, as a search keystroke expects.

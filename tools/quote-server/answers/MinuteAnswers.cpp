@@ -1,5 +1,6 @@
 #include "quote-server/answers/MinuteAnswers.h"
 
+#include "Protocol/MessageType.h"
 #include "quote-server/BitStreamEncoder.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr uint16_t kMinuteType = 2201;
 constexpr int kIncremental = 1;
 
 AnswerBody head(const PlausibleMarket::Security& security, int pointCount)
@@ -48,7 +48,7 @@ QuoteReply sinceHeld(const QuoteRequest& request, const PlausibleMarket::Securit
 
 void installMinuteAnswers(QuoteServer& server)
 {
-    server.setHandler(kMinuteType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kMinute, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         const RequestFields fields(request.body);
         const PlausibleMarket::Security* security = PlausibleMarket::shared().find(fields.code());
         if (!security)

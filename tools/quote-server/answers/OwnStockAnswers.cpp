@@ -1,5 +1,6 @@
 #include "quote-server/answers/OwnStockAnswers.h"
 
+#include "Protocol/MessageType.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/RequestCursor.h"
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace {
-
-constexpr uint16_t kCrmSelfStockType = 1902;
-constexpr uint16_t kComServiceType = 1903;
-constexpr uint16_t kComPwsType = 1904;
-constexpr uint16_t kSelStockByPhoneType = 2911;
-constexpr uint16_t kSelStockByNameType = 2912;
 
 constexpr int8_t kDone = 0;
 constexpr int8_t kRefused = 1;
@@ -147,15 +142,15 @@ QuoteServer::Handler answerWith(std::vector<uint8_t> body)
 void installOwnStockAnswers(QuoteServer& server)
 {
     const auto store = std::make_shared<OwnStockStore>();
-    server.setHandler(kSelStockByNameType, [store](const QuoteRequest& request) {
+    server.setHandler(MessageType::kSelStockByName, [store](const QuoteRequest& request) {
         return std::vector{QuoteReply::answer(request, byName(*store, request.body))};
     });
-    server.setHandler(kSelStockByPhoneType, [store](const QuoteRequest& request) {
+    server.setHandler(MessageType::kSelStockByPhone, [store](const QuoteRequest& request) {
         return std::vector{QuoteReply::answer(request, byPhone(*store, request.body))};
     });
-    server.setHandler(kCrmSelfStockType, [store](const QuoteRequest& request) {
+    server.setHandler(MessageType::kCrmSelfStock, [store](const QuoteRequest& request) {
         return std::vector{QuoteReply::answer(request, crmExchange(*store, request.body))};
     });
-    server.setHandler(kComServiceType, answerWith(AnswerBody().text("您的客服专员: 李敏, 工作日 9:00-17:00").bytes()));
-    server.setHandler(kComPwsType, answerWith(AnswerBody().i8(kDone).text("通讯密码已更新").bytes()));
+    server.setHandler(MessageType::kComService, answerWith(AnswerBody().text("您的客服专员: 李敏, 工作日 9:00-17:00").bytes()));
+    server.setHandler(MessageType::kComPws, answerWith(AnswerBody().i8(kDone).text("通讯密码已更新").bytes()));
 }

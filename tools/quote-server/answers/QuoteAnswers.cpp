@@ -1,5 +1,6 @@
 #include "quote-server/answers/QuoteAnswers.h"
 
+#include "Protocol/MessageType.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/LookupAnswers.h"
@@ -9,11 +10,6 @@
 namespace {
 
 using Security = PlausibleMarket::Security;
-
-constexpr uint16_t kDynamicType = 2203;
-constexpr uint16_t kBookType = 2204;
-constexpr uint16_t kStaticType = 2939;
-constexpr uint16_t kSecurityDynamicType = 2940;
 constexpr int kBookLevels = 5;
 constexpr int32_t kTick = 1;  // one price unit between levels
 
@@ -107,13 +103,13 @@ template <std::vector<uint8_t> (*Make)(const Security&)> QuoteServer::Handler an
 
 void installQuoteAnswers(QuoteServer& server)
 {
-    server.setHandler(kDynamicType, answerWith<dynamicQuote>());
-    server.setHandler(kBookType, answerWith<orderBook>());
-    server.setHandler(kStaticType, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+    server.setHandler(MessageType::kDynamic, answerWith<dynamicQuote>());
+    server.setHandler(MessageType::kOrderBook, answerWith<orderBook>());
+    server.setHandler(MessageType::kSecurityStatic, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
         const std::string code = RequestFields(request.body).code();
         if (const std::optional<std::vector<uint8_t>> matches = severalMatches(code))
-            return {QuoteReply::packet(request.tag, kSecurityQueryAnswerType, 0, *matches)};
+            return {QuoteReply::packet(request.tag, MessageType::kSecurityQuery, 0, *matches)};
         return answerWith<staticData>()(request);
     });
-    server.setHandler(kSecurityDynamicType, answerWith<securityDynamic>());
+    server.setHandler(MessageType::kSecurityDynamic, answerWith<securityDynamic>());
 }

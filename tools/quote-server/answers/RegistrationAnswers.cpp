@@ -1,5 +1,6 @@
 #include "quote-server/answers/RegistrationAnswers.h"
 
+#include "Protocol/MessageType.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/RequestCursor.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-constexpr uint16_t kUserRegType = 2903;
-constexpr uint16_t kValidRegType = 2904;
-constexpr uint16_t kMobilePhoneType = 2908;
 constexpr int32_t kFirstUserId = 20001;
 constexpr int kMaxAttempts = 3;
 
@@ -105,10 +103,10 @@ QuoteServer::Handler resultOf(std::function<int8_t(const std::vector<uint8_t>&)>
 void installRegistrationAnswers(QuoteServer& server)
 {
     const auto registry = std::make_shared<Registry>();
-    server.setHandler(kUserRegType, resultOf([registry](const std::vector<uint8_t>& body) {
+    server.setHandler(MessageType::kUserReg, resultOf([registry](const std::vector<uint8_t>& body) {
         return registry->registerNumber(body);
     }));
-    server.setHandler(kValidRegType, [registry](const QuoteRequest& request) {
+    server.setHandler(MessageType::kValidReg, [registry](const QuoteRequest& request) {
         const auto [result, userId] = registry->verify(request.body);
         AnswerBody body;
         body.i8(result);
@@ -116,5 +114,5 @@ void installRegistrationAnswers(QuoteServer& server)
             body.i32(userId);
         return std::vector{QuoteReply::answer(request, body.bytes())};
     });
-    server.setHandler(kMobilePhoneType, resultOf(recommend));
+    server.setHandler(MessageType::kMobilePhone, resultOf(recommend));
 }

@@ -1,5 +1,6 @@
 #include "quote-server/answers/ServiceTextAnswers.h"
 
+#include "Protocol/MessageType.h"
 #include "quote-server/QuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/PlausibleMarket.h"
@@ -12,17 +13,6 @@
 #include <string>
 
 namespace {
-
-constexpr uint16_t kRelInfoType = 2600;
-constexpr uint16_t kRelInfoListType = 2602;
-constexpr uint16_t kPopMsgType = 2900;
-constexpr uint16_t kImageAdType = 2902;
-constexpr uint16_t kScrollTextType = 2913;
-constexpr uint16_t kHomePageType = 2914;
-constexpr uint16_t kScrollWmlType = 2945;
-constexpr uint16_t kBulletinType = 2946;
-constexpr uint16_t kPromptType = 2947;
-constexpr uint16_t kUITextType = 2954;
 
 constexpr int32_t kFirstCommentaryId = 101;
 constexpr int32_t kAdvertisementId = 3;
@@ -225,14 +215,14 @@ std::vector<uint8_t> advertisementPng(int width, int height)
 
 void installServiceTextAnswers(QuoteServer& server)
 {
-    server.setHandler(kRelInfoType, answerWith(commentaryItem));
-    server.setHandler(kRelInfoListType, answerWith(commentaryPage));
-    server.setHandler(kPopMsgType, answerWith(AnswerBody().i32(12).text("系统将于周六凌晨进行维护升级。").bytes()));
-    server.setHandler(kImageAdType, [](const QuoteRequest& request) { return std::vector{imageAd(request)}; });
-    server.setHandler(kScrollTextType, answerWith(scrollTexts()));
-    server.setHandler(kHomePageType, answerWith(homePageText()));
-    server.setHandler(kScrollWmlType, answerWith(scrollingMessages()));
-    server.setHandler(kBulletinType, answerWith(AnswerBody().i32(5).text("关于调整部分期货合约交易保证金的公告").bytes()));
-    server.setHandler(kPromptType, answerWith(prompts()));
-    server.setHandler(kUITextType, answerWith(interfaceText()));
+    server.setHandler(MessageType::kStockRelInfo, answerWith(commentaryItem));
+    server.setHandler(MessageType::kStockRelInfoList, answerWith(commentaryPage));
+    server.setHandler(MessageType::kPopMessage, answerWith(AnswerBody().i32(12).text("系统将于周六凌晨进行维护升级。").bytes()));
+    server.setHandler(MessageType::kImageAd, [](const QuoteRequest& request) { return std::vector{imageAd(request)}; });
+    server.setHandler(MessageType::kScrollText, answerWith(scrollTexts()));
+    server.setHandler(MessageType::kHomePage, answerWith(homePageText()));
+    server.setHandler(MessageType::kScrollWml, answerWith(scrollingMessages()));
+    server.setHandler(MessageType::kBulletin, answerWith(AnswerBody().i32(5).text("关于调整部分期货合约交易保证金的公告").bytes()));
+    server.setHandler(MessageType::kPromptText, answerWith(prompts()));
+    server.setHandler(MessageType::kUITextInfo, answerWith(interfaceText()));
 }
