@@ -44,3 +44,4 @@ std::vector<TourStep> tradeSteps();
 std::vector<TourStep> tradeFormSteps();
 std::vector<TourStep> webPageSteps();
 std::vector<TourStep> keypadSteps();
+std::vector<TourStep> stockChartSteps();

@@ -91,7 +91,8 @@ const std::vector<TourStep>& tourSteps()
     static const std::vector<TourStep> steps = [] {
         std::vector<TourStep> path;
         for (auto area : {homeSteps, marketMenuSteps, accountSteps, chartSteps, klineChartSteps, quotePanelSteps,
-                          level2PanelSteps, tradeSteps, tradeFormSteps, webPageSteps, keypadSteps}) {
+                          level2PanelSteps, tradeSteps, tradeFormSteps, webPageSteps, keypadSteps,
+                          stockChartSteps}) {
             std::vector<TourStep> steps = area();
             path.insert(path.end(), steps.begin(), steps.end());
         }

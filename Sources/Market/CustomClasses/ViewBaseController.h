@@ -146,7 +146,7 @@ public:
 
     // Bottom toolbar: fills toolbar2 (made and placed by the screen) with its five items.
     void loadToolbar2();
-    void toolbarAction(UIBarButtonItem& item);
+    virtual void toolbarAction(UIBarButtonItem& item);
 
     // Function menu: made by loadMenuItem behind the toolbar, slid up by "更多".
     void loadMenuItem();
