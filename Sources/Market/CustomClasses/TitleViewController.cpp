@@ -3,6 +3,7 @@
 #include "Foundation/Log.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIScreen.h"
+#include "Util/Gdip.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -13,6 +14,9 @@ constexpr double kPortraitHeight = 44;
 constexpr double kLandscapeHeight = 35;
 constexpr double kFontSize = 19;
 constexpr double kMinimumFontSize = 14;
+constexpr double kSecurityNameFontSize = 14;
+constexpr int kSecurityNameWidth = 130;
+constexpr std::size_t kMarketPrefixLength = 2;
 
 } // namespace
 
@@ -56,4 +60,12 @@ void TitleViewController::resizeView()
     titleView_->setFrame({0, 0, width, landscape ? kLandscapeHeight : kPortraitHeight});
     titleView_->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleRightMargin |
                                     UIViewAutoresizingFlexibleTopMargin | UIViewAutoresizingFlexibleBottomMargin);
+}
+
+void TitleViewController::setSecurityTitle(const std::string& name, const std::string& code)
+{
+    const std::string shortName =
+        Gdip::getDspStringEX(name, UIFont::boldSystem(kSecurityNameFontSize), kSecurityNameWidth);
+    const std::string bareCode = code.size() > kMarketPrefixLength ? code.substr(kMarketPrefixLength) : "";
+    setTitleText(shortName + " " + bareCode);
 }

@@ -15,6 +15,9 @@ public:
 
     const std::string& titleStr() const { return titleStr_; }
     void setTitleText(const std::string& title);
+    // The title of a security's screen: its name cut to 130 points in bold 14-point type (with
+    // an ellipsis when cut) and its code without the two-letter market prefix.
+    void setSecurityTitle(const std::string& name, const std::string& code);
     void setTitleColor(const UIColor& color);
     // Lays the label out for the status bar's orientation; screens call it again on rotation.
     void resizeView();

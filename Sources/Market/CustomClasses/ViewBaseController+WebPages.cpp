@@ -59,6 +59,11 @@ std::string upper(std::string text)
     return text;
 }
 
+std::string gaoduanStockNewsPath(const SplitCode& split)
+{
+    return "/wap/news/stock/" + upper(split.market) + "/" + upper(split.rest) + "/index_gaoduan.html";
+}
+
 // Percent-encodes everything but the unreserved characters, for a value inside a query.
 std::string queryValue(std::string_view value)
 {
@@ -128,9 +133,7 @@ void ViewBaseController::jumpToBrowser(int pageIndex, const std::string& code)
         break;
     case WebPageIndex::StockNews:
         if (const auto split = splitCode(code))
-            page = {webAddress(WebHost::News, "/wap/news/stock/" + upper(split->market) + "/" + upper(split->rest) +
-                                                  "/index_gaoduan.html"),
-                    "资讯"};
+            page = {webAddress(WebHost::News, gaoduanStockNewsPath(*split)), "资讯"};
         break;
     case WebPageIndex::F10:
         if (const auto split = splitCode(code)) {
@@ -167,4 +170,20 @@ void ViewBaseController::jumpToBrowser(int pageIndex, const std::string& code)
         return;
     }
     showWebPage(page->address, page->title);
+}
+
+std::string ViewBaseController::securityInformationAddress(const std::string& code)
+{
+    const auto split = splitCode(code);
+    if (!split)
+        return {};
+    if (DataEngine::Instance().settings.nF10InfoIndex == 1)
+        return webAddress(WebHost::News, gaoduanStockNewsPath(*split));
+    return webAddress(WebHost::News,
+                      "/wap/html/1/stock/" + upper(split->market) + "/" + upper(split->rest) + "/news/tide.html");
+}
+
+void ViewBaseController::showSecurityInformation(const std::string& code)
+{
+    showWebPage(securityInformationAddress(code), "信息浏览");
 }

@@ -176,6 +176,11 @@ public:
     enum class WebHost { News, Community, Payment };
     // "http://" host and path; empty when the host is not configured.
     static std::string webAddress(WebHost host, const std::string& path);
+    // The information page of a security on the news host (the F10 style chooses the page);
+    // empty for a code that is no security code or without the host.
+    static std::string securityInformationAddress(const std::string& code);
+    // That page on the web page screen, titled "信息浏览".
+    void showSecurityInformation(const std::string& code);
 
     static bool _isfindVBCinNav(const UINavigationController* nav, const UIViewController* vbc);
 

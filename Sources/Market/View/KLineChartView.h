@@ -89,6 +89,7 @@ public:
     void drawPrevKline();
     void drawNextKLine();
     void setAccelerationNum(float bars) { AccelerationNum = bars; }
+    float accelerationNum() const { return AccelerationNum; }
 
     // The cursor: the slot under a point (-1 off the panes or the bars shown), the cross in
     // an overlay and the float panel, hidden 3 s after the last lift unless touched again.
@@ -96,6 +97,9 @@ public:
     void isShowCursor(bool show);
     void autoHideCursor();
     bool getFloatPannelStatus() const;
+    // Hides the cursor unless a touch came since the lift that armed it; the screens call it
+    // when the application resigns active.
+    void hideCursor();
     int32_t selpos() const { return m_selpos; }
     const FloatPanel* floatPanel() const { return m_floatpanel.get(); }
     const ChartCrossView& crossView() const { return *crossView_; }
@@ -203,7 +207,6 @@ private:
     void selectAt(Point point);
     void buiderFloatPanel();
     void modifyFloatPanelValue();
-    void hideCursor();
     // The cross and the panel of the selection, the text strip that reads it, and the panes
     // when they read it too; the candles are not drawn again.
     void cursorMoved();

@@ -1,34 +1,240 @@
 #include "Market/ViewController/KlineInScrollViewController.h"
 
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/KLineView.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UIImage.h"
+#include "UIKit/UIScreen.h"
+#include "UIKit/UIToolbar.h"
+#include "Util/Util.h"
 
-KlineInScrollViewController::KlineInScrollViewController() = default;
+#include <algorithm>
+
+namespace {
+
+// The chart leaves room for the host's panels, strip and tool bars below it.
+constexpr double kChartHeightLeft = 184;
+constexpr double kStepButtonSize = 40;
+constexpr double kBackButtonRightGap = 115;
+constexpr double kForwardButtonRightGap = 55;
+constexpr double kTradeMenuBottomGap = 105;
+constexpr double kTradeMenuHeight = 60;
+constexpr double kTradeMenuHiddenY = 380;
+constexpr double kToolbarBottomGap = 84;
+constexpr double kToolbarHeight = 40;
+constexpr float kFirstStep = 1.0f;
+constexpr double kStepGrowth = 0.1;
+constexpr double kLargestStep = 8.0;
+constexpr int32_t kNewestBarsPerMinuteTick = 5;
+constexpr int32_t kNewestBarsPerTick = 1;
+constexpr int32_t kNewestBarsMode = 1;
+constexpr int kBackTag = 0;
+constexpr int kForwardTag = 1;
+
+enum class PageToolbarItem { Home = 0, Ranking = 1, News = 2, Trade = 3, More = 4 };
+
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
+
+} // namespace
+
+KlineInScrollViewController::KlineInScrollViewController()
+{
+    startStepTimer();
+}
 
 KlineInScrollViewController::~KlineInScrollViewController()
 {
     stopTimers();
 }
 
-void KlineInScrollViewController::loadSelfView() {}
-
-void KlineInScrollViewController::processRefresh(bool) {}
-
-void KlineInScrollViewController::reset() {}
-
-int KlineInScrollViewController::getKlineCycle() const
+void KlineInScrollViewController::startStepTimer()
 {
-    return klineView ? klineView->selcycle() : KLineChartView::Day;
-}
-
-void KlineInScrollViewController::setMinuteViewUserInteractionEnabled(bool) {}
-
-KLineView* KlineInScrollViewController::klineChart() const
-{
-    return klineView.get();
+    stepTimer = RunLoop::main().scheduleTimer(kStepInterval, true, [this](Timer&) { onTimer(); }, lifetime());
 }
 
 void KlineInScrollViewController::stopTimers()
 {
     if (stepTimer)
         stepTimer->invalidate();
+    stepTimer.reset();
+}
+
+void KlineInScrollViewController::loadSelfView()
+{
+    const Rect screen = UIScreen::mainScreen().bounds();
+    const double w = screen.width;
+    const double h = screen.height;
+    const int fontHeight = Util::GetSysFontHeight();
+    auto root = std::make_shared<UIView>(screen);
+
+    klineView = std::make_shared<KLineView>(Rect{0, 0, w, h - kChartHeightLeft}, this);
+    bView = klineView;
+    root->addSubview(klineView);
+
+    const double buttonY = fontHeight + 0.7 * (h - kChartHeightLeft - 2.0 * fontHeight - 6) - 20;
+    const auto makeStepButton = [&](const char* image, int tag, double rightGap) {
+        auto button = UIButton::buttonWithType(UIButtonType::Custom);
+        button->setFrame({w - rightGap, buttonY, kStepButtonSize, kStepButtonSize});
+        button->setImage(UIImage::imageNamed(image), UIControlStateNormal);
+        button->setTag(tag);
+        button->addAction(this, &KlineInScrollViewController::klineMove, UIControlEventTouchDown);
+        button->addAction(this, &KlineInScrollViewController::klinePage,
+                          UIControlEventTouchUpInside | UIControlEventTouchUpOutside | UIControlEventTouchCancel);
+        root->addSubview(button);
+        return button;
+    };
+    backButton_ = makeStepButton("PrevK.png", kBackTag, kBackButtonRightGap);
+    forwardButton_ = makeStepButton("NextK.png", kForwardTag, kForwardButtonRightGap);
+
+    wtcustommenu = std::make_shared<WTCustomMenuView>(Rect{0, h - kTradeMenuBottomGap, w, kTradeMenuHeight}, this);
+    wtcustommenu->setRowNum(1);
+    wtcustommenu->setColNum(4);
+    wtcustommenu->setMenuItemsArray({"买入", "卖出", "撤单", "更多"});
+    wtcustommenu->attach(this);
+    wtcustommenu->setNeedsDisplay();
+
+    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kToolbarBottomGap, w, kToolbarHeight});
+    toolbar2->setBarStyle(UIBarStyle::Black);
+    root->addSubview(wtcustommenu);
+    root->addSubview(toolbar2);
+    setView(root);
+    loadToolbar2();
+}
+
+// Bars held and the market trading: only the newest bars; otherwise the whole load, with the
+// static and dynamic records the page lacks.
+void KlineInScrollViewController::processRefresh(bool full)
+{
+    DataEngine& e = engine();
+    const SecurityStatic* security = e.security.securitystaticlist.get();
+    const bool open = !klineView || ViewBase::checkUpdateStatus(security ? security->market : 0);
+    const std::string& code = e.security.stk_code;
+    const bool barsHeld = e.kline.stk_kline && !e.kline.stk_kline->empty();
+
+    if (!full && barsHeld) {
+        if (!open || code.empty())
+            return;
+        e.beginGroupPack();
+        e.requestDynamic(code);
+        e.requestMargKline(kNewestBarsMode,
+                           getKlineCycle() == KLineChartView::Min1 ? kNewestBarsPerMinuteTick : kNewestBarsPerTick);
+        e.attachRequest();
+        e.endGroupPack();
+        return;
+    }
+    if (code.empty())
+        return;
+    e.beginGroupPack();
+    if (full || !security)
+        e.requestSecuritySData(code);
+    if (full || !e.security.stk_dynamic)
+        e.requestDynamic(code);
+    e.requestKline(code, int8_t(getKlineCycle()), 0, kLoadBars);
+    e.attachRequest();
+    e.endGroupPack();
+}
+
+void KlineInScrollViewController::reset()
+{
+    if (!klineView)
+        return;
+    klineView->clearViewData();
+    klineView->reset(true);
+}
+
+int KlineInScrollViewController::getKlineCycle() const
+{
+    return klineView ? klineView->selcycle() : KLineChartView::Day;
+}
+
+void KlineInScrollViewController::setMinuteViewUserInteractionEnabled(bool enabled)
+{
+    if (!klineView)
+        return;
+    klineView->hideCursor();
+    klineView->setUserInteractionEnabled(enabled);
+}
+
+KLineView* KlineInScrollViewController::klineChart() const
+{
+    return klineView.get();
+}
+
+void KlineInScrollViewController::responseKline(const void*)
+{
+    if (!klineView)
+        return;
+    const std::optional<std::string> name = klineView->getTitle();
+    if (!name)
+        return;
+    const SecurityStatic* security = engine().security.securitystaticlist.get();
+    titleC->setSecurityTitle(*name, security ? security->code : "");
+    setTitle("K线");
+    klineView->setNeedsDisplay();
+}
+
+void KlineInScrollViewController::responseStockEXRight(const void*)
+{
+    if (isviewupdate)
+        processRefresh(false);
+}
+
+// The news item opens the own-stock list here, and the trade item does nothing.
+void KlineInScrollViewController::toolbarAction(UIBarButtonItem& item)
+{
+    switch (PageToolbarItem(item.tag())) {
+    case PageToolbarItem::Home: doChangeHomePage(); break;
+    case PageToolbarItem::Ranking: doChangeRankView(); break;
+    case PageToolbarItem::News: doChangeSelfSelView(); break;
+    case PageToolbarItem::Trade: break;
+    case PageToolbarItem::More: doPopMenuMore(); break;
+    }
+}
+
+// Any choice only puts the menu back out of sight.
+void KlineInScrollViewController::WTmenuItemClick(UIButton*)
+{
+    Rect frame = wtcustommenu->frame();
+    frame.y = kTradeMenuHiddenY;
+    wtcustommenu->setFrame(frame);
+}
+
+void KlineInScrollViewController::step(StepDirection direction)
+{
+    if (!klineView)
+        return;
+    const float bars = klineView->accelerationNum();
+    if (direction == StepDirection::Back)
+        klineView->drawPrevKline();
+    else if (direction == StepDirection::Forward)
+        klineView->drawNextKLine();
+    klineView->setAccelerationNum(float(std::min(double(bars) + kStepGrowth, kLargestStep)));
+}
+
+// A press after stopTimers starts the timer again, so holding a button keeps stepping.
+void KlineInScrollViewController::klineMove(UIControl& sender)
+{
+    dspKlineType = sender.tag() == kBackTag ? StepDirection::Back : StepDirection::Forward;
+    step(dspKlineType);
+    if (!stepTimer)
+        startStepTimer();
+}
+
+void KlineInScrollViewController::klinePage(UIControl&)
+{
+    dspKlineType = StepDirection::None;
+    if (!klineView)
+        return;
+    klineView->setAccelerationNum(kFirstStep);
+    klineView->autoHideCursor();
+}
+
+// The step grows on every tick, held or not, so a press after a long pause starts fast.
+void KlineInScrollViewController::onTimer()
+{
+    step(dspKlineType);
 }

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Foundation/WallClock.h"
+#include "Host/HeadlessHost.h"
+#include "UIKit/UIScreen.h"
+#include "UIKit/UIViewController.h"
+#include "UIKit/UIWindow.h"
+#include "e2e/ScreensOverQuoteServer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A chart screen's page in a key window of its own, as its host shows it, beside the local
+// quote server; the wall clock is on a trading day in Shanghai time.
+class ChartPagesOverQuoteServer : public ScreensOverQuoteServer {
+protected:
+    void SetUp() override
+    {
+        ScreensOverQuoteServer::SetUp();
+        WallClock::setTimeZone("Asia/Shanghai");
+        at(10);
+    }
+    void TearDown() override
+    {
+        pageWindow.reset();
+        WallClock::setNowForTesting(std::nullopt);
+        WallClock::setTimeZone("");
+        ScreensOverQuoteServer::TearDown();
+    }
+    static void at(int hour, int minute = 0)
+    {
+        WallClock::setNowForTesting(
+            WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = hour, .minute = minute}));
+    }
+    // Under the status and navigation bars, where the host's pages begin.
+    void host(UIViewController& page)
+    {
+        pageWindow = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
+        Rect frame = page.view()->frame();
+        frame.y = kPageTop;
+        page.view()->setFrame(frame);
+        pageWindow->addSubview(page.view());
+        pageWindow->makeKeyAndVisible();
+        headless.render();
+    }
+    // The security the opener leaves in the engine.
+    void choose(const std::string& code, const std::string& name, int32_t kind)
+    {
+        e->security.stk_code = code;
+        e->security.stk_name = name;
+        e->security.stk_type = kind;
+    }
+    // What the engine queued, as the server received it, one line per request; the answers go
+    // to the engine as they come.
+    std::vector<screen_requests::Request> sent()
+    {
+        const std::size_t before = server_.received().size();
+        std::vector<screen_requests::Request> requests;
+        if (queued().empty())
+            return requests;
+        exchange();
+        const std::vector<QuoteRequest> all = server_.received();
+        for (auto request = all.begin() + std::ptrdiff_t(before); request != all.end(); ++request)
+            requests.push_back({request->type, request->body});
+        return requests;
+    }
+    static Point centreOf(const UIView& view) { return centreInWindow(view); }
+
+    static constexpr double kPageTop = 64;
+    std::shared_ptr<UIWindow> pageWindow;
+    HeadlessHost headless;
+};
+
+namespace screen_requests {
+
+inline bool operator==(const Request& a, const Request& b)
+{
+    return a.type == b.type && a.body == b.body;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Request& r)
+{
+    out << r.type << "(";
+    for (uint8_t byte : r.body)
+        out << int(byte) << " ";
+    return out << ")";
+}
+
+} // namespace screen_requests
