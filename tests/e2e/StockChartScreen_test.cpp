@@ -5,7 +5,11 @@
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/StockList.h"
+#include "Market/DataProvider/KLineItem.h"
+#include "Market/View/KLineView.h"
 #include "Market/View/MinContainerView.h"
+#include "Market/ViewController/KlineInScrollViewController.h"
+#include "Market/ViewController/Level2MinViewController.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
@@ -27,6 +31,9 @@ constexpr uint16_t kDynamic = 2203;
 constexpr uint16_t kOrderBook = 2204;
 constexpr uint16_t kTicks = 2941;
 constexpr uint16_t kMinute = 2201;
+constexpr uint16_t kKLine = 2944;
+constexpr uint16_t kDDX = 2918;
+constexpr uint16_t kBSPoints = 2933;
 
 std::vector<uint16_t> typesOf(const std::vector<QuoteRequest>& requests)
 {
@@ -106,6 +113,14 @@ protected:
     {
         headless.tap(centreInWindow(chart->panelCatcher()));
         RunLoop::main().advance(0.5);
+        headless.render();
+    }
+    // A swipe from right to left turns to the next page.
+    void swipeLeft()
+    {
+        const Point middle = centreInWindow(chart->scroller());
+        headless.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
+        RunLoop::main().advance(1);
         headless.render();
     }
     void tick(const TimerRef& timer) { chart->responseUpdate(timer.get()); }
@@ -250,6 +265,111 @@ TEST_F(StockChartScreen, LeavingPutsTheScreenBackOnTheMinutePageWithTheOrderBook
     e->security.stk_code = "SH600000";
     chart->switchInfoView();
     EXPECT_EQ(chart->frontPanel(), MinuteViewController::Panel::Summary);
+}
+
+// The K-line and Level-2 pages as the screen drives them: the page's group when it is reached,
+// the tool bar's periods and decision series.
+class StockChartPages : public StockChartScreen {
+protected:
+    void SetUp() override
+    {
+        StockChartScreen::SetUp();
+        ASSERT_NO_FATAL_FAILURE(openHeld());
+    }
+    // On the K-line page with its day bars held.
+    void onKLinePage()
+    {
+        swipeLeft();
+        ASSERT_EQ(chart->currentPage(), MinuteViewController::Page::KLine);
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        ASSERT_TRUE(e->kline.stk_kline && e->kline.stk_kline->size() > 20);
+        headless.render();
+    }
+    void chooseItem(int group, int item)
+    {
+        CustomToolBarPopMenu& bar = chart->chartToolBar();
+        UIButton* button = bar.itemButton(group, item);
+        ASSERT_NE(button, nullptr);
+        chart->customToolBarItemClick(&bar, button, 50 * group);
+    }
+    KLineView& kline() { return *chart->klinePage().klineChart(); }
+};
+
+TEST_F(StockChartPages, SixtyMinutesAsksForTheBarsOfThatCycleInOneGroup)
+{
+    ASSERT_NO_FATAL_FAILURE(onKLinePage());
+    chooseItem(0, 4);
+    ASSERT_EQ(queued().size(), 1u);
+    const std::vector<QuoteRequest> group = carryToServer();
+    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kStatic, kDynamic, kKLine}));
+    EXPECT_EQ(group.at(2).body, body({text("SH600000"), u8(5), le32(0), le16(150)}));
+    EXPECT_EQ(kline().selcycle(), KLineChartView::Min60);
+    EXPECT_EQ(chart->chartToolBar().highlightedItem(0), 4);
+    saveScreenshotForReview("stock-chart-kline-page");
+}
+
+TEST_F(StockChartPages, ADecisionSeriesOfAScrolledBackDayChartEndsAtTheWindowsLastBar)
+{
+    ASSERT_NO_FATAL_FAILURE(onKLinePage());
+    const int bars = int(e->kline.stk_kline->size());
+    kline().setWindow(10, kline().ksize());
+    chooseItem(2, 4);
+    EXPECT_EQ(sent().at(0).body, body({text("SH600000"), le32(0), le16(std::min(bars - 9, 150))}));
+    EXPECT_EQ(kline().seltech(), KLineChartView::BS);
+    EXPECT_FALSE(chart->chartToolBar().itemButton(1, 0)->isSelected());
+
+    chooseItem(2, 0);
+    const int32_t endDate = (*e->kline.stk_kline)[std::size_t(bars - 10)].date;
+    const std::vector<QuoteRequest> ddx = sent();
+    EXPECT_EQ(typesOf(ddx), (std::vector<uint16_t>{kDDX}));
+    EXPECT_EQ(ddx.at(0).body, body({text("SH600000"), le32(endDate), le16(std::min(bars - 9, 150))}));
+
+    // An indicator clears the decision group and asks for nothing.
+    chooseItem(1, 2);
+    EXPECT_TRUE(queued().empty());
+    EXPECT_FALSE(chart->chartToolBar().itemButton(2, 0)->isSelected());
+    EXPECT_EQ(kline().seltech(), KLineChartView::KDJ);
+}
+
+TEST_F(StockChartPages, AWindowBeyondTheBarsAfterAReloadAsksForTheNewestDays)
+{
+    ASSERT_NO_FATAL_FAILURE(onKLinePage());
+    kline().setWindow(40, kline().ksize());
+    // A full reload brought fewer bars than the window was scrolled back.
+    e->kline.stk_kline->resize(30);
+    chooseItem(2, 0);
+    EXPECT_EQ(sent().at(0).body, body({text("SH600000"), le32(0), le16(150)}));
+}
+
+TEST_F(StockChartPages, TheLevel2PageAsksForItsSegmentWhenReachedAndOnTimerTwo)
+{
+    swipeLeft();
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    swipeLeft();
+    ASSERT_EQ(chart->currentPage(), MinuteViewController::Page::Level2);
+    EXPECT_EQ(e->screens.nMinViewPageNumber, 2);
+    chart->level2Page().setShowSegmentCtrlByIndex(Level2MinViewController::TenLevels);
+    e->clearRequestQueue(true);
+    e->InitTimer();
+    chart->saveCurDistance();
+    pass(10.4);
+    const std::vector<uint16_t> types = typesOf(sent());
+    for (uint16_t type : {uint16_t(kOrderBook), uint16_t(2915), uint16_t(2917)})
+        EXPECT_NE(std::find(types.begin(), types.end(), type), types.end()) << type;
+    EXPECT_EQ(std::find(types.begin(), types.end(), kMinute), types.end());
+}
+
+TEST_F(StockChartPages, LeavingStopsTheKLinePagesStepTimer)
+{
+    ASSERT_NO_FATAL_FAILURE(onKLinePage());
+    kline().setAccelerationNum(1);
+    RunLoop::main().advance(1);
+    EXPECT_GT(kline().accelerationNum(), 1.0f);
+    manager().popToRootView();
+    RunLoop::main().advance(1);
+    kline().setAccelerationNum(1);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(kline().accelerationNum(), 1.0f);
 }
 
 // Walking the list the security was opened from.

@@ -35,7 +35,6 @@ constexpr double kFunctionMenuRowHeight = 60;
 constexpr int kHongKongMarket = 3;
 constexpr int kStockKind = 1;
 constexpr const char* kStockNewsPath = "/wap/news/stock/";
-constexpr const char* kTidePagePath = "/wap/html/1/";
 
 DataEngine& engine()
 {
@@ -424,15 +423,7 @@ void MinuteViewController::loadInfoPage()
 
 void MinuteViewController::showInfoMineView()
 {
-    std::string address;
-    if (engine().settings.nF10InfoIndex == 1) {
-        address = gaoduanAddress();
-    } else if (const std::optional<AddressCode> parts = addressCodeOf(engine().security.stk_code)) {
-        const std::string base = webAddress(WebHost::News, kTidePagePath);
-        if (!base.empty())
-            address = base + "stock/" + parts->market + "/" + parts->code + "/news/tide.html";
-    }
-    showWebPage(address, "信息浏览");
+    showSecurityInformation(engine().security.stk_code);
 }
 
 // The news mark sits on the price line at the mark's minute, kept 4 points inside the chart.
