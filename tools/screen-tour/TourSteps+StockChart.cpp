@@ -6,6 +6,7 @@
 #include "Market/DataProvider/StockList.h"
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/MinuteViewController.h"
+#include "UIKit/UIAlertView.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationItem.h"
@@ -29,6 +30,16 @@ MinuteViewController* stockChart()
     return screenIn<MinuteViewController>(ScreenId::StockChart);
 }
 
+// The commentary pop-up of the charts closed, as a user would before going on.
+void closeAlerts(TourContext& tour)
+{
+    for (const auto& alert : UIAlertView::visibleAlerts()) {
+        if (UIButton* button = alert->buttonAtIndex(0))
+            tour.host.tap(centreOf(*button));
+        settle(tour);
+    }
+}
+
 // The chart on top with the minute group of the security answered.
 StepOutcome awaitMinutePage(TourContext& tour, const std::string& code)
 {
@@ -40,6 +51,7 @@ StepOutcome awaitMinutePage(TourContext& tour, const std::string& code)
         return security.stk_code == code && security.stk_minute && security.stk_dynamic;
     });
     settle(tour);
+    closeAlerts(tour);
     return outcome;
 }
 
@@ -56,6 +68,7 @@ StepOutcome openFromKeypad(TourContext& tour)
 // A swipe from right to left turns to the next page.
 StepOutcome swipeTo(TourContext& tour, MinuteViewController::Page page)
 {
+    closeAlerts(tour);
     MinuteViewController* chart = stockChart();
     if (chart == nullptr || topScreen() != chart)
         return StepOutcome::Failed;
@@ -86,6 +99,7 @@ StepOutcome informationPage(TourContext& tour)
 // opens its chart on the minute page.
 StepOutcome openFromRecentList(TourContext& tour)
 {
+    closeAlerts(tour);
     MinuteViewController* chart = stockChart();
     if (chart == nullptr || topScreen() != chart)
         return StepOutcome::Failed;
@@ -111,6 +125,7 @@ StepOutcome openFromRecentList(TourContext& tour)
 // With a ranking held as the list of origin, the quote bar's next button shows its next row.
 StepOutcome walkToNext(TourContext& tour)
 {
+    closeAlerts(tour);
     MinuteViewController* chart = stockChart();
     if (chart == nullptr || topScreen() != chart)
         return StepOutcome::Failed;
