@@ -318,7 +318,7 @@ bool MinuteViewController::isViewShow(const UIView* shown) const
 void MinuteViewController::removeSelfView()
 {
     DataEngine& e = engine();
-    rightTabView->bringSubviewToFront(buySellV.get());
+    showPanel(Panel::OrderBook);
     sDict = {.minute = true, .orderBook = true};
     minInfoBarEx->clearViewData();
     touchCnt = 0;
@@ -406,6 +406,10 @@ void MinuteViewController::showPanel(Panel panel)
                       : panel == Panel::Summary ? static_cast<ViewBase*>(baseInfoV.get())
                                                 : static_cast<ViewBase*>(buySellDeV.get());
     rightTabView->bringSubviewToFront(front);
+    // The panels behind the front one are covered: they need not draw.
+    for (ViewBase* panelView : {static_cast<ViewBase*>(buySellV.get()), static_cast<ViewBase*>(baseInfoV.get()),
+                                static_cast<ViewBase*>(buySellDeV.get())})
+        panelView->setHidden(panelView != front);
     if (OrvViewControllerMgr::hasInstance())
         OrvViewControllerMgr::Instance().switchViewAnimation(*rightTabView, kPanelSwitchTransition);
     const std::shared_ptr<UIImage> selected = UIImage::imageNamed(kSelectedPanelPicture);
