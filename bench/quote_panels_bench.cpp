@@ -17,6 +17,7 @@
 #include "Market/View/PanKouDetailView.h"
 #include "Market/View/PanKouView.h"
 #include "Market/View/SecurityBaseInfoView.h"
+#include "Market/ViewController/PanKouViewController.h"
 
 #include <memory>
 
@@ -93,6 +94,23 @@ void BM_TickListFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_TickListFrame)->Unit(benchmark::kMillisecond);
+
+// The quote detail screen as it shows: the panel over a window of 20 ticks, the strip, the
+// ticker and the tool bar.
+void BM_QuoteDetailScreenFrame(benchmark::State& state) {
+    std::shared_ptr<PanKouViewController> screen;
+    runFullFrames(state, [&screen](UIWindow& window) {
+        holdTradedStock(1);
+        engine().futures.mintradelistex.resize(PanKouViewController::kTicksPerPage);
+        engine().futures.securitymindatalistex = std::make_shared<SecurityMinData>();
+        screen = std::make_shared<PanKouViewController>();
+        window.addSubview(screen->view());
+        screen->panel()->responseDynamic(nullptr);
+        screen->resizeContents();
+    });
+    screen.reset();
+}
+BENCHMARK(BM_QuoteDetailScreenFrame)->Unit(benchmark::kMillisecond);
 
 void BM_OrderBookFrame(benchmark::State& state) {
     runFullFrames(state, [](UIWindow& window) {

@@ -34,7 +34,7 @@ protected:
             WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = hour, .minute = minute}));
     }
     // Under the status and navigation bars, where the host's pages begin.
-    void host(UIViewController& page)
+    void hostPage(UIViewController& page)
     {
         pageWindow = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
         Rect frame = page.view()->frame();

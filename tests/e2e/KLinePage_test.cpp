@@ -1,7 +1,10 @@
 #include "Market/ViewController/KlineInScrollViewController.h"
 
 #include "Market/View/KLineView.h"
+#include "UIKit/UIAlertView.h"
+#include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
+#include "UIKit/UIToolbar.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
 
@@ -34,7 +37,7 @@ protected:
     // The page's first group, answered by the server.
     void load()
     {
-        host(*page);
+        hostPage(*page);
         page->processRefresh(true);
         ASSERT_NO_FATAL_FAILURE(exchange());
         headless.render();
@@ -155,6 +158,21 @@ TEST_F(KLinePage, TheTradeMenuOnlyMovesOutOfSight)
     page->WTmenuItemClick(nullptr);
     EXPECT_EQ(page->tradeMenu()->frame().y, 380);
     EXPECT_TRUE(queued().empty());
+}
+
+// On this page the news item opens the own-stock list and the trade item does nothing.
+TEST_F(KLinePage, TheToolBarsNewsItemOpensTheOwnStocksAndItsTradeItemNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(load());
+    auto* toolbar = dynamic_cast<UIToolbar*>(page->view()->subviews().back().get());
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_EQ(toolbar->items().size(), 5u);
+    EXPECT_EQ(toolbar->items()[2]->title(), "资讯");
+    page->toolbarAction(*toolbar->items()[3]);
+    EXPECT_EQ(opened(), std::nullopt);
+    EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
+    page->toolbarAction(*toolbar->items()[2]);
+    EXPECT_EQ(opened(), int(ScreenId::OwnStocks));
 }
 
 }  // namespace

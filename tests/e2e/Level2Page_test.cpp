@@ -1,5 +1,6 @@
 #include "Market/ViewController/Level2MinViewController.h"
 
+#include "Foundation/Config.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/View/L2BaseInfoView.h"
 #include "Market/View/Level2MinView.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +31,7 @@ protected:
         ChartPagesOverQuoteServer::SetUp();
         choose(kCode, "浦发银行", 1);
         page = std::make_shared<Level2MinViewController>();
-        host(*page);
+        hostPage(*page);
         ASSERT_NO_FATAL_FAILURE(open(kCode));
     }
     void TearDown() override
@@ -139,6 +141,36 @@ TEST_F(Level2Page, ResetClearsThePageAndTheHostSelectsTheMoneyFlowAgain)
     e->security.stk_code.clear();
     page->processRefresh(true);
     EXPECT_TRUE(queued().empty()) << "no security, no request";
+}
+
+// The mark button stands at the chart's information mark, inside the price pane, only on the
+// money-flow segment; it opens the security's information page.
+TEST_F(Level2Page, TheInformationMarkButtonFollowsTheChartsMark)
+{
+    Config::Instance().set(Config::NewsHost, {"news.test"});
+    e->settings.nF10InfoIndex = 0;
+    e->screens.list_infoMine = true;
+    page->processRefresh(true);
+    const std::vector<int> types = sentTypes();
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ(std::count(types.begin(), types.end(), 2957), 1) << "the mark is asked with the minute trend";
+    ASSERT_NE(e->marks.infoMineTime, 0);
+
+    const UIButton& button = *page->infoMineButton();
+    ASSERT_FALSE(button.isHidden());
+    const Rect pane = page->minuteChart()->rtMin();
+    const Rect frame = button.frame();
+    EXPECT_GE(frame.x + 12, pane.x + 4);
+    EXPECT_LE(frame.x + 12, pane.x + pane.width);
+    EXPECT_EQ(frame.y + 16, pane.y + pane.height * 0.5 + 2 + Level2MinViewController::kHeaderHeight);
+
+    headless.tap(centreOf(button));
+    EXPECT_EQ(webPage->loaded, std::vector<std::string>{"http://news.test/wap/html/1/stock/SH/600000/news/tide.html"});
+
+    choose(Level2MinViewController::TenLevels);
+    EXPECT_TRUE(button.isHidden());
+    (void)sent();
+    Config::Instance().reset();
 }
 
 }  // namespace

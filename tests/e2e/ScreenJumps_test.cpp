@@ -286,3 +286,40 @@ TEST_F(ScreenJumps, DDEOpensItsListWithTheRightAndThePaidPageWithout)
 }
 
 }  // namespace
+
+namespace {
+
+// The information page of a security, by the F10 style; codes that are no security code open
+// nothing, so outside text never steers the path.
+TEST_F(ScreenJumps, TheSecurityInformationPageFollowsTheF10Style)
+{
+    Config::Instance().set(Config::NewsHost, {"news.test"});
+    struct Case {
+        std::string code;
+        int f10Index;
+        std::string address;  // empty: nothing opens
+    };
+    const Case cases[] = {
+        {"sh600000", 0, "http://news.test/wap/html/1/stock/SH/600000/news/tide.html"},
+        {"SZ000001", 1, "http://news.test/wap/news/stock/SZ/000001/index_gaoduan.html"},
+        {"SH/../x", 0, ""},
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        reset();
+        webPage->loaded.clear();
+        e->settings.nF10InfoIndex = c.f10Index;
+        caller().showSecurityInformation(c.code);
+        if (c.address.empty()) {
+            EXPECT_EQ(opened(), std::nullopt);
+            continue;
+        }
+        EXPECT_EQ(opened(), int(ScreenId::WebPage));
+        EXPECT_EQ(webPage->loaded, std::vector<std::string>{c.address});
+        EXPECT_EQ(webPage->titleC->titleStr(), "信息浏览");
+    }
+    Config::Instance().reset();
+}
+
+}  // namespace

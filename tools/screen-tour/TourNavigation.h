@@ -45,3 +45,4 @@ std::vector<TourStep> tradeFormSteps();
 std::vector<TourStep> webPageSteps();
 std::vector<TourStep> keypadSteps();
 std::vector<TourStep> stockChartSteps();
+std::vector<TourStep> quoteDetailSteps();

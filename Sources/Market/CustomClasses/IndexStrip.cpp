@@ -4,19 +4,6 @@
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
 
-namespace {
-
-std::shared_ptr<UIButton> makeButton(double x, const char* imageName, IndexStrip::Button kind)
-{
-    auto button = std::make_shared<UIButton>(Rect{x, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
-    button->setImage(UIImage::imageNamed(imageName), UIControlStateNormal);
-    button->setTag(int(kind));
-    button->setShowsTouchWhenHighlighted(true);
-    return button;
-}
-
-} // namespace
-
 IndexStrip IndexStrip::make(double top, double width, Buttons buttons)
 {
     IndexStrip strip;
@@ -26,11 +13,20 @@ IndexStrip IndexStrip::make(double top, double width, Buttons buttons)
     if (auto image = UIImage::imageNamed("seperator.png"))
         backdrop->setImage(image->stretchableImage(0, 0));
     strip.view->addSubview(backdrop);
-    strip.information = makeButton(0, "orvInfo_H20.png", Button::Information);
+    strip.information = makeButton(0, "orvInfo_H20.png", int(Button::Information));
     strip.view->addSubview(strip.information);
     if (buttons == Buttons::InformationAndRefresh) {
-        strip.refresh = makeButton(width - kRefreshInset, "refresh_H20.png", Button::Refresh);
+        strip.refresh = makeButton(width - kRefreshInset, "refresh_H20.png", int(Button::Refresh));
         strip.view->addSubview(strip.refresh);
     }
     return strip;
+}
+
+std::shared_ptr<UIButton> IndexStrip::makeButton(double x, const char* imageName, int tag)
+{
+    auto button = std::make_shared<UIButton>(Rect{x, 0, kButtonWidth, kHeight});
+    button->setImage(UIImage::imageNamed(imageName), UIControlStateNormal);
+    button->setTag(tag);
+    button->setShowsTouchWhenHighlighted(true);
+    return button;
 }

@@ -22,6 +22,8 @@ struct IndexStrip {
 
     // A strip `width` wide at `top`, black behind the picture; `refresh` is null without it.
     static IndexStrip make(double top, double width, Buttons buttons = Buttons::InformationAndRefresh);
+    // A strip button: the picture, a touch highlight, the tag.
+    static std::shared_ptr<UIButton> makeButton(double x, const char* imageName, int tag);
 
     std::shared_ptr<UIView> view;
     std::shared_ptr<UIButton> information, refresh;

@@ -21,7 +21,9 @@ namespace {
 constexpr double kHeightTakenAbove = 20 + 44 + 45 + 40 + 40 + 27 + 7;
 constexpr double kChartWidth = 201;
 constexpr double kCapitalLeft = 200;
-constexpr Rect kSegmentFrameInset{5, 2.5, 10, 35};
+constexpr double kSegmentInset = 5;
+constexpr double kSegmentTop = 2.5;
+constexpr double kSegmentHeight = 35;
 constexpr float kSegmentTint = 0.384f;
 constexpr double kSegmentFontSize = 15;
 constexpr int kInfoMineTag = 15;
@@ -106,8 +108,7 @@ void Level2MinViewController::loadSelfView()
         header->setImage(image->stretchableImage(0, 0));
     root->addSubview(header);
     segCtrl = std::make_shared<UISegmentedControl>(std::vector<std::string>{"Level2十档", "资金流向", "大单监控"});
-    segCtrl->setFrame({kSegmentFrameInset.x, kSegmentFrameInset.y, w - kSegmentFrameInset.width,
-                       kSegmentFrameInset.height});
+    segCtrl->setFrame({kSegmentInset, kSegmentTop, w - 2 * kSegmentInset, kSegmentHeight});
     segCtrl->setSegmentedControlStyle(UISegmentedControlStyle::Bar);
     segCtrl->setBackgroundColor(UIColor::clear());
     segCtrl->setTintColor({kSegmentTint, kSegmentTint, kSegmentTint, 1});

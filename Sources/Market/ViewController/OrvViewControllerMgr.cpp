@@ -15,6 +15,7 @@
 #include "Market/ViewController/MinuteViewController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/OrvSecurityQueryController.h"
+#include "Market/ViewController/PanKouViewController.h"
 #include "Market/ViewController/RegistController.h"
 #include "Market/ViewController/SubscriberLoginC.h"
 #include "Market/ViewController/VerifyCodeController.h"
@@ -114,6 +115,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::SearchResults) = std::make_shared<OrvSecurityQueryController>();
     screenAt(ScreenId::Keypad) = std::make_shared<KeypadController>();
     screenAt(ScreenId::StockChart) = std::make_shared<MinuteViewController>();
+    screenAt(ScreenId::QuoteDetail) = std::make_shared<PanKouViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }

@@ -1,0 +1,169 @@
+#include "Market/ViewController/PanKouViewController.h"
+
+#include "Market/CustomClasses/ListViewAnimation.h"
+#include "Market/DataProvider/SecurityMinData.h"
+#include "UIKit/UIButton.h"
+#include "e2e/ChartPagesOverQuoteServer.h"
+#include "support/Screenshots.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace screen_requests;
+
+const std::string kCode = "SH600000";
+
+// The quote detail screen in its slot, opened over the home screen as the chart screens'
+// menus open it.
+class QuoteDetailScreen : public ChartPagesOverQuoteServer {
+protected:
+    void SetUp() override
+    {
+        ChartPagesOverQuoteServer::SetUp();
+        screen = std::make_shared<PanKouViewController>();
+        screens[std::size_t(ScreenId::QuoteDetail)] = nullptr;
+        manager().view_array[std::size_t(ScreenId::QuoteDetail)] = screen;
+        showInWindow();
+        RunLoop::main().advance(0.5);
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        ChartPagesOverQuoteServer::TearDown();
+    }
+    // Opens the screen on the stock and answers its first group.
+    void openOnStock()
+    {
+        choose(kCode, "浦发银行", 1);
+        caller().jumpToPanKou(kCode);
+        RunLoop::main().advance(1);
+        ASSERT_EQ(host.nav->topViewController(), screen.get());
+        opening = sent();
+        headless.render();
+    }
+    static Request ticks(int32_t pos, int16_t count) { return {2941, body({text(kCode), le32(pos), le16(count)})}; }
+    // A finger on the list pulls it up (from its bottom edge) or down (from its top edge) by
+    // `distance` points and lets go.
+    enum class Pull { Up, Down };
+    void pull(Pull direction, double distance)
+    {
+        const Rect frame = screen->tickScroller()->convertRect(screen->tickScroller()->bounds(), nullptr);
+        const double x = frame.x + frame.width / 2;
+        if (direction == Pull::Up)
+            headless.drag({x, frame.y + frame.height - 2}, {x, frame.y + frame.height - 2 - distance}, 8);
+        else
+            headless.drag({x, frame.y + 2}, {x, frame.y + 2 + distance}, 8);
+    }
+    void holdWindow(int32_t pos, int32_t num)
+    {
+        e->futures.securitymindatalistex->pos = pos;
+        e->futures.securitymindatalistex->num = num;
+    }
+
+    std::shared_ptr<PanKouViewController> screen;
+    std::vector<Request> opening;
+};
+
+TEST_F(QuoteDetailScreen, OpeningAsksForTheNewestTwentyTicksAndTitlesTheScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(openOnStock());
+    EXPECT_EQ(opening, (std::vector<Request>{{2939, text(kCode)}, {2203, text(kCode)}, ticks(-1, -20)}));
+    EXPECT_EQ(screen->titleC->titleStr(), "浦发银行 600000");
+    ASSERT_FALSE(e->futures.mintradelistex.empty());
+    EXPECT_EQ(screen->paging(), PanKouViewController::Paging::Idle);
+    saveScreenshotForReview("quote-detail");
+
+    screen->processRefresh(true);
+    EXPECT_EQ(sent(), (std::vector<Request>{{2939, text(kCode)}, {2203, text(kCode)}, ticks(-1, -20)}));
+
+    choose("SH000001", "上证指数", 0);
+    screen->processRefresh(false);
+    const std::string index = "SH000001";
+    EXPECT_EQ(sent(), (std::vector<Request>{{2203, text(index)},
+                                            {2206, text(index)},
+                                            {2941, body({text(index), le32(-1), le16(-20)})}}))
+        << "a Shanghai index adds its market breadth";
+}
+
+// Older ticks come by a pull past the bottom; while they are read the timer asks for no new ones.
+TEST_F(QuoteDetailScreen, APullPastTheBottomAsksForTheTwentyTicksBeforeTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(openOnStock());
+    holdWindow(0, 20);
+    pull(Pull::Up, 400);
+    RunLoop::main().advance(1);
+    EXPECT_TRUE(queued().empty()) << "position 0 has nothing before it";
+    EXPECT_EQ(screen->paging(), PanKouViewController::Paging::Idle);
+
+    holdWindow(1, 20);
+    pull(Pull::Up, 400);
+    EXPECT_EQ(screen->paging(), PanKouViewController::Paging::Older);
+    EXPECT_TRUE(screen->olderIndicator()->isLoading());
+    EXPECT_FALSE(screen->refreshesNewestTicks());
+    EXPECT_EQ(sent(), (std::vector<Request>{ticks(1, -20)}));
+    EXPECT_EQ(screen->paging(), PanKouViewController::Paging::Answered) << "the answer puts the list back to its top";
+    EXPECT_FALSE(screen->olderIndicator()->isLoading());
+    RunLoop::main().advance(2);
+    EXPECT_EQ(screen->paging(), PanKouViewController::Paging::Idle);
+    EXPECT_EQ(screen->tickScroller()->contentOffset().y, 0);
+
+    screen->processRefresh(false);
+    EXPECT_EQ(sent(), (std::vector<Request>{{2203, text(kCode)}})) << "no newest ticks while older ones are read";
+    screen->didBecomeActive(Notification{});
+    EXPECT_TRUE(screen->refreshesNewestTicks());
+    (void)sent();
+}
+
+TEST_F(QuoteDetailScreen, APullPastTheTopAsksForTheTicksAfterTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(openOnStock());
+    holdWindow(40, 20);
+    pull(Pull::Down, 200);
+    EXPECT_EQ(screen->paging(), PanKouViewController::Paging::Newer);
+    EXPECT_TRUE(screen->newerIndicator()->isLoading());
+    EXPECT_EQ(sent(), (std::vector<Request>{ticks(60, 20)}));
+    EXPECT_TRUE(screen->refreshesNewestTicks());
+}
+
+// Timer 1 refreshes the shown screen once its interval has passed since the user's last request,
+// and then on every tick; other timers do not.
+TEST_F(QuoteDetailScreen, TimerOneRefreshesTheQuoteAndTheNewestTicksOnceItsIntervalHasPassed)
+{
+    ASSERT_NO_FATAL_FAILURE(openOnStock());
+    RunLoop::main().advance(1);
+    ASSERT_FALSE(e->network.isbusy) << "the first group was answered";
+    e->InitTimer();
+    screen->saveCurDistance();
+    screen->responseUpdate(e->timers.updatetimer1.get());
+    EXPECT_TRUE(queued().empty()) << "within the interval";
+    at(10, 1);
+    screen->responseUpdate(e->timers.updatetimer2.get());
+    EXPECT_TRUE(queued().empty()) << "another timer";
+    screen->responseUpdate(e->timers.updatetimer1.get());
+    EXPECT_EQ(sent(), (std::vector<Request>{{2203, text(kCode)}, ticks(-1, -20)}));
+}
+
+// The result names no code: the buttons follow the last change, and refusals change nothing.
+TEST_F(QuoteDetailScreen, TheOwnStockButtonsFollowTheLastChange)
+{
+    ASSERT_NO_FATAL_FAILURE(openOnStock());
+    EXPECT_TRUE(screen->addOwnStockButton()->isHidden());
+    EXPECT_TRUE(screen->removeOwnStockButton()->isHidden());
+    screen->responseSelfSelOperation(0);
+    EXPECT_FALSE(screen->removeOwnStockButton()->isHidden());
+    EXPECT_TRUE(screen->addOwnStockButton()->isHidden());
+    for (int32_t refused : {2, 3}) {
+        screen->responseSelfSelOperation(refused);
+        EXPECT_FALSE(screen->removeOwnStockButton()->isHidden());
+    }
+    screen->responseSelfSelOperation(1);
+    EXPECT_TRUE(screen->removeOwnStockButton()->isHidden());
+    EXPECT_FALSE(screen->addOwnStockButton()->isHidden());
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "TourNavigation.h"
+
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/ViewController/PanKouViewController.h"
+#include "UIKit/UIScrollView.h"
+
+// The quote detail screen of one stock, opened by its id as the chart screens' menus open it,
+// then paged back to older ticks by a pull past the list's bottom edge.
+
+namespace {
+
+constexpr const char* kStock = "SH600000";
+
+PanKouViewController* quoteDetail()
+{
+    return screenIn<PanKouViewController>(ScreenId::QuoteDetail);
+}
+
+StepOutcome openQuoteDetail(TourContext& tour)
+{
+    DataEngine& engine = DataEngine::Instance();
+    auto* home = screenIn<ViewBaseController>(ScreenId::Home);
+    PanKouViewController* screen = quoteDetail();
+    if (home == nullptr || screen == nullptr)
+        return StepOutcome::Failed;
+    engine.security.stk_code = kStock;
+    engine.security.stk_name = "浦发银行";
+    engine.security.stk_type = 1;
+    engine.futures.mintradelistex.clear();
+    home->jumpToPanKou(kStock);
+    if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == screen; }))
+        return StepOutcome::Failed;
+    const StepOutcome data = tour.awaitData(kSettleSeconds * 5, [&] { return !engine.futures.mintradelistex.empty(); });
+    if (data != StepOutcome::Shown)
+        return data;
+    settle(tour);
+    return StepOutcome::Shown;
+}
+
+StepOutcome olderTicks(TourContext& tour)
+{
+    PanKouViewController* screen = quoteDetail();
+    if (screen == nullptr || topScreen() != screen)
+        return StepOutcome::Failed;
+    const Rect frame = screen->tickScroller()->convertRect(screen->tickScroller()->bounds(), nullptr);
+    const double x = frame.x + frame.width / 2;
+    const double bottom = frame.y + frame.height - 2;
+    tour.host.drag({x, bottom}, {x, bottom - 400}, 8);
+    const StepOutcome data =
+        tour.awaitData(kSettleSeconds * 5, [&] { return screen->paging() != PanKouViewController::Paging::Older; });
+    if (data != StepOutcome::Shown)
+        return data;
+    settle(tour, kSettleSeconds * 2);
+    return StepOutcome::Shown;
+}
+
+} // namespace
+
+std::vector<TourStep> quoteDetailSteps()
+{
+    return {
+        {"quote-detail", openQuoteDetail},
+        {"quote-detail-older-ticks", olderTicks},
+    };
+}
