@@ -45,4 +45,5 @@ std::vector<TourStep> tradeFormSteps();
 std::vector<TourStep> webPageSteps();
 std::vector<TourStep> keypadSteps();
 std::vector<TourStep> quoteListSteps();
+std::vector<TourStep> stockChartSteps();
 std::vector<TourStep> quoteDetailSteps();

@@ -205,8 +205,12 @@ public:
         std::string stk_code, stk_name;
         std::string stk_tmpCode;
         int32_t stk_type = 0;
+        // The list the current security was opened from, and its row there: stk_curIndex in
+        // the market and sector lists, stk_indexGXIndex in the index contribution list,
+        // stk_selfSelIndex in the own-stock and recently viewed lists, stk_homePageSelfSelIndex
+        // in the home page's own stocks.
         int32_t stk_curType = 0;
-        int32_t stk_curIndex = 0;  // place of the current security in the list it was opened from
+        int32_t stk_curIndex = 0, stk_indexGXIndex = 0, stk_selfSelIndex = 0, stk_homePageSelfSelIndex = 0;
         Ref<SecurityStatic> securitystaticlist;
         Ref<SecurityDynamic> securitydynamiclist;
         Ref<Stkdynamic> stk_dynamic;

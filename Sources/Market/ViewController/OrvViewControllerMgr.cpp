@@ -12,6 +12,7 @@
 #include "Market/ViewController/BroPageController.h"
 #include "Market/ViewController/HPFuncIconViewController.h"
 #include "Market/ViewController/KeypadController.h"
+#include "Market/ViewController/MinuteViewController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/OrvSecurityQueryController.h"
 #include "Market/ViewController/PanKouViewController.h"
@@ -115,6 +116,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::SearchResults) = std::make_shared<OrvSecurityQueryController>();
     screenAt(ScreenId::Keypad) = std::make_shared<KeypadController>();
     screenAt(ScreenId::QuoteList) = std::make_shared<StockListViewController>();
+    screenAt(ScreenId::StockChart) = std::make_shared<MinuteViewController>();
     screenAt(ScreenId::QuoteDetail) = std::make_shared<PanKouViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);

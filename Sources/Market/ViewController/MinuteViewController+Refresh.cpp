@@ -1,0 +1,184 @@
+#include "Market/ViewController/MinuteViewController.h"
+
+#include "Foundation/Log.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/StkMinute.h"
+#include "Market/View/KLineView.h"
+#include "Market/View/MinuteView.h"
+#include "Market/ViewController/KlineInScrollViewController.h"
+#include "Market/ViewController/Level2MinViewController.h"
+
+// When the stock screen asks for data: the minute page's group, the quote while the web page
+// shows, and the timer gate that picks the page to refresh. Every timer refresh waits until the
+// timer's interval has passed since the user's own last request (savDistance); timer refreshes
+// do not renew that stamp.
+
+namespace {
+
+constexpr int32_t kNewestTick = -1;
+constexpr int16_t kMinutePageTicks = -14;
+
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
+
+bool holdsMinutePoints(const DataEngine& e)
+{
+    return e.security.stk_minute != nullptr;
+}
+
+// The market of the static record held, 0 without one.
+int heldMarket(const DataEngine& e)
+{
+    return e.security.securitystaticlist ? e.security.securitystaticlist->market : 0;
+}
+
+// The K-line cycles short enough to refresh while another page shows (1 to 30 minutes).
+bool isShortCycle(int cycle)
+{
+    return cycle >= KLineChartView::Min1 && cycle <= KLineChartView::Min30;
+}
+
+} // namespace
+
+void MinuteViewController::processRefresh(bool full)
+{
+    DataEngine& e = engine();
+    const int market = heldMarket(e);
+    const bool minuteShown = sDict.minute;
+    const bool orderBookShown = sDict.orderBook;
+    const bool summaryShown = sDict.summary;
+    const bool ticksShown = sDict.tickDetail;
+    const bool open = minuteView == nullptr || MinuteView::checkUpdateStatus(market);
+    const std::string& code = e.security.stk_code;
+
+    // Out of trading hours a tick only fills in what the shown panel lacks, each request alone.
+    if (!full && e.security.securitystaticlist && holdsMinutePoints(e) && !open) {
+        if (code.empty())
+            return;
+        if (orderBookShown && !e.orderBook.buyselldata)
+            e.requestBuySell(code);
+        if (ticksShown && e.futures.pricevolumeList.empty())
+            e.requestSecurityMinTrade(code, kNewestTick, kMinutePageTicks);
+        return;
+    }
+    if (code.empty())
+        return;
+    const bool hasPoints = holdsMinutePoints(e) && !e.security.stk_minute->mins.empty();
+    e.beginGroupPack();
+    if ((full || summaryShown || !holdsMinutePoints(e)) && (!e.security.securitystaticlist || full))
+        e.requestSecuritySData(code);
+    e.requestDynamic(code);
+    if (orderBookShown)
+        e.requestBuySell(code);
+    if (ticksShown)
+        e.requestSecurityMinTrade(code, kNewestTick, kMinutePageTicks);
+    if (minuteShown) {
+        if (!full && hasPoints) {
+            e.requestMargMinute();
+        } else {
+            if (e.screens.list_infoMine)
+                e.requestInfoMinTime(code, e.marks.infoMineTime);
+            e.requestMinute(code);
+        }
+    }
+    e.attachRequest();
+    e.endGroupPack();
+}
+
+void MinuteViewController::refreshDynamic(bool full)
+{
+    DataEngine& e = engine();
+    const bool open = minuteView == nullptr || MinuteView::checkUpdateStatus(heldMarket(e));
+    if (!full && e.security.securitystaticlist && holdsMinutePoints(e) && !open)
+        return;
+    const std::string& code = e.security.stk_code;
+    if (code.empty())
+        return;
+    e.beginGroupPack();
+    if (full)
+        e.requestSecuritySData(code);
+    e.requestDynamic(code);
+    e.attachRequest();
+    e.endGroupPack();
+}
+
+void MinuteViewController::requestL2ViewData(const std::string&)
+{
+    level2C->processRefresh(false);
+}
+
+void MinuteViewController::requestInfoViewData(const std::string& code)
+{
+    requestMinViewData(code);
+}
+
+void MinuteViewController::responseUpdate(const void* timer)
+{
+    if (!isviewupdate || timer == nullptr)
+        return;
+    const DataEngine::TimerState& timers = engine().timers;
+    if (isRefreshDue(timer, timers.updatetimer2, timers.t2)) {
+        if (curPage == Page::Minute)
+            processRefresh(false);
+        else if (curPage == Page::Level2)
+            level2C->processRefresh(false);
+    } else if (isRefreshDue(timer, timers.updatetimer3, timers.t3)) {
+        if (isShortCycle(klineVC->getKlineCycle()) || curPage == Page::KLine)
+            klineVC->processRefresh(false);
+    } else if (isRefreshDue(timer, timers.updatetimer1, timers.t1)) {
+        if (curPage == Page::Information)
+            refreshDynamic(false);
+    }
+}
+
+void MinuteViewController::responseDynamic(const void*)
+{
+    if (isviewupdate)
+        setPriceInfo();
+}
+
+void MinuteViewController::responseMinute(int32_t)
+{
+    reCalcMineBtnPos();
+}
+
+// Back in front: the page shown is asked for in full, its chart's touches off as on leaving.
+void MinuteViewController::didBecomeActive(const Notification&)
+{
+    if (!isviewupdate)
+        return;
+    hylog("didBecomActive MinuteViewCtrler\n");
+    saveCurDistance();
+    switch (curPage) {
+    case Page::Minute: processRefresh(true); break;
+    case Page::KLine:
+        klineVC->setMinuteViewUserInteractionEnabled(false);
+        klineVC->processRefresh(true);
+        break;
+    case Page::Level2:
+        level2C->setMinuteViewUserInteractionEnabled(false);
+        level2C->processRefresh(true);
+        break;
+    case Page::Information: refreshDynamic(true); break;
+    }
+}
+
+void MinuteViewController::willResignActive(const Notification& note)
+{
+    if (!isviewupdate)
+        return;
+    hylog("willResignActive MinuteViewCtrler\n");
+    switch (curPage) {
+    case Page::Minute:
+        minuteView->hideCursor();
+        minuteView->setUserInteractionEnabled(false);
+        break;
+    case Page::KLine: klineVC->setMinuteViewUserInteractionEnabled(false); break;
+    case Page::Level2: level2C->setMinuteViewUserInteractionEnabled(false); break;
+    case Page::Information: break;
+    }
+    ViewBaseController::willResignActive(note);
+}

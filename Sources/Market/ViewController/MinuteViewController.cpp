@@ -1,0 +1,519 @@
+#include "Market/ViewController/MinuteViewController.h"
+
+#include "Foundation/Log.h"
+#include "Market/CustomClasses/CustomToolBarPopMenu.h"
+#include "Market/CustomClasses/IndexStrip.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RecordFormat.h"
+#include "Market/View/BaseInfoView.h"
+#include "Market/View/BuySellDetailView.h"
+#include "Market/View/BuySellView.h"
+#include "Market/View/IndexBarView.h"
+#include "Market/View/KLineView.h"
+#include "Market/View/MinContainerView.h"
+#include "Market/View/MinuteView.h"
+#include "Market/ViewController/BroPageExController.h"
+#include "Market/ViewController/KlineInScrollViewController.h"
+#include "Market/ViewController/Level2MinViewController.h"
+#include "Market/ViewController/OrvViewControllerMgr.h"
+#include "UIKit/UIApplication.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UIFont.h"
+#include "UIKit/UIImage.h"
+#include "UIKit/UIImageView.h"
+#include "UIKit/UINavigationController.h"
+#include "UIKit/UIPageControl.h"
+#include "UIKit/UIScreen.h"
+#include "Util/Gdip.h"
+#include "Util/Util.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kTitle = "分时";
+constexpr double kQuoteBarHeight = 45;
+constexpr double kStatusBarHeight = 20;
+constexpr double kNavigationBarHeight = 44;
+constexpr double kToolbarHeight = 40;
+constexpr double kPageControlHeight = 7;
+constexpr double kMinuteChartWidth = 193;
+constexpr double kPanelLeft = 192;
+constexpr double kPanelWidth = 128;
+constexpr double kTitleNameWidth = 130;
+constexpr double kInfoMineButtonSize = 32;
+constexpr int kPanelSwitchTransition = 3;
+constexpr const char* kSelectedPanelPicture = "BG_Sel_H27.png";
+constexpr const char* kHintPicture = "VtoHViewImage.png";
+constexpr int kHongKongMarket = 3;
+
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
+
+// The switch buttons over the right panel: title, left edge, tag (the panel it brings up).
+struct PanelButtonSpec {
+    const char* title;
+    double x;
+    MinuteViewController::Panel panel;
+};
+constexpr PanelButtonSpec kPanelButtons[] = {
+    {"盘", 2, MinuteViewController::Panel::OrderBook},
+    {"详", 40, MinuteViewController::Panel::Summary},
+    {"明", 75, MinuteViewController::Panel::TickDetail},
+};
+
+// What a tap on the panel shows for each value of the tap counter.
+constexpr MinuteViewController::Panel kTapCycle[] = {
+    MinuteViewController::Panel::OrderBook,
+    MinuteViewController::Panel::Summary,
+    MinuteViewController::Panel::TickDetail,
+};
+
+// The counter after a panel was brought up by its button.
+int tapCountAfter(MinuteViewController::Panel panel)
+{
+    switch (panel) {
+    case MinuteViewController::Panel::OrderBook: return 1;
+    case MinuteViewController::Panel::Summary: return 2;
+    case MinuteViewController::Panel::TickDetail: return 0;
+    }
+    return 0;
+}
+
+std::string codeWithoutPrefix(const std::string& code)
+{
+    return code.size() > 2 ? code.substr(2) : std::string();
+}
+
+} // namespace
+
+MinuteViewController::MinuteViewController() = default;
+
+MinuteViewController::~MinuteViewController()
+{
+    if (mScrollView)
+        mScrollView->setDelegate(nullptr);
+}
+
+void MinuteViewController::loadSelfView()
+{
+    const Rect screen = UIScreen::mainScreen().bounds();
+    const double width = screen.width;
+    const double pageHeight =
+        screen.height - kStatusBarHeight - kNavigationBarHeight - kToolbarHeight - kQuoteBarHeight - IndexStrip::kHeight - kPageControlHeight;
+    sDict = {};
+
+    auto container = std::make_shared<UIView>(Rect{0, 0, width, screen.height});
+    container->setBackgroundColor(UIColor::black());
+
+    mScrollView = std::make_shared<UIScrollView>(Rect{0, kQuoteBarHeight, width, pageHeight});
+    mScrollView->setBackgroundColor(UIColor::clear());
+    mScrollView->setPagingEnabled(true);
+    mScrollView->setContentSize({width * kPageCount, pageHeight});
+    mScrollView->setShowsHorizontalScrollIndicator(false);
+    mScrollView->setShowsVerticalScrollIndicator(false);
+    mScrollView->setScrollsToTop(false);
+    mScrollView->setDirectionalLockEnabled(true);
+    mScrollView->setCanCancelContentTouches(false);
+    mScrollView->setDelegate(this);
+
+    minuteView = std::make_shared<MinuteView>(Rect{0, 0, kMinuteChartWidth, pageHeight}, this);
+    minuteView->attachOperation(this);
+    mScrollView->addSubview(minuteView);
+    bView = minuteView;
+    sDict.minute = true;
+
+    minInfoBarEx = std::make_shared<MinuteInfoBarEx>(Rect{0, 0, width, kQuoteBarHeight}, this);
+    minInfoBarEx->attach(this);
+    container->addSubview(minInfoBarEx);
+
+    loadRightPanel(pageHeight);
+
+    pageControl = std::make_shared<UIPageControl>(Rect{0, screen.height - 138, width, kPageControlHeight});
+    pageControl->setBackgroundColor(UIColor::clear());
+    pageControl->setUserInteractionEnabled(false);
+    pageControl->setNumberOfPages(kPageCount);
+    pageControl->setCurrentPage(int(Page::Minute));
+    container->addSubview(pageControl);
+
+    infoMineBtn = std::make_shared<UIButton>(Rect{0, 0, kInfoMineButtonSize, kInfoMineButtonSize});
+    infoMineBtn->setTag(15);
+    infoMineBtn->setBackgroundColor(UIColor::clear());
+    infoMineBtn->setTitle("⋇", UIControlStateNormal);
+    infoMineBtn->setTitleColor(UIColor(1, 1, 0, 1), UIControlStateNormal);
+    infoMineBtn->titleLabel().setFont(UIFont::boldSystem(18));
+    infoMineBtn->setHidden(true);
+    infoMineBtn->addAction(this, &MinuteViewController::infoMinBtnAction, UIControlEventTouchUpInside);
+    mScrollView->addSubview(infoMineBtn);
+
+    loadToolBar();
+
+    klineVC = std::make_shared<KlineInScrollViewController>();
+    loadScrollViewWithPage(Page::KLine);
+    level2C = std::make_shared<Level2MinViewController>();
+    loadScrollViewWithPage(Page::Level2);
+    infoPageView = std::make_shared<BroPageExController>();
+    infoPageView->setCurFrame({0, 0, width, pageHeight});
+    loadScrollViewWithPage(Page::Information);
+    buildToolBarContents();
+
+    container->addSubview(mScrollView);
+    setView(container);
+    setTitle(kTitle);
+    titleC->setTitleText(kTitle);
+    loadIndexView();
+    changeTabPageView(Panel::OrderBook);
+    touchCnt = 0;
+
+    tagImageView = std::make_shared<UIImageView>(Rect{0, 0, 120, 85});
+    tagImageView->setImage(UIImage::imageNamed(kHintPicture));
+    showNavRightBtn();
+
+    toolbar2 = std::make_shared<UIToolbar>(Rect{0, screen.height - 104, width, kToolbarHeight});
+    toolbar2->setBarStyle(UIBarStyle::Black);
+    container->addSubview(toolbar2);
+    loadToolbar2();
+    loadFunctionMenu();
+}
+
+// The three panels stacked in one holder (the order book in front), their switch buttons
+// above them and the clear catcher over them, which takes the taps.
+void MinuteViewController::loadRightPanel(double pageHeight)
+{
+    const double buttonHeight = std::trunc(Util::GetSysFontHeight() * 1.3);
+    const Rect panelFrame{0, 0, kPanelWidth, pageHeight - buttonHeight};
+
+    rightTabView = std::make_shared<UIView>(Rect{kPanelLeft, buttonHeight, kPanelWidth, pageHeight - buttonHeight});
+    rightTabView->setTag(9);
+    baseInfoV = std::make_shared<BaseInfoView>(panelFrame, this);
+    baseInfoV->setTag(12);
+    buySellDeV = std::make_shared<BuySellDetailView>(panelFrame, this);
+    buySellDeV->setTag(11);
+    buySellV = std::make_shared<BuySellView>(panelFrame, this);
+    buySellV->setTag(10);
+    rightTabView->addSubview(baseInfoV);
+    rightTabView->addSubview(buySellDeV);
+    rightTabView->addSubview(buySellV);
+    bView2 = buySellV;
+    bView3 = buySellDeV;
+    bView4 = baseInfoV;
+    mScrollView->addSubview(rightTabView);
+
+    auto buttonBar = std::make_shared<UIView>(Rect{kPanelLeft, 0, kPanelWidth, buttonHeight});
+    for (const PanelButtonSpec& spec : kPanelButtons) {
+        auto button = std::make_shared<UIButton>(Rect{spec.x, 1, 40, buttonHeight - 1});
+        button->setTag(int(spec.panel));
+        button->setTitle(spec.title, UIControlStateNormal);
+        button->titleLabel().setFont(UIFont::system(14));
+        button->setTitleColor(spec.panel == Panel::OrderBook ? UIColor::white() : RecordFormat::namedColor("clrWhiteText"),
+                              UIControlStateNormal);
+        button->addAction(this, &MinuteViewController::tabPageAction, UIControlEventTouchUpInside);
+        buttonBar->addSubview(button);
+        (spec.panel == Panel::OrderBook ? panBtn : spec.panel == Panel::Summary ? xiangBtn : mingBtn) = button;
+    }
+    mScrollView->addSubview(buttonBar);
+
+    rightView = std::make_shared<MinContainerView>(Rect{kPanelLeft, buttonHeight, kPanelWidth, pageHeight - buttonHeight}, this);
+    rightView->setTag(0);
+    rightView->attachOperation(this);
+    mScrollView->addSubview(rightView);
+}
+
+void MinuteViewController::loadScrollViewWithPage(Page page)
+{
+    const Rect scroll = mScrollView->bounds();
+    const Rect frame{int(page) * scroll.width, 0, scroll.width, scroll.height};
+    UIViewController* child = nullptr;
+    switch (page) {
+    case Page::Minute: return;
+    case Page::KLine: child = klineVC.get(); break;
+    case Page::Level2: child = level2C.get(); break;
+    case Page::Information: child = infoPageView.get(); break;
+    }
+    if (child == nullptr)
+        return;
+    child->view()->setFrame(frame);
+    mScrollView->addSubview(child->view());
+    if (page == Page::KLine) {
+        if (KLineView* chart = klineVC->klineChart())
+            chart->attach(this);
+    }
+}
+
+void MinuteViewController::loadIndexView()
+{
+    const Rect screen = UIScreen::mainScreen().bounds();
+    const double top = std::max(screen.width, screen.height) - 131;
+    const double width = std::min(screen.width, screen.height);
+    const IndexStrip strip = IndexStrip::make(top, width);
+    strip.refresh->setFrame({width - IndexStrip::kRefreshInset, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
+    for (UIButton* button : {strip.information.get(), strip.refresh.get()})
+        button->addAction(this, &MinuteViewController::btnAction, UIControlEventTouchUpInside);
+    IndexView = strip.view;
+    view()->addSubview(IndexView);
+    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, width), this);
+    view()->addSubview(indexbar);
+}
+
+void MinuteViewController::viewWillAppear(bool animated)
+{
+    ViewBaseController::viewWillAppear(animated);
+    DataEngine& e = engine();
+    setPriceInfo();
+    if (Util::converMarket(std::string_view(e.security.stk_code).substr(0, 2)) == kHongKongMarket)
+        changeTabPageView(Panel::Summary);
+    showSecurityTitle();
+    const int page = e.screens.nMinViewPageNumber;
+    const Page shown = page >= 0 && page < kPageCount ? Page(page) : Page::Minute;
+    switchPage(shown, false);
+    pageControl->setCurrentPage(int(shown));
+    setShowMinInfoBarExNames(e.security.stk_type);
+}
+
+void MinuteViewController::showSecurityTitle()
+{
+    const DataEngine& e = engine();
+    if (e.security.stk_code.empty() || e.security.stk_name.empty()) {
+        hylog("titleName is NULL\n");
+        return;
+    }
+    const std::string name = Gdip::getDspStringEX(e.security.stk_name, UIFont::boldSystem(14), int(kTitleNameWidth));
+    titleC->setTitleText(name + " " + codeWithoutPrefix(e.security.stk_code));
+}
+
+void MinuteViewController::showSelfView()
+{
+    if (UINavigationController* nav = navigationController())
+        nav->setNavigationBarHidden(false, false);
+    UIApplication::sharedApplication().setStatusBarHidden(false, false);
+    setFunctionMenuItems();
+    showTagImageView(curPage);
+    showLoginFirstEntryMinView();
+}
+
+std::vector<std::shared_ptr<UIView>> MinuteViewController::getShowViews()
+{
+    return {minuteView, buySellV, buySellDeV, baseInfoV};
+}
+
+bool MinuteViewController::isViewShow(const UIView* shown) const
+{
+    if (shown == nullptr)
+        return false;
+    if (shown == minuteView.get())
+        return sDict.minute;
+    if (shown == buySellV.get())
+        return sDict.orderBook;
+    if (shown == baseInfoV.get())
+        return sDict.summary;
+    if (shown == buySellDeV.get())
+        return sDict.tickDetail;
+    return false;
+}
+
+// The screen has left the stack: every view and page back to empty, page 0 and the order book,
+// and no timer of a page keeps running for a screen nobody sees.
+void MinuteViewController::removeSelfView()
+{
+    DataEngine& e = engine();
+    showPanel(Panel::OrderBook);
+    sDict = {.minute = true, .orderBook = true};
+    minInfoBarEx->clearViewData();
+    touchCnt = 0;
+    switchInfoView();
+    titleC->setTitleText("");
+    infoMineBtn->setHidden(true);
+    for (ViewBase* data : {static_cast<ViewBase*>(minuteView.get()), static_cast<ViewBase*>(baseInfoV.get()),
+                           static_cast<ViewBase*>(buySellV.get()), static_cast<ViewBase*>(buySellDeV.get())}) {
+        data->clearViewData();
+        data->reset();
+    }
+    e.marks.stockERType = 2;
+    mScrollView->setContentOffset({0, 0}, false);
+    curPage = Page::Minute;
+    pageControl->setCurrentPage(int(Page::Minute));
+    e.screens.nMinViewPageNumber = 0;
+    e.screens.isGetTitleFromStaicData = false;
+    klineVC->reset();
+    level2C->reset();
+    level2C->setShowSegmentCtrlByIndex(1);
+    e.security.stk_tmpCode.clear();
+    infoPageView->reset();
+    restoreToolBarDefaults();
+    removeToolBarMenu(false);
+    klineVC->stopTimers();
+    level2C->stopTimers();
+    ++tagImageGeneration;
+    tagImageView->removeFromSuperview();
+}
+
+void MinuteViewController::clearViewsData()
+{
+    restoreToolBarDefaults();
+    klineVC->reset();
+    minuteView->reset();
+    minuteView->clearViewData();
+    level2C->reset();
+    if (curPage != Page::Level2)
+        level2C->setShowSegmentCtrlByIndex(1);
+    titleC->setTitleText("");
+    infoMineBtn->setHidden(true);
+    minInfoBarEx->clearViewData();
+    infoPageView->reset();
+    baseInfoV->clearViewData();
+    buySellV->clearViewData();
+    buySellDeV->clearViewData();
+}
+
+UIButton& MinuteViewController::panelButton(Panel panel) const
+{
+    switch (panel) {
+    case Panel::OrderBook: return *panBtn;
+    case Panel::Summary: return *xiangBtn;
+    case Panel::TickDetail: return *mingBtn;
+    }
+    return *panBtn;
+}
+
+MinuteViewController::Panel MinuteViewController::frontPanel() const
+{
+    if (sDict.summary)
+        return Panel::Summary;
+    if (sDict.tickDetail)
+        return Panel::TickDetail;
+    return Panel::OrderBook;
+}
+
+void MinuteViewController::tabPageAction(UIControl& button)
+{
+    const int tag = button.tag();
+    if (tag >= int(Panel::OrderBook) && tag <= int(Panel::TickDetail))
+        changeTabPageView(Panel(tag));
+}
+
+void MinuteViewController::changeTabPageView(Panel panel)
+{
+    showPanel(panel);
+    touchCnt = tapCountAfter(panel);
+}
+
+// Brings the panel to the front, marks its button and makes it the one the refresh asks for.
+void MinuteViewController::showPanel(Panel panel)
+{
+    ViewBase* front = panel == Panel::OrderBook ? static_cast<ViewBase*>(buySellV.get())
+                      : panel == Panel::Summary ? static_cast<ViewBase*>(baseInfoV.get())
+                                                : static_cast<ViewBase*>(buySellDeV.get());
+    rightTabView->bringSubviewToFront(front);
+    // The panels behind the front one are covered: they need not draw.
+    for (ViewBase* panelView : {static_cast<ViewBase*>(buySellV.get()), static_cast<ViewBase*>(baseInfoV.get()),
+                                static_cast<ViewBase*>(buySellDeV.get())})
+        panelView->setHidden(panelView != front);
+    if (OrvViewControllerMgr::hasInstance())
+        OrvViewControllerMgr::Instance().switchViewAnimation(*rightTabView, kPanelSwitchTransition);
+    const std::shared_ptr<UIImage> selected = UIImage::imageNamed(kSelectedPanelPicture);
+    for (const PanelButtonSpec& spec : kPanelButtons)
+        panelButton(spec.panel).setBackgroundImage(spec.panel == panel ? selected : nullptr, UIControlStateNormal);
+    sDict.orderBook = panel == Panel::OrderBook;
+    sDict.summary = panel == Panel::Summary;
+    sDict.tickDetail = panel == Panel::TickDetail;
+}
+
+void MinuteViewController::switchInfoView()
+{
+    const std::string& code = engine().security.stk_code;
+    if (code.empty())
+        return;
+    const Panel panel = kTapCycle[touchCnt % 3];
+    showPanel(panel);
+    if (panel == Panel::Summary)
+        engine().requestBuySell(code);
+    else if (panel == Panel::TickDetail)
+        engine().requestSecurityMinTrade(code, -1, -14);
+    touchCnt = (touchCnt + 1) % 3;
+}
+
+void MinuteViewController::onClicked(ViewBase* clicked, const void* userdata)
+{
+    removeMenuView();
+    removeToolBarMenu(true);
+    if (clicked == rightView.get() && userdata == rightView.get())
+        switchInfoView();
+}
+
+ChartPage MinuteViewController::requestKindOf(Page page)
+{
+    switch (page) {
+    case Page::Minute: return ChartPage::StockMinute;
+    case Page::KLine: return ChartPage::StockKLine;
+    case Page::Level2: return ChartPage::Level2;
+    case Page::Information: return ChartPage::Information;
+    }
+    return ChartPage::StockMinute;
+}
+
+void MinuteViewController::scrollViewDidEndDecelerating(UIScrollView& scrollView)
+{
+    const double width = scrollView.bounds().width;
+    if (width <= 0)
+        return;
+    const int page = int(std::floor((scrollView.contentOffset().x - width) / width)) + 1;
+    if (page < 0 || page >= kPageCount)
+        return;
+    if (Page(page) != curPage) {
+        enterPage(Page(page));
+        curPage = Page(page);
+        pageControl->setCurrentPage(page);
+    }
+    removeToolBarMenu(false);
+}
+
+// A page reached by the user: remembered for the next visit (the web page excepted) and asked
+// for lightly.
+void MinuteViewController::enterPage(Page page)
+{
+    DataEngine& e = engine();
+    switch (page) {
+    case Page::Minute:
+        e.screens.nMinViewPageNumber = 0;
+        processRefresh(false);
+        showTagImageView(page);
+        break;
+    case Page::KLine:
+        e.screens.nMinViewPageNumber = 1;
+        klineVC->processRefresh(false);
+        showTagImageView(page);
+        break;
+    case Page::Level2:
+        e.screens.nMinViewPageNumber = 2;
+        level2C->processRefresh(false);
+        break;
+    case Page::Information: loadInfoPage(); break;
+    }
+}
+
+void MinuteViewController::switchPage(Page page, bool animate)
+{
+    curPage = page;
+    mScrollView->setContentOffset({int(page) * mScrollView->bounds().width, 0}, animate);
+    if (page == Page::Information)
+        loadInfoPage();
+}
+
+void MinuteViewController::btnAction(UIControl& sender)
+{
+    constexpr int kNoPage = 12;
+    switch (IndexStrip::Button(sender.tag())) {
+    case IndexStrip::Button::Information: jumpToBrowser(kNoPage, ""); return;
+    case IndexStrip::Button::Refresh: break;
+    }
+    engine().clearRequestQueue(true);
+    saveCurDistance();
+    switch (curPage) {
+    case Page::Minute: processRefresh(false); break;
+    case Page::KLine: klineVC->processRefresh(false); break;
+    case Page::Level2: level2C->processRefresh(false); break;
+    case Page::Information: loadInfoPage(); break;
+    }
+}

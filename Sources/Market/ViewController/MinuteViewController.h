@@ -1,0 +1,185 @@
+#pragma once
+
+#include "Market/CustomClasses/ChartPage.h"
+#include "Market/CustomClasses/CustomToolBar.h"
+#include "Market/CustomClasses/KlineViewOperation.h"
+#include "Market/CustomClasses/MinuteInfoBar.h"
+#include "Market/CustomClasses/ViewBaseController.h"
+#include "UIKit/UIScrollView.h"
+
+#include <cstdint>
+#include <memory>
+
+class BaseInfoView;
+class BroPageExController;
+class BuySellDetailView;
+class BuySellView;
+class CustomToolBarPopMenu;
+class IndexBarView;
+class KLineView;
+class KlineInScrollViewController;
+class Level2MinViewController;
+class MinContainerView;
+class MinuteView;
+class UIButton;
+class UIImageView;
+class UIPageControl;
+
+// The chart screen of one stock (slot 8): whatever security the engine holds as current, on
+// four pages side by side in a paging scroller under a quote bar: the minute chart with a right
+// panel (order book, quote summary or tick detail), the K-line page with its period, indicator
+// and decision tool bar, the Level-2 page and the information web page. Below them: the page
+// dots, the index strip with its ticker and the bottom tool bar with its function menu.
+//
+// The screen is told nothing: an opener makes a security current and sends the first group;
+// from then on the screen asks on the engine's timers for the page shown (timer 2 the minute
+// and Level-2 pages, timer 3 the K-line page, timer 1 the quote while the web page shows),
+// each only once its interval has passed since the user's last own request. The quote bar's
+// page buttons step to the previous or next security of the list it was opened from.
+class MinuteViewController : public ViewBaseController,
+                             public UIScrollViewDelegate,
+                             public InfoBarExOperation,
+                             public CustomToolBarOperation,
+                             public KlineViewOperation {
+public:
+    static constexpr int kPageCount = 4;
+    enum class Page { Minute = 0, KLine = 1, Level2 = 2, Information = 3 };
+    // The right panel's views, numbered as its switch buttons are tagged.
+    enum class Panel { OrderBook = 1, Summary = 2, TickDetail = 3 };
+    // The tool bar's groups, each owning a range of item tags from its begin tag.
+    enum class ToolGroup { Period = 0, Indicator = 1, Decision = 2 };
+    // A walk's direction through the list of origin.
+    enum class Step { Previous = 0, Next = 1 };
+    // The rotation hint stays this long.
+    static constexpr double kHintSeconds = 2.7;
+
+    MinuteViewController();
+    ~MinuteViewController() override;
+
+    // MinuteViewController.cpp: building, appearing, leaving, the right panel and the pages.
+    void loadSelfView() override;
+    void viewWillAppear(bool animated) override;
+    void showSelfView() override;
+    void removeSelfView() override;
+    std::vector<std::shared_ptr<UIView>> getShowViews() override;
+    bool isViewShow(const UIView* view) const override;
+    // Empties every view before another security is shown.
+    void clearViewsData();
+    void changeTabPageView(Panel panel);
+    // A tap on the right panel: the next panel of the cycle, with its one request.
+    void switchInfoView();
+    void onClicked(ViewBase* view, const void* userdata) override;
+    void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
+    void switchPage(Page page, bool animate);
+    // The index strip's buttons: refresh (tag 0) asks again for the page shown.
+    void btnAction(UIControl& sender) override;
+
+    // MinuteViewController+Refresh.cpp: request groups and timers.
+    // The minute page's group; `full` re-reads the static record and the whole minute trend.
+    void processRefresh(bool full);
+    // The quote alone, while the web page shows.
+    void refreshDynamic(bool full);
+    void requestL2ViewData(const std::string& code) override;
+    void requestInfoViewData(const std::string& code) override;
+    void responseUpdate(const void* timer) override;
+    void responseDynamic(const void* record) override;
+    void responseMinute(int32_t) override;
+    void didBecomeActive(const Notification& note) override;
+    void willResignActive(const Notification& note) override;
+
+    // MinuteViewController+ToolBar.cpp: tool bar, group chooser, menus, quote bar texts.
+    void customToolBarItemClick(CustomToolBar* bar, UIButton* sender, int beginTag) override;
+    void groupBtnClick(CustomToolBar* bar, UIButton* sender) override;
+    void showToolBarMenu(bool animate);
+    void removeToolBarMenu(bool animate);
+    void menuItemClick(CustomMenuView* menu, int index) override;
+    void hideKlineViewCursor(bool hidden) override;
+    void toolbarAction(UIBarButtonItem& item) override;
+    void setShowMinInfoBarExNames(int32_t kind);
+    void setPriceInfo();
+    void loadInfoPage();
+    void showInfoMineView();
+    void reCalcMineBtnPos();
+    void showTagImageView(Page page);
+
+    // MinuteViewController+Walking.cpp: the previous or next security of the list of origin.
+    void InfoBarBtnClick(UIButton& button) override;
+    void changePage(Step step, ChartPage kind);
+
+    // What tests and the tour look at.
+    Page currentPage() const { return curPage; }
+    UIScrollView& scroller() const { return *mScrollView; }
+    const UIPageControl& pages() const { return *pageControl; }
+    MinuteView& minuteChart() const { return *minuteView; }
+    MinContainerView& panelCatcher() const { return *rightView; }
+    UIButton& panelButton(Panel panel) const;
+    Panel frontPanel() const;
+    MinuteInfoBarEx& quoteBar() const { return *minInfoBarEx; }
+    CustomToolBarPopMenu& chartToolBar() const { return *customtoolbarV; }
+    CustomMenuView& groupChooser() const { return *toolbarMenu; }
+    KlineInScrollViewController& klinePage() const { return *klineVC; }
+    Level2MinViewController& level2Page() const { return *level2C; }
+    BroPageExController& infoPage() const { return *infoPageView; }
+    const UIView& indexStrip() const { return *IndexView; }
+    UIButton& infoMineButton() const { return *infoMineBtn; }
+
+private:
+    // MinuteViewController.cpp
+    void loadScrollViewWithPage(Page page);
+    void loadRightPanel(double pageHeight);
+    void loadIndexView();
+    void tabPageAction(UIControl& button);
+    void showPanel(Panel panel);
+    // The page the scroller shows now, with the page's light request.
+    void enterPage(Page page);
+    void showSecurityTitle();
+    // The page's kind of request group, as the base screen's page requests number them.
+    static ChartPage requestKindOf(Page page);
+
+    // MinuteViewController+ToolBar.cpp
+    void loadToolBar();
+    void buildToolBarContents();
+    void restoreToolBarDefaults();
+    void moveGroupChooser(double top, bool animate);
+    void loadFunctionMenu();
+    void setFunctionMenuItems();
+    void chooseCycle(int item);
+    void chooseIndicator(int item);
+    void chooseDecision(int item);
+    void infoMinBtnAction(UIControl&) { showInfoMineView(); }
+    void removeTagImageView(uint64_t generation);
+
+    std::shared_ptr<MinuteView> minuteView;
+    std::shared_ptr<UIScrollView> mScrollView;
+    std::shared_ptr<UIPageControl> pageControl;
+    std::shared_ptr<CustomToolBarPopMenu> customtoolbarV;
+    std::shared_ptr<CustomMenuView> toolbarMenu;
+    std::shared_ptr<UIView> rightTabView;
+    std::shared_ptr<BuySellView> buySellV;
+    std::shared_ptr<BuySellDetailView> buySellDeV;
+    std::shared_ptr<BaseInfoView> baseInfoV;
+    std::shared_ptr<MinContainerView> rightView;
+    std::shared_ptr<UIButton> mingBtn, xiangBtn, panBtn;
+    std::shared_ptr<UIButton> infoMineBtn;
+    std::shared_ptr<UIView> IndexView;
+    std::shared_ptr<IndexBarView> indexbar;
+    std::shared_ptr<MinuteInfoBarEx> minInfoBarEx;
+    std::shared_ptr<UIImageView> tagImageView;
+    uint64_t tagImageGeneration = 0;
+    std::shared_ptr<KlineInScrollViewController> klineVC;
+    std::shared_ptr<Level2MinViewController> level2C;
+    std::shared_ptr<BroPageExController> infoPageView;
+    Page curPage = Page::Minute;
+
+    // Which data views count as shown: the refresh asks only for theirs. Exactly one of the
+    // three panels is shown at a time.
+    struct ShownViews {
+        bool minute = false;
+        bool orderBook = false;
+        bool tickDetail = false;
+        bool summary = false;
+    } sDict;
+    // The panel the next tap on the right panel brings up: 0 order book, 1 quote summary,
+    // 2 tick detail. One screen exists, so it is the screen's.
+    int touchCnt = 0;
+};

@@ -1,0 +1,119 @@
+// The stock chart screen on a 320 x 480 window under its navigation bar: a full frame on each of
+// its four pages, and the work of one timer-2 refresh of the minute page, from the answers'
+// records to the drawn frame. Goals: a full frame under 3 ms.
+
+#include "EngineFullFrame.h"
+
+#include "Market/DataProvider/BuySellData.h"
+#include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/StkMinute.h"
+#include "Market/DataProvider/Stkdynamic.h"
+#include "Market/ViewController/MinuteViewController.h"
+#include "UIKit/UINavigationController.h"
+
+#include <memory>
+
+namespace {
+
+DataEngine& engine() { return DataEngine::Instance(); }
+
+// A traded Shanghai stock: static and dynamic records, a five-level book and a morning of minutes.
+void holdTradedStock()
+{
+    DataEngine& e = engine();
+    e.security.stk_code = "SH600000";
+    e.security.stk_name = "浦发银行";
+    e.security.stk_type = 1;
+    auto security = std::make_shared<SecurityStatic>();
+    security->market = 1;
+    security->type = 1;
+    security->median = 2;
+    security->unit = 100;
+    security->lastclose = 1000;
+    e.security.securitystaticlist = security;
+    auto quote = std::make_shared<Stkdynamic>();
+    quote->newprice = 1032;
+    quote->lastclose = 1000;
+    quote->open = 1005;
+    quote->high = 1050;
+    quote->low = 990;
+    quote->vol = 123456;
+    quote->amount = 12800;
+    e.security.stk_dynamic = quote;
+    auto book = std::make_shared<BuySellData>();
+    book->lastclose = 1000;
+    for (int i = 0; i < 10; ++i) {
+        BuySellItem level;
+        level.price = i < 5 ? 1037 - i : 1036 - i;
+        level.vol = 1200 + 700 * i;
+        book->buysellitem.push_back(level);
+    }
+    book->count = 10;
+    e.orderBook.buyselldata = book;
+    e.security.stk_minute = std::make_shared<StkMinute>();
+    e.security.stk_minute->closeprice = 1000;
+    int32_t volume = 0;
+    for (int i = 0; i < 120; ++i) {
+        StkMinuteItem point;
+        point.time = 930 + i;
+        point.price = 1000 + (i * 37 % 61) - 30;
+        point.ave = 1000 + (i % 20) - 10;
+        volume += 100 + (i * 37) % 900;
+        point.vol = volume;
+        e.security.stk_minute->mins.push_back(point);
+    }
+}
+
+std::shared_ptr<MinuteViewController> showChart(UIWindow& window)
+{
+    holdTradedStock();
+    auto chart = std::make_shared<MinuteViewController>();
+    window.setRootViewController(std::make_shared<UINavigationController>(chart));
+    RunLoop::main().advance(1);
+    engine().observer->fireMinute(0);
+    return chart;
+}
+
+void runPageFrames(benchmark::State& state, MinuteViewController::Page page)
+{
+    runFullFrames(state, [page](UIWindow& window) {
+        std::shared_ptr<MinuteViewController> chart = showChart(window);
+        chart->switchPage(page, false);
+        RunLoop::main().advance(1);
+        // The window keeps the screen; the pointer stays alive with it.
+        benchmark::DoNotOptimize(chart.get());
+    });
+}
+
+BENCHMARK_CAPTURE(runPageFrames, MinutePage, MinuteViewController::Page::Minute)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPageFrames, KLinePage, MinuteViewController::Page::KLine)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPageFrames, Level2Page, MinuteViewController::Page::Level2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPageFrames, InformationPage, MinuteViewController::Page::Information)->Unit(benchmark::kMillisecond);
+
+// One timer-2 refresh: the group built and queued, a new minute and quote taken in as their
+// answers leave them, the receivers told, and the frame drawn with what changed.
+void BM_StockChartTimerRefresh(benchmark::State& state)
+{
+    EngineFolder folder;
+    FrameWindow frame;
+    std::shared_ptr<MinuteViewController> chart = showChart(*frame.window);
+    FrameRenderer renderer;
+    renderer.render();
+    DataEngine& e = engine();
+    int minute = 0;
+    for (auto _ : state) {
+        chart->processRefresh(false);
+        e.clearRequestQueue(true);
+        StkMinuteItem& last = e.security.stk_minute->mins.back();
+        last.price = 1000 + (++minute % 40) - 20;
+        e.security.stk_dynamic->newprice = last.price;
+        e.observer->fireDynamic(nullptr);
+        e.observer->fireMinute(0);
+        renderer.render();
+        benchmark::DoNotOptimize(renderer.surface().pixel(100, 200));
+    }
+}
+BENCHMARK(BM_StockChartTimerRefresh)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,441 @@
+#include "Market/ViewController/MinuteViewController.h"
+
+#include "Foundation/WallClock.h"
+#include "Host/HeadlessHost.h"
+#include "Market/CustomClasses/CustomToolBarPopMenu.h"
+#include "Market/DataProvider/BuySellData.h"
+#include "Market/DataProvider/StockList.h"
+#include "Market/DataProvider/KLineItem.h"
+#include "Market/View/KLineView.h"
+#include "Market/View/MinContainerView.h"
+#include "Market/ViewController/KlineInScrollViewController.h"
+#include "Market/ViewController/Level2MinViewController.h"
+#include "UIKit/UIApplication.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UIPageControl.h"
+#include "e2e/ScreensOverQuoteServer.h"
+#include "support/Screenshots.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace screen_requests;
+
+constexpr uint16_t kStatic = 2939;
+constexpr uint16_t kDynamic = 2203;
+constexpr uint16_t kOrderBook = 2204;
+constexpr uint16_t kTicks = 2941;
+constexpr uint16_t kMinute = 2201;
+constexpr uint16_t kKLine = 2944;
+constexpr uint16_t kDDX = 2918;
+constexpr uint16_t kBSPoints = 2933;
+
+std::vector<uint16_t> typesOf(const std::vector<QuoteRequest>& requests)
+{
+    std::vector<uint16_t> types;
+    for (const QuoteRequest& request : requests)
+        types.push_back(request.type);
+    return types;
+}
+
+bool endsWith(const Bytes& body, const Bytes& tail)
+{
+    return body.size() >= tail.size() && std::equal(tail.begin(), tail.end(), body.end() - std::ptrdiff_t(tail.size()));
+}
+
+std::shared_ptr<StockList> row(const std::string& code, const std::string& name, int32_t kind)
+{
+    auto item = std::make_shared<StockList>();
+    item->code = code;
+    item->name = name;
+    item->nType = kind;
+    return item;
+}
+
+// The real stock chart screen in slot 8 over a recording home screen, beside the quote server,
+// the wall clock in the morning session of a Shanghai trading day.
+class StockChartScreen : public ScreensOverQuoteServer {
+protected:
+    void SetUp() override
+    {
+        ScreensOverQuoteServer::SetUp();
+        WallClock::setTimeZone("Asia/Shanghai");
+        at(10);
+        chart = std::make_shared<MinuteViewController>();
+        manager().view_array[std::size_t(ScreenId::StockChart)] = chart;
+        showInWindow();
+    }
+    void TearDown() override
+    {
+        chart.reset();
+        WallClock::setNowForTesting(std::nullopt);
+        WallClock::setTimeZone("");
+        ScreensOverQuoteServer::TearDown();
+    }
+    void at(int hour)
+    {
+        now = WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = hour});
+        WallClock::setNowForTesting(now);
+    }
+    // Time passes on the run loop and on the wall clock alike.
+    void pass(double seconds)
+    {
+        now += seconds;
+        WallClock::setNowForTesting(now);
+        RunLoop::main().advance(seconds);
+    }
+    // Opens the security as the keypad does; the requests of the opening group.
+    std::vector<QuoteRequest> open(const std::string& code, const std::string& name, int32_t kind)
+    {
+        OrvViewControllerMgr::setCurrentSecurity(code, name, kind);
+        manager().switchCurView(ScreenId::StockChart, std::nullopt);
+        OrvViewControllerMgr::requestChartData(code, kind, false);
+        RunLoop::main().advance(1);
+        headless.render();
+        return carryToServer();
+    }
+    // Opens SH600000 and lets the opening group's answers arrive.
+    void openHeld()
+    {
+        OrvViewControllerMgr::setCurrentSecurity("SH600000", "浦发银行", 1);
+        manager().switchCurView(ScreenId::StockChart, std::nullopt);
+        OrvViewControllerMgr::requestChartData("SH600000", 1, false);
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        RunLoop::main().advance(1);
+        headless.render();
+    }
+    void tapPanel()
+    {
+        headless.tap(centreInWindow(chart->panelCatcher()));
+        RunLoop::main().advance(0.5);
+        headless.render();
+    }
+    // A swipe from right to left turns to the next page.
+    void swipeLeft()
+    {
+        const Point middle = centreInWindow(chart->scroller());
+        headless.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
+        RunLoop::main().advance(1);
+        headless.render();
+    }
+    void tick(const TimerRef& timer) { chart->responseUpdate(timer.get()); }
+    std::vector<QuoteRequest> sent() { return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer(); }
+
+    std::shared_ptr<MinuteViewController> chart;
+    HeadlessHost headless;
+    double now = 0;
+};
+
+TEST_F(StockChartScreen, OpeningSendsOneGroupForTheMinutePageAndTheScreenAddsNothing)
+{
+    const std::vector<Bytes> blocks = [&] {
+        OrvViewControllerMgr::setCurrentSecurity("SH600000", "浦发银行", 1);
+        manager().switchCurView(ScreenId::StockChart, std::nullopt);
+        OrvViewControllerMgr::requestChartData("SH600000", 1, false);
+        RunLoop::main().advance(1);
+        headless.render();
+        return queued();
+    }();
+    ASSERT_EQ(blocks.size(), 1u);
+    const std::vector<QuoteRequest> group = carryToServer();
+    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
+    EXPECT_EQ(group[0].body, text("SH600000"));
+    EXPECT_TRUE(endsWith(group[3].body, body({le32(-1), le16(-14)})));
+    EXPECT_EQ(host.nav->topViewController(), chart.get());
+    EXPECT_EQ(chart->currentPage(), MinuteViewController::Page::Minute);
+    EXPECT_EQ(chart->frontPanel(), MinuteViewController::Panel::OrderBook);
+}
+
+TEST_F(StockChartScreen, PanelTapsCycleThroughThePanelsAndOnlySummaryAndTicksAsk)
+{
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    struct Step {
+        MinuteViewController::Panel shown;
+        std::vector<uint16_t> requests;
+    };
+    // The first visit of a run starts the cycle at the order book, already in front.
+    const std::vector<Step> steps = {
+        {MinuteViewController::Panel::OrderBook, {}},
+        {MinuteViewController::Panel::Summary, {kOrderBook}},
+        {MinuteViewController::Panel::TickDetail, {kTicks}},
+        {MinuteViewController::Panel::OrderBook, {}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        tapPanel();
+        EXPECT_EQ(chart->frontPanel(), steps[i].shown);
+        const std::vector<QuoteRequest> requests = sent();
+        EXPECT_EQ(typesOf(requests), steps[i].requests);
+        if (steps[i].shown == MinuteViewController::Panel::TickDetail) {
+            EXPECT_TRUE(endsWith(requests.at(0).body, body({le32(-1), le16(-14)})));
+        }
+    }
+    // "明" restarts the cycle at the order book; the buttons themselves ask for nothing.
+    headless.tap(centreInWindow(chart->panelButton(MinuteViewController::Panel::TickDetail)));
+    RunLoop::main().advance(0.5);
+    EXPECT_EQ(chart->frontPanel(), MinuteViewController::Panel::TickDetail);
+    EXPECT_TRUE(queued().empty());
+    tapPanel();
+    EXPECT_EQ(chart->frontPanel(), MinuteViewController::Panel::OrderBook);
+    EXPECT_TRUE(queued().empty());
+    saveScreenshotForReview("stock-chart-minute-page");
+}
+
+TEST_F(StockChartScreen, TimerTwoRefreshesThePageOnlyAfterItsIntervalWithTheIncrementalMinutes)
+{
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    e->InitTimer();
+    chart->saveCurDistance();
+    // The first tick of timer 2 comes 5.3 s after the stamp: within its 5.2 s (whole seconds).
+    pass(5.3);
+    EXPECT_TRUE(queued().empty());
+    pass(5.2);
+    const std::vector<QuoteRequest> refresh = sent();
+    EXPECT_EQ(typesOf(refresh), (std::vector<uint16_t>{kDynamic, kOrderBook, kMinute}));
+    // Incremental: no code in the body, unlike the full request.
+    ASSERT_EQ(refresh.size(), 3u);
+    EXPECT_NE(refresh[2].body, text("SH600000"));
+    // A timer refresh does not renew the stamp: the next tick refreshes again.
+    pass(5.2);
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{kDynamic, kOrderBook, kMinute}));
+}
+
+TEST_F(StockChartScreen, WithTheMarketClosedATickAsksOnlyForAMissingOrderBook)
+{
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    e->InitTimer();
+    at(20);
+    chart->savDistance = 1;
+    tick(e->timers.updatetimer2);
+    EXPECT_TRUE(queued().empty());
+    e->orderBook.buyselldata.reset();
+    tick(e->timers.updatetimer2);
+    const std::vector<Bytes> blocks = queued();
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(typesOf(carryToServer()), (std::vector<uint16_t>{kOrderBook}));
+}
+
+TEST_F(StockChartScreen, BecomingActiveOnTheWebPageAsksOnlyForTheQuote)
+{
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    chart->switchPage(MinuteViewController::Page::Information, false);
+    e->clearRequestQueue(true);
+    NotificationCenter::defaultCenter().post(UIApplicationDidBecomeActiveNotification, this);
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{kStatic, kDynamic}));
+}
+
+TEST_F(StockChartScreen, TheFunctionMenuHasEightFourOrThreeItemsByMarket)
+{
+    struct Case {
+        const char* code;
+        int32_t kind;
+        std::size_t items;
+    };
+    const Case cases[] = {{"SH600000", 1, 8}, {"SZ000001", 1, 8}, {"HK00700", 1, 4}, {"SH000300", 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        open(c.code, "名称", c.kind);
+        headless.render();
+        // Each cell is an icon and a button.
+        EXPECT_EQ(chart->functionMenu()->cellViews().size(), 2 * c.items);
+        manager().popToRootView();
+        RunLoop::main().advance(1);
+        e->clearRequestQueue(true);
+    }
+}
+
+TEST_F(StockChartScreen, LeavingPutsTheScreenBackOnTheMinutePageWithTheOrderBook)
+{
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    chart->changeTabPageView(MinuteViewController::Panel::Summary);
+    chart->switchPage(MinuteViewController::Page::Level2, false);
+    e->screens.nMinViewPageNumber = 2;
+    manager().popToRootView();
+    RunLoop::main().advance(1);
+    EXPECT_EQ(chart->currentPage(), MinuteViewController::Page::Minute);
+    EXPECT_EQ(chart->frontPanel(), MinuteViewController::Panel::OrderBook);
+    EXPECT_EQ(e->screens.nMinViewPageNumber, 0);
+    EXPECT_EQ(chart->scroller().contentOffset().x, 0);
+    // After a visit has ended the next tap shows the quote summary.
+    e->security.stk_code = "SH600000";
+    chart->switchInfoView();
+    EXPECT_EQ(chart->frontPanel(), MinuteViewController::Panel::Summary);
+}
+
+// The K-line and Level-2 pages as the screen drives them: the page's group when it is reached,
+// the tool bar's periods and decision series.
+class StockChartPages : public StockChartScreen {
+protected:
+    void SetUp() override
+    {
+        StockChartScreen::SetUp();
+        ASSERT_NO_FATAL_FAILURE(openHeld());
+    }
+    // On the K-line page with its day bars held.
+    void onKLinePage()
+    {
+        swipeLeft();
+        ASSERT_EQ(chart->currentPage(), MinuteViewController::Page::KLine);
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        ASSERT_TRUE(e->kline.stk_kline && e->kline.stk_kline->size() > 20);
+        headless.render();
+    }
+    void chooseItem(int group, int item)
+    {
+        CustomToolBarPopMenu& bar = chart->chartToolBar();
+        UIButton* button = bar.itemButton(group, item);
+        ASSERT_NE(button, nullptr);
+        chart->customToolBarItemClick(&bar, button, 50 * group);
+    }
+    KLineView& kline() { return *chart->klinePage().klineChart(); }
+};
+
+TEST_F(StockChartPages, SixtyMinutesAsksForTheBarsOfThatCycleInOneGroup)
+{
+    ASSERT_NO_FATAL_FAILURE(onKLinePage());
+    chooseItem(0, 4);
+    ASSERT_EQ(queued().size(), 1u);
+    const std::vector<QuoteRequest> group = carryToServer();
+    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kStatic, kDynamic, kKLine}));
+    EXPECT_EQ(group.at(2).body, body({text("SH600000"), u8(5), le32(0), le16(150)}));
+    EXPECT_EQ(kline().selcycle(), KLineChartView::Min60);
+    EXPECT_EQ(chart->chartToolBar().highlightedItem(0), 4);
+    saveScreenshotForReview("stock-chart-kline-page");
+}
+
+TEST_F(StockChartPages, ADecisionSeriesOfAScrolledBackDayChartEndsAtTheWindowsLastBar)
+{
+    ASSERT_NO_FATAL_FAILURE(onKLinePage());
+    const int bars = int(e->kline.stk_kline->size());
+    kline().setWindow(10, kline().ksize());
+    chooseItem(2, 4);
+    EXPECT_EQ(sent().at(0).body, body({text("SH600000"), le32(0), le16(std::min(bars - 9, 150))}));
+    EXPECT_EQ(kline().seltech(), KLineChartView::BS);
+    EXPECT_FALSE(chart->chartToolBar().itemButton(1, 0)->isSelected());
+
+    chooseItem(2, 0);
+    const int32_t endDate = (*e->kline.stk_kline)[std::size_t(bars - 10)].date;
+    const std::vector<QuoteRequest> ddx = sent();
+    EXPECT_EQ(typesOf(ddx), (std::vector<uint16_t>{kDDX}));
+    EXPECT_EQ(ddx.at(0).body, body({text("SH600000"), le32(endDate), le16(std::min(bars - 9, 150))}));
+
+    // An indicator clears the decision group and asks for nothing.
+    chooseItem(1, 2);
+    EXPECT_TRUE(queued().empty());
+    EXPECT_FALSE(chart->chartToolBar().itemButton(2, 0)->isSelected());
+    EXPECT_EQ(kline().seltech(), KLineChartView::KDJ);
+}
+
+TEST_F(StockChartPages, AWindowBeyondTheBarsAfterAReloadAsksForTheNewestDays)
+{
+    ASSERT_NO_FATAL_FAILURE(onKLinePage());
+    kline().setWindow(40, kline().ksize());
+    // A full reload brought fewer bars than the window was scrolled back.
+    e->kline.stk_kline->resize(30);
+    chooseItem(2, 0);
+    EXPECT_EQ(sent().at(0).body, body({text("SH600000"), le32(0), le16(150)}));
+}
+
+TEST_F(StockChartPages, TheLevel2PageAsksForItsSegmentWhenReachedAndOnTimerTwo)
+{
+    swipeLeft();
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    swipeLeft();
+    ASSERT_EQ(chart->currentPage(), MinuteViewController::Page::Level2);
+    EXPECT_EQ(e->screens.nMinViewPageNumber, 2);
+    chart->level2Page().setShowSegmentCtrlByIndex(Level2MinViewController::TenLevels);
+    e->clearRequestQueue(true);
+    e->InitTimer();
+    chart->saveCurDistance();
+    pass(10.4);
+    const std::vector<uint16_t> types = typesOf(sent());
+    for (uint16_t type : {uint16_t(kOrderBook), uint16_t(2915), uint16_t(2917)})
+        EXPECT_NE(std::find(types.begin(), types.end(), type), types.end()) << type;
+    EXPECT_EQ(std::find(types.begin(), types.end(), kMinute), types.end());
+}
+
+TEST_F(StockChartPages, LeavingStopsTheKLinePagesStepTimer)
+{
+    ASSERT_NO_FATAL_FAILURE(onKLinePage());
+    kline().setAccelerationNum(1);
+    RunLoop::main().advance(1);
+    EXPECT_GT(kline().accelerationNum(), 1.0f);
+    manager().popToRootView();
+    RunLoop::main().advance(1);
+    kline().setAccelerationNum(1);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(kline().accelerationNum(), 1.0f);
+}
+
+// Walking the list the security was opened from.
+class StockChartWalk : public StockChartScreen {
+protected:
+    void SetUp() override
+    {
+        StockChartScreen::SetUp();
+        e->quoteLists.stocklistlist = {row("SH600000", "浦发银行", 1), row("SH000001", "上证指数", 0),
+                                       row("SZ000001", "平安银行", 1)};
+        e->quoteLists.responseselfsellist = e->quoteLists.stocklistlist;
+        open("SH600000", "浦发银行", 1);
+    }
+    void step(int tag)
+    {
+        UIButton button;
+        button.setTag(tag);
+        chart->InfoBarBtnClick(button);
+    }
+};
+
+TEST_F(StockChartWalk, WrapsAtBothEndsAndAsksForTheNewSecuritysPage)
+{
+    e->security.stk_curType = 0;
+    e->security.stk_curIndex = 0;
+    step(MinuteInfoBarEx::kPreviousPageTag);
+    EXPECT_EQ(e->security.stk_curIndex, 2);
+    EXPECT_EQ(e->security.stk_code, "SZ000001");
+    EXPECT_EQ(e->screens.kline_ddeIndex, -1);
+    const std::vector<QuoteRequest> group = carryToServer();
+    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
+    EXPECT_EQ(group[0].body, text("SZ000001"));
+    EXPECT_EQ(host.nav->topViewController(), chart.get());
+
+    step(MinuteInfoBarEx::kNextPageTag);
+    EXPECT_EQ(e->security.stk_curIndex, 0);
+    EXPECT_EQ(e->security.stk_code, "SH600000");
+}
+
+TEST_F(StockChartWalk, AOneRowListSendsNothing)
+{
+    e->quoteLists.stocklistlist.resize(1);
+    e->security.stk_curType = 0;
+    e->security.stk_curIndex = 0;
+    e->clearRequestQueue(true);
+    step(MinuteInfoBarEx::kNextPageTag);
+    EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(e->security.stk_code, "SH600000");
+}
+
+TEST_F(StockChartWalk, AnIndexRowOpensTheIndexScreenFromOwnStocksButNotFromARanking)
+{
+    e->security.stk_curType = 0;
+    e->security.stk_curIndex = 0;
+    step(MinuteInfoBarEx::kNextPageTag);
+    EXPECT_EQ(host.nav->topViewController(), chart.get());
+    EXPECT_EQ(typesOf(carryToServer()), (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
+
+    e->security.stk_curType = 4;
+    e->security.stk_selfSelIndex = 0;
+    step(MinuteInfoBarEx::kNextPageTag);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(opened(), int(ScreenId::IndexChart));
+    EXPECT_EQ(e->security.stk_type, 0);
+    EXPECT_EQ(e->security.stk_code, "SH000001");
+    EXPECT_EQ(e->screens.nMinViewPageNumber, 0);
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+#include "TourNavigation.h"
+
+#include "ChartStage.h"
+
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StockList.h"
+#include "Market/ViewController/KeypadController.h"
+#include "Market/ViewController/MinuteViewController.h"
+#include "UIKit/UIAlertView.h"
+#include "UIKit/UIBarButtonItem.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UINavigationItem.h"
+#include "UIKit/UIScrollView.h"
+#include "UIKit/UITableView.h"
+
+#include <string>
+
+// The stock chart screen: opened from the keypad by typing a whole code, paged by swipes through
+// its minute, K-line, Level-2 and information pages, opened again from the keypad's recently
+// viewed list and walked to the next security of a ranking.
+
+namespace {
+
+constexpr const char* kShare = "SH600000";
+constexpr uint16_t kRankingList = 0;
+constexpr uint16_t kRankingRows = 20;
+
+MinuteViewController* stockChart()
+{
+    return screenIn<MinuteViewController>(ScreenId::StockChart);
+}
+
+// The commentary pop-up of the charts closed, as a user would before going on.
+void closeAlerts(TourContext& tour)
+{
+    for (const auto& alert : UIAlertView::visibleAlerts()) {
+        if (UIButton* button = alert->buttonAtIndex(0))
+            tour.host.tap(centreOf(*button));
+        settle(tour);
+    }
+}
+
+// The chart on top with the minute group of the security answered.
+StepOutcome awaitMinutePage(TourContext& tour, const std::string& code)
+{
+    MinuteViewController* chart = stockChart();
+    if (chart == nullptr || !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == chart; }))
+        return StepOutcome::Failed;
+    const auto& security = DataEngine::Instance().security;
+    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
+        return security.stk_code == code && security.stk_minute && security.stk_dynamic;
+    });
+    settle(tour);
+    closeAlerts(tour);
+    return outcome;
+}
+
+// The rest of the code after the keypad's "6": the sixth character opens the chart.
+StepOutcome openFromKeypad(TourContext& tour)
+{
+    const auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
+    if (keypad == nullptr || topScreen() != keypad)
+        return StepOutcome::Failed;
+    tour.host.typeText("00000");
+    return awaitMinutePage(tour, kShare);
+}
+
+// A swipe from right to left turns to the next page.
+StepOutcome swipeTo(TourContext& tour, MinuteViewController::Page page)
+{
+    closeAlerts(tour);
+    MinuteViewController* chart = stockChart();
+    if (chart == nullptr || topScreen() != chart)
+        return StepOutcome::Failed;
+    const Point middle = centreOf(chart->scroller());
+    tour.host.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
+    if (!tour.runUntil(kSettleSeconds * 2, [&] { return chart->currentPage() == page; }))
+        return StepOutcome::Failed;
+    settle(tour, kSettleSeconds * 2);
+    return StepOutcome::Shown;
+}
+
+StepOutcome klinePage(TourContext& tour)
+{
+    return swipeTo(tour, MinuteViewController::Page::KLine);
+}
+
+StepOutcome level2Page(TourContext& tour)
+{
+    return swipeTo(tour, MinuteViewController::Page::Level2);
+}
+
+StepOutcome informationPage(TourContext& tour)
+{
+    return swipeTo(tour, MinuteViewController::Page::Information);
+}
+
+// Back on the keypad, whose empty field lists the recently viewed securities: the first row
+// opens its chart on the minute page.
+StepOutcome openFromRecentList(TourContext& tour)
+{
+    closeAlerts(tour);
+    MinuteViewController* chart = stockChart();
+    if (chart == nullptr || topScreen() != chart)
+        return StepOutcome::Failed;
+    tour.host.render();
+    const auto& search = chart->navigationItem().rightBarButtonItem();
+    if (search == nullptr || search->customView() == nullptr)
+        return StepOutcome::Failed;
+    tour.host.tap(centreOf(*search->customView()));
+    auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
+    if (keypad == nullptr || !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == keypad; }))
+        return StepOutcome::Failed;
+    const auto& rows = DataEngine::Instance().queries.securityQueryData;
+    if (tour.awaitData(kSettleSeconds * 3, [&] { return !rows.empty(); }) != StepOutcome::Shown)
+        return StepOutcome::Skipped;
+    settle(tour);
+    tour.host.render();
+    UITableView& table = keypad->table();
+    const Rect first = table.convertRect(table.rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)), nullptr);
+    tour.host.tap({first.x + first.width / 3, first.y + first.height / 2});
+    return awaitMinutePage(tour, kShare);
+}
+
+// With a ranking held as the list of origin, the quote bar's next button shows its next row.
+StepOutcome walkToNext(TourContext& tour)
+{
+    closeAlerts(tour);
+    MinuteViewController* chart = stockChart();
+    if (chart == nullptr || topScreen() != chart)
+        return StepOutcome::Failed;
+    DataEngine& engine = DataEngine::Instance();
+    const bool held = chart_stage::fetch(
+        tour,
+        [](DataEngine& e) {
+            e.requestStockList(kRankingList, uint16_t(e.settings.nRankField), 1, 0, 0, kRankingRows);
+        },
+        [&] { return engine.quoteLists.stocklistlist.size() > 1; });
+    if (!held)
+        return tour.remoteServer ? StepOutcome::Skipped : StepOutcome::Failed;
+    const auto& rows = engine.quoteLists.stocklistlist;
+    engine.security.stk_curType = 0;
+    engine.security.stk_curIndex = 0;
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        if (rows[at] && rows[at]->code == engine.security.stk_code)
+            engine.security.stk_curIndex = int32_t(at);
+    }
+    const std::size_t next = (std::size_t(engine.security.stk_curIndex) + 1) % rows.size();
+    const std::string nextCode = rows[next] ? rows[next]->code : "";
+    tour.host.render();
+    const UIView* nextButton = nullptr;
+    for (const auto& view : chart->quoteBar().container().subviews()) {
+        if (view->tag() == MinuteInfoBarEx::kNextPageTag && dynamic_cast<const UIButton*>(view.get()) != nullptr)
+            nextButton = view.get();
+    }
+    if (nextButton == nullptr)
+        return StepOutcome::Failed;
+    tour.host.tap(centreOf(*nextButton));
+    return awaitMinutePage(tour, nextCode);
+}
+
+} // namespace
+
+std::vector<TourStep> stockChartSteps()
+{
+    return {
+        {"stock-chart-from-keypad", openFromKeypad},
+        {"stock-chart-kline-page", klinePage},
+        {"stock-chart-level2-page", level2Page},
+        {"stock-chart-information-page", informationPage},
+        {"stock-chart-from-recent-list", openFromRecentList},
+        {"stock-chart-next-security", walkToNext},
+    };
+}
