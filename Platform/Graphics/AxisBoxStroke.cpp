@@ -34,10 +34,9 @@ void AxisBoxStroke::addCorner(Point at)
     boxes_.push_back({halves(at.x - 0.5), halves(at.y - 0.5), halves(at.x + 0.5), halves(at.y + 0.5)});
 }
 
-bool AxisBoxStroke::addPiece(std::span<const Point> points, bool closed)
+// Points repeated in a row make no line and no corner.
+bool AxisBoxStroke::cornersOf(std::span<const Point> points, bool closed, std::vector<Point>& corners)
 {
-    // Points repeated in a row make no line and no corner.
-    thread_local std::vector<Point> corners;
     corners.clear();
     for (const Point& p : points) {
         if (!onHalfPixels(p))
@@ -47,6 +46,42 @@ bool AxisBoxStroke::addPiece(std::span<const Point> points, bool closed)
     }
     if (closed && corners.size() > 1 && corners.back() == corners.front())
         corners.pop_back();
+    return true;
+}
+
+bool AxisBoxStroke::addFilledPiece(std::span<const Point> points)
+{
+    thread_local std::vector<Point> corners;
+    if (!cornersOf(points, true, corners))
+        return false;
+    if (corners.size() < 3)
+        return true;  // no inside
+    if (corners.size() != 4)
+        return false;
+    const bool alongFirst = corners[0].y == corners[1].y;
+    for (size_t i = 0; i < 4; ++i) {
+        const Point& from = corners[i];
+        const Point& to = corners[(i + 1) % 4];
+        if ((from.y == to.y) != (i % 2 == 0 ? alongFirst : !alongFirst) || (from.x != to.x && from.y != to.y))
+            return false;
+    }
+    const double cross = (corners[1].x - corners[0].x) * (corners[2].y - corners[1].y) -
+                         (corners[1].y - corners[0].y) * (corners[2].x - corners[1].x);
+    const int turn = cross > 0 ? 1 : -1;
+    if (fillTurn_ != 0 && turn != fillTurn_)
+        return false;
+    fillTurn_ = turn;
+    const auto [left, right] = std::minmax({corners[0].x, corners[2].x});
+    const auto [top, bottom] = std::minmax({corners[0].y, corners[2].y});
+    boxes_.push_back({halves(left), halves(top), halves(right), halves(bottom)});
+    return true;
+}
+
+bool AxisBoxStroke::addPiece(std::span<const Point> points, bool closed)
+{
+    thread_local std::vector<Point> corners;
+    if (!cornersOf(points, closed, corners))
+        return false;
     const size_t count = corners.size();
     if (count < 2)
         return true;
@@ -74,7 +109,7 @@ bool AxisBoxStroke::paint(const PixelTarget& target, uint32_t pixel, bool antial
     if (antialias && std::any_of(boxes_.begin(), boxes_.end(), [](const Box& b) {
             return (b.left | b.top | b.right | b.bottom) & 1;
         })) {
-        boxes_.clear();
+        discard();
         return false;
     }
     for (const Box& box : boxes_) {
@@ -87,6 +122,6 @@ bool AxisBoxStroke::paint(const PixelTarget& target, uint32_t pixel, bool antial
             std::fill(line + left, line + std::max(left, right), pixel);
         }
     }
-    boxes_.clear();
+    discard();
     return true;
 }

@@ -19,7 +19,15 @@ public:
     // Adds a piece (its points in order, closed back to the first when said); false, adding
     // nothing more, for a line off the axes or a point that is not on a half pixel.
     bool addPiece(std::span<const Point> points, bool closed);
-    void discard() { boxes_.clear(); }
+    // Adds the inside of a piece for a fill instead: false for anything but a rectangle along
+    // the axes turning the same way as the rectangles before it (two turning opposite ways
+    // would cancel where they overlap).
+    bool addFilledPiece(std::span<const Point> points);
+    void discard()
+    {
+        boxes_.clear();
+        fillTurn_ = 0;
+    }
     // False, drawing nothing, when an edge lies between pixels with anti-aliasing on.
     bool paint(const PixelTarget& target, uint32_t pixel, bool antialias);
 
@@ -30,6 +38,10 @@ private:
     };
     void addLine(Point from, Point to);
     void addCorner(Point at);
+    // The distinct corners of a piece in order, the closing point dropped; false when a point
+    // is not on a half pixel.
+    static bool cornersOf(std::span<const Point> points, bool closed, std::vector<Point>& corners);
 
     std::vector<Box> boxes_;
+    int fillTurn_ = 0;  // the sense of the filled rectangles so far, 0 before the first
 };

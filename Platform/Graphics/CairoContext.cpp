@@ -153,13 +153,17 @@ void CairoContext::setSource(const Color& color) {
 }
 
 void CairoContext::fillPath() {
+    const bool drawn = paintAxisBoxes(PathPaint::Fill);
+    pathHasSlantedLine_ = false;
+    if (drawn) {
+        return;
+    }
     setSource(state_.fill);
     cairo_fill(cr_);
-    pathHasSlantedLine_ = false;
 }
 
 void CairoContext::strokePath() {
-    const bool drawn = pathHasSlantedLine_ ? strokeThinPolyline() : strokeAxisBoxes();
+    const bool drawn = pathHasSlantedLine_ ? strokeThinPolyline() : paintAxisBoxes(PathPaint::Stroke);
     pathHasSlantedLine_ = false;
     if (drawn) {
         return;
@@ -306,23 +310,27 @@ bool CairoContext::strokeThinPolyline() {
     return true;
 }
 
-// Lines along the axes in an opaque colour (candle outlines, wicks, frames) are filled as pixel
-// spans: Cairo's stroker and compositor cost many times more for the same pixels.
-bool CairoContext::strokeAxisBoxes() {
-    thread_local AxisBoxStroke stroke;
+// Strokes made of lines along the axes (candle outlines, wicks, frames) and fills made of
+// rectangles along them (candle bodies, volume bars) in an opaque colour are painted as pixel
+// spans: Cairo's stroker, filler and compositor cost many times more for the same pixels.
+bool CairoContext::paintAxisBoxes(PathPaint paint) {
+    thread_local AxisBoxStroke boxes;
+    const bool fill = paint == PathPaint::Fill;
+    const Color& color = fill ? state_.fill : state_.stroke;
+    const bool plain = fill ? cairo_get_fill_rule(cr_) == CAIRO_FILL_RULE_WINDING : plainOnePixelStroke(cr_);
     Point shift{};
-    if (state_.stroke.alpha != 1) {
+    const std::optional<PixelTarget> target = color.alpha == 1 && plain ? directTarget(cr_, shift) : std::nullopt;
+    if (!target) {
         return false;
     }
-    const std::optional<PixelTarget> target = directTarget(cr_, shift);
-    if (!target || !plainOnePixelStroke(cr_)) {
+    const bool added = forEachPiece(cr_, shift, [fill](std::span<const Point> piece, bool closed) {
+        return fill ? boxes.addFilledPiece(piece) : boxes.addPiece(piece, closed);
+    });
+    if (!added) {
+        boxes.discard();
         return false;
     }
-    if (!forEachPiece(cr_, shift, [](std::span<const Point> piece, bool closed) { return stroke.addPiece(piece, closed); })) {
-        stroke.discard();
-        return false;
-    }
-    if (!stroke.paint(*target, opaquePixel(state_.stroke), cairo_get_antialias(cr_) != CAIRO_ANTIALIAS_NONE)) {
+    if (!boxes.paint(*target, opaquePixel(color), cairo_get_antialias(cr_) != CAIRO_ANTIALIAS_NONE)) {
         return false;
     }
     cairo_surface_mark_dirty(cairo_get_group_target(cr_));

@@ -63,9 +63,10 @@ private:
     void setSource(const Color& color);
     // Strokes the path by the thin-line rasteriser when it can; false leaves it to Cairo.
     bool strokeThinPolyline();
-    // Strokes the path as pixel spans when it lies along the axes in an opaque colour; false
-    // leaves it to Cairo.
-    bool strokeAxisBoxes();
+    enum class PathPaint { Stroke, Fill };
+    // Strokes or fills the path as pixel spans when it lies along the axes in an opaque colour;
+    // false leaves it to Cairo.
+    bool paintAxisBoxes(PathPaint paint);
     // Runs an operation that needs Cairo's path without disturbing the caller's.
     template <typename Operation> void keepingPath(Operation operation);
 
