@@ -58,9 +58,17 @@ void CairoContext::setShouldAntialias(bool antialias) {
 void CairoContext::beginPath() {
     cairo_new_path(cr_);
     pathHasSlantedLine_ = false;
+    pathOffHalfPixels_ = false;
+}
+
+// Kept while the path is built, so that a path the span painter cannot take costs it nothing.
+void CairoContext::notePoint(Point point) {
+    const auto onHalfPixel = [](double v) { return v * 2 == std::floor(v * 2); };
+    pathOffHalfPixels_ = pathOffHalfPixels_ || !onHalfPixel(point.x) || !onHalfPixel(point.y);
 }
 
 void CairoContext::moveTo(Point point) {
+    notePoint(point);
     cairo_move_to(cr_, point.x, point.y);
 }
 
@@ -73,12 +81,14 @@ void CairoContext::addLineTo(Point point) {
         constexpr double kStep = 1.0 / 256;
         pathHasSlantedLine_ = std::fabs(x - point.x) >= kStep && std::fabs(y - point.y) >= kStep;
     }
+    notePoint(point);
     cairo_line_to(cr_, point.x, point.y);
 }
 
 // Cairo has only cubic curves; a quadratic one is the cubic whose control points lie two thirds
 // of the way from each end toward the quadratic control point.
 void CairoContext::addQuadCurveTo(Point control, Point end) {
+    pathOffHalfPixels_ = true;
     if (!cairo_has_current_point(cr_)) {
         cairo_move_to(cr_, control.x, control.y);
     }
@@ -92,6 +102,7 @@ void CairoContext::addQuadCurveTo(Point control, Point end) {
 }
 
 void CairoContext::addArc(Point center, double radius, double startAngle, double endAngle, bool clockwise) {
+    pathOffHalfPixels_ = true;
     if (clockwise) {
         cairo_arc_negative(cr_, center.x, center.y, radius, startAngle, endAngle);
         return;
@@ -103,6 +114,7 @@ void CairoContext::addArc(Point center, double radius, double startAngle, double
 // radius / sin(half the corner's angle) from the corner. When the legs are in line or the
 // radius is zero there is no arc, only the line to the corner.
 void CairoContext::addArcToPoint(Point corner, Point end, double radius) {
+    pathOffHalfPixels_ = true;
     if (!cairo_has_current_point(cr_)) {
         cairo_move_to(cr_, corner.x, corner.y);
         return;
@@ -145,6 +157,8 @@ void CairoContext::closePath() {
 }
 
 void CairoContext::addRect(const Rect& rect) {
+    notePoint(rect.origin());
+    notePoint({rect.x + rect.width, rect.y + rect.height});
     cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
 }
 
@@ -155,6 +169,7 @@ void CairoContext::setSource(const Color& color) {
 void CairoContext::fillPath() {
     const bool drawn = paintAxisBoxes(PathPaint::Fill);
     pathHasSlantedLine_ = false;
+    pathOffHalfPixels_ = false;
     if (drawn) {
         return;
     }
@@ -165,6 +180,7 @@ void CairoContext::fillPath() {
 void CairoContext::strokePath() {
     const bool drawn = pathHasSlantedLine_ ? strokeThinPolyline() : paintAxisBoxes(PathPaint::Stroke);
     pathHasSlantedLine_ = false;
+    pathOffHalfPixels_ = false;
     if (drawn) {
         return;
     }
@@ -315,6 +331,9 @@ bool CairoContext::strokeThinPolyline() {
 // spans: Cairo's stroker, filler and compositor cost many times more for the same pixels.
 bool CairoContext::paintAxisBoxes(PathPaint paint) {
     thread_local AxisBoxStroke boxes;
+    if (pathOffHalfPixels_) {
+        return false;
+    }
     const bool fill = paint == PathPaint::Fill;
     const Color& color = fill ? state_.fill : state_.stroke;
     const bool plain = fill ? cairo_get_fill_rule(cr_) == CAIRO_FILL_RULE_WINDING : plainOnePixelStroke(cr_);
@@ -370,6 +389,7 @@ void CairoContext::clipToRect(const Rect& rect) {
 void CairoContext::clip() {
     cairo_clip(cr_);
     pathHasSlantedLine_ = false;
+    pathOffHalfPixels_ = false;
 }
 
 void CairoContext::drawLinearGradient(std::span<const Color> colors, Point start, Point end) {
