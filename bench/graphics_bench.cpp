@@ -72,4 +72,27 @@ void BM_ChartFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartFrame)->Unit(benchmark::kMicrosecond);
 
+// Eight anti-aliased average lines of 100 bars three pixels apart, as a K-line chart's two
+// panes draw them: gentle lines over the candles, steep ones over the volume bars.
+void BM_ThinAverageLines(benchmark::State& state) {
+    Surface surface(320, 480);
+    CairoContext context(surface);
+    for (auto _ : state) {
+        for (int line = 0; line < 8; ++line) {
+            const bool steep = line >= 4;
+            const double middle = steep ? 400 : 150;
+            const double swing = steep ? 25 : 60;
+            context.setStrokeColor(line % 2 == 0 ? kRise : kText);
+            context.moveTo({20, middle});
+            for (int bar = 1; bar < 100; ++bar) {
+                const double wave = steep ? std::sin(bar * 0.9 + line) : std::sin(bar * 0.11 + line * 0.4);
+                context.addLineTo({20 + bar * 3.0, std::round(middle + swing * wave)});
+            }
+            context.strokePath();
+        }
+        context.flush();
+    }
+}
+BENCHMARK(BM_ThinAverageLines)->Unit(benchmark::kMicrosecond);
+
 } // namespace

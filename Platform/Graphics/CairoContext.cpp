@@ -1,5 +1,6 @@
 #include "Graphics/CairoContext.h"
 
+#include "Graphics/AxisBoxStroke.h"
 #include "Graphics/Surface.h"
 #include "Graphics/TextLayout.h"
 #include "Graphics/TextLayoutCache.h"
@@ -57,9 +58,17 @@ void CairoContext::setShouldAntialias(bool antialias) {
 void CairoContext::beginPath() {
     cairo_new_path(cr_);
     pathHasSlantedLine_ = false;
+    pathOffHalfPixels_ = false;
+}
+
+// Kept while the path is built, so that a path the span painter cannot take costs it nothing.
+void CairoContext::notePoint(Point point) {
+    const auto onHalfPixel = [](double v) { return v * 2 == std::floor(v * 2); };
+    pathOffHalfPixels_ = pathOffHalfPixels_ || !onHalfPixel(point.x) || !onHalfPixel(point.y);
 }
 
 void CairoContext::moveTo(Point point) {
+    notePoint(point);
     cairo_move_to(cr_, point.x, point.y);
 }
 
@@ -72,12 +81,14 @@ void CairoContext::addLineTo(Point point) {
         constexpr double kStep = 1.0 / 256;
         pathHasSlantedLine_ = std::fabs(x - point.x) >= kStep && std::fabs(y - point.y) >= kStep;
     }
+    notePoint(point);
     cairo_line_to(cr_, point.x, point.y);
 }
 
 // Cairo has only cubic curves; a quadratic one is the cubic whose control points lie two thirds
 // of the way from each end toward the quadratic control point.
 void CairoContext::addQuadCurveTo(Point control, Point end) {
+    pathOffHalfPixels_ = true;
     if (!cairo_has_current_point(cr_)) {
         cairo_move_to(cr_, control.x, control.y);
     }
@@ -91,6 +102,7 @@ void CairoContext::addQuadCurveTo(Point control, Point end) {
 }
 
 void CairoContext::addArc(Point center, double radius, double startAngle, double endAngle, bool clockwise) {
+    pathOffHalfPixels_ = true;
     if (clockwise) {
         cairo_arc_negative(cr_, center.x, center.y, radius, startAngle, endAngle);
         return;
@@ -102,6 +114,7 @@ void CairoContext::addArc(Point center, double radius, double startAngle, double
 // radius / sin(half the corner's angle) from the corner. When the legs are in line or the
 // radius is zero there is no arc, only the line to the corner.
 void CairoContext::addArcToPoint(Point corner, Point end, double radius) {
+    pathOffHalfPixels_ = true;
     if (!cairo_has_current_point(cr_)) {
         cairo_move_to(cr_, corner.x, corner.y);
         return;
@@ -144,6 +157,8 @@ void CairoContext::closePath() {
 }
 
 void CairoContext::addRect(const Rect& rect) {
+    notePoint(rect.origin());
+    notePoint({rect.x + rect.width, rect.y + rect.height});
     cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
 }
 
@@ -152,16 +167,21 @@ void CairoContext::setSource(const Color& color) {
 }
 
 void CairoContext::fillPath() {
+    const bool drawn = paintAxisBoxes(PathPaint::Fill);
+    pathHasSlantedLine_ = false;
+    pathOffHalfPixels_ = false;
+    if (drawn) {
+        return;
+    }
     setSource(state_.fill);
     cairo_fill(cr_);
-    pathHasSlantedLine_ = false;
 }
 
-// Lines only along the axes (grids, volume bars) Cairo fills as boxes, faster than the raster.
 void CairoContext::strokePath() {
-    const bool thin = pathHasSlantedLine_ && strokeThinPolyline();
+    const bool drawn = pathHasSlantedLine_ ? strokeThinPolyline() : paintAxisBoxes(PathPaint::Stroke);
     pathHasSlantedLine_ = false;
-    if (thin) {
+    pathOffHalfPixels_ = false;
+    if (drawn) {
         return;
     }
     setSource(state_.stroke);
@@ -170,15 +190,13 @@ void CairoContext::strokePath() {
 
 namespace {
 
-// Where the fast thin stroke may draw: an image target with 32-bit pixels, the transform a
-// plain shift by whole pixels, the clip one pixel-aligned rectangle. Nothing when any of that
-// does not hold, or the stroke is not a solid, anti-aliased, one-pixel line drawn over.
-std::optional<PixelTarget> thinStrokeTarget(cairo_t* cr, Point& shift) {
+// Pixels the context draws into straight: an image target with 32-bit pixels, no error, the
+// operator OVER, the transform a plain shift by whole pixels (returned in `shift`), the clip one
+// pixel-aligned rectangle. Nothing when any of that does not hold.
+std::optional<PixelTarget> directTarget(cairo_t* cr, Point& shift) {
     cairo_surface_t* surface = cairo_get_group_target(cr);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
-        cairo_get_line_width(cr) != 1 || cairo_get_dash_count(cr) != 0 ||
-        cairo_get_antialias(cr) == CAIRO_ANTIALIAS_NONE || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
-        cairo_get_line_cap(cr) != CAIRO_LINE_CAP_BUTT || cairo_get_line_join(cr) != CAIRO_LINE_JOIN_MITER) {
+        cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) {
         return std::nullopt;
     }
     const cairo_format_t format = cairo_image_surface_get_format(surface);
@@ -220,17 +238,58 @@ std::optional<PixelTarget> thinStrokeTarget(cairo_t* cr, Point& shift) {
     return target;
 }
 
-// Moves and lines only, in pixels, handed over a piece at a time; false at any curve, closed
-// piece or line the raster cannot draw as Cairo would.
-bool addPolylines(cairo_t* cr, Point shift, ThinLineRaster& raster) {
+// A solid stroke one pixel wide with square-cut ends and mitred corners, as both direct
+// strokers draw.
+bool plainOnePixelStroke(cairo_t* cr) {
+    return cairo_get_line_width(cr) == 1 && cairo_get_dash_count(cr) == 0 &&
+           cairo_get_line_cap(cr) == CAIRO_LINE_CAP_BUTT && cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER;
+}
+
+// The pixel Cairo writes for an opaque colour, read back from Cairo itself so that its rounding
+// of the colour holds; the last few colours are kept.
+uint32_t opaquePixel(const Color& color) {
+    struct Known {
+        Color color;
+        uint32_t pixel;
+    };
+    thread_local std::vector<Known> known;
+    for (const Known& k : known) {
+        if (k.color == color) {
+            return k.pixel;
+        }
+    }
+    Surface dot(1, 1);
+    cairo_t* cr = cairo_create(dot.cairoSurface());
+    cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(dot.cairoSurface());
+    const uint32_t pixel = *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(dot.cairoSurface()));
+    constexpr size_t kKept = 16;
+    if (known.size() >= kKept) {
+        known.erase(known.begin());
+    }
+    known.push_back({color, pixel});
+    return pixel;
+}
+
+// Hands the path's pieces over one at a time, in pixels, with whether each was closed; false
+// at a curve or a piece the taker refuses.
+template <typename Take> bool forEachPiece(cairo_t* cr, Point shift, Take take) {
     thread_local std::vector<Point> piece;
     piece.clear();
     cairo_path_t* path = cairo_copy_path(cr);
     bool drawable = path->status == CAIRO_STATUS_SUCCESS;
     for (int i = 0; drawable && i < path->num_data; i += path->data[i].header.length) {
         const auto type = path->data[i].header.type;
+        if (type == CAIRO_PATH_CLOSE_PATH) {
+            // Cairo follows a closing with a move to where the piece began.
+            drawable = take(std::span<const Point>(piece), true);
+            piece.clear();
+            continue;
+        }
         if (type == CAIRO_PATH_MOVE_TO) {
-            drawable = raster.addPolyline(piece);
+            drawable = take(std::span<const Point>(piece), false);
             piece.clear();
         } else if (type != CAIRO_PATH_LINE_TO) {
             drawable = false;
@@ -239,7 +298,7 @@ bool addPolylines(cairo_t* cr, Point shift, ThinLineRaster& raster) {
         piece.push_back({path->data[i + 1].point.x + shift.x, path->data[i + 1].point.y + shift.y});
     }
     cairo_path_destroy(path);
-    return drawable && raster.addPolyline(piece);
+    return drawable && take(std::span<const Point>(piece), false);
 }
 
 }  // namespace
@@ -250,15 +309,49 @@ bool CairoContext::strokeThinPolyline() {
     // One a thread: its buffers keep their room from frame to frame.
     thread_local ThinLineRaster raster;
     Point shift{};
-    const std::optional<PixelTarget> target = thinStrokeTarget(cr_, shift);
-    if (!target) {
+    const std::optional<PixelTarget> target = directTarget(cr_, shift);
+    if (!target || !plainOnePixelStroke(cr_) || cairo_get_antialias(cr_) == CAIRO_ANTIALIAS_NONE) {
         return false;
     }
-    if (!addPolylines(cr_, shift, raster)) {
+    const bool lines = forEachPiece(cr_, shift, [](std::span<const Point> piece, bool closed) {
+        return !closed && raster.addPolyline(piece);
+    });
+    if (!lines) {
         raster.discard();
         return false;
     }
     raster.composite(*target, state_.stroke);
+    cairo_surface_mark_dirty(cairo_get_group_target(cr_));
+    cairo_new_path(cr_);
+    return true;
+}
+
+// Strokes made of lines along the axes (candle outlines, wicks, frames) and fills made of
+// rectangles along them (candle bodies, volume bars) in an opaque colour are painted as pixel
+// spans: Cairo's stroker, filler and compositor cost many times more for the same pixels.
+bool CairoContext::paintAxisBoxes(PathPaint paint) {
+    thread_local AxisBoxStroke boxes;
+    if (pathOffHalfPixels_) {
+        return false;
+    }
+    const bool fill = paint == PathPaint::Fill;
+    const Color& color = fill ? state_.fill : state_.stroke;
+    const bool plain = fill ? cairo_get_fill_rule(cr_) == CAIRO_FILL_RULE_WINDING : plainOnePixelStroke(cr_);
+    Point shift{};
+    const std::optional<PixelTarget> target = color.alpha == 1 && plain ? directTarget(cr_, shift) : std::nullopt;
+    if (!target) {
+        return false;
+    }
+    const bool added = forEachPiece(cr_, shift, [fill](std::span<const Point> piece, bool closed) {
+        return fill ? boxes.addFilledPiece(piece) : boxes.addPiece(piece, closed);
+    });
+    if (!added) {
+        boxes.discard();
+        return false;
+    }
+    if (!boxes.paint(*target, opaquePixel(color), cairo_get_antialias(cr_) != CAIRO_ANTIALIAS_NONE)) {
+        return false;
+    }
     cairo_surface_mark_dirty(cairo_get_group_target(cr_));
     cairo_new_path(cr_);
     return true;
@@ -296,6 +389,7 @@ void CairoContext::clipToRect(const Rect& rect) {
 void CairoContext::clip() {
     cairo_clip(cr_);
     pathHasSlantedLine_ = false;
+    pathOffHalfPixels_ = false;
 }
 
 void CairoContext::drawLinearGradient(std::span<const Color> colors, Point start, Point end) {

@@ -63,6 +63,11 @@ private:
     void setSource(const Color& color);
     // Strokes the path by the thin-line rasteriser when it can; false leaves it to Cairo.
     bool strokeThinPolyline();
+    enum class PathPaint { Stroke, Fill };
+    // Strokes or fills the path as pixel spans when it lies along the axes in an opaque colour;
+    // false leaves it to Cairo.
+    bool paintAxisBoxes(PathPaint paint);
+    void notePoint(Point point);
     // Runs an operation that needs Cairo's path without disturbing the caller's.
     template <typename Operation> void keepingPath(Operation operation);
 
@@ -71,4 +76,7 @@ private:
     std::vector<State> saved_;
     // Whether the path has a line off the axes since it began, so may go to the thin-line raster.
     bool pathHasSlantedLine_ = false;
+    // Whether a point of the path lies off the half-pixel grid (or the path has a curve), so
+    // the span painter cannot take it.
+    bool pathOffHalfPixels_ = false;
 };

@@ -1,6 +1,7 @@
 #include "Graphics/TextLayout.h"
 
 #include "Graphics/FontSystem.h"
+#include "Graphics/TextLayoutCache.h"
 
 #include <pango/pangocairo.h>
 
@@ -110,8 +111,11 @@ void TextLayout::draw(cairo_t* cr, Point origin) const {
     cairo_restore(cr);
 }
 
+// Through the thread's layout cache: labels measured before each draw, frame after frame, are
+// laid out once.
 Size TextLayout::measure(std::string_view text, const Font& font, double width) {
-    const Size size = TextLayout(text, font, {width, 0}, TextAlignment::Left, LineBreakMode::WordWrap).size();
+    const Size size =
+        TextLayoutCache::forThisThread().layout(text, font, {width, 0}, TextAlignment::Left, LineBreakMode::WordWrap).size();
     return {std::ceil(size.width), std::ceil(size.height)};
 }
 

@@ -1,6 +1,7 @@
 #include "Graphics/ThinLineRaster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -8,42 +9,6 @@ namespace {
 
 // Cairo's default: a corner is mitred while 1 / sin(half its angle) stays within 10.
 constexpr double kMiterLimit = 10;
-
-// A convex polygon of at most the quad's corners plus two a cut.
-struct Polygon {
-    Point points[10];
-    int count = 0;
-};
-
-// Keeps the part where `coordinate` (x or y) is on the kept side of the value.
-template <bool AlongX, bool KeepBelow> Polygon cut(const Polygon& in, double value)
-{
-    Polygon out;
-    const auto along = [](const Point& p) { return AlongX ? p.x : p.y; };
-    const auto inside = [&](const Point& p) { return KeepBelow ? along(p) <= value : along(p) >= value; };
-    for (int i = 0; i < in.count; ++i) {
-        const Point& a = in.points[i];
-        const Point& b = in.points[i + 1 < in.count ? i + 1 : 0];
-        if (inside(a))
-            out.points[out.count++] = a;
-        if (inside(a) != inside(b)) {
-            const double t = (value - along(a)) / (along(b) - along(a));
-            out.points[out.count++] = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
-        }
-    }
-    return out;
-}
-
-double area(const Polygon& polygon)
-{
-    double twice = 0;
-    for (int i = 0; i < polygon.count; ++i) {
-        const Point& a = polygon.points[i];
-        const Point& b = polygon.points[i + 1 < polygon.count ? i + 1 : 0];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return std::fabs(twice) / 2;
-}
 
 // The length of [0, 1] lying below u, and its integral.
 double below(double u) { return std::clamp(u, 0.0, 1.0); }
@@ -54,13 +19,32 @@ double belowIntegral(double u)
     return u < 1 ? u * u / 2 : u - 0.5;
 }
 
-// The mean of below() while u moves evenly from u0 to u1.
-double meanBelow(double u0, double u1)
-{
-    if (std::fabs(u1 - u0) < 1e-9)
-        return below(u0);
-    return (belowIntegral(u1) - belowIntegral(u0)) / (u1 - u0);
-}
+// How much of a pixel row lies above an edge that runs straight across a slice from y0 to y1,
+// on average over the slice; a row's share is the mean of below(y - row) as y slides along the
+// edge. Rows clear of the edge's span are wholly above it or wholly below.
+class EdgeShare {
+public:
+    EdgeShare(double y0, double y1)
+        : y0_(y0), y1_(y1), low_(std::min(y0, y1)), high_(std::max(y0, y1)),
+          inverseRise_(std::fabs(y1 - y0) < 1e-9 ? 0 : 1 / (y1 - y0))
+    {
+    }
+    double low() const { return low_; }
+    double high() const { return high_; }
+    double of(int row) const
+    {
+        if (row >= high_)
+            return 0;
+        if (row + 1 <= low_)
+            return 1;
+        if (inverseRise_ == 0)
+            return below(y0_ - row);
+        return (belowIntegral(y1_ - row) - belowIntegral(y0_ - row)) * inverseRise_;
+    }
+
+private:
+    double y0_, y1_, low_, high_, inverseRise_;
+};
 
 uint32_t multiplyUnit8(uint32_t a, uint32_t b)
 {
@@ -168,68 +152,56 @@ void ThinLineRaster::cover(int column, int row, float amount)
     cell = std::min(1.0f, cell + amount);
 }
 
-// Column by column inside the clip. Where only the two sides bound the column, a pixel's share
-// is the mean overlap of the band between them with the pixel's rows as the band slides across
-// the column; near the ends the quad is cut to the column, and the share is the difference of
-// the areas of that part above the pixel's bottom and top edges.
+// Column by column inside the clip. Between two corners' x the quad's top and bottom are
+// straight, so each column is cut at the corners it holds, and in each such slice a pixel's
+// share is the mean overlap of the band between top and bottom with the pixel's row as the band
+// slides across the slice, times the slice's width.
 void ThinLineRaster::rasterise(const Quad& quad)
 {
-    const Point& startLeft = quad.corners[0];
-    const Point& endLeft = quad.corners[1];
-    const Point& endRight = quad.corners[2];
-    const Point& startRight = quad.corners[3];
-    Polygon whole;
-    whole.count = 4;
-    std::copy(std::begin(quad.corners), std::end(quad.corners), whole.points);
-    double left = startLeft.x, right = left;
-    for (const Point& p : quad.corners) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
+    std::array<double, 4> corners{};
+    for (size_t i = 0; i < 4; ++i)
+        corners[i] = quad.corners[i].x;
+    std::sort(corners.begin(), corners.end());
+    for (size_t i = 0; i + 1 < corners.size(); ++i) {
+        const double from = std::max(corners[i], -1e9), to = std::min(corners[i + 1], 1e9);
+        if (!(to > from))
+            continue;
+        const Outline outline = outlineBetween(quad, (from + to) / 2);
+        const int firstColumn = std::max(int(std::floor(from)), target_.clipLeft);
+        const int endColumn = std::min(int(std::ceil(to)), target_.clipRight);
+        for (int column = firstColumn; column < endColumn; ++column)
+            coverSlice(column, std::max(from, double(column)), std::min(to, column + 1.0), outline);
     }
-    // The columns between the ends' slants, where the sides alone bound the band.
-    const bool rightward = endLeft.x + endRight.x > startLeft.x + startRight.x;
-    const double bandLeft = rightward ? std::max(startLeft.x, startRight.x) : std::max(endLeft.x, endRight.x);
-    const double bandRight = rightward ? std::min(endLeft.x, endRight.x) : std::min(startLeft.x, startRight.x);
-    const double dx = endLeft.x - startLeft.x;
-    const double slope = dx == 0 ? 0 : (endLeft.y - startLeft.y) / dx;
-    const auto sideA = [&](double x) { return startLeft.y + slope * (x - startLeft.x); };
-    const auto sideB = [&](double x) { return startRight.y + slope * (x - startRight.x); };
+}
 
-    const int firstColumn = std::max(int(std::floor(std::max(left, -1e9))), target_.clipLeft);
-    const int endColumn = std::min(int(std::ceil(std::min(right, 1e9))), target_.clipRight);
-    for (int column = firstColumn; column < endColumn; ++column) {
-        if (dx != 0 && column >= bandLeft && column + 1 <= bandRight) {
-            const double a0 = sideA(column), a1 = sideA(column + 1);
-            const double b0 = sideB(column), b1 = sideB(column + 1);
-            const double low0 = std::min(a0, b0), low1 = std::min(a1, b1);
-            const double high0 = std::max(a0, b0), high1 = std::max(a1, b1);
-            const int firstRow = std::max(int(std::floor(std::min(low0, low1))), target_.clipTop);
-            const int endRow = std::min(int(std::ceil(std::max(high0, high1))), target_.clipBottom);
-            for (int row = firstRow; row < endRow; ++row) {
-                const auto amount = float(meanBelow(high0 - row, high1 - row) - meanBelow(low0 - row, low1 - row));
-                if (amount > 0)
-                    cover(column, row, amount);
-            }
+// The two sides crossing a vertical line at x, the upper one first.
+ThinLineRaster::Outline ThinLineRaster::outlineBetween(const Quad& quad, double x)
+{
+    Outline outline;
+    int found = 0;
+    for (size_t i = 0; i < 4 && found < 2; ++i) {
+        const Point& a = quad.corners[i];
+        const Point& b = quad.corners[(i + 1) % 4];
+        if (std::min(a.x, b.x) > x || std::max(a.x, b.x) < x || a.x == b.x)
             continue;
-        }
-        const Polygon strip = cut<true, true>(cut<true, false>(whole, column), column + 1);
-        if (strip.count < 3)
-            continue;
-        double top = strip.points[0].y, bottom = top;
-        for (int i = 1; i < strip.count; ++i) {
-            top = std::min(top, strip.points[i].y);
-            bottom = std::max(bottom, strip.points[i].y);
-        }
-        const int firstRow = std::max(int(std::floor(std::max(top, -1e9))), target_.clipTop);
-        const int endRow = std::min(int(std::ceil(std::min(bottom, 1e9))), target_.clipBottom);
-        double areaAbove = firstRow <= top ? 0 : area(cut<false, true>(strip, firstRow));
-        for (int row = firstRow; row < endRow; ++row) {
-            const double nextAbove = row + 1 >= bottom ? area(strip) : area(cut<false, true>(strip, row + 1));
-            const auto amount = float(nextAbove - areaAbove);
-            areaAbove = nextAbove;
-            if (amount > 0)
-                cover(column, row, amount);
-        }
+        outline.sides[found++] = {a, (b.y - a.y) / (b.x - a.x)};
+    }
+    if (found == 2 && outline.sides[0].at(x) > outline.sides[1].at(x))
+        std::swap(outline.sides[0], outline.sides[1]);
+    return outline;
+}
+
+void ThinLineRaster::coverSlice(int column, double left, double right, const Outline& outline)
+{
+    const double width = right - left;
+    const EdgeShare top(outline.sides[0].at(left), outline.sides[0].at(right));
+    const EdgeShare bottom(outline.sides[1].at(left), outline.sides[1].at(right));
+    const int firstRow = std::max(int(std::floor(std::max(top.low(), -1e9))), target_.clipTop);
+    const int endRow = std::min(int(std::ceil(std::min(bottom.high(), 1e9))), target_.clipBottom);
+    for (int row = firstRow; row < endRow; ++row) {
+        const auto amount = float(width * (bottom.of(row) - top.of(row)));
+        if (amount > 0)
+            cover(column, row, amount);
     }
 }
 

@@ -34,7 +34,19 @@ private:
     struct Quad {
         Point corners[4];
     };
+    // A straight side of a quad as y over x.
+    struct Side {
+        Point through;
+        double slope = 0;
+        double at(double x) const { return through.y + slope * (x - through.x); }
+    };
+    // The upper and the lower side over a stretch of x without corners.
+    struct Outline {
+        Side sides[2];
+    };
     void rasterise(const Quad& quad);
+    static Outline outlineBetween(const Quad& quad, double x);
+    void coverSlice(int column, double left, double right, const Outline& outline);
     void cover(int column, int row, float amount);
 
     PixelTarget target_;

@@ -88,3 +88,22 @@ inline ::testing::AssertionResult pixelNear(const Surface& surface, int x, int y
            << int(expected.red) << ", " << int(expected.green) << ", " << int(expected.blue) << ", "
            << int(expected.alpha) << ")";
 }
+
+// Covers the whole surface in an opaque colour.
+inline void paintOpaque(Surface& surface, double red, double green, double blue) {
+    cairo_t* cr = cairo_create(surface.cairoSurface());
+    cairo_set_source_rgb(cr, red, green, blue);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+}
+
+// How many pixels of two surfaces of one size are not the same.
+inline int differentPixels(const Surface& expected, const Surface& actual) {
+    int different = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            different += expected.pixel(x, y) == actual.pixel(x, y) ? 0 : 1;
+        }
+    }
+    return different;
+}

@@ -26,14 +26,6 @@ PixelTarget wholeOf(const Surface& surface)
     return target;
 }
 
-void paintWhite(Surface& surface)
-{
-    cairo_t* cr = cairo_create(surface.cairoSurface());
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-}
-
 constexpr double kDash[] = {3, 2};
 
 // The reference: Cairo's own stroker, reached without our context.
@@ -85,8 +77,8 @@ TEST(ThinLineRaster, MatchesCairosStrokeOnEachSlope)
     for (const LineCase& line : cases) {
         Surface expected(kSide, kSide);
         Surface actual(kSide, kSide);
-        paintWhite(expected);
-        paintWhite(actual);
+        paintOpaque(expected, 1, 1, 1);
+        paintOpaque(actual, 1, 1, 1);
         strokeByCairo(expected, line.points);
         strokeByRaster(actual, line.points, wholeOf(actual));
         SavePictureOnFailure saver(actual);
@@ -186,12 +178,7 @@ TEST(ThinLineRaster, ContextStrokesThinLinesThroughTheRasterWhereItMatchesCairo)
         context.strokePath();
         context.flush();
         SavePictureOnFailure saver(actual);
-        int different = 0;
-        for (int y = 0; y < kSide; ++y) {
-            for (int x = 0; x < kSide; ++x)
-                different += expected.pixel(x, y) == actual.pixel(x, y) ? 0 : 1;
-        }
-        EXPECT_EQ(different, 0) << line.name;
+        EXPECT_EQ(differentPixels(expected, actual), 0) << line.name;
     }
 }
 
