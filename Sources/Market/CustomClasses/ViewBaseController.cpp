@@ -5,7 +5,6 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIApplicationDelegate.h"
-#include "UIKit/UIKeyboard.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIWindow.h"
 #include "Util/Util.h"
@@ -31,13 +30,7 @@ std::string describe(const UIView& view) {
 
 ViewBaseController::ViewBaseController() : savDistance(Util::getSecondsValInCurTime()) {
     DataEngine::Instance().observer->attachObserver(this, false);
-    NotificationCenter& center = NotificationCenter::defaultCenter();
-    center.addObserver(this, UIKeyboardDidShowNotification, [this](const Notification& n) { showCloseKeyBoard(n); });
-    center.addObserver(this, UIKeyboardWillHideNotification, [this](const Notification& n) { hideCloseKeyBoard(n); });
-    center.addObserver(this, UIApplicationDidBecomeActiveNotification,
-                       [this](const Notification& n) { didBecomeActive(n); });
-    center.addObserver(this, UIApplicationWillResignActiveNotification,
-                       [this](const Notification& n) { willResignActive(n); });
+    observeScreenNotifications(this);
 }
 
 ViewBaseController::~ViewBaseController() {

@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/ChartPage.h"
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/CustomClasses/ScreenConfiguration.h"
+#include "Market/CustomClasses/ScreenNotificationHooks.h"
 #include "Market/CustomClasses/TitleViewController.h"
 #include "Market/CustomClasses/ViewBase.h"
 #include "Market/DataProvider/DataEngineOberverInterface.h"
@@ -33,6 +34,7 @@ class UINavigationController;
 class ViewBaseController : public UIViewController,
                            public DataEngineOberverInterface,
                            public ScreenConfiguration,
+                           public ScreenNotificationHooks,
                            public UIAlertViewDelegate,
                            public MFMessageComposeViewControllerDelegate,
                            public CustomMenuOperation,
@@ -52,11 +54,8 @@ public:
     virtual void removeSelfView() {}
     virtual void loadToolbar() {}
     virtual void addToolbarItems() {}
-    virtual void didBecomeActive(const Notification&) {}
     // Stamps the time, so the first refresh after coming back waits a full interval.
-    virtual void willResignActive(const Notification&);
-    virtual void showCloseKeyBoard(const Notification&) {}
-    virtual void hideCloseKeyBoard(const Notification&) {}
+    void willResignActive(const Notification&) override;
     virtual void saveAction(UIControl&) {}
 
     const std::shared_ptr<ViewBase>& getView() const { return bView; }

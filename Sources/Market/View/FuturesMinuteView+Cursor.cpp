@@ -3,19 +3,13 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/SecurityStatic.h"
-#include "UIKit/UIEvent.h"
-#include "UIKit/UITouch.h"
 #include "Util/SecurityKind.h"
 #include "Util/Util.h"
 
-#include <algorithm>
 
 namespace {
 
 constexpr float kPanelMargin = 5;
-
-// The rows of the panel, in order: time, price, change, average, minute volume, open interest.
-const char* const kPanelTitles[] = {"时", "现", "幅", "均", "量", "持"};
 
 const SecurityStatic* heldStatic() {
     return DataEngine::Instance().security.securitystaticlist.get();
@@ -25,12 +19,6 @@ SecurityMinVal* heldValues() {
     return DataEngine::Instance().futures.securityminvallist.get();
 }
 
-// The number of held points, or `without` when no minute values are held.
-int heldCount(int without) {
-    const SecurityMinVal* values = heldValues();
-    return values != nullptr ? int(values->minvallist.size()) : without;
-}
-
 bool validSelection(int32_t index) {
     const SecurityMinVal* values = heldValues();
     return values != nullptr && index >= 0 && index < int(values->minvallist.size());
@@ -38,49 +26,9 @@ bool validSelection(int32_t index) {
 
 }  // namespace
 
-int FuturesMinuteView::caclCurSel(Point point) const {
-    if (heldStatic() == nullptr) {
-        return -1;
-    }
-    const float x = float(point.x - 1);
-    const Rect panes{rtMin_.x, rtMin_.y, rtMin_.width + 1, rtMin_.height + rtVol_.height};
-    if (!panes.contains({x, point.y})) {
-        return -1;
-    }
-    const int count = minutePointCount();
-    const int index = int((x - float(rtMin_.x)) / (float(rtMin_.width) / float(count)));
-    return std::min(index, heldCount(count));
-}
-
-void FuturesMinuteView::touchesBegan(const UITouchSet& touches, const UIEvent& event) {
-    GraphicViewBase::touchesBegan(touches, event);
-    enableHideCursor = false;
-    if (event.allTouches().size() == 1) {
-        startTouchPosition = touches.front()->locationInView(this);
-        selectAt(startTouchPosition);
-    }
-}
-
-void FuturesMinuteView::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
-    enableHideCursor = false;
-    if (event.allTouches().size() == 1) {
-        moveendTouchPosition = touches.front()->locationInView(this);
-        selectAt(moveendTouchPosition);
-    }
-}
-
-void FuturesMinuteView::touchesEnded(const UITouchSet&, const UIEvent&) {
-    autoHideCursor();
-}
-
-void FuturesMinuteView::selectAt(Point point) {
-    selindex = caclCurSel(point);
-    if (selindex != -1 && selindex != heldCount(-1)) {
-        showFloatPannel(selindex);
-        isShowCursor(true);
-    } else {
-        isShowCursor(false);
-    }
+int FuturesMinuteView::heldPointCount() const {
+    const SecurityMinVal* values = heldValues();
+    return values != nullptr ? int(values->minvallist.size()) : -1;
 }
 
 void FuturesMinuteView::showFloatPannel(int index) {
@@ -113,16 +61,8 @@ void FuturesMinuteView::buiderFloatPanel(int32_t kind) {
     if (!isFuturesKind(securityKind(kind))) {
         return;
     }
-    if (m_floatpanel != nullptr) {
-        m_floatpanel->setHidden(false);
-        return;
-    }
-    rtfloatpanel = initialFloatPanelFrame();
-    m_floatpanel = std::make_shared<FloatPanel>(rtfloatpanel);
-    for (const char* title : kPanelTitles) {
-        m_floatpanel->addFLoatItem(std::make_shared<FloatItem>(FloatItem{title, "", UIColor::white()}));
-    }
-    addSubview(m_floatpanel);
+    // The rows, in order: time, price, change, average, minute volume, open interest.
+    showOrMakeFloatPanel(initialFloatPanelFrame(), {"时", "现", "幅", "均", "量", "持"});
 }
 
 void FuturesMinuteView::modifyFloatPanelValue(int32_t kind) {
@@ -137,33 +77,6 @@ void FuturesMinuteView::modifyFloatPanelValue(int32_t kind) {
     m_floatpanel->modifyitem(4, point.getXSString(), point.getXSColor());
     m_floatpanel->modifyitem(5, point.getPositionString(), point.getPositionColor());
     m_floatpanel->setNeedsDisplay();
-}
-
-void FuturesMinuteView::isShowCursor(bool show) {
-    if (m_floatpanel != nullptr) {
-        const bool hideForNoPoint = heldValues() != nullptr && !validSelection(selindex);
-        m_floatpanel->setHidden(!show || hideForNoPoint);
-    }
-    updateCross();
-}
-
-bool FuturesMinuteView::getFloatPannelStatus() const {
-    if (selindex == -1) {
-        return false;
-    }
-    return heldValues() == nullptr || selindex < heldCount(0);
-}
-
-void FuturesMinuteView::autoHideCursor() {
-    enableHideCursor = true;
-    autoHide_.arm(lifetime(), [this] { hideCursor(); });
-}
-
-void FuturesMinuteView::hideCursor() {
-    if (enableHideCursor && m_floatpanel != nullptr && !m_floatpanel->isHidden()) {
-        isShowCursor(false);
-        enableHideCursor = false;
-    }
 }
 
 void FuturesMinuteView::updateCross() {

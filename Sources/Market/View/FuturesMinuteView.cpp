@@ -34,11 +34,8 @@ const SecurityMinVal* heldPoints() {
 }  // namespace
 
 FuturesMinuteView::FuturesMinuteView(const Rect& frame, ViewBaseController* controller)
-    : GraphicViewBase(frame, controller) {
-    fontsize = 15;
-    crossView_ = std::make_shared<ChartCrossView>(Rect{0, 0, frame.width, frame.height});
+    : MinuteChartBase(frame, controller) {
     crossView_->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
-    addSubview(crossView_);
 }
 
 FuturesMinuteView::~FuturesMinuteView() = default;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "Market/CustomClasses/FloatPanel.h"
-#include "Market/CustomClasses/GraphicViewBase.h"
-#include "Market/View/ChartCrossView.h"
-#include "Market/View/CursorAutoHide.h"
+#include "Market/View/MinuteChartBase.h"
 #include "UIKit/UIColor.h"
 
 #include <cstdint>
@@ -22,7 +19,7 @@ class SecurityMinValItem;
 // symmetric about the previous settlement. It keeps no market data: every pass reads the
 // engine's current futures records; it keeps its geometry (worked out at every pass), its
 // ranges (scaled integers, as the records hold them) and its cursor.
-class FuturesMinuteView : public GraphicViewBase {
+class FuturesMinuteView : public MinuteChartBase {
 public:
     FuturesMinuteView(const Rect& frame, ViewBaseController* controller);
     ~FuturesMinuteView() override;
@@ -55,9 +52,6 @@ public:
     // Clears the cursor only.
     void reset() override;
 
-    const Rect& rtMin() const { return rtMin_; }
-    const Rect& rtVol() const { return rtVol_; }
-    const Rect& rtLeftText() const { return rtLeftText_; }
     const Rect& rtBottomText() const { return rtBottomText_; }
     int32_t pricemaxvalue() const { return pricemaxvalue_; }
     int32_t priceminvalue() const { return priceminvalue_; }
@@ -66,26 +60,8 @@ public:
 
     void drawRect(const Rect& rect) override;
 
-    // The cursor: a one-finger touch selects the minute under it, draws the cross through its
-    // price and shows the read-out panel; three seconds after the last lift both go, unless
-    // the chart was touched again meanwhile.
-    void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
-    void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
-    void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;
-    // The point under a position: -1 off the panes or without a static record; the number of
-    // held points (no point) right of the last one.
-    int caclCurSel(Point point) const;
-    void showFloatPannel(int index);
-    void isShowCursor(bool show);
-    bool getFloatPannelStatus() const;
-    void autoHideCursor();
-    // Hides the cursor unless a touch came since the lift that armed it; the screens call it
-    // when the application resigns active.
-    void hideCursor();
-
-    int32_t selectedIndex() const { return selindex; }
-    const FloatPanel* floatPanel() const { return m_floatpanel.get(); }
-    const ChartCrossView& crossView() const { return *crossView_; }
+    // The cursor's read-out panel, ending with the open interest; only a futures kind has one.
+    void showFloatPannel(int index) override;
 
 protected:
     // Where the panes and the label strip go in the bounds.
@@ -113,27 +89,18 @@ protected:
     // Puts the panel on the side of the chart away from the selected minute.
     virtual void placeFloatPanel(int index);
     void modifyFloatPanelValue(int32_t kind);
-    // The cross lines of the current selection, or none, into the overlay.
-    void updateCross();
+    int heldPointCount() const override;
+    int slotCount() const override { return minutePointCount(); }
+    void updateCross() override;
 
-    Rect rtLeftText_, rtBottomText_, rtMin_, rtVol_;
-    Point startTouchPosition, moveendTouchPosition;
-    std::shared_ptr<FloatPanel> m_floatpanel;
-    Rect rtfloatpanel;
-    bool enableHideCursor = true;
     int32_t pricemaxvalue_ = 0, priceminvalue_ = 0;
     int32_t volmaxvalue_ = 0, volminvalue_ = 0;
-    int32_t selindex = -1;
 
 private:
-    // Touch down and move alike: select the point under the finger and show or hide the cursor.
-    void selectAt(Point point);
     // The smoothed line through one value of each drawn point (the price or the average).
     void drawPriceCurve(GraphicsContext* context, const Rect& rt, int32_t SecurityMinValItem::*value,
                         const UIColor& clr) const;
 
-    std::shared_ptr<ChartCrossView> crossView_;
-    CursorAutoHide autoHide_;
     // The points of the line being drawn; kept so a pass allocates nothing once it has grown.
     mutable std::vector<Point> linePoints_;
 };

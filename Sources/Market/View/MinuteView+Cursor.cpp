@@ -2,19 +2,13 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/StkMinute.h"
-#include "UIKit/UIEvent.h"
-#include "UIKit/UITouch.h"
 #include "Util/Util.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
 
 constexpr float kPanelMargin = 5;
-
-// The rows of the panel, in order: time, price, change, average, volume.
-const char* const kPanelTitles[] = {"时", "现", "幅", "均", "量"};
 
 bool staticRecordHeld() {
     return DataEngine::Instance().security.securitystaticlist != nullptr;
@@ -22,52 +16,9 @@ bool staticRecordHeld() {
 
 }  // namespace
 
-int MinuteView::caclCurSel(Point point) const {
-    if (!staticRecordHeld()) {
-        return -1;
-    }
-    const float x = float(point.x - 1);
-    const Rect panes{rtMin_.x, rtMin_.y, rtMin_.width + 1, rtMin_.height + rtVol_.height};
-    if (!panes.contains({x, point.y})) {
-        return -1;
-    }
-    const int index = int((x - float(rtMin_.x)) / (float(rtMin_.width) / float(minutePointCount())));
+int MinuteView::heldPointCount() const {
     const auto& minute = DataEngine::Instance().security.stk_minute;
-    const int limit = minute != nullptr ? int(minute->mins.size()) : minutePointCount();
-    return std::min(index, limit);
-}
-
-void MinuteView::touchesBegan(const UITouchSet& touches, const UIEvent& event) {
-    GraphicViewBase::touchesBegan(touches, event);
-    enableHideCursor = false;
-    if (event.allTouches().size() == 1) {
-        startTouchPosition = moveprevTouchPosition = touches.front()->locationInView(this);
-        selectAt(startTouchPosition);
-    }
-}
-
-void MinuteView::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
-    enableHideCursor = false;
-    if (event.allTouches().size() == 1) {
-        moveendTouchPosition = touches.front()->locationInView(this);
-        selectAt(moveendTouchPosition);
-    }
-}
-
-void MinuteView::touchesEnded(const UITouchSet&, const UIEvent&) {
-    autoHideCursor();
-}
-
-void MinuteView::selectAt(Point point) {
-    selindex = caclCurSel(point);
-    const auto& minute = DataEngine::Instance().security.stk_minute;
-    const int noPoint = minute != nullptr ? int(minute->mins.size()) : -1;
-    if (selindex != -1 && selindex != noPoint) {
-        showFloatPannel(selindex);
-        isShowCursor(true);
-    } else {
-        isShowCursor(false);
-    }
+    return minute != nullptr ? int(minute->mins.size()) : -1;
 }
 
 void MinuteView::showFloatPannel(int index) {
@@ -99,16 +50,8 @@ Rect MinuteView::initialFloatPanelFrame(int32_t kind) const {
 }
 
 void MinuteView::buiderFloatPanel(int32_t kind) {
-    if (m_floatpanel != nullptr) {
-        m_floatpanel->setHidden(false);
-        return;
-    }
-    rtfloatpanel = initialFloatPanelFrame(kind);
-    m_floatpanel = std::make_shared<FloatPanel>(rtfloatpanel);
-    for (const char* title : kPanelTitles) {
-        m_floatpanel->addFLoatItem(std::make_shared<FloatItem>(FloatItem{title, "", UIColor::white()}));
-    }
-    addSubview(m_floatpanel);
+    // The rows, in order: time, price, change, average, volume.
+    showOrMakeFloatPanel(initialFloatPanelFrame(kind), {"时", "现", "幅", "均", "量"});
 }
 
 void MinuteView::modifyFloatPanelValue() {
@@ -123,35 +66,6 @@ void MinuteView::modifyFloatPanelValue() {
     m_floatpanel->modifyitem(3, point.getAveString(), point.getAveColor());
     m_floatpanel->modifyitem(4, point.getXSString(), point.getXSColor());
     m_floatpanel->setNeedsDisplay();
-}
-
-void MinuteView::isShowCursor(bool show) {
-    if (m_floatpanel != nullptr) {
-        const auto& minute = DataEngine::Instance().security.stk_minute;
-        const bool validIndex = minute == nullptr || (selindex >= 0 && selindex < int(minute->mins.size()));
-        m_floatpanel->setHidden(!show || !validIndex);
-    }
-    updateCross();
-}
-
-bool MinuteView::getFloatPannelStatus() const {
-    if (selindex == -1) {
-        return false;
-    }
-    const auto& minute = DataEngine::Instance().security.stk_minute;
-    return minute == nullptr || selindex < int(minute->mins.size());
-}
-
-void MinuteView::autoHideCursor() {
-    enableHideCursor = true;
-    autoHide_.arm(lifetime(), [this] { hideCursor(); });
-}
-
-void MinuteView::hideCursor() {
-    if (enableHideCursor && m_floatpanel != nullptr && !m_floatpanel->isHidden()) {
-        isShowCursor(false);
-        enableHideCursor = false;
-    }
 }
 
 void MinuteView::updateCross() {

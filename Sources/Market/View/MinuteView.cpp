@@ -11,11 +11,8 @@
 #include <cstdlib>
 
 MinuteView::MinuteView(const Rect& frame, ViewBaseController* controller)
-    : GraphicViewBase(frame, controller) {
-    fontsize = 15;
+    : MinuteChartBase(frame, controller) {
     layoutPanes(frame.size());
-    crossView_ = std::make_shared<ChartCrossView>(Rect{0, 0, frame.width, frame.height});
-    addSubview(crossView_);
 }
 
 MinuteView::~MinuteView() = default;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "Market/CustomClasses/FloatPanel.h"
-#include "Market/CustomClasses/GraphicViewBase.h"
-#include "Market/View/ChartCrossView.h"
-#include "Market/View/CursorAutoHide.h"
+#include "Market/View/MinuteChartBase.h"
 #include "UIKit/UIColor.h"
 
 #include <cstdint>
@@ -21,7 +18,7 @@ class Stkdynamic;
 // index, the advance/decline bars. It keeps no market data: every pass reads the engine's
 // current records. What it keeps is its geometry, its price and volume ranges (scaled integers,
 // as the records hold them) and its cursor state.
-class MinuteView : public GraphicViewBase {
+class MinuteView : public MinuteChartBase {
 public:
     MinuteView(const Rect& frame, ViewBaseController* controller);
     ~MinuteView() override;
@@ -59,9 +56,6 @@ public:
     // market's trading minutes.
     static int minutePointCount();
 
-    const Rect& rtMin() const { return rtMin_; }
-    const Rect& rtVol() const { return rtVol_; }
-    const Rect& rtLeftText() const { return rtLeftText_; }
     int32_t prciemaxvalue() const { return prciemaxvalue_; }
     int32_t priceminvalue() const { return priceminvalue_; }
     int32_t volmaxvalue() const { return volmaxvalue_; }
@@ -69,27 +63,8 @@ public:
 
     void drawRect(const Rect& rect) override;
 
-    // The cursor. A one-finger touch selects the minute under it, draws the cross through its
-    // price and shows the float panel on the side away from it; three seconds after the last
-    // lift both go, unless the chart was touched again meanwhile.
-    void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
-    void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
-    void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;
-    // The point under a position: -1 off the panes or without a static record; the number of
-    // held points (no point) right of the last one.
-    int caclCurSel(Point point) const;
-    void showFloatPannel(int index);
-    void isShowCursor(bool show);
-    // Whether a selection is active; a hidden panel keeps it until reset.
-    bool getFloatPannelStatus() const;
-    void autoHideCursor();
-    // Hides the cursor unless a touch came since the lift that armed it; the screens call it
-    // when the application resigns active.
-    void hideCursor();
-
-    int32_t selectedIndex() const { return selindex; }
-    const FloatPanel* floatPanel() const { return m_floatpanel.get(); }
-    const ChartCrossView& crossView() const { return *crossView_; }
+    // The cursor's panel: on the side of the chart away from the selected minute.
+    void showFloatPannel(int index) override;
 
 protected:
     // One layer each; subclasses call them with rectangles of their own. The grid's midday
@@ -120,14 +95,9 @@ protected:
     // The panes of a frame of the size: the price pane over 70 per cent, volume the rest.
     void layoutPanes(const Size& size);
 
-    Rect rtTopText_, rtLeftText_, rtBottomText_, rtMin_, rtVol_;
+    Rect rtTopText_;
     int32_t prciemaxvalue_ = 0, priceminvalue_ = 0;
     int32_t volmaxvalue_ = 0, volminvalue_ = 0;
-    int32_t selindex = -1;
-    Point startTouchPosition, moveprevTouchPosition, moveendTouchPosition;
-    std::shared_ptr<FloatPanel> m_floatpanel;
-    Rect rtfloatpanel;
-    bool enableHideCursor = true;
 
     // Makes the panel on first use (its size fixed by the kind it was made for), else shows it.
     void buiderFloatPanel(int32_t kind);
@@ -136,20 +106,15 @@ protected:
     // Puts the panel on the side of the chart away from the selected minute.
     virtual void placeFloatPanel(int index);
     void modifyFloatPanelValue();
-    // The cross lines of the current selection, or none, into the overlay.
-    void updateCross();
+    int heldPointCount() const override;
+    int slotCount() const override { return minutePointCount(); }
+    void updateCross() override;
     // How far down from the price pane's top the cross runs.
     virtual double crossHeight() const { return rtMin_.height + rtVol_.height; }
     // The texts and the float panel the Level-2 panes read at the cursor.
     bool floatPanelCreated() const { return m_floatpanel != nullptr; }
 
 private:
-    // Touch down and move alike: select the point under the finger and show or hide the cursor.
-    void selectAt(Point point);
-
-    std::shared_ptr<ChartCrossView> crossView_;
-    CursorAutoHide autoHide_;
-
     // The smoothed line through one value of each drawn point (the price or the average).
     void drawPriceCurve(GraphicsContext* context, const Rect& rt, int32_t StkMinuteItem::*value,
                         const UIColor& clr) const;

@@ -37,12 +37,7 @@ WTViewBaseController::WTViewBaseController()
 {
     NotificationCenter& center = NotificationCenter::defaultCenter();
     center.addObserver(this, UIKeyboardWillShowNotification, [this](const Notification& n) { keyboardWillShow(n); });
-    center.addObserver(this, UIKeyboardDidShowNotification, [this](const Notification& n) { showCloseKeyBoard(n); });
-    center.addObserver(this, UIKeyboardWillHideNotification, [this](const Notification& n) { hideCloseKeyBoard(n); });
-    center.addObserver(this, UIApplicationDidBecomeActiveNotification,
-                       [this](const Notification& n) { didBecomeActive(n); });
-    center.addObserver(this, UIApplicationWillResignActiveNotification,
-                       [this](const Notification& n) { willResignActive(n); });
+    observeScreenNotifications(this);
 }
 
 WTViewBaseController::~WTViewBaseController()

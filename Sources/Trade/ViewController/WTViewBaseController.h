@@ -2,6 +2,7 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "Market/CustomClasses/ScreenConfiguration.h"
+#include "Market/CustomClasses/ScreenNotificationHooks.h"
 #include "Market/CustomClasses/TitleViewController.h"
 #include "UIKit/UIToolbar.h"
 #include "UIKit/UIViewController.h"
@@ -16,7 +17,7 @@ class UIControl;
 // gives each the title view, the bottom tool bar of the five trade functions (each returns to
 // the trade grid, then opens its screen), the "查询" button of the market side, and keyboard and
 // application notifications routed to hooks that act only while their screen is on display.
-class WTViewBaseController : public UIViewController, public ScreenConfiguration {
+class WTViewBaseController : public UIViewController, public ScreenConfiguration, public ScreenNotificationHooks {
 public:
     // The items of the bottom tool bar, by tag.
     enum class ToolbarItem { Assets = 0, OrderEntry = 1, CancelOrders = 2, TodayDeals = 3, Transfer = 4 };
@@ -34,10 +35,6 @@ public:
     virtual void showSelfView() {}
     virtual void removeSelfView() {}
     virtual void keyboardWillShow(const Notification&) {}
-    virtual void showCloseKeyBoard(const Notification&) {}
-    virtual void hideCloseKeyBoard(const Notification&) {}
-    virtual void didBecomeActive(const Notification&) {}
-    virtual void willResignActive(const Notification&) {}
 
     // Back to the trade grid, then the item's function.
     virtual void toolbarAction(UIBarButtonItem& item);
