@@ -4,12 +4,13 @@
 #include "Market/ViewController/PanKouViewController.h"
 #include "UIKit/UIScrollView.h"
 
-// The quote detail screen of one stock, opened by its id as the chart screens' menus open it,
-// then paged back to older ticks by a pull past the list's bottom edge.
+// The quote detail screen of the current security, opened by its id as the chart screens' menus
+// open it, then paged back to older ticks by a pull past the list's bottom edge.
 
 namespace {
 
-constexpr const char* kStock = "SH600000";
+// The stock shown when the tour reaches the screen with no current security.
+constexpr const char* kFallbackStock = "SH600000";
 
 PanKouViewController* quoteDetail()
 {
@@ -23,11 +24,15 @@ StepOutcome openQuoteDetail(TourContext& tour)
     PanKouViewController* screen = quoteDetail();
     if (home == nullptr || screen == nullptr)
         return StepOutcome::Failed;
-    engine.security.stk_code = kStock;
-    engine.security.stk_name = "浦发银行";
-    engine.security.stk_type = 1;
+    // The screen shows the current security, whose static and dynamic records the engine may
+    // already hold: a code of its own here would mix another stock's records into the panel.
+    if (engine.security.stk_code.empty()) {
+        engine.security.stk_code = kFallbackStock;
+        engine.security.stk_name = "浦发银行";
+        engine.security.stk_type = 1;
+    }
     engine.futures.mintradelistex.clear();
-    home->jumpToPanKou(kStock);
+    home->jumpToPanKou(engine.security.stk_code);
     if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == screen; }))
         return StepOutcome::Failed;
     const StepOutcome data = tour.awaitData(kSettleSeconds * 5, [&] { return !engine.futures.mintradelistex.empty(); });
