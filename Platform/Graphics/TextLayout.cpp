@@ -119,11 +119,12 @@ Size TextLayout::measure(std::string_view text, const Font& font, double width) 
     return {std::ceil(size.width), std::ceil(size.height)};
 }
 
+// Through the cache too: a shrinking label tries the same sizes at every draw.
 double TextLayout::fittingFontSize(std::string_view text, const Font& font, double width,
                                    double minimumSize) {
+    TextLayoutCache& cache = TextLayoutCache::forThisThread();
     for (double size = font.size(); size > minimumSize; size -= 1) {
-        const TextLayout line(text, font.withSize(size), {}, TextAlignment::Left, LineBreakMode::Clip);
-        if (line.size().width <= width) {
+        if (cache.layout(text, font.withSize(size), {}, TextAlignment::Left, LineBreakMode::Clip).size().width <= width) {
             return size;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "Graphics/GraphicsContext.h"
 #include "Graphics/TextLayout.h"
+#include "Graphics/TextLayoutCache.h"
 
 #include <algorithm>
 
@@ -66,8 +67,11 @@ Rect UILabel::textRectForBounds(const Rect& bounds) const {
     if (numberOfLines_ > 0) {
         height = std::min(height, lineHeight * numberOfLines_);
     }
-    const TextLayout layout(text_, font, {bounds.width, std::max(height, lineHeight)}, alignment_, lineBreakMode_);
-    const double shown = std::min(layout.size().height, bounds.height);
+    // The cached layout is the one drawText then draws: the label is laid out once, not per frame.
+    const Size laidOut = TextLayoutCache::forThisThread()
+                             .layout(text_, font, {bounds.width, std::max(height, lineHeight)}, alignment_, lineBreakMode_)
+                             .size();
+    const double shown = std::min(laidOut.height, bounds.height);
     return {bounds.x, bounds.y + (bounds.height - shown) / 2, bounds.width, shown};
 }
 
