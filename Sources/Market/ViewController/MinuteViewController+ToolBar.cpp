@@ -111,7 +111,7 @@ void MinuteViewController::loadToolBar()
     toolbarMenu->setColNum(1);
     toolbarMenu->setMenuItemsArray({"周期", "指标", "决策"});
     toolbarMenu->setHiddenBoder(true);
-    toolbarMenu->setFillColor(UIColor(0.15, 0.15, 0.15, 0.85));
+    toolbarMenu->setFillColor(UIColor{0.15, 0.15, 0.15, 0.85});
     toolbarMenu->attach(this);
 }
 

@@ -142,7 +142,7 @@ void MinuteViewController::loadSelfView()
     infoMineBtn->setTag(15);
     infoMineBtn->setBackgroundColor(UIColor::clear());
     infoMineBtn->setTitle("⋇", UIControlStateNormal);
-    infoMineBtn->setTitleColor(UIColor(1, 1, 0, 1), UIControlStateNormal);
+    infoMineBtn->setTitleColor(UIColor{1, 1, 0, 1}, UIControlStateNormal);
     infoMineBtn->titleLabel().setFont(UIFont::boldSystem(18));
     infoMineBtn->setHidden(true);
     infoMineBtn->addAction(this, &MinuteViewController::infoMinBtnAction, UIControlEventTouchUpInside);
