@@ -42,6 +42,8 @@ Orv_IphoneAppDelegate::~Orv_IphoneAppDelegate()
 {
     if (progTimer)
         progTimer->invalidate();
+    if (EngineDeviceServices::installed() == &deviceServices_)
+        EngineDeviceServices::install(nullptr);
     if (!DataEngine::hasInstance())
         return;
     DataEngine& engine = DataEngine::Instance();
@@ -58,6 +60,7 @@ void Orv_IphoneAppDelegate::applicationDidFinishLaunching(UIApplication& applica
     DataEngine& engine = DataEngine::Instance();
     engine.startupDelegate = this;
     engine.alertPresenter = &alertViews_;
+    EngineDeviceServices::install(&deviceServices_);
     bAnnouncement = engine.startup.isonce;
     application.setStatusBarStyle(kStatusBarBlackOpaque);
     progTimer = RunLoop::main().scheduleTimer(

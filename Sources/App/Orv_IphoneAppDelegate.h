@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ApplicationDeviceServices.h"
 #include "App/EngineAlertViews.h"
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/StartupDelegate.h"
@@ -78,6 +79,7 @@ private:
     std::shared_ptr<UIImageView> progressPoint;
     TimerRef progTimer;
     EngineAlertViews alertViews_;
+    ApplicationDeviceServices deviceServices_;
     int32_t progFlag_ = 0;
     bool bInit_ = false;
     bool terminated_ = false;

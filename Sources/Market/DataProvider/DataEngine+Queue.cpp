@@ -3,12 +3,12 @@
 #include "Foundation/Log.h"
 #include "Foundation/NotificationCenter.h"
 #include "Market/DataProvider/DataBlock.h"
+#include "Market/DataProvider/EngineDeviceServices.h"
 #include "Market/DataProvider/RequestData.h"
 #include "Market/DataProvider/StartupDelegate.h"
 #include "Protocol/WireFormat.h"
 #include "Socket/NetThread.h"
 #include "Socket/ServerInfoList.h"
-#include "UIKit/UIApplication.h"
 
 #include <algorithm>
 #include <chrono>
@@ -197,13 +197,12 @@ void DataEngine::timerListeningFired(Timer& timer)
         clearRequestObserver(-1);
 }
 
-// The application's network activity indicator (the host shows it in the status bar) is on
-// while requests are pending.
+// The device's network activity indicator is on while requests are pending.
 void DataEngine::requsetCallBack(const Notification&)
 {
-    UIApplication& application = UIApplication::sharedApplication();
-    if (!application.isNetworkActivityIndicatorVisible())
-        application.setNetworkActivityIndicatorVisible(true);
+    EngineDeviceServices* services = EngineDeviceServices::installed();
+    if (services && !services->isNetworkActivityShown())
+        services->setNetworkActivityShown(true);
 }
 
 void DataEngine::responseCallback(const Notification&)
@@ -213,8 +212,9 @@ void DataEngine::responseCallback(const Notification&)
 
 void DataEngine::hideNetworkActivity()
 {
-    if (requestObserver.empty())
-        UIApplication::sharedApplication().setNetworkActivityIndicatorVisible(false);
+    EngineDeviceServices* services = EngineDeviceServices::installed();
+    if (services && requestObserver.empty())
+        services->setNetworkActivityShown(false);
     if (network.isbusy && getAskNum() == 0)
         network.isbusy = false;
 }

@@ -4,8 +4,8 @@
 #include "Foundation/Config.h"
 #include "Foundation/Device.h"
 #include "Foundation/Log.h"
+#include "Market/DataProvider/EngineDeviceServices.h"
 #include "Market/DataProvider/UserSettingsFile.h"
-#include "UIKit/UIApplication.h"
 
 #include <cmath>
 #include <limits>
@@ -99,7 +99,7 @@ void loadInterval(float& interval, const PlistValue& settings, const std::string
 // settings file included (the setting then keeps its default).
 struct IdleLockFromSettings {
     const DataEngine& engine;
-    ~IdleLockFromSettings() { UIApplication::sharedApplication().setIdleTimerDisabled(engine.settings.isDisAutoLockScreen); }
+    ~IdleLockFromSettings() { EngineDeviceServices::applyIdleLock(engine); }
 };
 
 } // namespace

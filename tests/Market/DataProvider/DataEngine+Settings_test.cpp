@@ -237,6 +237,21 @@ TEST_F(UserSettings, TheIdleLockFollowsTheStoredSettingHoweverLoadingEnds)
     EXPECT_TRUE(application.isIdleTimerDisabled());
 }
 
+// The application installs its services once the engine may already run: the device then
+// takes the setting at once; without services the device is left alone.
+TEST_F(UserSettings, ServicesInstalledLaterTakeTheIdleLockOfTheRunningEngine)
+{
+    UIApplication& application = UIApplication::sharedApplication();
+    store("user.plist", PlistValue(PlistValue::Dict{{"verNo", HONGYUE_BUNDLE_VERSION}, {"DisAutoLockScreen", true}}));
+    EngineDeviceServices::install(nullptr);
+    application.setIdleTimerDisabled(false);
+    EXPECT_TRUE(DataEngine::Instance().settings.isDisAutoLockScreen);
+    EXPECT_FALSE(application.isIdleTimerDisabled());
+
+    EngineDeviceServices::install(&deviceServices_);
+    EXPECT_TRUE(application.isIdleTimerDisabled());
+}
+
 TEST_F(UserSettings, ADamagedFileIsReplacedByTheDefaults)
 {
     const std::string xmlHead = PlistValue(PlistValue::Dict{{"verNo", "1"}}).toXml();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ApplicationDeviceServices.h"
 #include "Foundation/Paths.h"
 #include "Foundation/PlistValue.h"
 #include "Foundation/RunLoop.h"
@@ -13,13 +14,15 @@
 #include <string>
 
 // Each case gets a fresh engine over its own empty documents folder and a manual clock, and
-// leaves no alert shown for the next case to find.
+// leaves no alert shown for the next case to find. The shared application carries out the
+// device services, as in the running program.
 class EngineTest : public testing::Test {
 protected:
     void SetUp() override
     {
         RunLoop::main().reset(RunLoop::ClockKind::Manual);
         DataEngine::destroyInstance();
+        EngineDeviceServices::install(&deviceServices_);
         char pattern[] = "/tmp/engine-docs-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
@@ -29,6 +32,7 @@ protected:
     {
         UIAlertView::dismissAllVisibleAlerts();
         DataEngine::destroyInstance();
+        EngineDeviceServices::install(nullptr);
         std::filesystem::remove_all(dir_);
     }
 
@@ -43,4 +47,5 @@ protected:
     }
 
     std::string dir_;
+    ApplicationDeviceServices deviceServices_;
 };
