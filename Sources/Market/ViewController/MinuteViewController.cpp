@@ -53,12 +53,12 @@ DataEngine& engine()
 }
 
 // The switch buttons over the right panel: title, left edge, tag (the panel it brings up).
-struct PanelButtonSpec {
+struct PanelButtonPlace {
     const char* title;
     double x;
     MinuteViewController::Panel panel;
 };
-constexpr PanelButtonSpec kPanelButtons[] = {
+constexpr PanelButtonPlace kPanelButtons[] = {
     {"盘", 2, MinuteViewController::Panel::OrderBook},
     {"详", 40, MinuteViewController::Panel::Summary},
     {"明", 75, MinuteViewController::Panel::TickDetail},
@@ -202,16 +202,16 @@ void MinuteViewController::loadRightPanel(double pageHeight)
     mScrollView->addSubview(rightTabView);
 
     auto buttonBar = std::make_shared<UIView>(Rect{kPanelLeft, 0, kPanelWidth, buttonHeight});
-    for (const PanelButtonSpec& spec : kPanelButtons) {
-        auto button = std::make_shared<UIButton>(Rect{spec.x, 1, 40, buttonHeight - 1});
-        button->setTag(int(spec.panel));
-        button->setTitle(spec.title, UIControlStateNormal);
+    for (const PanelButtonPlace& place : kPanelButtons) {
+        auto button = std::make_shared<UIButton>(Rect{place.x, 1, 40, buttonHeight - 1});
+        button->setTag(int(place.panel));
+        button->setTitle(place.title, UIControlStateNormal);
         button->titleLabel().setFont(UIFont::system(14));
-        button->setTitleColor(spec.panel == Panel::OrderBook ? UIColor::white() : RecordFormat::namedColor("clrWhiteText"),
+        button->setTitleColor(place.panel == Panel::OrderBook ? UIColor::white() : RecordFormat::namedColor("clrWhiteText"),
                               UIControlStateNormal);
         button->addAction(this, &MinuteViewController::tabPageAction, UIControlEventTouchUpInside);
         buttonBar->addSubview(button);
-        (spec.panel == Panel::OrderBook ? panBtn : spec.panel == Panel::Summary ? xiangBtn : mingBtn) = button;
+        (place.panel == Panel::OrderBook ? panBtn : place.panel == Panel::Summary ? xiangBtn : mingBtn) = button;
     }
     mScrollView->addSubview(buttonBar);
 
@@ -413,8 +413,8 @@ void MinuteViewController::showPanel(Panel panel)
     if (OrvViewControllerMgr::hasInstance())
         OrvViewControllerMgr::Instance().switchViewAnimation(*rightTabView, kPanelSwitchTransition);
     const std::shared_ptr<UIImage> selected = UIImage::imageNamed(kSelectedPanelPicture);
-    for (const PanelButtonSpec& spec : kPanelButtons)
-        panelButton(spec.panel).setBackgroundImage(spec.panel == panel ? selected : nullptr, UIControlStateNormal);
+    for (const PanelButtonPlace& place : kPanelButtons)
+        panelButton(place.panel).setBackgroundImage(place.panel == panel ? selected : nullptr, UIControlStateNormal);
     sDict.orderBook = panel == Panel::OrderBook;
     sDict.summary = panel == Panel::Summary;
     sDict.tickDetail = panel == Panel::TickDetail;
