@@ -2,6 +2,7 @@
 // twenty-field panel (40 texts) under 1 ms.
 
 #include "EngineFullFrame.h"
+#include "TradedStock.h"
 
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/IndexItem.h"
@@ -24,60 +25,6 @@
 namespace {
 
 DataEngine& engine() { return DataEngine::Instance(); }
-
-// A traded stock with its static record, a ten-level book and its Level-2 twin, and 60 ticks.
-void holdTradedStock(int32_t kind) {
-    auto security = std::make_shared<SecurityStatic>();
-    security->type = kind;
-    security->median = 2;
-    security->unit = 100;
-    security->lastclose = 1000;
-    security->stopprice = 1100;
-    security->stopfall = 900;
-    security->totalequity = 2000000;
-    security->yposition = 1000000;
-    engine().security.securitystaticlist = security;
-    auto quote = std::make_shared<Stkdynamic>();
-    quote->newprice = 1032;
-    quote->lastclose = 1000;
-    quote->open = 1005;
-    quote->high = 1050;
-    quote->low = 990;
-    quote->vol = 123456;
-    quote->amount = 12800;
-    quote->xs = 35;
-    quote->innervol = 60000;
-    quote->gb = 1;
-    quote->lb = 13400;
-    engine().security.stk_dynamic = quote;
-
-    auto book = std::make_shared<BuySellData>();
-    book->lastclose = 1000;
-    auto twin = std::make_shared<L2EXbuySellInfo>();
-    twin->L2Exbuyselllist.resize(20);
-    for (int i = 0; i < 10; ++i) {
-        BuySellItem level;
-        level.price = i < 5 ? 1037 - i : 1036 - i;
-        level.vol = 1200 + 700 * i;
-        book->buysellitem.push_back(level);
-        static_cast<BookSlot&>(twin->L2Exbuyselllist[std::size_t(5 + i)]) = level;
-    }
-    book->count = 10;
-    engine().orderBook.buyselldata = book;
-    engine().level2.l2exbuysellinfo = twin;
-
-    auto& futures = engine().futures;
-    futures.securitymindatalist = std::make_shared<SecurityMinData>();
-    for (int i = 0; i < 60; ++i) {
-        auto tick = std::make_shared<SecurityMinDataItem>();
-        tick->dtime = 1400 + i % 60;
-        tick->price = uint32_t(1020 + i % 15) | (i % 3 ? SecurityMinDataItem::kDirectionBit : 0);
-        tick->volume = 10 + 17 * i;
-        futures.pricevolumeList.push_back(tick);
-        futures.mintradelistex.push_back(tick);
-    }
-    futures.pvl.total = 60;
-}
 
 void BM_PanKouFrame(benchmark::State& state) {
     runFullFrames(state, [](UIWindow& window) {

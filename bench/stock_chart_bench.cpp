@@ -3,6 +3,7 @@
 // records to the drawn frame. Goals: a full frame under 3 ms.
 
 #include "EngineFullFrame.h"
+#include "TradedStock.h"
 
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -18,39 +19,15 @@ namespace {
 
 DataEngine& engine() { return DataEngine::Instance(); }
 
-// A traded Shanghai stock: static and dynamic records, a five-level book and a morning of minutes.
-void holdTradedStock()
+// A traded Shanghai stock with a morning of minutes.
+void holdStockWithMinutes()
 {
+    holdTradedStock(1);
     DataEngine& e = engine();
     e.security.stk_code = "SH600000";
     e.security.stk_name = "浦发银行";
     e.security.stk_type = 1;
-    auto security = std::make_shared<SecurityStatic>();
-    security->market = 1;
-    security->type = 1;
-    security->median = 2;
-    security->unit = 100;
-    security->lastclose = 1000;
-    e.security.securitystaticlist = security;
-    auto quote = std::make_shared<Stkdynamic>();
-    quote->newprice = 1032;
-    quote->lastclose = 1000;
-    quote->open = 1005;
-    quote->high = 1050;
-    quote->low = 990;
-    quote->vol = 123456;
-    quote->amount = 12800;
-    e.security.stk_dynamic = quote;
-    auto book = std::make_shared<BuySellData>();
-    book->lastclose = 1000;
-    for (int i = 0; i < 10; ++i) {
-        BuySellItem level;
-        level.price = i < 5 ? 1037 - i : 1036 - i;
-        level.vol = 1200 + 700 * i;
-        book->buysellitem.push_back(level);
-    }
-    book->count = 10;
-    e.orderBook.buyselldata = book;
+    e.security.securitystaticlist->market = 1;
     e.security.stk_minute = std::make_shared<StkMinute>();
     e.security.stk_minute->closeprice = 1000;
     int32_t volume = 0;
@@ -67,7 +44,7 @@ void holdTradedStock()
 
 std::shared_ptr<MinuteViewController> showChart(UIWindow& window)
 {
-    holdTradedStock();
+    holdStockWithMinutes();
     auto chart = std::make_shared<MinuteViewController>();
     window.setRootViewController(std::make_shared<UINavigationController>(chart));
     RunLoop::main().advance(1);
