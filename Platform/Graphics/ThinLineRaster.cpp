@@ -21,7 +21,8 @@ double belowIntegral(double u)
 
 // How much of a pixel row lies above an edge that runs straight across a slice from y0 to y1,
 // on average over the slice; a row's share is the mean of below(y - row) as y slides along the
-// edge. Rows clear of the edge's span are wholly above it or wholly below.
+// edge. Rows clear of the edge's span are wholly above it (share 1) or wholly below (share 0):
+// only the rows from floor(low) up to ceil(high) are crossed and need working out.
 class EdgeShare {
 public:
     EdgeShare(double y0, double y1)
@@ -31,12 +32,8 @@ public:
     }
     double low() const { return low_; }
     double high() const { return high_; }
-    double of(int row) const
+    double ofCrossedRow(int row) const
     {
-        if (row >= high_)
-            return 0;
-        if (row + 1 <= low_)
-            return 1;
         if (inverseRise_ == 0)
             return below(y0_ - row);
         return (belowIntegral(y1_ - row) - belowIntegral(y0_ - row)) * inverseRise_;
@@ -45,6 +42,21 @@ public:
 private:
     double y0_, y1_, low_, high_, inverseRise_;
 };
+
+// Whole pixels at or below and at or above a coordinate, which is first kept within a billion
+// pixels either way: the library's floor and ceil cost several times more on plain x86-64.
+int floorKept(double v)
+{
+    const double kept = std::clamp(v, -1e9, 1e9);
+    const int truncated = int(kept);
+    return truncated - (kept < truncated ? 1 : 0);
+}
+int ceilKept(double v)
+{
+    const double kept = std::clamp(v, -1e9, 1e9);
+    const int truncated = int(kept);
+    return truncated + (kept > truncated ? 1 : 0);
+}
 
 uint32_t multiplyUnit8(uint32_t a, uint32_t b)
 {
@@ -143,20 +155,11 @@ bool ThinLineRaster::addPolyline(std::span<const Point> points)
     return true;
 }
 
-void ThinLineRaster::cover(int column, int row, float amount)
-{
-    const size_t index = size_t(row) * size_t(rowPixels_) + size_t(column);
-    float& cell = coverage_[index];
-    if (cell == 0)
-        touched_.push_back(uint32_t(index));
-    cell = std::min(1.0f, cell + amount);
-}
-
 // Column by column inside the clip. Between two corners' x the quad's top and bottom are
 // straight, so each column is cut at the corners it holds, and in each such slice a pixel's
 // share is the mean overlap of the band between top and bottom with the pixel's row as the band
 // slides across the slice, times the slice's width.
-void ThinLineRaster::rasterise(const Quad& quad)
+void ThinLineRaster::sliceQuad(const Quad& quad)
 {
     std::array<double, 4> corners{};
     for (size_t i = 0; i < 4; ++i)
@@ -166,11 +169,14 @@ void ThinLineRaster::rasterise(const Quad& quad)
         const double from = std::max(corners[i], -1e9), to = std::min(corners[i + 1], 1e9);
         if (!(to > from))
             continue;
-        const Outline outline = outlineBetween(quad, (from + to) / 2);
-        const int firstColumn = std::max(int(std::floor(from)), target_.clipLeft);
-        const int endColumn = std::min(int(std::ceil(to)), target_.clipRight);
+        const int firstColumn = std::max(floorKept(from), target_.clipLeft);
+        const int endColumn = std::min(ceilKept(to), target_.clipRight);
+        if (firstColumn >= endColumn)
+            continue;
+        const auto outline = uint32_t(outlines_.size());
+        outlines_.push_back(outlineBetween(quad, (from + to) / 2));
         for (int column = firstColumn; column < endColumn; ++column)
-            coverSlice(column, std::max(from, double(column)), std::min(to, column + 1.0), outline);
+            slices_.push_back({column, outline, std::max(from, double(column)), std::min(to, column + 1.0)});
     }
 }
 
@@ -191,47 +197,100 @@ ThinLineRaster::Outline ThinLineRaster::outlineBetween(const Quad& quad, double 
     return outline;
 }
 
-void ThinLineRaster::coverSlice(int column, double left, double right, const Outline& outline)
+// A counting sort, which keeps the order within a column: every pixel adds up its shares in
+// the order the pieces came, whichever way the lines run and however they overlap.
+void ThinLineRaster::groupSlicesByColumn()
 {
-    const double width = right - left;
-    const EdgeShare top(outline.sides[0].at(left), outline.sides[0].at(right));
-    const EdgeShare bottom(outline.sides[1].at(left), outline.sides[1].at(right));
-    const int firstRow = std::max(int(std::floor(std::max(top.low(), -1e9))), target_.clipTop);
-    const int endRow = std::min(int(std::ceil(std::min(bottom.high(), 1e9))), target_.clipBottom);
-    for (int row = firstRow; row < endRow; ++row) {
-        const auto amount = float(width * (bottom.of(row) - top.of(row)));
+    const auto clipColumn = [this](const Slice& slice) { return size_t(slice.column - target_.clipLeft); };
+    columnStart_.assign(size_t(target_.clipRight - target_.clipLeft) + 1, 0);
+    for (const Slice& slice : slices_)
+        ++columnStart_[clipColumn(slice)];
+    // Running totals make each entry the end of its column's run; filling the runs from the back
+    // brings each entry down to its run's start. The last entry stays the total.
+    uint32_t total = 0;
+    for (uint32_t& entry : columnStart_) {
+        total += entry;
+        entry = total;
+    }
+    byColumn_.resize(slices_.size());
+    for (auto slice = slices_.rbegin(); slice != slices_.rend(); ++slice)
+        byColumn_[--columnStart_[clipColumn(*slice)]] = *slice;
+}
+
+// Rows above the bottom edge's span lie wholly over it and rows under the top edge's span wholly
+// under that one: only the rows an edge crosses are worked out, and rows between the two spans
+// take the slice's width.
+void ThinLineRaster::coverSlice(const Slice& slice)
+{
+    const Outline& outline = outlines_[slice.outline];
+    const double width = slice.right - slice.left;
+    const EdgeShare top(outline.sides[0].at(slice.left), outline.sides[0].at(slice.right));
+    const EdgeShare bottom(outline.sides[1].at(slice.left), outline.sides[1].at(slice.right));
+    const int firstRow = std::max(floorKept(top.low()), target_.clipTop);
+    const int endRow = std::min(ceilKept(bottom.high()), target_.clipBottom);
+    if (firstRow >= endRow)
+        return;
+    const int topCrossedEnd = std::clamp(ceilKept(top.high()), firstRow, endRow);
+    const int bottomCrossedStart = std::clamp(floorKept(bottom.low()), firstRow, endRow);
+    touchedTop_ = std::min(touchedTop_, firstRow);
+    touchedBottom_ = std::max(touchedBottom_, endRow);
+    float* const cells = column_.data();
+    const auto add = [cells](int row, float amount) {
         if (amount > 0)
-            cover(column, row, amount);
+            cells[row] = std::min(1.0f, cells[row] + amount);
+    };
+    int row = firstRow;
+    for (const int aboveBottomEnd = std::min(topCrossedEnd, bottomCrossedStart); row < aboveBottomEnd; ++row)
+        add(row, float(width * (1 - top.ofCrossedRow(row))));
+    for (; row < topCrossedEnd; ++row)
+        add(row, float(width * (bottom.ofCrossedRow(row) - top.ofCrossedRow(row))));
+    for (const auto inside = float(width); row < bottomCrossedStart; ++row)
+        add(row, inside);
+    for (; row < endRow; ++row)
+        add(row, float(width * bottom.ofCrossedRow(row)));
+}
+
+void ThinLineRaster::paintColumn(int column, uint32_t source, uint32_t alpha)
+{
+    if (touchedTop_ >= touchedBottom_)
+        return;
+    const size_t rowPixels = size_t(target_.stride / 4);
+    auto* pixel = reinterpret_cast<uint32_t*>(target_.data) + size_t(touchedTop_) * rowPixels + size_t(column);
+    for (int row = touchedTop_; row < touchedBottom_; ++row, pixel += rowPixels) {
+        const uint32_t weight = unit8(column_[size_t(row)]);
+        column_[size_t(row)] = 0;
+        if (weight == 0)
+            continue;
+        const uint32_t keep = 255 - multiplyUnit8(alpha, weight);
+        *pixel = addSaturated(scalePixel(source, weight), scalePixel(*pixel, keep));
     }
 }
 
 void ThinLineRaster::composite(const PixelTarget& target, const Color& color)
 {
     target_ = target;
-    rowPixels_ = target.stride / 4;
     if (target.clipRight <= target.clipLeft || target.clipBottom <= target.clipTop) {
         pieces_.clear();
         return;
     }
-    // Cells match pixels one to one, so a touched cell names its pixel.
-    const size_t cells = size_t(rowPixels_) * size_t(target.clipBottom);
-    if (coverage_.size() < cells)
-        coverage_.resize(cells, 0.0f);
     for (const Quad& quad : pieces_)
-        rasterise(quad);
+        sliceQuad(quad);
     pieces_.clear();
+    groupSlicesByColumn();
+    if (column_.size() < size_t(target.clipBottom))
+        column_.resize(size_t(target.clipBottom), 0.0f);
 
     const uint32_t alpha = unit8(color.alpha);
     const uint32_t source = alpha << 24 | multiplyUnit8(unit8(color.red), alpha) << 16 |
                             multiplyUnit8(unit8(color.green), alpha) << 8 | multiplyUnit8(unit8(color.blue), alpha);
-    auto* pixels = reinterpret_cast<uint32_t*>(target.data);
-    for (const uint32_t index : touched_) {
-        const uint32_t weight = unit8(coverage_[index]);
-        coverage_[index] = 0;
-        if (weight == 0)
-            continue;
-        const uint32_t keep = 255 - multiplyUnit8(alpha, weight);
-        pixels[index] = addSaturated(scalePixel(source, weight), scalePixel(pixels[index], keep));
+    for (int column = target.clipLeft; column < target.clipRight; ++column) {
+        const size_t index = size_t(column - target.clipLeft);
+        touchedTop_ = target.clipBottom;
+        touchedBottom_ = target.clipTop;
+        for (uint32_t i = columnStart_[index]; i < columnStart_[index + 1]; ++i)
+            coverSlice(byColumn_[i]);
+        paintColumn(column, source, alpha);
     }
-    touched_.clear();
+    slices_.clear();
+    outlines_.clear();
 }

@@ -44,14 +44,24 @@ private:
     struct Outline {
         Side sides[2];
     };
-    void rasterise(const Quad& quad);
+    // The part of a quad over one pixel column, between two of its corners' x at most.
+    struct Slice {
+        int column = 0;
+        uint32_t outline = 0;  // index into outlines_
+        double left = 0, right = 0;
+    };
+    void sliceQuad(const Quad& quad);
     static Outline outlineBetween(const Quad& quad, double x);
-    void coverSlice(int column, double left, double right, const Outline& outline);
-    void cover(int column, int row, float amount);
+    void groupSlicesByColumn();
+    void coverSlice(const Slice& slice);
+    void paintColumn(int column, uint32_t source, uint32_t alpha);
 
     PixelTarget target_;
-    int rowPixels_ = 0;
-    std::vector<float> coverage_;    // a cell a pixel, zero but at the touched cells
-    std::vector<uint32_t> touched_;  // cells given coverage, each once
     std::vector<Quad> pieces_;
+    std::vector<Outline> outlines_;
+    std::vector<Slice> slices_;          // in the order the pieces were added
+    std::vector<Slice> byColumn_;        // the same, column by column, each column's in that order
+    std::vector<uint32_t> columnStart_;  // where each clip column's slices begin in byColumn_
+    std::vector<float> column_;          // the painted column's coverage a row, zero outside touched rows
+    int touchedTop_ = 0, touchedBottom_ = 0;
 };

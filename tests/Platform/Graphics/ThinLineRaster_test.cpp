@@ -124,6 +124,41 @@ TEST(ThinLineRaster, DrawsOnlyInsideTheClip)
     EXPECT_TRUE(isInk(surface.pixel(17, 32)));
 }
 
+// Lines put on the pixels together, over the same columns and one of them running right to left,
+// come out as each put on alone, where they share no pixel; where they cross, the shared pixels
+// are inked once, not composited twice.
+TEST(ThinLineRaster, LinesPutOnTogetherMatchEachAloneAndInkCrossingsOnce)
+{
+    const std::vector<Point> upper{{2, 6}, {14, 9.5}, {25, 4}, {38, 8.2}};
+    const std::vector<Point> lowerBackwards{{38, 30}, {27, 22.4}, {13, 27}, {2, 21}};
+    const std::vector<Point> crossing{{2, 2}, {38, 12}};
+
+    Surface alone(kSide, kSide);
+    strokeByRaster(alone, upper, wholeOf(alone));
+    strokeByRaster(alone, lowerBackwards, wholeOf(alone));
+    Surface together(kSide, kSide);
+    ThinLineRaster raster;
+    ASSERT_TRUE(raster.addPolyline(upper));
+    ASSERT_TRUE(raster.addPolyline(lowerBackwards));
+    raster.composite(wholeOf(together), kLine);
+    cairo_surface_mark_dirty(together.cairoSurface());
+    EXPECT_EQ(differentPixels(alone, together), 0);
+
+    // Half-transparent ink shows a pixel composited twice: it would come out darker than one
+    // inked once at full cover.
+    constexpr Color kHalf{kLine.red, kLine.green, kLine.blue, 0.5f};
+    Surface crossed(kSide, kSide);
+    ASSERT_TRUE(raster.addPolyline(upper));
+    ASSERT_TRUE(raster.addPolyline(crossing));
+    raster.composite(wholeOf(crossed), kHalf);
+    cairo_surface_mark_dirty(crossed.cairoSurface());
+    SavePictureOnFailure saver(crossed);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x)
+            EXPECT_LE(crossed.pixel(x, y).alpha, 128) << x << "," << y;
+    }
+}
+
 // A point that is not a finite number leaves the whole line to Cairo.
 TEST(ThinLineRaster, RefusesLinesThroughPointsThatAreNotFinite)
 {
