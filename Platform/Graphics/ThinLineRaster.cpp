@@ -261,6 +261,11 @@ void ThinLineRaster::paintColumn(int column, uint32_t source, uint32_t alpha)
         column_[size_t(row)] = 0;
         if (weight == 0)
             continue;
+        if (alpha == 255) {
+            // Each byte is at most weight + (255 - weight) in rounded parts: no byte can carry.
+            *pixel = scalePixel(source, weight) + scalePixel(*pixel, 255 - weight);
+            continue;
+        }
         const uint32_t keep = 255 - multiplyUnit8(alpha, weight);
         *pixel = addSaturated(scalePixel(source, weight), scalePixel(*pixel, keep));
     }
