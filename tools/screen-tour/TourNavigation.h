@@ -44,6 +44,7 @@ std::vector<TourStep> tradeSteps();
 std::vector<TourStep> tradeFormSteps();
 std::vector<TourStep> webPageSteps();
 std::vector<TourStep> keypadSteps();
+std::vector<TourStep> ownStockSteps();
 std::vector<TourStep> quoteListSteps();
 std::vector<TourStep> stockChartSteps();
 std::vector<TourStep> quoteDetailSteps();

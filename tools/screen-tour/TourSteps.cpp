@@ -92,7 +92,7 @@ const std::vector<TourStep>& tourSteps()
         std::vector<TourStep> path;
         for (auto area : {homeSteps, marketMenuSteps, quoteListSteps, accountSteps, chartSteps,
                           klineChartSteps, quotePanelSteps, level2PanelSteps, tradeSteps,
-                          tradeFormSteps, webPageSteps, keypadSteps, stockChartSteps,
+                          tradeFormSteps, webPageSteps, keypadSteps, ownStockSteps, stockChartSteps,
                           quoteDetailSteps}) {
             std::vector<TourStep> steps = area();
             path.insert(path.end(), steps.begin(), steps.end());
