@@ -1,20 +1,23 @@
 #include "TourNavigation.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/ViewController/HistoryController.h"
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/SelfSelListViewController.h"
 #include "Market/ViewController/StkAddBatController.h"
 #include "UIKit/UIAlertView.h"
+#include "UIKit/UIBarButtonItem.h"
+#include "UIKit/UINavigationItem.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UITableView.h"
 
 // The own stocks: a searched security added from the keypad, the own-stock list with it, the
-// editor (a row moved to the top), and the list synchronised with the server's copy.
+// editor (a row moved to the top), the list synchronised with the server's copy, and the
+// recently viewed list from the own-stock menu.
 
 namespace {
 
-constexpr int kMostBacks = 6;
 constexpr int kOwnStocksButton = 5;   // the home function that opens the own stocks
 
 SelfSelListViewController* ownStockScreen()
@@ -22,12 +25,18 @@ SelfSelListViewController* ownStockScreen()
     return screenIn<SelfSelListViewController>(ScreenId::OwnStocks);
 }
 
-// The keypad's first match taken into the own stocks by its add button.
+// The keypad from the home screen, a digit typed, and the first match not yet held taken into
+// the own stocks by its add button.
 StepOutcome addedFromKeypad(TourContext& tour)
 {
-    auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
-    if (keypad == nullptr || topScreen() != keypad)
+    if (openKeypadFromHome(tour) != StepOutcome::Shown)
         return StepOutcome::Failed;
+    auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
+    tour.host.typeText("6");
+    const auto& matches = DataEngine::Instance().queries.securityQueryData;
+    if (tour.awaitData(kSettleSeconds * 3, [&] { return !matches.empty() && !keypad->isWaiting(); }) != StepOutcome::Shown)
+        return StepOutcome::Failed;
+    settle(tour);
     tour.host.render();
     UITableViewCell* row = keypad->table().cellForRowAtIndexPath({0, 0});
     if (row == nullptr)
@@ -39,14 +48,17 @@ StepOutcome addedFromKeypad(TourContext& tour)
     return DataEngine::Instance().settings.selfselstocklist.size() > before ? StepOutcome::Shown : StepOutcome::Failed;
 }
 
-// Home, then its own-stock function (the home screen's jump when no button holds it).
+// The keypad's "返回" to the home screen, then its own-stock function (the home screen's jump
+// when no button holds it).
 StepOutcome ownStocks(TourContext& tour)
 {
     UIViewController* home = OrvViewControllerMgr::Instance().screenAt(ScreenId::Home).get();
-    for (int backs = 0; backs < kMostBacks && topScreen() != home; ++backs) {
-        tour.host.tap(kNavigationBarLeftButton);
-        tour.runUntil(kSettleSeconds, [&] { return topScreen() == home; });
-    }
+    auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
+    const auto& back = keypad != nullptr ? keypad->navigationItem().rightBarButtonItem() : nullptr;
+    if (back == nullptr || back->customView() == nullptr)
+        return StepOutcome::Failed;
+    tour.host.tap(centreOf(*back->customView()));
+    tour.runUntil(kSettleSeconds, [&] { return topScreen() == home; });
     auto* homeScreen = dynamic_cast<OrvMainScreenController*>(topScreen());
     if (homeScreen == nullptr)
         return StepOutcome::Failed;
@@ -116,6 +128,19 @@ StepOutcome afterSynchronising(TourContext& tour)
     return tour.awaitData(kSettleSeconds * 5, [&] { return !screen->listView().rows().empty(); });
 }
 
+// The menu's "最新浏览": home, then the recently viewed list with its rows.
+StepOutcome recentlyViewed(TourContext& tour)
+{
+    SelfSelListViewController* screen = ownStockScreen();
+    if (screen == nullptr || topScreen() != screen)
+        return StepOutcome::Failed;
+    screen->menuItemClick(screen->functionMenu().get(), SelfSelListViewController::kRecentlyViewed);
+    auto* history = screenIn<HistoryController>(ScreenId::RecentlyViewed);
+    if (history == nullptr || !settleOn(tour, history))
+        return StepOutcome::Failed;
+    return tour.awaitData(kSettleSeconds * 5, [&] { return !history->listView().rows().empty(); });
+}
+
 } // namespace
 
 std::vector<TourStep> ownStockSteps()
@@ -126,5 +151,6 @@ std::vector<TourStep> ownStockSteps()
         {"own-stock-editor", editor},
         {"own-stocks-synchronised", synchronised},
         {"own-stocks-after-sync", afterSynchronising},
+        {"recently-viewed", recentlyViewed},
     };
 }

@@ -92,8 +92,8 @@ const std::vector<TourStep>& tourSteps()
         std::vector<TourStep> path;
         for (auto area : {homeSteps, marketMenuSteps, quoteListSteps, accountSteps, chartSteps,
                           klineChartSteps, quotePanelSteps, level2PanelSteps, tradeSteps,
-                          tradeFormSteps, webPageSteps, keypadSteps, ownStockSteps, stockChartSteps,
-                          quoteDetailSteps}) {
+                          tradeFormSteps, webPageSteps, keypadSteps, stockChartSteps,
+                          quoteDetailSteps, ownStockSteps}) {
             std::vector<TourStep> steps = area();
             path.insert(path.end(), steps.begin(), steps.end());
         }

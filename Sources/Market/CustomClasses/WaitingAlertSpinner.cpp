@@ -6,14 +6,15 @@
 namespace {
 
 constexpr double kSpinnerLift = 35;
+constexpr double kSpinnerCentreX = 24;
 
 } // namespace
 
 std::shared_ptr<UIActivityIndicatorView> addWaitingAlertSpinner(UIAlertView& alert)
 {
     auto spinner = std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::White);
-    const Rect bounds = alert.bounds();
-    spinner->setCenter({bounds.width * 0.5, bounds.height - kSpinnerLift});
+    const double height = alert.bounds().height;
+    spinner->setCenter({kSpinnerCentreX, height - kSpinnerLift});
     spinner->setHidesWhenStopped(false);
     alert.addSubview(spinner);
     spinner->startAnimating();
