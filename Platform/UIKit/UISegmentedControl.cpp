@@ -79,6 +79,7 @@ void UISegmentedControl::setSelectedSegmentIndex(int index) {
 
 void UISegmentedControl::setSegmentedControlStyle(UISegmentedControlStyle style) {
     style_ = style;
+    styleLabels();
     setNeedsDisplay();
 }
 

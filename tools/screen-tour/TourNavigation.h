@@ -26,6 +26,9 @@ Point centreOf(const UIView& view);
 void settle(TourContext& tour, double seconds = kSettleSeconds);
 // The screen is on top and drawn: a table makes the cells holding a form only as it lays out.
 bool settleOn(TourContext& tour, const UIViewController* screen);
+// The open alerts answered, back through the navigation bar to the home screen, then its "查询":
+// the keypad with its keyboard up.
+StepOutcome openKeypadFromHome(TourContext& tour);
 
 // Trade screens: back on the trade grid, then its button of the function; or an item of the
 // bottom tool bar of the trade screen on top. Either waits for the slot's screen.
@@ -44,6 +47,7 @@ std::vector<TourStep> tradeSteps();
 std::vector<TourStep> tradeFormSteps();
 std::vector<TourStep> webPageSteps();
 std::vector<TourStep> keypadSteps();
+std::vector<TourStep> ownStockSteps();
 std::vector<TourStep> quoteListSteps();
 std::vector<TourStep> stockChartSteps();
 std::vector<TourStep> quoteDetailSteps();

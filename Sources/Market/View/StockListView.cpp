@@ -55,14 +55,19 @@ QuoteListColumnSet StockListView::columnSetOf(int viewType)
 
 // --- Header -------------------------------------------------------------------------------------
 
-void StockListView::buildListHeader()
+std::vector<QuoteListColumn> StockListView::valueColumns() const
 {
     const QuoteListColumnSet set = columnSetOf(viewType);
-    columns_ = quoteListColumns(
+    return quoteListColumns(
         set, m_row,
         set == QuoteListColumnSet::Ranking
             ? ListColumnSettings::columnsOf(DataEngine::Instance().settings.fieldSettingsDic, "rank")
             : std::vector<ListColumnSetting>{});
+}
+
+void StockListView::buildListHeader()
+{
+    columns_ = valueColumns();
     const int character = Util::GetSysFontWidth(fontsize);
     const UIColor titleColour = namedColour("clrListTitleText", UIColor::white());
     m_Fields.clear();

@@ -68,13 +68,14 @@ public:
     int selectedRow() const { return m_rowidx; }
     const std::vector<std::shared_ptr<FIELD>>& fields() const { return m_Fields; }
     const std::vector<std::shared_ptr<ITEM_ROW>>& rows() const { return m_rows; }
+    const std::vector<std::shared_ptr<UIButton>>& columnButtons() const { return headerButtons(); }
     // Marks the header column of the current sort.
     void markSortColumn() { setListHeaderState(m_typeid, m_direct); }
 
     int32_t offsetpos = 0;          // first row shown of the national index list (101)
     int32_t selfStk_offsetpos = 0;  // first row shown of the own-stock and recently viewed lists
 
-private:
+protected:
     std::shared_ptr<ITEM_ROW> makeListRow(StockList& record, int rowId) const;
     // The records a family's rows come from, where they start, and the list's total; none when
     // the list holds nothing to show.
@@ -83,12 +84,16 @@ private:
         int first;
         int total;
     };
-    std::optional<RowSource> rowSource() const;
+    virtual std::optional<RowSource> rowSource() const;
+    // The value columns of the header, after the name column.
+    virtual std::vector<QuoteListColumn> valueColumns() const;
+    // Moves an offset a page back or on through `held` rows, wrapping at both ends.
+    int stepOffset(int offset, int held, bool next) const;
+
+private:
     // The engine's held codes of the own-stock (107) or recently viewed (106) list.
     const std::vector<std::string>& ownCodes() const;
     bool isOwnList() const { return m_row == kHistoryList || m_row == kOwnStockList; }
-    // Moves an offset a page back or on through `held` rows, wrapping at both ends.
-    int stepOffset(int offset, int held, bool next) const;
     void turnPage(bool next);
     void requestOwnStockPage();
 

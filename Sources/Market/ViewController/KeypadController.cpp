@@ -7,6 +7,8 @@
 #include "Market/CustomClasses/NavigationBarButton.h"
 #include "Market/ViewController/KeypadShortcuts.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
+#include "Market/ViewController/SelfSelListViewController.h"
+#include "Market/ViewController/StkAddBatController.h"
 #include "Market/ViewController/SecurityRows.h"
 #include "Market/ViewController/SoftwareInfomation.h"
 #include "UIKit/UIActivityIndicatorView.h"
@@ -445,10 +447,28 @@ void KeypadController::cellRightBtnClick(UIButton& button)
     const DataEngine::RefList<QueryDataID>& list = searchList();
     if (row >= 0 && std::size_t(row) < list.size() && list[std::size_t(row)]) {
         const QueryDataID security = *list[std::size_t(row)];
+        const std::size_t before = engine().settings.selfselstocklist.size();
         engine().addSelfSelStock(security.code);
+        if (engine().settings.selfselstocklist.size() > before)
+            tellScreenBeneathOfAddition(security);
         queryTable->reloadData();
     }
     button.setHidden(true);
+}
+
+// The own-stock screens beneath the keypad follow an addition the list took: the editor shows
+// the new row at once, the own-stock screen asks for its rows when it is shown again.
+void KeypadController::tellScreenBeneathOfAddition(const QueryDataID& security)
+{
+    const int count = manager().getControllerCount();
+    UIViewController* beneath = count >= 2 ? manager().getUIControllerByIndex(count - 2) : nullptr;
+    if (auto* editor = dynamic_cast<StkAddBatController*>(beneath)) {
+        editor->addSelfStock(security.code, security.name);
+        editor->refreshFooterViewStatus();
+    } else if (auto* ownStocks = dynamic_cast<SelfSelListViewController*>(beneath)) {
+        ownStocks->isRequestData = true;
+        ownStocks->setResetStatusType(1);
+    }
 }
 
 void KeypadController::presentServerInformation()

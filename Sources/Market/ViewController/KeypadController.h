@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class QueryDataID;
 class UIActivityIndicatorView;
 class UIButton;
 class UITextField;
@@ -61,6 +62,8 @@ public:
 
     // The version and server information screen, made anew and presented over the keypad.
     void presentServerInformation();
+    // An own stock the list took, passed to the own-stock screen just beneath the keypad.
+    void tellScreenBeneathOfAddition(const QueryDataID& security);
 
     UITextField& field() const { return *displayTF; }
     UITableView& table() const { return *queryTable; }

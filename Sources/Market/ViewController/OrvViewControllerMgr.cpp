@@ -18,6 +18,9 @@
 #include "Market/ViewController/PanKouViewController.h"
 #include "Market/ViewController/RegistController.h"
 #include "Market/ViewController/StockListViewController.h"
+#include "Market/ViewController/SelfSelListViewController.h"
+#include "Market/ViewController/HistoryController.h"
+#include "Market/ViewController/StkAddBatController.h"
 #include "Market/ViewController/SubscriberLoginC.h"
 #include "Market/ViewController/VerifyCodeController.h"
 #include "Trade/ViewController/SecuritiesTraderListController.h"
@@ -116,6 +119,9 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::SearchResults) = std::make_shared<OrvSecurityQueryController>();
     screenAt(ScreenId::Keypad) = std::make_shared<KeypadController>();
     screenAt(ScreenId::QuoteList) = std::make_shared<StockListViewController>();
+    screenAt(ScreenId::OwnStocks) = std::make_shared<SelfSelListViewController>();
+    screenAt(ScreenId::RecentlyViewed) = std::make_shared<HistoryController>();
+    screenAt(ScreenId::OwnStockEditor) = std::make_shared<StkAddBatController>();
     screenAt(ScreenId::StockChart) = std::make_shared<MinuteViewController>();
     screenAt(ScreenId::QuoteDetail) = std::make_shared<PanKouViewController>();
     DataEngine::Instance().setProgressBarValue(2);

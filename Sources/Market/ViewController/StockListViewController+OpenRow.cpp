@@ -4,8 +4,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/StockListView.h"
-#include "Market/ViewController/OrvViewControllerMgr.h"
-#include "Util/SecurityKind.h"
+#include "Market/ViewController/SecurityRowOpening.h"
 
 // A row tapped: the security (or sector) and its place in the list go to the engine, where the
 // chart screens read them, the screen for it opens, and its first requests go out.
@@ -16,8 +15,6 @@ namespace {
 constexpr uint16_t kSectorMembers = 19;
 constexpr uint16_t kSectorMask = 129;
 constexpr uint16_t kSectorSort = 1;
-// The chart screens open on the day cycle, their first indicator and no Level-2 series.
-constexpr int32_t kNoLevel2Series = -1;
 
 } // namespace
 
@@ -47,20 +44,5 @@ void StockListViewController::openRow(const ITEM_ROW& row)
         return;
     }
 
-    const SecurityKind kind = securityKind(row.stk_type);
-    const bool futures = isFuturesKind(kind);
-    const bool index = isIndexKind(kind);
-    OrvViewControllerMgr::setCurrentSecurity(row.code, row.name, row.stk_type);
-    if (!futures)
-        engine.screens.kline_ddeIndex = kNoLevel2Series;
-    const ScreenId chart = futures ? ScreenId::FuturesChart : index ? ScreenId::IndexChart : ScreenId::StockChart;
-    if (navigator != nullptr)
-        navigator->switchCurView(int(chart), std::nullopt);
-    // Each page group starts from an empty queue.
-    if (futures)
-        requestFMinViewData(row.code);
-    else if (index)
-        requestMinDPViewData(row.code);
-    else
-        requestMinViewData(row.code);
+    openSecurityChart(*this, row);
 }

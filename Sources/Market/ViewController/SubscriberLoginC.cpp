@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/WaitingAlertSpinner.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/DataProvider/UserSettingsFile.h"
@@ -42,7 +43,6 @@ constexpr const char* kTitle = "用户登录";
 constexpr const char* kRegistrationPath = "/market/register/from/7001";
 constexpr Rect kFieldFrame{100, 2, 160, 30};
 constexpr Point kSwitchOrigin{200, 5};
-constexpr double kSpinnerLift = 35;
 // The blank lines leave the spinner its room under the text.
 constexpr const char* kWaitingMessage = "正在登录, 请稍后...\n\n";
 
@@ -195,12 +195,7 @@ void SubscriberLoginC::willPresentAlertView(UIAlertView& alert)
         return;
     if (activityView)
         activityView->removeFromSuperview();
-    activityView = std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::White);
-    const Rect bounds = alert.bounds();
-    activityView->setCenter({bounds.width * 0.5, bounds.height - kSpinnerLift});
-    activityView->setHidesWhenStopped(false);
-    alert.addSubview(activityView);
-    activityView->startAnimating();
+    activityView = addWaitingAlertSpinner(alert);
 }
 
 // Only the timer of the login still waiting counts; the engine then drops the late answer.

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -247,3 +250,44 @@ TEST_F(StoredLists, StrayEntriesInAListFileAreDropped)
 }
 
 } // namespace
+
+// A process killed while it writes its own stocks leaves the file whole: the list before or the
+// list being written, never a shortened, damaged or empty one. The child saves two lists in
+// turn without end and is killed at a different moment each round.
+TEST_F(StoredLists, AKillDuringASaveLeavesTheOwnStockFileWhole)
+{
+    const std::vector<std::string> first = codes(100, "SH");
+    const std::vector<std::string> second = codes(100, "SZ");
+    DataEngine& e = DataEngine::Instance();
+    e.settings.selfselstocklist = first;
+    e.saveUserData();
+    for (int round = 0; round < 12; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(started[0]);
+            for (long turn = 0;; ++turn) {
+                e.settings.selfselstocklist = turn % 2 == 0 ? second : first;
+                e.saveUserData();
+                if (turn == 0)
+                    (void)!write(started[1], "s", 1);
+            }
+        }
+        close(started[1]);
+        char byte = 0;
+        ASSERT_EQ(read(started[0], &byte, 1), 1);
+        close(started[0]);
+        usleep(useconds_t(round * 700));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const PlistValue saved = stored("selfselfile.stk");
+        ASSERT_NE(saved.array(), nullptr) << "round " << round;
+        std::vector<std::string> list;
+        for (const PlistValue& code : *saved.array())
+            list.push_back(code.stringValue());
+        EXPECT_TRUE(list == first || list == second) << "round " << round << ": " << list.size() << " codes";
+    }
+}

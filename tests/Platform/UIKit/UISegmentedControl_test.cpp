@@ -64,3 +64,15 @@ TEST_F(UISegmentedControlTest, MomentaryReportsEveryTouchAndKeepsNoSelection) {
 }
 
 }  // namespace
+
+// The bar style puts every title in white on the tint, also for segments made before the
+// style was chosen.
+TEST(UISegmentedControlStyle, BarTitlesAreWhiteWhicheverCameFirst) {
+    UISegmentedControl control(std::vector<std::string>{"添加", "清空"});
+    control.setSegmentedControlStyle(UISegmentedControlStyle::Bar);
+    control.insertSegmentWithTitle("更多", 2);
+    for (const auto& view : control.subviews()) {
+        const auto& label = dynamic_cast<UILabel&>(*view);
+        EXPECT_EQ(label.textColor(), UIColor::white()) << label.text();
+    }
+}

@@ -133,6 +133,27 @@ std::vector<ListRow> globalIndexes()
             globalIndex("IXHSI", "恒生指数", 2031852, 2045617, 4856000)};
 }
 
+ListRow boardRow(std::string code, std::string name);
+
+// The growth board: shares the small market does not trade, listed only by code (SZ300000 to
+// SZ300199), enough to fill own-stock lists longer than a page of the client's window.
+std::optional<ListRow> growthBoardRow(std::string_view code)
+{
+    constexpr std::string_view kPrefix = "SZ300";
+    constexpr int kListed = 200;
+    if (code.size() != 8 || code.substr(0, kPrefix.size()) != kPrefix)
+        return std::nullopt;
+    int number = 0;
+    for (const char digit : code.substr(kPrefix.size())) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        number = number * 10 + (digit - '0');
+    }
+    if (number >= kListed)
+        return std::nullopt;
+    return boardRow(std::string(code), "创业" + std::to_string(number));
+}
+
 std::optional<ListRow> rowByCode(std::string_view code)
 {
     for (const Security& security : PlausibleMarket::shared().securities()) {
@@ -143,7 +164,7 @@ std::optional<ListRow> rowByCode(std::string_view code)
         if (row.code == code)
             return row;
     }
-    return std::nullopt;
+    return growthBoardRow(code);
 }
 
 // A listed share the small market does not trade: its quote told by its code alone.

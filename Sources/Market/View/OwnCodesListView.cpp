@@ -1,0 +1,196 @@
+#include "Market/View/OwnCodesListView.h"
+
+#include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StockList.h"
+#include "Protocol/QuoteList.h"
+
+#include <cstdio>
+
+namespace {
+
+// The own stocks are fetched this many at a time from the first; past them a page at a time.
+constexpr int kOwnStockWindow = StockListView::kOwnStockWindow;
+// The recently viewed list is fetched whole.
+constexpr int kRecentlyViewedRows = 50;
+// A page turn over held rows is shown on the next turn of the run loop, after the pull ends.
+constexpr double kPageTurnDelay = 0.01;
+
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
+
+} // namespace
+
+OwnCodesListView::OwnCodesListView(const Rect& frame, ViewBaseController* controller, Kind kind)
+    : StockListView(frame, controller)
+    , kind_(kind)
+{
+    m_row = kind == Kind::OwnStocks ? QuoteList::kOwnStocks : QuoteList::kHistory;
+}
+
+std::string OwnCodesListView::getTitleName() const
+{
+    return kind_ == Kind::OwnStocks ? "我的自选" : "最新浏览";
+}
+
+const std::vector<std::string>& OwnCodesListView::heldCodes() const
+{
+    const DataEngine::SettingsState& settings = engine().settings;
+    return kind_ == Kind::OwnStocks ? settings.selfselstocklist : settings.historystocklist;
+}
+
+std::vector<std::shared_ptr<StockList>>& OwnCodesListView::heldRows() const
+{
+    DataEngine::QuoteListState& lists = engine().quoteLists;
+    return kind_ == Kind::OwnStocks ? lists.responseselfsellist : lists.responsehistorylist;
+}
+
+std::vector<QuoteListColumn> OwnCodesListView::valueColumns() const
+{
+    const char* list = kind_ == Kind::OwnStocks ? "sel" : "history";
+    return quoteListColumns(QuoteListColumnSet::Ranking, m_row,
+                            ListColumnSettings::columnsOf(engine().settings.fieldSettingsDic, list));
+}
+
+// Past the window the rows held begin at the offset itself.
+std::optional<StockListView::RowSource> OwnCodesListView::rowSource() const
+{
+    const auto& records = heldRows();
+    if (records.empty())
+        return std::nullopt;
+    return RowSource{&records, offsetpos >= kOwnStockWindow ? 0 : offsetpos, heldCount()};
+}
+
+// The page counter follows the page shown (also after a header tap, which keeps the page).
+std::optional<std::string> OwnCodesListView::getTitle() const
+{
+    const int perPage = getCanShowRowCount();
+    const int pages = (heldCount() + perPage - 1) / perPage;
+    if (pages < 2)
+        return getTitleName();
+    char counter[32];
+    std::snprintf(counter, sizeof counter, " %d / %d", offsetpos / perPage + 1, pages);
+    return getTitleName() + counter;
+}
+
+// --- Requests -----------------------------------------------------------------------------------
+
+void OwnCodesListView::requestPage(int typeId, int direction) const
+{
+    DataEngine& e = engine();
+    if (kind_ == Kind::RecentlyViewed) {
+        e.requestStockList(QuoteList::kHistory, uint16_t(e.settings.nHistoryField), uint16_t(typeId),
+                           uint8_t(direction), 0, kRecentlyViewedRows);
+        return;
+    }
+    const bool pastWindow = offsetpos >= kOwnStockWindow;
+    e.requestStockList(QuoteList::kOwnStocks, uint16_t(e.settings.nSelfSelField), uint16_t(typeId),
+                       uint8_t(direction), uint16_t(pastWindow ? offsetpos : 0),
+                       uint16_t(pastWindow ? getCanShowRowCount() : kOwnStockWindow));
+}
+
+// A header tap: the rows again, sorted on the device when they come. The server never sorts
+// the own stocks (it is sent their codes), so they are asked for unsorted.
+void OwnCodesListView::requestListData(int, int typeId, int direction, int, int)
+{
+    ScrollTableListViewBase::requestListData(m_row, typeId, direction, 0, 0);
+    m_typeid = typeId;
+    m_direct = direction;
+    m_pos = 0;
+    m_num = 0;
+    if (kind_ == Kind::RecentlyViewed) {
+        requestPage(typeId, 0);
+        return;
+    }
+    requestPage(0, 0);
+    if (ViewBaseController* owner = ownerController())
+        owner->saveCurDistance();
+}
+
+// --- Pages --------------------------------------------------------------------------------------
+
+void OwnCodesListView::pageUp()
+{
+    turnPage(false);
+}
+
+void OwnCodesListView::pageDown()
+{
+    turnPage(true);
+}
+
+// The own stocks ask again when the page lies past the window, when a turn wraps to the first
+// page, or when the window's rows are not all held; every other page is cut from what is held.
+bool OwnCodesListView::pageNeedsRequest(bool next) const
+{
+    if (kind_ == Kind::RecentlyViewed)
+        return false;
+    if (offsetpos >= kOwnStockWindow)
+        return true;
+    const int held = int(heldRows().size());
+    if (next)
+        return offsetpos == 0 || (heldCount() > kOwnStockWindow && held < kOwnStockWindow);
+    return heldCount() >= kOwnStockWindow && held < kOwnStockWindow;
+}
+
+void OwnCodesListView::turnPage(bool next)
+{
+    m_rowidx = -1;
+    offsetpos = stepOffset(offsetpos, heldCount(), next);
+    m_pos = offsetpos;
+    if (pageNeedsRequest(next))
+        requestPage(0, 0);
+    else
+        showPageSoon();
+}
+
+void OwnCodesListView::showPageSoon()
+{
+    RunLoop::main().postDelayed(kPageTurnDelay, lifetime(), [this] { reloadTableData(); });
+}
+
+void OwnCodesListView::reset()
+{
+    StockListView::reset();
+    offsetpos = 0;
+    reloadTitle();
+    reloadContents();
+}
+
+// --- Answers and refresh ------------------------------------------------------------------------
+
+// Any list answer rebuilds the grid from the held rows, put in the header's order when the
+// order is one the device sorts by.
+void OwnCodesListView::responseList(int32_t)
+{
+    ViewBaseController* owner = ownerController();
+    if (owner == nullptr || !(owner->isviewupdate || owner->isForceViewUpdate))
+        return;
+    owner->isForceViewUpdate = false;
+    buildListHeader();
+    markSortColumn();
+    reloadTitle();
+    m_stockcount = heldCount();
+    auto& records = heldRows();
+    if (auto sorted = sortArrayInLocal(records))
+        records = std::move(*sorted);
+    FillRows();
+    reloadContents();
+}
+
+// Once an interval has passed since the screen's stamp, every timer-1 tick asks again: the
+// stamp is renewed only by the screen. The lists refresh at any time of day.
+void OwnCodesListView::responseUpdate(const void* tick)
+{
+    DataEngine& e = engine();
+    ViewBaseController* owner = ownerController();
+    if (owner != nullptr && owner->isRefreshDue(tick, e.timers.updatetimer1, e.timers.t1)) {
+        e.beginGroupPack();
+        requestPage(m_typeid, m_direct);
+        e.attachRequest();
+        e.endGroupPack();
+    }
+    ScrollTableListViewBase::responseUpdate(tick);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Market/View/StockListView.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The quote grid of the lists the client itself holds the codes of: the own stocks (list 107)
+// and the recently viewed securities (list 106). The rows come from the engine's held rows of
+// that list, the columns from the user's column settings of it; a page is 20 rows cut on the
+// device, and a header tap sorts the rows on the device when the answer comes.
+//
+// The own stocks are fetched 100 at a time from the first; a list left longer than 100 by the
+// server is fetched 20 at a time past the hundredth. The recently viewed list (at most 50
+// codes) is fetched whole, so its pages never ask for anything.
+class OwnCodesListView : public StockListView {
+public:
+    enum class Kind { OwnStocks, RecentlyViewed };
+
+    OwnCodesListView(const Rect& frame, ViewBaseController* controller, Kind kind);
+
+    Kind kind() const { return kind_; }
+    // The request of the rows of the page shown, in the order given (the own stocks ask from
+    // the start of the window of 100, or 20 from a page past it).
+    void requestPage(int typeId, int direction) const;
+
+    std::string getTitleName() const override;
+    std::optional<std::string> getTitle() const override;
+    void requestListData(int listId, int typeId, int direction, int pos, int num) override;
+    void pageUp() override;
+    void pageDown() override;
+    void responseList(int32_t) override;
+    void responseUpdate(const void* tick) override;
+    void reset() override;
+    // `offsetpos` (inherited) is the index, in the held codes, of the first row of the page shown.
+
+protected:
+    std::optional<RowSource> rowSource() const override;
+    std::vector<QuoteListColumn> valueColumns() const override;
+
+private:
+    const std::vector<std::string>& heldCodes() const;
+    std::vector<std::shared_ptr<StockList>>& heldRows() const;
+    int heldCount() const { return int(heldCodes().size()); }
+    // After a page turn: whether the rows of the new page must be asked for, or are held.
+    bool pageNeedsRequest(bool next) const;
+    void turnPage(bool next);
+    void showPageSoon();
+
+    Kind kind_;
+};

@@ -1,0 +1,54 @@
+#include "Market/ViewController/HistoryController.h"
+
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/ViewController/SettingsListData.h"
+
+namespace {
+
+constexpr int32_t kHomeFunctionPage = 1;
+constexpr int32_t kFirstSettingsTab = 0;
+
+} // namespace
+
+HistoryController::HistoryController()
+    : OwnCodesScreen(OwnCodesListView::Kind::RecentlyViewed, "最新浏览")
+{
+}
+
+void HistoryController::loadMenuItem()
+{
+    loadMenu({{"清空记录", "menu_ClearData.png"},
+              {"功能表", "menu_functionList.png"},
+              {"推荐好友", "menu_zdf5min.png"},
+              {"系统设置", "menu_futures.png"}},
+             1, 4);
+}
+
+// Each showing asks for the whole list.
+void HistoryController::showSelfView()
+{
+    requestShownRows();
+}
+
+void HistoryController::menuItemClick(CustomMenuView* menu, int index)
+{
+    if (menu != customMenuV.get())
+        return;
+    switch (index) {
+    case kClearRecords:
+        SettingsListData::clearHistoryData();
+        DataEngine::Instance().saveUserData();
+        listRowView->clearViewData();
+        break;
+    case kFunctionPage:
+        DataEngine::Instance().screens.nMainScreenPageNumber = kHomeFunctionPage;
+        if (ScreenNavigator* navigator = ScreenNavigator::current())
+            navigator->popToRootView(true);
+        break;
+    case kRecommend: jumpToRecommand(); break;
+    case kSettings: jumpToSystemSettings(kFirstSettingsTab); break;
+    default: break;
+    }
+    removeMenuViewAnimate();
+}

@@ -1,0 +1,251 @@
+#include "Market/ViewController/OwnCodesScreen.h"
+
+#include "Foundation/NotificationCenter.h"
+#include "Market/CustomClasses/GridRecords.h"
+#include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/View/IndexBarView.h"
+#include "Market/ViewController/SecurityRowOpening.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UIImage.h"
+#include "UIKit/UINavigationBar.h"
+#include "UIKit/UIScreen.h"
+#include "UIKit/UIToolbar.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kNavigationBarHeight = 44;
+constexpr double kToolbarHeight = 40;
+// From the foot of the screen (its long side upright) to the top of the index strip, of the
+// tool bar and, turned, to the foot of the list.
+constexpr double kIndexStripGap = 131;
+constexpr double kToolbarGap = 104;
+constexpr double kLandscapeListGap = 53;
+// The turned layout was made for a navigation bar of 32 points; ours keeps its upright height.
+constexpr double kTurnedLift = UINavigationBar::kHeight - 32;
+// The pop-up menu: hidden, its top 35 points above the screen's foot; shown, above the tool bar
+// clear of the strip (the status bar, navigation bar, tool bar, strip and a 5-point gap).
+constexpr double kMenuHiddenGap = 35;
+constexpr double kMenuShownGap = 20 + kNavigationBarHeight + kToolbarHeight + IndexStrip::kHeight + 5;
+constexpr double kMenuRowHeight = 60;
+
+struct Extents {
+    double longSide, shortSide;
+};
+Extents screenExtents()
+{
+    const Rect bounds = UIScreen::mainScreen().bounds();
+    return {std::max(bounds.width, bounds.height), std::min(bounds.width, bounds.height)};
+}
+
+} // namespace
+
+OwnCodesScreen::OwnCodesScreen(OwnCodesListView::Kind kind, std::string title)
+    : kind_(kind)
+    , defaultTitle_(std::move(title))
+{
+    setTitle(defaultTitle_);
+    NotificationCenter::defaultCenter().addObserver(
+        this, UIApplicationDidChangeStatusBarOrientationNotification, [this](const Notification&) {
+            // Only the screen on display turns with the device; the others lay out as they appear.
+            if (isViewLoaded() && view()->window() != nullptr)
+                orientationChanged();
+        });
+}
+
+OwnCodesScreen::~OwnCodesScreen()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void OwnCodesScreen::loadSelfView()
+{
+    const Extents screen = screenExtents();
+    auto root = std::make_shared<UIView>(Rect{0, 0, screen.shortSide, screen.longSide - 20 - kNavigationBarHeight});
+    root->setBackgroundColor(UIColor::black());
+    setView(root);
+
+    const Rect listFrame{0, 0, screen.shortSide, screen.longSide - kIndexStripGap};
+    listRowView = std::make_shared<OwnCodesListView>(listFrame, this, kind_);
+    listRowView->attachOperation(this);
+    listRowView->setRtList(listFrame);
+    bView = listRowView;
+    root->addSubview(listRowView);
+
+    toolbar2 = std::make_shared<UIToolbar>(Rect{0, screen.longSide - kToolbarGap, screen.shortSide, kToolbarHeight});
+    toolbar2->setBarStyle(UIBarStyle::Black);
+    root->addSubview(toolbar2);
+    loadToolbar2();
+    titleC->setTitleText(defaultTitle_);
+    loadIndexView();
+    loadMenuItem();
+    showNavRightBtn();
+}
+
+// The strip's left button opens the list's column settings rather than the information page.
+void OwnCodesScreen::loadIndexView()
+{
+    const Extents screen = screenExtents();
+    const double top = screen.longSide - kIndexStripGap;
+    const IndexStrip strip = IndexStrip::make(top, screen.shortSide);
+    IndexView = strip.view;
+    editBtn = strip.information;
+    editBtn->setImage(UIImage::imageNamed("Edit_H20.png"), UIControlStateNormal);
+    editBtn->setTag(kEditButton);
+    refreshBtn = strip.refresh;
+    refreshBtn->setTag(kRefreshButton);
+    for (UIButton* button : {editBtn.get(), refreshBtn.get()})
+        button->addAction(this, &OwnCodesScreen::btnAction, UIControlEventTouchUpInside);
+    view()->addSubview(IndexView);
+    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, screen.shortSide), this);
+    view()->addSubview(indexbar);
+}
+
+void OwnCodesScreen::loadMenu(const std::vector<MenuItem>& items, int rows, int columns)
+{
+    ViewBaseController::loadMenuItem();
+    const Extents screen = screenExtents();
+    std::vector<std::string> titles, icons;
+    for (const MenuItem& item : items) {
+        titles.emplace_back(item.title);
+        icons.emplace_back(item.icon);
+    }
+    const double height = rows * kMenuRowHeight;
+    customMenuV->setFrame({0, screen.longSide - kMenuHiddenGap, screen.shortSide, height});
+    customMenuV->setRowNum(rows);
+    customMenuV->setColNum(columns);
+    customMenuV->setMenuItemsArray(std::move(titles));
+    customMenuV->SetMenuItemsIcnArray(std::move(icons));
+    customMenuV->setMenuShowPos({0, screen.longSide - kMenuShownGap - height});
+    customMenuV->setMenuHiddenPos({0, screen.longSide - kMenuHiddenGap});
+    customMenuV->setNeedsDisplay();
+}
+
+// --- Appearance and turning ---------------------------------------------------------------------
+
+void OwnCodesScreen::viewWillAppear(bool animated)
+{
+    ViewBaseController::viewWillAppear(animated);
+    const UIInterfaceOrientation orientation = UIApplication::sharedApplication().statusBarOrientation();
+    bReload = orientation != m_orientation;
+    m_orientation = orientation;
+    resizeViews(orientation);
+    if (resetStatusType == 1) {
+        listRowView->clearViewData();
+        listRowView->reset();
+        listRowView->setSortOrder(0, 0);
+        resetStatusType = 0;
+        listRowView->buildListHeader();
+        listRowView->markSortColumn();
+        listRowView->reloadTitle();
+    } else if (bReload) {
+        listRowView->reloadTitle();
+        listRowView->reloadContents();
+    }
+}
+
+void OwnCodesScreen::orientationChanged()
+{
+    m_orientation = UIApplication::sharedApplication().statusBarOrientation();
+    resizeViews(m_orientation);
+    listRowView->reloadTitle();
+    listRowView->reloadContents();
+    removeMenuView();
+}
+
+// Turned, the list takes the whole screen: the index strip, the ticker and the tool bar go.
+void OwnCodesScreen::resizeViews(UIInterfaceOrientation orientation)
+{
+    view()->setTransform(CGAffineTransform::identity());
+    const Extents screen = screenExtents();
+    const bool turned = isLandscape(orientation);
+    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()), static_cast<UIView*>(toolbar2.get())})
+        bar->setHidden(turned);
+    const Rect listFrame = turned ? Rect{0, 0, screen.longSide, screen.shortSide - kLandscapeListGap - kTurnedLift}
+                                  : Rect{0, 0, screen.shortSide, screen.longSide - kIndexStripGap};
+    listRowView->setFrame(listFrame);
+    listRowView->setRtList(listFrame);
+    listRowView->reCalcAnimationPos(turned ? Rect{0, 0, screen.longSide, screen.shortSide}
+                                           : Rect{0, 0, screen.shortSide, screen.longSide});
+    if (turned)
+        return;
+    const double stripTop = screen.longSide - kIndexStripGap;
+    IndexView->setFrame({0, stripTop, screen.shortSide, IndexStrip::kHeight});
+    indexbar->setFrame(IndexStrip::tickerFrame(stripTop, screen.shortSide));
+    toolbar2->setFrame({0, screen.longSide - kToolbarGap, screen.shortSide, kToolbarHeight});
+}
+
+// --- Requests and answers -----------------------------------------------------------------------
+
+void OwnCodesScreen::requestShownRows() const
+{
+    listRowView->requestPage(listRowView->sortId(), listRowView->sortDirection());
+}
+
+void OwnCodesScreen::didBecomeActive(const Notification&)
+{
+    if (!isviewupdate && !_isfindVBCinNav(navigationController(), this))
+        return;
+    isForceViewUpdate = true;
+    saveCurDistance();
+    requestShownRows();
+}
+
+// The list took the answer first; the title shows its page counter.
+void OwnCodesScreen::responseList(int32_t)
+{
+    if (!listRowView)
+        return;
+    const std::optional<std::string> counted = listRowView->getTitle();
+    if (!counted)
+        return;
+    if (title().empty())
+        setTitle(defaultTitle_);
+    titleC->setTitleText(*counted);
+}
+
+void OwnCodesScreen::btnAction(UIControl& sender)
+{
+    if (sender.tag() == kRefreshButton) {
+        requestShownRows();
+    } else if (sender.tag() == kEditButton) {
+        // The column settings of this list: 1 the own stocks, 2 the recently viewed.
+        const int32_t columns = kind_ == OwnCodesListView::Kind::OwnStocks ? 1 : 2;
+        if (ScreenNavigator* navigator = ScreenNavigator::current())
+            navigator->switchCurView(int(ScreenId::ListColumnSettings), columns);
+    }
+    saveCurDistance();
+}
+
+void OwnCodesScreen::removeSelfView()
+{
+    removeMenuView();
+    titleC->setTitleText(defaultTitle_);
+    listRowView->reset();
+    listRowView->clearViewData();
+    DataEngine::QuoteListState& lists = DataEngine::Instance().quoteLists;
+    (kind_ == OwnCodesListView::Kind::OwnStocks ? lists.responseselfsellist : lists.responsehistorylist).clear();
+}
+
+// --- A row tapped -------------------------------------------------------------------------------
+
+void OwnCodesScreen::onClicked(ViewBase* view, const void* userdata)
+{
+    ViewBaseController::onClicked(view, userdata);
+    if (view == listRowView.get() && userdata != nullptr)
+        openRow(*static_cast<const ITEM_ROW*>(userdata));
+}
+
+// The chart's quote bar then walks this list (4 the own stocks, 5 the recently viewed).
+void OwnCodesScreen::openRow(const ITEM_ROW& row)
+{
+    DataEngine& engine = DataEngine::Instance();
+    engine.clearKlineData();
+    engine.screens.list_infoMine = row.bInfoMine;
+    openSecurityChart(*this, row);
+    engine.security.stk_curType = kind_ == OwnCodesListView::Kind::OwnStocks ? 4 : 5;
+    engine.security.stk_selfSelIndex = row.rowId;
+}

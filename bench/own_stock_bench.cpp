@@ -1,0 +1,83 @@
+// The own-stock screens at 320 x 480: a full frame of the own-stock list with 20 rows of the
+// user's fifteen columns, and of the editor with 50 rows (goal under 2 ms each).
+
+#include "EngineFullFrame.h"
+
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StockID.h"
+#include "Market/DataProvider/StockList.h"
+#include "Market/View/OwnCodesListView.h"
+#include "Market/ViewController/SelfSelListViewController.h"
+#include "Market/ViewController/StkAddBatController.h"
+#include "UIKit/UINavigationController.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kOwnStocks = 45;
+constexpr int kEditorRows = 50;
+
+std::string codeOf(int n)
+{
+    return "SH" + std::to_string(600000 + n);
+}
+
+void holdOwnStocks()
+{
+    DataEngine& engine = DataEngine::Instance();
+    engine.settings.selfselstocklist.clear();
+    engine.quoteLists.responseselfsellist.clear();
+    for (int n = 0; n < kOwnStocks; ++n) {
+        engine.settings.selfselstocklist.push_back(codeOf(n));
+        auto row = std::make_shared<StockList>();
+        row->code = codeOf(n);
+        row->name = "股票" + std::to_string(n);
+        row->nType = 3;
+        row->bit = 2;
+        row->lastcloseprice = 1000 + n * 13;
+        row->newprice = row->lastcloseprice + n % 41 - 20;
+        row->bulletinNum = int16_t(n % 3);
+        engine.quoteLists.responseselfsellist.push_back(row);
+    }
+}
+
+void BM_OwnStockScreenFrame(benchmark::State& state)
+{
+    runFullFrames(state, [](UIWindow& window) {
+        holdOwnStocks();
+        auto screen = std::make_shared<SelfSelListViewController>();
+        screen->setResetStatusType(1);
+        window.setRootViewController(std::make_shared<UINavigationController>(screen));
+        RunLoop::main().runPending();
+        screen->listView().responseList(0);
+        screen->responseList(0);
+        RunLoop::main().runPending();
+    });
+}
+BENCHMARK(BM_OwnStockScreenFrame)->Unit(benchmark::kMillisecond);
+
+void BM_OwnStockEditorFrame(benchmark::State& state)
+{
+    runFullFrames(state, [](UIWindow& window) {
+        holdOwnStocks();
+        DataEngine& engine = DataEngine::Instance();
+        engine.quoteLists.selstockeditlist.clear();
+        for (int n = 0; n < kEditorRows && n < kOwnStocks; ++n) {
+            auto id = std::make_shared<StockID>();
+            id->code = codeOf(n);
+            id->name = "股票" + std::to_string(n);
+            engine.quoteLists.selstockeditlist.push_back(id);
+        }
+        auto editor = std::make_shared<StkAddBatController>();
+        window.setRootViewController(std::make_shared<UINavigationController>(editor));
+        RunLoop::main().runPending();
+        editor->responseSelfStock(nullptr);
+        RunLoop::main().runPending();
+    });
+}
+BENCHMARK(BM_OwnStockEditorFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
