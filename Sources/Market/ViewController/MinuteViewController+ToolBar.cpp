@@ -7,6 +7,9 @@
 #include "Market/View/KLineView.h"
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/BroPageExController.h"
+#include "Market/ViewController/ChartMarks.h"
+#include "Market/ViewController/ChartQuoteBar.h"
+#include "Market/ViewController/ChartToolGroups.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
@@ -30,7 +33,6 @@ namespace {
 constexpr int kChartBars = 150;
 constexpr double kChooserWidth = 80;
 constexpr double kChooserHeight = 90;
-constexpr double kChooserSeconds = 0.2;
 constexpr double kFunctionMenuRowHeight = 60;
 constexpr int kHongKongMarket = 3;
 constexpr int kStockKind = 1;
@@ -41,19 +43,10 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-// Period items in order, the cycle each asks for.
-constexpr std::array<int, 8> kCycles = {KLineChartView::Min1, KLineChartView::Min5,  KLineChartView::Min15,
-                                        KLineChartView::Min30, KLineChartView::Min60, KLineChartView::Day,
-                                        KLineChartView::Week, KLineChartView::Month};
-
-const std::array<CustomToolBarGroup, 3>& toolBarGroups()
+const CustomToolBarGroup& decisionGroup()
 {
-    static const std::array<CustomToolBarGroup, 3> groups = {{
-        {"周期", 0, 10, {"1分钟", "5分钟", "15分钟", "30分钟", "60分钟", "日K线", "周K线", "月K线"}, 5},
-        {"指标", 50, 50, {"VOL", "MACD", "KDJ", "RSI", "BIAS", "CCI", "W&R", "BOLL", "DMA"}, 0},
-        {"决策", 100, 100, {"DDX", "DDY", "DDZ", "主力资金", "BS点"}, -1},
-    }};
-    return groups;
+    static const CustomToolBarGroup group{"决策", 100, 100, {"DDX", "DDY", "DDZ", "主力资金", "BS点"}, -1};
+    return group;
 }
 
 // The function menu's items and icons; a market shows the first 8, 4 or 3.
@@ -121,9 +114,9 @@ void MinuteViewController::buildToolBarContents()
     customtoolbarV->clearData();
     customtoolbarV->clearViews();
     customtoolbarV->removeFromSuperview();
-    const auto& groups = toolBarGroups();
-    for (std::size_t group = 0; group < groups.size(); ++group)
-        customtoolbarV->addDicObject(groups[group], int(group));
+    customtoolbarV->addDicObject(chart_tool_groups::periodGroup(10), int(ToolGroup::Period));
+    customtoolbarV->addDicObject(chart_tool_groups::indicatorGroup(), int(ToolGroup::Indicator));
+    customtoolbarV->addDicObject(decisionGroup(), int(ToolGroup::Decision));
     customtoolbarV->addBeginTagObjectsFromArray({0, 50, 100});
     customtoolbarV->setNeedsDisplay();
     mScrollView->addSubview(toolbarMenu);
@@ -161,7 +154,7 @@ void MinuteViewController::chooseCycle(int item)
     KLineView* chart = klineVC->klineChart();
     if (!code.empty() && chart != nullptr) {
         chart->reset(false);
-        const int cycle = item >= 0 && item < int(kCycles.size()) ? kCycles[std::size_t(item)] : KLineChartView::Day;
+        const int cycle = chart_tool_groups::cycleOfItem(item);
         e.beginGroupPack();
         e.requestSecuritySData(code);
         e.requestDynamic(code);
@@ -178,8 +171,8 @@ void MinuteViewController::chooseCycle(int item)
 void MinuteViewController::chooseIndicator(int item)
 {
     KLineView* chart = klineVC->klineChart();
-    if (chart != nullptr && item >= 0 && item < int(toolBarGroups()[1].items.size()))
-        chart->switchKtech(KLineChartView::VOL + item);
+    if (chart != nullptr && chart_tool_groups::indicatorOfItem(item) != 0)
+        chart->switchKtech(chart_tool_groups::indicatorOfItem(item));
     customtoolbarV->setSelBtnStatus(int(ToolGroup::Indicator), item);
     customtoolbarV->setToolBarOffset(int(ToolGroup::Indicator), item);
     customtoolbarV->setSelBtnStatus(int(ToolGroup::Decision), -1);
@@ -240,27 +233,14 @@ void MinuteViewController::groupBtnClick(CustomToolBar* bar, UIButton*)
 
 void MinuteViewController::showToolBarMenu(bool animate)
 {
-    moveGroupChooser(mScrollView->bounds().height - toolbarMenu->frame().height - customtoolbarV->frame().height, animate);
+    chart_tool_groups::moveGroupChooser(*toolbarMenu, mScrollView->bounds().height - toolbarMenu->frame().height - customtoolbarV->frame().height, animate);
 }
 
 // Closed, the chooser waits just below the visible area.
 void MinuteViewController::removeToolBarMenu(bool animate)
 {
     if (toolbarMenu)
-        moveGroupChooser(mScrollView->bounds().height, animate);
-}
-
-void MinuteViewController::moveGroupChooser(double top, bool animate)
-{
-    const auto move = [this, top] {
-        Rect frame = toolbarMenu->frame();
-        frame.y = top;
-        toolbarMenu->setFrame(frame);
-    };
-    if (animate)
-        UIViewAnimation::animate(kChooserSeconds, move);
-    else
-        move();
+        chart_tool_groups::moveGroupChooser(*toolbarMenu, mScrollView->bounds().height, animate);
 }
 
 void MinuteViewController::hideKlineViewCursor(bool hidden)
@@ -385,33 +365,8 @@ void MinuteViewController::setPriceInfo()
     const std::shared_ptr<Stkdynamic> quote = e.security.stk_dynamic;
     if (!e.security.securitystaticlist || !quote)
         return;
-    minInfoBarEx->setPriceVal(quote->getNewPriceString());
-    const std::string change = quote->getZDString();
-    minInfoBarEx->setZDFVal(change + " " + quote->getZFString());
-    const bool traded = quote->newprice != 0;
-    if (traded && quote->newprice > quote->lastclose) {
-        minInfoBarEx->setPriceBGImage(UIImage::imageNamed("BG_UP_H45.png"));
-        minInfoBarEx->showPriceArrow(PriceArrow::Up);
-    } else if (traded && quote->newprice < quote->lastclose) {
-        minInfoBarEx->setPriceBGImage(UIImage::imageNamed("BG_DOWN_H45.png"));
-        minInfoBarEx->showPriceArrow(PriceArrow::Down);
-    } else {
-        minInfoBarEx->setPriceBGImage(UIImage::imageNamed("BG_Equal_H45.png"));
-        minInfoBarEx->showPriceArrow(PriceArrow::Hidden);
-    }
-    minInfoBarEx->setLabelValText(InfoPair::First, quote->getOpenString());
-    minInfoBarEx->setLabelValTextColor(InfoPair::First, quote->getOpenColor());
-    if (e.security.stk_type == kStockKind) {
-        minInfoBarEx->setLabelValText(InfoPair::Second, quote->getHSString());
-        minInfoBarEx->setLabelValTextColor(InfoPair::Second, quote->getHSColor());
-    } else {
-        minInfoBarEx->setLabelValText(InfoPair::Second, quote->getLastCloseString());
-        minInfoBarEx->setLabelValTextColor(InfoPair::Second, quote->getLastCloseColor());
-    }
-    minInfoBarEx->setLabelValText(InfoPair::Third, quote->getHighString());
-    minInfoBarEx->setLabelValTextColor(InfoPair::Third, quote->getHighColor());
-    minInfoBarEx->setLabelValText(InfoPair::Fourth, quote->getLowString());
-    minInfoBarEx->setLabelValTextColor(InfoPair::Fourth, quote->getLowColor());
+    using chart_quote_bar::Figures;
+    chart_quote_bar::fill(*minInfoBarEx, *quote, e.security.stk_type == kStockKind ? Figures::Stock : Figures::Other);
 }
 
 void MinuteViewController::loadInfoPage()
@@ -426,57 +381,16 @@ void MinuteViewController::showInfoMineView()
     showSecurityInformation(engine().security.stk_code);
 }
 
-// The news mark sits on the price line at the mark's minute, kept 4 points inside the chart.
 void MinuteViewController::reCalcMineBtnPos()
 {
-    if (!isviewupdate)
-        return;
-    const Rect area = minuteView->rtMin();
-    Point at = minuteView->reCalcInfoMineBtnPos(area);
-    if (at.y == 0) {
-        infoMineBtn->setHidden(true);
-        return;
-    }
-    constexpr double kMargin = 4;
-    if (at.x + kMargin > area.x + area.width)
-        at.x = area.x + area.width - kMargin;
-    if (at.x - kMargin < area.x)
-        at.x = area.x + kMargin;
-    infoMineBtn->setFrame({at.x - 12, at.y - 16, 32, 32});
-    infoMineBtn->setHidden(false);
+    if (isviewupdate)
+        chart_marks::placeInfoMineButton(*infoMineBtn, *minuteView);
 }
 
-// The first minute page and the first K-line page of a run show how to turn to landscape.
 void MinuteViewController::showTagImageView(Page page)
 {
-    DataEngine& e = engine();
-    if (!e.screens.isMinShowTag && !e.screens.isKlineShowTag)
+    if (page != Page::Minute && page != Page::KLine)
         return;
-    tagImageView->removeFromSuperview();
-    const Rect scroll = mScrollView->bounds();
-    Rect frame = tagImageView->frame();
-    if (page == Page::Minute && e.screens.isMinShowTag) {
-        e.screens.isMinShowTag = false;
-        frame.x = minuteView->rtMin().width - frame.width;
-        frame.y = scroll.height * 0.44;
-    } else if (page == Page::KLine && e.screens.isKlineShowTag) {
-        e.screens.isKlineShowTag = false;
-        const double font = Util::GetSysFontHeight();
-        const int k = int(UIScreen::mainScreen().applicationFrame().width - 4.6 * font);
-        const int t = int((k - frame.width) * 0.4);
-        frame.x = scroll.width + 4.6 * font + t;
-        frame.y = scroll.height * 0.55;
-    } else {
-        return;
-    }
-    tagImageView->setFrame(frame);
-    mScrollView->addSubview(tagImageView);
-    const uint64_t generation = ++tagImageGeneration;
-    RunLoop::main().postDelayed(kHintSeconds, lifetime(), [this, generation] { removeTagImageView(generation); });
-}
-
-void MinuteViewController::removeTagImageView(uint64_t generation)
-{
-    if (generation == tagImageGeneration)
-        tagImageView->removeFromSuperview();
+    rotationHint.show(page == Page::Minute ? chart_marks::RotationHint::Page::Minute : chart_marks::RotationHint::Page::KLine,
+                      *mScrollView, minuteView->rtMin().width, Util::GetSysFontHeight(), lifetime());
 }

@@ -13,6 +13,7 @@
 #include "Market/View/MinContainerView.h"
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/BroPageExController.h"
+#include "Market/ViewController/ChartQuoteBar.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "Market/ViewController/Level2MinViewController.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
@@ -24,7 +25,6 @@
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UIScreen.h"
-#include "Util/Gdip.h"
 #include "Util/Util.h"
 
 #include <cmath>
@@ -40,11 +40,9 @@ constexpr double kPageControlHeight = 7;
 constexpr double kMinuteChartWidth = 193;
 constexpr double kPanelLeft = 192;
 constexpr double kPanelWidth = 128;
-constexpr double kTitleNameWidth = 130;
 constexpr double kInfoMineButtonSize = 32;
 constexpr int kPanelSwitchTransition = 3;
 constexpr const char* kSelectedPanelPicture = "BG_Sel_H27.png";
-constexpr const char* kHintPicture = "VtoHViewImage.png";
 constexpr int kHongKongMarket = 3;
 
 DataEngine& engine()
@@ -80,11 +78,6 @@ int tapCountAfter(MinuteViewController::Panel panel)
     case MinuteViewController::Panel::TickDetail: return 0;
     }
     return 0;
-}
-
-std::string codeWithoutPrefix(const std::string& code)
-{
-    return code.size() > 2 ? code.substr(2) : std::string();
 }
 
 } // namespace
@@ -167,8 +160,6 @@ void MinuteViewController::loadSelfView()
     changeTabPageView(Panel::OrderBook);
     touchCnt = 0;
 
-    tagImageView = std::make_shared<UIImageView>(Rect{0, 0, 120, 85});
-    tagImageView->setImage(UIImage::imageNamed(kHintPicture));
     showNavRightBtn();
 
     toolbar2 = std::make_shared<UIToolbar>(Rect{0, screen.height - 104, width, kToolbarHeight});
@@ -274,13 +265,12 @@ void MinuteViewController::viewWillAppear(bool animated)
 
 void MinuteViewController::showSecurityTitle()
 {
-    const DataEngine& e = engine();
-    if (e.security.stk_code.empty() || e.security.stk_name.empty()) {
+    const std::string title = chart_quote_bar::securityTitle(engine());
+    if (title.empty()) {
         hylog("titleName is NULL\n");
         return;
     }
-    const std::string name = Gdip::getDspStringEX(e.security.stk_name, UIFont::boldSystem(14), int(kTitleNameWidth));
-    titleC->setTitleText(name + " " + codeWithoutPrefix(e.security.stk_code));
+    titleC->setTitleText(title);
 }
 
 void MinuteViewController::showSelfView()
@@ -345,8 +335,7 @@ void MinuteViewController::removeSelfView()
     removeToolBarMenu(false);
     klineVC->stopTimers();
     level2C->stopTimers();
-    ++tagImageGeneration;
-    tagImageView->removeFromSuperview();
+    rotationHint.hide();
 }
 
 void MinuteViewController::clearViewsData()
