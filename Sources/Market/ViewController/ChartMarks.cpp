@@ -4,12 +4,26 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/MinuteView.h"
 #include "UIKit/UIButton.h"
+#include "UIKit/UIFont.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIScrollView.h"
 
 namespace chart_marks {
+
+std::shared_ptr<UIButton> makeInfoMineButton()
+{
+    constexpr double kSize = 32;
+    auto button = std::make_shared<UIButton>(Rect{0, 0, kSize, kSize});
+    button->setTag(15);
+    button->setBackgroundColor(UIColor::clear());
+    button->setTitle("⋇", UIControlStateNormal);
+    button->setTitleColor(UIColor{1, 1, 0, 1}, UIControlStateNormal);
+    button->titleLabel().setFont(UIFont::boldSystem(18));
+    button->setHidden(true);
+    return button;
+}
 
 void placeInfoMineButton(UIButton& button, const MinuteView& chart)
 {

@@ -11,6 +11,9 @@ class UIScrollView;
 // Marks the stock and index chart screens lay over their paged charts.
 namespace chart_marks {
 
+// The information mark's button (tag 15, "⋇" in yellow), hidden until placed.
+std::shared_ptr<UIButton> makeInfoMineButton();
+
 // The information mark on the minute chart's price line at the mark's minute, kept 4 points
 // inside the price pane; hidden when the chart finds no such point.
 void placeInfoMineButton(UIButton& button, const MinuteView& chart);

@@ -60,14 +60,18 @@ void resetKLineDefaults(DataEngine& e)
     e.screens.kline_ddeIndex = -1;
 }
 
-// This screen gives way to the one in `slot`.
-void openInstead(ScreenId slot)
+// This screen leaves first: leaving resets what it shares with the next screen (the page
+// number, the temporary code), which the next screen must find as the walk set it.
+void popThisScreen()
 {
-    if (!OrvViewControllerMgr::hasInstance())
-        return;
-    OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
-    manager.popView(false);
-    manager.switchCurView(slot, std::nullopt, false);
+    if (OrvViewControllerMgr::hasInstance())
+        OrvViewControllerMgr::Instance().popView(false);
+}
+
+void open(ScreenId slot)
+{
+    if (OrvViewControllerMgr::hasInstance())
+        OrvViewControllerMgr::Instance().switchCurView(slot, std::nullopt, false);
 }
 
 } // namespace
@@ -107,6 +111,7 @@ void makeCurrent(DataEngine& e, const Row& row)
 
 ChartPage handOverToFutures(DataEngine& e, const Row& row, ChartPage shownKind)
 {
+    popThisScreen();
     e.futures.productCode = row.code;
     e.security.stk_tmpCode = row.code;
     e.futures.securityMinuteTitle = row.name;
@@ -119,16 +124,17 @@ ChartPage handOverToFutures(DataEngine& e, const Row& row, ChartPage shownKind)
     } else {
         e.screens.nFuturesMinViewPageNumber = shownKind == ChartPage::Information ? 3 : 0;
     }
-    openInstead(ScreenId::FuturesChart);
+    open(ScreenId::FuturesChart);
     return kind;
 }
 
 ChartPage handOverToChart(DataEngine& e, const Row& row, ChartPage shownKind, ScreenId slot, ChartPage minuteKind)
 {
+    popThisScreen();
     makeCurrent(e, row);
     const bool kline = shownKind == ChartPage::StockKLine;
     e.screens.nMinViewPageNumber = kline ? 1 : 0;
-    openInstead(slot);
+    open(slot);
     return kline ? ChartPage::StockKLine : minuteKind;
 }
 

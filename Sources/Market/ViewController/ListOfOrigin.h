@@ -38,11 +38,11 @@ bool isMixedList(int32_t listKind);
 // Makes the row the current security in place, with the K-line defaults of a new security.
 void makeCurrent(DataEngine& e, const Row& row);
 
-// Hands the row to the futures chart screen (this screen is popped); the page kind that screen
-// asks for, matching the page shown here.
+// Hands the row to the futures chart screen (this screen is popped first); the page kind that
+// screen asks for, matching the page shown here.
 ChartPage handOverToFutures(DataEngine& e, const Row& row, ChartPage shownKind);
 
-// Hands the row to the stock or index chart screen in `slot` (this screen is popped), on the
+// Hands the row to the stock or index chart screen in `slot` (this screen is popped first), on the
 // K-line page when it was shown here, else on the minute page of kind `minuteKind`.
 ChartPage handOverToChart(DataEngine& e, const Row& row, ChartPage shownKind, ScreenId slot, ChartPage minuteKind);
 

@@ -9,6 +9,7 @@
 #include "Market/ViewController/BroPageExController.h"
 #include "Market/ViewController/ChartMarks.h"
 #include "Market/ViewController/ChartQuoteBar.h"
+#include "Market/ViewController/ChartScreenChrome.h"
 #include "Market/ViewController/ChartToolGroups.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "UIKit/UIButton.h"
@@ -31,9 +32,6 @@
 namespace {
 
 constexpr int kChartBars = 150;
-constexpr double kChooserWidth = 80;
-constexpr double kChooserHeight = 90;
-constexpr double kFunctionMenuRowHeight = 60;
 constexpr int kHongKongMarket = 3;
 constexpr int kStockKind = 1;
 constexpr const char* kStockNewsPath = "/wap/news/stock/";
@@ -50,11 +48,9 @@ const CustomToolBarGroup& decisionGroup()
 }
 
 // The function menu's items and icons; a market shows the first 8, 4 or 3.
-constexpr std::array<const char*, 8> kFunctionTitles = {"分时", "K线", "盘口信息", "个股资讯",
-                                                         "F10", "关注度", "专家直播", "实时解盘"};
-constexpr std::array<const char*, 8> kFunctionIcons = {"menu_Min.png",   "menu_Kline.png",      "menu_PanKou.png",
-                                                        "menu_Info.png",  "menu_F10.png",        "menu_Attention.png",
-                                                        "menu_Broadcast.png", "menu_RealIfno.png"};
+const std::vector<std::string> kFunctionTitles = {"分时", "K线", "盘口信息", "个股资讯", "F10", "关注度", "专家直播", "实时解盘"};
+const std::vector<std::string> kFunctionIcons = {"menu_Min.png",  "menu_Kline.png", "menu_PanKou.png",    "menu_Info.png",
+                                                 "menu_F10.png",  "menu_Attention.png", "menu_Broadcast.png", "menu_RealIfno.png"};
 enum class FunctionItem { Minute, KLine, PanKou, News, F10, Attention, Broadcast, RealInfo };
 
 // A code's market prefix and the rest, upper case, for a page address; empty when the code is
@@ -90,22 +86,8 @@ std::string gaoduanAddress()
 void MinuteViewController::loadToolBar()
 {
     const Rect scroll = mScrollView->bounds();
-    const double barHeight = 1.42 * Util::GetSysFontHeight();
-    customtoolbarV = std::make_shared<CustomToolBarPopMenu>(Rect{scroll.width, scroll.height - barHeight, scroll.width, barHeight}, this);
-    customtoolbarV->setScrollItemCountInPage(3);
-    customtoolbarV->setScrollItemWidth(67);
-    customtoolbarV->setNoneScrollItemWidth(65);
-    customtoolbarV->setFlipPageBtnWidth(30);
-    customtoolbarV->setHiddenBackgroundImg(true);
-    customtoolbarV->attach(this);
-
-    toolbarMenu = std::make_shared<CustomMenuView>(Rect{scroll.width + 1, scroll.height, kChooserWidth, kChooserHeight}, this);
-    toolbarMenu->setRowNum(3);
-    toolbarMenu->setColNum(1);
-    toolbarMenu->setMenuItemsArray({"周期", "指标", "决策"});
-    toolbarMenu->setHiddenBoder(true);
-    toolbarMenu->setFillColor(UIColor{0.15, 0.15, 0.15, 0.85});
-    toolbarMenu->attach(this);
+    customtoolbarV = chart_tool_groups::makePortraitBar(scroll, *this, *this);
+    toolbarMenu = chart_tool_groups::makeGroupChooser(scroll, {"周期", "指标", "决策"}, *this);
 }
 
 // Both made anew from the group table, the chooser just under the bar.
@@ -318,11 +300,7 @@ void MinuteViewController::toolbarAction(UIBarButtonItem& item)
 
 void MinuteViewController::loadFunctionMenu()
 {
-    const Rect screen = UIScreen::mainScreen().bounds();
-    customMenuV = std::make_shared<CustomMenuView>(Rect{0, screen.height - 40 + 5, screen.width, kFunctionMenuRowHeight}, this);
-    view()->insertSubviewBelow(customMenuV, toolbar2.get());
-    customMenuV->setMenuHiddenPos({0, screen.height - 35});
-    customMenuV->attach(this);
+    customMenuV = chart_screen_chrome::addFunctionMenu(*this, *toolbar2);
 }
 
 // Eight items for Shanghai and Shenzhen stocks, four for Hong Kong, three for anything else.
@@ -337,18 +315,7 @@ void MinuteViewController::setFunctionMenuItems()
     } else if (market == kHongKongMarket) {
         columns = 4;
     }
-    const std::size_t count = std::size_t(rows * columns);
-    customMenuV->setRowNum(rows);
-    customMenuV->setColNum(columns);
-    customMenuV->setMenuItemsArray({kFunctionTitles.begin(), kFunctionTitles.begin() + std::ptrdiff_t(count)});
-    customMenuV->SetMenuItemsIcnArray({kFunctionIcons.begin(), kFunctionIcons.begin() + std::ptrdiff_t(count)});
-    const double height = rows * kFunctionMenuRowHeight;
-    Rect frame = customMenuV->frame();
-    frame.height = height;
-    customMenuV->setFrame(frame);
-    const double screenHeight = UIScreen::mainScreen().bounds().height;
-    customMenuV->setMenuShowPos({0, screenHeight - 20 - 44 - 40 - 27 - height - 5});
-    customMenuV->setNeedsDisplay();
+    chart_screen_chrome::fillFunctionMenu(*customMenuV, rows, columns, kFunctionTitles, kFunctionIcons);
 }
 
 void MinuteViewController::setShowMinInfoBarExNames(int32_t kind)

@@ -14,6 +14,7 @@
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/BroPageExController.h"
 #include "Market/ViewController/ChartQuoteBar.h"
+#include "Market/ViewController/ChartScreenChrome.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "Market/ViewController/Level2MinViewController.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
@@ -40,7 +41,6 @@ constexpr double kPageControlHeight = 7;
 constexpr double kMinuteChartWidth = 193;
 constexpr double kPanelLeft = 192;
 constexpr double kPanelWidth = 128;
-constexpr double kInfoMineButtonSize = 32;
 constexpr int kPanelSwitchTransition = 3;
 constexpr const char* kSelectedPanelPicture = "BG_Sel_H27.png";
 constexpr int kHongKongMarket = 3;
@@ -131,13 +131,7 @@ void MinuteViewController::loadSelfView()
     pageControl->setCurrentPage(int(Page::Minute));
     container->addSubview(pageControl);
 
-    infoMineBtn = std::make_shared<UIButton>(Rect{0, 0, kInfoMineButtonSize, kInfoMineButtonSize});
-    infoMineBtn->setTag(15);
-    infoMineBtn->setBackgroundColor(UIColor::clear());
-    infoMineBtn->setTitle("⋇", UIControlStateNormal);
-    infoMineBtn->setTitleColor(UIColor{1, 1, 0, 1}, UIControlStateNormal);
-    infoMineBtn->titleLabel().setFont(UIFont::boldSystem(18));
-    infoMineBtn->setHidden(true);
+    infoMineBtn = chart_marks::makeInfoMineButton();
     infoMineBtn->addAction(this, &MinuteViewController::infoMinBtnAction, UIControlEventTouchUpInside);
     mScrollView->addSubview(infoMineBtn);
 
@@ -235,17 +229,9 @@ void MinuteViewController::loadScrollViewWithPage(Page page)
 
 void MinuteViewController::loadIndexView()
 {
-    const Rect screen = UIScreen::mainScreen().bounds();
-    const double top = std::max(screen.width, screen.height) - 131;
-    const double width = std::min(screen.width, screen.height);
-    const IndexStrip strip = IndexStrip::make(top, width);
-    strip.refresh->setFrame({width - IndexStrip::kRefreshInset, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
-    for (UIButton* button : {strip.information.get(), strip.refresh.get()})
-        button->addAction(this, &MinuteViewController::btnAction, UIControlEventTouchUpInside);
-    IndexView = strip.view;
-    view()->addSubview(IndexView);
-    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, width), this);
-    view()->addSubview(indexbar);
+    const chart_screen_chrome::IndexStripViews strip = chart_screen_chrome::addIndexStrip(*this);
+    IndexView = strip.strip;
+    indexbar = strip.ticker;
 }
 
 void MinuteViewController::viewWillAppear(bool animated)
