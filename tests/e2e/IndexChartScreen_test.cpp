@@ -26,23 +26,6 @@ using namespace screen_requests;
 const std::string kIndex = "SH000001";
 constexpr Point kMoreToolbarItem{285, 460};
 
-std::vector<uint16_t> typesOf(const std::vector<Request>& requests)
-{
-    std::vector<uint16_t> types;
-    for (const Request& request : requests)
-        types.push_back(request.type);
-    return types;
-}
-
-std::shared_ptr<StockList> row(const std::string& code, const std::string& name, int32_t kind)
-{
-    auto item = std::make_shared<StockList>();
-    item->code = code;
-    item->name = name;
-    item->nType = kind;
-    return item;
-}
-
 // The real index screen in slot 9 and the real quote detail screen in slot 12, over a recording
 // home screen, beside the quote server, in the morning session of a Shanghai trading day.
 class IndexChartScreen : public ChartPagesOverQuoteServer {
@@ -246,8 +229,8 @@ protected:
     void SetUp() override
     {
         IndexChartScreen::SetUp();
-        e->quoteLists.stocklistlist = {row("SH000001", "上证指数", 0), row("SH600000", "浦发银行", 1),
-                                       row("IF2606", "沪深300指数期货", 7)};
+        e->quoteLists.stocklistlist = {listRow("SH000001", "上证指数", 0), listRow("SH600000", "浦发银行", 1),
+                                       listRow("IF2606", "沪深300指数期货", 7)};
         e->quoteLists.responseselfsellist = e->quoteLists.stocklistlist;
         ASSERT_NO_FATAL_FAILURE(open());
     }

@@ -4,7 +4,9 @@
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/View/IndexBarView.h"
+#include "UIKit/UIPageControl.h"
 #include "UIKit/UIScreen.h"
+#include "UIKit/UIScrollView.h"
 
 #include <algorithm>
 
@@ -17,6 +19,31 @@ constexpr double kMenuRowHeight = 60;
 constexpr double kAboveStrip = 20 + 44 + 40 + 27;
 
 } // namespace
+
+std::shared_ptr<UIScrollView> makePageScroller(const Rect& frame, int pages, UIScrollViewDelegate& delegate)
+{
+    auto scroller = std::make_shared<UIScrollView>(frame);
+    scroller->setBackgroundColor(UIColor::clear());
+    scroller->setPagingEnabled(true);
+    scroller->setContentSize({frame.width * pages, frame.height});
+    scroller->setShowsHorizontalScrollIndicator(false);
+    scroller->setShowsVerticalScrollIndicator(false);
+    scroller->setScrollsToTop(false);
+    scroller->setDirectionalLockEnabled(true);
+    scroller->setCanCancelContentTouches(false);
+    scroller->setDelegate(&delegate);
+    return scroller;
+}
+
+std::shared_ptr<UIPageControl> makePageDots(const Rect& frame, int pages)
+{
+    auto dots = std::make_shared<UIPageControl>(frame);
+    dots->setBackgroundColor(UIColor::clear());
+    dots->setUserInteractionEnabled(false);
+    dots->setNumberOfPages(pages);
+    dots->setCurrentPage(0);
+    return dots;
+}
 
 IndexStripViews addIndexStrip(ViewBaseController& screen)
 {

@@ -6,12 +6,21 @@
 
 class CustomMenuView;
 class IndexBarView;
+class UIPageControl;
+class UIScrollView;
+class UIScrollViewDelegate;
 class UIView;
 class ViewBaseController;
+struct Rect;
 
 // The frame the portrait stock and index chart screens share around their pages: the index
 // strip over the bottom tool bar and the function menu behind it.
 namespace chart_screen_chrome {
+
+// The pages side by side in a paging scroller that leaves touches with the charts it holds.
+std::shared_ptr<UIScrollView> makePageScroller(const Rect& frame, int pages, UIScrollViewDelegate& delegate);
+// The dots under the pages: display only, the first lit.
+std::shared_ptr<UIPageControl> makePageDots(const Rect& frame, int pages);
 
 struct IndexStripViews {
     std::shared_ptr<UIView> strip;

@@ -8,6 +8,7 @@
 #include "Market/ViewController/ChartQuoteBar.h"
 #include "Market/ViewController/ChartScreenChrome.h"
 #include "Market/ViewController/ChartToolGroups.h"
+#include "Market/ViewController/KLinePageToolBar.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
@@ -18,8 +19,6 @@
 // mark and the one-time rotation hint.
 
 namespace {
-
-constexpr int kChartBars = 150;
 
 DataEngine& engine()
 {
@@ -35,31 +34,9 @@ enum class FunctionItem { Minute, KLine, IndexContribution, QuoteDetail };
 
 void MinuteDPViewController::loadToolBar()
 {
-    const Rect scroll = mScrollView->bounds();
-    customtoolbarV = chart_tool_groups::makePortraitBar(scroll, *this, *this);
-    toolbarMenu = chart_tool_groups::makeGroupChooser(scroll, {"周期", "指标"}, *this);
-}
-
-void MinuteDPViewController::buildToolBarContents()
-{
-    customtoolbarV->clearData();
-    customtoolbarV->clearViews();
-    customtoolbarV->removeFromSuperview();
-    customtoolbarV->addDicObject(chart_tool_groups::periodGroup(0), int(ToolGroup::Period));
-    customtoolbarV->addDicObject(chart_tool_groups::indicatorGroup(), int(ToolGroup::Indicator));
-    customtoolbarV->addBeginTagObjectsFromArray({chart_tool_groups::kPeriodBeginTag, chart_tool_groups::kIndicatorBeginTag});
-    customtoolbarV->setNeedsDisplay();
-    mScrollView->addSubview(toolbarMenu);
-    mScrollView->addSubview(customtoolbarV);
-}
-
-void MinuteDPViewController::restoreToolBarDefaults()
-{
-    customtoolbarV->expandToolBar(int(ToolGroup::Period), false);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Period), chart_tool_groups::kDayItem);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Period), chart_tool_groups::kDayItem);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Indicator), 0);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Indicator), 0);
+    toolBar = std::make_unique<KLinePageToolBar>(
+        mScrollView, std::vector<CustomToolBarGroup>{chart_tool_groups::periodGroup(0), chart_tool_groups::indicatorGroup()}, *this,
+        *this);
 }
 
 void MinuteDPViewController::customToolBarItemClick(CustomToolBar*, UIButton* sender, int beginTag)
@@ -68,30 +45,9 @@ void MinuteDPViewController::customToolBarItemClick(CustomToolBar*, UIButton* se
         return;
     const int item = sender->tag() - beginTag;
     if (beginTag == chart_tool_groups::kPeriodBeginTag)
-        chooseCycle(item);
+        toolBar->chooseCycle(*klineVC, item);
     else if (beginTag == chart_tool_groups::kIndicatorBeginTag)
         chooseIndicator(item);
-}
-
-// The bars of the new cycle come in one group with the static record and the quote.
-void MinuteDPViewController::chooseCycle(int item)
-{
-    DataEngine& e = engine();
-    const std::string code = e.security.stk_code;
-    KLineView* chart = klineVC->klineChart();
-    if (!code.empty() && chart != nullptr) {
-        chart->reset(false);
-        const int cycle = chart_tool_groups::cycleOfItem(item);
-        e.beginGroupPack();
-        e.requestSecuritySData(code);
-        e.requestDynamic(code);
-        chart->switchCycle(cycle);
-        e.requestKline(code, int8_t(cycle), 0, kChartBars);
-        e.endGroupPack();
-        chart->refreshWindow();
-    }
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Period), item);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Period), item);
 }
 
 // Indicators are computed from the bars held: nothing is asked.
@@ -100,47 +56,34 @@ void MinuteDPViewController::chooseIndicator(int item)
     KLineView* chart = klineVC->klineChart();
     if (chart != nullptr)
         chart->switchKtech(chart_tool_groups::indicatorOfItem(item));
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Indicator), item);
+    toolBar->bar().setSelBtnStatus(int(ToolGroup::Indicator), item);
 }
 
 void MinuteDPViewController::groupBtnClick(CustomToolBar* bar, UIButton*)
 {
-    if (bar != customtoolbarV.get())
-        return;
-    if (toolbarMenu->frame().y >= mScrollView->bounds().height)
-        showToolBarMenu(true);
-    else
-        removeToolBarMenu(true);
+    toolBar->toggleChooser(bar);
 }
 
 void MinuteDPViewController::showToolBarMenu(bool animate)
 {
-    chart_tool_groups::moveGroupChooser(*toolbarMenu, mScrollView->bounds().height - toolbarMenu->frame().height - customtoolbarV->frame().height,
-                                        animate);
+    toolBar->showChooser(animate);
 }
 
 void MinuteDPViewController::removeToolBarMenu(bool animate)
 {
-    if (toolbarMenu)
-        chart_tool_groups::moveGroupChooser(*toolbarMenu, mScrollView->bounds().height, animate);
+    if (toolBar)
+        toolBar->hideChooser(animate);
 }
 
 void MinuteDPViewController::hideKlineViewCursor(bool hidden)
 {
-    customtoolbarV->setHiddenToolBar(hidden);
-    if (hidden)
-        removeToolBarMenu(false);
+    toolBar->setHiddenForCursor(hidden);
 }
 
 void MinuteDPViewController::menuItemClick(CustomMenuView* menu, int index)
 {
-    if (menu != nullptr && menu == toolbarMenu.get()) {
-        static constexpr const char* kGroupTitles[] = {"周期", "指标"};
-        if (index >= 0 && index < 2) {
-            customtoolbarV->expandToolBar(index, true);
-            customtoolbarV->setSwitchBtnTitle(kGroupTitles[index]);
-        }
-        removeToolBarMenu(false);
+    if (menu != nullptr && menu == &toolBar->chooser()) {
+        toolBar->chooseGroup(index);
         return;
     }
     if (menu == nullptr || menu != customMenuV.get())

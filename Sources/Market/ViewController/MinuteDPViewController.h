@@ -6,6 +6,7 @@
 #include "Market/CustomClasses/MinuteInfoBar.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/ViewController/ChartMarks.h"
+#include "Market/ViewController/KLinePageToolBar.h"
 #include "Market/ViewController/ListOfOrigin.h"
 #include "UIKit/UIScrollView.h"
 
@@ -91,8 +92,8 @@ public:
     MinuteView& minuteChart() const { return *minuteView; }
     BaseInfoView& summary() const { return *baseInfoV; }
     MinuteInfoBarEx& quoteBar() const { return *minInfoBarEx; }
-    CustomToolBarPopMenu& chartToolBar() const { return *customtoolbarV; }
-    CustomMenuView& groupChooser() const { return *toolbarMenu; }
+    CustomToolBarPopMenu& chartToolBar() const { return toolBar->bar(); }
+    CustomMenuView& groupChooser() const { return toolBar->chooser(); }
     KlineInScrollViewController& klinePage() const { return *klineVC; }
     const UIView& indexStrip() const { return *IndexView; }
     UIButton& infoMineButton() const { return *infoMineBtn; }
@@ -108,10 +109,9 @@ private:
 
     // MinuteDPViewController+ToolBar.cpp
     void loadToolBar();
-    void buildToolBarContents();
-    void restoreToolBarDefaults();
+    void buildToolBarContents() { toolBar->rebuild(); }
+    void restoreToolBarDefaults() { toolBar->restoreDefaults(); }
     void setFunctionMenuItems();
-    void chooseCycle(int item);
     void chooseIndicator(int item);
     void infoMinBtnAction(UIControl&);
 
@@ -124,8 +124,7 @@ private:
     std::shared_ptr<IndexBarView> indexbar;
     std::shared_ptr<UIButton> infoMineBtn;
     std::shared_ptr<KlineInScrollViewController> klineVC;
-    std::shared_ptr<CustomToolBarPopMenu> customtoolbarV;
-    std::shared_ptr<CustomMenuView> toolbarMenu;
+    std::unique_ptr<KLinePageToolBar> toolBar;
     chart_marks::RotationHint rotationHint;
     Page curPage = Page::Minute;
 };

@@ -11,6 +11,7 @@
 #include "Market/ViewController/ChartQuoteBar.h"
 #include "Market/ViewController/ChartScreenChrome.h"
 #include "Market/ViewController/ChartToolGroups.h"
+#include "Market/ViewController/KLinePageToolBar.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
@@ -85,35 +86,20 @@ std::string gaoduanAddress()
 
 void MinuteViewController::loadToolBar()
 {
-    const Rect scroll = mScrollView->bounds();
-    customtoolbarV = chart_tool_groups::makePortraitBar(scroll, *this, *this);
-    toolbarMenu = chart_tool_groups::makeGroupChooser(scroll, {"周期", "指标", "决策"}, *this);
+    toolBar = std::make_unique<KLinePageToolBar>(
+        mScrollView,
+        std::vector<CustomToolBarGroup>{chart_tool_groups::periodGroup(10), chart_tool_groups::indicatorGroup(), decisionGroup()},
+        *this, *this);
 }
 
-// Both made anew from the group table, the chooser just under the bar.
 void MinuteViewController::buildToolBarContents()
 {
-    customtoolbarV->clearData();
-    customtoolbarV->clearViews();
-    customtoolbarV->removeFromSuperview();
-    customtoolbarV->addDicObject(chart_tool_groups::periodGroup(10), int(ToolGroup::Period));
-    customtoolbarV->addDicObject(chart_tool_groups::indicatorGroup(), int(ToolGroup::Indicator));
-    customtoolbarV->addDicObject(decisionGroup(), int(ToolGroup::Decision));
-    customtoolbarV->addBeginTagObjectsFromArray({0, 50, 100});
-    customtoolbarV->setNeedsDisplay();
-    mScrollView->addSubview(toolbarMenu);
-    mScrollView->addSubview(customtoolbarV);
+    toolBar->rebuild();
 }
 
 void MinuteViewController::restoreToolBarDefaults()
 {
-    customtoolbarV->expandToolBar(int(ToolGroup::Period), false);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Period), 5);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Indicator), 0);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Decision), -1);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Period), 5);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Indicator), 0);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Decision), 0);
+    toolBar->restoreDefaults();
 }
 
 void MinuteViewController::customToolBarItemClick(CustomToolBar*, UIButton* sender, int beginTag)
@@ -131,22 +117,7 @@ void MinuteViewController::customToolBarItemClick(CustomToolBar*, UIButton* send
 
 void MinuteViewController::chooseCycle(int item)
 {
-    DataEngine& e = engine();
-    const std::string& code = e.security.stk_code;
-    KLineView* chart = klineVC->klineChart();
-    if (!code.empty() && chart != nullptr) {
-        chart->reset(false);
-        const int cycle = chart_tool_groups::cycleOfItem(item);
-        e.beginGroupPack();
-        e.requestSecuritySData(code);
-        e.requestDynamic(code);
-        chart->switchCycle(cycle);
-        e.requestKline(code, int8_t(cycle), 0, kChartBars);
-        e.endGroupPack();
-        chart->refreshWindow();
-    }
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Period), item);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Period), item);
+    toolBar->chooseCycle(*klineVC, item);
 }
 
 // Indicators are computed from the bars held: nothing is asked.
@@ -155,10 +126,9 @@ void MinuteViewController::chooseIndicator(int item)
     KLineView* chart = klineVC->klineChart();
     if (chart != nullptr && chart_tool_groups::indicatorOfItem(item) != 0)
         chart->switchKtech(chart_tool_groups::indicatorOfItem(item));
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Indicator), item);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Indicator), item);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Decision), -1);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Decision), 0);
+    toolBar->select(int(ToolGroup::Indicator), item);
+    toolBar->bar().setSelBtnStatus(int(ToolGroup::Decision), -1);
+    toolBar->bar().setToolBarOffset(int(ToolGroup::Decision), 0);
 }
 
 // A decision series is asked for, alone, only on the day cycle: up to the bar the chart is
@@ -197,50 +167,36 @@ void MinuteViewController::chooseDecision(int item)
         }
         }
     }
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Decision), item);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Decision), item);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Indicator), -1);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Indicator), 0);
+    toolBar->select(int(ToolGroup::Decision), item);
+    toolBar->bar().setSelBtnStatus(int(ToolGroup::Indicator), -1);
+    toolBar->bar().setToolBarOffset(int(ToolGroup::Indicator), 0);
 }
 
 void MinuteViewController::groupBtnClick(CustomToolBar* bar, UIButton*)
 {
-    if (bar != customtoolbarV.get())
-        return;
-    if (toolbarMenu->frame().y >= mScrollView->bounds().height)
-        showToolBarMenu(true);
-    else
-        removeToolBarMenu(true);
+    toolBar->toggleChooser(bar);
 }
 
 void MinuteViewController::showToolBarMenu(bool animate)
 {
-    chart_tool_groups::moveGroupChooser(*toolbarMenu, mScrollView->bounds().height - toolbarMenu->frame().height - customtoolbarV->frame().height, animate);
+    toolBar->showChooser(animate);
 }
 
-// Closed, the chooser waits just below the visible area.
 void MinuteViewController::removeToolBarMenu(bool animate)
 {
-    if (toolbarMenu)
-        chart_tool_groups::moveGroupChooser(*toolbarMenu, mScrollView->bounds().height, animate);
+    if (toolBar)
+        toolBar->hideChooser(animate);
 }
 
 void MinuteViewController::hideKlineViewCursor(bool hidden)
 {
-    customtoolbarV->setHiddenToolBar(hidden);
-    if (hidden)
-        removeToolBarMenu(false);
+    toolBar->setHiddenForCursor(hidden);
 }
 
 void MinuteViewController::menuItemClick(CustomMenuView* menu, int index)
 {
-    if (menu != nullptr && menu == toolbarMenu.get()) {
-        static constexpr const char* kGroupTitles[] = {"周期", "指标", "决策"};
-        if (index >= 0 && index < 3) {
-            customtoolbarV->expandToolBar(index, true);
-            customtoolbarV->setSwitchBtnTitle(kGroupTitles[index]);
-        }
-        removeToolBarMenu(false);
+    if (menu != nullptr && menu == &toolBar->chooser()) {
+        toolBar->chooseGroup(index);
         return;
     }
     if (menu == nullptr || menu != customMenuV.get())

@@ -101,16 +101,7 @@ void MinuteViewController::loadSelfView()
     auto container = std::make_shared<UIView>(Rect{0, 0, width, screen.height});
     container->setBackgroundColor(UIColor::black());
 
-    mScrollView = std::make_shared<UIScrollView>(Rect{0, kQuoteBarHeight, width, pageHeight});
-    mScrollView->setBackgroundColor(UIColor::clear());
-    mScrollView->setPagingEnabled(true);
-    mScrollView->setContentSize({width * kPageCount, pageHeight});
-    mScrollView->setShowsHorizontalScrollIndicator(false);
-    mScrollView->setShowsVerticalScrollIndicator(false);
-    mScrollView->setScrollsToTop(false);
-    mScrollView->setDirectionalLockEnabled(true);
-    mScrollView->setCanCancelContentTouches(false);
-    mScrollView->setDelegate(this);
+    mScrollView = chart_screen_chrome::makePageScroller({0, kQuoteBarHeight, width, pageHeight}, kPageCount, *this);
 
     minuteView = std::make_shared<MinuteView>(Rect{0, 0, kMinuteChartWidth, pageHeight}, this);
     minuteView->attachOperation(this);
@@ -124,11 +115,7 @@ void MinuteViewController::loadSelfView()
 
     loadRightPanel(pageHeight);
 
-    pageControl = std::make_shared<UIPageControl>(Rect{0, screen.height - 138, width, kPageControlHeight});
-    pageControl->setBackgroundColor(UIColor::clear());
-    pageControl->setUserInteractionEnabled(false);
-    pageControl->setNumberOfPages(kPageCount);
-    pageControl->setCurrentPage(int(Page::Minute));
+    pageControl = chart_screen_chrome::makePageDots({0, screen.height - 138, width, kPageControlHeight}, kPageCount);
     container->addSubview(pageControl);
 
     infoMineBtn = chart_marks::makeInfoMineButton();

@@ -6,6 +6,7 @@
 #include "Market/CustomClasses/MinuteInfoBar.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/ViewController/ChartMarks.h"
+#include "Market/ViewController/KLinePageToolBar.h"
 #include "Market/ViewController/ListOfOrigin.h"
 #include "UIKit/UIScrollView.h"
 
@@ -115,8 +116,8 @@ public:
     UIButton& panelButton(Panel panel) const;
     Panel frontPanel() const;
     MinuteInfoBarEx& quoteBar() const { return *minInfoBarEx; }
-    CustomToolBarPopMenu& chartToolBar() const { return *customtoolbarV; }
-    CustomMenuView& groupChooser() const { return *toolbarMenu; }
+    CustomToolBarPopMenu& chartToolBar() const { return toolBar->bar(); }
+    CustomMenuView& groupChooser() const { return toolBar->chooser(); }
     KlineInScrollViewController& klinePage() const { return *klineVC; }
     Level2MinViewController& level2Page() const { return *level2C; }
     BroPageExController& infoPage() const { return *infoPageView; }
@@ -150,8 +151,7 @@ private:
     std::shared_ptr<MinuteView> minuteView;
     std::shared_ptr<UIScrollView> mScrollView;
     std::shared_ptr<UIPageControl> pageControl;
-    std::shared_ptr<CustomToolBarPopMenu> customtoolbarV;
-    std::shared_ptr<CustomMenuView> toolbarMenu;
+    std::unique_ptr<KLinePageToolBar> toolBar;
     std::shared_ptr<UIView> rightTabView;
     std::shared_ptr<BuySellView> buySellV;
     std::shared_ptr<BuySellDetailView> buySellDeV;
