@@ -105,6 +105,14 @@ TEST_F(IndexChartScreen, AFullLoadAsksForTheIndexBarTheMinutePageAndTheWholeRise
                                           {2965, body({text(kIndex), le16(0)})}}));
 }
 
+TEST_F(IndexChartScreen, BecomingActiveBeforeTheScreenWasEverBuiltAsksForNothing)
+{
+    auto unbuilt = std::make_shared<MinuteDPViewController>();
+    NotificationCenter::defaultCenter().post(UIApplicationDidBecomeActiveNotification, this);
+    EXPECT_FALSE(unbuilt->isViewLoaded());
+    EXPECT_TRUE(queued().empty());
+}
+
 TEST_F(IndexChartScreen, ATimerTickContinuesTheRiseFallSeriesFromThePointsHeld)
 {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -169,6 +177,13 @@ TEST_F(IndexChartScreen, AStockScreenPageBeyondTheSecondIsClampedToTheKLinePage)
         EXPECT_EQ(e->screens.nMinViewPageNumber, 0) << "leaving puts the screen back on its minute page";
         EXPECT_EQ(chart->scroller().contentOffset().x, 0);
     }
+}
+
+TEST_F(IndexChartScreen, StaysUprightWhenTheDeviceTurns)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    for (UIInterfaceOrientation turned : {UIInterfaceOrientation::LandscapeLeft, UIInterfaceOrientation::LandscapeRight})
+        EXPECT_FALSE(chart->shouldAutorotateToInterfaceOrientation(turned));
 }
 
 TEST_F(IndexChartScreen, MarketQuoteOpensTheQuoteDetailWithTheNewestTwentyTicks)

@@ -1,5 +1,12 @@
 #include "TourNavigation.h"
 
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/ViewController/KeypadController.h"
+#include "UIKit/UIAlertView.h"
+#include "UIKit/UIBarButtonItem.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UINavigationItem.h"
+#include "UIKit/UITableView.h"
 #include "UIKit/UIView.h"
 #include "UIKit/UIViewController.h"
 
@@ -25,4 +32,51 @@ bool settleOn(TourContext& tour, const UIViewController* screen)
     settle(tour);
     tour.host.render();
     return reached;
+}
+
+void closeAlerts(TourContext& tour)
+{
+    for (const auto& alert : UIAlertView::visibleAlerts()) {
+        if (UIButton* button = alert->buttonAtIndex(0))
+            tour.host.tap(centreOf(*button));
+        settle(tour);
+    }
+}
+
+bool openKeypadFromSearchButton(TourContext& tour, UIViewController& screen)
+{
+    tour.host.render();
+    const auto& search = screen.navigationItem().rightBarButtonItem();
+    if (search == nullptr || search->customView() == nullptr)
+        return false;
+    tour.host.tap(centreOf(*search->customView()));
+    auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
+    return keypad != nullptr && tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == keypad; });
+}
+
+bool tapFirstKeypadRow(TourContext& tour)
+{
+    auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
+    const auto& rows = DataEngine::Instance().queries.securityQueryData;
+    if (keypad == nullptr || tour.awaitData(kSettleSeconds * 3, [&] { return !rows.empty(); }) != StepOutcome::Shown)
+        return false;
+    settle(tour);
+    tour.host.render();
+    UITableView& table = keypad->table();
+    const Rect first = table.convertRect(table.rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)), nullptr);
+    tour.host.tap({first.x + first.width / 3, first.y + first.height / 2});
+    return true;
+}
+
+StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart, const std::string& code, double seconds)
+{
+    if (chart == nullptr || !tour.runUntil(seconds, [&] { return topScreen() == chart; }))
+        return StepOutcome::Failed;
+    const auto& security = DataEngine::Instance().security;
+    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
+        return security.stk_code == code && security.stk_minute && security.stk_dynamic;
+    });
+    settle(tour);
+    closeAlerts(tour);
+    return outcome;
 }

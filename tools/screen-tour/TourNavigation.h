@@ -6,6 +6,7 @@
 #include "Trade/ViewController/WTViewBaseController.h"
 #include "Trade/ViewController/WTViewControllerMgr.h"
 
+#include <string>
 #include <vector>
 
 class UIView;
@@ -27,6 +28,15 @@ void settle(TourContext& tour, double seconds = kSettleSeconds);
 // The screen is on top and drawn: a table makes the cells holding a form only as it lays out.
 bool settleOn(TourContext& tour, const UIViewController* screen);
 
+// The pop-ups of the charts (the commentary alert) closed, as a user would before going on.
+void closeAlerts(TourContext& tour);
+// The chart screen on top (within `seconds`) with the minute group of `code` answered.
+StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart, const std::string& code, double seconds = kSettleSeconds * 2);
+// The keypad from the search button of the screen on top's navigation bar, once it is shown.
+bool openKeypadFromSearchButton(TourContext& tour, UIViewController& screen);
+// The keypad's first row, once its list holds one (false when no list came).
+bool tapFirstKeypadRow(TourContext& tour);
+
 // Trade screens: back on the trade grid, then its button of the function; or an item of the
 // bottom tool bar of the trade screen on top. Either waits for the slot's screen.
 StepOutcome tradeGridButton(TourContext& tour, int tag, TradeSlot slot);
@@ -46,4 +56,5 @@ std::vector<TourStep> webPageSteps();
 std::vector<TourStep> keypadSteps();
 std::vector<TourStep> quoteListSteps();
 std::vector<TourStep> stockChartSteps();
+std::vector<TourStep> indexChartSteps();
 std::vector<TourStep> quoteDetailSteps();

@@ -116,10 +116,11 @@ void MinuteDPViewController::responseMinute(int32_t)
 }
 
 // Back in front: the page shown is asked for in full, the K-line chart's touches off until its
-// next data.
+// next data. The screen may not have been built yet: the application starts active.
 void MinuteDPViewController::didBecomeActive(const Notification&)
 {
-    buildToolBarContents();
+    if (toolBar)
+        buildToolBarContents();
     if (!isviewupdate)
         return;
     hylog("didBecomeActive MinuteDPViewCtrler\n");

@@ -57,6 +57,8 @@ public:
     void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
     void switchPage(Page page, bool animate);
     void onClicked(ViewBase* view, const void* userdata) override;
+    // The screen has no landscape pages of its own yet: it stays upright.
+    bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation) override { return false; }
 
     // MinuteDPViewController+Refresh.cpp: request groups, timers and the strip's buttons.
     // The minute page's group; `full` re-reads the static record and the whole minute trend.
