@@ -8,6 +8,7 @@
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/Stkdynamic.h"
 
 #include <cstdint>
@@ -67,4 +68,27 @@ inline void holdTradedStock(int32_t kind)
         futures.mintradelistex.push_back(tick);
     }
     futures.pvl.total = 60;
+}
+
+// The traded security made the current one, on the Shanghai market, with a morning of minutes.
+inline void holdCurrentWithMinutes(const char* code, const char* name, int32_t kind)
+{
+    holdTradedStock(kind);
+    DataEngine& e = DataEngine::Instance();
+    e.security.stk_code = code;
+    e.security.stk_name = name;
+    e.security.stk_type = kind;
+    e.security.securitystaticlist->market = 1;
+    e.security.stk_minute = std::make_shared<StkMinute>();
+    e.security.stk_minute->closeprice = 1000;
+    int32_t volume = 0;
+    for (int i = 0; i < 120; ++i) {
+        StkMinuteItem point;
+        point.time = 930 + i;
+        point.price = 1000 + (i * 37 % 61) - 30;
+        point.ave = 1000 + (i % 20) - 10;
+        volume += 100 + (i * 37) % 900;
+        point.vol = volume;
+        e.security.stk_minute->mins.push_back(point);
+    }
 }

@@ -2,7 +2,7 @@
 // its four pages, and the work of one timer-2 refresh of the minute page, from the answers'
 // records to the drawn frame. Goals: a full frame under 3 ms.
 
-#include "EngineFullFrame.h"
+#include "ChartScreenFrames.h"
 #include "TradedStock.h"
 
 #include "Market/DataProvider/BuySellData.h"
@@ -19,48 +19,20 @@ namespace {
 
 DataEngine& engine() { return DataEngine::Instance(); }
 
-// A traded Shanghai stock with a morning of minutes.
-void holdStockWithMinutes()
+void holdStock()
 {
-    holdTradedStock(1);
-    DataEngine& e = engine();
-    e.security.stk_code = "SH600000";
-    e.security.stk_name = "浦发银行";
-    e.security.stk_type = 1;
-    e.security.securitystaticlist->market = 1;
-    e.security.stk_minute = std::make_shared<StkMinute>();
-    e.security.stk_minute->closeprice = 1000;
-    int32_t volume = 0;
-    for (int i = 0; i < 120; ++i) {
-        StkMinuteItem point;
-        point.time = 930 + i;
-        point.price = 1000 + (i * 37 % 61) - 30;
-        point.ave = 1000 + (i % 20) - 10;
-        volume += 100 + (i * 37) % 900;
-        point.vol = volume;
-        e.security.stk_minute->mins.push_back(point);
-    }
+    holdCurrentWithMinutes("SH600000", "浦发银行", 1);
 }
 
 std::shared_ptr<MinuteViewController> showChart(UIWindow& window)
 {
-    holdStockWithMinutes();
-    auto chart = std::make_shared<MinuteViewController>();
-    window.setRootViewController(std::make_shared<UINavigationController>(chart));
-    RunLoop::main().advance(1);
-    engine().observer->fireMinute(0);
-    return chart;
+    holdStock();
+    return showChartScreen<MinuteViewController>(window);
 }
 
 void runPageFrames(benchmark::State& state, MinuteViewController::Page page)
 {
-    runFullFrames(state, [page](UIWindow& window) {
-        std::shared_ptr<MinuteViewController> chart = showChart(window);
-        chart->switchPage(page, false);
-        RunLoop::main().advance(1);
-        // The window keeps the screen; the pointer stays alive with it.
-        benchmark::DoNotOptimize(chart.get());
-    });
+    runChartPageFrames<MinuteViewController>(state, page, holdStock);
 }
 
 BENCHMARK_CAPTURE(runPageFrames, MinutePage, MinuteViewController::Page::Minute)->Unit(benchmark::kMillisecond);

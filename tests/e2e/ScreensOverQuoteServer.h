@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/EngineInternals.h"
+#include "Market/DataProvider/StockList.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Market/ViewController/RecordingScreen.h"
 #include "UIKit/UIAlertView.h"
@@ -49,6 +50,25 @@ struct Request {
     uint16_t type;
     Bytes body;
 };
+
+// The message types of requests, in order.
+template <typename Requests> std::vector<uint16_t> typesOf(const Requests& requests)
+{
+    std::vector<uint16_t> types;
+    for (const auto& request : requests)
+        types.push_back(request.type);
+    return types;
+}
+
+// A row of a list of origin, as the lists a chart screen walks hold them.
+inline std::shared_ptr<StockList> listRow(const std::string& code, const std::string& name, int32_t kind)
+{
+    auto item = std::make_shared<StockList>();
+    item->code = code;
+    item->name = name;
+    item->nType = kind;
+    return item;
+}
 
 } // namespace screen_requests
 

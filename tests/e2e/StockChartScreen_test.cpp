@@ -35,26 +35,9 @@ constexpr uint16_t kKLine = 2944;
 constexpr uint16_t kDDX = 2918;
 constexpr uint16_t kBSPoints = 2933;
 
-std::vector<uint16_t> typesOf(const std::vector<QuoteRequest>& requests)
-{
-    std::vector<uint16_t> types;
-    for (const QuoteRequest& request : requests)
-        types.push_back(request.type);
-    return types;
-}
-
 bool endsWith(const Bytes& body, const Bytes& tail)
 {
     return body.size() >= tail.size() && std::equal(tail.begin(), tail.end(), body.end() - std::ptrdiff_t(tail.size()));
-}
-
-std::shared_ptr<StockList> row(const std::string& code, const std::string& name, int32_t kind)
-{
-    auto item = std::make_shared<StockList>();
-    item->code = code;
-    item->name = name;
-    item->nType = kind;
-    return item;
 }
 
 // The real stock chart screen in slot 8 over a recording home screen, beside the quote server,
@@ -378,8 +361,8 @@ protected:
     void SetUp() override
     {
         StockChartScreen::SetUp();
-        e->quoteLists.stocklistlist = {row("SH600000", "浦发银行", 1), row("SH000001", "上证指数", 0),
-                                       row("SZ000001", "平安银行", 1)};
+        e->quoteLists.stocklistlist = {listRow("SH600000", "浦发银行", 1), listRow("SH000001", "上证指数", 0),
+                                       listRow("SZ000001", "平安银行", 1)};
         e->quoteLists.responseselfsellist = e->quoteLists.stocklistlist;
         open("SH600000", "浦发银行", 1);
     }
@@ -436,6 +419,21 @@ TEST_F(StockChartWalk, AnIndexRowOpensTheIndexScreenFromOwnStocksButNotFromARank
     EXPECT_EQ(e->security.stk_type, 0);
     EXPECT_EQ(e->security.stk_code, "SH000001");
     EXPECT_EQ(e->screens.nMinViewPageNumber, 0);
+}
+
+// Leaving resets the shared page number: the walk sets it for the next screen only after this
+// one has left, so the index screen opens on the K-line page the user was on.
+TEST_F(StockChartWalk, FromTheKLinePageAnIndexRowOpensTheIndexScreenOnItsKLinePage)
+{
+    chart->switchPage(MinuteViewController::Page::KLine, false);
+    e->security.stk_curType = 4;
+    e->security.stk_selfSelIndex = 0;
+    step(MinuteInfoBarEx::kNextPageTag);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(opened(), int(ScreenId::IndexChart));
+    EXPECT_EQ(e->screens.nMinViewPageNumber, 1);
+    EXPECT_EQ(e->security.stk_tmpCode, "SH000001");
+    EXPECT_EQ(typesOf(carryToServer()), (std::vector<uint16_t>{kStatic, kDynamic, kKLine}));
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "TourNavigation.h"
 
+#include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/KeypadController.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UINavigationItem.h"
+#include "UIKit/UITableView.h"
 #include "UIKit/UIView.h"
 #include "UIKit/UIViewController.h"
 
@@ -33,6 +35,26 @@ bool settleOn(TourContext& tour, const UIViewController* screen)
     return reached;
 }
 
+void closeAlerts(TourContext& tour)
+{
+    for (const auto& alert : UIAlertView::visibleAlerts()) {
+        if (UIButton* button = alert->buttonAtIndex(0))
+            tour.host.tap(centreOf(*button));
+        settle(tour);
+    }
+}
+
+bool openKeypadFromSearchButton(TourContext& tour, UIViewController& screen)
+{
+    tour.host.render();
+    const auto& search = screen.navigationItem().rightBarButtonItem();
+    if (search == nullptr || search->customView() == nullptr)
+        return false;
+    tour.host.tap(centreOf(*search->customView()));
+    auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
+    return keypad != nullptr && tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == keypad; });
+}
+
 namespace {
 
 constexpr int kMostBacks = 6;
@@ -41,27 +63,43 @@ constexpr int kMostBacks = 6;
 
 StepOutcome openKeypadFromHome(TourContext& tour)
 {
-    for (const auto& alert : UIAlertView::visibleAlerts()) {
-        if (UIButton* button = alert->buttonAtIndex(0))
-            tour.host.tap(centreOf(*button));
-        settle(tour);
-    }
+    closeAlerts(tour);
     UIViewController* home = OrvViewControllerMgr::Instance().screenAt(ScreenId::Home).get();
     for (int backs = 0; backs < kMostBacks && topScreen() != home; ++backs) {
         tour.host.tap(kNavigationBarLeftButton);
         tour.runUntil(kSettleSeconds, [&] { return topScreen() == home; });
     }
-    if (home == nullptr || topScreen() != home)
+    if (home == nullptr || topScreen() != home || !openKeypadFromSearchButton(tour, *home))
         return StepOutcome::Failed;
-    // The bar places the home screen's items as it is drawn.
-    tour.host.render();
-    const auto& search = home->navigationItem().rightBarButtonItem();
-    if (search == nullptr || search->customView() == nullptr)
-        return StepOutcome::Failed;
-    tour.host.tap(centreOf(*search->customView()));
-    const auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
-    if (keypad == nullptr || !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == keypad && UIKeyboard::shared().isShown(); }))
+    if (!tour.runUntil(kSettleSeconds * 2, [] { return UIKeyboard::shared().isShown(); }))
         return StepOutcome::Failed;
     settle(tour);
     return StepOutcome::Shown;
+}
+
+bool tapFirstKeypadRow(TourContext& tour)
+{
+    auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
+    const auto& rows = DataEngine::Instance().queries.securityQueryData;
+    if (keypad == nullptr || tour.awaitData(kSettleSeconds * 3, [&] { return !rows.empty(); }) != StepOutcome::Shown)
+        return false;
+    settle(tour);
+    tour.host.render();
+    UITableView& table = keypad->table();
+    const Rect first = table.convertRect(table.rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)), nullptr);
+    tour.host.tap({first.x + first.width / 3, first.y + first.height / 2});
+    return true;
+}
+
+StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart, const std::string& code, double seconds)
+{
+    if (chart == nullptr || !tour.runUntil(seconds, [&] { return topScreen() == chart; }))
+        return StepOutcome::Failed;
+    const auto& security = DataEngine::Instance().security;
+    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
+        return security.stk_code == code && security.stk_minute && security.stk_dynamic;
+    });
+    settle(tour);
+    closeAlerts(tour);
+    return outcome;
 }

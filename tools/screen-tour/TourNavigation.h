@@ -6,6 +6,7 @@
 #include "Trade/ViewController/WTViewBaseController.h"
 #include "Trade/ViewController/WTViewControllerMgr.h"
 
+#include <string>
 #include <vector>
 
 class UIView;
@@ -30,6 +31,15 @@ bool settleOn(TourContext& tour, const UIViewController* screen);
 // the keypad with its keyboard up.
 StepOutcome openKeypadFromHome(TourContext& tour);
 
+// The pop-ups of the charts (the commentary alert) closed, as a user would before going on.
+void closeAlerts(TourContext& tour);
+// The chart screen on top (within `seconds`) with the minute group of `code` answered.
+StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart, const std::string& code, double seconds = kSettleSeconds * 2);
+// The keypad from the search button of the screen on top's navigation bar, once it is shown.
+bool openKeypadFromSearchButton(TourContext& tour, UIViewController& screen);
+// The keypad's first row, once its list holds one (false when no list came).
+bool tapFirstKeypadRow(TourContext& tour);
+
 // Trade screens: back on the trade grid, then its button of the function; or an item of the
 // bottom tool bar of the trade screen on top. Either waits for the slot's screen.
 StepOutcome tradeGridButton(TourContext& tour, int tag, TradeSlot slot);
@@ -50,4 +60,5 @@ std::vector<TourStep> keypadSteps();
 std::vector<TourStep> ownStockSteps();
 std::vector<TourStep> quoteListSteps();
 std::vector<TourStep> stockChartSteps();
+std::vector<TourStep> indexChartSteps();
 std::vector<TourStep> quoteDetailSteps();

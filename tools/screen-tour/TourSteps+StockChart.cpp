@@ -30,29 +30,9 @@ MinuteViewController* stockChart()
     return screenIn<MinuteViewController>(ScreenId::StockChart);
 }
 
-// The commentary pop-up of the charts closed, as a user would before going on.
-void closeAlerts(TourContext& tour)
-{
-    for (const auto& alert : UIAlertView::visibleAlerts()) {
-        if (UIButton* button = alert->buttonAtIndex(0))
-            tour.host.tap(centreOf(*button));
-        settle(tour);
-    }
-}
-
-// The chart on top with the minute group of the security answered.
 StepOutcome awaitMinutePage(TourContext& tour, const std::string& code)
 {
-    MinuteViewController* chart = stockChart();
-    if (chart == nullptr || !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == chart; }))
-        return StepOutcome::Failed;
-    const auto& security = DataEngine::Instance().security;
-    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
-        return security.stk_code == code && security.stk_minute && security.stk_dynamic;
-    });
-    settle(tour);
-    closeAlerts(tour);
-    return outcome;
+    return awaitChartOf(tour, stockChart(), code);
 }
 
 // The rest of the code after the keypad's "6": the sixth character opens the chart.
@@ -103,22 +83,10 @@ StepOutcome openFromRecentList(TourContext& tour)
     MinuteViewController* chart = stockChart();
     if (chart == nullptr || topScreen() != chart)
         return StepOutcome::Failed;
-    tour.host.render();
-    const auto& search = chart->navigationItem().rightBarButtonItem();
-    if (search == nullptr || search->customView() == nullptr)
+    if (!openKeypadFromSearchButton(tour, *chart))
         return StepOutcome::Failed;
-    tour.host.tap(centreOf(*search->customView()));
-    auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
-    if (keypad == nullptr || !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == keypad; }))
-        return StepOutcome::Failed;
-    const auto& rows = DataEngine::Instance().queries.securityQueryData;
-    if (tour.awaitData(kSettleSeconds * 3, [&] { return !rows.empty(); }) != StepOutcome::Shown)
+    if (!tapFirstKeypadRow(tour))
         return StepOutcome::Skipped;
-    settle(tour);
-    tour.host.render();
-    UITableView& table = keypad->table();
-    const Rect first = table.convertRect(table.rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)), nullptr);
-    tour.host.tap({first.x + first.width / 3, first.y + first.height / 2});
     return awaitMinutePage(tour, kShare);
 }
 

@@ -7,6 +7,11 @@
 #include "Market/View/KLineView.h"
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/BroPageExController.h"
+#include "Market/ViewController/ChartMarks.h"
+#include "Market/ViewController/ChartQuoteBar.h"
+#include "Market/ViewController/ChartScreenChrome.h"
+#include "Market/ViewController/ChartToolGroups.h"
+#include "Market/ViewController/KLinePageToolBar.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
@@ -28,10 +33,6 @@
 namespace {
 
 constexpr int kChartBars = 150;
-constexpr double kChooserWidth = 80;
-constexpr double kChooserHeight = 90;
-constexpr double kChooserSeconds = 0.2;
-constexpr double kFunctionMenuRowHeight = 60;
 constexpr int kHongKongMarket = 3;
 constexpr int kStockKind = 1;
 constexpr const char* kStockNewsPath = "/wap/news/stock/";
@@ -41,27 +42,16 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-// Period items in order, the cycle each asks for.
-constexpr std::array<int, 8> kCycles = {KLineChartView::Min1, KLineChartView::Min5,  KLineChartView::Min15,
-                                        KLineChartView::Min30, KLineChartView::Min60, KLineChartView::Day,
-                                        KLineChartView::Week, KLineChartView::Month};
-
-const std::array<CustomToolBarGroup, 3>& toolBarGroups()
+const CustomToolBarGroup& decisionGroup()
 {
-    static const std::array<CustomToolBarGroup, 3> groups = {{
-        {"周期", 0, 10, {"1分钟", "5分钟", "15分钟", "30分钟", "60分钟", "日K线", "周K线", "月K线"}, 5},
-        {"指标", 50, 50, {"VOL", "MACD", "KDJ", "RSI", "BIAS", "CCI", "W&R", "BOLL", "DMA"}, 0},
-        {"决策", 100, 100, {"DDX", "DDY", "DDZ", "主力资金", "BS点"}, -1},
-    }};
-    return groups;
+    static const CustomToolBarGroup group{"决策", 100, 100, {"DDX", "DDY", "DDZ", "主力资金", "BS点"}, -1};
+    return group;
 }
 
 // The function menu's items and icons; a market shows the first 8, 4 or 3.
-constexpr std::array<const char*, 8> kFunctionTitles = {"分时", "K线", "盘口信息", "个股资讯",
-                                                         "F10", "关注度", "专家直播", "实时解盘"};
-constexpr std::array<const char*, 8> kFunctionIcons = {"menu_Min.png",   "menu_Kline.png",      "menu_PanKou.png",
-                                                        "menu_Info.png",  "menu_F10.png",        "menu_Attention.png",
-                                                        "menu_Broadcast.png", "menu_RealIfno.png"};
+const std::vector<std::string> kFunctionTitles = {"分时", "K线", "盘口信息", "个股资讯", "F10", "关注度", "专家直播", "实时解盘"};
+const std::vector<std::string> kFunctionIcons = {"menu_Min.png",  "menu_Kline.png", "menu_PanKou.png",    "menu_Info.png",
+                                                 "menu_F10.png",  "menu_Attention.png", "menu_Broadcast.png", "menu_RealIfno.png"};
 enum class FunctionItem { Minute, KLine, PanKou, News, F10, Attention, Broadcast, RealInfo };
 
 // A code's market prefix and the rest, upper case, for a page address; empty when the code is
@@ -96,49 +86,20 @@ std::string gaoduanAddress()
 
 void MinuteViewController::loadToolBar()
 {
-    const Rect scroll = mScrollView->bounds();
-    const double barHeight = 1.42 * Util::GetSysFontHeight();
-    customtoolbarV = std::make_shared<CustomToolBarPopMenu>(Rect{scroll.width, scroll.height - barHeight, scroll.width, barHeight}, this);
-    customtoolbarV->setScrollItemCountInPage(3);
-    customtoolbarV->setScrollItemWidth(67);
-    customtoolbarV->setNoneScrollItemWidth(65);
-    customtoolbarV->setFlipPageBtnWidth(30);
-    customtoolbarV->setHiddenBackgroundImg(true);
-    customtoolbarV->attach(this);
-
-    toolbarMenu = std::make_shared<CustomMenuView>(Rect{scroll.width + 1, scroll.height, kChooserWidth, kChooserHeight}, this);
-    toolbarMenu->setRowNum(3);
-    toolbarMenu->setColNum(1);
-    toolbarMenu->setMenuItemsArray({"周期", "指标", "决策"});
-    toolbarMenu->setHiddenBoder(true);
-    toolbarMenu->setFillColor(UIColor{0.15, 0.15, 0.15, 0.85});
-    toolbarMenu->attach(this);
+    toolBar = std::make_unique<KLinePageToolBar>(
+        mScrollView,
+        std::vector<CustomToolBarGroup>{chart_tool_groups::periodGroup(10), chart_tool_groups::indicatorGroup(), decisionGroup()},
+        *this, *this);
 }
 
-// Both made anew from the group table, the chooser just under the bar.
 void MinuteViewController::buildToolBarContents()
 {
-    customtoolbarV->clearData();
-    customtoolbarV->clearViews();
-    customtoolbarV->removeFromSuperview();
-    const auto& groups = toolBarGroups();
-    for (std::size_t group = 0; group < groups.size(); ++group)
-        customtoolbarV->addDicObject(groups[group], int(group));
-    customtoolbarV->addBeginTagObjectsFromArray({0, 50, 100});
-    customtoolbarV->setNeedsDisplay();
-    mScrollView->addSubview(toolbarMenu);
-    mScrollView->addSubview(customtoolbarV);
+    toolBar->rebuild();
 }
 
 void MinuteViewController::restoreToolBarDefaults()
 {
-    customtoolbarV->expandToolBar(int(ToolGroup::Period), false);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Period), 5);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Indicator), 0);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Decision), -1);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Period), 5);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Indicator), 0);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Decision), 0);
+    toolBar->restoreDefaults();
 }
 
 void MinuteViewController::customToolBarItemClick(CustomToolBar*, UIButton* sender, int beginTag)
@@ -156,34 +117,18 @@ void MinuteViewController::customToolBarItemClick(CustomToolBar*, UIButton* send
 
 void MinuteViewController::chooseCycle(int item)
 {
-    DataEngine& e = engine();
-    const std::string& code = e.security.stk_code;
-    KLineView* chart = klineVC->klineChart();
-    if (!code.empty() && chart != nullptr) {
-        chart->reset(false);
-        const int cycle = item >= 0 && item < int(kCycles.size()) ? kCycles[std::size_t(item)] : KLineChartView::Day;
-        e.beginGroupPack();
-        e.requestSecuritySData(code);
-        e.requestDynamic(code);
-        chart->switchCycle(cycle);
-        e.requestKline(code, int8_t(cycle), 0, kChartBars);
-        e.endGroupPack();
-        chart->refreshWindow();
-    }
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Period), item);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Period), item);
+    toolBar->chooseCycle(*klineVC, item);
 }
 
 // Indicators are computed from the bars held: nothing is asked.
 void MinuteViewController::chooseIndicator(int item)
 {
     KLineView* chart = klineVC->klineChart();
-    if (chart != nullptr && item >= 0 && item < int(toolBarGroups()[1].items.size()))
-        chart->switchKtech(KLineChartView::VOL + item);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Indicator), item);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Indicator), item);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Decision), -1);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Decision), 0);
+    if (chart != nullptr && chart_tool_groups::indicatorOfItem(item) != 0)
+        chart->switchKtech(chart_tool_groups::indicatorOfItem(item));
+    toolBar->select(int(ToolGroup::Indicator), item);
+    toolBar->bar().setSelBtnStatus(int(ToolGroup::Decision), -1);
+    toolBar->bar().setToolBarOffset(int(ToolGroup::Decision), 0);
 }
 
 // A decision series is asked for, alone, only on the day cycle: up to the bar the chart is
@@ -222,63 +167,36 @@ void MinuteViewController::chooseDecision(int item)
         }
         }
     }
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Decision), item);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Decision), item);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Indicator), -1);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Indicator), 0);
+    toolBar->select(int(ToolGroup::Decision), item);
+    toolBar->bar().setSelBtnStatus(int(ToolGroup::Indicator), -1);
+    toolBar->bar().setToolBarOffset(int(ToolGroup::Indicator), 0);
 }
 
 void MinuteViewController::groupBtnClick(CustomToolBar* bar, UIButton*)
 {
-    if (bar != customtoolbarV.get())
-        return;
-    if (toolbarMenu->frame().y >= mScrollView->bounds().height)
-        showToolBarMenu(true);
-    else
-        removeToolBarMenu(true);
+    toolBar->toggleChooser(bar);
 }
 
 void MinuteViewController::showToolBarMenu(bool animate)
 {
-    moveGroupChooser(mScrollView->bounds().height - toolbarMenu->frame().height - customtoolbarV->frame().height, animate);
+    toolBar->showChooser(animate);
 }
 
-// Closed, the chooser waits just below the visible area.
 void MinuteViewController::removeToolBarMenu(bool animate)
 {
-    if (toolbarMenu)
-        moveGroupChooser(mScrollView->bounds().height, animate);
-}
-
-void MinuteViewController::moveGroupChooser(double top, bool animate)
-{
-    const auto move = [this, top] {
-        Rect frame = toolbarMenu->frame();
-        frame.y = top;
-        toolbarMenu->setFrame(frame);
-    };
-    if (animate)
-        UIViewAnimation::animate(kChooserSeconds, move);
-    else
-        move();
+    if (toolBar)
+        toolBar->hideChooser(animate);
 }
 
 void MinuteViewController::hideKlineViewCursor(bool hidden)
 {
-    customtoolbarV->setHiddenToolBar(hidden);
-    if (hidden)
-        removeToolBarMenu(false);
+    toolBar->setHiddenForCursor(hidden);
 }
 
 void MinuteViewController::menuItemClick(CustomMenuView* menu, int index)
 {
-    if (menu != nullptr && menu == toolbarMenu.get()) {
-        static constexpr const char* kGroupTitles[] = {"周期", "指标", "决策"};
-        if (index >= 0 && index < 3) {
-            customtoolbarV->expandToolBar(index, true);
-            customtoolbarV->setSwitchBtnTitle(kGroupTitles[index]);
-        }
-        removeToolBarMenu(false);
+    if (menu != nullptr && menu == &toolBar->chooser()) {
+        toolBar->chooseGroup(index);
         return;
     }
     if (menu == nullptr || menu != customMenuV.get())
@@ -338,11 +256,7 @@ void MinuteViewController::toolbarAction(UIBarButtonItem& item)
 
 void MinuteViewController::loadFunctionMenu()
 {
-    const Rect screen = UIScreen::mainScreen().bounds();
-    customMenuV = std::make_shared<CustomMenuView>(Rect{0, screen.height - 40 + 5, screen.width, kFunctionMenuRowHeight}, this);
-    view()->insertSubviewBelow(customMenuV, toolbar2.get());
-    customMenuV->setMenuHiddenPos({0, screen.height - 35});
-    customMenuV->attach(this);
+    customMenuV = chart_screen_chrome::addFunctionMenu(*this, *toolbar2);
 }
 
 // Eight items for Shanghai and Shenzhen stocks, four for Hong Kong, three for anything else.
@@ -357,18 +271,7 @@ void MinuteViewController::setFunctionMenuItems()
     } else if (market == kHongKongMarket) {
         columns = 4;
     }
-    const std::size_t count = std::size_t(rows * columns);
-    customMenuV->setRowNum(rows);
-    customMenuV->setColNum(columns);
-    customMenuV->setMenuItemsArray({kFunctionTitles.begin(), kFunctionTitles.begin() + std::ptrdiff_t(count)});
-    customMenuV->SetMenuItemsIcnArray({kFunctionIcons.begin(), kFunctionIcons.begin() + std::ptrdiff_t(count)});
-    const double height = rows * kFunctionMenuRowHeight;
-    Rect frame = customMenuV->frame();
-    frame.height = height;
-    customMenuV->setFrame(frame);
-    const double screenHeight = UIScreen::mainScreen().bounds().height;
-    customMenuV->setMenuShowPos({0, screenHeight - 20 - 44 - 40 - 27 - height - 5});
-    customMenuV->setNeedsDisplay();
+    chart_screen_chrome::fillFunctionMenu(*customMenuV, rows, columns, kFunctionTitles, kFunctionIcons);
 }
 
 void MinuteViewController::setShowMinInfoBarExNames(int32_t kind)
@@ -385,33 +288,8 @@ void MinuteViewController::setPriceInfo()
     const std::shared_ptr<Stkdynamic> quote = e.security.stk_dynamic;
     if (!e.security.securitystaticlist || !quote)
         return;
-    minInfoBarEx->setPriceVal(quote->getNewPriceString());
-    const std::string change = quote->getZDString();
-    minInfoBarEx->setZDFVal(change + " " + quote->getZFString());
-    const bool traded = quote->newprice != 0;
-    if (traded && quote->newprice > quote->lastclose) {
-        minInfoBarEx->setPriceBGImage(UIImage::imageNamed("BG_UP_H45.png"));
-        minInfoBarEx->showPriceArrow(PriceArrow::Up);
-    } else if (traded && quote->newprice < quote->lastclose) {
-        minInfoBarEx->setPriceBGImage(UIImage::imageNamed("BG_DOWN_H45.png"));
-        minInfoBarEx->showPriceArrow(PriceArrow::Down);
-    } else {
-        minInfoBarEx->setPriceBGImage(UIImage::imageNamed("BG_Equal_H45.png"));
-        minInfoBarEx->showPriceArrow(PriceArrow::Hidden);
-    }
-    minInfoBarEx->setLabelValText(InfoPair::First, quote->getOpenString());
-    minInfoBarEx->setLabelValTextColor(InfoPair::First, quote->getOpenColor());
-    if (e.security.stk_type == kStockKind) {
-        minInfoBarEx->setLabelValText(InfoPair::Second, quote->getHSString());
-        minInfoBarEx->setLabelValTextColor(InfoPair::Second, quote->getHSColor());
-    } else {
-        minInfoBarEx->setLabelValText(InfoPair::Second, quote->getLastCloseString());
-        minInfoBarEx->setLabelValTextColor(InfoPair::Second, quote->getLastCloseColor());
-    }
-    minInfoBarEx->setLabelValText(InfoPair::Third, quote->getHighString());
-    minInfoBarEx->setLabelValTextColor(InfoPair::Third, quote->getHighColor());
-    minInfoBarEx->setLabelValText(InfoPair::Fourth, quote->getLowString());
-    minInfoBarEx->setLabelValTextColor(InfoPair::Fourth, quote->getLowColor());
+    using chart_quote_bar::Figures;
+    chart_quote_bar::fill(*minInfoBarEx, *quote, e.security.stk_type == kStockKind ? Figures::Stock : Figures::Other);
 }
 
 void MinuteViewController::loadInfoPage()
@@ -426,57 +304,16 @@ void MinuteViewController::showInfoMineView()
     showSecurityInformation(engine().security.stk_code);
 }
 
-// The news mark sits on the price line at the mark's minute, kept 4 points inside the chart.
 void MinuteViewController::reCalcMineBtnPos()
 {
-    if (!isviewupdate)
-        return;
-    const Rect area = minuteView->rtMin();
-    Point at = minuteView->reCalcInfoMineBtnPos(area);
-    if (at.y == 0) {
-        infoMineBtn->setHidden(true);
-        return;
-    }
-    constexpr double kMargin = 4;
-    if (at.x + kMargin > area.x + area.width)
-        at.x = area.x + area.width - kMargin;
-    if (at.x - kMargin < area.x)
-        at.x = area.x + kMargin;
-    infoMineBtn->setFrame({at.x - 12, at.y - 16, 32, 32});
-    infoMineBtn->setHidden(false);
+    if (isviewupdate)
+        chart_marks::placeInfoMineButton(*infoMineBtn, *minuteView);
 }
 
-// The first minute page and the first K-line page of a run show how to turn to landscape.
 void MinuteViewController::showTagImageView(Page page)
 {
-    DataEngine& e = engine();
-    if (!e.screens.isMinShowTag && !e.screens.isKlineShowTag)
+    if (page != Page::Minute && page != Page::KLine)
         return;
-    tagImageView->removeFromSuperview();
-    const Rect scroll = mScrollView->bounds();
-    Rect frame = tagImageView->frame();
-    if (page == Page::Minute && e.screens.isMinShowTag) {
-        e.screens.isMinShowTag = false;
-        frame.x = minuteView->rtMin().width - frame.width;
-        frame.y = scroll.height * 0.44;
-    } else if (page == Page::KLine && e.screens.isKlineShowTag) {
-        e.screens.isKlineShowTag = false;
-        const double font = Util::GetSysFontHeight();
-        const int k = int(UIScreen::mainScreen().applicationFrame().width - 4.6 * font);
-        const int t = int((k - frame.width) * 0.4);
-        frame.x = scroll.width + 4.6 * font + t;
-        frame.y = scroll.height * 0.55;
-    } else {
-        return;
-    }
-    tagImageView->setFrame(frame);
-    mScrollView->addSubview(tagImageView);
-    const uint64_t generation = ++tagImageGeneration;
-    RunLoop::main().postDelayed(kHintSeconds, lifetime(), [this, generation] { removeTagImageView(generation); });
-}
-
-void MinuteViewController::removeTagImageView(uint64_t generation)
-{
-    if (generation == tagImageGeneration)
-        tagImageView->removeFromSuperview();
+    rotationHint.show(page == Page::Minute ? chart_marks::RotationHint::Page::Minute : chart_marks::RotationHint::Page::KLine,
+                      *mScrollView, minuteView->rtMin().width, Util::GetSysFontHeight(), lifetime());
 }

@@ -13,6 +13,8 @@
 #include "Market/View/MinContainerView.h"
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/BroPageExController.h"
+#include "Market/ViewController/ChartQuoteBar.h"
+#include "Market/ViewController/ChartScreenChrome.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "Market/ViewController/Level2MinViewController.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
@@ -24,7 +26,6 @@
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UIScreen.h"
-#include "Util/Gdip.h"
 #include "Util/Util.h"
 
 #include <cmath>
@@ -40,11 +41,8 @@ constexpr double kPageControlHeight = 7;
 constexpr double kMinuteChartWidth = 193;
 constexpr double kPanelLeft = 192;
 constexpr double kPanelWidth = 128;
-constexpr double kTitleNameWidth = 130;
-constexpr double kInfoMineButtonSize = 32;
 constexpr int kPanelSwitchTransition = 3;
 constexpr const char* kSelectedPanelPicture = "BG_Sel_H27.png";
-constexpr const char* kHintPicture = "VtoHViewImage.png";
 constexpr int kHongKongMarket = 3;
 
 DataEngine& engine()
@@ -82,11 +80,6 @@ int tapCountAfter(MinuteViewController::Panel panel)
     return 0;
 }
 
-std::string codeWithoutPrefix(const std::string& code)
-{
-    return code.size() > 2 ? code.substr(2) : std::string();
-}
-
 } // namespace
 
 MinuteViewController::MinuteViewController() = default;
@@ -108,16 +101,7 @@ void MinuteViewController::loadSelfView()
     auto container = std::make_shared<UIView>(Rect{0, 0, width, screen.height});
     container->setBackgroundColor(UIColor::black());
 
-    mScrollView = std::make_shared<UIScrollView>(Rect{0, kQuoteBarHeight, width, pageHeight});
-    mScrollView->setBackgroundColor(UIColor::clear());
-    mScrollView->setPagingEnabled(true);
-    mScrollView->setContentSize({width * kPageCount, pageHeight});
-    mScrollView->setShowsHorizontalScrollIndicator(false);
-    mScrollView->setShowsVerticalScrollIndicator(false);
-    mScrollView->setScrollsToTop(false);
-    mScrollView->setDirectionalLockEnabled(true);
-    mScrollView->setCanCancelContentTouches(false);
-    mScrollView->setDelegate(this);
+    mScrollView = chart_screen_chrome::makePageScroller({0, kQuoteBarHeight, width, pageHeight}, kPageCount, *this);
 
     minuteView = std::make_shared<MinuteView>(Rect{0, 0, kMinuteChartWidth, pageHeight}, this);
     minuteView->attachOperation(this);
@@ -131,20 +115,10 @@ void MinuteViewController::loadSelfView()
 
     loadRightPanel(pageHeight);
 
-    pageControl = std::make_shared<UIPageControl>(Rect{0, screen.height - 138, width, kPageControlHeight});
-    pageControl->setBackgroundColor(UIColor::clear());
-    pageControl->setUserInteractionEnabled(false);
-    pageControl->setNumberOfPages(kPageCount);
-    pageControl->setCurrentPage(int(Page::Minute));
+    pageControl = chart_screen_chrome::makePageDots({0, screen.height - 138, width, kPageControlHeight}, kPageCount);
     container->addSubview(pageControl);
 
-    infoMineBtn = std::make_shared<UIButton>(Rect{0, 0, kInfoMineButtonSize, kInfoMineButtonSize});
-    infoMineBtn->setTag(15);
-    infoMineBtn->setBackgroundColor(UIColor::clear());
-    infoMineBtn->setTitle("⋇", UIControlStateNormal);
-    infoMineBtn->setTitleColor(UIColor{1, 1, 0, 1}, UIControlStateNormal);
-    infoMineBtn->titleLabel().setFont(UIFont::boldSystem(18));
-    infoMineBtn->setHidden(true);
+    infoMineBtn = chart_marks::makeInfoMineButton();
     infoMineBtn->addAction(this, &MinuteViewController::infoMinBtnAction, UIControlEventTouchUpInside);
     mScrollView->addSubview(infoMineBtn);
 
@@ -167,8 +141,6 @@ void MinuteViewController::loadSelfView()
     changeTabPageView(Panel::OrderBook);
     touchCnt = 0;
 
-    tagImageView = std::make_shared<UIImageView>(Rect{0, 0, 120, 85});
-    tagImageView->setImage(UIImage::imageNamed(kHintPicture));
     showNavRightBtn();
 
     toolbar2 = std::make_shared<UIToolbar>(Rect{0, screen.height - 104, width, kToolbarHeight});
@@ -244,17 +216,9 @@ void MinuteViewController::loadScrollViewWithPage(Page page)
 
 void MinuteViewController::loadIndexView()
 {
-    const Rect screen = UIScreen::mainScreen().bounds();
-    const double top = std::max(screen.width, screen.height) - 131;
-    const double width = std::min(screen.width, screen.height);
-    const IndexStrip strip = IndexStrip::make(top, width);
-    strip.refresh->setFrame({width - IndexStrip::kRefreshInset, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
-    for (UIButton* button : {strip.information.get(), strip.refresh.get()})
-        button->addAction(this, &MinuteViewController::btnAction, UIControlEventTouchUpInside);
-    IndexView = strip.view;
-    view()->addSubview(IndexView);
-    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, width), this);
-    view()->addSubview(indexbar);
+    const chart_screen_chrome::IndexStripViews strip = chart_screen_chrome::addIndexStrip(*this);
+    IndexView = strip.strip;
+    indexbar = strip.ticker;
 }
 
 void MinuteViewController::viewWillAppear(bool animated)
@@ -274,13 +238,12 @@ void MinuteViewController::viewWillAppear(bool animated)
 
 void MinuteViewController::showSecurityTitle()
 {
-    const DataEngine& e = engine();
-    if (e.security.stk_code.empty() || e.security.stk_name.empty()) {
+    const std::string title = chart_quote_bar::securityTitle(engine());
+    if (title.empty()) {
         hylog("titleName is NULL\n");
         return;
     }
-    const std::string name = Gdip::getDspStringEX(e.security.stk_name, UIFont::boldSystem(14), int(kTitleNameWidth));
-    titleC->setTitleText(name + " " + codeWithoutPrefix(e.security.stk_code));
+    titleC->setTitleText(title);
 }
 
 void MinuteViewController::showSelfView()
@@ -345,8 +308,7 @@ void MinuteViewController::removeSelfView()
     removeToolBarMenu(false);
     klineVC->stopTimers();
     level2C->stopTimers();
-    ++tagImageGeneration;
-    tagImageView->removeFromSuperview();
+    rotationHint.hide();
 }
 
 void MinuteViewController::clearViewsData()

@@ -5,6 +5,9 @@
 #include "Market/CustomClasses/KlineViewOperation.h"
 #include "Market/CustomClasses/MinuteInfoBar.h"
 #include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/ViewController/ChartMarks.h"
+#include "Market/ViewController/KLinePageToolBar.h"
+#include "Market/ViewController/ListOfOrigin.h"
 #include "UIKit/UIScrollView.h"
 
 #include <cstdint>
@@ -49,9 +52,7 @@ public:
     // The tool bar's groups, each owning a range of item tags from its begin tag.
     enum class ToolGroup { Period = 0, Indicator = 1, Decision = 2 };
     // A walk's direction through the list of origin.
-    enum class Step { Previous = 0, Next = 1 };
-    // The rotation hint stays this long.
-    static constexpr double kHintSeconds = 2.7;
+    using Step = list_of_origin::Step;
 
     MinuteViewController();
     ~MinuteViewController() override;
@@ -115,8 +116,8 @@ public:
     UIButton& panelButton(Panel panel) const;
     Panel frontPanel() const;
     MinuteInfoBarEx& quoteBar() const { return *minInfoBarEx; }
-    CustomToolBarPopMenu& chartToolBar() const { return *customtoolbarV; }
-    CustomMenuView& groupChooser() const { return *toolbarMenu; }
+    CustomToolBarPopMenu& chartToolBar() const { return toolBar->bar(); }
+    CustomMenuView& groupChooser() const { return toolBar->chooser(); }
     KlineInScrollViewController& klinePage() const { return *klineVC; }
     Level2MinViewController& level2Page() const { return *level2C; }
     BroPageExController& infoPage() const { return *infoPageView; }
@@ -140,20 +141,17 @@ private:
     void loadToolBar();
     void buildToolBarContents();
     void restoreToolBarDefaults();
-    void moveGroupChooser(double top, bool animate);
     void loadFunctionMenu();
     void setFunctionMenuItems();
     void chooseCycle(int item);
     void chooseIndicator(int item);
     void chooseDecision(int item);
     void infoMinBtnAction(UIControl&) { showInfoMineView(); }
-    void removeTagImageView(uint64_t generation);
 
     std::shared_ptr<MinuteView> minuteView;
     std::shared_ptr<UIScrollView> mScrollView;
     std::shared_ptr<UIPageControl> pageControl;
-    std::shared_ptr<CustomToolBarPopMenu> customtoolbarV;
-    std::shared_ptr<CustomMenuView> toolbarMenu;
+    std::unique_ptr<KLinePageToolBar> toolBar;
     std::shared_ptr<UIView> rightTabView;
     std::shared_ptr<BuySellView> buySellV;
     std::shared_ptr<BuySellDetailView> buySellDeV;
@@ -164,8 +162,7 @@ private:
     std::shared_ptr<UIView> IndexView;
     std::shared_ptr<IndexBarView> indexbar;
     std::shared_ptr<MinuteInfoBarEx> minInfoBarEx;
-    std::shared_ptr<UIImageView> tagImageView;
-    uint64_t tagImageGeneration = 0;
+    chart_marks::RotationHint rotationHint;
     std::shared_ptr<KlineInScrollViewController> klineVC;
     std::shared_ptr<Level2MinViewController> level2C;
     std::shared_ptr<BroPageExController> infoPageView;

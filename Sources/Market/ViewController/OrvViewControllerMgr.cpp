@@ -12,6 +12,7 @@
 #include "Market/ViewController/BroPageController.h"
 #include "Market/ViewController/HPFuncIconViewController.h"
 #include "Market/ViewController/KeypadController.h"
+#include "Market/ViewController/MinuteDPViewController.h"
 #include "Market/ViewController/MinuteViewController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/OrvSecurityQueryController.h"
@@ -123,6 +124,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::RecentlyViewed) = std::make_shared<HistoryController>();
     screenAt(ScreenId::OwnStockEditor) = std::make_shared<StkAddBatController>();
     screenAt(ScreenId::StockChart) = std::make_shared<MinuteViewController>();
+    screenAt(ScreenId::IndexChart) = std::make_shared<MinuteDPViewController>();
     screenAt(ScreenId::QuoteDetail) = std::make_shared<PanKouViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class MinuteView;
+class UIButton;
+class UIImageView;
+class UIScrollView;
+
+// Marks the stock and index chart screens lay over their paged charts.
+namespace chart_marks {
+
+// The information mark's button (tag 15, "⋇" in yellow), hidden until placed.
+std::shared_ptr<UIButton> makeInfoMineButton();
+
+// The information mark on the minute chart's price line at the mark's minute, kept 4 points
+// inside the price pane; hidden when the chart finds no such point.
+void placeInfoMineButton(UIButton& button, const MinuteView& chart);
+
+// The picture that shows, once per run for the minute page and once for the K-line page (the
+// engine's flags, shared by the chart screens), how to turn to landscape.
+class RotationHint {
+public:
+    static constexpr double kSeconds = 2.7;
+    enum class Page { Minute, KLine };
+
+    RotationHint();
+    // Shows the hint of `page` on the scroller while its flag is set, and clears the flag.
+    // `charWidth` places the K-line page's hint; `owner` ends the pending removal with it.
+    void show(Page page, UIScrollView& scroller, double minutePaneWidth, double charWidth, std::weak_ptr<const void> owner);
+    void hide();
+    const UIImageView& view() const { return *image; }
+
+private:
+    std::shared_ptr<UIImageView> image;
+    // A removal takes the picture away only when no newer hint took its place.
+    uint64_t generation = 0;
+};
+
+} // namespace chart_marks

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+class DataEngine;
+class MinuteInfoBarEx;
+class Stkdynamic;
+
+// What the stock and index chart screens show of the current security above their pages.
+namespace chart_quote_bar {
+
+// The figures of the quote bar's four pairs: a stock shows its turnover second, any other
+// security its last close; an index shows whole-number figures.
+enum class Figures { Stock, Other, Index };
+
+// Price, change, background and arrow by the move since the last close, and the four pairs.
+void fill(MinuteInfoBarEx& bar, Stkdynamic& quote, Figures figures);
+
+// "name code": the name cut to the title's width, the code without its market prefix; empty
+// while the engine holds no code or no name.
+std::string securityTitle(const DataEngine& e);
+
+} // namespace chart_quote_bar

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CustomMenuView;
+class IndexBarView;
+class UIPageControl;
+class UIScrollView;
+class UIScrollViewDelegate;
+class UIView;
+class ViewBaseController;
+struct Rect;
+
+// The frame the portrait stock and index chart screens share around their pages: the index
+// strip over the bottom tool bar and the function menu behind it.
+namespace chart_screen_chrome {
+
+// The pages side by side in a paging scroller that leaves touches with the charts it holds.
+std::shared_ptr<UIScrollView> makePageScroller(const Rect& frame, int pages, UIScrollViewDelegate& delegate);
+// The dots under the pages: display only, the first lit.
+std::shared_ptr<UIPageControl> makePageDots(const Rect& frame, int pages);
+
+struct IndexStripViews {
+    std::shared_ptr<UIView> strip;
+    std::shared_ptr<IndexBarView> ticker;
+};
+
+// The strip 131 points above the screen's foot, its information and refresh buttons sending
+// the screen's btnAction, the ticker between them; both added to the screen's view.
+IndexStripViews addIndexStrip(ViewBaseController& screen);
+
+// The function menu, hidden behind the bottom tool bar (`toolbar`), one row high until filled.
+std::shared_ptr<CustomMenuView> addFunctionMenu(ViewBaseController& screen, UIView& toolbar);
+
+// Fills the menu with the first rows x columns items and sets where it shows: just above the
+// index strip.
+void fillFunctionMenu(CustomMenuView& menu, int rows, int columns, const std::vector<std::string>& titles,
+                      const std::vector<std::string>& icons);
+
+} // namespace chart_screen_chrome

@@ -1,0 +1,151 @@
+#include "Market/ViewController/KLinePageToolBar.h"
+
+#include "Market/CustomClasses/CustomMenuView.h"
+#include "Market/CustomClasses/CustomToolBarPopMenu.h"
+#include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/View/KLineView.h"
+#include "Market/ViewController/ChartToolGroups.h"
+#include "Market/ViewController/KlineInScrollViewController.h"
+#include "UIKit/UIScrollView.h"
+#include "UIKit/UIViewAnimation.h"
+#include "Util/Util.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kChartBars = 150;
+constexpr double kChooserWidth = 80;
+constexpr double kChooserRowHeight = 30;
+constexpr double kChooserSeconds = 0.2;
+
+} // namespace
+
+KLinePageToolBar::KLinePageToolBar(std::shared_ptr<UIScrollView> scroller, std::vector<CustomToolBarGroup> groups,
+                                   ViewBaseController& owner, CustomToolBarOperation& operation)
+    : scroller_(std::move(scroller)), groups_(std::move(groups))
+{
+    const Rect scroll = scroller_->bounds();
+    const double height = 1.42 * Util::GetSysFontHeight();
+    bar_ = std::make_shared<CustomToolBarPopMenu>(Rect{scroll.width, scroll.height - height, scroll.width, height}, &owner);
+    bar_->setScrollItemCountInPage(3);
+    bar_->setScrollItemWidth(67);
+    bar_->setNoneScrollItemWidth(65);
+    bar_->setFlipPageBtnWidth(30);
+    bar_->setHiddenBackgroundImg(true);
+    bar_->attach(&operation);
+
+    std::vector<std::string> titles;
+    for (const CustomToolBarGroup& group : groups_)
+        titles.push_back(group.title);
+    const int rows = int(titles.size());
+    chooser_ = std::make_shared<CustomMenuView>(Rect{scroll.width + 1, scroll.height, kChooserWidth, kChooserRowHeight * rows}, &owner);
+    chooser_->setRowNum(rows);
+    chooser_->setColNum(1);
+    chooser_->setMenuItemsArray(std::move(titles));
+    chooser_->setHiddenBoder(true);
+    chooser_->setFillColor(UIColor{0.15, 0.15, 0.15, 0.85});
+    chooser_->attach(&owner);
+}
+
+void KLinePageToolBar::rebuild()
+{
+    bar_->clearData();
+    bar_->clearViews();
+    bar_->removeFromSuperview();
+    std::vector<int> beginTags;
+    for (std::size_t group = 0; group < groups_.size(); ++group) {
+        bar_->addDicObject(groups_[group], int(group));
+        beginTags.push_back(groups_[group].itemBeginTag);
+    }
+    bar_->addBeginTagObjectsFromArray(beginTags);
+    bar_->setNeedsDisplay();
+    scroller_->addSubview(chooser_);
+    scroller_->addSubview(bar_);
+}
+
+void KLinePageToolBar::restoreDefaults()
+{
+    bar_->expandToolBar(0, false);
+    for (std::size_t group = 0; group < groups_.size(); ++group) {
+        const int item = groups_[group].selIndex;
+        bar_->setSelBtnStatus(int(group), item);
+        bar_->setToolBarOffset(int(group), std::max(item, 0));
+    }
+}
+
+void KLinePageToolBar::chooseCycle(KlineInScrollViewController& page, int item)
+{
+    DataEngine& e = DataEngine::Instance();
+    const std::string code = e.security.stk_code;
+    KLineView* chart = page.klineChart();
+    if (!code.empty() && chart != nullptr) {
+        chart->reset(false);
+        const int cycle = chart_tool_groups::cycleOfItem(item);
+        e.beginGroupPack();
+        e.requestSecuritySData(code);
+        e.requestDynamic(code);
+        chart->switchCycle(cycle);
+        e.requestKline(code, int8_t(cycle), 0, kChartBars);
+        e.endGroupPack();
+        chart->refreshWindow();
+    }
+    select(0, item);
+}
+
+void KLinePageToolBar::select(int group, int item)
+{
+    bar_->setSelBtnStatus(group, item);
+    bar_->setToolBarOffset(group, item);
+}
+
+void KLinePageToolBar::toggleChooser(const CustomToolBar* sender)
+{
+    if (sender != bar_.get())
+        return;
+    if (chooser_->frame().y >= scroller_->bounds().height)
+        showChooser(true);
+    else
+        hideChooser(true);
+}
+
+// In, the pop-up sits on top of the bar; out, just below the visible area.
+void KLinePageToolBar::showChooser(bool animate)
+{
+    moveChooser(scroller_->bounds().height - chooser_->frame().height - bar_->frame().height, animate);
+}
+
+void KLinePageToolBar::hideChooser(bool animate)
+{
+    moveChooser(scroller_->bounds().height, animate);
+}
+
+void KLinePageToolBar::moveChooser(double top, bool animate)
+{
+    const auto move = [this, top] {
+        Rect frame = chooser_->frame();
+        frame.y = top;
+        chooser_->setFrame(frame);
+    };
+    if (animate)
+        UIViewAnimation::animate(kChooserSeconds, move);
+    else
+        move();
+}
+
+void KLinePageToolBar::chooseGroup(int index)
+{
+    if (index >= 0 && index < int(groups_.size())) {
+        bar_->expandToolBar(index, true);
+        bar_->setSwitchBtnTitle(groups_[std::size_t(index)].title);
+    }
+    hideChooser(false);
+}
+
+void KLinePageToolBar::setHiddenForCursor(bool hidden)
+{
+    bar_->setHiddenToolBar(hidden);
+    if (hidden)
+        hideChooser(false);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Market/CustomClasses/CustomToolBar.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CustomMenuView;
+class CustomToolBarPopMenu;
+class KlineInScrollViewController;
+class UIScrollView;
+class ViewBaseController;
+
+// The tool bar along the foot of the portrait K-line page of the stock and index chart screens
+// (page 1 of their scroller) with the pop-up that chooses which of its groups is open. The bar
+// reports item taps to the screen and the pop-up its choices; the screen hands them back here.
+class KLinePageToolBar {
+public:
+    // `groups` in group order, each with its begin tags; the pop-up offers their titles.
+    KLinePageToolBar(std::shared_ptr<UIScrollView> scroller, std::vector<CustomToolBarGroup> groups, ViewBaseController& owner,
+                     CustomToolBarOperation& operation);
+
+    // Makes both anew from the groups and puts them back on the page, the pop-up under the bar.
+    void rebuild();
+    // The period group open, every group on its first selection.
+    void restoreDefaults();
+
+    // A period item: the chart of the page switches to its cycle and the bars come in one
+    // group with the static record and the quote (nothing while no code is held); the item is
+    // selected either way.
+    void chooseCycle(KlineInScrollViewController& page, int item);
+    // Selects and scrolls to an item of a group.
+    void select(int group, int item);
+
+    // The group button: the pop-up comes in when put away, else goes out.
+    void toggleChooser(const CustomToolBar* sender);
+    void showChooser(bool animate);
+    void hideChooser(bool animate);
+    // A choice in the pop-up opens that group and names it on the switch button.
+    void chooseGroup(int index);
+    // The chart's cursor covers the bar while it shows.
+    void setHiddenForCursor(bool hidden);
+
+    CustomToolBarPopMenu& bar() const { return *bar_; }
+    CustomMenuView& chooser() const { return *chooser_; }
+
+private:
+    void moveChooser(double top, bool animate);
+
+    std::shared_ptr<UIScrollView> scroller_;
+    std::vector<CustomToolBarGroup> groups_;
+    std::shared_ptr<CustomToolBarPopMenu> bar_;
+    std::shared_ptr<CustomMenuView> chooser_;
+};

@@ -1,0 +1,141 @@
+#include "Market/ViewController/ListOfOrigin.h"
+
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/IndexGXItem.h"
+#include "Market/DataProvider/PlantList.h"
+#include "Market/DataProvider/StockList.h"
+#include "Market/ViewController/OrvViewControllerMgr.h"
+
+#include <functional>
+
+namespace list_of_origin {
+
+namespace {
+
+// The longest code a walk takes over.
+constexpr std::size_t kMaxCodeBytes = 128;
+
+// A list of origin: its length, the field holding the current row and how a row reads.
+struct List {
+    std::size_t count = 0;
+    int32_t* rowField = nullptr;
+    std::function<Row(std::size_t)> row;
+};
+
+template <typename Record> List stockRows(const DataEngine::RefList<Record>& rows, int32_t& rowField)
+{
+    return {rows.size(), &rowField, [&rows](std::size_t at) {
+                const Record* record = rows[at].get();
+                if (record == nullptr)
+                    return Row{};
+                return Row{record->getStockCodeString(), record->getStockNameString(), record->nType, record->bulletinNum > 0};
+            }};
+}
+
+std::optional<List> listOf(DataEngine& e)
+{
+    DataEngine::SecurityState& s = e.security;
+    switch (s.stk_curType) {
+    case 0: return stockRows(e.quoteLists.stocklistlist, s.stk_curIndex);
+    case 1: {
+        const auto& rows = e.indexAnalysis.indexgxlist;
+        // Contribution rows carry no kind and no mark.
+        return List{rows.size(), &s.stk_indexGXIndex, [&rows](std::size_t at) {
+                        const IndexGXItem* record = rows[at].get();
+                        return record ? Row{record->getCodeString(), record->getNameString()} : Row{};
+                    }};
+    }
+    case 2: return stockRows(e.quoteLists.planklist, s.stk_curIndex);
+    case 4: return stockRows(e.quoteLists.responseselfsellist, s.stk_selfSelIndex);
+    case 5: return stockRows(e.quoteLists.responsehistorylist, s.stk_selfSelIndex);
+    case 9: return stockRows(e.quoteLists.mainpageselfselstocklist, s.stk_homePageSelfSelIndex);
+    default: return std::nullopt;
+    }
+}
+
+void resetKLineDefaults(DataEngine& e)
+{
+    e.screens.kline_cycleIndex = 5;
+    e.screens.kline_indIndex = 0;
+    e.screens.kline_ddeIndex = -1;
+}
+
+// This screen leaves first: leaving resets what it shares with the next screen (the page
+// number, the temporary code), which the next screen must find as the walk set it.
+void popThisScreen()
+{
+    if (OrvViewControllerMgr::hasInstance())
+        OrvViewControllerMgr::Instance().popView(false);
+}
+
+void open(ScreenId slot)
+{
+    if (OrvViewControllerMgr::hasInstance())
+        OrvViewControllerMgr::Instance().switchCurView(slot, std::nullopt, false);
+}
+
+} // namespace
+
+Walk step(DataEngine& e, Step direction)
+{
+    const std::optional<List> list = listOf(e);
+    if (!list || list->count == 0)
+        return {};
+    const int32_t count = int32_t(list->count);
+    const int32_t current = *list->rowField;
+    if (current < 0 || current >= count)
+        return {};
+    const int32_t next = direction == Step::Previous ? (current + count - 1) % count : (current + 1) % count;
+    if (next == current)
+        return {};
+    *list->rowField = next;
+    Walk walk{.moved = true, .row = list->row(std::size_t(next))};
+    if (walk.row->code.empty() || walk.row->name.empty() || walk.row->code.size() > kMaxCodeBytes)
+        walk.row.reset();
+    return walk;
+}
+
+bool isMixedList(int32_t listKind)
+{
+    return listKind == 2 || listKind == 4 || listKind == 5 || listKind == 9;
+}
+
+void makeCurrent(DataEngine& e, const Row& row)
+{
+    e.security.stk_code = row.code;
+    e.security.stk_name = row.name;
+    e.security.stk_tmpCode = row.code;
+    e.security.stk_type = row.kind;
+    resetKLineDefaults(e);
+}
+
+ChartPage handOverToFutures(DataEngine& e, const Row& row, ChartPage shownKind)
+{
+    popThisScreen();
+    e.futures.productCode = row.code;
+    e.security.stk_tmpCode = row.code;
+    e.futures.securityMinuteTitle = row.name;
+    e.screens.futuersKline_cycleIndex = 5;
+    e.screens.futureskline_indIndex = 0;
+    ChartPage kind = ChartPage::FuturesMinute;
+    if (shownKind == ChartPage::StockKLine) {
+        e.screens.nFuturesMinViewPageNumber = 1;
+        kind = ChartPage::FuturesKLine;
+    } else {
+        e.screens.nFuturesMinViewPageNumber = shownKind == ChartPage::Information ? 3 : 0;
+    }
+    open(ScreenId::FuturesChart);
+    return kind;
+}
+
+ChartPage handOverToChart(DataEngine& e, const Row& row, ChartPage shownKind, ScreenId slot, ChartPage minuteKind)
+{
+    popThisScreen();
+    makeCurrent(e, row);
+    const bool kline = shownKind == ChartPage::StockKLine;
+    e.screens.nMinViewPageNumber = kline ? 1 : 0;
+    open(slot);
+    return kline ? ChartPage::StockKLine : minuteKind;
+}
+
+} // namespace list_of_origin

@@ -1,0 +1,221 @@
+#include "Market/ViewController/MinuteDPViewController.h"
+
+#include "Foundation/Log.h"
+#include "Market/CustomClasses/CustomToolBarPopMenu.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/View/BaseInfoView.h"
+#include "Market/View/IndexBarView.h"
+#include "Market/View/KLineView.h"
+#include "Market/View/MinuteView.h"
+#include "Market/ViewController/ChartQuoteBar.h"
+#include "Market/ViewController/ChartScreenChrome.h"
+#include "Market/ViewController/KlineInScrollViewController.h"
+#include "UIKit/UIApplication.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UINavigationController.h"
+#include "UIKit/UIPageControl.h"
+#include "UIKit/UIScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kTitle = "分时";
+constexpr double kQuoteBarHeight = 45;
+constexpr double kToolbarHeight = 40;
+constexpr double kPageControlHeight = 7;
+// From the screen's height to the pages' height: status bar, navigation bar, quote bar, bottom
+// tool bar, index strip and the dots.
+constexpr double kAroundPages = 183;
+constexpr double kMinuteChartWidth = 201;
+// The summary overlaps the chart's right edge by a point.
+constexpr double kSummaryLeft = 200;
+constexpr double kSummaryWidth = 120;
+
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
+
+} // namespace
+
+MinuteDPViewController::MinuteDPViewController() = default;
+
+MinuteDPViewController::~MinuteDPViewController()
+{
+    if (mScrollView)
+        mScrollView->setDelegate(nullptr);
+}
+
+void MinuteDPViewController::loadSelfView()
+{
+    const Rect screen = UIScreen::mainScreen().bounds();
+    const double width = screen.width;
+    const double pageHeight = screen.height - kAroundPages;
+
+    auto container = std::make_shared<UIView>(Rect{0, 0, width, screen.height});
+    container->setBackgroundColor(UIColor::black());
+
+    mScrollView = chart_screen_chrome::makePageScroller({0, kQuoteBarHeight, width, pageHeight}, kPageCount, *this);
+
+    minuteView = std::make_shared<MinuteView>(Rect{0, 0, kMinuteChartWidth, pageHeight}, this);
+    minuteView->attachOperation(this);
+    mScrollView->addSubview(minuteView);
+    bView = minuteView;
+    baseInfoV = std::make_shared<BaseInfoView>(Rect{kSummaryLeft, 0, kSummaryWidth, pageHeight}, this);
+    mScrollView->addSubview(baseInfoV);
+    bView2 = baseInfoV;
+
+    minInfoBarEx = std::make_shared<MinuteInfoBarEx>(Rect{0, 0, width, kQuoteBarHeight}, this);
+    minInfoBarEx->attach(this);
+    container->addSubview(minInfoBarEx);
+
+    pageControl = chart_screen_chrome::makePageDots({0, screen.height - 139, width, kPageControlHeight}, kPageCount);
+    container->addSubview(pageControl);
+
+    infoMineBtn = chart_marks::makeInfoMineButton();
+    infoMineBtn->addAction(this, &MinuteDPViewController::infoMinBtnAction, UIControlEventTouchUpInside);
+    mScrollView->addSubview(infoMineBtn);
+
+    loadToolBar();
+    klineVC = std::make_shared<KlineInScrollViewController>();
+    loadScrollViewWithPage(Page::KLine);
+    buildToolBarContents();
+
+    container->addSubview(mScrollView);
+    toolbar2 = std::make_shared<UIToolbar>(Rect{0, screen.height - 104, width, kToolbarHeight});
+    toolbar2->setBarStyle(UIBarStyle::Black);
+    container->addSubview(toolbar2);
+    loadToolbar2();
+    setView(container);
+    setTitle(kTitle);
+    titleC->setTitleText(kTitle);
+    const chart_screen_chrome::IndexStripViews strip = chart_screen_chrome::addIndexStrip(*this);
+    IndexView = strip.strip;
+    indexbar = strip.ticker;
+    showNavRightBtn();
+    customMenuV = chart_screen_chrome::addFunctionMenu(*this, *toolbar2);
+}
+
+void MinuteDPViewController::loadScrollViewWithPage(Page page)
+{
+    if (page != Page::KLine)
+        return;
+    const Rect scroll = mScrollView->bounds();
+    klineVC->view()->setFrame({scroll.width, 0, scroll.width, scroll.height});
+    mScrollView->addSubview(klineVC->view());
+    if (KLineView* chart = klineVC->klineChart())
+        chart->attach(this);
+}
+
+// The engine's page may have been left at the stock screen's Level-2 or information page, which
+// this screen does not have: the K-line page, the last one here, stands in for them.
+MinuteDPViewController::Page MinuteDPViewController::pageToShow()
+{
+    int& page = engine().screens.nMinViewPageNumber;
+    page = std::clamp(page, 0, kPageCount - 1);
+    return Page(page);
+}
+
+void MinuteDPViewController::viewWillAppear(bool animated)
+{
+    ViewBaseController::viewWillAppear(animated);
+    setPriceInfo();
+    showSecurityTitle();
+    const Page shown = pageToShow();
+    switchPage(shown, false);
+    pageControl->setCurrentPage(int(shown));
+    setShowMinInfoBarExNames();
+}
+
+void MinuteDPViewController::showSecurityTitle()
+{
+    const std::string title = chart_quote_bar::securityTitle(engine());
+    if (!title.empty())
+        titleC->setTitleText(title);
+}
+
+void MinuteDPViewController::showSelfView()
+{
+    if (UINavigationController* nav = navigationController())
+        nav->setNavigationBarHidden(false, false);
+    UIApplication::sharedApplication().setStatusBarHidden(false, false);
+    setFunctionMenuItems();
+    showTagImageView(curPage);
+    showLoginFirstEntryMinView();
+}
+
+// The screen has left the stack: every view and page back to empty, page 0, the day cycle.
+void MinuteDPViewController::removeSelfView()
+{
+    DataEngine& e = engine();
+    minInfoBarEx->clearViewData();
+    titleC->setTitleText("");
+    curPage = Page::Minute;
+    mScrollView->setContentOffset({0, 0}, false);
+    pageControl->setCurrentPage(int(Page::Minute));
+    klineVC->reset();
+    for (ViewBase* data : {static_cast<ViewBase*>(minuteView.get()), static_cast<ViewBase*>(indexbar.get()),
+                           static_cast<ViewBase*>(baseInfoV.get())}) {
+        data->clearViewData();
+        data->reset();
+    }
+    e.screens.nMinViewPageNumber = 0;
+    e.screens.isGetTitleFromStaicData = false;
+    restoreToolBarDefaults();
+    removeToolBarMenu(false);
+    infoMineBtn->setHidden(true);
+    klineVC->stopTimers();
+    rotationHint.hide();
+}
+
+void MinuteDPViewController::clearViewsData()
+{
+    klineVC->reset();
+    minuteView->reset();
+    minuteView->clearViewData();
+    minInfoBarEx->clearViewData();
+    titleC->setTitleText("");
+    infoMineBtn->setHidden(true);
+    baseInfoV->clearViewData();
+}
+
+void MinuteDPViewController::onClicked(ViewBase*, const void*)
+{
+    removeMenuView();
+    removeToolBarMenu(true);
+}
+
+void MinuteDPViewController::switchPage(Page page, bool animate)
+{
+    curPage = page;
+    mScrollView->setContentOffset({int(page) * mScrollView->bounds().width, 0}, animate);
+}
+
+void MinuteDPViewController::scrollViewDidEndDecelerating(UIScrollView& scrollView)
+{
+    const double width = scrollView.bounds().width;
+    if (width <= 0)
+        return;
+    const int page = int(std::floor(scrollView.contentOffset().x / width));
+    if (page < 0 || page >= kPageCount)
+        return;
+    if (Page(page) != curPage) {
+        enterPage(Page(page));
+        curPage = Page(page);
+        pageControl->setCurrentPage(page);
+    }
+    removeToolBarMenu(false);
+}
+
+// A page reached by the user: remembered for the next visit and asked for lightly.
+void MinuteDPViewController::enterPage(Page page)
+{
+    engine().screens.nMinViewPageNumber = int(page);
+    if (page == Page::Minute)
+        processRefresh(false);
+    else
+        klineVC->processRefresh(false);
+    showTagImageView(page);
+}

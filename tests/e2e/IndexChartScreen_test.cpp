@@ -1,0 +1,320 @@
+#include "Market/ViewController/MinuteDPViewController.h"
+
+#include "Market/CustomClasses/CustomMenuView.h"
+#include "Market/CustomClasses/CustomToolBarPopMenu.h"
+#include "Market/DataProvider/StkMinute.h"
+#include "Market/DataProvider/StockList.h"
+#include "Market/View/KLineView.h"
+#include "Market/ViewController/KlineInScrollViewController.h"
+#include "Market/ViewController/PanKouViewController.h"
+#include "UIKit/UIApplication.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UIPageControl.h"
+#include "e2e/ChartPagesOverQuoteServer.h"
+#include "support/Screenshots.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace screen_requests;
+
+const std::string kIndex = "SH000001";
+constexpr Point kMoreToolbarItem{285, 460};
+
+// The real index screen in slot 9 and the real quote detail screen in slot 12, over a recording
+// home screen, beside the quote server, in the morning session of a Shanghai trading day.
+class IndexChartScreen : public ChartPagesOverQuoteServer {
+protected:
+    void SetUp() override
+    {
+        ChartPagesOverQuoteServer::SetUp();
+        chart = std::make_shared<MinuteDPViewController>();
+        manager().view_array[std::size_t(ScreenId::IndexChart)] = chart;
+        quoteDetail = std::make_shared<PanKouViewController>();
+        manager().view_array[std::size_t(ScreenId::QuoteDetail)] = quoteDetail;
+        showInWindow();
+    }
+    void TearDown() override
+    {
+        chart.reset();
+        quoteDetail.reset();
+        ChartPagesOverQuoteServer::TearDown();
+    }
+    // Opens the index as the keypad does and answers the opening group.
+    void open(const std::string& code = kIndex, const std::string& name = "上证指数")
+    {
+        OrvViewControllerMgr::setCurrentSecurity(code, name, 0);
+        manager().switchCurView(ScreenId::IndexChart, std::nullopt);
+        OrvViewControllerMgr::requestChartData(code, 0, false);
+        RunLoop::main().advance(1);
+        opening = exchanged();
+        headless.render();
+        ASSERT_EQ(host.nav->topViewController(), chart.get());
+    }
+    void swipeLeft()
+    {
+        const Point middle = centreOf(chart->scroller());
+        headless.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
+        RunLoop::main().advance(1);
+        headless.render();
+    }
+    // "更多", then the menu's cell `item` of `count` in its one row.
+    void chooseFunction(int item, int count)
+    {
+        headless.tap(kMoreToolbarItem);
+        RunLoop::main().advance(1);
+        const UIView& menu = *chart->functionMenu();
+        const Rect frame = menu.convertRect(menu.bounds(), nullptr);
+        headless.tap({frame.x + frame.width * (2 * item + 1) / (2 * count), frame.y + frame.height / 2});
+        RunLoop::main().advance(1);
+    }
+    // The engine is idle again one turn of the loop after the answers came.
+    std::vector<Request> exchanged()
+    {
+        std::vector<Request> requests = sent();
+        RunLoop::main().advance(1);
+        return requests;
+    }
+    void tick(const TimerRef& timer) { chart->responseUpdate(timer.get()); }
+
+    std::shared_ptr<MinuteDPViewController> chart;
+    std::shared_ptr<PanKouViewController> quoteDetail;
+    std::vector<Request> opening;
+};
+
+TEST_F(IndexChartScreen, AFullLoadAsksForTheIndexBarTheMinutePageAndTheWholeRiseFallSeries)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_EQ(chart->currentPage(), MinuteDPViewController::Page::Minute);
+    EXPECT_EQ(chart->titleC->titleStr(), "上证指数 000001");
+    ASSERT_TRUE(e->security.stk_minute && !e->security.stk_minute->mins.empty());
+    saveScreenshotForReview("index-chart-minute-page");
+
+    NotificationCenter::defaultCenter().post(UIApplicationDidBecomeActiveNotification, this);
+    const std::vector<Request> full = exchanged();
+    EXPECT_EQ(full, (std::vector<Request>{{2207, {}},
+                                          {2939, text(kIndex)},
+                                          {2203, text(kIndex)},
+                                          {2206, text(kIndex)},
+                                          {2201, body({text(kIndex), le32(0)})},
+                                          {2965, body({text(kIndex), le16(0)})}}));
+}
+
+TEST_F(IndexChartScreen, BecomingActiveBeforeTheScreenWasEverBuiltAsksForNothing)
+{
+    auto unbuilt = std::make_shared<MinuteDPViewController>();
+    NotificationCenter::defaultCenter().post(UIApplicationDidBecomeActiveNotification, this);
+    EXPECT_FALSE(unbuilt->isViewLoaded());
+    EXPECT_TRUE(queued().empty());
+}
+
+TEST_F(IndexChartScreen, ATimerTickContinuesTheRiseFallSeriesFromThePointsHeld)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    e->InitTimer();
+    const int points = int(e->security.stk_minute->mins.size());
+    ASSERT_GT(points, 1);
+    chart->savDistance = 1;
+    tick(e->timers.updatetimer2);
+    const std::vector<Request> refresh = exchanged();
+    ASSERT_EQ(typesOf(refresh), (std::vector<uint16_t>{2207, 2203, 2201, 2965}));
+    EXPECT_NE(refresh[2].body, body({text(kIndex), le32(0)})) << "the incremental minute request";
+    EXPECT_EQ(refresh[3].body, body({text(kIndex), le16(points)}));
+
+    // Another index has no rise/fall series.
+    e->security.stk_code = "SH000300";
+    tick(e->timers.updatetimer2);
+    EXPECT_EQ(typesOf(exchanged()), (std::vector<uint16_t>{2207, 2203, 2201}));
+}
+
+TEST_F(IndexChartScreen, TimersRefreshOnlyThePageTheyServe)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    e->InitTimer();
+    chart->savDistance = 1;
+    // Timer 3 leaves a day chart alone while the minute page shows.
+    tick(e->timers.updatetimer3);
+    EXPECT_TRUE(queued().empty());
+    // After the close, with everything loaded, timer 2 asks for nothing, not even the index bar.
+    at(20);
+    tick(e->timers.updatetimer2);
+    EXPECT_TRUE(queued().empty());
+    at(10);
+    e->network.isbusy = true;
+    tick(e->timers.updatetimer2);
+    EXPECT_TRUE(queued().empty()) << "nothing while the engine waits for answers";
+    e->network.isbusy = false;
+
+    swipeLeft();
+    ASSERT_EQ(chart->currentPage(), MinuteDPViewController::Page::KLine);
+    EXPECT_EQ(e->screens.nMinViewPageNumber, 1);
+    EXPECT_EQ(typesOf(exchanged()).back(), 2944) << "reaching the K-line page asks for its bars";
+    tick(e->timers.updatetimer2);
+    EXPECT_TRUE(queued().empty()) << "the minute page is not shown";
+    tick(e->timers.updatetimer3);
+    EXPECT_EQ(typesOf(exchanged()).back(), 2944);
+    headless.render();
+    saveScreenshotForReview("index-chart-kline-page");
+}
+
+TEST_F(IndexChartScreen, AStockScreenPageBeyondTheSecondIsClampedToTheKLinePage)
+{
+    for (int page : {2, 3}) {
+        SCOPED_TRACE(page);
+        e->screens.nMinViewPageNumber = page;
+        ASSERT_NO_FATAL_FAILURE(open());
+        EXPECT_EQ(chart->currentPage(), MinuteDPViewController::Page::KLine);
+        EXPECT_EQ(chart->scroller().contentOffset().x, chart->scroller().bounds().width);
+        EXPECT_EQ(chart->pages().currentPage(), 1);
+        EXPECT_EQ(e->screens.nMinViewPageNumber, 1);
+        manager().popToRootView();
+        RunLoop::main().advance(1);
+        EXPECT_EQ(e->screens.nMinViewPageNumber, 0) << "leaving puts the screen back on its minute page";
+        EXPECT_EQ(chart->scroller().contentOffset().x, 0);
+    }
+}
+
+TEST_F(IndexChartScreen, StaysUprightWhenTheDeviceTurns)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    for (UIInterfaceOrientation turned : {UIInterfaceOrientation::LandscapeLeft, UIInterfaceOrientation::LandscapeRight})
+        EXPECT_FALSE(chart->shouldAutorotateToInterfaceOrientation(turned));
+}
+
+TEST_F(IndexChartScreen, MarketQuoteOpensTheQuoteDetailWithTheNewestTwentyTicks)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_EQ(chart->functionMenu()->cellViews().size(), 2 * 4u);
+    chooseFunction(3, 4);
+    EXPECT_EQ(host.nav->topViewController(), quoteDetail.get());
+    const std::vector<Request> requests = exchanged();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back(), (Request{2941, body({text(kIndex), le32(-1), le16(-20)})}));
+}
+
+TEST_F(IndexChartScreen, IndexContributionOpensTheIndexAnalysisAndOtherMarketsOfferTwoItems)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    chooseFunction(2, 4);
+    EXPECT_EQ(opened(), int(ScreenId::IndexAnalysis));
+    EXPECT_FALSE(exchanged().empty());
+    manager().popToRootView();
+    RunLoop::main().advance(1);
+
+    ASSERT_NO_FATAL_FAILURE(open("HKHSI", "恒生指数"));
+    headless.render();
+    EXPECT_EQ(chart->functionMenu()->cellViews().size(), 2 * 2u);
+}
+
+TEST_F(IndexChartScreen, ACycleAsksForItsBarsAndAnIndicatorForNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    swipeLeft();
+    (void)exchanged();
+    CustomToolBarPopMenu& bar = chart->chartToolBar();
+    UIButton* thirtyMinutes = bar.itemButton(0, 3);
+    ASSERT_NE(thirtyMinutes, nullptr);
+    chart->customToolBarItemClick(&bar, thirtyMinutes, 0);
+    EXPECT_EQ(exchanged(), (std::vector<Request>{{2939, text(kIndex)},
+                                            {2203, text(kIndex)},
+                                            {2944, body({text(kIndex), u8(4), le32(0), le16(150)})}}));
+    EXPECT_EQ(bar.highlightedItem(0), 3);
+    UIButton* kdj = bar.itemButton(1, 2);
+    ASSERT_NE(kdj, nullptr);
+    chart->customToolBarItemClick(&bar, kdj, 50);
+    EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(chart->klinePage().klineChart()->seltech(), KLineChartView::KDJ);
+
+    // A 30-minute chart refreshes on timer 3 even while the minute page shows.
+    chart->switchPage(MinuteDPViewController::Page::Minute, false);
+    e->InitTimer();
+    chart->savDistance = 1;
+    tick(e->timers.updatetimer3);
+    EXPECT_EQ(typesOf(exchanged()).back(), 2944);
+}
+
+// Walking the list the index was opened from.
+class IndexChartWalk : public IndexChartScreen {
+protected:
+    void SetUp() override
+    {
+        IndexChartScreen::SetUp();
+        e->quoteLists.stocklistlist = {listRow("SH000001", "上证指数", 0), listRow("SH600000", "浦发银行", 1),
+                                       listRow("IF2606", "沪深300指数期货", 7)};
+        e->quoteLists.responseselfsellist = e->quoteLists.stocklistlist;
+        ASSERT_NO_FATAL_FAILURE(open());
+    }
+    void step(int tag)
+    {
+        UIButton button;
+        button.setTag(tag);
+        chart->InfoBarBtnClick(button);
+        RunLoop::main().advance(1);
+    }
+};
+
+TEST_F(IndexChartWalk, ARankingRowStaysHereAndAMixedListHandsStocksAndFuturesOn)
+{
+    struct Case {
+        int32_t list;
+        bool klinePage;
+        std::optional<int> screen;  // none: this screen stays on top
+        std::vector<uint16_t> requests;
+    };
+    const Case cases[] = {
+        {0, false, std::nullopt, {2939, 2203, 2206, 2201}},
+        {4, false, int(ScreenId::StockChart), {2939, 2203, 2204, 2941, 2201}},
+        {4, true, int(ScreenId::StockChart), {2939, 2203, 2944}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        SCOPED_TRACE(c.klinePage);
+        e->security.stk_curType = c.list;
+        e->security.stk_curIndex = 0;
+        e->security.stk_selfSelIndex = 0;
+        chart->switchPage(c.klinePage ? MinuteDPViewController::Page::KLine : MinuteDPViewController::Page::Minute, false);
+        step(MinuteInfoBarEx::kNextPageTag);
+        EXPECT_EQ(e->security.stk_code, "SH600000");
+        EXPECT_EQ(e->security.stk_type, 1);
+        EXPECT_EQ(e->screens.kline_ddeIndex, -1);
+        EXPECT_EQ(typesOf(exchanged()), c.requests);
+        if (c.screen) {
+            EXPECT_EQ(opened(), *c.screen);
+            EXPECT_EQ(e->screens.nMinViewPageNumber, c.klinePage ? 1 : 0);
+            host.nav->popToRootViewControllerAnimated(false);
+            ASSERT_NO_FATAL_FAILURE(open());
+        } else {
+            EXPECT_EQ(host.nav->topViewController(), chart.get());
+            EXPECT_EQ(chart->titleC->titleStr(), "浦发银行 600000");
+        }
+    }
+}
+
+TEST_F(IndexChartWalk, WrapsToTheLastRowAndAFuturesRowOpensTheFuturesScreen)
+{
+    e->security.stk_curType = 5;
+    e->quoteLists.responsehistorylist = e->quoteLists.stocklistlist;
+    e->security.stk_selfSelIndex = 0;
+    step(MinuteInfoBarEx::kPreviousPageTag);
+    EXPECT_EQ(e->security.stk_selfSelIndex, 2);
+    EXPECT_EQ(opened(), int(ScreenId::FuturesChart));
+    EXPECT_EQ(e->futures.productCode, "IF2606");
+    EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 0);
+}
+
+TEST_F(IndexChartWalk, AOneRowListSendsNothing)
+{
+    e->quoteLists.stocklistlist.resize(1);
+    e->security.stk_curType = 0;
+    e->security.stk_curIndex = 0;
+    step(MinuteInfoBarEx::kNextPageTag);
+    EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(e->security.stk_code, kIndex);
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "TourNavigation.h"
+
+#include "Market/CustomClasses/CustomMenuView.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/ViewController/KeypadController.h"
+#include "Market/ViewController/MinuteDPViewController.h"
+#include "Market/ViewController/PanKouViewController.h"
+#include "UIKit/UIScrollView.h"
+
+#include <string>
+
+// The index chart screen: opened from the keypad's shortcut "03" (the Shanghai composite),
+// swiped to its K-line page, its function menu raised and "大盘报价" chosen, then, back on
+// the chart, opened again from the keypad's recently viewed list.
+
+namespace {
+
+constexpr const char* kIndex = "SH000001";
+// The toolbar's "更多" on a 320 x 480 screen.
+constexpr Point kMoreToolbarItem{285, 460};
+constexpr int kMenuItems = 4;
+constexpr int kQuoteDetailItem = 3;
+
+MinuteDPViewController* indexChart()
+{
+    return screenIn<MinuteDPViewController>(ScreenId::IndexChart);
+}
+
+MinuteDPViewController* shownIndexChart(TourContext& tour)
+{
+    closeAlerts(tour);
+    MinuteDPViewController* chart = indexChart();
+    return chart != nullptr && topScreen() == chart ? chart : nullptr;
+}
+
+StepOutcome awaitIndexChart(TourContext& tour)
+{
+    return awaitChartOf(tour, indexChart(), kIndex, kSettleSeconds * 3);
+}
+
+// From the stock chart the previous area ends on: its search button, then the shortcut.
+StepOutcome openFromKeypad(TourContext& tour)
+{
+    closeAlerts(tour);
+    UIViewController* screen = topScreen();
+    if (screen == nullptr || !openKeypadFromSearchButton(tour, *screen))
+        return StepOutcome::Failed;
+    settle(tour);
+    tour.host.typeText("03\n");
+    return awaitIndexChart(tour);
+}
+
+StepOutcome klinePage(TourContext& tour)
+{
+    MinuteDPViewController* chart = shownIndexChart(tour);
+    if (chart == nullptr)
+        return StepOutcome::Failed;
+    const Point middle = centreOf(chart->scroller());
+    tour.host.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
+    if (!tour.runUntil(kSettleSeconds * 2, [&] { return chart->currentPage() == MinuteDPViewController::Page::KLine; }))
+        return StepOutcome::Failed;
+    settle(tour, kSettleSeconds * 2);
+    return StepOutcome::Shown;
+}
+
+StepOutcome functionMenu(TourContext& tour)
+{
+    MinuteDPViewController* chart = shownIndexChart(tour);
+    if (chart == nullptr || chart->functionMenu() == nullptr)
+        return StepOutcome::Failed;
+    tour.host.tap(kMoreToolbarItem);
+    settle(tour);
+    return StepOutcome::Shown;
+}
+
+// "大盘报价", the last cell of the menu's one row.
+StepOutcome quoteDetail(TourContext& tour)
+{
+    MinuteDPViewController* chart = shownIndexChart(tour);
+    auto* detail = screenIn<PanKouViewController>(ScreenId::QuoteDetail);
+    if (chart == nullptr || detail == nullptr)
+        return StepOutcome::Failed;
+    const UIView& menu = *chart->functionMenu();
+    const Rect frame = menu.convertRect(menu.bounds(), nullptr);
+    tour.host.tap({frame.x + frame.width * (2 * kQuoteDetailItem + 1) / (2 * kMenuItems), frame.y + frame.height / 2});
+    if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == detail; }))
+        return StepOutcome::Failed;
+    const auto& ticks = DataEngine::Instance().futures.mintradelistex;
+    const StepOutcome data = tour.awaitData(kSettleSeconds * 5, [&] { return !ticks.empty(); });
+    settle(tour);
+    return data;
+}
+
+// Back on the chart, then its search button: the empty keypad lists the recently viewed
+// securities, the index first.
+StepOutcome openFromRecentList(TourContext& tour)
+{
+    tour.host.tap(kNavigationBarLeftButton);
+    if (!settleOn(tour, indexChart()))
+        return StepOutcome::Failed;
+    MinuteDPViewController* chart = shownIndexChart(tour);
+    if (chart == nullptr || !openKeypadFromSearchButton(tour, *chart))
+        return StepOutcome::Failed;
+    if (!tapFirstKeypadRow(tour))
+        return StepOutcome::Skipped;
+    return awaitIndexChart(tour);
+}
+
+} // namespace
+
+std::vector<TourStep> indexChartSteps()
+{
+    return {
+        {"index-chart-from-keypad", openFromKeypad},
+        {"index-chart-kline-page", klinePage},
+        {"index-chart-function-menu", functionMenu},
+        {"index-chart-quote-detail", quoteDetail},
+        {"index-chart-from-recent-list", openFromRecentList},
+    };
+}
