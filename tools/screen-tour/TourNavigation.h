@@ -46,4 +46,5 @@ std::vector<TourStep> webPageSteps();
 std::vector<TourStep> keypadSteps();
 std::vector<TourStep> quoteListSteps();
 std::vector<TourStep> stockChartSteps();
+std::vector<TourStep> fundChartSteps();
 std::vector<TourStep> quoteDetailSteps();

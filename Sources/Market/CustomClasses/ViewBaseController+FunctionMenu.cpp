@@ -27,9 +27,9 @@ double hiddenY(double screenHeight)
     return screenHeight - kToolbarHeight + kHiddenDrop;
 }
 
-double shownY(double screenHeight)
+double shownY(double screenHeight, double menuHeight = kMenuHeight)
 {
-    return screenHeight - kStatusBarHeight - kNavigationBarHeight - kToolbarHeight - kShownGap - kMenuHeight - kHiddenDrop;
+    return screenHeight - kStatusBarHeight - kNavigationBarHeight - kToolbarHeight - kShownGap - menuHeight - kHiddenDrop;
 }
 
 } // namespace
@@ -49,6 +49,32 @@ void ViewBaseController::loadMenuItem()
     customMenuV->setMenuShowPos({0, shownY(screen.height)});
     customMenuV->setMenuHiddenPos({0, hiddenY(screen.height)});
     customMenuV->attach(this);
+    customMenuV->setNeedsDisplay();
+}
+
+void ViewBaseController::loadChartMenu()
+{
+    const Rect screen = UIScreen::mainScreen().bounds();
+    customMenuV = std::make_shared<CustomMenuView>(Rect{0, hiddenY(screen.height), screen.width, kMenuHeight}, this);
+    view()->insertSubviewBelow(customMenuV, toolbar2.get());
+    customMenuV->setMenuHiddenPos({0, hiddenY(screen.height)});
+    customMenuV->attach(this);
+}
+
+void ViewBaseController::setChartMenuItems(int rows, int columns, std::vector<std::string> titles,
+                                           std::vector<std::string> icons)
+{
+    if (customMenuV == nullptr)
+        return;
+    customMenuV->setRowNum(rows);
+    customMenuV->setColNum(columns);
+    customMenuV->setMenuItemsArray(std::move(titles));
+    customMenuV->SetMenuItemsIcnArray(std::move(icons));
+    const double height = rows * kMenuHeight;
+    Rect frame = customMenuV->frame();
+    frame.height = height;
+    customMenuV->setFrame(frame);
+    customMenuV->setMenuShowPos({0, shownY(UIScreen::mainScreen().bounds().height, height)});
     customMenuV->setNeedsDisplay();
 }
 

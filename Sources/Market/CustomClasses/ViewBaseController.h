@@ -149,6 +149,10 @@ public:
 
     // Function menu: made by loadMenuItem behind the toolbar, slid up by "更多".
     void loadMenuItem();
+    // The chart screens' menu instead: made hidden behind toolbar2, then given a grid of
+    // `rows` x `columns` rows of 60 points, shown above the toolbar and the index strip.
+    void loadChartMenu();
+    void setChartMenuItems(int rows, int columns, std::vector<std::string> titles, std::vector<std::string> icons);
     void doPopMenuMore();
     void showMenuView();
     void removeMenuViewAnimate();

@@ -31,7 +31,6 @@ constexpr int kChartBars = 150;
 constexpr double kChooserWidth = 80;
 constexpr double kChooserHeight = 90;
 constexpr double kChooserSeconds = 0.2;
-constexpr double kFunctionMenuRowHeight = 60;
 constexpr int kHongKongMarket = 3;
 constexpr int kStockKind = 1;
 constexpr const char* kStockNewsPath = "/wap/news/stock/";
@@ -336,15 +335,6 @@ void MinuteViewController::toolbarAction(UIBarButtonItem& item)
     }
 }
 
-void MinuteViewController::loadFunctionMenu()
-{
-    const Rect screen = UIScreen::mainScreen().bounds();
-    customMenuV = std::make_shared<CustomMenuView>(Rect{0, screen.height - 40 + 5, screen.width, kFunctionMenuRowHeight}, this);
-    view()->insertSubviewBelow(customMenuV, toolbar2.get());
-    customMenuV->setMenuHiddenPos({0, screen.height - 35});
-    customMenuV->attach(this);
-}
-
 // Eight items for Shanghai and Shenzhen stocks, four for Hong Kong, three for anything else.
 void MinuteViewController::setFunctionMenuItems()
 {
@@ -358,17 +348,8 @@ void MinuteViewController::setFunctionMenuItems()
         columns = 4;
     }
     const std::size_t count = std::size_t(rows * columns);
-    customMenuV->setRowNum(rows);
-    customMenuV->setColNum(columns);
-    customMenuV->setMenuItemsArray({kFunctionTitles.begin(), kFunctionTitles.begin() + std::ptrdiff_t(count)});
-    customMenuV->SetMenuItemsIcnArray({kFunctionIcons.begin(), kFunctionIcons.begin() + std::ptrdiff_t(count)});
-    const double height = rows * kFunctionMenuRowHeight;
-    Rect frame = customMenuV->frame();
-    frame.height = height;
-    customMenuV->setFrame(frame);
-    const double screenHeight = UIScreen::mainScreen().bounds().height;
-    customMenuV->setMenuShowPos({0, screenHeight - 20 - 44 - 40 - 27 - height - 5});
-    customMenuV->setNeedsDisplay();
+    setChartMenuItems(rows, columns, {kFunctionTitles.begin(), kFunctionTitles.begin() + std::ptrdiff_t(count)},
+                      {kFunctionIcons.begin(), kFunctionIcons.begin() + std::ptrdiff_t(count)});
 }
 
 void MinuteViewController::setShowMinInfoBarExNames(int32_t kind)

@@ -1,5 +1,6 @@
 #include "Market/ViewController/MinuteViewController.h"
 
+#include "Market/CustomClasses/ChartPager.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/IndexGXItem.h"
 #include "Market/DataProvider/PlantList.h"
@@ -103,7 +104,7 @@ void MinuteViewController::changePage(Step step, ChartPage kind)
     const int32_t current = *list->rowField;
     if (current < 0 || current >= count)
         return;
-    const int32_t next = step == Step::Previous ? (current + count - 1) % count : (current + 1) % count;
+    const int32_t next = ChartPager::wrappedStep(current, count, step == Step::Next);
     if (next == current)
         return;
     e.marks.stockERType = 2;

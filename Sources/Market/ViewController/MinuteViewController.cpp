@@ -1,6 +1,7 @@
 #include "Market/ViewController/MinuteViewController.h"
 
 #include "Foundation/Log.h"
+#include "Market/CustomClasses/ChartPager.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -24,7 +25,6 @@
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UIScreen.h"
-#include "Util/Gdip.h"
 #include "Util/Util.h"
 
 #include <cmath>
@@ -40,7 +40,6 @@ constexpr double kPageControlHeight = 7;
 constexpr double kMinuteChartWidth = 193;
 constexpr double kPanelLeft = 192;
 constexpr double kPanelWidth = 128;
-constexpr double kTitleNameWidth = 130;
 constexpr double kInfoMineButtonSize = 32;
 constexpr int kPanelSwitchTransition = 3;
 constexpr const char* kSelectedPanelPicture = "BG_Sel_H27.png";
@@ -82,11 +81,6 @@ int tapCountAfter(MinuteViewController::Panel panel)
     return 0;
 }
 
-std::string codeWithoutPrefix(const std::string& code)
-{
-    return code.size() > 2 ? code.substr(2) : std::string();
-}
-
 } // namespace
 
 MinuteViewController::MinuteViewController() = default;
@@ -108,16 +102,7 @@ void MinuteViewController::loadSelfView()
     auto container = std::make_shared<UIView>(Rect{0, 0, width, screen.height});
     container->setBackgroundColor(UIColor::black());
 
-    mScrollView = std::make_shared<UIScrollView>(Rect{0, kQuoteBarHeight, width, pageHeight});
-    mScrollView->setBackgroundColor(UIColor::clear());
-    mScrollView->setPagingEnabled(true);
-    mScrollView->setContentSize({width * kPageCount, pageHeight});
-    mScrollView->setShowsHorizontalScrollIndicator(false);
-    mScrollView->setShowsVerticalScrollIndicator(false);
-    mScrollView->setScrollsToTop(false);
-    mScrollView->setDirectionalLockEnabled(true);
-    mScrollView->setCanCancelContentTouches(false);
-    mScrollView->setDelegate(this);
+    mScrollView = ChartPager::makePageScroller({0, kQuoteBarHeight, width, pageHeight}, kPageCount, this);
 
     minuteView = std::make_shared<MinuteView>(Rect{0, 0, kMinuteChartWidth, pageHeight}, this);
     minuteView->attachOperation(this);
@@ -131,11 +116,7 @@ void MinuteViewController::loadSelfView()
 
     loadRightPanel(pageHeight);
 
-    pageControl = std::make_shared<UIPageControl>(Rect{0, screen.height - 138, width, kPageControlHeight});
-    pageControl->setBackgroundColor(UIColor::clear());
-    pageControl->setUserInteractionEnabled(false);
-    pageControl->setNumberOfPages(kPageCount);
-    pageControl->setCurrentPage(int(Page::Minute));
+    pageControl = ChartPager::makePageDots({0, screen.height - 138, width, kPageControlHeight}, kPageCount);
     container->addSubview(pageControl);
 
     infoMineBtn = std::make_shared<UIButton>(Rect{0, 0, kInfoMineButtonSize, kInfoMineButtonSize});
@@ -175,7 +156,7 @@ void MinuteViewController::loadSelfView()
     toolbar2->setBarStyle(UIBarStyle::Black);
     container->addSubview(toolbar2);
     loadToolbar2();
-    loadFunctionMenu();
+    loadChartMenu();
 }
 
 // The three panels stacked in one holder (the order book in front), their switch buttons
@@ -279,8 +260,7 @@ void MinuteViewController::showSecurityTitle()
         hylog("titleName is NULL\n");
         return;
     }
-    const std::string name = Gdip::getDspStringEX(e.security.stk_name, UIFont::boldSystem(14), int(kTitleNameWidth));
-    titleC->setTitleText(name + " " + codeWithoutPrefix(e.security.stk_code));
+    titleC->setTitleText(ChartPager::titleOf(e.security.stk_name, e.security.stk_code));
 }
 
 void MinuteViewController::showSelfView()
@@ -455,16 +435,11 @@ ChartPage MinuteViewController::requestKindOf(Page page)
 
 void MinuteViewController::scrollViewDidEndDecelerating(UIScrollView& scrollView)
 {
-    const double width = scrollView.bounds().width;
-    if (width <= 0)
-        return;
-    const int page = int(std::floor((scrollView.contentOffset().x - width) / width)) + 1;
-    if (page < 0 || page >= kPageCount)
-        return;
-    if (Page(page) != curPage) {
-        enterPage(Page(page));
-        curPage = Page(page);
-        pageControl->setCurrentPage(page);
+    const std::optional<int> page = ChartPager::restingPage(scrollView, kPageCount);
+    if (page && Page(*page) != curPage) {
+        enterPage(Page(*page));
+        curPage = Page(*page);
+        pageControl->setCurrentPage(*page);
     }
     removeToolBarMenu(false);
 }

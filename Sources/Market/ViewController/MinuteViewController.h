@@ -141,7 +141,6 @@ private:
     void buildToolBarContents();
     void restoreToolBarDefaults();
     void moveGroupChooser(double top, bool animate);
-    void loadFunctionMenu();
     void setFunctionMenuItems();
     void chooseCycle(int item);
     void chooseIndicator(int item);

@@ -14,6 +14,9 @@
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/MinuteViewController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
+#include "Market/ViewController/OpenFundDetailViewController.h"
+#include "Market/ViewController/OpenFundMinuteViewController.h"
+#include "Market/ViewController/OpenFundNewsListViewController.h"
 #include "Market/ViewController/OrvSecurityQueryController.h"
 #include "Market/ViewController/PanKouViewController.h"
 #include "Market/ViewController/RegistController.h"
@@ -118,6 +121,9 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::QuoteList) = std::make_shared<StockListViewController>();
     screenAt(ScreenId::StockChart) = std::make_shared<MinuteViewController>();
     screenAt(ScreenId::QuoteDetail) = std::make_shared<PanKouViewController>();
+    screenAt(ScreenId::FundChart) = std::make_shared<OpenFundMinuteViewController>();
+    screenAt(ScreenId::FundDetail) = std::make_shared<OpenFundDetailViewController>();
+    screenAt(ScreenId::FundNewsList) = std::make_shared<OpenFundNewsListViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }
