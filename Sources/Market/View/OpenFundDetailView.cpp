@@ -1,10 +1,13 @@
 #include "Market/View/OpenFundDetailView.h"
 
 #include "Foundation/TextCoding.h"
+#include "Graphics/TextLayout.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Util/Gdip.h"
 #include "Util/Util.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -45,12 +48,18 @@ int OpenFundDetailView::getWordWidth() const
     return Util::GetSysFontWidth(kFontSize);
 }
 
+// The length-based height runs short of what a short text wraps to (one of fewer characters than a
+// line gets none at all, and the page would show nothing): the page is at least as high as the
+// text wraps within its width.
 Rect OpenFundDetailView::getRealRect() const
 {
     if (isnodata)
         return {0, 0, kPageWidth, kPageWidth};
-    const int characters = int(TextCoding::utf16Length(overview()));
-    return {0, 0, kPageWidth, double(pageHeight(characters, getWordWidth(), getRowHeight(), kLineSpacing))};
+    const std::string& text = overview();
+    const int characters = int(TextCoding::utf16Length(text));
+    const double byLength = pageHeight(characters, getWordWidth(), getRowHeight(), kLineSpacing);
+    const double wrapped = text.empty() ? 0 : TextLayout::measure(text, Util::GetSysFont2(kFontSize), kPageWidth).height;
+    return {0, 0, kPageWidth, std::max(byLength, wrapped)};
 }
 
 void OpenFundDetailView::drawRect(const Rect&)

@@ -14,6 +14,7 @@ public:
 
     // The page's height for a text of `characters` characters: whole lines of 320 / word width
     // characters, six tenths more for the wrapping, each row height high; each step cut down.
+    // The page is never lower than the text wraps to.
     static int pageHeight(int characters, int wordWidth, int rowHeight, double spacing);
 
     int getRowHeight() const override;

@@ -66,6 +66,17 @@ TEST_F(OpenFundDetailViewTest, AnOverviewAnswerSizesTheViewAndItsScroller) {
     EXPECT_EQ(view->frame().height, expected);
 }
 
+TEST_F(OpenFundDetailViewTest, AShortOverviewStillGetsTheLinesItWrapsTo) {
+    auto view = std::make_shared<OpenFundDetailView>(Rect{0, 0, 320, 200}, nullptr);
+    // 20 characters are worth nothing by their length alone; 40 wrap to two lines.
+    engine().funds.openfunddetail = characters(20);
+    const double oneLine = view->getRealRect().height;
+    EXPECT_GT(oneLine, 0);
+    engine().funds.openfunddetail = characters(40);
+    EXPECT_GE(view->getRealRect().height, 2 * oneLine);
+    EXPECT_LT(view->getRealRect().height, 3 * oneLine);
+}
+
 TEST_F(OpenFundDetailViewTest, NoDataDrawsItsTextUntilTheOverviewComes) {
     auto view = std::make_shared<OpenFundDetailView>(Rect{0, 0, 320, 200}, nullptr);
     engine().funds.openfunddetail = characters(50);
