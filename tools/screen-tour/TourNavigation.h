@@ -61,4 +61,5 @@ std::vector<TourStep> ownStockSteps();
 std::vector<TourStep> quoteListSteps();
 std::vector<TourStep> stockChartSteps();
 std::vector<TourStep> indexChartSteps();
+std::vector<TourStep> fundChartSteps();
 std::vector<TourStep> quoteDetailSteps();

@@ -40,6 +40,18 @@ int ScrollListView::rowAt(Point point) const {
     return row < getDataCount() ? row : -1;
 }
 
+void ScrollListView::resizeTo(const Rect& rect) {
+    if (rect.width == rtreal_.width && rect.height == rtreal_.height) {
+        return;
+    }
+    ScrollViewSizeInterface* listener = onviewsize.get();
+    if (listener == nullptr) {
+        return;
+    }
+    setFrame(rect);
+    listener->onReSize(rect);
+}
+
 void ScrollListView::drawRect(const Rect&) {
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {

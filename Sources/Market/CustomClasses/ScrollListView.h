@@ -1,19 +1,13 @@
 #pragma once
 
+#include "Market/CustomClasses/ScrollView.h"
 #include "Market/CustomClasses/ViewBase.h"
-#include "UIKit/UIDelegate.h"
 #include "UIKit/WeakDelegate.h"
-
-// Told a new size by the views that report one.
-class ScrollViewSizeInterface : public UIDelegate {
-public:
-    virtual void onReSize(const Rect& rect) = 0;
-};
 
 // The base of the simple drawn lists: a header row over data rows of equal height, ruled with
 // solid and dashed lines, and a highlighted row the user picks by tapping. Subclasses give the
 // rectangle, the row count, the data and the drawing of the header and the rows.
-class ScrollListView : public ViewBase {
+class ScrollListView : public ViewBase, public ScrollViewSizeReporter {
 public:
     ScrollListView(const Rect& frame, ViewBaseController* controller);
 
@@ -24,7 +18,7 @@ public:
     virtual void drawHeadr(GraphicsContext*, const Rect&) {}
     virtual void drawData(GraphicsContext*, const Rect&) {}
 
-    void attachOperation(ScrollViewSizeInterface* listener) { onviewsize.set(listener); }
+    void attachSizeOperation(ScrollViewSizeInterface* listener) override { onviewsize.set(listener); }
     // Tells the click delegate of the list.
     void onclicked();
 
@@ -41,6 +35,9 @@ public:
     void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;
 
 protected:
+    // Takes `rect` as the view's frame and tells the size listener, when it differs from the
+    // rectangle drawn last (rtreal); the listener's content then follows.
+    void resizeTo(const Rect& rect);
     void drawAsix(GraphicsContext* context, const Rect& rt);
     void drawCursor(GraphicsContext* context);
 

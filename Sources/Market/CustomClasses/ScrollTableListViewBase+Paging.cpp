@@ -21,23 +21,28 @@ int ScrollTableListViewBase::calcEndPos(bool top) const {
     return std::min(calcStartPos(top) + kIndicatorStep, m_stockcount);
 }
 
+int ScrollTableListViewBase::previousPageStart(int pos, int page, int count) {
+    const int start = pos - page;
+    if (start >= 0 || page <= 0) {
+        return start;
+    }
+    const int rest = count % page;
+    return std::max(0, rest != 0 ? count - rest : count - page);
+}
+
+int ScrollTableListViewBase::nextPageStart(int pos, int page, int count) {
+    const int start = pos + page;
+    return start < count ? start : 0;
+}
+
 void ScrollTableListViewBase::pageUp() {
     const int page = getCanShowRowCount();
-    int pos = m_pos - page;
-    if (pos < 0 && page > 0) {
-        const int rest = m_stockcount % page;
-        pos = std::max(0, rest != 0 ? m_stockcount - rest : m_stockcount - page);
-    }
-    requestListData(m_row, m_typeid, m_direct, pos, page);
+    requestListData(m_row, m_typeid, m_direct, previousPageStart(m_pos, page, m_stockcount), page);
 }
 
 void ScrollTableListViewBase::pageDown() {
     const int page = getCanShowRowCount();
-    int pos = m_pos + page;
-    if (pos >= m_stockcount) {
-        pos = 0;
-    }
-    requestListData(m_row, m_typeid, m_direct, pos, page);
+    requestListData(m_row, m_typeid, m_direct, nextPageStart(m_pos, page, m_stockcount), page);
 }
 
 void ScrollTableListViewBase::layoutIndicators(int height) {

@@ -118,6 +118,11 @@ public:
         const std::vector<std::shared_ptr<StockList>>& rows) const;
 
     // --- Paging -----------------------------------------------------------------------------
+    // Where the page before or after the one starting at `pos` starts in a list of `count`
+    // rows, `page` rows a page: before the first page is the last (partial) one, after the last
+    // the first.
+    static int previousPageStart(int pos, int page, int count);
+    static int nextPageStart(int pos, int page, int count);
     // The first row and the row after the last that the previous (top) or next page holds.
     int calcStartPos(bool top) const;
     int calcEndPos(bool top) const;

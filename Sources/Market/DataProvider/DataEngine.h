@@ -627,6 +627,8 @@ public:
 
     struct FundState {
         RefList<OpenFundList_Stock> openfundstocklist;
+        // The row of openfundstocklist the fund chart shows; its walk steps from there.
+        int32_t stockfunc_curIndex = 0;
         ListPaging stockfund;
         RefList<OpenFundList_Memory> openfundmoneylist;
         ListPaging moneyfund;

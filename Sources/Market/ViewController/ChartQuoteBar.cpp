@@ -53,6 +53,11 @@ std::string securityTitle(const DataEngine& e)
     const std::string& name = e.security.stk_name;
     if (code.empty() || name.empty())
         return {};
+    return titleOf(name, code);
+}
+
+std::string titleOf(const std::string& name, const std::string& code)
+{
     const std::string shortName = Gdip::getDspStringEX(name, UIFont::boldSystem(14), kTitleNameWidth);
     return shortName + " " + (code.size() > 2 ? code.substr(2) : std::string());
 }

@@ -19,5 +19,7 @@ void fill(MinuteInfoBarEx& bar, Stkdynamic& quote, Figures figures);
 // "name code": the name cut to the title's width, the code without its market prefix; empty
 // while the engine holds no code or no name.
 std::string securityTitle(const DataEngine& e);
+// "name code" of any security or fund, as above.
+std::string titleOf(const std::string& name, const std::string& code);
 
 } // namespace chart_quote_bar

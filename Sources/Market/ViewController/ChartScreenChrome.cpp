@@ -9,6 +9,7 @@
 #include "UIKit/UIScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace chart_screen_chrome {
 
@@ -43,6 +44,17 @@ std::shared_ptr<UIPageControl> makePageDots(const Rect& frame, int pages)
     dots->setNumberOfPages(pages);
     dots->setCurrentPage(0);
     return dots;
+}
+
+std::optional<int> restingPage(const UIScrollView& scroller, int pages)
+{
+    const double width = scroller.bounds().width;
+    if (width <= 0)
+        return std::nullopt;
+    const int page = int(std::floor(scroller.contentOffset().x / width));
+    if (page < 0 || page >= pages)
+        return std::nullopt;
+    return page;
 }
 
 IndexStripViews addIndexStrip(ViewBaseController& screen)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ class UIView;
 class ViewBaseController;
 struct Rect;
 
-// The frame the portrait stock and index chart screens share around their pages: the index
+// The frame the portrait chart screens share around their pages: the index
 // strip over the bottom tool bar and the function menu behind it.
 namespace chart_screen_chrome {
 
@@ -21,6 +22,8 @@ namespace chart_screen_chrome {
 std::shared_ptr<UIScrollView> makePageScroller(const Rect& frame, int pages, UIScrollViewDelegate& delegate);
 // The dots under the pages: display only, the first lit.
 std::shared_ptr<UIPageControl> makePageDots(const Rect& frame, int pages);
+// The page the scroller came to rest on, or none when its offset lies outside the pages.
+std::optional<int> restingPage(const UIScrollView& scroller, int pages);
 
 struct IndexStripViews {
     std::shared_ptr<UIView> strip;

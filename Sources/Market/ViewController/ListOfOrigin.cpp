@@ -76,6 +76,13 @@ void open(ScreenId slot)
 
 } // namespace
 
+int32_t wrappedStep(int32_t current, int32_t count, Step direction)
+{
+    if (count <= 0)
+        return current;
+    return direction == Step::Previous ? (current + count - 1) % count : (current + 1) % count;
+}
+
 Walk step(DataEngine& e, Step direction)
 {
     const std::optional<List> list = listOf(e);
@@ -85,7 +92,7 @@ Walk step(DataEngine& e, Step direction)
     const int32_t current = *list->rowField;
     if (current < 0 || current >= count)
         return {};
-    const int32_t next = direction == Step::Previous ? (current + count - 1) % count : (current + 1) % count;
+    const int32_t next = wrappedStep(current, count, direction);
     if (next == current)
         return {};
     *list->rowField = next;

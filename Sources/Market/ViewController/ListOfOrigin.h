@@ -28,6 +28,9 @@ struct Walk {
     std::optional<Row> row;   // that row, when it has a code and a name that fit
 };
 
+// The row before or after `current` in a list of `count` rows, wrapping at both ends.
+int32_t wrappedStep(int32_t current, int32_t count, Step direction);
+
 // Moves the row field one step and reads the row it lands on.
 Walk step(DataEngine& e, Step direction);
 

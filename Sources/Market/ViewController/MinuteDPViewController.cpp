@@ -17,7 +17,6 @@
 #include "UIKit/UIScreen.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -195,16 +194,11 @@ void MinuteDPViewController::switchPage(Page page, bool animate)
 
 void MinuteDPViewController::scrollViewDidEndDecelerating(UIScrollView& scrollView)
 {
-    const double width = scrollView.bounds().width;
-    if (width <= 0)
-        return;
-    const int page = int(std::floor(scrollView.contentOffset().x / width));
-    if (page < 0 || page >= kPageCount)
-        return;
-    if (Page(page) != curPage) {
-        enterPage(Page(page));
-        curPage = Page(page);
-        pageControl->setCurrentPage(page);
+    const std::optional<int> page = chart_screen_chrome::restingPage(scrollView, kPageCount);
+    if (page && Page(*page) != curPage) {
+        enterPage(Page(*page));
+        curPage = Page(*page);
+        pageControl->setCurrentPage(*page);
     }
     removeToolBarMenu(false);
 }

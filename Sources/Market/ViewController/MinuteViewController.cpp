@@ -30,6 +30,7 @@
 
 #include <cmath>
 
+
 namespace {
 
 constexpr const char* kTitle = "分时";
@@ -417,16 +418,11 @@ ChartPage MinuteViewController::requestKindOf(Page page)
 
 void MinuteViewController::scrollViewDidEndDecelerating(UIScrollView& scrollView)
 {
-    const double width = scrollView.bounds().width;
-    if (width <= 0)
-        return;
-    const int page = int(std::floor((scrollView.contentOffset().x - width) / width)) + 1;
-    if (page < 0 || page >= kPageCount)
-        return;
-    if (Page(page) != curPage) {
-        enterPage(Page(page));
-        curPage = Page(page);
-        pageControl->setCurrentPage(page);
+    const std::optional<int> page = chart_screen_chrome::restingPage(scrollView, kPageCount);
+    if (page && Page(*page) != curPage) {
+        enterPage(Page(*page));
+        curPage = Page(*page);
+        pageControl->setCurrentPage(*page);
     }
     removeToolBarMenu(false);
 }

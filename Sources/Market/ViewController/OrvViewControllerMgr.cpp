@@ -15,6 +15,9 @@
 #include "Market/ViewController/MinuteDPViewController.h"
 #include "Market/ViewController/MinuteViewController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
+#include "Market/ViewController/OpenFundDetailViewController.h"
+#include "Market/ViewController/OpenFundMinuteViewController.h"
+#include "Market/ViewController/OpenFundNewsListViewController.h"
 #include "Market/ViewController/OrvSecurityQueryController.h"
 #include "Market/ViewController/PanKouViewController.h"
 #include "Market/ViewController/RegistController.h"
@@ -126,6 +129,9 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::StockChart) = std::make_shared<MinuteViewController>();
     screenAt(ScreenId::IndexChart) = std::make_shared<MinuteDPViewController>();
     screenAt(ScreenId::QuoteDetail) = std::make_shared<PanKouViewController>();
+    screenAt(ScreenId::FundChart) = std::make_shared<OpenFundMinuteViewController>();
+    screenAt(ScreenId::FundDetail) = std::make_shared<OpenFundDetailViewController>();
+    screenAt(ScreenId::FundNewsList) = std::make_shared<OpenFundNewsListViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }

@@ -1,0 +1,107 @@
+#include "Market/View/OpenFundDetailView.h"
+
+#include "Foundation/TextCoding.h"
+#include "Graphics/TextLayout.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RecordFormat.h"
+#include "Util/Gdip.h"
+#include "Util/Util.h"
+
+#include <algorithm>
+
+namespace {
+
+// How much taller than its whole lines the wrapped text runs.
+constexpr double kLineSpacing = 0.6;
+
+const std::string& overview()
+{
+    return DataEngine::Instance().funds.openfunddetail;
+}
+
+} // namespace
+
+OpenFundDetailView::OpenFundDetailView(const Rect& frame, ViewBaseController* controller) : ScrollListView(frame, controller)
+{
+    colcount = 1;
+}
+
+int OpenFundDetailView::pageHeight(int characters, int wordWidth, int rowHeight, double spacing)
+{
+    if (wordWidth <= 0)
+        return 0;
+    const int perLine = int(kPageWidth) / wordWidth;
+    if (perLine <= 0)
+        return 0;
+    int lines = characters / perLine;
+    lines = int(lines + lines * spacing);
+    return rowHeight * lines;
+}
+
+int OpenFundDetailView::getRowHeight() const
+{
+    return Util::GetSysFontHeight2(kFontSize);
+}
+
+int OpenFundDetailView::getWordWidth() const
+{
+    return Util::GetSysFontWidth(kFontSize);
+}
+
+// The length-based height runs short of what a short text wraps to (one of fewer characters than a
+// line gets none at all, and the page would show nothing): the page is at least as high as the
+// text wraps within its width.
+Rect OpenFundDetailView::getRealRect() const
+{
+    if (isnodata)
+        return {0, 0, kPageWidth, kPageWidth};
+    const std::string& text = overview();
+    const int characters = int(TextCoding::utf16Length(text));
+    const double byLength = pageHeight(characters, getWordWidth(), getRowHeight(), kLineSpacing);
+    const double wrapped = text.empty() ? 0 : TextLayout::measure(text, Util::GetSysFont2(kFontSize), kPageWidth).height;
+    return {0, 0, kPageWidth, std::max(byLength, wrapped)};
+}
+
+void OpenFundDetailView::drawRect(const Rect&)
+{
+    GraphicsContext* context = GraphicsContext::current();
+    if (context == nullptr)
+        return;
+    if (isnodata) {
+        drawnoDatatext(context, {0, 0, kPageWidth, double(getRowHeight())});
+        return;
+    }
+    if (overview().empty())
+        return;
+    const Rect page = getRealRect();
+    setRtreal(page);
+    drawData(context, page);
+}
+
+void OpenFundDetailView::drawData(GraphicsContext*, const Rect& rect)
+{
+    Gdip::drawStringInRect2({.fontSize = kFontSize}, overview(), rect, TextAlignment::Left,
+                            RecordFormat::namedColor("clrWhiteText"));
+}
+
+void OpenFundDetailView::responseOpenFundDetail(const void*)
+{
+    if (overview().empty())
+        return;
+    isnodata = false;
+    resizeTo(getRealRect());
+    setNeedsDisplay();
+}
+
+void OpenFundDetailView::responseNoData()
+{
+    isnodata = true;
+    // The no-data page keeps the view's size.
+    setNeedsDisplay();
+}
+
+void OpenFundDetailView::clearViewData()
+{
+    DataEngine::Instance().funds.openfunddetail.clear();
+    setNeedsDisplay();
+}

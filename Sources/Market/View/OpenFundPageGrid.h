@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Market/CustomClasses/FieldWidthListView.h"
+
+#include <cstddef>
+#include <memory>
+#include <span>
+
+// The base of the fund chart screen's table pages: one of the engine's fund lists shown a page
+// at a time from `offsetpos`, turned locally by pulls past the edges (wrapping at both ends),
+// never asking the engine for anything. The page redraws when its own list is answered; an
+// answer announced as having no data switches the turning off and keeps the rows.
+class OpenFundPageGrid : public FieldWidthListView {
+public:
+    static constexpr int kFontSize = 15;
+
+    // A column: its title and its width in characters of the 15-point font.
+    struct Column {
+        const char* title;
+        double characters;
+    };
+
+    int offset() const { return offsetpos; }
+
+    void buildListHeader() override;
+    // The rows of one page from offsetpos; an offset past a list that has since become shorter
+    // goes back to the first page, so the page never stands empty beside a held list.
+    void FillRows() override;
+    void pageUp() override;
+    void pageDown() override;
+    void responseNoData() override;
+    void reset() override;
+
+protected:
+    OpenFundPageGrid(const Rect& frame, ViewBaseController* controller, bool twoLineFirstColumn,
+                     std::span<const Column> columns);
+
+    // The size of the engine's list of the page.
+    virtual std::size_t listSize() const = 0;
+    // The row of entry `index` of that list, its cells filled (`row` has one cell per column).
+    virtual void fillRow(ITEM_ROW& row, std::size_t index) const = 0;
+    // The page's own list was answered: the header and the rows anew, the page kept.
+    void listAnswered();
+
+private:
+    void showPageAt(int start);
+
+    std::span<const Column> columns_;
+    int offsetpos = 0;
+};

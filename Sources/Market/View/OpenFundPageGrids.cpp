@@ -1,0 +1,112 @@
+#include "Market/View/OpenFundPageGrids.h"
+
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/OpenFundHoldItem.h"
+#include "Market/DataProvider/OpenFundSharesItem.h"
+#include "Market/DataProvider/OpenFundStructItem.h"
+
+#include <string>
+
+namespace {
+
+using Column = OpenFundPageGrid::Column;
+
+constexpr Column kHoldingColumns[] = {{"名称", 6},     {"本期持股", 4}, {"占基金", 3.5},
+                                      {"占流通", 3.5}, {"上期持股", 4}, {"增减幅度", 4}};
+constexpr Column kShareColumns[] = {{"截止日期", 4.25}, {"期初份额", 4.25}, {"本期申购", 4.25}, {"本期赎回", 4.25}};
+constexpr Column kStructureColumns[] = {{"截止日期", 4}, {"持有户数", 4}, {"户均份额", 4}, {"机构份额", 4},
+                                        {"机构比例", 4}, {"个人份额", 4}, {"个人比例", 4}};
+
+DataEngine::FundState& funds()
+{
+    return DataEngine::Instance().funds;
+}
+
+// The cells of a row in column order, each a text with its colour.
+struct Cell {
+    std::string text;
+    UIColor colour;
+};
+void fillCells(ITEM_ROW& row, std::initializer_list<Cell> cells)
+{
+    std::size_t column = 0;
+    for (const Cell& cell : cells) {
+        if (column >= row.m_items.size())
+            return;
+        row.m_items[column]->m_title = cell.text;
+        row.m_items[column]->m_cr = cell.colour;
+        ++column;
+    }
+}
+
+} // namespace
+
+OpenFundHolderStockView::OpenFundHolderStockView(const Rect& frame, ViewBaseController* controller)
+    : OpenFundPageGrid(frame, controller, true, kHoldingColumns)
+{
+}
+
+std::size_t OpenFundHolderStockView::listSize() const
+{
+    return funds().openfundholdlist.size();
+}
+
+void OpenFundHolderStockView::fillRow(ITEM_ROW& row, std::size_t index) const
+{
+    OpenFundHoldItem* item = funds().openfundholdlist[index].get();
+    if (item == nullptr)
+        return;
+    row.code = item->getCodeString();
+    row.name = item->getNameString();
+    fillCells(row, {{item->getNameString(), item->getNameColor()},
+                    {item->getNowStockString(), item->getNowStockColor()},
+                    {item->getFundPerString(), item->getFundPerColor()},
+                    {item->getFundStockString(), item->getFundStockColor()},
+                    {item->getPreStockString(), item->getPreStockColor()},
+                    {item->getFundDiffPerString(), item->getFundDiffPerColor()}});
+}
+
+OpenFundSharesView::OpenFundSharesView(const Rect& frame, ViewBaseController* controller)
+    : OpenFundPageGrid(frame, controller, false, kShareColumns)
+{
+}
+
+std::size_t OpenFundSharesView::listSize() const
+{
+    return funds().openfundshareslist.size();
+}
+
+void OpenFundSharesView::fillRow(ITEM_ROW& row, std::size_t index) const
+{
+    OpenFundSharesItem* item = funds().openfundshareslist[index].get();
+    if (item == nullptr)
+        return;
+    fillCells(row, {{item->getDateString(), item->getDateColor()},
+                    {item->getNumStockString(), item->getNumStockColor()},
+                    {item->getFundPerString(), item->getFundPerColor()},
+                    {item->getFundStockString(), item->getFundStockColor()}});
+}
+
+OpenFundStructView::OpenFundStructView(const Rect& frame, ViewBaseController* controller)
+    : OpenFundPageGrid(frame, controller, false, kStructureColumns)
+{
+}
+
+std::size_t OpenFundStructView::listSize() const
+{
+    return funds().openfundstructlist.size();
+}
+
+void OpenFundStructView::fillRow(ITEM_ROW& row, std::size_t index) const
+{
+    OpenFundStructItem* item = funds().openfundstructlist[index].get();
+    if (item == nullptr)
+        return;
+    fillCells(row, {{item->getDateString(), item->getDateColor()},
+                    {item->getNumStockString(), item->getNumStockColor()},
+                    {item->getFundPerString(), item->getFundPerColor()},
+                    {item->getFundStockString(), item->getFundStockColor()},
+                    {item->getStockPerString(), item->getStockPerColor()},
+                    {item->getPrviteStockString(), item->getPrviteSTockColor()},
+                    {item->getPrivatePerString(), item->getPrivatePerColor()}});
+}

@@ -1,0 +1,164 @@
+#include "Market/ViewController/OpenFundMinuteViewController.h"
+
+#include "Market/CustomClasses/IndexStrip.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/OpenFundList.h"
+#include "Market/View/OpenFundDetailView.h"
+#include "Market/View/OpenFundMinuteView.h"
+#include "Market/ViewController/ListOfOrigin.h"
+#include "Market/ViewController/OpenFundDetailViewController.h"
+#include "Market/ViewController/OpenFundPageControllers.h"
+
+// The screen asks only when the user does something: a page chosen (asked when its data is not
+// held), the refresh button and becoming active (asked whatever is held), a walk to another
+// fund (the trend's group). Pages 1 to 4 are asked for by themselves, outside any group.
+
+namespace {
+
+// The longest code the screen sends.
+constexpr std::size_t kMaxCodeBytes = 128;
+// The information button's page, which the web pages do not know: it opens nothing.
+constexpr int kNoPage = 12;
+
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
+
+std::string sendableCode(const std::string& code)
+{
+    return code.size() <= kMaxCodeBytes ? code : std::string();
+}
+
+// The fund list's row the screen shows, when the list holds it.
+OpenFundList_Stock* currentRow()
+{
+    DataEngine::FundState& funds = engine().funds;
+    const int32_t index = funds.stockfunc_curIndex;
+    if (index < 0 || std::size_t(index) >= funds.openfundstocklist.size())
+        return nullptr;
+    return funds.openfundstocklist[std::size_t(index)].get();
+}
+
+void requestTrendGroup(const std::string& code)
+{
+    DataEngine& e = engine();
+    e.beginGroupPack();
+    e.requestOpenFundInfo(code);
+    e.requestOpenFundTrend(code);
+    e.endGroupPack();
+}
+
+} // namespace
+
+void OpenFundMinuteViewController::processRefresh(bool force)
+{
+    const std::string code = sendableCode(engine().funds.openfund_code);
+    if (code.empty())
+        return;
+    if (curPage == Page::Trend)
+        refreshTrend(force);
+    else
+        refreshListPage(curPage, force);
+}
+
+void OpenFundMinuteViewController::refreshTrend(bool force)
+{
+    const DataEngine::FundState& funds = engine().funds;
+    if (!force && funds.openfund_static && !funds.openfundtrendlist.empty()) {
+        minuteView->setNeedsDisplay();
+        return;
+    }
+    requestTrendGroup(sendableCode(funds.openfund_code));
+}
+
+void OpenFundMinuteViewController::refreshListPage(Page page, bool force)
+{
+    // Pages 1 to 4: whether the engine holds the page's data, and its request.
+    struct ListPage {
+        bool (*held)(const DataEngine::FundState&);
+        void (DataEngine::*request)(std::string_view);
+    };
+    static constexpr ListPage kListPages[kPageCount] = {
+        {nullptr, nullptr},
+        {[](const DataEngine::FundState& f) { return !f.openfunddetail.empty(); }, &DataEngine::requestOpenFundDetail},
+        {[](const DataEngine::FundState& f) { return !f.openfundholdlist.empty(); }, &DataEngine::requestOpenFundHolderStock},
+        {[](const DataEngine::FundState& f) { return !f.openfundshareslist.empty(); }, &DataEngine::requestOpenFundShares},
+        {[](const DataEngine::FundState& f) { return !f.openfundstructlist.empty(); }, &DataEngine::requestOpenFundStruct},
+    };
+    const ListPage& list = kListPages[int(page)];
+    if (list.request == nullptr)
+        return;
+    DataEngine& e = engine();
+    if (force || !list.held(e.funds)) {
+        (e.*list.request)(sendableCode(e.funds.openfund_code));
+        return;
+    }
+    redrawPage(page);
+}
+
+void OpenFundMinuteViewController::redrawPage(Page page)
+{
+    switch (page) {
+    case Page::Trend: minuteView->setNeedsDisplay(); return;
+    case Page::Overview: detailviewC->detailView().setNeedsDisplay(); return;
+    case Page::Holdings: holderstockviewC->grid().refreshDisplay(); return;
+    case Page::Shares: sharesviewC->grid().refreshDisplay(); return;
+    case Page::Structure: strcutviewC->grid().refreshDisplay(); return;
+    }
+}
+
+// The previous or next fund of the fund list, wrapping at both ends; the page shown stays.
+void OpenFundMinuteViewController::InfoBarBtnClick(UIButton& button)
+{
+    DataEngine::FundState& funds = engine().funds;
+    const int count = int(funds.openfundstocklist.size());
+    const int current = funds.stockfunc_curIndex;
+    if (count == 0 || current < 0 || current >= count)
+        return;
+    int next = current;
+    if (button.tag() == MinuteInfoBarEx::kPreviousPageTag)
+        next = list_of_origin::wrappedStep(current, count, list_of_origin::Step::Previous);
+    else if (button.tag() == MinuteInfoBarEx::kNextPageTag)
+        next = list_of_origin::wrappedStep(current, count, list_of_origin::Step::Next);
+    if (next == current)
+        return;
+    const OpenFundList_Stock* row = funds.openfundstocklist[std::size_t(next)].get();
+    if (row == nullptr)
+        return;
+    funds.stockfunc_curIndex = next;
+    funds.openfund_code = row->code;
+    funds.openfund_name = row->name;
+    showFundTitle();
+    minInfoBar->clearViewData();
+    minuteView->clearViewData();
+    minuteView->reset();
+    requestTrendGroup(sendableCode(row->getCodeString()));
+}
+
+void OpenFundMinuteViewController::btnAction(UIControl& sender)
+{
+    switch (IndexStrip::Button(sender.tag())) {
+    case IndexStrip::Button::Refresh: processRefresh(true); return;
+    case IndexStrip::Button::Information: jumpToBrowser(kNoPage, ""); return;
+    }
+}
+
+void OpenFundMinuteViewController::didBecomeActive(const Notification&)
+{
+    if (isviewupdate)
+        processRefresh(true);
+}
+
+void OpenFundMinuteViewController::responseOpenFundTrend(const void*)
+{
+    OpenFundList_Stock* row = currentRow();
+    if (row == nullptr)
+        return;
+    minInfoBar->setPriceBGImage(nullptr);
+    minInfoBar->setPriceVal(row->getValueString());
+    minInfoBar->setLabelValText(InfoPair::Third, row->getlastValueString());
+    minInfoBar->setLabelValTextColor(InfoPair::Third, row->getlastValueColor());
+    minInfoBar->setLabelValText(InfoPair::Fourth, row->getZFString());
+    minInfoBar->setLabelValTextColor(InfoPair::Fourth, row->getZFColor());
+}

@@ -1,0 +1,279 @@
+#include "Market/ViewController/OpenFundMinuteViewController.h"
+
+#include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/OpenFundStatic.h"
+#include "Market/View/IndexBarView.h"
+#include "Market/View/OpenFundDetailView.h"
+#include "Market/View/OpenFundMinuteView.h"
+#include "Market/ViewController/ChartQuoteBar.h"
+#include "Market/ViewController/ChartScreenChrome.h"
+#include "Market/ViewController/OpenFundDetailViewController.h"
+#include "Market/ViewController/OpenFundPageControllers.h"
+#include "UIKit/UIPageControl.h"
+#include "UIKit/UIScreen.h"
+
+#include <array>
+
+namespace {
+
+constexpr const char* kTitle = "走势";
+constexpr double kTabBarHeight = 44;
+constexpr double kQuoteBarHeight = 35;
+constexpr double kToolbarHeight = 40;
+constexpr double kPageControlHeight = 7;
+// The space below the tab bar the pages leave to the dots, the strip and the tool bar.
+constexpr double kPagesChrome = 162;
+constexpr double kRefreshInset = 51;
+
+// The tab bar's items in page order; an item's tag is its page + 1.
+struct TabItem {
+    const char* title;
+    const char* image;
+};
+constexpr std::array<TabItem, OpenFundMinuteViewController::kPageCount> kTabItems = {{
+    {"走势", "mline.png"},
+    {"概况", "Overview.png"},
+    {"持股", "Hodings.png"},
+    {"份额", "Share.png"},
+    {"结构", "Structure.png"},
+}};
+
+constexpr int kMenuRows = 2;
+constexpr int kMenuColumns = 3;
+const std::vector<std::string> kMenuTitles = {"净值走势", "基本概况", "持股列表", "份额变动", "持有人结构", "公告"};
+const std::vector<std::string> kMenuIcons = {"menu_JZZS.png", "menu_JBGK.png",  "menu_CGLB.png",
+                                             "menu_FEBD.png", "menu_CGRJG.png", "menu_Buletin.png"};
+
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
+
+bool fundInfoHeld()
+{
+    const auto& info = engine().funds.openfund_static;
+    return info && !info->code.empty();
+}
+
+} // namespace
+
+OpenFundMinuteViewController::OpenFundMinuteViewController()
+{
+    const Rect application = UIScreen::mainScreen().applicationFrame();
+    mToolbar = std::make_shared<UITabBar>(Rect{0, 0, application.width, kTabBarHeight});
+    mToolbar->setDelegate(this);
+    mToolbar->setUserInteractionEnabled(true);
+    mToolbar->setAutoresizesSubviews(true);
+}
+
+OpenFundMinuteViewController::~OpenFundMinuteViewController()
+{
+    if (mScrollView)
+        mScrollView->setDelegate(nullptr);
+}
+
+void OpenFundMinuteViewController::loadSelfView()
+{
+    const Rect application = UIScreen::mainScreen().applicationFrame();
+    const double width = application.width;
+    const double pageHeight = application.height - kPagesChrome;
+
+    auto root = std::make_shared<UIView>(application);
+    root->setBackgroundColor(UIColor::black());
+    setView(root);
+
+    mScrollView = chart_screen_chrome::makePageScroller({0, kTabBarHeight, width, pageHeight}, kPageCount, *this);
+    mScrollView->setDelaysContentTouches(true);
+    mScrollView->setExclusiveTouch(true);
+
+    minInfoBar = std::make_shared<FundMinuteInfoBarEx>(Rect{0, 0, width, kQuoteBarHeight}, this);
+    minInfoBar->attach(this);
+    minInfoBar->setLabelNameText(InfoPair::Third, "累计:");
+    minInfoBar->setLabelNameText(InfoPair::Fourth, "涨幅:");
+    mScrollView->addSubview(minInfoBar);
+
+    minuteView = std::make_shared<OpenFundMinuteView>(Rect{0, kQuoteBarHeight, width, pageHeight - kQuoteBarHeight}, this);
+    minuteView->attachOperation(this);
+    mScrollView->addSubview(minuteView);
+    bView = minuteView;
+
+    detailviewC = std::make_shared<OpenFundDetailViewController>();
+    detailviewC->setCurFrame({0, 0, width, pageHeight - 2});
+    holderstockviewC = std::make_shared<OpenFundHolderStockViewController>();
+    sharesviewC = std::make_shared<OpenFundSharesViewController>();
+    strcutviewC = std::make_shared<OpenFundStructViewController>();
+    for (int page = 1; page < kPageCount; ++page)
+        loadScrollViewWithPage(page);
+    root->addSubview(mScrollView);
+
+    pageControl = chart_screen_chrome::makePageDots({0, application.height - 118, width, kPageControlHeight}, kPageCount);
+    root->addSubview(pageControl);
+    loadIndexStrip(application);
+
+    toolbar2 = std::make_shared<UIToolbar>(Rect{0, application.height - 84, width, kToolbarHeight});
+    toolbar2->setBarStyle(UIBarStyle::Black);
+    root->addSubview(toolbar2);
+    loadToolbar2();
+
+    loadToolbar();
+    setTitle(kTitle);
+    titleC->setTitleText(kTitle);
+    loadMenu();
+}
+
+void OpenFundMinuteViewController::loadScrollViewWithPage(int page)
+{
+    if (page <= int(Page::Trend) || page >= kPageCount)
+        return;
+    const Rect scroll = mScrollView->bounds();
+    const Rect frame{page * scroll.width, 0, scroll.width, scroll.height};
+    UIViewController* pages[] = {nullptr, detailviewC.get(), holderstockviewC.get(), sharesviewC.get(), strcutviewC.get()};
+    const std::shared_ptr<UIView>& content = pages[page]->view();
+    content->setFrame(frame);
+    mScrollView->addSubview(content);
+}
+
+void OpenFundMinuteViewController::loadIndexStrip(const Rect& application)
+{
+    const double top = application.height - 111;
+    const IndexStrip strip = IndexStrip::make(top, application.width);
+    strip.refresh->setFrame({application.width - kRefreshInset, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
+    for (UIButton* button : {strip.information.get(), strip.refresh.get()})
+        button->addAction(this, &OpenFundMinuteViewController::btnAction, UIControlEventTouchUpInside);
+    view()->addSubview(strip.view);
+    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, application.width), this);
+    view()->addSubview(indexbar);
+}
+
+void OpenFundMinuteViewController::loadToolbar()
+{
+    showNavRightBtn();
+    mToolbar->removeFromSuperview();
+    addToolbarItems();
+}
+
+void OpenFundMinuteViewController::addToolbarItems()
+{
+    std::vector<std::shared_ptr<UITabBarItem>> items;
+    for (std::size_t page = 0; page < kTabItems.size(); ++page)
+        items.push_back(std::make_shared<UITabBarItem>(kTabItems[page].title, UIImage::imageNamed(kTabItems[page].image), int(page) + 1));
+    mToolbar->setItems(std::move(items), false);
+    view()->addSubview(mToolbar);
+}
+
+void OpenFundMinuteViewController::loadMenu()
+{
+    customMenuV = chart_screen_chrome::addFunctionMenu(*this, *toolbar2);
+    chart_screen_chrome::fillFunctionMenu(*customMenuV, kMenuRows, kMenuColumns, kMenuTitles, kMenuIcons);
+}
+
+void OpenFundMinuteViewController::viewWillAppear(bool animated)
+{
+    ViewBaseController::viewWillAppear(animated);
+    showFundTitle();
+}
+
+void OpenFundMinuteViewController::showFundTitle()
+{
+    const DataEngine::FundState& funds = engine().funds;
+    if (funds.openfund_code.empty() || funds.openfund_name.empty())
+        return;
+    titleC->setTitleText(chart_quote_bar::titleOf(funds.openfund_name, funds.openfund_code));
+}
+
+void OpenFundMinuteViewController::showSelfView()
+{
+    reloadTabBarStatus(int(curPage));
+    setPageNum(int(curPage));
+}
+
+void OpenFundMinuteViewController::reloadTabBarStatus(int index)
+{
+    const auto& items = mToolbar->items();
+    if (index >= 0 && std::size_t(index) < items.size())
+        mToolbar->setSelectedItem(items[std::size_t(index)]);
+}
+
+void OpenFundMinuteViewController::setPageNum(int page)
+{
+    pageControl->setCurrentPage(page);
+}
+
+// The screen has left the stack: back to the trend page, every page emptied and the fund's page
+// lists let go, so the next fund's pages are asked for afresh.
+void OpenFundMinuteViewController::removeSelfView()
+{
+    curPage = Page::Trend;
+    curBtnTag = 1;
+    mScrollView->setContentOffset({0, 0});
+    minInfoBar->clearViewData();
+    minuteView->clearViewData();
+    minuteView->reset();
+    for (OpenFundPageGrid* grid : {static_cast<OpenFundPageGrid*>(&holderstockviewC->grid()),
+                                   static_cast<OpenFundPageGrid*>(&sharesviewC->grid()),
+                                   static_cast<OpenFundPageGrid*>(&strcutviewC->grid())}) {
+        grid->reset();
+        grid->clearViewData();
+    }
+    detailviewC->reset();
+    detailviewC->detailView().clearViewData();
+    removeMenuView();
+    DataEngine::FundState& funds = engine().funds;
+    funds.openfundholdlist.clear();
+    funds.openfundshareslist.clear();
+    funds.openfundstructlist.clear();
+    funds.openfunddetail.clear();
+}
+
+void OpenFundMinuteViewController::choosePage(Page page, bool animate)
+{
+    curPage = page;
+    curBtnTag = int(page) + 1;
+    mScrollView->setContentOffset({int(page) * mScrollView->bounds().width, 0}, animate);
+}
+
+void OpenFundMinuteViewController::tabBarDidSelectItem(UITabBar&, UITabBarItem& item)
+{
+    if (!fundInfoHeld())
+        return;
+    const int tag = item.tag();
+    if (tag < 1 || tag > kPageCount)
+        return;
+    if (tag != curBtnTag)
+        choosePage(Page(tag - 1), true);
+    processRefresh(false);
+    setPageNum(int(curPage));
+}
+
+void OpenFundMinuteViewController::scrollViewDidEndDecelerating(UIScrollView& scrollView)
+{
+    const std::optional<int> page = chart_screen_chrome::restingPage(scrollView, kPageCount);
+    if (!page || Page(*page) == curPage)
+        return;
+    curBtnTag = *page + 1;
+    curPage = Page(*page);
+    reloadTabBarStatus(*page);
+    setPageNum(*page);
+    processRefresh(false);
+}
+
+void OpenFundMinuteViewController::menuItemClick(CustomMenuView* menu, int index)
+{
+    if (menu == nullptr || menu != customMenuV.get())
+        return;
+    if (fundInfoHeld()) {
+        if (index >= 0 && index < kPageCount) {
+            choosePage(Page(index), true);
+            processRefresh(false);
+            reloadTabBarStatus(index);
+            setPageNum(index);
+        } else if (index == kAnnouncementsItem) {
+            if (ScreenNavigator* navigator = ScreenNavigator::current())
+                navigator->switchCurView(int(ScreenId::FundNewsList), std::nullopt);
+            engine().requestOpenNewsList(engine().funds.openfund_static->code);
+        }
+    }
+    removeMenuViewAnimate();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Market/CustomClasses/MinuteInfoBar.h"
+#include "Market/CustomClasses/ViewBaseController.h"
+#include "UIKit/UIScrollView.h"
+#include "UIKit/UITabBar.h"
+
+#include <memory>
+
+class FundMinuteInfoBarEx;
+class IndexBarView;
+class OpenFundDetailViewController;
+class OpenFundHolderStockViewController;
+class OpenFundMinuteView;
+class OpenFundSharesViewController;
+class OpenFundStructViewController;
+class UIPageControl;
+
+// The chart screen of one open fund (slot 14): the engine's current fund (openfund_code) on five
+// pages side by side under a tab bar: the value trend under its quote bar, the overview text,
+// the holdings, the share changes and the holder structure. Below them: the page dots, the index
+// strip and the bottom tool bar with a menu of the same pages and the fund's announcements.
+//
+// The fund list opens it with the trend's group already sent. From then on the screen asks only
+// when a page is chosen (a page whose data is held is only redrawn), on its refresh button, on
+// becoming active and when the quote bar's buttons walk to the previous or next fund of the
+// fund list; it never asks on a timer. Leaving lets the fund's page lists go.
+class OpenFundMinuteViewController : public ViewBaseController,
+                                     public UIScrollViewDelegate,
+                                     public UITabBarDelegate,
+                                     public InfoBarExOperation {
+public:
+    static constexpr int kPageCount = 5;
+    enum class Page { Trend = 0, Overview = 1, Holdings = 2, Shares = 3, Structure = 4 };
+    // The pop-up menu's items: the five pages, then the announcements.
+    static constexpr int kAnnouncementsItem = 5;
+
+    OpenFundMinuteViewController();
+    ~OpenFundMinuteViewController() override;
+
+    // OpenFundMinuteViewController.cpp: building, appearing, leaving and choosing pages.
+    void loadSelfView() override;
+    void loadToolbar() override;
+    void addToolbarItems() override;
+    void viewWillAppear(bool animated) override;
+    void showSelfView() override;
+    void removeSelfView() override;
+    void reloadTabBarStatus(int index);
+    void setPageNum(int page);
+    void tabBarDidSelectItem(UITabBar& bar, UITabBarItem& item) override;
+    void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
+    void menuItemClick(CustomMenuView* menu, int index) override;
+
+    // OpenFundMinuteViewController+Refresh.cpp: requests, walking, the quote bar and the strip.
+    // Asks for the page shown, or only redraws it when its data is held and `force` is false.
+    void processRefresh(bool force);
+    void InfoBarBtnClick(UIButton& button) override;
+    void btnAction(UIControl& sender) override;
+    void didBecomeActive(const Notification& note) override;
+    void responseOpenFundTrend(const void*) override;
+
+    // What tests and the tour look at.
+    Page currentPage() const { return curPage; }
+    int currentTabTag() const { return curBtnTag; }
+    UITabBar& tabBar() const { return *mToolbar; }
+    UIScrollView& scroller() const { return *mScrollView; }
+    UIToolbar& bottomBar() const { return *toolbar2; }
+    const UIPageControl& pages() const { return *pageControl; }
+    FundMinuteInfoBarEx& quoteBar() const { return *minInfoBar; }
+    OpenFundMinuteView& trendChart() const { return *minuteView; }
+    OpenFundDetailViewController& overviewPage() const { return *detailviewC; }
+    OpenFundHolderStockViewController& holdingsPage() const { return *holderstockviewC; }
+    OpenFundSharesViewController& sharesPage() const { return *sharesviewC; }
+    OpenFundStructViewController& structurePage() const { return *strcutviewC; }
+
+private:
+    // OpenFundMinuteViewController.cpp
+    void loadScrollViewWithPage(int page);
+    void loadIndexStrip(const Rect& application);
+    void loadMenu();
+    // Shows the page: the scroller moved to it, then asked or redrawn, tab and dot following.
+    void choosePage(Page page, bool animate);
+    void showFundTitle();
+
+    // OpenFundMinuteViewController+Refresh.cpp
+    void refreshTrend(bool force);
+    void refreshListPage(Page page, bool force);
+    void redrawPage(Page page);
+
+    std::shared_ptr<UITabBar> mToolbar;
+    std::shared_ptr<OpenFundMinuteView> minuteView;
+    std::shared_ptr<FundMinuteInfoBarEx> minInfoBar;
+    std::shared_ptr<UIScrollView> mScrollView;
+    std::shared_ptr<UIPageControl> pageControl;
+    std::shared_ptr<IndexBarView> indexbar;
+    std::shared_ptr<OpenFundDetailViewController> detailviewC;
+    std::shared_ptr<OpenFundHolderStockViewController> holderstockviewC;
+    std::shared_ptr<OpenFundSharesViewController> sharesviewC;
+    std::shared_ptr<OpenFundStructViewController> strcutviewC;
+    Page curPage = Page::Trend;
+    int curBtnTag = 1;
+};

@@ -1,0 +1,341 @@
+#include "Market/ViewController/OpenFundMinuteViewController.h"
+
+#include "Graphics/RecordingContext.h"
+#include "Host/HeadlessHost.h"
+#include "Market/DataProvider/OpenFundHoldItem.h"
+#include "Market/DataProvider/OpenFundList.h"
+#include "Market/DataProvider/OpenFundNewsItem.h"
+#include "Market/View/OpenFundDetailView.h"
+#include "Market/View/OpenFundNewsListView.h"
+#include "Market/View/OpenFundPageGrids.h"
+#include "Market/ViewController/OpenFundDetailViewController.h"
+#include "Market/ViewController/OpenFundNewsListViewController.h"
+#include "Market/ViewController/OpenFundPageControllers.h"
+#include "UIKit/UIBarButtonItem.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UIPageControl.h"
+#include "e2e/ScreensOverQuoteServer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace screen_requests;
+
+constexpr uint16_t kFundInfo = 2310;
+constexpr uint16_t kFundTrend = 2311;
+constexpr uint16_t kHoldings = 2312;
+constexpr uint16_t kShares = 2313;
+constexpr uint16_t kStructure = 2314;
+constexpr uint16_t kOverview = 2315;
+constexpr uint16_t kNews = 2320;
+constexpr uint16_t kStaticData = 2939;
+
+std::vector<uint16_t> typesOf(const std::vector<QuoteRequest>& requests)
+{
+    std::vector<uint16_t> types;
+    for (const QuoteRequest& request : requests)
+        types.push_back(request.type);
+    return types;
+}
+
+std::vector<std::string> textsOf(UIView& view)
+{
+    RecordingContext context;
+    GraphicsContext::Scope scope(context);
+    view.drawRect(view.bounds());
+    return context.texts();
+}
+
+bool contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The real fund chart screen in slot 14 (and the news list in 17) over recording screens, beside
+// the quote server; the fund list of the server held as the fund list screen leaves it.
+class FundChartScreen : public ScreensOverQuoteServer {
+protected:
+    void SetUp() override
+    {
+        ScreensOverQuoteServer::SetUp();
+        chart = std::make_shared<OpenFundMinuteViewController>();
+        manager().view_array[std::size_t(ScreenId::FundChart)] = chart;
+        showInWindow();
+        e->requestOpenFundList(0, 0, 0, 20);
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        ASSERT_GE(e->funds.openfundstocklist.size(), 3u);
+    }
+    void TearDown() override
+    {
+        chart.reset();
+        ScreensOverQuoteServer::TearDown();
+    }
+    const OpenFundList_Stock& fundRow(std::size_t row) const { return *e->funds.openfundstocklist.at(row); }
+    // Opens the fund of a row as the fund list does and lets the trend's group be answered.
+    void openFund(std::size_t row)
+    {
+        e->funds.stockfunc_curIndex = int32_t(row);
+        e->funds.openfund_code = fundRow(row).code;
+        e->funds.openfund_name = fundRow(row).name;
+        manager().switchCurView(ScreenId::FundChart, std::nullopt);
+        e->beginGroupPack();
+        e->requestOpenFundInfo(fundRow(row).code);
+        e->requestOpenFundTrend(fundRow(row).code);
+        e->endGroupPack();
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        settle();
+    }
+    void settle()
+    {
+        RunLoop::main().advance(1);
+        headless.render();
+    }
+    void tap(const Point& point)
+    {
+        headless.tap(point);
+        settle();
+    }
+    void tapTab(OpenFundMinuteViewController::Page page)
+    {
+        UITabBar& bar = chart->tabBar();
+        const Rect item = bar.convertRect(bar.rectForItem(int(page)), nullptr);
+        tap({item.x + item.width / 2, item.y + item.height / 2});
+    }
+    // The quote bar's previous or next button.
+    void tapQuoteBar(bool next)
+    {
+        const int tag = next ? MinuteInfoBarEx::kNextPageTag : MinuteInfoBarEx::kPreviousPageTag;
+        for (const auto& view : chart->quoteBar().container().subviews()) {
+            if (view->tag() == tag && dynamic_cast<const UIButton*>(view.get()) != nullptr)
+                return tap(centreInWindow(*view));
+        }
+        ADD_FAILURE() << "no page button " << tag;
+    }
+    void openMenuAndTap(int item)
+    {
+        const auto& items = chart->bottomBar().items();
+        ASSERT_GE(items.size(), 5u);
+        tap(centreInWindow(*items[4]->view()));
+        const auto& cells = chart->functionMenu()->cellViews();
+        ASSERT_EQ(cells.size(), 12u);
+        tap(centreInWindow(*cells[std::size_t(item) * 2 + 1]));
+    }
+    std::vector<QuoteRequest> sent() { return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer(); }
+
+    std::shared_ptr<OpenFundMinuteViewController> chart;
+    HeadlessHost headless;
+};
+
+TEST_F(FundChartScreen, TheSharesTabAsksForShareChangesAloneAndOnlyWhileNoneAreHeld)
+{
+    ASSERT_NO_FATAL_FAILURE(openFund(0));
+    tapTab(OpenFundMinuteViewController::Page::Shares);
+    EXPECT_EQ(chart->currentPage(), OpenFundMinuteViewController::Page::Shares);
+    EXPECT_EQ(chart->currentTabTag(), 4);
+    EXPECT_EQ(chart->pages().currentPage(), 3);
+    EXPECT_EQ(chart->scroller().contentOffset().x, 3 * chart->scroller().bounds().width);
+    ASSERT_EQ(queued().size(), 1u);
+    const std::vector<Frame> first = framesOf(queued().front()).value_or(std::vector<Frame>{});
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].type, kShares);
+    EXPECT_EQ(first[0].body, text(fundRow(0).code));
+    // Answered: coming back to the tab redraws without asking.
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    ASSERT_FALSE(e->funds.openfundshareslist.empty());
+    tapTab(OpenFundMinuteViewController::Page::Trend);
+    EXPECT_TRUE(sent().empty());
+    tapTab(OpenFundMinuteViewController::Page::Shares);
+    EXPECT_TRUE(sent().empty());
+    // The refresh button asks again whatever is held.
+    chart->processRefresh(true);
+    EXPECT_EQ(typesOf(sent()), std::vector<uint16_t>{kShares});
+}
+
+TEST_F(FundChartScreen, EachPageAsksForItsOwnListWhenReached)
+{
+    ASSERT_NO_FATAL_FAILURE(openFund(1));
+    struct Case {
+        OpenFundMinuteViewController::Page page;
+        uint16_t type;
+    };
+    for (const Case& c : {Case{OpenFundMinuteViewController::Page::Overview, kOverview},
+                          Case{OpenFundMinuteViewController::Page::Holdings, kHoldings},
+                          Case{OpenFundMinuteViewController::Page::Structure, kStructure}}) {
+        tapTab(c.page);
+        const std::vector<QuoteRequest> requests = sent();
+        ASSERT_EQ(typesOf(requests), std::vector<uint16_t>{c.type}) << int(c.page);
+        EXPECT_EQ(requests[0].body, text(fundRow(1).code));
+    }
+}
+
+TEST_F(FundChartScreen, TheQuoteBarWalksTheFundListWrappingAtBothEnds)
+{
+    const std::size_t last = e->funds.openfundstocklist.size() - 1;
+    ASSERT_NO_FATAL_FAILURE(openFund(0));
+    struct Case {
+        bool next;
+        std::size_t row;
+    };
+    // Back from the first fund is the last; on from the last is the first.
+    for (const Case& c : {Case{false, last}, Case{true, 0}, Case{true, 1}}) {
+        tapQuoteBar(c.next);
+        EXPECT_EQ(e->funds.stockfunc_curIndex, int32_t(c.row));
+        EXPECT_EQ(e->funds.openfund_code, fundRow(c.row).code);
+        const std::vector<QuoteRequest> requests = sent();
+        ASSERT_EQ(typesOf(requests), (std::vector<uint16_t>{kFundInfo, kFundTrend}));
+        EXPECT_EQ(requests[1].body, text(fundRow(c.row).code));
+        EXPECT_EQ(chart->currentPage(), OpenFundMinuteViewController::Page::Trend);
+    }
+}
+
+TEST_F(FundChartScreen, AWalkNeedsAFundListHoldingTheCurrentRow)
+{
+    ASSERT_NO_FATAL_FAILURE(openFund(0));
+    e->funds.stockfunc_curIndex = int32_t(e->funds.openfundstocklist.size());
+    tapQuoteBar(true);
+    EXPECT_TRUE(sent().empty());
+    e->funds.openfundstocklist.resize(1);
+    e->funds.stockfunc_curIndex = 0;
+    tapQuoteBar(true);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(e->funds.stockfunc_curIndex, 0);
+}
+
+TEST_F(FundChartScreen, LeavingReleasesTheFourPageListsAndGoesBackToTheTrend)
+{
+    ASSERT_NO_FATAL_FAILURE(openFund(0));
+    for (const auto page : {OpenFundMinuteViewController::Page::Overview, OpenFundMinuteViewController::Page::Holdings,
+                            OpenFundMinuteViewController::Page::Shares, OpenFundMinuteViewController::Page::Structure}) {
+        tapTab(page);
+        ASSERT_NO_FATAL_FAILURE(exchange());
+    }
+    ASSERT_FALSE(e->funds.openfunddetail.empty());
+    ASSERT_FALSE(e->funds.openfundholdlist.empty());
+    manager().popToRootView();
+    settle();
+    EXPECT_TRUE(e->funds.openfunddetail.empty());
+    EXPECT_TRUE(e->funds.openfundholdlist.empty());
+    EXPECT_TRUE(e->funds.openfundshareslist.empty());
+    EXPECT_TRUE(e->funds.openfundstructlist.empty());
+    EXPECT_EQ(chart->currentPage(), OpenFundMinuteViewController::Page::Trend);
+    EXPECT_EQ(chart->currentTabTag(), 1);
+    EXPECT_EQ(chart->scroller().contentOffset().x, 0);
+    EXPECT_EQ(chart->holdingsPage().grid().getTableRowCount(), 0);
+    // The next visit asks for a page again.
+    ASSERT_NO_FATAL_FAILURE(openFund(1));
+    EXPECT_EQ(chart->tabBar().selectedItem(), chart->tabBar().items()[0].get());
+    tapTab(OpenFundMinuteViewController::Page::Holdings);
+    EXPECT_EQ(typesOf(sent()), std::vector<uint16_t>{kHoldings});
+}
+
+TEST_F(FundChartScreen, TheAnnouncementsOpenTheNewsListAndAskForItLeavingThePage)
+{
+    ASSERT_NO_FATAL_FAILURE(openFund(2));
+    tapTab(OpenFundMinuteViewController::Page::Structure);
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    ASSERT_NO_FATAL_FAILURE(openMenuAndTap(OpenFundMinuteViewController::kAnnouncementsItem));
+    EXPECT_EQ(opened(), int(ScreenId::FundNewsList));
+    const std::vector<QuoteRequest> requests = sent();
+    ASSERT_EQ(typesOf(requests), std::vector<uint16_t>{kNews});
+    EXPECT_EQ(requests[0].body, text(fundRow(2).code));
+    EXPECT_EQ(chart->currentPage(), OpenFundMinuteViewController::Page::Structure);
+}
+
+TEST_F(FundChartScreen, AMenuPageIsChosenLikeItsTab)
+{
+    ASSERT_NO_FATAL_FAILURE(openFund(0));
+    ASSERT_NO_FATAL_FAILURE(openMenuAndTap(int(OpenFundMinuteViewController::Page::Overview)));
+    EXPECT_EQ(chart->currentPage(), OpenFundMinuteViewController::Page::Overview);
+    EXPECT_EQ(chart->tabBar().selectedItem(), chart->tabBar().items()[1].get());
+    EXPECT_EQ(typesOf(sent()), std::vector<uint16_t>{kOverview});
+}
+
+TEST_F(FundChartScreen, ASwipeToThesharesPageSelectsItsTabAndAsks)
+{
+    ASSERT_NO_FATAL_FAILURE(openFund(0));
+    chart->scroller().setContentOffset({3 * chart->scroller().bounds().width, 0});
+    chart->scrollViewDidEndDecelerating(chart->scroller());
+    EXPECT_EQ(chart->currentTabTag(), 4);
+    EXPECT_EQ(chart->tabBar().selectedItem(), chart->tabBar().items()[3].get());
+    EXPECT_EQ(typesOf(sent()), std::vector<uint16_t>{kShares});
+}
+
+// The news list screen as the announcements leave it: three answered titles, then a no-data
+// answer of another kind.
+class FundNewsListScreen : public FundChartScreen {
+protected:
+    void SetUp() override
+    {
+        FundChartScreen::SetUp();
+        news = std::make_shared<OpenFundNewsListViewController>();
+        manager().view_array[std::size_t(ScreenId::FundNewsList)] = news;
+    }
+    void TearDown() override
+    {
+        news.reset();
+        FundChartScreen::TearDown();
+    }
+    std::shared_ptr<OpenFundNewsListViewController> news;
+};
+
+TEST_F(FundNewsListScreen, ThreeNewsAreOneHeaderAndThreeRowsOfThirtyPoints)
+{
+    ASSERT_NO_FATAL_FAILURE(openFund(0));
+    ASSERT_NO_FATAL_FAILURE(openMenuAndTap(OpenFundMinuteViewController::kAnnouncementsItem));
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    settle();
+    OpenFundNewsListView& list = news->newsList();
+    ASSERT_EQ(e->funds.openfundnewslist.size(), 3u);
+    EXPECT_EQ(list.getRealRect().height, 120);
+    EXPECT_EQ(list.frame().height, 120);
+    RecordingContext context;
+    {
+        GraphicsContext::Scope scope(context);
+        list.drawRect(list.bounds());
+    }
+    std::vector<double> rowsAt;
+    for (const RecordingContext::Operation& op : context.operations(RecordingContext::Kind::Text))
+        rowsAt.push_back(op.rect.y);
+    EXPECT_EQ(rowsAt, (std::vector<double>{0, 30, 60, 90}));
+    EXPECT_EQ(context.texts().front(), "标题");
+    EXPECT_EQ(context.texts()[1], e->funds.openfundnewslist[0]->getTitleString());
+}
+
+TEST_F(FundNewsListScreen, ANoDataAnswerDrawsTheNoDataTextUntilTheNewsCome)
+{
+    ASSERT_NO_FATAL_FAILURE(openFund(0));
+    ASSERT_NO_FATAL_FAILURE(openMenuAndTap(OpenFundMinuteViewController::kAnnouncementsItem));
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    ASSERT_FALSE(contains(textsOf(news->newsList()), "暂无数据!"));
+    server_.setHandler(kStaticData, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+        return {QuoteReply::answer(request, {})};
+    });
+    e->requestSecuritySData("SH688888");
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    EXPECT_TRUE(contains(textsOf(news->newsList()), "暂无数据!"));
+    EXPECT_TRUE(contains(textsOf(chart->overviewPage().detailView()), "暂无数据!"));
+    e->requestOpenNewsList(fundRow(0).code);
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    const std::vector<std::string> texts = textsOf(news->newsList());
+    EXPECT_FALSE(contains(texts, "暂无数据!"));
+    EXPECT_TRUE(contains(texts, "标题"));
+}
+
+TEST_F(FundNewsListScreen, LeavingTheNewsListLetsTheNewsGo)
+{
+    ASSERT_NO_FATAL_FAILURE(openFund(0));
+    ASSERT_NO_FATAL_FAILURE(openMenuAndTap(OpenFundMinuteViewController::kAnnouncementsItem));
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    ASSERT_FALSE(e->funds.openfundnewslist.empty());
+    manager().popView(false);
+    settle();
+    EXPECT_TRUE(e->funds.openfundnewslist.empty());
+}
+
+} // namespace

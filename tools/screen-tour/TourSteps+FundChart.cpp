@@ -1,0 +1,146 @@
+#include "TourNavigation.h"
+
+#include "ChartStage.h"
+
+#include "Market/CustomClasses/CustomMenuView.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/OpenFundList.h"
+#include "Market/ViewController/OpenFundMinuteViewController.h"
+#include "Market/ViewController/OpenFundNewsListViewController.h"
+#include "UIKit/UIBarButtonItem.h"
+#include "UIKit/UITabBar.h"
+
+#include <functional>
+#include <string>
+
+// The open-fund chart screen: a fund of the server's fund list opened as the fund list opens it,
+// each of its pages chosen by its tab, then its announcements from the menu.
+
+namespace {
+
+using Page = OpenFundMinuteViewController::Page;
+
+constexpr const char* kFund = "OF160105";
+constexpr int kFundRows = 20;
+
+OpenFundMinuteViewController* fundChart()
+{
+    return screenIn<OpenFundMinuteViewController>(ScreenId::FundChart);
+}
+
+// From the home screen, with the fund list held: the fund's row made current, the screen opened
+// and the trend's group sent, as a tap on the fund's row does.
+StepOutcome openFund(TourContext& tour)
+{
+    DataEngine& engine = DataEngine::Instance();
+    const bool held = chart_stage::fetch(
+        tour, [](DataEngine& e) { e.requestOpenFundList(0, 0, 0, kFundRows); },
+        [&] { return !engine.funds.openfundstocklist.empty(); });
+    if (!held)
+        return tour.remoteServer ? StepOutcome::Skipped : StepOutcome::Failed;
+    const auto& rows = engine.funds.openfundstocklist;
+    std::size_t row = 0;
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        if (rows[at] && rows[at]->code == kFund)
+            row = at;
+    }
+    if (!rows[row])
+        return StepOutcome::Failed;
+    OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
+    manager.popToRootView();
+    settle(tour);
+    engine.funds.stockfunc_curIndex = int32_t(row);
+    engine.funds.openfund_code = rows[row]->code;
+    engine.funds.openfund_name = rows[row]->name;
+    manager.switchCurView(ScreenId::FundChart, std::nullopt);
+    engine.beginGroupPack();
+    engine.requestOpenFundInfo(rows[row]->code);
+    engine.requestOpenFundTrend(rows[row]->code);
+    engine.endGroupPack();
+    OpenFundMinuteViewController* chart = fundChart();
+    if (chart == nullptr || !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == chart; }))
+        return StepOutcome::Failed;
+    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
+        return engine.funds.openfund_static && !engine.funds.openfundtrendlist.empty();
+    });
+    settle(tour);
+    return outcome;
+}
+
+// The page's tab tapped, then its answer awaited.
+StepOutcome tabTo(TourContext& tour, Page page, const std::function<bool()>& answered)
+{
+    OpenFundMinuteViewController* chart = fundChart();
+    if (chart == nullptr || topScreen() != chart)
+        return StepOutcome::Failed;
+    tour.host.render();
+    UITabBar& bar = chart->tabBar();
+    const Rect item = bar.convertRect(bar.rectForItem(int(page)), nullptr);
+    tour.host.tap({item.x + item.width / 2, item.y + item.height / 2});
+    if (!tour.runUntil(kSettleSeconds * 2, [&] { return chart->currentPage() == page; }))
+        return StepOutcome::Failed;
+    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, answered);
+    settle(tour);
+    return outcome;
+}
+
+StepOutcome overviewPage(TourContext& tour)
+{
+    return tabTo(tour, Page::Overview, [] { return !DataEngine::Instance().funds.openfunddetail.empty(); });
+}
+
+StepOutcome holdingsPage(TourContext& tour)
+{
+    return tabTo(tour, Page::Holdings, [] { return !DataEngine::Instance().funds.openfundholdlist.empty(); });
+}
+
+StepOutcome sharesPage(TourContext& tour)
+{
+    return tabTo(tour, Page::Shares, [] { return !DataEngine::Instance().funds.openfundshareslist.empty(); });
+}
+
+StepOutcome structurePage(TourContext& tour)
+{
+    return tabTo(tour, Page::Structure, [] { return !DataEngine::Instance().funds.openfundstructlist.empty(); });
+}
+
+// "更多" on the bottom tool bar, then the menu's "公告".
+StepOutcome announcements(TourContext& tour)
+{
+    OpenFundMinuteViewController* chart = fundChart();
+    if (chart == nullptr || topScreen() != chart)
+        return StepOutcome::Failed;
+    tour.host.render();
+    const auto& items = chart->bottomBar().items();
+    if (items.size() < 5 || items[4]->view() == nullptr)
+        return StepOutcome::Failed;
+    tour.host.tap(centreOf(*items[4]->view()));
+    settle(tour);
+    tour.host.render();
+    const auto& cells = chart->functionMenu()->cellViews();
+    const std::size_t button = std::size_t(OpenFundMinuteViewController::kAnnouncementsItem) * 2 + 1;
+    if (cells.size() <= button)
+        return StepOutcome::Failed;
+    tour.host.tap(centreOf(*cells[button]));
+    auto* news = screenIn<OpenFundNewsListViewController>(ScreenId::FundNewsList);
+    if (news == nullptr || !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == news; }))
+        return StepOutcome::Failed;
+    const StepOutcome outcome =
+        tour.awaitData(kSettleSeconds * 3, [] { return !DataEngine::Instance().funds.openfundnewslist.empty(); });
+    settle(tour);
+    return outcome;
+}
+
+} // namespace
+
+std::vector<TourStep> fundChartSteps()
+{
+    return {
+        {"fund-chart-trend", openFund},
+        {"fund-chart-overview", overviewPage},
+        {"fund-chart-holdings", holdingsPage},
+        {"fund-chart-shares", sharesPage},
+        {"fund-chart-structure", structurePage},
+        {"fund-news-list", announcements},
+    };
+}
