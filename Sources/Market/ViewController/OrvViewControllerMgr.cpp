@@ -16,6 +16,7 @@
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/OrvSecurityQueryController.h"
 #include "Market/ViewController/PanKouViewController.h"
+#include "Market/ViewController/PlantListViewController.h"
 #include "Market/ViewController/ProductListViewController.h"
 #include "Market/ViewController/RegistController.h"
 #include "Market/ViewController/StockListViewController.h"
@@ -120,6 +121,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::StockChart) = std::make_shared<MinuteViewController>();
     screenAt(ScreenId::QuoteDetail) = std::make_shared<PanKouViewController>();
     screenAt(ScreenId::FuturesProducts) = std::make_shared<ProductListViewController>();
+    screenAt(ScreenId::SectorList) = std::make_shared<PlantListViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }
