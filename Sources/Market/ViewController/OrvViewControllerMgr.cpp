@@ -11,6 +11,7 @@
 #include "Market/ViewController/DecisionMakingTVController.h"
 #include "Market/ViewController/BroPageController.h"
 #include "Market/ViewController/HPFuncIconViewController.h"
+#include "Market/ViewController/IndexAnalysisViewController.h"
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/MinuteViewController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
@@ -122,6 +123,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::QuoteDetail) = std::make_shared<PanKouViewController>();
     screenAt(ScreenId::FuturesProducts) = std::make_shared<ProductListViewController>();
     screenAt(ScreenId::SectorList) = std::make_shared<PlantListViewController>();
+    screenAt(ScreenId::IndexAnalysis) = std::make_shared<IndexAnalysisViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }
