@@ -1,14 +1,9 @@
 #pragma once
 
+#include "Market/CustomClasses/ScrollView.h"
 #include "Market/CustomClasses/ViewBase.h"
 #include "UIKit/UIDelegate.h"
 #include "UIKit/WeakDelegate.h"
-
-// Told a new size by the views that report one.
-class ScrollViewSizeInterface : public UIDelegate {
-public:
-    virtual void onReSize(const Rect& rect) = 0;
-};
 
 // The base of the simple drawn lists: a header row over data rows of equal height, ruled with
 // solid and dashed lines, and a highlighted row the user picks by tapping. Subclasses give the
@@ -43,6 +38,7 @@ public:
 protected:
     void drawAsix(GraphicsContext* context, const Rect& rt);
     void drawCursor(GraphicsContext* context);
+    ScrollViewSizeInterface* sizeListener() const { return onviewsize.get(); }
 
     int colcount = 6;
     int selindex = -1;
