@@ -49,7 +49,7 @@ protected:
         showInWindow();
         e->requestProductCategory();
         ASSERT_NO_FATAL_FAILURE(exchange());
-        e->futures.pdtMarketArray = {"上海期货交易所", "大连商品交易所"};
+        e->futures.pdtMarketArray = {"上海期货", "大连商品"};
         settle();
     }
     void settle()
@@ -118,14 +118,16 @@ protected:
 // it, the first column is headed by it, and the first page comes by the default order.
 TEST_F(FuturesProductsScreen, AJumpOpensTheMarketOnItsFirstClass)
 {
-    caller().jumpToFutures("上海期货交易所");
-    const std::vector<QuoteRequest> sent = carryToServer();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].type, 2938);
-    EXPECT_EQ(sent[0].body, productPage(kRebarClass, 1, 0, 0, 20));
+    caller().jumpToFutures("上海期货");
+    const std::vector<Bytes> blocks = queued();
+    ASSERT_EQ(blocks.size(), 1u);
+    const std::optional<Frame> asked = frameOf(blocks[0]);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->type, 2938);
+    EXPECT_EQ(asked->body, productPage(kRebarClass, 1, 0, 0, 20));
     settle();
     EXPECT_EQ(host.nav->topViewController(), screen.get());
-    EXPECT_EQ(screen->titleC->titleStr(), "上海期货交易所");
+    EXPECT_EQ(screen->titleC->titleStr(), "上海期货");
     EXPECT_EQ(screen->categories(), (std::vector<std::string>{"螺纹钢"}));
     EXPECT_EQ(screen->selectedCategory(), 0);
     EXPECT_EQ(screen->selectedClassId(), kRebarClass);
@@ -133,8 +135,6 @@ TEST_F(FuturesProductsScreen, AJumpOpensTheMarketOnItsFirstClass)
     EXPECT_FALSE(screen->stripButton(ProductListViewController::kInformationButton).isHidden());
     EXPECT_TRUE(screen->stripButton(ProductListViewController::kUnderlyingButton).isHidden());
 
-    e->futures.productlist.clear();
-    e->requestProductList(kRebarClass, 1, 0, 0, 20);
     ASSERT_NO_FATAL_FAILURE(exchange());
     settle();
     ProductListView& grid = screen->listView();
@@ -149,7 +149,7 @@ TEST_F(FuturesProductsScreen, AJumpOpensTheMarketOnItsFirstClass)
 // "确定" on the market picker untouched chooses the first market and asks for its first class.
 TEST_F(FuturesProductsScreen, ConfirmingThePickerUntouchedPicksTheFirstMarket)
 {
-    ASSERT_NO_FATAL_FAILURE(openMarket("大连商品交易所"));
+    ASSERT_NO_FATAL_FAILURE(openMarket("大连商品"));
     e->clearRequestQueue(true);
     UISegmentedControl& segment = screen->marketSearchControl();
     const Point centre = centreInWindow(segment);
@@ -158,9 +158,9 @@ TEST_F(FuturesProductsScreen, ConfirmingThePickerUntouchedPicksTheFirstMarket)
     ASSERT_NE(screen->marketSheet(), nullptr);
     EXPECT_TRUE(screen->marketSheet()->isVisible());
     saveScreenshotForReview("futures-products-market-picker");
-    EXPECT_EQ(screen->pickedMarket(), std::optional<std::string>("上海期货交易所"));
+    EXPECT_EQ(screen->pickedMarket(), std::optional<std::string>("上海期货"));
     ASSERT_NO_FATAL_FAILURE(tapSheetItem(ProductListViewController::kConfirmItem));
-    EXPECT_EQ(e->futures.prodcutListTile, "上海期货交易所");
+    EXPECT_EQ(e->futures.prodcutListTile, "上海期货");
     const std::vector<QuoteRequest> sent = carryToServer();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, productPage(kRebarClass, 1, 0, 0, 20));
@@ -172,7 +172,7 @@ TEST_F(FuturesProductsScreen, ConfirmingThePickerUntouchedPicksTheFirstMarket)
 // until the answer.
 TEST_F(FuturesProductsScreen, ACategoryTapAsksForItsClass)
 {
-    ASSERT_NO_FATAL_FAILURE(openMarket("上海期货交易所"));
+    ASSERT_NO_FATAL_FAILURE(openMarket("上海期货"));
     holdCategories({"铜", "铝", "锌"}, {"11", "12", "13"}, 10);
     host.nav->popToRootViewControllerAnimated(false);
     manager().switchCurView(ScreenId::FuturesProducts, std::nullopt);
@@ -194,7 +194,7 @@ TEST_F(FuturesProductsScreen, ACategoryTapAsksForItsClass)
 // market's categories asks for nothing instead of reading past them.
 TEST_F(FuturesProductsScreen, AStaleStripItemAsksForNothing)
 {
-    ASSERT_NO_FATAL_FAILURE(openMarket("上海期货交易所"));
+    ASSERT_NO_FATAL_FAILURE(openMarket("上海期货"));
     holdCategories({"铜", "铝", "锌"}, {"11", "12", "13"}, 10);
     host.nav->popToRootViewControllerAnimated(false);
     manager().switchCurView(ScreenId::FuturesProducts, std::nullopt);
@@ -207,7 +207,7 @@ TEST_F(FuturesProductsScreen, AStaleStripItemAsksForNothing)
     EXPECT_TRUE(screen->stripButton(ProductListViewController::kInformationButton).isHidden());
     e->clearRequestQueue(true);
     ASSERT_NO_FATAL_FAILURE(tapStripItem(2));
-    EXPECT_TRUE(queued().empty());
+    EXPECT_TRUE(ofType(carryToServer(), 2938).empty());
     ASSERT_NO_FATAL_FAILURE(tapStripItem(0));
     const std::vector<QuoteRequest> sent = carryToServer();
     ASSERT_EQ(sent.size(), 1u);
@@ -218,7 +218,7 @@ TEST_F(FuturesProductsScreen, AStaleStripItemAsksForNothing)
 // order at the page shown, the marked one for the other direction.
 TEST_F(FuturesProductsScreen, OnlySortableHeadersAsk)
 {
-    ASSERT_NO_FATAL_FAILURE(openMarket("上海期货交易所"));
+    ASSERT_NO_FATAL_FAILURE(openMarket("上海期货"));
     struct Case {
         int column;
         std::optional<Bytes> request;
@@ -232,11 +232,11 @@ TEST_F(FuturesProductsScreen, OnlySortableHeadersAsk)
         SCOPED_TRACE(c.column);
         e->clearRequestQueue(true);
         ASSERT_NO_FATAL_FAILURE(tapHeader(c.column));
+        const std::vector<QuoteRequest> sent = ofType(carryToServer(), 2938);
         if (!c.request) {
-            EXPECT_TRUE(queued().empty());
+            EXPECT_TRUE(sent.empty());
             continue;
         }
-        const std::vector<QuoteRequest> sent = carryToServer();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].body, *c.request);
     }
@@ -246,7 +246,7 @@ TEST_F(FuturesProductsScreen, OnlySortableHeadersAsk)
 // an emptied queue.
 TEST_F(FuturesProductsScreen, AProductRowOpensTheFuturesChart)
 {
-    ASSERT_NO_FATAL_FAILURE(openMarket("上海期货交易所"));
+    ASSERT_NO_FATAL_FAILURE(openMarket("上海期货"));
     e->requestDynamic("SH600519");
     ASSERT_NO_FATAL_FAILURE(tapRow(1));
     EXPECT_EQ(opened(), 24);

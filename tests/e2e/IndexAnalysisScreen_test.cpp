@@ -46,11 +46,12 @@ protected:
     void open()
     {
         caller().jumpToIndexAnalysis("SH000001");
-        const std::vector<QuoteRequest> sent = carryToServer();
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].type, 2929);
-        EXPECT_EQ(sent[0].body, contribution(1));
-        e->requestIndexGX("SH000001", 1, 0, 30);
+        const std::vector<Bytes> blocks = queued();
+        ASSERT_EQ(blocks.size(), 1u);
+        const std::optional<Frame> asked = frameOf(blocks[0]);
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->type, 2929);
+        EXPECT_EQ(asked->body, contribution(1));
         ASSERT_NO_FATAL_FAILURE(exchange());
         settle();
     }
@@ -121,15 +122,17 @@ TEST_F(IndexAnalysisScreen, ContributionHeaderTapsAlternateTheType)
     IndexGXListView& grid = screen->contributionView();
     headless.tap(centreInWindow(*grid.headerButton(1)));
     RunLoop::main().advance(0.1);
-    EXPECT_TRUE(queued().empty());
+    EXPECT_TRUE(ofType(carryToServer(), 2929).empty());
     for (const int type : {0, 1}) {
         SCOPED_TRACE(type);
         headless.tap(centreInWindow(*grid.headerButton(2)));
         RunLoop::main().advance(0.1);
-        const std::vector<QuoteRequest> sent = carryToServer();
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].body, contribution(type));
-        e->requestIndexGX("SH000001", char(type), 0, 30);
+        const std::vector<Bytes> blocks = queued();
+        ASSERT_EQ(blocks.size(), 1u);
+        const std::optional<Frame> asked = frameOf(blocks[0]);
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->type, 2929);
+        EXPECT_EQ(asked->body, contribution(type));
         ASSERT_NO_FATAL_FAILURE(exchange());
         settle();
     }

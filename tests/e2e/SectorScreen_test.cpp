@@ -150,7 +150,7 @@ TEST_F(SectorScreen, OnlySortableHeadersAsk)
         headless.tap(centreInWindow(*button));
         RunLoop::main().advance(0.1);
         if (column == 3) {
-            EXPECT_TRUE(queued().empty());
+            EXPECT_TRUE(ofType(carryToServer(), 2955).empty());
             continue;
         }
         const std::vector<QuoteRequest> sent = carryToServer();

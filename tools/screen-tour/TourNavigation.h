@@ -45,5 +45,6 @@ std::vector<TourStep> tradeFormSteps();
 std::vector<TourStep> webPageSteps();
 std::vector<TourStep> keypadSteps();
 std::vector<TourStep> quoteListSteps();
+std::vector<TourStep> listScreenSteps();
 std::vector<TourStep> stockChartSteps();
 std::vector<TourStep> quoteDetailSteps();

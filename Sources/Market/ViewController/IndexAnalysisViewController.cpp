@@ -130,7 +130,8 @@ void IndexAnalysisViewController::processRefresh()
 // A swipe that ends on a page asks for its list, also when the page is the one it was.
 void IndexAnalysisViewController::scrollViewDidEndDecelerating(UIScrollView& scrollView)
 {
-    if (&scrollView != mScrollView.get())
+    // The pager may come to rest after the screen has left (a row opened a chart).
+    if (&scrollView != mScrollView.get() || !isviewupdate)
         return;
     const double width = scrollView.frame().width;
     if (width <= 0)
