@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -138,6 +139,14 @@ protected:
         EXPECT_TRUE(server_.waitForRequests(before + packets, std::chrono::seconds(5)));
         const std::vector<QuoteRequest> all = server_.received();
         return {all.begin() + std::ptrdiff_t(before), all.end()};
+    }
+    // The requests of one type among those received (a timer's own requests may come between).
+    static std::vector<QuoteRequest> ofType(const std::vector<QuoteRequest>& received, uint16_t type)
+    {
+        std::vector<QuoteRequest> kept;
+        std::copy_if(received.begin(), received.end(), std::back_inserter(kept),
+                     [type](const QuoteRequest& r) { return r.type == type; });
+        return kept;
     }
     void reset()
     {

@@ -59,6 +59,7 @@ std::vector<TourStep> webPageSteps();
 std::vector<TourStep> keypadSteps();
 std::vector<TourStep> ownStockSteps();
 std::vector<TourStep> quoteListSteps();
+std::vector<TourStep> listScreenSteps();
 std::vector<TourStep> stockChartSteps();
 std::vector<TourStep> indexChartSteps();
 std::vector<TourStep> fundChartSteps();

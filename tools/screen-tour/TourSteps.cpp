@@ -90,7 +90,7 @@ const std::vector<TourStep>& tourSteps()
 {
     static const std::vector<TourStep> steps = [] {
         std::vector<TourStep> path;
-        for (auto area : {homeSteps, marketMenuSteps, quoteListSteps, accountSteps, chartSteps,
+        for (auto area : {homeSteps, marketMenuSteps, quoteListSteps, listScreenSteps, accountSteps, chartSteps,
                           klineChartSteps, quotePanelSteps, level2PanelSteps, tradeSteps,
                           tradeFormSteps, webPageSteps, keypadSteps, stockChartSteps,
                           indexChartSteps, quoteDetailSteps, ownStockSteps, fundChartSteps}) {

@@ -40,6 +40,7 @@ protected:
     void resizeTo(const Rect& rect);
     void drawAsix(GraphicsContext* context, const Rect& rt);
     void drawCursor(GraphicsContext* context);
+    ScrollViewSizeInterface* sizeListener() const { return onviewsize.get(); }
 
     int colcount = 6;
     int selindex = -1;

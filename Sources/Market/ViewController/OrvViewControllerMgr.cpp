@@ -11,6 +11,7 @@
 #include "Market/ViewController/DecisionMakingTVController.h"
 #include "Market/ViewController/BroPageController.h"
 #include "Market/ViewController/HPFuncIconViewController.h"
+#include "Market/ViewController/IndexAnalysisViewController.h"
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/MinuteDPViewController.h"
 #include "Market/ViewController/MinuteViewController.h"
@@ -20,6 +21,8 @@
 #include "Market/ViewController/OpenFundNewsListViewController.h"
 #include "Market/ViewController/OrvSecurityQueryController.h"
 #include "Market/ViewController/PanKouViewController.h"
+#include "Market/ViewController/PlantListViewController.h"
+#include "Market/ViewController/ProductListViewController.h"
 #include "Market/ViewController/RegistController.h"
 #include "Market/ViewController/StockListViewController.h"
 #include "Market/ViewController/SelfSelListViewController.h"
@@ -132,6 +135,9 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::FundChart) = std::make_shared<OpenFundMinuteViewController>();
     screenAt(ScreenId::FundDetail) = std::make_shared<OpenFundDetailViewController>();
     screenAt(ScreenId::FundNewsList) = std::make_shared<OpenFundNewsListViewController>();
+    screenAt(ScreenId::FuturesProducts) = std::make_shared<ProductListViewController>();
+    screenAt(ScreenId::SectorList) = std::make_shared<PlantListViewController>();
+    screenAt(ScreenId::IndexAnalysis) = std::make_shared<IndexAnalysisViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }

@@ -28,10 +28,10 @@ constexpr int16_t kRebarClass = 801;
 constexpr int16_t kSoybeanMealClass = 802;
 
 constexpr Category kCategories[] = {
-    {"商品市场", 1, 1, 1, 2},
-    {"上海期货交易所", 1, 10, 1, 1},
+    {"商品市场", 1, 1, 1, 4},
+    {"上海期货", 1, 10, 1, 1},
     {"螺纹钢", 1, 10, 0, kRebarClass},
-    {"大连商品交易所", 1, 11, 1, 1},
+    {"大连商品", 1, 11, 1, 1},
     {"豆粕", 1, 11, 0, kSoybeanMealClass},
 };
 

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Market/CustomClasses/ScrollTableListViewBase.h"
+#include "Util/ColorConstant.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One column of a list whose rows are engine records of one class: the header (title, width in
+// font units, sort id; FIELD::kNotSortable does not sort) and the record's accessors that give a
+// cell its text and colour.
+template <class Record> struct RecordColumn {
+    using Text = const std::string& (*)(Record&);
+    using Colour = std::optional<UIColor> (*)(const Record&);
+
+    const char* title;
+    int widthUnits;
+    int sortId;
+    Text text;
+    Colour colour;
+};
+
+// A column from two accessors of the record, const or not.
+template <class Record, auto TextOf, auto ColourOf>
+constexpr RecordColumn<Record> recordColumn(const char* title, int widthUnits, int sortId)
+{
+    return {title, widthUnits, sortId, [](Record& r) -> const std::string& { return (r.*TextOf)(); },
+            [](const Record& r) -> std::optional<UIColor> { return (r.*ColourOf)(); }};
+}
+
+// The quote grid over a list of engine records: column 0 is the fixed first column, the others
+// scroll sideways. The list views of the futures products, a sector's members and the index
+// analysis pages differ only in their columns, where their rows come from and how they ask.
+template <class Record> class RecordListView : public ScrollTableListViewBase {
+public:
+    using Columns = std::vector<RecordColumn<Record>>;
+
+    RecordListView(const Rect& frame, ViewBaseController* controller, Columns columns)
+        : ScrollTableListViewBase(frame, controller), columns_(std::move(columns))
+    {
+    }
+
+    const std::vector<std::shared_ptr<FIELD>>& fields() const { return m_Fields; }
+    const std::vector<std::shared_ptr<ITEM_ROW>>& rows() const { return m_rows; }
+    int sortId() const { return m_typeid; }
+    int sortDirection() const { return m_direct; }
+    int pagePosition() const { return m_pos; }
+    int rowCount() const { return m_stockcount; }
+    int selectedRow() const { return m_rowidx; }
+    int listId() const { return m_row; }
+    // The header button of a value column (from 1), and the strip that scrolls them sideways.
+    UIButton* headerButton(int column) const
+    {
+        const auto& buttons = headerButtons();
+        return column >= 1 && std::size_t(column) <= buttons.size() ? buttons[std::size_t(column) - 1].get() : nullptr;
+    }
+    UIScrollView& headerScroller() const { return headerStrip(); }
+
+protected:
+    // The header: the columns' titles (column 0 titled `firstTitle` when one is given) in the
+    // list title colour, each `unit` points a width unit.
+    void buildColumns(const std::optional<std::string>& firstTitle, int unit)
+    {
+        const UIColor colour =
+            ColorConstant::Instance().getColorWith("clrListTitleText").value_or(UIColor::white());
+        m_Fields.clear();
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            const RecordColumn<Record>& column = columns_[c];
+            addField(c == 0 && firstTitle ? *firstTitle : std::string(column.title), colour, column.sortId);
+            m_Fields.back()->m_width = column.widthUnits * unit;
+        }
+    }
+
+    // A row of the record: its code and name, its place in the list and one cell per column.
+    std::shared_ptr<ITEM_ROW> makeRecordRow(Record& record, const std::string& code, const std::string& name,
+                                            int rowId) const
+    {
+        std::shared_ptr<ITEM_ROW> row = makeRow(code, name);
+        row->rowId = rowId;
+        for (std::size_t c = 0; c < columns_.size() && c < row->m_items.size(); ++c) {
+            ITEM& cell = *row->m_items[c];
+            cell.m_title = columns_[c].text(record);
+            cell.m_cr = columns_[c].colour(record);
+        }
+        return row;
+    }
+
+    // The columns as built, column 0 first.
+    const Columns& columns() const { return columns_; }
+
+private:
+    Columns columns_;
+};

@@ -1,0 +1,263 @@
+#include "Market/ViewController/PlantListViewController.h"
+
+#include "Foundation/NotificationCenter.h"
+#include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/View/IndexBarView.h"
+#include "Market/View/PlantListView.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UINavigationBar.h"
+#include "UIKit/UIScreen.h"
+#include "UIKit/UIToolbar.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kToolbarHeight = 40;
+// From the foot of the screen (its long side upright) to the tops of the index strip and the bar.
+constexpr double kIndexStripGap = 131;
+constexpr double kToolbarGap = 104;
+constexpr double kLandscapeListGap = 53;
+// Turned, our navigation bar keeps its upright height: the list gives up the difference.
+constexpr double kTurnedLift = UINavigationBar::kHeight - 32;
+constexpr int R = PlantListView::kMembersPerPage;
+constexpr int kInformationPage = 12;
+constexpr int kMembersSort = 1;
+
+struct Extents {
+    double longSide, shortSide;
+};
+Extents screenExtents()
+{
+    const Rect bounds = UIScreen::mainScreen().bounds();
+    return {std::max(bounds.width, bounds.height), std::min(bounds.width, bounds.height)};
+}
+
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
+
+} // namespace
+
+PlantListViewController::PlantListViewController()
+{
+    setTitle("板块监测");
+    NotificationCenter::defaultCenter().addObserver(
+        this, UIApplicationDidChangeStatusBarOrientationNotification, [this](const Notification&) {
+            if (!isViewLoaded() || view()->window() == nullptr)
+                return;
+            m_orientation = UIApplication::sharedApplication().statusBarOrientation();
+            resizeViews(m_orientation);
+            listRowView->reloadTitle();
+            listRowView->reloadContents();
+            removeMenuView();
+        });
+}
+
+PlantListViewController::~PlantListViewController()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void PlantListViewController::loadSelfView()
+{
+    const Rect app = UIScreen::mainScreen().applicationFrame();
+    const double w = app.width;
+    const double h = screenExtents().longSide;
+    auto root = std::make_shared<UIView>(Rect{0, 0, w, app.height - UINavigationBar::kHeight});
+    root->setBackgroundColor(UIColor::black());
+    setView(root);
+
+    listRowView = std::make_shared<PlantListView>(Rect{0, 0, w, h - kIndexStripGap}, this);
+    listRowView->attachOperation(this);
+    bView = listRowView;
+    root->addSubview(listRowView);
+
+    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kToolbarGap, w, kToolbarHeight});
+    toolbar2->setBarStyle(UIBarStyle::Black);
+    root->addSubview(toolbar2);
+    loadToolbar2();
+    showNavRightBtn();
+    loadIndexView();
+    ViewBaseController::loadMenuItem();
+}
+
+void PlantListViewController::loadIndexView()
+{
+    if (IndexView)
+        IndexView->removeFromSuperview();
+    if (indexbar)
+        indexbar->removeFromSuperview();
+    m_orientation = UIApplication::sharedApplication().statusBarOrientation();
+    const Extents screen = screenExtents();
+    const double top = screen.longSide - kIndexStripGap;
+    const IndexStrip strip = IndexStrip::make(top, screen.shortSide);
+    IndexView = strip.view;
+    infoBtn = strip.information;
+    infoBtn->setTag(kInformationButton);
+    refreshBtn = strip.refresh;
+    refreshBtn->setTag(kRefreshButton);
+    for (UIButton* button : {infoBtn.get(), refreshBtn.get()})
+        button->addAction(this, &PlantListViewController::btnAction, UIControlEventTouchUpInside);
+    view()->addSubview(IndexView);
+    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, screen.shortSide), this);
+    view()->addSubview(indexbar);
+}
+
+UIButton& PlantListViewController::stripButton(StripButton button) const
+{
+    return button == kInformationButton ? *infoBtn : *refreshBtn;
+}
+
+void PlantListViewController::clearTitle()
+{
+    titleC->setTitleText("");
+    setTitle("");
+}
+
+// --- Appearance and layout ----------------------------------------------------------------------
+
+void PlantListViewController::resizeViews(UIInterfaceOrientation orientation)
+{
+    view()->setTransform(CGAffineTransform::identity());
+    const bool turned = isLandscape(orientation);
+    const Extents screen = screenExtents();
+    const double w = turned ? screen.longSide : screen.shortSide;
+    const double h = turned ? screen.shortSide : screen.longSide;
+    const double listHeight = turned ? h - kLandscapeListGap - kTurnedLift : h - kIndexStripGap;
+    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()), static_cast<UIView*>(toolbar2.get())})
+        bar->setHidden(turned);
+    if (!turned) {
+        IndexView->setFrame({0, h - kIndexStripGap, w, IndexStrip::kHeight});
+        indexbar->setFrame(IndexStrip::tickerFrame(h - kIndexStripGap, w));
+        toolbar2->setFrame({0, h - kToolbarGap, w, kToolbarHeight});
+    }
+    listRowView->reCalcAnimationPos({0, 0, w, h});
+    const Rect listFrame{0, 0, w, listHeight};
+    listRowView->setFrame(listFrame);
+    listRowView->setRtList(listFrame);
+    showNavRightBtn();
+}
+
+void PlantListViewController::viewWillAppear(bool animated)
+{
+    ViewBaseController::viewWillAppear(animated);
+    const UIInterfaceOrientation orientation = UIApplication::sharedApplication().statusBarOrientation();
+    bReload = orientation != m_orientation;
+    m_orientation = orientation;
+    resizeViews(orientation);
+    if (resetStatusType == 1) {
+        listRowView->clearViewData();
+        listRowView->reset();
+        listRowView->setSortOrder(0, 0);
+        resetStatusType = 0;
+        listRowView->buildListHeader();
+        listRowView->markSortColumn();
+        listRowView->reloadTitle();
+        listRowView->reloadContents();
+    } else if (bReload) {
+        listRowView->reloadTitle();
+        listRowView->reloadContents();
+    }
+    if (const std::optional<std::string> title = listRowView->getTitle()) {
+        setTitle(*title);
+        titleC->setTitleText(*title);
+        listRowView->setRequestParameters();
+    }
+    if (isNeedRequest) {
+        listRowView->refreshLastPage();
+        saveCurDistance();
+    }
+    isNeedRequest = false;
+}
+
+void PlantListViewController::didBecomeActive(const Notification&)
+{
+    if (!isviewupdate && !_isfindVBCinNav(navigationController(), this))
+        return;
+    isForceViewUpdate = true;
+    saveCurDistance();
+    listRowView->refreshLastPage();
+}
+
+// The grid took the answer first. The navigation title keeps the name alone, so the back
+// button of the chart screen reads the sector's name.
+void PlantListViewController::responsePlaneList(const void*)
+{
+    if (!listRowView)
+        return;
+    const std::optional<std::string> title = listRowView->getTitle();
+    if (!title)
+        return;
+    setTitle(title->substr(0, title->find(' ')));
+    titleC->setTitleText(*title);
+}
+
+// Without members held the refresh asks for the sector the opener asked for (its id is in the
+// last sector request), from its first page.
+void PlantListViewController::btnAction(UIControl& sender)
+{
+    switch (sender.tag()) {
+    case kInformationButton:
+        jumpToBrowser(kInformationPage, "");
+        break;
+    case kRefreshButton: {
+        DataEngine& e = engine();
+        if (!e.quoteLists.planklist.empty()) {
+            listRowView->refreshLastPage();
+        } else {
+            const int sector = e.quoteLists.pk.wRow != 0 ? e.quoteLists.pk.wRow : listType;
+            listRowView->refresh(sector, kMembersSort, 0, 0, R);
+        }
+        saveCurDistance();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// --- A member tapped ----------------------------------------------------------------------------
+
+void PlantListViewController::onClicked(ViewBase* view, const void* userdata)
+{
+    ViewBaseController::onClicked(view, userdata);
+    if (view == listRowView.get() && userdata != nullptr)
+        openMember(*static_cast<const ITEM_ROW*>(userdata));
+}
+
+// The chart walks the sector's list from the row's place (the sector's own row is 0); kinds 0
+// and 8 open the index chart, the others the stock chart, each with its first group after an
+// emptied queue.
+void PlantListViewController::openMember(const ITEM_ROW& row)
+{
+    DataEngine& e = engine();
+    e.security.stk_curType = 2;
+    e.security.stk_curIndex = row.rowId;
+    e.screens.list_infoMine = row.bInfoMine;
+    e.security.stk_code = row.code;
+    e.security.stk_tmpCode = row.code;
+    e.security.stk_name = row.name;
+    e.security.stk_type = row.stk_type;
+    e.screens.kline_cycleIndex = 5;
+    e.screens.kline_indIndex = 0;
+    e.screens.kline_ddeIndex = -1;
+    const bool index = row.stk_type == 0 || row.stk_type == 8;
+    if (ScreenNavigator* navigator = ScreenNavigator::current())
+        navigator->switchCurView(int(index ? ScreenId::IndexChart : ScreenId::StockChart), std::nullopt);
+    if (index)
+        requestMinDPViewData(row.code);
+    else
+        requestMinViewData(row.code);
+}
+
+void PlantListViewController::removeSelfView()
+{
+    clearTitle();
+    listRowView->clearViewData();
+    listRowView->reset();
+    engine().quoteLists.planklist.clear();
+}

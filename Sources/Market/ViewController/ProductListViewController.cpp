@@ -1,0 +1,445 @@
+#include "Market/ViewController/ProductListViewController.h"
+
+#include "Foundation/Log.h"
+#include "Foundation/NotificationCenter.h"
+#include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/View/IndexBarView.h"
+#include "Market/View/ProductListView.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UINavigationBar.h"
+#include "UIKit/UINavigationItem.h"
+#include "UIKit/UIScreen.h"
+#include "UIKit/UISegmentedControl.h"
+#include "UIKit/UIToolbar.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kToolbarHeight = 40;
+constexpr double kStripHeight = 31;
+// From the foot of the screen (its long side upright) to the tops of the strips and the bar.
+constexpr double kStripGap = 162;
+constexpr double kIndexStripGap = 131;
+constexpr double kToolbarGap = 104;
+constexpr double kLandscapeStripGap = 84;
+constexpr double kLandscapeListGap = 86;
+constexpr double kLandscapeListGapNoStrip = 55;
+// The turned layout was made for a navigation bar of 32 points; ours keeps its upright height,
+// so the strip and the list give up the difference to stay on the screen.
+constexpr double kTurnedLift = UINavigationBar::kHeight - 32;
+constexpr int kPortraitItemWidth = 65;
+constexpr int kLandscapeItemWidth = 70;
+constexpr int kDefaultSort = 1;
+constexpr int kRows = 20;
+// A product class of this kind lists the stocks underlying its contracts: the underlying-stock
+// button stands in for the information button and the strip keeps its items.
+constexpr int32_t kUnderlyingKind = 127;
+constexpr int kUnderlyingList = 26;
+constexpr int kUnderlyingListKind = 1006;
+constexpr int kInformationPage = 12;
+constexpr UIColor kSegmentTint{0.384f, 0.384f, 0.384f, 1};
+
+struct Extents {
+    double longSide, shortSide;
+};
+Extents screenExtents()
+{
+    const Rect bounds = UIScreen::mainScreen().bounds();
+    return {std::max(bounds.width, bounds.height), std::min(bounds.width, bounds.height)};
+}
+
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
+
+// The texts of a category column (names or class ids), numbers read from texts too.
+std::vector<std::string> textsOf(const PlistValue::Dict& tree, const char* key)
+{
+    std::vector<std::string> texts;
+    const auto it = tree.find(key);
+    if (it == tree.end() || it->second.array() == nullptr)
+        return texts;
+    for (const PlistValue& value : *it->second.array())
+        texts.push_back(value.isString() ? value.stringValue() : std::to_string(value.intValue()));
+    return texts;
+}
+
+} // namespace
+
+ProductListViewController::ProductListViewController()
+{
+    NotificationCenter::defaultCenter().addObserver(
+        this, UIApplicationDidChangeStatusBarOrientationNotification, [this](const Notification&) {
+            if (!isViewLoaded() || view()->window() == nullptr)
+                return;
+            const UIInterfaceOrientation now = UIApplication::sharedApplication().statusBarOrientation();
+            bReload = now != m_orientation;
+            m_orientation = now;
+            resizeViews(now);
+            removeMenuView();
+        });
+}
+
+ProductListViewController::~ProductListViewController()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void ProductListViewController::loadSelfView()
+{
+    const Rect app = UIScreen::mainScreen().applicationFrame();
+    const double w = app.width;
+    const double h = screenExtents().longSide;
+    auto root = std::make_shared<UIView>(Rect{0, 0, w, app.height - UINavigationBar::kHeight});
+    root->setBackgroundColor(UIColor::black());
+    setView(root);
+
+    listRowView = std::make_shared<ProductListView>(Rect{0, 0, w, h - kStripGap}, this);
+    listRowView->attachOperation(this);
+    listRowView->setFirstColTitle(std::nullopt);
+    bView = listRowView;
+    root->addSubview(listRowView);
+
+    scrolltoolbar = std::make_shared<ScrollViewToolBar>(Rect{0, h - kStripGap, w, kStripHeight}, this);
+    scrolltoolbar->setBtn1Hidden(true);
+    scrolltoolbar->setBtn2Hidden(true);
+    scrolltoolbar->setItemWidthInBar(kPortraitItemWidth);
+    scrolltoolbar->attach(this);
+    scrolltoolbar->setHidden(true);
+    root->addSubview(scrolltoolbar);
+
+    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kToolbarGap, w, kToolbarHeight});
+    toolbar2->setBarStyle(UIBarStyle::Black);
+    root->addSubview(toolbar2);
+    loadToolbar2();
+    loadIndexView();
+
+    segment = std::make_shared<UISegmentedControl>(std::vector<std::string>{"市场", "查询"});
+    segment->setFrame({0, 0, 100, 30});
+    segment->setMomentary(true);
+    segment->setTintColor(kSegmentTint);
+    segment->addAction(this, &ProductListViewController::segmentAction, UIControlEventValueChanged);
+    navigationItem().setRightBarButtonItem(std::make_shared<UIBarButtonItem>(segment));
+    ViewBaseController::loadMenuItem();
+}
+
+// The strip: the underlying-stock and information buttons on one spot (one shown at a time),
+// the refresh button at the right and the ticker between them.
+void ProductListViewController::loadIndexView()
+{
+    if (IndexView)
+        IndexView->removeFromSuperview();
+    if (indexbar) {
+        indexbar->removeFromSuperview();
+        m_orientation = UIApplication::sharedApplication().statusBarOrientation();
+    }
+    const Extents screen = screenExtents();
+    const double top = screen.longSide - kIndexStripGap;
+    const IndexStrip strip = IndexStrip::make(top, screen.shortSide);
+    IndexView = strip.view;
+    selSelectBtn = strip.information;
+    selSelectBtn->setTag(kInformationButton);
+    refreshBtn = strip.refresh;
+    refreshBtn->setTag(kRefreshButton);
+    underlyBtn = IndexStrip::makeButton(0, "UnderlyingStock_H20.png", kUnderlyingButton);
+    underlyBtn->setHidden(true);
+    IndexView->addSubview(underlyBtn);
+    for (UIButton* button : {underlyBtn.get(), selSelectBtn.get(), refreshBtn.get()})
+        button->addAction(this, &ProductListViewController::btnAction, UIControlEventTouchUpInside);
+    view()->addSubview(IndexView);
+    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, screen.shortSide), this);
+    view()->addSubview(indexbar);
+}
+
+UIButton& ProductListViewController::stripButton(StripButton button) const
+{
+    switch (button) {
+    case kUnderlyingButton: return *underlyBtn;
+    case kInformationButton: return *selSelectBtn;
+    case kRefreshButton: break;
+    }
+    return *refreshBtn;
+}
+
+void ProductListViewController::setIndexBarBtnDispaly(int type)
+{
+    underlyBtn->setHidden(type != kUnderlyingButton);
+    selSelectBtn->setHidden(type != kInformationButton);
+}
+
+void ProductListViewController::clearTitle()
+{
+    titleC->setTitleText("");
+    setTitle("");
+}
+
+// --- Appearance and layout ----------------------------------------------------------------------
+
+void ProductListViewController::viewWillAppear(bool animated)
+{
+    ViewBaseController::viewWillAppear(animated);
+    loadViewDataStatus();
+}
+
+void ProductListViewController::loadViewDataStatus()
+{
+    const std::string& market = engine().futures.prodcutListTile;
+    if (!market.empty()) {
+        titleC->setTitleText(market);
+        setTitle(market);
+    }
+    const UIInterfaceOrientation orientation = UIApplication::sharedApplication().statusBarOrientation();
+    bReload = m_orientation != orientation;
+    // The opener that asked for a reset sends the first request itself.
+    if (resetStatusType == 1)
+        isNeedRequest = false;
+    m_orientation = orientation;
+    resizeViews(orientation);
+    if (isNeedRequest && listRowView) {
+        requestLastPage();
+        saveCurDistance();
+    }
+    isNeedRequest = false;
+}
+
+// The market's categories and the one selected: the engine's current category, looked up by
+// name, its class id from the same place of the class ids (only where both lists hold it).
+void ProductListViewController::readCategories()
+{
+    menuCategoryArray.clear();
+    const PlistValue::Dict& third = engine().futures.dicThirdCategory;
+    if (third.empty())
+        return;
+    menuCategoryArray = textsOf(third, "C3Name");
+    classIDArray.clear();
+    for (const std::string& id : textsOf(third, "C3Classid"))
+        classIDArray.push_back(int32_t(std::atoi(id.c_str())));
+    curClassID = engine().futures.parentClassId;
+    curClassIndex = -1;
+    const auto found = std::find(menuCategoryArray.begin(), menuCategoryArray.end(), engine().futures.curCategoryName);
+    const auto at = std::size_t(found - menuCategoryArray.begin());
+    if (found != menuCategoryArray.end() && at < classIDArray.size()) {
+        curClassID = classIDArray[at];
+        curClassIndex = int32_t(at);
+    }
+}
+
+void ProductListViewController::resizeViews(UIInterfaceOrientation orientation)
+{
+    view()->setTransform(CGAffineTransform::identity());
+    readCategories();
+    const bool withStrip = !menuCategoryArray.empty();
+    const bool turned = isLandscape(orientation);
+    const Extents screen = screenExtents();
+    const double w = turned ? screen.longSide : screen.shortSide;
+    const double h = turned ? screen.shortSide : screen.longSide;
+    const double listHeight = turned ? h - (withStrip ? kLandscapeListGap : kLandscapeListGapNoStrip) - kTurnedLift
+                                     : h - (withStrip ? kStripGap : kIndexStripGap);
+    const Rect listFrame{0, 0, w, listHeight};
+    listRowView->setFrame(listFrame);
+    listRowView->reCalcAnimationPos({0, 0, w, h});
+    listRowView->setRtList(listFrame);
+    scrolltoolbar->setFrame(
+        {0, turned ? h - kLandscapeStripGap - kTurnedLift : h - kStripGap, w, kStripHeight});
+    scrolltoolbar->setItemWidthInBar(turned ? kLandscapeItemWidth : kPortraitItemWidth);
+    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()), static_cast<UIView*>(toolbar2.get())})
+        bar->setHidden(turned);
+    if (!turned) {
+        IndexView->setFrame({0, h - kIndexStripGap, w, IndexStrip::kHeight});
+        indexbar->setFrame(IndexStrip::tickerFrame(h - kIndexStripGap, w));
+        toolbar2->setFrame({0, h - kToolbarGap, w, kToolbarHeight});
+    }
+    loadScrollToolBar(menuCategoryArray);
+
+    if (resetStatusType == 1) {
+        listRowView->clearViewData();
+        listRowView->reset();
+        listRowView->setSortOrder(kDefaultSort, 0);
+        resetStatusType = 0;
+        listRowView->buildListHeader();
+        listRowView->markSortColumn();
+        listRowView->reloadTitle();
+        listRowView->reloadContents();
+    } else if (bReload) {
+        listRowView->reloadTitle();
+        listRowView->reloadContents();
+    }
+    scrolltoolbar->setHidden(!withStrip);
+    scrolltoolbar->setNeedsDisplay();
+}
+
+void ProductListViewController::loadScrollToolBar(const std::vector<std::string>& names)
+{
+    const std::string& market = engine().futures.prodcutListTile;
+    if (engine().futures.nKindid == kUnderlyingKind) {
+        setIndexBarBtnDispaly(kUnderlyingButton);
+        listRowView->setFirstColTitle(market);
+        return;
+    }
+    setIndexBarBtnDispaly(kInformationButton);
+    if (names.empty()) {
+        scrolltoolbar->setHidden(true);
+        listRowView->setFirstColTitle(market);
+        return;
+    }
+    scrolltoolbar->setScrollBarItems(names);
+    scrolltoolbar->setScrollBarFrame();
+    scrolltoolbar->setNeedsDisplay();
+    scrolltoolbar->setHidden(false);
+    if (curClassIndex == -1 || std::size_t(curClassIndex) >= names.size())
+        return;
+    // The page of the strip that holds the selected item.
+    const Rect strip = scrolltoolbar->getScrollBarFrame();
+    const int perPage = std::max(1, int(strip.width) / std::max(1, scrolltoolbar->getItemWidthInBar()));
+    scrolltoolbar->setScrollBarContentsOffset({double(curClassIndex / perPage) * strip.width, 0}, false);
+    scrolltoolbar->setHighlightSelectedItem(curClassIndex);
+    listRowView->setFirstColTitle(names[std::size_t(curClassIndex)]);
+}
+
+// --- Requests -----------------------------------------------------------------------------------
+
+void ProductListViewController::requestLastPage()
+{
+    const ListPaging& last = engine().futures.pdt;
+    engine().requestProductList(uint32_t(last.wRow), uint16_t(last.wTypeid), int8_t(last.bDirect),
+                                int16_t(last.wPos), int16_t(listRowView->getCanShowRowCount()));
+}
+
+// A strip that kept its items after the market changed (a class of underlying stocks) may offer
+// an item past the new market's categories: such a tap asks for nothing.
+void ProductListViewController::scrollToolBarItemClick(UIButton& item, int)
+{
+    const int tapped = item.tag();
+    if (tapped < 0 || std::size_t(tapped) >= classIDArray.size() || std::size_t(tapped) >= menuCategoryArray.size()) {
+        hylog("category %d: the market has no such category", tapped);
+        return;
+    }
+    curClassID = classIDArray[std::size_t(tapped)];
+    engine().requestProductList(uint32_t(curClassID), kDefaultSort, 0, 0, kRows);
+    const std::string& name = menuCategoryArray[std::size_t(tapped)];
+    engine().futures.curCategoryName = name;
+    curClassIndex = tapped;
+    scrolltoolbar->setHighlightSelectedItem(tapped);
+    listRowView->setFirstColTitle(name);
+    listRowView->clearViewData();
+    removeMenuView();
+}
+
+void ProductListViewController::btnAction(UIControl& sender)
+{
+    switch (sender.tag()) {
+    case kRefreshButton:
+        if (!engine().futures.productlist.empty()) {
+            engine().requestProductList(uint32_t(listRowView->listId()), uint16_t(listRowView->sortId()),
+                                        int8_t(listRowView->sortDirection()), int16_t(listRowView->pagePosition()),
+                                        kRows);
+        } else {
+            engine().requestProductList(uint32_t(curClassID), kDefaultSort, 0, 0, kRows);
+        }
+        saveCurDistance();
+        break;
+    case kInformationButton:
+        jumpToBrowser(kInformationPage, "");
+        break;
+    case kUnderlyingButton:
+        openUnderlyingStock();
+        break;
+    default:
+        break;
+    }
+}
+
+// The stock underlying the selected contract (the first one when none is selected) on the
+// quote list screen.
+void ProductListViewController::openUnderlyingStock()
+{
+    const int selected = listRowView->selectedRow();
+    const std::shared_ptr<ITEM_ROW> row = listRowView->getCurSelRow(selected >= 0 ? selected : 0);
+    if (!row)
+        return;
+    DataEngine& e = engine();
+    e.futures.securityMinuteTitle = row->name;
+    e.futures.productCode = row->code;
+    e.security.stk_tmpCode = row->code;
+    e.screens.futuersKline_cycleIndex = 5;
+    e.screens.futureskline_indIndex = 0;
+    ScreenNavigator* navigator = ScreenNavigator::current();
+    if (navigator == nullptr || navigator->popViewEx(true, ScreenId::QuoteList))
+        return;
+    navigator->switchCurView(kUnderlyingListKind, kUnderlyingList);
+    e.requestStockList(kUnderlyingList, uint16_t(e.settings.nRankField), 1, 0, 0, kRows);
+}
+
+void ProductListViewController::didBecomeActive(const Notification&)
+{
+    ScreenNavigator* navigator = ScreenNavigator::current();
+    const bool onStack = navigator != nullptr && navigator->screenIn(ScreenId::FuturesProducts) == this &&
+                         _isfindVBCinNav(navigationController(), this);
+    if (!isviewupdate && !onStack)
+        return;
+    saveCurDistance();
+    requestLastPage();
+}
+
+// The grid took the answer first; the title shows its page counter.
+void ProductListViewController::responseProductList(const void*)
+{
+    if (!listRowView)
+        return;
+    const std::optional<std::string> counted = listRowView->getTitle();
+    if (!counted)
+        return;
+    titleC->setTitleText(*counted);
+    if (title().empty())
+        setTitle(counted->substr(0, counted->find(' ')));
+}
+
+// --- A product tapped ---------------------------------------------------------------------------
+
+void ProductListViewController::onClicked(ViewBase* view, const void* userdata)
+{
+    ViewBaseController::onClicked(view, userdata);
+    if (view == listRowView.get() && userdata != nullptr)
+        openProduct(*static_cast<const ITEM_ROW*>(userdata));
+}
+
+// The futures chart walks the product list from the row's place; its first group follows an
+// emptied queue, so list requests still waiting go.
+void ProductListViewController::openProduct(const ITEM_ROW& row)
+{
+    DataEngine& e = engine();
+    e.futures.curIndex = row.rowId;
+    e.screens.list_infoMine = row.bInfoMine;
+    e.security.stk_curType = 8;
+    e.futures.productCode = row.code;
+    e.security.stk_tmpCode = row.code;
+    e.futures.securityMinuteTitle = row.name;
+    e.screens.futuersKline_cycleIndex = 5;
+    e.screens.futureskline_indIndex = 0;
+    if (ScreenNavigator* navigator = ScreenNavigator::current())
+        navigator->switchCurView(int(ScreenId::FuturesChart), std::nullopt);
+    requestFMinViewData(row.code);
+}
+
+void ProductListViewController::removeSelfView()
+{
+    removeMenuView();
+    clearTitle();
+    scrolltoolbar->setHidden(true);
+    listRowView->reset();
+    listRowView->clearViewData();
+    engine().futures.productlist.clear();
+}
+
+void ProductListViewController::segmentAction(UIControl& sender)
+{
+    const auto& control = static_cast<UISegmentedControl&>(sender);
+    if (control.selectedSegmentIndex() == 0)
+        loadMarketList();
+    else if (control.selectedSegmentIndex() == 1)
+        findStock();
+}

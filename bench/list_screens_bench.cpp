@@ -1,0 +1,124 @@
+// Full frames at 320 x 480 of the futures products screen (20 contracts), the sector screen (the
+// sector's row and 19 members), the index analysis screen (30 contributions) and the rate table
+// (5 rates); goal under 2 ms each.
+
+#include "EngineFullFrame.h"
+
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/IndexGXItem.h"
+#include "Market/DataProvider/PlantList.h"
+#include "Market/DataProvider/ProductListItem.h"
+#include "Market/DataProvider/RMBRateItem.h"
+#include "Market/ViewController/IndexAnalysisViewController.h"
+#include "Market/ViewController/PlantListViewController.h"
+#include "Market/ViewController/ProductListViewController.h"
+#include "Market/ViewController/RMBRateViewController.h"
+#include "UIKit/UINavigationController.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+void show(UIWindow& window, const std::shared_ptr<UIViewController>& screen)
+{
+    window.setRootViewController(std::make_shared<UINavigationController>(screen));
+    RunLoop::main().runPending();
+}
+
+void BM_FuturesProductsFrame(benchmark::State& state)
+{
+    runFullFrames(state, [](UIWindow& window) {
+        DataEngine& e = DataEngine::Instance();
+        e.futures.prodcutListTile = "上海期货";
+        for (int n = 0; n < 20; ++n) {
+            auto row = std::make_shared<ProductListItem>();
+            row->code = "SCRB" + std::to_string(2401 + n);
+            row->name = "螺纹钢" + std::to_string(2401 + n);
+            row->lastclose = row->ysettlement = 3600 + n;
+            row->newprice = 3610 + n * 3;
+            row->highprice = row->newprice + 20;
+            row->lowprice = row->newprice - 20;
+            row->openprice = 3605;
+            row->volume = 120000 + n;
+            row->position = 80000 + n * 11;
+            row->yposition = 79000;
+            e.futures.productlist.push_back(row);
+        }
+        e.futures.pdt = {801, 0, 1, 0, 0, 20, 45};
+        show(window, std::make_shared<ProductListViewController>());
+        e.observer->fireProductList(nullptr);
+        RunLoop::main().runPending();
+    });
+}
+BENCHMARK(BM_FuturesProductsFrame)->Unit(benchmark::kMillisecond);
+
+void BM_SectorMembersFrame(benchmark::State& state)
+{
+    runFullFrames(state, [](UIWindow& window) {
+        DataEngine& e = DataEngine::Instance();
+        e.quoteLists.planename = "银行";
+        for (int n = 0; n < 20; ++n) {
+            auto row = std::make_shared<PlantList>();
+            row->code = "SH" + std::to_string(600000 + n);
+            row->name = "成员" + std::to_string(n);
+            row->nType = n == 0 ? 0 : 1;
+            row->bit = 2;
+            row->lastcloseprice = 1000 + n;
+            row->newprice = 1010 + n;
+            row->vol = 50000 + n;
+            row->bulletinNum = n % 4 == 0 ? 1 : 0;
+            e.quoteLists.planklist.push_back(row);
+        }
+        e.quoteLists.pk = {201, 129, 1, 0, 0, 19, 40};
+        show(window, std::make_shared<PlantListViewController>());
+        e.observer->firePlaneList(nullptr);
+        RunLoop::main().runPending();
+    });
+}
+BENCHMARK(BM_SectorMembersFrame)->Unit(benchmark::kMillisecond);
+
+void BM_IndexAnalysisFrame(benchmark::State& state)
+{
+    runFullFrames(state, [](UIWindow& window) {
+        DataEngine& e = DataEngine::Instance();
+        e.security.stk_code = "SH000001";
+        e.security.stk_name = "上证指数";
+        for (int n = 0; n < 30; ++n) {
+            auto row = std::make_shared<IndexGXItem>();
+            row->code = "SH" + std::to_string(600000 + n);
+            row->name = "成份" + std::to_string(n);
+            row->bit = 300 - n * 20;
+            row->value = 150 - n * 10;
+            e.indexAnalysis.indexgxlist.push_back(row);
+        }
+        e.quoteLists.list.bDirect = 1;
+        e.quoteLists.list.wNum = 30;
+        show(window, std::make_shared<IndexAnalysisViewController>());
+        e.observer->fireIndexGX(nullptr);
+        RunLoop::main().runPending();
+    });
+}
+BENCHMARK(BM_IndexAnalysisFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RateTableFrame(benchmark::State& state)
+{
+    runFullFrames(state, [](UIWindow& window) {
+        DataEngine& e = DataEngine::Instance();
+        const char* names[] = {"美元", "欧元", "日元", "港币", "英镑"};
+        for (int n = 0; n < 5; ++n) {
+            auto rate = std::make_shared<RMBRateItem>();
+            rate->name = names[n];
+            rate->bit = 4;
+            rate->value = 68310 + n * 1111;
+            e.funds.rmbratelist.push_back(rate);
+        }
+        show(window, std::make_shared<RMBRateViewController>());
+        e.observer->fireRMBRate(nullptr);
+        RunLoop::main().runPending();
+    });
+}
+BENCHMARK(BM_RateTableFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,266 @@
+#include "Market/ViewController/ProductListViewController.h"
+
+#include "Host/HeadlessHost.h"
+#include "Market/View/ProductListView.h"
+#include "UIKit/UIBarButtonItem.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UIScrollView.h"
+#include "UIKit/UISegmentedControl.h"
+#include "UIKit/UIToolbar.h"
+#include "e2e/ScreensOverQuoteServer.h"
+#include "support/Screenshots.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace screen_requests;
+
+constexpr int kRowHeight = 40;
+constexpr int kHeaderHeight = 35;
+constexpr int kRebarClass = 801;
+
+Bytes productPage(int classId, int sort, int direction, int pos, int num)
+{
+    return body({le16(classId), u8(direction), u8(sort), le16(pos), le16(num)});
+}
+
+PlistValue::Array texts(const std::vector<std::string>& values)
+{
+    PlistValue::Array array;
+    for (const std::string& v : values)
+        array.push_back(PlistValue(v));
+    return array;
+}
+
+// The products screen in its slot over the home screen, the category tree of the local quote
+// server in the engine; the screens it opens are recording ones.
+class FuturesProductsScreen : public ScreensOverQuoteServer {
+protected:
+    void SetUp() override
+    {
+        ScreensOverQuoteServer::SetUp();
+        screen = std::make_shared<ProductListViewController>();
+        manager().view_array[std::size_t(ScreenId::FuturesProducts)] = screen;
+        showInWindow();
+        e->requestProductCategory();
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        e->futures.pdtMarketArray = {"上海期货", "大连商品"};
+        settle();
+    }
+    void settle()
+    {
+        RunLoop::main().advance(0.5);
+        headless.render();
+    }
+    // Opens the market as another screen's jump does and lets its first page come.
+    void openMarket(const std::string& market)
+    {
+        caller().jumpToFutures(market);
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        settle();
+        ASSERT_EQ(host.nav->topViewController(), screen.get());
+    }
+    // The market's categories as a tree of several would leave them.
+    void holdCategories(const std::vector<std::string>& names, const std::vector<std::string>& ids, int kind)
+    {
+        e->futures.dicThirdCategory = {{"C3Name", PlistValue(texts(names))}, {"C3Classid", PlistValue(texts(ids))}};
+        e->futures.curCategoryName = names.front();
+        e->futures.prodcutListTile = "测试交易所";
+        e->futures.nKindid = kind;
+    }
+    void tapStripItem(int item)
+    {
+        const auto& items = screen->categoryStrip().itemButtons();
+        ASSERT_LT(std::size_t(item), items.size());
+        headless.tap(centreInWindow(*items[std::size_t(item)]));
+        RunLoop::main().advance(0.1);
+    }
+    void tapHeader(int column)
+    {
+        ProductListView& grid = screen->listView();
+        UIButton* button = grid.headerButton(column);
+        ASSERT_NE(button, nullptr);
+        grid.headerScroller().setContentOffset({button->frame().x, 0});
+        settle();
+        headless.tap(centreInWindow(*button));
+        RunLoop::main().advance(0.1);
+    }
+    void tapRow(int row)
+    {
+        const Rect list = screen->listView().convertRect(screen->listView().bounds(), nullptr);
+        headless.tap({list.x + 40, list.y + kHeaderHeight + row * kRowHeight + kRowHeight / 2.0});
+        RunLoop::main().advance(0.1);
+    }
+    void tapSheetItem(int tag)
+    {
+        for (const auto& item : screen->marketSheetBar().items()) {
+            if (item->tag() == tag && !item->title().empty()) {
+                headless.tap(centreInWindow(*item->view()));
+                RunLoop::main().advance(0.1);
+                return;
+            }
+        }
+        FAIL() << "no item " << tag;
+    }
+
+    std::shared_ptr<ProductListViewController> screen;
+    HeadlessHost headless;
+};
+
+} // namespace
+
+// Another screen's jump opens the market on its first class: the strip names and highlights
+// it, the first column is headed by it, and the first page comes by the default order.
+TEST_F(FuturesProductsScreen, AJumpOpensTheMarketOnItsFirstClass)
+{
+    caller().jumpToFutures("上海期货");
+    const std::vector<Bytes> blocks = queued();
+    ASSERT_EQ(blocks.size(), 1u);
+    const std::optional<Frame> asked = frameOf(blocks[0]);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->type, 2938);
+    EXPECT_EQ(asked->body, productPage(kRebarClass, 1, 0, 0, 20));
+    settle();
+    EXPECT_EQ(host.nav->topViewController(), screen.get());
+    EXPECT_EQ(screen->titleC->titleStr(), "上海期货");
+    EXPECT_EQ(screen->categories(), (std::vector<std::string>{"螺纹钢"}));
+    EXPECT_EQ(screen->selectedCategory(), 0);
+    EXPECT_EQ(screen->selectedClassId(), kRebarClass);
+    EXPECT_FALSE(screen->categoryStrip().isHidden());
+    EXPECT_FALSE(screen->stripButton(ProductListViewController::kInformationButton).isHidden());
+    EXPECT_TRUE(screen->stripButton(ProductListViewController::kUnderlyingButton).isHidden());
+
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    settle();
+    ProductListView& grid = screen->listView();
+    ASSERT_EQ(grid.fields().size(), 12u);
+    EXPECT_EQ(grid.fields()[0]->m_title, "螺纹钢");
+    EXPECT_EQ(grid.fields()[2]->m_direct, SortMark::Direction0) << "涨幅% marked";
+    EXPECT_EQ(grid.rows().size(), 2u);
+    EXPECT_EQ(grid.rows()[1]->code, "SCRB2501");
+    saveScreenshotForReview("futures-products");
+}
+
+// "确定" on the market picker untouched chooses the first market and asks for its first class.
+TEST_F(FuturesProductsScreen, ConfirmingThePickerUntouchedPicksTheFirstMarket)
+{
+    ASSERT_NO_FATAL_FAILURE(openMarket("大连商品"));
+    e->clearRequestQueue(true);
+    UISegmentedControl& segment = screen->marketSearchControl();
+    const Point centre = centreInWindow(segment);
+    headless.tap({centre.x - 25, centre.y});
+    settle();
+    ASSERT_NE(screen->marketSheet(), nullptr);
+    EXPECT_TRUE(screen->marketSheet()->isVisible());
+    saveScreenshotForReview("futures-products-market-picker");
+    EXPECT_EQ(screen->pickedMarket(), std::optional<std::string>("上海期货"));
+    ASSERT_NO_FATAL_FAILURE(tapSheetItem(ProductListViewController::kConfirmItem));
+    EXPECT_EQ(e->futures.prodcutListTile, "上海期货");
+    const std::vector<QuoteRequest> sent = carryToServer();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, productPage(kRebarClass, 1, 0, 0, 20));
+    settle();
+    EXPECT_FALSE(screen->marketSheet()->isVisible());
+}
+
+// A category tap asks for its class from the first row in the default order; the grid empties
+// until the answer.
+TEST_F(FuturesProductsScreen, ACategoryTapAsksForItsClass)
+{
+    ASSERT_NO_FATAL_FAILURE(openMarket("上海期货"));
+    holdCategories({"铜", "铝", "锌"}, {"11", "12", "13"}, 10);
+    host.nav->popToRootViewControllerAnimated(false);
+    manager().switchCurView(ScreenId::FuturesProducts, std::nullopt);
+    settle();
+    ASSERT_EQ(screen->categories().size(), 3u);
+    e->clearRequestQueue(true);
+    ASSERT_NO_FATAL_FAILURE(tapStripItem(2));
+    const std::vector<QuoteRequest> sent = carryToServer();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, 2938);
+    EXPECT_EQ(sent[0].body, productPage(13, 1, 0, 0, 20));
+    EXPECT_EQ(screen->selectedClassId(), 13);
+    EXPECT_EQ(e->futures.curCategoryName, "锌");
+    EXPECT_TRUE(screen->listView().rows().empty());
+    EXPECT_EQ(screen->listView().fields()[0]->m_title, "铜") << "the header changes with the answer";
+}
+
+// A class of underlying stocks keeps the strip of the market before it: an item past the new
+// market's categories asks for nothing instead of reading past them.
+TEST_F(FuturesProductsScreen, AStaleStripItemAsksForNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(openMarket("上海期货"));
+    holdCategories({"铜", "铝", "锌"}, {"11", "12", "13"}, 10);
+    host.nav->popToRootViewControllerAnimated(false);
+    manager().switchCurView(ScreenId::FuturesProducts, std::nullopt);
+    settle();
+    holdCategories({"股票"}, {"21"}, 127);
+    screen->loadViewDataStatus();
+    settle();
+    EXPECT_EQ(screen->categoryStrip().itemButtons().size(), 3u) << "the strip keeps its items";
+    EXPECT_FALSE(screen->stripButton(ProductListViewController::kUnderlyingButton).isHidden());
+    EXPECT_TRUE(screen->stripButton(ProductListViewController::kInformationButton).isHidden());
+    e->clearRequestQueue(true);
+    ASSERT_NO_FATAL_FAILURE(tapStripItem(2));
+    EXPECT_TRUE(ofType(carryToServer(), 2938).empty());
+    ASSERT_NO_FATAL_FAILURE(tapStripItem(0));
+    const std::vector<QuoteRequest> sent = carryToServer();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, productPage(21, 1, 0, 0, 20));
+}
+
+// Header taps: the columns the server cannot sort send nothing; a sortable one asks for its
+// order at the page shown, the marked one for the other direction.
+TEST_F(FuturesProductsScreen, OnlySortableHeadersAsk)
+{
+    ASSERT_NO_FATAL_FAILURE(openMarket("上海期货"));
+    struct Case {
+        int column;
+        std::optional<Bytes> request;
+    };
+    // Left to right: the header strip scrolls on to bring each column in.
+    const Case cases[] = {
+        {2, productPage(kRebarClass, 1, 1, 0, 20)}, {3, std::nullopt},  {6, productPage(kRebarClass, 4, 0, 0, 20)},
+        {7, std::nullopt},  {8, std::nullopt}, {9, std::nullopt}, {10, std::nullopt}, {11, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        e->clearRequestQueue(true);
+        ASSERT_NO_FATAL_FAILURE(tapHeader(c.column));
+        const std::vector<QuoteRequest> sent = ofType(carryToServer(), 2938);
+        if (!c.request) {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].body, *c.request);
+    }
+}
+
+// A product row opens the futures chart on that contract, the walk's place in the engine, after
+// an emptied queue.
+TEST_F(FuturesProductsScreen, AProductRowOpensTheFuturesChart)
+{
+    ASSERT_NO_FATAL_FAILURE(openMarket("上海期货"));
+    e->requestDynamic("SH600519");
+    ASSERT_NO_FATAL_FAILURE(tapRow(1));
+    EXPECT_EQ(opened(), 24);
+    EXPECT_EQ(e->futures.curIndex, 1);
+    EXPECT_EQ(e->security.stk_curType, 8);
+    EXPECT_EQ(e->futures.productCode, "SCRB2501");
+    EXPECT_EQ(e->security.stk_tmpCode, "SCRB2501");
+    EXPECT_EQ(e->futures.securityMinuteTitle, "螺纹钢2501");
+    EXPECT_EQ(e->screens.futuersKline_cycleIndex, 5);
+    const std::string code = "SCRB2501";
+    const std::vector<QuoteRequest> sent = carryToServer();
+    ASSERT_EQ(sent.size(), 3u) << "the dynamic quote asked before went with the cleared queue";
+    EXPECT_EQ(sent[0].type, 2939);
+    EXPECT_EQ(sent[1].type, 2940);
+    EXPECT_EQ(sent[2].type, 2942);
+    EXPECT_EQ(sent[2].body, body({text(code), le16(0)}));
+}
