@@ -16,9 +16,11 @@
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/OrvSecurityQueryController.h"
 #include "Market/ViewController/PanKouViewController.h"
+#include "Market/ViewController/RefreshRateSettings.h"
 #include "Market/ViewController/RegistController.h"
 #include "Market/ViewController/StockListViewController.h"
 #include "Market/ViewController/SubscriberLoginC.h"
+#include "Market/ViewController/SystemSettingsController.h"
 #include "Market/ViewController/VerifyCodeController.h"
 #include "Trade/ViewController/SecuritiesTraderListController.h"
 #include "Trade/ViewController/WTViewControllerMgr.h"
@@ -118,6 +120,8 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::QuoteList) = std::make_shared<StockListViewController>();
     screenAt(ScreenId::StockChart) = std::make_shared<MinuteViewController>();
     screenAt(ScreenId::QuoteDetail) = std::make_shared<PanKouViewController>();
+    screenAt(ScreenId::SystemSettings) = std::make_shared<SystemSettingsController>();
+    screenAt(ScreenId::RefreshRate) = std::make_shared<RefreshRateSettings>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }
