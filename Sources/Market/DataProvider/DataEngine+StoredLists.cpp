@@ -214,6 +214,11 @@ void DataEngine::InitFieldSettings(bool reset)
     setHistoryField(settings.fieldSettingsDic);
 }
 
+void DataEngine::saveFieldSettings()
+{
+    DocumentPlist::write(kFieldSettingsFile, PlistValue(settings.fieldSettingsDic), "--保存字段设置失败--");
+}
+
 namespace {
 
 int16_t columnMask(const PlistValue::Dict& dic, const std::string& prefix)

@@ -61,19 +61,25 @@ std::vector<ListColumnSetting> ListColumnSettings::defaults()
     return columns;
 }
 
-PlistValue ListColumnSettings::defaultSettings()
+void ListColumnSettings::write(PlistValue::Dict& settings, std::string_view list,
+                               const std::vector<ListColumnSetting>& columns)
 {
     PlistValue::Array names, shown, sorts;
-    for (const ListColumnSetting& column : defaults()) {
+    for (const ListColumnSetting& column : columns) {
         names.emplace_back(column.name);
-        shown.emplace_back(1);
+        shown.emplace_back(column.shown ? 1 : 0);
         sorts.emplace_back(column.sort);
     }
-    PlistValue settings{PlistValue::Dict{}};
-    for (const std::string prefix : kLists) {
-        settings.set(prefix + "Name", names);
-        settings.set(prefix + "DspType", shown);
-        settings.set(prefix + "Sort", sorts);
-    }
-    return settings;
+    const std::string prefix(list);
+    settings[prefix + "Name"] = PlistValue(std::move(names));
+    settings[prefix + "DspType"] = PlistValue(std::move(shown));
+    settings[prefix + "Sort"] = PlistValue(std::move(sorts));
+}
+
+PlistValue ListColumnSettings::defaultSettings()
+{
+    PlistValue::Dict settings;
+    for (const char* list : kLists)
+        write(settings, list, defaults());
+    return PlistValue(std::move(settings));
 }

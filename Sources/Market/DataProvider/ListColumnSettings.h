@@ -30,6 +30,8 @@ inline constexpr const char* kLists[] = {"rank", "sel", "history"};
 std::optional<std::vector<ListColumnSetting>> read(const PlistValue& settings, std::string_view list);
 // The columns of one list, or the defaults (and a log line) when the list is damaged.
 std::vector<ListColumnSetting> columnsOf(const PlistValue::Dict& settings, std::string_view list);
+// Replaces the list's three arrays with the columns, side by side.
+void write(PlistValue::Dict& settings, std::string_view list, const std::vector<ListColumnSetting>& columns);
 // The fifteen columns of the first run, all shown.
 std::vector<ListColumnSetting> defaults();
 // The settings of the first run: the defaults for every list.

@@ -10,6 +10,7 @@
 #include "Market/ViewController/AccountInfoController.h"
 #include "Market/ViewController/DecisionMakingTVController.h"
 #include "Market/ViewController/BroPageController.h"
+#include "Market/ViewController/FieldsSettingController.h"
 #include "Market/ViewController/HPFuncIconViewController.h"
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/MinuteViewController.h"
@@ -122,6 +123,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::QuoteDetail) = std::make_shared<PanKouViewController>();
     screenAt(ScreenId::SystemSettings) = std::make_shared<SystemSettingsController>();
     screenAt(ScreenId::RefreshRate) = std::make_shared<RefreshRateSettings>();
+    screenAt(ScreenId::ListColumnSettings) = std::make_shared<FieldsSettingController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }
