@@ -17,6 +17,7 @@
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/OrvSecurityQueryController.h"
 #include "Market/ViewController/PanKouViewController.h"
+#include "Market/ViewController/RecommandController.h"
 #include "Market/ViewController/RefreshRateSettings.h"
 #include "Market/ViewController/RegistController.h"
 #include "Market/ViewController/StockListViewController.h"
@@ -122,6 +123,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::StockChart) = std::make_shared<MinuteViewController>();
     screenAt(ScreenId::QuoteDetail) = std::make_shared<PanKouViewController>();
     screenAt(ScreenId::SystemSettings) = std::make_shared<SystemSettingsController>();
+    screenAt(ScreenId::Recommend) = std::make_shared<RecommandController>();
     screenAt(ScreenId::RefreshRate) = std::make_shared<RefreshRateSettings>();
     screenAt(ScreenId::ListColumnSettings) = std::make_shared<FieldsSettingController>();
     DataEngine::Instance().setProgressBarValue(2);
