@@ -289,15 +289,24 @@ std::shared_ptr<ServerInfo> server(const char* address, int port)
     return info;
 }
 
-TEST_F(KeypadSearch, TheServiceCodePresentsTheServersAndAStoredOneCanBeReplaced)
+// The service screen presented by its code, over a server in use and two stored ones.
+class ServerInformation : public KeypadSearch {
+protected:
+    SoftwareInfomation* presentServerInformation()
+    {
+        setFixedText(e->network.serverAddr, "127.0.0.1");
+        e->network.serverPort = 8888;
+        e->network.serverAddrlist = {server("10.0.0.1", 8001), server("10.0.0.2", 8002)};
+        typeKeys("qzk472");
+        pressReturn();
+        RunLoop::main().advance(1);
+        return dynamic_cast<SoftwareInfomation*>(host.nav->modalViewController());
+    }
+};
+
+TEST_F(ServerInformation, TheServiceCodePresentsTheServersAndAStoredOneCanBeReplaced)
 {
-    setFixedText(e->network.serverAddr, "127.0.0.1");
-    e->network.serverPort = 8888;
-    e->network.serverAddrlist = {server("10.0.0.1", 8001), server("10.0.0.2", 8002)};
-    typeKeys("qzk472");
-    pressReturn();
-    RunLoop::main().advance(1);
-    auto* info = dynamic_cast<SoftwareInfomation*>(host.nav->modalViewController());
+    SoftwareInfomation* info = presentServerInformation();
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(queued().empty());
     ASSERT_GE(info->rows().size(), 4u);
@@ -356,15 +365,9 @@ TEST_F(KeypadSearch, TheServiceCodePresentsTheServersAndAStoredOneCanBeReplaced)
 
 // The dialog shows the tapped server: saving it unchanged moves it to the end of the stored list
 // (and of both arrays of the file), never replacing it with the server in use.
-TEST_F(KeypadSearch, TheEditDialogShowsTheTappedServer)
+TEST_F(ServerInformation, TheEditDialogShowsTheTappedServer)
 {
-    setFixedText(e->network.serverAddr, "127.0.0.1");
-    e->network.serverPort = 8888;
-    e->network.serverAddrlist = {server("10.0.0.1", 8001), server("10.0.0.2", 8002)};
-    typeKeys("qzk472");
-    pressReturn();
-    RunLoop::main().advance(1);
-    auto* info = dynamic_cast<SoftwareInfomation*>(host.nav->modalViewController());
+    SoftwareInfomation* info = presentServerInformation();
     ASSERT_NE(info, nullptr);
     headless.render();
     headless.tap(centreOfRow(info->table(), int(info->rows().size()) - 2));
