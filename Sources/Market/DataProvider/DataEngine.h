@@ -851,8 +851,6 @@ public:
     void loadMainPageBtnList();
     void saveMainPageBtnList();
     void InitFieldSettings(bool reset);
-    // Writes fieldSettingsDic to FieldSettings.plist (a failure is logged).
-    void saveFieldSettings();
     // The column masks the quote-list requests send, from the column settings of one list.
     void setRankField(const PlistValue::Dict& dic);
     void setSelfSelField(const PlistValue::Dict& dic);

@@ -1,6 +1,7 @@
 #include "Market/DataProvider/ListColumnSettings.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/DocumentPlist.h"
 
 #include <algorithm>
 
@@ -74,6 +75,11 @@ void ListColumnSettings::write(PlistValue::Dict& settings, std::string_view list
     settings[prefix + "Name"] = PlistValue(std::move(names));
     settings[prefix + "DspType"] = PlistValue(std::move(shown));
     settings[prefix + "Sort"] = PlistValue(std::move(sorts));
+}
+
+void ListColumnSettings::save(const PlistValue::Dict& settings)
+{
+    DocumentPlist::write(kFileName, PlistValue(settings), "--保存字段设置失败--");
 }
 
 PlistValue ListColumnSettings::defaultSettings()

@@ -154,5 +154,5 @@ void FieldsSettingController::saveDataToFile()
         engine.setSelfSelField(stored);
     else
         engine.setHistoryField(stored);
-    engine.saveFieldSettings();
+    ListColumnSettings::save(stored);
 }
