@@ -8,6 +8,7 @@
 #include "Foundation/Log.h"
 #include "Foundation/Paths.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "UIKit/UINavigationController.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,16 @@ inline void runFullFrames(benchmark::State& state, const std::function<void(UIWi
     FrameWindow frame;
     build(*frame.window);
     measureFullFrames(state, *frame.window);
+}
+
+// A screen on top of a navigation controller, as the client shows it; prepare fills the engine
+// first. The window holds the screen, so it goes before the engine it is registered with.
+template <typename Screen> void runScreenFrames(benchmark::State& state, void (*prepare)() = nullptr) {
+    runFullFrames(state, [&](UIWindow& window) {
+        if (prepare != nullptr)
+            prepare();
+        window.setRootViewController(std::make_shared<UINavigationController>(std::make_shared<Screen>()));
+    });
 }
 
 // A drawn view made to fill the window, as the panels are measured.

@@ -16,16 +16,6 @@
 
 namespace {
 
-// The window holds the screens, so they go before the engine they are registered with.
-template <typename Screen> void runScreenFrames(benchmark::State& state, void (*prepare)() = nullptr)
-{
-    runFullFrames(state, [&](UIWindow& window) {
-        if (prepare != nullptr)
-            prepare();
-        window.setRootViewController(std::make_shared<UINavigationController>(std::make_shared<Screen>()));
-    });
-}
-
 // A subscriber holding every listed right, so the account rows show their dates.
 void holdLogin()
 {

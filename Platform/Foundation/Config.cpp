@@ -23,6 +23,11 @@ const std::map<std::string, std::vector<std::string>>& defaults()
         {Config::PageSignSalt, {"hongyue-sign14"}},
         {Config::PasswordCipherKey, {"hy#Pwd2k10"}},
         {Config::ServiceTelephone, {"400-820-0000"}},
+        {Config::CooperationTelephone, {"021-6888-0000"}},
+        {Config::DownloadPage, {"http://127.0.0.1:12380/download.html"}},
+        {Config::HomePage, {"http://127.0.0.1:12380/"}},
+        {Config::PostalAddress, {"地址：上海市浦东新区世纪大道100号", "邮编：200120"}},
+        {Config::RightsNotice, {"鸿岳期货有限公司", "版权所有"}},
     };
     return values;
 }

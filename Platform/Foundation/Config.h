@@ -5,7 +5,7 @@
 #include <vector>
 
 // Deployment settings: the scheduling servers, web hosts (own, portal and store), signing salt,
-// password cipher key and customer-service number. Each value comes from, last one winning:
+// password cipher key, telephone numbers and the about page's addresses and notices. Each value comes from, last one winning:
 // the built-in default, Resources/config.plist, the environment (HONGYUE_ and the key in upper
 // snake case, e.g. HONGYUE_SCHEDULING_SERVERS) and a command-line flag (--scheduling-servers).
 // Lists are comma-separated in the environment and on the command line.
@@ -24,6 +24,13 @@ public:
     static constexpr const char* PageSignSalt = "PageSignSalt";           // 14 characters
     static constexpr const char* PasswordCipherKey = "PasswordCipherKey"; // 10 ASCII characters
     static constexpr const char* ServiceTelephone = "ServiceTelephone";
+    // The about page: the cooperation hotline, the download and home pages, the postal address
+    // and the rights notice (two lines each).
+    static constexpr const char* CooperationTelephone = "CooperationTelephone";
+    static constexpr const char* DownloadPage = "DownloadPage";
+    static constexpr const char* HomePage = "HomePage";
+    static constexpr const char* PostalAddress = "PostalAddress";
+    static constexpr const char* RightsNotice = "RightsNotice";
 
     static Config& Instance();
 

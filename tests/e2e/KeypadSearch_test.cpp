@@ -289,15 +289,24 @@ std::shared_ptr<ServerInfo> server(const char* address, int port)
     return info;
 }
 
-TEST_F(KeypadSearch, TheServiceCodePresentsTheServersAndAStoredOneCanBeReplaced)
+// The service screen presented by its code, over a server in use and two stored ones.
+class ServerInformation : public KeypadSearch {
+protected:
+    SoftwareInfomation* presentServerInformation()
+    {
+        setFixedText(e->network.serverAddr, "127.0.0.1");
+        e->network.serverPort = 8888;
+        e->network.serverAddrlist = {server("10.0.0.1", 8001), server("10.0.0.2", 8002)};
+        typeKeys("qzk472");
+        pressReturn();
+        RunLoop::main().advance(1);
+        return dynamic_cast<SoftwareInfomation*>(host.nav->modalViewController());
+    }
+};
+
+TEST_F(ServerInformation, TheServiceCodePresentsTheServersAndAStoredOneCanBeReplaced)
 {
-    setFixedText(e->network.serverAddr, "127.0.0.1");
-    e->network.serverPort = 8888;
-    e->network.serverAddrlist = {server("10.0.0.1", 8001), server("10.0.0.2", 8002)};
-    typeKeys("qzk472");
-    pressReturn();
-    RunLoop::main().advance(1);
-    auto* info = dynamic_cast<SoftwareInfomation*>(host.nav->modalViewController());
+    SoftwareInfomation* info = presentServerInformation();
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(queued().empty());
     ASSERT_GE(info->rows().size(), 4u);
@@ -352,6 +361,43 @@ TEST_F(KeypadSearch, TheServiceCodePresentsTheServersAndAStoredOneCanBeReplaced)
     headless.tap({160, 458});
     RunLoop::main().advance(1);
     EXPECT_EQ(host.nav->modalViewController(), nullptr);
+}
+
+// The dialog shows the tapped server: saving it unchanged moves it to the end of the stored list
+// (and of both arrays of the file), never replacing it with the server in use.
+TEST_F(ServerInformation, TheEditDialogShowsTheTappedServer)
+{
+    SoftwareInfomation* info = presentServerInformation();
+    ASSERT_NE(info, nullptr);
+    headless.render();
+    headless.tap(centreOfRow(info->table(), int(info->rows().size()) - 2));
+    RunLoop::main().advance(1);
+    ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
+    EXPECT_EQ(info->addressField().text(), "10.0.0.1");
+    EXPECT_EQ(info->portField().text(), "8001");
+    headless.render();
+    headless.tap(centreInWindow(*UIAlertView::visibleAlerts().back()->buttonAtIndex(SoftwareInfomation::kSaveButton)));
+    RunLoop::main().advance(1);
+
+    const PlistValue file = stored("RankServerInfo.plist");
+    ASSERT_NE(file["RankSvrAddress"].array(), nullptr);
+    ASSERT_NE(file["RankSvrPort"].array(), nullptr);
+    const PlistValue::Array addresses = *file["RankSvrAddress"].array();
+    const PlistValue::Array ports = *file["RankSvrPort"].array();
+    ASSERT_EQ(addresses.size(), 2u);
+    ASSERT_EQ(ports.size(), 2u);
+    EXPECT_EQ(addresses[0].stringValue(), "10.0.0.2");
+    EXPECT_EQ(addresses[1].stringValue(), "10.0.0.1");
+    EXPECT_EQ(ports[1].intValue(), 8001);
+    EXPECT_EQ(info->rows().back(), "10.0.0.1:8001");
+
+    // A port out of range is refused and the stored list stays.
+    headless.tap(centreOfRow(info->table(), int(info->rows().size()) - 1));
+    RunLoop::main().advance(1);
+    info->portField().setText("65536");
+    headless.tap(centreInWindow(*UIAlertView::visibleAlerts().back()->buttonAtIndex(SoftwareInfomation::kSaveButton)));
+    RunLoop::main().advance(1);
+    EXPECT_EQ(e->network.serverAddrlist.back()->serverPort, 8001);
 }
 
 TEST_F(KeypadSearch, TheFunctionMenuLeavesForTheHomeScreenFirst)

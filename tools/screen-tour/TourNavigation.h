@@ -64,3 +64,4 @@ std::vector<TourStep> stockChartSteps();
 std::vector<TourStep> indexChartSteps();
 std::vector<TourStep> fundChartSteps();
 std::vector<TourStep> quoteDetailSteps();
+std::vector<TourStep> settingsSteps();

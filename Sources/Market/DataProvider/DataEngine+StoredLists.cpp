@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kRankServerFile = "RankServerInfo.plist";
 constexpr const char* kIconListFile = "MainPageIconList.plist";
-constexpr const char* kFieldSettingsFile = "FieldSettings.plist";
+constexpr const char* kFieldSettingsFile = ListColumnSettings::kFileName;
 constexpr const char* kSelfSelFile = "selfselfile.stk";
 constexpr const char* kHistoryFile = "Histroyfile.stk";
 constexpr const char* kAdvertFile = "ad.ad";

@@ -1,6 +1,7 @@
 #include "Market/DataProvider/ListColumnSettings.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/DocumentPlist.h"
 
 #include <algorithm>
 
@@ -61,19 +62,30 @@ std::vector<ListColumnSetting> ListColumnSettings::defaults()
     return columns;
 }
 
-PlistValue ListColumnSettings::defaultSettings()
+void ListColumnSettings::write(PlistValue::Dict& settings, std::string_view list,
+                               const std::vector<ListColumnSetting>& columns)
 {
     PlistValue::Array names, shown, sorts;
-    for (const ListColumnSetting& column : defaults()) {
+    for (const ListColumnSetting& column : columns) {
         names.emplace_back(column.name);
-        shown.emplace_back(1);
+        shown.emplace_back(column.shown ? 1 : 0);
         sorts.emplace_back(column.sort);
     }
-    PlistValue settings{PlistValue::Dict{}};
-    for (const std::string prefix : kLists) {
-        settings.set(prefix + "Name", names);
-        settings.set(prefix + "DspType", shown);
-        settings.set(prefix + "Sort", sorts);
-    }
-    return settings;
+    const std::string prefix(list);
+    settings[prefix + "Name"] = PlistValue(std::move(names));
+    settings[prefix + "DspType"] = PlistValue(std::move(shown));
+    settings[prefix + "Sort"] = PlistValue(std::move(sorts));
+}
+
+void ListColumnSettings::save(const PlistValue::Dict& settings)
+{
+    DocumentPlist::write(kFileName, PlistValue(settings), "--保存字段设置失败--");
+}
+
+PlistValue ListColumnSettings::defaultSettings()
+{
+    PlistValue::Dict settings;
+    for (const char* list : kLists)
+        write(settings, list, defaults());
+    return PlistValue(std::move(settings));
 }

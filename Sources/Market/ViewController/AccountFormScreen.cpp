@@ -80,7 +80,7 @@ void AccountFormScreen::telAction(UIControl&)
 
 void AccountFormScreen::endEditing()
 {
-    for (UITextField* field : formFields())
+    for (UIView* field : formFields())
         field->resignFirstResponder();
 }
 

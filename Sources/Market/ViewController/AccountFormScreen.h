@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/CustomClasses/ScreenId.h"
 #include "UIKit/UITableView.h"
+#include "UIKit/UITextField.h"
 #include "UIKit/UITextFieldDelegate.h"
 
 #include <memory>
@@ -11,9 +12,9 @@
 
 class UIButton;
 class UITableViewCell;
-class UITextField;
 
-// The base of the account forms (login, phone binding, verification code): one grouped table
+// The base of the account and settings forms (login, phone binding, verification code,
+// refresh rates, recommending a friend): one grouped table
 // of rows the screen builds, the customer-service telephone, the button that closes the
 // keyboard while it is up, and the bottom toolbar. Each row is either a view of the screen's own
 // (under an optional title) or a link row that reports its selection.
@@ -55,8 +56,8 @@ protected:
     void buildForm(const std::string& title, std::vector<FormSection> sections);
     // The telephone button and the "客服电话" label, inside the table.
     void addServiceTelephone(const Rect& buttonFrame, const Rect& labelFrame, const UIFont& font);
-    // The text fields of the form, which give up the keyboard together.
-    virtual std::vector<UITextField*> formFields() const = 0;
+    // The views of the form that take text, which give up the keyboard together.
+    virtual std::vector<UIView*> formFields() const = 0;
     // A link row was chosen.
     virtual void linkSelected(NSIndexPath) {}
     void endEditing();

@@ -10,6 +10,7 @@
 #include "Market/ViewController/AccountInfoController.h"
 #include "Market/ViewController/DecisionMakingTVController.h"
 #include "Market/ViewController/BroPageController.h"
+#include "Market/ViewController/FieldsSettingController.h"
 #include "Market/ViewController/HPFuncIconViewController.h"
 #include "Market/ViewController/IndexAnalysisViewController.h"
 #include "Market/ViewController/KeypadController.h"
@@ -23,12 +24,15 @@
 #include "Market/ViewController/PanKouViewController.h"
 #include "Market/ViewController/PlantListViewController.h"
 #include "Market/ViewController/ProductListViewController.h"
+#include "Market/ViewController/RecommandController.h"
+#include "Market/ViewController/RefreshRateSettings.h"
 #include "Market/ViewController/RegistController.h"
 #include "Market/ViewController/StockListViewController.h"
 #include "Market/ViewController/SelfSelListViewController.h"
 #include "Market/ViewController/HistoryController.h"
 #include "Market/ViewController/StkAddBatController.h"
 #include "Market/ViewController/SubscriberLoginC.h"
+#include "Market/ViewController/SystemSettingsController.h"
 #include "Market/ViewController/VerifyCodeController.h"
 #include "Trade/ViewController/SecuritiesTraderListController.h"
 #include "Trade/ViewController/WTViewControllerMgr.h"
@@ -138,6 +142,10 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::FuturesProducts) = std::make_shared<ProductListViewController>();
     screenAt(ScreenId::SectorList) = std::make_shared<PlantListViewController>();
     screenAt(ScreenId::IndexAnalysis) = std::make_shared<IndexAnalysisViewController>();
+    screenAt(ScreenId::SystemSettings) = std::make_shared<SystemSettingsController>();
+    screenAt(ScreenId::Recommend) = std::make_shared<RecommandController>();
+    screenAt(ScreenId::RefreshRate) = std::make_shared<RefreshRateSettings>();
+    screenAt(ScreenId::ListColumnSettings) = std::make_shared<FieldsSettingController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }

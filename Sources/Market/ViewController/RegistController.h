@@ -22,7 +22,7 @@ public:
     UIButton& bindButton() const { return *bindBtn; }
 
 protected:
-    std::vector<UITextField*> formFields() const override { return {phoneTF.get()}; }
+    std::vector<UIView*> formFields() const override { return {phoneTF.get()}; }
 
 private:
     void ok(UIControl&);

@@ -265,31 +265,34 @@ void SettingsListData::clearHistoryData()
     DataEngine::Instance().settings.historystocklist.clear();
 }
 
-// A stored file that cannot be read is left as it is; memory and the session are cleared and
-// the login sent whatever became of the file.
 void SettingsListData::clearUserData()
 {
-    DataEngine& engine = DataEngine::Instance();
-    DataEngine::AccountState& account = engine.account;
+    DataEngine::AccountState& account = DataEngine::Instance().account;
     account.vaild_userid = 0;
     account.reg_username.fill('\0');
     account.reg_userpws.fill('\0');
     account.reg_mobilephone.fill('\0');
     account.bindMobileNoTmp.clear();
 
+    logInAgain({{"Name", std::string()}, {"Pwd", std::string()}, {"Phone", std::string()}, {"userid", 0},
+                {"ChargeTag", false}});
+}
+
+// A stored file that cannot be read is left as it is (not made anew); the session ends and the
+// login goes out whatever became of the file.
+void SettingsListData::logInAgain(const PlistValue::Dict& storedKeys)
+{
+    DataEngine& engine = DataEngine::Instance();
+    DataEngine::AccountState& account = engine.account;
     std::optional<PlistValue> file = UserSettingsFile::read();
     if (file && file->isDict()) {
-        file->set("Name", std::string());
-        file->set("Pwd", std::string());
-        file->set("Phone", std::string());
-        file->set("userid", 0);
-        file->set("ChargeTag", false);
+        for (const auto& [key, value] : storedKeys)
+            file->set(key, value);
         UserSettingsFile::write(*file, kSaveAccountFailed);
     } else {
         hylog("%s", kSaveAccountFailed);
     }
-
     account.cur_sessionid = 0;
     account.nLoginStatus = kLoggedOut;
-    engine.requestUserL2Login(0, "", "", "");
+    engine.requestUserL2Login(account.vaild_userid, fixedTextView(account.reg_mobilephone), "", "");
 }

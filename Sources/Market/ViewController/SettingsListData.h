@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Foundation/PlistValue.h"
 #include "Market/CustomClasses/UITableViewBaseController.h"
 #include "UIKit/UIAlertViewDelegate.h"
 
@@ -55,6 +56,9 @@ public:
     static void clearHistoryData();
     // The account: its fields, their user.plist keys, the session; then logs in again without it.
     static void clearUserData();
+    // Sets the keys in user.plist, ends the session and logs in again with the user id and the
+    // bound number the engine holds, without a name or password.
+    static void logInAgain(const PlistValue::Dict& storedKeys);
 
 private:
     struct WorkingCopies {

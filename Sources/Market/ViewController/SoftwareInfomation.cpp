@@ -121,6 +121,8 @@ void SoftwareInfomation::viewWillDisappear(bool animated)
     ViewBaseController::viewWillDisappear(animated);
 }
 
+// The server in use is the engine's own note of it, written on the main thread when a
+// connection starts, so nothing here reads what the network thread owns.
 void SoftwareInfomation::loadData()
 {
     const DataEngine& e = engine();
@@ -167,8 +169,13 @@ std::shared_ptr<UITableViewCell> SoftwareInfomation::cellForRowAtIndexPath(UITab
 void SoftwareInfomation::didSelectRowAtIndexPath(UITableView& table, NSIndexPath path)
 {
     const std::size_t row = std::size_t(std::max(path.row, 0));
-    if (path.row >= 0 && row >= firstServerRow && row < listArray.size()) {
+    const auto& servers = engine().network.serverAddrlist;
+    if (path.row >= 0 && row >= firstServerRow && row - firstServerRow < servers.size()) {
+        // The dialog shows the tapped server, so a save without edits keeps it as it was.
         curSelIndex = int(row - firstServerRow);
+        const ServerInfo& server = *servers[std::size_t(curSelIndex)];
+        txtAddress->setText(std::string(fixedTextView(server.serverAddr)));
+        txtPort->setText(std::to_string(server.serverPort));
         alert->show();
     } else {
         curSelIndex = -1;

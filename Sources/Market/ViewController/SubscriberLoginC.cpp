@@ -105,8 +105,8 @@ void SubscriberLoginC::loadSelfView()
     const Rect app = UIScreen::mainScreen().applicationFrame();
     userNameT = makeField("请输入用户名", false);
     pwT = makeField("请输入密码", true);
-    for (UITextField* field : formFields())
-        field->setDelegate(this);
+    userNameT->setDelegate(this);
+    pwT->setDelegate(this);
     saveUserData = std::make_shared<UISwitch>(Rect{kSwitchOrigin.x, kSwitchOrigin.y, 0, 0});
     saveUserData->setOn(true);
     autoLogin = std::make_shared<UISwitch>(Rect{kSwitchOrigin.x, kSwitchOrigin.y, 0, 0});

@@ -41,7 +41,7 @@ public:
     const std::shared_ptr<UIAlertView>& waitingAlert() const { return loginWaiting; }
 
 protected:
-    std::vector<UITextField*> formFields() const override { return {userNameT.get(), pwT.get()}; }
+    std::vector<UIView*> formFields() const override { return {userNameT.get(), pwT.get()}; }
     void linkSelected(NSIndexPath path) override;
 
 private:

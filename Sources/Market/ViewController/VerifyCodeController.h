@@ -24,7 +24,7 @@ public:
     UIButton& verifyButton() const { return *verifyBtn; }
 
 protected:
-    std::vector<UITextField*> formFields() const override { return {numTF.get()}; }
+    std::vector<UIView*> formFields() const override { return {numTF.get()}; }
     void linkSelected(NSIndexPath path) override;
 
 private:

@@ -1,10 +1,10 @@
 #include "Trade/ViewController/WT_YHZZViewController.h"
 
+#include "Market/CustomClasses/SegmentBand.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Trade/View/TradeFormStyle.h"
 #include "Trade/View/WTListViewBase.h"
 #include "Trade/ViewController/WTViewControllerMgr.h"
-#include "UIKit/UIImageView.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UITextField.h"
@@ -13,8 +13,7 @@ namespace {
 
 constexpr int kTextSize = 15;
 constexpr UIColor kFormBackground{0.208f, 0.208f, 0.208f, 0.95f};
-constexpr UIColor kSegmentTint{0.384f, 0.384f, 0.384f, 1};
-constexpr double kBandHeight = 40;
+constexpr double kBandHeight = SegmentBand::kHeight;
 // Captions and controls of the transfer and balance forms.
 constexpr double kCaptionX = 40;
 constexpr double kCaptionWidth = 70;
@@ -45,18 +44,9 @@ void WT_YHZZViewController::loadSelfView()
     const Rect screen = UIScreen::mainScreen().bounds();
     std::shared_ptr<UIView> root = makeRootView();
 
-    auto band = std::make_shared<UIImageView>(Rect{0, 0, screen.width, kBandHeight});
-    band->setImage(UIImage::imageNamed("BG_32H.png"));
-    root->addSubview(band);
-    m_segmentedControl_ = std::make_shared<UISegmentedControl>(std::vector<std::string>{"银期转账", "余额查询", "转账记录"});
-    m_segmentedControl_->setFrame({5, 3, screen.width - 10, 34});
-    m_segmentedControl_->setSegmentedControlStyle(UISegmentedControlStyle::Bar);
-    m_segmentedControl_->setBackgroundColor(UIColor::clear());
-    m_segmentedControl_->setTintColor(kSegmentTint);
+    m_segmentedControl_ = SegmentBand::add(*root, {"银期转账", "余额查询", "转账记录"}, screen.width);
     m_segmentedControl_->setSelectedSegmentIndex(kTransfer);
     m_segmentedControl_->addAction(this, &WT_YHZZViewController::segmentAction, UIControlEventValueChanged);
-    ViewBaseController::changeUISegmentFont(*m_segmentedControl_, UIFont::boldSystem(kTextSize));
-    root->addSubview(m_segmentedControl_);
 
     for (std::size_t i = 0; i < segViews_.size(); ++i) {
         auto container = std::make_shared<UIView>(Rect{0, kBandHeight, screen.width, screen.height - kContainerShortfall});
@@ -183,7 +173,7 @@ void WT_YHZZViewController::loadViewByIndex(int index)
 void WT_YHZZViewController::segmentAction(UIControl&)
 {
     loadViewByIndex(m_segmentedControl_->selectedSegmentIndex());
-    ViewBaseController::changeUISegmentFont(*m_segmentedControl_, UIFont::boldSystem(kTextSize));
+    SegmentBand::changeSegmentFont(*m_segmentedControl_);
 }
 
 // Opening one list of the transfer form closes the other; the balance form's list is alone.

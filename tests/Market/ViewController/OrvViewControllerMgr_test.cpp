@@ -111,6 +111,7 @@ TEST_F(ScreenManager, IdsConfigureTheirScreensAsTheirRowsSay)
 TEST_F(ScreenManager, AnIdWithoutItsScreenLogsAndOpensNothing)
 {
     LogCapture log;
+    manager().screenAt(ScreenId::Recommend) = nullptr;
     manager().switchCurView(7, std::nullopt);
     EXPECT_EQ(host.nav->viewControllers().size(), 1u);
     EXPECT_TRUE(log.contains("screen id 7"));

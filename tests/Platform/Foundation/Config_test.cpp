@@ -49,7 +49,8 @@ TEST_F(ConfigTest, FlagAndEnvironmentNames)
     EXPECT_EQ(Config::environmentName(Config::ServiceTelephone), "HONGYUE_SERVICE_TELEPHONE");
     EXPECT_EQ(Config::flagName(Config::PortalHosts), "portal-hosts");
     EXPECT_EQ(Config::environmentName(Config::StoreHosts), "HONGYUE_STORE_HOSTS");
-    EXPECT_EQ(Config::keys().size(), 10u);
+    EXPECT_EQ(Config::environmentName(Config::CooperationTelephone), "HONGYUE_COOPERATION_TELEPHONE");
+    EXPECT_EQ(Config::keys().size(), 15u);
 }
 
 TEST_F(ConfigTest, DefaultsPointAtTheLocalQuoteServer)
