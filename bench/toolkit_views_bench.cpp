@@ -12,6 +12,7 @@
 #include "Market/CustomClasses/UITabelList.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/View/ADView.h"
 #include "Market/ViewController/MultipleListTableViewC.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UINavigationController.h"
@@ -154,6 +155,15 @@ void BM_MultipleChoiceListFullFrame(benchmark::State& state)
     scene.fullFrames(state);
 }
 BENCHMARK(BM_MultipleChoiceListFullFrame)->Unit(benchmark::kMillisecond);
+
+void BM_AdvertisementFullFrame(benchmark::State& state)
+{
+    Scene scene;
+    DataEngine::Instance().serviceTexts.login_image = std::make_shared<Surface>(280, 360);
+    scene.window->addSubview(std::make_shared<ADView>(scene.window->bounds(), nullptr));
+    scene.fullFrames(state);
+}
+BENCHMARK(BM_AdvertisementFullFrame)->Unit(benchmark::kMillisecond);
 
 void BM_GroupedListFullFrame(benchmark::State& state)
 {
