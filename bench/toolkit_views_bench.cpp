@@ -12,6 +12,8 @@
 #include "Market/CustomClasses/UITabelList.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/View/ADView.h"
+#include "Market/ViewController/MultipleListTableViewC.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIScreen.h"
@@ -140,6 +142,28 @@ void BM_SingleChoiceListFullFrame(benchmark::State& state)
     scene.fullFrames(state);
 }
 BENCHMARK(BM_SingleChoiceListFullFrame)->Unit(benchmark::kMillisecond);
+
+void BM_MultipleChoiceListFullFrame(benchmark::State& state)
+{
+    Scene scene;
+    auto list = std::make_shared<MultipleListTableViewC>("设置");
+    list->setViewType(1);
+    for (const char* title : {"锐拓1号短信提示", "锐拓2号短信提示", "新股能量池短信提示"})
+        list->addTableItem(std::string(title), "");
+    showScreen(scene, list);
+    list->setSelState({{"锐拓1号短信提示", 1}, {"新股能量池短信提示", 1}});
+    scene.fullFrames(state);
+}
+BENCHMARK(BM_MultipleChoiceListFullFrame)->Unit(benchmark::kMillisecond);
+
+void BM_AdvertisementFullFrame(benchmark::State& state)
+{
+    Scene scene;
+    DataEngine::Instance().serviceTexts.login_image = std::make_shared<Surface>(280, 360);
+    scene.window->addSubview(std::make_shared<ADView>(scene.window->bounds(), nullptr));
+    scene.fullFrames(state);
+}
+BENCHMARK(BM_AdvertisementFullFrame)->Unit(benchmark::kMillisecond);
 
 void BM_GroupedListFullFrame(benchmark::State& state)
 {

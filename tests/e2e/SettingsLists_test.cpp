@@ -2,11 +2,14 @@
 
 #include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/SimpleListTableViewC.h"
+#include "Market/CustomClasses/customImageCell.h"
+#include "Market/ViewController/MultipleListTableViewC.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Protocol/MessageType.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
+#include "UIKit/UIImage.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
 
@@ -23,30 +26,6 @@ namespace {
 using namespace screen_requests;
 
 using namespace MessageType;
-
-// A multiple-choice list as the settings lists' data side sees one: a touch flips the row's
-// state, then its owner hears of it; its owner marks the states once it has appeared.
-class CheckList : public UITableViewBaseController, public MultipleChoiceStates {
-public:
-    CheckList() : UITableViewBaseController("设置") {}
-    void setSelState(const std::map<std::string, int32_t>& states) override { states_ = states; }
-    std::map<std::string, int32_t> getSelStateInfo() const override { return states_; }
-    void viewDidAppear(bool animated) override
-    {
-        UITableViewBaseController::viewDidAppear(animated);
-        if (TableOperation* delegate = operation())
-            delegate->datainit(*this);
-    }
-    void didSelectRowAtIndexPath(UITableView& table, NSIndexPath path) override
-    {
-        int32_t& state = states_[*getitemTitle(path.row)];
-        state = state != 0 ? 0 : 1;
-        UITableViewBaseController::didSelectRowAtIndexPath(table, path);
-    }
-
-private:
-    std::map<std::string, int32_t> states_;
-};
 
 // Both settings lists on the screen manager, filled and opened the way the settings hub does,
 // over a user.plist holding the defaults.
@@ -103,8 +82,31 @@ protected:
         return marked;
     }
     PlistValue storedSetting(const std::string& key) const { return stored(UserSettingsFile::fileName)[key]; }
+    // The SMS mask became the setting, its user.plist key and the one request sent.
+    void expectMaskSavedAndSent(int32_t mask)
+    {
+        EXPECT_EQ(e->settings.nMsgSuperSPool, mask);
+        EXPECT_EQ(storedSetting("MsgSuperSPool").intValue(-1), mask);
+        const std::vector<QuoteRequest> received = carryToServer();
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0].type, kSPoolMessageNote);
+        EXPECT_EQ(received[0].body, le32(mask));
+    }
 
-    std::shared_ptr<CheckList> multiple = std::make_shared<CheckList>();
+    // Row title -> whether its check box shows checked, for the rows on screen.
+    std::map<std::string, bool> checkBoxes()
+    {
+        std::map<std::string, bool> boxes;
+        for (const auto& cell : shown().table()->visibleCells()) {
+            const auto& row = dynamic_cast<const customImageCell&>(*cell);
+            const auto& image = row.customImage().image();
+            EXPECT_TRUE(image == UIImage::imageNamed("checkon.png") || image == UIImage::imageNamed("checkoff.png"));
+            boxes[row.textLabel()->text()] = image == UIImage::imageNamed("checkon.png");
+        }
+        return boxes;
+    }
+
+    std::shared_ptr<MultipleListTableViewC> multiple = std::make_shared<MultipleListTableViewC>("设置");
     std::shared_ptr<SimpleListTableViewC> single = std::make_shared<SimpleListTableViewC>("设置");
     HeadlessHost headless;
 };
@@ -121,12 +123,45 @@ TEST_F(SettingsLists, SmsMaskShowsItsBitsAndSavingSendsAndStoresTheNewMask)
     EXPECT_EQ(e->settings.nMsgSuperSPool, 5) << "a touch alone changes nothing";
     multiple->saveAction();
 
-    EXPECT_EQ(e->settings.nMsgSuperSPool, 4);
-    EXPECT_EQ(storedSetting("MsgSuperSPool").intValue(-1), 4);
-    const std::vector<QuoteRequest> received = carryToServer();
-    ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0].type, kSPoolMessageNote);
-    EXPECT_EQ(received[0].body, le32(4));
+    expectMaskSavedAndSent(4);
+}
+
+// The user's way through the SMS list: the boxes show the stored mask, a tap checks a row and
+// "保存" sends the new mask and stores it.
+TEST_F(SettingsLists, SmsListChecksTheMaskRowsAndItsSaveButtonSendsTheTappedMask)
+{
+    e->settings.nMsgSuperSPool = 5;
+    open(SettingsListKind::StockPoolMessages);
+    const std::map<std::string, bool> stored = {{"锐拓1号短信提示", true}, {"锐拓2号短信提示", false}, {"新股能量池短信提示", true}};
+    EXPECT_EQ(checkBoxes(), stored);
+    saveScreenshotForReview("SettingsLists.SmsMask5");
+
+    e->clearRequestQueue(true);
+    tapRow(1);
+    const std::map<std::string, bool> tapped = {{"锐拓1号短信提示", true}, {"锐拓2号短信提示", true}, {"新股能量池短信提示", true}};
+    EXPECT_EQ(checkBoxes(), tapped);
+    EXPECT_EQ(e->stockPools.tmpMsg, 7);
+    tapSave();
+
+    expectMaskSavedAndSent(7);
+}
+
+// A stored flag other than 0 or 1 shows checked and its first tap turns it off; two taps on a
+// row bring it back, the owner hearing both.
+TEST_F(SettingsLists, PoolFlagsToggleFromWhatTheyShow)
+{
+    e->settings.nSuperSPool1 = 2;
+    e->settings.nSuperSPoolNewer = 0;
+    open(SettingsListKind::StockPoolPopUps);
+    EXPECT_TRUE(checkBoxes()["锐拓1号提示自动弹出"]);
+    tapRow(0);
+    EXPECT_FALSE(checkBoxes()["锐拓1号提示自动弹出"]);
+    tapRow(2);
+    tapRow(2);
+    EXPECT_FALSE(checkBoxes()["新股能量池提示自动弹出"]);
+    tapSave();
+    EXPECT_EQ(storedSetting("SuperSPool1").intValue(-1), 0);
+    EXPECT_EQ(storedSetting("SuperSPoolNewer").intValue(-1), 0);
 }
 
 TEST_F(SettingsLists, PoolPopUpsFollowTheirRowsAndSaveUnderTheirKeys)

@@ -10,9 +10,12 @@
 #include "Market/View/MinContainerView.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "Market/ViewController/Level2MinViewController.h"
+#include "Market/DataProvider/UserSettingsFile.h"
+#include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
+#include "UIKit/UISwitch.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
 
@@ -248,6 +251,111 @@ TEST_F(StockChartScreen, LeavingPutsTheScreenBackOnTheMinutePageWithTheOrderBook
     e->security.stk_code = "SH600000";
     chart->switchInfoView();
     EXPECT_EQ(chart->frontPanel(), MinuteViewController::Panel::Summary);
+}
+
+// The F10 question of the chart's function menu, answered by touch over a stored user.plist.
+class F10Question : public StockChartScreen {
+protected:
+    static constexpr int kF10Item = 4;
+    static constexpr const char* kTraditional = "/wap/html/1/stock/SH/600000/index.html";
+    static constexpr const char* kChart = "/wap/news/stock/SH/600000/trader-index.html";
+
+    void SetUp() override
+    {
+        StockChartScreen::SetUp();
+        ASSERT_TRUE(UserSettingsFile::write(UserSettingsFile::defaults("1.0"), "write failed"));
+        ASSERT_NO_FATAL_FAILURE(openHeld());
+    }
+    // The menu's F10 item; the question when it asks one.
+    UIAlertView* askF10()
+    {
+        UIAlertView::dismissAllVisibleAlerts();
+        chart->menuItemClick(chart->functionMenu().get(), kF10Item);
+        RunLoop::main().advance(0.5);
+        headless.render();
+        const auto alerts = UIAlertView::visibleAlerts();
+        return alerts.empty() ? nullptr : alerts.back().get();
+    }
+    void tap(const UIView& view)
+    {
+        headless.tap(centreInWindow(view));
+        RunLoop::main().advance(0.5);
+        headless.render();
+    }
+    UISwitch* switchOf(UIAlertView& alert)
+    {
+        for (const auto& view : alert.subviews()) {
+            if (auto* found = dynamic_cast<UISwitch*>(view.get()))
+                return found;
+        }
+        return nullptr;
+    }
+    PlistValue storedSetting(const std::string& key) const { return stored(UserSettingsFile::fileName)[key]; }
+    bool loadedEndsWith(const char* path) const
+    {
+        return !webPage->loaded.empty() && webPage->loaded.back().ends_with(path);
+    }
+};
+
+TEST_F(F10Question, AnAnswerWithTheSwitchOffBecomesTheStoredStyle)
+{
+    struct Case {
+        bool switchOff;
+        int button;
+        const char* page;
+        bool storedAlert;
+        int storedStyle;
+    };
+    // The defaults: the question on, the chart page.
+    const Case cases[] = {{true, 0, kTraditional, false, 0}, {false, 1, kChart, true, 1}, {true, 1, kChart, false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button + (c.switchOff ? 10 : 0));
+        ASSERT_TRUE(UserSettingsFile::write(UserSettingsFile::defaults("1.0"), "write failed"));
+        e->settings.isShowF10Alert = true;
+        e->settings.nF10InfoIndex = 1;
+        UIAlertView* alert = askF10();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->title(), "    显示提示信息");
+        EXPECT_EQ(alert->buttonTitleAtIndex(0), "传统F10");
+        EXPECT_EQ(alert->buttonTitleAtIndex(1), "图表F10");
+        UISwitch* keepAsking = switchOf(*alert);
+        ASSERT_NE(keepAsking, nullptr);
+        // The switch keeps its place from one question to the next.
+        if (keepAsking->isOn() == c.switchOff)
+            tap(*keepAsking);
+        saveScreenshotForReview("StockChartScreen.F10Question");
+        tap(*alert->buttonAtIndex(c.button));
+
+        EXPECT_TRUE(loadedEndsWith(c.page));
+        EXPECT_EQ(webPage->titleC->titleStr(), "F10");
+        EXPECT_EQ(e->settings.isShowF10Alert, !c.switchOff);
+        EXPECT_EQ(storedSetting("F10SettingAlert").boolValue(true), c.storedAlert);
+        EXPECT_EQ(storedSetting("F10Settings").intValue(-1), c.storedStyle);
+        EXPECT_EQ(askF10() != nullptr, !c.switchOff) << "asked again only while the switch is on";
+        if (c.switchOff) {
+            EXPECT_TRUE(loadedEndsWith(c.page)) << "the stored style opens directly";
+        }
+    }
+}
+
+TEST_F(F10Question, TheCloseButtonOpensAndStoresNothing)
+{
+    UIAlertView* alert = askF10();
+    ASSERT_NE(alert, nullptr);
+    tap(*switchOf(*alert));
+    UIButton* close = nullptr;
+    for (const auto& view : alert->subviews()) {
+        if (auto* button = dynamic_cast<UIButton*>(view.get()); button && button->frame().width == 32)
+            close = button;
+    }
+    ASSERT_NE(close, nullptr);
+    tap(*close);
+
+    EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
+    EXPECT_TRUE(webPage->loaded.empty());
+    EXPECT_TRUE(e->settings.isShowF10Alert);
+    EXPECT_EQ(storedSetting("F10SettingAlert").boolValue(false), true);
+    EXPECT_EQ(storedSetting("F10Settings").intValue(-1), 1);
 }
 
 // The K-line and Level-2 pages as the screen drives them: the page's group when it is reached,

@@ -1,17 +1,24 @@
 #include "TourNavigation.h"
 
+#include "Market/CustomClasses/UITableViewBaseController.h"
+#include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/AboutPageController.h"
 #include "Market/ViewController/RecommandController.h"
+#include "Market/ViewController/SettingsListData.h"
 #include "Market/ViewController/SystemSettingsController.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIApplicationDelegate.h"
 #include "UIKit/UINavigationController.h"
+#include "UIKit/UITableView.h"
+#include "UIKit/UITableViewCell.h"
 #include "UIKit/UITextView.h"
 
 #include <memory>
+#include <string>
 
 // The settings: the hub from the function menu, its refresh-rate and recommendation rows, the
-// list-column screen and the about page.
+// list-column screen, the about page, and the multiple-choice list filled and opened the way its
+// owner does, its SMS alert rows showing a stored mask, then one row tapped.
 
 namespace {
 
@@ -94,6 +101,39 @@ StepOutcome aboutPage(TourContext& tour)
     return shownOn(tour, about.get());
 }
 
+UITableViewBaseController* multipleChoiceList()
+{
+    return screenIn<UITableViewBaseController>(ScreenId::MultipleChoiceSettings);
+}
+
+StepOutcome smsAlertList(TourContext& tour)
+{
+    UITableViewBaseController* list = multipleChoiceList();
+    if (list == nullptr)
+        return StepOutcome::Failed;
+    constexpr int32_t kFirstAndThirdRows = 5;
+    DataEngine::Instance().settings.nMsgSuperSPool = kFirstAndThirdRows;
+    list->removeallitem();
+    for (const std::string& title : settingsListRows(SettingsListKind::StockPoolMessages))
+        list->addTableItem(title, "");
+    OrvViewControllerMgr::Instance().switchCurView(ScreenId::MultipleChoiceSettings,
+                                                   int32_t(SettingsListKind::StockPoolMessages));
+    return settleOn(tour, list) ? StepOutcome::Shown : StepOutcome::Failed;
+}
+
+StepOutcome smsAlertRowTapped(TourContext& tour)
+{
+    UITableViewBaseController* list = multipleChoiceList();
+    if (list == nullptr || topScreen() != list || list->table() == nullptr)
+        return StepOutcome::Failed;
+    const UITableViewCell* second = list->table()->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0));
+    if (second == nullptr)
+        return StepOutcome::Failed;
+    tour.host.tap(centreOf(*second));
+    settle(tour);
+    return StepOutcome::Shown;
+}
+
 } // namespace
 
 std::vector<TourStep> settingsSteps()
@@ -104,5 +144,7 @@ std::vector<TourStep> settingsSteps()
         {"recommend", recommend},
         {"list-columns", listColumns},
         {"about-page", aboutPage},
+        {"multiple-choice-settings", smsAlertList},
+        {"multiple-choice-settings-tapped", smsAlertRowTapped},
     };
 }

@@ -127,6 +127,30 @@ StepOutcome walkToNext(TourContext& tour)
     return awaitMinutePage(tour, nextCode);
 }
 
+// The function menu's "F10" asks which page to show while the question is on.
+StepOutcome f10Question(TourContext& tour)
+{
+    closeAlerts(tour);
+    MinuteViewController* chart = stockChart();
+    if (chart == nullptr || topScreen() != chart || !DataEngine::Instance().settings.isShowF10Alert)
+        return StepOutcome::Failed;
+    constexpr int kF10Item = 4;
+    chart->menuItemClick(chart->functionMenu().get(), kF10Item);
+    settle(tour);
+    return UIAlertView::visibleAlerts().empty() ? StepOutcome::Failed : StepOutcome::Shown;
+}
+
+// The question's close button puts it away and leaves the chart as it was.
+StepOutcome f10Closed(TourContext& tour)
+{
+    MinuteViewController* chart = stockChart();
+    if (chart == nullptr)
+        return StepOutcome::Failed;
+    tour.host.tap(centreOf(chart->f10Question().closeButton()));
+    settle(tour);
+    return UIAlertView::visibleAlerts().empty() && topScreen() == chart ? StepOutcome::Shown : StepOutcome::Failed;
+}
+
 } // namespace
 
 std::vector<TourStep> stockChartSteps()
@@ -138,5 +162,7 @@ std::vector<TourStep> stockChartSteps()
         {"stock-chart-information-page", informationPage},
         {"stock-chart-from-recent-list", openFromRecentList},
         {"stock-chart-next-security", walkToNext},
+        {"stock-chart-f10-question", f10Question},
+        {"stock-chart-f10-closed", f10Closed},
     };
 }

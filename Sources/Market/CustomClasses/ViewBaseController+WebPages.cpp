@@ -136,11 +136,8 @@ void ViewBaseController::jumpToBrowser(int pageIndex, const std::string& code)
             page = {webAddress(WebHost::News, gaoduanStockNewsPath(*split)), "资讯"};
         break;
     case WebPageIndex::F10:
-        if (const auto split = splitCode(code)) {
-            const std::string path = gaoduan ? "/wap/news/stock/" + split->market + "/" + split->rest + "/trader-index.html"
-                                             : "/wap/html/1/stock/" + split->market + "/" + split->rest + "/index.html";
-            page = {webAddress(WebHost::News, path), "F10" + engine.security.stk_name};
-        }
+        if (std::string address = f10Address(code, engine.settings.nF10InfoIndex); !address.empty())
+            page = {std::move(address), "F10" + engine.security.stk_name};
         break;
     case WebPageIndex::FuturesNews:
         page = {webAddress(WebHost::News, "/wap/html/1/market/indexqhtouch.html"), "资讯"};
@@ -170,6 +167,16 @@ void ViewBaseController::jumpToBrowser(int pageIndex, const std::string& code)
         return;
     }
     showWebPage(page->address, page->title);
+}
+
+std::string ViewBaseController::f10Address(const std::string& code, int f10InfoIndex)
+{
+    const auto split = splitCode(code);
+    if (!split)
+        return {};
+    const std::string folder = split->market + "/" + split->rest;
+    return webAddress(WebHost::News, f10InfoIndex == 1 ? "/wap/news/stock/" + folder + "/trader-index.html"
+                                                       : "/wap/html/1/stock/" + folder + "/index.html");
 }
 
 std::string ViewBaseController::securityInformationAddress(const std::string& code)

@@ -178,6 +178,12 @@ public:
     // The information page of a security on the news host (the F10 style chooses the page);
     // empty for a code that is no security code or without the host.
     static std::string securityInformationAddress(const std::string& code);
+    // The F10 page of a security in a style (0 the traditional page, 1 the chart page); empty
+    // as above.
+    static std::string f10Address(const std::string& code, int f10InfoIndex);
+    // The web page screen shows the address under the title; nothing without an address or
+    // while that screen is not built.
+    static void showWebPage(const std::string& address, const std::string& title);
     // That page on the web page screen, titled "信息浏览".
     void showSecurityInformation(const std::string& code);
 
@@ -198,10 +204,6 @@ protected:
     std::shared_ptr<UIView> mNavLeftView;
     std::shared_ptr<CustomMenuView> customMenuV;
     std::shared_ptr<UIAlertView> alertExit;
-
-    // The web page screen shows the address under the title; nothing without an address or
-    // while that screen is not built.
-    static void showWebPage(const std::string& address, const std::string& title);
 
 private:
     void clearShownViews();

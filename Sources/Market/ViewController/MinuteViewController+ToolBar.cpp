@@ -226,10 +226,18 @@ void MinuteViewController::menuItemClick(CustomMenuView* menu, int index)
         break;
     case FunctionItem::News: showPage(Page::Information); break;
     case FunctionItem::F10: {
-        // The F10 style question is not part of this client: the chart-style page opens.
         constexpr int kF10Page = 4;
-        if (const std::optional<AddressCode> parts = addressCodeOf(code))
-            jumpToBrowser(kF10Page, parts->market + parts->code);
+        const std::optional<AddressCode> parts = addressCodeOf(code);
+        if (!parts)
+            break;
+        const std::string pageCode = parts->market + parts->code;
+        if (!e.settings.isShowF10Alert) {
+            jumpToBrowser(kF10Page, pageCode);
+            break;
+        }
+        f10Tip->setUrl1(f10Address(pageCode, 0));
+        f10Tip->setUrl2(f10Address(pageCode, 1));
+        f10Tip->showAlertTip();
         break;
     }
     case FunctionItem::Attention:

@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/KlineViewOperation.h"
 #include "Market/CustomClasses/MinuteInfoBar.h"
 #include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/View/F10SettingsAlertTipView.h"
 #include "Market/ViewController/ChartMarks.h"
 #include "Market/ViewController/KLinePageToolBar.h"
 #include "Market/ViewController/ListOfOrigin.h"
@@ -119,6 +120,7 @@ public:
     CustomToolBarPopMenu& chartToolBar() const { return toolBar->bar(); }
     CustomMenuView& groupChooser() const { return toolBar->chooser(); }
     KlineInScrollViewController& klinePage() const { return *klineVC; }
+    F10SettingsAlertTipView& f10Question() const { return *f10Tip; }
     Level2MinViewController& level2Page() const { return *level2C; }
     BroPageExController& infoPage() const { return *infoPageView; }
     const UIView& indexStrip() const { return *IndexView; }
@@ -166,6 +168,8 @@ private:
     std::shared_ptr<KlineInScrollViewController> klineVC;
     std::shared_ptr<Level2MinViewController> level2C;
     std::shared_ptr<BroPageExController> infoPageView;
+    // Asks which F10 page to show while the user keeps the question on.
+    const std::shared_ptr<F10SettingsAlertTipView> f10Tip = std::make_shared<F10SettingsAlertTipView>();
     Page curPage = Page::Minute;
 
     // Which data views count as shown: the refresh asks only for theirs. Exactly one of the

@@ -16,6 +16,7 @@
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/MinuteDPViewController.h"
 #include "Market/ViewController/MinuteViewController.h"
+#include "Market/ViewController/MultipleListTableViewC.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/OpenFundDetailViewController.h"
 #include "Market/ViewController/OpenFundMinuteViewController.h"
@@ -115,6 +116,9 @@ bool OrvViewControllerMgr::hasInstance()
 // and 31. A slot stays empty until its screen exists, and opening it logs and does nothing.
 OrvViewControllerMgr::OrvViewControllerMgr()
 {
+    auto multipleChoice = std::make_shared<MultipleListTableViewC>("设置");
+    multipleChoice->attach(&settingsLists_);
+    screenAt(ScreenId::MultipleChoiceSettings) = std::move(multipleChoice);
     auto singleChoice = std::make_shared<SimpleListTableViewC>("设置");
     singleChoice->attach(&settingsLists_);
     screenAt(ScreenId::SingleChoiceSettings) = std::move(singleChoice);

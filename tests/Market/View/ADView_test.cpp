@@ -1,0 +1,47 @@
+#include "Market/View/ADView.h"
+
+#include "Graphics/CairoContext.h"
+#include "Market/CustomClasses/DrawnViewTest.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "UIKit/UIImageView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+std::shared_ptr<const Surface> redImage()
+{
+    auto image = std::make_shared<Surface>(28, 36);
+    CairoContext context(*image);
+    context.setFillColor(Color{1, 0, 0, 1});
+    context.fillRect({0, 0, 28, 36});
+    return image;
+}
+
+class ADViewTest : public DrawnViewTest {};
+
+// The advertisement shows on the first drawing and stays the one image view through redraws,
+// the engine's copy given up.
+TEST_F(ADViewTest, TheFirstDrawingShowsTheAdvertisementOnce)
+{
+    DataEngine::Instance().serviceTexts.login_image = redImage();
+    auto view = std::make_shared<ADView>(window->bounds(), nullptr);
+    window->addSubview(view);
+    host.render();
+    view->setNeedsDisplay();
+    host.render();
+    view->setNeedsDisplay();
+    const Surface& frame = host.render();
+
+    ASSERT_NE(view->advertisement(), nullptr);
+    EXPECT_EQ(view->subviews().size(), 1u);
+    EXPECT_EQ(view->advertisement()->frame(), (Rect{20, 20, 280, 360}));
+    EXPECT_EQ(DataEngine::Instance().serviceTexts.login_image, nullptr);
+    const Surface::Pixel middle = frame.pixel(160, 200);
+    EXPECT_EQ(middle.red, 255);
+    EXPECT_EQ(middle.green, 0);
+}
+
+} // namespace
