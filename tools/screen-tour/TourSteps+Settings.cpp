@@ -84,7 +84,8 @@ StepOutcome recommend(TourContext& tour)
 // The list screens open it with their list; the ranking's columns here.
 StepOutcome listColumns(TourContext& tour)
 {
-    screenIn<RecommandController>(ScreenId::Recommend)->numberField().resignFirstResponder();
+    if (auto* recommend = screenIn<RecommandController>(ScreenId::Recommend))
+        recommend->numberField().resignFirstResponder();
     OrvViewControllerMgr::Instance().switchCurView(ScreenId::ListColumnSettings, 0);
     return shownOn(tour, slotScreen(ScreenId::ListColumnSettings));
 }
