@@ -2,6 +2,7 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/UIApplicationDelegate.h"
+#include "UIKit/UINavigationController.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
 
@@ -95,6 +96,36 @@ void UIApplication::setStatusBarOrientation(UIInterfaceOrientation orientation, 
         window->setFrame(UIScreen::mainScreen().bounds());
     }
     NotificationCenter::defaultCenter().post(UIApplicationDidChangeStatusBarOrientationNotification, this);
+}
+
+namespace {
+
+UIViewController* shownScreen(UIWindow* window) {
+    UIViewController* root = window != nullptr ? window->rootViewController() : nullptr;
+    if (root == nullptr) {
+        return nullptr;
+    }
+    if (auto* navigation = dynamic_cast<UINavigationController*>(root)) {
+        return navigation->visibleViewController();
+    }
+    return root->modalViewController() != nullptr ? root->modalViewController() : root;
+}
+
+} // namespace
+
+bool UIApplication::deviceDidRotate(UIInterfaceOrientation orientation) {
+    if (orientation_ == orientation) {
+        return true;
+    }
+    UIViewController* screen = shownScreen(keyWindow());
+    if (screen != nullptr) {
+        if (!screen->shouldAutorotateToInterfaceOrientation(orientation)) {
+            return false;
+        }
+        screen->willRotateToInterfaceOrientation(orientation, kRotationSeconds);
+    }
+    setStatusBarOrientation(orientation);
+    return true;
 }
 
 bool UIApplication::openURL(const std::string& url) {

@@ -9,6 +9,7 @@
 
 class UINavigationController;
 class UINavigationItem;
+enum class UIInterfaceOrientation;
 
 // A screen: it makes its root view on first use (loadView, then viewDidLoad) and hears when
 // that view is about to appear, has appeared, is about to disappear and has disappeared. Going
@@ -52,6 +53,11 @@ public:
     virtual void viewDidDisappear(bool animated);
     // Whether the screen is on screen (between will-appear and will-disappear).
     bool isAppearing() const { return appearing_; }
+
+    // Turning the device: the screen shown is asked whether the interface turns with it; when
+    // it does, the screen hears the new orientation before the window takes the new bounds.
+    virtual bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation) { return true; }
+    virtual void willRotateToInterfaceOrientation(UIInterfaceOrientation, double /*duration*/) {}
 
     // A screen's touches that its view passes on go to the view's superview.
     UIResponder* nextResponder() const override;

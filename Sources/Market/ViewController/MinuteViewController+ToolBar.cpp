@@ -7,7 +7,10 @@
 #include "Market/View/KLineView.h"
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/BroPageExController.h"
+#include "Market/View/HKLineView.h"
+#include "Market/ViewController/KLineHorizontalViewControlller.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
+#include "Market/ViewController/LandscapePair.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
@@ -115,85 +118,114 @@ void MinuteViewController::loadToolBar()
     toolbarMenu->attach(this);
 }
 
-// Both made anew from the group table, the chooser just under the bar.
+// Both bars made anew from the group table: the portrait one with the chooser just under it
+// in the scroll area, the landscape one in the landscape container.
 void MinuteViewController::buildToolBarContents()
 {
-    customtoolbarV->clearData();
-    customtoolbarV->clearViews();
-    customtoolbarV->removeFromSuperview();
     const auto& groups = toolBarGroups();
-    for (std::size_t group = 0; group < groups.size(); ++group)
-        customtoolbarV->addDicObject(groups[group], int(group));
-    customtoolbarV->addBeginTagObjectsFromArray({0, 50, 100});
-    customtoolbarV->setNeedsDisplay();
+    for (CustomToolBar* bar : toolBars()) {
+        bar->clearData();
+        bar->clearViews();
+        bar->removeFromSuperview();
+        for (std::size_t group = 0; group < groups.size(); ++group)
+            bar->addDicObject(groups[group], int(group));
+        bar->addBeginTagObjectsFromArray({0, 50, 100});
+        bar->setNeedsDisplay();
+    }
     mScrollView->addSubview(toolbarMenu);
     mScrollView->addSubview(customtoolbarV);
+    landscape->container().addSubview(landscape->toolBar().shared_from_this());
+}
+
+std::array<CustomToolBar*, 2> MinuteViewController::toolBars() const
+{
+    return {customtoolbarV.get(), &landscape->toolBar()};
+}
+
+std::array<KLineView*, 2> MinuteViewController::klineCharts() const
+{
+    return {klineVC->klineChart(), klineVCH->klineView()};
+}
+
+void MinuteViewController::selectToolBarItem(ToolGroup group, int item)
+{
+    for (CustomToolBar* bar : toolBars()) {
+        bar->setSelBtnStatus(int(group), item);
+        bar->setToolBarOffset(int(group), std::max(item, 0));
+    }
 }
 
 void MinuteViewController::restoreToolBarDefaults()
 {
-    customtoolbarV->expandToolBar(int(ToolGroup::Period), false);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Period), 5);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Indicator), 0);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Decision), -1);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Period), 5);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Indicator), 0);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Decision), 0);
+    for (CustomToolBar* bar : toolBars())
+        bar->expandToolBar(int(ToolGroup::Period), false);
+    selectToolBarItem(ToolGroup::Period, 5);
+    selectToolBarItem(ToolGroup::Indicator, 0);
+    selectToolBarItem(ToolGroup::Decision, -1);
 }
 
-void MinuteViewController::customToolBarItemClick(CustomToolBar*, UIButton* sender, int beginTag)
+// Both K-line charts change together; the bar pressed decides which chart's state is read.
+void MinuteViewController::customToolBarItemClick(CustomToolBar* bar, UIButton* sender, int beginTag)
 {
     if (beginTag < 0 || sender == nullptr)
         return;
     const int item = sender->tag() - beginTag;
+    const bool fromLandscape = bar != nullptr && bar == &landscape->toolBar();
     switch (beginTag) {
-    case 0: chooseCycle(item); break;
+    case 0: chooseCycle(item, fromLandscape); break;
     case 50: chooseIndicator(item); break;
-    case 100: chooseDecision(item); break;
+    case 100: chooseDecision(item, fromLandscape); break;
     default: break;
     }
 }
 
-void MinuteViewController::chooseCycle(int item)
+void MinuteViewController::chooseCycle(int item, bool fromLandscape)
 {
     DataEngine& e = engine();
     const std::string& code = e.security.stk_code;
-    KLineView* chart = klineVC->klineChart();
-    if (!code.empty() && chart != nullptr) {
-        chart->reset(false);
+    const std::array<KLineView*, 2> charts = klineCharts();
+    if (!code.empty() && charts[0] != nullptr && charts[1] != nullptr) {
+        for (KLineView* chart : charts)
+            chart->reset(false);
         const int cycle = item >= 0 && item < int(kCycles.size()) ? kCycles[std::size_t(item)] : KLineChartView::Day;
         e.beginGroupPack();
         e.requestSecuritySData(code);
         e.requestDynamic(code);
-        chart->switchCycle(cycle);
+        for (KLineView* chart : charts)
+            chart->switchCycle(cycle);
         e.requestKline(code, int8_t(cycle), 0, kChartBars);
         e.endGroupPack();
-        chart->refreshWindow();
+        for (KLineView* chart : charts)
+            chart->refreshWindow();
+        if (fromLandscape) {
+            customtoolbarV->setSelBtnStatus(int(ToolGroup::Indicator), 0);
+        }
     }
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Period), item);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Period), item);
+    selectToolBarItem(ToolGroup::Period, item);
 }
 
 // Indicators are computed from the bars held: nothing is asked.
 void MinuteViewController::chooseIndicator(int item)
 {
-    KLineView* chart = klineVC->klineChart();
-    if (chart != nullptr && item >= 0 && item < int(toolBarGroups()[1].items.size()))
-        chart->switchKtech(KLineChartView::VOL + item);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Indicator), item);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Indicator), item);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Decision), -1);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Decision), 0);
+    if (item >= 0 && item < int(toolBarGroups()[1].items.size())) {
+        for (KLineView* chart : klineCharts()) {
+            if (chart != nullptr)
+                chart->switchKtech(KLineChartView::VOL + item);
+        }
+    }
+    selectToolBarItem(ToolGroup::Indicator, item);
+    selectToolBarItem(ToolGroup::Decision, -1);
 }
 
 // A decision series is asked for, alone, only on the day cycle: up to the bar the chart is
 // scrolled back to, or the latest 150 days.
-void MinuteViewController::chooseDecision(int item)
+void MinuteViewController::chooseDecision(int item, bool fromLandscape)
 {
     DataEngine& e = engine();
     const std::string& code = e.security.stk_code;
-    KLineView* chart = klineVC->klineChart();
-    if (code.empty() || chart == nullptr || item < 0 || item > 4)
+    const std::array<KLineView*, 2> charts = klineCharts();
+    KLineView* chart = charts[fromLandscape ? 1 : 0];
+    if (code.empty() || charts[0] == nullptr || charts[1] == nullptr || item < 0 || item > 4)
         return;
     const bool day = chart->selcycle() == KLineChartView::Day;
     const std::shared_ptr<KLineArray> bars = e.kline.stk_kline;
@@ -208,7 +240,8 @@ void MinuteViewController::chooseDecision(int item)
         len = std::min(scrolledTo + 1, kChartBars);
         date = (*bars)[std::size_t(scrolledTo)].date;
     }
-    chart->switchKtech(KLineChartView::DDX + item);
+    for (KLineView* each : charts)
+        each->switchKtech(KLineChartView::DDX + item);
     if (day) {
         switch (item) {
         case 0: e.requestLevel2DDX(code, date, len); break;
@@ -222,10 +255,8 @@ void MinuteViewController::chooseDecision(int item)
         }
         }
     }
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Decision), item);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Decision), item);
-    customtoolbarV->setSelBtnStatus(int(ToolGroup::Indicator), -1);
-    customtoolbarV->setToolBarOffset(int(ToolGroup::Indicator), 0);
+    selectToolBarItem(ToolGroup::Decision, item);
+    selectToolBarItem(ToolGroup::Indicator, -1);
 }
 
 void MinuteViewController::groupBtnClick(CustomToolBar* bar, UIButton*)
@@ -385,6 +416,10 @@ void MinuteViewController::setPriceInfo()
     const std::shared_ptr<Stkdynamic> quote = e.security.stk_dynamic;
     if (!e.security.securitystaticlist || !quote)
         return;
+    HorizontalViewNavToolBar& bar = landscape->navbar();
+    bar.setPriceString(quote->getNewPriceStringEx(), quote->getNewPriceColorEx());
+    bar.setZDFString(quote->getZDStringEx(), quote->getZDColorEx());
+    bar.setZFString(quote->getZFStringEx(), quote->getZFColorEx());
     minInfoBarEx->setPriceVal(quote->getNewPriceString());
     const std::string change = quote->getZDString();
     minInfoBarEx->setZDFVal(change + " " + quote->getZFString());

@@ -13,8 +13,11 @@
 #include "Market/View/MinContainerView.h"
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/BroPageExController.h"
+#include "Market/ViewController/KLineHorizontalViewControlller.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
+#include "Market/ViewController/LandscapePair.h"
 #include "Market/ViewController/Level2MinViewController.h"
+#include "Market/ViewController/MinuteHorizontalViewController.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIButton.h"
@@ -157,7 +160,6 @@ void MinuteViewController::loadSelfView()
     infoPageView = std::make_shared<BroPageExController>();
     infoPageView->setCurFrame({0, 0, width, pageHeight});
     loadScrollViewWithPage(Page::Information);
-    buildToolBarContents();
 
     container->addSubview(mScrollView);
     setView(container);
@@ -170,6 +172,8 @@ void MinuteViewController::loadSelfView()
     tagImageView = std::make_shared<UIImageView>(Rect{0, 0, 120, 85});
     tagImageView->setImage(UIImage::imageNamed(kHintPicture));
     showNavRightBtn();
+    loadHorizViews();
+    buildToolBarContents();
 
     toolbar2 = std::make_shared<UIToolbar>(Rect{0, screen.height - 104, width, kToolbarHeight});
     toolbar2->setBarStyle(UIBarStyle::Black);
@@ -262,6 +266,8 @@ void MinuteViewController::viewWillAppear(bool animated)
     ViewBaseController::viewWillAppear(animated);
     DataEngine& e = engine();
     setPriceInfo();
+    m_orientation = UIApplication::sharedApplication().statusBarOrientation();
+    resizeViews(m_orientation);
     if (Util::converMarket(std::string_view(e.security.stk_code).substr(0, 2)) == kHongKongMarket)
         changeTabPageView(Panel::Summary);
     showSecurityTitle();
@@ -281,13 +287,15 @@ void MinuteViewController::showSecurityTitle()
     }
     const std::string name = Gdip::getDspStringEX(e.security.stk_name, UIFont::boldSystem(14), int(kTitleNameWidth));
     titleC->setTitleText(name + " " + codeWithoutPrefix(e.security.stk_code));
+    landscape->navbar().setNavTitle(e.security.stk_name, codeWithoutPrefix(e.security.stk_code));
 }
 
 void MinuteViewController::showSelfView()
 {
+    const bool landscapeShown = isLandscape(m_orientation);
     if (UINavigationController* nav = navigationController())
-        nav->setNavigationBarHidden(false, false);
-    UIApplication::sharedApplication().setStatusBarHidden(false, false);
+        nav->setNavigationBarHidden(landscapeShown, false);
+    UIApplication::sharedApplication().setStatusBarHidden(landscapeShown, false);
     setFunctionMenuItems();
     showTagImageView(curPage);
     showLoginFirstEntryMinView();
@@ -342,6 +350,9 @@ void MinuteViewController::removeSelfView()
     e.security.stk_tmpCode.clear();
     infoPageView->reset();
     restoreToolBarDefaults();
+    showMinHView(false);
+    klineVCH->reset();
+    minViewCH->reset();
     removeToolBarMenu(false);
     klineVC->stopTimers();
     level2C->stopTimers();
@@ -352,7 +363,9 @@ void MinuteViewController::removeSelfView()
 void MinuteViewController::clearViewsData()
 {
     restoreToolBarDefaults();
+    klineVCH->reset();
     klineVC->reset();
+    minViewCH->reset();
     minuteView->reset();
     minuteView->clearViewData();
     level2C->reset();
@@ -496,6 +509,10 @@ void MinuteViewController::enterPage(Page page)
 void MinuteViewController::switchPage(Page page, bool animate)
 {
     curPage = page;
+    if (page == Page::Minute)
+        showMinHView(false);
+    else if (page == Page::KLine)
+        showKLineHView(false);
     mScrollView->setContentOffset({int(page) * mScrollView->bounds().width, 0}, animate);
     if (page == Page::Information)
         loadInfoPage();

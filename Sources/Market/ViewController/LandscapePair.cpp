@@ -1,0 +1,124 @@
+#include "Market/ViewController/LandscapePair.h"
+
+#include "Market/CustomClasses/CustomToolBar.h"
+#include "Market/CustomClasses/HorizontalViewNavToolBar.h"
+#include "Market/ViewController/LandscapeKLinePage.h"
+#include "Market/ViewController/LandscapeMinutePage.h"
+#include "UIKit/UIColor.h"
+#include "UIKit/UIScreen.h"
+#include "UIKit/UIViewAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kToMinuteTitle = "分时";
+constexpr const char* kToKLineTitle = "K线";
+
+} // namespace
+
+Size landscapeScreenSize()
+{
+    const Rect bounds = UIScreen::mainScreen().bounds();
+    return {std::trunc(std::max(bounds.width, bounds.height)), std::trunc(std::min(bounds.width, bounds.height))};
+}
+
+LandscapePair::LandscapePair(std::shared_ptr<LandscapeMinutePage> minutePage,
+                             std::shared_ptr<LandscapeKLinePage> klinePage)
+    : minutePage_(std::move(minutePage)), klinePage_(std::move(klinePage))
+{
+}
+
+LandscapePair::~LandscapePair() = default;
+
+void LandscapePair::loadViews(UIView& root, ViewBaseController* host, HViewNavToolBarOperation* barOperation,
+                              CustomToolBarOperation* toolOperation)
+{
+    const Size screen = landscapeScreenSize();
+    navbar_ = std::make_shared<HorizontalViewNavToolBar>(Rect{0, 0, screen.width, kNavBarHeight}, host);
+    navbar_->setSwitchBtnTitle(kToKLineTitle);
+    navbar_->attach(barOperation);
+    navbar_->setHidden(true);
+
+    customtoolbarH = std::make_shared<CustomToolBar>(
+        Rect{0, screen.height - kToolBarHeight, screen.width, kToolBarHeight}, host);
+    customtoolbarH->attach(toolOperation);
+
+    mHView = std::make_shared<UIView>(Rect{0, kNavBarHeight, 2 * screen.width, screen.height - kNavBarHeight});
+    mHView->setBackgroundColor(UIColor::black());
+    mHView->setHidden(true);
+    root.addSubview(mHView);
+    loadHorizViewWithPage(Half::Minute);
+    loadHorizViewWithPage(Half::KLine);
+    root.addSubview(navbar_);
+}
+
+void LandscapePair::loadHorizViewWithPage(Half half)
+{
+    const Rect area = mHView->bounds();
+    if (half == Half::Minute) {
+        const std::shared_ptr<UIView>& page = minutePage_->view();
+        page->setFrame({0, 0, area.width, area.height});
+        mHView->addSubview(page);
+        return;
+    }
+    const std::shared_ptr<UIView>& page = klinePage_->view();
+    page->setFrame({area.width / 2, 0, area.width, area.height});
+    mHView->addSubview(page);
+    Rect bar = customtoolbarH->frame();
+    bar.x = area.width / 2;
+    bar.y = area.height - kToolBarHeight;
+    customtoolbarH->setFrame(bar);
+    mHView->addSubview(customtoolbarH);
+}
+
+void LandscapePair::setShown(bool shown)
+{
+    mHView->setHidden(!shown);
+    navbar_->setHidden(!shown);
+    customtoolbarH->setHidden(!shown);
+}
+
+bool LandscapePair::isShown() const
+{
+    return !mHView->isHidden();
+}
+
+void LandscapePair::showMinHView(bool animate)
+{
+    navbar_->setSwitchBtnTitle(kToKLineTitle);
+    slideTo(0, animate);
+}
+
+void LandscapePair::showKLineHView(bool animate)
+{
+    navbar_->setSwitchBtnTitle(kToMinuteTitle);
+    slideTo(-mHView->frame().width * 0.5, animate);
+}
+
+void LandscapePair::slideTo(double left, bool animate)
+{
+    Rect frame = mHView->frame();
+    frame.x = left;
+    if (!animate) {
+        mHView->setFrame(frame);
+        return;
+    }
+    UIViewAnimation::beginAnimations("animationID");
+    UIViewAnimation::setAnimationDuration(kSlideSeconds);
+    UIViewAnimation::setAnimationCurve(UIViewAnimationCurve::EaseIn);
+    mHView->setFrame(frame);
+    UIViewAnimation::commitAnimations();
+}
+
+LandscapePair::Half LandscapePair::shownHalf() const
+{
+    return mHView->frame().x >= 0 ? Half::Minute : Half::KLine;
+}
+
+void LandscapePair::setMinuteViewUserInteractionEnabled(bool enabled)
+{
+    minutePage_->setMinuteViewUserInteractionEnabled(enabled);
+    klinePage_->setMinuteViewUserInteractionEnabled(enabled);
+}
