@@ -4,7 +4,31 @@
 #include "UIKit/UIApplicationDelegate.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIScreen.h"
+#include "UIKit/UIViewController.h"
 #include "UIKit/UIWindow.h"
+
+namespace {
+
+// The root screen's view covers what the status bar leaves, as the bar hides, shows or turns.
+void fitRootView(UIWindow* window) {
+    UIViewController* root = window != nullptr ? window->rootViewController() : nullptr;
+    if (root != nullptr && root->isViewLoaded()) {
+        root->view()->setFrame(UIScreen::mainScreen().applicationFrame());
+    }
+}
+
+UIViewController* shownScreen(UIWindow* window) {
+    UIViewController* root = window != nullptr ? window->rootViewController() : nullptr;
+    if (root == nullptr) {
+        return nullptr;
+    }
+    if (auto* navigation = dynamic_cast<UINavigationController*>(root)) {
+        return navigation->visibleViewController();
+    }
+    return root->modalViewController() != nullptr ? root->modalViewController() : root;
+}
+
+} // namespace
 
 UIApplication& UIApplication::sharedApplication() {
     static UIApplication application;
@@ -83,6 +107,7 @@ void UIApplication::setStatusBarHidden(bool hidden, bool) {
     }
     statusBarHidden_ = hidden;
     if (UIWindow* window = keyWindow()) {
+        fitRootView(window);
         window->setNeedsComposite();
     }
 }
@@ -94,24 +119,10 @@ void UIApplication::setStatusBarOrientation(UIInterfaceOrientation orientation, 
     orientation_ = orientation;
     if (UIWindow* window = keyWindow()) {
         window->setFrame(UIScreen::mainScreen().bounds());
+        fitRootView(window);
     }
     NotificationCenter::defaultCenter().post(UIApplicationDidChangeStatusBarOrientationNotification, this);
 }
-
-namespace {
-
-UIViewController* shownScreen(UIWindow* window) {
-    UIViewController* root = window != nullptr ? window->rootViewController() : nullptr;
-    if (root == nullptr) {
-        return nullptr;
-    }
-    if (auto* navigation = dynamic_cast<UINavigationController*>(root)) {
-        return navigation->visibleViewController();
-    }
-    return root->modalViewController() != nullptr ? root->modalViewController() : root;
-}
-
-} // namespace
 
 bool UIApplication::deviceDidRotate(UIInterfaceOrientation orientation) {
     if (orientation_ == orientation) {

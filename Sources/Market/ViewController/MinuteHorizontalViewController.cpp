@@ -13,6 +13,7 @@
 #include "Util/Util.h"
 
 #include <array>
+#include <cctype>
 
 namespace {
 
@@ -262,11 +263,21 @@ void MinuteHorizontalViewController::reCalcMineBtnPos()
     infoMineBtn->setHidden(false);
 }
 
+// The news page of the security, whatever page style the settings choose for the portrait mark.
 void MinuteHorizontalViewController::infoMinBtnAction(UIControl&)
 {
     const DataEngine& e = engine();
-    if (e.screens.list_infoMine && !e.security.stk_code.empty())
-        showSecurityInformation(e.security.stk_code);
+    const std::string& code = e.security.stk_code;
+    if (!e.screens.list_infoMine || code.size() <= 2)
+        return;
+    std::string upper = code;
+    for (char& c : upper) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return;
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    }
+    const std::string path = "/wap/html/1/stock/" + upper.substr(0, 2) + "/" + upper.substr(2) + "/news/tide.html";
+    showWebPage(webAddress(WebHost::News, path), "信息浏览");
 }
 
 void MinuteHorizontalViewController::responseMinute(int32_t)
