@@ -110,11 +110,14 @@ void MinuteViewController::resizeViews(UIInterfaceOrientation orientation)
     landscape->setShown(false);
 }
 
+// The pages, quote bar and dots under the landscape pair are hidden with the rest, so that
+// nothing covered is drawn.
 void MinuteViewController::showPortraitViews(bool shown)
 {
     for (UIView* portrait : {static_cast<UIView*>(IndexView.get()), static_cast<UIView*>(indexbar.get()),
                              static_cast<UIView*>(toolbar2.get()), static_cast<UIView*>(customtoolbarV.get()),
-                             static_cast<UIView*>(toolbarMenu.get())})
+                             static_cast<UIView*>(toolbarMenu.get()), static_cast<UIView*>(mScrollView.get()),
+                             static_cast<UIView*>(minInfoBarEx.get()), static_cast<UIView*>(pageControl.get())})
         portrait->setHidden(!shown);
 }
 
