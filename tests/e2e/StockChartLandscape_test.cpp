@@ -110,6 +110,11 @@ TEST_F(StockChartLandscape, TheSwitchChangesHalfAndTurningBackShowsThePortraitPa
     chart->HViewNavToolBarSwitchAction(control);
     EXPECT_TRUE(chart->isLandscapeKLineShown());
     EXPECT_EQ(switchTitle(), "分时");
+    // Once the container stops, the half left behind is hidden and draws nothing.
+    EXPECT_FALSE(chart->landscapeMinutePage().view()->isHidden());
+    RunLoop::main().advance(1);
+    EXPECT_TRUE(chart->landscapeMinutePage().view()->isHidden());
+    EXPECT_FALSE(chart->landscapeKLinePage().view()->isHidden());
     const std::vector<QuoteRequest> asked = sent();
     EXPECT_EQ(typesOf(asked).back(), kKLine);
 

@@ -51,6 +51,7 @@ void LandscapePair::loadViews(UIView& root, ViewBaseController* host, HViewNavTo
     root.addSubview(mHView);
     loadHorizViewWithPage(Half::Minute);
     loadHorizViewWithPage(Half::KLine);
+    klinePage_->view()->setHidden(true);
     root.addSubview(navbar_);
 }
 
@@ -97,17 +98,32 @@ void LandscapePair::showKLineHView(bool animate)
     slideTo(-mHView->frame().width * 0.5, animate);
 }
 
+// The half left behind is hidden once the container has stopped, so that a frame draws only the
+// page in sight; while the container slides both show.
 void LandscapePair::slideTo(double left, bool animate)
 {
     Rect frame = mHView->frame();
     frame.x = left;
+    const std::shared_ptr<UIView>& behind = left >= 0 ? klinePage_->view() : minutePage_->view();
     if (!animate) {
         mHView->setFrame(frame);
+        minutePage_->view()->setHidden(behind == minutePage_->view());
+        klinePage_->view()->setHidden(behind == klinePage_->view());
         return;
     }
+    minutePage_->view()->setHidden(false);
+    klinePage_->view()->setHidden(false);
     UIViewAnimation::beginAnimations("animationID");
     UIViewAnimation::setAnimationDuration(kSlideSeconds);
     UIViewAnimation::setAnimationCurve(UIViewAnimationCurve::EaseIn);
+    const std::weak_ptr<UIView> container = mHView;
+    const std::weak_ptr<UIView> behindPage = behind;
+    UIViewAnimation::setAnimationDidStop([container, behindPage, left](const std::string&, bool) {
+        const std::shared_ptr<UIView> slid = container.lock();
+        const std::shared_ptr<UIView> page = behindPage.lock();
+        if (slid && page && slid->frame().x == left)
+            page->setHidden(true);
+    });
     mHView->setFrame(frame);
     UIViewAnimation::commitAnimations();
 }
