@@ -1,6 +1,7 @@
 // The stock chart screen on a 320 x 480 window under its navigation bar: a full frame on each of
 // its four pages, and the work of one timer-2 refresh of the minute page, from the answers'
-// records to the drawn frame. Goals: a full frame under 3 ms.
+// records to the drawn frame; and a full 480 x 320 frame of each half of the landscape pair.
+// Goals: a full frame under 3 ms.
 
 #include "ChartScreenFrames.h"
 #include "TradedStock.h"
@@ -10,8 +11,11 @@
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "Market/View/HKLineView.h"
+#include "Market/ViewController/KLineHorizontalViewControlller.h"
 #include "Market/ViewController/MinuteViewController.h"
 #include "UIKit/UINavigationController.h"
+#include "quote-server/SampleBars.h"
 
 #include <memory>
 
@@ -39,6 +43,26 @@ BENCHMARK_CAPTURE(runPageFrames, MinutePage, MinuteViewController::Page::Minute)
 BENCHMARK_CAPTURE(runPageFrames, KLinePage, MinuteViewController::Page::KLine)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(runPageFrames, Level2Page, MinuteViewController::Page::Level2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(runPageFrames, InformationPage, MinuteViewController::Page::Information)->Unit(benchmark::kMillisecond);
+
+// The screen turned on its minute or K-line page: the landscape half in a 480 x 320 window.
+void runLandscapeFrames(benchmark::State& state, MinuteViewController::Page page)
+{
+    runFullFrames(state, [page](UIWindow& window) {
+        std::shared_ptr<MinuteViewController> chart = showChart(window);
+        engine().kline.stk_kline = sampleBars(150);
+        chart->switchPage(page, false);
+        engine().screens.nMinViewPageNumber = int(page);
+        UIApplication::sharedApplication().deviceDidRotate(UIInterfaceOrientation::LandscapeRight);
+        chart->landscapeKLinePage().klineView()->responseKline(nullptr);
+        RunLoop::main().advance(1);
+        benchmark::DoNotOptimize(chart.get());
+    });
+}
+
+BENCHMARK_CAPTURE(runLandscapeFrames, LandscapeMinutePage, MinuteViewController::Page::Minute)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runLandscapeFrames, LandscapeKLinePage, MinuteViewController::Page::KLine)
+    ->Unit(benchmark::kMillisecond);
 
 // One timer-2 refresh: the group built and queued, a new minute and quote taken in as their
 // answers leave them, the receivers told, and the frame drawn with what changed.

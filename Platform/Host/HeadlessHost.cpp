@@ -116,8 +116,8 @@ void HeadlessHost::pinch(Point center, double fromDistance, double toDistance, i
     sendPair(center, toDistance, UITouchPhase::Ended);
 }
 
-void HeadlessHost::rotate(UIInterfaceOrientation orientation) {
-    UIApplication::sharedApplication().setStatusBarOrientation(orientation);
+bool HeadlessHost::rotate(UIInterfaceOrientation orientation) {
+    return UIApplication::sharedApplication().deviceDidRotate(orientation);
 }
 
 void HeadlessHost::becomeActive() {

@@ -44,7 +44,8 @@ public:
     void typeText(const std::string& text);
     void pressDelete();
 
-    void rotate(UIInterfaceOrientation orientation);
+    // Turns the device; false when the screen shown keeps its orientation.
+    bool rotate(UIInterfaceOrientation orientation);
     void becomeActive();
     void resignActive();
     void enterBackground();

@@ -171,8 +171,7 @@ void WindowHost::wheel(int notchesX, int notchesY, bool flipped) {
 void WindowHost::rotate() {
     UIApplication& application = UIApplication::sharedApplication();
     const bool landscape = isLandscape(application.statusBarOrientation());
-    application.setStatusBarOrientation(landscape ? UIInterfaceOrientation::Portrait
-                                                  : UIInterfaceOrientation::LandscapeRight);
+    application.deviceDidRotate(landscape ? UIInterfaceOrientation::Portrait : UIInterfaceOrientation::LandscapeRight);
 }
 
 void WindowHost::fitWindow() {

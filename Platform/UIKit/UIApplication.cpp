@@ -2,8 +2,33 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/UIApplicationDelegate.h"
+#include "UIKit/UINavigationController.h"
 #include "UIKit/UIScreen.h"
+#include "UIKit/UIViewController.h"
 #include "UIKit/UIWindow.h"
+
+namespace {
+
+// The root screen's view covers what the status bar leaves, as the bar hides, shows or turns.
+void fitRootView(UIWindow* window) {
+    UIViewController* root = window != nullptr ? window->rootViewController() : nullptr;
+    if (root != nullptr && root->isViewLoaded()) {
+        root->view()->setFrame(UIScreen::mainScreen().applicationFrame());
+    }
+}
+
+UIViewController* shownScreen(UIWindow* window) {
+    UIViewController* root = window != nullptr ? window->rootViewController() : nullptr;
+    if (root == nullptr) {
+        return nullptr;
+    }
+    if (auto* navigation = dynamic_cast<UINavigationController*>(root)) {
+        return navigation->visibleViewController();
+    }
+    return root->modalViewController() != nullptr ? root->modalViewController() : root;
+}
+
+} // namespace
 
 UIApplication& UIApplication::sharedApplication() {
     static UIApplication application;
@@ -82,6 +107,7 @@ void UIApplication::setStatusBarHidden(bool hidden, bool) {
     }
     statusBarHidden_ = hidden;
     if (UIWindow* window = keyWindow()) {
+        fitRootView(window);
         window->setNeedsComposite();
     }
 }
@@ -93,8 +119,24 @@ void UIApplication::setStatusBarOrientation(UIInterfaceOrientation orientation, 
     orientation_ = orientation;
     if (UIWindow* window = keyWindow()) {
         window->setFrame(UIScreen::mainScreen().bounds());
+        fitRootView(window);
     }
     NotificationCenter::defaultCenter().post(UIApplicationDidChangeStatusBarOrientationNotification, this);
+}
+
+bool UIApplication::deviceDidRotate(UIInterfaceOrientation orientation) {
+    if (orientation_ == orientation) {
+        return true;
+    }
+    UIViewController* screen = shownScreen(keyWindow());
+    if (screen != nullptr) {
+        if (!screen->shouldAutorotateToInterfaceOrientation(orientation)) {
+            return false;
+        }
+        screen->willRotateToInterfaceOrientation(orientation, kRotationSeconds);
+    }
+    setStatusBarOrientation(orientation);
+    return true;
 }
 
 bool UIApplication::openURL(const std::string& url) {

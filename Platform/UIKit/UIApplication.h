@@ -63,6 +63,11 @@ public:
     UIInterfaceOrientation statusBarOrientation() const { return orientation_; }
     // Turns the screen: the key window takes the new screen bounds and the change is announced.
     void setStatusBarOrientation(UIInterfaceOrientation orientation, bool animated = false);
+    // The device turned: the screen shown (the key window's root, its navigation stack's
+    // visible screen) may refuse; otherwise it hears willRotate and the interface turns.
+    // Answers whether the interface turned.
+    bool deviceDidRotate(UIInterfaceOrientation orientation);
+    static constexpr double kRotationSeconds = 0.3;
     bool isNetworkActivityIndicatorVisible() const { return networkActivityIndicatorVisible_; }
     void setNetworkActivityIndicatorVisible(bool visible) { networkActivityIndicatorVisible_ = visible; }
     bool isIdleTimerDisabled() const { return idleTimerDisabled_; }

@@ -7,6 +7,7 @@
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/MinuteViewController.h"
 #include "UIKit/UIAlertView.h"
+#include "UIKit/UIApplication.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationItem.h"
@@ -17,7 +18,8 @@
 
 // The stock chart screen: opened from the keypad by typing a whole code, paged by swipes through
 // its minute, K-line, Level-2 and information pages, opened again from the keypad's recently
-// viewed list and walked to the next security of a ranking.
+// viewed list and walked to the next security of a ranking; turned to landscape and back on its
+// minute and K-line pages.
 
 namespace {
 
@@ -73,6 +75,27 @@ StepOutcome level2Page(TourContext& tour)
 StepOutcome informationPage(TourContext& tour)
 {
     return swipeTo(tour, MinuteViewController::Page::Information);
+}
+
+// The device turned: landscape shows the pair at the half of the page shown, portrait that page.
+StepOutcome turn(TourContext& tour, UIInterfaceOrientation orientation)
+{
+    closeAlerts(tour);
+    MinuteViewController* chart = stockChart();
+    if (chart == nullptr || topScreen() != chart || !tour.host.rotate(orientation))
+        return StepOutcome::Failed;
+    settle(tour, kSettleSeconds * 2);
+    return chart->isLandscapeShown() == isLandscape(orientation) ? StepOutcome::Shown : StepOutcome::Failed;
+}
+
+StepOutcome turnToLandscape(TourContext& tour)
+{
+    return turn(tour, UIInterfaceOrientation::LandscapeRight);
+}
+
+StepOutcome turnToPortrait(TourContext& tour)
+{
+    return turn(tour, UIInterfaceOrientation::Portrait);
 }
 
 // Back on the keypad, whose empty field lists the recently viewed securities: the first row
@@ -157,7 +180,11 @@ std::vector<TourStep> stockChartSteps()
 {
     return {
         {"stock-chart-from-keypad", openFromKeypad},
+        {"stock-chart-landscape-minute", turnToLandscape},
+        {"stock-chart-minute-portrait-again", turnToPortrait},
         {"stock-chart-kline-page", klinePage},
+        {"stock-chart-landscape-kline", turnToLandscape},
+        {"stock-chart-kline-portrait-again", turnToPortrait},
         {"stock-chart-level2-page", level2Page},
         {"stock-chart-information-page", informationPage},
         {"stock-chart-from-recent-list", openFromRecentList},

@@ -59,7 +59,12 @@ std::string securityTitle(const DataEngine& e)
 std::string titleOf(const std::string& name, const std::string& code)
 {
     const std::string shortName = Gdip::getDspStringEX(name, UIFont::boldSystem(14), kTitleNameWidth);
-    return shortName + " " + (code.size() > 2 ? code.substr(2) : std::string());
+    return shortName + " " + codeWithoutPrefix(code);
+}
+
+std::string codeWithoutPrefix(const std::string& code)
+{
+    return code.size() > 2 ? code.substr(2) : std::string();
 }
 
 } // namespace chart_quote_bar

@@ -21,5 +21,7 @@ void fill(MinuteInfoBarEx& bar, Stkdynamic& quote, Figures figures);
 std::string securityTitle(const DataEngine& e);
 // "name code" of any security or fund, as above.
 std::string titleOf(const std::string& name, const std::string& code);
+// A code without its two-letter market prefix; empty for a code no longer than the prefix.
+std::string codeWithoutPrefix(const std::string& code);
 
 } // namespace chart_quote_bar

@@ -6,7 +6,6 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/KLineView.h"
 #include "Market/ViewController/ChartToolGroups.h"
-#include "Market/ViewController/KlineInScrollViewController.h"
 #include "UIKit/UIScrollView.h"
 #include "UIKit/UIViewAnimation.h"
 #include "Util/Util.h"
@@ -49,55 +48,75 @@ KLinePageToolBar::KLinePageToolBar(std::shared_ptr<UIScrollView> scroller, std::
     chooser_->attach(&owner);
 }
 
+void KLinePageToolBar::setMirror(CustomToolBar& mirror)
+{
+    mirror_ = &mirror;
+}
+
+std::vector<CustomToolBar*> KLinePageToolBar::bars() const
+{
+    std::vector<CustomToolBar*> all{bar_.get()};
+    if (mirror_ != nullptr)
+        all.push_back(mirror_);
+    return all;
+}
+
 void KLinePageToolBar::rebuild()
 {
-    bar_->clearData();
-    bar_->clearViews();
-    bar_->removeFromSuperview();
     std::vector<int> beginTags;
-    for (std::size_t group = 0; group < groups_.size(); ++group) {
-        bar_->addDicObject(groups_[group], int(group));
-        beginTags.push_back(groups_[group].itemBeginTag);
+    for (const CustomToolBarGroup& group : groups_)
+        beginTags.push_back(group.itemBeginTag);
+    bar_->removeFromSuperview();
+    for (CustomToolBar* bar : bars()) {
+        bar->clearData();
+        bar->clearViews();
+        for (std::size_t group = 0; group < groups_.size(); ++group)
+            bar->addDicObject(groups_[group], int(group));
+        bar->addBeginTagObjectsFromArray(beginTags);
+        bar->setNeedsDisplay();
     }
-    bar_->addBeginTagObjectsFromArray(beginTags);
-    bar_->setNeedsDisplay();
     scroller_->addSubview(chooser_);
     scroller_->addSubview(bar_);
 }
 
 void KLinePageToolBar::restoreDefaults()
 {
-    bar_->expandToolBar(0, false);
-    for (std::size_t group = 0; group < groups_.size(); ++group) {
-        const int item = groups_[group].selIndex;
-        bar_->setSelBtnStatus(int(group), item);
-        bar_->setToolBarOffset(int(group), std::max(item, 0));
-    }
+    for (CustomToolBar* bar : bars())
+        bar->expandToolBar(0, false);
+    for (std::size_t group = 0; group < groups_.size(); ++group)
+        select(int(group), groups_[group].selIndex);
 }
 
-void KLinePageToolBar::chooseCycle(KlineInScrollViewController& page, int item)
+bool KLinePageToolBar::chooseCycle(std::span<KLineView* const> charts, int item)
 {
     DataEngine& e = DataEngine::Instance();
     const std::string code = e.security.stk_code;
-    KLineView* chart = page.klineChart();
-    if (!code.empty() && chart != nullptr) {
-        chart->reset(false);
+    const bool chartsHeld = !charts.empty() && std::ranges::none_of(charts, [](const KLineView* chart) { return chart == nullptr; });
+    const bool switching = !code.empty() && chartsHeld;
+    if (switching) {
+        for (KLineView* chart : charts)
+            chart->reset(false);
         const int cycle = chart_tool_groups::cycleOfItem(item);
         e.beginGroupPack();
         e.requestSecuritySData(code);
         e.requestDynamic(code);
-        chart->switchCycle(cycle);
+        for (KLineView* chart : charts)
+            chart->switchCycle(cycle);
         e.requestKline(code, int8_t(cycle), 0, kChartBars);
         e.endGroupPack();
-        chart->refreshWindow();
+        for (KLineView* chart : charts)
+            chart->refreshWindow();
     }
     select(0, item);
+    return switching;
 }
 
 void KLinePageToolBar::select(int group, int item)
 {
-    bar_->setSelBtnStatus(group, item);
-    bar_->setToolBarOffset(group, item);
+    for (CustomToolBar* bar : bars()) {
+        bar->setSelBtnStatus(group, item);
+        bar->setToolBarOffset(group, std::max(item, 0));
+    }
 }
 
 void KLinePageToolBar::toggleChooser(const CustomToolBar* sender)

@@ -3,34 +3,41 @@
 #include "Market/CustomClasses/CustomToolBar.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 class CustomMenuView;
 class CustomToolBarPopMenu;
-class KlineInScrollViewController;
+class KLineView;
 class UIScrollView;
 class ViewBaseController;
 
 // The tool bar along the foot of the portrait K-line page of the stock and index chart screens
 // (page 1 of their scroller) with the pop-up that chooses which of its groups is open. The bar
 // reports item taps to the screen and the pop-up its choices; the screen hands them back here.
+// A screen with a landscape K-line page hands over that page's bar as the mirror: it carries
+// the same groups and marks the same items, while the pop-up serves the page bar only.
 class KLinePageToolBar {
 public:
     // `groups` in group order, each with its begin tags; the pop-up offers their titles.
     KLinePageToolBar(std::shared_ptr<UIScrollView> scroller, std::vector<CustomToolBarGroup> groups, ViewBaseController& owner,
                      CustomToolBarOperation& operation);
 
-    // Makes both anew from the groups and puts them back on the page, the pop-up under the bar.
+    // The mirror bar, which must outlive this one; where it sits is its owner's business.
+    void setMirror(CustomToolBar& mirror);
+
+    // Makes both anew from the groups and puts them back on the page, the pop-up under the bar;
+    // the mirror is filled anew where it sits.
     void rebuild();
-    // The period group open, every group on its first selection.
+    // The period group open, every group on its first selection, on both bars.
     void restoreDefaults();
 
-    // A period item: the chart of the page switches to its cycle and the bars come in one
-    // group with the static record and the quote (nothing while no code is held); the item is
-    // selected either way.
-    void chooseCycle(KlineInScrollViewController& page, int item);
-    // Selects and scrolls to an item of a group.
+    // A period item: every chart given switches to its cycle and the bars come in one group
+    // with the static record and the quote (nothing while no code is held or a chart is
+    // missing); the item is selected either way. True when the charts switched.
+    bool chooseCycle(std::span<KLineView* const> charts, int item);
+    // Selects an item of a group (-1: none) on both bars and scrolls to it (to the first for none).
     void select(int group, int item);
 
     // The group button: the pop-up comes in when put away, else goes out.
@@ -47,9 +54,12 @@ public:
 
 private:
     void moveChooser(double top, bool animate);
+    // The page bar, then the mirror when there is one.
+    std::vector<CustomToolBar*> bars() const;
 
     std::shared_ptr<UIScrollView> scroller_;
     std::vector<CustomToolBarGroup> groups_;
     std::shared_ptr<CustomToolBarPopMenu> bar_;
     std::shared_ptr<CustomMenuView> chooser_;
+    CustomToolBar* mirror_ = nullptr;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Foundation/RunLoop.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/CustomClasses/WTCustomMenuView.h"
+#include "Market/ViewController/KLineStepButtons.h"
 
 #include <memory>
 
@@ -16,13 +16,11 @@ class UIButton;
 class KlineInScrollViewController : public ViewBaseController, public WTCustomMenuOperation {
 public:
     // Which step button is held.
-    enum class StepDirection { None = 0, Back = 1, Forward = 2 };
+    using StepDirection = KLineStepButtons::Direction;
     static constexpr double kStepInterval = 0.2;
     static constexpr int32_t kLoadBars = 150;
 
-    // Starts the page's step timer, stopped by stopTimers or with the page.
-    KlineInScrollViewController();
-    ~KlineInScrollViewController() override;
+    // The page's step timer runs from the start, until stopTimers or the page's end.
 
     void loadSelfView() override;
     // One request group: the newest bars while the market trades (full false, bars held),
@@ -45,23 +43,17 @@ public:
 
     // The step buttons: a press steps once and holds the direction, the timer steps on while
     // it is held, a release (inside, outside or cancelled) stops.
-    void klineMove(UIControl& sender);
-    void klinePage(UIControl& sender);
-    void onTimer();
+    void klineMove(UIControl& sender) { steps.klineMove(sender); }
+    void klinePage(UIControl& sender) { steps.klinePage(sender); }
+    void onTimer() { steps.onTimer(); }
 
-    StepDirection heldDirection() const { return dspKlineType; }
-    UIButton* backButton() const { return backButton_.get(); }
-    UIButton* forwardButton() const { return forwardButton_.get(); }
+    StepDirection heldDirection() const { return steps.heldDirection(); }
+    UIButton* backButton() const { return steps.backButton(); }
+    UIButton* forwardButton() const { return steps.forwardButton(); }
     WTCustomMenuView* tradeMenu() const { return wtcustommenu.get(); }
 
 private:
-    void startStepTimer();
-    // One step of the chart in the held direction; the step grows either way.
-    void step(StepDirection direction);
-
     std::shared_ptr<KLineView> klineView;
     std::shared_ptr<WTCustomMenuView> wtcustommenu;
-    std::shared_ptr<UIButton> backButton_, forwardButton_;
-    StepDirection dspKlineType = StepDirection::None;
-    TimerRef stepTimer;
+    KLineStepButtons steps{kStepInterval};
 };

@@ -14,6 +14,8 @@
 #include "UIKit/UIPageControl.h"
 #include "Util/Util.h"
 
+#include <array>
+
 // The controls of the index screen besides its pages: the K-line page's tool bar of periods and
 // indicators with its group chooser, the function menu, the quote bar's texts, the information
 // mark and the one-time rotation hint.
@@ -45,7 +47,7 @@ void MinuteDPViewController::customToolBarItemClick(CustomToolBar*, UIButton* se
         return;
     const int item = sender->tag() - beginTag;
     if (beginTag == chart_tool_groups::kPeriodBeginTag)
-        toolBar->chooseCycle(*klineVC, item);
+        toolBar->chooseCycle(std::array{klineVC->klineChart()}, item);
     else if (beginTag == chart_tool_groups::kIndicatorBeginTag)
         chooseIndicator(item);
 }

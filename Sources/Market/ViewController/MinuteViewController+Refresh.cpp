@@ -6,8 +6,11 @@
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/View/KLineView.h"
 #include "Market/View/MinuteView.h"
+#include "Market/ViewController/KLineHorizontalViewControlller.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
+#include "Market/ViewController/LandscapePair.h"
 #include "Market/ViewController/Level2MinViewController.h"
+#include "Market/ViewController/MinuteHorizontalViewController.h"
 
 // When the stock screen asks for data: the minute page's group, the quote while the web page
 // shows, and the timer gate that picks the page to refresh. Every timer refresh waits until the
@@ -119,6 +122,10 @@ void MinuteViewController::responseUpdate(const void* timer)
 {
     if (!isviewupdate || timer == nullptr)
         return;
+    if (isLandscapeShown()) {
+        refreshLandscapeOnTimer(timer);
+        return;
+    }
     const DataEngine::TimerState& timers = engine().timers;
     if (isRefreshDue(timer, timers.updatetimer2, timers.t2)) {
         if (curPage == Page::Minute)
@@ -152,6 +159,16 @@ void MinuteViewController::didBecomeActive(const Notification&)
         return;
     hylog("didBecomActive MinuteViewCtrler\n");
     saveCurDistance();
+    if (isLandscapeShown()) {
+        if (isLandscapeKLineShown()) {
+            klineVCH->setMinuteViewUserInteractionEnabled(false);
+            klineVC->processRefresh(true);
+        } else {
+            minViewCH->setMinuteViewUserInteractionEnabled(false);
+            processRefresh(true);
+        }
+        return;
+    }
     switch (curPage) {
     case Page::Minute: processRefresh(true); break;
     case Page::KLine:
@@ -171,12 +188,21 @@ void MinuteViewController::willResignActive(const Notification& note)
     if (!isviewupdate)
         return;
     hylog("willResignActive MinuteViewCtrler\n");
+    if (isLandscapeShown()) {
+        landscape->setMinuteViewUserInteractionEnabled(false);
+        ViewBaseController::willResignActive(note);
+        return;
+    }
     switch (curPage) {
     case Page::Minute:
         minuteView->hideCursor();
         minuteView->setUserInteractionEnabled(false);
+        minViewCH->setMinuteViewUserInteractionEnabled(false);
         break;
-    case Page::KLine: klineVC->setMinuteViewUserInteractionEnabled(false); break;
+    case Page::KLine:
+        klineVC->setMinuteViewUserInteractionEnabled(false);
+        klineVCH->setMinuteViewUserInteractionEnabled(false);
+        break;
     case Page::Level2: level2C->setMinuteViewUserInteractionEnabled(false); break;
     case Page::Information: break;
     }

@@ -4,6 +4,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "Market/View/HKLineView.h"
 #include "Market/View/KLineView.h"
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/BroPageExController.h"
@@ -11,8 +12,10 @@
 #include "Market/ViewController/ChartQuoteBar.h"
 #include "Market/ViewController/ChartScreenChrome.h"
 #include "Market/ViewController/ChartToolGroups.h"
+#include "Market/ViewController/KLineHorizontalViewControlller.h"
 #include "Market/ViewController/KLinePageToolBar.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
+#include "Market/ViewController/LandscapePair.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
@@ -92,9 +95,17 @@ void MinuteViewController::loadToolBar()
         *this, *this);
 }
 
+// The portrait bar with its chooser in the scroll area; the landscape bar mirrors it where
+// the landscape pair put it.
 void MinuteViewController::buildToolBarContents()
 {
+    toolBar->setMirror(landscape->toolBar());
     toolBar->rebuild();
+}
+
+std::array<KLineView*, 2> MinuteViewController::klineCharts() const
+{
+    return {klineVC->klineChart(), klineVCH->klineView()};
 }
 
 void MinuteViewController::restoreToolBarDefaults()
@@ -102,43 +113,51 @@ void MinuteViewController::restoreToolBarDefaults()
     toolBar->restoreDefaults();
 }
 
-void MinuteViewController::customToolBarItemClick(CustomToolBar*, UIButton* sender, int beginTag)
+// Both K-line charts change together; the bar pressed decides which chart's state is read.
+void MinuteViewController::customToolBarItemClick(CustomToolBar* bar, UIButton* sender, int beginTag)
 {
     if (beginTag < 0 || sender == nullptr)
         return;
     const int item = sender->tag() - beginTag;
+    const bool fromLandscape = bar != nullptr && bar == &landscape->toolBar();
     switch (beginTag) {
-    case 0: chooseCycle(item); break;
+    case 0: chooseCycle(item, fromLandscape); break;
     case 50: chooseIndicator(item); break;
-    case 100: chooseDecision(item); break;
+    case 100: chooseDecision(item, fromLandscape); break;
     default: break;
     }
 }
 
-void MinuteViewController::chooseCycle(int item)
+void MinuteViewController::chooseCycle(int item, bool fromLandscape)
 {
-    toolBar->chooseCycle(*klineVC, item);
+    const bool switched = toolBar->chooseCycle(klineCharts(), item);
+    if (switched && fromLandscape)
+        toolBar->bar().setSelBtnStatus(int(ToolGroup::Indicator), 0);
 }
 
 // Indicators are computed from the bars held: nothing is asked.
 void MinuteViewController::chooseIndicator(int item)
 {
-    KLineView* chart = klineVC->klineChart();
-    if (chart != nullptr && chart_tool_groups::indicatorOfItem(item) != 0)
-        chart->switchKtech(chart_tool_groups::indicatorOfItem(item));
+    const int indicator = chart_tool_groups::indicatorOfItem(item);
+    if (indicator != 0) {
+        for (KLineView* chart : klineCharts()) {
+            if (chart != nullptr)
+                chart->switchKtech(indicator);
+        }
+    }
     toolBar->select(int(ToolGroup::Indicator), item);
-    toolBar->bar().setSelBtnStatus(int(ToolGroup::Decision), -1);
-    toolBar->bar().setToolBarOffset(int(ToolGroup::Decision), 0);
+    toolBar->select(int(ToolGroup::Decision), -1);
 }
 
 // A decision series is asked for, alone, only on the day cycle: up to the bar the chart is
 // scrolled back to, or the latest 150 days.
-void MinuteViewController::chooseDecision(int item)
+void MinuteViewController::chooseDecision(int item, bool fromLandscape)
 {
     DataEngine& e = engine();
     const std::string& code = e.security.stk_code;
-    KLineView* chart = klineVC->klineChart();
-    if (code.empty() || chart == nullptr || item < 0 || item > 4)
+    const std::array<KLineView*, 2> charts = klineCharts();
+    KLineView* chart = charts[fromLandscape ? 1 : 0];
+    if (code.empty() || charts[0] == nullptr || charts[1] == nullptr || item < 0 || item > 4)
         return;
     const bool day = chart->selcycle() == KLineChartView::Day;
     const std::shared_ptr<KLineArray> bars = e.kline.stk_kline;
@@ -153,7 +172,8 @@ void MinuteViewController::chooseDecision(int item)
         len = std::min(scrolledTo + 1, kChartBars);
         date = (*bars)[std::size_t(scrolledTo)].date;
     }
-    chart->switchKtech(KLineChartView::DDX + item);
+    for (KLineView* each : charts)
+        each->switchKtech(KLineChartView::DDX + item);
     if (day) {
         switch (item) {
         case 0: e.requestLevel2DDX(code, date, len); break;
@@ -168,8 +188,7 @@ void MinuteViewController::chooseDecision(int item)
         }
     }
     toolBar->select(int(ToolGroup::Decision), item);
-    toolBar->bar().setSelBtnStatus(int(ToolGroup::Indicator), -1);
-    toolBar->bar().setToolBarOffset(int(ToolGroup::Indicator), 0);
+    toolBar->select(int(ToolGroup::Indicator), -1);
 }
 
 void MinuteViewController::groupBtnClick(CustomToolBar* bar, UIButton*)
@@ -296,6 +315,10 @@ void MinuteViewController::setPriceInfo()
     const std::shared_ptr<Stkdynamic> quote = e.security.stk_dynamic;
     if (!e.security.securitystaticlist || !quote)
         return;
+    HorizontalViewNavToolBar& bar = landscape->navbar();
+    bar.setPriceString(quote->getNewPriceStringEx(), quote->getNewPriceColorEx());
+    bar.setZDFString(quote->getZDStringEx(), quote->getZDColorEx());
+    bar.setZFString(quote->getZFStringEx(), quote->getZFColorEx());
     using chart_quote_bar::Figures;
     chart_quote_bar::fill(*minInfoBarEx, *quote, e.security.stk_type == kStockKind ? Figures::Stock : Figures::Other);
 }

@@ -15,8 +15,11 @@
 #include "Market/ViewController/BroPageExController.h"
 #include "Market/ViewController/ChartQuoteBar.h"
 #include "Market/ViewController/ChartScreenChrome.h"
+#include "Market/ViewController/KLineHorizontalViewControlller.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
+#include "Market/ViewController/LandscapePair.h"
 #include "Market/ViewController/Level2MinViewController.h"
+#include "Market/ViewController/MinuteHorizontalViewController.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIButton.h"
@@ -132,7 +135,6 @@ void MinuteViewController::loadSelfView()
     infoPageView = std::make_shared<BroPageExController>();
     infoPageView->setCurFrame({0, 0, width, pageHeight});
     loadScrollViewWithPage(Page::Information);
-    buildToolBarContents();
 
     container->addSubview(mScrollView);
     setView(container);
@@ -143,6 +145,8 @@ void MinuteViewController::loadSelfView()
     touchCnt = 0;
 
     showNavRightBtn();
+    loadHorizViews();
+    buildToolBarContents();
 
     toolbar2 = std::make_shared<UIToolbar>(Rect{0, screen.height - 104, width, kToolbarHeight});
     toolbar2->setBarStyle(UIBarStyle::Black);
@@ -227,6 +231,8 @@ void MinuteViewController::viewWillAppear(bool animated)
     ViewBaseController::viewWillAppear(animated);
     DataEngine& e = engine();
     setPriceInfo();
+    m_orientation = UIApplication::sharedApplication().statusBarOrientation();
+    resizeViews(m_orientation);
     if (Util::converMarket(std::string_view(e.security.stk_code).substr(0, 2)) == kHongKongMarket)
         changeTabPageView(Panel::Summary);
     showSecurityTitle();
@@ -239,19 +245,22 @@ void MinuteViewController::viewWillAppear(bool animated)
 
 void MinuteViewController::showSecurityTitle()
 {
-    const std::string title = chart_quote_bar::securityTitle(engine());
+    const DataEngine& e = engine();
+    const std::string title = chart_quote_bar::securityTitle(e);
     if (title.empty()) {
         hylog("titleName is NULL\n");
         return;
     }
     titleC->setTitleText(title);
+    landscape->navbar().setNavTitle(e.security.stk_name, chart_quote_bar::codeWithoutPrefix(e.security.stk_code));
 }
 
 void MinuteViewController::showSelfView()
 {
+    const bool landscapeShown = isLandscape(m_orientation);
     if (UINavigationController* nav = navigationController())
-        nav->setNavigationBarHidden(false, false);
-    UIApplication::sharedApplication().setStatusBarHidden(false, false);
+        nav->setNavigationBarHidden(landscapeShown, false);
+    UIApplication::sharedApplication().setStatusBarHidden(landscapeShown, false);
     setFunctionMenuItems();
     showTagImageView(curPage);
     showLoginFirstEntryMinView();
@@ -306,6 +315,9 @@ void MinuteViewController::removeSelfView()
     e.security.stk_tmpCode.clear();
     infoPageView->reset();
     restoreToolBarDefaults();
+    showMinHView(false);
+    klineVCH->reset();
+    minViewCH->reset();
     removeToolBarMenu(false);
     klineVC->stopTimers();
     level2C->stopTimers();
@@ -315,7 +327,9 @@ void MinuteViewController::removeSelfView()
 void MinuteViewController::clearViewsData()
 {
     restoreToolBarDefaults();
+    klineVCH->reset();
     klineVC->reset();
+    minViewCH->reset();
     minuteView->reset();
     minuteView->clearViewData();
     level2C->reset();
@@ -454,6 +468,10 @@ void MinuteViewController::enterPage(Page page)
 void MinuteViewController::switchPage(Page page, bool animate)
 {
     curPage = page;
+    if (page == Page::Minute)
+        showMinHView(false);
+    else if (page == Page::KLine)
+        showKLineHView(false);
     mScrollView->setContentOffset({int(page) * mScrollView->bounds().width, 0}, animate);
     if (page == Page::Information)
         loadInfoPage();

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ChartPage.h"
 #include "Market/CustomClasses/CustomToolBar.h"
+#include "Market/CustomClasses/HorizontalViewNavToolBar.h"
 #include "Market/CustomClasses/KlineViewOperation.h"
 #include "Market/CustomClasses/MinuteInfoBar.h"
 #include "Market/CustomClasses/ViewBaseController.h"
@@ -9,8 +10,10 @@
 #include "Market/ViewController/ChartMarks.h"
 #include "Market/ViewController/KLinePageToolBar.h"
 #include "Market/ViewController/ListOfOrigin.h"
+#include "UIKit/UIApplication.h"
 #include "UIKit/UIScrollView.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -20,10 +23,13 @@ class BuySellDetailView;
 class BuySellView;
 class CustomToolBarPopMenu;
 class IndexBarView;
+class KLineHorizontalViewControlller;
 class KLineView;
+class LandscapePair;
 class KlineInScrollViewController;
 class Level2MinViewController;
 class MinContainerView;
+class MinuteHorizontalViewController;
 class MinuteView;
 class UIButton;
 class UIImageView;
@@ -39,12 +45,14 @@ class UIPageControl;
 // from then on the screen asks on the engine's timers for the page shown (timer 2 the minute
 // and Level-2 pages, timer 3 the K-line page, timer 1 the quote while the web page shows),
 // each only once its interval has passed since the user's last own request. The quote bar's
-// page buttons step to the previous or next security of the list it was opened from.
+// page buttons step to the previous or next security of the list it was opened from. Turned
+// to landscape on the minute or K-line page, the screen shows the landscape pair instead.
 class MinuteViewController : public ViewBaseController,
                              public UIScrollViewDelegate,
                              public InfoBarExOperation,
                              public CustomToolBarOperation,
-                             public KlineViewOperation {
+                             public KlineViewOperation,
+                             public HViewNavToolBarOperation {
 public:
     static constexpr int kPageCount = 4;
     enum class Page { Minute = 0, KLine = 1, Level2 = 2, Information = 3 };
@@ -108,6 +116,18 @@ public:
     void InfoBarBtnClick(UIButton& button) override;
     void changePage(Step step, ChartPage kind);
 
+    // MinuteViewController+Landscape.cpp: the landscape pair and turning the device.
+    bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation) override;
+    void willRotateToInterfaceOrientation(UIInterfaceOrientation orientation, double duration) override;
+    void resizeViews(UIInterfaceOrientation orientation);
+    void showMinHView(bool animate);
+    void showKLineHView(bool animate);
+    void HViewNavToolBarSwitchAction(UISegmentedControl& control) override;
+    void HViewNavToolBarPageAction(UIButton& button) override;
+    // Whether the landscape pair shows, and which of its halves.
+    bool isLandscapeShown() const;
+    bool isLandscapeKLineShown() const;
+
     // What tests and the tour look at.
     Page currentPage() const { return curPage; }
     UIScrollView& scroller() const { return *mScrollView; }
@@ -124,6 +144,9 @@ public:
     Level2MinViewController& level2Page() const { return *level2C; }
     BroPageExController& infoPage() const { return *infoPageView; }
     const UIView& indexStrip() const { return *IndexView; }
+    LandscapePair& landscapePair() const { return *landscape; }
+    MinuteHorizontalViewController& landscapeMinutePage() const { return *minViewCH; }
+    KLineHorizontalViewControlller& landscapeKLinePage() const { return *klineVCH; }
     UIButton& infoMineButton() const { return *infoMineBtn; }
 
 private:
@@ -139,15 +162,22 @@ private:
     // The page's kind of request group, as the base screen's page requests number them.
     static ChartPage requestKindOf(Page page);
 
+    // MinuteViewController+Landscape.cpp
+    void loadHorizViews();
+    void showPortraitViews(bool shown);
+    void refreshLandscapeOnTimer(const void* timer);
+
     // MinuteViewController+ToolBar.cpp
     void loadToolBar();
     void buildToolBarContents();
     void restoreToolBarDefaults();
     void loadFunctionMenu();
     void setFunctionMenuItems();
-    void chooseCycle(int item);
+    // Both K-line charts, portrait first.
+    std::array<KLineView*, 2> klineCharts() const;
+    void chooseCycle(int item, bool fromLandscape);
     void chooseIndicator(int item);
-    void chooseDecision(int item);
+    void chooseDecision(int item, bool fromLandscape);
     void infoMinBtnAction(UIControl&) { showInfoMineView(); }
 
     std::shared_ptr<MinuteView> minuteView;
@@ -170,7 +200,11 @@ private:
     std::shared_ptr<BroPageExController> infoPageView;
     // Asks which F10 page to show while the user keeps the question on.
     const std::shared_ptr<F10SettingsAlertTipView> f10Tip = std::make_shared<F10SettingsAlertTipView>();
+    std::shared_ptr<MinuteHorizontalViewController> minViewCH;
+    std::shared_ptr<KLineHorizontalViewControlller> klineVCH;
+    std::unique_ptr<LandscapePair> landscape;
     Page curPage = Page::Minute;
+    UIInterfaceOrientation m_orientation = UIInterfaceOrientation::Portrait;
 
     // Which data views count as shown: the refresh asks only for theirs. Exactly one of the
     // three panels is shown at a time.

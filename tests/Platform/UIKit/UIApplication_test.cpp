@@ -2,6 +2,7 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/UIApplicationDelegate.h"
+#include "UIKit/UINavigationController.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
 #include "support/UIKitTest.h"
@@ -84,6 +85,47 @@ TEST_F(UIApplicationTest, TheScreenFollowsOrientationAndStatusBar) {
     app.setStatusBarOrientation(UIInterfaceOrientation::PortraitUpsideDown);
     EXPECT_EQ(window->frame(), (Rect{0, 0, 320, 480}));
     EXPECT_EQ(changes, 2);
+}
+
+// A screen that turns only to the orientations it allows, noting what it hears.
+class TurningScreen : public UIViewController {
+public:
+    bool allowsLandscape = true;
+    std::vector<Rect> boundsWhenWarned;
+    bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation) override {
+        return allowsLandscape || !isLandscape(orientation);
+    }
+    void willRotateToInterfaceOrientation(UIInterfaceOrientation, double) override {
+        boundsWhenWarned.push_back(UIScreen::mainScreen().bounds());
+    }
+};
+
+// The screen on top of the navigation stack decides; it hears the turn before the bounds change.
+TEST_F(UIApplicationTest, TheShownScreenMayRefuseTheDevicesTurn) {
+    UIApplication& app = UIApplication::sharedApplication();
+    auto window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
+    auto beneath = std::make_shared<TurningScreen>();
+    auto shown = std::make_shared<TurningScreen>();
+    auto navigation = std::make_shared<UINavigationController>(beneath);
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    navigation->pushViewController(shown, false);
+
+    shown->allowsLandscape = false;
+    EXPECT_FALSE(app.deviceDidRotate(UIInterfaceOrientation::LandscapeLeft));
+    EXPECT_EQ(app.statusBarOrientation(), UIInterfaceOrientation::Portrait);
+    EXPECT_TRUE(shown->boundsWhenWarned.empty());
+
+    shown->allowsLandscape = true;
+    EXPECT_TRUE(app.deviceDidRotate(UIInterfaceOrientation::LandscapeLeft));
+    EXPECT_EQ(app.statusBarOrientation(), UIInterfaceOrientation::LandscapeLeft);
+    EXPECT_EQ(shown->boundsWhenWarned, (std::vector<Rect>{{0, 0, 320, 480}}));
+    EXPECT_TRUE(beneath->boundsWhenWarned.empty());
+    // The root screen's view takes the whole turned screen once the status bar hides.
+    app.setStatusBarHidden(true);
+    EXPECT_EQ(navigation->view()->frame(), (Rect{0, 0, 480, 320}));
+    app.setStatusBarHidden(false);
+    EXPECT_EQ(navigation->view()->frame(), (Rect{0, 20, 480, 300}));
 }
 
 TEST_F(UIApplicationTest, OpeningAnAddressIsRecordedAndHandedToTheHandler) {

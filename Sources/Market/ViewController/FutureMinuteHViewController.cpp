@@ -1,0 +1,62 @@
+#include "Market/ViewController/FutureMinuteHViewController.h"
+
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/SecurityMinVal.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/View/FuturesMinuteFullScreen.h"
+#include "Util/Util.h"
+
+namespace {
+
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
+
+// Whether the held minute values cover the product's whole trading day.
+bool holdsWholeDay(const DataEngine& e)
+{
+    const SecurityStatic* security = e.security.securitystaticlist.get();
+    const SecurityMinVal* values = e.futures.securityminvallist.get();
+    return security != nullptr && values != nullptr &&
+           int(values->minvallist.size()) >= Util::getMinLenEX(security->market, security->type);
+}
+
+} // namespace
+
+std::shared_ptr<MinuteChartBase> FutureMinuteHViewController::makeChart(const Rect& frame)
+{
+    fullMinView_ = std::make_shared<FuturesMinuteFullScreen>(frame, this);
+    return fullMinView_;
+}
+
+// A light refresh of a whole day held asks for nothing: the chart changes no more until a full
+// refresh or another product.
+void FutureMinuteHViewController::processRefresh(bool force)
+{
+    DataEngine& e = engine();
+    if (!force && holdsWholeDay(e))
+        return;
+    const std::string& code = e.futures.productCode;
+    if (code.empty())
+        return;
+    const SecurityMinVal* values = e.futures.securityminvallist.get();
+    e.beginGroupPack();
+    if (!force && values != nullptr && !values->minvallist.empty()) {
+        e.requestSecurityDData(code);
+        e.requestSecurityMinValue(code, int16_t(values->pos));
+    } else {
+        e.requestSecuritySData(code);
+        e.requestSecurityDData(code);
+        e.requestSecurityMinValue(code, 0);
+    }
+    e.attachRequest();
+    e.endGroupPack();
+}
+
+void FutureMinuteHViewController::responseUpdate(const void* timer)
+{
+    const DataEngine& e = engine();
+    if (isRefreshDue(timer, e.timers.updatetimer2, e.timers.t2))
+        processRefresh(false);
+}

@@ -1,0 +1,61 @@
+#include "Market/ViewController/FuturesKLineHViewController.h"
+
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/View/HFuturesKLineView.h"
+
+namespace {
+
+constexpr int32_t kNewestBarsPerMinuteTick = 5;
+constexpr int32_t kNewestBarsPerTick = 1;
+constexpr int32_t kNewestBarsMode = 1;
+
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
+
+} // namespace
+
+FuturesKLineHViewController::FuturesKLineHViewController() : LandscapeKLinePage(kStepInterval) {}
+
+std::shared_ptr<KLineChartView> FuturesKLineHViewController::makeChart(const Rect& frame)
+{
+    klineView_ = std::make_shared<HFuturesKLineView>(frame, this);
+    return klineView_;
+}
+
+void FuturesKLineHViewController::processRefresh(bool force)
+{
+    DataEngine& e = engine();
+    const std::string& code = e.futures.productCode;
+    if (code.empty())
+        return;
+    const bool barsHeld = e.kline.stk_kline && !e.kline.stk_kline->empty();
+    e.beginGroupPack();
+    if (!force && barsHeld) {
+        e.requestSecurityDData(code);
+        e.requestFuturesMargKLine(kNewestBarsMode, getCurSelType() == KLineChartView::Min1 ? kNewestBarsPerMinuteTick
+                                                                                             : kNewestBarsPerTick);
+    } else {
+        e.requestSecuritySData(code);
+        e.requestSecurityDData(code);
+        e.requestKline(code, int8_t(getCurSelType()), 0, kLoadBars);
+    }
+    e.endGroupPack();
+}
+
+void FuturesKLineHViewController::requestDayBarsForPortrait()
+{
+    if (getCurSelType() == KLineChartView::Day)
+        return;
+    DataEngine& e = engine();
+    const std::string& code = e.futures.productCode;
+    if (code.empty())
+        return;
+    e.clearRequestQueue(true);
+    e.beginGroupPack();
+    e.requestSecuritySData(code);
+    e.requestSecurityDData(code);
+    e.requestKline(code, int8_t(KLineChartView::Day), 0, kLoadBars);
+    e.endGroupPack();
+}

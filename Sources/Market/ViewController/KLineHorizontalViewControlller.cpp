@@ -1,0 +1,211 @@
+#include "Market/ViewController/KLineHorizontalViewControlller.h"
+
+#include "Market/CustomClasses/CustomMenuView.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/View/HKLineView.h"
+#include "Market/ViewController/LandscapePair.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UIFont.h"
+#include "UIKit/UIImage.h"
+#include "UIKit/UIScreen.h"
+#include "UIKit/UIViewAnimation.h"
+#include "Util/Util.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr double kButtonRightGap = 90;
+constexpr double kButtonWidth = 85;
+constexpr double kButtonHeight = 32;
+constexpr double kMenuRightGap = 92;
+constexpr double kMenuWidth = 89;
+constexpr double kMenuHeight = 105;
+// The menu's top when shown: just under the button.
+constexpr double kMenuShownY = 32;
+// The info strip leaves room for the button while the button shows.
+constexpr int kButtonStripRoom = 80;
+constexpr int32_t kNewestBarsPerMinuteTick = 5;
+constexpr int32_t kNewestBarsPerTick = 1;
+constexpr int32_t kNewestBarsMode = 1;
+constexpr const char* kButtonTitle = "除权";
+constexpr Color kGray = {0.5, 0.5, 0.5, 1};
+constexpr std::array<int, 4> kExRightsKinds = {1, 2, 3, 16};
+constexpr int kShanghai = 1;
+constexpr int kShenzhen = 2;
+
+// The ex-rights modes of the engine, as the menu's rows offer them.
+enum ExRightsMode : int32_t { Forward = 0, Backward = 1, None = 2 };
+constexpr std::array<const char*, 3> kMenuTitles = {"前复权", "后复权", "不复权"};
+
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
+
+} // namespace
+
+KLineHorizontalViewControlller::KLineHorizontalViewControlller() : LandscapeKLinePage(kStepInterval) {}
+
+std::shared_ptr<KLineChartView> KLineHorizontalViewControlller::makeChart(const Rect& frame)
+{
+    klineView_ = std::make_shared<HKLineView>(frame, this);
+    return klineView_;
+}
+
+void KLineHorizontalViewControlller::loadSelfView()
+{
+    LandscapeKLinePage::loadSelfView();
+    const double width = landscapeScreenSize().width;
+    UIView& root = *view();
+
+    exRightMenuV = std::make_shared<CustomMenuView>(Rect{width - kMenuRightGap, kMenuHiddenY, kMenuWidth, kMenuHeight}, this);
+    exRightMenuV->setRowNum(3);
+    exRightMenuV->setColNum(1);
+    exRightMenuV->setHiddenBoder(true);
+    exRightMenuV->setMenuItemsArray({kMenuTitles.begin(), kMenuTitles.end()});
+    exRightMenuV->setFillColor(Color{0.15, 0.15, 0.15, 0.8});
+    exRightMenuV->attach(this);
+    exRightMenuV->setNeedsDisplay();
+    root.addSubview(exRightMenuV);
+
+    btnER = UIButton::buttonWithType(UIButtonType::Custom);
+    btnER->setFrame({width - kButtonRightGap, 1, kButtonWidth, kButtonHeight});
+    btnER->setBackgroundImage(UIImage::imageNamed("BG_W55H32.png"), UIControlStateNormal);
+    btnER->setTag(1);
+    btnER->setTitle(kButtonTitle, UIControlStateNormal);
+    btnER->setTitleColor(Color::white(), UIControlStateNormal);
+    btnER->setTitleColor(kGray, UIControlStateHighlighted);
+    btnER->titleLabel().setFont(UIFont::boldSystem(15));
+    btnER->addAction(this, &KLineHorizontalViewControlller::btnERAction, UIControlEventTouchDown);
+    btnER->setHidden(true);
+    root.addSubview(btnER);
+}
+
+// Every refresh, a timer's included, first drops what is queued and pending; there is no
+// trading-window test, so a refresh after the close still asks for the newest bars.
+void KLineHorizontalViewControlller::processRefresh(bool full)
+{
+    DataEngine& e = engine();
+    e.clearRequestQueue(true);
+    e.beginGroupPack();
+    const std::string& code = e.security.stk_code;
+    const bool barsHeld = e.kline.stk_kline && !e.kline.stk_kline->empty();
+    if (!code.empty() && !full && barsHeld) {
+        e.requestDynamic(code);
+        e.requestMargKline(kNewestBarsMode,
+                           getCurSelType() == KLineChartView::Min1 ? kNewestBarsPerMinuteTick : kNewestBarsPerTick);
+        e.attachRequest();
+    } else if (!code.empty()) {
+        e.requestSecuritySData(code);
+        e.requestDynamic(code);
+        e.requestKline(code, int8_t(getCurSelType()), 0, kLoadBars);
+        e.attachRequest();
+    }
+    e.endGroupPack();
+}
+
+void KLineHorizontalViewControlller::reset()
+{
+    LandscapeKLinePage::reset();
+    if (btnER)
+        resetEXRightMenu();
+}
+
+// Ex-rights data exist for Shanghai and Shenzhen stocks, funds and bonds only.
+void KLineHorizontalViewControlller::checkERRighStatus()
+{
+    const DataEngine& e = engine();
+    const std::string& code = e.security.stk_code;
+    const int market = code.size() >= 2 ? Util::converMarket(std::string_view(code).substr(0, 2)) : 0;
+    const bool kindOffered = std::find(kExRightsKinds.begin(), kExRightsKinds.end(), e.security.stk_type) != kExRightsKinds.end();
+    hiddenERBtn(!(kindOffered && (market == kShanghai || market == kShenzhen)));
+}
+
+void KLineHorizontalViewControlller::hiddenERBtn(bool hide)
+{
+    if (!btnER)
+        return;
+    const int width = int(landscapeScreenSize().width);
+    klineView_->setDspWidthInKlineTopRect(hide ? width : width - kButtonStripRoom);
+    btnER->setHidden(hide);
+}
+
+bool KLineHorizontalViewControlller::isEXRightMenuShown() const
+{
+    return exRightMenuV && exRightMenuV->frame().y > kMenuHiddenY;
+}
+
+void KLineHorizontalViewControlller::btnERAction(UIControl&)
+{
+    if (isEXRightMenuShown())
+        removeEXRightMenu();
+    else
+        showEXRightMenu();
+}
+
+void KLineHorizontalViewControlller::showEXRightMenu()
+{
+    slideMenu(kMenuShownY);
+}
+
+void KLineHorizontalViewControlller::removeEXRightMenu()
+{
+    slideMenu(kMenuHiddenY);
+}
+
+void KLineHorizontalViewControlller::slideMenu(double top)
+{
+    Rect frame = exRightMenuV->frame();
+    frame.y = top;
+    UIViewAnimation::beginAnimations("animationID");
+    UIViewAnimation::setAnimationDuration(kMenuSeconds);
+    UIViewAnimation::setAnimationCurve(UIViewAnimationCurve::EaseIn);
+    exRightMenuV->setFrame(frame);
+    UIViewAnimation::commitAnimations();
+}
+
+// An adjusted mode retitles the button at once and asks for the ex-rights records alone; the
+// chart adjusts the day bars when they arrive. "不复权" asks nothing: the indicators are rebuilt
+// from the bars held.
+void KLineHorizontalViewControlller::menuItemClick(CustomMenuView*, int index)
+{
+    DataEngine& e = engine();
+    const std::string& code = e.security.stk_code;
+    switch (index) {
+    case 0:
+    case 1:
+        btnER->setTitle(kMenuTitles[std::size_t(index)], UIControlStateNormal);
+        e.requestStockEXRight(code, int8_t(index == 0 ? Forward : Backward), true);
+        break;
+    case 2:
+        btnER->setTitle(kButtonTitle, UIControlStateNormal);
+        e.marks.stockERType = None;
+        e._calcKTech(0);
+        klineView_->setNeedsDisplay();
+        break;
+    default: break;
+    }
+    removeEXRightMenu();
+}
+
+void KLineHorizontalViewControlller::resetEXRightMenu()
+{
+    btnER->setTitle(kButtonTitle, UIControlStateNormal);
+    removeEXRightMenu();
+    engine().marks.stockERType = None;
+}
+
+void KLineHorizontalViewControlller::responseStockEXRight(const void*)
+{
+    if (isviewupdate)
+        RefreshKLineView();
+}
+
+void KLineHorizontalViewControlller::responseUpdate(const void* timer)
+{
+    const DataEngine& e = engine();
+    if (isRefreshDue(timer, e.timers.updatetimer3, e.timers.t3))
+        processRefresh(false);
+}

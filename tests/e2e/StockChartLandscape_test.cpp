@@ -1,0 +1,239 @@
+#include "e2e/StockChartScreen.h"
+
+#include "Market/CustomClasses/CustomMenuView.h"
+#include "Market/CustomClasses/HorizontalViewNavToolBar.h"
+#include "Market/View/HKLineView.h"
+#include "Market/View/MinuteFullScreenView.h"
+#include "Market/ViewController/KLineHorizontalViewControlller.h"
+#include "Market/ViewController/LandscapePair.h"
+#include "Market/ViewController/MinuteHorizontalViewController.h"
+#include "UIKit/UISegmentedControl.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace screen_requests;
+using namespace stock_chart;
+
+constexpr uint16_t kLevel2MinuteDDX = 2922;
+constexpr uint16_t kCapitalInfo = 2930;
+constexpr uint16_t kExRights = 2958;
+
+// The stock chart screen turned by the device: the landscape pair over the portrait pages.
+class StockChartLandscape : public StockChartScreen {
+protected:
+    void TearDown() override
+    {
+        UIApplication::sharedApplication().setStatusBarOrientation(UIInterfaceOrientation::Portrait);
+        StockChartScreen::TearDown();
+    }
+    // Turns the device and lets the screen settle; whether the interface turned.
+    bool turn(UIInterfaceOrientation orientation)
+    {
+        const bool turned = headless.rotate(orientation);
+        RunLoop::main().advance(1);
+        headless.render();
+        return turned;
+    }
+    void onKLinePage()
+    {
+        swipeLeft();
+        ASSERT_EQ(chart->currentPage(), MinuteViewController::Page::KLine);
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        ASSERT_TRUE(e->kline.stk_kline && !e->kline.stk_kline->empty());
+        headless.render();
+    }
+    void tapView(const UIView& target)
+    {
+        headless.tap(centreInWindow(target));
+        RunLoop::main().advance(1);
+        headless.render();
+    }
+    // Row `row` of a one-column menu.
+    void tapMenuRow(const CustomMenuView& menu, int row, int rows)
+    {
+        const Rect frame = menu.convertRect(menu.bounds(), nullptr);
+        headless.tap({frame.x + frame.width / 2, frame.y + (row + 0.5) * frame.height / rows});
+        RunLoop::main().advance(1);
+        headless.render();
+    }
+    std::string switchTitle() const
+    {
+        return chart->landscapePair().navbar().switchControl().titleForSegmentAtIndex(1);
+    }
+};
+
+TEST_F(StockChartLandscape, TheLevel2AndWebPagesRefuseToTurn)
+{
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    swipeLeft();
+    swipeLeft();
+    for (MinuteViewController::Page page : {MinuteViewController::Page::Level2, MinuteViewController::Page::Information}) {
+        SCOPED_TRACE(int(page));
+        ASSERT_EQ(chart->currentPage(), page);
+        EXPECT_FALSE(turn(UIInterfaceOrientation::LandscapeRight));
+        EXPECT_EQ(UIApplication::sharedApplication().statusBarOrientation(), UIInterfaceOrientation::Portrait);
+        EXPECT_FALSE(chart->isLandscapeShown());
+        swipeLeft();
+    }
+}
+
+TEST_F(StockChartLandscape, EachPortraitPageTurnsToItsHalfAndTheSwitchNamesTheOther)
+{
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    EXPECT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
+    EXPECT_TRUE(chart->isLandscapeShown());
+    EXPECT_FALSE(chart->isLandscapeKLineShown());
+    EXPECT_EQ(switchTitle(), "K线");
+    EXPECT_EQ(chart->landscapePair().container().frame().x, 0);
+    EXPECT_TRUE(host.nav->isNavigationBarHidden());
+    EXPECT_TRUE(UIApplication::sharedApplication().isStatusBarHidden());
+    saveScreenshotForReview("stock-chart-landscape-minute");
+
+    EXPECT_TRUE(turn(UIInterfaceOrientation::Portrait));
+    ASSERT_NO_FATAL_FAILURE(onKLinePage());
+    EXPECT_TRUE(turn(UIInterfaceOrientation::LandscapeLeft));
+    EXPECT_TRUE(chart->isLandscapeKLineShown());
+    EXPECT_EQ(switchTitle(), "分时");
+    EXPECT_EQ(chart->landscapePair().container().frame().x, -480);
+    EXPECT_EQ(chart->currentPage(), MinuteViewController::Page::KLine);
+    saveScreenshotForReview("stock-chart-landscape-kline");
+}
+
+TEST_F(StockChartLandscape, TheSwitchChangesHalfAndTurningBackShowsThePortraitPageOfTheHalfShown)
+{
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
+    UISegmentedControl& control = const_cast<UISegmentedControl&>(chart->landscapePair().navbar().switchControl());
+    control.setSelectedSegmentIndex(1);
+    chart->HViewNavToolBarSwitchAction(control);
+    EXPECT_TRUE(chart->isLandscapeKLineShown());
+    EXPECT_EQ(switchTitle(), "分时");
+    // Once the container stops, the half left behind is hidden and draws nothing.
+    EXPECT_FALSE(chart->landscapeMinutePage().view()->isHidden());
+    RunLoop::main().advance(1);
+    EXPECT_TRUE(chart->landscapeMinutePage().view()->isHidden());
+    EXPECT_FALSE(chart->landscapeKLinePage().view()->isHidden());
+    const std::vector<QuoteRequest> asked = sent();
+    EXPECT_EQ(typesOf(asked).back(), kKLine);
+
+    ASSERT_TRUE(turn(UIInterfaceOrientation::Portrait));
+    EXPECT_FALSE(chart->isLandscapeShown());
+    EXPECT_EQ(chart->currentPage(), MinuteViewController::Page::KLine);
+    EXPECT_EQ(e->screens.nMinViewPageNumber, 1);
+    EXPECT_EQ(chart->pages().currentPage(), 1);
+    EXPECT_FALSE(host.nav->isNavigationBarHidden());
+    EXPECT_FALSE(chart->indexStrip().isHidden());
+}
+
+// Back from the day cycle the portrait page holds the same bars and asks only for the newest;
+// from another cycle it loads its own in full.
+TEST_F(StockChartLandscape, TurningBackFromTheKLineHalfRefreshesLightlyOnlyOnTheDayCycle)
+{
+    struct Case {
+        int periodItem;
+        std::vector<uint16_t> requests;
+    };
+    const Case cases[] = {
+        {5, {kDynamic, kKLine}},
+        {2, {kStatic, kDynamic, kKLine}},
+    };
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    ASSERT_NO_FATAL_FAILURE(onKLinePage());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.periodItem);
+        ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
+        CustomToolBar& bar = chart->landscapePair().toolBar();
+        UIButton* item = bar.itemButton(0, c.periodItem);
+        ASSERT_NE(item, nullptr);
+        chart->customToolBarItemClick(&bar, item, 0);
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        EXPECT_EQ(chart->landscapeKLinePage().getCurSelType(), chart->klinePage().getKlineCycle());
+        ASSERT_TRUE(turn(UIInterfaceOrientation::Portrait));
+        const std::vector<QuoteRequest> refresh = sent();
+        EXPECT_EQ(typesOf(refresh), c.requests);
+        if (c.requests.size() == 2) {
+            // The newest bar only: end date 0, one bar.
+            EXPECT_TRUE(endsWith(refresh[1].body, body({le32(0), le16(1)})));
+        }
+    }
+}
+
+TEST_F(StockChartLandscape, TheLevel2ButtonShowsOnlyForShanghaiAndShenzhenStocks)
+{
+    struct Case {
+        const char* code;
+        int32_t kind;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"SH600000", 1, true}, {"SZ000001", 1, true}, {"HK00700", 1, false}, {"SH510050", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        open(c.code, "证券", c.kind);
+        ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
+        EXPECT_EQ(!chart->landscapeMinutePage().l2Button().isHidden(), c.shown);
+        ASSERT_TRUE(turn(UIInterfaceOrientation::Portrait));
+        reset();
+    }
+}
+
+TEST_F(StockChartLandscape, ASeriesChoiceEmptiesTheQueueAndAsksForTheSeriesWithTheCapitalFlow)
+{
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
+    MinuteHorizontalViewController& page = chart->landscapeMinutePage();
+    tapView(page.l2Button());
+    EXPECT_TRUE(page.isIndicatorBarShown());
+    saveScreenshotForReview("stock-chart-landscape-level2-bar");
+
+    e->requestDynamic("SZ000001");
+    const UIView& firstItem = *page.indicatorBar().viewWithTag(MinuteHorizontalViewController::kFirstSeriesTag);
+    tapView(firstItem);
+    EXPECT_TRUE(page.isIndicatorBarShown());
+    EXPECT_EQ(page.fullMinView()->getRtVolViewType(), MinuteFullScreenView::MinuteDDX);
+    const std::vector<QuoteRequest> group = sent();
+    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kDynamic, kLevel2MinuteDDX, kCapitalInfo, kMinute}));
+
+    // Closing the bar puts the volume bars back and asks for nothing.
+    tapView(page.l2Button());
+    EXPECT_FALSE(page.isIndicatorBarShown());
+    EXPECT_EQ(page.fullMinView()->getRtVolViewType(), MinuteFullScreenView::Volume);
+    EXPECT_TRUE(queued().empty());
+}
+
+TEST_F(StockChartLandscape, ForwardAdjustmentAsksAloneAndRetitlesAtOnceWhileNoneAsksNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    ASSERT_NO_FATAL_FAILURE(onKLinePage());
+    ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
+    KLineHorizontalViewControlller& page = chart->landscapeKLinePage();
+    ASSERT_FALSE(page.exRightsButton().isHidden());
+    EXPECT_EQ(page.exRightsButton().currentTitle(), "除权");
+
+    headless.touchDown(centreInWindow(page.exRightsButton()));
+    headless.touchUp(centreInWindow(page.exRightsButton()));
+    RunLoop::main().advance(1);
+    headless.render();
+    ASSERT_TRUE(page.isEXRightMenuShown());
+    saveScreenshotForReview("stock-chart-landscape-ex-rights-menu");
+    tapMenuRow(page.exRightsMenu(), 0, 3);
+    EXPECT_EQ(page.exRightsButton().currentTitle(), "前复权");
+    EXPECT_EQ(e->marks.stockERType, 0);
+    ASSERT_EQ(queued().size(), 1u);
+    const std::vector<QuoteRequest> alone = carryToServer();
+    EXPECT_EQ(typesOf(alone), (std::vector<uint16_t>{kExRights}));
+    EXPECT_FALSE(page.isEXRightMenuShown());
+
+    headless.touchDown(centreInWindow(page.exRightsButton()));
+    headless.touchUp(centreInWindow(page.exRightsButton()));
+    RunLoop::main().advance(1);
+    tapMenuRow(page.exRightsMenu(), 2, 3);
+    EXPECT_EQ(page.exRightsButton().currentTitle(), "除权");
+    EXPECT_EQ(e->marks.stockERType, 2);
+    EXPECT_TRUE(queued().empty());
+}
+
+} // namespace
