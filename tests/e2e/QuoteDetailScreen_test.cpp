@@ -1,7 +1,9 @@
 #include "Market/ViewController/PanKouViewController.h"
 
 #include "Market/CustomClasses/ListViewAnimation.h"
+#include "Graphics/Surface.h"
 #include "Market/DataProvider/SecurityMinData.h"
+#include "Market/View/PanKouDetailView.h"
 #include "UIKit/UIButton.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
@@ -164,6 +166,31 @@ TEST_F(QuoteDetailScreen, TheOwnStockButtonsFollowTheLastChange)
     screen->responseSelfSelOperation(1);
     EXPECT_TRUE(screen->removeOwnStockButton()->isHidden());
     EXPECT_FALSE(screen->addOwnStockButton()->isHidden());
+}
+
+// Leaving resets the tick list while it is off the window; opened again, the screen shows the
+// ticks of its answers even when they come before its first frame.
+TEST_F(QuoteDetailScreen, OpenedAgainItShowsTheTicksOfItsAnswers)
+{
+    const auto litPixels = [&](const UIView& view) {
+        const Surface& frame = headless.render();
+        const Rect box = view.convertRect(view.bounds(), nullptr);
+        int lit = 0;
+        for (int y = int(box.y); y < int(box.y + box.height); ++y)
+            for (int x = int(box.x); x < int(box.x + box.width); ++x) {
+                const Surface::Pixel pixel = frame.pixel(x, y);
+                lit += pixel.red > 60 || pixel.green > 60 || pixel.blue > 60;
+            }
+        return lit;
+    };
+    ASSERT_NO_FATAL_FAILURE(openOnStock());
+    const int ticksFirst = litPixels(*screen->ticks());
+
+    manager().popView(false);
+    RunLoop::main().advance(0.5);
+    headless.render();
+    ASSERT_NO_FATAL_FAILURE(openOnStock());
+    EXPECT_GT(litPixels(*screen->ticks()), ticksFirst * 9 / 10) << "the ticks are drawn again";
 }
 
 }  // namespace

@@ -11,11 +11,14 @@ namespace {
 
 using Column = OpenFundPageGrid::Column;
 
-constexpr Column kHoldingColumns[] = {{"名称", 6},     {"本期持股", 4}, {"占基金", 3.5},
-                                      {"占流通", 3.5}, {"上期持股", 4}, {"增减幅度", 4}};
-constexpr Column kShareColumns[] = {{"截止日期", 4.25}, {"期初份额", 4.25}, {"本期申购", 4.25}, {"本期赎回", 4.25}};
-constexpr Column kStructureColumns[] = {{"截止日期", 4}, {"持有户数", 4}, {"户均份额", 4}, {"机构份额", 4},
-                                        {"机构比例", 4}, {"个人份额", 4}, {"个人比例", 4}};
+// Each column is wide enough for its bold title and a gap of about one character, and the
+// structure page's first column for its eight-digit dates: narrower columns ran the titles of
+// neighbouring columns together and cut the dates short.
+constexpr Column kHoldingColumns[] = {{"名称", 6},     {"本期持股", 5}, {"占基金", 4.5},
+                                      {"占流通", 4.5}, {"上期持股", 5}, {"增减幅度", 5}};
+constexpr Column kShareColumns[] = {{"截止日期", 5}, {"期初份额", 5}, {"本期申购", 5}, {"本期赎回", 5}};
+constexpr Column kStructureColumns[] = {{"截止日期", 5.5}, {"持有户数", 5}, {"户均份额", 5}, {"机构份额", 5},
+                                        {"机构比例", 5},   {"个人份额", 5}, {"个人比例", 5}};
 
 DataEngine::FundState& funds()
 {

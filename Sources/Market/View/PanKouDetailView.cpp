@@ -29,7 +29,9 @@ void PanKouDetailView::reset() {
     setNeedsDisplay();
 }
 
+// New ticks end the blank left by a reset, as the panel's figures do.
 void PanKouDetailView::responseSecurityMin(const void*) {
+    isClearData = false;
     const ViewBaseController* screen = ownerController();
     if (screen != nullptr && screen->isviewupdate &&
         !DataEngine::Instance().futures.mintradelistex.empty()) {
