@@ -80,13 +80,13 @@ void AboutPageController::loadSelfView()
         {kServiceCall, {7, 160, 180, 20}, "客服电话: " + configured(Config::ServiceTelephone)},
         {kCooperationCall, {7, 180, 180, 20}, "合作热线: " + configured(Config::CooperationTelephone)},
     };
-    for (const PageButton& spec : buttons) {
+    for (const PageButton& place : buttons) {
         auto button = UIButton::buttonWithType(UIButtonType::Custom);
-        button->setFrame(spec.frame);
+        button->setFrame(place.frame);
         button->setBackgroundColor(UIColor::clear());
-        button->setTag(spec.tag);
-        if (!spec.title.empty()) {
-            button->setTitle(spec.title, UIControlStateNormal);
+        button->setTag(place.tag);
+        if (!place.title.empty()) {
+            button->setTitle(place.title, UIControlStateNormal);
             button->setTitleColor(textColour(), UIControlStateNormal);
             button->titleLabel().setFont(UIFont::system(15));
         }
