@@ -3,6 +3,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "Market/CustomClasses/GridRecords.h"
 #include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
@@ -32,15 +33,6 @@ constexpr double kMenuHiddenGap = 35;
 constexpr double kMenuShownGap = 20 + kNavigationBarHeight + kToolbarHeight + IndexStrip::kHeight + 5;
 constexpr double kMenuRowHeight = 60;
 
-struct Extents {
-    double longSide, shortSide;
-};
-Extents screenExtents()
-{
-    const Rect bounds = UIScreen::mainScreen().bounds();
-    return {std::max(bounds.width, bounds.height), std::min(bounds.width, bounds.height)};
-}
-
 } // namespace
 
 OwnCodesScreen::OwnCodesScreen(OwnCodesListView::Kind kind, std::string title)
@@ -63,7 +55,7 @@ OwnCodesScreen::~OwnCodesScreen()
 
 void OwnCodesScreen::loadSelfView()
 {
-    const Extents screen = screenExtents();
+    const ScreenExtents screen = screenExtents();
     auto root = std::make_shared<UIView>(Rect{0, 0, screen.shortSide, screen.longSide - 20 - kNavigationBarHeight});
     root->setBackgroundColor(UIColor::black());
     setView(root);
@@ -88,7 +80,7 @@ void OwnCodesScreen::loadSelfView()
 // The strip's left button opens the list's column settings rather than the information page.
 void OwnCodesScreen::loadIndexView()
 {
-    const Extents screen = screenExtents();
+    const ScreenExtents screen = screenExtents();
     const double top = screen.longSide - kIndexStripGap;
     const IndexStrip strip = IndexStrip::make(top, screen.shortSide);
     IndexView = strip.view;
@@ -107,7 +99,7 @@ void OwnCodesScreen::loadIndexView()
 void OwnCodesScreen::loadMenu(const std::vector<MenuItem>& items, int rows, int columns)
 {
     ViewBaseController::loadMenuItem();
-    const Extents screen = screenExtents();
+    const ScreenExtents screen = screenExtents();
     std::vector<std::string> titles, icons;
     for (const MenuItem& item : items) {
         titles.emplace_back(item.title);
@@ -160,7 +152,7 @@ void OwnCodesScreen::orientationChanged()
 void OwnCodesScreen::resizeViews(UIInterfaceOrientation orientation)
 {
     view()->setTransform(CGAffineTransform::identity());
-    const Extents screen = screenExtents();
+    const ScreenExtents screen = screenExtents();
     const bool turned = isLandscape(orientation);
     for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()), static_cast<UIView*>(toolbar2.get())})
         bar->setHidden(turned);

@@ -2,6 +2,7 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
@@ -25,15 +26,6 @@ constexpr double kTurnedLift = UINavigationBar::kHeight - 32;
 constexpr int R = PlantListView::kMembersPerPage;
 constexpr int kInformationPage = 12;
 constexpr int kMembersSort = 1;
-
-struct Extents {
-    double longSide, shortSide;
-};
-Extents screenExtents()
-{
-    const Rect bounds = UIScreen::mainScreen().bounds();
-    return {std::max(bounds.width, bounds.height), std::min(bounds.width, bounds.height)};
-}
 
 DataEngine& engine()
 {
@@ -92,7 +84,7 @@ void PlantListViewController::loadIndexView()
     if (indexbar)
         indexbar->removeFromSuperview();
     m_orientation = UIApplication::sharedApplication().statusBarOrientation();
-    const Extents screen = screenExtents();
+    const ScreenExtents screen = screenExtents();
     const double top = screen.longSide - kIndexStripGap;
     const IndexStrip strip = IndexStrip::make(top, screen.shortSide);
     IndexView = strip.view;
@@ -124,7 +116,7 @@ void PlantListViewController::resizeViews(UIInterfaceOrientation orientation)
 {
     view()->setTransform(CGAffineTransform::identity());
     const bool turned = isLandscape(orientation);
-    const Extents screen = screenExtents();
+    const ScreenExtents screen = screenExtents();
     const double w = turned ? screen.longSide : screen.shortSide;
     const double h = turned ? screen.shortSide : screen.longSide;
     const double listHeight = turned ? h - kLandscapeListGap - kTurnedLift : h - kIndexStripGap;

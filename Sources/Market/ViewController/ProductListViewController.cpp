@@ -3,6 +3,7 @@
 #include "Foundation/Log.h"
 #include "Foundation/NotificationCenter.h"
 #include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
@@ -41,15 +42,6 @@ constexpr int kUnderlyingList = 26;
 constexpr int kUnderlyingListKind = 1006;
 constexpr int kInformationPage = 12;
 constexpr UIColor kSegmentTint{0.384f, 0.384f, 0.384f, 1};
-
-struct Extents {
-    double longSide, shortSide;
-};
-Extents screenExtents()
-{
-    const Rect bounds = UIScreen::mainScreen().bounds();
-    return {std::max(bounds.width, bounds.height), std::min(bounds.width, bounds.height)};
-}
 
 DataEngine& engine()
 {
@@ -137,7 +129,7 @@ void ProductListViewController::loadIndexView()
         indexbar->removeFromSuperview();
         m_orientation = UIApplication::sharedApplication().statusBarOrientation();
     }
-    const Extents screen = screenExtents();
+    const ScreenExtents screen = screenExtents();
     const double top = screen.longSide - kIndexStripGap;
     const IndexStrip strip = IndexStrip::make(top, screen.shortSide);
     IndexView = strip.view;
@@ -234,7 +226,7 @@ void ProductListViewController::resizeViews(UIInterfaceOrientation orientation)
     readCategories();
     const bool withStrip = !menuCategoryArray.empty();
     const bool turned = isLandscape(orientation);
-    const Extents screen = screenExtents();
+    const ScreenExtents screen = screenExtents();
     const double w = turned ? screen.longSide : screen.shortSide;
     const double h = turned ? screen.shortSide : screen.longSide;
     const double listHeight = turned ? h - (withStrip ? kLandscapeListGap : kLandscapeListGapNoStrip) - kTurnedLift

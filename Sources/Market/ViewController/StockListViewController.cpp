@@ -2,6 +2,7 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/StockListView.h"
@@ -33,15 +34,6 @@ constexpr int kPortraitItemWidth = 65;
 constexpr int kLandscapeItemWidth = 70;
 constexpr int kRowsAsked = StockListView::kRowsPerPage;
 constexpr const char* kDefaultTitle = "沪深股市";
-
-struct Extents {
-    double longSide, shortSide;
-};
-Extents screenExtents()
-{
-    const Rect bounds = UIScreen::mainScreen().bounds();
-    return {std::max(bounds.width, bounds.height), std::min(bounds.width, bounds.height)};
-}
 
 std::shared_ptr<UIButton> makeFunctionButton(const char* image, int tag)
 {
@@ -188,7 +180,7 @@ void StockListViewController::resizeViews(UIInterfaceOrientation orientation)
     for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()), static_cast<UIView*>(toolbar2.get())})
         bar->setHidden(turned);
     if (!turned) {
-        const Extents screen = screenExtents();
+        const ScreenExtents screen = screenExtents();
         const double stripTop = screen.longSide - kIndexStripGap;
         IndexView->setFrame({0, stripTop, screen.shortSide, IndexStrip::kHeight});
         indexbar->setFrame(IndexStrip::tickerFrame(stripTop, screen.shortSide));
@@ -199,7 +191,7 @@ void StockListViewController::resizeViews(UIInterfaceOrientation orientation)
 
 void StockListViewController::loadMenuItem(int kindId, int list)
 {
-    const Extents screen = screenExtents();
+    const ScreenExtents screen = screenExtents();
     const bool turned = isLandscape(m_orientation);
     const double vertical = turned ? screen.shortSide : screen.longSide;
     const double horizontal = turned ? screen.longSide : screen.shortSide;
