@@ -47,3 +47,4 @@ std::vector<TourStep> keypadSteps();
 std::vector<TourStep> quoteListSteps();
 std::vector<TourStep> stockChartSteps();
 std::vector<TourStep> quoteDetailSteps();
+std::vector<TourStep> futuresChartSteps();

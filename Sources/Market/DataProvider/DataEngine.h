@@ -574,6 +574,9 @@ public:
         std::string prodcutListTile, curCategoryName, securityMinuteTitle, productCode;
         int32_t nKindid = 0, nDisplayType = 0, parentClassId = 0;
         RefList<ProductListItem> productlist;
+        // The row of productlist the current contract was opened from; the futures chart
+        // screen's walk moves it.
+        int32_t curIndex = 0;
         ListPaging pdt;
         RefList<SecurityMinDataItem> pricevolumeList;
         ListPaging pvl;

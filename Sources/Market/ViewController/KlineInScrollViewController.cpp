@@ -3,34 +3,21 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/KLineView.h"
-#include "UIKit/UIButton.h"
-#include "UIKit/UIImage.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIToolbar.h"
-#include "Util/Util.h"
-
-#include <algorithm>
 
 namespace {
 
 // The chart leaves room for the host's panels, strip and tool bars below it.
 constexpr double kChartHeightLeft = 184;
-constexpr double kStepButtonSize = 40;
-constexpr double kBackButtonRightGap = 115;
-constexpr double kForwardButtonRightGap = 55;
 constexpr double kTradeMenuBottomGap = 105;
 constexpr double kTradeMenuHeight = 60;
 constexpr double kTradeMenuHiddenY = 380;
 constexpr double kToolbarBottomGap = 84;
 constexpr double kToolbarHeight = 40;
-constexpr float kFirstStep = 1.0f;
-constexpr double kStepGrowth = 0.1;
-constexpr double kLargestStep = 8.0;
 constexpr int32_t kNewestBarsPerMinuteTick = 5;
 constexpr int32_t kNewestBarsPerTick = 1;
 constexpr int32_t kNewestBarsMode = 1;
-constexpr int kBackTag = 0;
-constexpr int kForwardTag = 1;
 
 enum class PageToolbarItem { Home = 0, Ranking = 1, News = 2, Trade = 3, More = 4 };
 
@@ -41,54 +28,18 @@ DataEngine& engine()
 
 } // namespace
 
-KlineInScrollViewController::KlineInScrollViewController()
-{
-    startStepTimer();
-}
-
-KlineInScrollViewController::~KlineInScrollViewController()
-{
-    stopTimers();
-}
-
-void KlineInScrollViewController::startStepTimer()
-{
-    stepTimer = RunLoop::main().scheduleTimer(kStepInterval, true, [this](Timer&) { onTimer(); }, lifetime());
-}
-
-void KlineInScrollViewController::stopTimers()
-{
-    if (stepTimer)
-        stepTimer->invalidate();
-    stepTimer.reset();
-}
-
 void KlineInScrollViewController::loadSelfView()
 {
     const Rect screen = UIScreen::mainScreen().bounds();
     const double w = screen.width;
     const double h = screen.height;
-    const int fontHeight = Util::GetSysFontHeight();
     auto root = std::make_shared<UIView>(screen);
 
     klineView = std::make_shared<KLineView>(Rect{0, 0, w, h - kChartHeightLeft}, this);
     bView = klineView;
     root->addSubview(klineView);
 
-    const double buttonY = fontHeight + 0.7 * (h - kChartHeightLeft - 2.0 * fontHeight - 6) - 20;
-    const auto makeStepButton = [&](const char* image, int tag, double rightGap) {
-        auto button = UIButton::buttonWithType(UIButtonType::Custom);
-        button->setFrame({w - rightGap, buttonY, kStepButtonSize, kStepButtonSize});
-        button->setImage(UIImage::imageNamed(image), UIControlStateNormal);
-        button->setTag(tag);
-        button->addAction(this, &KlineInScrollViewController::klineMove, UIControlEventTouchDown);
-        button->addAction(this, &KlineInScrollViewController::klinePage,
-                          UIControlEventTouchUpInside | UIControlEventTouchUpOutside | UIControlEventTouchCancel);
-        root->addSubview(button);
-        return button;
-    };
-    backButton_ = makeStepButton("PrevK.png", kBackTag, kBackButtonRightGap);
-    forwardButton_ = makeStepButton("NextK.png", kForwardTag, kForwardButtonRightGap);
+    addStepButtons(*root, h - kChartHeightLeft);
 
     wtcustommenu = std::make_shared<WTCustomMenuView>(Rect{0, h - kTradeMenuBottomGap, w, kTradeMenuHeight}, this);
     wtcustommenu->setRowNum(1);
@@ -203,38 +154,7 @@ void KlineInScrollViewController::WTmenuItemClick(UIButton*)
     wtcustommenu->setFrame(frame);
 }
 
-void KlineInScrollViewController::step(StepDirection direction)
+KLineChartView* KlineInScrollViewController::steppedChart() const
 {
-    if (!klineView)
-        return;
-    const float bars = klineView->accelerationNum();
-    if (direction == StepDirection::Back)
-        klineView->drawPrevKline();
-    else if (direction == StepDirection::Forward)
-        klineView->drawNextKLine();
-    klineView->setAccelerationNum(float(std::min(double(bars) + kStepGrowth, kLargestStep)));
-}
-
-// A press after stopTimers starts the timer again, so holding a button keeps stepping.
-void KlineInScrollViewController::klineMove(UIControl& sender)
-{
-    dspKlineType = sender.tag() == kBackTag ? StepDirection::Back : StepDirection::Forward;
-    step(dspKlineType);
-    if (!stepTimer)
-        startStepTimer();
-}
-
-void KlineInScrollViewController::klinePage(UIControl&)
-{
-    dspKlineType = StepDirection::None;
-    if (!klineView)
-        return;
-    klineView->setAccelerationNum(kFirstStep);
-    klineView->autoHideCursor();
-}
-
-// The step grows on every tick, held or not, so a press after a long pause starts fast.
-void KlineInScrollViewController::onTimer()
-{
-    step(dspKlineType);
+    return klineView.get();
 }

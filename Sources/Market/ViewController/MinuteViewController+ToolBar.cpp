@@ -7,6 +7,7 @@
 #include "Market/View/KLineView.h"
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/BroPageExController.h"
+#include "Market/ViewController/ChartToolGroups.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
@@ -41,16 +42,11 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-// Period items in order, the cycle each asks for.
-constexpr std::array<int, 8> kCycles = {KLineChartView::Min1, KLineChartView::Min5,  KLineChartView::Min15,
-                                        KLineChartView::Min30, KLineChartView::Min60, KLineChartView::Day,
-                                        KLineChartView::Week, KLineChartView::Month};
-
 const std::array<CustomToolBarGroup, 3>& toolBarGroups()
 {
     static const std::array<CustomToolBarGroup, 3> groups = {{
-        {"周期", 0, 10, {"1分钟", "5分钟", "15分钟", "30分钟", "60分钟", "日K线", "周K线", "月K线"}, 5},
-        {"指标", 50, 50, {"VOL", "MACD", "KDJ", "RSI", "BIAS", "CCI", "W&R", "BOLL", "DMA"}, 0},
+        ChartToolGroups::periodGroup(10),
+        ChartToolGroups::indicatorGroup(),
         {"决策", 100, 100, {"DDX", "DDY", "DDZ", "主力资金", "BS点"}, -1},
     }};
     return groups;
@@ -161,7 +157,7 @@ void MinuteViewController::chooseCycle(int item)
     KLineView* chart = klineVC->klineChart();
     if (!code.empty() && chart != nullptr) {
         chart->reset(false);
-        const int cycle = item >= 0 && item < int(kCycles.size()) ? kCycles[std::size_t(item)] : KLineChartView::Day;
+        const int cycle = ChartToolGroups::cycleOfItem(item);
         e.beginGroupPack();
         e.requestSecuritySData(code);
         e.requestDynamic(code);

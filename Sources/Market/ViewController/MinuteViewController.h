@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/KlineViewOperation.h"
 #include "Market/CustomClasses/MinuteInfoBar.h"
 #include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/ViewController/ListOfOrigin.h"
 #include "UIKit/UIScrollView.h"
 
 #include <cstdint>
@@ -49,7 +50,7 @@ public:
     // The tool bar's groups, each owning a range of item tags from its begin tag.
     enum class ToolGroup { Period = 0, Indicator = 1, Decision = 2 };
     // A walk's direction through the list of origin.
-    enum class Step { Previous = 0, Next = 1 };
+    using Step = ListOfOrigin::Step;
     // The rotation hint stays this long.
     static constexpr double kHintSeconds = 2.7;
 

@@ -10,6 +10,7 @@
 #include "Market/ViewController/AccountInfoController.h"
 #include "Market/ViewController/DecisionMakingTVController.h"
 #include "Market/ViewController/BroPageController.h"
+#include "Market/ViewController/FuturesMinuteViewController.h"
 #include "Market/ViewController/HPFuncIconViewController.h"
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/MinuteViewController.h"
@@ -118,6 +119,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::QuoteList) = std::make_shared<StockListViewController>();
     screenAt(ScreenId::StockChart) = std::make_shared<MinuteViewController>();
     screenAt(ScreenId::QuoteDetail) = std::make_shared<PanKouViewController>();
+    screenAt(ScreenId::FuturesChart) = std::make_shared<FuturesMinuteViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }
