@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/FuturesKLineView.h"
+#include "Market/ViewController/ChartScreenParts.h"
 #include "Market/ViewController/ChartToolGroups.h"
 #include "Market/ViewController/FuturesKLineViewController.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
@@ -11,7 +12,6 @@
 #include "UIKit/UIImageView.h"
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UIScreen.h"
-#include "UIKit/UIViewAnimation.h"
 #include "Util/Util.h"
 
 #include <array>
@@ -25,7 +25,6 @@ namespace {
 constexpr int kChartBars = 150;
 constexpr double kChooserWidth = 80;
 constexpr double kChooserHeight = 60;
-constexpr double kChooserSeconds = 0.2;
 constexpr double kFunctionMenuRowHeight = 60;
 constexpr int kFunctionMenuColumns = 3;
 constexpr int kUnderlyingStocksList = 26;
@@ -131,37 +130,19 @@ void FuturesMinuteViewController::chooseIndicator(int item)
 
 void FuturesMinuteViewController::groupBtnClick(CustomToolBar* bar, UIButton*)
 {
-    if (bar != customtoolbarV.get())
-        return;
-    if (toolbarMenu->frame().y >= mScrollView->bounds().height)
-        showToolBarMenu(true);
-    else
-        removeToolBarMenu(true);
+    if (bar == customtoolbarV.get())
+        ChartScreenParts::GroupChooser(*toolbarMenu, *customtoolbarV, *mScrollView).toggle();
 }
 
 void FuturesMinuteViewController::showToolBarMenu(bool animate)
 {
-    moveGroupChooser(mScrollView->bounds().height - toolbarMenu->frame().height - customtoolbarV->frame().height, animate);
+    ChartScreenParts::GroupChooser(*toolbarMenu, *customtoolbarV, *mScrollView).show(animate);
 }
 
-// Closed, the chooser waits just below the visible area.
 void FuturesMinuteViewController::removeToolBarMenu(bool animate)
 {
     if (toolbarMenu)
-        moveGroupChooser(mScrollView->bounds().height, animate);
-}
-
-void FuturesMinuteViewController::moveGroupChooser(double top, bool animate)
-{
-    const auto move = [this, top] {
-        Rect frame = toolbarMenu->frame();
-        frame.y = top;
-        toolbarMenu->setFrame(frame);
-    };
-    if (animate)
-        UIViewAnimation::animate(kChooserSeconds, move);
-    else
-        move();
+        ChartScreenParts::GroupChooser(*toolbarMenu, *customtoolbarV, *mScrollView).hide(animate);
 }
 
 void FuturesMinuteViewController::hideKlineViewCursor(bool hidden)

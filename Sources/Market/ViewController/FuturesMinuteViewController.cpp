@@ -9,6 +9,7 @@
 #include "Market/View/IndexBarView.h"
 #include "Market/View/SecurityBaseInfoView.h"
 #include "Market/ViewController/BroPageExController.h"
+#include "Market/ViewController/ChartScreenParts.h"
 #include "Market/ViewController/FuturesKLineViewController.h"
 #include "Market/ViewController/PriceVolumeListController.h"
 #include "UIKit/UIApplication.h"
@@ -77,16 +78,7 @@ void FuturesMinuteViewController::loadSelfView()
     auto container = std::make_shared<UIView>(Rect{0, 0, width, screen.height});
     container->setBackgroundColor(UIColor::black());
 
-    mScrollView = std::make_shared<UIScrollView>(Rect{0, kQuoteBarHeight, width, pageHeight});
-    mScrollView->setBackgroundColor(UIColor::clear());
-    mScrollView->setPagingEnabled(true);
-    mScrollView->setContentSize({width * kNumberOfPages, pageHeight});
-    mScrollView->setShowsHorizontalScrollIndicator(false);
-    mScrollView->setShowsVerticalScrollIndicator(false);
-    mScrollView->setScrollsToTop(false);
-    mScrollView->setDirectionalLockEnabled(true);
-    mScrollView->setCanCancelContentTouches(false);
-    mScrollView->setDelegate(this);
+    mScrollView = ChartScreenParts::makePagedScroller({0, kQuoteBarHeight, width, pageHeight}, kNumberOfPages, this);
 
     fminuteView = std::make_shared<FuturesMinuteView>(Rect{0, 0, kMinuteChartWidth, pageHeight - 2}, this);
     fminuteView->attachOperation(this);
@@ -100,11 +92,7 @@ void FuturesMinuteViewController::loadSelfView()
     minInfoBarEx->attach(this);
     container->addSubview(minInfoBarEx);
 
-    pageControl = std::make_shared<UIPageControl>(Rect{0, screen.height - 138, width, kPageControlHeight});
-    pageControl->setBackgroundColor(UIColor::clear());
-    pageControl->setUserInteractionEnabled(false);
-    pageControl->setNumberOfPages(kNumberOfPages);
-    pageControl->setCurrentPage(int(Page::Minute));
+    pageControl = ChartScreenParts::makePageDots({0, screen.height - 138, width, kPageControlHeight}, kNumberOfPages);
     container->addSubview(pageControl);
 
     loadToolBar();
@@ -128,7 +116,7 @@ void FuturesMinuteViewController::loadSelfView()
     loadToolbar2();
     setTitle(kTitle);
     titleC->setTitleText(kTitle);
-    loadIndexView();
+    IndexView = ChartScreenParts::addIndexStrip(*this, indexbar);
 
     tagImageView = std::make_shared<UIImageView>(Rect{0, 0, 120, 85});
     tagImageView->setImage(UIImage::imageNamed(kHintPicture));
@@ -154,21 +142,6 @@ void FuturesMinuteViewController::loadScrollViewWithPage(Page page)
         if (FuturesKLineView* chart = klineVC->klineChart())
             chart->attach(this);
     }
-}
-
-void FuturesMinuteViewController::loadIndexView()
-{
-    const Rect screen = UIScreen::mainScreen().bounds();
-    const double top = std::max(screen.width, screen.height) - 131;
-    const double width = std::min(screen.width, screen.height);
-    const IndexStrip strip = IndexStrip::make(top, width);
-    strip.refresh->setFrame({width - IndexStrip::kRefreshInset, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
-    for (UIButton* button : {strip.information.get(), strip.refresh.get()})
-        button->addAction(this, &FuturesMinuteViewController::btnAction, UIControlEventTouchUpInside);
-    IndexView = strip.view;
-    view()->addSubview(IndexView);
-    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, width), this);
-    view()->addSubview(indexbar);
 }
 
 // Another contract than the one the pages show: every page is emptied and the page the engine
@@ -265,16 +238,13 @@ ChartPage FuturesMinuteViewController::requestKindOf(Page page)
 
 void FuturesMinuteViewController::scrollViewDidEndDecelerating(UIScrollView& scrollView)
 {
-    const double width = scrollView.bounds().width;
-    if (width <= 0)
+    const std::optional<int> page = ChartScreenParts::restingPage(scrollView, kNumberOfPages);
+    if (!page)
         return;
-    const int page = int(std::floor((scrollView.contentOffset().x - width) / width)) + 1;
-    if (page < 0 || page >= kNumberOfPages)
-        return;
-    if (Page(page) != curPage) {
-        enterPage(Page(page));
-        curPage = Page(page);
-        pageControl->setCurrentPage(page);
+    if (Page(*page) != curPage) {
+        enterPage(Page(*page));
+        curPage = Page(*page);
+        pageControl->setCurrentPage(*page);
     }
     removeToolBarMenu(false);
 }

@@ -112,7 +112,6 @@ public:
 private:
     // FuturesMinuteViewController.cpp
     void loadScrollViewWithPage(Page page);
-    void loadIndexView();
     // The page the user reached, remembered for the next visit and asked for lightly.
     void enterPage(Page page);
     void showSecurityTitle();
@@ -122,7 +121,6 @@ private:
     void loadToolBar();
     void buildToolBarContents();
     void restoreToolBarDefaults();
-    void moveGroupChooser(double top, bool animate);
     void loadFunctionMenu();
     void setFunctionMenuItems();
     void chooseCycle(int item);

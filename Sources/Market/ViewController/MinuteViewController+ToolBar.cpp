@@ -7,6 +7,7 @@
 #include "Market/View/KLineView.h"
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/BroPageExController.h"
+#include "Market/ViewController/ChartScreenParts.h"
 #include "Market/ViewController/ChartToolGroups.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "UIKit/UIButton.h"
@@ -14,7 +15,6 @@
 #include "UIKit/UIImageView.h"
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UIScreen.h"
-#include "UIKit/UIViewAnimation.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -31,7 +31,6 @@ namespace {
 constexpr int kChartBars = 150;
 constexpr double kChooserWidth = 80;
 constexpr double kChooserHeight = 90;
-constexpr double kChooserSeconds = 0.2;
 constexpr double kFunctionMenuRowHeight = 60;
 constexpr int kHongKongMarket = 3;
 constexpr int kStockKind = 1;
@@ -226,37 +225,19 @@ void MinuteViewController::chooseDecision(int item)
 
 void MinuteViewController::groupBtnClick(CustomToolBar* bar, UIButton*)
 {
-    if (bar != customtoolbarV.get())
-        return;
-    if (toolbarMenu->frame().y >= mScrollView->bounds().height)
-        showToolBarMenu(true);
-    else
-        removeToolBarMenu(true);
+    if (bar == customtoolbarV.get())
+        ChartScreenParts::GroupChooser(*toolbarMenu, *customtoolbarV, *mScrollView).toggle();
 }
 
 void MinuteViewController::showToolBarMenu(bool animate)
 {
-    moveGroupChooser(mScrollView->bounds().height - toolbarMenu->frame().height - customtoolbarV->frame().height, animate);
+    ChartScreenParts::GroupChooser(*toolbarMenu, *customtoolbarV, *mScrollView).show(animate);
 }
 
-// Closed, the chooser waits just below the visible area.
 void MinuteViewController::removeToolBarMenu(bool animate)
 {
     if (toolbarMenu)
-        moveGroupChooser(mScrollView->bounds().height, animate);
-}
-
-void MinuteViewController::moveGroupChooser(double top, bool animate)
-{
-    const auto move = [this, top] {
-        Rect frame = toolbarMenu->frame();
-        frame.y = top;
-        toolbarMenu->setFrame(frame);
-    };
-    if (animate)
-        UIViewAnimation::animate(kChooserSeconds, move);
-    else
-        move();
+        ChartScreenParts::GroupChooser(*toolbarMenu, *customtoolbarV, *mScrollView).hide(animate);
 }
 
 void MinuteViewController::hideKlineViewCursor(bool hidden)

@@ -13,6 +13,7 @@
 #include "Market/View/MinContainerView.h"
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/BroPageExController.h"
+#include "Market/ViewController/ChartScreenParts.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "Market/ViewController/Level2MinViewController.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
@@ -108,16 +109,7 @@ void MinuteViewController::loadSelfView()
     auto container = std::make_shared<UIView>(Rect{0, 0, width, screen.height});
     container->setBackgroundColor(UIColor::black());
 
-    mScrollView = std::make_shared<UIScrollView>(Rect{0, kQuoteBarHeight, width, pageHeight});
-    mScrollView->setBackgroundColor(UIColor::clear());
-    mScrollView->setPagingEnabled(true);
-    mScrollView->setContentSize({width * kPageCount, pageHeight});
-    mScrollView->setShowsHorizontalScrollIndicator(false);
-    mScrollView->setShowsVerticalScrollIndicator(false);
-    mScrollView->setScrollsToTop(false);
-    mScrollView->setDirectionalLockEnabled(true);
-    mScrollView->setCanCancelContentTouches(false);
-    mScrollView->setDelegate(this);
+    mScrollView = ChartScreenParts::makePagedScroller({0, kQuoteBarHeight, width, pageHeight}, kPageCount, this);
 
     minuteView = std::make_shared<MinuteView>(Rect{0, 0, kMinuteChartWidth, pageHeight}, this);
     minuteView->attachOperation(this);
@@ -131,11 +123,7 @@ void MinuteViewController::loadSelfView()
 
     loadRightPanel(pageHeight);
 
-    pageControl = std::make_shared<UIPageControl>(Rect{0, screen.height - 138, width, kPageControlHeight});
-    pageControl->setBackgroundColor(UIColor::clear());
-    pageControl->setUserInteractionEnabled(false);
-    pageControl->setNumberOfPages(kPageCount);
-    pageControl->setCurrentPage(int(Page::Minute));
+    pageControl = ChartScreenParts::makePageDots({0, screen.height - 138, width, kPageControlHeight}, kPageCount);
     container->addSubview(pageControl);
 
     infoMineBtn = std::make_shared<UIButton>(Rect{0, 0, kInfoMineButtonSize, kInfoMineButtonSize});
@@ -163,7 +151,7 @@ void MinuteViewController::loadSelfView()
     setView(container);
     setTitle(kTitle);
     titleC->setTitleText(kTitle);
-    loadIndexView();
+    IndexView = ChartScreenParts::addIndexStrip(*this, indexbar);
     changeTabPageView(Panel::OrderBook);
     touchCnt = 0;
 
@@ -240,21 +228,6 @@ void MinuteViewController::loadScrollViewWithPage(Page page)
         if (KLineView* chart = klineVC->klineChart())
             chart->attach(this);
     }
-}
-
-void MinuteViewController::loadIndexView()
-{
-    const Rect screen = UIScreen::mainScreen().bounds();
-    const double top = std::max(screen.width, screen.height) - 131;
-    const double width = std::min(screen.width, screen.height);
-    const IndexStrip strip = IndexStrip::make(top, width);
-    strip.refresh->setFrame({width - IndexStrip::kRefreshInset, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
-    for (UIButton* button : {strip.information.get(), strip.refresh.get()})
-        button->addAction(this, &MinuteViewController::btnAction, UIControlEventTouchUpInside);
-    IndexView = strip.view;
-    view()->addSubview(IndexView);
-    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, width), this);
-    view()->addSubview(indexbar);
 }
 
 void MinuteViewController::viewWillAppear(bool animated)
@@ -455,16 +428,13 @@ ChartPage MinuteViewController::requestKindOf(Page page)
 
 void MinuteViewController::scrollViewDidEndDecelerating(UIScrollView& scrollView)
 {
-    const double width = scrollView.bounds().width;
-    if (width <= 0)
+    const std::optional<int> page = ChartScreenParts::restingPage(scrollView, kPageCount);
+    if (!page)
         return;
-    const int page = int(std::floor((scrollView.contentOffset().x - width) / width)) + 1;
-    if (page < 0 || page >= kPageCount)
-        return;
-    if (Page(page) != curPage) {
-        enterPage(Page(page));
-        curPage = Page(page);
-        pageControl->setCurrentPage(page);
+    if (Page(*page) != curPage) {
+        enterPage(Page(*page));
+        curPage = Page(*page);
+        pageControl->setCurrentPage(*page);
     }
     removeToolBarMenu(false);
 }

@@ -128,7 +128,6 @@ private:
     // MinuteViewController.cpp
     void loadScrollViewWithPage(Page page);
     void loadRightPanel(double pageHeight);
-    void loadIndexView();
     void tabPageAction(UIControl& button);
     void showPanel(Panel panel);
     // The page the scroller shows now, with the page's light request.
@@ -141,7 +140,6 @@ private:
     void loadToolBar();
     void buildToolBarContents();
     void restoreToolBarDefaults();
-    void moveGroupChooser(double top, bool animate);
     void loadFunctionMenu();
     void setFunctionMenuItems();
     void chooseCycle(int item);
