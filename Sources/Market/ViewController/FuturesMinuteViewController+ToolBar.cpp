@@ -166,23 +166,12 @@ void FuturesMinuteViewController::menuItemClick(CustomMenuView* menu, int index)
     if (menu == nullptr || menu != customMenuV.get())
         return;
     if (index >= 0 && index < kNumberOfPages) {
+        // As if the user had swiped there.
         const Page page = Page(index);
-        switchPage(page, true);
-        engine().screens.nFuturesMinViewPageNumber = index;
+        mScrollView->setContentOffset({index * mScrollView->bounds().width, 0}, true);
         pageControl->setCurrentPage(index);
-        switch (page) {
-        case Page::Minute:
-            processRefresh(false);
-            showTagImageView(page);
-            break;
-        case Page::KLine:
-            klineVC->processRefresh(false);
-            showTagImageView(page);
-            break;
-        case Page::Ticks: priceVolumeVC->processRefresh(false); break;
-        case Page::Information:
-        case Page::F10: break;
-        }
+        enterPage(page);
+        curPage = page;
     } else if (index == kUnderlyingStocksItem && OrvViewControllerMgr::hasInstance()) {
         OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
         if (!manager.popViewEx(true, ScreenId::QuoteList)) {
