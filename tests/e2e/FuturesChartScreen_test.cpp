@@ -1,5 +1,6 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
 
+#include "Foundation/Config.h"
 #include "Foundation/WallClock.h"
 #include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
@@ -8,6 +9,7 @@
 #include "Market/DataProvider/StockList.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/View/PriceVolumeListView.h"
+#include "Market/ViewController/BroPageExController.h"
 #include "Market/ViewController/FuturesKLineViewController.h"
 #include "Market/ViewController/PriceVolumeListController.h"
 #include "UIKit/UIButton.h"
@@ -202,11 +204,13 @@ TEST_F(FuturesChartScreen, TimerOneOnTheTickPageRefreshesTheTickList)
 
     e->InitTimer();
     chart->saveCurDistance();
-    chart->responseUpdate(e->timers.updatetimer2.get());
     pass(15.1);
     EXPECT_TRUE(queued().empty());
     pass(15.1);
     EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{kFuturesDynamic, kTicks}));
+    // Timer 2, past its interval too, does nothing on this page.
+    chart->responseUpdate(e->timers.updatetimer2.get());
+    EXPECT_TRUE(queued().empty());
 }
 
 TEST_F(FuturesChartScreen, ATwelveRowProductListWrapsAtBothEnds)
@@ -226,6 +230,43 @@ TEST_F(FuturesChartScreen, ATwelveRowProductListWrapsAtBothEnds)
     EXPECT_EQ(e->futures.curIndex, 0);
     EXPECT_EQ(e->futures.productCode, "SCRB2410");
     EXPECT_EQ(host.nav->topViewController(), chart.get());
+}
+
+TEST_F(FuturesChartScreen, AWalkOnTheF10PageSendsTheNewContractsMinuteGroup)
+{
+    e->futures.productlist = {product("SCRB2410"), product("SCRB2501")};
+    openAsProductRow("SCRB2410", "合约SCRB2410", 0);
+    chart->switchPage(FuturesMinuteViewController::Page::F10, false);
+    e->clearRequestQueue(true);
+    step(MinuteInfoBarEx::kNextPageTag);
+    EXPECT_EQ(e->futures.productCode, "SCRB2501");
+    EXPECT_EQ(e->screens.futuersKline_cycleIndex, 5);
+    const std::vector<QuoteRequest> group = carryToServer();
+    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kStatic, kFuturesDynamic, kMinuteValues}));
+    EXPECT_EQ(group.at(0).body, text("SCRB2501"));
+    EXPECT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::F10);
+}
+
+TEST_F(FuturesChartScreen, TheF10AddressTakesOnlyACodeOfLettersAndDigits)
+{
+    Config::Instance().set(Config::NewsHost, {"127.0.0.1:9"});
+    struct Case {
+        const char* code;
+        std::string address;
+    };
+    const Case cases[] = {{"SCrb2410", "http://127.0.0.1:9/wap/html/1/spsc/SCRB2410/1.html"},
+                          {"SC../../x", ""},
+                          {"SCRB2410?a=1", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        openAsProductRow(c.code, kName);
+        chart->f10Page().seturl("");
+        chart->switchPage(FuturesMinuteViewController::Page::F10, false);
+        EXPECT_EQ(chart->f10Page().url(), c.address);
+        manager().popToRootView();
+        RunLoop::main().advance(1);
+    }
+    Config::Instance().reset();
 }
 
 TEST_F(FuturesChartScreen, FromOwnStocksAStockRowOpensTheStockChartWithItsGroup)
