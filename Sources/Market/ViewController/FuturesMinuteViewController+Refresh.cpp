@@ -3,11 +3,11 @@
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesMinuteView.h"
 #include "Market/ViewController/BroPageExController.h"
 #include "Market/ViewController/FuturesKLineViewController.h"
+#include "Market/ViewController/FuturesMinuteGroup.h"
 #include "Market/ViewController/PriceVolumeListController.h"
 
 // When the futures screen asks for data: the minute page's group, the quote while a web page
@@ -55,18 +55,7 @@ void FuturesMinuteViewController::processRefresh(bool full)
     const bool staticCurrent = !full && held != nullptr && held->code == code;
     if (staticCurrent && holdsMinuteValues(e) && !open)
         return;
-    const SecurityMinVal* values = e.futures.securityminvallist.get();
-    e.beginGroupPack();
-    if (staticCurrent && values != nullptr && !values->minvallist.empty()) {
-        e.requestSecurityDData(code);
-        e.requestSecurityMinValue(code, int16_t(values->pos));
-    } else {
-        e.requestSecuritySData(code);
-        e.requestSecurityDData(code);
-        e.requestSecurityMinValue(code, 0);
-    }
-    e.attachRequest();
-    e.endGroupPack();
+    requestFuturesMinuteGroup(e, code, staticCurrent ? FuturesMinuteSpan::AfterHeld : FuturesMinuteSpan::WholeDay);
 }
 
 void FuturesMinuteViewController::refreshDynamic(bool full)
