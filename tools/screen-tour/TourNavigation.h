@@ -65,3 +65,4 @@ std::vector<TourStep> indexChartSteps();
 std::vector<TourStep> fundChartSteps();
 std::vector<TourStep> quoteDetailSteps();
 std::vector<TourStep> settingsSteps();
+std::vector<TourStep> futuresChartSteps();

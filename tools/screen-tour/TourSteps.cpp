@@ -93,7 +93,7 @@ const std::vector<TourStep>& tourSteps()
         for (auto area : {homeSteps, marketMenuSteps, quoteListSteps, listScreenSteps, accountSteps, chartSteps,
                           klineChartSteps, quotePanelSteps, level2PanelSteps, tradeSteps,
                           tradeFormSteps, webPageSteps, keypadSteps, stockChartSteps,
-                          indexChartSteps, quoteDetailSteps, ownStockSteps, settingsSteps, fundChartSteps}) {
+                          indexChartSteps, quoteDetailSteps, ownStockSteps, settingsSteps, fundChartSteps, futuresChartSteps}) {
             std::vector<TourStep> steps = area();
             path.insert(path.end(), steps.begin(), steps.end());
         }

@@ -4,6 +4,7 @@
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesMinuteFullScreen.h"
+#include "Market/ViewController/FuturesMinuteGroup.h"
 #include "Util/Util.h"
 
 namespace {
@@ -40,18 +41,7 @@ void FutureMinuteHViewController::processRefresh(bool force)
     const std::string& code = e.futures.productCode;
     if (code.empty())
         return;
-    const SecurityMinVal* values = e.futures.securityminvallist.get();
-    e.beginGroupPack();
-    if (!force && values != nullptr && !values->minvallist.empty()) {
-        e.requestSecurityDData(code);
-        e.requestSecurityMinValue(code, int16_t(values->pos));
-    } else {
-        e.requestSecuritySData(code);
-        e.requestSecurityDData(code);
-        e.requestSecurityMinValue(code, 0);
-    }
-    e.attachRequest();
-    e.endGroupPack();
+    requestFuturesMinuteGroup(e, code, force ? FuturesMinuteSpan::WholeDay : FuturesMinuteSpan::AfterHeld);
 }
 
 void FutureMinuteHViewController::responseUpdate(const void* timer)

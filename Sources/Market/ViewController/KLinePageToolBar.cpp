@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int kChartBars = 150;
+// The longest code a new cycle is asked for.
+constexpr std::size_t kMaxCodeBytes = 128;
 constexpr double kChooserWidth = 80;
 constexpr double kChooserRowHeight = 30;
 constexpr double kChooserSeconds = 0.2;
@@ -89,22 +91,34 @@ void KLinePageToolBar::restoreDefaults()
 
 bool KLinePageToolBar::chooseCycle(std::span<KLineView* const> charts, int item)
 {
+    return switchCycle({charts.begin(), charts.end()}, DataEngine::Instance().security.stk_code, Quote::Stock, item);
+}
+
+bool KLinePageToolBar::chooseFuturesCycle(KLineChartView* chart, int item)
+{
+    return switchCycle({chart}, DataEngine::Instance().futures.productCode, Quote::Futures, item);
+}
+
+bool KLinePageToolBar::switchCycle(const std::vector<KLineChartView*>& charts, const std::string& code, Quote quote, int item)
+{
     DataEngine& e = DataEngine::Instance();
-    const std::string code = e.security.stk_code;
-    const bool chartsHeld = !charts.empty() && std::ranges::none_of(charts, [](const KLineView* chart) { return chart == nullptr; });
-    const bool switching = !code.empty() && chartsHeld;
+    const bool chartsHeld = !charts.empty() && std::ranges::none_of(charts, [](const KLineChartView* chart) { return chart == nullptr; });
+    const bool switching = !code.empty() && code.size() <= kMaxCodeBytes && chartsHeld;
     if (switching) {
-        for (KLineView* chart : charts)
+        for (KLineChartView* chart : charts)
             chart->reset(false);
         const int cycle = chart_tool_groups::cycleOfItem(item);
         e.beginGroupPack();
         e.requestSecuritySData(code);
-        e.requestDynamic(code);
-        for (KLineView* chart : charts)
+        if (quote == Quote::Futures)
+            e.requestSecurityDData(code);
+        else
+            e.requestDynamic(code);
+        for (KLineChartView* chart : charts)
             chart->switchCycle(cycle);
         e.requestKline(code, int8_t(cycle), 0, kChartBars);
         e.endGroupPack();
-        for (KLineView* chart : charts)
+        for (KLineChartView* chart : charts)
             chart->refreshWindow();
     }
     select(0, item);

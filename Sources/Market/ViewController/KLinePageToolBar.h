@@ -9,6 +9,7 @@
 
 class CustomMenuView;
 class CustomToolBarPopMenu;
+class KLineChartView;
 class KLineView;
 class UIScrollView;
 class ViewBaseController;
@@ -37,6 +38,9 @@ public:
     // with the static record and the quote (nothing while no code is held or a chart is
     // missing); the item is selected either way. True when the charts switched.
     bool chooseCycle(std::span<KLineView* const> charts, int item);
+    // The same for the futures screen's chart: the bars of the engine's current contract, with
+    // its static record and futures quote.
+    bool chooseFuturesCycle(KLineChartView* chart, int item);
     // Selects an item of a group (-1: none) on both bars and scrolls to it (to the first for none).
     void select(int group, int item);
 
@@ -53,6 +57,9 @@ public:
     CustomMenuView& chooser() const { return *chooser_; }
 
 private:
+    // Which quote request comes with the bars of a new cycle.
+    enum class Quote { Stock, Futures };
+    bool switchCycle(const std::vector<KLineChartView*>& charts, const std::string& code, Quote quote, int item);
     void moveChooser(double top, bool animate);
     // The page bar, then the mirror when there is one.
     std::vector<CustomToolBar*> bars() const;

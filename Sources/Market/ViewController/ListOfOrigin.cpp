@@ -3,12 +3,20 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/IndexGXItem.h"
 #include "Market/DataProvider/PlantList.h"
+#include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 
 #include <functional>
 
 namespace list_of_origin {
+
+int32_t wrappedStep(int32_t current, int32_t count, Step direction)
+{
+    if (count <= 0)
+        return current;
+    return direction == Step::Previous ? (current + count - 1) % count : (current + 1) % count;
+}
 
 namespace {
 
@@ -32,7 +40,19 @@ template <typename Record> List stockRows(const DataEngine::RefList<Record>& row
             }};
 }
 
-std::optional<List> listOf(DataEngine& e)
+// The own-stock, recently viewed and home own-stock lists, walked alike by every chart screen.
+std::optional<List> ownList(DataEngine& e)
+{
+    DataEngine::SecurityState& s = e.security;
+    switch (s.stk_curType) {
+    case 4: return stockRows(e.quoteLists.responseselfsellist, s.stk_selfSelIndex);
+    case 5: return stockRows(e.quoteLists.responsehistorylist, s.stk_selfSelIndex);
+    case 9: return stockRows(e.quoteLists.mainpageselfselstocklist, s.stk_homePageSelfSelIndex);
+    default: return std::nullopt;
+    }
+}
+
+std::optional<List> stockListOf(DataEngine& e)
 {
     DataEngine::SecurityState& s = e.security;
     switch (s.stk_curType) {
@@ -46,11 +66,39 @@ std::optional<List> listOf(DataEngine& e)
                     }};
     }
     case 2: return stockRows(e.quoteLists.planklist, s.stk_curIndex);
-    case 4: return stockRows(e.quoteLists.responseselfsellist, s.stk_selfSelIndex);
-    case 5: return stockRows(e.quoteLists.responsehistorylist, s.stk_selfSelIndex);
-    case 9: return stockRows(e.quoteLists.mainpageselfselstocklist, s.stk_homePageSelfSelIndex);
-    default: return std::nullopt;
+    default: return ownList(e);
     }
+}
+
+// Every list kind but the own lists is the futures product list.
+std::optional<List> futuresListOf(DataEngine& e)
+{
+    if (std::optional<List> own = ownList(e))
+        return own;
+    const auto& rows = e.futures.productlist;
+    // Product rows carry no kind and no mark.
+    return List{rows.size(), &e.futures.curIndex, [&rows](std::size_t at) {
+                    const ProductListItem* record = rows[at].get();
+                    return record ? Row{record->getProductCodeString(), record->getProductNameString()} : Row{};
+                }};
+}
+
+Walk stepThrough(const std::optional<List>& list, Step direction)
+{
+    if (!list || list->count == 0)
+        return {};
+    const int32_t count = int32_t(list->count);
+    const int32_t current = *list->rowField;
+    if (current < 0 || current >= count)
+        return {};
+    const int32_t next = wrappedStep(current, count, direction);
+    if (next == current)
+        return {};
+    *list->rowField = next;
+    Walk walk{.moved = true, .row = list->row(std::size_t(next))};
+    if (walk.row->code.empty() || walk.row->name.empty() || walk.row->code.size() > kMaxCodeBytes)
+        walk.row.reset();
+    return walk;
 }
 
 void resetKLineDefaults(DataEngine& e)
@@ -76,30 +124,14 @@ void open(ScreenId slot)
 
 } // namespace
 
-int32_t wrappedStep(int32_t current, int32_t count, Step direction)
-{
-    if (count <= 0)
-        return current;
-    return direction == Step::Previous ? (current + count - 1) % count : (current + 1) % count;
-}
-
 Walk step(DataEngine& e, Step direction)
 {
-    const std::optional<List> list = listOf(e);
-    if (!list || list->count == 0)
-        return {};
-    const int32_t count = int32_t(list->count);
-    const int32_t current = *list->rowField;
-    if (current < 0 || current >= count)
-        return {};
-    const int32_t next = wrappedStep(current, count, direction);
-    if (next == current)
-        return {};
-    *list->rowField = next;
-    Walk walk{.moved = true, .row = list->row(std::size_t(next))};
-    if (walk.row->code.empty() || walk.row->name.empty() || walk.row->code.size() > kMaxCodeBytes)
-        walk.row.reset();
-    return walk;
+    return stepThrough(stockListOf(e), direction);
+}
+
+Walk stepFutures(DataEngine& e, Step direction)
+{
+    return stepThrough(futuresListOf(e), direction);
 }
 
 bool isMixedList(int32_t listKind)
@@ -116,14 +148,19 @@ void makeCurrent(DataEngine& e, const Row& row)
     resetKLineDefaults(e);
 }
 
-ChartPage handOverToFutures(DataEngine& e, const Row& row, ChartPage shownKind)
+void makeFuturesCurrent(DataEngine& e, const Row& row)
 {
-    popThisScreen();
     e.futures.productCode = row.code;
     e.security.stk_tmpCode = row.code;
     e.futures.securityMinuteTitle = row.name;
     e.screens.futuersKline_cycleIndex = 5;
     e.screens.futureskline_indIndex = 0;
+}
+
+ChartPage handOverToFutures(DataEngine& e, const Row& row, ChartPage shownKind)
+{
+    popThisScreen();
+    makeFuturesCurrent(e, row);
     ChartPage kind = ChartPage::FuturesMinute;
     if (shownKind == ChartPage::StockKLine) {
         e.screens.nFuturesMinViewPageNumber = 1;

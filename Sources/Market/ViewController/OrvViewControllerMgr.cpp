@@ -11,6 +11,7 @@
 #include "Market/ViewController/DecisionMakingTVController.h"
 #include "Market/ViewController/BroPageController.h"
 #include "Market/ViewController/FieldsSettingController.h"
+#include "Market/ViewController/FuturesMinuteViewController.h"
 #include "Market/ViewController/HPFuncIconViewController.h"
 #include "Market/ViewController/IndexAnalysisViewController.h"
 #include "Market/ViewController/KeypadController.h"
@@ -150,6 +151,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::Recommend) = std::make_shared<RecommandController>();
     screenAt(ScreenId::RefreshRate) = std::make_shared<RefreshRateSettings>();
     screenAt(ScreenId::ListColumnSettings) = std::make_shared<FieldsSettingController>();
+    screenAt(ScreenId::FuturesChart) = std::make_shared<FuturesMinuteViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }

@@ -1,0 +1,99 @@
+#include "Market/ViewController/FuturesKLineViewController.h"
+
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLineItem.h"
+#include "Market/DataProvider/SecurityStatic.h"
+#include "Market/View/FuturesKLineView.h"
+#include "UIKit/UIScreen.h"
+#include "Util/Util.h"
+
+#include <cmath>
+
+namespace {
+
+// Status bar, navigation bar, quote bar, bottom tool bar, index strip, page dots and a point.
+constexpr double kHostChrome = 20 + 44 + 45 + 40 + 27 + 7 + 1;
+constexpr int32_t kNewestBarsPerMinuteTick = 5;
+constexpr int32_t kNewestBarsPerTick = 1;
+constexpr int32_t kNewestBarsMode = 1;
+constexpr std::size_t kMaxCodeBytes = 128;
+
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
+
+} // namespace
+
+void FuturesKLineViewController::loadSelfView()
+{
+    const Rect screen = UIScreen::mainScreen().bounds();
+    const double chartHeight = std::trunc(screen.height - kHostChrome);
+    auto root = std::make_shared<UIView>(screen);
+    klineView = std::make_shared<FuturesKLineView>(Rect{0, 0, screen.width, chartHeight}, this);
+    klineView->attachOperation(this);
+    bView = klineView;
+    root->addSubview(klineView);
+    const int fontHeight = Util::GetSysFontHeight();
+    steps.attach(klineView.get());
+    steps.addTo(*root, screen.width, fontHeight + 0.7 * (chartHeight - 2.0 * fontHeight - 6) - 20);
+    setView(root);
+    showNavRightBtn();
+}
+
+void FuturesKLineViewController::processRefresh(bool full)
+{
+    DataEngine& e = engine();
+    const std::string& code = e.futures.productCode;
+    if (code.empty() || code.size() > kMaxCodeBytes)
+        return;
+    const SecurityStatic* held = e.security.securitystaticlist.get();
+    const bool open = !klineView || ViewBase::checkUpdateStatus(held ? held->market : 0);
+    const bool staticMissing = held == nullptr || held->code != code;
+    const bool barsHeld = e.kline.stk_kline && !e.kline.stk_kline->empty();
+    if (!full && barsHeld && !open)
+        return;
+    e.beginGroupPack();
+    if (full || staticMissing)
+        e.requestSecuritySData(code);
+    e.requestSecurityDData(code);
+    if (full || !barsHeld)
+        e.requestKline(code, int8_t(getKlineCycle()), 0, kLoadBars);
+    else
+        e.requestFuturesMargKLine(kNewestBarsMode,
+                                  getKlineCycle() == KLineChartView::Min1 ? kNewestBarsPerMinuteTick : kNewestBarsPerTick);
+    e.attachRequest();
+    e.endGroupPack();
+}
+
+void FuturesKLineViewController::reset()
+{
+    if (!klineView)
+        return;
+    klineView->clearViewData();
+    klineView->reset(true);
+}
+
+int FuturesKLineViewController::getKlineCycle() const
+{
+    return klineView ? klineView->selcycle() : KLineChartView::Day;
+}
+
+void FuturesKLineViewController::setMinuteViewUserInteractionEnabled(bool enabled)
+{
+    if (!klineView)
+        return;
+    klineView->hideCursor();
+    klineView->setUserInteractionEnabled(enabled);
+}
+
+void FuturesKLineViewController::removeSelfView()
+{
+    titleC->setTitleText("");
+}
+
+void FuturesKLineViewController::responseKline(const void*)
+{
+    if (klineView && klineView->getTitle())
+        klineView->setNeedsDisplay();
+}

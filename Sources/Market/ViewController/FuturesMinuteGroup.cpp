@@ -1,0 +1,20 @@
+#include "Market/ViewController/FuturesMinuteGroup.h"
+
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/SecurityMinVal.h"
+
+void requestFuturesMinuteGroup(DataEngine& e, const std::string& code, FuturesMinuteSpan span)
+{
+    const SecurityMinVal* values = e.futures.securityminvallist.get();
+    e.beginGroupPack();
+    if (span == FuturesMinuteSpan::AfterHeld && values != nullptr && !values->minvallist.empty()) {
+        e.requestSecurityDData(code);
+        e.requestSecurityMinValue(code, int16_t(values->pos));
+    } else {
+        e.requestSecuritySData(code);
+        e.requestSecurityDData(code);
+        e.requestSecurityMinValue(code, 0);
+    }
+    e.attachRequest();
+    e.endGroupPack();
+}

@@ -1,0 +1,311 @@
+#include "Market/ViewController/FuturesMinuteViewController.h"
+
+#include "Foundation/Config.h"
+#include "Foundation/WallClock.h"
+#include "Host/HeadlessHost.h"
+#include "Market/CustomClasses/CustomToolBarPopMenu.h"
+#include "Market/DataProvider/ProductListItem.h"
+#include "Market/DataProvider/SecurityMinVal.h"
+#include "Market/DataProvider/StockList.h"
+#include "Market/View/FuturesKLineView.h"
+#include "Market/View/PriceVolumeListView.h"
+#include "Market/ViewController/BroPageExController.h"
+#include "Market/ViewController/FuturesKLineViewController.h"
+#include "Market/ViewController/PriceVolumeListController.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UIPageControl.h"
+#include "e2e/ScreensOverQuoteServer.h"
+#include "support/Screenshots.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace screen_requests;
+
+constexpr uint16_t kStatic = 2939;
+constexpr uint16_t kFuturesDynamic = 2940;
+constexpr uint16_t kTicks = 2941;
+constexpr uint16_t kMinuteValues = 2942;
+constexpr uint16_t kKLine = 2944;
+constexpr uint16_t kDynamic = 2203;
+constexpr uint16_t kOrderBook = 2204;
+constexpr uint16_t kMinute = 2201;
+constexpr const char* kCode = "SCRB2410";
+constexpr const char* kName = "螺纹钢2410";
+
+std::vector<uint16_t> typesOf(const std::vector<QuoteRequest>& requests)
+{
+    std::vector<uint16_t> types;
+    for (const QuoteRequest& request : requests)
+        types.push_back(request.type);
+    return types;
+}
+
+std::shared_ptr<ProductListItem> product(const std::string& code)
+{
+    auto item = std::make_shared<ProductListItem>();
+    item->code = code;
+    item->name = "合约" + code;
+    return item;
+}
+
+std::shared_ptr<StockList> ownStock(const std::string& code, const std::string& name, int32_t kind)
+{
+    auto item = std::make_shared<StockList>();
+    item->code = code;
+    item->name = name;
+    item->nType = kind;
+    return item;
+}
+
+} // namespace
+
+// The real futures chart screen in slot 24 over recording screens, beside the quote server, the
+// wall clock in the morning session of a trading day.
+class FuturesChartScreen : public ScreensOverQuoteServer {
+protected:
+    void SetUp() override
+    {
+        ScreensOverQuoteServer::SetUp();
+        WallClock::setTimeZone("Asia/Shanghai");
+        now = WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = 10});
+        WallClock::setNowForTesting(now);
+        chart = std::make_shared<FuturesMinuteViewController>();
+        manager().view_array[std::size_t(ScreenId::FuturesChart)] = chart;
+        showInWindow();
+    }
+    void TearDown() override
+    {
+        chart.reset();
+        WallClock::setNowForTesting(std::nullopt);
+        WallClock::setTimeZone("");
+        ScreensOverQuoteServer::TearDown();
+    }
+    void pass(double seconds)
+    {
+        now += seconds;
+        WallClock::setNowForTesting(now);
+        RunLoop::main().advance(seconds);
+    }
+    // Opens the contract as a futures product row does: the contract and its row made current,
+    // the manager switched to slot 24, the minute page's first group sent on an empty queue.
+    void openAsProductRow(const std::string& code, const std::string& name, int32_t row = 0)
+    {
+        e->futures.productCode = code;
+        e->security.stk_tmpCode = code;
+        e->futures.securityMinuteTitle = name;
+        e->futures.prodcutListTile = "上海期货";
+        e->security.stk_curType = 8;
+        e->futures.curIndex = row;
+        manager().switchCurView(ScreenId::FuturesChart, std::nullopt);
+        caller().refreshDataByChangePage(ChartPage::FuturesMinute, code);
+        RunLoop::main().advance(1);
+        headless.render();
+    }
+    // Opened with the opening group's answers in.
+    void openHeld()
+    {
+        openAsProductRow(kCode, kName);
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        RunLoop::main().advance(1);
+        headless.render();
+    }
+    void swipeLeft()
+    {
+        const Point middle = centreInWindow(chart->scroller());
+        headless.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
+        RunLoop::main().advance(1);
+        headless.render();
+    }
+    void step(int tag)
+    {
+        UIButton button;
+        button.setTag(tag);
+        chart->InfoBarBtnClick(button);
+    }
+    std::vector<QuoteRequest> sent() { return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer(); }
+    // What the engine queued, sent with its answers read back; the requests the server received.
+    std::vector<QuoteRequest> exchanged()
+    {
+        const std::size_t before = server_.received().size();
+        exchange();
+        const std::vector<QuoteRequest> all = server_.received();
+        return {all.begin() + std::ptrdiff_t(before), all.end()};
+    }
+
+    std::shared_ptr<FuturesMinuteViewController> chart;
+    HeadlessHost headless;
+    double now = 0;
+};
+
+TEST_F(FuturesChartScreen, AProductRowOpensTheScreenWithTheMinuteGroupAndTheScreenAddsNothing)
+{
+    openAsProductRow(kCode, kName);
+    ASSERT_EQ(queued().size(), 1u);
+    const std::vector<QuoteRequest> group = carryToServer();
+    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kStatic, kFuturesDynamic, kMinuteValues}));
+    EXPECT_EQ(group.at(0).body, text(kCode));
+    EXPECT_EQ(group.at(2).body, body({text(kCode), le16(0)}));
+    EXPECT_EQ(host.nav->topViewController(), chart.get());
+    EXPECT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::Minute);
+    EXPECT_EQ(chart->titleC->titleStr(), std::string(kName) + " RB2410");
+}
+
+TEST_F(FuturesChartScreen, TheMenuOffersTheUnderlyingStocksOnlyForStockIndexFutures)
+{
+    for (const auto& [kind, items] : {std::pair{127, 6u}, std::pair{3, 5u}}) {
+        SCOPED_TRACE(kind);
+        e->futures.nKindid = kind;
+        openAsProductRow(kCode, kName);
+        EXPECT_EQ(chart->functionMenu()->cellViews().size(), 2 * items);
+        manager().popToRootView();
+        RunLoop::main().advance(1);
+        e->clearRequestQueue(true);
+    }
+}
+
+TEST_F(FuturesChartScreen, TimerTwoOnTheMinutePageAsksTheTailFromThePointsHeld)
+{
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    ASSERT_TRUE(e->futures.securityminvallist && !e->futures.securityminvallist->minvallist.empty());
+    const int32_t pos = e->futures.securityminvallist->pos;
+    e->InitTimer();
+    chart->saveCurDistance();
+    pass(5.2);
+    EXPECT_TRUE(queued().empty());
+    pass(5.2);
+    const std::vector<QuoteRequest> tail = sent();
+    EXPECT_EQ(typesOf(tail), (std::vector<uint16_t>{kFuturesDynamic, kMinuteValues}));
+    EXPECT_EQ(tail.at(1).body, body({text(kCode), le16(pos)}));
+}
+
+TEST_F(FuturesChartScreen, TimerOneOnTheTickPageRefreshesTheTickList)
+{
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    swipeLeft();
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    swipeLeft();
+    ASSERT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::Ticks);
+    EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 2);
+    const std::vector<QuoteRequest> reached = exchanged();
+    EXPECT_EQ(typesOf(reached), (std::vector<uint16_t>{kFuturesDynamic, kTicks}));
+    ASSERT_EQ(reached.size(), 2u);
+    EXPECT_EQ(reached.at(1).body, body({text(kCode), le32(-1), le16(-21)}));
+    // The answer fills the list.
+    RunLoop::main().advance(1);
+    headless.render();
+    EXPECT_GT(chart->ticksPage().list()->getTableRowCount(), 0);
+    saveScreenshotForReview("futures-chart-ticks-page");
+
+    e->InitTimer();
+    chart->saveCurDistance();
+    pass(15.1);
+    EXPECT_TRUE(queued().empty());
+    pass(15.1);
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{kFuturesDynamic, kTicks}));
+    // Timer 2, past its interval too, does nothing on this page.
+    chart->responseUpdate(e->timers.updatetimer2.get());
+    EXPECT_TRUE(queued().empty());
+}
+
+TEST_F(FuturesChartScreen, ATwelveRowProductListWrapsAtBothEnds)
+{
+    for (int i = 0; i < 12; ++i)
+        e->futures.productlist.push_back(product("SCRB24" + std::to_string(10 + i)));
+    openAsProductRow("SCRB2410", "合约SCRB2410", 0);
+    e->clearRequestQueue(true);
+    step(MinuteInfoBarEx::kPreviousPageTag);
+    EXPECT_EQ(e->futures.curIndex, 11);
+    EXPECT_EQ(e->futures.productCode, "SCRB2421");
+    EXPECT_EQ(e->futures.securityMinuteTitle, "合约SCRB2421");
+    const std::vector<QuoteRequest> group = carryToServer();
+    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kStatic, kFuturesDynamic, kMinuteValues}));
+    EXPECT_EQ(group.at(0).body, text("SCRB2421"));
+    step(MinuteInfoBarEx::kNextPageTag);
+    EXPECT_EQ(e->futures.curIndex, 0);
+    EXPECT_EQ(e->futures.productCode, "SCRB2410");
+    EXPECT_EQ(host.nav->topViewController(), chart.get());
+}
+
+TEST_F(FuturesChartScreen, AWalkOnTheF10PageSendsTheNewContractsMinuteGroup)
+{
+    e->futures.productlist = {product("SCRB2410"), product("SCRB2501")};
+    openAsProductRow("SCRB2410", "合约SCRB2410", 0);
+    chart->switchPage(FuturesMinuteViewController::Page::F10, false);
+    e->clearRequestQueue(true);
+    step(MinuteInfoBarEx::kNextPageTag);
+    EXPECT_EQ(e->futures.productCode, "SCRB2501");
+    EXPECT_EQ(e->screens.futuersKline_cycleIndex, 5);
+    const std::vector<QuoteRequest> group = carryToServer();
+    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kStatic, kFuturesDynamic, kMinuteValues}));
+    EXPECT_EQ(group.at(0).body, text("SCRB2501"));
+    EXPECT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::F10);
+}
+
+TEST_F(FuturesChartScreen, TheF10AddressTakesOnlyACodeOfLettersAndDigits)
+{
+    Config::Instance().set(Config::NewsHost, {"127.0.0.1:9"});
+    struct Case {
+        const char* code;
+        std::string address;
+    };
+    const Case cases[] = {{"SCrb2410", "http://127.0.0.1:9/wap/html/1/spsc/SCRB2410/1.html"},
+                          {"SC../../x", ""},
+                          {"SCRB2410?a=1", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        openAsProductRow(c.code, kName);
+        chart->f10Page().seturl("");
+        chart->switchPage(FuturesMinuteViewController::Page::F10, false);
+        EXPECT_EQ(chart->f10Page().url(), c.address);
+        manager().popToRootView();
+        RunLoop::main().advance(1);
+    }
+    Config::Instance().reset();
+}
+
+TEST_F(FuturesChartScreen, FromOwnStocksAStockRowOpensTheStockChartWithItsGroup)
+{
+    e->quoteLists.responseselfsellist = {ownStock(kCode, kName, 7), ownStock("SH600000", "浦发银行", 1)};
+    openAsProductRow(kCode, kName);
+    e->security.stk_curType = 4;
+    e->security.stk_selfSelIndex = 0;
+    e->clearRequestQueue(true);
+    step(MinuteInfoBarEx::kNextPageTag);
+    EXPECT_EQ(opened(), int(ScreenId::StockChart));
+    EXPECT_EQ(e->security.stk_code, "SH600000");
+    EXPECT_EQ(e->security.stk_curType, 4);
+    EXPECT_EQ(e->screens.nMinViewPageNumber, 0);
+    EXPECT_EQ(typesOf(carryToServer()), (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
+}
+
+TEST_F(FuturesChartScreen, BackAfterLeavingOnTheFifteenMinuteCycleTheKLinePageAsksDays)
+{
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    swipeLeft();
+    ASSERT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::KLine);
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    headless.render();
+    CustomToolBarPopMenu& bar = chart->chartToolBar();
+    chart->customToolBarItemClick(&bar, bar.itemButton(0, 2), 0);
+    const std::vector<QuoteRequest> fifteen = exchanged();
+    EXPECT_EQ(typesOf(fifteen), (std::vector<uint16_t>{kStatic, kFuturesDynamic, kKLine}));
+    ASSERT_EQ(fifteen.size(), 3u);
+    EXPECT_EQ(fifteen.at(2).body, body({text(kCode), u8(3), le32(0), le16(150)}));
+    saveScreenshotForReview("futures-chart-kline-page");
+
+    manager().popToRootView();
+    RunLoop::main().advance(1);
+    EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 0);
+    EXPECT_EQ(chart->chartToolBar().highlightedItem(0), 5);
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    swipeLeft();
+    const std::vector<QuoteRequest> back = sent();
+    ASSERT_EQ(typesOf(back), (std::vector<uint16_t>{kFuturesDynamic, kKLine}));
+    EXPECT_EQ(back.at(1).body, body({text(kCode), u8(7), le32(0), le16(150)}));
+}

@@ -1,0 +1,105 @@
+#include "TourNavigation.h"
+
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/SecurityMinVal.h"
+#include "Market/View/PriceVolumeListView.h"
+#include "Market/ViewController/FuturesMinuteViewController.h"
+#include "Market/ViewController/KeypadController.h"
+#include "Market/ViewController/PriceVolumeListController.h"
+#include "UIKit/UIBarButtonItem.h"
+#include "UIKit/UINavigationItem.h"
+#include "UIKit/UIScrollView.h"
+
+#include <string>
+
+// The futures chart screen: opened from the keypad by typing the start of a contract's code,
+// then paged by swipes through its minute, K-line, tick-list, information and F10 pages.
+
+namespace {
+
+constexpr const char* kContract = "SCRB2410";
+
+FuturesMinuteViewController* futuresChart()
+{
+    return screenIn<FuturesMinuteViewController>(ScreenId::FuturesChart);
+}
+
+// The search button of the screen on top opens the keypad; six characters open the first
+// contract whose code starts with them.
+StepOutcome openFromKeypad(TourContext& tour)
+{
+    auto* top = dynamic_cast<UIViewController*>(topScreen());
+    if (top == nullptr)
+        return StepOutcome::Failed;
+    tour.host.render();
+    const auto& search = top->navigationItem().rightBarButtonItem();
+    if (search == nullptr || search->customView() == nullptr)
+        return StepOutcome::Failed;
+    tour.host.tap(centreOf(*search->customView()));
+    auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
+    if (keypad == nullptr || !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == keypad; }))
+        return StepOutcome::Failed;
+    settle(tour);
+    tour.host.typeText(std::string(kContract).substr(0, 6));
+    FuturesMinuteViewController* chart = futuresChart();
+    if (chart == nullptr || !tour.runUntil(kSettleSeconds * 3, [&] { return topScreen() == chart; }))
+        return StepOutcome::Failed;
+    const DataEngine& engine = DataEngine::Instance();
+    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
+        return engine.futures.productCode == kContract && engine.futures.securityminvallist &&
+               !engine.futures.securityminvallist->minvallist.empty() && engine.security.securitydynamiclist;
+    });
+    settle(tour, kSettleSeconds * 3);
+    return outcome;
+}
+
+// A swipe from right to left turns to the next page.
+StepOutcome swipeTo(TourContext& tour, FuturesMinuteViewController::Page page)
+{
+    FuturesMinuteViewController* chart = futuresChart();
+    if (chart == nullptr || topScreen() != chart)
+        return StepOutcome::Failed;
+    const Point middle = centreOf(chart->scroller());
+    tour.host.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
+    if (!tour.runUntil(kSettleSeconds * 2, [&] { return chart->currentPage() == page; }))
+        return StepOutcome::Failed;
+    settle(tour, kSettleSeconds * 3);
+    return StepOutcome::Shown;
+}
+
+StepOutcome klinePage(TourContext& tour)
+{
+    return swipeTo(tour, FuturesMinuteViewController::Page::KLine);
+}
+
+StepOutcome ticksPage(TourContext& tour)
+{
+    const StepOutcome swiped = swipeTo(tour, FuturesMinuteViewController::Page::Ticks);
+    if (swiped != StepOutcome::Shown)
+        return swiped;
+    const PriceVolumeListView* list = futuresChart()->ticksPage().list();
+    return tour.awaitData(kSettleSeconds * 3, [&] { return list->getTableRowCount() > 0; });
+}
+
+StepOutcome informationPage(TourContext& tour)
+{
+    return swipeTo(tour, FuturesMinuteViewController::Page::Information);
+}
+
+StepOutcome f10Page(TourContext& tour)
+{
+    return swipeTo(tour, FuturesMinuteViewController::Page::F10);
+}
+
+} // namespace
+
+std::vector<TourStep> futuresChartSteps()
+{
+    return {
+        {"futures-chart-from-keypad", openFromKeypad},
+        {"futures-chart-kline-page", klinePage},
+        {"futures-chart-ticks-page", ticksPage},
+        {"futures-chart-information-page", informationPage},
+        {"futures-chart-f10-page", f10Page},
+    };
+}
