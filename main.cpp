@@ -22,7 +22,8 @@ constexpr double kStep = 0.05;
 
 // Runs the loop in short steps until the condition holds, the time is up or the program is to
 // end; false when the time ran out first.
-bool runUntil(const Orv_IphoneAppDelegate& delegate, double deadline, const std::function<bool()>& done)
+bool runUntil(
+    const Orv_IphoneAppDelegate& delegate, double deadline, const std::function<bool()>& done)
 {
     RunLoop& loop = RunLoop::main();
     while (!delegate.hasTerminated() && !done()) {
@@ -60,7 +61,7 @@ bool runWindowed(const LaunchOptions& options)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -71,7 +72,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if (!options.error.empty()) {
-        std::fprintf(stderr, "hongyue: %s\n%s", options.error.c_str(), LaunchOptions::usage().c_str());
+        std::fprintf(
+            stderr, "hongyue: %s\n%s", options.error.c_str(), LaunchOptions::usage().c_str());
         return 2;
     }
     if (options.verbose)
@@ -88,7 +90,7 @@ int main(int argc, char** argv)
 
     RunLoop::main().reset(RunLoop::ClockKind::Real);
     hylog("hongyue: documents in %s, resources in %s", Paths::documentsDirectory().c_str(),
-          Paths::resourcesDirectory().c_str());
+        Paths::resourcesDirectory().c_str());
     {
         Orv_IphoneAppDelegate delegate;
         delegate.setProcessStart(processStart);

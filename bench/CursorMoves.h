@@ -8,7 +8,9 @@
 
 // A finger down on the key window's chart moves one slot along it each iteration, and the frame
 // is put together after each move: what a cursor costs while the chart itself is not redrawn.
-inline void measureCursorMoves(benchmark::State& state, int slots, const std::function<Point(int)>& overSlot) {
+inline void measureCursorMoves(
+    benchmark::State& state, int slots, const std::function<Point(int)>& overSlot)
+{
     HeadlessHost host;
     host.render();
     host.touchDown(overSlot(0));

@@ -19,13 +19,15 @@
 // Drawn views register with the engine, so each run has one over a scratch documents folder.
 class EngineFolder {
 public:
-    EngineFolder() {
+    EngineFolder()
+    {
         char pattern[] = "/tmp/frame-bench-XXXXXX";
         dir_ = mkdtemp(pattern);
         Paths::setDocumentsDirectory(dir_);
         Log::setSinkForTesting([](std::string_view) {});
     }
-    ~EngineFolder() {
+    ~EngineFolder()
+    {
         DataEngine::destroyInstance();
         std::filesystem::remove_all(dir_);
     }
@@ -36,7 +38,8 @@ private:
     std::string dir_;
 };
 
-inline void runFullFrames(benchmark::State& state, const std::function<void(UIWindow&)>& build) {
+inline void runFullFrames(benchmark::State& state, const std::function<void(UIWindow&)>& build)
+{
     EngineFolder engine;
     FrameWindow frame;
     build(*frame.window);
@@ -45,16 +48,20 @@ inline void runFullFrames(benchmark::State& state, const std::function<void(UIWi
 
 // A screen on top of a navigation controller, as the client shows it; prepare fills the engine
 // first. The window holds the screen, so it goes before the engine it is registered with.
-template <typename Screen> void runScreenFrames(benchmark::State& state, void (*prepare)() = nullptr) {
+template <typename Screen>
+void runScreenFrames(benchmark::State& state, void (*prepare)() = nullptr)
+{
     runFullFrames(state, [&](UIWindow& window) {
         if (prepare != nullptr)
             prepare();
-        window.setRootViewController(std::make_shared<UINavigationController>(std::make_shared<Screen>()));
+        window.setRootViewController(
+            std::make_shared<UINavigationController>(std::make_shared<Screen>()));
     });
 }
 
 // A drawn view made to fill the window, as the panels are measured.
-template <typename View> std::shared_ptr<View> fillWindow(UIWindow& window) {
+template <typename View> std::shared_ptr<View> fillWindow(UIWindow& window)
+{
     auto view = std::make_shared<View>(window.bounds(), nullptr);
     window.addSubview(view);
     return view;

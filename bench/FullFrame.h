@@ -17,14 +17,16 @@
 // The shared application started anew on the manual clock, with a black key window.
 class FrameWindow {
 public:
-    FrameWindow() {
+    FrameWindow()
+    {
         RunLoop::main().reset(RunLoop::ClockKind::Manual);
         UIApplication::sharedApplication().reset();
         window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
         window->setBackgroundColor(Color::black());
         window->makeKeyAndVisible();
     }
-    ~FrameWindow() {
+    ~FrameWindow()
+    {
         window.reset();
         UIApplication::sharedApplication().reset();
     }
@@ -34,7 +36,8 @@ public:
     std::shared_ptr<UIWindow> window;
 };
 
-inline void invalidateTree(UIView& view) {
+inline void invalidateTree(UIView& view)
+{
     view.setNeedsDisplay();
     for (const auto& subview : view.subviews()) {
         invalidateTree(*subview);
@@ -42,7 +45,8 @@ inline void invalidateTree(UIView& view) {
 }
 
 // One full frame of the window per iteration, after a first frame that settles the tree.
-inline void measureFullFrames(benchmark::State& state, UIWindow& window) {
+inline void measureFullFrames(benchmark::State& state, UIWindow& window)
+{
     FrameRenderer renderer;
     renderer.render();
     for (auto _ : state) {

@@ -14,9 +14,13 @@
 
 namespace level2_records {
 
-inline DataEngine& engine() { return DataEngine::Instance(); }
+inline DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
 
-inline void holdStock() {
+inline void holdStock()
+{
     auto security = std::make_shared<SecurityStatic>();
     security->type = 1;
     security->median = 2;
@@ -30,7 +34,8 @@ inline void holdStock() {
 }
 
 // Both queues full (more than the 33 shown) beside a ten-level book.
-inline void holdQueues() {
+inline void holdQueues()
+{
     auto book = std::make_shared<L2EXbuySellInfo>();
     book->L2Exbuyselllist.resize(20);
     for (std::size_t i = 0; i < 20; ++i) {
@@ -55,7 +60,8 @@ inline void holdQueues() {
 }
 
 // The money-flow summary.
-inline void holdCapital() {
+inline void holdCapital()
+{
     auto item = std::make_shared<CapitalInfoItem>();
     item->sellcount = 5230000;
     item->sellave = 1036;
@@ -73,7 +79,8 @@ inline void holdCapital() {
 }
 
 // The trade-size blocks and 200 large orders.
-inline void holdDistribution() {
+inline void holdDistribution()
+{
     auto scatter = std::make_shared<Level2Catter>();
     scatter->bigbigper = 1234;
     scatter->bigper = 2345;
@@ -92,4 +99,4 @@ inline void holdDistribution() {
     engine().level2.level2catter = scatter;
 }
 
-} // namespace level2_records
+}  // namespace level2_records

@@ -33,4 +33,4 @@ void getColorFromPrice(benchmark::State& state)
 }
 BENCHMARK(getColorFromPrice);
 
-} // namespace
+}  // namespace

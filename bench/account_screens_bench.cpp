@@ -54,4 +54,4 @@ void BM_AccountInformationFrame(benchmark::State& state)
 }
 BENCHMARK(BM_AccountInformationFrame)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -17,7 +17,8 @@ namespace {
 
 using namespace level2_records;
 
-void BM_KLinePageFrame(benchmark::State& state) {
+void BM_KLinePageFrame(benchmark::State& state)
+{
     std::shared_ptr<KlineInScrollViewController> page;
     runFullFrames(state, [&page](UIWindow& window) {
         holdStock();
@@ -30,7 +31,8 @@ void BM_KLinePageFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_KLinePageFrame)->Unit(benchmark::kMillisecond);
 
-void BM_Level2PageFrame(benchmark::State& state) {
+void BM_Level2PageFrame(benchmark::State& state)
+{
     const int segment = int(state.range(0));
     std::shared_ptr<Level2MinViewController> page;
     runFullFrames(state, [&page, segment](UIWindow& window) {

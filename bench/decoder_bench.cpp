@@ -25,7 +25,7 @@ std::vector<uint8_t> minutePacket()
     BitStreamEncoder::MinutePoint point = {12000, 0, 12000, 0};
     for (int i = 0; i < 241; ++i) {
         point = {walk(rng, point.price, 12), std::uniform_int_distribution<int32_t>(0, 60000)(rng),
-                 walk(rng, point.average, 3), 0};
+            walk(rng, point.average, 3), 0};
         series.coded.push_back(point);
     }
     return BitStreamEncoder::compressedPacket(2201, BitStreamEncoder::minuteBody(series));
@@ -54,13 +54,14 @@ void expand(benchmark::State& state, const std::vector<uint8_t>& packet, int rec
     std::vector<uint8_t> output;
     uint16_t points = 0;
     for (auto _ : state) {
-        const int32_t status = ExpandCompressedAnswer(packet.data(), packet.size(), output, &points);
+        const int32_t status =
+            ExpandCompressedAnswer(packet.data(), packet.size(), output, &points);
         benchmark::DoNotOptimize(status);
         benchmark::DoNotOptimize(output.data());
     }
     state.SetItemsProcessed(state.iterations() * records);
     state.counters["per record"] = benchmark::Counter(double(state.iterations()) * records,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["compressed bytes"] = double(packet.size());
 }
 
@@ -75,7 +76,7 @@ void BM_ExpandKLine(benchmark::State& state)
     expand(state, klinePacket(bars), bars);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_ExpandMinute241);
 BENCHMARK(BM_ExpandKLine)->Arg(150)->Arg(1000);

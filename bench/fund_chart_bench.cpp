@@ -19,7 +19,10 @@
 
 namespace {
 
-DataEngine& engine() { return DataEngine::Instance(); }
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
 
 // One fund with a year of weekly values and a page of each list.
 void holdFund()
@@ -46,7 +49,8 @@ void holdFund()
     }
     funds.openfunddetail.clear();
     for (int i = 0; i < 8; ++i)
-        funds.openfunddetail += "本基金主要投资于具有持续成长能力的上市公司,在控制风险的前提下追求资产的长期增值。";
+        funds.openfunddetail +=
+            "本基金主要投资于具有持续成长能力的上市公司,在控制风险的前提下追求资产的长期增值。";
     funds.openfundholdlist.clear();
     funds.openfundshareslist.clear();
     funds.openfundstructlist.clear();
@@ -103,4 +107,4 @@ BENCHMARK_CAPTURE(runPageFrames, HoldingsPage, Page::Holdings)->Unit(benchmark::
 BENCHMARK_CAPTURE(runPageFrames, SharesPage, Page::Shares)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(runPageFrames, StructurePage, Page::Structure)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

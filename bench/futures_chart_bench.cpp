@@ -19,7 +19,10 @@
 
 namespace {
 
-DataEngine& engine() { return DataEngine::Instance(); }
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
 
 // A contract with its quote, a morning of minute values, 150 day bars and 21 ticks.
 void holdContract()
@@ -81,11 +84,16 @@ void runPageFrames(benchmark::State& state, FuturesMinuteViewController::Page pa
     });
 }
 
-BENCHMARK_CAPTURE(runPageFrames, MinutePage, FuturesMinuteViewController::Page::Minute)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPageFrames, KLinePage, FuturesMinuteViewController::Page::KLine)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPageFrames, TicksPage, FuturesMinuteViewController::Page::Ticks)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPageFrames, InformationPage, FuturesMinuteViewController::Page::Information)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPageFrames, F10Page, FuturesMinuteViewController::Page::F10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPageFrames, MinutePage, FuturesMinuteViewController::Page::Minute)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPageFrames, KLinePage, FuturesMinuteViewController::Page::KLine)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPageFrames, TicksPage, FuturesMinuteViewController::Page::Ticks)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPageFrames, InformationPage, FuturesMinuteViewController::Page::Information)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPageFrames, F10Page, FuturesMinuteViewController::Page::F10)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TickListFrame(benchmark::State& state)
 {
@@ -99,4 +107,4 @@ void BM_TickListFrame(benchmark::State& state)
 }
 BENCHMARK(BM_TickListFrame)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -17,7 +17,8 @@ constexpr Color kFall{0, 1, 1, 1};
 constexpr Color kGrid{0.196f, 0.196f, 0.196f, 1};
 constexpr Color kText{1, 1, 0.32f, 1};
 
-void drawFrame(GraphicsContext& context) {
+void drawFrame(GraphicsContext& context)
+{
     context.setFillColor(kBackground);
     context.fillRect({0, 0, 320, 480});
 
@@ -56,14 +57,16 @@ void drawFrame(GraphicsContext& context) {
     context.setFillColor(kText);
     const Font font = Font::system(12);
     for (int label = 0; label < 40; ++label) {
-        const std::string text = label % 4 == 0 ? "成交量" : std::to_string(3000 + label * 17) + ".25";
+        const std::string text =
+            label % 4 == 0 ? "成交量" : std::to_string(3000 + label * 17) + ".25";
         context.drawText(text, {double(label % 4) * 80, double(label / 4) * 46, 78, 16}, font,
-                         TextAlignment::Right, LineBreakMode::WordWrap);
+            TextAlignment::Right, LineBreakMode::WordWrap);
     }
     context.flush();
 }
 
-void BM_ChartFrame(benchmark::State& state) {
+void BM_ChartFrame(benchmark::State& state)
+{
     Surface surface(320, 480);
     CairoContext context(surface);
     for (auto _ : state) {
@@ -74,7 +77,8 @@ BENCHMARK(BM_ChartFrame)->Unit(benchmark::kMicrosecond);
 
 // Eight anti-aliased average lines of 100 bars three pixels apart, as a K-line chart's two
 // panes draw them: gentle lines over the candles, steep ones over the volume bars.
-void BM_ThinAverageLines(benchmark::State& state) {
+void BM_ThinAverageLines(benchmark::State& state)
+{
     Surface surface(320, 480);
     CairoContext context(surface);
     for (auto _ : state) {
@@ -85,7 +89,8 @@ void BM_ThinAverageLines(benchmark::State& state) {
             context.setStrokeColor(line % 2 == 0 ? kRise : kText);
             context.moveTo({20, middle});
             for (int bar = 1; bar < 100; ++bar) {
-                const double wave = steep ? std::sin(bar * 0.9 + line) : std::sin(bar * 0.11 + line * 0.4);
+                const double wave =
+                    steep ? std::sin(bar * 0.9 + line) : std::sin(bar * 0.11 + line * 0.4);
                 context.addLineTo({20 + bar * 3.0, std::round(middle + swing * wave)});
             }
             context.strokePath();
@@ -95,4 +100,4 @@ void BM_ThinAverageLines(benchmark::State& state) {
 }
 BENCHMARK(BM_ThinAverageLines)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -12,10 +12,13 @@ namespace {
 
 void runPageFrames(benchmark::State& state, MinuteDPViewController::Page page)
 {
-    runChartPageFrames<MinuteDPViewController>(state, page, [] { holdCurrentWithMinutes("SH000001", "上证指数", 0); });
+    runChartPageFrames<MinuteDPViewController>(
+        state, page, [] { holdCurrentWithMinutes("SH000001", "上证指数", 0); });
 }
 
-BENCHMARK_CAPTURE(runPageFrames, MinutePage, MinuteDPViewController::Page::Minute)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPageFrames, KLinePage, MinuteDPViewController::Page::KLine)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPageFrames, MinutePage, MinuteDPViewController::Page::Minute)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPageFrames, KLinePage, MinuteDPViewController::Page::KLine)
+    ->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -28,7 +28,7 @@ namespace {
 
 size_t g_allocations = 0;
 
-} // namespace
+}  // namespace
 
 // Kept out of line, as the deletes below, so that the compiler never pairs malloc() with a
 // delete-expression or a new-expression with free() itself.
@@ -39,8 +39,14 @@ size_t g_allocations = 0;
         return p;
     throw std::bad_alloc();
 }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -50,7 +56,9 @@ const PriceSource kSource{PriceSet::Raw, 2};
 // Allocations and bars per second of one benchmark's iterations.
 class AllocationCounter {
 public:
-    explicit AllocationCounter(benchmark::State& state) : m_state(state), m_start(g_allocations)
+    explicit AllocationCounter(benchmark::State& state)
+        : m_state(state)
+        , m_start(g_allocations)
     {
     }
     ~AllocationCounter()
@@ -72,8 +80,8 @@ std::shared_ptr<const KLineArray> barsFor(benchmark::State& state)
 }
 
 template <typename Calculator>
-std::shared_ptr<Calculator> built(const std::shared_ptr<const KLineArray>& bars,
-                                  const PriceColumns& prices)
+std::shared_ptr<Calculator> built(
+    const std::shared_ptr<const KLineArray>& bars, const PriceColumns& prices)
 {
     auto calculator = std::make_shared<Calculator>();
     calculator->setM_klines(bars);
@@ -172,8 +180,7 @@ BENCHMARK(FirstBuildAllTen)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark:
 
 // One calculator computed again over the same bars, as a rebuild runs it: its share of the
 // rebuild.
-template <typename Calculator>
-void Alone(benchmark::State& state)
+template <typename Calculator> void Alone(benchmark::State& state)
 {
     const auto bars = barsFor(state);
     const PriceColumns prices(*bars, kSource);
@@ -184,11 +191,11 @@ void Alone(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
-#define HY_ALONE(Calculator)                                                                   \
-    BENCHMARK_TEMPLATE(Alone, Calculator)                                                      \
-        ->Arg(150)                                                                             \
-        ->Arg(10000)                                                                           \
-        ->Arg(1000000)                                                                         \
+#define HY_ALONE(Calculator)                                                                       \
+    BENCHMARK_TEMPLATE(Alone, Calculator)                                                          \
+        ->Arg(150)                                                                                 \
+        ->Arg(10000)                                                                               \
+        ->Arg(1000000)                                                                             \
         ->Unit(benchmark::kMicrosecond)
 HY_ALONE(CMA);
 HY_ALONE(CVolume);
@@ -314,4 +321,4 @@ void BaselineBollinger(benchmark::State& state)
 }
 BENCHMARK(BaselineBollinger)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -35,7 +35,8 @@ template <typename Screen> void runSearchFrames(benchmark::State& state)
 {
     runFullFrames(state, [](UIWindow& window) {
         holdMatches();
-        window.setRootViewController(std::make_shared<UINavigationController>(std::make_shared<Screen>()));
+        window.setRootViewController(
+            std::make_shared<UINavigationController>(std::make_shared<Screen>()));
         RunLoop::main().advance(1);
     });
 }
@@ -52,4 +53,4 @@ void BM_SearchResultListFrame(benchmark::State& state)
 }
 BENCHMARK(BM_SearchResultListFrame)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

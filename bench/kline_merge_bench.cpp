@@ -14,14 +14,16 @@ namespace {
 
 constexpr int kHeld = 10000;
 constexpr int kOlder = 150;
-constexpr int32_t kFirstHeldDay = 100000;  // day numbers stand in for dates; only their order counts
+constexpr int32_t kFirstHeldDay =
+    100000;  // day numbers stand in for dates; only their order counts
 
 std::vector<uint8_t> answer(int32_t firstDay, int count)
 {
     std::vector<BitStreamEncoder::KLineBar> bars;
     for (int i = 0; i < count; ++i) {
         const int32_t close = 1000 + (i * 37) % 200;
-        bars.push_back({firstDay + i, close - 3, close + 9, close - 8, close, 5000 + i, 400 + i, 0});
+        bars.push_back(
+            {firstDay + i, close - 3, close + 9, close - 8, close, 5000 + i, 400 + i, 0});
     }
     return klineAnswerBody(bars, false);
 }
@@ -74,4 +76,4 @@ void refreshNewest(benchmark::State& state)
 }
 BENCHMARK(refreshNewest)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -17,7 +17,8 @@ namespace {
 
 using namespace level2_records;
 
-void BM_OrderQueueFrame(benchmark::State& state) {
+void BM_OrderQueueFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         holdStock();
         holdQueues();
@@ -26,7 +27,8 @@ void BM_OrderQueueFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_OrderQueueFrame)->Unit(benchmark::kMillisecond);
 
-void BM_MoneyFlowFrame(benchmark::State& state) {
+void BM_MoneyFlowFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         holdStock();
         holdCapital();
@@ -36,7 +38,8 @@ void BM_MoneyFlowFrame(benchmark::State& state) {
 BENCHMARK(BM_MoneyFlowFrame)->Unit(benchmark::kMillisecond);
 
 // The blocks and a list of 200 large orders, of which the visible part is drawn.
-void BM_TradeSizeFrame(benchmark::State& state) {
+void BM_TradeSizeFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         holdDistribution();
         auto panel = fillWindow<Level2ScatterView>(window);
@@ -46,7 +49,8 @@ void BM_TradeSizeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TradeSizeFrame)->Unit(benchmark::kMillisecond);
 
-void BM_StockTradeSizeFrame(benchmark::State& state) {
+void BM_StockTradeSizeFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         auto item = std::make_shared<StockScatterItem>();
         item->midper_buy = 1234;

@@ -121,4 +121,4 @@ void BM_RateTableFrame(benchmark::State& state)
 }
 BENCHMARK(BM_RateTableFrame)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

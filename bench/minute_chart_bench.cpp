@@ -16,7 +16,8 @@
 namespace {
 
 // A stock's whole day: 241 minutes wandering about the previous close, volume every minute.
-void holdStockDay() {
+void holdStockDay()
+{
     DataEngine::SecurityState& security = DataEngine::Instance().security;
     security.stk_type = 1;
     security.securitystaticlist = std::make_shared<SecurityStatic>();
@@ -38,7 +39,8 @@ void holdStockDay() {
     }
 }
 
-void BM_MinuteChartFrame(benchmark::State& state) {
+void BM_MinuteChartFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         holdStockDay();
         auto chart = std::make_shared<MinuteView>(window.bounds(), nullptr);
@@ -49,7 +51,8 @@ void BM_MinuteChartFrame(benchmark::State& state) {
 BENCHMARK(BM_MinuteChartFrame)->Unit(benchmark::kMillisecond);
 
 // The Level-2 chart with the buy/sell volume lines of the whole day.
-void BM_Level2ChartFrame(benchmark::State& state) {
+void BM_Level2ChartFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         holdStockDay();
         auto& level2 = DataEngine::Instance().level2;
@@ -68,14 +71,17 @@ void BM_Level2ChartFrame(benchmark::State& state) {
 BENCHMARK(BM_Level2ChartFrame)->Unit(benchmark::kMillisecond);
 
 // The finger moves one minute along the chart, then the frame is put together.
-void BM_MinuteCursorMove(benchmark::State& state) {
+void BM_MinuteCursorMove(benchmark::State& state)
+{
     EngineFolder engine;
     FrameWindow frame;
     holdStockDay();
     auto chart = std::make_shared<MinuteView>(frame.window->bounds(), nullptr);
     frame.window->addSubview(chart);
     chart->responseMinute(0);
-    measureCursorMoves(state, 240, [](int minute) { return Point{1 + (minute + 0.5) * 320.0 / 241, 100}; });
+    measureCursorMoves(state, 240, [](int minute) {
+        return Point{1 + (minute + 0.5) * 320.0 / 241, 100};
+    });
 }
 BENCHMARK(BM_MinuteCursorMove)->Unit(benchmark::kMillisecond);
 

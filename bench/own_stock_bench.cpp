@@ -80,4 +80,4 @@ void BM_OwnStockEditorFrame(benchmark::State& state)
 }
 BENCHMARK(BM_OwnStockEditorFrame)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -23,8 +23,8 @@ void appendPacket(Bytes& stream, std::size_t body)
     uint8_t* packet = stream.data() + start;
     packet[0] = 0x03;
     WireFormat::storeLE<uint16_t>(packet + WireFormat::kTypeOffset, 2203);
-    WireFormat::storeLE<uint16_t>(packet + WireFormat::kAttributesOffset,
-                                  longLength ? WireFormat::kAttrLongLength : 0);
+    WireFormat::storeLE<uint16_t>(
+        packet + WireFormat::kAttributesOffset, longLength ? WireFormat::kAttrLongLength : 0);
     if (longLength)
         WireFormat::storeLE<uint32_t>(packet + WireFormat::kLengthOffset, uint32_t(body));
     else
@@ -65,7 +65,7 @@ void CutChunkedMebibyte(benchmark::State& state)
         for (std::size_t at = 0; at < stream.size(); at += kChunk) {
             const std::size_t count = std::min(kChunk, stream.size() - at);
             received.insert(received.end(), stream.begin() + std::ptrdiff_t(at),
-                            stream.begin() + std::ptrdiff_t(at + count));
+                stream.begin() + std::ptrdiff_t(at + count));
             const PacketCut cut = getTheEndPackage(received);
             received.erase(received.begin(), received.begin() + std::ptrdiff_t(cut.complete));
         }
@@ -75,4 +75,4 @@ void CutChunkedMebibyte(benchmark::State& state)
 }
 BENCHMARK(CutChunkedMebibyte)->Arg(1000)->Arg((1 << 20) - 9)->ArgName("body");
 
-} // namespace
+}  // namespace

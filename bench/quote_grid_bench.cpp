@@ -57,17 +57,19 @@ const Column kColumns[kValueColumns] = {
 // A list view as the quote lists are: columns by title, rows from the engine's records.
 class BenchList : public ScrollTableListViewBase {
 public:
-    using ScrollTableListViewBase::ScrollTableListViewBase;
     using ScrollTableListViewBase::outerScroller;
+    using ScrollTableListViewBase::ScrollTableListViewBase;
     using ScrollTableListViewBase::valueTable;
 
-    void buildListHeader() override {
+    void buildListHeader() override
+    {
         m_Fields.clear();
         for (int i = 0; i <= kValueColumns; ++i) {
             addField(i == 0 ? "名称" : kColumns[i - 1].title, UIColor::white(), i);
         }
     }
-    void FillRows() override {
+    void FillRows() override
+    {
         m_rows.clear();
         for (const auto& record : DataEngine::Instance().quoteLists.stocklistlist) {
             auto row = makeRow(record->code, record->name);
@@ -80,7 +82,8 @@ public:
             m_rows.push_back(row);
         }
     }
-    void responseList(int32_t) override {
+    void responseList(int32_t) override
+    {
         m_stockcount = 500;
         buildListHeader();
         setListHeaderState(m_typeid, m_direct);
@@ -90,7 +93,8 @@ public:
     }
 };
 
-std::vector<uint8_t> listAnswer(int pos, int count, int generation) {
+std::vector<uint8_t> listAnswer(int pos, int count, int generation)
+{
     AnswerBody body;
     body.i16(int16_t(QuoteList::kShares)).i16(int16_t(kListMask)).i16(500).i16(int16_t(count));
     for (int i = 0; i < count; ++i) {
@@ -105,7 +109,8 @@ std::vector<uint8_t> listAnswer(int pos, int count, int generation) {
 }
 
 struct Scene {
-    Scene() {
+    Scene()
+    {
         char pattern[] = "/tmp/grid-bench-XXXXXX";
         dir = mkdtemp(pattern);
         Paths::setDocumentsDirectory(dir);
@@ -116,20 +121,23 @@ struct Scene {
         grid = std::make_shared<BenchList>(Rect{0, 20, 320, 460}, nullptr);
         window->addSubview(grid);
     }
-    ~Scene() {
+    ~Scene()
+    {
         grid.reset();
         window.reset();
         UIApplication::sharedApplication().reset();
         DataEngine::destroyInstance();
         std::filesystem::remove_all(dir);
     }
-    void answer(int pos, int count, int generation) {
+    void answer(int pos, int count, int generation)
+    {
         const std::vector<uint8_t> body = listAnswer(pos, count, generation);
         DataEngine::Instance().parseStockList(body.data(), int(body.size()), 0);
         grid->responseList(0);
         RunLoop::main().runPending();
     }
-    double frameMilliseconds() {
+    double frameMilliseconds()
+    {
         return millisecondsOf([this] {
             RunLoop::main().runPending();
             renderer.render();
@@ -143,16 +151,19 @@ struct Scene {
 };
 
 // 7 points a frame, the pace of a steady drag; from the bottom it starts again at the top.
-void BM_GridScrollFrame(benchmark::State& state) {
+void BM_GridScrollFrame(benchmark::State& state)
+{
     Scene scene;
     scene.answer(0, 500, 0);
     scene.renderer.render();
-    measureDragFrames(state, scene.grid->outerScroller(), 500 * 40 - 425, [&] { return scene.frameMilliseconds(); });
+    measureDragFrames(state, scene.grid->outerScroller(), 500 * 40 - 425,
+        [&] { return scene.frameMilliseconds(); });
 }
 BENCHMARK(BM_GridScrollFrame)->Unit(benchmark::kMillisecond);
 
 // A new answer for the page of 20 rows in view, each time with other prices.
-void BM_GridRefreshVisibleRows(benchmark::State& state) {
+void BM_GridRefreshVisibleRows(benchmark::State& state)
+{
     Scene scene;
     scene.answer(0, 20, 0);
     scene.renderer.render();
@@ -165,7 +176,8 @@ void BM_GridRefreshVisibleRows(benchmark::State& state) {
 BENCHMARK(BM_GridRefreshVisibleRows)->Unit(benchmark::kMillisecond);
 
 // The highlight steps down the visible rows as a finger would touch each in turn.
-void BM_GridHighlightMove(benchmark::State& state) {
+void BM_GridHighlightMove(benchmark::State& state)
+{
     Scene scene;
     scene.answer(0, 20, 0);
     scene.renderer.render();

@@ -32,12 +32,13 @@ std::vector<uint8_t> listAnswer(int generation)
         const int32_t close = 1000 + n * 13;
         const int32_t price = close + (n + generation) % 41 - 20;
         body.i32(close).i32(close + 3).i32(price).i32(price + 9).i32(price - 7).i32(35120 + n);
-        body.i16(100).i32(123456 + n * 7 + generation);        // 0x0001 unit, volume
-        body.i32(200 + n);                                      // 0x0004 last trade
-        body.i16(int16_t(80 + n)).i16(int16_t(300 + n));        // 0x0008 ratio, 0x0010 turnover
-        body.i16(int16_t(n - 10)).i16(int16_t(1500 - n * 90));  // 0x0020 rise speed, 0x0040 order ratio
-        body.i8(int8_t(n % 3));                                 // 0x0080 bulletins
-        body.i32(1500 + n).i32(210 + n);                        // 0x0100 valuation
+        body.i16(100).i32(123456 + n * 7 + generation);   // 0x0001 unit, volume
+        body.i32(200 + n);                                // 0x0004 last trade
+        body.i16(int16_t(80 + n)).i16(int16_t(300 + n));  // 0x0008 ratio, 0x0010 turnover
+        body.i16(int16_t(n - 10))
+            .i16(int16_t(1500 - n * 90));  // 0x0020 rise speed, 0x0040 order ratio
+        body.i8(int8_t(n % 3));            // 0x0080 bulletins
+        body.i32(1500 + n).i32(210 + n);   // 0x0100 valuation
     }
     return body.bytes();
 }
@@ -87,4 +88,4 @@ void BM_QuoteListRefresh(benchmark::State& state)
 }
 BENCHMARK(BM_QuoteListRefresh)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

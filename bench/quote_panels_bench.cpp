@@ -24,9 +24,13 @@
 
 namespace {
 
-DataEngine& engine() { return DataEngine::Instance(); }
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
 
-void BM_PanKouFrame(benchmark::State& state) {
+void BM_PanKouFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         holdTradedStock(1);
         fillWindow<PanKouView>(window)->responseDynamic(nullptr);
@@ -34,7 +38,8 @@ void BM_PanKouFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PanKouFrame)->Unit(benchmark::kMillisecond);
 
-void BM_TickListFrame(benchmark::State& state) {
+void BM_TickListFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         holdTradedStock(1);
         fillWindow<PanKouDetailView>(window);
@@ -44,7 +49,8 @@ BENCHMARK(BM_TickListFrame)->Unit(benchmark::kMillisecond);
 
 // The quote detail screen as it shows: the panel over a window of 20 ticks, the strip, the
 // ticker and the tool bar.
-void BM_QuoteDetailScreenFrame(benchmark::State& state) {
+void BM_QuoteDetailScreenFrame(benchmark::State& state)
+{
     std::shared_ptr<PanKouViewController> screen;
     runFullFrames(state, [&screen](UIWindow& window) {
         holdTradedStock(1);
@@ -59,7 +65,8 @@ void BM_QuoteDetailScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_QuoteDetailScreenFrame)->Unit(benchmark::kMillisecond);
 
-void BM_OrderBookFrame(benchmark::State& state) {
+void BM_OrderBookFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         holdTradedStock(1);
         fillWindow<BuySellView>(window)->responseMinute(0);
@@ -67,7 +74,8 @@ void BM_OrderBookFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_OrderBookFrame)->Unit(benchmark::kMillisecond);
 
-void BM_TenLevelBookFrame(benchmark::State& state) {
+void BM_TenLevelBookFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         holdTradedStock(1);
         fillWindow<L2BuySellView>(window)->responseLevel2BuySellInfo(nullptr);
@@ -75,7 +83,8 @@ void BM_TenLevelBookFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TenLevelBookFrame)->Unit(benchmark::kMillisecond);
 
-void BM_TickDetailFrame(benchmark::State& state) {
+void BM_TickDetailFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         holdTradedStock(1);
         fillWindow<BuySellDetailView>(window);
@@ -83,7 +92,8 @@ void BM_TickDetailFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TickDetailFrame)->Unit(benchmark::kMillisecond);
 
-void BM_StockSummaryFrame(benchmark::State& state) {
+void BM_StockSummaryFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         holdTradedStock(1);
         fillWindow<BaseInfoView>(window)->responseDynamic(nullptr);
@@ -91,7 +101,8 @@ void BM_StockSummaryFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StockSummaryFrame)->Unit(benchmark::kMillisecond);
 
-void BM_FuturesSummaryFrame(benchmark::State& state) {
+void BM_FuturesSummaryFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         holdTradedStock(7);
         auto quote = std::make_shared<SecurityDynamic>();
@@ -108,7 +119,8 @@ void BM_FuturesSummaryFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FuturesSummaryFrame)->Unit(benchmark::kMillisecond);
 
-void BM_IndexTickerFrame(benchmark::State& state) {
+void BM_IndexTickerFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         auto entry = std::make_shared<IndexItem>();
         entry->indexname = "上证";

@@ -68,13 +68,13 @@ std::vector<uint8_t> indexBarRequest()
     return packet;
 }
 
-
 // One index-bar request at a time: framed, queued, sent by the network thread, answered by the
 // quote server, received, cut, dispatched and announced.
 void RequestToReceiverLatency(benchmark::State& state)
 {
     QuoteServer server;
-    server.setHandler(kIndexBar, [](const QuoteRequest& request) { return std::vector{QuoteReply::answer(request, {})}; });
+    server.setHandler(kIndexBar,
+        [](const QuoteRequest& request) { return std::vector{QuoteReply::answer(request, {})}; });
     if (!server.start()) {
         state.SkipWithError("the quote server did not start");
         return;
@@ -95,13 +95,16 @@ void RequestToReceiverLatency(benchmark::State& state)
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(elapsed.count());
         micros.push_back(elapsed.count() * 1e6);
-        RunLoop::main().advance(0.1); // lets the activity indicator's delayed checks run
+        RunLoop::main().advance(0.1);  // lets the activity indicator's delayed checks run
     }
     bench.engine->observer->deatchObserver(&receiver);
     state.counters["p50_us"] = percentile(micros, 0.50);
     state.counters["p99_us"] = percentile(micros, 0.99);
 }
-BENCHMARK(RequestToReceiverLatency)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(RequestToReceiverLatency)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
 
 // One received answer: appended to the receive buffer, cut, dispatched and announced to every
 // receiver, with the pending-list bookkeeping it triggers.
@@ -126,4 +129,4 @@ void DispatchAndFanOut(benchmark::State& state)
 }
 BENCHMARK(DispatchAndFanOut)->Arg(50)->Arg(200);
 
-} // namespace
+}  // namespace

@@ -22,7 +22,9 @@ namespace {
 class Quotes : public UITableViewDataSource, public UITableViewDelegate {
 public:
     int numberOfRowsInSection(UITableView&, int) override { return 1000; }
-    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView& table, NSIndexPath path) override {
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(
+        UITableView& table, NSIndexPath path) override
+    {
         auto cell = table.dequeueReusableCellWithIdentifier("quote");
         if (cell == nullptr) {
             cell = std::make_shared<UITableViewCell>(UITableViewCellStyle::Value1, "quote");
@@ -34,7 +36,8 @@ public:
 };
 
 struct Scene {
-    Scene() {
+    Scene()
+    {
         UIApplication::sharedApplication().reset();
         RunLoop::main().reset(RunLoop::ClockKind::Manual);
         window->makeKeyAndVisible();
@@ -45,7 +48,8 @@ struct Scene {
     }
     ~Scene() { UIApplication::sharedApplication().reset(); }
 
-    double frameMilliseconds() {
+    double frameMilliseconds()
+    {
         return millisecondsOf([this] { renderer.render(); });
     }
 
@@ -56,7 +60,8 @@ struct Scene {
 };
 
 // 7 points a frame, the pace of a steady drag; at the end it starts again from the top.
-void BM_TableScrollFrame(benchmark::State& state) {
+void BM_TableScrollFrame(benchmark::State& state)
+{
     Scene scene;
     measureDragFrames(state, *scene.table, 40000, [&] { return scene.frameMilliseconds(); });
 }
@@ -64,7 +69,8 @@ BENCHMARK(BM_TableScrollFrame)->Unit(benchmark::kMillisecond);
 
 // A finger moving 20 points a frame up the screen for 10 frames, lifted, then a frame every
 // sixtieth of a second until the table rests.
-void BM_FlickRedraw(benchmark::State& state) {
+void BM_FlickRedraw(benchmark::State& state)
+{
     Scene scene;
     double worst = 0;
     double frames = 0;

@@ -45,4 +45,4 @@ void BM_AboutPageFrame(benchmark::State& state)
 }
 BENCHMARK(BM_AboutPageFrame)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

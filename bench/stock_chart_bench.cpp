@@ -21,7 +21,10 @@
 
 namespace {
 
-DataEngine& engine() { return DataEngine::Instance(); }
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
 
 void holdStock()
 {
@@ -39,10 +42,14 @@ void runPageFrames(benchmark::State& state, MinuteViewController::Page page)
     runChartPageFrames<MinuteViewController>(state, page, holdStock);
 }
 
-BENCHMARK_CAPTURE(runPageFrames, MinutePage, MinuteViewController::Page::Minute)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPageFrames, KLinePage, MinuteViewController::Page::KLine)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPageFrames, Level2Page, MinuteViewController::Page::Level2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runPageFrames, InformationPage, MinuteViewController::Page::Information)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPageFrames, MinutePage, MinuteViewController::Page::Minute)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPageFrames, KLinePage, MinuteViewController::Page::KLine)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPageFrames, Level2Page, MinuteViewController::Page::Level2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runPageFrames, InformationPage, MinuteViewController::Page::Information)
+    ->Unit(benchmark::kMillisecond);
 
 // The screen turned on its minute or K-line page: the landscape half in a 480 x 320 window.
 void runLandscapeFrames(benchmark::State& state, MinuteViewController::Page page)
@@ -89,4 +96,4 @@ void BM_StockChartTimerRefresh(benchmark::State& state)
 }
 BENCHMARK(BM_StockChartTimerRefresh)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -71,8 +71,9 @@ struct Scene {
     FrameRenderer renderer;
 };
 
-const char* kMessages = "<wml><tlt t=\"0\" s=\"1\" c=\"FFD000\">沪指收涨 1.2%，成交 2,315 亿元</tlt>"
-                        "<tlt c=\"00FF00\">期指主力合约升水 12 点</tlt><tlt>鸿岳期货提醒您注意风险</tlt></wml>";
+const char* kMessages =
+    "<wml><tlt t=\"0\" s=\"1\" c=\"FFD000\">沪指收涨 1.2%，成交 2,315 亿元</tlt>"
+    "<tlt c=\"00FF00\">期指主力合约升水 12 点</tlt><tlt>鸿岳期货提醒您注意风险</tlt></wml>";
 
 std::shared_ptr<ScrollTextView> addTicker(Scene& scene)
 {
@@ -115,7 +116,8 @@ void BM_CategoryBarFullFrame(benchmark::State& state)
     bar->setBtn1Hidden(true);
     bar->setBtn2Hidden(true);
     bar->setItemWidthInBar(65);
-    bar->setScrollBarItems({"沪深A股", "上证A股", "深证A股", "中小板", "创业板", "上证B股", "深证B股", "沪深基金", "港股"});
+    bar->setScrollBarItems({"沪深A股", "上证A股", "深证A股", "中小板", "创业板", "上证B股",
+        "深证B股", "沪深基金", "港股"});
     bar->setScrollBarFrame();
     bar->setHighlightSelectedItem(2);
     scene.window->addSubview(bar);
@@ -135,7 +137,8 @@ void BM_SingleChoiceListFullFrame(benchmark::State& state)
     Scene scene;
     auto list = std::make_shared<SimpleListTableViewC>("设置");
     list->setViewType(6);
-    for (const char* title : {"从不", "30秒", "1分钟", "2分钟", "5分钟", "10分钟", "30分钟", "1小时"})
+    for (const char* title :
+        {"从不", "30秒", "1分钟", "2分钟", "5分钟", "10分钟", "30分钟", "1小时"})
         list->addTableItem(std::string(title), "");
     showScreen(scene, list);
     list->setSelpos(*list, list->getCellObj("5分钟"));
@@ -169,10 +172,12 @@ void BM_GroupedListFullFrame(benchmark::State& state)
 {
     Scene scene;
     auto list = std::make_shared<UITabelList>("帐户信息");
-    const char* user[][2] = {{"用户名:", "hy8801"}, {"手机号:", "13800138000"}, {"用户积分:", "120"}, {"用户等级:", "2"}};
+    const char* user[][2] = {{"用户名:", "hy8801"}, {"手机号:", "13800138000"},
+        {"用户积分:", "120"}, {"用户等级:", "2"}};
     for (const auto& row : user)
         list->addTableItem2(std::string(row[0]), row[1], "用户信息");
-    const char* rights[][2] = {{"Level-2行情", "2026-12-31 有效"}, {"资金流向", "已过期"}, {"个股诊断", "未开通"}};
+    const char* rights[][2] = {
+        {"Level-2行情", "2026-12-31 有效"}, {"资金流向", "已过期"}, {"个股诊断", "未开通"}};
     for (const auto& row : rights)
         list->addTableItem2(std::string(row[0]), row[1], "用户权限");
     showScreen(scene, list);
@@ -180,4 +185,4 @@ void BM_GroupedListFullFrame(benchmark::State& state)
 }
 BENCHMARK(BM_GroupedListFullFrame)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -24,7 +24,8 @@
 namespace {
 
 // Drawn views register with the engine, which is torn down before the statics it uses at exit.
-std::shared_ptr<UIWindow> freshWindow() {
+std::shared_ptr<UIWindow> freshWindow()
+{
     if (!DataEngine::hasInstance()) {
         RunLoop::main().reset(RunLoop::ClockKind::Manual);
         std::atexit(DataEngine::destroyInstance);
@@ -38,7 +39,8 @@ std::shared_ptr<UIWindow> freshWindow() {
 }
 
 // One frame after each change the step makes.
-template <typename Step> void measureFrames(benchmark::State& state, Step step) {
+template <typename Step> void measureFrames(benchmark::State& state, Step step)
+{
     FrameRenderer renderer;
     renderer.render();
     for (auto _ : state) {
@@ -50,19 +52,24 @@ template <typename Step> void measureFrames(benchmark::State& state, Step step) 
 }
 
 // Every frame redraws the view from scratch.
-void measureFullFrames(benchmark::State& state, UIView& view) {
+void measureFullFrames(benchmark::State& state, UIView& view)
+{
     measureFrames(state, [&view] { view.setNeedsDisplay(); });
 }
 
-void describeChartGroups(CustomToolBar& bar) {
+void describeChartGroups(CustomToolBar& bar)
+{
     bar.clearData();
-    bar.addDicObject({"周期", 0, 10, {"1分", "5分", "15分", "30分", "60分", "日线", "周线", "月线"}, 5}, 0);
-    bar.addDicObject({"指标", 50, 50, {"VOL", "MACD", "KDJ", "RSI", "BIAS", "CCI", "W&R", "BOLL", "DMA"}, 0}, 1);
+    bar.addDicObject(
+        {"周期", 0, 10, {"1分", "5分", "15分", "30分", "60分", "日线", "周线", "月线"}, 5}, 0);
+    bar.addDicObject(
+        {"指标", 50, 50, {"VOL", "MACD", "KDJ", "RSI", "BIAS", "CCI", "W&R", "BOLL", "DMA"}, 0}, 1);
     bar.addDicObject({"决策", 100, 100, {"DDX", "DDY", "DDZ"}, -1}, 2);
     bar.addBeginTagObjectsFromArray({0, 50, 100});
 }
 
-std::shared_ptr<CustomToolBarPopMenu> portraitBar(UIWindow& window) {
+std::shared_ptr<CustomToolBarPopMenu> portraitBar(UIWindow& window)
+{
     auto bar = std::make_shared<CustomToolBarPopMenu>(Rect{0, 420, 320, 28}, nullptr);
     bar->setScrollItemWidth(67);
     bar->setHiddenBackgroundImg(true);
@@ -71,15 +78,19 @@ std::shared_ptr<CustomToolBarPopMenu> portraitBar(UIWindow& window) {
     return bar;
 }
 
-void GridFunctionMenuFrame(benchmark::State& state) {
+void GridFunctionMenuFrame(benchmark::State& state)
+{
     const auto window = freshWindow();
     auto menu = std::make_shared<CustomMenuView>(Rect{0, 284, 320, 120}, nullptr);
     menu->setRowNum(2);
     menu->setColNum(4);
-    menu->setMenuItemsArray({"功能表", "推荐好友", "系统设置", "专家直播", "社区", "自选", "行情", "资讯"});
+    menu->setMenuItemsArray(
+        {"功能表", "推荐好友", "系统设置", "专家直播", "社区", "自选", "行情", "资讯"});
     std::vector<std::string> icons;
     for (int i = 0; i < 8; ++i) {
-        icons.push_back(i % 3 == 0 ? "menu_functionList.png" : i % 3 == 1 ? "menu_recommand.png" : "menu_settings.png");
+        icons.push_back(i % 3 == 0 ? "menu_functionList.png"
+                : i % 3 == 1       ? "menu_recommand.png"
+                                   : "menu_settings.png");
     }
     menu->SetMenuItemsIcnArray(icons);
     window->addSubview(menu);
@@ -87,7 +98,8 @@ void GridFunctionMenuFrame(benchmark::State& state) {
 }
 BENCHMARK(GridFunctionMenuFrame)->Unit(benchmark::kMillisecond);
 
-void TradeMenuFrame(benchmark::State& state) {
+void TradeMenuFrame(benchmark::State& state)
+{
     const auto window = freshWindow();
     auto menu = std::make_shared<WTCustomMenuView>(Rect{0, 375, 320, 60}, nullptr);
     menu->setColNum(4);
@@ -97,7 +109,8 @@ void TradeMenuFrame(benchmark::State& state) {
 }
 BENCHMARK(TradeMenuFrame)->Unit(benchmark::kMillisecond);
 
-void GroupedToolBarFrame(benchmark::State& state) {
+void GroupedToolBarFrame(benchmark::State& state)
+{
     const auto window = freshWindow();
     auto bar = std::make_shared<CustomToolBar>(Rect{0, 445, 320, 35}, nullptr);
     describeChartGroups(*bar);
@@ -106,14 +119,16 @@ void GroupedToolBarFrame(benchmark::State& state) {
 }
 BENCHMARK(GroupedToolBarFrame)->Unit(benchmark::kMillisecond);
 
-void PortraitToolBarFrame(benchmark::State& state) {
+void PortraitToolBarFrame(benchmark::State& state)
+{
     const auto window = freshWindow();
     const auto bar = portraitBar(*window);
     measureFullFrames(state, *bar);
 }
 BENCHMARK(PortraitToolBarFrame)->Unit(benchmark::kMillisecond);
 
-void TabStripFrame(benchmark::State& state) {
+void TabStripFrame(benchmark::State& state)
+{
     const auto window = freshWindow();
     auto tabs = std::make_shared<CustomTabView>(Rect{0, 100, 320, 30});
     tabs->setTabViewId(1);
@@ -129,7 +144,8 @@ void TabStripFrame(benchmark::State& state) {
 BENCHMARK(TabStripFrame)->Unit(benchmark::kMillisecond);
 
 // The highlight walks the open group's items; the bar is not laid out again.
-void ToolBarHighlightMove(benchmark::State& state) {
+void ToolBarHighlightMove(benchmark::State& state)
+{
     const auto window = freshWindow();
     auto bar = std::make_shared<CustomToolBar>(Rect{0, 445, 320, 35}, nullptr);
     describeChartGroups(*bar);
@@ -142,7 +158,8 @@ void ToolBarHighlightMove(benchmark::State& state) {
 }
 BENCHMARK(ToolBarHighlightMove)->Unit(benchmark::kMillisecond);
 
-void PortraitToolBarHighlightMove(benchmark::State& state) {
+void PortraitToolBarHighlightMove(benchmark::State& state)
+{
     const auto window = freshWindow();
     const auto bar = portraitBar(*window);
     int item = 3;
@@ -153,7 +170,8 @@ void PortraitToolBarHighlightMove(benchmark::State& state) {
 }
 BENCHMARK(PortraitToolBarHighlightMove)->Unit(benchmark::kMillisecond);
 
-void TabSelectionMove(benchmark::State& state) {
+void TabSelectionMove(benchmark::State& state)
+{
     const auto window = freshWindow();
     auto tabs = std::make_shared<CustomTabView>(Rect{0, 100, 320, 30});
     window->addSubview(tabs);

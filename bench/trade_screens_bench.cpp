@@ -99,4 +99,4 @@ void TransferFullFrame(benchmark::State& state)
 }
 BENCHMARK(TransferFullFrame);
 
-} // namespace
+}  // namespace

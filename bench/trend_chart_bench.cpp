@@ -21,7 +21,8 @@
 namespace {
 
 // A contract's whole day of 271 minutes about the previous settlement, volume every minute.
-void holdContractDay() {
+void holdContractDay()
+{
     DataEngine& engine = DataEngine::Instance();
     auto record = std::make_shared<SecurityStatic>();
     record->market = 9;
@@ -45,7 +46,8 @@ void holdContractDay() {
     }
 }
 
-void BM_FuturesMinuteChartFrame(benchmark::State& state) {
+void BM_FuturesMinuteChartFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         holdContractDay();
         auto chart = std::make_shared<FuturesMinuteView>(window.bounds(), nullptr);
@@ -56,19 +58,23 @@ void BM_FuturesMinuteChartFrame(benchmark::State& state) {
 BENCHMARK(BM_FuturesMinuteChartFrame)->Unit(benchmark::kMillisecond);
 
 // The finger moves one minute along the futures chart, then the frame is put together.
-void BM_FuturesCursorMove(benchmark::State& state) {
+void BM_FuturesCursorMove(benchmark::State& state)
+{
     EngineFolder engine;
     FrameWindow frame;
     holdContractDay();
     auto chart = std::make_shared<FuturesMinuteView>(frame.window->bounds(), nullptr);
     frame.window->addSubview(chart);
     chart->reCalcData();
-    measureCursorMoves(state, 270, [](int minute) { return Point{1 + (minute + 0.5) * 320.0 / 271, 100}; });
+    measureCursorMoves(state, 270, [](int minute) {
+        return Point{1 + (minute + 0.5) * 320.0 / 271, 100};
+    });
 }
 BENCHMARK(BM_FuturesCursorMove)->Unit(benchmark::kMillisecond);
 
 // A year of a fund's dates.
-void BM_OpenFundTrendFrame(benchmark::State& state) {
+void BM_OpenFundTrendFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         DataEngine& engine = DataEngine::Instance();
         engine.funds.openfund_static = std::make_shared<OpenFundStatic>();
@@ -88,21 +94,25 @@ void BM_OpenFundTrendFrame(benchmark::State& state) {
 BENCHMARK(BM_OpenFundTrendFrame)->Unit(benchmark::kMillisecond);
 
 // The long window of both attention lists in the two attention charts, one over the other.
-void BM_AttentionChartsFrame(benchmark::State& state) {
+void BM_AttentionChartsFrame(benchmark::State& state)
+{
     runFullFrames(state, [](UIWindow& window) {
         auto& attention = DataEngine::Instance().attention;
         attention.attenBitStock = 2;
         for (int i = 0; i < 26; ++i) {
-            for (auto* list : {&attention.stockAttentionTrendList, &attention.plantAttentionTrendList}) {
+            for (auto* list :
+                {&attention.stockAttentionTrendList, &attention.plantAttentionTrendList}) {
                 auto record = std::make_shared<AttentionTrendListItem>();
                 record->date = 20260301 + i;
-                record->attention = 1000 + (i * 397) % 900 + (list == &attention.plantAttentionTrendList ? 3000 : 0);
+                record->attention = 1000 + (i * 397) % 900 +
+                    (list == &attention.plantAttentionTrendList ? 3000 : 0);
                 record->price = 1500 + int32_t(80 * std::sin(i / 4.0));
                 list->push_back(record);
             }
         }
         const Rect bounds = window.bounds();
-        auto comparison = std::make_shared<AttenPlateMinView>(Rect{0, 0, bounds.width, bounds.height * 0.4}, nullptr);
+        auto comparison = std::make_shared<AttenPlateMinView>(
+            Rect{0, 0, bounds.width, bounds.height * 0.4}, nullptr);
         window.addSubview(comparison);
         comparison->setDspType(26);
         auto histogram = std::make_shared<StockAttentionHistogramView>(

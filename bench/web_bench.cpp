@@ -24,7 +24,8 @@ constexpr Size kView{320, 349};
 
 std::string newsList()
 {
-    return FileIO::read(std::string(HONGYUE_PAGES_DIR) + "/wap/news/news/gaoduan/index_qh.html").value_or("");
+    return FileIO::read(std::string(HONGYUE_PAGES_DIR) + "/wap/news/news/gaoduan/index_qh.html")
+        .value_or("");
 }
 
 void BM_LoadLayoutDrawNewsList(benchmark::State& state)
@@ -32,14 +33,18 @@ void BM_LoadLayoutDrawNewsList(benchmark::State& state)
     const std::string html = newsList();
     Surface surface(int(kView.width), int(kView.height));
     for (auto _ : state) {
-        WebDocument document(html, "http://127.0.0.1:12380/wap/news/news/gaoduan/index_qh.html", kView);
+        WebDocument document(
+            html, "http://127.0.0.1:12380/wap/news/news/gaoduan/index_qh.html", kView);
         document.layout(kView);
         CairoContext context(surface);
         document.draw(context, {0, 0, kView.width, kView.height});
         benchmark::DoNotOptimize(surface.pixel(10, 10));
     }
 }
-BENCHMARK(BM_LoadLayoutDrawNewsList)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(BM_LoadLayoutDrawNewsList)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
 
 void BM_ScrollNewsListOneScreen(benchmark::State& state)
 {
@@ -64,6 +69,9 @@ void BM_ScrollNewsListOneScreen(benchmark::State& state)
     window.reset();
     UIApplication::sharedApplication().reset();
 }
-BENCHMARK(BM_ScrollNewsListOneScreen)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(BM_ScrollNewsListOneScreen)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
 
-} // namespace
+}  // namespace

@@ -16,8 +16,8 @@ inline int fuzzCompressedAnswer(uint16_t type, const uint8_t* data, size_t size)
 {
     if (size > 0xFFFF)
         return -1;
-    std::vector<uint8_t> packet = {0, uint8_t(type), uint8_t(type >> 8), 0x02, 0,
-                                   uint8_t(size), uint8_t(size >> 8)};
+    std::vector<uint8_t> packet = {
+        0, uint8_t(type), uint8_t(type >> 8), 0x02, 0, uint8_t(size), uint8_t(size >> 8)};
     packet.insert(packet.end(), data, data + size);
     std::vector<uint8_t> output;
     uint16_t points = 0;
@@ -25,7 +25,7 @@ inline int fuzzCompressedAnswer(uint16_t type, const uint8_t* data, size_t size)
     // A success is a whole packet; a failure leaves nothing to parse.
     using namespace WireFormat;
     if (status == kStatusOk ? output.size() < kHeaderSize ||
-                                  output.size() != kHeaderSize + loadLE<uint16_t>(output.data() + kLengthOffset)
+                output.size() != kHeaderSize + loadLE<uint16_t>(output.data() + kLengthOffset)
                             : !output.empty())
         std::abort();
     return 0;

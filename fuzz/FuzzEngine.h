@@ -13,7 +13,8 @@ inline DataEngine& fuzzEngine(const char* documentsFolder)
 {
     static DataEngine& e = [documentsFolder]() -> DataEngine& {
         Log::setSinkForTesting([](std::string_view) {});
-        const std::filesystem::path documents = std::filesystem::temp_directory_path() / documentsFolder;
+        const std::filesystem::path documents =
+            std::filesystem::temp_directory_path() / documentsFolder;
         std::filesystem::create_directories(documents);
         Paths::setDocumentsDirectory(documents.string());
         DataEngine& made = DataEngine::Instance();

@@ -15,8 +15,11 @@ namespace {
 using Parse = bool (DataEngine::*)(const uint8_t*, int);
 
 constexpr Parse kParsers[] = {
-    &DataEngine::parseMinute,       &DataEngine::parseMargMinute,      &DataEngine::parseDynamic,
-    &DataEngine::parseSecuritySData, &DataEngine::parseSecurityDData,
+    &DataEngine::parseMinute,
+    &DataEngine::parseMargMinute,
+    &DataEngine::parseDynamic,
+    &DataEngine::parseSecuritySData,
+    &DataEngine::parseSecurityDData,
 };
 
 // A trend of a few points, so that an incremental answer has something to merge into.
@@ -61,7 +64,7 @@ void formatAll(DataEngine& e)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

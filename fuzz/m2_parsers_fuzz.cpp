@@ -15,8 +15,11 @@ namespace {
 using Parse = bool (DataEngine::*)(const uint8_t*, int);
 
 constexpr Parse kParsers[] = {
-    &DataEngine::parseBuySell, &DataEngine::parseUpDown,        &DataEngine::parseIndex,
-    &DataEngine::parseKeyQuery, &DataEngine::parseSecurityQuery,
+    &DataEngine::parseBuySell,
+    &DataEngine::parseUpDown,
+    &DataEngine::parseIndex,
+    &DataEngine::parseKeyQuery,
+    &DataEngine::parseSecurityQuery,
 };
 constexpr char kTags[] = {'0', '1', '2', '\0'};
 
@@ -28,10 +31,10 @@ DataEngine& engine()
 // A few bars of every class, so that a merge has something to merge into whatever its tag.
 void holdBars(DataEngine& e, char tag)
 {
-    static const uint8_t kHeld[] = {0, 3, 0,
-                                    0x10, 0, 0, 0, 10, 0, 0, 0, 12, 0, 0, 0, 9, 0, 0, 0, 11, 0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0,
-                                    0x20, 0, 0, 0, 11, 0, 0, 0, 13, 0, 0, 0, 9, 0, 0, 0, 12, 0, 0, 0, 6, 0, 0, 0, 1, 0, 0, 0,
-                                    0x30, 0, 0, 0, 12, 0, 0, 0, 14, 0, 0, 0, 10, 0, 0, 0, 13, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0};
+    static const uint8_t kHeld[] = {0, 3, 0, 0x10, 0, 0, 0, 10, 0, 0, 0, 12, 0, 0, 0, 9, 0, 0, 0,
+        11, 0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0, 0x20, 0, 0, 0, 11, 0, 0, 0, 13, 0, 0, 0, 9, 0, 0, 0,
+        12, 0, 0, 0, 6, 0, 0, 0, 1, 0, 0, 0, 0x30, 0, 0, 0, 12, 0, 0, 0, 14, 0, 0, 0, 10, 0, 0, 0,
+        13, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0};
     e.parseKline(kHeld, int(sizeof kHeld), tag);
 }
 
@@ -93,7 +96,7 @@ void fuzzKline(DataEngine& e, uint8_t selector, const uint8_t* body, int length)
     checkBars(e);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

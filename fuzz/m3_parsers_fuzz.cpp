@@ -56,7 +56,7 @@ void formatEverything(DataEngine& e)
     formatAll(e.quoteLists.planklist);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -72,15 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     e.quoteLists.groupedList.packets = 2;
     switch (selector & 7) {
     case 0:
-    case 1:
-        e.parseStockList(body, length, selector & 1);
-        break;
-    case 2:
-        e.parseSelfStockList(body, length);
-        break;
-    default:
-        e.readStockListAnswer(body, length, ((selector & 7) - 3) & 3);
-        break;
+    case 1: e.parseStockList(body, length, selector & 1); break;
+    case 2: e.parseSelfStockList(body, length); break;
+    default: e.readStockListAnswer(body, length, ((selector & 7) - 3) & 3); break;
     }
     formatEverything(e);
     return 0;

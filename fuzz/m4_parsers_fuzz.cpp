@@ -13,7 +13,8 @@ namespace {
 
 using Parse = bool (*)(DataEngine&, const uint8_t*, int);
 
-template <bool (DataEngine::*Method)(const uint8_t*, int)> bool plain(DataEngine& e, const uint8_t* data, int length)
+template <bool (DataEngine::*Method)(const uint8_t*, int)>
+bool plain(DataEngine& e, const uint8_t* data, int length)
 {
     return (e.*Method)(data, length);
 }
@@ -36,7 +37,8 @@ constexpr Parse kParsers[] = {
 void checkAccepted(DataEngine& e)
 {
     for (const auto& server : e.network.serverAddrlist) {
-        if (fixedTextView(server->serverAddr).empty() || server->serverPort < 1 || server->serverPort > 65535)
+        if (fixedTextView(server->serverAddr).empty() || server->serverPort < 1 ||
+            server->serverPort > 65535)
             std::abort();
     }
     if (!e.account.userpower)
@@ -54,7 +56,7 @@ void checkAccepted(DataEngine& e)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -43,7 +43,8 @@ void formatProducts(DataEngine& e)
 
 void formatTicks(DataEngine& e, bool window)
 {
-    if (window && std::size_t(e.futures.securitymindatalistex->num) != e.futures.mintradelistex.size())
+    if (window &&
+        std::size_t(e.futures.securitymindatalistex->num) != e.futures.mintradelistex.size())
         std::abort();
     for (const auto* list : {&e.futures.pricevolumeList, &e.futures.mintradelistex}) {
         for (const auto& tick : *list) {
@@ -69,15 +70,14 @@ void formatMinuteValues(DataEngine& e)
 // A day of three minute values, so that an incremental answer has something to extend.
 void holdMinuteValues(DataEngine& e)
 {
-    static const uint8_t kHeld[] = {1, 0, 0, 2, 0, 3, 0,
-                                    0xA2, 3, 0, 0, 0x10, 0x0E, 0, 0, 5, 0, 0, 0, 0x10, 0x0E, 0, 0, 9, 0, 0, 0,
-                                    0xA3, 3, 0, 0, 0x12, 0x0E, 0, 0, 6, 0, 0, 0, 0x11, 0x0E, 0, 0, 9, 0, 0, 0,
-                                    0xA4, 3, 0, 0, 0x0F, 0x0E, 0, 0, 7, 0, 0, 0, 0x10, 0x0E, 0, 0, 8, 0, 0, 0};
+    static const uint8_t kHeld[] = {1, 0, 0, 2, 0, 3, 0, 0xA2, 3, 0, 0, 0x10, 0x0E, 0, 0, 5, 0, 0,
+        0, 0x10, 0x0E, 0, 0, 9, 0, 0, 0, 0xA3, 3, 0, 0, 0x12, 0x0E, 0, 0, 6, 0, 0, 0, 0x11, 0x0E, 0,
+        0, 9, 0, 0, 0, 0xA4, 3, 0, 0, 0x0F, 0x0E, 0, 0, 7, 0, 0, 0, 0x10, 0x0E, 0, 0, 8, 0, 0, 0};
     e.futures.minValRequestCode = "SCRB2410";
     e.parseSecurityMinValue(kHeld, int(sizeof kHeld), 0);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

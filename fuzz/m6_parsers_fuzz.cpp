@@ -21,12 +21,24 @@ namespace {
 using Parse = bool (DataEngine::*)(const uint8_t*, int);
 
 constexpr Parse kParsers[] = {
-    &DataEngine::parseLevel2DDX,       &DataEngine::parseMargLevel2DDY,     &DataEngine::parseLevel2DDZ,
-    &DataEngine::parseMargLevel2DDZ,   &DataEngine::parseMargCapitalLine,   &DataEngine::parseLevel2MinDDX,
-    &DataEngine::parseMargLevel2MinDDX, &DataEngine::parseLevel2MinDiffer,  &DataEngine::parseMargLevel2MinDiffer,
-    &DataEngine::parseLevel2BuySellVol, &DataEngine::parseMargLevel2BuySellVol, &DataEngine::parseLevel2BuySellInfo,
-    &DataEngine::parseDelegateQueue,   &DataEngine::parseCapitalInfo,       &DataEngine::parseLevel2Scatter,
-    &DataEngine::parseStockScatter,    &DataEngine::parseBSPoint,           &DataEngine::parseIndexGX,
+    &DataEngine::parseLevel2DDX,
+    &DataEngine::parseMargLevel2DDY,
+    &DataEngine::parseLevel2DDZ,
+    &DataEngine::parseMargLevel2DDZ,
+    &DataEngine::parseMargCapitalLine,
+    &DataEngine::parseLevel2MinDDX,
+    &DataEngine::parseMargLevel2MinDDX,
+    &DataEngine::parseLevel2MinDiffer,
+    &DataEngine::parseMargLevel2MinDiffer,
+    &DataEngine::parseLevel2BuySellVol,
+    &DataEngine::parseMargLevel2BuySellVol,
+    &DataEngine::parseLevel2BuySellInfo,
+    &DataEngine::parseDelegateQueue,
+    &DataEngine::parseCapitalInfo,
+    &DataEngine::parseLevel2Scatter,
+    &DataEngine::parseStockScatter,
+    &DataEngine::parseBSPoint,
+    &DataEngine::parseIndexGX,
     &DataEngine::parseIndexBigInfo,
 };
 
@@ -39,10 +51,10 @@ DataEngine& engine()
 // something to write into or merge with.
 void hold(DataEngine& e)
 {
-    static const uint8_t kBars[] = {0, 3, 0,
-                                    0x10, 0, 0, 0, 10, 0, 0, 0, 12, 0, 0, 0, 9, 0, 0, 0, 11, 0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0,
-                                    0x20, 0, 0, 0, 11, 0, 0, 0, 13, 0, 0, 0, 9, 0, 0, 0, 12, 0, 0, 0, 6, 0, 0, 0, 1, 0, 0, 0,
-                                    0x30, 0, 0, 0, 12, 0, 0, 0, 14, 0, 0, 0, 10, 0, 0, 0, 13, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0};
+    static const uint8_t kBars[] = {0, 3, 0, 0x10, 0, 0, 0, 10, 0, 0, 0, 12, 0, 0, 0, 9, 0, 0, 0,
+        11, 0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0, 0x20, 0, 0, 0, 11, 0, 0, 0, 13, 0, 0, 0, 9, 0, 0, 0,
+        12, 0, 0, 0, 6, 0, 0, 0, 1, 0, 0, 0, 0x30, 0, 0, 0, 12, 0, 0, 0, 14, 0, 0, 0, 10, 0, 0, 0,
+        13, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0};
     if (!e.kline.stk_kline)
         e.parseKline(kBars, int(sizeof kBars), '0');
     if (!e.level2.l2exbuysellinfo || e.level2.l2exbuysellinfo->L2Exbuyselllist.size() != 20) {
@@ -63,11 +75,14 @@ void hold(DataEngine& e)
 
 void check(DataEngine& e)
 {
-    if (e.level2.minddx_count != int32_t(e.level2.minddx_ddx.size()) || e.level2.mindiffer_count != int32_t(e.level2.mindiffer_value.size()))
+    if (e.level2.minddx_count != int32_t(e.level2.minddx_ddx.size()) ||
+        e.level2.mindiffer_count != int32_t(e.level2.mindiffer_value.size()))
         std::abort();
-    if (e.level2.wtarray_sellcount != int32_t(e.level2.wtarray_sell.size()) || e.level2.wtarray_buycount != int32_t(e.level2.wtarray_buy.size()))
+    if (e.level2.wtarray_sellcount != int32_t(e.level2.wtarray_sell.size()) ||
+        e.level2.wtarray_buycount != int32_t(e.level2.wtarray_buy.size()))
         std::abort();
-    if (e.level2.l2exbuysellinfo->L2Exbuyselllist.size() != 20 || e.level2.l2exbuysellinfo->count > 10)
+    if (e.level2.l2exbuysellinfo->L2Exbuyselllist.size() != 20 ||
+        e.level2.l2exbuysellinfo->count > 10)
         std::abort();
     for (KLineItem& bar : *e.kline.stk_kline) {
         if (bar.bsitem)
@@ -109,7 +124,7 @@ void formatAll(DataEngine& e)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

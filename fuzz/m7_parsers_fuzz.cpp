@@ -17,11 +17,16 @@ namespace {
 using Parse = bool (DataEngine::*)(const uint8_t*, int);
 
 constexpr Parse kParsers[] = {
-    &DataEngine::parseOpenFundList,   &DataEngine::parseOpenFundMoneyList,
-    &DataEngine::parseOpenFundInfo,   &DataEngine::parseOpenFundTrend,
-    &DataEngine::parseOpenFundHolderStock, &DataEngine::parseOpenFundShares,
-    &DataEngine::parseOpenFundStruct, &DataEngine::parseOpenFundDetail,
-    &DataEngine::parseOpenNewsList,   &DataEngine::parseOpenNewsCentent,
+    &DataEngine::parseOpenFundList,
+    &DataEngine::parseOpenFundMoneyList,
+    &DataEngine::parseOpenFundInfo,
+    &DataEngine::parseOpenFundTrend,
+    &DataEngine::parseOpenFundHolderStock,
+    &DataEngine::parseOpenFundShares,
+    &DataEngine::parseOpenFundStruct,
+    &DataEngine::parseOpenFundDetail,
+    &DataEngine::parseOpenNewsList,
+    &DataEngine::parseOpenNewsCentent,
     &DataEngine::parseRMBRate,
 };
 
@@ -65,7 +70,7 @@ void formatPages(DataEngine& e)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -12,7 +12,8 @@ namespace {
 
 using Parse = bool (*)(DataEngine&, const uint8_t*, int);
 
-template <bool (DataEngine::*Method)(const uint8_t*, int)> bool plain(DataEngine& e, const uint8_t* data, int length)
+template <bool (DataEngine::*Method)(const uint8_t*, int)>
+bool plain(DataEngine& e, const uint8_t* data, int length)
 {
     return (e.*Method)(data, length);
 }
@@ -64,11 +65,12 @@ void checkAccepted(DataEngine& e)
     checkTerminated(e.account.reg_mobilephone);
     checkTerminated(e.account.commpws);
     checkTerminated(e.account.commser);
-    if (e.account.tLoginStr != fixedTextView(e.account.commpws) || e.account.ServiceInfo.size() >= sizeof e.account.commser)
+    if (e.account.tLoginStr != fixedTextView(e.account.commpws) ||
+        e.account.ServiceInfo.size() >= sizeof e.account.commser)
         std::abort();
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -13,8 +13,11 @@ namespace {
 using Parse = bool (DataEngine::*)(const uint8_t*, int);
 
 constexpr Parse kParsers[] = {
-    &DataEngine::parseSPoolConfig, &DataEngine::parseSPoolStockList, &DataEngine::parseSPoolList,
-    &DataEngine::parseSPoolNewer,  &DataEngine::parseSPoolMessageNote,
+    &DataEngine::parseSPoolConfig,
+    &DataEngine::parseSPoolStockList,
+    &DataEngine::parseSPoolList,
+    &DataEngine::parseSPoolNewer,
+    &DataEngine::parseSPoolMessageNote,
 };
 
 void formatQuote(SPoolQuoteItem& item)
@@ -57,7 +60,7 @@ void formatRecords(DataEngine& e)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

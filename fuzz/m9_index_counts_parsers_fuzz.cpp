@@ -42,7 +42,7 @@ bool parse(DataEngine& e, uint8_t pick, const uint8_t* body, int length)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -52,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!parse(e, data[0], data + 1, int(size - 1)))
         return 0;
     formatAll(e);
-    if (e.importantIndexes.adjsItemList && e.importantIndexes.adjsItemList->curPos != int32_t(e.importantIndexes.adjsItemList->zdjsData.size()))
+    if (e.importantIndexes.adjsItemList &&
+        e.importantIndexes.adjsItemList->curPos !=
+            int32_t(e.importantIndexes.adjsItemList->zdjsData.size()))
         std::abort();
     return 0;
 }

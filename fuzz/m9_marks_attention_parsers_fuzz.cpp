@@ -35,7 +35,7 @@ void formatPoints(DataEngine::RefList<AttentionTrendListItem>& points)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

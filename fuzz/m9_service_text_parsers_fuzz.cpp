@@ -14,9 +14,15 @@ namespace {
 using Parse = bool (DataEngine::*)(const uint8_t*, int);
 
 constexpr Parse kParsers[] = {
-    &DataEngine::parseStockRelInfo, &DataEngine::parseStockRelInfoList, &DataEngine::parsePopMsg,
-    &DataEngine::parseScrollText,   &DataEngine::parseHomePage,         &DataEngine::parseScrollWml,
-    &DataEngine::parsePopBulletin,  &DataEngine::parsePromptText,       &DataEngine::parseUITextInfo,
+    &DataEngine::parseStockRelInfo,
+    &DataEngine::parseStockRelInfoList,
+    &DataEngine::parsePopMsg,
+    &DataEngine::parseScrollText,
+    &DataEngine::parseHomePage,
+    &DataEngine::parseScrollWml,
+    &DataEngine::parsePopBulletin,
+    &DataEngine::parsePromptText,
+    &DataEngine::parseUITextInfo,
 };
 
 // Two more choices read the advertisement with either header, one more the XML reader.
@@ -24,7 +30,9 @@ constexpr size_t kChoices = std::size(kParsers) + 3;
 
 class Ignore : public XmlEventReader::Delegate {
 public:
-    void didStartElement(const std::string&, const std::vector<XmlEventReader::Attribute>&) override {}
+    void didStartElement(const std::string&, const std::vector<XmlEventReader::Attribute>&) override
+    {
+    }
     void foundCharacters(std::string_view) override {}
     void didEndElement(const std::string&) override {}
 };
@@ -41,7 +49,7 @@ void keepSmall(DataEngine& e)
         e.serviceTexts.scrolltext.clear();
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

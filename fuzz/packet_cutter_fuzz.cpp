@@ -37,7 +37,7 @@ void readFields(std::span<const uint8_t> body)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -60,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             WireFormat::kAttrLongLength;
         const std::size_t headerSize =
             longLength ? WireFormat::kLongHeaderSize : WireFormat::kHeaderSize;
-        const std::size_t body =
-            longLength ? WireFormat::loadLE<uint32_t>(header + WireFormat::kLengthOffset)
-                       : WireFormat::loadLE<uint16_t>(header + WireFormat::kLengthOffset);
+        const std::size_t body = longLength
+            ? WireFormat::loadLE<uint32_t>(header + WireFormat::kLengthOffset)
+            : WireFormat::loadLE<uint16_t>(header + WireFormat::kLengthOffset);
         check(offset + headerSize + body <= cut.complete);
         readFields(input.subspan(offset + headerSize, body));
         offset += headerSize + body;

@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    static const char* const kContentTypes[] = {"text/html", "text/html; charset=gbk", "text/html; charset=utf-8",
-                                                "text/html; charset=big5"};
+    static const char* const kContentTypes[] = {"text/html", "text/html; charset=gbk",
+        "text/html; charset=utf-8", "text/html; charset=big5"};
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::string html = PageText::decode(bytes, kContentTypes[data[0] % 4]);
     WebDocument document(html, "http://127.0.0.1:12380/fuzz/page.html", {320, 349});

@@ -7,10 +7,12 @@
 #error "HONGYUE_BUILD_DATE must name the day of the build"
 #endif
 
-std::string Bundle::version() {
+std::string Bundle::version()
+{
     return HONGYUE_BUNDLE_VERSION;
 }
 
-std::string Bundle::buildDate() {
+std::string Bundle::buildDate()
+{
     return HONGYUE_BUILD_DATE;
 }

@@ -70,7 +70,7 @@ std::vector<std::string> words(const std::string& key)
     return parts;
 }
 
-} // namespace
+}  // namespace
 
 Config& Config::Instance()
 {
@@ -118,7 +118,8 @@ std::string Config::environmentName(const std::string& key)
     return name;
 }
 
-void Config::load(const std::string& configPlistPath, const std::map<std::string, std::string>& flags)
+void Config::load(
+    const std::string& configPlistPath, const std::map<std::string, std::string>& flags)
 {
     reset();
     if (FileIO::exists(configPlistPath)) {

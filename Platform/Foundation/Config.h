@@ -12,7 +12,7 @@
 class Config {
 public:
     // Keys, as written in config.plist.
-    static constexpr const char* SchedulingServers = "SchedulingServers"; // 4 addresses
+    static constexpr const char* SchedulingServers = "SchedulingServers";  // 4 addresses
     static constexpr const char* SchedulingPort = "SchedulingPort";
     static constexpr const char* NewsHost = "NewsHost";
     static constexpr const char* CommunityHost = "CommunityHost";
@@ -21,8 +21,8 @@ public:
     // links (addresses naming "itunes"). Empty unless a deployment names them.
     static constexpr const char* PortalHosts = "PortalHosts";
     static constexpr const char* StoreHosts = "StoreHosts";
-    static constexpr const char* PageSignSalt = "PageSignSalt";           // 14 characters
-    static constexpr const char* PasswordCipherKey = "PasswordCipherKey"; // 10 ASCII characters
+    static constexpr const char* PageSignSalt = "PageSignSalt";            // 14 characters
+    static constexpr const char* PasswordCipherKey = "PasswordCipherKey";  // 10 ASCII characters
     static constexpr const char* ServiceTelephone = "ServiceTelephone";
     // The about page: the cooperation hotline, the download and home pages, the postal address
     // and the rights notice (two lines each).

@@ -8,13 +8,16 @@
 
 namespace {
 
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+std::string lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+        [](unsigned char c) { return char(std::tolower(c)); });
     return text;
 }
 
 // Lines with the folding undone: a line that begins with a space or a tab continues the last.
-std::vector<std::string> unfoldedLines(std::string_view text) {
+std::vector<std::string> unfoldedLines(std::string_view text)
+{
     std::vector<std::string> lines;
     size_t at = 0;
     while (at < text.size()) {
@@ -37,7 +40,8 @@ std::vector<std::string> unfoldedLines(std::string_view text) {
 }
 
 // "TEL;TYPE=CELL,VOICE" gives "tel" and the first type, lower case.
-void splitName(const std::string& head, std::string& name, std::string& type) {
+void splitName(const std::string& head, std::string& name, std::string& type)
+{
     const size_t semicolon = head.find(';');
     name = lower(head.substr(0, semicolon));
     if (const size_t group = name.find('.'); group != std::string::npos) {
@@ -53,22 +57,27 @@ void splitName(const std::string& head, std::string& name, std::string& type) {
     type = rest.substr(0, rest.find_first_of(",;"));
 }
 
-std::string nameFromStructured(const std::string& value) {
+std::string nameFromStructured(const std::string& value)
+{
     // N: family;given;additional;prefix;suffix
     const size_t first = value.find(';');
     const std::string family = value.substr(0, first);
-    const std::string given = first == std::string::npos ? std::string() : value.substr(first + 1, value.find(';', first + 1) - first - 1);
+    const std::string given = first == std::string::npos
+        ? std::string()
+        : value.substr(first + 1, value.find(';', first + 1) - first - 1);
     return family + given;
 }
 
 }  // namespace
 
-Contacts& Contacts::shared() {
+Contacts& Contacts::shared()
+{
     static Contacts contacts;
     return contacts;
 }
 
-void Contacts::load(const std::string& path) {
+void Contacts::load(const std::string& path)
+{
     people_.clear();
     const auto bytes = FileIO::read(path);
     if (!bytes) {
@@ -85,7 +94,8 @@ void Contacts::load(const std::string& path) {
     }
 }
 
-std::vector<ContactPerson> Contacts::parse(std::string_view text) {
+std::vector<ContactPerson> Contacts::parse(std::string_view text)
+{
     std::vector<ContactPerson> people;
     std::optional<ContactPerson> card;
     std::string structuredName;
@@ -126,8 +136,11 @@ std::vector<ContactPerson> Contacts::parse(std::string_view text) {
     return people;
 }
 
-std::optional<std::string> Contacts::valueWithIdentifier(const std::vector<ContactValue>& values, int identifier) {
-    const auto found = std::find_if(values.begin(), values.end(), [identifier](const ContactValue& v) { return v.identifier == identifier; });
+std::optional<std::string> Contacts::valueWithIdentifier(
+    const std::vector<ContactValue>& values, int identifier)
+{
+    const auto found = std::find_if(values.begin(), values.end(),
+        [identifier](const ContactValue& v) { return v.identifier == identifier; });
     if (found == values.end()) {
         return std::nullopt;
     }

@@ -8,7 +8,7 @@
 // One number or address of a person, told apart from the others by its identifier.
 struct ContactValue {
     int identifier = 0;
-    std::string label;   // "mobile", "home", "work" ... as the card types it; may be empty
+    std::string label;  // "mobile", "home", "work" ... as the card types it; may be empty
     std::string value;
     bool operator==(const ContactValue&) const = default;
 };
@@ -17,7 +17,7 @@ struct ContactPerson {
     std::string name;
     std::vector<ContactValue> phones;
     std::vector<ContactValue> emails;
-    std::string birthday;   // as the card writes it, "yyyy-MM-dd" for most
+    std::string birthday;  // as the card writes it, "yyyy-MM-dd" for most
     bool operator==(const ContactPerson&) const = default;
 };
 
@@ -38,7 +38,8 @@ public:
     // The cards of a vCard text (versions 2.1, 3.0 and 4.0: folded lines, TYPE parameters).
     static std::vector<ContactPerson> parse(std::string_view text);
     // The value with the identifier, none when the person has no such value.
-    static std::optional<std::string> valueWithIdentifier(const std::vector<ContactValue>& values, int identifier);
+    static std::optional<std::string> valueWithIdentifier(
+        const std::vector<ContactValue>& values, int identifier);
 
 private:
     std::vector<ContactPerson> people_;

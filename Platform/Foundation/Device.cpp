@@ -15,7 +15,7 @@ std::atomic<int> defaultRouteForTesting = -1;
 constexpr const char* kRouteTable = "/proc/net/route";
 std::string routeTableForTesting;  // set by tests on the main thread before they ask
 
-} // namespace
+}  // namespace
 
 std::string Device::identifier()
 {
@@ -86,7 +86,7 @@ std::optional<bool> Device::defaultRoute()
         return std::nullopt;
     std::istringstream lines(*table);
     std::string line;
-    std::getline(lines, line); // header
+    std::getline(lines, line);  // header
     while (std::getline(lines, line)) {
         std::istringstream fields(line);
         std::string interface, destination;

@@ -10,12 +10,12 @@
 class AtomicFile {
 public:
     explicit AtomicFile(std::string path);
-    ~AtomicFile();   // discards the temporary file unless commit() succeeded
+    ~AtomicFile();  // discards the temporary file unless commit() succeeded
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     bool write(std::string_view bytes);
-    bool commit();   // fsync and rename over the target
+    bool commit();  // fsync and rename over the target
 
 private:
     std::string path_;
@@ -31,4 +31,4 @@ bool exists(const std::string& path);
 bool remove(const std::string& path);
 // Creates the folder and its parents; true when it exists afterwards.
 bool makeDirectories(const std::string& path);
-} // namespace FileIO
+}  // namespace FileIO

@@ -19,7 +19,7 @@ template <std::size_t N> bool setFixedText(FixedText<N>& field, std::string_view
     if (text.size() >= N)
         return false;
     field.fill('\0');
-    if (!text.empty()) // an empty view may carry no storage at all
+    if (!text.empty())  // an empty view may carry no storage at all
         std::memcpy(field.data(), text.data(), text.size());
     return true;
 }

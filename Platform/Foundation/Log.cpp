@@ -66,7 +66,7 @@ std::string format(const char* text, va_list args)
     return line;
 }
 
-} // namespace
+}  // namespace
 
 void hylog(const char* text, ...)
 {
@@ -85,7 +85,8 @@ void hytrace(const char* file, const char* function, int line, const char* text,
     va_start(args, text);
     const std::string message = format(text, args);
     va_end(args);
-    emit(std::string(fromSourceRoot(file)) + "," + function + "()," + std::to_string(line) + ":" + message);
+    emit(std::string(fromSourceRoot(file)) + "," + function + "()," + std::to_string(line) + ":" +
+        message);
 }
 
 namespace Log {
@@ -106,4 +107,4 @@ void setSinkForTesting(std::function<void(std::string_view)> sink)
     testSink = std::move(sink);
 }
 
-} // namespace Log
+}  // namespace Log

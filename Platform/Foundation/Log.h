@@ -18,4 +18,4 @@ bool isTracing();
 void setTracing(bool on);
 // With a sink set, lines go to it (without the newline) instead of standard error.
 void setSinkForTesting(std::function<void(std::string_view)> sink);
-} // namespace Log
+}  // namespace Log

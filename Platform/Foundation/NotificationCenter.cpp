@@ -12,8 +12,8 @@ NotificationCenter& NotificationCenter::defaultCenter()
     return *center;
 }
 
-void NotificationCenter::addObserver(const void* observer, const std::string& name, Handler handler,
-                                     const void* sender)
+void NotificationCenter::addObserver(
+    const void* observer, const std::string& name, Handler handler, const void* sender)
 {
     std::lock_guard lock(mutex_);
     registrations_.push_back({nextId_++, observer, name, sender, std::move(handler)});
@@ -41,7 +41,7 @@ void NotificationCenter::removeWhere(const std::function<bool(const Registration
     std::vector<Registration> removed;
     std::lock_guard lock(mutex_);
     const auto kept = std::stable_partition(registrations_.begin(), registrations_.end(),
-                                            [&](const Registration& r) { return !match(r); });
+        [&](const Registration& r) { return !match(r); });
     removed.assign(std::make_move_iterator(kept), std::make_move_iterator(registrations_.end()));
     registrations_.erase(kept, registrations_.end());
 }
@@ -73,7 +73,7 @@ void NotificationCenter::deliver(const Notification& notification)
         {
             std::lock_guard lock(mutex_);
             const auto it = std::find_if(registrations_.begin(), registrations_.end(),
-                                         [&](const Registration& r) { return r.id == id; });
+                [&](const Registration& r) { return r.id == id; });
             if (it == registrations_.end())
                 continue;
             handler = it->handler;

@@ -9,8 +9,8 @@
 
 struct Notification {
     std::string name;
-    const void* object = nullptr;   // the sender, compared by identity only
-    PlistValue userInfo;            // a dictionary, or none
+    const void* object = nullptr;  // the sender, compared by identity only
+    PlistValue userInfo;           // a dictionary, or none
 };
 
 // Named notifications. A post on the main run loop's thread reaches the observers at once, in
@@ -23,7 +23,7 @@ public:
 
     // With a sender, the handler hears only that sender's posts of the name.
     void addObserver(const void* observer, const std::string& name, Handler handler,
-                     const void* sender = nullptr);
+        const void* sender = nullptr);
     void removeObserver(const void* observer);
     void removeObserver(const void* observer, const std::string& name);
 

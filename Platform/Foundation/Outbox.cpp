@@ -8,7 +8,8 @@
 
 namespace {
 
-std::string quoted(const std::string& text) {
+std::string quoted(const std::string& text)
+{
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
@@ -32,12 +33,14 @@ std::string quoted(const std::string& text) {
 
 }  // namespace
 
-Outbox& Outbox::shared() {
+Outbox& Outbox::shared()
+{
     static Outbox outbox;
     return outbox;
 }
 
-std::string Outbox::jsonLine(const Entry& entry) {
+std::string Outbox::jsonLine(const Entry& entry)
+{
     std::string line = "{\"kind\":" + quoted(entry.kind);
     for (const auto& [key, value] : entry.fields) {
         line += "," + quoted(key) + ":" + quoted(value);
@@ -45,7 +48,8 @@ std::string Outbox::jsonLine(const Entry& entry) {
     return line + "}\n";
 }
 
-void Outbox::record(const std::string& kind, std::map<std::string, std::string> fields) {
+void Outbox::record(const std::string& kind, std::map<std::string, std::string> fields)
+{
     entries_.push_back({kind, std::move(fields)});
     if (file_.empty()) {
         return;

@@ -46,7 +46,8 @@ std::string absolutePath(const std::string& path)
 std::string defaultResourcesDirectory()
 {
     const std::string exe = executableDirectory();
-    for (const std::string& candidate : {exe + "/Resources", exe + "/../Resources", exe + "/../../Resources"}) {
+    for (const std::string& candidate :
+        {exe + "/Resources", exe + "/../Resources", exe + "/../../Resources"}) {
         if (FileIO::exists(candidate + "/config.plist"))
             return candidate;
     }
@@ -55,7 +56,7 @@ std::string defaultResourcesDirectory()
     return absolutePath("Resources");
 }
 
-} // namespace
+}  // namespace
 
 void Paths::setDocumentsDirectory(const std::string& dir)
 {

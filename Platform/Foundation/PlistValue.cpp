@@ -18,8 +18,7 @@ using PlistPtr = std::unique_ptr<std::remove_pointer_t<plist_t>, decltype(&plist
 plist_t toNode(const PlistValue& value)
 {
     switch (value.type()) {
-    case PlistValue::Type::None:
-        return nullptr;
+    case PlistValue::Type::None: return nullptr;
     case PlistValue::Type::Dict: {
         plist_t node = plist_new_dict();
         for (const auto& [key, member] : *value.dict()) {
@@ -36,16 +35,13 @@ plist_t toNode(const PlistValue& value)
         }
         return node;
     }
-    case PlistValue::Type::String:
-        return plist_new_string(value.stringValue().c_str());
+    case PlistValue::Type::String: return plist_new_string(value.stringValue().c_str());
     case PlistValue::Type::Integer:
         // The library keeps integers unsigned; a negative one is its two's complement and is
         // turned back when read.
         return plist_new_uint(uint64_t(value.intValue()));
-    case PlistValue::Type::Real:
-        return plist_new_real(value.doubleValue());
-    case PlistValue::Type::Boolean:
-        return plist_new_bool(value.boolValue());
+    case PlistValue::Type::Real: return plist_new_real(value.doubleValue());
+    case PlistValue::Type::Boolean: return plist_new_bool(value.boolValue());
     case PlistValue::Type::Data: {
         const PlistValue::Data& bytes = *value.data();
         return plist_new_data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -120,14 +116,13 @@ PlistValue fromNode(plist_t node)
         plist_get_date_val(node, &seconds, &micro);
         return PlistValue::Date{seconds + micro / 1e6 + kSecondsFrom1970To2001};
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
 const PlistValue kNone;
 
-} // namespace
+}  // namespace
 
 bool PlistValue::isNumber() const
 {

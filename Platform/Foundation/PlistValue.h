@@ -23,23 +23,53 @@ public:
     enum class Type { None, Dict, Array, String, Integer, Real, Boolean, Data, Date };
 
     PlistValue() = default;
-    PlistValue(Dict value) : value_(std::move(value)) {}
-    PlistValue(Array value) : value_(std::move(value)) {}
-    PlistValue(std::string value) : value_(std::move(value)) {}
-    PlistValue(const char* value) : value_(std::string(value)) {}
-    PlistValue(int value) : value_(int64_t(value)) {}
-    PlistValue(int64_t value) : value_(value) {}
-    PlistValue(double value) : value_(value) {}
-    PlistValue(bool value) : value_(value) {}
-    PlistValue(Data value) : value_(std::move(value)) {}
-    PlistValue(Date value) : value_(value) {}
+    PlistValue(Dict value)
+        : value_(std::move(value))
+    {
+    }
+    PlistValue(Array value)
+        : value_(std::move(value))
+    {
+    }
+    PlistValue(std::string value)
+        : value_(std::move(value))
+    {
+    }
+    PlistValue(const char* value)
+        : value_(std::string(value))
+    {
+    }
+    PlistValue(int value)
+        : value_(int64_t(value))
+    {
+    }
+    PlistValue(int64_t value)
+        : value_(value)
+    {
+    }
+    PlistValue(double value)
+        : value_(value)
+    {
+    }
+    PlistValue(bool value)
+        : value_(value)
+    {
+    }
+    PlistValue(Data value)
+        : value_(std::move(value))
+    {
+    }
+    PlistValue(Date value)
+        : value_(value)
+    {
+    }
 
     Type type() const { return Type(value_.index()); }
     bool isNone() const { return type() == Type::None; }
     bool isDict() const { return type() == Type::Dict; }
     bool isArray() const { return type() == Type::Array; }
     bool isString() const { return type() == Type::String; }
-    bool isNumber() const;   // integer, real or boolean
+    bool isNumber() const;  // integer, real or boolean
 
     int64_t intValue(int64_t fallback = 0) const;
     double doubleValue(double fallback = 0) const;
@@ -73,5 +103,6 @@ public:
     bool writeFile(const std::string& path, bool atomically = true) const;
 
 private:
-    std::variant<std::monostate, Dict, Array, std::string, int64_t, double, bool, Data, Date> value_;
+    std::variant<std::monostate, Dict, Array, std::string, int64_t, double, bool, Data, Date>
+        value_;
 };

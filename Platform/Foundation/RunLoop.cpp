@@ -20,7 +20,7 @@ bool hasOwner(const std::weak_ptr<const void>& target)
     return target.owner_before(empty) || empty.owner_before(target);
 }
 
-} // namespace
+}  // namespace
 
 Timer::Timer(double interval, bool repeats, Action action, std::weak_ptr<const void> target)
     : interval_(interval)
@@ -114,13 +114,14 @@ void RunLoop::post(std::weak_ptr<const void> target, std::function<void()> task)
     push(Entry{now(), 0, std::move(task), nullptr, std::move(target)});
 }
 
-void RunLoop::postDelayed(double seconds, std::weak_ptr<const void> target, std::function<void()> task)
+void RunLoop::postDelayed(
+    double seconds, std::weak_ptr<const void> target, std::function<void()> task)
 {
     push(Entry{now() + seconds, 0, std::move(task), nullptr, std::move(target)});
 }
 
-TimerRef RunLoop::scheduleTimer(double interval, bool repeats, Timer::Action action,
-                                std::weak_ptr<const void> target)
+TimerRef RunLoop::scheduleTimer(
+    double interval, bool repeats, Timer::Action action, std::weak_ptr<const void> target)
 {
     auto timer = std::make_shared<Timer>(interval, repeats, std::move(action), std::move(target));
     push(Entry{now() + interval, 0, {}, timer, {}});

@@ -80,8 +80,8 @@ public:
 
     // Schedules a timer whose first tick comes one interval from now. A timer with a target
     // stops (and is invalidated) once the target has died. Call from the loop's thread.
-    TimerRef scheduleTimer(double interval, bool repeats, Timer::Action action,
-                           std::weak_ptr<const void> target = {});
+    TimerRef scheduleTimer(
+        double interval, bool repeats, Timer::Action action, std::weak_ptr<const void> target = {});
 
     // Manual clock: moves time forward, running everything that falls due, in time order.
     void advance(double seconds);
@@ -96,9 +96,9 @@ private:
     struct Entry {
         double due;
         uint64_t sequence;
-        std::function<void()> task;   // plain and delayed tasks
-        TimerRef timer;               // or a timer tick
-        std::weak_ptr<const void> target; // empty: none
+        std::function<void()> task;        // plain and delayed tasks
+        TimerRef timer;                    // or a timer tick
+        std::weak_ptr<const void> target;  // empty: none
     };
 
     RunLoop();

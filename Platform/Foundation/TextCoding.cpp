@@ -51,7 +51,7 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
     return out;
 }
 
-} // namespace
+}  // namespace
 
 namespace TextCoding {
 
@@ -161,4 +161,4 @@ bool scanHex(std::string_view text, unsigned long long& value)
     return true;
 }
 
-} // namespace TextCoding
+}  // namespace TextCoding

@@ -20,4 +20,4 @@ std::string md5Hex(std::string_view bytes);
 // Leading blanks, an optional "0x"/"0X", then hexadecimal digits; false when there are none.
 // A number too large for the type reads as ULLONG_MAX.
 bool scanHex(std::string_view text, unsigned long long& value);
-} // namespace TextCoding
+}  // namespace TextCoding

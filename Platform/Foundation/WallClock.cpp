@@ -12,7 +12,7 @@ namespace {
 std::mutex clockMutex;
 std::optional<double> fixedNow;
 
-} // namespace
+}  // namespace
 
 double WallClock::now()
 {
@@ -46,7 +46,7 @@ LocalTime WallClock::local(double secondsSince1970)
     std::tm parts{};
     localtime_r(&seconds, &parts);
     return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min,
-            parts.tm_sec,         parts.tm_wday,    parts.tm_yday};
+        parts.tm_sec, parts.tm_wday, parts.tm_yday};
 }
 
 double WallClock::fromLocal(const LocalTime& time)

@@ -47,22 +47,24 @@ std::string attributeValue(const xmlChar* begin, const xmlChar* end)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 struct XmlEventReader::Callbacks {
-    static void startElement(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar*, int,
-                             const xmlChar**, int count, int, const xmlChar** fields)
+    static void startElement(void* context, const xmlChar* localName, const xmlChar* prefix,
+        const xmlChar*, int, const xmlChar**, int count, int, const xmlChar** fields)
     {
         // Five fields an attribute: local name, prefix, namespace, value start, value end.
         std::vector<Attribute> attributes;
         for (int i = 0; i < count; ++i) {
             const xmlChar** field = fields + 5 * i;
-            attributes.push_back({qualifiedName(field[0], field[1]), attributeValue(field[3], field[4])});
+            attributes.push_back(
+                {qualifiedName(field[0], field[1]), attributeValue(field[3], field[4])});
         }
         stateOf(context).delegate.didStartElement(qualifiedName(localName, prefix), attributes);
     }
 
-    static void endElement(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar*)
+    static void endElement(
+        void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar*)
     {
         stateOf(context).delegate.didEndElement(qualifiedName(localName, prefix));
     }
@@ -123,7 +125,8 @@ bool XmlEventReader::parse(std::span<const uint8_t> document)
     // The callbacks get the parser context (no user data was given), and find the state in it.
     context->_private = &state;
     xmlCtxtUseOptions(context.get(), XML_PARSE_NONET);
-    xmlParseChunk(context.get(), reinterpret_cast<const char*>(document.data()), int(document.size()), 1);
+    xmlParseChunk(
+        context.get(), reinterpret_cast<const char*>(document.data()), int(document.size()), 1);
     const bool wellFormed = context->wellFormed && !state.refused;
     if (!wellFormed && error_.empty())
         error_ = "not well-formed";

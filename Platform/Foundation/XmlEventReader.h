@@ -27,12 +27,16 @@ public:
     class Delegate {
     public:
         virtual ~Delegate() = default;
-        virtual void didStartElement(const std::string& name, const std::vector<Attribute>& attributes) = 0;
+        virtual void didStartElement(
+            const std::string& name, const std::vector<Attribute>& attributes) = 0;
         virtual void foundCharacters(std::string_view text) = 0;
         virtual void didEndElement(const std::string& name) = 0;
     };
 
-    explicit XmlEventReader(Delegate& delegate) : delegate_(delegate) {}
+    explicit XmlEventReader(Delegate& delegate)
+        : delegate_(delegate)
+    {
+    }
 
     // Reads the whole document. False when it is not well-formed or declares a document type;
     // the events up to the fault have been reported, and error() says what was wrong.

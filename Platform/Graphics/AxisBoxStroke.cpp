@@ -8,14 +8,20 @@ namespace {
 // On the half-pixel grid, which every corner of a one-pixel stroke of such points lies on.
 bool onHalfPixels(Point p)
 {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1e6 && std::fabs(p.y) < 1e6 &&
-           p.x * 2 == std::floor(p.x * 2) && p.y * 2 == std::floor(p.y * 2);
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1e6 &&
+        std::fabs(p.y) < 1e6 && p.x * 2 == std::floor(p.x * 2) && p.y * 2 == std::floor(p.y * 2);
 }
 
-int halves(double value) { return int(std::lround(value * 2)); }
+int halves(double value)
+{
+    return int(std::lround(value * 2));
+}
 
 // A half-pixel edge to a pixel edge: exact, or (without anti-aliasing) the pixel before.
-int pixelEdge(int halfPixels) { return halfPixels >= 0 ? halfPixels / 2 : -((1 - halfPixels) / 2); }
+int pixelEdge(int halfPixels)
+{
+    return halfPixels >= 0 ? halfPixels / 2 : -((1 - halfPixels) / 2);
+}
 
 }  // namespace
 
@@ -31,11 +37,13 @@ void AxisBoxStroke::addLine(Point from, Point to)
 
 void AxisBoxStroke::addCorner(Point at)
 {
-    boxes_.push_back({halves(at.x - 0.5), halves(at.y - 0.5), halves(at.x + 0.5), halves(at.y + 0.5)});
+    boxes_.push_back(
+        {halves(at.x - 0.5), halves(at.y - 0.5), halves(at.x + 0.5), halves(at.y + 0.5)});
 }
 
 // Points repeated in a row make no line and no corner.
-bool AxisBoxStroke::cornersOf(std::span<const Point> points, bool closed, std::vector<Point>& corners)
+bool AxisBoxStroke::cornersOf(
+    std::span<const Point> points, bool closed, std::vector<Point>& corners)
 {
     corners.clear();
     for (const Point& p : points) {
@@ -62,11 +70,12 @@ bool AxisBoxStroke::addFilledPiece(std::span<const Point> points)
     for (size_t i = 0; i < 4; ++i) {
         const Point& from = corners[i];
         const Point& to = corners[(i + 1) % 4];
-        if ((from.y == to.y) != (i % 2 == 0 ? alongFirst : !alongFirst) || (from.x != to.x && from.y != to.y))
+        if ((from.y == to.y) != (i % 2 == 0 ? alongFirst : !alongFirst) ||
+            (from.x != to.x && from.y != to.y))
             return false;
     }
     const double cross = (corners[1].x - corners[0].x) * (corners[2].y - corners[1].y) -
-                         (corners[1].y - corners[0].y) * (corners[2].x - corners[1].x);
+        (corners[1].y - corners[0].y) * (corners[2].x - corners[1].x);
     const int turn = cross > 0 ? 1 : -1;
     if (fillTurn_ != 0 && turn != fillTurn_)
         return false;
@@ -118,7 +127,8 @@ bool AxisBoxStroke::paint(const PixelTarget& target, uint32_t pixel, bool antial
         const int top = std::max(pixelEdge(box.top), target.clipTop);
         const int bottom = std::min(pixelEdge(box.bottom), target.clipBottom);
         for (int row = top; row < bottom; ++row) {
-            auto* line = reinterpret_cast<uint32_t*>(target.data + size_t(row) * size_t(target.stride));
+            auto* line =
+                reinterpret_cast<uint32_t*>(target.data + size_t(row) * size_t(target.stride));
             std::fill(line + left, line + std::max(left, right), pixel);
         }
     }

@@ -11,26 +11,33 @@
 #include <optional>
 #include <vector>
 
-CairoContext::CairoContext(Surface& surface) : cr_(cairo_create(surface.cairoSurface())) {
+CairoContext::CairoContext(Surface& surface)
+    : cr_(cairo_create(surface.cairoSurface()))
+{
     cairo_set_line_width(cr_, 1);
 }
 
-CairoContext::CairoContext(cairo_t* cr) : cr_(cairo_reference(cr)) {
+CairoContext::CairoContext(cairo_t* cr)
+    : cr_(cairo_reference(cr))
+{
     cairo_set_line_width(cr_, 1);
 }
 
-CairoContext::~CairoContext() {
+CairoContext::~CairoContext()
+{
     cairo_destroy(cr_);
 }
 
-void CairoContext::saveGState() {
+void CairoContext::saveGState()
+{
     cairo_save(cr_);
     saved_.push_back(state_);
 }
 
 // An unbalanced restore is ignored, as Cairo would otherwise put the context in an error state
 // and draw nothing more.
-void CairoContext::restoreGState() {
+void CairoContext::restoreGState()
+{
     if (saved_.empty()) {
         return;
     }
@@ -39,40 +46,48 @@ void CairoContext::restoreGState() {
     saved_.pop_back();
 }
 
-void CairoContext::setLineWidth(double width) {
+void CairoContext::setLineWidth(double width)
+{
     cairo_set_line_width(cr_, width);
 }
 
 // Cairo stops drawing altogether after a pattern with a negative length or only zeros; such a
 // pattern draws solid lines instead.
-void CairoContext::setLineDash(double phase, std::span<const double> lengths) {
-    const bool drawable = std::none_of(lengths.begin(), lengths.end(), [](double d) { return d < 0; }) &&
-                          std::any_of(lengths.begin(), lengths.end(), [](double d) { return d > 0; });
+void CairoContext::setLineDash(double phase, std::span<const double> lengths)
+{
+    const bool drawable =
+        std::none_of(lengths.begin(), lengths.end(), [](double d) { return d < 0; }) &&
+        std::any_of(lengths.begin(), lengths.end(), [](double d) { return d > 0; });
     cairo_set_dash(cr_, lengths.data(), drawable ? int(lengths.size()) : 0, phase);
 }
 
-void CairoContext::setShouldAntialias(bool antialias) {
+void CairoContext::setShouldAntialias(bool antialias)
+{
     cairo_set_antialias(cr_, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
 }
 
-void CairoContext::beginPath() {
+void CairoContext::beginPath()
+{
     cairo_new_path(cr_);
     pathHasSlantedLine_ = false;
     pathOffHalfPixels_ = false;
 }
 
 // Kept while the path is built, so that a path the span painter cannot take costs it nothing.
-void CairoContext::notePoint(Point point) {
+void CairoContext::notePoint(Point point)
+{
     const auto onHalfPixel = [](double v) { return v * 2 == std::floor(v * 2); };
     pathOffHalfPixels_ = pathOffHalfPixels_ || !onHalfPixel(point.x) || !onHalfPixel(point.y);
 }
 
-void CairoContext::moveTo(Point point) {
+void CairoContext::moveTo(Point point)
+{
     notePoint(point);
     cairo_move_to(cr_, point.x, point.y);
 }
 
-void CairoContext::addLineTo(Point point) {
+void CairoContext::addLineTo(Point point)
+{
     if (!pathHasSlantedLine_ && cairo_has_current_point(cr_)) {
         double x = 0;
         double y = 0;
@@ -87,7 +102,8 @@ void CairoContext::addLineTo(Point point) {
 
 // Cairo has only cubic curves; a quadratic one is the cubic whose control points lie two thirds
 // of the way from each end toward the quadratic control point.
-void CairoContext::addQuadCurveTo(Point control, Point end) {
+void CairoContext::addQuadCurveTo(Point control, Point end)
+{
     pathOffHalfPixels_ = true;
     if (!cairo_has_current_point(cr_)) {
         cairo_move_to(cr_, control.x, control.y);
@@ -97,11 +113,13 @@ void CairoContext::addQuadCurveTo(Point control, Point end) {
     cairo_get_current_point(cr_, &x0, &y0);
     constexpr double kTwoThirds = 2.0 / 3.0;
     cairo_curve_to(cr_, x0 + kTwoThirds * (control.x - x0), y0 + kTwoThirds * (control.y - y0),
-                   end.x + kTwoThirds * (control.x - end.x), end.y + kTwoThirds * (control.y - end.y),
-                   end.x, end.y);
+        end.x + kTwoThirds * (control.x - end.x), end.y + kTwoThirds * (control.y - end.y), end.x,
+        end.y);
 }
 
-void CairoContext::addArc(Point center, double radius, double startAngle, double endAngle, bool clockwise) {
+void CairoContext::addArc(
+    Point center, double radius, double startAngle, double endAngle, bool clockwise)
+{
     pathOffHalfPixels_ = true;
     if (clockwise) {
         cairo_arc_negative(cr_, center.x, center.y, radius, startAngle, endAngle);
@@ -113,7 +131,8 @@ void CairoContext::addArc(Point center, double radius, double startAngle, double
 // The arc touches both legs of the corner: its centre lies on the corner's bisector, at
 // radius / sin(half the corner's angle) from the corner. When the legs are in line or the
 // radius is zero there is no arc, only the line to the corner.
-void CairoContext::addArcToPoint(Point corner, Point end, double radius) {
+void CairoContext::addArcToPoint(Point corner, Point end, double radius)
+{
     pathOffHalfPixels_ = true;
     if (!cairo_has_current_point(cr_)) {
         cairo_move_to(cr_, corner.x, corner.y);
@@ -141,7 +160,8 @@ void CairoContext::addArcToPoint(Point corner, Point end, double radius) {
     const double centerDistance = radius / std::sin(halfAngle);
     const double cx = corner.x + bisectorX / bisectorLength * centerDistance;
     const double cy = corner.y + bisectorY / bisectorLength * centerDistance;
-    const double startAngle = std::atan2(corner.y + uy * tangent - cy, corner.x + ux * tangent - cx);
+    const double startAngle =
+        std::atan2(corner.y + uy * tangent - cy, corner.x + ux * tangent - cx);
     const double endAngle = std::atan2(corner.y + vy * tangent - cy, corner.x + vx * tangent - cx);
     cairo_line_to(cr_, corner.x + ux * tangent, corner.y + uy * tangent);
     // The arc is the short way round: growing angles when the path turns toward +y.
@@ -152,21 +172,25 @@ void CairoContext::addArcToPoint(Point corner, Point end, double radius) {
     }
 }
 
-void CairoContext::closePath() {
+void CairoContext::closePath()
+{
     cairo_close_path(cr_);
 }
 
-void CairoContext::addRect(const Rect& rect) {
+void CairoContext::addRect(const Rect& rect)
+{
     notePoint(rect.origin());
     notePoint({rect.x + rect.width, rect.y + rect.height});
     cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
 }
 
-void CairoContext::setSource(const Color& color) {
+void CairoContext::setSource(const Color& color)
+{
     cairo_set_source_rgba(cr_, color.red, color.green, color.blue, color.alpha);
 }
 
-void CairoContext::fillPath() {
+void CairoContext::fillPath()
+{
     const bool drawn = paintAxisBoxes(PathPaint::Fill);
     pathHasSlantedLine_ = false;
     pathOffHalfPixels_ = false;
@@ -177,8 +201,10 @@ void CairoContext::fillPath() {
     cairo_fill(cr_);
 }
 
-void CairoContext::strokePath() {
-    const bool drawn = pathHasSlantedLine_ ? strokeThinPolyline() : paintAxisBoxes(PathPaint::Stroke);
+void CairoContext::strokePath()
+{
+    const bool drawn =
+        pathHasSlantedLine_ ? strokeThinPolyline() : paintAxisBoxes(PathPaint::Stroke);
     pathHasSlantedLine_ = false;
     pathOffHalfPixels_ = false;
     if (drawn) {
@@ -193,9 +219,11 @@ namespace {
 // Pixels the context draws into straight: an image target with 32-bit pixels, no error, the
 // operator OVER, the transform a plain shift by whole pixels (returned in `shift`), the clip one
 // pixel-aligned rectangle. Nothing when any of that does not hold.
-std::optional<PixelTarget> directTarget(cairo_t* cr, Point& shift) {
+std::optional<PixelTarget> directTarget(cairo_t* cr, Point& shift)
+{
     cairo_surface_t* surface = cairo_get_group_target(cr);
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
         cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) {
         return std::nullopt;
     }
@@ -205,8 +233,8 @@ std::optional<PixelTarget> directTarget(cairo_t* cr, Point& shift) {
     cairo_surface_get_device_offset(surface, &offsetX, &offsetY);
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
-    if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) || scaleX != 1 || scaleY != 1 ||
-        matrix.xx != 1 || matrix.yy != 1 || matrix.xy != 0 || matrix.yx != 0) {
+    if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) || scaleX != 1 ||
+        scaleY != 1 || matrix.xx != 1 || matrix.yy != 1 || matrix.xy != 0 || matrix.yx != 0) {
         return std::nullopt;
     }
     shift = {matrix.x0 + offsetX, matrix.y0 + offsetY};
@@ -220,8 +248,8 @@ std::optional<PixelTarget> directTarget(cairo_t* cr, Point& shift) {
     cairo_rectangle_list_destroy(clips);
     const double left = clip.x + shift.x, top = clip.y + shift.y;
     const double right = left + clip.width, bottom = top + clip.height;
-    if (!oneRectangle || left != std::floor(left) || top != std::floor(top) || right != std::floor(right) ||
-        bottom != std::floor(bottom)) {
+    if (!oneRectangle || left != std::floor(left) || top != std::floor(top) ||
+        right != std::floor(right) || bottom != std::floor(bottom)) {
         return std::nullopt;
     }
     cairo_surface_flush(surface);
@@ -240,14 +268,17 @@ std::optional<PixelTarget> directTarget(cairo_t* cr, Point& shift) {
 
 // A solid stroke one pixel wide with square-cut ends and mitred corners, as both direct
 // strokers draw.
-bool plainOnePixelStroke(cairo_t* cr) {
+bool plainOnePixelStroke(cairo_t* cr)
+{
     return cairo_get_line_width(cr) == 1 && cairo_get_dash_count(cr) == 0 &&
-           cairo_get_line_cap(cr) == CAIRO_LINE_CAP_BUTT && cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER;
+        cairo_get_line_cap(cr) == CAIRO_LINE_CAP_BUTT &&
+        cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER;
 }
 
 // The pixel Cairo writes for an opaque colour, read back from Cairo itself so that its rounding
 // of the colour holds; the last few colours are kept.
-uint32_t opaquePixel(const Color& color) {
+uint32_t opaquePixel(const Color& color)
+{
     struct Known {
         Color color;
         uint32_t pixel;
@@ -264,7 +295,8 @@ uint32_t opaquePixel(const Color& color) {
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(dot.cairoSurface());
-    const uint32_t pixel = *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(dot.cairoSurface()));
+    const uint32_t pixel =
+        *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(dot.cairoSurface()));
     constexpr size_t kKept = 16;
     if (known.size() >= kKept) {
         known.erase(known.begin());
@@ -275,7 +307,8 @@ uint32_t opaquePixel(const Color& color) {
 
 // Hands the path's pieces over one at a time, in pixels, with whether each was closed; false
 // at a curve or a piece the taker refuses.
-template <typename Take> bool forEachPiece(cairo_t* cr, Point shift, Take take) {
+template <typename Take> bool forEachPiece(cairo_t* cr, Point shift, Take take)
+{
     thread_local std::vector<Point> piece;
     piece.clear();
     cairo_path_t* path = cairo_copy_path(cr);
@@ -305,7 +338,8 @@ template <typename Take> bool forEachPiece(cairo_t* cr, Point shift, Take take) 
 
 // One-pixel solid lines made of straight pieces (chart curves, grids) are drawn by our own
 // rasteriser: the general stroker costs many times more for the same pixels.
-bool CairoContext::strokeThinPolyline() {
+bool CairoContext::strokeThinPolyline()
+{
     // One a thread: its buffers keep their room from frame to frame.
     thread_local ThinLineRaster raster;
     Point shift{};
@@ -329,16 +363,19 @@ bool CairoContext::strokeThinPolyline() {
 // Strokes made of lines along the axes (candle outlines, wicks, frames) and fills made of
 // rectangles along them (candle bodies, volume bars) in an opaque colour are painted as pixel
 // spans: Cairo's stroker, filler and compositor cost many times more for the same pixels.
-bool CairoContext::paintAxisBoxes(PathPaint paint) {
+bool CairoContext::paintAxisBoxes(PathPaint paint)
+{
     thread_local AxisBoxStroke boxes;
     if (pathOffHalfPixels_) {
         return false;
     }
     const bool fill = paint == PathPaint::Fill;
     const Color& color = fill ? state_.fill : state_.stroke;
-    const bool plain = fill ? cairo_get_fill_rule(cr_) == CAIRO_FILL_RULE_WINDING : plainOnePixelStroke(cr_);
+    const bool plain =
+        fill ? cairo_get_fill_rule(cr_) == CAIRO_FILL_RULE_WINDING : plainOnePixelStroke(cr_);
     Point shift{};
-    const std::optional<PixelTarget> target = color.alpha == 1 && plain ? directTarget(cr_, shift) : std::nullopt;
+    const std::optional<PixelTarget> target =
+        color.alpha == 1 && plain ? directTarget(cr_, shift) : std::nullopt;
     if (!target) {
         return false;
     }
@@ -349,7 +386,8 @@ bool CairoContext::paintAxisBoxes(PathPaint paint) {
         boxes.discard();
         return false;
     }
-    if (!boxes.paint(*target, opaquePixel(color), cairo_get_antialias(cr_) != CAIRO_ANTIALIAS_NONE)) {
+    if (!boxes.paint(
+            *target, opaquePixel(color), cairo_get_antialias(cr_) != CAIRO_ANTIALIAS_NONE)) {
         return false;
     }
     cairo_surface_mark_dirty(cairo_get_group_target(cr_));
@@ -358,19 +396,22 @@ bool CairoContext::paintAxisBoxes(PathPaint paint) {
 }
 
 // Like the path operations, filling or stroking a rectangle leaves no current path behind.
-void CairoContext::fillRect(const Rect& rect) {
+void CairoContext::fillRect(const Rect& rect)
+{
     cairo_new_path(cr_);
     addRect(rect);
     fillPath();
 }
 
-void CairoContext::strokeRect(const Rect& rect) {
+void CairoContext::strokeRect(const Rect& rect)
+{
     cairo_new_path(cr_);
     addRect(rect);
     strokePath();
 }
 
-template <typename Operation> void CairoContext::keepingPath(Operation operation) {
+template <typename Operation> void CairoContext::keepingPath(Operation operation)
+{
     cairo_path_t* path = cairo_copy_path(cr_);
     cairo_new_path(cr_);
     operation();
@@ -379,20 +420,23 @@ template <typename Operation> void CairoContext::keepingPath(Operation operation
     cairo_path_destroy(path);
 }
 
-void CairoContext::clipToRect(const Rect& rect) {
+void CairoContext::clipToRect(const Rect& rect)
+{
     keepingPath([&] {
         addRect(rect);
         cairo_clip(cr_);
     });
 }
 
-void CairoContext::clip() {
+void CairoContext::clip()
+{
     cairo_clip(cr_);
     pathHasSlantedLine_ = false;
     pathOffHalfPixels_ = false;
 }
 
-void CairoContext::drawLinearGradient(std::span<const Color> colors, Point start, Point end) {
+void CairoContext::drawLinearGradient(std::span<const Color> colors, Point start, Point end)
+{
     if (colors.empty()) {
         return;
     }
@@ -400,7 +444,8 @@ void CairoContext::drawLinearGradient(std::span<const Color> colors, Point start
     const double last = colors.size() > 1 ? double(colors.size() - 1) : 1.0;
     for (size_t i = 0; i < colors.size(); ++i) {
         const Color& c = colors[i];
-        cairo_pattern_add_color_stop_rgba(gradient, double(i) / last, c.red, c.green, c.blue, c.alpha);
+        cairo_pattern_add_color_stop_rgba(
+            gradient, double(i) / last, c.red, c.green, c.blue, c.alpha);
     }
     cairo_pattern_set_extend(gradient, CAIRO_EXTEND_PAD);
     cairo_set_source(cr_, gradient);
@@ -408,25 +453,31 @@ void CairoContext::drawLinearGradient(std::span<const Color> colors, Point start
     cairo_pattern_destroy(gradient);
 }
 
-void CairoContext::translate(double tx, double ty) {
+void CairoContext::translate(double tx, double ty)
+{
     cairo_translate(cr_, tx, ty);
 }
 
-void CairoContext::scale(double sx, double sy) {
+void CairoContext::scale(double sx, double sy)
+{
     cairo_scale(cr_, sx, sy);
 }
 
-void CairoContext::rotate(double angle) {
+void CairoContext::rotate(double angle)
+{
     cairo_rotate(cr_, angle);
 }
 
-void CairoContext::flush() {
+void CairoContext::flush()
+{
     cairo_surface_flush(cairo_get_target(cr_));
 }
 
 Size CairoContext::drawText(std::string_view text, const Rect& rect, const Font& font,
-                            TextAlignment alignment, LineBreakMode mode) {
-    const TextLayout& layout = TextLayoutCache::forThisThread().layout(text, font, rect.size(), alignment, mode);
+    TextAlignment alignment, LineBreakMode mode)
+{
+    const TextLayout& layout =
+        TextLayoutCache::forThisThread().layout(text, font, rect.size(), alignment, mode);
     keepingPath([&] {
         setSource(state_.fill);
         layout.draw(cr_, rect.origin());
@@ -434,7 +485,8 @@ Size CairoContext::drawText(std::string_view text, const Rect& rect, const Font&
     return layout.size();
 }
 
-void CairoContext::drawImage(const Surface& image, const Rect& rect) {
+void CairoContext::drawImage(const Surface& image, const Rect& rect)
+{
     if (image.width() <= 0 || image.height() <= 0 || rect.width <= 0 || rect.height <= 0) {
         return;
     }

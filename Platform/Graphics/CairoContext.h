@@ -30,7 +30,8 @@ public:
     void moveTo(Point point) override;
     void addLineTo(Point point) override;
     void addQuadCurveTo(Point control, Point end) override;
-    void addArc(Point center, double radius, double startAngle, double endAngle, bool clockwise) override;
+    void addArc(
+        Point center, double radius, double startAngle, double endAngle, bool clockwise) override;
     void addArcToPoint(Point corner, Point end, double radius) override;
     void closePath() override;
     void addRect(const Rect& rect) override;
@@ -48,8 +49,8 @@ public:
     void rotate(double angle) override;
     void flush() override;
 
-    Size drawText(std::string_view text, const Rect& rect, const Font& font, TextAlignment alignment,
-                  LineBreakMode mode) override;
+    Size drawText(std::string_view text, const Rect& rect, const Font& font,
+        TextAlignment alignment, LineBreakMode mode) override;
     void drawImage(const Surface& image, const Rect& rect) override;
 
     cairo_t* cairo() const { return cr_; }

@@ -9,14 +9,16 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
-FontSystem& FontSystem::Instance() {
+FontSystem& FontSystem::Instance()
+{
     static FontSystem instance;
     return instance;
 }
 
 // Reads only the fonts that the resources' fonts.conf names. Without that file the system's
 // configuration is used, which still draws but may pick other faces.
-static FcConfig* loadConfig() {
+static FcConfig* loadConfig()
+{
     const std::string path = Paths::resourcePath("fonts.conf");
     FcConfig* config = FcConfigCreate();
     if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue) &&
@@ -28,7 +30,9 @@ static FcConfig* loadConfig() {
     return nullptr;
 }
 
-FontSystem::FontSystem() : config_(loadConfig()) {
+FontSystem::FontSystem()
+    : config_(loadConfig())
+{
     fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     if (config_ != nullptr) {
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), config_);
@@ -46,7 +50,8 @@ FontSystem::FontSystem() : config_(loadConfig()) {
     pango_context_set_language(context_, pango_language_from_string("zh-cn"));
 }
 
-FontSystem::~FontSystem() {
+FontSystem::~FontSystem()
+{
     g_object_unref(context_);
     g_object_unref(fontMap_);
     if (config_ != nullptr) {
@@ -54,7 +59,8 @@ FontSystem::~FontSystem() {
     }
 }
 
-const FontMetrics& FontSystem::metrics(const Font& font) {
+const FontMetrics& FontSystem::metrics(const Font& font)
+{
     const auto key = std::make_tuple(font.family(), font.size(), font.isBold());
     const auto found = metrics_.find(key);
     if (found != metrics_.end()) {
@@ -65,7 +71,8 @@ const FontMetrics& FontSystem::metrics(const Font& font) {
 
 // x-height and cap height come from the face's tables (OS/2, else HarfBuzz's estimate from the
 // glyphs), read at the face's own units and scaled to the font's size.
-static void readHeights(PangoFont* font, double size, FontMetrics& metrics) {
+static void readHeights(PangoFont* font, double size, FontMetrics& metrics)
+{
     hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(font));
     const unsigned unitsPerEm = hb_face_get_upem(face);
     if (unitsPerEm == 0) {
@@ -81,7 +88,8 @@ static void readHeights(PangoFont* font, double size, FontMetrics& metrics) {
     metrics.capHeight = capHeight * size / unitsPerEm;
 }
 
-FontMetrics FontSystem::loadMetrics(const Font& font) const {
+FontMetrics FontSystem::loadMetrics(const Font& font) const
+{
     FontMetrics metrics;
     PangoFontDescription* description = font.newPrimaryPangoDescription();
     PangoFont* loaded = pango_context_load_font(context_, description);

@@ -7,23 +7,29 @@
 // Drawing happens on the main thread only; the current context is that thread's.
 static GraphicsContext* currentContext = nullptr;
 
-void GraphicsContext::drawImageAt(const Surface& image, Point origin) {
+void GraphicsContext::drawImageAt(const Surface& image, Point origin)
+{
     drawImage(image, {origin.x, origin.y, double(image.width()), double(image.height())});
 }
 
-GraphicsContext* GraphicsContext::current() {
+GraphicsContext* GraphicsContext::current()
+{
     return currentContext;
 }
 
-GraphicsContext::Scope::Scope(GraphicsContext& context) : previous_(currentContext) {
+GraphicsContext::Scope::Scope(GraphicsContext& context)
+    : previous_(currentContext)
+{
     currentContext = &context;
 }
 
-GraphicsContext::Scope::~Scope() {
+GraphicsContext::Scope::~Scope()
+{
     currentContext = previous_;
 }
 
-void GraphicsContext::addRoundedRect(const Rect& rect, double radius) {
+void GraphicsContext::addRoundedRect(const Rect& rect, double radius)
+{
     const double r = std::max(0.0, std::min({radius, rect.width / 2, rect.height / 2}));
     moveTo({rect.x + r, rect.y});
     addArcToPoint({rect.maxX(), rect.y}, {rect.maxX(), rect.maxY()}, r);

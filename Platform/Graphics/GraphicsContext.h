@@ -37,7 +37,8 @@ public:
     virtual void addQuadCurveTo(Point control, Point end) = 0;
     // Angles in radians grow from +x toward +y (down); clockwise = false draws the growing way,
     // which is how an arc looks clockwise on the screen with y pointing down.
-    virtual void addArc(Point center, double radius, double startAngle, double endAngle, bool clockwise) = 0;
+    virtual void addArc(
+        Point center, double radius, double startAngle, double endAngle, bool clockwise) = 0;
     // A line toward the corner, then an arc of the radius tangent to the lines from the current
     // point to the corner and from the corner to the end.
     virtual void addArcToPoint(Point corner, Point end, double radius) = 0;
@@ -68,7 +69,7 @@ public:
 
     // Draws in the fill colour; returns the size the shown text takes.
     virtual Size drawText(std::string_view text, const Rect& rect, const Font& font,
-                          TextAlignment alignment, LineBreakMode mode) = 0;
+        TextAlignment alignment, LineBreakMode mode) = 0;
     // Stretched to fill the rectangle.
     virtual void drawImage(const Surface& image, const Rect& rect) = 0;
     // At the image's own size.

@@ -12,24 +12,47 @@
 class RecordingContext final : public GraphicsContext {
 public:
     enum class Kind {
-        Save, Restore, SetLineWidth, SetLineDash, SetAntialias,
-        BeginPath, MoveTo, LineTo, QuadCurveTo, Arc, ArcToPoint, ClosePath, AddRect,
-        FillPath, StrokePath, FillRect, StrokeRect, ClipToRect, Clip, LinearGradient,
-        Translate, Scale, Rotate, Flush, Text, Image,
+        Save,
+        Restore,
+        SetLineWidth,
+        SetLineDash,
+        SetAntialias,
+        BeginPath,
+        MoveTo,
+        LineTo,
+        QuadCurveTo,
+        Arc,
+        ArcToPoint,
+        ClosePath,
+        AddRect,
+        FillPath,
+        StrokePath,
+        FillRect,
+        StrokeRect,
+        ClipToRect,
+        Clip,
+        LinearGradient,
+        Translate,
+        Scale,
+        Rotate,
+        Flush,
+        Text,
+        Image,
     };
 
     struct Operation {
         Kind kind = Kind::Save;
-        Color color;                  // fill colour of fills and text, stroke colour of strokes
-        Rect rect;                    // rectangles, text and image boxes
-        std::vector<Point> points;    // path points in order (control points first), gradient ends
-        std::vector<double> values;   // line width, dash phase then lengths, arc radius and angles, transforms
-        std::vector<Color> colors;    // gradient colours
+        Color color;                // fill colour of fills and text, stroke colour of strokes
+        Rect rect;                  // rectangles, text and image boxes
+        std::vector<Point> points;  // path points in order (control points first), gradient ends
+        std::vector<double>
+            values;  // line width, dash phase then lengths, arc radius and angles, transforms
+        std::vector<Color> colors;  // gradient colours
         std::string text;
         Font font = Font::system(0);
         TextAlignment alignment = TextAlignment::Left;
         LineBreakMode lineBreakMode = LineBreakMode::WordWrap;
-        bool flag = false;            // antialiasing on; arc drawn clockwise
+        bool flag = false;  // antialiasing on; arc drawn clockwise
     };
 
     void saveGState() override;
@@ -44,7 +67,8 @@ public:
     void moveTo(Point point) override;
     void addLineTo(Point point) override;
     void addQuadCurveTo(Point control, Point end) override;
-    void addArc(Point center, double radius, double startAngle, double endAngle, bool clockwise) override;
+    void addArc(
+        Point center, double radius, double startAngle, double endAngle, bool clockwise) override;
     void addArcToPoint(Point corner, Point end, double radius) override;
     void closePath() override { record(Kind::ClosePath); }
     void addRect(const Rect& rect) override;
@@ -63,8 +87,8 @@ public:
     void flush() override { record(Kind::Flush); }
 
     // Returns the size the text would take when drawn.
-    Size drawText(std::string_view text, const Rect& rect, const Font& font, TextAlignment alignment,
-                  LineBreakMode mode) override;
+    Size drawText(std::string_view text, const Rect& rect, const Font& font,
+        TextAlignment alignment, LineBreakMode mode) override;
     void drawImage(const Surface& image, const Rect& rect) override;
 
     const std::vector<Operation>& operations() const { return operations_; }

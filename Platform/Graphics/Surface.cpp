@@ -6,25 +6,34 @@
 #include <utility>
 
 Surface::Surface(int width, int height)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
+{
+}
 
-Surface::~Surface() {
+Surface::~Surface()
+{
     if (surface_ != nullptr) {
         cairo_surface_destroy(surface_);
     }
 }
 
-Surface::Surface(Surface&& other) noexcept : surface_(std::exchange(other.surface_, nullptr)) {}
+Surface::Surface(Surface&& other) noexcept
+    : surface_(std::exchange(other.surface_, nullptr))
+{
+}
 
-Surface& Surface::operator=(Surface&& other) noexcept {
+Surface& Surface::operator=(Surface&& other) noexcept
+{
     std::swap(surface_, other.surface_);
     return *this;
 }
 
 // Pictures of other formats (grey, no alpha) are copied into the one format pixel() reads.
-std::unique_ptr<Surface> Surface::adoptRead(cairo_surface_t* read, const char* source) {
+std::unique_ptr<Surface> Surface::adoptRead(cairo_surface_t* read, const char* source)
+{
     if (cairo_surface_status(read) != CAIRO_STATUS_SUCCESS) {
-        hylog("image: cannot read %s: %s", source, cairo_status_to_string(cairo_surface_status(read)));
+        hylog("image: cannot read %s: %s", source,
+            cairo_status_to_string(cairo_surface_status(read)));
         cairo_surface_destroy(read);
         return nullptr;
     }
@@ -37,7 +46,8 @@ std::unique_ptr<Surface> Surface::adoptRead(cairo_surface_t* read, const char* s
     return std::unique_ptr<Surface>(new Surface(std::move(converted)));
 }
 
-std::unique_ptr<Surface> Surface::readPng(const std::string& path) {
+std::unique_ptr<Surface> Surface::readPng(const std::string& path)
+{
     return adoptRead(cairo_image_surface_create_from_png(path.c_str()), path.c_str());
 }
 
@@ -47,13 +57,15 @@ namespace {
 // would be allocated before a row is read. 4096 x 4096 is far above any screen's needs.
 constexpr uint64_t kMaxDecodedPixels = 4096ull * 4096ull;
 
-uint32_t bigEndian32(const uint8_t* at) {
+uint32_t bigEndian32(const uint8_t* at)
+{
     return uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | uint32_t(at[3]);
 }
 
 // The size the header chunk declares (it must come first, right after the 8-byte signature);
 // false when the bytes do not start that way, which the decoder then reports itself.
-bool declaredSize(std::span<const uint8_t> bytes, uint32_t& width, uint32_t& height) {
+bool declaredSize(std::span<const uint8_t> bytes, uint32_t& width, uint32_t& height)
+{
     constexpr size_t kHeaderEnd = 24;
     if (bytes.size() < kHeaderEnd || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
         return false;
@@ -63,9 +75,10 @@ bool declaredSize(std::span<const uint8_t> bytes, uint32_t& width, uint32_t& hei
     return true;
 }
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<Surface> Surface::decodePng(std::span<const uint8_t> bytes) {
+std::unique_ptr<Surface> Surface::decodePng(std::span<const uint8_t> bytes)
+{
     uint32_t width = 0;
     uint32_t height = 0;
     if (declaredSize(bytes, width, height) && uint64_t(width) * height > kMaxDecodedPixels) {
@@ -86,7 +99,8 @@ std::unique_ptr<Surface> Surface::decodePng(std::span<const uint8_t> bytes) {
     return adoptRead(cairo_image_surface_create_from_png_stream(pull, &rest), "image bytes");
 }
 
-bool Surface::writePng(const std::string& path) const {
+bool Surface::writePng(const std::string& path) const
+{
     const cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
     if (status != CAIRO_STATUS_SUCCESS) {
         hylog("image: cannot write %s: %s", path.c_str(), cairo_status_to_string(status));
@@ -95,24 +109,29 @@ bool Surface::writePng(const std::string& path) const {
     return true;
 }
 
-int Surface::width() const {
+int Surface::width() const
+{
     return cairo_image_surface_get_width(surface_);
 }
 
-int Surface::height() const {
+int Surface::height() const
+{
     return cairo_image_surface_get_height(surface_);
 }
 
-static uint8_t unpremultiply(uint32_t component, uint32_t alpha) {
+static uint8_t unpremultiply(uint32_t component, uint32_t alpha)
+{
     return uint8_t((component * 255 + alpha / 2) / alpha);
 }
 
-Surface::Pixel Surface::pixel(int x, int y) const {
+Surface::Pixel Surface::pixel(int x, int y) const
+{
     if (x < 0 || y < 0 || x >= width() || y >= height()) {
         return {};
     }
     cairo_surface_flush(surface_);
-    const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+    const unsigned char* row =
+        cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
     uint32_t argb;
     std::memcpy(&argb, row + x * 4, sizeof argb);
     const uint32_t alpha = argb >> 24;
@@ -120,5 +139,5 @@ Surface::Pixel Surface::pixel(int x, int y) const {
         return {};
     }
     return {unpremultiply((argb >> 16) & 0xff, alpha), unpremultiply((argb >> 8) & 0xff, alpha),
-            unpremultiply(argb & 0xff, alpha), uint8_t(alpha)};
+        unpremultiply(argb & 0xff, alpha), uint8_t(alpha)};
 }

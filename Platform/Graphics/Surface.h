@@ -45,7 +45,10 @@ public:
     cairo_surface_t* cairoSurface() const { return surface_; }
 
 private:
-    explicit Surface(cairo_surface_t* surface) : surface_(surface) {}
+    explicit Surface(cairo_surface_t* surface)
+        : surface_(surface)
+    {
+    }
     // Takes a surface the PNG reader made (destroying it), logging `source` when it failed.
     static std::unique_ptr<Surface> adoptRead(cairo_surface_t* read, const char* source);
 

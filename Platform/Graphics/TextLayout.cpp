@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-static PangoEllipsizeMode ellipsizeMode(LineBreakMode mode) {
+static PangoEllipsizeMode ellipsizeMode(LineBreakMode mode)
+{
     switch (mode) {
     case LineBreakMode::HeadTruncation: return PANGO_ELLIPSIZE_START;
     case LineBreakMode::TailTruncation: return PANGO_ELLIPSIZE_END;
@@ -17,10 +18,14 @@ static PangoEllipsizeMode ellipsizeMode(LineBreakMode mode) {
     }
 }
 
-TextLayout::TextLayout(std::string_view text, const Font& font, Size box, TextAlignment alignment,
-                       LineBreakMode mode)
-    : layout_(pango_layout_new(FontSystem::Instance().context())), font_(font), box_(box),
-      alignment_(alignment), mode_(mode) {
+TextLayout::TextLayout(
+    std::string_view text, const Font& font, Size box, TextAlignment alignment, LineBreakMode mode)
+    : layout_(pango_layout_new(FontSystem::Instance().context()))
+    , font_(font)
+    , box_(box)
+    , alignment_(alignment)
+    , mode_(mode)
+{
     pango_layout_set_text(layout_, text.data(), int(text.size()));
     PangoFontDescription* description = font.newPangoDescription();
     pango_layout_set_font_description(layout_, description);
@@ -28,8 +33,8 @@ TextLayout::TextLayout(std::string_view text, const Font& font, Size box, TextAl
 
     if (mode != LineBreakMode::Clip && box.width > 0) {
         pango_layout_set_width(layout_, pango_units_from_double(box.width));
-        pango_layout_set_wrap(layout_, mode == LineBreakMode::CharacterWrap ? PANGO_WRAP_CHAR
-                                                                            : PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_wrap(
+            layout_, mode == LineBreakMode::CharacterWrap ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
         pango_layout_set_ellipsize(layout_, ellipsizeMode(mode));
         // With a height Pango ellipsizes the last line that fits; -1 keeps one line.
         pango_layout_set_height(layout_, box.height > 0 ? pango_units_from_double(box.height) : -1);
@@ -43,21 +48,25 @@ TextLayout::TextLayout(std::string_view text, const Font& font, Size box, TextAl
     }
 }
 
-TextLayout::~TextLayout() {
+TextLayout::~TextLayout()
+{
     g_object_unref(layout_);
 }
 
-PangoLayoutLine* TextLayout::line(int index) const {
+PangoLayoutLine* TextLayout::line(int index) const
+{
     return pango_layout_get_line_readonly(layout_, index);
 }
 
-double TextLayout::lineWidth(int index) const {
+double TextLayout::lineWidth(int index) const
+{
     PangoRectangle logical;
     pango_layout_line_get_extents(line(index), nullptr, &logical);
     return pango_units_to_double(logical.width);
 }
 
-Size TextLayout::size() const {
+Size TextLayout::size() const
+{
     double width = 0;
     for (int i = 0; i < lineCount_; ++i) {
         width = std::max(width, lineWidth(i));
@@ -67,7 +76,8 @@ Size TextLayout::size() const {
 
 // Alignment is applied here rather than by Pango so that it also holds without a box width
 // (within the widest line) and for clipped lines wider than the box.
-double TextLayout::lineOffset(int index) const {
+double TextLayout::lineOffset(int index) const
+{
     const double width = box_.width > 0 ? box_.width : size().width;
     const double room = width - lineWidth(index);
     switch (alignment_) {
@@ -78,7 +88,8 @@ double TextLayout::lineOffset(int index) const {
     return 0;
 }
 
-std::string TextLayout::visibleText() const {
+std::string TextLayout::visibleText() const
+{
     const std::string_view text = pango_layout_get_text(layout_);
     std::string shown;
     for (int i = 0; i < lineCount_; ++i) {
@@ -97,7 +108,8 @@ std::string TextLayout::visibleText() const {
     return shown;
 }
 
-void TextLayout::draw(cairo_t* cr, Point origin) const {
+void TextLayout::draw(cairo_t* cr, Point origin) const
+{
     const FontMetrics& metrics = font_.metrics();
     cairo_save(cr);
     if (mode_ == LineBreakMode::Clip && box_.width > 0 && box_.height > 0) {
@@ -105,7 +117,8 @@ void TextLayout::draw(cairo_t* cr, Point origin) const {
         cairo_clip(cr);
     }
     for (int i = 0; i < lineCount_; ++i) {
-        cairo_move_to(cr, origin.x + lineOffset(i), origin.y + metrics.ascender + i * metrics.lineHeight);
+        cairo_move_to(
+            cr, origin.x + lineOffset(i), origin.y + metrics.ascender + i * metrics.lineHeight);
         pango_cairo_show_layout_line(cr, line(i));
     }
     cairo_restore(cr);
@@ -113,18 +126,24 @@ void TextLayout::draw(cairo_t* cr, Point origin) const {
 
 // Through the thread's layout cache: labels measured before each draw, frame after frame, are
 // laid out once.
-Size TextLayout::measure(std::string_view text, const Font& font, double width) {
+Size TextLayout::measure(std::string_view text, const Font& font, double width)
+{
     const Size size =
-        TextLayoutCache::forThisThread().layout(text, font, {width, 0}, TextAlignment::Left, LineBreakMode::WordWrap).size();
+        TextLayoutCache::forThisThread()
+            .layout(text, font, {width, 0}, TextAlignment::Left, LineBreakMode::WordWrap)
+            .size();
     return {std::ceil(size.width), std::ceil(size.height)};
 }
 
 // Through the cache too: a shrinking label tries the same sizes at every draw.
-double TextLayout::fittingFontSize(std::string_view text, const Font& font, double width,
-                                   double minimumSize) {
+double TextLayout::fittingFontSize(
+    std::string_view text, const Font& font, double width, double minimumSize)
+{
     TextLayoutCache& cache = TextLayoutCache::forThisThread();
     for (double size = font.size(); size > minimumSize; size -= 1) {
-        if (cache.layout(text, font.withSize(size), {}, TextAlignment::Left, LineBreakMode::Clip).size().width <= width) {
+        if (cache.layout(text, font.withSize(size), {}, TextAlignment::Left, LineBreakMode::Clip)
+                .size()
+                .width <= width) {
             return size;
         }
     }

@@ -20,7 +20,7 @@ public:
     // A box width of 0 or less sets no width (one line per paragraph); a height of 0 or less sets
     // no height.
     TextLayout(std::string_view text, const Font& font, Size box, TextAlignment alignment,
-               LineBreakMode mode);
+        LineBreakMode mode);
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
@@ -38,8 +38,8 @@ public:
     static Size measure(std::string_view text, const Font& font, double width);
     // The largest size, from the font's size down in steps of one, at which the text fits the
     // width on one line; the minimum size when none does.
-    static double fittingFontSize(std::string_view text, const Font& font, double width,
-                                  double minimumSize);
+    static double fittingFontSize(
+        std::string_view text, const Font& font, double width, double minimumSize);
 
 private:
     PangoLayoutLine* line(int index) const;

@@ -11,7 +11,9 @@ TextLayoutCache& TextLayoutCache::forThisThread()
 size_t TextLayoutCache::KeyHash::operator()(const Key& key) const
 {
     size_t hash = std::hash<std::string>{}(key.text);
-    const auto mix = [&hash](size_t value) { hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2); };
+    const auto mix = [&hash](size_t value) {
+        hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+    };
     mix(std::hash<std::string>{}(key.font.family()));
     mix(std::hash<double>{}(key.font.size()));
     mix(size_t(key.font.weight()));
@@ -22,8 +24,8 @@ size_t TextLayoutCache::KeyHash::operator()(const Key& key) const
     return hash;
 }
 
-const TextLayout& TextLayoutCache::layout(std::string_view text, const Font& font, Size box,
-                                          TextAlignment alignment, LineBreakMode mode)
+const TextLayout& TextLayoutCache::layout(
+    std::string_view text, const Font& font, Size box, TextAlignment alignment, LineBreakMode mode)
 {
     Key key{std::string(text), font, box, alignment, mode};
     if (const auto found = layouts_.find(key); found != layouts_.end())

@@ -14,8 +14,8 @@ class TextLayoutCache {
 public:
     static TextLayoutCache& forThisThread();
 
-    const TextLayout& layout(std::string_view text, const Font& font, Size box, TextAlignment alignment,
-                             LineBreakMode mode);
+    const TextLayout& layout(std::string_view text, const Font& font, Size box,
+        TextAlignment alignment, LineBreakMode mode);
 
 private:
     struct Key {

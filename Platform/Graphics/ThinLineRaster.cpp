@@ -11,7 +11,10 @@ namespace {
 constexpr double kMiterLimit = 10;
 
 // The length of [0, 1] lying below u, and its integral.
-double below(double u) { return std::clamp(u, 0.0, 1.0); }
+double below(double u)
+{
+    return std::clamp(u, 0.0, 1.0);
+}
 double belowIntegral(double u)
 {
     if (u <= 0)
@@ -26,8 +29,11 @@ double belowIntegral(double u)
 class EdgeShare {
 public:
     EdgeShare(double y0, double y1)
-        : y0_(y0), y1_(y1), low_(std::min(y0, y1)), high_(std::max(y0, y1)),
-          inverseRise_(std::fabs(y1 - y0) < 1e-9 ? 0 : 1 / (y1 - y0))
+        : y0_(y0)
+        , y1_(y1)
+        , low_(std::min(y0, y1))
+        , high_(std::max(y0, y1))
+        , inverseRise_(std::fabs(y1 - y0) < 1e-9 ? 0 : 1 / (y1 - y0))
     {
     }
     double low() const { return low_; }
@@ -82,7 +88,8 @@ uint32_t addSaturated(uint32_t a, uint32_t b)
         t |= 0x01000100u - ((t >> 8) & 0x00ff00ffu);
         return t & 0x00ff00ffu;
     };
-    return add(a & 0x00ff00ffu, b & 0x00ff00ffu) | add((a >> 8) & 0x00ff00ffu, (b >> 8) & 0x00ff00ffu) << 8;
+    return add(a & 0x00ff00ffu, b & 0x00ff00ffu) |
+        add((a >> 8) & 0x00ff00ffu, (b >> 8) & 0x00ff00ffu) << 8;
 }
 
 uint32_t unit8(float value)
@@ -176,7 +183,8 @@ void ThinLineRaster::sliceQuad(const Quad& quad)
         const auto outline = uint32_t(outlines_.size());
         outlines_.push_back(outlineBetween(quad, (from + to) / 2));
         for (int column = firstColumn; column < endColumn; ++column)
-            slices_.push_back({column, outline, std::max(from, double(column)), std::min(to, column + 1.0)});
+            slices_.push_back(
+                {column, outline, std::max(from, double(column)), std::min(to, column + 1.0)});
     }
 }
 
@@ -201,7 +209,9 @@ ThinLineRaster::Outline ThinLineRaster::outlineBetween(const Quad& quad, double 
 // the order the pieces came, whichever way the lines run and however they overlap.
 void ThinLineRaster::groupSlicesByColumn()
 {
-    const auto clipColumn = [this](const Slice& slice) { return size_t(slice.column - target_.clipLeft); };
+    const auto clipColumn = [this](const Slice& slice) {
+        return size_t(slice.column - target_.clipLeft);
+    };
     columnStart_.assign(size_t(target_.clipRight - target_.clipLeft) + 1, 0);
     for (const Slice& slice : slices_)
         ++columnStart_[clipColumn(slice)];
@@ -240,7 +250,8 @@ void ThinLineRaster::coverSlice(const Slice& slice)
             cells[row] = std::min(1.0f, cells[row] + amount);
     };
     int row = firstRow;
-    for (const int aboveBottomEnd = std::min(topCrossedEnd, bottomCrossedStart); row < aboveBottomEnd; ++row)
+    for (const int aboveBottomEnd = std::min(topCrossedEnd, bottomCrossedStart);
+         row < aboveBottomEnd; ++row)
         add(row, float(width * (1 - top.ofCrossedRow(row))));
     for (; row < topCrossedEnd; ++row)
         add(row, float(width * (bottom.ofCrossedRow(row) - top.ofCrossedRow(row))));
@@ -255,7 +266,8 @@ void ThinLineRaster::paintColumn(int column, uint32_t source, uint32_t alpha)
     if (touchedTop_ >= touchedBottom_)
         return;
     const size_t rowPixels = size_t(target_.stride / 4);
-    auto* pixel = reinterpret_cast<uint32_t*>(target_.data) + size_t(touchedTop_) * rowPixels + size_t(column);
+    auto* pixel = reinterpret_cast<uint32_t*>(target_.data) + size_t(touchedTop_) * rowPixels +
+        size_t(column);
     for (int row = touchedTop_; row < touchedBottom_; ++row, pixel += rowPixels) {
         const uint32_t weight = unit8(column_[size_t(row)]);
         column_[size_t(row)] = 0;
@@ -287,7 +299,7 @@ void ThinLineRaster::composite(const PixelTarget& target, const Color& color)
 
     const uint32_t alpha = unit8(color.alpha);
     const uint32_t source = alpha << 24 | multiplyUnit8(unit8(color.red), alpha) << 16 |
-                            multiplyUnit8(unit8(color.green), alpha) << 8 | multiplyUnit8(unit8(color.blue), alpha);
+        multiplyUnit8(unit8(color.green), alpha) << 8 | multiplyUnit8(unit8(color.blue), alpha);
     for (int column = target.clipLeft; column < target.clipRight; ++column) {
         const size_t index = size_t(column - target.clipLeft);
         touchedTop_ = target.clipBottom;

@@ -62,6 +62,6 @@ private:
     std::vector<Slice> slices_;          // in the order the pieces were added
     std::vector<Slice> byColumn_;        // the same, column by column, each column's in that order
     std::vector<uint32_t> columnStart_;  // where each clip column's slices begin in byColumn_
-    std::vector<float> column_;          // the painted column's coverage a row, zero outside touched rows
+    std::vector<float> column_;  // the painted column's coverage a row, zero outside touched rows
     int touchedTop_ = 0, touchedBottom_ = 0;
 };

@@ -10,7 +10,8 @@
 
 extern char** environ;
 
-bool openExternally(const std::string& url) {
+bool openExternally(const std::string& url)
+{
     std::string program = "xdg-open";
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};

@@ -10,7 +10,8 @@
 namespace {
 
 // The network activity indicator at the strip's left: eight spokes, the brightest on top.
-void drawActivityIndicator(cairo_t* cr) {
+void drawActivityIndicator(cairo_t* cr)
+{
     constexpr double kCentreX = 12, kInner = 3, kOuter = 6.5;
     constexpr int kSpokes = 8;
     const double centreY = UIScreen::kStatusBarHeight / 2;
@@ -25,28 +26,34 @@ void drawActivityIndicator(cairo_t* cr) {
     }
 }
 
-} // namespace
+}  // namespace
 
-FrameRenderer::FrameRenderer() : surface_(int(UIScreen::kShortSide), int(UIScreen::kLongSide)) {
+FrameRenderer::FrameRenderer()
+    : surface_(int(UIScreen::kShortSide), int(UIScreen::kLongSide))
+{
     resizeToScreen();
 }
 
-void FrameRenderer::resizeToScreen() {
+void FrameRenderer::resizeToScreen()
+{
     const Rect screen = UIScreen::mainScreen().bounds();
     if (surface_.width() != int(screen.width) || surface_.height() != int(screen.height)) {
         surface_ = Surface(int(screen.width), int(screen.height));
     }
 }
 
-bool FrameRenderer::render(bool force) {
+bool FrameRenderer::render(bool force)
+{
     UIApplication& application = UIApplication::sharedApplication();
     UIWindow* window = application.keyWindow();
     const Size before = surface_.size();
     resizeToScreen();
     const bool resized = before != surface_.size();
-    const bool indicator = application.isNetworkActivityIndicatorVisible() && !application.isStatusBarHidden();
-    const bool changed = (window != nullptr && (window->needsFrame() || UIViewAnimation::isRunning())) ||
-                         indicator != indicatorShown_;
+    const bool indicator =
+        application.isNetworkActivityIndicatorVisible() && !application.isStatusBarHidden();
+    const bool changed =
+        (window != nullptr && (window->needsFrame() || UIViewAnimation::isRunning())) ||
+        indicator != indicatorShown_;
     if (!force && !resized && !blank_ && !changed) {
         return false;
     }

@@ -22,6 +22,6 @@ private:
     void resizeToScreen();
 
     Surface surface_;
-    bool blank_ = true;   // nothing rendered yet
+    bool blank_ = true;  // nothing rendered yet
     bool indicatorShown_ = false;
 };

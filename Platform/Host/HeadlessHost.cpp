@@ -6,15 +6,20 @@
 
 #include <array>
 
-HeadlessHost::HeadlessHost(std::string screenshotDir) : screenshotDir_(std::move(screenshotDir)) {}
+HeadlessHost::HeadlessHost(std::string screenshotDir)
+    : screenshotDir_(std::move(screenshotDir))
+{
+}
 
-HeadlessHost::~HeadlessHost() {
+HeadlessHost::~HeadlessHost()
+{
     if (launched_) {
         UIApplication::sharedApplication().setURLHandler(nullptr);
     }
 }
 
-void HeadlessHost::launch() {
+void HeadlessHost::launch()
+{
     UIApplication& application = UIApplication::sharedApplication();
     application.setURLHandler(recordOpenedURL);
     launched_ = true;
@@ -22,17 +27,20 @@ void HeadlessHost::launch() {
     application.becomeActive();
 }
 
-const Surface& HeadlessHost::render() {
+const Surface& HeadlessHost::render()
+{
     renderer_.render();
     return renderer_.surface();
 }
 
-bool HeadlessHost::saveScreenshot(const std::string& name) {
+bool HeadlessHost::saveScreenshot(const std::string& name)
+{
     const std::string folder = screenshotDir_.empty() ? "." : screenshotDir_;
     return render().writePng(folder + "/" + name + ".png");
 }
 
-void HeadlessHost::send(Point point, int finger, UITouchPhase phase) {
+void HeadlessHost::send(Point point, int finger, UITouchPhase phase)
+{
     UIWindow* window = UIApplication::sharedApplication().keyWindow();
     if (window == nullptr) {
         return;
@@ -41,24 +49,29 @@ void HeadlessHost::send(Point point, int finger, UITouchPhase phase) {
     window->sendTouches({&report, 1});
 }
 
-void HeadlessHost::touchDown(Point point, int finger) {
+void HeadlessHost::touchDown(Point point, int finger)
+{
     send(point, finger, UITouchPhase::Began);
 }
 
-void HeadlessHost::touchMove(Point point, int finger) {
+void HeadlessHost::touchMove(Point point, int finger)
+{
     send(point, finger, UITouchPhase::Moved);
 }
 
-void HeadlessHost::touchUp(Point point, int finger) {
+void HeadlessHost::touchUp(Point point, int finger)
+{
     send(point, finger, UITouchPhase::Ended);
 }
 
-void HeadlessHost::tap(Point point) {
+void HeadlessHost::tap(Point point)
+{
     touchDown(point);
     touchUp(point);
 }
 
-void HeadlessHost::drag(Point from, Point to, int steps) {
+void HeadlessHost::drag(Point from, Point to, int steps)
+{
     touchDown(from);
     for (int step = 1; step <= steps; ++step) {
         const double t = double(step) / steps;
@@ -69,14 +82,16 @@ void HeadlessHost::drag(Point from, Point to, int steps) {
 
 namespace {
 
-UIKeyInput* keyInput() {
+UIKeyInput* keyInput()
+{
     UIWindow* window = UIApplication::sharedApplication().keyWindow();
     return window != nullptr ? dynamic_cast<UIKeyInput*>(window->firstResponder()) : nullptr;
 }
 
 }  // namespace
 
-void HeadlessHost::typeText(const std::string& text) {
+void HeadlessHost::typeText(const std::string& text)
+{
     for (size_t at = 0; at < text.size();) {
         size_t next = at + 1;
         while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) {
@@ -90,13 +105,15 @@ void HeadlessHost::typeText(const std::string& text) {
     }
 }
 
-void HeadlessHost::pressDelete() {
+void HeadlessHost::pressDelete()
+{
     if (UIKeyInput* input = keyInput()) {
         input->deleteBackward();
     }
 }
 
-void HeadlessHost::sendPair(Point center, double distance, UITouchPhase phase) {
+void HeadlessHost::sendPair(Point center, double distance, UITouchPhase phase)
+{
     UIWindow* window = UIApplication::sharedApplication().keyWindow();
     if (window == nullptr) {
         return;
@@ -108,38 +125,47 @@ void HeadlessHost::sendPair(Point center, double distance, UITouchPhase phase) {
     window->sendTouches(fingers);
 }
 
-void HeadlessHost::pinch(Point center, double fromDistance, double toDistance, int steps) {
+void HeadlessHost::pinch(Point center, double fromDistance, double toDistance, int steps)
+{
     sendPair(center, fromDistance, UITouchPhase::Began);
     for (int step = 1; step <= steps; ++step) {
-        sendPair(center, fromDistance + (toDistance - fromDistance) * step / steps, UITouchPhase::Moved);
+        sendPair(
+            center, fromDistance + (toDistance - fromDistance) * step / steps, UITouchPhase::Moved);
     }
     sendPair(center, toDistance, UITouchPhase::Ended);
 }
 
-bool HeadlessHost::rotate(UIInterfaceOrientation orientation) {
+bool HeadlessHost::rotate(UIInterfaceOrientation orientation)
+{
     return UIApplication::sharedApplication().deviceDidRotate(orientation);
 }
 
-void HeadlessHost::becomeActive() {
+void HeadlessHost::becomeActive()
+{
     UIApplication::sharedApplication().becomeActive();
 }
 
-void HeadlessHost::resignActive() {
+void HeadlessHost::resignActive()
+{
     UIApplication::sharedApplication().resignActive();
 }
 
-void HeadlessHost::enterBackground() {
+void HeadlessHost::enterBackground()
+{
     UIApplication::sharedApplication().enterBackground();
 }
 
-void HeadlessHost::enterForeground() {
+void HeadlessHost::enterForeground()
+{
     UIApplication::sharedApplication().enterForeground();
 }
 
-void HeadlessHost::receiveMemoryWarning() {
+void HeadlessHost::receiveMemoryWarning()
+{
     UIApplication::sharedApplication().receiveMemoryWarning();
 }
 
-void HeadlessHost::terminate() {
+void HeadlessHost::terminate()
+{
     UIApplication::sharedApplication().terminate();
 }

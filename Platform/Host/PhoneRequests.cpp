@@ -13,19 +13,24 @@ namespace {
 // Answers the confirmation sheet and keeps itself alive until the sheet has gone.
 class Confirmation : public UIActionSheetDelegate {
 public:
-    explicit Confirmation(std::string url) : url_(std::move(url)) {}
+    explicit Confirmation(std::string url)
+        : url_(std::move(url))
+    {
+    }
 
-    static void show(const std::string& url, UIWindow& window) {
+    static void show(const std::string& url, UIWindow& window)
+    {
         auto confirmation = std::make_shared<Confirmation>(url);
         const bool call = url.rfind("tel:", 0) == 0;
         const std::string target = url.substr(4);
-        auto sheet = std::make_shared<UIActionSheet>((call ? "呼叫 " : "发送短信给 ") + target, confirmation.get(),
-                                                     "取消", "", std::vector<std::string>{call ? "呼叫" : "发送短信"});
+        auto sheet = std::make_shared<UIActionSheet>((call ? "呼叫 " : "发送短信给 ") + target,
+            confirmation.get(), "取消", "", std::vector<std::string>{call ? "呼叫" : "发送短信"});
         confirmation->self_ = confirmation;
         sheet->showInView(window);
     }
 
-    void actionSheetDidDismissWithButtonIndex(UIActionSheet& sheet, int index) override {
+    void actionSheetDidDismissWithButtonIndex(UIActionSheet& sheet, int index) override
+    {
         if (index != sheet.cancelButtonIndex()) {
             recordOpenedURL(url_);
         }
@@ -39,16 +44,19 @@ private:
 
 }  // namespace
 
-bool isPhoneServiceURL(const std::string& url) {
+bool isPhoneServiceURL(const std::string& url)
+{
     return url.rfind("tel:", 0) == 0 || url.rfind("sms:", 0) == 0;
 }
 
-bool recordOpenedURL(const std::string& url) {
+bool recordOpenedURL(const std::string& url)
+{
     Outbox::shared().record("open-url", {{"url", url}});
     return true;
 }
 
-bool openFromDesktop(const std::string& url) {
+bool openFromDesktop(const std::string& url)
+{
     if (!isPhoneServiceURL(url)) {
         return openExternally(url);
     }

@@ -12,12 +12,14 @@
 
 namespace {
 
-UIKeyInput* keyInput(UIWindow& window) {
+UIKeyInput* keyInput(UIWindow& window)
+{
     return dynamic_cast<UIKeyInput*>(window.firstResponder());
 }
 
 // The views that take text, in the order of the tree (depth first, back to front).
-void collectFields(UIView& view, std::vector<UIView*>& fields) {
+void collectFields(UIView& view, std::vector<UIView*>& fields)
+{
     if (view.isHidden() || !view.isUserInteractionEnabled()) {
         return;
     }
@@ -30,7 +32,8 @@ void collectFields(UIView& view, std::vector<UIView*>& fields) {
 }
 
 // Tab moves to the next field of the window, round to the first.
-void focusNextField(UIWindow& window) {
+void focusNextField(UIWindow& window)
+{
     std::vector<UIView*> fields;
     collectFields(window, fields);
     if (fields.empty()) {
@@ -45,7 +48,8 @@ void focusNextField(UIWindow& window) {
     fields[next]->becomeFirstResponder();
 }
 
-void paste(UIKeyInput& input) {
+void paste(UIKeyInput& input)
+{
     char* clipboard = SDL_GetClipboardText();
     if (clipboard == nullptr) {
         return;
@@ -63,7 +67,8 @@ void paste(UIKeyInput& input) {
 
 }  // namespace
 
-bool WindowHost::type(const SDL_Event& event) {
+bool WindowHost::type(const SDL_Event& event)
+{
     UIWindow* window = UIApplication::sharedApplication().keyWindow();
     UIKeyInput* input = window != nullptr ? keyInput(*window) : nullptr;
     if (input == nullptr) {
@@ -74,13 +79,9 @@ bool WindowHost::type(const SDL_Event& event) {
         input->setMarkedText({});
         input->insertText(event.text.text);
         return true;
-    case SDL_TEXTEDITING:
-        input->setMarkedText(event.edit.text);
-        return true;
-    case SDL_KEYDOWN:
-        break;
-    default:
-        return false;
+    case SDL_TEXTEDITING: input->setMarkedText(event.edit.text); return true;
+    case SDL_KEYDOWN: break;
+    default: return false;
     }
     switch (event.key.keysym.sym) {
     case SDLK_BACKSPACE: input->deleteBackward(); return true;

@@ -18,7 +18,8 @@ constexpr double kFrameInterval = 1.0 / 60;
 
 WindowHost::WindowHost() = default;
 
-WindowHost::~WindowHost() {
+WindowHost::~WindowHost()
+{
     if (frameTimer_ != nullptr) {
         frameTimer_->invalidate();
     }
@@ -38,7 +39,8 @@ WindowHost::~WindowHost() {
     }
 }
 
-bool WindowHost::open() {
+bool WindowHost::open()
+{
     SDL_SetMainReady();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         hylog("window: no video device: %s", SDL_GetError());
@@ -46,8 +48,8 @@ bool WindowHost::open() {
     }
     videoStarted_ = true;
     const Rect screen = UIScreen::mainScreen().bounds();
-    window_ = SDL_CreateWindow("hongyue", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(screen.width),
-                               int(screen.height), 0);
+    window_ = SDL_CreateWindow("hongyue", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        int(screen.width), int(screen.height), 0);
     sdlRenderer_ = window_ == nullptr ? nullptr : SDL_CreateRenderer(window_, -1, 0);
     if (sdlRenderer_ == nullptr) {
         hylog("window: cannot open a window: %s", SDL_GetError());
@@ -62,7 +64,8 @@ bool WindowHost::open() {
     return true;
 }
 
-void WindowHost::run(double seconds) {
+void WindowHost::run(double seconds)
+{
     UIApplication& application = UIApplication::sharedApplication();
     application.finishLaunching();
     application.becomeActive();
@@ -74,7 +77,8 @@ void WindowHost::run(double seconds) {
     RunLoop::main().run();
 }
 
-void WindowHost::pump() {
+void WindowHost::pump()
+{
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         handle(event);
@@ -85,7 +89,8 @@ void WindowHost::pump() {
     }
 }
 
-void WindowHost::followIdleTimer() {
+void WindowHost::followIdleTimer()
+{
     const bool off = UIApplication::sharedApplication().isIdleTimerDisabled();
     if (off == screenSaverOff_) {
         return;
@@ -98,7 +103,8 @@ void WindowHost::followIdleTimer() {
     }
 }
 
-void WindowHost::handle(const SDL_Event& event) {
+void WindowHost::handle(const SDL_Event& event)
+{
     UIApplication& application = UIApplication::sharedApplication();
     if (type(event)) {
         return;
@@ -143,12 +149,12 @@ void WindowHost::handle(const SDL_Event& event) {
             rotate();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
-void WindowHost::touch(int x, int y, UITouchPhase phase) {
+void WindowHost::touch(int x, int y, UITouchPhase phase)
+{
     UIWindow* window = UIApplication::sharedApplication().keyWindow();
     if (window == nullptr) {
         return;
@@ -158,25 +164,31 @@ void WindowHost::touch(int x, int y, UITouchPhase phase) {
 }
 
 // A wheel notch turned away from the user shows what lies above, as on every desktop.
-void WindowHost::wheel(int notchesX, int notchesY, bool flipped) {
+void WindowHost::wheel(int notchesX, int notchesY, bool flipped)
+{
     constexpr double kPointsPerNotch = 40;
     UIWindow* window = UIApplication::sharedApplication().keyWindow();
     if (window == nullptr) {
         return;
     }
     const double sign = flipped ? 1 : -1;
-    window->sendScrollWheel(pointer_, {-sign * notchesX * kPointsPerNotch, sign * notchesY * kPointsPerNotch});
+    window->sendScrollWheel(
+        pointer_, {-sign * notchesX * kPointsPerNotch, sign * notchesY * kPointsPerNotch});
 }
 
-void WindowHost::rotate() {
+void WindowHost::rotate()
+{
     UIApplication& application = UIApplication::sharedApplication();
     const bool landscape = isLandscape(application.statusBarOrientation());
-    application.deviceDidRotate(landscape ? UIInterfaceOrientation::Portrait : UIInterfaceOrientation::LandscapeRight);
+    application.deviceDidRotate(
+        landscape ? UIInterfaceOrientation::Portrait : UIInterfaceOrientation::LandscapeRight);
 }
 
-void WindowHost::fitWindow() {
+void WindowHost::fitWindow()
+{
     const Surface& picture = renderer_.surface();
-    if (texture_ != nullptr && textureWidth_ == picture.width() && textureHeight_ == picture.height()) {
+    if (texture_ != nullptr && textureWidth_ == picture.width() &&
+        textureHeight_ == picture.height()) {
         return;
     }
     if (texture_ != nullptr) {
@@ -186,11 +198,12 @@ void WindowHost::fitWindow() {
     textureHeight_ = picture.height();
     SDL_SetWindowSize(window_, textureWidth_, textureHeight_);
     // Cairo's ARGB32 is a native-endian 32-bit word, which SDL calls ARGB8888.
-    texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, textureWidth_,
-                                 textureHeight_);
+    texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888,
+        SDL_TEXTUREACCESS_STREAMING, textureWidth_, textureHeight_);
 }
 
-void WindowHost::present() {
+void WindowHost::present()
+{
     if (sdlRenderer_ == nullptr) {
         return;
     }
@@ -200,7 +213,8 @@ void WindowHost::present() {
     }
     cairo_surface_t* surface = renderer_.surface().cairoSurface();
     cairo_surface_flush(surface);
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
+    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface),
+        cairo_image_surface_get_stride(surface));
     SDL_RenderClear(sdlRenderer_);
     SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(sdlRenderer_);

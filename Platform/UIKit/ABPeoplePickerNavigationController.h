@@ -15,14 +15,16 @@ class ABPeoplePickerNavigationControllerDelegate : public UIDelegate {
 public:
     virtual void peoplePickerNavigationControllerDidCancel(ABPeoplePickerNavigationController&) {}
     // Yes: the picker goes on to the person's properties.
-    virtual bool peoplePickerNavigationControllerShouldContinueAfterSelectingPerson(ABPeoplePickerNavigationController&,
-                                                                                   const ContactPerson&) {
+    virtual bool peoplePickerNavigationControllerShouldContinueAfterSelectingPerson(
+        ABPeoplePickerNavigationController&, const ContactPerson&)
+    {
         return true;
     }
     // A number, an address or the birthday was picked; the identifier tells the value apart
     // (Contacts::valueWithIdentifier). Nothing further happens on a desktop either way.
     virtual bool peoplePickerNavigationControllerShouldContinueAfterSelectingPersonProperty(
-        ABPeoplePickerNavigationController&, const ContactPerson&, ABPersonProperty, int) {
+        ABPeoplePickerNavigationController&, const ContactPerson&, ABPersonProperty, int)
+    {
         return false;
     }
 };
@@ -33,10 +35,19 @@ class ABPeoplePickerNavigationController : public UINavigationController {
 public:
     ABPeoplePickerNavigationController();
 
-    ABPeoplePickerNavigationControllerDelegate* peoplePickerDelegate() const { return delegate_.get(); }
-    void setPeoplePickerDelegate(ABPeoplePickerNavigationControllerDelegate* delegate) { delegate_.set(delegate); }
+    ABPeoplePickerNavigationControllerDelegate* peoplePickerDelegate() const
+    {
+        return delegate_.get();
+    }
+    void setPeoplePickerDelegate(ABPeoplePickerNavigationControllerDelegate* delegate)
+    {
+        delegate_.set(delegate);
+    }
     const std::vector<ABPersonProperty>& displayedProperties() const { return displayed_; }
-    void setDisplayedProperties(std::vector<ABPersonProperty> properties) { displayed_ = std::move(properties); }
+    void setDisplayedProperties(std::vector<ABPersonProperty> properties)
+    {
+        displayed_ = std::move(properties);
+    }
 
     // What a tap on a person, a property row and the cancel button does.
     void pickPerson(size_t index);
@@ -45,5 +56,6 @@ public:
 
 private:
     WeakDelegate<ABPeoplePickerNavigationControllerDelegate> delegate_;
-    std::vector<ABPersonProperty> displayed_{ABPersonProperty::Phone, ABPersonProperty::Email, ABPersonProperty::Birthday};
+    std::vector<ABPersonProperty> displayed_{
+        ABPersonProperty::Phone, ABPersonProperty::Email, ABPersonProperty::Birthday};
 };

@@ -9,7 +9,10 @@ class UIView;
 // has exactly one; a change shows in the next frame.
 class CALayer {
 public:
-    explicit CALayer(UIView& view) : view_(view) {}
+    explicit CALayer(UIView& view)
+        : view_(view)
+    {
+    }
     CALayer(const CALayer&) = delete;
     CALayer& operator=(const CALayer&) = delete;
 

@@ -24,7 +24,10 @@ struct CGAffineTransform {
     CGAffineTransform concat(const CGAffineTransform& then) const;
     // The identity when the map is not invertible.
     CGAffineTransform invert() const;
-    Point apply(Point point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
+    Point apply(Point point) const
+    {
+        return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
+    }
     // The smallest upright rectangle holding the mapped corners.
     Rect apply(const Rect& rect) const;
 

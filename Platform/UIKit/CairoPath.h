@@ -8,7 +8,8 @@
 
 // A rectangle with rounded corners as a new sub-path (a plain rectangle for radius 0); the
 // radius is held to half the shorter side, so a thin bar becomes a pill.
-inline void addRoundedRect(cairo_t* cr, const Rect& rect, double radius) {
+inline void addRoundedRect(cairo_t* cr, const Rect& rect, double radius)
+{
     radius = std::clamp(radius, 0.0, std::min(rect.width, rect.height) / 2);
     if (radius <= 0) {
         cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);

@@ -7,7 +7,8 @@
 
 namespace {
 
-bool isInsidePair(std::string_view text, size_t unit) {
+bool isInsidePair(std::string_view text, size_t unit)
+{
     // A unit that falls inside a surrogate pair cannot hold the caret: the substring before it
     // is one unit shorter than asked.
     return TextCoding::utf16Length(TextCoding::utf16Substring(text, 0, unit)) != unit;
@@ -15,21 +16,25 @@ bool isInsidePair(std::string_view text, size_t unit) {
 
 }  // namespace
 
-void EditableText::setText(const std::string& text) {
+void EditableText::setText(const std::string& text)
+{
     text_ = text;
     selection_ = {length(), 0};
     marked_.clear();
 }
 
-size_t EditableText::length() const {
+size_t EditableText::length() const
+{
     return TextCoding::utf16Length(text_);
 }
 
-void EditableText::selectAll() {
+void EditableText::selectAll()
+{
     selection_ = {0, length()};
 }
 
-void EditableText::moveCaret(int characters) {
+void EditableText::moveCaret(int characters)
+{
     const size_t total = length();
     size_t caret = characters < 0 ? selection_.location : selection_.location + selection_.length;
     if (selection_.length == 0) {
@@ -42,7 +47,8 @@ void EditableText::moveCaret(int characters) {
     selection_ = {caret, 0};
 }
 
-NSRange EditableText::rangeForDelete() const {
+NSRange EditableText::rangeForDelete() const
+{
     if (selection_.length > 0 || selection_.location == 0) {
         return selection_;
     }
@@ -57,14 +63,17 @@ NSRange EditableText::rangeForDelete() const {
     return {selection_.location - units, units};
 }
 
-void EditableText::replace(NSRange range, const std::string& replacement) {
+void EditableText::replace(NSRange range, const std::string& replacement)
+{
     const size_t total = length();
     const size_t from = std::min(range.location, total);
     const size_t to = std::min(total, from + range.length);
-    text_ = TextCoding::utf16Substring(text_, 0, from) + replacement + TextCoding::utf16Substring(text_, to, total - to);
+    text_ = TextCoding::utf16Substring(text_, 0, from) + replacement +
+        TextCoding::utf16Substring(text_, to, total - to);
     selection_ = {from + TextCoding::utf16Length(replacement), 0};
 }
 
-std::string EditableText::textBeforeCaret() const {
+std::string EditableText::textBeforeCaret() const
+{
     return TextCoding::utf16Substring(text_, 0, selection_.location);
 }

@@ -14,12 +14,14 @@ struct ComposerSettings {
     std::optional<MessageComposeResult> automatic;
 };
 
-ComposerSettings& settings() {
+ComposerSettings& settings()
+{
     static ComposerSettings current;
     return current;
 }
 
-std::string joined(const std::vector<std::string>& parts) {
+std::string joined(const std::vector<std::string>& parts)
+{
     std::string text;
     for (const std::string& part : parts) {
         text += (text.empty() ? "" : ",") + part;
@@ -27,7 +29,8 @@ std::string joined(const std::vector<std::string>& parts) {
     return text;
 }
 
-const char* resultName(MessageComposeResult result) {
+const char* resultName(MessageComposeResult result)
+{
     switch (result) {
     case MessageComposeResult::Cancelled: return "cancelled";
     case MessageComposeResult::Sent: return "sent";
@@ -41,7 +44,8 @@ class ComposeScreen : public UIViewController {
 public:
     void attach(MFMessageComposeViewController& composer) { composer_ = &composer; }
 
-    void refresh() {
+    void refresh()
+    {
         if (!isViewLoaded()) {
             return;
         }
@@ -50,10 +54,12 @@ public:
     }
 
 protected:
-    void loadView() override {
+    void loadView() override
+    {
         auto root = std::make_shared<UIView>(Rect{0, 0, 320, 416});
         root->setBackgroundColor(UIColor::white());
-        root->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+        root->setAutoresizingMask(
+            UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
         to_ = std::make_shared<UILabel>(Rect{10, 8, 300, 30});
         to_->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
         body_ = std::make_shared<UILabel>(Rect{10, 46, 300, 200});
@@ -65,7 +71,8 @@ protected:
         sendButton_->setFrame({220, 256, 90, 36});
         sendButton_->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin);
         sendButton_->setTitle("发送", UIControlStateNormal);
-        sendButton_->addTarget(lifetime(), [this](UIControl&) { composer_->send(); }, UIControlEventTouchUpInside);
+        sendButton_->addTarget(
+            lifetime(), [this](UIControl&) { composer_->send(); }, UIControlEventTouchUpInside);
         root->addSubview(to_);
         root->addSubview(body_);
         root->addSubview(sendButton_);
@@ -84,7 +91,8 @@ private:
 }  // namespace
 
 MFMessageComposeViewController::MFMessageComposeViewController()
-    : UINavigationController(std::make_shared<ComposeScreen>()) {
+    : UINavigationController(std::make_shared<ComposeScreen>())
+{
     auto* screen = static_cast<ComposeScreen*>(topViewController());
     screen->attach(*this);
     screen->navigationItem().setTitle("新短信");
@@ -93,54 +101,64 @@ MFMessageComposeViewController::MFMessageComposeViewController()
     screen->navigationItem().setRightBarButtonItem(cancelItem);
 }
 
-bool MFMessageComposeViewController::canSendText() {
+bool MFMessageComposeViewController::canSendText()
+{
     return settings().canSend;
 }
 
-void MFMessageComposeViewController::setCanSendText(bool can) {
+void MFMessageComposeViewController::setCanSendText(bool can)
+{
     settings().canSend = can;
 }
 
-void MFMessageComposeViewController::setAutomaticResult(std::optional<MessageComposeResult> result) {
+void MFMessageComposeViewController::setAutomaticResult(std::optional<MessageComposeResult> result)
+{
     settings().automatic = result;
 }
 
-void MFMessageComposeViewController::setRecipients(std::vector<std::string> recipients) {
+void MFMessageComposeViewController::setRecipients(std::vector<std::string> recipients)
+{
     recipients_ = std::move(recipients);
     if (auto* screen = dynamic_cast<ComposeScreen*>(topViewController())) {
         screen->refresh();
     }
 }
 
-void MFMessageComposeViewController::setBody(std::string body) {
+void MFMessageComposeViewController::setBody(std::string body)
+{
     body_ = std::move(body);
     if (auto* screen = dynamic_cast<ComposeScreen*>(topViewController())) {
         screen->refresh();
     }
 }
 
-void MFMessageComposeViewController::viewDidAppear(bool animated) {
+void MFMessageComposeViewController::viewDidAppear(bool animated)
+{
     UINavigationController::viewDidAppear(animated);
     if (const auto result = settings().automatic) {
         RunLoop::main().post(lifetime(), [this, result] { finish(*result); });
     }
 }
 
-void MFMessageComposeViewController::send() {
+void MFMessageComposeViewController::send()
+{
     finish(MessageComposeResult::Sent);
 }
 
-void MFMessageComposeViewController::cancel() {
+void MFMessageComposeViewController::cancel()
+{
     finish(MessageComposeResult::Cancelled);
 }
 
 // Told once: the delegate usually dismisses the composer, which may end it.
-void MFMessageComposeViewController::finish(MessageComposeResult result) {
+void MFMessageComposeViewController::finish(MessageComposeResult result)
+{
     if (finished_) {
         return;
     }
     finished_ = true;
-    Outbox::shared().record("message", {{"recipients", joined(recipients_)}, {"body", body_}, {"result", resultName(result)}});
+    Outbox::shared().record("message",
+        {{"recipients", joined(recipients_)}, {"body", body_}, {"result", resultName(result)}});
     const auto keep = weak_from_this().lock();
     if (MFMessageComposeViewControllerDelegate* delegate = delegate_.get()) {
         delegate->messageComposeViewControllerDidFinishWithResult(*this, result);

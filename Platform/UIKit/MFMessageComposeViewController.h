@@ -15,8 +15,8 @@ enum class MessageComposeResult { Cancelled = 0, Sent = 1, Failed = 2 };
 
 class MFMessageComposeViewControllerDelegate : public UIDelegate {
 public:
-    virtual void messageComposeViewControllerDidFinishWithResult(MFMessageComposeViewController&,
-                                                                 MessageComposeResult) = 0;
+    virtual void messageComposeViewControllerDidFinishWithResult(
+        MFMessageComposeViewController&, MessageComposeResult) = 0;
 };
 
 // The text-message composer, presented modally: a screen under a navigation bar titled
@@ -36,8 +36,14 @@ public:
     void setRecipients(std::vector<std::string> recipients);
     const std::string& body() const { return body_; }
     void setBody(std::string body);
-    MFMessageComposeViewControllerDelegate* messageComposeDelegate() const { return delegate_.get(); }
-    void setMessageComposeDelegate(MFMessageComposeViewControllerDelegate* delegate) { delegate_.set(delegate); }
+    MFMessageComposeViewControllerDelegate* messageComposeDelegate() const
+    {
+        return delegate_.get();
+    }
+    void setMessageComposeDelegate(MFMessageComposeViewControllerDelegate* delegate)
+    {
+        delegate_.set(delegate);
+    }
 
     // What the send and cancel buttons do.
     void send();

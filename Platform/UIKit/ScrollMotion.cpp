@@ -12,29 +12,39 @@ constexpr double kRestDistance = 0.25;
 }  // namespace
 
 ScrollMotion::ScrollMotion(Kind kind, double time, double position, double velocity, double target)
-    : kind_(kind), begin_(time), start_(position), velocity_(velocity), target_(target) {}
+    : kind_(kind)
+    , begin_(time)
+    , start_(position)
+    , velocity_(velocity)
+    , target_(target)
+{
+}
 
-ScrollMotion ScrollMotion::rest(double position) {
+ScrollMotion ScrollMotion::rest(double position)
+{
     return {Kind::Rest, 0, position, 0, position};
 }
 
-ScrollMotion ScrollMotion::decay(double time, double position, double velocity) {
+ScrollMotion ScrollMotion::decay(double time, double position, double velocity)
+{
     return {Kind::Decay, time, position, velocity, position + velocity / kDecayPerSecond};
 }
 
-ScrollMotion ScrollMotion::spring(double time, double position, double velocity, double target) {
+ScrollMotion ScrollMotion::spring(double time, double position, double velocity, double target)
+{
     return {Kind::Spring, time, position, velocity, target};
 }
 
-ScrollMotion ScrollMotion::ease(double time, double position, double target) {
+ScrollMotion ScrollMotion::ease(double time, double position, double target)
+{
     return {Kind::Ease, time, position, 0, target};
 }
 
-ScrollMotion::State ScrollMotion::at(double time) const {
+ScrollMotion::State ScrollMotion::at(double time) const
+{
     const double t = time - begin_;
     switch (kind_) {
-    case Kind::Rest:
-        return {target_, 0, true};
+    case Kind::Rest: return {target_, 0, true};
     case Kind::Decay: {
         const double fall = std::exp(-kDecayPerSecond * t);
         const double velocity = velocity_ * fall;

@@ -17,8 +17,8 @@ public:
         bool finished = true;
     };
 
-    static constexpr double kDecayPerSecond = 2.0020026706730793;   // -ln(0.998) * 1000
-    static constexpr double kSpringStiffness = 12;                   // per second
+    static constexpr double kDecayPerSecond = 2.0020026706730793;  // -ln(0.998) * 1000
+    static constexpr double kSpringStiffness = 12;                 // per second
     static constexpr double kEaseSeconds = 0.3;
 
     // Each starts at the given time from the given position (and velocity, points a second).

@@ -17,7 +17,8 @@ constexpr double kButtonHeight = 46;
 constexpr double kSlideSeconds = 0.3;
 constexpr Color kDestructive{0.85f, 0.15f, 0.12f, 1};
 
-std::vector<std::shared_ptr<UIActionSheet>>& shownSheets() {
+std::vector<std::shared_ptr<UIActionSheet>>& shownSheets()
+{
     static std::vector<std::shared_ptr<UIActionSheet>> sheets;
     return sheets;
 }
@@ -25,11 +26,13 @@ std::vector<std::shared_ptr<UIActionSheet>>& shownSheets() {
 }  // namespace
 
 UIActionSheet::UIActionSheet(const std::string& title, UIActionSheetDelegate* delegate,
-                             const std::string& cancelButtonTitle, const std::string& destructiveButtonTitle,
-                             const std::vector<std::string>& otherButtonTitles)
-    : titleLabel_(std::make_shared<UILabel>()),
-      buttons_(*this, UIFont::named("Helvetica-Bold", 19), [this](int index) { buttonTapped(index); }),
-      delegate_(delegate) {
+    const std::string& cancelButtonTitle, const std::string& destructiveButtonTitle,
+    const std::vector<std::string>& otherButtonTitles)
+    : titleLabel_(std::make_shared<UILabel>())
+    , buttons_(
+          *this, UIFont::named("Helvetica-Bold", 19), [this](int index) { buttonTapped(index); })
+    , delegate_(delegate)
+{
     titleLabel_->setText(title);
     // Screens make room for views of their own with empty title lines, a picker's height in
     // twelve of them.
@@ -56,34 +59,43 @@ UIActionSheet::UIActionSheet(const std::string& title, UIActionSheetDelegate* de
 
 UIActionSheet::~UIActionSheet() = default;
 
-std::vector<std::shared_ptr<UIActionSheet>> UIActionSheet::visibleSheets() {
+std::vector<std::shared_ptr<UIActionSheet>> UIActionSheet::visibleSheets()
+{
     return shownSheets();
 }
 
-const std::string& UIActionSheet::title() const {
+const std::string& UIActionSheet::title() const
+{
     return titleLabel_->text();
 }
 
-void UIActionSheet::setActionSheetStyle(UIActionSheetStyle style) {
+void UIActionSheet::setActionSheetStyle(UIActionSheetStyle style)
+{
     style_ = style;
-    const bool translucent = style == UIActionSheetStyle::BlackTranslucent || style == UIActionSheetStyle::BlackOpaque;
-    setBackgroundColor(translucent ? Color{0, 0, 0, style == UIActionSheetStyle::BlackOpaque ? 1.0f : 0.8f}
-                                   : Color{0.18f, 0.22f, 0.32f, 0.95f});
+    const bool translucent =
+        style == UIActionSheetStyle::BlackTranslucent || style == UIActionSheetStyle::BlackOpaque;
+    setBackgroundColor(translucent
+            ? Color{0, 0, 0, style == UIActionSheetStyle::BlackOpaque ? 1.0f : 0.8f}
+            : Color{0.18f, 0.22f, 0.32f, 0.95f});
 }
 
-int UIActionSheet::addButtonWithTitle(const std::string& title) {
+int UIActionSheet::addButtonWithTitle(const std::string& title)
+{
     return buttons_.add(title);
 }
 
-std::string UIActionSheet::buttonTitleAtIndex(int index) const {
+std::string UIActionSheet::buttonTitleAtIndex(int index) const
+{
     return buttons_.titleAt(index);
 }
 
-UIButton* UIActionSheet::buttonAtIndex(int index) const {
+UIButton* UIActionSheet::buttonAtIndex(int index) const
+{
     return buttons_.at(index);
 }
 
-void UIActionSheet::showInView(UIView& view) {
+void UIActionSheet::showInView(UIView& view)
+{
     UIWindow* window = view.window();
     if (visible_ || window == nullptr) {
         return;
@@ -102,10 +114,13 @@ void UIActionSheet::showInView(UIView& view) {
     window->addOverlay(backdrop_, UIWindowLayer::Alerts);
     const double height = layoutHeight(area.width);
     setFrame({area.x, area.maxY(), area.width, height});
-    UIViewAnimation::animate(kSlideSeconds, [&] { setFrame({area.x, area.maxY() - height, area.width, height}); });
+    UIViewAnimation::animate(kSlideSeconds, [&] {
+        setFrame({area.x, area.maxY() - height, area.width, height});
+    });
 }
 
-void UIActionSheet::dismissWithClickedButtonIndex(int index, bool) {
+void UIActionSheet::dismissWithClickedButtonIndex(int index, bool)
+{
     if (!visible_) {
         return;
     }
@@ -122,7 +137,8 @@ void UIActionSheet::dismissWithClickedButtonIndex(int index, bool) {
     }
 }
 
-void UIActionSheet::buttonTapped(int index) {
+void UIActionSheet::buttonTapped(int index)
+{
     const auto self = weak_from_this().lock();
     if (UIActionSheetDelegate* delegate = delegate_.get()) {
         delegate->actionSheetClickedButtonAtIndex(*this, index);
@@ -131,11 +147,13 @@ void UIActionSheet::buttonTapped(int index) {
 }
 
 // The title, then the buttons; the cancel button a little apart from the others.
-double UIActionSheet::layoutHeight(double width) {
+double UIActionSheet::layoutHeight(double width)
+{
     const double inner = width - 2 * kPadding;
     double y = kPadding;
-    const double titleHeight =
-        title().empty() ? 0 : std::ceil(TextLayout::measure(title(), titleLabel_->font(), inner).height);
+    const double titleHeight = title().empty()
+        ? 0
+        : std::ceil(TextLayout::measure(title(), titleLabel_->font(), inner).height);
     titleLabel_->setFrame({kPadding, y, inner, titleHeight});
     y += titleHeight + (titleHeight > 0 ? kGap : 0);
     for (int i = 0; i < numberOfButtons(); ++i) {
@@ -148,6 +166,7 @@ double UIActionSheet::layoutHeight(double width) {
     return y + kPadding - (numberOfButtons() == 0 ? 0 : kGap);
 }
 
-void UIActionSheet::layoutSubviews() {
+void UIActionSheet::layoutSubviews()
+{
     layoutHeight(bounds().width);
 }

@@ -22,7 +22,12 @@ public:
 };
 
 // The numbers are the ones screens set.
-enum class UIActionSheetStyle { Automatic = -1, Default = 0, BlackTranslucent = 1, BlackOpaque = 2 };
+enum class UIActionSheetStyle {
+    Automatic = -1,
+    Default = 0,
+    BlackTranslucent = 1,
+    BlackOpaque = 2
+};
 
 // A panel that slides up from the bottom of a view: a title, then its buttons one under another,
 // the destructive one red, the cancel one last and set apart. Screens also use it as a frame
@@ -31,8 +36,9 @@ enum class UIActionSheetStyle { Automatic = -1, Default = 0, BlackTranslucent = 
 // of the window and keeps itself alive until it is dismissed.
 class UIActionSheet : public UIView {
 public:
-    UIActionSheet(const std::string& title, UIActionSheetDelegate* delegate, const std::string& cancelButtonTitle,
-                  const std::string& destructiveButtonTitle, const std::vector<std::string>& otherButtonTitles = {});
+    UIActionSheet(const std::string& title, UIActionSheetDelegate* delegate,
+        const std::string& cancelButtonTitle, const std::string& destructiveButtonTitle,
+        const std::vector<std::string>& otherButtonTitles = {});
     ~UIActionSheet() override;
 
     // The sheets on screen, the newest last.

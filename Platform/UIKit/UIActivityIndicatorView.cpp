@@ -12,35 +12,42 @@ constexpr double kTickSeconds = 1.0 / UIActivityIndicatorView::kSpokes;
 
 }  // namespace
 
-double UIActivityIndicatorView::sideFor(UIActivityIndicatorViewStyle style) {
+double UIActivityIndicatorView::sideFor(UIActivityIndicatorViewStyle style)
+{
     return style == UIActivityIndicatorViewStyle::WhiteLarge ? 37 : 20;
 }
 
 UIActivityIndicatorView::UIActivityIndicatorView(UIActivityIndicatorViewStyle style)
-    : UIView({0, 0, sideFor(style), sideFor(style)}), style_(style) {
+    : UIView({0, 0, sideFor(style), sideFor(style)})
+    , style_(style)
+{
     setUserInteractionEnabled(false);
     setHidden(true);
 }
 
-UIActivityIndicatorView::~UIActivityIndicatorView() {
+UIActivityIndicatorView::~UIActivityIndicatorView()
+{
     if (timer_ != nullptr) {
         timer_->invalidate();
     }
 }
 
-void UIActivityIndicatorView::setActivityIndicatorViewStyle(UIActivityIndicatorViewStyle style) {
+void UIActivityIndicatorView::setActivityIndicatorViewStyle(UIActivityIndicatorViewStyle style)
+{
     style_ = style;
     setNeedsDisplay();
 }
 
-void UIActivityIndicatorView::setHidesWhenStopped(bool hides) {
+void UIActivityIndicatorView::setHidesWhenStopped(bool hides)
+{
     hidesWhenStopped_ = hides;
     if (!isAnimating()) {
         setHidden(hides);
     }
 }
 
-void UIActivityIndicatorView::startAnimating() {
+void UIActivityIndicatorView::startAnimating()
+{
     setHidden(false);
     if (timer_ != nullptr) {
         return;
@@ -54,7 +61,8 @@ void UIActivityIndicatorView::startAnimating() {
         lifetime());
 }
 
-void UIActivityIndicatorView::stopAnimating() {
+void UIActivityIndicatorView::stopAnimating()
+{
     if (timer_ != nullptr) {
         timer_->invalidate();
         timer_.reset();
@@ -65,7 +73,8 @@ void UIActivityIndicatorView::stopAnimating() {
 }
 
 // Spokes fade from the brightest (the phase) backwards round the wheel.
-void UIActivityIndicatorView::drawRect(const Rect& rect) {
+void UIActivityIndicatorView::drawRect(const Rect& rect)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
@@ -80,8 +89,10 @@ void UIActivityIndicatorView::drawRect(const Rect& rect) {
         const float alpha = 1.0f - 0.8f * float(behind) / kSpokes;
         context->setStrokeColor({shade, shade, shade, alpha});
         context->beginPath();
-        context->moveTo({center.x + radius * 0.5 * std::cos(angle), center.y + radius * 0.5 * std::sin(angle)});
-        context->addLineTo({center.x + radius * std::cos(angle), center.y + radius * std::sin(angle)});
+        context->moveTo(
+            {center.x + radius * 0.5 * std::cos(angle), center.y + radius * 0.5 * std::sin(angle)});
+        context->addLineTo(
+            {center.x + radius * std::cos(angle), center.y + radius * std::sin(angle)});
         context->strokePath();
     }
 }

@@ -12,7 +12,8 @@ class UIActivityIndicatorView : public UIView {
 public:
     static constexpr int kSpokes = 12;
 
-    explicit UIActivityIndicatorView(UIActivityIndicatorViewStyle style = UIActivityIndicatorViewStyle::White);
+    explicit UIActivityIndicatorView(
+        UIActivityIndicatorViewStyle style = UIActivityIndicatorViewStyle::White);
     ~UIActivityIndicatorView() override;
 
     UIActivityIndicatorViewStyle activityIndicatorViewStyle() const { return style_; }

@@ -18,12 +18,14 @@ constexpr double kPadding = 12;
 constexpr double kGap = 8;
 constexpr double kButtonHeight = 43;
 
-std::vector<std::shared_ptr<UIAlertView>>& shownAlerts() {
+std::vector<std::shared_ptr<UIAlertView>>& shownAlerts()
+{
     static std::vector<std::shared_ptr<UIAlertView>> alerts;
     return alerts;
 }
 
-std::shared_ptr<UILabel> makeLabel(const std::string& text, const UIFont& font) {
+std::shared_ptr<UILabel> makeLabel(const std::string& text, const UIFont& font)
+{
     auto label = std::make_shared<UILabel>();
     label->setText(text);
     label->setFont(font);
@@ -36,7 +38,8 @@ std::shared_ptr<UILabel> makeLabel(const std::string& text, const UIFont& font) 
 }
 
 // Centres the alert between the top of its backdrop and the keyboard (-1: none).
-void centreAbove(UIView& alert, double keyboardTop) {
+void centreAbove(UIView& alert, double keyboardTop)
+{
     const UIView* backdrop = alert.superview();
     if (backdrop == nullptr) {
         return;
@@ -44,22 +47,29 @@ void centreAbove(UIView& alert, double keyboardTop) {
     const Rect area = backdrop->bounds();
     const double bottom = keyboardTop >= 0 ? std::min(keyboardTop, area.maxY()) : area.maxY();
     const Rect f = alert.frame();
-    alert.setFrame({f.x, std::max(area.y + 20, area.y + (bottom - area.y - f.height) / 2), f.width, f.height});
+    alert.setFrame(
+        {f.x, std::max(area.y + 20, area.y + (bottom - area.y - f.height) / 2), f.width, f.height});
 }
 
-double textHeight(const UILabel& label, double width) {
-    return label.text().empty() ? 0 : std::ceil(TextLayout::measure(label.text(), label.font(), width).height);
+double textHeight(const UILabel& label, double width)
+{
+    return label.text().empty()
+        ? 0
+        : std::ceil(TextLayout::measure(label.text(), label.font(), width).height);
 }
 
 }  // namespace
 
-UIAlertView::UIAlertView(const std::string& title, const std::string& message, UIAlertViewDelegate* delegate,
-                         const std::string& cancelButtonTitle, const std::vector<std::string>& otherButtonTitles)
-    : UIView({0, 0, kWidth, 0}),
-      titleLabel_(makeLabel(title, UIFont::named("Helvetica-Bold", 18))),
-      messageLabel_(makeLabel(message, UIFont::named("Helvetica", 16))),
-      buttons_(*this, UIFont::named("Helvetica-Bold", 18), [this](int index) { buttonTapped(index); }),
-      delegate_(delegate) {
+UIAlertView::UIAlertView(const std::string& title, const std::string& message,
+    UIAlertViewDelegate* delegate, const std::string& cancelButtonTitle,
+    const std::vector<std::string>& otherButtonTitles)
+    : UIView({0, 0, kWidth, 0})
+    , titleLabel_(makeLabel(title, UIFont::named("Helvetica-Bold", 18)))
+    , messageLabel_(makeLabel(message, UIFont::named("Helvetica", 16)))
+    , buttons_(
+          *this, UIFont::named("Helvetica-Bold", 18), [this](int index) { buttonTapped(index); })
+    , delegate_(delegate)
+{
     setBackgroundColor({0.06f, 0.12f, 0.32f, 0.92f});
     layer().setCornerRadius(10);
     layer().setBorderWidth(2);
@@ -74,52 +84,63 @@ UIAlertView::UIAlertView(const std::string& title, const std::string& message, U
     }
 }
 
-UIAlertView::~UIAlertView() {
+UIAlertView::~UIAlertView()
+{
     NotificationCenter::defaultCenter().removeObserver(this);
 }
 
-std::vector<std::shared_ptr<UIAlertView>> UIAlertView::visibleAlerts() {
+std::vector<std::shared_ptr<UIAlertView>> UIAlertView::visibleAlerts()
+{
     return shownAlerts();
 }
 
-void UIAlertView::dismissAllVisibleAlerts() {
+void UIAlertView::dismissAllVisibleAlerts()
+{
     while (!shownAlerts().empty()) {
         const auto alert = shownAlerts().back();
         alert->dismissWithClickedButtonIndex(alert->cancelIndex_, false);
     }
 }
 
-const std::string& UIAlertView::title() const {
+const std::string& UIAlertView::title() const
+{
     return titleLabel_->text();
 }
 
-void UIAlertView::setTitle(const std::string& title) {
+void UIAlertView::setTitle(const std::string& title)
+{
     titleLabel_->setText(title);
     setNeedsLayout();
 }
 
-const std::string& UIAlertView::message() const {
+const std::string& UIAlertView::message() const
+{
     return messageLabel_->text();
 }
 
-void UIAlertView::setMessage(const std::string& message) {
+void UIAlertView::setMessage(const std::string& message)
+{
     messageLabel_->setText(message);
     setNeedsLayout();
 }
 
-int UIAlertView::addButtonWithTitle(const std::string& title) {
+int UIAlertView::addButtonWithTitle(const std::string& title)
+{
     return buttons_.add(title);
 }
 
-std::string UIAlertView::buttonTitleAtIndex(int index) const {
+std::string UIAlertView::buttonTitleAtIndex(int index) const
+{
     return buttons_.titleAt(index);
 }
 
-UIButton* UIAlertView::buttonAtIndex(int index) const {
+UIButton* UIAlertView::buttonAtIndex(int index) const
+{
     return buttons_.at(index);
 }
 
-void UIAlertView::show() {
+void UIAlertView::show()
+{
     if (visible_) {
         return;
     }
@@ -139,22 +160,26 @@ void UIAlertView::show() {
     }
     const double height = layoutHeight();
     const Rect area = window != nullptr ? window->bounds() : Rect{0, 0, kWidth, height};
-    setFrame({area.x + (area.width - kWidth) / 2, area.y + (area.height - height) / 2, kWidth, height});
+    setFrame(
+        {area.x + (area.width - kWidth) / 2, area.y + (area.height - height) / 2, kWidth, height});
     setNeedsLayout();
     // Text fields inside the alert stay in sight: the alert centres itself in the part of the
     // window the keyboard leaves free.
     NotificationCenter& center = NotificationCenter::defaultCenter();
     center.addObserver(this, UIKeyboardWillShowNotification, [this](const Notification& note) {
-        centreAbove(*this, UIKeyboard::rectFromUserInfo(note.userInfo, UIKeyboardFrameEndUserInfoKey).y);
+        centreAbove(
+            *this, UIKeyboard::rectFromUserInfo(note.userInfo, UIKeyboardFrameEndUserInfoKey).y);
     });
-    center.addObserver(this, UIKeyboardWillHideNotification, [this](const Notification&) { centreAbove(*this, -1); });
+    center.addObserver(this, UIKeyboardWillHideNotification,
+        [this](const Notification&) { centreAbove(*this, -1); });
     // The alert has its size now, so the delegate can place views of its own inside it.
     if (UIAlertViewDelegate* delegate = delegate_.get()) {
         delegate->willPresentAlertView(*this);
     }
 }
 
-void UIAlertView::dismissWithClickedButtonIndex(int index, bool) {
+void UIAlertView::dismissWithClickedButtonIndex(int index, bool)
+{
     if (!visible_) {
         return;
     }
@@ -172,7 +197,8 @@ void UIAlertView::dismissWithClickedButtonIndex(int index, bool) {
     }
 }
 
-void UIAlertView::buttonTapped(int index) {
+void UIAlertView::buttonTapped(int index)
+{
     const auto self = weak_from_this().lock();
     if (UIAlertViewDelegate* delegate = delegate_.get()) {
         delegate->alertViewClickedButtonAtIndex(*this, index);
@@ -181,7 +207,8 @@ void UIAlertView::buttonTapped(int index) {
 }
 
 // Title, message, then the buttons: two side by side, any other number one under another.
-double UIAlertView::layoutHeight() {
+double UIAlertView::layoutHeight()
+{
     const double inner = kWidth - 2 * kPadding;
     double y = kPadding;
     const double titleHeight = textHeight(*titleLabel_, inner);
@@ -204,7 +231,8 @@ double UIAlertView::layoutHeight() {
     return y + kPadding - (buttons.empty() ? 0 : kGap);
 }
 
-void UIAlertView::layoutSubviews() {
+void UIAlertView::layoutSubviews()
+{
     const double height = layoutHeight();
     if (std::abs(height - bounds().height) > 0.5) {
         const Rect f = frame();

@@ -25,7 +25,8 @@ public:
     static constexpr double kWidth = 284;
 
     UIAlertView(const std::string& title, const std::string& message, UIAlertViewDelegate* delegate,
-                const std::string& cancelButtonTitle, const std::vector<std::string>& otherButtonTitles = {});
+        const std::string& cancelButtonTitle,
+        const std::vector<std::string>& otherButtonTitles = {});
     ~UIAlertView() override;
 
     // The alerts on screen, the newest last.

@@ -10,14 +10,16 @@
 namespace {
 
 // The root screen's view covers what the status bar leaves, as the bar hides, shows or turns.
-void fitRootView(UIWindow* window) {
+void fitRootView(UIWindow* window)
+{
     UIViewController* root = window != nullptr ? window->rootViewController() : nullptr;
     if (root != nullptr && root->isViewLoaded()) {
         root->view()->setFrame(UIScreen::mainScreen().applicationFrame());
     }
 }
 
-UIViewController* shownScreen(UIWindow* window) {
+UIViewController* shownScreen(UIWindow* window)
+{
     UIViewController* root = window != nullptr ? window->rootViewController() : nullptr;
     if (root == nullptr) {
         return nullptr;
@@ -28,43 +30,52 @@ UIViewController* shownScreen(UIWindow* window) {
     return root->modalViewController() != nullptr ? root->modalViewController() : root;
 }
 
-} // namespace
+}  // namespace
 
-UIApplication& UIApplication::sharedApplication() {
+UIApplication& UIApplication::sharedApplication()
+{
     static UIApplication application;
     return application;
 }
 
-UIWindow* UIApplication::keyWindow() const {
+UIWindow* UIApplication::keyWindow() const
+{
     return keyWindow_.lock().get();
 }
 
-void UIApplication::setKeyWindow(const std::shared_ptr<UIWindow>& window) {
+void UIApplication::setKeyWindow(const std::shared_ptr<UIWindow>& window)
+{
     keyWindow_ = window;
 }
 
 // The delegate hears an event before the observers do.
-void UIApplication::tell(void (UIApplicationDelegate::*event)(UIApplication&), const char* name) {
+void UIApplication::tell(void (UIApplicationDelegate::*event)(UIApplication&), const char* name)
+{
     if (delegate_ != nullptr) {
         (delegate_->*event)(*this);
     }
     NotificationCenter::defaultCenter().post(name, this);
 }
 
-void UIApplication::finishLaunching() {
-    tell(&UIApplicationDelegate::applicationDidFinishLaunching, UIApplicationDidFinishLaunchingNotification);
+void UIApplication::finishLaunching()
+{
+    tell(&UIApplicationDelegate::applicationDidFinishLaunching,
+        UIApplicationDidFinishLaunchingNotification);
 }
 
-void UIApplication::becomeActive() {
+void UIApplication::becomeActive()
+{
     if (state_ == UIApplicationState::Active) {
         return;
     }
     state_ = UIApplicationState::Active;
-    tell(&UIApplicationDelegate::applicationDidBecomeActive, UIApplicationDidBecomeActiveNotification);
+    tell(&UIApplicationDelegate::applicationDidBecomeActive,
+        UIApplicationDidBecomeActiveNotification);
 }
 
 // Fingers still down are cancelled: the application no longer takes touches.
-void UIApplication::resignActive() {
+void UIApplication::resignActive()
+{
     if (state_ != UIApplicationState::Active) {
         return;
     }
@@ -72,36 +83,45 @@ void UIApplication::resignActive() {
     if (UIWindow* window = keyWindow()) {
         window->cancelAllTouches();
     }
-    tell(&UIApplicationDelegate::applicationWillResignActive, UIApplicationWillResignActiveNotification);
+    tell(&UIApplicationDelegate::applicationWillResignActive,
+        UIApplicationWillResignActiveNotification);
 }
 
-void UIApplication::enterBackground() {
+void UIApplication::enterBackground()
+{
     if (state_ == UIApplicationState::Background) {
         return;
     }
     resignActive();
     state_ = UIApplicationState::Background;
-    tell(&UIApplicationDelegate::applicationDidEnterBackground, UIApplicationDidEnterBackgroundNotification);
+    tell(&UIApplicationDelegate::applicationDidEnterBackground,
+        UIApplicationDidEnterBackgroundNotification);
 }
 
-void UIApplication::enterForeground() {
+void UIApplication::enterForeground()
+{
     if (state_ != UIApplicationState::Background) {
         return;
     }
     state_ = UIApplicationState::Inactive;
-    tell(&UIApplicationDelegate::applicationWillEnterForeground, UIApplicationWillEnterForegroundNotification);
+    tell(&UIApplicationDelegate::applicationWillEnterForeground,
+        UIApplicationWillEnterForegroundNotification);
     becomeActive();
 }
 
-void UIApplication::terminate() {
+void UIApplication::terminate()
+{
     tell(&UIApplicationDelegate::applicationWillTerminate, UIApplicationWillTerminateNotification);
 }
 
-void UIApplication::receiveMemoryWarning() {
-    tell(&UIApplicationDelegate::applicationDidReceiveMemoryWarning, UIApplicationDidReceiveMemoryWarningNotification);
+void UIApplication::receiveMemoryWarning()
+{
+    tell(&UIApplicationDelegate::applicationDidReceiveMemoryWarning,
+        UIApplicationDidReceiveMemoryWarningNotification);
 }
 
-void UIApplication::setStatusBarHidden(bool hidden, bool) {
+void UIApplication::setStatusBarHidden(bool hidden, bool)
+{
     if (statusBarHidden_ == hidden) {
         return;
     }
@@ -112,7 +132,8 @@ void UIApplication::setStatusBarHidden(bool hidden, bool) {
     }
 }
 
-void UIApplication::setStatusBarOrientation(UIInterfaceOrientation orientation, bool) {
+void UIApplication::setStatusBarOrientation(UIInterfaceOrientation orientation, bool)
+{
     if (orientation_ == orientation) {
         return;
     }
@@ -121,10 +142,12 @@ void UIApplication::setStatusBarOrientation(UIInterfaceOrientation orientation, 
         window->setFrame(UIScreen::mainScreen().bounds());
         fitRootView(window);
     }
-    NotificationCenter::defaultCenter().post(UIApplicationDidChangeStatusBarOrientationNotification, this);
+    NotificationCenter::defaultCenter().post(
+        UIApplicationDidChangeStatusBarOrientationNotification, this);
 }
 
-bool UIApplication::deviceDidRotate(UIInterfaceOrientation orientation) {
+bool UIApplication::deviceDidRotate(UIInterfaceOrientation orientation)
+{
     if (orientation_ == orientation) {
         return true;
     }
@@ -139,11 +162,13 @@ bool UIApplication::deviceDidRotate(UIInterfaceOrientation orientation) {
     return true;
 }
 
-bool UIApplication::openURL(const std::string& url) {
+bool UIApplication::openURL(const std::string& url)
+{
     openedURLs_.push_back(url);
     return urlHandler_ == nullptr || urlHandler_(url);
 }
 
-void UIApplication::reset() {
+void UIApplication::reset()
+{
     *this = UIApplication();
 }

@@ -11,44 +11,64 @@ namespace {
 constexpr double kTitlePadding = 10;
 constexpr double kButtonHeight = 30;
 
-UIFont itemFont() {
+UIFont itemFont()
+{
     return UIFont::named("Helvetica-Bold", 12);
 }
 
 }  // namespace
 
-UIBarButtonItem::UIBarButtonItem(const std::string& title, UIBarButtonItemStyle style) : title_(title), style_(style) {}
+UIBarButtonItem::UIBarButtonItem(const std::string& title, UIBarButtonItemStyle style)
+    : title_(title)
+    , style_(style)
+{
+}
 
 UIBarButtonItem::UIBarButtonItem(std::shared_ptr<UIImage> image, UIBarButtonItemStyle style)
-    : image_(std::move(image)), style_(style) {}
+    : image_(std::move(image))
+    , style_(style)
+{
+}
 
-UIBarButtonItem::UIBarButtonItem(std::shared_ptr<UIView> customView) : customView_(std::move(customView)) {}
+UIBarButtonItem::UIBarButtonItem(std::shared_ptr<UIView> customView)
+    : customView_(std::move(customView))
+{
+}
 
-UIBarButtonItem::UIBarButtonItem(UIBarButtonSystemItem systemItem) : system_(systemItem), space_(true) {}
+UIBarButtonItem::UIBarButtonItem(UIBarButtonSystemItem systemItem)
+    : system_(systemItem)
+    , space_(true)
+{
+}
 
 UIBarButtonItem::~UIBarButtonItem() = default;
 
-void UIBarButtonItem::setTitle(const std::string& title) {
+void UIBarButtonItem::setTitle(const std::string& title)
+{
     title_ = title;
     styleButton();
 }
 
-void UIBarButtonItem::setStyle(UIBarButtonItemStyle style) {
+void UIBarButtonItem::setStyle(UIBarButtonItemStyle style)
+{
     style_ = style;
     styleButton();
 }
 
-void UIBarButtonItem::setEnabled(bool enabled) {
+void UIBarButtonItem::setEnabled(bool enabled)
+{
     enabled_ = enabled;
     styleButton();
 }
 
-void UIBarButtonItem::setTarget(std::weak_ptr<const void> target, Action action) {
+void UIBarButtonItem::setTarget(std::weak_ptr<const void> target, Action action)
+{
     target_ = std::move(target);
     action_ = std::move(action);
 }
 
-void UIBarButtonItem::sendAction() {
+void UIBarButtonItem::sendAction()
+{
     if (!enabled_ || action_ == nullptr || target_.expired()) {
         return;
     }
@@ -56,7 +76,8 @@ void UIBarButtonItem::sendAction() {
     action(*this);
 }
 
-std::shared_ptr<UIView> UIBarButtonItem::view() {
+std::shared_ptr<UIView> UIBarButtonItem::view()
+{
     if (space_) {
         return nullptr;
     }
@@ -65,7 +86,8 @@ std::shared_ptr<UIView> UIBarButtonItem::view() {
     }
     if (button_ == nullptr) {
         button_ = std::make_shared<UIButton>();
-        button_->addTarget(lifetime_.weak(), [this](UIControl&) { sendAction(); }, UIControlEventTouchUpInside);
+        button_->addTarget(
+            lifetime_.weak(), [this](UIControl&) { sendAction(); }, UIControlEventTouchUpInside);
         button_->setShowsTouchWhenHighlighted(style_ == UIBarButtonItemStyle::Plain);
         styleButton();
     }
@@ -73,7 +95,8 @@ std::shared_ptr<UIView> UIBarButtonItem::view() {
 }
 
 // A bordered item is a framed, rounded button; a plain one is its title or picture alone.
-void UIBarButtonItem::styleButton() {
+void UIBarButtonItem::styleButton()
+{
     if (button_ == nullptr) {
         return;
     }
@@ -86,13 +109,15 @@ void UIBarButtonItem::styleButton() {
     button_->layer().setBorderWidth(framed ? 1 : 0);
     button_->layer().setBorderColor({0.1f, 0.1f, 0.1f, 0.6f});
     button_->layer().setCornerRadius(framed ? 5 : 0);
-    button_->setBackgroundColor(style_ == UIBarButtonItemStyle::Done ? UIColor{0.2f, 0.4f, 0.85f, 1}
-                                                                      : UIColor{1, 1, 1, framed ? 0.12f : 0});
+    button_->setBackgroundColor(style_ == UIBarButtonItemStyle::Done
+            ? UIColor{0.2f, 0.4f, 0.85f, 1}
+            : UIColor{1, 1, 1, framed ? 0.12f : 0});
     const Rect frame = button_->frame();
     button_->setFrame({frame.x, frame.y, widthInBar(), kButtonHeight});
 }
 
-double UIBarButtonItem::widthInBar() const {
+double UIBarButtonItem::widthInBar() const
+{
     if (width_ > 0) {
         return width_;
     }

@@ -22,7 +22,8 @@ class UIBarButtonItem {
 public:
     using Action = std::function<void(UIBarButtonItem& sender)>;
 
-    explicit UIBarButtonItem(const std::string& title, UIBarButtonItemStyle style = UIBarButtonItemStyle::Plain);
+    explicit UIBarButtonItem(
+        const std::string& title, UIBarButtonItemStyle style = UIBarButtonItemStyle::Plain);
     UIBarButtonItem(std::shared_ptr<UIImage> image, UIBarButtonItemStyle style);
     explicit UIBarButtonItem(std::shared_ptr<UIView> customView);
     explicit UIBarButtonItem(UIBarButtonSystemItem systemItem);
@@ -43,7 +44,10 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
     const std::shared_ptr<UIView>& customView() const { return customView_; }
-    bool isFlexibleSpace() const { return space_ && system_ == UIBarButtonSystemItem::FlexibleSpace; }
+    bool isFlexibleSpace() const
+    {
+        return space_ && system_ == UIBarButtonSystemItem::FlexibleSpace;
+    }
     bool isSpace() const { return space_; }
 
     void setTarget(std::weak_ptr<const void> target, Action action);

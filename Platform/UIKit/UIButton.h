@@ -34,7 +34,10 @@ public:
     // The values of the current state.
     std::string currentTitle() const { return titleForState(state()).value_or(""); }
     std::shared_ptr<UIImage> currentImage() const { return imageForState(state()); }
-    std::shared_ptr<UIImage> currentBackgroundImage() const { return backgroundImageForState(state()); }
+    std::shared_ptr<UIImage> currentBackgroundImage() const
+    {
+        return backgroundImageForState(state());
+    }
 
     UILabel& titleLabel() { return *titleLabel_; }
     // A soft white glow in the middle while the button is pressed.
@@ -48,7 +51,8 @@ public:
     void drawRect(const Rect& rect) override;
 
 private:
-    template <typename T> static std::optional<T> lookup(const std::map<unsigned, T>& table, unsigned state);
+    template <typename T>
+    static std::optional<T> lookup(const std::map<unsigned, T>& table, unsigned state);
     void stateChanged();
     void drawRoundedBox(const Rect& rect) const;
     void drawGlow(const Rect& rect) const;

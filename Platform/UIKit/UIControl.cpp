@@ -9,18 +9,24 @@ constexpr double kTouchSlop = 70;
 
 }  // namespace
 
-UIControl::UIControl(const Rect& frame) : UIView(frame) {}
+UIControl::UIControl(const Rect& frame)
+    : UIView(frame)
+{
+}
 
-void UIControl::addTarget(std::weak_ptr<const void> target, Action action, unsigned events) {
+void UIControl::addTarget(std::weak_ptr<const void> target, Action action, unsigned events)
+{
     if (action == nullptr || events == 0) {
         return;
     }
     actions_.push_back({std::move(target), std::move(action), events});
 }
 
-void UIControl::removeTarget(const std::weak_ptr<const void>& target, unsigned events) {
+void UIControl::removeTarget(const std::weak_ptr<const void>& target, unsigned events)
+{
     for (Registration& registration : actions_) {
-        if (!registration.target.owner_before(target) && !target.owner_before(registration.target)) {
+        if (!registration.target.owner_before(target) &&
+            !target.owner_before(registration.target)) {
             registration.events &= ~events;
         }
     }
@@ -29,7 +35,8 @@ void UIControl::removeTarget(const std::weak_ptr<const void>& target, unsigned e
 
 // An action may remove targets, or dismiss and so destroy the control: the walk goes over a
 // copy and stops once the control itself has gone.
-void UIControl::sendActionsForControlEvents(unsigned events) {
+void UIControl::sendActionsForControlEvents(unsigned events)
+{
     const std::vector<Registration> snapshot = actions_;
     const std::weak_ptr<const void> self = lifetime();
     for (const Registration& registration : snapshot) {
@@ -43,17 +50,20 @@ void UIControl::sendActionsForControlEvents(unsigned events) {
     }
 }
 
-void UIControl::setEnabled(bool enabled) {
+void UIControl::setEnabled(bool enabled)
+{
     enabled_ = enabled;
     setNeedsDisplay();
 }
 
-void UIControl::setSelected(bool selected) {
+void UIControl::setSelected(bool selected)
+{
     selected_ = selected;
     setNeedsDisplay();
 }
 
-void UIControl::setHighlighted(bool highlighted) {
+void UIControl::setHighlighted(bool highlighted)
+{
     if (highlighted_ == highlighted) {
         return;
     }
@@ -61,7 +71,8 @@ void UIControl::setHighlighted(bool highlighted) {
     setNeedsDisplay();
 }
 
-unsigned UIControl::state() const {
+unsigned UIControl::state() const
+{
     unsigned state = UIControlStateNormal;
     if (highlighted_) {
         state |= UIControlStateHighlighted;
@@ -77,7 +88,8 @@ unsigned UIControl::state() const {
 
 // A disabled control takes no touches, and neither do the views inside it: the control answers
 // for its whole area.
-UIView* UIControl::hitTest(Point point, const UIEvent* event) {
+UIView* UIControl::hitTest(Point point, const UIEvent* event)
+{
     UIView* hit = UIView::hitTest(point, event);
     if (hit == nullptr || !enabled_) {
         return nullptr;
@@ -85,35 +97,42 @@ UIView* UIControl::hitTest(Point point, const UIEvent* event) {
     return hit;
 }
 
-bool UIControl::isNearBounds(Point point) const {
+bool UIControl::isNearBounds(Point point) const
+{
     const Rect& b = bounds();
-    return point.x >= b.x - kTouchSlop && point.x <= b.maxX() + kTouchSlop && point.y >= b.y - kTouchSlop &&
-           point.y <= b.maxY() + kTouchSlop;
+    return point.x >= b.x - kTouchSlop && point.x <= b.maxX() + kTouchSlop &&
+        point.y >= b.y - kTouchSlop && point.y <= b.maxY() + kTouchSlop;
 }
 
-void UIControl::beginTracking(const UITouch&) {
+void UIControl::beginTracking(const UITouch&)
+{
     setHighlighted(true);
 }
 
-void UIControl::continueTracking(const UITouch&) {
+void UIControl::continueTracking(const UITouch&)
+{
     setHighlighted(touchInside_);
 }
 
-void UIControl::endTracking(const UITouch&) {
+void UIControl::endTracking(const UITouch&)
+{
     setHighlighted(false);
 }
 
-void UIControl::touchesBegan(const UITouchSet& touches, const UIEvent&) {
+void UIControl::touchesBegan(const UITouchSet& touches, const UIEvent&)
+{
     const auto keep = weak_from_this().lock();
     const UITouch& touch = *touches.front();
     tracking_ = true;
     touchInside_ = true;
     beginTracking(touch);
-    sendActionsForControlEvents(touch.tapCount() > 1 ? UIControlEventTouchDown | UIControlEventTouchDownRepeat
-                                                     : UIControlEventTouchDown);
+    sendActionsForControlEvents(touch.tapCount() > 1
+            ? UIControlEventTouchDown | UIControlEventTouchDownRepeat
+            : UIControlEventTouchDown);
 }
 
-void UIControl::touchesMoved(const UITouchSet& touches, const UIEvent&) {
+void UIControl::touchesMoved(const UITouchSet& touches, const UIEvent&)
+{
     const auto keep = weak_from_this().lock();
     if (!tracking_) {
         return;
@@ -129,7 +148,8 @@ void UIControl::touchesMoved(const UITouchSet& touches, const UIEvent&) {
     sendActionsForControlEvents(events);
 }
 
-void UIControl::touchesEnded(const UITouchSet& touches, const UIEvent&) {
+void UIControl::touchesEnded(const UITouchSet& touches, const UIEvent&)
+{
     const auto keep = weak_from_this().lock();
     if (!tracking_) {
         return;
@@ -138,10 +158,12 @@ void UIControl::touchesEnded(const UITouchSet& touches, const UIEvent&) {
     tracking_ = false;
     touchInside_ = isNearBounds(touch.locationInView(this));
     endTracking(touch);
-    sendActionsForControlEvents(touchInside_ ? UIControlEventTouchUpInside : UIControlEventTouchUpOutside);
+    sendActionsForControlEvents(
+        touchInside_ ? UIControlEventTouchUpInside : UIControlEventTouchUpOutside);
 }
 
-void UIControl::touchesCancelled(const UITouchSet& touches, const UIEvent&) {
+void UIControl::touchesCancelled(const UITouchSet& touches, const UIEvent&)
+{
     const auto keep = weak_from_this().lock();
     if (!tracking_) {
         return;

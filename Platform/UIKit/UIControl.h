@@ -49,24 +49,30 @@ public:
     // The object's method is the action and the object's lifetime its target, so the two cannot
     // differ. The object is a responder (a view or screen) or a delegate; the method takes the
     // sender or nothing.
-    template <typename T, typename Method> void addAction(T* object, Method method, unsigned events) {
+    template <typename T, typename Method> void addAction(T* object, Method method, unsigned events)
+    {
         std::weak_ptr<const void> target;
         if constexpr (std::is_base_of_v<UIResponder, T>) {
             target = object->lifetime();
         } else {
-            static_assert(std::is_base_of_v<UIDelegate, T>, "the object must be a responder or a delegate");
+            static_assert(
+                std::is_base_of_v<UIDelegate, T>, "the object must be a responder or a delegate");
             target = object->delegateLifetime();
         }
-        addTarget(std::move(target), [object, method](UIControl& sender) {
-            if constexpr (std::is_invocable_v<Method, T*, UIControl&>) {
-                (object->*method)(sender);
-            } else {
-                (object->*method)();
-            }
-        }, events);
+        addTarget(
+            std::move(target),
+            [object, method](UIControl& sender) {
+                if constexpr (std::is_invocable_v<Method, T*, UIControl&>) {
+                    (object->*method)(sender);
+                } else {
+                    (object->*method)();
+                }
+            },
+            events);
     }
     // Every action of the target for those events.
-    void removeTarget(const std::weak_ptr<const void>& target, unsigned events = UIControlEventAllEvents);
+    void removeTarget(
+        const std::weak_ptr<const void>& target, unsigned events = UIControlEventAllEvents);
     void sendActionsForControlEvents(unsigned events);
 
     bool isEnabled() const { return enabled_; }

@@ -8,11 +8,13 @@ namespace {
 
 enum Wheel { kYear = 0, kMonth = 1, kDay = 2 };
 
-bool isLeap(int year) {
+bool isLeap(int year)
+{
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-int daysIn(int year, int month) {
+int daysIn(int year, int month)
+{
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && isLeap(year) ? 29 : kDays[std::clamp(month, 1, 12) - 1];
 }
@@ -20,8 +22,10 @@ int daysIn(int year, int month) {
 }  // namespace
 
 UIDatePicker::UIDatePicker(const Rect& frame)
-    : UIControl({frame.x, frame.y, frame.width, frame.height > 0 ? frame.height : UIPickerView::kHeight}),
-      wheels_(std::make_shared<UIPickerView>(bounds())) {
+    : UIControl(
+          {frame.x, frame.y, frame.width, frame.height > 0 ? frame.height : UIPickerView::kHeight})
+    , wheels_(std::make_shared<UIPickerView>(bounds()))
+{
     wheels_->setShowsSelectionIndicator(true);
     addSubview(wheels_);
     wheels_->setDataSource(this);
@@ -29,11 +33,13 @@ UIDatePicker::UIDatePicker(const Rect& frame)
     setDate(WallClock::now());
 }
 
-void UIDatePicker::layoutSubviews() {
+void UIDatePicker::layoutSubviews()
+{
     wheels_->setFrame(bounds());
 }
 
-void UIDatePicker::setDate(double secondsSince1970, bool) {
+void UIDatePicker::setDate(double secondsSince1970, bool)
+{
     LocalTime local = WallClock::local(secondsSince1970);
     if (local.year < kFirstYear || local.year > kLastYear) {
         local.year = std::clamp(local.year, kFirstYear, kLastYear);
@@ -44,7 +50,8 @@ void UIDatePicker::setDate(double secondsSince1970, bool) {
     showDate();
 }
 
-void UIDatePicker::showDate() {
+void UIDatePicker::showDate()
+{
     const LocalTime local = WallClock::local(date_);
     wheels_->reloadComponent(kDay);
     wheels_->selectRow(local.year - kFirstYear, kYear);
@@ -52,7 +59,8 @@ void UIDatePicker::showDate() {
     wheels_->selectRow(local.day - 1, kDay);
 }
 
-int UIDatePicker::pickerViewNumberOfRowsInComponent(UIPickerView&, int component) {
+int UIDatePicker::pickerViewNumberOfRowsInComponent(UIPickerView&, int component)
+{
     switch (component) {
     case kYear: return kLastYear - kFirstYear + 1;
     case kMonth: return 12;
@@ -63,7 +71,8 @@ int UIDatePicker::pickerViewNumberOfRowsInComponent(UIPickerView&, int component
     }
 }
 
-std::string UIDatePicker::pickerViewTitleForRow(UIPickerView&, int row, int component) {
+std::string UIDatePicker::pickerViewTitleForRow(UIPickerView&, int row, int component)
+{
     switch (component) {
     case kYear: return std::to_string(kFirstYear + row) + "年";
     case kMonth: return std::to_string(row + 1) + "月";
@@ -71,12 +80,14 @@ std::string UIDatePicker::pickerViewTitleForRow(UIPickerView&, int row, int comp
     }
 }
 
-double UIDatePicker::pickerViewWidthForComponent(UIPickerView&, int component) {
+double UIDatePicker::pickerViewWidthForComponent(UIPickerView&, int component)
+{
     return component == kYear ? 110 : 80;
 }
 
 // The day is kept within the new month (31 March turned to February becomes its last day).
-void UIDatePicker::pickerViewDidSelectRow(UIPickerView& picker, int, int) {
+void UIDatePicker::pickerViewDidSelectRow(UIPickerView& picker, int, int)
+{
     LocalTime local = WallClock::local(date_);
     local.year = kFirstYear + picker.selectedRowInComponent(kYear);
     local.month = picker.selectedRowInComponent(kMonth) + 1;

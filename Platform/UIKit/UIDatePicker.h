@@ -12,7 +12,9 @@ enum class UIDatePickerMode { Time = 0, Date = 1, DateAndTime = 2, CountDownTime
 // calendar ("2012年", "3月", "5日"), on the local calendar of WallClock. Every turn of a wheel
 // by the user sends value-changed; the time of day of the date is kept. It starts at now.
 // Only the date mode is offered; the other modes show the date wheels too.
-class UIDatePicker : public UIControl, private UIPickerViewDataSource, private UIPickerViewDelegate {
+class UIDatePicker : public UIControl,
+                     private UIPickerViewDataSource,
+                     private UIPickerViewDelegate {
 public:
     static constexpr int kFirstYear = 1970;
     static constexpr int kLastYear = 2037;

@@ -1,6 +1,7 @@
 #include "UIKit/UIEvent.h"
 
-UITouchSet UIEvent::touchesForView(const UIView* view) const {
+UITouchSet UIEvent::touchesForView(const UIView* view) const
+{
     UITouchSet found;
     for (const UITouchRef& touch : touches_) {
         if (touch->view() == view) {

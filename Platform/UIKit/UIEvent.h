@@ -6,7 +6,11 @@
 // including those that lift in this event.
 class UIEvent {
 public:
-    UIEvent(UITouchSet touches, double timestamp) : touches_(std::move(touches)), timestamp_(timestamp) {}
+    UIEvent(UITouchSet touches, double timestamp)
+        : touches_(std::move(touches))
+        , timestamp_(timestamp)
+    {
+    }
 
     const UITouchSet& allTouches() const { return touches_; }
     UITouchSet touchesForView(const UIView* view) const;

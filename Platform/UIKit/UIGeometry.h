@@ -8,7 +8,8 @@ using CGSize = Size;
 using CGRect = Rect;
 
 // The common part of two rectangles; an empty rectangle (zero size) when they do not meet.
-inline Rect CGRectIntersection(const Rect& a, const Rect& b) {
+inline Rect CGRectIntersection(const Rect& a, const Rect& b)
+{
     const double x = a.x > b.x ? a.x : b.x;
     const double y = a.y > b.y ? a.y : b.y;
     const double right = a.maxX() < b.maxX() ? a.maxX() : b.maxX();
@@ -19,15 +20,18 @@ inline Rect CGRectIntersection(const Rect& a, const Rect& b) {
     return {x, y, right - x, bottom - y};
 }
 
-inline bool CGRectIsEmpty(const Rect& rect) {
+inline bool CGRectIsEmpty(const Rect& rect)
+{
     return rect.width <= 0 || rect.height <= 0;
 }
 
-inline bool CGRectIntersectsRect(const Rect& a, const Rect& b) {
+inline bool CGRectIntersectsRect(const Rect& a, const Rect& b)
+{
     return !CGRectIsEmpty(CGRectIntersection(a, b));
 }
 
-inline Rect CGRectInset(const Rect& rect, double dx, double dy) {
+inline Rect CGRectInset(const Rect& rect, double dx, double dy)
+{
     return {rect.x + dx, rect.y + dy, rect.width - 2 * dx, rect.height - 2 * dy};
 }
 

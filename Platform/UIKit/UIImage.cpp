@@ -18,24 +18,26 @@ struct Slice {
 };
 
 // A cap of 0 (or one leaving no column to stretch) stretches the whole length.
-std::vector<Slice> slices(double imageLength, int cap, double destStart, double destLength) {
+std::vector<Slice> slices(double imageLength, int cap, double destStart, double destLength)
+{
     if (cap <= 0 || cap + 1 > imageLength) {
         return {{0, imageLength, destStart, destLength}};
     }
     const double end = imageLength - cap - 1;
     const double middle = std::max(destLength - cap - end, 0.0);
-    return {{0, double(cap), destStart, double(cap)},
-            {double(cap), 1, destStart + cap, middle},
-            {double(cap) + 1, end, destStart + cap + middle, end}};
+    return {{0, double(cap), destStart, double(cap)}, {double(cap), 1, destStart + cap, middle},
+        {double(cap) + 1, end, destStart + cap + middle, end}};
 }
 
-std::shared_ptr<UIImage> imageOf(std::shared_ptr<const Surface> surface) {
+std::shared_ptr<UIImage> imageOf(std::shared_ptr<const Surface> surface)
+{
     return surface == nullptr ? nullptr : std::make_shared<UIImage>(std::move(surface));
 }
 
 }  // namespace
 
-std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {
+std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name)
+{
     static std::map<std::string, std::shared_ptr<UIImage>> cache;
     const auto found = cache.find(name);
     if (found != cache.end()) {
@@ -48,18 +50,25 @@ std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {
     return image;
 }
 
-std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::string& path) {
+std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::string& path)
+{
     return imageOf(Surface::readPng(path));
 }
 
-std::shared_ptr<UIImage> UIImage::imageWithData(std::span<const uint8_t> bytes) {
+std::shared_ptr<UIImage> UIImage::imageWithData(std::span<const uint8_t> bytes)
+{
     return imageOf(Surface::decodePng(bytes));
 }
 
 UIImage::UIImage(std::shared_ptr<const Surface> surface, int leftCapWidth, int topCapHeight)
-    : surface_(std::move(surface)), leftCap_(leftCapWidth), topCap_(topCapHeight) {}
+    : surface_(std::move(surface))
+    , leftCap_(leftCapWidth)
+    , topCap_(topCapHeight)
+{
+}
 
-std::shared_ptr<UIImage> UIImage::stretchableImage(int leftCapWidth, int topCapHeight) const {
+std::shared_ptr<UIImage> UIImage::stretchableImage(int leftCapWidth, int topCapHeight) const
+{
     return std::make_shared<UIImage>(surface_, leftCapWidth, topCapHeight);
 }
 
@@ -67,7 +76,8 @@ namespace {
 
 // A piece of the picture as a picture of its own, so that stretching it repeats its own edge
 // pixels and never blends in its neighbours'.
-Surface cut(const Surface& picture, const Slice& h, const Slice& v) {
+Surface cut(const Surface& picture, const Slice& h, const Slice& v)
+{
     Surface piece(int(h.sourceLength), int(v.sourceLength));
     cairo_t* cr = cairo_create(piece.cairoSurface());
     cairo_set_source_surface(cr, picture.cairoSurface(), -h.source, -v.source);
@@ -78,7 +88,8 @@ Surface cut(const Surface& picture, const Slice& h, const Slice& v) {
 
 }  // namespace
 
-void UIImage::drawInRect(const Rect& rect) const {
+void UIImage::drawInRect(const Rect& rect) const
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
@@ -91,12 +102,14 @@ void UIImage::drawInRect(const Rect& rect) const {
     for (const Slice& h : slices(own.width, leftCap_, rect.x, rect.width)) {
         for (const Slice& v : slices(own.height, topCap_, rect.y, rect.height)) {
             if (h.destLength > 0 && v.destLength > 0 && h.sourceLength > 0 && v.sourceLength > 0) {
-                context->drawImage(cut(*surface_, h, v), {h.dest, v.dest, h.destLength, v.destLength});
+                context->drawImage(
+                    cut(*surface_, h, v), {h.dest, v.dest, h.destLength, v.destLength});
             }
         }
     }
 }
 
-void UIImage::drawAtPoint(Point point) const {
+void UIImage::drawAtPoint(Point point) const
+{
     drawInRect({point.x, point.y, size().width, size().height});
 }

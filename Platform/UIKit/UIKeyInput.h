@@ -14,7 +14,19 @@ enum class UIKeyboardType {
     EmailAddress = 7,
 };
 
-enum class UIReturnKeyType { Default = 0, Go, Google, Join, Next, Route, Search, Send, Yahoo, Done, EmergencyCall };
+enum class UIReturnKeyType {
+    Default = 0,
+    Go,
+    Google,
+    Join,
+    Next,
+    Route,
+    Search,
+    Send,
+    Yahoo,
+    Done,
+    EmergencyCall
+};
 
 // A view that takes typed text when it is its window's first responder: the on-screen
 // keyboard and the host's physical keyboard both type through it.

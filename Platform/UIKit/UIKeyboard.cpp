@@ -22,26 +22,31 @@ constexpr Color kPressedKey{0.36f, 0.39f, 0.44f, 1};
 constexpr Color kKeyShadow{0.2f, 0.22f, 0.26f, 0.6f};
 constexpr double kKeyRadius = 5;
 
-PlistValue rectValue(const Rect& r) {
+PlistValue rectValue(const Rect& r)
+{
     return PlistValue::Dict{{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
 }
 
-PlistValue pointValue(Point p) {
+PlistValue pointValue(Point p)
+{
     return PlistValue::Dict{{"x", p.x}, {"y", p.y}};
 }
 
-std::shared_ptr<UIKeyboard>& instance() {
+std::shared_ptr<UIKeyboard>& instance()
+{
     static std::shared_ptr<UIKeyboard> keyboard;
     return keyboard;
 }
 
 }  // namespace
 
-UIKeyboard::UIKeyboard() {
+UIKeyboard::UIKeyboard()
+{
     setMultipleTouchEnabled(false);
 }
 
-UIKeyboard& UIKeyboard::shared() {
+UIKeyboard& UIKeyboard::shared()
+{
     std::shared_ptr<UIKeyboard>& keyboard = instance();
     if (keyboard == nullptr) {
         keyboard = std::shared_ptr<UIKeyboard>(new UIKeyboard());
@@ -49,19 +54,23 @@ UIKeyboard& UIKeyboard::shared() {
     return *keyboard;
 }
 
-void UIKeyboard::reset() {
+void UIKeyboard::reset()
+{
     if (const auto keyboard = instance()) {
         keyboard->removeFromSuperview();
     }
     instance().reset();
 }
 
-Rect UIKeyboard::rectFromUserInfo(const PlistValue& userInfo, const char* key) {
+Rect UIKeyboard::rectFromUserInfo(const PlistValue& userInfo, const char* key)
+{
     const PlistValue& r = userInfo[key];
-    return {r["x"].doubleValue(), r["y"].doubleValue(), r["width"].doubleValue(), r["height"].doubleValue()};
+    return {r["x"].doubleValue(), r["y"].doubleValue(), r["width"].doubleValue(),
+        r["height"].doubleValue()};
 }
 
-void UIKeyboard::attach(UIView& client) {
+void UIKeyboard::attach(UIView& client)
+{
     const auto* input = dynamic_cast<UIKeyInput*>(&client);
     UIWindow* window = client.window();
     if (input == nullptr || window == nullptr) {
@@ -76,7 +85,8 @@ void UIKeyboard::attach(UIView& client) {
     }
 }
 
-void UIKeyboard::detach(UIView& client) {
+void UIKeyboard::detach(UIView& client)
+{
     if (client_.lock().get() != &client) {
         return;
     }
@@ -86,13 +96,15 @@ void UIKeyboard::detach(UIView& client) {
     RunLoop::main().post(lifetime(), [this] { hideIfUnused(); });
 }
 
-Rect UIKeyboard::restingFrame(const UIWindow& window) const {
+Rect UIKeyboard::restingFrame(const UIWindow& window) const
+{
     const Rect area = window.bounds();
     const double height = area.width > area.height ? kLandscapeHeight : kPortraitHeight;
     return {area.x, area.maxY() - height, area.width, height};
 }
 
-void UIKeyboard::show(UIWindow& window) {
+void UIKeyboard::show(UIWindow& window)
+{
     shown_ = true;
     const Rect end = restingFrame(window);
     const Rect begin{end.x, end.maxY(), end.width, end.height};
@@ -100,14 +112,17 @@ void UIKeyboard::show(UIWindow& window) {
     showPage(page_);
     window.addOverlay(shared_from_this(), UIWindowLayer::Keyboard);
     post(UIKeyboardWillShowNotification, begin, end);
-    UIViewAnimation::animate(kSlideSeconds, [&] { setFrame(end); }, [this, begin, end, alive = lifetime()](bool) {
-        if (!alive.expired() && shown_) {
-            post(UIKeyboardDidShowNotification, begin, end);
-        }
-    });
+    UIViewAnimation::animate(
+        kSlideSeconds, [&] { setFrame(end); },
+        [this, begin, end, alive = lifetime()](bool) {
+            if (!alive.expired() && shown_) {
+                post(UIKeyboardDidShowNotification, begin, end);
+            }
+        });
 }
 
-void UIKeyboard::hideIfUnused() {
+void UIKeyboard::hideIfUnused()
+{
     const auto client = client_.lock();
     if (!shown_ || (client != nullptr && client->window() != nullptr)) {
         return;
@@ -117,59 +132,72 @@ void UIKeyboard::hideIfUnused() {
     const Rect begin = frame();
     const Rect end{begin.x, begin.maxY(), begin.width, begin.height};
     post(UIKeyboardWillHideNotification, begin, end);
-    UIViewAnimation::animate(kSlideSeconds, [&] { setFrame(end); }, [this, begin, end, alive = lifetime()](bool) {
-        if (!alive.expired() && !shown_) {
-            removeFromSuperview();
-            post(UIKeyboardDidHideNotification, begin, end);
-        }
-    });
+    UIViewAnimation::animate(
+        kSlideSeconds, [&] { setFrame(end); },
+        [this, begin, end, alive = lifetime()](bool) {
+            if (!alive.expired() && !shown_) {
+                removeFromSuperview();
+                post(UIKeyboardDidHideNotification, begin, end);
+            }
+        });
 }
 
-void UIKeyboard::post(const char* name, const Rect& begin, const Rect& end) {
+void UIKeyboard::post(const char* name, const Rect& begin, const Rect& end)
+{
     PlistValue info = PlistValue::Dict{
         {UIKeyboardBoundsUserInfoKey, rectValue({0, 0, end.width, end.height})},
         {UIKeyboardFrameBeginUserInfoKey, rectValue(begin)},
         {UIKeyboardFrameEndUserInfoKey, rectValue(end)},
-        {UIKeyboardCenterBeginUserInfoKey, pointValue({begin.x + begin.width / 2, begin.y + begin.height / 2})},
-        {UIKeyboardCenterEndUserInfoKey, pointValue({end.x + end.width / 2, end.y + end.height / 2})},
+        {UIKeyboardCenterBeginUserInfoKey,
+            pointValue({begin.x + begin.width / 2, begin.y + begin.height / 2})},
+        {UIKeyboardCenterEndUserInfoKey,
+            pointValue({end.x + end.width / 2, end.y + end.height / 2})},
         {UIKeyboardAnimationDurationUserInfoKey, kSlideSeconds},
     };
     NotificationCenter::defaultCenter().post(name, nullptr, std::move(info));
 }
 
-void UIKeyboard::showPage(UIKeyboardPage page) {
+void UIKeyboard::showPage(UIKeyboardPage page)
+{
     page_ = page;
     pressed_ = -1;
     keys_ = layoutKeyboardPage(page_, bounds().size(), shifted_, returnKey_);
     setNeedsDisplay();
 }
 
-void UIKeyboard::layoutSubviews() {
+void UIKeyboard::layoutSubviews()
+{
     showPage(page_);
 }
 
-Rect UIKeyboard::frameOfKey(const std::string& label) const {
-    const auto key = std::find_if(keys_.begin(), keys_.end(), [&](const UIKey& k) { return k.label == label; });
+Rect UIKeyboard::frameOfKey(const std::string& label) const
+{
+    const auto key =
+        std::find_if(keys_.begin(), keys_.end(), [&](const UIKey& k) { return k.label == label; });
     return key == keys_.end() ? Rect{} : convertRect(key->frame, nullptr);
 }
 
-int UIKeyboard::keyAt(Point point) const {
+int UIKeyboard::keyAt(Point point) const
+{
     for (size_t i = 0; i < keys_.size(); ++i) {
         const Rect& f = keys_[i].frame;
         // Keys answer for the gaps around them too, so no tap falls between keys.
-        if (point.x >= f.x - 4 && point.x < f.maxX() + 4 && point.y >= f.y - 6 && point.y < f.maxY() + 6) {
+        if (point.x >= f.x - 4 && point.x < f.maxX() + 4 && point.y >= f.y - 6 &&
+            point.y < f.maxY() + 6) {
             return int(i);
         }
     }
     return -1;
 }
 
-void UIKeyboard::touchesBegan(const UITouchSet& touches, const UIEvent&) {
+void UIKeyboard::touchesBegan(const UITouchSet& touches, const UIEvent&)
+{
     pressed_ = keyAt(touches.front()->locationInView(this));
     setNeedsDisplay();
 }
 
-void UIKeyboard::touchesMoved(const UITouchSet& touches, const UIEvent&) {
+void UIKeyboard::touchesMoved(const UITouchSet& touches, const UIEvent&)
+{
     const int key = keyAt(touches.front()->locationInView(this));
     if (key != pressed_) {
         pressed_ = key;
@@ -177,7 +205,8 @@ void UIKeyboard::touchesMoved(const UITouchSet& touches, const UIEvent&) {
     }
 }
 
-void UIKeyboard::touchesEnded(const UITouchSet&, const UIEvent&) {
+void UIKeyboard::touchesEnded(const UITouchSet&, const UIEvent&)
+{
     const int key = pressed_;
     pressed_ = -1;
     setNeedsDisplay();
@@ -186,12 +215,14 @@ void UIKeyboard::touchesEnded(const UITouchSet&, const UIEvent&) {
     }
 }
 
-void UIKeyboard::touchesCancelled(const UITouchSet&, const UIEvent&) {
+void UIKeyboard::touchesCancelled(const UITouchSet&, const UIEvent&)
+{
     pressed_ = -1;
     setNeedsDisplay();
 }
 
-void UIKeyboard::press(const UIKey& key) {
+void UIKeyboard::press(const UIKey& key)
+{
     const auto keepSelf = shared_from_this();
     const auto client = client_.lock();
     auto* input = dynamic_cast<UIKeyInput*>(client.get());
@@ -230,7 +261,8 @@ void UIKeyboard::press(const UIKey& key) {
     }
 }
 
-void UIKeyboard::drawRect(const Rect& rect) {
+void UIKeyboard::drawRect(const Rect& rect)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
@@ -242,7 +274,8 @@ void UIKeyboard::drawRect(const Rect& rect) {
     }
 }
 
-void UIKeyboard::drawKey(const UIKey& key, bool pressed) const {
+void UIKeyboard::drawKey(const UIKey& key, bool pressed) const
+{
     GraphicsContext& context = *GraphicsContext::current();
     const Rect& f = key.frame;
     context.beginPath();
@@ -259,5 +292,5 @@ void UIKeyboard::drawKey(const UIKey& key, bool pressed) const {
     const double lineHeight = font.size() * 1.25;
     context.setFillColor(pressed ? UIColor::white() : UIColor::black());
     context.drawText(key.label, {f.x, f.y + (f.height - lineHeight) / 2, f.width, lineHeight}, font,
-                     TextAlignment::Center, LineBreakMode::Clip);
+        TextAlignment::Center, LineBreakMode::Clip);
 }

@@ -20,7 +20,8 @@ inline constexpr const char* UIKeyboardFrameBeginUserInfoKey = "UIKeyboardFrameB
 inline constexpr const char* UIKeyboardFrameEndUserInfoKey = "UIKeyboardFrameEndUserInfoKey";
 inline constexpr const char* UIKeyboardCenterBeginUserInfoKey = "UIKeyboardCenterBeginUserInfoKey";
 inline constexpr const char* UIKeyboardCenterEndUserInfoKey = "UIKeyboardCenterEndUserInfoKey";
-inline constexpr const char* UIKeyboardAnimationDurationUserInfoKey = "UIKeyboardAnimationDurationUserInfoKey";
+inline constexpr const char* UIKeyboardAnimationDurationUserInfoKey =
+    "UIKeyboardAnimationDurationUserInfoKey";
 
 // The on-screen keyboard: slides up from the bottom of the window when a text view becomes the
 // first responder and down when none is left, posting will-show, did-show, will-hide and

@@ -22,7 +22,10 @@ public:
     const std::vector<std::shared_ptr<UINavigationItem>>& items() const { return items_; }
     void setItems(std::vector<std::shared_ptr<UINavigationItem>> items);
     UINavigationItem* topItem() const { return items_.empty() ? nullptr : items_.back().get(); }
-    UINavigationItem* backItem() const { return items_.size() < 2 ? nullptr : items_[items_.size() - 2].get(); }
+    UINavigationItem* backItem() const
+    {
+        return items_.size() < 2 ? nullptr : items_[items_.size() - 2].get();
+    }
 
     UIBarStyle barStyle() const { return barStyle_; }
     void setBarStyle(UIBarStyle style);

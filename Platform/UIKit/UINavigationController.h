@@ -16,7 +16,10 @@ public:
     explicit UINavigationController(std::shared_ptr<UIViewController> root);
 
     const std::vector<std::shared_ptr<UIViewController>>& viewControllers() const { return stack_; }
-    UIViewController* topViewController() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+    UIViewController* topViewController() const
+    {
+        return stack_.empty() ? nullptr : stack_.back().get();
+    }
     // The screen presented over the top screen, else the top screen.
     UIViewController* visibleViewController() const;
 
@@ -26,8 +29,8 @@ public:
     // The root stays; null when only the root is left.
     std::shared_ptr<UIViewController> popViewControllerAnimated(bool animated);
     // The screens taken off, bottom first; none when the screen is not on the stack.
-    std::vector<std::shared_ptr<UIViewController>> popToViewController(const UIViewController* controller,
-                                                                       bool animated);
+    std::vector<std::shared_ptr<UIViewController>> popToViewController(
+        const UIViewController* controller, bool animated);
     std::vector<std::shared_ptr<UIViewController>> popToRootViewControllerAnimated(bool animated);
 
     UINavigationBar& navigationBar() { return *bar_; }

@@ -11,7 +11,10 @@
 // showing the item lays itself out again on every change.
 class UINavigationItem {
 public:
-    explicit UINavigationItem(const std::string& title = {}) : title_(title) {}
+    explicit UINavigationItem(const std::string& title = {})
+        : title_(title)
+    {
+    }
 
     const std::string& title() const { return title_; }
     void setTitle(const std::string& title);

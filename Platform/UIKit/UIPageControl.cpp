@@ -8,34 +8,42 @@
 namespace {
 
 constexpr double kDot = 7;
-constexpr double kDotPitch = 16;   // from one dot's centre to the next
+constexpr double kDotPitch = 16;  // from one dot's centre to the next
 constexpr double kHeight = 36;
 
 }  // namespace
 
-UIPageControl::UIPageControl(const Rect& frame) : UIControl(frame) {}
+UIPageControl::UIPageControl(const Rect& frame)
+    : UIControl(frame)
+{
+}
 
-void UIPageControl::setNumberOfPages(int pages) {
+void UIPageControl::setNumberOfPages(int pages)
+{
     numberOfPages_ = std::max(0, pages);
     currentPage_ = std::clamp(currentPage_, 0, std::max(0, numberOfPages_ - 1));
     setNeedsDisplay();
 }
 
-void UIPageControl::setCurrentPage(int page) {
+void UIPageControl::setCurrentPage(int page)
+{
     currentPage_ = std::clamp(page, 0, std::max(0, numberOfPages_ - 1));
     setNeedsDisplay();
 }
 
-void UIPageControl::setHidesForSinglePage(bool hides) {
+void UIPageControl::setHidesForSinglePage(bool hides)
+{
     hidesForSinglePage_ = hides;
     setNeedsDisplay();
 }
 
-Size UIPageControl::sizeForNumberOfPages(int pages) {
+Size UIPageControl::sizeForNumberOfPages(int pages)
+{
     return {std::max(0, pages) * kDotPitch, kHeight};
 }
 
-void UIPageControl::drawRect(const Rect&) {
+void UIPageControl::drawRect(const Rect&)
+{
     if (numberOfPages_ == 0 || (hidesForSinglePage_ && numberOfPages_ == 1)) {
         return;
     }
@@ -51,7 +59,8 @@ void UIPageControl::drawRect(const Rect&) {
     }
 }
 
-void UIPageControl::endTracking(const UITouch& touch) {
+void UIPageControl::endTracking(const UITouch& touch)
+{
     UIControl::endTracking(touch);
     if (!isTouchInside() || numberOfPages_ < 2) {
         return;

@@ -22,46 +22,59 @@ constexpr Color kIndicatorEdge{0.35f, 0.4f, 0.6f, 0.8f};
 
 }  // namespace
 
-UIPickerView::UIPickerView(const Rect& frame) : UIView({frame.x, frame.y, frame.width, frame.height > 0 ? frame.height : kHeight}) {
+UIPickerView::UIPickerView(const Rect& frame)
+    : UIView({frame.x, frame.y, frame.width, frame.height > 0 ? frame.height : kHeight})
+{
     setBackgroundColor(UIColor::clear());
 }
 
-void UIPickerView::setDataSource(UIPickerViewDataSource* source) {
+void UIPickerView::setDataSource(UIPickerViewDataSource* source)
+{
     dataSource_.set(source);
     reloadAllComponents();
 }
 
-void UIPickerView::setDelegate(UIPickerViewDelegate* delegate) {
+void UIPickerView::setDelegate(UIPickerViewDelegate* delegate)
+{
     delegate_.set(delegate);
     setNeedsDisplay();
 }
 
-void UIPickerView::setShowsSelectionIndicator(bool shows) {
+void UIPickerView::setShowsSelectionIndicator(bool shows)
+{
     showsIndicator_ = shows;
     setNeedsDisplay();
 }
 
-int UIPickerView::componentCount() {
+int UIPickerView::componentCount()
+{
     UIPickerViewDataSource* source = dataSource_.get();
     return source != nullptr ? std::max(0, source->numberOfComponentsInPickerView(*this)) : 0;
 }
 
-int UIPickerView::rowCount(int component) {
+int UIPickerView::rowCount(int component)
+{
     UIPickerViewDataSource* source = dataSource_.get();
-    return source != nullptr ? std::max(0, source->pickerViewNumberOfRowsInComponent(*this, component)) : 0;
+    return source != nullptr
+        ? std::max(0, source->pickerViewNumberOfRowsInComponent(*this, component))
+        : 0;
 }
 
-std::string UIPickerView::titleForRow(int row, int component) {
+std::string UIPickerView::titleForRow(int row, int component)
+{
     UIPickerViewDelegate* delegate = delegate_.get();
-    return delegate != nullptr ? delegate->pickerViewTitleForRow(*this, row, component) : std::string();
+    return delegate != nullptr ? delegate->pickerViewTitleForRow(*this, row, component)
+                               : std::string();
 }
 
-double UIPickerView::widthForComponent(int component) {
+double UIPickerView::widthForComponent(int component)
+{
     UIPickerViewDelegate* delegate = delegate_.get();
     return delegate != nullptr ? delegate->pickerViewWidthForComponent(*this, component) : 0;
 }
 
-void UIPickerView::reloadAllComponents() {
+void UIPickerView::reloadAllComponents()
+{
     wheels_.resize(size_t(componentCount()));
     for (int c = 0; c < numberOfComponents(); ++c) {
         reloadComponent(c);
@@ -69,7 +82,8 @@ void UIPickerView::reloadAllComponents() {
     setNeedsDisplay();
 }
 
-void UIPickerView::reloadComponent(int component) {
+void UIPickerView::reloadComponent(int component)
+{
     if (component < 0 || component >= numberOfComponents()) {
         return;
     }
@@ -78,24 +92,30 @@ void UIPickerView::reloadComponent(int component) {
     settle(component, std::clamp(wheel.selected, 0, std::max(0, wheel.rows - 1)), false);
 }
 
-int UIPickerView::numberOfRowsInComponent(int component) const {
+int UIPickerView::numberOfRowsInComponent(int component) const
+{
     return component >= 0 && component < numberOfComponents() ? wheels_[size_t(component)].rows : 0;
 }
 
-int UIPickerView::selectedRowInComponent(int component) const {
-    if (component < 0 || component >= numberOfComponents() || wheels_[size_t(component)].rows == 0) {
+int UIPickerView::selectedRowInComponent(int component) const
+{
+    if (component < 0 || component >= numberOfComponents() ||
+        wheels_[size_t(component)].rows == 0) {
         return -1;
     }
     return wheels_[size_t(component)].selected;
 }
 
-void UIPickerView::selectRow(int row, int component, bool) {
-    if (component >= 0 && component < numberOfComponents() && row >= 0 && row < wheels_[size_t(component)].rows) {
+void UIPickerView::selectRow(int row, int component, bool)
+{
+    if (component >= 0 && component < numberOfComponents() && row >= 0 &&
+        row < wheels_[size_t(component)].rows) {
         settle(component, row, false);
     }
 }
 
-void UIPickerView::settle(int component, int row, bool byUser) {
+void UIPickerView::settle(int component, int row, bool byUser)
+{
     Wheel& wheel = wheels_[size_t(component)];
     const bool changed = wheel.selected != row;
     wheel.selected = row;
@@ -107,7 +127,8 @@ void UIPickerView::settle(int component, int row, bool byUser) {
     }
 }
 
-Rect UIPickerView::rectForComponent(int component) const {
+Rect UIPickerView::rectForComponent(int component) const
+{
     const Rect& b = bounds();
     const int count = numberOfComponents();
     if (component < 0 || component >= count) {
@@ -136,7 +157,8 @@ Rect UIPickerView::rectForComponent(int component) const {
     return {x, b.y + kMargin, width, b.height - 2 * kMargin};
 }
 
-int UIPickerView::componentAt(Point point) const {
+int UIPickerView::componentAt(Point point) const
+{
     for (int c = 0; c < numberOfComponents(); ++c) {
         const Rect column = rectForComponent(c);
         if (point.x >= column.x - kColumnGap && point.x < column.maxX() + kColumnGap) {
@@ -146,7 +168,8 @@ int UIPickerView::componentAt(Point point) const {
     return -1;
 }
 
-void UIPickerView::touchesBegan(const UITouchSet& touches, const UIEvent&) {
+void UIPickerView::touchesBegan(const UITouchSet& touches, const UIEvent&)
+{
     const Point p = touches.front()->locationInView(this);
     drag_ = {componentAt(p), p.y, 0, false};
     if (drag_.component >= 0) {
@@ -154,7 +177,8 @@ void UIPickerView::touchesBegan(const UITouchSet& touches, const UIEvent&) {
     }
 }
 
-void UIPickerView::touchesMoved(const UITouchSet& touches, const UIEvent&) {
+void UIPickerView::touchesMoved(const UITouchSet& touches, const UIEvent&)
+{
     if (drag_.component < 0) {
         return;
     }
@@ -162,11 +186,13 @@ void UIPickerView::touchesMoved(const UITouchSet& touches, const UIEvent&) {
     const double dy = touches.front()->locationInView(this).y - drag_.startY;
     drag_.moved = drag_.moved || std::abs(dy) > kTapSlop;
     // The wheel turns with the finger and may go half a row past either end.
-    wheel.offset = std::clamp(drag_.startOffset - dy, -kRowHeight / 2, (wheel.rows - 0.5) * kRowHeight);
+    wheel.offset =
+        std::clamp(drag_.startOffset - dy, -kRowHeight / 2, (wheel.rows - 0.5) * kRowHeight);
     setNeedsDisplay();
 }
 
-void UIPickerView::touchesEnded(const UITouchSet& touches, const UIEvent&) {
+void UIPickerView::touchesEnded(const UITouchSet& touches, const UIEvent&)
+{
     const int component = drag_.component;
     drag_.component = -1;
     if (component < 0 || component >= numberOfComponents()) {
@@ -186,7 +212,8 @@ void UIPickerView::touchesEnded(const UITouchSet& touches, const UIEvent&) {
     settle(component, std::clamp(int(std::lround(offset / kRowHeight)), 0, wheel.rows - 1), true);
 }
 
-void UIPickerView::touchesCancelled(const UITouchSet&, const UIEvent&) {
+void UIPickerView::touchesCancelled(const UITouchSet&, const UIEvent&)
+{
     const int component = drag_.component;
     drag_.component = -1;
     if (component >= 0 && component < numberOfComponents()) {
@@ -194,7 +221,8 @@ void UIPickerView::touchesCancelled(const UITouchSet&, const UIEvent&) {
     }
 }
 
-void UIPickerView::drawRect(const Rect& rect) {
+void UIPickerView::drawRect(const Rect& rect)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
@@ -206,7 +234,8 @@ void UIPickerView::drawRect(const Rect& rect) {
     }
     if (showsIndicator_) {
         const double middle = rect.y + rect.height / 2;
-        const Rect bar{rect.x + kMargin / 2, middle - kRowHeight / 2, rect.width - kMargin, kRowHeight};
+        const Rect bar{
+            rect.x + kMargin / 2, middle - kRowHeight / 2, rect.width - kMargin, kRowHeight};
         context->setFillColor(kIndicator);
         context->fillRect(bar);
         context->setStrokeColor(kIndicatorEdge);
@@ -217,7 +246,8 @@ void UIPickerView::drawRect(const Rect& rect) {
 
 // Rows drawn around the middle line as far as the column reaches, the wheel shaded toward its
 // top and bottom edges.
-void UIPickerView::drawWheel(int component, const Rect& column) {
+void UIPickerView::drawWheel(int component, const Rect& column)
+{
     GraphicsContext& context = *GraphicsContext::current();
     const Wheel& wheel = wheels_[size_t(component)];
     context.saveGState();
@@ -228,12 +258,14 @@ void UIPickerView::drawWheel(int component, const Rect& column) {
     const UIFont font = UIFont::named("Helvetica-Bold", 20);
     const double lineHeight = font.metrics().lineHeight;
     const int first = std::max(0, int(std::floor((wheel.offset - column.height / 2) / kRowHeight)));
-    const int last = std::min(wheel.rows - 1, int(std::ceil((wheel.offset + column.height / 2) / kRowHeight)));
+    const int last =
+        std::min(wheel.rows - 1, int(std::ceil((wheel.offset + column.height / 2) / kRowHeight)));
     context.setFillColor(UIColor::black());
     for (int row = first; row <= last; ++row) {
         const double center = middle + row * kRowHeight - wheel.offset;
-        context.drawText(titleForRow(row, component), {column.x + 6, center - lineHeight / 2, column.width - 12, lineHeight},
-                         font, TextAlignment::Center, LineBreakMode::TailTruncation);
+        context.drawText(titleForRow(row, component),
+            {column.x + 6, center - lineHeight / 2, column.width - 12, lineHeight}, font,
+            TextAlignment::Center, LineBreakMode::TailTruncation);
     }
     context.restoreGState();
     context.setStrokeColor(kFrameTop);

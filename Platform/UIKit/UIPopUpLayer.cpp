@@ -5,12 +5,15 @@
 
 #include <algorithm>
 
-UIPopUpLayer::UIPopUpLayer(const Rect& frame) : UIView(frame) {
+UIPopUpLayer::UIPopUpLayer(const Rect& frame)
+    : UIView(frame)
+{
     setBackgroundColor(UIColor::clear());
     setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
 }
 
-UIPopUpLayer& UIPopUpLayer::of(UIWindow& window) {
+UIPopUpLayer& UIPopUpLayer::of(UIWindow& window)
+{
     for (const auto& view : window.subviews()) {
         if (auto* layer = dynamic_cast<UIPopUpLayer*>(view.get())) {
             return *layer;
@@ -21,14 +24,17 @@ UIPopUpLayer& UIPopUpLayer::of(UIWindow& window) {
     return *layer;
 }
 
-void UIPopUpLayer::forgetGoneMenus() {
+void UIPopUpLayer::forgetGoneMenus()
+{
     std::erase_if(menus_, [this](const Menu& m) {
         const auto view = m.view.lock();
         return view == nullptr || view->superview() != this;
     });
 }
 
-void UIPopUpLayer::present(const std::shared_ptr<UIView>& menu, bool closesOnOutsideTouch, Closed closed) {
+void UIPopUpLayer::present(
+    const std::shared_ptr<UIView>& menu, bool closesOnOutsideTouch, Closed closed)
+{
     forgetGoneMenus();
     std::erase_if(menus_, [&menu](const Menu& m) { return m.view.lock() == menu; });
     setFrame(superview() != nullptr ? superview()->bounds() : frame());
@@ -36,8 +42,10 @@ void UIPopUpLayer::present(const std::shared_ptr<UIView>& menu, bool closesOnOut
     menus_.push_back({menu, closesOnOutsideTouch, std::move(closed)});
 }
 
-void UIPopUpLayer::dismiss(const UIView& menu) {
-    const auto found = std::find_if(menus_.begin(), menus_.end(), [&menu](const Menu& m) { return m.view.lock().get() == &menu; });
+void UIPopUpLayer::dismiss(const UIView& menu)
+{
+    const auto found = std::find_if(menus_.begin(), menus_.end(),
+        [&menu](const Menu& m) { return m.view.lock().get() == &menu; });
     if (found == menus_.end()) {
         return;
     }
@@ -51,7 +59,8 @@ void UIPopUpLayer::dismiss(const UIView& menu) {
     }
 }
 
-bool UIPopUpLayer::isPresenting(const UIView& menu) const {
+bool UIPopUpLayer::isPresenting(const UIView& menu) const
+{
     return std::any_of(menus_.begin(), menus_.end(), [this, &menu](const Menu& m) {
         const auto view = m.view.lock();
         return view.get() == &menu && view->superview() == this;
@@ -59,7 +68,8 @@ bool UIPopUpLayer::isPresenting(const UIView& menu) const {
 }
 
 // A menu its owner took away by itself (removed from the layer) no longer holds the layer up.
-UIView* UIPopUpLayer::hitTest(Point point, const UIEvent* event) {
+UIView* UIPopUpLayer::hitTest(Point point, const UIEvent* event)
+{
     forgetGoneMenus();
     if (menus_.empty() || isHidden()) {
         return nullptr;
@@ -68,7 +78,8 @@ UIView* UIPopUpLayer::hitTest(Point point, const UIEvent* event) {
     return hit != nullptr ? hit : this;
 }
 
-void UIPopUpLayer::touchesBegan(const UITouchSet&, const UIEvent&) {
+void UIPopUpLayer::touchesBegan(const UITouchSet&, const UIEvent&)
+{
     const auto keep = weak_from_this().lock();
     std::vector<const UIView*> closing;
     for (const Menu& menu : menus_) {

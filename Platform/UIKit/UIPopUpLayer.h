@@ -20,7 +20,8 @@ public:
     static UIPopUpLayer& of(UIWindow& window);
 
     // Adds the menu (its frame in window coordinates) on top of the menus already up.
-    void present(const std::shared_ptr<UIView>& menu, bool closesOnOutsideTouch, Closed closed = {});
+    void present(
+        const std::shared_ptr<UIView>& menu, bool closesOnOutsideTouch, Closed closed = {});
     // Takes the menu down and tells its closed handler; nothing when it is not up.
     void dismiss(const UIView& menu);
     bool isPresenting(const UIView& menu) const;

@@ -2,19 +2,22 @@
 
 #include "UIKit/UIApplication.h"
 
-UIScreen& UIScreen::mainScreen() {
+UIScreen& UIScreen::mainScreen()
+{
     static UIScreen screen;
     return screen;
 }
 
-Rect UIScreen::bounds() const {
+Rect UIScreen::bounds() const
+{
     if (isLandscape(UIApplication::sharedApplication().statusBarOrientation())) {
         return {0, 0, kLongSide, kShortSide};
     }
     return {0, 0, kShortSide, kLongSide};
 }
 
-Rect UIScreen::applicationFrame() const {
+Rect UIScreen::applicationFrame() const
+{
     const Rect screen = bounds();
     if (UIApplication::sharedApplication().isStatusBarHidden()) {
         return screen;

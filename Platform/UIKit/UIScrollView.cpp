@@ -25,9 +25,11 @@ constexpr double kIndicatorMinLength = 12;
 
 // Where along the track an indicator lies and how long it is: the visible share of the content,
 // shortened by how far the content is pulled past an edge.
-std::pair<double, double> indicatorSpan(double track, double visible, double content, double offset, double low,
-                                        double high) {
-    double length = std::max(kIndicatorMinLength, track * std::min(1.0, visible / std::max(content, 1.0)));
+std::pair<double, double> indicatorSpan(
+    double track, double visible, double content, double offset, double low, double high)
+{
+    double length =
+        std::max(kIndicatorMinLength, track * std::min(1.0, visible / std::max(content, 1.0)));
     const double past = offset < low ? low - offset : offset > high ? offset - high : 0;
     length = std::max(kIndicatorMinLength, length - past);
     const double progress = high > low ? std::clamp((offset - low) / (high - low), 0.0, 1.0) : 0;
@@ -36,74 +38,91 @@ std::pair<double, double> indicatorSpan(double track, double visible, double con
 
 }  // namespace
 
-UIScrollView::UIScrollView(const Rect& frame) : UIView(frame) {
+UIScrollView::UIScrollView(const Rect& frame)
+    : UIView(frame)
+{
     setClipsToBounds(true);
 }
 
-UIScrollView::~UIScrollView() {
+UIScrollView::~UIScrollView()
+{
     if (timer_ != nullptr) {
         timer_->invalidate();
     }
 }
 
 // A plain scroll view only shows its content; subclasses that draw keep a picture.
-bool UIScrollView::drawsContent() const {
+bool UIScrollView::drawsContent() const
+{
     return typeid(*this) != typeid(UIScrollView);
 }
 
-void UIScrollView::setContentSize(Size size) {
+void UIScrollView::setContentSize(Size size)
+{
     contentSize_ = size;
     setNeedsComposite();
 }
 
-void UIScrollView::setContentInset(const UIEdgeInsets& inset) {
+void UIScrollView::setContentInset(const UIEdgeInsets& inset)
+{
     contentInset_ = inset;
     setNeedsComposite();
 }
 
-Point UIScrollView::minimumContentOffset() const {
+Point UIScrollView::minimumContentOffset() const
+{
     return {-contentInset_.left, -contentInset_.top};
 }
 
-Point UIScrollView::maximumContentOffset() const {
+Point UIScrollView::maximumContentOffset() const
+{
     const Point low = minimumContentOffset();
     return {std::max(low.x, contentSize_.width + contentInset_.right - bounds().width),
-            std::max(low.y, contentSize_.height + contentInset_.bottom - bounds().height)};
+        std::max(low.y, contentSize_.height + contentInset_.bottom - bounds().height)};
 }
 
-UIEdgeInsets UIScrollView::overscroll() const {
+UIEdgeInsets UIScrollView::overscroll() const
+{
     const Point o = contentOffset();
     const Point low = minimumContentOffset();
     const Point high = maximumContentOffset();
     return {std::max(0.0, low.y - o.y), std::max(0.0, low.x - o.x), std::max(0.0, o.y - high.y),
-            std::max(0.0, o.x - high.x)};
+        std::max(0.0, o.x - high.x)};
 }
 
-Point UIScrollView::clamped(Point offset) const {
+Point UIScrollView::clamped(Point offset) const
+{
     const Point low = minimumContentOffset();
     const Point high = maximumContentOffset();
     return {std::clamp(offset.x, low.x, high.x), std::clamp(offset.y, low.y, high.y)};
 }
 
-bool UIScrollView::canScrollHorizontally() const {
-    return maximumContentOffset().x > minimumContentOffset().x || (bounces_ && alwaysBounceHorizontal_);
+bool UIScrollView::canScrollHorizontally() const
+{
+    return maximumContentOffset().x > minimumContentOffset().x ||
+        (bounces_ && alwaysBounceHorizontal_);
 }
 
-bool UIScrollView::canScrollVertically() const {
-    return maximumContentOffset().y > minimumContentOffset().y || (bounces_ && alwaysBounceVertical_);
+bool UIScrollView::canScrollVertically() const
+{
+    return maximumContentOffset().y > minimumContentOffset().y ||
+        (bounces_ && alwaysBounceVertical_);
 }
 
-bool UIScrollView::showsIndicatorsNow() const {
+bool UIScrollView::showsIndicatorsNow() const
+{
     return dragging_ || motion_ != Moving::No;
 }
 
-bool UIScrollView::touchesShouldCancelInContentView(const UIView* view) const {
+bool UIScrollView::touchesShouldCancelInContentView(const UIView* view) const
+{
     return dynamic_cast<const UIControl*>(view) == nullptr;
 }
 
 // --- Moving the content -------------------------------------------------------------------------
 
-bool UIScrollView::applyOffset(Point offset) {
+bool UIScrollView::applyOffset(Point offset)
+{
     if (offset == contentOffset()) {
         return true;
     }
@@ -119,14 +138,16 @@ bool UIScrollView::applyOffset(Point offset) {
 
 // A movement by code replaces an animation by code; a deceleration goes on from wherever the
 // delegate puts the content (a pull-to-refresh holds it past the edge this way).
-void UIScrollView::setContentOffset(Point offset) {
+void UIScrollView::setContentOffset(Point offset)
+{
     if (motion_ == Moving::Animating) {
         stopMotion();
     }
     applyOffset(offset);
 }
 
-void UIScrollView::setContentOffset(Point offset, bool animated) {
+void UIScrollView::setContentOffset(Point offset, bool animated)
+{
     if (!animated) {
         setContentOffset(offset);
         return;
@@ -134,11 +155,12 @@ void UIScrollView::setContentOffset(Point offset, bool animated) {
     const double now = RunLoop::main().now();
     const Point from = contentOffset();
     scrollingToTop_ = false;
-    startMotion(ScrollMotion::ease(now, from.x, offset.x), ScrollMotion::ease(now, from.y, offset.y),
-                Moving::Animating);
+    startMotion(ScrollMotion::ease(now, from.x, offset.x),
+        ScrollMotion::ease(now, from.y, offset.y), Moving::Animating);
 }
 
-void UIScrollView::scrollRectToVisible(const Rect& rect, bool animated) {
+void UIScrollView::scrollRectToVisible(const Rect& rect, bool animated)
+{
     const Point o = contentOffset();
     const Size size = bounds().size();
     const auto axis = [](double offset, double length, double low, double high) {
@@ -147,11 +169,13 @@ void UIScrollView::scrollRectToVisible(const Rect& rect, bool animated) {
         }
         return high > offset + length ? high - length : offset;
     };
-    const Point target = clamped({axis(o.x, size.width, rect.x, rect.maxX()), axis(o.y, size.height, rect.y, rect.maxY())});
+    const Point target = clamped(
+        {axis(o.x, size.width, rect.x, rect.maxX()), axis(o.y, size.height, rect.y, rect.maxY())});
     setContentOffset(target, animated);
 }
 
-bool UIScrollView::scrollToTop() {
+bool UIScrollView::scrollToTop()
+{
     UIScrollViewDelegate* d = delegate();
     if (!scrollsToTop_ || (d != nullptr && !d->scrollViewShouldScrollToTop(*this))) {
         return false;
@@ -161,13 +185,14 @@ bool UIScrollView::scrollToTop() {
     return true;
 }
 
-bool UIScrollView::scrollByWheel(Point delta) {
+bool UIScrollView::scrollByWheel(Point delta)
+{
     if (!scrollEnabled_ || isTracking()) {
         return false;
     }
     const Point o = contentOffset();
     const Point target = clamped({canScrollHorizontally() ? o.x + delta.x : o.x,
-                                  canScrollVertically() ? o.y + delta.y : o.y});
+        canScrollVertically() ? o.y + delta.y : o.y});
     if (target == o) {
         return false;
     }
@@ -178,11 +203,13 @@ bool UIScrollView::scrollByWheel(Point delta) {
 
 // --- Touches ------------------------------------------------------------------------------------
 
-Point UIScrollView::fingerIn(const UITouch& touch) const {
+Point UIScrollView::fingerIn(const UITouch& touch) const
+{
     return touch.locationInView(superview());
 }
 
-bool UIScrollView::watch(const UITouchRef& touch) {
+bool UIScrollView::watch(const UITouchRef& touch)
+{
     if (!scrollEnabled_ || !isUserInteractionEnabled() || watched_ != nullptr) {
         return false;
     }
@@ -198,7 +225,8 @@ bool UIScrollView::watch(const UITouchRef& touch) {
     return true;
 }
 
-bool UIScrollView::dragWouldBegin(const UITouch& touch) {
+bool UIScrollView::dragWouldBegin(const UITouch& touch)
+{
     if (!watches(touch) || dragging_) {
         return false;
     }
@@ -216,7 +244,8 @@ bool UIScrollView::dragWouldBegin(const UITouch& touch) {
     return false;
 }
 
-void UIScrollView::beginDrag(const UITouch& touch) {
+void UIScrollView::beginDrag(const UITouch& touch)
+{
     if (!watches(touch)) {
         return;
     }
@@ -233,7 +262,8 @@ void UIScrollView::beginDrag(const UITouch& touch) {
     }
 }
 
-double UIScrollView::rubberBand(double offset, double low, double high, bool bounces) const {
+double UIScrollView::rubberBand(double offset, double low, double high, bool bounces) const
+{
     if (offset < low) {
         return bounces ? low - (low - offset) * kRubberBand : low;
     }
@@ -243,7 +273,8 @@ double UIScrollView::rubberBand(double offset, double low, double high, bool bou
     return offset;
 }
 
-void UIScrollView::touchMoved(const UITouch& touch) {
+void UIScrollView::touchMoved(const UITouch& touch)
+{
     if (!watches(touch)) {
         return;
     }
@@ -269,18 +300,20 @@ void UIScrollView::touchMoved(const UITouch& touch) {
 
 // The content's velocity (opposite to the finger's) over the last moves; none when the finger
 // rested before it lifted or every move came at the same instant.
-Point UIScrollView::releaseVelocity() const {
+Point UIScrollView::releaseVelocity() const
+{
     if (samples_.size() < 2) {
         return {};
     }
     const Sample& last = samples_.back();
     const auto first = std::find_if(samples_.begin(), samples_.end(),
-                                    [&](const Sample& s) { return s.time >= last.time - kVelocitySeconds; });
+        [&](const Sample& s) { return s.time >= last.time - kVelocitySeconds; });
     if (first == samples_.end() || last.time - first->time <= 0) {
         return {};
     }
     const double seconds = last.time - first->time;
-    Point velocity{-(last.location.x - first->location.x) / seconds, -(last.location.y - first->location.y) / seconds};
+    Point velocity{-(last.location.x - first->location.x) / seconds,
+        -(last.location.y - first->location.y) / seconds};
     if (axis_ == Axis::Vertical || !canScrollHorizontally()) {
         velocity.x = 0;
     }
@@ -290,15 +323,17 @@ Point UIScrollView::releaseVelocity() const {
     return velocity;
 }
 
-ScrollMotion UIScrollView::releaseMotion(double now, double offset, double velocity, double low, double high,
-                                         double page) const {
+ScrollMotion UIScrollView::releaseMotion(
+    double now, double offset, double velocity, double low, double high, double page) const
+{
     if (pagingEnabled_ && page > 0) {
         const double current = offset / page;
-        const double turned = velocity > kPageFlickVelocity    ? std::floor(current) + 1
-                              : velocity < -kPageFlickVelocity ? std::ceil(current) - 1
-                                                               : std::round(current);
+        const double turned = velocity > kPageFlickVelocity ? std::floor(current) + 1
+            : velocity < -kPageFlickVelocity                ? std::ceil(current) - 1
+                                                            : std::round(current);
         const double target = std::clamp(turned * page, low, high);
-        return target == offset ? ScrollMotion::rest(offset) : ScrollMotion::spring(now, offset, 0, target);
+        return target == offset ? ScrollMotion::rest(offset)
+                                : ScrollMotion::spring(now, offset, 0, target);
     }
     if (offset < low || offset > high) {
         return ScrollMotion::spring(now, offset, 0, std::clamp(offset, low, high));
@@ -309,7 +344,8 @@ ScrollMotion UIScrollView::releaseMotion(double now, double offset, double veloc
     return ScrollMotion::rest(offset);
 }
 
-void UIScrollView::touchLifted(const UITouch& touch) {
+void UIScrollView::touchLifted(const UITouch& touch)
+{
     if (!watches(touch)) {
         return;
     }
@@ -325,8 +361,8 @@ void UIScrollView::touchLifted(const UITouch& touch) {
         const Point o = contentOffset();
         const Point inside = clamped(o);
         if (inside != o) {
-            startMotion(ScrollMotion::spring(now, o.x, 0, inside.x), ScrollMotion::spring(now, o.y, 0, inside.y),
-                        Moving::Decelerating);
+            startMotion(ScrollMotion::spring(now, o.x, 0, inside.x),
+                ScrollMotion::spring(now, o.y, 0, inside.y), Moving::Decelerating);
         }
         return;
     }
@@ -335,10 +371,11 @@ void UIScrollView::touchLifted(const UITouch& touch) {
         const Point low = minimumContentOffset();
         const Point high = maximumContentOffset();
         return std::pair{releaseMotion(now, o.x, velocity.x, low.x, high.x, bounds().width),
-                         releaseMotion(now, o.y, velocity.y, low.y, high.y, bounds().height)};
+            releaseMotion(now, o.y, velocity.y, low.y, high.y, bounds().height)};
     };
     auto [x, y] = plan();
-    const bool willDecelerate = x.kind() != ScrollMotion::Kind::Rest || y.kind() != ScrollMotion::Kind::Rest;
+    const bool willDecelerate =
+        x.kind() != ScrollMotion::Kind::Rest || y.kind() != ScrollMotion::Kind::Rest;
     const std::weak_ptr<const void> alive = lifetime();
     if (UIScrollViewDelegate* d = delegate()) {
         d->scrollViewDidEndDragging(*this, willDecelerate);
@@ -358,7 +395,8 @@ void UIScrollView::touchLifted(const UITouch& touch) {
     startMotion(x, y, Moving::Decelerating);
 }
 
-void UIScrollView::stopWatching() {
+void UIScrollView::stopWatching()
+{
     watched_.reset();
     dragging_ = false;
     stoppedByTouch_ = false;
@@ -367,17 +405,20 @@ void UIScrollView::stopWatching() {
 
 // --- Movement on the clock ---------------------------------------------------------------------
 
-void UIScrollView::startMotion(ScrollMotion x, ScrollMotion y, Moving kind) {
+void UIScrollView::startMotion(ScrollMotion x, ScrollMotion y, Moving kind)
+{
     motionX_ = x;
     motionY_ = y;
     motion_ = kind;
     if (timer_ == nullptr || !timer_->isValid()) {
-        timer_ = RunLoop::main().scheduleTimer(kFrameSeconds, true, [this](Timer&) { step(); }, lifetime());
+        timer_ = RunLoop::main().scheduleTimer(
+            kFrameSeconds, true, [this](Timer&) { step(); }, lifetime());
     }
     setNeedsComposite();
 }
 
-void UIScrollView::stopMotion() {
+void UIScrollView::stopMotion()
+{
     if (timer_ != nullptr) {
         timer_->invalidate();
         timer_.reset();
@@ -386,17 +427,22 @@ void UIScrollView::stopMotion() {
 }
 
 // A glide that runs past an edge either turns into a bounce back to it or stops at it.
-ScrollMotion::State UIScrollView::stepAxis(ScrollMotion& motion, double now, double low, double high) {
+ScrollMotion::State UIScrollView::stepAxis(
+    ScrollMotion& motion, double now, double low, double high)
+{
     ScrollMotion::State state = motion.at(now);
-    if (motion.kind() != ScrollMotion::Kind::Decay || (state.position >= low && state.position <= high)) {
+    if (motion.kind() != ScrollMotion::Kind::Decay ||
+        (state.position >= low && state.position <= high)) {
         return state;
     }
     const double edge = std::clamp(state.position, low, high);
-    motion = bounces_ ? ScrollMotion::spring(now, state.position, state.velocity, edge) : ScrollMotion::rest(edge);
+    motion = bounces_ ? ScrollMotion::spring(now, state.position, state.velocity, edge)
+                      : ScrollMotion::rest(edge);
     return motion.at(now);
 }
 
-void UIScrollView::step() {
+void UIScrollView::step()
+{
     const double now = RunLoop::main().now();
     const Point low = minimumContentOffset();
     const Point high = maximumContentOffset();
@@ -410,7 +456,8 @@ void UIScrollView::step() {
     }
 }
 
-void UIScrollView::finishMotion() {
+void UIScrollView::finishMotion()
+{
     const Moving ended = motion_;
     const bool toTop = scrollingToTop_;
     stopMotion();
@@ -431,7 +478,8 @@ void UIScrollView::finishMotion() {
 
 // --- Indicators ---------------------------------------------------------------------------------
 
-void UIScrollView::compositeOverlay(cairo_t* cr, const Rect& area) const {
+void UIScrollView::compositeOverlay(cairo_t* cr, const Rect& area) const
+{
     if (!showsIndicatorsNow()) {
         return;
     }
@@ -445,17 +493,19 @@ void UIScrollView::compositeOverlay(cairo_t* cr, const Rect& area) const {
     }
     if (showsVertical_ && maximumContentOffset().y > low.y) {
         const double track = area.height - 2 * kIndicatorMargin;
-        const auto [at, length] = indicatorSpan(track, area.height, contentSize_.height, o.y, low.y, high.y);
-        const Rect bar{area.width - kIndicatorMargin - kIndicatorThickness, kIndicatorMargin + at, kIndicatorThickness,
-                       length};
+        const auto [at, length] =
+            indicatorSpan(track, area.height, contentSize_.height, o.y, low.y, high.y);
+        const Rect bar{area.width - kIndicatorMargin - kIndicatorThickness, kIndicatorMargin + at,
+            kIndicatorThickness, length};
         addRoundedRect(cr, bar, kIndicatorThickness / 2);
         cairo_fill(cr);
     }
     if (showsHorizontal_ && maximumContentOffset().x > low.x) {
         const double track = area.width - 2 * kIndicatorMargin;
-        const auto [at, length] = indicatorSpan(track, area.width, contentSize_.width, o.x, low.x, high.x);
-        const Rect bar{kIndicatorMargin + at, area.height - kIndicatorMargin - kIndicatorThickness, length,
-                       kIndicatorThickness};
+        const auto [at, length] =
+            indicatorSpan(track, area.width, contentSize_.width, o.x, low.x, high.x);
+        const Rect bar{kIndicatorMargin + at, area.height - kIndicatorMargin - kIndicatorThickness,
+            length, kIndicatorThickness};
         addRoundedRect(cr, bar, kIndicatorThickness / 2);
         cairo_fill(cr);
     }

@@ -145,8 +145,8 @@ private:
     Point releaseVelocity() const;
     // What each axis does after the finger lifts with the velocity: snap to a page, go back
     // inside the edges, glide, or stay.
-    ScrollMotion releaseMotion(double now, double offset, double velocity, double low, double high,
-                               double page) const;
+    ScrollMotion releaseMotion(
+        double now, double offset, double velocity, double low, double high, double page) const;
     void startMotion(ScrollMotion x, ScrollMotion y, Moving kind);
     void stopMotion();
     void step();

@@ -4,18 +4,22 @@
 
 #include <algorithm>
 
-UISegmentedControl::UISegmentedControl(const std::vector<std::string>& titles) : UIControl({0, 0, 0, 44}) {
+UISegmentedControl::UISegmentedControl(const std::vector<std::string>& titles)
+    : UIControl({0, 0, 0, 44})
+{
     for (const std::string& title : titles) {
         insertSegmentWithTitle(title, numberOfSegments());
     }
 }
 
-void UISegmentedControl::insertSegmentWithTitle(const std::string& title, int index, bool) {
+void UISegmentedControl::insertSegmentWithTitle(const std::string& title, int index, bool)
+{
     auto label = std::make_shared<UILabel>();
     label->setText(title);
     label->setBackgroundColor(UIColor::clear());
     label->setTextAlignment(TextAlignment::Center);
-    label->setFont(UIFont::named("Helvetica-Bold", style_ == UISegmentedControlStyle::Bar ? 12 : 13));
+    label->setFont(
+        UIFont::named("Helvetica-Bold", style_ == UISegmentedControlStyle::Bar ? 12 : 13));
     const int at = std::clamp(index, 0, numberOfSegments());
     segments_.insert(segments_.begin() + at, {label, 0});
     if (selected_ >= at) {
@@ -27,7 +31,8 @@ void UISegmentedControl::insertSegmentWithTitle(const std::string& title, int in
     setNeedsDisplay();
 }
 
-void UISegmentedControl::removeSegmentAtIndex(int index, bool) {
+void UISegmentedControl::removeSegmentAtIndex(int index, bool)
+{
     if (!isValid(index)) {
         return;
     }
@@ -42,23 +47,27 @@ void UISegmentedControl::removeSegmentAtIndex(int index, bool) {
     setNeedsDisplay();
 }
 
-void UISegmentedControl::removeAllSegments() {
+void UISegmentedControl::removeAllSegments()
+{
     while (!segments_.empty()) {
         removeSegmentAtIndex(numberOfSegments() - 1);
     }
 }
 
-void UISegmentedControl::setTitle(const std::string& title, int segment) {
+void UISegmentedControl::setTitle(const std::string& title, int segment)
+{
     if (isValid(segment)) {
         segments_[size_t(segment)].label->setText(title);
     }
 }
 
-std::string UISegmentedControl::titleForSegmentAtIndex(int segment) const {
+std::string UISegmentedControl::titleForSegmentAtIndex(int segment) const
+{
     return isValid(segment) ? segments_[size_t(segment)].label->text() : std::string();
 }
 
-void UISegmentedControl::setWidth(double width, int segment) {
+void UISegmentedControl::setWidth(double width, int segment)
+{
     if (!isValid(segment)) {
         return;
     }
@@ -67,28 +76,33 @@ void UISegmentedControl::setWidth(double width, int segment) {
     setNeedsDisplay();
 }
 
-double UISegmentedControl::widthForSegmentAtIndex(int segment) const {
+double UISegmentedControl::widthForSegmentAtIndex(int segment) const
+{
     return isValid(segment) ? segments_[size_t(segment)].width : 0;
 }
 
-void UISegmentedControl::setSelectedSegmentIndex(int index) {
+void UISegmentedControl::setSelectedSegmentIndex(int index)
+{
     selected_ = isValid(index) ? index : UISegmentedControlNoSegment;
     styleLabels();
     setNeedsDisplay();
 }
 
-void UISegmentedControl::setSegmentedControlStyle(UISegmentedControlStyle style) {
+void UISegmentedControl::setSegmentedControlStyle(UISegmentedControlStyle style)
+{
     style_ = style;
     styleLabels();
     setNeedsDisplay();
 }
 
-void UISegmentedControl::setTintColor(const UIColor& color) {
+void UISegmentedControl::setTintColor(const UIColor& color)
+{
     tint_ = color;
     setNeedsDisplay();
 }
 
-Rect UISegmentedControl::rectForSegment(int segment) const {
+Rect UISegmentedControl::rectForSegment(int segment) const
+{
     if (!isValid(segment)) {
         return {};
     }
@@ -103,11 +117,13 @@ Rect UISegmentedControl::rectForSegment(int segment) const {
     for (int i = 0; i < segment; ++i) {
         x += segments_[size_t(i)].width > 0 ? segments_[size_t(i)].width : each;
     }
-    const double width = segments_[size_t(segment)].width > 0 ? segments_[size_t(segment)].width : each;
+    const double width =
+        segments_[size_t(segment)].width > 0 ? segments_[size_t(segment)].width : each;
     return {x, bounds().y, width, bounds().height};
 }
 
-int UISegmentedControl::segmentAtPoint(Point point) const {
+int UISegmentedControl::segmentAtPoint(Point point) const
+{
     for (int i = 0; i < numberOfSegments(); ++i) {
         if (rectForSegment(i).contains(point)) {
             return i;
@@ -117,21 +133,25 @@ int UISegmentedControl::segmentAtPoint(Point point) const {
 }
 
 // The selected segment's title is white on the tint, the others dark on the light face.
-void UISegmentedControl::styleLabels() {
+void UISegmentedControl::styleLabels()
+{
     for (int i = 0; i < numberOfSegments(); ++i) {
         const bool on = i == selected_;
         const bool dark = on || style_ == UISegmentedControlStyle::Bar;
-        segments_[size_t(i)].label->setTextColor(dark ? UIColor::white() : UIColor{0.3f, 0.3f, 0.3f, 1});
+        segments_[size_t(i)].label->setTextColor(
+            dark ? UIColor::white() : UIColor{0.3f, 0.3f, 0.3f, 1});
     }
 }
 
-void UISegmentedControl::layoutSubviews() {
+void UISegmentedControl::layoutSubviews()
+{
     for (int i = 0; i < numberOfSegments(); ++i) {
         segments_[size_t(i)].label->setFrame(rectForSegment(i));
     }
 }
 
-void UISegmentedControl::drawRect(const Rect& rect) {
+void UISegmentedControl::drawRect(const Rect& rect)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
@@ -156,7 +176,8 @@ void UISegmentedControl::drawRect(const Rect& rect) {
     }
 }
 
-void UISegmentedControl::beginTracking(const UITouch& touch) {
+void UISegmentedControl::beginTracking(const UITouch& touch)
+{
     const int segment = segmentAtPoint(touch.locationInView(this));
     if (segment == UISegmentedControlNoSegment || (segment == selected_ && !momentary_)) {
         return;
@@ -165,7 +186,8 @@ void UISegmentedControl::beginTracking(const UITouch& touch) {
     sendActionsForControlEvents(UIControlEventValueChanged);
 }
 
-void UISegmentedControl::endTracking(const UITouch&) {
+void UISegmentedControl::endTracking(const UITouch&)
+{
     if (momentary_) {
         setSelectedSegmentIndex(UISegmentedControlNoSegment);
     }

@@ -19,46 +19,57 @@ constexpr Color kThumbPressed{0.82f, 0.82f, 0.85f, 1};
 
 }  // namespace
 
-UISlider::UISlider(const Rect& frame) : UIControl(frame) {
+UISlider::UISlider(const Rect& frame)
+    : UIControl(frame)
+{
     setBackgroundColor(UIColor::clear());
 }
 
-void UISlider::setValue(float value, bool) {
+void UISlider::setValue(float value, bool)
+{
     value_ = std::clamp(value, minimum_, std::max(minimum_, maximum_));
     setNeedsDisplay();
 }
 
-void UISlider::setMinimumValue(float minimum) {
+void UISlider::setMinimumValue(float minimum)
+{
     minimum_ = minimum;
     maximum_ = std::max(maximum_, minimum_);
     setValue(value_);
 }
 
-void UISlider::setMaximumValue(float maximum) {
+void UISlider::setMaximumValue(float maximum)
+{
     maximum_ = maximum;
     minimum_ = std::min(minimum_, maximum_);
     setValue(value_);
 }
 
-double UISlider::xOf(float value) const {
+double UISlider::xOf(float value) const
+{
     const double span = maximum_ - minimum_;
     const double share = span > 0 ? (value - minimum_) / span : 0;
     return bounds().x + kThumbSize / 2 + share * (bounds().width - kThumbSize);
 }
 
-float UISlider::valueAt(double x) const {
+float UISlider::valueAt(double x) const
+{
     const double usable = bounds().width - kThumbSize;
-    const double share = usable > 0 ? std::clamp((x - bounds().x - kThumbSize / 2) / usable, 0.0, 1.0) : 0;
+    const double share =
+        usable > 0 ? std::clamp((x - bounds().x - kThumbSize / 2) / usable, 0.0, 1.0) : 0;
     return float(minimum_ + share * (maximum_ - minimum_));
 }
 
-Rect UISlider::thumbRect() const {
+Rect UISlider::thumbRect() const
+{
     const Rect& b = bounds();
-    return {xOf(value_) - kThumbSize / 2, b.y + (b.height - kThumbSize) / 2, kThumbSize, kThumbSize};
+    return {
+        xOf(value_) - kThumbSize / 2, b.y + (b.height - kThumbSize) / 2, kThumbSize, kThumbSize};
 }
 
 // Only a finger that comes down on the thumb (or close to it) moves it.
-void UISlider::beginTracking(const UITouch& touch) {
+void UISlider::beginTracking(const UITouch& touch)
+{
     const Point p = touch.locationInView(this);
     const Rect thumb = thumbRect();
     dragging_ = p.x >= thumb.x - 10 && p.x <= thumb.maxX() + 10;
@@ -67,7 +78,8 @@ void UISlider::beginTracking(const UITouch& touch) {
     setHighlighted(dragging_);
 }
 
-void UISlider::continueTracking(const UITouch& touch) {
+void UISlider::continueTracking(const UITouch& touch)
+{
     if (!dragging_) {
         return;
     }
@@ -82,7 +94,8 @@ void UISlider::continueTracking(const UITouch& touch) {
     }
 }
 
-void UISlider::endTracking(const UITouch&) {
+void UISlider::endTracking(const UITouch&)
+{
     setHighlighted(false);
     if (!dragging_) {
         return;
@@ -93,13 +106,14 @@ void UISlider::endTracking(const UITouch&) {
     }
 }
 
-void UISlider::drawRect(const Rect& rect) {
+void UISlider::drawRect(const Rect& rect)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
     }
     const Rect track{rect.x + kThumbSize / 2 - 2, rect.y + (rect.height - kTrackHeight) / 2,
-                     rect.width - kThumbSize + 4, kTrackHeight};
+        rect.width - kThumbSize + 4, kTrackHeight};
     const double split = xOf(value_);
     context->beginPath();
     context->addRoundedRect(track, kTrackHeight / 2);
@@ -119,10 +133,12 @@ void UISlider::drawRect(const Rect& rect) {
     context->strokePath();
     const Rect thumb = thumbRect();
     context->beginPath();
-    context->addArc({thumb.x + thumb.width / 2, thumb.y + thumb.height / 2}, thumb.width / 2 - 0.5, 0, 2 * std::numbers::pi, false);
+    context->addArc({thumb.x + thumb.width / 2, thumb.y + thumb.height / 2}, thumb.width / 2 - 0.5,
+        0, 2 * std::numbers::pi, false);
     context->setFillColor(isHighlighted() ? kThumbPressed : kThumb);
     context->fillPath();
     context->beginPath();
-    context->addArc({thumb.x + thumb.width / 2, thumb.y + thumb.height / 2}, thumb.width / 2 - 0.5, 0, 2 * std::numbers::pi, false);
+    context->addArc({thumb.x + thumb.width / 2, thumb.y + thumb.height / 2}, thumb.width / 2 - 0.5,
+        0, 2 * std::numbers::pi, false);
     context->strokePath();
 }

@@ -16,18 +16,22 @@ constexpr double kThumbWidth = 40;
 
 }  // namespace
 
-UISwitch::UISwitch(const Rect& frame) : UIControl({frame.x, frame.y, kWidth, kHeight}) {
+UISwitch::UISwitch(const Rect& frame)
+    : UIControl({frame.x, frame.y, kWidth, kHeight})
+{
     setBackgroundColor(UIColor::clear());
 }
 
-void UISwitch::setOn(bool on, bool) {
+void UISwitch::setOn(bool on, bool)
+{
     if (on_ != on) {
         on_ = on;
         setNeedsDisplay();
     }
 }
 
-void UISwitch::endTracking(const UITouch& touch) {
+void UISwitch::endTracking(const UITouch& touch)
+{
     UIControl::endTracking(touch);
     if (isTouchInside()) {
         setOn(!on_, true);
@@ -36,7 +40,8 @@ void UISwitch::endTracking(const UITouch& touch) {
 }
 
 // The track shows the colour of the side the thumb left uncovered, with its word.
-void UISwitch::drawRect(const Rect& rect) {
+void UISwitch::drawRect(const Rect& rect)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
@@ -47,11 +52,13 @@ void UISwitch::drawRect(const Rect& rect) {
     context->addRoundedRect(track, radius);
     context->setFillColor(on_ ? kOnTrack : kOffTrack);
     context->fillPath();
-    const Rect thumb{on_ ? track.maxX() - kThumbWidth : track.x, track.y, kThumbWidth, track.height};
-    const Rect word{on_ ? track.x : thumb.maxX(), track.y + (track.height - 20) / 2, track.width - kThumbWidth, 20};
+    const Rect thumb{
+        on_ ? track.maxX() - kThumbWidth : track.x, track.y, kThumbWidth, track.height};
+    const Rect word{on_ ? track.x : thumb.maxX(), track.y + (track.height - 20) / 2,
+        track.width - kThumbWidth, 20};
     context->setFillColor(on_ ? UIColor::white() : kOffText);
-    context->drawText(on_ ? "开" : "关", word, UIFont::named("Helvetica-Bold", 16), TextAlignment::Center,
-                      LineBreakMode::Clip);
+    context->drawText(on_ ? "开" : "关", word, UIFont::named("Helvetica-Bold", 16),
+        TextAlignment::Center, LineBreakMode::Clip);
     context->saveGState();
     context->beginPath();
     context->addRoundedRect(thumb, radius);

@@ -18,11 +18,14 @@ constexpr double kImageSide = 30;
 
 }  // namespace
 
-UITabBar::UITabBar(const Rect& frame) : UIView(frame) {
+UITabBar::UITabBar(const Rect& frame)
+    : UIView(frame)
+{
     setBackgroundColor(UIColor::black());
 }
 
-void UITabBar::setItems(std::vector<std::shared_ptr<UITabBarItem>> items, bool) {
+void UITabBar::setItems(std::vector<std::shared_ptr<UITabBarItem>> items, bool)
+{
     items_ = std::move(items);
     const auto selected = selected_.lock();
     if (std::find(items_.begin(), items_.end(), selected) == items_.end()) {
@@ -31,15 +34,18 @@ void UITabBar::setItems(std::vector<std::shared_ptr<UITabBarItem>> items, bool) 
     setNeedsDisplay();
 }
 
-void UITabBar::setSelectedItem(const std::shared_ptr<UITabBarItem>& item) {
-    const bool known = item == nullptr || std::find(items_.begin(), items_.end(), item) != items_.end();
+void UITabBar::setSelectedItem(const std::shared_ptr<UITabBarItem>& item)
+{
+    const bool known =
+        item == nullptr || std::find(items_.begin(), items_.end(), item) != items_.end();
     if (known) {
         selected_ = item;
         setNeedsDisplay();
     }
 }
 
-Rect UITabBar::rectForItem(int index) const {
+Rect UITabBar::rectForItem(int index) const
+{
     if (index < 0 || size_t(index) >= items_.size()) {
         return {};
     }
@@ -48,7 +54,8 @@ Rect UITabBar::rectForItem(int index) const {
     return {b.x + index * width, b.y, width, b.height};
 }
 
-void UITabBar::touchesEnded(const UITouchSet& touches, const UIEvent&) {
+void UITabBar::touchesEnded(const UITouchSet& touches, const UIEvent&)
+{
     const Point p = touches.front()->locationInView(this);
     for (size_t i = 0; i < items_.size(); ++i) {
         const Rect place = rectForItem(int(i));
@@ -64,7 +71,8 @@ void UITabBar::touchesEnded(const UITouchSet& touches, const UIEvent&) {
     }
 }
 
-void UITabBar::drawRect(const Rect& rect) {
+void UITabBar::drawRect(const Rect& rect)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
@@ -77,7 +85,8 @@ void UITabBar::drawRect(const Rect& rect) {
     }
 }
 
-void UITabBar::drawItem(const UITabBarItem& item, const Rect& place, bool selected) const {
+void UITabBar::drawItem(const UITabBarItem& item, const Rect& place, bool selected) const
+{
     GraphicsContext& context = *GraphicsContext::current();
     if (selected) {
         context.beginPath();
@@ -87,12 +96,14 @@ void UITabBar::drawItem(const UITabBarItem& item, const Rect& place, bool select
     }
     if (item.image() != nullptr) {
         const Size size = item.image()->size();
-        const double scale = std::min({1.0, kImageSide / std::max(1.0, size.width), kImageSide / std::max(1.0, size.height)});
+        const double scale = std::min(
+            {1.0, kImageSide / std::max(1.0, size.width), kImageSide / std::max(1.0, size.height)});
         const Size shown{size.width * scale, size.height * scale};
-        item.image()->drawInRect({place.x + (place.width - shown.width) / 2, place.y + 3 + (kImageSide - shown.height) / 2,
-                                  shown.width, shown.height});
+        item.image()->drawInRect({place.x + (place.width - shown.width) / 2,
+            place.y + 3 + (kImageSide - shown.height) / 2, shown.width, shown.height});
     }
     context.setFillColor(selected ? UIColor::white() : kTitle);
-    context.drawText(item.title(), {place.x, place.maxY() - kTitleHeight - 3, place.width, kTitleHeight},
-                     UIFont::named("Helvetica-Bold", 10), TextAlignment::Center, LineBreakMode::TailTruncation);
+    context.drawText(item.title(),
+        {place.x, place.maxY() - kTitleHeight - 3, place.width, kTitleHeight},
+        UIFont::named("Helvetica-Bold", 10), TextAlignment::Center, LineBreakMode::TailTruncation);
 }

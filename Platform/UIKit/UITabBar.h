@@ -15,7 +15,11 @@ class UITabBar;
 class UITabBarItem {
 public:
     UITabBarItem(std::string title, std::shared_ptr<UIImage> image, int tag)
-        : title_(std::move(title)), image_(std::move(image)), tag_(tag) {}
+        : title_(std::move(title))
+        , image_(std::move(image))
+        , tag_(tag)
+    {
+    }
 
     const std::string& title() const { return title_; }
     const std::shared_ptr<UIImage>& image() const { return image_; }

@@ -20,19 +20,25 @@ constexpr double kTitleIndent = 20;
 
 }  // namespace
 
-double UITableViewDelegate::heightForRowAtIndexPath(UITableView& table, NSIndexPath) {
+double UITableViewDelegate::heightForRowAtIndexPath(UITableView& table, NSIndexPath)
+{
     return table.rowHeight();
 }
 
-double UITableViewDelegate::heightForHeaderInSection(UITableView& table, int section) {
+double UITableViewDelegate::heightForHeaderInSection(UITableView& table, int section)
+{
     return table.defaultHeaderHeight(section);
 }
 
-double UITableViewDelegate::heightForFooterInSection(UITableView& table, int section) {
+double UITableViewDelegate::heightForFooterInSection(UITableView& table, int section)
+{
     return table.defaultFooterHeight(section);
 }
 
-UITableView::UITableView(const Rect& frame, UITableViewStyle style) : UIScrollView(frame), style_(style) {
+UITableView::UITableView(const Rect& frame, UITableViewStyle style)
+    : UIScrollView(frame)
+    , style_(style)
+{
     setAlwaysBounceVertical(true);
     if (style_ == UITableViewStyle::Grouped) {
         setBackgroundColor({0.77f, 0.80f, 0.85f, 1});
@@ -43,68 +49,81 @@ UITableView::UITableView(const Rect& frame, UITableViewStyle style) : UIScrollVi
 
 UITableView::~UITableView() = default;
 
-bool UITableView::drawsContent() const {
+bool UITableView::drawsContent() const
+{
     return typeid(*this) != typeid(UITableView) && UIScrollView::drawsContent();
 }
 
-void UITableView::setDataSource(UITableViewDataSource* dataSource) {
+void UITableView::setDataSource(UITableViewDataSource* dataSource)
+{
     dataSource_.set(dataSource);
     loaded_ = false;
     setNeedsLayout();
 }
 
-void UITableView::setDelegate(UITableViewDelegate* delegate) {
+void UITableView::setDelegate(UITableViewDelegate* delegate)
+{
     tableDelegate_.set(delegate);
     UIScrollView::setDelegate(delegate);
     loaded_ = false;
     setNeedsLayout();
 }
 
-void UITableView::setRowHeight(double height) {
+void UITableView::setRowHeight(double height)
+{
     rowHeight_ = height;
     loaded_ = false;
     setNeedsLayout();
 }
 
-void UITableView::setSeparatorStyle(UITableViewCellSeparatorStyle style) {
+void UITableView::setSeparatorStyle(UITableViewCellSeparatorStyle style)
+{
     separatorStyle_ = style;
     setNeedsLayout();
 }
 
-void UITableView::setSeparatorColor(const UIColor& color) {
+void UITableView::setSeparatorColor(const UIColor& color)
+{
     separatorColor_ = color;
     setNeedsLayout();
 }
 
-void UITableView::setTableHeaderView(std::shared_ptr<UIView> view) {
+void UITableView::setTableHeaderView(std::shared_ptr<UIView> view)
+{
     replaceSlotView(*this, tableHeaderView_, std::move(view), -1);
     loaded_ = false;
     setNeedsLayout();
 }
 
-void UITableView::setTableFooterView(std::shared_ptr<UIView> view) {
+void UITableView::setTableFooterView(std::shared_ptr<UIView> view)
+{
     replaceSlotView(*this, tableFooterView_, std::move(view), -1);
     loaded_ = false;
     setNeedsLayout();
 }
 
-void UITableView::setBackgroundView(std::shared_ptr<UIView> view) {
+void UITableView::setBackgroundView(std::shared_ptr<UIView> view)
+{
     replaceSlotView(*this, backgroundView_, std::move(view), 0);
     setNeedsLayout();
 }
 
-double UITableView::defaultHeaderHeight(int section) {
+double UITableView::defaultHeaderHeight(int section)
+{
     UITableViewDataSource* source = dataSource();
-    const bool titled = source != nullptr && !source->titleForHeaderInSection(*this, section).empty();
+    const bool titled =
+        source != nullptr && !source->titleForHeaderInSection(*this, section).empty();
     if (style_ == UITableViewStyle::Grouped) {
         return titled ? kGroupedHeaderTitleHeight : kGroupedGap;
     }
     return titled ? kPlainTitleHeight : 0;
 }
 
-double UITableView::defaultFooterHeight(int section) {
+double UITableView::defaultFooterHeight(int section)
+{
     UITableViewDataSource* source = dataSource();
-    const bool titled = source != nullptr && !source->titleForFooterInSection(*this, section).empty();
+    const bool titled =
+        source != nullptr && !source->titleForFooterInSection(*this, section).empty();
     if (style_ == UITableViewStyle::Grouped) {
         return titled ? kGroupedFooterTitleHeight : kGroupedGap;
     }
@@ -113,27 +132,33 @@ double UITableView::defaultFooterHeight(int section) {
 
 // --- Geometry ---------------------------------------------------------------------------------
 
-double UITableView::sectionsTop() const {
+double UITableView::sectionsTop() const
+{
     return tableHeaderView_ != nullptr ? tableHeaderView_->frame().height : 0;
 }
 
-double UITableView::sectionInset() const {
+double UITableView::sectionInset() const
+{
     return style_ == UITableViewStyle::Grouped ? kGroupedInset : 0;
 }
 
 // Asks the data source and delegate for the shape of every section; the cells come later.
-void UITableView::rebuildGeometry() {
+void UITableView::rebuildGeometry()
+{
     loaded_ = true;
     sections_.clear();
     UITableViewDataSource* source = dataSource();
-    const int count = source != nullptr ? std::max(0, source->numberOfSectionsInTableView(*this)) : 0;
+    const int count =
+        source != nullptr ? std::max(0, source->numberOfSectionsInTableView(*this)) : 0;
     double y = sectionsTop();
     for (int s = 0; s < count; ++s) {
         Section section;
         section.top = y;
         UITableViewDelegate* d = delegate();
-        section.headerHeight = d != nullptr ? d->heightForHeaderInSection(*this, s) : defaultHeaderHeight(s);
-        section.footerHeight = d != nullptr ? d->heightForFooterInSection(*this, s) : defaultFooterHeight(s);
+        section.headerHeight =
+            d != nullptr ? d->heightForHeaderInSection(*this, s) : defaultHeaderHeight(s);
+        section.footerHeight =
+            d != nullptr ? d->heightForFooterInSection(*this, s) : defaultFooterHeight(s);
         section.rows = std::max(0, source->numberOfRowsInSection(*this, s));
         if (d != nullptr) {
             std::vector<double> tops{0};
@@ -154,31 +179,41 @@ void UITableView::rebuildGeometry() {
     setContentSize({bounds().width, y + footer});
 }
 
-int UITableView::numberOfRowsInSection(int section) const {
+int UITableView::numberOfRowsInSection(int section) const
+{
     return section >= 0 && section < numberOfSections() ? sections_[size_t(section)].rows : 0;
 }
 
-double UITableView::rowTop(const Section& section, int row) const {
-    return section.rowsTop() + (section.rowTops.empty() ? row * rowHeight_ : section.rowTops[size_t(row)]);
+double UITableView::rowTop(const Section& section, int row) const
+{
+    return section.rowsTop() +
+        (section.rowTops.empty() ? row * rowHeight_ : section.rowTops[size_t(row)]);
 }
 
-double UITableView::rowHeightAt(const Section& section, int row) const {
-    return section.rowTops.empty() ? rowHeight_ : section.rowTops[size_t(row) + 1] - section.rowTops[size_t(row)];
+double UITableView::rowHeightAt(const Section& section, int row) const
+{
+    return section.rowTops.empty()
+        ? rowHeight_
+        : section.rowTops[size_t(row) + 1] - section.rowTops[size_t(row)];
 }
 
 // The row whose span holds y (content coordinates), clamped to the section's rows.
-int UITableView::rowAt(const Section& section, double y) const {
+int UITableView::rowAt(const Section& section, double y) const
+{
     const double within = y - section.rowsTop();
     int row = 0;
     if (section.rowTops.empty()) {
         row = rowHeight_ > 0 ? int(std::floor(within / rowHeight_)) : 0;
     } else {
-        row = int(std::upper_bound(section.rowTops.begin(), section.rowTops.end(), within) - section.rowTops.begin()) - 1;
+        row = int(std::upper_bound(section.rowTops.begin(), section.rowTops.end(), within) -
+                  section.rowTops.begin()) -
+            1;
     }
     return std::clamp(row, 0, std::max(0, section.rows - 1));
 }
 
-Rect UITableView::rectForRowAtIndexPath(NSIndexPath path) const {
+Rect UITableView::rectForRowAtIndexPath(NSIndexPath path) const
+{
     if (path.section < 0 || path.section >= numberOfSections()) {
         return {};
     }
@@ -187,10 +222,12 @@ Rect UITableView::rectForRowAtIndexPath(NSIndexPath path) const {
         return {};
     }
     const double inset = sectionInset();
-    return {inset, rowTop(section, path.row), bounds().width - 2 * inset, rowHeightAt(section, path.row)};
+    return {inset, rowTop(section, path.row), bounds().width - 2 * inset,
+        rowHeightAt(section, path.row)};
 }
 
-Rect UITableView::rectForSection(int section) const {
+Rect UITableView::rectForSection(int section) const
+{
     if (section < 0 || section >= numberOfSections()) {
         return {};
     }
@@ -198,15 +235,18 @@ Rect UITableView::rectForSection(int section) const {
     return {0, s.top, bounds().width, s.headerHeight + s.rowsHeight(rowHeight_) + s.footerHeight};
 }
 
-std::optional<NSIndexPath> UITableView::indexPathForRowAtPoint(Point point) const {
-    const std::vector<NSIndexPath> paths = indexPathsForRowsInRect({point.x, point.y, 0.001, 0.001});
+std::optional<NSIndexPath> UITableView::indexPathForRowAtPoint(Point point) const
+{
+    const std::vector<NSIndexPath> paths =
+        indexPathsForRowsInRect({point.x, point.y, 0.001, 0.001});
     if (paths.empty() || !rectForRowAtIndexPath(paths.front()).contains(point)) {
         return std::nullopt;
     }
     return paths.front();
 }
 
-std::vector<NSIndexPath> UITableView::indexPathsForRowsInRect(const Rect& rect) const {
+std::vector<NSIndexPath> UITableView::indexPathsForRowsInRect(const Rect& rect) const
+{
     std::vector<NSIndexPath> paths;
     for (int s = 0; s < numberOfSections(); ++s) {
         const Section& section = sections_[size_t(s)];
@@ -215,7 +255,8 @@ std::vector<NSIndexPath> UITableView::indexPathsForRowsInRect(const Rect& rect) 
         if (section.rows == 0 || bottom <= rect.y || top >= rect.maxY()) {
             continue;
         }
-        for (int r = rowAt(section, rect.y); r < section.rows && rowTop(section, r) < rect.maxY(); ++r) {
+        for (int r = rowAt(section, rect.y); r < section.rows && rowTop(section, r) < rect.maxY();
+             ++r) {
             paths.push_back({s, r});
         }
     }
@@ -224,7 +265,9 @@ std::vector<NSIndexPath> UITableView::indexPathsForRowsInRect(const Rect& rect) 
 
 // --- Cells --------------------------------------------------------------------------------------
 
-std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(const std::string& identifier) {
+std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(
+    const std::string& identifier)
+{
     const auto found = pool_.find(identifier);
     if (found == pool_.end() || found->second.empty()) {
         return nullptr;
@@ -235,7 +278,8 @@ std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(
     return cell;
 }
 
-void UITableView::recycle(NSIndexPath path) {
+void UITableView::recycle(NSIndexPath path)
+{
     const auto found = visible_.find(path);
     if (found == visible_.end()) {
         return;
@@ -251,7 +295,8 @@ void UITableView::recycle(NSIndexPath path) {
     }
 }
 
-void UITableView::reloadData() {
+void UITableView::reloadData()
+{
     std::vector<NSIndexPath> shown;
     for (const auto& [path, cell] : visible_) {
         shown.push_back(path);
@@ -269,41 +314,47 @@ void UITableView::reloadData() {
     setNeedsLayout();
 }
 
-void UITableView::deleteRowsAtIndexPaths(const std::vector<NSIndexPath>&, UITableViewRowAnimation) {
+void UITableView::deleteRowsAtIndexPaths(const std::vector<NSIndexPath>&, UITableViewRowAnimation)
+{
     reloadData();
 }
 
-void UITableView::insertRowsAtIndexPaths(const std::vector<NSIndexPath>&, UITableViewRowAnimation) {
+void UITableView::insertRowsAtIndexPaths(const std::vector<NSIndexPath>&, UITableViewRowAnimation)
+{
     reloadData();
 }
 
-void UITableView::placeCell(NSIndexPath path, UITableViewCell& cell) {
+void UITableView::placeCell(NSIndexPath path, UITableViewCell& cell)
+{
     const Section& section = sections_[size_t(path.section)];
-    const UITableViewCellPlace place = section.rows == 1      ? UITableViewCellPlace::Single
-                                       : path.row == 0        ? UITableViewCellPlace::Top
-                                       : path.row == section.rows - 1 ? UITableViewCellPlace::Bottom
-                                                                      : UITableViewCellPlace::Middle;
+    const UITableViewCellPlace place = section.rows == 1 ? UITableViewCellPlace::Single
+        : path.row == 0                                  ? UITableViewCellPlace::Top
+        : path.row == section.rows - 1                   ? UITableViewCellPlace::Bottom
+                                                         : UITableViewCellPlace::Middle;
     cell.setTableLook(style_ == UITableViewStyle::Grouped, place, separatorColor_,
-                      separatorStyle_ == UITableViewCellSeparatorStyle::SingleLine);
+        separatorStyle_ == UITableViewCellSeparatorStyle::SingleLine);
     cell.setFrame(rectForRowAtIndexPath(path));
     cell.setSelected(selected_ == path);
 }
 
-void UITableView::configureEditing(NSIndexPath path, UITableViewCell& cell) {
+void UITableView::configureEditing(NSIndexPath path, UITableViewCell& cell)
+{
     UITableViewDataSource* source = dataSource();
     UITableViewDelegate* d = delegate();
-    const bool editable = editing_ && source != nullptr && source->canEditRowAtIndexPath(*this, path);
-    const UITableViewCellEditingStyle style =
-        !editable ? UITableViewCellEditingStyle::None
+    const bool editable =
+        editing_ && source != nullptr && source->canEditRowAtIndexPath(*this, path);
+    const UITableViewCellEditingStyle style = !editable ? UITableViewCellEditingStyle::None
         : d != nullptr ? d->editingStyleForRowAtIndexPath(*this, path)
                        : UITableViewCellEditingStyle::Delete;
-    const bool movable = editing_ && source != nullptr && source->canMoveRowAtIndexPath(*this, path);
+    const bool movable =
+        editing_ && source != nullptr && source->canMoveRowAtIndexPath(*this, path);
     cell.setEditing(editing_, style, movable);
 }
 
 // Cells for the rows in sight (made or reused by the data source), the rest given back; the
 // header and footer views of the sections in sight likewise.
-void UITableView::layoutSubviews() {
+void UITableView::layoutSubviews()
+{
     UIScrollView::layoutSubviews();
     if (!loaded_) {
         reloadData();
@@ -352,18 +403,21 @@ void UITableView::layoutSubviews() {
     placeSectionViews(visible);
 }
 
-std::shared_ptr<UIView> UITableView::makeTitleView(const std::string& title, bool header) const {
+std::shared_ptr<UIView> UITableView::makeTitleView(const std::string& title, bool header) const
+{
     auto label = std::make_shared<UILabel>();
     label->setText(title);
     const bool grouped = style_ == UITableViewStyle::Grouped;
-    label->setFont(grouped && header ? UIFont::boldSystem(17) : UIFont::boldSystem(grouped ? 15 : 18));
+    label->setFont(
+        grouped && header ? UIFont::boldSystem(17) : UIFont::boldSystem(grouped ? 15 : 18));
     label->setTextColor(grouped ? UIColor{0.30f, 0.34f, 0.42f, 1} : UIColor::white());
     label->setTextAlignment(grouped && !header ? TextAlignment::Center : TextAlignment::Left);
     label->setBackgroundColor(grouped ? UIColor::clear() : UIColor{0.56f, 0.62f, 0.68f, 0.9f});
     return label;
 }
 
-void UITableView::placeSectionViews(const Rect& visible) {
+void UITableView::placeSectionViews(const Rect& visible)
+{
     UITableViewDataSource* source = dataSource();
     UITableViewDelegate* d = delegate();
     std::map<std::pair<int, bool>, std::shared_ptr<UIView>> kept;
@@ -371,7 +425,8 @@ void UITableView::placeSectionViews(const Rect& visible) {
         const Section& section = sections_[size_t(s)];
         for (const bool footer : {false, true}) {
             const double height = footer ? section.footerHeight : section.headerHeight;
-            const double top = footer ? section.rowsTop() + section.rowsHeight(rowHeight_) : section.top;
+            const double top =
+                footer ? section.rowsTop() + section.rowsHeight(rowHeight_) : section.top;
             if (height <= 0 || top >= visible.maxY() || top + height <= visible.y) {
                 continue;
             }
@@ -379,18 +434,20 @@ void UITableView::placeSectionViews(const Rect& visible) {
             if (const auto found = sectionViews_.find({s, footer}); found != sectionViews_.end()) {
                 view = found->second;
             } else if (d != nullptr) {
-                view = footer ? d->viewForFooterInSection(*this, s) : d->viewForHeaderInSection(*this, s);
+                view = footer ? d->viewForFooterInSection(*this, s)
+                              : d->viewForHeaderInSection(*this, s);
             }
             if (view == nullptr) {
-                const std::string title =
-                    footer ? source->titleForFooterInSection(*this, s) : source->titleForHeaderInSection(*this, s);
+                const std::string title = footer ? source->titleForFooterInSection(*this, s)
+                                                 : source->titleForHeaderInSection(*this, s);
                 if (title.empty()) {
                     continue;
                 }
                 view = makeTitleView(title, !footer);
             }
             const bool indent = style_ == UITableViewStyle::Grouped;
-            view->setFrame({indent ? kTitleIndent : 0, top, visible.width - (indent ? 2 * kTitleIndent : 0), height});
+            view->setFrame({indent ? kTitleIndent : 0, top,
+                visible.width - (indent ? 2 * kTitleIndent : 0), height});
             if (view->superview() != this) {
                 addSubview(view);
             }
@@ -405,7 +462,8 @@ void UITableView::placeSectionViews(const Rect& visible) {
     sectionViews_ = std::move(kept);
 }
 
-std::vector<std::shared_ptr<UITableViewCell>> UITableView::visibleCells() {
+std::vector<std::shared_ptr<UITableViewCell>> UITableView::visibleCells()
+{
     layoutIfNeeded();
     std::vector<std::shared_ptr<UITableViewCell>> cells;
     for (const auto& [path, cell] : visible_) {
@@ -414,7 +472,8 @@ std::vector<std::shared_ptr<UITableViewCell>> UITableView::visibleCells() {
     return cells;
 }
 
-std::vector<NSIndexPath> UITableView::indexPathsForVisibleRows() {
+std::vector<NSIndexPath> UITableView::indexPathsForVisibleRows()
+{
     layoutIfNeeded();
     std::vector<NSIndexPath> paths;
     for (const auto& [path, cell] : visible_) {
@@ -423,13 +482,15 @@ std::vector<NSIndexPath> UITableView::indexPathsForVisibleRows() {
     return paths;
 }
 
-UITableViewCell* UITableView::cellForRowAtIndexPath(NSIndexPath path) {
+UITableViewCell* UITableView::cellForRowAtIndexPath(NSIndexPath path)
+{
     layoutIfNeeded();
     const auto found = visible_.find(path);
     return found == visible_.end() ? nullptr : found->second.get();
 }
 
-std::optional<NSIndexPath> UITableView::indexPathForCell(const UITableViewCell* cell) const {
+std::optional<NSIndexPath> UITableView::indexPathForCell(const UITableViewCell* cell) const
+{
     for (const auto& [path, shown] : visible_) {
         if (shown.get() == cell) {
             return path;
@@ -438,7 +499,9 @@ std::optional<NSIndexPath> UITableView::indexPathForCell(const UITableViewCell* 
     return std::nullopt;
 }
 
-void UITableView::scrollToRowAtIndexPath(NSIndexPath path, UITableViewScrollPosition position, bool animated) {
+void UITableView::scrollToRowAtIndexPath(
+    NSIndexPath path, UITableViewScrollPosition position, bool animated)
+{
     if (!loaded_) {
         rebuildGeometry();
     }
@@ -460,7 +523,9 @@ void UITableView::scrollToRowAtIndexPath(NSIndexPath path, UITableViewScrollPosi
 
 // --- Selection ----------------------------------------------------------------------------------
 
-void UITableView::selectRowAtIndexPath(std::optional<NSIndexPath> path, bool, UITableViewScrollPosition position) {
+void UITableView::selectRowAtIndexPath(
+    std::optional<NSIndexPath> path, bool, UITableViewScrollPosition position)
+{
     if (selected_ && selected_ != path) {
         if (UITableViewCell* old = cellForRowAtIndexPath(*selected_)) {
             old->setSelected(false);
@@ -478,7 +543,8 @@ void UITableView::selectRowAtIndexPath(std::optional<NSIndexPath> path, bool, UI
     }
 }
 
-void UITableView::deselectRowAtIndexPath(NSIndexPath path, bool) {
+void UITableView::deselectRowAtIndexPath(NSIndexPath path, bool)
+{
     if (UITableViewCell* cell = cellForRowAtIndexPath(path)) {
         cell->setSelected(false);
     }
@@ -489,7 +555,8 @@ void UITableView::deselectRowAtIndexPath(NSIndexPath path, bool) {
 
 // A touch from a row (its cell passes it on) highlights the row; its end on the same row
 // selects it, through the delegate's will- and did-select.
-void UITableView::touchesBegan(const UITouchSet& touches, const UIEvent& event) {
+void UITableView::touchesBegan(const UITouchSet& touches, const UIEvent& event)
+{
     hideDeleteConfirmation();
     pressed_.reset();
     if (allowsSelection_ && !editing_ && touches.size() == 1) {
@@ -503,7 +570,8 @@ void UITableView::touchesBegan(const UITouchSet& touches, const UIEvent& event) 
     UIScrollView::touchesBegan(touches, event);
 }
 
-void UITableView::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
+void UITableView::touchesEnded(const UITouchSet& touches, const UIEvent& event)
+{
     const std::optional<NSIndexPath> pressed = std::exchange(pressed_, std::nullopt);
     if (pressed) {
         if (UITableViewCell* cell = cellForRowAtIndexPath(*pressed)) {
@@ -513,7 +581,8 @@ void UITableView::touchesEnded(const UITouchSet& touches, const UIEvent& event) 
     if (pressed && indexPathForRowAtPoint(touches.front()->locationInView(this)) == pressed) {
         const std::weak_ptr<const void> alive = lifetime();
         UITableViewDelegate* d = delegate();
-        const std::optional<NSIndexPath> chosen = d != nullptr ? d->willSelectRowAtIndexPath(*this, *pressed) : pressed;
+        const std::optional<NSIndexPath> chosen =
+            d != nullptr ? d->willSelectRowAtIndexPath(*this, *pressed) : pressed;
         if (!alive.expired() && chosen) {
             if (selected_ && selected_ != chosen && d != nullptr) {
                 const NSIndexPath old = *selected_;
@@ -533,7 +602,8 @@ void UITableView::touchesEnded(const UITouchSet& touches, const UIEvent& event) 
     UIScrollView::touchesEnded(touches, event);
 }
 
-void UITableView::touchesCancelled(const UITouchSet& touches, const UIEvent& event) {
+void UITableView::touchesCancelled(const UITouchSet& touches, const UIEvent& event)
+{
     if (const std::optional<NSIndexPath> pressed = std::exchange(pressed_, std::nullopt)) {
         if (UITableViewCell* cell = cellForRowAtIndexPath(*pressed)) {
             cell->setHighlighted(false);
@@ -544,7 +614,8 @@ void UITableView::touchesCancelled(const UITouchSet& touches, const UIEvent& eve
 
 // --- Edit mode ----------------------------------------------------------------------------------
 
-void UITableView::setEditing(bool editing, bool) {
+void UITableView::setEditing(bool editing, bool)
+{
     if (editing_ == editing) {
         return;
     }
@@ -556,19 +627,22 @@ void UITableView::setEditing(bool editing, bool) {
     setNeedsLayout();
 }
 
-void UITableView::hideDeleteConfirmation() {
+void UITableView::hideDeleteConfirmation()
+{
     for (const auto& [path, cell] : visible_) {
         cell->setShowsDeleteConfirmation(false);
     }
 }
 
-void UITableView::deleteControlTapped(UITableViewCell& cell) {
+void UITableView::deleteControlTapped(UITableViewCell& cell)
+{
     const bool shows = !cell.showsDeleteConfirmation();
     hideDeleteConfirmation();
     cell.setShowsDeleteConfirmation(shows);
 }
 
-void UITableView::deleteConfirmed(UITableViewCell& cell) {
+void UITableView::deleteConfirmed(UITableViewCell& cell)
+{
     const std::optional<NSIndexPath> path = indexPathForCell(&cell);
     cell.setShowsDeleteConfirmation(false);
     if (UITableViewDataSource* source = dataSource(); source != nullptr && path) {
@@ -577,7 +651,8 @@ void UITableView::deleteConfirmed(UITableViewCell& cell) {
 }
 
 // A finger on a reorder grip belongs to the grip: the table does not scroll it.
-bool UITableView::watch(const UITouchRef& touch) {
+bool UITableView::watch(const UITouchRef& touch)
+{
     if (editing_) {
         const Point at = touch->locationInView(this);
         const std::optional<NSIndexPath> path = indexPathForRowAtPoint(at);
@@ -592,29 +667,33 @@ bool UITableView::watch(const UITouchRef& touch) {
     return UIScrollView::watch(touch);
 }
 
-void UITableView::reorderBegan(UITableViewCell& cell, Point location) {
+void UITableView::reorderBegan(UITableViewCell& cell, Point location)
+{
     const std::optional<NSIndexPath> path = indexPathForCell(&cell);
     if (!path) {
         return;
     }
     reorder_ = Reorder{*path, std::static_pointer_cast<UITableViewCell>(cell.shared_from_this()),
-                       location.y - cell.frame().y};
+        location.y - cell.frame().y};
     bringSubviewToFront(&cell);
     cell.setAlpha(0.8);
 }
 
-void UITableView::reorderMoved(Point location) {
+void UITableView::reorderMoved(Point location)
+{
     if (!reorder_) {
         return;
     }
     const Rect f = reorder_->cell->frame();
     const Rect section = rectForSection(reorder_->from.section);
-    const double y = std::clamp(location.y - reorder_->grabOffset, section.y, section.maxY() - f.height);
+    const double y =
+        std::clamp(location.y - reorder_->grabOffset, section.y, section.maxY() - f.height);
     reorder_->cell->setFrame({f.x, y, f.width, f.height});
 }
 
 // The row lands where the middle of the dragged cell is, within its own section.
-void UITableView::reorderEnded(Point) {
+void UITableView::reorderEnded(Point)
+{
     if (!reorder_) {
         return;
     }

@@ -29,7 +29,8 @@ public:
     virtual int numberOfSectionsInTableView(UITableView&) { return 1; }
     virtual int numberOfRowsInSection(UITableView&, int section) = 0;
     // Take a cell from dequeueReusableCellWithIdentifier when there is one, else make one.
-    virtual std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView&, NSIndexPath path) = 0;
+    virtual std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(
+        UITableView&, NSIndexPath path) = 0;
     virtual std::string titleForHeaderInSection(UITableView&, int) { return {}; }
     virtual std::string titleForFooterInSection(UITableView&, int) { return {}; }
     // Edit mode: which rows show edit controls and reorder grips, and what a delete or a move
@@ -50,10 +51,14 @@ public:
     virtual std::shared_ptr<UIView> viewForHeaderInSection(UITableView&, int) { return nullptr; }
     virtual std::shared_ptr<UIView> viewForFooterInSection(UITableView&, int) { return nullptr; }
     // The row to select instead, or none to select nothing.
-    virtual std::optional<NSIndexPath> willSelectRowAtIndexPath(UITableView&, NSIndexPath path) { return path; }
+    virtual std::optional<NSIndexPath> willSelectRowAtIndexPath(UITableView&, NSIndexPath path)
+    {
+        return path;
+    }
     virtual void didSelectRowAtIndexPath(UITableView&, NSIndexPath) {}
     virtual void didDeselectRowAtIndexPath(UITableView&, NSIndexPath) {}
-    virtual UITableViewCellEditingStyle editingStyleForRowAtIndexPath(UITableView&, NSIndexPath) {
+    virtual UITableViewCellEditingStyle editingStyleForRowAtIndexPath(UITableView&, NSIndexPath)
+    {
         return UITableViewCellEditingStyle::Delete;
     }
 };
@@ -95,9 +100,12 @@ public:
 
     void reloadData();
     // The rows' data changed at these places; the table shows the rows as they now are.
-    void deleteRowsAtIndexPaths(const std::vector<NSIndexPath>& paths, UITableViewRowAnimation animation);
-    void insertRowsAtIndexPaths(const std::vector<NSIndexPath>& paths, UITableViewRowAnimation animation);
-    std::shared_ptr<UITableViewCell> dequeueReusableCellWithIdentifier(const std::string& identifier);
+    void deleteRowsAtIndexPaths(
+        const std::vector<NSIndexPath>& paths, UITableViewRowAnimation animation);
+    void insertRowsAtIndexPaths(
+        const std::vector<NSIndexPath>& paths, UITableViewRowAnimation animation);
+    std::shared_ptr<UITableViewCell> dequeueReusableCellWithIdentifier(
+        const std::string& identifier);
 
     int numberOfSections() const { return int(sections_.size()); }
     int numberOfRowsInSection(int section) const;
@@ -111,10 +119,12 @@ public:
     // The cell of a visible row, else null.
     UITableViewCell* cellForRowAtIndexPath(NSIndexPath path);
     std::optional<NSIndexPath> indexPathForCell(const UITableViewCell* cell) const;
-    void scrollToRowAtIndexPath(NSIndexPath path, UITableViewScrollPosition position, bool animated);
+    void scrollToRowAtIndexPath(
+        NSIndexPath path, UITableViewScrollPosition position, bool animated);
 
     std::optional<NSIndexPath> indexPathForSelectedRow() const { return selected_; }
-    void selectRowAtIndexPath(std::optional<NSIndexPath> path, bool animated, UITableViewScrollPosition position);
+    void selectRowAtIndexPath(
+        std::optional<NSIndexPath> path, bool animated, UITableViewScrollPosition position);
     void deselectRowAtIndexPath(NSIndexPath path, bool animated);
 
     bool isEditing() const { return editing_; }
@@ -138,7 +148,7 @@ protected:
 
 private:
     struct Section {
-        double top = 0;   // of the header
+        double top = 0;  // of the header
         double headerHeight = 0;
         double footerHeight = 0;
         int rows = 0;
@@ -146,7 +156,10 @@ private:
         // row is rowHeight high.
         std::vector<double> rowTops;
         double rowsTop() const { return top + headerHeight; }
-        double rowsHeight(double rowHeight) const { return rowTops.empty() ? rows * rowHeight : rowTops.back(); }
+        double rowsHeight(double rowHeight) const
+        {
+            return rowTops.empty() ? rows * rowHeight : rowTops.back();
+        }
     };
     struct Reorder {
         NSIndexPath from;

@@ -28,9 +28,14 @@ const UIColor kGroupedBorder{0.67f, 0.67f, 0.67f, 1};
 class UITableViewCell::EditControl : public UIView {
 public:
     enum class Kind { Delete, Reorder };
-    EditControl(UITableViewCell& cell, Kind kind) : cell_(cell), kind_(kind) {}
+    EditControl(UITableViewCell& cell, Kind kind)
+        : cell_(cell)
+        , kind_(kind)
+    {
+    }
 
-    void drawRect(const Rect&) override {
+    void drawRect(const Rect&) override
+    {
         GraphicsContext* g = GraphicsContext::current();
         const Rect b = bounds();
         const Point c{b.x + b.width / 2, b.y + b.height / 2};
@@ -49,17 +54,20 @@ public:
         }
     }
 
-    void touchesBegan(const UITouchSet& touches, const UIEvent&) override {
+    void touchesBegan(const UITouchSet& touches, const UIEvent&) override
+    {
         if (UITableView* table = cell_.table(); table != nullptr && kind_ == Kind::Reorder) {
             table->reorderBegan(cell_, touches.front()->locationInView(table));
         }
     }
-    void touchesMoved(const UITouchSet& touches, const UIEvent&) override {
+    void touchesMoved(const UITouchSet& touches, const UIEvent&) override
+    {
         if (UITableView* table = cell_.table(); table != nullptr && kind_ == Kind::Reorder) {
             table->reorderMoved(touches.front()->locationInView(table));
         }
     }
-    void touchesEnded(const UITouchSet& touches, const UIEvent&) override {
+    void touchesEnded(const UITouchSet& touches, const UIEvent&) override
+    {
         UITableView* table = cell_.table();
         if (table == nullptr) {
             return;
@@ -70,7 +78,8 @@ public:
             table->deleteControlTapped(cell_);
         }
     }
-    void touchesCancelled(const UITouchSet& touches, const UIEvent& event) override {
+    void touchesCancelled(const UITouchSet& touches, const UIEvent& event) override
+    {
         if (kind_ == Kind::Reorder) {
             touchesEnded(touches, event);
         }
@@ -82,14 +91,17 @@ private:
 };
 
 UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::string reuseIdentifier)
-    : UIView({0, 0, 320, 44}), style_(style), reuseIdentifier_(std::move(reuseIdentifier)) {
+    : UIView({0, 0, 320, 44})
+    , style_(style)
+    , reuseIdentifier_(std::move(reuseIdentifier))
+{
     contentView_ = std::make_shared<UIView>();
     addSubview(contentView_);
     imageView_ = std::make_shared<UIImageView>();
     textLabel_ = std::make_shared<UILabel>();
     detailTextLabel_ = std::make_shared<UILabel>();
-    for (const std::shared_ptr<UIView>& part : {std::shared_ptr<UIView>(imageView_), std::shared_ptr<UIView>(textLabel_),
-                                                std::shared_ptr<UIView>(detailTextLabel_)}) {
+    for (const std::shared_ptr<UIView>& part : {std::shared_ptr<UIView>(imageView_),
+             std::shared_ptr<UIView>(textLabel_), std::shared_ptr<UIView>(detailTextLabel_)}) {
         part->setBackgroundColor(UIColor::clear());
         contentView_->addSubview(part);
     }
@@ -97,7 +109,9 @@ UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::string reuseId
     detailTextLabel_->setFont(UIFont::system(style_ == UITableViewCellStyle::Subtitle ? 14 : 15));
     switch (style_) {
     case UITableViewCellStyle::Default: detailTextLabel_->setHidden(true); break;
-    case UITableViewCellStyle::Value1: detailTextLabel_->setTextAlignment(TextAlignment::Right); break;
+    case UITableViewCellStyle::Value1:
+        detailTextLabel_->setTextAlignment(TextAlignment::Right);
+        break;
     case UITableViewCellStyle::Value2:
         textColor_ = kCheckBlue;
         detailColor_ = UIColor::black();
@@ -110,46 +124,55 @@ UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::string reuseId
 
 UITableViewCell::~UITableViewCell() = default;
 
-UITableView* UITableViewCell::table() const {
+UITableView* UITableViewCell::table() const
+{
     return dynamic_cast<UITableView*>(superview());
 }
 
-void UITableViewCell::prepareForReuse() {
+void UITableViewCell::prepareForReuse()
+{
     setSelected(false);
     setHighlighted(false);
     setShowsDeleteConfirmation(false);
     setAlpha(1);
 }
 
-void UITableViewCell::setAccessoryType(UITableViewCellAccessoryType type) {
+void UITableViewCell::setAccessoryType(UITableViewCellAccessoryType type)
+{
     accessoryType_ = type;
     setNeedsLayout();
     setNeedsDisplay();
 }
 
-void UITableViewCell::setAccessoryView(std::shared_ptr<UIView> view) {
+void UITableViewCell::setAccessoryView(std::shared_ptr<UIView> view)
+{
     replaceSlotView(*this, accessoryView_, std::move(view), -1);
     setNeedsLayout();
     setNeedsDisplay();
 }
 
-void UITableViewCell::setSelectionStyle(UITableViewCellSelectionStyle style) {
+void UITableViewCell::setSelectionStyle(UITableViewCellSelectionStyle style)
+{
     selectionStyle_ = style;
     setNeedsDisplay();
 }
 
-void UITableViewCell::setBackgroundView(std::shared_ptr<UIView> view) {
+void UITableViewCell::setBackgroundView(std::shared_ptr<UIView> view)
+{
     replaceSlotView(*this, backgroundView_, std::move(view), 0);
     setNeedsLayout();
 }
 
-void UITableViewCell::setSelectedBackgroundView(std::shared_ptr<UIView> view) {
-    replaceSlotView(*this, selectedBackgroundView_, std::move(view), backgroundView_ != nullptr ? 1 : 0);
+void UITableViewCell::setSelectedBackgroundView(std::shared_ptr<UIView> view)
+{
+    replaceSlotView(
+        *this, selectedBackgroundView_, std::move(view), backgroundView_ != nullptr ? 1 : 0);
     setNeedsLayout();
     updateLabelColours();
 }
 
-void UITableViewCell::setSelected(bool selected, bool) {
+void UITableViewCell::setSelected(bool selected, bool)
+{
     if (selected_ == selected) {
         return;
     }
@@ -157,7 +180,8 @@ void UITableViewCell::setSelected(bool selected, bool) {
     updateLabelColours();
 }
 
-void UITableViewCell::setHighlighted(bool highlighted, bool) {
+void UITableViewCell::setHighlighted(bool highlighted, bool)
+{
     if (highlighted_ == highlighted) {
         return;
     }
@@ -165,12 +189,14 @@ void UITableViewCell::setHighlighted(bool highlighted, bool) {
     updateLabelColours();
 }
 
-bool UITableViewCell::showsSelection() const {
+bool UITableViewCell::showsSelection() const
+{
     return (selected_ || highlighted_) && selectionStyle_ != UITableViewCellSelectionStyle::None;
 }
 
 // A selected row shows white text on the selection colour (or on its selected background view).
-void UITableViewCell::updateLabelColours() {
+void UITableViewCell::updateLabelColours()
+{
     const bool shown = showsSelection();
     textLabel_->setTextColor(shown ? UIColor::white() : textColor_);
     detailTextLabel_->setTextColor(shown ? UIColor::white() : detailColor_);
@@ -180,10 +206,12 @@ void UITableViewCell::updateLabelColours() {
     setNeedsDisplay();
 }
 
-void UITableViewCell::setEditing(bool editing, UITableViewCellEditingStyle style, bool movable) {
+void UITableViewCell::setEditing(bool editing, UITableViewCellEditingStyle style, bool movable)
+{
     bool changed = editing_ != editing;
     editing_ = editing;
-    const auto place = [this, &changed](std::shared_ptr<EditControl>& control, bool wanted, EditControl::Kind kind) {
+    const auto place = [this, &changed](std::shared_ptr<EditControl>& control, bool wanted,
+                           EditControl::Kind kind) {
         if (wanted && control == nullptr) {
             control = std::make_shared<EditControl>(*this, kind);
             addSubview(control);
@@ -194,7 +222,8 @@ void UITableViewCell::setEditing(bool editing, UITableViewCellEditingStyle style
             changed = true;
         }
     };
-    place(deleteControl_, editing && style == UITableViewCellEditingStyle::Delete, EditControl::Kind::Delete);
+    place(deleteControl_, editing && style == UITableViewCellEditingStyle::Delete,
+        EditControl::Kind::Delete);
     place(reorderControl_, editing && movable, EditControl::Kind::Reorder);
     if (!editing) {
         setShowsDeleteConfirmation(false);
@@ -206,7 +235,8 @@ void UITableViewCell::setEditing(bool editing, UITableViewCellEditingStyle style
 }
 
 // The delete button ("删除") stands at the right end while the row waits for the choice.
-void UITableViewCell::setShowsDeleteConfirmation(bool shows) {
+void UITableViewCell::setShowsDeleteConfirmation(bool shows)
+{
     if (shows == showsDeleteConfirmation()) {
         return;
     }
@@ -225,15 +255,18 @@ void UITableViewCell::setShowsDeleteConfirmation(bool shows) {
     setNeedsLayout();
 }
 
-void UITableViewCell::confirmDelete() {
+void UITableViewCell::confirmDelete()
+{
     if (UITableView* t = table()) {
         t->deleteConfirmed(*this);
     }
 }
 
-void UITableViewCell::setTableLook(bool grouped, UITableViewCellPlace place, const UIColor& separatorColor,
-                                   bool separators) {
-    if (grouped_ == grouped && place_ == place && separatorColor_ == separatorColor && separators_ == separators) {
+void UITableViewCell::setTableLook(
+    bool grouped, UITableViewCellPlace place, const UIColor& separatorColor, bool separators)
+{
+    if (grouped_ == grouped && place_ == place && separatorColor_ == separatorColor &&
+        separators_ == separators) {
         return;
     }
     grouped_ = grouped;
@@ -243,17 +276,21 @@ void UITableViewCell::setTableLook(bool grouped, UITableViewCellPlace place, con
     setNeedsDisplay();
 }
 
-double UITableViewCell::accessoryWidth() const {
+double UITableViewCell::accessoryWidth() const
+{
     if (accessoryView_ != nullptr) {
         return accessoryView_->frame().width + kMargin;
     }
     return accessoryType_ == UITableViewCellAccessoryType::None ? 0 : kAccessoryWidth;
 }
 
-void UITableViewCell::layoutSubviews() {
+void UITableViewCell::layoutSubviews()
+{
     const Rect b = bounds();
     const double left = deleteControl_ != nullptr ? kEditIndent : 0;
-    const double right = reorderControl_ != nullptr ? kReorderWidth : editing_ ? 0 : accessoryWidth();
+    const double right = reorderControl_ != nullptr ? kReorderWidth
+        : editing_                                  ? 0
+                                                    : accessoryWidth();
     const Rect content{left, 0, std::max(0.0, b.width - left - right), b.height};
     contentView_->setFrame(content);
     for (UIView* background : {backgroundView_.get(), selectedBackgroundView_.get()}) {
@@ -269,11 +306,13 @@ void UITableViewCell::layoutSubviews() {
     }
     if (accessoryView_ != nullptr) {
         const Rect f = accessoryView_->frame();
-        accessoryView_->setFrame({b.width - kMargin - f.width, (b.height - f.height) / 2, f.width, f.height});
+        accessoryView_->setFrame(
+            {b.width - kMargin - f.width, (b.height - f.height) / 2, f.width, f.height});
         accessoryView_->setHidden(editing_);
     }
     if (confirmButton_ != nullptr) {
-        confirmButton_->setFrame({b.width - kConfirmWidth - kMargin, (b.height - 30) / 2, kConfirmWidth, 30});
+        confirmButton_->setFrame(
+            {b.width - kConfirmWidth - kMargin, (b.height - 30) / 2, kConfirmWidth, 30});
     }
     // The parts inside the content view, by style.
     double x = kMargin;
@@ -286,9 +325,7 @@ void UITableViewCell::layoutSubviews() {
     }
     const double width = std::max(0.0, content.width - x - kMargin);
     switch (style_) {
-    case UITableViewCellStyle::Default:
-        textLabel_->setFrame({x, 0, width, b.height});
-        break;
+    case UITableViewCellStyle::Default: textLabel_->setFrame({x, 0, width, b.height}); break;
     case UITableViewCellStyle::Value1:
         textLabel_->setFrame({x, 0, width * 0.6, b.height});
         detailTextLabel_->setFrame({x + width * 0.4, 0, width * 0.6, b.height});
@@ -305,16 +342,19 @@ void UITableViewCell::layoutSubviews() {
 }
 
 // Background (a grouped row's box, the selection), separator, then the standard accessory.
-void UITableViewCell::drawRect(const Rect&) {
+void UITableViewCell::drawRect(const Rect&)
+{
     GraphicsContext* g = GraphicsContext::current();
     const Rect b = bounds();
     if (grouped_) {
         drawGroupedBox(b);
     } else if (showsSelection() && selectedBackgroundView_ == nullptr) {
-        g->setFillColor(selectionStyle_ == UITableViewCellSelectionStyle::Gray ? kGraySelection : kBlueSelection);
+        g->setFillColor(selectionStyle_ == UITableViewCellSelectionStyle::Gray ? kGraySelection
+                                                                               : kBlueSelection);
         g->fillRect(b);
     }
-    const bool last = place_ == UITableViewCellPlace::Bottom || place_ == UITableViewCellPlace::Single;
+    const bool last =
+        place_ == UITableViewCellPlace::Bottom || place_ == UITableViewCellPlace::Single;
     if (separators_ && !(grouped_ && last)) {
         g->setFillColor(separatorColor_);
         g->fillRect({b.x, b.maxY() - 1, b.width, 1});
@@ -325,10 +365,13 @@ void UITableViewCell::drawRect(const Rect&) {
 }
 
 // A grouped row is part of a white box with rounded outer corners.
-void UITableViewCell::drawGroupedBox(const Rect& b) const {
+void UITableViewCell::drawGroupedBox(const Rect& b) const
+{
     GraphicsContext* g = GraphicsContext::current();
-    const bool roundTop = place_ == UITableViewCellPlace::Top || place_ == UITableViewCellPlace::Single;
-    const bool roundBottom = place_ == UITableViewCellPlace::Bottom || place_ == UITableViewCellPlace::Single;
+    const bool roundTop =
+        place_ == UITableViewCellPlace::Top || place_ == UITableViewCellPlace::Single;
+    const bool roundBottom =
+        place_ == UITableViewCellPlace::Bottom || place_ == UITableViewCellPlace::Single;
     const double r = 8;
     const Rect box = CGRectInset(b, 0.5, 0.5);
     const auto addBox = [&] {
@@ -345,8 +388,9 @@ void UITableViewCell::drawGroupedBox(const Rect& b) const {
     };
     addBox();
     g->setFillColor(showsSelection() && selectedBackgroundView_ == nullptr
-                        ? (selectionStyle_ == UITableViewCellSelectionStyle::Gray ? kGraySelection : kBlueSelection)
-                        : UIColor::white());
+            ? (selectionStyle_ == UITableViewCellSelectionStyle::Gray ? kGraySelection
+                                                                      : kBlueSelection)
+            : UIColor::white());
     g->fillPath();
     addBox();
     g->setStrokeColor(kGroupedBorder);
@@ -354,7 +398,8 @@ void UITableViewCell::drawGroupedBox(const Rect& b) const {
     g->strokePath();
 }
 
-void UITableViewCell::drawAccessory() const {
+void UITableViewCell::drawAccessory() const
+{
     GraphicsContext* g = GraphicsContext::current();
     const Rect b = bounds();
     const Point c{b.maxX() - kAccessoryWidth / 2 - 2, b.y + b.height / 2};

@@ -9,7 +9,12 @@
 #include <string>
 
 enum class UITableViewCellStyle { Default, Value1, Value2, Subtitle };
-enum class UITableViewCellAccessoryType { None = 0, DisclosureIndicator = 1, DetailDisclosureButton = 2, Checkmark = 3 };
+enum class UITableViewCellAccessoryType {
+    None = 0,
+    DisclosureIndicator = 1,
+    DetailDisclosureButton = 2,
+    Checkmark = 3
+};
 enum class UITableViewCellSelectionStyle { None, Blue, Gray };
 enum class UITableViewCellEditingStyle { None, Delete, Insert };
 // Where a cell sits in its section: a grouped table rounds the corners of the first and last.
@@ -69,7 +74,8 @@ public:
     void setShowsDeleteConfirmation(bool shows);
 
     // Drawing of the table's style, set by the table as it places the cell.
-    void setTableLook(bool grouped, UITableViewCellPlace place, const UIColor& separatorColor, bool separators);
+    void setTableLook(
+        bool grouped, UITableViewCellPlace place, const UIColor& separatorColor, bool separators);
 
     void layoutSubviews() override;
     void drawRect(const Rect& rect) override;

@@ -22,72 +22,89 @@ constexpr double kRoundedRadius = 7;
 // "●" for each character of a secure text.
 constexpr const char* kSecureDot = "\u25CF";
 
-size_t characterCount(const std::string& text) {
+size_t characterCount(const std::string& text)
+{
     return size_t(std::count_if(text.begin(), text.end(),
-                                [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-double textWidth(const std::string& text, const UIFont& font) {
-    return text.empty() ? 0 : TextLayout(text, font, {0, 0}, TextAlignment::Left, LineBreakMode::Clip).size().width;
+double textWidth(const std::string& text, const UIFont& font)
+{
+    return text.empty()
+        ? 0
+        : TextLayout(text, font, {0, 0}, TextAlignment::Left, LineBreakMode::Clip).size().width;
 }
 
 }  // namespace
 
-UITextField::UITextField(const Rect& frame) : UIControl(frame) {
+UITextField::UITextField(const Rect& frame)
+    : UIControl(frame)
+{
     setBackgroundColor(UIColor::clear());
 }
 
 UITextField::~UITextField() = default;
 
-void UITextField::setText(const std::string& text) {
+void UITextField::setText(const std::string& text)
+{
     editor_.setText(text);
     setNeedsDisplay();
 }
 
-void UITextField::setPlaceholder(const std::string& placeholder) {
+void UITextField::setPlaceholder(const std::string& placeholder)
+{
     placeholder_ = placeholder;
     setNeedsDisplay();
 }
 
-void UITextField::setFont(const UIFont& font) {
+void UITextField::setFont(const UIFont& font)
+{
     font_ = font;
     setNeedsDisplay();
 }
 
-void UITextField::setTextColor(const UIColor& color) {
+void UITextField::setTextColor(const UIColor& color)
+{
     textColor_ = color;
     setNeedsDisplay();
 }
 
-void UITextField::setTextAlignment(TextAlignment alignment) {
+void UITextField::setTextAlignment(TextAlignment alignment)
+{
     alignment_ = alignment;
     setNeedsDisplay();
 }
 
-void UITextField::setBorderStyle(UITextBorderStyle style) {
+void UITextField::setBorderStyle(UITextBorderStyle style)
+{
     borderStyle_ = style;
     setNeedsDisplay();
 }
 
-void UITextField::setClearButtonMode(UITextFieldViewMode mode) {
+void UITextField::setClearButtonMode(UITextFieldViewMode mode)
+{
     clearButtonMode_ = mode;
     setNeedsDisplay();
 }
 
-void UITextField::setSecureTextEntry(bool secure) {
+void UITextField::setSecureTextEntry(bool secure)
+{
     secure_ = secure;
     setNeedsDisplay();
 }
 
-bool UITextField::canBecomeFirstResponder() const {
+bool UITextField::canBecomeFirstResponder() const
+{
     return isEnabled();
 }
 
-bool UITextField::becomeFirstResponder() {
+bool UITextField::becomeFirstResponder()
+{
     if (editing_) {
         return true;
     }
-    if (UITextFieldDelegate* delegate = delegate_.get(); delegate != nullptr && !delegate->textFieldShouldBeginEditing(*this)) {
+    if (UITextFieldDelegate* delegate = delegate_.get();
+        delegate != nullptr && !delegate->textFieldShouldBeginEditing(*this)) {
         return false;
     }
     if (!UIView::becomeFirstResponder()) {
@@ -109,11 +126,13 @@ bool UITextField::becomeFirstResponder() {
     return true;
 }
 
-bool UITextField::resignFirstResponder() {
+bool UITextField::resignFirstResponder()
+{
     if (!editing_) {
         return UIView::resignFirstResponder();
     }
-    if (UITextFieldDelegate* delegate = delegate_.get(); delegate != nullptr && !delegate->textFieldShouldEndEditing(*this)) {
+    if (UITextFieldDelegate* delegate = delegate_.get();
+        delegate != nullptr && !delegate->textFieldShouldEndEditing(*this)) {
         return false;
     }
     if (!UIView::resignFirstResponder()) {
@@ -132,7 +151,8 @@ bool UITextField::resignFirstResponder() {
 }
 
 // A field taken out of its window while edited stops editing without being asked.
-void UITextField::didMoveToWindow() {
+void UITextField::didMoveToWindow()
+{
     if (!editing_ || window() != nullptr) {
         return;
     }
@@ -144,7 +164,8 @@ void UITextField::didMoveToWindow() {
     }
 }
 
-void UITextField::endTracking(const UITouch& touch) {
+void UITextField::endTracking(const UITouch& touch)
+{
     UIControl::endTracking(touch);
     if (!isTouchInside()) {
         return;
@@ -158,7 +179,8 @@ void UITextField::endTracking(const UITouch& touch) {
     becomeFirstResponder();
 }
 
-void UITextField::insertText(const std::string& text) {
+void UITextField::insertText(const std::string& text)
+{
     if (!editing_) {
         return;
     }
@@ -170,7 +192,8 @@ void UITextField::insertText(const std::string& text) {
     replace(editor_.rangeForTyping(), text);
 }
 
-void UITextField::deleteBackward() {
+void UITextField::deleteBackward()
+{
     if (!editing_) {
         return;
     }
@@ -180,30 +203,34 @@ void UITextField::deleteBackward() {
     }
 }
 
-void UITextField::setMarkedText(const std::string& text) {
+void UITextField::setMarkedText(const std::string& text)
+{
     if (editing_) {
         editor_.setMarkedText(text);
         setNeedsDisplay();
     }
 }
 
-void UITextField::moveCaret(int characters) {
+void UITextField::moveCaret(int characters)
+{
     if (editing_) {
         editor_.moveCaret(characters);
         setNeedsDisplay();
     }
 }
 
-void UITextField::replace(NSRange range, const std::string& replacement) {
-    if (UITextFieldDelegate* delegate = delegate_.get();
-        delegate != nullptr && !delegate->textFieldShouldChangeCharactersInRange(*this, range, replacement)) {
+void UITextField::replace(NSRange range, const std::string& replacement)
+{
+    if (UITextFieldDelegate* delegate = delegate_.get(); delegate != nullptr &&
+        !delegate->textFieldShouldChangeCharactersInRange(*this, range, replacement)) {
         return;
     }
     editor_.replace(range, replacement);
     textChanged();
 }
 
-void UITextField::textChanged() {
+void UITextField::textChanged()
+{
     setNeedsDisplay();
     sendActionsForControlEvents(UIControlEventEditingChanged);
     NotificationCenter::defaultCenter().post(UITextFieldTextDidChangeNotification, this);
@@ -211,7 +238,8 @@ void UITextField::textChanged() {
 
 // The delegate decides what return does (give up the keyboard, move to the next field); a yes
 // also tells the targets of editing-did-end-on-exit.
-void UITextField::returnPressed() {
+void UITextField::returnPressed()
+{
     const auto keep = weak_from_this().lock();
     UITextFieldDelegate* delegate = delegate_.get();
     if (delegate == nullptr || delegate->textFieldShouldReturn(*this)) {
@@ -219,15 +247,18 @@ void UITextField::returnPressed() {
     }
 }
 
-void UITextField::clearTapped() {
-    if (UITextFieldDelegate* delegate = delegate_.get(); delegate != nullptr && !delegate->textFieldShouldClear(*this)) {
+void UITextField::clearTapped()
+{
+    if (UITextFieldDelegate* delegate = delegate_.get();
+        delegate != nullptr && !delegate->textFieldShouldClear(*this)) {
         return;
     }
     editor_.setText({});
     textChanged();
 }
 
-bool UITextField::showsClearButton() const {
+bool UITextField::showsClearButton() const
+{
     if (text().empty()) {
         return false;
     }
@@ -240,16 +271,18 @@ bool UITextField::showsClearButton() const {
     return false;
 }
 
-Rect UITextField::clearButtonRect() const {
+Rect UITextField::clearButtonRect() const
+{
     if (!showsClearButton()) {
         return {};
     }
     const Rect& b = bounds();
-    return {b.maxX() - kClearButtonSize - 6, b.y + (b.height - kClearButtonSize) / 2, kClearButtonSize,
-            kClearButtonSize};
+    return {b.maxX() - kClearButtonSize - 6, b.y + (b.height - kClearButtonSize) / 2,
+        kClearButtonSize, kClearButtonSize};
 }
 
-std::string UITextField::shownText() const {
+std::string UITextField::shownText() const
+{
     if (!secure_) {
         return text();
     }
@@ -260,16 +293,18 @@ std::string UITextField::shownText() const {
     return dots;
 }
 
-Rect UITextField::textRect() const {
+Rect UITextField::textRect() const
+{
     const Rect& b = bounds();
     const double inset = borderStyle_ == UITextBorderStyle::RoundedRect ? 8
-                         : borderStyle_ == UITextBorderStyle::None     ? 0
+        : borderStyle_ == UITextBorderStyle::None                       ? 0
                                                                         : 3;
     const double right = showsClearButton() ? kClearButtonSize + 10 : inset;
     return {b.x + inset, b.y, std::max(0.0, b.width - inset - right), b.height};
 }
 
-void UITextField::drawRect(const Rect& rect) {
+void UITextField::drawRect(const Rect& rect)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
@@ -285,7 +320,7 @@ void UITextField::drawRect(const Rect& rect) {
     if (shown.empty() && marked.empty()) {
         context->setFillColor(kPlaceholderColor);
         context->drawText(placeholder_, {area.x, top, area.width, lineHeight}, font_, alignment_,
-                          LineBreakMode::TailTruncation);
+            LineBreakMode::TailTruncation);
         if (editing_) {
             drawCaret({area.x, top, area.width, lineHeight}, {});
         }
@@ -293,21 +328,23 @@ void UITextField::drawRect(const Rect& rect) {
     } else {
         // The text before the caret decides where the caret and the marked text go; a text
         // wider than the field scrolls so the caret stays in sight.
-        const std::string before = secure_ ? shown.substr(0, characterCount(editor_.textBeforeCaret()) *
-                                                                   std::string(kSecureDot).size())
-                                           : editor_.textBeforeCaret();
+        const std::string before = secure_
+            ? shown.substr(
+                  0, characterCount(editor_.textBeforeCaret()) * std::string(kSecureDot).size())
+            : editor_.textBeforeCaret();
         const std::string line = before + marked + shown.substr(before.size());
         const double width = textWidth(line, font_);
         double x = alignment_ == TextAlignment::Center ? area.x + (area.width - width) / 2
-                   : alignment_ == TextAlignment::Right ? area.maxX() - width
-                                                        : area.x;
+            : alignment_ == TextAlignment::Right       ? area.maxX() - width
+                                                       : area.x;
         const double caretX = x + textWidth(before + marked, font_);
         if (caretX > area.maxX() - 2) {
             x -= caretX - (area.maxX() - 2);
         }
         x = width > area.width ? std::min(x, area.x) : x;
         context->setFillColor(textColor_);
-        context->drawText(line, {x, top, width + 1, lineHeight}, font_, TextAlignment::Left, LineBreakMode::Clip);
+        context->drawText(
+            line, {x, top, width + 1, lineHeight}, font_, TextAlignment::Left, LineBreakMode::Clip);
         if (!marked.empty()) {
             const double from = x + textWidth(before, font_);
             context->setStrokeColor(textColor_);
@@ -346,14 +383,16 @@ void UITextField::drawRect(const Rect& rect) {
     }
 }
 
-void UITextField::drawCaret(const Rect& line, const std::string& before) const {
+void UITextField::drawCaret(const Rect& line, const std::string& before) const
+{
     GraphicsContext& context = *GraphicsContext::current();
     const double x = line.x + textWidth(before, font_);
     context.setFillColor(kCaretColor);
     context.fillRect({std::round(x), line.y, 2, line.height});
 }
 
-void UITextField::drawBorder(const Rect& rect) const {
+void UITextField::drawBorder(const Rect& rect) const
+{
     GraphicsContext& context = *GraphicsContext::current();
     switch (borderStyle_) {
     case UITextBorderStyle::None: return;
@@ -371,11 +410,13 @@ void UITextField::drawBorder(const Rect& rect) const {
         return;
     case UITextBorderStyle::RoundedRect:
         context.beginPath();
-        context.addRoundedRect({rect.x + 0.5, rect.y + 0.5, rect.width - 1, rect.height - 1}, kRoundedRadius);
+        context.addRoundedRect(
+            {rect.x + 0.5, rect.y + 0.5, rect.width - 1, rect.height - 1}, kRoundedRadius);
         context.setFillColor(UIColor::white());
         context.fillPath();
         context.beginPath();
-        context.addRoundedRect({rect.x + 0.5, rect.y + 0.5, rect.width - 1, rect.height - 1}, kRoundedRadius);
+        context.addRoundedRect(
+            {rect.x + 0.5, rect.y + 0.5, rect.width - 1, rect.height - 1}, kRoundedRadius);
         context.setStrokeColor(kBorderColor);
         context.setLineWidth(1);
         context.strokePath();

@@ -11,7 +11,8 @@
 
 #include <string>
 
-inline constexpr const char* UITextFieldTextDidChangeNotification = "UITextFieldTextDidChangeNotification";
+inline constexpr const char* UITextFieldTextDidChangeNotification =
+    "UITextFieldTextDidChangeNotification";
 
 // The numbers are the ones screens set.
 enum class UITextBorderStyle { None = 0, Line = 1, Bezel = 2, RoundedRect = 3 };

@@ -15,7 +15,10 @@ public:
     virtual void textFieldDidBeginEditing(UITextField&) {}
     virtual bool textFieldShouldEndEditing(UITextField&) { return true; }
     virtual void textFieldDidEndEditing(UITextField&) {}
-    virtual bool textFieldShouldChangeCharactersInRange(UITextField&, NSRange, const std::string&) { return true; }
+    virtual bool textFieldShouldChangeCharactersInRange(UITextField&, NSRange, const std::string&)
+    {
+        return true;
+    }
     virtual bool textFieldShouldClear(UITextField&) { return true; }
     virtual bool textFieldShouldReturn(UITextField&) { return true; }
 };

@@ -16,44 +16,54 @@ constexpr Color kCaretColor{0.26f, 0.42f, 0.95f, 1};
 
 }  // namespace
 
-UITextView::UITextView(const Rect& frame) : UIView(frame) {
+UITextView::UITextView(const Rect& frame)
+    : UIView(frame)
+{
     setBackgroundColor(UIColor::white());
 }
 
-void UITextView::setText(const std::string& text) {
+void UITextView::setText(const std::string& text)
+{
     editor_.setText(text);
     scrollTo(offset_);
     setNeedsDisplay();
 }
 
-void UITextView::setFont(const UIFont& font) {
+void UITextView::setFont(const UIFont& font)
+{
     font_ = font;
     setNeedsDisplay();
 }
 
-void UITextView::setTextColor(const UIColor& color) {
+void UITextView::setTextColor(const UIColor& color)
+{
     textColor_ = color;
     setNeedsDisplay();
 }
 
-double UITextView::textWidth() const {
+double UITextView::textWidth() const
+{
     return std::max(1.0, bounds().width - 2 * kInset);
 }
 
-double UITextView::contentHeight() const {
+double UITextView::contentHeight() const
+{
     const std::string shown = editor_.text() + editor_.markedText();
     return TextLayout::measure(shown.empty() ? " " : shown, font_, textWidth()).height + 2 * kInset;
 }
 
-void UITextView::scrollTo(double offset) {
+void UITextView::scrollTo(double offset)
+{
     offset_ = std::clamp(offset, 0.0, std::max(0.0, contentHeight() - bounds().height));
     setNeedsDisplay();
 }
 
 // The caret sits at the end of the text before it, laid out at the same width.
-void UITextView::scrollCaretIntoView() {
+void UITextView::scrollCaretIntoView()
+{
     const std::string before = editor_.textBeforeCaret() + editor_.markedText();
-    const double caretBottom = TextLayout::measure(before.empty() ? " " : before, font_, textWidth()).height + kInset;
+    const double caretBottom =
+        TextLayout::measure(before.empty() ? " " : before, font_, textWidth()).height + kInset;
     const double lineHeight = font_.metrics().lineHeight;
     if (caretBottom > offset_ + bounds().height) {
         scrollTo(caretBottom - bounds().height + kInset);
@@ -62,11 +72,13 @@ void UITextView::scrollCaretIntoView() {
     }
 }
 
-bool UITextView::becomeFirstResponder() {
+bool UITextView::becomeFirstResponder()
+{
     if (editing_) {
         return true;
     }
-    if (UITextViewDelegate* delegate = delegate_.get(); delegate != nullptr && !delegate->textViewShouldBeginEditing(*this)) {
+    if (UITextViewDelegate* delegate = delegate_.get();
+        delegate != nullptr && !delegate->textViewShouldBeginEditing(*this)) {
         return false;
     }
     if (!UIView::becomeFirstResponder()) {
@@ -81,7 +93,8 @@ bool UITextView::becomeFirstResponder() {
     return true;
 }
 
-bool UITextView::resignFirstResponder() {
+bool UITextView::resignFirstResponder()
+{
     if (!editing_) {
         return UIView::resignFirstResponder();
     }
@@ -92,13 +105,15 @@ bool UITextView::resignFirstResponder() {
     return true;
 }
 
-void UITextView::didMoveToWindow() {
+void UITextView::didMoveToWindow()
+{
     if (editing_ && window() == nullptr) {
         endEditing();
     }
 }
 
-void UITextView::endEditing() {
+void UITextView::endEditing()
+{
     editing_ = false;
     editor_.setMarkedText({});
     setNeedsDisplay();
@@ -108,14 +123,16 @@ void UITextView::endEditing() {
     }
 }
 
-void UITextView::insertText(const std::string& text) {
+void UITextView::insertText(const std::string& text)
+{
     if (editing_) {
         editor_.setMarkedText({});
         replace(editor_.rangeForTyping(), text);
     }
 }
 
-void UITextView::deleteBackward() {
+void UITextView::deleteBackward()
+{
     if (!editing_) {
         return;
     }
@@ -125,7 +142,8 @@ void UITextView::deleteBackward() {
     }
 }
 
-void UITextView::setMarkedText(const std::string& text) {
+void UITextView::setMarkedText(const std::string& text)
+{
     if (editing_) {
         editor_.setMarkedText(text);
         scrollCaretIntoView();
@@ -133,7 +151,8 @@ void UITextView::setMarkedText(const std::string& text) {
     }
 }
 
-void UITextView::moveCaret(int characters) {
+void UITextView::moveCaret(int characters)
+{
     if (editing_) {
         editor_.moveCaret(characters);
         scrollCaretIntoView();
@@ -141,9 +160,10 @@ void UITextView::moveCaret(int characters) {
     }
 }
 
-void UITextView::replace(NSRange range, const std::string& replacement) {
-    if (UITextViewDelegate* delegate = delegate_.get();
-        delegate != nullptr && !delegate->textViewShouldChangeTextInRange(*this, range, replacement)) {
+void UITextView::replace(NSRange range, const std::string& replacement)
+{
+    if (UITextViewDelegate* delegate = delegate_.get(); delegate != nullptr &&
+        !delegate->textViewShouldChangeTextInRange(*this, range, replacement)) {
         return;
     }
     editor_.replace(range, replacement);
@@ -154,13 +174,15 @@ void UITextView::replace(NSRange range, const std::string& replacement) {
     }
 }
 
-void UITextView::touchesBegan(const UITouchSet& touches, const UIEvent&) {
+void UITextView::touchesBegan(const UITouchSet& touches, const UIEvent&)
+{
     dragStartY_ = touches.front()->locationInView(this).y;
     dragStartOffset_ = offset_;
     dragged_ = false;
 }
 
-void UITextView::touchesMoved(const UITouchSet& touches, const UIEvent&) {
+void UITextView::touchesMoved(const UITouchSet& touches, const UIEvent&)
+{
     const double dy = touches.front()->locationInView(this).y - dragStartY_;
     dragged_ = dragged_ || std::abs(dy) > kTapSlop;
     if (dragged_ && scrollEnabled_) {
@@ -169,13 +191,15 @@ void UITextView::touchesMoved(const UITouchSet& touches, const UIEvent&) {
     }
 }
 
-void UITextView::touchesEnded(const UITouchSet&, const UIEvent&) {
+void UITextView::touchesEnded(const UITouchSet&, const UIEvent&)
+{
     if (!dragged_ && editable_) {
         becomeFirstResponder();
     }
 }
 
-void UITextView::drawRect(const Rect& rect) {
+void UITextView::drawRect(const Rect& rect)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
@@ -188,20 +212,24 @@ void UITextView::drawRect(const Rect& rect) {
     context->saveGState();
     context->clipToRect(rect);
     context->setFillColor(textColor_);
-    context->drawText(shown, {rect.x + kInset, rect.y + kInset - offset_, width, height}, font_, TextAlignment::Left,
-                      LineBreakMode::WordWrap);
+    context->drawText(shown, {rect.x + kInset, rect.y + kInset - offset_, width, height}, font_,
+        TextAlignment::Left, LineBreakMode::WordWrap);
     if (editing_) {
         // The caret ends the last line of the text before it.
         const std::string upto = before + marked;
-        const TextLayout layout(upto.empty() ? " " : upto, font_, {width, 0}, TextAlignment::Left, LineBreakMode::WordWrap);
+        const TextLayout layout(upto.empty() ? " " : upto, font_, {width, 0}, TextAlignment::Left,
+            LineBreakMode::WordWrap);
         const double lineHeight = font_.metrics().lineHeight;
         const std::string visible = layout.visibleText();
         const size_t lastBreak = visible.rfind('\n');
-        const std::string lastLine = upto.empty() ? std::string() : visible.substr(lastBreak == std::string::npos ? 0 : lastBreak + 1);
+        const std::string lastLine = upto.empty()
+            ? std::string()
+            : visible.substr(lastBreak == std::string::npos ? 0 : lastBreak + 1);
         const double x = lastLine.empty() ? 0 : TextLayout::measure(lastLine, font_, 0).width;
         const double y = layout.size().height - lineHeight;
         context->setFillColor(kCaretColor);
-        context->fillRect({rect.x + kInset + std::round(x), rect.y + kInset - offset_ + y, 2, lineHeight});
+        context->fillRect(
+            {rect.x + kInset + std::round(x), rect.y + kInset - offset_ + y, 2, lineHeight});
     }
     context->restoreGState();
 }

@@ -17,7 +17,10 @@ public:
     virtual bool textViewShouldBeginEditing(UITextView&) { return true; }
     virtual void textViewDidBeginEditing(UITextView&) {}
     virtual void textViewDidEndEditing(UITextView&) {}
-    virtual bool textViewShouldChangeTextInRange(UITextView&, NSRange, const std::string&) { return true; }
+    virtual bool textViewShouldChangeTextInRange(UITextView&, NSRange, const std::string&)
+    {
+        return true;
+    }
     virtual void textViewDidChange(UITextView&) {}
 };
 

@@ -31,7 +31,8 @@ public:
     void drawRect(const Rect& rect) override;
 
     // The background the bars share: a gradient over the tint, or over the style's colour.
-    static void drawBarBackground(const Rect& rect, UIBarStyle style, const std::optional<UIColor>& tint);
+    static void drawBarBackground(
+        const Rect& rect, UIBarStyle style, const std::optional<UIColor>& tint);
 
 private:
     std::vector<std::shared_ptr<UIBarButtonItem>> items_;

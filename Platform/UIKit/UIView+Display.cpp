@@ -11,28 +11,34 @@
 
 namespace {
 
-void setSource(cairo_t* cr, const Color& color) {
+void setSource(cairo_t* cr, const Color& color)
+{
     cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
 }
 
 }  // namespace
 
-void UIView::setNeedsDisplay() {
+void UIView::setNeedsDisplay()
+{
     needsDisplay_ = true;
     picture_.invalidate();
     setNeedsComposite();
 }
 
-void UIView::setNeedsDisplayInRect(const Rect& rect) {
+void UIView::setNeedsDisplayInRect(const Rect& rect)
+{
     needsDisplay_ = true;
     picture_.invalidate(rect);
     setNeedsComposite();
 }
 
-void UIView::drawRect(const Rect&) {}
+void UIView::drawRect(const Rect&)
+{
+}
 
 // Every view on the way to the root is marked, so the frame pass finds the change from the top.
-void UIView::setNeedsComposite() {
+void UIView::setNeedsComposite()
+{
     for (UIView* view = this; view != nullptr; view = view->superview()) {
         view->subtreeChanged_ = true;
     }
@@ -40,14 +46,17 @@ void UIView::setNeedsComposite() {
 
 // The root sees the screen and what lies one screen beyond each edge, so a view sliding in or
 // out keeps its picture while it moves, and a huge unclipped view is still drawn only in part.
-void UIView::displayIfNeeded() {
-    const Rect around{bounds_.x - bounds_.width, bounds_.y - bounds_.height, bounds_.width * 3, bounds_.height * 3};
+void UIView::displayIfNeeded()
+{
+    const Rect around{bounds_.x - bounds_.width, bounds_.y - bounds_.height, bounds_.width * 3,
+        bounds_.height * 3};
     display(around, false);
 }
 
 // The flags are cleared before the work, so what a layout or a drawing invalidates stays marked
 // for the next frame; subviews are walked as they are after this view has drawn.
-void UIView::display(const Rect& visible, bool areaMoved) {
+void UIView::display(const Rect& visible, bool areaMoved)
+{
     if (!subtreeChanged_ && !areaMoved) {
         return;
     }
@@ -65,11 +74,13 @@ void UIView::display(const Rect& visible, bool areaMoved) {
     }
 }
 
-bool UIView::drawsContent() const {
+bool UIView::drawsContent() const
+{
     return typeid(*this) != typeid(UIView) && typeid(*this) != typeid(UIWindow);
 }
 
-void UIView::drawContent(const Rect& visible) {
+void UIView::drawContent(const Rect& visible)
+{
     needsDisplay_ = false;
     if (!drawsContent()) {
         return;
@@ -78,14 +89,16 @@ void UIView::drawContent(const Rect& visible) {
 }
 
 // A view that left the window draws again when it is next seen.
-void UIView::releasePicture() {
+void UIView::releasePicture()
+{
     picture_.release();
     visibleArea_ = {};
     needsDisplay_ = true;
     subtreeChanged_ = true;
 }
 
-void UIView::composite(cairo_t* cr) const {
+void UIView::composite(cairo_t* cr) const
+{
     const ViewAppearance shown = presentation();
     if (hidden_ || shown.alpha <= 0) {
         return;
@@ -113,7 +126,8 @@ void UIView::composite(cairo_t* cr) const {
 
 // In the view's area (origin at the top left of what it shows): background, picture, subviews,
 // then the border over all of them, as a layer stacks them.
-void UIView::compositeContent(cairo_t* cr, const Rect& bounds) const {
+void UIView::compositeContent(cairo_t* cr, const Rect& bounds) const
+{
     const Rect area{0, 0, bounds.width, bounds.height};
     const double radius = layer_.cornerRadius();
     if (backgroundColor_.alpha > 0) {

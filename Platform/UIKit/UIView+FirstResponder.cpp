@@ -1,7 +1,8 @@
 #include "UIKit/UIView.h"
 #include "UIKit/UIWindow.h"
 
-bool UIView::becomeFirstResponder() {
+bool UIView::becomeFirstResponder()
+{
     UIWindow* home = window();
     if (home == nullptr || !canBecomeFirstResponder()) {
         return false;
@@ -9,14 +10,16 @@ bool UIView::becomeFirstResponder() {
     if (isFirstResponder()) {
         return true;
     }
-    if (UIView* current = home->firstResponder(); current != nullptr && !current->resignFirstResponder()) {
+    if (UIView* current = home->firstResponder();
+        current != nullptr && !current->resignFirstResponder()) {
         return false;
     }
     home->setFirstResponder(this);
     return true;
 }
 
-bool UIView::resignFirstResponder() {
+bool UIView::resignFirstResponder()
+{
     if (!isFirstResponder()) {
         return true;
     }
@@ -27,7 +30,8 @@ bool UIView::resignFirstResponder() {
     return true;
 }
 
-bool UIView::isFirstResponder() const {
+bool UIView::isFirstResponder() const
+{
     const UIWindow* home = window();
     return home != nullptr && home->firstResponder() == this;
 }

@@ -7,9 +7,13 @@
 #include <array>
 
 UIView::UIView(const Rect& frame)
-    : center_{frame.x + frame.width / 2, frame.y + frame.height / 2}, bounds_{0, 0, frame.width, frame.height} {}
+    : center_{frame.x + frame.width / 2, frame.y + frame.height / 2}
+    , bounds_{0, 0, frame.width, frame.height}
+{
+}
 
-UIView::~UIView() {
+UIView::~UIView()
+{
     for (const auto& view : subviews_) {
         view->superview_ = nullptr;
     }
@@ -17,13 +21,15 @@ UIView::~UIView() {
 
 // --- Geometry ---------------------------------------------------------------------------------
 
-Rect UIView::frame() const {
+Rect UIView::frame() const
+{
     const Rect local{-bounds_.width / 2, -bounds_.height / 2, bounds_.width, bounds_.height};
     return CGAffineTransform::makeTranslation(center_.x, center_.y).apply(transform_.apply(local));
 }
 
 // With a transform only the centre follows the frame: the size of a turned view is its bounds'.
-void UIView::setFrame(const Rect& frame) {
+void UIView::setFrame(const Rect& frame)
+{
     willAnimate();
     center_ = {frame.x + frame.width / 2, frame.y + frame.height / 2};
     if (transform_.isIdentity()) {
@@ -32,7 +38,8 @@ void UIView::setFrame(const Rect& frame) {
     setNeedsComposite();
 }
 
-void UIView::setBounds(const Rect& bounds) {
+void UIView::setBounds(const Rect& bounds)
+{
     willAnimate();
     const Size old = bounds_.size();
     bounds_ = bounds;
@@ -42,19 +49,22 @@ void UIView::setBounds(const Rect& bounds) {
     setNeedsComposite();
 }
 
-void UIView::setCenter(Point center) {
+void UIView::setCenter(Point center)
+{
     willAnimate();
     center_ = center;
     setNeedsComposite();
 }
 
-void UIView::setTransform(const CGAffineTransform& transform) {
+void UIView::setTransform(const CGAffineTransform& transform)
+{
     willAnimate();
     transform_ = transform;
     setNeedsComposite();
 }
 
-void UIView::boundsSizeChanged(Size old) {
+void UIView::boundsSizeChanged(Size old)
+{
     needsDisplay_ = true;
     needsLayout_ = true;
     if (!autoresizesSubviews_) {
@@ -69,8 +79,9 @@ namespace {
 
 // Shares a change of the superview's length among the flexible parts of one axis (leading
 // margin, length, trailing margin) in proportion to their lengths, evenly when all are zero.
-void resizeAxis(double& origin, double& length, double oldSuper, double delta, bool flexLead, bool flexLength,
-                bool flexTrail) {
+void resizeAxis(double& origin, double& length, double oldSuper, double delta, bool flexLead,
+    bool flexLength, bool flexTrail)
+{
     const double parts[] = {origin, length, oldSuper - origin - length};
     const bool flexible[] = {flexLead, flexLength, flexTrail};
     double total = 0;
@@ -96,58 +107,68 @@ void resizeAxis(double& origin, double& length, double oldSuper, double delta, b
 
 }  // namespace
 
-void UIView::autoresize(Size oldSuperSize, Size newSuperSize) {
+void UIView::autoresize(Size oldSuperSize, Size newSuperSize)
+{
     if (autoresizingMask_ == UIViewAutoresizingNone) {
         return;
     }
     Rect f = frame();
     const unsigned m = autoresizingMask_;
     resizeAxis(f.x, f.width, oldSuperSize.width, newSuperSize.width - oldSuperSize.width,
-               m & UIViewAutoresizingFlexibleLeftMargin, m & UIViewAutoresizingFlexibleWidth,
-               m & UIViewAutoresizingFlexibleRightMargin);
+        m & UIViewAutoresizingFlexibleLeftMargin, m & UIViewAutoresizingFlexibleWidth,
+        m & UIViewAutoresizingFlexibleRightMargin);
     resizeAxis(f.y, f.height, oldSuperSize.height, newSuperSize.height - oldSuperSize.height,
-               m & UIViewAutoresizingFlexibleTopMargin, m & UIViewAutoresizingFlexibleHeight,
-               m & UIViewAutoresizingFlexibleBottomMargin);
+        m & UIViewAutoresizingFlexibleTopMargin, m & UIViewAutoresizingFlexibleHeight,
+        m & UIViewAutoresizingFlexibleBottomMargin);
     setFrame(f);
 }
 
-Point UIView::toSuperview(Point point) const {
-    const Point offset{point.x - bounds_.x - bounds_.width / 2, point.y - bounds_.y - bounds_.height / 2};
+Point UIView::toSuperview(Point point) const
+{
+    const Point offset{
+        point.x - bounds_.x - bounds_.width / 2, point.y - bounds_.y - bounds_.height / 2};
     const Point turned = transform_.apply(offset);
     return {center_.x + turned.x, center_.y + turned.y};
 }
 
-Point UIView::fromSuperview(Point point) const {
+Point UIView::fromSuperview(Point point) const
+{
     const Point turned = transform_.invert().apply(Point{point.x - center_.x, point.y - center_.y});
     return {turned.x + bounds_.x + bounds_.width / 2, turned.y + bounds_.y + bounds_.height / 2};
 }
 
-Point UIView::toRoot(Point point) const {
+Point UIView::toRoot(Point point) const
+{
     for (const UIView* view = this; view->superview() != nullptr; view = view->superview()) {
         point = view->toSuperview(point);
     }
     return point;
 }
 
-Point UIView::fromRoot(Point point) const {
+Point UIView::fromRoot(Point point) const
+{
     const UIView* parent = superview();
     return parent == nullptr ? point : fromSuperview(parent->fromRoot(point));
 }
 
-Point UIView::convertPoint(Point point, const UIView* toView) const {
+Point UIView::convertPoint(Point point, const UIView* toView) const
+{
     const Point root = toRoot(point);
     return toView == nullptr ? root : toView->fromRoot(root);
 }
 
-Point UIView::convertPointFromView(Point point, const UIView* fromView) const {
+Point UIView::convertPointFromView(Point point, const UIView* fromView) const
+{
     return fromRoot(fromView == nullptr ? point : fromView->toRoot(point));
 }
 
 namespace {
 
-template <typename Map> Rect mapCorners(const Rect& rect, Map map) {
-    const std::array<Point, 4> corners = {map(Point{rect.x, rect.y}), map(Point{rect.maxX(), rect.y}),
-                                          map(Point{rect.x, rect.maxY()}), map(Point{rect.maxX(), rect.maxY()})};
+template <typename Map> Rect mapCorners(const Rect& rect, Map map)
+{
+    const std::array<Point, 4> corners = {map(Point{rect.x, rect.y}),
+        map(Point{rect.maxX(), rect.y}), map(Point{rect.x, rect.maxY()}),
+        map(Point{rect.maxX(), rect.maxY()})};
     Rect box{corners[0].x, corners[0].y, 0, 0};
     double maxX = box.x;
     double maxY = box.y;
@@ -164,21 +185,25 @@ template <typename Map> Rect mapCorners(const Rect& rect, Map map) {
 
 }  // namespace
 
-Rect UIView::fromSuperview(const Rect& rect) const {
+Rect UIView::fromSuperview(const Rect& rect) const
+{
     return mapCorners(rect, [&](Point p) { return fromSuperview(p); });
 }
 
-Rect UIView::convertRect(const Rect& rect, const UIView* toView) const {
+Rect UIView::convertRect(const Rect& rect, const UIView* toView) const
+{
     return mapCorners(rect, [&](Point p) { return convertPoint(p, toView); });
 }
 
-Rect UIView::convertRectFromView(const Rect& rect, const UIView* fromView) const {
+Rect UIView::convertRectFromView(const Rect& rect, const UIView* fromView) const
+{
     return mapCorners(rect, [&](Point p) { return convertPointFromView(p, fromView); });
 }
 
 // --- The tree ---------------------------------------------------------------------------------
 
-UIWindow* UIView::window() const {
+UIWindow* UIView::window() const
+{
     const UIView* root = this;
     while (root->superview() != nullptr) {
         root = root->superview();
@@ -186,13 +211,15 @@ UIWindow* UIView::window() const {
     return dynamic_cast<UIWindow*>(const_cast<UIView*>(root));
 }
 
-size_t UIView::indexOf(const UIView* view) const {
+size_t UIView::indexOf(const UIView* view) const
+{
     const auto found = std::find_if(subviews_.begin(), subviews_.end(),
-                                    [view](const std::shared_ptr<UIView>& v) { return v.get() == view; });
+        [view](const std::shared_ptr<UIView>& v) { return v.get() == view; });
     return found == subviews_.end() ? subviews_.size() : size_t(found - subviews_.begin());
 }
 
-void UIView::attach(const std::shared_ptr<UIView>& view, size_t index) {
+void UIView::attach(const std::shared_ptr<UIView>& view, size_t index)
+{
     if (view == nullptr || isDescendantOfView(view.get())) {
         return;
     }
@@ -217,29 +244,35 @@ void UIView::attach(const std::shared_ptr<UIView>& view, size_t index) {
     view->setNeedsComposite();
 }
 
-void UIView::addSubview(const std::shared_ptr<UIView>& view) {
+void UIView::addSubview(const std::shared_ptr<UIView>& view)
+{
     attach(view, subviews_.size());
 }
 
-void UIView::insertSubview(const std::shared_ptr<UIView>& view, int index) {
+void UIView::insertSubview(const std::shared_ptr<UIView>& view, int index)
+{
     attach(view, size_t(std::max(index, 0)));
 }
 
 // A view moving within the subviews leaves its place first, which shifts the places after it.
-size_t UIView::indexWithout(const UIView* moving, size_t index) const {
+size_t UIView::indexWithout(const UIView* moving, size_t index) const
+{
     return indexOf(moving) < index ? index - 1 : index;
 }
 
-void UIView::insertSubviewBelow(const std::shared_ptr<UIView>& view, const UIView* sibling) {
+void UIView::insertSubviewBelow(const std::shared_ptr<UIView>& view, const UIView* sibling)
+{
     attach(view, indexWithout(view.get(), indexOf(sibling)));
 }
 
-void UIView::insertSubviewAbove(const std::shared_ptr<UIView>& view, const UIView* sibling) {
+void UIView::insertSubviewAbove(const std::shared_ptr<UIView>& view, const UIView* sibling)
+{
     const size_t index = indexOf(sibling);
     attach(view, indexWithout(view.get(), index < subviews_.size() ? index + 1 : index));
 }
 
-void UIView::moveSubview(const UIView* view, bool toFront) {
+void UIView::moveSubview(const UIView* view, bool toFront)
+{
     const size_t index = indexOf(view);
     if (index == subviews_.size()) {
         return;
@@ -250,15 +283,18 @@ void UIView::moveSubview(const UIView* view, bool toFront) {
     setNeedsComposite();
 }
 
-void UIView::bringSubviewToFront(const UIView* view) {
+void UIView::bringSubviewToFront(const UIView* view)
+{
     moveSubview(view, true);
 }
 
-void UIView::sendSubviewToBack(const UIView* view) {
+void UIView::sendSubviewToBack(const UIView* view)
+{
     moveSubview(view, false);
 }
 
-void UIView::removeFromSuperview() {
+void UIView::removeFromSuperview()
+{
     UIView* parent = superview_;
     if (parent == nullptr) {
         return;
@@ -276,7 +312,8 @@ void UIView::removeFromSuperview() {
     }
 }
 
-void UIView::notifyMovedToWindow() {
+void UIView::notifyMovedToWindow()
+{
     if (window() == nullptr) {
         releasePicture();
     }
@@ -286,7 +323,8 @@ void UIView::notifyMovedToWindow() {
     }
 }
 
-bool UIView::isDescendantOfView(const UIView* view) const {
+bool UIView::isDescendantOfView(const UIView* view) const
+{
     for (const UIView* v = this; v != nullptr; v = v->superview()) {
         if (v == view) {
             return true;
@@ -295,7 +333,8 @@ bool UIView::isDescendantOfView(const UIView* view) const {
     return false;
 }
 
-UIView* UIView::viewWithTag(int tag) {
+UIView* UIView::viewWithTag(int tag)
+{
     if (tag_ == tag) {
         return this;
     }
@@ -309,27 +348,32 @@ UIView* UIView::viewWithTag(int tag) {
 
 // --- Appearance -------------------------------------------------------------------------------
 
-void UIView::setHidden(bool hidden) {
+void UIView::setHidden(bool hidden)
+{
     hidden_ = hidden;
     setNeedsComposite();
 }
 
-void UIView::setAlpha(double alpha) {
+void UIView::setAlpha(double alpha)
+{
     willAnimate();
     alpha_ = std::clamp(alpha, 0.0, 1.0);
     setNeedsComposite();
 }
 
-void UIView::setBackgroundColor(const Color& color) {
+void UIView::setBackgroundColor(const Color& color)
+{
     backgroundColor_ = color;
     setNeedsComposite();
 }
 
 // --- Touches ----------------------------------------------------------------------------------
 
-UIView* UIView::hitTest(Point point, const UIEvent* event) {
+UIView* UIView::hitTest(Point point, const UIEvent* event)
+{
     constexpr double kInvisibleAlpha = 0.01;
-    if (hidden_ || !userInteractionEnabled_ || alpha_ < kInvisibleAlpha || !pointInside(point, event)) {
+    if (hidden_ || !userInteractionEnabled_ || alpha_ < kInvisibleAlpha ||
+        !pointInside(point, event)) {
         return nullptr;
     }
     for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
@@ -340,11 +384,13 @@ UIView* UIView::hitTest(Point point, const UIEvent* event) {
     return this;
 }
 
-bool UIView::pointInside(Point point, const UIEvent*) const {
+bool UIView::pointInside(Point point, const UIEvent*) const
+{
     return bounds_.contains(point);
 }
 
-UIResponder* UIView::nextResponder() const {
+UIResponder* UIView::nextResponder() const
+{
     if (viewController_ != nullptr) {
         return viewController_;
     }
@@ -353,12 +399,14 @@ UIResponder* UIView::nextResponder() const {
 
 // --- Layout -----------------------------------------------------------------------------------
 
-void UIView::setNeedsLayout() {
+void UIView::setNeedsLayout()
+{
     needsLayout_ = true;
     setNeedsComposite();
 }
 
-void UIView::layoutIfNeeded() {
+void UIView::layoutIfNeeded()
+{
     if (!needsLayout_) {
         return;
     }
@@ -366,7 +414,8 @@ void UIView::layoutIfNeeded() {
     layoutSubviews();
 }
 
-void UIView::sizeToFit() {
+void UIView::sizeToFit()
+{
     const Rect f = frame();
     const Size size = sizeThatFits(bounds_.size());
     setFrame({f.x, f.y, size.width, size.height});

@@ -157,7 +157,6 @@ protected:
     virtual void compositeOverlay(cairo_t*, const Rect& /*area*/) const {}
 
 public:
-
     // The frame's passes, run by the window: lays out and draws what was invalidated or came
     // into sight (top down, so subviews a view makes while it draws are drawn in the same
     // frame), then paints the tree into a Cairo context in the superview's coordinates.

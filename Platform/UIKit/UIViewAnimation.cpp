@@ -11,7 +11,8 @@ bool tweening = false;
 double runningUntil = -1;
 int nextBlockId = 1;
 
-double eased(UIViewAnimationCurve curve, double t) {
+double eased(UIViewAnimationCurve curve, double t)
+{
     switch (curve) {
     case UIViewAnimationCurve::Linear: return t;
     case UIViewAnimationCurve::EaseIn: return t * t;
@@ -23,43 +24,50 @@ double eased(UIViewAnimationCurve curve, double t) {
 
 }  // namespace
 
-std::vector<UIViewAnimation::Block>& UIViewAnimation::openBlocks() {
+std::vector<UIViewAnimation::Block>& UIViewAnimation::openBlocks()
+{
     static std::vector<Block> blocks;
     return blocks;
 }
 
-void UIViewAnimation::beginAnimations(const std::string& name) {
+void UIViewAnimation::beginAnimations(const std::string& name)
+{
     Block block;
     block.id = nextBlockId++;
     block.name = name;
     openBlocks().push_back(std::move(block));
 }
 
-void UIViewAnimation::setAnimationDuration(double seconds) {
+void UIViewAnimation::setAnimationDuration(double seconds)
+{
     if (!openBlocks().empty()) {
         openBlocks().back().duration = std::max(seconds, 0.0);
     }
 }
 
-void UIViewAnimation::setAnimationDelay(double seconds) {
+void UIViewAnimation::setAnimationDelay(double seconds)
+{
     if (!openBlocks().empty()) {
         openBlocks().back().delay = std::max(seconds, 0.0);
     }
 }
 
-void UIViewAnimation::setAnimationCurve(UIViewAnimationCurve curve) {
+void UIViewAnimation::setAnimationCurve(UIViewAnimationCurve curve)
+{
     if (!openBlocks().empty()) {
         openBlocks().back().curve = curve;
     }
 }
 
-void UIViewAnimation::setAnimationDidStop(DidStop handler) {
+void UIViewAnimation::setAnimationDidStop(DidStop handler)
+{
     if (!openBlocks().empty()) {
         openBlocks().back().didStop = std::move(handler);
     }
 }
 
-void UIViewAnimation::commitAnimations() {
+void UIViewAnimation::commitAnimations()
+{
     if (openBlocks().empty()) {
         return;
     }
@@ -69,35 +77,38 @@ void UIViewAnimation::commitAnimations() {
         return;
     }
     RunLoop::main().postDelayed(block.delay + block.duration, {},
-                                [handler = std::move(block.didStop), name = block.name] { handler(name, true); });
+        [handler = std::move(block.didStop), name = block.name] { handler(name, true); });
 }
 
 void UIViewAnimation::animate(double duration, const std::function<void()>& changes,
-                              std::function<void(bool finished)> completion) {
+    std::function<void(bool finished)> completion)
+{
     beginAnimations();
     setAnimationDuration(duration);
     if (completion != nullptr) {
-        setAnimationDidStop([completion = std::move(completion)](const std::string&, bool finished) {
-            completion(finished);
-        });
+        setAnimationDidStop([completion = std::move(completion)](
+                                const std::string&, bool finished) { completion(finished); });
     }
     changes();
     commitAnimations();
 }
 
 // Turning tweening off also ends the tweens under way.
-void UIViewAnimation::setTweening(bool on) {
+void UIViewAnimation::setTweening(bool on)
+{
     tweening = on;
     if (!on) {
         runningUntil = -1;
     }
 }
 
-bool UIViewAnimation::isTweening() {
+bool UIViewAnimation::isTweening()
+{
     return tweening;
 }
 
-std::optional<ViewTween> UIViewAnimation::tweenForChange(const ViewAppearance& current) {
+std::optional<ViewTween> UIViewAnimation::tweenForChange(const ViewAppearance& current)
+{
     if (!tweening || openBlocks().empty()) {
         return std::nullopt;
     }
@@ -107,7 +118,8 @@ std::optional<ViewTween> UIViewAnimation::tweenForChange(const ViewAppearance& c
     return ViewTween{current, start, block.duration, block.curve, block.id};
 }
 
-double UIViewAnimation::progress(const ViewTween& tween) {
+double UIViewAnimation::progress(const ViewTween& tween)
+{
     if (tween.duration <= 0) {
         return 1;
     }
@@ -115,6 +127,7 @@ double UIViewAnimation::progress(const ViewTween& tween) {
     return eased(tween.curve, t);
 }
 
-bool UIViewAnimation::isRunning() {
+bool UIViewAnimation::isRunning()
+{
     return RunLoop::main().now() <= runningUntil;
 }

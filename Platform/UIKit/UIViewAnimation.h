@@ -45,7 +45,7 @@ public:
     static void commitAnimations();
     // A block of the duration around the changes, the completion as its stop handler.
     static void animate(double duration, const std::function<void()>& changes,
-                        std::function<void(bool finished)> completion = {});
+        std::function<void(bool finished)> completion = {});
 
     static void setTweening(bool tweening);
     static bool isTweening();

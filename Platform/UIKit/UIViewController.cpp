@@ -5,15 +5,20 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
 
-UIViewController::UIViewController() : navigationItem_(std::make_shared<UINavigationItem>()) {}
+UIViewController::UIViewController()
+    : navigationItem_(std::make_shared<UINavigationItem>())
+{
+}
 
-UIViewController::~UIViewController() {
+UIViewController::~UIViewController()
+{
     if (view_ != nullptr) {
         view_->setViewController(nullptr);
     }
 }
 
-const std::shared_ptr<UIView>& UIViewController::view() {
+const std::shared_ptr<UIView>& UIViewController::view()
+{
     if (view_ == nullptr) {
         loadView();
         if (view_ == nullptr) {
@@ -24,7 +29,8 @@ const std::shared_ptr<UIView>& UIViewController::view() {
     return view_;
 }
 
-void UIViewController::setView(std::shared_ptr<UIView> view) {
+void UIViewController::setView(std::shared_ptr<UIView> view)
+{
     if (view_ != nullptr) {
         view_->setViewController(nullptr);
     }
@@ -34,43 +40,54 @@ void UIViewController::setView(std::shared_ptr<UIView> view) {
     }
 }
 
-void UIViewController::loadView() {}
+void UIViewController::loadView()
+{
+}
 
-void UIViewController::setTitle(const std::string& title) {
+void UIViewController::setTitle(const std::string& title)
+{
     title_ = title;
     navigationItem_->setTitle(title);
 }
 
-UINavigationController* UIViewController::navigationController() const {
+UINavigationController* UIViewController::navigationController() const
+{
     return static_cast<UINavigationController*>(navigationController_.lock().get());
 }
 
-UIViewController* UIViewController::presentingViewController() const {
+UIViewController* UIViewController::presentingViewController() const
+{
     return presenting_.lock().get();
 }
 
-UIResponder* UIViewController::nextResponder() const {
+UIResponder* UIViewController::nextResponder() const
+{
     return view_ != nullptr ? view_->superview() : nullptr;
 }
 
-void UIViewController::viewWillAppear(bool) {
+void UIViewController::viewWillAppear(bool)
+{
     appearing_ = true;
 }
 
-void UIViewController::viewDidAppear(bool) {
+void UIViewController::viewDidAppear(bool)
+{
     appearing_ = true;
 }
 
-void UIViewController::viewWillDisappear(bool) {
+void UIViewController::viewWillDisappear(bool)
+{
     appearing_ = false;
 }
 
-void UIViewController::viewDidDisappear(bool) {
+void UIViewController::viewDidDisappear(bool)
+{
     appearing_ = false;
 }
 
-void UIViewController::transition(UIViewController* from, UIViewController* to, bool animated,
-                                  const std::function<void()>& swap) {
+void UIViewController::transition(
+    UIViewController* from, UIViewController* to, bool animated, const std::function<void()>& swap)
+{
     if (from != nullptr) {
         from->viewWillDisappear(animated);
     }
@@ -86,15 +103,17 @@ void UIViewController::transition(UIViewController* from, UIViewController* to, 
     }
 }
 
-UIViewController* UIViewController::presentationHost() {
+UIViewController* UIViewController::presentationHost()
+{
     UIViewController* navigation = navigationController();
     return navigation != nullptr ? navigation : this;
 }
 
 // The presented screen's view goes over the host's window; a host off screen presents without
 // appearance calls.
-void UIViewController::presentModalViewController(const std::shared_ptr<UIViewController>& controller,
-                                                  bool animated) {
+void UIViewController::presentModalViewController(
+    const std::shared_ptr<UIViewController>& controller, bool animated)
+{
     UIViewController* host = presentationHost();
     if (controller == nullptr || host->modal_ != nullptr || controller.get() == host ||
         controller->presentingViewController() != nullptr) {
@@ -117,7 +136,8 @@ void UIViewController::presentModalViewController(const std::shared_ptr<UIViewCo
     transition(host, controller.get(), animated, swap);
 }
 
-void UIViewController::dismissModalViewControllerAnimated(bool animated) {
+void UIViewController::dismissModalViewControllerAnimated(bool animated)
+{
     UIViewController* host = presentationHost();
     if (host->modal_ == nullptr) {
         if (UIViewController* presenting = presentingViewController()) {

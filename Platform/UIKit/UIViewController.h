@@ -39,7 +39,8 @@ public:
     // The navigation controller whose stack holds the screen, or null.
     UINavigationController* navigationController() const;
 
-    void presentModalViewController(const std::shared_ptr<UIViewController>& controller, bool animated);
+    void presentModalViewController(
+        const std::shared_ptr<UIViewController>& controller, bool animated);
     // On the presenting screen or on the presented one.
     void dismissModalViewControllerAnimated(bool animated);
     UIViewController* modalViewController() const { return modal_.get(); }
@@ -65,7 +66,7 @@ public:
     // Moves the screen shown from one controller to another in the order above; `swap` changes
     // the views between the will and the did calls. Either side may be null.
     static void transition(UIViewController* from, UIViewController* to, bool animated,
-                           const std::function<void()>& swap);
+        const std::function<void()>& swap);
 
 protected:
     // Makes the root view; without one set, a plain view the size of the application frame is.

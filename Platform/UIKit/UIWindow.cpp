@@ -21,11 +21,15 @@ constexpr double kContentTouchDelay = 0.15;
 
 }  // namespace
 
-UIWindow::UIWindow(const Rect& frame) : UIView(frame) {}
+UIWindow::UIWindow(const Rect& frame)
+    : UIView(frame)
+{
+}
 
 UIWindow::~UIWindow() = default;
 
-void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller) {
+void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller)
+{
     if (controller == root_) {
         return;
     }
@@ -46,51 +50,63 @@ void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controlle
     });
 }
 
-void UIWindow::makeKeyAndVisible() {
+void UIWindow::makeKeyAndVisible()
+{
     setHidden(false);
     makeKeyWindow();
 }
 
-void UIWindow::makeKeyWindow() {
-    UIApplication::sharedApplication().setKeyWindow(std::static_pointer_cast<UIWindow>(shared_from_this()));
+void UIWindow::makeKeyWindow()
+{
+    UIApplication::sharedApplication().setKeyWindow(
+        std::static_pointer_cast<UIWindow>(shared_from_this()));
 }
 
-bool UIWindow::isKeyWindow() const {
+bool UIWindow::isKeyWindow() const
+{
     return UIApplication::sharedApplication().keyWindow() == this;
 }
 
-UIWindow::ActiveTouch* UIWindow::find(int id) {
-    const auto found = std::find_if(active_.begin(), active_.end(), [id](const ActiveTouch& a) { return a.id == id; });
+UIWindow::ActiveTouch* UIWindow::find(int id)
+{
+    const auto found = std::find_if(
+        active_.begin(), active_.end(), [id](const ActiveTouch& a) { return a.id == id; });
     return found == active_.end() ? nullptr : &*found;
 }
 
-bool UIWindow::accepts(const UIView* view) const {
+bool UIWindow::accepts(const UIView* view) const
+{
     for (const ActiveTouch& active : active_) {
         const UIView* holder = active.touch->view();
         if (holder == view && !view->isMultipleTouchEnabled()) {
             return false;
         }
-        if (holder != view && holder != nullptr && (holder->isExclusiveTouch() || view->isExclusiveTouch())) {
+        if (holder != view && holder != nullptr &&
+            (holder->isExclusiveTouch() || view->isExclusiveTouch())) {
             return false;
         }
     }
     return true;
 }
 
-int UIWindow::tapCountFor(const UIView* view, Point location, double now) const {
-    const bool again = lastTap_.view.lock().get() == view && now - lastTap_.time <= kMultiTapSeconds &&
-                       std::hypot(location.x - lastTap_.location.x, location.y - lastTap_.location.y) <=
-                           kMultiTapDistance;
+int UIWindow::tapCountFor(const UIView* view, Point location, double now) const
+{
+    const bool again = lastTap_.view.lock().get() == view &&
+        now - lastTap_.time <= kMultiTapSeconds &&
+        std::hypot(location.x - lastTap_.location.x, location.y - lastTap_.location.y) <=
+            kMultiTapDistance;
     return again ? lastTap_.count + 1 : 1;
 }
 
-UIWindow::ActiveTouch* UIWindow::find(const UITouch* touch) {
-    const auto found =
-        std::find_if(active_.begin(), active_.end(), [touch](const ActiveTouch& a) { return a.touch.get() == touch; });
+UIWindow::ActiveTouch* UIWindow::find(const UITouch* touch)
+{
+    const auto found = std::find_if(active_.begin(), active_.end(),
+        [touch](const ActiveTouch& a) { return a.touch.get() == touch; });
     return found == active_.end() ? nullptr : &*found;
 }
 
-UIEvent UIWindow::currentEvent(double now) const {
+UIEvent UIWindow::currentEvent(double now) const
+{
     UITouchSet all;
     for (const ActiveTouch& active : active_) {
         all.push_back(active.touch);
@@ -98,7 +114,8 @@ UIEvent UIWindow::currentEvent(double now) const {
     return UIEvent(all, now);
 }
 
-void UIWindow::sendTouches(std::span<const Finger> fingers) {
+void UIWindow::sendTouches(std::span<const Finger> fingers)
+{
     const double now = RunLoop::main().now();
     UITouchSet byPhase[5];
     for (const Finger& finger : fingers) {
@@ -112,8 +129,8 @@ void UIWindow::sendTouches(std::span<const Finger> fingers) {
             if (hit == nullptr || !accepts(hit)) {
                 continue;
             }
-            auto touch = std::make_shared<UITouch>(hit->weak_from_this(), location, now,
-                                                   tapCountFor(hit, location, now));
+            auto touch = std::make_shared<UITouch>(
+                hit->weak_from_this(), location, now, tapCountFor(hit, location, now));
             active_.push_back({finger.id, touch, {}, {}, false, false});
             if (watchBegan(active_.back(), hit)) {
                 byPhase[int(UITouchPhase::Began)].push_back(touch);
@@ -147,23 +164,25 @@ void UIWindow::sendTouches(std::span<const Finger> fingers) {
         byPhase[int(finger.phase)].push_back(touch);
     }
     const UIEvent event = currentEvent(now);
-    for (const UITouchPhase phase : {UITouchPhase::Began, UITouchPhase::Moved, UITouchPhase::Ended,
-                                     UITouchPhase::Cancelled}) {
+    for (const UITouchPhase phase :
+        {UITouchPhase::Began, UITouchPhase::Moved, UITouchPhase::Ended, UITouchPhase::Cancelled}) {
         deliver(byPhase[int(phase)], phase, event);
     }
     for (const UITouchRef& touch : byPhase[int(UITouchPhase::Ended)]) {
         lastTap_ = {touch->view() ? touch->view()->weak_from_this() : std::weak_ptr<UIView>(),
-                    touch->windowLocation(), now, touch->tapCount()};
+            touch->windowLocation(), now, touch->tapCount()};
     }
     std::erase_if(active_, [](const ActiveTouch& a) {
-        return a.touch->phase() == UITouchPhase::Ended || a.touch->phase() == UITouchPhase::Cancelled;
+        return a.touch->phase() == UITouchPhase::Ended ||
+            a.touch->phase() == UITouchPhase::Cancelled;
     });
 }
 
 // Every scroll view around the view that will scroll watches the touch. One that was gliding
 // stops and takes it at once; otherwise the view hears the begin now, or after a delay when a
 // scroll view delays content touches.
-bool UIWindow::watchBegan(ActiveTouch& active, UIView* hit) {
+bool UIWindow::watchBegan(ActiveTouch& active, UIView* hit)
+{
     for (UIView* view = hit; view != nullptr; view = view->superview()) {
         auto scroller = std::dynamic_pointer_cast<UIScrollView>(view->weak_from_this().lock());
         if (scroller != nullptr && scroller->watch(active.touch)) {
@@ -184,11 +203,12 @@ bool UIWindow::watchBegan(ActiveTouch& active, UIView* hit) {
         return true;
     }
     RunLoop::main().postDelayed(kContentTouchDelay, lifetime(),
-                                [this, touch = std::weak_ptr<UITouch>(active.touch)] { deliverDelayedBegin(touch); });
+        [this, touch = std::weak_ptr<UITouch>(active.touch)] { deliverDelayedBegin(touch); });
     return false;
 }
 
-void UIWindow::deliverDelayedBegin(const std::weak_ptr<UITouch>& touch) {
+void UIWindow::deliverDelayedBegin(const std::weak_ptr<UITouch>& touch)
+{
     const UITouchRef held = touch.lock();
     ActiveTouch* active = held != nullptr ? find(held.get()) : nullptr;
     if (active == nullptr || active->taken || active->contentBegan) {
@@ -200,7 +220,8 @@ void UIWindow::deliverDelayedBegin(const std::weak_ptr<UITouch>& touch) {
 
 // The innermost watcher that sees a drag it can make takes the touch, unless the view already
 // tracks it and may not lose it; then the view keeps it and no scroll view moves.
-bool UIWindow::watchMoved(ActiveTouch& active) {
+bool UIWindow::watchMoved(ActiveTouch& active)
+{
     const UITouch& touch = *active.touch;
     if (active.taken) {
         if (const auto owner = active.owner.lock()) {
@@ -221,7 +242,8 @@ bool UIWindow::watchMoved(ActiveTouch& active) {
             continue;
         }
         if (active.contentBegan &&
-            !(scroller->canCancelContentTouches() && scroller->touchesShouldCancelInContentView(touch.view()))) {
+            !(scroller->canCancelContentTouches() &&
+                scroller->touchesShouldCancelInContentView(touch.view()))) {
             for (const auto& other : active.watchers) {
                 if (const auto stopped = other.lock()) {
                     stopped->stopWatching();
@@ -234,10 +256,11 @@ bool UIWindow::watchMoved(ActiveTouch& active) {
         scroller->beginDrag(touch);
         return false;
     }
-    const bool watched = std::any_of(active.watchers.begin(), active.watchers.end(), [&touch](const auto& w) {
-        const auto scroller = w.lock();
-        return scroller != nullptr && scroller->watches(touch);
-    });
+    const bool watched =
+        std::any_of(active.watchers.begin(), active.watchers.end(), [&touch](const auto& w) {
+            const auto scroller = w.lock();
+            return scroller != nullptr && scroller->watches(touch);
+        });
     if (!active.contentBegan && !watched) {
         // No scroll view wants this drag (it goes a way none of them moves): the view has it now.
         active.contentBegan = true;
@@ -246,7 +269,8 @@ bool UIWindow::watchMoved(ActiveTouch& active) {
     return active.contentBegan;
 }
 
-void UIWindow::takeOver(ActiveTouch& active, const std::shared_ptr<UIScrollView>& scroller) {
+void UIWindow::takeOver(ActiveTouch& active, const std::shared_ptr<UIScrollView>& scroller)
+{
     const UITouchRef touch = active.touch;
     if (active.contentBegan) {
         if (const auto view = touch->view() ? touch->view()->shared_from_this() : nullptr) {
@@ -265,7 +289,8 @@ void UIWindow::takeOver(ActiveTouch& active, const std::shared_ptr<UIScrollView>
     touch->handOver(scroller);
 }
 
-void UIWindow::watchLifted(ActiveTouch& active) {
+void UIWindow::watchLifted(ActiveTouch& active)
+{
     if (active.taken) {
         if (const auto owner = active.owner.lock()) {
             owner->touchLifted(*active.touch);
@@ -279,8 +304,10 @@ void UIWindow::watchLifted(ActiveTouch& active) {
     }
 }
 
-bool UIWindow::statusBarTapped(Point screenLocation) {
-    if (UIApplication::sharedApplication().isStatusBarHidden() || screenLocation.y >= UIScreen::kStatusBarHeight) {
+bool UIWindow::statusBarTapped(Point screenLocation)
+{
+    if (UIApplication::sharedApplication().isStatusBarHidden() ||
+        screenLocation.y >= UIScreen::kStatusBarHeight) {
         return false;
     }
     std::vector<UIScrollView*> candidates;
@@ -288,7 +315,8 @@ bool UIWindow::statusBarTapped(Point screenLocation) {
         if (view->isHidden()) {
             return;
         }
-        if (auto* scroller = dynamic_cast<UIScrollView*>(view); scroller != nullptr && scroller->scrollsToTop()) {
+        if (auto* scroller = dynamic_cast<UIScrollView*>(view);
+            scroller != nullptr && scroller->scrollsToTop()) {
             candidates.push_back(scroller);
         }
         for (const auto& subview : view->subviews()) {
@@ -300,17 +328,20 @@ bool UIWindow::statusBarTapped(Point screenLocation) {
     return candidates.size() == 1 && candidates.front()->scrollToTop();
 }
 
-bool UIWindow::sendScrollWheel(Point location, Point delta) {
+bool UIWindow::sendScrollWheel(Point location, Point delta)
+{
     for (UIView* view = hitTest(convertPointFromView(location, nullptr), nullptr); view != nullptr;
          view = view->superview()) {
-        if (auto* scroller = dynamic_cast<UIScrollView*>(view); scroller != nullptr && scroller->scrollByWheel(delta)) {
+        if (auto* scroller = dynamic_cast<UIScrollView*>(view);
+            scroller != nullptr && scroller->scrollByWheel(delta)) {
             return true;
         }
     }
     return false;
 }
 
-void UIWindow::cancelAllTouches() {
+void UIWindow::cancelAllTouches()
+{
     std::vector<Finger> fingers;
     for (const ActiveTouch& active : active_) {
         fingers.push_back({active.id, active.touch->windowLocation(), UITouchPhase::Cancelled});
@@ -319,18 +350,21 @@ void UIWindow::cancelAllTouches() {
 }
 
 // Each view gets one call with its own touches of the phase, in the order they came down.
-void UIWindow::deliver(const UITouchSet& touches, UITouchPhase phase, const UIEvent& event) {
+void UIWindow::deliver(const UITouchSet& touches, UITouchPhase phase, const UIEvent& event)
+{
     std::vector<std::shared_ptr<UIView>> views;
     for (const UITouchRef& touch : touches) {
         UIView* view = touch->view();
-        if (view != nullptr && std::none_of(views.begin(), views.end(), [view](const auto& v) { return v.get() == view; })) {
+        if (view != nullptr && std::none_of(views.begin(), views.end(), [view](const auto& v) {
+                return v.get() == view;
+            })) {
             views.push_back(view->shared_from_this());
         }
     }
     for (const auto& view : views) {
         UITouchSet own;
         std::copy_if(touches.begin(), touches.end(), std::back_inserter(own),
-                     [&view](const UITouchRef& t) { return t->view() == view.get(); });
+            [&view](const UITouchRef& t) { return t->view() == view.get(); });
         switch (phase) {
         case UITouchPhase::Began: view->touchesBegan(own, event); break;
         case UITouchPhase::Moved: view->touchesMoved(own, event); break;
@@ -341,7 +375,8 @@ void UIWindow::deliver(const UITouchSet& touches, UITouchPhase phase, const UIEv
     }
 }
 
-UIWindowLayer UIWindow::layerOf(const UIView* view) const {
+UIWindowLayer UIWindow::layerOf(const UIView* view) const
+{
     for (const Overlay& overlay : overlays_) {
         if (overlay.view.lock().get() == view) {
             return overlay.layer;
@@ -350,12 +385,13 @@ UIWindowLayer UIWindow::layerOf(const UIView* view) const {
     return UIWindowLayer::Screens;
 }
 
-void UIWindow::addOverlay(const std::shared_ptr<UIView>& view, UIWindowLayer layer) {
-    std::erase_if(overlays_, [&view](const Overlay& o) { return o.view.expired() || o.view.lock() == view; });
+void UIWindow::addOverlay(const std::shared_ptr<UIView>& view, UIWindowLayer layer)
+{
+    std::erase_if(
+        overlays_, [&view](const Overlay& o) { return o.view.expired() || o.view.lock() == view; });
     overlays_.push_back({view, layer});
-    const auto above = std::find_if(subviews().begin(), subviews().end(), [&](const std::shared_ptr<UIView>& v) {
-        return v != view && layerOf(v.get()) > layer;
-    });
+    const auto above = std::find_if(subviews().begin(), subviews().end(),
+        [&](const std::shared_ptr<UIView>& v) { return v != view && layerOf(v.get()) > layer; });
     if (above == subviews().end()) {
         addSubview(view);
     } else {
@@ -363,11 +399,13 @@ void UIWindow::addOverlay(const std::shared_ptr<UIView>& view, UIWindowLayer lay
     }
 }
 
-UIView* UIWindow::firstResponder() const {
+UIView* UIWindow::firstResponder() const
+{
     UIView* view = firstResponder_.lock().get();
     return view != nullptr && view->window() == this ? view : nullptr;
 }
 
-void UIWindow::setFirstResponder(UIView* view) {
+void UIWindow::setFirstResponder(UIView* view)
+{
     firstResponder_ = view != nullptr ? view->weak_from_this() : std::weak_ptr<UIView>();
 }

@@ -12,29 +12,34 @@ ViewPicture::~ViewPicture() = default;
 ViewPicture::ViewPicture(ViewPicture&&) noexcept = default;
 ViewPicture& ViewPicture::operator=(ViewPicture&&) noexcept = default;
 
-void ViewPicture::invalidate() {
+void ViewPicture::invalidate()
+{
     for (Tile& tile : tiles_) {
         tile.stale = true;
     }
 }
 
-void ViewPicture::invalidate(const Rect& rect) {
+void ViewPicture::invalidate(const Rect& rect)
+{
     for (Tile& tile : tiles_) {
         tile.stale = tile.stale || CGRectIntersectsRect(tile.rect, rect);
     }
 }
 
-void ViewPicture::release() {
+void ViewPicture::release()
+{
     tiles_.clear();
 }
 
-ViewPicture::Tile* ViewPicture::find(int column, int row) {
-    const auto found =
-        std::find_if(tiles_.begin(), tiles_.end(), [&](const Tile& t) { return t.column == column && t.row == row; });
+ViewPicture::Tile* ViewPicture::find(int column, int row)
+{
+    const auto found = std::find_if(tiles_.begin(), tiles_.end(),
+        [&](const Tile& t) { return t.column == column && t.row == row; });
     return found == tiles_.end() ? nullptr : &*found;
 }
 
-bool ViewPicture::update(const Rect& bounds, const Rect& visible, const Painter& paint) {
+bool ViewPicture::update(const Rect& bounds, const Rect& visible, const Painter& paint)
+{
     if (bounds != bounds_) {
         tiles_.clear();
         bounds_ = bounds;
@@ -50,7 +55,8 @@ bool ViewPicture::update(const Rect& bounds, const Rect& visible, const Painter&
     const int firstRow = int(std::floor((shown.y - bounds.y) / kTileSide));
     const int lastRow = int(std::ceil((shown.maxY() - bounds.y) / kTileSide)) - 1;
     std::erase_if(tiles_, [&](const Tile& t) {
-        return t.column < firstColumn || t.column > lastColumn || t.row < firstRow || t.row > lastRow;
+        return t.column < firstColumn || t.column > lastColumn || t.row < firstRow ||
+            t.row > lastRow;
     });
     bool drew = false;
     for (int row = firstRow; row <= lastRow; ++row) {
@@ -63,10 +69,11 @@ bool ViewPicture::update(const Rect& bounds, const Rect& visible, const Painter&
                 const double x = bounds.x + double(column) * kTileSide;
                 const double y = bounds.y + double(row) * kTileSide;
                 const Rect rect{x, y, std::min<double>(kTileSide, bounds.maxX() - x),
-                                std::min<double>(kTileSide, bounds.maxY() - y)};
-                tiles_.push_back({column, row, rect, std::make_unique<Surface>(int(std::ceil(rect.width)),
-                                                                               int(std::ceil(rect.height))),
-                                  false});
+                    std::min<double>(kTileSide, bounds.maxY() - y)};
+                tiles_.push_back({column, row, rect,
+                    std::make_unique<Surface>(
+                        int(std::ceil(rect.width)), int(std::ceil(rect.height))),
+                    false});
                 tile = &tiles_.back();
             }
             tile->stale = false;
@@ -86,14 +93,17 @@ bool ViewPicture::update(const Rect& bounds, const Rect& visible, const Painter&
     return drew;
 }
 
-void ViewPicture::composite(cairo_t* cr) const {
+void ViewPicture::composite(cairo_t* cr) const
+{
     for (const Tile& tile : tiles_) {
-        cairo_set_source_surface(cr, tile.surface->cairoSurface(), tile.rect.x - bounds_.x, tile.rect.y - bounds_.y);
+        cairo_set_source_surface(
+            cr, tile.surface->cairoSurface(), tile.rect.x - bounds_.x, tile.rect.y - bounds_.y);
         cairo_paint(cr);
     }
 }
 
-size_t ViewPicture::byteCount() const {
+size_t ViewPicture::byteCount() const
+{
     size_t bytes = 0;
     for (const Tile& tile : tiles_) {
         bytes += size_t(tile.surface->width()) * size_t(tile.surface->height()) * 4;

@@ -48,7 +48,7 @@ private:
     struct Tile {
         int column = 0;
         int row = 0;
-        Rect rect;   // in bounds coordinates
+        Rect rect;  // in bounds coordinates
         std::unique_ptr<Surface> surface;
         bool stale = false;
     };

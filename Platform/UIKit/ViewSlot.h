@@ -7,7 +7,9 @@
 // Puts a view into a slot a parent keeps for one of its parts (a background, an accessory):
 // the old view leaves the parent, the new one (if any) goes in at the index, or on top when
 // the index is negative.
-inline void replaceSlotView(UIView& parent, std::shared_ptr<UIView>& slot, std::shared_ptr<UIView> view, int index) {
+inline void replaceSlotView(
+    UIView& parent, std::shared_ptr<UIView>& slot, std::shared_ptr<UIView> view, int index)
+{
     if (slot != nullptr) {
         slot->removeFromSuperview();
     }

@@ -9,7 +9,8 @@ public:
     WeakDelegate() = default;
     WeakDelegate(Protocol* delegate) { set(delegate); }
 
-    void set(Protocol* delegate) {
+    void set(Protocol* delegate)
+    {
         delegate_ = delegate;
         alive_ = delegate != nullptr ? delegate->delegateLifetime() : std::weak_ptr<const void>();
     }

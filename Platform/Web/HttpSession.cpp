@@ -12,7 +12,8 @@ struct HttpSession::Job {
     std::shared_ptr<HttpTransfer> transfer;
     std::weak_ptr<const void> target;
     Completion completion;
-    std::optional<HttpProxySettings> proxy; // read on the main thread, where the environment changes
+    std::optional<HttpProxySettings>
+        proxy;  // read on the main thread, where the environment changes
     CURL* easy = nullptr;
     std::string body;
     bool tooLarge = false;
@@ -34,43 +35,36 @@ WebError transportError(CURLcode result, bool tooLarge, const char* detail)
 {
     const std::string text = *detail != '\0' ? detail : curl_easy_strerror(result);
     if (tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-        return WebError::url(WebError::DataLengthExceedsMaximum, "the answer is larger than allowed");
+        return WebError::url(
+            WebError::DataLengthExceedsMaximum, "the answer is larger than allowed");
     switch (result) {
-    case CURLE_OPERATION_TIMEDOUT:
-        return WebError::url(WebError::TimedOut, text);
+    case CURLE_OPERATION_TIMEDOUT: return WebError::url(WebError::TimedOut, text);
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-        return WebError::url(WebError::CannotFindHost, text);
-    case CURLE_COULDNT_CONNECT:
-        return WebError::url(WebError::CannotConnectToHost, text);
-    case CURLE_UNSUPPORTED_PROTOCOL:
-        return WebError::url(WebError::UnsupportedURL, text);
-    case CURLE_URL_MALFORMAT:
-        return WebError::url(WebError::BadURL, text);
+    case CURLE_COULDNT_RESOLVE_PROXY: return WebError::url(WebError::CannotFindHost, text);
+    case CURLE_COULDNT_CONNECT: return WebError::url(WebError::CannotConnectToHost, text);
+    case CURLE_UNSUPPORTED_PROTOCOL: return WebError::url(WebError::UnsupportedURL, text);
+    case CURLE_URL_MALFORMAT: return WebError::url(WebError::BadURL, text);
     case CURLE_GOT_NOTHING:
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
-    case CURLE_PARTIAL_FILE:
-        return WebError::url(WebError::NetworkConnectionLost, text);
+    case CURLE_PARTIAL_FILE: return WebError::url(WebError::NetworkConnectionLost, text);
     case CURLE_BAD_CONTENT_ENCODING:
-    case CURLE_WEIRD_SERVER_REPLY:
-        return WebError::url(WebError::BadServerResponse, text);
+    case CURLE_WEIRD_SERVER_REPLY: return WebError::url(WebError::BadServerResponse, text);
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CIPHER:
-    case CURLE_SSL_CACERT_BADFILE:
-        return WebError::url(WebError::SecureConnectionFailed, text);
-    default:
-        return WebError::url(WebError::Unknown, text);
+    case CURLE_SSL_CACERT_BADFILE: return WebError::url(WebError::SecureConnectionFailed, text);
+    default: return WebError::url(WebError::Unknown, text);
     }
 }
 
 std::string infoText(CURL* easy, CURLINFO info)
 {
     char* value = nullptr;
-    return curl_easy_getinfo(easy, info, &value) == CURLE_OK && value != nullptr ? std::string(value)
-                                                                                 : std::string();
+    return curl_easy_getinfo(easy, info, &value) == CURLE_OK && value != nullptr
+        ? std::string(value)
+        : std::string();
 }
 
 void setProxy(CURL* easy, const std::optional<HttpProxySettings>& proxy)
@@ -90,7 +84,7 @@ void setProxy(CURL* easy, const std::optional<HttpProxySettings>& proxy)
     }
 }
 
-} // namespace
+}  // namespace
 
 size_t HttpSession::appendBody(char* data, size_t size, size_t count, void* user)
 {
@@ -98,7 +92,7 @@ size_t HttpSession::appendBody(char* data, size_t size, size_t count, void* user
     const size_t length = size * count;
     if (job->body.size() + length > job->request.maxBytes) {
         job->tooLarge = true;
-        return 0; // makes libcurl stop with a write error
+        return 0;  // makes libcurl stop with a write error
     }
     job->body.append(data, length);
     return length;
@@ -138,8 +132,8 @@ HttpSession::~HttpSession()
     curl_share_cleanup(share_);
 }
 
-std::shared_ptr<HttpTransfer> HttpSession::start(HttpRequest request, std::weak_ptr<const void> target,
-                                                 Completion completion)
+std::shared_ptr<HttpTransfer> HttpSession::start(
+    HttpRequest request, std::weak_ptr<const void> target, Completion completion)
 {
     auto job = std::make_unique<Job>();
     job->request = std::move(request);
@@ -193,18 +187,20 @@ void HttpSession::finish(Job& job, CURLcode result)
     response.url = infoText(job.easy, CURLINFO_EFFECTIVE_URL);
     if (result != CURLE_OK) {
         response.error = transportError(result, job.tooLarge, job.errorText);
-        hylog("web: %s failed: %s", URL::forLog(job.request.url).c_str(), response.error->description.c_str());
+        hylog("web: %s failed: %s", URL::forLog(job.request.url).c_str(),
+            response.error->description.c_str());
     } else {
         curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &response.status);
         response.contentType = infoText(job.easy, CURLINFO_CONTENT_TYPE);
         response.redirectLocation = infoText(job.easy, CURLINFO_REDIRECT_URL);
         response.body = std::move(job.body);
     }
-    RunLoop::main().post(job.target, [transfer = job.transfer, completion = std::move(job.completion),
-                                      response = std::move(response)]() mutable {
-        if (!transfer->isCancelled())
-            completion(std::move(response));
-    });
+    RunLoop::main().post(job.target,
+        [transfer = job.transfer, completion = std::move(job.completion),
+            response = std::move(response)]() mutable {
+            if (!transfer->isCancelled())
+                completion(std::move(response));
+        });
 }
 
 void HttpSession::run()
@@ -212,8 +208,8 @@ void HttpSession::run()
     std::vector<std::unique_ptr<Job>> active;
     std::vector<std::unique_ptr<Job>> arrived;
     const auto drop = [this, &active](auto predicate) {
-        auto gone = std::stable_partition(active.begin(), active.end(),
-                                          [&](const auto& job) { return !predicate(*job); });
+        auto gone = std::stable_partition(
+            active.begin(), active.end(), [&](const auto& job) { return !predicate(*job); });
         for (auto it = gone; it != active.end(); ++it)
             curl_multi_remove_handle(multi_, (*it)->easy);
         active.erase(gone, active.end());

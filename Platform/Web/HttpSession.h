@@ -27,12 +27,12 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    std::optional<WebError> error; // transport failure; then the rest is empty
+    std::optional<WebError> error;  // transport failure; then the rest is empty
     long status = 0;
-    std::string url;              // the address answered
-    std::string contentType;      // the header's value as sent
-    std::string redirectLocation; // absolute, for a 3xx with a Location
-    std::string body;             // decoded from gzip or deflate
+    std::string url;               // the address answered
+    std::string contentType;       // the header's value as sent
+    std::string redirectLocation;  // absolute, for a 3xx with a Location
+    std::string body;              // decoded from gzip or deflate
 };
 
 // A transfer under way; cancel() from the main thread means its completion is never called.
@@ -62,8 +62,8 @@ public:
 
     // The completion runs on the main run loop, unless the target has died or the transfer was
     // cancelled by then.
-    std::shared_ptr<HttpTransfer> start(HttpRequest request, std::weak_ptr<const void> target,
-                                        Completion completion);
+    std::shared_ptr<HttpTransfer> start(
+        HttpRequest request, std::weak_ptr<const void> target, Completion completion);
 
 private:
     struct Job;
@@ -80,6 +80,6 @@ private:
     std::vector<std::unique_ptr<Job>> queued_;
     bool stopping_ = false;
     CURLM* multi_ = nullptr;
-    CURLSH* share_ = nullptr; // the cookies
+    CURLSH* share_ = nullptr;  // the cookies
     std::thread thread_;
 };

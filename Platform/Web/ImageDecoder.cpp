@@ -37,15 +37,17 @@ std::unique_ptr<Surface> toSurface(GdkPixbuf* pixbuf)
         auto* out = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
         for (int x = 0; x < width; ++x, in += channels) {
             const uint32_t alpha = channels == 4 ? in[3] : 255;
-            const auto premultiply = [alpha](uint32_t value) { return (value * alpha + 127) / 255; };
-            out[x] = alpha << 24 | premultiply(in[0]) << 16 | premultiply(in[1]) << 8 | premultiply(in[2]);
+            const auto premultiply = [alpha](
+                                         uint32_t value) { return (value * alpha + 127) / 255; };
+            out[x] = alpha << 24 | premultiply(in[0]) << 16 | premultiply(in[1]) << 8 |
+                premultiply(in[2]);
         }
     }
     cairo_surface_mark_dirty(target);
     return surface;
 }
 
-} // namespace
+}  // namespace
 
 namespace ImageDecoder {
 
@@ -55,7 +57,8 @@ std::unique_ptr<Surface> decode(std::string_view bytes)
     LoaderState state;
     g_signal_connect(loader, "size-prepared", G_CALLBACK(checkSize), &state);
     GError* error = nullptr;
-    bool ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), &error);
+    bool ok = gdk_pixbuf_loader_write(
+        loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), &error);
     ok = gdk_pixbuf_loader_close(loader, ok ? &error : nullptr) && ok;
     if (error != nullptr)
         g_error_free(error);
@@ -67,4 +70,4 @@ std::unique_ptr<Surface> decode(std::string_view bytes)
     return surface;
 }
 
-} // namespace ImageDecoder
+}  // namespace ImageDecoder

@@ -14,4 +14,4 @@ constexpr int kMaxSide = 4096;
 
 std::unique_ptr<Surface> decode(std::string_view bytes);
 
-} // namespace ImageDecoder
+}  // namespace ImageDecoder

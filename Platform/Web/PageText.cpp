@@ -15,7 +15,7 @@ std::string lowercase(std::string_view text)
 {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+        [](unsigned char c) { return char(std::tolower(c)); });
     return lower;
 }
 
@@ -26,11 +26,13 @@ std::string charsetAfterKey(std::string_view lowerText)
     if (key == std::string_view::npos)
         return {};
     size_t start = key + 8;
-    while (start < lowerText.size() && (lowerText[start] == '"' || lowerText[start] == '\'' || lowerText[start] == ' '))
+    while (start < lowerText.size() &&
+        (lowerText[start] == '"' || lowerText[start] == '\'' || lowerText[start] == ' '))
         ++start;
     size_t end = start;
-    while (end < lowerText.size() && (std::isalnum(static_cast<unsigned char>(lowerText[end])) ||
-                                      lowerText[end] == '-' || lowerText[end] == '_'))
+    while (end < lowerText.size() &&
+        (std::isalnum(static_cast<unsigned char>(lowerText[end])) || lowerText[end] == '-' ||
+            lowerText[end] == '_'))
         ++end;
     return std::string(lowerText.substr(start, end - start));
 }
@@ -72,7 +74,7 @@ std::string convertLeniently(iconv_t converter, std::string_view bytes)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 namespace PageText {
 
@@ -84,9 +86,11 @@ std::string charsetOfContentType(std::string_view contentType)
 std::string charsetOfMeta(std::string_view html)
 {
     const std::string head = lowercase(html.substr(0, kMetaScanBytes));
-    for (size_t meta = head.find("<meta"); meta != std::string::npos; meta = head.find("<meta", meta + 5)) {
+    for (size_t meta = head.find("<meta"); meta != std::string::npos;
+         meta = head.find("<meta", meta + 5)) {
         const size_t close = head.find('>', meta);
-        const std::string charset = charsetAfterKey(std::string_view(head).substr(meta, close - meta));
+        const std::string charset =
+            charsetAfterKey(std::string_view(head).substr(meta, close - meta));
         if (!charset.empty())
             return charset;
     }
@@ -100,13 +104,14 @@ std::string toUtf8(std::string_view bytes, std::string_view charset)
         return std::string(bytes);
     iconv_t converter = iconv_open("UTF-8", iconvName(name).c_str());
     if (converter == iconv_t(-1))
-        return std::string(bytes); // a set we do not know: read as UTF-8
+        return std::string(bytes);  // a set we do not know: read as UTF-8
     std::string text = convertLeniently(converter, bytes);
     iconv_close(converter);
     return text;
 }
 
-std::string decode(std::string_view bytes, std::string_view contentType, std::string_view textEncodingName)
+std::string decode(
+    std::string_view bytes, std::string_view contentType, std::string_view textEncodingName)
 {
     std::string charset(textEncodingName);
     if (charset.empty())
@@ -116,4 +121,4 @@ std::string decode(std::string_view bytes, std::string_view contentType, std::st
     return toUtf8(bytes, charset);
 }
 
-} // namespace PageText
+}  // namespace PageText

@@ -16,6 +16,7 @@ std::string charsetOfContentType(std::string_view contentType);
 std::string charsetOfMeta(std::string_view html);
 std::string toUtf8(std::string_view bytes, std::string_view charset);
 // The whole decision: header, then meta, then UTF-8.
-std::string decode(std::string_view bytes, std::string_view contentType, std::string_view textEncodingName = {});
+std::string decode(
+    std::string_view bytes, std::string_view contentType, std::string_view textEncodingName = {});
 
-} // namespace PageText
+}  // namespace PageText

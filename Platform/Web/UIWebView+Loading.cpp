@@ -19,7 +19,8 @@ enum class ContentKind { Page, Text, Image, Other };
 ContentKind kindOf(std::string_view contentType)
 {
     std::string type(contentType.substr(0, contentType.find(';')));
-    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(type.begin(), type.end(), type.begin(),
+        [](unsigned char c) { return char(std::tolower(c)); });
     std::erase(type, ' ');
     if (type.empty() || type == "text/html" || type == "application/xhtml+xml")
         return ContentKind::Page;
@@ -47,39 +48,43 @@ std::string escapedForHtml(std::string_view text)
 }
 
 // A plain text or a picture on its own is shown inside a page of our making.
-std::optional<std::string> pageFor(ContentKind kind, const std::string& text, const std::string& url)
+std::optional<std::string> pageFor(
+    ContentKind kind, const std::string& text, const std::string& url)
 {
     switch (kind) {
-    case ContentKind::Page:
-        return text;
+    case ContentKind::Page: return text;
     case ContentKind::Text:
         return "<html><body><pre>" + escapedForHtml(text) + "</pre></body></html>";
     case ContentKind::Image:
-        return "<html><body style=\"margin:0\"><img src=\"" + escapedForHtml(url) + "\"></body></html>";
-    case ContentKind::Other:
-        break;
+        return "<html><body style=\"margin:0\"><img src=\"" + escapedForHtml(url) +
+            "\"></body></html>";
+    case ContentKind::Other: break;
     }
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
-void UIWebView::navigate(WebHistoryItem item, UIWebViewNavigationType type, std::optional<int> historyIndex)
+void UIWebView::navigate(
+    WebHistoryItem item, UIWebViewNavigationType type, std::optional<int> historyIndex)
 {
-    const auto keepAlive = weak_from_this().lock(); // a delegate may let go of the view
+    const auto keepAlive = weak_from_this().lock();  // a delegate may let go of the view
     UIWebViewDelegate* delegate = delegate_.get();
-    if (delegate != nullptr && !delegate->webViewShouldStartLoadWithRequest(*this, item.request, type))
+    if (delegate != nullptr &&
+        !delegate->webViewShouldStartLoadWithRequest(*this, item.request, type))
         return;
     if (!item.data && !URL::isLoadable(item.request.url)) {
         hylog("web: refused to load %s", URL::forLog(item.request.url).c_str());
         if ((delegate = delegate_.get()) != nullptr)
-            delegate->webViewDidFailLoadWithError(*this, WebError::url(WebError::UnsupportedURL, "not a web address"));
+            delegate->webViewDidFailLoadWithError(
+                *this, WebError::url(WebError::UnsupportedURL, "not a web address"));
         return;
     }
     if (loading_) {
         cancelLoad();
         if ((delegate = delegate_.get()) != nullptr)
-            delegate->webViewDidFailLoadWithError(*this, WebError::url(WebError::Cancelled, "cancelled by a new load"));
+            delegate->webViewDidFailLoadWithError(
+                *this, WebError::url(WebError::Cancelled, "cancelled by a new load"));
     }
     loadLifetime_ = std::make_shared<const int>(0);
     const std::shared_ptr<const int> thisLoad = loadLifetime_;
@@ -87,15 +92,17 @@ void UIWebView::navigate(WebHistoryItem item, UIWebViewNavigationType type, std:
     if ((delegate = delegate_.get()) != nullptr)
         delegate->webViewDidStartLoad(*this);
     if (loadLifetime_ != thisLoad)
-        return; // the delegate stopped it or started another
+        return;  // the delegate stopped it or started another
     const WebHistoryItem& loadingItem = loading_->item;
     if (loadingItem.data || URL::isBlankPage(loadingItem.request.url)) {
         // Shown from the run loop, as a fetched page would be, never inside the caller's call.
         RunLoop::main().post(loadLifetime_, [this] {
             const std::shared_ptr<const PageData>& data = loading_->item.data;
-            const std::string html = data ? PageText::decode(data->bytes, data->mimeType, data->textEncodingName) : "";
+            const std::string html =
+                data ? PageText::decode(data->bytes, data->mimeType, data->textEncodingName) : "";
             const std::optional<std::string> page =
-                pageFor(data ? kindOf(data->mimeType) : ContentKind::Page, html, loading_->item.request.url);
+                pageFor(data ? kindOf(data->mimeType) : ContentKind::Page, html,
+                    loading_->item.request.url);
             if (page)
                 showPage(*page, loading_->item.request.url);
             else
@@ -109,8 +116,7 @@ void UIWebView::navigate(WebHistoryItem item, UIWebViewNavigationType type, std:
 void UIWebView::startFetch(const URLRequest& request)
 {
     pageTransfer_ = HttpSession::shared().start(HttpRequest{request.url, request.timeoutInterval},
-                                                loadLifetime_,
-                                                [this](HttpResponse response) { pageAnswered(std::move(response)); });
+        loadLifetime_, [this](HttpResponse response) { pageAnswered(std::move(response)); });
 }
 
 void UIWebView::pageAnswered(HttpResponse response)
@@ -130,7 +136,9 @@ void UIWebView::pageAnswered(HttpResponse response)
         return;
     }
     const ContentKind kind = kindOf(response.contentType);
-    const std::string text = kind == ContentKind::Image ? std::string() : PageText::decode(response.body, response.contentType);
+    const std::string text = kind == ContentKind::Image
+        ? std::string()
+        : PageText::decode(response.body, response.contentType);
     const std::optional<std::string> page = pageFor(kind, text, response.url);
     if (!page) {
         failLoad(WebError::frameLoadInterrupted("cannot show " + response.contentType));
@@ -148,10 +156,10 @@ void UIWebView::followRedirect(const std::string& location)
     const URLRequest next{location, loading_->item.request.timeoutInterval};
     const std::shared_ptr<const int> thisLoad = loadLifetime_;
     UIWebViewDelegate* delegate = delegate_.get();
-    const bool allowed =
-        delegate == nullptr || delegate->webViewShouldStartLoadWithRequest(*this, next, UIWebViewNavigationType::Other);
+    const bool allowed = delegate == nullptr ||
+        delegate->webViewShouldStartLoadWithRequest(*this, next, UIWebViewNavigationType::Other);
     if (loadLifetime_ != thisLoad)
-        return; // the delegate stopped it or started another
+        return;  // the delegate stopped it or started another
     if (!allowed) {
         failLoad(WebError::frameLoadInterrupted("redirect refused"));
         return;
@@ -189,9 +197,11 @@ void UIWebView::fetchWantedResources()
     const auto fetch = [this](const std::string& url, bool isStyleSheet) {
         if (requestedResources_.size() >= kMaxResources || !requestedResources_.insert(url).second)
             return false;
-        resourceTransfers_[url] = HttpSession::shared().start(
-            HttpRequest{url, loading_->item.request.timeoutInterval}, loadLifetime_,
-            [this, url, isStyleSheet](HttpResponse response) { resourceArrived(url, isStyleSheet, std::move(response)); });
+        resourceTransfers_[url] =
+            HttpSession::shared().start(HttpRequest{url, loading_->item.request.timeoutInterval},
+                loadLifetime_, [this, url, isStyleSheet](HttpResponse response) {
+                    resourceArrived(url, isStyleSheet, std::move(response));
+                });
         return true;
     };
     for (const std::string& url : std::vector<std::string>(container.missingStyleSheets())) {
@@ -211,7 +221,8 @@ void UIWebView::resourceArrived(const std::string& url, bool isStyleSheet, HttpR
     const bool ok = !response.error && response.status < 300;
     WebPageContainer& container = document_->container();
     if (isStyleSheet) {
-        container.setStyleSheet(url, ok ? PageText::decode(response.body, response.contentType) : std::string());
+        container.setStyleSheet(
+            url, ok ? PageText::decode(response.body, response.contentType) : std::string());
         styleSheetsArrived_ = true;
     } else {
         std::shared_ptr<const Surface> picture = ok ? ImageDecoder::decode(response.body) : nullptr;
@@ -240,7 +251,8 @@ void UIWebView::finishLoad()
 
 void UIWebView::failLoad(const WebError& error)
 {
-    hylog("web: load failed: %s %d %s", error.domain.c_str(), error.code, error.description.c_str());
+    hylog(
+        "web: load failed: %s %d %s", error.domain.c_str(), error.code, error.description.c_str());
     cancelLoad();
     if (UIWebViewDelegate* delegate = delegate_.get())
         delegate->webViewDidFailLoadWithError(*this, error);
@@ -265,6 +277,7 @@ void UIWebView::scheduleRefresh()
     if (!refresh)
         return;
     RunLoop::main().postDelayed(refresh->delay, pageLifetime_, [this, url = refresh->url] {
-        navigate(WebHistoryItem{URLRequest{url}, nullptr}, UIWebViewNavigationType::Other, std::nullopt);
+        navigate(
+            WebHistoryItem{URLRequest{url}, nullptr}, UIWebViewNavigationType::Other, std::nullopt);
     });
 }

@@ -5,11 +5,10 @@
 #include "Web/WebDocument.h"
 #include "Web/WebDocumentView.h"
 
-
 UIWebView::UIWebView(const Rect& frame)
-    : UIView(frame),
-      scrollView_(std::make_shared<UIScrollView>(Rect{0, 0, frame.width, frame.height})),
-      documentView_(std::make_shared<WebDocumentView>(Rect{0, 0, frame.width, 0}))
+    : UIView(frame)
+    , scrollView_(std::make_shared<UIScrollView>(Rect{0, 0, frame.width, frame.height}))
+    , documentView_(std::make_shared<WebDocumentView>(Rect{0, 0, frame.width, 0}))
 {
     setClipsToBounds(true);
     setMultipleTouchEnabled(true);
@@ -33,11 +32,12 @@ void UIWebView::loadRequest(const URLRequest& request)
 }
 
 void UIWebView::loadData(std::string data, std::string mimeType, std::string textEncodingName,
-                         const std::string& baseURL)
+    const std::string& baseURL)
 {
-    auto page = std::make_shared<const PageData>(PageData{std::move(data), std::move(mimeType), std::move(textEncodingName)});
+    auto page = std::make_shared<const PageData>(
+        PageData{std::move(data), std::move(mimeType), std::move(textEncodingName)});
     navigate(WebHistoryItem{URLRequest{baseURL.empty() ? "about:blank" : baseURL}, std::move(page)},
-             UIWebViewNavigationType::Other, std::nullopt);
+        UIWebViewNavigationType::Other, std::nullopt);
 }
 
 void UIWebView::loadHTMLString(std::string html, const std::string& baseURL)
@@ -97,8 +97,8 @@ void UIWebView::layoutPage()
     laidOutSize_ = bounds().size();
     const Size page = document_->layout(laidOutSize_);
     const double scale = scalesPageToFit_ && page.width > laidOutSize_.width && page.width > 0
-                             ? laidOutSize_.width / page.width
-                             : 1;
+        ? laidOutSize_.width / page.width
+        : 1;
     documentView_->showDocument(document_.get(), page, scale, laidOutSize_);
     documentView_->setHidden(false);
     scrollView_->setContentSize(documentView_->frame().size());
@@ -110,5 +110,6 @@ void UIWebView::followLinkAt(Point pagePoint)
         return;
     const std::optional<std::string> link = document_->linkAt(pagePoint);
     if (link)
-        navigate(WebHistoryItem{URLRequest{*link}, nullptr}, UIWebViewNavigationType::LinkClicked, std::nullopt);
+        navigate(WebHistoryItem{URLRequest{*link}, nullptr}, UIWebViewNavigationType::LinkClicked,
+            std::nullopt);
 }

@@ -42,7 +42,8 @@ public:
     void loadRequest(const URLRequest& request);
     // A page from bytes; its links and pictures resolve against the base address (about:blank
     // when empty). The encoding name, when given, wins over what the page declares.
-    void loadData(std::string data, std::string mimeType, std::string textEncodingName, const std::string& baseURL);
+    void loadData(std::string data, std::string mimeType, std::string textEncodingName,
+        const std::string& baseURL);
     void loadHTMLString(std::string html, const std::string& baseURL);
     void reload();
     // Gives up the load under way, which fails with Cancelled.
@@ -71,12 +72,13 @@ private:
     struct Load {
         WebHistoryItem item;
         UIWebViewNavigationType type = UIWebViewNavigationType::Other;
-        std::optional<int> historyIndex; // back, forward and reload land on an existing entry
+        std::optional<int> historyIndex;  // back, forward and reload land on an existing entry
         int redirects = 0;
     };
 
     // Loading (UIWebView+Loading.cpp).
-    void navigate(WebHistoryItem item, UIWebViewNavigationType type, std::optional<int> historyIndex);
+    void navigate(
+        WebHistoryItem item, UIWebViewNavigationType type, std::optional<int> historyIndex);
     void startFetch(const URLRequest& request);
     void pageAnswered(HttpResponse response);
     void followRedirect(const std::string& location);
@@ -101,9 +103,9 @@ private:
     // Work for the load in flight (posted bytes, transfers) names this as its target; a new
     // one is made for every load, so nothing of a cancelled load comes back.
     std::shared_ptr<const int> loadLifetime_;
-    std::shared_ptr<const int> pageLifetime_; // the shown page's own navigation (refresh)
+    std::shared_ptr<const int> pageLifetime_;  // the shown page's own navigation (refresh)
     std::shared_ptr<HttpTransfer> pageTransfer_;
-    std::map<std::string, std::shared_ptr<HttpTransfer>> resourceTransfers_; // by address
+    std::map<std::string, std::shared_ptr<HttpTransfer>> resourceTransfers_;  // by address
     std::set<std::string> requestedResources_;
     bool styleSheetsArrived_ = false;
 

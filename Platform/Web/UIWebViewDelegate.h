@@ -21,7 +21,8 @@ enum class UIWebViewNavigationType {
 // starts ends with exactly one of finish or failure.
 class UIWebViewDelegate : public UIDelegate {
 public:
-    virtual bool webViewShouldStartLoadWithRequest(UIWebView&, const URLRequest&, UIWebViewNavigationType)
+    virtual bool webViewShouldStartLoadWithRequest(
+        UIWebView&, const URLRequest&, UIWebViewNavigationType)
     {
         return true;
     }

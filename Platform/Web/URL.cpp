@@ -18,7 +18,7 @@ bool needsEscape(unsigned char c)
     return c <= 0x20 || c >= 0x7F || std::strchr("<>\"{}|\\^`", c) != nullptr;
 }
 
-} // namespace
+}  // namespace
 
 namespace URL {
 
@@ -49,7 +49,8 @@ std::optional<std::string> resolve(const std::string& base, std::string_view ref
         return std::nullopt;
     const std::string escaped = percentEscaped(reference);
     // With a base set, a relative reference is resolved against it.
-    if (curl_url_set(handle.get(), CURLUPART_URL, escaped.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+    if (curl_url_set(handle.get(), CURLUPART_URL, escaped.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
+        CURLUE_OK)
         return std::nullopt;
     char* text = nullptr;
     if (curl_url_get(handle.get(), CURLUPART_URL, &text, 0) != CURLUE_OK || text == nullptr)
@@ -90,4 +91,4 @@ std::string forLog(std::string_view address)
     return std::string(address.substr(0, address.find_first_of("?#")));
 }
 
-} // namespace URL
+}  // namespace URL

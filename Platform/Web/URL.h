@@ -28,4 +28,4 @@ bool isBlankPage(std::string_view address);
 // the user is (a signed page) or what the user typed.
 std::string forLog(std::string_view address);
 
-} // namespace URL
+}  // namespace URL

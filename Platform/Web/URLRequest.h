@@ -11,7 +11,8 @@ struct URLRequest {
     double timeoutInterval = kDefaultTimeout;
 
     // The request of an address typed or built as text: escaped as UTF-8 first.
-    static URLRequest withAddress(std::string_view address, double timeoutInterval = kDefaultTimeout);
+    static URLRequest withAddress(
+        std::string_view address, double timeoutInterval = kDefaultTimeout);
 
     bool operator==(const URLRequest&) const = default;
 };

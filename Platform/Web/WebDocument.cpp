@@ -32,8 +32,9 @@ litehtml::size pixels(Size size)
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+        return std::tolower(static_cast<unsigned char>(x)) ==
+            std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 // "5; url=/next.html", "0;URL='next.html'", "3"
@@ -46,7 +47,8 @@ std::optional<std::pair<double, std::string>> parseRefresh(std::string_view cont
         return std::nullopt;
     std::string rest(end);
     std::string lower(rest);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+        [](unsigned char c) { return char(std::tolower(c)); });
     const size_t key = lower.find("url");
     if (key == std::string::npos)
         return std::make_pair(delay, std::string());
@@ -93,10 +95,12 @@ bool pruneDeepBoxes(const litehtml::element::ptr& element, int depth, int tables
     return pruned;
 }
 
-} // namespace
+}  // namespace
 
 WebDocument::WebDocument(std::string utf8Html, std::string pageUrl, Size viewport)
-    : html_(std::move(utf8Html)), pageUrl_(std::move(pageUrl)), container_(pageUrl_, pixels(viewport))
+    : html_(std::move(utf8Html))
+    , pageUrl_(std::move(pageUrl))
+    , container_(pageUrl_, pixels(viewport))
 {
     reparse();
 }
@@ -112,7 +116,8 @@ void WebDocument::reparse()
     document_.reset();
     document_ = litehtml::document::createFromUTF8(html_.c_str(), &container_, &layoutContext());
     if (document_ && document_->root() && pruneDeepBoxes(document_->root(), 0, 0))
-        hylog("web: %s nests boxes too deeply; the deepest are not shown", URL::forLog(pageUrl_).c_str());
+        hylog("web: %s nests boxes too deeply; the deepest are not shown",
+            URL::forLog(pageUrl_).c_str());
 }
 
 Size WebDocument::layout(Size viewport)
@@ -134,8 +139,8 @@ void WebDocument::draw(GraphicsContext& context, const Rect& clip) const
 {
     if (!document_)
         return;
-    const litehtml::position area(int(std::floor(clip.x)), int(std::floor(clip.y)), int(std::ceil(clip.width)) + 1,
-                                  int(std::ceil(clip.height)) + 1);
+    const litehtml::position area(int(std::floor(clip.x)), int(std::floor(clip.y)),
+        int(std::ceil(clip.width)) + 1, int(std::ceil(clip.height)) + 1);
     document_->draw(reinterpret_cast<litehtml::uint_ptr>(&context), 0, 0, &area);
 }
 
@@ -164,8 +169,9 @@ std::optional<WebDocument::Refresh> WebDocument::refresh() const
         const auto parsed = parseRefresh(content);
         if (!parsed)
             continue;
-        const std::optional<std::string> url =
-            parsed->second.empty() ? std::optional<std::string>(pageUrl_) : container_.resolve(parsed->second);
+        const std::optional<std::string> url = parsed->second.empty()
+            ? std::optional<std::string>(pageUrl_)
+            : container_.resolve(parsed->second);
         if (url)
             return Refresh{parsed->first, *url};
     }

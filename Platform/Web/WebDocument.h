@@ -16,7 +16,7 @@ class WebDocument {
 public:
     struct Refresh {
         double delay = 0;
-        std::string url; // absolute; the page itself when it names none
+        std::string url;  // absolute; the page itself when it names none
     };
 
     WebDocument(std::string utf8Html, std::string pageUrl, Size viewport);

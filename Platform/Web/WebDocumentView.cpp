@@ -7,21 +7,24 @@
 #include <algorithm>
 #include <cmath>
 
-WebDocumentView::WebDocumentView(const Rect& frame) : UIView(frame)
+WebDocumentView::WebDocumentView(const Rect& frame)
+    : UIView(frame)
 {
     setBackgroundColor(Color::white());
 }
 
-void WebDocumentView::showDocument(WebDocument* document, Size pageSize, double scale, Size viewport)
+void WebDocumentView::showDocument(
+    WebDocument* document, Size pageSize, double scale, Size viewport)
 {
     document_ = document;
     scale_ = scale > 0 ? scale : 1;
     const double width = std::min(std::max(pageSize.width * scale_, viewport.width), kMaxSide);
     const double fullHeight = std::max(pageSize.height * scale_, viewport.height);
-    const double height = std::min({fullHeight, kMaxSide, std::floor(kMaxPixels / std::max(width, 1.0))});
+    const double height =
+        std::min({fullHeight, kMaxSide, std::floor(kMaxPixels / std::max(width, 1.0))});
     if (height < fullHeight || width < pageSize.width * scale_)
-        hylog("web: a page of %.0f x %.0f points is shown cut to %.0f x %.0f", pageSize.width * scale_, fullHeight,
-              width, height);
+        hylog("web: a page of %.0f x %.0f points is shown cut to %.0f x %.0f",
+            pageSize.width * scale_, fullHeight, width, height);
     const Rect old = frame();
     setFrame({old.x, old.y, width, height});
     setNeedsDisplay();
@@ -34,7 +37,8 @@ void WebDocumentView::drawRect(const Rect& rect)
         return;
     context->saveGState();
     context->scale(scale_, scale_);
-    document_->draw(*context, {rect.x / scale_, rect.y / scale_, rect.width / scale_, rect.height / scale_});
+    document_->draw(
+        *context, {rect.x / scale_, rect.y / scale_, rect.width / scale_, rect.height / scale_});
     context->restoreGState();
 }
 

@@ -18,5 +18,6 @@ void WebHistory::moveTo(int index)
 const WebHistoryItem* WebHistory::itemAtOffset(int offset) const
 {
     const int index = current_ + offset;
-    return current_ >= 0 && index >= 0 && index < int(items_.size()) ? &items_[size_t(index)] : nullptr;
+    return current_ >= 0 && index >= 0 && index < int(items_.size()) ? &items_[size_t(index)]
+                                                                     : nullptr;
 }

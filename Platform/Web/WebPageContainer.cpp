@@ -26,7 +26,8 @@ GraphicsContext& contextOf(litehtml::uint_ptr hdc)
 // Drawing inside the boxes that clip their overflow, restored when the drawing is done.
 class ClippedDrawing {
 public:
-    ClippedDrawing(GraphicsContext& context, const std::vector<Rect>& clips) : context_(context)
+    ClippedDrawing(GraphicsContext& context, const std::vector<Rect>& clips)
+        : context_(context)
     {
         context_.saveGState();
         for (const Rect& clip : clips)
@@ -54,15 +55,16 @@ Rect rectOf(const litehtml::position& pos)
 // as Chinese text has no spaces to break at.
 bool breaksAnywhere(char32_t c)
 {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+        (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+        (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
 // Punctuation that must not begin a line: it stays with the character before it.
 bool closesLine(char32_t c)
 {
-    static constexpr char32_t kClosing[] = {0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF01, 0xFF1F,
-                                            0xFF09, 0x300B, 0x300D, 0x300F, 0x3011, 0x201D, 0x2019};
+    static constexpr char32_t kClosing[] = {0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF01,
+        0xFF1F, 0xFF09, 0x300B, 0x300D, 0x300F, 0x3011, 0x201D, 0x2019};
     return std::find(std::begin(kClosing), std::end(kClosing), c) != std::end(kClosing);
 }
 
@@ -81,16 +83,19 @@ char32_t decodeAt(std::string_view text, size_t i, size_t& length)
     return c;
 }
 
-} // namespace
+}  // namespace
 
 WebPageContainer::WebPageContainer(std::string pageUrl, litehtml::size viewport)
-    : pageUrl_(std::move(pageUrl)), baseUrl_(pageUrl_), viewport_(viewport)
+    : pageUrl_(std::move(pageUrl))
+    , baseUrl_(pageUrl_)
+    , viewport_(viewport)
 {
 }
 
 WebPageContainer::~WebPageContainer() = default;
 
-std::optional<std::string> WebPageContainer::resolve(const std::string& reference, const char* base) const
+std::optional<std::string> WebPageContainer::resolve(
+    const std::string& reference, const char* base) const
 {
     return URL::resolve(base != nullptr && *base != '\0' ? std::string(base) : baseUrl_, reference);
 }
@@ -116,12 +121,13 @@ std::optional<std::string> WebPageContainer::takeClickedLink()
 
 // Fonts. Every page font is our sans family, Chinese through its fallback: the families a page
 // names are mostly ones this machine lacks, and the phone showed them in its own face too.
-litehtml::uint_ptr WebPageContainer::create_font(const char*, int size, int weight, litehtml::font_style,
-                                                 unsigned int decoration, litehtml::font_metrics* fm)
+litehtml::uint_ptr WebPageContainer::create_font(const char*, int size, int weight,
+    litehtml::font_style, unsigned int decoration, litehtml::font_metrics* fm)
 {
-    auto font = std::make_unique<PageFont>(PageFont{
-        Font(Font::kSansFamily, std::clamp(size, 1, kMaxFontSize), weight >= kBoldWeight ? Font::Weight::Bold : Font::Weight::Regular),
-        decoration, {}, {}});
+    auto font = std::make_unique<PageFont>(
+        PageFont{Font(Font::kSansFamily, std::clamp(size, 1, kMaxFontSize),
+                     weight >= kBoldWeight ? Font::Weight::Bold : Font::Weight::Regular),
+            decoration, {}, {}});
     font->metrics = font->font.metrics();
     if (fm != nullptr) {
         fm->ascent = int(std::ceil(font->metrics.ascender));
@@ -136,7 +142,9 @@ litehtml::uint_ptr WebPageContainer::create_font(const char*, int size, int weig
 
 void WebPageContainer::delete_font(litehtml::uint_ptr font)
 {
-    std::erase_if(fonts_, [font](const auto& held) { return reinterpret_cast<litehtml::uint_ptr>(held.get()) == font; });
+    std::erase_if(fonts_, [font](const auto& held) {
+        return reinterpret_cast<litehtml::uint_ptr>(held.get()) == font;
+    });
 }
 
 int WebPageContainer::text_width(const char* text, litehtml::uint_ptr font)
@@ -144,24 +152,29 @@ int WebPageContainer::text_width(const char* text, litehtml::uint_ptr font)
     auto* pageFont = reinterpret_cast<PageFont*>(font);
     auto [entry, added] = pageFont->widths.try_emplace(text, 0);
     if (added)
-        entry->second = int(std::ceil(TextLayout(text, pageFont->font, {}, TextAlignment::Left, LineBreakMode::Clip).size().width));
+        entry->second = int(
+            std::ceil(TextLayout(text, pageFont->font, {}, TextAlignment::Left, LineBreakMode::Clip)
+                          .size()
+                          .width));
     return entry->second;
 }
 
 void WebPageContainer::draw_text(litehtml::uint_ptr hdc, const char* text, litehtml::uint_ptr font,
-                                 litehtml::web_color color, const litehtml::position& pos)
+    litehtml::web_color color, const litehtml::position& pos)
 {
     GraphicsContext& context = contextOf(hdc);
     const ClippedDrawing clipped(context, clips_);
     const auto* pageFont = reinterpret_cast<const PageFont*>(font);
     context.setFillColor(colorOf(color));
-    context.drawText(text, {double(pos.x), double(pos.y), 0, 0}, pageFont->font, TextAlignment::Left, LineBreakMode::Clip);
+    context.drawText(text, {double(pos.x), double(pos.y), 0, 0}, pageFont->font,
+        TextAlignment::Left, LineBreakMode::Clip);
     const double baseline = pos.y + std::ceil(pageFont->metrics.ascender);
     const double thickness = std::max(1.0, std::round(pageFont->font.size() / 16));
     if (pageFont->decoration & litehtml::font_decoration_underline)
         context.fillRect({double(pos.x), baseline + thickness, double(pos.width), thickness});
     if (pageFont->decoration & litehtml::font_decoration_linethrough)
-        context.fillRect({double(pos.x), baseline - std::round(pageFont->metrics.xHeight / 2), double(pos.width), thickness});
+        context.fillRect({double(pos.x), baseline - std::round(pageFont->metrics.xHeight / 2),
+            double(pos.width), thickness});
     if (pageFont->decoration & litehtml::font_decoration_overline)
         context.fillRect({double(pos.x), double(pos.y), double(pos.width), thickness});
 }
@@ -197,17 +210,16 @@ void WebPageContainer::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::
     case litehtml::list_style_type_circle:
         context.setLineWidth(1);
         context.beginPath();
-        context.addArc({box.x + box.width / 2, box.y + box.height / 2}, box.width / 2 - 0.5, 0, 2 * M_PI, false);
+        context.addArc({box.x + box.width / 2, box.y + box.height / 2}, box.width / 2 - 0.5, 0,
+            2 * M_PI, false);
         context.strokePath();
         break;
-    case litehtml::list_style_type_square:
-        context.fillRect(box);
-        break;
-    case litehtml::list_style_type_none:
-        break;
+    case litehtml::list_style_type_square: context.fillRect(box); break;
+    case litehtml::list_style_type_none: break;
     default:
         context.beginPath();
-        context.addArc({box.x + box.width / 2, box.y + box.height / 2}, box.width / 2, 0, 2 * M_PI, false);
+        context.addArc(
+            {box.x + box.width / 2, box.y + box.height / 2}, box.width / 2, 0, 2 * M_PI, false);
         context.fillPath();
         break;
     }
@@ -253,19 +265,25 @@ void WebPageContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::b
     }
 }
 
-void WebPageContainer::drawImageTiled(GraphicsContext& context, const Surface& picture,
-                                      const litehtml::background_paint& bg) const
+void WebPageContainer::drawImageTiled(
+    GraphicsContext& context, const Surface& picture, const litehtml::background_paint& bg) const
 {
     const double width = bg.image_size.width > 0 ? bg.image_size.width : picture.width();
     const double height = bg.image_size.height > 0 ? bg.image_size.height : picture.height();
     if (width <= 0 || height <= 0)
         return;
     const Rect clip = rectOf(bg.clip_box);
-    const bool repeatX = bg.repeat == litehtml::background_repeat_repeat || bg.repeat == litehtml::background_repeat_repeat_x;
-    const bool repeatY = bg.repeat == litehtml::background_repeat_repeat || bg.repeat == litehtml::background_repeat_repeat_y;
+    const bool repeatX = bg.repeat == litehtml::background_repeat_repeat ||
+        bg.repeat == litehtml::background_repeat_repeat_x;
+    const bool repeatY = bg.repeat == litehtml::background_repeat_repeat ||
+        bg.repeat == litehtml::background_repeat_repeat_y;
     // Tiles start where the first one covering the clip's edge begins.
-    const double startX = repeatX ? bg.position_x - std::ceil((bg.position_x - clip.x) / width) * width : bg.position_x;
-    const double startY = repeatY ? bg.position_y - std::ceil((bg.position_y - clip.y) / height) * height : bg.position_y;
+    const double startX = repeatX
+        ? bg.position_x - std::ceil((bg.position_x - clip.x) / width) * width
+        : bg.position_x;
+    const double startY = repeatY
+        ? bg.position_y - std::ceil((bg.position_y - clip.y) / height) * height
+        : bg.position_y;
     const double endX = repeatX ? clip.maxX() : startX + 1;
     const double endY = repeatY ? clip.maxY() : startY + 1;
     for (double y = startY; y < endY; y += height) {
@@ -275,7 +293,7 @@ void WebPageContainer::drawImageTiled(GraphicsContext& context, const Surface& p
 }
 
 void WebPageContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders,
-                                    const litehtml::position& drawPos, bool)
+    const litehtml::position& drawPos, bool)
 {
     GraphicsContext& context = contextOf(hdc);
     const ClippedDrawing clipped(context, clips_);
@@ -288,9 +306,11 @@ void WebPageContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::bord
         context.fillRect(rect);
     };
     side(borders.top, {box.x, box.y, box.width, double(borders.top.width)});
-    side(borders.bottom, {box.x, box.maxY() - borders.bottom.width, box.width, double(borders.bottom.width)});
+    side(borders.bottom,
+        {box.x, box.maxY() - borders.bottom.width, box.width, double(borders.bottom.width)});
     side(borders.left, {box.x, box.y, double(borders.left.width), box.height});
-    side(borders.right, {box.maxX() - borders.right.width, box.y, double(borders.right.width), box.height});
+    side(borders.right,
+        {box.maxX() - borders.right.width, box.y, double(borders.right.width), box.height});
 }
 
 void WebPageContainer::set_caption(const char* caption)
@@ -306,7 +326,8 @@ void WebPageContainer::set_base_url(const char* baseUrl)
         baseUrl_ = std::move(*resolved);
 }
 
-void WebPageContainer::link(const std::shared_ptr<litehtml::document>&, const litehtml::element::ptr&)
+void WebPageContainer::link(
+    const std::shared_ptr<litehtml::document>&, const litehtml::element::ptr&)
 {
 }
 
@@ -325,7 +346,8 @@ void WebPageContainer::transform_text(litehtml::tstring& text, litehtml::text_tr
     bool wordStart = true;
     for (char& ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (tt == litehtml::text_transform_uppercase || (tt == litehtml::text_transform_capitalize && wordStart))
+        if (tt == litehtml::text_transform_uppercase ||
+            (tt == litehtml::text_transform_capitalize && wordStart))
             ch = char(std::toupper(c));
         else if (tt == litehtml::text_transform_lowercase)
             ch = char(std::tolower(c));
@@ -333,7 +355,8 @@ void WebPageContainer::transform_text(litehtml::tstring& text, litehtml::text_tr
     }
 }
 
-void WebPageContainer::import_css(litehtml::tstring& text, const litehtml::tstring& url, litehtml::tstring& baseurl)
+void WebPageContainer::import_css(
+    litehtml::tstring& text, const litehtml::tstring& url, litehtml::tstring& baseurl)
 {
     const std::optional<std::string> absolute = resolve(url, baseurl.c_str());
     if (!absolute)
@@ -344,12 +367,13 @@ void WebPageContainer::import_css(litehtml::tstring& text, const litehtml::tstri
         return;
     }
     if (missingStyleSheets_.size() < kMaxStyleSheets &&
-        std::find(missingStyleSheets_.begin(), missingStyleSheets_.end(), *absolute) == missingStyleSheets_.end())
+        std::find(missingStyleSheets_.begin(), missingStyleSheets_.end(), *absolute) ==
+            missingStyleSheets_.end())
         missingStyleSheets_.push_back(*absolute);
 }
 
-void WebPageContainer::set_clip(const litehtml::position& pos, const litehtml::border_radiuses&, bool validX,
-                                bool validY)
+void WebPageContainer::set_clip(
+    const litehtml::position& pos, const litehtml::border_radiuses&, bool validX, bool validY)
 {
     // An axis the box does not clip is left open.
     constexpr double kOpen = 1e7;
@@ -372,8 +396,8 @@ void WebPageContainer::get_client_rect(litehtml::position& client) const
     client = litehtml::position(0, 0, viewport_.width, viewport_.height);
 }
 
-std::shared_ptr<litehtml::element> WebPageContainer::create_element(const char*, const litehtml::string_map&,
-                                                                    const std::shared_ptr<litehtml::document>&)
+std::shared_ptr<litehtml::element> WebPageContainer::create_element(
+    const char*, const litehtml::string_map&, const std::shared_ptr<litehtml::document>&)
 {
     return nullptr;
 }
@@ -396,7 +420,7 @@ void WebPageContainer::get_language(litehtml::tstring& language, litehtml::tstri
 }
 
 void WebPageContainer::split_text(const char* text, const std::function<void(const char*)>& onWord,
-                                  const std::function<void(const char*)>& onSpace)
+    const std::function<void(const char*)>& onSpace)
 {
     const std::string_view all(text);
     std::string word;

@@ -7,9 +7,18 @@
 // activity indicator in the status bar).
 class ApplicationDeviceServices : public EngineDeviceServices {
 public:
-    void setIdleTimerDisabled(bool disabled) override { application().setIdleTimerDisabled(disabled); }
-    bool isNetworkActivityShown() const override { return application().isNetworkActivityIndicatorVisible(); }
-    void setNetworkActivityShown(bool shown) override { application().setNetworkActivityIndicatorVisible(shown); }
+    void setIdleTimerDisabled(bool disabled) override
+    {
+        application().setIdleTimerDisabled(disabled);
+    }
+    bool isNetworkActivityShown() const override
+    {
+        return application().isNetworkActivityIndicatorVisible();
+    }
+    void setNetworkActivityShown(bool shown) override
+    {
+        application().setNetworkActivityIndicatorVisible(shown);
+    }
 
 private:
     static UIApplication& application() { return UIApplication::sharedApplication(); }

@@ -31,7 +31,8 @@ void EngineAlertViews::withdraw(EngineAlert::Kind kind)
 
 void EngineAlertViews::alertViewClickedButtonAtIndex(UIAlertView& alertView, int)
 {
-    const auto it = std::ranges::find_if(shown_, [&](const Shown& s) { return s.view.get() == &alertView; });
+    const auto it =
+        std::ranges::find_if(shown_, [&](const Shown& s) { return s.view.get() == &alertView; });
     if (it == shown_.end())
         return;
     // The answer may raise another alert, so the entry goes before it runs.

@@ -16,7 +16,7 @@ bool isConfigFlag(const std::string& name)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args)
 {
@@ -79,7 +79,8 @@ std::string LaunchOptions::usage()
     std::string text =
         "usage: hongyue [options]\n"
         "  --documents DIR     the user's files (default $XDG_DATA_HOME/hongyue/Documents)\n"
-        "  --resources DIR     images, bundle lists and config.plist (default: beside the program)\n"
+        "  --resources DIR     images, bundle lists and config.plist (default: beside the "
+        "program)\n"
         "  --headless          draw into images instead of a window (also when $DISPLAY is unset)\n"
         "  --seconds N         stop after N seconds\n"
         "  --verbose           also print trace lines (as HONGYUE_TRACE=1 does)\n"

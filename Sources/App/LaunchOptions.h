@@ -6,17 +6,17 @@
 
 // What the command line asks of one run of the program.
 struct LaunchOptions {
-    std::string documentsDir;                   // --documents DIR
-    std::string resourcesDir;                   // --resources DIR
-    bool headless = false;                      // --headless (also when $DISPLAY is unset)
-    bool verbose = false;                       // --verbose: trace lines too
-    double seconds = 0;                         // --seconds N: stop after N seconds (0: run on)
-    std::string screenshotDir;                  // --screenshots DIR (headless runs)
-    bool outbox = false;                        // --outbox: calls, messages and addresses to outbox.jsonl
-    std::string contactsFile;                   // --contacts FILE: the address book, vCard
+    std::string documentsDir;   // --documents DIR
+    std::string resourcesDir;   // --resources DIR
+    bool headless = false;      // --headless (also when $DISPLAY is unset)
+    bool verbose = false;       // --verbose: trace lines too
+    double seconds = 0;         // --seconds N: stop after N seconds (0: run on)
+    std::string screenshotDir;  // --screenshots DIR (headless runs)
+    bool outbox = false;        // --outbox: calls, messages and addresses to outbox.jsonl
+    std::string contactsFile;   // --contacts FILE: the address book, vCard
     std::map<std::string, std::string> config;  // --<config-flag> VALUE, see Config
     bool help = false;
-    std::string error;                          // set when the command line is wrong
+    std::string error;  // set when the command line is wrong
 
     static LaunchOptions parse(const std::vector<std::string>& args);
     static std::string usage();

@@ -44,14 +44,17 @@ std::string withoutEnds(std::string_view text)
 
 std::size_t findCaseless(std::string_view text, std::string_view marker)
 {
-    const auto match = std::search(text.begin(), text.end(), marker.begin(), marker.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
+    const auto match =
+        std::search(text.begin(), text.end(), marker.begin(), marker.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) ==
+                std::tolower(static_cast<unsigned char>(b));
+        });
     return match == text.end() ? std::string_view::npos : std::size_t(match - text.begin());
 }
 
 // The text between the opening marker and the closing one, without the characters next to them.
-std::string between(std::string_view text, std::size_t openAt, std::size_t openLength, std::string_view close)
+std::string between(
+    std::string_view text, std::size_t openAt, std::size_t openLength, std::string_view close)
 {
     if (openAt == std::string_view::npos)
         return {};
@@ -62,9 +65,13 @@ std::string between(std::string_view text, std::size_t openAt, std::size_t openL
     return withoutEnds(rest.substr(0, closeAt));
 }
 
-} // namespace
+}  // namespace
 
-MainBGView::MainBGView(const Rect& frame, Orv_IphoneAppDelegate& owner) : ViewBase(frame, nullptr), owner_(owner) {}
+MainBGView::MainBGView(const Rect& frame, Orv_IphoneAppDelegate& owner)
+    : ViewBase(frame, nullptr)
+    , owner_(owner)
+{
+}
 
 void MainBGView::responseServerList(int32_t)
 {
@@ -99,7 +106,8 @@ void MainBGView::responseUITextInfo(int32_t kind)
         engine.serviceTexts.alertTipContents = message;
     if (title.empty() || message.empty())
         return;
-    auto alert = std::make_shared<UIAlertView>(title, message, this, "确定", std::vector<std::string>{"返回"});
+    auto alert = std::make_shared<UIAlertView>(
+        title, message, this, "确定", std::vector<std::string>{"返回"});
     alert->setTag(kNoticeTag);
     alert->show();
     engine.settings.isEntureAlert = false;
@@ -117,7 +125,8 @@ void MainBGView::alertViewClickedButtonAtIndex(UIAlertView& alertView, int butto
 std::vector<std::string> MainBGView::parseWMLData(const std::string& text)
 {
     std::string plain = text;
-    for (std::size_t at = plain.find("<br/>"); at != std::string::npos; at = plain.find("<br/>", at))
+    for (std::size_t at = plain.find("<br/>"); at != std::string::npos;
+         at = plain.find("<br/>", at))
         plain.erase(at, 5);
     const std::string_view cardTitle = "<card title=";
     std::string title = between(plain, findCaseless(plain, cardTitle), cardTitle.size(), ">");
@@ -138,7 +147,8 @@ void MainBGView::responseProductCategroy(const void*)
     // An answer that names no category keeps the markets known before.
     DataEngine& engine = DataEngine::Instance();
     const auto names = engine.futures.dicProductCategory.find("Name");
-    if (names != engine.futures.dicProductCategory.end() && names->second.array() && !names->second.array()->empty())
+    if (names != engine.futures.dicProductCategory.end() && names->second.array() &&
+        !names->second.array()->empty())
         engine.futures.pdtMarketArray = marketNamesOf(engine.futures.dicProductCategory);
 }
 
@@ -146,13 +156,16 @@ std::vector<std::string> MainBGView::marketNamesOf(const PlistValue::Dict& categ
 {
     const auto names = categories.find("Name");
     const auto counts = categories.find("ClassID");
-    if (names == categories.end() || counts == categories.end() || !names->second.array() || !counts->second.array())
+    if (names == categories.end() || counts == categories.end() || !names->second.array() ||
+        !counts->second.array())
         return {};
     const PlistValue::Array& nameList = *names->second.array();
     const PlistValue::Array& countList = *counts->second.array();
     const std::size_t size = std::min(nameList.size(), countList.size());
     // Steps over an entry and everything under it.
-    const auto next = [&](std::size_t i) { return i + std::size_t(std::max<int64_t>(countList[i].intValue(), 0)) + 1; };
+    const auto next = [&](std::size_t i) {
+        return i + std::size_t(std::max<int64_t>(countList[i].intValue(), 0)) + 1;
+    };
     std::vector<std::string> markets;
     for (std::size_t i = 0; i < size; i = next(i)) {
         if (nameList[i].stringValue() != "商品市场")

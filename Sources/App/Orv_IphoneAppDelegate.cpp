@@ -34,7 +34,7 @@ constexpr int kStatusBarBlackOpaque = 2;
 constexpr int32_t kHomeStaysHome = 3;
 constexpr auto kResignPause = std::chrono::milliseconds(100);
 
-} // namespace
+}  // namespace
 
 Orv_IphoneAppDelegate::Orv_IphoneAppDelegate() = default;
 
@@ -82,15 +82,18 @@ void Orv_IphoneAppDelegate::buildWelcomeView()
     window = std::make_shared<UIWindow>(b);
 
     activityView = std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::Gray);
-    activityView->setCenter({b.x + (b.width - kLineWidth + 24) * 0.5, b.y + b.height - kLineBottomGap});
+    activityView->setCenter(
+        {b.x + (b.width - kLineWidth + 24) * 0.5, b.y + b.height - kLineBottomGap});
     activityView->setHidesWhenStopped(false);
     activityView->startAnimating();
 
     const double lineX = b.x + (b.width - kLineWidth) * 0.5;
-    progressLine = std::make_shared<UIImageView>(Rect{lineX, b.y + b.height - kLineBottomGap, kLineWidth, 3});
+    progressLine =
+        std::make_shared<UIImageView>(Rect{lineX, b.y + b.height - kLineBottomGap, kLineWidth, 3});
     progressLine->setBackgroundColor(UIColor::clear());
     progressLine->setImage(UIImage::imageNamed("progressLine.png"));
-    progressPoint = std::make_shared<UIImageView>(Rect{lineX, b.y + b.height - kLineBottomGap - 7, 24, 16});
+    progressPoint =
+        std::make_shared<UIImageView>(Rect{lineX, b.y + b.height - kLineBottomGap - 7, 24, 16});
     progressPoint->setBackgroundColor(UIColor::clear());
     progressPoint->setImage(UIImage::imageNamed("progressPoint.png"));
 
@@ -131,7 +134,8 @@ void Orv_IphoneAppDelegate::endStartup()
     engine.InitTimer();
     if (engine.settings.nHomePageIndex != kHomeStaysHome)
         showHomeView();
-    RunLoop::main().postDelayed(kWelcomeRemovalDelay, lifetime_.weak(), [this] { showDelayShowInfo(); });
+    RunLoop::main().postDelayed(
+        kWelcomeRemovalDelay, lifetime_.weak(), [this] { showDelayShowInfo(); });
 }
 
 void Orv_IphoneAppDelegate::setProgressStatus(float step)
@@ -224,15 +228,16 @@ void Orv_IphoneAppDelegate::showHomeView()
         const ListStartPage& page = kListPages[choice];
         manager.popToRootView();
         manager.switchCurView(page.screenId, page.list, false);
-        engine.requestStockList(page.list, page.field.value_or(uint16_t(engine.settings.nRankField)), page.typeId, 0, 0,
-                                kFirstPageRows);
+        engine.requestStockList(page.list,
+            page.field.value_or(uint16_t(engine.settings.nRankField)), page.typeId, 0, 0,
+            kFirstPageRows);
     } else if (choice == kNewsPage) {
         if (!manager.popViewEx(true, ScreenId::WebPage))
             manager.switchCurView(ScreenId::WebPage, std::nullopt);
         UIViewController* screen = manager.screenAt(ScreenId::WebPage).get();
         if (auto* page = dynamic_cast<WebPageScreen*>(screen))
-            page->loadUrl(ViewBaseController::webAddress(ViewBaseController::WebHost::News,
-                                                         "/wap/news/news/gaoduan/index_qh.html"));
+            page->loadUrl(ViewBaseController::webAddress(
+                ViewBaseController::WebHost::News, "/wap/news/news/gaoduan/index_qh.html"));
         if (auto* page = dynamic_cast<ViewBaseController*>(screen))
             page->titleC->setTitleText("精品资讯");
     }
@@ -269,10 +274,12 @@ void Orv_IphoneAppDelegate::applicationDidBecomeActive(UIApplication&)
         engine.InitSockServerList();
         const std::string_view name = fixedTextView(engine.account.reg_username);
         const std::string_view password = fixedTextView(engine.account.reg_userpws);
-        const bool withoutRights = !engine.account.userpower || engine.account.userpower->powerlist.empty();
+        const bool withoutRights =
+            !engine.account.userpower || engine.account.userpower->powerlist.empty();
         if ((!name.empty() && !password.empty()) || withoutRights) {
             engine.account.nLoginStatus = 2;
-            engine.requestUserL2Login(engine.account.vaild_userid, fixedTextView(engine.account.reg_mobilephone), name, password);
+            engine.requestUserL2Login(engine.account.vaild_userid,
+                fixedTextView(engine.account.reg_mobilephone), name, password);
         }
         engine.requestServerlist(0);
         return;

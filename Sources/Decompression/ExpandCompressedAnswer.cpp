@@ -4,8 +4,8 @@
 
 namespace {
 
-int32_t expandInto(uint16_t type, const uint8_t* packet, size_t packetLength, std::vector<uint8_t>& output,
-                   uint16_t* capacity, uint16_t* pointCount)
+int32_t expandInto(uint16_t type, const uint8_t* packet, size_t packetLength,
+    std::vector<uint8_t>& output, uint16_t* capacity, uint16_t* pointCount)
 {
     int32_t status = kStatusPacketHeader;
     switch (type) {
@@ -15,19 +15,16 @@ int32_t expandInto(uint16_t type, const uint8_t* packet, size_t packetLength, st
     case 2942:
         NewExpandMinData(packet, packetLength, output.data(), capacity, pointCount, &status);
         break;
-    case 2944:
-        NewExpandKLineData(packet, packetLength, output.data(), capacity, &status);
-        break;
-    default:
-        break;
+    case 2944: NewExpandKLineData(packet, packetLength, output.data(), capacity, &status); break;
+    default: break;
     }
     return status;
 }
 
-} // namespace
+}  // namespace
 
-int32_t ExpandCompressedAnswer(const uint8_t* packet, size_t packetLength, std::vector<uint8_t>& output,
-                               uint16_t* pointCount)
+int32_t ExpandCompressedAnswer(
+    const uint8_t* packet, size_t packetLength, std::vector<uint8_t>& output, uint16_t* pointCount)
 {
     output.clear();
     if (packet == nullptr || packetLength < 7)

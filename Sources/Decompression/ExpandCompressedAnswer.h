@@ -13,5 +13,5 @@ inline constexpr uint16_t kExpandOutputCapacity = 10240;
 // kExpandOutputCapacity bytes is run again with the room it asked for, so long K-line answers are
 // not lost. `pointCount` (may be null) receives the minute points the sessions hold. Returns the
 // decoder status: kStatusOk, or why the answer must be dropped (then `output` is empty).
-int32_t ExpandCompressedAnswer(const uint8_t* packet, size_t packetLength, std::vector<uint8_t>& output,
-                               uint16_t* pointCount);
+int32_t ExpandCompressedAnswer(
+    const uint8_t* packet, size_t packetLength, std::vector<uint8_t>& output, uint16_t* pointCount);

@@ -40,7 +40,8 @@ uint16_t readU16(const uint8_t* p)
 
 int32_t readI32(const uint8_t* p)
 {
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+    return int32_t(
+        uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
 }
 
 void writeU16(uint8_t* p, uint16_t v)
@@ -85,16 +86,13 @@ int32_t signExtend(uint32_t data, int32_t bits)
 int32_t codeValue(const BitCode& entry, uint32_t data)
 {
     switch (entry.kind) {
-    case 'E':
-        return wrapAdd(entry.parameter, entry.base);
+    case 'E': return wrapAdd(entry.parameter, entry.base);
     case 'b': {
         const int32_t value = signExtend(data, entry.dataLength);
         return value >= 0 ? wrapAdd(value, entry.base) : wrapSub(value, entry.base);
     }
-    case 'B':
-        return wrapAdd(int32_t(data), entry.base);
-    default:
-        return int32_t(data);
+    case 'B': return wrapAdd(int32_t(data), entry.base);
+    default: return int32_t(data);
     }
 }
 
@@ -175,8 +173,8 @@ int32_t sessionCount(const uint8_t* sessionTable)
     return std::min<int32_t>(readU16(sessionTable + 2), kMaxSessions);
 }
 
-int32_t readMinuteInput(const MinuteLayout& layout, const uint8_t* body, uint32_t bodyLength,
-                        MinuteInput* input)
+int32_t readMinuteInput(
+    const MinuteLayout& layout, const uint8_t* body, uint32_t bodyLength, MinuteInput* input)
 {
     const uint32_t tableOffset = layout.headSize + 6;
     if (bodyLength <= tableOffset + 8)
@@ -190,14 +188,9 @@ int32_t readMinuteInput(const MinuteLayout& layout, const uint8_t* body, uint32_
         return kStatusSessionTable;
     if (fields[4] == 0)
         return kStatusPeriod;
-    *input = {body,
-              readU16(fields),
-              readU16(fields + 2),
-              fields[4],
-              table,
-              table + tableLength,
-              int32_t(bodyLength - tableOffset - tableLength),
-              layout.type == MessageType::kSecurityMinValue && body[0] != 0};
+    *input = {body, readU16(fields), readU16(fields + 2), fields[4], table, table + tableLength,
+        int32_t(bodyLength - tableOffset - tableLength),
+        layout.type == MessageType::kSecurityMinValue && body[0] != 0};
     return kStatusOk;
 }
 
@@ -261,17 +254,19 @@ struct Expansion {
 };
 
 Expansion expandMinute(const MinuteLayout& layout, const uint8_t* packet, size_t packetLength,
-                       uint8_t* output, uint16_t* capacity, uint16_t* pointCount)
+    uint8_t* output, uint16_t* capacity, uint16_t* pointCount)
 {
     PacketHeader header;
     if (!readHeader(packet, packetLength, &header) || header.type != layout.type)
         return {0, kStatusPacketHeader};
     MinuteInput in;
-    if (const int32_t status = readMinuteInput(layout, packet + kHeaderSize, header.bodyLength, &in))
+    if (const int32_t status =
+            readMinuteInput(layout, packet + kHeaderSize, header.bodyLength, &in))
         return {0, status};
     const uint32_t recordSize = in.hasPosition ? 20 : 16;
     const uint32_t bodyStart = kHeaderSize + layout.headSize;
-    if (const int32_t status = checkCapacity((uint32_t(in.coded) + in.raw) * recordSize + bodyStart, capacity))
+    if (const int32_t status =
+            checkCapacity((uint32_t(in.coded) + in.raw) * recordSize + bodyStart, capacity))
         return {0, status};
 
     BitStream stream;
@@ -287,7 +282,8 @@ Expansion expandMinute(const MinuteLayout& layout, const uint8_t* packet, size_t
         previous = decodeMinuteRecord(&stream, previous, in.hasPosition);
         if (GetStatus(&stream) != kStatusOk)
             return {0, GetStatus(&stream)};
-        writeMinuteRecord(out, GetZsTime(int32_t(in.period * i), in.sessionTable, ends), previous, in.hasPosition);
+        writeMinuteRecord(out, GetZsTime(int32_t(in.period * i), in.sessionTable, ends), previous,
+            in.hasPosition);
     }
 
     // The raw records end the stream; a tail that does not fit behind the coded bits is left out,
@@ -298,7 +294,8 @@ Expansion expandMinute(const MinuteLayout& layout, const uint8_t* packet, size_t
     if (in.raw != 0 && used + in.raw * rawSize <= uint32_t(in.streamLength)) {
         const uint8_t* raw = in.stream + in.streamLength - in.raw * rawSize;
         for (uint32_t j = 0; j < in.raw; ++j, raw += rawSize, out += recordSize) {
-            const int32_t time = GetZsTime(int32_t((in.coded + j) * in.period), in.sessionTable, ends);
+            const int32_t time =
+                GetZsTime(int32_t((in.coded + j) * in.period), in.sessionTable, ends);
             writeMinuteRecord(out, time, readRawRecord(raw, in.hasPosition), in.hasPosition);
         }
         written += in.raw;
@@ -348,16 +345,19 @@ KLineBar decodeBar(BitStream* stream, const KLineBar& previous, uint8_t cycle, b
 
 void writeBar(uint8_t* out, const KLineBar& bar, bool hasPosition)
 {
-    const int32_t fields[] = {bar.date, bar.open, bar.high, bar.low, bar.close, bar.volume, bar.amount, bar.position};
+    const int32_t fields[] = {
+        bar.date, bar.open, bar.high, bar.low, bar.close, bar.volume, bar.amount, bar.position};
     const int count = hasPosition ? 8 : 7;
     for (int i = 0; i < count; ++i)
         writeI32(out + 4 * i, fields[i]);
 }
 
-Expansion expandKLine(const uint8_t* packet, size_t packetLength, uint8_t* output, uint16_t* capacity)
+Expansion expandKLine(
+    const uint8_t* packet, size_t packetLength, uint8_t* output, uint16_t* capacity)
 {
     PacketHeader header;
-    if (!readHeader(packet, packetLength, &header) || header.type != MessageType::kKLine || header.bodyLength < 7)
+    if (!readHeader(packet, packetLength, &header) || header.type != MessageType::kKLine ||
+        header.bodyLength < 7)
         return {0, kStatusPacketHeader};
     const uint8_t* body = packet + kHeaderSize;
     const bool hasPosition = body[0] != 0;
@@ -383,7 +383,7 @@ Expansion expandKLine(const uint8_t* packet, size_t packetLength, uint8_t* outpu
     return {count, kStatusOk};
 }
 
-} // namespace
+}  // namespace
 
 void InitialBitStream(BitStream* stream, const uint8_t* data, int32_t byteLength)
 {
@@ -571,9 +571,10 @@ int32_t ExpandDayKLDate(BitStream* stream, int32_t previousDate, int32_t step)
 }
 
 uint16_t ExpandMinData(const uint8_t* packet, size_t packetLength, uint8_t* output,
-                       uint16_t* capacity, uint16_t* pointCount, int32_t* status)
+    uint16_t* capacity, uint16_t* pointCount, int32_t* status)
 {
-    const Expansion result = expandMinute({MessageType::kMinute, 20}, packet, packetLength, output, capacity, pointCount);
+    const Expansion result = expandMinute(
+        {MessageType::kMinute, 20}, packet, packetLength, output, capacity, pointCount);
     setResult(status, result.status);
     if (result.status != kStatusOk && result.status != kStatusOutputTooSmall)
         HY_TRACE("%s", GetStatusDesc(result.status));
@@ -581,16 +582,17 @@ uint16_t ExpandMinData(const uint8_t* packet, size_t packetLength, uint8_t* outp
 }
 
 uint16_t NewExpandMinData(const uint8_t* packet, size_t packetLength, uint8_t* output,
-                          uint16_t* capacity, uint16_t* pointCount, int32_t* status)
+    uint16_t* capacity, uint16_t* pointCount, int32_t* status)
 {
-    const Expansion result = expandMinute({MessageType::kSecurityMinValue, 7}, packet, packetLength, output, capacity, pointCount);
+    const Expansion result = expandMinute(
+        {MessageType::kSecurityMinValue, 7}, packet, packetLength, output, capacity, pointCount);
     setResult(status, result.status);
     printStatus(result.status);
     return result.records;
 }
 
 uint16_t NewExpandKLineData(const uint8_t* packet, size_t packetLength, uint8_t* output,
-                            uint16_t* capacity, int32_t* status)
+    uint16_t* capacity, int32_t* status)
 {
     const Expansion result = expandKLine(packet, packetLength, output, capacity);
     setResult(status, result.status);

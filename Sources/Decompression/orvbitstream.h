@@ -10,12 +10,12 @@
 
 // One prefix code of a code table. The layout (12 bytes) is the one the tables were designed in.
 struct BitCode {
-    uint8_t code;       // the code's bits, its first stream bit in bit 0
-    uint8_t codeLength; // bits of the code
-    uint8_t dataLength; // bits that follow the code
-    char kind;          // 'E' constant, 'b' signed data, 'B' unsigned data, 'D' absolute value
-    int32_t parameter;  // the value of an 'E' code
-    int32_t base;       // offset added to the data, away from zero for 'b'
+    uint8_t code;        // the code's bits, its first stream bit in bit 0
+    uint8_t codeLength;  // bits of the code
+    uint8_t dataLength;  // bits that follow the code
+    char kind;           // 'E' constant, 'b' signed data, 'B' unsigned data, 'D' absolute value
+    int32_t parameter;   // the value of an 'E' code
+    int32_t base;        // offset added to the data, away from zero for 'b'
 };
 static_assert(sizeof(BitCode) == 12);
 
@@ -47,12 +47,20 @@ enum BitStreamStatus : int32_t {
 };
 
 inline constexpr BitCode ZSpriceCode[] = {
-    {0, 1, 0, 'E', 0, 0},    {1, 2, 2, 'b', 2, 0},     {3, 3, 4, 'b', 4, 1},
-    {7, 4, 8, 'b', 8, 9},    {15, 5, 16, 'b', 16, 137}, {31, 5, 32, 'D', 0, 0},
+    {0, 1, 0, 'E', 0, 0},
+    {1, 2, 2, 'b', 2, 0},
+    {3, 3, 4, 'b', 4, 1},
+    {7, 4, 8, 'b', 8, 9},
+    {15, 5, 16, 'b', 16, 137},
+    {31, 5, 32, 'D', 0, 0},
 };
 inline constexpr BitCode ZSvolumeCode[] = {
-    {1, 2, 4, 'B', 4, 0},      {0, 1, 8, 'B', 8, 16},        {3, 3, 12, 'B', 12, 272},
-    {7, 4, 16, 'B', 16, 4368}, {15, 5, 24, 'B', 24, 69904}, {31, 5, 32, 'D', 0, 0},
+    {1, 2, 4, 'B', 4, 0},
+    {0, 1, 8, 'B', 8, 16},
+    {3, 3, 12, 'B', 12, 272},
+    {7, 4, 16, 'B', 16, 4368},
+    {15, 5, 24, 'B', 24, 69904},
+    {31, 5, 32, 'D', 0, 0},
 };
 inline constexpr BitCode KLineOpenpriceCode[] = {
     {1, 2, 8, 'b', 8, 0},
@@ -114,8 +122,8 @@ int32_t ExpandDayKLDate(BitStream* stream, int32_t previousDate, int32_t step);
 // the sessions hold. `status` (may be null) receives kStatusOk, or why nothing usable was written:
 // a failed answer and one without records both return 0, and only a kStatusOk output is a packet.
 uint16_t ExpandMinData(const uint8_t* packet, size_t packetLength, uint8_t* output,
-                       uint16_t* capacity, uint16_t* pointCount, int32_t* status);
+    uint16_t* capacity, uint16_t* pointCount, int32_t* status);
 uint16_t NewExpandMinData(const uint8_t* packet, size_t packetLength, uint8_t* output,
-                          uint16_t* capacity, uint16_t* pointCount, int32_t* status);
+    uint16_t* capacity, uint16_t* pointCount, int32_t* status);
 uint16_t NewExpandKLineData(const uint8_t* packet, size_t packetLength, uint8_t* output,
-                            uint16_t* capacity, int32_t* status);
+    uint16_t* capacity, int32_t* status);

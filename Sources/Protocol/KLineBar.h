@@ -27,4 +27,4 @@ constexpr std::size_t barBytes(bool withPosition)
     return withPosition ? 8 * sizeof(int32_t) : 7 * sizeof(int32_t);
 }
 
-} // namespace KLineAnswer
+}  // namespace KLineAnswer

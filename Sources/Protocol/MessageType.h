@@ -102,4 +102,4 @@ inline constexpr uint16_t kBulletin = 2946;
 inline constexpr uint16_t kPromptText = 2947;
 inline constexpr uint16_t kUITextInfo = 2954;
 
-} // namespace MessageType
+}  // namespace MessageType

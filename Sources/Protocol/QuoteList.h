@@ -12,9 +12,10 @@ namespace QuoteList {
 inline constexpr uint16_t kShares = 0;
 inline constexpr uint16_t kNationalIndexes = 101;
 inline constexpr uint16_t kGlobalIndexes = 102;
-inline constexpr uint16_t kSectorIndexes = 105;  // each row carries its sector's id after the prices
-inline constexpr uint16_t kHistory = 106;        // the recently viewed codes, sent by the client
-inline constexpr uint16_t kOwnStocks = 107;      // the own stocks, sent by the client
+inline constexpr uint16_t kSectorIndexes =
+    105;                                     // each row carries its sector's id after the prices
+inline constexpr uint16_t kHistory = 106;    // the recently viewed codes, sent by the client
+inline constexpr uint16_t kOwnStocks = 107;  // the own stocks, sent by the client
 inline constexpr uint16_t kLastMarketList = 200;
 
 // Column groups of the mask.
@@ -30,7 +31,8 @@ enum Column : uint16_t {
     kValuation = 0x0100,    // i32 price/earnings, i32 price/book
     kBestOrders = 0x0200,   // i32 sell one, i32 buy one
     kStage = 0x0400,        // i32 change and turnover over 7 days, the same over 30
-    kDDE = 0x0800,          // i16 DDX, i16 DDY, i32 DDZ, i32 DDX and DDY over 60 days, i8 red days, i8 red run
+    kDDE =
+        0x0800,  // i16 DDX, i16 DDY, i32 DDZ, i32 DDX and DDY over 60 days, i8 red days, i8 red run
 };
 
-} // namespace QuoteList
+}  // namespace QuoteList

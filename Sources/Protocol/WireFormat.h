@@ -49,4 +49,4 @@ template <std::unsigned_integral T> void storeLE(uint8_t* bytes, T value)
         bytes[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-} // namespace WireFormat
+}  // namespace WireFormat

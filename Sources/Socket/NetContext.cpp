@@ -6,9 +6,8 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-NetContext::NetContext(Callback callback, std::weak_ptr<const void> owner,
-                       std::string_view address, int port, std::optional<ProxyInfo> proxy,
-                       const NetTimings& timings)
+NetContext::NetContext(Callback callback, std::weak_ptr<const void> owner, std::string_view address,
+    int port, std::optional<ProxyInfo> proxy, const NetTimings& timings)
     : callback_(std::move(callback))
     , owner_(std::move(owner))
     , port_(port)
@@ -60,17 +59,17 @@ void NetContext::drainWork() const
 
 void NetContext::report(std::function<void(const Callback&)> call) const
 {
-    RunLoop::main().post(owner_, [callback = callback_, ended = endedByOwner_, call = std::move(call)] {
-        if (!ended->load())
-            call(callback);
-    });
+    RunLoop::main().post(
+        owner_, [callback = callback_, ended = endedByOwner_, call = std::move(call)] {
+            if (!ended->load())
+                call(callback);
+        });
 }
 
 void NetContext::reportData(const uint8_t* data, size_t length) const
 {
-    report([bytes = std::vector<uint8_t>(data, data + length)](const Callback& callback) {
-        callback(bytes.data(), unsigned(bytes.size()));
-    });
+    report([bytes = std::vector<uint8_t>(data, data + length)](
+               const Callback& callback) { callback(bytes.data(), unsigned(bytes.size())); });
 }
 
 void NetContext::reportClosed() const

@@ -27,7 +27,7 @@ public:
     static constexpr size_t kRingSlots = 16;
 
     NetContext(Callback callback, std::weak_ptr<const void> owner, std::string_view address,
-               int port, std::optional<ProxyInfo> proxy, const NetTimings& timings);
+        int port, std::optional<ProxyInfo> proxy, const NetTimings& timings);
     ~NetContext();
     NetContext(const NetContext&) = delete;
     NetContext& operator=(const NetContext&) = delete;
@@ -74,7 +74,8 @@ private:
     const NetTimings timings_;
     std::atomic<bool> running_ = true;
     // Shared with the reports in flight, which may outlive the context.
-    const std::shared_ptr<std::atomic<bool>> endedByOwner_ = std::make_shared<std::atomic<bool>>(false);
+    const std::shared_ptr<std::atomic<bool>> endedByOwner_ =
+        std::make_shared<std::atomic<bool>>(false);
     const int stopFd_;
     const int workFd_;
     mutable std::mutex ringMutex_;

@@ -34,7 +34,7 @@ int socketError(int fd)
     return error;
 }
 
-} // namespace
+}  // namespace
 
 int Select(pollfd* entries, nfds_t count, int timeoutMs)
 {
@@ -68,8 +68,8 @@ int SetNoBlockMode(int fd, bool on)
     return (flags & O_NONBLOCK) ? 1 : 0;
 }
 
-int ConnectTimeOut(int fd, const sockaddr* address, socklen_t length, int seconds,
-                   NetSignals signals)
+int ConnectTimeOut(
+    int fd, const sockaddr* address, socklen_t length, int seconds, NetSignals signals)
 {
     const int previous = SetNoBlockMode(fd, true);
     int result = connect(fd, address, length);
@@ -95,13 +95,15 @@ int Connect(std::string_view host, int port, int seconds, NetSignals signals)
     hints.ai_flags = AI_NUMERICSERV;
     addrinfo* found = nullptr;
     const std::string name(host);
-    if (const int failed = getaddrinfo(name.c_str(), std::to_string(port).c_str(), &hints, &found)) {
+    if (const int failed =
+            getaddrinfo(name.c_str(), std::to_string(port).c_str(), &hints, &found)) {
         HY_TRACE("resolve %s failed: %s", name.c_str(), gai_strerror(failed));
         return -1;
     }
     int connected = -1;
     for (const addrinfo* entry = found; entry && connected < 0; entry = entry->ai_next) {
-        const int fd = socket(entry->ai_family, entry->ai_socktype | SOCK_CLOEXEC, entry->ai_protocol);
+        const int fd =
+            socket(entry->ai_family, entry->ai_socktype | SOCK_CLOEXEC, entry->ai_protocol);
         if (fd < 0)
             continue;
         if (ConnectTimeOut(fd, entry->ai_addr, entry->ai_addrlen, seconds, signals) == 0)
@@ -131,8 +133,8 @@ ssize_t SendAvailable(int fd, const uint8_t* data, size_t length)
     return ssize_t(sent);
 }
 
-int Send(int fd, const uint8_t* data, size_t length, int seconds, int milliseconds,
-         NetSignals signals)
+int Send(
+    int fd, const uint8_t* data, size_t length, int seconds, int milliseconds, NetSignals signals)
 {
     size_t sent = 0;
     while (sent < length) {

@@ -22,8 +22,8 @@ int SetNoBlockMode(int fd, bool on);
 
 // Connects with a time-out (5 s when 0 is given): 0 when connected, else -1. The socket's own
 // error is checked once it turns writable, so a refused connection is a failure.
-int ConnectTimeOut(int fd, const sockaddr* address, socklen_t length, int seconds,
-                   NetSignals signals);
+int ConnectTimeOut(
+    int fd, const sockaddr* address, socklen_t length, int seconds, NetSignals signals);
 // A connected TCP socket to the host (dotted IPv4 or a name, every address tried in turn), or -1.
 int Connect(std::string_view host, int port, int seconds, NetSignals signals);
 
@@ -32,5 +32,5 @@ int Connect(std::string_view host, int port, int seconds, NetSignals signals);
 ssize_t SendAvailable(int fd, const uint8_t* data, size_t length);
 // Sends every byte, waiting up to the given time for room whenever the socket would block:
 // the bytes sent, -1 when none could be sent, 0 after an error.
-int Send(int fd, const uint8_t* data, size_t length, int seconds, int milliseconds,
-         NetSignals signals);
+int Send(
+    int fd, const uint8_t* data, size_t length, int seconds, int milliseconds, NetSignals signals);

@@ -30,7 +30,7 @@ using Clock = std::chrono::steady_clock;
 
 // The running thread's context and handle; the mutex guards both and the timings.
 struct NetState {
-    NetState() { RunLoop::main(); } // made first, so it outlives the thread joined below
+    NetState() { RunLoop::main(); }  // made first, so it outlives the thread joined below
 
     ~NetState()
     {
@@ -70,13 +70,17 @@ int ConnectServer(const NetContext& context)
     }
     HY_TRACE("Connect Server do not use proxy");
     return Connect(context.address(), context.port(), context.timings().connectTimeoutSec,
-                  context.signals(false));
+        context.signals(false));
 }
 
 // What the thread keeps for itself between passes.
 class Session {
 public:
-    explicit Session(NetContext& context) : context_(context), buffer_(kReceiveBufferSize) {}
+    explicit Session(NetContext& context)
+        : context_(context)
+        , buffer_(kReceiveBufferSize)
+    {
+    }
     ~Session() { disconnect(); }
 
     // One pass; false when the thread is to end.
@@ -148,8 +152,8 @@ private:
 
     void send()
     {
-        if (fd_ < 0 || !hasWork()
-            || CanWrite(fd_, 0, context_.timings().passWaitMs, context_.signals(false)) <= 0)
+        if (fd_ < 0 || !hasWork() ||
+            CanWrite(fd_, 0, context_.timings().passWaitMs, context_.signals(false)) <= 0)
             return;
         if (!pending_.empty() && sent_ == 0 && context_.waiting() > kBacklogLimit)
             pending_.clear();
@@ -175,7 +179,9 @@ private:
 
     bool checkIdle()
     {
-        if (fd_ < 0 || Clock::now() - lastReceived_ < std::chrono::milliseconds(context_.timings().idleCloseMs))
+        if (fd_ < 0 ||
+            Clock::now() - lastReceived_ <
+                std::chrono::milliseconds(context_.timings().idleCloseMs))
             return true;
         disconnect();
         context_.reportClosed();
@@ -204,8 +210,7 @@ void* NetThreadProc(void* argument)
     HY_TRACE("Thread begin");
     {
         Session session(context);
-        while (context.isRunning() && session.pass()) {
-        }
+        while (context.isRunning() && session.pass()) {}
     }
     context.stop();
     NetState& net = state();
@@ -239,7 +244,7 @@ bool startThread(NetState& net, const std::shared_ptr<NetContext>& context)
     return started;
 }
 
-} // namespace
+}  // namespace
 
 int InitialInstance(NetContext::Callback callback, std::weak_ptr<const void> owner)
 {
@@ -251,8 +256,8 @@ int InitialInstance(NetContext::Callback callback, std::weak_ptr<const void> own
         return 0;
     }
     const std::string_view address = fixedTextView(server->address);
-    HY_TRACE("index:%d connect server addr:%.*s port:%d", index, int(address.size()), address.data(),
-             server->port);
+    HY_TRACE("index:%d connect server addr:%.*s port:%d", index, int(address.size()),
+        address.data(), server->port);
 
     NetState& net = state();
     std::lock_guard lock(net.mutex);
@@ -267,7 +272,7 @@ int InitialInstance(NetContext::Callback callback, std::weak_ptr<const void> own
     std::optional<ProxyInfo> proxy;
     setProxyInfo(proxy);
     auto context = std::make_shared<NetContext>(std::move(callback), std::move(owner), address,
-                                                server->port, std::move(proxy), net.timings);
+        server->port, std::move(proxy), net.timings);
     if (!context->usable() || !startThread(net, context))
         return 0;
     HY_TRACE("pthread create ok");

@@ -31,13 +31,14 @@ int millisecondsUntil(std::chrono::steady_clock::time_point deadline)
 std::string connectRequest(const NetContext& context)
 {
     const ProxyInfo& proxy = *context.proxy();
-    const std::string target = std::string(context.address()) + ":" + std::to_string(context.port());
+    const std::string target =
+        std::string(context.address()) + ":" + std::to_string(context.port());
     if (!proxy.authenticated)
         return "CONNECT " + target + " HTTP/1.1\r\nHost: " + target + "\r\n\r\n";
-    const std::string credentials = std::string(fixedTextView(proxy.user)) + ":"
-        + std::string(fixedTextView(proxy.password));
-    return "CONNECT " + target + " HTTP/1.0\r\nProxy-Authorization: Basic "
-        + Curl_base64_encode(credentials) + "\r\n\r\n";
+    const std::string credentials =
+        std::string(fixedTextView(proxy.user)) + ":" + std::string(fixedTextView(proxy.password));
+    return "CONNECT " + target + " HTTP/1.0\r\nProxy-Authorization: Basic " +
+        Curl_base64_encode(credentials) + "\r\n\r\n";
 }
 
 bool opensTunnel(std::string_view reply)
@@ -53,7 +54,7 @@ int failTunnel(const NetContext& context, int fd, const char* why)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 void setProxyInfo(std::optional<ProxyInfo>& record)
 {
@@ -63,18 +64,18 @@ void setProxyInfo(std::optional<ProxyInfo>& record)
         return;
     const bool authenticated = !settings->user.empty() || !settings->password.empty();
     if (!AddProxyInfo(record, settings->host, settings->port, authenticated, settings->user,
-                      settings->password))
+            settings->password))
         HY_TRACE("proxy settings refused: %s", settings->host.c_str());
 }
 
 int AddProxyInfo(std::optional<ProxyInfo>& record, std::string_view host, int port,
-                 bool authenticated, std::string_view user, std::string_view password)
+    bool authenticated, std::string_view user, std::string_view password)
 {
     if (record)
         return 0;
     ProxyInfo proxy;
-    if (!setFixedText(proxy.host, host) || !setFixedText(proxy.user, user)
-        || !setFixedText(proxy.password, password))
+    if (!setFixedText(proxy.host, host) || !setFixedText(proxy.user, user) ||
+        !setFixedText(proxy.password, password))
         return 0;
     proxy.port = port;
     proxy.authenticated = authenticated;
@@ -91,7 +92,7 @@ int ConnectProxyServer(const NetContext& context)
     for (int attempt = 0; attempt < kProxyAttempts && fd < 0 && context.isRunning(); ++attempt) {
         HY_TRACE("connect proxy");
         fd = Connect(fixedTextView(proxy.host), proxy.port, context.timings().connectTimeoutSec,
-                     context.signals(false));
+            context.signals(false));
     }
     if (fd >= 0) {
         HY_TRACE("connect proxy ok");
@@ -110,7 +111,7 @@ int ConnectHttp11(const NetContext& context)
         return -1;
     const std::string request = connectRequest(context);
     const int sent = Send(fd, reinterpret_cast<const uint8_t*>(request.data()), request.size(), 0,
-                          kRequestWaitMs, context.signals(false));
+        kRequestWaitMs, context.signals(false));
     if (sent != int(request.size()))
         return failTunnel(context, fd, "http11往代理服务器发送数据失败！");
     const std::optional<std::string> reply =
@@ -157,8 +158,8 @@ std::optional<std::string> RecvProxyReply(int fd, int timeoutMs, NetSignals sign
         const size_t before = head.size();
         head.append(buffer, size_t(seen));
         const size_t blank = head.find(kBlankLine, before >= 3 ? before - 3 : 0);
-        const size_t take = blank == std::string::npos ? size_t(seen)
-                                                       : blank + kBlankLine.size() - before;
+        const size_t take =
+            blank == std::string::npos ? size_t(seen) : blank + kBlankLine.size() - before;
         head.resize(before + take);
         if (recv(fd, buffer, take, 0) != ssize_t(take))
             return std::nullopt;

@@ -16,7 +16,7 @@ class NetContext;
 void setProxyInfo(std::optional<ProxyInfo>& record);
 // Creates the record: 1, or 0 when one exists already (left as it is) or a text does not fit.
 int AddProxyInfo(std::optional<ProxyInfo>& record, std::string_view host, int port,
-                 bool authenticated, std::string_view user, std::string_view password);
+    bool authenticated, std::string_view user, std::string_view password);
 
 // A socket connected to the thread's proxy, or -1 after five failed attempts (reported as code 3).
 int ConnectProxyServer(const NetContext& context);

@@ -19,7 +19,7 @@ ServerTable& table()
     return servers;
 }
 
-} // namespace
+}  // namespace
 
 int AddServerInfo(std::string_view address, int port)
 {

@@ -61,8 +61,8 @@ std::optional<UIColor> ColorConstant::getColorWith(std::string_view key) const
     return found->second;
 }
 
-void ColorConstant::getCGColorFloat(const UIColor& color, float& red, float& green, float& blue,
-                                    float& alpha)
+void ColorConstant::getCGColorFloat(
+    const UIColor& color, float& red, float& green, float& blue, float& alpha)
 {
     red = color.red;
     green = color.green;

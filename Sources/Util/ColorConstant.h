@@ -17,8 +17,8 @@ public:
     std::optional<UIColor> getColorWith(std::string_view key) const;
 
     // Hands a colour's components to drawing code that takes them one by one.
-    static void getCGColorFloat(const UIColor& color, float& red, float& green, float& blue,
-                                float& alpha);
+    static void getCGColorFloat(
+        const UIColor& color, float& red, float& green, float& blue, float& alpha);
 
     ColorConstant(const ColorConstant&) = delete;
     ColorConstant& operator=(const ColorConstant&) = delete;

@@ -54,7 +54,7 @@ void endShape(GraphicsContext& context)
 }
 
 void strokeLines(GraphicsContext* context, const Point* pts, int count, const UIColor& clr,
-                 float width, std::span<const double> dash)
+    float width, std::span<const double> dash)
 {
     if (context == nullptr)
         return;
@@ -67,8 +67,8 @@ void strokeLines(GraphicsContext* context, const Point* pts, int count, const UI
 }
 
 // Draws the gradient over the current clip, from the rectangle's top to its bottom.
-void drawVerticalGradient(GraphicsContext& context, const Rect& rt, const UIColor* colors,
-                          int clrNum)
+void drawVerticalGradient(
+    GraphicsContext& context, const Rect& rt, const UIColor* colors, int clrNum)
 {
     if (colors == nullptr || clrNum < 1)
         return;
@@ -82,7 +82,8 @@ double measuredWidth(std::string_view str, const UIFont& font)
 
 struct Shortened {
     std::string text;
-    bool cut = false;   // a shorter prefix that fits, not the whole text nor the lone first character
+    bool cut =
+        false;  // a shorter prefix that fits, not the whole text nor the lone first character
 };
 
 // Drops one character at a time from the end until what is left fits; the first character when
@@ -115,8 +116,8 @@ Rect centredVertically(const Rect& rect, const UIFont& font)
     return {rect.x, rect.y + (rect.height - height) / 2, rect.width, height};
 }
 
-void drawString(std::string_view str, const Rect& rect, const UIFont& font,
-                TextAlignment alignment, LineBreakMode mode, const UIColor& clr)
+void drawString(std::string_view str, const Rect& rect, const UIFont& font, TextAlignment alignment,
+    LineBreakMode mode, const UIColor& clr)
 {
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr)
@@ -126,7 +127,7 @@ void drawString(std::string_view str, const Rect& rect, const UIFont& font,
     context->drawText(str, rect, font, alignment, mode);
 }
 
-} // namespace
+}  // namespace
 
 void Gdip::fillRect(GraphicsContext* context, const Rect& rt, const UIColor& clr)
 {
@@ -152,7 +153,7 @@ void Gdip::drawRect(GraphicsContext* context, const Rect& rt, const UIColor& clr
 }
 
 void Gdip::drawRect(GraphicsContext* context, const Rect& rt, const UIColor& clr, int width,
-                    bool allowsAntialiasing)
+    bool allowsAntialiasing)
 {
     if (context == nullptr)
         return;
@@ -168,8 +169,8 @@ void Gdip::drawRect2(GraphicsContext* context, const Rect& rt, const UIColor& cl
 
 // The path is built in a space scaled by the oval sizes, where every corner is a quarter circle
 // of radius 1; it is stroked after that space is left, so the line keeps its width.
-void Gdip::drawRoundRect(GraphicsContext* context, const Rect& rt, float ovalWidth,
-                         float ovalHeight, const UIColor& clr)
+void Gdip::drawRoundRect(
+    GraphicsContext* context, const Rect& rt, float ovalWidth, float ovalHeight, const UIColor& clr)
 {
     if (context == nullptr)
         return;
@@ -196,20 +197,20 @@ void Gdip::drawRoundRect(GraphicsContext* context, const Rect& rt, float ovalWid
     context->restoreGState();
 }
 
-void Gdip::drawLine(GraphicsContext* context, const Point* pts, int count, const UIColor& clr,
-                    float width)
+void Gdip::drawLine(
+    GraphicsContext* context, const Point* pts, int count, const UIColor& clr, float width)
 {
     strokeLines(context, pts, count, clr, width, {});
 }
 
-void Gdip::drawDashLine(GraphicsContext* context, const Point* pts, int count, const UIColor& clr,
-                        float width)
+void Gdip::drawDashLine(
+    GraphicsContext* context, const Point* pts, int count, const UIColor& clr, float width)
 {
     strokeLines(context, pts, count, clr, width, kDash);
 }
 
 void Gdip::drawCurveLine(GraphicsContext* context, const Point* pts, int count, const UIColor& clr,
-                         float width, bool allowsAntialiasing)
+    float width, bool allowsAntialiasing)
 {
     if (context == nullptr || pts == nullptr || count < 1)
         return;
@@ -237,8 +238,8 @@ void Gdip::fillPolygon(GraphicsContext* context, const Point* pts, int count, co
     endShape(*context);
 }
 
-void Gdip::fillGradientRect(GraphicsContext* context, const Rect& rt, const UIColor* colors,
-                            int clrNum)
+void Gdip::fillGradientRect(
+    GraphicsContext* context, const Rect& rt, const UIColor* colors, int clrNum)
 {
     if (context == nullptr)
         return;
@@ -249,7 +250,7 @@ void Gdip::fillGradientRect(GraphicsContext* context, const Rect& rt, const UICo
 }
 
 void Gdip::fillGradientPolygon(GraphicsContext* context, const Rect& rt, const Point* pts,
-                               int count, const UIColor* colors, int clrNum)
+    int count, const UIColor* colors, int clrNum)
 {
     if (context == nullptr || pts == nullptr || count < 1)
         return;
@@ -290,7 +291,7 @@ Size Gdip::getDspStringSize(std::string_view str, const UIFont& font)
 }
 
 void Gdip::drawStringInRect2(const TextStyle& style, std::optional<std::string_view> str,
-                             const Rect& rect, TextAlignment alignment, const UIColor& clr)
+    const Rect& rect, TextAlignment alignment, const UIColor& clr)
 {
     if (!str)
         return;
@@ -301,8 +302,7 @@ void Gdip::drawStringInRect2(const TextStyle& style, std::optional<std::string_v
 }
 
 void Gdip::drawStringInRectEx(const TextStyle& style, std::optional<std::string_view> str,
-                              const Rect& rect, TextAlignment alignment, LineBreakMode breakmode,
-                              const UIColor& clr)
+    const Rect& rect, TextAlignment alignment, LineBreakMode breakmode, const UIColor& clr)
 {
     if (!str)
         return;
@@ -312,7 +312,7 @@ void Gdip::drawStringInRectEx(const TextStyle& style, std::optional<std::string_
 }
 
 void Gdip::drawStringInRect(int fit, std::optional<std::string_view> str, const Rect& rect,
-                            TextAlignment alignment, const UIColor& clr)
+    TextAlignment alignment, const UIColor& clr)
 {
     if (!str)
         return;
@@ -325,7 +325,7 @@ void Gdip::drawStringInRect(int fit, std::optional<std::string_view> str, const 
 }
 
 void Gdip::drawStringInRect(std::optional<std::string_view> str, const Rect& rect,
-                            const UIFont& font, TextAlignment alignment, const UIColor& clr)
+    const UIFont& font, TextAlignment alignment, const UIColor& clr)
 {
     if (!str)
         return;
@@ -337,5 +337,5 @@ void Gdip::drawTexttoContext(std::optional<std::string_view> str, Point pt, cons
     if (!str)
         return;
     drawString(*str, {pt.x, pt.y, 0, 0}, Util::GetSysFont(), TextAlignment::Left,
-               LineBreakMode::Clip, clr);
+        LineBreakMode::Clip, clr);
 }

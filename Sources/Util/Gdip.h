@@ -21,31 +21,31 @@ public:
 
     // Shapes. Points are the caller's array of `count` points.
     static void fillRect(GraphicsContext* context, const Rect& rt, const UIColor& clr);
-    static void drawRect(GraphicsContext* context, const Rect& rt, const UIColor& clr);   // 1 wide
+    static void drawRect(GraphicsContext* context, const Rect& rt, const UIColor& clr);  // 1 wide
     static void drawRect(GraphicsContext* context, const Rect& rt, const UIColor& clr, int width,
-                         bool allowsAntialiasing);
+        bool allowsAntialiasing);
     static void drawRect2(GraphicsContext* context, const Rect& rt, const UIColor& clr, int width);
     // Outlines the rectangle with elliptical corners of the oval sizes; square corners when
     // either size is zero.
     static void drawRoundRect(GraphicsContext* context, const Rect& rt, float ovalWidth,
-                              float ovalHeight, const UIColor& clr);
-    static void drawLine(GraphicsContext* context, const Point* pts, int count, const UIColor& clr,
-                         float width);
+        float ovalHeight, const UIColor& clr);
+    static void drawLine(
+        GraphicsContext* context, const Point* pts, int count, const UIColor& clr, float width);
     // Dashes 2 on, 3 off.
-    static void drawDashLine(GraphicsContext* context, const Point* pts, int count,
-                             const UIColor& clr, float width);
+    static void drawDashLine(
+        GraphicsContext* context, const Point* pts, int count, const UIColor& clr, float width);
     // A smoothed line: it passes through the midpoints of the points and bends at the points.
     static void drawCurveLine(GraphicsContext* context, const Point* pts, int count,
-                              const UIColor& clr, float width, bool allowsAntialiasing);
-    static void fillPolygon(GraphicsContext* context, const Point* pts, int count,
-                            const UIColor& clr);
+        const UIColor& clr, float width, bool allowsAntialiasing);
+    static void fillPolygon(
+        GraphicsContext* context, const Point* pts, int count, const UIColor& clr);
     // The colours evenly spaced from the rectangle's top (the first) to its bottom (the last).
-    static void fillGradientRect(GraphicsContext* context, const Rect& rt, const UIColor* colors,
-                                 int clrNum);
+    static void fillGradientRect(
+        GraphicsContext* context, const Rect& rt, const UIColor* colors, int clrNum);
     // The same gradient under the smoothed line through the points, down to the rectangle's
     // bottom.
     static void fillGradientPolygon(GraphicsContext* context, const Rect& rt, const Point* pts,
-                                    int count, const UIColor* colors, int clrNum);
+        int count, const UIColor* colors, int clrNum);
 
     // Measuring. An ASCII string wider than the rectangle loses characters from its end until
     // it fits (down to one character); any other string is returned whole.
@@ -66,18 +66,17 @@ public:
 
     // Text in Helvetica of the style, shortened by getDspString.
     static void drawStringInRect2(const TextStyle& style, std::optional<std::string_view> str,
-                                  const Rect& rect, TextAlignment alignment, const UIColor& clr);
+        const Rect& rect, TextAlignment alignment, const UIColor& clr);
     // The same font and centring, never shortened, with the line-break mode.
     static void drawStringInRectEx(const TextStyle& style, std::optional<std::string_view> str,
-                                   const Rect& rect,
-                                   TextAlignment alignment, LineBreakMode breakmode,
-                                   const UIColor& clr);
+        const Rect& rect, TextAlignment alignment, LineBreakMode breakmode, const UIColor& clr);
     // In 16-point Helvetica; with `fit` 1 the font first shrinks, down to 9 points, until the
     // text fits the width.
     static void drawStringInRect(int fit, std::optional<std::string_view> str, const Rect& rect,
-                                 TextAlignment alignment, const UIColor& clr);
+        TextAlignment alignment, const UIColor& clr);
     static void drawStringInRect(std::optional<std::string_view> str, const Rect& rect,
-                                 const UIFont& font, TextAlignment alignment, const UIColor& clr);
+        const UIFont& font, TextAlignment alignment, const UIColor& clr);
     // One line from the point, in 16-point Helvetica.
-    static void drawTexttoContext(std::optional<std::string_view> str, Point pt, const UIColor& clr);
+    static void drawTexttoContext(
+        std::optional<std::string_view> str, Point pt, const UIColor& clr);
 };

@@ -26,7 +26,7 @@ constexpr SecurityKind securityKind(int32_t wireValue)
 constexpr bool isFuturesKind(SecurityKind kind)
 {
     return kind == SecurityKind::Futures7 || kind == SecurityKind::Futures8 ||
-           kind == SecurityKind::Futures17;
+        kind == SecurityKind::Futures17;
 }
 
 constexpr bool isIndexKind(SecurityKind kind)

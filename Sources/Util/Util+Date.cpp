@@ -11,7 +11,7 @@ std::string twoDigits(int value)
     return text.append(std::to_string(value));
 }
 
-} // namespace
+}  // namespace
 
 std::string Util::formatDate(int year, int month, int day)
 {
@@ -20,8 +20,8 @@ std::string Util::formatDate(int year, int month, int day)
 
 // Begin date in the low half, end date in the high half; each half holds the year since 2000
 // in 7 bits, the month in 4 and the day in 5, lowest first.
-void Util::parsePowerDate(uint32_t power, int& byear, int& bmonth, int& bday, int& eyear,
-                          int& emonth, int& eday)
+void Util::parsePowerDate(
+    uint32_t power, int& byear, int& bmonth, int& bday, int& eyear, int& emonth, int& eday)
 {
     byear = int(power & 0x7F) + 2000;
     bmonth = int((power >> 7) & 0x0F);
@@ -34,13 +34,13 @@ void Util::parsePowerDate(uint32_t power, int& byear, int& bmonth, int& bday, in
 std::string Util::getCurTimeStr()
 {
     const LocalTime now = WallClock::localNow();
-    return std::to_string(now.year) + "-" + twoDigits(now.month) + "-" + twoDigits(now.day) + " "
-        + twoDigits(now.hour) + twoDigits(now.minute) + twoDigits(now.second);
+    return std::to_string(now.year) + "-" + twoDigits(now.month) + "-" + twoDigits(now.day) + " " +
+        twoDigits(now.hour) + twoDigits(now.minute) + twoDigits(now.second);
 }
 
 uint32_t Util::getSecondsValInCurTime()
 {
     const LocalTime now = WallClock::localNow();
-    return uint32_t(now.day) * 86400u + uint32_t(now.hour) * 3600u + uint32_t(now.minute) * 60u
-        + uint32_t(now.second);
+    return uint32_t(now.day) * 86400u + uint32_t(now.hour) * 3600u + uint32_t(now.minute) * 60u +
+        uint32_t(now.second);
 }

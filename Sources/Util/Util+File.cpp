@@ -13,7 +13,7 @@ std::string Util::getFilePath(const std::string& name)
 
 // Only updates an existing dictionary file: a missing or foreign file is left alone.
 bool Util::saveFile(const std::string& path, const std::vector<PlistValue>& objectArray,
-                    const std::vector<std::string>& keysArray)
+    const std::vector<std::string>& keysArray)
 {
     if (path.empty())
         return false;

@@ -13,7 +13,7 @@ int textHeight(const UIFont& font)
     return int(metrics.xHeight + metrics.capHeight);
 }
 
-} // namespace
+}  // namespace
 
 UIFont Util::GetSysFont()
 {

@@ -8,15 +8,26 @@
 namespace {
 
 constexpr std::array<std::pair<std::string_view, int>, 13> kMarkets{{
-    {"SH", 1}, {"SZ", 2}, {"HK", 3}, {"IX", 4}, {"CK", 5}, {"FE", 6}, {"OF", 7},
-    {"BI", 8}, {"SF", 9}, {"SC", 10}, {"ZC", 11}, {"DC", 12}, {"SG", 13},
+    {"SH", 1},
+    {"SZ", 2},
+    {"HK", 3},
+    {"IX", 4},
+    {"CK", 5},
+    {"FE", 6},
+    {"OF", 7},
+    {"BI", 8},
+    {"SF", 9},
+    {"SC", 10},
+    {"ZC", 11},
+    {"DC", 12},
+    {"SG", 13},
 }};
 
 constexpr int kMarketHK = 3;
 constexpr int kMarketIX = 4;
 constexpr int kMarketSF = 9;
 
-} // namespace
+}  // namespace
 
 int Util::converMarket(std::string_view market)
 {
@@ -38,12 +49,9 @@ int Util::GetDigCount(int type)
     switch (securityKind(type)) {
     case SecurityKind::ThreeDecimals1:
     case SecurityKind::ThreeDecimals14:
-    case SecurityKind::ThreeDecimals16:
-        return 3;
-    case SecurityKind::FourDecimals2:
-        return 4;
-    default:
-        return 2;
+    case SecurityKind::ThreeDecimals16: return 3;
+    case SecurityKind::FourDecimals2: return 4;
+    default: return 2;
     }
 }
 

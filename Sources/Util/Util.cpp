@@ -62,7 +62,7 @@ UIColor tableColor(std::string_view key)
     return ColorConstant::Instance().getColorWith(key).value_or(UIColor{});
 }
 
-} // namespace
+}  // namespace
 
 std::string Util::FormatDStr(float value, int len, int dig)
 {

@@ -20,8 +20,8 @@ public:
     // Numbers. A value is printed correctly rounded, then cut from the right (never rounded
     // again) until it fits `len` characters, sign and point included; when the integer part
     // alone fills the width less one character only the integer part is shown.
-    static std::string FormatDStr(float value, int len, int dig);   // "" for 0
-    static std::string FormatDStr2(float value, int len, int dig);  // 0 printed like any value
+    static std::string FormatDStr(float value, int len, int dig);    // "" for 0
+    static std::string FormatDStr2(float value, int len, int dig);   // 0 printed like any value
     static std::string FormatPrice(int price, int len, int dig);     // price scaled by 10^dig
     static std::string FormatIntPrice(int price, int len, int dig);  // rounded to a whole number
     static std::string FormatPer(float ratio);                       // 1.0 is 100.00
@@ -30,22 +30,22 @@ public:
     static std::string FromInteger(int value);
     static std::string FormatVolume(int volume);
     static std::string FormatVolumeNoUnit(int volume);
-    static std::string FormatAmount(int amount);   // amount in units of ten thousand
+    static std::string FormatAmount(int amount);  // amount in units of ten thousand
     static std::string FormatAmount2(int amount);
-    static int GetDigCount(int type);   // decimal places of a security type's prices
-    static int GetLenCount(int type);   // width of a security type's price texts
+    static int GetDigCount(int type);  // decimal places of a security type's prices
+    static int GetLenCount(int type);  // width of a security type's price texts
 
     // The current security, from the engine's static record. They read the engine, so they are
     // defined with it (Market/Tech/Util+Security.cpp).
-    static int getSecurityType();   // 1 while no record is held
-    static int getSecurityBit();    // decimal digits; 2 while no record is held
+    static int getSecurityType();  // 1 while no record is held
+    static int getSecurityBit();   // decimal digits; 2 while no record is held
 
     // Rise, fall or flat colour of a value against its reference.
     static UIColor getColorFromPrice(int value, int twoPrice);
     static UIColor getColorFromPriceEx(int value, int twoPrice);
 
     // Markets and trading days.
-    static int converMarket(std::string_view market);   // "SH" 1 ... "SG" 13, else 0
+    static int converMarket(std::string_view market);  // "SH" 1 ... "SG" 13, else 0
     // Whether a code ("SH600000") names a security of the Shanghai or Shenzhen exchange.
     static bool isShanghaiOrShenzhen(std::string_view code);
     static int getMinLen(int market);
@@ -59,11 +59,11 @@ public:
     static float mappingAsixXValue(float max, float min, float v, float left, float right);
 
     // Dates, in local time.
-    static std::string formatDate(int year, int month, int day);   // 2012/03/05
+    static std::string formatDate(int year, int month, int day);  // 2012/03/05
     // A rights validity word packs a begin and an end date.
-    static void parsePowerDate(uint32_t power, int& byear, int& bmonth, int& bday, int& eyear,
-                               int& emonth, int& eday);
-    static std::string getCurTimeStr();   // 2012-03-05 093015
+    static void parsePowerDate(
+        uint32_t power, int& byear, int& bmonth, int& bday, int& eyear, int& emonth, int& eday);
+    static std::string getCurTimeStr();  // 2012-03-05 093015
     // Day of the month x 86400 plus the seconds of the day: a refresh stamp that restarts
     // every month.
     static uint32_t getSecondsValInCurTime();
@@ -73,7 +73,7 @@ public:
     // Sets values into the dictionary stored at `path` and writes it back; false when the file
     // holds no dictionary or the write fails.
     static bool saveFile(const std::string& path, const std::vector<PlistValue>& objectArray,
-                         const std::vector<std::string>& keysArray);
+        const std::vector<std::string>& keysArray);
 
     // Standard fonts: Helvetica, 16 points unless a size is given. A height is the x-height
     // plus the cap height, the room one line of text is given.
@@ -83,7 +83,7 @@ public:
     static UIFont GetBoldSysFont2(int size);
     static int GetSysFontHeight();
     static int GetSysFontHeight2(int size);
-    static int GetSysFontWidth(int size);   // the width allowed for one character
+    static int GetSysFontWidth(int size);  // the width allowed for one character
     static int GetSysFontWidth();
     static int GetNSStringWidth(std::string_view text);
 

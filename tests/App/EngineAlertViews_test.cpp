@@ -22,7 +22,8 @@ protected:
     {
         std::vector<std::string> messages;
         for (const auto& alert : UIAlertView::visibleAlerts())
-            messages.push_back(alert->title() + "|" + alert->message() + "|" + alert->buttonTitleAtIndex(0));
+            messages.push_back(
+                alert->title() + "|" + alert->message() + "|" + alert->buttonTitleAtIndex(0));
         return messages;
     }
     static void tapButton(UIAlertView& alert)
@@ -68,7 +69,8 @@ TEST_F(EngineAlerts, OtherAlertsStack)
 {
     e->raiseAlert({EngineAlert::Kind::MessageNoteResult, "系统提示", "成功", "确定", {}});
     e->raiseAlert({EngineAlert::Kind::MessageNoteResult, "系统提示", "失败", "确定", {}});
-    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"系统提示|成功|确定", "系统提示|失败|确定"}));
+    EXPECT_EQ(
+        shownMessages(), (std::vector<std::string>{"系统提示|成功|确定", "系统提示|失败|确定"}));
 }
 
-} // namespace
+}  // namespace

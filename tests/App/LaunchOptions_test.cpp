@@ -11,11 +11,10 @@ using Args = std::vector<std::string>;
 
 TEST(LaunchOptionsTest, ParsesEveryFlag)
 {
-    const LaunchOptions options = LaunchOptions::parse({"--documents", "/tmp/docs", "--resources", "/opt/res",
-                                                        "--headless", "--seconds", "2.5", "--screenshots",
-                                                        "out", "--scheduling-servers", "a,b,c,d",
-                                                        "--page-sign-salt", "salt", "--outbox", "--contacts",
-                                                        "friends.vcf"});
+    const LaunchOptions options =
+        LaunchOptions::parse({"--documents", "/tmp/docs", "--resources", "/opt/res", "--headless",
+            "--seconds", "2.5", "--screenshots", "out", "--scheduling-servers", "a,b,c,d",
+            "--page-sign-salt", "salt", "--outbox", "--contacts", "friends.vcf"});
     EXPECT_EQ(options.error, "");
     EXPECT_TRUE(options.outbox);
     EXPECT_EQ(options.contactsFile, "friends.vcf");
@@ -25,7 +24,8 @@ TEST(LaunchOptionsTest, ParsesEveryFlag)
     EXPECT_EQ(options.seconds, 2.5);
     EXPECT_EQ(options.screenshotDir, "out");
     EXPECT_EQ(options.config,
-              (std::map<std::string, std::string>{{"scheduling-servers", "a,b,c,d"}, {"page-sign-salt", "salt"}}));
+        (std::map<std::string, std::string>{
+            {"scheduling-servers", "a,b,c,d"}, {"page-sign-salt", "salt"}}));
     EXPECT_FALSE(options.help);
 }
 
@@ -43,8 +43,9 @@ TEST(LaunchOptionsTest, Help)
     EXPECT_TRUE(LaunchOptions::parse({"--help"}).help);
     EXPECT_TRUE(LaunchOptions::parse({"-h"}).help);
     const std::string usage = LaunchOptions::usage();
-    for (const char* flag : {"--documents", "--resources", "--headless", "--seconds", "--screenshots",
-                             "--outbox", "--contacts", "--scheduling-servers", "--service-telephone"})
+    for (const char* flag :
+        {"--documents", "--resources", "--headless", "--seconds", "--screenshots", "--outbox",
+            "--contacts", "--scheduling-servers", "--service-telephone"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 
@@ -73,4 +74,4 @@ TEST(LaunchOptionsTest, WrongCommandLinesAreErrors)
     }
 }
 
-} // namespace
+}  // namespace

@@ -21,7 +21,8 @@ TEST(MainBGViewText, TheInterfaceTextSplitsIntoTitleAndBody)
         std::vector<std::string> parts;
     };
     const Case cases[] = {
-        {"<wml><card title=\"风险提示\"><p>\n投资有风险<br/>入市需谨慎\n</p></card></wml>", {"风险提示", "投资有风险入市需谨慎"}},
+        {"<wml><card title=\"风险提示\"><p>\n投资有风险<br/>入市需谨慎\n</p></card></wml>",
+            {"风险提示", "投资有风险入市需谨慎"}},
         {"<CARD TITLE='公告'><p> 内容 </p>", {"公告", "内容"}},
         {"<p>xyz</p>", {"", "y"}},
         {"<card title=\"T\">no paragraph", {"T", ""}},
@@ -50,10 +51,12 @@ TEST(MainBGViewCategories, TheMarketsAreTheDirectChildrenOfTheCommodityMarket)
         std::vector<std::string> markets;
     };
     const Case cases[] = {
-        {categories({"金融", "股指", "商品市场", "上海", "铜", "铝", "郑州", "大连", "外盘"}, {1, 0, 5, 2, 0, 0, 0, 0, 0}),
-         {"上海", "郑州", "大连"}},
+        {categories({"金融", "股指", "商品市场", "上海", "铜", "铝", "郑州", "大连", "外盘"},
+             {1, 0, 5, 2, 0, 0, 0, 0, 0}),
+            {"上海", "郑州", "大连"}},
         {categories({"金融", "股指"}, {1, 0}), {}},
-        {categories({"商品市场", "上海"}, {9, -3}), {"上海"}},  // counts past the end stop at the end
+        {categories({"商品市场", "上海"}, {9, -3}),
+            {"上海"}},  // counts past the end stop at the end
         {categories({"商品市场"}, {}), {}},
         {{}, {}},
     };
@@ -156,8 +159,9 @@ TEST_F(MainBGViewAnswers, TimerSixRefreshesTheStockPoolAlert)
         EXPECT_EQ(queuedOfType(2952), 0u);
         e->observer->fireUpdate(e->timers.updatetimer6.get());
         EXPECT_EQ(queuedOfType(2952), c.sent) << c.right << c.enture << c.bulletin << c.busy;
-        EXPECT_EQ(EngineInternals::attachRequestList(*e).size(), c.attached) << c.right << c.enture << c.bulletin << c.busy;
+        EXPECT_EQ(EngineInternals::attachRequestList(*e).size(), c.attached)
+            << c.right << c.enture << c.bulletin << c.busy;
     }
 }
 
-} // namespace
+}  // namespace

@@ -34,7 +34,8 @@ TEST_F(Startup, LaunchShowsTheWelcomeViewOverTheHomeScreenAndSendsNothing)
     EXPECT_EQ(UIApplication::sharedApplication().keyWindow(), delegate->window.get());
     EXPECT_EQ(UIApplication::sharedApplication().statusBarStyle(), 2);
     EXPECT_FALSE(delegate->isWelcomeRemoved());
-    EXPECT_EQ(delegate->window->subviews().back()->subviews().size(), 4u);  // backdrop, line, point, spinner
+    EXPECT_EQ(delegate->window->subviews().back()->subviews().size(),
+        4u);  // backdrop, line, point, spinner
     EXPECT_TRUE(queued().empty());
 }
 
@@ -50,18 +51,18 @@ TEST_F(Startup, StepsFollowTheAnswers)
     const Case cases[] = {
         {"server list without login text", [](DataEngine& d) { d.observer->fireServerList(0); }, 2},
         {"server list with login text",
-         [](DataEngine& d) {
-             d.network.loginnews = "欢迎";
-             d.observer->fireServerList(0);
-         },
-         4},
+            [](DataEngine& d) {
+                d.network.loginnews = "欢迎";
+                d.observer->fireServerList(0);
+            },
+            4},
         {"scrolling messages", [](DataEngine& d) { d.observer->fireScrollWML(nullptr); }, 7},
         {"interface text after a later step",
-         [](DataEngine& d) {
-             d.serviceTexts.uiTextString = "<card title=\"T\"><p> B </p>";
-             d.observer->fireUITextInfo(0);
-         },
-         7},
+            [](DataEngine& d) {
+                d.serviceTexts.uiTextString = "<card title=\"T\"><p> B </p>";
+                d.observer->fireUITextInfo(0);
+            },
+            7},
         {"product categories", [](DataEngine& d) { d.observer->fireProductCategroy(nullptr); }, 8},
         {"index bar", [](DataEngine& d) { d.observer->fireIndex(nullptr); }, 10},
     };
@@ -137,7 +138,8 @@ TEST_F(Startup, TheStartUpGroupHoldsWhatTheStepStillLacks)
     delegate->bAnnouncement = false;
     e->clearRequestQueue(true);
     delegate->requestInitInfoAgain(4);
-    EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{kScrollWml, kProductCategory, kIndexBar, kLogin}}));
+    EXPECT_EQ(queuedTypes(),
+        (std::vector<std::vector<int>>{{kScrollWml, kProductCategory, kIndexBar, kLogin}}));
 }
 
 TEST_F(Startup, BecomingActiveDuringTheStartUpSendsWhatTheStepAndPhaseCallFor)
@@ -202,7 +204,8 @@ TEST_F(Startup, TheAccountErrorEndsTheRunWithoutDestroyingTheEngine)
     ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
     UIAlertView& alert = *UIAlertView::visibleAlerts().front();
     EXPECT_EQ(alert.title(), "系统提示");
-    EXPECT_NE(alert.message().find("很抱歉,该帐号已从其他位置登录,如有疑问可拨打客服热线:"), std::string::npos);
+    EXPECT_NE(alert.message().find("很抱歉,该帐号已从其他位置登录,如有疑问可拨打客服热线:"),
+        std::string::npos);
     OrvViewControllerMgr::Instance().alertViewClickedButtonAtIndex(alert, 0);
     EXPECT_TRUE(delegate->hasTerminated());
     EXPECT_TRUE(DataEngine::hasInstance());
@@ -217,8 +220,8 @@ TEST_F(Startup, EachStartPageAsksForItsListsFirstPage)
     launch();
     e->settings.nRankField = 509;
     const auto listBody = [](int list, int field, int type) {
-        return std::vector<uint8_t>{uint8_t(list), uint8_t(list >> 8), uint8_t(field), uint8_t(field >> 8),
-                                    uint8_t(type), 0, 0, 0, 20, 0};
+        return std::vector<uint8_t>{uint8_t(list), uint8_t(list >> 8), uint8_t(field),
+            uint8_t(field >> 8), uint8_t(type), 0, 0, 0, 20, 0};
     };
     struct Case {
         int32_t page;
@@ -245,11 +248,12 @@ TEST_F(Startup, EachStartPageAsksForItsListsFirstPage)
             bodies.push_back(packet->body);
         }
         EXPECT_EQ(bodies, c.bodies) << c.page;
-        const auto* page = dynamic_cast<const BroPageController*>(delegate->NavController->topViewController());
+        const auto* page =
+            dynamic_cast<const BroPageController*>(delegate->NavController->topViewController());
         if (!c.bodies.empty()) {
             // The list start pages show the quote list screen over the home screen.
             EXPECT_EQ(delegate->NavController->topViewController(),
-                      OrvViewControllerMgr::Instance().screenAt(ScreenId::QuoteList).get())
+                OrvViewControllerMgr::Instance().screenAt(ScreenId::QuoteList).get())
                 << c.page;
             delegate->NavController->popToRootViewControllerAnimated(false);
         }
@@ -274,10 +278,11 @@ TEST_F(Startup, TheNewsStartPageLoadsTheNewsPage)
     e->clearRequestQueue(true);
     e->settings.nHomePageIndex = 4;
     delegate->showHomeView();
-    EXPECT_EQ(page->loaded, std::vector<std::string>{"http://news.test/wap/news/news/gaoduan/index_qh.html"});
+    EXPECT_EQ(page->loaded,
+        std::vector<std::string>{"http://news.test/wap/news/news/gaoduan/index_qh.html"});
     EXPECT_EQ(page->titleC->titleStr(), "精品资讯");
     EXPECT_EQ(delegate->NavController->topViewController(), page.get());
     EXPECT_TRUE(queued().empty());
 }
 
-} // namespace
+}  // namespace

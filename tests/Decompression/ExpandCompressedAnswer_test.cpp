@@ -16,8 +16,8 @@ using Encoder = BitStreamEncoder;
 
 int32_t read32(const std::vector<uint8_t>& bytes, size_t offset)
 {
-    return int32_t(uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8 | uint32_t(bytes[offset + 2]) << 16 |
-                   uint32_t(bytes[offset + 3]) << 24);
+    return int32_t(uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8 |
+        uint32_t(bytes[offset + 2]) << 16 | uint32_t(bytes[offset + 3]) << 24);
 }
 
 uint16_t read16(const std::vector<uint8_t>& bytes, size_t offset)
@@ -33,13 +33,15 @@ int32_t next(std::mt19937& rng, int32_t previous)
     const int32_t span = spans[std::uniform_int_distribution<size_t>(0, std::size(spans) - 1)(rng)];
     if (std::uniform_int_distribution<int>(0, 15)(rng) == 0)
         return 0;
-    return int32_t(uint32_t(previous) + uint32_t(std::uniform_int_distribution<int32_t>(-span, span)(rng)));
+    return int32_t(
+        uint32_t(previous) + uint32_t(std::uniform_int_distribution<int32_t>(-span, span)(rng)));
 }
 
-Encoder::MinutePoint nextPoint(std::mt19937& rng, const Encoder::MinutePoint& previous, bool hasPosition)
+Encoder::MinutePoint nextPoint(
+    std::mt19937& rng, const Encoder::MinutePoint& previous, bool hasPosition)
 {
     return {next(rng, previous.price), next(rng, previous.volume), next(rng, previous.average),
-            hasPosition ? next(rng, previous.position) : 0};
+        hasPosition ? next(rng, previous.position) : 0};
 }
 
 // The hhmm time of every minute index the sessions cover: the first session from its start, each
@@ -79,8 +81,8 @@ Encoder::MinuteSeries randomMinuteSeries(std::mt19937& rng, size_t headSize, boo
     return series;
 }
 
-void expectMinuteRecords(const Encoder::MinuteSeries& series, const std::vector<uint8_t>& output, size_t headSize,
-                         bool hasPosition)
+void expectMinuteRecords(const Encoder::MinuteSeries& series, const std::vector<uint8_t>& output,
+    size_t headSize, bool hasPosition)
 {
     const size_t recordSize = hasPosition ? 20 : 16;
     std::vector<Encoder::MinutePoint> points = series.coded;
@@ -93,8 +95,8 @@ void expectMinuteRecords(const Encoder::MinuteSeries& series, const std::vector<
         const size_t at = 7 + headSize + j * recordSize;
         const size_t minute = j * series.period;
         EXPECT_EQ(read32(output, at), minute < times.size() ? times[minute] : 0) << j;
-        const Encoder::MinutePoint decoded = {read32(output, at + 4), read32(output, at + 8), read32(output, at + 12),
-                                              hasPosition ? read32(output, at + 16) : 0};
+        const Encoder::MinutePoint decoded = {read32(output, at + 4), read32(output, at + 8),
+            read32(output, at + 12), hasPosition ? read32(output, at + 16) : 0};
         ASSERT_EQ(decoded, points[j]) << j;
     }
 }
@@ -126,11 +128,13 @@ TEST(ExpandCompressedAnswer, MinuteSeriesRoundTrip)
     for (const Format& format : formats) {
         std::mt19937 rng(format.type + format.hasPosition);
         for (int trial = 0; trial < 100; ++trial) {
-            const Encoder::MinuteSeries series = randomMinuteSeries(rng, format.headSize, format.hasPosition);
+            const Encoder::MinuteSeries series =
+                randomMinuteSeries(rng, format.headSize, format.hasPosition);
             const auto packet = Encoder::compressedPacket(format.type, format.encode(series));
             std::vector<uint8_t> output;
             uint16_t points = 0;
-            ASSERT_EQ(ExpandCompressedAnswer(packet.data(), packet.size(), output, &points), kStatusOk)
+            ASSERT_EQ(
+                ExpandCompressedAnswer(packet.data(), packet.size(), output, &points), kStatusOk)
                 << format.type << " " << trial;
             EXPECT_EQ(points, expectedPointCount(series));
             expectMinuteRecords(series, output, format.headSize, format.hasPosition);
@@ -159,7 +163,8 @@ Encoder::KLineSeries randomKLineSeries(std::mt19937& rng, size_t bars)
     Encoder::KLineSeries series;
     series.hasPosition = rng() % 2 == 1;
     series.cycle = uint8_t(std::array{1, 2, 3, 4, 5, 7, 8, 9}[rng() % 8]);
-    Encoder::KLineBar bar = {series.cycle <= 5 ? (5 << 11) | (9 << 6) | 30 : 20240105, 0, 0, 0, 0, 0, 0, 0};
+    Encoder::KLineBar bar = {
+        series.cycle <= 5 ? (5 << 11) | (9 << 6) | 30 : 20240105, 0, 0, 0, 0, 0, 0, 0};
     for (size_t i = 0; i < bars; ++i) {
         bar.date = nextDate(rng, bar.date, series.cycle);
         bar.open = next(rng, bar.close);
@@ -184,9 +189,10 @@ void expectBars(const Encoder::KLineSeries& series, const std::vector<uint8_t>& 
     EXPECT_EQ(read16(output, 8), series.bars.size());
     for (size_t i = 0; i < series.bars.size(); ++i) {
         const size_t at = 10 + i * barSize;
-        const Encoder::KLineBar decoded = {read32(output, at),      read32(output, at + 4),  read32(output, at + 8),
-                                           read32(output, at + 12), read32(output, at + 16), read32(output, at + 20),
-                                           read32(output, at + 24), series.hasPosition ? read32(output, at + 28) : 0};
+        const Encoder::KLineBar decoded = {read32(output, at), read32(output, at + 4),
+            read32(output, at + 8), read32(output, at + 12), read32(output, at + 16),
+            read32(output, at + 20), read32(output, at + 24),
+            series.hasPosition ? read32(output, at + 28) : 0};
         ASSERT_EQ(decoded, series.bars[i]) << i;
     }
 }
@@ -198,7 +204,8 @@ TEST(ExpandCompressedAnswer, KLinesRoundTripInEveryCycle)
         const Encoder::KLineSeries series = randomKLineSeries(rng, rng() % 200);
         const auto packet = Encoder::compressedPacket(2944, Encoder::klineBody(series));
         std::vector<uint8_t> output;
-        ASSERT_EQ(ExpandCompressedAnswer(packet.data(), packet.size(), output, nullptr), kStatusOk) << trial;
+        ASSERT_EQ(ExpandCompressedAnswer(packet.data(), packet.size(), output, nullptr), kStatusOk)
+            << trial;
         expectBars(series, output);
     }
 }
@@ -231,17 +238,22 @@ TEST(ExpandCompressedAnswer, DropsWhatItCannotExpand)
         int32_t status;
     };
     const Case cases[] = {
-        {"beyond a 16-bit length", Encoder::compressedPacket(2944, Encoder::klineBody(tooLong)), kStatusOutputTooLarge},
-        {"period of 0", Encoder::compressedPacket(2201, Encoder::minuteBody(noPeriod)), kStatusPeriod},
+        {"beyond a 16-bit length", Encoder::compressedPacket(2944, Encoder::klineBody(tooLong)),
+            kStatusOutputTooLarge},
+        {"period of 0", Encoder::compressedPacket(2201, Encoder::minuteBody(noPeriod)),
+            kStatusPeriod},
         {"not compressed", uncompressed, kStatusPacketHeader},
-        {"other type", Encoder::compressedPacket(2203, std::vector<uint8_t>(40)), kStatusPacketHeader},
+        {"other type", Encoder::compressedPacket(2203, std::vector<uint8_t>(40)),
+            kStatusPacketHeader},
         {"header cut", {0, 0x80, 0x0B, 2}, kStatusPacketHeader},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> output = {1, 2, 3};
-        EXPECT_EQ(ExpandCompressedAnswer(c.packet.data(), c.packet.size(), output, nullptr), c.status) << c.name;
+        EXPECT_EQ(
+            ExpandCompressedAnswer(c.packet.data(), c.packet.size(), output, nullptr), c.status)
+            << c.name;
         EXPECT_TRUE(output.empty()) << c.name;
     }
 }
 
-} // namespace
+}  // namespace

@@ -33,8 +33,8 @@ std::vector<uint8_t> bitsOf(const std::string& text)
 
 int32_t read32(const std::vector<uint8_t>& bytes, size_t offset)
 {
-    return int32_t(uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8 | uint32_t(bytes[offset + 2]) << 16 |
-                   uint32_t(bytes[offset + 3]) << 24);
+    return int32_t(uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8 |
+        uint32_t(bytes[offset + 2]) << 16 | uint32_t(bytes[offset + 3]) << 24);
 }
 
 uint16_t read16(const std::vector<uint8_t>& bytes, size_t offset)
@@ -65,14 +65,14 @@ MinuteResult expandMinute(const std::vector<uint8_t>& packet, uint16_t capacity 
     MinuteResult result;
     result.output.assign(capacity, 0xAA);
     result.capacity = capacity;
-    result.records = ExpandMinData(packet.data(), packet.size(), result.output.data(), &result.capacity,
-                                   &result.points, &result.status);
+    result.records = ExpandMinData(packet.data(), packet.size(), result.output.data(),
+        &result.capacity, &result.points, &result.status);
     return result;
 }
 
 TEST(BitReader, ReadsLeastSignificantBitFirstAndOnlyWhatRemains)
 {
-    const uint8_t data[] = {0xB4, 0x01}; // bits in stream order: 0010 1101 1000 0000
+    const uint8_t data[] = {0xB4, 0x01};  // bits in stream order: 0010 1101 1000 0000
     BitStream stream;
     InitialBitStream(&stream, data, 2);
     uint32_t value = 0;
@@ -81,7 +81,7 @@ TEST(BitReader, ReadsLeastSignificantBitFirstAndOnlyWhatRemains)
     EXPECT_EQ(Get(&stream, 6), 0x34u);
     EXPECT_EQ(GetCurPos(&stream), 6);
     MoveTo(&stream, 12);
-    EXPECT_EQ(GetNoMove(&stream, 16, &value), 4); // a peek near the end takes what is there
+    EXPECT_EQ(GetNoMove(&stream, 16, &value), 4);  // a peek near the end takes what is there
     EXPECT_EQ(value, 0u);
     EXPECT_EQ(GetStatus(&stream), kStatusOk);
 }
@@ -95,12 +95,39 @@ TEST(BitReader, ReportsEachMisuseOnceWithItsStatus)
         int32_t status;
     };
     const Case cases[] = {
-        {"zero bits", [](BitStream* s) { uint32_t v; EXPECT_EQ(GetNoMove(s, 0, &v), -1); }, kStatusOk},
-        {"33 bits", [](BitStream* s) { uint32_t v; EXPECT_EQ(GetNoMove(s, 33, &v), -1); }, kStatusBitLength},
-        {"at the end", [](BitStream* s) { MoveTo(s, 8); uint32_t v; EXPECT_EQ(GetNoMove(s, 1, &v), -1); }, kStatusGetOutOfRange},
-        {"more than remains", [](BitStream* s) { MoveTo(s, 4); EXPECT_EQ(Get(s, 5), 0u); }, kStatusGetOutOfRange},
+        {"zero bits",
+            [](BitStream* s) {
+                uint32_t v;
+                EXPECT_EQ(GetNoMove(s, 0, &v), -1);
+            },
+            kStatusOk},
+        {"33 bits",
+            [](BitStream* s) {
+                uint32_t v;
+                EXPECT_EQ(GetNoMove(s, 33, &v), -1);
+            },
+            kStatusBitLength},
+        {"at the end",
+            [](BitStream* s) {
+                MoveTo(s, 8);
+                uint32_t v;
+                EXPECT_EQ(GetNoMove(s, 1, &v), -1);
+            },
+            kStatusGetOutOfRange},
+        {"more than remains",
+            [](BitStream* s) {
+                MoveTo(s, 4);
+                EXPECT_EQ(Get(s, 5), 0u);
+            },
+            kStatusGetOutOfRange},
         {"move past the end", [](BitStream* s) { Move(s, 9); }, kStatusMoveOutOfRange},
-        {"first failure kept", [](BitStream* s) { Move(s, -1); uint32_t v; GetNoMove(s, 40, &v); }, kStatusMoveOutOfRange},
+        {"first failure kept",
+            [](BitStream* s) {
+                Move(s, -1);
+                uint32_t v;
+                GetNoMove(s, 40, &v);
+            },
+            kStatusMoveOutOfRange},
     };
     for (const Case& c : cases) {
         BitStream stream;
@@ -166,8 +193,8 @@ TEST(Decoder, FailsOnCodesThatAreMissingOrCut)
     const Case cases[] = {
         {"1", 0, onlyZero, 1, kStatusNoMatch},
         {"00000 111", 5, ZSpriceCode, 6, kStatusMoveOutOfRange},  // code runs past the end
-        {"0111 0000", 1, ZSpriceCode, 6, kStatusGetOutOfRange},  // 8 data bits, 3 left
-        {"00000000", 8, ZSpriceCode, 6, kStatusGetOutOfRange},   // nothing left
+        {"0111 0000", 1, ZSpriceCode, 6, kStatusGetOutOfRange},   // 8 data bits, 3 left
+        {"00000000", 8, ZSpriceCode, 6, kStatusGetOutOfRange},    // nothing left
     };
     for (const Case& c : cases) {
         const std::vector<uint8_t> bytes = bitsOf(c.bits);
@@ -184,7 +211,7 @@ TEST(Decoder, FailsOnCodesThatAreMissingOrCut)
 
 TEST(Dates, ExpandMinuteAndDayBarDates)
 {
-    const int32_t minuteDate = (7 << 20) | (14 << 6) | 45; // 14:45 under a carried high part
+    const int32_t minuteDate = (7 << 20) | (14 << 6) | 45;  // 14:45 under a carried high part
     struct Case {
         const char* bits;
         bool minuteCycle;
@@ -196,11 +223,11 @@ TEST(Dates, ExpandMinuteAndDayBarDates)
     const Case cases[] = {
         {"0", true, minuteDate, 5, (7 << 20) | (14 << 6) | 50, kStatusOk},
         {"0", true, minuteDate, 15, (7 << 20) | (15 << 6) | 0, kStatusOk},
-        {"0", true, (31 << 6) | 59, 1, 0, kStatusOk}, // the hour wraps within its 5 bits
+        {"0", true, (31 << 6) | 59, 1, 0, kStatusOk},  // the hour wraps within its 5 bits
         {"11 00000000000000000000000000000001", true, minuteDate, 5, INT32_MIN, kStatusOk},
         {"10", true, minuteDate, 5, 0, kStatusMinDate},
         {"0", false, 20240105, 1, 20240106, kStatusOk},
-        {"10 10100", false, 20240131, 1, 20240205, kStatusOk}, // the next month's day 5
+        {"10 10100", false, 20240131, 1, 20240205, kStatusOk},  // the next month's day 5
         {"11 10000000000000000000000000000000", false, 20240131, 1, 1, kStatusOk},
     };
     for (const Case& c : cases) {
@@ -230,7 +257,8 @@ TEST(Dates, AnEmptyStreamHasNoDate)
 TEST(MinuteTrend, ATradingDayHas241PointsTimedBySession)
 {
     Series series = tradingDay(122);
-    const MinuteResult result = expandMinute(BitStreamEncoder::compressedPacket(2201, BitStreamEncoder::minuteBody(series)));
+    const MinuteResult result = expandMinute(
+        BitStreamEncoder::compressedPacket(2201, BitStreamEncoder::minuteBody(series)));
     ASSERT_EQ(result.status, kStatusOk);
     EXPECT_EQ(result.records, 122);
     EXPECT_EQ(result.points, 241);
@@ -241,11 +269,14 @@ TEST(MinuteTrend, ATradingDayHas241PointsTimedBySession)
 
 TEST(MinuteTrend, RefusesAShortOrUncompressedAnswerWithoutWriting)
 {
-    std::vector<uint8_t> shortBody = BitStreamEncoder::compressedPacket(2201, std::vector<uint8_t>(34, 0));
-    std::vector<uint8_t> plain = BitStreamEncoder::compressedPacket(2201, BitStreamEncoder::minuteBody(tradingDay(3)));
+    std::vector<uint8_t> shortBody =
+        BitStreamEncoder::compressedPacket(2201, std::vector<uint8_t>(34, 0));
+    std::vector<uint8_t> plain =
+        BitStreamEncoder::compressedPacket(2201, BitStreamEncoder::minuteBody(tradingDay(3)));
     plain[3] = 0;
-    std::vector<uint8_t> cut = BitStreamEncoder::compressedPacket(2201, BitStreamEncoder::minuteBody(tradingDay(3)));
-    cut.pop_back(); // the packet holds less than its header announces
+    std::vector<uint8_t> cut =
+        BitStreamEncoder::compressedPacket(2201, BitStreamEncoder::minuteBody(tradingDay(3)));
+    cut.pop_back();  // the packet holds less than its header announces
     for (const auto& packet : {shortBody, plain, cut}) {
         const MinuteResult result = expandMinute(packet);
         EXPECT_EQ(result.records, 0);
@@ -258,7 +289,8 @@ TEST(MinuteTrend, AsksForTheRoomItNeeds)
 {
     Series series = tradingDay(10);
     series.raw = {{1, 2, 3, 0}, {4, 5, 6, 0}};
-    const auto packet = BitStreamEncoder::compressedPacket(2201, BitStreamEncoder::minuteBody(series));
+    const auto packet =
+        BitStreamEncoder::compressedPacket(2201, BitStreamEncoder::minuteBody(series));
     const uint16_t needed = 27 + 16 * 12;
     const MinuteResult tooSmall = expandMinute(packet, needed - 1);
     EXPECT_EQ(tooSmall.records, 0);
@@ -279,11 +311,15 @@ TEST(MinuteTrend, RefusesGarbledAnswers)
         int32_t status;
     };
     const Case cases[] = {
-        {"stream cut short", [](std::vector<uint8_t>& b) { b.resize(b.size() - 4); }, kStatusGetOutOfRange},
-        {"table longer than the body", [](std::vector<uint8_t>& b) { b[25] = uint8_t(b.size() - 25); }, kStatusSessionTable},
-        {"more sessions than the table holds", [](std::vector<uint8_t>& b) { b[28] = 3; }, kStatusSessionTable},
+        {"stream cut short", [](std::vector<uint8_t>& b) { b.resize(b.size() - 4); },
+            kStatusGetOutOfRange},
+        {"table longer than the body",
+            [](std::vector<uint8_t>& b) { b[25] = uint8_t(b.size() - 25); }, kStatusSessionTable},
+        {"more sessions than the table holds", [](std::vector<uint8_t>& b) { b[28] = 3; },
+            kStatusSessionTable},
         {"period of 0", [](std::vector<uint8_t>& b) { b[24] = 0; }, kStatusPeriod},
-        {"too many records to address", [](std::vector<uint8_t>& b) { b[21] = 0x10; }, kStatusOutputTooLarge},
+        {"too many records to address", [](std::vector<uint8_t>& b) { b[21] = 0x10; },
+            kStatusOutputTooLarge},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> body = good;
@@ -291,7 +327,7 @@ TEST(MinuteTrend, RefusesGarbledAnswers)
         const MinuteResult result = expandMinute(BitStreamEncoder::compressedPacket(2201, body));
         EXPECT_EQ(result.records, 0) << c.name;
         EXPECT_NE(result.status, kStatusOk) << c.name;
-        if (c.status != kStatusGetOutOfRange) { // a cut stream fails wherever its codes break
+        if (c.status != kStatusGetOutOfRange) {  // a cut stream fails wherever its codes break
             EXPECT_EQ(result.status, c.status) << c.name;
         }
     }
@@ -317,7 +353,7 @@ TEST(MinuteTrend, ARawTailThatDoesNotFitIsLeftOutAndNotCounted)
     Series series = tradingDay(5);
     series.raw = {{1, 2, 3, 0}};
     std::vector<uint8_t> body = BitStreamEncoder::minuteBody(series);
-    body.resize(body.size() - 6); // the tail now overlaps the coded bits
+    body.resize(body.size() - 6);  // the tail now overlaps the coded bits
     const MinuteResult result = expandMinute(BitStreamEncoder::compressedPacket(2201, body));
     EXPECT_EQ(result.status, kStatusOk);
     EXPECT_EQ(result.records, 5);
@@ -328,7 +364,8 @@ TEST(MinuteTrend, NoRecordsIsASuccessWithAHead)
 {
     Series series = tradingDay(0);
     series.head[0] = 0x42;
-    const MinuteResult result = expandMinute(BitStreamEncoder::compressedPacket(2201, BitStreamEncoder::minuteBody(series)));
+    const MinuteResult result = expandMinute(
+        BitStreamEncoder::compressedPacket(2201, BitStreamEncoder::minuteBody(series)));
     EXPECT_EQ(result.records, 0);
     EXPECT_EQ(result.status, kStatusOk);
     EXPECT_EQ(read16(result.output, 1), 2201);
@@ -347,14 +384,15 @@ TEST(KLine, AMinuteCycleRefusesTheNextMonthCode)
         std::vector<uint8_t> output(10240);
         uint16_t capacity = 10240;
         int32_t status = -1;
-        const uint16_t bars = NewExpandKLineData(packet.data(), packet.size(), output.data(), &capacity, &status);
+        const uint16_t bars =
+            NewExpandKLineData(packet.data(), packet.size(), output.data(), &capacity, &status);
         if (cycle == 1) {
             EXPECT_EQ(bars, 0);
             EXPECT_EQ(status, kStatusMinDate);
             continue;
         }
         EXPECT_EQ(bars, 1);
-        EXPECT_EQ(read32(output, 10), 124); // month 1 of year 0 after date 0, day 24
+        EXPECT_EQ(read32(output, 10), 124);  // month 1 of year 0 after date 0, day 24
     }
 }
 
@@ -373,9 +411,10 @@ TEST(KLine, RefusesACutStreamAndAnOutputBeyondTheBuffer)
     EXPECT_EQ(capacity, 400 * 28 + 10);
 
     output.resize(capacity);
-    const auto cut = BitStreamEncoder::compressedPacket(2944, std::vector<uint8_t>(body.begin(), body.end() - 3));
+    const auto cut = BitStreamEncoder::compressedPacket(
+        2944, std::vector<uint8_t>(body.begin(), body.end() - 3));
     EXPECT_EQ(NewExpandKLineData(cut.data(), cut.size(), output.data(), &capacity, &status), 0);
     EXPECT_NE(status, kStatusOk);
 }
 
-} // namespace
+}  // namespace

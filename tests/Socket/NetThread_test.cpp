@@ -87,7 +87,8 @@ protected:
 
     bool start(uint16_t port)
     {
-        return AddServerInfo("127.0.0.1", port) == 1 && InitialInstance(callback(), token.weak()) == 1;
+        return AddServerInfo("127.0.0.1", port) == 1 &&
+            InitialInstance(callback(), token.weak()) == 1;
     }
 
     bool sendRequest(uint8_t tag)
@@ -126,7 +127,7 @@ std::vector<uint8_t> tagsReceivedBy(const QuoteServer& server)
     return tags;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(NetThreadTest, SendsQueuedPacketsInOrderAndReportsTheAnswersDirectly)
 {
@@ -155,9 +156,11 @@ TEST_F(NetThreadTest, TunnelsThroughTheSystemProxy)
     };
     const std::string target = "127.0.0.1:" + std::to_string(server.port());
     const Case cases[] = {
-        {"plain", nullptr, false, "CONNECT " + target + " HTTP/1.1\r\nHost: " + target + "\r\n\r\n"},
+        {"plain", nullptr, false,
+            "CONNECT " + target + " HTTP/1.1\r\nHost: " + target + "\r\n\r\n"},
         {"credentials, reply in two parts", "ann", true,
-         "CONNECT " + target + " HTTP/1.0\r\nProxy-Authorization: Basic YW5uOnNlY3JldA==\r\n\r\n"},
+            "CONNECT " + target +
+                " HTTP/1.0\r\nProxy-Authorization: Basic YW5uOnNlY3JldA==\r\n\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,7 +170,8 @@ TEST_F(NetThreadTest, TunnelsThroughTheSystemProxy)
         proxy.setSplitReply(c.splitReply);
         ASSERT_TRUE(proxy.start());
         const std::string credentials = c.user ? std::string(c.user) + ":secret@" : "";
-        const std::string url = "http://" + credentials + "127.0.0.1:" + std::to_string(proxy.port());
+        const std::string url =
+            "http://" + credentials + "127.0.0.1:" + std::to_string(proxy.port());
         ScopedProxyEnvironment environment(url.c_str());
         received.clear();
         ASSERT_TRUE(start(server.port()));
@@ -209,7 +213,7 @@ TEST_F(NetThreadTest, ReportsEachFailureByItsCode)
     const Case cases[] = {
         {"refused", "", fastTimings(), refusedPort(), {1}},
         {"proxy refused", "http://127.0.0.1:" + std::to_string(refusedPort()), fastTimings(),
-         server.port(), {3, 3, 3, 3, 3, 1}},
+            server.port(), {3, 3, 3, 3, 3, 1}},
         {"407", proxyUrl(demanding), fastTimings(), server.port(), {5, 5, 5, 5, 5, 1}},
         {"proxy too slow", proxyUrl(slow), impatient, server.port(), {5, 5, 5, 5, 5, 1}},
     };
@@ -341,8 +345,8 @@ TEST_F(NetThreadTest, SurvivesAThousandStopStartCycles)
     ASSERT_TRUE(sendRequest(0x55));
     const std::vector<uint8_t> last = answerFor(0x55);
     EXPECT_TRUE(pumpUntil([&] {
-        return received.size() >= last.size()
-            && std::equal(last.begin(), last.end(), received.end() - std::ptrdiff_t(last.size()));
+        return received.size() >= last.size() &&
+            std::equal(last.begin(), last.end(), received.end() - std::ptrdiff_t(last.size()));
     }));
     EXPECT_EQ(getThreadStatus(), 1);
     EXPECT_TRUE(failures.empty());

@@ -40,13 +40,19 @@ private:
     int fds_[2] = {-1, -1};
 };
 
-} // namespace
+}  // namespace
 
 TEST(ProxyTunnelTest, EncodesBase64WithPadding)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-        {"foobar", "Zm9vYmFy"}, {":", "Og=="}, {"\xff\xfe", "//4="},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"foobar", "Zm9vYmFy"},
+        {":", "Og=="},
+        {"\xff\xfe", "//4="},
     };
     for (const auto& [text, encoded] : cases)
         EXPECT_EQ(Curl_base64_encode(text), encoded) << text;
@@ -57,7 +63,7 @@ TEST(ProxyTunnelTest, ReadsTheReplyHeadAndLeavesWhatFollowsInTheSocket)
     SocketPair pair;
     pair.write("HTTP/1.1 200 Connection established\r\nVia: x\r\n\r\n{\x01\x02");
     EXPECT_EQ(RecvProxyReply(pair.reader(), 1000, {}),
-              "HTTP/1.1 200 Connection established\r\nVia: x\r\n\r\n");
+        "HTTP/1.1 200 Connection established\r\nVia: x\r\n\r\n");
     EXPECT_EQ(pair.rest(), "{\x01\x02");
 }
 

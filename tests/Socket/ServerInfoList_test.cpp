@@ -84,4 +84,4 @@ TEST_F(ServerInfoListTest, PicksEveryServerAtRandomAndNoneFromAnEmptyList)
     EXPECT_EQ(fixedTextView(getServerInfoAt(2)->address), "10.0.0.2");
 }
 
-} // namespace
+}  // namespace

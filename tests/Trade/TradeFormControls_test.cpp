@@ -79,17 +79,14 @@ TEST_F(TradeFormControls, StepperStepsTheValueAndShowsItWithinTheBounds)
         {"defaults", 1, 0, 0, 999999999, 0, {{true, 1, "1"}, {false, 0, "--"}, {false, 0, "--"}}},
         {"floor at zero", 5, 0, 0, 999999999, 3, {{false, 0, "--"}}},
         {"two decimals", 5, 2, 0, 999999999, 12340, {{true, 12345, "123.45"}}},
-        {"over the top",
-         1,
-         0,
-         0,
-         10,
-         9,
-         {{true, 10, "10"}, {true, 11, "10"}, {true, 12, "10"}, {false, 11, "10"}, {false, 10, "10"}, {false, 9, "9"}}},
-        {"top 10, step 5, two decimals", 5, 2, 0, 10, 0, {{true, 5, "0.05"}, {true, 10, "0.10"}, {true, 15, "0.10"}}},
+        {"over the top", 1, 0, 0, 10, 9,
+            {{true, 10, "10"}, {true, 11, "10"}, {true, 12, "10"}, {false, 11, "10"},
+                {false, 10, "10"}, {false, 9, "9"}}},
+        {"top 10, step 5, two decimals", 5, 2, 0, 10, 0,
+            {{true, 5, "0.05"}, {true, 10, "0.10"}, {true, 15, "0.10"}}},
         {"below the bottom", 1, 0, 5, 999999999, 0, {{false, 0, "5"}, {false, 0, "5"}}},
         {"no wrap at the largest value", 1000, 0, 0, 5000, 2147483000,
-         {{true, 2147483647, "5000"}, {true, 2147483647, "5000"}}},
+            {{true, 2147483647, "5000"}, {true, 2147483647, "5000"}}},
     };
     for (const StepperCase& c : cases) {
         auto stepper = show<MiniCtrlerView>({65, 150, 230, 30});
@@ -146,7 +143,9 @@ protected:
     {
         EXPECT_EQ(control->isValue(), left) << where;
         EXPECT_EQ(control->flipBtn().currentTitle(), left ? "买" : "卖") << where;
-        EXPECT_EQ(control->flipBtn().backgroundColor(), left ? control->leftColor() : control->rightColor()) << where;
+        EXPECT_EQ(control->flipBtn().backgroundColor(),
+            left ? control->leftColor() : control->rightColor())
+            << where;
     }
     std::shared_ptr<CustomSwitchCtrl> control;
 };
@@ -233,7 +232,10 @@ TEST_F(TradeFormControls, CheckBoxShowsItsStateAndTheImagesGiven)
 
 class RadioDelegate : public customRadioBoxOperation {
 public:
-    void btnClick(RadioBox& group, UIButton& sender) override { calls.push_back({&group, sender.tag()}); }
+    void btnClick(RadioBox& group, UIButton& sender) override
+    {
+        calls.push_back({&group, sender.tag()});
+    }
     std::vector<std::pair<RadioBox*, int>> calls;
 };
 
@@ -256,7 +258,8 @@ TEST_F(TradeFormControls, RadioGroupChecksTheTappedItemAndTellsItsDelegate)
         ASSERT_EQ(delegate.calls.size(), std::size_t(pass + 1));
         EXPECT_EQ(delegate.calls.back(), std::make_pair(group.get(), 1));
         for (std::size_t i = 0; i < items.size(); ++i)
-            EXPECT_EQ(items[i]->currentImage(), i == 1 ? group->checkImg() : group->uncheckImg()) << i;
+            EXPECT_EQ(items[i]->currentImage(), i == 1 ? group->checkImg() : group->uncheckImg())
+                << i;
     }
     // An index of no item unchecks every item and tells no one.
     group->setRadioCheck(7);
@@ -283,7 +286,10 @@ TEST_F(TradeFormControls, RadioGroupWithoutItemsOrDelegate)
 
 class ComboOwner : public customComboBoxSelcet {
 public:
-    void comboxClick(CustomComboBox& box, UIButton&) override { clicks.push_back(box.isListOpen()); }
+    void comboxClick(CustomComboBox& box, UIButton&) override
+    {
+        clicks.push_back(box.isListOpen());
+    }
     void comboxSelect(CustomComboBox& box, const std::string& title) override
     {
         chosen.push_back(title);
@@ -402,4 +408,4 @@ TEST(DatePickerViewText, YearHasFourDigitsMonthAndDayTwo)
     WallClock::setTimeZone("");
 }
 
-} // namespace
+}  // namespace

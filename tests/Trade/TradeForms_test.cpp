@@ -45,7 +45,10 @@ protected:
     }
     WT_JYViewController& screen() { return trade<WT_JYViewController>(TradeSlot::OrderEntry); }
     UIView* firstResponder() const { return window->firstResponder(); }
-    void tapRadioItem(int index) { tapCentreOf(*screen().radioBoxType().itemButtons()[std::size_t(index)]); }
+    void tapRadioItem(int index)
+    {
+        tapCentreOf(*screen().radioBoxType().itemButtons()[std::size_t(index)]);
+    }
 };
 
 TEST_F(OrderEntry, OpensOnCloseTodayAndTheCaptionFollowsTheRadioChoice)
@@ -53,7 +56,8 @@ TEST_F(OrderEntry, OpensOnCloseTodayAndTheCaptionFollowsTheRadioChoice)
     EXPECT_EQ(screen().title(), "交易");
     EXPECT_EQ(screen().viewType(), WTViewControllerMgr::kOrderEntryViewType);
     EXPECT_EQ(screen().labelType().text(), "平今:");
-    EXPECT_EQ(screen().radioBoxType().itemButtons()[2]->currentImage(), screen().radioBoxType().checkImg());
+    EXPECT_EQ(screen().radioBoxType().itemButtons()[2]->currentImage(),
+        screen().radioBoxType().checkImg());
     EXPECT_EQ(screen().labelHYName().text(), "某某合约");
     EXPECT_EQ(screen().btnOrders().frame(), (Rect{120, 292.5, 80, 30}));
     EXPECT_EQ(screen().tradeToolbar()->frame(), (Rect{0, 376, 320, 40}));
@@ -93,7 +97,8 @@ TEST_F(OrderEntry, NumericFieldsTakeDigitsAndDotsOnly)
             settle();
         }
         // A pasted text with one wrong character is refused whole.
-        EXPECT_FALSE(screen().textFieldShouldChangeCharactersInRange(stepper->txtField(), {0, 0}, "12a"));
+        EXPECT_FALSE(
+            screen().textFieldShouldChangeCharactersInRange(stepper->txtField(), {0, 0}, "12a"));
     }
     tapCentreOf(screen().txtHY());
     headless.typeText("IF1203");
@@ -153,7 +158,8 @@ TEST_F(OrderEntry, FilledFormStaysAfterLeavingAndComingBack)
 
     tapToolbarItem(screen(), WTViewBaseController::ToolbarItem::Assets);
     ASSERT_NE(top(), &screen());
-    tapToolbarItem(*dynamic_cast<WTViewBaseController*>(top()), WTViewBaseController::ToolbarItem::OrderEntry);
+    tapToolbarItem(
+        *dynamic_cast<WTViewBaseController*>(top()), WTViewBaseController::ToolbarItem::OrderEntry);
     ASSERT_EQ(top(), &screen());
     EXPECT_EQ(screen().txtHY().text(), "IF1203");
     EXPECT_EQ(screen().minCtrlPrice().txtField().text(), "1");
@@ -170,8 +176,14 @@ protected:
         tapCentreOf(gridButton(TradePasswordChange));
         ASSERT_EQ(top(), &screen());
     }
-    WT_ChangePwdViewController& screen() { return trade<WT_ChangePwdViewController>(TradeSlot::PasswordChange); }
-    std::vector<UITextField*> fields() { return {&screen().oldPwd(), &screen().newPwd(), &screen().newVerifyPwd()}; }
+    WT_ChangePwdViewController& screen()
+    {
+        return trade<WT_ChangePwdViewController>(TradeSlot::PasswordChange);
+    }
+    std::vector<UITextField*> fields()
+    {
+        return {&screen().oldPwd(), &screen().newPwd(), &screen().newVerifyPwd()};
+    }
 };
 
 TEST_F(PasswordChange, FieldsAreMaskedAndNoPasswordIsLoggedOrDrawn)
@@ -201,8 +213,8 @@ TEST_F(PasswordChange, FieldsAreMaskedAndNoPasswordIsLoggedOrDrawn)
 TEST_F(PasswordChange, ReturnCyclesThroughTheThreeFields)
 {
     tapCentreOf(screen().oldPwd());
-    const std::vector<UITextField*> order = {&screen().newPwd(), &screen().newVerifyPwd(), &screen().oldPwd(),
-                                             &screen().newPwd()};
+    const std::vector<UITextField*> order = {
+        &screen().newPwd(), &screen().newVerifyPwd(), &screen().oldPwd(), &screen().newPwd()};
     for (UITextField* next : order) {
         headless.typeText("\n");
         EXPECT_EQ(window->firstResponder(), next) << next->tag();
@@ -264,8 +276,8 @@ protected:
     std::vector<bool> shownSegments()
     {
         return {!screen().segView(WT_YHZZViewController::kTransfer).isHidden(),
-                !screen().segView(WT_YHZZViewController::kBalance).isHidden(),
-                !screen().segView(WT_YHZZViewController::kRecords).isHidden()};
+            !screen().segView(WT_YHZZViewController::kBalance).isHidden(),
+            !screen().segView(WT_YHZZViewController::kRecords).isHidden()};
     }
 };
 
@@ -296,7 +308,8 @@ TEST_F(Transfer, FillsTheTransferFormWithChoicesAndAFilteredAmount)
         headless.typeText(a.typed);
         EXPECT_EQ(screen().txtTotal().text(), a.text) << a.typed;
     }
-    EXPECT_FALSE(screen().textFieldShouldChangeCharactersInRange(screen().txtTotal(), {0, 0}, "12a"));
+    EXPECT_FALSE(
+        screen().textFieldShouldChangeCharactersInRange(screen().txtTotal(), {0, 0}, "12a"));
     headless.typeText("\n");
     settle();
     EXPECT_EQ(window->firstResponder(), nullptr);
@@ -354,14 +367,16 @@ TEST_F(Transfer, LeavingEmptiesEveryFieldChoiceAndDate)
 
     tapToolbarItem(screen(), WTViewBaseController::ToolbarItem::Assets);
     ASSERT_NE(top(), &screen());
-    tapToolbarItem(*dynamic_cast<WTViewBaseController*>(top()), WTViewBaseController::ToolbarItem::Transfer);
+    tapToolbarItem(
+        *dynamic_cast<WTViewBaseController*>(top()), WTViewBaseController::ToolbarItem::Transfer);
     ASSERT_EQ(top(), &screen());
     EXPECT_EQ(shownSegments(), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(screen().segments().selectedSegmentIndex(), 0);
     for (UITextField* field : {&screen().txtZJPwd(), &screen().txtBankPwd(), &screen().txtTotal(),
-                               &screen().txtBankPwdYECX(), &screen().txtBgnDate().textField()})
+             &screen().txtBankPwdYECX(), &screen().txtBgnDate().textField()})
         EXPECT_EQ(field->text(), "") << field->tag();
-    for (CustomComboBox* box : {&screen().comboBoxDirect(), &screen().comboBoxBank(), &screen().comboBoxBankYECX()}) {
+    for (CustomComboBox* box :
+        {&screen().comboBoxDirect(), &screen().comboBoxBank(), &screen().comboBoxBankYECX()}) {
         EXPECT_EQ(box->strTitle(), "");
         EXPECT_EQ(box->btnResponse().currentTitle(), "");
         EXPECT_FALSE(box->isListOpen());
@@ -369,4 +384,4 @@ TEST_F(Transfer, LeavingEmptiesEveryFieldChoiceAndDate)
     EXPECT_EQ(screen().txtBgnDate().subview().superview(), nullptr);
 }
 
-} // namespace
+}  // namespace

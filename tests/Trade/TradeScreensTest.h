@@ -78,6 +78,7 @@ protected:
         return titles;
     }
 
-    std::shared_ptr<SecuritiesTraderListController> grid = std::make_shared<SecuritiesTraderListController>();
+    std::shared_ptr<SecuritiesTraderListController> grid =
+        std::make_shared<SecuritiesTraderListController>();
     HeadlessHost headless;
 };

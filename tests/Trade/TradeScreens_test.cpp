@@ -34,9 +34,12 @@ TEST_F(TradeScreens, GridShowsTheBundleFunctionsThreeToARow)
 {
     const auto& buttons = grid->iconButtons();
     ASSERT_EQ(buttons.size(), 9u);
-    const char* titles[] = {"资产", "交易", "撤单", "成交回报", "当日委托", "当日成交", "银期转账", "修改密码", "退出"};
+    const char* titles[] = {
+        "资产", "交易", "撤单", "成交回报", "当日委托", "当日成交", "银期转账", "修改密码", "退出"};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        EXPECT_EQ(buttons[i]->frame(), (Rect{15 + double(i % 3) * 105, 12 + double(i / 3) * 117, 75, 85})) << i;
+        EXPECT_EQ(
+            buttons[i]->frame(), (Rect{15 + double(i % 3) * 105, 12 + double(i / 3) * 117, 75, 85}))
+            << i;
         EXPECT_EQ(buttons[i]->currentTitle(), titles[i]);
         EXPECT_NE(buttons[i]->currentBackgroundImage(), nullptr) << i;
     }
@@ -53,10 +56,9 @@ TEST_F(TradeScreens, ShorterOfTheTwoListsDecidesTheButtonCount)
     for (int i = 0; i < 8; ++i)
         tags += "<integer>" + std::to_string(2001 + i) + "</integer>";
     ASSERT_TRUE(FileIO::write(resources.file(SecuritiesTraderListController::kIconFile),
-                                  "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ICONBTN</key><array>" +
-                                      names + "</array><key>BTNTAG</key><array>" + tags +
-                                      "</array></dict></plist>",
-                              false));
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ICONBTN</key><array>" + names +
+            "</array><key>BTNTAG</key><array>" + tags + "</array></dict></plist>",
+        false));
     const std::string bundle = Paths::resourcesDirectory();
     Paths::setResourcesDirectory(resources.path());
     auto other = std::make_shared<SecuritiesTraderListController>();
@@ -112,7 +114,8 @@ TEST_F(TradeScreens, GridToolbarTradeItemDoesNothingThere)
 TEST_F(TradeScreens, SearchButtonOpensTheSecuritySearch)
 {
     tapCentreOf(gridButton(TradeDealReport));
-    const auto& search = trade<WT_CJHBViewController>(TradeSlot::DealReport).navigationItem().rightBarButtonItem();
+    const auto& search =
+        trade<WT_CJHBViewController>(TradeSlot::DealReport).navigationItem().rightBarButtonItem();
     ASSERT_NE(search, nullptr);
     ASSERT_NE(search->customView(), nullptr);
     tapCentreOf(*search->customView());
@@ -129,7 +132,8 @@ TEST_F(TradeScreens, ExitReturnsHomeWithTheBarShown)
 
 TEST_F(TradeScreens, DoubleTapPushesTheScreenOnce)
 {
-    const Rect frame = gridButton(TradeAssets).convertRect(gridButton(TradeAssets).bounds(), nullptr);
+    const Rect frame =
+        gridButton(TradeAssets).convertRect(gridButton(TradeAssets).bounds(), nullptr);
     headless.tap({frame.x + 30, frame.y + 30});
     headless.tap({frame.x + 30, frame.y + 30});
     settle();
@@ -191,7 +195,8 @@ TEST_F(TradeScreens, AssetsListShowsItsHeaderOverAnEmptyBody)
     EXPECT_EQ(assets.labelBZJ()->frame(), (Rect{80, 0, 70, 35}));
     EXPECT_EQ(assets.labelKY()->frame(), (Rect{240, 0, 70, 35}));
     EXPECT_EQ(assets.btnQueryDetail()->frame(), (Rect{220, 35, 90, 30}));
-    EXPECT_EQ(headerTitles(list), (std::vector<std::string>{"成交日期", "股票名称", "成交数量", "成交均价"}));
+    EXPECT_EQ(headerTitles(list),
+        (std::vector<std::string>{"成交日期", "股票名称", "成交数量", "成交均价"}));
     EXPECT_EQ(list.firstTitle().textColor(), named("clrDarkYellowText"));
     for (std::size_t i = 0; i < list.columnButtons().size(); ++i)
         EXPECT_EQ(list.columnButtons()[i]->frame(), (Rect{75 * double(i), 5, 75, 25})) << i;
@@ -218,7 +223,8 @@ TEST_F(TradeScreens, OrderListSwitchesBetweenItsListsInPlace)
     WTListViewBase& list = *lists.listView();
     EXPECT_EQ(lists.title(), "当日委托");
     EXPECT_EQ(lists.titleC->titleStr(), "当日委托");
-    EXPECT_EQ(headerTitles(list), (std::vector<std::string>{"成交日期", "股票名称", "成交数量", "成交均价"}));
+    EXPECT_EQ(headerTitles(list),
+        (std::vector<std::string>{"成交日期", "股票名称", "成交数量", "成交均价"}));
     EXPECT_EQ(list.firstTitle().textColor(), named("clrWhiteText"));
     EXPECT_EQ(list.frame(), (Rect{0, 0, 320, 376}));
     saveScreenshotForReview("trade-today-orders");
@@ -231,10 +237,13 @@ TEST_F(TradeScreens, OrderListSwitchesBetweenItsListsInPlace)
         double headerWidth;
     };
     const Step steps[] = {
-        {WTViewBaseController::ToolbarItem::CancelOrders, TradeCancelOrders, "撤单", {"委托时间", "股票代码", "证券代码"}, 150},
+        {WTViewBaseController::ToolbarItem::CancelOrders, TradeCancelOrders, "撤单",
+            {"委托时间", "股票代码", "证券代码"}, 150},
         // Again: already shown, nothing changes.
-        {WTViewBaseController::ToolbarItem::CancelOrders, TradeCancelOrders, "撤单", {"委托时间", "股票代码", "证券代码"}, 150},
-        {WTViewBaseController::ToolbarItem::TodayDeals, TradeTodayDeals, "当日成交", {"成交日期", "股票名称", "成交数量", "成交均价"}, 225},
+        {WTViewBaseController::ToolbarItem::CancelOrders, TradeCancelOrders, "撤单",
+            {"委托时间", "股票代码", "证券代码"}, 150},
+        {WTViewBaseController::ToolbarItem::TodayDeals, TradeTodayDeals, "当日成交",
+            {"成交日期", "股票名称", "成交数量", "成交均价"}, 225},
     };
     for (const Step& step : steps) {
         tapToolbarItem(lists, step.item);
@@ -269,8 +278,9 @@ TEST_F(TradeScreens, DealReportRowsAlternateTheirShades)
     EXPECT_EQ(table.numberOfRowsInSection(0), 0);
 
     report.setArray({"IF1312 买入开仓 1手 成交价 2450.0",
-                     "IF1312 卖出平仓 1手 成交价 2461.2 这一条回报很长，要在六十点高的行里折成几行，超出的部分在底边被剪掉，不压到下一行上",
-                     "cu1401 买入开仓 2手"});
+        "IF1312 卖出平仓 1手 成交价 2461.2 "
+        "这一条回报很长，要在六十点高的行里折成几行，超出的部分在底边被剪掉，不压到下一行上",
+        "cu1401 买入开仓 2手"});
     table.reloadData();
     headless.render();
     struct Row {
@@ -291,7 +301,9 @@ TEST_F(TradeScreens, DealReportRowsAlternateTheirShades)
         EXPECT_EQ(cell->frame().height, 60);
         // The text keeps a 5-point margin each side and 4 above and below.
         const Rect cellBounds = cell->contentView()->bounds();
-        EXPECT_EQ(cell->subjectLabel().frame(), (Rect{5, 4, cellBounds.width - 10, cellBounds.height - 8})) << r;
+        EXPECT_EQ(cell->subjectLabel().frame(),
+            (Rect{5, 4, cellBounds.width - 10, cellBounds.height - 8}))
+            << r;
     }
     saveScreenshotForReview("trade-deal-report");
 
@@ -301,4 +313,4 @@ TEST_F(TradeScreens, DealReportRowsAlternateTheirShades)
     EXPECT_FALSE(table.indexPathForSelectedRow().has_value());
 }
 
-} // namespace
+}  // namespace

@@ -13,7 +13,10 @@ namespace {
 
 class HookedTradeScreen : public WTViewBaseController {
 public:
-    explicit HookedTradeScreen(std::vector<std::string>& log) : log_(log) {}
+    explicit HookedTradeScreen(std::vector<std::string>& log)
+        : log_(log)
+    {
+    }
     void keyboardWillShow(const Notification&) override { log_.push_back("will show"); }
     void showCloseKeyBoard(const Notification&) override { log_.push_back("shown"); }
     void hideCloseKeyBoard(const Notification&) override { log_.push_back("hidden"); }
@@ -24,22 +27,25 @@ private:
     std::vector<std::string>& log_;
 };
 
-void postAll() {
+void postAll()
+{
     NotificationCenter& center = NotificationCenter::defaultCenter();
     for (const char* name : {UIKeyboardWillShowNotification, UIKeyboardDidShowNotification,
-                             UIKeyboardWillHideNotification, UIApplicationDidBecomeActiveNotification,
-                             UIApplicationWillResignActiveNotification}) {
+             UIKeyboardWillHideNotification, UIApplicationDidBecomeActiveNotification,
+             UIApplicationWillResignActiveNotification}) {
         center.post(name);
     }
 }
 
 }  // namespace
 
-TEST(TradeScreenNotifications, ReachTheirHooksUntilTheScreenIsDestroyed) {
+TEST(TradeScreenNotifications, ReachTheirHooksUntilTheScreenIsDestroyed)
+{
     std::vector<std::string> log;
     auto screen = std::make_unique<HookedTradeScreen>(log);
     postAll();
-    EXPECT_EQ(log, (std::vector<std::string>{"will show", "shown", "hidden", "active", "resigning"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"will show", "shown", "hidden", "active", "resigning"}));
     screen.reset();
     log.clear();
     postAll();

@@ -43,4 +43,4 @@ TEST(ColorConstant, ComponentsInOrder)
     EXPECT_EQ((std::array{red, green, blue, alpha}), (std::array{0.1f, 0.2f, 0.3f, 0.4f}));
 }
 
-} // namespace
+}  // namespace

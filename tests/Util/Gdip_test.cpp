@@ -34,15 +34,17 @@ TEST(Gdip, RectanglesBracketTheirWorkAndFlush)
     const Rect rect{10, 20, 30, 40};
     RecordingContext context;
     Gdip::fillRect(&context, rect, kRed);
-    EXPECT_EQ(kinds(context), (std::vector{Kind::Save, Kind::Save, Kind::SetAntialias, Kind::FillRect,
-                                           Kind::Restore, Kind::Flush, Kind::Restore}));
+    EXPECT_EQ(kinds(context),
+        (std::vector{Kind::Save, Kind::Save, Kind::SetAntialias, Kind::FillRect, Kind::Restore,
+            Kind::Flush, Kind::Restore}));
     EXPECT_EQ(context.operations(Kind::FillRect)[0].rect, rect);
     EXPECT_EQ(context.operations(Kind::FillRect)[0].color, kRed);
 
     context.clear();
     Gdip::drawRect(&context, rect, kBlue);
-    EXPECT_EQ(kinds(context), (std::vector{Kind::Save, Kind::SetAntialias, Kind::SetLineWidth, Kind::AddRect,
-                                           Kind::StrokePath, Kind::Flush, Kind::Restore}));
+    EXPECT_EQ(kinds(context),
+        (std::vector{Kind::Save, Kind::SetAntialias, Kind::SetLineWidth, Kind::AddRect,
+            Kind::StrokePath, Kind::Flush, Kind::Restore}));
     EXPECT_EQ(context.operations(Kind::StrokePath)[0].color, kBlue);
     EXPECT_EQ(context.operations(Kind::SetLineWidth)[0].values, std::vector<double>{1});
 }
@@ -87,7 +89,7 @@ TEST(Gdip, NothingWithoutAContext)
     // Text goes to the current context; there is none.
     ASSERT_EQ(GraphicsContext::current(), nullptr);
     Gdip::drawStringInRect2({.fontSize = 14, .verticallyCentred = true}, "abc", {0, 0, 50, 20},
-                            TextAlignment::Left, kRed);
+        TextAlignment::Left, kRed);
     Gdip::drawTexttoContext("abc", {0, 0}, kRed);
 }
 
@@ -96,11 +98,13 @@ TEST(Gdip, TwoPointCurveIsOneQuadraticSegmentAndOneLine)
     const Point pts[] = {{10, 20}, {31, 41}};
     RecordingContext context;
     Gdip::drawCurveLine(&context, pts, 2, kRed, 1.2f, false);
-    EXPECT_EQ(kinds(context), (std::vector{Kind::Save, Kind::SetAntialias, Kind::SetLineWidth, Kind::MoveTo,
-                                           Kind::QuadCurveTo, Kind::LineTo, Kind::StrokePath, Kind::SetAntialias,
-                                           Kind::Flush, Kind::Restore}));
+    EXPECT_EQ(kinds(context),
+        (std::vector{Kind::Save, Kind::SetAntialias, Kind::SetLineWidth, Kind::MoveTo,
+            Kind::QuadCurveTo, Kind::LineTo, Kind::StrokePath, Kind::SetAntialias, Kind::Flush,
+            Kind::Restore}));
     EXPECT_EQ(context.operations(Kind::MoveTo)[0].points, std::vector<Point>{pts[0]});
-    EXPECT_EQ(context.operations(Kind::QuadCurveTo)[0].points, (std::vector<Point>{pts[0], {20.5, 30.5}}));
+    EXPECT_EQ(context.operations(Kind::QuadCurveTo)[0].points,
+        (std::vector<Point>{pts[0], {20.5, 30.5}}));
     EXPECT_EQ(context.operations(Kind::LineTo)[0].points, std::vector<Point>{pts[1]});
     const auto antialias = context.operations(Kind::SetAntialias);
     EXPECT_FALSE(antialias[0].flag);
@@ -141,9 +145,10 @@ TEST(Gdip, AreaUnderTheCurveIsClippedDownToTheBottom)
     const UIColor colors[] = {kRed, kBlue};
     RecordingContext context;
     Gdip::fillGradientPolygon(&context, {0, 5, 100, 60}, pts, 3, colors, 2);
-    EXPECT_EQ(kinds(context), (std::vector{Kind::Save, Kind::BeginPath, Kind::MoveTo, Kind::LineTo, Kind::QuadCurveTo,
-                                           Kind::QuadCurveTo, Kind::LineTo, Kind::LineTo, Kind::LineTo, Kind::ClosePath,
-                                           Kind::Clip, Kind::LinearGradient, Kind::Restore}));
+    EXPECT_EQ(kinds(context),
+        (std::vector{Kind::Save, Kind::BeginPath, Kind::MoveTo, Kind::LineTo, Kind::QuadCurveTo,
+            Kind::QuadCurveTo, Kind::LineTo, Kind::LineTo, Kind::LineTo, Kind::ClosePath,
+            Kind::Clip, Kind::LinearGradient, Kind::Restore}));
     const auto lines = context.operations(Kind::LineTo);
     EXPECT_EQ(context.operations(Kind::MoveTo)[0].points, (std::vector<Point>{{10, 65}}));
     EXPECT_EQ(lines[0].points, std::vector<Point>{pts[0]});
@@ -160,8 +165,9 @@ TEST(Gdip, PolygonIsClosedAndFilled)
     const Point pts[] = {{0, 0}, {10, 0}, {5, 8}};
     RecordingContext context;
     Gdip::fillPolygon(&context, pts, 3, kBlue);
-    EXPECT_EQ(kinds(context), (std::vector{Kind::Save, Kind::SetAntialias, Kind::BeginPath, Kind::MoveTo, Kind::LineTo,
-                                           Kind::LineTo, Kind::ClosePath, Kind::FillPath, Kind::Flush, Kind::Restore}));
+    EXPECT_EQ(kinds(context),
+        (std::vector{Kind::Save, Kind::SetAntialias, Kind::BeginPath, Kind::MoveTo, Kind::LineTo,
+            Kind::LineTo, Kind::ClosePath, Kind::FillPath, Kind::Flush, Kind::Restore}));
     EXPECT_EQ(context.operations(Kind::FillPath)[0].color, kBlue);
 }
 
@@ -218,16 +224,28 @@ TEST_F(GdipPixels, ShapesLeaveTheCallersStateAlone)
     const Point pts[] = {{20, 20}, {40, 30}, {60, 20}};
     const UIColor colors[] = {kRed, kRed};
     const std::function<void()> shapes[] = {
-        [&] { Gdip::fillRect(&context, {0, 0, 5, 5}, kRed); },
-        [&] { Gdip::drawRect(&context, {0, 0, 5, 5}, kRed); },
-        [&] { Gdip::drawRect(&context, {0, 0, 5, 5}, kRed, 3, false); },
-        [&] { Gdip::drawRoundRect(&context, {0, 0, 9, 9}, 2, 2, kRed); },
+        [&] {
+            Gdip::fillRect(&context, {0, 0, 5, 5}, kRed);
+        },
+        [&] {
+            Gdip::drawRect(&context, {0, 0, 5, 5}, kRed);
+        },
+        [&] {
+            Gdip::drawRect(&context, {0, 0, 5, 5}, kRed, 3, false);
+        },
+        [&] {
+            Gdip::drawRoundRect(&context, {0, 0, 9, 9}, 2, 2, kRed);
+        },
         [&] { Gdip::drawLine(&context, pts, 3, kRed, 4); },
         [&] { Gdip::drawDashLine(&context, pts, 3, kRed, 4); },
         [&] { Gdip::drawCurveLine(&context, pts, 3, kRed, 4, false); },
         [&] { Gdip::fillPolygon(&context, pts, 3, kRed); },
-        [&] { Gdip::fillGradientRect(&context, {0, 0, 5, 5}, colors, 2); },
-        [&] { Gdip::fillGradientPolygon(&context, {0, 0, 5, 5}, pts, 3, colors, 2); },
+        [&] {
+            Gdip::fillGradientRect(&context, {0, 0, 5, 5}, colors, 2);
+        },
+        [&] {
+            Gdip::fillGradientPolygon(&context, {0, 0, 5, 5}, pts, 3, colors, 2);
+        },
     };
     context.setStrokeColor(kBlue);
     context.setShouldAntialias(true);
@@ -277,7 +295,8 @@ TEST(GdipText, MeasuresWrappedWithin300Points)
 {
     const UIFont font = Util::GetSysFont();
     const Size one = Gdip::getDspStringSize("word", font);
-    const Size many = Gdip::getDspStringSize(std::string(60, 'x') + " " + std::string(60, 'x'), font);
+    const Size many =
+        Gdip::getDspStringSize(std::string(60, 'x') + " " + std::string(60, 'x'), font);
     EXPECT_LE(many.width, 300);
     EXPECT_GE(many.height, 2 * one.height);
 }
@@ -308,7 +327,7 @@ TEST_F(GdipTextDrawing, FontSizeAndCentring)
 
     context.clear();
     Gdip::drawStringInRect2({.bold = true, .fontSize = 15, .verticallyCentred = true}, "600000",
-                            rect, TextAlignment::Left, kRed);
+        rect, TextAlignment::Left, kRed);
     const auto centred = onlyText();
     const FontMetrics& metrics = Font::named("Helvetica-Bold", 15).metrics();
     const double height = metrics.xHeight + metrics.capHeight;
@@ -320,22 +339,22 @@ TEST_F(GdipTextDrawing, ShortensOnlyThroughTheShorteningVariant)
 {
     const Rect narrow{0, 0, 30, 20};
     const std::string price = "1234567890.00";
-    Gdip::drawStringInRect2({.fontSize = 14, .verticallyCentred = true}, price, narrow,
-                            TextAlignment::Left, kRed);
+    Gdip::drawStringInRect2(
+        {.fontSize = 14, .verticallyCentred = true}, price, narrow, TextAlignment::Left, kRed);
     EXPECT_EQ(onlyText().text, Gdip::getDspString(price, Util::GetSysFont2(14), narrow));
     EXPECT_LT(onlyText().text.size(), price.size());
 
     context.clear();
     Gdip::drawStringInRectEx({.fontSize = 14, .verticallyCentred = true}, price, narrow,
-                             TextAlignment::Center, LineBreakMode::MiddleTruncation, kRed);
+        TextAlignment::Center, LineBreakMode::MiddleTruncation, kRed);
     EXPECT_EQ(onlyText().text, price);
     EXPECT_EQ(onlyText().lineBreakMode, LineBreakMode::MiddleTruncation);
 
     context.clear();
     const Gdip::TextStyle style{.fontSize = 14, .verticallyCentred = true};
     Gdip::drawStringInRect2(style, std::nullopt, narrow, TextAlignment::Left, kRed);
-    Gdip::drawStringInRectEx(style, std::nullopt, narrow, TextAlignment::Left,
-                             LineBreakMode::WordWrap, kRed);
+    Gdip::drawStringInRectEx(
+        style, std::nullopt, narrow, TextAlignment::Left, LineBreakMode::WordWrap, kRed);
     Gdip::drawStringInRect(0, std::nullopt, narrow, TextAlignment::Left, kRed);
     Gdip::drawStringInRect(std::nullopt, narrow, Util::GetSysFont(), TextAlignment::Left, kRed);
     Gdip::drawTexttoContext(std::nullopt, {0, 0}, kRed);
@@ -351,10 +370,10 @@ TEST_F(GdipTextDrawing, FitShrinksTheDefaultFontDownToNine)
         double expectedAtMost;
         double expectedAtLeast;
     } cases[] = {
-        {0, 20, 16, 16},     // no fitting
-        {1, 500, 16, 16},    // fits at the default size
-        {1, 60, 15, 9},      // shrinks
-        {1, 1, 9, 9},        // stops at nine
+        {0, 20, 16, 16},   // no fitting
+        {1, 500, 16, 16},  // fits at the default size
+        {1, 60, 15, 9},    // shrinks
+        {1, 1, 9, 9},      // stops at nine
     };
     for (const auto& c : cases) {
         context.clear();
@@ -374,8 +393,7 @@ TEST(GdipTextPixels, CutAsciiStaysInsideItsRectangle)
     CairoContext context(surface);
     GraphicsContext::Scope scope(context);
     Gdip::drawStringInRect2({.fontSize = 14, .verticallyCentred = true},
-                            "ABCDEFGHIJKLMNOPQRSTUVWXYZ", {10, 0, 80, 40}, TextAlignment::Left,
-                            kRed);
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ", {10, 0, 80, 40}, TextAlignment::Left, kRed);
     const InkBounds ink = inkBounds(surface);
     ASSERT_FALSE(ink.empty());
     EXPECT_GE(ink.left, 10);
@@ -383,4 +401,4 @@ TEST(GdipTextPixels, CutAsciiStaysInsideItsRectangle)
     EXPECT_TRUE(pixelNear(surface, 0, 0, kNothing));
 }
 
-} // namespace
+}  // namespace

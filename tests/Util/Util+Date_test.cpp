@@ -25,7 +25,9 @@ TEST(UtilDateFormat, DayDateWithTwoDigitFields)
         int year, month, day;
         const char* text;
     } cases[] = {
-        {2012, 3, 5, "2012/03/05"}, {2012, 12, 31, "2012/12/31"}, {2012, 0, 0, "2012/00/00"},
+        {2012, 3, 5, "2012/03/05"},
+        {2012, 12, 31, "2012/12/31"},
+        {2012, 0, 0, "2012/00/00"},
         {2012, 10, 9, "2012/10/09"},
     };
     for (const auto& c : cases)
@@ -46,8 +48,8 @@ TEST(UtilDateFormat, RightsValidityWordPacksTwoDates)
     for (const auto& c : cases) {
         int by, bm, bd, ey, em, ed;
         Util::parsePowerDate(c.word, by, bm, bd, ey, em, ed);
-        EXPECT_EQ((std::array{by, bm, bd, ey, em, ed}),
-                  (std::array{c.by, c.bm, c.bd, c.ey, c.em, c.ed}))
+        EXPECT_EQ(
+            (std::array{by, bm, bd, ey, em, ed}), (std::array{c.by, c.bm, c.bd, c.ey, c.em, c.ed}))
             << std::hex << c.word;
     }
 }
@@ -65,11 +67,11 @@ TEST_F(UtilDate, SecondsWithinTheMonthRestartEachMonth)
     WallClock::setNowForTesting(kMarchFirst2012 + 5);
     EXPECT_EQ(Util::getSecondsValInCurTime(), 86405u);
 
-    WallClock::setNowForTesting(kMarchFirst2012 - 1);   // 29 February, 23:59:59
+    WallClock::setNowForTesting(kMarchFirst2012 - 1);  // 29 February, 23:59:59
     EXPECT_EQ(Util::getSecondsValInCurTime(), 29u * 86400 + 86399);
 
     WallClock::setNowForTesting(kMarchFirst2012 + 30 * 86400 + 12 * 3600);
     EXPECT_EQ(Util::getSecondsValInCurTime(), 31u * 86400 + 12 * 3600);
 }
 
-} // namespace
+}  // namespace

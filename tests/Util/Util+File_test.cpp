@@ -35,7 +35,7 @@ TEST_F(UtilFile, SaveFileUpdatesAnExistingDictionary)
     const std::string path = Util::getFilePath("user.plist");
     ASSERT_TRUE(PlistValue(PlistValue::Dict{{"keep", 1}, {"a", "old"}}).writeFile(path));
 
-    EXPECT_TRUE(Util::saveFile(path, {"new", 7, true}, {"a", "b"}));   // the extra value has no key
+    EXPECT_TRUE(Util::saveFile(path, {"new", 7, true}, {"a", "b"}));  // the extra value has no key
 
     const PlistValue expected(PlistValue::Dict{{"keep", 1}, {"a", "new"}, {"b", 7}});
     EXPECT_EQ(PlistValue::readFile(path), expected);
@@ -55,4 +55,4 @@ TEST_F(UtilFile, SaveFileWritesNothingWithoutADictionary)
     EXPECT_FALSE(Util::saveFile("", {1}, {"a"}));
 }
 
-} // namespace
+}  // namespace

@@ -10,7 +10,7 @@ TEST(UtilFont, OneFontSizeOfWidthPerCharacter)
     EXPECT_EQ(Util::GetSysFontWidth(12), 12);
     EXPECT_EQ(Util::GetNSStringWidth(""), 0);
     EXPECT_EQ(Util::GetNSStringWidth("ab系统"), 4 * 16);
-    EXPECT_EQ(Util::GetNSStringWidth("\xF0\x9F\x98\x80"), 2 * 16);   // a surrogate pair
+    EXPECT_EQ(Util::GetNSStringWidth("\xF0\x9F\x98\x80"), 2 * 16);  // a surrogate pair
 }
 
 TEST(UtilFont, HelveticaRegularAndBold)
@@ -30,4 +30,4 @@ TEST(UtilFont, LineHeightIsXHeightPlusCapHeight)
     EXPECT_EQ(Util::GetSysFontHeight2(20), 24);
 }
 
-} // namespace
+}  // namespace

@@ -19,13 +19,13 @@ TEST(UtilFormat, FloatIsPrintedRoundedThenCutToTheWidth)
 {
     const FloatCase cases[] = {
         {1234.567f, 7, 2, "1234.57"},
-        {1234.567f, 6, 2, "1234.5"},   // cut, not rounded again
-        {12345.678f, 6, 2, "12345"},   // integer part fills the width less one: no point
+        {1234.567f, 6, 2, "1234.5"},  // cut, not rounded again
+        {12345.678f, 6, 2, "12345"},  // integer part fills the width less one: no point
         {12345.678f, 5, 2, "12345"},
         {123456.78f, 5, 2, "123456"},  // integer part wider than the width is kept whole
         {-12.345f, 5, 2, "-12.3"},     // the sign counts
         {99.999f, 5, 2, "100.0"},
-        {12.5f, 7, 0, "12"},           // ties go to the even digit
+        {12.5f, 7, 0, "12"},  // ties go to the even digit
         {13.5f, 7, 0, "14"},
         {123456789.0f, 3, 0, "123456792"},  // no decimals: no width at all
         {0.0f, 7, 2, ""},
@@ -60,7 +60,8 @@ TEST(UtilFormat, PriceIsScaledByItsDecimals)
         {10050, 8, 4, "1.0050"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Util::FormatPrice(c.price, c.len, c.dig), c.expected) << c.price << " dig " << c.dig;
+        EXPECT_EQ(Util::FormatPrice(c.price, c.len, c.dig), c.expected)
+            << c.price << " dig " << c.dig;
     EXPECT_EQ(Util::FormatIntPer(1234), "12.34");
     EXPECT_EQ(Util::FormatIntPer(0), "--");
 }
@@ -72,11 +73,12 @@ TEST(UtilFormat, PriceDecimalsOutsideTheIntegerRangeAreClamped)
     const PriceCase cases[] = {
         {1234, 7, -1, "1234"},
         {INT_MIN, 7, -5, "-2147483648"},
-        {1234, 20, 12, "0.000001234"},   // as 9 decimals
+        {1234, 20, 12, "0.000001234"},  // as 9 decimals
         {INT_MAX, 3, 40, "2.1"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Util::FormatPrice(c.price, c.len, c.dig), c.expected) << c.price << " dig " << c.dig;
+        EXPECT_EQ(Util::FormatPrice(c.price, c.len, c.dig), c.expected)
+            << c.price << " dig " << c.dig;
     EXPECT_EQ(Util::FormatIntPrice(INT_MAX, 7, 40), "2");
     EXPECT_EQ(Util::FormatDStr(3.4e38f, 5, 60).size(), 39u);
 }
@@ -88,7 +90,7 @@ TEST(UtilFormat, IntPriceAddsAHalfAndDropsTheFraction)
         {1234, 7, 2, "12"},
         {1250, 7, 2, "13"},
         {1249, 7, 2, "12"},
-        {3, 7, 2, ""},      // non-zero, but comes to 0
+        {3, 7, 2, ""},  // non-zero, but comes to 0
         {-270, 7, 2, "-2"},
         {123456789, 3, 2, "1234568"},
         {INT_MAX, 7, 0, "2147483648"},
@@ -155,7 +157,10 @@ TEST(UtilFormat, PlainIntegers)
         const char* fromInteger;
         const char* volumeNoUnit;
     } cases[] = {
-        {INT_MIN, "--", ""}, {0, "--", ""}, {1, "1", "1"}, {123456789, "123456789", "123456789"},
+        {INT_MIN, "--", ""},
+        {0, "--", ""},
+        {1, "1", "1"},
+        {123456789, "123456789", "123456789"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Util::FromInteger(c.value), c.fromInteger) << c.value;
@@ -175,9 +180,9 @@ TEST(UtilFormat, ColourOfAValueAgainstItsReference)
         {1250, 1200, "clrRise", "clrRiseEx"},
         {1150, 1200, "clrFall", "clrFallEx"},
         {1200, 1200, "clrPlane", "clrPlane"},
-        {0, -5, "clrPlane", "clrRiseEx"},    // a missing value is flat, whatever the reference
+        {0, -5, "clrPlane", "clrRiseEx"},  // a missing value is flat, whatever the reference
         {0, 5, "clrPlane", "clrFallEx"},
-        {-3, 0, "clrFall", "clrFallEx"},     // signed comparison
+        {-3, 0, "clrFall", "clrFallEx"},  // signed comparison
         {INT_MIN, INT_MAX, "clrFall", "clrFallEx"},
     };
     for (const auto& c : cases) {
@@ -186,4 +191,4 @@ TEST(UtilFormat, ColourOfAValueAgainstItsReference)
     }
 }
 
-} // namespace
+}  // namespace

@@ -42,7 +42,10 @@ protected:
         ASSERT_EQ(sheets.size(), 1u);
         tap(*sheets.back()->buttonAtIndex(index));
     }
-    static std::vector<std::string> opened() { return UIApplication::sharedApplication().openedURLs(); }
+    static std::vector<std::string> opened()
+    {
+        return UIApplication::sharedApplication().openedURLs();
+    }
 
     std::shared_ptr<AboutPageController> about = std::make_shared<AboutPageController>();
     HeadlessHost headless;
@@ -54,8 +57,9 @@ TEST_F(AboutPage, TheTelephoneButtonsPlaceTheirCalls)
     tap(*about->buttonWithTag(AboutPageController::kServiceCall));
     tap(*about->buttonWithTag(AboutPageController::kCooperationCall));
     const Config& config = Config::Instance();
-    EXPECT_EQ(opened(), (std::vector<std::string>{"tel:" + config.string(Config::ServiceTelephone),
-                                                  "tel:" + config.string(Config::CooperationTelephone)}));
+    EXPECT_EQ(opened(),
+        (std::vector<std::string>{"tel:" + config.string(Config::ServiceTelephone),
+            "tel:" + config.string(Config::CooperationTelephone)}));
 }
 
 TEST_F(AboutPage, TheLinkSheetsOpenTheirPageOnlyWhenChosen)
@@ -67,9 +71,11 @@ TEST_F(AboutPage, TheLinkSheetsOpenTheirPageOnlyWhenChosen)
     tapSheetButton(0);
     tap(*about->buttonWithTag(AboutPageController::kDownloadPage));
     tapSheetButton(0);
-    EXPECT_EQ(opened(), (std::vector<std::string>{Config::Instance().string(Config::HomePage),
-                                                  Config::Instance().string(Config::DownloadPage)}));
-    EXPECT_GT(about->page().contentSize().height, about->page().bounds().height) << "the page always bounces";
+    EXPECT_EQ(opened(),
+        (std::vector<std::string>{Config::Instance().string(Config::HomePage),
+            Config::Instance().string(Config::DownloadPage)}));
+    EXPECT_GT(about->page().contentSize().height, about->page().bounds().height)
+        << "the page always bounces";
 }
 
-} // namespace
+}  // namespace

@@ -30,8 +30,8 @@ protected:
     }
     static void at(int hour, int minute = 0)
     {
-        WallClock::setNowForTesting(
-            WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = hour, .minute = minute}));
+        WallClock::setNowForTesting(WallClock::fromLocal(
+            {.year = 2026, .month = 3, .day = 2, .hour = hour, .minute = minute}));
     }
     // Under the status and navigation bars, where the host's pages begin.
     void hostPage(UIViewController& page)
@@ -87,4 +87,4 @@ inline std::ostream& operator<<(std::ostream& out, const Request& r)
     return out << ")";
 }
 
-} // namespace screen_requests
+}  // namespace screen_requests

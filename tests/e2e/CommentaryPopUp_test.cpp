@@ -64,7 +64,10 @@ protected:
         const Rect frame = button->convertRect(button->bounds(), nullptr);
         headless.tap({frame.x + frame.width / 2, frame.y + frame.height / 2});
     }
-    static Bytes commentaryListFrom(int pos) { return body({text("SH000001"), le16(0), le16(pos), le16(10)}); }
+    static Bytes commentaryListFrom(int pos)
+    {
+        return body({text("SH000001"), le16(0), le16(pos), le16(10)});
+    }
 
     HeadlessHost headless;
     std::vector<std::shared_ptr<GraphicViewBase>> charts;
@@ -107,7 +110,8 @@ TEST_F(CommentaryOnCharts, AnItemPopsUpOnceHoweverManyChartsHearIt)
     EXPECT_EQ(first->message(), "沪指午后翻红");
     EXPECT_EQ(first->buttonTitleAtIndex(0), "更多");
     EXPECT_EQ(first->buttonTitleAtIndex(1), "关闭");
-    EXPECT_EQ(ViewBase::findSubViewIn<UILabel>(first.get(), 1)->textAlignment(), TextAlignment::Left);
+    EXPECT_EQ(
+        ViewBase::findSubViewIn<UILabel>(first.get(), 1)->textAlignment(), TextAlignment::Left);
 
     itemArrives(5, "沪指午后翻红");
     EXPECT_EQ(shownAlert(), first);

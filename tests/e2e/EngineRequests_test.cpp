@@ -42,7 +42,8 @@ public:
 
 void answerIndexBar(QuoteServer& quote)
 {
-    quote.setHandler(kIndexBar, [](const QuoteRequest& request) { return std::vector{QuoteReply::answer(request, {})}; });
+    quote.setHandler(kIndexBar,
+        [](const QuoteRequest& request) { return std::vector{QuoteReply::answer(request, {})}; });
 }
 
 bool received(const QuoteServer& server, uint16_t type)
@@ -109,7 +110,7 @@ TEST_F(EngineRequests, RequestGoesOutAndItsAnswerReachesEveryReceiver)
     EXPECT_EQ(other.heard, std::vector<std::string>{"Index"});
     const std::vector<QuoteRequest> requests = quote.received();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].type, 2963); // the server-time packet goes in front
+    EXPECT_EQ(requests[0].type, 2963);  // the server-time packet goes in front
     EXPECT_EQ(requests[1].type, kIndexBar);
     EXPECT_EQ(requests[1].tag, EngineInternals::ctag__(e));
     EXPECT_TRUE(pumpUntil([&] { return EngineInternals::requestObserver(e).empty(); }));
@@ -152,11 +153,12 @@ TEST_F(EngineRequests, WhenEveryQuoteServerDiesTheEngineReturnsToTheSchedulingSe
     }
     EXPECT_EQ(e.network.nNetWorkStatus, 1);
 
-    ASSERT_TRUE(pumpUntil([&] { return !e.startup.bInitStatus; })); // asked the scheduling server again
+    ASSERT_TRUE(
+        pumpUntil([&] { return !e.startup.bInitStatus; }));  // asked the scheduling server again
     requestIndexBar(e);
     ASSERT_TRUE(pumpUntil([&] { return heardIndexBar(); }));
     EXPECT_TRUE(received(scheduler, kServerList));
     EXPECT_TRUE(received(quote, kIndexBar));
 }
 
-} // namespace
+}  // namespace

@@ -76,7 +76,10 @@ protected:
         chart.reset();
         ScreensOverQuoteServer::TearDown();
     }
-    const OpenFundList_Stock& fundRow(std::size_t row) const { return *e->funds.openfundstocklist.at(row); }
+    const OpenFundList_Stock& fundRow(std::size_t row) const
+    {
+        return *e->funds.openfundstocklist.at(row);
+    }
     // Opens the fund of a row as the fund list does and lets the trend's group be answered.
     void openFund(std::size_t row)
     {
@@ -126,7 +129,10 @@ protected:
         ASSERT_EQ(cells.size(), 12u);
         tap(centreInWindow(*cells[std::size_t(item) * 2 + 1]));
     }
-    std::vector<QuoteRequest> sent() { return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer(); }
+    std::vector<QuoteRequest> sent()
+    {
+        return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer();
+    }
 
     std::shared_ptr<OpenFundMinuteViewController> chart;
     HeadlessHost headless;
@@ -165,8 +171,8 @@ TEST_F(FundChartScreen, EachPageAsksForItsOwnListWhenReached)
         uint16_t type;
     };
     for (const Case& c : {Case{OpenFundMinuteViewController::Page::Overview, kOverview},
-                          Case{OpenFundMinuteViewController::Page::Holdings, kHoldings},
-                          Case{OpenFundMinuteViewController::Page::Structure, kStructure}}) {
+             Case{OpenFundMinuteViewController::Page::Holdings, kHoldings},
+             Case{OpenFundMinuteViewController::Page::Structure, kStructure}}) {
         tapTab(c.page);
         const std::vector<QuoteRequest> requests = sent();
         ASSERT_EQ(typesOf(requests), std::vector<uint16_t>{c.type}) << int(c.page);
@@ -210,8 +216,10 @@ TEST_F(FundChartScreen, AWalkNeedsAFundListHoldingTheCurrentRow)
 TEST_F(FundChartScreen, LeavingReleasesTheFourPageListsAndGoesBackToTheTrend)
 {
     ASSERT_NO_FATAL_FAILURE(openFund(0));
-    for (const auto page : {OpenFundMinuteViewController::Page::Overview, OpenFundMinuteViewController::Page::Holdings,
-                            OpenFundMinuteViewController::Page::Shares, OpenFundMinuteViewController::Page::Structure}) {
+    for (const auto page :
+        {OpenFundMinuteViewController::Page::Overview, OpenFundMinuteViewController::Page::Holdings,
+            OpenFundMinuteViewController::Page::Shares,
+            OpenFundMinuteViewController::Page::Structure}) {
         tapTab(page);
         ASSERT_NO_FATAL_FAILURE(exchange());
     }
@@ -338,4 +346,4 @@ TEST_F(FundNewsListScreen, LeavingTheNewsListLetsTheNewsGo)
     EXPECT_TRUE(e->funds.openfundnewslist.empty());
 }
 
-} // namespace
+}  // namespace

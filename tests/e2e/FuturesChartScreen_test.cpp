@@ -63,7 +63,7 @@ std::shared_ptr<StockList> ownStock(const std::string& code, const std::string& 
     return item;
 }
 
-} // namespace
+}  // namespace
 
 // The real futures chart screen in slot 24 over recording screens, beside the quote server, the
 // wall clock in the morning session of a trading day.
@@ -128,7 +128,10 @@ protected:
         button.setTag(tag);
         chart->InfoBarBtnClick(button);
     }
-    std::vector<QuoteRequest> sent() { return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer(); }
+    std::vector<QuoteRequest> sent()
+    {
+        return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer();
+    }
     // What the engine queued, sent with its answers read back; the requests the server received.
     std::vector<QuoteRequest> exchanged()
     {
@@ -172,7 +175,8 @@ TEST_F(FuturesChartScreen, TheMenuOffersTheUnderlyingStocksOnlyForStockIndexFutu
 TEST_F(FuturesChartScreen, TimerTwoOnTheMinutePageAsksTheTailFromThePointsHeld)
 {
     ASSERT_NO_FATAL_FAILURE(openHeld());
-    ASSERT_TRUE(e->futures.securityminvallist && !e->futures.securityminvallist->minvallist.empty());
+    ASSERT_TRUE(
+        e->futures.securityminvallist && !e->futures.securityminvallist->minvallist.empty());
     const int32_t pos = e->futures.securityminvallist->pos;
     e->InitTimer();
     chart->saveCurDistance();
@@ -255,8 +259,7 @@ TEST_F(FuturesChartScreen, TheF10AddressTakesOnlyACodeOfLettersAndDigits)
         std::string address;
     };
     const Case cases[] = {{"SCrb2410", "http://127.0.0.1:9/wap/html/1/spsc/SCRB2410/1.html"},
-                          {"SC../../x", ""},
-                          {"SCRB2410?a=1", ""}};
+        {"SC../../x", ""}, {"SCRB2410?a=1", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         openAsProductRow(c.code, kName);
@@ -271,7 +274,8 @@ TEST_F(FuturesChartScreen, TheF10AddressTakesOnlyACodeOfLettersAndDigits)
 
 TEST_F(FuturesChartScreen, FromOwnStocksAStockRowOpensTheStockChartWithItsGroup)
 {
-    e->quoteLists.responseselfsellist = {ownStock(kCode, kName, 7), ownStock("SH600000", "浦发银行", 1)};
+    e->quoteLists.responseselfsellist = {
+        ownStock(kCode, kName, 7), ownStock("SH600000", "浦发银行", 1)};
     openAsProductRow(kCode, kName);
     e->security.stk_curType = 4;
     e->security.stk_selfSelIndex = 0;
@@ -281,7 +285,8 @@ TEST_F(FuturesChartScreen, FromOwnStocksAStockRowOpensTheStockChartWithItsGroup)
     EXPECT_EQ(e->security.stk_code, "SH600000");
     EXPECT_EQ(e->security.stk_curType, 4);
     EXPECT_EQ(e->screens.nMinViewPageNumber, 0);
-    EXPECT_EQ(typesOf(carryToServer()), (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
+    EXPECT_EQ(typesOf(carryToServer()),
+        (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
 }
 
 TEST_F(FuturesChartScreen, BackAfterLeavingOnTheFifteenMinuteCycleTheKLinePageAsksDays)

@@ -49,7 +49,10 @@ protected:
         values->pos = pos;
         e->futures.securityminvallist = values;
     }
-    std::vector<QuoteRequest> sent() { return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer(); }
+    std::vector<QuoteRequest> sent()
+    {
+        return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer();
+    }
 };
 
 // A light refresh continues from the held position until a whole day (241 minutes in market 1)
@@ -113,9 +116,10 @@ TEST_F(FuturesLandscapePages, TheKLinePageAsksForTheNewestBarsByCycleAndDayBarsF
         const std::vector<QuoteRequest> portrait = sent();
         EXPECT_EQ(typesOf(portrait), c.portrait);
         if (!portrait.empty()) {
-            EXPECT_EQ(portrait[2].body, body({text(kProduct), u8(KLineChartView::Day), le32(0), le16(150)}));
+            EXPECT_EQ(portrait[2].body,
+                body({text(kProduct), u8(KLineChartView::Day), le32(0), le16(150)}));
         }
     }
 }
 
-} // namespace
+}  // namespace

@@ -66,9 +66,11 @@ protected:
         ASSERT_EQ(host.nav->topViewController(), screen.get());
     }
     // The market's categories as a tree of several would leave them.
-    void holdCategories(const std::vector<std::string>& names, const std::vector<std::string>& ids, int kind)
+    void holdCategories(
+        const std::vector<std::string>& names, const std::vector<std::string>& ids, int kind)
     {
-        e->futures.dicThirdCategory = {{"C3Name", PlistValue(texts(names))}, {"C3Classid", PlistValue(texts(ids))}};
+        e->futures.dicThirdCategory = {
+            {"C3Name", PlistValue(texts(names))}, {"C3Classid", PlistValue(texts(ids))}};
         e->futures.curCategoryName = names.front();
         e->futures.prodcutListTile = "测试交易所";
         e->futures.nKindid = kind;
@@ -112,7 +114,7 @@ protected:
     HeadlessHost headless;
 };
 
-} // namespace
+}  // namespace
 
 // Another screen's jump opens the market on its first class: the strip names and highlights
 // it, the first column is headed by it, and the first page comes by the default order.
@@ -187,7 +189,8 @@ TEST_F(FuturesProductsScreen, ACategoryTapAsksForItsClass)
     EXPECT_EQ(screen->selectedClassId(), 13);
     EXPECT_EQ(e->futures.curCategoryName, "锌");
     EXPECT_TRUE(screen->listView().rows().empty());
-    EXPECT_EQ(screen->listView().fields()[0]->m_title, "铜") << "the header changes with the answer";
+    EXPECT_EQ(screen->listView().fields()[0]->m_title, "铜")
+        << "the header changes with the answer";
 }
 
 // A class of underlying stocks keeps the strip of the market before it: an item past the new
@@ -225,8 +228,14 @@ TEST_F(FuturesProductsScreen, OnlySortableHeadersAsk)
     };
     // Left to right: the header strip scrolls on to bring each column in.
     const Case cases[] = {
-        {2, productPage(kRebarClass, 1, 1, 0, 20)}, {3, std::nullopt},  {6, productPage(kRebarClass, 4, 0, 0, 20)},
-        {7, std::nullopt},  {8, std::nullopt}, {9, std::nullopt}, {10, std::nullopt}, {11, std::nullopt},
+        {2, productPage(kRebarClass, 1, 1, 0, 20)},
+        {3, std::nullopt},
+        {6, productPage(kRebarClass, 4, 0, 0, 20)},
+        {7, std::nullopt},
+        {8, std::nullopt},
+        {9, std::nullopt},
+        {10, std::nullopt},
+        {11, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);

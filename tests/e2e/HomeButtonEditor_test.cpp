@@ -20,7 +20,8 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        e->settings.mainPageBtnNameArray = {"pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"};
+        e->settings.mainPageBtnNameArray = {
+            "pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"};
         e->settings.mainPageBtnTagArray = {1501, 1502, 1503, 1504};
         editor = std::make_shared<HPFuncIconViewController>();
         manager().view_array[0] = home;
@@ -48,7 +49,8 @@ protected:
     // Drags the icon so that its centre ends over the slot's centre, and lets go.
     void dropOnSlot(int tag, std::size_t slot)
     {
-        headless.drag(centreInWindow(gridIcon(tag)), centreInWindow(*editor->slotButtons().at(slot)), 8);
+        headless.drag(
+            centreInWindow(gridIcon(tag)), centreInWindow(*editor->slotButtons().at(slot)), 8);
         RunLoop::main().advance(0.5);
         headless.render();
     }
@@ -97,4 +99,4 @@ TEST_F(HomeButtonEditor, SaveRebuildsTheHomeButtonsAndLeavingWithoutSavingDropsT
     EXPECT_EQ(e->settings.mainPageBtnTagArray, (std::vector<int32_t>{1501, 1502, 1016, 1504}));
 }
 
-} // namespace
+}  // namespace

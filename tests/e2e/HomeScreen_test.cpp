@@ -32,7 +32,8 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        e->settings.mainPageBtnNameArray = {"pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"};
+        e->settings.mainPageBtnNameArray = {
+            "pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"};
         e->settings.mainPageBtnTagArray = {1501, 1502, 1016, 5};
         manager().view_array[0] = home;
         host.nav = std::make_shared<UINavigationController>(home);
@@ -211,12 +212,14 @@ protected:
     bool ask(const std::string& path, UIWebViewNavigationType type)
     {
         BroPageHomeController& front = home->frontPage();
-        return front.webViewShouldStartLoadWithRequest(front.webView(), URLRequest{address(path)}, type);
+        return front.webViewShouldStartLoadWithRequest(
+            front.webView(), URLRequest{address(path)}, type);
     }
     bool shown()
     {
         const BroPageHomeController& front = home->frontPage();
-        return pumpUntil([&] { return !front.webView().isHidden() && !front.webView().isLoading(); });
+        return pumpUntil(
+            [&] { return !front.webView().isHidden() && !front.webView().isLoading(); });
     }
 
     PageServer pages;
@@ -266,4 +269,4 @@ TEST_F(HomeFrontPage, ChoosingTheFrontPageAgainStartsItsHistoryAfresh)
     EXPECT_EQ(home->frontPage().webView().request()->url, address("/staticize/index_qh.html"));
 }
 
-} // namespace
+}  // namespace

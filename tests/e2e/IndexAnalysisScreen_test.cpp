@@ -22,7 +22,10 @@ using namespace screen_requests;
 constexpr int kRowHeight = 34;
 constexpr int kHeaderHeight = 35;
 
-Bytes contribution(int type) { return body({Bytes{'S', 'H'}, u8(type), le16(0), le16(30)}); }
+Bytes contribution(int type)
+{
+    return body({Bytes{'S', 'H'}, u8(type), le16(0), le16(30)});
+}
 
 // The index analysis screen in its slot, opened for the Shanghai composite as the index chart's
 // menu opens it; the stock chart is a recording screen.
@@ -69,7 +72,7 @@ protected:
     HeadlessHost headless;
 };
 
-} // namespace
+}  // namespace
 
 // Opening for SH000001 asks for the contribution list of market "SH", type 1, 30 rows; the
 // title view names the index and its code.
@@ -82,7 +85,8 @@ TEST_F(IndexAnalysisScreen, OpensOnTheContributionList)
     ASSERT_FALSE(screen->contributionView().rows().empty());
     const ITEM_ROW& first = *screen->contributionView().rows()[0];
     EXPECT_EQ(first.m_items[3]->m_title, first.code.substr(2));
-    EXPECT_EQ(screen->contributionView().fields()[2]->m_direct, SortMark::Direction0) << "type 1 marked";
+    EXPECT_EQ(screen->contributionView().fields()[2]->m_direct, SortMark::Direction0)
+        << "type 1 marked";
     saveScreenshotForReview("index-analysis-contribution");
 }
 
@@ -143,7 +147,8 @@ TEST_F(IndexAnalysisScreen, ContributionHeaderTapsAlternateTheType)
 TEST_F(IndexAnalysisScreen, AContributionRowOpensTheStockChart)
 {
     ASSERT_NO_FATAL_FAILURE(open());
-    const Rect grid = screen->contributionView().convertRect(screen->contributionView().bounds(), nullptr);
+    const Rect grid =
+        screen->contributionView().convertRect(screen->contributionView().bounds(), nullptr);
     headless.tap({grid.x + 40, grid.y + kHeaderHeight + kRowHeight + kRowHeight / 2.0});
     RunLoop::main().advance(0.1);
     EXPECT_EQ(opened(), 8);

@@ -70,7 +70,8 @@ protected:
         RunLoop::main().advance(1);
         const UIView& menu = *chart->functionMenu();
         const Rect frame = menu.convertRect(menu.bounds(), nullptr);
-        headless.tap({frame.x + frame.width * (2 * item + 1) / (2 * count), frame.y + frame.height / 2});
+        headless.tap(
+            {frame.x + frame.width * (2 * item + 1) / (2 * count), frame.y + frame.height / 2});
         RunLoop::main().advance(1);
     }
     // The engine is idle again one turn of the loop after the answers came.
@@ -97,12 +98,10 @@ TEST_F(IndexChartScreen, AFullLoadAsksForTheIndexBarTheMinutePageAndTheWholeRise
 
     NotificationCenter::defaultCenter().post(UIApplicationDidBecomeActiveNotification, this);
     const std::vector<Request> full = exchanged();
-    EXPECT_EQ(full, (std::vector<Request>{{2207, {}},
-                                          {2939, text(kIndex)},
-                                          {2203, text(kIndex)},
-                                          {2206, text(kIndex)},
-                                          {2201, body({text(kIndex), le32(0)})},
-                                          {2965, body({text(kIndex), le16(0)})}}));
+    EXPECT_EQ(full,
+        (std::vector<Request>{{2207, {}}, {2939, text(kIndex)}, {2203, text(kIndex)},
+            {2206, text(kIndex)}, {2201, body({text(kIndex), le32(0)})},
+            {2965, body({text(kIndex), le16(0)})}}));
 }
 
 TEST_F(IndexChartScreen, BecomingActiveBeforeTheScreenWasEverBuiltAsksForNothing)
@@ -174,7 +173,8 @@ TEST_F(IndexChartScreen, AStockScreenPageBeyondTheSecondIsClampedToTheKLinePage)
         EXPECT_EQ(e->screens.nMinViewPageNumber, 1);
         manager().popToRootView();
         RunLoop::main().advance(1);
-        EXPECT_EQ(e->screens.nMinViewPageNumber, 0) << "leaving puts the screen back on its minute page";
+        EXPECT_EQ(e->screens.nMinViewPageNumber, 0)
+            << "leaving puts the screen back on its minute page";
         EXPECT_EQ(chart->scroller().contentOffset().x, 0);
     }
 }
@@ -182,7 +182,8 @@ TEST_F(IndexChartScreen, AStockScreenPageBeyondTheSecondIsClampedToTheKLinePage)
 TEST_F(IndexChartScreen, StaysUprightWhenTheDeviceTurns)
 {
     ASSERT_NO_FATAL_FAILURE(open());
-    for (UIInterfaceOrientation turned : {UIInterfaceOrientation::LandscapeLeft, UIInterfaceOrientation::LandscapeRight})
+    for (UIInterfaceOrientation turned :
+        {UIInterfaceOrientation::LandscapeLeft, UIInterfaceOrientation::LandscapeRight})
         EXPECT_FALSE(chart->shouldAutorotateToInterfaceOrientation(turned));
 }
 
@@ -220,9 +221,9 @@ TEST_F(IndexChartScreen, ACycleAsksForItsBarsAndAnIndicatorForNothing)
     UIButton* thirtyMinutes = bar.itemButton(0, 3);
     ASSERT_NE(thirtyMinutes, nullptr);
     chart->customToolBarItemClick(&bar, thirtyMinutes, 0);
-    EXPECT_EQ(exchanged(), (std::vector<Request>{{2939, text(kIndex)},
-                                            {2203, text(kIndex)},
-                                            {2944, body({text(kIndex), u8(4), le32(0), le16(150)})}}));
+    EXPECT_EQ(exchanged(),
+        (std::vector<Request>{{2939, text(kIndex)}, {2203, text(kIndex)},
+            {2944, body({text(kIndex), u8(4), le32(0), le16(150)})}}));
     EXPECT_EQ(bar.highlightedItem(0), 3);
     UIButton* kdj = bar.itemButton(1, 2);
     ASSERT_NE(kdj, nullptr);
@@ -244,8 +245,8 @@ protected:
     void SetUp() override
     {
         IndexChartScreen::SetUp();
-        e->quoteLists.stocklistlist = {listRow("SH000001", "上证指数", 0), listRow("SH600000", "浦发银行", 1),
-                                       listRow("IF2606", "沪深300指数期货", 7)};
+        e->quoteLists.stocklistlist = {listRow("SH000001", "上证指数", 0),
+            listRow("SH600000", "浦发银行", 1), listRow("IF2606", "沪深300指数期货", 7)};
         e->quoteLists.responseselfsellist = e->quoteLists.stocklistlist;
         ASSERT_NO_FATAL_FAILURE(open());
     }
@@ -277,7 +278,9 @@ TEST_F(IndexChartWalk, ARankingRowStaysHereAndAMixedListHandsStocksAndFuturesOn)
         e->security.stk_curType = c.list;
         e->security.stk_curIndex = 0;
         e->security.stk_selfSelIndex = 0;
-        chart->switchPage(c.klinePage ? MinuteDPViewController::Page::KLine : MinuteDPViewController::Page::Minute, false);
+        chart->switchPage(c.klinePage ? MinuteDPViewController::Page::KLine
+                                      : MinuteDPViewController::Page::Minute,
+            false);
         step(MinuteInfoBarEx::kNextPageTag);
         EXPECT_EQ(e->security.stk_code, "SH600000");
         EXPECT_EQ(e->security.stk_type, 1);
@@ -317,4 +320,4 @@ TEST_F(IndexChartWalk, AOneRowListSendsNothing)
     EXPECT_EQ(e->security.stk_code, kIndex);
 }
 
-} // namespace
+}  // namespace

@@ -44,7 +44,10 @@ protected:
         ASSERT_TRUE(e->kline.stk_kline && !e->kline.stk_kline->empty());
     }
     KLineView& chart() { return *page->klineChart(); }
-    static Request kline(int cycle, int bars) { return {2944, body({text(kCode), u8(cycle), le32(0), le16(bars)})}; }
+    static Request kline(int cycle, int bars)
+    {
+        return {2944, body({text(kCode), u8(cycle), le32(0), le16(bars)})};
+    }
 
     std::shared_ptr<KlineInScrollViewController> page;
 };
@@ -67,7 +70,8 @@ TEST_F(KLinePage, RefreshLoadsTheBarsOnceThenAsksOnlyForTheNewestWhileTheMarketT
     page->processRefresh(true);
     EXPECT_EQ(sent(), (std::vector<Request>{stat, dyn, kline(1, 150)}));
     page->processRefresh(false);
-    EXPECT_EQ(sent(), (std::vector<Request>{dyn, kline(1, 5)})) << "minute bars come five at a time";
+    EXPECT_EQ(sent(), (std::vector<Request>{dyn, kline(1, 5)}))
+        << "minute bars come five at a time";
 
     at(16);
     page->processRefresh(false);
@@ -90,7 +94,8 @@ TEST_F(KLinePage, ResetReleasesTheBarsAndTheNextTickLoadsDayBarsAgain)
     EXPECT_EQ(page->getKlineCycle(), KLineChartView::Day);
     EXPECT_EQ(chart().seltech(), KLineChartView::VOL);
     page->processRefresh(false);
-    EXPECT_EQ(sent(), (std::vector<Request>{kline(7, 150)})) << "the static and dynamic records are still held";
+    EXPECT_EQ(sent(), (std::vector<Request>{kline(7, 150)}))
+        << "the static and dynamic records are still held";
 }
 
 TEST_F(KLinePage, TheKLineAnswerTitlesThePageWithTheNameAndTheBareCode)
@@ -145,7 +150,8 @@ TEST_F(KLinePage, APressAfterALongPauseStepsEightBarsAndAStoppedTimerRestartsOnA
 
     page->stopTimers();
     RunLoop::main().advance(15);
-    EXPECT_EQ(chart().accelerationNum(), 1.0f) << "no tick runs once the host has stopped the timer";
+    EXPECT_EQ(chart().accelerationNum(), 1.0f)
+        << "no tick runs once the host has stopped the timer";
     headless.touchDown(centreOf(*page->backButton()));
     RunLoop::main().advance(0.2);
     EXPECT_EQ(chart().offset(), 10) << "the press steps and the timer steps again";

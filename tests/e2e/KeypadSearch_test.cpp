@@ -111,7 +111,8 @@ TEST_F(KeypadSearch, EachKeySearchesTheSixthOpensTheChartAndASeventhIsRefused)
     const std::vector<QuoteRequest> first = typeKeys("6");
     expectRequests(first, {{kSecurityStatic, text("6")}});
     // "6" starts several codes: the keypad lists them under "查询结果".
-    EXPECT_EQ(keypad->table().dataSource()->titleForHeaderInSection(keypad->table(), 0), "查询结果");
+    EXPECT_EQ(
+        keypad->table().dataSource()->titleForHeaderInSection(keypad->table(), 0), "查询结果");
     ASSERT_GE(e->queries.securityQueryData.size(), 2u);
     EXPECT_EQ(host.nav->topViewController(), keypad.get());
     EXPECT_FALSE(keypad->isWaiting());
@@ -119,8 +120,10 @@ TEST_F(KeypadSearch, EachKeySearchesTheSixthOpensTheChartAndASeventhIsRefused)
     saveScreenshotForReview("keypad-matches");
 
     const std::vector<QuoteRequest> rest = typeKeys("00000");
-    expectRequests(rest, {{kSecurityStatic, text("60")}, {kSecurityStatic, text("600")}, {kSecurityStatic, text("6000")},
-                          {kSecurityStatic, text("60000")}, {kSecurityStatic, text("600000")}});
+    expectRequests(rest,
+        {{kSecurityStatic, text("60")}, {kSecurityStatic, text("600")},
+            {kSecurityStatic, text("6000")}, {kSecurityStatic, text("60000")},
+            {kSecurityStatic, text("600000")}});
     // The sixth character armed the auto-open: the exact code's static data opened the chart
     // from the home screen.
     EXPECT_EQ(opened(), int(ScreenId::StockChart));
@@ -149,8 +152,10 @@ TEST_F(KeypadSearch, DeletingTheLastCharacterAsksForTheRecentlyViewedList)
     typeKeys("6");
     headless.pressDelete();
     const std::vector<QuoteRequest> sent = exchangeQueued();
-    expectRequests(sent, {{kQuoteList, body({le16(106), le16(0), le16(2), text("SH600519"), text("SZ000001")})}});
-    EXPECT_EQ(keypad->table().dataSource()->titleForHeaderInSection(keypad->table(), 0), "最新浏览");
+    expectRequests(sent,
+        {{kQuoteList, body({le16(106), le16(0), le16(2), text("SH600519"), text("SZ000001")})}});
+    EXPECT_EQ(
+        keypad->table().dataSource()->titleForHeaderInSection(keypad->table(), 0), "最新浏览");
 }
 
 TEST_F(KeypadSearch, ReturnRunsAShortcutOrSendsTheExactCode)
@@ -195,7 +200,8 @@ TEST_F(KeypadSearch, ReturnRunsAShortcutOrSendsTheExactCode)
 
 Point centreOfRow(const UITableView& table, int row)
 {
-    const Rect rect = table.convertRect(table.rectForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0)), nullptr);
+    const Rect rect = table.convertRect(
+        table.rectForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0)), nullptr);
     return {rect.x + rect.width / 3, rect.y + rect.height / 2};
 }
 
@@ -254,14 +260,16 @@ TEST_F(KeypadSearch, ARowsButtonAddsItToTheOwnStocksAndATapOpensItsChart)
     ASSERT_GE(e->queries.securityQueryData.size(), 2u);
     const QueryDataID second = *e->queries.securityQueryData[1];
     UITableView& table = keypad->table();
-    auto* cell = dynamic_cast<customerLabelCell*>(table.cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0)));
+    auto* cell = dynamic_cast<customerLabelCell*>(
+        table.cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0)));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->leftLabel().text(), second.code);
     EXPECT_EQ(cell->rightLabel().text(), second.name);
     headless.tap(centreInWindow(cell->rightButton()));
     RunLoop::main().advance(0.5);
     EXPECT_TRUE(e->isExistSelStock(second.code));
-    cell = dynamic_cast<customerLabelCell*>(table.cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0)));
+    cell = dynamic_cast<customerLabelCell*>(
+        table.cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0)));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->rightMemo().text(), "已加入");
     EXPECT_TRUE(cell->rightButton().isHidden());
@@ -323,9 +331,9 @@ TEST_F(ServerInformation, TheServiceCodePresentsTheServersAndAStoredOneCanBeRepl
     };
     const std::vector<Case> cases = {
         {"10.0.0.9", "9009", {"10.0.0.2:8002", "10.0.0.9:9009"}},
-        {"10.0.0.7", "0", {"10.0.0.2:8002", "10.0.0.9:9009"}},   // no port: refused
-        {"", "9010", {"10.0.0.2:8002", "10.0.0.9:9009"}},        // no address: refused
-        {"10.0.0.8", "80x", {"10.0.0.9:9009", "10.0.0.8:80"}},   // the leading number
+        {"10.0.0.7", "0", {"10.0.0.2:8002", "10.0.0.9:9009"}},  // no port: refused
+        {"", "9010", {"10.0.0.2:8002", "10.0.0.9:9009"}},       // no address: refused
+        {"10.0.0.8", "80x", {"10.0.0.9:9009", "10.0.0.8:80"}},  // the leading number
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address + std::string(" ") + c.port);
@@ -337,11 +345,13 @@ TEST_F(ServerInformation, TheServiceCodePresentsTheServersAndAStoredOneCanBeRepl
         headless.render();
         if (&c == &cases.front())
             saveScreenshotForReview("server-edit-dialog");
-        headless.tap(centreInWindow(*UIAlertView::visibleAlerts().back()->buttonAtIndex(SoftwareInfomation::kSaveButton)));
+        headless.tap(centreInWindow(
+            *UIAlertView::visibleAlerts().back()->buttonAtIndex(SoftwareInfomation::kSaveButton)));
         RunLoop::main().advance(1);
         std::vector<std::string> stored;
         for (const auto& kept : e->network.serverAddrlist)
-            stored.push_back(std::string(fixedTextView(kept->serverAddr)) + ":" + std::to_string(kept->serverPort));
+            stored.push_back(std::string(fixedTextView(kept->serverAddr)) + ":" +
+                std::to_string(kept->serverPort));
         EXPECT_EQ(stored, c.servers);
         EXPECT_EQ(info->rows().back(), c.servers.back());
     }
@@ -376,7 +386,8 @@ TEST_F(ServerInformation, TheEditDialogShowsTheTappedServer)
     EXPECT_EQ(info->addressField().text(), "10.0.0.1");
     EXPECT_EQ(info->portField().text(), "8001");
     headless.render();
-    headless.tap(centreInWindow(*UIAlertView::visibleAlerts().back()->buttonAtIndex(SoftwareInfomation::kSaveButton)));
+    headless.tap(centreInWindow(
+        *UIAlertView::visibleAlerts().back()->buttonAtIndex(SoftwareInfomation::kSaveButton)));
     RunLoop::main().advance(1);
 
     const PlistValue file = stored("RankServerInfo.plist");
@@ -395,7 +406,8 @@ TEST_F(ServerInformation, TheEditDialogShowsTheTappedServer)
     headless.tap(centreOfRow(info->table(), int(info->rows().size()) - 1));
     RunLoop::main().advance(1);
     info->portField().setText("65536");
-    headless.tap(centreInWindow(*UIAlertView::visibleAlerts().back()->buttonAtIndex(SoftwareInfomation::kSaveButton)));
+    headless.tap(centreInWindow(
+        *UIAlertView::visibleAlerts().back()->buttonAtIndex(SoftwareInfomation::kSaveButton)));
     RunLoop::main().advance(1);
     EXPECT_EQ(e->network.serverAddrlist.back()->serverPort, 8001);
 }
@@ -407,7 +419,7 @@ TEST_F(KeypadSearch, TheFunctionMenuLeavesForTheHomeScreenFirst)
         int screen;
     };
     for (const Case& c : {Case{0, int(ScreenId::WebPage)}, Case{1, int(ScreenId::WebPage)},
-                          Case{2, int(ScreenId::Recommend)}, Case{3, int(ScreenId::SystemSettings)}}) {
+             Case{2, int(ScreenId::Recommend)}, Case{3, int(ScreenId::SystemSettings)}}) {
         SCOPED_TRACE(c.cell);
         keypad->menuItemClick(keypad->functionMenu().get(), c.cell);
         RunLoop::main().advance(1);
@@ -426,4 +438,4 @@ TEST_F(KeypadSearch, TheFunctionMenuLeavesForTheHomeScreenFirst)
     saveScreenshotForReview("keypad-menu");
 }
 
-} // namespace
+}  // namespace

@@ -79,13 +79,16 @@ TEST_F(Level2Page, EachSegmentShowsItsViewsAndAsksForItsData)
     saveScreenshotForReview("level2-page-ten-levels");
 
     choose(Level2MinViewController::LargeOrders);
-    EXPECT_EQ(sent(), (std::vector<Request>{{2203, text(kCode)}, {2931, body({text(kCode), le16(0), le16(16)})}}));
+    EXPECT_EQ(sent(),
+        (std::vector<Request>{
+            {2203, text(kCode)}, {2931, body({text(kCode), le16(0), le16(16)})}}));
     EXPECT_FALSE(page->distributionView()->isHidden());
     EXPECT_TRUE(page->tenLevels()->view()->isHidden());
     saveScreenshotForReview("level2-page-large-orders");
 
     choose(Level2MinViewController::MoneyFlow);
-    EXPECT_EQ(sentTypes(), (std::vector<int>{2203, 2201, 2930, 2922})) << "nothing of the money flow is held yet";
+    EXPECT_EQ(sentTypes(), (std::vector<int>{2203, 2201, 2930, 2922}))
+        << "nothing of the money flow is held yet";
     headless.render();
     saveScreenshotForReview("level2-page-money-flow");
 }
@@ -101,7 +104,8 @@ TEST_F(Level2Page, AfterTheCloseHeldDataIsNotAskedAgain)
     const std::vector<Request> tick = (page->processRefresh(false), sent());
     EXPECT_EQ(typesOf(tick), (std::vector<int>{2203, 2201, 2930, 2922}));
     ASSERT_EQ(tick.size(), 4u);
-    EXPECT_EQ(tick[1].body, body({text(kCode), le32(int32_t(pointsHeld))})) << "the minute trend from the points held";
+    EXPECT_EQ(tick[1].body, body({text(kCode), le32(int32_t(pointsHeld))}))
+        << "the minute trend from the points held";
 
     choose(Level2MinViewController::TenLevels);
     choose(Level2MinViewController::LargeOrders);
@@ -153,7 +157,8 @@ TEST_F(Level2Page, TheInformationMarkButtonFollowsTheChartsMark)
     page->processRefresh(true);
     const std::vector<int> types = sentTypes();
     ASSERT_FALSE(types.empty());
-    EXPECT_EQ(std::count(types.begin(), types.end(), 2957), 1) << "the mark is asked with the minute trend";
+    EXPECT_EQ(std::count(types.begin(), types.end(), 2957), 1)
+        << "the mark is asked with the minute trend";
     ASSERT_NE(e->marks.infoMineTime, 0);
 
     const UIButton& button = *page->infoMineButton();
@@ -162,10 +167,12 @@ TEST_F(Level2Page, TheInformationMarkButtonFollowsTheChartsMark)
     const Rect frame = button.frame();
     EXPECT_GE(frame.x + 12, pane.x + 4);
     EXPECT_LE(frame.x + 12, pane.x + pane.width);
-    EXPECT_EQ(frame.y + 16, pane.y + pane.height * 0.5 + 2 + Level2MinViewController::kHeaderHeight);
+    EXPECT_EQ(
+        frame.y + 16, pane.y + pane.height * 0.5 + 2 + Level2MinViewController::kHeaderHeight);
 
     headless.tap(centreOf(button));
-    EXPECT_EQ(webPage->loaded, std::vector<std::string>{"http://news.test/wap/html/1/stock/SH/600000/news/tide.html"});
+    EXPECT_EQ(webPage->loaded,
+        std::vector<std::string>{"http://news.test/wap/html/1/stock/SH/600000/news/tide.html"});
 
     choose(Level2MinViewController::TenLevels);
     EXPECT_TRUE(button.isHidden());

@@ -48,7 +48,8 @@ protected:
     UITableViewCell& row(int index)
     {
         if (screen->table().cellForRowAtIndexPath({0, index}) == nullptr) {
-            screen->table().scrollToRowAtIndexPath({0, index}, UITableViewScrollPosition::Middle, false);
+            screen->table().scrollToRowAtIndexPath(
+                {0, index}, UITableViewScrollPosition::Middle, false);
             settle();
         }
         UITableViewCell* cell = screen->table().cellForRowAtIndexPath({0, index});
@@ -81,10 +82,7 @@ protected:
         headless.touchUp({from.x, from.y + rowsDown * cell.height});
         settle();
     }
-    void tapSelectAll()
-    {
-        tap(*screen->navigationItem().rightBarButtonItem()->customView());
-    }
+    void tapSelectAll() { tap(*screen->navigationItem().rightBarButtonItem()->customView()); }
     std::vector<std::string> names(const std::string& key) const
     {
         std::vector<std::string> out;
@@ -179,4 +177,4 @@ TEST_F(ListColumns, ADamagedListShowsTheDefaultsAndLeavingRepairsIt)
     EXPECT_EQ(numbers("selSort").size(), 16u);
 }
 
-} // namespace
+}  // namespace

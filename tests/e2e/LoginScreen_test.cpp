@@ -86,7 +86,8 @@ TEST_F(LoginScreen, TheLoginCarriesTheTypedAccountAndWaitsModally)
     const std::vector<QuoteRequest> sent = exchangeWithServer();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].type, kLogin);
-    EXPECT_EQ(sent[0].body, body({le32(20001), text("13800138000"), text("alice"), text("s3cret")}));
+    EXPECT_EQ(
+        sent[0].body, body({le32(20001), text("13800138000"), text("alice"), text("s3cret")}));
     EXPECT_TRUE(alertMessages().empty());
     EXPECT_EQ(top(), screens[0].get());  // logged in: home
 }
@@ -95,10 +96,10 @@ TEST_F(LoginScreen, EachLoginResultIsShownAsItsRowSays)
 {
     struct Case {
         int8_t result;
-        bool bound;                    // a mobile number is bound
+        bool bound;  // a mobile number is bound
         std::vector<std::string> alerts;
-        bool home;                     // the client returned home
-        bool accountKept;              // the engine still holds the typed account
+        bool home;         // the client returned home
+        bool accountKept;  // the engine still holds the typed account
     };
     const Case cases[] = {
         {0, false, {}, true, true},
@@ -182,7 +183,8 @@ TEST_F(LoginScreen, TheTelephoneButtonDialsTheServiceNumber)
     ASSERT_NE(login->telephoneButton(), nullptr);
     tap(*login->telephoneButton());
     const std::string number = Config::Instance().string(Config::ServiceTelephone);
-    EXPECT_EQ(UIApplication::sharedApplication().openedURLs(), std::vector<std::string>{"tel:" + number});
+    EXPECT_EQ(
+        UIApplication::sharedApplication().openedURLs(), std::vector<std::string>{"tel:" + number});
     EXPECT_NE(drawnTexts().find("客服电话: " + number), std::string::npos);
 }
 
@@ -205,4 +207,4 @@ TEST_F(LoginScreen, ThePasswordReachesNoLogLineAndNoDrawing)
     EXPECT_FALSE(log.contains("pw-4711"));
 }
 
-} // namespace
+}  // namespace

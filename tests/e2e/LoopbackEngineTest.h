@@ -53,7 +53,10 @@ protected:
 
     // The engine's waits (pass waits, time-outs) run on the manual clock, so it moves on in
     // small steps while the network thread works.
-    static bool pumpUntil(const std::function<bool()>& done) { return ::pumpUntil(done, {.clockStep = 0.01}); }
+    static bool pumpUntil(const std::function<bool()>& done)
+    {
+        return ::pumpUntil(done, {.clockStep = 0.01});
+    }
 
     QuoteServer scheduler;
     QuoteServer quote;

@@ -45,7 +45,8 @@ protected:
     {
         std::vector<std::string> names;
         for (int row = 0; row < menus->table().numberOfRowsInSection(0); ++row) {
-            if (const auto* cell = dynamic_cast<const ImageLabelCell*>(menus->table().cellForRowAtIndexPath({0, row})))
+            if (const auto* cell = dynamic_cast<const ImageLabelCell*>(
+                    menus->table().cellForRowAtIndexPath({0, row})))
                 names.push_back(cell->captionLabel().text());
         }
         return names;
@@ -60,7 +61,8 @@ protected:
         RunLoop::main().advance(0.5);
     }
 
-    std::shared_ptr<DecisionMakingTVController> menus = std::make_shared<DecisionMakingTVController>();
+    std::shared_ptr<DecisionMakingTVController> menus =
+        std::make_shared<DecisionMakingTVController>();
     HeadlessHost headless;
 };
 
@@ -69,7 +71,8 @@ TEST_F(MarketCategoryMenus, TheMenuAndTitleFollowTheIdTheScreenWasOpenedWith)
 {
     openMenu(1024);
     EXPECT_EQ(menus->titleC->titleStr(), "决策系统");
-    EXPECT_EQ(captions(), (std::vector<std::string>{"全球指数", "外汇市场", "沪深指数", "沪深股市", "港股行情"}))
+    EXPECT_EQ(captions(),
+        (std::vector<std::string>{"全球指数", "外汇市场", "沪深指数", "沪深股市", "港股行情"}))
         << "the first five rows are in sight";
     EXPECT_EQ(menus->table().numberOfRowsInSection(0), 7);
     saveScreenshotForReview("market-menu-securities");
@@ -119,7 +122,9 @@ TEST_F(MarketCategoryMenus, SecuritiesRowsOpenTheirListsAndSomeResetTheRowCount)
 TEST_F(MarketCategoryMenus, FuturesRowsOpenTheProductsOfTheirCategory)
 {
     // The commodity market holding "伦敦LME" with two classes, the first of which opens.
-    const auto column = [](std::initializer_list<const char*> values) { return PlistValue::Array(values.begin(), values.end()); };
+    const auto column = [](std::initializer_list<const char*> values) {
+        return PlistValue::Array(values.begin(), values.end());
+    };
     e->futures.dicProductCategory = {
         {"Name", column({"商品市场", "伦敦LME", "铜", "铝", "大连商品"})},
         {"DspType", column({"0", "2", "3", "3", "4"})},
@@ -146,7 +151,8 @@ TEST_F(MarketCategoryMenus, TheInformationButtonOpensNothing)
     for (const auto& view : menus->view()->subviews()) {
         for (const auto& inner : view->subviews()) {
             auto* button = dynamic_cast<const UIButton*>(inner.get());
-            if (button != nullptr && information == nullptr && button->frame().width == IndexStrip::kButtonWidth)
+            if (button != nullptr && information == nullptr &&
+                button->frame().width == IndexStrip::kButtonWidth)
                 information = button;
         }
     }
@@ -157,4 +163,4 @@ TEST_F(MarketCategoryMenus, TheInformationButtonOpensNothing)
     EXPECT_TRUE(queued().empty());
 }
 
-} // namespace
+}  // namespace

@@ -47,7 +47,6 @@ protected:
             messages.push_back(alert->message() + "|" + alert->buttonTitleAtIndex(0));
         return messages;
     }
-
 };
 
 TEST_F(Messaging, TheComposerCarriesTheRecipientAndTheText)
@@ -68,9 +67,11 @@ TEST_F(Messaging, EachResultOfTheComposerIsAnsweredAsItsRowSays)
         std::string logged;
     };
     const Case cases[] = {
-        {MessageComposeResult::Cancelled, int(ScreenId::WebPage), {}, "Result: SMS sending canceled"},
+        {MessageComposeResult::Cancelled, int(ScreenId::WebPage), {},
+            "Result: SMS sending canceled"},
         {MessageComposeResult::Sent, std::nullopt, {}, "Result: SMS sent"},
-        {MessageComposeResult::Failed, int(ScreenId::WebPage), {"短信发送失败！|关闭"}, "Result: SMS sent failure"},
+        {MessageComposeResult::Failed, int(ScreenId::WebPage), {"短信发送失败！|关闭"},
+            "Result: SMS sent failure"},
         {MessageComposeResult(7), int(ScreenId::WebPage), {}, "Result: SMS not sent"},
     };
     for (const Case& c : cases) {

@@ -86,11 +86,13 @@ protected:
                 first = -1;
                 count = 0;
             }
-            const auto& held = list == 106 ? e->settings.historystocklist : e->settings.selfselstocklist;
+            const auto& held =
+                list == 106 ? e->settings.historystocklist : e->settings.selfselstocklist;
             for (std::size_t at = 6; at + 2 <= b.size();) {
                 const std::size_t length = std::size_t(b[at] | b[at + 1] << 8);
                 at += 2;
-                const std::string code(b.begin() + std::ptrdiff_t(at), b.begin() + std::ptrdiff_t(std::min(at + length, b.size())));
+                const std::string code(b.begin() + std::ptrdiff_t(at),
+                    b.begin() + std::ptrdiff_t(std::min(at + length, b.size())));
                 at += length;
                 if (first < 0)
                     first = int(std::find(held.begin(), held.end(), code) - held.begin());
@@ -129,13 +131,13 @@ protected:
     }
 
     std::shared_ptr<SelfSelListViewController> ownStocks;
-    std::vector<int> opening;   // what opening the own stocks asked for
+    std::vector<int> opening;  // what opening the own stocks asked for
     std::shared_ptr<StkAddBatController> editor;
     std::shared_ptr<HistoryController> history;
     HeadlessHost headless;
 };
 
-} // namespace
+}  // namespace
 
 // The own stocks come 100 at a time; pages are cut on the device while the window's rows are
 // held, and asked for past the hundredth code or when a turn wraps to the first page.
@@ -155,8 +157,8 @@ TEST_F(OwnStockScreens, OwnStocksPageAndAskAsTheirCountRequires)
         std::string firstRow;
     };
     const Step steps[] = {
-        {false, 40, false, "SZ300040"},   // up from the first page: the last, held
-        {true, 0, true, "SZ300000"},      // down from the last page wraps and asks again
+        {false, 40, false, "SZ300040"},  // up from the first page: the last, held
+        {true, 0, true, "SZ300000"},     // down from the last page wraps and asks again
         {true, 20, false, "SZ300020"},
         {true, 40, false, "SZ300040"},
     };
@@ -192,7 +194,7 @@ TEST_F(OwnStockScreens, PastTheHundredthCodeRowsComeTwentyAtATime)
     ASSERT_EQ(list.rows().size(), 1u);
     EXPECT_EQ(list.rows().front()->code, "SZ300100");
 
-    list.pageUp();   // back to 80 with one row held: the window again
+    list.pageUp();  // back to 80 with one row held: the window again
     EXPECT_EQ(list.offsetpos, 80);
     EXPECT_EQ(asked(), (std::vector<int>{107, 0, 100}));
     ASSERT_NO_FATAL_FAILURE(exchange());
@@ -219,7 +221,8 @@ TEST_F(OwnStockScreens, ARiseHeaderTapSortsTheRowsOnTheDevice)
         for (const auto& row : ownStocks->listView().rows()) {
             for (const auto& held : e->quoteLists.responseselfsellist) {
                 if (held->code == row->code)
-                    rises.push_back(double(held->newprice - held->lastcloseprice) / held->lastcloseprice);
+                    rises.push_back(
+                        double(held->newprice - held->lastcloseprice) / held->lastcloseprice);
             }
         }
         return rises;
@@ -236,7 +239,8 @@ TEST_F(OwnStockScreens, ARiseHeaderTapSortsTheRowsOnTheDevice)
         settle();
         const std::vector<double> rises = riseOrder();
         ASSERT_EQ(rises.size(), 5u);
-        EXPECT_TRUE(falling ? std::is_sorted(rises.rbegin(), rises.rend()) : std::is_sorted(rises.begin(), rises.end()));
+        EXPECT_TRUE(falling ? std::is_sorted(rises.rbegin(), rises.rend())
+                            : std::is_sorted(rises.begin(), rises.end()));
     }
 }
 
@@ -328,8 +332,9 @@ TEST_F(OwnStockScreens, EditorLoadsMoreDeletesMovesAndWritesTheListOnLeaving)
     ASSERT_EQ(editor->rows().size(), 80u);
     EXPECT_TRUE(editor->footer().isHidden());
 
-    editor->commitEditingStyle(editor->table(), UITableViewCellEditingStyle::Delete, NSIndexPath{0, 3});
-    ASSERT_NO_FATAL_FAILURE(exchange());   // a repeated page: dropped
+    editor->commitEditingStyle(
+        editor->table(), UITableViewCellEditingStyle::Delete, NSIndexPath{0, 3});
+    ASSERT_NO_FATAL_FAILURE(exchange());  // a repeated page: dropped
     editor->moveRowAtIndexPath(editor->table(), NSIndexPath{0, 5}, NSIndexPath{0, 0});
     settle();
     std::vector<std::string> shown;
@@ -343,7 +348,8 @@ TEST_F(OwnStockScreens, EditorLoadsMoreDeletesMovesAndWritesTheListOnLeaving)
     e->clearRequestQueue(true);
     host.nav->popViewControllerAnimated(false);
     EXPECT_EQ(asked(), (std::vector<int>{107, 0, 79})) << "the own-stock screen asks again";
-    const std::optional<PlistValue> saved = PlistValue::readFile(Paths::documentsDirectory() + "/selfselfile.stk");
+    const std::optional<PlistValue> saved =
+        PlistValue::readFile(Paths::documentsDirectory() + "/selfselfile.stk");
     ASSERT_TRUE(saved && saved->array());
     std::vector<std::string> written;
     for (const PlistValue& code : *saved->array())

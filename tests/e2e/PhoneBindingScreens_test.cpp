@@ -101,7 +101,8 @@ TEST_F(PhoneBinding, TheRightCodeBindsTheNumberStoresItAndLogsInAgainWithIt)
     sent = exchangeWithServer();  // the login the answer brought
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].type, kLogin);
-    EXPECT_EQ(sent[0].body, body({le32(e->account.vaild_userid), text(kNumber), text("alice"), text("s3cret")}));
+    EXPECT_EQ(sent[0].body,
+        body({le32(e->account.vaild_userid), text(kNumber), text("alice"), text("s3cret")}));
     EXPECT_GT(e->account.vaild_userid, 0);
     EXPECT_EQ(alertMessages(), std::vector<std::string>{"手机号码已成功绑定"});
 
@@ -128,7 +129,8 @@ TEST_F(PhoneBinding, ARefusedCodeForgetsTheNumberAndOpensTheAccountTab)
     answerAlert();
     EXPECT_EQ(fixedTextView(e->account.reg_mobilephone), "");
     EXPECT_EQ(top(), screens[std::size_t(ScreenId::SystemSettings)].get());
-    EXPECT_EQ(screens[std::size_t(ScreenId::SystemSettings)]->calls, std::vector<std::string>{"n:1"});
+    EXPECT_EQ(
+        screens[std::size_t(ScreenId::SystemSettings)]->calls, std::vector<std::string>{"n:1"});
 }
 
 TEST_F(PhoneBinding, ACodeThatIsNotSixDigitsIsRefused)
@@ -194,17 +196,22 @@ TEST_F(PhoneBinding, AccountInformationShowsTheUserAndFourteenRights)
     EXPECT_EQ(list.numberOfRowsInSection(*list.table(), 1), AccountInfoController::kShownRights);
     // Name, number, points and level; a right with its end date; one past its end; one not granted.
     const std::pair<NSIndexPath, std::string> rows[] = {
-        {{0, 0}, "用户名:\nalice\n"},          {{0, 1}, std::string("手机号:\n") + kNumber + "\n"},
-        {{0, 2}, "用户积分:\n1280\n"},         {{0, 3}, "用户等级:\n3\n"},
-        {{1, 0}, "全球指数\n-- 有效\n"},       {{1, 1}, "外汇市场\n2030/12/31 有效\n"},
-        {{1, 2}, "港股市场\n无效\n"},          {{1, 3}, "股市直播\n无效\n"},
+        {{0, 0}, "用户名:\nalice\n"},
+        {{0, 1}, std::string("手机号:\n") + kNumber + "\n"},
+        {{0, 2}, "用户积分:\n1280\n"},
+        {{0, 3}, "用户等级:\n3\n"},
+        {{1, 0}, "全球指数\n-- 有效\n"},
+        {{1, 1}, "外汇市场\n2030/12/31 有效\n"},
+        {{1, 2}, "港股市场\n无效\n"},
+        {{1, 3}, "股市直播\n无效\n"},
         {{1, 13}, "主题投资\n无效\n"},
     };
     for (const auto& [path, texts] : rows) {
         SCOPED_TRACE(path.row);
-        const std::shared_ptr<UITableViewCell> cell = list.cellForRowAtIndexPath(*list.table(), path);
+        const std::shared_ptr<UITableViewCell> cell =
+            list.cellForRowAtIndexPath(*list.table(), path);
         EXPECT_EQ(textsDrawnBy(*cell), texts);
     }
 }
 
-} // namespace
+}  // namespace

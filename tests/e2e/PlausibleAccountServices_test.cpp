@@ -112,4 +112,4 @@ TEST_F(PlausibleAccountServices, CrmServicesAnswer)
     EXPECT_FALSE(e->account.tLoginStr.empty());
 }
 
-} // namespace
+}  // namespace

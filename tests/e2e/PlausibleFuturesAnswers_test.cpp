@@ -30,9 +30,12 @@ protected:
 TEST_F(PlausibleFuturesAnswers, ACategoryNameInGb18030KeepsTheTree)
 {
     // A server that sends one name in GB18030 and one in neither encoding.
-    const std::vector<uint8_t> tree = FuturesAnswerFixtures::categories(
-        {{"\xC9\xCC\xC6\xB7\xCA\xD0\xB3\xA1", 1, 1, 1, 2}, {"\xFF\xFE", -1, 10, 0, 7}, {"螺纹钢", -1, 10, 0, 8}});
-    server_.setHandler(2937, [tree](const QuoteRequest& request) { return std::vector{QuoteReply::answer(request, tree)}; });
+    const std::vector<uint8_t> tree =
+        FuturesAnswerFixtures::categories({{"\xC9\xCC\xC6\xB7\xCA\xD0\xB3\xA1", 1, 1, 1, 2},
+            {"\xFF\xFE", -1, 10, 0, 7}, {"螺纹钢", -1, 10, 0, 8}});
+    server_.setHandler(2937, [tree](const QuoteRequest& request) {
+        return std::vector{QuoteReply::answer(request, tree)};
+    });
     e->requestProductCategory();
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(column("Name"), (std::vector<std::string>{"商品市场", "", "螺纹钢"}));
@@ -81,7 +84,8 @@ TEST_F(PlausibleFuturesAnswers, TicksFillThePageAndTheWindow)
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->futures.mintradelistex.size(), 20u);
     EXPECT_EQ(e->futures.securitymindatalistex->pos, 216 - 15);
-    EXPECT_EQ(e->futures.mintradelistex.front()->dtime, e->futures.pricevolumeList[0]->dtime);  // tick 220
+    EXPECT_EQ(e->futures.mintradelistex.front()->dtime,
+        e->futures.pricevolumeList[0]->dtime);  // tick 220
 }
 
 TEST_F(PlausibleFuturesAnswers, MinuteValuesComeCompressedThenSinceTheLastPoint)
@@ -102,4 +106,4 @@ TEST_F(PlausibleFuturesAnswers, MinuteValuesComeCompressedThenSinceTheLastPoint)
     EXPECT_EQ(e->futures.securityminvallist->num, 1);
 }
 
-} // namespace
+}  // namespace

@@ -56,7 +56,8 @@ TEST_F(PlausibleImportantIndexAnswers, UpDownCountsKeepOneValuePerMinute)
         EXPECT_LE(v, 120);
     }
     // The last value never weighs against the index's change since the close.
-    const int32_t change = e->security.stk_minute->mins.back().price - e->security.stk_minute->closeprice;
+    const int32_t change =
+        e->security.stk_minute->mins.back().price - e->security.stk_minute->closeprice;
     EXPECT_GE(int64_t(whole.back()) * change, 0);
     EXPECT_NE(whole.back(), 0);
 
@@ -78,4 +79,4 @@ TEST_F(PlausibleImportantIndexAnswers, UpDownCountsKeepOneValuePerMinute)
     EXPECT_EQ(e->importantIndexes.adjsItemList->zdjsData, whole);
 }
 
-} // namespace
+}  // namespace

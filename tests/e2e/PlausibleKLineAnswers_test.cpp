@@ -110,7 +110,7 @@ TEST_F(PlausibleKLineAnswers, MinuteBarsCrossAMonthEndInOneAnswerAndAcrossPages)
         EXPECT_EQ(bar.date >> 16, 0);  // the month is not sent
     const std::vector<int32_t> walked = days();
     EXPECT_NE(std::find(walked.begin(), walked.end(), 30), walked.end());  // 30 April, then
-    EXPECT_EQ(walked.back(), 9);                                            // up to 9 May
+    EXPECT_EQ(walked.back(), 9);                                           // up to 9 May
     expectAscendingAndLinked();
 
     const int32_t oldest = e->kline.stk_kline->front().date;
@@ -150,7 +150,9 @@ TEST_F(PlausibleKLineAnswers, TheBookBreadthIndexBarAndLookupsAgreeWithTheMarket
     e->requestUpDown("SH000001");
     ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_NE(e->orderBook.updowninfo, nullptr);
-    EXPECT_EQ(e->orderBook.updowninfo->uprise + e->orderBook.updowninfo->pin + e->orderBook.updowninfo->downfall, 950);
+    EXPECT_EQ(e->orderBook.updowninfo->uprise + e->orderBook.updowninfo->pin +
+            e->orderBook.updowninfo->downfall,
+        950);
 
     carry(RawSocketClient::request(uint8_t(EngineInternals::ctag__(*e) & 0x3F), 2207, 0, {}));
     ASSERT_EQ(e->orderBook.indexlist.size(), 2u);
@@ -168,4 +170,4 @@ TEST_F(PlausibleKLineAnswers, TheBookBreadthIndexBarAndLookupsAgreeWithTheMarket
     EXPECT_EQ(e->queries.keyquery[1]->name, "平安银行");
 }
 
-} // namespace
+}  // namespace

@@ -49,7 +49,8 @@ TEST_F(PlausibleLevel2Answers, DaySeriesAndPointsLandOnTheDayBars)
     e->requestLevel2MinDDX("SH600519");
     ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->level2.minddx_count, 241);
-    const float running = std::accumulate(e->level2.minddx_ddx.begin(), e->level2.minddx_ddx.end(), 0.0f);
+    const float running =
+        std::accumulate(e->level2.minddx_ddx.begin(), e->level2.minddx_ddx.end(), 0.0f);
     EXPECT_NEAR(e->kline.stk_kline->back().ddxvalue, running, 1e-3f);
     for (const KLineItem& bar : *e->kline.stk_kline) {
         ASSERT_NE(bar.bsitem, nullptr) << bar.date;
@@ -117,7 +118,8 @@ TEST_F(PlausibleLevel2Answers, TheBookQueuesAndMoneyFlowOfAShare)
     ASSERT_EQ(book.L2Exbuyselllist.size(), 20u);
     EXPECT_EQ(book.count, 10);
     for (size_t slot = 1; slot < 20; ++slot)
-        EXPECT_EQ(book.L2Exbuyselllist[slot].price, book.L2Exbuyselllist[slot - 1].price - 1) << slot;
+        EXPECT_EQ(book.L2Exbuyselllist[slot].price, book.L2Exbuyselllist[slot - 1].price - 1)
+            << slot;
     EXPECT_EQ(book.L2Exbuyselllist[10].price, e->security.stk_dynamic->newprice);
 
     e->requestDelegateQueue("SH600000", e->level2.wtqueryid);
@@ -150,7 +152,8 @@ TEST_F(PlausibleLevel2Answers, IndexAnalysisListsTheMarketsShares)
     ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->indexAnalysis.indexgxlist.size(), 3u);
     for (size_t i = 1; i < 3; ++i)
-        EXPECT_GE(e->indexAnalysis.indexgxlist[i - 1]->bit, e->indexAnalysis.indexgxlist[i]->bit) << i;
+        EXPECT_GE(e->indexAnalysis.indexgxlist[i - 1]->bit, e->indexAnalysis.indexgxlist[i]->bit)
+            << i;
     for (const auto& row : e->indexAnalysis.indexgxlist)
         EXPECT_TRUE(row->code.starts_with("SH")) << row->code;
     e->requestIndexGX("SH000001", 0, 1, 30);
@@ -164,7 +167,8 @@ TEST_F(PlausibleLevel2Answers, IndexAnalysisListsTheMarketsShares)
     EXPECT_LE(e->indexAnalysis.indexbiglist.size(), 30u);
     for (const auto& row : e->indexAnalysis.indexbiglist)
         EXPECT_TRUE(row->code.starts_with("SZ")) << row->code;
-    EXPECT_GE(e->indexAnalysis.indexbiglist.front()->time, e->indexAnalysis.indexbiglist.back()->time);
+    EXPECT_GE(
+        e->indexAnalysis.indexbiglist.front()->time, e->indexAnalysis.indexbiglist.back()->time);
 }
 
-} // namespace
+}  // namespace

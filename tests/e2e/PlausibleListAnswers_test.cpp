@@ -64,7 +64,8 @@ TEST_F(PlausibleListAnswers, TheSharesArePagedInTheOrderOfTheRequestedColumn)
     EXPECT_EQ(listener.heard, std::vector<std::string>({"List:0"}));
     std::vector<std::string> seen = codes(e->quoteLists.stocklistlist);
     for (size_t i = 1; i < e->quoteLists.stocklistlist.size(); ++i)
-        EXPECT_GE(e->quoteLists.stocklistlist[i - 1]->changeRatio(), e->quoteLists.stocklistlist[i]->changeRatio());
+        EXPECT_GE(e->quoteLists.stocklistlist[i - 1]->changeRatio(),
+            e->quoteLists.stocklistlist[i]->changeRatio());
     const StockList& first = *e->quoteLists.stocklistlist[0];
     EXPECT_GT(first.vol, 0);
     EXPECT_GT(first.hs, 0);
@@ -74,7 +75,8 @@ TEST_F(PlausibleListAnswers, TheSharesArePagedInTheOrderOfTheRequestedColumn)
     e->requestStockList(0, 509, 1, 0, 3, 3);
     ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->quoteLists.stocklistlist.size(), 2u);
-    EXPECT_GE(e->quoteLists.stocklistlist[0]->changeRatio(), e->quoteLists.stocklistlist[1]->changeRatio());
+    EXPECT_GE(e->quoteLists.stocklistlist[0]->changeRatio(),
+        e->quoteLists.stocklistlist[1]->changeRatio());
     for (const std::string& code : codes(e->quoteLists.stocklistlist))
         seen.push_back(code);
     EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()).size(), 5u);
@@ -128,7 +130,7 @@ TEST_F(PlausibleListAnswers, ASectorsMembersFollowTheOpenedSector)
 TEST_F(PlausibleListAnswers, OwnStocksTheServerPartlyKnowsAreAnnouncedOnce)
 {
     std::vector<std::string> held = {"SH000001", "SZ399001", "SH600000", "SH600519", "SH601318",
-                                     "SZ000001", "SZ000858", "SCRB2410"};
+        "SZ000001", "SZ000858", "SCRB2410"};
     for (int i = 0; held.size() < 51; ++i)
         held.push_back("SH68" + std::to_string(1000 + i));
     e->settings.selfselstocklist = held;
@@ -137,7 +139,8 @@ TEST_F(PlausibleListAnswers, OwnStocksTheServerPartlyKnowsAreAnnouncedOnce)
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(listener.heard, std::vector<std::string>({"List:1"}));
     ASSERT_EQ(e->quoteLists.responseselfsellist.size(), 8u);
-    EXPECT_EQ(codes(e->quoteLists.responseselfsellist), std::vector<std::string>(held.begin(), held.begin() + 8));
+    EXPECT_EQ(codes(e->quoteLists.responseselfsellist),
+        std::vector<std::string>(held.begin(), held.begin() + 8));
     EXPECT_NE(e->quoteLists.responseselfsellist[2]->ddx, 0);
 }
 
@@ -155,4 +158,4 @@ TEST_F(PlausibleListAnswers, TheRecentlyViewedListAndItsNames)
     EXPECT_EQ(listener.heard, std::vector<std::string>({"List:0", "HistoryStock"}));
 }
 
-} // namespace
+}  // namespace

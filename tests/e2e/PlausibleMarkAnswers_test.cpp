@@ -19,7 +19,8 @@ using PlausibleMarkAnswers = EngineOverQuoteServer;
 
 bool hasDayBar(const KLineArray& bars, int32_t date)
 {
-    return std::any_of(bars.begin(), bars.end(), [date](const KLineItem& bar) { return bar.date == date; });
+    return std::any_of(
+        bars.begin(), bars.end(), [date](const KLineItem& bar) { return bar.date == date; });
 }
 
 TEST_F(PlausibleMarkAnswers, AShareHasAnInformationMarkAndExRightsRecordsOnItsDayBars)
@@ -66,7 +67,8 @@ TEST_F(PlausibleMarkAnswers, ExRightsRecordsCutShortKeepTheWholeOnes)
     // A server whose answer announces three records but ends in the middle of the third.
     server_.setHandler(2958, [](const QuoteRequest& request) {
         AnswerBody body;
-        body.i16(3).i32(20100715).i32(7692).i32(-1154).i32(20110603).i32(10000).i32(-1600).i32(20120518);
+        body.i16(3).i32(20100715).i32(7692).i32(-1154).i32(20110603).i32(10000).i32(-1600).i32(
+            20120518);
         return std::vector{QuoteReply::answer(request, body.bytes())};
     });
     e->requestStockEXRight("SH600519", 0, true);
@@ -94,7 +96,9 @@ TEST_F(PlausibleMarkAnswers, AttentionTrendsFollowTheDayBarsAndARefreshAddsANewD
     EXPECT_EQ(newest.price, e->security.stk_dynamic->newprice);
     EXPECT_GT(newest.attention, 0);
     for (size_t i = 0; i < 26; ++i)
-        EXPECT_EQ(e->attention.plantAttentionTrendList[i]->date, e->attention.stockAttentionTrendList[i]->date) << i;
+        EXPECT_EQ(e->attention.plantAttentionTrendList[i]->date,
+            e->attention.stockAttentionTrendList[i]->date)
+            << i;
 
     // As if the lists were fetched the day before: the refresh brings the trading day.
     e->attention.stockAttentionTrendList.pop_back();
@@ -114,4 +118,4 @@ TEST_F(PlausibleMarkAnswers, AttentionTrendsFollowTheDayBarsAndARefreshAddsANewD
     EXPECT_EQ(e->attention.stockAttentionTrendList.size(), 26u);
 }
 
-} // namespace
+}  // namespace

@@ -27,7 +27,6 @@ using Bytes = std::vector<uint8_t>;
 // The local quote server's answers, read by the engine as they arrive from the network.
 class PlausibleMarketAnswers : public WithQuoteServer<EngineTest> {
 protected:
-
     // Sends one request with the engine's generation and the kind, and hands the whole answer
     // to the engine's dispatch.
     void ask(uint16_t type, const std::string& code, int kind = 0, const Bytes& after = {})
@@ -38,7 +37,8 @@ protected:
     }
     void askWithBody(uint16_t type, const Bytes& body, int kind = 0)
     {
-        const uint8_t tag = uint8_t((EngineInternals::ctag__(DataEngine::Instance()) & 0x3F) | kind << 6);
+        const uint8_t tag =
+            uint8_t((EngineInternals::ctag__(DataEngine::Instance()) & 0x3F) | kind << 6);
         carry(RawSocketClient::request(tag, type, type == 2201 ? 2 : 0, body));
     }
 };
@@ -134,4 +134,4 @@ TEST_F(PlausibleMarketAnswers, ExchangeRatesComeWithTheirDigits)
     EXPECT_EQ(e.funds.rmbratelist[3]->getValueString(), "0.91118");
 }
 
-} // namespace
+}  // namespace

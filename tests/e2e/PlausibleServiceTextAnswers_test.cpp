@@ -21,7 +21,8 @@ public:
     std::vector<std::string> texts;
     std::vector<std::vector<XmlEventReader::Attribute>> attributes;
 
-    void didStartElement(const std::string& name, const std::vector<XmlEventReader::Attribute>& list) override
+    void didStartElement(
+        const std::string& name, const std::vector<XmlEventReader::Attribute>& list) override
     {
         if (name != "tlt")
             return;
@@ -54,7 +55,8 @@ TEST_F(PlausibleServiceTexts, CommentaryComesAsTheNewestItemAndInPages)
     e->requestStockRelInfoList("SH000001", 0, int16_t(e->serviceTexts.curRealInfoPos), 10);
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->serviceTexts.curRealInfoPos, e->serviceTexts.realInfoTotalNum);
-    EXPECT_NE(e->serviceTexts.realInfoList.back().find("开于"), std::string::npos);  // the opening, oldest
+    EXPECT_NE(e->serviceTexts.realInfoList.back().find("开于"),
+        std::string::npos);  // the opening, oldest
 }
 
 TEST_F(PlausibleServiceTexts, ScrollingMessagesAreAWmlDocumentOfMessages)
@@ -67,7 +69,7 @@ TEST_F(PlausibleServiceTexts, ScrollingMessagesAreAWmlDocumentOfMessages)
     ASSERT_EQ(messages.texts.size(), 3u);
     EXPECT_EQ(messages.texts[1], "期市有风险 & 投资需谨慎");
     EXPECT_EQ(messages.attributes[0],
-              (std::vector<XmlEventReader::Attribute>{{"t", "0"}, {"s", "1"}, {"c", "FF0000"}}));
+        (std::vector<XmlEventReader::Attribute>{{"t", "0"}, {"s", "1"}, {"c", "FF0000"}}));
     EXPECT_EQ(messages.attributes[2], (std::vector<XmlEventReader::Attribute>{{"c", "FFFF00"}}));
 }
 
@@ -123,4 +125,4 @@ TEST_F(PlausibleServiceTexts, TheAdvertisementIsAPictureForTheLaunchScreenAndSto
     EXPECT_EQ(e->serviceTexts.login_image, held);
 }
 
-} // namespace
+}  // namespace

@@ -29,7 +29,8 @@ TEST_F(PlausibleStockPoolAnswers, TheConfigurationNamesThePoolsAndTheirSubPools)
 {
     e->requestSPoolConfig();
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(configList("poolName"), (std::vector<std::string>{"锐拓1号", "锐拓2号", "新股能量池"}));
+    EXPECT_EQ(
+        configList("poolName"), (std::vector<std::string>{"锐拓1号", "锐拓2号", "新股能量池"}));
     EXPECT_EQ(configList("poolNum"), (std::vector<std::string>{"2", "1", "1"}));
     EXPECT_EQ(configList("spoolId"), (std::vector<std::string>{"101", "102", "201", "301"}));
     EXPECT_EQ(configList("spoolName").size(), 4u);
@@ -111,4 +112,4 @@ TEST_F(PlausibleStockPoolAnswers, TheAlertRefreshAndTheSMSAlertSetting)
     EXPECT_EQ(alerts.raised.back().message, "短信预警提示设置失败!\n错误原因:其它未知原因.");
 }
 
-} // namespace
+}  // namespace

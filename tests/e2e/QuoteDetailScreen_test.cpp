@@ -48,16 +48,21 @@ protected:
         opening = sent();
         headless.render();
     }
-    static Request ticks(int32_t pos, int16_t count) { return {2941, body({text(kCode), le32(pos), le16(count)})}; }
+    static Request ticks(int32_t pos, int16_t count)
+    {
+        return {2941, body({text(kCode), le32(pos), le16(count)})};
+    }
     // A finger on the list pulls it up (from its bottom edge) or down (from its top edge) by
     // `distance` points and lets go.
     enum class Pull { Up, Down };
     void pull(Pull direction, double distance)
     {
-        const Rect frame = screen->tickScroller()->convertRect(screen->tickScroller()->bounds(), nullptr);
+        const Rect frame =
+            screen->tickScroller()->convertRect(screen->tickScroller()->bounds(), nullptr);
         const double x = frame.x + frame.width / 2;
         if (direction == Pull::Up)
-            headless.drag({x, frame.y + frame.height - 2}, {x, frame.y + frame.height - 2 - distance}, 8);
+            headless.drag(
+                {x, frame.y + frame.height - 2}, {x, frame.y + frame.height - 2 - distance}, 8);
         else
             headless.drag({x, frame.y + 2}, {x, frame.y + 2 + distance}, 8);
     }
@@ -74,21 +79,23 @@ protected:
 TEST_F(QuoteDetailScreen, OpeningAsksForTheNewestTwentyTicksAndTitlesTheScreen)
 {
     ASSERT_NO_FATAL_FAILURE(openOnStock());
-    EXPECT_EQ(opening, (std::vector<Request>{{2939, text(kCode)}, {2203, text(kCode)}, ticks(-1, -20)}));
+    EXPECT_EQ(
+        opening, (std::vector<Request>{{2939, text(kCode)}, {2203, text(kCode)}, ticks(-1, -20)}));
     EXPECT_EQ(screen->titleC->titleStr(), "浦发银行 600000");
     ASSERT_FALSE(e->futures.mintradelistex.empty());
     EXPECT_EQ(screen->paging(), PanKouViewController::Paging::Idle);
     saveScreenshotForReview("quote-detail");
 
     screen->processRefresh(true);
-    EXPECT_EQ(sent(), (std::vector<Request>{{2939, text(kCode)}, {2203, text(kCode)}, ticks(-1, -20)}));
+    EXPECT_EQ(
+        sent(), (std::vector<Request>{{2939, text(kCode)}, {2203, text(kCode)}, ticks(-1, -20)}));
 
     choose("SH000001", "上证指数", 0);
     screen->processRefresh(false);
     const std::string index = "SH000001";
-    EXPECT_EQ(sent(), (std::vector<Request>{{2203, text(index)},
-                                            {2206, text(index)},
-                                            {2941, body({text(index), le32(-1), le16(-20)})}}))
+    EXPECT_EQ(sent(),
+        (std::vector<Request>{{2203, text(index)}, {2206, text(index)},
+            {2941, body({text(index), le32(-1), le16(-20)})}}))
         << "a Shanghai index adds its market breadth";
 }
 
@@ -108,14 +115,16 @@ TEST_F(QuoteDetailScreen, APullPastTheBottomAsksForTheTwentyTicksBeforeTheWindow
     EXPECT_TRUE(screen->olderIndicator()->isLoading());
     EXPECT_FALSE(screen->refreshesNewestTicks());
     EXPECT_EQ(sent(), (std::vector<Request>{ticks(1, -20)}));
-    EXPECT_EQ(screen->paging(), PanKouViewController::Paging::Answered) << "the answer puts the list back to its top";
+    EXPECT_EQ(screen->paging(), PanKouViewController::Paging::Answered)
+        << "the answer puts the list back to its top";
     EXPECT_FALSE(screen->olderIndicator()->isLoading());
     RunLoop::main().advance(2);
     EXPECT_EQ(screen->paging(), PanKouViewController::Paging::Idle);
     EXPECT_EQ(screen->tickScroller()->contentOffset().y, 0);
 
     screen->processRefresh(false);
-    EXPECT_EQ(sent(), (std::vector<Request>{{2203, text(kCode)}})) << "no newest ticks while older ones are read";
+    EXPECT_EQ(sent(), (std::vector<Request>{{2203, text(kCode)}}))
+        << "no newest ticks while older ones are read";
     screen->didBecomeActive(Notification{});
     EXPECT_TRUE(screen->refreshesNewestTicks());
     (void)sent();

@@ -25,22 +25,24 @@ constexpr uint16_t kMask = 509;
 // volume, amount and turnover, each in the colour its record gives.
 class ShareList : public ScrollTableListViewBase {
 public:
-    using ScrollTableListViewBase::ScrollTableListViewBase;
     using ScrollTableListViewBase::firstColumnTable;
     using ScrollTableListViewBase::headerButtons;
+    using ScrollTableListViewBase::ScrollTableListViewBase;
 
-    void buildListHeader() override {
+    void buildListHeader() override
+    {
         struct Title {
             const char* text;
             int sortId;
         };
         m_Fields.clear();
-        for (const Title& title : {Title{"名称", 9}, Title{"最新", 4}, Title{"涨幅", 1}, Title{"涨跌", -1},
-                                   Title{"成交量", 2}, Title{"金额", 3}, Title{"换手", -1}}) {
+        for (const Title& title : {Title{"名称", 9}, Title{"最新", 4}, Title{"涨幅", 1},
+                 Title{"涨跌", -1}, Title{"成交量", 2}, Title{"金额", 3}, Title{"换手", -1}}) {
             addField(title.text, UIColor::white(), title.sortId);
         }
     }
-    void FillRows() override {
+    void FillRows() override
+    {
         m_rows.clear();
         for (const auto& record : DataEngine::Instance().quoteLists.stocklistlist) {
             auto row = makeRow(record->code, record->name);
@@ -60,14 +62,16 @@ public:
             m_rows.push_back(row);
         }
     }
-    void requestListData(int listId, int typeId, int direction, int pos, int num) override {
+    void requestListData(int listId, int typeId, int direction, int pos, int num) override
+    {
         ScrollTableListViewBase::requestListData(listId, typeId, direction, pos, num);
         m_typeid = typeId;
         m_direct = direction;
-        DataEngine::Instance().requestStockList(uint16_t(listId), kMask, uint16_t(typeId), uint8_t(direction),
-                                                uint16_t(pos), uint16_t(num));
+        DataEngine::Instance().requestStockList(uint16_t(listId), kMask, uint16_t(typeId),
+            uint8_t(direction), uint16_t(pos), uint16_t(num));
     }
-    void responseList(int32_t) override {
+    void responseList(int32_t) override
+    {
         DataEngine& engine = DataEngine::Instance();
         m_row = engine.quoteLists.list.wRow;
         m_stockcount = engine.quoteLists.list.total;
@@ -82,24 +86,28 @@ public:
 
 class QuoteGridOverQuoteServer : public EngineOverQuoteServer {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineOverQuoteServer::SetUp();
         window->makeKeyAndVisible();
         grid = std::make_shared<ShareList>(Rect{0, 20, 320, 460}, nullptr);
         window->addSubview(grid);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         grid.reset();
         window.reset();
         EngineOverQuoteServer::TearDown();
     }
-    void show() {
+    void show()
+    {
         ASSERT_NO_FATAL_FAILURE(exchange());
         RunLoop::main().runPending();
         window->layoutIfNeeded();
         host.render();
     }
-    std::vector<std::string> shownNames() {
+    std::vector<std::string> shownNames()
+    {
         std::map<int, std::string> byRow;
         for (const auto& cell : grid->firstColumnTable().visibleCells()) {
             const int row = grid->firstColumnTable().indexPathForCell(cell.get())->row;
@@ -117,7 +125,8 @@ protected:
     HeadlessHost host;
 };
 
-TEST_F(QuoteGridOverQuoteServer, TheServersRowsShowInItsOrderAndAHeaderTapReversesIt) {
+TEST_F(QuoteGridOverQuoteServer, TheServersRowsShowInItsOrderAndAHeaderTapReversesIt)
+{
     grid->requestListData(0, kSortByChange, 0, 0, grid->getCanShowRowCount());
     ASSERT_NO_FATAL_FAILURE(show());
     const std::vector<std::string> names = shownNames();
@@ -139,7 +148,8 @@ TEST_F(QuoteGridOverQuoteServer, TheServersRowsShowInItsOrderAndAHeaderTapRevers
     EXPECT_EQ(shownNames(), reversed);
 }
 
-TEST_F(QuoteGridOverQuoteServer, ATappedRowIsDrawnInTheHighlightAcrossBothTables) {
+TEST_F(QuoteGridOverQuoteServer, ATappedRowIsDrawnInTheHighlightAcrossBothTables)
+{
     grid->requestListData(0, kSortByChange, 0, 0, grid->getCanShowRowCount());
     ASSERT_NO_FATAL_FAILURE(show());
     // Row 1 under the finger, after the outer scroller has handed the touch to the rows.

@@ -23,7 +23,8 @@ using namespace screen_requests;
 constexpr int kRowHeight = 40;
 constexpr int kHeaderHeight = 35;
 
-std::shared_ptr<StockList> listRecord(const std::string& code, const std::string& name, int32_t type, int16_t pid = 0)
+std::shared_ptr<StockList> listRecord(
+    const std::string& code, const std::string& name, int32_t type, int16_t pid = 0)
 {
     auto row = std::make_shared<StockList>();
     row->code = code;
@@ -96,7 +97,7 @@ protected:
     HeadlessHost headless;
 };
 
-} // namespace
+}  // namespace
 
 // The home screen's ranking button opens the A-share ranking with the user's fifteen columns;
 // the strip highlights the list shown.
@@ -117,7 +118,7 @@ TEST_F(QuoteListScreen, TheRankingOpensWithItsColumnsAndStrip)
     ASSERT_NO_FATAL_FAILURE(tapStripItem(3));
     const ListPaging& asked = e->quoteLists.list;
     EXPECT_EQ((std::vector<int>{asked.wRow, asked.wField, asked.wTypeid, asked.wPos, asked.wNum}),
-              (std::vector<int>{11, e->settings.nRankField, 1, 0, 20}));
+        (std::vector<int>{11, e->settings.nRankField, 1, 0, 20}));
     ASSERT_NO_FATAL_FAILURE(exchange());
     settle();
     EXPECT_EQ(screen->titleC->titleStr(), "沪深股市 1 / 3");
@@ -157,17 +158,19 @@ TEST_F(QuoteListScreen, RowsOpenTheChartOfTheirKind)
     };
     const Case cases[] = {
         {0, 9,
-         {{2939, text(idx)}, {2203, text(idx)}, {2206, text(idx)}, {2201, body({text(idx), le32(0)})},
-          {2965, body({text(idx), le16(0)})}}},
+            {{2939, text(idx)}, {2203, text(idx)}, {2206, text(idx)},
+                {2201, body({text(idx), le32(0)})}, {2965, body({text(idx), le16(0)})}}},
         {1, 24, {{2939, text(fut)}, {2940, text(fut)}, {2942, body({text(fut), le16(0)})}}},
         {2, 8,
-         {{2939, text(stk)}, {2203, text(stk)}, {2204, text(stk)}, {2941, body({text(stk), le32(-1), le16(-14)})},
-          {2201, body({text(stk), le32(0)})}}},
+            {{2939, text(stk)}, {2203, text(stk)}, {2204, text(stk)},
+                {2941, body({text(stk), le32(-1), le16(-14)})},
+                {2201, body({text(stk), le32(0)})}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
         host.nav->popToViewController(screen.get(), false);
-        holdRows({listRecord(idx, "上证指数", 0), listRecord(fut, "螺纹钢2501", 8), listRecord(stk, "平安银行", 3)});
+        holdRows({listRecord(idx, "上证指数", 0), listRecord(fut, "螺纹钢2501", 8),
+            listRecord(stk, "平安银行", 3)});
         e->clearRequestQueue(true);
         e->requestDynamic("SH600519");
         e->screens.kline_ddeIndex = 4;

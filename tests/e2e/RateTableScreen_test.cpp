@@ -56,7 +56,7 @@ protected:
     HeadlessHost headless;
 };
 
-} // namespace
+}  // namespace
 
 // Before any rate the table is blank; the quote server's rates fill it.
 TEST_F(RateTableScreen, TheServersRatesFillTheTable)
@@ -80,8 +80,8 @@ TEST_F(RateTableScreen, FiveRatesMakeTheTable240High)
 {
     for (int answer = 0; answer < 2; ++answer) {
         SCOPED_TRACE(answer);
-        e->funds.rmbratelist = {rate("美元", 68310, 4), rate("欧元", 74012, 4), rate("日元", 5012, 4),
-                                rate("港币", 8801, 4), rate("英镑", 0, 4)};
+        e->funds.rmbratelist = {rate("美元", 68310, 4), rate("欧元", 74012, 4),
+            rate("日元", 5012, 4), rate("港币", 8801, 4), rate("英镑", 0, 4)};
         e->observer->fireRMBRate(nullptr);
         settle();
         EXPECT_EQ(screen->rateView().frame(), (Rect{0, 0, 320, 240}));

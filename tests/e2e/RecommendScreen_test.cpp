@@ -162,11 +162,13 @@ TEST_F(RecommendScreen, TheAnswerShowsTheServicesVerdict)
 
 TEST_F(RecommendScreen, PickedContactsJoinTheFieldWithoutSpaces)
 {
-    ContactPerson friendOne{"张三", {{1, "mobile", "138 0013 8000"}}, {{2, "", "z@example.com"}}, ""};
+    ContactPerson friendOne{
+        "张三", {{1, "mobile", "138 0013 8000"}}, {{2, "", "z@example.com"}}, ""};
     ContactPerson friendTwo{"李四", {{1, "mobile", "139 0013 9000"}}, {}, ""};
     Contacts::shared().setPeople({friendOne, friendTwo});
     tapSegment(0);
-    auto* picker = dynamic_cast<ABPeoplePickerNavigationController*>(host.nav->modalViewController());
+    auto* picker =
+        dynamic_cast<ABPeoplePickerNavigationController*>(host.nav->modalViewController());
     ASSERT_NE(picker, nullptr);
     picker->pickProperty(friendOne, ABPersonProperty::Email, 2);
     settle();
@@ -194,7 +196,9 @@ TEST_F(RecommendScreen, TheNumberPadTypesOneCommaAKey)
         ASSERT_TRUE(UIKeyboard::shared().isShown());
         EXPECT_EQ(UIKeyboard::shared().page(), UIKeyboardPage::NumberPad);
         const auto& keys = UIKeyboard::shared().keys();
-        EXPECT_EQ(std::count_if(keys.begin(), keys.end(), [](const UIKey& key) { return key.label == ","; }), 1);
+        EXPECT_EQ(std::count_if(
+                      keys.begin(), keys.end(), [](const UIKey& key) { return key.label == ","; }),
+            1);
         const Rect comma = UIKeyboard::shared().frameOfKey(",");
         headless.tap({comma.x + comma.width / 2, comma.y + comma.height / 2});
         settle();
@@ -204,4 +208,4 @@ TEST_F(RecommendScreen, TheNumberPadTypesOneCommaAKey)
     EXPECT_EQ(screen->numberField().text(), ",,");
 }
 
-} // namespace
+}  // namespace

@@ -37,14 +37,18 @@ public:
         setView(std::make_shared<UIView>(Rect{0, 0, 320, kBelowBars}));
         bView = std::make_shared<ChartArea>(Rect{0, 0, 320, kBelowBars - kToolbarHeight}, this);
         view()->addSubview(bView);
-        toolbar2 = std::make_shared<UIToolbar>(Rect{0, kBelowBars - kToolbarHeight, 320, kToolbarHeight});
+        toolbar2 =
+            std::make_shared<UIToolbar>(Rect{0, kBelowBars - kToolbarHeight, 320, kToolbarHeight});
         view()->addSubview(toolbar2);
         loadToolbar2();
         loadMenuItem();
         showLeftNavCustomView(true);
         showNavRightBtn();
     }
-    void btnAction(UIControl& sender) override { calls.push_back("button:" + std::to_string(sender.tag())); }
+    void btnAction(UIControl& sender) override
+    {
+        calls.push_back("button:" + std::to_string(sender.tag()));
+    }
     UIToolbar& toolbar() { return *toolbar2; }
 };
 
@@ -71,7 +75,8 @@ protected:
     }
     static void at(int hour)
     {
-        WallClock::setNowForTesting(WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = hour}));
+        WallClock::setNowForTesting(
+            WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = hour}));
     }
     void tapView(const UIView& view)
     {
@@ -92,7 +97,8 @@ protected:
     double menuY() const { return chrome->functionMenu()->frame().y; }
     std::string greetingText()
     {
-        auto* label = dynamic_cast<UILabel*>(chrome->navigationItem().leftBarButtonItem()->customView().get());
+        auto* label = dynamic_cast<UILabel*>(
+            chrome->navigationItem().leftBarButtonItem()->customView().get());
         return label != nullptr ? label->text() : "(none)";
     }
 
@@ -124,7 +130,8 @@ TEST_F(ScreenChrome, ToolbarHasFiveItemsASixthOfTheScreenWideAndMoreSlidesTheMen
 TEST_F(ScreenChrome, NavigationBarShowsTheGreetingAndTheSearchButton)
 {
     EXPECT_EQ(greetingText(), "neo 上午好!");
-    auto* search = dynamic_cast<UISegmentedControl*>(chrome->navigationItem().rightBarButtonItem()->customView().get());
+    auto* search = dynamic_cast<UISegmentedControl*>(
+        chrome->navigationItem().rightBarButtonItem()->customView().get());
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->titleForSegmentAtIndex(0), "查询");
     EXPECT_TRUE(search->isMomentary());
@@ -172,8 +179,11 @@ TEST_F(ScreenChrome, GreetingFollowsTheLocalHourAndShowsAnEmptyNameAsASpace)
         std::string text;
     };
     const Case cases[] = {
-        {0, "neo", "neo 上午好!"}, {11, "neo", "neo 上午好!"}, {12, "neo", "neo 下午好!"},
-        {23, "neo", "neo 下午好!"}, {9, "", " 上午好!"},
+        {0, "neo", "neo 上午好!"},
+        {11, "neo", "neo 上午好!"},
+        {12, "neo", "neo 下午好!"},
+        {23, "neo", "neo 下午好!"},
+        {9, "", " 上午好!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hour);
@@ -256,7 +266,8 @@ TEST_F(ScreenChrome, ATapOnADrawnViewOrACellClosesTheMenu)
     chrome->showMenuView();
     RunLoop::main().advance(1);
     headless.render();
-    const Rect menu = chrome->functionMenu()->convertRect(chrome->functionMenu()->bounds(), nullptr);
+    const Rect menu =
+        chrome->functionMenu()->convertRect(chrome->functionMenu()->bounds(), nullptr);
     headless.tap({menu.x + menu.width / 2, menu.y + menu.height / 2});
     RunLoop::main().advance(1);
     EXPECT_EQ(opened(), int(ScreenId::Recommend));

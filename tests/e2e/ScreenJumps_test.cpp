@@ -41,7 +41,6 @@ protected:
         };
         e->futures.pdtMarketArray = {"商品市场", "金融市场"};
     }
-
 };
 
 TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
@@ -51,62 +50,88 @@ TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
         std::function<void(ViewBaseController&)> jump;
         std::optional<int> screen;  // slot on top afterwards; nothing: the stack is unchanged
         std::vector<std::string> configuration;
-        std::size_t blocks;         // how many sends the requests go out in
+        std::size_t blocks;  // how many sends the requests go out in
         std::vector<Request> requests;
     };
     const std::string code = "SH600000";
     const Case cases[] = {
-        {"sector monitor", [](auto& s) { s.jumpToBKJC(); }, 2, {"list:105", "reset:1", "menu:1002"}, 1,
-         {{2955, list(105, 17, 1, 0, 0, 20)}}},
-        {"stage statistics", [](auto& s) { s.jumpToJDTJ(); }, 2, {"list:0", "reset:1", "menu:1010"}, 1,
-         {{2955, list(0, 1025, 5, 0, 0, 20)}}},
+        {"sector monitor", [](auto& s) { s.jumpToBKJC(); }, 2, {"list:105", "reset:1", "menu:1002"},
+            1, {{2955, list(105, 17, 1, 0, 0, 20)}}},
+        {"stage statistics", [](auto& s) { s.jumpToJDTJ(); }, 2, {"list:0", "reset:1", "menu:1010"},
+            1, {{2955, list(0, 1025, 5, 0, 0, 20)}}},
         {"history", [](auto& s) { s.jumpToHistory(); }, 3, {"reset:1"}, 0, {}},
-        {"decision system", [](auto& s) { s.jumpToDecisionSystem(); }, 25, {"view:1024"}, 1, {{2949, {}}}},
+        {"decision system", [](auto& s) { s.jumpToDecisionSystem(); }, 25, {"view:1024"}, 1,
+            {{2949, {}}}},
         {"global market", [](auto& s) { s.jumpToGlobalMarket(); }, 25, {"view:1025"}, 0, {}},
         {"indexes", [](auto& s) { s.jumpToDPIndex(); }, 2, {"list:101", "reset:1", "menu:1003"}, 1,
-         {{2955, list(101, 233, 0, 0, 0, 20)}}},
+            {{2955, list(101, 233, 0, 0, 0, 20)}}},
         {"settings", [](auto& s) { s.jumpToSystemSettings(3); }, 4, {"n:3"}, 0, {}},
-        {"five-minute gainers", [](auto& s) { s.jumpToZDF5Min(7); }, 2, {"list:7", "reset:1", "menu:1020"}, 1,
-         {{2955, list(7, 32, 25, 0, 0, 20)}}},
+        {"five-minute gainers", [](auto& s) { s.jumpToZDF5Min(7); }, 2,
+            {"list:7", "reset:1", "menu:1020"}, 1, {{2955, list(7, 32, 25, 0, 0, 20)}}},
         {"attention", [&](auto& s) { s.jumpToStockAttention(code); }, 32, {}, 1,
-         {{2962, body({text(code), le16(26)})}, {2960, body({text(code), le16(26)})}}},
+            {{2962, body({text(code), le16(26)})}, {2960, body({text(code), le16(26)})}}},
         {"index analysis", [](auto& s) { s.jumpToIndexAnalysis("SH000001"); }, 15, {}, 1,
-         {{2929, body({Bytes{'S', 'H'}, u8(1), le16(0), le16(30)})}}},
+            {{2929, body({Bytes{'S', 'H'}, u8(1), le16(0), le16(30)})}}},
         {"quote detail, nothing held", [&](auto& s) { s.jumpToPanKou(code); }, 12, {}, 1,
-         {{2939, text(code)}, {2203, text(code)}, {2941, body({text(code), le32(-1), le16(-20)})}}},
-        {"quote detail of an index", [&](auto& s) { e->security.stk_type = 0; s.jumpToPanKou(code); }, 12, {}, 1,
-         {{2939, text(code)}, {2206, text(code)}, {2203, text(code)},
-          {2941, body({text(code), le32(-1), le16(-20)})}}},
+            {{2939, text(code)}, {2203, text(code)},
+                {2941, body({text(code), le32(-1), le16(-20)})}}},
+        {"quote detail of an index",
+            [&](auto& s) {
+                e->security.stk_type = 0;
+                s.jumpToPanKou(code);
+            },
+            12, {}, 1,
+            {{2939, text(code)}, {2206, text(code)}, {2203, text(code)},
+                {2941, body({text(code), le32(-1), le16(-20)})}}},
         {"commentary", [](auto& s) { s.jumpToStockRealInfo("SH000001"); }, 11, {}, 1,
-         {{2602, body({text("SH000001"), le16(0), le16(0), le16(10)})}}},
+            {{2602, body({text("SH000001"), le16(0), le16(0), le16(10)})}}},
         {"recommend", [](auto& s) { s.jumpToRecommand(); }, 7, {}, 0, {}},
-        {"global indexes", [](auto& s) { s.jumpToGlobalIndex(); }, 2, {"list:102", "reset:1", "menu:1005"}, 1,
-         {{2955, list(102, 17, 0, 0, 0, 20)}}},
+        {"global indexes", [](auto& s) { s.jumpToGlobalIndex(); }, 2,
+            {"list:102", "reset:1", "menu:1005"}, 1, {{2955, list(102, 17, 0, 0, 0, 20)}}},
         {"open funds", [](auto& s) { s.jumpToOpenFund(); }, 13, {"menu:1022", "reset:1"}, 1,
-         {{2300, body({u8(9), u8(0), le16(0), le16(20)})}}},
-        {"foreign exchange", [](auto& s) { s.jumpToForeignCharge(); }, 2, {"list:104", "reset:1", "menu:1011"}, 1,
-         {{2955, list(104, 17, 1, 0, 0, 20)}}},
+            {{2300, body({u8(9), u8(0), le16(0), le16(20)})}}},
+        {"foreign exchange", [](auto& s) { s.jumpToForeignCharge(); }, 2,
+            {"list:104", "reset:1", "menu:1011"}, 1, {{2955, list(104, 17, 1, 0, 0, 20)}}},
         {"Hong Kong", [](auto& s) { s.jumpToHKStock(); }, 2, {"list:30", "reset:1", "menu:1008"}, 1,
-         {{2955, list(30, 17, 0, 0, 0, 20)}}},
-        {"renminbi rates", [](auto& s) { s.jumpToRMBRate(); }, 2, {"menu:1012"}, 1, {{2500, u8(0)}}},
-        {"foreign futures", [](auto& s) { s.jumpToForeignFutures(); }, 2, {"list:103", "reset:1", "menu:1013"}, 1,
-         {{2955, list(103, 509, 1, 0, 0, 20)}}},
+            {{2955, list(30, 17, 0, 0, 0, 20)}}},
+        {"renminbi rates", [](auto& s) { s.jumpToRMBRate(); }, 2, {"menu:1012"}, 1,
+            {{2500, u8(0)}}},
+        {"foreign futures", [](auto& s) { s.jumpToForeignFutures(); }, 2,
+            {"list:103", "reset:1", "menu:1013"}, 1, {{2955, list(103, 509, 1, 0, 0, 20)}}},
         {"bonds", [](auto& s) { s.jumpToBounds(); }, 2, {"list:13", "reset:1", "menu:1004"}, 1,
-         {{2955, list(13, 17, 1, 0, 0, 20)}}},
+            {{2955, list(13, 17, 1, 0, 0, 20)}}},
         {"ranking", [](auto& s) { s.loadZDPH(0, 3, 1); }, 2, {"list:0", "reset:1", "menu:1001"}, 1,
-         {{2955, list(0, 509, 3, 1, 0, 20)}}},
+            {{2955, list(0, 509, 3, 1, 0, 20)}}},
         {"keypad search", [](auto& s) { s.findStock(); }, 6, {}, 0, {}},
         {"home", [](auto& s) { s.doChangeHomePage(); }, std::nullopt, {}, 0, {}},
-        {"rank view", [](auto& s) { s.doChangeRankView(); }, 2, {"list:0", "reset:1", "menu:1001"}, 1,
-         {{2955, list(0, 509, 1, 0, 0, 20)}}},
-        {"own stocks", [&](auto& s) { e->settings.selfselstocklist = {code}; s.doChangeSelfSelView(); }, 5, {"reset:1"}, 1,
-         {{2955, body({le16(107), le16(509), le16(1), text(code)})}}},
-        {"futures category", [&](auto& s) { holdCategories(); s.jumpToFutures("上海期货"); }, 23, {"reset:1", "reset:1"}, 1,
-         {{2938, body({le16(101), u8(0), u8(1), le16(0), le16(20)})}}},
-        {"futures category not held", [&](auto& s) { holdCategories(); s.jumpToFutures("郑州商品"); }, std::nullopt, {}, 0, {}},
+        {"rank view", [](auto& s) { s.doChangeRankView(); }, 2, {"list:0", "reset:1", "menu:1001"},
+            1, {{2955, list(0, 509, 1, 0, 0, 20)}}},
+        {"own stocks",
+            [&](auto& s) {
+                e->settings.selfselstocklist = {code};
+                s.doChangeSelfSelView();
+            },
+            5, {"reset:1"}, 1, {{2955, body({le16(107), le16(509), le16(1), text(code)})}}},
+        {"futures category",
+            [&](auto& s) {
+                holdCategories();
+                s.jumpToFutures("上海期货");
+            },
+            23, {"reset:1", "reset:1"}, 1,
+            {{2938, body({le16(101), u8(0), u8(1), le16(0), le16(20)})}}},
+        {"futures category not held",
+            [&](auto& s) {
+                holdCategories();
+                s.jumpToFutures("郑州商品");
+            },
+            std::nullopt, {}, 0, {}},
         {"security query", [](auto& s) { s.securityQuery(); }, 6, {}, 0, {}},
-        {"login first without a user name", [&](auto& s) { e->network.isShowLoginFirst = true; s.showLoginFirstEntryMinView(); },
-         21, {}, 0, {}},
+        {"login first without a user name",
+            [&](auto& s) {
+                e->network.isShowLoginFirst = true;
+                s.showLoginFirstEntryMinView();
+            },
+            21, {}, 0, {}},
         {"DDE without the right", [](auto& s) { s.jumpToDDE(); }, 27, {}, 0, {}},
     };
     for (const Case& c : cases) {
@@ -118,7 +143,8 @@ TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
             EXPECT_EQ(screens[std::size_t(*c.screen)]->calls, c.configuration);
         }
         EXPECT_EQ(queued().size(), c.blocks);
-        const std::vector<QuoteRequest> received = c.blocks > 0 ? carryToServer() : std::vector<QuoteRequest>{};
+        const std::vector<QuoteRequest> received =
+            c.blocks > 0 ? carryToServer() : std::vector<QuoteRequest>{};
         EXPECT_EQ(received.size(), c.requests.size());
         for (std::size_t i = 0; i < std::min(received.size(), c.requests.size()); ++i) {
             EXPECT_EQ(received[i].type, c.requests[i].type) << i;
@@ -162,23 +188,25 @@ TEST_F(ScreenJumps, EachPageSendsItsGroupAndStampsTheRefreshTime)
     const Bytes ticks14 = body({text(s), le32(-1), le16(-14)});
     const Case cases[] = {
         {ChartPage::StockMinute, "SH600000", true,
-         {{2939, text(s)}, {2957, body({text(s), le32(0)})}, {2203, text(s)}, {2204, text(s)}, {2941, ticks14},
-          {2201, body({text(s), le32(0)})}}},
+            {{2939, text(s)}, {2957, body({text(s), le32(0)})}, {2203, text(s)}, {2204, text(s)},
+                {2941, ticks14}, {2201, body({text(s), le32(0)})}}},
         {ChartPage::StockMinute, "SH600000", false,
-         {{2939, text(s)}, {2203, text(s)}, {2204, text(s)}, {2941, ticks14}, {2201, body({text(s), le32(0)})}}},
+            {{2939, text(s)}, {2203, text(s)}, {2204, text(s)}, {2941, ticks14},
+                {2201, body({text(s), le32(0)})}}},
         {ChartPage::IndexMinute, "SZ399001", true,
-         {{2939, text(dp)}, {2203, text(dp)}, {2957, body({text(dp), le32(0)})}, {2206, text(dp)},
-          {2201, body({text(dp), le32(0)})}, {2965, body({text(dp), le16(0)})}}},
+            {{2939, text(dp)}, {2203, text(dp)}, {2957, body({text(dp), le32(0)})},
+                {2206, text(dp)}, {2201, body({text(dp), le32(0)})},
+                {2965, body({text(dp), le16(0)})}}},
         {ChartPage::IndexMinute, "HK000001", false,
-         {{2939, text(hk)}, {2203, text(hk)}, {2201, body({text(hk), le32(0)})}}},
+            {{2939, text(hk)}, {2203, text(hk)}, {2201, body({text(hk), le32(0)})}}},
         {ChartPage::StockKLine, "SH600000", false,
-         {{2939, text(s)}, {2203, text(s)}, {2944, body({text(s), u8(7), le32(0), le16(150)})}}},
+            {{2939, text(s)}, {2203, text(s)}, {2944, body({text(s), u8(7), le32(0), le16(150)})}}},
         {ChartPage::FuturesMinute, "SF000001", false,
-         {{2939, text(f)}, {2940, text(f)}, {2942, body({text(f), le16(0)})}}},
+            {{2939, text(f)}, {2940, text(f)}, {2942, body({text(f), le16(0)})}}},
         {ChartPage::FuturesKLine, "SF000001", false,
-         {{2939, text(f)}, {2940, text(f)}, {2944, body({text(f), u8(7), le32(0), le16(150)})}}},
+            {{2939, text(f)}, {2940, text(f)}, {2944, body({text(f), u8(7), le32(0), le16(150)})}}},
         {ChartPage::FuturesTicks, "SF000001", false,
-         {{2939, text(f)}, {2941, body({text(f), le32(-1), le16(-21)})}}},
+            {{2939, text(f)}, {2941, body({text(f), le32(-1), le16(-21)})}}},
         {ChartPage::Level2, "SH600000", false, {}},
         {ChartPage::F10, "SH600000", false, {}},
         {ChartPage::Information, "SH600000", false, {}},
@@ -191,7 +219,8 @@ TEST_F(ScreenJumps, EachPageSendsItsGroupAndStampsTheRefreshTime)
         caller().refreshDataByChangePage(c.page, c.code);
         EXPECT_NE(caller().savDistance, 0u);
         EXPECT_EQ(queued().size(), c.requests.empty() ? 0u : 1u);
-        const std::vector<QuoteRequest> received = c.requests.empty() ? std::vector<QuoteRequest>{} : carryToServer();
+        const std::vector<QuoteRequest> received =
+            c.requests.empty() ? std::vector<QuoteRequest>{} : carryToServer();
         EXPECT_EQ(received.size(), c.requests.size());
         for (std::size_t i = 0; i < std::min(received.size(), c.requests.size()); ++i) {
             EXPECT_EQ(received[i].type, c.requests[i].type) << i;
@@ -225,7 +254,8 @@ TEST_F(ScreenJumps, WebPagesOpenTheirAddressesOnTheConfiguredHostsUnderTheirTitl
         {1, "", 1, "http://club.test/market/index/?u=neo&m=&p=ab12", "社区"},
         {2, "", 1, "http://news.test/wap/html/1/market/zbxw/1.html", "专家直播"},
         {3, "sh600000", 1, "http://news.test/wap/news/stock/SH/600000/index_gaoduan.html", "资讯"},
-        {4, "sh600000", 1, "http://news.test/wap/news/stock/sh/600000/trader-index.html", "F10浦发银行"},
+        {4, "sh600000", 1, "http://news.test/wap/news/stock/sh/600000/trader-index.html",
+            "F10浦发银行"},
         {4, "SH600000", 0, "http://news.test/wap/html/1/stock/SH/600000/index.html", "F10浦发银行"},
         {5, "", 1, "http://news.test/wap/html/1/market/indexqhtouch.html", "资讯"},
         {6, "cu1012", 1, "http://news.test/wap/html/1/spsc/CU1012/1.html", "F10上海期货"},

@@ -24,9 +24,18 @@ namespace screen_requests {
 using Bytes = std::vector<uint8_t>;
 
 // Request bodies as the wire carries them.
-inline Bytes le16(int v) { return {uint8_t(v), uint8_t(v >> 8)}; }
-inline Bytes le32(int32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(uint32_t(v) >> 24)}; }
-inline Bytes u8(int v) { return {uint8_t(v)}; }
+inline Bytes le16(int v)
+{
+    return {uint8_t(v), uint8_t(v >> 8)};
+}
+inline Bytes le32(int32_t v)
+{
+    return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(uint32_t(v) >> 24)};
+}
+inline Bytes u8(int v)
+{
+    return {uint8_t(v)};
+}
 inline Bytes text(const std::string& s)
 {
     Bytes out(2 + s.size());
@@ -62,7 +71,8 @@ template <typename Requests> std::vector<uint16_t> typesOf(const Requests& reque
 }
 
 // A row of a list of origin, as the lists a chart screen walks hold them.
-inline std::shared_ptr<StockList> listRow(const std::string& code, const std::string& name, int32_t kind)
+inline std::shared_ptr<StockList> listRow(
+    const std::string& code, const std::string& name, int32_t kind)
 {
     auto item = std::make_shared<StockList>();
     item->code = code;
@@ -71,7 +81,7 @@ inline std::shared_ptr<StockList> listRow(const std::string& code, const std::st
     return item;
 }
 
-} // namespace screen_requests
+}  // namespace screen_requests
 
 // The screen manager with a recording screen in every slot (the web page slot holds a recording
 // web page) on the application's navigation controller, beside the local quote server.
@@ -82,7 +92,9 @@ protected:
         EngineOverQuoteServer::SetUp();
         UIApplication::sharedApplication().reset();
         for (std::size_t slot = 0; slot < OrvViewControllerMgr::kSlotCount; ++slot) {
-            screens[slot] = slot == std::size_t(ScreenId::WebPage) ? webPage : std::make_shared<RecordingScreen>();
+            screens[slot] = slot == std::size_t(ScreenId::WebPage)
+                ? webPage
+                : std::make_shared<RecordingScreen>();
             manager().view_array[slot] = screens[slot];
         }
         host.nav = std::make_shared<UINavigationController>(screens[0]);
@@ -141,11 +153,12 @@ protected:
         return {all.begin() + std::ptrdiff_t(before), all.end()};
     }
     // The requests of one type among those received (a timer's own requests may come between).
-    static std::vector<QuoteRequest> ofType(const std::vector<QuoteRequest>& received, uint16_t type)
+    static std::vector<QuoteRequest> ofType(
+        const std::vector<QuoteRequest>& received, uint16_t type)
     {
         std::vector<QuoteRequest> kept;
         std::copy_if(received.begin(), received.end(), std::back_inserter(kept),
-                     [type](const QuoteRequest& r) { return r.type == type; });
+            [type](const QuoteRequest& r) { return r.type == type; });
         return kept;
     }
     void reset()

@@ -36,7 +36,8 @@ protected:
     Point centreOfRow(int row) const
     {
         const UITableView& table = results->table();
-        const Rect rect = table.convertRect(table.rectForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0)), nullptr);
+        const Rect rect = table.convertRect(
+            table.rectForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0)), nullptr);
         return {rect.x + rect.width / 2, rect.y + rect.height / 2};
     }
 
@@ -98,4 +99,4 @@ TEST_F(SearchResults, AnEmptyListOpensOnAnEmptyTableThatTapsIgnore)
     EXPECT_TRUE(queued().empty());
 }
 
-} // namespace
+}  // namespace

@@ -80,7 +80,7 @@ protected:
     HeadlessHost headless;
 };
 
-} // namespace
+}  // namespace
 
 // A sector of 40 members pages 19 at a time at 0, 19 and 38, wrapping at both ends; the title
 // counts three pages.

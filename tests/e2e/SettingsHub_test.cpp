@@ -82,7 +82,8 @@ protected:
     {
         const Rect thumb = slider.convertRect(slider.thumbRect(), nullptr);
         const Point from{thumb.x + thumb.width / 2, thumb.y + thumb.height / 2};
-        const double perUnit = (slider.bounds().width - thumb.width) / (slider.maximumValue() - slider.minimumValue());
+        const double perUnit =
+            (slider.bounds().width - thumb.width) / (slider.maximumValue() - slider.minimumValue());
         const double to = from.x + (value - slider.value()) * perUnit;
         // The table holds a touch back a moment before its content hears it.
         headless.touchDown(from);
@@ -113,8 +114,12 @@ TEST_F(SettingsHub, EachScreenRowOpensItsScreen)
         ScreenId opens;
     };
     const Case cases[] = {
-        {0, 0, ScreenId::RefreshRate},  {0, 2, ScreenId::HomeButtonEditor}, {0, 5, ScreenId::Recommend},
-        {1, 0, ScreenId::AccountInfo},  {1, 1, ScreenId::Login},            {1, 3, ScreenId::Registration},
+        {0, 0, ScreenId::RefreshRate},
+        {0, 2, ScreenId::HomeButtonEditor},
+        {0, 5, ScreenId::Recommend},
+        {1, 0, ScreenId::AccountInfo},
+        {1, 1, ScreenId::Login},
+        {1, 3, ScreenId::Registration},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.opens));
@@ -138,7 +143,8 @@ TEST_F(SettingsHub, WebRowsLoadTheirPagesOnTheWebPageScreen)
     ASSERT_EQ(webPage->loaded.size(), 3u);
     EXPECT_TRUE(webPage->loaded[0].ends_with("/market/register/from/7001")) << webPage->loaded[0];
     EXPECT_TRUE(webPage->loaded[1].ends_with("/market/changepwd")) << webPage->loaded[1];
-    EXPECT_TRUE(webPage->loaded[2].ends_with("/wap/1/intro/qhvs/v1.0/index_iphone.html")) << webPage->loaded[2];
+    EXPECT_TRUE(webPage->loaded[2].ends_with("/wap/1/intro/qhvs/v1.0/index_iphone.html"))
+        << webPage->loaded[2];
     EXPECT_EQ(webPage->titleC->titleStr(), "功能简介");
 }
 
@@ -234,8 +240,8 @@ TEST_F(SettingsHub, SyncAnswersAreTakenUpOnlyWhileTheHubIsShown)
 TEST_F(SettingsHub, RefreshRatesRestartOnlyTheTimersWhoseSecondsChanged)
 {
     e->InitTimer();
-    const TimerRef before[] = {e->timers.updatetimer1, e->timers.updatetimer2, e->timers.updatetimer3,
-                               e->timers.updatetimer4};
+    const TimerRef before[] = {e->timers.updatetimer1, e->timers.updatetimer2,
+        e->timers.updatetimer3, e->timers.updatetimer4};
     tapRow(0, 0);
     ASSERT_EQ(host.nav->topViewController(), rates.get());
     const char* shown[] = {"15秒", "5秒", "15秒", "15秒"};
@@ -269,4 +275,4 @@ TEST_F(SettingsHub, RefreshRatesRestartOnlyTheTimersWhoseSecondsChanged)
     EXPECT_FLOAT_EQ(e->timers.t3, 15.3f);
 }
 
-} // namespace
+}  // namespace

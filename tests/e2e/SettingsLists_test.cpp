@@ -45,17 +45,23 @@ protected:
     void open(SettingsListKind kind)
     {
         host.nav->popToRootViewControllerAnimated(false);
-        const bool several = kind == SettingsListKind::StockPoolPopUps || kind == SettingsListKind::StockPoolMessages;
-        UITableViewBaseController& list = several ? static_cast<UITableViewBaseController&>(*multiple) : *single;
+        const bool several = kind == SettingsListKind::StockPoolPopUps ||
+            kind == SettingsListKind::StockPoolMessages;
+        UITableViewBaseController& list =
+            several ? static_cast<UITableViewBaseController&>(*multiple) : *single;
         list.removeallitem();
         for (const std::string& title : settingsListRows(kind))
             list.addTableItem(title, "");
-        manager().switchCurView(several ? ScreenId::MultipleChoiceSettings : ScreenId::SingleChoiceSettings,
-                                int32_t(kind));
+        manager().switchCurView(
+            several ? ScreenId::MultipleChoiceSettings : ScreenId::SingleChoiceSettings,
+            int32_t(kind));
         RunLoop::main().advance(1);
         headless.render();
     }
-    UITableViewBaseController& shown() { return *dynamic_cast<UITableViewBaseController*>(host.nav->topViewController()); }
+    UITableViewBaseController& shown()
+    {
+        return *dynamic_cast<UITableViewBaseController*>(host.nav->topViewController());
+    }
     void tapRow(int row)
     {
         UITableView& table = *shown().table();
@@ -81,7 +87,10 @@ protected:
         }
         return marked;
     }
-    PlistValue storedSetting(const std::string& key) const { return stored(UserSettingsFile::fileName)[key]; }
+    PlistValue storedSetting(const std::string& key) const
+    {
+        return stored(UserSettingsFile::fileName)[key];
+    }
     // The SMS mask became the setting, its user.plist key and the one request sent.
     void expectMaskSavedAndSent(int32_t mask)
     {
@@ -100,13 +109,15 @@ protected:
         for (const auto& cell : shown().table()->visibleCells()) {
             const auto& row = dynamic_cast<const customImageCell&>(*cell);
             const auto& image = row.customImage().image();
-            EXPECT_TRUE(image == UIImage::imageNamed("checkon.png") || image == UIImage::imageNamed("checkoff.png"));
+            EXPECT_TRUE(image == UIImage::imageNamed("checkon.png") ||
+                image == UIImage::imageNamed("checkoff.png"));
             boxes[row.textLabel()->text()] = image == UIImage::imageNamed("checkon.png");
         }
         return boxes;
     }
 
-    std::shared_ptr<MultipleListTableViewC> multiple = std::make_shared<MultipleListTableViewC>("设置");
+    std::shared_ptr<MultipleListTableViewC> multiple =
+        std::make_shared<MultipleListTableViewC>("设置");
     std::shared_ptr<SimpleListTableViewC> single = std::make_shared<SimpleListTableViewC>("设置");
     HeadlessHost headless;
 };
@@ -115,7 +126,8 @@ TEST_F(SettingsLists, SmsMaskShowsItsBitsAndSavingSendsAndStoresTheNewMask)
 {
     e->settings.nMsgSuperSPool = 5;
     open(SettingsListKind::StockPoolMessages);
-    const std::map<std::string, int32_t> shownStates = {{"锐拓1号短信提示", 1}, {"锐拓2号短信提示", 0}, {"新股能量池短信提示", 1}};
+    const std::map<std::string, int32_t> shownStates = {
+        {"锐拓1号短信提示", 1}, {"锐拓2号短信提示", 0}, {"新股能量池短信提示", 1}};
     EXPECT_EQ(multiple->getSelStateInfo(), shownStates);
 
     e->clearRequestQueue(true);
@@ -132,13 +144,15 @@ TEST_F(SettingsLists, SmsListChecksTheMaskRowsAndItsSaveButtonSendsTheTappedMask
 {
     e->settings.nMsgSuperSPool = 5;
     open(SettingsListKind::StockPoolMessages);
-    const std::map<std::string, bool> stored = {{"锐拓1号短信提示", true}, {"锐拓2号短信提示", false}, {"新股能量池短信提示", true}};
+    const std::map<std::string, bool> stored = {
+        {"锐拓1号短信提示", true}, {"锐拓2号短信提示", false}, {"新股能量池短信提示", true}};
     EXPECT_EQ(checkBoxes(), stored);
     saveScreenshotForReview("SettingsLists.SmsMask5");
 
     e->clearRequestQueue(true);
     tapRow(1);
-    const std::map<std::string, bool> tapped = {{"锐拓1号短信提示", true}, {"锐拓2号短信提示", true}, {"新股能量池短信提示", true}};
+    const std::map<std::string, bool> tapped = {
+        {"锐拓1号短信提示", true}, {"锐拓2号短信提示", true}, {"新股能量池短信提示", true}};
     EXPECT_EQ(checkBoxes(), tapped);
     EXPECT_EQ(e->stockPools.tmpMsg, 7);
     tapSave();
@@ -197,14 +211,18 @@ TEST_F(SettingsLists, SingleChoiceListsMarkTheStoredValueAndSaveTheChosenRow)
         PlistValue saved;
     };
     const Case cases[] = {
-        {SettingsListKind::StartPage, [](DataEngine& d) { d.settings.nHomePageIndex = 1; }, "沪深指数", 4, "HomePageID", 4},
+        {SettingsListKind::StartPage, [](DataEngine& d) { d.settings.nHomePageIndex = 1; },
+            "沪深指数", 4, "HomePageID", 4},
         // A value the start-up does not open stays on the home screen, and shows so.
-        {SettingsListKind::StartPage, [](DataEngine& d) { d.settings.nHomePageIndex = 7; }, "首页", 2, "HomePageID", 2},
-        {SettingsListKind::F10Style, [](DataEngine& d) { d.settings.nF10InfoIndex = 1; }, "图表F10信息", 0, "F10Settings", 0},
-        {SettingsListKind::CommentaryPopUp, [](DataEngine& d) { d.settings.isEnableRealInfo = true; }, "开启自动弹出", 1,
-         "EnableRealInfo", false},
-        {SettingsListKind::AutoLock, [](DataEngine& d) { d.settings.isDisAutoLockScreen = true; }, "关闭自动锁屏", 0,
-         "DisAutoLockScreen", false},
+        {SettingsListKind::StartPage, [](DataEngine& d) { d.settings.nHomePageIndex = 7; }, "首页",
+            2, "HomePageID", 2},
+        {SettingsListKind::F10Style, [](DataEngine& d) { d.settings.nF10InfoIndex = 1; },
+            "图表F10信息", 0, "F10Settings", 0},
+        {SettingsListKind::CommentaryPopUp,
+            [](DataEngine& d) { d.settings.isEnableRealInfo = true; }, "开启自动弹出", 1,
+            "EnableRealInfo", false},
+        {SettingsListKind::AutoLock, [](DataEngine& d) { d.settings.isDisAutoLockScreen = true; },
+            "关闭自动锁屏", 0, "DisAutoLockScreen", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.marked);
@@ -221,7 +239,8 @@ TEST_F(SettingsLists, SingleChoiceListsMarkTheStoredValueAndSaveTheChosenRow)
     EXPECT_EQ(e->settings.nF10InfoIndex, 0);
     EXPECT_FALSE(e->settings.isEnableRealInfo);
     EXPECT_FALSE(e->settings.isDisAutoLockScreen);
-    EXPECT_FALSE(UIApplication::sharedApplication().isIdleTimerDisabled()) << "the screen may lock again";
+    EXPECT_FALSE(UIApplication::sharedApplication().isIdleTimerDisabled())
+        << "the screen may lock again";
 }
 
 TEST_F(SettingsLists, AChoiceLeftUnsavedChangesNothing)
@@ -309,9 +328,10 @@ TEST_F(SettingsLists, ConfirmedClearingRowsClearWhatTheyName)
         EXPECT_EQ(storedSetting("Name").stringValue().empty(), c.accountCleared);
         EXPECT_EQ(storedSetting("Phone").stringValue().empty(), c.accountCleared);
         EXPECT_EQ(storedSetting("userid").intValue(-1) == 0, c.accountCleared);
-        EXPECT_EQ(queuedOfType(kLogin), c.accountCleared ? 1u : 0u) << "the login without the account";
+        EXPECT_EQ(queuedOfType(kLogin), c.accountCleared ? 1u : 0u)
+            << "the login without the account";
         UIAlertView::dismissAllVisibleAlerts();
     }
 }
 
-} // namespace
+}  // namespace

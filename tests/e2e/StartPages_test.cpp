@@ -27,7 +27,8 @@ protected:
         std::size_t packets = 0;
         for (const Bytes& block : queued()) {
             EXPECT_TRUE(client_.send(block));
-            for (std::size_t at = 0; at + 7 <= block.size(); at += 7 + std::size_t(block[at + 5] | block[at + 6] << 8))
+            for (std::size_t at = 0; at + 7 <= block.size();
+                 at += 7 + std::size_t(block[at + 5] | block[at + 6] << 8))
                 ++packets;
         }
         EXPECT_TRUE(server_.waitForRequests(before + packets, std::chrono::seconds(5)));
@@ -63,4 +64,4 @@ TEST_F(StartPages, EachListStartPageReachesTheServerAsItsFirstPageRequest)
     }
 }
 
-} // namespace
+}  // namespace

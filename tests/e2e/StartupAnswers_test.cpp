@@ -19,12 +19,12 @@ using Bytes = std::vector<uint8_t>;
 // The local quote server's start-up and account answers, read by the engine as they arrive.
 class StartupAnswers : public WithQuoteServer<EngineTest> {
 protected:
-
     // Sends one request of the kind with the engine's generation and hands the whole answer to
     // the engine's dispatch.
     void ask(uint16_t type, const Bytes& body = {}, int kind = 0)
     {
-        const uint8_t tag = uint8_t((EngineInternals::ctag__(DataEngine::Instance()) & 0x3F) | kind << 6);
+        const uint8_t tag =
+            uint8_t((EngineInternals::ctag__(DataEngine::Instance()) & 0x3F) | kind << 6);
         carry(RawSocketClient::request(tag, type, 0, body));
     }
     static Bytes login(const char* mobile, const char* name, const char* password)
@@ -36,7 +36,8 @@ protected:
 TEST_F(StartupAnswers, AsASchedulingServerItNamesItselfAsTheQuoteServer)
 {
     DataEngine& e = DataEngine::Instance();
-    const Bytes request = AnswerBody().text("1.0").text("7001000000000000000R").text("iphoneqh").i8(0).bytes();
+    const Bytes request =
+        AnswerBody().text("1.0").text("7001000000000000000R").text("iphoneqh").i8(0).bytes();
     ask(1000, request, 1);  // sent alone, as to a scheduling server
     ASSERT_EQ(e.network.serverAddrlist.size(), 1u);
     EXPECT_EQ(fixedTextView(e.network.serverAddr), "127.0.0.1");
@@ -62,7 +63,7 @@ TEST_F(StartupAnswers, ASubscriberLogsInWithASessionAndDatedRights)
     EXPECT_EQ(power.login_result, 0);
     EXPECT_NE(e.account.cur_sessionid, 0u);
     EXPECT_EQ(e.settings.bUserStatus, 0);
-    EXPECT_TRUE(power.isPowerValid(0));   // no end date
+    EXPECT_TRUE(power.isPowerValid(0));  // no end date
     EXPECT_TRUE(power.isPowerValid(7));
     EXPECT_FALSE(power.isPowerValid(2));  // ran out in 2020
     EXPECT_FALSE(power.isPowerValid(3));  // never granted
@@ -103,4 +104,4 @@ TEST_F(StartupAnswers, UserLevelLoginIdServerTimeAndKeepAliveAreAnswered)
     EXPECT_GT(e.account.userscores, 0);
 }
 
-} // namespace
+}  // namespace

@@ -53,13 +53,15 @@ protected:
     static bool isPending(int32_t type)
     {
         const auto& pending = EngineInternals::requestObserver(DataEngine::Instance());
-        return std::any_of(pending.begin(), pending.end(), [&](const auto& entry) { return entry->reqId == type; });
+        return std::any_of(pending.begin(), pending.end(),
+            [&](const auto& entry) { return entry->reqId == type; });
     }
 
     std::unique_ptr<ApplicationUnderTest> app;
 };
 
-TEST_F(StartupAgainstQuoteServer, WithoutStoredServersTheListIsFetchedStoredAndTheStartUpGroupAnswered)
+TEST_F(
+    StartupAgainstQuoteServer, WithoutStoredServersTheListIsFetchedStoredAndTheStartUpGroupAnswered)
 {
     UIApplication& application = UIApplication::sharedApplication();
     Orv_IphoneAppDelegate& delegate = app->delegate();
@@ -129,7 +131,8 @@ TEST_F(StartupAgainstQuoteServer, StartUpGroupCutShortByACloseIsAnsweredOnTheNex
     ASSERT_TRUE(pumpUntil([&] { return app->delegate().isWelcomeRemoved(); }));
     // The group up to the index bar, whose answer was cut; after the time-out the group from
     // step 8 (index bar and login) on the new connection, then the user level.
-    EXPECT_EQ(receivedTypes(quote), (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2207, 2936, 2910}));
+    EXPECT_EQ(
+        receivedTypes(quote), (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2207, 2936, 2910}));
     EXPECT_NE(DataEngine::Instance().account.userpower, nullptr);
     EXPECT_FALSE(DataEngine::Instance().futures.pdtMarketArray.empty());
 }
@@ -172,7 +175,7 @@ TEST_F(StartupAgainstQuoteServer, SearchedSecurityOpensWithTheRequestsOfItsChart
     const Case cases[] = {
         {"SH600000", {2939, 2939, 2203, 2204, 2941, 2201}},  // a stock
         {"SH000001", {2939, 2939, 2203, 2206, 2201, 2965}},  // a main index
-        {"SCRB2410", {2939, 2939, 2940, 2942}},  // futures: at once, then in the group
+        {"SCRB2410", {2939, 2939, 2940, 2942}},              // futures: at once, then in the group
     };
     DataEngine& engine = DataEngine::Instance();
     OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
@@ -181,14 +184,16 @@ TEST_F(StartupAgainstQuoteServer, SearchedSecurityOpensWithTheRequestsOfItsChart
         const auto naming = [&] {
             std::vector<QuoteRequest> found;
             for (const QuoteRequest& request : quote.received()) {
-                if (std::search(request.body.begin(), request.body.end(), c.code.begin(), c.code.end()) != request.body.end())
+                if (std::search(request.body.begin(), request.body.end(), c.code.begin(),
+                        c.code.end()) != request.body.end())
                     found.push_back(request);
             }
             return found;
         };
         manager.autoSwitchType = 1;
         engine.requestSecuritySData(c.code);
-        ASSERT_TRUE(pumpUntil([&] { return manager.autoSwitchType == 0 && naming().size() >= c.types.size(); }));
+        ASSERT_TRUE(pumpUntil(
+            [&] { return manager.autoSwitchType == 0 && naming().size() >= c.types.size(); }));
         const std::vector<QuoteRequest> sent = naming();
         std::vector<int> types;
         for (const QuoteRequest& request : sent)
@@ -198,11 +203,12 @@ TEST_F(StartupAgainstQuoteServer, SearchedSecurityOpensWithTheRequestsOfItsChart
         for (const QuoteRequest& request : sent) {
             if (request.type == 2941) {  // the latest 14 ticks
                 EXPECT_TRUE(endsWith(request.body, {0xFF, 0xFF, 0xFF, 0xFF, 0xF2, 0xFF}));
-            } else if (request.type == 2965 || request.type == 2942) {  // from the first point of the day
+            } else if (request.type == 2965 ||
+                request.type == 2942) {  // from the first point of the day
                 EXPECT_TRUE(endsWith(request.body, {0x00, 0x00}));
             }
         }
     }
 }
 
-} // namespace
+}  // namespace

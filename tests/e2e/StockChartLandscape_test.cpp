@@ -25,7 +25,8 @@ class StockChartLandscape : public StockChartScreen {
 protected:
     void TearDown() override
     {
-        UIApplication::sharedApplication().setStatusBarOrientation(UIInterfaceOrientation::Portrait);
+        UIApplication::sharedApplication().setStatusBarOrientation(
+            UIInterfaceOrientation::Portrait);
         StockChartScreen::TearDown();
     }
     // Turns the device and lets the screen settle; whether the interface turned.
@@ -69,11 +70,13 @@ TEST_F(StockChartLandscape, TheLevel2AndWebPagesRefuseToTurn)
     ASSERT_NO_FATAL_FAILURE(openHeld());
     swipeLeft();
     swipeLeft();
-    for (MinuteViewController::Page page : {MinuteViewController::Page::Level2, MinuteViewController::Page::Information}) {
+    for (MinuteViewController::Page page :
+        {MinuteViewController::Page::Level2, MinuteViewController::Page::Information}) {
         SCOPED_TRACE(int(page));
         ASSERT_EQ(chart->currentPage(), page);
         EXPECT_FALSE(turn(UIInterfaceOrientation::LandscapeRight));
-        EXPECT_EQ(UIApplication::sharedApplication().statusBarOrientation(), UIInterfaceOrientation::Portrait);
+        EXPECT_EQ(UIApplication::sharedApplication().statusBarOrientation(),
+            UIInterfaceOrientation::Portrait);
         EXPECT_FALSE(chart->isLandscapeShown());
         swipeLeft();
     }
@@ -105,7 +108,8 @@ TEST_F(StockChartLandscape, TheSwitchChangesHalfAndTurningBackShowsThePortraitPa
 {
     ASSERT_NO_FATAL_FAILURE(openHeld());
     ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
-    UISegmentedControl& control = const_cast<UISegmentedControl&>(chart->landscapePair().navbar().switchControl());
+    UISegmentedControl& control =
+        const_cast<UISegmentedControl&>(chart->landscapePair().navbar().switchControl());
     control.setSelectedSegmentIndex(1);
     chart->HViewNavToolBarSwitchAction(control);
     EXPECT_TRUE(chart->isLandscapeKLineShown());
@@ -168,7 +172,10 @@ TEST_F(StockChartLandscape, TheLevel2ButtonShowsOnlyForShanghaiAndShenzhenStocks
         bool shown;
     };
     const Case cases[] = {
-        {"SH600000", 1, true}, {"SZ000001", 1, true}, {"HK00700", 1, false}, {"SH510050", 2, false},
+        {"SH600000", 1, true},
+        {"SZ000001", 1, true},
+        {"HK00700", 1, false},
+        {"SH510050", 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -190,12 +197,14 @@ TEST_F(StockChartLandscape, ASeriesChoiceEmptiesTheQueueAndAsksForTheSeriesWithT
     saveScreenshotForReview("stock-chart-landscape-level2-bar");
 
     e->requestDynamic("SZ000001");
-    const UIView& firstItem = *page.indicatorBar().viewWithTag(MinuteHorizontalViewController::kFirstSeriesTag);
+    const UIView& firstItem =
+        *page.indicatorBar().viewWithTag(MinuteHorizontalViewController::kFirstSeriesTag);
     tapView(firstItem);
     EXPECT_TRUE(page.isIndicatorBarShown());
     EXPECT_EQ(page.fullMinView()->getRtVolViewType(), MinuteFullScreenView::MinuteDDX);
     const std::vector<QuoteRequest> group = sent();
-    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kDynamic, kLevel2MinuteDDX, kCapitalInfo, kMinute}));
+    EXPECT_EQ(
+        typesOf(group), (std::vector<uint16_t>{kDynamic, kLevel2MinuteDDX, kCapitalInfo, kMinute}));
 
     // Closing the bar puts the volume bars back and asks for nothing.
     tapView(page.l2Button());
@@ -236,4 +245,4 @@ TEST_F(StockChartLandscape, ForwardAdjustmentAsksAloneAndRetitlesAtOnceWhileNone
     EXPECT_TRUE(queued().empty());
 }
 
-} // namespace
+}  // namespace

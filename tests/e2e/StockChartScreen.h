@@ -38,7 +38,8 @@ inline constexpr uint16_t kBSPoints = 2933;
 
 inline bool endsWith(const screen_requests::Bytes& body, const screen_requests::Bytes& tail)
 {
-    return body.size() >= tail.size() && std::equal(tail.begin(), tail.end(), body.end() - std::ptrdiff_t(tail.size()));
+    return body.size() >= tail.size() &&
+        std::equal(tail.begin(), tail.end(), body.end() - std::ptrdiff_t(tail.size()));
 }
 
 // The real stock chart screen in slot 8 over a recording home screen, beside the quote server,
@@ -108,11 +109,14 @@ protected:
         headless.render();
     }
     void tick(const TimerRef& timer) { chart->responseUpdate(timer.get()); }
-    std::vector<QuoteRequest> sent() { return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer(); }
+    std::vector<QuoteRequest> sent()
+    {
+        return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer();
+    }
 
     std::shared_ptr<MinuteViewController> chart;
     HeadlessHost headless;
     double now = 0;
 };
 
-} // namespace stock_chart
+}  // namespace stock_chart

@@ -23,7 +23,8 @@ TEST_F(StockChartScreen, OpeningSendsOneGroupForTheMinutePageAndTheScreenAddsNot
     }();
     ASSERT_EQ(blocks.size(), 1u);
     const std::vector<QuoteRequest> group = carryToServer();
-    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
+    EXPECT_EQ(
+        typesOf(group), (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
     EXPECT_EQ(group[0].body, text("SH600000"));
     EXPECT_TRUE(endsWith(group[3].body, body({le32(-1), le16(-14)})));
     EXPECT_EQ(host.nav->topViewController(), chart.get());
@@ -116,7 +117,8 @@ TEST_F(StockChartScreen, TheFunctionMenuHasEightFourOrThreeItemsByMarket)
         int32_t kind;
         std::size_t items;
     };
-    const Case cases[] = {{"SH600000", 1, 8}, {"SZ000001", 1, 8}, {"HK00700", 1, 4}, {"SH000300", 2, 3}};
+    const Case cases[] = {
+        {"SH600000", 1, 8}, {"SZ000001", 1, 8}, {"HK00700", 1, 4}, {"SH000300", 2, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         open(c.code, "名称", c.kind);
@@ -184,7 +186,10 @@ protected:
         }
         return nullptr;
     }
-    PlistValue storedSetting(const std::string& key) const { return stored(UserSettingsFile::fileName)[key]; }
+    PlistValue storedSetting(const std::string& key) const
+    {
+        return stored(UserSettingsFile::fileName)[key];
+    }
     bool loadedEndsWith(const char* path) const
     {
         return !webPage->loaded.empty() && webPage->loaded.back().ends_with(path);
@@ -201,7 +206,8 @@ TEST_F(F10Question, AnAnswerWithTheSwitchOffBecomesTheStoredStyle)
         int storedStyle;
     };
     // The defaults: the question on, the chart page.
-    const Case cases[] = {{true, 0, kTraditional, false, 0}, {false, 1, kChart, true, 1}, {true, 1, kChart, false, 1}};
+    const Case cases[] = {{true, 0, kTraditional, false, 0}, {false, 1, kChart, true, 1},
+        {true, 1, kChart, false, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button + (c.switchOff ? 10 : 0));
         ASSERT_TRUE(UserSettingsFile::write(UserSettingsFile::defaults("1.0"), "write failed"));
@@ -239,7 +245,8 @@ TEST_F(F10Question, TheCloseButtonOpensAndStoresNothing)
     tap(*switchOf(*alert));
     UIButton* close = nullptr;
     for (const auto& view : alert->subviews()) {
-        if (auto* button = dynamic_cast<UIButton*>(view.get()); button && button->frame().width == 32)
+        if (auto* button = dynamic_cast<UIButton*>(view.get());
+            button && button->frame().width == 32)
             close = button;
     }
     ASSERT_NE(close, nullptr);
@@ -307,7 +314,8 @@ TEST_F(StockChartPages, ADecisionSeriesOfAScrolledBackDayChartEndsAtTheWindowsLa
     const int32_t endDate = (*e->kline.stk_kline)[std::size_t(bars - 10)].date;
     const std::vector<QuoteRequest> ddx = sent();
     EXPECT_EQ(typesOf(ddx), (std::vector<uint16_t>{kDDX}));
-    EXPECT_EQ(ddx.at(0).body, body({text("SH600000"), le32(endDate), le16(std::min(bars - 9, 150))}));
+    EXPECT_EQ(
+        ddx.at(0).body, body({text("SH600000"), le32(endDate), le16(std::min(bars - 9, 150))}));
 
     // An indicator clears the decision group and asks for nothing.
     chooseItem(1, 2);
@@ -363,8 +371,8 @@ protected:
     void SetUp() override
     {
         StockChartScreen::SetUp();
-        e->quoteLists.stocklistlist = {listRow("SH600000", "浦发银行", 1), listRow("SH000001", "上证指数", 0),
-                                       listRow("SZ000001", "平安银行", 1)};
+        e->quoteLists.stocklistlist = {listRow("SH600000", "浦发银行", 1),
+            listRow("SH000001", "上证指数", 0), listRow("SZ000001", "平安银行", 1)};
         e->quoteLists.responseselfsellist = e->quoteLists.stocklistlist;
         open("SH600000", "浦发银行", 1);
     }
@@ -385,7 +393,8 @@ TEST_F(StockChartWalk, WrapsAtBothEndsAndAsksForTheNewSecuritysPage)
     EXPECT_EQ(e->security.stk_code, "SZ000001");
     EXPECT_EQ(e->screens.kline_ddeIndex, -1);
     const std::vector<QuoteRequest> group = carryToServer();
-    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
+    EXPECT_EQ(
+        typesOf(group), (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
     EXPECT_EQ(group[0].body, text("SZ000001"));
     EXPECT_EQ(host.nav->topViewController(), chart.get());
 
@@ -411,7 +420,8 @@ TEST_F(StockChartWalk, AnIndexRowOpensTheIndexScreenFromOwnStocksButNotFromARank
     e->security.stk_curIndex = 0;
     step(MinuteInfoBarEx::kNextPageTag);
     EXPECT_EQ(host.nav->topViewController(), chart.get());
-    EXPECT_EQ(typesOf(carryToServer()), (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
+    EXPECT_EQ(typesOf(carryToServer()),
+        (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
 
     e->security.stk_curType = 4;
     e->security.stk_selfSelIndex = 0;
@@ -438,4 +448,4 @@ TEST_F(StockChartWalk, FromTheKLinePageAnIndexRowOpensTheIndexScreenOnItsKLinePa
     EXPECT_EQ(typesOf(carryToServer()), (std::vector<uint16_t>{kStatic, kDynamic, kKLine}));
 }
 
-} // namespace
+}  // namespace

@@ -49,7 +49,8 @@ protected:
         Config::Instance().reset();
         WallClock::setNowForTesting(std::nullopt);
         WallClock::setTimeZone("");
-        UIApplication::sharedApplication().setStatusBarOrientation(UIInterfaceOrientation::Portrait);
+        UIApplication::sharedApplication().setStatusBarOrientation(
+            UIInterfaceOrientation::Portrait);
         page.reset();
         ScreensOverQuoteServer::TearDown();
         pages.stop();
@@ -77,7 +78,8 @@ protected:
     }
     bool finished()
     {
-        return pumpUntil([&] { return !page->webView().isHidden() && !page->webView().isLoading(); });
+        return pumpUntil(
+            [&] { return !page->webView().isHidden() && !page->webView().isLoading(); });
     }
 
     PageServer pages;
@@ -144,20 +146,34 @@ TEST_F(WebPageScreen, TappedCommandLinksOnTheFirmsHostsOpenTheirScreens)
         const char* path;
         ScreenId top;
     } cases[] = {
-        {"/news/1", ScreenId::QuoteList},       {"/news/2", ScreenId::QuoteList},
-        {"/news/4", ScreenId::RecentlyViewed},  {"/news/5", ScreenId::QuoteList},
-        {"/news/6", ScreenId::QuoteList},       {"/news/7", ScreenId::FundList},
-        {"/news/8", ScreenId::OwnStocks},       {"/news/9", ScreenId::QuoteList},
-        {"/x/10", ScreenId::Keypad},            {"/x/11", ScreenId::QuoteList},
-        {"/x/12?from=/5", ScreenId::QuoteList}, {"/x/13", ScreenId::QuoteList},
-        {"/x/14", ScreenId::WebPage},           {"/x/15", ScreenId::SystemSettings},
-        {"/x/16", ScreenId::SystemSettings},    {"/x/17", ScreenId::WebPage},
-        {"/x/18", ScreenId::Recommend},         {"/x/19", ScreenId::Registration},
-        {"/x/20", ScreenId::QuoteList},         {"/x/21", ScreenId::QuoteList},
-        {"/x/22", ScreenId::WebPage},           {"/x/23", ScreenId::WebPage},
-        {"/x/24", ScreenId::WebPage},           {"/x/25", ScreenId::Login},
-        {"/x/26", ScreenId::Login},             {"/x/28", ScreenId::Registration},
-        {"/x/30", ScreenId::WebPage},           {"/@view=SH600036", ScreenId::Attention},
+        {"/news/1", ScreenId::QuoteList},
+        {"/news/2", ScreenId::QuoteList},
+        {"/news/4", ScreenId::RecentlyViewed},
+        {"/news/5", ScreenId::QuoteList},
+        {"/news/6", ScreenId::QuoteList},
+        {"/news/7", ScreenId::FundList},
+        {"/news/8", ScreenId::OwnStocks},
+        {"/news/9", ScreenId::QuoteList},
+        {"/x/10", ScreenId::Keypad},
+        {"/x/11", ScreenId::QuoteList},
+        {"/x/12?from=/5", ScreenId::QuoteList},
+        {"/x/13", ScreenId::QuoteList},
+        {"/x/14", ScreenId::WebPage},
+        {"/x/15", ScreenId::SystemSettings},
+        {"/x/16", ScreenId::SystemSettings},
+        {"/x/17", ScreenId::WebPage},
+        {"/x/18", ScreenId::Recommend},
+        {"/x/19", ScreenId::Registration},
+        {"/x/20", ScreenId::QuoteList},
+        {"/x/21", ScreenId::QuoteList},
+        {"/x/22", ScreenId::WebPage},
+        {"/x/23", ScreenId::WebPage},
+        {"/x/24", ScreenId::WebPage},
+        {"/x/25", ScreenId::Login},
+        {"/x/26", ScreenId::Login},
+        {"/x/28", ScreenId::Registration},
+        {"/x/30", ScreenId::WebPage},
+        {"/@view=SH600036", ScreenId::Attention},
     };
     for (const auto& c : cases) {
         openPage();
@@ -188,7 +204,8 @@ TEST_F(WebPageScreen, AChartLinkAsksForTheSecurityAndLeavesTheOpeningToTheAnswer
     // A code that does not fit asks for nothing.
     e->clearRequestQueue(true);
     manager().autoSwitchType = 0;
-    EXPECT_FALSE(ask(own("/@min=" + std::string(LinkCommand::kMaxCodeBytes + 1, 'A')), Type::LinkClicked));
+    EXPECT_FALSE(
+        ask(own("/@min=" + std::string(LinkCommand::kMaxCodeBytes + 1, 'A')), Type::LinkClicked));
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(manager().autoSwitchType, 0);
 }
@@ -196,10 +213,8 @@ TEST_F(WebPageScreen, AChartLinkAsksForTheSecurityAndLeavesTheOpeningToTheAnswer
 TEST_F(WebPageScreen, CommandsFromElsewhereOrByCodeDoNothing)
 {
     const std::string addresses[] = {
-        "http://elsewhere.test/news/7",
-        "http://elsewhere.test/@min=SHCU1101",
-        "http://" + ownHost + "@elsewhere.test/news/7",
-        own("/page.html?go=@min=SHCU1101"),
+        "http://elsewhere.test/news/7", "http://elsewhere.test/@min=SHCU1101",
+        "http://" + ownHost + "@elsewhere.test/news/7", own("/page.html?go=@min=SHCU1101"),
         own("/page.html?x=/l=1024&y"),
         own("/itunes/app"),  // the firm's host is no store
     };
@@ -232,7 +247,7 @@ TEST_F(WebPageScreen, StoreAndPortalAddressesLeaveOnlyForTheirHosts)
     EXPECT_TRUE(ask("http://portal.test/news.html", Type::LinkClicked));  // not the root: a page
     EXPECT_TRUE(ask("http://store.test/itunes/app/1", Type::Other));
     EXPECT_EQ(UIApplication::sharedApplication().openedURLs(),
-              (std::vector<std::string>{"https://store.test/itunes/app/1", "http://portal.test/"}));
+        (std::vector<std::string>{"https://store.test/itunes/app/1", "http://portal.test/"}));
 }
 
 TEST_F(WebPageScreen, SignedPagesAreSignedForTheCommunityHostOnly)
@@ -272,7 +287,8 @@ TEST_F(WebPageScreen, SignedPagesAreSignedForTheCommunityHostOnly)
 TEST_F(WebPageScreen, AMessageLinkOpensTheComposerAndSendsNothingByItself)
 {
     Outbox::shared().clear();
-    EXPECT_FALSE(ask(own("/sms/29?phone=13800138000&content=%E6%82%A8%E5%A5%BD"), Type::LinkClicked));
+    EXPECT_FALSE(
+        ask(own("/sms/29?phone=13800138000&content=%E6%82%A8%E5%A5%BD"), Type::LinkClicked));
     auto* composer = dynamic_cast<MFMessageComposeViewController*>(host.nav->modalViewController());
     ASSERT_NE(composer, nullptr);
     EXPECT_EQ(composer->recipients(), std::vector<std::string>{"13800138000"});
@@ -293,18 +309,21 @@ TEST_F(WebPageScreen, BindingAgainAsksFirst)
     EXPECT_TRUE(page->bindingAlert()->isVisible());
     EXPECT_EQ(topSlot(), int(ScreenId::WebPage));
 
-    page->alertViewClickedButtonAtIndex(const_cast<UIAlertView&>(*page->bindingAlert()), 0);  // "取消"
+    page->alertViewClickedButtonAtIndex(
+        const_cast<UIAlertView&>(*page->bindingAlert()), 0);  // "取消"
     EXPECT_EQ(topSlot(), int(ScreenId::WebPage));
-    page->alertViewClickedButtonAtIndex(const_cast<UIAlertView&>(*page->bindingAlert()), 1);  // "确定"
+    page->alertViewClickedButtonAtIndex(
+        const_cast<UIAlertView&>(*page->bindingAlert()), 1);  // "确定"
     EXPECT_EQ(topSlot(), int(ScreenId::Registration));
     EXPECT_TRUE(fixedTextView(e->account.reg_mobilephone).empty());
 }
 
 TEST_F(WebPageScreen, ATappedLinkOnAPageOpensItsScreen)
 {
-    page->loadData("<html><body style='margin:0'><a href='/news/7' style='display:block;height:200px'>"
-                   "开放式基金</a></body></html>",
-                   "text/html", "utf-8", own("/wap/news/list.html"));
+    page->loadData(
+        "<html><body style='margin:0'><a href='/news/7' style='display:block;height:200px'>"
+        "开放式基金</a></body></html>",
+        "text/html", "utf-8", own("/wap/news/list.html"));
     ASSERT_TRUE(finished());
     headless.render();
     headless.tap({60, 64 + 20});
@@ -320,14 +339,15 @@ TEST_F(WebPageScreen, AnEmbeddedPageFollowsLinksInPlaceAndShowsTheNetworkActivit
     EXPECT_EQ(embedded->webView().frame(), (Rect{0, 0, 320, 200}));
     UIWebView& web = embedded->webView();
 
-    EXPECT_TRUE(embedded->webViewShouldStartLoadWithRequest(web, URLRequest{own("/wap/news/article/2.html")},
-                                                            Type::LinkClicked));
+    EXPECT_TRUE(embedded->webViewShouldStartLoadWithRequest(
+        web, URLRequest{own("/wap/news/article/2.html")}, Type::LinkClicked));
     EXPECT_TRUE(e->isRequestPending(0));
     embedded->webViewDidFinishLoad(web);
     EXPECT_FALSE(e->isRequestPending(0));
     EXPECT_EQ(topSlot(), int(ScreenId::WebPage));
 
-    EXPECT_FALSE(embedded->webViewShouldStartLoadWithRequest(web, URLRequest{own("/news/7")}, Type::LinkClicked));
+    EXPECT_FALSE(embedded->webViewShouldStartLoadWithRequest(
+        web, URLRequest{own("/news/7")}, Type::LinkClicked));
     EXPECT_EQ(topSlot(), int(ScreenId::FundList));
     EXPECT_FALSE(e->isRequestPending(0));
 
@@ -337,4 +357,4 @@ TEST_F(WebPageScreen, AnEmbeddedPageFollowsLinksInPlaceAndShowsTheNetworkActivit
     EXPECT_TRUE(embedded->webView().isHidden());
 }
 
-} // namespace
+}  // namespace

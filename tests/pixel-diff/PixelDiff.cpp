@@ -23,8 +23,8 @@ struct Difference {
 
 int channelDifference(Surface::Pixel a, Surface::Pixel b)
 {
-    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue),
-                     std::abs(a.alpha - b.alpha)});
+    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green),
+        std::abs(a.blue - b.blue), std::abs(a.alpha - b.alpha)});
 }
 
 Difference compare(const Surface& before, const Surface& after)
@@ -47,12 +47,14 @@ Difference compare(const Surface& before, const Surface& after)
 }
 
 // True when the pair is within the tolerance; says what differs either way.
-bool report(const std::string& name, const std::string& beforePath, const std::string& afterPath, int tolerance)
+bool report(const std::string& name, const std::string& beforePath, const std::string& afterPath,
+    int tolerance)
 {
     const auto before = Surface::readPng(beforePath);
     const auto after = Surface::readPng(afterPath);
     if (!before || !after) {
-        std::printf("%s: cannot read %s\n", name.c_str(), !before ? beforePath.c_str() : afterPath.c_str());
+        std::printf(
+            "%s: cannot read %s\n", name.c_str(), !before ? beforePath.c_str() : afterPath.c_str());
         return false;
     }
     if (before->size() != after->size()) {
@@ -64,9 +66,9 @@ bool report(const std::string& name, const std::string& beforePath, const std::s
         std::printf("%s: same\n", name.c_str());
         return true;
     }
-    std::printf("%s: %ld pixels differ, at most %d in a channel, within x %d-%d, y %d-%d\n", name.c_str(),
-                difference.pixels, difference.worst, difference.left, difference.right, difference.top,
-                difference.bottom);
+    std::printf("%s: %ld pixels differ, at most %d in a channel, within x %d-%d, y %d-%d\n",
+        name.c_str(), difference.pixels, difference.worst, difference.left, difference.right,
+        difference.top, difference.bottom);
     return difference.worst <= tolerance;
 }
 
@@ -91,12 +93,14 @@ int main(int argc, char** argv)
     const std::filesystem::path before = argv[1], after = argv[2];
     const int tolerance = argc == 5 ? std::atoi(argv[4]) : 0;
     if (!std::filesystem::is_directory(before) || !std::filesystem::is_directory(after))
-        return report(after.filename().string(), before.string(), after.string(), tolerance) ? 0 : 1;
+        return report(after.filename().string(), before.string(), after.string(), tolerance) ? 0
+                                                                                             : 1;
 
     std::set<std::string> names = picturesIn(before);
     names.merge(picturesIn(after));
     bool within = true;
     for (const std::string& name : names)
-        within = report(name, (before / name).string(), (after / name).string(), tolerance) && within;
+        within =
+            report(name, (before / name).string(), (after / name).string(), tolerance) && within;
     return within ? 0 : 1;
 }

@@ -6,7 +6,10 @@
 // tag byte it stamps and what its receive buffer holds. Screens never reach these.
 struct EngineInternals {
     static DataEngine::RefList<DataBlock>& requestQueue(DataEngine& e) { return e.requestQueue; }
-    static DataEngine::RefList<RequestData>& requestObserver(DataEngine& e) { return e.requestObserver; }
+    static DataEngine::RefList<RequestData>& requestObserver(DataEngine& e)
+    {
+        return e.requestObserver;
+    }
     static uint8_t& ctag__(DataEngine& e) { return e.ctag__; }
     static std::vector<uint8_t>& _rcvdBytes(DataEngine& e) { return e._rcvdBytes; }
     static std::vector<int32_t>& attachRequestList(DataEngine& e) { return e.attachRequestList; }

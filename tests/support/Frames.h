@@ -17,7 +17,8 @@
 inline std::size_t frameHeaderSize(const uint8_t* bytes)
 {
     const uint16_t attributes = WireFormat::loadLE<uint16_t>(bytes + WireFormat::kAttributesOffset);
-    return attributes & WireFormat::kAttrLongLength ? WireFormat::kLongHeaderSize : WireFormat::kHeaderSize;
+    return attributes & WireFormat::kAttrLongLength ? WireFormat::kLongHeaderSize
+                                                    : WireFormat::kHeaderSize;
 }
 
 // The body length the header at `bytes` declares; `bytes` holds the whole header.

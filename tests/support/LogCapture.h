@@ -11,7 +11,8 @@ class LogCapture {
 public:
     enum class Traces { AsConfigured, On };
 
-    explicit LogCapture(Traces traces = Traces::AsConfigured) : wasTracing_(Log::isTracing())
+    explicit LogCapture(Traces traces = Traces::AsConfigured)
+        : wasTracing_(Log::isTracing())
     {
         if (traces == Traces::On)
             Log::setTracing(true);

@@ -16,8 +16,12 @@
 // failed by the time the guard goes away, so the actual picture can be looked at.
 class SavePictureOnFailure {
 public:
-    explicit SavePictureOnFailure(const Surface& surface) : surface_(surface) {}
-    ~SavePictureOnFailure() {
+    explicit SavePictureOnFailure(const Surface& surface)
+        : surface_(surface)
+    {
+    }
+    ~SavePictureOnFailure()
+    {
         if (!::testing::Test::HasFailure()) {
             return;
         }
@@ -35,7 +39,8 @@ private:
     const Surface& surface_;
 };
 
-inline bool isInk(Surface::Pixel pixel) {
+inline bool isInk(Surface::Pixel pixel)
+{
     return pixel.alpha >= 128;
 }
 
@@ -43,14 +48,15 @@ inline bool isInk(Surface::Pixel pixel) {
 struct InkBounds {
     int left = 0;
     int top = 0;
-    int right = -1;    // inclusive
-    int bottom = -1;   // inclusive
+    int right = -1;   // inclusive
+    int bottom = -1;  // inclusive
     bool empty() const { return right < left; }
     int width() const { return right - left + 1; }
     int height() const { return bottom - top + 1; }
 };
 
-inline InkBounds inkBounds(const Surface& surface, int x0, int y0, int x1, int y1) {
+inline InkBounds inkBounds(const Surface& surface, int x0, int y0, int x1, int y1)
+{
     InkBounds bounds{x1, y1, x0 - 1, y0 - 1};
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
@@ -69,13 +75,15 @@ inline InkBounds inkBounds(const Surface& surface, int x0, int y0, int x1, int y
     return bounds;
 }
 
-inline InkBounds inkBounds(const Surface& surface) {
+inline InkBounds inkBounds(const Surface& surface)
+{
     return inkBounds(surface, 0, 0, surface.width(), surface.height());
 }
 
 // Each component within the tolerance.
-inline ::testing::AssertionResult pixelNear(const Surface& surface, int x, int y, Surface::Pixel expected,
-                                            int tolerance = 2) {
+inline ::testing::AssertionResult pixelNear(
+    const Surface& surface, int x, int y, Surface::Pixel expected, int tolerance = 2)
+{
     const Surface::Pixel actual = surface.pixel(x, y);
     const auto near = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };
     if (near(actual.red, expected.red) && near(actual.green, expected.green) &&
@@ -83,14 +91,15 @@ inline ::testing::AssertionResult pixelNear(const Surface& surface, int x, int y
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
-           << "pixel (" << x << ", " << y << ") is rgba(" << int(actual.red) << ", " << int(actual.green)
-           << ", " << int(actual.blue) << ", " << int(actual.alpha) << "), expected rgba("
-           << int(expected.red) << ", " << int(expected.green) << ", " << int(expected.blue) << ", "
-           << int(expected.alpha) << ")";
+        << "pixel (" << x << ", " << y << ") is rgba(" << int(actual.red) << ", "
+        << int(actual.green) << ", " << int(actual.blue) << ", " << int(actual.alpha)
+        << "), expected rgba(" << int(expected.red) << ", " << int(expected.green) << ", "
+        << int(expected.blue) << ", " << int(expected.alpha) << ")";
 }
 
 // Covers the whole surface in an opaque colour.
-inline void paintOpaque(Surface& surface, double red, double green, double blue) {
+inline void paintOpaque(Surface& surface, double red, double green, double blue)
+{
     cairo_t* cr = cairo_create(surface.cairoSurface());
     cairo_set_source_rgb(cr, red, green, blue);
     cairo_paint(cr);
@@ -98,7 +107,8 @@ inline void paintOpaque(Surface& surface, double red, double green, double blue)
 }
 
 // How many pixels of two surfaces of one size are not the same.
-inline int differentPixels(const Surface& expected, const Surface& actual) {
+inline int differentPixels(const Surface& expected, const Surface& actual)
+{
     int different = 0;
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {

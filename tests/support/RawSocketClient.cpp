@@ -17,7 +17,7 @@ int millisecondsLeft(std::chrono::steady_clock::time_point deadline)
     return left.count() > 0 ? int(left.count()) : 0;
 }
 
-} // namespace
+}  // namespace
 
 RawSocketClient::~RawSocketClient()
 {
@@ -32,7 +32,8 @@ bool RawSocketClient::connectTo(uint16_t port)
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return fd_ >= 0 && connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    return fd_ >= 0 &&
+        connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
 }
 
 bool RawSocketClient::send(const std::vector<uint8_t>& bytes)
@@ -52,7 +53,8 @@ std::vector<uint8_t> RawSocketClient::receive(size_t count, int timeoutMs)
     std::vector<uint8_t> bytes(count);
     size_t received = 0;
     while (received < count) {
-        const int read = readSome(bytes.data() + received, count - received, millisecondsLeft(deadline));
+        const int read =
+            readSome(bytes.data() + received, count - received, millisecondsLeft(deadline));
         if (read <= 0)
             break;
         received += size_t(read);
@@ -67,7 +69,8 @@ std::string RawSocketClient::receiveUntil(std::string_view marker, int timeoutMs
     std::string text;
     uint8_t byte = 0;
     // One byte at a time, so that nothing after the marker is taken from the stream.
-    while (text.find(marker) == std::string::npos && readSome(&byte, 1, millisecondsLeft(deadline)) > 0)
+    while (text.find(marker) == std::string::npos &&
+        readSome(&byte, 1, millisecondsLeft(deadline)) > 0)
         text.push_back(char(byte));
     return text;
 }
@@ -84,8 +87,8 @@ bool RawSocketClient::staysQuiet(int timeoutMs)
     return readSome(&byte, 1, timeoutMs) < 0;
 }
 
-std::vector<uint8_t> RawSocketClient::request(uint8_t tag, uint16_t type, uint16_t attributes,
-                                              const std::vector<uint8_t>& body)
+std::vector<uint8_t> RawSocketClient::request(
+    uint8_t tag, uint16_t type, uint16_t attributes, const std::vector<uint8_t>& body)
 {
     const uint16_t length = uint16_t(body.size());
     std::vector<uint8_t> bytes;

@@ -27,8 +27,8 @@ public:
     bool staysQuiet(int timeoutMs);
 
     // A request packet: 7-byte header (tag, type, attributes, body length, little-endian) + body.
-    static std::vector<uint8_t> request(uint8_t tag, uint16_t type, uint16_t attributes,
-                                        const std::vector<uint8_t>& body);
+    static std::vector<uint8_t> request(
+        uint8_t tag, uint16_t type, uint16_t attributes, const std::vector<uint8_t>& body);
 
 private:
     // -1 on time-out, 0 when the peer closed, else the bytes read into the buffer.

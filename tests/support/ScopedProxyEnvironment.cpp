@@ -18,7 +18,7 @@ void restore(const char* name, const std::optional<std::string>& value)
         unsetenv(name);
 }
 
-} // namespace
+}  // namespace
 
 ScopedProxyEnvironment::ScopedProxyEnvironment(const char* url)
     : lower_(current("http_proxy"))

@@ -10,7 +10,8 @@ class TempDir {
 public:
     TempDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hongyue-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "hongyue-test-XXXXXX").string();
         if (mkdtemp(pattern.data()))
             path_ = pattern;
     }

@@ -10,11 +10,13 @@
 
 class UIKitTest : public MainLoopTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         MainLoopTest::SetUp();
         UIApplication::sharedApplication().reset();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         UIAlertView::dismissAllVisibleAlerts();
         UIKeyboard::reset();
         UIApplication::sharedApplication().reset();

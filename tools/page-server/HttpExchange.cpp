@@ -10,7 +10,8 @@ namespace {
 std::string lowercase(std::string_view text)
 {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+        [](unsigned char c) { return char(std::tolower(c)); });
     return lower;
 }
 
@@ -37,7 +38,8 @@ std::string gzipped(const std::string& bytes)
 {
     z_stream stream{};
     // 16 + 15 window bits: a gzip wrapper around deflate.
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + 15, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
         return {};
     std::string out(deflateBound(&stream, uLong(bytes.size())), '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
@@ -50,7 +52,7 @@ std::string gzipped(const std::string& bytes)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 std::string HttpRequestHead::header(const std::string& lowercaseName) const
 {
@@ -127,13 +129,15 @@ std::optional<HttpRequestHead> parseRequestHead(std::string_view head)
     request.path = std::string(target.substr(0, question));
     if (question != std::string_view::npos)
         request.query = std::string(target.substr(question + 1));
-    std::string_view rest = lineEnd == std::string_view::npos ? std::string_view() : head.substr(lineEnd + 2);
+    std::string_view rest =
+        lineEnd == std::string_view::npos ? std::string_view() : head.substr(lineEnd + 2);
     while (!rest.empty()) {
         const size_t end = rest.find("\r\n");
         const std::string_view headerLine = rest.substr(0, end);
         const size_t colon = headerLine.find(':');
         if (colon != std::string_view::npos)
-            request.headers[lowercase(trimmed(headerLine.substr(0, colon)))] = std::string(trimmed(headerLine.substr(colon + 1)));
+            request.headers[lowercase(trimmed(headerLine.substr(0, colon)))] =
+                std::string(trimmed(headerLine.substr(colon + 1)));
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
     }
     return request;

@@ -9,9 +9,9 @@
 // closed.
 struct HttpRequestHead {
     std::string method;
-    std::string path;  // without the query
-    std::string query; // after '?', without it
-    std::map<std::string, std::string> headers; // names in lowercase
+    std::string path;                            // without the query
+    std::string query;                           // after '?', without it
+    std::map<std::string, std::string> headers;  // names in lowercase
 
     std::string header(const std::string& lowercaseName) const;
     // The value of a name=value pair of the query, not unescaped.

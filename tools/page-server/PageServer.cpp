@@ -22,7 +22,7 @@ struct ContentType {
 // Longest suffixes first: a GBK page says so in its header.
 constexpr ContentType kContentTypes[] = {
     {".gbk.html", "text/html; charset=GBK"},
-    {".html", "text/html"}, // the page's own <meta> names its set
+    {".html", "text/html"},  // the page's own <meta> names its set
     {".css", "text/css; charset=utf-8"},
     {".png", "image/png"},
     {".jpg", "image/jpeg"},
@@ -35,7 +35,8 @@ std::optional<std::string> readHead(int fd, const Waker& stop)
     std::string head;
     char buffer[2048];
     while (head.find("\r\n\r\n") == std::string::npos) {
-        if (head.size() > kMaxHeadBytes || SocketIO::waitFor(fd, POLLIN, stop, kReadTimeoutMs) != SocketIO::Wait::Ready)
+        if (head.size() > kMaxHeadBytes ||
+            SocketIO::waitFor(fd, POLLIN, stop, kReadTimeoutMs) != SocketIO::Wait::Ready)
             return std::nullopt;
         const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
         if (got <= 0)
@@ -48,15 +49,17 @@ std::optional<std::string> readHead(int fd, const Waker& stop)
 // A path that stays inside the folder: no "..", no backslashes; a folder means its index.
 std::optional<std::string> safeRelativePath(const std::string& path)
 {
-    if (path.find("..") != std::string::npos || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos)
+    if (path.find("..") != std::string::npos || path.find('\\') != std::string::npos ||
+        path.find('\0') != std::string::npos)
         return std::nullopt;
     return path.back() == '/' ? path + "index.html" : path;
 }
 
-} // namespace
+}  // namespace
 
 PageServer::PageServer(std::string root)
-    : root_(std::move(root)), server_([this](int fd, const Waker& stop) { serve(fd, stop); })
+    : root_(std::move(root))
+    , server_([this](int fd, const Waker& stop) { serve(fd, stop); })
 {
 }
 
@@ -79,7 +82,8 @@ void PageServer::serve(int fd, const Waker& stop) const
     if (!request)
         return;
     const std::string bytes =
-        reply(*request, stop).serialize(request->header("accept-encoding").find("gzip") != std::string::npos);
+        reply(*request, stop)
+            .serialize(request->header("accept-encoding").find("gzip") != std::string::npos);
     SocketIO::sendAll(fd, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), stop);
 }
 
@@ -100,7 +104,8 @@ HttpReply PageServer::reply(const HttpRequestHead& request, const Waker& stop) c
         return reply;
     }
     if (request.path == "/cookie/show")
-        return HttpReply::page("<html><body><p id=\"cookie\">" + request.header("cookie") + "</p></body></html>");
+        return HttpReply::page(
+            "<html><body><p id=\"cookie\">" + request.header("cookie") + "</p></body></html>");
     if (request.path == "/big")
         return HttpReply::page(std::string(kBigBytes, 'x'));
     return file(request.path);

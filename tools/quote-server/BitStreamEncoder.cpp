@@ -18,14 +18,18 @@ struct Code {
 
 using Table = std::initializer_list<Code>;
 
-const Table kMinutePrice = {{0, 1, 0, 'E', 0},   {1, 2, 2, 'b', 0},     {3, 3, 4, 'b', 1},
-                            {7, 4, 8, 'b', 9},   {15, 5, 16, 'b', 137}, {31, 5, 32, 'D', 0}};
-const Table kMinuteVolume = {{1, 2, 4, 'B', 0},     {0, 1, 8, 'B', 16},      {3, 3, 12, 'B', 272},
-                             {7, 4, 16, 'B', 4368}, {15, 5, 24, 'B', 69904}, {31, 5, 32, 'D', 0}};
-const Table kOpen = {{1, 2, 8, 'b', 0}, {0, 1, 16, 'b', 128}, {3, 3, 24, 'b', 32896}, {7, 3, 32, 'D', 0}};
-const Table kPrice = {{1, 2, 8, 'B', 0}, {0, 1, 16, 'B', 256}, {3, 3, 24, 'B', 65792}, {7, 3, 32, 'D', 0}};
-const Table kVolume = {{1, 2, 12, 'b', 0}, {0, 1, 16, 'b', 2048}, {3, 3, 24, 'b', 34816}, {7, 3, 32, 'D', 0}};
-const Table kAmount = {{3, 3, 12, 'b', 0}, {1, 2, 16, 'b', 2048}, {0, 1, 24, 'b', 34816}, {7, 3, 32, 'D', 0}};
+const Table kMinutePrice = {{0, 1, 0, 'E', 0}, {1, 2, 2, 'b', 0}, {3, 3, 4, 'b', 1},
+    {7, 4, 8, 'b', 9}, {15, 5, 16, 'b', 137}, {31, 5, 32, 'D', 0}};
+const Table kMinuteVolume = {{1, 2, 4, 'B', 0}, {0, 1, 8, 'B', 16}, {3, 3, 12, 'B', 272},
+    {7, 4, 16, 'B', 4368}, {15, 5, 24, 'B', 69904}, {31, 5, 32, 'D', 0}};
+const Table kOpen = {
+    {1, 2, 8, 'b', 0}, {0, 1, 16, 'b', 128}, {3, 3, 24, 'b', 32896}, {7, 3, 32, 'D', 0}};
+const Table kPrice = {
+    {1, 2, 8, 'B', 0}, {0, 1, 16, 'B', 256}, {3, 3, 24, 'B', 65792}, {7, 3, 32, 'D', 0}};
+const Table kVolume = {
+    {1, 2, 12, 'b', 0}, {0, 1, 16, 'b', 2048}, {3, 3, 24, 'b', 34816}, {7, 3, 32, 'D', 0}};
+const Table kAmount = {
+    {3, 3, 12, 'b', 0}, {1, 2, 16, 'b', 2048}, {0, 1, 24, 'b', 34816}, {7, 3, 32, 'D', 0}};
 
 class BitWriter {
 public:
@@ -43,7 +47,10 @@ public:
         put(data, code.dataLength);
     }
     // The client takes no answer without a byte of stream, so an empty stream is one zero byte.
-    std::vector<uint8_t> bytes() const { return bytes_.empty() ? std::vector<uint8_t>(1, 0) : bytes_; }
+    std::vector<uint8_t> bytes() const
+    {
+        return bytes_.empty() ? std::vector<uint8_t>(1, 0) : bytes_;
+    }
 
 private:
     std::vector<uint8_t> bytes_;
@@ -68,9 +75,7 @@ bool dataFor(const Code& code, int64_t target, uint32_t* data)
     const int64_t range = int64_t(1) << code.dataLength;
     int64_t value = 0;
     switch (code.kind) {
-    case 'E':
-        *data = 0;
-        return target == code.base;
+    case 'E': *data = 0; return target == code.base;
     case 'B':
         value = target - code.base;
         *data = uint32_t(value);
@@ -79,24 +84,25 @@ bool dataFor(const Code& code, int64_t target, uint32_t* data)
         value = target >= 0 ? target - code.base : target + code.base;
         *data = uint32_t(value) & uint32_t(range - 1);
         return target >= 0 ? value >= 0 && value < range / 2 : value < 0 && value >= -range / 2;
-    default:
-        return false;
+    default: return false;
     }
 }
 
 // Codes a value against its reference the way the decoder reads it back: a reference of 0 means
 // the value itself is sent; otherwise the difference (reference minus value when `subtract`).
 // The shortest code wins; one that cannot carry it falls back to the absolute 32-bit code.
-void putValue(BitWriter& writer, const Table& table, int32_t value, int32_t reference, bool subtract = false)
+void putValue(
+    BitWriter& writer, const Table& table, int32_t value, int32_t reference, bool subtract = false)
 {
     const int64_t target = reference == 0 ? value
-                           : subtract     ? int64_t(reference) - value
+        : subtract                        ? int64_t(reference) - value
                                           : int64_t(value) - reference;
     const Code* best = nullptr;
     uint32_t bestData = 0;
     for (const Code& code : table) {
         uint32_t data = 0;
-        const bool shorter = best == nullptr || code.length + code.dataLength < best->length + best->dataLength;
+        const bool shorter =
+            best == nullptr || code.length + code.dataLength < best->length + best->dataLength;
         if (shorter && dataFor(code, target, &data)) {
             best = &code;
             bestData = data;
@@ -182,7 +188,7 @@ int32_t dateStep(uint8_t cycle)
     return cycle < sizeof(steps) / sizeof(steps[0]) ? steps[cycle] : 0;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<uint8_t> BitStreamEncoder::minuteBody(const MinuteSeries& series)
 {
@@ -223,7 +229,8 @@ std::vector<uint8_t> BitStreamEncoder::klineBody(const KLineSeries& series)
     return body;
 }
 
-std::vector<uint8_t> BitStreamEncoder::compressedPacket(uint16_t type, const std::vector<uint8_t>& body, uint8_t tag)
+std::vector<uint8_t> BitStreamEncoder::compressedPacket(
+    uint16_t type, const std::vector<uint8_t>& body, uint8_t tag)
 {
     std::vector<uint8_t> packet = {tag};
     append16(packet, type);

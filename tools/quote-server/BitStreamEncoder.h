@@ -13,15 +13,15 @@
 class BitStreamEncoder {
 public:
     struct MinuteSession {
-        uint16_t start = 0; // hhmm
-        uint16_t end = 0;   // hhmm; below the start when the session crosses midnight
+        uint16_t start = 0;  // hhmm
+        uint16_t end = 0;    // hhmm; below the start when the session crosses midnight
     };
 
     struct MinutePoint {
         int32_t price = 0;
         int32_t volume = 0;
         int32_t average = 0;
-        int32_t position = 0; // futures minute values with the position flag only
+        int32_t position = 0;  // futures minute values with the position flag only
         bool operator==(const MinutePoint&) const = default;
     };
 
@@ -31,15 +31,16 @@ public:
         std::vector<uint8_t> head;
         uint8_t period = 1;
         std::vector<MinuteSession> sessions;
-        std::vector<MinutePoint> coded; // sent as prefix codes
-        std::vector<MinutePoint> raw;   // sent as plain numbers at the end of the stream, after `coded`
+        std::vector<MinutePoint> coded;  // sent as prefix codes
+        std::vector<MinutePoint>
+            raw;  // sent as plain numbers at the end of the stream, after `coded`
     };
 
     using KLineBar = ::KLineBar;  // the position with the position flag only
 
     struct KLineSeries {
         bool hasPosition = false;
-        uint8_t cycle = 7; // 1 to 5: 1 to 60 minutes; 7 day; 8 week; 9 month
+        uint8_t cycle = 7;  // 1 to 5: 1 to 60 minutes; 7 day; 8 week; 9 month
         std::vector<KLineBar> bars;
     };
 
@@ -47,5 +48,6 @@ public:
     static std::vector<uint8_t> futuresMinuteBody(const MinuteSeries& series);
     static std::vector<uint8_t> klineBody(const KLineSeries& series);
     // A whole answer: tag byte, type, attributes with the compressed bit, 16-bit body length, body.
-    static std::vector<uint8_t> compressedPacket(uint16_t type, const std::vector<uint8_t>& body, uint8_t tag = 0);
+    static std::vector<uint8_t> compressedPacket(
+        uint16_t type, const std::vector<uint8_t>& body, uint8_t tag = 0);
 };

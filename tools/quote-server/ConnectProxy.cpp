@@ -32,7 +32,8 @@ struct ConnectRequest {
 // (a client that does not wait for the answer) are left in `rest`.
 bool readHead(int fd, const Waker& stop, std::string& head, std::string& rest)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHeadTimeoutMs);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kHeadTimeoutMs);
     std::string received;
     char buffer[4096];
     while (received.find(kBlankLine) == std::string::npos) {
@@ -93,8 +94,8 @@ bool hasAuthorization(const std::string& head, const std::string& expected)
         const size_t colon = line.find(':');
         if (colon == std::string::npos)
             continue;
-        if (strcasecmp(trimmed(line.substr(0, colon)).c_str(), "Proxy-Authorization") == 0
-            && trimmed(line.substr(colon + 1)) == expected)
+        if (strcasecmp(trimmed(line.substr(0, colon)).c_str(), "Proxy-Authorization") == 0 &&
+            trimmed(line.substr(colon + 1)) == expected)
             return true;
     }
     return false;
@@ -109,11 +110,12 @@ int connectTarget(const ConnectRequest& request, const Waker& stop)
     if (getaddrinfo(request.host.c_str(), request.port.c_str(), &hints, &found) != 0)
         return -1;
     const int fd = socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    bool connected = fd >= 0
-        && (connect(fd, found->ai_addr, found->ai_addrlen) == 0 || errno == EINPROGRESS);
+    bool connected =
+        fd >= 0 && (connect(fd, found->ai_addr, found->ai_addrlen) == 0 || errno == EINPROGRESS);
     freeaddrinfo(found);
     if (connected)
-        connected = SocketIO::waitFor(fd, POLLOUT, stop, kConnectTimeoutMs) == SocketIO::Wait::Ready;
+        connected =
+            SocketIO::waitFor(fd, POLLOUT, stop, kConnectTimeoutMs) == SocketIO::Wait::Ready;
     int error = 0;
     socklen_t length = sizeof error;
     if (connected && (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0))
@@ -147,7 +149,7 @@ void relay(int client, int target, const Waker& stop)
     }
 }
 
-} // namespace
+}  // namespace
 
 ConnectProxy::ConnectProxy()
     : server_([this](int fd, const Waker& stop) { serve(fd, stop); })
@@ -208,7 +210,8 @@ void ConnectProxy::serve(int clientFd, const Waker& stop)
     const int targetFd = openTunnel(clientFd, head, stop);
     if (targetFd < 0)
         return;
-    if (SocketIO::sendAll(targetFd, reinterpret_cast<const uint8_t*>(rest.data()), rest.size(), stop))
+    if (SocketIO::sendAll(
+            targetFd, reinterpret_cast<const uint8_t*>(rest.data()), rest.size(), stop))
         relay(clientFd, targetFd, stop);
     close(targetFd);
 }
@@ -218,8 +221,8 @@ int ConnectProxy::openTunnel(int clientFd, const std::string& head, const Waker&
     const Settings current = settings();
     const auto answer = [&](const std::string& text) {
         const size_t split = current.splitReply ? text.size() / 2 : 0;
-        return SocketIO::sendSplit(clientFd, reinterpret_cast<const uint8_t*>(text.data()),
-                                   text.size(), split, stop);
+        return SocketIO::sendSplit(
+            clientFd, reinterpret_cast<const uint8_t*>(text.data()), text.size(), split, stop);
     };
     const std::optional<ConnectRequest> request = parseRequestLine(head);
     if (!request) {
@@ -227,8 +230,8 @@ int ConnectProxy::openTunnel(int clientFd, const std::string& head, const Waker&
         return -1;
     }
     if (current.authorization && !hasAuthorization(head, *current.authorization)) {
-        answer(request->version + " 407 Proxy Authentication Required\r\n"
-               + "Proxy-Authenticate: Basic realm=\"proxy\"\r\n\r\n");
+        answer(request->version + " 407 Proxy Authentication Required\r\n" +
+            "Proxy-Authenticate: Basic realm=\"proxy\"\r\n\r\n");
         return -1;
     }
     const int targetFd = connectTarget(*request, stop);

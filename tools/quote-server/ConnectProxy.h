@@ -32,7 +32,7 @@ public:
 
 private:
     struct Settings {
-        std::optional<std::string> authorization; // the expected "Basic ..." value
+        std::optional<std::string> authorization;  // the expected "Basic ..." value
         bool splitReply = false;
     };
 
@@ -44,5 +44,5 @@ private:
     mutable std::mutex mutex_;
     Settings settings_;
     std::vector<std::string> requests_;
-    LoopbackServer server_; // last: its threads stop before the fields above go
+    LoopbackServer server_;  // last: its threads stop before the fields above go
 };

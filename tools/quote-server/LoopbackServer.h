@@ -50,7 +50,7 @@ private:
     int listenFd_ = -1;
     std::atomic<uint16_t> port_ = 0;
     std::thread acceptThread_;
-    std::vector<Connection> connections_; // the accept thread's while it runs
+    std::vector<Connection> connections_;  // the accept thread's while it runs
 
     mutable std::mutex mutex_;
     mutable std::condition_variable accepted_;

@@ -18,27 +18,28 @@ uint16_t headerAttributes(QuoteReply::Header header)
     return header == QuoteReply::Header::Long ? WireFormat::kAttrLongLength : 0;
 }
 
-} // namespace
+}  // namespace
 
-QuoteReply QuoteReply::answer(const QuoteRequest& request, const std::vector<uint8_t>& body,
-                              Header header)
+QuoteReply QuoteReply::answer(
+    const QuoteRequest& request, const std::vector<uint8_t>& body, Header header)
 {
     return packet(request.tag, request.type, headerAttributes(header), body);
 }
 
-QuoteReply QuoteReply::compressedAnswer(const QuoteRequest& request,
-                                        const std::vector<uint8_t>& encodedBody, Header header)
+QuoteReply QuoteReply::compressedAnswer(
+    const QuoteRequest& request, const std::vector<uint8_t>& encodedBody, Header header)
 {
-    return packet(request.tag, request.type, headerAttributes(header) | WireFormat::kAttrCompressed, encodedBody);
+    return packet(request.tag, request.type, headerAttributes(header) | WireFormat::kAttrCompressed,
+        encodedBody);
 }
 
-QuoteReply QuoteReply::packet(uint8_t tag, uint16_t type, uint16_t attributes,
-                              const std::vector<uint8_t>& body)
+QuoteReply QuoteReply::packet(
+    uint8_t tag, uint16_t type, uint16_t attributes, const std::vector<uint8_t>& body)
 {
     const bool longLength = (attributes & WireFormat::kAttrLongLength) != 0;
     if (!longLength && body.size() > 0xFFFF) {
         hylog("quote-server: a %zu-byte body of type %u needs the 9-byte header", body.size(),
-              unsigned(type));
+            unsigned(type));
         return {};
     }
     QuoteReply reply;

@@ -17,16 +17,15 @@ public:
 
     // An answer to the request: its tag byte and type, the body as given.
     static QuoteReply answer(const QuoteRequest& request, const std::vector<uint8_t>& body,
-                             Header header = Header::Short);
+        Header header = Header::Short);
     // The same with attribute bit 0x02. The body must already be in the compressed form; tests
     // build it with the bit-stream encoder (BitStreamEncoder.h) and pass it here unchanged.
     static QuoteReply compressedAnswer(const QuoteRequest& request,
-                                       const std::vector<uint8_t>& encodedBody,
-                                       Header header = Header::Short);
+        const std::vector<uint8_t>& encodedBody, Header header = Header::Short);
     // Any packet, for stale tags or odd attributes; the header size follows attribute bit 0x08.
     // A body too long for a 7-byte header is logged and nothing is sent.
-    static QuoteReply packet(uint8_t tag, uint16_t type, uint16_t attributes,
-                             const std::vector<uint8_t>& body);
+    static QuoteReply packet(
+        uint8_t tag, uint16_t type, uint16_t attributes, const std::vector<uint8_t>& body);
     // Bytes as they are, for truncated or garbled answers.
     static QuoteReply raw(std::vector<uint8_t> bytes);
     static QuoteReply closeConnection();

@@ -77,7 +77,8 @@ bool QuoteServer::answer(int fd, const QuoteRequest& request, const Waker& stop)
         for (const QuoteReply& reply : replies)
             bytes.insert(bytes.end(), reply.bytes().begin(), reply.bytes().end());
         bytes.resize(std::min(*bytesSent, bytes.size()));
-        hylog("quote-server: answer %u closed after %zu bytes", unsigned(request.type), bytes.size());
+        hylog(
+            "quote-server: answer %u closed after %zu bytes", unsigned(request.type), bytes.size());
         SocketIO::sendAll(fd, bytes.data(), bytes.size(), stop);
         shutdown(fd, SHUT_RDWR);
         return false;

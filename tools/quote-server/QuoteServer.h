@@ -58,5 +58,5 @@ private:
     std::map<uint16_t, Handler> handlers_;
     std::multimap<uint16_t, size_t> closeFaults_;
     std::vector<QuoteRequest> received_;
-    LoopbackServer server_; // last: its threads stop before the fields above go
+    LoopbackServer server_;  // last: its threads stop before the fields above go
 };

@@ -18,7 +18,7 @@ constexpr int kSendTimeoutMs = 5000;
 // the reader a shorter deadline relies on it), short enough to keep tests quick.
 constexpr int kSplitPauseMs = 150;
 
-} // namespace
+}  // namespace
 
 int SocketIO::listenLoopback(uint16_t port)
 {
@@ -31,8 +31,8 @@ int SocketIO::listenLoopback(uint16_t port)
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
-        || listen(fd, SOMAXCONN) != 0) {
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(fd, SOMAXCONN) != 0) {
         close(fd);
         return -1;
     }
@@ -82,13 +82,13 @@ bool SocketIO::sendAll(int fd, const uint8_t* data, size_t length, const Waker& 
     return true;
 }
 
-bool SocketIO::sendSplit(int fd, const uint8_t* data, size_t length, size_t split,
-                         const Waker& stop)
+bool SocketIO::sendSplit(
+    int fd, const uint8_t* data, size_t length, size_t split, const Waker& stop)
 {
     if (split == 0 || split >= length)
         return sendAll(fd, data, length, stop);
-    return sendAll(fd, data, split, stop) && pause(stop, kSplitPauseMs)
-        && sendAll(fd, data + split, length - split, stop);
+    return sendAll(fd, data, split, stop) && pause(stop, kSplitPauseMs) &&
+        sendAll(fd, data + split, length - split, stop);
 }
 
 bool SocketIO::pause(const Waker& stop, int milliseconds)

@@ -20,8 +20,8 @@ public:
     static bool sendAll(int fd, const uint8_t* data, size_t length, const Waker& stop);
     // The same in two writes, the second from `split` on after a short pause, so that the peer
     // reads them separately; a split of 0 sends everything in one write.
-    static bool sendSplit(int fd, const uint8_t* data, size_t length, size_t split,
-                          const Waker& stop);
+    static bool sendSplit(
+        int fd, const uint8_t* data, size_t length, size_t split, const Waker& stop);
     // Waits the given time unless stopped first; false when stopped.
     static bool pause(const Waker& stop, int milliseconds);
 };

@@ -14,7 +14,7 @@ sigset_t stopSignals()
     return signals;
 }
 
-} // namespace
+}  // namespace
 
 void blockStopSignals()
 {

@@ -27,7 +27,7 @@ bool parsePort(int argc, char** argv, long& port)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -46,10 +46,10 @@ StepOutcome settle(TourContext& tour)
     return StepOutcome::Shown;
 }
 
-} // namespace
+}  // namespace
 
 bool fetch(TourContext& tour, const std::function<void(DataEngine&)>& requests,
-           const std::function<bool()>& arrived)
+    const std::function<bool()>& arrived)
 {
     DataEngine& engine = DataEngine::Instance();
     engine.clearRequestQueue(true);
@@ -85,4 +85,4 @@ StepOutcome showTurned(TourContext& tour, const std::shared_ptr<UIView>& chart)
     return settle(tour);
 }
 
-} // namespace chart_stage
+}  // namespace chart_stage

@@ -14,7 +14,7 @@ namespace chart_stage {
 
 // Sends the requests as one group and runs the loop until `arrived` holds; false on time-out.
 bool fetch(TourContext& tour, const std::function<void(DataEngine&)>& requests,
-           const std::function<bool()>& arrived);
+    const std::function<bool()>& arrived);
 
 // The area a portrait chart gets on the stage, below the status bar.
 Rect portraitFrame();
@@ -27,4 +27,4 @@ StepOutcome show(TourContext& tour, const std::shared_ptr<UIView>& chart);
 // The same for a landscape chart of landscapeSize(), turned a quarter clockwise.
 StepOutcome showTurned(TourContext& tour, const std::shared_ptr<UIView>& chart);
 
-} // namespace chart_stage
+}  // namespace chart_stage

@@ -9,11 +9,20 @@ namespace {
 
 // The words the program's log lines use when something went wrong.
 constexpr std::string_view kErrorMarkers[] = {
-    "失败", "error", "Err", "failed", "dropped", "refused", "cannot", "damaged", "unreadable", "not readable",
+    "失败",
+    "error",
+    "Err",
+    "failed",
+    "dropped",
+    "refused",
+    "cannot",
+    "damaged",
+    "unreadable",
+    "not readable",
     "does not decode",
 };
 
-} // namespace
+}  // namespace
 
 LogWatch::LogWatch()
 {

@@ -21,12 +21,14 @@ void PanelScreen::viewDidLoad()
         view()->addSubview(panel);
 }
 
-StepOutcome showPanels(TourContext& tour, std::string title, std::vector<std::shared_ptr<UIView>> panels)
+StepOutcome showPanels(
+    TourContext& tour, std::string title, std::vector<std::shared_ptr<UIView>> panels)
 {
     UINavigationController* navigation = tour.delegate.navigationController();
     if (navigation == nullptr)
         return StepOutcome::Failed;
-    navigation->pushViewController(std::make_shared<PanelScreen>(std::move(title), std::move(panels)), false);
+    navigation->pushViewController(
+        std::make_shared<PanelScreen>(std::move(title), std::move(panels)), false);
     settle(tour);
     return StepOutcome::Shown;
 }

@@ -22,4 +22,5 @@ private:
 };
 
 // Pushes a panel screen with the views over the screen on top, and lets it settle.
-StepOutcome showPanels(TourContext& tour, std::string title, std::vector<std::shared_ptr<UIView>> panels);
+StepOutcome showPanels(
+    TourContext& tour, std::string title, std::vector<std::shared_ptr<UIView>> panels);

@@ -52,14 +52,15 @@ bool openKeypadFromSearchButton(TourContext& tour, UIViewController& screen)
         return false;
     tour.host.tap(centreOf(*search->customView()));
     auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
-    return keypad != nullptr && tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == keypad; });
+    return keypad != nullptr &&
+        tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == keypad; });
 }
 
 namespace {
 
 constexpr int kMostBacks = 6;
 
-} // namespace
+}  // namespace
 
 StepOutcome openKeypadFromHome(TourContext& tour)
 {
@@ -81,24 +82,26 @@ bool tapFirstKeypadRow(TourContext& tour)
 {
     auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
     const auto& rows = DataEngine::Instance().queries.securityQueryData;
-    if (keypad == nullptr || tour.awaitData(kSettleSeconds * 3, [&] { return !rows.empty(); }) != StepOutcome::Shown)
+    if (keypad == nullptr ||
+        tour.awaitData(kSettleSeconds * 3, [&] { return !rows.empty(); }) != StepOutcome::Shown)
         return false;
     settle(tour);
     tour.host.render();
     UITableView& table = keypad->table();
-    const Rect first = table.convertRect(table.rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)), nullptr);
+    const Rect first =
+        table.convertRect(table.rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)), nullptr);
     tour.host.tap({first.x + first.width / 3, first.y + first.height / 2});
     return true;
 }
 
-StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart, const std::string& code, double seconds)
+StepOutcome awaitChartOf(
+    TourContext& tour, const UIViewController* chart, const std::string& code, double seconds)
 {
     if (chart == nullptr || !tour.runUntil(seconds, [&] { return topScreen() == chart; }))
         return StepOutcome::Failed;
     const auto& security = DataEngine::Instance().security;
-    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
-        return security.stk_code == code && security.stk_minute && security.stk_dynamic;
-    });
+    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3,
+        [&] { return security.stk_code == code && security.stk_minute && security.stk_dynamic; });
     settle(tour);
     closeAlerts(tour);
     return outcome;

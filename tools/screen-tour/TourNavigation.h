@@ -34,7 +34,8 @@ StepOutcome openKeypadFromHome(TourContext& tour);
 // The pop-ups of the charts (the commentary alert) closed, as a user would before going on.
 void closeAlerts(TourContext& tour);
 // The chart screen on top (within `seconds`) with the minute group of `code` answered.
-StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart, const std::string& code, double seconds = kSettleSeconds * 2);
+StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart, const std::string& code,
+    double seconds = kSettleSeconds * 2);
 // The keypad from the search button of the screen on top's navigation bar, once it is shown.
 bool openKeypadFromSearchButton(TourContext& tour, UIViewController& screen);
 // The keypad's first row, once its list holds one (false when no list came).

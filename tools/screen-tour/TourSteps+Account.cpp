@@ -21,8 +21,9 @@ constexpr const char* kTourMobile = "13912345678";
 StepOutcome openBySlot(TourContext& tour, ScreenId slot)
 {
     OrvViewControllerMgr::Instance().switchCurView(slot, std::nullopt);
-    return settleOn(tour, OrvViewControllerMgr::Instance().screenAt(slot).get()) ? StepOutcome::Shown
-                                                                                 : StepOutcome::Failed;
+    return settleOn(tour, OrvViewControllerMgr::Instance().screenAt(slot).get())
+        ? StepOutcome::Shown
+        : StepOutcome::Failed;
 }
 
 void tapAndSettle(TourContext& tour, const UIView& view)
@@ -46,7 +47,8 @@ bool answerAlert(TourContext& tour, const std::string& message)
 {
     const auto shown = [&] {
         const auto alerts = UIAlertView::visibleAlerts();
-        return !alerts.empty() && alerts.back()->message() == message && alerts.back()->buttonAtIndex(0) != nullptr;
+        return !alerts.empty() && alerts.back()->message() == message &&
+            alerts.back()->buttonAtIndex(0) != nullptr;
     };
     if (!tour.runUntil(kSettleSeconds * 5, shown))
         return false;
@@ -78,8 +80,9 @@ StepOutcome loggedIn(TourContext& tour)
     if (login == nullptr || topScreen() != login)
         return StepOutcome::Failed;
     tapAndSettle(tour, login->loginButton());
-    return settleOn(tour, OrvViewControllerMgr::Instance().screenAt(ScreenId::Home).get()) ? StepOutcome::Shown
-                                                                                           : StepOutcome::Failed;
+    return settleOn(tour, OrvViewControllerMgr::Instance().screenAt(ScreenId::Home).get())
+        ? StepOutcome::Shown
+        : StepOutcome::Failed;
 }
 
 // The settings hub's "4.绑定手机号" row opens the binding screen; until the hub is on the tour's
@@ -114,8 +117,9 @@ StepOutcome phoneBound(TourContext& tour)
     tapAndSettle(tour, verification->verifyButton());
     if (!answerAlert(tour, "手机号码已成功绑定"))
         return StepOutcome::Failed;
-    return settleOn(tour, OrvViewControllerMgr::Instance().screenAt(ScreenId::Home).get()) ? StepOutcome::Shown
-                                                                                           : StepOutcome::Failed;
+    return settleOn(tour, OrvViewControllerMgr::Instance().screenAt(ScreenId::Home).get())
+        ? StepOutcome::Shown
+        : StepOutcome::Failed;
 }
 
 // Opened by the settings hub's "1.帐户信息" row, by its id until the hub is built.
@@ -124,7 +128,7 @@ StepOutcome accountInformation(TourContext& tour)
     return openBySlot(tour, ScreenId::AccountInfo);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> accountSteps()
 {

@@ -36,7 +36,8 @@ bool fetchMinuteTrend(TourContext& tour, const std::string& code)
             return security.securitystaticlist && security.stk_dynamic && security.stk_minute;
         });
     if (arrived)
-        DataEngine::Instance().security.stk_type = DataEngine::Instance().security.securitystaticlist->type;
+        DataEngine::Instance().security.stk_type =
+            DataEngine::Instance().security.securitystaticlist->type;
     return arrived;
 }
 
@@ -82,7 +83,8 @@ StepOutcome landscapeMinuteChart(TourContext& tour)
     if (!fetchMinuteTrend(tour, kShare))
         return StepOutcome::Skipped;
     const Size size = chart_stage::landscapeSize();
-    return chart_stage::showTurned(tour, filledChart<MinuteFullScreenView>({0, 0, size.width, size.height}));
+    return chart_stage::showTurned(
+        tour, filledChart<MinuteFullScreenView>({0, 0, size.width, size.height}));
 }
 
 constexpr const char* kContract = "SCRB2501";
@@ -99,8 +101,8 @@ bool fetchFuturesMinutes(TourContext& tour)
         },
         [] {
             const DataEngine& engine = DataEngine::Instance();
-            return engine.security.securitystaticlist && engine.security.securitydynamiclist
-                   && engine.futures.securityminvallist;
+            return engine.security.securitystaticlist && engine.security.securitydynamiclist &&
+                engine.futures.securityminvallist;
         });
 }
 
@@ -116,7 +118,8 @@ StepOutcome futuresLandscapeChart(TourContext& tour)
     if (!fetchFuturesMinutes(tour))
         return StepOutcome::Skipped;
     const Size size = chart_stage::landscapeSize();
-    return chart_stage::showTurned(tour, filledChart<FuturesMinuteFullScreen>({0, 0, size.width, size.height}));
+    return chart_stage::showTurned(
+        tour, filledChart<FuturesMinuteFullScreen>({0, 0, size.width, size.height}));
 }
 
 StepOutcome openFundTrendChart(TourContext& tour)
@@ -153,17 +156,20 @@ StepOutcome attentionCharts(TourContext& tour)
         },
         [] {
             const auto& attention = DataEngine::Instance().attention;
-            return !attention.stockAttentionTrendList.empty() && !attention.plantAttentionTrendList.empty();
+            return !attention.stockAttentionTrendList.empty() &&
+                !attention.plantAttentionTrendList.empty();
         });
     if (!arrived)
         return StepOutcome::Skipped;
     // As the attention screen stacks them: the comparison over the histogram.
     const Rect frame = chart_stage::portraitFrame();
     const double comparisonHeight = frame.height * 0.4;
-    auto comparison = std::make_shared<AttenPlateMinView>(Rect{frame.x, frame.y, frame.width, comparisonHeight}, nullptr);
+    auto comparison = std::make_shared<AttenPlateMinView>(
+        Rect{frame.x, frame.y, frame.width, comparisonHeight}, nullptr);
     comparison->setDspType(kDays);
     auto histogram = std::make_shared<StockAttentionHistogramView>(
-        Rect{frame.x, frame.y + comparisonHeight, frame.width, frame.height - comparisonHeight}, nullptr);
+        Rect{frame.x, frame.y + comparisonHeight, frame.width, frame.height - comparisonHeight},
+        nullptr);
     histogram->setDspType(kDays);
     auto pair = std::make_shared<UIView>(frame);
     pair->addSubview(comparison);
@@ -171,7 +177,7 @@ StepOutcome attentionCharts(TourContext& tour)
     return chart_stage::show(tour, pair);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> chartSteps()
 {

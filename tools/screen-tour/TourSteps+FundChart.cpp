@@ -58,11 +58,11 @@ StepOutcome openFund(TourContext& tour)
     engine.requestOpenFundTrend(rows[row]->code);
     engine.endGroupPack();
     OpenFundMinuteViewController* chart = fundChart();
-    if (chart == nullptr || !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == chart; }))
+    if (chart == nullptr ||
+        !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == chart; }))
         return StepOutcome::Failed;
-    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
-        return engine.funds.openfund_static && !engine.funds.openfundtrendlist.empty();
-    });
+    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3,
+        [&] { return engine.funds.openfund_static && !engine.funds.openfundtrendlist.empty(); });
     settle(tour);
     return outcome;
 }
@@ -86,22 +86,26 @@ StepOutcome tabTo(TourContext& tour, Page page, const std::function<bool()>& ans
 
 StepOutcome overviewPage(TourContext& tour)
 {
-    return tabTo(tour, Page::Overview, [] { return !DataEngine::Instance().funds.openfunddetail.empty(); });
+    return tabTo(
+        tour, Page::Overview, [] { return !DataEngine::Instance().funds.openfunddetail.empty(); });
 }
 
 StepOutcome holdingsPage(TourContext& tour)
 {
-    return tabTo(tour, Page::Holdings, [] { return !DataEngine::Instance().funds.openfundholdlist.empty(); });
+    return tabTo(tour, Page::Holdings,
+        [] { return !DataEngine::Instance().funds.openfundholdlist.empty(); });
 }
 
 StepOutcome sharesPage(TourContext& tour)
 {
-    return tabTo(tour, Page::Shares, [] { return !DataEngine::Instance().funds.openfundshareslist.empty(); });
+    return tabTo(tour, Page::Shares,
+        [] { return !DataEngine::Instance().funds.openfundshareslist.empty(); });
 }
 
 StepOutcome structurePage(TourContext& tour)
 {
-    return tabTo(tour, Page::Structure, [] { return !DataEngine::Instance().funds.openfundstructlist.empty(); });
+    return tabTo(tour, Page::Structure,
+        [] { return !DataEngine::Instance().funds.openfundstructlist.empty(); });
 }
 
 // "更多" on the bottom tool bar, then the menu's "公告".
@@ -118,20 +122,21 @@ StepOutcome announcements(TourContext& tour)
     settle(tour);
     tour.host.render();
     const auto& cells = chart->functionMenu()->cellViews();
-    const std::size_t button = std::size_t(OpenFundMinuteViewController::kAnnouncementsItem) * 2 + 1;
+    const std::size_t button =
+        std::size_t(OpenFundMinuteViewController::kAnnouncementsItem) * 2 + 1;
     if (cells.size() <= button)
         return StepOutcome::Failed;
     tour.host.tap(centreOf(*cells[button]));
     auto* news = screenIn<OpenFundNewsListViewController>(ScreenId::FundNewsList);
     if (news == nullptr || !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == news; }))
         return StepOutcome::Failed;
-    const StepOutcome outcome =
-        tour.awaitData(kSettleSeconds * 3, [] { return !DataEngine::Instance().funds.openfundnewslist.empty(); });
+    const StepOutcome outcome = tour.awaitData(
+        kSettleSeconds * 3, [] { return !DataEngine::Instance().funds.openfundnewslist.empty(); });
     settle(tour);
     return outcome;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> fundChartSteps()
 {

@@ -37,17 +37,20 @@ StepOutcome openFromKeypad(TourContext& tour)
         return StepOutcome::Failed;
     tour.host.tap(centreOf(*search->customView()));
     auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
-    if (keypad == nullptr || !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == keypad; }))
+    if (keypad == nullptr ||
+        !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == keypad; }))
         return StepOutcome::Failed;
     settle(tour);
     tour.host.typeText(std::string(kContract).substr(0, 6));
     FuturesMinuteViewController* chart = futuresChart();
-    if (chart == nullptr || !tour.runUntil(kSettleSeconds * 3, [&] { return topScreen() == chart; }))
+    if (chart == nullptr ||
+        !tour.runUntil(kSettleSeconds * 3, [&] { return topScreen() == chart; }))
         return StepOutcome::Failed;
     const DataEngine& engine = DataEngine::Instance();
     const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
         return engine.futures.productCode == kContract && engine.futures.securityminvallist &&
-               !engine.futures.securityminvallist->minvallist.empty() && engine.security.securitydynamiclist;
+            !engine.futures.securityminvallist->minvallist.empty() &&
+            engine.security.securitydynamiclist;
     });
     settle(tour, kSettleSeconds * 3);
     return outcome;
@@ -91,7 +94,7 @@ StepOutcome f10Page(TourContext& tour)
     return swipeTo(tour, FuturesMinuteViewController::Page::F10);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> futuresChartSteps()
 {

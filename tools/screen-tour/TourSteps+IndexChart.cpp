@@ -57,7 +57,8 @@ StepOutcome klinePage(TourContext& tour)
         return StepOutcome::Failed;
     const Point middle = centreOf(chart->scroller());
     tour.host.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
-    if (!tour.runUntil(kSettleSeconds * 2, [&] { return chart->currentPage() == MinuteDPViewController::Page::KLine; }))
+    if (!tour.runUntil(kSettleSeconds * 2,
+            [&] { return chart->currentPage() == MinuteDPViewController::Page::KLine; }))
         return StepOutcome::Failed;
     settle(tour, kSettleSeconds * 2);
     return StepOutcome::Shown;
@@ -82,7 +83,8 @@ StepOutcome quoteDetail(TourContext& tour)
         return StepOutcome::Failed;
     const UIView& menu = *chart->functionMenu();
     const Rect frame = menu.convertRect(menu.bounds(), nullptr);
-    tour.host.tap({frame.x + frame.width * (2 * kQuoteDetailItem + 1) / (2 * kMenuItems), frame.y + frame.height / 2});
+    tour.host.tap({frame.x + frame.width * (2 * kQuoteDetailItem + 1) / (2 * kMenuItems),
+        frame.y + frame.height / 2});
     if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == detail; }))
         return StepOutcome::Failed;
     const auto& ticks = DataEngine::Instance().futures.mintradelistex;
@@ -106,7 +108,7 @@ StepOutcome openFromRecentList(TourContext& tour)
     return awaitIndexChart(tour);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> indexChartSteps()
 {

@@ -32,10 +32,12 @@ bool fetchDayBars(TourContext& tour, const std::string& code)
         },
         [] {
             const DataEngine& engine = DataEngine::Instance();
-            return engine.security.securitystaticlist && engine.kline.stk_kline && !engine.kline.stk_kline->empty();
+            return engine.security.securitystaticlist && engine.kline.stk_kline &&
+                !engine.kline.stk_kline->empty();
         });
     if (arrived)
-        DataEngine::Instance().security.stk_type = DataEngine::Instance().security.securitystaticlist->type;
+        DataEngine::Instance().security.stk_type =
+            DataEngine::Instance().security.securitystaticlist->type;
     return arrived;
 }
 
@@ -81,7 +83,7 @@ StepOutcome futuresKLineLandscape(TourContext& tour)
     return landscapeChartOf<HFuturesKLineView>(tour, kContract);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> klineChartSteps()
 {

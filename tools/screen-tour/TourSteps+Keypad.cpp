@@ -16,12 +16,13 @@ StepOutcome typeCode(TourContext& tour)
         return StepOutcome::Failed;
     tour.host.typeText("6");
     const auto& matches = DataEngine::Instance().queries.securityQueryData;
-    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] { return matches.size() > 1 && !keypad->isWaiting(); });
+    const StepOutcome outcome = tour.awaitData(
+        kSettleSeconds * 3, [&] { return matches.size() > 1 && !keypad->isWaiting(); });
     settle(tour);
     return outcome;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> keypadSteps()
 {

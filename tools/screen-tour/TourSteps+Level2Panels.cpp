@@ -30,13 +30,15 @@ StepOutcome askForStock(TourContext& tour)
 {
     DataEngine& engine = DataEngine::Instance();
     engine.requestSecuritySData(kLevel2Stock);
-    const StepOutcome known = tour.awaitData(kSettleSeconds * 5, [&] { return engine.security.securitystaticlist != nullptr; });
+    const StepOutcome known = tour.awaitData(
+        kSettleSeconds * 5, [&] { return engine.security.securitystaticlist != nullptr; });
     if (known != StepOutcome::Shown)
         return known;
     engine.requestDynamic(kLevel2Stock);
     engine.requestBuySell(kLevel2Stock);
     return tour.awaitData(kSettleSeconds * 5, [&] {
-        return engine.security.stk_dynamic && engine.orderBook.buyselldata && engine.level2.l2exbuysellinfo;
+        return engine.security.stk_dynamic && engine.orderBook.buyselldata &&
+            engine.level2.l2exbuysellinfo;
     });
 }
 
@@ -72,9 +74,8 @@ StepOutcome moneyFlow(TourContext& tour)
     DataEngine& engine = DataEngine::Instance();
     engine.requestCapitalInfo(kLevel2Stock);
     engine.requestStockScatter(kLevel2Stock);
-    const StepOutcome data = tour.awaitData(kSettleSeconds * 5, [&] {
-        return engine.level2.capitalinfoitem && engine.level2.stockscatteritem;
-    });
+    const StepOutcome data = tour.awaitData(kSettleSeconds * 5,
+        [&] { return engine.level2.capitalinfoitem && engine.level2.stockscatteritem; });
     if (data != StepOutcome::Shown)
         return data;
     leavePanelScreen(tour);
@@ -90,7 +91,8 @@ StepOutcome tradeSizes(TourContext& tour)
     DataEngine& engine = DataEngine::Instance();
     engine.level2.level2catter.reset();
     engine.requestLevel2Scatter(kLevel2Stock, 0, kLargeOrders);
-    const StepOutcome data = tour.awaitData(kSettleSeconds * 5, [&] { return engine.level2.level2catter != nullptr; });
+    const StepOutcome data =
+        tour.awaitData(kSettleSeconds * 5, [&] { return engine.level2.level2catter != nullptr; });
     if (data != StepOutcome::Shown)
         return data;
     leavePanelScreen(tour);
@@ -100,7 +102,7 @@ StepOutcome tradeSizes(TourContext& tour)
     return showPanels(tour, "成交分布", {panel});
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> level2PanelSteps()
 {

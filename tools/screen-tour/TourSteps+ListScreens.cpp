@@ -47,7 +47,8 @@ StepOutcome futuresProducts(TourContext& tour)
     ProductListViewController* products = productsScreen();
     if (products == nullptr || !settleOn(tour, products))
         return StepOutcome::Failed;
-    const StepOutcome shown = tour.awaitData(kSettleSeconds * 5, [&] { return !products->listView().rows().empty(); });
+    const StepOutcome shown =
+        tour.awaitData(kSettleSeconds * 5, [&] { return !products->listView().rows().empty(); });
     settle(tour);
     return shown;
 }
@@ -57,9 +58,11 @@ StepOutcome marketPicker(TourContext& tour)
     ProductListViewController* products = productsScreen();
     if (products == nullptr || topScreen() != products)
         return StepOutcome::Failed;
-    const Rect segment = products->marketSearchControl().convertRect(products->marketSearchControl().bounds(), nullptr);
+    const Rect segment = products->marketSearchControl().convertRect(
+        products->marketSearchControl().bounds(), nullptr);
     tour.host.tap({segment.x + segment.width / 4, segment.y + segment.height / 2});
-    if (!tour.runUntil(kSettleSeconds * 2, [&] { return products->marketSheet() && products->marketSheet()->isVisible(); }))
+    if (!tour.runUntil(kSettleSeconds * 2,
+            [&] { return products->marketSheet() && products->marketSheet()->isVisible(); }))
         return StepOutcome::Failed;
     settle(tour);
     return StepOutcome::Shown;
@@ -95,8 +98,8 @@ StepOutcome indexAnalysis(TourContext& tour)
     from->jumpToIndexAnalysis("SH000001");
     if (!settleOn(tour, analysis))
         return StepOutcome::Failed;
-    const StepOutcome shown =
-        tour.awaitData(kSettleSeconds * 5, [&] { return !analysis->contributionView().rows().empty(); });
+    const StepOutcome shown = tour.awaitData(
+        kSettleSeconds * 5, [&] { return !analysis->contributionView().rows().empty(); });
     settle(tour);
     return shown;
 }
@@ -109,10 +112,11 @@ StepOutcome largeOrders(TourContext& tour)
     const Rect pager = analysis->pager().convertRect(analysis->pager().bounds(), nullptr);
     const double y = pager.y + pager.height / 2;
     tour.host.drag({pager.x + 260, y}, {pager.x + 60, y}, 8);
-    if (!tour.runUntil(kSettleSeconds * 3, [&] { return analysis->pageIndicator().currentPage() == 1; }))
+    if (!tour.runUntil(
+            kSettleSeconds * 3, [&] { return analysis->pageIndicator().currentPage() == 1; }))
         return StepOutcome::Failed;
-    const StepOutcome shown =
-        tour.awaitData(kSettleSeconds * 5, [&] { return !analysis->largeOrderView().rows().empty(); });
+    const StepOutcome shown = tour.awaitData(
+        kSettleSeconds * 5, [&] { return !analysis->largeOrderView().rows().empty(); });
     settle(tour);
     return shown;
 }
@@ -120,7 +124,8 @@ StepOutcome largeOrders(TourContext& tour)
 // Back to the market menus, where the quote lists left the path.
 StepOutcome backToMenus(TourContext& tour)
 {
-    const UIViewController* menus = OrvViewControllerMgr::Instance().screenAt(ScreenId::MarketCategoryMenus).get();
+    const UIViewController* menus =
+        OrvViewControllerMgr::Instance().screenAt(ScreenId::MarketCategoryMenus).get();
     for (int back = 0; back < kMostBacks && topScreen() != menus; ++back) {
         tour.host.tap(kNavigationBarLeftButton);
         tour.runUntil(kSettleSeconds, [&] { return topScreen() == menus; });
@@ -128,7 +133,7 @@ StepOutcome backToMenus(TourContext& tour)
     return settleOn(tour, menus) ? StepOutcome::Shown : StepOutcome::Failed;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> listScreenSteps()
 {

@@ -18,7 +18,8 @@ constexpr int kGlobalFuturesMenuTag = 1025;
 
 OrvMainScreenController* homeScreen()
 {
-    return dynamic_cast<OrvMainScreenController*>(OrvViewControllerMgr::Instance().screenAt(ScreenId::Home).get());
+    return dynamic_cast<OrvMainScreenController*>(
+        OrvViewControllerMgr::Instance().screenAt(ScreenId::Home).get());
 }
 
 // Drops the two menu icons on the first two home buttons and saves.
@@ -27,10 +28,12 @@ StepOutcome placeMenuButtons(TourContext& tour)
     auto* editor = dynamic_cast<HPFuncIconViewController*>(topScreen());
     if (editor == nullptr)
         return StepOutcome::Failed;
-    for (auto [tag, slot] : {std::pair{kSecuritiesMenuTag, 0}, std::pair{kGlobalFuturesMenuTag, 1}}) {
+    for (auto [tag, slot] :
+        {std::pair{kSecuritiesMenuTag, 0}, std::pair{kGlobalFuturesMenuTag, 1}}) {
         for (const auto& icon : editor->gridIcons()) {
             if (icon->tag() == tag)
-                tour.host.drag(centreOf(*icon), centreOf(*editor->slotButtons().at(std::size_t(slot))), 8);
+                tour.host.drag(
+                    centreOf(*icon), centreOf(*editor->slotButtons().at(std::size_t(slot))), 8);
         }
         tour.runUntil(kSettleSeconds, [] { return false; });
     }
@@ -39,9 +42,13 @@ StepOutcome placeMenuButtons(TourContext& tour)
         return StepOutcome::Failed;
     tour.host.tap(centreOf(*save->customView()));
     const auto& tags = DataEngine::Instance().settings.mainPageBtnTagArray;
-    return tour.runUntil(kSettleSeconds, [&] { return tags.size() > 1 && tags[0] == kSecuritiesMenuTag && tags[1] == kGlobalFuturesMenuTag; })
-               ? StepOutcome::Shown
-               : StepOutcome::Failed;
+    return tour.runUntil(kSettleSeconds,
+               [&] {
+                   return tags.size() > 1 && tags[0] == kSecuritiesMenuTag &&
+                       tags[1] == kGlobalFuturesMenuTag;
+               })
+        ? StepOutcome::Shown
+        : StepOutcome::Failed;
 }
 
 // Back to the home screen, then its home button of the slot opens the menus screen.
@@ -55,7 +62,8 @@ StepOutcome openMenuFromHomeButton(TourContext& tour, std::size_t slot)
     if (home->topButtons().size() <= slot)
         return StepOutcome::Failed;
     tour.host.tap(centreOf(*home->topButtons()[slot]));
-    const UIViewController* menus = OrvViewControllerMgr::Instance().screenAt(ScreenId::MarketCategoryMenus).get();
+    const UIViewController* menus =
+        OrvViewControllerMgr::Instance().screenAt(ScreenId::MarketCategoryMenus).get();
     if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == menus; }))
         return StepOutcome::Failed;
     tour.runUntil(kSettleSeconds, [] { return false; });
@@ -72,7 +80,7 @@ StepOutcome globalFuturesMenu(TourContext& tour)
     return openMenuFromHomeButton(tour, 1);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> marketMenuSteps()
 {

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kOwnStocksButton = 5;   // the home function that opens the own stocks
+constexpr int kOwnStocksButton = 5;  // the home function that opens the own stocks
 
 SelfSelListViewController* ownStockScreen()
 {
@@ -34,7 +34,8 @@ StepOutcome addedFromKeypad(TourContext& tour)
     auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
     tour.host.typeText("6");
     const auto& matches = DataEngine::Instance().queries.securityQueryData;
-    if (tour.awaitData(kSettleSeconds * 3, [&] { return !matches.empty() && !keypad->isWaiting(); }) != StepOutcome::Shown)
+    if (tour.awaitData(kSettleSeconds * 3,
+            [&] { return !matches.empty() && !keypad->isWaiting(); }) != StepOutcome::Shown)
         return StepOutcome::Failed;
     settle(tour);
     tour.host.render();
@@ -45,7 +46,8 @@ StepOutcome addedFromKeypad(TourContext& tour)
     const Rect frame = row->convertRect(row->bounds(), nullptr);
     tour.host.tap({frame.x + frame.width - 30, frame.y + frame.height / 2});
     settle(tour);
-    return DataEngine::Instance().settings.selfselstocklist.size() > before ? StepOutcome::Shown : StepOutcome::Failed;
+    return DataEngine::Instance().settings.selfselstocklist.size() > before ? StepOutcome::Shown
+                                                                            : StepOutcome::Failed;
 }
 
 // The keypad's "返回" to the home screen, then its own-stock function (the home screen's jump
@@ -87,7 +89,8 @@ StepOutcome editor(TourContext& tour)
     auto* edit = screenIn<StkAddBatController>(ScreenId::OwnStockEditor);
     if (edit == nullptr || !settleOn(tour, edit))
         return StepOutcome::Failed;
-    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 5, [&] { return !edit->rows().empty(); });
+    const StepOutcome outcome =
+        tour.awaitData(kSettleSeconds * 5, [&] { return !edit->rows().empty(); });
     if (outcome != StepOutcome::Shown)
         return outcome;
     const int last = int(edit->rows().size()) - 1;
@@ -111,7 +114,8 @@ StepOutcome synchronised(TourContext& tour)
     settle(tour);
     if (fixedTextView(DataEngine::Instance().account.reg_username).empty())
         return UIAlertView::visibleAlerts().empty() ? StepOutcome::Failed : StepOutcome::Shown;
-    return tour.awaitData(kSettleSeconds * 5, [&] { return screen->syncType == -1 && !UIAlertView::visibleAlerts().empty(); });
+    return tour.awaitData(kSettleSeconds * 5,
+        [&] { return screen->syncType == -1 && !UIAlertView::visibleAlerts().empty(); });
 }
 
 // The result's "确定": the list asks for its rows again.
@@ -141,7 +145,7 @@ StepOutcome recentlyViewed(TourContext& tour)
     return tour.awaitData(kSettleSeconds * 5, [&] { return !history->listView().rows().empty(); });
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> ownStockSteps()
 {

@@ -35,7 +35,8 @@ StepOutcome openQuoteDetail(TourContext& tour)
     home->jumpToPanKou(engine.security.stk_code);
     if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == screen; }))
         return StepOutcome::Failed;
-    const StepOutcome data = tour.awaitData(kSettleSeconds * 5, [&] { return !engine.futures.mintradelistex.empty(); });
+    const StepOutcome data =
+        tour.awaitData(kSettleSeconds * 5, [&] { return !engine.futures.mintradelistex.empty(); });
     if (data != StepOutcome::Shown)
         return data;
     settle(tour);
@@ -47,19 +48,20 @@ StepOutcome olderTicks(TourContext& tour)
     PanKouViewController* screen = quoteDetail();
     if (screen == nullptr || topScreen() != screen)
         return StepOutcome::Failed;
-    const Rect frame = screen->tickScroller()->convertRect(screen->tickScroller()->bounds(), nullptr);
+    const Rect frame =
+        screen->tickScroller()->convertRect(screen->tickScroller()->bounds(), nullptr);
     const double x = frame.x + frame.width / 2;
     const double bottom = frame.y + frame.height - 2;
     tour.host.drag({x, bottom}, {x, bottom - 400}, 8);
-    const StepOutcome data =
-        tour.awaitData(kSettleSeconds * 5, [&] { return screen->paging() != PanKouViewController::Paging::Older; });
+    const StepOutcome data = tour.awaitData(kSettleSeconds * 5,
+        [&] { return screen->paging() != PanKouViewController::Paging::Older; });
     if (data != StepOutcome::Shown)
         return data;
     settle(tour, kSettleSeconds * 2);
     return StepOutcome::Shown;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> quoteDetailSteps()
 {

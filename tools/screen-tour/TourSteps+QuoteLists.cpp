@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr int kRankingMenuRow = 3;       // "沪深股市" in the securities menu
-constexpr int kShanghaiStripItem = 3;    // "上证Ａ股" in the ranking's strip
-constexpr int kPriceColumn = 1;          // "最新", sort id 4
+constexpr int kRankingMenuRow = 3;     // "沪深股市" in the securities menu
+constexpr int kShanghaiStripItem = 3;  // "上证Ａ股" in the ranking's strip
+constexpr int kPriceColumn = 1;        // "最新", sort id 4
 constexpr int kPriceSort = 4;
 constexpr int kHeaderHeight = 35;
 constexpr int kRowHeight = 40;
@@ -70,8 +70,10 @@ StepOutcome sortedByPrice(TourContext& tour)
     const StockListView& grid = list->listView();
     const Rect frame = onScreen(grid);
     const double column = grid.getcolWidth(-1);
-    tour.host.tap({frame.x + grid.firstColumnWidth() + (kPriceColumn - 0.5) * column, frame.y + kHeaderHeight / 2.0});
-    return tour.awaitData(kSettleSeconds * 5, [&] { return grid.sortId() == kPriceSort && !grid.rows().empty(); });
+    tour.host.tap({frame.x + grid.firstColumnWidth() + (kPriceColumn - 0.5) * column,
+        frame.y + kHeaderHeight / 2.0});
+    return tour.awaitData(
+        kSettleSeconds * 5, [&] { return grid.sortId() == kPriceSort && !grid.rows().empty(); });
 }
 
 // The strip's Shanghai A-shares: a list of several pages.
@@ -82,9 +84,8 @@ StepOutcome shanghaiList(TourContext& tour)
         return StepOutcome::Failed;
     tour.host.tap(centreOf(*list->marketStrip().itemButtons()[kShanghaiStripItem]));
     const StockListView& grid = list->listView();
-    const StepOutcome shown = tour.awaitData(kSettleSeconds * 5, [&] {
-        return grid.listId() == 11 && grid.rowCount() > StockListView::kRowsPerPage;
-    });
+    const StepOutcome shown = tour.awaitData(kSettleSeconds * 5,
+        [&] { return grid.listId() == 11 && grid.rowCount() > StockListView::kRowsPerPage; });
     settle(tour);
     return shown;
 }
@@ -103,8 +104,8 @@ StepOutcome nextPage(TourContext& tour)
         tour.host.drag(low, high, 24);
         tour.runUntil(kSettleSeconds * 2, [&] { return grid.pagePosition() != 0; });
     }
-    const StepOutcome shown =
-        tour.awaitData(kSettleSeconds * 3, [&] { return grid.pagePosition() == StockListView::kRowsPerPage; });
+    const StepOutcome shown = tour.awaitData(
+        kSettleSeconds * 3, [&] { return grid.pagePosition() == StockListView::kRowsPerPage; });
     settle(tour, kSettleSeconds * 2);
     return shown;
 }
@@ -119,7 +120,8 @@ StepOutcome rowOpened(TourContext& tour)
     const std::string code = list->listView().rows().front()->code;
     const Rect frame = onScreen(list->listView());
     tour.host.tap({frame.x + 40, frame.y + kHeaderHeight + kRowHeight / 2.0});
-    if (!tour.runUntil(kSettleSeconds * 2, [&] { return DataEngine::Instance().security.stk_code == code; }))
+    if (!tour.runUntil(
+            kSettleSeconds * 2, [&] { return DataEngine::Instance().security.stk_code == code; }))
         return StepOutcome::Failed;
     settle(tour);
     if (topScreen() != list) {
@@ -134,12 +136,13 @@ StepOutcome rowOpened(TourContext& tour)
 StepOutcome backToMenu(TourContext& tour)
 {
     tour.host.tap(kNavigationBarLeftButton);
-    return settleOn(tour, OrvViewControllerMgr::Instance().screenAt(ScreenId::MarketCategoryMenus).get())
-               ? StepOutcome::Shown
-               : StepOutcome::Failed;
+    return settleOn(
+               tour, OrvViewControllerMgr::Instance().screenAt(ScreenId::MarketCategoryMenus).get())
+        ? StepOutcome::Shown
+        : StepOutcome::Failed;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> quoteListSteps()
 {

@@ -31,7 +31,8 @@ bool askForStockPanels(TourContext& tour)
 {
     DataEngine& engine = DataEngine::Instance();
     engine.requestSecuritySData(kPanelStock);
-    if (!tour.runUntil(kSettleSeconds * 5, [&] { return engine.security.securitystaticlist != nullptr; }))
+    if (!tour.runUntil(
+            kSettleSeconds * 5, [&] { return engine.security.securitystaticlist != nullptr; }))
         return false;
     engine.requestDynamic(kPanelStock);
     engine.requestBuySell(kPanelStock);
@@ -39,7 +40,7 @@ bool askForStockPanels(TourContext& tour)
     engine.requestSecurityMinTrade(kPanelStock, 0, 30);
     return tour.runUntil(kSettleSeconds * 5, [&] {
         return engine.security.stk_dynamic && engine.orderBook.buyselldata &&
-               !engine.futures.mintradelistex.empty() && engine.futures.securitymindatalist;
+            !engine.futures.mintradelistex.empty() && engine.futures.securitymindatalist;
     });
 }
 
@@ -50,24 +51,26 @@ StepOutcome stockQuotePanels(TourContext& tour)
     const double fh = Util::GetSysFontHeight2(PanKouView::kFontSize);
     const double panelHeight = PanKouView::kRows * fh + 4;
     const double listTop = panelHeight + 22;
-    return showPanels(tour, "分时盘口", {
-        std::make_shared<PanKouView>(Rect{0, 0, 320, panelHeight}, nullptr),
-        std::make_shared<PanKouDetailTitleView>(Rect{0, panelHeight, 160, 22}, nullptr),
-        std::make_shared<PanKouDetailView>(Rect{0, listTop, 160, 416 - listTop}, nullptr),
-        std::make_shared<BuySellView>(Rect{160, panelHeight, 160, 200}, nullptr),
-    });
+    return showPanels(tour, "分时盘口",
+        {
+            std::make_shared<PanKouView>(Rect{0, 0, 320, panelHeight}, nullptr),
+            std::make_shared<PanKouDetailTitleView>(Rect{0, panelHeight, 160, 22}, nullptr),
+            std::make_shared<PanKouDetailView>(Rect{0, listTop, 160, 416 - listTop}, nullptr),
+            std::make_shared<BuySellView>(Rect{160, panelHeight, 160, 200}, nullptr),
+        });
 }
 
 StepOutcome minuteSidePanels(TourContext& tour)
 {
     tour.delegate.navigationController()->popViewControllerAnimated(false);
-    return showPanels(tour, "分时明细", {
-        std::make_shared<BaseInfoView>(Rect{0, 0, 150, 13 * 20}, nullptr),
-        std::make_shared<BuySellDetailView>(Rect{160, 0, 160, 20 + 12 * 20}, nullptr),
-    });
+    return showPanels(tour, "分时明细",
+        {
+            std::make_shared<BaseInfoView>(Rect{0, 0, 150, 13 * 20}, nullptr),
+            std::make_shared<BuySellDetailView>(Rect{160, 0, 160, 20 + 12 * 20}, nullptr),
+        });
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> quotePanelSteps()
 {

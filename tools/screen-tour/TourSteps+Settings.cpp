@@ -78,7 +78,8 @@ StepOutcome recommend(TourContext& tour)
     settle(tour);
     tour.host.typeText("13800138000,");
     settle(tour);
-    return screen->numberField().text() == "13800138000," ? StepOutcome::Shown : StepOutcome::Failed;
+    return screen->numberField().text() == "13800138000," ? StepOutcome::Shown
+                                                          : StepOutcome::Failed;
 }
 
 // The list screens open it with their list; the ranking's columns here.
@@ -117,8 +118,8 @@ StepOutcome smsAlertList(TourContext& tour)
     list->removeallitem();
     for (const std::string& title : settingsListRows(SettingsListKind::StockPoolMessages))
         list->addTableItem(title, "");
-    OrvViewControllerMgr::Instance().switchCurView(ScreenId::MultipleChoiceSettings,
-                                                   int32_t(SettingsListKind::StockPoolMessages));
+    OrvViewControllerMgr::Instance().switchCurView(
+        ScreenId::MultipleChoiceSettings, int32_t(SettingsListKind::StockPoolMessages));
     return settleOn(tour, list) ? StepOutcome::Shown : StepOutcome::Failed;
 }
 
@@ -127,7 +128,8 @@ StepOutcome smsAlertRowTapped(TourContext& tour)
     UITableViewBaseController* list = multipleChoiceList();
     if (list == nullptr || topScreen() != list || list->table() == nullptr)
         return StepOutcome::Failed;
-    const UITableViewCell* second = list->table()->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0));
+    const UITableViewCell* second =
+        list->table()->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0));
     if (second == nullptr)
         return StepOutcome::Failed;
     tour.host.tap(centreOf(*second));
@@ -135,7 +137,7 @@ StepOutcome smsAlertRowTapped(TourContext& tour)
     return StepOutcome::Shown;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> settingsSteps()
 {

@@ -85,7 +85,8 @@ StepOutcome turn(TourContext& tour, UIInterfaceOrientation orientation)
     if (chart == nullptr || topScreen() != chart || !tour.host.rotate(orientation))
         return StepOutcome::Failed;
     settle(tour, kSettleSeconds * 2);
-    return chart->isLandscapeShown() == isLandscape(orientation) ? StepOutcome::Shown : StepOutcome::Failed;
+    return chart->isLandscapeShown() == isLandscape(orientation) ? StepOutcome::Shown
+                                                                 : StepOutcome::Failed;
 }
 
 StepOutcome turnToLandscape(TourContext& tour)
@@ -124,7 +125,8 @@ StepOutcome walkToNext(TourContext& tour)
     const bool held = chart_stage::fetch(
         tour,
         [](DataEngine& e) {
-            e.requestStockList(kRankingList, uint16_t(e.settings.nRankField), 1, 0, 0, kRankingRows);
+            e.requestStockList(
+                kRankingList, uint16_t(e.settings.nRankField), 1, 0, 0, kRankingRows);
         },
         [&] { return engine.quoteLists.stocklistlist.size() > 1; });
     if (!held)
@@ -141,7 +143,8 @@ StepOutcome walkToNext(TourContext& tour)
     tour.host.render();
     const UIView* nextButton = nullptr;
     for (const auto& view : chart->quoteBar().container().subviews()) {
-        if (view->tag() == MinuteInfoBarEx::kNextPageTag && dynamic_cast<const UIButton*>(view.get()) != nullptr)
+        if (view->tag() == MinuteInfoBarEx::kNextPageTag &&
+            dynamic_cast<const UIButton*>(view.get()) != nullptr)
             nextButton = view.get();
     }
     if (nextButton == nullptr)
@@ -171,10 +174,11 @@ StepOutcome f10Closed(TourContext& tour)
         return StepOutcome::Failed;
     tour.host.tap(centreOf(chart->f10Question().closeButton()));
     settle(tour);
-    return UIAlertView::visibleAlerts().empty() && topScreen() == chart ? StepOutcome::Shown : StepOutcome::Failed;
+    return UIAlertView::visibleAlerts().empty() && topScreen() == chart ? StepOutcome::Shown
+                                                                        : StepOutcome::Failed;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> stockChartSteps()
 {

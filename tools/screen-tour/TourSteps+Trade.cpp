@@ -19,7 +19,8 @@ SecuritiesTraderListController* tradeGrid()
 
 StepOutcome settledOn(TourContext& tour, const UIViewController* screen)
 {
-    if (screen == nullptr || !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == screen; }))
+    if (screen == nullptr ||
+        !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == screen; }))
         return StepOutcome::Failed;
     settle(tour);
     return StepOutcome::Shown;
@@ -34,7 +35,7 @@ StepOutcome openTradeGrid(TourContext& tour)
     return settledOn(tour, tradeGrid());
 }
 
-} // namespace
+}  // namespace
 
 // Back on the grid, then its button of the function.
 StepOutcome tradeGridButton(TourContext& tour, int tag, TradeSlot slot)
@@ -68,16 +69,25 @@ std::vector<TourStep> tradeSteps()
 {
     return {
         {"trade-grid", openTradeGrid},
-        {"trade-assets", [](TourContext& t) { return tradeGridButton(t, TradeAssets, TradeSlot::Assets); }},
+        {"trade-assets",
+            [](TourContext& t) { return tradeGridButton(t, TradeAssets, TradeSlot::Assets); }},
         {"trade-today-deals",
-         [](TourContext& t) {
-             return tradeToolbar(t, WTViewBaseController::ToolbarItem::TodayDeals, TradeSlot::OrderLists);
-         }},
+            [](TourContext& t) {
+                return tradeToolbar(
+                    t, WTViewBaseController::ToolbarItem::TodayDeals, TradeSlot::OrderLists);
+            }},
         {"trade-cancel-orders",
-         [](TourContext& t) {
-             return tradeToolbar(t, WTViewBaseController::ToolbarItem::CancelOrders, TradeSlot::OrderLists);
-         }},
-        {"trade-today-orders", [](TourContext& t) { return tradeGridButton(t, TradeTodayOrders, TradeSlot::OrderLists); }},
-        {"trade-deal-report", [](TourContext& t) { return tradeGridButton(t, TradeDealReport, TradeSlot::DealReport); }},
+            [](TourContext& t) {
+                return tradeToolbar(
+                    t, WTViewBaseController::ToolbarItem::CancelOrders, TradeSlot::OrderLists);
+            }},
+        {"trade-today-orders",
+            [](TourContext& t) {
+                return tradeGridButton(t, TradeTodayOrders, TradeSlot::OrderLists);
+            }},
+        {"trade-deal-report",
+            [](TourContext& t) {
+                return tradeGridButton(t, TradeDealReport, TradeSlot::DealReport);
+            }},
     };
 }

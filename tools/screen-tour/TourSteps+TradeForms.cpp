@@ -17,7 +17,8 @@ namespace {
 
 WT_JYViewController* orderEntry()
 {
-    return dynamic_cast<WT_JYViewController*>(WTViewControllerMgr::Instance().screenAt(TradeSlot::OrderEntry).get());
+    return dynamic_cast<WT_JYViewController*>(
+        WTViewControllerMgr::Instance().screenAt(TradeSlot::OrderEntry).get());
 }
 
 void tapTimes(TourContext& tour, const UIView& view, int times)
@@ -49,7 +50,8 @@ StepOutcome fillOrderEntry(TourContext& tour)
 
 WT_YHZZViewController* transfer()
 {
-    return dynamic_cast<WT_YHZZViewController*>(WTViewControllerMgr::Instance().screenAt(TradeSlot::Transfer).get());
+    return dynamic_cast<WT_YHZZViewController*>(
+        WTViewControllerMgr::Instance().screenAt(TradeSlot::Transfer).get());
 }
 
 void chooseItem(TourContext& tour, CustomComboBox& box, int row)
@@ -81,31 +83,37 @@ StepOutcome transferRecords(TourContext& tour)
     if (screen == nullptr || topScreen() != screen)
         return StepOutcome::Failed;
     UISegmentedControl& segments = screen->segments();
-    const Rect f = segments.convertRect(segments.rectForSegment(WT_YHZZViewController::kRecords), nullptr);
+    const Rect f =
+        segments.convertRect(segments.rectForSegment(WT_YHZZViewController::kRecords), nullptr);
     tour.host.tap({f.x + f.width / 2, f.y + f.height / 2});
     settle(tour);
     tour.host.tap(centreOf(screen->txtBgnDate().textField()));
     settle(tour);
-    return screen->txtBgnDate().subview().superview() != nullptr ? StepOutcome::Shown : StepOutcome::Failed;
+    return screen->txtBgnDate().subview().superview() != nullptr ? StepOutcome::Shown
+                                                                 : StepOutcome::Failed;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> tradeFormSteps()
 {
     return {
         {"trade-order-entry",
-         [](TourContext& t) {
-             return tradeToolbar(t, WTViewBaseController::ToolbarItem::OrderEntry, TradeSlot::OrderEntry);
-         }},
+            [](TourContext& t) {
+                return tradeToolbar(
+                    t, WTViewBaseController::ToolbarItem::OrderEntry, TradeSlot::OrderEntry);
+            }},
         {"trade-order-entry-filled", fillOrderEntry},
         {"trade-transfer",
-         [](TourContext& t) {
-             return tradeToolbar(t, WTViewBaseController::ToolbarItem::Transfer, TradeSlot::Transfer);
-         }},
+            [](TourContext& t) {
+                return tradeToolbar(
+                    t, WTViewBaseController::ToolbarItem::Transfer, TradeSlot::Transfer);
+            }},
         {"trade-transfer-filled", fillTransfer},
         {"trade-transfer-records", transferRecords},
         {"trade-password-change",
-         [](TourContext& t) { return tradeGridButton(t, TradePasswordChange, TradeSlot::PasswordChange); }},
+            [](TourContext& t) {
+                return tradeGridButton(t, TradePasswordChange, TradeSlot::PasswordChange);
+            }},
     };
 }

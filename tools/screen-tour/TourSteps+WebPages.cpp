@@ -16,7 +16,8 @@ constexpr Point kTradeLink{290, 367};
 
 BroPageController& webPageScreen()
 {
-    return dynamic_cast<BroPageController&>(*OrvViewControllerMgr::Instance().screenAt(ScreenId::WebPage));
+    return dynamic_cast<BroPageController&>(
+        *OrvViewControllerMgr::Instance().screenAt(ScreenId::WebPage));
 }
 
 // The trade screens the tour leaves last have no way home of their own but the grid's "退出";
@@ -24,8 +25,9 @@ BroPageController& webPageScreen()
 StepOutcome backHome(TourContext& tour)
 {
     OrvViewControllerMgr::Instance().popToRootView();
-    return settleOn(tour, OrvViewControllerMgr::Instance().screenAt(ScreenId::Home).get()) ? StepOutcome::Shown
-                                                                                           : StepOutcome::Failed;
+    return settleOn(tour, OrvViewControllerMgr::Instance().screenAt(ScreenId::Home).get())
+        ? StepOutcome::Shown
+        : StepOutcome::Failed;
 }
 
 StepOutcome newsPage(TourContext& tour)
@@ -50,7 +52,7 @@ StepOutcome linkCommand(TourContext& tour)
     return StepOutcome::Shown;
 }
 
-} // namespace
+}  // namespace
 
 // Last on the path: the command's notice stays open.
 std::vector<TourStep> webPageSteps()

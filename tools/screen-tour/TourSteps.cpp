@@ -29,7 +29,8 @@ StepOutcome startup(TourContext&)
 
 StepOutcome home(TourContext& tour)
 {
-    const StepOutcome startupData = tour.awaitData(kStartupSeconds, [&] { return tour.delegate.isWelcomeRemoved(); });
+    const StepOutcome startupData =
+        tour.awaitData(kStartupSeconds, [&] { return tour.delegate.isWelcomeRemoved(); });
     if (startupData != StepOutcome::Shown)
         return startupData;
     tour.runUntil(kSettleSeconds, [] { return false; });
@@ -40,7 +41,7 @@ StepOutcome iconGrid(TourContext& tour)
 {
     tour.host.drag(kFrontPageRight, kFrontPageLeft, 8);
     return tour.runUntil(kSettleSeconds * 2, [] { return homePage() == 1; }) ? StepOutcome::Shown
-                                                                               : StepOutcome::Failed;
+                                                                             : StepOutcome::Failed;
 }
 
 StepOutcome backToFrontPage(TourContext& tour)
@@ -64,14 +65,15 @@ StepOutcome buttonEditor(TourContext& tour)
     const UIView& menu = *home->functionMenu();
     const Rect frame = menu.convertRect(menu.bounds(), nullptr);
     tour.host.tap({frame.x + frame.width * 5 / 6, frame.y + frame.height / 2});
-    const UIViewController* editor = OrvViewControllerMgr::Instance().screenAt(ScreenId::HomeButtonEditor).get();
+    const UIViewController* editor =
+        OrvViewControllerMgr::Instance().screenAt(ScreenId::HomeButtonEditor).get();
     if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == editor; }))
         return StepOutcome::Failed;
     tour.runUntil(kSettleSeconds, [] { return false; });
     return StepOutcome::Shown;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TourStep> homeSteps()
 {
@@ -90,10 +92,11 @@ const std::vector<TourStep>& tourSteps()
 {
     static const std::vector<TourStep> steps = [] {
         std::vector<TourStep> path;
-        for (auto area : {homeSteps, marketMenuSteps, quoteListSteps, listScreenSteps, accountSteps, chartSteps,
-                          klineChartSteps, quotePanelSteps, level2PanelSteps, tradeSteps,
-                          tradeFormSteps, webPageSteps, keypadSteps, stockChartSteps,
-                          indexChartSteps, quoteDetailSteps, ownStockSteps, settingsSteps, fundChartSteps, futuresChartSteps}) {
+        for (auto area :
+            {homeSteps, marketMenuSteps, quoteListSteps, listScreenSteps, accountSteps, chartSteps,
+                klineChartSteps, quotePanelSteps, level2PanelSteps, tradeSteps, tradeFormSteps,
+                webPageSteps, keypadSteps, stockChartSteps, indexChartSteps, quoteDetailSteps,
+                ownStockSteps, settingsSteps, fundChartSteps, futuresChartSteps}) {
             std::vector<TourStep> steps = area();
             path.insert(path.end(), steps.begin(), steps.end());
         }

@@ -88,7 +88,8 @@ double fullRedrawMilliseconds(HeadlessHost& host)
     invalidateTree(*window);
     const auto start = std::chrono::steady_clock::now();
     host.render();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 // A picture of one colour throughout shows nothing.
@@ -108,20 +109,22 @@ bool isBlank(const Surface& picture)
 using DocPictures = std::vector<std::pair<std::filesystem::path, std::string>>;
 
 // Walks the steps; the number of steps that failed, logged an error or showed nothing.
-int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate, LogWatch& log, DocPictures& docPictures)
+int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate, LogWatch& log,
+    DocPictures& docPictures)
 {
     HeadlessHost host(options.outputDir);
-    TourContext tour{host, delegate, [&](double seconds, const std::function<bool()>& done) {
-                         RunLoop& loop = RunLoop::main();
-                         const double deadline = loop.now() + seconds;
-                         while (!delegate.hasTerminated() && !done()) {
-                             if (loop.now() >= deadline)
-                                 return false;
-                             loop.runFor(kLoopStep);
-                         }
-                         return !delegate.hasTerminated();
-                     },
-                     options.serverHost.has_value()};
+    TourContext tour{host, delegate,
+        [&](double seconds, const std::function<bool()>& done) {
+            RunLoop& loop = RunLoop::main();
+            const double deadline = loop.now() + seconds;
+            while (!delegate.hasTerminated() && !done()) {
+                if (loop.now() >= deadline)
+                    return false;
+                loop.runFor(kLoopStep);
+            }
+            return !delegate.hasTerminated();
+        },
+        options.serverHost.has_value()};
     host.launch();
     int faults = 0;
     int number = 0;
@@ -148,16 +151,23 @@ int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate, LogWatch& 
             continue;
         }
         if (!errors.empty()) {
-            std::printf("%s: FAILED, %zu errors logged, the first: %s\n", name, errors.size(), errors.front().c_str());
+            std::printf("%s: FAILED, %zu errors logged, the first: %s\n", name, errors.size(),
+                errors.front().c_str());
             ++faults;
         }
         const double redraw = fullRedrawMilliseconds(host);
         const bool blank = isBlank(host.surface());
         const bool saved = host.saveScreenshot(name);
-        std::printf("%s: %s, full redraw %.1f ms\n", name, blank ? "BLANK" : saved ? "saved" : "NOT SAVED", redraw);
+        std::printf("%s: %s, full redraw %.1f ms\n", name,
+            blank       ? "BLANK"
+                : saved ? "saved"
+                        : "NOT SAVED",
+            redraw);
         faults += blank || !saved;
         if (saved && step.docPicture != nullptr)
-            docPictures.emplace_back(std::filesystem::path(options.outputDir) / (std::string(name) + ".png"), step.docPicture);
+            docPictures.emplace_back(
+                std::filesystem::path(options.outputDir) / (std::string(name) + ".png"),
+                step.docPicture);
     }
     return faults;
 }
@@ -169,10 +179,10 @@ bool updateDocs(const std::string& docsDir, const DocPictures& pictures)
     std::filesystem::create_directories(docsDir, error);
     for (const auto& [saved, docName] : pictures) {
         std::filesystem::copy_file(saved, std::filesystem::path(docsDir) / docName,
-                                   std::filesystem::copy_options::overwrite_existing, error);
+            std::filesystem::copy_options::overwrite_existing, error);
         if (error) {
-            std::fprintf(stderr, "screen-tour: cannot copy %s into %s: %s\n", saved.c_str(), docsDir.c_str(),
-                         error.message().c_str());
+            std::fprintf(stderr, "screen-tour: cannot copy %s into %s: %s\n", saved.c_str(),
+                docsDir.c_str(), error.message().c_str());
             return false;
         }
         std::printf("screen-tour: %s/%s updated\n", docsDir.c_str(), docName.c_str());
@@ -180,13 +190,15 @@ bool updateDocs(const std::string& docsDir, const DocPictures& pictures)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
     const std::optional<TourOptions> options = parseOptions(argc, argv);
     if (!options) {
-        std::fputs("usage: screen-tour DIR [--server HOST:PORT] [--resources DIR] [--update-docs DOCS]\n", stderr);
+        std::fputs(
+            "usage: screen-tour DIR [--server HOST:PORT] [--resources DIR] [--update-docs DOCS]\n",
+            stderr);
         return 2;
     }
     std::error_code error;
@@ -194,7 +206,8 @@ int main(int argc, char** argv)
     char documentsTemplate[] = "/tmp/screen-tour-XXXXXX";
     const char* documents = mkdtemp(documentsTemplate);
     if (error || documents == nullptr) {
-        std::fprintf(stderr, "screen-tour: cannot prepare %s or the documents folder\n", options->outputDir.c_str());
+        std::fprintf(stderr, "screen-tour: cannot prepare %s or the documents folder\n",
+            options->outputDir.c_str());
         return 1;
     }
     Paths::setDocumentsDirectory(documents);
@@ -203,7 +216,8 @@ int main(int argc, char** argv)
 
     // Monday 2 March 2026, 10:00 in Shanghai: the markets are open.
     WallClock::setTimeZone("Asia/Shanghai");
-    WallClock::setNowForTesting(WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = 10}));
+    WallClock::setNowForTesting(
+        WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = 10}));
 
     // The web pages come from the local page server whichever quote server answers.
     QuoteServer quotes;
@@ -216,7 +230,7 @@ int main(int argc, char** argv)
     }
     Config::Instance().set(Config::SchedulingServers, {options->serverHost.value_or("127.0.0.1")});
     Config::Instance().set(Config::SchedulingPort,
-                           {options->serverHost ? options->serverPort : std::to_string(quotes.port())});
+        {options->serverHost ? options->serverPort : std::to_string(quotes.port())});
     const std::string pageHost = "127.0.0.1:" + std::to_string(pages.port());
     Config::Instance().set(Config::NewsHost, {pageHost});
     Config::Instance().set(Config::CommunityHost, {pageHost});

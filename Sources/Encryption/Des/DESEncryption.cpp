@@ -8,6 +8,7 @@
 namespace {
 
 // Permutation tables: each entry is a 1-based input bit, bit 1 being the most significant.
+// clang-format off
 constexpr uint8_t kInitialPermutation[64] = {
     58, 50, 42, 34, 26, 18, 10, 2, 60, 52, 44, 36, 28, 20, 12, 4,
     62, 54, 46, 38, 30, 22, 14, 6, 64, 56, 48, 40, 32, 24, 16, 8,
@@ -79,6 +80,7 @@ constexpr Boxes kSubstitution = {{
      7,  11, 4,  1, 9,  12, 14, 2,  0,  6,  10, 13, 15, 3,  5,  8,
      2,  1,  14, 7, 4,  10, 8,  13, 15, 12, 9,  0,  3,  5,  6,  11},
 }};
+// clang-format on
 
 // The program's own boxes: the standard ones with one entry of the second box (row 1, column 6:
 // 8 becomes 11) and one of the fourth (row 2, column 9: 1 becomes 6) of its own.
@@ -97,8 +99,7 @@ const Boxes& boxesOf(SubstitutionBoxes choice)
 using KeySchedule = std::array<uint64_t, 16>;
 
 // Picks the bits of `in`, a value `inBits` wide, in the order the table gives.
-template <size_t N>
-uint64_t permute(uint64_t in, int inBits, const uint8_t (&table)[N])
+template <size_t N> uint64_t permute(uint64_t in, int inBits, const uint8_t (&table)[N])
 {
     uint64_t out = 0;
     for (const uint8_t position : table)
@@ -154,8 +155,8 @@ uint64_t cryptBlock(const KeySchedule& roundKeys, uint64_t block, bool decipher,
 
 uint32_t loadLittleEndian(const uint8_t* bytes)
 {
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16
-        | uint32_t(bytes[3]) << 24;
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
+        uint32_t(bytes[3]) << 24;
 }
 
 void storeLittleEndian(uint32_t word, uint8_t* bytes)
@@ -179,7 +180,8 @@ size_t blocksEnd(size_t length)
     return (length + 7) / 8 * 8;
 }
 
-int cryptBuffer(std::span<uint8_t> data, std::string_view key, int length, bool decipher, SubstitutionBoxes boxes)
+int cryptBuffer(std::span<uint8_t> data, std::string_view key, int length, bool decipher,
+    SubstitutionBoxes boxes)
 {
     if (length <= 0)
         return 0;
@@ -197,9 +199,10 @@ int cryptBuffer(std::span<uint8_t> data, std::string_view key, int length, bool 
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-void desBlock(std::span<const uint8_t, 8> key, std::span<uint8_t, 8> block, bool decipher, SubstitutionBoxes boxes)
+void desBlock(std::span<const uint8_t, 8> key, std::span<uint8_t, 8> block, bool decipher,
+    SubstitutionBoxes boxes)
 {
     const auto load = [](const uint8_t* bytes) {
         uint64_t value = 0;
@@ -207,7 +210,8 @@ void desBlock(std::span<const uint8_t, 8> key, std::span<uint8_t, 8> block, bool
             value = (value << 8) | bytes[i];
         return value;
     };
-    uint64_t out = cryptBlock(makeKeySchedule(load(key.data())), load(block.data()), decipher, boxesOf(boxes));
+    uint64_t out =
+        cryptBlock(makeKeySchedule(load(key.data())), load(block.data()), decipher, boxesOf(boxes));
     for (int i = 7; i >= 0; --i, out >>= 8)
         block[i] = uint8_t(out);
 }
@@ -222,7 +226,8 @@ int Ddes(std::span<uint8_t> data, std::string_view key, int length, Substitution
     return cryptBuffer(data, key, length, true, boxes);
 }
 
-std::optional<std::vector<uint8_t>> encipherPassword(std::string_view password, std::string_view key)
+std::optional<std::vector<uint8_t>> encipherPassword(
+    std::string_view password, std::string_view key)
 {
     if (password.size() > kMaxPasswordLength || password.find('\0') != std::string_view::npos)
         return std::nullopt;
@@ -232,8 +237,8 @@ std::optional<std::vector<uint8_t>> encipherPassword(std::string_view password, 
     return std::vector<uint8_t>(buffer, buffer + blocksEnd(password.size()));
 }
 
-std::optional<std::string> decipherPassword(std::span<const uint8_t> cipher, std::string_view key,
-                                            SubstitutionBoxes boxes)
+std::optional<std::string> decipherPassword(
+    std::span<const uint8_t> cipher, std::string_view key, SubstitutionBoxes boxes)
 {
     if (cipher.size() > kPasswordBufferSize)
         return std::nullopt;
@@ -246,20 +251,24 @@ std::optional<std::string> decipherPassword(std::span<const uint8_t> cipher, std
     // What was enciphered was the text and zeros; any other byte after the text, or a text that
     // is no typed text, means the bytes were not enciphered this way.
     const uint8_t* const blocksEnd = buffer + cipher.size();
-    if (std::any_of(terminator, std::max(terminator, blocksEnd), [](uint8_t byte) { return byte != 0; }))
+    if (std::any_of(
+            terminator, std::max(terminator, blocksEnd), [](uint8_t byte) { return byte != 0; }))
         return std::nullopt;
     std::string text(reinterpret_cast<const char*>(buffer), size_t(terminator - buffer));
-    const bool control = std::any_of(text.begin(), text.end(), [](char c) { return uint8_t(c) < 0x20 || c == 0x7F; });
+    const bool control = std::any_of(
+        text.begin(), text.end(), [](char c) { return uint8_t(c) < 0x20 || c == 0x7F; });
     if (control || !TextCoding::isValidUtf8(text))
         return std::nullopt;
     return text;
 }
 
-std::optional<StoredPassword> readStoredPassword(std::span<const uint8_t> cipher, std::string_view key)
+std::optional<StoredPassword> readStoredPassword(
+    std::span<const uint8_t> cipher, std::string_view key)
 {
     if (std::optional<std::string> text = decipherPassword(cipher, key, SubstitutionBoxes::Own))
         return StoredPassword{*std::move(text), false};
-    if (std::optional<std::string> text = decipherPassword(cipher, key, SubstitutionBoxes::Standard))
+    if (std::optional<std::string> text =
+            decipherPassword(cipher, key, SubstitutionBoxes::Standard))
         return StoredPassword{*std::move(text), true};
     return std::nullopt;
 }

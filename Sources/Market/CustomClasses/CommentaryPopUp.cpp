@@ -16,7 +16,7 @@ constexpr int kMessageLabel = 1;
 constexpr int16_t kCommentaryItems = 10;
 constexpr int kShanghaiMarket = 1;
 
-} // namespace
+}  // namespace
 
 CommentaryPopUp::~CommentaryPopUp()
 {
@@ -26,7 +26,8 @@ CommentaryPopUp::~CommentaryPopUp()
 bool CommentaryPopUp::isShown() const
 {
     const ViewBaseController* owner = view_.ownerController();
-    return DataEngine::Instance().settings.isEnableRealInfo && owner != nullptr && owner->isviewupdate;
+    return DataEngine::Instance().settings.isEnableRealInfo && owner != nullptr &&
+        owner->isviewupdate;
 }
 
 // Every tick sends, however recently the screen made its own requests: the screen's refresh
@@ -34,7 +35,8 @@ bool CommentaryPopUp::isShown() const
 void CommentaryPopUp::requestOnTick(const void* tick)
 {
     DataEngine& engine = DataEngine::Instance();
-    if (!engine.screens.isBulletinAlert || !isShown() || tick == nullptr || tick != engine.timers.updatetimer6.get())
+    if (!engine.screens.isBulletinAlert || !isShown() || tick == nullptr ||
+        tick != engine.timers.updatetimer6.get())
         return;
     if (engine.network.isbusy)
         engine.addRequestPackage(MessageType::kStockRelInfo);
@@ -53,8 +55,8 @@ void CommentaryPopUp::showNewest()
     closeQuietly();
     if (engine.serviceTexts.stk_scontent.empty())
         return;
-    alert_ = std::make_shared<UIAlertView>("实时解盘提示", engine.serviceTexts.stk_scontent, this, "更多",
-                                           std::vector<std::string>{"关闭"});
+    alert_ = std::make_shared<UIAlertView>("实时解盘提示", engine.serviceTexts.stk_scontent, this,
+        "更多", std::vector<std::string>{"关闭"});
     ViewBase::setTextAlignment(TextAlignment::Left, alert_.get(), kMessageLabel);
     alert_->show();
 }
@@ -81,16 +83,19 @@ void CommentaryPopUp::openCommentaryList()
 {
     DataEngine& engine = DataEngine::Instance();
     ScreenNavigator* navigator = ScreenNavigator::current();
-    const bool onStack = navigator != nullptr && navigator->popViewEx(true, ScreenId::RealTimeCommentary);
+    const bool onStack =
+        navigator != nullptr && navigator->popViewEx(true, ScreenId::RealTimeCommentary);
     if (!onStack) {
         if (navigator != nullptr)
             navigator->switchCurView(int(ScreenId::RealTimeCommentary), std::nullopt);
         const bool trading = ViewBase::checkUpdateStatus(kShanghaiMarket);
-        if (trading != engine.serviceTexts.bCurRealInfoStatus || engine.serviceTexts.realInfoList.empty()) {
+        if (trading != engine.serviceTexts.bCurRealInfoStatus ||
+            engine.serviceTexts.realInfoList.empty()) {
             engine.serviceTexts.realInfoList.clear();
             engine.serviceTexts.curRealInfoPos = 0;
             engine.serviceTexts.bCurRealInfoStatus = trading;
         }
     }
-    engine.requestStockRelInfoList(kShanghaiIndex, 0, int16_t(engine.serviceTexts.curRealInfoPos), kCommentaryItems);
+    engine.requestStockRelInfoList(
+        kShanghaiIndex, 0, int16_t(engine.serviceTexts.curRealInfoPos), kCommentaryItems);
 }

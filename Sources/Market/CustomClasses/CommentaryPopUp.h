@@ -14,7 +14,10 @@ class ViewBase;
 // the view goes, an alert still shown closes without reaching anyone.
 class CommentaryPopUp : public UIAlertViewDelegate {
 public:
-    explicit CommentaryPopUp(const ViewBase& view) : view_(view) {}
+    explicit CommentaryPopUp(const ViewBase& view)
+        : view_(view)
+    {
+    }
     ~CommentaryPopUp() override;
     CommentaryPopUp(const CommentaryPopUp&) = delete;
     CommentaryPopUp& operator=(const CommentaryPopUp&) = delete;

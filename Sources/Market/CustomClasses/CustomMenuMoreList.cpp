@@ -18,8 +18,10 @@ constexpr double kCloseButtonSide = 26;
 
 }  // namespace
 
-CustomMenuMoreList::CustomMenuMoreList(std::function<void(int row)> picked, std::function<void()> closed)
-    : picked_(std::move(picked)) {
+CustomMenuMoreList::CustomMenuMoreList(
+    std::function<void(int row)> picked, std::function<void()> closed)
+    : picked_(std::move(picked))
+{
     panel_ = std::make_shared<UIView>();
     panel_->setBackgroundColor(kPanelColor);
     table_ = std::make_shared<UITableView>(Rect{}, UITableViewStyle::Grouped);
@@ -30,17 +32,20 @@ CustomMenuMoreList::CustomMenuMoreList(std::function<void(int row)> picked, std:
     closeBtn_ = std::make_shared<UIButton>();
     closeBtn_->setBackgroundColor(UIColor::clear());
     closeBtn_->setImage(UIImage::imageNamed("close.png"), UIControlStateNormal);
-    closeBtn_->addTarget(panel_->lifetime(), [closed = std::move(closed)](UIControl&) { closed(); },
-                         UIControlEventTouchUpInside);
+    closeBtn_->addTarget(
+        panel_->lifetime(), [closed = std::move(closed)](UIControl&) { closed(); },
+        UIControlEventTouchUpInside);
     panel_->addSubview(closeBtn_);
 }
 
-void CustomMenuMoreList::setItems(std::vector<Item> items) {
+void CustomMenuMoreList::setItems(std::vector<Item> items)
+{
     items_ = std::move(items);
     table_->reloadData();
 }
 
-void CustomMenuMoreList::sizeToWidth(double width) {
+void CustomMenuMoreList::sizeToWidth(double width)
+{
     const int rows = std::min(static_cast<int>(items_.size()), kVisibleRows);
     const Rect old = panel_->frame();
     panel_->setFrame({old.x, old.y, width, kCloseBarHeight + rows * kRowHeight});
@@ -48,11 +53,14 @@ void CustomMenuMoreList::sizeToWidth(double width) {
     table_->setFrame({0, kCloseBarHeight, width, rows * kRowHeight});
 }
 
-int CustomMenuMoreList::numberOfRowsInSection(UITableView&, int) {
+int CustomMenuMoreList::numberOfRowsInSection(UITableView&, int)
+{
     return static_cast<int>(items_.size());
 }
 
-std::shared_ptr<UITableViewCell> CustomMenuMoreList::cellForRowAtIndexPath(UITableView&, NSIndexPath path) {
+std::shared_ptr<UITableViewCell> CustomMenuMoreList::cellForRowAtIndexPath(
+    UITableView&, NSIndexPath path)
+{
     auto cell = std::make_shared<UITableViewCell>(UITableViewCellStyle::Default, "Cell");
     if (path.row < 0 || static_cast<size_t>(path.row) >= items_.size()) {
         return cell;
@@ -75,7 +83,8 @@ std::shared_ptr<UITableViewCell> CustomMenuMoreList::cellForRowAtIndexPath(UITab
 
 // The pick is reported last, from a copy: its receiver may take the menu, and this list with it,
 // away.
-void CustomMenuMoreList::didSelectRowAtIndexPath(UITableView& table, NSIndexPath path) {
+void CustomMenuMoreList::didSelectRowAtIndexPath(UITableView& table, NSIndexPath path)
+{
     const std::function<void(int)> picked = picked_;
     table.deselectRowAtIndexPath(path, true);
     picked(path.row);

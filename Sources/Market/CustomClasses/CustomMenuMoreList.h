@@ -36,7 +36,8 @@ public:
     UIButton& closeButton() const { return *closeBtn_; }
 
     int numberOfRowsInSection(UITableView&, int section) override;
-    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView& table, NSIndexPath path) override;
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(
+        UITableView& table, NSIndexPath path) override;
     double heightForRowAtIndexPath(UITableView&, NSIndexPath) override { return kRowHeight; }
     void didSelectRowAtIndexPath(UITableView& table, NSIndexPath path) override;
 

@@ -28,18 +28,23 @@ constexpr double kMoreListMoveSeconds = 0.2;
 class BottomTitleButton : public UIButton {
 public:
     using UIButton::UIButton;
-    void layoutSubviews() override {
+    void layoutSubviews() override
+    {
         const double lineHeight = titleLabel().sizeThatFits(bounds().size()).height;
         titleLabel().setFrame({0, bounds().height - lineHeight, bounds().width, lineHeight});
     }
 };
 
-int cut(double value) { return static_cast<int>(value); }
+int cut(double value)
+{
+    return static_cast<int>(value);
+}
 
 }  // namespace
 
 CustomMenuView::CustomMenuView(const Rect& frame, ViewBaseController* controller)
-    : GridMenuView(frame, controller) {
+    : GridMenuView(frame, controller)
+{
     moreList_ = std::make_shared<CustomMenuMoreList>(
         [this, alive = lifetime()](int row) {
             if (alive.expired()) {
@@ -63,32 +68,38 @@ CustomMenuView::CustomMenuView(const Rect& frame, ViewBaseController* controller
 }
 
 // The overflow list lives in the window's pop-up layer, which does not belong to the menu.
-CustomMenuView::~CustomMenuView() {
+CustomMenuView::~CustomMenuView()
+{
     moreList_->panel()->removeFromSuperview();
 }
 
-void CustomMenuView::setMenuItemsArray(std::vector<std::string> titles) {
+void CustomMenuView::setMenuItemsArray(std::vector<std::string> titles)
+{
     menuItemsArray = std::move(titles);
     moreList_->setItems({});
 }
 
-void CustomMenuView::SetMenuItemsIcnArray(std::vector<std::string> iconNames) {
+void CustomMenuView::SetMenuItemsIcnArray(std::vector<std::string> iconNames)
+{
     menuItemsIcnArray = std::move(iconNames);
     moreList_->setItems({});
 }
 
-void CustomMenuView::setHiddenBoder(bool hidden) {
+void CustomMenuView::setHiddenBoder(bool hidden)
+{
     isShowBorder = hidden;
     styleFrame();
 }
 
-void CustomMenuView::setFillColor(const UIColor& color) {
+void CustomMenuView::setFillColor(const UIColor& color)
+{
     fillColor_ = color;
     styleFrame();
 }
 
 // The panel is the layer's: rounded, clipped, bordered and filled.
-void CustomMenuView::styleFrame() {
+void CustomMenuView::styleFrame()
+{
     layer().setCornerRadius(kCornerRadius);
     setClipsToBounds(true);
     layer().setBorderColor(isShowBorder ? kLayerBorderDefault : kBorderGrey);
@@ -96,11 +107,14 @@ void CustomMenuView::styleFrame() {
     layer().setBorderWidth(kBorderWidth);
 }
 
-void CustomMenuView::drawAxis(GraphicsContext* context, const Rect& rect) const {
-    const Rect inner{rect.x + kInset, rect.y + kInset, rect.width - 2 * kInset, rect.height - 2 * kInset};
+void CustomMenuView::drawAxis(GraphicsContext* context, const Rect& rect) const
+{
+    const Rect inner{
+        rect.x + kInset, rect.y + kInset, rect.width - 2 * kInset, rect.height - 2 * kInset};
     const int rowStep = cut(rect.height / rows());
     for (int k = 1; k < rows(); ++k) {
-        const Point line[2] = {{inner.x, double(k * rowStep)}, {inner.x + inner.width, double(k * rowStep)}};
+        const Point line[2] = {
+            {inner.x, double(k * rowStep)}, {inner.x + inner.width, double(k * rowStep)}};
         Gdip::drawLine(context, line, 2, kGridLineColor, kGridLineWidth);
     }
     const int columnStep = cut(inner.width / columns());
@@ -112,14 +126,16 @@ void CustomMenuView::drawAxis(GraphicsContext* context, const Rect& rect) const 
 }
 
 // A cell past the end of the icon list shows its title alone.
-std::optional<std::string> CustomMenuView::iconNameAt(size_t index) const {
+std::optional<std::string> CustomMenuView::iconNameAt(size_t index) const
+{
     if (index < menuItemsIcnArray.size()) {
         return menuItemsIcnArray[index];
     }
     return std::nullopt;
 }
 
-void CustomMenuView::drawContents(const Rect& rect) {
+void CustomMenuView::drawContents(const Rect& rect)
+{
     if (menuItemsArray.empty()) {
         return;
     }
@@ -129,21 +145,23 @@ void CustomMenuView::drawContents(const Rect& rect) {
     const double dy = std::fabs(m_BtnSize.height - ch);
     const int halfDx = cut(dx * 0.5);
     const int halfDy = cut(dy * 0.5);
-    isMoreMenu_ = menuItemsArray.size() > size_t(kMaxCells) && menuItemsIcnArray.size() > size_t(kMaxCells);
+    isMoreMenu_ =
+        menuItemsArray.size() > size_t(kMaxCells) && menuItemsIcnArray.size() > size_t(kMaxCells);
     const size_t cells = std::min(menuItemsArray.size(), size_t(kMaxCells));
     for (size_t i = 0; i < cells; ++i) {
         const int c = int(i) % columns();
         const int r = int(i) / columns();
         const bool moreCell = isMoreMenu_ && i == size_t(kMaxCells - 1);
         const std::optional<std::string> iconName = moreCell ? std::nullopt : iconNameAt(i);
-        auto icon = std::make_shared<UIImageView>(
-            Rect{double(cw * c + halfDx), double(ch * r + halfDy), m_BtnSize.width, m_BtnSize.height});
+        auto icon = std::make_shared<UIImageView>(Rect{
+            double(cw * c + halfDx), double(ch * r + halfDy), m_BtnSize.width, m_BtnSize.height});
         icon->setBackgroundColor(UIColor::clear());
         if (iconName) {
             icon->setImage(UIImage::imageNamed(*iconName));
         }
         const Rect cell{double(cw * c), double(ch * r), double(cw), double(ch)};
-        auto button = iconName ? std::make_shared<BottomTitleButton>(Rect{cell.x, cell.y, cell.width, cell.height - halfDy})
+        auto button = iconName ? std::make_shared<BottomTitleButton>(
+                                     Rect{cell.x, cell.y, cell.width, cell.height - halfDy})
                                : std::make_shared<UIButton>(cell);
         button->setShowsTouchWhenHighlighted(true);
         styleCellButton(*button, moreCell ? "更多" : menuItemsArray[i], int(i));
@@ -161,7 +179,8 @@ void CustomMenuView::drawContents(const Rect& rect) {
 }
 
 // The cells hold items 0 to 10; the list holds the rest, its row r being item r + 11.
-void CustomMenuView::fillMoreList() {
+void CustomMenuView::fillMoreList()
+{
     std::vector<CustomMenuMoreList::Item> items;
     if (isMoreMenu_) {
         for (size_t i = kMaxCells - 1; i < menuItemsArray.size(); ++i) {
@@ -172,24 +191,29 @@ void CustomMenuView::fillMoreList() {
     moreList_->sizeToWidth(bounds().width);
 }
 
-void CustomMenuView::menuAcction(UIControl& sender) {
+void CustomMenuView::menuAcction(UIControl& sender)
+{
     const int index = sender.tag();
     RunLoop::main().postDelayed(kTapDelay, lifetime(), [this, index] { menuItemAction(index); });
 }
 
-void CustomMenuView::menuItemAction(int index) {
+void CustomMenuView::menuItemAction(int index)
+{
     if (CustomMenuOperation* operation = operation_.get()) {
         operation->menuItemClick(this, index);
     }
 }
 
-void CustomMenuView::menuMoreAcction() {
+void CustomMenuView::menuMoreAcction()
+{
     RunLoop::main().postDelayed(kTapDelay, lifetime(), [this] { menuMoreItemAction(); });
 }
 
-void CustomMenuView::menuMoreItemAction() {
+void CustomMenuView::menuMoreItemAction()
+{
     const UIView& panel = *moreList_->panel();
-    const bool outOfSight = panel.superview() == nullptr || panel.frame().y >= UIScreen::mainScreen().bounds().height;
+    const bool outOfSight =
+        panel.superview() == nullptr || panel.frame().y >= UIScreen::mainScreen().bounds().height;
     if (outOfSight) {
         showInView(superview());
         removeMenuView(false);
@@ -199,7 +223,8 @@ void CustomMenuView::menuMoreItemAction() {
     }
 }
 
-void CustomMenuView::moveTopTo(double y, bool animated) {
+void CustomMenuView::moveTopTo(double y, bool animated)
+{
     const auto move = [this, y] {
         Rect f = frame();
         f.y = y;
@@ -216,15 +241,18 @@ void CustomMenuView::moveTopTo(double y, bool animated) {
     UIViewAnimation::commitAnimations();
 }
 
-void CustomMenuView::showMenuView(bool animated) {
+void CustomMenuView::showMenuView(bool animated)
+{
     moveTopTo(m_MenuShowPt.y, animated);
 }
 
-void CustomMenuView::removeMenuView(bool animated) {
+void CustomMenuView::removeMenuView(bool animated)
+{
     moveTopTo(m_MenuHidePt.y, animated);
 }
 
-void CustomMenuView::showInView(UIView* view) {
+void CustomMenuView::showInView(UIView* view)
+{
     UIWindow* window = view != nullptr ? view->window() : nullptr;
     if (window == nullptr) {
         return;
@@ -242,7 +270,8 @@ void CustomMenuView::showInView(UIView* view) {
     });
 }
 
-void CustomMenuView::hiddenMoreMenuView(bool animated) {
+void CustomMenuView::hiddenMoreMenuView(bool animated)
+{
     const auto& panel = moreList_->panel();
     if (auto* layer = dynamic_cast<UIPopUpLayer*>(panel->superview())) {
         layer->dismiss(*panel);

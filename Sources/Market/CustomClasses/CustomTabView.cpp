@@ -25,24 +25,25 @@ constexpr std::array<TabShape, CustomTabView::kTabCount> kTabs{{
 }};
 constexpr double kTabTop = 4;
 
-std::array<Point, 4> corners(const TabShape& tab, const Rect& rect, double baseline, bool outline) {
+std::array<Point, 4> corners(const TabShape& tab, const Rect& rect, double baseline, bool outline)
+{
     const double left = outline ? tab.outlineLeft : tab.fillLeft;
     const double leftY = outline ? baseline - tab.outlineLeftRise : baseline;
-    return {{{rect.x + left, rect.y + leftY},
-             {rect.x + tab.topLeft, rect.y + kTabTop},
-             {rect.x + tab.topRight, rect.y + kTabTop},
-             {rect.x + tab.right, rect.y + baseline}}};
+    return {{{rect.x + left, rect.y + leftY}, {rect.x + tab.topLeft, rect.y + kTabTop},
+        {rect.x + tab.topRight, rect.y + kTabTop}, {rect.x + tab.right, rect.y + baseline}}};
 }
 
 }  // namespace
 
-void CustomTabView::drawRect(const Rect& rect) {
+void CustomTabView::drawRect(const Rect& rect)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
     }
     CustomView::drawBorder(context, rect);
-    const UIColor border = ColorConstant::Instance().getColorWith("clrBorder").value_or(UIColor::white());
+    const UIColor border =
+        ColorConstant::Instance().getColorWith("clrBorder").value_or(UIColor::white());
     const double baseline = Util::GetSysFontHeight();
     if (m_tabIndex >= 0 && m_tabIndex < kTabCount) {
         for (int tab = 0; tab < kTabCount; ++tab) {

@@ -17,10 +17,14 @@ constexpr UIColor kSelectedItemTitle{0.333f, 0.333f, 0.333f, 1};
 constexpr UIColor kItemTitle{1, 1, 1, 0.6f};
 constexpr const char* kBarPicture = "BG_32H.png";
 
-int cut(double value) { return static_cast<int>(value); }
+int cut(double value)
+{
+    return static_cast<int>(value);
+}
 
 // The x at which a strip shows the page holding an item; a strip with no width has one page.
-double pageStart(double itemWidth, int item, double stripWidth) {
+double pageStart(double itemWidth, int item, double stripWidth)
+{
     if (stripWidth <= 0) {
         return 0;
     }
@@ -29,7 +33,9 @@ double pageStart(double itemWidth, int item, double stripWidth) {
 
 }  // namespace
 
-CustomToolBar::CustomToolBar(const Rect& frame, ViewBaseController*) : UIView(frame) {
+CustomToolBar::CustomToolBar(const Rect& frame, ViewBaseController*)
+    : UIView(frame)
+{
     baseView = std::make_shared<UIView>(Rect{0, 0, frame.width, frame.height});
     baseView->setBackgroundColor(UIColor::clear());
     addSubview(baseView);
@@ -38,18 +44,21 @@ CustomToolBar::CustomToolBar(const Rect& frame, ViewBaseController*) : UIView(fr
 
 CustomToolBar::~CustomToolBar() = default;
 
-void CustomToolBar::addBeginTagObjectsFromArray(const std::vector<int>& tags) {
+void CustomToolBar::addBeginTagObjectsFromArray(const std::vector<int>& tags)
+{
     itemBeginTagArray.insert(itemBeginTagArray.end(), tags.begin(), tags.end());
 }
 
-void CustomToolBar::clearData() {
+void CustomToolBar::clearData()
+{
     groups_.clear();
     itemBeginTagArray.clear();
     btnSelArray.clear();
     laidOut_.clear();
 }
 
-void CustomToolBar::clearViews() {
+void CustomToolBar::clearViews()
+{
     infoBGView->removeFromSuperview();
     for (const LaidOutGroup& laid : laidOut_) {
         laid.container->removeFromSuperview();
@@ -57,7 +66,8 @@ void CustomToolBar::clearViews() {
     }
 }
 
-std::shared_ptr<UIImageView> CustomToolBar::makeBackground(const Rect& frame) const {
+std::shared_ptr<UIImageView> CustomToolBar::makeBackground(const Rect& frame) const
+{
     auto view = std::make_shared<UIImageView>(frame);
     if (const auto picture = UIImage::imageNamed(kBarPicture)) {
         view->setImage(picture->stretchableImage(0, 0));
@@ -65,30 +75,36 @@ std::shared_ptr<UIImageView> CustomToolBar::makeBackground(const Rect& frame) co
     return view;
 }
 
-void CustomToolBar::styleGroupTitle(UIButton& button) const {
+void CustomToolBar::styleGroupTitle(UIButton& button) const
+{
     button.setTitleColor(UIColor::white(), UIControlStateNormal);
     button.setTitleColor(kPressedTitleColor, UIControlStateHighlighted);
     styleTitle(button);
 }
 
-void CustomToolBar::styleTitle(UIButton& button) const {
+void CustomToolBar::styleTitle(UIButton& button) const
+{
     button.titleLabel().setFont(Util::GetBoldSysFont2(fontsize));
     button.titleLabel().setTextAlignment(TextAlignment::Center);
 }
 
-UIView* CustomToolBar::groupContainer(int group) const {
+UIView* CustomToolBar::groupContainer(int group) const
+{
     return hasGroup(group) ? laidOut_[size_t(group)].container.get() : nullptr;
 }
 
-UIScrollView* CustomToolBar::groupStrip(int group) const {
+UIScrollView* CustomToolBar::groupStrip(int group) const
+{
     return hasGroup(group) ? laidOut_[size_t(group)].strip.get() : nullptr;
 }
 
-UIButton* CustomToolBar::groupButton(int group) const {
+UIButton* CustomToolBar::groupButton(int group) const
+{
     return hasGroup(group) ? laidOut_[size_t(group)].groupButton.get() : nullptr;
 }
 
-UIButton* CustomToolBar::flipButton(int group, bool right) const {
+UIButton* CustomToolBar::flipButton(int group, bool right) const
+{
     if (!hasGroup(group)) {
         return nullptr;
     }
@@ -96,7 +112,8 @@ UIButton* CustomToolBar::flipButton(int group, bool right) const {
     return (right ? laid.rightFlip : laid.leftFlip).get();
 }
 
-UIButton* CustomToolBar::itemButton(int group, int item) const {
+UIButton* CustomToolBar::itemButton(int group, int item) const
+{
     if (!hasGroup(group)) {
         return nullptr;
     }
@@ -107,17 +124,20 @@ UIButton* CustomToolBar::itemButton(int group, int item) const {
     return btnSelArray[size_t(laid.firstItem + item)].get();
 }
 
-int CustomToolBar::highlightedItem(int group) const {
+int CustomToolBar::highlightedItem(int group) const
+{
     return hasGroup(group) ? laidOut_[size_t(group)].selected : -1;
 }
 
 // --- Layout -----------------------------------------------------------------------------------
 
-void CustomToolBar::drawRect(const Rect&) {
+void CustomToolBar::drawRect(const Rect&)
+{
     drawContents(bounds());
 }
 
-void CustomToolBar::drawContents(const Rect& rect) {
+void CustomToolBar::drawContents(const Rect& rect)
+{
     clearViews();
     btnSelArray.clear();
     laidOut_.clear();
@@ -136,8 +156,9 @@ void CustomToolBar::drawContents(const Rect& rect) {
     }
 }
 
-CustomToolBar::GroupFrames CustomToolBar::groupFrames(int group, int count, double width, double height,
-                                                      bool pages) const {
+CustomToolBar::GroupFrames CustomToolBar::groupFrames(
+    int group, int count, double width, double height, bool pages) const
+{
     const double gbw = nGroupBtnWidth;
     const double fw = nFlipPageBtnWidth;
     GroupFrames frames;
@@ -149,7 +170,8 @@ CustomToolBar::GroupFrames CustomToolBar::groupFrames(int group, int count, doub
     return frames;
 }
 
-void CustomToolBar::decorateContainer(LaidOutGroup& laid, double height) {
+void CustomToolBar::decorateContainer(LaidOutGroup& laid, double height)
+{
     UIView& container = *laid.container;
     container.setBackgroundColor(UIColor::black());
     if (!isHiddenBackgroundImg) {
@@ -165,28 +187,33 @@ void CustomToolBar::decorateContainer(LaidOutGroup& laid, double height) {
     laid.groupButton = button;
 }
 
-Rect CustomToolBar::itemFrame(int item, double height) const {
+Rect CustomToolBar::itemFrame(int item, double height) const
+{
     return {itemWidth_ * item, 5, itemWidth_, height - 10};
 }
 
-double CustomToolBar::itemCornerRadius(double height) const {
+double CustomToolBar::itemCornerRadius(double height) const
+{
     return (height - 10) * 0.5 - 0.5;
 }
 
 // A strip narrower than one item, or items without a width, still hold one a page.
-int CustomToolBar::itemsPerPage(double stripWidth) const {
+int CustomToolBar::itemsPerPage(double stripWidth) const
+{
     if (itemWidth_ <= 0) {
         return 1;
     }
     return std::max(1, cut(stripWidth / itemWidth_));
 }
 
-void CustomToolBar::finishGroup(LaidOutGroup& laid) {
+void CustomToolBar::finishGroup(LaidOutGroup& laid)
+{
     baseView->addSubview(laid.container);
 }
 
-void CustomToolBar::layOutGroup(const CustomToolBarGroup& group, int index, int count, double width,
-                                double height) {
+void CustomToolBar::layOutGroup(
+    const CustomToolBarGroup& group, int index, int count, double width, double height)
+{
     LaidOutGroup laid;
     laid.description = group;
     laid.selected = group.selIndex;
@@ -212,7 +239,8 @@ void CustomToolBar::layOutGroup(const CustomToolBarGroup& group, int index, int 
         const int perPage = itemsPerPage(stripWidth);
         contentWidth = cut(PageStrip::pageCount(count, perPage) * stripWidth);
         if (group.selIndex != -1) {
-            laid.strip->setContentOffset({pageStart(itemWidth_, group.selIndex, stripWidth), 0}, false);
+            laid.strip->setContentOffset(
+                {pageStart(itemWidth_, group.selIndex, stripWidth), 0}, false);
         }
     }
     laid.strip->setContentSize({contentWidth, height});
@@ -221,7 +249,8 @@ void CustomToolBar::layOutGroup(const CustomToolBarGroup& group, int index, int 
     finishGroup(laidOut_.back());
 }
 
-void CustomToolBar::addFlipButtons(LaidOutGroup& laid, const GroupFrames& frames, double height) {
+void CustomToolBar::addFlipButtons(LaidOutGroup& laid, const GroupFrames& frames, double height)
+{
     const auto make = [&](double x, const char* picture, int tag) {
         auto button = std::make_shared<UIButton>(Rect{x, 2, nFlipPageBtnWidth, height - 4});
         button->setImage(UIImage::imageNamed(picture), UIControlStateNormal);
@@ -235,7 +264,8 @@ void CustomToolBar::addFlipButtons(LaidOutGroup& laid, const GroupFrames& frames
     laid.rightFlip = make(frames.rightFlipX, "Right_TR.png", laid.description.btnBeginTag + 2);
 }
 
-void CustomToolBar::addItems(LaidOutGroup& laid, double height) {
+void CustomToolBar::addItems(LaidOutGroup& laid, double height)
+{
     laid.firstItem = static_cast<int>(btnSelArray.size());
     const auto& items = laid.description.items;
     for (size_t j = 0; j < items.size(); ++j) {
@@ -256,21 +286,24 @@ void CustomToolBar::addItems(LaidOutGroup& laid, double height) {
 }
 
 // The selected item has a dark title on a white pill, the others a light title on none.
-void CustomToolBar::styleItem(UIButton& item, bool selected) {
+void CustomToolBar::styleItem(UIButton& item, bool selected)
+{
     item.setSelected(selected);
     item.setBackgroundColor(selected ? UIColor::white() : UIColor::clear());
 }
 
 // --- Opening, highlight and scrolling ----------------------------------------------------------
 
-void CustomToolBar::moveContainerTo(int group, double x) {
+void CustomToolBar::moveContainerTo(int group, double x)
+{
     UIView& container = *laidOut(group).container;
     Rect f = container.frame();
     f.x = x;
     container.setFrame(f);
 }
 
-void CustomToolBar::expandToolBar(int group, bool animated) {
+void CustomToolBar::expandToolBar(int group, bool animated)
+{
     if (!hasGroup(group)) {
         return;
     }
@@ -284,7 +317,8 @@ void CustomToolBar::expandToolBar(int group, bool animated) {
     scrollToHighlight(laidOut(group), animated);
 }
 
-void CustomToolBar::expandLeft(int group, bool animated) {
+void CustomToolBar::expandLeft(int group, bool animated)
+{
     if (!hasGroup(group)) {
         return;
     }
@@ -295,7 +329,8 @@ void CustomToolBar::expandLeft(int group, bool animated) {
     });
 }
 
-void CustomToolBar::expandRight(int group, bool animated) {
+void CustomToolBar::expandRight(int group, bool animated)
+{
     if (!hasGroup(group)) {
         return;
     }
@@ -307,7 +342,9 @@ void CustomToolBar::expandRight(int group, bool animated) {
     });
 }
 
-void CustomToolBar::inOpeningBlock(const char* name, bool animated, const std::function<void()>& changes) {
+void CustomToolBar::inOpeningBlock(
+    const char* name, bool animated, const std::function<void()>& changes)
+{
     if (!animated) {
         changes();
         return;
@@ -319,14 +356,17 @@ void CustomToolBar::inOpeningBlock(const char* name, bool animated, const std::f
     UIViewAnimation::commitAnimations();
 }
 
-void CustomToolBar::scrollToHighlight(const LaidOutGroup& laid, bool animated) {
+void CustomToolBar::scrollToHighlight(const LaidOutGroup& laid, bool animated)
+{
     if (laid.pages) {
-        const double x = pageStart(nScrollItemWidth, std::max(laid.selected, 0), laid.strip->frame().width);
+        const double x =
+            pageStart(nScrollItemWidth, std::max(laid.selected, 0), laid.strip->frame().width);
         laid.strip->setContentOffset({x, 0}, animated);
     }
 }
 
-void CustomToolBar::setSelBtnStatus(int group, int item) {
+void CustomToolBar::setSelBtnStatus(int group, int item)
+{
     if (!hasGroup(group)) {
         return;
     }
@@ -351,14 +391,16 @@ void CustomToolBar::setSelBtnStatus(int group, int item) {
     }
 }
 
-void CustomToolBar::setToolBarOffset(int group, int item) {
+void CustomToolBar::setToolBarOffset(int group, int item)
+{
     if (hasGroup(group) && laidOut(group).pages) {
         UIScrollView& strip = *laidOut(group).strip;
         strip.setContentOffset({pageStart(nScrollItemWidth, item, strip.frame().width), 0}, false);
     }
 }
 
-void CustomToolBar::setToolBarOffsetToPage(int group, int page) {
+void CustomToolBar::setToolBarOffsetToPage(int group, int page)
+{
     if (hasGroup(group)) {
         UIScrollView& strip = *laidOut(group).strip;
         strip.setContentOffset({page * strip.frame().width, 0}, false);
@@ -367,7 +409,8 @@ void CustomToolBar::setToolBarOffsetToPage(int group, int page) {
 
 // --- Taps ---------------------------------------------------------------------------------------
 
-void CustomToolBar::btnItemAction(UIControl& sender) {
+void CustomToolBar::btnItemAction(UIControl& sender)
+{
     const int tag = sender.tag();
     int beginTag = itemBeginTagArray.empty() ? -1 : itemBeginTagArray.front();
     for (const int begin : itemBeginTagArray) {
@@ -382,7 +425,8 @@ void CustomToolBar::btnItemAction(UIControl& sender) {
     }
 }
 
-void CustomToolBar::grouBtnAction(UIControl& sender) {
+void CustomToolBar::grouBtnAction(UIControl& sender)
+{
     for (int g = 0; g < groupCount(); ++g) {
         if (laidOut(g).description.btnBeginTag == sender.tag()) {
             expandToolBar(g, true);
@@ -395,7 +439,8 @@ void CustomToolBar::grouBtnAction(UIControl& sender) {
 }
 
 // The flip buttons wrap around: left of the first page is the last, right of the last the first.
-void CustomToolBar::pageAction(UIControl& sender) {
+void CustomToolBar::pageAction(UIControl& sender)
+{
     const int tag = sender.tag();
     for (int g = 0; g < groupCount(); ++g) {
         const int btnBegin = laidOut(g).description.btnBeginTag;
@@ -404,8 +449,8 @@ void CustomToolBar::pageAction(UIControl& sender) {
         }
         UIScrollView& strip = *laidOut(g).strip;
         const bool forward = tag != btnBegin + 1;
-        if (const auto x = PageStrip::flipped(strip.contentOffset().x, strip.frame().width,
-                                              strip.contentSize().width, forward)) {
+        if (const auto x = PageStrip::flipped(
+                strip.contentOffset().x, strip.frame().width, strip.contentSize().width, forward)) {
             strip.setContentOffset({*x, strip.contentOffset().y}, true);
         }
         return;

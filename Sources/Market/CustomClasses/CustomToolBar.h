@@ -35,7 +35,7 @@ struct CustomToolBarGroup {
     int itemBeginTag = 0;
     int btnBeginTag = 0;
     std::vector<std::string> items;
-    int selIndex = -1;   // -1: no item highlighted
+    int selIndex = -1;  // -1: no item highlighted
 };
 
 // The grouped button bar along the bottom of the landscape chart pages: groups stacked like
@@ -109,12 +109,13 @@ protected:
         std::shared_ptr<UIButton> groupButton;
         std::shared_ptr<UIButton> leftFlip;
         std::shared_ptr<UIButton> rightFlip;
-        int firstItem = 0;   // index of its first button in btnSelArray
+        int firstItem = 0;  // index of its first button in btnSelArray
         int selected = -1;
         bool pages = false;
     };
 
-    virtual GroupFrames groupFrames(int group, int count, double width, double height, bool pages) const;
+    virtual GroupFrames groupFrames(
+        int group, int count, double width, double height, bool pages) const;
     // The container's own look and its group button.
     virtual void decorateContainer(LaidOutGroup& laid, double height);
     // Item j's frame in the strip and its corner radius.
@@ -126,7 +127,8 @@ protected:
     void drawContents(const Rect& rect);
     void scrollToHighlight(const LaidOutGroup& laid, bool animated);
     // The changes in one 0.5 s ease-in-ease-out animation block of the name, or at once.
-    static void inOpeningBlock(const char* name, bool animated, const std::function<void()>& changes);
+    static void inOpeningBlock(
+        const char* name, bool animated, const std::function<void()>& changes);
     std::shared_ptr<UIImageView> makeBackground(const Rect& frame) const;
     void styleTitle(UIButton& button) const;
     // White, grey while pressed.
@@ -146,7 +148,8 @@ protected:
     WeakDelegate<CustomToolBarOperation> operation_;
 
 private:
-    void layOutGroup(const CustomToolBarGroup& group, int index, int count, double width, double height);
+    void layOutGroup(
+        const CustomToolBarGroup& group, int index, int count, double width, double height);
     void addFlipButtons(LaidOutGroup& laid, const GroupFrames& frames, double height);
     void addItems(LaidOutGroup& laid, double height);
     static void styleItem(UIButton& item, bool selected);

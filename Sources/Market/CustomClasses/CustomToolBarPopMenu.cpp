@@ -13,7 +13,8 @@ constexpr double kItemGap = 5;
 }  // namespace
 
 CustomToolBarPopMenu::CustomToolBarPopMenu(const Rect& frame, ViewBaseController* owner)
-    : CustomToolBar(frame, owner) {
+    : CustomToolBar(frame, owner)
+{
     fontsize = 14;
     setScrollItemCountInPage(3);
     switchBtn = std::make_shared<UIButton>(Rect{3, 1, nGroupBtnWidth - 5, frame.height - 2});
@@ -25,45 +26,53 @@ CustomToolBarPopMenu::CustomToolBarPopMenu(const Rect& frame, ViewBaseController
     baseView->setBackgroundColor(kBarColor);
 }
 
-CustomToolBar::GroupFrames CustomToolBarPopMenu::groupFrames(int, int, double width, double height,
-                                                             bool pages) const {
+CustomToolBar::GroupFrames CustomToolBarPopMenu::groupFrames(
+    int, int, double width, double height, bool pages) const
+{
     const double gbw = nGroupBtnWidth;
     const double fw = nFlipPageBtnWidth;
     GroupFrames frames;
     frames.container = {gbw, 0, width - gbw, height};
-    frames.strip = pages ? Rect{fw, 0, width - gbw - 2 * fw, height} : Rect{0, 0, width - gbw, height};
+    frames.strip =
+        pages ? Rect{fw, 0, width - gbw - 2 * fw, height} : Rect{0, 0, width - gbw, height};
     frames.leftFlipX = 0;
     frames.rightFlipX = fw + frames.strip.width;
     return frames;
 }
 
 // The container has no group button: the switch button names the open group.
-void CustomToolBarPopMenu::decorateContainer(LaidOutGroup& laid, double) {
+void CustomToolBarPopMenu::decorateContainer(LaidOutGroup& laid, double)
+{
     laid.container->setBackgroundColor(UIColor::clear());
 }
 
-Rect CustomToolBarPopMenu::itemFrame(int item, double height) const {
+Rect CustomToolBarPopMenu::itemFrame(int item, double height) const
+{
     return {itemWidth() * item, kItemGap / 2, itemWidth() - kItemGap, height - kItemGap};
 }
 
-double CustomToolBarPopMenu::itemCornerRadius(double height) const {
+double CustomToolBarPopMenu::itemCornerRadius(double height) const
+{
     return (height - kItemGap) * 0.5 - 0.5;
 }
 
 // Rounded here: a strip of 200 holds 2.99 items of 67 and shows three a page.
-int CustomToolBarPopMenu::itemsPerPage(double stripWidth) const {
+int CustomToolBarPopMenu::itemsPerPage(double stripWidth) const
+{
     if (itemWidth() <= 0) {
         return 1;
     }
     return std::max(1, static_cast<int>(stripWidth / itemWidth() + 0.5));
 }
 
-void CustomToolBarPopMenu::finishGroup(LaidOutGroup& laid) {
+void CustomToolBarPopMenu::finishGroup(LaidOutGroup& laid)
+{
     laid.container->setHidden(true);
     baseView->addSubview(laid.container);
 }
 
-void CustomToolBarPopMenu::expandToolBar(int group, bool animated) {
+void CustomToolBarPopMenu::expandToolBar(int group, bool animated)
+{
     if (!hasGroup(group)) {
         return;
     }
@@ -72,7 +81,8 @@ void CustomToolBarPopMenu::expandToolBar(int group, bool animated) {
     scrollToHighlight(laidOut(group), animated);
 }
 
-void CustomToolBarPopMenu::expandShow(int group, bool animated) {
+void CustomToolBarPopMenu::expandShow(int group, bool animated)
+{
     if (!hasGroup(group)) {
         return;
     }
@@ -81,14 +91,17 @@ void CustomToolBarPopMenu::expandShow(int group, bool animated) {
             laidOut(i).container->setHidden(true);
         }
     }
-    inOpeningBlock("exShowAnimation", animated, [&] { laidOut(group).container->setHidden(false); });
+    inOpeningBlock(
+        "exShowAnimation", animated, [&] { laidOut(group).container->setHidden(false); });
 }
 
-void CustomToolBarPopMenu::setSwitchBtnTitle(const std::string& title) {
+void CustomToolBarPopMenu::setSwitchBtnTitle(const std::string& title)
+{
     switchBtn->setTitle(title + "▲", UIControlStateNormal);
 }
 
-void CustomToolBarPopMenu::switchBtnAction() {
+void CustomToolBarPopMenu::switchBtnAction()
+{
     if (CustomToolBarOperation* operation = operation_.get()) {
         operation->groupBtnClick(this, switchBtn.get());
     }

@@ -19,7 +19,8 @@ public:
     UIButton& switchButton() const { return *switchBtn; }
 
 protected:
-    GroupFrames groupFrames(int group, int count, double width, double height, bool pages) const override;
+    GroupFrames groupFrames(
+        int group, int count, double width, double height, bool pages) const override;
     void decorateContainer(LaidOutGroup& laid, double height) override;
     Rect itemFrame(int item, double height) const override;
     double itemCornerRadius(double height) const override;

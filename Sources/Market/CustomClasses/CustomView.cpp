@@ -3,14 +3,17 @@
 #include "Util/ColorConstant.h"
 #include "Util/Gdip.h"
 
-void CustomView::drawRect(const Rect& rect) {
+void CustomView::drawRect(const Rect& rect)
+{
     drawBorder(GraphicsContext::current(), rect);
 }
 
-void CustomView::drawBorder(GraphicsContext* context, const Rect& rect) {
+void CustomView::drawBorder(GraphicsContext* context, const Rect& rect)
+{
     if (context == nullptr) {
         return;
     }
-    const UIColor border = ColorConstant::Instance().getColorWith("clrBorder").value_or(UIColor::white());
+    const UIColor border =
+        ColorConstant::Instance().getColorWith("clrBorder").value_or(UIColor::white());
     Gdip::drawRect2(context, {rect.x, rect.y + 1, rect.width - 1, rect.height - 1}, border, 1);
 }

@@ -4,7 +4,8 @@
 
 int FieldWidthListView::columnWidth(int index) const
 {
-    if (index >= 0 && std::size_t(index) < m_Fields.size() && m_Fields[std::size_t(index)]->m_width >= 1)
+    if (index >= 0 && std::size_t(index) < m_Fields.size() &&
+        m_Fields[std::size_t(index)]->m_width >= 1)
         return m_Fields[std::size_t(index)]->m_width;
     return kDefaultColumnCharacters * Util::GetSysFontWidth(fontsize);
 }

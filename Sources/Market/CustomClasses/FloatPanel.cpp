@@ -11,30 +11,36 @@ namespace {
 // The K-line and fund forms draw their texts at this size whatever the panel's font size.
 constexpr int kChartTextSize = 14;
 
-UIColor namedColor(std::string_view key) {
+UIColor namedColor(std::string_view key)
+{
     return ColorConstant::Instance().getColorWith(key).value_or(UIColor::white());
 }
 
-void drawText(const std::string& text, bool bold, int size, const Rect& rect, TextAlignment alignment,
-              const UIColor& clr) {
-    Gdip::drawStringInRect2({.bold = bold, .fontSize = size, .verticallyCentred = true}, text, rect, alignment,
-                            clr);
+void drawText(const std::string& text, bool bold, int size, const Rect& rect,
+    TextAlignment alignment, const UIColor& clr)
+{
+    Gdip::drawStringInRect2(
+        {.bold = bold, .fontSize = size, .verticallyCentred = true}, text, rect, alignment, clr);
 }
 
-} // namespace
+}  // namespace
 
-FloatPanel::FloatPanel(const Rect& frame) : UIView(frame) {
+FloatPanel::FloatPanel(const Rect& frame)
+    : UIView(frame)
+{
     setBackgroundColor(namedColor("clrABK"));
     setMultipleTouchEnabled(true);
 }
 
-void FloatPanel::addFLoatItem(std::shared_ptr<FloatItem> item) {
+void FloatPanel::addFLoatItem(std::shared_ptr<FloatItem> item)
+{
     if (item != nullptr) {
         items_.push_back(std::move(item));
     }
 }
 
-void FloatPanel::modifyitem(int index, const std::string& value, const UIColor& clr) {
+void FloatPanel::modifyitem(int index, const std::string& value, const UIColor& clr)
+{
     if (index < 0 || size_t(index) >= items_.size()) {
         hylog("float panel: no row %d among %zu", index, items_.size());
         return;
@@ -43,19 +49,22 @@ void FloatPanel::modifyitem(int index, const std::string& value, const UIColor& 
     items_[size_t(index)]->clr = clr;
 }
 
-int FloatPanel::getRowHeight() const {
+int FloatPanel::getRowHeight() const
+{
     if (items_.empty()) {
         return 0;
     }
     return int(rtclient_.height / double(items_.size()));
 }
 
-void FloatPanel::drawBorder(const Rect& rect) const {
+void FloatPanel::drawBorder(const Rect& rect) const
+{
     const Rect border{rect.x, rect.y + 1, rect.width - 1, rect.height - 1};
     Gdip::drawRect(GraphicsContext::current(), border, namedColor("clrBorder"));
 }
 
-void FloatPanel::drawRows(const Rect& rect, int textSize, double step, int rowHeight) const {
+void FloatPanel::drawRows(const Rect& rect, int textSize, double step, int rowHeight) const
+{
     const UIColor titleColor = namedColor("clrText");
     double top = rect.y;
     for (const auto& item : items_) {
@@ -66,14 +75,16 @@ void FloatPanel::drawRows(const Rect& rect, int textSize, double step, int rowHe
     }
 }
 
-void FloatPanel::drawRect(const Rect& rect) {
+void FloatPanel::drawRect(const Rect& rect)
+{
     rtclient_ = rect;
     const int rowHeight = getRowHeight();
     drawBorder(rect);
     drawRows(rect, fontsize, rowHeight, rowHeight);
 }
 
-void FloatPanelEx::drawRect(const Rect& rect) {
+void FloatPanelEx::drawRect(const Rect& rect)
+{
     setRtclient(rect);
     const int rowHeight = getRowHeight();
     drawBorder(rect);
@@ -84,14 +95,16 @@ void FloatPanelEx::drawRect(const Rect& rect) {
     drawRows(rect, kChartTextSize, (rect.height - 1) / double(items().size()), rowHeight);
 }
 
-int FloatPanelFund::getRowHeight() const {
+int FloatPanelFund::getRowHeight() const
+{
     if (items().empty()) {
         return 0;
     }
     return int(rtclient().height / double(2 * items().size()));
 }
 
-void FloatPanelFund::drawRect(const Rect& rect) {
+void FloatPanelFund::drawRect(const Rect& rect)
+{
     setRtclient(rect);
     if (items().empty()) {
         return;
@@ -102,38 +115,44 @@ void FloatPanelFund::drawRect(const Rect& rect) {
     double top = rect.y;
     for (const auto& item : items()) {
         drawText(item->title, true, kChartTextSize, {rect.x, top, rect.width, double(lineHeight)},
-                 TextAlignment::Left, titleColor);
+            TextAlignment::Left, titleColor);
         top += step;
         drawText(item->value, false, kChartTextSize, {rect.x, top, rect.width, double(lineHeight)},
-                 TextAlignment::Left, item->clr);
+            TextAlignment::Left, item->clr);
         top += step;
     }
     drawBorder(rect);
 }
 
-DataInfoView::DataInfoView(const Rect& frame) : UIView(frame) {
+DataInfoView::DataInfoView(const Rect& frame)
+    : UIView(frame)
+{
     setMultipleTouchEnabled(true);
 }
 
-void DataInfoView::setDataItems(const std::vector<std::shared_ptr<FloatItem>>& items) {
+void DataInfoView::setDataItems(const std::vector<std::shared_ptr<FloatItem>>& items)
+{
     dataItems_ = items;
     setNeedsDisplay();
 }
 
-void DataInfoView::drawRect(const Rect& rect) {
+void DataInfoView::drawRect(const Rect& rect)
+{
     const double cell = 5.8 * Util::GetSysFontWidth(fontsize_);
     const UIColor titleColor = namedColor("clrWhiteText");
     for (size_t i = 0; i < dataItems_.size(); ++i) {
         const double left = rect.x + double(i) * cell;
         const FloatItem& item = *dataItems_[i];
         drawText(item.title, true, fontsize_, {left, rect.y, 0.3 * cell, rect.height},
-                 TextAlignment::Right, titleColor);
+            TextAlignment::Right, titleColor);
         drawText(item.value, true, fontsize_, {left + 0.3 * cell, rect.y, 5.5 * cell, rect.height},
-                 TextAlignment::Left, item.clr);
+            TextAlignment::Left, item.clr);
     }
 }
 
-FloatPanelH::FloatPanelH(const Rect& frame) : FloatPanel(frame) {
+FloatPanelH::FloatPanelH(const Rect& frame)
+    : FloatPanel(frame)
+{
     const Rect whole{0, 0, frame.width, frame.height};
     mDataView_ = std::make_shared<DataInfoView>(whole);
     auto background = std::make_shared<UIImageView>(whole);
@@ -142,6 +161,7 @@ FloatPanelH::FloatPanelH(const Rect& frame) : FloatPanel(frame) {
     addSubview(mDataView_);
 }
 
-void FloatPanelH::drawRect(const Rect&) {
+void FloatPanelH::drawRect(const Rect&)
+{
     mDataView_->setDataItems(items());
 }

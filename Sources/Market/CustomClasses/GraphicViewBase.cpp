@@ -1,6 +1,9 @@
 #include "Market/CustomClasses/GraphicViewBase.h"
 
-GraphicViewBase::GraphicViewBase(const Rect& frame, ViewBaseController* controller) : ViewBase(frame, controller) {}
+GraphicViewBase::GraphicViewBase(const Rect& frame, ViewBaseController* controller)
+    : ViewBase(frame, controller)
+{
+}
 
 GraphicViewBase::~GraphicViewBase() = default;
 

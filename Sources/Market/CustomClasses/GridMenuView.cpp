@@ -9,11 +9,14 @@ constexpr UIColor kPressedTitleColor{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
 
-GridMenuView::GridMenuView(const Rect& frame, ViewBaseController* controller) : ViewBase(frame, controller) {
+GridMenuView::GridMenuView(const Rect& frame, ViewBaseController* controller)
+    : ViewBase(frame, controller)
+{
     setFontSize(15);
 }
 
-void GridMenuView::drawRect(const Rect&) {
+void GridMenuView::drawRect(const Rect&)
+{
     for (const auto& view : btnItemArray) {
         view->removeFromSuperview();
     }
@@ -26,7 +29,8 @@ void GridMenuView::drawRect(const Rect&) {
     drawContents(bounds());
 }
 
-void GridMenuView::styleCellButton(UIButton& button, const std::string& title, int index) const {
+void GridMenuView::styleCellButton(UIButton& button, const std::string& title, int index) const
+{
     button.setBackgroundColor(UIColor::clear());
     button.setTitle(title, UIControlStateNormal);
     button.setTitleColor(UIColor::white(), UIControlStateNormal);

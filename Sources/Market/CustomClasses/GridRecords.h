@@ -53,7 +53,7 @@ struct ITEM_ROW {
 
     std::string code;  // with its two-letter market prefix ("SH000001")
     std::string name;
-    int32_t pid = 0;   // a sector id; not 0 marks a sector row
+    int32_t pid = 0;  // a sector id; not 0 marks a sector row
     int32_t stk_type = 0;
     int32_t rowId = 0;  // place in the list the row was built from
     bool bInfoMine = false;

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-void GridValueCell::show(std::shared_ptr<const ITEM_ROW> row, int columnCount, double columnWidth, int fontSize) {
+void GridValueCell::show(
+    std::shared_ptr<const ITEM_ROW> row, int columnCount, double columnWidth, int fontSize)
+{
     row_ = std::move(row);
     columnCount_ = columnCount;
     columnWidth_ = columnWidth;
@@ -13,13 +15,15 @@ void GridValueCell::show(std::shared_ptr<const ITEM_ROW> row, int columnCount, d
     setNeedsDisplay();
 }
 
-void GridValueCell::prepareForReuse() {
+void GridValueCell::prepareForReuse()
+{
     UITableViewCell::prepareForReuse();
     row_.reset();
     setBackgroundColor(UIColor::clear());
 }
 
-void GridValueCell::drawRect(const Rect& rect) {
+void GridValueCell::drawRect(const Rect& rect)
+{
     UITableViewCell::drawRect(rect);
     if (row_ == nullptr) {
         return;
@@ -33,7 +37,7 @@ void GridValueCell::drawRect(const Rect& rect) {
             continue;
         }
         const ITEM& item = *row_->m_items[size_t(i)];
-        Gdip::drawStringInRect2(style, item.m_title, cell, TextAlignment::Right,
-                                item.m_cr.value_or(UIColor::black()));
+        Gdip::drawStringInRect2(
+            style, item.m_title, cell, TextAlignment::Right, item.m_cr.value_or(UIColor::black()));
     }
 }

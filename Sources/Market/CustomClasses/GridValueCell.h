@@ -11,10 +11,14 @@ class GridValueCell : public UITableViewCell {
 public:
     static constexpr const char* kReuseIdentifier = "Cell2";
 
-    GridValueCell() : UITableViewCell(UITableViewCellStyle::Default, kReuseIdentifier) {}
+    GridValueCell()
+        : UITableViewCell(UITableViewCellStyle::Default, kReuseIdentifier)
+    {
+    }
 
     // Columns 1 .. columnCount - 1, as far as the row has cells, each columnWidth wide.
-    void show(std::shared_ptr<const ITEM_ROW> row, int columnCount, double columnWidth, int fontSize);
+    void show(
+        std::shared_ptr<const ITEM_ROW> row, int columnCount, double columnWidth, int fontSize);
     void prepareForReuse() override;
     void drawRect(const Rect& rect) override;
 

@@ -16,7 +16,8 @@ constexpr double kControlHeight = 32;
 constexpr UIColor kControlTint{0.384f, 0.384f, 0.384f, 1};
 
 // The back/switch control and the search control look alike.
-void styleBarControl(UISegmentedControl& control) {
+void styleBarControl(UISegmentedControl& control)
+{
     control.setSegmentedControlStyle(UISegmentedControlStyle::Bar);
     control.setBackgroundColor(UIColor::clear());
     control.setTintColor(kControlTint);
@@ -24,37 +25,42 @@ void styleBarControl(UISegmentedControl& control) {
     control.setMultipleTouchEnabled(false);
 }
 
-std::shared_ptr<UILabel> makeLabel() {
+std::shared_ptr<UILabel> makeLabel()
+{
     auto label = std::make_shared<UILabel>();
     label->setBackgroundColor(UIColor::clear());
     label->setTextAlignment(TextAlignment::Center);
     return label;
 }
 
-void styleLabel(UILabel& label, const Rect& frame, const UIFont& font, const UIColor& color) {
+void styleLabel(UILabel& label, const Rect& frame, const UIFont& font, const UIColor& color)
+{
     label.setFrame(frame);
     label.setFont(font);
     label.setTextColor(color);
 }
 
-std::string clockText() {
+std::string clockText()
+{
     const LocalTime now = WallClock::localNow();
     char text[8];
     std::snprintf(text, sizeof text, "%02d:%02d", now.hour % 100, now.minute % 100);
     return text;
 }
 
-} // namespace
+}  // namespace
 
-HorizontalViewNavToolBar::HorizontalViewNavToolBar(const Rect& frame, ViewBaseController* controller)
-    : ViewBase(frame, controller),
-      lTitle_(makeLabel()),
-      lCode_(makeLabel()),
-      lPrice_(makeLabel()),
-      lZdf_(makeLabel()),
-      lZf_(makeLabel()),
-      lTime_(makeLabel()),
-      activityView_(std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::White)) {
+HorizontalViewNavToolBar::HorizontalViewNavToolBar(
+    const Rect& frame, ViewBaseController* controller)
+    : ViewBase(frame, controller)
+    , lTitle_(makeLabel())
+    , lCode_(makeLabel())
+    , lPrice_(makeLabel())
+    , lZdf_(makeLabel())
+    , lZf_(makeLabel())
+    , lTime_(makeLabel())
+    , activityView_(std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::White))
+{
     fontsize = kBarFontSize;
     lTitle_->setAdjustsFontSizeToFitWidth(true);
     lTitle_->setMinimumFontSize(kBarFontSize);
@@ -65,22 +71,28 @@ HorizontalViewNavToolBar::HorizontalViewNavToolBar(const Rect& frame, ViewBaseCo
     configToolBar(frame);
 
     NotificationCenter& center = NotificationCenter::defaultCenter();
-    center.addObserver(this, "kRequestNotification", [this](const Notification&) { localRequsetCallBack(); });
-    center.addObserver(this, "kResponseNotification", [this](const Notification&) { localResponseCallback(); });
-    timer_ = RunLoop::main().scheduleTimer(kClockInterval, true, [this](Timer&) { handleTimer(); }, lifetime());
+    center.addObserver(
+        this, "kRequestNotification", [this](const Notification&) { localRequsetCallBack(); });
+    center.addObserver(
+        this, "kResponseNotification", [this](const Notification&) { localResponseCallback(); });
+    timer_ = RunLoop::main().scheduleTimer(
+        kClockInterval, true, [this](Timer&) { handleTimer(); }, lifetime());
 }
 
-HorizontalViewNavToolBar::~HorizontalViewNavToolBar() {
+HorizontalViewNavToolBar::~HorizontalViewNavToolBar()
+{
     NotificationCenter::defaultCenter().removeObserver(this);
     timer_->invalidate();
 }
 
-void HorizontalViewNavToolBar::configToolBar(const Rect& frame) {
+void HorizontalViewNavToolBar::configToolBar(const Rect& frame)
+{
     const double w = frame.width;
     const double h = frame.height;
     const int f = Util::GetSysFontHeight2(kBarFontSize);
     const double changeTop = std::max(0, int(h * 0.5 - f));
-    const UIColor plain = ColorConstant::Instance().getColorWith("clrPlane").value_or(UIColor::white());
+    const UIColor plain =
+        ColorConstant::Instance().getColorWith("clrPlane").value_or(UIColor::white());
     const UIFont barFont = UIFont::boldSystem(fontsize);
 
     segCtrl_ = std::make_shared<UISegmentedControl>(std::vector<std::string>{"返回", "分时"});
@@ -95,7 +107,8 @@ void HorizontalViewNavToolBar::configToolBar(const Rect& frame) {
     styleLabel(*lTime_, {w - 86, 0, 44, h}, barFont, UIColor::white());
     lTime_->setText(clockText());
     styleLabel(*lTitle_, {w - 234, 0, 133, h * 0.5}, UIFont::boldSystem(15), UIColor::white());
-    styleLabel(*lCode_, {w - 234, h * 0.5, 133, double(f)}, UIFont::boldSystem(kBarFontSize), UIColor::white());
+    styleLabel(*lCode_, {w - 234, h * 0.5, 133, double(f)}, UIFont::boldSystem(kBarFontSize),
+        UIColor::white());
     styleLabel(*lPrice_, {88, 0, 80, h}, UIFont::boldSystem(20), plain);
     styleLabel(*lZdf_, {168, changeTop, 68, double(f)}, barFont, plain);
     styleLabel(*lZf_, {168, h * 0.5, 68, double(f)}, barFont, plain);
@@ -113,7 +126,8 @@ void HorizontalViewNavToolBar::configToolBar(const Rect& frame) {
     addSearchControl({w - 43, (h - kControlHeight) * 0.5, 42, kControlHeight});
 }
 
-void HorizontalViewNavToolBar::addPageButton(const Rect& frame, const char* imageName, int tag) {
+void HorizontalViewNavToolBar::addPageButton(const Rect& frame, const char* imageName, int tag)
+{
     auto button = std::make_shared<UIButton>(frame, UIButtonType::Custom);
     button->setBackgroundColor(UIColor::clear());
     button->setImage(UIImage::imageNamed(imageName), UIControlStateNormal);
@@ -122,7 +136,8 @@ void HorizontalViewNavToolBar::addPageButton(const Rect& frame, const char* imag
     addSubview(button);
 }
 
-void HorizontalViewNavToolBar::addSearchControl(const Rect& frame) {
+void HorizontalViewNavToolBar::addSearchControl(const Rect& frame)
+{
     auto search = std::make_shared<UISegmentedControl>(std::vector<std::string>{"查询"});
     search->setFrame(frame);
     styleBarControl(*search);
@@ -130,62 +145,74 @@ void HorizontalViewNavToolBar::addSearchControl(const Rect& frame) {
     addSubview(search);
 }
 
-void HorizontalViewNavToolBar::setNavTitle(const std::string& title, const std::string& code) {
+void HorizontalViewNavToolBar::setNavTitle(const std::string& title, const std::string& code)
+{
     lTitle_->setText(title);
     lCode_->setText(code);
 }
 
-void HorizontalViewNavToolBar::setPriceString(const std::string& text, const UIColor& color) {
+void HorizontalViewNavToolBar::setPriceString(const std::string& text, const UIColor& color)
+{
     lPrice_->setTextColor(color);
     lPrice_->setText(text);
 }
 
-void HorizontalViewNavToolBar::setZDFString(const std::string& text, const UIColor& color) {
+void HorizontalViewNavToolBar::setZDFString(const std::string& text, const UIColor& color)
+{
     lZdf_->setTextColor(color);
     lZdf_->setText(text);
 }
 
-void HorizontalViewNavToolBar::setZFString(const std::string& text, const UIColor& color) {
+void HorizontalViewNavToolBar::setZFString(const std::string& text, const UIColor& color)
+{
     lZf_->setTextColor(color);
     lZf_->setText(text);
 }
 
-void HorizontalViewNavToolBar::setSwitchBtnTitle(const std::string& title) {
+void HorizontalViewNavToolBar::setSwitchBtnTitle(const std::string& title)
+{
     segCtrl_->setTitle(title, 1);
 }
 
-void HorizontalViewNavToolBar::clearViewData() {
+void HorizontalViewNavToolBar::clearViewData()
+{
     lPrice_->setText("");
     lZdf_->setText("");
     lZf_->setText("");
 }
 
-void HorizontalViewNavToolBar::setActivityViewHidden(bool hidden) {
+void HorizontalViewNavToolBar::setActivityViewHidden(bool hidden)
+{
     activityView_->setHidden(hidden);
 }
 
-void HorizontalViewNavToolBar::segmentAction(UIControl& control) {
+void HorizontalViewNavToolBar::segmentAction(UIControl& control)
+{
     if (operation_) {
         operation_->HViewNavToolBarSwitchAction(static_cast<UISegmentedControl&>(control));
     }
 }
 
-void HorizontalViewNavToolBar::pageBtnAction(UIControl& button) {
+void HorizontalViewNavToolBar::pageBtnAction(UIControl& button)
+{
     if (operation_) {
         operation_->HViewNavToolBarPageAction(static_cast<UIButton&>(button));
     }
 }
 
-void HorizontalViewNavToolBar::localRequsetCallBack() {
+void HorizontalViewNavToolBar::localRequsetCallBack()
+{
     activityView_->startAnimating();
     activityView_->setHidden(false);
 }
 
-void HorizontalViewNavToolBar::localResponseCallback() {
+void HorizontalViewNavToolBar::localResponseCallback()
+{
     activityView_->stopAnimating();
     activityView_->setHidden(true);
 }
 
-void HorizontalViewNavToolBar::handleTimer() {
+void HorizontalViewNavToolBar::handleTimer()
+{
     lTime_->setText(clockText());
 }

@@ -14,7 +14,8 @@ constexpr double kDescriptionWidth = 215;
 constexpr double kRowHeight = 86;
 constexpr int kDescriptionLines = 4;
 
-std::shared_ptr<UILabel> whiteLabel(const Rect& frame, const UIFont& font, double alpha) {
+std::shared_ptr<UILabel> whiteLabel(const Rect& frame, const UIFont& font, double alpha)
+{
     auto label = CellLabels::make(font);
     label->setFrame(frame);
     label->setTextColor(UIColor::white());
@@ -22,7 +23,8 @@ std::shared_ptr<UILabel> whiteLabel(const Rect& frame, const UIFont& font, doubl
     return label;
 }
 
-std::shared_ptr<UIImageView> clearImageView(const Rect& frame, double alpha) {
+std::shared_ptr<UIImageView> clearImageView(const Rect& frame, double alpha)
+{
     auto view = std::make_shared<UIImageView>(frame);
     view->setBackgroundColor(UIColor::clear());
     view->setAlpha(alpha);
@@ -32,12 +34,14 @@ std::shared_ptr<UIImageView> clearImageView(const Rect& frame, double alpha) {
 }  // namespace
 
 ImageLabelCell::ImageLabelCell(std::string reuseIdentifier)
-    : UITableViewCell(UITableViewCellStyle::Default, std::move(reuseIdentifier)),
-      mLabelText(whiteLabel({90, 0, kDescriptionWidth, kRowHeight}, Util::GetSysFont2(kTextFontSize), 0.8)),
-      mLabelNumber(whiteLabel({}, Util::GetSysFont2(kTextFontSize), 0.8)),
-      mLabelVLogo(whiteLabel({}, UIFont::boldSystem(13), 1.0)),
-      mImageVLogo(clearImageView({12.5, 5, 66, 75}, 0.95)),
-      mImageVBackground(clearImageView({0, 0, 315, kRowHeight}, 0.75)) {
+    : UITableViewCell(UITableViewCellStyle::Default, std::move(reuseIdentifier))
+    , mLabelText(
+          whiteLabel({90, 0, kDescriptionWidth, kRowHeight}, Util::GetSysFont2(kTextFontSize), 0.8))
+    , mLabelNumber(whiteLabel({}, Util::GetSysFont2(kTextFontSize), 0.8))
+    , mLabelVLogo(whiteLabel({}, UIFont::boldSystem(13), 1.0))
+    , mImageVLogo(clearImageView({12.5, 5, 66, 75}, 0.95))
+    , mImageVBackground(clearImageView({0, 0, 315, kRowHeight}, 0.75))
+{
     const double fh = Util::GetSysFontHeight2(kTextFontSize);
     // Wrapped over up to four lines; what does not fit is cut off.
     mLabelText->setLineBreakMode(LineBreakMode::WordWrap);
@@ -53,22 +57,25 @@ ImageLabelCell::ImageLabelCell(std::string reuseIdentifier)
     contentView()->addSubview(mLabelVLogo);
 }
 
-void ImageLabelCell::setImageVLogo(const std::string& imageName) {
+void ImageLabelCell::setImageVLogo(const std::string& imageName)
+{
     mImageVLogo->setImage(UIImage::imageNamed(imageName));
 }
 
-void ImageLabelCell::setLabelText(const std::string& text) {
+void ImageLabelCell::setLabelText(const std::string& text)
+{
     mLabelText->setText(text);
     setVerticalAlignment(DescriptionAlignment::Top);
 }
 
-void ImageLabelCell::setVerticalAlignment(DescriptionAlignment alignment) {
+void ImageLabelCell::setVerticalAlignment(DescriptionAlignment alignment)
+{
     const UIFont font = Util::GetSysFont2(kTextFontSize);
     const std::string text = mLabelText->text();
-    const double textHeight = std::ceil(
-        TextLayout(text, font, {kDescriptionWidth, kRowHeight}, TextAlignment::Left, mLabelText->lineBreakMode())
-            .size()
-            .height);
+    const double textHeight = std::ceil(TextLayout(text, font, {kDescriptionWidth, kRowHeight},
+        TextAlignment::Left, mLabelText->lineBreakMode())
+                                            .size()
+                                            .height);
     mLabelText->setFrame({90, 10, kDescriptionWidth, textHeight});
     const double lineHeight = std::ceil(TextLayout::measure("X", font, 0).height);
     if (lineHeight <= 0) {

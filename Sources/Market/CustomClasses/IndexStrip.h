@@ -21,7 +21,8 @@ struct IndexStrip {
     static Rect tickerFrame(double top, double width) { return {77, top, width - 124, kHeight}; }
 
     // A strip `width` wide at `top`, black behind the picture; `refresh` is null without it.
-    static IndexStrip make(double top, double width, Buttons buttons = Buttons::InformationAndRefresh);
+    static IndexStrip make(
+        double top, double width, Buttons buttons = Buttons::InformationAndRefresh);
     // A strip button: the picture, a touch highlight, the tag.
     static std::shared_ptr<UIButton> makeButton(double x, const char* imageName, int tag);
 

@@ -39,8 +39,14 @@ public:
     void setArrowImage(std::shared_ptr<UIImage> image) { m_arrowImag->setImage(std::move(image)); }
     void setTopLabelTxt(const std::string& text);
     void setBottomLabelText(const std::string& text) { m_bottomLabTxt->setText(text); }
-    void setTopLabeltextAligment(TextAlignment alignment) { m_topLabTxt->setTextAlignment(alignment); }
-    void setBottomLabeltextAligment(TextAlignment alignment) { m_bottomLabTxt->setTextAlignment(alignment); }
+    void setTopLabeltextAligment(TextAlignment alignment)
+    {
+        m_topLabTxt->setTextAlignment(alignment);
+    }
+    void setBottomLabeltextAligment(TextAlignment alignment)
+    {
+        m_bottomLabTxt->setTextAlignment(alignment);
+    }
     void setTopLabelTextColor(const UIColor& color) { m_topLabTxt->setTextColor(color); }
     void setTopLabelTextFont(const UIFont& font) { m_topLabTxt->setFont(font); }
     void setBottomLabelTextColor(const UIColor& color) { m_bottomLabTxt->setTextColor(color); }

@@ -12,14 +12,16 @@ constexpr double kTapSlop = 0.2;
 
 }  // namespace
 
-std::optional<NSIndexPath> MYUITableView::rowUnder(const UITouchSet& touches) const {
+std::optional<NSIndexPath> MYUITableView::rowUnder(const UITouchSet& touches) const
+{
     if (touches.empty()) {
         return std::nullopt;
     }
     return indexPathForRowAtPoint(touches.front()->locationInView(this));
 }
 
-void MYUITableView::touchesBegan(const UITouchSet& touches, const UIEvent& event) {
+void MYUITableView::touchesBegan(const UITouchSet& touches, const UIEvent& event)
+{
     UITableView::touchesBegan(touches, event);
     HY_TRACE("touchesBegin");
     if (touches.empty()) {
@@ -34,7 +36,8 @@ void MYUITableView::touchesBegan(const UITouchSet& touches, const UIEvent& event
     }
 }
 
-void MYUITableView::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
+void MYUITableView::touchesMoved(const UITouchSet& touches, const UIEvent& event)
+{
     HY_TRACE("touchesMove");
     if (isSelected) {
         if (const auto path = rowUnder(touches)) {
@@ -48,7 +51,8 @@ void MYUITableView::touchesMoved(const UITouchSet& touches, const UIEvent& event
     UITableView::touchesMoved(touches, event);
 }
 
-void MYUITableView::finishTouch(std::optional<NSIndexPath> path, Report report) {
+void MYUITableView::finishTouch(std::optional<NSIndexPath> path, Report report)
+{
     if (!isSelected) {
         return;
     }
@@ -59,12 +63,15 @@ void MYUITableView::finishTouch(std::optional<NSIndexPath> path, Report report) 
     }
 }
 
-void MYUITableView::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
+void MYUITableView::touchesEnded(const UITouchSet& touches, const UIEvent& event)
+{
     finishTouch(rowUnder(touches), &tableViewRowTouchProcess::tableViewRowTouchEndAtIndexPath);
     UITableView::touchesEnded(touches, event);
 }
 
-void MYUITableView::touchesCancelled(const UITouchSet& touches, const UIEvent& event) {
-    finishTouch(indexPathForRowAtPoint(startPoint), &tableViewRowTouchProcess::tableViewRowTouchMoveAtIndexPath);
+void MYUITableView::touchesCancelled(const UITouchSet& touches, const UIEvent& event)
+{
+    finishTouch(indexPathForRowAtPoint(startPoint),
+        &tableViewRowTouchProcess::tableViewRowTouchMoveAtIndexPath);
     UITableView::touchesCancelled(touches, event);
 }

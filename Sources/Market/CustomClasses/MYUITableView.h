@@ -18,7 +18,10 @@ public:
 // stops being a tap once it has moved a fifth of the row's height either way.
 class MYUITableView : public UITableView {
 public:
-    explicit MYUITableView(const Rect& frame = {}) : UITableView(frame) {}
+    explicit MYUITableView(const Rect& frame = {})
+        : UITableView(frame)
+    {
+    }
 
     void attach(tableViewRowTouchProcess* delegate) { operation.set(delegate); }
 

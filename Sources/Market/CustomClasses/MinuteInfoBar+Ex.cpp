@@ -13,7 +13,8 @@ constexpr int kPriceFontSize = 20;
 constexpr double kPriceColumnWidth = 110;
 constexpr const char* kFlatBackground = "BG_Equal_H45.png";
 
-std::shared_ptr<UILabel> makeLabel(const UIFont& font) {
+std::shared_ptr<UILabel> makeLabel(const UIFont& font)
+{
     auto label = std::make_shared<UILabel>();
     label->setBackgroundColor(UIColor::clear());
     label->setTextColor(UIColor::white());
@@ -21,18 +22,19 @@ std::shared_ptr<UILabel> makeLabel(const UIFont& font) {
     return label;
 }
 
-} // namespace
+}  // namespace
 
 MinuteInfoBarEx::MinuteInfoBarEx(const Rect& frame, ViewBaseController* controller)
-    : ViewBase(frame, controller),
-      infoBarView_(std::make_shared<UIView>(frame)),
-      BGImgV_(std::make_shared<UIImageView>()),
-      arrowImgV_(std::make_shared<UIImageView>()),
-      BGImg_(UIImage::imageNamed(kFlatBackground)),
-      newPriceVal_(makeLabel(UIFont::boldSystem(kPriceFontSize))),
-      zdfVal_(makeLabel(UIFont::boldSystem(kBarFontSize - 1))),
-      pageUp_(makePageButton("Left_TR.png", kPreviousPageTag)),
-      pageDown_(makePageButton("Right_TR.png", kNextPageTag)) {
+    : ViewBase(frame, controller)
+    , infoBarView_(std::make_shared<UIView>(frame))
+    , BGImgV_(std::make_shared<UIImageView>())
+    , arrowImgV_(std::make_shared<UIImageView>())
+    , BGImg_(UIImage::imageNamed(kFlatBackground))
+    , newPriceVal_(makeLabel(UIFont::boldSystem(kPriceFontSize)))
+    , zdfVal_(makeLabel(UIFont::boldSystem(kBarFontSize - 1)))
+    , pageUp_(makePageButton("Left_TR.png", kPreviousPageTag))
+    , pageDown_(makePageButton("Right_TR.png", kNextPageTag))
+{
     fontsize = kBarFontSize;
     for (Pair& each : pairs_) {
         each.name = makeLabel(UIFont::boldSystem(fontsize));
@@ -47,7 +49,8 @@ MinuteInfoBarEx::MinuteInfoBarEx(const Rect& frame, ViewBaseController* controll
     addSubview(infoBarView_);
 }
 
-std::shared_ptr<UIButton> MinuteInfoBarEx::makePageButton(const char* imageName, int tag) {
+std::shared_ptr<UIButton> MinuteInfoBarEx::makePageButton(const char* imageName, int tag)
+{
     auto button = std::make_shared<UIButton>(Rect{}, UIButtonType::Custom);
     button->setBackgroundColor(UIColor::clear());
     button->setImage(UIImage::imageNamed(imageName), UIControlStateNormal);
@@ -56,38 +59,46 @@ std::shared_ptr<UIButton> MinuteInfoBarEx::makePageButton(const char* imageName,
     return button;
 }
 
-void MinuteInfoBarEx::pageBtnAction(UIControl& button) {
+void MinuteInfoBarEx::pageBtnAction(UIControl& button)
+{
     if (operation_) {
         operation_->InfoBarBtnClick(static_cast<UIButton&>(button));
     }
 }
 
-void MinuteInfoBarEx::setPriceBGImage(std::shared_ptr<UIImage> image) {
+void MinuteInfoBarEx::setPriceBGImage(std::shared_ptr<UIImage> image)
+{
     BGImg_ = std::move(image);
     BGImgV_->setImage(BGImg_);
 }
 
-void MinuteInfoBarEx::setPriceVal(const std::string& text) {
+void MinuteInfoBarEx::setPriceVal(const std::string& text)
+{
     newPriceVal_->setText(text);
 }
 
-void MinuteInfoBarEx::setZDFVal(const std::string& text) {
+void MinuteInfoBarEx::setZDFVal(const std::string& text)
+{
     zdfVal_->setText(text);
 }
 
-void MinuteInfoBarEx::setLabelNameText(InfoPair which, const std::string& text) {
+void MinuteInfoBarEx::setLabelNameText(InfoPair which, const std::string& text)
+{
     pair(which).name->setText(text);
 }
 
-void MinuteInfoBarEx::setLabelValText(InfoPair which, const std::string& text) {
+void MinuteInfoBarEx::setLabelValText(InfoPair which, const std::string& text)
+{
     pair(which).value->setText(text);
 }
 
-void MinuteInfoBarEx::setLabelValTextColor(InfoPair which, const UIColor& color) {
+void MinuteInfoBarEx::setLabelValTextColor(InfoPair which, const UIColor& color)
+{
     pair(which).value->setTextColor(color);
 }
 
-void MinuteInfoBarEx::showPriceArrow(PriceArrow arrow) {
+void MinuteInfoBarEx::showPriceArrow(PriceArrow arrow)
+{
     switch (arrow) {
     case PriceArrow::Up:
         arrowImgV_->setTransform(CGAffineTransform::identity());
@@ -97,13 +108,12 @@ void MinuteInfoBarEx::showPriceArrow(PriceArrow arrow) {
         arrowImgV_->setTransform(CGAffineTransform::makeRotation(std::numbers::pi));
         arrowImgV_->setHidden(false);
         return;
-    default:
-        arrowImgV_->setHidden(true);
-        return;
+    default: arrowImgV_->setHidden(true); return;
     }
 }
 
-void MinuteInfoBarEx::clearViewData() {
+void MinuteInfoBarEx::clearViewData()
+{
     setPriceBGImage(UIImage::imageNamed(kFlatBackground));
     showPriceArrow(PriceArrow::Hidden);
     newPriceVal_->setText("");
@@ -114,16 +124,19 @@ void MinuteInfoBarEx::clearViewData() {
     }
 }
 
-void MinuteInfoBarEx::addToContainer(const std::shared_ptr<UIView>& view, const Rect& frame) {
+void MinuteInfoBarEx::addToContainer(const std::shared_ptr<UIView>& view, const Rect& frame)
+{
     view->setFrame(frame);
     infoBarView_->addSubview(view);
 }
 
-void MinuteInfoBarEx::addNameStrip(const Rect& frame) {
+void MinuteInfoBarEx::addNameStrip(const Rect& frame)
+{
     addToContainer(std::make_shared<UIImageView>(UIImage::imageNamed("BG_STKNAME_H45.png")), frame);
 }
 
-void MinuteInfoBarEx::drawRect(const Rect& rect) {
+void MinuteInfoBarEx::drawRect(const Rect& rect)
+{
     infoBarView_->setFrame(rect);
     const auto previous = infoBarView_->subviews();
     for (const auto& view : previous) {
@@ -136,7 +149,8 @@ void MinuteInfoBarEx::drawRect(const Rect& rect) {
     showPriceArrow(PriceArrow::Hidden);
 }
 
-void MinuteInfoBarEx::placeContent(const Rect& rect) {
+void MinuteInfoBarEx::placeContent(const Rect& rect)
+{
     const double w = rect.width;
     const double h = rect.height;
     const double f = Util::GetSysFontHeight2(fontsize);
@@ -158,7 +172,8 @@ void MinuteInfoBarEx::placeContent(const Rect& rect) {
 }
 
 FundMinuteInfoBarEx::FundMinuteInfoBarEx(const Rect& frame, ViewBaseController* controller)
-    : MinuteInfoBarEx(frame, controller) {
+    : MinuteInfoBarEx(frame, controller)
+{
     fontsize = kFundFontSize;
     newPriceVal_->setFont(UIFont::boldSystem(kPriceFontSize));
     for (InfoPair which : {InfoPair::Third, InfoPair::Fourth}) {
@@ -167,7 +182,8 @@ FundMinuteInfoBarEx::FundMinuteInfoBarEx(const Rect& frame, ViewBaseController* 
     }
 }
 
-void FundMinuteInfoBarEx::placeContent(const Rect& rect) {
+void FundMinuteInfoBarEx::placeContent(const Rect& rect)
+{
     constexpr double n = 80;
     const double w = rect.width;
     const double h = rect.height;

@@ -17,17 +17,22 @@ constexpr double kArrowRoom = 15;
 
 // The engine's quote records the bars show, read here only: none until the engine holds the
 // current security and its dynamic record.
-Stkdynamic* heldStockQuote() {
+Stkdynamic* heldStockQuote()
+{
     const DataEngine& engine = DataEngine::Instance();
-    return engine.security.securitystaticlist != nullptr ? engine.security.stk_dynamic.get() : nullptr;
+    return engine.security.securitystaticlist != nullptr ? engine.security.stk_dynamic.get()
+                                                         : nullptr;
 }
 
-SecurityDynamic* heldFuturesQuote() {
+SecurityDynamic* heldFuturesQuote()
+{
     const DataEngine& engine = DataEngine::Instance();
-    return engine.security.securitystaticlist != nullptr ? engine.security.securitydynamiclist.get() : nullptr;
+    return engine.security.securitystaticlist != nullptr ? engine.security.securitydynamiclist.get()
+                                                         : nullptr;
 }
 
-std::shared_ptr<UILabel> makeChangeLabel() {
+std::shared_ptr<UILabel> makeChangeLabel()
+{
     auto label = std::make_shared<UILabel>();
     label->setBackgroundColor(UIColor::clear());
     label->setTextColor(RecordFormat::kGrey);
@@ -36,24 +41,28 @@ std::shared_ptr<UILabel> makeChangeLabel() {
     return label;
 }
 
-} // namespace
+}  // namespace
 
-MinuteInfoPriceLabel::MinuteInfoPriceLabel() {
+MinuteInfoPriceLabel::MinuteInfoPriceLabel()
+{
     setBackgroundColor(UIColor::clear());
     setTextColor(UIColor::white());
     setFont(UIFont::boldSystem(kBadgeFontSize));
     setTextAlignment(TextAlignment::Center);
 }
 
-void MinuteInfoPriceLabel::drawRect(const Rect& rect) {
+void MinuteInfoPriceLabel::drawRect(const Rect& rect)
+{
     const std::string& shown = text();
     const Size size = Gdip::getDspStringSize(shown, UIFont::boldSystem(kBadgeFontSize));
     const double tw = size.width;
     const double th = size.height;
-    const Gdip::TextStyle style{.bold = true, .fontSize = kBadgeFontSize, .verticallyCentred = true};
+    const Gdip::TextStyle style{
+        .bold = true, .fontSize = kBadgeFontSize, .verticallyCentred = true};
     if (shown == "--" || nzf_ == 0) {
-        Gdip::drawStringInRect2(style, shown, {double(int((rect.width - tw) / 2)), 0, tw, rect.height},
-                                TextAlignment::Left, UIColor::white());
+        Gdip::drawStringInRect2(style, shown,
+            {double(int((rect.width - tw) / 2)), 0, tw, rect.height}, TextAlignment::Left,
+            UIColor::white());
         return;
     }
     const double x0 = int((rect.width - tw - kArrowRoom) / 2);
@@ -61,35 +70,42 @@ void MinuteInfoPriceLabel::drawRect(const Rect& rect) {
     const double tail = y0 + th - 10;
     std::array<Point, 7> arrow;
     if (nzf_ > 0) {
-        arrow = {{{x0, y0 + 5}, {x0 + 6, y0}, {x0 + 11, y0 + 5}, {x0 + 8, y0 + 5}, {x0 + 8, tail}, {x0 + 3, tail},
-                  {x0 + 3, y0 + 5}}};
+        arrow = {{{x0, y0 + 5}, {x0 + 6, y0}, {x0 + 11, y0 + 5}, {x0 + 8, y0 + 5}, {x0 + 8, tail},
+            {x0 + 3, tail}, {x0 + 3, y0 + 5}}};
     } else {
         const double b = y0 + th - 15;
-        arrow = {{{x0, b}, {x0 + 6, tail}, {x0 + 11, b}, {x0 + 8, b}, {x0 + 8, y0}, {x0 + 3, y0}, {x0 + 3, b}}};
+        arrow = {{{x0, b}, {x0 + 6, tail}, {x0 + 11, b}, {x0 + 8, b}, {x0 + 8, y0}, {x0 + 3, y0},
+            {x0 + 3, b}}};
     }
-    Gdip::fillPolygon(GraphicsContext::current(), arrow.data(), int(arrow.size()), UIColor::white());
-    Gdip::drawStringInRect2(style, shown, {x0 + kArrowRoom, 0, tw, rect.height}, TextAlignment::Left,
-                            UIColor::white());
+    Gdip::fillPolygon(
+        GraphicsContext::current(), arrow.data(), int(arrow.size()), UIColor::white());
+    Gdip::drawStringInRect2(
+        style, shown, {x0 + kArrowRoom, 0, tw, rect.height}, TextAlignment::Left, UIColor::white());
 }
 
 MinuteInfoBar::MinuteInfoBar(const Rect& frame, ViewBaseController* controller)
-    : MinuteInfoBar(frame, controller, Layout::Base) {}
+    : MinuteInfoBar(frame, controller, Layout::Base)
+{
+}
 
 MinuteInfoBar::MinuteInfoBar(const Rect& frame, ViewBaseController* controller, Layout layout)
-    : ViewBase(frame, controller),
-      layout_(layout),
-      infoBarView_(std::make_shared<UIView>(frame)),
-      newPrice_(std::make_shared<MinuteInfoPriceLabel>()),
-      zdVal_(makeChangeLabel()),
-      zfVal_(makeChangeLabel()),
-      BTN1_(makeButton(kButtonTag)),
-      BTN2_(makeButton(kButton2Tag)) {
+    : ViewBase(frame, controller)
+    , layout_(layout)
+    , infoBarView_(std::make_shared<UIView>(frame))
+    , newPrice_(std::make_shared<MinuteInfoPriceLabel>())
+    , zdVal_(makeChangeLabel())
+    , zfVal_(makeChangeLabel())
+    , BTN1_(makeButton(kButtonTag))
+    , BTN2_(makeButton(kButton2Tag))
+{
     BTN2_.button->setHidden(true);
     addSubview(infoBarView_);
 }
 
-MinuteInfoBar::Button MinuteInfoBar::makeButton(int tag) {
-    Button made{std::make_shared<UIButton>(Rect{}, UIButtonType::Custom), std::make_shared<UIImageView>()};
+MinuteInfoBar::Button MinuteInfoBar::makeButton(int tag)
+{
+    Button made{
+        std::make_shared<UIButton>(Rect{}, UIButtonType::Custom), std::make_shared<UIImageView>()};
     made.button->setTag(tag);
     made.button->titleLabel().setFont(UIFont::boldSystem(kLabelFontSize));
     made.button->setTitleColor(UIColor::white(), UIControlStateNormal);
@@ -100,33 +116,39 @@ MinuteInfoBar::Button MinuteInfoBar::makeButton(int tag) {
     return made;
 }
 
-void MinuteInfoBar::setBtnTitle(const std::string& title, int32_t index) {
+void MinuteInfoBar::setBtnTitle(const std::string& title, int32_t index)
+{
     btnTitle_ = title;
     btnIndex_ = index;
     BTN1_.button->setTitle(title, UIControlStateNormal);
 }
 
-void MinuteInfoBar::setBtn2Title(const std::string& title, int32_t index) {
+void MinuteInfoBar::setBtn2Title(const std::string& title, int32_t index)
+{
     btn2Title_ = title;
     btn2Index_ = index;
     BTN2_.button->setTitle(title, UIControlStateNormal);
 }
 
-void MinuteInfoBar::setBtnHidden(bool hidden) {
+void MinuteInfoBar::setBtnHidden(bool hidden)
+{
     BTN1_.button->setHidden(hidden);
 }
 
-void MinuteInfoBar::setBtn2Hidden(bool hidden) {
+void MinuteInfoBar::setBtn2Hidden(bool hidden)
+{
     BTN2_.button->setHidden(hidden);
 }
 
-void MinuteInfoBar::infoBarAction(UIControl& button) {
+void MinuteInfoBar::infoBarAction(UIControl& button)
+{
     if (operation_) {
         operation_->InfoBarClick(static_cast<UIButton&>(button), btnIndex_, btn2Index_);
     }
 }
 
-void MinuteInfoBar::clearViewData() {
+void MinuteInfoBar::clearViewData()
+{
     newPrice_->setBackgroundColor(RecordFormat::kGrey);
     newPrice_->setText("");
     newPrice_->setZFVal(0);
@@ -135,7 +157,8 @@ void MinuteInfoBar::clearViewData() {
     zfVal_->setText("");
 }
 
-template <typename Record> void MinuteInfoBar::showQuote(Record* record) {
+template <typename Record> void MinuteInfoBar::showQuote(Record* record)
+{
     if (record == nullptr) {
         newPrice_->setZFVal(0);
     } else {
@@ -150,22 +173,26 @@ template <typename Record> void MinuteInfoBar::showQuote(Record* record) {
     newPrice_->setNeedsDisplay();
 }
 
-void MinuteInfoBar::responseDynamic(const void*) {
+void MinuteInfoBar::responseDynamic(const void*)
+{
     showQuote(heldStockQuote());
 }
 
-void MinuteInfoBar::displayInfoCnts() {
+void MinuteInfoBar::displayInfoCnts()
+{
     showQuote(heldFuturesQuote());
 }
 
-void MinuteInfoBar::placeButton(const Button& each, const Rect& frame, const std::string& title) {
+void MinuteInfoBar::placeButton(const Button& each, const Rect& frame, const std::string& title)
+{
     each.button->setFrame(frame);
     each.button->setTitle(title, UIControlStateNormal);
     each.divider->setFrame({0, 0, 1, frame.height});
     infoBarView_->addSubview(each.button);
 }
 
-void MinuteInfoBar::drawRect(const Rect& rect) {
+void MinuteInfoBar::drawRect(const Rect& rect)
+{
     const double x = rect.x;
     const double y = rect.y;
     const double w = rect.width;
@@ -186,7 +213,8 @@ void MinuteInfoBar::drawRect(const Rect& rect) {
 
     // With the second button shown, the stock and futures forms drop the change and widen the
     // change percent.
-    const bool secondShown = !BTN2_.button->isHidden() && (layout_ == Layout::Stock || layout_ == Layout::Futures);
+    const bool secondShown =
+        !BTN2_.button->isHidden() && (layout_ == Layout::Stock || layout_ == Layout::Futures);
     const Rect change{x + 122, y, 70, h};
     const Rect changePercent{x + 192, y, 76, h};
     if (layout_ != Layout::Fund && !secondShown) {
@@ -208,21 +236,28 @@ void MinuteInfoBar::drawRect(const Rect& rect) {
 }
 
 StockMinuteInfoBar::StockMinuteInfoBar(const Rect& frame, ViewBaseController* controller)
-    : MinuteInfoBar(frame, controller, Layout::Stock) {
+    : MinuteInfoBar(frame, controller, Layout::Stock)
+{
     setBtn2Hidden(false);
 }
 
 FutureMinuteInfoBar::FutureMinuteInfoBar(const Rect& frame, ViewBaseController* controller)
-    : MinuteInfoBar(frame, controller, Layout::Futures) {}
+    : MinuteInfoBar(frame, controller, Layout::Futures)
+{
+}
 
-void FutureMinuteInfoBar::responseSecurityDynamic(const void*) {
+void FutureMinuteInfoBar::responseSecurityDynamic(const void*)
+{
     displayInfoCnts();
 }
 
 FundMinuteInfoBar::FundMinuteInfoBar(const Rect& frame, ViewBaseController* controller)
-    : MinuteInfoBar(frame, controller, Layout::Fund) {}
+    : MinuteInfoBar(frame, controller, Layout::Fund)
+{
+}
 
-void FundMinuteInfoBar::clearViewData() {
+void FundMinuteInfoBar::clearViewData()
+{
     badge().setBackgroundColor(UIColor::clear());
     badge().setText("");
     badge().setNeedsDisplay();

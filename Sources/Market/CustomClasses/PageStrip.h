@@ -26,4 +26,4 @@ inline std::optional<double> flipped(double offset, double page, double content,
     return offset - page >= 0 ? offset - page : last;
 }
 
-} // namespace PageStrip
+}  // namespace PageStrip

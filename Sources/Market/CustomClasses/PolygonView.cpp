@@ -16,24 +16,30 @@ struct Border {
     float width;
 };
 
-} // namespace
+}  // namespace
 
-PolygonView::PolygonView(const Rect& frame, ViewBaseController* controller) : ViewBase(frame, controller) {}
+PolygonView::PolygonView(const Rect& frame, ViewBaseController* controller)
+    : ViewBase(frame, controller)
+{
+}
 
-void PolygonView::setBorderColor(const UIColor& top, const UIColor& bottom, const UIColor& left,
-                                 const UIColor& right) {
+void PolygonView::setBorderColor(
+    const UIColor& top, const UIColor& bottom, const UIColor& left, const UIColor& right)
+{
     topBorderClr_ = top;
     bottomBorderClr_ = bottom;
     lefBorderClr_ = left;
     rightBorderClr_ = right;
 }
 
-void PolygonView::setFillColor(const UIColor& top, const UIColor& bottom) {
+void PolygonView::setFillColor(const UIColor& top, const UIColor& bottom)
+{
     fillClr1_ = top;
     fillClr2_ = bottom;
 }
 
-void PolygonView::drawRect(const Rect& rect) {
+void PolygonView::drawRect(const Rect& rect)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
@@ -45,7 +51,8 @@ void PolygonView::drawRect(const Rect& rect) {
 
 // The slanted sides run from the top corners, half the height in from each side, down to the
 // bottom corners; the fill stays a point inside the border lines so they are drawn whole.
-void PolygonView::drawTrapeZoidal(GraphicsContext* context, const Rect& rect) const {
+void PolygonView::drawTrapeZoidal(GraphicsContext* context, const Rect& rect) const
+{
     const double w = rect.width;
     const double h = rect.height;
     const int d = int(h * 0.5);
@@ -65,7 +72,8 @@ void PolygonView::drawTrapeZoidal(GraphicsContext* context, const Rect& rect) co
         {1.0 + d, 2},
     }};
     const std::array<UIColor, 2> fill{fillClr1_, fillClr2_};
-    Gdip::fillGradientPolygon(context, rect, outline.data(), int(outline.size()), fill.data(), int(fill.size()));
+    Gdip::fillGradientPolygon(
+        context, rect, outline.data(), int(outline.size()), fill.data(), int(fill.size()));
 
     const Border borders[] = {
         {{double(d), 1}, {w - d, 1}, topBorderClr_, 2},
@@ -79,7 +87,8 @@ void PolygonView::drawTrapeZoidal(GraphicsContext* context, const Rect& rect) co
     }
 
     if (isHighlight_) {
-        const Point highlight[] = {{1.0 + d, 1}, {w - d, 1}, {w - 1, h - 1}, {1, h - 1}, {1.0 + d, 1}};
+        const Point highlight[] = {
+            {1.0 + d, 1}, {w - d, 1}, {w - 1, h - 1}, {1, h - 1}, {1.0 + d, 1}};
         Gdip::drawLine(context, highlight, 5, kHighlightColor, kHighlightWidth);
     }
 }

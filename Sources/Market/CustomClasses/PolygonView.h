@@ -6,7 +6,13 @@
 #include <cstdint>
 
 // The outline a polygon view draws. Only the trapezoid has a drawing; the others draw nothing.
-enum class PolygonType : int32_t { Triangle = 0, Rectangle = 1, Trapezoid = 2, Circle = 3, Sector = 4 };
+enum class PolygonType : int32_t {
+    Triangle = 0,
+    Rectangle = 1,
+    Trapezoid = 2,
+    Circle = 3,
+    Sector = 4
+};
 
 // A drawn tile: a trapezoid narrow at the top, filled with a vertical two-colour gradient and
 // edged by four separately coloured lines, with a red outline while highlighted (the shelf the
@@ -25,7 +31,8 @@ public:
     bool isHighlight() const { return isHighlight_; }
 
     // Note the order: top, bottom, left, right.
-    void setBorderColor(const UIColor& top, const UIColor& bottom, const UIColor& left, const UIColor& right);
+    void setBorderColor(
+        const UIColor& top, const UIColor& bottom, const UIColor& left, const UIColor& right);
     // The gradient's top and bottom colours.
     void setFillColor(const UIColor& top, const UIColor& bottom);
 

@@ -8,7 +8,7 @@ ScreenNavigator*& installed()
     return navigator;
 }
 
-} // namespace
+}  // namespace
 
 ScreenNavigator* ScreenNavigator::current()
 {

@@ -9,25 +9,32 @@
 
 namespace {
 
-UIColor named(const char* name, UIColor fallback) {
+UIColor named(const char* name, UIColor fallback)
+{
     return ColorConstant::Instance().getColorWith(name).value_or(fallback);
 }
 
 }  // namespace
 
-ScrollListView::ScrollListView(const Rect& frame, ViewBaseController* controller) : ViewBase(frame, controller) {}
+ScrollListView::ScrollListView(const Rect& frame, ViewBaseController* controller)
+    : ViewBase(frame, controller)
+{
+}
 
-int ScrollListView::getRowHeight() const {
+int ScrollListView::getRowHeight() const
+{
     return Util::GetSysFontHeight();
 }
 
-void ScrollListView::onclicked() {
+void ScrollListView::onclicked()
+{
     if (ViewOperation* operation = m_operation.get()) {
         operation->onClicked(this, nullptr);
     }
 }
 
-int ScrollListView::caclCurSel(Point point) const {
+int ScrollListView::caclCurSel(Point point) const
+{
     const int rh = getRowHeight();
     if (point.y <= rh || rh <= 0) {
         return -1;
@@ -35,12 +42,14 @@ int ScrollListView::caclCurSel(Point point) const {
     return int(std::trunc(float(point.y - rh) / float(rh)));
 }
 
-int ScrollListView::rowAt(Point point) const {
+int ScrollListView::rowAt(Point point) const
+{
     const int row = caclCurSel(point);
     return row < getDataCount() ? row : -1;
 }
 
-void ScrollListView::resizeTo(const Rect& rect) {
+void ScrollListView::resizeTo(const Rect& rect)
+{
     if (rect.width == rtreal_.width && rect.height == rtreal_.height) {
         return;
     }
@@ -52,7 +61,8 @@ void ScrollListView::resizeTo(const Rect& rect) {
     listener->onReSize(rect);
 }
 
-void ScrollListView::drawRect(const Rect&) {
+void ScrollListView::drawRect(const Rect&)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
@@ -75,7 +85,8 @@ void ScrollListView::drawRect(const Rect&) {
 }
 
 // Solid lines above the header, under it and under the last row; dashed between the rows.
-void ScrollListView::drawAsix(GraphicsContext* context, const Rect& rt) {
+void ScrollListView::drawAsix(GraphicsContext* context, const Rect& rt)
+{
     const UIColor border = named("clrBorder", UIColor::white());
     const double rh = getRowHeight();
     const int n = getDataCount() + 1;
@@ -96,16 +107,18 @@ void ScrollListView::drawAsix(GraphicsContext* context, const Rect& rt) {
     }
 }
 
-void ScrollListView::drawCursor(GraphicsContext* context) {
+void ScrollListView::drawCursor(GraphicsContext* context)
+{
     if (selindex == -1) {
         return;
     }
     const double rh = getRowHeight();
     Gdip::fillRect(context, {rtreal_.x, rtreal_.y + rh + selindex * rh + 1, rtreal_.width, rh - 2},
-                   named("clrBkSel", UIColor::white()));
+        named("clrBkSel", UIColor::white()));
 }
 
-void ScrollListView::touchesEnded(const UITouchSet& touches, const UIEvent&) {
+void ScrollListView::touchesEnded(const UITouchSet& touches, const UIEvent&)
+{
     if (touches.empty()) {
         return;
     }

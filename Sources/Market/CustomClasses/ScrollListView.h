@@ -18,7 +18,10 @@ public:
     virtual void drawHeadr(GraphicsContext*, const Rect&) {}
     virtual void drawData(GraphicsContext*, const Rect&) {}
 
-    void attachSizeOperation(ScrollViewSizeInterface* listener) override { onviewsize.set(listener); }
+    void attachSizeOperation(ScrollViewSizeInterface* listener) override
+    {
+        onviewsize.set(listener);
+    }
     // Tells the click delegate of the list.
     void onclicked();
 

@@ -17,7 +17,11 @@ struct Edge {
 Edge firstPoint(std::string_view text)
 {
     const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const std::size_t length = lead < 0x80 ? 1
+        : (lead >> 5) == 0x6               ? 2
+        : (lead >> 4) == 0xE               ? 3
+        : (lead >> 3) == 0x1E              ? 4
+                                           : 0;
     if (length == 0 || length > text.size())
         return {};
     char32_t point = length == 1 ? lead : lead & (0x7F >> length);
@@ -33,7 +37,8 @@ Edge firstPoint(std::string_view text)
 Edge lastPoint(std::string_view text)
 {
     std::size_t start = text.size() - 1;
-    while (start > 0 && text.size() - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+    while (start > 0 && text.size() - start < 4 &&
+        (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
         --start;
     const Edge edge = firstPoint(text.substr(start));
     return edge.length == text.size() - start ? edge : Edge{};
@@ -41,9 +46,9 @@ Edge lastPoint(std::string_view text)
 
 bool isBlank(char32_t c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0x85 || c == 0xA0 ||
-           c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-           c == 0x205F || c == 0x3000;
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0x85 ||
+        c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
+        c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 bool isControl(char32_t c)
@@ -71,9 +76,13 @@ std::string_view trimmed(std::string_view text, bool (*drop)(char32_t))
 // Applies the reading rules as the parser reports the document.
 class MessageCollector : public XmlEventReader::Delegate {
 public:
-    explicit MessageCollector(ScrollMessageList& list) : list_(list) {}
+    explicit MessageCollector(ScrollMessageList& list)
+        : list_(list)
+    {
+    }
 
-    void didStartElement(const std::string& name, const std::vector<XmlEventReader::Attribute>& attributes) override
+    void didStartElement(
+        const std::string& name, const std::vector<XmlEventReader::Attribute>& attributes) override
     {
         if (name == "wml") {
             list_ = {};
@@ -121,7 +130,7 @@ private:
     std::optional<std::string> collected_;
 };
 
-} // namespace
+}  // namespace
 
 bool ScrollMessageList::read(std::span<const uint8_t> document)
 {

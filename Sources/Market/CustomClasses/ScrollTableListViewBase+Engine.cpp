@@ -7,22 +7,26 @@
 // What the grid reads and asks of the engine: the request queue, the sector picked last and
 // the real-time commentary (`CommentaryPopUp`).
 
-void ScrollTableListViewBase::requestListData(int, int, int, int, int) {
+void ScrollTableListViewBase::requestListData(int, int, int, int, int)
+{
     DataEngine::Instance().clearRequestQueue(true);
     m_rowidx = -1;
 }
 
-void ScrollTableListViewBase::rememberSectorName(const ITEM_ROW& row) {
+void ScrollTableListViewBase::rememberSectorName(const ITEM_ROW& row)
+{
     DataEngine& engine = DataEngine::Instance();
     const ITEM* name = row.cell(0);
     engine.quoteLists.planename = name != nullptr ? name->m_title : std::string();
     hylog("planename:%s", engine.quoteLists.planename.c_str());
 }
 
-void ScrollTableListViewBase::responseUpdate(const void* tick) {
+void ScrollTableListViewBase::responseUpdate(const void* tick)
+{
     commentary.requestOnTick(tick);
 }
 
-void ScrollTableListViewBase::responseStockRelInfo(const void*) {
+void ScrollTableListViewBase::responseStockRelInfo(const void*)
+{
     commentary.showNewest();
 }

@@ -4,7 +4,8 @@
 
 // Pages of the previous and next indicator step by kIndicatorStep rows whatever the page size;
 // past the last page the list wraps to the first, before the first to the last.
-int ScrollTableListViewBase::calcStartPos(bool top) const {
+int ScrollTableListViewBase::calcStartPos(bool top) const
+{
     if (top) {
         const int start = m_pos - kIndicatorStep;
         if (start >= 0) {
@@ -17,11 +18,13 @@ int ScrollTableListViewBase::calcStartPos(bool top) const {
     return start < m_stockcount ? start : 0;
 }
 
-int ScrollTableListViewBase::calcEndPos(bool top) const {
+int ScrollTableListViewBase::calcEndPos(bool top) const
+{
     return std::min(calcStartPos(top) + kIndicatorStep, m_stockcount);
 }
 
-int ScrollTableListViewBase::previousPageStart(int pos, int page, int count) {
+int ScrollTableListViewBase::previousPageStart(int pos, int page, int count)
+{
     const int start = pos - page;
     if (start >= 0 || page <= 0) {
         return start;
@@ -30,28 +33,33 @@ int ScrollTableListViewBase::previousPageStart(int pos, int page, int count) {
     return std::max(0, rest != 0 ? count - rest : count - page);
 }
 
-int ScrollTableListViewBase::nextPageStart(int pos, int page, int count) {
+int ScrollTableListViewBase::nextPageStart(int pos, int page, int count)
+{
     const int start = pos + page;
     return start < count ? start : 0;
 }
 
-void ScrollTableListViewBase::pageUp() {
+void ScrollTableListViewBase::pageUp()
+{
     const int page = getCanShowRowCount();
     requestListData(m_row, m_typeid, m_direct, previousPageStart(m_pos, page, m_stockcount), page);
 }
 
-void ScrollTableListViewBase::pageDown() {
+void ScrollTableListViewBase::pageDown()
+{
     const int page = getCanShowRowCount();
     requestListData(m_row, m_typeid, m_direct, nextPageStart(m_pos, page, m_stockcount), page);
 }
 
-void ScrollTableListViewBase::layoutIndicators(int height) {
+void ScrollTableListViewBase::layoutIndicators(int height)
+{
     const double width = rtList.width;
     const bool paged = m_stockcount > getCanShowRowCount();
     for (const bool top : {true, false}) {
         ListViewAnimation& indicator = top ? *m_topLVA : *m_bottomLVA;
         indicator.setHidden(!paged);
-        indicator.setFrame({0, top ? -double(kPullDistance) : double(height), width, double(kPullDistance)});
+        indicator.setFrame(
+            {0, top ? -double(kPullDistance) : double(height), width, double(kPullDistance)});
         if (paged) {
             indicator.setStartPos(calcStartPos(top));
             indicator.setEndPos(calcEndPos(top));
@@ -61,7 +69,8 @@ void ScrollTableListViewBase::layoutIndicators(int height) {
     }
 }
 
-void ScrollTableListViewBase::reCalcAnimationPos(const Rect& rect) {
+void ScrollTableListViewBase::reCalcAnimationPos(const Rect& rect)
+{
     for (ListViewAnimation* indicator : {m_topLVA.get(), m_bottomLVA.get()}) {
         const Rect own = indicator->getRtScroll();
         indicator->setRtScroll({own.x, own.y, rect.width, rect.height});
@@ -69,16 +78,19 @@ void ScrollTableListViewBase::reCalcAnimationPos(const Rect& rect) {
     }
 }
 
-bool ScrollTableListViewBase::isPulledPastBottom() const {
+bool ScrollTableListViewBase::isPulledPastBottom() const
+{
     const double oy = m_LScrollV->contentOffset().y;
     return oy > m_LScrollV->contentSize().height + kPullDistance - m_LScrollV->frame().height;
 }
 
-bool ScrollTableListViewBase::isPulledPastTop() const {
+bool ScrollTableListViewBase::isPulledPastTop() const
+{
     return m_LScrollV->contentOffset().y < -kPullDistance;
 }
 
-void ScrollTableListViewBase::showPullState() {
+void ScrollTableListViewBase::showPullState()
+{
     struct Edge {
         ListViewAnimation& indicator;
         bool top;
@@ -86,7 +98,7 @@ void ScrollTableListViewBase::showPullState() {
         FlipPage loading;
     };
     for (const Edge& edge : {Edge{*m_bottomLVA, false, isPulledPastBottom(), FlipPage::LoadingNext},
-                             Edge{*m_topLVA, true, isPulledPastTop(), FlipPage::LoadingPrevious}}) {
+             Edge{*m_topLVA, true, isPulledPastTop(), FlipPage::LoadingPrevious}}) {
         if (edge.pulled) {
             edge.indicator.changArrowAnimate(edge.top, true);
             if (m_FlipPageType == edge.loading) {
@@ -98,17 +110,22 @@ void ScrollTableListViewBase::showPullState() {
     }
 }
 
-void ScrollTableListViewBase::holdRows() {
-    const double bottomHold = m_LScrollV->contentSize().height + kPullDistance - m_LScrollV->frame().height;
+void ScrollTableListViewBase::holdRows()
+{
+    const double bottomHold =
+        m_LScrollV->contentSize().height + kPullDistance - m_LScrollV->frame().height;
     switch (m_FlipPageType) {
     case FlipPage::LoadingNext: m_LScrollV->setContentOffset({0, bottomHold}); break;
-    case FlipPage::LoadingPrevious: m_LScrollV->setContentOffset({0, -double(kPullDistance)}); break;
+    case FlipPage::LoadingPrevious:
+        m_LScrollV->setContentOffset({0, -double(kPullDistance)});
+        break;
     case FlipPage::Arrived: m_LScrollV->setContentOffset({0, 0}); break;
     case FlipPage::Idle: break;
     }
 }
 
-void ScrollTableListViewBase::scrollViewDidEndDragging(UIScrollView& scrollView, bool) {
+void ScrollTableListViewBase::scrollViewDidEndDragging(UIScrollView& scrollView, bool)
+{
     if (&scrollView != m_LScrollV.get()) {
         return;
     }
@@ -128,7 +145,8 @@ void ScrollTableListViewBase::scrollViewDidEndDragging(UIScrollView& scrollView,
     }
 }
 
-void ScrollTableListViewBase::scrollViewDidEndDecelerating(UIScrollView& scrollView) {
+void ScrollTableListViewBase::scrollViewDidEndDecelerating(UIScrollView& scrollView)
+{
     if (&scrollView != m_LScrollV.get()) {
         return;
     }

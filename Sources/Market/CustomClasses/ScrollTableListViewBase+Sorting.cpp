@@ -18,14 +18,18 @@ constexpr int kLastLocalSortId = 16;
 
 }  // namespace
 
-void ScrollTableListViewBase::setListHeaderState(int typeId, int direction) {
-    const SortMark mark = direction == 0 ? SortMark::Direction0 : direction == 1 ? SortMark::Direction1 : SortMark::None;
+void ScrollTableListViewBase::setListHeaderState(int typeId, int direction)
+{
+    const SortMark mark = direction == 0 ? SortMark::Direction0
+        : direction == 1                 ? SortMark::Direction1
+                                         : SortMark::None;
     for (const auto& field : m_Fields) {
         field->m_direct = field->index == typeId ? mark : SortMark::None;
     }
 }
 
-void ScrollTableListViewBase::clearHeaderTitle() {
+void ScrollTableListViewBase::clearHeaderTitle()
+{
     for (const auto& button : m_btnArray) {
         button->removeFromSuperview();
     }
@@ -33,20 +37,25 @@ void ScrollTableListViewBase::clearHeaderTitle() {
 }
 
 // The sort column is a rounded button titled with its direction's mark; the others plain.
-std::shared_ptr<UIButton> ScrollTableListViewBase::makeSortColumnButton(const FIELD& field, int column) const {
+std::shared_ptr<UIButton> ScrollTableListViewBase::makeSortColumnButton(
+    const FIELD& field, int column) const
+{
     const ColumnSpan span = headerColumnSpan(column);
     const int fontHeight = Util::GetSysFontHeight2(fontsize);
     auto button = UIButton::buttonWithType(UIButtonType::RoundedRect);
     button->setFrame({span.x + 3, std::trunc((kTitleRowHeight - fontHeight - 5) * 0.5), span.width,
-                      double(fontHeight + 3)});
+        double(fontHeight + 3)});
     button->titleLabel().setFont(UIFont::boldSystem(fontsize - 2));
     button->setTitleColor(kDarkGray, UIControlStateNormal);
-    button->setTitle(field.m_title + (field.m_direct == SortMark::Direction0 ? "▼" : "▲"), UIControlStateNormal);
+    button->setTitle(
+        field.m_title + (field.m_direct == SortMark::Direction0 ? "▼" : "▲"), UIControlStateNormal);
     button->titleLabel().setTextAlignment(TextAlignment::Center);
     return button;
 }
 
-std::shared_ptr<UIButton> ScrollTableListViewBase::makePlainColumnButton(const FIELD& field, int column) const {
+std::shared_ptr<UIButton> ScrollTableListViewBase::makePlainColumnButton(
+    const FIELD& field, int column) const
+{
     const ColumnSpan span = headerColumnSpan(column);
     auto button = UIButton::buttonWithType(UIButtonType::Custom);
     button->setFrame({span.x, 5, span.width, double(kTitleRowHeight - 10)});
@@ -57,7 +66,8 @@ std::shared_ptr<UIButton> ScrollTableListViewBase::makePlainColumnButton(const F
     return button;
 }
 
-void ScrollTableListViewBase::addHeaderColItemInfo() {
+void ScrollTableListViewBase::addHeaderColItemInfo()
+{
     if (m_Fields.empty()) {
         return;
     }
@@ -67,7 +77,8 @@ void ScrollTableListViewBase::addHeaderColItemInfo() {
     m_Name->setTextAlignment(ONECOLALIGNMENT);
     for (int i = 1; i < int(m_Fields.size()); ++i) {
         const FIELD& field = *m_Fields[size_t(i)];
-        auto button = field.isSortColumn() ? makeSortColumnButton(field, i) : makePlainColumnButton(field, i);
+        auto button =
+            field.isSortColumn() ? makeSortColumnButton(field, i) : makePlainColumnButton(field, i);
         button->setBackgroundColor(UIColor::clear());
         button->setTag(i);
         button->setExclusiveTouch(true);
@@ -83,7 +94,8 @@ void ScrollTableListViewBase::addHeaderColItemInfo() {
 
 // A tap on the sort column asks for the other direction; on another sortable column, for that
 // column in direction 0; both at the page shown. The header changes when the answer comes.
-void ScrollTableListViewBase::titleAction(UIControl& button) {
+void ScrollTableListViewBase::titleAction(UIControl& button)
+{
     const int tag = button.tag();
     hylog("btn tag:%d", tag);
     if (tag < 0 || size_t(tag) >= m_Fields.size()) {
@@ -91,7 +103,8 @@ void ScrollTableListViewBase::titleAction(UIControl& button) {
     }
     const FIELD& field = *m_Fields[size_t(tag)];
     if (field.isSortColumn()) {
-        requestListData(m_row, m_typeid, field.m_direct == SortMark::Direction0 ? 1 : 0, m_pos, m_num);
+        requestListData(
+            m_row, m_typeid, field.m_direct == SortMark::Direction0 ? 1 : 0, m_pos, m_num);
     } else if (field.isSortable()) {
         requestListData(m_row, field.index, 0, m_pos, m_num);
     }
@@ -100,7 +113,8 @@ void ScrollTableListViewBase::titleAction(UIControl& button) {
 // Direction 0 orders number columns largest first and the code column up; any other direction
 // the reverse. Rows with equal keys keep the order they came in.
 std::optional<std::vector<std::shared_ptr<StockList>>> ScrollTableListViewBase::sortArrayInLocal(
-    const std::vector<std::shared_ptr<StockList>>& rows) const {
+    const std::vector<std::shared_ptr<StockList>>& rows) const
+{
     if (m_typeid < kFirstLocalSortId || m_typeid > kLastLocalSortId) {
         return std::nullopt;
     }

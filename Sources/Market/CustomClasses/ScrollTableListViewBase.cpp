@@ -25,13 +25,15 @@ constexpr int kDetailPageSize = 20;
 constexpr int kNamePageSize = 30;
 constexpr int kDefaultFontSize = 15;
 
-std::shared_ptr<UIScrollView> clearScroller() {
+std::shared_ptr<UIScrollView> clearScroller()
+{
     auto scroller = std::make_shared<UIScrollView>();
     scroller->setBackgroundColor(UIColor::clear());
     return scroller;
 }
 
-std::shared_ptr<MYUITableView> gridTable(ScrollTableListViewBase& grid, int rowHeight) {
+std::shared_ptr<MYUITableView> gridTable(ScrollTableListViewBase& grid, int rowHeight)
+{
     auto table = std::make_shared<MYUITableView>();
     table->setBackgroundColor(UIColor::clear());
     table->setDataSource(&grid);
@@ -48,7 +50,9 @@ std::shared_ptr<MYUITableView> gridTable(ScrollTableListViewBase& grid, int rowH
     return table;
 }
 
-std::shared_ptr<ListViewAnimation> pageIndicator(const Rect& frame, const char* arrowImage, int fontSize) {
+std::shared_ptr<ListViewAnimation> pageIndicator(
+    const Rect& frame, const char* arrowImage, int fontSize)
+{
     auto indicator = std::make_shared<ListViewAnimation>(frame);
     indicator->setHidden(true);
     indicator->setArrowImage(UIImage::imageNamed(arrowImage));
@@ -64,7 +68,9 @@ std::shared_ptr<ListViewAnimation> pageIndicator(const Rect& frame, const char* 
 }  // namespace
 
 ScrollTableListViewBase::ScrollTableListViewBase(const Rect& frame, ViewBaseController* controller)
-    : ViewBase(frame, controller), rtList{0, 0, frame.width, frame.height} {
+    : ViewBase(frame, controller)
+    , rtList{0, 0, frame.width, frame.height}
+{
     fontsize = kDefaultFontSize;
     setBackgroundColor(kGridBackground);
     const int firstWidth = getonecolWidth(false);
@@ -99,9 +105,11 @@ ScrollTableListViewBase::ScrollTableListViewBase(const Rect& frame, ViewBaseCont
     if (const auto strip = UIImage::imageNamed("BG_32H.png")) {
         m_fistRowSepView->setImage(strip->stretchableImage(0, 28));
     }
-    m_topLVA = pageIndicator({0, -double(kPullDistance), frame.width, double(kPullDistance)}, "downArrow.png", fontsize);
-    m_bottomLVA = pageIndicator({0, frame.height - kTitleRowHeight, frame.width, double(kPullDistance)},
-                                "upArrow.png", fontsize);
+    m_topLVA = pageIndicator(
+        {0, -double(kPullDistance), frame.width, double(kPullDistance)}, "downArrow.png", fontsize);
+    m_bottomLVA =
+        pageIndicator({0, frame.height - kTitleRowHeight, frame.width, double(kPullDistance)},
+            "upArrow.png", fontsize);
 
     addSubview(m_titleToolBar);
     addSubview(m_TitleViewR);
@@ -123,15 +131,18 @@ ScrollTableListViewBase::~ScrollTableListViewBase() = default;
 
 // --- Measures ---------------------------------------------------------------------------------
 
-int ScrollTableListViewBase::getRowHeight() const {
+int ScrollTableListViewBase::getRowHeight() const
+{
     return isDetailIfotype ? kDetailRowHeight : kNameRowHeight;
 }
 
-int ScrollTableListViewBase::getCanShowRowCount() const {
+int ScrollTableListViewBase::getCanShowRowCount() const
+{
     return isDetailIfotype ? kDetailPageSize : kNamePageSize;
 }
 
-int ScrollTableListViewBase::getonecolWidth(bool fromField) const {
+int ScrollTableListViewBase::getonecolWidth(bool fromField) const
+{
     const int character = Util::GetSysFontWidth(fontsize);
     if (fromField) {
         return m_Fields.empty() ? 4 * character : m_Fields.front()->m_width;
@@ -143,7 +154,8 @@ int ScrollTableListViewBase::getonecolWidth(bool fromField) const {
     }
 }
 
-int ScrollTableListViewBase::getcolWidth(int index) const {
+int ScrollTableListViewBase::getcolWidth(int index) const
+{
     if (index == -1) {
         const double screenWidth = UIScreen::mainScreen().bounds().width;
         return int((screenWidth - getonecolWidth(false) - 1) / std::max(1, LISTVIEW_COLCOUNT));
@@ -154,35 +166,42 @@ int ScrollTableListViewBase::getcolWidth(int index) const {
     return m_Fields[size_t(index)]->m_width;
 }
 
-int ScrollTableListViewBase::valueColumnsWidth() const {
+int ScrollTableListViewBase::valueColumnsWidth() const
+{
     const int columns = m_Fields.empty() ? 0 : int(m_Fields.size()) - 1;
     return columns * getcolWidth(-1);
 }
 
-ScrollTableListViewBase::ColumnSpan ScrollTableListViewBase::headerColumnSpan(int column) const {
+ScrollTableListViewBase::ColumnSpan ScrollTableListViewBase::headerColumnSpan(int column) const
+{
     const int width = getcolWidth(-1);
     return {double((column - 1) * width), double(width)};
 }
 
-void ScrollTableListViewBase::setcolcount() {
+void ScrollTableListViewBase::setcolcount()
+{
     LISTVIEW_COLCOUNT = m_row == 102 ? 2 : m_row == 211 ? 4 : 3;
 }
 
-int ScrollTableListViewBase::getDspFieldCount(const std::vector<int>& shown) {
+int ScrollTableListViewBase::getDspFieldCount(const std::vector<int>& shown)
+{
     return int(std::count_if(shown.begin(), shown.end(), [](int flag) { return flag != 0; }));
 }
 
-std::shared_ptr<ITEM_ROW> ScrollTableListViewBase::getCurSelRow(int index) const {
+std::shared_ptr<ITEM_ROW> ScrollTableListViewBase::getCurSelRow(int index) const
+{
     return index >= 0 && size_t(index) < m_rows.size() ? m_rows[size_t(index)] : nullptr;
 }
 
-int ScrollTableListViewBase::visibleHeight() const {
+int ScrollTableListViewBase::visibleHeight() const
+{
     return int(rtList.height - kTitleRowHeight);
 }
 
 // At least the visible height rounded up to whole rows plus one row, so the rows can always be
 // pulled past either edge.
-int ScrollTableListViewBase::contentHeight() const {
+int ScrollTableListViewBase::contentHeight() const
+{
     const int h = getRowHeight();
     const int rows = getTableRowCount() * h;
     const int visible = visibleHeight();
@@ -194,13 +213,15 @@ int ScrollTableListViewBase::contentHeight() const {
 }
 
 // The value table fills at least the strip beside the first column.
-int ScrollTableListViewBase::valueWidth() const {
+int ScrollTableListViewBase::valueWidth() const
+{
     const int width = valueColumnsWidth();
     const double strip = rtList.width - firstColumnWidth();
     return width < strip ? int(strip) : width;
 }
 
-void ScrollTableListViewBase::addField(std::string title, const UIColor& colour, int sortId) {
+void ScrollTableListViewBase::addField(std::string title, const UIColor& colour, int sortId)
+{
     auto field = std::make_shared<FIELD>();
     field->m_title = std::move(title);
     field->m_cr = colour;
@@ -208,7 +229,8 @@ void ScrollTableListViewBase::addField(std::string title, const UIColor& colour,
     m_Fields.push_back(std::move(field));
 }
 
-std::shared_ptr<ITEM_ROW> ScrollTableListViewBase::makeRow(std::string code, std::string name) const {
+std::shared_ptr<ITEM_ROW> ScrollTableListViewBase::makeRow(std::string code, std::string name) const
+{
     auto row = std::make_shared<ITEM_ROW>(int(m_Fields.size()));
     row->code = std::move(code);
     row->name = std::move(name);
@@ -217,22 +239,51 @@ std::shared_ptr<ITEM_ROW> ScrollTableListViewBase::makeRow(std::string code, std
 
 // --- Layout -----------------------------------------------------------------------------------
 
-std::string ScrollTableListViewBase::getTitleName() const {
+std::string ScrollTableListViewBase::getTitleName() const
+{
     // The letters A and B of the Shanghai and Shenzhen boards are full-width, as shown there.
     static const std::map<int, const char*> kTitles = {
-        {0, "沪深A股"},    {1, "中小板块"},  {2, "沪深B股"},   {3, "沪深权证"},  {11, "上证Ａ股"},
-        {12, "上证Ｂ股"},  {13, "上证国债"}, {14, "上证基金"}, {15, "ETF基金"},  {16, "LOF基金"},
-        {17, "上证重指"},  {21, "深证Ａ股"}, {22, "深证Ｂ股"}, {23, "深证国债"}, {24, "深证基金"},
-        {25, "创业板"},    {26, "沪深300"},  {27, "特定指数"}, {30, "香港指数"}, {31, "国企股"},
-        {32, "红筹股"},    {33, "蓝筹股"},   {34, "AH股"},     {35, "香港主板"}, {36, "香港权证"},
-        {37, "香港债券"},  {38, "香港信托"}, {101, "沪深指数"}, {102, "全球指数"}, {103, "股指/期货"},
-        {104, "外汇市场"}, {105, "板块监测"}, {106, "最新浏览"}, {107, "我的自选"},
+        {0, "沪深A股"},
+        {1, "中小板块"},
+        {2, "沪深B股"},
+        {3, "沪深权证"},
+        {11, "上证Ａ股"},
+        {12, "上证Ｂ股"},
+        {13, "上证国债"},
+        {14, "上证基金"},
+        {15, "ETF基金"},
+        {16, "LOF基金"},
+        {17, "上证重指"},
+        {21, "深证Ａ股"},
+        {22, "深证Ｂ股"},
+        {23, "深证国债"},
+        {24, "深证基金"},
+        {25, "创业板"},
+        {26, "沪深300"},
+        {27, "特定指数"},
+        {30, "香港指数"},
+        {31, "国企股"},
+        {32, "红筹股"},
+        {33, "蓝筹股"},
+        {34, "AH股"},
+        {35, "香港主板"},
+        {36, "香港权证"},
+        {37, "香港债券"},
+        {38, "香港信托"},
+        {101, "沪深指数"},
+        {102, "全球指数"},
+        {103, "股指/期货"},
+        {104, "外汇市场"},
+        {105, "板块监测"},
+        {106, "最新浏览"},
+        {107, "我的自选"},
     };
     const auto found = kTitles.find(m_row);
     return found != kTitles.end() ? found->second : "股票名称";
 }
 
-void ScrollTableListViewBase::reloadTitle() {
+void ScrollTableListViewBase::reloadTitle()
+{
     const double width = rtList.width;
     const double first = firstColumnWidth();
     clearHeaderTitle();
@@ -243,7 +294,8 @@ void ScrollTableListViewBase::reloadTitle() {
     addHeaderColItemInfo();
 }
 
-void ScrollTableListViewBase::reloadContents() {
+void ScrollTableListViewBase::reloadContents()
+{
     const double width = rtList.width;
     const double first = firstColumnWidth();
     const double height = contentHeight();
@@ -276,7 +328,8 @@ void ScrollTableListViewBase::reloadContents() {
     queueRefreshDisplay();
 }
 
-void ScrollTableListViewBase::followOuterScroll() {
+void ScrollTableListViewBase::followOuterScroll()
+{
     const double top = m_LScrollV->contentOffset().y;
     for (MYUITableView* table : {m_LTableV.get(), m_RTableV.get()}) {
         const Rect f = table->frame();
@@ -287,7 +340,8 @@ void ScrollTableListViewBase::followOuterScroll() {
 
 // Several layouts in one event reload the tables once, after it; a grid destroyed meanwhile
 // is not reloaded.
-void ScrollTableListViewBase::queueRefreshDisplay() {
+void ScrollTableListViewBase::queueRefreshDisplay()
+{
     if (refreshQueued_) {
         return;
     }
@@ -298,19 +352,22 @@ void ScrollTableListViewBase::queueRefreshDisplay() {
     });
 }
 
-void ScrollTableListViewBase::refreshDisplay() {
+void ScrollTableListViewBase::refreshDisplay()
+{
     m_LTableV->reloadData();
     m_RTableV->reloadData();
 }
 
-void ScrollTableListViewBase::clearViewData() {
+void ScrollTableListViewBase::clearViewData()
+{
     m_rows.clear();
     m_stockcount = 0;
     reloadTitle();
     reloadContents();
 }
 
-void ScrollTableListViewBase::reset() {
+void ScrollTableListViewBase::reset()
+{
     m_rowidx = -1;
     m_stockcount = 0;
     m_FlipPageType = FlipPage::Idle;
@@ -321,12 +378,14 @@ void ScrollTableListViewBase::reset() {
     m_RScrollV->setContentOffset({0, 0});
 }
 
-void ScrollTableListViewBase::setHiddenTitle(bool hidden) {
+void ScrollTableListViewBase::setHiddenTitle(bool hidden)
+{
     m_TitleViewL->setHidden(hidden);
     m_TitleViewR->setHidden(hidden);
 }
 
-void ScrollTableListViewBase::setRScrollVProperty() {
+void ScrollTableListViewBase::setRScrollVProperty()
+{
     for (UIScrollView* scroller : {m_LScrollV.get(), m_RScrollV.get()}) {
         scroller->setCanCancelContentTouches(true);
         scroller->setDelaysContentTouches(true);
@@ -334,7 +393,8 @@ void ScrollTableListViewBase::setRScrollVProperty() {
     }
 }
 
-void ScrollTableListViewBase::setViewTitle(const std::string& title) {
+void ScrollTableListViewBase::setViewTitle(const std::string& title)
+{
     if (ViewBaseController* owner = ownerController()) {
         owner->titleC->setTitleText(title);
     }
@@ -342,13 +402,17 @@ void ScrollTableListViewBase::setViewTitle(const std::string& title) {
 
 // --- Cells --------------------------------------------------------------------------------------
 
-std::shared_ptr<UITableViewCell> ScrollTableListViewBase::cellForRowAtIndexPath(UITableView& table, NSIndexPath path) {
+std::shared_ptr<UITableViewCell> ScrollTableListViewBase::cellForRowAtIndexPath(
+    UITableView& table, NSIndexPath path)
+{
     return &table == m_LTableV.get() ? firstColumnCell(table, path) : valueCell(table, path);
 }
 
-std::shared_ptr<UITableViewCell> ScrollTableListViewBase::firstColumnCell(UITableView& table, NSIndexPath path) {
-    std::shared_ptr<hasDetailLabelCell> cell =
-        std::dynamic_pointer_cast<hasDetailLabelCell>(table.dequeueReusableCellWithIdentifier(kFirstColumnCell));
+std::shared_ptr<UITableViewCell> ScrollTableListViewBase::firstColumnCell(
+    UITableView& table, NSIndexPath path)
+{
+    std::shared_ptr<hasDetailLabelCell> cell = std::dynamic_pointer_cast<hasDetailLabelCell>(
+        table.dequeueReusableCellWithIdentifier(kFirstColumnCell));
     if (cell == nullptr) {
         cell = std::make_shared<hasDetailLabelCell>(kFirstColumnCell);
         cell->setSelectionStyle(UITableViewCellSelectionStyle::None);
@@ -360,18 +424,20 @@ std::shared_ptr<UITableViewCell> ScrollTableListViewBase::firstColumnCell(UITabl
     const double first = firstColumnWidth();
     const double h = getRowHeight();
     cell->setSubjectText(name != nullptr ? name->m_title : "");
-    cell->setSubjectTextColor(name != nullptr ? name->m_cr.value_or(UIColor::black()) : UIColor::black());
+    cell->setSubjectTextColor(
+        name != nullptr ? name->m_cr.value_or(UIColor::black()) : UIColor::black());
     cell->setSubjectTextAlignment(ONECOLALIGNMENT);
     cell->setSubjectInfoFont(UIFont::boldSystem(fontsize + 1));
     if (isDetailIfotype) {
         cell->setSubjectLabelFrame({5, 0, first, 0.6 * h});
         cell->setDetailLabelFrame({5, 0.5 * h, first, 0.4 * h});
         const std::string code = row != nullptr && row->code.size() > kMarketPrefixLength
-                                     ? row->code.substr(kMarketPrefixLength)
-                                     : std::string();
+            ? row->code.substr(kMarketPrefixLength)
+            : std::string();
         cell->setDetailText(code);
         cell->setDetailInfoFont(UIFont::boldSystem(fontsize - 1));
-        cell->setDetailTextColor(ColorConstant::Instance().getColorWith("clrWhiteText").value_or(UIColor::white()));
+        cell->setDetailTextColor(
+            ColorConstant::Instance().getColorWith("clrWhiteText").value_or(UIColor::white()));
         cell->setDetailTextAlignment(ONECOLALIGNMENT);
     } else {
         cell->setSubjectLabelFrame({5, 0, first, h});
@@ -380,9 +446,11 @@ std::shared_ptr<UITableViewCell> ScrollTableListViewBase::firstColumnCell(UITabl
     return cell;
 }
 
-std::shared_ptr<UITableViewCell> ScrollTableListViewBase::valueCell(UITableView& table, NSIndexPath path) {
-    std::shared_ptr<GridValueCell> cell =
-        std::dynamic_pointer_cast<GridValueCell>(table.dequeueReusableCellWithIdentifier(GridValueCell::kReuseIdentifier));
+std::shared_ptr<UITableViewCell> ScrollTableListViewBase::valueCell(
+    UITableView& table, NSIndexPath path)
+{
+    std::shared_ptr<GridValueCell> cell = std::dynamic_pointer_cast<GridValueCell>(
+        table.dequeueReusableCellWithIdentifier(GridValueCell::kReuseIdentifier));
     if (cell == nullptr) {
         cell = std::make_shared<GridValueCell>();
         cell->setSelectionStyle(UITableViewCellSelectionStyle::None);
@@ -396,11 +464,14 @@ std::shared_ptr<UITableViewCell> ScrollTableListViewBase::valueCell(UITableView&
 
 // The header strip and the value columns move sideways together; the outer scroller carries
 // the tables and turns pages. The tables' own offsets are the grid's doing.
-void ScrollTableListViewBase::scrollViewDidScroll(UIScrollView& scrollView) {
+void ScrollTableListViewBase::scrollViewDidScroll(UIScrollView& scrollView)
+{
     if (&scrollView == m_TitleViewR.get()) {
-        m_RScrollV->setContentOffset({m_TitleViewR->contentOffset().x, m_RScrollV->contentOffset().y});
+        m_RScrollV->setContentOffset(
+            {m_TitleViewR->contentOffset().x, m_RScrollV->contentOffset().y});
     } else if (&scrollView == m_RScrollV.get()) {
-        m_TitleViewR->setContentOffset({m_RScrollV->contentOffset().x, m_TitleViewR->contentOffset().y});
+        m_TitleViewR->setContentOffset(
+            {m_RScrollV->contentOffset().x, m_TitleViewR->contentOffset().y});
     } else if (&scrollView == m_LScrollV.get()) {
         followOuterScroll();
         showPullState();

@@ -138,7 +138,8 @@ public:
 
     // Table data source and delegate (both tables), scrolling (all three scrollers).
     int numberOfRowsInSection(UITableView&, int) override { return getTableRowCount(); }
-    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView& table, NSIndexPath path) override;
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(
+        UITableView& table, NSIndexPath path) override;
     double heightForRowAtIndexPath(UITableView&, NSIndexPath) override { return getRowHeight(); }
     void scrollViewDidScroll(UIScrollView& scrollView) override;
     void scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) override;
@@ -155,19 +156,19 @@ protected:
 
     std::vector<std::shared_ptr<FIELD>> m_Fields;
     std::vector<std::shared_ptr<ITEM_ROW>> m_rows;
-    int m_row = 0;        // list id
-    int m_property = 0;   // column mask, kept for the list views
-    int m_typeid = 0;     // sort id
-    int m_direct = 0;     // sort direction, 0 or 1
-    int m_pos = 0;        // first row of the page shown
-    int m_num = 0;        // rows asked for
-    int m_stockcount = 0; // rows of the whole list
+    int m_row = 0;         // list id
+    int m_property = 0;    // column mask, kept for the list views
+    int m_typeid = 0;      // sort id
+    int m_direct = 0;      // sort direction, 0 or 1
+    int m_pos = 0;         // first row of the page shown
+    int m_num = 0;         // rows asked for
+    int m_stockcount = 0;  // rows of the whole list
     FlipPage m_FlipPageType = FlipPage::Idle;
     int viewType = 0;
     int LISTVIEW_ROWCOUNT = 8;
     int LISTVIEW_COLCOUNT = 3;
     TextAlignment ONECOLALIGNMENT = TextAlignment::Left;
-    int m_rowidx = -1;    // the row picked last
+    int m_rowidx = -1;  // the row picked last
     bool isDetailIfotype = true;
     bool isSelEnable = true;
 

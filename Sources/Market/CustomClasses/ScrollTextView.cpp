@@ -25,18 +25,20 @@ constexpr const char* kDefaultPace = "0";
 struct Pace {
     const char* text;
     int switchSeconds;
-    int verticalSlide;   // tenths of a second
-    int otherSlide;      // eighths of a second from the right; fades do not use it
+    int verticalSlide;  // tenths of a second
+    int otherSlide;     // eighths of a second from the right; fades do not use it
 };
 constexpr Pace kPaces[] = {{"0", 9, 20, 20}, {"1", 11, 30, 35}, {"2", 13, 40, 48}};
 
 // The three switch periods the leave delays are given for, in pace order.
 int switchIndex(int switchSeconds)
 {
-    return switchSeconds == kPaces[0].switchSeconds ? 0 : switchSeconds == kPaces[1].switchSeconds ? 1 : 2;
+    return switchSeconds == kPaces[0].switchSeconds ? 0
+        : switchSeconds == kPaces[1].switchSeconds  ? 1
+                                                    : 2;
 }
 
-} // namespace
+}  // namespace
 
 // One way of sliding: the label rests at `rest` on its axis, enters from `sign` times its extent
 // and leaves to the other side; a slide takes nScrollSpeed units of 1/unitsPerSecond seconds.
@@ -46,7 +48,7 @@ struct ScrollTextView::Slide {
     int sign;
     double rest;
     double unitsPerSecond;
-    int leadBySwitch[3];   // seconds before the next switch at which the label leaves
+    int leadBySwitch[3];  // seconds before the next switch at which the label leaves
 };
 
 const ScrollTextView::Slide& ScrollTextView::slideFor(ScrollKind kind)
@@ -72,7 +74,8 @@ ScrollTextView::ScrollTextView(const Rect& frame, ViewBaseController* controller
     scrollLabel = std::make_shared<UILabel>();
     addSubview(imgView);
     addSubview(boundsView);
-    timer = RunLoop::main().scheduleTimer(kCreationSwitchSeconds, true, [this](Timer&) { showDataInfo(); }, lifetime());
+    timer = RunLoop::main().scheduleTimer(
+        kCreationSwitchSeconds, true, [this](Timer&) { showDataInfo(); }, lifetime());
 }
 
 ScrollTextView::~ScrollTextView()
@@ -158,7 +161,8 @@ void ScrollTextView::showDataInfo()
         sel = 0;
     scrollLabel->setText(list_.scrollInfo[std::size_t(sel)]);
     const bool coloured = bShowColorText && std::size_t(sel) < list_.scrollColor.size();
-    scrollLabel->setTextColor(coloured ? getColorByColorVal(list_.scrollColor[std::size_t(sel)]) : UIColor::black());
+    scrollLabel->setTextColor(
+        coloured ? getColorByColorVal(list_.scrollColor[std::size_t(sel)]) : UIColor::black());
     sel = (sel + 1) % int(list_.scrollInfo.size());
     enter();
 }
@@ -201,7 +205,8 @@ void ScrollTextView::setScrollTextViewColor(const UIColor& color)
 void ScrollTextView::restartSwitchTimer()
 {
     timer->invalidate();
-    timer = RunLoop::main().scheduleTimer(double(nSwitchSpeed), true, [this](Timer&) { showDataInfo(); }, lifetime());
+    timer = RunLoop::main().scheduleTimer(
+        double(nSwitchSpeed), true, [this](Timer&) { showDataInfo(); }, lifetime());
 }
 
 void ScrollTextView::enter()
@@ -248,7 +253,8 @@ void ScrollTextView::slideIn(const Slide& slide)
 {
     scrollLabel->setAlpha(1);
     moveLabel(slide, slide.sign * labelExtent(slide), slide.rest);
-    RunLoop::main().postDelayed(leaveAfter(slide.leadBySwitch), lifetime(), [this, &slide] { slideOut(slide); });
+    RunLoop::main().postDelayed(
+        leaveAfter(slide.leadBySwitch), lifetime(), [this, &slide] { slideOut(slide); });
 }
 
 void ScrollTextView::slideOut(const Slide& slide)

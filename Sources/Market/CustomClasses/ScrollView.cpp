@@ -1,6 +1,7 @@
 #include "Market/CustomClasses/ScrollView.h"
 
-ScrollView::ScrollView(const Rect& frame) : UIScrollView(frame)
+ScrollView::ScrollView(const Rect& frame)
+    : UIScrollView(frame)
 {
     setScrollsToTop(true);
     setIndicatorStyle(UIScrollViewIndicatorStyle::White);

@@ -50,7 +50,7 @@ std::shared_ptr<UIButton> makePageButton(const Rect& frame, const char* image, i
     return button;
 }
 
-} // namespace
+}  // namespace
 
 ScrollViewToolBar::ScrollViewToolBar(const Rect& frame, ViewBaseController* controller)
     : ViewBase(frame, controller)
@@ -62,9 +62,11 @@ ScrollViewToolBar::ScrollViewToolBar(const Rect& frame, ViewBaseController* cont
     btn1 = makeFixedButton({0, 1, 45, h - 2}, kFixedButton1);
     btn2 = makeFixedButton({45, 1, 45, h - 2}, kFixedButton2);
     btnPrevPage = makePageButton({90, 0, kPageButtonWidth, h}, "Left_TR.png", kPreviousPage);
-    btnNextPage = makePageButton({w - kPageButtonWidth, 0, kPageButtonWidth, h}, "Right_TR.png", kNextPage);
+    btnNextPage =
+        makePageButton({w - kPageButtonWidth, 0, kPageButtonWidth, h}, "Right_TR.png", kNextPage);
     for (const auto& button : {btn1, btn2})
-        button->addAction(this, &ScrollViewToolBar::scrollBarBtnAction, UIControlEventTouchUpInside);
+        button->addAction(
+            this, &ScrollViewToolBar::scrollBarBtnAction, UIControlEventTouchUpInside);
     for (const auto& button : {btnPrevPage, btnNextPage})
         button->addAction(this, &ScrollViewToolBar::pageAction, UIControlEventTouchUpInside);
     scrollBar = std::make_shared<UIScrollView>(Rect{120, 0, w - 150, h});
@@ -103,7 +105,8 @@ void ScrollViewToolBar::drawRect(const Rect& rect)
     baseBarView->insertSubview(scrollBar, 1);
 }
 
-double ScrollViewToolBar::placeFixedButton(const std::shared_ptr<UIButton>& button, double x, const Rect& rect)
+double ScrollViewToolBar::placeFixedButton(
+    const std::shared_ptr<UIButton>& button, double x, const Rect& rect)
 {
     button->setFrame({x, 1, kFixedButtonWidth, rect.height - 2});
     baseBarView->addSubview(button);
@@ -136,7 +139,8 @@ void ScrollViewToolBar::setScrollBarFrame()
             auto button = std::make_shared<UIButton>();
             button->setTitle(scrollItemArray[i], UIControlStateNormal);
             button->setTag(scrollBarBtnTag + int(i));
-            button->addAction(this, &ScrollViewToolBar::scrollbarItemAction, UIControlEventTouchUpInside);
+            button->addAction(
+                this, &ScrollViewToolBar::scrollbarItemAction, UIControlEventTouchUpInside);
             button->setShowsTouchWhenHighlighted(true);
             button->layer().setCornerRadius((strip.height - 2 * kPillInset) / 2);
             button->setClipsToBounds(true);
@@ -147,7 +151,8 @@ void ScrollViewToolBar::setScrollBarFrame()
     }
     const int perPage = width > 0 ? std::max(1, int(strip.width / width)) : 1;
     const int items = int(scrollItemArray.size());
-    scrollBar->setContentSize({double(int(PageStrip::pageCount(items, perPage) * strip.width)), strip.height});
+    scrollBar->setContentSize(
+        {double(int(PageStrip::pageCount(items, perPage) * strip.width)), strip.height});
 }
 
 void ScrollViewToolBar::setHighlightSelectedItem(int index)
@@ -230,7 +235,7 @@ void ScrollViewToolBar::pageAction(UIControl& sender)
         return;
     // Without titles there is no page to go to.
     const Point offset = scrollBar->contentOffset();
-    if (const auto x = PageStrip::flipped(offset.x, scrollBar->bounds().width, scrollBar->contentSize().width,
-                                          sender.tag() == kNextPage))
+    if (const auto x = PageStrip::flipped(offset.x, scrollBar->bounds().width,
+            scrollBar->contentSize().width, sender.tag() == kNextPage))
         scrollBar->setContentOffset({*x, offset.y}, true);
 }

@@ -10,9 +10,10 @@ namespace {
 constexpr UIColor kSegmentTint{0.384f, 0.384f, 0.384f, 1};
 constexpr double kTitleSize = 15;
 
-} // namespace
+}  // namespace
 
-std::shared_ptr<UISegmentedControl> SegmentBand::add(UIView& root, const std::vector<std::string>& titles, double width)
+std::shared_ptr<UISegmentedControl> SegmentBand::add(
+    UIView& root, const std::vector<std::string>& titles, double width)
 {
     auto band = std::make_shared<UIImageView>(Rect{0, 0, width, kHeight});
     band->setImage(UIImage::imageNamed("BG_32H.png"));

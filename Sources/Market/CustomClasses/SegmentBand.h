@@ -14,7 +14,8 @@ namespace SegmentBand {
 
 inline constexpr double kHeight = 40;
 
-std::shared_ptr<UISegmentedControl> add(UIView& root, const std::vector<std::string>& titles, double width);
+std::shared_ptr<UISegmentedControl> add(
+    UIView& root, const std::vector<std::string>& titles, double width);
 void changeSegmentFont(UISegmentedControl& control);
 
-} // namespace SegmentBand
+}  // namespace SegmentBand

@@ -9,7 +9,7 @@ UITableViewCellAccessoryType markFor(bool chosen)
     return chosen ? UITableViewCellAccessoryType::Checkmark : UITableViewCellAccessoryType::None;
 }
 
-} // namespace
+}  // namespace
 
 void SimpleListTableViewC::setSelpos(UITableViewBaseController& screen, const UITableViewCell* cell)
 {
@@ -47,9 +47,11 @@ void SimpleListTableViewC::viewWillAppear(bool animated)
         delegate->datainit(*this);
 }
 
-std::shared_ptr<UITableViewCell> SimpleListTableViewC::cellForRowAtIndexPath(UITableView& table, NSIndexPath path)
+std::shared_ptr<UITableViewCell> SimpleListTableViewC::cellForRowAtIndexPath(
+    UITableView& table, NSIndexPath path)
 {
-    std::shared_ptr<UITableViewCell> cell = table.dequeueReusableCellWithIdentifier(kCellIdentifier);
+    std::shared_ptr<UITableViewCell> cell =
+        table.dequeueReusableCellWithIdentifier(kCellIdentifier);
     if (!cell)
         cell = std::make_shared<UITableViewCell>(UITableViewCellStyle::Default, kCellIdentifier);
     const std::string title = titleOfTableItem(items()[std::size_t(path.row)]);

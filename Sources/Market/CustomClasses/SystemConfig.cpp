@@ -13,7 +13,7 @@ std::unique_ptr<SystemConfig>& instance()
     return config;
 }
 
-} // namespace
+}  // namespace
 
 SystemConfig& SystemConfig::Instance()
 {

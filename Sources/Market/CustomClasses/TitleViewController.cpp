@@ -18,13 +18,17 @@ constexpr double kSecurityNameFontSize = 14;
 constexpr int kSecurityNameWidth = 130;
 constexpr std::size_t kMarketPrefixLength = 2;
 
-} // namespace
+}  // namespace
 
-TitleViewController::TitleViewController(std::string title) : titleStr_(std::move(title)) {}
+TitleViewController::TitleViewController(std::string title)
+    : titleStr_(std::move(title))
+{
+}
 
 void TitleViewController::loadView()
 {
-    titleView_ = std::make_shared<UILabel>(Rect{0, 0, UIScreen::mainScreen().bounds().width, kPortraitHeight});
+    titleView_ = std::make_shared<UILabel>(
+        Rect{0, 0, UIScreen::mainScreen().bounds().width, kPortraitHeight});
     titleView_->setBackgroundColor(UIColor::clear());
     titleView_->setText(titleStr_);
     titleView_->setTextColor(UIColor::white());
@@ -56,16 +60,19 @@ void TitleViewController::resizeView()
         return;
     const Rect bounds = UIScreen::mainScreen().bounds();
     const bool landscape = isLandscape(UIApplication::sharedApplication().statusBarOrientation());
-    const double width = landscape ? std::max(bounds.width, bounds.height) : std::min(bounds.width, bounds.height);
+    const double width =
+        landscape ? std::max(bounds.width, bounds.height) : std::min(bounds.width, bounds.height);
     titleView_->setFrame({0, 0, width, landscape ? kLandscapeHeight : kPortraitHeight});
-    titleView_->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleRightMargin |
-                                    UIViewAutoresizingFlexibleTopMargin | UIViewAutoresizingFlexibleBottomMargin);
+    titleView_->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin |
+        UIViewAutoresizingFlexibleRightMargin | UIViewAutoresizingFlexibleTopMargin |
+        UIViewAutoresizingFlexibleBottomMargin);
 }
 
 void TitleViewController::setSecurityTitle(const std::string& name, const std::string& code)
 {
     const std::string shortName =
         Gdip::getDspStringEX(name, UIFont::boldSystem(kSecurityNameFontSize), kSecurityNameWidth);
-    const std::string bareCode = code.size() > kMarketPrefixLength ? code.substr(kMarketPrefixLength) : "";
+    const std::string bareCode =
+        code.size() > kMarketPrefixLength ? code.substr(kMarketPrefixLength) : "";
     setTitleText(shortName + " " + bareCode);
 }

@@ -6,11 +6,11 @@ namespace {
 
 constexpr int kItemsPerScreenWidth = 6;
 
-} // namespace
+}  // namespace
 
-std::vector<std::shared_ptr<UIBarButtonItem>> makeToolbarItems(std::span<const ToolbarEntry> entries,
-                                                               std::weak_ptr<const void> target,
-                                                               const std::function<void(UIBarButtonItem&)>& action)
+std::vector<std::shared_ptr<UIBarButtonItem>> makeToolbarItems(
+    std::span<const ToolbarEntry> entries, std::weak_ptr<const void> target,
+    const std::function<void(UIBarButtonItem&)>& action)
 {
     const double width = double(int(UIScreen::mainScreen().bounds().width) / kItemsPerScreenWidth);
     std::vector<std::shared_ptr<UIBarButtonItem>> items;

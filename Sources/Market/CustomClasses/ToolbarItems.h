@@ -15,6 +15,6 @@ struct ToolbarEntry {
 
 // The plain items of a bottom tool bar, each a sixth of the screen wide (so a bar of five
 // leaves the last sixth free), their taps sent to the action while the target lives.
-std::vector<std::shared_ptr<UIBarButtonItem>> makeToolbarItems(std::span<const ToolbarEntry> entries,
-                                                               std::weak_ptr<const void> target,
-                                                               const std::function<void(UIBarButtonItem&)>& action);
+std::vector<std::shared_ptr<UIBarButtonItem>> makeToolbarItems(
+    std::span<const ToolbarEntry> entries, std::weak_ptr<const void> target,
+    const std::function<void(UIBarButtonItem&)>& action);

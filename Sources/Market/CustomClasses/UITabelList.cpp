@@ -13,7 +13,7 @@ constexpr double kNameX = 20;
 constexpr double kColumnShare = 0.4;
 constexpr double kValueGap = 30;
 
-} // namespace
+}  // namespace
 
 void UITabelList::addTableItem2(TableItem item, std::string detail, const std::string& group)
 {
@@ -53,9 +53,11 @@ int UITabelList::numberOfRowsInSection(UITableView&, int section)
     return run ? int(run->rows.array1.size()) : 0;
 }
 
-std::shared_ptr<UITableViewCell> UITabelList::cellForRowAtIndexPath(UITableView& table, NSIndexPath path)
+std::shared_ptr<UITableViewCell> UITabelList::cellForRowAtIndexPath(
+    UITableView& table, NSIndexPath path)
 {
-    auto cell = std::dynamic_pointer_cast<customerLabelCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+    auto cell = std::dynamic_pointer_cast<customerLabelCell>(
+        table.dequeueReusableCellWithIdentifier(kCellIdentifier));
     if (!cell)
         cell = std::make_shared<customerLabelCell>(kCellIdentifier);
     const Run* run = runAt(path.section);
@@ -71,7 +73,8 @@ std::shared_ptr<UITableViewCell> UITabelList::cellForRowAtIndexPath(UITableView&
     cell->setLeftLabelFrame({kNameX, y, width * kColumnShare, lineHeight});
     cell->setLeftLabelText(titleOfTableItem(item));
     cell->setRightLabelFont(font);
-    cell->setRightLabelFrame({width * kColumnShare + kValueGap, y, width * kColumnShare, lineHeight});
+    cell->setRightLabelFrame(
+        {width * kColumnShare + kValueGap, y, width * kColumnShare, lineHeight});
     cell->setRightLabelText(run->rows.array2[std::size_t(path.row)]);
     const bool screen = std::holds_alternative<std::shared_ptr<UIViewController>>(item);
     cell->setAccessoryType(screen ? UITableViewCellAccessoryType::DisclosureIndicator

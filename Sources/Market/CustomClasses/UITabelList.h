@@ -25,7 +25,8 @@ public:
     int numberOfSectionsInTableView(UITableView& table) override;
     std::string titleForHeaderInSection(UITableView& table, int section) override;
     int numberOfRowsInSection(UITableView& table, int section) override;
-    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView& table, NSIndexPath path) override;
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(
+        UITableView& table, NSIndexPath path) override;
 
 private:
     struct Run {

@@ -19,7 +19,7 @@ constexpr const char* kCellIdentifier = "Cell";
 constexpr int kSubjectLineFont = 20;
 constexpr int kDetailLineFont = 14;
 
-} // namespace
+}  // namespace
 
 std::string titleOfTableItem(const TableItem& item)
 {
@@ -29,11 +29,13 @@ std::string titleOfTableItem(const TableItem& item)
 }
 
 UITableViewBaseController::UITableViewBaseController(const std::string& title)
-    : cur_rect(UIScreen::mainScreen().bounds()), createdTitle_(title)
+    : cur_rect(UIScreen::mainScreen().bounds())
+    , createdTitle_(title)
 {
     setTitle(title);
-    NotificationCenter::defaultCenter().addObserver(this, UIApplicationDidEnterBackgroundNotification,
-                                                    [this](const Notification&) { didEnterBackground(); });
+    NotificationCenter::defaultCenter().addObserver(this,
+        UIApplicationDidEnterBackgroundNotification,
+        [this](const Notification&) { didEnterBackground(); });
 }
 
 UITableViewBaseController::~UITableViewBaseController()
@@ -62,8 +64,9 @@ void UITableViewBaseController::viewWillAppear(bool animated)
     if (UINavigationController* nav = navigationController())
         nav->setNavigationBarHidden(false, false);
     // A list kind names the screen; without one the screen keeps the title it was made with.
-    const std::string title =
-        viewType_ ? Util::getCustomListTitleByType(*viewType_).value_or(std::string()) : createdTitle_;
+    const std::string title = viewType_
+        ? Util::getCustomListTitleByType(*viewType_).value_or(std::string())
+        : createdTitle_;
     setTitle(title);
     titleC_ = std::make_shared<TitleViewController>(title);
     navigationItem().setTitleView(titleC_->view());
@@ -136,7 +139,8 @@ int UITableViewBaseController::numberOfRowsInSection(UITableView&, int)
     return int(tableitem.size());
 }
 
-std::shared_ptr<UITableViewCell> UITableViewBaseController::cellForRowAtIndexPath(UITableView& table, NSIndexPath path)
+std::shared_ptr<UITableViewCell> UITableViewBaseController::cellForRowAtIndexPath(
+    UITableView& table, NSIndexPath path)
 {
     return isShowDetailLabel ? detailCell(table, path.row) : plainCell(table, path.row);
 }
@@ -144,7 +148,8 @@ std::shared_ptr<UITableViewCell> UITableViewBaseController::cellForRowAtIndexPat
 // Laid out for the row the cell is about to fill: the table's width and the row height.
 std::shared_ptr<UITableViewCell> UITableViewBaseController::detailCell(UITableView& table, int row)
 {
-    std::shared_ptr<UITableViewCell> reused = table.dequeueReusableCellWithIdentifier(kCellIdentifier);
+    std::shared_ptr<UITableViewCell> reused =
+        table.dequeueReusableCellWithIdentifier(kCellIdentifier);
     auto cell = std::dynamic_pointer_cast<hasDetailLabelCell>(reused);
     if (!cell)
         cell = std::make_shared<hasDetailLabelCell>(kCellIdentifier);
@@ -166,7 +171,8 @@ std::shared_ptr<UITableViewCell> UITableViewBaseController::detailCell(UITableVi
 // A plain row shows its title at the left and its detail at the right.
 std::shared_ptr<UITableViewCell> UITableViewBaseController::plainCell(UITableView& table, int row)
 {
-    std::shared_ptr<UITableViewCell> cell = table.dequeueReusableCellWithIdentifier(kCellIdentifier);
+    std::shared_ptr<UITableViewCell> cell =
+        table.dequeueReusableCellWithIdentifier(kCellIdentifier);
     if (!cell || cell->style() != UITableViewCellStyle::Value1)
         cell = std::make_shared<UITableViewCell>(UITableViewCellStyle::Value1, kCellIdentifier);
     const TableItem& item = tableitem[std::size_t(row)];

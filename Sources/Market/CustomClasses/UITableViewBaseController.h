@@ -87,7 +87,8 @@ public:
     void viewWillAppear(bool animated) override;
 
     int numberOfRowsInSection(UITableView& table, int section) override;
-    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView& table, NSIndexPath path) override;
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(
+        UITableView& table, NSIndexPath path) override;
     void didSelectRowAtIndexPath(UITableView& table, NSIndexPath path) override;
 
 protected:
@@ -114,7 +115,8 @@ private:
     UIFont subjectInfoFont = UIFont::boldSystem(19);
     UIFont detailInfoFont = UIFont::system(14);
     int cur_rowHeight = 44;
-    UITableViewCellAccessoryType cur_cellStyle = UITableViewCellAccessoryType::DetailDisclosureButton;
+    UITableViewCellAccessoryType cur_cellStyle =
+        UITableViewCellAccessoryType::DetailDisclosureButton;
     bool isShowDetailLabel = false;
     std::optional<int> viewType_;
     std::string createdTitle_;

@@ -10,7 +10,10 @@
 #include "Util/ColorConstant.h"
 #include "Util/Gdip.h"
 
-ViewBase::ViewBase(const Rect& frame, ViewBaseController* controller) : UIView(frame), ownerController_(controller) {
+ViewBase::ViewBase(const Rect& frame, ViewBaseController* controller)
+    : UIView(frame)
+    , ownerController_(controller)
+{
     if (controller != nullptr) {
         ownerAlive_ = controller->lifetime();
     }
@@ -23,23 +26,28 @@ ViewBase::ViewBase(const Rect& frame, ViewBaseController* controller) : UIView(f
 // Leaving the engine's receivers is the receiver base's own work, done as it is destroyed.
 ViewBase::~ViewBase() = default;
 
-ViewBaseController* ViewBase::ownerController() const {
+ViewBaseController* ViewBase::ownerController() const
+{
     return ownerAlive_.expired() ? nullptr : ownerController_;
 }
 
-void ViewBase::drawnoDatatext(GraphicsContext*, const Rect& rt) const {
-    const UIColor color = ColorConstant::Instance().getColorWith("clrListTitleText").value_or(UIColor::white());
-    Gdip::drawStringInRect2({.fontSize = 20, .verticallyCentred = true}, "暂无数据!", rt,
-                            TextAlignment::Left, color);
+void ViewBase::drawnoDatatext(GraphicsContext*, const Rect& rt) const
+{
+    const UIColor color =
+        ColorConstant::Instance().getColorWith("clrListTitleText").value_or(UIColor::white());
+    Gdip::drawStringInRect2(
+        {.fontSize = 20, .verticallyCentred = true}, "暂无数据!", rt, TextAlignment::Left, color);
 }
 
-void ViewBase::setTextAlignment(TextAlignment alignment, UIAlertView* alert, int index) {
+void ViewBase::setTextAlignment(TextAlignment alignment, UIAlertView* alert, int index)
+{
     if (UILabel* label = findSubViewIn<UILabel>(alert, index)) {
         label->setTextAlignment(alignment);
     }
 }
 
-bool ViewBase::checkUpdateStatus(int market) {
+bool ViewBase::checkUpdateStatus(int market)
+{
     const LocalTime now = WallClock::localNow();
     const int t = now.hour * 100 + now.minute;
     switch (market) {
@@ -64,6 +72,7 @@ void ViewBase::findStock()
 void ViewBase::touchesBegan(const UITouchSet&, const UIEvent&)
 {
     ScreenNavigator* navigator = ScreenNavigator::current();
-    if (auto* top = navigator != nullptr ? dynamic_cast<ViewBaseController*>(navigator->topScreen()) : nullptr)
+    if (auto* top = navigator != nullptr ? dynamic_cast<ViewBaseController*>(navigator->topScreen())
+                                         : nullptr)
         top->removeMenuViewAnimate();
 }

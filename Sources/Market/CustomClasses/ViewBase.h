@@ -63,7 +63,8 @@ private:
     std::weak_ptr<const void> ownerAlive_;
 };
 
-template <typename T> T* ViewBase::findSubViewIn(const UIView* view, int index) {
+template <typename T> T* ViewBase::findSubViewIn(const UIView* view, int index)
+{
     if (view == nullptr || index < 0) {
         return nullptr;
     }

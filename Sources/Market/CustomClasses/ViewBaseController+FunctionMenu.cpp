@@ -29,15 +29,17 @@ double hiddenY(double screenHeight)
 
 double shownY(double screenHeight)
 {
-    return screenHeight - kStatusBarHeight - kNavigationBarHeight - kToolbarHeight - kShownGap - kMenuHeight - kHiddenDrop;
+    return screenHeight - kStatusBarHeight - kNavigationBarHeight - kToolbarHeight - kShownGap -
+        kMenuHeight - kHiddenDrop;
 }
 
-} // namespace
+}  // namespace
 
 void ViewBaseController::loadMenuItem()
 {
     const Rect screen = UIScreen::mainScreen().bounds();
-    customMenuV = std::make_shared<CustomMenuView>(Rect{0, hiddenY(screen.height), screen.width, kMenuHeight}, this);
+    customMenuV = std::make_shared<CustomMenuView>(
+        Rect{0, hiddenY(screen.height), screen.width, kMenuHeight}, this);
     if (toolbar2 != nullptr && toolbar2->superview() == view().get())
         view()->insertSubviewBelow(customMenuV, toolbar2.get());
     else
@@ -45,7 +47,8 @@ void ViewBaseController::loadMenuItem()
     customMenuV->setRowNum(1);
     customMenuV->setColNum(3);
     customMenuV->setMenuItemsArray({"功能表", "推荐好友", "系统设置"});
-    customMenuV->SetMenuItemsIcnArray({"menu_functionList.png", "menu_recommand.png", "menu_settings.png"});
+    customMenuV->SetMenuItemsIcnArray(
+        {"menu_functionList.png", "menu_recommand.png", "menu_settings.png"});
     customMenuV->setMenuShowPos({0, shownY(screen.height)});
     customMenuV->setMenuHiddenPos({0, hiddenY(screen.height)});
     customMenuV->attach(this);

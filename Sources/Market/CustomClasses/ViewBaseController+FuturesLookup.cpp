@@ -18,8 +18,11 @@ constexpr const char* kCommodityMarket = "商品市场";
 class CategoryColumns {
 public:
     explicit CategoryColumns(const PlistValue::Dict& tree)
-        : names_(column(tree, "Name")), displayTypes_(column(tree, "DspType")), kinds_(column(tree, "KindID")),
-          nodeTypes_(column(tree, "NodeType")), classIds_(column(tree, "ClassID"))
+        : names_(column(tree, "Name"))
+        , displayTypes_(column(tree, "DspType"))
+        , kinds_(column(tree, "KindID"))
+        , nodeTypes_(column(tree, "NodeType"))
+        , classIds_(column(tree, "ClassID"))
     {
     }
 
@@ -36,8 +39,14 @@ public:
     int32_t kind(std::size_t i) const { return number(kinds_[i]); }
     int32_t nodeType(std::size_t i) const { return number(nodeTypes_[i]); }
     int32_t classId(std::size_t i) const { return number(classIds_[i]); }
-    PlistValue::Array names(std::size_t from, std::size_t count) const { return slice(names_, from, count); }
-    PlistValue::Array classIds(std::size_t from, std::size_t count) const { return slice(classIds_, from, count); }
+    PlistValue::Array names(std::size_t from, std::size_t count) const
+    {
+        return slice(names_, from, count);
+    }
+    PlistValue::Array classIds(std::size_t from, std::size_t count) const
+    {
+        return slice(classIds_, from, count);
+    }
 
 private:
     static const PlistValue::Array& column(const PlistValue::Dict& tree, const char* key)
@@ -49,11 +58,14 @@ private:
     }
     static int32_t number(const PlistValue& value)
     {
-        return value.isString() ? int32_t(std::atoi(value.stringValue().c_str())) : int32_t(value.intValue());
+        return value.isString() ? int32_t(std::atoi(value.stringValue().c_str()))
+                                : int32_t(value.intValue());
     }
-    static PlistValue::Array slice(const PlistValue::Array& column, std::size_t from, std::size_t count)
+    static PlistValue::Array slice(
+        const PlistValue::Array& column, std::size_t from, std::size_t count)
     {
-        return PlistValue::Array(column.begin() + std::ptrdiff_t(from), column.begin() + std::ptrdiff_t(from + count));
+        return PlistValue::Array(
+            column.begin() + std::ptrdiff_t(from), column.begin() + std::ptrdiff_t(from + count));
     }
 
     const PlistValue::Array &names_, &displayTypes_, &kinds_, &nodeTypes_, &classIds_;
@@ -70,8 +82,8 @@ std::optional<std::size_t> commodityNodes(const CategoryColumns& columns)
 }
 
 // The node of the name, walking at most `steps` nodes from `from`.
-std::optional<std::size_t> findCategory(const CategoryColumns& columns, std::size_t from, std::size_t steps,
-                                        const std::string& name)
+std::optional<std::size_t> findCategory(
+    const CategoryColumns& columns, std::size_t from, std::size_t steps, const std::string& name)
 {
     std::size_t i = from;
     for (std::size_t step = 0; step < steps && i < columns.size(); ++step) {
@@ -83,7 +95,7 @@ std::optional<std::size_t> findCategory(const CategoryColumns& columns, std::siz
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 int32_t ViewBaseController::getFuturesInfo(const std::string& categoryName)
 {
@@ -92,15 +104,17 @@ int32_t ViewBaseController::getFuturesInfo(const std::string& categoryName)
         return 0;
     const CategoryColumns columns(engine.futures.dicProductCategory);
     const std::optional<std::size_t> first = commodityNodes(columns);
-    const std::optional<std::size_t> found =
-        first ? findCategory(columns, *first, engine.futures.pdtMarketArray.size(), categoryName) : std::nullopt;
+    const std::optional<std::size_t> found = first
+        ? findCategory(columns, *first, engine.futures.pdtMarketArray.size(), categoryName)
+        : std::nullopt;
     if (!found)
         return 0;
     std::size_t i = *found;
     const int32_t children = columns.classId(i);
     const bool hasThirdLevel = columns.nodeType(i) != 0;
     // The third level must lie whole within the tree before anything changes.
-    if (hasThirdLevel && (children < 0 || i + 1 + std::size_t(children) > columns.size() || i + 1 >= columns.size()))
+    if (hasThirdLevel &&
+        (children < 0 || i + 1 + std::size_t(children) > columns.size() || i + 1 >= columns.size()))
         return 0;
     PlistValue::Dict thirdLevel;
     if (hasThirdLevel) {

@@ -83,12 +83,13 @@ void reuseOrOpen(ScreenId slot, const UserInfo& userInfo)
 }
 
 // The first page of a list, from its first row.
-void requestListPage(uint16_t list, uint16_t field, uint8_t typeId, uint8_t direction, uint16_t rows = kFirstPageRows)
+void requestListPage(uint16_t list, uint16_t field, uint8_t typeId, uint8_t direction,
+    uint16_t rows = kFirstPageRows)
 {
     engine().requestStockList(list, field, typeId, direction, 0, rows);
 }
 
-} // namespace
+}  // namespace
 
 void ViewBaseController::jumpToBKJC()
 {
@@ -174,7 +175,8 @@ void ViewBaseController::jumpToPanKou(const std::string& code)
     open(ScreenId::QuoteDetail, std::nullopt);
     DataEngine& e = engine();
     const bool index = isIndexKind(securityKind(e.security.stk_type));
-    const bool grouped = e.security.securitystaticlist == nullptr || e.security.stk_dynamic == nullptr || index;
+    const bool grouped =
+        e.security.securitystaticlist == nullptr || e.security.stk_dynamic == nullptr || index;
     if (grouped)
         e.beginGroupPack();
     if (e.security.securitystaticlist == nullptr)
@@ -252,8 +254,8 @@ void ViewBaseController::jumpToFutures(const std::string& categoryName)
         return;
     ScreenNavigator* navigator = ScreenNavigator::current();
     auto* products = navigator != nullptr
-                         ? dynamic_cast<ScreenConfiguration*>(navigator->screenIn(ScreenId::FuturesProducts))
-                         : nullptr;
+        ? dynamic_cast<ScreenConfiguration*>(navigator->screenIn(ScreenId::FuturesProducts))
+        : nullptr;
     if (products != nullptr)
         products->setResetStatusType(1);
     if (navigator != nullptr && navigator->popViewEx(true, ScreenId::FuturesProducts)) {
@@ -274,7 +276,8 @@ void ViewBaseController::jumpToBounds()
 void ViewBaseController::loadZDPH(int32_t list, int32_t typeId, int32_t direction)
 {
     open(kRankingList, list);
-    requestListPage(uint16_t(list), uint16_t(engine().settings.nRankField), uint8_t(typeId), uint8_t(direction));
+    requestListPage(uint16_t(list), uint16_t(engine().settings.nRankField), uint8_t(typeId),
+        uint8_t(direction));
 }
 
 void ViewBaseController::findStock()

@@ -19,13 +19,14 @@ namespace {
 constexpr std::size_t kUnboundDeviceIdLength = 19;
 constexpr int8_t kLoggedOut = 2;
 
-void showNotice(const std::string& message, const std::string& button, UIAlertViewDelegate* delegate)
+void showNotice(
+    const std::string& message, const std::string& button, UIAlertViewDelegate* delegate)
 {
     auto alert = std::make_shared<UIAlertView>("提示", message, delegate, button);
     alert->show();
 }
 
-} // namespace
+}  // namespace
 
 bool ViewBaseController::sendSMS(const std::string& phone, const std::string& content)
 {
@@ -41,8 +42,8 @@ bool ViewBaseController::sendSMS(const std::string& phone, const std::string& co
     return true;
 }
 
-void ViewBaseController::messageComposeViewControllerDidFinishWithResult(MFMessageComposeViewController&,
-                                                                         MessageComposeResult result)
+void ViewBaseController::messageComposeViewControllerDidFinishWithResult(
+    MFMessageComposeViewController&, MessageComposeResult result)
 {
     switch (result) {
     case MessageComposeResult::Cancelled:
@@ -60,9 +61,7 @@ void ViewBaseController::messageComposeViewControllerDidFinishWithResult(MFMessa
         dismissModalViewControllerAnimated(true);
         showNotice("短信发送失败！", "关闭", nullptr);
         break;
-    default:
-        hylog("Result: SMS not sent");
-        break;
+    default: hylog("Result: SMS not sent"); break;
     }
 }
 
@@ -79,7 +78,8 @@ void ViewBaseController::clearBindPhoneNumber()
         settings->set("Phone", std::string());
         if (settings->has("DeviceID")) {
             const std::string deviceId = (*settings)["DeviceID"].stringValue();
-            settings->set("DeviceID", TextCoding::utf16Substring(deviceId, 0, kUnboundDeviceIdLength));
+            settings->set(
+                "DeviceID", TextCoding::utf16Substring(deviceId, 0, kUnboundDeviceIdLength));
         }
         UserSettingsFile::write(*settings, "--保存用户ID到plist文件失败\n--");
     } else {

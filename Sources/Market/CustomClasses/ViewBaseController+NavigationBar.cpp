@@ -22,8 +22,8 @@ namespace {
 constexpr double kBarHeight = 44;
 constexpr Size kPairButton{50, 32};
 constexpr double kPairGap = 5;
-constexpr Rect kPairFrame{5, (kBarHeight - kPairButton.height) / 2, 2 * kPairButton.width + kPairGap,
-                          kPairButton.height};
+constexpr Rect kPairFrame{
+    5, (kBarHeight - kPairButton.height) / 2, 2 * kPairButton.width + kPairGap, kPairButton.height};
 constexpr Rect kGreetingFrame{5, 0, 180, kBarHeight};
 constexpr double kSegmentLabelMinWidth = 120;
 constexpr int kLoginTag = 1;
@@ -49,13 +49,14 @@ std::string greeting()
     return WallClock::localNow().hour >= 12 ? "下午好!" : "上午好!";
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<UIView> ViewBaseController::makeLoginPair(ViewBaseController& screen)
 {
     auto pair = std::make_shared<UIView>(kPairFrame);
     pair->setBackgroundColor(UIColor::clear());
-    for (const auto& button : {pairButton("登录", kLoginTag, 0), pairButton("注册", kRegisterTag, kPairButton.width + kPairGap)}) {
+    for (const auto& button : {pairButton("登录", kLoginTag, 0),
+             pairButton("注册", kRegisterTag, kPairButton.width + kPairGap)}) {
         button->addAction(&screen, &ViewBaseController::btnAction, UIControlEventTouchUpInside);
         pair->addSubview(button);
     }
@@ -75,7 +76,8 @@ void ViewBaseController::showLeftNavCustomView(bool showGreeting)
     label->setFont(UIFont::boldSystem(12));
     label->setTextColor(UIColor::white());
     label->setTextAlignment(TextAlignment::Center);
-    label->setText(std::string(fixedTextView(DataEngine::Instance().account.reg_username)) + " " + greeting());
+    label->setText(
+        std::string(fixedTextView(DataEngine::Instance().account.reg_username)) + " " + greeting());
     setLeftNavCustomView(label);
 }
 
@@ -84,7 +86,8 @@ void ViewBaseController::setLeftNavCustomView(const std::shared_ptr<UIView>& vie
     navigationItem().setLeftBarButtonItem(std::make_shared<UIBarButtonItem>(view));
 }
 
-void ViewBaseController::showNavRightButton(const std::string& title, void (ViewBaseController::*action)(UIControl&))
+void ViewBaseController::showNavRightButton(
+    const std::string& title, void (ViewBaseController::*action)(UIControl&))
 {
     auto segment = makeNavigationBarButton(title);
     segment->addAction(this, action, UIControlEventValueChanged);
@@ -104,14 +107,15 @@ void ViewBaseController::showNavRightSaveBtn()
 void ViewBaseController::backBtn()
 {
     const UIApplicationDelegate* delegate = UIApplication::sharedApplication().delegate();
-    const UINavigationController* nav = delegate != nullptr ? delegate->navigationController() : nullptr;
+    const UINavigationController* nav =
+        delegate != nullptr ? delegate->navigationController() : nullptr;
     if (nav != nullptr && nav->viewControllers().size() >= 2) {
         if (ScreenNavigator* navigator = ScreenNavigator::current())
             navigator->popView(true);
         return;
     }
-    alertExit = std::make_shared<UIAlertView>("系统提示", "您确定要退出系统么?", this, "确定",
-                                              std::vector<std::string>{"取消"});
+    alertExit = std::make_shared<UIAlertView>(
+        "系统提示", "您确定要退出系统么?", this, "确定", std::vector<std::string>{"取消"});
     alertExit->show();
 }
 

@@ -33,7 +33,7 @@ void requestInfoMineMarks(DataEngine& engine, const std::string& code)
         engine.requestInfoMinTime(code, engine.marks.infoMineTime);
 }
 
-} // namespace
+}  // namespace
 
 void ViewBaseController::requestMinViewData(const std::string& code)
 {

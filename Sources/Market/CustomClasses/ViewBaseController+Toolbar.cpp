@@ -22,14 +22,15 @@ constexpr std::array<ToolbarEntry, 5> kToolbarItems{{
 constexpr const char* kRankingCategory = "上海期货";
 constexpr int kNewsFrontPage = 0;
 
-} // namespace
+}  // namespace
 
 void ViewBaseController::loadToolbar2()
 {
     if (toolbar2 == nullptr)
         return;
-    toolbar2->setItems(
-        makeToolbarItems(kToolbarItems, lifetime(), [this](UIBarButtonItem& sender) { toolbarAction(sender); }), true);
+    toolbar2->setItems(makeToolbarItems(kToolbarItems, lifetime(),
+                           [this](UIBarButtonItem& sender) { toolbarAction(sender); }),
+        true);
 }
 
 void ViewBaseController::toolbarAction(UIBarButtonItem& item)

@@ -45,7 +45,8 @@ struct SplitCode {
 
 std::optional<SplitCode> splitCode(const std::string& code)
 {
-    const bool plain = std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+    const bool plain =
+        std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
     if (!plain || code.size() <= 2) {
         hylog("web page: code \"%s\" is no security code, no page", plain ? code.c_str() : "?");
         return std::nullopt;
@@ -55,13 +56,15 @@ std::optional<SplitCode> splitCode(const std::string& code)
 
 std::string upper(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+        [](unsigned char c) { return char(std::toupper(c)); });
     return text;
 }
 
 std::string gaoduanStockNewsPath(const SplitCode& split)
 {
-    return "/wap/news/stock/" + upper(split.market) + "/" + upper(split.rest) + "/index_gaoduan.html";
+    return "/wap/news/stock/" + upper(split.market) + "/" + upper(split.rest) +
+        "/index_gaoduan.html";
 }
 
 // Percent-encodes everything but the unreserved characters, for a value inside a query.
@@ -83,16 +86,18 @@ std::string queryValue(std::string_view value)
 WebPageScreen* webPageScreen()
 {
     ScreenNavigator* navigator = ScreenNavigator::current();
-    return navigator != nullptr ? dynamic_cast<WebPageScreen*>(navigator->screenIn(ScreenId::WebPage)) : nullptr;
+    return navigator != nullptr
+        ? dynamic_cast<WebPageScreen*>(navigator->screenIn(ScreenId::WebPage))
+        : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 std::string ViewBaseController::webAddress(WebHost host, const std::string& path)
 {
-    const char* key = host == WebHost::News        ? Config::NewsHost
-                      : host == WebHost::Community ? Config::CommunityHost
-                                                   : Config::PaymentHost;
+    const char* key = host == WebHost::News ? Config::NewsHost
+        : host == WebHost::Community        ? Config::CommunityHost
+                                            : Config::PaymentHost;
     const std::string name = Config::Instance().string(key);
     return name.empty() ? std::string() : "http://" + name + path;
 }
@@ -121,12 +126,15 @@ void ViewBaseController::jumpToBrowser(int pageIndex, const std::string& code)
     std::optional<WebPage> page;
     switch (WebPageIndex(pageIndex)) {
     case WebPageIndex::News:
-        page = {webAddress(WebHost::News, gaoduan ? "/wap/news/news/gaoduan/index_qh.html" : "/wap/html/1/market/index.html"),
-                "精品资讯"};
+        page = {
+            webAddress(WebHost::News,
+                gaoduan ? "/wap/news/news/gaoduan/index_qh.html" : "/wap/html/1/market/index.html"),
+            "精品资讯"};
         break;
     case WebPageIndex::Community:
         if (WebPageScreen* screen = webPageScreen())
-            page = {webAddress(WebHost::Community, "/market/index/" + screen->convertGuessURL()), "社区"};
+            page = {webAddress(WebHost::Community, "/market/index/" + screen->convertGuessURL()),
+                "社区"};
         break;
     case WebPageIndex::ExpertLive:
         page = {webAddress(WebHost::News, "/wap/html/1/market/zbxw/1.html"), "专家直播"};
@@ -144,13 +152,16 @@ void ViewBaseController::jumpToBrowser(int pageIndex, const std::string& code)
         break;
     case WebPageIndex::ProductF10:
         if (!code.empty() && !engine.futures.prodcutListTile.empty() && splitCode(code))
-            page = {webAddress(WebHost::News, "/wap/html/1/spsc/" + upper(code) + "/1.html"), "F10" + engine.futures.prodcutListTile};
+            page = {webAddress(WebHost::News, "/wap/html/1/spsc/" + upper(code) + "/1.html"),
+                "F10" + engine.futures.prodcutListTile};
         break;
     case WebPageIndex::Introduction:
         page = {webAddress(WebHost::News, "/wap/1/intro/qhvs/v1.0/index_iphone.html"), "功能简介"};
         break;
     case WebPageIndex::Recharge:
-        page = {webAddress(WebHost::Payment, "/mpayx.jsp?a=" + queryValue(fixedTextView(engine.account.reg_username))), "充值"};
+        page = {webAddress(WebHost::Payment,
+                    "/mpayx.jsp?a=" + queryValue(fixedTextView(engine.account.reg_username))),
+            "充值"};
         break;
     case WebPageIndex::Register:
         page = {webAddress(WebHost::Community, "/market/register/from/7001"), "用户注册"};
@@ -175,8 +186,9 @@ std::string ViewBaseController::f10Address(const std::string& code, int f10InfoI
     if (!split)
         return {};
     const std::string folder = split->market + "/" + split->rest;
-    return webAddress(WebHost::News, f10InfoIndex == 1 ? "/wap/news/stock/" + folder + "/trader-index.html"
-                                                       : "/wap/html/1/stock/" + folder + "/index.html");
+    return webAddress(WebHost::News,
+        f10InfoIndex == 1 ? "/wap/news/stock/" + folder + "/trader-index.html"
+                          : "/wap/html/1/stock/" + folder + "/index.html");
 }
 
 std::string ViewBaseController::securityInformationAddress(const std::string& code)
@@ -187,7 +199,7 @@ std::string ViewBaseController::securityInformationAddress(const std::string& co
     if (DataEngine::Instance().settings.nF10InfoIndex == 1)
         return webAddress(WebHost::News, gaoduanStockNewsPath(*split));
     return webAddress(WebHost::News,
-                      "/wap/html/1/stock/" + upper(split->market) + "/" + upper(split->rest) + "/news/tide.html");
+        "/wap/html/1/stock/" + upper(split->market) + "/" + upper(split->rest) + "/news/tide.html");
 }
 
 void ViewBaseController::showSecurityInformation(const std::string& code)

@@ -16,7 +16,8 @@
 namespace {
 
 // "ClassName 0x..." for the log line of a cleared view.
-std::string describe(const UIView& view) {
+std::string describe(const UIView& view)
+{
     int status = 0;
     char* name = abi::__cxa_demangle(typeid(view).name(), nullptr, nullptr, &status);
     std::string text = status == 0 && name != nullptr ? name : typeid(view).name();
@@ -28,22 +29,27 @@ std::string describe(const UIView& view) {
 
 }  // namespace
 
-ViewBaseController::ViewBaseController() : savDistance(Util::getSecondsValInCurTime()) {
+ViewBaseController::ViewBaseController()
+    : savDistance(Util::getSecondsValInCurTime())
+{
     DataEngine::Instance().observer->attachObserver(this, false);
     observeScreenNotifications(this);
 }
 
-ViewBaseController::~ViewBaseController() {
+ViewBaseController::~ViewBaseController()
+{
     NotificationCenter::defaultCenter().removeObserver(this);
 }
 
-void ViewBaseController::loadView() {
+void ViewBaseController::loadView()
+{
     navigationItem().setTitleView(titleC->view());
     UIApplication::sharedApplication().setStatusBarHidden(false, false);
     loadSelfView();
 }
 
-void ViewBaseController::viewWillAppear(bool animated) {
+void ViewBaseController::viewWillAppear(bool animated)
+{
     UIViewController::viewWillAppear(animated);
     if (UINavigationController* nav = navigationController()) {
         nav->setNavigationBarHidden(false, false);
@@ -56,7 +62,8 @@ void ViewBaseController::viewWillAppear(bool animated) {
     }
 }
 
-void ViewBaseController::viewDidAppear(bool animated) {
+void ViewBaseController::viewDidAppear(bool animated)
+{
     UIViewController::viewDidAppear(animated);
     UIApplication::sharedApplication().setStatusBarHidden(false, false);
     isviewupdate = true;
@@ -64,7 +71,8 @@ void ViewBaseController::viewDidAppear(bool animated) {
 }
 
 // The next screen's back button shows this screen's title.
-void ViewBaseController::viewWillDisappear(bool animated) {
+void ViewBaseController::viewWillDisappear(bool animated)
+{
     UIViewController::viewWillDisappear(animated);
     navigationItem().setBackBarButtonItem(std::make_shared<UIBarButtonItem>(title()));
     UIApplication::sharedApplication().setStatusBarHidden(false, false);
@@ -76,7 +84,8 @@ void ViewBaseController::viewWillDisappear(bool animated) {
     removeMenuView();
 }
 
-void ViewBaseController::viewDidDisappear(bool animated) {
+void ViewBaseController::viewDidDisappear(bool animated)
+{
     UIViewController::viewDidDisappear(animated);
     if (toolbar2 != nullptr) {
         toolbar2->setUserInteractionEnabled(true);
@@ -84,7 +93,8 @@ void ViewBaseController::viewDidDisappear(bool animated) {
     isviewupdate = false;
     savDistance = 0;
     const UIApplicationDelegate* delegate = UIApplication::sharedApplication().delegate();
-    const UINavigationController* nav = delegate != nullptr ? delegate->navigationController() : nullptr;
+    const UINavigationController* nav =
+        delegate != nullptr ? delegate->navigationController() : nullptr;
     if (nav == nullptr || _isfindVBCinNav(nav, this)) {
         return;
     }
@@ -93,7 +103,8 @@ void ViewBaseController::viewDidDisappear(bool animated) {
     removeSelfView();
 }
 
-void ViewBaseController::clearShownViews() {
+void ViewBaseController::clearShownViews()
+{
     for (const auto& view : getShowViews()) {
         auto* drawn = dynamic_cast<ViewBase*>(view.get());
         if (drawn == nullptr) {
@@ -105,23 +116,29 @@ void ViewBaseController::clearShownViews() {
     }
 }
 
-void ViewBaseController::willResignActive(const Notification&) {
+void ViewBaseController::willResignActive(const Notification&)
+{
     saveCurDistance();
 }
 
-void ViewBaseController::saveCurDistance() {
+void ViewBaseController::saveCurDistance()
+{
     savDistance = Util::getSecondsValInCurTime();
 }
 
-bool ViewBaseController::isRefreshDue(const void* tick, const TimerRef& timer, float interval) const {
-    if (!isviewupdate || tick == nullptr || tick != timer.get() || DataEngine::Instance().network.isbusy) {
+bool ViewBaseController::isRefreshDue(const void* tick, const TimerRef& timer, float interval) const
+{
+    if (!isviewupdate || tick == nullptr || tick != timer.get() ||
+        DataEngine::Instance().network.isbusy) {
         return false;
     }
     const uint32_t elapsed = Util::getSecondsValInCurTime() - savDistance;
     return double(elapsed) > double(interval);
 }
 
-bool ViewBaseController::_isfindVBCinNav(const UINavigationController* nav, const UIViewController* vbc) {
+bool ViewBaseController::_isfindVBCinNav(
+    const UINavigationController* nav, const UIViewController* vbc)
+{
     if (nav == nullptr) {
         return false;
     }

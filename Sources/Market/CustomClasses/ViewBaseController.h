@@ -162,8 +162,8 @@ public:
     // Text messages: opens the composer with the recipient and the text (false, with the user
     // told, on a device that cannot send text); a sent message closes the screen.
     bool sendSMS(const std::string& phone, const std::string& content);
-    void messageComposeViewControllerDidFinishWithResult(MFMessageComposeViewController& composer,
-                                                         MessageComposeResult result) override;
+    void messageComposeViewControllerDidFinishWithResult(
+        MFMessageComposeViewController& composer, MessageComposeResult result) override;
     // Drops the mobile number bound to the account (in the engine and in user.plist) and the
     // session, and logs in again without a number.
     void clearBindPhoneNumber();
@@ -209,7 +209,7 @@ private:
     void clearShownViews();
 
     static std::shared_ptr<UIView> makeLoginPair(ViewBaseController& screen);
-    void showNavRightButton(const std::string& title, void (ViewBaseController::*action)(UIControl&));
+    void showNavRightButton(
+        const std::string& title, void (ViewBaseController::*action)(UIControl&));
     void findStockAction(UIControl&) { findStock(); }
-
 };

@@ -7,16 +7,21 @@ namespace {
 
 constexpr UIColor kStripColor{0.059f, 0.059f, 0.059f, 0.9f};
 
-int cut(double value) { return static_cast<int>(value); }
+int cut(double value)
+{
+    return static_cast<int>(value);
+}
 
 }  // namespace
 
 WTCustomMenuView::WTCustomMenuView(const Rect& frame, ViewBaseController* controller)
-    : GridMenuView(frame, controller) {
+    : GridMenuView(frame, controller)
+{
     setBackgroundColor(kStripColor);
 }
 
-void WTCustomMenuView::drawAxis(GraphicsContext* context, const Rect& rect) const {
+void WTCustomMenuView::drawAxis(GraphicsContext* context, const Rect& rect) const
+{
     Gdip::drawRect2(context, rect, kGridLineColor, 1);
     const int rowStep = cut(rect.height / rows());
     for (int k = 1; k < rows(); ++k) {
@@ -32,13 +37,15 @@ void WTCustomMenuView::drawAxis(GraphicsContext* context, const Rect& rect) cons
     }
 }
 
-void WTCustomMenuView::drawContents(const Rect& rect) {
+void WTCustomMenuView::drawContents(const Rect& rect)
+{
     const int cw = cut(rect.width / columns());
     const int ch = cut(rect.height / rows());
     for (size_t i = 0; i < menuItemsArray.size(); ++i) {
         const int c = int(i) % columns();
         const int r = int(i) / columns();
-        auto button = std::make_shared<UIButton>(Rect{double(c * cw), double(r * ch), double(cw), double(ch)});
+        auto button = std::make_shared<UIButton>(
+            Rect{double(c * cw), double(r * ch), double(cw), double(ch)});
         styleCellButton(*button, menuItemsArray[i], int(i));
         button->addAction(this, &WTCustomMenuView::menuAcction, UIControlEventTouchUpInside);
         btnItemArray.push_back(button);
@@ -46,7 +53,8 @@ void WTCustomMenuView::drawContents(const Rect& rect) {
     }
 }
 
-void WTCustomMenuView::menuAcction(UIControl& sender) {
+void WTCustomMenuView::menuAcction(UIControl& sender)
+{
     if (WTCustomMenuOperation* operation = operation_.get()) {
         operation->WTmenuItemClick(static_cast<UIButton*>(&sender));
     }

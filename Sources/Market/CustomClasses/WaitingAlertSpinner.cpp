@@ -8,7 +8,7 @@ namespace {
 constexpr double kSpinnerLift = 35;
 constexpr double kSpinnerCentreX = 24;
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<UIActivityIndicatorView> addWaitingAlertSpinner(UIAlertView& alert)
 {

@@ -11,35 +11,46 @@ constexpr double kUnderLineGap = 2;
 }  // namespace
 
 customButton::customButton(const Rect& frame)
-    : UIButton(frame), titleFont_(Util::GetBoldSysFont2(16)), titleClr_(kLightGrey) {}
+    : UIButton(frame)
+    , titleFont_(Util::GetBoldSysFont2(16))
+    , titleClr_(kLightGrey)
+{
+}
 
-void customButton::setShowUnderLine(bool shows) {
+void customButton::setShowUnderLine(bool shows)
+{
     isShowUnderLine = shows;
     setNeedsDisplay();
 }
 
-void customButton::setStrTitle(std::optional<std::string> title) {
+void customButton::setStrTitle(std::optional<std::string> title)
+{
     strTitle_ = std::move(title);
     setNeedsDisplay();
 }
 
-void customButton::setTitleFont(const UIFont& font) {
+void customButton::setTitleFont(const UIFont& font)
+{
     titleFont_ = font;
     setNeedsDisplay();
 }
 
-void customButton::setTitleClr(const UIColor& color) {
+void customButton::setTitleClr(const UIColor& color)
+{
     titleClr_ = color;
     setNeedsDisplay();
 }
 
-Rect customButton::titleRectForContentRect(const Rect& rect) {
+Rect customButton::titleRectForContentRect(const Rect& rect)
+{
     const std::string title = currentTitle();
     const Size size = title.empty() ? Size{} : Gdip::getDspStringSize(title, titleLabel().font());
-    return {rect.x + (rect.width - size.width) / 2, rect.y + (rect.height - size.height) / 2, size.width, size.height};
+    return {rect.x + (rect.width - size.width) / 2, rect.y + (rect.height - size.height) / 2,
+        size.width, size.height};
 }
 
-void customButton::drawRect(const Rect& rect) {
+void customButton::drawRect(const Rect& rect)
+{
     UIButton::drawRect(rect);
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
@@ -56,7 +67,7 @@ void customButton::drawRect(const Rect& rect) {
     if (strTitle_) {
         const FontMetrics& metrics = titleFont_.metrics();
         const double g = static_cast<int>(metrics.xHeight + metrics.capHeight);
-        Gdip::drawStringInRect(*strTitle_, {0, rect.height - g, rect.width, g}, titleFont_, TextAlignment::Center,
-                               titleClr_);
+        Gdip::drawStringInRect(*strTitle_, {0, rect.height - g, rect.width, g}, titleFont_,
+            TextAlignment::Center, titleClr_);
     }
 }

@@ -35,8 +35,14 @@ public:
     void setRightTextColor(const UIColor& color) { mRigthLabel->setTextColor(color); }
     void setRightMemoTextColor(const UIColor& color) { mRightMemo->setTextColor(color); }
     void setLeftTextAlignment(TextAlignment alignment) { mLeftLabel->setTextAlignment(alignment); }
-    void setRightTextAlignment(TextAlignment alignment) { mRigthLabel->setTextAlignment(alignment); }
-    void setRightMemoTextAlignment(TextAlignment alignment) { mRightMemo->setTextAlignment(alignment); }
+    void setRightTextAlignment(TextAlignment alignment)
+    {
+        mRigthLabel->setTextAlignment(alignment);
+    }
+    void setRightMemoTextAlignment(TextAlignment alignment)
+    {
+        mRightMemo->setTextAlignment(alignment);
+    }
     // The button's normal image, by its name among the application's images.
     void setRightBtnImg(const std::string& imageName);
     void setRightBtnTag(int tag) { mRightBtn->setTag(tag); }

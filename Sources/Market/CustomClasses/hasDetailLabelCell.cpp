@@ -3,9 +3,10 @@
 #include "Market/CustomClasses/CellLabels.h"
 
 hasDetailLabelCell::hasDetailLabelCell(std::string reuseIdentifier)
-    : UITableViewCell(UITableViewCellStyle::Default, std::move(reuseIdentifier)),
-      mLabelText(CellLabels::make(UIFont::boldSystem(19))),
-      mDetailText(CellLabels::make(UIFont::system(14))) {
+    : UITableViewCell(UITableViewCellStyle::Default, std::move(reuseIdentifier))
+    , mLabelText(CellLabels::make(UIFont::boldSystem(19)))
+    , mDetailText(CellLabels::make(UIFont::system(14)))
+{
     contentView()->addSubview(mLabelText);
     contentView()->addSubview(mDetailText);
 }

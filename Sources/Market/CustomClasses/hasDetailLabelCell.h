@@ -19,8 +19,14 @@ public:
     void setDetailInfoFont(const UIFont& font) { mDetailText->setFont(font); }
     void setSubjectTextColor(const UIColor& color) { mLabelText->setTextColor(color); }
     void setDetailTextColor(const UIColor& color) { mDetailText->setTextColor(color); }
-    void setSubjectTextAlignment(TextAlignment alignment) { mLabelText->setTextAlignment(alignment); }
-    void setDetailTextAlignment(TextAlignment alignment) { mDetailText->setTextAlignment(alignment); }
+    void setSubjectTextAlignment(TextAlignment alignment)
+    {
+        mLabelText->setTextAlignment(alignment);
+    }
+    void setDetailTextAlignment(TextAlignment alignment)
+    {
+        mDetailText->setTextAlignment(alignment);
+    }
     void setSubjectNumberLines(int lines) { mLabelText->setNumberOfLines(lines); }
     void setSubjectLineBreaMode(LineBreakMode mode) { mLabelText->setLineBreakMode(mode); }
     void setSubjectAutoResizeMask(unsigned mask) { mLabelText->setAutoresizingMask(mask); }

@@ -10,7 +10,7 @@ namespace {
 constexpr int kPriceWidth = 10;
 constexpr std::size_t kDateDigits = 8;
 
-} // namespace
+}  // namespace
 
 const std::string& AttentionTrendListItem::getDateString()
 {
@@ -27,12 +27,14 @@ const std::string& AttentionTrendListItem::getAttentionString()
 
 const std::string& AttentionTrendListItem::getPriceString()
 {
-    return strPrice = Util::FormatPrice(price, kPriceWidth, DataEngine::Instance().attention.attenBitStock);
+    return strPrice = Util::FormatPrice(
+               price, kPriceWidth, DataEngine::Instance().attention.attenBitStock);
 }
 
 const std::string& AttentionTrendListItem::getPlatePriceString()
 {
-    return strPlatePrice = Util::FormatPrice(price, kPriceWidth, DataEngine::Instance().attention.attentionBit);
+    return strPlatePrice =
+               Util::FormatPrice(price, kPriceWidth, DataEngine::Instance().attention.attentionBit);
 }
 
 UIColor AttentionTrendListItem::getPriceColor() const

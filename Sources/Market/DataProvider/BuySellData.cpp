@@ -9,7 +9,8 @@
 UIColor BuySellItem::getPriceColor() const
 {
     const DataEngine& engine = DataEngine::Instance();
-    const int32_t lastclose = engine.orderBook.buyselldata ? engine.orderBook.buyselldata->lastclose : 0;
+    const int32_t lastclose =
+        engine.orderBook.buyselldata ? engine.orderBook.buyselldata->lastclose : 0;
     return Util::getColorFromPrice(price, lastclose);
 }
 

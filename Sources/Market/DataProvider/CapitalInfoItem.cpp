@@ -10,7 +10,7 @@ std::string orders(int32_t count)
     return std::to_string(count) + " 笔";
 }
 
-} // namespace
+}  // namespace
 
 const std::string& CapitalInfoItem::getSellCountString()
 {

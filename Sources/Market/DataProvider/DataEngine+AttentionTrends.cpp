@@ -16,7 +16,8 @@ constexpr std::size_t kNameField = 256;
 
 using Points = DataEngine::RefList<AttentionTrendListItem>;
 
-void sendTrendRequest(DataEngine& engine, uint16_t type, std::string_view code, uint16_t num, bool isMarge)
+void sendTrendRequest(
+    DataEngine& engine, uint16_t type, std::string_view code, uint16_t num, bool isMarge)
 {
     uint8_t fields[sizeof num] = {};
     WireFormat::storeLE<uint16_t>(fields, isMarge ? 1 : num);
@@ -50,7 +51,7 @@ void mergePoints(Points& held, const Points& points)
             continue;
         }
         const auto same = std::find_if(held.rbegin(), held.rend(),
-                                       [&](const auto& heldPoint) { return heldPoint->date == point->date; });
+            [&](const auto& heldPoint) { return heldPoint->date == point->date; });
         if (same == held.rend()) {
             hylog("attention point of %d dropped: no held point of that date", point->date);
             continue;
@@ -68,7 +69,7 @@ void takePoints(Points& held, Points points, bool isMarge)
         held = std::move(points);
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestAttentionTrendStock(std::string_view code, uint16_t Num, bool isMarge)
 {

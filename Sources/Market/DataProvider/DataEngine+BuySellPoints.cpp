@@ -22,7 +22,8 @@ bool readEntries(const DataEngine& e, const uint8_t* data, int length, std::vect
 {
     WireReader reader(WireReader::bodyOf(data, length));
     entries.resize(std::size_t(reader.readCount(kEntrySize)));
-    const int32_t digits = e.security.securitystaticlist ? e.security.securitystaticlist->median : 0;
+    const int32_t digits =
+        e.security.securitystaticlist ? e.security.securitystaticlist->median : 0;
     for (BSItem& entry : entries) {
         entry.bit = digits;
         entry.tag = reader.readU8();
@@ -40,7 +41,8 @@ std::optional<std::size_t> barOf(const KLineArray& bars, int32_t date, bool newe
 {
     if (date == 0 && newestForZero)
         return bars.size() - 1;
-    const auto found = std::find_if(bars.begin(), bars.end(), [date](const KLineItem& bar) { return bar.date == date; });
+    const auto found = std::find_if(
+        bars.begin(), bars.end(), [date](const KLineItem& bar) { return bar.date == date; });
     if (found == bars.end())
         return std::nullopt;
     return std::size_t(found - bars.begin());
@@ -76,7 +78,7 @@ bool holdsBars(const DataEngine& e)
     return e.kline.stk_kline && !e.kline.stk_kline->empty();
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestBSPoint(std::string_view code, int32_t date, int32_t len)
 {
@@ -106,7 +108,8 @@ bool DataEngine::parseBSPoint(const uint8_t* data, int length)
         return false;
     if (!holdsBars(*this) || entries.empty())
         return true;
-    const std::optional<std::size_t> end = barOf(*kline.stk_kline, barSeries.bsRequestDates[kFullKind], true);
+    const std::optional<std::size_t> end =
+        barOf(*kline.stk_kline, barSeries.bsRequestDates[kFullKind], true);
     if (!end) {
         hylog("buy/sell points of %d: no such bar held", barSeries.bsRequestDates[kFullKind]);
         return true;
@@ -150,14 +153,8 @@ bool DataEngine::readBSPointAnswer(const uint8_t* data, int length, int kind, ui
     if (!answerFitsHeldBars(BarSeries::BSPoints, generation))
         return false;
     switch (kind) {
-    case kFullKind:
-        hylog("--请求全量BS交易信息--");
-        return parseBSPoint(data, length);
-    case kOlderKind:
-        hylog("--请求头增量BS交易信息--");
-        return parseMargeBSPoint(data, length, 0);
-    default:
-        hylog("--请求尾增量BS交易信息--");
-        return parseMargeBSPoint(data, length, 1);
+    case kFullKind: hylog("--请求全量BS交易信息--"); return parseBSPoint(data, length);
+    case kOlderKind: hylog("--请求头增量BS交易信息--"); return parseMargeBSPoint(data, length, 0);
+    default: hylog("--请求尾增量BS交易信息--"); return parseMargeBSPoint(data, length, 1);
     }
 }

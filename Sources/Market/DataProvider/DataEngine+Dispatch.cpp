@@ -51,9 +51,9 @@ enum class Shape : uint8_t {
 };
 
 enum RouteFlag : uint8_t {
-    Stale = 1,          // dropped unless its generation is the engine's current one
-    KeepsPending = 2,   // its pending entry goes only once the answer is accepted
-    Compressible = 4,   // a body with the compressed attribute is expanded before reading
+    Stale = 1,                  // dropped unless its generation is the engine's current one
+    KeepsPending = 2,           // its pending entry goes only once the answer is accepted
+    Compressible = 4,           // a body with the compressed attribute is expanded before reading
     LogsGeneration = 8,         // a body logs the current generation and its own
     LogsMinuteGeneration = 16,  // the same for a minute trend, with its request kind
 };
@@ -131,7 +131,8 @@ bool readMinute(DataEngine& e, const Answer& a)
         return e.parseMinute(a.data(), a.length());
     if (!e.security.stk_minute || e.security.stk_minute->mins.empty())
         return false;
-    return a.compressed() ? e.parseMinute(a.data(), a.length()) : e.parseMargMinute(a.data(), a.length());
+    return a.compressed() ? e.parseMinute(a.data(), a.length())
+                          : e.parseMargMinute(a.data(), a.length());
 }
 
 // A Level-2 day series, written into the bars held when they are of the security it was asked for.
@@ -146,6 +147,7 @@ using enum Shape;
 // Every answer type the engine reads, by type. A null read marks a message whose reader arrives
 // with its message family (named in the comment); until then a body of it is dropped unread,
 // while the rules for an empty body already apply.
+// clang-format off
 const AnswerRoute kRoutes[] = {
     {1000, Plain, 0, readServerList, withKind<&O::fireServerList>, "--服务器列表--"},
     {1001, Plain, 0, body<&DataEngine::parseDelegateInfo>, with0<&O::fireDelegateInfo>, "--委托地址或电话信息--"},
@@ -320,11 +322,12 @@ const AnswerRoute kRoutes[] = {
      },
      with0<&O::fireZDJS>},
 };
+// clang-format on
 
 const AnswerRoute* findRoute(uint16_t type)
 {
     const auto found = std::lower_bound(std::begin(kRoutes), std::end(kRoutes), type,
-                                        [](const AnswerRoute& route, uint16_t t) { return route.type < t; });
+        [](const AnswerRoute& route, uint16_t t) { return route.type < t; });
     return found != std::end(kRoutes) && found->type == type ? found : nullptr;
 }
 
@@ -344,7 +347,8 @@ uint16_t* pointCountOf(DataEngine& e, const Answer& a, uint16_t& scratch)
 bool expand(DataEngine& e, Answer& a, std::vector<uint8_t>& expanded)
 {
     uint16_t scratch = 0;
-    const int32_t status = ExpandCompressedAnswer(a.packet.data(), a.packet.size(), expanded, pointCountOf(e, a, scratch));
+    const int32_t status = ExpandCompressedAnswer(
+        a.packet.data(), a.packet.size(), expanded, pointCountOf(e, a, scratch));
     if (status != 0 || expanded.size() < kHeaderSize) {
         hylog("compressed answer %d dropped: expansion status %d", a.type, status);
         return false;
@@ -386,12 +390,15 @@ void dispatchAnswer(DataEngine& e, const AnswerRoute& route, Answer& a, uint8_t 
     logGeneration(route, a, currentTagId);
     if (route.flags & Stale) {
         if (a.tagId != currentTagId) {
-            hylog("%s", a.tagType == 1 && route.ignoredIncremental ? route.ignoredIncremental : route.ignored);
+            hylog("%s",
+                a.tagType == 1 && route.ignoredIncremental ? route.ignoredIncremental
+                                                           : route.ignored);
             return;
         }
     }
     std::vector<uint8_t> expanded;
-    if ((route.flags & Compressible) && a.compressed() && !a.body.empty() && !expand(e, a, expanded))
+    if ((route.flags & Compressible) && a.compressed() && !a.body.empty() &&
+        !expand(e, a, expanded))
         return;
     if (!route.read && (route.shape == Own || !a.body.empty())) {
         hylog("answer %d dropped: it has no reader yet", a.type);
@@ -403,18 +410,14 @@ void dispatchAnswer(DataEngine& e, const AnswerRoute& route, Answer& a, uint8_t 
         if (!a.body.empty())
             readAndAnnounce(e, route, a);
         return;
-    case AlwaysAnnounce:
-        readAndAnnounce(e, route, a);
-        return;
+    case AlwaysAnnounce: readAndAnnounce(e, route, a); return;
     case NoDataWhenEmpty:
         if (a.body.empty())
             e.observer->fireNoData();
         else
             readAndAnnounce(e, route, a);
         return;
-    case Own:
-        route.read(e, a);
-        return;
+    case Own: route.read(e, a); return;
     }
 }
 
@@ -431,7 +434,8 @@ std::optional<Answer> frontAnswer(std::span<const uint8_t> run)
     const std::size_t header = a.longHeader() ? kLongHeaderSize : kHeaderSize;
     if (run.size() < header)
         return std::nullopt;
-    const std::size_t length = a.longHeader() ? loadLE<uint32_t>(&run[kLengthOffset]) : loadLE<uint16_t>(&run[kLengthOffset]);
+    const std::size_t length = a.longHeader() ? loadLE<uint32_t>(&run[kLengthOffset])
+                                              : loadLE<uint16_t>(&run[kLengthOffset]);
     if (run.size() - header < length)
         return std::nullopt;
     a.packet = run.first(header + length);
@@ -444,7 +448,7 @@ void postResponseNotification()
     NotificationCenter::defaultCenter().post("kResponseNotification");
 }
 
-} // namespace
+}  // namespace
 
 // Every receive is one call on the main run loop; the bytes are parsed at once, so what stays in
 // the buffer between receives is never more than one unfinished answer.
@@ -485,7 +489,8 @@ void DataEngine::parserData()
     std::vector<uint8_t> run;
     run.swap(_rcvdBytes);
     if (cut.oversized) {
-        hylog("answer declares an oversized body: connection reset, %zu bytes dropped", run.size() - cut.complete);
+        hylog("answer declares an oversized body: connection reset, %zu bytes dropped",
+            run.size() - cut.complete);
         EndInstance();
         network.isCreatNewSockCtx = true;
     } else {
@@ -517,7 +522,8 @@ void DataEngine::procResponse(const uint8_t* data, int length)
         return;
     }
     const uint8_t current = ctag__ & kTagIdMask;
-    hylog("tag:%d reqid:%d tagtype:%d tagid:%d", data[0], current, data[0] >> kTagTypeShift, data[0] & kTagIdMask);
+    hylog("tag:%d reqid:%d tagtype:%d tagid:%d", data[0], current, data[0] >> kTagTypeShift,
+        data[0] & kTagIdMask);
     const std::weak_ptr<const void> alive = lifetime();
     std::span<const uint8_t> rest(data, std::size_t(length));
     while (!rest.empty()) {

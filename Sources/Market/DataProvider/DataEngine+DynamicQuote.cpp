@@ -31,9 +31,9 @@ bool DataEngine::parseDynamic(const uint8_t* data, int length)
     WireReader reader(WireReader::bodyOf(data, length));
     auto quote = std::make_shared<Stkdynamic>();
     for (int32_t* field : {&quote->newprice, &quote->vol, &quote->amount, &quote->high, &quote->low,
-                           &quote->open, &quote->lastclose, &quote->gb, &quote->wb, &quote->lb,
-                           &quote->shindex, &quote->shindexlast, &quote->szindex,
-                           &quote->szindexlast, &quote->innervol, &quote->xs})
+             &quote->open, &quote->lastclose, &quote->gb, &quote->wb, &quote->lb, &quote->shindex,
+             &quote->shindexlast, &quote->szindex, &quote->szindexlast, &quote->innervol,
+             &quote->xs})
         *field = reader.readI32();
     if (!reader.accept(MessageType::kDynamic))
         return false;

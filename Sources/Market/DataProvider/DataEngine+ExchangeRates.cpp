@@ -12,7 +12,7 @@ constexpr std::size_t kNameField = 100;
 // An empty name, the digits byte and the value.
 constexpr std::size_t kSmallestRow = 2 + 1 + 4;
 
-} // namespace
+}  // namespace
 
 // The body is a single zero byte; the server wants no parameters.
 void DataEngine::requestRMBRate()

@@ -35,7 +35,7 @@ void copyCut(std::string_view part, std::span<char> dest)
     dest[count] = '\0';
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::setHeader(uint8_t* buf, uint16_t dataType, uint16_t length)
 {
@@ -90,8 +90,8 @@ int DataEngine::readStringtoBuffer(std::span<const uint8_t> src, std::span<char>
     return static_cast<int>(reader.offset());
 }
 
-void DataEngine::readStringAddress(std::string_view text, std::span<char> address,
-                                   std::span<char> port)
+void DataEngine::readStringAddress(
+    std::string_view text, std::span<char> address, std::span<char> port)
 {
     const std::size_t colon = text.rfind(':');
     if (colon == std::string_view::npos) {

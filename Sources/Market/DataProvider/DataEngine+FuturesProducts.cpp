@@ -35,8 +35,8 @@ std::string categoryName(const char* name, std::size_t offset)
         return name;
     if (std::optional<std::string> decoded = TextCoding::gb18030ToUtf8(name))
         return *std::move(decoded);
-    hylog("answer %d: the category name at offset %zu is neither UTF-8 nor GB18030; kept empty", MessageType::kProductCategory,
-          offset);
+    hylog("answer %d: the category name at offset %zu is neither UTF-8 nor GB18030; kept empty",
+        MessageType::kProductCategory, offset);
     return {};
 }
 
@@ -71,14 +71,14 @@ std::shared_ptr<ProductListItem> readProductRow(WireReader& reader)
     row->medain = reader.readI8();
     row->unit = reader.readI16();
     for (int32_t* field : {&row->newprice, &row->lastclose, &row->volume, &row->highprice,
-                           &row->lowprice, &row->openprice, &row->amount, &row->settlement,
-                           &row->ysettlement, &row->position, &row->yposition})
+             &row->lowprice, &row->openprice, &row->amount, &row->settlement, &row->ysettlement,
+             &row->position, &row->yposition})
         *field = reader.readI32();
     row->market = Util::converMarket(std::string_view(row->code).substr(0, 2));
     return row;
 }
 
-} // namespace
+}  // namespace
 
 // The header alone. It sets no request kind, so it carries the kind the previous request left.
 void DataEngine::requestProductCategory()
@@ -110,8 +110,8 @@ bool DataEngine::parseProductCategory(const uint8_t* data, int length)
 }
 
 // The direction byte comes before the sort id, unlike the quote-list request.
-void DataEngine::requestProductList(uint32_t classId, uint16_t typeId, int8_t direction, int16_t pos,
-                                    int16_t num)
+void DataEngine::requestProductList(
+    uint32_t classId, uint16_t typeId, int8_t direction, int16_t pos, int16_t num)
 {
     futures.pdt.wRow = int32_t(classId);
     futures.pdt.wTypeid = typeId;

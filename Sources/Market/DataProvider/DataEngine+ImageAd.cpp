@@ -17,7 +17,7 @@ constexpr const char* kAdvertFile = "ad.ad";
 constexpr uint16_t kAdHeight = 360;
 constexpr uint16_t kAdWidth = 280;
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestImageAd()
 {
@@ -53,7 +53,8 @@ bool DataEngine::parseImageAd(const uint8_t* data, int length, int longHeader)
     settings.imageid = id;
     serviceTexts.login_image = std::move(image);
     serviceTexts.login_image_data.assign(bytes.begin(), bytes.end());
-    const PlistValue stored(PlistValue::Array{settings.imageid, PlistValue::Data(serviceTexts.login_image_data)});
+    const PlistValue stored(
+        PlistValue::Array{settings.imageid, PlistValue::Data(serviceTexts.login_image_data)});
     if (!DocumentPlist::write(kAdvertFile, stored, nullptr))
         return true;
     serviceTexts.login_image_data.clear();

@@ -40,7 +40,7 @@ ImportantaIndexListItem readImportantIndex(WireReader& reader)
     return row;
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestImportantIndex(uint16_t pos, uint16_t num)
 {
@@ -97,7 +97,8 @@ bool DataEngine::parseZDJSData(const uint8_t* data, int length, bool isMarge)
     if (!reader.accept(MessageType::kUpDownCounts))
         return false;
     const bool merge = isMarge && importantIndexes.adjsItemList;
-    const Ref<ZDJSItem> series = merge ? importantIndexes.adjsItemList : std::make_shared<ZDJSItem>();
+    const Ref<ZDJSItem> series =
+        merge ? importantIndexes.adjsItemList : std::make_shared<ZDJSItem>();
     std::vector<int32_t>& values = series->zdjsData;
     if (merge && !values.empty() && !bytes.empty())
         values.pop_back();

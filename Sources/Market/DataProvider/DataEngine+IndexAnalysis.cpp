@@ -19,7 +19,7 @@ constexpr std::size_t kPrefixLength = 2;
 constexpr std::size_t kContributionRowSize = 2 + 2 + 4 + 2;
 constexpr std::size_t kLargeOrderRowSize = 2 + 2 + 1 + 2 + 4;
 
-} // namespace
+}  // namespace
 
 // The body is the market's two letters, the sort flag and the window. The whole code is kept,
 // with the window, for the list to read back when the rows arrive; a code too long to keep is

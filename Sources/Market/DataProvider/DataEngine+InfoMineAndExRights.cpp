@@ -52,7 +52,8 @@ bool DataEngine::parseStockEXRight(const uint8_t* data, int length)
         return false;
     const std::size_t fitting = reader.remaining() / kRecordSize;
     if (count > 0 && std::size_t(count) > fitting)
-        hylog("answer %d: %d records announced, the %zu that fit are kept", MessageType::kExRights, count, fitting);
+        hylog("answer %d: %d records announced, the %zu that fit are kept", MessageType::kExRights,
+            count, fitting);
     RefList<stockERListItem> records;
     for (std::size_t i = 0; i < std::min(std::size_t(std::max<int16_t>(count, 0)), fitting); ++i) {
         auto record = std::make_shared<stockERListItem>();

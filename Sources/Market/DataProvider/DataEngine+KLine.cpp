@@ -29,14 +29,10 @@ int kindOfCycle(int32_t cycle)
 int32_t barClassOf(char tag)
 {
     switch (tag) {
-    case '0':
-        return kDayBar;
-    case '1':
-        return kWeekMonthBar;
-    case '2':
-        return kMinuteBar;
-    default:
-        return 0;
+    case '0': return kDayBar;
+    case '1': return kWeekMonthBar;
+    case '2': return kMinuteBar;
+    default: return 0;
     }
 }
 
@@ -76,7 +72,8 @@ bool follows(const KLineItem& a, const KLineItem& b)
 {
     if (a.ktype != kMinuteBar)
         return a.date < b.date;
-    return minuteTime(a.date) < minuteTime(b.date) || dayOfMinuteTime(b.date) < dayOfMinuteTime(a.date);
+    return minuteTime(a.date) < minuteTime(b.date) ||
+        dayOfMinuteTime(b.date) < dayOfMinuteTime(a.date);
 }
 
 // Reads every bar of an answer, or none. Bars must come oldest first with no time twice: an
@@ -90,7 +87,8 @@ bool readBars(const uint8_t* data, int length, char tag, KLineArray& bars)
     for (int i = 0; i < count; ++i) {
         KLineItem bar;
         bar.ktype = barClassOf(tag);
-        for (int32_t* field : {&bar.date, &bar.open, &bar.high, &bar.low, &bar.close, &bar.vol, &bar.amount})
+        for (int32_t* field :
+            {&bar.date, &bar.open, &bar.high, &bar.low, &bar.close, &bar.vol, &bar.amount})
             *field = reader.readI32();
         if (withPosition)
             bar.position = reader.readI32();
@@ -99,9 +97,10 @@ bool readBars(const uint8_t* data, int length, char tag, KLineArray& bars)
     if (!reader.accept(MessageType::kKLine))
         return false;
     const auto disorder = std::adjacent_find(bars.begin(), bars.end(),
-                                             [](const KLineItem& a, const KLineItem& b) { return !follows(a, b); });
+        [](const KLineItem& a, const KLineItem& b) { return !follows(a, b); });
     if (disorder != bars.end()) {
-        hylog("answer %d dropped: bar %d comes after %d", MessageType::kKLine, disorder[1].date, disorder[0].date);
+        hylog("answer %d dropped: bar %d comes after %d", MessageType::kKLine, disorder[1].date,
+            disorder[0].date);
         return false;
     }
     return true;
@@ -148,7 +147,7 @@ void replaceLast(KLineArray& merged, KLineItem bar)
 // (a refresh's bars of the day before the 1st included) is dropped; in the minute cycles one that starts a new period after the next-to-last held bar
 // is appended; one of the reference's date replaces it; any other is appended.
 void appendNewer(const KLineArray& held, const KLineArray& bars, int32_t cycle, bool minuteBars,
-                 KLineArray& merged)
+    KLineArray& merged)
 {
     merged = held;
     const std::size_t comparison = held.size() >= 2 ? held.size() - 2 : 0;
@@ -178,7 +177,8 @@ bool holdsBars(const DataEngine& engine)
 void noteRequest(DataEngine& engine, bool full)
 {
     const uint8_t generation = engine.currentTag() & kGenerationMask;
-    if (generation != engine.kline.klineGeneration || !engine.isRequestPending(MessageType::kKLine)) {
+    if (generation != engine.kline.klineGeneration ||
+        !engine.isRequestPending(MessageType::kKLine)) {
         engine.kline.klineGeneration = generation;
         engine.kline.klineAnswersDue = 0;
         engine.kline.klineFullAnswerAt = 0;
@@ -194,7 +194,8 @@ enum class Awaited { Nothing, Superseded, FullSet, Merge };
 // request this one answers.
 Awaited settleAnswer(DataEngine& engine)
 {
-    if (engine.kline.klineGeneration != (engine.currentTag() & kGenerationMask) || engine.kline.klineAnswersDue == 0)
+    if (engine.kline.klineGeneration != (engine.currentTag() & kGenerationMask) ||
+        engine.kline.klineAnswersDue == 0)
         return Awaited::Nothing;
     --engine.kline.klineAnswersDue;
     if (engine.kline.klineFullAnswerAt == 0)
@@ -204,7 +205,7 @@ Awaited settleAnswer(DataEngine& engine)
 }
 
 void sendKlineRequest(DataEngine& engine, std::string_view code, int8_t cycle, int32_t enddate,
-                      int32_t num, bool full)
+    int32_t num, bool full)
 {
     uint8_t packet[WireFormat::kHeaderSize + kBodyRoom] = {};
     const std::span<uint8_t> body(packet + WireFormat::kHeaderSize, kBodyRoom);
@@ -220,13 +221,14 @@ void sendKlineRequest(DataEngine& engine, std::string_view code, int8_t cycle, i
     WireFormat::storeLE<uint16_t>(field + 5, uint16_t(num));
     const int bodyLength = written + int(kAfterCode);
     DataEngine::setHeader(packet, MessageType::kKLine, uint16_t(bodyLength));
-    WireFormat::storeLE<uint16_t>(packet + WireFormat::kAttributesOffset, WireFormat::kAttrCompressed);
+    WireFormat::storeLE<uint16_t>(
+        packet + WireFormat::kAttributesOffset, WireFormat::kAttrCompressed);
     engine.builderTag(kindOfCycle(cycle), MessageType::kKLine);
     noteRequest(engine, full);
     engine.sendRequest(packet, int(WireFormat::kHeaderSize) + bodyLength);
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestKline(std::string_view code, int8_t type, int32_t enddate, int32_t num)
 {
@@ -242,16 +244,18 @@ void DataEngine::requestKline(std::string_view code, int8_t type, int32_t enddat
 // must be of the security those belong to.
 void DataEngine::requestMargKline(int32_t mode, int32_t num)
 {
-    if (!security.securitystaticlist || security.securitystaticlist->code.empty() || !holdsBars(*this))
+    if (!security.securitystaticlist || security.securitystaticlist->code.empty() ||
+        !holdsBars(*this))
         return;
     if (security.securitystaticlist->code != kline.klineCode) {
-        hylog("K-line request for %s not sent: the bars held are of %s", security.securitystaticlist->code.c_str(),
-              kline.klineCode.c_str());
+        hylog("K-line request for %s not sent: the bars held are of %s",
+            security.securitystaticlist->code.c_str(), kline.klineCode.c_str());
         return;
     }
     kline.margKLineType = mode;
     const int32_t enddate = mode == 0 ? kline.stk_kline->front().date : 0;
-    sendKlineRequest(*this, security.securitystaticlist->code, int8_t(kline.kline_type), enddate, num, false);
+    sendKlineRequest(
+        *this, security.securitystaticlist->code, int8_t(kline.kline_type), enddate, num, false);
 }
 
 void DataEngine::requestFuturesMargKLine(int32_t mode, int32_t num)
@@ -270,11 +274,13 @@ bool DataEngine::readKlineAnswer(const uint8_t* data, int length, int kind)
         hylog("answer %d dropped: no K-line request awaits it", MessageType::kKLine);
         return false;
     case Awaited::Superseded:
-        hylog("answer %d dropped: it answers a request made before the latest", MessageType::kKLine);
+        hylog(
+            "answer %d dropped: it answers a request made before the latest", MessageType::kKLine);
         return false;
     case Awaited::FullSet:
         if (kind != kindOfCycle(kline.kline_type)) {
-            hylog("answer %d dropped: its bars are not of cycle %d", MessageType::kKLine, kline.kline_type);
+            hylog("answer %d dropped: its bars are not of cycle %d", MessageType::kKLine,
+                kline.kline_type);
             return false;
         }
         if (!parseKline(data, length, tag))
@@ -313,7 +319,8 @@ bool DataEngine::parseMargKline(const uint8_t* data, int length, char tag)
         return false;
     const KLineArray& held = *kline.stk_kline;
     if (held.front().ktype != barClassOf(tag)) {
-        hylog("answer %d dropped: its bars are of another cycle than those held", MessageType::kKLine);
+        hylog("answer %d dropped: its bars are of another cycle than those held",
+            MessageType::kKLine);
         return false;
     }
     auto merged = std::make_shared<KLineArray>();
@@ -323,7 +330,8 @@ bool DataEngine::parseMargKline(const uint8_t* data, int length, char tag)
     else
         appendNewer(held, bars, kline.kline_type, tag == '2', *merged);
     if (merged->size() > KLineState::kMaxHeldBars) {
-        hylog("K-line merge keeps the newest %zu of %zu bars", KLineState::kMaxHeldBars, merged->size());
+        hylog("K-line merge keeps the newest %zu of %zu bars", KLineState::kMaxHeldBars,
+            merged->size());
         merged->erase(merged->begin(), merged->end() - std::ptrdiff_t(KLineState::kMaxHeldBars));
     }
     link(*merged);
@@ -336,23 +344,12 @@ bool DataEngine::generateNewKline(int32_t cycle, int32_t prevDate, int32_t curDa
 {
     int32_t period = 0;
     switch (cycle) {
-    case 2:
-        period = 5;
-        break;
-    case 3:
-        period = 15;
-        break;
-    case 4:
-        period = 30;
-        break;
-    case 5:
-        period = 60;
-        break;
-    case 6:
-        period = 240;
-        break;
-    default:
-        return false;
+    case 2: period = 5; break;
+    case 3: period = 15; break;
+    case 4: period = 30; break;
+    case 5: period = 60; break;
+    case 6: period = 240; break;
+    default: return false;
     }
     const auto minutes = [](int32_t date) { return (date >> 6 & 0x1F) * 60 + (date & 0x3F); };
     return minutes(curDate) - minutes(prevDate) > period;

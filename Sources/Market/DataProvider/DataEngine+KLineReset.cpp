@@ -24,7 +24,7 @@ namespace {
 // writes into memory already in use. One that a chart still holds is left to it.
 template <typename Calculator>
 void rebuild(DataEngine::Ref<Calculator>& slot, const DataEngine::Ref<KLineArray>& bars,
-             const PriceColumns& prices)
+    const PriceColumns& prices)
 {
     if (slot.use_count() > 1)
         slot.reset();
@@ -35,23 +35,25 @@ void rebuild(DataEngine::Ref<Calculator>& slot, const DataEngine::Ref<KLineArray
 }
 
 template <typename Calculator>
-void refresh(Calculator& calculator, const DataEngine::Ref<KLineArray>& bars,
-             const PriceColumns& prices)
+void refresh(
+    Calculator& calculator, const DataEngine::Ref<KLineArray>& bars, const PriceColumns& prices)
 {
     calculator.setM_klines(bars);
     calculator.refreshNewest(prices);
 }
 
-} // namespace
+}  // namespace
 
 // A refresh of the chart changes the newest bar or adds newer ones: then the calculators
 // compute again only from the newest bar they hold. Anything else (older bars merged, prices
 // adjusted, another price set or security) rebuilds all ten.
 void DataEngine::_calcKTech(int32_t cycle)
 {
-    const PriceSource source{priceSetFor(cycle, marks.stockERType, security.stk_type), Util::getSecurityBit()};
-    const std::span<const KLineItem> bars =
-        kline.stk_kline ? std::span<const KLineItem>(*kline.stk_kline) : std::span<const KLineItem>();
+    const PriceSource source{
+        priceSetFor(cycle, marks.stockERType, security.stk_type), Util::getSecurityBit()};
+    const std::span<const KLineItem> bars = kline.stk_kline
+        ? std::span<const KLineItem>(*kline.stk_kline)
+        : std::span<const KLineItem>();
     const auto apply = [&](const auto& each) {
         each(kline.m_ma);
         each(kline.m_cci);
@@ -67,7 +69,7 @@ void DataEngine::_calcKTech(int32_t cycle)
     bool allHeld = true;
     apply([&](const auto& slot) { allHeld = allHeld && slot != nullptr; });
     const bool refreshes = allHeld && kline.klinePrices && kline.klinePrices->source() == source &&
-                           kline.klinePrices->followNewest(bars);
+        kline.klinePrices->followNewest(bars);
     if (refreshes) {
         apply([&](auto& slot) { refresh(*slot, kline.stk_kline, *kline.klinePrices); });
         return;

@@ -21,7 +21,8 @@ struct Queue {
     std::vector<int32_t> volumes;
 
     // Into the engine's fields of the first or the second queue.
-    void moveTo(int32_t& toSide, int32_t& toPrice, int32_t& toOrders, std::vector<int32_t>& toVolumes, int32_t& toCount)
+    void moveTo(int32_t& toSide, int32_t& toPrice, int32_t& toOrders,
+        std::vector<int32_t>& toVolumes, int32_t& toCount)
     {
         toSide = side;
         toPrice = price;
@@ -40,7 +41,7 @@ void readQueue(WireReader& reader, Queue& queue)
         volume = reader.readI32();
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestLevel2BuySellInfo(std::string_view code)
 {
@@ -78,10 +79,12 @@ bool DataEngine::parseLevel2BuySellInfo(const uint8_t* data, int length)
     if (!reader.accept(MessageType::kLevel2BuySellInfo))
         return false;
     if (rows.size() > std::size_t(2 * kOuterLevels)) {
-        hylog("answer %d dropped: %zu rows for ten outer levels", MessageType::kLevel2BuySellInfo, rows.size());
+        hylog("answer %d dropped: %zu rows for ten outer levels", MessageType::kLevel2BuySellInfo,
+            rows.size());
         return false;
     }
-    if (!level2.l2exbuysellinfo || (!rows.empty() && level2.l2exbuysellinfo->L2Exbuyselllist.size() != kBookSlots)) {
+    if (!level2.l2exbuysellinfo ||
+        (!rows.empty() && level2.l2exbuysellinfo->L2Exbuyselllist.size() != kBookSlots)) {
         hylog("answer %d dropped: no ten-level book to complete", MessageType::kLevel2BuySellInfo);
         return false;
     }
@@ -93,7 +96,8 @@ bool DataEngine::parseLevel2BuySellInfo(const uint8_t* data, int length)
     book.count = int32_t(rows.size());
     const std::size_t sells = rows.size() / 2;
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        const std::size_t slot = k < sells ? kOuterLevels - sells + k : kFirstBuySlot + kOuterLevels + (k - sells);
+        const std::size_t slot =
+            k < sells ? kOuterLevels - sells + k : kFirstBuySlot + kOuterLevels + (k - sells);
         book.L2Exbuyselllist[slot].price = rows[k].price;
         book.L2Exbuyselllist[slot].vol = rows[k].vol;
     }
@@ -126,9 +130,11 @@ bool DataEngine::parseDelegateQueue(const uint8_t* data, int length)
     level2.wttype1_sell = queues;
     if (queues == 0)
         return true;
-    first.moveTo(level2.wttype2_sell, level2.wtprice_sell, level2.wtbuysells_sell, level2.wtarray_sell, level2.wtarray_sellcount);
+    first.moveTo(level2.wttype2_sell, level2.wtprice_sell, level2.wtbuysells_sell,
+        level2.wtarray_sell, level2.wtarray_sellcount);
     if (queues == 2)
-        second.moveTo(level2.wttype1_buy, level2.wtprice_buy, level2.wtbuysells_buy, level2.wtarray_buy, level2.wtarray_buycount);
+        second.moveTo(level2.wttype1_buy, level2.wtprice_buy, level2.wtbuysells_buy,
+            level2.wtarray_buy, level2.wtarray_buycount);
     return true;
 }
 
@@ -141,8 +147,8 @@ bool DataEngine::parseCapitalInfo(const uint8_t* data, int length)
     summary->buycount = reader.readI32();
     summary->buyave = reader.readI32();
     summary->ddx = reader.readI16();
-    for (int32_t* field : {&summary->dc, &summary->bigbig_buy, &summary->bigbig_sell, &summary->big_buy,
-                           &summary->big_sell, &summary->mid_buy, &summary->mid_sell})
+    for (int32_t* field : {&summary->dc, &summary->bigbig_buy, &summary->bigbig_sell,
+             &summary->big_buy, &summary->big_sell, &summary->mid_buy, &summary->mid_sell})
         *field = reader.readI32();
     if (!reader.accept(MessageType::kCapitalInfo))
         return false;

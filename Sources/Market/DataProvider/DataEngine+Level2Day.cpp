@@ -16,8 +16,8 @@ namespace {
 
 using BarSeries = DataEngine::BarSeries;
 
-constexpr uint16_t kTypes[] = {MessageType::kLevel2DDX, MessageType::kLevel2DDY, MessageType::kLevel2DDZ,
-                                MessageType::kCapitalLine};
+constexpr uint16_t kTypes[] = {MessageType::kLevel2DDX, MessageType::kLevel2DDY,
+    MessageType::kLevel2DDZ, MessageType::kCapitalLine};
 constexpr std::size_t kBodyRoom = 100;
 constexpr int32_t kDayBar = 7;
 constexpr uint8_t kGenerationMask = 0x3F;
@@ -44,28 +44,20 @@ float valueOf(BarSeries series, int32_t raw)
 float& fieldOf(KLineItem& bar, BarSeries series)
 {
     switch (series) {
-    case BarSeries::DDX:
-        return bar.ddxvalue;
-    case BarSeries::DDY:
-        return bar.ddyvalue;
-    case BarSeries::DDZ:
-        return bar.ddzvalue;
-    default:
-        return bar.suplvalue;
+    case BarSeries::DDX: return bar.ddxvalue;
+    case BarSeries::DDY: return bar.ddyvalue;
+    case BarSeries::DDZ: return bar.ddzvalue;
+    default: return bar.suplvalue;
     }
 }
 
 std::pair<int32_t*, int32_t*> rangeOf(DataEngine& e, BarSeries series)
 {
     switch (series) {
-    case BarSeries::DDX:
-        return {&e.barSeries.ddxBeginDate, &e.barSeries.ddxEndDate};
-    case BarSeries::DDY:
-        return {&e.barSeries.ddyBeginDate, &e.barSeries.ddyEndDate};
-    case BarSeries::DDZ:
-        return {&e.barSeries.ddzBeginDate, &e.barSeries.ddzEndDate};
-    default:
-        return {&e.barSeries.capLineBeginDate, &e.barSeries.capLineEndDate};
+    case BarSeries::DDX: return {&e.barSeries.ddxBeginDate, &e.barSeries.ddxEndDate};
+    case BarSeries::DDY: return {&e.barSeries.ddyBeginDate, &e.barSeries.ddyEndDate};
+    case BarSeries::DDZ: return {&e.barSeries.ddzBeginDate, &e.barSeries.ddzEndDate};
+    default: return {&e.barSeries.capLineBeginDate, &e.barSeries.capLineEndDate};
     }
 }
 
@@ -88,7 +80,7 @@ bool readValues(BarSeries series, const uint8_t* data, int length, std::vector<D
 KLineItem* dayBarOf(KLineArray& bars, int32_t date)
 {
     const auto found = std::lower_bound(bars.begin(), bars.end(), date,
-                                        [](const KLineItem& bar, int32_t d) { return bar.date < d; });
+        [](const KLineItem& bar, int32_t d) { return bar.date < d; });
     if (found == bars.end() || found->date != date || found->ktype != kDayBar)
         return nullptr;
     return &*found;
@@ -96,7 +88,8 @@ KLineItem* dayBarOf(KLineArray& bars, int32_t date)
 
 // Writes the values into their bars and returns the earliest and latest date matched (0, 0
 // when none matched).
-std::pair<int32_t, int32_t> fill(KLineArray& bars, BarSeries series, const std::vector<DatedValue>& values)
+std::pair<int32_t, int32_t> fill(
+    KLineArray& bars, BarSeries series, const std::vector<DatedValue>& values)
 {
     int32_t first = 0, last = 0;
     for (const DatedValue& dated : values) {
@@ -132,7 +125,8 @@ bool readSeries(DataEngine& e, BarSeries series, const uint8_t* data, int length
     return true;
 }
 
-void sendSeriesRequest(DataEngine& e, BarSeries series, std::string_view code, int32_t date, int32_t len)
+void sendSeriesRequest(
+    DataEngine& e, BarSeries series, std::string_view code, int32_t date, int32_t len)
 {
     if (e.sendSpanRequest(typeOf(series), code, date, len, 0))
         e.barSeries.barSeriesCode[std::size_t(series)] = code;
@@ -144,9 +138,10 @@ void sendIncremental(DataEngine& e, BarSeries series, int32_t date, int32_t len)
         sendSeriesRequest(e, series, e.kline.klineCode, date, len);
 }
 
-} // namespace
+}  // namespace
 
-bool DataEngine::sendLevel2Request(uint16_t type, std::string_view code, std::span<const uint8_t> fields, int kind)
+bool DataEngine::sendLevel2Request(
+    uint16_t type, std::string_view code, std::span<const uint8_t> fields, int kind)
 {
     uint8_t packet[WireFormat::kHeaderSize + kBodyRoom] = {};
     const std::span<uint8_t> body(packet + WireFormat::kHeaderSize, kBodyRoom);
@@ -165,7 +160,8 @@ bool DataEngine::sendLevel2Request(uint16_t type, std::string_view code, std::sp
     return true;
 }
 
-bool DataEngine::sendSpanRequest(uint16_t type, std::string_view code, int32_t date, int32_t len, int kind)
+bool DataEngine::sendSpanRequest(
+    uint16_t type, std::string_view code, int32_t date, int32_t len, int kind)
 {
     uint8_t fields[6] = {};
     WireFormat::storeLE<uint32_t>(fields, uint32_t(date));
@@ -177,11 +173,13 @@ bool DataEngine::answerFitsHeldBars(BarSeries series, uint8_t generation) const
 {
     const std::string& asked = barSeries.barSeriesCode[std::size_t(series)];
     if (generation != (ctag__ & kGenerationMask)) {
-        hylog("answer for %s dropped: another security was opened since it was asked for", asked.c_str());
+        hylog("answer for %s dropped: another security was opened since it was asked for",
+            asked.c_str());
         return false;
     }
     if (asked != kline.klineCode) {
-        hylog("answer for %s dropped: the bars held are of %s", asked.c_str(), kline.klineCode.c_str());
+        hylog("answer for %s dropped: the bars held are of %s", asked.c_str(),
+            kline.klineCode.c_str());
         return false;
     }
     return true;
@@ -189,7 +187,8 @@ bool DataEngine::answerFitsHeldBars(BarSeries series, uint8_t generation) const
 
 bool DataEngine::holdsBarsOfCurrentSecurity() const
 {
-    return security.securitystaticlist && kline.stk_kline && !kline.stk_kline->empty() && security.securitystaticlist->code == kline.klineCode;
+    return security.securitystaticlist && kline.stk_kline && !kline.stk_kline->empty() &&
+        security.securitystaticlist->code == kline.klineCode;
 }
 
 void DataEngine::requestLevel2DDX(std::string_view code, int32_t date, int32_t len)
@@ -272,7 +271,8 @@ bool DataEngine::parseMargCapitalLine(const uint8_t* data, int length)
     return readSeries(*this, BarSeries::CapitalLine, data, length, true);
 }
 
-bool DataEngine::readLevel2DayAnswer(BarSeries series, const uint8_t* data, int length, uint8_t generation)
+bool DataEngine::readLevel2DayAnswer(
+    BarSeries series, const uint8_t* data, int length, uint8_t generation)
 {
     if (!kline.stk_kline) {
         hylog("answer %u: no bars held", unsigned(typeOf(series)));
@@ -285,7 +285,9 @@ bool DataEngine::readLevel2DayAnswer(BarSeries series, const uint8_t* data, int 
 
 void DataEngine::resetBarSeriesRanges()
 {
-    for (int32_t* date : {&barSeries.ddxBeginDate, &barSeries.ddxEndDate, &barSeries.ddyBeginDate, &barSeries.ddyEndDate, &barSeries.ddzBeginDate, &barSeries.ddzEndDate,
-                          &barSeries.capLineBeginDate, &barSeries.capLineEndDate, &barSeries.bsInfoBeginDate, &barSeries.bsInfoEndDate})
+    for (int32_t* date : {&barSeries.ddxBeginDate, &barSeries.ddxEndDate, &barSeries.ddyBeginDate,
+             &barSeries.ddyEndDate, &barSeries.ddzBeginDate, &barSeries.ddzEndDate,
+             &barSeries.capLineBeginDate, &barSeries.capLineEndDate, &barSeries.bsInfoBeginDate,
+             &barSeries.bsInfoEndDate})
         *date = 0;
 }

@@ -16,7 +16,8 @@
 namespace {
 
 // The body is the code and the number of points held (0 for the whole day).
-void sendMinuteSeriesRequest(DataEngine& e, uint16_t type, std::string_view code, int32_t held, int kind)
+void sendMinuteSeriesRequest(
+    DataEngine& e, uint16_t type, std::string_view code, int32_t held, int kind)
 {
     uint8_t start[4] = {};
     WireFormat::storeLE<uint32_t>(start, uint32_t(held));
@@ -51,7 +52,8 @@ bool readDiffers(const uint8_t* data, int length, std::vector<int32_t>& values)
     return reader.accept(MessageType::kLevel2MinDiffer);
 }
 
-bool readBuySellVolumes(const uint8_t* data, int length, DataEngine::RefList<Level2MinBuySellVolItem>& items)
+bool readBuySellVolumes(
+    const uint8_t* data, int length, DataEngine::RefList<Level2MinBuySellVolItem>& items)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int16_t count = reader.readCount(8);
@@ -70,7 +72,7 @@ std::size_t heldPoints(int32_t count, std::size_t stored)
     return std::min(std::size_t(std::max(count, 0)), stored);
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestLevel2MinDDX(std::string_view code)
 {
@@ -84,7 +86,8 @@ void DataEngine::requestMargLevel2MinDDX()
     if (!security.securitystaticlist || level2.minddx_ddx.empty() || level2.minddx_count <= 0)
         return;
     hylog("请求差量MINDDX pos:%d", level2.minddx_count);
-    sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDDX, security.securitystaticlist->code, level2.minddx_count, 1);
+    sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDDX, security.securitystaticlist->code,
+        level2.minddx_count, 1);
 }
 
 void DataEngine::requestLevel2MinDiffer(std::string_view code)
@@ -97,7 +100,8 @@ void DataEngine::requestMargLevel2MinDiffer()
 {
     if (!security.securitystaticlist || level2.mindiffer_count <= 0)
         return;
-    sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDiffer, security.securitystaticlist->code, level2.mindiffer_count, 0);
+    sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDiffer, security.securitystaticlist->code,
+        level2.mindiffer_count, 0);
 }
 
 void DataEngine::requestLevel2BuySellVol(std::string_view code)
@@ -110,8 +114,8 @@ void DataEngine::requestMargLevel2BuySellVol()
 {
     if (!security.securitystaticlist || level2.level2minbuysellvollist.empty())
         return;
-    sendMinuteSeriesRequest(*this, MessageType::kLevel2BuySellVol, security.securitystaticlist->code,
-                            int32_t(level2.level2minbuysellvollist.size()), 0);
+    sendMinuteSeriesRequest(*this, MessageType::kLevel2BuySellVol,
+        security.securitystaticlist->code, int32_t(level2.level2minbuysellvollist.size()), 0);
 }
 
 bool DataEngine::parseLevel2MinDDX(const uint8_t* data, int length)
@@ -139,7 +143,8 @@ bool DataEngine::parseMargLevel2MinDDX(const uint8_t* data, int length)
         return true;
     const std::size_t held = heldPoints(level2.minddx_count, level2.minddx_ddx.size());
     const std::size_t start = held > 0 ? held - 1 : 0;
-    const float before = std::accumulate(level2.minddx_ddx.begin(), level2.minddx_ddx.begin() + std::ptrdiff_t(start), 0.0f);
+    const float before = std::accumulate(
+        level2.minddx_ddx.begin(), level2.minddx_ddx.begin() + std::ptrdiff_t(start), 0.0f);
     level2.minddx_ddx.resize(start + raw.size());
     level2.minddx_ddx[start] = float(raw[0]) / 1000.0f - before;
     for (std::size_t k = 1; k < raw.size(); ++k)
@@ -197,6 +202,7 @@ bool DataEngine::parseMargLevel2BuySellVol(const uint8_t* data, int length)
     Level2MinBuySellVolItem& last = *level2.level2minbuysellvollist.back();
     last.numbuy = items.front()->numbuy;
     last.numsell = items.front()->numsell;
-    level2.level2minbuysellvollist.insert(level2.level2minbuysellvollist.end(), items.begin() + 1, items.end());
+    level2.level2minbuysellvollist.insert(
+        level2.level2minbuysellvollist.end(), items.begin() + 1, items.end());
     return true;
 }

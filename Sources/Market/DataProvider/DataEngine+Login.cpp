@@ -60,7 +60,8 @@ void listRights(LoginAnswer& answer, const std::vector<int32_t>& sent)
     for (int right = 0; right < UserPower::kRightCount; ++right) {
         if ((answer.power->login_power & (uint64_t{1} << right)) && used < sent.size())
             answer.codes[std::size_t(right)] = sent[used++];
-        answer.power->powerlist.push_back(UserPowerItem::fromCode(answer.codes[std::size_t(right)]));
+        answer.power->powerlist.push_back(
+            UserPowerItem::fromCode(answer.codes[std::size_t(right)]));
         if (used == sent.size() && right + 1 >= kAlwaysListedRights)
             return;
     }
@@ -113,7 +114,8 @@ void storeLogin(const DataEngine& e, int32_t result)
         UserSettingsFile::forgetPassword(settings);
     } else if (account) {
         const std::optional<std::vector<uint8_t>> cipher =
-            encipherPassword(fixedTextView(e.account.reg_userpws), Config::Instance().string(Config::PasswordCipherKey));
+            encipherPassword(fixedTextView(e.account.reg_userpws),
+                Config::Instance().string(Config::PasswordCipherKey));
         account = cipher.has_value();
         if (account) {
             settings.set("Name", std::string(fixedTextView(e.account.reg_username)));
@@ -125,10 +127,10 @@ void storeLogin(const DataEngine& e, int32_t result)
         hylog("--用户信息已保存--");
 }
 
-} // namespace
+}  // namespace
 
-void DataEngine::requestUserL2Login(int32_t userId, std::string_view mobile, std::string_view username,
-                                    std::string_view pws)
+void DataEngine::requestUserL2Login(
+    int32_t userId, std::string_view mobile, std::string_view username, std::string_view pws)
 {
     RequestPacket packet(MessageType::kLogin, kLoginRoom);
     packet.i32(userId).text(mobile).text(username).text(pws);

@@ -54,12 +54,13 @@ void sendMinuteRequest(DataEngine& engine, std::string_view code, int32_t start,
     WireFormat::storeLE<uint32_t>(&body[size_t(written)], uint32_t(start));
     const int bodyLength = written + int(sizeof start);
     DataEngine::setHeader(packet, MessageType::kMinute, uint16_t(bodyLength));
-    WireFormat::storeLE<uint16_t>(packet + WireFormat::kAttributesOffset, WireFormat::kAttrCompressed);
+    WireFormat::storeLE<uint16_t>(
+        packet + WireFormat::kAttributesOffset, WireFormat::kAttrCompressed);
     engine.builderTag(kind, MessageType::kMinute);
     engine.sendRequest(packet, int(WireFormat::kHeaderSize) + bodyLength);
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestMinute(std::string_view code)
 {
@@ -71,7 +72,8 @@ void DataEngine::requestMargMinute()
 {
     if (!security.securitystaticlist || !security.stk_minute)
         return;
-    sendMinuteRequest(*this, security.securitystaticlist->code, int32_t(security.stk_minute->mins.size()), 1);
+    sendMinuteRequest(
+        *this, security.securitystaticlist->code, int32_t(security.stk_minute->mins.size()), 1);
 }
 
 bool DataEngine::parseMinute(const uint8_t* data, int length)

@@ -18,17 +18,14 @@ constexpr int kCodeTransferFailed = 5;
 const char* tipFor(int status)
 {
     switch (status) {
-    case 1:
-        return "似乎无法连接到服务器，正在尝试切换服务器，请检查网络是否畅通";
+    case 1: return "似乎无法连接到服务器，正在尝试切换服务器，请检查网络是否畅通";
     case 2:
-    case 5:
-        return "似乎网络无法链接，数据通信失败，客户端将重新与服务器建立连接...";
-    case 3:
-        return "似乎代理服务器无法连接，程序正在尝试重新连接,请检查网络代理设置是否正确.";
+    case 5: return "似乎网络无法链接，数据通信失败，客户端将重新与服务器建立连接...";
+    case 3: return "似乎代理服务器无法连接，程序正在尝试重新连接,请检查网络代理设置是否正确.";
     case 4:
-        return "当前网络状态似乎很差，请检查网络是否畅通，客户端会在网络回复后重新尝试与服务器连接...";
-    default:
-        return nullptr;
+        return "当前网络状态似乎很差，请检查网络是否畅通，客户端会在网络回复后重新尝试与服务器连接."
+               "..";
+    default: return nullptr;
     }
 }
 
@@ -37,7 +34,7 @@ bool isTransportFailure(int code)
     return code == 1 || code == 2 || code == 3 || code == kCodeTransferFailed;
 }
 
-} // namespace
+}  // namespace
 
 // A failure while the machine has no network at all says nothing about the server, so it is
 // not counted against it.
@@ -130,5 +127,6 @@ void DataEngine::raiseAlert(EngineAlert alert)
 void DataEngine::networkTipClosed()
 {
     network.requestFailureCount = 0;
-    network.requestMaxFailCount = network.requestMaxFailCount > 9999 ? 1000 : network.requestMaxFailCount * 10;
+    network.requestMaxFailCount =
+        network.requestMaxFailCount > 9999 ? 1000 : network.requestMaxFailCount * 10;
 }

@@ -14,7 +14,8 @@ constexpr std::size_t kTextField = 100;
 
 // Records the page asked for, then sends type id, direction, first row and row count in six
 // bytes. The page held stays until the answer replaces it.
-void requestPage(DataEngine& engine, uint16_t type, ListPaging& kept, int typeId, int direction, int pos, int num)
+void requestPage(DataEngine& engine, uint16_t type, ListPaging& kept, int typeId, int direction,
+    int pos, int num)
 {
     kept.wRow = 0;
     kept.wTypeid = typeId;
@@ -45,19 +46,18 @@ int16_t rowCount(WireReader& reader, std::size_t rowSize)
     return reader.readCount(rowSize);
 }
 
-template <typename Row, std::size_t N> using Values = int32_t Row::* const[N];
+template <typename Row, std::size_t N> using Values = int32_t Row::*const[N];
 
-constexpr Values<OpenFundList_Stock, 4> kOpenFundValues = {
-    &OpenFundList_Stock::value, &OpenFundList_Stock::lastvalue, &OpenFundList_Stock::numvalue,
-    &OpenFundList_Stock::date};
-constexpr Values<OpenFundList_Memory, 5> kMoneyFundValues = {
-    &OpenFundList_Memory::value, &OpenFundList_Memory::lastvalue, &OpenFundList_Memory::numvalue,
-    &OpenFundList_Memory::vvalue, &OpenFundList_Memory::date};
+constexpr Values<OpenFundList_Stock, 4> kOpenFundValues = {&OpenFundList_Stock::value,
+    &OpenFundList_Stock::lastvalue, &OpenFundList_Stock::numvalue, &OpenFundList_Stock::date};
+constexpr Values<OpenFundList_Memory, 5> kMoneyFundValues = {&OpenFundList_Memory::value,
+    &OpenFundList_Memory::lastvalue, &OpenFundList_Memory::numvalue, &OpenFundList_Memory::vvalue,
+    &OpenFundList_Memory::date};
 
 // Rows of code, name, digits and the values in wire order, then the server's row total.
 template <typename Row, std::size_t N>
 bool readPage(const uint8_t* data, int length, uint16_t type, const Values<Row, N>& values,
-              DataEngine::RefList<Row>& held, int32_t& heldTotal)
+    DataEngine::RefList<Row>& held, int32_t& heldTotal)
 {
     constexpr std::size_t kSmallestRow = 2 + 2 + 1 + 4 * N;
     WireReader reader(WireReader::bodyOf(data, length));
@@ -79,7 +79,7 @@ bool readPage(const uint8_t* data, int length, uint16_t type, const Values<Row, 
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestOpenFundList(int typeId, int direction, int pos, int num)
 {
@@ -93,10 +93,12 @@ void DataEngine::requestOpenFundMoneyList(int typeId, int direction, int pos, in
 
 bool DataEngine::parseOpenFundList(const uint8_t* data, int length)
 {
-    return readPage(data, length, MessageType::kOpenFundList, kOpenFundValues, funds.openfundstocklist, funds.stockfund.total);
+    return readPage(data, length, MessageType::kOpenFundList, kOpenFundValues,
+        funds.openfundstocklist, funds.stockfund.total);
 }
 
 bool DataEngine::parseOpenFundMoneyList(const uint8_t* data, int length)
 {
-    return readPage(data, length, MessageType::kMoneyFundList, kMoneyFundValues, funds.openfundmoneylist, funds.moneyfund.total);
+    return readPage(data, length, MessageType::kMoneyFundList, kMoneyFundValues,
+        funds.openfundmoneylist, funds.moneyfund.total);
 }

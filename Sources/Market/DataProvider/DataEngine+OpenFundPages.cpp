@@ -24,22 +24,21 @@ constexpr std::size_t kDetailField = 5128;
 // Room for any wire string: a news text is never cut.
 constexpr std::size_t kWholeText = 1 << 15;
 
-template <typename Item, std::size_t N> using Values = int32_t Item::* const[N];
+template <typename Item, std::size_t N> using Values = int32_t Item::*const[N];
 
 constexpr Values<OpenFundTrendItem, 3> kTrendValues = {
     &OpenFundTrendItem::date, &OpenFundTrendItem::value, &OpenFundTrendItem::lastvalue};
-constexpr Values<OpenFundSharesItem, 4> kSharesValues = {
-    &OpenFundSharesItem::date, &OpenFundSharesItem::numstock, &OpenFundSharesItem::fundper,
-    &OpenFundSharesItem::fundstock};
-constexpr Values<OpenFundStructItem, 5> kStructValues = {
-    &OpenFundStructItem::date, &OpenFundStructItem::numstock, &OpenFundStructItem::fundper,
-    &OpenFundStructItem::fundstock, &OpenFundStructItem::prvitestock};
+constexpr Values<OpenFundSharesItem, 4> kSharesValues = {&OpenFundSharesItem::date,
+    &OpenFundSharesItem::numstock, &OpenFundSharesItem::fundper, &OpenFundSharesItem::fundstock};
+constexpr Values<OpenFundStructItem, 5> kStructValues = {&OpenFundStructItem::date,
+    &OpenFundStructItem::numstock, &OpenFundStructItem::fundper, &OpenFundStructItem::fundstock,
+    &OpenFundStructItem::prvitestock};
 
 // A count of rows of at least smallestRow bytes, each read by readRow; the rows replace what
 // the engine held only when the whole answer reads.
 template <typename Item, typename ReadRow>
-bool replaceRows(const uint8_t* data, int length, uint16_t type, std::size_t smallestRow, ReadRow readRow,
-                 DataEngine::RefList<Item>& held)
+bool replaceRows(const uint8_t* data, int length, uint16_t type, std::size_t smallestRow,
+    ReadRow readRow, DataEngine::RefList<Item>& held)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     DataEngine::RefList<Item> rows(std::size_t(reader.readCount(smallestRow)));
@@ -56,7 +55,7 @@ bool replaceRows(const uint8_t* data, int length, uint16_t type, std::size_t sma
 // Rows of 32-bit values only, in wire order.
 template <typename Item, std::size_t N>
 bool replaceValueRows(const uint8_t* data, int length, uint16_t type, const Values<Item, N>& values,
-                      DataEngine::RefList<Item>& held)
+    DataEngine::RefList<Item>& held)
 {
     const auto readRow = [&values](WireReader& reader, Item& row) {
         for (int32_t Item::*value : values)
@@ -73,7 +72,7 @@ template <typename Record> void readCodeAndName(WireReader& reader, Record& reco
     record.name = reader.readText(kTextField);
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestOpenFundInfo(std::string_view code)
 {
@@ -135,7 +134,8 @@ bool DataEngine::parseOpenFundInfo(const uint8_t* data, int length)
 
 bool DataEngine::parseOpenFundTrend(const uint8_t* data, int length)
 {
-    return replaceValueRows(data, length, MessageType::kOpenFundTrend, kTrendValues, funds.openfundtrendlist);
+    return replaceValueRows(
+        data, length, MessageType::kOpenFundTrend, kTrendValues, funds.openfundtrendlist);
 }
 
 bool DataEngine::parseOpenFundHolderStock(const uint8_t* data, int length)
@@ -146,17 +146,20 @@ bool DataEngine::parseOpenFundHolderStock(const uint8_t* data, int length)
         for (int32_t* value : {&row.prestock, &row.nowStock, &row.fundper, &row.fundstock})
             *value = reader.readI32();
     };
-    return replaceRows(data, length, MessageType::kOpenFundHolding, kSmallestRow, readRow, funds.openfundholdlist);
+    return replaceRows(
+        data, length, MessageType::kOpenFundHolding, kSmallestRow, readRow, funds.openfundholdlist);
 }
 
 bool DataEngine::parseOpenFundShares(const uint8_t* data, int length)
 {
-    return replaceValueRows(data, length, MessageType::kOpenFundShares, kSharesValues, funds.openfundshareslist);
+    return replaceValueRows(
+        data, length, MessageType::kOpenFundShares, kSharesValues, funds.openfundshareslist);
 }
 
 bool DataEngine::parseOpenFundStruct(const uint8_t* data, int length)
 {
-    return replaceValueRows(data, length, MessageType::kOpenFundStruct, kStructValues, funds.openfundstructlist);
+    return replaceValueRows(
+        data, length, MessageType::kOpenFundStruct, kStructValues, funds.openfundstructlist);
 }
 
 bool DataEngine::parseOpenFundDetail(const uint8_t* data, int length)
@@ -176,7 +179,8 @@ bool DataEngine::parseOpenNewsList(const uint8_t* data, int length)
         row.newsid = reader.readI32();
         row.title = reader.readText(kTextField);
     };
-    return replaceRows(data, length, MessageType::kOpenFundNewsList, kSmallestRow, readRow, funds.openfundnewslist);
+    return replaceRows(data, length, MessageType::kOpenFundNewsList, kSmallestRow, readRow,
+        funds.openfundnewslist);
 }
 
 // The text is the page the user reads, so it is kept whole; only the title has a field.

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t kCodeRoom = 256;
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestBuySell(std::string_view code)
 {

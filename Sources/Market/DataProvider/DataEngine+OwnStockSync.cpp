@@ -68,9 +68,10 @@ std::optional<SelStockAnswer> readSelStockAnswer(WireReader& reader, int type)
     return answer;
 }
 
-} // namespace
+}  // namespace
 
-void DataEngine::requestSelStockByUserName(uint8_t operation, std::string_view username, std::string_view userpwd)
+void DataEngine::requestSelStockByUserName(
+    uint8_t operation, std::string_view username, std::string_view userpwd)
 {
     RequestPacket packet(MessageType::kSelStockByName, kSelStockRoom);
     packet.u8(operation).text(userpwd).text(username);
@@ -79,7 +80,8 @@ void DataEngine::requestSelStockByUserName(uint8_t operation, std::string_view u
     packet.send(*this, operation);
 }
 
-void DataEngine::requestSelStockByMobilePhone(uint8_t operation, int32_t userid, std::string_view mobileno)
+void DataEngine::requestSelStockByMobilePhone(
+    uint8_t operation, int32_t userid, std::string_view mobileno)
 {
     RequestPacket packet(MessageType::kSelStockByPhone, kSelStockRoom);
     packet.u8(operation).i32(userid).text(mobileno);
@@ -107,10 +109,11 @@ bool DataEngine::parseSelStock(const uint8_t* data, int length, int type)
 }
 
 void DataEngine::requestCrmSelfStock(std::string_view user, std::string_view pws, uint8_t type,
-                                     std::span<const std::string> codes, int32_t cint)
+    std::span<const std::string> codes, int32_t cint)
 {
     RequestPacket packet(MessageType::kCrmSelfStock, kCrmRoom);
-    packet.text(user).text(pws).u8(type).u16(uint16_t(std::min<std::size_t>(codes.size(), UINT16_MAX)));
+    packet.text(user).text(pws).u8(type).u16(
+        uint16_t(std::min<std::size_t>(codes.size(), UINT16_MAX)));
     for (const std::string& code : codes)
         packet.text(code);
     if (packet.send(*this, RequestPacket::kCurrentKind))
@@ -135,7 +138,9 @@ bool DataEngine::parseCrmSelfStock(const uint8_t* data, int length)
 void DataEngine::requestComPws(std::string_view text, int32_t type)
 {
     account.commpwstype = type;
-    RequestPacket(MessageType::kComPws, kCrmRoom).text(text).send(*this, RequestPacket::kCurrentKind);
+    RequestPacket(MessageType::kComPws, kCrmRoom)
+        .text(text)
+        .send(*this, RequestPacket::kCurrentKind);
 }
 
 // The text is a password: one longer than its field is refused rather than kept cut.
@@ -155,7 +160,10 @@ bool DataEngine::parseComPws(const uint8_t* data, int length)
 
 void DataEngine::requestComService(std::string_view first, std::string_view second)
 {
-    RequestPacket(MessageType::kComService, kCrmRoom).text(first).text(second).send(*this, RequestPacket::kCurrentKind);
+    RequestPacket(MessageType::kComService, kCrmRoom)
+        .text(first)
+        .text(second)
+        .send(*this, RequestPacket::kCurrentKind);
 }
 
 // The contact text may name a person and a telephone number, so only its size is logged.

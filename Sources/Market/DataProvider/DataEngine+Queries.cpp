@@ -14,8 +14,8 @@ constexpr std::size_t kTextRoom = 100;
 // Entries of code and name, and with `typed` a signed kind byte after them; all or nothing. A
 // count below one is an empty list.
 template <typename Record>
-bool readLookupList(const uint8_t* data, int length, uint16_t type, bool typed,
-                    DataEngine::RefList<Record>& list)
+bool readLookupList(
+    const uint8_t* data, int length, uint16_t type, bool typed, DataEngine::RefList<Record>& list)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     DataEngine::RefList<Record> entries;
@@ -34,7 +34,7 @@ bool readLookupList(const uint8_t* data, int length, uint16_t type, bool typed,
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestKeyQuery(std::string_view key)
 {
@@ -53,5 +53,6 @@ void DataEngine::requestSecurityQuery(std::string_view text)
 
 bool DataEngine::parseSecurityQuery(const uint8_t* data, int length)
 {
-    return readLookupList(data, length, MessageType::kSecurityQuery, true, queries.securityQueryData);
+    return readLookupList(
+        data, length, MessageType::kSecurityQuery, true, queries.securityQueryData);
 }

@@ -35,7 +35,7 @@ void postResponseNotification(const void* object = nullptr)
     NotificationCenter::defaultCenter().post("kResponseNotification", object);
 }
 
-} // namespace
+}  // namespace
 
 // Starts a fresh network thread. An old one told to end keeps its context until it has gone,
 // so the start is tried again a moment later; with no server to connect to, it is not.
@@ -43,7 +43,8 @@ bool DataEngine::startNetworkThread()
 {
     EndInstance();
     dropUnfinishedAnswer();
-    const auto callback = [this](const uint8_t* data, unsigned length) { recvDataFunc(data, length); };
+    const auto callback = [this](
+                              const uint8_t* data, unsigned length) { recvDataFunc(data, length); };
     int attempt = 0;
     bool started = false;
     for (; attempt < kThreadStarts; ++attempt) {
@@ -66,7 +67,8 @@ bool DataEngine::startNetworkThread()
         setFixedText(network.serverAddr, fixedTextView(server->address));
         network.serverPort = server->port;
     }
-    hylog("InitialInstance socket ok sverAddr:%s port:%d", network.serverAddr.data(), network.serverPort);
+    hylog("InitialInstance socket ok sverAddr:%s port:%d", network.serverAddr.data(),
+        network.serverPort);
     return true;
 }
 
@@ -80,9 +82,11 @@ void DataEngine::doSendRequest()
 
     if (!failed && !requestQueue.empty()) {
         const Ref<DataBlock> block = requestQueue.front();
-        const int type = block->data.size() >= WireFormat::kHeaderSize ? WireFormat::packetType(block->data.data()) : 0;
+        const int type = block->data.size() >= WireFormat::kHeaderSize
+            ? WireFormat::packetType(block->data.data())
+            : 0;
         hylog("doSend:datatype %d  getAskNum():%d requestObserverCount:%zu", type, getAskNum(),
-              requestObserver.size());
+            requestObserver.size());
         if (getAskNum() > kMaxWaitingInRing) {
             hylog("getAskNum() oversize");
         } else if (type <= 0) {
@@ -115,8 +119,10 @@ void DataEngine::timerouttimer(Timer& timer)
     // The quick retries after a refused connection are not rounds: they would use up the limit
     // within seconds.
     if (++startup.startupResends > kMaxStartupResends) {
-        hylog("start-up data still unanswered after %d rounds: no more resends", kMaxStartupResends);
-        raiseAlert({EngineAlert::Kind::StartupGaveUp, "提示", "无法连接行情服务器，请检查网络后重新打开程序。", "确定", {}});
+        hylog(
+            "start-up data still unanswered after %d rounds: no more resends", kMaxStartupResends);
+        raiseAlert({EngineAlert::Kind::StartupGaveUp, "提示",
+            "无法连接行情服务器，请检查网络后重新打开程序。", "确定", {}});
     }
     initialRequest();
 }
@@ -149,13 +155,13 @@ void DataEngine::setProgressBarValue(int32_t value)
 bool DataEngine::isRequestPending(int32_t type) const
 {
     return std::any_of(requestObserver.begin(), requestObserver.end(),
-                       [type](const Ref<RequestData>& entry) { return entry && entry->reqId == type; });
+        [type](const Ref<RequestData>& entry) { return entry && entry->reqId == type; });
 }
 
 bool DataEngine::addRequestObserver(const Ref<RequestData>& request)
 {
     const auto pending = std::find_if(requestObserver.begin(), requestObserver.end(),
-                                      [&](const Ref<RequestData>& entry) { return entry->reqId == request->reqId; });
+        [&](const Ref<RequestData>& entry) { return entry->reqId == request->reqId; });
     if (pending != requestObserver.end()) {
         (*pending)->curDistance = request->curDistance;
         return false;

@@ -130,13 +130,15 @@ DataEngine::RefList<Row> readRows(WireReader& reader, const ListHead& head, Read
     return rows;
 }
 
-template <typename Row> void replaceOrAppend(DataEngine::RefList<Row>& held, DataEngine::RefList<Row>&& rows, int type)
+template <typename Row>
+void replaceOrAppend(DataEngine::RefList<Row>& held, DataEngine::RefList<Row>&& rows, int type)
 {
     if (type == 0) {
         held = std::move(rows);
         return;
     }
-    held.insert(held.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    held.insert(
+        held.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
 }
 
 // The opened sector's own row leads its member list; it has no open price.
@@ -181,7 +183,8 @@ DataEngine::RefList<StockList>& marketTarget(DataEngine& e, int16_t list)
     return list == kOwnStocks ? e.quoteLists.responseselfsellist : e.quoteLists.stocklistlist;
 }
 
-template <typename Entry> DataEngine::RefList<Entry> namesOf(const DataEngine::RefList<StockList>& rows)
+template <typename Entry>
+DataEngine::RefList<Entry> namesOf(const DataEngine::RefList<StockList>& rows)
 {
     DataEngine::RefList<Entry> entries;
     for (const auto& row : rows) {
@@ -221,7 +224,7 @@ bool readLaterGroupedPacket(DataEngine& e, const uint8_t* data, int length)
     return read;
 }
 
-} // namespace
+}  // namespace
 
 bool DataEngine::parseStockList(const uint8_t* data, int length, int type)
 {
@@ -269,7 +272,8 @@ bool DataEngine::readStockListAnswer(const uint8_t* data, int length, int kind)
             return true;
         observer->fireNoData();
         if (kind == 1)
-            quoteLists.groupedList = {quoteLists.groupedList.packets, std::max(quoteLists.groupedList.packets - 1, 0), false};
+            quoteLists.groupedList = {quoteLists.groupedList.packets,
+                std::max(quoteLists.groupedList.packets - 1, 0), false};
         if (kind == 3)
             readLaterGroupedPacket(*this, data, length);
         return true;
@@ -292,8 +296,7 @@ bool DataEngine::readStockListAnswer(const uint8_t* data, int length, int kind)
         quoteLists.groupedList.due = std::max(quoteLists.groupedList.packets - 1, 0);
         quoteLists.groupedList.intact = parseStockList(data, length, 0);
         return quoteLists.groupedList.intact;
-    case 3:
-        return readLaterGroupedPacket(*this, data, length);
+    case 3: return readLaterGroupedPacket(*this, data, length);
     default: {
         if (!parseSelfStockList(data, length))
             return false;

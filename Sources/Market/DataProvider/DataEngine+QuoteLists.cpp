@@ -36,7 +36,7 @@ void sendListPacket(DataEngine& e, ListPacket& packet, std::size_t bodyLength, i
 // files and earlier answers, so one may be longer than the room left: it is left out rather than
 // written past the packet. Returns the body length.
 std::size_t writeCodeBody(std::span<uint8_t> body, uint16_t list, uint16_t field,
-                          const std::vector<std::string>& codes, std::size_t from, std::size_t to)
+    const std::vector<std::string>& codes, std::size_t from, std::size_t to)
 {
     storeLE<uint16_t>(&body[0], list);
     storeLE<uint16_t>(&body[2], field);
@@ -45,8 +45,8 @@ std::size_t writeCodeBody(std::span<uint8_t> body, uint16_t list, uint16_t field
     for (std::size_t i = from; i < to; ++i) {
         const int written = DataEngine::writeString(codes[i], body.subspan(length));
         if (written < 0) {
-            hylog("list %u request: code %zu of %zu bytes left out, %zu bytes of room left", unsigned(list), i,
-                  codes[i].size(), body.size() - length);
+            hylog("list %u request: code %zu of %zu bytes left out, %zu bytes of room left",
+                unsigned(list), i, codes[i].size(), body.size() - length);
             continue;
         }
         length += std::size_t(written);
@@ -57,13 +57,14 @@ std::size_t writeCodeBody(std::span<uint8_t> body, uint16_t list, uint16_t field
 // The own stocks for list 107, the recently viewed codes for any other.
 const std::vector<std::string>& heldCodes(const DataEngine& e, uint16_t list)
 {
-    return list == QuoteList::kOwnStocks ? e.settings.selfselstocklist : e.settings.historystocklist;
+    return list == QuoteList::kOwnStocks ? e.settings.selfselstocklist
+                                         : e.settings.historystocklist;
 }
 
-} // namespace
+}  // namespace
 
-void DataEngine::requestStockList(uint16_t list, uint16_t field, uint16_t typeId, uint8_t direction, uint16_t pos,
-                                  uint16_t num)
+void DataEngine::requestStockList(
+    uint16_t list, uint16_t field, uint16_t typeId, uint8_t direction, uint16_t pos, uint16_t num)
 {
     quoteLists.STK_LISTTYPE = list;
     if (list != QuoteList::kHistory && list != QuoteList::kOwnStocks) {
@@ -94,7 +95,8 @@ void DataEngine::requestStockList(uint16_t list, uint16_t field, uint16_t typeId
     quoteLists.list.bDirect = int8_t(direction);
     const std::vector<std::string>& codes = heldCodes(*this, list);
     const int held = int(codes.size());
-    const int packets = std::min((held - 1) / kCodesPerPacket, (int(num) - 1) / kCodesPerPacket) + 1;
+    const int packets =
+        std::min((held - 1) / kCodesPerPacket, (int(num) - 1) / kCodesPerPacket) + 1;
     const bool grouped = packets > 1;
     // The packets of a long list leave together; inside a group the caller opened they join it.
     const bool ownGroup = grouped && !isgrouppack;
@@ -103,7 +105,8 @@ void DataEngine::requestStockList(uint16_t list, uint16_t field, uint16_t typeId
     if (ownGroup)
         beginGroupPack();
     for (int j = 0; j < packets; ++j) {
-        const std::size_t from = std::min(std::size_t(pos) + std::size_t(j * kCodesPerPacket), codes.size());
+        const std::size_t from =
+            std::min(std::size_t(pos) + std::size_t(j * kCodesPerPacket), codes.size());
         const std::size_t to = std::min(from + kCodesPerPacket, codes.size());
         ListPacket packet;
         const std::size_t length = writeCodeBody(packet.body(), list, field, codes, from, to);

@@ -44,7 +44,7 @@ void storeBinding(DataEngine& e)
         hylog("--用户ID已保存--");
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestUserReg(std::string_view mobile)
 {
@@ -59,7 +59,8 @@ bool DataEngine::parseUserReg(const uint8_t* data, int length)
 void DataEngine::requestValidReg(std::string_view mobile, int32_t code)
 {
     if (mobile.size() >= account.reg_mobilephone.size()) {
-        hylog("verification not sent: the number is longer than %zu bytes", account.reg_mobilephone.size() - 1);
+        hylog("verification not sent: the number is longer than %zu bytes",
+            account.reg_mobilephone.size() - 1);
         return;
     }
     RequestPacket(MessageType::kValidReg, kRequestRoom).i32(code).text(mobile).send(*this, 0);
@@ -77,12 +78,14 @@ bool DataEngine::parseValidReg(const uint8_t* data, int length)
     if (result != kBound)
         return true;
     if (!setFixedText(account.reg_mobilephone, account.bindMobileNoTmp))
-        hylog("the bound number is longer than %zu bytes; not kept", account.reg_mobilephone.size() - 1);
+        hylog("the bound number is longer than %zu bytes; not kept",
+            account.reg_mobilephone.size() - 1);
     storeBinding(*this);
     return true;
 }
 
-bool DataEngine::requestMobilePhone(std::span<const std::string> numbers, int len, std::string_view username)
+bool DataEngine::requestMobilePhone(
+    std::span<const std::string> numbers, int len, std::string_view username)
 {
     const std::size_t count = std::min(std::size_t(std::max(len, 0)), numbers.size());
     RequestPacket packet(MessageType::kMobilePhone, kRequestRoom);

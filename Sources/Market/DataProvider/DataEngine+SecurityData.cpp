@@ -16,7 +16,7 @@ constexpr std::size_t kLevelSize = 8;
 // The futures flag byte that says settlement, open interest and its change are present.
 constexpr uint8_t kFuturesFields = 1;
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestSecuritySData(std::string_view code)
 {
@@ -41,7 +41,7 @@ bool DataEngine::parseSecuritySData(const uint8_t* data, int length)
     record->median = reader.readI8();
     record->unit = reader.readI16();
     for (int32_t* field : {&record->lastclose, &record->stopprice, &record->stopfall,
-                           &record->yposition, &record->totalequity})
+             &record->yposition, &record->totalequity})
         *field = reader.readI32();
     if (!reader.accept(MessageType::kSecurityStatic))
         return false;
@@ -56,9 +56,9 @@ bool DataEngine::parseSecurityDData(const uint8_t* data, int length)
     WireReader reader(WireReader::bodyOf(data, length));
     auto record = std::make_shared<SecurityDynamic>();
     const bool futures = reader.readU8() == kFuturesFields;
-    for (int32_t* field : {&record->newprice, &record->openprice, &record->highprice,
-                           &record->lowprice, &record->volume, &record->total, &record->sell,
-                           &record->curvol, &record->avgprice})
+    for (int32_t* field :
+        {&record->newprice, &record->openprice, &record->highprice, &record->lowprice,
+            &record->volume, &record->total, &record->sell, &record->curvol, &record->avgprice})
         *field = reader.readI32();
     if (futures) {
         for (int32_t* field : {&record->settlement, &record->position, &record->incstock})

@@ -26,8 +26,7 @@ constexpr uint8_t kWithPosition = 1;
 // A request whose body is the code followed by fixed fields (little-endian, in the order given
 // with their widths). A code that leaves no room for the fields is refused.
 bool sendCodeWithFields(DataEngine& engine, uint16_t type, std::string_view code,
-                        std::initializer_list<std::pair<int32_t, std::size_t>> fields, int kind,
-                        bool compressedAnswer)
+    std::initializer_list<std::pair<int32_t, std::size_t>> fields, int kind, bool compressedAnswer)
 {
     std::size_t fieldBytes = 0;
     for (const auto& field : fields)
@@ -49,7 +48,8 @@ bool sendCodeWithFields(DataEngine& engine, uint16_t type, std::string_view code
     }
     DataEngine::setHeader(packet, type, uint16_t(at));
     if (compressedAnswer)
-        WireFormat::storeLE<uint16_t>(packet + WireFormat::kAttributesOffset, WireFormat::kAttrCompressed);
+        WireFormat::storeLE<uint16_t>(
+            packet + WireFormat::kAttributesOffset, WireFormat::kAttrCompressed);
     engine.builderTag(kind, type);
     engine.sendRequest(packet, int(WireFormat::kHeaderSize + at));
     return true;
@@ -60,7 +60,8 @@ bool sendTickRequest(DataEngine& engine, std::string_view code, int32_t pos, int
     engine.futures.pvl.wRow = kTickListRow;
     engine.futures.pvl.wPos = pos;
     engine.futures.pvl.wNum = num;
-    return sendCodeWithFields(engine, MessageType::kSecurityTicks, code, {{pos, 4}, {num, 2}}, kind, false);
+    return sendCodeWithFields(
+        engine, MessageType::kSecurityTicks, code, {{pos, 4}, {num, 2}}, kind, false);
 }
 
 struct TickAnswer {
@@ -160,7 +161,7 @@ void mergeMinuteValues(SecurityMinVal& held, MinuteValueAnswer& answer)
     held.minvallist.insert(held.minvallist.end(), first, answer.points.end());
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestSecurityMinTrade(std::string_view code, int32_t pos, int16_t num)
 {
@@ -196,7 +197,8 @@ bool DataEngine::parseSecurityMinTrade(const uint8_t* data, int length, int type
 
 void DataEngine::requestSecurityMinValue(std::string_view code, int16_t pos)
 {
-    if (sendCodeWithFields(*this, MessageType::kSecurityMinValue, code, {{pos, 2}}, pos != 0 ? 1 : 0, true))
+    if (sendCodeWithFields(
+            *this, MessageType::kSecurityMinValue, code, {{pos, 2}}, pos != 0 ? 1 : 0, true))
         futures.minValRequestCode = code;
 }
 
@@ -208,8 +210,9 @@ bool DataEngine::parseSecurityMinValue(const uint8_t* data, int length, int type
         return true;
     }
     if (incremental && futures.securityminvalCode != futures.minValRequestCode) {
-        hylog("answer %d dropped: the minute values held are of %s, not %s", MessageType::kSecurityMinValue,
-              futures.securityminvalCode.c_str(), futures.minValRequestCode.c_str());
+        hylog("answer %d dropped: the minute values held are of %s, not %s",
+            MessageType::kSecurityMinValue, futures.securityminvalCode.c_str(),
+            futures.minValRequestCode.c_str());
         return false;
     }
     MinuteValueAnswer answer;

@@ -36,7 +36,7 @@ void appendServerTimePacket(std::vector<uint8_t>& out)
     out.insert(out.end(), std::begin(packet), std::end(packet));
 }
 
-} // namespace
+}  // namespace
 
 bool DataEngine::isStartingUp() const
 {
@@ -106,7 +106,8 @@ void DataEngine::queueAlone(uint8_t* packet, int length, const Ref<RequestData>&
         appendServerTimePacket(block->data);
     }
     block->data.insert(block->data.end(), packet, packet + length);
-    hylog("单包 心跳 会话ID: %s type:%d __ctag:%x", account.cur_sessionid != 0 ? "有" : "无", type, packet[0]);
+    hylog("单包 心跳 会话ID: %s type:%d __ctag:%x", account.cur_sessionid != 0 ? "有" : "无", type,
+        packet[0]);
 
     addRequestObserver(request);
     requestQueue.push_back(std::move(block));
@@ -150,7 +151,8 @@ void DataEngine::endGroupPack()
 
 void DataEngine::addRequestPackage(int32_t packageId)
 {
-    if (std::find(attachRequestList.begin(), attachRequestList.end(), packageId) == attachRequestList.end())
+    if (std::find(attachRequestList.begin(), attachRequestList.end(), packageId) ==
+        attachRequestList.end())
         attachRequestList.push_back(packageId);
 }
 
@@ -166,17 +168,10 @@ void DataEngine::attachRequest()
 void DataEngine::requestPackageByID(int32_t packageId)
 {
     switch (packageId) {
-    case 2207:
-        requestIndex();
-        return;
-    case 2600:
-        requestStockRelInfo("SH000001", 0, 0);
-        return;
-    case 2952:
-        refreshStockPoolAlert();
-        return;
-    default:
-        return;
+    case 2207: requestIndex(); return;
+    case 2600: requestStockRelInfo("SH000001", 0, 0); return;
+    case 2952: refreshStockPoolAlert(); return;
+    default: return;
     }
 }
 

@@ -63,7 +63,7 @@ std::optional<DataEngine::RefList<ServerInfo>> readServers(WireReader& reader)
     return servers;
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestServerlist(int kind)
 {
@@ -89,7 +89,8 @@ bool DataEngine::parseServerlistData(const uint8_t* data, int length, int type)
 {
     WireReader reader(std::span(data, std::size_t(std::max(length, 0))));
     const std::optional<RefList<ServerInfo>> quoteServers = readServers(reader);
-    const std::optional<RefList<ServerInfo>> tradeServers = quoteServers ? readServers(reader) : std::nullopt;
+    const std::optional<RefList<ServerInfo>> tradeServers =
+        quoteServers ? readServers(reader) : std::nullopt;
     std::string login = reader.readString();
     std::string version = reader.readString();
     std::string download = reader.readString();

@@ -32,8 +32,8 @@ bool DataEngine::InitSockServerList()
             hylog("初始化socket通讯行情服务器列表失败");
             break;
         }
-        hylog("quote server \"%.*s\" port %d unusable: skipped", int(address.size()), address.data(),
-              server->serverPort);
+        hylog("quote server \"%.*s\" port %d unusable: skipped", int(address.size()),
+            address.data(), server->serverPort);
     }
     if (network.serverAddrlist.empty())
         hylog("未获取到行情服务器列表信息");

@@ -75,13 +75,17 @@ std::size_t wholeCharactersWithin(const char* text, std::size_t size, std::size_
     return cut;
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestStockRelInfo(std::string_view code, int16_t type, int32_t idd)
 {
     if (!isCommentaryKind(type))
         return;
-    RequestPacket(MessageType::kStockRelInfo, kRequestRoom).text(code).u16(uint16_t(type)).i32(idd).send(*this, type);
+    RequestPacket(MessageType::kStockRelInfo, kRequestRoom)
+        .text(code)
+        .u16(uint16_t(type))
+        .i32(idd)
+        .send(*this, type);
 }
 
 bool DataEngine::parseStockRelInfo(const uint8_t* data, int length)
@@ -98,7 +102,8 @@ bool DataEngine::parseStockRelInfo(const uint8_t* data, int length)
     return true;
 }
 
-void DataEngine::requestStockRelInfoList(std::string_view code, int16_t type, int16_t wPos, int16_t wNum)
+void DataEngine::requestStockRelInfoList(
+    std::string_view code, int16_t type, int16_t wPos, int16_t wNum)
 {
     const int kind = isCommentaryKind(type) ? type : ctag__ >> 6;
     RequestPacket(MessageType::kStockRelInfoList, kRequestRoom)
@@ -125,7 +130,8 @@ bool DataEngine::parseStockRelInfoList(const uint8_t* data, int length)
     if (!reader.accept(MessageType::kStockRelInfoList))
         return false;
     serviceTexts.realInfoTotalNum = total;
-    serviceTexts.realInfoList.insert(serviceTexts.realInfoList.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    serviceTexts.realInfoList.insert(serviceTexts.realInfoList.end(),
+        std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     serviceTexts.curRealInfoPos = int32_t(serviceTexts.realInfoList.size());
     return true;
 }
@@ -137,7 +143,8 @@ void DataEngine::requestPopMsg(int32_t id)
 
 bool DataEngine::parsePopMsg(const uint8_t* data, int length)
 {
-    return readIdAndText(data, length, MessageType::kPopMessage, serviceTexts.popnewsid, serviceTexts.popnews_content);
+    return readIdAndText(data, length, MessageType::kPopMessage, serviceTexts.popnewsid,
+        serviceTexts.popnews_content);
 }
 
 void DataEngine::requestPopBulletin(int32_t id)
@@ -147,7 +154,8 @@ void DataEngine::requestPopBulletin(int32_t id)
 
 bool DataEngine::parsePopBulletin(const uint8_t* data, int length)
 {
-    return readIdAndText(data, length, MessageType::kBulletin, serviceTexts.bultn_newid, serviceTexts.bultn_data);
+    return readIdAndText(
+        data, length, MessageType::kBulletin, serviceTexts.bultn_newid, serviceTexts.bultn_data);
 }
 
 void DataEngine::requestPromptText()
@@ -159,10 +167,11 @@ bool DataEngine::parsePromptText(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     RefList<PromptTextItem> prompts;
-    const bool read = readEntries(reader, kMessageField, prompts, [](PromptTextItem& item, int8_t id, std::string text) {
-        item.prmpt_infoid = id;
-        item.prmpt_data = std::move(text);
-    });
+    const bool read = readEntries(
+        reader, kMessageField, prompts, [](PromptTextItem& item, int8_t id, std::string text) {
+            item.prmpt_infoid = id;
+            item.prmpt_data = std::move(text);
+        });
     if (!read || !reader.accept(MessageType::kPromptText))
         return false;
     serviceTexts.prmpt_infonum = int32_t(prompts.size());
@@ -180,10 +189,11 @@ bool DataEngine::parseScrollText(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     RefList<ScrollTextItem> texts;
-    const bool read = readEntries(reader, kScrollTextField, texts, [](ScrollTextItem& item, int8_t type, std::string text) {
-        item.scroll_type = type;
-        item.text = std::move(text);
-    });
+    const bool read = readEntries(
+        reader, kScrollTextField, texts, [](ScrollTextItem& item, int8_t type, std::string text) {
+            item.scroll_type = type;
+            item.text = std::move(text);
+        });
     if (!read || !reader.accept(MessageType::kScrollText))
         return false;
     serviceTexts.scrolltext.insert(serviceTexts.scrolltext.end(), texts.begin(), texts.end());
@@ -202,7 +212,8 @@ bool DataEngine::parseHomePage(const uint8_t* data, int length)
     const std::span<const uint8_t> body = WireReader::bodyOf(data, length);
     const char* text = reinterpret_cast<const char*>(body.data());
     const std::size_t size = std::find(body.begin(), body.end(), uint8_t(0)) - body.begin();
-    const std::size_t kept = wholeCharactersWithin(text, size, serviceTexts.homepagetext.size() - 1);
+    const std::size_t kept =
+        wholeCharactersWithin(text, size, serviceTexts.homepagetext.size() - 1);
     if (kept < size)
         hylog("home-page text of %zu bytes cut to %zu", size, kept);
     serviceTexts.homepagetext.fill('\0');
@@ -225,7 +236,10 @@ bool DataEngine::parseScrollWml(const uint8_t* data, int length)
 
 void DataEngine::requestUITextInfo(int16_t first, int16_t crcText, int kind)
 {
-    RequestPacket(MessageType::kUITextInfo, kRequestRoom).u16(uint16_t(first)).u16(uint16_t(crcText)).send(*this, kind);
+    RequestPacket(MessageType::kUITextInfo, kRequestRoom)
+        .u16(uint16_t(first))
+        .u16(uint16_t(crcText))
+        .send(*this, kind);
 }
 
 // The checksum goes into user.plist only when the file can be read, so a damaged file is not

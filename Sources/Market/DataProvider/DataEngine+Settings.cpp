@@ -67,9 +67,11 @@ void loadSwitches(DataEngine& e, const PlistValue& settings)
 {
     e.settings.nSuperSPool1 = int32_t(settings["SuperSPool1"].intValue(e.settings.nSuperSPool1));
     e.settings.nSuperSPool2 = int32_t(settings["SuperSPool2"].intValue(e.settings.nSuperSPool2));
-    e.settings.nSuperSPoolNewer = int32_t(settings["SuperSPoolNewer"].intValue(e.settings.nSuperSPoolNewer));
+    e.settings.nSuperSPoolNewer =
+        int32_t(settings["SuperSPoolNewer"].intValue(e.settings.nSuperSPoolNewer));
     e.settings.spNewerStatusId = int32_t(settings["spNewerId"].intValue(0));
-    e.settings.nMsgSuperSPool = int32_t(settings["MsgSuperSPool"].intValue(e.settings.nMsgSuperSPool));
+    e.settings.nMsgSuperSPool =
+        int32_t(settings["MsgSuperSPool"].intValue(e.settings.nMsgSuperSPool));
     e.stockPools.msgSuperSPoolAccepted = e.settings.nMsgSuperSPool;
     e.settings.nCrcText = int16_t(settings["UI_CRC"].intValue(e.settings.nCrcText));
     if (settings.has("UI_CRC") && e.settings.nCrcText != 0)
@@ -102,7 +104,7 @@ struct IdleLockFromSettings {
     ~IdleLockFromSettings() { EngineDeviceServices::applyIdleLock(engine); }
 };
 
-} // namespace
+}  // namespace
 
 void DataEngine::InitUserInfo()
 {
@@ -129,7 +131,8 @@ void DataEngine::loadUserData()
     }
     // Written by another version: that version's intervals and column settings do not carry over.
     for (int i = 0; i < 4; ++i)
-        settings->set(UserSettingsFile::timerKey(i), UserSettingsFile::storedInterval(*intervals[i]));
+        settings->set(
+            UserSettingsFile::timerKey(i), UserSettingsFile::storedInterval(*intervals[i]));
     settings->set("verNo", startup.strCurVerNo);
     UserSettingsFile::write(*settings, kSaveUserInfoFailed);
     InitFieldSettings(true);

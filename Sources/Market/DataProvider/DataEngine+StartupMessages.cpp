@@ -29,7 +29,7 @@ DataEngine::RefList<DelegateInfoList> readBrokerServers(WireReader& reader)
     return servers;
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestDelegageInfo(int first, int cid)
 {
@@ -59,7 +59,8 @@ bool DataEngine::parseDelegateInfo(const uint8_t* data, int length)
     const bool withQuoteServers = reader.readI8() == 1;
     const bool flag = reader.readU8() != 0;
     RefList<DelegateInfoList> orderServers = readBrokerServers(reader);
-    RefList<DelegateInfoList> quoteServers = withQuoteServers ? readBrokerServers(reader) : RefList<DelegateInfoList>();
+    RefList<DelegateInfoList> quoteServers =
+        withQuoteServers ? readBrokerServers(reader) : RefList<DelegateInfoList>();
     if (!reader.accept(MessageType::kDelegateInfo))
         return false;
     account.securitiysend = kind;
@@ -101,5 +102,7 @@ void DataEngine::requestHeartBeat()
     if (!account.userpower->islogin && (result == 0 || result == 6 || result == 7 || result == 9))
         return;
     hylog("发送心跳请求 维护会话");
-    RequestPacket(MessageType::kKeepAlive, sizeof account.cur_sessionid).u64(account.cur_sessionid).send(*this, 0);
+    RequestPacket(MessageType::kKeepAlive, sizeof account.cur_sessionid)
+        .u64(account.cur_sessionid)
+        .send(*this, 0);
 }

@@ -37,11 +37,23 @@ constexpr const char* kSaveNewerIdFailed = "--保存新进过票状态Id到plist
 constexpr const char* kSaveMessageNoteFailed = "--保存短信预警设置到plist文件失败--";
 
 // The configuration as parallel lists of decimal or plain texts, under these keys.
-enum ConfigList { PoolName, PoolDesc, PoolId, PoolNum, SPoolName, SPoolDesc, SPoolId, DspType, RgbVal, ConfigLists };
-constexpr std::array<const char*, ConfigLists> kConfigKeys = {
-    "poolName", "poolDesc", "poolId", "poolNum", "spoolName", "spoolDesc", "spoolId", "dspType", "rgbVal"};
+enum ConfigList {
+    PoolName,
+    PoolDesc,
+    PoolId,
+    PoolNum,
+    SPoolName,
+    SPoolDesc,
+    SPoolId,
+    DspType,
+    RgbVal,
+    ConfigLists
+};
+constexpr std::array<const char*, ConfigLists> kConfigKeys = {"poolName", "poolDesc", "poolId",
+    "poolNum", "spoolName", "spoolDesc", "spoolId", "dspType", "rgbVal"};
 
-void readSubPools(WireReader& reader, int16_t count, std::array<PlistValue::Array, ConfigLists>& lists)
+void readSubPools(
+    WireReader& reader, int16_t count, std::array<PlistValue::Array, ConfigLists>& lists)
 {
     for (int16_t i = 0; i < count && reader.ok(); ++i) {
         lists[SPoolName].emplace_back(reader.readText(kListText));
@@ -119,29 +131,28 @@ void sendValue(DataEngine& engine, uint16_t type, int32_t value)
 const char* messageNoteText(int32_t result)
 {
     switch (result) {
-    case 0:
-        return "短信预警提示设置成功!";
-    case 1:
-        return "短信预警提示设置失败!\n错误原因:用户未登录.";
-    case 2:
-        return "短信预警提示设置失败!\n错误原因:用户无此权限.";
-    default:
-        return "短信预警提示设置失败!\n错误原因:其它未知原因.";
+    case 0: return "短信预警提示设置成功!";
+    case 1: return "短信预警提示设置失败!\n错误原因:用户未登录.";
+    case 2: return "短信预警提示设置失败!\n错误原因:用户无此权限.";
+    default: return "短信预警提示设置失败!\n错误原因:其它未知原因.";
     }
 }
 
 // Sets one integer key of user.plist and writes the file back whole. A file that cannot be read
 // is replaced by the defaults only when `orDefaults`.
-void storeSetting(const DataEngine& e, const char* key, int32_t value, bool orDefaults, const char* failureText)
+void storeSetting(
+    const DataEngine& e, const char* key, int32_t value, bool orDefaults, const char* failureText)
 {
-    std::optional<PlistValue> settings = orDefaults ? UserSettingsFile::readOrDefaults(e.startup.strCurVerNo) : UserSettingsFile::read();
+    std::optional<PlistValue> settings = orDefaults
+        ? UserSettingsFile::readOrDefaults(e.startup.strCurVerNo)
+        : UserSettingsFile::read();
     if (!settings)
         return;
     settings->set(key, value);
     UserSettingsFile::write(*settings, failureText);
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestSPoolConfig()
 {
@@ -209,7 +220,11 @@ void DataEngine::requestSPoolList(int poolId, int pos, int num, int minuteorklin
     stockPools.splp.wNum = num;
     stockPools.splp_minOrKline = int8_t(minuteorkline) != 0;
     RequestPacket packet(MessageType::kSPoolList, kRequestRoom);
-    packet.u16(uint16_t(poolId)).u16(uint16_t(pos)).u16(uint16_t(num)).u8(uint8_t(minuteorkline)).u8(uint8_t(kline));
+    packet.u16(uint16_t(poolId))
+        .u16(uint16_t(pos))
+        .u16(uint16_t(num))
+        .u8(uint8_t(minuteorkline))
+        .u8(uint8_t(kline));
     packet.send(*this, 0);
 }
 
@@ -225,7 +240,8 @@ bool DataEngine::parseSPoolList(const uint8_t* data, int length)
     // The count comes before the date and the chart flag, so it is checked against what follows.
     const std::size_t rowSize = kPoolRowSize + (page->minuteorkline ? 3 : 0);
     if (rows < 0 || std::size_t(rows) * rowSize > reader.remaining()) {
-        hylog("answer %d dropped: %d rows do not fit %zu bytes", MessageType::kSPoolList, rows, reader.remaining());
+        hylog("answer %d dropped: %d rows do not fit %zu bytes", MessageType::kSPoolList, rows,
+            reader.remaining());
         return false;
     }
     page->num = rows;
@@ -288,7 +304,7 @@ bool DataEngine::parseSPoolMessageNote(const uint8_t* data, int length)
     }
     // Closing the verdict counts as closing a network tip, as every alert of the engine does.
     raiseAlert({EngineAlert::Kind::MessageNoteResult, "系统提示", messageNoteText(result), "确定",
-                tipClosedAnswer()});
+        tipClosedAnswer()});
     return true;
 }
 

@@ -36,7 +36,11 @@ struct ColumnBit {
     int16_t bit;
 };
 constexpr ColumnBit kColumnBits[] = {
-    {"现手", 1 << 2}, {"量比", 1 << 3}, {"换手", 1 << 4}, {"涨速", 1 << 5}, {"委比", 1 << 6},
+    {"现手", 1 << 2},
+    {"量比", 1 << 3},
+    {"换手", 1 << 4},
+    {"涨速", 1 << 5},
+    {"委比", 1 << 6},
 };
 
 bool allOf(const PlistValue& value, bool (PlistValue::*kind)() const)
@@ -50,12 +54,14 @@ bool allOf(const PlistValue& value, bool (PlistValue::*kind)() const)
 // The stored column settings when all three lists are complete.
 std::optional<PlistValue> readFieldSettings()
 {
-    std::optional<PlistValue> settings = DocumentPlist::read(kFieldSettingsFile, PlistValue::Type::Dict);
+    std::optional<PlistValue> settings =
+        DocumentPlist::read(kFieldSettingsFile, PlistValue::Type::Dict);
     if (!settings || settings->dict()->empty())
         return std::nullopt;
     for (const std::string prefix : ListColumnSettings::kLists) {
         if (!ListColumnSettings::read(*settings, prefix)) {
-            hylog("%s: the %s columns are damaged; defaults used", kFieldSettingsFile, prefix.c_str());
+            hylog("%s: the %s columns are damaged; defaults used", kFieldSettingsFile,
+                prefix.c_str());
             return std::nullopt;
         }
     }
@@ -70,7 +76,8 @@ struct IconList {
 // The stored home buttons when both arrays are whole and of the same length.
 std::optional<IconList> readIconList()
 {
-    const std::optional<PlistValue> stored = DocumentPlist::read(kIconListFile, PlistValue::Type::Dict);
+    const std::optional<PlistValue> stored =
+        DocumentPlist::read(kIconListFile, PlistValue::Type::Dict);
     if (!stored)
         return std::nullopt;
     const PlistValue& names = (*stored)["iconName"];
@@ -107,7 +114,8 @@ std::vector<std::string> readCodeList(const char* name)
             codes.push_back(item.stringValue());
     }
     if (codes.size() != stored->array()->size())
-        hylog("%s: %zu entries are no security code; dropped", name, stored->array()->size() - codes.size());
+        hylog("%s: %zu entries are no security code; dropped", name,
+            stored->array()->size() - codes.size());
     return codes;
 }
 
@@ -122,18 +130,19 @@ std::shared_ptr<ServerInfo> storedServer(const PlistValue& address, const PlistV
     auto server = std::make_shared<ServerInfo>();
     const int64_t number = port.intValue(-1);
     if (!address.isString() || address.stringValue().empty() ||
-        !setFixedText(server->serverAddr, address.stringValue()) || !port.isNumber() || number <= 0 ||
-        number > kMaxPort)
+        !setFixedText(server->serverAddr, address.stringValue()) || !port.isNumber() ||
+        number <= 0 || number > kMaxPort)
         return nullptr;
     server->serverPort = int(number);
     return server;
 }
 
-} // namespace
+}  // namespace
 
 bool DataEngine::loadRankServerInfo()
 {
-    const std::optional<PlistValue> stored = DocumentPlist::read(kRankServerFile, PlistValue::Type::Dict);
+    const std::optional<PlistValue> stored =
+        DocumentPlist::read(kRankServerFile, PlistValue::Type::Dict);
     if (!stored)
         return false;
     const PlistValue::Array* addresses = (*stored)["RankSvrAddress"].array();
@@ -176,9 +185,9 @@ void DataEngine::InitMainPageIconList()
     if (readIconList())
         return;
     DocumentPlist::write(kIconListFile,
-                         iconListValue({"pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"},
-                                       {1501, 1502, 1503, 1504}),
-                         "--保存首页按钮集合信息到plist文件失败\n--");
+        iconListValue({"pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"},
+            {1501, 1502, 1503, 1504}),
+        "--保存首页按钮集合信息到plist文件失败\n--");
 }
 
 void DataEngine::loadMainPageBtnList()
@@ -195,7 +204,8 @@ void DataEngine::saveMainPageBtnList()
     std::optional<PlistValue> stored = DocumentPlist::read(kIconListFile, PlistValue::Type::Dict);
     if (!stored)
         return;
-    const PlistValue buttons = iconListValue(settings.mainPageBtnNameArray, settings.mainPageBtnTagArray);
+    const PlistValue buttons =
+        iconListValue(settings.mainPageBtnNameArray, settings.mainPageBtnTagArray);
     stored->set("iconName", buttons["iconName"]);
     stored->set("tagId", buttons["tagId"]);
     DocumentPlist::write(kIconListFile, *stored, "--保存首页按钮集合信息到plist文件失败\n--");
@@ -226,7 +236,7 @@ int16_t columnMask(const PlistValue::Dict& dic, const std::string& prefix)
     return DataEngine::getFieldPropertyVal(*names, *shown);
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::setRankField(const PlistValue::Dict& dic)
 {
@@ -244,7 +254,8 @@ void DataEngine::setHistoryField(const PlistValue::Dict& dic)
 }
 
 // A title without a flag beside it is taken as shown.
-int16_t DataEngine::getFieldPropertyVal(const PlistValue::Array& names, const PlistValue::Array& dspArray)
+int16_t DataEngine::getFieldPropertyVal(
+    const PlistValue::Array& names, const PlistValue::Array& dspArray)
 {
     int16_t mask = kAllColumns;
     bool valuationShown = false;
@@ -279,7 +290,8 @@ void DataEngine::addSelfSelStock(std::string_view code)
 
 void DataEngine::delSelfSelStock(std::string_view code)
 {
-    const auto found = std::find(settings.selfselstocklist.begin(), settings.selfselstocklist.end(), code);
+    const auto found =
+        std::find(settings.selfselstocklist.begin(), settings.selfselstocklist.end(), code);
     if (code.empty() || found == settings.selfselstocklist.end())
         return;
     settings.selfselstocklist.erase(found);
@@ -289,7 +301,8 @@ void DataEngine::delSelfSelStock(std::string_view code)
 bool DataEngine::isExistSelStock(std::string_view code) const
 {
     return !code.empty() &&
-           std::find(settings.selfselstocklist.begin(), settings.selfselstocklist.end(), code) != settings.selfselstocklist.end();
+        std::find(settings.selfselstocklist.begin(), settings.selfselstocklist.end(), code) !=
+        settings.selfselstocklist.end();
 }
 
 // Local codes keep their order and come first; the server's codes that are new follow while
@@ -305,14 +318,16 @@ void DataEngine::syncSelfStock()
             merged.push_back(code);
     }
     settings.selfselstocklist = std::move(merged);
-    requestSelStockByUserName(1, fixedTextView(account.reg_username), fixedTextView(account.reg_userpws));
+    requestSelStockByUserName(
+        1, fixedTextView(account.reg_username), fixedTextView(account.reg_userpws));
 }
 
 void DataEngine::addHistoryStock(std::string_view code)
 {
     if (code.empty())
         return;
-    const auto found = std::find(settings.historystocklist.begin(), settings.historystocklist.end(), code);
+    const auto found =
+        std::find(settings.historystocklist.begin(), settings.historystocklist.end(), code);
     if (found != settings.historystocklist.end())
         settings.historystocklist.erase(found);
     else if (settings.historystocklist.size() >= kMaxHistoryStocks)
@@ -332,7 +347,8 @@ void DataEngine::loadStockLists()
     if (settings.historystocklist.size() > kMaxHistoryStocks)
         settings.historystocklist.resize(kMaxHistoryStocks);
 
-    const std::optional<PlistValue> advert = DocumentPlist::read(kAdvertFile, PlistValue::Type::Array);
+    const std::optional<PlistValue> advert =
+        DocumentPlist::read(kAdvertFile, PlistValue::Type::Array);
     if (!advert || advert->array()->empty())
         return;
     // A stored picture that no longer decodes does not count as held: its id is left out, so

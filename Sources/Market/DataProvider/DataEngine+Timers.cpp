@@ -26,14 +26,19 @@ void scheduleRefreshTimer(DataEngine& engine, TimerRef& slot, float seconds)
         engine.lifetime());
 }
 
-} // namespace
+}  // namespace
 
 void DataEngine::InitTimer()
 {
     TimerState& t = timers;
     const std::pair<TimerRef*, float> refreshTimers[] = {
-        {&t.updatetimer1, t.t1}, {&t.updatetimer2, t.t2}, {&t.updatetimer3, t.t3}, {&t.updatetimer4, t.t4},
-        {&t.updatetimer5, t.t5}, {&t.updatetimer6, t.t6}, {&t.updatetimer7, t.t7},
+        {&t.updatetimer1, t.t1},
+        {&t.updatetimer2, t.t2},
+        {&t.updatetimer3, t.t3},
+        {&t.updatetimer4, t.t4},
+        {&t.updatetimer5, t.t5},
+        {&t.updatetimer6, t.t6},
+        {&t.updatetimer7, t.t7},
     };
     for (const auto& [slot, seconds] : refreshTimers)
         scheduleRefreshTimer(*this, *slot, seconds);
@@ -64,9 +69,11 @@ void DataEngine::changeTimertime(const TimerRef& timer, float time)
     const int64_t wholeSeconds = int64_t(time);
     bool unchanged = true;
     for (int i = 0; i < 4; ++i)
-        unchanged = unchanged && int64_t(settings[UserSettingsFile::timerKey(i)].doubleValue()) == wholeSeconds;
+        unchanged = unchanged &&
+            int64_t(settings[UserSettingsFile::timerKey(i)].doubleValue()) == wholeSeconds;
 
-    TimerRef* const slots[] = {&timers.updatetimer1, &timers.updatetimer2, &timers.updatetimer3, &timers.updatetimer4};
+    TimerRef* const slots[] = {
+        &timers.updatetimer1, &timers.updatetimer2, &timers.updatetimer3, &timers.updatetimer4};
     for (int i = 0; i < 4; ++i) {
         if (!timer || *slots[i] != timer)
             continue;

@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kCodeRoom = 100;
 constexpr std::size_t kTradeSize = 7;
 
-} // namespace
+}  // namespace
 
 void DataEngine::requestLevel2Scatter(std::string_view code, int32_t pos, int32_t len)
 {
@@ -34,8 +34,8 @@ bool DataEngine::parseLevel2Scatter(const uint8_t* data, int length)
     WireReader reader(WireReader::bodyOf(data, length));
     auto distribution = std::make_shared<Level2Catter>();
     Level2Catter& d = *distribution;
-    for (int32_t* field : {&d.midper, &d.bigper, &d.bigbigper, &d.midper_sell, &d.bigper_sell, &d.bigbigper_sell,
-                           &d.buyunit, &d.sellunit, &d.jgbuyunit, &d.jgsellunit, &d.pos})
+    for (int32_t* field : {&d.midper, &d.bigper, &d.bigbigper, &d.midper_sell, &d.bigper_sell,
+             &d.bigbigper_sell, &d.buyunit, &d.sellunit, &d.jgbuyunit, &d.jgsellunit, &d.pos})
         *field = reader.readI16();
     d.count = reader.readCount(kTradeSize);
     d.items.resize(std::size_t(d.count));
@@ -54,8 +54,8 @@ bool DataEngine::parseStockScatter(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     auto shares = std::make_shared<StockScatterItem>();
-    for (int32_t* field : {&shares->midper_buy, &shares->bigper_buy, &shares->bigbigper_buy, &shares->midper_sell,
-                           &shares->bigper_sell, &shares->bigbigper_sell})
+    for (int32_t* field : {&shares->midper_buy, &shares->bigper_buy, &shares->bigbigper_buy,
+             &shares->midper_sell, &shares->bigper_sell, &shares->bigbigper_sell})
         *field = reader.readI16();
     if (!reader.accept(MessageType::kStockScatter))
         return false;

@@ -15,7 +15,7 @@ std::unique_ptr<DataEngine>& instanceSlot()
     return instance;
 }
 
-} // namespace
+}  // namespace
 
 DataEngine& DataEngine::Instance()
 {
@@ -65,15 +65,16 @@ void DataEngine::init()
 
     NotificationCenter& center = NotificationCenter::defaultCenter();
     center.addObserver(this, "kRequestNotification",
-                       [this](const Notification& notification) { requsetCallBack(notification); });
+        [this](const Notification& notification) { requsetCallBack(notification); });
     center.addObserver(this, "kResponseNotification",
-                       [this](const Notification& notification) { responseCallback(notification); });
+        [this](const Notification& notification) { responseCallback(notification); });
 }
 
 void DataEngine::stopTimers()
 {
-    for (TimerRef* timer : {&timeout, &timerListening, &timers.updatetimer1, &timers.updatetimer2, &timers.updatetimer3,
-                            &timers.updatetimer4, &timers.updatetimer5, &timers.updatetimer6, &timers.updatetimer7}) {
+    for (TimerRef* timer : {&timeout, &timerListening, &timers.updatetimer1, &timers.updatetimer2,
+             &timers.updatetimer3, &timers.updatetimer4, &timers.updatetimer5, &timers.updatetimer6,
+             &timers.updatetimer7}) {
         if (*timer)
             (*timer)->invalidate();
         timer->reset();

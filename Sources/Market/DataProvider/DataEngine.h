@@ -7,7 +7,6 @@
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/ListPaging.h"
 
-
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -157,8 +156,8 @@ public:
     [[nodiscard]] static int readStringtoBuffer(std::span<const uint8_t> src, std::span<char> buf);
     // Splits "address:port" at its last colon; each part is cut to its buffer and ended with a
     // zero. Without a colon the address buffer is left as it is and the whole text is the port.
-    static void readStringAddress(std::string_view text, std::span<char> address,
-                                  std::span<char> port);
+    static void readStringAddress(
+        std::string_view text, std::span<char> address, std::span<char> port);
 
     // Message families. A request... method builds one packet and hands it to sendRequest. A
     // parse... method reads an answer body into new records and replaces the held ones only when
@@ -192,12 +191,12 @@ public:
     bool parseSecurityDData(const uint8_t* data, int length);
     // The current security as securitystaticlist describes it, with the values a record is
     // formatted with while none is held.
-    int getSecurityType() const;        // 1 without a static record
-    int getSecurityBit() const;         // decimal digits; 2 without
-    int getSecurityVolUnit() const;     // shares per trading unit; 100 without
-    int getSecurityLastClose() const;   // 0 without
-    int getSecurityYPosition() const;   // 0 without
-    int getSecurityYSettlement() const; // previous settlement; 0 without
+    int getSecurityType() const;         // 1 without a static record
+    int getSecurityBit() const;          // decimal digits; 2 without
+    int getSecurityVolUnit() const;      // shares per trading unit; 100 without
+    int getSecurityLastClose() const;    // 0 without
+    int getSecurityYPosition() const;    // 0 without
+    int getSecurityYSettlement() const;  // previous settlement; 0 without
 
     // The current security: what the screens opened, its static and dynamic records, its quote
     // and its minute trend.
@@ -210,7 +209,8 @@ public:
         // stk_selfSelIndex in the own-stock and recently viewed lists, stk_homePageSelfSelIndex
         // in the home page's own stocks.
         int32_t stk_curType = 0;
-        int32_t stk_curIndex = 0, stk_indexGXIndex = 0, stk_selfSelIndex = 0, stk_homePageSelfSelIndex = 0;
+        int32_t stk_curIndex = 0, stk_indexGXIndex = 0, stk_selfSelIndex = 0,
+                stk_homePageSelfSelIndex = 0;
         Ref<SecurityStatic> securitystaticlist;
         Ref<SecurityDynamic> securitydynamiclist;
         Ref<Stkdynamic> stk_dynamic;
@@ -308,8 +308,8 @@ public:
     // (106) lists carry the held codes themselves, 50 to a packet from Pos, and more than one
     // packet go out as one group (inside the caller's group when one is open). A code that does
     // not fit its packet is left out.
-    void requestStockList(uint16_t list, uint16_t field, uint16_t typeId, uint8_t direction, uint16_t pos,
-                          uint16_t num);
+    void requestStockList(uint16_t list, uint16_t field, uint16_t typeId, uint8_t direction,
+        uint16_t pos, uint16_t num);
     // Rows of the own-stock (107) or recently viewed (any other list) codes from pos, at most
     // num of them, without touching the list parameters.
     void requestSelfStockList(uint16_t list, uint16_t pos, uint16_t field, uint16_t num);
@@ -402,7 +402,8 @@ public:
     bool parseStockScatter(const uint8_t* data, int length);
 
     struct Level2State {
-        int32_t wtqueryid = 0, wttype1_sell = 0, wttype2_sell = 0, wtprice_sell = 0, wtbuysells_sell = 0;
+        int32_t wtqueryid = 0, wttype1_sell = 0, wttype2_sell = 0, wtprice_sell = 0,
+                wtbuysells_sell = 0;
         std::vector<int32_t> wtarray_sell;
         int32_t wtarray_sellcount = 0;
         int32_t wttype1_buy = 0, wtprice_buy = 0, wtbuysells_buy = 0;
@@ -423,7 +424,8 @@ public:
     // ---- Day series kept in the bars (DataEngine+Level2Day.cpp) ----
     // Sends a request whose body is the security code and then the given fields (laid out
     // little-endian), in a body of 100 bytes; a code that does not fit is refused (false).
-    bool sendLevel2Request(uint16_t type, std::string_view code, std::span<const uint8_t> fields, int kind);
+    bool sendLevel2Request(
+        uint16_t type, std::string_view code, std::span<const uint8_t> fields, int kind);
     // The same with the fields of a span of bars: the last date wanted and the number of bars.
     bool sendSpanRequest(uint16_t type, std::string_view code, int32_t date, int32_t len, int kind);
     // The series kept in the day bars by date.
@@ -476,8 +478,8 @@ public:
     // The date ranges of the bars each series has filled, and the code each was last asked for.
     struct BarSeriesState {
         std::array<std::string, 5> barSeriesCode;
-        int32_t ddxBeginDate = 0, ddxEndDate = 0, ddyBeginDate = 0, ddyEndDate = 0, ddzBeginDate = 0,
-                ddzEndDate = 0;
+        int32_t ddxBeginDate = 0, ddxEndDate = 0, ddyBeginDate = 0, ddyEndDate = 0,
+                ddzBeginDate = 0, ddzEndDate = 0;
         int32_t capLineBeginDate = 0, capLineEndDate = 0;
         std::string strBSInfo;
         int32_t bsInfoBeginDate = 0, bsInfoEndDate = 0, requestDate = 0;
@@ -547,8 +549,8 @@ public:
     bool parseProductCategory(const uint8_t* data, int length);
     // Keeps the class, sort and page in pdt; the wire carries the class id's low 16 bits and the
     // sort id's low 8.
-    void requestProductList(uint32_t classId, uint16_t typeId, int8_t direction, int16_t pos,
-                            int16_t num);
+    void requestProductList(
+        uint32_t classId, uint16_t typeId, int8_t direction, int16_t pos, int16_t num);
     bool parseProductList(const uint8_t* data, int length);
 
     // ---- Security ticks and minute values (DataEngine+SecurityTicks.cpp) ----
@@ -757,8 +759,8 @@ public:
     // Login: the answer replaces userpower, keeps the session id and, for a login that keeps
     // the account, stores the user name and the enciphered password in user.plist. User name
     // and password given with the request are kept in reg_username and reg_userpws.
-    void requestUserL2Login(int32_t userId, std::string_view mobile, std::string_view username,
-                            std::string_view pws);
+    void requestUserL2Login(
+        int32_t userId, std::string_view mobile, std::string_view username, std::string_view pws);
     bool parseNewMobileLogin(const uint8_t* data, int length);
     void requestUserLevel();
     bool parseUserLevel(const uint8_t* data, int length);
@@ -790,14 +792,16 @@ public:
     bool parseValidReg(const uint8_t* data, int length);
     // Recommendation (2908) of the client to friends: the first len numbers (at most those
     // given). False, with nothing sent, when they do not fit one request.
-    bool requestMobilePhone(std::span<const std::string> numbers, int len, std::string_view username);
+    bool requestMobilePhone(
+        std::span<const std::string> numbers, int len, std::string_view username);
     bool parseMobilePhone(const uint8_t* data, int length);
 
     // ---- Own stocks on the server and CRM services (DataEngine+OwnStockSync.cpp) ----
     // Own stocks kept on the server under the account (2912) or the user id and bound number
     // (2911). Operation 0 downloads, 1 uploads the first 100 own stocks, 2 synchronises; it is
     // also the request kind, which the answer echoes as type.
-    void requestSelStockByUserName(uint8_t operation, std::string_view username, std::string_view userpwd);
+    void requestSelStockByUserName(
+        uint8_t operation, std::string_view username, std::string_view userpwd);
     void requestSelStockByMobilePhone(uint8_t operation, int32_t userid, std::string_view mobileno);
     // Result in selStk_Result. A successful download replaces selfselstocklist with every code it
     // carries (none: the list stays); a successful synchronise fills selfselstocklisttmp.
@@ -806,7 +810,7 @@ public:
     // in SEND1902COUNT), the communication password (1904; type is kept in commpwstype) and the
     // service contact (1903).
     void requestCrmSelfStock(std::string_view user, std::string_view pws, uint8_t type,
-                             std::span<const std::string> codes, int32_t cint);
+        std::span<const std::string> codes, int32_t cint);
     bool parseCrmSelfStock(const uint8_t* data, int length);
     void requestComPws(std::string_view text, int32_t type);
     bool parseComPws(const uint8_t* data, int length);
@@ -860,7 +864,8 @@ public:
     void setRankField(const PlistValue::Dict& dic);
     void setSelfSelField(const PlistValue::Dict& dic);
     void setHistoryField(const PlistValue::Dict& dic);
-    static int16_t getFieldPropertyVal(const PlistValue::Array& names, const PlistValue::Array& dspArray);
+    static int16_t getFieldPropertyVal(
+        const PlistValue::Array& names, const PlistValue::Array& dspArray);
     // Own-stock list changes; receivers hear the outcome through responseSelfSelOperation.
     void addSelfSelStock(std::string_view code);
     void delSelfSelStock(std::string_view code);
@@ -1045,7 +1050,8 @@ private:
     RefList<DataBlock> requestQueue;
     std::vector<uint8_t> _rcvdBytes;
     TimerRef timerListening;
-    bool isgrouppack = false, firstgrouppack = false, cancelgrouppack = false, addHeartBeatPack = false;
+    bool isgrouppack = false, firstgrouppack = false, cancelgrouppack = false,
+         addHeartBeatPack = false;
     Ref<DataBlock> groupdata;
     std::vector<int32_t> attachRequestList;
     uint8_t ctag__ = 123;  // low 6 bits a generation number, high 2 bits the request kind

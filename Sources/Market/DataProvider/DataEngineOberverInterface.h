@@ -23,12 +23,18 @@ public:
     DataEngineOberverInterface(const DataEngineOberverInterface&) = delete;
     DataEngineOberverInterface& operator=(const DataEngineOberverInterface&) = delete;
 
-#define DATA_ENGINE_ANSWER(name, kind) virtual void response##name(DATA_ENGINE_ANSWER_PARAM_##kind) {}
+#define DATA_ENGINE_ANSWER(name, kind)                                                             \
+    virtual void response##name(DATA_ENGINE_ANSWER_PARAM_##kind)                                   \
+    {                                                                                              \
+    }
 #include "Market/DataProvider/DataEngineAnswerKinds.def"
 
     // Drawn views hear an answer before screens do (the newest view first), so a screen reacting
     // to an answer finds its views already updated. Drawn views answer true.
-    virtual bool isViewReceiver() const { return false; }
+    virtual bool isViewReceiver() const
+    {
+        return false;
+    }
 
 protected:
     DataEngineOberverInterface() = default;

@@ -8,11 +8,11 @@ DataEngineObserver::~DataEngineObserver()
         entry.receiver->attachedTo_ = nullptr;
 }
 
-std::vector<DataEngineObserver::Entry>::iterator
-DataEngineObserver::find(const DataEngineOberverInterface* receiver)
+std::vector<DataEngineObserver::Entry>::iterator DataEngineObserver::find(
+    const DataEngineOberverInterface* receiver)
 {
     return std::find_if(dataEngineObserverList.begin(), dataEngineObserverList.end(),
-                        [receiver](const Entry& entry) { return entry.receiver == receiver; });
+        [receiver](const Entry& entry) { return entry.receiver == receiver; });
 }
 
 void DataEngineObserver::insert(Entry entry)
@@ -103,11 +103,11 @@ template <typename Call> void DataEngineObserver::fanOut(const Call& call)
 #define DATA_ENGINE_ANSWER_PASS_Nil nullptr
 #define DATA_ENGINE_ANSWER_PASS_None
 
-#define DATA_ENGINE_ANSWER(name, kind)                                                            \
-    void DataEngineObserver::fire##name(DATA_ENGINE_ANSWER_ARGS_##kind)                          \
-    {                                                                                             \
-        fanOut([&](DataEngineOberverInterface& receiver) {                                        \
-            receiver.response##name(DATA_ENGINE_ANSWER_PASS_##kind);                              \
-        });                                                                                       \
+#define DATA_ENGINE_ANSWER(name, kind)                                                             \
+    void DataEngineObserver::fire##name(DATA_ENGINE_ANSWER_ARGS_##kind)                            \
+    {                                                                                              \
+        fanOut([&](DataEngineOberverInterface& receiver) {                                         \
+            receiver.response##name(DATA_ENGINE_ANSWER_PASS_##kind);                               \
+        });                                                                                        \
     }
 #include "Market/DataProvider/DataEngineAnswerKinds.def"

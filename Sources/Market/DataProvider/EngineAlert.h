@@ -7,8 +7,8 @@
 // its alerts through the presenter it installs and reports the user's answer back.
 struct EngineAlert {
     enum class Kind {
-        NetworkTip,         // one lasting tip, re-worded by each failure, withdrawn when answers flow
-        StartupGaveUp,      // the start-up data stayed unanswered
+        NetworkTip,     // one lasting tip, re-worded by each failure, withdrawn when answers flow
+        StartupGaveUp,  // the start-up data stayed unanswered
         MessageNoteResult,  // the server's verdict on the user's SMS alert choice
     };
     Kind kind;

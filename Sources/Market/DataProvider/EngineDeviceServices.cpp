@@ -10,7 +10,7 @@ EngineDeviceServices*& installedServices()
     return services;
 }
 
-} // namespace
+}  // namespace
 
 void EngineDeviceServices::install(EngineDeviceServices* services)
 {

@@ -15,7 +15,7 @@ UIColor figureColor()
     return RecordFormat::namedColor("clrWhiteText");
 }
 
-} // namespace
+}  // namespace
 
 const std::string& ImportantaIndexListItem::getSampleStkNumString()
 {
@@ -62,13 +62,43 @@ const std::string& ImportantaIndexListItem::getSortString()
     return strSort = Util::FormatVolumeNoUnit(sort);
 }
 
-UIColor ImportantaIndexListItem::getCodeColor() const { return RecordFormat::namedColor("clrText"); }
-UIColor ImportantaIndexListItem::getSampleStkNumColor() const { return figureColor(); }
-UIColor ImportantaIndexListItem::getClosePriceColor() const { return figureColor(); }
-UIColor ImportantaIndexListItem::getSamplePriceColor() const { return figureColor(); }
-UIColor ImportantaIndexListItem::getAmountColor() const { return figureColor(); }
-UIColor ImportantaIndexListItem::getAverageColor() const { return figureColor(); }
-UIColor ImportantaIndexListItem::getTotalAmountColor() const { return figureColor(); }
-UIColor ImportantaIndexListItem::getPercentColor() const { return figureColor(); }
-UIColor ImportantaIndexListItem::getPERadioColor() const { return figureColor(); }
-UIColor ImportantaIndexListItem::getSortColor() const { return figureColor(); }
+UIColor ImportantaIndexListItem::getCodeColor() const
+{
+    return RecordFormat::namedColor("clrText");
+}
+UIColor ImportantaIndexListItem::getSampleStkNumColor() const
+{
+    return figureColor();
+}
+UIColor ImportantaIndexListItem::getClosePriceColor() const
+{
+    return figureColor();
+}
+UIColor ImportantaIndexListItem::getSamplePriceColor() const
+{
+    return figureColor();
+}
+UIColor ImportantaIndexListItem::getAmountColor() const
+{
+    return figureColor();
+}
+UIColor ImportantaIndexListItem::getAverageColor() const
+{
+    return figureColor();
+}
+UIColor ImportantaIndexListItem::getTotalAmountColor() const
+{
+    return figureColor();
+}
+UIColor ImportantaIndexListItem::getPercentColor() const
+{
+    return figureColor();
+}
+UIColor ImportantaIndexListItem::getPERadioColor() const
+{
+    return figureColor();
+}
+UIColor ImportantaIndexListItem::getSortColor() const
+{
+    return figureColor();
+}

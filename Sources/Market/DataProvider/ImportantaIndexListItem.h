@@ -43,6 +43,6 @@ public:
     UIColor getPERadioColor() const;
     UIColor getSortColor() const;
 
-    std::string strSampleStkNum, strClosePrice, strSamplePrice, strAmount, strAverage, strTotalAmount,
-        strPercent, strPERadio, strSort;
+    std::string strSampleStkNum, strClosePrice, strSamplePrice, strAmount, strAverage,
+        strTotalAmount, strPercent, strPERadio, strSort;
 };

@@ -11,7 +11,8 @@ class IndexBigItem {
 public:
     std::string code;
     std::string name;
-    int32_t type = 0;  // 0 large buy, 1 large sell, 2 institutions absorbing, 3 institutions dumping
+    int32_t type =
+        0;  // 0 large buy, 1 large sell, 2 institutions absorbing, 3 institutions dumping
     int32_t time = 0;  // HHMM
     int32_t vol = 0;
 

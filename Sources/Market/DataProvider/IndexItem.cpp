@@ -10,7 +10,7 @@ namespace {
 // The ticker gives every index the same generous width, in the index's own digits.
 constexpr int kValueWidth = 10;
 
-} // namespace
+}  // namespace
 
 const std::string& IndexItem::getPriceString()
 {

@@ -20,7 +20,8 @@ std::string price(int32_t value)
 std::string minuteDateText(int32_t date)
 {
     char text[16];
-    std::snprintf(text, sizeof text, "%02d %02d:%02d", date >> 11 & 0x1F, date >> 6 & 0x1F, date & 0x3F);
+    std::snprintf(
+        text, sizeof text, "%02d %02d:%02d", date >> 11 & 0x1F, date >> 6 & 0x1F, date & 0x3F);
     return text;
 }
 
@@ -50,7 +51,7 @@ std::string levelTwoText(float value, int digits)
     return Util::FormatDStr(value, 6, digits);
 }
 
-} // namespace
+}  // namespace
 
 KLineTexts& KLineTextCache::texts() const
 {
@@ -62,7 +63,8 @@ KLineTexts& KLineTextCache::texts() const
 const std::string& KLineItem::getDateString() const
 {
     std::string& text = cache_.texts().strdate;
-    return text = ktype >= kFirstDayClass ? RecordFormat::withoutCentury(date) : minuteDateText(date);
+    return text =
+               ktype >= kFirstDayClass ? RecordFormat::withoutCentury(date) : minuteDateText(date);
 }
 
 const std::string& KLineItem::getOpenString() const
@@ -162,7 +164,8 @@ const std::string& KLineItem::getSecurityPositionString() const
 
 const std::string& KLineItem::getSecurityIncStockString() const
 {
-    const int32_t change = RecordFormat::difference(position, DataEngine::Instance().getSecurityYPosition());
+    const int32_t change =
+        RecordFormat::difference(position, DataEngine::Instance().getSecurityYPosition());
     return cache_.texts().strincstock = openInterestChangeText(change);
 }
 
@@ -193,12 +196,14 @@ const std::string& KLineItem::getERZFString() const
 
 UIColor KLineItem::againstPreviousClose(int32_t value) const
 {
-    return preKItem ? Util::getColorFromPrice(value, preKItem->close) : RecordFormat::namedColor("clrRise");
+    return preKItem ? Util::getColorFromPrice(value, preKItem->close)
+                    : RecordFormat::namedColor("clrRise");
 }
 
 UIColor KLineItem::againstPreviousERClose(int32_t value) const
 {
-    return preKItem ? Util::getColorFromPrice(value, preKItem->erclose) : RecordFormat::namedColor("clrRise");
+    return preKItem ? Util::getColorFromPrice(value, preKItem->erclose)
+                    : RecordFormat::namedColor("clrRise");
 }
 
 UIColor KLineItem::getDateColor() const

@@ -12,9 +12,9 @@ class BSItem;
 // The texts a bar's accessors return. A bar makes them on first use and a copied bar starts
 // without them: every accessor formats afresh, so copying them would only slow the merges.
 struct KLineTexts {
-    std::string strdate, stropen, strhigh, strlow, strclose, strvol, stramount, strposition, strincstock, strzf,
-        strhs, streropen, strerhigh, strerlow, strerclose, strerzf, strddxvalue, strddyvalue, strddzvalue,
-        strsuplvalue;
+    std::string strdate, stropen, strhigh, strlow, strclose, strvol, stramount, strposition,
+        strincstock, strzf, strhs, streropen, strerhigh, strerlow, strerclose, strerzf, strddxvalue,
+        strddyvalue, strddzvalue, strsuplvalue;
 };
 
 class KLineTextCache {
@@ -42,7 +42,8 @@ public:
     int32_t open = 0, high = 0, low = 0, close = 0;
     int32_t vol = 0;
     int32_t amount = 0;  // in units of 10,000
-    int32_t eropen = 0, erhigh = 0, erlow = 0, erclose = 0;  // ex-rights prices, written by the chart
+    int32_t eropen = 0, erhigh = 0, erlow = 0,
+            erclose = 0;   // ex-rights prices, written by the chart
     int32_t position = 0;  // open interest (futures)
     // The bar before this one in its array (null for the first): a plain link that whoever
     // builds or reorders the array sets once the array is final.

@@ -6,7 +6,8 @@
 
 const char* LargeTradeKind::text(int32_t kind)
 {
-    static constexpr std::array<const char*, 4> kTexts = {"大笔买入", "大笔卖出", "机构吃货", "机构吐货"};
+    static constexpr std::array<const char*, 4> kTexts = {
+        "大笔买入", "大笔卖出", "机构吃货", "机构吐货"};
     return kind >= 0 && kind < int32_t(kTexts.size()) ? kTexts[std::size_t(kind)] : nullptr;
 }
 

@@ -13,4 +13,4 @@ const char* text(int32_t kind);
 // Buying kinds (0 and 2) rise, every other kind falls.
 UIColor color(int32_t kind);
 
-} // namespace LargeTradeKind
+}  // namespace LargeTradeKind

@@ -9,8 +9,9 @@
 // One large trade.
 class Level2CatterItem {
 public:
-    int32_t jytype = 0;  // 0 large buy, 1 large sell, 2 institutional buying, 3 institutional selling
-    int32_t date = 0;    // HHMM
+    int32_t jytype =
+        0;             // 0 large buy, 1 large sell, 2 institutional buying, 3 institutional selling
+    int32_t date = 0;  // HHMM
     int32_t vol = 0;
 
     // Each text is formatted afresh and kept until the same accessor runs again; a kind outside

@@ -15,20 +15,62 @@ UIColor plain()
     return RecordFormat::namedColor("clrText");
 }
 
-} // namespace
+}  // namespace
 
-const std::string& Level2StockList::getDDXString() { return strddx = thousandths(ddx); }
-const std::string& Level2StockList::getDDYString() { return strddy = thousandths(ddy); }
-const std::string& Level2StockList::getDDZString() { return strddz = thousandths(ddz); }
-const std::string& Level2StockList::getDDX60String() { return strddx60 = thousandths(ddx60); }
-const std::string& Level2StockList::getDDY60String() { return strddy60 = thousandths(ddy60); }
-const std::string& Level2StockList::getDDXDaysString() { return strddxdays = Util::FromInteger(ddxdays); }
-const std::string& Level2StockList::getDDXDayssString() { return strddxdayss = Util::FromInteger(ddxdayss); }
+const std::string& Level2StockList::getDDXString()
+{
+    return strddx = thousandths(ddx);
+}
+const std::string& Level2StockList::getDDYString()
+{
+    return strddy = thousandths(ddy);
+}
+const std::string& Level2StockList::getDDZString()
+{
+    return strddz = thousandths(ddz);
+}
+const std::string& Level2StockList::getDDX60String()
+{
+    return strddx60 = thousandths(ddx60);
+}
+const std::string& Level2StockList::getDDY60String()
+{
+    return strddy60 = thousandths(ddy60);
+}
+const std::string& Level2StockList::getDDXDaysString()
+{
+    return strddxdays = Util::FromInteger(ddxdays);
+}
+const std::string& Level2StockList::getDDXDayssString()
+{
+    return strddxdayss = Util::FromInteger(ddxdayss);
+}
 
-UIColor Level2StockList::getDDXColor() const { return plain(); }
-UIColor Level2StockList::getDDYColor() const { return plain(); }
-UIColor Level2StockList::getDDZColor() const { return plain(); }
-UIColor Level2StockList::getDDX60Color() const { return plain(); }
-UIColor Level2StockList::getDDY60Color() const { return plain(); }
-UIColor Level2StockList::getDDXDaysColor() const { return plain(); }
-UIColor Level2StockList::getDDXDayssColor() const { return plain(); }
+UIColor Level2StockList::getDDXColor() const
+{
+    return plain();
+}
+UIColor Level2StockList::getDDYColor() const
+{
+    return plain();
+}
+UIColor Level2StockList::getDDZColor() const
+{
+    return plain();
+}
+UIColor Level2StockList::getDDX60Color() const
+{
+    return plain();
+}
+UIColor Level2StockList::getDDY60Color() const
+{
+    return plain();
+}
+UIColor Level2StockList::getDDXDaysColor() const
+{
+    return plain();
+}
+UIColor Level2StockList::getDDXDayssColor() const
+{
+    return plain();
+}

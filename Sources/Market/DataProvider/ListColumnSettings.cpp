@@ -12,9 +12,21 @@ struct DefaultColumn {
     int32_t sort;
 };
 constexpr DefaultColumn kDefaultColumns[] = {
-    {"最新", 4},  {"涨幅", 1},  {"涨跌", -1}, {"昨收", -1}, {"成交量", 2},
-    {"成交额", 3}, {"最高", -1}, {"最低", -1}, {"振幅", 22}, {"涨速", 25},
-    {"换手", 21}, {"量比", 20}, {"委比", 26}, {"市盈", 23}, {"市净", 24},
+    {"最新", 4},
+    {"涨幅", 1},
+    {"涨跌", -1},
+    {"昨收", -1},
+    {"成交量", 2},
+    {"成交额", 3},
+    {"最高", -1},
+    {"最低", -1},
+    {"振幅", 22},
+    {"涨速", 25},
+    {"换手", 21},
+    {"量比", 20},
+    {"委比", 26},
+    {"市盈", 23},
+    {"市净", 24},
 };
 
 bool allOf(const PlistValue& value, bool (PlistValue::*kind)() const)
@@ -25,10 +37,10 @@ bool allOf(const PlistValue& value, bool (PlistValue::*kind)() const)
     });
 }
 
-} // namespace
+}  // namespace
 
-std::optional<std::vector<ListColumnSetting>> ListColumnSettings::read(const PlistValue& settings,
-                                                                      std::string_view list)
+std::optional<std::vector<ListColumnSetting>> ListColumnSettings::read(
+    const PlistValue& settings, std::string_view list)
 {
     const std::string prefix(list);
     const PlistValue& names = settings[prefix + "Name"];
@@ -41,16 +53,18 @@ std::optional<std::vector<ListColumnSetting>> ListColumnSettings::read(const Pli
     std::vector<ListColumnSetting> columns;
     for (size_t i = 0; i < names.array()->size(); ++i) {
         columns.push_back({(*names.array())[i].stringValue(), (*shown.array())[i].intValue() != 0,
-                           int32_t((*sorts.array())[i].intValue())});
+            int32_t((*sorts.array())[i].intValue())});
     }
     return columns;
 }
 
-std::vector<ListColumnSetting> ListColumnSettings::columnsOf(const PlistValue::Dict& settings, std::string_view list)
+std::vector<ListColumnSetting> ListColumnSettings::columnsOf(
+    const PlistValue::Dict& settings, std::string_view list)
 {
     if (std::optional<std::vector<ListColumnSetting>> columns = read(PlistValue(settings), list))
         return std::move(*columns);
-    hylog("FieldSettings.plist: the %.*s columns are damaged; defaults used", int(list.size()), list.data());
+    hylog("FieldSettings.plist: the %.*s columns are damaged; defaults used", int(list.size()),
+        list.data());
     return defaults();
 }
 
@@ -63,7 +77,7 @@ std::vector<ListColumnSetting> ListColumnSettings::defaults()
 }
 
 void ListColumnSettings::write(PlistValue::Dict& settings, std::string_view list,
-                               const std::vector<ListColumnSetting>& columns)
+    const std::vector<ListColumnSetting>& columns)
 {
     PlistValue::Array names, shown, sorts;
     for (const ListColumnSetting& column : columns) {

@@ -28,11 +28,13 @@ inline constexpr const char* kFileName = "FieldSettings.plist";
 
 // The columns of one list; none when an array is missing, holds a value of the wrong kind, or
 // the three differ in length (read side by side they would run past the shorter ones).
-std::optional<std::vector<ListColumnSetting>> read(const PlistValue& settings, std::string_view list);
+std::optional<std::vector<ListColumnSetting>> read(
+    const PlistValue& settings, std::string_view list);
 // The columns of one list, or the defaults (and a log line) when the list is damaged.
 std::vector<ListColumnSetting> columnsOf(const PlistValue::Dict& settings, std::string_view list);
 // Replaces the list's three arrays with the columns, side by side.
-void write(PlistValue::Dict& settings, std::string_view list, const std::vector<ListColumnSetting>& columns);
+void write(PlistValue::Dict& settings, std::string_view list,
+    const std::vector<ListColumnSetting>& columns);
 // Writes the settings whole to the file in the documents folder (a failure is logged).
 void save(const PlistValue::Dict& settings);
 // The fifteen columns of the first run, all shown.
@@ -40,4 +42,4 @@ std::vector<ListColumnSetting> defaults();
 // The settings of the first run: the defaults for every list.
 PlistValue defaultSettings();
 
-} // namespace ListColumnSettings
+}  // namespace ListColumnSettings

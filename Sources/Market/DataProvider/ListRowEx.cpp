@@ -44,7 +44,8 @@ const std::string& ListRowEx::getZFString()
         return strzf = "--";
     if (newprice == lastcloseprice)
         return strzf = "0.00";
-    return strzf = Util::FormatPer(newprice > 0 ? RecordFormat::changeRatio(newprice, lastcloseprice) : 0.0f);
+    return strzf = Util::FormatPer(
+               newprice > 0 ? RecordFormat::changeRatio(newprice, lastcloseprice) : 0.0f);
 }
 
 const std::string& ListRowEx::getZDString()
@@ -58,14 +59,47 @@ const std::string& ListRowEx::getZFFString()
     return strzff = RecordFormat::amplitudeText(highprice, lowprice);
 }
 
-UIColor ListRowEx::getStockCodeColor() const { return RecordFormat::namedColor("clrText"); }
-UIColor ListRowEx::getStockNameColor() const { return RecordFormat::namedColor("clrDarkYellowText"); }
-UIColor ListRowEx::getNewPriceColor() const { return Util::getColorFromPrice(newprice, lastcloseprice); }
-UIColor ListRowEx::getLaseClosePriceColor() const { return RecordFormat::namedColor("clrPlane"); }
-UIColor ListRowEx::getVolColor() const { return RecordFormat::namedColor("clrVol"); }
-UIColor ListRowEx::getAmountColor() const { return RecordFormat::namedColor("clrAmount"); }
-UIColor ListRowEx::getHighColor() const { return Util::getColorFromPrice(highprice, lastcloseprice); }
-UIColor ListRowEx::getLowPriceColor() const { return Util::getColorFromPrice(lowprice, lastcloseprice); }
-UIColor ListRowEx::getZFColor() const { return getNewPriceColor(); }
-UIColor ListRowEx::getZFFColor() const { return getZFColor(); }
-UIColor ListRowEx::getZDColor() const { return getZFColor(); }
+UIColor ListRowEx::getStockCodeColor() const
+{
+    return RecordFormat::namedColor("clrText");
+}
+UIColor ListRowEx::getStockNameColor() const
+{
+    return RecordFormat::namedColor("clrDarkYellowText");
+}
+UIColor ListRowEx::getNewPriceColor() const
+{
+    return Util::getColorFromPrice(newprice, lastcloseprice);
+}
+UIColor ListRowEx::getLaseClosePriceColor() const
+{
+    return RecordFormat::namedColor("clrPlane");
+}
+UIColor ListRowEx::getVolColor() const
+{
+    return RecordFormat::namedColor("clrVol");
+}
+UIColor ListRowEx::getAmountColor() const
+{
+    return RecordFormat::namedColor("clrAmount");
+}
+UIColor ListRowEx::getHighColor() const
+{
+    return Util::getColorFromPrice(highprice, lastcloseprice);
+}
+UIColor ListRowEx::getLowPriceColor() const
+{
+    return Util::getColorFromPrice(lowprice, lastcloseprice);
+}
+UIColor ListRowEx::getZFColor() const
+{
+    return getNewPriceColor();
+}
+UIColor ListRowEx::getZFFColor() const
+{
+    return getZFColor();
+}
+UIColor ListRowEx::getZDColor() const
+{
+    return getZFColor();
+}

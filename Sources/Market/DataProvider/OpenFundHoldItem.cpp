@@ -14,7 +14,7 @@ std::string holding(int32_t value)
     return Util::FormatPrice(value, kWidth, kDigits);
 }
 
-} // namespace
+}  // namespace
 
 const std::string& OpenFundHoldItem::getPreStockString()
 {
@@ -39,7 +39,8 @@ const std::string& OpenFundHoldItem::getFundStockString()
 // The difference is taken in 64 bits: two garbled holdings far apart must not wrap.
 const std::string& OpenFundHoldItem::getFundDiffPerString()
 {
-    const int64_t change = nowStock != 0 && prestock != 0 ? std::llabs(int64_t(nowStock) - prestock) : 0;
+    const int64_t change =
+        nowStock != 0 && prestock != 0 ? std::llabs(int64_t(nowStock) - prestock) : 0;
     if (change == 0)
         return strDiffPer = nowStock != 0 ? "0.00%" : "--";
     const std::string text = Util::FormatPerWithUnit(float(change) / float(prestock));

@@ -12,7 +12,7 @@ constexpr int kMoneyWidth = 5;
 // Digits beyond nine would overflow one unit of value, as they would the price formatter.
 constexpr int kMaxDigits = 9;
 
-} // namespace
+}  // namespace
 
 int32_t OpenFundList_Stock::unitValue() const
 {

@@ -14,7 +14,7 @@ std::string fundValue(int32_t value)
     return Util::FormatPrice(value, Util::GetLenCount(fund ? fund->type : 0), fund ? fund->bit : 0);
 }
 
-} // namespace
+}  // namespace
 
 const std::string& OpenFundTrendItem::getDateString()
 {

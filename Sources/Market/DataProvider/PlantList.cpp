@@ -10,7 +10,7 @@ namespace {
 // Sector member lists are narrower than the quote lists.
 constexpr int kPriceWidth = 7;
 
-} // namespace
+}  // namespace
 
 const std::string& PlantList::getNewPriceString()
 {
@@ -38,7 +38,8 @@ const std::string& PlantList::getZFString()
         return strzf = "";
     if (newprice == lastcloseprice)
         return strzf = "0.00";
-    const float ratio = newprice > 0 ? std::fabs(RecordFormat::changeRatio(newprice, lastcloseprice)) : 0.0f;
+    const float ratio =
+        newprice > 0 ? std::fabs(RecordFormat::changeRatio(newprice, lastcloseprice)) : 0.0f;
     return strzf = Util::FormatPer(ratio);
 }
 
@@ -48,4 +49,7 @@ const std::string& PlantList::getZDString()
     return strzd = RecordFormat::changeText(newprice, lastcloseprice, change, bit);
 }
 
-UIColor PlantList::getLaseClosePriceColor() const { return RecordFormat::namedColor("clrPlane"); }
+UIColor PlantList::getLaseClosePriceColor() const
+{
+    return RecordFormat::namedColor("clrPlane");
+}

@@ -23,7 +23,19 @@ const std::string& PlantListEx::getHs30String()
     return strhs30 = Util::FormatIntPer(hs30);
 }
 
-UIColor PlantListEx::getDiffer7Color() const { return RecordFormat::namedColor("clrText"); }
-UIColor PlantListEx::getHs7Color() const { return RecordFormat::namedColor("clrText"); }
-UIColor PlantListEx::getDiffer30Color() const { return RecordFormat::namedColor("clrText"); }
-UIColor PlantListEx::getHs30Color() const { return RecordFormat::namedColor("clrText"); }
+UIColor PlantListEx::getDiffer7Color() const
+{
+    return RecordFormat::namedColor("clrText");
+}
+UIColor PlantListEx::getHs7Color() const
+{
+    return RecordFormat::namedColor("clrText");
+}
+UIColor PlantListEx::getDiffer30Color() const
+{
+    return RecordFormat::namedColor("clrText");
+}
+UIColor PlantListEx::getHs30Color() const
+{
+    return RecordFormat::namedColor("clrText");
+}

@@ -8,7 +8,7 @@ namespace {
 // The product grid gives every price the same width, whatever the current security.
 constexpr int kPriceWidth = 7;
 
-} // namespace
+}  // namespace
 
 std::string ProductListItem::price(int32_t value) const
 {

@@ -40,9 +40,10 @@ public:
     const std::string& getVolumeString();
     const std::string& getAmountString();
     const std::string& getPositionString();
-    const std::string& getDayDiffString();  // the day's change of open interest; empty unless it grew
-    const std::string& getZFString();       // change rate without "%"
-    const std::string& getZDString();       // change
+    const std::string&
+    getDayDiffString();                // the day's change of open interest; empty unless it grew
+    const std::string& getZFString();  // change rate without "%"
+    const std::string& getZDString();  // change
 
     UIColor getProductCodeColror() const;
     UIColor getProductNameColor() const;

@@ -88,11 +88,13 @@ std::string RecordFormat::withoutCentury(int32_t date)
 std::string RecordFormat::currentPrice(int32_t price)
 {
     const DataEngine& engine = DataEngine::Instance();
-    return Util::FormatPrice(price, Util::GetLenCount(engine.getSecurityType()), engine.getSecurityBit());
+    return Util::FormatPrice(
+        price, Util::GetLenCount(engine.getSecurityType()), engine.getSecurityBit());
 }
 
 UIColor RecordFormat::againstLastClose(int32_t price)
 {
     const DataEngine& engine = DataEngine::Instance();
-    return Util::getColorFromPrice(price, engine.security.stk_dynamic ? engine.security.stk_dynamic->lastclose : 0);
+    return Util::getColorFromPrice(
+        price, engine.security.stk_dynamic ? engine.security.stk_dynamic->lastclose : 0);
 }

@@ -7,7 +7,9 @@
 #include <span>
 
 RequestPacket::RequestPacket(uint16_t type, std::size_t room)
-    : type_(type), bytes_(WireFormat::kHeaderSize + room), end_(WireFormat::kHeaderSize)
+    : type_(type)
+    , bytes_(WireFormat::kHeaderSize + room)
+    , end_(WireFormat::kHeaderSize)
 {
 }
 
@@ -38,7 +40,7 @@ bool RequestPacket::send(DataEngine& engine, int kind)
 {
     if (!fits_) {
         hylog("request %u not sent: its fields do not fit %zu bytes", unsigned(type_),
-              bytes_.size() - WireFormat::kHeaderSize);
+            bytes_.size() - WireFormat::kHeaderSize);
         return false;
     }
     DataEngine::setHeader(bytes_.data(), type_, uint16_t(end_ - WireFormat::kHeaderSize));

@@ -11,7 +11,7 @@ std::string twoDigits(uint32_t value)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 const std::string& SPoolEntry::getDateString()
 {
@@ -25,5 +25,6 @@ const std::string& SPoolEntry::getTimeString()
 
 const std::string& SPoolEntry::getInPoolTimeString()
 {
-    return strinpooltime = twoDigits(month()) + "/" + twoDigits(day()) + " " + twoDigits(hour()) + ":" + twoDigits(minute());
+    return strinpooltime = twoDigits(month()) + "/" + twoDigits(day()) + " " + twoDigits(hour()) +
+        ":" + twoDigits(minute());
 }

@@ -8,7 +8,7 @@ namespace {
 // The dark red of a membership's entry texts.
 constexpr UIColor kEntryRed{147.0f / 255.0f, 0.0f, 0.0f, 1.0f};
 
-} // namespace
+}  // namespace
 
 UIColor SPoolPoolInfoSubItem::getInPoolTimeColor() const
 {

@@ -11,11 +11,12 @@ std::string changeSince(int32_t price, int32_t base)
 {
     if (price == base)
         return "0.00";
-    const float ratio = base > 0 ? float(RecordFormat::difference(price, base)) / float(base) : 0.0f;
+    const float ratio =
+        base > 0 ? float(RecordFormat::difference(price, base)) / float(base) : 0.0f;
     return Util::FormatPer(ratio);
 }
 
-} // namespace
+}  // namespace
 
 UIColor SPoolStockListItem::getNameColor() const
 {

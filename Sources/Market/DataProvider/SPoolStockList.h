@@ -34,6 +34,6 @@ public:
     int16_t poolId = 0;
     int16_t stockNum = 0;  // securities in the whole pool
     int32_t date = 0;
-    int16_t num = 0;       // rows of this page
+    int16_t num = 0;  // rows of this page
     std::vector<SPoolStockListItem> listItems;
 };

@@ -34,7 +34,7 @@ std::string change(int32_t price)
     return RecordFormat::changeText(price, r, d, engine().getSecurityBit());
 }
 
-} // namespace
+}  // namespace
 
 const std::string& SecurityDynamic::getNewPriceString()
 {

@@ -45,7 +45,7 @@ public:
     const std::string& getTotalString();  // formatted as a price
     const std::string& getVolumeString();
     const std::string& getSellString();
-    const std::string& getBuyString();    // the outer volume
+    const std::string& getBuyString();  // the outer volume
     const std::string& getCurVolString();
     const std::string& getPositionString();
     const std::string& getIncStockString();
@@ -55,7 +55,7 @@ public:
     const std::string& getZFStringEx();  // with "+" before a rise
     const std::string& getZDString();    // change
     const std::string& getZDStringEx();
-    const std::string& getZFFString();   // amplitude
+    const std::string& getZFFString();  // amplitude
     const std::string& getHSString();
     int32_t getZFVal() const;
 

@@ -12,7 +12,7 @@ const DataEngine& engine()
     return DataEngine::Instance();
 }
 
-} // namespace
+}  // namespace
 
 const std::string& SecurityMinDataItem::getTimeString()
 {
@@ -47,7 +47,8 @@ const std::string& SecurityMinDataItem::getVolumeString()
 
 const std::string& SecurityMinDataItem::getIncStockString()
 {
-    return strincstock = std::to_string(RecordFormat::difference(position, engine().getSecurityYPosition()));
+    return strincstock =
+               std::to_string(RecordFormat::difference(position, engine().getSecurityYPosition()));
 }
 
 UIColor SecurityMinDataItem::getTimeColor() const
@@ -68,7 +69,8 @@ UIColor SecurityMinDataItem::getPriceColor() const
 UIColor SecurityMinDataItem::getPriceExColor() const
 {
     const DataEngine& e = engine();
-    const int32_t lastclose = e.security.stk_dynamic ? e.security.stk_dynamic->lastclose : e.getSecurityLastClose();
+    const int32_t lastclose =
+        e.security.stk_dynamic ? e.security.stk_dynamic->lastclose : e.getSecurityLastClose();
     return Util::getColorFromPrice(plainPrice(), lastclose);
 }
 

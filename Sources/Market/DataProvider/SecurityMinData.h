@@ -18,8 +18,8 @@ class SecurityMinDataItem {
 public:
     static constexpr uint32_t kDirectionBit = 0x80000000u;
 
-    int32_t dtime = 0;     // HHMM or HHMMSS
-    uint32_t price = 0;    // bit 31 the trade direction, bits 0-30 the price
+    int32_t dtime = 0;   // HHMM or HHMMSS
+    uint32_t price = 0;  // bit 31 the trade direction, bits 0-30 the price
     int32_t volume = 0;
     int32_t position = 0;  // open interest after the trade
 

@@ -14,7 +14,7 @@ int32_t settlement()
     return DataEngine::Instance().getSecurityYSettlement();
 }
 
-} // namespace
+}  // namespace
 
 const std::string& SecurityMinValItem::getTimeString()
 {

@@ -12,7 +12,7 @@ int32_t previousClose()
     return engine.security.stk_minute ? engine.security.stk_minute->closeprice : 0;
 }
 
-} // namespace
+}  // namespace
 
 const std::string& StkMinuteItem::getTimeString()
 {

@@ -38,11 +38,11 @@ class StkMinute {
 public:
     int32_t closeprice = 0;  // previous close, the reference of every colour of the trend
     int32_t vol = 0;
-    int32_t amount = 0;      // in units of 10,000
-    bool isbomb = false;     // information-mine flag
+    int32_t amount = 0;   // in units of 10,000
+    bool isbomb = false;  // information-mine flag
     int32_t star = 0;
     int32_t pos = 0;
-    int16_t count = 0;       // point count of the last full answer
+    int16_t count = 0;  // point count of the last full answer
     // Held by value, and an incremental answer appends to them, which may move every point:
     // readers index them when they use them and keep no pointer, reference or iterator into
     // them from one answer to the next.

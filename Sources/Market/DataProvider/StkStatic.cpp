@@ -18,9 +18,27 @@ const std::string& StkStatic::getStopFallString()
     return strstopfall = Util::FormatPrice(stopfall, Util::GetLenCount(type), bit);
 }
 
-UIColor StkStatic::getCodeColor() const { return RecordFormat::namedColor("clrText"); }
-UIColor StkStatic::getNameColor() const { return RecordFormat::namedColor("clrText"); }
-UIColor StkStatic::getAHColor() const { return RecordFormat::namedColor("clrText"); }
-UIColor StkStatic::getZGBColor() const { return RecordFormat::namedColor("clrVol"); }
-UIColor StkStatic::getStopPriceColor() const { return RecordFormat::namedColor("clrRise"); }
-UIColor StkStatic::getStopFallColor() const { return RecordFormat::namedColor("clrFall"); }
+UIColor StkStatic::getCodeColor() const
+{
+    return RecordFormat::namedColor("clrText");
+}
+UIColor StkStatic::getNameColor() const
+{
+    return RecordFormat::namedColor("clrText");
+}
+UIColor StkStatic::getAHColor() const
+{
+    return RecordFormat::namedColor("clrText");
+}
+UIColor StkStatic::getZGBColor() const
+{
+    return RecordFormat::namedColor("clrVol");
+}
+UIColor StkStatic::getStopPriceColor() const
+{
+    return RecordFormat::namedColor("clrRise");
+}
+UIColor StkStatic::getStopFallColor() const
+{
+    return RecordFormat::namedColor("clrFall");
+}

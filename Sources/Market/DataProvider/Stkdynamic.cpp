@@ -36,7 +36,7 @@ std::string indexValue(int32_t value)
     return Util::FormatPrice(value, Util::GetLenCount(0), Util::GetDigCount(0));
 }
 
-} // namespace
+}  // namespace
 
 const std::string& Stkdynamic::getNewPriceString()
 {

@@ -16,13 +16,13 @@ public:
     int32_t low = 0;
     int32_t open = 0;
     int32_t lastclose = 0;
-    int32_t gb = 0;        // share base of the turnover rate, in hands
-    int32_t wb = 0;        // order ratio in hundredths of a percent
-    int32_t lb = 0;        // volume ratio x 10000
+    int32_t gb = 0;                        // share base of the turnover rate, in hands
+    int32_t wb = 0;                        // order ratio in hundredths of a percent
+    int32_t lb = 0;                        // volume ratio x 10000
     int32_t shindex = 0, shindexlast = 0;  // Shanghai index and its previous close, x 100
     int32_t szindex = 0, szindexlast = 0;  // Shenzhen index and its previous close, x 100
-    int32_t innervol = 0;  // volume traded at the bid, in hands
-    int32_t xs = 0;        // volume of the last trade, in hands
+    int32_t innervol = 0;                  // volume traded at the bid, in hands
+    int32_t xs = 0;                        // volume of the last trade, in hands
 
     // Each text is formatted afresh and kept until an accessor writing the same cache runs again.
     const std::string& getNewPriceString();
@@ -54,7 +54,7 @@ public:
     const std::string& getZDString();    // change
     const std::string& getZDStringEx();
     const std::string& getAvePriceString();
-    const std::string& getHSString();    // turnover rate
+    const std::string& getHSString();  // turnover rate
     int32_t getZFVal() const;
 
     UIColor getNewPriceColor() const;

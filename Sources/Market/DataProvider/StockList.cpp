@@ -64,7 +64,7 @@ std::optional<float> numericKey(const StockList& row, int sortId)
     }
 }
 
-} // namespace
+}  // namespace
 
 const std::string& StockList::getNewPriceString()
 {
@@ -225,36 +225,110 @@ const std::string& StockList::getZDString()
     if (newprice == lastcloseprice)
         return strzd = "0.00";
     const int64_t change = newprice > 0 ? std::llabs(int64_t(newprice) - lastcloseprice) : 0;
-    return strzd = Util::FormatPrice(int32_t(std::min<int64_t>(change, INT32_MAX)), kPriceWidth, bit);
+    return strzd =
+               Util::FormatPrice(int32_t(std::min<int64_t>(change, INT32_MAX)), kPriceWidth, bit);
 }
 
-UIColor StockList::getLastClosePriceColor() const { return named("clrPlane"); }
+UIColor StockList::getLastClosePriceColor() const
+{
+    return named("clrPlane");
+}
 // The open price is coloured by itself against the close (no list shows it).
-UIColor StockList::getOpenPriceColor() const { return Util::getColorFromPrice(openprice, lastcloseprice); }
-UIColor StockList::getSellVolColor() const { return named("clrFall"); }
-UIColor StockList::getBuyVolColor() const { return named("clrRise"); }
-UIColor StockList::getXSColor() const { return named("clrVol"); }
-UIColor StockList::getVolRatioColor() const { return named("clrWhiteText"); }
-UIColor StockList::getHSColor() const { return named("clrText"); }
-UIColor StockList::getSpeedUpColor() const { return signColor(speedUp); }
-UIColor StockList::getWBColor() const { return signColor(wb); }
-UIColor StockList::getSYRatioColor() const { return named("clrText"); }
-UIColor StockList::getSJRatioColor() const { return named("clrWhiteText"); }
-UIColor StockList::getSellOneColor() const { return named("clrVol"); }
-UIColor StockList::getBuyOneColor() const { return named("clrVol"); }
-UIColor StockList::getZF7DayColor() const { return signColor(zf7day); }
-UIColor StockList::getHS7DayColor() const { return named("clrVol"); }
-UIColor StockList::getZF30DayColor() const { return signColor(zf30day); }
-UIColor StockList::getHS30DayColor() const { return named("clrVol"); }
-UIColor StockList::getDDXColor() const { return named("clrWhiteText"); }
-UIColor StockList::getDDYColor() const { return named("clrWhiteText"); }
-UIColor StockList::getDDZColor() const { return named("clrWhiteText"); }
-UIColor StockList::getDDX60Color() const { return named("clrWhiteText"); }
-UIColor StockList::getDDY60Color() const { return named("clrWhiteText"); }
-UIColor StockList::getDDXRedDayNumColor() const { return named("clrWhiteText"); }
-UIColor StockList::getDDXRedNumColor() const { return named("clrWhiteText"); }
+UIColor StockList::getOpenPriceColor() const
+{
+    return Util::getColorFromPrice(openprice, lastcloseprice);
+}
+UIColor StockList::getSellVolColor() const
+{
+    return named("clrFall");
+}
+UIColor StockList::getBuyVolColor() const
+{
+    return named("clrRise");
+}
+UIColor StockList::getXSColor() const
+{
+    return named("clrVol");
+}
+UIColor StockList::getVolRatioColor() const
+{
+    return named("clrWhiteText");
+}
+UIColor StockList::getHSColor() const
+{
+    return named("clrText");
+}
+UIColor StockList::getSpeedUpColor() const
+{
+    return signColor(speedUp);
+}
+UIColor StockList::getWBColor() const
+{
+    return signColor(wb);
+}
+UIColor StockList::getSYRatioColor() const
+{
+    return named("clrText");
+}
+UIColor StockList::getSJRatioColor() const
+{
+    return named("clrWhiteText");
+}
+UIColor StockList::getSellOneColor() const
+{
+    return named("clrVol");
+}
+UIColor StockList::getBuyOneColor() const
+{
+    return named("clrVol");
+}
+UIColor StockList::getZF7DayColor() const
+{
+    return signColor(zf7day);
+}
+UIColor StockList::getHS7DayColor() const
+{
+    return named("clrVol");
+}
+UIColor StockList::getZF30DayColor() const
+{
+    return signColor(zf30day);
+}
+UIColor StockList::getHS30DayColor() const
+{
+    return named("clrVol");
+}
+UIColor StockList::getDDXColor() const
+{
+    return named("clrWhiteText");
+}
+UIColor StockList::getDDYColor() const
+{
+    return named("clrWhiteText");
+}
+UIColor StockList::getDDZColor() const
+{
+    return named("clrWhiteText");
+}
+UIColor StockList::getDDX60Color() const
+{
+    return named("clrWhiteText");
+}
+UIColor StockList::getDDY60Color() const
+{
+    return named("clrWhiteText");
+}
+UIColor StockList::getDDXRedDayNumColor() const
+{
+    return named("clrWhiteText");
+}
+UIColor StockList::getDDXRedNumColor() const
+{
+    return named("clrWhiteText");
+}
 
-std::optional<int> StockList::compareSortKey(const StockList& first, const StockList& second, int sortId)
+std::optional<int> StockList::compareSortKey(
+    const StockList& first, const StockList& second, int sortId)
 {
     if (sortId == 9)
         return threeWay(first.code, second.code);

@@ -100,10 +100,11 @@ public:
     // 13 ddx60, 14 ddy60, 15 ddxRedDayNum, 16 ddxRedNum), smallest first: -1, 0 or 1. Numbers
     // compare in single precision, codes character by character. None for any other sort id:
     // those columns only the server sorts by.
-    static std::optional<int> compareSortKey(const StockList& first, const StockList& second, int sortId);
+    static std::optional<int> compareSortKey(
+        const StockList& first, const StockList& second, int sortId);
 
-    std::string strlastclose, stropenprice, strnewprice, strhighprice, strlowprice, strsellvol, strbuyvol,
-        strxs, strratio, strhs, strspeedup, strwb, strsyratio, strsjratio, strsellone, strbuyone, strzf7day,
-        strhs7day, strzf30day, strhs30day, strddx, strddy, strddz, strddx60, strddy60, strddxreddaynum,
-        strddxrednum, strzf, strzd;
+    std::string strlastclose, stropenprice, strnewprice, strhighprice, strlowprice, strsellvol,
+        strbuyvol, strxs, strratio, strhs, strspeedup, strwb, strsyratio, strsjratio, strsellone,
+        strbuyone, strzf7day, strhs7day, strzf30day, strhs30day, strddx, strddy, strddz, strddx60,
+        strddy60, strddxreddaynum, strddxrednum, strzf, strzd;
 };

@@ -4,7 +4,8 @@
 
 const std::string& StockListEx::getZFFString()
 {
-    const float ratio = lowprice > 0 ? float((double(highprice) - double(lowprice)) / double(lowprice)) : 0.0f;
+    const float ratio =
+        lowprice > 0 ? float((double(highprice) - double(lowprice)) / double(lowprice)) : 0.0f;
     return strzff = Util::FormatPer(ratio);
 }
 

@@ -11,7 +11,7 @@ std::string averagePrice(int32_t value)
     return Util::FormatPrice(value, 6, 2);
 }
 
-} // namespace
+}  // namespace
 
 const std::string& UpDownInfo::getUpRiseString()
 {

@@ -11,8 +11,8 @@ public:
     int32_t uprise = 0;
     int32_t pin = 0;
     int32_t downfall = 0;
-    int32_t ave = 0;   // x 100
-    int32_t qave = 0;  // x 100
+    int32_t ave = 0;            // x 100
+    int32_t qave = 0;           // x 100
     int32_t marketamount = 0;   // tradable market value
     int32_t qmarketamount = 0;  // total market value
 

@@ -11,12 +11,30 @@
 namespace {
 
 constexpr std::array<const char*, 14> kRightNames = {
-    "全球指数", "外汇市场", "港股市场", "股市直播", "阶段统计", "专家荐股", "岚朔研究",
-    "深圳level2", "上海level2", "BS指标信号", "黄金内参", "股票池", "DDE决策", "主题投资",
+    "全球指数",
+    "外汇市场",
+    "港股市场",
+    "股市直播",
+    "阶段统计",
+    "专家荐股",
+    "岚朔研究",
+    "深圳level2",
+    "上海level2",
+    "BS指标信号",
+    "黄金内参",
+    "股票池",
+    "DDE决策",
+    "主题投资",
 };
 
 constexpr std::array<const char*, 7> kResultTexts = {
-    "登录成功", "用户不存在", "密码或者id错误", "用户没有该权限", "账户异常", "其他原因的错误", "用户名密码错误",
+    "登录成功",
+    "用户不存在",
+    "密码或者id错误",
+    "用户没有该权限",
+    "账户异常",
+    "其他原因的错误",
+    "用户名密码错误",
 };
 
 const std::string kMissingDate = "--";
@@ -26,7 +44,9 @@ bool isCalendarDate(int32_t year, int32_t month, int32_t day)
     if (month < 1 || day < 1)
         return false;
     using namespace std::chrono;
-    return year_month_day(std::chrono::year(year), std::chrono::month(unsigned(month)), std::chrono::day(unsigned(day))).ok();
+    return year_month_day(std::chrono::year(year), std::chrono::month(unsigned(month)),
+        std::chrono::day(unsigned(day)))
+        .ok();
 }
 
 std::string dateText(int32_t year, int32_t month, int32_t day)
@@ -39,13 +59,13 @@ UIColor textColor()
     return RecordFormat::namedColor("clrText");
 }
 
-} // namespace
+}  // namespace
 
 UserPowerItem UserPowerItem::fromCode(int32_t code)
 {
     UserPowerItem item;
-    Util::parsePowerDate(uint32_t(code), item.beginyear, item.beginmonth, item.beginday, item.endyaer,
-                         item.endmonth, item.endday);
+    Util::parsePowerDate(uint32_t(code), item.beginyear, item.beginmonth, item.beginday,
+        item.endyaer, item.endmonth, item.endday);
     return item;
 }
 
@@ -111,7 +131,8 @@ bool UserPower::isPowerValid(int n) const
         return true;
     if (!item.hasEndDate())
         return false;
-    return WallClock::now() <= WallClock::fromLocal({.year = item.endyaer, .month = item.endmonth, .day = item.endday});
+    return WallClock::now() <=
+        WallClock::fromLocal({.year = item.endyaer, .month = item.endmonth, .day = item.endday});
 }
 
 const std::string& UserPower::getPowerBeginDataString(int n)

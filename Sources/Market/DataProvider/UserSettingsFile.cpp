@@ -60,7 +60,8 @@ std::optional<StoredPassword> UserSettingsFile::storedPassword(const PlistValue&
     if (const PlistValue::Data* data = value.data())
         return readStoredPassword(*data, key);
     const std::string text = value.stringValue();
-    return readStoredPassword(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), key);
+    return readStoredPassword(
+        std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), key);
 }
 
 void UserSettingsFile::forgetPassword(PlistValue& settings)

@@ -53,7 +53,7 @@ bool isUtf8(std::string_view text)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 template <typename T> T WireReader::read()
 {
@@ -113,7 +113,8 @@ int16_t WireReader::readCount(std::size_t itemSize)
         return 0;
     }
     if (static_cast<std::size_t>(count) * itemSize > remaining()) {
-        fail("%d items of %zu bytes do not fit the %zu bytes that remain", count, itemSize, remaining());
+        fail("%d items of %zu bytes do not fit the %zu bytes that remain", count, itemSize,
+            remaining());
         return 0;
     }
     return count;

@@ -15,7 +15,10 @@
 // false, before it replaces any record.
 class WireReader {
 public:
-    explicit WireReader(std::span<const uint8_t> body) : body_(body) {}
+    explicit WireReader(std::span<const uint8_t> body)
+        : body_(body)
+    {
+    }
     // The body a parse method is handed; none for a null pointer or a negative length.
     static std::span<const uint8_t> bodyOf(const uint8_t* data, int length)
     {

@@ -4,6 +4,6 @@
 
 std::string BOLL_VALUE::bandText(float value)
 {
-    return Util::FormatDStr(value, Util::GetLenCount(Util::getSecurityType()),
-                            Util::getSecurityBit());
+    return Util::FormatDStr(
+        value, Util::GetLenCount(Util::getSecurityType()), Util::getSecurityBit());
 }

@@ -12,9 +12,12 @@ Lanes deviations(float close, Lanes means)
     return select(means == 0.0f, Lanes{}, percent);
 }
 
-} // namespace
+}  // namespace
 
-void CBIAS::calculate(const PriceColumns& prices) { fill(prices, 0, initialMeans()); }
+void CBIAS::calculate(const PriceColumns& prices)
+{
+    fill(prices, 0, initialMeans());
+}
 
 void CBIAS::refreshNewest(const PriceColumns& prices)
 {
@@ -33,9 +36,7 @@ void CBIAS::fill(const PriceColumns& prices, size_t first, const FourRunningMean
 
 bool CBIAS::getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const
 {
-    const auto lines = [](const BIAS_VALUE& v) {
-        return std::array{v.dBIAS1, v.dBIAS2, v.dBIAS3};
-    };
-    return rangeOf<float>(std::span(m_biasValue_), count, offset, lines, Seed::FirstRecord, 0.0f,
-                          0.0f, max, min);
+    const auto lines = [](const BIAS_VALUE& v) { return std::array{v.dBIAS1, v.dBIAS2, v.dBIAS3}; };
+    return rangeOf<float>(
+        std::span(m_biasValue_), count, offset, lines, Seed::FirstRecord, 0.0f, 0.0f, max, min);
 }

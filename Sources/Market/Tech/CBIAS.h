@@ -17,7 +17,10 @@ public:
 
 private:
     // The fourth lane repeats the longest period; its mean is not used.
-    FourRunningMeans initialMeans() const { return FourRunningMeans({m_nBIAS1, m_nBIAS2, m_nBIAS3, m_nBIAS3}); }
+    FourRunningMeans initialMeans() const
+    {
+        return FourRunningMeans({m_nBIAS1, m_nBIAS2, m_nBIAS3, m_nBIAS3});
+    }
     void fill(const PriceColumns& prices, size_t first, const FourRunningMeans& means);
 
     std::vector<BIAS_VALUE> m_biasValue_;

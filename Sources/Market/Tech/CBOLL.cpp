@@ -36,11 +36,17 @@ bool keepsSumsSmall(std::span<const int32_t> closes, size_t period)
     return static_cast<double>(period) * deviation * deviation < 1073741824.0;
 }
 
-} // namespace
+}  // namespace
 
-void CBOLL::calculate(const PriceColumns& prices) { fill(prices, 0); }
+void CBOLL::calculate(const PriceColumns& prices)
+{
+    fill(prices, 0);
+}
 
-void CBOLL::refreshNewest(const PriceColumns& prices) { fill(prices, newestOf(m_BollValue_.size())); }
+void CBOLL::refreshNewest(const PriceColumns& prices)
+{
+    fill(prices, newestOf(m_BollValue_.size()));
+}
 
 // The price sum is kept in 64 bits and the squared deviations in a float truncated to whole
 // units at each step: where a 32-bit integer would have held them the results are the same to
@@ -80,7 +86,8 @@ void CBOLL::fill(const PriceColumns& prices, size_t first)
         const float mean = m_means[w];
         const float sd = static_cast<float>(std::sqrt(static_cast<double>(squares / days)));
         const float width = static_cast<float>(m_nPNum) * sd;
-        m_BollValue_[from + w] = BOLL_VALUE{mean / scale, (width + mean) / scale, (mean - width) / scale};
+        m_BollValue_[from + w] =
+            BOLL_VALUE{mean / scale, (width + mean) / scale, (mean - width) / scale};
     };
     // The truncated sums of squared deviations, each window walked oldest first. Where they
     // stay below 2^31 the truncation is a conversion to an integer and back.
@@ -94,10 +101,9 @@ void CBOLL::fill(const PriceColumns& prices, size_t first)
     };
     for (size_t w = 0; w < windows; w += kWindows) {
         const size_t end = std::min(close.size(), w + kWindows + period - 1);
-        const auto squares =
-            keepsSumsSmall(close.subspan(w, end - w), period)
-                ? windowSums(&m_closes[w], &m_means[w], period, 1, squaredBelow2To31)
-                : windowSums(&m_closes[w], &m_means[w], period, 1, squared);
+        const auto squares = keepsSumsSmall(close.subspan(w, end - w), period)
+            ? windowSums(&m_closes[w], &m_means[w], period, 1, squaredBelow2To31)
+            : windowSums(&m_closes[w], &m_means[w], period, 1, squared);
         for (size_t i = 0; i < std::min(kWindows, windows - w); ++i)
             store(w + i, squares[i]);
     }

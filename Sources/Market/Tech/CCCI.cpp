@@ -12,8 +12,7 @@ namespace {
 
 // One step of a window's mean deviation, walked newest first: the value's distance from the
 // mean, added in front of the sum so far.
-template <typename T>
-T absoluteDeviation(T sum, T value, T mean)
+template <typename T> T absoluteDeviation(T sum, T value, T mean)
 {
     if constexpr (std::is_same_v<T, float>) {
         return std::fabs(value - mean) + sum;
@@ -23,7 +22,7 @@ T absoluteDeviation(T sum, T value, T mean)
     }
 }
 
-} // namespace
+}  // namespace
 
 void CCCI::calculate(const PriceColumns& prices)
 {
@@ -49,9 +48,8 @@ void CCCI::fill(const PriceColumns& prices, size_t first, const RunningMean& ave
     std::fill(m_typical.begin() + static_cast<ptrdiff_t>(n), m_typical.end(), 0.0f);
     const auto tp = [this](int32_t k) { return m_typical[static_cast<size_t>(k)]; };
     m_means.resize(n + kWindows - 1);
-    resume(first, n, average, m_beforeNewest, [&](size_t j, RunningMean& mean) {
-        m_means[j] = mean.next(static_cast<int32_t>(j), tp);
-    });
+    resume(first, n, average, m_beforeNewest,
+        [&](size_t j, RunningMean& mean) { m_means[j] = mean.next(static_cast<int32_t>(j), tp); });
     m_cciValue_.resize(n);
     const size_t days = static_cast<size_t>(m_nDays);
     const size_t full = std::max(first, days - 1);
@@ -62,7 +60,8 @@ void CCCI::fill(const PriceColumns& prices, size_t first, const RunningMean& ave
         m_cciValue_[j].dCCI = index(total, j + 1, m_typical[j], m_means[j]);
     }
     for (size_t w = full; w < n; w += kWindows) {
-        const auto totals = windowSums(&m_typical[w], &m_means[w], days, -1, absoluteDeviation<Lanes>);
+        const auto totals =
+            windowSums(&m_typical[w], &m_means[w], days, -1, absoluteDeviation<Lanes>);
         for (size_t i = 0; i < std::min(kWindows, n - w); ++i)
             m_cciValue_[w + i].dCCI = index(totals[i], days, m_typical[w + i], m_means[w + i]);
     }
@@ -83,5 +82,5 @@ bool CCCI::getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) 
 {
     const auto lines = [](const CCI_VALUE& v) { return std::array{v.dCCI}; };
     return rangeOf<float>(std::span(m_cciValue_), count, offset, lines, Seed::StartValues,
-                          -9999999.0f, 9999999.0f, max, min);
+        -9999999.0f, 9999999.0f, max, min);
 }

@@ -2,4 +2,7 @@
 
 #include "Util/Util.h"
 
-std::string CCI_VALUE::getCCIString() const { return Util::FormatDStr2(dCCI, 5, 2); }
+std::string CCI_VALUE::getCCIString() const
+{
+    return Util::FormatDStr2(dCCI, 5, 2);
+}

@@ -28,8 +28,9 @@ float walkedMean(std::span<const int32_t> window)
 class ClosePrefix {
 public:
     ClosePrefix(std::span<const int32_t> close, size_t base, std::vector<int64_t>& sums,
-                std::vector<int64_t>& magnitudes)
-        : m_close(close), m_base(base)
+        std::vector<int64_t>& magnitudes)
+        : m_close(close)
+        , m_base(base)
     {
         sums.assign(close.size() - base + 1, 0);
         magnitudes.assign(close.size() - base + 1, 0);
@@ -57,9 +58,12 @@ private:
     std::span<const int64_t> m_sums, m_magnitudes;
 };
 
-} // namespace
+}  // namespace
 
-void CDMA::calculate(const PriceColumns& prices) { fill(prices.close(), 0); }
+void CDMA::calculate(const PriceColumns& prices)
+{
+    fill(prices.close(), 0);
+}
 
 void CDMA::refreshNewest(const PriceColumns& prices)
 {
@@ -98,6 +102,6 @@ void CDMA::fill(std::span<const int32_t> close, size_t first)
 bool CDMA::getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const
 {
     const auto lines = [](const DMA_VALUE& v) { return std::array{v.m_fDDDVal, v.m_fAMAVal}; };
-    return rangeOf<float>(std::span(m_DMAValue_), count, offset, lines, Seed::FirstRecord, 0.0f,
-                          0.0f, max, min);
+    return rangeOf<float>(
+        std::span(m_DMAValue_), count, offset, lines, Seed::FirstRecord, 0.0f, 0.0f, max, min);
 }

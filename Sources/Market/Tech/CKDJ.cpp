@@ -2,11 +2,17 @@
 
 namespace {
 
-float thousandths(int32_t price) { return static_cast<float>(price) / 1000.0f; }
+float thousandths(int32_t price)
+{
+    return static_cast<float>(price) / 1000.0f;
+}
 
-} // namespace
+}  // namespace
 
-void CKDJ::calculate(const PriceColumns& prices) { fill(prices, 0, Smoothed{}); }
+void CKDJ::calculate(const PriceColumns& prices)
+{
+    fill(prices, 0, Smoothed{});
+}
 
 void CKDJ::refreshNewest(const PriceColumns& prices)
 {
@@ -30,8 +36,8 @@ void CKDJ::fill(const PriceColumns& prices, size_t first, const Smoothed& smooth
         const float low = thousandths(lows[j - first]);
         // A window without any spread counts as closing at its high.
         const float rsv = static_cast<double>(high - low) < 0.0001
-                              ? 100.0f
-                              : ((thousandths(close[j]) - low) * 100.0f) / (high - low);
+            ? 100.0f
+            : ((thousandths(close[j]) - low) * 100.0f) / (high - low);
         s.k = ((m_nKDays - 1.0f) * s.k) / m_nKDays + rsv / m_nKDays;
         s.d = ((m_nDDays - 1.0f) * s.d) / m_nDDays + s.k / m_nDDays;
         m_kdjValue_[j] = KDJ_VALUE{s.k, s.d, s.k * 3.0f + s.d * -2.0f};
@@ -41,6 +47,6 @@ void CKDJ::fill(const PriceColumns& prices, size_t first, const Smoothed& smooth
 bool CKDJ::getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const
 {
     const auto lines = [](const KDJ_VALUE& v) { return std::array{v.K, v.D, v.J}; };
-    return rangeOf<float>(std::span(m_kdjValue_), count, offset, lines, Seed::FirstRecord, 0.0f,
-                          0.0f, max, min);
+    return rangeOf<float>(
+        std::span(m_kdjValue_), count, offset, lines, Seed::FirstRecord, 0.0f, 0.0f, max, min);
 }

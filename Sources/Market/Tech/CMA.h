@@ -11,7 +11,10 @@ public:
     const int32_t m_nMADays1 = 5, m_nMADays2 = 10, m_nMADays3 = 20, m_nMADays4 = 30;
 
     void calculate(const PriceColumns& prices) override { m_lines.calculate(prices.close()); }
-    void refreshNewest(const PriceColumns& prices) override { m_lines.refreshNewest(prices.close()); }
+    void refreshNewest(const PriceColumns& prices) override
+    {
+        m_lines.refreshNewest(prices.close());
+    }
     const MA_VALUE* getValue(int32_t index) const { return valueAt(m_maValue(), index); }
     const std::vector<MA_VALUE>& m_maValue() const { return m_lines.records(); }
 

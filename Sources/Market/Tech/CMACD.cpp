@@ -10,9 +10,12 @@ float smooth(int32_t days, float previous, float newest)
     return (static_cast<float>(days - 1) * previous) / weight + (newest + newest) / weight;
 }
 
-} // namespace
+}  // namespace
 
-void CMACD::calculate(const PriceColumns& prices) { fill(prices, 0, Averages{}); }
+void CMACD::calculate(const PriceColumns& prices)
+{
+    fill(prices, 0, Averages{});
+}
 
 void CMACD::refreshNewest(const PriceColumns& prices)
 {
@@ -47,6 +50,6 @@ bool CMACD::getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min)
         const float bar = v.dDIF - v.dDEA;
         return std::array{v.dDIF, v.dDEA, bar + bar};
     };
-    return rangeOf<float>(std::span(m_macdValue_), count, offset, lines, Seed::FirstRecord, 0.0f,
-                          0.0f, max, min);
+    return rangeOf<float>(
+        std::span(m_macdValue_), count, offset, lines, Seed::FirstRecord, 0.0f, 0.0f, max, min);
 }

@@ -17,9 +17,12 @@ float strength(float up, float down)
 // of one sign whose total stays within it.
 constexpr int64_t kExactInFloat = int64_t{1} << 24;
 
-} // namespace
+}  // namespace
 
-void CRSI::calculate(const PriceColumns& prices) { fill(prices.close(), 0); }
+void CRSI::calculate(const PriceColumns& prices)
+{
+    fill(prices.close(), 0);
+}
 
 void CRSI::refreshNewest(const PriceColumns& prices)
 {
@@ -46,8 +49,8 @@ void CRSI::fill(std::span<const int32_t> close, size_t first)
         m_rises[k - base] = m_rises[k - base - 1] + std::max<int64_t>(move, 0);
         m_falls[k - base] = m_falls[k - base - 1] + std::max<int64_t>(-move, 0);
     }
-    const std::array<size_t, 3> periods{static_cast<size_t>(m_nRSI1),
-                                        static_cast<size_t>(m_nRSI2), longest};
+    const std::array<size_t, 3> periods{
+        static_cast<size_t>(m_nRSI1), static_cast<size_t>(m_nRSI2), longest};
     for (size_t j = from; j < n; ++j) {
         std::array<float, 3> values{};
         bool exact = true;
@@ -91,6 +94,6 @@ RSI_VALUE CRSI::walkedValue(std::span<const int32_t> close, size_t j) const
 bool CRSI::getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const
 {
     const auto lines = [](const RSI_VALUE& v) { return std::array{v.dRSI1, v.dRSI2, v.dRSI3}; };
-    return rangeOf<float>(std::span(m_rsiValue_), count, offset, lines, Seed::FirstRecord, 0.0f,
-                          0.0f, max, min);
+    return rangeOf<float>(
+        std::span(m_rsiValue_), count, offset, lines, Seed::FirstRecord, 0.0f, 0.0f, max, min);
 }

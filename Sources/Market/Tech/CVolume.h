@@ -11,7 +11,10 @@ public:
 
     // Volumes have no ex-rights form: the price set does not matter.
     void calculate(const PriceColumns& prices) override { m_lines.calculate(prices.volume()); }
-    void refreshNewest(const PriceColumns& prices) override { m_lines.refreshNewest(prices.volume()); }
+    void refreshNewest(const PriceColumns& prices) override
+    {
+        m_lines.refreshNewest(prices.volume());
+    }
     const VOL_VALUE* getValue(int32_t index) const { return valueAt(m_VolValue(), index); }
     // The range of the bars' own volumes (not of the averages); never empty, so that the pane
     // always has a height to divide by.

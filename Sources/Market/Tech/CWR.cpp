@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
-void CWR::calculate(const PriceColumns& prices) { fill(prices, 0); }
+void CWR::calculate(const PriceColumns& prices)
+{
+    fill(prices, 0);
+}
 
-void CWR::refreshNewest(const PriceColumns& prices) { fill(prices, newestOf(m_WRValue_.size())); }
+void CWR::refreshNewest(const PriceColumns& prices)
+{
+    fill(prices, newestOf(m_WRValue_.size()));
+}
 
 // 0 until a bar has a full period behind it (the bar closing the first full window included),
 // and 0 for a close at the high. A window whose highest high equals its lowest low has no
@@ -40,14 +46,14 @@ void CWR::fill(const PriceColumns& prices, size_t first)
         m_WRValue_[j].m_fWRVal1 = percent(j, highs[j - base], lows[j - base]);
     for (size_t j = fromLong; j < n; ++j) {
         const size_t recent = j - base, earlier = j - shortDays - base;
-        m_WRValue_[j].m_fWRVal2 = percent(j, std::max(highs[recent], highs[earlier]),
-                                          std::min(lows[recent], lows[earlier]));
+        m_WRValue_[j].m_fWRVal2 = percent(
+            j, std::max(highs[recent], highs[earlier]), std::min(lows[recent], lows[earlier]));
     }
 }
 
 bool CWR::getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const
 {
     const auto lines = [](const WR_VALUE& v) { return std::array{v.m_fWRVal1, v.m_fWRVal2}; };
-    return rangeOf<float>(std::span(m_WRValue_), count, offset, lines, Seed::FirstRecord, 0.0f,
-                          0.0f, max, min);
+    return rangeOf<float>(
+        std::span(m_WRValue_), count, offset, lines, Seed::FirstRecord, 0.0f, 0.0f, max, min);
 }

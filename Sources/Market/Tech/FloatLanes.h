@@ -23,8 +23,8 @@ inline Lanes lanesAt(const float* values)
 // `mask` lanes of all ones take `yes`, lanes of zeros `no`.
 inline Lanes select(LaneBits mask, Lanes yes, Lanes no)
 {
-    return reinterpret_cast<Lanes>((reinterpret_cast<LaneBits>(yes) & mask) |
-                                   (reinterpret_cast<LaneBits>(no) & ~mask));
+    return reinterpret_cast<Lanes>(
+        (reinterpret_cast<LaneBits>(yes) & mask) | (reinterpret_cast<LaneBits>(no) & ~mask));
 }
 
-} // namespace FloatLanes
+}  // namespace FloatLanes

@@ -13,7 +13,7 @@ std::optional<UIColor> lineColor(const char* key)
     return ColorConstant::Instance().getColorWith(key);
 }
 
-} // namespace
+}  // namespace
 
 // Rounded half up to whole raw units first, so the text never shows a fraction of the
 // smallest price step. Averages of extreme prices are held to the integer range rather than
@@ -24,10 +24,22 @@ std::string MA_VALUE::priceText(float average)
     constexpr double highest = std::numeric_limits<int32_t>::max();
     const double rounded = std::clamp(static_cast<double>(average) + 0.5, lowest, highest);
     return Util::FormatPrice(static_cast<int>(rounded), Util::GetLenCount(Util::getSecurityType()),
-                             Util::getSecurityBit());
+        Util::getSecurityBit());
 }
 
-std::optional<UIColor> MA_VALUE::getMa1Color() { return lineColor("clrLine2"); }
-std::optional<UIColor> MA_VALUE::getMa2Color() { return lineColor("clrLine3"); }
-std::optional<UIColor> MA_VALUE::getMa3Color() { return lineColor("clrLine4"); }
-std::optional<UIColor> MA_VALUE::getMa4Color() { return lineColor("clrLine1"); }
+std::optional<UIColor> MA_VALUE::getMa1Color()
+{
+    return lineColor("clrLine2");
+}
+std::optional<UIColor> MA_VALUE::getMa2Color()
+{
+    return lineColor("clrLine3");
+}
+std::optional<UIColor> MA_VALUE::getMa3Color()
+{
+    return lineColor("clrLine4");
+}
+std::optional<UIColor> MA_VALUE::getMa4Color()
+{
+    return lineColor("clrLine1");
+}

@@ -20,12 +20,12 @@ Fields fieldsOf(PriceSet set)
     return {&KLineItem::high, &KLineItem::low, &KLineItem::close};
 }
 
-} // namespace
+}  // namespace
 
 PriceSet priceSetFor(int32_t cycle, int32_t exRightsMode, int32_t securityKind)
 {
     const bool exRights = cycle == kDayCycle && exRightsMode != kUnadjusted &&
-                          securityKind != kIndexKind && securityKind != kFuturesKindWithoutExRights;
+        securityKind != kIndexKind && securityKind != kFuturesKindWithoutExRights;
     return exRights ? PriceSet::ExRights : PriceSet::Raw;
 }
 
@@ -66,7 +66,7 @@ bool PriceColumns::matches(const KLineItem& bar, size_t index) const
 {
     const Fields fields = fieldsOf(m_source.set);
     return bar.*fields.high == m_high[index] && bar.*fields.low == m_low[index] &&
-           bar.*fields.close == m_close[index] && bar.vol == m_volume[index];
+        bar.*fields.close == m_close[index] && bar.vol == m_volume[index];
 }
 
 bool PriceColumns::followNewest(std::span<const KLineItem> bars)

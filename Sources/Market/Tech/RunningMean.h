@@ -14,12 +14,14 @@
 // window fills, the mean is over all values so far.
 class RunningMean {
 public:
-    explicit RunningMean(int32_t period) : m_period(period) {}
+    explicit RunningMean(int32_t period)
+        : m_period(period)
+    {
+    }
 
     // The mean at position j, called for j = 0, 1, 2, ... in turn; `value(k)` is the k-th
     // value of the series as a float.
-    template <typename Value>
-    float next(int32_t j, const Value& value)
+    template <typename Value> float next(int32_t j, const Value& value)
     {
         m_sum += value(j);
         if (j < m_period)
@@ -70,16 +72,19 @@ private:
 // One record of four running means per position of an integer series, for four periods in
 // order (the record is built from the four means as its four values), with the sums as they stood before the
 // newest position for a refresh.
-template <typename Record>
-class FourMeanLines {
+template <typename Record> class FourMeanLines {
 public:
     explicit FourMeanLines(const std::array<int32_t, 4>& periods)
-        : m_periods(periods), m_beforeNewest(periods)
+        : m_periods(periods)
+        , m_beforeNewest(periods)
     {
     }
 
     const std::vector<Record>& records() const { return m_records; }
-    void calculate(std::span<const int32_t> series) { fill(series, 0, FourRunningMeans(m_periods)); }
+    void calculate(std::span<const int32_t> series)
+    {
+        fill(series, 0, FourRunningMeans(m_periods));
+    }
     void refreshNewest(std::span<const int32_t> series)
     {
         fill(series, newestOf(m_records.size()), m_beforeNewest);

@@ -23,8 +23,8 @@ constexpr size_t kWindows = kLanes * kVectors;
 // one step of the walk, starting from sums of 0. The caller pads the series and the means so
 // that the lanes past its last window read values that are there.
 template <typename Step>
-std::array<float, kWindows> windowSums(const float* first, const float* means, size_t length,
-                                       ptrdiff_t stride, const Step& step)
+std::array<float, kWindows> windowSums(
+    const float* first, const float* means, size_t length, ptrdiff_t stride, const Step& step)
 {
     std::array<Lanes, kVectors> mean, sums{};
     for (size_t v = 0; v < kVectors; ++v)
@@ -39,4 +39,4 @@ std::array<float, kWindows> windowSums(const float* first, const float* means, s
     return out;
 }
 
-} // namespace SideBySide
+}  // namespace SideBySide

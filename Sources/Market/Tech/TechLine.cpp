@@ -1,8 +1,12 @@
 #include "Market/Tech/TechLine.h"
 
-void TechLine::calculate(const PriceColumns&) {}
+void TechLine::calculate(const PriceColumns&)
+{
+}
 
-void TechLine::refreshNewest(const PriceColumns&) {}
+void TechLine::refreshNewest(const PriceColumns&)
+{
+}
 
 std::span<const KLineItem> TechLine::bars() const
 {

@@ -12,7 +12,10 @@
 #include <vector>
 
 // Where a refresh starts over: the newest of the `computed` results.
-inline size_t newestOf(size_t computed) { return computed == 0 ? 0 : computed - 1; }
+inline size_t newestOf(size_t computed)
+{
+    return computed == 0 ? 0 : computed - 1;
+}
 
 // Runs `step(j, state)` for j = first, ..., n - 1, leaving in `beforeNewest` the state as it
 // stood before bar n - 1, where the next refresh starts over.
@@ -71,7 +74,7 @@ protected:
     // window. An empty window answers the start values. Comparisons are strict.
     template <typename T, typename Record, typename Lines>
     static bool rangeOf(std::span<const Record> records, int32_t count, int32_t offset,
-                        const Lines& lines, Seed seed, T startMax, T startMin, T& max, T& min)
+        const Lines& lines, Seed seed, T startMax, T startMin, T& max, T& min)
     {
         const std::optional<size_t> first = windowStart(records.size(), count, offset);
         if (!first)

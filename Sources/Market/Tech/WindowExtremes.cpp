@@ -8,8 +8,8 @@
 // a run reaches half the width or more; a window is then the union of the run at its start and
 // the run that ends at its end, which overlap.
 template <typename Better>
-std::span<const int32_t> WindowExtremes::extremes(std::span<const int32_t> values, size_t width,
-                                                  size_t first, Better better)
+std::span<const int32_t> WindowExtremes::extremes(
+    std::span<const int32_t> values, size_t width, size_t first, Better better)
 {
     const size_t n = values.size();
     if (width == 0 || first >= n)
@@ -37,14 +37,14 @@ std::span<const int32_t> WindowExtremes::extremes(std::span<const int32_t> value
     return m_extremes;
 }
 
-std::span<const int32_t> WindowExtremes::highs(std::span<const int32_t> values, size_t width,
-                                               size_t first)
+std::span<const int32_t> WindowExtremes::highs(
+    std::span<const int32_t> values, size_t width, size_t first)
 {
     return extremes(values, width, first, [](int32_t a, int32_t b) { return std::max(a, b); });
 }
 
-std::span<const int32_t> WindowExtremes::lows(std::span<const int32_t> values, size_t width,
-                                              size_t first)
+std::span<const int32_t> WindowExtremes::lows(
+    std::span<const int32_t> values, size_t width, size_t first)
 {
     return extremes(values, width, first, [](int32_t a, int32_t b) { return std::min(a, b); });
 }

@@ -17,8 +17,8 @@ public:
 
 private:
     template <typename Better>
-    std::span<const int32_t> extremes(std::span<const int32_t> values, size_t width,
-                                      size_t first, Better better);
+    std::span<const int32_t> extremes(
+        std::span<const int32_t> values, size_t width, size_t first, Better better);
 
     std::vector<int32_t> m_runs, m_extremes;
 };

@@ -10,7 +10,7 @@ constexpr double kWidth = 280;
 constexpr double kHeight = 360;
 constexpr Point kCentre{160, 200};
 
-} // namespace
+}  // namespace
 
 // Every redraw comes here, so the image view is added on the first drawing only: adding one per
 // redraw would stack empty image views over the advertisement once the image is released.
@@ -20,7 +20,8 @@ void ADView::drawRect(const Rect& rect)
     if (advertisement_)
         return;
     std::shared_ptr<const Surface>& image = DataEngine::Instance().serviceTexts.login_image;
-    advertisement_ = std::make_shared<UIImageView>(image ? std::make_shared<UIImage>(image) : nullptr);
+    advertisement_ =
+        std::make_shared<UIImageView>(image ? std::make_shared<UIImage>(image) : nullptr);
     advertisement_->setFrame({kCentre.x - kWidth / 2, kCentre.y - kHeight / 2, kWidth, kHeight});
     addSubview(advertisement_);
     image.reset();

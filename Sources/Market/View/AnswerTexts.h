@@ -10,7 +10,8 @@ public:
     void markStale() { stale_ = true; }
 
     // The kept texts, formatted anew by `format()` when they are stale.
-    template <typename Format> const Texts& get(Format&& format) {
+    template <typename Format> const Texts& get(Format&& format)
+    {
         if (stale_) {
             texts_ = std::forward<Format>(format)();
             stale_ = false;

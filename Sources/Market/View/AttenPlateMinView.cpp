@@ -30,32 +30,39 @@ constexpr Color kSectorBlue{0.176f, 0.635f, 0.98f, 1};
 constexpr Color kSectorCurve{0.682f, 0.741f, 0.796f, 1};
 constexpr Color kShade{0, 0, 0, 0.6f};
 
-const DataEngine::AttentionState& lists() {
+const DataEngine::AttentionState& lists()
+{
     return DataEngine::Instance().attention;
 }
 
-int32_t dateOf(const std::shared_ptr<AttentionTrendListItem>& record) {
+int32_t dateOf(const std::shared_ptr<AttentionTrendListItem>& record)
+{
     return record != nullptr ? record->date : 0;
 }
 
-int32_t priceOf(const std::shared_ptr<AttentionTrendListItem>& record) {
+int32_t priceOf(const std::shared_ptr<AttentionTrendListItem>& record)
+{
     return record != nullptr ? record->price : 0;
 }
 
 // The list of the two whose dates lead: the longer one; on equal counts the stock, unless its
 // base day is the earlier.
-attention_charts::Side leadingSide(const Trend& stock, const Trend& sector, int32_t dspType) {
+attention_charts::Side leadingSide(const Trend& stock, const Trend& sector, int32_t dspType)
+{
     if (stock.size() != sector.size()) {
-        return stock.size() > sector.size() ? attention_charts::Side::Stock : attention_charts::Side::Sector;
+        return stock.size() > sector.size() ? attention_charts::Side::Stock
+                                            : attention_charts::Side::Sector;
     }
-    const bool stockBaseEarlier = dateOf(windowOf(stock, dspType).front()) < dateOf(windowOf(sector, dspType).front());
+    const bool stockBaseEarlier =
+        dateOf(windowOf(stock, dspType).front()) < dateOf(windowOf(sector, dspType).front());
     return stockBaseEarlier ? attention_charts::Side::Sector : attention_charts::Side::Stock;
 }
 
 }  // namespace
 
 AttenPlateMinView::AttenPlateMinView(const Rect& frame, ViewBaseController* controller)
-    : ViewBase(frame, controller) {
+    : ViewBase(frame, controller)
+{
     fontsize = kFontSize;
     const double width = frame.width;
     const double height = frame.height;
@@ -73,8 +80,10 @@ AttenPlateMinView::AttenPlateMinView(const Rect& frame, ViewBaseController* cont
     leftLabel->setTextAlignment(TextAlignment::Center);
     leftLabel->setTextColor(UIColor::white());
     rtLeftInfo_ = {0, 0, float(strip), height - kDateStripHeight};
-    rtMin_ = {rtLeftInfo_.width + 1, 1, width - rtLeftInfo_.width - 3, height - kDateStripHeight - 2};
-    rtTopInfo_ = {rtLeftInfo_.width + 1, 1, width - rtLeftInfo_.width - 2, double(Util::GetSysFontHeight())};
+    rtMin_ = {
+        rtLeftInfo_.width + 1, 1, width - rtLeftInfo_.width - 3, height - kDateStripHeight - 2};
+    rtTopInfo_ = {
+        rtLeftInfo_.width + 1, 1, width - rtLeftInfo_.width - 2, double(Util::GetSysFontHeight())};
     setBackgroundColor(UIColor::clear());
     addSubview(imgViewBG);
     addSubview(leftLabel);
@@ -82,14 +91,16 @@ AttenPlateMinView::AttenPlateMinView(const Rect& frame, ViewBaseController* cont
 
 AttenPlateMinView::~AttenPlateMinView() = default;
 
-float AttenPlateMinView::riseOf(int32_t price, int32_t previous) {
+float AttenPlateMinView::riseOf(int32_t price, int32_t previous)
+{
     if (price < 1 || previous < 1) {
         return 0;
     }
     return float(int64_t(price) - previous) / float(previous);
 }
 
-void AttenPlateMinView::setZFValue(const Trend& stock, const Trend& sector) {
+void AttenPlateMinView::setZFValue(const Trend& stock, const Trend& sector)
+{
     zfArray_.clear();
     if (stock.empty() && sector.empty()) {
         return;
@@ -122,26 +133,31 @@ void AttenPlateMinView::setZFValue(const Trend& stock, const Trend& sector) {
     }
 }
 
-void AttenPlateMinView::rebuild() {
+void AttenPlateMinView::rebuild()
+{
     setZFValue(lists().stockAttentionTrendList, lists().plantAttentionTrendList);
     setNeedsDisplay();
 }
 
-void AttenPlateMinView::setDspType(int32_t type) {
+void AttenPlateMinView::setDspType(int32_t type)
+{
     dspType_ = type;
     rebuild();
 }
 
-void AttenPlateMinView::responseAttentionTrendStock(const void*) {
+void AttenPlateMinView::responseAttentionTrendStock(const void*)
+{
     rebuild();
 }
 
-void AttenPlateMinView::responseNoData() {
+void AttenPlateMinView::responseNoData()
+{
     zfArray_.clear();
     setNeedsDisplay();
 }
 
-void AttenPlateMinView::clearViewData() {
+void AttenPlateMinView::clearViewData()
+{
     leftLabel->setText("");
     DataEngine& engine = DataEngine::Instance();
     engine.attention.plantAttentionTrendList.clear();
@@ -149,7 +165,8 @@ void AttenPlateMinView::clearViewData() {
     setNeedsDisplay();
 }
 
-void AttenPlateMinView::drawRect(const Rect&) {
+void AttenPlateMinView::drawRect(const Rect&)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
@@ -162,7 +179,8 @@ void AttenPlateMinView::drawRect(const Rect&) {
     drawYAsixValue(rtMin_);
 }
 
-void AttenPlateMinView::drawZFLine(GraphicsContext* context, const Rect& rt) const {
+void AttenPlateMinView::drawZFLine(GraphicsContext* context, const Rect& rt) const
+{
     if (zfArray_.empty()) {
         return;
     }
@@ -178,7 +196,9 @@ void AttenPlateMinView::drawZFLine(GraphicsContext* context, const Rect& rt) con
     for (size_t k = 0; k < zfArray_.size(); ++k) {
         const AttenZFItem& item = zfArray_[k];
         const double x = rt.x + 2 + double(k) * step;
-        auto y = [&](float rise) { return double(int(Util::mappingAsixYValue(kAxisRise, -kAxisRise, rise, top, bottom))); };
+        auto y = [&](float rise) {
+            return double(int(Util::mappingAsixYValue(kAxisRise, -kAxisRise, rise, top, bottom)));
+        };
         if (byStock || item.isNOZF) {
             stockPoints_.push_back({x, y(item.stockZF)});
         }
@@ -188,16 +208,19 @@ void AttenPlateMinView::drawZFLine(GraphicsContext* context, const Rect& rt) con
     }
     if (!sectorPoints_.empty()) {
         const Color area[] = {kSectorBlue, kShade};
-        Gdip::fillGradientPolygon(context, {rt.x, rt.y, rt.width, rt.height - 1}, sectorPoints_.data(),
-                                  int(sectorPoints_.size()), area, 2);
-        Gdip::drawCurveLine(context, sectorPoints_.data(), int(sectorPoints_.size()), kSectorCurve, 1, true);
+        Gdip::fillGradientPolygon(context, {rt.x, rt.y, rt.width, rt.height - 1},
+            sectorPoints_.data(), int(sectorPoints_.size()), area, 2);
+        Gdip::drawCurveLine(
+            context, sectorPoints_.data(), int(sectorPoints_.size()), kSectorCurve, 1, true);
     }
     if (!stockPoints_.empty()) {
-        Gdip::drawCurveLine(context, stockPoints_.data(), int(stockPoints_.size()), kStockYellow, 1, true);
+        Gdip::drawCurveLine(
+            context, stockPoints_.data(), int(stockPoints_.size()), kStockYellow, 1, true);
     }
 }
 
-void AttenPlateMinView::drawAsix(GraphicsContext* context, const Rect& rt) const {
+void AttenPlateMinView::drawAsix(GraphicsContext* context, const Rect& rt) const
+{
     const Rect grid{rt.x + 1, rt.y + 1, rt.width - 1, rt.height - 1};
     Gdip::drawRect2(context, grid, attention_charts::kGrid, 1);
     for (int k = 1; k <= 3; ++k) {
@@ -208,7 +231,8 @@ void AttenPlateMinView::drawAsix(GraphicsContext* context, const Rect& rt) const
     }
 }
 
-void AttenPlateMinView::drawYAsixValue(const Rect& rt) const {
+void AttenPlateMinView::drawYAsixValue(const Rect& rt) const
+{
     const double quarter = rt.height / 4;
     const double fh = Util::GetSysFontHeight();
     const double width = 3.0 * Util::GetSysFontWidth();
@@ -226,26 +250,28 @@ void AttenPlateMinView::drawYAsixValue(const Rect& rt) const {
     for (const Label& label : labels) {
         const bool last = &label == &labels[4];
         const Gdip::TextStyle style{.fontSize = kFontSize, .verticallyCentred = last};
-        Gdip::drawStringInRect2(style, label.text, {rt.x + 2, label.top, width, fh}, TextAlignment::Left,
-                                UIColor::white());
+        Gdip::drawStringInRect2(style, label.text, {rt.x + 2, label.top, width, fh},
+            TextAlignment::Left, UIColor::white());
     }
 }
 
-void AttenPlateMinView::drawTopText(const Rect& rt) const {
+void AttenPlateMinView::drawTopText(const Rect& rt) const
+{
     const double fw = Util::GetSysFontWidth(fontsize);
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
     // The first three stand by the strip's width from the view's left edge, just before the
     // right-aligned title.
-    Gdip::drawStringInRect2(style, "个股", {rt.width - 6.8 * fw, rt.y, 2 * fw, rt.height}, TextAlignment::Left,
-                            kStockYellow);
-    Gdip::drawStringInRect2(style, "/", {rt.width - 4.7 * fw, rt.y, fw, rt.height}, TextAlignment::Left,
-                            UIColor::white());
-    Gdip::drawStringInRect2(style, "板块", {rt.width - 4.4 * fw, rt.y, 2 * fw, rt.height}, TextAlignment::Left,
-                            kSectorBlue);
+    Gdip::drawStringInRect2(style, "个股", {rt.width - 6.8 * fw, rt.y, 2 * fw, rt.height},
+        TextAlignment::Left, kStockYellow);
+    Gdip::drawStringInRect2(style, "/", {rt.width - 4.7 * fw, rt.y, fw, rt.height},
+        TextAlignment::Left, UIColor::white());
+    Gdip::drawStringInRect2(style, "板块", {rt.width - 4.4 * fw, rt.y, 2 * fw, rt.height},
+        TextAlignment::Left, kSectorBlue);
     Gdip::drawStringInRect2(style, "涨幅对比", rt, TextAlignment::Right, UIColor::white());
 }
 
-void AttenPlateMinView::drawLeftText(GraphicsContext* context, const Rect& rt) const {
+void AttenPlateMinView::drawLeftText(GraphicsContext* context, const Rect& rt) const
+{
     Gdip::drawRect(context, {rt.x, rt.y + 2, rt.width + 2, rt.height - 3}, attention_charts::kGrid);
     const std::string& name = lists().attentionPlantName;
     if (!name.empty() && leftLabel->text() != name) {
@@ -255,7 +281,8 @@ void AttenPlateMinView::drawLeftText(GraphicsContext* context, const Rect& rt) c
     }
 }
 
-void AttenPlateMinView::drawBottomText(const Rect& rt) const {
+void AttenPlateMinView::drawBottomText(const Rect& rt) const
+{
     const Trend& stock = lists().stockAttentionTrendList;
     const Trend& sector = lists().plantAttentionTrendList;
     const size_t stockDays = stock.empty() ? 0 : stock.size() - 1;
@@ -271,7 +298,8 @@ void AttenPlateMinView::drawBottomText(const Rect& rt) const {
         first = days.size() > 1 ? days[1] : nullptr;
         last = days.back();
     } else {
-        const Days days = windowOf(leadingSide(stock, sector, dspType_) == Side::Stock ? stock : sector, dspType_);
+        const Days days = windowOf(
+            leadingSide(stock, sector, dspType_) == Side::Stock ? stock : sector, dspType_);
         if (days.size() < 2) {
             return;
         }
@@ -281,9 +309,11 @@ void AttenPlateMinView::drawBottomText(const Rect& rt) const {
     const Rect box{rt.x + 2, rt.y, rt.width - 4, rt.height};
     const Gdip::TextStyle style{.fontSize = fontsize};
     if (first != nullptr) {
-        Gdip::drawStringInRect2(style, first->getDateString(), box, TextAlignment::Left, UIColor::white());
+        Gdip::drawStringInRect2(
+            style, first->getDateString(), box, TextAlignment::Left, UIColor::white());
     }
     if (last != nullptr) {
-        Gdip::drawStringInRect2(style, last->getDateString(), box, TextAlignment::Right, UIColor::white());
+        Gdip::drawStringInRect2(
+            style, last->getDateString(), box, TextAlignment::Right, UIColor::white());
     }
 }

@@ -23,8 +23,11 @@ enum class Side { Stock, Sector };
 // first is the base day: it enters the ranges and is the day the first change is taken against,
 // but only the days after it are drawn.
 constexpr int32_t kShortWindow = 6;
-inline Days windowOf(const Trend& trend, int32_t dspType) {
-    const size_t start = dspType == kShortWindow && trend.size() > size_t(kShortWindow) ? trend.size() - kShortWindow : 0;
+inline Days windowOf(const Trend& trend, int32_t dspType)
+{
+    const size_t start = dspType == kShortWindow && trend.size() > size_t(kShortWindow)
+        ? trend.size() - kShortWindow
+        : 0;
     return Days(trend).subspan(start);
 }
 
@@ -37,4 +40,4 @@ constexpr Color kBarFoot{0.302f, 0.09f, 0.333f, 1};
 // The grid of both charts.
 constexpr Color kGrid{0.357f, 0.357f, 0.357f, 1};
 
-} // namespace attention_charts
+}  // namespace attention_charts

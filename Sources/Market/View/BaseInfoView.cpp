@@ -18,35 +18,42 @@ constexpr int kSecondBlockEnd = 9;
 }  // namespace
 
 BaseInfoView::BaseInfoView(const Rect& frame, ViewBaseController* controller)
-    : ViewBase(frame, controller) {
+    : ViewBase(frame, controller)
+{
     fontsize = kFontSize;
 }
 
-int BaseInfoView::getRowHeight() const {
+int BaseInfoView::getRowHeight() const
+{
     if (!DataEngine::Instance().security.securitystaticlist) {
         return 0;
     }
     return int(float(rtclient_.height / kRows));
 }
 
-void BaseInfoView::quoteChanged(bool redraw) {
+void BaseInfoView::quoteChanged(bool redraw)
+{
     rowsStale_ = true;
     if (redraw) {
         setNeedsDisplay();
     }
 }
 
-void BaseInfoView::responseDynamic(const void*) {
+void BaseInfoView::responseDynamic(const void*)
+{
     const DataEngine& engine = DataEngine::Instance();
     quoteChanged(engine.security.securitystaticlist && engine.security.stk_dynamic);
 }
 
-void BaseInfoView::responseUpDown(const void*) {
+void BaseInfoView::responseUpDown(const void*)
+{
     const DataEngine& engine = DataEngine::Instance();
-    quoteChanged(engine.security.securitystaticlist && engine.security.stk_dynamic && engine.orderBook.updowninfo);
+    quoteChanged(engine.security.securitystaticlist && engine.security.stk_dynamic &&
+        engine.orderBook.updowninfo);
 }
 
-void BaseInfoView::clearViewData() {
+void BaseInfoView::clearViewData()
+{
     DataEngine& engine = DataEngine::Instance();
     engine.security.securitystaticlist.reset();
     engine.security.stk_dynamic.reset();
@@ -54,18 +61,21 @@ void BaseInfoView::clearViewData() {
     quoteChanged(true);
 }
 
-void BaseInfoView::drawRect(const Rect&) {
+void BaseInfoView::drawRect(const Rect&)
+{
     rtclient_ = bounds();
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
     }
-    Gdip::drawRect(context, Rect{rtclient_.x, rtclient_.y + 1, rtclient_.width - 1, rtclient_.height - 1},
-                   RecordFormat::namedColor("clrBorder"));
+    Gdip::drawRect(context,
+        Rect{rtclient_.x, rtclient_.y + 1, rtclient_.width - 1, rtclient_.height - 1},
+        RecordFormat::namedColor("clrBorder"));
     drawAsix(context, rtclient_);
 }
 
-void BaseInfoView::drawAsix(GraphicsContext* context, const Rect& rt) {
+void BaseInfoView::drawAsix(GraphicsContext* context, const Rect& rt)
+{
     if (rowsStale_) {
         rows_ = formatRows();
         rowsStale_ = false;
@@ -81,7 +91,8 @@ void BaseInfoView::drawAsix(GraphicsContext* context, const Rect& rt) {
     }
 }
 
-std::vector<SummaryRow> BaseInfoView::formatRows() {
+std::vector<SummaryRow> BaseInfoView::formatRows()
+{
     const DataEngine& engine = DataEngine::Instance();
     const auto& security = engine.security.securitystaticlist;
     const auto& quote = engine.security.stk_dynamic;
@@ -116,15 +127,16 @@ std::vector<SummaryRow> BaseInfoView::formatRows() {
     };
     if (const auto& breadth = engine.orderBook.updowninfo) {
         UpDownInfo& b = *breadth;
-        rows.insert(rows.end(), {
-            {"总市值:", b.getQMarketAmountString(), b.getQMarketAmountColor()},
-            {"流通市:", b.getMarketAmountString(), b.getMarketAmountColor()},
-            {"均价:", b.getAveString(), b.getAveColor()},
-            {"加权均价:", b.getQAveString(), b.getQAveColor()},
-            {"上涨:", b.getUpRiseString(), b.getUpRiseColor()},
-            {"平盘:", b.getPinString(), b.getPinColor()},
-            {"下跌:", b.getDownFallString(), b.getDownFallColor()},
-        });
+        rows.insert(rows.end(),
+            {
+                {"总市值:", b.getQMarketAmountString(), b.getQMarketAmountColor()},
+                {"流通市:", b.getMarketAmountString(), b.getMarketAmountColor()},
+                {"均价:", b.getAveString(), b.getAveColor()},
+                {"加权均价:", b.getQAveString(), b.getQAveColor()},
+                {"上涨:", b.getUpRiseString(), b.getUpRiseColor()},
+                {"平盘:", b.getPinString(), b.getPinColor()},
+                {"下跌:", b.getDownFallString(), b.getDownFallColor()},
+            });
     }
     return rows;
 }

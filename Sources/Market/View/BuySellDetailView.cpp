@@ -16,7 +16,8 @@ namespace {
 constexpr int kFontSize = 14;
 constexpr double kTimeWidth = 40;
 
-bool holdsTicks() {
+bool holdsTicks()
+{
     const DataEngine& engine = DataEngine::Instance();
     return engine.security.securitystaticlist && engine.futures.securitymindatalist;
 }
@@ -24,24 +25,29 @@ bool holdsTicks() {
 }  // namespace
 
 BuySellDetailView::BuySellDetailView(const Rect& frame, ViewBaseController* controller)
-    : ViewBase(frame, controller) {
+    : ViewBase(frame, controller)
+{
     fontsize = kFontSize;
 }
 
-int BuySellDetailView::getheadHeight() const {
+int BuySellDetailView::getheadHeight() const
+{
     return Util::GetSysFontHeight() + 2;
 }
 
-double BuySellDetailView::getRowHeight2() const {
+double BuySellDetailView::getRowHeight2() const
+{
     return float((rtclient.height - getheadHeight()) / kRows);
 }
 
-int BuySellDetailView::calcCanDrawCount(const Rect& rect) const {
+int BuySellDetailView::calcCanDrawCount(const Rect& rect) const
+{
     const double rowHeight = getRowHeight2();
     return rowHeight > 0 ? int((rect.height - getheadHeight()) / rowHeight) : 0;
 }
 
-void BuySellDetailView::drawRect(const Rect&) {
+void BuySellDetailView::drawRect(const Rect&)
+{
     rtclient = bounds();
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
@@ -53,7 +59,8 @@ void BuySellDetailView::drawRect(const Rect&) {
     }
 }
 
-void BuySellDetailView::drawAsix(GraphicsContext* context, const Rect& rt) const {
+void BuySellDetailView::drawAsix(GraphicsContext* context, const Rect& rt) const
+{
     const UIColor border = RecordFormat::namedColor("clrBorder");
     const int hh = getheadHeight();
     Gdip::drawRect(context, Rect{rt.x, rt.y + 1, rt.width - 1, rt.height - 1}, border);
@@ -62,13 +69,14 @@ void BuySellDetailView::drawAsix(GraphicsContext* context, const Rect& rt) const
     constexpr std::array<const char*, 3> kTitles{"时", "价", "量"};
     Rect cell{rt.x + hh / 2, rt.y, rt.width / 3, double(hh)};
     for (const char* title : kTitles) {
-        Gdip::drawStringInRect2({.bold = true, .fontSize = fontsize, .verticallyCentred = true}, title, cell,
-                                TextAlignment::Left, RecordFormat::namedColor("clrWhiteText"));
+        Gdip::drawStringInRect2({.bold = true, .fontSize = fontsize, .verticallyCentred = true},
+            title, cell, TextAlignment::Left, RecordFormat::namedColor("clrWhiteText"));
         cell.x += rt.width / 3;
     }
 }
 
-void BuySellDetailView::drawReport(const Rect& rt) const {
+void BuySellDetailView::drawReport(const Rect& rt) const
+{
     const DataEngine& engine = DataEngine::Instance();
     const auto& ticks = engine.futures.pricevolumeList;
     // The answer's count and the ticks read may disagree on a short answer: show what is held.
@@ -85,23 +93,25 @@ void BuySellDetailView::drawReport(const Rect& rt) const {
             continue;
         }
         const double top = rt.y + getheadHeight() + i * r;
-        Gdip::drawStringInRect2(style, tick->getTimeExString(), Rect{rt.x, top, kTimeWidth, r}, TextAlignment::Left,
-                                tick->getTimeExColor());
+        Gdip::drawStringInRect2(style, tick->getTimeExString(), Rect{rt.x, top, kTimeWidth, r},
+            TextAlignment::Left, tick->getTimeExColor());
         Gdip::drawStringInRect2(style, tick->getPriceExString(), Rect{rt.x + 38, top, c + 9, r},
-                                TextAlignment::Left, tick->getPriceExColor());
+            TextAlignment::Left, tick->getPriceExColor());
         Gdip::drawStringInRect2(style, tick->getVolumeString(), Rect{rt.x + 45 + c, top, c - 7, r},
-                                TextAlignment::Right, tick->getVolumeExColor());
+            TextAlignment::Right, tick->getVolumeExColor());
     }
 }
 
-void BuySellDetailView::touchesBegan(const UITouchSet& touches, const UIEvent& event) {
+void BuySellDetailView::touchesBegan(const UITouchSet& touches, const UIEvent& event)
+{
     ViewBase::touchesBegan(touches, event);
     if (touches.size() == 1) {
         startTouchPosition = touches.front()->locationInView(this);
     }
 }
 
-void BuySellDetailView::touchesEnded(const UITouchSet& touches, const UIEvent&) {
+void BuySellDetailView::touchesEnded(const UITouchSet& touches, const UIEvent&)
+{
     if (touches.size() != 1) {
         return;
     }
@@ -113,7 +123,8 @@ void BuySellDetailView::touchesEnded(const UITouchSet& touches, const UIEvent&) 
     }
 }
 
-BuySellDetailView::Swipe BuySellDetailView::judgeTouchUpDownOperation() const {
+BuySellDetailView::Swipe BuySellDetailView::judgeTouchUpDownOperation() const
+{
     const int threshold = int(rtclient.height / 10);
     const int dy = int(endTouchPosition.y - startTouchPosition.y);
     if (std::abs(dy) <= threshold) {
@@ -122,14 +133,16 @@ BuySellDetailView::Swipe BuySellDetailView::judgeTouchUpDownOperation() const {
     return dy > 0 ? Swipe::Down : Swipe::Up;
 }
 
-void BuySellDetailView::responseSecurityMin(const void*) {
+void BuySellDetailView::responseSecurityMin(const void*)
+{
     if (holdsTicks()) {
         pos = DataEngine::Instance().futures.securitymindatalist->pos;
         setNeedsDisplay();
     }
 }
 
-void BuySellDetailView::clearViewData() {
+void BuySellDetailView::clearViewData()
+{
     DataEngine& engine = DataEngine::Instance();
     engine.futures.securitymindatalist.reset();
     engine.futures.pricevolumeList.clear();

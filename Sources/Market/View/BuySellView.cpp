@@ -16,50 +16,59 @@ constexpr int kTenLevelFontSize = 12;
 constexpr double kNameWidth = 30;
 constexpr int kLevelsPerSide = 10;
 
-void drawName(const std::string& name, const Rect& cell, int fontSize) {
+void drawName(const std::string& name, const Rect& cell, int fontSize)
+{
     Gdip::drawStringInRect2({.fontSize = fontSize, .verticallyCentred = true}, name, cell,
-                            TextAlignment::Left, RecordFormat::namedColor("CLRINFOTEXT"));
+        TextAlignment::Left, RecordFormat::namedColor("CLRINFOTEXT"));
 }
 
 }  // namespace
 
 BuySellView::BuySellView(const Rect& frame, ViewBaseController* controller)
-    : ViewBase(frame, controller) {
+    : ViewBase(frame, controller)
+{
     fontsize = kBookFontSize;
 }
 
-std::string BuySellView::levelName(const char* side, int level) {
+std::string BuySellView::levelName(const char* side, int level)
+{
     static constexpr std::array<const char*, kLevelsPerSide> kNumbers{
         "一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
     return std::string(side) + kNumbers[std::size_t(level - 1)];
 }
 
-int BuySellView::getRowHeight() const {
+int BuySellView::getRowHeight() const
+{
     return int(float(rtclient_.height / nDspCount));
 }
 
-int BuySellView::getoneColWidth() const {
+int BuySellView::getoneColWidth() const
+{
     return Util::GetSysFontWidth(fontsize);
 }
 
-void BuySellView::bookChanged() {
+void BuySellView::bookChanged()
+{
     levelsStale_ = true;
     setNeedsDisplay();
 }
 
-void BuySellView::responseMinute(int32_t) {
+void BuySellView::responseMinute(int32_t)
+{
     const DataEngine& engine = DataEngine::Instance();
     if (engine.security.securitystaticlist && engine.orderBook.buyselldata) {
         bookChanged();
     }
 }
 
-void BuySellView::clearViewData() {
+void BuySellView::clearViewData()
+{
     DataEngine::Instance().orderBook.buyselldata.reset();
     bookChanged();
 }
 
-void BuySellView::drawRect(const Rect&) {
+void BuySellView::drawRect(const Rect&)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
@@ -69,7 +78,8 @@ void BuySellView::drawRect(const Rect&) {
     drawData(rt);
 }
 
-void BuySellView::drawAsix(GraphicsContext* context, const Rect& rt) {
+void BuySellView::drawAsix(GraphicsContext* context, const Rect& rt)
+{
     rtclient_ = rt;
     const UIColor border = RecordFormat::namedColor("clrBorder");
     Gdip::drawRect2(context, Rect{rt.x, rt.y + 1, rt.width - 1, rt.height - 1}, border, 1);
@@ -78,36 +88,45 @@ void BuySellView::drawAsix(GraphicsContext* context, const Rect& rt) {
     drawLevelNames(rt);
 }
 
-void BuySellView::drawLevelNames(const Rect& rt) const {
+void BuySellView::drawLevelNames(const Rect& rt) const
+{
     const double r = getRowHeight();
     const double middle = float(rt.y + rt.height * 0.5);
     for (int level = 1; level <= kLevelsPerSide; ++level) {
         drawName(levelName("卖", level), Rect{rt.x, middle - level * r, kNameWidth, r}, fontsize);
-        drawName(levelName("买", level), Rect{rt.x, middle + (level - 1) * r, kNameWidth, r}, fontsize);
+        drawName(
+            levelName("买", level), Rect{rt.x, middle + (level - 1) * r, kNameWidth, r}, fontsize);
     }
 }
 
-BuySellView::RowLayout BuySellView::valueRows(const Rect& rt) const {
+BuySellView::RowLayout BuySellView::valueRows(const Rect& rt) const
+{
     const double c = getoneColWidth();
     const double r = getRowHeight();
-    return {Rect{float(rt.x + 2.2 * c), float(rt.y + rt.height * 0.5) - r, rt.width - 2 * c - 3, r}, r};
+    return {
+        Rect{float(rt.x + 2.2 * c), float(rt.y + rt.height * 0.5) - r, rt.width - 2 * c - 3, r}, r};
 }
 
-template <typename Slot> std::vector<BuySellView::Level> BuySellView::levelsOf(std::vector<Slot>& slots) {
+template <typename Slot>
+std::vector<BuySellView::Level> BuySellView::levelsOf(std::vector<Slot>& slots)
+{
     std::vector<Level> levels;
     levels.reserve(slots.size());
     for (Slot& slot : slots) {
-        levels.push_back({slot.getPriceString(), slot.getVolString(), slot.getPriceColor(), slot.getVolColor()});
+        levels.push_back(
+            {slot.getPriceString(), slot.getVolString(), slot.getPriceColor(), slot.getVolColor()});
     }
     return levels;
 }
 
-std::vector<BuySellView::Level> BuySellView::readLevels() const {
+std::vector<BuySellView::Level> BuySellView::readLevels() const
+{
     const auto& book = DataEngine::Instance().orderBook.buyselldata;
     return book ? levelsOf(book->buysellitem) : std::vector<Level>{};
 }
 
-void BuySellView::drawData(const Rect& rt) {
+void BuySellView::drawData(const Rect& rt)
+{
     if (levelsStale_) {
         levels_ = readLevels();
         levelsStale_ = false;
@@ -117,7 +136,8 @@ void BuySellView::drawData(const Rect& rt) {
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
     const auto drawLevel = [&](const Level& level, const Rect& cell) {
         Gdip::drawStringInRect2(style, level.price, cell, TextAlignment::Left, level.priceColour);
-        Gdip::drawStringInRect2(style, level.volume, cell, TextAlignment::Right, level.volumeColour);
+        Gdip::drawStringInRect2(
+            style, level.volume, cell, TextAlignment::Right, level.volumeColour);
     };
     Rect ask = rows.firstAsk;
     Rect bid = rows.firstAsk;
@@ -131,48 +151,57 @@ void BuySellView::drawData(const Rect& rt) {
 }
 
 L2BuySellView::L2BuySellView(const Rect& frame, ViewBaseController* controller)
-    : BuySellView(frame, controller) {
+    : BuySellView(frame, controller)
+{
     fontsize = kTenLevelFontSize;
 }
 
-double L2BuySellView::getRowHeight2() const {
+double L2BuySellView::getRowHeight2() const
+{
     return rtclient().height / kRows;
 }
 
-void L2BuySellView::responseLevel2BuySellInfo(const void*) {
+void L2BuySellView::responseLevel2BuySellInfo(const void*)
+{
     const DataEngine& engine = DataEngine::Instance();
-    if (engine.security.securitystaticlist && engine.security.stk_dynamic && engine.orderBook.buyselldata &&
-        engine.level2.l2exbuysellinfo) {
+    if (engine.security.securitystaticlist && engine.security.stk_dynamic &&
+        engine.orderBook.buyselldata && engine.level2.l2exbuysellinfo) {
         bookChanged();
     }
 }
 
-void L2BuySellView::clearViewData() {
+void L2BuySellView::clearViewData()
+{
     DataEngine& engine = DataEngine::Instance();
     engine.orderBook.buyselldata.reset();
     engine.level2.l2exbuysellinfo.reset();
     bookChanged();
 }
 
-void L2BuySellView::drawLevelNames(const Rect& rt) const {
+void L2BuySellView::drawLevelNames(const Rect& rt) const
+{
     const double r2 = getRowHeight2();
     for (int i = 0; i < kLevelsPerSide; ++i) {
         const int level = kLevelsPerSide - i;
         drawName(levelName("卖", level), Rect{rt.x, rt.y + i * r2, kNameWidth, r2}, fontsize);
-        drawName(levelName("买", level), Rect{rt.x, rt.y + rt.height - (i + 1) * r2, kNameWidth, r2}, fontsize);
+        drawName(levelName("买", level),
+            Rect{rt.x, rt.y + rt.height - (i + 1) * r2, kNameWidth, r2}, fontsize);
     }
 }
 
-BuySellView::RowLayout L2BuySellView::valueRows(const Rect& rt) const {
+BuySellView::RowLayout L2BuySellView::valueRows(const Rect& rt) const
+{
     const double c = getoneColWidth();
     const double r2 = getRowHeight2();
-    return {Rect{rt.x + 2 * c + 5, float(rt.y + rt.height * 0.5) - r2, rt.width - 2 * c - 5, r2}, r2};
+    return {
+        Rect{rt.x + 2 * c + 5, float(rt.y + rt.height * 0.5) - r2, rt.width - 2 * c - 5, r2}, r2};
 }
 
-std::vector<BuySellView::Level> L2BuySellView::readLevels() const {
+std::vector<BuySellView::Level> L2BuySellView::readLevels() const
+{
     const DataEngine& engine = DataEngine::Instance();
-    if (!engine.security.securitystaticlist || !engine.security.stk_dynamic || !engine.orderBook.buyselldata ||
-        !engine.level2.l2exbuysellinfo) {
+    if (!engine.security.securitystaticlist || !engine.security.stk_dynamic ||
+        !engine.orderBook.buyselldata || !engine.level2.l2exbuysellinfo) {
         return {};
     }
     return levelsOf(engine.level2.l2exbuysellinfo->L2Exbuyselllist);

@@ -7,7 +7,8 @@
 
 namespace {
 
-Rect lineFrame(const ChartCrossView::Segment& segment) {
+Rect lineFrame(const ChartCrossView::Segment& segment)
+{
     const double left = std::min(segment.from.x, segment.to.x);
     const double top = std::min(segment.from.y, segment.to.y);
     if (segment.from.x == segment.to.x) {
@@ -18,11 +19,14 @@ Rect lineFrame(const ChartCrossView::Segment& segment) {
 
 }  // namespace
 
-ChartCrossView::ChartCrossView(const Rect& frame) : UIView(frame) {
+ChartCrossView::ChartCrossView(const Rect& frame)
+    : UIView(frame)
+{
     setUserInteractionEnabled(false);
 }
 
-void ChartCrossView::setSegments(const std::vector<Segment>& segments) {
+void ChartCrossView::setSegments(const std::vector<Segment>& segments)
+{
     if (segments == segments_) {
         return;
     }
@@ -30,7 +34,8 @@ void ChartCrossView::setSegments(const std::vector<Segment>& segments) {
     while (lines_.size() < segments_.size()) {
         auto line = std::make_shared<UIView>();
         line->setUserInteractionEnabled(false);
-        line->setBackgroundColor(ColorConstant::Instance().getColorWith("clrCursor").value_or(UIColor::white()));
+        line->setBackgroundColor(
+            ColorConstant::Instance().getColorWith("clrCursor").value_or(UIColor::white()));
         addSubview(line);
         lines_.push_back(line);
     }

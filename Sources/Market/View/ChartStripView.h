@@ -10,7 +10,9 @@
 // redrawing the strip leaves the owner's picture alone. It takes no touches.
 class ChartStripView : public UIView {
 public:
-    ChartStripView(const Rect& frame, std::function<void()> draw) : UIView(frame), draw_(std::move(draw))
+    ChartStripView(const Rect& frame, std::function<void()> draw)
+        : UIView(frame)
+        , draw_(std::move(draw))
     {
         setUserInteractionEnabled(false);
     }

@@ -14,13 +14,15 @@ public:
     static constexpr double kDelay = 3.0;
 
     // `hide` runs once after the delay, unless another arm came meanwhile or the owner is gone.
-    void arm(std::weak_ptr<const void> owner, std::function<void()> hide) {
+    void arm(std::weak_ptr<const void> owner, std::function<void()> hide)
+    {
         const uint64_t generation = ++generation_;
-        RunLoop::main().postDelayed(kDelay, std::move(owner), [this, generation, hide = std::move(hide)] {
-            if (generation == generation_) {
-                hide();
-            }
-        });
+        RunLoop::main().postDelayed(
+            kDelay, std::move(owner), [this, generation, hide = std::move(hide)] {
+                if (generation == generation_) {
+                    hide();
+                }
+            });
     }
 
 private:

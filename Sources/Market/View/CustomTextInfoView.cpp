@@ -13,7 +13,8 @@ constexpr double kTextInset = 10;
 
 }  // namespace
 
-CustomTextInfoView::CustomTextInfoView(const Rect& frame) : UIView(frame)
+CustomTextInfoView::CustomTextInfoView(const Rect& frame)
+    : UIView(frame)
 {
     setBackgroundColor(Color::clear());
     setUserInteractionEnabled(false);
@@ -50,6 +51,6 @@ void CustomTextInfoView::drawDataInfo(const Rect& rect, int32_t index) const
         return;
     }
     const auto cell = static_cast<int32_t>(rect.width / 4);
-    drawAverageLegend(ma->m_maValue()[static_cast<size_t>(record)], {rect.x + kTextInset, rect.y}, cell, rect.height,
-                      fontsize);
+    drawAverageLegend(ma->m_maValue()[static_cast<size_t>(record)], {rect.x + kTextInset, rect.y},
+        cell, rect.height, fontsize);
 }

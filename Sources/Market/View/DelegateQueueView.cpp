@@ -27,7 +27,8 @@ struct QueueRecord {
 
 QueueRecord firstRecord(const DataEngine::Level2State& level2)
 {
-    return {level2.wtprice_sell, level2.wtbuysells_sell, level2.wtarray_sellcount, level2.wtarray_sell};
+    return {
+        level2.wtprice_sell, level2.wtbuysells_sell, level2.wtarray_sellcount, level2.wtarray_sell};
 }
 
 QueueRecord secondRecord(const DataEngine::Level2State& level2)
@@ -44,7 +45,7 @@ L2ExBuySellItem* bookLevel(bool bid)
     return &book->L2Exbuyselllist[bid ? kBestBidSlot : kBestAskSlot];
 }
 
-} // namespace
+}  // namespace
 
 DelegateQueueView::DelegateQueueView(const Rect& frame, ViewBaseController* controller)
     : RecordPanel(frame, controller)
@@ -61,7 +62,8 @@ int DelegateQueueView::getRowHeight() const
 bool DelegateQueueView::queuesShown()
 {
     const DataEngine& engine = DataEngine::Instance();
-    return engine.security.securitystaticlist && engine.security.stk_dynamic && engine.level2.wttype1_sell != 0;
+    return engine.security.securitystaticlist && engine.security.stk_dynamic &&
+        engine.level2.wttype1_sell != 0;
 }
 
 void DelegateQueueView::responseDelegateQueue(const void*)
@@ -133,16 +135,19 @@ std::vector<DelegateQueueView::Queue> DelegateQueueView::formatQueues()
         queue.levelVolume = level ? level->getVolString() : Util::FromInteger(0);
         queue.levelVolumeColour = level ? level->getVolColor() : RecordFormat::namedColor("clrVol");
         if (level && record.orders >= 1)
-            queue.average = Util::FormatDStr(float(level->vol) / float(record.orders), volumeWidth, kAverageDigits) + "手/笔";
+            queue.average = Util::FormatDStr(float(level->vol) / float(record.orders), volumeWidth,
+                                kAverageDigits) +
+                "手/笔";
         // Never past the volumes held, whatever count the answer gave.
-        const auto held = std::size_t(std::clamp<int32_t>(record.count, 0, int32_t(record.volumes.size())));
+        const auto held =
+            std::size_t(std::clamp<int32_t>(record.count, 0, int32_t(record.volumes.size())));
         const std::size_t shown = std::min<std::size_t>(held, kShownVolumes);
         queue.cutOff = shown == kShownVolumes;
         for (std::size_t i = 0; i < shown; ++i) {
             const int32_t volume = record.volumes[i];
             queue.volumes.push_back(volume < kWholeUnitShares
-                                        ? Util::FormatDStr(float(volume) / float(unit), volumeWidth, security.median)
-                                        : Util::FromInteger(volume / unit));
+                    ? Util::FormatDStr(float(volume) / float(unit), volumeWidth, security.median)
+                    : Util::FromInteger(volume / unit));
         }
         return queue;
     };
@@ -169,32 +174,34 @@ void DelegateQueueView::drawQueue(const Queue& queue, const Rect& half) const
     const Gdip::TextStyle bold{.bold = true, .fontSize = fontsize, .verticallyCentred = true};
     const UIColor volumeColour = RecordFormat::namedColor("clrVol");
 
-    Gdip::drawStringInRect2(bold, "①", Rect{half.x + 2, headerTop, bid ? c : 1.5 * c, r}, TextAlignment::Left,
-                            RecordFormat::namedColor("CLRINFOTEXT"));
+    Gdip::drawStringInRect2(bold, "①", Rect{half.x + 2, headerTop, bid ? c : 1.5 * c, r},
+        TextAlignment::Left, RecordFormat::namedColor("CLRINFOTEXT"));
     // The price has its whole column: a cell narrowed by the mark's width would cut a price
     // such as 10.11 to 10.1.
-    Gdip::drawStringInRect2(plain, queue.price, Rect{half.x + 1.5 * c, headerTop, q, r}, TextAlignment::Left,
-                            queue.priceColour);
+    Gdip::drawStringInRect2(plain, queue.price, Rect{half.x + 1.5 * c, headerTop, q, r},
+        TextAlignment::Left, queue.priceColour);
     Gdip::drawStringInRect2(plain, queue.levelVolume, Rect{half.x + 1.5 * c + q, headerTop, q, r},
-                            TextAlignment::Center, queue.levelVolumeColour);
-    Gdip::drawStringInRect2(plain, queue.orders, Rect{half.x + 1.5 * c + 2 * q, headerTop, q, r}, TextAlignment::Right,
-                            volumeColour);
+        TextAlignment::Center, queue.levelVolumeColour);
+    Gdip::drawStringInRect2(plain, queue.orders, Rect{half.x + 1.5 * c + 2 * q, headerTop, q, r},
+        TextAlignment::Right, volumeColour);
 
     const double g = int(half.width / kVolumesPerRow);
     const double firstRowTop = bid ? half.y + r : half.y + half.height - 2 * r;
     const double rowStep = bid ? r : -r;
     const UIColor sideColour = RecordFormat::namedColor(bid ? "clrRise" : "clrFall");
     const auto cell = [&](std::size_t i) {
-        return Rect{half.x + double(i % kVolumesPerRow) * g, firstRowTop + double(i / kVolumesPerRow) * rowStep, g, r};
+        return Rect{half.x + double(i % kVolumesPerRow) * g,
+            firstRowTop + double(i / kVolumesPerRow) * rowStep, g, r};
     };
     for (std::size_t i = 0; i < queue.volumes.size(); ++i)
         Gdip::drawStringInRect2(plain, queue.volumes[i], cell(i), TextAlignment::Right, sideColour);
     if (queue.cutOff)
-        Gdip::drawStringInRect2(plain, "...", cell(queue.volumes.size()), TextAlignment::Right, sideColour);
+        Gdip::drawStringInRect2(
+            plain, "...", cell(queue.volumes.size()), TextAlignment::Right, sideColour);
 
     if (queue.average) {
         const double averageTop = bid ? half.y + half.height - r - 2 : half.y + 2;
-        Gdip::drawStringInRect2(plain, *queue.average, Rect{half.x, averageTop, half.width, r}, TextAlignment::Right,
-                                volumeColour);
+        Gdip::drawStringInRect2(plain, *queue.average, Rect{half.x, averageTop, half.width, r},
+            TextAlignment::Right, volumeColour);
     }
 }

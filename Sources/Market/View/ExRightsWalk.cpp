@@ -6,8 +6,8 @@
 bool exRightsApply(int32_t cycle, int32_t mode, int32_t securityKind)
 {
     constexpr int32_t kDayCycle = 7;
-    return cycle == kDayCycle && mode != static_cast<int32_t>(ExRightsMode::Unadjusted)
-           && securityKind != 0 && securityKind != 8;
+    return cycle == kDayCycle && mode != static_cast<int32_t>(ExRightsMode::Unadjusted) &&
+        securityKind != 0 && securityKind != 8;
 }
 
 namespace {
@@ -19,7 +19,7 @@ struct Adjustment {
     static Adjustment of(const stockERListItem& record)
     {
         return {static_cast<float>(record.mutiplier) / 10000.0f,
-                static_cast<float>(record.addnumber) / 100.0f};
+            static_cast<float>(record.addnumber) / 100.0f};
     }
     int32_t apply(int32_t price) const
     {
@@ -33,7 +33,8 @@ struct Adjustment {
 class RecordCursor {
 public:
     RecordCursor(const std::vector<stockERListItem>& records, ExRightsMode mode, int32_t firstDate)
-        : records_(records), mode_(mode)
+        : records_(records)
+        , mode_(mode)
     {
         index_ = mode == ExRightsMode::Forward ? forwardFrom(0, firstDate)
                                                : backwardFrom(lastIndex(), firstDate);
@@ -90,8 +91,7 @@ void adjustBar(KLineItem& bar, RecordCursor& cursor)
 }  // namespace
 
 void writeExRightsPrices(std::span<KLineItem> bars,
-                         const std::vector<std::shared_ptr<stockERListItem>>& records,
-                         int32_t mode)
+    const std::vector<std::shared_ptr<stockERListItem>>& records, int32_t mode)
 {
     if (bars.empty())
         return;
@@ -105,7 +105,7 @@ void writeExRightsPrices(std::span<KLineItem> bars,
         if (record)
             byDate.push_back(*record);
     std::stable_sort(byDate.begin(), byDate.end(),
-                     [](const stockERListItem& a, const stockERListItem& b) { return a.date < b.date; });
+        [](const stockERListItem& a, const stockERListItem& b) { return a.date < b.date; });
 
     if (walkMode == ExRightsMode::Forward) {
         RecordCursor cursor(byDate, walkMode, bars.front().date);

@@ -21,5 +21,4 @@ bool exRightsApply(int32_t cycle, int32_t mode, int32_t securityKind);
 // or before it. A bar no record applies to takes its raw prices. The records may come in any
 // order; one walk passes each of them at most once. Any other mode leaves the bars untouched.
 void writeExRightsPrices(std::span<KLineItem> bars,
-                         const std::vector<std::shared_ptr<stockERListItem>>& records,
-                         int32_t mode);
+    const std::vector<std::shared_ptr<stockERListItem>>& records, int32_t mode);

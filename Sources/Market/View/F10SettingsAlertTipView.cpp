@@ -21,7 +21,7 @@ constexpr const char* kSaveFailed = "--保存F10提示页面配置到plist文件
 constexpr int kTraditionalPage = 0;
 constexpr int kChartPage = 1;
 
-} // namespace
+}  // namespace
 
 F10SettingsAlertTipView::F10SettingsAlertTipView()
     : mTipSwitch(std::make_shared<UISwitch>())
@@ -42,8 +42,8 @@ void F10SettingsAlertTipView::showAlertTip()
 {
     if (mAlertTip)
         mAlertTip->setDelegate(nullptr);
-    mAlertTip = std::make_shared<UIAlertView>(kTitle, kDetail, this, kTraditionalButton,
-                                              std::vector<std::string>{kChartButton});
+    mAlertTip = std::make_shared<UIAlertView>(
+        kTitle, kDetail, this, kTraditionalButton, std::vector<std::string>{kChartButton});
     // The title and the message read as left-aligned paragraphs.
     for (std::size_t label = 0; label < 2 && label < mAlertTip->subviews().size(); ++label) {
         if (auto* text = dynamic_cast<UILabel*>(mAlertTip->subviews()[label].get()))

@@ -18,8 +18,8 @@ void FuturesKLineView::drawVolumeUnitAbove(const std::string& unit) const
 {
     const double height = Util::GetSysFontHeight();
     Gdip::drawStringInRect2({.fontSize = fontsize, .verticallyCentred = true}, unit,
-                            {rtLeftText().x, rtTech().y - height, rtLeftText().width, height},
-                            TextAlignment::Right, namedColor("clrRise"));
+        {rtLeftText().x, rtTech().y - height, rtLeftText().width, height}, TextAlignment::Right,
+        namedColor("clrRise"));
 }
 
 void FuturesKLineView::drawTopText() const
@@ -36,12 +36,14 @@ void FuturesKLineView::drawTopText() const
     const Rect legend = legendRect();
     const double third = static_cast<int32_t>(legend.width / 3);
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
-    Gdip::drawStringInRect2(style, quote->getNewPriceString(), {legend.x, legend.y, third, legend.height},
-                            TextAlignment::Left, quote->getNewPriceColor());
-    Gdip::drawStringInRect2(style, quote->getZFString(), {legend.x + third, legend.y, third, legend.height},
-                            TextAlignment::Center, quote->getZFColor());
-    Gdip::drawStringInRect2(style, quote->getZDString(), {legend.x + 2 * third, legend.y, third, legend.height},
-                            TextAlignment::Right, quote->getZDColor());
+    Gdip::drawStringInRect2(style, quote->getNewPriceString(),
+        {legend.x, legend.y, third, legend.height}, TextAlignment::Left, quote->getNewPriceColor());
+    Gdip::drawStringInRect2(style, quote->getZFString(),
+        {legend.x + third, legend.y, third, legend.height}, TextAlignment::Center,
+        quote->getZFColor());
+    Gdip::drawStringInRect2(style, quote->getZDString(),
+        {legend.x + 2 * third, legend.y, third, legend.height}, TextAlignment::Right,
+        quote->getZDColor());
 }
 
 void FuturesKLineView::askOlderForZoom(int32_t count)

@@ -6,32 +6,36 @@
 #include "Util/SecurityKind.h"
 #include "Util/Util.h"
 
-
 namespace {
 
 constexpr float kPanelMargin = 5;
 
-const SecurityStatic* heldStatic() {
+const SecurityStatic* heldStatic()
+{
     return DataEngine::Instance().security.securitystaticlist.get();
 }
 
-SecurityMinVal* heldValues() {
+SecurityMinVal* heldValues()
+{
     return DataEngine::Instance().futures.securityminvallist.get();
 }
 
-bool validSelection(int32_t index) {
+bool validSelection(int32_t index)
+{
     const SecurityMinVal* values = heldValues();
     return values != nullptr && index >= 0 && index < int(values->minvallist.size());
 }
 
 }  // namespace
 
-int FuturesMinuteView::heldPointCount() const {
+int FuturesMinuteView::heldPointCount() const
+{
     const SecurityMinVal* values = heldValues();
     return values != nullptr ? int(values->minvallist.size()) : -1;
 }
 
-void FuturesMinuteView::showFloatPannel(int index) {
+void FuturesMinuteView::showFloatPannel(int index)
+{
     const SecurityStatic* staticRecord = heldStatic();
     if (staticRecord == nullptr) {
         return;
@@ -43,7 +47,8 @@ void FuturesMinuteView::showFloatPannel(int index) {
     modifyFloatPanelValue(staticRecord->type);
 }
 
-void FuturesMinuteView::placeFloatPanel(int index) {
+void FuturesMinuteView::placeFloatPanel(int index)
+{
     if (minutePointCount() / 2 < index) {
         rtfloatpanel.x = rtMin_.x + kPanelMargin;
     } else {
@@ -52,12 +57,14 @@ void FuturesMinuteView::placeFloatPanel(int index) {
     m_floatpanel->setFrame(rtfloatpanel);
 }
 
-Rect FuturesMinuteView::initialFloatPanelFrame() const {
+Rect FuturesMinuteView::initialFloatPanelFrame() const
+{
     return {rtMin_.x + kPanelMargin, rtMin_.y + kPanelMargin, 5.0 * Util::GetSysFontWidth(),
-            7.0 * Util::GetSysFontHeight()};
+        7.0 * Util::GetSysFontHeight()};
 }
 
-void FuturesMinuteView::buiderFloatPanel(int32_t kind) {
+void FuturesMinuteView::buiderFloatPanel(int32_t kind)
+{
     if (!isFuturesKind(securityKind(kind))) {
         return;
     }
@@ -65,8 +72,10 @@ void FuturesMinuteView::buiderFloatPanel(int32_t kind) {
     showOrMakeFloatPanel(initialFloatPanelFrame(), {"时", "现", "幅", "均", "量", "持"});
 }
 
-void FuturesMinuteView::modifyFloatPanelValue(int32_t kind) {
-    if (!isFuturesKind(securityKind(kind)) || m_floatpanel == nullptr || !validSelection(selindex)) {
+void FuturesMinuteView::modifyFloatPanelValue(int32_t kind)
+{
+    if (!isFuturesKind(securityKind(kind)) || m_floatpanel == nullptr ||
+        !validSelection(selindex)) {
         return;
     }
     SecurityMinValItem& point = heldValues()->minvallist[size_t(selindex)];
@@ -79,7 +88,8 @@ void FuturesMinuteView::modifyFloatPanelValue(int32_t kind) {
     m_floatpanel->setNeedsDisplay();
 }
 
-void FuturesMinuteView::updateCross() {
+void FuturesMinuteView::updateCross()
+{
     // A chart of a kind without a panel still shows its cross for a valid selection.
     const bool panelShown = m_floatpanel == nullptr || !m_floatpanel->isHidden();
     const SecurityMinVal* values = heldValues();
@@ -90,8 +100,8 @@ void FuturesMinuteView::updateCross() {
     const Rect rt{rtMin_.x, rtMin_.y, rtMin_.width, rtMin_.height + rtVol_.height};
     const double x = float(rt.x) + float(selindex) * float(rt.width) / float(minutePointCount());
     const double y = int(Util::mappingAsixYValue(float(pricemaxvalue_), float(priceminvalue_),
-                                                 float(values->minvallist[size_t(selindex)].newprice),
-                                                 float(rtMin_.y), float(rtMin_.y + rtMin_.height)));
+        float(values->minvallist[size_t(selindex)].newprice), float(rtMin_.y),
+        float(rtMin_.y + rtMin_.height)));
     // The vertical line leaves a gap about the pane separator.
     crossView_->setSegments({
         {{x, rt.y + 1}, {x, rt.y + rtMin_.height - 2}},

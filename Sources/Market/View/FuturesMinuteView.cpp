@@ -16,17 +16,20 @@ using namespace chart_strokes;
 
 namespace {
 
-int32_t clampToInt32(int64_t value) {
-    return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                       std::numeric_limits<int32_t>::max()));
+int32_t clampToInt32(int64_t value)
+{
+    return int32_t(std::clamp<int64_t>(
+        value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // The points drawn: those the engine holds, at most a day's slots.
-int drawnPointCount(const SecurityMinVal& values) {
+int drawnPointCount(const SecurityMinVal& values)
+{
     return std::min(int(values.minvallist.size()), FuturesMinuteView::minutePointCount());
 }
 
-const SecurityMinVal* heldPoints() {
+const SecurityMinVal* heldPoints()
+{
     const auto& values = DataEngine::Instance().futures.securityminvallist;
     return values != nullptr && !values->minvallist.empty() ? values.get() : nullptr;
 }
@@ -34,13 +37,16 @@ const SecurityMinVal* heldPoints() {
 }  // namespace
 
 FuturesMinuteView::FuturesMinuteView(const Rect& frame, ViewBaseController* controller)
-    : MinuteChartBase(frame, controller) {
-    crossView_->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+    : MinuteChartBase(frame, controller)
+{
+    crossView_->setAutoresizingMask(
+        UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
 }
 
 FuturesMinuteView::~FuturesMinuteView() = default;
 
-int32_t FuturesMinuteView::referencePrice() {
+int32_t FuturesMinuteView::referencePrice()
+{
     const auto& staticRecord = DataEngine::Instance().security.securitystaticlist;
     if (staticRecord == nullptr) {
         return 0;
@@ -48,7 +54,8 @@ int32_t FuturesMinuteView::referencePrice() {
     return staticRecord->totalequity != 0 ? staticRecord->totalequity : staticRecord->lastclose;
 }
 
-int FuturesMinuteView::minutePointCount() {
+int FuturesMinuteView::minutePointCount()
+{
     const DataEngine& engine = DataEngine::Instance();
     if (engine.futures.futureMinLineDspNum != 0) {
         return engine.futures.futureMinLineDspNum;
@@ -58,7 +65,8 @@ int FuturesMinuteView::minutePointCount() {
                                    : Util::getMinLenEX(0, 0);
 }
 
-void FuturesMinuteView::calcMinXS(SecurityMinVal* values) {
+void FuturesMinuteView::calcMinXS(SecurityMinVal* values)
+{
     if (values == nullptr) {
         return;
     }
@@ -88,23 +96,26 @@ void FuturesMinuteView::calcMinXS(SecurityMinVal* values) {
     }
 }
 
-void FuturesMinuteView::getMaxMinPriceValue(const SecurityDynamic* dynamic, int32_t& max, int32_t& min) {
+void FuturesMinuteView::getMaxMinPriceValue(
+    const SecurityDynamic* dynamic, int32_t& max, int32_t& min)
+{
     if (dynamic == nullptr) {
         return;
     }
     const int64_t reference = referencePrice();
-    const int64_t distance = std::max(std::llabs(dynamic->highprice - reference),
-                                      std::llabs(dynamic->lowprice - reference));
+    const int64_t distance = std::max(
+        std::llabs(dynamic->highprice - reference), std::llabs(dynamic->lowprice - reference));
     max = clampToInt32(reference + distance);
     min = clampToInt32(reference - distance);
 }
 
-void FuturesMinuteView::getMaxMinVolValue(const SecurityMinVal* values, int32_t& max, int32_t& min) {
+void FuturesMinuteView::getMaxMinVolValue(const SecurityMinVal* values, int32_t& max, int32_t& min)
+{
     max = 0;
     min = 0;
     if (values != nullptr && !values->minvallist.empty()) {
-        const auto [smallest, largest] = std::minmax_element(
-            values->minvallist.begin(), values->minvallist.end(),
+        const auto [smallest, largest] = std::minmax_element(values->minvallist.begin(),
+            values->minvallist.end(),
             [](const SecurityMinValItem& a, const SecurityMinValItem& b) { return a.xs < b.xs; });
         max = largest->xs;
         min = smallest->xs;
@@ -114,7 +125,8 @@ void FuturesMinuteView::getMaxMinVolValue(const SecurityMinVal* values, int32_t&
     }
 }
 
-void FuturesMinuteView::reCalcData() {
+void FuturesMinuteView::reCalcData()
+{
     DataEngine& engine = DataEngine::Instance();
     SecurityMinVal* values = engine.futures.securityminvallist.get();
     if (values == nullptr) {
@@ -128,7 +140,8 @@ void FuturesMinuteView::reCalcData() {
     setUserInteractionEnabled(true);
 }
 
-std::optional<std::string> FuturesMinuteView::getTitle() const {
+std::optional<std::string> FuturesMinuteView::getTitle() const
+{
     const auto& staticRecord = DataEngine::Instance().security.securitystaticlist;
     if (staticRecord == nullptr) {
         return std::nullopt;
@@ -136,7 +149,8 @@ std::optional<std::string> FuturesMinuteView::getTitle() const {
     return staticRecord->getNameString();
 }
 
-void FuturesMinuteView::clearViewData() {
+void FuturesMinuteView::clearViewData()
+{
     DataEngine& engine = DataEngine::Instance();
     engine.security.securitystaticlist.reset();
     engine.security.securitydynamiclist.reset();
@@ -146,7 +160,8 @@ void FuturesMinuteView::clearViewData() {
     setNeedsDisplay();
 }
 
-void FuturesMinuteView::reset() {
+void FuturesMinuteView::reset()
+{
     selindex = -1;
     if (m_floatpanel != nullptr) {
         m_floatpanel->setHidden(true);
@@ -155,13 +170,15 @@ void FuturesMinuteView::reset() {
     setNeedsDisplay();
 }
 
-void FuturesMinuteView::layout(const Rect& bounds) {
+void FuturesMinuteView::layout(const Rect& bounds)
+{
     rtLeftText_ = {bounds.x, bounds.y, 5.0 * Util::GetSysFontWidth(), bounds.height};
     rtMin_ = {bounds.x, bounds.y, bounds.width, float(bounds.height * 0.7)};
     rtVol_ = {bounds.x, rtMin_.y + rtMin_.height, bounds.width, float(bounds.height * 0.3)};
 }
 
-void FuturesMinuteView::drawRect(const Rect&) {
+void FuturesMinuteView::drawRect(const Rect&)
+{
     // The whole chart, whatever part was asked for: a partial redraw puts back exactly what was
     // there around it.
     const Rect rt = bounds();
@@ -184,14 +201,17 @@ void FuturesMinuteView::drawRect(const Rect&) {
     drawLeftText(rtLeftText_);
 }
 
-void FuturesMinuteView::drawAsix(GraphicsContext* context, const Rect& rt) const {
+void FuturesMinuteView::drawAsix(GraphicsContext* context, const Rect& rt) const
+{
     const UIColor border = namedColor("clrBorder");
     Gdip::drawRect(context, {rt.x, rt.y + 1, rt.width - 1, rt.height - 1}, border);
     // The separator runs past the right edge; the view clips it.
     drawPaneGrid(context, rtLeftText_.x, rtLeftText_.x + rtLeftText_.width + rtVol_.width);
 }
 
-void FuturesMinuteView::drawPaneGrid(GraphicsContext* context, double separatorFrom, double separatorTo) const {
+void FuturesMinuteView::drawPaneGrid(
+    GraphicsContext* context, double separatorFrom, double separatorTo) const
+{
     const UIColor border = namedColor("clrBorder");
     const double left = rtMin_.x;
     const double right = rtMin_.x + rtMin_.width;
@@ -206,33 +226,38 @@ void FuturesMinuteView::drawPaneGrid(GraphicsContext* context, double separatorF
     drawSegment(context, {separatorFrom, rtVol_.y + 1}, {separatorTo, rtVol_.y + 1}, border, 1);
     // The volume half line runs past the right edge as well.
     const double volumeHalf = rtVol_.y + rtVol_.height / 2;
-    drawDashSegment(context, {rtVol_.x, volumeHalf}, {rtVol_.x + rtLeftText_.width + rtVol_.width, volumeHalf},
-                    border);
+    drawDashSegment(context, {rtVol_.x, volumeHalf},
+        {rtVol_.x + rtLeftText_.width + rtVol_.width, volumeHalf}, border);
     const double midday = rtMin_.x + rtMin_.width / 2;
-    drawSegment(context, {midday, rtMin_.y}, {midday, rtMin_.y + rtMin_.height + rtVol_.height}, border, 1);
+    drawSegment(
+        context, {midday, rtMin_.y}, {midday, rtMin_.y + rtMin_.height + rtVol_.height}, border, 1);
 }
 
 void FuturesMinuteView::drawPriceCurve(GraphicsContext* context, const Rect& rt,
-                                       int32_t SecurityMinValItem::*value, const UIColor& clr) const {
+    int32_t SecurityMinValItem::*value, const UIColor& clr) const
+{
     const SecurityMinVal* values = heldPoints();
     if (values == nullptr) {
         return;
     }
-    drawMinuteCurve(context, MinuteSlots(rt, minutePointCount(), MinuteSlots::Edge::Flush),
-                    drawnPointCount(*values), {pricemaxvalue_, priceminvalue_},
-                    VerticalSpan::belowTop(rt),
-                    [&](int i) { return values->minvallist[size_t(i)].*value; }, clr, linePoints_);
+    drawMinuteCurve(
+        context, MinuteSlots(rt, minutePointCount(), MinuteSlots::Edge::Flush),
+        drawnPointCount(*values), {pricemaxvalue_, priceminvalue_}, VerticalSpan::belowTop(rt),
+        [&](int i) { return values->minvallist[size_t(i)].*value; }, clr, linePoints_);
 }
 
-void FuturesMinuteView::drawMinuteLine(GraphicsContext* context, const Rect& rt) const {
+void FuturesMinuteView::drawMinuteLine(GraphicsContext* context, const Rect& rt) const
+{
     drawPriceCurve(context, rt, &SecurityMinValItem::newprice, namedColor("clrPriceLine"));
 }
 
-void FuturesMinuteView::drawAveLine(GraphicsContext* context, const Rect& rt) const {
+void FuturesMinuteView::drawAveLine(GraphicsContext* context, const Rect& rt) const
+{
     drawPriceCurve(context, rt, &SecurityMinValItem::avgprice, namedColor("clrPriceAve"));
 }
 
-void FuturesMinuteView::drawVolLine(GraphicsContext* context, const Rect& rt) const {
+void FuturesMinuteView::drawVolLine(GraphicsContext* context, const Rect& rt) const
+{
     const SecurityMinVal* values = heldPoints();
     if (values == nullptr) {
         return;
@@ -244,13 +269,14 @@ void FuturesMinuteView::drawVolLine(GraphicsContext* context, const Rect& rt) co
     MinuteSlots slots(rt, minutePointCount(), MinuteSlots::Edge::Flush);
     for (int i = 0; i < count; ++i) {
         const double x = slots.next();
-        const int y = int(Util::mappingAsixYValue(float(volmaxvalue_), float(volminvalue_),
-                                                  float(values->minvallist[i].xs), top, base));
+        const int y = int(Util::mappingAsixYValue(
+            float(volmaxvalue_), float(volminvalue_), float(values->minvallist[i].xs), top, base));
         drawSegment(context, {x, double(y)}, {x, double(base)}, clr, 1);
     }
 }
 
-FuturesMinuteView::LabelColumn FuturesMinuteView::labelColumn(const Rect& rt) const {
+FuturesMinuteView::LabelColumn FuturesMinuteView::labelColumn(const Rect& rt) const
+{
     const SecurityMinVal* values = heldPoints();
     const int held = values != nullptr ? int(values->minvallist.size()) : 0;
     // The labels stand on the side the day's line does not cover yet.
@@ -260,7 +286,8 @@ FuturesMinuteView::LabelColumn FuturesMinuteView::labelColumn(const Rect& rt) co
     return {rtMin_.x, rt.width, TextAlignment::Left};
 }
 
-void FuturesMinuteView::drawLeftText(const Rect& rt) const {
+void FuturesMinuteView::drawLeftText(const Rect& rt) const
+{
     const auto& staticRecord = DataEngine::Instance().security.securitystaticlist;
     if (staticRecord == nullptr) {
         return;
@@ -281,8 +308,9 @@ void FuturesMinuteView::drawLeftText(const Rect& rt) const {
     const Label labels[] = {
         {price(pricemaxvalue_), rt.y, "clrRise"},
         {price(reference + quarter), rtMin_.y + rtMin_.height / 4 - half, "clrRise"},
-        {staticRecord->totalequity != 0 ? staticRecord->getTotalEquityString() : staticRecord->getLastCloseString(),
-         rtMin_.y + rtMin_.height / 2 - half, "clrPlane"},
+        {staticRecord->totalequity != 0 ? staticRecord->getTotalEquityString()
+                                        : staticRecord->getLastCloseString(),
+            rtMin_.y + rtMin_.height / 2 - half, "clrPlane"},
         {price(reference - quarter), rtMin_.y + rtMin_.height / 4 * 3 - half, "clrFall"},
         {price(priceminvalue_), rtMin_.y + rtMin_.height - fontHeight, "clrFall"},
         {std::to_string(volmaxvalue_), rtVol_.y, "clrVol"},
@@ -291,7 +319,8 @@ void FuturesMinuteView::drawLeftText(const Rect& rt) const {
     const LabelColumn column = labelColumn(rt);
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
     for (const Label& label : labels) {
-        Gdip::drawStringInRect2(style, label.text, {column.x, label.top, column.width, double(fontHeight)},
-                                column.alignment, namedColor(label.colour));
+        Gdip::drawStringInRect2(style, label.text,
+            {column.x, label.top, column.width, double(fontHeight)}, column.alignment,
+            namedColor(label.colour));
     }
 }

@@ -98,8 +98,8 @@ protected:
 
 private:
     // The smoothed line through one value of each drawn point (the price or the average).
-    void drawPriceCurve(GraphicsContext* context, const Rect& rt, int32_t SecurityMinValItem::*value,
-                        const UIColor& clr) const;
+    void drawPriceCurve(GraphicsContext* context, const Rect& rt,
+        int32_t SecurityMinValItem::*value, const UIColor& clr) const;
 
     // The points of the line being drawn; kept so a pass allocates nothing once it has grown.
     mutable std::vector<Point> linePoints_;

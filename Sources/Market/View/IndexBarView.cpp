@@ -33,9 +33,10 @@ constexpr std::array<TrackedIndex, 3> kTrackedIndexes{{
 }};
 
 // The first entry named with the mark of a tracked code, else null.
-IndexItem* trackedEntry(std::string_view code) {
+IndexItem* trackedEntry(std::string_view code)
+{
     const auto tracked = std::find_if(kTrackedIndexes.begin(), kTrackedIndexes.end(),
-                                      [&](const TrackedIndex& index) { return index.code == code; });
+        [&](const TrackedIndex& index) { return index.code == code; });
     if (tracked == kTrackedIndexes.end()) {
         return nullptr;
     }
@@ -48,7 +49,8 @@ IndexItem* trackedEntry(std::string_view code) {
 }
 
 // A price scaled by 10^from brought to 10^to, truncated toward zero and kept within 32 bits.
-int32_t rescaled(int32_t price, int32_t from, int32_t to) {
+int32_t rescaled(int32_t price, int32_t from, int32_t to)
+{
     double value = price;
     for (int32_t digits = std::clamp(from, 0, 9); digits > std::clamp(to, 0, 9); --digits) {
         value /= 10;
@@ -57,39 +59,44 @@ int32_t rescaled(int32_t price, int32_t from, int32_t to) {
         value *= 10;
     }
     return int32_t(std::clamp(value, double(std::numeric_limits<int32_t>::min()),
-                              double(std::numeric_limits<int32_t>::max())));
+        double(std::numeric_limits<int32_t>::max())));
 }
 
 }  // namespace
 
 IndexBarView::IndexBarView(const Rect& frame, ViewBaseController* controller)
-    : ViewBase(frame, controller) {
+    : ViewBase(frame, controller)
+{
     fontsize = kFontSize;
     setBackgroundColor(UIColor::clear());
 }
 
-IndexBarView::~IndexBarView() {
+IndexBarView::~IndexBarView()
+{
     if (timer) {
         timer->invalidate();
     }
 }
 
-bool IndexBarView::isRotating() const {
+bool IndexBarView::isRotating() const
+{
     return timer && timer->isValid();
 }
 
 // A ticker off screen has nothing to show, so its rotation rests until it is back.
-void IndexBarView::didMoveToWindow() {
+void IndexBarView::didMoveToWindow()
+{
     if (window() != nullptr && !isRotating()) {
-        timer = RunLoop::main().scheduleTimer(kRotationSeconds, true, [this](Timer&) { handleTimer(); },
-                                              lifetime());
+        timer = RunLoop::main().scheduleTimer(
+            kRotationSeconds, true, [this](Timer&) { handleTimer(); }, lifetime());
     } else if (window() == nullptr && timer) {
         timer->invalidate();
         timer.reset();
     }
 }
 
-void IndexBarView::handleTimer() {
+void IndexBarView::handleTimer()
+{
     const auto& indexes = DataEngine::Instance().orderBook.indexlist;
     if (indexes.empty()) {
         return;
@@ -101,7 +108,8 @@ void IndexBarView::handleTimer() {
     setNeedsDisplay();
 }
 
-void IndexBarView::drawRect(const Rect&) {
+void IndexBarView::drawRect(const Rect&)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr || DataEngine::Instance().orderBook.indexlist.empty()) {
         return;
@@ -109,7 +117,8 @@ void IndexBarView::drawRect(const Rect&) {
     drawIndex(context, bounds());
 }
 
-void IndexBarView::drawIndex(GraphicsContext*, const Rect& rt) {
+void IndexBarView::drawIndex(GraphicsContext*, const Rect& rt)
+{
     const auto& indexes = DataEngine::Instance().orderBook.indexlist;
     if (sel < 0 || sel >= int32_t(indexes.size()) || !indexes[std::size_t(sel)]) {
         return;
@@ -123,22 +132,26 @@ void IndexBarView::drawIndex(GraphicsContext*, const Rect& rt) {
     const double priceLeft = x + 2 * c + 3;
     const double priceWidth = third - 3;
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
-    const auto draw = [&](const std::string& text, double left, double width, const UIColor& colour) {
-        Gdip::drawStringInRect2(style, text, Rect{left, top, width, th}, TextAlignment::Left, colour);
+    const auto draw = [&](const std::string& text, double left, double width,
+                          const UIColor& colour) {
+        Gdip::drawStringInRect2(
+            style, text, Rect{left, top, width, th}, TextAlignment::Left, colour);
     };
     draw(entry.getIndexNameString(), x, 2 * c + 3, entry.getIndexNameColor());
     draw(entry.getPriceString(), priceLeft, priceWidth, entry.getPriceColor());
     draw(entry.getZDString(), priceLeft + priceWidth, priceWidth - 1, entry.getZDColor());
     draw(entry.getAmountString(), priceLeft + priceWidth + (priceWidth - 1), third + 11,
-         entry.getAmountColor());
+        entry.getAmountColor());
 }
 
-void IndexBarView::responseIndex(const void*) {
+void IndexBarView::responseIndex(const void*)
+{
     setNeedsDisplay();
 }
 
 // The quote of a tracked index on show; the entry shows it from the next rotation step.
-void IndexBarView::responseDynamic(const void*) {
+void IndexBarView::responseDynamic(const void*)
+{
     const DataEngine& engine = DataEngine::Instance();
     const auto& quote = engine.security.stk_dynamic;
     const auto& security = engine.security.securitystaticlist;
@@ -155,7 +168,8 @@ void IndexBarView::responseDynamic(const void*) {
     entry->amount = quote->amount;
 }
 
-void IndexBarView::responseList(int32_t) {
+void IndexBarView::responseList(int32_t)
+{
     const DataEngine::QuoteListState& lists = DataEngine::Instance().quoteLists;
     switch (lists.STK_LISTTYPE) {
     case kRecentlyViewedList: updateIndexData(lists.responsehistorylist); break;
@@ -164,14 +178,16 @@ void IndexBarView::responseList(int32_t) {
     }
 }
 
-void IndexBarView::responseSelfStock(const void*) {
+void IndexBarView::responseSelfStock(const void*)
+{
     const DataEngine::QuoteListState& lists = DataEngine::Instance().quoteLists;
     if (lists.isMainPageSelfSel) {
         updateIndexData(lists.mainpageselfselstocklist);
     }
 }
 
-void IndexBarView::updateIndexData(const DataEngine::RefList<StockList>& rows) {
+void IndexBarView::updateIndexData(const DataEngine::RefList<StockList>& rows)
+{
     for (const auto& row : rows) {
         if (!row) {
             continue;

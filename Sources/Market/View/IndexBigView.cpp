@@ -18,7 +18,7 @@ const RecordListView<B>::Columns& largeOrderColumns()
     return columns;
 }
 
-} // namespace
+}  // namespace
 
 IndexBigView::IndexBigView(const Rect& frame, ViewBaseController* controller)
     : RecordListView<B>(frame, controller, largeOrderColumns())

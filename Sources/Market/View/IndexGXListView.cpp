@@ -16,7 +16,8 @@ const RecordListView<G>::Columns& contributionColumns()
     static const RecordListView<G>::Columns columns = {
         recordColumn<G, &G::getNameString, &G::getNameColor>("指数贡献", 6, kNotSortable),
         recordColumn<G, &G::getValueString, &G::getValueColor>("涨幅%", 5, kNotSortable),
-        recordColumn<G, &G::getBitString, &G::getBitColor>("贡献点数", 7, IndexGXListView::kContributionSortId),
+        recordColumn<G, &G::getBitString, &G::getBitColor>(
+            "贡献点数", 7, IndexGXListView::kContributionSortId),
         recordColumn<G, &G::getCodeString, &G::getCodeColor>("股票代码", 7, kNotSortable),
     };
     return columns;
@@ -27,7 +28,7 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-} // namespace
+}  // namespace
 
 IndexGXListView::IndexGXListView(const Rect& frame, ViewBaseController* controller)
     : RecordListView<G>(frame, controller, contributionColumns())
@@ -58,7 +59,8 @@ void IndexGXListView::FillRows()
 void IndexGXListView::requestListData(int listId, int typeId, int direction, int pos, int num)
 {
     ScrollTableListViewBase::requestListData(listId, typeId, direction, pos, num);
-    engine().requestIndexGX(fixedTextView(markettype), direction == 0 ? 1 : 0, int16_t(pos), int16_t(num));
+    engine().requestIndexGX(
+        fixedTextView(markettype), direction == 0 ? 1 : 0, int16_t(pos), int16_t(num));
     if (ViewBaseController* owner = ownerController())
         owner->saveCurDistance();
 }

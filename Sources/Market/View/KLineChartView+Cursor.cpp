@@ -19,7 +19,8 @@ int32_t KLineChartView::caclCurSel(Point point) const
     const Rect hit{rtKLine_.x, rtKLine_.y, rtKLine_.width, rtKLine_.height + rtTech_.height};
     if (!hit.contains(point))
         return -1;
-    const auto column = static_cast<int32_t>(static_cast<float>(point.x - rtKLine_.x) / static_cast<float>(m_kItemWidth));
+    const auto column = static_cast<int32_t>(
+        static_cast<float>(point.x - rtKLine_.x) / static_cast<float>(m_kItemWidth));
     const int32_t slot = column - window_.emptySlots;
     return slot >= 0 && slot < window_.drawn ? slot : -1;
 }
@@ -77,7 +78,8 @@ void KLineChartView::buiderFloatPanel()
     }
     m_floatpanel = std::make_shared<FloatPanelEx>(floatPanelFrame());
     for (const char* title : floatPanelTitles())
-        m_floatpanel->addFLoatItem(std::make_shared<FloatItem>(FloatItem{title, "", UIColor::white()}));
+        m_floatpanel->addFLoatItem(
+            std::make_shared<FloatItem>(FloatItem{title, "", UIColor::white()}));
     addSubview(m_floatpanel);
 }
 
@@ -145,8 +147,8 @@ void KLineChartView::updateCross()
     const Rect panes{rtKLine_.x, rtKLine_.y, rtKLine_.width, rtKLine_.height + rtTech_.height};
     const int32_t column = window_.emptySlots + m_selpos;
     const auto x = static_cast<int32_t>(rtKLine_.x + m_kItemWidth * column + m_kItemWidth * 0.5);
-    const auto y = static_cast<int32_t>(Util::mappingAsixYValue(
-        static_cast<float>(maxpricevalue), static_cast<float>(minpricevalue), static_cast<float>(pricesOf(item).close),
+    const auto y = static_cast<int32_t>(Util::mappingAsixYValue(static_cast<float>(maxpricevalue),
+        static_cast<float>(minpricevalue), static_cast<float>(pricesOf(item).close),
         static_cast<float>(rtKLine_.y), static_cast<float>(rtKLine_.y + rtKLine_.height)));
     crossView_->setSegments({
         {{static_cast<double>(x), panes.y}, {static_cast<double>(x), panes.y + panes.height}},

@@ -53,7 +53,7 @@ void KLineChartView::drawAsix(GraphicsContext& context, const Rect& rect) const
 Rect KLineChartView::frameOutline(const Rect& bounds) const
 {
     return {bounds.x, bounds.y + rtTopText_.height, bounds.width - 1,
-            bounds.height - rtTopText_.height - rtBottomText_.height};
+        bounds.height - rtTopText_.height - rtBottomText_.height};
 }
 
 // Six prices down the price pane: its top, four steps of a fifth and its bottom. The first and
@@ -77,7 +77,7 @@ void KLineChartView::drawLeftText() const
         else if (k == 5)
             y = rtKLine_.y + rtKLine_.height - height;
         Gdip::drawStringInRect2(style, Util::FormatPrice(price, width, digits),
-                                {rtLeftText_.x, y, rtLeftText_.width, static_cast<double>(height)},
-                                TextAlignment::Right, colour);
+            {rtLeftText_.x, y, rtLeftText_.width, static_cast<double>(height)},
+            TextAlignment::Right, colour);
     }
 }

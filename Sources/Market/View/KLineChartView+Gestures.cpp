@@ -32,7 +32,8 @@ void KLineChartView::touchesBegan(const UITouchSet& touches, const UIEvent& even
     GraphicViewBase::touchesBegan(touches, event);
     enableHideCursor = false;
     if (touches.size() == 2)
-        originSpace = spaceToPoint(touches[0]->locationInView(this), touches[1]->locationInView(this));
+        originSpace =
+            spaceToPoint(touches[0]->locationInView(this), touches[1]->locationInView(this));
     if (touches.size() == 1) {
         startTouchPosition = movebeginTouchPosition = touches.front()->locationInView(this);
         selectAt(startTouchPosition);
@@ -43,7 +44,8 @@ void KLineChartView::touchesMoved(const UITouchSet& touches, const UIEvent&)
 {
     enableHideCursor = false;
     if (touches.size() == 2) {
-        const float distance = spaceToPoint(touches[0]->locationInView(this), touches[1]->locationInView(this));
+        const float distance =
+            spaceToPoint(touches[0]->locationInView(this), touches[1]->locationInView(this));
         if (originSpace == 0)
             originSpace = distance;
         const float spread = distance - originSpace;
@@ -85,7 +87,8 @@ void KLineChartView::zoomOutKLine()
     if (m_ksize <= 1)
         return;
     const int32_t ksize = std::max(m_ksize - 2, 1);
-    const int32_t slots = KLineWindow::of(0, 0, static_cast<float>(rtKLine_.width), ksize + 2).slots;
+    const int32_t slots =
+        KLineWindow::of(0, 0, static_cast<float>(rtKLine_.width), ksize + 2).slots;
     const auto need = static_cast<int32_t>(slots * 1.5 + m_offset);
     const int32_t have = heldBars();
     int32_t offset = m_offset;

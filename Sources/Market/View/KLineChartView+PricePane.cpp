@@ -23,7 +23,8 @@ bool bandMissing(float value)
 // A bar with no band yet has all three lines at zero.
 bool bandMissing(const BOLL_VALUE& band)
 {
-    return bandMissing(band.m_fMidVal) && bandMissing(band.m_fLowerVal) && bandMissing(band.m_fUpperVal);
+    return bandMissing(band.m_fMidVal) && bandMissing(band.m_fLowerVal) &&
+        bandMissing(band.m_fUpperVal);
 }
 
 float scaledToPrice(float value, int digits, bool toPrice)
@@ -82,7 +83,7 @@ void KLineChartView::drawKLine(GraphicsContext& context) const
         drawBoll(context, {scale.max, scale.min, top, bottom});
     } else if (kline.m_ma) {
         addAverageSegments(lines_, kline.m_ma->m_maValue(), window_, paneLeft, m_kItemWidth,
-                           {scale.max, scale.min, top, bottom});
+            {scale.max, scale.min, top, bottom});
         strokeAverageLines(context, lines_);
     }
 }
@@ -111,10 +112,11 @@ void KLineChartView::addCandle(const KLineItem& bar, int32_t x, const AxisBand& 
     } else {
         rising = p.close >= p.open;
         if (rising)
-            candles_.riseStroke.addRect({left + 0.5, bodyTop + 0.5, m_ksize - 1.0, bodyBottom - bodyTop - 1.0});
+            candles_.riseStroke.addRect(
+                {left + 0.5, bodyTop + 0.5, m_ksize - 1.0, bodyBottom - bodyTop - 1.0});
         else
             candles_.fallFill.addRect({static_cast<double>(left), static_cast<double>(bodyTop),
-                                       m_ksize + 1.0, static_cast<double>(bodyBottom - bodyTop)});
+                m_ksize + 1.0, static_cast<double>(bodyBottom - bodyTop)});
     }
     SegmentPath& wicks = rising ? candles_.riseStroke : candles_.fallStroke;
     if (yH < bodyTop)
@@ -145,8 +147,8 @@ void KLineChartView::drawBoll(GraphicsContext& context, const AxisBand& candles)
     if (!boll)
         return;
     const int digits = Util::getSecurityBit();
-    const AxisBand axis{scaledToPrice(candles.max, digits, true), scaledToPrice(candles.min, digits, true),
-                        candles.top, candles.bottom};
+    const AxisBand axis{scaledToPrice(candles.max, digits, true),
+        scaledToPrice(candles.min, digits, true), candles.top, candles.bottom};
     for (SegmentPath& line : lines_)
         line.clear();
     const BOLL_VALUE* previous = nullptr;
@@ -166,9 +168,10 @@ void KLineChartView::drawBoll(GraphicsContext& context, const AxisBand& candles)
                 {from.m_fLowerVal, record->m_fLowerVal},
             }};
             for (size_t line = 0; line < values.size(); ++line)
-                lines_[line].addSegment({fromX, static_cast<double>(axis.rowOf(values[line].first))},
-                                        {static_cast<double>(centre),
-                                         static_cast<double>(axis.rowOf(values[line].second))});
+                lines_[line].addSegment(
+                    {fromX, static_cast<double>(axis.rowOf(values[line].first))},
+                    {static_cast<double>(centre),
+                        static_cast<double>(axis.rowOf(values[line].second))});
         }
         previous = record;
     }

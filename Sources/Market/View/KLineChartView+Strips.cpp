@@ -24,26 +24,29 @@ void KLineChartView::drawTopText() const
     }
     const Rect legend = legendRect();
     drawAverageLegend(ma->m_maValue()[static_cast<size_t>(index)], {legend.x, legend.y},
-                      static_cast<int32_t>(legend.width / 4), legend.height, m_topTextFont);
+        static_cast<int32_t>(legend.width / 4), legend.height, m_topTextFont);
 }
 
-void drawAverageLegend(const MA_VALUE& averages, Point origin, double cellWidth, double height, int fontSize)
+void drawAverageLegend(
+    const MA_VALUE& averages, Point origin, double cellWidth, double height, int fontSize)
 {
     static constexpr std::array<const char*, 4> kLabels = {"5:", "10:", "20:", "30:"};
     const std::array<std::string, 4> values = {averages.getMa1String(), averages.getMa2String(),
-                                               averages.getMa3String(), averages.getMa4String()};
-    static const std::array<std::optional<Color>, 4> colours = {
-        MA_VALUE::getMa1Color(), MA_VALUE::getMa2Color(), MA_VALUE::getMa3Color(), MA_VALUE::getMa4Color()};
+        averages.getMa3String(), averages.getMa4String()};
+    static const std::array<std::optional<Color>, 4> colours = {MA_VALUE::getMa1Color(),
+        MA_VALUE::getMa2Color(), MA_VALUE::getMa3Color(), MA_VALUE::getMa4Color()};
     for (size_t k = 0; k < kLabels.size(); ++k) {
-        Gdip::drawStringInRect2({.fontSize = fontSize, .verticallyCentred = true}, std::string(kLabels[k]) + values[k],
-                                {origin.x + static_cast<double>(k) * cellWidth, origin.y, cellWidth, height},
-                                TextAlignment::Left, colours[k].value_or(Color::white()));
+        Gdip::drawStringInRect2({.fontSize = fontSize, .verticallyCentred = true},
+            std::string(kLabels[k]) + values[k],
+            {origin.x + static_cast<double>(k) * cellWidth, origin.y, cellWidth, height},
+            TextAlignment::Left, colours[k].value_or(Color::white()));
     }
 }
 
 Rect KLineChartView::legendRect() const
 {
-    return {rtTopText_.x + 15, rtTopText_.y, rtTopText_.width - 30, static_cast<double>(Util::GetSysFontHeight())};
+    return {rtTopText_.x + 15, rtTopText_.y, rtTopText_.width - 30,
+        static_cast<double>(Util::GetSysFontHeight())};
 }
 
 // The dates of the oldest and the newest drawn bar, at the two ends of the strip.
@@ -59,8 +62,10 @@ void KLineChartView::drawBottomText() const
     const KLineItem& newest = (*bars)[static_cast<size_t>(last)];
     const Rect strip = bottomStripRect();
     const Gdip::TextStyle style{.bold = true, .fontSize = fontsize, .verticallyCentred = true};
-    Gdip::drawStringInRect2(style, oldest.getDateString(), strip, TextAlignment::Left, oldest.getDateColor());
-    Gdip::drawStringInRect2(style, newest.getDateString(), strip, TextAlignment::Right, newest.getDateColor());
+    Gdip::drawStringInRect2(
+        style, oldest.getDateString(), strip, TextAlignment::Left, oldest.getDateColor());
+    Gdip::drawStringInRect2(
+        style, newest.getDateString(), strip, TextAlignment::Right, newest.getDateColor());
 }
 
 Rect KLineChartView::bottomStripRect() const

@@ -22,8 +22,8 @@ namespace {
 // Rows may be clamped into the band (the fixed 0 to 100 scale of KDJ).
 template <size_t Lines, typename Calculator, typename Values>
 void addLineSegments(std::array<SegmentPath, 4>& paths, const Calculator& calculator,
-                     const KLineWindow& window, int32_t paneLeft, int32_t pitch, const AxisBand& band,
-                     bool clamp, const Values& values)
+    const KLineWindow& window, int32_t paneLeft, int32_t pitch, const AxisBand& band, bool clamp,
+    const Values& values)
 {
     const auto rowOf = [&](float value) {
         const int32_t row = band.rowOf(value);
@@ -65,7 +65,7 @@ void KLineChartView::drawTech(GraphicsContext& context) const
         return;
     const auto& kline = DataEngine::Instance().kline;
     const AxisBand band{0, 0, static_cast<int32_t>(rtTech_.y + 1),
-                        static_cast<int32_t>(rtTech_.y + 1 + (rtTech_.height - 2))};
+        static_cast<int32_t>(rtTech_.y + 1 + (rtTech_.height - 2))};
     for (SegmentPath& line : lines_)
         line.clear();
     switch (m_seltech) {
@@ -78,42 +78,52 @@ void KLineChartView::drawTech(GraphicsContext& context) const
         drawTechText(m_seltech, fixed.max, fixed.min);
         if (m_seltech == KDJ && kline.m_kdj) {
             addLineSegments<3>(lines_, *kline.m_kdj, window_, paneLeft(), m_kItemWidth, fixed, true,
-                               [](const KDJ_VALUE& v) { return std::array{v.K, v.D, v.J}; });
+                [](const KDJ_VALUE& v) {
+                    return std::array{v.K, v.D, v.J};
+                });
         } else if (m_seltech == RSI && kline.m_rsi) {
-            addLineSegments<3>(lines_, *kline.m_rsi, window_, paneLeft(), m_kItemWidth, fixed, false,
-                               [](const RSI_VALUE& v) { return std::array{v.dRSI1, v.dRSI2, v.dRSI3}; });
+            addLineSegments<3>(lines_, *kline.m_rsi, window_, paneLeft(), m_kItemWidth, fixed,
+                false, [](const RSI_VALUE& v) {
+                    return std::array{v.dRSI1, v.dRSI2, v.dRSI3};
+                });
         }
         strokeTechLines(context, 3);
         return;
     }
     case BIAS:
-        drawLinePane<3>(context, kline.m_bias.get(), band,
-                        [](const BIAS_VALUE& v) { return std::array{v.dBIAS1, v.dBIAS2, v.dBIAS3}; });
+        drawLinePane<3>(context, kline.m_bias.get(), band, [](const BIAS_VALUE& v) {
+            return std::array{v.dBIAS1, v.dBIAS2, v.dBIAS3};
+        });
         return;
     case CCI:
-        drawLinePane<1>(context, kline.m_cci.get(), band, [](const CCI_VALUE& v) { return std::array{v.dCCI}; });
+        drawLinePane<1>(context, kline.m_cci.get(), band,
+            [](const CCI_VALUE& v) { return std::array{v.dCCI}; });
         return;
     case WR:
-        drawLinePane<2>(context, kline.m_wr.get(), band,
-                        [](const WR_VALUE& v) { return std::array{v.m_fWRVal1, v.m_fWRVal2}; });
+        drawLinePane<2>(context, kline.m_wr.get(), band, [](const WR_VALUE& v) {
+            return std::array{v.m_fWRVal1, v.m_fWRVal2};
+        });
         return;
     case DMA:
-        drawLinePane<2>(context, kline.m_dma.get(), band,
-                        [](const DMA_VALUE& v) { return std::array{v.m_fDDDVal, v.m_fAMAVal}; });
+        drawLinePane<2>(context, kline.m_dma.get(), band, [](const DMA_VALUE& v) {
+            return std::array{v.m_fDDDVal, v.m_fAMAVal};
+        });
         return;
     default: drawSeriesPane(context, band); return;
     }
 }
 
 template <size_t Lines, typename Calculator, typename Values>
-void KLineChartView::drawLinePane(GraphicsContext& context, const Calculator* calculator, AxisBand band,
-                                  const Values& values) const
+void KLineChartView::drawLinePane(GraphicsContext& context, const Calculator* calculator,
+    AxisBand band, const Values& values) const
 {
-    if (calculator == nullptr || !calculator->getMaxMinInfo(window_.drawn, m_offset, band.max, band.min)
-        || !usableRange(band.max, band.min))
+    if (calculator == nullptr ||
+        !calculator->getMaxMinInfo(window_.drawn, m_offset, band.max, band.min) ||
+        !usableRange(band.max, band.min))
         return;
     drawTechText(m_seltech, band.max, band.min);
-    addLineSegments<Lines>(lines_, *calculator, window_, paneLeft(), m_kItemWidth, band, false, values);
+    addLineSegments<Lines>(
+        lines_, *calculator, window_, paneLeft(), m_kItemWidth, band, false, values);
     strokeTechLines(context, Lines);
 }
 
@@ -121,8 +131,8 @@ void KLineChartView::drawLinePane(GraphicsContext& context, const Calculator* ca
 void KLineChartView::drawMacdPane(GraphicsContext& context, AxisBand band) const
 {
     const auto& macd = DataEngine::Instance().kline.m_macd;
-    if (!macd || !macd->getMaxMinInfo(window_.drawn, m_offset, band.max, band.min)
-        || !usableRange(band.max, band.min))
+    if (!macd || !macd->getMaxMinInfo(window_.drawn, m_offset, band.max, band.min) ||
+        !usableRange(band.max, band.min))
         return;
     drawTechText(MACD, band.max, band.min);
     candles_.clear();
@@ -131,15 +141,19 @@ void KLineChartView::drawMacdPane(GraphicsContext& context, AxisBand band) const
         const MACD_VALUE* value = macd->getValue(window_.first + k);
         if (value == nullptr)
             continue;
-        const double x = KLineWindow::centre(window_.slotLeft(k, paneLeft(), m_kItemWidth), m_kItemWidth);
+        const double x =
+            KLineWindow::centre(window_.slotLeft(k, paneLeft(), m_kItemWidth), m_kItemWidth);
         const double bar = band.rowOf(2 * value->dDIF - 2 * value->dDEA);
-        SegmentPath& path = value->dDIF - value->dDEA > 0 ? candles_.riseStroke : candles_.fallStroke;
+        SegmentPath& path =
+            value->dDIF - value->dDEA > 0 ? candles_.riseStroke : candles_.fallStroke;
         path.addSegment({x, zero}, {x, bar});
     }
     candles_.riseStroke.stroke(context, namedColor("clrRise"), true);
     candles_.fallStroke.stroke(context, namedColor("clrkfall"), true);
-    addLineSegments<2>(lines_, *macd, window_, paneLeft(), m_kItemWidth, band, false,
-                       [](const MACD_VALUE& v) { return std::array{v.dDIF, v.dDEA}; });
+    addLineSegments<2>(
+        lines_, *macd, window_, paneLeft(), m_kItemWidth, band, false, [](const MACD_VALUE& v) {
+            return std::array{v.dDIF, v.dDEA};
+        });
     strokeTechLines(context, 2);
 }
 
@@ -157,27 +171,31 @@ void KLineChartView::drawVolumePane(GraphicsContext& context, AxisBand band) con
     else
         drawTechText(m_seltech, static_cast<float>(max), static_cast<float>(min));
     const KLineArray& bars = *kline.stk_kline;
-    const AxisBand volumes{static_cast<float>(static_cast<uint32_t>(max)), 0, band.top, band.bottom};
+    const AxisBand volumes{
+        static_cast<float>(static_cast<uint32_t>(max)), 0, band.top, band.bottom};
     candles_.clear();
     for (int32_t k = 0; k < window_.drawn; ++k) {
         const KLineItem& bar = bars[static_cast<size_t>(window_.first + k)];
-        const int32_t reference = k > 0 ? bars[static_cast<size_t>(window_.first + k - 1)].close : bar.open;
+        const int32_t reference =
+            k > 0 ? bars[static_cast<size_t>(window_.first + k - 1)].close : bar.open;
         const int32_t y = volumes.rowOf(static_cast<float>(bar.vol));
         const int32_t left =
-            KLineWindow::centre(window_.slotLeft(k, paneLeft(), m_kItemWidth), m_kItemWidth) - m_ksize / 2 - 1;
+            KLineWindow::centre(window_.slotLeft(k, paneLeft(), m_kItemWidth), m_kItemWidth) -
+            m_ksize / 2 - 1;
         if (bar.close > reference) {
             if (y < band.bottom)
-                candles_.riseStroke.addRect({left + 0.5, y + 0.5, m_ksize - 1.0, band.bottom - y - 1.0});
+                candles_.riseStroke.addRect(
+                    {left + 0.5, y + 0.5, m_ksize - 1.0, band.bottom - y - 1.0});
         } else {
-            candles_.fallFill.addRect({static_cast<double>(left), static_cast<double>(y), m_ksize + 1.0,
-                                       static_cast<double>(band.bottom - y)});
+            candles_.fallFill.addRect({static_cast<double>(left), static_cast<double>(y),
+                m_ksize + 1.0, static_cast<double>(band.bottom - y)});
         }
     }
     candles_.riseStroke.stroke(context, namedColor("clrRise"), false);
     candles_.fallFill.fill(context, namedColor("clrkfall"));
     if (kline.m_vol) {
         addAverageSegments(lines_, kline.m_vol->m_VolValue(), window_, paneLeft(), m_kItemWidth,
-                           {static_cast<float>(max), static_cast<float>(min), band.top, band.bottom});
+            {static_cast<float>(max), static_cast<float>(min), band.top, band.bottom});
         strokeAverageLines(context, lines_);
     }
 }
@@ -191,8 +209,8 @@ void KLineChartView::drawTechLabel(TechRow row, const std::string& text) const
     else if (row == TechRow::Bottom)
         y = rtTech_.y + rtTech_.height - height;
     Gdip::drawStringInRect2({.fontSize = fontsize, .verticallyCentred = true}, text,
-                            {rtLeftText_.x, y, rtLeftText_.width, static_cast<double>(height)},
-                            TextAlignment::Right, namedColor("clrRise"));
+        {rtLeftText_.x, y, rtLeftText_.width, static_cast<double>(height)}, TextAlignment::Right,
+        namedColor("clrRise"));
 }
 
 // The top, the middle and the bottom of the range.
@@ -222,10 +240,10 @@ void KLineChartView::drawVolumeText(const VolumeScale& scale) const
     drawVolumeUnitAbove(unit);
     const double unitWidth = Util::GetSysFontWidth() * std::ceil(unit.size() / 2.0);
     Gdip::drawStringInRect2(style, unit,
-                            {rtLeftText_.x + (rtLeftText_.width - unitWidth) / 2,
-                             rtTech_.y + rtTech_.height - rtTech_.height / 4 - height / 2, unitWidth,
-                             static_cast<double>(height)},
-                            TextAlignment::Right, namedColor("clrRise"));
+        {rtLeftText_.x + (rtLeftText_.width - unitWidth) / 2,
+            rtTech_.y + rtTech_.height - rtTech_.height / 4 - height / 2, unitWidth,
+            static_cast<double>(height)},
+        TextAlignment::Right, namedColor("clrRise"));
 }
 
 KLineChartView::VolumeScale KLineChartView::VolumeScale::of(int32_t max, int32_t min)

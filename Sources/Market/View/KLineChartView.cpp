@@ -33,11 +33,12 @@ KLineChartView::KLineChartView(const Rect& frame, ViewBaseController* controller
     recomputeWindow();
     crossView_ = std::make_shared<ChartCrossView>(bounds());
     addSubview(crossView_);
-    topStrip_ = std::make_shared<ChartStripView>(Rect{0, 0, frame.width, rtTopText_.y + rtTopText_.height}, [this] {
-        const auto& bars = DataEngine::Instance().kline.stk_kline;
-        if (bars && !bars->empty())
-            drawTopText();
-    });
+    topStrip_ = std::make_shared<ChartStripView>(
+        Rect{0, 0, frame.width, rtTopText_.y + rtTopText_.height}, [this] {
+            const auto& bars = DataEngine::Instance().kline.stk_kline;
+            if (bars && !bars->empty())
+                drawTopText();
+        });
     addSubview(topStrip_);
 }
 
@@ -52,13 +53,13 @@ void KLineChartView::layout(const Rect& frame)
     rtTopText_ = {0, 0, width, fontHeight};
     rtLeftText_ = {0, fontHeight, static_cast<float>(fontWidth * 4.6), height};
     rtBottomText_ = {0, static_cast<float>(height + fontHeight * -1.42), width,
-                     static_cast<float>(fontHeight * 1.42)};
-    const float rest = static_cast<float>(height) - static_cast<float>(rtTopText_.height)
-                       - static_cast<float>(rtBottomText_.height) - 1.0f;
+        static_cast<float>(fontHeight * 1.42)};
+    const float rest = static_cast<float>(height) - static_cast<float>(rtTopText_.height) -
+        static_cast<float>(rtBottomText_.height) - 1.0f;
     const double paneX = rtLeftText_.x + rtLeftText_.width;
     const double paneWidth = width - rtLeftText_.width;
-    rtKLine_ = {paneX, rtTopText_.y + rtTopText_.height + 1, paneWidth,
-                static_cast<float>(rest * 0.7)};
+    rtKLine_ = {
+        paneX, rtTopText_.y + rtTopText_.height + 1, paneWidth, static_cast<float>(rest * 0.7)};
     rtTech_ = {paneX, rtKLine_.y + rtKLine_.height, paneWidth, static_cast<float>(rest * 0.3)};
 }
 
@@ -89,8 +90,8 @@ std::string KLineChartView::getCycleName() const
 
 std::string KLineChartView::getTechName() const
 {
-    static constexpr std::array<const char*, 14> kNames = {
-        "VOL", "MACD", "KDJ", "RSI", "BIAS", "CCI", "W&R", "BOLL", "DMA", "DDX", "DDY", "DDZ", "SUPL", "BS"};
+    static constexpr std::array<const char*, 14> kNames = {"VOL", "MACD", "KDJ", "RSI", "BIAS",
+        "CCI", "W&R", "BOLL", "DMA", "DDX", "DDY", "DDZ", "SUPL", "BS"};
     if (m_seltech < VOL || m_seltech > BS)
         return "";
     return kNames[static_cast<size_t>(m_seltech - VOL)];

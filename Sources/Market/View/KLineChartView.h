@@ -26,7 +26,22 @@ public:
     // The chart's cycles, as the requests number them.
     enum Cycle : int32_t { Min1 = 1, Min5, Min15, Min30, Min60, Day = 7, Week, Month };
     // The indicators of the lower pane.
-    enum Tech : int32_t { VOL = 1, MACD, KDJ, RSI, BIAS, CCI, WR, BOLL, DMA, DDX, DDY, DDZ, SUPL, BS };
+    enum Tech : int32_t {
+        VOL = 1,
+        MACD,
+        KDJ,
+        RSI,
+        BIAS,
+        CCI,
+        WR,
+        BOLL,
+        DMA,
+        DDX,
+        DDY,
+        DDZ,
+        SUPL,
+        BS
+    };
 
     KLineChartView(const Rect& frame, ViewBaseController* controller);
 
@@ -215,7 +230,7 @@ private:
     void drawTech(GraphicsContext& context) const;
     template <size_t Lines, typename Calculator, typename Values>
     void drawLinePane(GraphicsContext& context, const Calculator* calculator, AxisBand band,
-                      const Values& values) const;
+        const Values& values) const;
     void drawMacdPane(GraphicsContext& context, AxisBand band) const;
     void drawVolumePane(GraphicsContext& context, AxisBand band) const;
     void strokeTechLines(GraphicsContext& context, size_t count) const;

@@ -31,16 +31,16 @@ void KLineView::fillFloatPanel(FloatPanel& panel, size_t barIndex)
     const bool adjusted = showsExRightsPrices();
     panel.modifyitem(0, bar.getDateString(), bar.getDateColor());
     panel.modifyitem(1, adjusted ? bar.getEROpenString() : bar.getOpenString(),
-                     adjusted ? bar.getEROpenColor() : bar.getOpenColor());
+        adjusted ? bar.getEROpenColor() : bar.getOpenColor());
     panel.modifyitem(2, adjusted ? bar.getERHighString() : bar.getHighString(),
-                     adjusted ? bar.getERHighColor() : bar.getHighColor());
+        adjusted ? bar.getERHighColor() : bar.getHighColor());
     panel.modifyitem(3, adjusted ? bar.getERLowString() : bar.getLowString(),
-                     adjusted ? bar.getERLowColor() : bar.getLowColor());
+        adjusted ? bar.getERLowColor() : bar.getLowColor());
     panel.modifyitem(4, adjusted ? bar.getERCloseString() : bar.getCloseString(),
-                     adjusted ? bar.getERCloseColor() : bar.getCloseColor());
+        adjusted ? bar.getERCloseColor() : bar.getCloseColor());
     panel.modifyitem(5, bar.getVolString(), bar.getVolColor());
     panel.modifyitem(6, bar.getAmountString(), bar.getAmountColor());
     panel.modifyitem(7, adjusted ? bar.getERZFString() : bar.getZFString(),
-                     adjusted ? bar.getERZFColor() : bar.getZFColor());
+        adjusted ? bar.getERZFColor() : bar.getZFColor());
     panel.modifyitem(8, floatPanelKind() == 0 ? "--" : bar.getHSString(), bar.getHSColor());
 }

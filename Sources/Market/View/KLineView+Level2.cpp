@@ -23,11 +23,9 @@ void KLineView::ddeAction(int tag)
     static constexpr struct {
         int32_t tech;
         Ask ask;
-    } kSeries[] = {{DDX, &DataEngine::requestLevel2DDX},
-                   {DDY, &DataEngine::requestLevel2DDY},
-                   {DDZ, &DataEngine::requestLevel2DDZ},
-                   {SUPL, &DataEngine::requestCapitalLine},
-                   {BS, &DataEngine::requestBSPoint}};
+    } kSeries[] = {{DDX, &DataEngine::requestLevel2DDX}, {DDY, &DataEngine::requestLevel2DDY},
+        {DDZ, &DataEngine::requestLevel2DDZ}, {SUPL, &DataEngine::requestCapitalLine},
+        {BS, &DataEngine::requestBSPoint}};
     if (tag >= 0 && tag < static_cast<int>(std::size(kSeries))) {
         switchKtech(kSeries[tag].tech);
         (engine.*kSeries[tag].ask)(code, 0, kSeriesValuesAsked);

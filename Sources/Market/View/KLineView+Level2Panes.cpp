@@ -68,8 +68,7 @@ void KLineView::drawSeriesPane(GraphicsContext& context, const AxisBand& band) c
     }
 }
 
-template <typename Take>
-void KLineView::forEachWindowBar(Take take) const
+template <typename Take> void KLineView::forEachWindowBar(Take take) const
 {
     const KLineArray& bars = *DataEngine::Instance().kline.stk_kline;
     for (int32_t k = 0; k < window().drawn; ++k)
@@ -79,7 +78,8 @@ void KLineView::forEachWindowBar(Take take) const
 // Bars from a zero line placed so that the larger extreme just fills its side of the pane:
 // all-positive values stand on a line near the bottom, all-negative ones hang from one near
 // the top.
-void KLineView::drawFlowHistogram(GraphicsContext& context, const AxisBand& band, float KLineItem::* field) const
+void KLineView::drawFlowHistogram(
+    GraphicsContext& context, const AxisBand& band, float KLineItem::*field) const
 {
     Extremes range;
     forEachWindowBar([&](int32_t, const KLineItem& bar) { range.take(bar.*field); });
@@ -96,9 +96,11 @@ void KLineView::drawFlowHistogram(GraphicsContext& context, const AxisBand& band
         const float value = bar.*field;
         const int32_t height = band.bottom - heights.rowOf(std::fabs(value));
         const int32_t left =
-            KLineWindow::centre(window().slotLeft(k, paneLeft(), itemWidth()), itemWidth()) - ksize() / 2 - 1;
+            KLineWindow::centre(window().slotLeft(k, paneLeft(), itemWidth()), itemWidth()) -
+            ksize() / 2 - 1;
         const double top = value >= 0 ? zero - height : zero;
-        (value >= 0 ? rising : falling).addRect({static_cast<double>(left), top, ksize() + 1.0, static_cast<double>(height)});
+        (value >= 0 ? rising : falling)
+            .addRect({static_cast<double>(left), top, ksize() + 1.0, static_cast<double>(height)});
     });
     rising.fill(context, namedColor("clrRise"));
     falling.fill(context, namedColor("clrkfall"));
@@ -118,7 +120,7 @@ void KLineView::drawFlowLine(GraphicsContext& context, const AxisBand& band) con
     Point previous;
     forEachWindowBar([&](int32_t k, const KLineItem& bar) {
         const Point point{static_cast<double>(window().slotLeft(k, paneLeft(), itemWidth())),
-                          static_cast<double>(scale.rowOf(bar.ddzvalue))};
+            static_cast<double>(scale.rowOf(bar.ddzvalue))};
         if (k > 0 && previous.x != 0)
             line.addSegment(previous, point);
         previous = point;
@@ -139,7 +141,8 @@ void KLineView::drawCapitalLine(GraphicsContext& context, const AxisBand& band) 
     if (!range.any)
         return;
     drawTechText(SUPL, range.max, range.min);
-    const AxisBand rows{range.max, range.min, band.top + kCapitalInset, band.bottom - kCapitalInset};
+    const AxisBand rows{
+        range.max, range.min, band.top + kCapitalInset, band.bottom - kCapitalInset};
     const float half = std::fabs(range.max - (range.max + range.min) * 0.5f);
     const int32_t centreOffset = static_cast<int32_t>(itemWidth() * 0.5 + 1);
     const KLineItem* last = nullptr;
@@ -148,20 +151,24 @@ void KLineView::drawCapitalLine(GraphicsContext& context, const AxisBand& band) 
         if (!capitalPresent(bar.suplvalue))
             return;
         const int32_t y = rows.rowOf(bar.suplvalue);
-        const Point point{static_cast<double>(window().slotLeft(k, paneLeft(), itemWidth()) + centreOffset),
-                          static_cast<double>(y)};
+        const Point point{
+            static_cast<double>(window().slotLeft(k, paneLeft(), itemWidth()) + centreOffset),
+            static_cast<double>(y)};
         if (last != nullptr && lastPoint.x != 0) {
-            const Point segment[] = {{lastPoint.x, static_cast<double>(rows.rowOf(last->suplvalue))}, point};
+            const Point segment[] = {
+                {lastPoint.x, static_cast<double>(rows.rowOf(last->suplvalue))}, point};
             Gdip::drawLine(&context, segment, 2, kCapitalLineColour, 1);
             const float change = bar.suplvalue - last->suplvalue;
             const AxisBand ticks{half, 0, y - kCapitalInset, y};
             const int32_t height = y - ticks.rowOf(std::fabs(change));
             if (change > 0)
-                strokeSegment(context, point, {point.x, static_cast<double>(std::max(y - height, band.top - 1))},
-                              namedColor("clrRise"), tickWidth(change));
+                strokeSegment(context, point,
+                    {point.x, static_cast<double>(std::max(y - height, band.top - 1))},
+                    namedColor("clrRise"), tickWidth(change));
             else if (change < 0)
-                strokeSegment(context, point, {point.x, static_cast<double>(std::min(y + height, band.bottom + 1))},
-                              namedColor("clrkfall"), tickWidth(change));
+                strokeSegment(context, point,
+                    {point.x, static_cast<double>(std::min(y + height, band.bottom + 1))},
+                    namedColor("clrkfall"), tickWidth(change));
         }
         last = &bar;
         lastPoint = point;
@@ -185,6 +192,6 @@ void KLineView::drawBSText(GraphicsContext& context) const
     if (const auto& advice = bars[*index].bsitem)
         engine.barSeries.strBSInfo = advice->getBSString();
     if (!engine.barSeries.strBSInfo.empty())
-        Gdip::drawStringInRectEx({.fontSize = topTextFont()}, engine.barSeries.strBSInfo, text, TextAlignment::Left,
-                                 LineBreakMode::WordWrap, namedColor("clrWhiteText"));
+        Gdip::drawStringInRectEx({.fontSize = topTextFont()}, engine.barSeries.strBSInfo, text,
+            TextAlignment::Left, LineBreakMode::WordWrap, namedColor("clrWhiteText"));
 }

@@ -71,7 +71,8 @@ void KLineView::askNewerSeries(int32_t moved)
     if (bars.empty())
         return;
     const auto held = static_cast<int32_t>(bars.size());
-    const int32_t reference = offset() == 0 ? held - 1 : std::clamp(held - offset() - 1 + kNewerSeriesLead, 0, held - 1);
+    const int32_t reference =
+        offset() == 0 ? held - 1 : std::clamp(held - offset() - 1 + kNewerSeriesLead, 0, held - 1);
     const int32_t date = bars[static_cast<size_t>(reference)].date;
     const int32_t len = moved + kNewerSeriesLead;
     using Series = DataEngine::BarSeriesState;
@@ -81,11 +82,16 @@ void KLineView::askNewerSeries(int32_t moved)
         void (*ask)(DataEngine&, int32_t date, int32_t len);
     };
     static constexpr NewerValues kSeries[] = {
-        {DDX, &Series::ddxEndDate, [](DataEngine& e, int32_t d, int32_t n) { e.requestMargLevel2DDX(d, n); }},
-        {DDY, &Series::ddyEndDate, [](DataEngine& e, int32_t d, int32_t n) { e.requestMargLevel2DDY(d, n); }},
-        {DDZ, &Series::ddzEndDate, [](DataEngine& e, int32_t d, int32_t n) { e.requestMargLevel2DDZ(d, n); }},
-        {SUPL, &Series::capLineEndDate, [](DataEngine& e, int32_t d, int32_t n) { e.requestMargCapitalLine(d, n); }},
-        {BS, &Series::bsInfoEndDate, [](DataEngine& e, int32_t d, int32_t n) { e.requestMargeBSPoint(d, n, 1); }},
+        {DDX, &Series::ddxEndDate,
+            [](DataEngine& e, int32_t d, int32_t n) { e.requestMargLevel2DDX(d, n); }},
+        {DDY, &Series::ddyEndDate,
+            [](DataEngine& e, int32_t d, int32_t n) { e.requestMargLevel2DDY(d, n); }},
+        {DDZ, &Series::ddzEndDate,
+            [](DataEngine& e, int32_t d, int32_t n) { e.requestMargLevel2DDZ(d, n); }},
+        {SUPL, &Series::capLineEndDate,
+            [](DataEngine& e, int32_t d, int32_t n) { e.requestMargCapitalLine(d, n); }},
+        {BS, &Series::bsInfoEndDate,
+            [](DataEngine& e, int32_t d, int32_t n) { e.requestMargeBSPoint(d, n, 1); }},
     };
     for (const NewerValues& values : kSeries)
         if (values.tech == m_seltech && engine.barSeries.*values.endDate < date)

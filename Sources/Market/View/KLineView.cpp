@@ -11,7 +11,10 @@
 
 #include <algorithm>
 
-KLineView::KLineView(const Rect& frame, ViewBaseController* controller) : KLineChartView(frame, controller) {}
+KLineView::KLineView(const Rect& frame, ViewBaseController* controller)
+    : KLineChartView(frame, controller)
+{
+}
 
 bool KLineView::showsExRightsPrices() const
 {
@@ -30,7 +33,8 @@ KLineChartView::Prices KLineView::pricesOf(const KLineItem& bar) const
 void KLineView::writeExRightsPrices()
 {
     DataEngine& engine = DataEngine::Instance();
-    ::writeExRightsPrices(*engine.kline.stk_kline, engine.marks.stockERList, engine.marks.stockERType);
+    ::writeExRightsPrices(
+        *engine.kline.stk_kline, engine.marks.stockERList, engine.marks.stockERType);
 }
 
 void KLineView::responseKline(const void*)
@@ -104,9 +108,10 @@ void KLineView::drawBarMarks(GraphicsContext& context, const AxisBand& band) con
             continue;
         const auto& records = engine.marks.stockERList;
         const bool dated = std::any_of(records.begin(), records.end(),
-                                       [&](const auto& record) { return record && record->date == bar.date; });
+            [&](const auto& record) { return record && record->date == bar.date; });
         if (dated)
-            drawExRightTag(context, {x + itemWidth() / 2 - 3.0, band.bottom - 7.0, 8, 8}, engine.marks.stockERType, grey);
+            drawExRightTag(context, {x + itemWidth() / 2 - 3.0, band.bottom - 7.0, 8, 8},
+                engine.marks.stockERType, grey);
     }
 }
 
@@ -124,12 +129,13 @@ void KLineView::drawPointLetter(const KLineItem& bar, int32_t x, const AxisBand&
     if (buy)
         top = yO + height > band.bottom ? yC - height : yO;
     const auto left = static_cast<float>(x - (Util::GetSysFontWidth(kSize) - width) * 0.5);
-    Gdip::drawStringInRectEx({.bold = true, .fontSize = kSize, .verticallyCentred = true}, buy ? "B" : "S",
-                             {left, top, width, height}, TextAlignment::Center, LineBreakMode::CharacterWrap,
-                             namedColor(buy ? "clrText" : "clrFall"));
+    Gdip::drawStringInRectEx({.bold = true, .fontSize = kSize, .verticallyCentred = true},
+        buy ? "B" : "S", {left, top, width, height}, TextAlignment::Center,
+        LineBreakMode::CharacterWrap, namedColor(buy ? "clrText" : "clrFall"));
 }
 
-void KLineView::drawExRightTag(GraphicsContext& context, const Rect& r, int32_t mode, const Color& colour)
+void KLineView::drawExRightTag(
+    GraphicsContext& context, const Rect& r, int32_t mode, const Color& colour)
 {
     Point points[3];
     switch (static_cast<ExRightsMode>(mode)) {
@@ -138,7 +144,8 @@ void KLineView::drawExRightTag(GraphicsContext& context, const Rect& r, int32_t 
         points[2] = {r.x + r.width, r.y};
         break;
     case ExRightsMode::Backward:
-        points[0] = {r.x + r.width, r.y + r.height / 2}, points[1] = {r.x, r.y + r.height}, points[2] = {r.x, r.y};
+        points[0] = {r.x + r.width, r.y + r.height / 2}, points[1] = {r.x, r.y + r.height},
+        points[2] = {r.x, r.y};
         break;
     case ExRightsMode::Unadjusted:
         points[0] = {r.x + r.width / 2, r.y}, points[1] = {r.x, r.y + r.height},

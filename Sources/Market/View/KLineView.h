@@ -30,7 +30,8 @@ public:
 
     // A small filled triangle pointing left for forward adjustment, right for backward and up
     // for unadjusted prices; nothing for any other mode.
-    static void drawExRightTag(GraphicsContext& context, const Rect& rect, int32_t mode, const Color& colour);
+    static void drawExRightTag(
+        GraphicsContext& context, const Rect& rect, int32_t mode, const Color& colour);
 
 protected:
     Prices pricesOf(const KLineItem& bar) const override;
@@ -61,9 +62,9 @@ private:
     void drawPointLetter(const KLineItem& bar, int32_t x, const AxisBand& band) const;
 
     // The Level-2 panes, drawn from the values the series' answers wrote into the bars.
-    template <typename Take>
-    void forEachWindowBar(Take take) const;
-    void drawFlowHistogram(GraphicsContext& context, const AxisBand& band, float KLineItem::* field) const;
+    template <typename Take> void forEachWindowBar(Take take) const;
+    void drawFlowHistogram(
+        GraphicsContext& context, const AxisBand& band, float KLineItem::*field) const;
     void drawFlowLine(GraphicsContext& context, const AxisBand& band) const;
     void drawCapitalLine(GraphicsContext& context, const AxisBand& band) const;
     void drawBSText(GraphicsContext& context) const;

@@ -10,12 +10,12 @@
 namespace {
 
 // The two "均价" rows are told apart by their block alone.
-constexpr std::array<const char*, L2BaseInfoView::kRows> kLabels{
-    "总卖", "均价", "总买", "均价", "DDX", "单数差", "特大买单", "特大卖单", "大买单", "大卖单", "中买单", "中卖单"};
+constexpr std::array<const char*, L2BaseInfoView::kRows> kLabels{"总卖", "均价", "总买", "均价",
+    "DDX", "单数差", "特大买单", "特大卖单", "大买单", "大卖单", "中买单", "中卖单"};
 // Dashed lines close the first three blocks, under these rows.
 constexpr std::array<int, 3> kBlockEnds{2, 4, 6};
 
-} // namespace
+}  // namespace
 
 L2BaseInfoView::L2BaseInfoView(const Rect& frame, ViewBaseController* controller)
     : RecordPanel(frame, controller)
@@ -31,7 +31,8 @@ int L2BaseInfoView::getRowHeight() const
 bool L2BaseInfoView::valuesShown()
 {
     const DataEngine& engine = DataEngine::Instance();
-    return engine.security.securitystaticlist && engine.security.stk_dynamic && engine.level2.capitalinfoitem;
+    return engine.security.securitystaticlist && engine.security.stk_dynamic &&
+        engine.level2.capitalinfoitem;
 }
 
 void L2BaseInfoView::responseCapitalInfo(const void*)
@@ -55,12 +56,14 @@ void L2BaseInfoView::drawPanel(GraphicsContext* context, const Rect& rt)
     if (!valuesShown())
         return;
     Gdip::drawRect(context, rt, RecordFormat::namedColor("clrBorder"));
-    drawSummaryRows(values_.get(formatValues), Rect{rt.x, rt.y, rt.width, double(getRowHeight())}, fontsize);
+    drawSummaryRows(
+        values_.get(formatValues), Rect{rt.x, rt.y, rt.width, double(getRowHeight())}, fontsize);
 }
 
 void L2BaseInfoView::drawAsix(GraphicsContext* context, const Rect& rt) const
 {
-    Gdip::drawRect(context, Rect{rt.x, rt.y + 1, rt.width - 1, rt.height - 1}, RecordFormat::namedColor("clrBorder"));
+    Gdip::drawRect(context, Rect{rt.x, rt.y + 1, rt.width - 1, rt.height - 1},
+        RecordFormat::namedColor("clrBorder"));
     for (const int rowsDown : kBlockEnds)
         drawRowRule(context, rt, getRowHeight(), rowsDown, RuleStyle::Dashed);
 }
@@ -72,8 +75,8 @@ void L2BaseInfoView::drawStaticData(GraphicsContext* context, const Rect& rt) co
     const UIColor colour = RecordFormat::namedColor("CLRINFOTEXT");
     const double r = getRowHeight();
     for (std::size_t row = 0; row < kLabels.size(); ++row)
-        Gdip::drawStringInRect2(style, kLabels[row], Rect{rt.x, rt.y + double(row) * r, rt.width, r}, TextAlignment::Left,
-                                colour);
+        Gdip::drawStringInRect2(style, kLabels[row],
+            Rect{rt.x, rt.y + double(row) * r, rt.width, r}, TextAlignment::Left, colour);
 }
 
 std::vector<SummaryRow> L2BaseInfoView::formatValues()

@@ -39,8 +39,10 @@ KLineChartView::Layout landscapeLayout(const Rect& frame)
     const double panes = height - layout.top.height - layout.bottom.height - 1;
     const double paneX = layout.left.x + layout.left.width;
     const double paneWidth = width - layout.left.width - kRightMargin;
-    layout.price = {paneX, layout.top.y + layout.top.height + 1, paneWidth, static_cast<float>(0.7 * panes)};
-    layout.tech = {paneX, layout.price.y + layout.price.height + 1, paneWidth, static_cast<float>(0.3 * panes)};
+    layout.price = {
+        paneX, layout.top.y + layout.top.height + 1, paneWidth, static_cast<float>(0.7 * panes)};
+    layout.tech = {paneX, layout.price.y + layout.price.height + 1, paneWidth,
+        static_cast<float>(0.3 * panes)};
     return layout;
 }
 
@@ -50,8 +52,7 @@ Color named(const char* key)
 }
 
 // A calculator's record of bar `index`, or none.
-template <typename Calculator>
-auto recordOf(const Calculator& calculator, size_t index)
+template <typename Calculator> auto recordOf(const Calculator& calculator, size_t index)
 {
     return calculator ? calculator->getValue(static_cast<int32_t>(index)) : nullptr;
 }
@@ -75,8 +76,7 @@ LandscapeKLineChart<Chart>::LandscapeKLineChart(const Rect& frame, ViewBaseContr
 }
 
 // Unlike the portrait chart's, it leaves the touch handling as it is.
-template <typename Chart>
-void LandscapeKLineChart<Chart>::reset(bool restoreTechAndCycle)
+template <typename Chart> void LandscapeKLineChart<Chart>::reset(bool restoreTechAndCycle)
 {
     const bool interactive = this->isUserInteractionEnabled();
     Chart::reset(restoreTechAndCycle);
@@ -85,8 +85,7 @@ void LandscapeKLineChart<Chart>::reset(bool restoreTechAndCycle)
 }
 
 // Hands the info strip the cursor and the window (it may be made before the layout is set).
-template <typename Chart>
-void LandscapeKLineChart<Chart>::topStripChanged()
+template <typename Chart> void LandscapeKLineChart<Chart>::topStripChanged()
 {
     if (!topView)
         return;
@@ -96,8 +95,7 @@ void LandscapeKLineChart<Chart>::topStripChanged()
     topView->setNeedsDisplay();
 }
 
-template <typename Chart>
-Rect LandscapeKLineChart<Chart>::floatPanelFrame() const
+template <typename Chart> Rect LandscapeKLineChart<Chart>::floatPanelFrame() const
 {
     const Rect& left = this->rtLeftText();
     return {left.x, left.y, left.width, this->rtKLine().height + this->rtTech().height + 1};
@@ -105,8 +103,7 @@ Rect LandscapeKLineChart<Chart>::floatPanelFrame() const
 
 // The dates at both ends, then the cycle and the indicator's values of the cursor's bar while
 // the float panel shows it, else of the newest bar.
-template <typename Chart>
-void LandscapeKLineChart<Chart>::drawBottomText() const
+template <typename Chart> void LandscapeKLineChart<Chart>::drawBottomText() const
 {
     const auto& bars = DataEngine::Instance().kline.stk_kline;
     const KLineWindow& window = this->window();
@@ -123,13 +120,17 @@ void LandscapeKLineChart<Chart>::drawBottomText() const
     const Rect legend{strip.x + labels, strip.y, strip.width - 1.8 * labels, fontHeight};
     const int cycleWidth = 4 * Util::GetSysFontWidth();
     const auto valueWidth = static_cast<int32_t>((legend.width - cycleWidth) / 3);
-    const Gdip::TextStyle style{.bold = true, .fontSize = kBottomFontSize, .verticallyCentred = true};
+    const Gdip::TextStyle style{
+        .bold = true, .fontSize = kBottomFontSize, .verticallyCentred = true};
     const KLineItem& oldest = (*bars)[static_cast<size_t>(window.first)];
     const KLineItem& newest = (*bars)[static_cast<size_t>(last)];
-    Gdip::drawStringInRect2(style, oldest.getDateString(), dates, TextAlignment::Left, oldest.getDateColor());
-    Gdip::drawStringInRect2(style, newest.getDateString(), dates, TextAlignment::Right, newest.getDateColor());
-    Gdip::drawStringInRect2(style, this->getCycleName(), {legend.x, legend.y, static_cast<double>(cycleWidth), legend.height},
-                            TextAlignment::Left, newest.getDateColor());
+    Gdip::drawStringInRect2(
+        style, oldest.getDateString(), dates, TextAlignment::Left, oldest.getDateColor());
+    Gdip::drawStringInRect2(
+        style, newest.getDateString(), dates, TextAlignment::Right, newest.getDateColor());
+    Gdip::drawStringInRect2(style, this->getCycleName(),
+        {legend.x, legend.y, static_cast<double>(cycleWidth), legend.height}, TextAlignment::Left,
+        newest.getDateColor());
     const int32_t cursor = this->selpos();
     const int32_t selected = window.first + cursor;
     if (cursor != -1 && (selected < 0 || selected >= held))
@@ -139,14 +140,15 @@ void LandscapeKLineChart<Chart>::drawBottomText() const
     const std::vector<LegendCell> cells = legendCells(shown, newest.getDateColor());
     for (size_t k = 0; k < cells.size(); ++k) {
         const Rect cell{legend.x + cycleWidth + static_cast<double>(k) * valueWidth, legend.y,
-                        static_cast<double>(valueWidth), legend.height};
+            static_cast<double>(valueWidth), legend.height};
         Gdip::drawStringInRect2(style, cells[k].text, cell, TextAlignment::Left, cells[k].colour);
     }
 }
 
 // The classic indicators' values, each line's in its colour.
 template <typename Chart>
-auto LandscapeKLineChart<Chart>::legendCells(size_t index, const Color&) const -> std::vector<LegendCell>
+auto LandscapeKLineChart<Chart>::legendCells(size_t index, const Color&) const
+    -> std::vector<LegendCell>
 {
     const auto& kline = DataEngine::Instance().kline;
     const auto lines = [](std::initializer_list<std::pair<const char*, std::string>> values) {
@@ -164,16 +166,18 @@ auto LandscapeKLineChart<Chart>::legendCells(size_t index, const Color&) const -
         break;
     case KLineChartView::KDJ:
         if (const auto* v = recordOf(kline.m_kdj, index))
-            return lines({{"K:", v->getKString()}, {"D:", v->getDString()}, {"J:", v->getJString()}});
+            return lines(
+                {{"K:", v->getKString()}, {"D:", v->getDString()}, {"J:", v->getJString()}});
         break;
     case KLineChartView::RSI:
         if (const auto* v = recordOf(kline.m_rsi, index))
-            return lines({{"RSI1:", v->getRsi1String()}, {"RSI2:", v->getRsi2String()}, {"RSI3:", v->getRsi3String()}});
+            return lines({{"RSI1:", v->getRsi1String()}, {"RSI2:", v->getRsi2String()},
+                {"RSI3:", v->getRsi3String()}});
         break;
     case KLineChartView::BIAS:
         if (const auto* v = recordOf(kline.m_bias, index))
-            return lines(
-                {{"BIAS1:", v->getBias1String()}, {"BIAS2:", v->getBias2String()}, {"BIAS3:", v->getBias3String()}});
+            return lines({{"BIAS1:", v->getBias1String()}, {"BIAS2:", v->getBias2String()},
+                {"BIAS3:", v->getBias3String()}});
         break;
     case KLineChartView::CCI:
         if (const auto* v = recordOf(kline.m_cci, index))
@@ -185,7 +189,8 @@ auto LandscapeKLineChart<Chart>::legendCells(size_t index, const Color&) const -
         break;
     case KLineChartView::BOLL:
         if (const auto* v = recordOf(kline.m_boll, index))
-            return lines({{"MID:", v->getStrMidVal()}, {"UPP:", v->getStrUpperVal()}, {"LOW:", v->getStrLowerVal()}});
+            return lines({{"MID:", v->getStrMidVal()}, {"UPP:", v->getStrUpperVal()},
+                {"LOW:", v->getStrLowerVal()}});
         break;
     case KLineChartView::DMA:
         if (const auto* v = recordOf(kline.m_dma, index))

@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
-
 // What the landscape stock and futures K-line charts change of their portrait parents: a tall
 // top strip holding the `CustomTextInfoView`, a bottom strip with the dates, the cycle and the
 // values of the lower pane's indicator, a float panel over both panes, candles 3 wide, and a
 // frame drawn edge to edge.
-template <typename Chart>
-class LandscapeKLineChart : public Chart {
+template <typename Chart> class LandscapeKLineChart : public Chart {
 public:
     LandscapeKLineChart(const Rect& frame, ViewBaseController* controller);
 

@@ -17,12 +17,14 @@ constexpr int32_t kSeriesCount = 3;
 }  // namespace
 
 Level2MinView::Level2MinView(const Rect& frame, ViewBaseController* controller)
-    : MinuteView(frame, controller) {
+    : MinuteView(frame, controller)
+{
     layoutLevel2Panes(bounds());
     awaitAnswer();
 }
 
-void Level2MinView::layoutLevel2Panes(const Rect& rt) {
+void Level2MinView::layoutLevel2Panes(const Rect& rt)
+{
     const double fontHeight = Util::GetSysFontHeight();
     rtLeftText_ = {rt.x, rt.y, 6.0 * Util::GetSysFontWidth(), rt.height};
     rtBottomText_ = {rt.x, rt.y + rt.height - fontHeight, rt.width, 0};
@@ -32,19 +34,23 @@ void Level2MinView::layoutLevel2Panes(const Rect& rt) {
     rtL2tech_ = {rt.x, rtVol_.y + rtVol_.height, rt.width, float(panes * 0.25)};
 }
 
-void Level2MinView::swicthTech(int32_t type) {
+void Level2MinView::swicthTech(int32_t type)
+{
     techtype = type;
     setNeedsDisplay();
 }
 
-void Level2MinView::drawAsix(GraphicsContext* context, const Rect& rt) const {
+void Level2MinView::drawAsix(GraphicsContext* context, const Rect& rt) const
+{
     MinuteView::drawAsix(context, rt);
     const double top = rtVol_.y + rtVol_.height + 1;
     const Point pts[2] = {{rtVol_.x, top}, {rtVol_.x + rtLeftText_.width + rtVol_.width, top}};
-    Gdip::drawLine(context, pts, 2, ColorConstant::Instance().getColorWith("clrBorder").value_or(UIColor::white()), 1);
+    Gdip::drawLine(context, pts, 2,
+        ColorConstant::Instance().getColorWith("clrBorder").value_or(UIColor::white()), 1);
 }
 
-void Level2MinView::drawRect(const Rect&) {
+void Level2MinView::drawRect(const Rect&)
+{
     // The chart is always drawn whole.
     layoutLevel2Panes(bounds());
     GraphicsContext* context = GraphicsContext::current();
@@ -63,16 +69,19 @@ void Level2MinView::drawRect(const Rect&) {
     drawAveLine(context, rtMin_);
     drawVolLine(context, rtVol_);
     drawLeftText(context, rtLeftText_);
-    const Level2MinutePanes panes({.pointCount = Util::getMinLen(staticRecord->market), .inset = false, .buySellCap = 241},
-                                  {.selindex = selindex, .panelCreated = floatPanelCreated()});
+    const Level2MinutePanes panes(
+        {.pointCount = Util::getMinLen(staticRecord->market), .inset = false, .buySellCap = 241},
+        {.selindex = selindex, .panelCreated = floatPanelCreated()});
     if (techtype >= MinuteDDX && techtype <= BuySellVolume) {
         panes.drawPane(Level2MinutePanes::Series(techtype), context, rtL2tech_);
     }
 }
 
-void Level2MinView::touchesEnded(const UITouchSet& touches, const UIEvent&) {
+void Level2MinView::touchesEnded(const UITouchSet& touches, const UIEvent&)
+{
     const Point point = touches.front()->locationInView(this);
-    if (rtL2tech_.contains(point) && !isbusy && DataEngine::Instance().security.securitystaticlist != nullptr) {
+    if (rtL2tech_.contains(point) && !isbusy &&
+        DataEngine::Instance().security.securitystaticlist != nullptr) {
         stepSeries();
     }
     // No delayed hide here: the cursor goes with the finger.
@@ -81,7 +90,8 @@ void Level2MinView::touchesEnded(const UITouchSet& touches, const UIEvent&) {
     setNeedsDisplay();
 }
 
-void Level2MinView::stepSeries() {
+void Level2MinView::stepSeries()
+{
     DataEngine& engine = DataEngine::Instance();
     const std::string code = engine.security.securitystaticlist->code;
     techtype = (techtype + 1) % kSeriesCount;
@@ -108,7 +118,8 @@ void Level2MinView::stepSeries() {
     }
 }
 
-void Level2MinView::awaitAnswer() {
+void Level2MinView::awaitAnswer()
+{
     isbusy = true;
     // An answer that never comes frees the pane once the engine has given the request up.
     const uint64_t generation = ++busyGeneration_;
@@ -119,18 +130,21 @@ void Level2MinView::awaitAnswer() {
     });
 }
 
-void Level2MinView::answerArrived() {
+void Level2MinView::answerArrived()
+{
     isbusy = false;
     ++busyGeneration_;
     setNeedsDisplay();
 }
 
-void Level2MinView::clearViewData() {
+void Level2MinView::clearViewData()
+{
     Level2MinutePanes::clearSeries();
     setNeedsDisplay();
 }
 
-void Level2MinView::reset() {
+void Level2MinView::reset()
+{
     techtype = MinuteDDX;
     awaitAnswer();
 }

@@ -17,45 +17,55 @@ namespace {
 
 constexpr int kTextSize = 13;
 
-UIColor namedColor(std::string_view key) {
+UIColor namedColor(std::string_view key)
+{
     return ColorConstant::Instance().getColorWith(key).value_or(UIColor::white());
 }
 
-float textHeight() {
+float textHeight()
+{
     return float(Util::GetSysFontHeight2(kTextSize));
 }
 
-void drawText(const std::string& text, const Rect& rt, bool centred, const UIColor& clr) {
-    Gdip::drawStringInRect2({.fontSize = kTextSize, .verticallyCentred = centred}, text, rt,
-                            TextAlignment::Left, clr);
+void drawText(const std::string& text, const Rect& rt, bool centred, const UIColor& clr)
+{
+    Gdip::drawStringInRect2(
+        {.fontSize = kTextSize, .verticallyCentred = centred}, text, rt, TextAlignment::Left, clr);
 }
 
 // The values the engine really holds: its count, as far as the array reaches.
-int heldCount(int32_t count, std::size_t stored) {
+int heldCount(int32_t count, std::size_t stored)
+{
     return int(std::min<std::size_t>(std::size_t(std::max(count, 0)), stored));
 }
 
-int heldDDX() {
+int heldDDX()
+{
     const auto& level2 = DataEngine::Instance().level2;
     return heldCount(level2.minddx_count, level2.minddx_ddx.size());
 }
 
-int heldDiffer() {
+int heldDiffer()
+{
     const auto& level2 = DataEngine::Instance().level2;
     return heldCount(level2.mindiffer_count, level2.mindiffer_value.size());
 }
 
-void drawBar(GraphicsContext* context, float x, float from, float to, const UIColor& clr, float width) {
+void drawBar(
+    GraphicsContext* context, float x, float from, float to, const UIColor& clr, float width)
+{
     const Point pts[2] = {{x, from}, {x, to}};
     Gdip::drawLine(context, pts, 2, clr, width);
 }
 
-void drawZeroLine(GraphicsContext* context, const Rect& rt, float y) {
+void drawZeroLine(GraphicsContext* context, const Rect& rt, float y)
+{
     const Point pts[2] = {{rt.x, y}, {rt.x + rt.width, y}};
     Gdip::drawDashLine(context, pts, 2, namedColor("clrBorder"), 1);
 }
 
-std::string formatted(const char* format, double value) {
+std::string formatted(const char* format, double value)
+{
     char text[48];
     std::snprintf(text, sizeof text, format, value);
     return text;
@@ -63,7 +73,8 @@ std::string formatted(const char* format, double value) {
 
 }  // namespace
 
-void Level2MinutePanes::clearSeries() {
+void Level2MinutePanes::clearSeries()
+{
     auto& level2 = DataEngine::Instance().level2;
     level2.minddx_ddx.clear();
     level2.minddx_count = 0;
@@ -72,48 +83,49 @@ void Level2MinutePanes::clearSeries() {
     level2.level2minbuysellvollist.clear();
 }
 
-float Level2MinutePanes::step(const Rect& rt) const {
+float Level2MinutePanes::step(const Rect& rt) const
+{
     const float width = mapping_.inset ? float(rt.width - 2) : float(rt.width);
     return width / float(mapping_.pointCount);
 }
 
-float Level2MinutePanes::firstX(const Rect& rt) const {
+float Level2MinutePanes::firstX(const Rect& rt) const
+{
     return float(rt.x) + (mapping_.inset ? 1.0f : 0.0f);
 }
 
-void Level2MinutePanes::drawPane(Series series, GraphicsContext* context, const Rect& pane) const {
+void Level2MinutePanes::drawPane(Series series, GraphicsContext* context, const Rect& pane) const
+{
     switch (series) {
-    case Series::MinuteDDX:
-        drawDDXPane(context, pane);
-        break;
-    case Series::OrderCountDifference:
-        drawVolDiffPane(context, pane);
-        break;
-    case Series::BuySellVolume:
-        drawBuySellPane(context, pane);
-        break;
+    case Series::MinuteDDX: drawDDXPane(context, pane); break;
+    case Series::OrderCountDifference: drawVolDiffPane(context, pane); break;
+    case Series::BuySellVolume: drawBuySellPane(context, pane); break;
     }
 }
 
-void Level2MinutePanes::drawDDXPane(GraphicsContext* context, const Rect& pane) const {
+void Level2MinutePanes::drawDDXPane(GraphicsContext* context, const Rect& pane) const
+{
     drawMinDDX(context, {pane.x, pane.y + 2, pane.width, pane.height - 2});
     const double half = pane.width * 0.5;
     drawMinDDXText({pane.x, pane.y, half, pane.height});
     drawMinDDXText2({pane.x + half, pane.y, half, pane.height});
 }
 
-void Level2MinutePanes::drawVolDiffPane(GraphicsContext* context, const Rect& pane) const {
+void Level2MinutePanes::drawVolDiffPane(GraphicsContext* context, const Rect& pane) const
+{
     const Rect graph{pane.x, pane.y + 2, pane.width, pane.height - 2};
     drawVolDiff(context, graph);
     drawVolDiffText(graph);
 }
 
-void Level2MinutePanes::drawBuySellPane(GraphicsContext* context, const Rect& pane) const {
+void Level2MinutePanes::drawBuySellPane(GraphicsContext* context, const Rect& pane) const
+{
     drawBuySellVol(context, {pane.x, pane.y + 2, pane.width, pane.height - 2});
     drawBuySellText(pane);
 }
 
-void Level2MinutePanes::drawMinDDX(GraphicsContext* context, const Rect& rt) const {
+void Level2MinutePanes::drawMinDDX(GraphicsContext* context, const Rect& rt) const
+{
     const std::vector<float>& values = DataEngine::Instance().level2.minddx_ddx;
     const int count = heldDDX();
     if (count == 0) {
@@ -145,7 +157,8 @@ void Level2MinutePanes::drawMinDDX(GraphicsContext* context, const Rect& rt) con
     }
 }
 
-void Level2MinutePanes::drawVolDiff(GraphicsContext* context, const Rect& rt) const {
+void Level2MinutePanes::drawVolDiff(GraphicsContext* context, const Rect& rt) const
+{
     const std::vector<int32_t>& values = DataEngine::Instance().level2.mindiffer_value;
     const int count = heldDiffer();
     if (count == 0) {
@@ -175,13 +188,15 @@ void Level2MinutePanes::drawVolDiff(GraphicsContext* context, const Rect& rt) co
         if (bothSides && v >= 0 && i > 0 && width <= 1.0f) {
             x += 0.5;
         }
-        const float y = v >= 1 ? Util::mappingAsixYValue(float(max), 0, float(std::llabs(v)), top, zero - 2)
-                               : Util::mappingAsixYValue(0, float(min), float(v), zero, bottom - 1);
+        const float y = v >= 1
+            ? Util::mappingAsixYValue(float(max), 0, float(std::llabs(v)), top, zero - 2)
+            : Util::mappingAsixYValue(0, float(min), float(v), zero, bottom - 1);
         drawBar(context, float(x), zero, y, v >= 0 ? rise : fall, width);
     }
 }
 
-void Level2MinutePanes::drawBuySellVol(GraphicsContext* context, const Rect& rt) const {
+void Level2MinutePanes::drawBuySellVol(GraphicsContext* context, const Rect& rt) const
+{
     const auto& rows = DataEngine::Instance().level2.level2minbuysellvollist;
     if (rows.empty()) {
         return;
@@ -205,15 +220,20 @@ void Level2MinutePanes::drawBuySellVol(GraphicsContext* context, const Rect& rt)
     float x = firstX(rt);
     const float width = step(rt);
     for (int i = 0; i < count; ++i) {
-        buy[i] = {x, double(int(Util::mappingAsixYValue(float(max), 0, float(rows[i]->numbuy), top, bottom)))};
-        sell[i] = {x, double(int(Util::mappingAsixYValue(float(max), 0, float(rows[i]->numsell), top, bottom)))};
+        buy[i] = {x,
+            double(
+                int(Util::mappingAsixYValue(float(max), 0, float(rows[i]->numbuy), top, bottom)))};
+        sell[i] = {x,
+            double(
+                int(Util::mappingAsixYValue(float(max), 0, float(rows[i]->numsell), top, bottom)))};
         x += width;
     }
     Gdip::drawLine(context, buy.data(), count, namedColor("clrRise"), 1);
     Gdip::drawLine(context, sell.data(), count, namedColor("clrFall"), 1);
 }
 
-void Level2MinutePanes::drawBuySellText(const Rect& rt) const {
+void Level2MinutePanes::drawBuySellText(const Rect& rt) const
+{
     const auto& rows = DataEngine::Instance().level2.level2minbuysellvollist;
     if (rows.empty()) {
         return;
@@ -224,11 +244,14 @@ void Level2MinutePanes::drawBuySellText(const Rect& rt) const {
     Level2MinBuySellVolItem& row = *rows[atCursor ? cursor_.selindex : last];
     const double half = int(rt.width / 2);
     const double height = textHeight();
-    drawText("总买 " + row.getNumBuyString(), {rt.x, rt.y, half, height}, true, namedColor("clrRise"));
-    drawText("总卖 " + row.getNumSellString(), {rt.x + half, rt.y, half, height}, true, namedColor("clrFall"));
+    drawText(
+        "总买 " + row.getNumBuyString(), {rt.x, rt.y, half, height}, true, namedColor("clrRise"));
+    drawText("总卖 " + row.getNumSellString(), {rt.x + half, rt.y, half, height}, true,
+        namedColor("clrFall"));
 }
 
-std::string Level2MinutePanes::getMinDDX() const {
+std::string Level2MinutePanes::getMinDDX() const
+{
     const int count = heldDDX();
     if (cursor_.selindex < 0 || cursor_.selindex >= count) {
         return "DDX:0.000";
@@ -236,11 +259,13 @@ std::string Level2MinutePanes::getMinDDX() const {
     return formatted("DDX:%.3f", DataEngine::Instance().level2.minddx_ddx[cursor_.selindex]);
 }
 
-void Level2MinutePanes::drawMinDDXText(const Rect& rt) const {
+void Level2MinutePanes::drawMinDDXText(const Rect& rt) const
+{
     drawText(getMinDDX(), rt, false, namedColor("clrWhiteText"));
 }
 
-void Level2MinutePanes::drawMinDDXText2(const Rect& rt) const {
+void Level2MinutePanes::drawMinDDXText2(const Rect& rt) const
+{
     const double labelWidth = 3.0 * Util::GetSysFontWidth(kTextSize);
     drawText("累积:", {rt.x, rt.y, labelWidth, rt.height}, false, namedColor("clrWhiteText"));
     DataEngine& engine = DataEngine::Instance();
@@ -254,10 +279,12 @@ void Level2MinutePanes::drawMinDDXText2(const Rect& rt) const {
     } else if (engine.level2.capitalinfoitem != nullptr) {
         value = engine.level2.capitalinfoitem->getDDXString();
     }
-    drawText(value, {rt.x + labelWidth, rt.y, rt.width - labelWidth, rt.height}, false, namedColor("clrText"));
+    drawText(value, {rt.x + labelWidth, rt.y, rt.width - labelWidth, rt.height}, false,
+        namedColor("clrText"));
 }
 
-std::string Level2MinutePanes::getVolDiff() const {
+std::string Level2MinutePanes::getVolDiff() const
+{
     DataEngine& engine = DataEngine::Instance();
     if (cursor_.selindex == -1) {
         const auto& capital = engine.level2.capitalinfoitem;
@@ -269,6 +296,7 @@ std::string Level2MinutePanes::getVolDiff() const {
     return "单数差:" + std::to_string(engine.level2.mindiffer_value[cursor_.selindex]);
 }
 
-void Level2MinutePanes::drawVolDiffText(const Rect& rt) const {
+void Level2MinutePanes::drawVolDiffText(const Rect& rt) const
+{
     drawText(getVolDiff(), rt, false, namedColor("clrWhiteText"));
 }

@@ -29,7 +29,11 @@ public:
     // Lets go of the engine's three series (the capital-flow summary stays).
     static void clearSeries();
 
-    Level2MinutePanes(const Mapping& mapping, const Cursor& cursor) : mapping_(mapping), cursor_(cursor) {}
+    Level2MinutePanes(const Mapping& mapping, const Cursor& cursor)
+        : mapping_(mapping)
+        , cursor_(cursor)
+    {
+    }
 
     enum class Series { MinuteDDX, OrderCountDifference, BuySellVolume };
     // The series' pane: the graph in P less its top 2 rows, then its texts.

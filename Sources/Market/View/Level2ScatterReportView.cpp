@@ -11,10 +11,11 @@ namespace {
 
 constexpr int kColumns = 3;
 
-} // namespace
+}  // namespace
 
 Level2ScatterReportView::Level2ScatterReportView(const Rect& frame, ViewBaseController* controller)
-    : ViewBase(frame, controller), rtreal_{0, 0, frame.width, frame.height}
+    : ViewBase(frame, controller)
+    , rtreal_{0, 0, frame.width, frame.height}
 {
     fontsize = kFontSize;
 }
@@ -58,15 +59,19 @@ void Level2ScatterReportView::drawRect(const Rect& rect)
     const Rect rt = rtreal_;
     const double d = int(rt.width / kColumns);
     const Gdip::TextStyle style{.bold = true, .fontSize = fontsize, .verticallyCentred = true};
-    const auto rowAt = [&](double y) { return std::clamp<double>(std::floor((y - rt.y) / kRowHeight), 0, double(rows.size())); };
+    const auto rowAt = [&](double y) {
+        return std::clamp<double>(std::floor((y - rt.y) / kRowHeight), 0, double(rows.size()));
+    };
     const auto last = std::size_t(rowAt(rect.maxY() + kRowHeight));
     for (auto i = std::size_t(rowAt(rect.y)); i < last; ++i) {
         const Row& row = rows[i];
         const double top = rt.y + double(kRowHeight) * double(i);
-        Gdip::drawStringInRect2(style, row.time, Rect{rt.x, top, d, kRowHeight}, TextAlignment::Left, row.colour);
-        Gdip::drawStringInRect2(style, row.kind, Rect{rt.x + d, top, d, kRowHeight}, TextAlignment::Left, row.colour);
-        Gdip::drawStringInRect2(style, row.volume, Rect{rt.x + 2 * d, top, d, kRowHeight}, TextAlignment::Right,
-                                row.colour);
+        Gdip::drawStringInRect2(
+            style, row.time, Rect{rt.x, top, d, kRowHeight}, TextAlignment::Left, row.colour);
+        Gdip::drawStringInRect2(
+            style, row.kind, Rect{rt.x + d, top, d, kRowHeight}, TextAlignment::Left, row.colour);
+        Gdip::drawStringInRect2(style, row.volume, Rect{rt.x + 2 * d, top, d, kRowHeight},
+            TextAlignment::Right, row.colour);
     }
 }
 
@@ -74,6 +79,7 @@ std::vector<Level2ScatterReportView::Row> Level2ScatterReportView::formatRows()
 {
     std::vector<Row> rows;
     for (Level2CatterItem& item : DataEngine::Instance().level2.level2catter->items)
-        rows.push_back({item.getDateString(), item.getTypeString(), item.getVolString(), item.getTypeColor()});
+        rows.push_back(
+            {item.getDateString(), item.getTypeString(), item.getVolString(), item.getTypeColor()});
     return rows;
 }

@@ -19,7 +19,10 @@ public:
 
     Level2ScatterReportView(const Rect& frame, ViewBaseController* controller);
 
-    void attachSizeOperation(ScrollViewSizeInterface* container) override { onviewsize.set(container); }
+    void attachSizeOperation(ScrollViewSizeInterface* container) override
+    {
+        onviewsize.set(container);
+    }
 
     void drawRect(const Rect& rect) override;
     void responseLevel2Scatter(const void*) override;

@@ -37,7 +37,8 @@ public:
     Level2ScatterReportView& reportView() const { return *l2scatterview; }
 
 private:
-    using Values = std::array<std::string, 2 * kBlockRows>;  // the buy block's, then the sell block's
+    using Values =
+        std::array<std::string, 2 * kBlockRows>;  // the buy block's, then the sell block's
 
     void drawPanel(GraphicsContext* context, const Rect& rt) override;
     void drawAsix(GraphicsContext* context, const Rect& rt) const;

@@ -4,7 +4,8 @@
 #include "UIKit/UITouch.h"
 #include "Util/Gdip.h"
 
-MinContainerView::MinContainerView(const Rect& frame, ViewBaseController* controller) : ViewBase(frame, controller)
+MinContainerView::MinContainerView(const Rect& frame, ViewBaseController* controller)
+    : ViewBase(frame, controller)
 {
     setBackgroundColor(UIColor::clear());
 }
@@ -15,7 +16,8 @@ void MinContainerView::drawRect(const Rect&)
     if (context == nullptr)
         return;
     const Rect rt = bounds();
-    Gdip::drawRect2(context, Rect{rt.x, rt.y + 1, rt.width - 1, rt.height - 1}, RecordFormat::namedColor("clrBorder"), 1);
+    Gdip::drawRect2(context, Rect{rt.x, rt.y + 1, rt.width - 1, rt.height - 1},
+        RecordFormat::namedColor("clrBorder"), 1);
 }
 
 void MinContainerView::touchesEnded(const UITouchSet& touches, const UIEvent& event)

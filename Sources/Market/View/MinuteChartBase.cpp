@@ -8,7 +8,8 @@
 #include <algorithm>
 
 MinuteChartBase::MinuteChartBase(const Rect& frame, ViewBaseController* controller)
-    : GraphicViewBase(frame, controller) {
+    : GraphicViewBase(frame, controller)
+{
     fontsize = 15;
     crossView_ = std::make_shared<ChartCrossView>(Rect{0, 0, frame.width, frame.height});
     addSubview(crossView_);
@@ -16,7 +17,8 @@ MinuteChartBase::MinuteChartBase(const Rect& frame, ViewBaseController* controll
 
 MinuteChartBase::~MinuteChartBase() = default;
 
-int MinuteChartBase::caclCurSel(Point point) const {
+int MinuteChartBase::caclCurSel(Point point) const
+{
     if (DataEngine::Instance().security.securitystaticlist == nullptr) {
         return -1;
     }
@@ -31,7 +33,8 @@ int MinuteChartBase::caclCurSel(Point point) const {
     return std::min(index, held >= 0 ? held : slots);
 }
 
-void MinuteChartBase::touchesBegan(const UITouchSet& touches, const UIEvent& event) {
+void MinuteChartBase::touchesBegan(const UITouchSet& touches, const UIEvent& event)
+{
     GraphicViewBase::touchesBegan(touches, event);
     enableHideCursor = false;
     if (event.allTouches().size() == 1) {
@@ -40,7 +43,8 @@ void MinuteChartBase::touchesBegan(const UITouchSet& touches, const UIEvent& eve
     }
 }
 
-void MinuteChartBase::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
+void MinuteChartBase::touchesMoved(const UITouchSet& touches, const UIEvent& event)
+{
     enableHideCursor = false;
     if (event.allTouches().size() == 1) {
         moveendTouchPosition = touches.front()->locationInView(this);
@@ -48,11 +52,13 @@ void MinuteChartBase::touchesMoved(const UITouchSet& touches, const UIEvent& eve
     }
 }
 
-void MinuteChartBase::touchesEnded(const UITouchSet&, const UIEvent&) {
+void MinuteChartBase::touchesEnded(const UITouchSet&, const UIEvent&)
+{
     autoHideCursor();
 }
 
-void MinuteChartBase::selectAt(Point point) {
+void MinuteChartBase::selectAt(Point point)
+{
     selindex = caclCurSel(point);
     if (selindex != -1 && selindex != heldPointCount()) {
         showFloatPannel(selindex);
@@ -62,7 +68,9 @@ void MinuteChartBase::selectAt(Point point) {
     }
 }
 
-void MinuteChartBase::showOrMakeFloatPanel(const Rect& frame, std::initializer_list<const char*> titles) {
+void MinuteChartBase::showOrMakeFloatPanel(
+    const Rect& frame, std::initializer_list<const char*> titles)
+{
     if (m_floatpanel != nullptr) {
         m_floatpanel->setHidden(false);
         return;
@@ -70,12 +78,14 @@ void MinuteChartBase::showOrMakeFloatPanel(const Rect& frame, std::initializer_l
     rtfloatpanel = frame;
     m_floatpanel = std::make_shared<FloatPanel>(rtfloatpanel);
     for (const char* title : titles) {
-        m_floatpanel->addFLoatItem(std::make_shared<FloatItem>(FloatItem{title, "", UIColor::white()}));
+        m_floatpanel->addFLoatItem(
+            std::make_shared<FloatItem>(FloatItem{title, "", UIColor::white()}));
     }
     addSubview(m_floatpanel);
 }
 
-void MinuteChartBase::isShowCursor(bool show) {
+void MinuteChartBase::isShowCursor(bool show)
+{
     if (m_floatpanel != nullptr) {
         const int held = heldPointCount();
         const bool validIndex = held < 0 || (selindex >= 0 && selindex < held);
@@ -84,7 +94,8 @@ void MinuteChartBase::isShowCursor(bool show) {
     updateCross();
 }
 
-bool MinuteChartBase::getFloatPannelStatus() const {
+bool MinuteChartBase::getFloatPannelStatus() const
+{
     if (selindex == -1) {
         return false;
     }
@@ -92,12 +103,14 @@ bool MinuteChartBase::getFloatPannelStatus() const {
     return held < 0 || selindex < held;
 }
 
-void MinuteChartBase::autoHideCursor() {
+void MinuteChartBase::autoHideCursor()
+{
     enableHideCursor = true;
     autoHide_.arm(lifetime(), [this] { hideCursor(); });
 }
 
-void MinuteChartBase::hideCursor() {
+void MinuteChartBase::hideCursor()
+{
     if (enableHideCursor && m_floatpanel != nullptr && !m_floatpanel->isHidden()) {
         isShowCursor(false);
         enableHideCursor = false;

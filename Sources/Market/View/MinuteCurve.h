@@ -19,7 +19,8 @@ struct VerticalSpan {
     float bottom = 0;
 
     // From a pixel below the pane's top down to its bottom, as the minute charts draw.
-    static VerticalSpan belowTop(const Rect& pane) {
+    static VerticalSpan belowTop(const Rect& pane)
+    {
         const float top = float(pane.y + 1);
         return {top, top + float(pane.height - 1)};
     }
@@ -29,13 +30,15 @@ struct VerticalSpan {
 // drawn points (`valueAt(i)`), laid along the slots and mapped into the span. `points` is the
 // chart's buffer, kept so that a pass allocates nothing once it has grown.
 template <typename ValueAt>
-void drawMinuteCurve(GraphicsContext* context, MinuteSlots slots, int count, PriceRange range, VerticalSpan span,
-                     ValueAt valueAt, const UIColor& clr, std::vector<Point>& points) {
+void drawMinuteCurve(GraphicsContext* context, MinuteSlots slots, int count, PriceRange range,
+    VerticalSpan span, ValueAt valueAt, const UIColor& clr, std::vector<Point>& points)
+{
     const float top = span.top;
     const float bottom = span.bottom;
     points.clear();
     for (int i = 0; i < count; ++i) {
-        const float y = Util::mappingAsixYValue(float(range.max), float(range.min), float(valueAt(i)), top, bottom);
+        const float y = Util::mappingAsixYValue(
+            float(range.max), float(range.min), float(valueAt(i)), top, bottom);
         points.push_back({slots.next(), y});
     }
     Gdip::drawCurveLine(context, points.data(), int(points.size()), clr, 1.2f, true);

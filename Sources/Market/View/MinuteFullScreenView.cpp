@@ -9,7 +9,8 @@
 
 namespace {
 
-void drawSegment(GraphicsContext* context, Point from, Point to, const UIColor& clr, bool dashed) {
+void drawSegment(GraphicsContext* context, Point from, Point to, const UIColor& clr, bool dashed)
+{
     const Point pts[2] = {from, to};
     if (dashed) {
         Gdip::drawDashLine(context, pts, 2, clr, 1);
@@ -21,7 +22,8 @@ void drawSegment(GraphicsContext* context, Point from, Point to, const UIColor& 
 }  // namespace
 
 MinuteFullScreenView::MinuteFullScreenView(const Rect& frame, ViewBaseController* controller)
-    : MinuteView(frame, controller) {
+    : MinuteView(frame, controller)
+{
     const double width = frame.width;
     const double height = frame.height;
     const double fontHeight = Util::GetSysFontHeight();
@@ -33,14 +35,15 @@ MinuteFullScreenView::MinuteFullScreenView(const Rect& frame, ViewBaseController
     rtVol_ = {stripWidth, rtMin_.y + rtMin_.height, width - stripWidth, float(panes * 0.3)};
 }
 
-void MinuteFullScreenView::drawRect(const Rect&) {
+void MinuteFullScreenView::drawRect(const Rect&)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (!drawGridAndLines(context)) {
         return;
     }
     const int n = minutePointCount();
     const Level2MinutePanes panes({.pointCount = n, .inset = true, .buySellCap = n},
-                                  {.selindex = selindex, .panelCreated = floatPanelCreated()});
+        {.selindex = selindex, .panelCreated = floatPanelCreated()});
     if (switchRtVolView >= MinuteDDX && switchRtVolView <= BuySellVolume) {
         panes.drawPane(Level2MinutePanes::Series(switchRtVolView - MinuteDDX), context, rtVol_);
     } else {
@@ -48,19 +51,25 @@ void MinuteFullScreenView::drawRect(const Rect&) {
     }
     drawZDJSWhenHeld(context);
     // The labels always stand in the strip, right-aligned.
-    drawLabels(rtLeftText_, {.x = rtLeftText_.x,
-                             .width = rtLeftText_.width - 3,
-                             .alignment = TextAlignment::Right,
-                             .topReadsMax = false,
-                             .volumeTexts = switchRtVolView == Volume});
+    drawLabels(rtLeftText_,
+        {.x = rtLeftText_.x,
+            .width = rtLeftText_.width - 3,
+            .alignment = TextAlignment::Right,
+            .topReadsMax = false,
+            .volumeTexts = switchRtVolView == Volume});
 }
 
-void MinuteFullScreenView::drawAsix(GraphicsContext* context, const Rect& rt) const {
-    const UIColor border = ColorConstant::Instance().getColorWith("clrBorder").value_or(UIColor::white());
-    Gdip::drawRect2(context, {rt.x + rtLeftText_.width, rt.y, rt.width - rtLeftText_.width,
-                              rt.height - rtBottomText_.height}, border, 1);
+void MinuteFullScreenView::drawAsix(GraphicsContext* context, const Rect& rt) const
+{
+    const UIColor border =
+        ColorConstant::Instance().getColorWith("clrBorder").value_or(UIColor::white());
+    Gdip::drawRect2(context,
+        {rt.x + rtLeftText_.width, rt.y, rt.width - rtLeftText_.width,
+            rt.height - rtBottomText_.height},
+        border, 1);
     const double stripEdge = rtLeftText_.x + rtLeftText_.width;
-    drawSegment(context, {stripEdge, rtLeftText_.y}, {stripEdge, rtLeftText_.y + rtLeftText_.height}, border, false);
+    drawSegment(context, {stripEdge, rtLeftText_.y},
+        {stripEdge, rtLeftText_.y + rtLeftText_.height}, border, false);
     const double left = rtMin_.x;
     const double right = rtMin_.x + rtMin_.width;
     const double middle = rtMin_.y + rtMin_.height / 2;
@@ -73,21 +82,26 @@ void MinuteFullScreenView::drawAsix(GraphicsContext* context, const Rect& rt) co
         drawSegment(context, {rtVol_.x, y}, {rtVol_.x + rtVol_.width, y}, border, false);
     }
     const double half = rtVol_.y + rtVol_.height / 2;
-    drawSegment(context, {rtVol_.x, half}, {rtVol_.x + rtLeftText_.width + rtVol_.width, half}, border, true);
+    drawSegment(context, {rtVol_.x, half}, {rtVol_.x + rtLeftText_.width + rtVol_.width, half},
+        border, true);
     const double midday = rtMin_.x + rtMin_.width / 2;
     drawSegment(context, {midday, rtMin_.y}, {midday, rtMin_.y + crossHeight()}, border, false);
 }
 
-Rect MinuteFullScreenView::initialFloatPanelFrame(int32_t) const {
+Rect MinuteFullScreenView::initialFloatPanelFrame(int32_t) const
+{
     return {rtLeftText_.x, rtLeftText_.y, rtLeftText_.width + 1, rtMin_.height};
 }
 
-void MinuteFullScreenView::level2AnswerArrived() {
-    setNeedsDisplayInRect({0, rtVol_.y, rtVol_.width + rtLeftText_.width, rtVol_.height + rtBottomText_.height});
+void MinuteFullScreenView::level2AnswerArrived()
+{
+    setNeedsDisplayInRect(
+        {0, rtVol_.y, rtVol_.width + rtLeftText_.width, rtVol_.height + rtBottomText_.height});
     setUserInteractionEnabled(true);
 }
 
-void MinuteFullScreenView::clearViewData() {
+void MinuteFullScreenView::clearViewData()
+{
     DataEngine& engine = DataEngine::Instance();
     engine.security.securitystaticlist.reset();
     engine.security.stk_dynamic.reset();

@@ -10,7 +10,12 @@
 class MinuteFullScreenView : public MinuteView {
 public:
     // What the lower pane shows; any other value shows the volume bars without their labels.
-    enum RtVolViewType : int32_t { Volume = 0, MinuteDDX = 1, OrderCountDifference = 2, BuySellVolume = 3 };
+    enum RtVolViewType : int32_t {
+        Volume = 0,
+        MinuteDDX = 1,
+        OrderCountDifference = 2,
+        BuySellVolume = 3
+    };
 
     MinuteFullScreenView(const Rect& frame, ViewBaseController* controller);
 

@@ -10,10 +10,13 @@ public:
     enum class Edge { Flush, OnePixelIn };
 
     MinuteSlots(const Rect& rt, int count, Edge edge)
-        : x_(float(edge == Edge::OnePixelIn ? rt.x + 1 : rt.x)),
-          step_(float(edge == Edge::OnePixelIn ? rt.width - 2 : rt.width) / float(count)) {}
+        : x_(float(edge == Edge::OnePixelIn ? rt.x + 1 : rt.x))
+        , step_(float(edge == Edge::OnePixelIn ? rt.width - 2 : rt.width) / float(count))
+    {
+    }
 
-    float next() {
+    float next()
+    {
         const float x = x_;
         x_ += step_;
         return x;

@@ -10,18 +10,21 @@ namespace {
 
 constexpr float kPanelMargin = 5;
 
-bool staticRecordHeld() {
+bool staticRecordHeld()
+{
     return DataEngine::Instance().security.securitystaticlist != nullptr;
 }
 
 }  // namespace
 
-int MinuteView::heldPointCount() const {
+int MinuteView::heldPointCount() const
+{
     const auto& minute = DataEngine::Instance().security.stk_minute;
     return minute != nullptr ? int(minute->mins.size()) : -1;
 }
 
-void MinuteView::showFloatPannel(int index) {
+void MinuteView::showFloatPannel(int index)
+{
     if (!staticRecordHeld()) {
         return;
     }
@@ -31,7 +34,8 @@ void MinuteView::showFloatPannel(int index) {
     modifyFloatPanelValue();
 }
 
-void MinuteView::placeFloatPanel(int index) {
+void MinuteView::placeFloatPanel(int index)
+{
     if (index < minutePointCount() / 2) {
         rtfloatpanel.x = rtMin_.x + rtMin_.width - kPanelMargin - m_floatpanel->frame().width;
     } else {
@@ -40,21 +44,24 @@ void MinuteView::placeFloatPanel(int index) {
     m_floatpanel->setFrame(rtfloatpanel);
 }
 
-Rect MinuteView::initialFloatPanelFrame(int32_t kind) const {
+Rect MinuteView::initialFloatPanelFrame(int32_t kind) const
+{
     const double fontHeight = Util::GetSysFontHeight();
     const double fontWidth = Util::GetSysFontWidth();
     // An index's texts are longer; the size stays what the first security shown asked for.
     const bool index = kind == 0;
-    return {rtMin_.x + kPanelMargin, rtMin_.y + kPanelMargin, float((index ? 5.5 : 5.0) * fontWidth),
-            float((index ? 6.5 : 6.0) * fontHeight)};
+    return {rtMin_.x + kPanelMargin, rtMin_.y + kPanelMargin,
+        float((index ? 5.5 : 5.0) * fontWidth), float((index ? 6.5 : 6.0) * fontHeight)};
 }
 
-void MinuteView::buiderFloatPanel(int32_t kind) {
+void MinuteView::buiderFloatPanel(int32_t kind)
+{
     // The rows, in order: time, price, change, average, volume.
     showOrMakeFloatPanel(initialFloatPanelFrame(kind), {"时", "现", "幅", "均", "量"});
 }
 
-void MinuteView::modifyFloatPanelValue() {
+void MinuteView::modifyFloatPanelValue()
+{
     const auto& minute = DataEngine::Instance().security.stk_minute;
     if (minute == nullptr || selindex < 0 || selindex >= int(minute->mins.size())) {
         return;
@@ -68,12 +75,13 @@ void MinuteView::modifyFloatPanelValue() {
     m_floatpanel->setNeedsDisplay();
 }
 
-void MinuteView::updateCross() {
+void MinuteView::updateCross()
+{
     const DataEngine& engine = DataEngine::Instance();
     const auto& minute = engine.security.stk_minute;
-    const bool shown = m_floatpanel != nullptr && !m_floatpanel->isHidden() && minute != nullptr
-                       && !minute->mins.empty() && engine.security.securitystaticlist != nullptr
-                       && selindex >= 0 && selindex < int(minute->mins.size());
+    const bool shown = m_floatpanel != nullptr && !m_floatpanel->isHidden() && minute != nullptr &&
+        !minute->mins.empty() && engine.security.securitystaticlist != nullptr && selindex >= 0 &&
+        selindex < int(minute->mins.size());
     if (!shown) {
         crossView_->setSegments({});
         return;
@@ -83,8 +91,7 @@ void MinuteView::updateCross() {
     // pane separator.
     const double x = float((rt.x + 1) + selindex * (rt.width - 2) / minutePointCount());
     const double y = int(Util::mappingAsixYValue(float(prciemaxvalue_), float(priceminvalue_),
-                                                 float(minute->mins[selindex].price), float(rtMin_.y),
-                                                 float(rtMin_.y + rtMin_.height)));
+        float(minute->mins[selindex].price), float(rtMin_.y), float(rtMin_.y + rtMin_.height)));
     crossView_->setSegments({
         {{x, rt.y + 1}, {x, rt.y + rtMin_.height - 2}},
         {{x, rt.y + rtMin_.height + 3}, {x, rt.y + rt.height - 2}},

@@ -18,13 +18,15 @@ namespace {
 // half's edge.
 constexpr float kZDJSLimit = 120;
 
-int drawnPointCount(const StkMinute& minute) {
+int drawnPointCount(const StkMinute& minute)
+{
     return std::min(int(minute.mins.size()), MinuteView::minutePointCount());
 }
 
 }  // namespace
 
-void MinuteView::drawRect(const Rect&) {
+void MinuteView::drawRect(const Rect&)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (!drawGridAndLines(context)) {
         return;
@@ -36,7 +38,8 @@ void MinuteView::drawRect(const Rect&) {
     drawZDJSWhenHeld(context);
 }
 
-bool MinuteView::drawGridAndLines(GraphicsContext* context) const {
+bool MinuteView::drawGridAndLines(GraphicsContext* context) const
+{
     if (context == nullptr) {
         return false;
     }
@@ -47,7 +50,8 @@ bool MinuteView::drawGridAndLines(GraphicsContext* context) const {
     drawAsix(context, rt);
     const DataEngine& engine = DataEngine::Instance();
     const auto& minute = engine.security.stk_minute;
-    if (minute == nullptr || minute->mins.empty() || engine.security.securitystaticlist == nullptr) {
+    if (minute == nullptr || minute->mins.empty() ||
+        engine.security.securitystaticlist == nullptr) {
         return false;
     }
     drawAveLine(context, rtMin_);
@@ -55,15 +59,18 @@ bool MinuteView::drawGridAndLines(GraphicsContext* context) const {
     return true;
 }
 
-void MinuteView::drawZDJSWhenHeld(GraphicsContext* context) const {
+void MinuteView::drawZDJSWhenHeld(GraphicsContext* context) const
+{
     const auto& zdjs = DataEngine::Instance().importantIndexes.adjsItemList;
     if (zdjs != nullptr && !zdjs->zdjsData.empty()) {
-        drawZDJSLine(context, {rtMin_.x, rtMin_.y + float(rtMin_.height * 0.25), rtMin_.width,
-                               float(rtMin_.height * 0.5)});
+        drawZDJSLine(context,
+            {rtMin_.x, rtMin_.y + float(rtMin_.height * 0.25), rtMin_.width,
+                float(rtMin_.height * 0.5)});
     }
 }
 
-void MinuteView::drawAsix(GraphicsContext* context, const Rect& rt) const {
+void MinuteView::drawAsix(GraphicsContext* context, const Rect& rt) const
+{
     const UIColor border = namedColor("clrBorder");
     Gdip::drawRect2(context, {rt.x, rt.y + 1, rt.width - 1, rt.height - 1}, border, 1);
 
@@ -82,32 +89,36 @@ void MinuteView::drawAsix(GraphicsContext* context, const Rect& rt) const {
     drawSegment(context, {rtLeftText_.x, rtVol_.y}, {separatorEnd, rtVol_.y}, border, 1);
     const double volumeHalf = rtVol_.y + rtVol_.height / 2;
     drawDashSegment(context, {rtVol_.x, volumeHalf},
-                    {rtVol_.x + rtLeftText_.width + rtVol_.width, volumeHalf}, border);
+        {rtVol_.x + rtLeftText_.width + rtVol_.width, volumeHalf}, border);
     const double midday = rtMin_.x + rtMin_.width / 2;
     drawSegment(context, {midday, rtMin_.y}, {midday, rtMin_.y + crossHeight()}, border, 1);
 }
 
 void MinuteView::drawPriceCurve(GraphicsContext* context, const Rect& rt,
-                                int32_t StkMinuteItem::*value, const UIColor& clr) const {
+    int32_t StkMinuteItem::*value, const UIColor& clr) const
+{
     const auto& minute = DataEngine::Instance().security.stk_minute;
     if (minute == nullptr) {
         return;
     }
-    drawMinuteCurve(context, MinuteSlots(rt, minutePointCount(), MinuteSlots::Edge::OnePixelIn),
-                    drawnPointCount(*minute), {prciemaxvalue_, priceminvalue_},
-                    VerticalSpan::belowTop(rt),
-                    [&](int i) { return minute->mins[size_t(i)].*value; }, clr, linePoints_);
+    drawMinuteCurve(
+        context, MinuteSlots(rt, minutePointCount(), MinuteSlots::Edge::OnePixelIn),
+        drawnPointCount(*minute), {prciemaxvalue_, priceminvalue_}, VerticalSpan::belowTop(rt),
+        [&](int i) { return minute->mins[size_t(i)].*value; }, clr, linePoints_);
 }
 
-void MinuteView::drawMinuteLine(GraphicsContext* context, const Rect& rt) const {
+void MinuteView::drawMinuteLine(GraphicsContext* context, const Rect& rt) const
+{
     drawPriceCurve(context, rt, &StkMinuteItem::price, namedColor("clrPriceLine"));
 }
 
-void MinuteView::drawAveLine(GraphicsContext* context, const Rect& rt) const {
+void MinuteView::drawAveLine(GraphicsContext* context, const Rect& rt) const
+{
     drawPriceCurve(context, rt, &StkMinuteItem::ave, namedColor("clrPriceAve"));
 }
 
-void MinuteView::drawVolLine(GraphicsContext* context, const Rect& rt) const {
+void MinuteView::drawVolLine(GraphicsContext* context, const Rect& rt) const
+{
     const auto& minute = DataEngine::Instance().security.stk_minute;
     if (minute == nullptr) {
         return;
@@ -122,36 +133,41 @@ void MinuteView::drawVolLine(GraphicsContext* context, const Rect& rt) const {
     MinuteSlots slots(rt, minutePointCount(), MinuteSlots::Edge::OnePixelIn);
     for (int i = 0; i < count; ++i) {
         const float x = slots.next();
-        const int y = int(Util::mappingAsixYValue(max, min, float(minute->mins[i].xs), top, bottom));
+        const int y =
+            int(Util::mappingAsixYValue(max, min, float(minute->mins[i].xs), top, bottom));
         if (y != base) {
             drawSegment(context, {x, double(y)}, {x, double(base)}, clr, 1);
         }
     }
 }
 
-void MinuteView::drawLeftText(GraphicsContext*, const Rect& rt) const {
+void MinuteView::drawLeftText(GraphicsContext*, const Rect& rt) const
+{
     const auto& minute = DataEngine::Instance().security.stk_minute;
     // The labels stand on the side the day's line does not cover yet.
     const int held = minute != nullptr ? int(minute->mins.size()) : 0;
     const bool morning = held < minutePointCount() / 2;
-    drawLabels(rt, {.x = morning ? rtMin_.x + rtMin_.width - rt.width : rtMin_.x,
-                    .width = rt.width,
-                    .alignment = morning ? TextAlignment::Right : TextAlignment::Left,
-                    .topReadsMax = true,
-                    .volumeTexts = true});
+    drawLabels(rt,
+        {.x = morning ? rtMin_.x + rtMin_.width - rt.width : rtMin_.x,
+            .width = rt.width,
+            .alignment = morning ? TextAlignment::Right : TextAlignment::Left,
+            .topReadsMax = true,
+            .volumeTexts = true});
 }
 
-void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) const {
+void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) const
+{
     const auto& minute = DataEngine::Instance().security.stk_minute;
     const int32_t quarter = (prciemaxvalue_ - priceminvalue_) / 4;
     const int32_t middle = minute != nullptr && minute->closeprice > 0
-                               ? minute->closeprice
-                               : prciemaxvalue_ - 2 * quarter;
+        ? minute->closeprice
+        : prciemaxvalue_ - 2 * quarter;
     const int type = Util::getSecurityType();
     const int len = Util::GetLenCount(type);
     const int dig = Util::getSecurityBit();
     auto price = [&](int32_t value) {
-        return type == 0 ? Util::FormatIntPrice(value, len, dig) : Util::FormatPrice(value, len, dig);
+        return type == 0 ? Util::FormatIntPrice(value, len, dig)
+                         : Util::FormatPrice(value, len, dig);
     };
     const int fontHeight = Util::GetSysFontHeight();
     const int halfHeight = fontHeight / 2;
@@ -162,7 +178,8 @@ void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) con
         const char* colour;
     };
     std::vector<Label> labels = {
-        {price(placement.topReadsMax || type == 0 ? prciemaxvalue_ : middle + 2 * quarter), rt.y, "clrRise"},
+        {price(placement.topReadsMax || type == 0 ? prciemaxvalue_ : middle + 2 * quarter), rt.y,
+            "clrRise"},
         {price(middle + quarter), float(rtMin_.y + rtMin_.height * 0.25) - halfHeight, "clrRise"},
         {price(middle), float(rtMin_.y + rtMin_.height * 0.5) - halfHeight, "clrPlane"},
         {price(middle - quarter), float(rtMin_.y + rtMin_.height * 0.75) - halfHeight, "clrFall"},
@@ -171,16 +188,18 @@ void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) con
     if (placement.volumeTexts) {
         labels.push_back({std::to_string(volmaxvalue_), rtVol_.y, "clrVol"});
         labels.push_back({std::to_string(volmaxvalue_ / 2),
-                          float(rtVol_.y + rtVol_.height * 0.5 - fontHeight * 0.5), "clrVol"});
+            float(rtVol_.y + rtVol_.height * 0.5 - fontHeight * 0.5), "clrVol"});
     }
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
     for (const Label& label : labels) {
-        Gdip::drawStringInRect2(style, label.text, {placement.x, label.top, placement.width, double(fontHeight)},
-                                placement.alignment, namedColor(label.colour));
+        Gdip::drawStringInRect2(style, label.text,
+            {placement.x, label.top, placement.width, double(fontHeight)}, placement.alignment,
+            namedColor(label.colour));
     }
 }
 
-void MinuteView::drawZDJSLine(GraphicsContext* context, const Rect& rt) const {
+void MinuteView::drawZDJSLine(GraphicsContext* context, const Rect& rt) const
+{
     const auto& zdjs = DataEngine::Instance().importantIndexes.adjsItemList;
     if (zdjs == nullptr) {
         return;
@@ -197,19 +216,21 @@ void MinuteView::drawZDJSLine(GraphicsContext* context, const Rect& rt) const {
             continue;
         }
         const bool up = value > 0;
-        const float y = up ? Util::mappingAsixYValue(kZDJSLimit, 0, float(value), float(rt.y + 1), middle)
-                           : Util::mappingAsixYValue(0, -kZDJSLimit, float(value), middle,
-                                                     float(rt.y + rt.height - 1));
+        const float y = up
+            ? Util::mappingAsixYValue(kZDJSLimit, 0, float(value), float(rt.y + 1), middle)
+            : Util::mappingAsixYValue(
+                  0, -kZDJSLimit, float(value), middle, float(rt.y + rt.height - 1));
         drawSegment(context, {x, middle}, {x, double(int(y))}, up ? rise : fall, 0.8f);
     }
 }
 
-Point MinuteView::reCalcInfoMineBtnPos(const Rect& rt) const {
+Point MinuteView::reCalcInfoMineBtnPos(const Rect& rt) const
+{
     const DataEngine& engine = DataEngine::Instance();
     const auto& minute = engine.security.stk_minute;
     const int32_t markTime = engine.marks.infoMineTime;
-    if (minute == nullptr || !engine.screens.list_infoMine || engine.security.securitystaticlist == nullptr
-        || markTime == 0) {
+    if (minute == nullptr || !engine.screens.list_infoMine ||
+        engine.security.securitystaticlist == nullptr || markTime == 0) {
         return {0, 0};
     }
     const int count = drawnPointCount(*minute);

@@ -11,13 +11,15 @@
 #include <cstdlib>
 
 MinuteView::MinuteView(const Rect& frame, ViewBaseController* controller)
-    : MinuteChartBase(frame, controller) {
+    : MinuteChartBase(frame, controller)
+{
     layoutPanes(frame.size());
 }
 
 MinuteView::~MinuteView() = default;
 
-void MinuteView::layoutPanes(const Size& size) {
+void MinuteView::layoutPanes(const Size& size)
+{
     const double width = size.width;
     const double height = size.height;
     const double fontHeight = Util::GetSysFontHeight();
@@ -25,14 +27,15 @@ void MinuteView::layoutPanes(const Size& size) {
     // is only where the labels stand over them.
     rtTopText_ = {0, 0, width, fontHeight};
     rtBottomText_ = {0, height - fontHeight, width, 0};
-    rtLeftText_ = {0, 0, 6.0 * Util::GetSysFontWidth(),
-                   height - rtBottomText_.height - rtTopText_.height};
+    rtLeftText_ = {
+        0, 0, 6.0 * Util::GetSysFontWidth(), height - rtBottomText_.height - rtTopText_.height};
     const double panes = height - rtBottomText_.height;
     rtMin_ = {0, 0, width, float(panes * 0.7)};
     rtVol_ = {0, rtMin_.y + rtMin_.height, width, float(panes * 0.3)};
 }
 
-int MinuteView::minutePointCount() {
+int MinuteView::minutePointCount()
+{
     const DataEngine& engine = DataEngine::Instance();
     if (engine.security.minLineDspNum != 0) {
         return engine.security.minLineDspNum;
@@ -41,7 +44,8 @@ int MinuteView::minutePointCount() {
     return Util::getMinLen(staticRecord ? staticRecord->market : 0);
 }
 
-void MinuteView::calcMinXS(StkMinute* minute) {
+void MinuteView::calcMinXS(StkMinute* minute)
+{
     if (minute == nullptr) {
         return;
     }
@@ -71,7 +75,8 @@ void MinuteView::calcMinXS(StkMinute* minute) {
     }
 }
 
-void MinuteView::getMaxMinPriceValue(const StkMinute* minute, int32_t& max, int32_t& min) {
+void MinuteView::getMaxMinPriceValue(const StkMinute* minute, int32_t& max, int32_t& min)
+{
     if (minute == nullptr || minute->mins.empty() || minute->closeprice <= 0) {
         return;
     }
@@ -93,17 +98,20 @@ void MinuteView::getMaxMinPriceValue(const StkMinute* minute, int32_t& max, int3
     min = int32_t(std::clamp<int64_t>(close - half, INT32_MIN, INT32_MAX));
 }
 
-void MinuteView::getMaxMinPriceValueEx(const Stkdynamic* dynamic, int32_t& max, int32_t& min) {
+void MinuteView::getMaxMinPriceValueEx(const Stkdynamic* dynamic, int32_t& max, int32_t& min)
+{
     if (dynamic == nullptr) {
         return;
     }
     const int64_t close = dynamic->lastclose;
-    const int64_t distance = std::max(std::llabs(dynamic->high - close), std::llabs(dynamic->low - close));
+    const int64_t distance =
+        std::max(std::llabs(dynamic->high - close), std::llabs(dynamic->low - close));
     max = int32_t(std::clamp<int64_t>(close + distance, INT32_MIN, INT32_MAX));
     min = int32_t(std::clamp<int64_t>(close - distance, INT32_MIN, INT32_MAX));
 }
 
-void MinuteView::getMaxMinVolValue(const StkMinute* minute, int32_t& max, int32_t& min) {
+void MinuteView::getMaxMinVolValue(const StkMinute* minute, int32_t& max, int32_t& min)
+{
     if (minute == nullptr || minute->mins.empty()) {
         return;
     }
@@ -126,7 +134,8 @@ void MinuteView::getMaxMinVolValue(const StkMinute* minute, int32_t& max, int32_
     min = smallest;
 }
 
-void MinuteView::reCalcData() {
+void MinuteView::reCalcData()
+{
     DataEngine& engine = DataEngine::Instance();
     StkMinute* minute = engine.security.stk_minute.get();
     if (minute == nullptr || engine.security.stk_dynamic == nullptr) {
@@ -159,12 +168,14 @@ void MinuteView::reCalcData() {
     setNeedsDisplay();
 }
 
-void MinuteView::responseMinute(int32_t) {
+void MinuteView::responseMinute(int32_t)
+{
     reCalcData();
     setUserInteractionEnabled(true);
 }
 
-std::optional<std::string> MinuteView::getTitle() const {
+std::optional<std::string> MinuteView::getTitle() const
+{
     const auto& staticRecord = DataEngine::Instance().security.securitystaticlist;
     if (staticRecord == nullptr) {
         return std::nullopt;
@@ -172,7 +183,8 @@ std::optional<std::string> MinuteView::getTitle() const {
     return staticRecord->getNameString();
 }
 
-void MinuteView::clearViewData() {
+void MinuteView::clearViewData()
+{
     setUserInteractionEnabled(true);
     DataEngine& engine = DataEngine::Instance();
     engine.security.securitystaticlist.reset();
@@ -186,7 +198,8 @@ void MinuteView::clearViewData() {
     setNeedsDisplay();
 }
 
-void MinuteView::reset() {
+void MinuteView::reset()
+{
     setUserInteractionEnabled(true);
     selindex = -1;
     if (m_floatpanel != nullptr) {

@@ -117,7 +117,7 @@ protected:
 private:
     // The smoothed line through one value of each drawn point (the price or the average).
     void drawPriceCurve(GraphicsContext* context, const Rect& rt, int32_t StkMinuteItem::*value,
-                        const UIColor& clr) const;
+        const UIColor& clr) const;
     // The points of the line being drawn; kept so a pass allocates nothing once it has grown.
     mutable std::vector<Point> linePoints_;
 };

@@ -19,9 +19,10 @@ const std::string& overview()
     return DataEngine::Instance().funds.openfunddetail;
 }
 
-} // namespace
+}  // namespace
 
-OpenFundDetailView::OpenFundDetailView(const Rect& frame, ViewBaseController* controller) : ScrollListView(frame, controller)
+OpenFundDetailView::OpenFundDetailView(const Rect& frame, ViewBaseController* controller)
+    : ScrollListView(frame, controller)
 {
     colcount = 1;
 }
@@ -58,7 +59,9 @@ Rect OpenFundDetailView::getRealRect() const
     const std::string& text = overview();
     const int characters = int(TextCoding::utf16Length(text));
     const double byLength = pageHeight(characters, getWordWidth(), getRowHeight(), kLineSpacing);
-    const double wrapped = text.empty() ? 0 : TextLayout::measure(text, Util::GetSysFont2(kFontSize), kPageWidth).height;
+    const double wrapped = text.empty()
+        ? 0
+        : TextLayout::measure(text, Util::GetSysFont2(kFontSize), kPageWidth).height;
     return {0, 0, kPageWidth, std::max(byLength, wrapped)};
 }
 
@@ -81,7 +84,7 @@ void OpenFundDetailView::drawRect(const Rect&)
 void OpenFundDetailView::drawData(GraphicsContext*, const Rect& rect)
 {
     Gdip::drawStringInRect2({.fontSize = kFontSize}, overview(), rect, TextAlignment::Left,
-                            RecordFormat::namedColor("clrWhiteText"));
+        RecordFormat::namedColor("clrWhiteText"));
 }
 
 void OpenFundDetailView::responseOpenFundDetail(const void*)

@@ -28,7 +28,8 @@ const char* const kPanelTitles[] = {"日期", "净值", "累计"};
 using Trend = std::vector<std::shared_ptr<OpenFundTrendItem>>;
 
 // The trend while the fund's static record is held as well; none otherwise.
-const Trend* drawnTrend() {
+const Trend* drawnTrend()
+{
     const DataEngine& engine = DataEngine::Instance();
     if (engine.funds.openfund_static == nullptr || engine.funds.openfundtrendlist.empty()) {
         return nullptr;
@@ -36,26 +37,31 @@ const Trend* drawnTrend() {
     return &engine.funds.openfundtrendlist;
 }
 
-const Trend& heldTrend() {
+const Trend& heldTrend()
+{
     return DataEngine::Instance().funds.openfundtrendlist;
 }
 
-bool validSelection(int32_t index) {
+bool validSelection(int32_t index)
+{
     return index >= 0 && index < int(heldTrend().size()) && heldTrend()[size_t(index)] != nullptr;
 }
 
 }  // namespace
 
 OpenFundMinuteView::OpenFundMinuteView(const Rect& frame, ViewBaseController* controller)
-    : ViewBase(frame, controller) {
+    : ViewBase(frame, controller)
+{
     crossView_ = std::make_shared<ChartCrossView>(Rect{0, 0, frame.width, frame.height});
-    crossView_->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+    crossView_->setAutoresizingMask(
+        UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
     addSubview(crossView_);
 }
 
 OpenFundMinuteView::~OpenFundMinuteView() = default;
 
-void OpenFundMinuteView::getMaxMinPriceValue(const Trend& trend, int32_t& max, int32_t& min) {
+void OpenFundMinuteView::getMaxMinPriceValue(const Trend& trend, int32_t& max, int32_t& min)
+{
     if (trend.empty()) {
         return;
     }
@@ -77,7 +83,8 @@ void OpenFundMinuteView::getMaxMinPriceValue(const Trend& trend, int32_t& max, i
     min = range ? range->min : 0;
 }
 
-void OpenFundMinuteView::responseOpenFundTrend(const void*) {
+void OpenFundMinuteView::responseOpenFundTrend(const void*)
+{
     if (drawnTrend() == nullptr) {
         return;
     }
@@ -86,7 +93,8 @@ void OpenFundMinuteView::responseOpenFundTrend(const void*) {
     setNeedsDisplay();
 }
 
-std::optional<std::string> OpenFundMinuteView::getTitle() const {
+std::optional<std::string> OpenFundMinuteView::getTitle() const
+{
     const auto& fund = DataEngine::Instance().funds.openfund_static;
     if (fund == nullptr) {
         return std::nullopt;
@@ -94,7 +102,8 @@ std::optional<std::string> OpenFundMinuteView::getTitle() const {
     return fund->getNameString();
 }
 
-void OpenFundMinuteView::clearViewData() {
+void OpenFundMinuteView::clearViewData()
+{
     DataEngine& engine = DataEngine::Instance();
     engine.funds.openfund_static.reset();
     engine.funds.openfundtrendlist.clear();
@@ -102,7 +111,8 @@ void OpenFundMinuteView::clearViewData() {
     setNeedsDisplay();
 }
 
-void OpenFundMinuteView::reset() {
+void OpenFundMinuteView::reset()
+{
     selindex = -1;
     if (m_floatpanel != nullptr) {
         m_floatpanel->setHidden(true);
@@ -111,15 +121,17 @@ void OpenFundMinuteView::reset() {
     setNeedsDisplay();
 }
 
-void OpenFundMinuteView::layout(const Rect& rt) {
+void OpenFundMinuteView::layout(const Rect& rt)
+{
     const double fontHeight = Util::GetSysFontHeight();
     rtLeftText_ = {rt.x, rt.y, kStripCharacters * Util::GetSysFontWidth(), rt.height};
     rtBottomText_ = {rt.x, rt.y + rt.height - fontHeight, rt.width, fontHeight};
     rtMin_ = {rtLeftText_.x + rtLeftText_.width, rt.y, rt.width - rtLeftText_.width - 1,
-              rt.height - rtBottomText_.height};
+        rt.height - rtBottomText_.height};
 }
 
-void OpenFundMinuteView::drawRect(const Rect&) {
+void OpenFundMinuteView::drawRect(const Rect&)
+{
     const Rect rt = bounds();
     const Rect valueArea = rtMin_;
     layout(rt);
@@ -139,9 +151,11 @@ void OpenFundMinuteView::drawRect(const Rect&) {
     drawBottomText(rtBottomText_);
 }
 
-void OpenFundMinuteView::drawAsix(GraphicsContext* context, const Rect& rt) const {
+void OpenFundMinuteView::drawAsix(GraphicsContext* context, const Rect& rt) const
+{
     const UIColor border = namedColor("clrBorder");
-    Gdip::drawRect(context, {rt.x, rt.y + 1, rt.width - 1, rt.height - rtBottomText_.height - 1}, border);
+    Gdip::drawRect(
+        context, {rt.x, rt.y + 1, rt.width - 1, rt.height - rtBottomText_.height - 1}, border);
     const double left = rtMin_.x;
     const double right = rtMin_.x + rtMin_.width;
     const double middle = rtMin_.y + rtMin_.height / 2;
@@ -153,12 +167,13 @@ void OpenFundMinuteView::drawAsix(GraphicsContext* context, const Rect& rt) cons
     drawSegment(context, {rtLeftText_.x, bottom}, {rt.x + rt.width, bottom}, border, 1);
     const double stripEdge = rtLeftText_.x + rtLeftText_.width;
     drawSegment(context, {stripEdge, rtLeftText_.y},
-                {stripEdge, rtLeftText_.y + rtLeftText_.height - Util::GetSysFontHeight()}, border, 1);
+        {stripEdge, rtLeftText_.y + rtLeftText_.height - Util::GetSysFontHeight()}, border, 1);
     const double centre = rtMin_.x + rtMin_.width / 2;
     drawSegment(context, {centre, rtMin_.y}, {centre, bottom}, border, 1);
 }
 
-void OpenFundMinuteView::drawValueLines(GraphicsContext* context) const {
+void OpenFundMinuteView::drawValueLines(GraphicsContext* context) const
+{
     const Trend& trend = heldTrend();
     const int count = int(trend.size());
     // A single date makes no line.
@@ -167,18 +182,20 @@ void OpenFundMinuteView::drawValueLines(GraphicsContext* context) const {
     }
     const PriceRange range{prciemaxvalue_, priceminvalue_};
     auto valueOf = [&](int32_t OpenFundTrendItem::*field) {
-        return [&trend, field](int i) { return trend[size_t(i)] != nullptr ? (*trend[size_t(i)]).*field : 0; };
+        return [&trend, field](
+                   int i) { return trend[size_t(i)] != nullptr ? (*trend[size_t(i)]).*field : 0; };
     };
     const MinuteSlots slots(rtMin_, count, MinuteSlots::Edge::Flush);
     const float top = float(rtMin_.y);
     const float bottom = float(rtMin_.y + rtMin_.height);
-    drawMinuteCurve(context, slots, count, range, {top, bottom}, valueOf(&OpenFundTrendItem::lastvalue),
-                    namedColor("clrPriceAve"), linePoints_);
+    drawMinuteCurve(context, slots, count, range, {top, bottom},
+        valueOf(&OpenFundTrendItem::lastvalue), namedColor("clrPriceAve"), linePoints_);
     drawMinuteCurve(context, slots, count, range, {top + kValueLineInset, bottom - kValueLineInset},
-                    valueOf(&OpenFundTrendItem::value), namedColor("clrPriceLine"), linePoints_);
+        valueOf(&OpenFundTrendItem::value), namedColor("clrPriceLine"), linePoints_);
 }
 
-void OpenFundMinuteView::drawLeftText(const Rect& rt) const {
+void OpenFundMinuteView::drawLeftText(const Rect& rt) const
+{
     const auto& fund = DataEngine::Instance().funds.openfund_static;
     const int len = Util::GetLenCount(kLabelPriceType);
     // The values are scaled by the fund's own digits, so the labels read them with those.
@@ -200,11 +217,12 @@ void OpenFundMinuteView::drawLeftText(const Rect& rt) const {
     const UIColor rise = namedColor("clrRise");
     for (const Label& label : labels) {
         Gdip::drawStringInRect(0, Util::FormatPrice(int(label.value), len, dig),
-                               {rt.x, label.top, rt.width, double(fontHeight)}, TextAlignment::Right, rise);
+            {rt.x, label.top, rt.width, double(fontHeight)}, TextAlignment::Right, rise);
     }
 }
 
-void OpenFundMinuteView::drawBottomText(const Rect& rt) const {
+void OpenFundMinuteView::drawBottomText(const Rect& rt) const
+{
     const Trend& trend = heldTrend();
     if (trend.size() < 2 || trend.front() == nullptr || trend.back() == nullptr) {
         return;
@@ -215,7 +233,8 @@ void OpenFundMinuteView::drawBottomText(const Rect& rt) const {
     Gdip::drawStringInRect2(style, trend.back()->getDateString(), rt, TextAlignment::Right, text);
 }
 
-int OpenFundMinuteView::caclCurSel(Point point) const {
+int OpenFundMinuteView::caclCurSel(Point point) const
+{
     const int count = int(heldTrend().size());
     const Rect area{rtMin_.x, rtMin_.y, rtMin_.width + 1, rtMin_.height};
     if (count == 0 || !area.contains(point)) {
@@ -228,7 +247,8 @@ int OpenFundMinuteView::caclCurSel(Point point) const {
     return std::clamp(index, 0, count - 1);
 }
 
-void OpenFundMinuteView::touchesBegan(const UITouchSet& touches, const UIEvent& event) {
+void OpenFundMinuteView::touchesBegan(const UITouchSet& touches, const UIEvent& event)
+{
     ViewBase::touchesBegan(touches, event);
     enableHideCursor = false;
     if (event.allTouches().size() == 1) {
@@ -237,7 +257,8 @@ void OpenFundMinuteView::touchesBegan(const UITouchSet& touches, const UIEvent& 
     }
 }
 
-void OpenFundMinuteView::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
+void OpenFundMinuteView::touchesMoved(const UITouchSet& touches, const UIEvent& event)
+{
     enableHideCursor = false;
     if (event.allTouches().size() == 1) {
         moveendTouchPosition = touches.front()->locationInView(this);
@@ -245,11 +266,13 @@ void OpenFundMinuteView::touchesMoved(const UITouchSet& touches, const UIEvent& 
     }
 }
 
-void OpenFundMinuteView::touchesEnded(const UITouchSet&, const UIEvent&) {
+void OpenFundMinuteView::touchesEnded(const UITouchSet&, const UIEvent&)
+{
     autoHideCursor();
 }
 
-void OpenFundMinuteView::selectAt(Point point) {
+void OpenFundMinuteView::selectAt(Point point)
+{
     selindex = caclCurSel(point);
     if (validSelection(selindex)) {
         showFloatPannel();
@@ -259,22 +282,26 @@ void OpenFundMinuteView::selectAt(Point point) {
     }
 }
 
-void OpenFundMinuteView::showFloatPannel() {
+void OpenFundMinuteView::showFloatPannel()
+{
     if (m_floatpanel != nullptr) {
         m_floatpanel->setHidden(false);
     } else {
         // Over the upper half of the left strip, wherever the cursor stands.
-        const Rect frame{rtLeftText_.x, rtLeftText_.y, rtLeftText_.width, float(rtMin_.height * 0.5 + 1)};
+        const Rect frame{
+            rtLeftText_.x, rtLeftText_.y, rtLeftText_.width, float(rtMin_.height * 0.5 + 1)};
         m_floatpanel = std::make_shared<FloatPanelFund>(frame);
         for (const char* title : kPanelTitles) {
-            m_floatpanel->addFLoatItem(std::make_shared<FloatItem>(FloatItem{title, "", UIColor::white()}));
+            m_floatpanel->addFLoatItem(
+                std::make_shared<FloatItem>(FloatItem{title, "", UIColor::white()}));
         }
         addSubview(m_floatpanel);
     }
     modifyFloatPanelValue();
 }
 
-void OpenFundMinuteView::modifyFloatPanelValue() {
+void OpenFundMinuteView::modifyFloatPanelValue()
+{
     if (!validSelection(selindex)) {
         return;
     }
@@ -285,26 +312,30 @@ void OpenFundMinuteView::modifyFloatPanelValue() {
     m_floatpanel->setNeedsDisplay();
 }
 
-void OpenFundMinuteView::isShowCursor(bool show) {
+void OpenFundMinuteView::isShowCursor(bool show)
+{
     if (m_floatpanel != nullptr) {
         m_floatpanel->setHidden(!show);
     }
     updateCross();
 }
 
-void OpenFundMinuteView::autoHideCursor() {
+void OpenFundMinuteView::autoHideCursor()
+{
     enableHideCursor = true;
     autoHide_.arm(lifetime(), [this] { hideCursor(); });
 }
 
-void OpenFundMinuteView::hideCursor() {
+void OpenFundMinuteView::hideCursor()
+{
     if (enableHideCursor && m_floatpanel != nullptr && !m_floatpanel->isHidden()) {
         isShowCursor(false);
         enableHideCursor = false;
     }
 }
 
-void OpenFundMinuteView::updateCross() {
+void OpenFundMinuteView::updateCross()
+{
     const bool panelShown = m_floatpanel == nullptr || !m_floatpanel->isHidden();
     if (!panelShown || drawnTrend() == nullptr || !validSelection(selindex)) {
         crossView_->setSegments({});
@@ -313,9 +344,8 @@ void OpenFundMinuteView::updateCross() {
     const Trend& trend = heldTrend();
     const double x = float(rtMin_.x) + float(selindex) * float(rtMin_.width) / float(trend.size());
     const double y = int(Util::mappingAsixYValue(float(prciemaxvalue_), float(priceminvalue_),
-                                                 float(trend[size_t(selindex)]->value),
-                                                 float(rtMin_.y) + kCrossInset,
-                                                 float(rtMin_.y + rtMin_.height) - kCrossInset));
+        float(trend[size_t(selindex)]->value), float(rtMin_.y) + kCrossInset,
+        float(rtMin_.y + rtMin_.height) - kCrossInset));
     crossView_->setSegments({
         {{x, rtMin_.y}, {x, rtMin_.y + rtMin_.height}},
         {{rtMin_.x, y}, {rtMin_.x + rtMin_.width, y}},

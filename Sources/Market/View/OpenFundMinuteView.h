@@ -25,8 +25,8 @@ public:
 
     // From the lowest unit value to the highest accumulated value of the points that have
     // either above 0; a list where none has leaves a flat range at 0. Nothing for an empty list.
-    static void getMaxMinPriceValue(const std::vector<std::shared_ptr<OpenFundTrendItem>>& trend, int32_t& max,
-                                    int32_t& min);
+    static void getMaxMinPriceValue(
+        const std::vector<std::shared_ptr<OpenFundTrendItem>>& trend, int32_t& max, int32_t& min);
 
     // Works the range out when the fund's static record and a trend are held.
     void responseOpenFundTrend(const void*) override;

@@ -12,9 +12,10 @@ const DataEngine::RefList<OpenFundNewsItem>& news()
     return DataEngine::Instance().funds.openfundnewslist;
 }
 
-} // namespace
+}  // namespace
 
-OpenFundNewsListView::OpenFundNewsListView(const Rect& frame, ViewBaseController* controller) : ScrollListView(frame, controller)
+OpenFundNewsListView::OpenFundNewsListView(const Rect& frame, ViewBaseController* controller)
+    : ScrollListView(frame, controller)
 {
     colcount = 1;
 }
@@ -36,8 +37,8 @@ Rect OpenFundNewsListView::getRealRect() const
 
 void OpenFundNewsListView::drawHeadr(GraphicsContext*, const Rect& rect)
 {
-    Gdip::drawStringInRect(0, "标题", {rect.x, rect.y, rect.width, double(kRowHeight)}, TextAlignment::Left,
-                           RecordFormat::namedColor("clrListTitleText"));
+    Gdip::drawStringInRect(0, "标题", {rect.x, rect.y, rect.width, double(kRowHeight)},
+        TextAlignment::Left, RecordFormat::namedColor("clrListTitleText"));
 }
 
 void OpenFundNewsListView::drawData(GraphicsContext*, const Rect& rect)
@@ -46,8 +47,10 @@ void OpenFundNewsListView::drawData(GraphicsContext*, const Rect& rect)
         const OpenFundNewsItem* item = news()[i].get();
         if (item == nullptr)
             continue;
-        const Rect row{rect.x, rect.y + double(kRowHeight) * double(i + 1), rect.width, double(kRowHeight)};
-        Gdip::drawStringInRect(0, item->getTitleString(), row, TextAlignment::Left, item->getTitleColor());
+        const Rect row{
+            rect.x, rect.y + double(kRowHeight) * double(i + 1), rect.width, double(kRowHeight)};
+        Gdip::drawStringInRect(
+            0, item->getTitleString(), row, TextAlignment::Left, item->getTitleColor());
     }
 }
 

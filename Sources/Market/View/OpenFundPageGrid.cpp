@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
-OpenFundPageGrid::OpenFundPageGrid(const Rect& frame, ViewBaseController* controller, bool twoLineFirstColumn,
-                                   std::span<const Column> columns)
-    : FieldWidthListView(frame, controller), columns_(columns)
+OpenFundPageGrid::OpenFundPageGrid(const Rect& frame, ViewBaseController* controller,
+    bool twoLineFirstColumn, std::span<const Column> columns)
+    : FieldWidthListView(frame, controller)
+    , columns_(columns)
 {
     setEnableDetailInfo(twoLineFirstColumn);
     LISTVIEW_ROWCOUNT = getCanShowRowCount() + 1;

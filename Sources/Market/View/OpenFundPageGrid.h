@@ -33,7 +33,7 @@ public:
 
 protected:
     OpenFundPageGrid(const Rect& frame, ViewBaseController* controller, bool twoLineFirstColumn,
-                     std::span<const Column> columns);
+        std::span<const Column> columns);
 
     // The size of the engine's list of the page.
     virtual std::size_t listSize() const = 0;

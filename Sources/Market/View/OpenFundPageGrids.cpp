@@ -14,11 +14,12 @@ using Column = OpenFundPageGrid::Column;
 // Each column is wide enough for its bold title and a gap of about one character, and the
 // structure page's first column for its eight-digit dates: narrower columns ran the titles of
 // neighbouring columns together and cut the dates short.
-constexpr Column kHoldingColumns[] = {{"名称", 6},     {"本期持股", 5}, {"占基金", 4.5},
-                                      {"占流通", 4.5}, {"上期持股", 5}, {"增减幅度", 5}};
-constexpr Column kShareColumns[] = {{"截止日期", 5}, {"期初份额", 5}, {"本期申购", 5}, {"本期赎回", 5}};
-constexpr Column kStructureColumns[] = {{"截止日期", 5.5}, {"持有户数", 5}, {"户均份额", 5}, {"机构份额", 5},
-                                        {"机构比例", 5},   {"个人份额", 5}, {"个人比例", 5}};
+constexpr Column kHoldingColumns[] = {{"名称", 6}, {"本期持股", 5}, {"占基金", 4.5},
+    {"占流通", 4.5}, {"上期持股", 5}, {"增减幅度", 5}};
+constexpr Column kShareColumns[] = {
+    {"截止日期", 5}, {"期初份额", 5}, {"本期申购", 5}, {"本期赎回", 5}};
+constexpr Column kStructureColumns[] = {{"截止日期", 5.5}, {"持有户数", 5}, {"户均份额", 5},
+    {"机构份额", 5}, {"机构比例", 5}, {"个人份额", 5}, {"个人比例", 5}};
 
 DataEngine::FundState& funds()
 {
@@ -42,7 +43,7 @@ void fillCells(ITEM_ROW& row, std::initializer_list<Cell> cells)
     }
 }
 
-} // namespace
+}  // namespace
 
 OpenFundHolderStockView::OpenFundHolderStockView(const Rect& frame, ViewBaseController* controller)
     : OpenFundPageGrid(frame, controller, true, kHoldingColumns)
@@ -61,12 +62,13 @@ void OpenFundHolderStockView::fillRow(ITEM_ROW& row, std::size_t index) const
         return;
     row.code = item->getCodeString();
     row.name = item->getNameString();
-    fillCells(row, {{item->getNameString(), item->getNameColor()},
-                    {item->getNowStockString(), item->getNowStockColor()},
-                    {item->getFundPerString(), item->getFundPerColor()},
-                    {item->getFundStockString(), item->getFundStockColor()},
-                    {item->getPreStockString(), item->getPreStockColor()},
-                    {item->getFundDiffPerString(), item->getFundDiffPerColor()}});
+    fillCells(row,
+        {{item->getNameString(), item->getNameColor()},
+            {item->getNowStockString(), item->getNowStockColor()},
+            {item->getFundPerString(), item->getFundPerColor()},
+            {item->getFundStockString(), item->getFundStockColor()},
+            {item->getPreStockString(), item->getPreStockColor()},
+            {item->getFundDiffPerString(), item->getFundDiffPerColor()}});
 }
 
 OpenFundSharesView::OpenFundSharesView(const Rect& frame, ViewBaseController* controller)
@@ -84,10 +86,11 @@ void OpenFundSharesView::fillRow(ITEM_ROW& row, std::size_t index) const
     OpenFundSharesItem* item = funds().openfundshareslist[index].get();
     if (item == nullptr)
         return;
-    fillCells(row, {{item->getDateString(), item->getDateColor()},
-                    {item->getNumStockString(), item->getNumStockColor()},
-                    {item->getFundPerString(), item->getFundPerColor()},
-                    {item->getFundStockString(), item->getFundStockColor()}});
+    fillCells(row,
+        {{item->getDateString(), item->getDateColor()},
+            {item->getNumStockString(), item->getNumStockColor()},
+            {item->getFundPerString(), item->getFundPerColor()},
+            {item->getFundStockString(), item->getFundStockColor()}});
 }
 
 OpenFundStructView::OpenFundStructView(const Rect& frame, ViewBaseController* controller)
@@ -105,11 +108,12 @@ void OpenFundStructView::fillRow(ITEM_ROW& row, std::size_t index) const
     OpenFundStructItem* item = funds().openfundstructlist[index].get();
     if (item == nullptr)
         return;
-    fillCells(row, {{item->getDateString(), item->getDateColor()},
-                    {item->getNumStockString(), item->getNumStockColor()},
-                    {item->getFundPerString(), item->getFundPerColor()},
-                    {item->getFundStockString(), item->getFundStockColor()},
-                    {item->getStockPerString(), item->getStockPerColor()},
-                    {item->getPrviteStockString(), item->getPrviteSTockColor()},
-                    {item->getPrivatePerString(), item->getPrivatePerColor()}});
+    fillCells(row,
+        {{item->getDateString(), item->getDateColor()},
+            {item->getNumStockString(), item->getNumStockColor()},
+            {item->getFundPerString(), item->getFundPerColor()},
+            {item->getFundStockString(), item->getFundStockColor()},
+            {item->getStockPerString(), item->getStockPerColor()},
+            {item->getPrviteStockString(), item->getPrviteSTockColor()},
+            {item->getPrivatePerString(), item->getPrivatePerColor()}});
 }

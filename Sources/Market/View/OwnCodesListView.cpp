@@ -21,7 +21,7 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-} // namespace
+}  // namespace
 
 OwnCodesListView::OwnCodesListView(const Rect& frame, ViewBaseController* controller, Kind kind)
     : StockListView(frame, controller)
@@ -51,7 +51,7 @@ std::vector<QuoteListColumn> OwnCodesListView::valueColumns() const
 {
     const char* list = kind_ == Kind::OwnStocks ? "sel" : "history";
     return quoteListColumns(QuoteListColumnSet::Ranking, m_row,
-                            ListColumnSettings::columnsOf(engine().settings.fieldSettingsDic, list));
+        ListColumnSettings::columnsOf(engine().settings.fieldSettingsDic, list));
 }
 
 // Past the window the rows held begin at the offset itself.
@@ -81,14 +81,14 @@ void OwnCodesListView::requestPage(int typeId, int direction) const
 {
     DataEngine& e = engine();
     if (kind_ == Kind::RecentlyViewed) {
-        e.requestStockList(QuoteList::kHistory, uint16_t(e.settings.nHistoryField), uint16_t(typeId),
-                           uint8_t(direction), 0, kRecentlyViewedRows);
+        e.requestStockList(QuoteList::kHistory, uint16_t(e.settings.nHistoryField),
+            uint16_t(typeId), uint8_t(direction), 0, kRecentlyViewedRows);
         return;
     }
     const bool pastWindow = offsetpos >= kOwnStockWindow;
     e.requestStockList(QuoteList::kOwnStocks, uint16_t(e.settings.nSelfSelField), uint16_t(typeId),
-                       uint8_t(direction), uint16_t(pastWindow ? offsetpos : 0),
-                       uint16_t(pastWindow ? getCanShowRowCount() : kOwnStockWindow));
+        uint8_t(direction), uint16_t(pastWindow ? offsetpos : 0),
+        uint16_t(pastWindow ? getCanShowRowCount() : kOwnStockWindow));
 }
 
 // A header tap: the rows again, sorted on the device when they come. The server never sorts

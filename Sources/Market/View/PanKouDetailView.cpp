@@ -14,23 +14,28 @@ constexpr int kColumns = 3;
 }  // namespace
 
 PanKouDetailView::PanKouDetailView(const Rect& frame, ViewBaseController* controller)
-    : ViewBase(frame, controller) {
+    : ViewBase(frame, controller)
+{
     fontsize = kFontSize;
 }
 
-Rect PanKouDetailView::columnCell(double width, int column) {
+Rect PanKouDetailView::columnCell(double width, int column)
+{
     const double margin = Util::GetSysFontWidth();
     const double columnWidth = (width - 2 * margin) / kColumns;
-    return {margin + column * columnWidth, 0, columnWidth, double(Util::GetSysFontHeight2(kFontSize))};
+    return {
+        margin + column * columnWidth, 0, columnWidth, double(Util::GetSysFontHeight2(kFontSize))};
 }
 
-void PanKouDetailView::reset() {
+void PanKouDetailView::reset()
+{
     isClearData = true;
     setNeedsDisplay();
 }
 
 // New ticks end the blank left by a reset, as the panel's figures do.
-void PanKouDetailView::responseSecurityMin(const void*) {
+void PanKouDetailView::responseSecurityMin(const void*)
+{
     isClearData = false;
     const ViewBaseController* screen = ownerController();
     if (screen != nullptr && screen->isviewupdate &&
@@ -39,7 +44,8 @@ void PanKouDetailView::responseSecurityMin(const void*) {
     }
 }
 
-void PanKouDetailView::drawRect(const Rect&) {
+void PanKouDetailView::drawRect(const Rect&)
+{
     if (GraphicsContext::current() != nullptr && !isClearData) {
         const Rect rt = bounds();
         const double rowHeight = Util::GetSysFontHeight2(fontsize);
@@ -56,11 +62,12 @@ void PanKouDetailView::drawRect(const Rect&) {
                 return rect;
             };
             if (tick) {
-                Gdip::drawStringInRect2(style, tick->getTimeExString(), cell(0), TextAlignment::Left, timeColour);
-                Gdip::drawStringInRect2(style, tick->getPriceExString(), cell(1), TextAlignment::Left,
-                                        tick->getPriceExColor());
-                Gdip::drawStringInRect2(style, tick->getVolumeString(), cell(2), TextAlignment::Right,
-                                        tick->getVolumeExColor());
+                Gdip::drawStringInRect2(
+                    style, tick->getTimeExString(), cell(0), TextAlignment::Left, timeColour);
+                Gdip::drawStringInRect2(style, tick->getPriceExString(), cell(1),
+                    TextAlignment::Left, tick->getPriceExColor());
+                Gdip::drawStringInRect2(style, tick->getVolumeString(), cell(2),
+                    TextAlignment::Right, tick->getVolumeExColor());
             }
             top += rowHeight;
         }
@@ -69,11 +76,13 @@ void PanKouDetailView::drawRect(const Rect&) {
 }
 
 PanKouDetailTitleView::PanKouDetailTitleView(const Rect& frame, ViewBaseController* controller)
-    : ViewBase(frame, controller) {
+    : ViewBase(frame, controller)
+{
     fontsize = PanKouDetailView::kFontSize;
 }
 
-void PanKouDetailTitleView::drawRect(const Rect&) {
+void PanKouDetailTitleView::drawRect(const Rect&)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
@@ -81,7 +90,7 @@ void PanKouDetailTitleView::drawRect(const Rect&) {
     const Rect rt = bounds();
     // The left side falls outside the view: the frame shows its top, right and bottom.
     Gdip::drawRect2(context, Rect{rt.x - 1, rt.y + 1, rt.width + 1, rt.height - 1},
-                    RecordFormat::namedColor("clrBorder"), 1);
+        RecordFormat::namedColor("clrBorder"), 1);
     const double rowHeight = Util::GetSysFontHeight2(fontsize);
     const Gdip::TextStyle style{.bold = true, .fontSize = fontsize, .verticallyCentred = true};
     const UIColor colour = RecordFormat::namedColor("CLRINFOTEXT");
@@ -90,6 +99,6 @@ void PanKouDetailTitleView::drawRect(const Rect&) {
         Rect cell = PanKouDetailView::columnCell(rt.width, column);
         cell.y = (rt.height - 1 - rowHeight) * 0.5;
         Gdip::drawStringInRect2(style, kTitles[column], cell,
-                                column == kColumns - 1 ? TextAlignment::Right : TextAlignment::Left, colour);
+            column == kColumns - 1 ? TextAlignment::Right : TextAlignment::Left, colour);
     }
 }

@@ -15,16 +15,26 @@
 namespace {
 
 constexpr std::array<const char*, PanKouView::kRows * 2> kLabels{
-    "最新:", "均价:",  //
-    "涨跌:", "涨幅:",  //
-    "今开:", "昨收:",  //
-    "总手:", "现手:",  //
-    "换手:", "振幅:",  //
-    "总额:", "量比:",  //
-    "内盘:", "外盘:",  //
-    "总市值:", "流通:",  //
-    "最高:", "最低:",  //
-    "涨停:", "跌停:",
+    "最新:",
+    "均价:",  //
+    "涨跌:",
+    "涨幅:",  //
+    "今开:",
+    "昨收:",  //
+    "总手:",
+    "现手:",  //
+    "换手:",
+    "振幅:",  //
+    "总额:",
+    "量比:",  //
+    "内盘:",
+    "外盘:",  //
+    "总市值:",
+    "流通:",  //
+    "最高:",
+    "最低:",  //
+    "涨停:",
+    "跌停:",
 };
 // The rows the dashed separators run above.
 constexpr std::array<int, 3> kBlockStarts{3, 6, 8};
@@ -32,14 +42,24 @@ constexpr int kMarketValueRow = 7;
 constexpr int kHighLowRow = 8;
 constexpr int kLimitRow = 9;
 
-double fontWidth() { return Util::GetSysFontWidth(PanKouView::kFontSize); }
-double rowHeight() { return Util::GetSysFontHeight2(PanKouView::kFontSize); }
+double fontWidth()
+{
+    return Util::GetSysFontWidth(PanKouView::kFontSize);
+}
+double rowHeight()
+{
+    return Util::GetSysFontHeight2(PanKouView::kFontSize);
+}
 
-UIColor named(std::string_view key) { return RecordFormat::namedColor(key); }
+UIColor named(std::string_view key)
+{
+    return RecordFormat::namedColor(key);
+}
 
 // A market value in units of ten thousand: the last price (scaled by the security's digits) times
 // a share count, in 64 bits so large caps keep every digit.
-int64_t marketValue(int32_t price, int32_t shares, int32_t digits) {
+int64_t marketValue(int32_t price, int32_t shares, int32_t digits)
+{
     int64_t scale = 10000;
     for (int32_t i = 0; i < std::clamp(digits, 0, 9); ++i) {
         scale *= 10;
@@ -50,34 +70,40 @@ int64_t marketValue(int32_t price, int32_t shares, int32_t digits) {
 }  // namespace
 
 PanKouView::PanKouView(const Rect& frame, ViewBaseController* controller)
-    : ViewBase(frame, controller) {
+    : ViewBase(frame, controller)
+{
     fontsize = kFontSize;
 }
 
-Rect PanKouView::labelCell(double width, int column) {
+Rect PanKouView::labelCell(double width, int column)
+{
     const double fw = fontWidth();
     const double cellWidth = (width - 3 * fw) * 0.5;
     return {1.5 * fw + column * cellWidth, 0, cellWidth, rowHeight()};
 }
 
-Rect PanKouView::valueCell(double width, int column) {
+Rect PanKouView::valueCell(double width, int column)
+{
     const double fw = fontWidth();
     const double cellWidth = float((width - 3 * fw) * 0.5 - 5 * fw);
     return {5 * fw + column * (cellWidth + 5 * fw), 0, cellWidth, rowHeight()};
 }
 
-void PanKouView::reset() {
+void PanKouView::reset()
+{
     isClearData = true;
     valuesStale_ = true;
     setNeedsDisplay();
 }
 
-void PanKouView::responseDynamic(const void*) {
+void PanKouView::responseDynamic(const void*)
+{
     valuesStale_ = true;
     setNeedsDisplay();
 }
 
-void PanKouView::drawRect(const Rect&) {
+void PanKouView::drawRect(const Rect&)
+{
     if (GraphicsContext* context = GraphicsContext::current()) {
         const Rect rt = bounds();
         drawAsix(context, rt);
@@ -88,7 +114,8 @@ void PanKouView::drawRect(const Rect&) {
     isClearData = false;
 }
 
-void PanKouView::drawAsix(GraphicsContext* context, const Rect& rt) const {
+void PanKouView::drawAsix(GraphicsContext* context, const Rect& rt) const
+{
     const UIColor border = named("clrBorder");
     Gdip::drawRect2(context, Rect{rt.x, rt.y + 1, rt.width - 1, rt.height}, border, 1);
     const double fh = rowHeight();
@@ -99,7 +126,7 @@ void PanKouView::drawAsix(GraphicsContext* context, const Rect& rt) const {
             Rect cell = labelCell(rt.width, column);
             cell.y = rt.y + row * fh;
             Gdip::drawStringInRect2(style, kLabels[std::size_t(row * 2 + column)], cell,
-                                    TextAlignment::Left, labelColour);
+                TextAlignment::Left, labelColour);
         }
     }
     for (int row : kBlockStarts) {
@@ -109,7 +136,8 @@ void PanKouView::drawAsix(GraphicsContext* context, const Rect& rt) const {
     }
 }
 
-void PanKouView::drawData(const Rect& rt) {
+void PanKouView::drawData(const Rect& rt)
+{
     if (valuesStale_) {
         values_ = formatValues();
         valuesStale_ = false;
@@ -126,7 +154,8 @@ void PanKouView::drawData(const Rect& rt) {
     }
 }
 
-PanKouView::Values PanKouView::formatValues() {
+PanKouView::Values PanKouView::formatValues()
+{
     Values values;
     const auto put = [&](int row, Value left, Value right) {
         values[std::size_t(row * 2)] = std::move(left);
@@ -138,28 +167,32 @@ PanKouView::Values PanKouView::formatValues() {
 
     if (const auto& quote = engine.security.stk_dynamic) {
         Stkdynamic& q = *quote;
-        put(0, {q.getNewPriceString(), q.getNewPriceColor()}, {q.getAvePriceString(), q.getAvePriceColor()});
+        put(0, {q.getNewPriceString(), q.getNewPriceColor()},
+            {q.getAvePriceString(), q.getAvePriceColor()});
         put(1, {q.getZDString(), q.getZDColor()}, {q.getZFString(), q.getZFColor()});
-        put(2, {q.getOpenString(), q.getOpenColor()}, {q.getLastCloseString(), q.getLastCloseColor()});
+        put(2, {q.getOpenString(), q.getOpenColor()},
+            {q.getLastCloseString(), q.getLastCloseColor()});
         put(3, {q.getVolString(), q.getVolColor()}, {q.getXSString(), q.getXSColor()});
         put(4, {q.getHSString(), q.getHSColor()}, {q.getZFFString(), q.getZFFColor()});
         put(5, {q.getAmountString(), q.getAmountColor()}, {q.getLBString(), q.getLBColor()});
-        put(6, {q.getInnerVolString(), q.getInnerVOlColor()}, {q.getOutVolString(), q.getOutVolColor()});
+        put(6, {q.getInnerVolString(), q.getInnerVOlColor()},
+            {q.getOutVolString(), q.getOutVolColor()});
         if (!isIndex) {
             const int32_t total = security ? security->totalequity : 0;
             const int32_t tradable = security ? security->yposition : 0;
             const int32_t digits = engine.getSecurityBit();
             const int64_t totalValue = marketValue(q.newprice, total, digits);
             const int64_t tradableValue = marketValue(q.newprice, tradable, digits);
-            put(kMarketValueRow,
-                {total != 0 ? std::to_string(totalValue) : "--", q.getLBColor()},
+            put(kMarketValueRow, {total != 0 ? std::to_string(totalValue) : "--", q.getLBColor()},
                 {tradableValue != 0 ? std::to_string(tradableValue) : "--", q.getLBColor()});
         }
-        put(kHighLowRow, {q.getHighString(), q.getHighColor()}, {q.getLowString(), q.getLowColor()});
+        put(kHighLowRow, {q.getHighString(), q.getHighColor()},
+            {q.getLowString(), q.getLowColor()});
     }
     if (isIndex) {
         if (const auto& breadth = engine.orderBook.updowninfo) {
-            put(kMarketValueRow, {breadth->getQMarketAmountString(), breadth->getQMarketAmountColor()},
+            put(kMarketValueRow,
+                {breadth->getQMarketAmountString(), breadth->getQMarketAmountColor()},
                 {breadth->getMarketAmountString(), breadth->getMarketAmountColor()});
         }
     }

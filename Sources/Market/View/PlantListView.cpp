@@ -19,7 +19,8 @@ const RecordListView<P>::Columns& memberColumns()
         recordColumn<P, &P::getNewPriceString, &P::getNewPriceColor>("最新", 4, 4),
         recordColumn<P, &P::getZFString, &P::getZFColor>("涨幅%", 4, 1),
         recordColumn<P, &P::getZDString, &P::getZDColor>("涨跌", 4, kNotSortable),
-        recordColumn<P, &P::getLastClosePriceString, &P::getLaseClosePriceColor>("昨收", 4, kNotSortable),
+        recordColumn<P, &P::getLastClosePriceString, &P::getLaseClosePriceColor>(
+            "昨收", 4, kNotSortable),
         recordColumn<P, &P::getVolString, &P::getVolColor>("成交量", 4, 2),
         recordColumn<P, &P::getAmountString, &P::getAmountColor>("成交额", 4, 3),
         recordColumn<P, &P::getHighPriceString, &P::getHighColor>("最高", 4, kNotSortable),
@@ -39,7 +40,7 @@ int pagesOf(int count)
     return count / R + (count % R != 0 ? 1 : 0);
 }
 
-} // namespace
+}  // namespace
 
 PlantListView::PlantListView(const Rect& frame, ViewBaseController* controller)
     : RecordListView<P>(frame, controller, memberColumns())
@@ -64,7 +65,8 @@ void PlantListView::FillRows()
     const auto& records = engine().quoteLists.planklist;
     if (records.empty())
         return;
-    const UIColor marked = ColorConstant::Instance().getColorWith("clrWhiteText").value_or(UIColor::white());
+    const UIColor marked =
+        ColorConstant::Instance().getColorWith("clrWhiteText").value_or(UIColor::white());
     for (std::size_t i = 0; i < records.size(); ++i) {
         P& record = *records[i];
         std::shared_ptr<ITEM_ROW> row = makeRecordRow(record, record.code, record.name, int(i));
@@ -112,16 +114,16 @@ void PlantListView::setRequestParameters()
 void PlantListView::requestListData(int listId, int typeId, int direction, int pos, int num)
 {
     ScrollTableListViewBase::requestListData(listId, typeId, direction, pos, num);
-    engine().requestStockList(uint16_t(listId), uint16_t(m_property), uint16_t(typeId), uint8_t(direction),
-                              uint16_t(pos), uint16_t(num));
+    engine().requestStockList(uint16_t(listId), uint16_t(m_property), uint16_t(typeId),
+        uint8_t(direction), uint16_t(pos), uint16_t(num));
 }
 
 void PlantListView::refresh(int listId, int typeId, int direction, int pos, int num)
 {
     DataEngine& e = engine();
     e.beginGroupPack();
-    e.requestStockList(uint16_t(listId), uint16_t(m_property), uint16_t(typeId), uint8_t(direction), uint16_t(pos),
-                       uint16_t(num));
+    e.requestStockList(uint16_t(listId), uint16_t(m_property), uint16_t(typeId), uint8_t(direction),
+        uint16_t(pos), uint16_t(num));
     e.attachRequest();
     e.endGroupPack();
 }

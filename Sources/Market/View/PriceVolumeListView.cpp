@@ -18,8 +18,8 @@ constexpr int kRowCapacity = 30;
 // The kinds in the order the classification numbers them (1 to 8).
 const std::array<std::string, 8>& stockType()
 {
-    static const std::array<std::string, 8> kinds = {"多开仓", "多平仓", "空开仓", "空平仓",
-                                                     "双开仓", "双平仓", "多换手", "空换手"};
+    static const std::array<std::string, 8> kinds = {
+        "多开仓", "多平仓", "空开仓", "空平仓", "双开仓", "双平仓", "多换手", "空换手"};
     return kinds;
 }
 
@@ -42,7 +42,7 @@ UIColor directionColour(uint32_t price)
     return RecordFormat::namedColor(price == 0 ? "clrPlane" : "clrFall");
 }
 
-} // namespace
+}  // namespace
 
 PriceVolumeListView::PriceVolumeListView(const Rect& frame, ViewBaseController* controller)
     : ScrollTableListViewBase(frame, controller)
@@ -63,7 +63,8 @@ void PriceVolumeListView::buildListHeader()
     const struct {
         const char* title;
         int width;
-    } columns[] = {{"时间", 3 * w - 5}, {"价格", 4 * w}, {"量", 3 * w}, {"增仓", 3 * w + 5}, {"性质", 4 * w}};
+    } columns[] = {
+        {"时间", 3 * w - 5}, {"价格", 4 * w}, {"量", 3 * w}, {"增仓", 3 * w + 5}, {"性质", 4 * w}};
     for (const auto& column : columns) {
         addField(column.title, header, FIELD::kNotSortable);
         m_Fields.back()->m_width = column.width;
@@ -86,7 +87,8 @@ void PriceVolumeListView::FillRows()
         reference = engine().getSecurityYPosition();
     std::string lastMinute = "0";
     const UIColor kindColour = RecordFormat::namedColor("clrVol");
-    for (std::size_t at = withReference ? 1 : 0; at < ticks.size() && m_rows.size() < std::size_t(kShownTicks); ++at) {
+    for (std::size_t at = withReference ? 1 : 0;
+         at < ticks.size() && m_rows.size() < std::size_t(kShownTicks); ++at) {
         SecurityMinDataItem* tick = ticks[at].get();
         if (tick == nullptr)
             continue;
@@ -99,7 +101,8 @@ void PriceVolumeListView::FillRows()
         row->m_items[2]->m_cr = directionColour(tick->price);
         row->m_items[3]->m_title = getIncStock(reference, tick->position);
         row->m_items[3]->m_cr = tick->getIncStockColor();
-        row->m_items[4]->m_title = getStockType(int32_t(tick->price), tick->volume, tick->position, reference);
+        row->m_items[4]->m_title =
+            getStockType(int32_t(tick->price), tick->volume, tick->position, reference);
         row->m_items[4]->m_cr = kindColour;
         reference = tick->position;
         row->rowId = int32_t(m_rows.size());
@@ -127,7 +130,8 @@ std::string PriceVolumeListView::getIncStock(int32_t prevposition, int32_t posit
     return std::to_string(int64_t(position) - int64_t(prevposition));
 }
 
-const std::string& PriceVolumeListView::getStockType(int32_t price, int32_t volume, int32_t position, int32_t prevposition)
+const std::string& PriceVolumeListView::getStockType(
+    int32_t price, int32_t volume, int32_t position, int32_t prevposition)
 {
     const int64_t change = int64_t(position) - int64_t(prevposition);
     if (std::llabs(change) > int64_t(volume))

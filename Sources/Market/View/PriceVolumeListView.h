@@ -33,7 +33,8 @@ public:
 
     // The open/close kind of a trade from its raw price word (bit 31 the direction flag), its
     // volume and the open interest after it and before it.
-    static const std::string& getStockType(int32_t price, int32_t volume, int32_t position, int32_t prevposition);
+    static const std::string& getStockType(
+        int32_t price, int32_t volume, int32_t position, int32_t prevposition);
     // The open-interest change as shown.
     static std::string getIncStock(int32_t prevposition, int32_t position);
     // The time column's text for a tick: "H:MM" for the first tick of a minute, ":SS" for a later

@@ -30,7 +30,8 @@ const RecordListView<P>::Columns& productColumns()
         recordColumn<P, &P::getOpenPriceString, &P::getOpenPriceColor>("今开", 4, kNotSortable),
         recordColumn<P, &P::getHighPriceString, &P::getHighPriceColor>("最高", 4, kNotSortable),
         recordColumn<P, &P::getLowPriceString, &P::getLowPriceColor>("最低", 4, kNotSortable),
-        recordColumn<P, &P::getYSettlementString, &P::getYSettlementColor>("昨结算", 4, kNotSortable),
+        recordColumn<P, &P::getYSettlementString, &P::getYSettlementColor>(
+            "昨结算", 4, kNotSortable),
     };
     return columns;
 }
@@ -40,7 +41,7 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-} // namespace
+}  // namespace
 
 ProductListView::ProductListView(const Rect& frame, ViewBaseController* controller)
     : RecordListView<P>(frame, controller, productColumns())
@@ -89,8 +90,8 @@ std::optional<std::string> ProductListView::getTitle() const
 void ProductListView::requestListData(int listId, int typeId, int direction, int pos, int num)
 {
     ScrollTableListViewBase::requestListData(listId, typeId, direction, pos, num);
-    engine().requestProductList(uint32_t(uint16_t(listId)), uint16_t(typeId), int8_t(direction), int16_t(pos),
-                                int16_t(num));
+    engine().requestProductList(uint32_t(uint16_t(listId)), uint16_t(typeId), int8_t(direction),
+        int16_t(pos), int16_t(num));
     if (ViewBaseController* owner = ownerController())
         owner->saveCurDistance();
 }
@@ -120,8 +121,8 @@ void ProductListView::responseUpdate(const void* tick)
     if (owner != nullptr && owner->isRefreshDue(tick, e.timers.updatetimer1, e.timers.t1)) {
         const ListPaging& last = e.futures.pdt;
         e.beginGroupPack();
-        e.requestProductList(uint32_t(last.wRow), uint16_t(last.wTypeid), int8_t(last.bDirect), int16_t(last.wPos),
-                             int16_t(getCanShowRowCount()));
+        e.requestProductList(uint32_t(last.wRow), uint16_t(last.wTypeid), int8_t(last.bDirect),
+            int16_t(last.wPos), int16_t(getCanShowRowCount()));
         e.attachRequest();
         e.endGroupPack();
     }

@@ -33,7 +33,8 @@ std::vector<Column> normalColumns()
         quote("最新", 4, 4, &StockList::getNewPriceString, &StockList::getNewPriceColor),
         quote("涨幅%", 4, 1, &StockList::getZFString, &StockList::getZFColor),
         quote("涨跌", 3, -1, &StockList::getZDString, &StockList::getZDColor),
-        quote("昨收", 4, -1, &StockList::getLastClosePriceString, &StockList::getLastClosePriceColor),
+        quote(
+            "昨收", 4, -1, &StockList::getLastClosePriceString, &StockList::getLastClosePriceColor),
         quote("成交量", 4, 2, &StockList::getVolString, &StockList::getVolColor),
         quote("成交额", 4, 3, &StockList::getAmountString, &StockList::getAmountColor),
         quote("最高", 4, -1, &StockList::getHighPriceString, &StockList::getHighColor),
@@ -52,8 +53,10 @@ std::vector<Column> nationalIndexColumns()
 {
     std::vector<Column> columns = normalColumns();
     columns.push_back(quote("振幅%", 4, -1, &StockList::getZFFString, &StockList::getZFFColor));
-    columns.push_back(quote("涨速%", 4, -1, &StockList::getSpeedUpString, &StockList::getSpeedUpColor));
-    columns.push_back(quote("量比", 4, -1, &StockList::getVolRatioString, &StockList::getVolRatioColor));
+    columns.push_back(
+        quote("涨速%", 4, -1, &StockList::getSpeedUpString, &StockList::getSpeedUpColor));
+    columns.push_back(
+        quote("量比", 4, -1, &StockList::getVolRatioString, &StockList::getVolRatioColor));
     columns.push_back(quote("委比%", 4, -1, &StockList::getWBString, &StockList::getWBColor));
     return unsorted(std::move(columns));
 }
@@ -61,9 +64,10 @@ std::vector<Column> nationalIndexColumns()
 std::vector<Column> importantIndexColumns()
 {
     std::vector<Column> columns = nationalIndexColumns();
-    for (const Column& column : {figure("市盈率", Figure::PERatio), figure("平均股本", Figure::AverageCapital),
-                                 figure("总市值", Figure::TotalValue), figure("占比", Figure::Weight),
-                                 figure("样本均价", Figure::SamplePrice), figure("样本数量", Figure::SampleCount)})
+    for (const Column& column :
+        {figure("市盈率", Figure::PERatio), figure("平均股本", Figure::AverageCapital),
+            figure("总市值", Figure::TotalValue), figure("占比", Figure::Weight),
+            figure("样本均价", Figure::SamplePrice), figure("样本数量", Figure::SampleCount)})
         columns.push_back(column);
     return columns;
 }
@@ -143,7 +147,8 @@ std::vector<Column> rankingColumns(const std::vector<ListColumnSetting>& setting
         Column column{setting.name, 4, setting.sort};
         if (setting.name == "代码") {
             column.source = Source::Code;
-        } else if (const auto found = rankingCells().find(setting.name); found != rankingCells().end()) {
+        } else if (const auto found = rankingCells().find(setting.name);
+                   found != rankingCells().end()) {
             column.text = found->second.text;
             column.colour = found->second.colour;
             if (found->second.percent)
@@ -189,7 +194,7 @@ void fillFigure(ITEM& cell, Figure figure, ImportantaIndexListItem& figures, int
     }
 }
 
-} // namespace
+}  // namespace
 
 void QuoteListColumn::fill(ITEM& cell, StockList& record, ImportantaIndexListItem* figures) const
 {
@@ -213,8 +218,8 @@ void QuoteListColumn::fill(ITEM& cell, StockList& record, ImportantaIndexListIte
     }
 }
 
-std::vector<QuoteListColumn> quoteListColumns(QuoteListColumnSet set, int listId,
-                                              const std::vector<ListColumnSetting>& ranking)
+std::vector<QuoteListColumn> quoteListColumns(
+    QuoteListColumnSet set, int listId, const std::vector<ListColumnSetting>& ranking)
 {
     switch (set) {
     case QuoteListColumnSet::Ranking: return rankingColumns(ranking);

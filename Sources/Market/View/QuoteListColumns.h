@@ -11,7 +11,15 @@ class StockList;
 struct ITEM;
 
 // The column families of the quote lists.
-enum class QuoteListColumnSet { Ranking, FiveMinuteRise, NationalIndex, ImportantIndex, DDE, StageStatistics, Normal };
+enum class QuoteListColumnSet {
+    Ranking,
+    FiveMinuteRise,
+    NationalIndex,
+    ImportantIndex,
+    DDE,
+    StageStatistics,
+    Normal
+};
 
 // One value column of a quote list: its header (title, width in characters, sort id; -1 does
 // not sort) and what its cells show of a row.
@@ -39,5 +47,5 @@ struct QuoteListColumn {
 // The value columns of a family (the fixed name column not included). The ranking takes its
 // shown columns from the user's settings; the normal family does not sort on the lists the
 // server cannot sort (Hong Kong, global indexes, foreign exchange).
-std::vector<QuoteListColumn> quoteListColumns(QuoteListColumnSet set, int listId,
-                                              const std::vector<ListColumnSetting>& ranking);
+std::vector<QuoteListColumn> quoteListColumns(
+    QuoteListColumnSet set, int listId, const std::vector<ListColumnSetting>& ranking);

@@ -19,9 +19,10 @@ UIColor named(const char* name)
     return ColorConstant::Instance().getColorWith(name).value_or(UIColor::white());
 }
 
-} // namespace
+}  // namespace
 
-RMBRateView::RMBRateView(const Rect& frame, ViewBaseController* controller) : ScrollListView(frame, controller)
+RMBRateView::RMBRateView(const Rect& frame, ViewBaseController* controller)
+    : ScrollListView(frame, controller)
 {
     colcount = 2;
 }
@@ -61,9 +62,10 @@ void RMBRateView::drawHeadr(GraphicsContext* context, const Rect& rt)
 {
     const double column = double(int(rt.width / colcount));
     const UIColor title = named("clrListTitleText");
-    Gdip::drawStringInRect2(kCellText, "名 称", {rt.x, rt.y, column, double(kRowHeight)}, TextAlignment::Left, title);
-    Gdip::drawStringInRect2(kCellText, "汇率数值", {rt.x + column, rt.y, column, double(kRowHeight)},
-                            TextAlignment::Left, title);
+    Gdip::drawStringInRect2(
+        kCellText, "名 称", {rt.x, rt.y, column, double(kRowHeight)}, TextAlignment::Left, title);
+    Gdip::drawStringInRect2(kCellText, "汇率数值",
+        {rt.x + column, rt.y, column, double(kRowHeight)}, TextAlignment::Left, title);
     const Point line[2] = {{rt.x, rt.y + kRowHeight}, {rt.x + rt.width, rt.y + kRowHeight}};
     Gdip::drawLine(context, line, 2, named("clrListTitle"), 1.0f);
 }
@@ -74,10 +76,11 @@ void RMBRateView::drawData(GraphicsContext*, const Rect& rt)
     for (std::size_t i = 0; i < rates().size(); ++i) {
         RMBRateItem& rate = *rates()[i];
         const double top = rt.y + kRowHeight + double(i) * kRowHeight;
-        Gdip::drawStringInRect2(kCellText, rate.getNameString(), {rt.x, top, column, double(kRowHeight)},
-                                TextAlignment::Left, rate.getNameColor());
-        Gdip::drawStringInRect2(kCellText, rate.getValueString(), {rt.x + column, top, column, double(kRowHeight)},
-                                TextAlignment::Left, rate.getValueColor());
+        Gdip::drawStringInRect2(kCellText, rate.getNameString(),
+            {rt.x, top, column, double(kRowHeight)}, TextAlignment::Left, rate.getNameColor());
+        Gdip::drawStringInRect2(kCellText, rate.getValueString(),
+            {rt.x + column, top, column, double(kRowHeight)}, TextAlignment::Left,
+            rate.getValueColor());
     }
 }
 

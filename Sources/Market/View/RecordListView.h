@@ -26,8 +26,9 @@ template <class Record> struct RecordColumn {
 template <class Record, auto TextOf, auto ColourOf>
 constexpr RecordColumn<Record> recordColumn(const char* title, int widthUnits, int sortId)
 {
-    return {title, widthUnits, sortId, [](Record& r) -> const std::string& { return (r.*TextOf)(); },
-            [](const Record& r) -> std::optional<UIColor> { return (r.*ColourOf)(); }};
+    return {title, widthUnits, sortId,
+        [](Record& r) -> const std::string& { return (r.*TextOf)(); },
+        [](const Record& r) -> std::optional<UIColor> { return (r.*ColourOf)(); }};
 }
 
 // The quote grid over a list of engine records: column 0 is the fixed first column, the others
@@ -38,7 +39,8 @@ public:
     using Columns = std::vector<RecordColumn<Record>>;
 
     RecordListView(const Rect& frame, ViewBaseController* controller, Columns columns)
-        : ScrollTableListViewBase(frame, controller), columns_(std::move(columns))
+        : ScrollTableListViewBase(frame, controller)
+        , columns_(std::move(columns))
     {
     }
 
@@ -54,7 +56,9 @@ public:
     UIButton* headerButton(int column) const
     {
         const auto& buttons = headerButtons();
-        return column >= 1 && std::size_t(column) <= buttons.size() ? buttons[std::size_t(column) - 1].get() : nullptr;
+        return column >= 1 && std::size_t(column) <= buttons.size()
+            ? buttons[std::size_t(column) - 1].get()
+            : nullptr;
     }
     UIScrollView& headerScroller() const { return headerStrip(); }
 
@@ -68,14 +72,15 @@ protected:
         m_Fields.clear();
         for (std::size_t c = 0; c < columns_.size(); ++c) {
             const RecordColumn<Record>& column = columns_[c];
-            addField(c == 0 && firstTitle ? *firstTitle : std::string(column.title), colour, column.sortId);
+            addField(c == 0 && firstTitle ? *firstTitle : std::string(column.title), colour,
+                column.sortId);
             m_Fields.back()->m_width = column.widthUnits * unit;
         }
     }
 
     // A row of the record: its code and name, its place in the list and one cell per column.
-    std::shared_ptr<ITEM_ROW> makeRecordRow(Record& record, const std::string& code, const std::string& name,
-                                            int rowId) const
+    std::shared_ptr<ITEM_ROW> makeRecordRow(
+        Record& record, const std::string& code, const std::string& name, int rowId) const
     {
         std::shared_ptr<ITEM_ROW> row = makeRow(code, name);
         row->rowId = rowId;

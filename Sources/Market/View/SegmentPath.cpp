@@ -26,8 +26,8 @@ void SegmentPath::addTo(GraphicsContext& context) const
     }
 }
 
-void SegmentPath::stroke(GraphicsContext& context, const Color& color, bool antialias,
-                         double width) const
+void SegmentPath::stroke(
+    GraphicsContext& context, const Color& color, bool antialias, double width) const
 {
     if (steps_.empty())
         return;

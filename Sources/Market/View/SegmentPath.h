@@ -17,7 +17,8 @@ public:
     void addRect(const Rect& rect);
 
     // Width 1 unless said.
-    void stroke(GraphicsContext& context, const Color& color, bool antialias, double width = 1) const;
+    void stroke(
+        GraphicsContext& context, const Color& color, bool antialias, double width = 1) const;
     void fill(GraphicsContext& context, const Color& color) const;
 
 private:

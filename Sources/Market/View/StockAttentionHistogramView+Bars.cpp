@@ -20,7 +20,8 @@ constexpr int kMinimumSlots = 5;
 constexpr int kFullDateDays = 6;
 constexpr float kCurveWidth = 1.1f;
 
-int32_t dateOf(const std::shared_ptr<AttentionTrendListItem>& record) {
+int32_t dateOf(const std::shared_ptr<AttentionTrendListItem>& record)
+{
     return record != nullptr ? record->date : 0;
 }
 
@@ -28,10 +29,12 @@ int32_t dateOf(const std::shared_ptr<AttentionTrendListItem>& record) {
 // the sector bar, each a third of a slot wide, and the price point between them.
 struct DaySlots {
     DaySlots(const Rect& rt, int days)
-        : area{rt.x + 2, rt.y + 1, rt.width - 4, rt.height - 3},
-          plotHeight(rt.height),
-          slot(area.width / std::max(days, kMinimumSlots)),
-          bar(area.width / (3.0 * std::max(days, kMinimumSlots))) {}
+        : area{rt.x + 2, rt.y + 1, rt.width - 4, rt.height - 3}
+        , plotHeight(rt.height)
+        , slot(area.width / std::max(days, kMinimumSlots))
+        , bar(area.width / (3.0 * std::max(days, kMinimumSlots)))
+    {
+    }
 
     double barX(StockAttentionHistogramView::Side side, int day) const;
     double left(int day) const { return area.x + day * slot; }
@@ -43,12 +46,15 @@ struct DaySlots {
     double bar;
 };
 
-double DaySlots::barX(StockAttentionHistogramView::Side side, int day) const {
-    return side == StockAttentionHistogramView::Side::Stock ? left(day) + 0.5 * bar : left(day) + 1.5 * bar + 1;
+double DaySlots::barX(StockAttentionHistogramView::Side side, int day) const
+{
+    return side == StockAttentionHistogramView::Side::Stock ? left(day) + 0.5 * bar
+                                                            : left(day) + 1.5 * bar + 1;
 }
 
 // Every how many days a day gets its day digits, when there are more than the full-date days.
-int labelStep(int days) {
+int labelStep(int days)
+{
     if (days >= 20) {
         return 3;
     }
@@ -57,7 +63,8 @@ int labelStep(int days) {
 
 }  // namespace
 
-void StockAttentionHistogramView::drawHistogram(GraphicsContext* context, const Rect& rt) const {
+void StockAttentionHistogramView::drawHistogram(GraphicsContext* context, const Rect& rt) const
+{
     const auto& lists = DataEngine::Instance().attention;
     const Trend& stock = lists.stockAttentionTrendList;
     const Trend& sector = lists.plantAttentionTrendList;
@@ -73,15 +80,17 @@ void StockAttentionHistogramView::drawHistogram(GraphicsContext* context, const 
         if (stockLast != sectorLast) {
             lead = stockLast > sectorLast ? Side::Stock : Side::Sector;
         } else {
-            const bool stockStartsEarlier =
-                dateOf(windowOf(stock, dspType_).front()) < dateOf(windowOf(sector, dspType_).front());
+            const bool stockStartsEarlier = dateOf(windowOf(stock, dspType_).front()) <
+                dateOf(windowOf(sector, dspType_).front());
             lead = stockStartsEarlier ? Side::Sector : Side::Stock;
         }
     }
     drawLedBy(lead, context, rt);
 }
 
-void StockAttentionHistogramView::drawLedBy(Side lead, GraphicsContext* context, const Rect& rt) const {
+void StockAttentionHistogramView::drawLedBy(
+    Side lead, GraphicsContext* context, const Rect& rt) const
+{
     const auto& lists = DataEngine::Instance().attention;
     const Days stock = windowOf(lists.stockAttentionTrendList, dspType_);
     const Days sector = windowOf(lists.plantAttentionTrendList, dspType_);
@@ -97,15 +106,16 @@ void StockAttentionHistogramView::drawLedBy(Side lead, GraphicsContext* context,
     const int32_t attentionMax = attentionTop();
     const int32_t attentionMin = attentionBottom();
     auto barTop = [&](int32_t attention) {
-        return int(Util::mappingAsixYValue(float(attentionMax), float(attentionMin), float(attention), 0.5f,
-                                           float(slots.plotHeight - 2)));
+        return int(Util::mappingAsixYValue(float(attentionMax), float(attentionMin),
+            float(attention), 0.5f, float(slots.plotHeight - 2)));
     };
     // A bar runs from the value down to the area's bottom edge; a value at or below the axis
     // bottom leaves a line a pixel thin.
     auto barRect = [&](Side side, int day, int32_t attention) {
         const double top = slots.area.y + barTop(attention);
         const double bottom = slots.area.y + slots.area.height;
-        return Rect{slots.barX(side, day), std::min(top, bottom), slots.bar, std::abs(bottom - top)};
+        return Rect{
+            slots.barX(side, day), std::min(top, bottom), slots.bar, std::abs(bottom - top)};
     };
     auto colourOf = [](Side side) {
         return side == Side::Stock ? attention_charts::kStock : attention_charts::kSector;
@@ -122,9 +132,9 @@ void StockAttentionHistogramView::drawLedBy(Side lead, GraphicsContext* context,
 
     pricePoints_.clear();
     auto addPricePoint = [&](int day, const AttentionTrendListItem& record) {
-        const float y = float(slots.area.y) + int(Util::mappingAsixYValue(float(pricemaxvalue_), float(priceminvalue_),
-                                                                         float(record.price), 0.5f,
-                                                                         float(slots.plotHeight - 1)));
+        const float y = float(slots.area.y) +
+            int(Util::mappingAsixYValue(float(pricemaxvalue_), float(priceminvalue_),
+                float(record.price), 0.5f, float(slots.plotHeight - 1)));
         pricePoints_.push_back({slots.priceX(day), y});
     };
     const double fw = Util::GetSysFontWidth();
@@ -157,27 +167,32 @@ void StockAttentionHistogramView::drawLedBy(Side lead, GraphicsContext* context,
         }
         const Rect label{slots.left(day), rtBottomText_.y + 2, slots.slot, rtBottomText_.height};
         if (days <= kFullDateDays) {
-            Gdip::drawStringInRect2(style, record->getDateString(), label, TextAlignment::Center, UIColor::white());
+            Gdip::drawStringInRect2(
+                style, record->getDateString(), label, TextAlignment::Center, UIColor::white());
         } else if (day != 0 && day % step == 0 && day < days - step) {
             const std::string& date = record->getDateString();
             Gdip::drawStringInRect2(style, date.size() > 3 ? date.substr(3) : date,
-                                    {label.x, label.y, 2 * fw - 5, label.height}, TextAlignment::Left,
-                                    UIColor::white());
+                {label.x, label.y, 2 * fw - 5, label.height}, TextAlignment::Left,
+                UIColor::white());
         }
     }
     if (days > kFullDateDays) {
         drawEndDates(led);
     }
-    Gdip::drawCurveLine(context, pricePoints_.data(), int(pricePoints_.size()), attention_charts::kPrice,
-                        kCurveWidth, true);
+    Gdip::drawCurveLine(context, pricePoints_.data(), int(pricePoints_.size()),
+        attention_charts::kPrice, kCurveWidth, true);
 }
 
-void StockAttentionHistogramView::drawEndDates(Days days) const {
+void StockAttentionHistogramView::drawEndDates(Days days) const
+{
     if (days.size() < 2 || days[1] == nullptr || days.back() == nullptr) {
         return;
     }
-    const Rect strip{rtBottomText_.x - 13, rtBottomText_.y + 2, rtBottomText_.width + 26, rtBottomText_.height - 2};
+    const Rect strip{rtBottomText_.x - 13, rtBottomText_.y + 2, rtBottomText_.width + 26,
+        rtBottomText_.height - 2};
     const Gdip::TextStyle style{.fontSize = fontsize};
-    Gdip::drawStringInRect2(style, days[1]->getDateString(), strip, TextAlignment::Left, UIColor::white());
-    Gdip::drawStringInRect2(style, days.back()->getDateString(), strip, TextAlignment::Right, UIColor::white());
+    Gdip::drawStringInRect2(
+        style, days[1]->getDateString(), strip, TextAlignment::Left, UIColor::white());
+    Gdip::drawStringInRect2(
+        style, days.back()->getDateString(), strip, TextAlignment::Right, UIColor::white());
 }

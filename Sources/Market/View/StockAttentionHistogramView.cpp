@@ -25,27 +25,32 @@ constexpr double kTitleHeight = 40;
 constexpr int kPriceLabelWidth = 8;
 constexpr int32_t kMaxPriceDigits = 6;
 
-const DataEngine::AttentionState& attentionLists() {
+const DataEngine::AttentionState& attentionLists()
+{
     return DataEngine::Instance().attention;
 }
 
 // The five label tops of an axis column: the top edge, the three quarter lines, the bottom.
-std::array<double, 5> labelTops(const Rect& rt, double fontHeight) {
+std::array<double, 5> labelTops(const Rect& rt, double fontHeight)
+{
     const double half = fontHeight / 2;
-    return {rt.y, rt.y + rt.height / 4 - half, rt.y + rt.height / 2 - half, rt.y + 3 * rt.height / 4 - half,
-            rt.y + rt.height - fontHeight};
+    return {rt.y, rt.y + rt.height / 4 - half, rt.y + rt.height / 2 - half,
+        rt.y + 3 * rt.height / 4 - half, rt.y + rt.height - fontHeight};
 }
 
 // Five axis values from the top: top, bottom + 3q, + 2q, + q, bottom, q a quarter of the span.
-std::array<int64_t, 5> axisValues(int32_t top, int32_t bottom) {
+std::array<int64_t, 5> axisValues(int32_t top, int32_t bottom)
+{
     const int64_t quarter = (int64_t(top) - bottom) / 4;
     return {top, bottom + 3 * quarter, bottom + 2 * quarter, bottom + quarter, bottom};
 }
 
 }  // namespace
 
-StockAttentionHistogramView::StockAttentionHistogramView(const Rect& frame, ViewBaseController* controller)
-    : ViewBase(frame, controller) {
+StockAttentionHistogramView::StockAttentionHistogramView(
+    const Rect& frame, ViewBaseController* controller)
+    : ViewBase(frame, controller)
+{
     fontsize = kFontSize;
     const double width = frame.width;
     const double height = frame.height;
@@ -62,12 +67,14 @@ StockAttentionHistogramView::StockAttentionHistogramView(const Rect& frame, View
     rtTitleName_ = {0, 0, width, kTitleHeight};
     rtTitleNote_ = {0, kTitleHeight, width, float(1.5 * fh)};
     const double plotTop = rtTitleNote_.y + rtTitleNote_.height;
-    rtLeftText_ = {0, plotTop, float(3.1 * fw), height - plotTop - Util::GetSysFontHeight2(kTitleFontSize)};
+    rtLeftText_ = {
+        0, plotTop, float(3.1 * fw), height - plotTop - Util::GetSysFontHeight2(kTitleFontSize)};
     // The price column reaches a little past the view's right edge, as the labels need.
     rtRightText_ = {float(width - 2.5 * fw), plotTop, float(2.8 * fw), rtLeftText_.height};
-    rtTagNote_ = {rtLeftText_.width, rtTitleNote_.y + 5, width - rtLeftText_.width, rtTitleNote_.height - 10};
+    rtTagNote_ = {
+        rtLeftText_.width, rtTitleNote_.y + 5, width - rtLeftText_.width, rtTitleNote_.height - 10};
     rtBottomText_ = {rtLeftText_.width, height - fh, width - rtLeftText_.width - rtRightText_.width,
-                     rtLeftText_.height};
+        rtLeftText_.height};
     rtHistogram_ = {rtLeftText_.width, rtLeftText_.y, rtBottomText_.width, rtLeftText_.height};
 
     setBackgroundColor(UIColor::clear());
@@ -77,16 +84,19 @@ StockAttentionHistogramView::StockAttentionHistogramView(const Rect& frame, View
 
 StockAttentionHistogramView::~StockAttentionHistogramView() = default;
 
-int32_t StockAttentionHistogramView::attentionTop() const {
+int32_t StockAttentionHistogramView::attentionTop() const
+{
     return std::max(attention_.top, plateAttention_.top);
 }
 
-int32_t StockAttentionHistogramView::attentionBottom() const {
+int32_t StockAttentionHistogramView::attentionBottom() const
+{
     return std::min(attention_.bottom, plateAttention_.bottom);
 }
 
 StockAttentionHistogramView::Range StockAttentionHistogramView::widenedRange(
-    const Trend& trend, int32_t AttentionTrendListItem::*field, Range held) const {
+    const Trend& trend, int32_t AttentionTrendListItem::*field, Range held) const
+{
     const auto days = windowOf(trend, dspType_);
     if (days.empty() || days.front() == nullptr) {
         return held;
@@ -106,34 +116,41 @@ StockAttentionHistogramView::Range StockAttentionHistogramView::widenedRange(
     return {scaled(top, 1.1), scaled(bottom, 0.9)};
 }
 
-void StockAttentionHistogramView::recalculate() {
+void StockAttentionHistogramView::recalculate()
+{
     const auto& lists = attentionLists();
-    plateAttention_ = widenedRange(lists.plantAttentionTrendList, &AttentionTrendListItem::attention, plateAttention_);
-    attention_ = widenedRange(lists.stockAttentionTrendList, &AttentionTrendListItem::attention, attention_);
+    plateAttention_ = widenedRange(
+        lists.plantAttentionTrendList, &AttentionTrendListItem::attention, plateAttention_);
+    attention_ =
+        widenedRange(lists.stockAttentionTrendList, &AttentionTrendListItem::attention, attention_);
     const Range price = widenedRange(lists.stockAttentionTrendList, &AttentionTrendListItem::price,
-                                     {pricemaxvalue_, priceminvalue_});
+        {pricemaxvalue_, priceminvalue_});
     pricemaxvalue_ = price.top;
     priceminvalue_ = price.bottom;
     setNeedsDisplay();
 }
 
-void StockAttentionHistogramView::setDspType(int32_t type) {
+void StockAttentionHistogramView::setDspType(int32_t type)
+{
     dspType_ = type;
     recalculate();
 }
 
-void StockAttentionHistogramView::responseAttentionTrendStock(const void*) {
+void StockAttentionHistogramView::responseAttentionTrendStock(const void*)
+{
     recalculate();
 }
 
-void StockAttentionHistogramView::clearViewData() {
+void StockAttentionHistogramView::clearViewData()
+{
     DataEngine& engine = DataEngine::Instance();
     engine.attention.stockAttentionTrendList.clear();
     engine.attention.plantAttentionTrendList.clear();
     setNeedsDisplay();
 }
 
-void StockAttentionHistogramView::drawRect(const Rect&) {
+void StockAttentionHistogramView::drawRect(const Rect&)
+{
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr) {
         return;
@@ -149,7 +166,8 @@ void StockAttentionHistogramView::drawRect(const Rect&) {
     drawRightText(rtRightText_);
 }
 
-void StockAttentionHistogramView::drawAsix(GraphicsContext* context, const Rect& rt) const {
+void StockAttentionHistogramView::drawAsix(GraphicsContext* context, const Rect& rt) const
+{
     const Rect box{rt.x + 1, rt.y + 1, rt.width - 2, rt.height - 2};
     Gdip::drawRect2(context, box, attention_charts::kGrid, 1);
     for (int k = 1; k <= 3; ++k) {
@@ -158,14 +176,16 @@ void StockAttentionHistogramView::drawAsix(GraphicsContext* context, const Rect&
     }
 }
 
-void StockAttentionHistogramView::drawTitleNote(const Rect& rt) const {
+void StockAttentionHistogramView::drawTitleNote(const Rect& rt) const
+{
     const Rect inner{rt.x + 1, rt.y, rt.width - 2, rt.height};
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
     Gdip::drawStringInRect2(style, "关注度", inner, TextAlignment::Left, UIColor::white());
     Gdip::drawStringInRect2(style, "股价(元)", inner, TextAlignment::Right, UIColor::white());
 }
 
-void StockAttentionHistogramView::drawTagNote(GraphicsContext* context, const Rect& rt) const {
+void StockAttentionHistogramView::drawTagNote(GraphicsContext* context, const Rect& rt) const
+{
     const double fw = Util::GetSysFontWidth();
     const double fh = Util::GetSysFontHeight();
     struct Cell {
@@ -185,23 +205,25 @@ void StockAttentionHistogramView::drawTagNote(GraphicsContext* context, const Re
     Gdip::fillRect(context, swatch(price), price.colour);
     const Gdip::TextStyle style{.fontSize = kLegendFontSize, .verticallyCentred = true};
     for (const Cell* cell : {&sector, &stock, &price}) {
-        Gdip::drawStringInRect2(style, cell->text, {cell->x, rt.y, 3 * fw, rt.height}, TextAlignment::Right,
-                                cell->colour);
+        Gdip::drawStringInRect2(style, cell->text, {cell->x, rt.y, 3 * fw, rt.height},
+            TextAlignment::Right, cell->colour);
     }
 }
 
-void StockAttentionHistogramView::drawLeftText(const Rect& rt) const {
+void StockAttentionHistogramView::drawLeftText(const Rect& rt) const
+{
     const double fh = Util::GetSysFontHeight();
     const auto tops = labelTops(rt, fh);
     const auto values = axisValues(attentionTop(), attentionBottom());
     for (size_t i = 0; i < values.size(); ++i) {
         const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = i != 0};
         Gdip::drawStringInRect2(style, std::to_string(values[i]), {rt.x, tops[i], rt.width - 2, fh},
-                                TextAlignment::Right, UIColor::white());
+            TextAlignment::Right, UIColor::white());
     }
 }
 
-void StockAttentionHistogramView::drawRightText(const Rect& rt) const {
+void StockAttentionHistogramView::drawRightText(const Rect& rt) const
+{
     const double fh = Util::GetSysFontHeight();
     // The digit count comes from the server: no price has more than a handful.
     const int digits = std::clamp(attentionLists().attenBitStock, 0, kMaxPriceDigits);
@@ -214,7 +236,7 @@ void StockAttentionHistogramView::drawRightText(const Rect& rt) const {
             text = digits <= 0 ? "0" : "0." + std::string(size_t(digits), '0');
         }
         const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = i != 0};
-        Gdip::drawStringInRect2(style, text, {rt.x - 2, tops[i], rt.width + 1, fh}, TextAlignment::Left,
-                                UIColor::white());
+        Gdip::drawStringInRect2(style, text, {rt.x - 2, tops[i], rt.width + 1, fh},
+            TextAlignment::Left, UIColor::white());
     }
 }

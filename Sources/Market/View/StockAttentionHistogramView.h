@@ -55,7 +55,8 @@ private:
     };
     // A range of the window's values above 0, widened a tenth either way; nothing for an empty
     // list. Fewer than two records put the bottom at 0.
-    Range widenedRange(const Trend& trend, int32_t AttentionTrendListItem::*field, Range held) const;
+    Range widenedRange(
+        const Trend& trend, int32_t AttentionTrendListItem::*field, Range held) const;
     void recalculate();
 
     void drawAsix(GraphicsContext* context, const Rect& rt) const;
@@ -69,7 +70,8 @@ private:
     void drawEndDates(attention_charts::Days days) const;
 
     std::shared_ptr<UILabel> lTitleName;
-    Rect rtTitleName_, rtTitleNote_, rtLeftText_, rtRightText_, rtHistogram_, rtBottomText_, rtTagNote_;
+    Rect rtTitleName_, rtTitleNote_, rtLeftText_, rtRightText_, rtHistogram_, rtBottomText_,
+        rtTagNote_;
     int32_t pricemaxvalue_ = 0, priceminvalue_ = 0;
     Range attention_, plateAttention_;
     int32_t dspType_ = attention_charts::kShortWindow;

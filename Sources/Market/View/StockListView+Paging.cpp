@@ -19,7 +19,7 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-} // namespace
+}  // namespace
 
 void StockListView::requestListData(int listId, int typeId, int direction, int pos, int num)
 {
@@ -34,8 +34,8 @@ void StockListView::requestListData(int listId, int typeId, int direction, int p
 void StockListView::requestNormalList(int listId, int typeId, int direction, int pos, int num)
 {
     ScrollTableListViewBase::requestListData(listId, typeId, direction, pos, num);
-    engine().requestStockList(uint16_t(listId), uint16_t(m_property), uint16_t(typeId), uint8_t(direction),
-                              uint16_t(pos), uint16_t(num));
+    engine().requestStockList(uint16_t(listId), uint16_t(m_property), uint16_t(typeId),
+        uint8_t(direction), uint16_t(pos), uint16_t(num));
 }
 
 // The stage statistics ask for fewer rows than a page near the end of a short list; the count
@@ -52,8 +52,8 @@ void StockListView::requestJDTJList(int listId, int typeId, int direction, int p
         pos = inWindow ? 0 : selfStk_offsetpos;
         count = inWindow ? kOwnStockWindow : num;
     }
-    engine().requestStockList(uint16_t(listId), uint16_t(m_property), uint16_t(typeId), uint8_t(direction),
-                              uint16_t(pos), uint16_t(count));
+    engine().requestStockList(uint16_t(listId), uint16_t(m_property), uint16_t(typeId),
+        uint8_t(direction), uint16_t(pos), uint16_t(count));
 }
 
 // --- Pages --------------------------------------------------------------------------------------
@@ -79,9 +79,9 @@ void StockListView::requestOwnStockPage()
     engine().clearRequestQueue(true);
     m_rowidx = -1;
     const bool inWindow = selfStk_offsetpos < kOwnStockWindow;
-    engine().requestStockList(uint16_t(m_row), uint16_t(m_property), uint16_t(m_typeid), uint8_t(m_direct),
-                              uint16_t(inWindow ? 0 : selfStk_offsetpos),
-                              uint16_t(inWindow ? kOwnStockWindow : getCanShowRowCount()));
+    engine().requestStockList(uint16_t(m_row), uint16_t(m_property), uint16_t(m_typeid),
+        uint8_t(m_direct), uint16_t(inWindow ? 0 : selfStk_offsetpos),
+        uint16_t(inWindow ? kOwnStockWindow : getCanShowRowCount()));
 }
 
 void StockListView::turnPage(bool next)
@@ -131,7 +131,8 @@ void StockListView::responseList(int32_t)
     DataEngine::QuoteListState& lists = engine().quoteLists;
     if (isOwnList()) {
         m_stockcount = int(ownCodes().size());
-        auto& records = m_row == kHistoryList ? lists.responsehistorylist : lists.responseselfsellist;
+        auto& records =
+            m_row == kHistoryList ? lists.responsehistorylist : lists.responseselfsellist;
         if (auto sorted = sortArrayInLocal(records))
             records = std::move(*sorted);
     } else {
@@ -164,8 +165,8 @@ void StockListView::refresh(int listId, int typeId, int direction, int pos, int 
     e.beginGroupPack();
     if (m_row == kImportantIndexList && listId == kImportantIndexList)
         e.requestImportantIndex(uint16_t(int16_t(pos)), uint16_t(num));
-    e.requestStockList(uint16_t(listId), uint16_t(m_property), uint16_t(typeId), uint8_t(direction), uint16_t(pos),
-                       uint16_t(num));
+    e.requestStockList(uint16_t(listId), uint16_t(m_property), uint16_t(typeId), uint8_t(direction),
+        uint16_t(pos), uint16_t(num));
     e.attachRequest();
     e.endGroupPack();
 }

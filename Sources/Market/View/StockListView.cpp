@@ -30,7 +30,7 @@ int pagesOf(int count, int perPage)
     return count / perPage + (count % perPage != 0 ? 1 : 0);
 }
 
-} // namespace
+}  // namespace
 
 StockListView::StockListView(const Rect& frame, ViewBaseController* controller)
     : ScrollTableListViewBase(frame, controller)
@@ -58,10 +58,10 @@ QuoteListColumnSet StockListView::columnSetOf(int viewType)
 std::vector<QuoteListColumn> StockListView::valueColumns() const
 {
     const QuoteListColumnSet set = columnSetOf(viewType);
-    return quoteListColumns(
-        set, m_row,
+    return quoteListColumns(set, m_row,
         set == QuoteListColumnSet::Ranking
-            ? ListColumnSettings::columnsOf(DataEngine::Instance().settings.fieldSettingsDic, "rank")
+            ? ListColumnSettings::columnsOf(
+                  DataEngine::Instance().settings.fieldSettingsDic, "rank")
             : std::vector<ListColumnSetting>{});
 }
 
@@ -91,10 +91,11 @@ std::optional<StockListView::RowSource> StockListView::rowSource() const
 {
     DataEngine& engine = DataEngine::Instance();
     const QuoteListColumnSet set = columnSetOf(viewType);
-    const bool ownListFamily = set == QuoteListColumnSet::DDE || set == QuoteListColumnSet::StageStatistics;
+    const bool ownListFamily =
+        set == QuoteListColumnSet::DDE || set == QuoteListColumnSet::StageStatistics;
     if (ownListFamily && isOwnList()) {
-        const auto& records =
-            m_row == kHistoryList ? engine.quoteLists.responsehistorylist : engine.quoteLists.responseselfsellist;
+        const auto& records = m_row == kHistoryList ? engine.quoteLists.responsehistorylist
+                                                    : engine.quoteLists.responseselfsellist;
         if (records.empty())
             return std::nullopt;
         // Past the window the rows fetched begin at the offset itself.
@@ -118,10 +119,12 @@ std::shared_ptr<ITEM_ROW> StockListView::makeListRow(StockList& record, int rowI
 
     ITEM& name = *row->m_items[0];
     name.m_title = row->bInfoMine ? record.getStockNameString() + "*" : record.getStockNameString();
-    name.m_cr = row->bInfoMine ? namedColour("clrWhiteText", UIColor::white()) : record.getStockNameColor();
+    name.m_cr =
+        row->bInfoMine ? namedColour("clrWhiteText", UIColor::white()) : record.getStockNameColor();
 
     const auto& figures = DataEngine::Instance().importantIndexes.importantIndexList;
-    ImportantaIndexListItem* figure = size_t(rowId) < figures.size() ? figures[size_t(rowId)].get() : nullptr;
+    ImportantaIndexListItem* figure =
+        size_t(rowId) < figures.size() ? figures[size_t(rowId)].get() : nullptr;
     for (size_t c = 0; c < columns_.size() && c + 1 < row->m_items.size(); ++c)
         columns_[c].fill(*row->m_items[c + 1], record, figure);
     return row;

@@ -8,13 +8,18 @@
 
 namespace {
 
-constexpr std::array<const char*, StockScatterView::kRows> kBuyLabels{"买入中单", "买入大单", "买入特大单"};
-constexpr std::array<const char*, StockScatterView::kRows> kSellLabels{"卖出中单", "卖出大单", "卖出特大单"};
+constexpr std::array<const char*, StockScatterView::kRows> kBuyLabels{
+    "买入中单", "买入大单", "买入特大单"};
+constexpr std::array<const char*, StockScatterView::kRows> kSellLabels{
+    "卖出中单", "卖出大单", "卖出特大单"};
 constexpr int kNoShrinking = 0;
 
-} // namespace
+}  // namespace
 
-StockScatterView::StockScatterView(const Rect& frame, ViewBaseController* controller) : ViewBase(frame, controller) {}
+StockScatterView::StockScatterView(const Rect& frame, ViewBaseController* controller)
+    : ViewBase(frame, controller)
+{
+}
 
 void StockScatterView::responseStockScatter(const void*)
 {
@@ -59,10 +64,10 @@ void StockScatterView::drawAsix(GraphicsContext* context, const Rect& rt, double
     const UIColor fall = RecordFormat::namedColor("clrFall");
     for (int row = 0; row < kRows; ++row) {
         const double top = rt.y + row * f;
-        Gdip::drawStringInRect(kNoShrinking, kBuyLabels[std::size_t(row)], Rect{rt.x, top, g, f}, TextAlignment::Center,
-                               rise);
-        Gdip::drawStringInRect(kNoShrinking, kSellLabels[std::size_t(row)], Rect{rt.x + 2 * g, top, g, f},
-                               TextAlignment::Center, fall);
+        Gdip::drawStringInRect(kNoShrinking, kBuyLabels[std::size_t(row)], Rect{rt.x, top, g, f},
+            TextAlignment::Center, rise);
+        Gdip::drawStringInRect(kNoShrinking, kSellLabels[std::size_t(row)],
+            Rect{rt.x + 2 * g, top, g, f}, TextAlignment::Center, fall);
     }
 }
 
@@ -73,16 +78,16 @@ void StockScatterView::drawData(const Rect& rt, double f, double g)
     const UIColor fall = RecordFormat::namedColor("clrFall");
     for (int row = 0; row < kRows; ++row) {
         const double top = rt.y + row * f;
-        Gdip::drawStringInRect(kNoShrinking, shares[std::size_t(row)], Rect{rt.x + g, top, g, f}, TextAlignment::Center,
-                               rise);
-        Gdip::drawStringInRect(kNoShrinking, shares[std::size_t(kRows + row)], Rect{rt.x + 3 * g, top, g, f},
-                               TextAlignment::Center, fall);
+        Gdip::drawStringInRect(kNoShrinking, shares[std::size_t(row)], Rect{rt.x + g, top, g, f},
+            TextAlignment::Center, rise);
+        Gdip::drawStringInRect(kNoShrinking, shares[std::size_t(kRows + row)],
+            Rect{rt.x + 3 * g, top, g, f}, TextAlignment::Center, fall);
     }
 }
 
 StockScatterView::Shares StockScatterView::formatShares()
 {
     StockScatterItem& item = *DataEngine::Instance().level2.stockscatteritem;
-    return {item.getMidPerBuyString(),  item.getBigPerBuyString(),  item.getBigBigPerBuyString(),
-            item.getMidPerSellString(), item.getBigPerSellString(), item.getBigBigPerSellString()};
+    return {item.getMidPerBuyString(), item.getBigPerBuyString(), item.getBigBigPerBuyString(),
+        item.getMidPerSellString(), item.getBigPerSellString(), item.getBigBigPerSellString()};
 }

@@ -26,7 +26,8 @@ public:
 private:
     using Shares = std::array<std::string, 2 * kRows>;  // buy side, then sell side, medium first
 
-    void drawAsix(GraphicsContext* context, const Rect& rt, double rowHeight, double columnWidth) const;
+    void drawAsix(
+        GraphicsContext* context, const Rect& rt, double rowHeight, double columnWidth) const;
     void drawData(const Rect& rt, double rowHeight, double columnWidth);
     static Shares formatShares();
 

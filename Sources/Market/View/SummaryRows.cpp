@@ -3,7 +3,8 @@
 #include "Market/DataProvider/RecordFormat.h"
 #include "Util/Gdip.h"
 
-void drawSummaryRows(const std::vector<SummaryRow>& rows, Rect first, int fontSize) {
+void drawSummaryRows(const std::vector<SummaryRow>& rows, Rect first, int fontSize)
+{
     const Gdip::TextStyle style{.fontSize = fontSize, .verticallyCentred = true};
     const UIColor labelColour = RecordFormat::namedColor("clrWhiteText");
     Rect cell = first;
@@ -16,7 +17,9 @@ void drawSummaryRows(const std::vector<SummaryRow>& rows, Rect first, int fontSi
     }
 }
 
-void drawRowRule(GraphicsContext* context, const Rect& rt, double rowHeight, int rowsDown, RuleStyle style) {
+void drawRowRule(
+    GraphicsContext* context, const Rect& rt, double rowHeight, int rowsDown, RuleStyle style)
+{
     const double y = rt.y + rowsDown * rowHeight;
     const Point line[2] = {{rt.x, y}, {rt.x + rt.width, y}};
     const UIColor border = RecordFormat::namedColor("clrBorder");

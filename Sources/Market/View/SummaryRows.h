@@ -21,4 +21,5 @@ void drawSummaryRows(const std::vector<SummaryRow>& rows, Rect first, int fontSi
 
 // A line across the rectangle `rowsDown` rows below its top, dashed or solid, in "clrBorder".
 enum class RuleStyle { Dashed, Solid };
-void drawRowRule(GraphicsContext* context, const Rect& rt, double rowHeight, int rowsDown, RuleStyle style);
+void drawRowRule(
+    GraphicsContext* context, const Rect& rt, double rowHeight, int rowsDown, RuleStyle style);

@@ -33,7 +33,8 @@ std::string configured(const char* key)
     return Config::Instance().string(key);
 }
 
-std::shared_ptr<UILabel> pageLabel(const Rect& frame, const UIFont& font, TextAlignment alignment, int lineCount)
+std::shared_ptr<UILabel> pageLabel(
+    const Rect& frame, const UIFont& font, TextAlignment alignment, int lineCount)
 {
     auto label = std::make_shared<UILabel>(frame);
     label->setBackgroundColor(UIColor::clear());
@@ -45,7 +46,7 @@ std::shared_ptr<UILabel> pageLabel(const Rect& frame, const UIFont& font, TextAl
     return label;
 }
 
-} // namespace
+}  // namespace
 
 void AboutPageController::loadSelfView()
 {
@@ -60,13 +61,16 @@ void AboutPageController::loadSelfView()
     root->addSubview(scroll_);
 
     const DataEngine& engine = DataEngine::Instance();
-    auto title = pageLabel({10, 10, app.width - 10, 30}, UIFont::boldSystem(20), TextAlignment::Center, 1);
+    auto title =
+        pageLabel({10, 10, app.width - 10, 30}, UIFont::boldSystem(20), TextAlignment::Center, 1);
     title->setText(engine.startup.strStartUpTitle + " V" + engine.startup.strCurVerNo);
     scroll_->addSubview(title);
 
-    auto welcome = pageLabel({10, 40, app.width - 10, 120}, UIFont::system(15), TextAlignment::Left, 0);
-    welcome->setText("亲爱的用户，欢迎您使用岚朔软件，您可登录岚朔手机版下载页面 " + configured(Config::DownloadPage) +
-                     " 或 岚朔手机版主页 " + configured(Config::HomePage) + " ，获得关于本软件的更多信息和服务。");
+    auto welcome =
+        pageLabel({10, 40, app.width - 10, 120}, UIFont::system(15), TextAlignment::Left, 0);
+    welcome->setText("亲爱的用户，欢迎您使用岚朔软件，您可登录岚朔手机版下载页面 " +
+        configured(Config::DownloadPage) + " 或 岚朔手机版主页 " + configured(Config::HomePage) +
+        " ，获得关于本软件的更多信息和服务。");
     scroll_->addSubview(welcome);
 
     struct PageButton {
@@ -78,7 +82,8 @@ void AboutPageController::loadSelfView()
         {kDownloadPage, {10, 60, app.width - 10, 40}, ""},
         {kHomePage, {10, 100, app.width - 10, 40}, ""},
         {kServiceCall, {7, 160, 180, 20}, "客服电话: " + configured(Config::ServiceTelephone)},
-        {kCooperationCall, {7, 180, 180, 20}, "合作热线: " + configured(Config::CooperationTelephone)},
+        {kCooperationCall, {7, 180, 180, 20},
+            "合作热线: " + configured(Config::CooperationTelephone)},
     };
     for (const PageButton& place : buttons) {
         auto button = UIButton::buttonWithType(UIButtonType::Custom);
@@ -100,10 +105,12 @@ void AboutPageController::loadSelfView()
         {Config::RightsNotice, {10, 260, app.width - 40, 40}},
     };
     for (const auto& [key, frame] : blocks) {
-        const TextAlignment alignment = key == Config::RightsNotice ? TextAlignment::Right : TextAlignment::Left;
+        const TextAlignment alignment =
+            key == Config::RightsNotice ? TextAlignment::Right : TextAlignment::Left;
         double y = frame.y;
         for (const std::string& line : Config::Instance().list(key)) {
-            auto label = pageLabel({frame.x, y, frame.width, kLineHeight}, UIFont::system(15), alignment, 1);
+            auto label =
+                pageLabel({frame.x, y, frame.width, kLineHeight}, UIFont::system(15), alignment, 1);
             label->setText(line);
             scroll_->addSubview(label);
             y += kLineHeight;
@@ -138,9 +145,12 @@ void AboutPageController::btnAction(UIControl& sender)
         UIApplication::sharedApplication().openURL("tel:" + configured(Config::ServiceTelephone));
         break;
     case kCooperationCall:
-        UIApplication::sharedApplication().openURL("tel:" + configured(Config::CooperationTelephone));
+        UIApplication::sharedApplication().openURL(
+            "tel:" + configured(Config::CooperationTelephone));
         break;
-    case kDownloadPage: offerPage(Config::DownloadPage, "登录岚朔手机版下载页面", kDownloadSheet); break;
+    case kDownloadPage:
+        offerPage(Config::DownloadPage, "登录岚朔手机版下载页面", kDownloadSheet);
+        break;
     case kHomePage: offerPage(Config::HomePage, "登录岚朔手机版主页", kHomeSheet); break;
     default: break;
     }
@@ -148,12 +158,14 @@ void AboutPageController::btnAction(UIControl& sender)
 
 void AboutPageController::offerPage(const char* address, const char* buttonTitle, int sheetTag)
 {
-    sheet_ = std::make_shared<UIActionSheet>(configured(address), this, "取消", "", std::vector<std::string>{buttonTitle});
+    sheet_ = std::make_shared<UIActionSheet>(
+        configured(address), this, "取消", "", std::vector<std::string>{buttonTitle});
     sheet_->setTag(sheetTag);
     sheet_->showInView(*view());
 }
 
-void AboutPageController::actionSheetDidDismissWithButtonIndex(UIActionSheet& sheet, int buttonIndex)
+void AboutPageController::actionSheetDidDismissWithButtonIndex(
+    UIActionSheet& sheet, int buttonIndex)
 {
     if (&sheet != sheet_.get() || buttonIndex != kOpenButton)
         return;

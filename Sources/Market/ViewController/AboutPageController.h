@@ -13,7 +13,12 @@ class UIScrollView;
 // build's configuration. No screen opens it.
 class AboutPageController : public ViewBaseController, public UIActionSheetDelegate {
 public:
-    enum ButtonTag : int { kServiceCall = 1, kCooperationCall = 2, kDownloadPage = 3, kHomePage = 4 };
+    enum ButtonTag : int {
+        kServiceCall = 1,
+        kCooperationCall = 2,
+        kDownloadPage = 3,
+        kHomePage = 4
+    };
 
     void loadSelfView() override;
     void btnAction(UIControl& sender) override;

@@ -26,7 +26,7 @@ constexpr double kCloseButtonInset = 4;
 constexpr Rect kCloseButtonStart{0, 0, 25, 25};
 constexpr Rect kFormRowFrame{10, 0, 300, 50};
 
-} // namespace
+}  // namespace
 
 void AccountFormScreen::buildForm(const std::string& title, std::vector<FormSection> sections)
 {
@@ -34,7 +34,8 @@ void AccountFormScreen::buildForm(const std::string& title, std::vector<FormSect
     auto root = std::make_shared<UIView>(app);
     sections_ = std::move(sections);
     cells_.assign(sections_.size(), {});
-    table_ = std::make_shared<UITableView>(UIScreen::mainScreen().bounds(), UITableViewStyle::Grouped);
+    table_ =
+        std::make_shared<UITableView>(UIScreen::mainScreen().bounds(), UITableViewStyle::Grouped);
     table_->setDataSource(this);
     table_->setDelegate(this);
     root->addSubview(table_);
@@ -46,7 +47,8 @@ void AccountFormScreen::buildForm(const std::string& title, std::vector<FormSect
     closeBtn->setHidden(true);
     root->addSubview(closeBtn);
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, app.height - kNavigationBarHeight - kToolbarHeight, app.width, kToolbarHeight});
+    toolbar2 = std::make_shared<UIToolbar>(
+        Rect{0, app.height - kNavigationBarHeight - kToolbarHeight, app.width, kToolbarHeight});
     toolbar2->setBarStyle(UIBarStyle::Black);
     root->addSubview(toolbar2);
     setView(root);
@@ -57,7 +59,8 @@ void AccountFormScreen::buildForm(const std::string& title, std::vector<FormSect
     showNavRightBtn();
 }
 
-void AccountFormScreen::addServiceTelephone(const Rect& buttonFrame, const Rect& labelFrame, const UIFont& font)
+void AccountFormScreen::addServiceTelephone(
+    const Rect& buttonFrame, const Rect& labelFrame, const UIFont& font)
 {
     telButton_ = UIButton::buttonWithType(UIButtonType::Custom);
     telButton_->setFrame(buttonFrame);
@@ -75,7 +78,8 @@ void AccountFormScreen::addServiceTelephone(const Rect& buttonFrame, const Rect&
 // The phone's dialler takes the call; the number is the configured one, never typed text.
 void AccountFormScreen::telAction(UIControl&)
 {
-    UIApplication::sharedApplication().openURL("tel:" + Config::Instance().string(Config::ServiceTelephone));
+    UIApplication::sharedApplication().openURL(
+        "tel:" + Config::Instance().string(Config::ServiceTelephone));
 }
 
 void AccountFormScreen::endEditing()
@@ -101,11 +105,12 @@ void AccountFormScreen::showCloseKeyBoard(const Notification& notification)
 {
     if (!isviewupdate || closeBtn == nullptr || !closeBtn->isHidden())
         return;
-    const Rect keyboard = UIKeyboard::rectFromUserInfo(notification.userInfo, UIKeyboardBoundsUserInfoKey);
+    const Rect keyboard =
+        UIKeyboard::rectFromUserInfo(notification.userInfo, UIKeyboardBoundsUserInfoKey);
     const double screenHeight = std::floor(UIScreen::mainScreen().bounds().height);
     closeBtn->setFrame({keyboard.x + kCloseButtonInset,
-                        screenHeight - keyboard.height - kStatusBarHeight - kNavigationBarHeight - kCloseButtonLift,
-                        kCloseButtonSide, kCloseButtonSide});
+        screenHeight - keyboard.height - kStatusBarHeight - kNavigationBarHeight - kCloseButtonLift,
+        kCloseButtonSide, kCloseButtonSide});
     closeBtn->setHidden(false);
 }
 
@@ -115,9 +120,8 @@ void AccountFormScreen::hideCloseKeyBoard(const Notification&)
         closeBtn->setHidden(true);
 }
 
-std::shared_ptr<UIAlertView> AccountFormScreen::showNotice(const std::string& title, const std::string& message,
-                                                           const std::string& button, UIAlertViewDelegate* delegate,
-                                                           int tag)
+std::shared_ptr<UIAlertView> AccountFormScreen::showNotice(const std::string& title,
+    const std::string& message, const std::string& button, UIAlertViewDelegate* delegate, int tag)
 {
     auto alert = std::make_shared<UIAlertView>(title, message, delegate, button);
     alert->setTag(tag);
@@ -136,7 +140,8 @@ std::shared_ptr<UITextField> AccountFormScreen::makeNumberField(const Rect& fram
     return field;
 }
 
-std::shared_ptr<UIView> AccountFormScreen::captionedRow(const std::string& caption, const std::shared_ptr<UIView>& field)
+std::shared_ptr<UIView> AccountFormScreen::captionedRow(
+    const std::string& caption, const std::shared_ptr<UIView>& field)
 {
     auto row = std::make_shared<UIView>(kFormRowFrame);
     row->setBackgroundColor(UIColor::clear());
@@ -149,7 +154,8 @@ std::shared_ptr<UIView> AccountFormScreen::captionedRow(const std::string& capti
     return row;
 }
 
-std::shared_ptr<UIButton> AccountFormScreen::makeActionButton(const std::string& title, const Rect& frame)
+std::shared_ptr<UIButton> AccountFormScreen::makeActionButton(
+    const std::string& title, const Rect& frame)
 {
     auto button = UIButton::buttonWithType(UIButtonType::RoundedRect);
     button->setFrame(frame);
@@ -165,7 +171,8 @@ std::shared_ptr<UIView> AccountFormScreen::buttonRow(const std::shared_ptr<UIBut
     return row;
 }
 
-std::shared_ptr<UIView> AccountFormScreen::hintRow(const Rect& rowFrame, double height, const std::string& text)
+std::shared_ptr<UIView> AccountFormScreen::hintRow(
+    const Rect& rowFrame, double height, const std::string& text)
 {
     auto row = std::make_shared<UIView>(rowFrame);
     row->setBackgroundColor(UIColor::clear());
@@ -192,7 +199,8 @@ const AccountFormScreen::FormRow* AccountFormScreen::rowAt(NSIndexPath path) con
     if (path.section < 0 || std::size_t(path.section) >= sections_.size())
         return nullptr;
     const std::vector<FormRow>& rows = sections_[std::size_t(path.section)].rows;
-    return path.row >= 0 && std::size_t(path.row) < rows.size() ? &rows[std::size_t(path.row)] : nullptr;
+    return path.row >= 0 && std::size_t(path.row) < rows.size() ? &rows[std::size_t(path.row)]
+                                                                : nullptr;
 }
 
 int AccountFormScreen::numberOfSectionsInTableView(UITableView&)
@@ -202,12 +210,16 @@ int AccountFormScreen::numberOfSectionsInTableView(UITableView&)
 
 int AccountFormScreen::numberOfRowsInSection(UITableView&, int section)
 {
-    return section >= 0 && std::size_t(section) < sections_.size() ? int(sections_[std::size_t(section)].rows.size()) : 0;
+    return section >= 0 && std::size_t(section) < sections_.size()
+        ? int(sections_[std::size_t(section)].rows.size())
+        : 0;
 }
 
 std::string AccountFormScreen::titleForHeaderInSection(UITableView&, int section)
 {
-    return section >= 0 && std::size_t(section) < sections_.size() ? sections_[std::size_t(section)].title : std::string();
+    return section >= 0 && std::size_t(section) < sections_.size()
+        ? sections_[std::size_t(section)].title
+        : std::string();
 }
 
 double AccountFormScreen::heightForRowAtIndexPath(UITableView& table, NSIndexPath path)
@@ -217,7 +229,8 @@ double AccountFormScreen::heightForRowAtIndexPath(UITableView& table, NSIndexPat
 }
 
 // The rows are few and hold the form's own views, so each keeps its one cell.
-std::shared_ptr<UITableViewCell> AccountFormScreen::cellForRowAtIndexPath(UITableView&, NSIndexPath path)
+std::shared_ptr<UITableViewCell> AccountFormScreen::cellForRowAtIndexPath(
+    UITableView&, NSIndexPath path)
 {
     const FormRow* row = rowAt(path);
     if (row == nullptr)
@@ -240,7 +253,8 @@ std::shared_ptr<UITableViewCell> AccountFormScreen::cellForRowAtIndexPath(UITabl
     return cell;
 }
 
-std::optional<NSIndexPath> AccountFormScreen::willSelectRowAtIndexPath(UITableView&, NSIndexPath path)
+std::optional<NSIndexPath> AccountFormScreen::willSelectRowAtIndexPath(
+    UITableView&, NSIndexPath path)
 {
     const FormRow* row = rowAt(path);
     if (row == nullptr || row->content != nullptr)

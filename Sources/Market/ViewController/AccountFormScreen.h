@@ -39,11 +39,13 @@ public:
 
     int numberOfSectionsInTableView(UITableView& table) override;
     int numberOfRowsInSection(UITableView& table, int section) override;
-    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView& table, NSIndexPath path) override;
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(
+        UITableView& table, NSIndexPath path) override;
     std::string titleForHeaderInSection(UITableView& table, int section) override;
     bool canEditRowAtIndexPath(UITableView&, NSIndexPath) override { return false; }
     double heightForRowAtIndexPath(UITableView& table, NSIndexPath path) override;
-    std::optional<NSIndexPath> willSelectRowAtIndexPath(UITableView& table, NSIndexPath path) override;
+    std::optional<NSIndexPath> willSelectRowAtIndexPath(
+        UITableView& table, NSIndexPath path) override;
     void didSelectRowAtIndexPath(UITableView& table, NSIndexPath path) override;
 
     UITableView* formTable() const { return table_.get(); }
@@ -63,15 +65,17 @@ protected:
     void endEditing();
     // Shows an alert with one button; the screen keeps it, so answers can be told apart by it.
     std::shared_ptr<UIAlertView> showNotice(const std::string& title, const std::string& message,
-                                            const std::string& button, UIAlertViewDelegate* delegate, int tag = 0);
+        const std::string& button, UIAlertViewDelegate* delegate, int tag = 0);
     // The parts of the binding forms: a rounded number-pad field that clears when editing
     // begins, a row of a bold caption and that field, a rounded button alone in its row, and a
     // row of hint lines.
     std::shared_ptr<UITextField> makeNumberField(const Rect& frame);
-    static std::shared_ptr<UIView> captionedRow(const std::string& caption, const std::shared_ptr<UIView>& field);
+    static std::shared_ptr<UIView> captionedRow(
+        const std::string& caption, const std::shared_ptr<UIView>& field);
     static std::shared_ptr<UIButton> makeActionButton(const std::string& title, const Rect& frame);
     static std::shared_ptr<UIView> buttonRow(const std::shared_ptr<UIButton>& button);
-    static std::shared_ptr<UIView> hintRow(const Rect& rowFrame, double height, const std::string& text);
+    static std::shared_ptr<UIView> hintRow(
+        const Rect& rowFrame, double height, const std::string& text);
     // Opens the screen of the slot after this one is popped without animation.
     static void replaceTopWith(ScreenId slot);
 

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kUserGroup = "用户信息";
 constexpr const char* kRightsGroup = "用户权限";
 
-} // namespace
+}  // namespace
 
 AccountInfoController::AccountInfoController() = default;
 
@@ -41,16 +41,21 @@ void AccountInfoController::loadData()
     const DataEngine& engine = DataEngine::Instance();
     rightTV->removeallitem();
     const bool bound = !fixedTextView(engine.account.reg_mobilephone).empty();
-    rightTV->addTableItem2(std::string("用户名:"), std::string(fixedTextView(engine.account.reg_username)), kUserGroup);
-    rightTV->addTableItem2(std::string("手机号:"), std::string(fixedTextView(engine.account.reg_mobilephone)), kUserGroup);
-    rightTV->addTableItem2(std::string("用户积分:"), bound ? std::to_string(engine.account.userscores) : "", kUserGroup);
-    rightTV->addTableItem2(std::string("用户等级:"), bound ? std::to_string(engine.account.userlevel) : "", kUserGroup);
+    rightTV->addTableItem2(std::string("用户名:"),
+        std::string(fixedTextView(engine.account.reg_username)), kUserGroup);
+    rightTV->addTableItem2(std::string("手机号:"),
+        std::string(fixedTextView(engine.account.reg_mobilephone)), kUserGroup);
+    rightTV->addTableItem2(std::string("用户积分:"),
+        bound ? std::to_string(engine.account.userscores) : "", kUserGroup);
+    rightTV->addTableItem2(std::string("用户等级:"),
+        bound ? std::to_string(engine.account.userlevel) : "", kUserGroup);
     if (const std::shared_ptr<UserPower>& power = engine.account.userpower) {
         for (int right = 0; right < kShownRights; ++right) {
             const std::string name = power->getPowerString(right);
             const std::string validity = power->getPowerValidString(right);
-            const std::string detail =
-                power->isPowerValid(right) ? power->getPowerEndDataString(right) + " " + validity : validity;
+            const std::string detail = power->isPowerValid(right)
+                ? power->getPowerEndDataString(right) + " " + validity
+                : validity;
             rightTV->addTableItem2(name, detail, kRightsGroup);
         }
     }

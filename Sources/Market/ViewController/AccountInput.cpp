@@ -15,7 +15,7 @@ bool allDigits(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> loginRefusal(std::string_view name, std::string_view password)
 {
@@ -45,4 +45,4 @@ std::optional<int32_t> verificationCode(std::string_view text)
     return value;
 }
 
-} // namespace AccountInput
+}  // namespace AccountInput

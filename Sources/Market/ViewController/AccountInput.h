@@ -20,4 +20,4 @@ std::optional<std::string> mobileRefusal(std::string_view number);
 // A verification code is 6 digits; its value, leading zeros dropped. None for any other text.
 std::optional<int32_t> verificationCode(std::string_view text);
 
-} // namespace AccountInput
+}  // namespace AccountInput

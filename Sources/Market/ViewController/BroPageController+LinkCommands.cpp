@@ -58,7 +58,8 @@ bool hasRight(int right)
 std::vector<std::string> ownHosts()
 {
     const Config& config = Config::Instance();
-    return {config.string(Config::NewsHost), config.string(Config::CommunityHost), config.string(Config::PaymentHost)};
+    return {config.string(Config::NewsHost), config.string(Config::CommunityHost),
+        config.string(Config::PaymentHost)};
 }
 
 // Uncovers the slot's screen when it is on the stack, else opens it.
@@ -75,12 +76,13 @@ void openScreen(ScreenId slot)
         navigator->switchCurView(int(slot), std::nullopt);
 }
 
-} // namespace
+}  // namespace
 
 bool BroPageController::callIntraModule(const std::string& address, LinkOrigin origin)
 {
     ScreenNavigator* navigator = ScreenNavigator::current();
-    if (auto* top = dynamic_cast<ViewBaseController*>(navigator != nullptr ? navigator->topScreen() : nullptr))
+    if (auto* top = dynamic_cast<ViewBaseController*>(
+            navigator != nullptr ? navigator->topScreen() : nullptr))
         top->removeMenuViewAnimate();
 
     constexpr std::size_t kShortestLink = 3;
@@ -135,7 +137,8 @@ bool BroPageController::runLinkCommand(const std::string& address, LinkOrigin or
         engine().clearRequestObserver(kWebRequestId);
         const std::optional<std::string> code = LinkCommand::chartCode(address, chart.mark);
         if (!code) {
-            hylog("chart link: the code is empty or longer than %zu bytes, nothing asked", LinkCommand::kMaxCodeBytes);
+            hylog("chart link: the code is empty or longer than %zu bytes, nothing asked",
+                LinkCommand::kMaxCodeBytes);
             return true;
         }
         engine().screens.nMinViewPageNumber = chart.page;
@@ -171,56 +174,82 @@ bool BroPageController::runNumberedCommand(int number, const std::string& addres
         {1, true, true, [](BroPageController& page, const std::string&) { page.jumpToBKJC(); }},
         {2, true, true, [](BroPageController& page, const std::string&) { page.jumpToJDTJ(); }},
         {4, true, true, [](BroPageController& page, const std::string&) { page.jumpToHistory(); }},
-        {5, true, true, [](BroPageController& page, const std::string&) { page.loadZDPH(0, 1, 0); }},
-        {6, true, true, [](BroPageController& page, const std::string&) { page.jumpToGlobalIndex(); }},
-        {7, false, true, [](BroPageController& page, const std::string&) { page.jumpToOpenFund(); }},
-        {8, true, true, [](BroPageController& page, const std::string&) { page.doChangeSelfSelView(); }},
+        {5, true, true,
+            [](BroPageController& page, const std::string&) { page.loadZDPH(0, 1, 0); }},
+        {6, true, true,
+            [](BroPageController& page, const std::string&) { page.jumpToGlobalIndex(); }},
+        {7, false, true,
+            [](BroPageController& page, const std::string&) { page.jumpToOpenFund(); }},
+        {8, true, true,
+            [](BroPageController& page, const std::string&) { page.doChangeSelfSelView(); }},
         {9, true, true, [](BroPageController& page, const std::string&) { page.jumpToDPIndex(); }},
         {10, false, false,
-         [](BroPageController&, const std::string&) {
-             openScreen(ScreenId::Keypad);
-             engine().clearRequestObserver(kWebRequestId);
-         }},
-        {11, true, true, [](BroPageController& page, const std::string&) { page.jumpToForeignCharge(); }},
-        {12, false, true, [](BroPageController& page, const std::string&) { page.jumpToHKStock(); }},
-        {13, false, true, [](BroPageController& page, const std::string&) { page.jumpToRMBRate(); }},
-        {14, false, false, [](BroPageController& page, const std::string&) { page.doChangeBussinessView(); }},
-        {15, false, false, [](BroPageController& page, const std::string&) { page.jumpToSystemSettings(1); }},
-        {16, false, false, [](BroPageController& page, const std::string&) { page.jumpToSystemSettings(0); }},
-        {18, false, false, [](BroPageController& page, const std::string&) { page.jumpToRecommand(); }},
-        {19, false, false, [](BroPageController&, const std::string&) { bringForward(ScreenId::Registration); }},
-        {20, true, false, [](BroPageController& page, const std::string&) { page.jumpToForeignFutures(); }},
-        {21, true, false, [](BroPageController& page, const std::string&) { page.loadZDPH(25, 1, 0); }},
-        {22, false, false, [](BroPageController& page, const std::string&) { page.jumpToBrowser(7, ""); }},
+            [](BroPageController&, const std::string&) {
+                openScreen(ScreenId::Keypad);
+                engine().clearRequestObserver(kWebRequestId);
+            }},
+        {11, true, true,
+            [](BroPageController& page, const std::string&) { page.jumpToForeignCharge(); }},
+        {12, false, true,
+            [](BroPageController& page, const std::string&) { page.jumpToHKStock(); }},
+        {13, false, true,
+            [](BroPageController& page, const std::string&) { page.jumpToRMBRate(); }},
+        {14, false, false,
+            [](BroPageController& page, const std::string&) { page.doChangeBussinessView(); }},
+        {15, false, false,
+            [](BroPageController& page, const std::string&) { page.jumpToSystemSettings(1); }},
+        {16, false, false,
+            [](BroPageController& page, const std::string&) { page.jumpToSystemSettings(0); }},
+        {18, false, false,
+            [](BroPageController& page, const std::string&) { page.jumpToRecommand(); }},
+        {19, false, false,
+            [](BroPageController&, const std::string&) { bringForward(ScreenId::Registration); }},
+        {20, true, false,
+            [](BroPageController& page, const std::string&) { page.jumpToForeignFutures(); }},
+        {21, true, false,
+            [](BroPageController& page, const std::string&) { page.loadZDPH(25, 1, 0); }},
+        {22, false, false,
+            [](BroPageController& page, const std::string&) { page.jumpToBrowser(7, ""); }},
         {23, false, false,
-         [](BroPageController&, const std::string&) { engine().clearRequestObserver(kWebRequestId); }},
+            [](BroPageController&, const std::string&) {
+                engine().clearRequestObserver(kWebRequestId);
+            }},
         {24, true, false, [](BroPageController&, const std::string&) {}},
-        {25, false, false, [](BroPageController&, const std::string&) { openScreen(ScreenId::Login); }},
+        {25, false, false,
+            [](BroPageController&, const std::string&) { openScreen(ScreenId::Login); }},
         {26, false, false,
-         [](BroPageController&, const std::string&) {
-             ScreenNavigator* navigator = ScreenNavigator::current();
-             auto* home = dynamic_cast<OrvMainScreenController*>(navigator ? navigator->screenIn(ScreenId::Home) : nullptr);
-             if (home != nullptr && engine().screens.nMainScreenPageNumber == 0)
-                 home->goBackPage();
-             bringForward(ScreenId::Login);
-         }},
+            [](BroPageController&, const std::string&) {
+                ScreenNavigator* navigator = ScreenNavigator::current();
+                auto* home = dynamic_cast<OrvMainScreenController*>(
+                    navigator ? navigator->screenIn(ScreenId::Home) : nullptr);
+                if (home != nullptr && engine().screens.nMainScreenPageNumber == 0)
+                    home->goBackPage();
+                bringForward(ScreenId::Login);
+            }},
         {kSignedPage, false, false,
-         [](BroPageController& page, const std::string& address) { page.openSignedPage(address); }},
+            [](BroPageController& page, const std::string& address) {
+                page.openSignedPage(address);
+            }},
         {28, false, false, [](BroPageController& page, const std::string&) { page.bindPhone(); }},
-        {29, false, false, [](BroPageController& page, const std::string& address) { page.composeMessage(address); }},
+        {29, false, false,
+            [](BroPageController& page, const std::string& address) {
+                page.composeMessage(address);
+            }},
         {30, false, true, [](BroPageController& page, const std::string&) { page.jumpToDDE(); }},
     };
     const auto* command = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                       [&](const NumberedCommand& row) { return row.number == number; });
+        [&](const NumberedCommand& row) { return row.number == number; });
     if (command == std::end(kCommands))
         return false;
     // Only the community learns who the user is: a signed page on another host is a plain link.
-    if (number == kSignedPage && !LinkCommand::isOnHost(address, {Config::Instance().string(Config::CommunityHost)}))
+    if (number == kSignedPage &&
+        !LinkCommand::isOnHost(address, {Config::Instance().string(Config::CommunityHost)}))
         return false;
     engine().clearRequestObserver(kWebRequestId);
     if (command->clearsQueue)
         engine().clearRequestQueue(true);
-    if (ScreenNavigator* navigator = ScreenNavigator::current(); navigator != nullptr && command->returnsHome)
+    if (ScreenNavigator* navigator = ScreenNavigator::current();
+        navigator != nullptr && command->returnsHome)
         navigator->popToRootView();
     command->run(*this, address);
     return true;
@@ -234,8 +263,8 @@ void BroPageController::openSignedPage(const std::string& address)
 void BroPageController::bindPhone()
 {
     if (!fixedTextView(engine().account.reg_mobilephone).empty()) {
-        usrBindAl = std::make_shared<UIAlertView>(
-            "提示", "亲爱的用户，您已绑定手机号，如需重新绑定，请点击 “ 确定 ” 按钮。", this, "取消",
+        usrBindAl = std::make_shared<UIAlertView>("提示",
+            "亲爱的用户，您已绑定手机号，如需重新绑定，请点击 “ 确定 ” 按钮。", this, "取消",
             std::vector<std::string>{"确定"});
         usrBindAl->show();
     } else if (!engine().account.bindMobileNoTmp.empty()) {
@@ -261,7 +290,7 @@ std::string BroPageController::convertGuessURL() const
     const DataEngine& e = engine();
     const LocalTime today = WallClock::localNow();
     return LinkCommand::signedQuery({std::string(fixedTextView(e.account.reg_username)),
-                                     std::string(fixedTextView(e.account.reg_mobilephone))},
-                                    Config::Instance().string(Config::PageSignSalt),
-                                    LinkCommand::signDate(today.year, today.month, today.day));
+                                        std::string(fixedTextView(e.account.reg_mobilephone))},
+        Config::Instance().string(Config::PageSignSalt),
+        LinkCommand::signDate(today.year, today.month, today.day));
 }

@@ -50,10 +50,10 @@ enum class HistorySegment { Back = 0, Forward = 1 };
 bool isIgnoredLoadError(const WebError& error)
 {
     return (error.domain == "NSURLErrorDomain" && error.code == -999) ||
-           (error.domain == "WebKitErrorDomain" && error.code == 102);
+        (error.domain == "WebKitErrorDomain" && error.code == 102);
 }
 
-} // namespace
+}  // namespace
 
 BroPageController::BroPageController()
 {
@@ -106,7 +106,8 @@ void BroPageController::loadSelfView()
     root->addSubview(toolbar2);
     setView(root);
 
-    m_activityV = std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::WhiteLarge);
+    m_activityV =
+        std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::WhiteLarge);
     m_activityV->setFrame({0, 0, kSpinnerSide, kSpinnerSide});
     m_activityV->setCenter(kPortraitSpinnerCentre);
     m_activityV->setHidesWhenStopped(true);
@@ -133,10 +134,11 @@ void BroPageController::loadNavigationControls()
     m_historyControl->setMomentary(true);
     m_historyControl->setMultipleTouchEnabled(false);
     m_historyControl->setFrame({0, 0, kHistoryControlWidth, kHistoryControlHeight});
-    m_historyControl->addAction(this, &BroPageController::segmentActionR, UIControlEventValueChanged);
+    m_historyControl->addAction(
+        this, &BroPageController::segmentActionR, UIControlEventValueChanged);
     // The segments show the arrow pictures over their empty titles; touches go to the control.
     for (const auto& [segment, imageName] : {std::pair{HistorySegment::Back, "Left_TR.png"},
-                                             std::pair{HistorySegment::Forward, "Right_TR.png"}}) {
+             std::pair{HistorySegment::Forward, "Right_TR.png"}}) {
         auto arrow = std::make_shared<UIImageView>(UIImage::imageNamed(imageName));
         arrow->setUserInteractionEnabled(false);
         const Rect cell = m_historyControl->rectForSegment(int(segment));
@@ -178,7 +180,8 @@ void BroPageController::viewWillAppear(bool animated)
     resizeViews(m_orientation);
     titleC->resizeView();
     // Over the navigation bar, which rebuilds its own subviews from its items on every layout.
-    if (UINavigationController* nav = navigationController(); m_activityV != nullptr && nav != nullptr) {
+    if (UINavigationController* nav = navigationController();
+        m_activityV != nullptr && nav != nullptr) {
         const UINavigationBar& bar = nav->navigationBar();
         nav->view()->insertSubviewAbove(m_activityV, &bar);
     }
@@ -215,11 +218,12 @@ void BroPageController::loadUrl(const std::string& address)
     subWebView->loadRequest(URLRequest::withAddress(address));
 }
 
-void BroPageController::loadData(std::string data, std::string mimeType, std::string textEncodingName,
-                                 const std::string& baseURL)
+void BroPageController::loadData(std::string data, std::string mimeType,
+    std::string textEncodingName, const std::string& baseURL)
 {
     if (subWebView)
-        subWebView->loadData(std::move(data), std::move(mimeType), std::move(textEncodingName), baseURL);
+        subWebView->loadData(
+            std::move(data), std::move(mimeType), std::move(textEncodingName), baseURL);
 }
 
 void BroPageController::reloadCurPage()
@@ -232,7 +236,8 @@ Rect BroPageController::resetFrame() const
 {
     Rect frame = UIScreen::mainScreen().applicationFrame();
     frame.y = 0;
-    const UIInterfaceOrientation orientation = UIApplication::sharedApplication().statusBarOrientation();
+    const UIInterfaceOrientation orientation =
+        UIApplication::sharedApplication().statusBarOrientation();
     frame.height -= isLandscape(orientation) ? kLandscapeResetChrome : kPortraitResetChrome;
     return frame;
 }
@@ -305,7 +310,8 @@ void BroPageController::alertViewClickedButtonAtIndex(UIAlertView& alertView, in
     if (buttonIndex != kBindAgainButton)
         return;
     clearBindPhoneNumber();
-    if (ScreenNavigator* navigator = ScreenNavigator::current(); navigator && !navigator->popViewEx(true, ScreenId::Registration))
+    if (ScreenNavigator* navigator = ScreenNavigator::current();
+        navigator && !navigator->popViewEx(true, ScreenId::Registration))
         navigator->switchCurView(int(ScreenId::Registration), std::nullopt);
 }
 
@@ -361,12 +367,14 @@ void BroPageController::noteWebLoadStarted()
     NotificationCenter::defaultCenter().post("kRequestNotification");
 }
 
-bool BroPageController::webViewShouldStartLoadWithRequest(UIWebView&, const URLRequest& request,
-                                                          UIWebViewNavigationType type)
+bool BroPageController::webViewShouldStartLoadWithRequest(
+    UIWebView&, const URLRequest& request, UIWebViewNavigationType type)
 {
-    const LinkOrigin origin = type == UIWebViewNavigationType::LinkClicked ? LinkOrigin::TappedLink : LinkOrigin::Other;
+    const LinkOrigin origin =
+        type == UIWebViewNavigationType::LinkClicked ? LinkOrigin::TappedLink : LinkOrigin::Other;
     const std::string& address = request.url;
-    if (origin == LinkOrigin::TappedLink && LinkCommand::isRootOfHost(address, Config::Instance().list(Config::PortalHosts))) {
+    if (origin == LinkOrigin::TappedLink &&
+        LinkCommand::isRootOfHost(address, Config::Instance().list(Config::PortalHosts))) {
         DataEngine::Instance().clearRequestObserver(kWebRequestId);
         UIApplication::sharedApplication().openURL(address);
         return false;

@@ -27,7 +27,9 @@ enum class BroPageKind { Screen, HomeFront, Embedded };
 // The web view stays hidden (the screen black) until a page has finished; `reset` puts a fresh
 // hidden one in its place, and the address kept in `url()` is loaded again when the screen
 // next shows.
-class BroPageController : public ViewBaseController, public UIWebViewDelegate, public WebPageScreen {
+class BroPageController : public ViewBaseController,
+                          public UIWebViewDelegate,
+                          public WebPageScreen {
 public:
     static constexpr const char* kTitle = "信息浏览";
     static constexpr const char* kFrontPagePath = "/staticize/index_qh.html";
@@ -46,7 +48,8 @@ public:
     void loadUrl(const std::string& address) override;
     void seturl(const std::string& address) { m_url = address; }
     const std::string& url() const { return m_url; }
-    void loadData(std::string data, std::string mimeType, std::string textEncodingName, const std::string& baseURL);
+    void loadData(std::string data, std::string mimeType, std::string textEncodingName,
+        const std::string& baseURL);
     void reloadCurPage();
     // A fresh, hidden web view in the place of the old one.
     void reset();
@@ -63,8 +66,8 @@ public:
     void resizeViews(UIInterfaceOrientation orientation);
 
     // The web view's questions and reports.
-    bool webViewShouldStartLoadWithRequest(UIWebView& webView, const URLRequest& request,
-                                           UIWebViewNavigationType type) override;
+    bool webViewShouldStartLoadWithRequest(
+        UIWebView& webView, const URLRequest& request, UIWebViewNavigationType type) override;
     void webViewDidFinishLoad(UIWebView& webView) override;
     void webViewDidFailLoadWithError(UIWebView& webView, const WebError& error) override;
 

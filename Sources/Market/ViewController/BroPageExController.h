@@ -10,7 +10,10 @@ public:
 
     void loadSelfView() override;
     void viewWillAppear(bool animated) override { ViewBaseController::viewWillAppear(animated); }
-    void viewWillDisappear(bool animated) override { ViewBaseController::viewWillDisappear(animated); }
+    void viewWillDisappear(bool animated) override
+    {
+        ViewBaseController::viewWillDisappear(animated);
+    }
     void removeSelfView() override { reset(); }
     BroPageKind kind() const override { return BroPageKind::Embedded; }
 

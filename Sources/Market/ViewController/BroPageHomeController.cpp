@@ -8,7 +8,7 @@ namespace {
 // The web view's height is the application frame's less this until the home screen sizes it.
 constexpr double kHomeChrome = 231;
 
-} // namespace
+}  // namespace
 
 void BroPageHomeController::loadSelfView()
 {

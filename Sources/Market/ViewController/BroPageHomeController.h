@@ -9,7 +9,10 @@ class BroPageHomeController : public BroPageController {
 public:
     void loadSelfView() override;
     void viewWillAppear(bool animated) override { ViewBaseController::viewWillAppear(animated); }
-    void viewWillDisappear(bool animated) override { ViewBaseController::viewWillDisappear(animated); }
+    void viewWillDisappear(bool animated) override
+    {
+        ViewBaseController::viewWillDisappear(animated);
+    }
     void removeSelfView() override { reset(); }
     BroPageKind kind() const override { return BroPageKind::HomeFront; }
 

@@ -42,12 +42,14 @@ void placeInfoMineButton(UIButton& button, const MinuteView& chart)
     button.setHidden(false);
 }
 
-RotationHint::RotationHint() : image(std::make_shared<UIImageView>(Rect{0, 0, 120, 85}))
+RotationHint::RotationHint()
+    : image(std::make_shared<UIImageView>(Rect{0, 0, 120, 85}))
 {
     image->setImage(UIImage::imageNamed("VtoHViewImage.png"));
 }
 
-void RotationHint::show(Page page, UIScrollView& scroller, double minutePaneWidth, double charWidth, std::weak_ptr<const void> owner)
+void RotationHint::show(Page page, UIScrollView& scroller, double minutePaneWidth, double charWidth,
+    std::weak_ptr<const void> owner)
 {
     DataEngine::ScreenMemory& screens = DataEngine::Instance().screens;
     if (!screens.isMinShowTag && !screens.isKlineShowTag)
@@ -83,4 +85,4 @@ void RotationHint::hide()
     image->removeFromSuperview();
 }
 
-} // namespace chart_marks
+}  // namespace chart_marks

@@ -28,7 +28,8 @@ public:
     RotationHint();
     // Shows the hint of `page` on the scroller while its flag is set, and clears the flag.
     // `charWidth` places the K-line page's hint; `owner` ends the pending removal with it.
-    void show(Page page, UIScrollView& scroller, double minutePaneWidth, double charWidth, std::weak_ptr<const void> owner);
+    void show(Page page, UIScrollView& scroller, double minutePaneWidth, double charWidth,
+        std::weak_ptr<const void> owner);
     void hide();
     const UIImageView& view() const { return *image; }
 
@@ -38,4 +39,4 @@ private:
     uint64_t generation = 0;
 };
 
-} // namespace chart_marks
+}  // namespace chart_marks

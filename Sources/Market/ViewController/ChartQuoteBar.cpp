@@ -19,7 +19,7 @@ void setPair(MinuteInfoBarEx& bar, InfoPair pair, const std::string& text, const
     bar.setLabelValTextColor(pair, color);
 }
 
-} // namespace
+}  // namespace
 
 void fill(MinuteInfoBarEx& bar, Stkdynamic& quote, Figures figures)
 {
@@ -38,13 +38,18 @@ void fill(MinuteInfoBarEx& bar, Stkdynamic& quote, Figures figures)
         bar.setPriceBGImage(UIImage::imageNamed("BG_Equal_H45.png"));
         bar.showPriceArrow(PriceArrow::Hidden);
     }
-    setPair(bar, InfoPair::First, index ? quote.getOpenStringEx() : quote.getOpenString(), quote.getOpenColor());
+    setPair(bar, InfoPair::First, index ? quote.getOpenStringEx() : quote.getOpenString(),
+        quote.getOpenColor());
     if (figures == Figures::Stock)
         setPair(bar, InfoPair::Second, quote.getHSString(), quote.getHSColor());
     else
-        setPair(bar, InfoPair::Second, index ? quote.getLastCloseStringEx() : quote.getLastCloseString(), quote.getLastCloseColor());
-    setPair(bar, InfoPair::Third, index ? quote.getHighStringEx() : quote.getHighString(), quote.getHighColor());
-    setPair(bar, InfoPair::Fourth, index ? quote.getLowStringEx() : quote.getLowString(), quote.getLowColor());
+        setPair(bar, InfoPair::Second,
+            index ? quote.getLastCloseStringEx() : quote.getLastCloseString(),
+            quote.getLastCloseColor());
+    setPair(bar, InfoPair::Third, index ? quote.getHighStringEx() : quote.getHighString(),
+        quote.getHighColor());
+    setPair(bar, InfoPair::Fourth, index ? quote.getLowStringEx() : quote.getLowString(),
+        quote.getLowColor());
 }
 
 std::string securityTitle(const DataEngine& e)
@@ -58,7 +63,8 @@ std::string securityTitle(const DataEngine& e)
 
 std::string titleOf(const std::string& name, const std::string& code)
 {
-    const std::string shortName = Gdip::getDspStringEX(name, UIFont::boldSystem(14), kTitleNameWidth);
+    const std::string shortName =
+        Gdip::getDspStringEX(name, UIFont::boldSystem(14), kTitleNameWidth);
     return shortName + " " + codeWithoutPrefix(code);
 }
 
@@ -67,4 +73,4 @@ std::string codeWithoutPrefix(const std::string& code)
     return code.size() > 2 ? code.substr(2) : std::string();
 }
 
-} // namespace chart_quote_bar
+}  // namespace chart_quote_bar

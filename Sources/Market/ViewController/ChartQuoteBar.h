@@ -24,4 +24,4 @@ std::string titleOf(const std::string& name, const std::string& code);
 // A code without its two-letter market prefix; empty for a code no longer than the prefix.
 std::string codeWithoutPrefix(const std::string& code);
 
-} // namespace chart_quote_bar
+}  // namespace chart_quote_bar

@@ -19,9 +19,10 @@ constexpr double kMenuRowHeight = 60;
 // From the screen's foot: status bar, navigation bar, bottom tool bar and index strip.
 constexpr double kAboveStrip = 20 + 44 + 40 + 27;
 
-} // namespace
+}  // namespace
 
-std::shared_ptr<UIScrollView> makePageScroller(const Rect& frame, int pages, UIScrollViewDelegate& delegate)
+std::shared_ptr<UIScrollView> makePageScroller(
+    const Rect& frame, int pages, UIScrollViewDelegate& delegate)
 {
     auto scroller = std::make_shared<UIScrollView>(frame);
     scroller->setBackgroundColor(UIColor::clear());
@@ -63,7 +64,8 @@ IndexStripViews addIndexStrip(ViewBaseController& screen)
     const double top = std::max(bounds.width, bounds.height) - 131;
     const double width = std::min(bounds.width, bounds.height);
     const IndexStrip strip = IndexStrip::make(top, width);
-    strip.refresh->setFrame({width - IndexStrip::kRefreshInset, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
+    strip.refresh->setFrame(
+        {width - IndexStrip::kRefreshInset, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
     for (UIButton* button : {strip.information.get(), strip.refresh.get()})
         button->addAction(&screen, &ViewBaseController::btnAction, UIControlEventTouchUpInside);
     auto ticker = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, width), &screen);
@@ -75,17 +77,19 @@ IndexStripViews addIndexStrip(ViewBaseController& screen)
 std::shared_ptr<CustomMenuView> addFunctionMenu(ViewBaseController& screen, UIView& toolbar)
 {
     const Rect bounds = UIScreen::mainScreen().bounds();
-    auto menu = std::make_shared<CustomMenuView>(Rect{0, bounds.height - 35, bounds.width, kMenuRowHeight}, &screen);
+    auto menu = std::make_shared<CustomMenuView>(
+        Rect{0, bounds.height - 35, bounds.width, kMenuRowHeight}, &screen);
     screen.view()->insertSubviewBelow(menu, &toolbar);
     menu->setMenuHiddenPos({0, bounds.height - 35});
     menu->attach(&screen);
     return menu;
 }
 
-void fillFunctionMenu(CustomMenuView& menu, int rows, int columns, const std::vector<std::string>& titles,
-                      const std::vector<std::string>& icons)
+void fillFunctionMenu(CustomMenuView& menu, int rows, int columns,
+    const std::vector<std::string>& titles, const std::vector<std::string>& icons)
 {
-    const std::ptrdiff_t count = std::min<std::ptrdiff_t>(rows * columns, std::ptrdiff_t(std::min(titles.size(), icons.size())));
+    const std::ptrdiff_t count = std::min<std::ptrdiff_t>(
+        rows * columns, std::ptrdiff_t(std::min(titles.size(), icons.size())));
     menu.setRowNum(rows);
     menu.setColNum(columns);
     menu.setMenuItemsArray({titles.begin(), titles.begin() + count});
@@ -98,4 +102,4 @@ void fillFunctionMenu(CustomMenuView& menu, int rows, int columns, const std::ve
     menu.setNeedsDisplay();
 }
 
-} // namespace chart_screen_chrome
+}  // namespace chart_screen_chrome

@@ -19,7 +19,8 @@ struct Rect;
 namespace chart_screen_chrome {
 
 // The pages side by side in a paging scroller that leaves touches with the charts it holds.
-std::shared_ptr<UIScrollView> makePageScroller(const Rect& frame, int pages, UIScrollViewDelegate& delegate);
+std::shared_ptr<UIScrollView> makePageScroller(
+    const Rect& frame, int pages, UIScrollViewDelegate& delegate);
 // The dots under the pages: display only, the first lit.
 std::shared_ptr<UIPageControl> makePageDots(const Rect& frame, int pages);
 // The page the scroller came to rest on, or none when its offset lies outside the pages.
@@ -39,7 +40,7 @@ std::shared_ptr<CustomMenuView> addFunctionMenu(ViewBaseController& screen, UIVi
 
 // Fills the menu with the first rows x columns items and sets where it shows: just above the
 // index strip.
-void fillFunctionMenu(CustomMenuView& menu, int rows, int columns, const std::vector<std::string>& titles,
-                      const std::vector<std::string>& icons);
+void fillFunctionMenu(CustomMenuView& menu, int rows, int columns,
+    const std::vector<std::string>& titles, const std::vector<std::string>& icons);
 
-} // namespace chart_screen_chrome
+}  // namespace chart_screen_chrome

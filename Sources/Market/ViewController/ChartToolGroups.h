@@ -20,4 +20,4 @@ int cycleOfItem(int item);
 // The indicator of an indicator item; none (0) out of range.
 int indicatorOfItem(int item);
 
-} // namespace chart_tool_groups
+}  // namespace chart_tool_groups

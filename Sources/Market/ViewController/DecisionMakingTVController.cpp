@@ -34,15 +34,13 @@ using Screen = DecisionMakingTVController;
 using Row = DecisionMakingTVController::MenuRow;
 
 // Some lists start counting their rows afresh; the others keep the count they had.
-template <void (ViewBaseController::*jump)()>
-void openCountedAfresh(Screen& screen, const Row&)
+template <void (ViewBaseController::*jump)()> void openCountedAfresh(Screen& screen, const Row&)
 {
     DataEngine::Instance().quoteLists.list.total = 0;
     (screen.*jump)();
 }
 
-template <void (ViewBaseController::*jump)()>
-void openKeepingCount(Screen& screen, const Row&)
+template <void (ViewBaseController::*jump)()> void openKeepingCount(Screen& screen, const Row&)
 {
     (screen.*jump)();
 }
@@ -58,12 +56,15 @@ void openFuturesCategory(Screen& screen, const Row& row)
 }
 
 constexpr Row kSecuritiesRows[] = {
-    {"qqzs.png", "全球指数", "纳斯达克、道琼斯、标普500...", openCountedAfresh<&ViewBaseController::jumpToGlobalIndex>},
-    {"whsc.png", "外汇市场", "美元、英镑、欧元、卢布...", openCountedAfresh<&ViewBaseController::jumpToForeignCharge>},
+    {"qqzs.png", "全球指数", "纳斯达克、道琼斯、标普500...",
+        openCountedAfresh<&ViewBaseController::jumpToGlobalIndex>},
+    {"whsc.png", "外汇市场", "美元、英镑、欧元、卢布...",
+        openCountedAfresh<&ViewBaseController::jumpToForeignCharge>},
     {"sczs.png", "沪深指数", "上证指数、深证成数、中小板指、上证B股、深证B指...",
-     openKeepingCount<&ViewBaseController::jumpToDPIndex>},
+        openKeepingCount<&ViewBaseController::jumpToDPIndex>},
     {"zdph.png", "沪深股市", "上证A股、深证A股", openRanking},
-    {"gghq.png", "港股行情", "香港指数 国企股 红筹股 蓝筹股...", openCountedAfresh<&ViewBaseController::jumpToHKStock>},
+    {"gghq.png", "港股行情", "香港指数 国企股 红筹股 蓝筹股...",
+        openCountedAfresh<&ViewBaseController::jumpToHKStock>},
     {"kfjj.png", "基金", "股票型 货币型", openKeepingCount<&ViewBaseController::jumpToOpenFund>},
     {"zq.png", "债券", "上证债券、深证债券", openCountedAfresh<&ViewBaseController::jumpToBounds>},
 };
@@ -90,7 +91,7 @@ std::span<const Row> menuOf(std::optional<int32_t> type)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 void DecisionMakingTVController::loadSelfView()
 {
@@ -101,7 +102,8 @@ void DecisionMakingTVController::loadSelfView()
     root->setBackgroundColor(kBackground);
 
     DecisionTableview = std::make_shared<UITableView>(
-        Rect{0, 0, w, h - kNavigationBarHeight - kToolbarHeight - kTableFootGap}, UITableViewStyle::Plain);
+        Rect{0, 0, w, h - kNavigationBarHeight - kToolbarHeight - kTableFootGap},
+        UITableViewStyle::Plain);
     DecisionTableview->setBackgroundColor(kBackground);
     DecisionTableview->setSeparatorStyle(UITableViewCellSeparatorStyle::None);
     DecisionTableview->setDelegate(this);
@@ -112,12 +114,16 @@ void DecisionMakingTVController::loadSelfView()
     const double stripTop = h - kNavigationBarHeight - kToolbarHeight - IndexStrip::kHeight;
     const IndexStrip strip = IndexStrip::make(stripTop, w, IndexStrip::Buttons::InformationOnly);
     strip.information->setTag(kInformationTag);
-    strip.information->addAction(this, &DecisionMakingTVController::btnAction, UIControlEventTouchUpInside);
+    strip.information->addAction(
+        this, &DecisionMakingTVController::btnAction, UIControlEventTouchUpInside);
     root->addSubview(strip.view);
     root->addSubview(std::make_shared<IndexBarView>(
-        Rect{kTickerLeft, stripTop, w - IndexStrip::kButtonWidth - kTickerRightGap, IndexBarView::kHeight}, this));
+        Rect{kTickerLeft, stripTop, w - IndexStrip::kButtonWidth - kTickerRightGap,
+            IndexBarView::kHeight},
+        this));
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kNavigationBarHeight - kToolbarHeight, w, kToolbarHeight});
+    toolbar2 = std::make_shared<UIToolbar>(
+        Rect{0, h - kNavigationBarHeight - kToolbarHeight, w, kToolbarHeight});
     toolbar2->setBarStyle(UIBarStyle::Black);
     root->addSubview(toolbar2);
     setView(root);
@@ -161,9 +167,11 @@ double DecisionMakingTVController::heightForRowAtIndexPath(UITableView&, NSIndex
     return kRowHeight;
 }
 
-std::shared_ptr<UITableViewCell> DecisionMakingTVController::cellForRowAtIndexPath(UITableView& table, NSIndexPath path)
+std::shared_ptr<UITableViewCell> DecisionMakingTVController::cellForRowAtIndexPath(
+    UITableView& table, NSIndexPath path)
 {
-    auto cell = std::dynamic_pointer_cast<ImageLabelCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+    auto cell = std::dynamic_pointer_cast<ImageLabelCell>(
+        table.dequeueReusableCellWithIdentifier(kCellIdentifier));
     if (!cell)
         cell = std::make_shared<ImageLabelCell>(kCellIdentifier);
     const MenuRow& row = rows_[std::size_t(path.row)];

@@ -32,7 +32,7 @@ std::vector<ListColumnSetting> defaultColumns()
     return columns;
 }
 
-} // namespace
+}  // namespace
 
 std::string_view FieldsSettingController::listName() const
 {
@@ -43,8 +43,8 @@ void FieldsSettingController::loadSelfView()
 {
     const Rect app = UIScreen::mainScreen().applicationFrame();
     auto root = std::make_shared<UIView>(app);
-    listRowView = std::make_shared<UITableView>(Rect{0, 0, app.width, app.height - kNavigationBarHeight},
-                                                UITableViewStyle::Plain);
+    listRowView = std::make_shared<UITableView>(
+        Rect{0, 0, app.width, app.height - kNavigationBarHeight}, UITableViewStyle::Plain);
     listRowView->setBackgroundColor(kTableBackground);
     listRowView->setSeparatorColor(kSeparator);
     listRowView->setRowHeight(kRowHeight);
@@ -66,7 +66,8 @@ void FieldsSettingController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
     const PlistValue::Dict& stored = DataEngine::Instance().settings.fieldSettingsDic;
-    std::optional<std::vector<ListColumnSetting>> columns = ListColumnSettings::read(PlistValue(stored), listName());
+    std::optional<std::vector<ListColumnSetting>> columns =
+        ListColumnSettings::read(PlistValue(stored), listName());
     columns_ = columns && !columns->empty() ? std::move(*columns) : defaultColumns();
     listRowView->reloadData();
     titleC->setTitleText(kTitle);
@@ -91,7 +92,8 @@ int FieldsSettingController::numberOfRowsInSection(UITableView&, int)
 
 // Each row is built anew, its switch tagged with the row, so a switch always acts on the
 // column shown in its row, also after rows were moved.
-std::shared_ptr<UITableViewCell> FieldsSettingController::cellForRowAtIndexPath(UITableView&, NSIndexPath path)
+std::shared_ptr<UITableViewCell> FieldsSettingController::cellForRowAtIndexPath(
+    UITableView&, NSIndexPath path)
 {
     auto cell = std::make_shared<hasDetailLabelCell>("Cell");
     if (path.row < 0 || std::size_t(path.row) >= columns_.size())
@@ -137,7 +139,8 @@ void FieldsSettingController::switchAction(UIControl& sender)
 
 void FieldsSettingController::selAllAction(UIControl&)
 {
-    const bool allShown = std::all_of(columns_.begin(), columns_.end(), [](const auto& c) { return c.shown; });
+    const bool allShown =
+        std::all_of(columns_.begin(), columns_.end(), [](const auto& c) { return c.shown; });
     for (ListColumnSetting& column : columns_)
         column.shown = !allShown;
     listRowView->reloadData();

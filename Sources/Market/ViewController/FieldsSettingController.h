@@ -13,7 +13,9 @@
 // reorder grip; "全选" switches every column on, or off when all are on. The edits are kept in
 // a working copy and stored when the screen goes away, when the engine also recomputes the
 // column mask the list's requests carry.
-class FieldsSettingController : public ViewBaseController, public UITableViewDataSource, public UITableViewDelegate {
+class FieldsSettingController : public ViewBaseController,
+                                public UITableViewDataSource,
+                                public UITableViewDelegate {
 public:
     void loadSelfView() override;
     void viewWillAppear(bool animated) override;
@@ -22,7 +24,8 @@ public:
     void setSettingType(int32_t list) override { settingType = list; }
 
     int numberOfRowsInSection(UITableView& table, int section) override;
-    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView& table, NSIndexPath path) override;
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(
+        UITableView& table, NSIndexPath path) override;
     bool canMoveRowAtIndexPath(UITableView&, NSIndexPath) override { return true; }
     void moveRowAtIndexPath(UITableView& table, NSIndexPath from, NSIndexPath to) override;
     UITableViewCellEditingStyle editingStyleForRowAtIndexPath(UITableView&, NSIndexPath) override

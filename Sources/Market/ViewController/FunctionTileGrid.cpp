@@ -11,10 +11,11 @@ namespace {
 
 constexpr int kColumns = 3;
 
-} // namespace
+}  // namespace
 
 std::vector<std::shared_ptr<FunctionTileButton>> FunctionTileGrid::makeTiles(
-    const std::string& bundleFile, double width, const std::function<std::string(int)>& titleOf) const
+    const std::string& bundleFile, double width,
+    const std::function<std::string(int)>& titleOf) const
 {
     const std::optional<PlistValue> file = PlistValue::readFile(Paths::resourcePath(bundleFile));
     const PlistValue::Array* names = file ? (*file)["ICONBTN"].array() : nullptr;
@@ -30,8 +31,8 @@ std::vector<std::shared_ptr<FunctionTileButton>> FunctionTileGrid::makeTiles(
         const double x = double(i % kColumns) * (2 * margin + tileWidth) + margin;
         const double y = double(i / kColumns) * (rowGap + tileHeight) + topMargin;
         const int tag = int((*tags)[i].intValue());
-        tiles.push_back(std::make_shared<FunctionTileButton>(Rect{x, y, tileWidth, tileHeight},
-                                                             (*names)[i].stringValue(), tag, titleOf(tag)));
+        tiles.push_back(std::make_shared<FunctionTileButton>(
+            Rect{x, y, tileWidth, tileHeight}, (*names)[i].stringValue(), tag, titleOf(tag)));
     }
     return tiles;
 }

@@ -18,6 +18,6 @@ struct FunctionTileGrid {
 
     // As many tiles as the shorter array has entries, titled by `titleOf(tag)`, for a view
     // `width` wide; none (logged) when the file or either array is missing.
-    std::vector<std::shared_ptr<FunctionTileButton>> makeTiles(const std::string& bundleFile, double width,
-                                                               const std::function<std::string(int)>& titleOf) const;
+    std::vector<std::shared_ptr<FunctionTileButton>> makeTiles(const std::string& bundleFile,
+        double width, const std::function<std::string(int)>& titleOf) const;
 };

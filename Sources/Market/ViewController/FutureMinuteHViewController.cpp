@@ -20,10 +20,10 @@ bool holdsWholeDay(const DataEngine& e)
     const SecurityStatic* security = e.security.securitystaticlist.get();
     const SecurityMinVal* values = e.futures.securityminvallist.get();
     return security != nullptr && values != nullptr &&
-           int(values->minvallist.size()) >= Util::getMinLenEX(security->market, security->type);
+        int(values->minvallist.size()) >= Util::getMinLenEX(security->market, security->type);
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<MinuteChartBase> FutureMinuteHViewController::makeChart(const Rect& frame)
 {
@@ -41,7 +41,8 @@ void FutureMinuteHViewController::processRefresh(bool force)
     const std::string& code = e.futures.productCode;
     if (code.empty())
         return;
-    requestFuturesMinuteGroup(e, code, force ? FuturesMinuteSpan::WholeDay : FuturesMinuteSpan::AfterHeld);
+    requestFuturesMinuteGroup(
+        e, code, force ? FuturesMinuteSpan::WholeDay : FuturesMinuteSpan::AfterHeld);
 }
 
 void FutureMinuteHViewController::responseUpdate(const void* timer)

@@ -14,9 +14,12 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-} // namespace
+}  // namespace
 
-FuturesKLineHViewController::FuturesKLineHViewController() : LandscapeKLinePage(kStepInterval) {}
+FuturesKLineHViewController::FuturesKLineHViewController()
+    : LandscapeKLinePage(kStepInterval)
+{
+}
 
 std::shared_ptr<KLineChartView> FuturesKLineHViewController::makeChart(const Rect& frame)
 {
@@ -34,8 +37,9 @@ void FuturesKLineHViewController::processRefresh(bool force)
     e.beginGroupPack();
     if (!force && barsHeld) {
         e.requestSecurityDData(code);
-        e.requestFuturesMargKLine(kNewestBarsMode, getCurSelType() == KLineChartView::Min1 ? kNewestBarsPerMinuteTick
-                                                                                             : kNewestBarsPerTick);
+        e.requestFuturesMargKLine(kNewestBarsMode,
+            getCurSelType() == KLineChartView::Min1 ? kNewestBarsPerMinuteTick
+                                                    : kNewestBarsPerTick);
     } else {
         e.requestSecuritySData(code);
         e.requestSecurityDData(code);

@@ -23,7 +23,7 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-} // namespace
+}  // namespace
 
 void FuturesKLineViewController::loadSelfView()
 {
@@ -61,7 +61,8 @@ void FuturesKLineViewController::processRefresh(bool full)
         e.requestKline(code, int8_t(getKlineCycle()), 0, kLoadBars);
     else
         e.requestFuturesMargKLine(kNewestBarsMode,
-                                  getKlineCycle() == KLineChartView::Min1 ? kNewestBarsPerMinuteTick : kNewestBarsPerTick);
+            getKlineCycle() == KLineChartView::Min1 ? kNewestBarsPerMinuteTick
+                                                    : kNewestBarsPerTick);
     e.attachRequest();
     e.endGroupPack();
 }

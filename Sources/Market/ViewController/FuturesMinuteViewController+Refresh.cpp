@@ -42,7 +42,7 @@ const std::string& sendableCode(const DataEngine& e)
     return code.size() <= kMaxCodeBytes ? code : none;
 }
 
-} // namespace
+}  // namespace
 
 void FuturesMinuteViewController::processRefresh(bool full)
 {
@@ -55,7 +55,8 @@ void FuturesMinuteViewController::processRefresh(bool full)
     const bool staticCurrent = !full && held != nullptr && held->code == code;
     if (staticCurrent && holdsMinuteValues(e) && !open)
         return;
-    requestFuturesMinuteGroup(e, code, staticCurrent ? FuturesMinuteSpan::AfterHeld : FuturesMinuteSpan::WholeDay);
+    requestFuturesMinuteGroup(
+        e, code, staticCurrent ? FuturesMinuteSpan::AfterHeld : FuturesMinuteSpan::WholeDay);
 }
 
 void FuturesMinuteViewController::refreshDynamic(bool full)

@@ -33,19 +33,20 @@ DataEngine& engine()
 }
 
 // The function menu: the five pages, and the underlying stocks for stock-index futures.
-constexpr std::array<const char*, 6> kFunctionTitles = {"分时", "K线", "价量", "资讯", "F10", "标的股"};
-constexpr std::array<const char*, 6> kFunctionIcons = {"menu_Min.png",  "menu_Kline.png", "menu_JL.png",
-                                                        "menu_Info.png", "menu_F10.png",   "menu_BDG.png"};
+constexpr std::array<const char*, 6> kFunctionTitles = {
+    "分时", "K线", "价量", "资讯", "F10", "标的股"};
+constexpr std::array<const char*, 6> kFunctionIcons = {"menu_Min.png", "menu_Kline.png",
+    "menu_JL.png", "menu_Info.png", "menu_F10.png", "menu_BDG.png"};
 constexpr int kUnderlyingStocksItem = 5;
 
-} // namespace
+}  // namespace
 
 void FuturesMinuteViewController::loadToolBar()
 {
-    toolBar = std::make_unique<KLinePageToolBar>(
-        mScrollView,
-        std::vector<CustomToolBarGroup>{chart_tool_groups::periodGroup(chart_tool_groups::kPeriodBeginTag),
-                                        chart_tool_groups::indicatorGroup()},
+    toolBar = std::make_unique<KLinePageToolBar>(mScrollView,
+        std::vector<CustomToolBarGroup>{
+            chart_tool_groups::periodGroup(chart_tool_groups::kPeriodBeginTag),
+            chart_tool_groups::indicatorGroup()},
         *this, *this);
 }
 
@@ -59,7 +60,8 @@ void FuturesMinuteViewController::restoreToolBarDefaults()
     toolBar->restoreDefaults();
 }
 
-void FuturesMinuteViewController::customToolBarItemClick(CustomToolBar*, UIButton* sender, int beginTag)
+void FuturesMinuteViewController::customToolBarItemClick(
+    CustomToolBar*, UIButton* sender, int beginTag)
 {
     if (beginTag < 0 || sender == nullptr)
         return;
@@ -139,10 +141,13 @@ void FuturesMinuteViewController::loadFunctionMenu()
 // Five items, six for the stock-index futures category.
 void FuturesMinuteViewController::setFunctionMenuItems()
 {
-    const std::size_t count = engine().futures.nKindid == kStockIndexFuturesKind ? kFunctionTitles.size() : kNumberOfPages;
+    const std::size_t count = engine().futures.nKindid == kStockIndexFuturesKind
+        ? kFunctionTitles.size()
+        : kNumberOfPages;
     chart_screen_chrome::fillFunctionMenu(*customMenuV, kFunctionMenuRows, kFunctionMenuColumns,
-                                          std::vector<std::string>(kFunctionTitles.begin(), kFunctionTitles.begin() + std::ptrdiff_t(count)),
-                                          std::vector<std::string>(kFunctionIcons.begin(), kFunctionIcons.end()));
+        std::vector<std::string>(
+            kFunctionTitles.begin(), kFunctionTitles.begin() + std::ptrdiff_t(count)),
+        std::vector<std::string>(kFunctionIcons.begin(), kFunctionIcons.end()));
 }
 
 // The first minute page and the first K-line page of a run show how to turn to landscape.
@@ -161,7 +166,8 @@ void FuturesMinuteViewController::showTagImageView(Page page)
     } else if (page == Page::KLine && e.screens.isKlineShowTag) {
         e.screens.isKlineShowTag = false;
         const double font = Util::GetSysFontWidth();
-        const double free = std::trunc(UIScreen::mainScreen().applicationFrame().width - 4.6 * font);
+        const double free =
+            std::trunc(UIScreen::mainScreen().applicationFrame().width - 4.6 * font);
         frame.x = scroll.width + 4.6 * font + std::trunc((free - frame.width) * 0.4);
         frame.y = 0.47 * scroll.height;
     } else {
@@ -170,7 +176,8 @@ void FuturesMinuteViewController::showTagImageView(Page page)
     tagImageView->setFrame(frame);
     mScrollView->addSubview(tagImageView);
     const uint64_t generation = ++tagImageGeneration;
-    RunLoop::main().postDelayed(kHintSeconds, lifetime(), [this, generation] { removeTagImageView(generation); });
+    RunLoop::main().postDelayed(
+        kHintSeconds, lifetime(), [this, generation] { removeTagImageView(generation); });
 }
 
 void FuturesMinuteViewController::removeTagImageView(uint64_t generation)

@@ -34,7 +34,7 @@ StockPage stockPageFor(ChartPage kind, bool index)
     }
 }
 
-} // namespace
+}  // namespace
 
 void FuturesMinuteViewController::InfoBarBtnClick(UIButton& button)
 {
@@ -54,7 +54,8 @@ void FuturesMinuteViewController::changePage(Step step, ChartPage kind)
     const list_of_origin::Row& row = *walk.row;
     e.screens.list_infoMine = row.mark;
 
-    const bool staysHere = !list_of_origin::isMixedList(e.security.stk_curType) || isFuturesKind(securityKind(row.kind));
+    const bool staysHere = !list_of_origin::isMixedList(e.security.stk_curType) ||
+        isFuturesKind(securityKind(row.kind));
     if (staysHere) {
         clearViewsData();
         setShowMinInfoBarExNames();
@@ -68,7 +69,8 @@ void FuturesMinuteViewController::changePage(Step step, ChartPage kind)
         if (OrvViewControllerMgr::hasInstance()) {
             OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
             manager.popView(false);
-            manager.switchCurView(index ? ScreenId::IndexChart : ScreenId::StockChart, std::nullopt, false);
+            manager.switchCurView(
+                index ? ScreenId::IndexChart : ScreenId::StockChart, std::nullopt, false);
         }
     }
     refreshDataByChangePage(kind, row.code);

@@ -57,7 +57,7 @@ std::string addressCode(const std::string& code)
     return upper;
 }
 
-} // namespace
+}  // namespace
 
 FuturesMinuteViewController::FuturesMinuteViewController() = default;
 
@@ -71,19 +71,22 @@ void FuturesMinuteViewController::loadSelfView()
 {
     const Rect screen = UIScreen::mainScreen().bounds();
     const double width = screen.width;
-    const double pageHeight = screen.height - kStatusBarHeight - kNavigationBarHeight - kToolbarHeight - kQuoteBarHeight -
-                              IndexStrip::kHeight - kPageControlHeight;
+    const double pageHeight = screen.height - kStatusBarHeight - kNavigationBarHeight -
+        kToolbarHeight - kQuoteBarHeight - IndexStrip::kHeight - kPageControlHeight;
 
     auto container = std::make_shared<UIView>(Rect{0, 0, width, screen.height});
     container->setBackgroundColor(UIColor::black());
 
-    mScrollView = chart_screen_chrome::makePageScroller({0, kQuoteBarHeight, width, pageHeight}, kNumberOfPages, *this);
+    mScrollView = chart_screen_chrome::makePageScroller(
+        {0, kQuoteBarHeight, width, pageHeight}, kNumberOfPages, *this);
 
-    fminuteView = std::make_shared<FuturesMinuteView>(Rect{0, 0, kMinuteChartWidth, pageHeight - 2}, this);
+    fminuteView =
+        std::make_shared<FuturesMinuteView>(Rect{0, 0, kMinuteChartWidth, pageHeight - 2}, this);
     fminuteView->attachOperation(this);
     mScrollView->addSubview(fminuteView);
     bView = fminuteView;
-    baseInfoV = std::make_shared<SecurityBaseInfoView>(Rect{kMinuteChartWidth, 0, kPanelWidth, pageHeight - 2}, this);
+    baseInfoV = std::make_shared<SecurityBaseInfoView>(
+        Rect{kMinuteChartWidth, 0, kPanelWidth, pageHeight - 2}, this);
     mScrollView->addSubview(baseInfoV);
     bView3 = baseInfoV;
 
@@ -91,7 +94,8 @@ void FuturesMinuteViewController::loadSelfView()
     minInfoBarEx->attach(this);
     container->addSubview(minInfoBarEx);
 
-    pageControl = chart_screen_chrome::makePageDots({0, screen.height - 138, width, kPageControlHeight}, kNumberOfPages);
+    pageControl = chart_screen_chrome::makePageDots(
+        {0, screen.height - 138, width, kPageControlHeight}, kNumberOfPages);
     container->addSubview(pageControl);
 
     loadToolBar();

@@ -35,10 +35,20 @@ struct GridFunction {
     int32_t tag;
 };
 constexpr std::array<GridFunction, 14> kGrid = {{
-    {"pdtSHSP.png", 1501}, {"pdtZZSP.png", 1502}, {"pdtDLSP.png", 1503}, {"pdtStock.png", 1504},
-    {"qqsp.png", 1025},    {"zqsc.png", 1024},    {"jpzx.png", 1016},    {"zhgl.png", 1018},
-    {"qqzs.png", 1005},    {"sczs.png", 1003},    {"whsc.png", 1011},    {"pdtSHGolden.png", 1506},
-    {"pdtMetal.png", 1507}, {"pdtIndex.png", 1505},
+    {"pdtSHSP.png", 1501},
+    {"pdtZZSP.png", 1502},
+    {"pdtDLSP.png", 1503},
+    {"pdtStock.png", 1504},
+    {"qqsp.png", 1025},
+    {"zqsc.png", 1024},
+    {"jpzx.png", 1016},
+    {"zhgl.png", 1018},
+    {"qqzs.png", 1005},
+    {"sczs.png", 1003},
+    {"whsc.png", 1011},
+    {"pdtSHGolden.png", 1506},
+    {"pdtMetal.png", 1507},
+    {"pdtIndex.png", 1505},
 }};
 
 UIColor grey(float level)
@@ -62,7 +72,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 HPFuncIconViewController::HPFuncIconViewController()
 {
@@ -112,7 +122,8 @@ Rect HPFuncIconViewController::getButtonFrameByIndex(int index) const
     const double width = UIScreen::mainScreen().bounds().width;
     const double gap = std::trunc((width - kColumns * kIconWidth) / (2 * kColumns));
     return {std::trunc(gap + (index % kColumns) * (2 * gap + kIconWidth)),
-            std::trunc(kGridTop + (index / kColumns) * (kRowGap + kIconHeight)), kIconWidth, kIconHeight};
+        std::trunc(kGridTop + (index / kColumns) * (kRowGap + kIconHeight)), kIconWidth,
+        kIconHeight};
 }
 
 // A static copy under each icon keeps the place visible while the icon is dragged away.
@@ -120,7 +131,8 @@ void HPFuncIconViewController::setDragItemsIconBtn()
 {
     for (size_t i = 0; i < kGrid.size(); ++i) {
         const Rect frame = getButtonFrameByIndex(int(i));
-        auto placeholder = std::make_shared<FunctionTileButton>(frame, kGrid[i].image, int(kGrid.size()) + kGrid[i].tag);
+        auto placeholder = std::make_shared<FunctionTileButton>(
+            frame, kGrid[i].image, int(kGrid.size()) + kGrid[i].tag);
         placeholder->setTitle(Util::getTitleByTag(kGrid[i].tag).value_or(""), UIControlStateNormal);
         placeholder->titleLabel().setFont(UIFont::boldSystem(kIconTitleSize));
         view()->addSubview(placeholder);
@@ -129,7 +141,7 @@ void HPFuncIconViewController::setDragItemsIconBtn()
         icon->titleLabel().setFont(UIFont::boldSystem(kIconTitleSize));
         icon->addAction(this, &HPFuncIconViewController::sendTouchDown, UIControlEventTouchDown);
         icon->addAction(this, &HPFuncIconViewController::sendAction,
-                        UIControlEventTouchDragInside | UIControlEventTouchDragOutside);
+            UIControlEventTouchDragInside | UIControlEventTouchDragOutside);
         icon->addAction(this, &HPFuncIconViewController::sendTouchUp, UIControlEventTouchUpInside);
         view()->addSubview(icon);
         gridIcons_.push_back(icon);
@@ -173,8 +185,8 @@ void HPFuncIconViewController::showBtnIconInBottomRegion()
     for (size_t i = 0; i < count; ++i) {
         const double x = double(i % size_t(slots)) * (gap + kIconWidth) + margin;
         const double y = double(i / size_t(slots)) * (kSlotRowGap + kIconHeight) + top;
-        auto slot = std::make_shared<FunctionTileButton>(Rect{x, y, kIconWidth, kIconHeight}, bottomImgArray[i],
-                                                         bottomTagArray[i]);
+        auto slot = std::make_shared<FunctionTileButton>(
+            Rect{x, y, kIconWidth, kIconHeight}, bottomImgArray[i], bottomTagArray[i]);
         slot->titleLabel().setFont(UIFont::boldSystem(kIconTitleSize));
         polygonV->addSubview(slot);
         btnArray.push_back(slot);
@@ -266,7 +278,8 @@ void HPFuncIconViewController::saveAction(UIControl&)
     engine.settings.mainPageBtnNameArray = bottomImgArray;
     engine.settings.mainPageBtnTagArray = bottomTagArray;
     ScreenNavigator* navigator = ScreenNavigator::current();
-    if (auto* home = dynamic_cast<OrvMainScreenController*>(navigator ? navigator->screenIn(ScreenId::Home) : nullptr))
+    if (auto* home = dynamic_cast<OrvMainScreenController*>(
+            navigator ? navigator->screenIn(ScreenId::Home) : nullptr))
         home->setTopItems();
     else
         engine.saveMainPageBtnList();

@@ -9,7 +9,7 @@ namespace {
 constexpr int32_t kHomeFunctionPage = 1;
 constexpr int32_t kFirstSettingsTab = 0;
 
-} // namespace
+}  // namespace
 
 HistoryController::HistoryController()
     : OwnCodesScreen(OwnCodesListView::Kind::RecentlyViewed, "最新浏览")
@@ -18,11 +18,9 @@ HistoryController::HistoryController()
 
 void HistoryController::loadMenuItem()
 {
-    loadMenu({{"清空记录", "menu_ClearData.png"},
-              {"功能表", "menu_functionList.png"},
-              {"推荐好友", "menu_zdf5min.png"},
-              {"系统设置", "menu_futures.png"}},
-             1, 4);
+    loadMenu({{"清空记录", "menu_ClearData.png"}, {"功能表", "menu_functionList.png"},
+                 {"推荐好友", "menu_zdf5min.png"}, {"系统设置", "menu_futures.png"}},
+        1, 4);
 }
 
 // Each showing asks for the whole list.

@@ -15,7 +15,13 @@ constexpr double kTitleSize = 14;
 constexpr int kFirstFuturesTag = 1501;
 constexpr int kLastSharedFuturesTag = 1504;
 constexpr std::array<const char*, 7> kFuturesCategories = {
-    "上海期货", "郑州商品", "大连商品", "股指期货", "商品期指", "上海黄金", "贵金属现货",
+    "上海期货",
+    "郑州商品",
+    "大连商品",
+    "股指期货",
+    "商品期指",
+    "上海黄金",
+    "贵金属现货",
 };
 
 enum SharedTag : int {
@@ -31,15 +37,15 @@ enum SharedTag : int {
 constexpr int kNewsPage = 0;
 constexpr int32_t kAccountSettings = 1;
 
-} // namespace
+}  // namespace
 
 FunctionTileButton::FunctionTileButton(const Rect& frame, const std::string& imageName, int tag)
     : FunctionTileButton(frame, imageName, tag, Util::getTitleByTag(tag).value_or(""))
 {
 }
 
-FunctionTileButton::FunctionTileButton(const Rect& frame, const std::string& imageName, int tag,
-                                       const std::string& title)
+FunctionTileButton::FunctionTileButton(
+    const Rect& frame, const std::string& imageName, int tag, const std::string& title)
     : UIButton(frame, UIButtonType::Custom)
 {
     setBackgroundImage(UIImage::imageNamed(imageName), UIControlStateNormal);

@@ -14,7 +14,8 @@ class FunctionTileButton : public UIButton {
 public:
     // Titled after the function the tag names.
     FunctionTileButton(const Rect& frame, const std::string& imageName, int tag);
-    FunctionTileButton(const Rect& frame, const std::string& imageName, int tag, const std::string& title);
+    FunctionTileButton(
+        const Rect& frame, const std::string& imageName, int tag, const std::string& title);
     void layoutSubviews() override;
 };
 

@@ -30,7 +30,7 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-} // namespace
+}  // namespace
 
 IndexAnalysisViewController::IndexAnalysisViewController()
 {
@@ -42,7 +42,8 @@ void IndexAnalysisViewController::loadSelfView()
     const Rect app = UIScreen::mainScreen().applicationFrame();
     const double w = app.width;
     const double h = app.height;
-    const double pages = h - UINavigationBar::kHeight - kToolbarHeight - IndexStrip::kHeight - kIndicatorHeight;
+    const double pages =
+        h - UINavigationBar::kHeight - kToolbarHeight - IndexStrip::kHeight - kIndicatorHeight;
     auto root = std::make_shared<UIView>(Rect{0, 0, w, h - UINavigationBar::kHeight});
     root->setBackgroundColor(UIColor::black());
     setView(root);
@@ -65,8 +66,9 @@ void IndexAnalysisViewController::loadSelfView()
     ddkzV = std::make_shared<IndexBigView>(Rect{w, 0, w, pages}, this);
     ddkzV->setTag(kLargeOrderPage);
     mScrollView->addSubview(ddkzV);
-    for (ScrollTableListViewBase* list : {static_cast<ScrollTableListViewBase*>(indexgxlistview.get()),
-                                          static_cast<ScrollTableListViewBase*>(ddkzV.get())}) {
+    for (ScrollTableListViewBase* list :
+        {static_cast<ScrollTableListViewBase*>(indexgxlistview.get()),
+            static_cast<ScrollTableListViewBase*>(ddkzV.get())}) {
         list->buildListHeader();
         list->setListHeaderState(-1, -1);
         list->reloadTitle();
@@ -80,7 +82,8 @@ void IndexAnalysisViewController::loadSelfView()
     pageControl->setCurrentPage(kContributionPage);
     root->addSubview(pageControl);
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - UINavigationBar::kHeight - kToolbarHeight, w, kToolbarHeight});
+    toolbar2 = std::make_shared<UIToolbar>(
+        Rect{0, h - UINavigationBar::kHeight - kToolbarHeight, w, kToolbarHeight});
     toolbar2->setBarStyle(UIBarStyle::Black);
     root->addSubview(toolbar2);
     loadToolbar2();
@@ -92,9 +95,11 @@ void IndexAnalysisViewController::loadSelfView()
     infoBtn = strip.information;
     infoBtn->setTag(kInformationButton);
     for (UIButton* button : {refreshBtn.get(), infoBtn.get()})
-        button->addAction(this, &IndexAnalysisViewController::btnAction, UIControlEventTouchUpInside);
+        button->addAction(
+            this, &IndexAnalysisViewController::btnAction, UIControlEventTouchUpInside);
     root->addSubview(strip.view);
-    indexbar = std::make_shared<IndexBarView>(Rect{77, stripTop, w - kTickerInset, IndexStrip::kHeight}, this);
+    indexbar = std::make_shared<IndexBarView>(
+        Rect{77, stripTop, w - kTickerInset, IndexStrip::kHeight}, this);
     root->addSubview(indexbar);
 
     titleC->setTitleText(kPageTitle);
@@ -160,7 +165,8 @@ void IndexAnalysisViewController::didBecomeActive(const Notification&)
 void IndexAnalysisViewController::onClicked(ViewBase* view, const void* userdata)
 {
     ViewBaseController::onClicked(view, userdata);
-    if (view == indexgxlistview.get() && userdata != nullptr && pageControl->currentPage() == kContributionPage)
+    if (view == indexgxlistview.get() && userdata != nullptr &&
+        pageControl->currentPage() == kContributionPage)
         openStock(*static_cast<const ITEM_ROW*>(userdata));
 }
 

@@ -44,9 +44,12 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-} // namespace
+}  // namespace
 
-KLineHorizontalViewControlller::KLineHorizontalViewControlller() : LandscapeKLinePage(kStepInterval) {}
+KLineHorizontalViewControlller::KLineHorizontalViewControlller()
+    : LandscapeKLinePage(kStepInterval)
+{
+}
 
 std::shared_ptr<KLineChartView> KLineHorizontalViewControlller::makeChart(const Rect& frame)
 {
@@ -60,7 +63,8 @@ void KLineHorizontalViewControlller::loadSelfView()
     const double width = landscapeScreenSize().width;
     UIView& root = *view();
 
-    exRightMenuV = std::make_shared<CustomMenuView>(Rect{width - kMenuRightGap, kMenuHiddenY, kMenuWidth, kMenuHeight}, this);
+    exRightMenuV = std::make_shared<CustomMenuView>(
+        Rect{width - kMenuRightGap, kMenuHiddenY, kMenuWidth, kMenuHeight}, this);
     exRightMenuV->setRowNum(3);
     exRightMenuV->setColNum(1);
     exRightMenuV->setHiddenBoder(true);
@@ -95,7 +99,8 @@ void KLineHorizontalViewControlller::processRefresh(bool full)
     if (!code.empty() && !full && barsHeld) {
         e.requestDynamic(code);
         e.requestMargKline(kNewestBarsMode,
-                           getCurSelType() == KLineChartView::Min1 ? kNewestBarsPerMinuteTick : kNewestBarsPerTick);
+            getCurSelType() == KLineChartView::Min1 ? kNewestBarsPerMinuteTick
+                                                    : kNewestBarsPerTick);
         e.attachRequest();
     } else if (!code.empty()) {
         e.requestSecuritySData(code);
@@ -118,8 +123,10 @@ void KLineHorizontalViewControlller::checkERRighStatus()
 {
     const DataEngine& e = engine();
     const std::string& code = e.security.stk_code;
-    const int market = code.size() >= 2 ? Util::converMarket(std::string_view(code).substr(0, 2)) : 0;
-    const bool kindOffered = std::find(kExRightsKinds.begin(), kExRightsKinds.end(), e.security.stk_type) != kExRightsKinds.end();
+    const int market =
+        code.size() >= 2 ? Util::converMarket(std::string_view(code).substr(0, 2)) : 0;
+    const bool kindOffered = std::find(kExRightsKinds.begin(), kExRightsKinds.end(),
+                                 e.security.stk_type) != kExRightsKinds.end();
     hiddenERBtn(!(kindOffered && (market == kShanghai || market == kShenzhen)));
 }
 

@@ -21,15 +21,18 @@ constexpr double kChooserWidth = 80;
 constexpr double kChooserRowHeight = 30;
 constexpr double kChooserSeconds = 0.2;
 
-} // namespace
+}  // namespace
 
-KLinePageToolBar::KLinePageToolBar(std::shared_ptr<UIScrollView> scroller, std::vector<CustomToolBarGroup> groups,
-                                   ViewBaseController& owner, CustomToolBarOperation& operation)
-    : scroller_(std::move(scroller)), groups_(std::move(groups))
+KLinePageToolBar::KLinePageToolBar(std::shared_ptr<UIScrollView> scroller,
+    std::vector<CustomToolBarGroup> groups, ViewBaseController& owner,
+    CustomToolBarOperation& operation)
+    : scroller_(std::move(scroller))
+    , groups_(std::move(groups))
 {
     const Rect scroll = scroller_->bounds();
     const double height = 1.42 * Util::GetSysFontHeight();
-    bar_ = std::make_shared<CustomToolBarPopMenu>(Rect{scroll.width, scroll.height - height, scroll.width, height}, &owner);
+    bar_ = std::make_shared<CustomToolBarPopMenu>(
+        Rect{scroll.width, scroll.height - height, scroll.width, height}, &owner);
     bar_->setScrollItemCountInPage(3);
     bar_->setScrollItemWidth(67);
     bar_->setNoneScrollItemWidth(65);
@@ -41,7 +44,8 @@ KLinePageToolBar::KLinePageToolBar(std::shared_ptr<UIScrollView> scroller, std::
     for (const CustomToolBarGroup& group : groups_)
         titles.push_back(group.title);
     const int rows = int(titles.size());
-    chooser_ = std::make_shared<CustomMenuView>(Rect{scroll.width + 1, scroll.height, kChooserWidth, kChooserRowHeight * rows}, &owner);
+    chooser_ = std::make_shared<CustomMenuView>(
+        Rect{scroll.width + 1, scroll.height, kChooserWidth, kChooserRowHeight * rows}, &owner);
     chooser_->setRowNum(rows);
     chooser_->setColNum(1);
     chooser_->setMenuItemsArray(std::move(titles));
@@ -91,7 +95,8 @@ void KLinePageToolBar::restoreDefaults()
 
 bool KLinePageToolBar::chooseCycle(std::span<KLineView* const> charts, int item)
 {
-    return switchCycle({charts.begin(), charts.end()}, DataEngine::Instance().security.stk_code, Quote::Stock, item);
+    return switchCycle({charts.begin(), charts.end()}, DataEngine::Instance().security.stk_code,
+        Quote::Stock, item);
 }
 
 bool KLinePageToolBar::chooseFuturesCycle(KLineChartView* chart, int item)
@@ -99,10 +104,12 @@ bool KLinePageToolBar::chooseFuturesCycle(KLineChartView* chart, int item)
     return switchCycle({chart}, DataEngine::Instance().futures.productCode, Quote::Futures, item);
 }
 
-bool KLinePageToolBar::switchCycle(const std::vector<KLineChartView*>& charts, const std::string& code, Quote quote, int item)
+bool KLinePageToolBar::switchCycle(
+    const std::vector<KLineChartView*>& charts, const std::string& code, Quote quote, int item)
 {
     DataEngine& e = DataEngine::Instance();
-    const bool chartsHeld = !charts.empty() && std::ranges::none_of(charts, [](const KLineChartView* chart) { return chart == nullptr; });
+    const bool chartsHeld = !charts.empty() &&
+        std::ranges::none_of(charts, [](const KLineChartView* chart) { return chart == nullptr; });
     const bool switching = !code.empty() && code.size() <= kMaxCodeBytes && chartsHeld;
     if (switching) {
         for (KLineChartView* chart : charts)
@@ -146,7 +153,8 @@ void KLinePageToolBar::toggleChooser(const CustomToolBar* sender)
 // In, the pop-up sits on top of the bar; out, just below the visible area.
 void KLinePageToolBar::showChooser(bool animate)
 {
-    moveChooser(scroller_->bounds().height - chooser_->frame().height - bar_->frame().height, animate);
+    moveChooser(
+        scroller_->bounds().height - chooser_->frame().height - bar_->frame().height, animate);
 }
 
 void KLinePageToolBar::hideChooser(bool animate)

@@ -22,8 +22,8 @@ class ViewBaseController;
 class KLinePageToolBar {
 public:
     // `groups` in group order, each with its begin tags; the pop-up offers their titles.
-    KLinePageToolBar(std::shared_ptr<UIScrollView> scroller, std::vector<CustomToolBarGroup> groups, ViewBaseController& owner,
-                     CustomToolBarOperation& operation);
+    KLinePageToolBar(std::shared_ptr<UIScrollView> scroller, std::vector<CustomToolBarGroup> groups,
+        ViewBaseController& owner, CustomToolBarOperation& operation);
 
     // The mirror bar, which must outlive this one; where it sits is its owner's business.
     void setMirror(CustomToolBar& mirror);
@@ -59,7 +59,8 @@ public:
 private:
     // Which quote request comes with the bars of a new cycle.
     enum class Quote { Stock, Futures };
-    bool switchCycle(const std::vector<KLineChartView*>& charts, const std::string& code, Quote quote, int item);
+    bool switchCycle(
+        const std::vector<KLineChartView*>& charts, const std::string& code, Quote quote, int item);
     void moveChooser(double top, bool animate);
     // The page bar, then the mirror when there is one.
     std::vector<CustomToolBar*> bars() const;

@@ -11,9 +11,10 @@ namespace {
 constexpr int kBackTag = 0;
 constexpr int kForwardTag = 1;
 
-} // namespace
+}  // namespace
 
-KLineStepButtons::KLineStepButtons(double interval) : interval_(interval)
+KLineStepButtons::KLineStepButtons(double interval)
+    : interval_(interval)
 {
     start();
 }
@@ -25,7 +26,8 @@ KLineStepButtons::~KLineStepButtons()
 
 void KLineStepButtons::start()
 {
-    timer_ = RunLoop::main().scheduleTimer(interval_, true, [this](Timer&) { onTimer(); }, lifetime_.weak());
+    timer_ = RunLoop::main().scheduleTimer(
+        interval_, true, [this](Timer&) { onTimer(); }, lifetime_.weak());
 }
 
 void KLineStepButtons::stop()
@@ -37,21 +39,27 @@ void KLineStepButtons::stop()
 
 void KLineStepButtons::addTo(UIView& parent, double width, double top)
 {
-    back_ = makeButton("PrevK.png", kBackTag, {width - kBackRightGap, top, kButtonSize, kButtonSize});
-    forward_ = makeButton("NextK.png", kForwardTag, {width - kForwardRightGap, top, kButtonSize, kButtonSize});
+    back_ =
+        makeButton("PrevK.png", kBackTag, {width - kBackRightGap, top, kButtonSize, kButtonSize});
+    forward_ = makeButton(
+        "NextK.png", kForwardTag, {width - kForwardRightGap, top, kButtonSize, kButtonSize});
     parent.addSubview(back_);
     parent.addSubview(forward_);
 }
 
-std::shared_ptr<UIButton> KLineStepButtons::makeButton(const char* image, int tag, const Rect& frame)
+std::shared_ptr<UIButton> KLineStepButtons::makeButton(
+    const char* image, int tag, const Rect& frame)
 {
     auto button = UIButton::buttonWithType(UIButtonType::Custom);
     button->setFrame(frame);
     button->setImage(UIImage::imageNamed(image), UIControlStateNormal);
     button->setTag(tag);
-    button->addTarget(lifetime_.weak(), [this](UIControl& sender) { klineMove(sender); }, UIControlEventTouchDown);
-    button->addTarget(lifetime_.weak(), [this](UIControl& sender) { klinePage(sender); },
-                      UIControlEventTouchUpInside | UIControlEventTouchUpOutside | UIControlEventTouchCancel);
+    button->addTarget(
+        lifetime_.weak(), [this](UIControl& sender) { klineMove(sender); },
+        UIControlEventTouchDown);
+    button->addTarget(
+        lifetime_.weak(), [this](UIControl& sender) { klinePage(sender); },
+        UIControlEventTouchUpInside | UIControlEventTouchUpOutside | UIControlEventTouchCancel);
     return button;
 }
 
@@ -70,7 +78,9 @@ void KLineStepButtons::step(Direction direction)
 // A press after stop() starts the timer again, so holding a button keeps stepping.
 void KLineStepButtons::klineMove(UIControl& sender)
 {
-    held_ = sender.tag() == kBackTag ? Direction::Back : sender.tag() == kForwardTag ? Direction::Forward : Direction::None;
+    held_ = sender.tag() == kBackTag  ? Direction::Back
+        : sender.tag() == kForwardTag ? Direction::Forward
+                                      : Direction::None;
     step(held_);
     if (!timer_)
         start();

@@ -47,7 +47,8 @@ constexpr const char* kAddedMemo = "已加入";
 
 // The keypad's own function menu, in cell order.
 enum class MenuCell { ExpertLive, Community, Recommend, Settings };
-constexpr std::array kMenuCells = {MenuCell::ExpertLive, MenuCell::Community, MenuCell::Recommend, MenuCell::Settings};
+constexpr std::array kMenuCells = {
+    MenuCell::ExpertLive, MenuCell::Community, MenuCell::Recommend, MenuCell::Settings};
 constexpr int kExpertLivePage = 2;
 constexpr int kCommunityPage = 1;
 constexpr int32_t kAllSettings = 0;
@@ -71,7 +72,7 @@ const DataEngine::RefList<QueryDataID>& searchList()
 std::string upperCase(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(c < 0x80 ? std::toupper(c) : c); });
+        [](unsigned char c) { return char(c < 0x80 ? std::toupper(c) : c); });
     return text;
 }
 
@@ -94,7 +95,7 @@ ScreenSides screenSides()
     return {std::max(bounds.width, bounds.height), std::min(bounds.width, bounds.height)};
 }
 
-} // namespace
+}  // namespace
 
 KeypadController::KeypadController()
 {
@@ -131,7 +132,8 @@ void KeypadController::loadSelfView()
     displayTF->setDelegate(this);
 
     queryTable = std::make_shared<UITableView>(
-        Rect{0, 0, bounds.width, bounds.height - kStatusBarHeight - kPortraitBarHeight - kToolbarHeight},
+        Rect{0, 0, bounds.width,
+            bounds.height - kStatusBarHeight - kPortraitBarHeight - kToolbarHeight},
         UITableViewStyle::Plain);
     queryTable->setSeparatorColor(UIColor{0.8f, 0.8f, 0.8f, 0.2f});
     queryTable->setBackgroundColor(UIColor::clear());
@@ -140,7 +142,8 @@ void KeypadController::loadSelfView()
     queryTable->setDelegate(this);
     root->addSubview(queryTable);
 
-    m_activityV = std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::WhiteLarge);
+    m_activityV =
+        std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::WhiteLarge);
     m_activityV->setFrame({bounds.width - 30, 2, 22, 22});
     m_activityV->setHidesWhenStopped(true);
     root->addSubview(m_activityV);
@@ -225,13 +228,16 @@ void KeypadController::showCloseKeyBoard(const Notification& notification)
 {
     if (!isviewupdate)
         return;
-    const Rect keyboard = UIKeyboard::rectFromUserInfo(notification.userInfo, UIKeyboardBoundsUserInfoKey);
+    const Rect keyboard =
+        UIKeyboard::rectFromUserInfo(notification.userInfo, UIKeyboardBoundsUserInfoKey);
     const auto [longer, shorter] = screenSides();
     const bool landscape = isLandscape(m_orientation);
     const double width = landscape ? longer : shorter;
-    const double above = landscape ? shorter - keyboard.height - kLandscapeStatusBarHeight - kLandscapeBarHeight
-                                   : longer - keyboard.height - kStatusBarHeight - kPortraitBarHeight;
-    closeBtn->setFrame({keyboard.x + 4, std::trunc(above - kCloseButtonLift), kCloseButtonSize, kCloseButtonSize});
+    const double above = landscape
+        ? shorter - keyboard.height - kLandscapeStatusBarHeight - kLandscapeBarHeight
+        : longer - keyboard.height - kStatusBarHeight - kPortraitBarHeight;
+    closeBtn->setFrame(
+        {keyboard.x + 4, std::trunc(above - kCloseButtonLift), kCloseButtonSize, kCloseButtonSize});
     closeBtn->setHidden(false);
     queryTable->setFrame({0, 0, width, std::trunc(above)});
 }
@@ -244,13 +250,15 @@ void KeypadController::hideCloseKeyBoard(const Notification&)
     closeBtn->setHidden(true);
     const auto [longer, shorter] = screenSides();
     const bool landscape = isLandscape(m_orientation);
-    queryTable->setFrame(landscape ? Rect{0, 0, longer, shorter - 53} : Rect{0, 0, shorter, longer - 64});
+    queryTable->setFrame(
+        landscape ? Rect{0, 0, longer, shorter - 53} : Rect{0, 0, shorter, longer - 64});
 }
 
 // Every menu cell leaves the search for the home screen first.
 void KeypadController::menuItemClick(CustomMenuView* menu, int index)
 {
-    if (menu == nullptr || menu != customMenuV.get() || index < 0 || index >= int(kMenuCells.size()))
+    if (menu == nullptr || menu != customMenuV.get() || index < 0 ||
+        index >= int(kMenuCells.size()))
         return;
     manager().popToRootView();
     switch (kMenuCells[std::size_t(index)]) {
@@ -302,11 +310,12 @@ void KeypadController::responseNoData()
 
 // Every edit searches for the text as if it happened at the end of the field: a deletion
 // anywhere queries the text without its last character.
-bool KeypadController::textFieldShouldChangeCharactersInRange(UITextField& field, NSRange,
-                                                               const std::string& replacement)
+bool KeypadController::textFieldShouldChangeCharactersInRange(
+    UITextField& field, NSRange, const std::string& replacement)
 {
     const std::string& current = field.text();
-    const std::string typed = !replacement.empty() ? current + replacement : withoutLastCharacter(current);
+    const std::string typed =
+        !replacement.empty() ? current + replacement : withoutLastCharacter(current);
     m_activityV->startAnimating();
     const std::size_t length = TextCoding::utf16Length(typed);
     if (length > std::size_t(kMaxTypedCharacters))
@@ -346,8 +355,8 @@ void KeypadController::sendExactCode(const std::string& typed)
 {
     const std::optional<std::string> wire = TextCoding::utf8ToGB18030(upperCase(typed));
     if (!wire || wire->size() > kExactCodeBytes) {
-        hylog("keypad: a code of %zu bytes does not fit its field of %zu, not sent", wire ? wire->size() : typed.size(),
-              kExactCodeBytes);
+        hylog("keypad: a code of %zu bytes does not fit its field of %zu, not sent",
+            wire ? wire->size() : typed.size(), kExactCodeBytes);
         return;
     }
     engine().screens.nMinViewPageNumber = 0;
@@ -371,10 +380,13 @@ std::string KeypadController::titleForHeaderInSection(UITableView&, int)
     return displayTF->text().empty() ? "最新浏览" : "查询结果";
 }
 
-std::shared_ptr<UITableViewCell> KeypadController::cellForRowAtIndexPath(UITableView& table, NSIndexPath path)
+std::shared_ptr<UITableViewCell> KeypadController::cellForRowAtIndexPath(
+    UITableView& table, NSIndexPath path)
 {
-    const std::string identifier = isLandscape(UIApplication::sharedApplication().statusBarOrientation()) ? "CellH" : "CellV";
-    auto cell = std::dynamic_pointer_cast<customerLabelCell>(table.dequeueReusableCellWithIdentifier(identifier));
+    const std::string identifier =
+        isLandscape(UIApplication::sharedApplication().statusBarOrientation()) ? "CellH" : "CellV";
+    auto cell = std::dynamic_pointer_cast<customerLabelCell>(
+        table.dequeueReusableCellWithIdentifier(identifier));
     if (!cell)
         cell = std::make_shared<customerLabelCell>(identifier);
     const Rect frame = cell->frame();
@@ -396,7 +408,8 @@ std::shared_ptr<UITableViewCell> KeypadController::cellForRowAtIndexPath(UITable
     }
     const QueryDataID& security = *list[std::size_t(path.row)];
     showSecurityRow(*cell, security, kRowLayout, table.rowHeight());
-    cell->setRightMemoFrame({cellFrame.width * 0.85 - 10, 0, cellFrame.width * 0.15, cellFrame.height});
+    cell->setRightMemoFrame(
+        {cellFrame.width * 0.85 - 10, 0, cellFrame.width * 0.15, cellFrame.height});
     cell->setRightMemoTextColor(UIColor{0.5f, 0.5f, 0.5f, 1});
     cell->setRightMemoTextAlignment(TextAlignment::Right);
     cell->setRightMemoFont(UIFont::boldSystem(13));
@@ -405,8 +418,8 @@ std::shared_ptr<UITableViewCell> KeypadController::cellForRowAtIndexPath(UITable
         cell->setRightMemoText(kAddedMemo);
     } else {
         cell->setRightMemoText("");
-        cell->setRightBtnFrame({cellFrame.width - kAddButtonSize, (cellFrame.height - kAddButtonSize) * 0.5,
-                                kAddButtonSize, kAddButtonSize});
+        cell->setRightBtnFrame({cellFrame.width - kAddButtonSize,
+            (cellFrame.height - kAddButtonSize) * 0.5, kAddButtonSize, kAddButtonSize});
         cell->setRightBtnImg("BtnAddStock.png");
         cell->setHiddenRightBtn(false);
         cell->setRightBtnTag(path.row);
@@ -428,13 +441,14 @@ void KeypadController::didSelectRowAtIndexPath(UITableView& table, NSIndexPath p
         const bool futures = isFuturesKind(kind);
         OrvViewControllerMgr::setCurrentSecurity(security.code, security.name, security.type);
         manager().popToRootView();
-        manager().switchCurView(futures               ? ScreenId::FuturesChart
-                                : isIndexKind(kind) ? ScreenId::IndexChart
-                                                    : ScreenId::StockChart,
-                                std::nullopt);
+        manager().switchCurView(futures ? ScreenId::FuturesChart
+                : isIndexKind(kind)     ? ScreenId::IndexChart
+                                        : ScreenId::StockChart,
+            std::nullopt);
         OrvViewControllerMgr::requestChartData(security.code, security.type, futures);
     }
-    std::weak_ptr<UITableView> weakTable = std::static_pointer_cast<UITableView>(table.shared_from_this());
+    std::weak_ptr<UITableView> weakTable =
+        std::static_pointer_cast<UITableView>(table.shared_from_this());
     RunLoop::main().postDelayed(kDeselectDelay, lifetime(), [weakTable, path] {
         if (auto held = weakTable.lock())
             held->deselectRowAtIndexPath(path, true);

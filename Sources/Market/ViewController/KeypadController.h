@@ -41,13 +41,14 @@ public:
     void hideCloseKeyBoard(const Notification& notification) override;
     void menuItemClick(CustomMenuView* menu, int index) override;
 
-    bool textFieldShouldChangeCharactersInRange(UITextField& field, NSRange range,
-                                                const std::string& replacement) override;
+    bool textFieldShouldChangeCharactersInRange(
+        UITextField& field, NSRange range, const std::string& replacement) override;
     bool textFieldShouldClear(UITextField& field) override;
     bool textFieldShouldReturn(UITextField& field) override;
 
     int numberOfRowsInSection(UITableView& table, int section) override;
-    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView& table, NSIndexPath path) override;
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(
+        UITableView& table, NSIndexPath path) override;
     std::string titleForHeaderInSection(UITableView& table, int section) override;
     double heightForRowAtIndexPath(UITableView& table, NSIndexPath path) override;
     void didSelectRowAtIndexPath(UITableView& table, NSIndexPath path) override;

@@ -62,27 +62,57 @@ constexpr std::string_view kShanghaiComposite = "SH000001";
 
 // Compared against the text as typed.
 constexpr std::array kShortcuts = {
-    ranking("1", 11, 9, 1), ranking("2", 12, 9, 1), ranking("3", 21, 9, 1), ranking("4", 22, 9, 1),
-    ranking("5", 13, 9, 1), ranking("6", 23, 9, 1), ranking("7", 14, 9, 1), ranking("8", 24, 9, 1),
+    ranking("1", 11, 9, 1),
+    ranking("2", 12, 9, 1),
+    ranking("3", 21, 9, 1),
+    ranking("4", 22, 9, 1),
+    ranking("5", 13, 9, 1),
+    ranking("6", 23, 9, 1),
+    ranking("7", 14, 9, 1),
+    ranking("8", 24, 9, 1),
     ranking("9", 1, 9, 1),
-    indexChart("03", kShanghaiComposite), indexChart("04", "SZ399001"),
+    indexChart("03", kShanghaiComposite),
+    indexChart("04", "SZ399001"),
     Shortcut{"30", Action::SectorBySort, 0, 9, 1},
-    jump("31", &ViewBaseController::jumpToBKJC), jump("41", &ViewBaseController::jumpToOpenFund),
-    jump("52", &ViewBaseController::jumpToDDE), jump("53", &ViewBaseController::jumpToJDTJ),
+    jump("31", &ViewBaseController::jumpToBKJC),
+    jump("41", &ViewBaseController::jumpToOpenFund),
+    jump("52", &ViewBaseController::jumpToDDE),
+    jump("53", &ViewBaseController::jumpToJDTJ),
     jump("54", &ViewBaseController::jumpToBKJC),
     Shortcut{"59", Action::Commentary},
-    ranking("60", 0, 1, 0), ranking("61", 11, 1, 0), ranking("62", 12, 1, 0), ranking("63", 21, 1, 0),
-    ranking("64", 22, 1, 0), ranking("65", 13, 1, 0), ranking("66", 23, 1, 0), ranking("67", 25, 1, 0),
-    nothing("68"), ranking("69", 1, 1, 0),
-    jump("71", &ViewBaseController::jumpToDPIndex), jump("72", &ViewBaseController::jumpToGlobalIndex),
-    nothing("73"), jump("74", &ViewBaseController::jumpToHKStock),
-    jump("75", &ViewBaseController::jumpToForeignCharge), jump("76", &ViewBaseController::jumpToOpenFund),
+    ranking("60", 0, 1, 0),
+    ranking("61", 11, 1, 0),
+    ranking("62", 12, 1, 0),
+    ranking("63", 21, 1, 0),
+    ranking("64", 22, 1, 0),
+    ranking("65", 13, 1, 0),
+    ranking("66", 23, 1, 0),
+    ranking("67", 25, 1, 0),
+    nothing("68"),
+    ranking("69", 1, 1, 0),
+    jump("71", &ViewBaseController::jumpToDPIndex),
+    jump("72", &ViewBaseController::jumpToGlobalIndex),
+    nothing("73"),
+    jump("74", &ViewBaseController::jumpToHKStock),
+    jump("75", &ViewBaseController::jumpToForeignCharge),
+    jump("76", &ViewBaseController::jumpToOpenFund),
     jump("77", &ViewBaseController::jumpToOpenFund),
-    fiveMinuteRise("80", 0), fiveMinuteRise("81", 11), fiveMinuteRise("82", 12), fiveMinuteRise("83", 21),
-    fiveMinuteRise("84", 22), fiveMinuteRise("85", 13), fiveMinuteRise("86", 23), fiveMinuteRise("87", 25),
+    fiveMinuteRise("80", 0),
+    fiveMinuteRise("81", 11),
+    fiveMinuteRise("82", 12),
+    fiveMinuteRise("83", 21),
+    fiveMinuteRise("84", 22),
+    fiveMinuteRise("85", 13),
+    fiveMinuteRise("86", 23),
+    fiveMinuteRise("87", 25),
     fiveMinuteRise("89", 1),
     Shortcut{"90", Action::Trade},
-    nothing("91"), nothing("92"), nothing("93"), nothing("94"), nothing("95"), nothing("96"),
+    nothing("91"),
+    nothing("92"),
+    nothing("93"),
+    nothing("94"),
+    nothing("95"),
+    nothing("96"),
 };
 
 DataEngine& engine()
@@ -111,14 +141,11 @@ bool runServiceCode(KeypadController& keypad, std::string_view upper)
 void run(ViewBaseController& screen, const Shortcut& shortcut)
 {
     switch (shortcut.action) {
-    case Action::Nothing:
-        return;
+    case Action::Nothing: return;
     case Action::Ranking:
         screen.loadZDPH(shortcut.list, shortcut.sortType, shortcut.direction);
         return;
-    case Action::FiveMinuteRise:
-        screen.jumpToZDF5Min(shortcut.list);
-        return;
+    case Action::FiveMinuteRise: screen.jumpToZDF5Min(shortcut.list); return;
     case Action::IndexChart:
         engine().clearRequestQueue(true);
         OrvViewControllerMgr::Instance().autoSwitchType = 1;
@@ -129,17 +156,11 @@ void run(ViewBaseController& screen, const Shortcut& shortcut)
         OrvViewControllerMgr::Instance().switchCurView(kSectorMonitorScreen, kSectorList);
         engine().quoteLists.list.total = 0;
         engine().requestStockList(kSectorList, kSectorColumns, uint16_t(shortcut.sortType),
-                                  uint8_t(shortcut.direction), 0, kListRows);
+            uint8_t(shortcut.direction), 0, kListRows);
         return;
-    case Action::Jump:
-        (screen.*shortcut.jump)();
-        return;
-    case Action::Commentary:
-        screen.jumpToStockRealInfo(std::string(kShanghaiComposite));
-        return;
-    case Action::Trade:
-        screen.doChangeBussinessView();
-        return;
+    case Action::Jump: (screen.*shortcut.jump)(); return;
+    case Action::Commentary: screen.jumpToStockRealInfo(std::string(kShanghaiComposite)); return;
+    case Action::Trade: screen.doChangeBussinessView(); return;
     }
 }
 
@@ -150,17 +171,17 @@ bool staysOnCurrentScreens(const Shortcut& shortcut)
     return shortcut.action == Action::Nothing || shortcut.action == Action::IndexChart;
 }
 
-} // namespace
+}  // namespace
 
 bool runKeypadShortcut(KeypadController& keypad, std::string_view typed)
 {
     std::string upper(typed);
     std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
+        [](unsigned char c) { return char(std::toupper(c)); });
     if (runServiceCode(keypad, upper))
         return true;
     const auto found = std::find_if(kShortcuts.begin(), kShortcuts.end(),
-                                    [typed](const Shortcut& shortcut) { return shortcut.code == typed; });
+        [typed](const Shortcut& shortcut) { return shortcut.code == typed; });
     if (found == kShortcuts.end())
         return false;
     if (!staysOnCurrentScreens(*found))

@@ -31,7 +31,7 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-} // namespace
+}  // namespace
 
 void KlineInScrollViewController::stopTimers()
 {
@@ -54,7 +54,8 @@ void KlineInScrollViewController::loadSelfView()
     steps.attach(klineView.get());
     steps.addTo(*root, w, buttonY);
 
-    wtcustommenu = std::make_shared<WTCustomMenuView>(Rect{0, h - kTradeMenuBottomGap, w, kTradeMenuHeight}, this);
+    wtcustommenu = std::make_shared<WTCustomMenuView>(
+        Rect{0, h - kTradeMenuBottomGap, w, kTradeMenuHeight}, this);
     wtcustommenu->setRowNum(1);
     wtcustommenu->setColNum(4);
     wtcustommenu->setMenuItemsArray({"买入", "卖出", "撤单", "更多"});
@@ -85,7 +86,8 @@ void KlineInScrollViewController::processRefresh(bool full)
         e.beginGroupPack();
         e.requestDynamic(code);
         e.requestMargKline(kNewestBarsMode,
-                           getKlineCycle() == KLineChartView::Min1 ? kNewestBarsPerMinuteTick : kNewestBarsPerTick);
+            getKlineCycle() == KLineChartView::Min1 ? kNewestBarsPerMinuteTick
+                                                    : kNewestBarsPerTick);
         e.attachRequest();
         e.endGroupPack();
         return;

@@ -16,7 +16,7 @@ constexpr double kBookWidth = 120;
 constexpr double kMarkLeft = 44;
 constexpr Size kMarkSize{112, 56};
 
-} // namespace
+}  // namespace
 
 L2BuySellViewController::L2BuySellViewController() = default;
 
@@ -32,7 +32,8 @@ void L2BuySellViewController::loadView()
     root->setBackgroundColor(UIColor::black());
 
     const auto addMark = [&](const char* image, double y) {
-        auto mark = std::make_shared<UIImageView>(Rect{kMarkLeft, y, kMarkSize.width, kMarkSize.height});
+        auto mark =
+            std::make_shared<UIImageView>(Rect{kMarkLeft, y, kMarkSize.width, kMarkSize.height});
         mark->setImage(UIImage::imageNamed(image));
         root->addSubview(mark);
     };

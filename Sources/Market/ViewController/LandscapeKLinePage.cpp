@@ -11,7 +11,7 @@ namespace {
 constexpr double kStepButtonsBandGap = 90;
 constexpr double kStepButtonsLift = 18;
 
-} // namespace
+}  // namespace
 
 void LandscapeKLinePage::loadSelfView()
 {
@@ -24,7 +24,8 @@ void LandscapeKLinePage::loadSelfView()
     root->addSubview(chartView);
     steps.attach(chartView.get());
     const double fontHeight = Util::GetSysFontHeight();
-    const double top = fontHeight + 0.7 * (screen.height - fontHeight - kStepButtonsBandGap) - kStepButtonsLift;
+    const double top =
+        fontHeight + 0.7 * (screen.height - fontHeight - kStepButtonsBandGap) - kStepButtonsLift;
     steps.addTo(*root, screen.width, double(int(top)));
 }
 

@@ -41,7 +41,10 @@ public:
     KLineStepButtons& stepButtons() { return steps; }
 
 protected:
-    explicit LandscapeKLinePage(double stepInterval) : steps(stepInterval) {}
+    explicit LandscapeKLinePage(double stepInterval)
+        : steps(stepInterval)
+    {
+    }
     virtual std::shared_ptr<KLineChartView> makeChart(const Rect& frame) = 0;
 
     std::shared_ptr<KLineChartView> chartView;

@@ -16,27 +16,30 @@ namespace {
 constexpr const char* kToMinuteTitle = "分时";
 constexpr const char* kToKLineTitle = "K线";
 
-} // namespace
+}  // namespace
 
 Size landscapeScreenSize()
 {
     const Rect bounds = UIScreen::mainScreen().bounds();
-    return {std::trunc(std::max(bounds.width, bounds.height)), std::trunc(std::min(bounds.width, bounds.height))};
+    return {std::trunc(std::max(bounds.width, bounds.height)),
+        std::trunc(std::min(bounds.width, bounds.height))};
 }
 
-LandscapePair::LandscapePair(std::shared_ptr<LandscapeMinutePage> minutePage,
-                             std::shared_ptr<LandscapeKLinePage> klinePage)
-    : minutePage_(std::move(minutePage)), klinePage_(std::move(klinePage))
+LandscapePair::LandscapePair(
+    std::shared_ptr<LandscapeMinutePage> minutePage, std::shared_ptr<LandscapeKLinePage> klinePage)
+    : minutePage_(std::move(minutePage))
+    , klinePage_(std::move(klinePage))
 {
 }
 
 LandscapePair::~LandscapePair() = default;
 
-void LandscapePair::loadViews(UIView& root, ViewBaseController* host, HViewNavToolBarOperation* barOperation,
-                              CustomToolBarOperation* toolOperation)
+void LandscapePair::loadViews(UIView& root, ViewBaseController* host,
+    HViewNavToolBarOperation* barOperation, CustomToolBarOperation* toolOperation)
 {
     const Size screen = landscapeScreenSize();
-    navbar_ = std::make_shared<HorizontalViewNavToolBar>(Rect{0, 0, screen.width, kNavBarHeight}, host);
+    navbar_ =
+        std::make_shared<HorizontalViewNavToolBar>(Rect{0, 0, screen.width, kNavBarHeight}, host);
     navbar_->setSwitchBtnTitle(kToKLineTitle);
     navbar_->attach(barOperation);
     navbar_->setHidden(true);
@@ -45,7 +48,8 @@ void LandscapePair::loadViews(UIView& root, ViewBaseController* host, HViewNavTo
         Rect{0, screen.height - kToolBarHeight, screen.width, kToolBarHeight}, host);
     customtoolbarH->attach(toolOperation);
 
-    mHView = std::make_shared<UIView>(Rect{0, kNavBarHeight, 2 * screen.width, screen.height - kNavBarHeight});
+    mHView = std::make_shared<UIView>(
+        Rect{0, kNavBarHeight, 2 * screen.width, screen.height - kNavBarHeight});
     mHView->setBackgroundColor(UIColor::black());
     mHView->setHidden(true);
     root.addSubview(mHView);

@@ -30,7 +30,8 @@ public:
     static constexpr double kToolBarHeight = 35;
     static constexpr double kSlideSeconds = 0.2;
 
-    LandscapePair(std::shared_ptr<LandscapeMinutePage> minutePage, std::shared_ptr<LandscapeKLinePage> klinePage);
+    LandscapePair(std::shared_ptr<LandscapeMinutePage> minutePage,
+        std::shared_ptr<LandscapeKLinePage> klinePage);
     ~LandscapePair();
     LandscapePair(const LandscapePair&) = delete;
     LandscapePair& operator=(const LandscapePair&) = delete;
@@ -38,7 +39,7 @@ public:
     // Makes the bar, the container and the tool bar, hidden, with the minute half in front; the
     // container and then the bar go into `root`. `host` owns the drawn views.
     void loadViews(UIView& root, ViewBaseController* host, HViewNavToolBarOperation* barOperation,
-                   CustomToolBarOperation* toolOperation);
+        CustomToolBarOperation* toolOperation);
     // Places a page's view in the container (the K-line page with the tool bar under it).
     void loadHorizViewWithPage(Half half);
 

@@ -48,29 +48,27 @@ struct Held {
         const auto& l2 = e.level2;
         const auto& minute = e.security.stk_minute;
         return {e.security.securitystaticlist && minute && !minute->mins.empty(),
-                l2.capitalinfoitem != nullptr,
-                !l2.minddx_ddx.empty() && l2.minddx_count > 0,
-                l2.mindiffer_count > 0,
-                !l2.level2minbuysellvollist.empty(),
-                e.orderBook.buyselldata && l2.l2exbuysellinfo,
-                l2.level2catter != nullptr};
+            l2.capitalinfoitem != nullptr, !l2.minddx_ddx.empty() && l2.minddx_count > 0,
+            l2.mindiffer_count > 0, !l2.level2minbuysellvollist.empty(),
+            e.orderBook.buyselldata && l2.l2exbuysellinfo, l2.level2catter != nullptr};
     }
 };
 
 // The chart's lower-pane series: whether it is held, and its full and incremental requests.
 struct Series {
-    bool Held::* held;
+    bool Held::*held;
     void (DataEngine::*full)(std::string_view);
     void (DataEngine::*merge)();
 };
 
 constexpr Series kSeries[] = {
     {&Held::ddx, &DataEngine::requestLevel2MinDDX, &DataEngine::requestMargLevel2MinDDX},
-    {&Held::difference, &DataEngine::requestLevel2MinDiffer, &DataEngine::requestMargLevel2MinDiffer},
+    {&Held::difference, &DataEngine::requestLevel2MinDiffer,
+        &DataEngine::requestMargLevel2MinDiffer},
     {&Held::volume, &DataEngine::requestLevel2BuySellVol, &DataEngine::requestMargLevel2BuySellVol},
 };
 
-} // namespace
+}  // namespace
 
 Level2MinViewController::Level2MinViewController() = default;
 
@@ -91,7 +89,8 @@ void Level2MinViewController::loadSelfView()
 
     l2minuteView = std::make_shared<Level2MinView>(Rect{0, kHeaderHeight, kChartWidth, h}, this);
     l2minuteView->attachOperation(this);
-    l2baseInfoV = std::make_shared<L2BaseInfoView>(Rect{kCapitalLeft, kHeaderHeight, w - kCapitalLeft, h}, this);
+    l2baseInfoV = std::make_shared<L2BaseInfoView>(
+        Rect{kCapitalLeft, kHeaderHeight, w - kCapitalLeft, h}, this);
     ddkzView = std::make_shared<Level2ScatterView>(Rect{0, kHeaderHeight, w, h}, this);
     l2BuySellC = std::make_shared<L2BuySellViewController>();
     l2BuySellC->view()->setFrame({0, kHeaderHeight, w, h});
@@ -107,7 +106,8 @@ void Level2MinViewController::loadSelfView()
     if (auto image = UIImage::imageNamed("BG_32H.png"))
         header->setImage(image->stretchableImage(0, 0));
     root->addSubview(header);
-    segCtrl = std::make_shared<UISegmentedControl>(std::vector<std::string>{"Level2十档", "资金流向", "大单监控"});
+    segCtrl = std::make_shared<UISegmentedControl>(
+        std::vector<std::string>{"Level2十档", "资金流向", "大单监控"});
     segCtrl->setFrame({kSegmentInset, kSegmentTop, w - 2 * kSegmentInset, kSegmentHeight});
     segCtrl->setSegmentedControlStyle(UISegmentedControlStyle::Bar);
     segCtrl->setBackgroundColor(UIColor::clear());
@@ -124,7 +124,8 @@ void Level2MinViewController::loadSelfView()
     infoMineBtn->setTitle("⋇", UIControlStateNormal);
     infoMineBtn->setTitleColor(kYellow, UIControlStateNormal);
     infoMineBtn->titleLabel().setFont(UIFont::boldSystem(kInfoMineFontSize));
-    infoMineBtn->addAction(this, &Level2MinViewController::infoMinBtnAction, UIControlEventTouchUpInside);
+    infoMineBtn->addAction(
+        this, &Level2MinViewController::infoMinBtnAction, UIControlEventTouchUpInside);
     infoMineBtn->setHidden(true);
     root->addSubview(infoMineBtn);
     setView(root);
@@ -174,7 +175,8 @@ void Level2MinViewController::processRefresh(bool full)
     const bool open = !l2minuteView || ViewBase::checkUpdateStatus(security ? security->market : 0);
     const Held held = Held::now();
     const int segment = selectedSegment();
-    if (!full && !open && ((segment == TenLevels && held.book) || (segment == LargeOrders && held.distribution)))
+    if (!full && !open &&
+        ((segment == TenLevels && held.book) || (segment == LargeOrders && held.distribution)))
         return;
     const std::string& code = e.security.stk_code;
     if (code.empty())
@@ -259,7 +261,8 @@ void Level2MinViewController::reCalcMineBtnPos()
     if (!segCtrl)
         return;
     const Rect pane = l2minuteView->rtMin();
-    const Point mark = selectedSegment() == MoneyFlow ? l2minuteView->reCalcInfoMineBtnPos(pane) : Point{0, 0};
+    const Point mark =
+        selectedSegment() == MoneyFlow ? l2minuteView->reCalcInfoMineBtnPos(pane) : Point{0, 0};
     if (mark.y == 0) {
         infoMineBtn->setHidden(true);
         return;

@@ -17,7 +17,8 @@ constexpr std::string_view kContentMark = "content=";
 std::string lowercase(std::string_view text)
 {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(
+        out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return out;
 }
 
@@ -35,10 +36,11 @@ bool isPhoneNumber(std::string_view text)
         return false;
     if (text.starts_with('+'))
         text.remove_prefix(1);
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    return std::all_of(
+        text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-} // namespace
+}  // namespace
 
 std::optional<int> numberedCommand(std::string_view address)
 {
@@ -51,7 +53,8 @@ std::optional<int> numberedCommand(std::string_view address)
     int number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     // "/07" or "/+7" is no command: the number must be written as the table writes it.
-    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty() || digits[0] == '0')
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty() ||
+        digits[0] == '0')
         return std::nullopt;
     return number;
 }
@@ -124,7 +127,8 @@ std::optional<TextMessage> textMessage(std::string_view address)
         recipient = address.substr(from, content - 1 - from);
     }
     std::optional<std::string> decodedRecipient = percentDecoded(recipient);
-    std::optional<std::string> decodedContent = percentDecoded(address.substr(content + kContentMark.size()));
+    std::optional<std::string> decodedContent =
+        percentDecoded(address.substr(content + kContentMark.size()));
     if (!decodedRecipient || !decodedContent || !isPhoneNumber(*decodedRecipient))
         return std::nullopt;
     return TextMessage{std::move(*decodedRecipient), std::move(*decodedContent)};
@@ -173,8 +177,9 @@ std::optional<std::string> webAuthority(std::string_view address)
 bool isOnHost(std::string_view address, const std::vector<std::string>& hosts)
 {
     const std::optional<std::string> authority = webAuthority(address);
-    return authority && std::any_of(hosts.begin(), hosts.end(),
-                                    [&](const std::string& host) { return !host.empty() && lowercase(host) == *authority; });
+    return authority && std::any_of(hosts.begin(), hosts.end(), [&](const std::string& host) {
+        return !host.empty() && lowercase(host) == *authority;
+    });
 }
 
 bool isRootOfHost(std::string_view address, const std::vector<std::string>& hosts)
@@ -186,4 +191,4 @@ bool isRootOfHost(std::string_view address, const std::vector<std::string>& host
     return path == std::string_view::npos || address.substr(path) == "/";
 }
 
-} // namespace LinkCommand
+}  // namespace LinkCommand

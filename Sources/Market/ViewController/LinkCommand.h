@@ -46,8 +46,8 @@ std::optional<std::string> percentDecoded(std::string_view text);
 std::string md5(std::string_view text);
 
 struct SignedUser {
-    std::string userName;     // empty when none is stored
-    std::string mobileNumber; // empty when none is bound
+    std::string userName;      // empty when none is stored
+    std::string mobileNumber;  // empty when none is bound
 };
 // "?u=" user "&m=" mobile "&p=" digest, the digest the MD5 of user, salt, date and mobile
 // joined; the user "-1" without a name and the mobile "-1" unless both are stored. `date` is
@@ -63,4 +63,4 @@ bool isOnHost(std::string_view address, const std::vector<std::string>& hosts);
 // Whether the address is the root page of one of the hosts, with or without its final "/".
 bool isRootOfHost(std::string_view address, const std::vector<std::string>& hosts);
 
-} // namespace LinkCommand
+}  // namespace LinkCommand

@@ -30,13 +30,15 @@ struct List {
     std::function<Row(std::size_t)> row;
 };
 
-template <typename Record> List stockRows(const DataEngine::RefList<Record>& rows, int32_t& rowField)
+template <typename Record>
+List stockRows(const DataEngine::RefList<Record>& rows, int32_t& rowField)
 {
     return {rows.size(), &rowField, [&rows](std::size_t at) {
                 const Record* record = rows[at].get();
                 if (record == nullptr)
                     return Row{};
-                return Row{record->getStockCodeString(), record->getStockNameString(), record->nType, record->bulletinNum > 0};
+                return Row{record->getStockCodeString(), record->getStockNameString(),
+                    record->nType, record->bulletinNum > 0};
             }};
 }
 
@@ -60,10 +62,11 @@ std::optional<List> stockListOf(DataEngine& e)
     case 1: {
         const auto& rows = e.indexAnalysis.indexgxlist;
         // Contribution rows carry no kind and no mark.
-        return List{rows.size(), &s.stk_indexGXIndex, [&rows](std::size_t at) {
-                        const IndexGXItem* record = rows[at].get();
-                        return record ? Row{record->getCodeString(), record->getNameString()} : Row{};
-                    }};
+        return List{
+            rows.size(), &s.stk_indexGXIndex, [&rows](std::size_t at) {
+                const IndexGXItem* record = rows[at].get();
+                return record ? Row{record->getCodeString(), record->getNameString()} : Row{};
+            }};
     }
     case 2: return stockRows(e.quoteLists.planklist, s.stk_curIndex);
     default: return ownList(e);
@@ -79,7 +82,9 @@ std::optional<List> futuresListOf(DataEngine& e)
     // Product rows carry no kind and no mark.
     return List{rows.size(), &e.futures.curIndex, [&rows](std::size_t at) {
                     const ProductListItem* record = rows[at].get();
-                    return record ? Row{record->getProductCodeString(), record->getProductNameString()} : Row{};
+                    return record
+                        ? Row{record->getProductCodeString(), record->getProductNameString()}
+                        : Row{};
                 }};
 }
 
@@ -122,7 +127,7 @@ void open(ScreenId slot)
         OrvViewControllerMgr::Instance().switchCurView(slot, std::nullopt, false);
 }
 
-} // namespace
+}  // namespace
 
 Walk step(DataEngine& e, Step direction)
 {
@@ -172,7 +177,8 @@ ChartPage handOverToFutures(DataEngine& e, const Row& row, ChartPage shownKind)
     return kind;
 }
 
-ChartPage handOverToChart(DataEngine& e, const Row& row, ChartPage shownKind, ScreenId slot, ChartPage minuteKind)
+ChartPage handOverToChart(
+    DataEngine& e, const Row& row, ChartPage shownKind, ScreenId slot, ChartPage minuteKind)
 {
     popThisScreen();
     makeCurrent(e, row);
@@ -182,4 +188,4 @@ ChartPage handOverToChart(DataEngine& e, const Row& row, ChartPage shownKind, Sc
     return kline ? ChartPage::StockKLine : minuteKind;
 }
 
-} // namespace list_of_origin
+}  // namespace list_of_origin

@@ -24,8 +24,8 @@ struct Row {
 };
 
 struct Walk {
-    bool moved = false;       // the row field took a new row
-    std::optional<Row> row;   // that row, when it has a code and a name that fit
+    bool moved = false;      // the row field took a new row
+    std::optional<Row> row;  // that row, when it has a code and a name that fit
 };
 
 // The row before or after `current` in a list of `count` rows, wrapping at both ends.
@@ -53,6 +53,7 @@ ChartPage handOverToFutures(DataEngine& e, const Row& row, ChartPage shownKind);
 
 // Hands the row to the stock or index chart screen in `slot` (this screen is popped first), on the
 // K-line page when it was shown here, else on the minute page of kind `minuteKind`.
-ChartPage handOverToChart(DataEngine& e, const Row& row, ChartPage shownKind, ScreenId slot, ChartPage minuteKind);
+ChartPage handOverToChart(
+    DataEngine& e, const Row& row, ChartPage shownKind, ScreenId slot, ChartPage minuteKind);
 
-} // namespace list_of_origin
+}  // namespace list_of_origin

@@ -49,7 +49,7 @@ int16_t statisticsPosition(std::size_t points)
     return int16_t(std::min<std::size_t>(points, std::numeric_limits<int16_t>::max()));
 }
 
-} // namespace
+}  // namespace
 
 void MinuteDPViewController::processRefresh(bool full)
 {

@@ -29,16 +29,18 @@ DataEngine& engine()
 
 // The function menu: Shanghai and Shenzhen indexes offer all four, any other the first two.
 const std::vector<std::string> kFunctionTitles = {"分时", "K线", "指数贡献", "大盘报价"};
-const std::vector<std::string> kFunctionIcons = {"menu_Min.png", "menu_Kline.png", "menu_IndexGX.png", "menu_PanKou.png"};
+const std::vector<std::string> kFunctionIcons = {
+    "menu_Min.png", "menu_Kline.png", "menu_IndexGX.png", "menu_PanKou.png"};
 enum class FunctionItem { Minute, KLine, IndexContribution, QuoteDetail };
 
-} // namespace
+}  // namespace
 
 void MinuteDPViewController::loadToolBar()
 {
-    toolBar = std::make_unique<KLinePageToolBar>(
-        mScrollView, std::vector<CustomToolBarGroup>{chart_tool_groups::periodGroup(0), chart_tool_groups::indicatorGroup()}, *this,
-        *this);
+    toolBar = std::make_unique<KLinePageToolBar>(mScrollView,
+        std::vector<CustomToolBarGroup>{
+            chart_tool_groups::periodGroup(0), chart_tool_groups::indicatorGroup()},
+        *this, *this);
 }
 
 void MinuteDPViewController::customToolBarItemClick(CustomToolBar*, UIButton* sender, int beginTag)
@@ -122,9 +124,11 @@ void MinuteDPViewController::menuItemClick(CustomMenuView* menu, int index)
 
 void MinuteDPViewController::setFunctionMenuItems()
 {
-    const int market = Util::converMarket(std::string_view(engine().security.stk_code).substr(0, 2));
+    const int market =
+        Util::converMarket(std::string_view(engine().security.stk_code).substr(0, 2));
     const int columns = market == 1 || market == 2 ? 4 : 2;
-    chart_screen_chrome::fillFunctionMenu(*customMenuV, 1, columns, kFunctionTitles, kFunctionIcons);
+    chart_screen_chrome::fillFunctionMenu(
+        *customMenuV, 1, columns, kFunctionTitles, kFunctionIcons);
 }
 
 void MinuteDPViewController::setShowMinInfoBarExNames()
@@ -157,6 +161,7 @@ void MinuteDPViewController::reCalcMineBtnPos()
 
 void MinuteDPViewController::showTagImageView(Page page)
 {
-    rotationHint.show(page == Page::Minute ? chart_marks::RotationHint::Page::Minute : chart_marks::RotationHint::Page::KLine,
-                      *mScrollView, minuteView->rtMin().width, Util::GetSysFontWidth(), lifetime());
+    rotationHint.show(page == Page::Minute ? chart_marks::RotationHint::Page::Minute
+                                           : chart_marks::RotationHint::Page::KLine,
+        *mScrollView, minuteView->rtMin().width, Util::GetSysFontWidth(), lifetime());
 }

@@ -32,7 +32,8 @@ void MinuteDPViewController::changePage(Step step, ChartPage kind)
     if (mixed && isFuturesKind(security)) {
         kind = list_of_origin::handOverToFutures(e, row, kind);
     } else if (mixed && !isIndexKind(security)) {
-        kind = list_of_origin::handOverToChart(e, row, kind, ScreenId::StockChart, ChartPage::StockMinute);
+        kind = list_of_origin::handOverToChart(
+            e, row, kind, ScreenId::StockChart, ChartPage::StockMinute);
     } else {
         clearViewsData();
         setShowMinInfoBarExNames();

@@ -37,7 +37,7 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-} // namespace
+}  // namespace
 
 MinuteDPViewController::MinuteDPViewController() = default;
 
@@ -56,13 +56,15 @@ void MinuteDPViewController::loadSelfView()
     auto container = std::make_shared<UIView>(Rect{0, 0, width, screen.height});
     container->setBackgroundColor(UIColor::black());
 
-    mScrollView = chart_screen_chrome::makePageScroller({0, kQuoteBarHeight, width, pageHeight}, kPageCount, *this);
+    mScrollView = chart_screen_chrome::makePageScroller(
+        {0, kQuoteBarHeight, width, pageHeight}, kPageCount, *this);
 
     minuteView = std::make_shared<MinuteView>(Rect{0, 0, kMinuteChartWidth, pageHeight}, this);
     minuteView->attachOperation(this);
     mScrollView->addSubview(minuteView);
     bView = minuteView;
-    baseInfoV = std::make_shared<BaseInfoView>(Rect{kSummaryLeft, 0, kSummaryWidth, pageHeight}, this);
+    baseInfoV =
+        std::make_shared<BaseInfoView>(Rect{kSummaryLeft, 0, kSummaryWidth, pageHeight}, this);
     mScrollView->addSubview(baseInfoV);
     bView2 = baseInfoV;
 
@@ -70,11 +72,13 @@ void MinuteDPViewController::loadSelfView()
     minInfoBarEx->attach(this);
     container->addSubview(minInfoBarEx);
 
-    pageControl = chart_screen_chrome::makePageDots({0, screen.height - 139, width, kPageControlHeight}, kPageCount);
+    pageControl = chart_screen_chrome::makePageDots(
+        {0, screen.height - 139, width, kPageControlHeight}, kPageCount);
     container->addSubview(pageControl);
 
     infoMineBtn = chart_marks::makeInfoMineButton();
-    infoMineBtn->addAction(this, &MinuteDPViewController::infoMinBtnAction, UIControlEventTouchUpInside);
+    infoMineBtn->addAction(
+        this, &MinuteDPViewController::infoMinBtnAction, UIControlEventTouchUpInside);
     mScrollView->addSubview(infoMineBtn);
 
     loadToolBar();
@@ -155,8 +159,8 @@ void MinuteDPViewController::removeSelfView()
     mScrollView->setContentOffset({0, 0}, false);
     pageControl->setCurrentPage(int(Page::Minute));
     klineVC->reset();
-    for (ViewBase* data : {static_cast<ViewBase*>(minuteView.get()), static_cast<ViewBase*>(indexbar.get()),
-                           static_cast<ViewBase*>(baseInfoV.get())}) {
+    for (ViewBase* data : {static_cast<ViewBase*>(minuteView.get()),
+             static_cast<ViewBase*>(indexbar.get()), static_cast<ViewBase*>(baseInfoV.get())}) {
         data->clearViewData();
         data->reset();
     }

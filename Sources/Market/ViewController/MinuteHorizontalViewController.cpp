@@ -50,7 +50,8 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-std::shared_ptr<UIButton> makeTitledButton(const Rect& frame, const std::string& title, double fontSize, int tag)
+std::shared_ptr<UIButton> makeTitledButton(
+    const Rect& frame, const std::string& title, double fontSize, int tag)
 {
     auto button = UIButton::buttonWithType(UIButtonType::Custom);
     button->setFrame(frame);
@@ -67,7 +68,7 @@ bool holdsMinutePoints(const DataEngine& e)
     return e.security.stk_minute != nullptr && !e.security.stk_minute->mins.empty();
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<MinuteChartBase> MinuteHorizontalViewController::makeChart(const Rect& frame)
 {
@@ -82,33 +83,39 @@ void MinuteHorizontalViewController::loadSelfView()
     UIView& root = *view();
 
     const double fontWidth = Util::GetSysFontWidth();
-    btnL2 = makeTitledButton({5 * fontWidth - 60, screen.height - kL2ButtonBottomGap, kL2ButtonWidth, kL2ButtonHeight},
-                             "L2指标", 14, 1);
+    btnL2 = makeTitledButton(
+        {5 * fontWidth - 60, screen.height - kL2ButtonBottomGap, kL2ButtonWidth, kL2ButtonHeight},
+        "L2指标", 14, 1);
     btnL2->setBackgroundImage(UIImage::imageNamed(kButtonPicture), UIControlStateNormal);
-    btnL2->addAction(this, &MinuteHorizontalViewController::l2BtnAction, UIControlEventTouchUpInside);
+    btnL2->addAction(
+        this, &MinuteHorizontalViewController::l2BtnAction, UIControlEventTouchUpInside);
     loadIndicatorBar(screen.width, screen.height);
     root.addSubview(l2IndexView);
     root.addSubview(btnL2);
 
     infoMineBtn = makeTitledButton({0, 0, kInfoMineButtonSize, kInfoMineButtonSize}, "⋇", 18, 15);
     infoMineBtn->setTitleColor(kYellow, UIControlStateNormal);
-    infoMineBtn->addAction(this, &MinuteHorizontalViewController::infoMinBtnAction, UIControlEventTouchUpInside);
+    infoMineBtn->addAction(
+        this, &MinuteHorizontalViewController::infoMinBtnAction, UIControlEventTouchUpInside);
     infoMineBtn->setHidden(true);
     root.addSubview(infoMineBtn);
 }
 
 void MinuteHorizontalViewController::loadIndicatorBar(double width, double height)
 {
-    l2IndexView = std::make_shared<UIView>(Rect{-width, height - kL2ButtonBottomGap, width, kBarHeight});
+    l2IndexView =
+        std::make_shared<UIView>(Rect{-width, height - kL2ButtonBottomGap, width, kBarHeight});
     l2IndexView->setBackgroundColor(Color::clear());
     auto band = std::make_shared<UIImageView>(Rect{0, 0, width, kBarHeight});
     band->setImage(UIImage::imageNamed("BG_32H.png")->stretchableImage(0, 0));
     l2IndexView->addSubview(band);
     const double itemWidth = (width - kBarItemsSpare) / 3.0;
     for (std::size_t i = 0; i < kSeriesItems.size(); ++i) {
-        auto item = makeTitledButton({kBarItemsLeft + double(i) * itemWidth, 0, itemWidth, kBarItemHeight},
-                                     kSeriesItems[i].title, 15, kFirstSeriesTag + int(i));
-        item->addAction(this, &MinuteHorizontalViewController::l2ItemAction, UIControlEventTouchUpInside);
+        auto item =
+            makeTitledButton({kBarItemsLeft + double(i) * itemWidth, 0, itemWidth, kBarItemHeight},
+                kSeriesItems[i].title, 15, kFirstSeriesTag + int(i));
+        item->addAction(
+            this, &MinuteHorizontalViewController::l2ItemAction, UIControlEventTouchUpInside);
         l2IndexView->addSubview(item);
     }
 }
@@ -128,8 +135,10 @@ void MinuteHorizontalViewController::checkDisplayL2Btn()
         return;
     const DataEngine& e = engine();
     const std::string& code = e.security.stk_code;
-    const int market = code.size() >= 2 ? Util::converMarket(std::string_view(code).substr(0, 2)) : 0;
-    const bool offered = e.security.stk_type == kStockKind && (market == kShanghai || market == kShenzhen);
+    const int market =
+        code.size() >= 2 ? Util::converMarket(std::string_view(code).substr(0, 2)) : 0;
+    const bool offered =
+        e.security.stk_type == kStockKind && (market == kShanghai || market == kShenzhen);
     btnL2->setHidden(!offered);
 }
 
@@ -199,7 +208,8 @@ void MinuteHorizontalViewController::processRefresh(bool full)
     const std::string& code = e.security.stk_code;
     if (code.empty())
         return;
-    const int32_t pane = fullMinView_ ? fullMinView_->getRtVolViewType() : MinuteFullScreenView::Volume;
+    const int32_t pane =
+        fullMinView_ ? fullMinView_->getRtVolViewType() : MinuteFullScreenView::Volume;
     const DataEngine::Level2State& level2 = e.level2;
     e.beginGroupPack();
     if (full || e.security.stk_minute == nullptr)
@@ -276,7 +286,8 @@ void MinuteHorizontalViewController::infoMinBtnAction(UIControl&)
             return;
         c = char(std::toupper(static_cast<unsigned char>(c)));
     }
-    const std::string path = "/wap/html/1/stock/" + upper.substr(0, 2) + "/" + upper.substr(2) + "/news/tide.html";
+    const std::string path =
+        "/wap/html/1/stock/" + upper.substr(0, 2) + "/" + upper.substr(2) + "/news/tide.html";
     showWebPage(webAddress(WebHost::News, path), "信息浏览");
 }
 

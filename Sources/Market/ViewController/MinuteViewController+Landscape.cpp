@@ -34,7 +34,7 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-} // namespace
+}  // namespace
 
 void MinuteViewController::loadHorizViews()
 {
@@ -50,7 +50,8 @@ bool MinuteViewController::shouldAutorotateToInterfaceOrientation(UIInterfaceOri
     return curPage == Page::Minute || curPage == Page::KLine;
 }
 
-void MinuteViewController::willRotateToInterfaceOrientation(UIInterfaceOrientation orientation, double)
+void MinuteViewController::willRotateToInterfaceOrientation(
+    UIInterfaceOrientation orientation, double)
 {
     DataEngine& e = engine();
     m_orientation = orientation;
@@ -62,7 +63,8 @@ void MinuteViewController::willRotateToInterfaceOrientation(UIInterfaceOrientati
             showKLineHView(false);
             klineVCH->RefreshKLineView();
         }
-    } else if (orientation == UIInterfaceOrientation::Portrait || orientation == UIInterfaceOrientation::PortraitUpsideDown) {
+    } else if (orientation == UIInterfaceOrientation::Portrait ||
+        orientation == UIInterfaceOrientation::PortraitUpsideDown) {
         // Back to the portrait page of the half last shown; the K-line page asks in full unless
         // the landscape chart was on the day cycle, whose bars the portrait page already holds.
         if (landscape->shownHalf() == LandscapePair::Half::Minute) {
@@ -97,15 +99,17 @@ void MinuteViewController::resizeViews(UIInterfaceOrientation orientation)
         klineVCH->checkERRighStatus();
         return;
     }
-    if (orientation != UIInterfaceOrientation::Portrait && orientation != UIInterfaceOrientation::PortraitUpsideDown)
+    if (orientation != UIInterfaceOrientation::Portrait &&
+        orientation != UIInterfaceOrientation::PortraitUpsideDown)
         return;
     if (navigation)
         navigation->setNavigationBarHidden(false, false);
     application.setStatusBarHidden(false, false);
     const Size screen = landscapeScreenSize();
-    IndexView->setFrame({0, screen.width - kIndexStripFromBottom, screen.height, IndexView->frame().height});
-    indexbar->setFrame({kTickerLeft, screen.width - kIndexStripFromBottom, screen.height - kTickerSpare,
-                        indexbar->frame().height});
+    IndexView->setFrame(
+        {0, screen.width - kIndexStripFromBottom, screen.height, IndexView->frame().height});
+    indexbar->setFrame({kTickerLeft, screen.width - kIndexStripFromBottom,
+        screen.height - kTickerSpare, indexbar->frame().height});
     toolbar2->setFrame({0, screen.width - kToolbarFromBottom, screen.height, kToolbarHeight});
     showPortraitViews(true);
     landscape->setShown(false);
@@ -115,10 +119,11 @@ void MinuteViewController::resizeViews(UIInterfaceOrientation orientation)
 // nothing covered is drawn.
 void MinuteViewController::showPortraitViews(bool shown)
 {
-    for (UIView* portrait : {static_cast<UIView*>(IndexView.get()), static_cast<UIView*>(indexbar.get()),
-                             static_cast<UIView*>(toolbar2.get()), static_cast<UIView*>(&toolBar->bar()),
-                             static_cast<UIView*>(&toolBar->chooser()), static_cast<UIView*>(mScrollView.get()),
-                             static_cast<UIView*>(minInfoBarEx.get()), static_cast<UIView*>(pageControl.get())})
+    for (UIView* portrait :
+        {static_cast<UIView*>(IndexView.get()), static_cast<UIView*>(indexbar.get()),
+            static_cast<UIView*>(toolbar2.get()), static_cast<UIView*>(&toolBar->bar()),
+            static_cast<UIView*>(&toolBar->chooser()), static_cast<UIView*>(mScrollView.get()),
+            static_cast<UIView*>(minInfoBarEx.get()), static_cast<UIView*>(pageControl.get())})
         portrait->setHidden(!shown);
 }
 
@@ -164,8 +169,9 @@ void MinuteViewController::HViewNavToolBarSwitchAction(UISegmentedControl& contr
 
 void MinuteViewController::HViewNavToolBarPageAction(UIButton& button)
 {
-    const ChartPage kind = landscape->shownHalf() == LandscapePair::Half::Minute ? ChartPage::StockMinute
-                                                                                  : ChartPage::StockKLine;
+    const ChartPage kind = landscape->shownHalf() == LandscapePair::Half::Minute
+        ? ChartPage::StockMinute
+        : ChartPage::StockKLine;
     if (button.tag() == HorizontalViewNavToolBar::kPreviousPageTag)
         changePage(Step::Previous, kind);
     else if (button.tag() == HorizontalViewNavToolBar::kNextPageTag)

@@ -44,7 +44,7 @@ bool isShortCycle(int cycle)
     return cycle >= KLineChartView::Min1 && cycle <= KLineChartView::Min30;
 }
 
-} // namespace
+}  // namespace
 
 void MinuteViewController::processRefresh(bool full)
 {

@@ -47,14 +47,17 @@ DataEngine& engine()
 
 const CustomToolBarGroup& decisionGroup()
 {
-    static const CustomToolBarGroup group{"决策", 100, 100, {"DDX", "DDY", "DDZ", "主力资金", "BS点"}, -1};
+    static const CustomToolBarGroup group{
+        "决策", 100, 100, {"DDX", "DDY", "DDZ", "主力资金", "BS点"}, -1};
     return group;
 }
 
 // The function menu's items and icons; a market shows the first 8, 4 or 3.
-const std::vector<std::string> kFunctionTitles = {"分时", "K线", "盘口信息", "个股资讯", "F10", "关注度", "专家直播", "实时解盘"};
-const std::vector<std::string> kFunctionIcons = {"menu_Min.png",  "menu_Kline.png", "menu_PanKou.png",    "menu_Info.png",
-                                                 "menu_F10.png",  "menu_Attention.png", "menu_Broadcast.png", "menu_RealIfno.png"};
+const std::vector<std::string> kFunctionTitles = {
+    "分时", "K线", "盘口信息", "个股资讯", "F10", "关注度", "专家直播", "实时解盘"};
+const std::vector<std::string> kFunctionIcons = {"menu_Min.png", "menu_Kline.png",
+    "menu_PanKou.png", "menu_Info.png", "menu_F10.png", "menu_Attention.png", "menu_Broadcast.png",
+    "menu_RealIfno.png"};
 enum class FunctionItem { Minute, KLine, PanKou, News, F10, Attention, Broadcast, RealInfo };
 
 // A code's market prefix and the rest, upper case, for a page address; empty when the code is
@@ -79,19 +82,20 @@ std::optional<AddressCode> addressCodeOf(const std::string& code)
 std::string gaoduanAddress()
 {
     const std::optional<AddressCode> parts = addressCodeOf(engine().security.stk_code);
-    const std::string base = ViewBaseController::webAddress(ViewBaseController::WebHost::News, kStockNewsPath);
+    const std::string base =
+        ViewBaseController::webAddress(ViewBaseController::WebHost::News, kStockNewsPath);
     if (!parts || base.empty())
         return {};
     return base + parts->market + "/" + parts->code + "/index_gaoduan.html";
 }
 
-} // namespace
+}  // namespace
 
 void MinuteViewController::loadToolBar()
 {
-    toolBar = std::make_unique<KLinePageToolBar>(
-        mScrollView,
-        std::vector<CustomToolBarGroup>{chart_tool_groups::periodGroup(10), chart_tool_groups::indicatorGroup(), decisionGroup()},
+    toolBar = std::make_unique<KLinePageToolBar>(mScrollView,
+        std::vector<CustomToolBarGroup>{chart_tool_groups::periodGroup(10),
+            chart_tool_groups::indicatorGroup(), decisionGroup()},
         *this, *this);
 }
 
@@ -114,7 +118,8 @@ void MinuteViewController::restoreToolBarDefaults()
 }
 
 // Both K-line charts change together; the bar pressed decides which chart's state is read.
-void MinuteViewController::customToolBarItemClick(CustomToolBar* bar, UIButton* sender, int beginTag)
+void MinuteViewController::customToolBarItemClick(
+    CustomToolBar* bar, UIButton* sender, int beginTag)
 {
     if (beginTag < 0 || sender == nullptr)
         return;
@@ -167,7 +172,8 @@ void MinuteViewController::chooseDecision(int item, bool fromLandscape)
     // After a full reload the offset may no longer lie within the bars held: such a window is
     // taken as the newest.
     const int scrolledTo = count - chart->offset();
-    const bool scrolledBack = day && chart->offset() != 0 && count > 0 && scrolledTo >= 0 && scrolledTo < count;
+    const bool scrolledBack =
+        day && chart->offset() != 0 && count > 0 && scrolledTo >= 0 && scrolledTo < count;
     if (scrolledBack) {
         len = std::min(scrolledTo + 1, kChartBars);
         date = (*bars)[std::size_t(scrolledTo)].date;
@@ -181,7 +187,8 @@ void MinuteViewController::chooseDecision(int item, bool fromLandscape)
         case 2: e.requestLevel2DDZ(code, date, len); break;
         case 3: e.requestCapitalLine(code, date, len); break;
         default: {
-            const bool newestHasPoint = chart->offset() == 0 && count > 0 && bars->back().bsitem != nullptr;
+            const bool newestHasPoint =
+                chart->offset() == 0 && count > 0 && bars->back().bsitem != nullptr;
             e.requestBSPoint(code, newestHasPoint ? bars->back().date : 0, len);
             break;
         }
@@ -298,7 +305,8 @@ void MinuteViewController::setFunctionMenuItems()
     } else if (market == kHongKongMarket) {
         columns = 4;
     }
-    chart_screen_chrome::fillFunctionMenu(*customMenuV, rows, columns, kFunctionTitles, kFunctionIcons);
+    chart_screen_chrome::fillFunctionMenu(
+        *customMenuV, rows, columns, kFunctionTitles, kFunctionIcons);
 }
 
 void MinuteViewController::setShowMinInfoBarExNames(int32_t kind)
@@ -320,7 +328,8 @@ void MinuteViewController::setPriceInfo()
     bar.setZDFString(quote->getZDStringEx(), quote->getZDColorEx());
     bar.setZFString(quote->getZFStringEx(), quote->getZFColorEx());
     using chart_quote_bar::Figures;
-    chart_quote_bar::fill(*minInfoBarEx, *quote, e.security.stk_type == kStockKind ? Figures::Stock : Figures::Other);
+    chart_quote_bar::fill(
+        *minInfoBarEx, *quote, e.security.stk_type == kStockKind ? Figures::Stock : Figures::Other);
 }
 
 void MinuteViewController::loadInfoPage()
@@ -345,6 +354,7 @@ void MinuteViewController::showTagImageView(Page page)
 {
     if (page != Page::Minute && page != Page::KLine)
         return;
-    rotationHint.show(page == Page::Minute ? chart_marks::RotationHint::Page::Minute : chart_marks::RotationHint::Page::KLine,
-                      *mScrollView, minuteView->rtMin().width, Util::GetSysFontHeight(), lifetime());
+    rotationHint.show(page == Page::Minute ? chart_marks::RotationHint::Page::Minute
+                                           : chart_marks::RotationHint::Page::KLine,
+        *mScrollView, minuteView->rtMin().width, Util::GetSysFontHeight(), lifetime());
 }

@@ -33,7 +33,8 @@ void MinuteViewController::changePage(Step step, ChartPage kind)
     if (mixed && isFuturesKind(securityKind(row.kind))) {
         kind = list_of_origin::handOverToFutures(e, row, kind);
     } else if (mixed && isIndexKind(securityKind(row.kind))) {
-        kind = list_of_origin::handOverToChart(e, row, kind, ScreenId::IndexChart, ChartPage::IndexMinute);
+        kind = list_of_origin::handOverToChart(
+            e, row, kind, ScreenId::IndexChart, ChartPage::IndexMinute);
     } else {
         clearViewsData();
         list_of_origin::makeCurrent(e, row);

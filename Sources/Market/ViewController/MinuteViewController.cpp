@@ -33,7 +33,6 @@
 
 #include <cmath>
 
-
 namespace {
 
 constexpr const char* kTitle = "分时";
@@ -84,7 +83,7 @@ int tapCountAfter(MinuteViewController::Panel panel)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 MinuteViewController::MinuteViewController() = default;
 
@@ -98,14 +97,15 @@ void MinuteViewController::loadSelfView()
 {
     const Rect screen = UIScreen::mainScreen().bounds();
     const double width = screen.width;
-    const double pageHeight =
-        screen.height - kStatusBarHeight - kNavigationBarHeight - kToolbarHeight - kQuoteBarHeight - IndexStrip::kHeight - kPageControlHeight;
+    const double pageHeight = screen.height - kStatusBarHeight - kNavigationBarHeight -
+        kToolbarHeight - kQuoteBarHeight - IndexStrip::kHeight - kPageControlHeight;
     sDict = {};
 
     auto container = std::make_shared<UIView>(Rect{0, 0, width, screen.height});
     container->setBackgroundColor(UIColor::black());
 
-    mScrollView = chart_screen_chrome::makePageScroller({0, kQuoteBarHeight, width, pageHeight}, kPageCount, *this);
+    mScrollView = chart_screen_chrome::makePageScroller(
+        {0, kQuoteBarHeight, width, pageHeight}, kPageCount, *this);
 
     minuteView = std::make_shared<MinuteView>(Rect{0, 0, kMinuteChartWidth, pageHeight}, this);
     minuteView->attachOperation(this);
@@ -119,11 +119,13 @@ void MinuteViewController::loadSelfView()
 
     loadRightPanel(pageHeight);
 
-    pageControl = chart_screen_chrome::makePageDots({0, screen.height - 138, width, kPageControlHeight}, kPageCount);
+    pageControl = chart_screen_chrome::makePageDots(
+        {0, screen.height - 138, width, kPageControlHeight}, kPageCount);
     container->addSubview(pageControl);
 
     infoMineBtn = chart_marks::makeInfoMineButton();
-    infoMineBtn->addAction(this, &MinuteViewController::infoMinBtnAction, UIControlEventTouchUpInside);
+    infoMineBtn->addAction(
+        this, &MinuteViewController::infoMinBtnAction, UIControlEventTouchUpInside);
     mScrollView->addSubview(infoMineBtn);
 
     loadToolBar();
@@ -162,7 +164,8 @@ void MinuteViewController::loadRightPanel(double pageHeight)
     const double buttonHeight = std::trunc(Util::GetSysFontHeight() * 1.3);
     const Rect panelFrame{0, 0, kPanelWidth, pageHeight - buttonHeight};
 
-    rightTabView = std::make_shared<UIView>(Rect{kPanelLeft, buttonHeight, kPanelWidth, pageHeight - buttonHeight});
+    rightTabView = std::make_shared<UIView>(
+        Rect{kPanelLeft, buttonHeight, kPanelWidth, pageHeight - buttonHeight});
     rightTabView->setTag(9);
     baseInfoV = std::make_shared<BaseInfoView>(panelFrame, this);
     baseInfoV->setTag(12);
@@ -184,15 +187,20 @@ void MinuteViewController::loadRightPanel(double pageHeight)
         button->setTag(int(place.panel));
         button->setTitle(place.title, UIControlStateNormal);
         button->titleLabel().setFont(UIFont::system(14));
-        button->setTitleColor(place.panel == Panel::OrderBook ? UIColor::white() : RecordFormat::namedColor("clrWhiteText"),
-                              UIControlStateNormal);
+        button->setTitleColor(place.panel == Panel::OrderBook
+                ? UIColor::white()
+                : RecordFormat::namedColor("clrWhiteText"),
+            UIControlStateNormal);
         button->addAction(this, &MinuteViewController::tabPageAction, UIControlEventTouchUpInside);
         buttonBar->addSubview(button);
-        (place.panel == Panel::OrderBook ? panBtn : place.panel == Panel::Summary ? xiangBtn : mingBtn) = button;
+        (place.panel == Panel::OrderBook        ? panBtn
+                : place.panel == Panel::Summary ? xiangBtn
+                                                : mingBtn) = button;
     }
     mScrollView->addSubview(buttonBar);
 
-    rightView = std::make_shared<MinContainerView>(Rect{kPanelLeft, buttonHeight, kPanelWidth, pageHeight - buttonHeight}, this);
+    rightView = std::make_shared<MinContainerView>(
+        Rect{kPanelLeft, buttonHeight, kPanelWidth, pageHeight - buttonHeight}, this);
     rightView->setTag(0);
     rightView->attachOperation(this);
     mScrollView->addSubview(rightView);
@@ -252,7 +260,8 @@ void MinuteViewController::showSecurityTitle()
         return;
     }
     titleC->setTitleText(title);
-    landscape->navbar().setNavTitle(e.security.stk_name, chart_quote_bar::codeWithoutPrefix(e.security.stk_code));
+    landscape->navbar().setNavTitle(
+        e.security.stk_name, chart_quote_bar::codeWithoutPrefix(e.security.stk_code));
 }
 
 void MinuteViewController::showSelfView()
@@ -298,8 +307,9 @@ void MinuteViewController::removeSelfView()
     switchInfoView();
     titleC->setTitleText("");
     infoMineBtn->setHidden(true);
-    for (ViewBase* data : {static_cast<ViewBase*>(minuteView.get()), static_cast<ViewBase*>(baseInfoV.get()),
-                           static_cast<ViewBase*>(buySellV.get()), static_cast<ViewBase*>(buySellDeV.get())}) {
+    for (ViewBase* data :
+        {static_cast<ViewBase*>(minuteView.get()), static_cast<ViewBase*>(baseInfoV.get()),
+            static_cast<ViewBase*>(buySellV.get()), static_cast<ViewBase*>(buySellDeV.get())}) {
         data->clearViewData();
         data->reset();
     }
@@ -380,18 +390,19 @@ void MinuteViewController::changeTabPageView(Panel panel)
 void MinuteViewController::showPanel(Panel panel)
 {
     ViewBase* front = panel == Panel::OrderBook ? static_cast<ViewBase*>(buySellV.get())
-                      : panel == Panel::Summary ? static_cast<ViewBase*>(baseInfoV.get())
+        : panel == Panel::Summary               ? static_cast<ViewBase*>(baseInfoV.get())
                                                 : static_cast<ViewBase*>(buySellDeV.get());
     rightTabView->bringSubviewToFront(front);
     // The panels behind the front one are covered: they need not draw.
-    for (ViewBase* panelView : {static_cast<ViewBase*>(buySellV.get()), static_cast<ViewBase*>(baseInfoV.get()),
-                                static_cast<ViewBase*>(buySellDeV.get())})
+    for (ViewBase* panelView : {static_cast<ViewBase*>(buySellV.get()),
+             static_cast<ViewBase*>(baseInfoV.get()), static_cast<ViewBase*>(buySellDeV.get())})
         panelView->setHidden(panelView != front);
     if (OrvViewControllerMgr::hasInstance())
         OrvViewControllerMgr::Instance().switchViewAnimation(*rightTabView, kPanelSwitchTransition);
     const std::shared_ptr<UIImage> selected = UIImage::imageNamed(kSelectedPanelPicture);
     for (const PanelButtonPlace& place : kPanelButtons)
-        panelButton(place.panel).setBackgroundImage(place.panel == panel ? selected : nullptr, UIControlStateNormal);
+        panelButton(place.panel)
+            .setBackgroundImage(place.panel == panel ? selected : nullptr, UIControlStateNormal);
     sDict.orderBook = panel == Panel::OrderBook;
     sDict.summary = panel == Panel::Summary;
     sDict.tickDetail = panel == Panel::TickDetail;

@@ -118,7 +118,8 @@ public:
 
     // MinuteViewController+Landscape.cpp: the landscape pair and turning the device.
     bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation) override;
-    void willRotateToInterfaceOrientation(UIInterfaceOrientation orientation, double duration) override;
+    void willRotateToInterfaceOrientation(
+        UIInterfaceOrientation orientation, double duration) override;
     void resizeViews(UIInterfaceOrientation orientation);
     void showMinHView(bool animate);
     void showKLineHView(bool animate);
@@ -199,7 +200,8 @@ private:
     std::shared_ptr<Level2MinViewController> level2C;
     std::shared_ptr<BroPageExController> infoPageView;
     // Asks which F10 page to show while the user keeps the question on.
-    const std::shared_ptr<F10SettingsAlertTipView> f10Tip = std::make_shared<F10SettingsAlertTipView>();
+    const std::shared_ptr<F10SettingsAlertTipView> f10Tip =
+        std::make_shared<F10SettingsAlertTipView>();
     std::shared_ptr<MinuteHorizontalViewController> minViewCH;
     std::shared_ptr<KLineHorizontalViewControlller> klineVCH;
     std::unique_ptr<LandscapePair> landscape;

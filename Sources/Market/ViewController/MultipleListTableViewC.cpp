@@ -14,7 +14,7 @@ const char* checkImage(bool checked)
     return checked ? "checkon.png" : "checkoff.png";
 }
 
-} // namespace
+}  // namespace
 
 bool MultipleListTableViewC::isChecked(const std::string& title) const
 {
@@ -53,16 +53,19 @@ void MultipleListTableViewC::viewDidAppear(bool animated)
 
 // A row shows the state its title holds when it is made, so a row drawn only after the states
 // arrived (or scrolled back into sight) never shows an empty box place.
-std::shared_ptr<UITableViewCell> MultipleListTableViewC::cellForRowAtIndexPath(UITableView& table, NSIndexPath path)
+std::shared_ptr<UITableViewCell> MultipleListTableViewC::cellForRowAtIndexPath(
+    UITableView& table, NSIndexPath path)
 {
-    std::shared_ptr<UITableViewCell> reused = table.dequeueReusableCellWithIdentifier(kCellIdentifier);
+    std::shared_ptr<UITableViewCell> reused =
+        table.dequeueReusableCellWithIdentifier(kCellIdentifier);
     auto cell = std::dynamic_pointer_cast<customImageCell>(reused);
     if (!cell)
         cell = std::make_shared<customImageCell>(kCellIdentifier);
     cell->textLabel()->setText(titleOfTableItem(items()[std::size_t(path.row)]));
     // The row's content spans the whole row: these rows carry no accessory.
     const Rect row = table.rectForRowAtIndexPath(path);
-    cell->setCustomImageCellFrame({row.width - kCheckInset, (row.height - kCheckSize) * 0.5, kCheckSize, kCheckSize});
+    cell->setCustomImageCellFrame(
+        {row.width - kCheckInset, (row.height - kCheckSize) * 0.5, kCheckSize, kCheckSize});
     showState(*cell);
     return cell;
 }

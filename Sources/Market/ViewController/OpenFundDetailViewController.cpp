@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kTitle = "基金概述";
 constexpr double kNavigationBarHeight = 44;
 
-} // namespace
+}  // namespace
 
 OpenFundDetailViewController::OpenFundDetailViewController()
 {

@@ -49,7 +49,7 @@ void requestTrendGroup(const std::string& code)
     e.endGroupPack();
 }
 
-} // namespace
+}  // namespace
 
 void OpenFundMinuteViewController::processRefresh(bool force)
 {
@@ -81,10 +81,14 @@ void OpenFundMinuteViewController::refreshListPage(Page page, bool force)
     };
     static constexpr ListPage kListPages[kPageCount] = {
         {nullptr, nullptr},
-        {[](const DataEngine::FundState& f) { return !f.openfunddetail.empty(); }, &DataEngine::requestOpenFundDetail},
-        {[](const DataEngine::FundState& f) { return !f.openfundholdlist.empty(); }, &DataEngine::requestOpenFundHolderStock},
-        {[](const DataEngine::FundState& f) { return !f.openfundshareslist.empty(); }, &DataEngine::requestOpenFundShares},
-        {[](const DataEngine::FundState& f) { return !f.openfundstructlist.empty(); }, &DataEngine::requestOpenFundStruct},
+        {[](const DataEngine::FundState& f) { return !f.openfunddetail.empty(); },
+            &DataEngine::requestOpenFundDetail},
+        {[](const DataEngine::FundState& f) { return !f.openfundholdlist.empty(); },
+            &DataEngine::requestOpenFundHolderStock},
+        {[](const DataEngine::FundState& f) { return !f.openfundshareslist.empty(); },
+            &DataEngine::requestOpenFundShares},
+        {[](const DataEngine::FundState& f) { return !f.openfundstructlist.empty(); },
+            &DataEngine::requestOpenFundStruct},
     };
     const ListPage& list = kListPages[int(page)];
     if (list.request == nullptr)

@@ -42,9 +42,10 @@ constexpr std::array<TabItem, OpenFundMinuteViewController::kPageCount> kTabItem
 
 constexpr int kMenuRows = 2;
 constexpr int kMenuColumns = 3;
-const std::vector<std::string> kMenuTitles = {"净值走势", "基本概况", "持股列表", "份额变动", "持有人结构", "公告"};
-const std::vector<std::string> kMenuIcons = {"menu_JZZS.png", "menu_JBGK.png",  "menu_CGLB.png",
-                                             "menu_FEBD.png", "menu_CGRJG.png", "menu_Buletin.png"};
+const std::vector<std::string> kMenuTitles = {
+    "净值走势", "基本概况", "持股列表", "份额变动", "持有人结构", "公告"};
+const std::vector<std::string> kMenuIcons = {"menu_JZZS.png", "menu_JBGK.png", "menu_CGLB.png",
+    "menu_FEBD.png", "menu_CGRJG.png", "menu_Buletin.png"};
 
 DataEngine& engine()
 {
@@ -57,7 +58,7 @@ bool fundInfoHeld()
     return info && !info->code.empty();
 }
 
-} // namespace
+}  // namespace
 
 OpenFundMinuteViewController::OpenFundMinuteViewController()
 {
@@ -84,7 +85,8 @@ void OpenFundMinuteViewController::loadSelfView()
     root->setBackgroundColor(UIColor::black());
     setView(root);
 
-    mScrollView = chart_screen_chrome::makePageScroller({0, kTabBarHeight, width, pageHeight}, kPageCount, *this);
+    mScrollView = chart_screen_chrome::makePageScroller(
+        {0, kTabBarHeight, width, pageHeight}, kPageCount, *this);
     mScrollView->setDelaysContentTouches(true);
     mScrollView->setExclusiveTouch(true);
 
@@ -94,7 +96,8 @@ void OpenFundMinuteViewController::loadSelfView()
     minInfoBar->setLabelNameText(InfoPair::Fourth, "涨幅:");
     mScrollView->addSubview(minInfoBar);
 
-    minuteView = std::make_shared<OpenFundMinuteView>(Rect{0, kQuoteBarHeight, width, pageHeight - kQuoteBarHeight}, this);
+    minuteView = std::make_shared<OpenFundMinuteView>(
+        Rect{0, kQuoteBarHeight, width, pageHeight - kQuoteBarHeight}, this);
     minuteView->attachOperation(this);
     mScrollView->addSubview(minuteView);
     bView = minuteView;
@@ -108,7 +111,8 @@ void OpenFundMinuteViewController::loadSelfView()
         loadScrollViewWithPage(page);
     root->addSubview(mScrollView);
 
-    pageControl = chart_screen_chrome::makePageDots({0, application.height - 118, width, kPageControlHeight}, kPageCount);
+    pageControl = chart_screen_chrome::makePageDots(
+        {0, application.height - 118, width, kPageControlHeight}, kPageCount);
     root->addSubview(pageControl);
     loadIndexStrip(application);
 
@@ -129,7 +133,8 @@ void OpenFundMinuteViewController::loadScrollViewWithPage(int page)
         return;
     const Rect scroll = mScrollView->bounds();
     const Rect frame{page * scroll.width, 0, scroll.width, scroll.height};
-    UIViewController* pages[] = {nullptr, detailviewC.get(), holderstockviewC.get(), sharesviewC.get(), strcutviewC.get()};
+    UIViewController* pages[] = {
+        nullptr, detailviewC.get(), holderstockviewC.get(), sharesviewC.get(), strcutviewC.get()};
     const std::shared_ptr<UIView>& content = pages[page]->view();
     content->setFrame(frame);
     mScrollView->addSubview(content);
@@ -139,11 +144,14 @@ void OpenFundMinuteViewController::loadIndexStrip(const Rect& application)
 {
     const double top = application.height - 111;
     const IndexStrip strip = IndexStrip::make(top, application.width);
-    strip.refresh->setFrame({application.width - kRefreshInset, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
+    strip.refresh->setFrame(
+        {application.width - kRefreshInset, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
     for (UIButton* button : {strip.information.get(), strip.refresh.get()})
-        button->addAction(this, &OpenFundMinuteViewController::btnAction, UIControlEventTouchUpInside);
+        button->addAction(
+            this, &OpenFundMinuteViewController::btnAction, UIControlEventTouchUpInside);
     view()->addSubview(strip.view);
-    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, application.width), this);
+    indexbar =
+        std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, application.width), this);
     view()->addSubview(indexbar);
 }
 
@@ -158,7 +166,8 @@ void OpenFundMinuteViewController::addToolbarItems()
 {
     std::vector<std::shared_ptr<UITabBarItem>> items;
     for (std::size_t page = 0; page < kTabItems.size(); ++page)
-        items.push_back(std::make_shared<UITabBarItem>(kTabItems[page].title, UIImage::imageNamed(kTabItems[page].image), int(page) + 1));
+        items.push_back(std::make_shared<UITabBarItem>(
+            kTabItems[page].title, UIImage::imageNamed(kTabItems[page].image), int(page) + 1));
     mToolbar->setItems(std::move(items), false);
     view()->addSubview(mToolbar);
 }
@@ -166,7 +175,8 @@ void OpenFundMinuteViewController::addToolbarItems()
 void OpenFundMinuteViewController::loadMenu()
 {
     customMenuV = chart_screen_chrome::addFunctionMenu(*this, *toolbar2);
-    chart_screen_chrome::fillFunctionMenu(*customMenuV, kMenuRows, kMenuColumns, kMenuTitles, kMenuIcons);
+    chart_screen_chrome::fillFunctionMenu(
+        *customMenuV, kMenuRows, kMenuColumns, kMenuTitles, kMenuIcons);
 }
 
 void OpenFundMinuteViewController::viewWillAppear(bool animated)
@@ -212,8 +222,8 @@ void OpenFundMinuteViewController::removeSelfView()
     minuteView->clearViewData();
     minuteView->reset();
     for (OpenFundPageGrid* grid : {static_cast<OpenFundPageGrid*>(&holderstockviewC->grid()),
-                                   static_cast<OpenFundPageGrid*>(&sharesviewC->grid()),
-                                   static_cast<OpenFundPageGrid*>(&strcutviewC->grid())}) {
+             static_cast<OpenFundPageGrid*>(&sharesviewC->grid()),
+             static_cast<OpenFundPageGrid*>(&strcutviewC->grid())}) {
         grid->reset();
         grid->clearViewData();
     }

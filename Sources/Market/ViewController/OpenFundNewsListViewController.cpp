@@ -10,7 +10,7 @@ constexpr const char* kTitle = "新闻列表";
 // The status and navigation bars and the tool bar's room.
 constexpr double kChrome = 88;
 
-} // namespace
+}  // namespace
 
 void OpenFundNewsListViewController::loadSelfView()
 {

@@ -7,14 +7,15 @@ namespace {
 // The navigation bar, the chart screen's tab bar, its dots, strip and tool bar.
 constexpr double kChrome = 164;
 
-} // namespace
+}  // namespace
 
 template <typename Grid> void OpenFundGridPageController<Grid>::loadSelfView()
 {
     const Rect screen = UIScreen::mainScreen().bounds();
     const Rect application = UIScreen::mainScreen().applicationFrame();
     auto root = std::make_shared<UIView>(screen);
-    grid_ = std::make_shared<Grid>(Rect{0, 0, application.width, application.height - kChrome}, this);
+    grid_ =
+        std::make_shared<Grid>(Rect{0, 0, application.width, application.height - kChrome}, this);
     bView = grid_;
     grid_->attachOperation(this);
     root->addSubview(grid_);

@@ -15,24 +15,37 @@ public:
     Grid& grid() { return (void)view(), *grid_; }
 
 protected:
-    explicit OpenFundGridPageController(const char* pageTitle) : pageTitle_(pageTitle) {}
+    explicit OpenFundGridPageController(const char* pageTitle)
+        : pageTitle_(pageTitle)
+    {
+    }
 
 private:
     const char* pageTitle_;
     std::shared_ptr<Grid> grid_;
 };
 
-class OpenFundHolderStockViewController : public OpenFundGridPageController<OpenFundHolderStockView> {
+class OpenFundHolderStockViewController
+    : public OpenFundGridPageController<OpenFundHolderStockView> {
 public:
-    OpenFundHolderStockViewController() : OpenFundGridPageController("持股信息") {}
+    OpenFundHolderStockViewController()
+        : OpenFundGridPageController("持股信息")
+    {
+    }
 };
 
 class OpenFundSharesViewController : public OpenFundGridPageController<OpenFundSharesView> {
 public:
-    OpenFundSharesViewController() : OpenFundGridPageController("份额变动") {}
+    OpenFundSharesViewController()
+        : OpenFundGridPageController("份额变动")
+    {
+    }
 };
 
 class OpenFundStructViewController : public OpenFundGridPageController<OpenFundStructView> {
 public:
-    OpenFundStructViewController() : OpenFundGridPageController("持股人结构") {}
+    OpenFundStructViewController()
+        : OpenFundGridPageController("持股人结构")
+    {
+    }
 };

@@ -25,7 +25,7 @@ constexpr int32_t kRankingList = 0;
 constexpr int32_t kRankingType = 1;
 constexpr int32_t kDescending = 0;
 
-} // namespace
+}  // namespace
 
 void OrvIconMScreenController::loadSelfView()
 {
@@ -38,11 +38,14 @@ void OrvIconMScreenController::loadSelfView()
     root->addSubview(background);
 
     ticker_ = std::make_shared<ScrollTextView>(
-        Rect{0, app.height - kNavigationBarHeight - kToolbarHeight - kTickerHeight, app.width, kTickerHeight}, this);
+        Rect{0, app.height - kNavigationBarHeight - kToolbarHeight - kTickerHeight, app.width,
+            kTickerHeight},
+        this);
     root->addSubview(ticker_);
 
     // Below the part of the grid the home screen's scroller shows.
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, app.height - kToolbarHeight, app.width, kToolbarHeight});
+    toolbar2 = std::make_shared<UIToolbar>(
+        Rect{0, app.height - kToolbarHeight, app.width, kToolbarHeight});
     toolbar2->setBarStyle(UIBarStyle::Black);
     root->addSubview(toolbar2);
 
@@ -57,7 +60,8 @@ void OrvIconMScreenController::setIconbtns()
 {
     const FunctionTileGrid grid{kTileWidth, kTileHeight, kRowGap, kTopMargin};
     const auto titleOf = [](int tag) { return Util::getTitleByTag(tag).value_or(""); };
-    for (auto& tile : grid.makeTiles(kIconFile, UIScreen::mainScreen().applicationFrame().width, titleOf)) {
+    for (auto& tile :
+        grid.makeTiles(kIconFile, UIScreen::mainScreen().applicationFrame().width, titleOf)) {
         tile->addAction(this, &OrvIconMScreenController::iconAction, UIControlEventTouchUpInside);
         view()->addSubview(tile);
         iconButtons_.push_back(std::move(tile));
@@ -67,7 +71,8 @@ void OrvIconMScreenController::setIconbtns()
 void OrvIconMScreenController::iconAction(UIControl& sender)
 {
     const int tag = sender.tag();
-    RunLoop::main().postDelayed(OrvMainScreenController::kActionDelay, lifetime(), [this, tag] { switchView(tag); });
+    RunLoop::main().postDelayed(
+        OrvMainScreenController::kActionDelay, lifetime(), [this, tag] { switchView(tag); });
 }
 
 void OrvIconMScreenController::switchView(int tag)

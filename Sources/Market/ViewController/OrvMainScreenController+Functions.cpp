@@ -43,7 +43,7 @@ constexpr int kCommunityPage = 1;
 constexpr int kInformationPage = 12;
 constexpr int32_t kFiveMinuteList = 0;
 
-} // namespace
+}  // namespace
 
 void OrvMainScreenController::clearTopBtnView()
 {
@@ -64,7 +64,8 @@ void OrvMainScreenController::setTopItems()
     for (size_t i = 0; i < count; ++i) {
         const double x = std::trunc(gap + double(i % kButtonsPerRow) * (2 * gap + kButtonWidth));
         const double y = std::trunc(double(i / kButtonsPerRow) * (kRowGap + kButtonHeight));
-        auto button = std::make_shared<FunctionTileButton>(Rect{x, y, kButtonWidth, kButtonHeight}, names[i], tags[i]);
+        auto button = std::make_shared<FunctionTileButton>(
+            Rect{x, y, kButtonWidth, kButtonHeight}, names[i], tags[i]);
         button->addAction(this, &OrvMainScreenController::sendAction, UIControlEventTouchUpInside);
         if (mScrollView)
             mScrollView->addSubview(button);
@@ -94,7 +95,8 @@ void OrvMainScreenController::switchView(int tag)
     case GlobalIndexes: jumpToGlobalIndex(); return;
     case ForeignExchange: jumpToForeignCharge(); return;
     case TradeGrid:
-        if (ScreenNavigator* navigator = ScreenNavigator::current(); navigator && !navigator->popViewEx(true, ScreenId::TradeGrid))
+        if (ScreenNavigator* navigator = ScreenNavigator::current();
+            navigator && !navigator->popViewEx(true, ScreenId::TradeGrid))
             navigator->switchCurView(int(ScreenId::TradeGrid), std::nullopt);
         return;
     default: break;
@@ -114,7 +116,8 @@ void OrvMainScreenController::loadIndexView()
     const double top = std::trunc(scrollerHeight()) - IndexStrip::kHeight;
     const IndexStrip strip = IndexStrip::make(top, width);
     for (UIButton* button : {strip.information.get(), strip.refresh.get()})
-        button->addAction(this, &OrvMainScreenController::IndexBtnAction, UIControlEventTouchUpInside);
+        button->addAction(
+            this, &OrvMainScreenController::IndexBtnAction, UIControlEventTouchUpInside);
     mScrollView->addSubview(strip.view);
     indexStrip_ = strip.view;
     indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, width), this);

@@ -37,7 +37,7 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-} // namespace
+}  // namespace
 
 OrvMainScreenController::OrvMainScreenController() = default;
 
@@ -117,8 +117,9 @@ void OrvMainScreenController::loadHomeMenu()
     const Rect screen = UIScreen::mainScreen().bounds();
     const double hiddenY = screen.height - kToolbarHeight + kMenuHiddenDrop;
     const double shownY = screen.height - kStatusBarHeight - kNavigationBarHeight - kToolbarHeight -
-                          kIndexStripHeight - kMenuHeight - kMenuHiddenDrop;
-    customMenuV = std::make_shared<CustomMenuView>(Rect{0, hiddenY, screen.width, kMenuHeight}, this);
+        kIndexStripHeight - kMenuHeight - kMenuHiddenDrop;
+    customMenuV =
+        std::make_shared<CustomMenuView>(Rect{0, hiddenY, screen.width, kMenuHeight}, this);
     view()->insertSubviewBelow(customMenuV, toolbar2.get());
     customMenuV->setRowNum(1);
     customMenuV->setColNum(3);
@@ -137,7 +138,8 @@ void OrvMainScreenController::loadMenuItemByPage(int page)
         customMenuV->setRowNum(1);
         customMenuV->setColNum(3);
         customMenuV->setMenuItemsArray({"功能表", "推荐好友", "快捷设置"});
-        customMenuV->SetMenuItemsIcnArray({"menu_functionList.png", "menu_recommand.png", "menu_kjsz.png"});
+        customMenuV->SetMenuItemsIcnArray(
+            {"menu_functionList.png", "menu_recommand.png", "menu_kjsz.png"});
         break;
     case Page::IconGrid:
         customMenuV->setRowNum(1);

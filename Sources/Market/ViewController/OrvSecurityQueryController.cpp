@@ -20,7 +20,7 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-} // namespace
+}  // namespace
 
 void OrvSecurityQueryController::loadSelfView()
 {
@@ -33,8 +33,8 @@ void OrvSecurityQueryController::loadSelfView()
     navigationItem().setLeftBarButtonItem(back);
 
     const Rect app = UIScreen::mainScreen().applicationFrame();
-    m_TV = std::make_shared<UITableView>(Rect{0, 0, app.width, app.height - kNavigationBarHeight},
-                                         UITableViewStyle::Plain);
+    m_TV = std::make_shared<UITableView>(
+        Rect{0, 0, app.width, app.height - kNavigationBarHeight}, UITableViewStyle::Plain);
     m_TV->setSeparatorColor(UIColor{0.2f, 0.2f, 0.2f, 1});
     m_TV->setBackgroundColor(UIColor{0.1f, 0.1f, 0.1f, 1});
     m_TV->setDataSource(this);
@@ -81,10 +81,11 @@ int OrvSecurityQueryController::numberOfRowsInSection(UITableView&, int)
     return int(engine().queries.securityQueryData.size());
 }
 
-std::shared_ptr<UITableViewCell> OrvSecurityQueryController::cellForRowAtIndexPath(UITableView& table,
-                                                                                   NSIndexPath path)
+std::shared_ptr<UITableViewCell> OrvSecurityQueryController::cellForRowAtIndexPath(
+    UITableView& table, NSIndexPath path)
 {
-    auto cell = std::dynamic_pointer_cast<customerLabelCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+    auto cell = std::dynamic_pointer_cast<customerLabelCell>(
+        table.dequeueReusableCellWithIdentifier(kCellIdentifier));
     if (!cell)
         cell = std::make_shared<customerLabelCell>(kCellIdentifier);
     cell->setHiddenRightBtn(true);

@@ -87,7 +87,7 @@ bool isSettingsList(ScreenId slot)
     return slot == ScreenId::MultipleChoiceSettings || slot == ScreenId::SingleChoiceSettings;
 }
 
-} // namespace
+}  // namespace
 
 OrvViewControllerMgr& OrvViewControllerMgr::Instance()
 {
@@ -173,15 +173,17 @@ void OrvViewControllerMgr::switchCurView(int viewId, const std::optional<int32_t
     openScreen(viewId, userInfo, true, true);
 }
 
-void OrvViewControllerMgr::switchCurView(int viewId, const std::optional<int32_t>& userInfo, bool animated)
+void OrvViewControllerMgr::switchCurView(
+    int viewId, const std::optional<int32_t>& userInfo, bool animated)
 {
     const std::optional<ScreenId> slot = slotFor(viewId);
-    const bool alwaysAnimated = slot == ScreenId::MarketCategoryMenus || (slot && isSettingsList(*slot));
+    const bool alwaysAnimated =
+        slot == ScreenId::MarketCategoryMenus || (slot && isSettingsList(*slot));
     openScreen(viewId, userInfo, animated || alwaysAnimated, false);
 }
 
-void OrvViewControllerMgr::openScreen(int viewId, const std::optional<int32_t>& userInfo, bool animated,
-                                      bool byOwnId)
+void OrvViewControllerMgr::openScreen(
+    int viewId, const std::optional<int32_t>& userInfo, bool animated, bool byOwnId)
 {
     const std::optional<ScreenId> slot = slotFor(viewId);
     if (!slot) {
@@ -199,8 +201,8 @@ void OrvViewControllerMgr::openScreen(int viewId, const std::optional<int32_t>& 
     UINavigationController* nav = navigation();
     if (!nav)
         return;
-    const bool configured =
-        configure(dynamic_cast<ScreenConfiguration*>(screen.get()), viewId, *slot, userInfo, byOwnId);
+    const bool configured = configure(
+        dynamic_cast<ScreenConfiguration*>(screen.get()), viewId, *slot, userInfo, byOwnId);
     if (!configured && ViewBaseController::_isfindVBCinNav(nav, screen.get()))
         return;
     if (!nav->pushViewController(screen, animated)) {
@@ -217,7 +219,7 @@ void OrvViewControllerMgr::openScreen(int viewId, const std::optional<int32_t>& 
 }
 
 bool OrvViewControllerMgr::configure(ScreenConfiguration* screen, int viewId, ScreenId slot,
-                                     const std::optional<int32_t>& userInfo, bool byOwnId)
+    const std::optional<int32_t>& userInfo, bool byOwnId)
 {
     static ScreenConfiguration none;
     ScreenConfiguration& target = screen ? *screen : none;
@@ -238,9 +240,7 @@ bool OrvViewControllerMgr::configure(ScreenConfiguration* screen, int viewId, Sc
     case ScreenId::RecentlyViewed:
     case ScreenId::OwnStocks:
     case ScreenId::SectorList:
-    case ScreenId::FuturesProducts:
-        target.setResetStatusType(1);
-        return true;
+    case ScreenId::FuturesProducts: target.setResetStatusType(1); return true;
     case ScreenId::FundList:
         if (!byOwnId)
             return false;
@@ -260,8 +260,7 @@ bool OrvViewControllerMgr::configure(ScreenConfiguration* screen, int viewId, Sc
         target.setListType(*userInfo);
         target.setMenuType(viewId);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -367,8 +366,9 @@ void OrvViewControllerMgr::responseSelfSelOperation(int32_t result)
 void OrvViewControllerMgr::responseACCOUNTERR(const void*)
 {
     char message[512];
-    std::snprintf(message, sizeof message, "很抱歉,该帐号已从其他位置登录,如有疑问可拨打客服热线:%s",
-                  Config::Instance().string(Config::ServiceTelephone).c_str());
+    std::snprintf(message, sizeof message,
+        "很抱歉,该帐号已从其他位置登录,如有疑问可拨打客服热线:%s",
+        Config::Instance().string(Config::ServiceTelephone).c_str());
     auto alert = std::make_shared<UIAlertView>("系统提示", message, this, "确定");
     alert->setTag(kAccountErrorTag);
     alert->show();
@@ -410,9 +410,9 @@ void OrvViewControllerMgr::responseSecurityStatic(const void*)
             engine.addSelfSelStock(record->getCodeString());
         } else {
             openChartOf(isIndexKind(kind) ? ScreenId::IndexChart
-                        : futures         ? ScreenId::FuturesChart
+                    : futures             ? ScreenId::FuturesChart
                                           : ScreenId::StockChart,
-                        futures);
+                futures);
             requestChartData(code, record->type, futures);
         }
     }
@@ -421,7 +421,8 @@ void OrvViewControllerMgr::responseSecurityStatic(const void*)
     engine.screens.isGetTitleFromStaicData = false;
 }
 
-void OrvViewControllerMgr::setCurrentSecurity(const std::string& code, const std::string& name, int32_t type)
+void OrvViewControllerMgr::setCurrentSecurity(
+    const std::string& code, const std::string& name, int32_t type)
 {
     DataEngine& engine = DataEngine::Instance();
     engine.security.stk_tmpCode = code;
@@ -447,7 +448,8 @@ void OrvViewControllerMgr::openChartOf(ScreenId slot, bool futures)
     if (engine.screens.isGetTitleFromStaicData && popViewEx(true, slot))
         return;
     if (!engine.screens.isGetTitleFromStaicData) {
-        (futures ? engine.screens.nFuturesMinViewPageNumber : engine.screens.nMinViewPageNumber) = 0;
+        (futures ? engine.screens.nFuturesMinViewPageNumber : engine.screens.nMinViewPageNumber) =
+            0;
         if (autoSwitchType == 1)
             popToRootView();
         else

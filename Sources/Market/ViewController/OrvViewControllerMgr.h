@@ -24,7 +24,9 @@ class UIViewController;
 // on the application delegate's navigation controller. A slot whose screen is not built opens
 // nothing. It also hears the engine: the static data that completes a code search opens the
 // security's chart, own-stock results and a login from elsewhere are shown to the user.
-class OrvViewControllerMgr : public DataEngineOberverInterface, public UIAlertViewDelegate, public ScreenNavigator {
+class OrvViewControllerMgr : public DataEngineOberverInterface,
+                             public UIAlertViewDelegate,
+                             public ScreenNavigator {
 public:
     static constexpr std::size_t kSlotCount = kScreenSlotCount;
     static constexpr int kAccountErrorTag = 4;
@@ -74,7 +76,10 @@ public:
     void alertViewClickedButtonAtIndex(UIAlertView& alertView, int buttonIndex) override;
 
     // The screen of a slot (empty until it is built).
-    std::shared_ptr<UIViewController>& screenAt(ScreenId slot) { return view_array[slotIndex(slot)]; }
+    std::shared_ptr<UIViewController>& screenAt(ScreenId slot)
+    {
+        return view_array[slotIndex(slot)];
+    }
     const std::shared_ptr<UIViewController>& screenAt(ScreenId slot) const
     {
         return view_array[slotIndex(slot)];
@@ -89,16 +94,18 @@ public:
     SettingsListData& settingsLists() { return settingsLists_; }
 
     std::array<std::shared_ptr<UIViewController>, kSlotCount> view_array;
-    int32_t autoSwitchType = 0;  // 0 none, 1 open from the home screen, 2 in place of the top screen
+    int32_t autoSwitchType =
+        0;  // 0 none, 1 open from the home screen, 2 in place of the top screen
     bool isswitchHistory = true;
 
 private:
     OrvViewControllerMgr();
     static UINavigationController* navigation();
-    void openScreen(int viewId, const std::optional<int32_t>& userInfo, bool animated, bool byOwnId);
+    void openScreen(
+        int viewId, const std::optional<int32_t>& userInfo, bool animated, bool byOwnId);
     // Calls the configuration setter of the id; false when the id has an on-stack test instead.
     static bool configure(ScreenConfiguration* screen, int viewId, ScreenId slot,
-                          const std::optional<int32_t>& userInfo, bool byOwnId);
+        const std::optional<int32_t>& userInfo, bool byOwnId);
     void openChartOf(ScreenId slot, bool futures);
     static void showAlert(const std::string& message);
 

@@ -30,10 +30,11 @@ constexpr double kTurnedLift = UINavigationBar::kHeight - 32;
 // The pop-up menu: hidden, its top 35 points above the screen's foot; shown, above the tool bar
 // clear of the strip (the status bar, navigation bar, tool bar, strip and a 5-point gap).
 constexpr double kMenuHiddenGap = 35;
-constexpr double kMenuShownGap = 20 + kNavigationBarHeight + kToolbarHeight + IndexStrip::kHeight + 5;
+constexpr double kMenuShownGap =
+    20 + kNavigationBarHeight + kToolbarHeight + IndexStrip::kHeight + 5;
 constexpr double kMenuRowHeight = 60;
 
-} // namespace
+}  // namespace
 
 OwnCodesScreen::OwnCodesScreen(OwnCodesListView::Kind kind, std::string title)
     : kind_(kind)
@@ -56,7 +57,8 @@ OwnCodesScreen::~OwnCodesScreen()
 void OwnCodesScreen::loadSelfView()
 {
     const ScreenExtents screen = screenExtents();
-    auto root = std::make_shared<UIView>(Rect{0, 0, screen.shortSide, screen.longSide - 20 - kNavigationBarHeight});
+    auto root = std::make_shared<UIView>(
+        Rect{0, 0, screen.shortSide, screen.longSide - 20 - kNavigationBarHeight});
     root->setBackgroundColor(UIColor::black());
     setView(root);
 
@@ -67,7 +69,8 @@ void OwnCodesScreen::loadSelfView()
     bView = listRowView;
     root->addSubview(listRowView);
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, screen.longSide - kToolbarGap, screen.shortSide, kToolbarHeight});
+    toolbar2 = std::make_shared<UIToolbar>(
+        Rect{0, screen.longSide - kToolbarGap, screen.shortSide, kToolbarHeight});
     toolbar2->setBarStyle(UIBarStyle::Black);
     root->addSubview(toolbar2);
     loadToolbar2();
@@ -121,7 +124,8 @@ void OwnCodesScreen::loadMenu(const std::vector<MenuItem>& items, int rows, int 
 void OwnCodesScreen::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
-    const UIInterfaceOrientation orientation = UIApplication::sharedApplication().statusBarOrientation();
+    const UIInterfaceOrientation orientation =
+        UIApplication::sharedApplication().statusBarOrientation();
     bReload = orientation != m_orientation;
     m_orientation = orientation;
     resizeViews(orientation);
@@ -154,10 +158,12 @@ void OwnCodesScreen::resizeViews(UIInterfaceOrientation orientation)
     view()->setTransform(CGAffineTransform::identity());
     const ScreenExtents screen = screenExtents();
     const bool turned = isLandscape(orientation);
-    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()), static_cast<UIView*>(toolbar2.get())})
+    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()),
+             static_cast<UIView*>(toolbar2.get())})
         bar->setHidden(turned);
-    const Rect listFrame = turned ? Rect{0, 0, screen.longSide, screen.shortSide - kLandscapeListGap - kTurnedLift}
-                                  : Rect{0, 0, screen.shortSide, screen.longSide - kIndexStripGap};
+    const Rect listFrame = turned
+        ? Rect{0, 0, screen.longSide, screen.shortSide - kLandscapeListGap - kTurnedLift}
+        : Rect{0, 0, screen.shortSide, screen.longSide - kIndexStripGap};
     listRowView->setFrame(listFrame);
     listRowView->setRtList(listFrame);
     listRowView->reCalcAnimationPos(turned ? Rect{0, 0, screen.longSide, screen.shortSide}
@@ -219,7 +225,9 @@ void OwnCodesScreen::removeSelfView()
     listRowView->reset();
     listRowView->clearViewData();
     DataEngine::QuoteListState& lists = DataEngine::Instance().quoteLists;
-    (kind_ == OwnCodesListView::Kind::OwnStocks ? lists.responseselfsellist : lists.responsehistorylist).clear();
+    (kind_ == OwnCodesListView::Kind::OwnStocks ? lists.responseselfsellist
+                                                : lists.responsehistorylist)
+        .clear();
 }
 
 // --- A row tapped -------------------------------------------------------------------------------

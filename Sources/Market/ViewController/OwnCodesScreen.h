@@ -39,7 +39,10 @@ public:
     // For tests, the tour and the editor.
     OwnCodesListView& listView() const { return *listRowView; }
     UIView& indexStrip() const { return *IndexView; }
-    UIButton& stripButton(StripButton button) const { return button == kEditButton ? *editBtn : *refreshBtn; }
+    UIButton& stripButton(StripButton button) const
+    {
+        return button == kEditButton ? *editBtn : *refreshBtn;
+    }
     IndexBarView& indexTicker() const { return *indexbar; }
     UIToolbar& bottomToolbar() const { return *toolbar2; }
 

@@ -49,7 +49,7 @@ std::string pullPrompt(const char* format)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 PanKouViewController::PanKouViewController() = default;
 
@@ -60,14 +60,16 @@ void PanKouViewController::loadSelfView()
     const Rect app = UIScreen::mainScreen().applicationFrame();
     const double w = app.width;
     const double h = app.height;
-    const double contentHeight = std::trunc(h - kNavigationBarHeight - kToolbarHeight - IndexStrip::kHeight);
+    const double contentHeight =
+        std::trunc(h - kNavigationBarHeight - kToolbarHeight - IndexStrip::kHeight);
     m_rowHeight = Util::GetSysFontHeight2(PanKouView::kFontSize);
     const double row = m_rowHeight;
     auto root = std::make_shared<UIView>(app);
 
     baseInfo = std::make_shared<PanKouView>(Rect{}, this);
     baseInfo->setFrame({app.x, 0, w, kPanelRows * row});
-    detailTitle = std::make_shared<PanKouDetailTitleView>(Rect{app.x, kPanelRows * row, w, kTitleRowHeight}, this);
+    detailTitle = std::make_shared<PanKouDetailTitleView>(
+        Rect{app.x, kPanelRows * row, w, kTitleRowHeight}, this);
     const double listTop = kPanelRows * row + kTitleRowHeight;
     scrollview = std::make_shared<UIScrollView>(Rect{app.x, listTop, w, contentHeight - listTop});
     scrollview->setScrollEnabled(true);
@@ -100,12 +102,14 @@ void PanKouViewController::loadSelfView()
     m_bottomLVA = makeIndicator(h, "upArrow.png");
 
     IndexStrip strip = IndexStrip::make(contentHeight, w);
-    strip.refresh->setFrame({w - kRefreshRightGap, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
+    strip.refresh->setFrame(
+        {w - kRefreshRightGap, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
     addSelBtn = IndexStrip::makeButton(0, "addSelect_H20.png", int(StripButton::AddOwnStock));
     delSelBtn = IndexStrip::makeButton(0, "delSelect_H20.png", int(StripButton::RemoveOwnStock));
     addSelBtn->setHidden(true);
     delSelBtn->setHidden(true);
-    for (UIButton* button : {strip.information.get(), strip.refresh.get(), addSelBtn.get(), delSelBtn.get()})
+    for (UIButton* button :
+        {strip.information.get(), strip.refresh.get(), addSelBtn.get(), delSelBtn.get()})
         button->addAction(this, &PanKouViewController::btnAction, UIControlEventTouchUpInside);
     strip.view->addSubview(addSelBtn);
     strip.view->addSubview(delSelBtn);
@@ -121,7 +125,8 @@ void PanKouViewController::loadSelfView()
     scrollview->addSubview(m_bottomLVA);
     root->addSubview(scrollview);
     root->addSubview(IndexView);
-    root->addSubview(std::make_shared<IndexBarView>(IndexStrip::tickerFrame(contentHeight, w), this));
+    root->addSubview(
+        std::make_shared<IndexBarView>(IndexStrip::tickerFrame(contentHeight, w), this));
     root->addSubview(toolbar2);
     setView(root);
     loadToolbar2();

@@ -32,7 +32,7 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-} // namespace
+}  // namespace
 
 PlantListViewController::PlantListViewController()
 {
@@ -120,7 +120,8 @@ void PlantListViewController::resizeViews(UIInterfaceOrientation orientation)
     const double w = turned ? screen.longSide : screen.shortSide;
     const double h = turned ? screen.shortSide : screen.longSide;
     const double listHeight = turned ? h - kLandscapeListGap - kTurnedLift : h - kIndexStripGap;
-    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()), static_cast<UIView*>(toolbar2.get())})
+    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()),
+             static_cast<UIView*>(toolbar2.get())})
         bar->setHidden(turned);
     if (!turned) {
         IndexView->setFrame({0, h - kIndexStripGap, w, IndexStrip::kHeight});
@@ -137,7 +138,8 @@ void PlantListViewController::resizeViews(UIInterfaceOrientation orientation)
 void PlantListViewController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
-    const UIInterfaceOrientation orientation = UIApplication::sharedApplication().statusBarOrientation();
+    const UIInterfaceOrientation orientation =
+        UIApplication::sharedApplication().statusBarOrientation();
     bReload = orientation != m_orientation;
     m_orientation = orientation;
     resizeViews(orientation);
@@ -193,9 +195,7 @@ void PlantListViewController::responsePlaneList(const void*)
 void PlantListViewController::btnAction(UIControl& sender)
 {
     switch (sender.tag()) {
-    case kInformationButton:
-        jumpToBrowser(kInformationPage, "");
-        break;
+    case kInformationButton: jumpToBrowser(kInformationPage, ""); break;
     case kRefreshButton: {
         DataEngine& e = engine();
         if (!e.quoteLists.planklist.empty()) {
@@ -207,8 +207,7 @@ void PlantListViewController::btnAction(UIControl& sender)
         saveCurDistance();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -239,7 +238,8 @@ void PlantListViewController::openMember(const ITEM_ROW& row)
     e.screens.kline_ddeIndex = -1;
     const bool index = row.stk_type == 0 || row.stk_type == 8;
     if (ScreenNavigator* navigator = ScreenNavigator::current())
-        navigator->switchCurView(int(index ? ScreenId::IndexChart : ScreenId::StockChart), std::nullopt);
+        navigator->switchCurView(
+            int(index ? ScreenId::IndexChart : ScreenId::StockChart), std::nullopt);
     if (index)
         requestMinDPViewData(row.code);
     else

@@ -11,13 +11,14 @@ namespace {
 constexpr double kHostChrome = 20 + 44 + 45 + 40 + 27 + 7;
 constexpr std::size_t kMaxCodeBytes = 128;
 
-} // namespace
+}  // namespace
 
 void PriceVolumeListController::loadSelfView()
 {
     const Rect screen = UIScreen::mainScreen().bounds();
     auto root = std::make_shared<UIView>(screen);
-    listRowView = std::make_shared<PriceVolumeListView>(Rect{0, 0, screen.width, screen.height - kHostChrome}, this);
+    listRowView = std::make_shared<PriceVolumeListView>(
+        Rect{0, 0, screen.width, screen.height - kHostChrome}, this);
     listRowView->attachOperation(this);
     bView = listRowView;
     root->addSubview(listRowView);
@@ -37,7 +38,8 @@ void PriceVolumeListController::processRefresh(bool full)
     if (full || staticNeeded)
         e.requestSecuritySData(code);
     e.requestSecurityDData(code);
-    e.requestSecurityMinTrade(code, PriceVolumeListView::kNewestTick, PriceVolumeListView::kRequestedTicks);
+    e.requestSecurityMinTrade(
+        code, PriceVolumeListView::kNewestTick, PriceVolumeListView::kRequestedTicks);
     e.attachRequest();
     e.endGroupPack();
 }

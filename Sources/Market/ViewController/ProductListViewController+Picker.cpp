@@ -28,14 +28,14 @@ const std::vector<std::string>& markets()
 
 std::shared_ptr<UIBarButtonItem> barItem(const std::string& title, int tag, double width)
 {
-    auto item = std::make_shared<UIBarButtonItem>(title, title.empty() ? UIBarButtonItemStyle::Plain
-                                                                      : UIBarButtonItemStyle::Bordered);
+    auto item = std::make_shared<UIBarButtonItem>(
+        title, title.empty() ? UIBarButtonItemStyle::Plain : UIBarButtonItemStyle::Bordered);
     item->setTag(tag);
     item->setWidth(width);
     return item;
 }
 
-} // namespace
+}  // namespace
 
 void ProductListViewController::loadMarketList()
 {
@@ -43,12 +43,14 @@ void ProductListViewController::loadMarketList()
         actionSheet->dismissWithClickedButtonIndex(0, false);
     const bool turned = isLandscape(UIApplication::sharedApplication().statusBarOrientation());
     actionSheet = std::make_shared<UIActionSheet>(
-        std::string(std::size_t(turned ? kLandscapeTitleLines : kPortraitTitleLines), '\n'), this, "", "");
+        std::string(std::size_t(turned ? kLandscapeTitleLines : kPortraitTitleLines), '\n'), this,
+        "", "");
     actionSheet->setActionSheetStyle(UIActionSheetStyle::BlackOpaque);
     actionSheet->showInView(*view());
 
     const Rect bounds = UIScreen::mainScreen().bounds();
-    const double width = turned ? std::max(bounds.width, bounds.height) : std::min(bounds.width, bounds.height);
+    const double width =
+        turned ? std::max(bounds.width, bounds.height) : std::min(bounds.width, bounds.height);
     const double barHeight = turned ? kLandscapeBarHeight : kPortraitBarHeight;
     sheetBar = std::make_shared<UIToolbar>(Rect{0, 0, width, barHeight});
     sheetBar->setBarStyle(UIBarStyle::Black);

@@ -60,7 +60,7 @@ std::vector<std::string> textsOf(const PlistValue::Dict& tree, const char* key)
     return texts;
 }
 
-} // namespace
+}  // namespace
 
 ProductListViewController::ProductListViewController()
 {
@@ -68,7 +68,8 @@ ProductListViewController::ProductListViewController()
         this, UIApplicationDidChangeStatusBarOrientationNotification, [this](const Notification&) {
             if (!isViewLoaded() || view()->window() == nullptr)
                 return;
-            const UIInterfaceOrientation now = UIApplication::sharedApplication().statusBarOrientation();
+            const UIInterfaceOrientation now =
+                UIApplication::sharedApplication().statusBarOrientation();
             bReload = now != m_orientation;
             m_orientation = now;
             resizeViews(now);
@@ -96,7 +97,8 @@ void ProductListViewController::loadSelfView()
     bView = listRowView;
     root->addSubview(listRowView);
 
-    scrolltoolbar = std::make_shared<ScrollViewToolBar>(Rect{0, h - kStripGap, w, kStripHeight}, this);
+    scrolltoolbar =
+        std::make_shared<ScrollViewToolBar>(Rect{0, h - kStripGap, w, kStripHeight}, this);
     scrolltoolbar->setBtn1Hidden(true);
     scrolltoolbar->setBtn2Hidden(true);
     scrolltoolbar->setItemWidthInBar(kPortraitItemWidth);
@@ -184,7 +186,8 @@ void ProductListViewController::loadViewDataStatus()
         titleC->setTitleText(market);
         setTitle(market);
     }
-    const UIInterfaceOrientation orientation = UIApplication::sharedApplication().statusBarOrientation();
+    const UIInterfaceOrientation orientation =
+        UIApplication::sharedApplication().statusBarOrientation();
     bReload = m_orientation != orientation;
     // The opener that asked for a reset sends the first request itself.
     if (resetStatusType == 1)
@@ -212,7 +215,8 @@ void ProductListViewController::readCategories()
         classIDArray.push_back(int32_t(std::atoi(id.c_str())));
     curClassID = engine().futures.parentClassId;
     curClassIndex = -1;
-    const auto found = std::find(menuCategoryArray.begin(), menuCategoryArray.end(), engine().futures.curCategoryName);
+    const auto found = std::find(
+        menuCategoryArray.begin(), menuCategoryArray.end(), engine().futures.curCategoryName);
     const auto at = std::size_t(found - menuCategoryArray.begin());
     if (found != menuCategoryArray.end() && at < classIDArray.size()) {
         curClassID = classIDArray[at];
@@ -229,8 +233,9 @@ void ProductListViewController::resizeViews(UIInterfaceOrientation orientation)
     const ScreenExtents screen = screenExtents();
     const double w = turned ? screen.longSide : screen.shortSide;
     const double h = turned ? screen.shortSide : screen.longSide;
-    const double listHeight = turned ? h - (withStrip ? kLandscapeListGap : kLandscapeListGapNoStrip) - kTurnedLift
-                                     : h - (withStrip ? kStripGap : kIndexStripGap);
+    const double listHeight = turned
+        ? h - (withStrip ? kLandscapeListGap : kLandscapeListGapNoStrip) - kTurnedLift
+        : h - (withStrip ? kStripGap : kIndexStripGap);
     const Rect listFrame{0, 0, w, listHeight};
     listRowView->setFrame(listFrame);
     listRowView->reCalcAnimationPos({0, 0, w, h});
@@ -238,7 +243,8 @@ void ProductListViewController::resizeViews(UIInterfaceOrientation orientation)
     scrolltoolbar->setFrame(
         {0, turned ? h - kLandscapeStripGap - kTurnedLift : h - kStripGap, w, kStripHeight});
     scrolltoolbar->setItemWidthInBar(turned ? kLandscapeItemWidth : kPortraitItemWidth);
-    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()), static_cast<UIView*>(toolbar2.get())})
+    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()),
+             static_cast<UIView*>(toolbar2.get())})
         bar->setHidden(turned);
     if (!turned) {
         IndexView->setFrame({0, h - kIndexStripGap, w, IndexStrip::kHeight});
@@ -286,8 +292,10 @@ void ProductListViewController::loadScrollToolBar(const std::vector<std::string>
         return;
     // The page of the strip that holds the selected item.
     const Rect strip = scrolltoolbar->getScrollBarFrame();
-    const int perPage = std::max(1, int(strip.width) / std::max(1, scrolltoolbar->getItemWidthInBar()));
-    scrolltoolbar->setScrollBarContentsOffset({double(curClassIndex / perPage) * strip.width, 0}, false);
+    const int perPage =
+        std::max(1, int(strip.width) / std::max(1, scrolltoolbar->getItemWidthInBar()));
+    scrolltoolbar->setScrollBarContentsOffset(
+        {double(curClassIndex / perPage) * strip.width, 0}, false);
     scrolltoolbar->setHighlightSelectedItem(curClassIndex);
     listRowView->setFirstColTitle(names[std::size_t(curClassIndex)]);
 }
@@ -298,7 +306,7 @@ void ProductListViewController::requestLastPage()
 {
     const ListPaging& last = engine().futures.pdt;
     engine().requestProductList(uint32_t(last.wRow), uint16_t(last.wTypeid), int8_t(last.bDirect),
-                                int16_t(last.wPos), int16_t(listRowView->getCanShowRowCount()));
+        int16_t(last.wPos), int16_t(listRowView->getCanShowRowCount()));
 }
 
 // A strip that kept its items after the market changed (a class of underlying stocks) may offer
@@ -306,7 +314,8 @@ void ProductListViewController::requestLastPage()
 void ProductListViewController::scrollToolBarItemClick(UIButton& item, int)
 {
     const int tapped = item.tag();
-    if (tapped < 0 || std::size_t(tapped) >= classIDArray.size() || std::size_t(tapped) >= menuCategoryArray.size()) {
+    if (tapped < 0 || std::size_t(tapped) >= classIDArray.size() ||
+        std::size_t(tapped) >= menuCategoryArray.size()) {
         hylog("category %d: the market has no such category", tapped);
         return;
     }
@@ -326,22 +335,17 @@ void ProductListViewController::btnAction(UIControl& sender)
     switch (sender.tag()) {
     case kRefreshButton:
         if (!engine().futures.productlist.empty()) {
-            engine().requestProductList(uint32_t(listRowView->listId()), uint16_t(listRowView->sortId()),
-                                        int8_t(listRowView->sortDirection()), int16_t(listRowView->pagePosition()),
-                                        kRows);
+            engine().requestProductList(uint32_t(listRowView->listId()),
+                uint16_t(listRowView->sortId()), int8_t(listRowView->sortDirection()),
+                int16_t(listRowView->pagePosition()), kRows);
         } else {
             engine().requestProductList(uint32_t(curClassID), kDefaultSort, 0, 0, kRows);
         }
         saveCurDistance();
         break;
-    case kInformationButton:
-        jumpToBrowser(kInformationPage, "");
-        break;
-    case kUnderlyingButton:
-        openUnderlyingStock();
-        break;
-    default:
-        break;
+    case kInformationButton: jumpToBrowser(kInformationPage, ""); break;
+    case kUnderlyingButton: openUnderlyingStock(); break;
+    default: break;
     }
 }
 
@@ -369,8 +373,9 @@ void ProductListViewController::openUnderlyingStock()
 void ProductListViewController::didBecomeActive(const Notification&)
 {
     ScreenNavigator* navigator = ScreenNavigator::current();
-    const bool onStack = navigator != nullptr && navigator->screenIn(ScreenId::FuturesProducts) == this &&
-                         _isfindVBCinNav(navigationController(), this);
+    const bool onStack = navigator != nullptr &&
+        navigator->screenIn(ScreenId::FuturesProducts) == this &&
+        _isfindVBCinNav(navigationController(), this);
     if (!isviewupdate && !onStack)
         return;
     saveCurDistance();

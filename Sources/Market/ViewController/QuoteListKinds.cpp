@@ -10,20 +10,49 @@ constexpr int32_t kEditButton = 1;
 constexpr int32_t kInformationButton = 13;
 
 constexpr QuoteListStripItem kRankingStrip[] = {
-    {"全球指数", 102}, {"沪深指数", 101}, {"沪深A股", 0},  {"上证Ａ股", 11}, {"深证Ａ股", 21},
-    {"上证Ｂ股", 12},  {"深证Ｂ股", 22},  {"上证基金", 14}, {"深证基金", 24}, {"中小板块", 1},
-    {"创业板", 25},    {"沪深300", 26},  {"上证国债", 13}, {"深证国债", 23},
+    {"全球指数", 102},
+    {"沪深指数", 101},
+    {"沪深A股", 0},
+    {"上证Ａ股", 11},
+    {"深证Ａ股", 21},
+    {"上证Ｂ股", 12},
+    {"深证Ｂ股", 22},
+    {"上证基金", 14},
+    {"深证基金", 24},
+    {"中小板块", 1},
+    {"创业板", 25},
+    {"沪深300", 26},
+    {"上证国债", 13},
+    {"深证国债", 23},
 };
 constexpr QuoteListStripItem kDDEStrip[] = {
-    {"沪深A股", 0},  {"上证Ａ股", 11}, {"上证Ｂ股", 12}, {"深证Ａ股", 21},  {"深证Ｂ股", 22},
-    {"中小板块", 1}, {"创业板", 25},   {"最新浏览", 106}, {"我的自选", 107},
+    {"沪深A股", 0},
+    {"上证Ａ股", 11},
+    {"上证Ｂ股", 12},
+    {"深证Ａ股", 21},
+    {"深证Ｂ股", 22},
+    {"中小板块", 1},
+    {"创业板", 25},
+    {"最新浏览", 106},
+    {"我的自选", 107},
 };
 constexpr QuoteListStripItem kStageStatisticsStrip[] = {
-    {"沪深A股", 0},  {"上证Ａ股", 11}, {"上证Ｂ股", 12}, {"深证Ａ股", 21},
-    {"深证Ｂ股", 22}, {"中小板块", 1},  {"最新浏览", 106}, {"我的自选", 107},
+    {"沪深A股", 0},
+    {"上证Ａ股", 11},
+    {"上证Ｂ股", 12},
+    {"深证Ａ股", 21},
+    {"深证Ｂ股", 22},
+    {"中小板块", 1},
+    {"最新浏览", 106},
+    {"我的自选", 107},
 };
 constexpr QuoteListStripItem kHongKongStrip[] = {
-    {"香港指数", 30}, {"国企股", 31}, {"红筹股", 32}, {"蓝筹股", 33}, {"AH股", 34}, {"香港主板", 35},
+    {"香港指数", 30},
+    {"国企股", 31},
+    {"红筹股", 32},
+    {"蓝筹股", 33},
+    {"AH股", 34},
+    {"香港主板", 35},
 };
 constexpr QuoteListStripItem kIndexStrip[] = {
     {"沪深指数", 101, 1003},
@@ -31,8 +60,18 @@ constexpr QuoteListStripItem kIndexStrip[] = {
     {"全球指数", 102, 1005},
 };
 constexpr QuoteListStripItem kFiveMinuteStrip[] = {
-    {"沪深A股", 0},   {"上证Ａ股", 11}, {"深证Ａ股", 21}, {"上证Ｂ股", 12}, {"深证Ｂ股", 22}, {"上证基金", 14},
-    {"深证基金", 24}, {"中小板块", 1},  {"创业板", 25},   {"沪深300", 26}, {"上证国债", 13}, {"深证国债", 23},
+    {"沪深A股", 0},
+    {"上证Ａ股", 11},
+    {"深证Ａ股", 21},
+    {"上证Ｂ股", 12},
+    {"深证Ｂ股", 22},
+    {"上证基金", 14},
+    {"深证基金", 24},
+    {"中小板块", 1},
+    {"创业板", 25},
+    {"沪深300", 26},
+    {"上证国债", 13},
+    {"深证国债", 23},
 };
 
 using Kind = QuoteListKind;
@@ -52,7 +91,7 @@ const QuoteListKind kKinds[] = {
     {0, nullptr, 0, 131, 55, {}, Kind::kNoMask, kInformationButton},
 };
 
-} // namespace
+}  // namespace
 
 std::string QuoteListKind::titleFor(int32_t list) const
 {
@@ -63,15 +102,14 @@ std::string QuoteListKind::titleFor(int32_t list) const
 
 int QuoteListKind::indexOfList(int32_t list) const
 {
-    const auto found = std::find_if(strip.begin(), strip.end(), [list](const QuoteListStripItem& item) {
-        return item.list == list;
-    });
+    const auto found = std::find_if(strip.begin(), strip.end(),
+        [list](const QuoteListStripItem& item) { return item.list == list; });
     return found != strip.end() ? int(std::distance(strip.begin(), found)) : -1;
 }
 
 const QuoteListKind& quoteListKind(int32_t kind)
 {
     const auto found = std::find_if(std::begin(kKinds), std::end(kKinds) - 1,
-                                    [kind](const QuoteListKind& row) { return row.kind == kind; });
+        [kind](const QuoteListKind& row) { return row.kind == kind; });
     return *found;
 }

@@ -36,7 +36,7 @@ const char* verdictOf(int32_t result)
     }
 }
 
-} // namespace
+}  // namespace
 
 // Parts between commas are numbers; one after the last comma only when not empty. An empty
 // part, a part with "#", "*" or "+", or one longer than eleven characters stops the send.
@@ -92,11 +92,17 @@ void RecommandController::loadSelfView()
     field->addSubview(labelNote);
 
     const Rect textFrame{0, 0, 300, 75};
-    buildForm(kTitle, {{" 请输入您要推荐的好友的手机号码",
-                        {{"", field, 100},
-                         {"", hintRow(textFrame, 75, "提示:\n推荐好友共享岚朔，可增加您的积分，参与更多岚朔惊喜活动。"), 80},
-                         {"", hintRow({0, 0, 300, 45}, 45, "\n客服电话：" + Config::Instance().string(Config::ServiceTelephone)),
-                          60}}}});
+    buildForm(kTitle,
+        {{" 请输入您要推荐的好友的手机号码",
+            {{"", field, 100},
+                {"",
+                    hintRow(textFrame, 75,
+                        "提示:\n推荐好友共享岚朔，可增加您的积分，参与更多岚朔惊喜活动。"),
+                    80},
+                {"",
+                    hintRow({0, 0, 300, 45}, 45,
+                        "\n客服电话：" + Config::Instance().string(Config::ServiceTelephone)),
+                    60}}}});
 
     actions_ = std::make_shared<UISegmentedControl>(std::vector<std::string>{"通讯录", "发送"});
     actions_->setFrame({0, 0, 100, 30});
@@ -109,7 +115,8 @@ void RecommandController::loadSelfView()
 
     loadMenuItem();
     functionMenu()->setMenuItemsArray({"功能表", "最新浏览", "系统设置"});
-    functionMenu()->SetMenuItemsIcnArray({"menu_functionList.png", "menu_history.png", "menu_settings.png"});
+    functionMenu()->SetMenuItemsIcnArray(
+        {"menu_functionList.png", "menu_history.png", "menu_settings.png"});
 }
 
 void RecommandController::viewWillAppear(bool animated)
@@ -159,7 +166,8 @@ void RecommandController::callAB()
     endEditing();
     auto picker = std::make_shared<ABPeoplePickerNavigationController>();
     picker->setPeoplePickerDelegate(this);
-    picker->setDisplayedProperties({ABPersonProperty::Phone, ABPersonProperty::Email, ABPersonProperty::Birthday});
+    picker->setDisplayedProperties(
+        {ABPersonProperty::Phone, ABPersonProperty::Email, ABPersonProperty::Birthday});
     presentModalViewController(picker, true);
 }
 
@@ -172,7 +180,8 @@ void RecommandController::sendData()
         return;
     }
     awaitingAnswer_ =
-        DataEngine::Instance().requestMobilePhone(split.numbers, int(split.numbers.size()), "") || awaitingAnswer_;
+        DataEngine::Instance().requestMobilePhone(split.numbers, int(split.numbers.size()), "") ||
+        awaitingAnswer_;
 }
 
 // The verdict of the service; a recommendation that went through empties the field, one that
@@ -208,12 +217,15 @@ void RecommandController::textViewDidChange(UITextView&)
 
 // A picked number joins the field without its spaces and with a comma after it, so the next
 // one can follow; other properties leave the picker open.
-bool RecommandController::peoplePickerNavigationControllerShouldContinueAfterSelectingPersonProperty(
-    ABPeoplePickerNavigationController&, const ContactPerson& person, ABPersonProperty property, int identifier)
+bool RecommandController::
+    peoplePickerNavigationControllerShouldContinueAfterSelectingPersonProperty(
+        ABPeoplePickerNavigationController&, const ContactPerson& person, ABPersonProperty property,
+        int identifier)
 {
     if (property != ABPersonProperty::Phone)
         return false;
-    const std::optional<std::string> value = Contacts::valueWithIdentifier(person.phones, identifier);
+    const std::optional<std::string> value =
+        Contacts::valueWithIdentifier(person.phones, identifier);
     if (!value)
         return false;
     std::string number = *value;
@@ -224,7 +236,8 @@ bool RecommandController::peoplePickerNavigationControllerShouldContinueAfterSel
     return false;
 }
 
-void RecommandController::peoplePickerNavigationControllerDidCancel(ABPeoplePickerNavigationController&)
+void RecommandController::peoplePickerNavigationControllerDidCancel(
+    ABPeoplePickerNavigationController&)
 {
     dismissModalViewControllerAnimated(true);
 }

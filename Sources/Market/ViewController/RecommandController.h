@@ -37,9 +37,10 @@ public:
 
     void textViewDidChange(UITextView& textView) override;
     bool peoplePickerNavigationControllerShouldContinueAfterSelectingPersonProperty(
-        ABPeoplePickerNavigationController& picker, const ContactPerson& person, ABPersonProperty property,
-        int identifier) override;
-    void peoplePickerNavigationControllerDidCancel(ABPeoplePickerNavigationController& picker) override;
+        ABPeoplePickerNavigationController& picker, const ContactPerson& person,
+        ABPersonProperty property, int identifier) override;
+    void peoplePickerNavigationControllerDidCancel(
+        ABPeoplePickerNavigationController& picker) override;
 
     UITextView& numberField() const { return *phoneTF; }
     const UILabel& placeholder() const { return *labelNote; }

@@ -45,14 +45,15 @@ std::shared_ptr<UILabel> rowLabel(const Rect& frame, double fontSize)
     return label;
 }
 
-} // namespace
+}  // namespace
 
 void RefreshRateSettings::loadSelfView()
 {
     FormSection section{kSectionTitle, {}};
     for (int timer = 0; timer < kTimers; ++timer) {
         const TimerRow& row = kRows[timer];
-        auto rowView = std::make_shared<UIView>(Rect{0, 0, UIScreen::mainScreen().applicationFrame().width, kRowHeight});
+        auto rowView = std::make_shared<UIView>(
+            Rect{0, 0, UIScreen::mainScreen().applicationFrame().width, kRowHeight});
         rowView->setBackgroundColor(UIColor::clear());
         auto title = rowLabel(kTitleFrame, 16);
         title->setText(row.title);

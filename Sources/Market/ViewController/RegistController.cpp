@@ -23,10 +23,11 @@ bool registrationScreenOnTop()
     if (navigator == nullptr || navigator->topScreen() == nullptr)
         return false;
     const UIViewController* top = navigator->topScreen();
-    return top == navigator->screenIn(ScreenId::Registration) || top == navigator->screenIn(ScreenId::VerifyCode);
+    return top == navigator->screenIn(ScreenId::Registration) ||
+        top == navigator->screenIn(ScreenId::VerifyCode);
 }
 
-} // namespace
+}  // namespace
 
 RegistController::RegistController() = default;
 
@@ -36,20 +37,24 @@ void RegistController::loadSelfView()
     phoneTF = makeNumberField({80, 10, 195, 30});
     bindBtn = makeActionButton("绑定", {80, 8, 120, 35});
     bindBtn->addAction(this, &RegistController::ok, UIControlEventTouchUpInside);
-    buildForm(kTitle, {{" 请输入您要绑定的手机号码",
-                        {{"", captionedRow("手机号码", phoneTF), 50},
-                         {"", buttonRow(bindBtn), 50},
-                         {"", hintRow({0, 15, 300, 50}, 45, "提示: 您输入的手机号码将会收到我们的\n         验证码短信"), 70}}}});
+    buildForm(kTitle,
+        {{" 请输入您要绑定的手机号码",
+            {{"", captionedRow("手机号码", phoneTF), 50}, {"", buttonRow(bindBtn), 50},
+                {"",
+                    hintRow({0, 15, 300, 50}, 45,
+                        "提示: 您输入的手机号码将会收到我们的\n         验证码短信"),
+                    70}}}});
 
-    auto note = std::make_shared<UILabel>(Rect{10, app.height - 44 - 40 - 110, app.width - 20, 100});
+    auto note =
+        std::make_shared<UILabel>(Rect{10, app.height - 44 - 40 - 110, app.width - 20, 100});
     note->setBackgroundColor(UIColor::clear());
     note->setFont(Util::GetSysFont2(15));
     note->setNumberOfLines(2);
     note->setLineBreakMode(LineBreakMode::CharacterWrap);
     note->setText("        绑定手机号码能帮您快速找回密码. 并能积累积分, 享受岚朔更多服务.");
     formTable()->addSubview(note);
-    addServiceTelephone({65, app.height - 38 - 73, 25, 25}, {95, app.height - 40 - 73, app.width - 95, 30},
-                        UIFont::boldSystem(14));
+    addServiceTelephone({65, app.height - 38 - 73, 25, 25},
+        {95, app.height - 40 - 73, app.width - 95, 30}, UIFont::boldSystem(14));
     loadMenuItem();
 }
 
@@ -90,17 +95,10 @@ void RegistController::responseUserReg(const void*)
 void RegistController::checkResult()
 {
     switch (regR) {
-    case kCodeSent:
-        operSuccAl = showNotice("提示", "操作成功,验证码已发出", "确定", this);
-        break;
-    case kWrongNumber:
-        errAl1 = showNotice("注意", "手机号码错误", "确定", this);
-        break;
-    case kRegistrationError:
-        errAl1 = showNotice("注意", "注册过程出现错误", "确定", this);
-        break;
-    default:
-        break;
+    case kCodeSent: operSuccAl = showNotice("提示", "操作成功,验证码已发出", "确定", this); break;
+    case kWrongNumber: errAl1 = showNotice("注意", "手机号码错误", "确定", this); break;
+    case kRegistrationError: errAl1 = showNotice("注意", "注册过程出现错误", "确定", this); break;
+    default: break;
     }
 }
 

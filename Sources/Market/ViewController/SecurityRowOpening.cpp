@@ -12,7 +12,7 @@ namespace {
 // The chart screens open on the day cycle, their first indicator and no Level-2 series.
 constexpr int32_t kNoLevel2Series = -1;
 
-} // namespace
+}  // namespace
 
 void openSecurityChart(ViewBaseController& screen, const ITEM_ROW& row)
 {
@@ -23,7 +23,9 @@ void openSecurityChart(ViewBaseController& screen, const ITEM_ROW& row)
     OrvViewControllerMgr::setCurrentSecurity(row.code, row.name, row.stk_type);
     if (!futures)
         engine.screens.kline_ddeIndex = kNoLevel2Series;
-    const ScreenId chart = futures ? ScreenId::FuturesChart : index ? ScreenId::IndexChart : ScreenId::StockChart;
+    const ScreenId chart = futures ? ScreenId::FuturesChart
+        : index                    ? ScreenId::IndexChart
+                                   : ScreenId::StockChart;
     if (ScreenNavigator* navigator = ScreenNavigator::current())
         navigator->switchCurView(int(chart), std::nullopt);
     // Each page group starts from an empty queue.

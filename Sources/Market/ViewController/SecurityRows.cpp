@@ -10,10 +10,10 @@ namespace {
 
 constexpr double kCodeLeft = 10;
 
-} // namespace
+}  // namespace
 
-void showSecurityRow(customerLabelCell& cell, const QueryDataID& security, const SecurityRowLayout& layout,
-                     double rowHeight)
+void showSecurityRow(customerLabelCell& cell, const QueryDataID& security,
+    const SecurityRowLayout& layout, double rowHeight)
 {
     const UIFont font = UIFont::boldSystem(layout.fontSize);
     const double textHeight = font.metrics().xHeight + font.metrics().capHeight;
@@ -30,5 +30,6 @@ void showSecurityRow(customerLabelCell& cell, const QueryDataID& security, const
     cell.setLeftTextAlignment(TextAlignment::Left);
     cell.setRightTextAlignment(TextAlignment::Left);
     cell.setLeftLabelFrame({x + kCodeLeft, top, width * layout.codeWidth, textHeight});
-    cell.setRightLabelFrame({x + layout.nameGap + width * layout.codeWidth, top, width * layout.nameWidth, textHeight});
+    cell.setRightLabelFrame(
+        {x + layout.nameGap + width * layout.codeWidth, top, width * layout.nameWidth, textHeight});
 }

@@ -18,5 +18,5 @@ struct SecurityRowLayout {
 
 // The row of the search lists for one security: code and name in bold white, each in the
 // height of its letters, centred in rowHeight.
-void showSecurityRow(customerLabelCell& cell, const QueryDataID& security, const SecurityRowLayout& layout,
-                     double rowHeight);
+void showSecurityRow(customerLabelCell& cell, const QueryDataID& security,
+    const SecurityRowLayout& layout, double rowHeight);

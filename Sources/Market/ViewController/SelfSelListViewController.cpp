@@ -55,7 +55,8 @@ const char* resultFormat(int32_t result)
     }
 }
 
-constexpr const char* kFuturesMarkets[] = {"上海期货", "郑州商品", "大连商品", "股指期货", "商品期指", "上海黄金", "贵金属现货"};
+constexpr const char* kFuturesMarkets[] = {
+    "上海期货", "郑州商品", "大连商品", "股指期货", "商品期指", "上海黄金", "贵金属现货"};
 constexpr int kFirstFuturesMarket = 5;
 
 DataEngine& engine()
@@ -63,7 +64,7 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-} // namespace
+}  // namespace
 
 SelfSelListViewController::SelfSelListViewController()
     : OwnCodesScreen(OwnCodesListView::Kind::OwnStocks, kTitle)
@@ -73,8 +74,10 @@ SelfSelListViewController::SelfSelListViewController()
 void SelfSelListViewController::loadMenuItem()
 {
     std::vector<MenuItem> items = {
-        {"上传自选", "menu_UploadSelfSel.png"},   {"下载自选", "menu_DownLoadSelfSel.png"},
-        {"同步自选", "menu_SynthizeSelfSel.png"}, {"编辑自选", "menu_EditSelfSel.png"},
+        {"上传自选", "menu_UploadSelfSel.png"},
+        {"下载自选", "menu_DownLoadSelfSel.png"},
+        {"同步自选", "menu_SynthizeSelfSel.png"},
+        {"编辑自选", "menu_EditSelfSel.png"},
         {"最新浏览", "menu_history.png"},
     };
     for (const char* market : kFuturesMarkets)
@@ -90,7 +93,8 @@ void SelfSelListViewController::viewWillAppear(bool animated)
     DataEngine& e = engine();
     if (isRequestData) {
         isRequestData = false;
-        e.requestStockList(QuoteList::kOwnStocks, uint16_t(e.settings.nSelfSelField), 0, 0, 0, kRowsAsked);
+        e.requestStockList(
+            QuoteList::kOwnStocks, uint16_t(e.settings.nSelfSelField), 0, 0, 0, kRowsAsked);
     }
     if (isNeedRequest) {
         requestShownRows();
@@ -123,7 +127,7 @@ void SelfSelListViewController::requestRowsAfterChange()
     }
     const bool pastWindow = position >= kRowsAsked;
     e.requestStockList(QuoteList::kOwnStocks, uint16_t(e.settings.nSelfSelField), 0, 0,
-                       uint16_t(pastWindow ? position : 0), kRowsAsked);
+        uint16_t(pastWindow ? position : 0), kRowsAsked);
 }
 
 // --- The menu -----------------------------------------------------------------------------------
@@ -144,7 +148,8 @@ void SelfSelListViewController::menuItemClick(CustomMenuView* menu, int index)
         if (navigator != nullptr)
             navigator->popToRootView();
         jumpToHistory();
-    } else if (index >= kFirstFuturesMarket && index < kFirstFuturesMarket + int(std::size(kFuturesMarkets))) {
+    } else if (index >= kFirstFuturesMarket &&
+        index < kFirstFuturesMarket + int(std::size(kFuturesMarkets))) {
         if (navigator != nullptr)
             navigator->popToRootView();
         jumpToFutures(kFuturesMarkets[index - kFirstFuturesMarket]);
@@ -158,13 +163,14 @@ void SelfSelListViewController::startOperation(int menuIndex)
     DataEngine& e = engine();
     const std::string_view name = fixedTextView(e.account.reg_username);
     if (name.empty()) {
-        alertLogin = std::make_shared<UIAlertView>("提示", "登录用户才可使用该功能, 请登录", this, "确定");
+        alertLogin =
+            std::make_shared<UIAlertView>("提示", "登录用户才可使用该功能, 请登录", this, "确定");
         alertLogin->setTag(kLoginAlert);
         alertLogin->show();
         return;
     }
-    const Operation* operation =
-        operationWhere([](const Operation& o, int index) { return o.menuIndex == index; }, menuIndex);
+    const Operation* operation = operationWhere(
+        [](const Operation& o, int index) { return o.menuIndex == index; }, menuIndex);
     syncType = operation->syncType;
     setAlertSyncSelf(operation->title, "正在处理,请稍后...");
     e.requestSelStockByUserName(operation->mode, name, fixedTextView(e.account.reg_userpws));
@@ -172,7 +178,8 @@ void SelfSelListViewController::startOperation(int menuIndex)
 
 // --- The wait alert -----------------------------------------------------------------------------
 
-void SelfSelListViewController::setAlertSyncSelf(const std::string& title, const std::string& message)
+void SelfSelListViewController::setAlertSyncSelf(
+    const std::string& title, const std::string& message)
 {
     if (alertSync && alertSync->isVisible())
         alertSync->dismissWithClickedButtonIndex(0, false);

@@ -17,27 +17,36 @@ constexpr int kConfirmButton = 0;
 constexpr int kStockPoolRows = 3;
 
 // The rows of the clearing list; the alert of a row carries the row as its tag.
-enum ClearingRow : int { kClearLists = 0, kClearAccount = 1, kClearTradeAccount = 2, kClearAll = 3 };
+enum ClearingRow : int {
+    kClearLists = 0,
+    kClearAccount = 1,
+    kClearTradeAccount = 2,
+    kClearAll = 3
+};
 
 constexpr const char* kClearingMessages[] = {
     "该操作将清除 “ 自选列表 ”“ 最新浏览 ” ，是否清除？",
     "该操作将清除 “ 账户信息 ”“ 绑定的手机号 ” 是否清除？",
     "该操作将清除 “ 委托账户信息 ”“ 通讯密码 ” 以及其他与委托相关的个人信息。是否清除？",
-    "该操作将清除 “ 自选列表 ”“ 最新浏览 ”“ 账户信息 ”“ 委托账户信息 ”“ 通讯密码 ” 以及其他与委托相关的个人信息。是否清除？",
+    "该操作将清除 “ 自选列表 ”“ 最新浏览 ”“ 账户信息 ”“ 委托账户信息 ”“ 通讯密码 ” "
+    "以及其他与委托相关的个人信息。是否清除？",
 };
 
 const std::map<SettingsListKind, std::vector<std::string>>& rowTable()
 {
     static const std::map<SettingsListKind, std::vector<std::string>> rows = {
-        {SettingsListKind::StockPoolPopUps, {"锐拓1号提示自动弹出", "锐拓2号提示自动弹出", "新股能量池提示自动弹出"}},
-        {SettingsListKind::StockPoolMessages, {"锐拓1号短信提示", "锐拓2号短信提示", "新股能量池短信提示"}},
+        {SettingsListKind::StockPoolPopUps,
+            {"锐拓1号提示自动弹出", "锐拓2号提示自动弹出", "新股能量池提示自动弹出"}},
+        {SettingsListKind::StockPoolMessages,
+            {"锐拓1号短信提示", "锐拓2号短信提示", "新股能量池短信提示"}},
         // Only the pages the start-up can open are offered, in the order of their values.
         {SettingsListKind::StartPage, {"沪深股市", "沪深指数", "全球指数", "首页", "资讯"}},
         {SettingsListKind::F10Style, {"传统F10信息", "图表F10信息"}},
         {SettingsListKind::CommentaryPopUp, {"开启自动弹出", "关闭自动弹出"}},
         {SettingsListKind::AutoLock, {"开启自动锁屏", "关闭自动锁屏"}},
         {SettingsListKind::DataClearing,
-         {"清除自选列表、最新浏览", "清除账户信息及绑定的手机号码", "清除委托交易账户信息", "全部清除"}},
+            {"清除自选列表、最新浏览", "清除账户信息及绑定的手机号码", "清除委托交易账户信息",
+                "全部清除"}},
     };
     return rows;
 }
@@ -51,7 +60,8 @@ int startPageRow(int32_t value)
 }
 
 // Row title -> state, for the first three rows of a multiple-choice list.
-std::map<std::string, int32_t> stockPoolStates(SettingsListKind kind, const int32_t (&states)[kStockPoolRows])
+std::map<std::string, int32_t> stockPoolStates(
+    SettingsListKind kind, const int32_t (&states)[kStockPoolRows])
 {
     const std::vector<std::string>& rows = settingsListRows(kind);
     std::map<std::string, int32_t> byTitle;
@@ -72,8 +82,7 @@ int32_t checkedState(const UITableViewBaseController& list, int row)
 }
 
 // The setting takes its working copy, and the file's key the new value.
-template <typename Value>
-void apply(PlistValue& file, const char* key, Value& setting, Value copy)
+template <typename Value> void apply(PlistValue& file, const char* key, Value& setting, Value copy)
 {
     setting = copy;
     file.set(key, setting);
@@ -85,7 +94,7 @@ void giveStates(UITableViewBaseController& list, const std::map<std::string, int
         multiple->setSelState(states);
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<std::string>& settingsListRows(SettingsListKind kind)
 {
@@ -124,7 +133,9 @@ void SettingsListData::datainit(UITableViewBaseController& list)
         copies_.superSPool1 = stored.nSuperSPool1;
         copies_.superSPool2 = stored.nSuperSPool2;
         copies_.superSPoolNewer = stored.nSuperSPoolNewer;
-        giveStates(list, stockPoolStates(*kind, {stored.nSuperSPool1, stored.nSuperSPool2, stored.nSuperSPoolNewer}));
+        giveStates(list,
+            stockPoolStates(
+                *kind, {stored.nSuperSPool1, stored.nSuperSPool2, stored.nSuperSPoolNewer}));
         return;
     case SettingsListKind::StockPoolMessages: {
         const int32_t mask = stored.nMsgSuperSPool;
@@ -164,7 +175,8 @@ void SettingsListData::onClicked(UITableViewBaseController& list, NSIndexPath se
         return;
     switch (*kind) {
     case SettingsListKind::StockPoolPopUps: {
-        int32_t* copies[kStockPoolRows] = {&copies_.superSPool1, &copies_.superSPool2, &copies_.superSPoolNewer};
+        int32_t* copies[kStockPoolRows] = {
+            &copies_.superSPool1, &copies_.superSPool2, &copies_.superSPoolNewer};
         *copies[row] = checkedState(list, row);
         break;
     }
@@ -173,18 +185,10 @@ void SettingsListData::onClicked(UITableViewBaseController& list, NSIndexPath se
         mask = (mask & ~(1 << row)) | ((checkedState(list, row) & 1) << row);
         break;
     }
-    case SettingsListKind::StartPage:
-        copies_.homePageIndex = row;
-        break;
-    case SettingsListKind::F10Style:
-        copies_.f10InfoIndex = row;
-        break;
-    case SettingsListKind::CommentaryPopUp:
-        copies_.enableRealInfo = row == 0;
-        break;
-    case SettingsListKind::AutoLock:
-        copies_.disAutoLockScreen = row != 0;
-        break;
+    case SettingsListKind::StartPage: copies_.homePageIndex = row; break;
+    case SettingsListKind::F10Style: copies_.f10InfoIndex = row; break;
+    case SettingsListKind::CommentaryPopUp: copies_.enableRealInfo = row == 0; break;
+    case SettingsListKind::AutoLock: copies_.disAutoLockScreen = row != 0; break;
     case SettingsListKind::DataClearing:
         confirmClearing(row);
         markRow(list, std::nullopt);
@@ -226,16 +230,15 @@ void SettingsListData::saveData(UITableViewBaseController& list)
         apply(*file, "DisAutoLockScreen", settings.isDisAutoLockScreen, copies_.disAutoLockScreen);
         UIApplication::sharedApplication().setIdleTimerDisabled(settings.isDisAutoLockScreen);
         break;
-    case SettingsListKind::DataClearing:
-        break;
+    case SettingsListKind::DataClearing: break;
     }
     UserSettingsFile::write(*file, kSaveSettingsFailed);
 }
 
 void SettingsListData::confirmClearing(int row)
 {
-    alertClearData = std::make_shared<UIAlertView>("提示", kClearingMessages[row], this, "确定",
-                                                   std::vector<std::string>{"取消"});
+    alertClearData = std::make_shared<UIAlertView>(
+        "提示", kClearingMessages[row], this, "确定", std::vector<std::string>{"取消"});
     alertClearData->setTag(row);
     alertClearData->show();
 }
@@ -274,8 +277,8 @@ void SettingsListData::clearUserData()
     account.reg_mobilephone.fill('\0');
     account.bindMobileNoTmp.clear();
 
-    logInAgain({{"Name", std::string()}, {"Pwd", std::string()}, {"Phone", std::string()}, {"userid", 0},
-                {"ChargeTag", false}});
+    logInAgain({{"Name", std::string()}, {"Pwd", std::string()}, {"Phone", std::string()},
+        {"userid", 0}, {"ChargeTag", false}});
 }
 
 // A stored file that cannot be read is left as it is (not made anew); the session ends and the

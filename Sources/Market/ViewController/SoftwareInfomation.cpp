@@ -71,13 +71,14 @@ std::optional<int> portOf(const std::string& text)
     return port;
 }
 
-} // namespace
+}  // namespace
 
 SoftwareInfomation::SoftwareInfomation()
 {
     txtAddress = dialogField({70, 45, 150, 25}, this);
     txtPort = dialogField({70, 75, 150, 25}, this);
-    alert = std::make_shared<UIAlertView>("服务器信息设置", "\n\n\n", this, "保存", std::vector<std::string>{"关闭"});
+    alert = std::make_shared<UIAlertView>(
+        "服务器信息设置", "\n\n\n", this, "保存", std::vector<std::string>{"关闭"});
 }
 
 void SoftwareInfomation::loadSelfView()
@@ -86,8 +87,9 @@ void SoftwareInfomation::loadSelfView()
     auto root = std::make_shared<UIView>(bounds);
     root->setBackgroundColor(UIColor::black());
 
-    listRowView = std::make_shared<UITableView>(Rect{bounds.x, bounds.y, bounds.width, bounds.height - kBarsHeight},
-                                                UITableViewStyle::Plain);
+    listRowView = std::make_shared<UITableView>(
+        Rect{bounds.x, bounds.y, bounds.width, bounds.height - kBarsHeight},
+        UITableViewStyle::Plain);
     listRowView->setBackgroundColor(UIColor::clear());
     listRowView->setSeparatorColor(UIColor{0.1f, 0.1f, 0.1f, 0.5f});
     listRowView->setRowHeight(kRowHeight);
@@ -128,7 +130,8 @@ void SoftwareInfomation::loadData()
     const DataEngine& e = engine();
     const std::string_view address = fixedTextView(e.network.serverAddr);
     listArray = {
-        formatted("当前服务器:\t %s:%d", address.empty() ? "N/A" : std::string(address), e.network.serverPort),
+        formatted("当前服务器:\t %s:%d", address.empty() ? "N/A" : std::string(address),
+            e.network.serverPort),
         formatted("手机号码  :\t %s", std::string(fixedTextView(e.account.reg_mobilephone))),
         formatted("当前用户  :\t %s", std::string(fixedTextView(e.account.reg_username))),
         formatted("版本信息  :\t ORV Ver.%s", e.startup.strCurVerNo),
@@ -139,7 +142,8 @@ void SoftwareInfomation::loadData()
     listArray.emplace_back(kServerHeading);
     firstServerRow = listArray.size();
     for (const auto& server : e.network.serverAddrlist)
-        listArray.push_back(formatted("%s:%d", std::string(fixedTextView(server->serverAddr)), server->serverPort));
+        listArray.push_back(
+            formatted("%s:%d", std::string(fixedTextView(server->serverAddr)), server->serverPort));
     if (listRowView)
         listRowView->reloadData();
 }
@@ -154,15 +158,19 @@ double SoftwareInfomation::heightForRowAtIndexPath(UITableView&, NSIndexPath)
     return kRowHeight;
 }
 
-std::shared_ptr<UITableViewCell> SoftwareInfomation::cellForRowAtIndexPath(UITableView& table, NSIndexPath path)
+std::shared_ptr<UITableViewCell> SoftwareInfomation::cellForRowAtIndexPath(
+    UITableView& table, NSIndexPath path)
 {
-    std::shared_ptr<UITableViewCell> cell = table.dequeueReusableCellWithIdentifier(kCellIdentifier);
+    std::shared_ptr<UITableViewCell> cell =
+        table.dequeueReusableCellWithIdentifier(kCellIdentifier);
     if (!cell)
         cell = std::make_shared<UITableViewCell>(UITableViewCellStyle::Default, kCellIdentifier);
     UILabel* label = cell->textLabel();
     label->setTextColor(UIColor::white());
     label->setFont(Util::GetSysFont2(16));
-    label->setText(path.row >= 0 && std::size_t(path.row) < listArray.size() ? listArray[std::size_t(path.row)] : "");
+    label->setText(path.row >= 0 && std::size_t(path.row) < listArray.size()
+            ? listArray[std::size_t(path.row)]
+            : "");
     return cell;
 }
 
@@ -215,9 +223,10 @@ void SoftwareInfomation::replaceSelectedServer()
         return;
     auto server = std::make_shared<ServerInfo>();
     const std::optional<int> port = portOf(txtPort->text());
-    if (txtAddress->text().empty() || !setFixedText(server->serverAddr, txtAddress->text()) || !port) {
+    if (txtAddress->text().empty() || !setFixedText(server->serverAddr, txtAddress->text()) ||
+        !port) {
         hylog("server information: an address of %zu bytes or a port that is no port, not stored",
-              txtAddress->text().size());
+            txtAddress->text().size());
         return;
     }
     server->serverPort = *port;
@@ -226,8 +235,8 @@ void SoftwareInfomation::replaceSelectedServer()
     engine().saveRankServerInfo(servers);
 }
 
-bool SoftwareInfomation::textFieldShouldChangeCharactersInRange(UITextField& field, NSRange range,
-                                                                const std::string&)
+bool SoftwareInfomation::textFieldShouldChangeCharactersInRange(
+    UITextField& field, NSRange range, const std::string&)
 {
     return &field != txtPort.get() || field.text().size() <= kPortFieldBytes || range.length == 1;
 }

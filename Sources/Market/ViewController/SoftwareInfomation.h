@@ -30,15 +30,16 @@ public:
     void viewWillDisappear(bool animated) override;
 
     int numberOfRowsInSection(UITableView& table, int section) override;
-    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView& table, NSIndexPath path) override;
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(
+        UITableView& table, NSIndexPath path) override;
     double heightForRowAtIndexPath(UITableView& table, NSIndexPath path) override;
     void didSelectRowAtIndexPath(UITableView& table, NSIndexPath path) override;
 
     void willPresentAlertView(UIAlertView& alertView) override;
     void alertViewClickedButtonAtIndex(UIAlertView& alertView, int buttonIndex) override;
 
-    bool textFieldShouldChangeCharactersInRange(UITextField& field, NSRange range,
-                                                const std::string& replacement) override;
+    bool textFieldShouldChangeCharactersInRange(
+        UITextField& field, NSRange range, const std::string& replacement) override;
     bool textFieldShouldReturn(UITextField& field) override;
 
     const std::vector<std::string>& rows() const { return listArray; }

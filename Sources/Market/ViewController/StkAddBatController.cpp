@@ -59,10 +59,12 @@ std::optional<std::size_t> placeOf(const std::string& code)
 SelfSelListViewController* ownStockScreen()
 {
     ScreenNavigator* navigator = ScreenNavigator::current();
-    return navigator ? dynamic_cast<SelfSelListViewController*>(navigator->screenIn(ScreenId::OwnStocks)) : nullptr;
+    return navigator
+        ? dynamic_cast<SelfSelListViewController*>(navigator->screenIn(ScreenId::OwnStocks))
+        : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 StkAddBatController::StkAddBatController()
 {
@@ -76,7 +78,8 @@ void StkAddBatController::loadSelfView()
     root->setBackgroundColor(UIColor::black());
     setView(root);
 
-    sel_tableView = std::make_shared<UITableView>(Rect{0, 0, screen.width, screen.height - kToolbarGap});
+    sel_tableView =
+        std::make_shared<UITableView>(Rect{0, 0, screen.width, screen.height - kToolbarGap});
     sel_tableView->setBackgroundColor(UIColor{0.1f, 0.1f, 0.1f, 1});
     sel_tableView->setSeparatorColor(UIColor{0.2f, 0.2f, 0.2f, 1});
     sel_tableView->setRowHeight(kRowHeight);
@@ -94,7 +97,8 @@ void StkAddBatController::loadSelfView()
     loadMoreBtn->setTitle("点击加载后50条数据", UIControlStateNormal);
     loadMoreBtn->setTitleColor(UIColor::white(), UIControlStateNormal);
     loadMoreBtn->setTitleColor(kLightGrey, UIControlStateHighlighted);
-    loadMoreBtn->addAction(this, &StkAddBatController::loadNextPageAction, UIControlEventTouchUpInside);
+    loadMoreBtn->addAction(
+        this, &StkAddBatController::loadNextPageAction, UIControlEventTouchUpInside);
     footerView->addSubview(loadMoreBtn);
     m_activityV = std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::White);
     m_activityV->setFrame({30, 12, 20, 20});
@@ -102,7 +106,8 @@ void StkAddBatController::loadSelfView()
     footerView->addSubview(m_activityV);
     sel_tableView->setTableFooterView(footerView);
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, screen.height - kToolbarGap, screen.width, kToolbarHeight});
+    toolbar2 = std::make_shared<UIToolbar>(
+        Rect{0, screen.height - kToolbarGap, screen.width, kToolbarHeight});
     toolbar2->setBarStyle(UIBarStyle::Black);
     root->addSubview(toolbar2);
     loadToolbar2();
@@ -130,9 +135,11 @@ void StkAddBatController::viewWillAppear(bool animated)
 
 // --- Rows ---------------------------------------------------------------------------------------
 
-std::shared_ptr<UITableViewCell> StkAddBatController::cellForRowAtIndexPath(UITableView& table, NSIndexPath path)
+std::shared_ptr<UITableViewCell> StkAddBatController::cellForRowAtIndexPath(
+    UITableView& table, NSIndexPath path)
 {
-    auto cell = std::dynamic_pointer_cast<customerLabelCell>(table.dequeueReusableCellWithIdentifier(kCellIdentifier));
+    auto cell = std::dynamic_pointer_cast<customerLabelCell>(
+        table.dequeueReusableCellWithIdentifier(kCellIdentifier));
     if (!cell) {
         cell = std::make_shared<customerLabelCell>(kCellIdentifier);
         auto backdrop = std::make_shared<UIImageView>(Rect{0, 0, table.frame().width, kRowHeight});
@@ -141,7 +148,8 @@ std::shared_ptr<UITableViewCell> StkAddBatController::cellForRowAtIndexPath(UITa
         cell->setCellImage(backdrop);
         const UIFont nameFont = UIFont::system(16);
         const double width = table.frame().width - 60;
-        const double nameTop = (0.6 * kRowHeight - (nameFont.metrics().xHeight + nameFont.metrics().capHeight)) / 2;
+        const double nameTop =
+            (0.6 * kRowHeight - (nameFont.metrics().xHeight + nameFont.metrics().capHeight)) / 2;
         cell->setLeftLabelFont(nameFont);
         cell->setLeftTextColor(UIColor::white());
         cell->setLeftLabelFrame({15, nameTop, width, 0.6 * kRowHeight});
@@ -184,7 +192,9 @@ void StkAddBatController::responseSelfStock(const void*)
     if (!e.quoteLists.isMainPageSelfSel && !page.empty() && sel_tableView) {
         refreshFooterViewStatus();
         const auto shown = [this](const std::shared_ptr<StockID>& id) {
-            return id && std::any_of(array.begin(), array.end(), [&](const Row& row) { return row.code == id->code; });
+            return id && std::any_of(array.begin(), array.end(), [&](const Row& row) {
+                return row.code == id->code;
+            });
         };
         if (array.empty() || (!shown(page.front()) && !shown(page.back()))) {
             for (const auto& id : page) {
@@ -211,9 +221,11 @@ void StkAddBatController::loadNextPageAction(UIControl&)
 
 // --- Edits --------------------------------------------------------------------------------------
 
-void StkAddBatController::commitEditingStyle(UITableView& table, UITableViewCellEditingStyle style, NSIndexPath path)
+void StkAddBatController::commitEditingStyle(
+    UITableView& table, UITableViewCellEditingStyle style, NSIndexPath path)
 {
-    if (style != UITableViewCellEditingStyle::Delete || path.row < 0 || std::size_t(path.row) >= array.size())
+    if (style != UITableViewCellEditingStyle::Delete || path.row < 0 ||
+        std::size_t(path.row) >= array.size())
         return;
     const std::string code = array[std::size_t(path.row)].code;
     if (const std::optional<std::size_t> place = placeOf(code))
@@ -253,8 +265,8 @@ void StkAddBatController::segmentActionR(UIControl&)
         findStock();
         return;
     }
-    alertClear = std::make_shared<UIAlertView>("提示", "您确认清空自选股列表么?", this, "确定",
-                                               std::vector<std::string>{"取消"});
+    alertClear = std::make_shared<UIAlertView>(
+        "提示", "您确认清空自选股列表么?", this, "确定", std::vector<std::string>{"取消"});
     alertClear->setTag(1);
     alertClear->show();
 }
@@ -305,9 +317,10 @@ void StkAddBatController::responseSecurityStatic(const void*)
 void StkAddBatController::responseSelfSelOperation(int32_t result)
 {
     const auto& list = ownStocks();
-    const bool taken = result == kAdded && isviewupdate && !addSelfStkCode.empty() && !list.empty() &&
-                       list.front() == addSelfStkCode &&
-                       std::none_of(array.begin(), array.end(), [&](const Row& row) { return row.code == addSelfStkCode; });
+    const bool taken = result == kAdded && isviewupdate && !addSelfStkCode.empty() &&
+        !list.empty() && list.front() == addSelfStkCode &&
+        std::none_of(
+            array.begin(), array.end(), [&](const Row& row) { return row.code == addSelfStkCode; });
     if (taken && sel_tableView)
         addSelfStock(addSelfStkCode, addSelfStkName);
     refreshFooterViewStatus();

@@ -21,7 +21,9 @@ class UIView;
 //
 // A row stands for its code: a delete or a move finds the code in the own-stock list, so the
 // table and the list can never part and the wrong stock is never removed.
-class StkAddBatController : public ViewBaseController, public UITableViewDataSource, public UITableViewDelegate {
+class StkAddBatController : public ViewBaseController,
+                            public UITableViewDataSource,
+                            public UITableViewDelegate {
 public:
     static constexpr int kPageRows = 50;
     enum Segment { kAdd = 0, kClear = 1 };
@@ -45,9 +47,11 @@ public:
 
     // Table.
     int numberOfRowsInSection(UITableView&, int) override { return int(array.size()); }
-    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView& table, NSIndexPath path) override;
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(
+        UITableView& table, NSIndexPath path) override;
     bool canMoveRowAtIndexPath(UITableView&, NSIndexPath) override { return true; }
-    void commitEditingStyle(UITableView& table, UITableViewCellEditingStyle style, NSIndexPath path) override;
+    void commitEditingStyle(
+        UITableView& table, UITableViewCellEditingStyle style, NSIndexPath path) override;
     void moveRowAtIndexPath(UITableView& table, NSIndexPath from, NSIndexPath to) override;
     void didSelectRowAtIndexPath(UITableView& table, NSIndexPath path) override;
 

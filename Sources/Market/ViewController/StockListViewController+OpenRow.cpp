@@ -16,7 +16,7 @@ constexpr uint16_t kSectorMembers = 19;
 constexpr uint16_t kSectorMask = 129;
 constexpr uint16_t kSectorSort = 1;
 
-} // namespace
+}  // namespace
 
 void StockListViewController::onClicked(ViewBase* view, const void* userdata)
 {

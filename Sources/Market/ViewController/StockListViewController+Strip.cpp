@@ -24,7 +24,7 @@ constexpr int kInformationPage = 12;
 constexpr int kColumnSettingsOfRanking = 0;
 constexpr int kColumnSettingsScreen = 26;
 
-} // namespace
+}  // namespace
 
 // The kind's strip with the list's item highlighted (a list the strip does not offer keeps the
 // highlight it had), or no strip and the kind's function button.
@@ -32,8 +32,8 @@ void StockListViewController::showStrip(const QuoteListKind& kind, int list)
 {
     if (kind.button == QuoteListKind::kBondButtons) {
         setIndexBarBtnDispaly(list == kShanghaiBonds ? kShenzhenBondButton
-                              : list == kShenzhenBonds ? kShanghaiBondButton
-                                                       : -1);
+                : list == kShenzhenBonds             ? kShanghaiBondButton
+                                                     : -1);
     } else {
         setIndexBarBtnDispaly(kind.button);
     }
@@ -59,10 +59,13 @@ void StockListViewController::scrollToolBarItemClick(UIButton& item, int)
 {
     const int tapped = item.tag();
     const QuoteListKind& kind = quoteListKind(menuType);
-    const bool mapped = kind.stripMask != QuoteListKind::kNoMask && tapped >= 0 && tapped < int(kind.strip.size());
+    const bool mapped =
+        kind.stripMask != QuoteListKind::kNoMask && tapped >= 0 && tapped < int(kind.strip.size());
     if (mapped) {
         DataEngine& engine = DataEngine::Instance();
-        const int32_t mask = kind.stripMask == QuoteListKind::kRankingMask ? engine.settings.nRankField : kind.stripMask;
+        const int32_t mask = kind.stripMask == QuoteListKind::kRankingMask
+            ? engine.settings.nRankField
+            : kind.stripMask;
         const QuoteListStripItem& target = kind.strip[size_t(tapped)];
         if (target.list == kHistoryList || target.list == kOwnStockList)
             listRowView->clearOffset();
@@ -91,7 +94,8 @@ void StockListViewController::scrollToolBarItemClick(UIButton& item, int)
             engine.endGroupPack();
         } else {
             const bool own = target.list == kHistoryList || target.list == kOwnStockList;
-            engine.requestStockList(list, uint16_t(mask), sort, direction, 0, own ? kOwnStockRows : kFirstPageRows);
+            engine.requestStockList(
+                list, uint16_t(mask), sort, direction, 0, own ? kOwnStockRows : kFirstPageRows);
         }
     }
     mCurSelBarIndex = tapped;
@@ -118,10 +122,7 @@ void StockListViewController::btnAction(UIControl& sender)
         engine.requestStockList(uint16_t(bonds), kBondMask, kBondSort, 0, 0, kFirstPageRows);
         break;
     }
-    case kInformationButton:
-        jumpToBrowser(kInformationPage, "");
-        break;
-    default:
-        break;
+    case kInformationButton: jumpToBrowser(kInformationPage, ""); break;
+    default: break;
     }
 }

@@ -37,14 +37,15 @@ constexpr const char* kDefaultTitle = "沪深股市";
 
 std::shared_ptr<UIButton> makeFunctionButton(const char* image, int tag)
 {
-    auto button = std::make_shared<UIButton>(Rect{0, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
+    auto button =
+        std::make_shared<UIButton>(Rect{0, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
     button->setImage(UIImage::imageNamed(image), UIControlStateNormal);
     button->setTag(tag);
     button->setShowsTouchWhenHighlighted(true);
     return button;
 }
 
-} // namespace
+}  // namespace
 
 StockListViewController::StockListViewController()
 {
@@ -72,12 +73,17 @@ void StockListViewController::loadSelfView()
     setView(root);
 
     listRowView = std::make_shared<StockListView>(
-        Rect{0, 0, w, h - kNavigationBarHeight - kToolbarHeight - kStripHeight - IndexStrip::kHeight}, this);
+        Rect{0, 0, w,
+            h - kNavigationBarHeight - kToolbarHeight - kStripHeight - IndexStrip::kHeight},
+        this);
     listRowView->attachOperation(this);
     bView = listRowView;
     root->addSubview(listRowView);
 
-    scrolltoolbar = std::make_shared<ScrollViewToolBar>(Rect{0, h - kNavigationBarHeight - kToolbarHeight - IndexStrip::kHeight - kStripHeight, w, kStripHeight}, this);
+    scrolltoolbar = std::make_shared<ScrollViewToolBar>(
+        Rect{0, h - kNavigationBarHeight - kToolbarHeight - IndexStrip::kHeight - kStripHeight, w,
+            kStripHeight},
+        this);
     scrolltoolbar->setBtn1Hidden(true);
     scrolltoolbar->setBtn2Hidden(true);
     scrolltoolbar->setItemWidthInBar(kPortraitItemWidth);
@@ -85,7 +91,8 @@ void StockListViewController::loadSelfView()
     scrolltoolbar->attach(this);
     root->addSubview(scrolltoolbar);
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kNavigationBarHeight - kToolbarHeight, w, kToolbarHeight});
+    toolbar2 = std::make_shared<UIToolbar>(
+        Rect{0, h - kNavigationBarHeight - kToolbarHeight, w, kToolbarHeight});
     toolbar2->setBarStyle(UIBarStyle::Black);
     root->addSubview(toolbar2);
     loadToolbar2();
@@ -117,7 +124,8 @@ void StockListViewController::loadIndexView()
     boundBtn_sz = makeFunctionButton("SZBound_H20.png", kShenzhenBondButton);
     for (const auto& button : {editBtn, boundBtn_sh, boundBtn_sz})
         IndexView->addSubview(button);
-    for (UIButton* button : {strip.refresh.get(), aboutBtn.get(), editBtn.get(), boundBtn_sh.get(), boundBtn_sz.get()})
+    for (UIButton* button :
+        {strip.refresh.get(), aboutBtn.get(), editBtn.get(), boundBtn_sh.get(), boundBtn_sz.get()})
         button->addAction(this, &StockListViewController::btnAction, UIControlEventTouchUpInside);
     view()->addSubview(IndexView);
     indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, width), this);
@@ -137,7 +145,8 @@ UIButton* StockListViewController::functionButton(int type) const
 
 void StockListViewController::setIndexBarBtnDispaly(int type)
 {
-    for (const int button : {kEditButton, kShanghaiBondButton, kShenzhenBondButton, kInformationButton})
+    for (const int button :
+        {kEditButton, kShanghaiBondButton, kShenzhenBondButton, kInformationButton})
         functionButton(button)->setHidden(button != type);
 }
 
@@ -146,7 +155,8 @@ void StockListViewController::setIndexBarBtnDispaly(int type)
 void StockListViewController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
-    const UIInterfaceOrientation orientation = UIApplication::sharedApplication().statusBarOrientation();
+    const UIInterfaceOrientation orientation =
+        UIApplication::sharedApplication().statusBarOrientation();
     bReload = orientation != m_orientation;
     m_orientation = orientation;
     resizeViews(orientation);
@@ -177,7 +187,8 @@ void StockListViewController::resizeViews(UIInterfaceOrientation orientation)
 {
     view()->setTransform(CGAffineTransform::identity());
     const bool turned = isLandscape(orientation);
-    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()), static_cast<UIView*>(toolbar2.get())})
+    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()),
+             static_cast<UIView*>(toolbar2.get())})
         bar->setHidden(turned);
     if (!turned) {
         const ScreenExtents screen = screenExtents();
@@ -206,7 +217,8 @@ void StockListViewController::loadMenuItem(int kindId, int list)
     const QuoteListKind& kind = quoteListKind(kindId);
     showStrip(kind, list);
     const std::string title = kind.titleFor(list);
-    const double height = turned ? vertical - kind.landscapeGap - kTurnedLift : vertical - kind.portraitGap;
+    const double height =
+        turned ? vertical - kind.landscapeGap - kTurnedLift : vertical - kind.portraitGap;
     const Rect listFrame{0, 0, horizontal, height};
     const bool resized = listRowView->frame() != listFrame;
     listRowView->setFrame(listFrame);

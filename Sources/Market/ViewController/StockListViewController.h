@@ -26,8 +26,13 @@ class UIButton;
 class StockListViewController : public ViewBaseController, public ScrollViewToolBarOperation {
 public:
     // The function buttons of the index strip, by tag (also the values setIndexBarBtnDispaly takes).
-    enum FunctionButton { kRefreshButton = 0, kEditButton = 1, kShanghaiBondButton = 5, kShenzhenBondButton = 6,
-                          kInformationButton = 13 };
+    enum FunctionButton {
+        kRefreshButton = 0,
+        kEditButton = 1,
+        kShanghaiBondButton = 5,
+        kShenzhenBondButton = 6,
+        kInformationButton = 13
+    };
 
     StockListViewController();
     ~StockListViewController() override;

@@ -76,7 +76,8 @@ std::shared_ptr<UIButton> makeFormButton(const std::string& title, double x)
 }
 
 // A row content view that only places the control inside the cell.
-std::shared_ptr<UIView> holder(double width, double height, const std::vector<std::shared_ptr<UIView>>& parts)
+std::shared_ptr<UIView> holder(
+    double width, double height, const std::vector<std::shared_ptr<UIView>>& parts)
 {
     auto view = std::make_shared<UIView>(Rect{0, 0, width, height});
     view->setBackgroundColor(UIColor::clear());
@@ -91,13 +92,14 @@ void forgetTypedAccount()
     engine().account.reg_userpws.fill('\0');
 }
 
-} // namespace
+}  // namespace
 
 SubscriberLoginC::SubscriberLoginC() = default;
 
 std::string SubscriberLoginC::resultText(int32_t result)
 {
-    return result >= 0 && std::size_t(result) < kLoginInfo.size() ? kLoginInfo[std::size_t(result)] : kLoginError;
+    return result >= 0 && std::size_t(result) < kLoginInfo.size() ? kLoginInfo[std::size_t(result)]
+                                                                  : kLoginError;
 }
 
 void SubscriberLoginC::loadSelfView()
@@ -116,17 +118,19 @@ void SubscriberLoginC::loadSelfView()
     backBtn_->addAction(this, &SubscriberLoginC::back, UIControlEventTouchUpInside);
 
     const double width = app.width - 20;
-    buildForm(kTitle, {
-        {"", {{"用户名", holder(width, 35, {userNameT})}, {"密码", holder(width, 35, {pwT})}}},
-        {"", {{"自动登录", holder(width, 35, {autoLogin})},
-              {"记住用户名与密码", holder(width, 35, {saveUserData})},
-              {" ", holder(width, 45, {loginBtn, backBtn_}), 45}}},
-        {"", {{"注册", nullptr}}},
-    });
+    buildForm(kTitle,
+        {
+            {"", {{"用户名", holder(width, 35, {userNameT})}, {"密码", holder(width, 35, {pwT})}}},
+            {"",
+                {{"自动登录", holder(width, 35, {autoLogin})},
+                    {"记住用户名与密码", holder(width, 35, {saveUserData})},
+                    {" ", holder(width, 45, {loginBtn, backBtn_}), 45}}},
+            {"", {{"注册", nullptr}}},
+        });
     setTitle("登录");
     addDescription(app.width, app.height);
-    addServiceTelephone({65, app.height - 38 - 70, 25, 25}, {95, app.height - 38 - 73, app.width - 95, 30},
-                        UIFont::system(13));
+    addServiceTelephone({65, app.height - 38 - 70, 25, 25},
+        {95, app.height - 38 - 73, app.width - 95, 30}, UIFont::system(13));
     loadMenuItem();
 }
 
@@ -150,8 +154,8 @@ void SubscriberLoginC::addDescription(double width, double height)
     description->setLineBreakMode(LineBreakMode::WordWrap);
     description->setNumberOfLines(4);
     description->setText("       " + engine().startup.strStartUpTitle +
-                         ", 专门为在移动状态中不能及时了解行情的证券用户开发, "
-                         "用户只要手机开通GPRS功能即可方便的查询自己所关注得股票行情.");
+        ", 专门为在移动状态中不能及时了解行情的证券用户开发, "
+        "用户只要手机开通GPRS功能即可方便的查询自己所关注得股票行情.");
     formTable()->addSubview(description);
 }
 
@@ -172,7 +176,8 @@ void SubscriberLoginC::login(UIControl&)
     DataEngine& e = engine();
     e.account.nLoginStatus = 0;
     setAlertLoginWaiting(kWaitingMessage);
-    e.requestUserL2Login(e.account.vaild_userid, fixedTextView(e.account.reg_mobilephone), name, password);
+    e.requestUserL2Login(
+        e.account.vaild_userid, fixedTextView(e.account.reg_mobilephone), name, password);
 }
 
 void SubscriberLoginC::back(UIControl&)
@@ -185,8 +190,8 @@ void SubscriberLoginC::setAlertLoginWaiting(const std::string& message)
 {
     loginWaiting = std::make_shared<UIAlertView>("", message, this, "");
     loginWaiting->show();
-    timerOut = RunLoop::main().scheduleTimer(kLoginTimeOut, false, [this](Timer& timer) { alertLoginTimeOut(timer); },
-                                             lifetime());
+    timerOut = RunLoop::main().scheduleTimer(
+        kLoginTimeOut, false, [this](Timer& timer) { alertLoginTimeOut(timer); }, lifetime());
 }
 
 void SubscriberLoginC::willPresentAlertView(UIAlertView& alert)
@@ -242,7 +247,8 @@ void SubscriberLoginC::responseNewMobileLogin(const void*)
         return;
     const int32_t result = e.account.userpower->login_result;
     const std::string message = resultText(result);
-    const bool accountTyped = !fixedTextView(e.account.reg_username).empty() && !fixedTextView(e.account.reg_userpws).empty();
+    const bool accountTyped = !fixedTextView(e.account.reg_username).empty() &&
+        !fixedTextView(e.account.reg_userpws).empty();
     if (result == kWrongAccount) {
         if (accountTyped && fixedTextView(e.account.reg_mobilephone).empty()) {
             hylog("非购买用户登录");
@@ -312,6 +318,7 @@ void SubscriberLoginC::storeSwitches() const
     std::optional<PlistValue> settings = UserSettingsFile::read();
     if (!settings)
         return;
-    UserSettingsFile::setLoginSwitches(*settings, engine().settings.bSaveUserName, engine().settings.bAutoLogin);
+    UserSettingsFile::setLoginSwitches(
+        *settings, engine().settings.bSaveUserName, engine().settings.bAutoLogin);
     UserSettingsFile::write(*settings, "--保存登录页面属性到plist文件失败--");
 }

@@ -40,16 +40,21 @@ constexpr WebPage kWebPages[] = {
 };
 
 constexpr Hub::Row kFunctionRows[] = {
-    {"1.刷新频率", "设置行情、K线等页面的数据刷新时间", &Hub::openScreen, int(ScreenId::RefreshRate)},
-    {"2.默认开机页设置", "设置默认开机页", &Hub::openSettingsList, int(SettingsListKind::StartPage)},
+    {"1.刷新频率", "设置行情、K线等页面的数据刷新时间", &Hub::openScreen,
+        int(ScreenId::RefreshRate)},
+    {"2.默认开机页设置", "设置默认开机页", &Hub::openSettingsList,
+        int(SettingsListKind::StartPage)},
     {"3.首页功能图标设置", "设置首页功能图标", &Hub::openScreen, int(ScreenId::HomeButtonEditor)},
-    {"4.F10信息设置", "显示传统F10信息或图表F10信息", &Hub::openSettingsList, int(SettingsListKind::F10Style)},
-    {"5.实时解盘弹出设置", "是否允许自动弹出", &Hub::openSettingsList, int(SettingsListKind::CommentaryPopUp)},
+    {"4.F10信息设置", "显示传统F10信息或图表F10信息", &Hub::openSettingsList,
+        int(SettingsListKind::F10Style)},
+    {"5.实时解盘弹出设置", "是否允许自动弹出", &Hub::openSettingsList,
+        int(SettingsListKind::CommentaryPopUp)},
     {"6.推荐好友", "将岚朔软件推荐给你的好友", &Hub::openScreen, int(ScreenId::Recommend)},
     {"7.自动锁屏设置", "是否关闭自动锁屏", &Hub::openSettingsList, int(SettingsListKind::AutoLock)},
 };
 constexpr Hub::Row kAccountRows[] = {
-    {"1.帐户信息", "显示您的用户名、积分、绑定的手机号等信息", &Hub::openScreen, int(ScreenId::AccountInfo)},
+    {"1.帐户信息", "显示您的用户名、积分、绑定的手机号等信息", &Hub::openScreen,
+        int(ScreenId::AccountInfo)},
     {"2.用户登录", "可以更换帐号进行登录", &Hub::logIn, 0},
     {"3.用户注册", "注册新的ID", &Hub::openWebPage, 0},
     {"4.绑定手机号", "绑定手机号,方便找回密码与积累积分", &Hub::bindPhone, 0},
@@ -80,7 +85,8 @@ std::shared_ptr<SystemSetTableViewC> makeList(const char* title, const Rect& fra
     list->setUItableBackgroundColor(kListBackground);
     list->setUItableSeparatorColor(kSeparator);
     list->setSubjectTitleColor(UIColor::white());
-    list->setDetailTitleColor(ColorConstant::Instance().getColorWith("clrPriceFill").value_or(UIColor::white()));
+    list->setDetailTitleColor(
+        ColorConstant::Instance().getColorWith("clrPriceFill").value_or(UIColor::white()));
     list->setSubjectTitleFont(UIFont::boldSystem(19));
     list->setDetailTitleFont(UIFont::boldSystem(13));
     list->setUITableRowHeight(kRowHeight);
@@ -89,16 +95,18 @@ std::shared_ptr<SystemSetTableViewC> makeList(const char* title, const Rect& fra
     return list;
 }
 
-} // namespace
+}  // namespace
 
 // The rows are filled here, on the main thread, before any table asks for them.
 void SystemSettingsController::loadSelfView()
 {
     const Rect app = UIScreen::mainScreen().applicationFrame();
     auto root = std::make_shared<UIView>(app);
-    m_segmentedControl = SegmentBand::add(*root, {std::begin(kSegmentTitles), std::end(kSegmentTitles)}, app.width);
+    m_segmentedControl =
+        SegmentBand::add(*root, {std::begin(kSegmentTitles), std::end(kSegmentTitles)}, app.width);
     m_segmentedControl->setSelectedSegmentIndex(nType);
-    m_segmentedControl->addAction(this, &SystemSettingsController::segmentAction, UIControlEventValueChanged);
+    m_segmentedControl->addAction(
+        this, &SystemSettingsController::segmentAction, UIControlEventValueChanged);
 
     const Rect listFrame{0, kListTop, app.width, app.height - kListShortfall};
     for (int segment = 0; segment < kSegments; ++segment) {
@@ -112,7 +120,8 @@ void SystemSettingsController::loadSelfView()
         list->flush();
     }
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, app.height - kToolbarRise, app.width, kToolbarHeight});
+    toolbar2 =
+        std::make_shared<UIToolbar>(Rect{0, app.height - kToolbarRise, app.width, kToolbarHeight});
     toolbar2->setBarStyle(UIBarStyle::Black);
     root->addSubview(toolbar2);
     setView(root);
@@ -181,7 +190,9 @@ void SystemSettingsController::openWebPage(int page)
 void SystemSettingsController::switchSimpleListSettings(int32_t kind)
 {
     ScreenNavigator* nav = navigator();
-    auto* list = nav ? dynamic_cast<UITableViewBaseController*>(nav->screenIn(ScreenId::SingleChoiceSettings)) : nullptr;
+    auto* list = nav
+        ? dynamic_cast<UITableViewBaseController*>(nav->screenIn(ScreenId::SingleChoiceSettings))
+        : nullptr;
     if (list == nullptr)
         return;
     list->removeDictionaryData();
@@ -193,8 +204,10 @@ void SystemSettingsController::switchSimpleListSettings(int32_t kind)
 void SystemSettingsController::logIn(int)
 {
     const DataEngine::AccountState& account = DataEngine::Instance().account;
-    if (!fixedTextView(account.reg_username).empty() || !fixedTextView(account.reg_userpws).empty()) {
-        ask(reLoginAlert, "亲爱的用户，已保存的账户信息将被清除，您确定要重新登录吗？", kReLoginTag);
+    if (!fixedTextView(account.reg_username).empty() ||
+        !fixedTextView(account.reg_userpws).empty()) {
+        ask(reLoginAlert, "亲爱的用户，已保存的账户信息将被清除，您确定要重新登录吗？",
+            kReLoginTag);
         return;
     }
     returnTo(ScreenId::Login);
@@ -204,20 +217,25 @@ void SystemSettingsController::bindPhone(int)
 {
     const DataEngine::AccountState& account = DataEngine::Instance().account;
     if (!fixedTextView(account.reg_mobilephone).empty()) {
-        ask(reBindAlert, "亲爱的用户，您已绑定手机号，如需重新绑定，请点击 “ 确定 ” 按钮。", kReBindTag);
+        ask(reBindAlert, "亲爱的用户，您已绑定手机号，如需重新绑定，请点击 “ 确定 ” 按钮。",
+            kReBindTag);
         return;
     }
-    openScreen(int(account.bindMobileNoTmp.empty() ? ScreenId::Registration : ScreenId::VerifyCode));
+    openScreen(
+        int(account.bindMobileNoTmp.empty() ? ScreenId::Registration : ScreenId::VerifyCode));
 }
 
-void SystemSettingsController::ask(std::shared_ptr<UIAlertView>& alert, const char* message, int tag)
+void SystemSettingsController::ask(
+    std::shared_ptr<UIAlertView>& alert, const char* message, int tag)
 {
-    alert = std::make_shared<UIAlertView>("提示", message, this, "取消", std::vector<std::string>{"确定"});
+    alert = std::make_shared<UIAlertView>(
+        "提示", message, this, "取消", std::vector<std::string>{"确定"});
     alert->setTag(tag);
     alert->show();
 }
 
-void SystemSettingsController::alertViewClickedButtonAtIndex(UIAlertView& alertView, int buttonIndex)
+void SystemSettingsController::alertViewClickedButtonAtIndex(
+    UIAlertView& alertView, int buttonIndex)
 {
     if (&alertView == reLoginAlert.get()) {
         if (buttonIndex == kConfirmButton)
@@ -241,7 +259,8 @@ void SystemSettingsController::reLogin()
     DataEngine::AccountState& account = DataEngine::Instance().account;
     account.reg_username.fill('\0');
     account.reg_userpws.fill('\0');
-    SettingsListData::logInAgain({{"Name", std::string()}, {"Pwd", std::string()}, {"ChargeTag", false}});
+    SettingsListData::logInAgain(
+        {{"Name", std::string()}, {"Pwd", std::string()}, {"ChargeTag", false}});
     openScreen(int(ScreenId::Login));
 }
 

@@ -20,17 +20,21 @@ constexpr double kHintHeight = 70;
 constexpr int32_t kAccountTab = 1;
 // The refusals 1 to 5.
 constexpr std::array<const char*, 5> kRefusals = {
-    "验证码错误", "手机号码没有注册", "验证重试次数太多", "手机号码不正确", "其它原因的错误",
+    "验证码错误",
+    "手机号码没有注册",
+    "验证重试次数太多",
+    "手机号码不正确",
+    "其它原因的错误",
 };
 
 std::string hint()
 {
     const std::string indent(10, ' ');
-    return std::string("提示:  亲爱的用户, 如果长时间未收取到\n") + indent + "验证码, 请点击\"" + kAskAgain + "\"\n" +
-           indent + "或者\"" + kBindAnother + "\"。";
+    return std::string("提示:  亲爱的用户, 如果长时间未收取到\n") + indent + "验证码, 请点击\"" +
+        kAskAgain + "\"\n" + indent + "或者\"" + kBindAnother + "\"。";
 }
 
-} // namespace
+}  // namespace
 
 VerifyCodeController::VerifyCodeController() = default;
 
@@ -40,13 +44,15 @@ void VerifyCodeController::loadSelfView()
     numTF = makeNumberField({80, 8, 190, 30});
     verifyBtn = makeActionButton("验证", {80, 4, 120, 35});
     verifyBtn->addAction(this, &VerifyCodeController::confirm, UIControlEventTouchUpInside);
-    buildForm(kTitle, {
-        {" 请输入验证码",
-         {{"", captionedRow("验证码", numTF), 45}, {"", buttonRow(verifyBtn), 45}, {"", hintRow({0, 0, 300, kHintHeight}, kHintHeight, hint()), kHintHeight}}},
-        {"", {{kAskAgain, nullptr, 40}, {kBindAnother, nullptr, 40}}},
-    });
-    addServiceTelephone({65, app.height - 40 - 73, 25, 25}, {95, app.height - 40 - 73, app.width - 95, 30},
-                        UIFont::boldSystem(14));
+    buildForm(kTitle,
+        {
+            {" 请输入验证码",
+                {{"", captionedRow("验证码", numTF), 45}, {"", buttonRow(verifyBtn), 45},
+                    {"", hintRow({0, 0, 300, kHintHeight}, kHintHeight, hint()), kHintHeight}}},
+            {"", {{kAskAgain, nullptr, 40}, {kBindAnother, nullptr, 40}}},
+        });
+    addServiceTelephone({65, app.height - 40 - 73, 25, 25},
+        {95, app.height - 40 - 73, app.width - 95, 30}, UIFont::boldSystem(14));
 }
 
 void VerifyCodeController::viewWillAppear(bool animated)
@@ -95,7 +101,7 @@ void VerifyCodeController::checkVer()
         DataEngine& engine = DataEngine::Instance();
         engine.account.nLoginStatus = 2;
         engine.requestUserL2Login(uID, fixedTextView(engine.account.reg_mobilephone),
-                                  fixedTextView(engine.account.reg_username), fixedTextView(engine.account.reg_userpws));
+            fixedTextView(engine.account.reg_username), fixedTextView(engine.account.reg_userpws));
     } else if (verR >= 1 && verR <= int32_t(kRefusals.size())) {
         errAl = showNotice("注意", kRefusals[std::size_t(verR - 1)], "确定", this);
     }

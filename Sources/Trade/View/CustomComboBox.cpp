@@ -8,12 +8,13 @@ namespace {
 constexpr UIColor kButtonColour{0.259f, 0.259f, 0.259f, 0.95f};
 constexpr const char* kCellIdentifier = "CellV";
 
-} // namespace
+}  // namespace
 
 CustomComboBox::CustomComboBox(const Rect& frame)
     : UIView(frame)
 {
-    btnResponse_ = std::make_shared<UIButton>(Rect{0, 0, frame.width, frame.height}, UIButtonType::Custom);
+    btnResponse_ =
+        std::make_shared<UIButton>(Rect{0, 0, frame.width, frame.height}, UIButtonType::Custom);
     btnResponse_->setTitle("", UIControlStateNormal);
     btnResponse_->setBackgroundColor(kButtonColour);
     btnResponse_->layer().setCornerRadius(5);
@@ -22,8 +23,8 @@ CustomComboBox::CustomComboBox(const Rect& frame)
     btnResponse_->addAction(this, &CustomComboBox::btnAction, UIControlEventTouchUpInside);
 
     // The mark lets touches through to the button under it.
-    labelTag_ = TradeFormStyle::caption({frame.width - frame.height, 0, frame.height, frame.height}, "▼", fontSize_,
-                                        UIColor::white());
+    labelTag_ = TradeFormStyle::caption({frame.width - frame.height, 0, frame.height, frame.height},
+        "▼", fontSize_, UIColor::white());
     labelTag_->setTextAlignment(TextAlignment::Center);
     labelTag_->setUserInteractionEnabled(false);
 
@@ -57,14 +58,17 @@ int CustomComboBox::numberOfRowsInSection(UITableView&, int)
     return contentArray_ ? int(contentArray_->size()) : 0;
 }
 
-std::shared_ptr<UITableViewCell> CustomComboBox::cellForRowAtIndexPath(UITableView& table, NSIndexPath path)
+std::shared_ptr<UITableViewCell> CustomComboBox::cellForRowAtIndexPath(
+    UITableView& table, NSIndexPath path)
 {
     auto cell = table.dequeueReusableCellWithIdentifier(kCellIdentifier);
     if (!cell)
         cell = std::make_shared<UITableViewCell>(UITableViewCellStyle::Default, kCellIdentifier);
     UILabel& text = *cell->textLabel();
     text.setFont(UIFont::boldSystem(fontSize_));
-    text.setText(contentArray_ && path.row < int(contentArray_->size()) ? (*contentArray_)[std::size_t(path.row)] : "");
+    text.setText(contentArray_ && path.row < int(contentArray_->size())
+            ? (*contentArray_)[std::size_t(path.row)]
+            : "");
     text.setTextAlignment(TextAlignment::Center);
     return cell;
 }

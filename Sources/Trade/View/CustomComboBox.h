@@ -41,11 +41,15 @@ public:
     UITableView& tblV() const { return *tblV_; }
     const std::string& strTitle() const { return strTitle_; }
     void setStrTitle(const std::string& title) { strTitle_ = title; }
-    void setContentArray(std::optional<std::vector<std::string>> items) { contentArray_ = std::move(items); }
+    void setContentArray(std::optional<std::vector<std::string>> items)
+    {
+        contentArray_ = std::move(items);
+    }
     void setTblItemHeight(int height) { tblItemHeight_ = height; }
 
     int numberOfRowsInSection(UITableView&, int section) override;
-    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView& table, NSIndexPath path) override;
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(
+        UITableView& table, NSIndexPath path) override;
     double heightForRowAtIndexPath(UITableView&, NSIndexPath) override { return tblItemHeight_; }
     void didSelectRowAtIndexPath(UITableView& table, NSIndexPath path) override;
 

@@ -11,7 +11,7 @@ namespace {
 constexpr double kSlideSeconds = 0.1;
 constexpr UIColor kStripColour{0.18f, 0.18f, 0.18f, 1};
 
-} // namespace
+}  // namespace
 
 // The knob keeps how far the finger moved across it in the last drag or release, which its
 // actions need and a control action does not carry.
@@ -44,8 +44,10 @@ CustomSwitchCtrl::CustomSwitchCtrl(const Rect& frame)
     : UIView(frame)
 {
     const double half = frame.width * 0.5;
-    labelLeft_ = TradeFormStyle::boldButton({double(radius_), 0, half - radius_, frame.height}, kLeftTag, fontSize_);
-    labelRight_ = TradeFormStyle::boldButton({half, 0, half - radius_, frame.height}, kRightTag, fontSize_);
+    labelLeft_ = TradeFormStyle::boldButton(
+        {double(radius_), 0, half - radius_, frame.height}, kLeftTag, fontSize_);
+    labelRight_ =
+        TradeFormStyle::boldButton({half, 0, half - radius_, frame.height}, kRightTag, fontSize_);
     flipBtn_ = std::make_shared<Knob>(Rect{0, 0, half, frame.height}, UIButtonType::Custom);
     flipBtn_->setTag(kKnobTag);
     flipBtn_->titleLabel().setFont(UIFont::boldSystem(fontSize_));
@@ -60,7 +62,7 @@ CustomSwitchCtrl::CustomSwitchCtrl(const Rect& frame)
     flipBtn_->layer().setCornerRadius(radius_);
     flipBtn_->layer().setMasksToBounds(true);
     flipBtn_->addAction(this, &CustomSwitchCtrl::knobDragged,
-                        UIControlEventTouchDragInside | UIControlEventTouchDragOutside);
+        UIControlEventTouchDragInside | UIControlEventTouchDragOutside);
     flipBtn_->addAction(this, &CustomSwitchCtrl::knobReleased, UIControlEventTouchUpInside);
 
     setBackgroundColor(kStripColour);
@@ -99,7 +101,8 @@ void CustomSwitchCtrl::setRightLabelTtitle(const std::string& title)
 
 void CustomSwitchCtrl::setCustomSwitchTitleClr(const UIColor& colour)
 {
-    for (UIButton* button : {labelLeft_.get(), labelRight_.get(), static_cast<UIButton*>(flipBtn_.get())})
+    for (UIButton* button :
+        {labelLeft_.get(), labelRight_.get(), static_cast<UIButton*>(flipBtn_.get())})
         button->setTitleColor(colour, UIControlStateNormal);
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr double kToolbarHeight = 44;
 constexpr double kWheelHeight = 216;
 
-} // namespace
+}  // namespace
 
 DatePickerView::DatePickerView(const Rect& frame)
     : UIView(frame)
@@ -31,7 +31,8 @@ DatePickerView::DatePickerView(const Rect& frame)
     toolbar->setItems({close});
     panel_->addSubview(toolbar);
 
-    datePicker_ = std::make_shared<UIDatePicker>(Rect{0, kToolbarHeight, screenWidth, kWheelHeight});
+    datePicker_ =
+        std::make_shared<UIDatePicker>(Rect{0, kToolbarHeight, screenWidth, kWheelHeight});
     datePicker_->setDate(date_);
     datePicker_->setDatePickerMode(UIDatePickerMode::Date);
     datePicker_->addAction(this, &DatePickerView::dateChanged, UIControlEventValueChanged);

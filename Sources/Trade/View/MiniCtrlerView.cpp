@@ -11,7 +11,7 @@ namespace {
 
 constexpr UIColor kButtonColour{0.702f, 0.18f, 0.173f, 1};
 
-} // namespace
+}  // namespace
 
 MiniCtrlerView::MiniCtrlerView(const Rect& frame)
     : UIView(frame)

@@ -24,7 +24,8 @@ void RadioBox::layoutSubviews()
     const Rect area = bounds();
     const double width = double(int(area.width / double(items.size())));
     for (std::size_t i = 0; i < items.size(); ++i) {
-        auto button = std::make_shared<ImageTitleButton>(Rect{double(i) * width, 0, width, area.height});
+        auto button =
+            std::make_shared<ImageTitleButton>(Rect{double(i) * width, 0, width, area.height});
         button->setTag(int(i));
         button->titleLabel().setFont(UIFont::boldSystem(fontSize_));
         button->setBackgroundColor(UIColor::clear());

@@ -34,7 +34,10 @@ public:
     void setRadioCheck(int index);
 
     const std::optional<std::vector<std::string>>& itemsArray() const { return itemsArray_; }
-    void setItemsArray(std::optional<std::vector<std::string>> items) { itemsArray_ = std::move(items); }
+    void setItemsArray(std::optional<std::vector<std::string>> items)
+    {
+        itemsArray_ = std::move(items);
+    }
     int selIndex() const { return selIndex_; }
     void setSelIndex(int index) { selIndex_ = index; }
     void setFontSize(int size) { fontSize_ = size; }

@@ -45,7 +45,8 @@ inline void styleEntryField(UITextField& field)
 }
 
 // A form caption: bold, on a clear background.
-inline std::shared_ptr<UILabel> caption(const Rect& frame, const std::string& text, int fontSize, const UIColor& colour)
+inline std::shared_ptr<UILabel> caption(
+    const Rect& frame, const std::string& text, int fontSize, const UIColor& colour)
 {
     auto label = std::make_shared<UILabel>(frame);
     label->setBackgroundColor(UIColor::clear());
@@ -56,8 +57,8 @@ inline std::shared_ptr<UILabel> caption(const Rect& frame, const std::string& te
 }
 
 // A form's action button on the raised "UP-86.png" picture.
-inline std::shared_ptr<UIButton> actionButton(const Rect& frame, const std::string& title, int tag, int fontSize,
-                                              const UIColor& titleColour)
+inline std::shared_ptr<UIButton> actionButton(
+    const Rect& frame, const std::string& title, int tag, int fontSize, const UIColor& titleColour)
 {
     auto button = boldButton(frame, tag, fontSize);
     button->setBackgroundImage(UIImage::imageNamed("UP-86.png"), UIControlStateNormal);
@@ -66,7 +67,7 @@ inline std::shared_ptr<UIButton> actionButton(const Rect& frame, const std::stri
     return button;
 }
 
-} // namespace TradeFormStyle
+}  // namespace TradeFormStyle
 
 namespace TradeFormStyle {
 
@@ -79,4 +80,4 @@ inline bool acceptsNumericChange(const std::string& fieldText, const std::string
     return !(fieldText.empty() && replacement == ".");
 }
 
-} // namespace TradeFormStyle
+}  // namespace TradeFormStyle

@@ -20,9 +20,10 @@ constexpr std::array<ListHeader, 4> kHeaders{{
     {TradeTodayDeals, {"成交日期", "股票名称", "成交数量", "成交均价"}, "clrWhiteText"},
 }};
 
-} // namespace
+}  // namespace
 
-WTListViewBase::WTListViewBase(const Rect& frame) : WTScrollTableListView(frame)
+WTListViewBase::WTListViewBase(const Rect& frame)
+    : WTScrollTableListView(frame)
 {
     setViewType(TradeAssets);
     buildListHeader();
@@ -36,7 +37,8 @@ void WTListViewBase::buildListHeader()
     for (const ListHeader& header : kHeaders) {
         if (header.kind != viewType)
             continue;
-        const UIColor colour = ColorConstant::Instance().getColorWith(header.colour).value_or(UIColor::white());
+        const UIColor colour =
+            ColorConstant::Instance().getColorWith(header.colour).value_or(UIColor::white());
         for (const char* title : header.titles) {
             if (title != nullptr)
                 addField(title, colour, FIELD::kNotSortable);

@@ -4,9 +4,10 @@ namespace {
 
 constexpr UIColor kHeaderTint{0.208f, 0.208f, 0.208f, 0.95f};
 
-} // namespace
+}  // namespace
 
-WTScrollTableListView::WTScrollTableListView(const Rect& frame) : FieldWidthListView(frame, nullptr)
+WTScrollTableListView::WTScrollTableListView(const Rect& frame)
+    : FieldWidthListView(frame, nullptr)
 {
     headerBar().setTintColor(kHeaderTint);
 }

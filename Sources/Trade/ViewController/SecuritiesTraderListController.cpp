@@ -39,7 +39,7 @@ constexpr GridFunction kGridFunctions[] = {
     {TradePasswordChange, TradeSlot::PasswordChange, std::nullopt},
 };
 
-} // namespace
+}  // namespace
 
 void SecuritiesTraderListController::loadSelfView()
 {
@@ -62,8 +62,10 @@ void SecuritiesTraderListController::setIconView()
 {
     const FunctionTileGrid grid{kButtonWidth, kButtonHeight, kRowGap, kTopMargin};
     const auto titleOf = [](int tag) { return Util::getWTTitleByTag(tag).value_or(""); };
-    for (auto& button : grid.makeTiles(kIconFile, UIScreen::mainScreen().applicationFrame().width, titleOf)) {
-        button->addAction(this, &SecuritiesTraderListController::wtIconAction, UIControlEventTouchUpInside);
+    for (auto& button :
+        grid.makeTiles(kIconFile, UIScreen::mainScreen().applicationFrame().width, titleOf)) {
+        button->addAction(
+            this, &SecuritiesTraderListController::wtIconAction, UIControlEventTouchUpInside);
         view()->addSubview(button);
         iconButtons_.push_back(std::move(button));
     }

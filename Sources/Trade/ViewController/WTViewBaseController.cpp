@@ -31,12 +31,13 @@ constexpr double kToolbarHeight = 40;
 constexpr double kStatusBarHeight = 20;
 constexpr UIColor kRootBackground{0.208f, 0.208f, 0.208f, 0.95f};
 
-} // namespace
+}  // namespace
 
 WTViewBaseController::WTViewBaseController()
 {
     NotificationCenter& center = NotificationCenter::defaultCenter();
-    center.addObserver(this, UIKeyboardWillShowNotification, [this](const Notification& n) { keyboardWillShow(n); });
+    center.addObserver(this, UIKeyboardWillShowNotification,
+        [this](const Notification& n) { keyboardWillShow(n); });
     observeScreenNotifications(this);
 }
 
@@ -100,8 +101,8 @@ std::shared_ptr<UIView> WTViewBaseController::makeRootView()
 void WTViewBaseController::installChrome(UIView& root, const std::string& screenTitle)
 {
     const Rect screen = UIScreen::mainScreen().bounds();
-    toolbar->setFrame({0, screen.height - kNavigationBarHeight - kToolbarHeight - kStatusBarHeight, screen.width,
-                       kToolbarHeight});
+    toolbar->setFrame({0, screen.height - kNavigationBarHeight - kToolbarHeight - kStatusBarHeight,
+        screen.width, kToolbarHeight});
     toolbar->setTintColor(UIColor::black());
     root.addSubview(toolbar);
     loadToolbar();
@@ -112,8 +113,9 @@ void WTViewBaseController::installChrome(UIView& root, const std::string& screen
 
 void WTViewBaseController::loadToolbar()
 {
-    toolbar->setItems(
-        makeToolbarItems(kToolbarItems, lifetime(), [this](UIBarButtonItem& sender) { toolbarAction(sender); }), true);
+    toolbar->setItems(makeToolbarItems(kToolbarItems, lifetime(),
+                          [this](UIBarButtonItem& sender) { toolbarAction(sender); }),
+        true);
 }
 
 void WTViewBaseController::showNavRightBtn()

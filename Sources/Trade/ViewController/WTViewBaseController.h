@@ -17,10 +17,18 @@ class UIControl;
 // gives each the title view, the bottom tool bar of the five trade functions (each returns to
 // the trade grid, then opens its screen), the "查询" button of the market side, and keyboard and
 // application notifications routed to hooks that act only while their screen is on display.
-class WTViewBaseController : public UIViewController, public ScreenConfiguration, public ScreenNotificationHooks {
+class WTViewBaseController : public UIViewController,
+                             public ScreenConfiguration,
+                             public ScreenNotificationHooks {
 public:
     // The items of the bottom tool bar, by tag.
-    enum class ToolbarItem { Assets = 0, OrderEntry = 1, CancelOrders = 2, TodayDeals = 3, Transfer = 4 };
+    enum class ToolbarItem {
+        Assets = 0,
+        OrderEntry = 1,
+        CancelOrders = 2,
+        TodayDeals = 3,
+        Transfer = 4
+    };
 
     WTViewBaseController();
     ~WTViewBaseController() override;

@@ -20,7 +20,7 @@ std::unique_ptr<WTViewControllerMgr>& instanceSlot()
     return instance;
 }
 
-} // namespace
+}  // namespace
 
 WTViewControllerMgr& WTViewControllerMgr::Instance()
 {

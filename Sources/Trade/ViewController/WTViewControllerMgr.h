@@ -56,7 +56,10 @@ public:
     // Back from the top screen (the password screen's way out).
     void popView(bool animated);
 
-    std::shared_ptr<UIViewController>& screenAt(TradeSlot slot) { return view_array[std::size_t(slot)]; }
+    std::shared_ptr<UIViewController>& screenAt(TradeSlot slot)
+    {
+        return view_array[std::size_t(slot)];
+    }
 
     std::array<std::shared_ptr<UIViewController>, kSlotCount> view_array;
 

@@ -18,13 +18,14 @@ UIColor namedColour(const char* key)
     return ColorConstant::Instance().getColorWith(key).value_or(UIColor::white());
 }
 
-} // namespace
+}  // namespace
 
 void WT_CJHBViewController::loadSelfView()
 {
     fontSize = kTextSize;
     std::shared_ptr<UIView> root = makeRootView();
-    tableV_ = std::make_shared<UITableView>(UIScreen::mainScreen().bounds(), UITableViewStyle::Plain);
+    tableV_ =
+        std::make_shared<UITableView>(UIScreen::mainScreen().bounds(), UITableViewStyle::Plain);
     tableV_->setBackgroundColor(UIColor::clear());
     tableV_->setSeparatorStyle(UITableViewCellSeparatorStyle::None);
     tableV_->setDataSource(this);
@@ -34,10 +35,11 @@ void WT_CJHBViewController::loadSelfView()
     installChrome(*root, "成交回报");
 }
 
-std::shared_ptr<UITableViewCell> WT_CJHBViewController::cellForRowAtIndexPath(UITableView& table, NSIndexPath path)
+std::shared_ptr<UITableViewCell> WT_CJHBViewController::cellForRowAtIndexPath(
+    UITableView& table, NSIndexPath path)
 {
-    std::shared_ptr<hasDetailLabelCell> cell =
-        std::dynamic_pointer_cast<hasDetailLabelCell>(table.dequeueReusableCellWithIdentifier(kReportCell));
+    std::shared_ptr<hasDetailLabelCell> cell = std::dynamic_pointer_cast<hasDetailLabelCell>(
+        table.dequeueReusableCellWithIdentifier(kReportCell));
     if (cell == nullptr) {
         cell = std::make_shared<hasDetailLabelCell>(kReportCell);
         cell->setSelectionStyle(UITableViewCellSelectionStyle::None);
@@ -48,13 +50,15 @@ std::shared_ptr<UITableViewCell> WT_CJHBViewController::cellForRowAtIndexPath(UI
     }
     // Inset in the row as the table will size it. A new cell's content view is still empty, so a
     // label that followed its growth would end up as much too wide and too tall.
-    cell->setSubjectLabelFrame(
-        {kTextInsetX, kTextInsetY, table.bounds().width - 2 * kTextInsetX, kRowHeight - 2 * kTextInsetY});
+    cell->setSubjectLabelFrame({kTextInsetX, kTextInsetY, table.bounds().width - 2 * kTextInsetX,
+        kRowHeight - 2 * kTextInsetY});
     const bool even = path.row % 2 == 0;
     cell->contentView()->setBackgroundColor(even ? kEvenRow : kOddRow);
     cell->setSubjectTextColor(namedColour(even ? "CLRINFOTEXT" : "clrDarkYellowText"));
     cell->setSubjectInfoFont(UIFont::boldSystem(fontSize));
-    cell->setSubjectText(path.row >= 0 && std::size_t(path.row) < array_.size() ? array_[std::size_t(path.row)] : "");
+    cell->setSubjectText(path.row >= 0 && std::size_t(path.row) < array_.size()
+            ? array_[std::size_t(path.row)]
+            : "");
     return cell;
 }
 

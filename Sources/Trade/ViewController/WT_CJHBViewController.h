@@ -9,7 +9,9 @@
 
 // The deal report ("成交回报"): one report text per row, rows in two alternating shades. No part
 // of the system gives it reports, so it shows an empty table unless a caller sets them.
-class WT_CJHBViewController : public WTViewBaseController, public UITableViewDataSource, public UITableViewDelegate {
+class WT_CJHBViewController : public WTViewBaseController,
+                              public UITableViewDataSource,
+                              public UITableViewDelegate {
 public:
     static constexpr double kRowHeight = 60;
 
@@ -21,7 +23,8 @@ public:
     const std::shared_ptr<UITableView>& tableV() const { return tableV_; }
 
     int numberOfRowsInSection(UITableView&, int) override { return int(array_.size()); }
-    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView& table, NSIndexPath path) override;
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(
+        UITableView& table, NSIndexPath path) override;
     double heightForRowAtIndexPath(UITableView&, NSIndexPath) override { return kRowHeight; }
     void didSelectRowAtIndexPath(UITableView& table, NSIndexPath path) override;
 

@@ -20,7 +20,7 @@ struct FieldRow {
 };
 constexpr FieldRow kRows[] = {{"初始密码:", 10}, {"新密码:", 50}, {"确认密码:", 90}};
 
-} // namespace
+}  // namespace
 
 void WT_ChangePwdViewController::loadSelfView()
 {
@@ -28,8 +28,8 @@ void WT_ChangePwdViewController::loadSelfView()
     const Rect screen = UIScreen::mainScreen().bounds();
     std::shared_ptr<UIView> root = makeRootView();
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        root->addSubview(TradeFormStyle::caption({kCaptionX, kRows[i].y, 70, 30}, kRows[i].caption, fontSize,
-                                                 UIColor::white()));
+        root->addSubview(TradeFormStyle::caption(
+            {kCaptionX, kRows[i].y, 70, 30}, kRows[i].caption, fontSize, UIColor::white()));
         auto field = std::make_shared<UITextField>(Rect{kFieldX, kRows[i].y, 165, 30});
         field->setBorderStyle(UITextBorderStyle::RoundedRect);
         field->setSecureTextEntry(true);
@@ -41,11 +41,13 @@ void WT_ChangePwdViewController::loadSelfView()
     }
     const double left = (screen.width - 2 * kButtonWidth - kButtonGap) * 0.5;
     changeButton_ = TradeFormStyle::actionButton({left, 140, kButtonWidth, 30}, "修 改", kChangeTag,
-                                                 kChangeTitleSize, TradeFormStyle::infoText());
-    cancelButton_ = TradeFormStyle::actionButton({left + kButtonWidth + kButtonGap, 140, kButtonWidth, 30}, "取 消",
-                                                 kCancelTag, kTextSize, TradeFormStyle::infoText());
+        kChangeTitleSize, TradeFormStyle::infoText());
+    cancelButton_ =
+        TradeFormStyle::actionButton({left + kButtonWidth + kButtonGap, 140, kButtonWidth, 30},
+            "取 消", kCancelTag, kTextSize, TradeFormStyle::infoText());
     for (const auto& button : {changeButton_, cancelButton_}) {
-        button->addAction(this, &WT_ChangePwdViewController::btnAction, UIControlEventTouchUpInside);
+        button->addAction(
+            this, &WT_ChangePwdViewController::btnAction, UIControlEventTouchUpInside);
         root->addSubview(button);
     }
     setView(root);

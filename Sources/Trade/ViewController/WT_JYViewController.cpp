@@ -25,7 +25,7 @@ constexpr double kVolumeScroll = 88;
 // The caption of the quantity line for each order kind.
 constexpr std::array<const char*, 3> kQuantityCaptions = {"可开:", "可平:", "平今:"};
 
-} // namespace
+}  // namespace
 
 void WT_JYViewController::loadSelfView()
 {
@@ -98,9 +98,11 @@ std::shared_ptr<MiniCtrlerView> WT_JYViewController::makeStepper(const Rect& fra
     return stepper;
 }
 
-std::shared_ptr<UIButton> WT_JYViewController::makeFormButton(const Rect& frame, const std::string& title, int tag)
+std::shared_ptr<UIButton> WT_JYViewController::makeFormButton(
+    const Rect& frame, const std::string& title, int tag)
 {
-    auto button = TradeFormStyle::actionButton(frame, title, tag, fontSize, TradeFormStyle::infoText());
+    auto button =
+        TradeFormStyle::actionButton(frame, title, tag, fontSize, TradeFormStyle::infoText());
     button->addAction(this, &WT_JYViewController::btnAction, UIControlEventTouchUpInside);
     form_->addSubview(button);
     return button;
@@ -147,7 +149,8 @@ void WT_JYViewController::btnClick(RadioBox& group, UIButton& sender)
         changeStausByViewType(*viewType_);
 }
 
-bool WT_JYViewController::textFieldShouldChangeCharactersInRange(UITextField& field, NSRange, const std::string& text)
+bool WT_JYViewController::textFieldShouldChangeCharactersInRange(
+    UITextField& field, NSRange, const std::string& text)
 {
     if (field.tag() != kPriceTag && field.tag() != kVolumeTag)
         return true;

@@ -20,7 +20,9 @@ class UITextField;
 // price and volume steppers, and the best ask and bid. The system trades nothing: the contract
 // name and the two prices are placeholders and the order, fill and price buttons do nothing.
 // The form keeps what was entered for the whole run.
-class WT_JYViewController : public WTViewBaseController, public customRadioBoxOperation, public UITextFieldDelegate {
+class WT_JYViewController : public WTViewBaseController,
+                            public customRadioBoxOperation,
+                            public UITextFieldDelegate {
 public:
     // The order kinds, which are also the radio items' indexes.
     enum OrderKind : int32_t { kOpen = 0, kClose = 1, kCloseToday = 2 };
@@ -40,7 +42,8 @@ public:
     void changeStausByViewType(int32_t kind);
 
     void btnClick(RadioBox& group, UIButton& sender) override;
-    bool textFieldShouldChangeCharactersInRange(UITextField& field, NSRange range, const std::string& text) override;
+    bool textFieldShouldChangeCharactersInRange(
+        UITextField& field, NSRange range, const std::string& text) override;
     bool textFieldShouldReturn(UITextField& field) override;
 
     UIScrollView& form() const { return *form_; }

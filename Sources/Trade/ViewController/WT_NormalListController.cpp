@@ -11,7 +11,7 @@ constexpr int kTextSize = 15;
 constexpr double kBarsHeight = 44 + 40 + 20;
 constexpr UIColor kListBackground{0.208f, 0.208f, 0.208f, 0.95f};
 
-} // namespace
+}  // namespace
 
 std::string WT_NormalListController::titleOf(int32_t type)
 {
@@ -28,7 +28,8 @@ void WT_NormalListController::loadSelfView()
     fontSize = kTextSize;
     const Rect screen = UIScreen::mainScreen().bounds();
     std::shared_ptr<UIView> root = makeRootView();
-    listView_ = std::make_shared<WTListViewBase>(Rect{0, 0, screen.width, screen.height - kBarsHeight});
+    listView_ =
+        std::make_shared<WTListViewBase>(Rect{0, 0, screen.width, screen.height - kBarsHeight});
     listView_->setBackgroundColor(kListBackground);
     root->addSubview(listView_);
     setView(root);

@@ -36,7 +36,7 @@ constexpr double kListShortfall = 236;
 constexpr double kKeyboardHeight = 240 + 44;
 constexpr double kTransferFormLift = 44;
 
-} // namespace
+}  // namespace
 
 void WT_YHZZViewController::loadSelfView()
 {
@@ -44,12 +44,15 @@ void WT_YHZZViewController::loadSelfView()
     const Rect screen = UIScreen::mainScreen().bounds();
     std::shared_ptr<UIView> root = makeRootView();
 
-    m_segmentedControl_ = SegmentBand::add(*root, {"银期转账", "余额查询", "转账记录"}, screen.width);
+    m_segmentedControl_ =
+        SegmentBand::add(*root, {"银期转账", "余额查询", "转账记录"}, screen.width);
     m_segmentedControl_->setSelectedSegmentIndex(kTransfer);
-    m_segmentedControl_->addAction(this, &WT_YHZZViewController::segmentAction, UIControlEventValueChanged);
+    m_segmentedControl_->addAction(
+        this, &WT_YHZZViewController::segmentAction, UIControlEventValueChanged);
 
     for (std::size_t i = 0; i < segViews_.size(); ++i) {
-        auto container = std::make_shared<UIView>(Rect{0, kBandHeight, screen.width, screen.height - kContainerShortfall});
+        auto container = std::make_shared<UIView>(
+            Rect{0, kBandHeight, screen.width, screen.height - kContainerShortfall});
         container->setBackgroundColor(kFormBackground);
         root->insertSubview(container, 1);
         segViews_[i] = container;
@@ -65,12 +68,14 @@ void WT_YHZZViewController::loadSelfView()
     loadViewByIndex(kTransfer);
 }
 
-void WT_YHZZViewController::addCaption(UIView& container, const Rect& frame, const std::string& text)
+void WT_YHZZViewController::addCaption(
+    UIView& container, const Rect& frame, const std::string& text)
 {
     container.addSubview(TradeFormStyle::caption(frame, text, fontSize, UIColor::white()));
 }
 
-void WT_YHZZViewController::addButton(UIView& container, const Rect& frame, const std::string& title, int tag)
+void WT_YHZZViewController::addButton(
+    UIView& container, const Rect& frame, const std::string& title, int tag)
 {
     auto button = TradeFormStyle::actionButton(frame, title, tag, fontSize, UIColor::white());
     button->addAction(this, &WT_YHZZViewController::btnAction, UIControlEventTouchUpInside);
@@ -83,13 +88,15 @@ std::shared_ptr<CustomComboBox> WT_YHZZViewController::addComboBox(UIView& conta
     box->setContentArray(kPlaceholderItems);
     box->setTblItemHeight(kListRowHeight);
     box->attach(this);
-    box->tblV().setFrame({kListX, y + kRowHeight, kListWidth, double(kPlaceholderItems.size() + 1) * kListRowHeight});
+    box->tblV().setFrame({kListX, y + kRowHeight, kListWidth,
+        double(kPlaceholderItems.size() + 1) * kListRowHeight});
     box->tblV().reloadData();
     container.addSubview(box);
     return box;
 }
 
-std::shared_ptr<UITextField> WT_YHZZViewController::addField(UIView& container, double y, int tag, bool secure)
+std::shared_ptr<UITextField> WT_YHZZViewController::addField(
+    UIView& container, double y, int tag, bool secure)
 {
     auto field = std::make_shared<UITextField>(Rect{kControlX, y, kControlWidth, kRowHeight});
     TradeFormStyle::styleEntryField(*field);
@@ -104,7 +111,8 @@ void WT_YHZZViewController::loadYQZZView(UIView& container)
 {
     const char* captions[] = {"转账方向:", "选择银行:", "资金密码:", "银行密码:", "转账金额:"};
     for (std::size_t i = 0; i < 5; ++i)
-        addCaption(container, {kCaptionX, 10 + 40.0 * double(i), kCaptionWidth, kRowHeight}, captions[i]);
+        addCaption(
+            container, {kCaptionX, 10 + 40.0 * double(i), kCaptionWidth, kRowHeight}, captions[i]);
     txtZJPwd_ = addField(container, 90, kFundPwdTag, true);
     txtBankPwd_ = addField(container, 130, kBankPwdTag, true);
     txtTotal_ = addField(container, 170, kAmountTag, false);
@@ -136,7 +144,8 @@ void WT_YHZZViewController::loadZZJLView(UIView& container, const Rect& screen)
         container.addSubview(field);
     }
     addButton(container, {225, 51, 70, 27}, "确 定", kDatesTag);
-    listView_ = std::make_shared<WTListViewBase>(Rect{0, kListTop, screen.width, screen.height - kListShortfall});
+    listView_ = std::make_shared<WTListViewBase>(
+        Rect{0, kListTop, screen.width, screen.height - kListShortfall});
     listView_->setBackgroundColor(kFormBackground);
     container.addSubview(listView_);
 }
@@ -149,7 +158,8 @@ void WT_YHZZViewController::viewWillAppear(bool animated)
 
 void WT_YHZZViewController::endEditing()
 {
-    for (UITextField* field : {txtBankPwd_.get(), txtZJPwd_.get(), txtTotal_.get(), txtBankPwdYECX_.get()})
+    for (UITextField* field :
+        {txtBankPwd_.get(), txtZJPwd_.get(), txtTotal_.get(), txtBankPwdYECX_.get()})
         field->resignFirstResponder();
 }
 
@@ -199,7 +209,8 @@ void WT_YHZZViewController::DatePickerVierClick(DatePickerView& field)
     }
 }
 
-bool WT_YHZZViewController::textFieldShouldChangeCharactersInRange(UITextField& field, NSRange, const std::string& text)
+bool WT_YHZZViewController::textFieldShouldChangeCharactersInRange(
+    UITextField& field, NSRange, const std::string& text)
 {
     if (&field != txtTotal_.get())
         return true;
@@ -225,7 +236,8 @@ void WT_YHZZViewController::changeNextTextField(int tag)
             next = txtBankPwd_.get();
         else if (tag == kAmountTag)
             next = txtTotal_.get();
-    } else if (m_segmentedControl_->selectedSegmentIndex() == kBalance && tag == kBalanceBankPwdTag) {
+    } else if (m_segmentedControl_->selectedSegmentIndex() == kBalance &&
+        tag == kBalanceBankPwdTag) {
         next = txtBankPwdYECX_.get();
     }
     if (next != nullptr)
@@ -270,9 +282,11 @@ void WT_YHZZViewController::hideCloseKeyBoard(const Notification&)
 void WT_YHZZViewController::removeSelfView()
 {
     loadViewByIndex(kTransfer);
-    for (UITextField* field : {txtBankPwd_.get(), txtZJPwd_.get(), txtTotal_.get(), txtBankPwdYECX_.get()})
+    for (UITextField* field :
+        {txtBankPwd_.get(), txtZJPwd_.get(), txtTotal_.get(), txtBankPwdYECX_.get()})
         field->setText("");
-    for (CustomComboBox* box : {comboBoxDirect_.get(), comboBoxBank_.get(), comboBoxBankYECX_.get()}) {
+    for (CustomComboBox* box :
+        {comboBoxDirect_.get(), comboBoxBank_.get(), comboBoxBankYECX_.get()}) {
         box->btnResponse().setTitle("", UIControlStateNormal);
         box->setStrTitle("");
         box->closeList();

@@ -39,7 +39,8 @@ public:
     void comboxClick(CustomComboBox& box, UIButton& sender) override;
     void comboxSelect(CustomComboBox& box, const std::string& title) override;
     void DatePickerVierClick(DatePickerView& field) override;
-    bool textFieldShouldChangeCharactersInRange(UITextField& field, NSRange range, const std::string& text) override;
+    bool textFieldShouldChangeCharactersInRange(
+        UITextField& field, NSRange range, const std::string& text) override;
     bool textFieldShouldReturn(UITextField& field) override;
 
     UISegmentedControl& segments() const { return *m_segmentedControl_; }

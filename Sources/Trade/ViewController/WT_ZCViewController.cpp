@@ -21,7 +21,7 @@ constexpr int kButtonTextSize = 14;
 constexpr double kBarsHeight = 44 + 40 + 20;
 constexpr UIColor kListBackground{0.208f, 0.208f, 0.208f, 0.95f};
 
-} // namespace
+}  // namespace
 
 void WT_ZCViewController::loadSelfView()
 {
@@ -32,13 +32,19 @@ void WT_ZCViewController::loadSelfView()
     std::shared_ptr<UIView> root = makeRootView();
 
     const UIColor captionColour = TradeFormStyle::infoText();
-    root->addSubview(TradeFormStyle::caption({kMargin, 0, kCaptionWidth, kRow}, "保证金:", kTextSize, captionColour));
-    root->addSubview(TradeFormStyle::caption({half + kMargin, 0, kCaptionWidth, kRow}, "可用:", kTextSize, captionColour));
-    root->addSubview(TradeFormStyle::caption({kMargin, kRow, kCaptionWidth, kRow}, "当前权益:", kTextSize, captionColour));
+    root->addSubview(TradeFormStyle::caption(
+        {kMargin, 0, kCaptionWidth, kRow}, "保证金:", kTextSize, captionColour));
+    root->addSubview(TradeFormStyle::caption(
+        {half + kMargin, 0, kCaptionWidth, kRow}, "可用:", kTextSize, captionColour));
+    root->addSubview(TradeFormStyle::caption(
+        {kMargin, kRow, kCaptionWidth, kRow}, "当前权益:", kTextSize, captionColour));
     // The values have no colour of their own: the label's default.
-    labelBZJ_ = TradeFormStyle::caption({kValueX, 0, valueWidth, kRow}, "", kTextSize, UIColor::black());
-    labelKY_ = TradeFormStyle::caption({half + kValueX, 0, valueWidth, kRow}, "", kTextSize, UIColor::black());
-    labelDQQQ_ = TradeFormStyle::caption({kValueX, kRow, valueWidth, kRow}, "", kTextSize, UIColor::black());
+    labelBZJ_ =
+        TradeFormStyle::caption({kValueX, 0, valueWidth, kRow}, "", kTextSize, UIColor::black());
+    labelKY_ = TradeFormStyle::caption(
+        {half + kValueX, 0, valueWidth, kRow}, "", kTextSize, UIColor::black());
+    labelDQQQ_ =
+        TradeFormStyle::caption({kValueX, kRow, valueWidth, kRow}, "", kTextSize, UIColor::black());
     root->addSubview(labelBZJ_);
     root->addSubview(labelKY_);
     root->addSubview(labelDQQQ_);
@@ -49,10 +55,12 @@ void WT_ZCViewController::loadSelfView()
     btnQueryDetail_->setTitle("详细查询", UIControlStateNormal);
     btnQueryDetail_->titleLabel().setFont(UIFont::boldSystem(kButtonTextSize));
     btnQueryDetail_->setTitleColor(TradeFormStyle::infoText(), UIControlStateNormal);
-    btnQueryDetail_->addAction(this, &WT_ZCViewController::detailQueryAction, UIControlEventTouchUpInside);
+    btnQueryDetail_->addAction(
+        this, &WT_ZCViewController::detailQueryAction, UIControlEventTouchUpInside);
     root->addSubview(btnQueryDetail_);
 
-    listView_ = std::make_shared<WTListViewBase>(Rect{0, 2 * kRow, screen.width, screen.height - 2 * kRow - kBarsHeight});
+    listView_ = std::make_shared<WTListViewBase>(
+        Rect{0, 2 * kRow, screen.width, screen.height - 2 * kRow - kBarsHeight});
     listView_->setBackgroundColor(kListBackground);
     root->addSubview(listView_);
 

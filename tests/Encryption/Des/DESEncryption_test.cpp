@@ -43,7 +43,7 @@ Block opensslBlock(const Block& key, const Block& in, bool decipher)
 }
 
 Block blockCrypt(const Block& key, Block block, bool decipher,
-                 SubstitutionBoxes boxes = SubstitutionBoxes::Standard)
+    SubstitutionBoxes boxes = SubstitutionBoxes::Standard)
 {
     desBlock(key, block, decipher, boxes);
     return block;
@@ -70,7 +70,7 @@ std::vector<uint8_t> randomBytes(std::mt19937& random, size_t size)
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 TEST(DESEncryption, BlockMatchesKnownAnswers)
 {
@@ -120,7 +120,8 @@ TEST(DESEncryption, BufferFunctionsUseTheirByteOrderAndKeyBytes)
             Block in;
             std::copy_n(plain.begin() + offset, 8, in.begin());
             const Block expected = swapHalves(opensslBlock(keyOf(keyText), swapHalves(in), false));
-            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin() + offset)) << offset;
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin() + offset))
+                << offset;
         }
         ASSERT_EQ(Ddes(buffer, keyText, 64, SubstitutionBoxes::Standard), 0);
         EXPECT_EQ(buffer, plain);
@@ -173,8 +174,8 @@ TEST(DESEncryption, TheBufferEdgeCases)
 TEST(DESEncryption, APasswordWrittenWithTheStandardBoxesStillReadsBack)
 {
     int rewritten = 0;
-    for (const std::string& password : {std::string("secret"), std::string("exactly8"), std::string("密码Pw"),
-                                        std::string("a longer password of 33 letters..")}) {
+    for (const std::string& password : {std::string("secret"), std::string("exactly8"),
+             std::string("密码Pw"), std::string("a longer password of 33 letters..")}) {
         SCOPED_TRACE(password);
         std::vector<uint8_t> standard(kPasswordBufferSize, 0);
         std::copy(password.begin(), password.end(), standard.begin());
@@ -188,7 +189,8 @@ TEST(DESEncryption, APasswordWrittenWithTheStandardBoxesStillReadsBack)
         EXPECT_EQ(old->writtenWithStandardBoxes, differs);
         rewritten += differs ? 1 : 0;
 
-        const std::optional<StoredPassword> current = readStoredPassword(*encipherPassword(password, kKeyText), kKeyText);
+        const std::optional<StoredPassword> current =
+            readStoredPassword(*encipherPassword(password, kKeyText), kKeyText);
         ASSERT_TRUE(current);
         EXPECT_EQ(current->text, password);
         EXPECT_FALSE(current->writtenWithStandardBoxes);
@@ -208,8 +210,9 @@ TEST(DESEncryption, BuffersRoundTripOverTheBlocksBelowTheLength)
         const size_t end = (size_t(length) + 7) / 8 * 8;
         EXPECT_TRUE(std::equal(buffer.begin() + end, buffer.end(), plain.begin() + end));
         for (size_t offset = 0; offset < end; offset += 8)
-            EXPECT_FALSE(std::equal(buffer.begin() + offset, buffer.begin() + offset + 8,
-                                    plain.begin() + offset)) << offset;
+            EXPECT_FALSE(std::equal(
+                buffer.begin() + offset, buffer.begin() + offset + 8, plain.begin() + offset))
+                << offset;
         ASSERT_EQ(Ddes(buffer, kKeyText, length), 0);
         EXPECT_EQ(buffer, plain);
     }

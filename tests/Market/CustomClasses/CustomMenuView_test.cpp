@@ -23,7 +23,8 @@ public:
     std::vector<int> taps;
 };
 
-std::vector<std::string> titles(int count) {
+std::vector<std::string> titles(int count)
+{
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) {
         names.push_back("项" + std::to_string(i));
@@ -31,8 +32,10 @@ std::vector<std::string> titles(int count) {
     return names;
 }
 
-std::vector<std::string> icons(int count) {
-    static const char* const pictures[] = {"menu_functionList.png", "menu_recommand.png", "menu_settings.png"};
+std::vector<std::string> icons(int count)
+{
+    static const char* const pictures[] = {
+        "menu_functionList.png", "menu_recommand.png", "menu_settings.png"};
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) {
         names.push_back(pictures[i % 3]);
@@ -42,7 +45,9 @@ std::vector<std::string> icons(int count) {
 
 class CustomMenuViewTest : public WidgetTest {
 protected:
-    std::shared_ptr<CustomMenuView> makeMenu(const Rect& frame, int rows, int columns, int titleCount, int iconCount) {
+    std::shared_ptr<CustomMenuView> makeMenu(
+        const Rect& frame, int rows, int columns, int titleCount, int iconCount)
+    {
         auto menu = std::make_shared<CustomMenuView>(frame, nullptr);
         menu->setRowNum(rows);
         menu->setColNum(columns);
@@ -54,7 +59,8 @@ protected:
         return menu;
     }
     // The cells of the last layout: each an icon view followed by its button.
-    static std::vector<std::pair<UIImageView*, UIButton*>> cells(const CustomMenuView& menu) {
+    static std::vector<std::pair<UIImageView*, UIButton*>> cells(const CustomMenuView& menu)
+    {
         std::vector<std::pair<UIImageView*, UIButton*>> found;
         UIImageView* icon = nullptr;
         for (const auto& view : menu.subviews()) {
@@ -70,7 +76,8 @@ protected:
     MenuTaps delegate;
 };
 
-TEST_F(CustomMenuViewTest, CellsAreCutFromTheGridWithTheIconBoxCentred) {
+TEST_F(CustomMenuViewTest, CellsAreCutFromTheGridWithTheIconBoxCentred)
+{
     struct Case {
         const char* name;
         int rows, columns, titles, icons;
@@ -83,7 +90,8 @@ TEST_F(CustomMenuViewTest, CellsAreCutFromTheGridWithTheIconBoxCentred) {
         {"1x3 last cell", 1, 3, 3, 3, {0, 0, 320, 60}, 2, {230, 1, 70, 55}, {212, 0, 106, 57}},
         {"2x4 cell 5", 2, 4, 8, 8, {0, 0, 320, 120}, 5, {83, 61, 70, 55}, {79, 59, 79, 57}},
         // An icon list shorter than the titles: the cell past its end has its title alone.
-        {"no icon past the list", 1, 3, 3, 2, {0, 0, 320, 60}, 2, {230, 1, 70, 55}, {212, 0, 106, 58}},
+        {"no icon past the list", 1, 3, 3, 2, {0, 0, 320, 60}, 2, {230, 1, 70, 55},
+            {212, 0, 106, 58}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,7 +108,8 @@ TEST_F(CustomMenuViewTest, CellsAreCutFromTheGridWithTheIconBoxCentred) {
 }
 
 // The cells made while drawing do not make the menu draw again: the window settles.
-TEST_F(CustomMenuViewTest, LayoutSettles) {
+TEST_F(CustomMenuViewTest, LayoutSettles)
+{
     const auto menu = makeMenu({0, 0, 320, 60}, 1, 3, 3, 3);
     const auto cellsBefore = cells(*menu);
     render();
@@ -108,7 +117,8 @@ TEST_F(CustomMenuViewTest, LayoutSettles) {
     EXPECT_EQ(cells(*menu), cellsBefore);
 }
 
-TEST_F(CustomMenuViewTest, TwelfthCellReadsMoreOnlyWithMoreThanTwelveTitlesAndIcons) {
+TEST_F(CustomMenuViewTest, TwelfthCellReadsMoreOnlyWithMoreThanTwelveTitlesAndIcons)
+{
     const auto withIcons = makeMenu({0, 0, 320, 240}, 3, 4, 13, 13);
     auto laid = cells(*withIcons);
     ASSERT_EQ(laid.size(), 12u);
@@ -128,7 +138,8 @@ TEST_F(CustomMenuViewTest, TwelfthCellReadsMoreOnlyWithMoreThanTwelveTitlesAndIc
     EXPECT_TRUE(titlesOnly->moreList().items().empty());
 }
 
-TEST_F(CustomMenuViewTest, GridLinesRunInsideTheFourPointMargin) {
+TEST_F(CustomMenuViewTest, GridLinesRunInsideTheFourPointMargin)
+{
     const auto menu = makeMenu({0, 0, 320, 120}, 2, 4, 8, 0);
     RecordingContext context;
     {
@@ -138,13 +149,16 @@ TEST_F(CustomMenuViewTest, GridLinesRunInsideTheFourPointMargin) {
     std::vector<std::pair<Point, Point>> lines;
     const auto& ops = context.operations();
     for (size_t i = 0; i + 1 < ops.size(); ++i) {
-        if (ops[i].kind == RecordingContext::Kind::MoveTo && ops[i + 1].kind == RecordingContext::Kind::LineTo) {
+        if (ops[i].kind == RecordingContext::Kind::MoveTo &&
+            ops[i + 1].kind == RecordingContext::Kind::LineTo) {
             lines.emplace_back(ops[i].points[0], ops[i + 1].points[0]);
         }
     }
     const std::vector<std::pair<Point, Point>> expected = {
         {{4, 60}, {316, 60}},
-        {{82, 4}, {82, 116}}, {{160, 4}, {160, 116}}, {{238, 4}, {238, 116}},
+        {{82, 4}, {82, 116}},
+        {{160, 4}, {160, 116}},
+        {{238, 4}, {238, 116}},
     };
     EXPECT_EQ(lines, expected);
     const auto strokes = context.operations(RecordingContext::Kind::StrokePath);
@@ -152,7 +166,8 @@ TEST_F(CustomMenuViewTest, GridLinesRunInsideTheFourPointMargin) {
     EXPECT_EQ(strokes[0].color, (Color{0.204f, 0.188f, 0.208f, 0.8f}));
 }
 
-TEST_F(CustomMenuViewTest, PanelStyleFollowsTheBorderFlagAndFillColour) {
+TEST_F(CustomMenuViewTest, PanelStyleFollowsTheBorderFlagAndFillColour)
+{
     const auto menu = makeMenu({0, 0, 320, 60}, 1, 3, 3, 3);
     EXPECT_EQ(menu->layer().cornerRadius(), 10);
     EXPECT_EQ(menu->layer().borderWidth(), 2.5);
@@ -166,7 +181,8 @@ TEST_F(CustomMenuViewTest, PanelStyleFollowsTheBorderFlagAndFillColour) {
     EXPECT_EQ(chooser->backgroundColor(), (Color{0.15f, 0.15f, 0.15f, 0.85f}));
 }
 
-TEST_F(CustomMenuViewTest, TapReachesTheDelegateOnlyAfterTheDelay) {
+TEST_F(CustomMenuViewTest, TapReachesTheDelegateOnlyAfterTheDelay)
+{
     const auto menu = makeMenu({0, 0, 320, 60}, 1, 3, 3, 3);
     tapCentre(*cells(*menu)[1].second);
     loop().advance(CustomMenuView::kTapDelay - 0.01);
@@ -175,7 +191,8 @@ TEST_F(CustomMenuViewTest, TapReachesTheDelegateOnlyAfterTheDelay) {
     EXPECT_EQ(delegate.taps, std::vector<int>{1});
 }
 
-TEST_F(CustomMenuViewTest, TapPendingWhenTheMenuGoesReachesNoOne) {
+TEST_F(CustomMenuViewTest, TapPendingWhenTheMenuGoesReachesNoOne)
+{
     auto menu = makeMenu({0, 0, 320, 60}, 1, 3, 3, 3);
     tapCentre(*cells(*menu)[2].second);
     menu->removeFromSuperview();
@@ -184,7 +201,8 @@ TEST_F(CustomMenuViewTest, TapPendingWhenTheMenuGoesReachesNoOne) {
     EXPECT_TRUE(delegate.taps.empty());
 }
 
-TEST_F(CustomMenuViewTest, TapWithTheDelegateGoneDoesNothing) {
+TEST_F(CustomMenuViewTest, TapWithTheDelegateGoneDoesNothing)
+{
     auto gone = std::make_unique<MenuTaps>();
     const auto menu = makeMenu({0, 0, 320, 60}, 1, 3, 3, 3);
     menu->attach(gone.get());
@@ -194,7 +212,8 @@ TEST_F(CustomMenuViewTest, TapWithTheDelegateGoneDoesNothing) {
     EXPECT_TRUE(delegate.taps.empty());
 }
 
-TEST_F(CustomMenuViewTest, SlidesBetweenTheHiddenAndTheShownPosition) {
+TEST_F(CustomMenuViewTest, SlidesBetweenTheHiddenAndTheShownPosition)
+{
     const auto menu = makeMenu({0, 445, 320, 60}, 1, 3, 3, 3);
     menu->setMenuHiddenPos({0, 445});
     menu->setMenuShowPos({0, 284});
@@ -205,7 +224,8 @@ TEST_F(CustomMenuViewTest, SlidesBetweenTheHiddenAndTheShownPosition) {
     EXPECT_EQ(menu->frame(), (Rect{0, 445, 320, 60}));
 }
 
-TEST_F(CustomMenuViewTest, MoreCellOpensTheOverflowListInThePopUpLayer) {
+TEST_F(CustomMenuViewTest, MoreCellOpensTheOverflowListInThePopUpLayer)
+{
     const auto menu = makeMenu({0, 284, 320, 180}, 3, 4, 14, 14);
     menu->setMenuShowPos({0, 284});
     menu->setMenuHiddenPos({0, 445});
@@ -222,12 +242,14 @@ TEST_F(CustomMenuViewTest, MoreCellOpensTheOverflowListInThePopUpLayer) {
     saveScreenshotForReview("grid-menu-overflow");
 
     // The second row is item 12.
-    list.table().delegate()->didSelectRowAtIndexPath(list.table(), NSIndexPath::indexPathForRow(1, 0));
+    list.table().delegate()->didSelectRowAtIndexPath(
+        list.table(), NSIndexPath::indexPathForRow(1, 0));
     EXPECT_EQ(delegate.taps, std::vector<int>{12});
     EXPECT_FALSE(UIPopUpLayer::of(*window).isPresenting(*list.panel()));
 }
 
-TEST_F(CustomMenuViewTest, CloseButtonLowersTheListAndRaisesTheMenu) {
+TEST_F(CustomMenuViewTest, CloseButtonLowersTheListAndRaisesTheMenu)
+{
     const auto menu = makeMenu({0, 284, 320, 180}, 3, 4, 14, 14);
     menu->setMenuShowPos({0, 284});
     menu->setMenuHiddenPos({0, 445});
@@ -239,10 +261,12 @@ TEST_F(CustomMenuViewTest, CloseButtonLowersTheListAndRaisesTheMenu) {
     EXPECT_TRUE(delegate.taps.empty());
 }
 
-TEST_F(CustomMenuViewTest, ScreenshotOfTheFunctionMenu) {
+TEST_F(CustomMenuViewTest, ScreenshotOfTheFunctionMenu)
+{
     const auto menu = makeMenu({0, 284, 320, 60}, 1, 3, 3, 0);
     menu->setMenuItemsArray({"功能表", "推荐好友", "系统设置"});
-    menu->SetMenuItemsIcnArray({"menu_functionList.png", "menu_recommand.png", "menu_settings.png"});
+    menu->SetMenuItemsIcnArray(
+        {"menu_functionList.png", "menu_recommand.png", "menu_settings.png"});
     menu->setNeedsDisplay();
     const auto big = makeMenu({0, 20, 320, 120}, 2, 4, 8, 8);
     render();

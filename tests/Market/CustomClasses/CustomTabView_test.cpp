@@ -24,7 +24,8 @@ struct DrawnPath {
     std::vector<Point> points;
 };
 
-std::vector<DrawnPath> pathsDrawnBy(UIView& view, const Rect& rect) {
+std::vector<DrawnPath> pathsDrawnBy(UIView& view, const Rect& rect)
+{
     RecordingContext context;
     {
         GraphicsContext::Scope scope(context);
@@ -45,7 +46,8 @@ std::vector<DrawnPath> pathsDrawnBy(UIView& view, const Rect& rect) {
     return paths;
 }
 
-std::vector<DrawnPath> ofKind(const std::vector<DrawnPath>& paths, Kind kind) {
+std::vector<DrawnPath> ofKind(const std::vector<DrawnPath>& paths, Kind kind)
+{
     std::vector<DrawnPath> found;
     for (const DrawnPath& path : paths) {
         if (path.kind == kind) {
@@ -55,11 +57,15 @@ std::vector<DrawnPath> ofKind(const std::vector<DrawnPath>& paths, Kind kind) {
     return found;
 }
 
-Color borderColour() { return *ColorConstant::Instance().getColorWith("clrBorder"); }
+Color borderColour()
+{
+    return *ColorConstant::Instance().getColorWith("clrBorder");
+}
 
 using DrawnWidgetsTest = WidgetTest;
 
-TEST_F(DrawnWidgetsTest, SelectedTabIsFilledLastInTheBorderColour) {
+TEST_F(DrawnWidgetsTest, SelectedTabIsFilledLastInTheBorderColour)
+{
     CustomTabView tabs({0, 0, 120, 30});
     tabs.setTabViewId(1);
     const double f = Util::GetSysFontHeight();
@@ -73,7 +79,8 @@ TEST_F(DrawnWidgetsTest, SelectedTabIsFilledLastInTheBorderColour) {
     EXPECT_EQ(fills[1].points.front(), (Point{71, f}));
 }
 
-TEST_F(DrawnWidgetsTest, TabOutsideTheThreeFillsNoneButOutlinesAll) {
+TEST_F(DrawnWidgetsTest, TabOutsideTheThreeFillsNoneButOutlinesAll)
+{
     CustomTabView tabs({0, 0, 120, 30});
     tabs.setTabViewId(3);
     const double f = Util::GetSysFontHeight();
@@ -88,7 +95,8 @@ TEST_F(DrawnWidgetsTest, TabOutsideTheThreeFillsNoneButOutlinesAll) {
     }
 }
 
-TEST_F(DrawnWidgetsTest, BorderViewOutlinesItsRectangleOnePointDown) {
+TEST_F(DrawnWidgetsTest, BorderViewOutlinesItsRectangleOnePointDown)
+{
     CustomView view({0, 0, 100, 40});
     RecordingContext context;
     {
@@ -101,7 +109,8 @@ TEST_F(DrawnWidgetsTest, BorderViewOutlinesItsRectangleOnePointDown) {
     EXPECT_EQ(rects[0].color, borderColour());
 }
 
-TEST_F(DrawnWidgetsTest, ButtonDrawsItsTitleAtTheBottomAndUnderlinesThePlatformTitle) {
+TEST_F(DrawnWidgetsTest, ButtonDrawsItsTitleAtTheBottomAndUnderlinesThePlatformTitle)
+{
     customButton plain({0, 0, 80, 40});
     RecordingContext nothing;
     {
@@ -140,7 +149,8 @@ TEST_F(DrawnWidgetsTest, ButtonDrawsItsTitleAtTheBottomAndUnderlinesThePlatformT
     EXPECT_EQ(lines[0].color, Color::black());
 }
 
-TEST_F(DrawnWidgetsTest, ScreenshotOfTheTabStrip) {
+TEST_F(DrawnWidgetsTest, ScreenshotOfTheTabStrip)
+{
     for (int tab = 0; tab < 4; ++tab) {
         auto strip = std::make_shared<CustomTabView>(Rect{10, 40 + 40.0 * tab, 300, 30});
         strip->setBackgroundColor(Color::black());

@@ -17,7 +17,8 @@ namespace {
 class CustomToolBarPopMenuTest : public WidgetTest {
 protected:
     // As the chart screens set it up: 3 items a page of 67 points, flip buttons 30, no pictures.
-    std::shared_ptr<CustomToolBarPopMenu> makeBar(const std::vector<CustomToolBarGroup>& groups) {
+    std::shared_ptr<CustomToolBarPopMenu> makeBar(const std::vector<CustomToolBarGroup>& groups)
+    {
         auto bar = std::make_shared<CustomToolBarPopMenu>(Rect{0, 400, 320, 28}, nullptr);
         bar->setScrollItemCountInPage(3);
         bar->setScrollItemWidth(67);
@@ -30,7 +31,8 @@ protected:
         render();
         return bar;
     }
-    static std::vector<bool> shown(const CustomToolBar& bar) {
+    static std::vector<bool> shown(const CustomToolBar& bar)
+    {
         std::vector<bool> visible;
         for (int g = 0; g < bar.groupCount(); ++g) {
             visible.push_back(!bar.groupContainer(g)->isHidden());
@@ -41,7 +43,8 @@ protected:
     ToolBarTaps taps;
 };
 
-TEST_F(CustomToolBarPopMenuTest, ShowsOneGroupNamedOnTheSwitchButton) {
+TEST_F(CustomToolBarPopMenuTest, ShowsOneGroupNamedOnTheSwitchButton)
+{
     const auto bar = makeBar(chartToolBarGroups());
     EXPECT_EQ(shown(*bar), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(bar->switchButton().currentTitle(), "周期▲");
@@ -60,14 +63,16 @@ TEST_F(CustomToolBarPopMenuTest, ShowsOneGroupNamedOnTheSwitchButton) {
     EXPECT_EQ(shown(*bar), (std::vector<bool>{false, true, false}));
 }
 
-TEST_F(CustomToolBarPopMenuTest, SwitchButtonOnlyTellsTheDelegate) {
+TEST_F(CustomToolBarPopMenuTest, SwitchButtonOnlyTellsTheDelegate)
+{
     const auto bar = makeBar(chartToolBarGroups());
     tapCentre(bar->switchButton());
     EXPECT_EQ(taps.groupButtons, std::vector<int>{0});
     EXPECT_EQ(shown(*bar), (std::vector<bool>{true, false, false}));
 }
 
-TEST_F(CustomToolBarPopMenuTest, PageHoldsTheRoundedNumberOfItems) {
+TEST_F(CustomToolBarPopMenuTest, PageHoldsTheRoundedNumberOfItems)
+{
     struct Case {
         const char* name;
         int itemCount;
@@ -96,7 +101,8 @@ TEST_F(CustomToolBarPopMenuTest, PageHoldsTheRoundedNumberOfItems) {
     }
 }
 
-TEST_F(CustomToolBarPopMenuTest, ItemsAreNarrowerPillsAndTapsMoveTheHighlight) {
+TEST_F(CustomToolBarPopMenuTest, ItemsAreNarrowerPillsAndTapsMoveTheHighlight)
+{
     const auto bar = makeBar(chartToolBarGroups());
     EXPECT_EQ(bar->itemButton(0, 1)->frame(), (Rect{67, 2.5, 62, 23}));
     EXPECT_EQ(bar->itemButton(0, 1)->layer().cornerRadius(), 11);

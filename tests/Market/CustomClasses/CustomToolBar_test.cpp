@@ -14,7 +14,8 @@
 
 namespace {
 
-std::vector<std::string> items(int count) {
+std::vector<std::string> items(int count)
+{
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) {
         names.push_back(std::to_string(i) + "M");
@@ -25,11 +26,14 @@ std::vector<std::string> items(int count) {
 // The bar runs along the bottom of a landscape page.
 class CustomToolBarTest : public WidgetTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         WidgetTest::SetUp();
         host.rotate(UIInterfaceOrientation::LandscapeLeft);
     }
-    std::shared_ptr<CustomToolBar> makeBar(const Rect& frame, const std::vector<CustomToolBarGroup>& groups) {
+    std::shared_ptr<CustomToolBar> makeBar(
+        const Rect& frame, const std::vector<CustomToolBarGroup>& groups)
+    {
         auto bar = std::make_shared<CustomToolBar>(frame, nullptr);
         bar->attach(&taps);
         describeGroups(*bar, groups);
@@ -37,12 +41,16 @@ protected:
         render();
         return bar;
     }
-    static double containerX(const CustomToolBar& bar, int group) { return bar.groupContainer(group)->frame().x; }
+    static double containerX(const CustomToolBar& bar, int group)
+    {
+        return bar.groupContainer(group)->frame().x;
+    }
 
     ToolBarTaps taps;
 };
 
-TEST_F(CustomToolBarTest, GroupPagesOnlyWithMoreItemsThanAPageHolds) {
+TEST_F(CustomToolBarTest, GroupPagesOnlyWithMoreItemsThanAPageHolds)
+{
     struct Case {
         const char* name;
         double width;
@@ -71,7 +79,8 @@ TEST_F(CustomToolBarTest, GroupPagesOnlyWithMoreItemsThanAPageHolds) {
 }
 
 // Items given no width page one at a time rather than dividing by zero.
-TEST_F(CustomToolBarTest, ItemsWithoutAWidthPageOneAtATime) {
+TEST_F(CustomToolBarTest, ItemsWithoutAWidthPageOneAtATime)
+{
     auto bar = std::make_shared<CustomToolBar>(Rect{0, 285, 480, 35}, nullptr);
     bar->setScrollItemWidth(0);
     describeGroups(*bar, {{"周期", 0, 10, items(6), -1}});
@@ -80,7 +89,8 @@ TEST_F(CustomToolBarTest, ItemsWithoutAWidthPageOneAtATime) {
     EXPECT_NE(bar->flipButton(0, true), nullptr);
 }
 
-TEST_F(CustomToolBarTest, ItemsArePillsWithTheSelectedOneWhite) {
+TEST_F(CustomToolBarTest, ItemsArePillsWithTheSelectedOneWhite)
+{
     const auto bar = makeBar({0, 285, 480, 35}, {{"周期", 0, 10, items(4), 2}});
     const UIButton* second = bar->itemButton(0, 1);
     const UIButton* selected = bar->itemButton(0, 2);
@@ -97,7 +107,8 @@ TEST_F(CustomToolBarTest, ItemsArePillsWithTheSelectedOneWhite) {
     EXPECT_EQ(bar->groupButton(0)->tag(), 10);
 }
 
-TEST_F(CustomToolBarTest, FlipButtonsWrapAroundThePages) {
+TEST_F(CustomToolBarTest, FlipButtonsWrapAroundThePages)
+{
     const auto bar = makeBar({0, 285, 300, 35}, {{"周期", 0, 10, items(8), -1}});
     UIScrollView& strip = *bar->groupStrip(0);
     struct Step {
@@ -105,7 +116,8 @@ TEST_F(CustomToolBarTest, FlipButtonsWrapAroundThePages) {
         double expectedX;
     };
     // From the first page left goes to the last; from the last right goes to the first.
-    const Step steps[] = {{false, 360}, {true, 0}, {true, 180}, {true, 360}, {true, 0}, {false, 360}, {false, 180}};
+    const Step steps[] = {
+        {false, 360}, {true, 0}, {true, 180}, {true, 360}, {true, 0}, {false, 360}, {false, 180}};
     for (const Step& step : steps) {
         tapCentre(*bar->flipButton(0, step.right));
         loop().advance(1);
@@ -114,7 +126,8 @@ TEST_F(CustomToolBarTest, FlipButtonsWrapAroundThePages) {
     EXPECT_TRUE(taps.items.empty());
 }
 
-TEST_F(CustomToolBarTest, StripStartsAtThePageOfTheSelectedItem) {
+TEST_F(CustomToolBarTest, StripStartsAtThePageOfTheSelectedItem)
+{
     const auto bar = makeBar({0, 285, 300, 35}, {{"周期", 0, 10, items(8), 7}});
     EXPECT_EQ(bar->groupStrip(0)->contentOffset().x, 360);
     bar->setToolBarOffset(0, 4);
@@ -123,7 +136,8 @@ TEST_F(CustomToolBarTest, StripStartsAtThePageOfTheSelectedItem) {
     EXPECT_EQ(bar->groupStrip(0)->contentOffset().x, 0);
 }
 
-TEST_F(CustomToolBarTest, GroupsStackAtTheEndsAndATapOpensOne) {
+TEST_F(CustomToolBarTest, GroupsStackAtTheEndsAndATapOpensOne)
+{
     const auto bar = makeBar({0, 285, 480, 35}, chartToolBarGroups());
     EXPECT_EQ(containerX(*bar, 0), 0);
     EXPECT_EQ(containerX(*bar, 1), 360);
@@ -147,7 +161,8 @@ TEST_F(CustomToolBarTest, GroupsStackAtTheEndsAndATapOpensOne) {
     saveScreenshotForReview("toolbar-group-1");
 }
 
-TEST_F(CustomToolBarTest, ItemTapMovesTheHighlightAndReportsItsGroupsBeginTag) {
+TEST_F(CustomToolBarTest, ItemTapMovesTheHighlightAndReportsItsGroupsBeginTag)
+{
     const auto bar = makeBar({0, 285, 480, 35}, chartToolBarGroups());
     tapCentre(*bar->groupButton(1));
     loop().advance(CustomToolBar::kOpenSeconds);
@@ -167,7 +182,8 @@ TEST_F(CustomToolBarTest, ItemTapMovesTheHighlightAndReportsItsGroupsBeginTag) {
     EXPECT_EQ(containerX(*bar, 1), 360);
 }
 
-TEST_F(CustomToolBarTest, HighlightOutsideTheGroupsChangesNothing) {
+TEST_F(CustomToolBarTest, HighlightOutsideTheGroupsChangesNothing)
+{
     const auto bar = makeBar({0, 285, 480, 35}, chartToolBarGroups());
     bar->setSelBtnStatus(3, 0);
     bar->setSelBtnStatus(-1, 0);
@@ -178,7 +194,8 @@ TEST_F(CustomToolBarTest, HighlightOutsideTheGroupsChangesNothing) {
     EXPECT_EQ(bar->itemButton(0, 5)->backgroundColor(), UIColor::clear());
 }
 
-TEST_F(CustomToolBarTest, ItemOutsideEveryGroupStillReachesTheDelegate) {
+TEST_F(CustomToolBarTest, ItemOutsideEveryGroupStillReachesTheDelegate)
+{
     struct Case {
         std::vector<int> beginTags;
         int expectedBeginTag;

@@ -16,7 +16,8 @@
 
 class DrawnViewTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         NotificationCenter::defaultCenter().reset();
         UIApplication::sharedApplication().reset();
@@ -24,7 +25,8 @@ protected:
         window->setBackgroundColor(UIColor::black());
         window->makeKeyAndVisible();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         window.reset();
         UIApplication::sharedApplication().reset();
         NotificationCenter::defaultCenter().reset();
@@ -32,13 +34,15 @@ protected:
     }
 
     // What the view draws of itself into its bounds, recorded.
-    static RecordingContext record(UIView& view) {
+    static RecordingContext record(UIView& view)
+    {
         RecordingContext context;
         GraphicsContext::Scope scope(context);
         view.drawRect(view.bounds());
         return context;
     }
-    static std::vector<RecordingContext::Operation> texts(const RecordingContext& context) {
+    static std::vector<RecordingContext::Operation> texts(const RecordingContext& context)
+    {
         return context.operations(RecordingContext::Kind::Text);
     }
 

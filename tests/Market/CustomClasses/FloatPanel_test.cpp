@@ -18,11 +18,14 @@ using Kind = RecordingContext::Kind;
 constexpr UIColor kRise{1, 0, 0, 1};
 constexpr UIColor kFall{0, 1, 0, 1};
 
-UIColor named(const char* key) {
+UIColor named(const char* key)
+{
     return *ColorConstant::Instance().getColorWith(key);
 }
 
-template <typename Panel> std::shared_ptr<Panel> panelWith(const Rect& frame, const std::vector<std::string>& titles) {
+template <typename Panel>
+std::shared_ptr<Panel> panelWith(const Rect& frame, const std::vector<std::string>& titles)
+{
     auto panel = std::make_shared<Panel>(frame);
     for (const std::string& title : titles) {
         panel->addFLoatItem(std::make_shared<FloatItem>(FloatItem{title, "1.00", kRise}));
@@ -31,7 +34,8 @@ template <typename Panel> std::shared_ptr<Panel> panelWith(const Rect& frame, co
 }
 
 // The vertical middle of each text drawn: the row it was centred in.
-std::vector<double> textMiddles(const RecordingContext& context) {
+std::vector<double> textMiddles(const RecordingContext& context)
+{
     std::vector<double> middles;
     for (const auto& text : context.operations(Kind::Text)) {
         middles.push_back(text.rect.y + text.rect.height / 2);
@@ -41,12 +45,13 @@ std::vector<double> textMiddles(const RecordingContext& context) {
 
 class FloatPanelTest : public DrawnViewTest {};
 
-TEST_F(FloatPanelTest, RowsOfEachFormSitWhereTheirStepPutsThem) {
+TEST_F(FloatPanelTest, RowsOfEachFormSitWhereTheirStepPutsThem)
+{
     struct Case {
         const char* form;
         std::shared_ptr<FloatPanel> panel;
         int rowHeight;
-        std::vector<double> rowTops;   // one per text drawn
+        std::vector<double> rowTops;  // one per text drawn
     };
     const std::vector<std::string> three{"时", "现", "幅"};
     const std::vector<std::string> seven{"时", "开", "高", "低", "收", "量", "额"};
@@ -72,7 +77,8 @@ TEST_F(FloatPanelTest, RowsOfEachFormSitWhereTheirStepPutsThem) {
     }
 }
 
-TEST_F(FloatPanelTest, CaptionsLeftInTheirColourValuesRightInTheirOwn) {
+TEST_F(FloatPanelTest, CaptionsLeftInTheirColourValuesRightInTheirOwn)
+{
     auto panel = panelWith<FloatPanel>({0, 0, 80, 100}, {"时", "现"});
     panel->modifyitem(1, "3012.55", kFall);
     const auto drawn = texts(record(*panel));
@@ -95,7 +101,8 @@ TEST_F(FloatPanelTest, CaptionsLeftInTheirColourValuesRightInTheirOwn) {
     EXPECT_EQ(fundTexts[1].font.size(), 14);
 }
 
-TEST_F(FloatPanelTest, RowsOutsideThePanelAreNotWritten) {
+TEST_F(FloatPanelTest, RowsOutsideThePanelAreNotWritten)
+{
     auto panel = panelWith<FloatPanel>({0, 0, 80, 100}, {"时", "现"});
     for (int index : {-1, 2, 1000}) {
         panel->modifyitem(index, "9.99", kFall);
@@ -106,9 +113,10 @@ TEST_F(FloatPanelTest, RowsOutsideThePanelAreNotWritten) {
     }
 }
 
-TEST_F(FloatPanelTest, WithoutRowsThePlainFormsDrawTheBorderAndTheFundFormNothing) {
-    for (std::shared_ptr<FloatPanel> panel :
-         {std::make_shared<FloatPanel>(Rect{0, 0, 80, 100}), std::shared_ptr<FloatPanel>(std::make_shared<FloatPanelEx>(Rect{0, 0, 80, 100}))}) {
+TEST_F(FloatPanelTest, WithoutRowsThePlainFormsDrawTheBorderAndTheFundFormNothing)
+{
+    for (std::shared_ptr<FloatPanel> panel : {std::make_shared<FloatPanel>(Rect{0, 0, 80, 100}),
+             std::shared_ptr<FloatPanel>(std::make_shared<FloatPanelEx>(Rect{0, 0, 80, 100}))}) {
         const RecordingContext drawn = record(*panel);
         EXPECT_EQ(panel->getRowHeight(), 0);
         EXPECT_TRUE(drawn.operations(Kind::Text).empty());
@@ -120,7 +128,8 @@ TEST_F(FloatPanelTest, WithoutRowsThePlainFormsDrawTheBorderAndTheFundFormNothin
     EXPECT_EQ(fund->getRowHeight(), 0);
 }
 
-TEST_F(FloatPanelTest, TheOneLineFormPutsEachItemInACellOfItsOwn) {
+TEST_F(FloatPanelTest, TheOneLineFormPutsEachItemInACellOfItsOwn)
+{
     auto panel = panelWith<FloatPanelH>({0, 0, 300, 25}, {"开", "高"});
     window->addSubview(panel);
     host.render();
@@ -151,7 +160,8 @@ TEST_F(FloatPanelTest, TheOneLineFormPutsEachItemInACellOfItsOwn) {
     }
 }
 
-TEST_F(FloatPanelTest, ARedrawShowsTheNewValueOnScreen) {
+TEST_F(FloatPanelTest, ARedrawShowsTheNewValueOnScreen)
+{
     auto panel = panelWith<FloatPanel>({20, 100, 120, 100}, {"时", "现", "幅"});
     window->addSubview(panel);
     host.render();
@@ -168,9 +178,10 @@ TEST_F(FloatPanelTest, ARedrawShowsTheNewValueOnScreen) {
             for (int x = 20; x < 140; ++x) {
                 const Surface::Pixel p = screen.pixel(x, y);
                 if (p.green > 200 && p.red < 60) {
-                    found = found.empty() ? InkBounds{x, y, x, y}
-                                          : InkBounds{std::min(found.left, x), std::min(found.top, y),
-                                                      std::max(found.right, x), std::max(found.bottom, y)};
+                    found = found.empty()
+                        ? InkBounds{x, y, x, y}
+                        : InkBounds{std::min(found.left, x), std::min(found.top, y),
+                              std::max(found.right, x), std::max(found.bottom, y)};
                 }
             }
         }
@@ -182,4 +193,4 @@ TEST_F(FloatPanelTest, ARedrawShowsTheNewValueOnScreen) {
     EXPECT_LE(green.bottom, 166);
 }
 
-} // namespace
+}  // namespace

@@ -7,7 +7,8 @@
 
 namespace {
 
-TEST(GridRecords, RowsHaveACellPerColumnAndCopiesShareThem) {
+TEST(GridRecords, RowsHaveACellPerColumnAndCopiesShareThem)
+{
     EXPECT_TRUE(ITEM_ROW(0).m_items.empty());
     EXPECT_TRUE(ITEM_ROW(-2).m_items.empty());
     ITEM_ROW row(3);
@@ -27,7 +28,8 @@ TEST(GridRecords, RowsHaveACellPerColumnAndCopiesShareThem) {
     EXPECT_EQ(row.cell(1)->m_title, "10.05");
 }
 
-TEST(GridRecords, AnUnmarkedColumnReadsAsTheSortColumn) {
+TEST(GridRecords, AnUnmarkedColumnReadsAsTheSortColumn)
+{
     const FIELD field;
     EXPECT_TRUE(field.isSortColumn());
     EXPECT_TRUE(field.isSortable());
@@ -36,7 +38,8 @@ TEST(GridRecords, AnUnmarkedColumnReadsAsTheSortColumn) {
 
 class PageIndicatorTest : public UIKitTest {};
 
-TEST_F(PageIndicatorTest, ThePageCountVariantNamesHowManyRowsCome) {
+TEST_F(PageIndicatorTest, ThePageCountVariantNamesHowManyRowsCome)
+{
     ListViewAnimation indicator({0, 0, 320, 44});
     indicator.endRefreshAction(true, 5);
     EXPECT_EQ(indicator.topLine().text(), "");
@@ -51,7 +54,8 @@ TEST_F(PageIndicatorTest, ThePageCountVariantNamesHowManyRowsCome) {
     EXPECT_FALSE(indicator.isLoading());
 }
 
-TEST_F(PageIndicatorTest, LinesKeepTheirLeftAndBottomEdgesWhenResized) {
+TEST_F(PageIndicatorTest, LinesKeepTheirLeftAndBottomEdgesWhenResized)
+{
     ListViewAnimation indicator({0, 0, 320, 44});
     const Rect before = indicator.bottomLine().frame();
     indicator.setBottomLabelFrameSize({100, 10});

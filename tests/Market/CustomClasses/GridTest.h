@@ -20,13 +20,13 @@ struct ListRequest {
 
 class TestGrid : public ScrollTableListViewBase {
 public:
-    using ScrollTableListViewBase::ScrollTableListViewBase;
     using ScrollTableListViewBase::bottomIndicator;
     using ScrollTableListViewBase::firstColumnTable;
     using ScrollTableListViewBase::headerButtons;
-    using ScrollTableListViewBase::outerScroller;
-    using ScrollTableListViewBase::topIndicator;
     using ScrollTableListViewBase::headerStrip;
+    using ScrollTableListViewBase::outerScroller;
+    using ScrollTableListViewBase::ScrollTableListViewBase;
+    using ScrollTableListViewBase::topIndicator;
     using ScrollTableListViewBase::valueScroller;
     using ScrollTableListViewBase::valueTable;
 
@@ -35,19 +35,24 @@ public:
     int sortId = 1;
 
     // Columns: the name, then value columns with sort ids 1, 2, ...; the last is not sortable.
-    void buildListHeader() override {
+    void buildListHeader() override
+    {
         m_Fields.clear();
         for (int i = 0; i <= valueColumns; ++i) {
             addField(i == 0 ? "名称" : "列" + std::to_string(i), UIColor::white(),
-                     i == 0 ? 0 : i == valueColumns ? FIELD::kNotSortable : i);
+                i == 0                  ? 0
+                    : i == valueColumns ? FIELD::kNotSortable
+                                        : i);
         }
     }
-    void requestListData(int listId, int typeId, int direction, int pos, int num) override {
+    void requestListData(int listId, int typeId, int direction, int pos, int num) override
+    {
         ScrollTableListViewBase::requestListData(listId, typeId, direction, pos, num);
         requests.push_back({listId, typeId, direction, pos, num});
     }
     // What a list view does with an answer: state, header, rows, layout.
-    void answer(int listId, int typeId, int direction, int pos, int rows, int total) {
+    void answer(int listId, int typeId, int direction, int pos, int rows, int total)
+    {
         m_row = listId;
         m_typeid = typeId;
         m_direct = direction;
@@ -59,7 +64,8 @@ public:
         reloadTitle();
         m_rows.clear();
         for (int r = 0; r < rows; ++r) {
-            auto row = makeRow("SH" + std::to_string(600000 + pos + r), "股票" + std::to_string(pos + r));
+            auto row =
+                makeRow("SH" + std::to_string(600000 + pos + r), "股票" + std::to_string(pos + r));
             row->m_items[0]->m_title = row->name;
             row->m_items[0]->m_cr = UIColor::white();
             for (size_t c = 1; c < row->m_items.size(); ++c) {
@@ -70,7 +76,8 @@ public:
         }
         reloadContents();
     }
-    void setRows(std::vector<std::shared_ptr<ITEM_ROW>> rows) {
+    void setRows(std::vector<std::shared_ptr<ITEM_ROW>> rows)
+    {
         m_rows = std::move(rows);
         reloadContents();
     }
@@ -85,7 +92,8 @@ public:
 class Clicks : public ViewOperation {
 public:
     std::vector<std::string> codes;
-    void onClicked(ViewBase*, const void* userdata) override {
+    void onClicked(ViewBase*, const void* userdata) override
+    {
         codes.push_back(userdata != nullptr ? static_cast<const ITEM_ROW*>(userdata)->code : "");
     }
     void onDoubleClicked(ViewBase*, const void*) override {}
@@ -97,7 +105,8 @@ protected:
     // The grid fills the screen below the status bar: 320 x 460, 425 points of rows.
     static constexpr double kTop = 20;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         OfflineEngineTest::SetUp();
         UIApplication::sharedApplication().reset();
         // Made once the engine of this case exists, so the grid is one of its receivers.
@@ -106,20 +115,23 @@ protected:
         window->addSubview(grid);
         grid->attachOperation(&clicks);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         grid.reset();
         window.reset();
         UIApplication::sharedApplication().reset();
         OfflineEngineTest::TearDown();
     }
     // Lets the queued table reload run and lays the window out.
-    void settle() {
+    void settle()
+    {
         RunLoop::main().advance(0);
         window->layoutIfNeeded();
         host.render();
     }
     // Down, moves one frame apart, (held) up; in screen points.
-    void drag(Point from, Point to, int steps, double hold = 0) {
+    void drag(Point from, Point to, int steps, double hold = 0)
+    {
         host.touchDown(from);
         for (int step = 1; step <= steps; ++step) {
             RunLoop::main().advance(kFrame);
@@ -130,7 +142,8 @@ protected:
         host.touchUp(to);
     }
     // Where row r of the page sits on screen (its middle), in the value columns or the first.
-    Point rowPoint(int r, bool valueColumn) const {
+    Point rowPoint(int r, bool valueColumn) const
+    {
         return {valueColumn ? 200.0 : 40.0, kTop + 35 + r * 40 + 20};
     }
 

@@ -17,10 +17,12 @@ namespace {
 
 class Owner : public HViewNavToolBarOperation {
 public:
-    void HViewNavToolBarSwitchAction(UISegmentedControl& control) override {
+    void HViewNavToolBarSwitchAction(UISegmentedControl& control) override
+    {
         heard.push_back("switch " + std::to_string(control.selectedSegmentIndex()));
     }
-    void HViewNavToolBarPageAction(UIButton& button) override {
+    void HViewNavToolBarPageAction(UIButton& button) override
+    {
         heard.push_back("page " + std::to_string(button.tag()));
     }
     std::vector<std::string> heard;
@@ -29,7 +31,8 @@ public:
 // Counts the search screens opened; every other move of the screens is ignored.
 class SearchCounter : public ScreenNavigator {
 public:
-    void switchCurView(int viewId, const std::optional<int32_t>&) override {
+    void switchCurView(int viewId, const std::optional<int32_t>&) override
+    {
         searchesOpened += viewId == int(ScreenId::Keypad) ? 1 : 0;
     }
     bool popViewEx(bool, ScreenId) override { return false; }
@@ -43,7 +46,8 @@ public:
 
 class HorizontalViewNavToolBarTest : public DrawnViewTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         DrawnViewTest::SetUp();
         WallClock::setTimeZone("Asia/Shanghai");
         setClock(9, 30, 10);
@@ -51,24 +55,29 @@ protected:
         host.rotate(UIInterfaceOrientation::LandscapeLeft);
         window->setFrame(UIScreen::mainScreen().bounds());
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         bar.reset();
         ScreenNavigator::install(nullptr);
         WallClock::setNowForTesting(std::nullopt);
         WallClock::setTimeZone("");
         DrawnViewTest::TearDown();
     }
-    static void setClock(int hour, int minute, int second) {
-        WallClock::setNowForTesting(WallClock::fromLocal({2012, 3, 5, hour, minute, second, 1, 64}));
+    static void setClock(int hour, int minute, int second)
+    {
+        WallClock::setNowForTesting(
+            WallClock::fromLocal({2012, 3, 5, hour, minute, second, 1, 64}));
     }
     // A landscape bar below the status bar strip, as wide as the turned screen.
-    void showBar(double height = 40) {
+    void showBar(double height = 40)
+    {
         bar = std::make_shared<HorizontalViewNavToolBar>(Rect{0, 0, 480, height}, nullptr);
         bar->setFrame({0, 20, 480, height});
         window->addSubview(bar);
     }
     UIView& pageButton(int tag) const { return *bar->viewWithTag(tag); }
-    const UISegmentedControl& searchControl() const {
+    const UISegmentedControl& searchControl() const
+    {
         return *ViewBase::findSubViewIn<UISegmentedControl>(bar.get(), 1);
     }
     // A tap at a point of the bar.
@@ -78,7 +87,8 @@ protected:
     SearchCounter navigator;
 };
 
-TEST_F(HorizontalViewNavToolBarTest, ControlsSitWhereTheLandscapeBarPutsThem) {
+TEST_F(HorizontalViewNavToolBarTest, ControlsSitWhereTheLandscapeBarPutsThem)
+{
     showBar();
     const double f = Util::GetSysFontHeight2(14);
     const struct {
@@ -90,7 +100,8 @@ TEST_F(HorizontalViewNavToolBarTest, ControlsSitWhereTheLandscapeBarPutsThem) {
         {"price", bar->priceLabel().frame(), {88, 0, 80, 40}},
         {"change", bar->changeLabel().frame(), {168, 20 - f, 68, f}},
         {"change percent", bar->changePercentLabel().frame(), {168, 20, 68, f}},
-        {"previous", pageButton(HorizontalViewNavToolBar::kPreviousPageTag).frame(), {226, 0, 30, 40}},
+        {"previous", pageButton(HorizontalViewNavToolBar::kPreviousPageTag).frame(),
+            {226, 0, 30, 40}},
         {"name", bar->titleLabel().frame(), {246, 0, 133, 20}},
         {"code", bar->codeLabel().frame(), {246, 20, 133, f}},
         {"next", pageButton(HorizontalViewNavToolBar::kNextPageTag).frame(), {371, 0, 30, 40}},
@@ -107,13 +118,15 @@ TEST_F(HorizontalViewNavToolBarTest, ControlsSitWhereTheLandscapeBarPutsThem) {
     EXPECT_EQ(bar->switchControl().titleForSegmentAtIndex(1), "分时");
 }
 
-TEST_F(HorizontalViewNavToolBarTest, AShortBarPutsTheChangeAtTheTop) {
+TEST_F(HorizontalViewNavToolBarTest, AShortBarPutsTheChangeAtTheTop)
+{
     ASSERT_GT(Util::GetSysFontHeight2(14), 10);
     showBar(20);
     EXPECT_EQ(bar->changeLabel().frame().y, 0);
 }
 
-TEST_F(HorizontalViewNavToolBarTest, PressesReachTheOwnerEveryTime) {
+TEST_F(HorizontalViewNavToolBarTest, PressesReachTheOwnerEveryTime)
+{
     showBar();
     Owner owner;
     bar->attach(&owner);
@@ -122,14 +135,17 @@ TEST_F(HorizontalViewNavToolBarTest, PressesReachTheOwnerEveryTime) {
     tapBar({20, 20});
     tapBar({241, 20});
     tapBar({386, 20});
-    EXPECT_EQ(owner.heard, (std::vector<std::string>{"switch 1", "switch 1", "switch 0", "page 1", "page 2"}));
-    EXPECT_EQ(bar->switchControl().selectedSegmentIndex(), UISegmentedControl::UISegmentedControlNoSegment);
+    EXPECT_EQ(owner.heard,
+        (std::vector<std::string>{"switch 1", "switch 1", "switch 0", "page 1", "page 2"}));
+    EXPECT_EQ(bar->switchControl().selectedSegmentIndex(),
+        UISegmentedControl::UISegmentedControlNoSegment);
     EXPECT_EQ(navigator.searchesOpened, 0);
     tapBar({458, 20});
     EXPECT_EQ(navigator.searchesOpened, 1);
 }
 
-TEST_F(HorizontalViewNavToolBarTest, WithoutAnOwnerOnlyTheSearchAnswers) {
+TEST_F(HorizontalViewNavToolBarTest, WithoutAnOwnerOnlyTheSearchAnswers)
+{
     showBar();
     {
         Owner gone;
@@ -142,7 +158,8 @@ TEST_F(HorizontalViewNavToolBarTest, WithoutAnOwnerOnlyTheSearchAnswers) {
     EXPECT_EQ(navigator.searchesOpened, 1);
 }
 
-TEST_F(HorizontalViewNavToolBarTest, ClearingKeepsNameCodeAndClock) {
+TEST_F(HorizontalViewNavToolBarTest, ClearingKeepsNameCodeAndClock)
+{
     showBar();
     bar->setNavTitle("浦发银行", "600000");
     bar->setPriceString("10.25", {1, 0, 0, 1});
@@ -157,7 +174,8 @@ TEST_F(HorizontalViewNavToolBarTest, ClearingKeepsNameCodeAndClock) {
     EXPECT_EQ(bar->changePercentLabel().text(), "");
 }
 
-TEST_F(HorizontalViewNavToolBarTest, TheSpinnerTurnsWhileARequestIsOut) {
+TEST_F(HorizontalViewNavToolBarTest, TheSpinnerTurnsWhileARequestIsOut)
+{
     showBar();
     EXPECT_TRUE(bar->activityView().isHidden());
     EXPECT_FALSE(bar->activityView().isAnimating());
@@ -169,7 +187,8 @@ TEST_F(HorizontalViewNavToolBarTest, TheSpinnerTurnsWhileARequestIsOut) {
     EXPECT_FALSE(bar->activityView().isAnimating());
 }
 
-TEST_F(HorizontalViewNavToolBarTest, TheClockIsRewrittenEveryThirtySecondsAndStopsWithTheBar) {
+TEST_F(HorizontalViewNavToolBarTest, TheClockIsRewrittenEveryThirtySecondsAndStopsWithTheBar)
+{
     showBar();
     EXPECT_EQ(bar->timeLabel().text(), "09:30");
     setClock(9, 31, 5);
@@ -183,7 +202,8 @@ TEST_F(HorizontalViewNavToolBarTest, TheClockIsRewrittenEveryThirtySecondsAndSto
     NotificationCenter::defaultCenter().post("kRequestNotification");
 }
 
-TEST_F(HorizontalViewNavToolBarTest, TheBarOnScreen) {
+TEST_F(HorizontalViewNavToolBarTest, TheBarOnScreen)
+{
     showBar();
     bar->setNavTitle("浦发银行", "600000");
     bar->setPriceString("10.25", {1, 0.2f, 0.2f, 1});
@@ -212,4 +232,4 @@ TEST_F(HorizontalViewNavToolBarTest, TheBarOnScreen) {
     EXPECT_EQ(nameInk.alpha, 255);
 }
 
-} // namespace
+}  // namespace

@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr InfoPair kPairs[] = {InfoPair::First, InfoPair::Second, InfoPair::Third, InfoPair::Fourth};
+constexpr InfoPair kPairs[] = {
+    InfoPair::First, InfoPair::Second, InfoPair::Third, InfoPair::Fourth};
 
 class Owner : public InfoBarExOperation {
 public:
@@ -23,14 +24,16 @@ public:
 
 class MinuteInfoBarExTest : public DrawnViewTest {
 protected:
-    template <typename Bar> std::shared_ptr<Bar> showBar() {
+    template <typename Bar> std::shared_ptr<Bar> showBar()
+    {
         auto bar = std::make_shared<Bar>(Rect{0, 0, 320, 45}, nullptr);
         bar->setFrame({0, 20, 320, 45});
         window->addSubview(bar);
         host.render();
         return bar;
     }
-    static void fill(MinuteInfoBarEx& bar) {
+    static void fill(MinuteInfoBarEx& bar)
+    {
         bar.setPriceBGImage(UIImage::imageNamed("BG_UP_H45.png"));
         bar.setPriceVal("10.25");
         bar.setZDFVal("+0.15 +1.49%");
@@ -42,14 +45,16 @@ protected:
             bar.setLabelValTextColor(kPairs[i], {1, 0.2f, 0.2f, 1});
         }
     }
-    static size_t countIn(const UIView& container, const UIView& view) {
+    static size_t countIn(const UIView& container, const UIView& view)
+    {
         size_t count = 0;
         for (const auto& subview : container.subviews()) {
             count += subview.get() == &view ? 1 : 0;
         }
         return count;
     }
-    static size_t imageViewsIn(const UIView& container) {
+    static size_t imageViewsIn(const UIView& container)
+    {
         size_t count = 0;
         for (const auto& subview : container.subviews()) {
             count += dynamic_cast<const UIImageView*>(subview.get()) != nullptr ? 1 : 0;
@@ -58,7 +63,8 @@ protected:
     }
 };
 
-TEST_F(MinuteInfoBarExTest, OnlyUpAndDownShowTheArrow) {
+TEST_F(MinuteInfoBarExTest, OnlyUpAndDownShowTheArrow)
+{
     auto bar = showBar<MinuteInfoBarEx>();
     const struct {
         PriceArrow arrow;
@@ -76,12 +82,14 @@ TEST_F(MinuteInfoBarExTest, OnlyUpAndDownShowTheArrow) {
         bar->showPriceArrow(c.arrow);
         EXPECT_EQ(!bar->arrowView().isHidden(), c.shown) << int(c.arrow);
         if (c.shown) {
-            EXPECT_EQ(bar->arrowView().transform(), CGAffineTransform::makeRotation(c.angle)) << int(c.arrow);
+            EXPECT_EQ(bar->arrowView().transform(), CGAffineTransform::makeRotation(c.angle))
+                << int(c.arrow);
         }
     }
 }
 
-TEST_F(MinuteInfoBarExTest, ARedrawRebuildsOneSetOfContentAndHidesTheArrow) {
+TEST_F(MinuteInfoBarExTest, ARedrawRebuildsOneSetOfContentAndHidesTheArrow)
+{
     auto bar = showBar<MinuteInfoBarEx>();
     fill(*bar);
     bar->showPriceArrow(PriceArrow::Up);
@@ -89,7 +97,7 @@ TEST_F(MinuteInfoBarExTest, ARedrawRebuildsOneSetOfContentAndHidesTheArrow) {
     host.render();
     const UIView& container = bar->container();
     EXPECT_EQ(container.subviews().size(), 15u);
-    EXPECT_EQ(imageViewsIn(container), 3u);   // price background, name strip, arrow
+    EXPECT_EQ(imageViewsIn(container), 3u);  // price background, name strip, arrow
     EXPECT_EQ(countIn(container, bar->priceLabel()), 1u);
     for (InfoPair pair : kPairs) {
         EXPECT_EQ(countIn(container, bar->valueLabel(pair)), 1u);
@@ -97,7 +105,8 @@ TEST_F(MinuteInfoBarExTest, ARedrawRebuildsOneSetOfContentAndHidesTheArrow) {
     EXPECT_TRUE(bar->arrowView().isHidden());
 }
 
-TEST_F(MinuteInfoBarExTest, PriceButtonsAndPairsSitInTheirColumns) {
+TEST_F(MinuteInfoBarExTest, PriceButtonsAndPairsSitInTheirColumns)
+{
     auto bar = showBar<MinuteInfoBarEx>();
     const double f = Util::GetSysFontHeight2(14);
     const double upper = 22.5 - f - 2;
@@ -122,7 +131,8 @@ TEST_F(MinuteInfoBarExTest, PriceButtonsAndPairsSitInTheirColumns) {
     }
 }
 
-TEST_F(MinuteInfoBarExTest, TheFundFormShowsTheValueAndTwoPairsInOneRow) {
+TEST_F(MinuteInfoBarExTest, TheFundFormShowsTheValueAndTwoPairsInOneRow)
+{
     auto bar = showBar<FundMinuteInfoBarEx>();
     const UIView& container = bar->container();
     EXPECT_EQ(bar->priceLabel().frame(), (Rect{5, 0, 80, 45}));
@@ -139,7 +149,8 @@ TEST_F(MinuteInfoBarExTest, TheFundFormShowsTheValueAndTwoPairsInOneRow) {
     EXPECT_EQ(bar->nameLabel(InfoPair::Fourth).font(), UIFont::boldSystem(15));
 }
 
-TEST_F(MinuteInfoBarExTest, ClearingKeepsTheFixedNames) {
+TEST_F(MinuteInfoBarExTest, ClearingKeepsTheFixedNames)
+{
     auto bar = showBar<MinuteInfoBarEx>();
     fill(*bar);
     bar->showPriceArrow(PriceArrow::Down);
@@ -157,7 +168,8 @@ TEST_F(MinuteInfoBarExTest, ClearingKeepsTheFixedNames) {
     }
 }
 
-TEST_F(MinuteInfoBarExTest, PageButtonsReachTheOwnerWithThemselves) {
+TEST_F(MinuteInfoBarExTest, PageButtonsReachTheOwnerWithThemselves)
+{
     auto bar = showBar<MinuteInfoBarEx>();
     {
         Owner gone;
@@ -168,10 +180,12 @@ TEST_F(MinuteInfoBarExTest, PageButtonsReachTheOwnerWithThemselves) {
     bar->attach(&owner);
     host.tap({120, 42});
     host.tap({305, 42});
-    EXPECT_EQ(owner.pressed, (std::vector<int>{MinuteInfoBarEx::kPreviousPageTag, MinuteInfoBarEx::kNextPageTag}));
+    EXPECT_EQ(owner.pressed,
+        (std::vector<int>{MinuteInfoBarEx::kPreviousPageTag, MinuteInfoBarEx::kNextPageTag}));
 }
 
-TEST_F(MinuteInfoBarExTest, BothFormsOnScreen) {
+TEST_F(MinuteInfoBarExTest, BothFormsOnScreen)
+{
     auto bar = showBar<MinuteInfoBarEx>();
     auto fund = std::make_shared<FundMinuteInfoBarEx>(Rect{0, 0, 320, 45}, nullptr);
     fund->setFrame({0, 100, 320, 45});
@@ -196,4 +210,4 @@ TEST_F(MinuteInfoBarExTest, BothFormsOnScreen) {
     EXPECT_GT(arrow.green, 200);
 }
 
-} // namespace
+}  // namespace

@@ -21,15 +21,17 @@ using Kind = RecordingContext::Kind;
 
 class Owner : public InfoBarOperation {
 public:
-    void InfoBarClick(UIButton& button, int32_t buttonIndex, int32_t button2Index) override {
+    void InfoBarClick(UIButton& button, int32_t buttonIndex, int32_t button2Index) override
+    {
         heard.push_back(std::to_string(button.tag()) + ":" + std::to_string(buttonIndex) + "," +
-                        std::to_string(button2Index));
+            std::to_string(button2Index));
     }
     std::vector<std::string> heard;
 };
 
 // The filled arrow's points, in the order drawn.
-std::vector<Point> arrowPoints(const RecordingContext& context) {
+std::vector<Point> arrowPoints(const RecordingContext& context)
+{
     std::vector<Point> points;
     for (const auto& op : context.operations()) {
         if (op.kind == Kind::MoveTo || op.kind == Kind::LineTo) {
@@ -39,7 +41,8 @@ std::vector<Point> arrowPoints(const RecordingContext& context) {
     return points;
 }
 
-bool contains(const UIView& container, const UIView& view) {
+bool contains(const UIView& container, const UIView& view)
+{
     for (const auto& subview : container.subviews()) {
         if (subview.get() == &view) {
             return true;
@@ -50,14 +53,16 @@ bool contains(const UIView& container, const UIView& view) {
 
 class MinuteInfoBarTest : public DrawnViewTest {
 protected:
-    template <typename Bar> std::shared_ptr<Bar> showBar(double top = 20) {
+    template <typename Bar> std::shared_ptr<Bar> showBar(double top = 20)
+    {
         auto bar = std::make_shared<Bar>(Rect{0, 0, 320, 30}, nullptr);
         bar->setFrame({0, top, 320, 30});
         window->addSubview(bar);
         host.render();
         return bar;
     }
-    static void holdStockQuote() {
+    static void holdStockQuote()
+    {
         DataEngine& engine = DataEngine::Instance();
         engine.security.securitystaticlist = std::make_shared<SecurityStatic>();
         engine.security.securitystaticlist->type = 1;
@@ -68,7 +73,8 @@ protected:
     }
 };
 
-TEST_F(MinuteInfoBarTest, TheBadgeArrowFollowsTheDirectionUnlessThereIsNoPrice) {
+TEST_F(MinuteInfoBarTest, TheBadgeArrowFollowsTheDirectionUnlessThereIsNoPrice)
+{
     MinuteInfoPriceLabel badge;
     badge.setFrame({0, 0, 107, 27});
     badge.setText("10.25");
@@ -82,8 +88,12 @@ TEST_F(MinuteInfoBarTest, TheBadgeArrowFollowsTheDirectionUnlessThereIsNoPrice) 
         int32_t nzf;
         std::vector<Point> arrow;
     } cases[] = {
-        {"10.25", 3, {{x0, y0 + 5}, {x0 + 6, y0}, {x0 + 11, y0 + 5}, {x0 + 8, y0 + 5}, {x0 + 8, tail}, {x0 + 3, tail}, {x0 + 3, y0 + 5}}},
-        {"10.25", -3, {{x0, b}, {x0 + 6, tail}, {x0 + 11, b}, {x0 + 8, b}, {x0 + 8, y0}, {x0 + 3, y0}, {x0 + 3, b}}},
+        {"10.25", 3,
+            {{x0, y0 + 5}, {x0 + 6, y0}, {x0 + 11, y0 + 5}, {x0 + 8, y0 + 5}, {x0 + 8, tail},
+                {x0 + 3, tail}, {x0 + 3, y0 + 5}}},
+        {"10.25", -3,
+            {{x0, b}, {x0 + 6, tail}, {x0 + 11, b}, {x0 + 8, b}, {x0 + 8, y0}, {x0 + 3, y0},
+                {x0 + 3, b}}},
         {"10.25", 0, {}},
         {"--", 3, {}},
     };
@@ -102,14 +112,16 @@ TEST_F(MinuteInfoBarTest, TheBadgeArrowFollowsTheDirectionUnlessThereIsNoPrice) 
     }
 }
 
-TEST_F(MinuteInfoBarTest, EachFormPlacesItsLabelsAndButtonsOnceAtEveryDraw) {
+TEST_F(MinuteInfoBarTest, EachFormPlacesItsLabelsAndButtonsOnceAtEveryDraw)
+{
     auto base = showBar<MinuteInfoBar>();
     auto stock = showBar<StockMinuteInfoBar>(60);
     auto futures = showBar<FutureMinuteInfoBar>(100);
     auto futuresTwo = showBar<FutureMinuteInfoBar>(140);
     futuresTwo->setBtn2Hidden(false);
     auto fund = showBar<FundMinuteInfoBar>(180);
-    for (MinuteInfoBar* bar : std::initializer_list<MinuteInfoBar*>{base.get(), stock.get(), futures.get(), futuresTwo.get(), fund.get()}) {
+    for (MinuteInfoBar* bar : std::initializer_list<MinuteInfoBar*>{
+             base.get(), stock.get(), futures.get(), futuresTwo.get(), fund.get()}) {
         bar->setNeedsDisplay();
     }
     host.render();
@@ -154,7 +166,8 @@ TEST_F(MinuteInfoBarTest, EachFormPlacesItsLabelsAndButtonsOnceAtEveryDraw) {
     EXPECT_EQ(fund->priceBadge().backgroundColor(), UIColor::clear());
 }
 
-TEST_F(MinuteInfoBarTest, EitherButtonSendsBothNumbers) {
+TEST_F(MinuteInfoBarTest, EitherButtonSendsBothNumbers)
+{
     auto bar = showBar<StockMinuteInfoBar>();
     bar->setBtnTitle("F10", 7);
     bar->setBtn2Title("K线", 9);
@@ -168,7 +181,8 @@ TEST_F(MinuteInfoBarTest, EitherButtonSendsBothNumbers) {
     EXPECT_EQ(bar->button2().titleForState(UIControlStateNormal), "K线");
 }
 
-TEST_F(MinuteInfoBarTest, TheStockQuoteIsShownOnlyWhenTheSecurityIsHeld) {
+TEST_F(MinuteInfoBarTest, TheStockQuoteIsShownOnlyWhenTheSecurityIsHeld)
+{
     auto bar = showBar<MinuteInfoBar>();
     bar->clearViewData();
     DataEngine::Instance().security.stk_dynamic = std::make_shared<Stkdynamic>();
@@ -194,7 +208,8 @@ TEST_F(MinuteInfoBarTest, TheStockQuoteIsShownOnlyWhenTheSecurityIsHeld) {
     EXPECT_EQ(bar->priceBadge().text(), quote.getNewPriceStringEx());
 }
 
-TEST_F(MinuteInfoBarTest, TheFuturesFormShowsTheFuturesQuote) {
+TEST_F(MinuteInfoBarTest, TheFuturesFormShowsTheFuturesQuote)
+{
     auto bar = showBar<FutureMinuteInfoBar>();
     DataEngine& engine = DataEngine::Instance();
     engine.security.securitystaticlist = std::make_shared<SecurityStatic>();
@@ -207,7 +222,8 @@ TEST_F(MinuteInfoBarTest, TheFuturesFormShowsTheFuturesQuote) {
     EXPECT_LT(bar->priceBadge().zfVal(), 0);
 }
 
-TEST_F(MinuteInfoBarTest, TheFundFormClearsToAnEmptyClearBadge) {
+TEST_F(MinuteInfoBarTest, TheFundFormClearsToAnEmptyClearBadge)
+{
     auto bar = showBar<FundMinuteInfoBar>();
     holdStockQuote();
     bar->responseDynamic(nullptr);
@@ -216,7 +232,8 @@ TEST_F(MinuteInfoBarTest, TheFundFormClearsToAnEmptyClearBadge) {
     EXPECT_EQ(bar->priceBadge().backgroundColor(), UIColor::clear());
 }
 
-TEST_F(MinuteInfoBarTest, TheFormsOnScreen) {
+TEST_F(MinuteInfoBarTest, TheFormsOnScreen)
+{
     holdStockQuote();
     auto stock = showBar<StockMinuteInfoBar>();
     stock->setBtnTitle("F10", 0);
@@ -237,4 +254,4 @@ TEST_F(MinuteInfoBarTest, TheFormsOnScreen) {
     EXPECT_FALSE(inkBounds(screen, 265, 20, 320, 50).empty());
 }
 
-} // namespace
+}  // namespace

@@ -14,7 +14,8 @@ namespace {
 
 using Kind = RecordingContext::Kind;
 
-UIColor grey(int level) {
+UIColor grey(int level)
+{
     return {float(level) / 255, float(level) / 255, float(level) / 255, 0.8f};
 }
 
@@ -25,7 +26,8 @@ struct Stroke {
     double width = 0;
 };
 
-std::vector<Stroke> strokes(const RecordingContext& context) {
+std::vector<Stroke> strokes(const RecordingContext& context)
+{
     std::vector<Stroke> found;
     Stroke current;
     for (const auto& op : context.operations()) {
@@ -46,7 +48,8 @@ std::vector<Stroke> strokes(const RecordingContext& context) {
 
 // The outline the fill is smoothed through: the control point of each curve, then the last
 // point the outline is closed on.
-std::vector<Point> fillOutline(const RecordingContext& context) {
+std::vector<Point> fillOutline(const RecordingContext& context)
+{
     std::vector<Point> outline;
     for (const auto& curve : context.operations(Kind::QuadCurveTo)) {
         outline.push_back(curve.points.at(0));
@@ -57,7 +60,8 @@ std::vector<Point> fillOutline(const RecordingContext& context) {
 class PolygonViewTest : public DrawnViewTest {
 protected:
     // The home editor's shelf on a 320-point screen.
-    std::shared_ptr<PolygonView> shelf(const Rect& frame = {5, 372, 310, 44}) {
+    std::shared_ptr<PolygonView> shelf(const Rect& frame = {5, 372, 310, 44})
+    {
         auto view = std::make_shared<PolygonView>(frame, nullptr);
         view->setBackgroundColor(UIColor::clear());
         view->setFillColor(grey(120), grey(53));
@@ -68,13 +72,14 @@ protected:
     }
 };
 
-TEST_F(PolygonViewTest, TheShelfTrapezoidHasItsOutlineBordersAndHighlight) {
+TEST_F(PolygonViewTest, TheShelfTrapezoidHasItsOutlineBordersAndHighlight)
+{
     auto view = shelf();
     view->setHighlightBorder(true);
     const RecordingContext drawn = record(*view);
 
-    const std::vector<Point> outline{{23, 2},   {155, 2}, {286, 2},  {287, 2}, {288, 3},  {298, 22},
-                                     {308, 40}, {309, 41}, {155, 41}, {1, 41},  {2, 40}, {12, 22}};
+    const std::vector<Point> outline{{23, 2}, {155, 2}, {286, 2}, {287, 2}, {288, 3}, {298, 22},
+        {308, 40}, {309, 41}, {155, 41}, {1, 41}, {2, 40}, {12, 22}};
     EXPECT_EQ(fillOutline(drawn), outline);
     const auto gradients = drawn.operations(Kind::LinearGradient);
     ASSERT_EQ(gradients.size(), 1u);
@@ -102,17 +107,19 @@ TEST_F(PolygonViewTest, TheShelfTrapezoidHasItsOutlineBordersAndHighlight) {
     }
 }
 
-TEST_F(PolygonViewTest, AnOddHeightTakesTheWholeHalf) {
+TEST_F(PolygonViewTest, AnOddHeightTakesTheWholeHalf)
+{
     auto view = shelf({0, 0, 310, 45});
     const std::vector<Stroke> lines = strokes(record(*view));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].points, (std::vector<Point>{{22, 1}, {288, 1}}));
 }
 
-TEST_F(PolygonViewTest, OnlyTheTrapezoidDrawsAndItsGradientIgnoresTheSwitch) {
+TEST_F(PolygonViewTest, OnlyTheTrapezoidDrawsAndItsGradientIgnoresTheSwitch)
+{
     auto view = shelf({0, 0, 310, 44});
     for (PolygonType type : {PolygonType::Triangle, PolygonType::Rectangle, PolygonType::Circle,
-                             PolygonType::Sector, static_cast<PolygonType>(9)}) {
+             PolygonType::Sector, static_cast<PolygonType>(9)}) {
         view->setPolygonType(type);
         EXPECT_TRUE(record(*view).operations().empty()) << int(type);
     }
@@ -121,7 +128,8 @@ TEST_F(PolygonViewTest, OnlyTheTrapezoidDrawsAndItsGradientIgnoresTheSwitch) {
     EXPECT_EQ(record(*view).operations(Kind::LinearGradient).size(), 1u);
 }
 
-TEST_F(PolygonViewTest, BordersAndGradientOnScreenAndTheHighlightWaitsForARedraw) {
+TEST_F(PolygonViewTest, BordersAndGradientOnScreenAndTheHighlightWaitsForARedraw)
+{
     auto view = shelf();
     window->addSubview(view);
     const Surface& screen = host.render();
@@ -140,7 +148,8 @@ TEST_F(PolygonViewTest, BordersAndGradientOnScreenAndTheHighlightWaitsForARedraw
     EXPECT_TRUE(pixelNear(screen, x0 + 155, y0 + 0, {topBorder, topBorder, topBorder, 255}, 3));
     EXPECT_TRUE(pixelNear(screen, x0 + 155, y0 + 10, fillAt(10), 3));
     EXPECT_TRUE(pixelNear(screen, x0 + 155, y0 + 30, fillAt(30), 3));
-    EXPECT_TRUE(pixelNear(screen, x0 + 155, y0 + 41, {bottomBorder, bottomBorder, bottomBorder, 255}, 3));
+    EXPECT_TRUE(
+        pixelNear(screen, x0 + 155, y0 + 41, {bottomBorder, bottomBorder, bottomBorder, 255}, 3));
     // Outside the slanted sides the window shows through.
     EXPECT_TRUE(pixelNear(screen, x0 + 3, y0 + 5, {0, 0, 0, 255}, 0));
     EXPECT_TRUE(pixelNear(screen, x0 + 306, y0 + 5, {0, 0, 0, 255}, 0));
@@ -156,4 +165,4 @@ TEST_F(PolygonViewTest, BordersAndGradientOnScreenAndTheHighlightWaitsForARedraw
     EXPECT_LT(lit.green, 80);
 }
 
-} // namespace
+}  // namespace

@@ -30,15 +30,18 @@ public:
 
 class ScrollListViewTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         list = std::make_shared<ThreeRows>(Rect{0, 0, 320, 200}, nullptr);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         list.reset();
         EngineTest::TearDown();
     }
-    RecordingContext draw() {
+    RecordingContext draw()
+    {
         RecordingContext context;
         GraphicsContext::Scope scope(context);
         list->drawRect(list->bounds());
@@ -47,20 +50,22 @@ protected:
     std::shared_ptr<ThreeRows> list;
 };
 
-TEST_F(ScrollListViewTest, RowUnderAPoint) {
+TEST_F(ScrollListViewTest, RowUnderAPoint)
+{
     struct Case {
         double y;
         int cacl, row;
     };
     // Below the three rows caclCurSel counts on; the picked row is none.
-    for (const Case& c : {Case{20, -1, -1}, Case{20.5, 0, 0}, Case{59.9, 1, 1}, Case{60, 2, 2}, Case{85, 3, -1},
-                          Case{500, 24, -1}, Case{-3, -1, -1}}) {
+    for (const Case& c : {Case{20, -1, -1}, Case{20.5, 0, 0}, Case{59.9, 1, 1}, Case{60, 2, 2},
+             Case{85, 3, -1}, Case{500, 24, -1}, Case{-3, -1, -1}}) {
         EXPECT_EQ(list->caclCurSel({10, c.y}), c.cacl) << c.y;
         EXPECT_EQ(list->rowAt({10, c.y}), c.row) << c.y;
     }
 }
 
-TEST_F(ScrollListViewTest, GridLinesSolidAtTheEdgesAndDashedBetween) {
+TEST_F(ScrollListViewTest, GridLinesSolidAtTheEdgesAndDashedBetween)
+{
     const RecordingContext context = draw();
     // Lines as (from, to) pairs of the path points of each stroke.
     // The dash pattern lasts until the drawing state it was set in is restored.
@@ -80,7 +85,8 @@ TEST_F(ScrollListViewTest, GridLinesSolidAtTheEdgesAndDashedBetween) {
             (dashedStack.back() ? dash : solid).push_back({from, op.points.at(0)});
         }
     }
-    const std::vector<std::pair<Point, Point>> expectedDash{{{0, 41}, {302, 41}}, {{0, 61}, {302, 61}}};
+    const std::vector<std::pair<Point, Point>> expectedDash{
+        {{0, 41}, {302, 41}}, {{0, 61}, {302, 61}}};
     EXPECT_EQ(dash, expectedDash);
     std::vector<double> horizontal, vertical;
     for (const auto& [a, b] : solid) {
@@ -91,7 +97,8 @@ TEST_F(ScrollListViewTest, GridLinesSolidAtTheEdgesAndDashedBetween) {
     EXPECT_EQ(list->dataDrawn, 1);
 }
 
-TEST_F(ScrollListViewTest, NoDataShowsOnlyTheTextAndNoRowsDrawNothing) {
+TEST_F(ScrollListViewTest, NoDataShowsOnlyTheTextAndNoRowsDrawNothing)
+{
     list->showNoData(true);
     RecordingContext context = draw();
     ASSERT_EQ(context.operations(Kind::Text).size(), 1u);
@@ -104,7 +111,8 @@ TEST_F(ScrollListViewTest, NoDataShowsOnlyTheTextAndNoRowsDrawNothing) {
     EXPECT_TRUE(context.operations().empty());
 }
 
-TEST_F(ScrollListViewTest, ATapHighlightsTheRowAndABlankTapClearsIt) {
+TEST_F(ScrollListViewTest, ATapHighlightsTheRowAndABlankTapClearsIt)
+{
     auto window = std::make_shared<UIWindow>(Rect{0, 0, 320, 480});
     window->makeKeyAndVisible();
     window->addSubview(list);

@@ -23,18 +23,21 @@ TEST(ScrollMessageListTest, ReadsMessagesAndEachAttributeAsItsOwnList)
     };
     const Case cases[] = {
         {"three messages, one colour, a type on the second only",
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<wml>\n <tlt s=\"1\">一</tlt>\n <tlt t=\"2\" c=\"FF0000\">二</tlt>\n"
-         " <tlt>三</tlt>\n</wml>",
-         {"一", "二", "三"}, {"FF0000"}, {"2"}, {"1"}},
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<wml>\n <tlt s=\"1\">一</tlt>\n <tlt "
+            "t=\"2\" c=\"FF0000\">二</tlt>\n"
+            " <tlt>三</tlt>\n</wml>",
+            {"一", "二", "三"}, {"FF0000"}, {"2"}, {"1"}},
         {"entities and character references, each piece trimmed on its own",
-         "<wml><tlt t=\"0\" s=\"0\">A &amp; B</tlt><tlt>&#x4E2D;&#25991; &lt;x&gt;</tlt><tlt>  \t x \n </tlt></wml>",
-         {"A&B", "中文<x>", "x"}, {}, {"0"}, {"0"}},
+            "<wml><tlt t=\"0\" s=\"0\">A &amp; B</tlt><tlt>&#x4E2D;&#25991; &lt;x&gt;</tlt><tlt>  "
+            "\t x \n </tlt></wml>",
+            {"A&B", "中文<x>", "x"}, {}, {"0"}, {"0"}},
         {"a message with no text or only blanks is left out",
-         "<wml><tlt c=\"1\"/><tlt c=\"2\">   \n\t </tlt><tlt c=\"3\">kept</tlt></wml>", {"kept"}, {"1", "2", "3"}, {}, {}},
+            "<wml><tlt c=\"1\"/><tlt c=\"2\">   \n\t </tlt><tlt c=\"3\">kept</tlt></wml>", {"kept"},
+            {"1", "2", "3"}, {}, {}},
         {"text outside a message, or in another element, is no message",
-         "<wml>lost<p>also lost</p><tlt>a<b>gone</b>after</tlt></wml>", {"after"}, {}, {}, {}},
+            "<wml>lost<p>also lost</p><tlt>a<b>gone</b>after</tlt></wml>", {"after"}, {}, {}, {}},
         {"names are compared exactly and control characters trimmed",
-         "<wml><TLT>no</TLT><tlt T=\"1\">&#x80;yes&#x9F;</tlt></wml>", {"yes"}, {}, {}, {}},
+            "<wml><TLT>no</TLT><tlt T=\"1\">&#x80;yes&#x9F;</tlt></wml>", {"yes"}, {}, {}, {}},
         {"CDATA is text", "<wml><tlt><![CDATA[ <b>x</b> ]]></tlt></wml>", {"<b>x</b>"}, {}, {}, {}},
     };
     for (const Case& c : cases) {
@@ -51,7 +54,8 @@ TEST(ScrollMessageListTest, AMalformedDocumentKeepsWhatWasReadBeforeTheFault)
 {
     ScrollMessageList list;
     ASSERT_TRUE(list.read(bytes("<wml><tlt t=\"1\" s=\"2\">old</tlt></wml>")));
-    EXPECT_FALSE(list.read(bytes("<wml><tlt t=\"3\" c=\"00FF00\">one</tlt><tlt s=\"0\">two</tl></wml>")));
+    EXPECT_FALSE(
+        list.read(bytes("<wml><tlt t=\"3\" c=\"00FF00\">one</tlt><tlt s=\"0\">two</tl></wml>")));
     EXPECT_EQ(list.scrollInfo, (Texts{"one"}));
     EXPECT_EQ(list.scrollType, (Texts{"3"}));
     EXPECT_EQ(list.scrollSpeed, (Texts{"0"}));
@@ -74,8 +78,9 @@ TEST(ScrollMessageListTest, WithoutARootStartTheMessagesAreAddedToThoseHeld)
 TEST(ScrollMessageListTest, ADocumentTypeIsRefusedSoNoEntityIsExpanded)
 {
     ScrollMessageList list;
-    EXPECT_FALSE(list.read(bytes("<!DOCTYPE wml [<!ENTITY big \"xxxxxxxx\">]><wml><tlt>&big;</tlt></wml>")));
+    EXPECT_FALSE(
+        list.read(bytes("<!DOCTYPE wml [<!ENTITY big \"xxxxxxxx\">]><wml><tlt>&big;</tlt></wml>")));
     EXPECT_TRUE(list.scrollInfo.empty());
 }
 
-} // namespace
+}  // namespace

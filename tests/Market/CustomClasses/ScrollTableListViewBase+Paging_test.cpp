@@ -9,27 +9,31 @@ namespace {
 // most 375 down; a pull past the bottom edge by 44 goes beyond 419.
 class GridPagingTest : public GridTest {
 protected:
-    void showPage(int pos, int rows, int total) {
+    void showPage(int pos, int rows, int total)
+    {
         grid->answer(0, 1, 0, pos, rows, total);
         settle();
     }
     // A pull up from the rows resting at the bottom, by the finger's distance (the rows follow
     // at half its pace past the edge).
-    void pullUpFromBottom(double distance) {
+    void pullUpFromBottom(double distance)
+    {
         UIScrollView& rows = grid->outerScroller();
         rows.setContentOffset({0, rows.maximumContentOffset().y});
         drag({160, 440}, {160, 440 - distance}, 8);
     }
     void pullDownFromTop(double distance) { drag({160, 80}, {160, 80 + distance}, 8); }
     // Lets the release motion run out.
-    void rest() {
+    void rest()
+    {
         for (int i = 0; i < 300; ++i) {
             RunLoop::main().advance(kFrame);
         }
     }
 };
 
-TEST_F(GridPagingTest, IndicatorsNameTheNeighbouringPages) {
+TEST_F(GridPagingTest, IndicatorsNameTheNeighbouringPages)
+{
     struct Case {
         int pos, total;
         const char* top;
@@ -50,7 +54,8 @@ TEST_F(GridPagingTest, IndicatorsNameTheNeighbouringPages) {
     }
 }
 
-TEST_F(GridPagingTest, APullPastTheBottomLoadsTheNextPage) {
+TEST_F(GridPagingTest, APullPastTheBottomLoadsTheNextPage)
+{
     showPage(0, 20, 100);
     pullUpFromBottom(150);
     ASSERT_EQ(grid->requests.size(), 1u);
@@ -74,7 +79,8 @@ TEST_F(GridPagingTest, APullPastTheBottomLoadsTheNextPage) {
     EXPECT_GT(grid->outerScroller().contentOffset().y, 0);
 }
 
-TEST_F(GridPagingTest, APullPastTheTopLoadsThePreviousPageWrappingToTheLast) {
+TEST_F(GridPagingTest, APullPastTheTopLoadsThePreviousPageWrappingToTheLast)
+{
     struct Case {
         int pos, total, pageSize;
         int asked;
@@ -93,7 +99,8 @@ TEST_F(GridPagingTest, APullPastTheTopLoadsThePreviousPageWrappingToTheLast) {
     }
 }
 
-TEST_F(GridPagingTest, ShortPullsAndSinglePagesSendNothing) {
+TEST_F(GridPagingTest, ShortPullsAndSinglePagesSendNothing)
+{
     showPage(0, 20, 100);
     // 70 points of finger: about 30 past the edge.
     pullUpFromBottom(70);
@@ -112,7 +119,8 @@ TEST_F(GridPagingTest, ShortPullsAndSinglePagesSendNothing) {
     EXPECT_EQ(grid->flipState(), int(FlipPage::Idle));
 }
 
-TEST_F(GridPagingTest, TheLastShortPageWrapsToTheFirst) {
+TEST_F(GridPagingTest, TheLastShortPageWrapsToTheFirst)
+{
     showPage(40, 7, 47);
     // Seven rows still scroll: the content is a row taller than the strip.
     EXPECT_GT(grid->outerScroller().contentSize().height, 425);
@@ -121,7 +129,8 @@ TEST_F(GridPagingTest, TheLastShortPageWrapsToTheFirst) {
     EXPECT_EQ(grid->requests[0].pos, 0);
 }
 
-TEST_F(GridPagingTest, ArrowTurnsOverOncePulledFarEnough) {
+TEST_F(GridPagingTest, ArrowTurnsOverOncePulledFarEnough)
+{
     showPage(0, 20, 100);
     UIScrollView& rows = grid->outerScroller();
     rows.setContentOffset({0, rows.maximumContentOffset().y});

@@ -19,7 +19,8 @@ constexpr UIColor kTouched{2.0f / 255, 114.0f / 255, 237.0f / 255, 1.0f};
 constexpr double kHandOver = 0.2;
 
 // Which rows of a table's visible cells are highlighted.
-std::vector<int> highlightedRows(MYUITableView& table) {
+std::vector<int> highlightedRows(MYUITableView& table)
+{
     std::vector<int> rows;
     for (const auto& cell : table.visibleCells()) {
         if (cell->backgroundColor() == kTouched) {
@@ -31,18 +32,21 @@ std::vector<int> highlightedRows(MYUITableView& table) {
 
 class GridTouchTest : public GridTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         GridTest::SetUp();
         grid->answer(0, 1, 0, 0, 20, 100);
         settle();
     }
-    void touchRow(int row, bool valueColumn) {
+    void touchRow(int row, bool valueColumn)
+    {
         host.touchDown(rowPoint(row, valueColumn));
         RunLoop::main().advance(kHandOver);
     }
 };
 
-TEST_F(GridTouchTest, ATouchHighlightsTheRowInBothTables) {
+TEST_F(GridTouchTest, ATouchHighlightsTheRowInBothTables)
+{
     for (const bool valueColumn : {true, false}) {
         touchRow(3, valueColumn);
         EXPECT_EQ(highlightedRows(grid->firstColumnTable()), std::vector<int>{3});
@@ -52,7 +56,8 @@ TEST_F(GridTouchTest, ATouchHighlightsTheRowInBothTables) {
     }
 }
 
-TEST_F(GridTouchTest, AReleaseReportsTheRowAfterAMoment) {
+TEST_F(GridTouchTest, AReleaseReportsTheRowAfterAMoment)
+{
     touchRow(2, true);
     host.touchUp(rowPoint(2, true));
     EXPECT_TRUE(clicks.codes.empty());
@@ -64,13 +69,15 @@ TEST_F(GridTouchTest, AReleaseReportsTheRowAfterAMoment) {
     EXPECT_TRUE(highlightedRows(grid->firstColumnTable()).empty());
 }
 
-TEST_F(GridTouchTest, AMoveOfAFifthOfTheRowCancelsThePick) {
+TEST_F(GridTouchTest, AMoveOfAFifthOfTheRowCancelsThePick)
+{
     struct Case {
         double dx, dy;
         bool picked;
     };
     // Rows are 40 high: 8 points is a fifth.
-    for (const Case& c : {Case{0, 8, false}, Case{8, 0, false}, Case{0, 7, true}, Case{5, 5, true}}) {
+    for (const Case& c :
+        {Case{0, 8, false}, Case{8, 0, false}, Case{0, 7, true}, Case{5, 5, true}}) {
         clicks.codes.clear();
         const Point start = rowPoint(1, true);
         const Point end{start.x + c.dx, start.y + c.dy};
@@ -83,7 +90,8 @@ TEST_F(GridTouchTest, AMoveOfAFifthOfTheRowCancelsThePick) {
     }
 }
 
-TEST_F(GridTouchTest, NoRowIsPickedWhileAPageLoadsOrPastTheRows) {
+TEST_F(GridTouchTest, NoRowIsPickedWhileAPageLoadsOrPastTheRows)
+{
     grid->outerScroller().setContentOffset({0, grid->outerScroller().maximumContentOffset().y});
     drag({160, 440}, {160, 290}, 8);
     ASSERT_EQ(grid->flipState(), int(FlipPage::LoadingNext));
@@ -99,7 +107,8 @@ TEST_F(GridTouchTest, NoRowIsPickedWhileAPageLoadsOrPastTheRows) {
     EXPECT_NE(grid->getCurSelRow(2), nullptr);
 }
 
-TEST_F(GridTouchTest, TwoTapsPickTheRowTwice) {
+TEST_F(GridTouchTest, TwoTapsPickTheRowTwice)
+{
     for (int i = 0; i < 2; ++i) {
         host.tap(rowPoint(4, false));
         RunLoop::main().advance(0.02);
@@ -107,7 +116,8 @@ TEST_F(GridTouchTest, TwoTapsPickTheRowTwice) {
     EXPECT_EQ(clicks.codes, (std::vector<std::string>{"SH600004", "SH600004"}));
 }
 
-TEST_F(GridTouchTest, APickNeverReachesADestroyedGrid) {
+TEST_F(GridTouchTest, APickNeverReachesADestroyedGrid)
+{
     touchRow(2, true);
     host.touchUp(rowPoint(2, true));
     grid->removeFromSuperview();
@@ -116,7 +126,8 @@ TEST_F(GridTouchTest, APickNeverReachesADestroyedGrid) {
     EXPECT_TRUE(clicks.codes.empty());
 }
 
-TEST_F(GridTouchTest, ASectorRowNamesTheSectorBeforeTheScreenHears) {
+TEST_F(GridTouchTest, ASectorRowNamesTheSectorBeforeTheScreenHears)
+{
     auto sector = std::make_shared<ITEM_ROW>(2);
     sector->pid = 12;
     sector->code = "SH000000";
@@ -128,20 +139,30 @@ TEST_F(GridTouchTest, ASectorRowNamesTheSectorBeforeTheScreenHears) {
     EXPECT_EQ(clicks.codes, std::vector<std::string>{"SH000000"});
 }
 
-TEST_F(GridTouchTest, TradingWindowsByList) {
+TEST_F(GridTouchTest, TradingWindowsByList)
+{
     WallClock::setTimeZone("Asia/Shanghai");
     struct Case {
         int listId, hour, minute;
         bool trading;
     };
     const Case cases[] = {
-        {0, 15, 20, true},  {0, 15, 21, false}, {0, 8, 49, false}, {0, 8, 50, true}, {101, 12, 0, true},
-        {30, 16, 20, true}, {30, 16, 21, false}, {38, 8, 50, true}, {15, 3, 0, true}, {102, 23, 0, true},
+        {0, 15, 20, true},
+        {0, 15, 21, false},
+        {0, 8, 49, false},
+        {0, 8, 50, true},
+        {101, 12, 0, true},
+        {30, 16, 20, true},
+        {30, 16, 21, false},
+        {38, 8, 50, true},
+        {15, 3, 0, true},
+        {102, 23, 0, true},
     };
     for (const Case& c : cases) {
         WallClock::setNowForTesting(WallClock::fromLocal({2012, 3, 5, c.hour, c.minute, 0, 1, 64}));
         grid->setListId(c.listId);
-        EXPECT_EQ(grid->checkIsUpdateStatus(), c.trading) << c.listId << " at " << c.hour << ":" << c.minute;
+        EXPECT_EQ(grid->checkIsUpdateStatus(), c.trading)
+            << c.listId << " at " << c.hour << ":" << c.minute;
     }
     WallClock::setNowForTesting(std::nullopt);
     WallClock::setTimeZone("");
@@ -150,25 +171,29 @@ TEST_F(GridTouchTest, TradingWindowsByList) {
 // The commentary pops up over a screen in view that takes commentary pop-ups.
 class GridCommentaryTest : public GridTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         GridTest::SetUp();
         screen = std::make_shared<ViewBaseController>();
         screen->isviewupdate = true;
         owned = std::make_shared<TestGrid>(Rect{0, 0, 320, 460}, screen.get());
         DataEngine::Instance().settings.isEnableRealInfo = true;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         owned.reset();
         screen.reset();
         GridTest::TearDown();
     }
-    void answer(int32_t id, const std::string& text) {
+    void answer(int32_t id, const std::string& text)
+    {
         DataEngine& engine = DataEngine::Instance();
         engine.serviceTexts.stk_sid = id;
         engine.serviceTexts.stk_scontent = text;
         engine.observer->fireStockRelInfo(nullptr);
     }
-    static std::vector<std::string> shownMessages() {
+    static std::vector<std::string> shownMessages()
+    {
         std::vector<std::string> messages;
         for (const auto& alert : UIAlertView::visibleAlerts()) {
             messages.push_back(alert->title() + ":" + alert->message());
@@ -180,7 +205,8 @@ protected:
     std::shared_ptr<TestGrid> owned;
 };
 
-TEST_F(GridCommentaryTest, EachNewerItemPopsUpOnce) {
+TEST_F(GridCommentaryTest, EachNewerItemPopsUpOnce)
+{
     answer(5, "大盘震荡");
     EXPECT_EQ(shownMessages(), std::vector<std::string>{"实时解盘提示:大盘震荡"});
     ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
@@ -197,7 +223,8 @@ TEST_F(GridCommentaryTest, EachNewerItemPopsUpOnce) {
     EXPECT_EQ(DataEngine::Instance().serviceTexts.curRealInfoId, 7);
 }
 
-TEST_F(GridCommentaryTest, NothingPopsUpOverAHiddenScreenOrWhenTurnedOff) {
+TEST_F(GridCommentaryTest, NothingPopsUpOverAHiddenScreenOrWhenTurnedOff)
+{
     screen->isviewupdate = false;
     answer(5, "大盘震荡");
     screen->isviewupdate = true;
@@ -206,7 +233,8 @@ TEST_F(GridCommentaryTest, NothingPopsUpOverAHiddenScreenOrWhenTurnedOff) {
     EXPECT_TRUE(shownMessages().empty());
 }
 
-TEST_F(GridCommentaryTest, TheSixthTimerAsksForTheLatestItemOrAttachesItWhileBusy) {
+TEST_F(GridCommentaryTest, TheSixthTimerAsksForTheLatestItemOrAttachesItWhileBusy)
+{
     DataEngine& engine = DataEngine::Instance();
     engine.InitTimer();
     engine.screens.isBulletinAlert = true;

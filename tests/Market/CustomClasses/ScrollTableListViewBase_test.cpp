@@ -14,14 +14,16 @@
 
 namespace {
 
-TEST_F(GridTest, ContentCoversTheRowsOrTheVisibleHeightPlusARow) {
+TEST_F(GridTest, ContentCoversTheRowsOrTheVisibleHeightPlusARow)
+{
     // 400 points of rows (the header takes 35).
     grid->setRtList({0, 0, 320, 435});
     struct Case {
         int rows;
         double height;
     };
-    for (const Case& c : {Case{25, 1000}, Case{5, 442}, Case{0, 442}, Case{9, 442}, Case{10, 400}, Case{11, 440}}) {
+    for (const Case& c :
+        {Case{25, 1000}, Case{5, 442}, Case{0, 442}, Case{9, 442}, Case{10, 400}, Case{11, 440}}) {
         grid->answer(0, 1, 0, 0, c.rows, c.rows);
         EXPECT_EQ(grid->outerScroller().contentSize().height, c.height) << c.rows << " rows";
     }
@@ -31,7 +33,8 @@ TEST_F(GridTest, ContentCoversTheRowsOrTheVisibleHeightPlusARow) {
     EXPECT_EQ(grid->outerScroller().contentSize().height, 482);
 }
 
-TEST_F(GridTest, ColumnWidthsFollowTheListAndTheScreen) {
+TEST_F(GridTest, ColumnWidthsFollowTheListAndTheScreen)
+{
     struct Case {
         int listId;
         int columns, firstWidth, valueWidth;
@@ -53,19 +56,21 @@ TEST_F(GridTest, ColumnWidthsFollowTheListAndTheScreen) {
     EXPECT_EQ(grid->getcolWidth(99), 60);
 }
 
-TEST_F(GridTest, FirstColumnTitleByList) {
+TEST_F(GridTest, FirstColumnTitleByList)
+{
     struct Case {
         int listId;
         const char* title;
     };
-    for (const Case& c : {Case{0, "沪深A股"}, Case{11, "上证Ａ股"}, Case{102, "全球指数"}, Case{107, "我的自选"},
-                          Case{4, "股票名称"}, Case{-1, "股票名称"}}) {
+    for (const Case& c : {Case{0, "沪深A股"}, Case{11, "上证Ａ股"}, Case{102, "全球指数"},
+             Case{107, "我的自选"}, Case{4, "股票名称"}, Case{-1, "股票名称"}}) {
         grid->setListId(c.listId);
         EXPECT_EQ(grid->getTitleName(), c.title) << c.listId;
     }
 }
 
-TEST_F(GridTest, HeaderTapsAskForTheOrderTheColumnGives) {
+TEST_F(GridTest, HeaderTapsAskForTheOrderTheColumnGives)
+{
     grid->answer(0, 1, 0, 40, 20, 100);
     settle();
     ASSERT_EQ(grid->headerButtons().size(), 3u);
@@ -87,7 +92,8 @@ TEST_F(GridTest, HeaderTapsAskForTheOrderTheColumnGives) {
     EXPECT_EQ(grid->requests.back(), (ListRequest{0, 1, 0, 40, 20}));
 }
 
-TEST_F(GridTest, HeaderMarksOnlyTheMatchingColumns) {
+TEST_F(GridTest, HeaderMarksOnlyTheMatchingColumns)
+{
     struct Case {
         int typeId, direction;
         std::vector<SortMark> marks;
@@ -112,24 +118,26 @@ TEST_F(GridTest, HeaderMarksOnlyTheMatchingColumns) {
 }
 
 // Three rows whose keys order them differently by each sort id.
-std::vector<std::shared_ptr<StockList>> sortRows() {
+std::vector<std::shared_ptr<StockList>> sortRows()
+{
     std::vector<std::shared_ptr<StockList>> rows;
     const char* codes[] = {"SZ399001", "SH000001", "SH600000"};
     for (int i = 0; i < 3; ++i) {
         auto row = std::make_shared<StockList>();
         row->code = codes[i];
         row->lastcloseprice = 1000;
-        row->newprice = 1000 + (i == 1 ? 50 : i == 2 ? -20 : 10);   // ratios 0.01, 0.05, -0.02
-        row->vol = (i + 1) * 100;                                    // 100, 200, 300
-        row->amount = 300 - i * 100;                                 // 300, 200, 100
-        row->ddx = int16_t(i == 2 ? -5 : i);                         // 0, 1, -5
-        row->ddxRedNum = int16_t(7);                                 // all equal
+        row->newprice = 1000 + (i == 1 ? 50 : i == 2 ? -20 : 10);  // ratios 0.01, 0.05, -0.02
+        row->vol = (i + 1) * 100;                                  // 100, 200, 300
+        row->amount = 300 - i * 100;                               // 300, 200, 100
+        row->ddx = int16_t(i == 2 ? -5 : i);                       // 0, 1, -5
+        row->ddxRedNum = int16_t(7);                               // all equal
         rows.push_back(row);
     }
     return rows;
 }
 
-TEST_F(GridTest, LocalSortOrdersByTheKeyOfTheSortId) {
+TEST_F(GridTest, LocalSortOrdersByTheKeyOfTheSortId)
+{
     struct Case {
         int typeId, direction;
         std::vector<std::string> codes;
@@ -166,7 +174,8 @@ TEST_F(GridTest, LocalSortOrdersByTheKeyOfTheSortId) {
     }
 }
 
-TEST_F(GridTest, LocalSortKeepsVolumesBeyondSinglePrecisionTogether) {
+TEST_F(GridTest, LocalSortKeepsVolumesBeyondSinglePrecisionTogether)
+{
     auto rows = sortRows();
     rows[0]->vol = 1 << 24;
     rows[1]->vol = (1 << 24) + 1;
@@ -178,7 +187,8 @@ TEST_F(GridTest, LocalSortKeepsVolumesBeyondSinglePrecisionTogether) {
     EXPECT_EQ((*sorted)[1]->code, "SH000001");
 }
 
-TEST_F(GridTest, RowsWithoutCellsOrWithShortCodesShowWhatTheyHave) {
+TEST_F(GridTest, RowsWithoutCellsOrWithShortCodesShowWhatTheyHave)
+{
     auto empty = std::make_shared<ITEM_ROW>(0);
     empty->code = "S";
     auto plain = std::make_shared<ITEM_ROW>(2);
@@ -201,7 +211,8 @@ TEST_F(GridTest, RowsWithoutCellsOrWithShortCodesShowWhatTheyHave) {
     EXPECT_EQ(shown[2], (std::pair<std::string, std::string>{"万科", "000002"}));
 }
 
-TEST_F(GridTest, AThousandRowsCostTheVisibleRows) {
+TEST_F(GridTest, AThousandRowsCostTheVisibleRows)
+{
     grid->valueColumns = 12;
     grid->answer(0, 1, 0, 0, 1000, 1000);
     settle();
@@ -214,16 +225,18 @@ TEST_F(GridTest, AThousandRowsCostTheVisibleRows) {
     for (const auto& cell : grid->firstColumnTable().visibleCells()) {
         rows.push_back(grid->firstColumnTable().indexPathForCell(cell.get())->row);
         EXPECT_EQ(dynamic_cast<const hasDetailLabelCell&>(*cell).subjectLabel().text(),
-                  "股票" + std::to_string(rows.back()));
+            "股票" + std::to_string(rows.back()));
     }
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(*std::min_element(rows.begin(), rows.end()), 500);
     EXPECT_LE(rows.size(), 12u);
     // On screen: the row under the top of the rows is row 500.
-    EXPECT_EQ(grid->firstColumnTable().convertPoint({10, 500 * 40 + 5}, window.get()).y, kTop + 35 + 5);
+    EXPECT_EQ(
+        grid->firstColumnTable().convertPoint({10, 500 * 40 + 5}, window.get()).y, kTop + 35 + 5);
 }
 
-TEST_F(GridTest, NameOnlyRowsAre34HighInPagesOf30) {
+TEST_F(GridTest, NameOnlyRowsAre34HighInPagesOf30)
+{
     grid->setEnableDetailInfo(false);
     grid->answer(0, 1, 0, 0, 40, 100);
     settle();
@@ -231,12 +244,14 @@ TEST_F(GridTest, NameOnlyRowsAre34HighInPagesOf30) {
     EXPECT_EQ(grid->firstColumnTable().rectForRowAtIndexPath({0, 3}), (Rect{0, 3 * 34, 90, 34}));
     EXPECT_EQ(grid->valueTable().rectForRowAtIndexPath({0, 3}).height, 34);
     EXPECT_EQ(grid->outerScroller().contentSize().height, 40 * 34);
-    const auto& cell = dynamic_cast<const hasDetailLabelCell&>(*grid->firstColumnTable().visibleCells().front());
+    const auto& cell =
+        dynamic_cast<const hasDetailLabelCell&>(*grid->firstColumnTable().visibleCells().front());
     EXPECT_EQ(cell.detailLabel().text(), "");
     EXPECT_EQ(cell.subjectLabel().frame().height, 34);
 }
 
-TEST_F(GridTest, HeaderAndValuesScrollSidewaysTogether) {
+TEST_F(GridTest, HeaderAndValuesScrollSidewaysTogether)
+{
     grid->valueColumns = 12;
     grid->answer(0, 1, 0, 0, 20, 20);
     settle();
@@ -252,7 +267,8 @@ TEST_F(GridTest, HeaderAndValuesScrollSidewaysTogether) {
     EXPECT_EQ(grid->valueScroller().contentOffset().x, 30);
 }
 
-TEST_F(GridTest, QueuedReloadNeverReachesADestroyedGrid) {
+TEST_F(GridTest, QueuedReloadNeverReachesADestroyedGrid)
+{
     grid->answer(0, 1, 0, 0, 20, 20);
     grid->removeFromSuperview();
     grid.reset();
@@ -260,7 +276,8 @@ TEST_F(GridTest, QueuedReloadNeverReachesADestroyedGrid) {
     SUCCEED();
 }
 
-TEST_F(GridTest, ScreenshotOfAGrid) {
+TEST_F(GridTest, ScreenshotOfAGrid)
+{
     grid->valueColumns = 12;
     grid->answer(0, 1, 0, 0, 30, 100);
     settle();

@@ -59,7 +59,8 @@ protected:
     double labelY() const { return label().frame().y; }
 
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
-    std::shared_ptr<UIView> screen = std::make_shared<UIView>(UIScreen::mainScreen().applicationFrame());
+    std::shared_ptr<UIView> screen =
+        std::make_shared<UIView>(UIScreen::mainScreen().applicationFrame());
     std::shared_ptr<ScrollTextView> ticker;
     HeadlessHost host;
 };
@@ -73,21 +74,28 @@ TEST_F(ScrollTextViewTest, KindAndPaceGiveTheSwitchPeriodSlideLengthAndLeaveTime
         double leaveAt;
     };
     const Case cases[] = {
-        {"1", "0", 9, 20, 7}, {"1", "1", 11, 30, 8}, {"1", "2", 13, 40, 9}, {"2", "1", 11, 30, 8},
-        {"0", "0", 9, 20, 7}, {"0", "1", 11, 35, 7}, {"0", "2", 13, 48, 8}, {"3", "2", 13, 48, 11},
+        {"1", "0", 9, 20, 7},
+        {"1", "1", 11, 30, 8},
+        {"1", "2", 13, 40, 9},
+        {"2", "1", 11, 30, 8},
+        {"0", "0", 9, 20, 7},
+        {"0", "1", 11, 35, 7},
+        {"0", "2", 13, 48, 8},
+        {"3", "2", 13, 48, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("t=") + c.type + " s=" + c.pace);
         RunLoop::main().reset(RunLoop::ClockKind::Manual);
-        announce(document(std::string(" t=\"") + c.type + "\" s=\"" + c.pace + "\"", {"first", "second"}));
+        announce(document(
+            std::string(" t=\"") + c.type + "\" s=\"" + c.pace + "\"", {"first", "second"}));
         EXPECT_EQ(ticker->scrollKind(), ScrollKind(c.type[0] - '0'));
         EXPECT_EQ(ticker->switchSeconds(), c.switchSeconds);
         EXPECT_EQ(ticker->scrollSpeed(), c.scrollSpeed);
         EXPECT_EQ(label().text(), "first");
         const auto shown = [&] {
-            return ticker->scrollKind() == ScrollKind::Fade ? label().alpha() == 1
-                   : ticker->scrollKind() == ScrollKind::FromRight ? labelX() == 5
-                                                                   : labelY() == 0;
+            return ticker->scrollKind() == ScrollKind::Fade     ? label().alpha() == 1
+                : ticker->scrollKind() == ScrollKind::FromRight ? labelX() == 5
+                                                                : labelY() == 0;
         };
         EXPECT_TRUE(shown());
         RunLoop::main().advance(c.leaveAt - 0.01);
@@ -139,7 +147,8 @@ TEST_F(ScrollTextViewTest, SlidesRunTheirLengthOnTheClockFromOutsideTheWindow)
 
 TEST_F(ScrollTextViewTest, MessagesTakeTheirColourByPositionAndBlackWithoutOne)
 {
-    announce("<wml><tlt t=\"1\" s=\"0\">a</tlt><tlt c=\"0x00FF00\">b</tlt><tlt>c</tlt><tlt c=\"zz\">d</tlt></wml>");
+    announce("<wml><tlt t=\"1\" s=\"0\">a</tlt><tlt c=\"0x00FF00\">b</tlt><tlt>c</tlt><tlt "
+             "c=\"zz\">d</tlt></wml>");
     const UIColor expected[] = {{0, 1, 0, 1}, UIColor::black(), UIColor::black(), UIColor::black()};
     for (const UIColor& colour : expected) {
         EXPECT_EQ(label().textColor(), colour) << label().text();
@@ -156,15 +165,20 @@ TEST_F(ScrollTextViewTest, ColourTextsAreReadAsHexadecimalRGB)
         bool logged;
     };
     const Case cases[] = {
-        {"FF0000", {1, 0, 0, 1}, false},     {"0x0000ff", {0, 0, 1, 1}, false},
-        {"  80FF00", {128 / 255.0f, 1, 0, 1}, false}, {"ff00zz", {0, 1, 0, 1}, false},
-        {"1FFFFFFFFFF", {1, 1, 1, 1}, false}, {"zz", UIColor::black(), true},
-        {"", UIColor::black(), true},         {"0x", UIColor::black(), false},
+        {"FF0000", {1, 0, 0, 1}, false},
+        {"0x0000ff", {0, 0, 1, 1}, false},
+        {"  80FF00", {128 / 255.0f, 1, 0, 1}, false},
+        {"ff00zz", {0, 1, 0, 1}, false},
+        {"1FFFFFFFFFF", {1, 1, 1, 1}, false},
+        {"zz", UIColor::black(), true},
+        {"", UIColor::black(), true},
+        {"0x", UIColor::black(), false},
     };
     for (const Case& c : cases) {
         LogCapture log;
         EXPECT_EQ(ScrollTextView::getColorByColorVal(c.text), c.colour) << '"' << c.text << '"';
-        EXPECT_EQ(log.contains("--convert Hex color to rgb is error"), c.logged) << '"' << c.text << '"';
+        EXPECT_EQ(log.contains("--convert Hex color to rgb is error"), c.logged)
+            << '"' << c.text << '"';
     }
 }
 
@@ -240,4 +254,4 @@ TEST_F(ScrollTextViewTest, DrawsTheMessageOverItsBand)
     EXPECT_EQ(picture.pixel(310, top - 2), (Surface::Pixel{0, 0, 0, 255}));
 }
 
-} // namespace
+}  // namespace

@@ -23,13 +23,17 @@ constexpr double kBarTop = 64;
 
 std::vector<std::string> titles(int count)
 {
-    const char* names[] = {"沪深A股", "上证A股", "深证A股", "中小板", "创业板", "上证B股", "深证B股", "沪深基金", "港股", "债券"};
+    const char* names[] = {"沪深A股", "上证A股", "深证A股", "中小板", "创业板", "上证B股",
+        "深证B股", "沪深基金", "港股", "债券"};
     return {names, names + count};
 }
 
 class Recorder : public ScrollViewToolBarOperation {
 public:
-    void scrollToolBarItemClick(UIButton& item, int barType) override { items.emplace_back(item.tag(), barType); }
+    void scrollToolBarItemClick(UIButton& item, int barType) override
+    {
+        items.emplace_back(item.tag(), barType);
+    }
     void scrollToolBarBtnClick(UIButton& button, int buttonIndex) override
     {
         buttons.emplace_back(button.tag(), buttonIndex);
@@ -86,9 +90,14 @@ TEST_F(ScrollViewToolBarTest, PagesHoldWholeItemsAndTheContentIsWholePagesWide)
         double contentWidth;
     };
     const Case cases[] = {
-        {65, 9, 780}, {65, 8, 520}, {65, 0, 0}, {80, 3, 260},
+        {65, 9, 780},
+        {65, 8, 520},
+        {65, 0, 0},
+        {80, 3, 260},
         // No width, or one wider than the strip: one item a page, never none.
-        {0, 9, 9 * 260}, {-5, 2, 520}, {400, 3, 780},
+        {0, 9, 9 * 260},
+        {-5, 2, 520},
+        {400, 3, 780},
     };
     for (const Case& c : cases) {
         setUpAsAList(c.itemWidth, c.count);
@@ -177,7 +186,10 @@ TEST(ScrollViewTest, TheContentSizeFollowsWhatTheContentReports)
     class GrowingView : public UIView, public ScrollViewSizeReporter {
     public:
         using UIView::UIView;
-        void attachSizeOperation(ScrollViewSizeInterface* container) override { container_ = container; }
+        void attachSizeOperation(ScrollViewSizeInterface* container) override
+        {
+            container_ = container;
+        }
         void grow(double height)
         {
             setFrame({0, 0, frame().width, height});
@@ -201,4 +213,4 @@ TEST(ScrollViewTest, TheContentSizeFollowsWhatTheContentReports)
     EXPECT_EQ(container.contentSize(), (Size{320, 50}));
 }
 
-} // namespace
+}  // namespace

@@ -76,4 +76,4 @@ TEST_F(SystemConfigTest, ReadStringStopsAtTheZeroOrTheLength)
     EXPECT_EQ(SystemConfig::readString(nullptr, 3), "");
 }
 
-} // namespace
+}  // namespace

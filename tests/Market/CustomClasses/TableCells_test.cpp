@@ -26,18 +26,21 @@ public:
 
 class TableCellsTest : public UIKitTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UIKitTest::SetUp();
         window->makeKeyAndVisible();
     }
-    void tap(Point at) {
+    void tap(Point at)
+    {
         for (const UITouchPhase phase : {UITouchPhase::Began, UITouchPhase::Ended}) {
             const UIWindow::Finger finger{0, at, phase};
             window->sendTouches({&finger, 1});
         }
     }
     // A cell in the window with its button shown at (250, 5, 40, 30), tagged with row 7.
-    std::shared_ptr<customerLabelCell> cellWithButton() {
+    std::shared_ptr<customerLabelCell> cellWithButton()
+    {
         auto cell = std::make_shared<customerLabelCell>("result");
         cell->setFrame({0, 0, 320, 44});
         cell->setRightBtnFrame({250, 5, 40, 30});
@@ -47,12 +50,16 @@ protected:
         cell->layoutIfNeeded();
         return cell;
     }
-    static int lineCount(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+    static int lineCount(const std::string& text)
+    {
+        return int(std::count(text.begin(), text.end(), '\n'));
+    }
 
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(Rect{0, 0, 320, 480});
 };
 
-TEST_F(TableCellsTest, ButtonTapReachesTheDelegateWithTheRowInItsTag) {
+TEST_F(TableCellsTest, ButtonTapReachesTheDelegateWithTheRowInItsTag)
+{
     auto cell = cellWithButton();
     ButtonTaps taps;
     cell->attach(&taps);
@@ -61,7 +68,8 @@ TEST_F(TableCellsTest, ButtonTapReachesTheDelegateWithTheRowInItsTag) {
     EXPECT_EQ(taps.leftTaps, 0);
 }
 
-TEST_F(TableCellsTest, ButtonTapWithoutDelegateOrAfterItWentDoesNothing) {
+TEST_F(TableCellsTest, ButtonTapWithoutDelegateOrAfterItWentDoesNothing)
+{
     auto cell = cellWithButton();
     tap({270, 20});
     {
@@ -72,7 +80,8 @@ TEST_F(TableCellsTest, ButtonTapWithoutDelegateOrAfterItWentDoesNothing) {
     SUCCEED();
 }
 
-TEST_F(TableCellsTest, HiddenButtonTakesNoTap) {
+TEST_F(TableCellsTest, HiddenButtonTakesNoTap)
+{
     auto cell = cellWithButton();
     ButtonTaps taps;
     cell->attach(&taps);
@@ -81,7 +90,8 @@ TEST_F(TableCellsTest, HiddenButtonTakesNoTap) {
     EXPECT_TRUE(taps.rightTags.empty());
 }
 
-TEST_F(TableCellsTest, RightTextIsRightAlignedWhateverWasSetBefore) {
+TEST_F(TableCellsTest, RightTextIsRightAlignedWhateverWasSetBefore)
+{
     customerLabelCell cell("result");
     cell.setRightTextAlignment(TextAlignment::Left);
     cell.setRightLabelText("600036");
@@ -89,7 +99,8 @@ TEST_F(TableCellsTest, RightTextIsRightAlignedWhateverWasSetBefore) {
     EXPECT_EQ(cell.rightLabel().text(), "600036");
 }
 
-TEST_F(TableCellsTest, LabelsStartClearWithTheirFontsInTheContentView) {
+TEST_F(TableCellsTest, LabelsStartClearWithTheirFontsInTheContentView)
+{
     hasDetailLabelCell detail("Cell1");
     EXPECT_EQ(detail.subjectLabel().font(), UIFont::boldSystem(19));
     EXPECT_EQ(detail.detailLabel().font(), UIFont::system(14));
@@ -109,7 +120,8 @@ TEST_F(TableCellsTest, LabelsStartClearWithTheirFontsInTheContentView) {
     EXPECT_TRUE(customer.rightButton().isHidden());
 }
 
-TEST_F(TableCellsTest, OneLineDescriptionIsPaddedToTheTopOfItsFourLines) {
+TEST_F(TableCellsTest, OneLineDescriptionIsPaddedToTheTopOfItsFourLines)
+{
     ImageLabelCell cell("menu");
     cell.setLabelText("沪深行情");
     // One line of four: (4 - 1) lines of room, one less break than that.
@@ -118,21 +130,24 @@ TEST_F(TableCellsTest, OneLineDescriptionIsPaddedToTheTopOfItsFourLines) {
 }
 
 // A description wider than its column runs on over the next line, and is padded for two lines.
-TEST_F(TableCellsTest, LongDescriptionWrapsOntoTheNextLine) {
+TEST_F(TableCellsTest, LongDescriptionWrapsOntoTheNextLine)
+{
     ImageLabelCell cell("menu");
     const std::string examples = "上证指数、深证成数、中小板指、上证B股、深证B指...";
     cell.setLabelText(examples);
     EXPECT_EQ(cell.descriptionLabel().text(), examples + "\n");
 }
 
-TEST_F(TableCellsTest, FullDescriptionIsNotPadded) {
+TEST_F(TableCellsTest, FullDescriptionIsNotPadded)
+{
     ImageLabelCell cell("menu");
     const std::string full = "一\n二\n三\n四";
     cell.setLabelText(full);
     EXPECT_EQ(cell.descriptionLabel().text(), full);
 }
 
-TEST_F(TableCellsTest, AlignmentPadsAnEmptyDescriptionBeforeOrAroundIt) {
+TEST_F(TableCellsTest, AlignmentPadsAnEmptyDescriptionBeforeOrAroundIt)
+{
     struct Case {
         DescriptionAlignment alignment;
         std::string expected;
@@ -149,7 +164,8 @@ TEST_F(TableCellsTest, AlignmentPadsAnEmptyDescriptionBeforeOrAroundIt) {
     }
 }
 
-TEST_F(TableCellsTest, AlignmentCountsBreaksAddedBefore) {
+TEST_F(TableCellsTest, AlignmentCountsBreaksAddedBefore)
+{
     ImageLabelCell cell("menu");
     cell.setLabelText("一");
     cell.setVerticalAlignment(DescriptionAlignment::Bottom);

@@ -37,7 +37,8 @@ public:
         current = screen.getitemTitle(path.row).value_or("");
         marksWhenTold.clear();
         if (auto* list = dynamic_cast<SimpleListTableViewC*>(&screen)) {
-            for (const std::string& title : {std::string("从不"), std::string("1分钟"), std::string("5分钟")})
+            for (const std::string& title :
+                {std::string("从不"), std::string("1分钟"), std::string("5分钟")})
                 marksWhenTold.push_back(list->isChosen(title));
         }
     }
@@ -194,7 +195,8 @@ TEST_F(TableScreensTest, TouchesAndTheSaveButtonReachTheOwnerAndTheTitleFollowsT
     EXPECT_EQ(owner.clicks, (std::vector<NSIndexPath>{{0, 2}}));
     EXPECT_EQ(screen->table()->indexPathForSelectedRow(), std::nullopt);
 
-    auto* save = dynamic_cast<UISegmentedControl*>(screen->navigationItem().rightBarButtonItem()->customView().get());
+    auto* save = dynamic_cast<UISegmentedControl*>(
+        screen->navigationItem().rightBarButtonItem()->customView().get());
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->titleForSegmentAtIndex(0), "保存");
     save->sendActionsForControlEvents(UIControlEventValueChanged);
@@ -289,10 +291,12 @@ protected:
     void fillAccount(UITabelList& list)
     {
         list.removeallitem();
-        const char* user[][2] = {{"用户名:", "hy8801"}, {"手机号:", "13800138000"}, {"用户积分:", "120"}, {"用户等级:", "2"}};
+        const char* user[][2] = {{"用户名:", "hy8801"}, {"手机号:", "13800138000"},
+            {"用户积分:", "120"}, {"用户等级:", "2"}};
         for (const auto& row : user)
             list.addTableItem2(std::string(row[0]), row[1], "用户信息");
-        const char* rights[][2] = {{"Level-2行情", "2026-12-31 有效"}, {"资金流向", "已过期"}, {"个股诊断", "未开通"}};
+        const char* rights[][2] = {
+            {"Level-2行情", "2026-12-31 有效"}, {"资金流向", "已过期"}, {"个股诊断", "未开通"}};
         for (const auto& row : rights)
             list.addTableItem2(std::string(row[0]), row[1], "用户权限");
         list.flush();
@@ -348,7 +352,8 @@ TEST_F(GroupedListTest, SectionsTitlesAndRowsAgreeWhateverOrderTheGroupsComeIn)
     for (int s = 0; s < 3; ++s) {
         EXPECT_EQ(list.titleForHeaderInSection(table, s), titles[std::size_t(s)]);
         ASSERT_EQ(list.numberOfRowsInSection(table, s), 1);
-        auto cell = std::dynamic_pointer_cast<customerLabelCell>(list.cellForRowAtIndexPath(table, {s, 0}));
+        auto cell =
+            std::dynamic_pointer_cast<customerLabelCell>(list.cellForRowAtIndexPath(table, {s, 0}));
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->leftLabel().text(), names[std::size_t(s)]);
     }
@@ -364,4 +369,4 @@ TEST_F(GroupedListTest, SectionsTitlesAndRowsAgreeWhateverOrderTheGroupsComeIn)
     EXPECT_EQ(list.itemCount(), 0);
 }
 
-} // namespace
+}  // namespace

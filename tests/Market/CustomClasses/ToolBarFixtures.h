@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-inline std::vector<CustomToolBarGroup> chartToolBarGroups() {
+inline std::vector<CustomToolBarGroup> chartToolBarGroups()
+{
     return {
         {"周期", 0, 10, {"1分", "5分", "15分", "30分", "60分", "日线", "周线", "月线"}, 5},
         {"指标", 50, 50, {"VOL", "MACD", "KDJ", "RSI", "BIAS", "CCI", "W&R", "BOLL", "DMA"}, 0},
@@ -17,7 +18,8 @@ inline std::vector<CustomToolBarGroup> chartToolBarGroups() {
 }
 
 // Clears the bar and gives it the groups in the owners' calling order.
-inline void describeGroups(CustomToolBar& bar, const std::vector<CustomToolBarGroup>& groups) {
+inline void describeGroups(CustomToolBar& bar, const std::vector<CustomToolBarGroup>& groups)
+{
     bar.clearData();
     bar.clearViews();
     std::vector<int> beginTags;
@@ -36,10 +38,14 @@ public:
         int beginTag;
         bool operator==(const ItemTap&) const = default;
     };
-    void customToolBarItemClick(CustomToolBar*, UIButton* sender, int beginTag) override {
+    void customToolBarItemClick(CustomToolBar*, UIButton* sender, int beginTag) override
+    {
         items.push_back({sender->tag(), beginTag});
     }
-    void groupBtnClick(CustomToolBar*, UIButton* sender) override { groupButtons.push_back(sender->tag()); }
+    void groupBtnClick(CustomToolBar*, UIButton* sender) override
+    {
+        groupButtons.push_back(sender->tag());
+    }
 
     std::vector<ItemTap> items;
     std::vector<int> groupButtons;

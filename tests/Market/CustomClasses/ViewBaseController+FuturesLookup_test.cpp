@@ -39,8 +39,13 @@ protected:
 
 // 0 金融市场 (2 nodes under it), 2 商品市场, then its categories: 上海期货 with two classes, 大连商品.
 const std::vector<Node> kTree = {
-    {"金融市场", 0, 0, 0, 1}, {"股指", 1, 1, 0, 9},       {"商品市场", 0, 0, 0, 2}, {"上海期货", 2, 7, 1, 2},
-    {"铜", 3, 8, 0, 101},     {"铝", 3, 8, 0, 102}, {"大连商品", 4, 17, 0, 200},
+    {"金融市场", 0, 0, 0, 1},
+    {"股指", 1, 1, 0, 9},
+    {"商品市场", 0, 0, 0, 2},
+    {"上海期货", 2, 7, 1, 2},
+    {"铜", 3, 8, 0, 101},
+    {"铝", 3, 8, 0, 102},
+    {"大连商品", 4, 17, 0, 200},
 };
 
 TEST_F(FuturesLookup, FindsACategoryAndMakesItCurrent)
@@ -75,13 +80,16 @@ TEST_F(FuturesLookup, FindsNothingOutsideTheTreeAndLeavesTheEngineAsItWas)
         {"unknown name", kTree, 2, "郑州商品"},
         {"walk limited by the market count", kTree, 1, "大连商品"},
         {"no market list", kTree, 0, "上海期货"},
-        {"commodity market at an odd position", {{"x", 0, 0, 0, 0}, {"商品市场", 0, 0, 0, 1}, {"上海期货", 1, 1, 0, 5}}, 2,
-         "上海期货"},
-        {"third level past the end", {{"商品市场", 0, 0, 0, 1}, {"上海期货", 1, 1, 1, 4}, {"铜", 3, 8, 0, 101}}, 2,
-         "上海期货"},
-        {"third level of no class at the end", {{"商品市场", 0, 0, 0, 1}, {"上海期货", 1, 1, 1, 0}}, 2, "上海期货"},
-        {"child count past the end", {{"商品市场", 0, 0, 0, 1}, {"金", 1, 1, 0, 90}, {"上海期货", 1, 1, 0, 5}}, 2,
-         "上海期货"},
+        {"commodity market at an odd position",
+            {{"x", 0, 0, 0, 0}, {"商品市场", 0, 0, 0, 1}, {"上海期货", 1, 1, 0, 5}}, 2, "上海期货"},
+        {"third level past the end",
+            {{"商品市场", 0, 0, 0, 1}, {"上海期货", 1, 1, 1, 4}, {"铜", 3, 8, 0, 101}}, 2,
+            "上海期货"},
+        {"third level of no class at the end", {{"商品市场", 0, 0, 0, 1}, {"上海期货", 1, 1, 1, 0}},
+            2, "上海期货"},
+        {"child count past the end",
+            {{"商品市场", 0, 0, 0, 1}, {"金", 1, 1, 0, 90}, {"上海期货", 1, 1, 0, 5}}, 2,
+            "上海期货"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

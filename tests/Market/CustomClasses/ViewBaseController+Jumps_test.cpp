@@ -31,13 +31,15 @@ protected:
     }
     static void at(int hour, int minute)
     {
-        WallClock::setNowForTesting(WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = hour, .minute = minute}));
+        WallClock::setNowForTesting(WallClock::fromLocal(
+            {.year = 2026, .month = 3, .day = 2, .hour = hour, .minute = minute}));
     }
     std::vector<uint16_t> queuedTypes() const
     {
         std::vector<uint16_t> types;
         for (const Bytes& block : queued())
-            for (std::size_t at = 0; at + 7 <= block.size(); at += 7 + std::size_t(block[at + 5] | block[at + 6] << 8))
+            for (std::size_t at = 0; at + 7 <= block.size();
+                 at += 7 + std::size_t(block[at + 5] | block[at + 6] << 8))
                 types.push_back(uint16_t(block[at + 1] | block[at + 2] << 8));
         return types;
     }

@@ -25,8 +25,12 @@ using Log = std::vector<std::string>;
 // A drawn view that notes the page hooks its screen calls.
 class PageView : public ViewBase {
 public:
-    PageView(ViewBaseController* owner, Log& log, std::string name) : ViewBase({0, 0, 320, 100}, owner), log_(log),
-                                                                      name_(std::move(name)) {}
+    PageView(ViewBaseController* owner, Log& log, std::string name)
+        : ViewBase({0, 0, 320, 100}, owner)
+        , log_(log)
+        , name_(std::move(name))
+    {
+    }
     void reset() override { log_.push_back(name_ + " reset"); }
     void clearViewData() override { log_.push_back(name_ + " clear"); }
 
@@ -37,14 +41,21 @@ private:
 
 class Screen : public ViewBaseController {
 public:
-    Screen(std::string name, Log& log) : name_(std::move(name)), log_(log) { setTitle(name_); }
-    void loadSelfView() override {
+    Screen(std::string name, Log& log)
+        : name_(std::move(name))
+        , log_(log)
+    {
+        setTitle(name_);
+    }
+    void loadSelfView() override
+    {
         setView(std::make_shared<UIView>(UIScreen::mainScreen().applicationFrame()));
         bView = std::make_shared<PageView>(this, log_, name_ + ".view");
         bView2 = std::make_shared<PageView>(this, log_, name_ + ".view2");
         view()->addSubview(bView);
     }
-    std::vector<std::shared_ptr<UIView>> getShowViews() override {
+    std::vector<std::shared_ptr<UIView>> getShowViews() override
+    {
         return {bView, std::make_shared<UIView>(), bView2};
     }
     void showSelfView() override { log_.push_back(name_ + " show"); }
@@ -64,7 +75,8 @@ public:
 
 class ViewBaseControllerTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         NotificationCenter::defaultCenter().reset();
         UIApplication::sharedApplication().reset();
@@ -78,15 +90,18 @@ protected:
         window->setRootViewController(delegate.nav);
         log.clear();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         UIAlertView::dismissAllVisibleAlerts();
         UIApplication::sharedApplication().reset();
         WallClock::setNowForTesting(std::nullopt);
         WallClock::setTimeZone("");
         EngineTest::TearDown();
     }
-    static void setNow(int day, int hour, int minute, int second) {
-        WallClock::setNowForTesting(WallClock::fromLocal({2012, 3, day, hour, minute, second, 1, 64}));
+    static void setNow(int day, int hour, int minute, int second)
+    {
+        WallClock::setNowForTesting(
+            WallClock::fromLocal({2012, 3, day, hour, minute, second, 1, 64}));
     }
 
     Log log;
@@ -95,7 +110,8 @@ protected:
     std::shared_ptr<Screen> home;
 };
 
-TEST_F(ViewBaseControllerTest, CoveredScreenKeepsItsDataWhilePoppedOneIsCleared) {
+TEST_F(ViewBaseControllerTest, CoveredScreenKeepsItsDataWhilePoppedOneIsCleared)
+{
     auto detail = std::make_shared<Screen>("detail", log);
     delegate.nav->pushViewController(detail, false);
     EXPECT_EQ(log, (Log{"detail show"}));
@@ -105,20 +121,23 @@ TEST_F(ViewBaseControllerTest, CoveredScreenKeepsItsDataWhilePoppedOneIsCleared)
     EXPECT_TRUE(detail->isviewupdate);
     log.clear();
     delegate.nav->popViewControllerAnimated(true);
-    EXPECT_EQ(log, (Log{"detail.view reset", "detail.view clear", "detail.view2 reset", "detail.view2 clear",
-                        "detail remove", "home show"}));
+    EXPECT_EQ(log,
+        (Log{"detail.view reset", "detail.view clear", "detail.view2 reset", "detail.view2 clear",
+            "detail remove", "home show"}));
     EXPECT_FALSE(detail->isNeedRequest);
     EXPECT_FALSE(detail->isviewupdate);
     EXPECT_TRUE(home->isviewupdate);
 }
 
-TEST_F(ViewBaseControllerTest, NextScreensBackButtonShowsThisScreensTitle) {
+TEST_F(ViewBaseControllerTest, NextScreensBackButtonShowsThisScreensTitle)
+{
     delegate.nav->pushViewController(std::make_shared<Screen>("detail", log), false);
     ASSERT_NE(home->navigationItem().backBarButtonItem(), nullptr);
     EXPECT_EQ(home->navigationItem().backBarButtonItem()->title(), "home");
 }
 
-TEST_F(ViewBaseControllerTest, StampIsTakenAtCreationClearedOnLeavingAndRetakenOnShowing) {
+TEST_F(ViewBaseControllerTest, StampIsTakenAtCreationClearedOnLeavingAndRetakenOnShowing)
+{
     const uint32_t created = Util::getSecondsValInCurTime();
     auto detail = std::make_shared<Screen>("detail", log);
     EXPECT_EQ(detail->savDistance, created);
@@ -129,7 +148,8 @@ TEST_F(ViewBaseControllerTest, StampIsTakenAtCreationClearedOnLeavingAndRetakenO
     EXPECT_EQ(home->savDistance, created + 300);
 }
 
-TEST_F(ViewBaseControllerTest, RefreshIsDueOnlyAfterTheIntervalAndAcrossAMonth) {
+TEST_F(ViewBaseControllerTest, RefreshIsDueOnlyAfterTheIntervalAndAcrossAMonth)
+{
     DataEngine& engine = DataEngine::Instance();
     const TimerRef timer = RunLoop::main().scheduleTimer(15, true, [](Timer&) {});
     home->saveCurDistance();
@@ -146,7 +166,8 @@ TEST_F(ViewBaseControllerTest, RefreshIsDueOnlyAfterTheIntervalAndAcrossAMonth) 
     EXPECT_TRUE(home->isRefreshDue(timer.get(), timer, 15.1f));
 }
 
-TEST_F(ViewBaseControllerTest, ApplicationNotificationsReachTheScreen) {
+TEST_F(ViewBaseControllerTest, ApplicationNotificationsReachTheScreen)
+{
     setNow(5, 11, 0, 0);
     UIApplication::sharedApplication().becomeActive();
     UIApplication::sharedApplication().resignActive();
@@ -154,14 +175,15 @@ TEST_F(ViewBaseControllerTest, ApplicationNotificationsReachTheScreen) {
     EXPECT_EQ(home->savDistance, Util::getSecondsValInCurTime());
 }
 
-TEST_F(ViewBaseControllerTest, ScreensAreHeardAfterTheViewsAndLeaveWhenDestroyed) {
+TEST_F(ViewBaseControllerTest, ScreensAreHeardAfterTheViewsAndLeaveWhenDestroyed)
+{
     auto screen = std::make_shared<Screen>("other", log);
     screen->view();
     const auto list = DataEngine::Instance().observer->receivers();
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(list.back(), screen.get());
     EXPECT_LT(std::find(list.begin(), list.end(), screen->getView().get()) - list.begin(),
-              std::find(list.begin(), list.end(), screen.get()) - list.begin());
+        std::find(list.begin(), list.end(), screen.get()) - list.begin());
     const DataEngineOberverInterface* gone = screen.get();
     screen.reset();
     const auto after = DataEngine::Instance().observer->receivers();

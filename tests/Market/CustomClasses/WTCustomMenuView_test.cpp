@@ -21,7 +21,8 @@ public:
 
 class WTCustomMenuViewTest : public WidgetTest {
 protected:
-    std::shared_ptr<WTCustomMenuView> makeMenu(std::vector<std::string> titles) {
+    std::shared_ptr<WTCustomMenuView> makeMenu(std::vector<std::string> titles)
+    {
         auto menu = std::make_shared<WTCustomMenuView>(Rect{0, 300, 320, 60}, nullptr);
         menu->setRowNum(1);
         menu->setColNum(4);
@@ -35,7 +36,8 @@ protected:
     TradeTaps taps;
 };
 
-TEST_F(WTCustomMenuViewTest, FourCellsAcrossTheStripWithLinesBetween) {
+TEST_F(WTCustomMenuViewTest, FourCellsAcrossTheStripWithLinesBetween)
+{
     const auto menu = makeMenu({"买入", "卖出", "撤单", "更多"});
     ASSERT_EQ(menu->cellViews().size(), 4u);
     EXPECT_EQ(menu->cellViews()[1]->frame(), (Rect{80, 0, 80, 60}));
@@ -49,21 +51,25 @@ TEST_F(WTCustomMenuViewTest, FourCellsAcrossTheStripWithLinesBetween) {
     std::vector<double> verticals;
     const auto& ops = context.operations();
     for (size_t i = 0; i + 1 < ops.size(); ++i) {
-        if (ops[i].kind == RecordingContext::Kind::MoveTo && ops[i + 1].kind == RecordingContext::Kind::LineTo) {
-            EXPECT_EQ(ops[i].points[0].x, ops[i + 1].points[0].x) << "no horizontal line in one row";
+        if (ops[i].kind == RecordingContext::Kind::MoveTo &&
+            ops[i + 1].kind == RecordingContext::Kind::LineTo) {
+            EXPECT_EQ(ops[i].points[0].x, ops[i + 1].points[0].x)
+                << "no horizontal line in one row";
             verticals.push_back(ops[i].points[0].x);
         }
     }
     EXPECT_EQ(verticals, (std::vector<double>{80, 160, 240}));
 }
 
-TEST_F(WTCustomMenuViewTest, EveryTitleGetsACellEvenBelowTheStrip) {
+TEST_F(WTCustomMenuViewTest, EveryTitleGetsACellEvenBelowTheStrip)
+{
     const auto menu = makeMenu({"买入", "卖出", "撤单", "更多", "查询"});
     ASSERT_EQ(menu->cellViews().size(), 5u);
     EXPECT_EQ(menu->cellViews()[4]->frame(), (Rect{0, 60, 80, 60}));
 }
 
-TEST_F(WTCustomMenuViewTest, TapHandsTheButtonOverAtOnce) {
+TEST_F(WTCustomMenuViewTest, TapHandsTheButtonOverAtOnce)
+{
     const auto menu = makeMenu({"买入", "卖出", "撤单", "更多"});
     tapCentre(*menu->cellViews()[2]);
     EXPECT_EQ(taps.tags, std::vector<int>{2});
@@ -78,7 +84,8 @@ TEST_F(WTCustomMenuViewTest, TapHandsTheButtonOverAtOnce) {
 namespace {
 
 // A grid given no rows or columns is one row of one column, never a division by zero.
-TEST_F(WTCustomMenuViewTest, EmptyGridSizeLaysOutOneCellARow) {
+TEST_F(WTCustomMenuViewTest, EmptyGridSizeLaysOutOneCellARow)
+{
     const auto menu = makeMenu({"买入", "卖出"});
     menu->setRowNum(0);
     menu->setColNum(0);

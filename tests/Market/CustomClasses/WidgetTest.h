@@ -13,14 +13,16 @@
 
 class WidgetTest : public EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineTest::SetUp();
         UIApplication::sharedApplication().reset();
         window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
         window->setBackgroundColor({0.2f, 0.3f, 0.45f, 1});
         window->makeKeyAndVisible();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         window.reset();
         UIApplication::sharedApplication().reset();
         EngineTest::TearDown();
@@ -28,7 +30,8 @@ protected:
     // Lays out and draws what changed, as the next frame would.
     void render() { host.render(); }
     static RunLoop& loop() { return RunLoop::main(); }
-    void tapCentre(const UIView& view) {
+    void tapCentre(const UIView& view)
+    {
         const Rect f = view.convertRect(view.bounds(), nullptr);
         host.tap({f.x + f.width / 2, f.y + f.height / 2});
     }

@@ -54,4 +54,4 @@ struct Login {
     }
 };
 
-} // namespace AccountAnswerFixtures
+}  // namespace AccountAnswerFixtures

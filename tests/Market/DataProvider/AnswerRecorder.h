@@ -19,8 +19,11 @@ public:
 #define ANSWER_RECORDER_TEXT_Ptr(name) std::string(name)
 #define ANSWER_RECORDER_TEXT_Nil(name) std::string(name)
 #define ANSWER_RECORDER_TEXT_None(name) std::string(name)
-#define DATA_ENGINE_ANSWER(name, kind)                                                                                 \
-    void response##name(ANSWER_RECORDER_PARAM_##kind) override { heard.push_back(ANSWER_RECORDER_TEXT_##kind(#name)); }
+#define DATA_ENGINE_ANSWER(name, kind)                                                             \
+    void response##name(ANSWER_RECORDER_PARAM_##kind) override                                     \
+    {                                                                                              \
+        heard.push_back(ANSWER_RECORDER_TEXT_##kind(#name));                                       \
+    }
 #include "Market/DataProvider/DataEngineAnswerKinds.def"
 #undef ANSWER_RECORDER_PARAM_Int
 #undef ANSWER_RECORDER_PARAM_Ptr

@@ -17,8 +17,8 @@ TEST_F(AttentionPoint, TheDateShowsMonthAndDayOfAnEightDigitDate)
         int32_t date;
         const char* text;
     };
-    for (const Case c : {Case{20120315, "03/15"}, Case{19991231, "12/31"}, Case{315, "315"}, Case{0, "0"},
-                         Case{-2012031, "-2012031"}, Case{201203150, "201203150"}}) {
+    for (const Case c : {Case{20120315, "03/15"}, Case{19991231, "12/31"}, Case{315, "315"},
+             Case{0, "0"}, Case{-2012031, "-2012031"}, Case{201203150, "201203150"}}) {
         AttentionTrendListItem point;
         point.date = c.date;
         EXPECT_EQ(point.getDateString(), c.text) << c.date;
@@ -47,11 +47,12 @@ TEST_F(AttentionPoint, PricesUseTheDigitsOfTheirListAndColourAgainstTheLastClose
         int32_t price;
         UIColor colour;
     };
-    for (const Case c : {Case{1000, UIColor::black()}, Case{1001, RecordFormat::namedColor("clrRise")},
-                         Case{999, RecordFormat::namedColor("clrFall")}}) {
+    for (const Case c :
+        {Case{1000, UIColor::black()}, Case{1001, RecordFormat::namedColor("clrRise")},
+            Case{999, RecordFormat::namedColor("clrFall")}}) {
         point.price = c.price;
         EXPECT_EQ(point.getPriceColor(), c.colour) << c.price;
     }
 }
 
-} // namespace
+}  // namespace

@@ -29,4 +29,4 @@ TEST_F(BuySellLevels, ColoursFollowThePreviousCloseOfTheBookHeldNow)
     EXPECT_EQ(kept.getVolColor(), RecordFormat::namedColor("clrVol"));
 }
 
-} // namespace
+}  // namespace

@@ -19,8 +19,14 @@ using Triples = std::vector<fx::Triple>;
 
 class AttentionTrends : public ListeningEngineTest {
 protected:
-    bool stock(const Bytes& body, bool merge) { return e->parseAttentionTrendStock(body.data(), int(body.size()), merge); }
-    bool plate(const Bytes& body, bool merge) { return e->parseAttentionTrendPlate(body.data(), int(body.size()), merge); }
+    bool stock(const Bytes& body, bool merge)
+    {
+        return e->parseAttentionTrendStock(body.data(), int(body.size()), merge);
+    }
+    bool plate(const Bytes& body, bool merge)
+    {
+        return e->parseAttentionTrendPlate(body.data(), int(body.size()), merge);
+    }
     static Triples points(const DataEngine::RefList<AttentionTrendListItem>& list)
     {
         Triples held;
@@ -30,13 +36,15 @@ protected:
     }
     std::string heldStock() const
     {
-        return fund::heldState(e->attention.stockAttentionTrendList) + " " + std::to_string(e->attention.attenBitStock) + " " +
-               std::to_string(e->attention.attenSortId);
+        return fund::heldState(e->attention.stockAttentionTrendList) + " " +
+            std::to_string(e->attention.attenBitStock) + " " +
+            std::to_string(e->attention.attenSortId);
     }
     std::string heldPlate() const
     {
-        return fund::heldState(e->attention.plantAttentionTrendList) + " " + e->attention.attentionPlantCode + " " +
-               e->attention.attentionPlantName + " " + std::to_string(e->attention.attentionBit);
+        return fund::heldState(e->attention.plantAttentionTrendList) + " " +
+            e->attention.attentionPlantCode + " " + e->attention.attentionPlantName + " " +
+            std::to_string(e->attention.attentionBit);
     }
 };
 
@@ -72,23 +80,30 @@ TEST_F(AttentionTrends, AnIncrementalAnswerRewritesItsDatesAndAppendsNewDays)
         size_t expectedCount;
     };
     const Case cases[] = {
-        {"the newest day again", 26, {{20120326, 900, 2000}}, {{20120325, 124, 1024}, {20120326, 900, 2000}}, 26},
+        {"the newest day again", 26, {{20120326, 900, 2000}},
+            {{20120325, 124, 1024}, {20120326, 900, 2000}}, 26},
         {"the two newest days", 26, {{20120325, 800, 1900}, {20120326, 900, 2000}},
-         {{20120325, 800, 1900}, {20120326, 900, 2000}}, 26},
-        {"a new day", 26, {{20120327, 900, 2000}}, {{20120326, 125, 1025}, {20120327, 900, 2000}}, 27},
+            {{20120325, 800, 1900}, {20120326, 900, 2000}}, 26},
+        {"a new day", 26, {{20120327, 900, 2000}}, {{20120326, 125, 1025}, {20120327, 900, 2000}},
+            27},
         {"the newest and a new day", 26, {{20120326, 800, 1900}, {20120327, 900, 2000}},
-         {{20120326, 800, 1900}, {20120327, 900, 2000}}, 27},
+            {{20120326, 800, 1900}, {20120327, 900, 2000}}, 27},
         {"a day older than any held", 3, {{20120228, 900, 2000}}, fx::days(3), 3},
         {"nothing held", 0, {{20120327, 900, 2000}}, {{20120327, 900, 2000}}, 1},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(stock(fx::stockTrend(2, 15, fx::days(c.held)), false)) << c.name;
-        const auto first = e->attention.stockAttentionTrendList.empty() ? nullptr : e->attention.stockAttentionTrendList.front();
+        const auto first = e->attention.stockAttentionTrendList.empty()
+            ? nullptr
+            : e->attention.stockAttentionTrendList.front();
         ASSERT_TRUE(stock(fx::stockTrend(3, 9, c.answer), true)) << c.name;
         const Triples held = points(e->attention.stockAttentionTrendList);
         ASSERT_EQ(held.size(), c.expectedCount) << c.name;
-        EXPECT_EQ(Triples(held.end() - std::ptrdiff_t(c.expectedTail.size()), held.end()), c.expectedTail) << c.name;
-        EXPECT_TRUE(first == nullptr || e->attention.stockAttentionTrendList.front() == first) << c.name;
+        EXPECT_EQ(
+            Triples(held.end() - std::ptrdiff_t(c.expectedTail.size()), held.end()), c.expectedTail)
+            << c.name;
+        EXPECT_TRUE(first == nullptr || e->attention.stockAttentionTrendList.front() == first)
+            << c.name;
         EXPECT_EQ(e->attention.attenBitStock, 3) << c.name;
         EXPECT_EQ(e->attention.attenSortId, 9) << c.name;
     }
@@ -145,8 +160,8 @@ TEST_F(AttentionTrends, TheIncrementalRequestAsksForOneDateWithKindOne)
     for (const Case& c : cases) {
         (e->*c.request)("SH600519", 26, c.merge);
         const Bytes sent = queued().back();
-        const Bytes expected = {uint8_t(c.type), uint8_t(c.type >> 8), 0, 0, 12, 0, 8, 0,
-                                'S', 'H', '6', '0', '0', '5', '1', '9', c.count, 0};
+        const Bytes expected = {uint8_t(c.type), uint8_t(c.type >> 8), 0, 0, 12, 0, 8, 0, 'S', 'H',
+            '6', '0', '0', '5', '1', '9', c.count, 0};
         EXPECT_EQ(Bytes(sent.begin() + 1, sent.end()), expected) << c.type << c.merge;
         EXPECT_EQ(sent[0] >> 6, c.kind) << c.type << c.merge;
     }
@@ -165,10 +180,12 @@ TEST_F(AttentionTrends, TheRequestKindOfTheAnswerChoosesTheMerge)
 
     receive(2960, {}, 1);
     receive(2962, {}, 0);
-    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"AttentionTrendPlate", "AttentionTrendStock", "AttentionTrendStock",
-                                                 "AttentionTrendPlate", "AttentionTrendStock", "NoData", "NoData"}));
+    EXPECT_EQ(recorder.heard,
+        (std::vector<std::string>{"AttentionTrendPlate", "AttentionTrendStock",
+            "AttentionTrendStock", "AttentionTrendPlate", "AttentionTrendStock", "NoData",
+            "NoData"}));
     EXPECT_EQ(e->attention.stockAttentionTrendList.size(), 2u);
     EXPECT_EQ(e->attention.plantAttentionTrendList.size(), 26u);
 }
 
-} // namespace
+}  // namespace

@@ -139,8 +139,10 @@ TEST_F(BuySellPointAnswers, RequestsCarryDateCountAndDirection)
     e->requestMargeBSPoint(20120504, 20, 1);
     ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 3u);
     const Bytes first = {0x75, 0x0B, 0, 0, 16, 0, 8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0',
-                         0xBD, 0x03, 0x33, 0x01, 150, 0};
-    EXPECT_EQ(Bytes(EngineInternals::requestQueue(*e)[0]->data.begin() + 1, EngineInternals::requestQueue(*e)[0]->data.end()), first);
+        0xBD, 0x03, 0x33, 0x01, 150, 0};
+    EXPECT_EQ(Bytes(EngineInternals::requestQueue(*e)[0]->data.begin() + 1,
+                  EngineInternals::requestQueue(*e)[0]->data.end()),
+        first);
     EXPECT_EQ(EngineInternals::requestQueue(*e)[0]->data[0] >> 6, 0);
     EXPECT_EQ(EngineInternals::requestQueue(*e)[1]->data[0] >> 6, 1);
     EXPECT_EQ(EngineInternals::requestQueue(*e)[2]->data[0] >> 6, 2);
@@ -154,10 +156,18 @@ TEST(BSItemText, DescribesThePointPhaseAndEnergy)
         const char* text;
     };
     const Case cases[] = {
-        {5, "BS点: B点,明收 < 10.01 , 出现S点\n 短线: 向下,明收 > 10.04, 买入机会\n 能量级别: 12.34 级"},
-        {1, "BS点: 持股,明收 < 10.01 , 出现S点\n 短线: 向下,明收 > 10.04, 买入机会\n 能量级别: 12.34 级"},
-        {6, "BS点: S点,明收 > 10.02, 出现B点\n 短线: 向上,明收 < 10.03, 卖出机会\n 能量级别: 12.34 级"},
-        {0, "BS点: 持币,明收 > 10.02, 出现B点\n 短线: 向下,明收 > 10.04, 买入机会\n 能量级别: 12.34 级"},
+        {5,
+            "BS点: B点,明收 < 10.01 , 出现S点\n 短线: 向下,明收 > 10.04, 买入机会\n 能量级别: "
+            "12.34 级"},
+        {1,
+            "BS点: 持股,明收 < 10.01 , 出现S点\n 短线: 向下,明收 > 10.04, 买入机会\n 能量级别: "
+            "12.34 级"},
+        {6,
+            "BS点: S点,明收 > 10.02, 出现B点\n 短线: 向上,明收 < 10.03, 卖出机会\n 能量级别: 12.34 "
+            "级"},
+        {0,
+            "BS点: 持币,明收 > 10.02, 出现B点\n 短线: 向下,明收 > 10.04, 买入机会\n 能量级别: "
+            "12.34 级"},
     };
     for (const Case& c : cases) {
         BSItem item;
@@ -173,4 +183,4 @@ TEST(BSItemText, DescribesThePointPhaseAndEnergy)
     }
 }
 
-} // namespace
+}  // namespace

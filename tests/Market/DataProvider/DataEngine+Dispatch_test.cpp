@@ -70,7 +70,7 @@ TEST_F(AnswerDispatch, AnswersSplitAtEveryByteOrSentTogetherAreHeardTheSame)
     list.quoteServers = {"127.0.0.1:9000"};
     list.login = "欢迎";
     const Bytes stream = concat({packet(currentTag(), 2207), packet(0x7B, 1000, list.body()),
-                                 packet(currentTag(), 2950), packet(0x7B, 2907)});
+        packet(currentTag(), 2950), packet(0x7B, 2907)});
     const Heard expected = {"Index", "ServerList:1", "NoData", "ACCOUNTERR"};
 
     receive(stream);
@@ -92,13 +92,13 @@ TEST_F(AnswerDispatch, EmptyBodiesFollowTheRuleOfTheirType)
         Heard heard;
     };
     const Case cases[] = {
-        {2207, {"Index"}},            // announced even without a body
+        {2207, {"Index"}},  // announced even without a body
         {2922, {"Level2MinDDX"}},
-        {2950, {"NoData"}},           // announces that there is nothing
+        {2950, {"NoData"}},  // announces that there is nothing
         {2939, {"NoData"}},
         {0, {"NoData"}},
-        {2203, {}},                   // a plain answer announces nothing
-        {1234, {}},                   // a type the engine does not read
+        {2203, {}},  // a plain answer announces nothing
+        {1234, {}},  // a type the engine does not read
         {2907, {"ACCOUNTERR"}},
     };
     for (const Case& c : cases) {
@@ -123,13 +123,14 @@ TEST_F(AnswerDispatch, StaleAnswersAreDroppedAndLeaveTheirPendingEntry)
     const uint8_t stale = uint8_t((currentTag() + 1) & 0x3F);
     pending(2203);
     pending(2944);
-    receive(concat({packet(stale, 2203, {1, 2, 3}), packet(stale | 0x40, 2201, {1}), packet(stale, 2944, {1})}));
+    receive(concat({packet(stale, 2203, {1, 2, 3}), packet(stale | 0x40, 2201, {1}),
+        packet(stale, 2944, {1})}));
 
     EXPECT_TRUE(log.contains("--忽略动态数据--"));
     EXPECT_TRUE(log.contains("--忽略增量分钟线--"));
     EXPECT_TRUE(log.contains("--忽略K线数据--"));
     EXPECT_TRUE(isPending(2203));
-    EXPECT_FALSE(isPending(2944)); // K-line answers settle their request on arrival
+    EXPECT_FALSE(isPending(2944));  // K-line answers settle their request on arrival
 }
 
 // The generations are logged for the minute trends (with their request kind), the static data
@@ -144,8 +145,12 @@ TEST_F(AnswerDispatch, GenerationsAreLoggedForTheMinuteStaticAndTickAnswers)
     const uint8_t tag = currentTag();
     const std::string ids = "reqid:" + std::to_string(tag) + " tagid:" + std::to_string(tag);
     const Case cases[] = {
-        {2201, 1, "分钟线 1 " + ids}, {2942, 0, "分钟线 0 " + ids}, {2939, 0, ids},
-        {2941, 0, ids},             {2203, 0, ""},                {2944, 0, ""},
+        {2201, 1, "分钟线 1 " + ids},
+        {2942, 0, "分钟线 0 " + ids},
+        {2939, 0, ids},
+        {2941, 0, ids},
+        {2203, 0, ""},
+        {2944, 0, ""},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -155,7 +160,9 @@ TEST_F(AnswerDispatch, GenerationsAreLoggedForTheMinuteStaticAndTickAnswers)
             if (line.starts_with("reqid:") || line.starts_with("分钟线"))
                 generations.push_back(line);
         }
-        EXPECT_EQ(generations, c.logged.empty() ? std::vector<std::string>{} : std::vector{c.logged}) << c.type;
+        EXPECT_EQ(
+            generations, c.logged.empty() ? std::vector<std::string>{} : std::vector{c.logged})
+            << c.type;
     }
 }
 
@@ -165,7 +172,8 @@ TEST_F(AnswerDispatch, CompressedAnswerIsExpandedAndAMalformedOneDropped)
     series.head.resize(20);
     series.sessions = {{930, 1130}, {1300, 1500}};
     series.coded = {{1000, 10, 1000}, {1001, 20, 1000}};
-    Bytes good = BitStreamEncoder::compressedPacket(2201, BitStreamEncoder::minuteBody(series), currentTag());
+    Bytes good = BitStreamEncoder::compressedPacket(
+        2201, BitStreamEncoder::minuteBody(series), currentTag());
     Bytes bad = packet(currentTag(), 2201, {0xFF, 0xFF, 0xFF}, 0x02);
     pending(2201);
 
@@ -174,7 +182,8 @@ TEST_F(AnswerDispatch, CompressedAnswerIsExpandedAndAMalformedOneDropped)
     EXPECT_TRUE(log.contains("compressed answer 2201 dropped"));
     EXPECT_TRUE(isPending(2201));
     receive(good);
-    EXPECT_EQ(e->security.minLineDspNum, 241); // the expansion of a full answer counts the day's points
+    EXPECT_EQ(
+        e->security.minLineDspNum, 241);  // the expansion of a full answer counts the day's points
     EXPECT_EQ(recorder.heard, std::vector<std::string>{"Minute:0"});  // the good answer alone
 }
 
@@ -218,7 +227,8 @@ TEST_F(AnswerDispatch, HalfAnswerOfAnEndedConnectionIsDropped)
         bool staysPending;
     };
     static const uint8_t kClosed = 0;
-    const Case cases[] = {{"closed", &kClosed, 0, true}, {"failed", nullptr, 5, false}, {"idle", nullptr, 2, false}};
+    const Case cases[] = {
+        {"closed", &kClosed, 0, true}, {"failed", nullptr, 5, false}, {"idle", nullptr, 2, false}};
     const Bytes index = packet(currentTag(), 2207, {1, 2, 3, 4});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.end);
@@ -273,4 +283,4 @@ TEST_F(AnswerDispatch, TenLevelBookTakesTheOrderBookOnlyWhenItHasTenRows)
     EXPECT_TRUE(e->level2.l2exbuysellinfo->L2Exbuyselllist.empty());
 }
 
-} // namespace
+}  // namespace

@@ -14,7 +14,8 @@ namespace fx = FundAnswerFixtures;
 using Bytes = std::vector<uint8_t>;
 using ExchangeRates = OfflineEngineTest;
 
-const Bytes kRates = fx::rates(20110315, {{"美元", 4, 65781}, {"日元", 4, 802}, {"港币", 5, 84512}});
+const Bytes kRates =
+    fx::rates(20110315, {{"美元", 4, 65781}, {"日元", 4, 802}, {"港币", 5, 84512}});
 
 TEST_F(ExchangeRates, AnAnswerReplacesTheRatesEachWithItsDigits)
 {
@@ -39,8 +40,11 @@ TEST_F(ExchangeRates, AnAnswerReplacesTheRatesEachWithItsDigits)
 TEST_F(ExchangeRates, CutOrGarbledAnswersLeaveTheRatesAsTheyWere)
 {
     ASSERT_TRUE(fx::parse(&DataEngine::parseRMBRate, kRates));
-    const auto held = [&] { return fx::heldState(e->funds.rmbratelist) + std::to_string(e->funds.rmbratedate); };
-    fx::expectEveryPrefixRefused("rates", &DataEngine::parseRMBRate, fx::rates(20110316, {{"英镑", 4, 102345}}), held);
+    const auto held = [&] {
+        return fx::heldState(e->funds.rmbratelist) + std::to_string(e->funds.rmbratedate);
+    };
+    fx::expectEveryPrefixRefused(
+        "rates", &DataEngine::parseRMBRate, fx::rates(20110316, {{"英镑", 4, 102345}}), held);
     Bytes negative = kRates;
     negative[5] = 0x80;
     EXPECT_FALSE(fx::parse(&DataEngine::parseRMBRate, negative));
@@ -56,4 +60,4 @@ TEST_F(ExchangeRates, TheRequestIsOneZeroByte)
     EXPECT_EQ(sent[0][0] >> 6, 0);
 }
 
-} // namespace
+}  // namespace

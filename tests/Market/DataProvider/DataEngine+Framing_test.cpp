@@ -39,7 +39,7 @@ TEST_F(FramingTest, HeaderIsUntaggedLittleEndianWithNoAttributes)
     buf.fill(0xEE);
     DataEngine::setHeader(buf.data(), 2201, 0x0102);
     EXPECT_EQ(Bytes(buf.begin(), buf.end()),
-              (Bytes{0x7B, 0x99, 0x08, 0x00, 0x00, 0x02, 0x01, 0xEE, 0xEE}));
+        (Bytes{0x7B, 0x99, 0x08, 0x00, 0x00, 0x02, 0x01, 0xEE, 0xEE}));
 }
 
 TEST_F(FramingTest, RequestKindGoesIntoTheTopBitsAndKeepsTheGeneration)
@@ -50,15 +50,22 @@ TEST_F(FramingTest, RequestKindGoesIntoTheTopBitsAndKeepsTheGeneration)
         uint8_t expected;
     };
     const Case cases[] = {
-        {123, 0, 59},          {123, 1, 0x7B},        {123, 2, 59 | 0x80},
-        {123, 3, 59 | 0xC0},   {123, 4, 59},          {123, -1, 59},
-        {0xC5, 0, 5},          {0x3D, 1, 3 | 0x40},   {60, 2, 60 | 0x80},
+        {123, 0, 59},
+        {123, 1, 0x7B},
+        {123, 2, 59 | 0x80},
+        {123, 3, 59 | 0xC0},
+        {123, 4, 59},
+        {123, -1, 59},
+        {0xC5, 0, 5},
+        {0x3D, 1, 3 | 0x40},
+        {60, 2, 60 | 0x80},
     };
     DataEngine& engine = DataEngine::Instance();
     for (const Case& c : cases) {
         EngineInternals::ctag__(engine) = c.start;
         engine.builderTag(c.kind, 2201);
-        EXPECT_EQ(EngineInternals::ctag__(engine), c.expected) << "start " << int(c.start) << " kind " << c.kind;
+        EXPECT_EQ(EngineInternals::ctag__(engine), c.expected)
+            << "start " << int(c.start) << " kind " << c.kind;
     }
     EXPECT_EQ(logged.back(), "__ctag:60");
 }
@@ -179,8 +186,8 @@ TEST_F(FramingTest, ServerAddressesSplitAtTheLastColonWithinTheBuffers)
         std::vector<char> address(c.addressRoom + 4, 'Z'), port(c.portRoom + 4, 'Z');
         if (c.addressRoom >= 5)
             std::copy_n("keep", 5, address.begin());
-        DataEngine::readStringAddress(c.text, std::span(address).first(c.addressRoom),
-                                      std::span(port).first(c.portRoom));
+        DataEngine::readStringAddress(
+            c.text, std::span(address).first(c.addressRoom), std::span(port).first(c.portRoom));
         if (c.addressRoom > 0) {
             EXPECT_STREQ(address.data(), c.address) << c.text;
         }
@@ -193,4 +200,4 @@ TEST_F(FramingTest, ServerAddressesSplitAtTheLastColonWithinTheBuffers)
     }
 }
 
-} // namespace
+}  // namespace

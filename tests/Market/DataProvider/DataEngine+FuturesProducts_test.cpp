@@ -18,7 +18,10 @@ namespace fx = FuturesAnswerFixtures;
 
 class FuturesProducts : public OfflineEngineTest {
 protected:
-    bool categories(const Bytes& body) { return e->parseProductCategory(body.data(), int(body.size())); }
+    bool categories(const Bytes& body)
+    {
+        return e->parseProductCategory(body.data(), int(body.size()));
+    }
     bool products(const Bytes& body) { return e->parseProductList(body.data(), int(body.size())); }
     std::vector<std::string> column(const char* key) const
     {
@@ -56,15 +59,18 @@ TEST_F(FuturesProducts, ACategoryAnswerIsTakenWholeOrNotAtAll)
     const Bytes whole = fx::categories(fx::kTree);
     std::vector<size_t> rowEnds;
     for (size_t rows = 0; rows <= fx::kTree.size(); ++rows)
-        rowEnds.push_back(fx::categories({fx::kTree.begin(), fx::kTree.begin() + std::ptrdiff_t(rows)}).size());
+        rowEnds.push_back(
+            fx::categories({fx::kTree.begin(), fx::kTree.begin() + std::ptrdiff_t(rows)}).size());
     for (size_t cut = 0; cut < whole.size(); ++cut) {
         e->futures.dicProductCategory = held;
         const bool boundary = std::find(rowEnds.begin(), rowEnds.end(), cut) != rowEnds.end();
-        EXPECT_EQ(categories(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut))), boundary) << cut;
+        EXPECT_EQ(categories(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut))), boundary)
+            << cut;
         if (!boundary)
             EXPECT_EQ(e->futures.dicProductCategory, held) << cut;
         else
-            expectParallel(size_t(std::find(rowEnds.begin(), rowEnds.end(), cut) - rowEnds.begin()));
+            expectParallel(
+                size_t(std::find(rowEnds.begin(), rowEnds.end(), cut) - rowEnds.begin()));
     }
 }
 
@@ -103,10 +109,13 @@ TEST_F(FuturesProducts, ANameThatIsNotUtf8IsReadAsGb18030OrKeptEmpty)
         {"a stray byte", "ok\xFF", ""},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(categories(fx::categories({fx::kTree[0], {c.name, 1, 1, 0, 3}, fx::kTree[2]}))) << c.what;
+        ASSERT_TRUE(categories(fx::categories({fx::kTree[0], {c.name, 1, 1, 0, 3}, fx::kTree[2]})))
+            << c.what;
         expectParallel(3);
-        EXPECT_EQ(e->futures.dicProductCategory.at("Name").array()->at(1).stringValue(), c.stored) << c.what;
-        EXPECT_EQ(e->futures.dicProductCategory.at("Name").array()->at(2).stringValue(), "螺纹钢") << c.what;
+        EXPECT_EQ(e->futures.dicProductCategory.at("Name").array()->at(1).stringValue(), c.stored)
+            << c.what;
+        EXPECT_EQ(e->futures.dicProductCategory.at("Name").array()->at(2).stringValue(), "螺纹钢")
+            << c.what;
     }
 }
 
@@ -168,7 +177,7 @@ TEST_F(FuturesProducts, RequestsCarryTheirFieldsAndKinds)
     EXPECT_EQ(Bytes(sent[0].begin() + 1, sent[0].end()), (Bytes{0x79, 0x0B, 0, 0, 0, 0}));
     EXPECT_EQ(sent[1][0] >> 6, 2);
     EXPECT_EQ(Bytes(sent[1].begin() + 1, sent[1].end()),
-              (Bytes{0x7A, 0x0B, 0, 0, 8, 0, 0x70, 0x11, 0xFF, 0x34, 0xFB, 0xFF, 20, 0}));
+        (Bytes{0x7A, 0x0B, 0, 0, 8, 0, 0x70, 0x11, 0xFF, 0x34, 0xFB, 0xFF, 20, 0}));
 }
 
 TEST_F(FuturesProducts, TheDispatchReadsBothAnswersWhateverTheirGeneration)
@@ -180,7 +189,7 @@ TEST_F(FuturesProducts, TheDispatchReadsBothAnswersWhateverTheirGeneration)
     } listener;
     e->observer->attachObserver(&listener);
     for (const auto& [type, body] : {std::pair<uint16_t, Bytes>{2937, fx::categories(fx::kTree)},
-                                     {2938, fx::products(1, {fx::kRebar})}, {2938, {}}}) {
+             {2938, fx::products(1, {fx::kRebar})}, {2938, {}}}) {
         Bytes packet(7);
         DataEngine::setHeader(packet.data(), type, uint16_t(body.size()));
         packet[0] = uint8_t(((EngineInternals::ctag__(*e) + 1) & 0x3F) | 0x80);
@@ -193,4 +202,4 @@ TEST_F(FuturesProducts, TheDispatchReadsBothAnswersWhateverTheirGeneration)
     e->observer->deatchObserver(&listener);
 }
 
-} // namespace
+}  // namespace

@@ -92,7 +92,8 @@ TEST_F(ImageAd, AnImageThatDoesNotDecodeKeepsTheAdvertisementHeld)
     e->requestImageAd();
     const std::vector<Bytes> sent = queued();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(Bytes(sent[0].begin() + 1, sent[0].end()), (Bytes{0x56, 0x0B, 0, 0, 9, 0, 7, 0, 0, 0, 1, 0x68, 0x01, 0x18, 0x01}));
+    EXPECT_EQ(Bytes(sent[0].begin() + 1, sent[0].end()),
+        (Bytes{0x56, 0x0B, 0, 0, 9, 0, 7, 0, 0, 0, 1, 0x68, 0x01, 0x18, 0x01}));
 }
 
 TEST_F(ImageAd, CutAnswersAndCountsPastTheBodyAreRefused)
@@ -100,7 +101,9 @@ TEST_F(ImageAd, CutAnswersAndCountsPastTheBodyAreRefused)
     for (const bool longHeader : {false, true}) {
         const Bytes whole = answer(5, kPng, longHeader);
         for (size_t cut = 0; cut < whole.size(); ++cut)
-            EXPECT_FALSE(parse(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut)), longHeader)) << cut;
+            EXPECT_FALSE(
+                parse(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut)), longHeader))
+                << cut;
         EXPECT_FALSE(parse(answer(5, kPng, longHeader, int64_t(kPng.size()) + 1), longHeader));
         EXPECT_FALSE(parse(answer(5, kPng, true, 0xFFFFFFFFll), 1));
     }
@@ -116,7 +119,8 @@ TEST_F(ImageAd, WithoutAStoredAdvertisementTheRequestAsksFromIdZero)
     e->requestImageAd();
     const std::vector<Bytes> sent = queued();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(Bytes(sent[0].begin() + 1, sent[0].end()), (Bytes{0x56, 0x0B, 0, 0, 9, 0, 0, 0, 0, 0, 1, 0x68, 0x01, 0x18, 0x01}));
+    EXPECT_EQ(Bytes(sent[0].begin() + 1, sent[0].end()),
+        (Bytes{0x56, 0x0B, 0, 0, 9, 0, 0, 0, 0, 0, 1, 0x68, 0x01, 0x18, 0x01}));
 }
 
 TEST_F(ImageAd, TheNextStartShowsTheStoredAdvertisement)
@@ -130,4 +134,4 @@ TEST_F(ImageAd, TheNextStartShowsTheStoredAdvertisement)
     e = &next;
 }
 
-} // namespace
+}  // namespace

@@ -29,7 +29,12 @@ Bytes importantIndexes(int16_t total, const std::vector<IndexRow>& rows)
     AnswerBody body;
     body.i16(total).i16(int16_t(rows.size()));
     for (const IndexRow& r : rows) {
-        body.text(r.code).i16(r.samples).i32(r.close).i32(r.samplePrice).i32(r.amount).i32(r.average);
+        body.text(r.code)
+            .i16(r.samples)
+            .i32(r.close)
+            .i32(r.samplePrice)
+            .i32(r.amount)
+            .i32(r.average);
         body.i32(r.totalAmount).i32(r.percent).i32(r.pe).i16(r.sort);
     }
     return body.bytes();
@@ -83,9 +88,10 @@ TEST_F(ImportantIndexAnswers, AnAnswerReplacesTheRowsInTheirOrder)
     EXPECT_EQ(e->importantIndexes.iptIndexlistCount, 30);
     const ImportantaIndexListItem& first = *e->importantIndexes.importantIndexList[0];
     EXPECT_EQ(first.code, "SH000001");
-    EXPECT_EQ(std::vector<int32_t>({first.nSampleStkNum, first.closePrice, first.samplePrice, first.amount,
-                                    first.average, first.totalAmount, first.percent, first.PERadio, first.sort}),
-              std::vector<int32_t>({3, 306120, 58950, 9202, 305890, 2264671, 7431, 40, 1}));
+    EXPECT_EQ(std::vector<int32_t>(
+                  {first.nSampleStkNum, first.closePrice, first.samplePrice, first.amount,
+                      first.average, first.totalAmount, first.percent, first.PERadio, first.sort}),
+        std::vector<int32_t>({3, 306120, 58950, 9202, 305890, 2264671, 7431, 40, 1}));
     EXPECT_EQ(e->importantIndexes.importantIndexList[1]->code, "SZ399001");
     EXPECT_EQ(importantIndexHeard, 1);
 
@@ -125,19 +131,26 @@ TEST_F(ImportantIndexAnswers, UpDownAnswersReplaceOrMergeByTheirRequestKind)
         int announced;
     };
     const Case cases[] = {
-        {"full", std::vector<int32_t>{1, 2, 3}, 0, upDownCounts({5, -5, 0}), std::vector<int32_t>{5, -5, 0}, 1},
-        {"full of none", std::vector<int32_t>{1, 2}, 0, upDownCounts({}), std::vector<int32_t>{}, 1},
-        {"full, negative count", std::vector<int32_t>{1, 2}, 0, AnswerBody().i16(-3).bytes(), std::vector<int32_t>{}, 1},
-        {"merge rewrites the last and appends", std::vector<int32_t>{1, 2, 3}, 1, upDownCounts({4, 120, -120}),
-         std::vector<int32_t>{1, 2, 4, 120, -120}, 1},
-        {"merge of none", std::vector<int32_t>{1, 2}, 1, upDownCounts({}), std::vector<int32_t>{1, 2}, 1},
-        {"merge without a series", std::nullopt, 1, upDownCounts({7, 8}), std::vector<int32_t>{7, 8}, 1},
-        {"merge into an empty series", std::vector<int32_t>{}, 1, upDownCounts({7, 8}), std::vector<int32_t>{7, 8}, 1},
-        {"kind 2 is not read", std::vector<int32_t>{1, 2}, 2, upDownCounts({9}), std::vector<int32_t>{1, 2}, 1},
+        {"full", std::vector<int32_t>{1, 2, 3}, 0, upDownCounts({5, -5, 0}),
+            std::vector<int32_t>{5, -5, 0}, 1},
+        {"full of none", std::vector<int32_t>{1, 2}, 0, upDownCounts({}), std::vector<int32_t>{},
+            1},
+        {"full, negative count", std::vector<int32_t>{1, 2}, 0, AnswerBody().i16(-3).bytes(),
+            std::vector<int32_t>{}, 1},
+        {"merge rewrites the last and appends", std::vector<int32_t>{1, 2, 3}, 1,
+            upDownCounts({4, 120, -120}), std::vector<int32_t>{1, 2, 4, 120, -120}, 1},
+        {"merge of none", std::vector<int32_t>{1, 2}, 1, upDownCounts({}),
+            std::vector<int32_t>{1, 2}, 1},
+        {"merge without a series", std::nullopt, 1, upDownCounts({7, 8}),
+            std::vector<int32_t>{7, 8}, 1},
+        {"merge into an empty series", std::vector<int32_t>{}, 1, upDownCounts({7, 8}),
+            std::vector<int32_t>{7, 8}, 1},
+        {"kind 2 is not read", std::vector<int32_t>{1, 2}, 2, upDownCounts({9}),
+            std::vector<int32_t>{1, 2}, 1},
         {"kind 3 is not read", std::nullopt, 3, upDownCounts({9}), std::nullopt, 1},
         {"empty body", std::vector<int32_t>{1, 2}, 0, {}, std::vector<int32_t>{1, 2}, 0},
         {"values cut short", std::vector<int32_t>{1, 2}, 1, AnswerBody().i16(3).i8(1).i8(2).bytes(),
-         std::vector<int32_t>{1, 2}, 0},
+            std::vector<int32_t>{1, 2}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,15 +196,16 @@ TEST_F(ImportantIndexAnswers, RequestsCarryTheirWindowAndKind)
     e->requestZDJSData(std::string(300, 'S'), 1);  // does not fit the body
     ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 3u);
     const Bytes& indexes = EngineInternals::requestQueue(*e)[0]->data;
-    EXPECT_EQ(Bytes(indexes.begin() + 1, indexes.end()), (Bytes{0x94, 0x0B, 0, 0, 4, 0, 20, 0, 0x2C, 0x01}));
+    EXPECT_EQ(Bytes(indexes.begin() + 1, indexes.end()),
+        (Bytes{0x94, 0x0B, 0, 0, 4, 0, 20, 0, 0x2C, 0x01}));
     EXPECT_EQ(indexes[0] >> 6, 0);
     const Bytes& full = EngineInternals::requestQueue(*e)[1]->data;
     EXPECT_EQ(Bytes(full.begin() + 1, full.end()),
-              (Bytes{0x95, 0x0B, 0, 0, 12, 0, 8, 0, 'S', 'H', '0', '0', '0', '0', '0', '1', 0, 0}));
+        (Bytes{0x95, 0x0B, 0, 0, 12, 0, 8, 0, 'S', 'H', '0', '0', '0', '0', '0', '1', 0, 0}));
     EXPECT_EQ(full[0] >> 6, 0);
     const Bytes& incremental = EngineInternals::requestQueue(*e)[2]->data;
     EXPECT_EQ(Bytes(incremental.end() - 2, incremental.end()), (Bytes{240, 0}));
     EXPECT_EQ(incremental[0] >> 6, 1);
 }
 
-} // namespace
+}  // namespace

@@ -18,8 +18,9 @@ using IndexAnalysisAnswers = ListeningEngineTest;
 
 TEST_F(IndexAnalysisAnswers, ContributionRowsKeepTheirOrderAndAnEmptyAnswerHasNoData)
 {
-    receive(2929, contributions({{"SH600519", "贵州茅台", -1234, 250}, {"SH600000", "浦发银行", 1234, -90},
-                                 {"SH601318", "中国平安", 0, 310}}));
+    receive(2929,
+        contributions({{"SH600519", "贵州茅台", -1234, 250}, {"SH600000", "浦发银行", 1234, -90},
+            {"SH601318", "中国平安", 0, 310}}));
     ASSERT_EQ(e->indexAnalysis.indexgxlist.size(), 3u);
     struct Row {
         const char* code;
@@ -27,8 +28,8 @@ TEST_F(IndexAnalysisAnswers, ContributionRowsKeepTheirOrderAndAnEmptyAnswerHasNo
         const char* value;
         const char* colour;
     };
-    const Row rows[] = {{"SH600519", "-12.3", "2.50", "clrFall"}, {"SH600000", "12.34", "-0.90", "clrRise"},
-                        {"SH601318", "", "3.10", "clrPlane"}};
+    const Row rows[] = {{"SH600519", "-12.3", "2.50", "clrFall"},
+        {"SH600000", "12.34", "-0.90", "clrRise"}, {"SH601318", "", "3.10", "clrPlane"}};
     for (size_t i = 0; i < 3; ++i) {
         IndexGXItem& row = *e->indexAnalysis.indexgxlist[i];
         EXPECT_EQ(row.getCodeString(), rows[i].code);
@@ -48,8 +49,9 @@ TEST_F(IndexAnalysisAnswers, ContributionRowsKeepTheirOrderAndAnEmptyAnswerHasNo
 
 TEST_F(IndexAnalysisAnswers, LargeOrdersListTheLatestFirst)
 {
-    receive(2932, largeOrders({{"SH600000", "浦发银行", 0, 905, 123456}, {"SZ000001", "平安银行", 3, 1430, 900},
-                               {"SH600519", "贵州茅台", 4, 935, 0}}));
+    receive(2932,
+        largeOrders({{"SH600000", "浦发银行", 0, 905, 123456},
+            {"SZ000001", "平安银行", 3, 1430, 900}, {"SH600519", "贵州茅台", 4, 935, 0}}));
     ASSERT_EQ(e->indexAnalysis.indexbiglist.size(), 3u);
     IndexBigItem& latest = *e->indexAnalysis.indexbiglist[0];
     EXPECT_EQ(latest.code, "SH600519");
@@ -78,8 +80,11 @@ TEST_F(IndexAnalysisAnswers, ACutAnswerLeavesTheListsAsTheyWere)
     const auto contribution = e->indexAnalysis.indexgxlist;
     const auto large = e->indexAnalysis.indexbiglist;
     expectEveryCutRefused({
-        {&DataEngine::parseIndexGX, contributions({{"SZ000001", "平安银行", 5, 6}, {"SZ000858", "五粮液", 7, 8}})},
-        {&DataEngine::parseIndexBigInfo, largeOrders({{"SZ000001", "平安银行", 1, 1000, 5}, {"SZ000858", "五粮液", 2, 1001, 6}})},
+        {&DataEngine::parseIndexGX,
+            contributions({{"SZ000001", "平安银行", 5, 6}, {"SZ000858", "五粮液", 7, 8}})},
+        {&DataEngine::parseIndexBigInfo,
+            largeOrders(
+                {{"SZ000001", "平安银行", 1, 1000, 5}, {"SZ000858", "五粮液", 2, 1001, 6}})},
     });
     EXPECT_EQ(e->indexAnalysis.indexgxlist, contribution);
     EXPECT_EQ(e->indexAnalysis.indexbiglist, large);
@@ -89,17 +94,22 @@ TEST_F(IndexAnalysisAnswers, RequestsNameTheMarketByItsPrefix)
 {
     e->requestIndexGX("SZ399001", 1, 30, 20);
     EXPECT_EQ(std::string(fixedTextView(e->indexAnalysis.indexmarkettypel)), "SZ399001");
-    EXPECT_EQ(std::vector<int32_t>({e->quoteLists.list.bDirect, e->quoteLists.list.wPos, e->quoteLists.list.wNum}), std::vector<int32_t>({1, 30, 20}));
+    EXPECT_EQ(std::vector<int32_t>(
+                  {e->quoteLists.list.bDirect, e->quoteLists.list.wPos, e->quoteLists.list.wNum}),
+        std::vector<int32_t>({1, 30, 20}));
     e->requestIndexGX("SH0000011111", 0, 0, 30);  // too long to keep
     EXPECT_EQ(std::string(fixedTextView(e->indexAnalysis.indexmarkettypel)), "SZ399001");
     e->requestIndexBigInfo("SH000001", 0, 30);
     e->requestIndexBigInfo("S", 0, 30);
     ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 3u);
     const Bytes& contribution = EngineInternals::requestQueue(*e)[0]->data;
-    EXPECT_EQ(contribution, (Bytes{contribution[0], 0x71, 0x0B, 0, 0, 7, 0, 'S', 'Z', 1, 30, 0, 20, 0}));
+    EXPECT_EQ(
+        contribution, (Bytes{contribution[0], 0x71, 0x0B, 0, 0, 7, 0, 'S', 'Z', 1, 30, 0, 20, 0}));
     const Bytes& large = EngineInternals::requestQueue(*e)[1]->data;
-    EXPECT_EQ(Bytes(large.begin() + 1, large.end()), (Bytes{0x74, 0x0B, 0, 0, 8, 0, 2, 0, 'S', 'H', 0, 0, 30, 0}));
-    EXPECT_EQ(EngineInternals::requestQueue(*e)[2]->data.size(), 14u);  // a market text of one letter
+    EXPECT_EQ(Bytes(large.begin() + 1, large.end()),
+        (Bytes{0x74, 0x0B, 0, 0, 8, 0, 2, 0, 'S', 'H', 0, 0, 30, 0}));
+    EXPECT_EQ(
+        EngineInternals::requestQueue(*e)[2]->data.size(), 14u);  // a market text of one letter
 }
 
-} // namespace
+}  // namespace

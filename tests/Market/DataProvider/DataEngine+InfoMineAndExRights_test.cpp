@@ -40,12 +40,13 @@ TEST_F(InfoMineAndExRights, TheMarkIsTheFirstFourBytesAndTheNextRequestCarriesIt
     ASSERT_TRUE(fund::parse(&DataEngine::parseInfoMinTime, trailing));
     EXPECT_EQ(e->marks.infoMineTime, 1342);
     fund::expectEveryPrefixRefused("mark", &DataEngine::parseInfoMinTime, fx::infoMine(1501),
-                                   [&] { return std::to_string(e->marks.infoMineTime); });
+        [&] { return std::to_string(e->marks.infoMineTime); });
 
     e->requestInfoMinTime("SH600000", e->marks.infoMineTime);
     const std::vector<Bytes> sent = queued();
     ASSERT_EQ(sent.size(), 1u);
-    const Bytes expected = {0x8D, 0x0B, 0, 0, 14, 0, 8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0', 0x3E, 0x05, 0, 0};
+    const Bytes expected = {
+        0x8D, 0x0B, 0, 0, 14, 0, 8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0', 0x3E, 0x05, 0, 0};
     EXPECT_EQ(Bytes(sent[0].begin() + 1, sent[0].end()), expected);
     EXPECT_EQ(sent[0][0] >> 6, 0);
 }
@@ -82,15 +83,22 @@ TEST_F(InfoMineAndExRights, AnAnswerReplacesTheRecordsInTheOrderSent)
 
 TEST_F(InfoMineAndExRights, RecordsThatRunPastTheBodyKeepTheWholeOnesThatFit)
 {
-    const Bytes whole = fx::exRights({{20100715, 7692, -1154}, {20110603, 10000, -1600}, {20120518, 9000, 0}});
+    const Bytes whole =
+        fx::exRights({{20100715, 7692, -1154}, {20110603, 10000, -1600}, {20120518, 9000, 0}});
     const struct {
         size_t cut;
         std::vector<int32_t> dates;
     } cases[] = {
-        {2, {}}, {13, {}}, {14, {20100715}}, {25, {20100715}}, {26, {20100715, 20110603}}, {37, {20100715, 20110603}},
+        {2, {}},
+        {13, {}},
+        {14, {20100715}},
+        {25, {20100715}},
+        {26, {20100715, 20110603}},
+        {37, {20100715, 20110603}},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(fund::parse(&DataEngine::parseStockEXRight, Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(c.cut))))
+        ASSERT_TRUE(fund::parse(&DataEngine::parseStockEXRight,
+            Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(c.cut))))
             << c.cut;
         std::vector<int32_t> dates;
         for (const auto& record : e->marks.stockERList)
@@ -98,7 +106,8 @@ TEST_F(InfoMineAndExRights, RecordsThatRunPastTheBodyKeepTheWholeOnesThatFit)
         EXPECT_EQ(dates, c.dates) << c.cut;
     }
     ASSERT_TRUE(fund::parse(&DataEngine::parseStockEXRight, kTwoRecords));
-    fund::expectEveryPrefixRefused("no count", &DataEngine::parseStockEXRight, Bytes{2, 0}, [&] { return heldRecords(); });
+    fund::expectEveryPrefixRefused(
+        "no count", &DataEngine::parseStockEXRight, Bytes{2, 0}, [&] { return heldRecords(); });
 }
 
 TEST_F(InfoMineAndExRights, TheRequestNamesTheAdjustmentAndMaySetTheMode)
@@ -113,7 +122,8 @@ TEST_F(InfoMineAndExRights, TheRequestNamesTheAdjustmentAndMaySetTheMode)
         e->requestStockEXRight("SZ000858", c.type, c.change);
         EXPECT_EQ(e->marks.stockERType, c.modeAfter);
         const Bytes sent = queued().back();
-        const Bytes expected = {0x8E, 0x0B, 0, 0, 11, 0, 8, 0, 'S', 'Z', '0', '0', '0', '8', '5', '8', uint8_t(c.type)};
+        const Bytes expected = {
+            0x8E, 0x0B, 0, 0, 11, 0, 8, 0, 'S', 'Z', '0', '0', '0', '8', '5', '8', uint8_t(c.type)};
         EXPECT_EQ(Bytes(sent.begin() + 1, sent.end()), expected);
     }
 }
@@ -136,4 +146,4 @@ TEST_F(InfoMineAndExRights, EmptyAnswersChangeNothingAndAreNotAnnounced)
     EXPECT_TRUE(e->marks.stockERList.empty());
 }
 
-} // namespace
+}  // namespace

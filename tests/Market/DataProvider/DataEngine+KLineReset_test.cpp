@@ -25,7 +25,8 @@ using KLineReset = EngineTest;
 
 std::array<DataEngine::Ref<TechLine>, 10> calculators(const DataEngine& e)
 {
-    return {e.kline.m_ma, e.kline.m_cci, e.kline.m_bias, e.kline.m_rsi, e.kline.m_kdj, e.kline.m_macd, e.kline.m_vol, e.kline.m_boll, e.kline.m_wr, e.kline.m_dma};
+    return {e.kline.m_ma, e.kline.m_cci, e.kline.m_bias, e.kline.m_rsi, e.kline.m_kdj,
+        e.kline.m_macd, e.kline.m_vol, e.kline.m_boll, e.kline.m_wr, e.kline.m_dma};
 }
 
 TEST_F(KLineReset, RebuildMakesTenNewCalculatorsOverTheCurrentBars)
@@ -71,8 +72,8 @@ TEST_F(KLineReset, RefreshOfTheNewestBarKeepsTheCalculatorsAndTheirResults)
         const char* what;
         size_t changedBar;  // whose close moves by 5
         size_t added;
-        int32_t erType;      // the ex-rights mode at the second rebuild (day cycle, kind 1)
-        bool releaseOne;     // a view released one calculator between the rebuilds
+        int32_t erType;   // the ex-rights mode at the second rebuild (day cycle, kind 1)
+        bool releaseOne;  // a view released one calculator between the rebuilds
         bool kept;
     };
     const Case cases[] = {
@@ -112,12 +113,12 @@ TEST_F(KLineReset, RefreshOfTheNewestBarKeepsTheCalculatorsAndTheirResults)
         e._calcKTech(7);
         ASSERT_EQ(refreshed.size(), bars->size()) << c.what;
         EXPECT_EQ(std::memcmp(refreshed.data(), e.kline.m_ma->m_maValue().data(),
-                              refreshed.size() * sizeof(MA_VALUE)),
-                  0)
+                      refreshed.size() * sizeof(MA_VALUE)),
+            0)
             << c.what;
         EXPECT_EQ(std::memcmp(refreshedCCI.data(), e.kline.m_cci->m_cciValue().data(),
-                              refreshedCCI.size() * sizeof(CCI_VALUE)),
-                  0)
+                      refreshedCCI.size() * sizeof(CCI_VALUE)),
+            0)
             << c.what;
         e.clearKlineData();
     }
@@ -130,20 +131,23 @@ TEST_F(KLineReset, ClearingReleasesTheBarsAndEveryCalculator)
     const std::weak_ptr<KLineArray> bars = e.kline.stk_kline;
     e._calcKTech(7);
     e.barSeries.strBSInfo = std::string(4, 'B');
-    e.barSeries.ddxBeginDate = e.barSeries.ddzEndDate = e.barSeries.capLineEndDate = e.barSeries.bsInfoBeginDate = e.barSeries.requestDate = 20120305;
+    e.barSeries.ddxBeginDate = e.barSeries.ddzEndDate = e.barSeries.capLineEndDate =
+        e.barSeries.bsInfoBeginDate = e.barSeries.requestDate = 20120305;
 
     e.clearKlineData();
     e.clearKlineData();
 
-    EXPECT_TRUE(bars.expired());   // no calculator keeps the old security's bars
+    EXPECT_TRUE(bars.expired());  // no calculator keeps the old security's bars
     for (const auto& calculator : calculators(e))
         EXPECT_EQ(calculator, nullptr);
     EXPECT_TRUE(e.barSeries.strBSInfo.empty() && e.marks.stockERList.empty());
-    EXPECT_EQ(e.barSeries.ddxBeginDate + e.barSeries.ddzEndDate + e.barSeries.capLineEndDate + e.barSeries.bsInfoBeginDate + e.barSeries.requestDate, 0);
+    EXPECT_EQ(e.barSeries.ddxBeginDate + e.barSeries.ddzEndDate + e.barSeries.capLineEndDate +
+            e.barSeries.bsInfoBeginDate + e.barSeries.requestDate,
+        0);
 
     e._calcKTech(7);
     for (const auto& calculator : calculators(e))
         EXPECT_NE(calculator, nullptr);
 }
 
-} // namespace
+}  // namespace

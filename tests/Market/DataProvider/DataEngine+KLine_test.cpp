@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 namespace kx = KLineAnswerFixtures;
@@ -99,55 +98,69 @@ TEST_F(KLineAnswers, MergesOlderBarsInFrontAndNewerBarsAtTheEnd)
 {
     const int32_t d = 20120507, d2 = 20120508, d3 = 20120509;
     const MergeCase cases[] = {
-        {"day bar of the last date replaces it", {bar(d, 100), bar(d2, 110)}, 7, 1, '0', {bar(d2, 115)}, true,
-         {d, d2}, {100, 115}},
-        {"day bar of a later date is appended", {bar(d, 100), bar(d2, 110)}, 7, 1, '0', {bar(d3, 120)}, true,
-         {d, d2, d3}, {100, 110, 120}},
-        {"bar older than the last changes nothing", {bar(d2, 110), bar(d3, 120)}, 7, 1, '0', {bar(d, 99)}, true,
-         {d2, d3}, {110, 120}},
-        {"5 minutes: a bar of the last period replaces it", {bar(at(d, 1025), 10), bar(at(d, 1030), 11)}, 2, 1, '2',
-         {bar(at(d, 1030), 12)}, true, {at(d, 1025), at(d, 1030)}, {10, 12}},
-        {"5 minutes: a bar of the next period is appended", {bar(at(d, 1025), 10), bar(at(d, 1030), 11)}, 2, 1, '2',
-         {bar(at(d, 1035), 13)}, true, {at(d, 1025), at(d, 1030), at(d, 1035)}, {10, 11, 13}},
+        {"day bar of the last date replaces it", {bar(d, 100), bar(d2, 110)}, 7, 1, '0',
+            {bar(d2, 115)}, true, {d, d2}, {100, 115}},
+        {"day bar of a later date is appended", {bar(d, 100), bar(d2, 110)}, 7, 1, '0',
+            {bar(d3, 120)}, true, {d, d2, d3}, {100, 110, 120}},
+        {"bar older than the last changes nothing", {bar(d2, 110), bar(d3, 120)}, 7, 1, '0',
+            {bar(d, 99)}, true, {d2, d3}, {110, 120}},
+        {"5 minutes: a bar of the last period replaces it",
+            {bar(at(d, 1025), 10), bar(at(d, 1030), 11)}, 2, 1, '2', {bar(at(d, 1030), 12)}, true,
+            {at(d, 1025), at(d, 1030)}, {10, 12}},
+        {"5 minutes: a bar of the next period is appended",
+            {bar(at(d, 1025), 10), bar(at(d, 1030), 11)}, 2, 1, '2', {bar(at(d, 1035), 13)}, true,
+            {at(d, 1025), at(d, 1030), at(d, 1035)}, {10, 11, 13}},
         {"1 minute: five bars replace the held minute and append the rest",
-         {bar(at(d, 1000), 1), bar(at(d, 1001), 2)}, 1, 1, '2',
-         {bar(at(d, 1001), 20), bar(at(d, 1002), 21), bar(at(d, 1003), 22), bar(at(d, 1004), 23), bar(at(d, 1005), 24)},
-         true, {at(d, 1000), at(d, 1001), at(d, 1002), at(d, 1003), at(d, 1004), at(d, 1005)}, {1, 20, 21, 22, 23, 24}},
-        {"a minute bar after a month end is appended", {bar(at(20120131, 1459), 5), bar(at(20120131, 1500), 6)}, 1, 1,
-         '2', {bar(at(20120201, 931), 7)}, true, {at(20120131, 1459), at(20120131, 1500), at(20120201, 931)}, {5, 6, 7}},
-        {"a refresh early on the 1st drops the bars of the month before", {bar(at(20120131, 1500), 5), bar(at(20120201, 931), 6)},
-         1, 1, '2', {bar(at(20120131, 1459), 1), bar(at(20120131, 1500), 2), bar(at(20120201, 931), 7), bar(at(20120201, 932), 8)},
-         true, {at(20120131, 1500), at(20120201, 931), at(20120201, 932)}, {5, 7, 8}},
-        {"60 minutes: a bar of the 2nd after the 30th is appended", {bar(at(20120427, 1500), 5), bar(at(20120430, 1500), 6)},
-         5, 1, '2', {bar(at(20120502, 1030), 7)}, true, {at(20120427, 1500), at(20120430, 1500), at(20120502, 1030)},
-         {5, 6, 7}},
-        {"older minute bars across a month end go in front", {bar(at(20120301, 931), 10), bar(at(20120301, 932), 11)}, 1,
-         0, '2', {bar(at(20120228, 1500), 7), bar(at(20120229, 1500), 8), bar(at(20120301, 931), 9)}, true,
-         {at(20120228, 1500), at(20120229, 1500), at(20120301, 931), at(20120301, 932)}, {7, 8, 10, 11}},
+            {bar(at(d, 1000), 1), bar(at(d, 1001), 2)}, 1, 1, '2',
+            {bar(at(d, 1001), 20), bar(at(d, 1002), 21), bar(at(d, 1003), 22), bar(at(d, 1004), 23),
+                bar(at(d, 1005), 24)},
+            true, {at(d, 1000), at(d, 1001), at(d, 1002), at(d, 1003), at(d, 1004), at(d, 1005)},
+            {1, 20, 21, 22, 23, 24}},
+        {"a minute bar after a month end is appended",
+            {bar(at(20120131, 1459), 5), bar(at(20120131, 1500), 6)}, 1, 1, '2',
+            {bar(at(20120201, 931), 7)}, true,
+            {at(20120131, 1459), at(20120131, 1500), at(20120201, 931)}, {5, 6, 7}},
+        {"a refresh early on the 1st drops the bars of the month before",
+            {bar(at(20120131, 1500), 5), bar(at(20120201, 931), 6)}, 1, 1, '2',
+            {bar(at(20120131, 1459), 1), bar(at(20120131, 1500), 2), bar(at(20120201, 931), 7),
+                bar(at(20120201, 932), 8)},
+            true, {at(20120131, 1500), at(20120201, 931), at(20120201, 932)}, {5, 7, 8}},
+        {"60 minutes: a bar of the 2nd after the 30th is appended",
+            {bar(at(20120427, 1500), 5), bar(at(20120430, 1500), 6)}, 5, 1, '2',
+            {bar(at(20120502, 1030), 7)}, true,
+            {at(20120427, 1500), at(20120430, 1500), at(20120502, 1030)}, {5, 6, 7}},
+        {"older minute bars across a month end go in front",
+            {bar(at(20120301, 931), 10), bar(at(20120301, 932), 11)}, 1, 0, '2',
+            {bar(at(20120228, 1500), 7), bar(at(20120229, 1500), 8), bar(at(20120301, 931), 9)},
+            true, {at(20120228, 1500), at(20120229, 1500), at(20120301, 931), at(20120301, 932)},
+            {7, 8, 10, 11}},
         {"an older page of more than a month keeps every bar before the held ones",
-         {bar(at(20120320, 1030), 10)}, 5, 0, '2',
-         {bar(at(20120203, 1500), 1), bar(at(20120229, 1500), 2), bar(at(20120301, 1030), 3), bar(at(20120319, 1500), 4),
-          bar(at(20120320, 1030), 5)},
-         true, {at(20120203, 1500), at(20120229, 1500), at(20120301, 1030), at(20120319, 1500), at(20120320, 1030)},
-         {1, 2, 3, 4, 10}},
-        {"minute bars whose time goes back within a day are refused", {bar(at(d, 1000), 1)}, 1, 1, '2',
-         {bar(at(d, 1002), 2), bar(at(d, 1001), 3)}, false, {at(d, 1000)}, {1}},
-        {"a minute twice is refused", {bar(at(d, 1000), 1)}, 1, 1, '2', {bar(at(d, 1001), 2), bar(at(d, 1001), 3)},
-         false, {at(d, 1000)}, {1}},
+            {bar(at(20120320, 1030), 10)}, 5, 0, '2',
+            {bar(at(20120203, 1500), 1), bar(at(20120229, 1500), 2), bar(at(20120301, 1030), 3),
+                bar(at(20120319, 1500), 4), bar(at(20120320, 1030), 5)},
+            true,
+            {at(20120203, 1500), at(20120229, 1500), at(20120301, 1030), at(20120319, 1500),
+                at(20120320, 1030)},
+            {1, 2, 3, 4, 10}},
+        {"minute bars whose time goes back within a day are refused", {bar(at(d, 1000), 1)}, 1, 1,
+            '2', {bar(at(d, 1002), 2), bar(at(d, 1001), 3)}, false, {at(d, 1000)}, {1}},
+        {"a minute twice is refused", {bar(at(d, 1000), 1)}, 1, 1, '2',
+            {bar(at(d, 1001), 2), bar(at(d, 1001), 3)}, false, {at(d, 1000)}, {1}},
         {"older bars go in front in answer order", {bar(d2, 110), bar(d3, 120)}, 7, 0, '0',
-         {bar(20120503, 90), bar(20120504, 95), bar(d, 100)}, true, {20120503, 20120504, d, d2, d3},
-         {90, 95, 100, 110, 120}},
-        {"older bars leave out a repeat of the first held bar", {bar(d2, 110), bar(d3, 120)}, 7, 0, '0',
-         {bar(d, 100), bar(d2, 111)}, true, {d, d2, d3}, {100, 110, 120}},
+            {bar(20120503, 90), bar(20120504, 95), bar(d, 100)}, true,
+            {20120503, 20120504, d, d2, d3}, {90, 95, 100, 110, 120}},
+        {"older bars leave out a repeat of the first held bar", {bar(d2, 110), bar(d3, 120)}, 7, 0,
+            '0', {bar(d, 100), bar(d2, 111)}, true, {d, d2, d3}, {100, 110, 120}},
         {"no newer bars change nothing", {bar(d, 100)}, 7, 1, '0', {}, true, {d}, {100}},
         {"no older bars change nothing", {bar(d, 100)}, 7, 0, '0', {}, true, {d}, {100}},
-        {"minute bars are refused over day bars", {bar(d, 100), bar(d2, 110)}, 7, 1, '2', {bar(at(d3, 931), 1)}, false,
-         {d, d2}, {100, 110}},
-        {"week bars are refused over minute bars", {bar(at(d, 1000), 1)}, 1, 0, '1', {bar(20120427, 1)}, false,
-         {at(d, 1000)}, {1}},
-        {"bars out of order are refused", {bar(d, 100)}, 7, 1, '0', {bar(d3, 120), bar(d2, 110)}, false, {d}, {100}},
-        {"a date twice is refused", {bar(d, 100)}, 7, 0, '0', {bar(20120503, 90), bar(20120503, 91)}, false, {d},
-         {100}},
+        {"minute bars are refused over day bars", {bar(d, 100), bar(d2, 110)}, 7, 1, '2',
+            {bar(at(d3, 931), 1)}, false, {d, d2}, {100, 110}},
+        {"week bars are refused over minute bars", {bar(at(d, 1000), 1)}, 1, 0, '1',
+            {bar(20120427, 1)}, false, {at(d, 1000)}, {1}},
+        {"bars out of order are refused", {bar(d, 100)}, 7, 1, '0', {bar(d3, 120), bar(d2, 110)},
+            false, {d}, {100}},
+        {"a date twice is refused", {bar(d, 100)}, 7, 0, '0',
+            {bar(20120503, 90), bar(20120503, 91)}, false, {d}, {100}},
     };
     for (const MergeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,15 +194,16 @@ TEST_F(KLineAnswers, ADayBarThatTakesThePlaceOfTheLastKeepsWhatOtherAnswersWrote
     EXPECT_EQ(replaced.close, 118);
     EXPECT_EQ(replaced.ktype, 7);
     EXPECT_EQ(replaced.bsitem, point);
-    EXPECT_EQ(replaced.ddxvalue + replaced.ddyvalue + replaced.ddzvalue + replaced.suplvalue, 12.0f);
+    EXPECT_EQ(
+        replaced.ddxvalue + replaced.ddyvalue + replaced.ddzvalue + replaced.suplvalue, 12.0f);
     EXPECT_EQ(replaced.preKItem, &e->kline.stk_kline->front());
 }
 
 TEST_F(KLineAnswers, AFullAnswerOfMinuteBarsMayCrossMonthEnds)
 {
     // The day goes down twice: a 60-minute answer spans more than a month.
-    const std::vector<kx::Bar> bars = {bar(at(20120330, 1500), 1), bar(at(20120402, 1030), 2), bar(at(20120427, 1500), 3),
-                                       bar(at(20120502, 1030), 4)};
+    const std::vector<kx::Bar> bars = {bar(at(20120330, 1500), 1), bar(at(20120402, 1030), 2),
+        bar(at(20120427, 1500), 3), bar(at(20120502, 1030), 4)};
     hold(bars, '2');
     EXPECT_EQ(closes(), (std::vector<int32_t>{1, 2, 3, 4}));
     expectLinked();
@@ -224,13 +238,18 @@ TEST_F(KLineAnswers, MinuteBarsStartANewPeriodOnlyPastTheCyclesLength)
         int32_t cycle, previous, current;
         bool fresh;
     } cases[] = {
-        {2, at(20120509, 1025), at(20120509, 1030), false}, {2, at(20120509, 1025), at(20120509, 1035), true},
-        {3, at(20120509, 1000), at(20120509, 1016), true},  {5, at(20120509, 1030), at(20120509, 1130), false},
-        {6, at(20120509, 930), at(20120509, 1331), true},   {1, at(20120509, 930), at(20120509, 1500), false},
-        {7, 20120508, 20120509, false},                     {2, at(20120508, 1455), at(20120509, 935), false},
+        {2, at(20120509, 1025), at(20120509, 1030), false},
+        {2, at(20120509, 1025), at(20120509, 1035), true},
+        {3, at(20120509, 1000), at(20120509, 1016), true},
+        {5, at(20120509, 1030), at(20120509, 1130), false},
+        {6, at(20120509, 930), at(20120509, 1331), true},
+        {1, at(20120509, 930), at(20120509, 1500), false},
+        {7, 20120508, 20120509, false},
+        {2, at(20120508, 1455), at(20120509, 935), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DataEngine::generateNewKline(c.cycle, c.previous, c.current), c.fresh) << c.cycle << " " << c.current;
+        EXPECT_EQ(DataEngine::generateNewKline(c.cycle, c.previous, c.current), c.fresh)
+            << c.cycle << " " << c.current;
 }
 
 TEST_F(KLineAnswers, EveryCutOrGarbledAnswerLeavesTheHeldBarsAsTheyWere)
@@ -264,7 +283,8 @@ TEST_F(KLineAnswers, BarsCarryTheirClassAndTheOpenInterestWhenFlagged)
     EXPECT_EQ(e->kline.stk_kline->at(1).ktype, 8);
     EXPECT_EQ(e->kline.stk_kline->at(1).amount, bars[1].amount);
     const Bytes plain = kx::body(bars);
-    for (const auto& [tag, ktype] : std::vector<std::pair<char, int32_t>>{{'0', 7}, {'2', 1}, {'\0', 0}}) {
+    for (const auto& [tag, ktype] :
+        std::vector<std::pair<char, int32_t>>{{'0', 7}, {'2', 1}, {'\0', 0}}) {
         ASSERT_TRUE(e->parseKline(plain.data(), int(plain.size()), tag));
         EXPECT_EQ(e->kline.stk_kline->front().ktype, ktype);
         EXPECT_EQ(e->kline.stk_kline->front().position, 0);
@@ -317,7 +337,9 @@ TEST_F(KLineAnswers, RequestsCarryCodeCycleEndDateAndCount)
     for (size_t i = 0; i < std::size(expected); ++i) {
         const Bytes& packet = EngineInternals::requestQueue(*e)[i]->data;
         EXPECT_EQ(packet[0] >> 6, kinds[i]) << i;
-        EXPECT_EQ(Bytes(packet.begin() + 1, packet.begin() + 7), (Bytes{0x80, 0x0B, 0x02, 0x00, 17, 0})) << i;
+        EXPECT_EQ(
+            Bytes(packet.begin() + 1, packet.begin() + 7), (Bytes{0x80, 0x0B, 0x02, 0x00, 17, 0}))
+            << i;
         EXPECT_EQ(Bytes(packet.begin() + 7, packet.end()), expected[i]) << i;
     }
     EXPECT_EQ(e->kline.margKLineType, 1);
@@ -379,7 +401,7 @@ TEST_F(KLineAnswers, AnEmptyAnswerSettlesItsRequest)
 
 TEST_F(KLineAnswers, AFullAnswerOfAnotherCycleIsDropped)
 {
-    e->requestKline("SH600000", 8, 0, 150);  // week
+    e->requestKline("SH600000", 8, 0, 150);      // week
     receive(kx::body({bar(20120509, 110)}), 0);  // day bars
     EXPECT_EQ(e->kline.stk_kline, nullptr);
     EXPECT_EQ(listener.heard, 0);
@@ -400,4 +422,4 @@ TEST_F(KLineAnswers, ACompressedAnswerIsExpandedAndAStaleOneDropped)
     expectLinked();
 }
 
-} // namespace
+}  // namespace

@@ -37,8 +37,9 @@ TEST_F(Level2BookAnswers, OuterLevelsGoNextToTheOrderBooksFiveLevels)
         const L2EXbuySellInfo& book = *e->level2.l2exbuysellinfo;
         ASSERT_EQ(book.L2Exbuyselllist.size(), 20u);
         EXPECT_EQ(book.count, c.rows);
-        EXPECT_EQ(std::vector<int32_t>({book.qavebuyprice, book.buyvol, book.qavesellprice, book.sellvol}),
-                  std::vector<int32_t>({1003, 45000, 1009, 38000}));
+        EXPECT_EQ(std::vector<int32_t>(
+                      {book.qavebuyprice, book.buyvol, book.qavesellprice, book.sellvol}),
+            std::vector<int32_t>({1003, 45000, 1009, 38000}));
         std::vector<int32_t> expected(20, 0);
         for (size_t k = 0; k < c.slots.size(); ++k)
             expected[c.slots[k]] = 2000 + int32_t(k);
@@ -100,9 +101,9 @@ TEST_F(Level2BookAnswers, TheMoneyFlowReplacesTheSummary)
     const auto first = e->level2.capitalinfoitem;
     ASSERT_NE(first, nullptr);
     CapitalInfoItem& c = *first;
-    EXPECT_EQ(std::vector<int32_t>({c.sellcount, c.sellave, c.buycount, c.buyave, c.ddx, c.dc, c.bigbig_buy,
-                                    c.bigbig_sell, c.big_buy, c.big_sell, c.mid_buy, c.mid_sell}),
-              std::vector<int32_t>({52000, 1012, 61000, 1008, -1234, -35, 12, 3, 40, 22, 150, 140}));
+    EXPECT_EQ(std::vector<int32_t>({c.sellcount, c.sellave, c.buycount, c.buyave, c.ddx, c.dc,
+                  c.bigbig_buy, c.bigbig_sell, c.big_buy, c.big_sell, c.mid_buy, c.mid_sell}),
+        std::vector<int32_t>({52000, 1012, 61000, 1008, -1234, -35, 12, 3, 40, 22, 150, 140}));
     EXPECT_EQ(c.getDDXString(), "-1.234");
     EXPECT_EQ(c.getDDXColor(), RecordFormat::namedColor("clrFall"));
     EXPECT_EQ(c.getDCString(), "-35");
@@ -159,8 +160,12 @@ TEST_F(Level2BookAnswers, RequestsCarryTheCodeAndTheQueryId)
     const Bytes code = {8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0'};
     Bytes queue = code;
     queue.insert(queue.end(), {77, 0, 0, 0});
-    EXPECT_EQ(Bytes(EngineInternals::requestQueue(*e)[0]->data.begin() + 7, EngineInternals::requestQueue(*e)[0]->data.end()), code);
-    EXPECT_EQ(Bytes(EngineInternals::requestQueue(*e)[1]->data.begin() + 7, EngineInternals::requestQueue(*e)[1]->data.end()), queue);
+    EXPECT_EQ(Bytes(EngineInternals::requestQueue(*e)[0]->data.begin() + 7,
+                  EngineInternals::requestQueue(*e)[0]->data.end()),
+        code);
+    EXPECT_EQ(Bytes(EngineInternals::requestQueue(*e)[1]->data.begin() + 7,
+                  EngineInternals::requestQueue(*e)[1]->data.end()),
+        queue);
 }
 
-} // namespace
+}  // namespace

@@ -65,13 +65,14 @@ TEST_F(Level2DayAnswers, ValuesLandOnTheBarsOfTheirDates)
         int32_t begin, end;
     };
     const Case cases[] = {
-        {"bars 3, 4 and 7", {{20120503, 30}, {20120504, 40}, {20120507, 70}}, {0, 0, .03f, .04f, 0, 0, .07f, 0},
-         20120503, 20120507},
-        {"missing dates", {{20120430, 1}, {20120503, 30}, {20120520, 9}}, {0, 0, .03f, 0, 0, 0, 0, 0}, 20120503,
-         20120503},
-        {"out of order", {{20120507, 70}, {20120502, 20}, {20120504, 40}}, {0, .02f, 0, .04f, 0, 0, .07f, 0},
-         20120502, 20120507},
-        {"a date twice", {{20120503, 30}, {20120503, 31}}, {0, 0, .031f, 0, 0, 0, 0, 0}, 20120503, 20120503},
+        {"bars 3, 4 and 7", {{20120503, 30}, {20120504, 40}, {20120507, 70}},
+            {0, 0, .03f, .04f, 0, 0, .07f, 0}, 20120503, 20120507},
+        {"missing dates", {{20120430, 1}, {20120503, 30}, {20120520, 9}},
+            {0, 0, .03f, 0, 0, 0, 0, 0}, 20120503, 20120503},
+        {"out of order", {{20120507, 70}, {20120502, 20}, {20120504, 40}},
+            {0, .02f, 0, .04f, 0, 0, .07f, 0}, 20120502, 20120507},
+        {"a date twice", {{20120503, 30}, {20120503, 31}}, {0, 0, .031f, 0, 0, 0, 0, 0}, 20120503,
+            20120503},
         {"none matching", {{20120430, 1}}, {0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
     };
     for (const Case& c : cases) {
@@ -98,12 +99,15 @@ TEST_F(Level2DayAnswers, TheReplacingReaderSetsTheRangeAndTheMergingOneWidensIt)
     e->barSeries.ddzEndDate = 20120505;
     const Bytes inside = daySeries({{20120504, 1}}, true);
     ASSERT_TRUE(e->parseMargLevel2DDZ(inside.data(), int(inside.size())));
-    EXPECT_EQ(std::pair(e->barSeries.ddzBeginDate, e->barSeries.ddzEndDate), std::pair(20120503, 20120505));
+    EXPECT_EQ(std::pair(e->barSeries.ddzBeginDate, e->barSeries.ddzEndDate),
+        std::pair(20120503, 20120505));
     const Bytes wider = daySeries({{20120502, 1}, {20120507, 1}}, true);
     ASSERT_TRUE(e->parseMargLevel2DDZ(wider.data(), int(wider.size())));
-    EXPECT_EQ(std::pair(e->barSeries.ddzBeginDate, e->barSeries.ddzEndDate), std::pair(20120502, 20120507));
+    EXPECT_EQ(std::pair(e->barSeries.ddzBeginDate, e->barSeries.ddzEndDate),
+        std::pair(20120502, 20120507));
     ASSERT_TRUE(e->parseLevel2DDZ(inside.data(), int(inside.size())));
-    EXPECT_EQ(std::pair(e->barSeries.ddzBeginDate, e->barSeries.ddzEndDate), std::pair(20120504, 20120504));
+    EXPECT_EQ(std::pair(e->barSeries.ddzBeginDate, e->barSeries.ddzEndDate),
+        std::pair(20120504, 20120504));
 }
 
 TEST_F(Level2DayAnswers, WithoutBarsOnlyTheCapitalLineIsAnnounced)
@@ -141,7 +145,9 @@ TEST_F(Level2DayAnswers, ACutAnswerLeavesTheBarsAndRangesAsTheyWere)
     for (const KLineItem& bar : *e->kline.stk_kline) {
         EXPECT_EQ(bar.ddxvalue + bar.ddyvalue + bar.ddzvalue + bar.suplvalue, 0.0f) << bar.date;
     }
-    EXPECT_EQ(e->barSeries.ddxBeginDate + e->barSeries.ddyEndDate + e->barSeries.ddzEndDate + e->barSeries.capLineBeginDate, 0);
+    EXPECT_EQ(e->barSeries.ddxBeginDate + e->barSeries.ddyEndDate + e->barSeries.ddzEndDate +
+            e->barSeries.capLineBeginDate,
+        0);
 }
 
 TEST_F(Level2DayAnswers, RequestsCarryCodeEndDateAndDays)
@@ -150,7 +156,7 @@ TEST_F(Level2DayAnswers, RequestsCarryCodeEndDateAndDays)
     ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 1u);
     const Bytes& sent = EngineInternals::requestQueue(*e)[0]->data;
     const Bytes expected = {0x70, 0x0B, 0, 0, 16, 0, 8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0',
-                            0xBD, 0x03, 0x33, 0x01, 150, 0};
+        0xBD, 0x03, 0x33, 0x01, 150, 0};
     EXPECT_EQ(Bytes(sent.begin() + 1, sent.end()), expected);
 
     e->requestLevel2DDX(std::string(93, 'X'), 0, 150);  // does not fit the body
@@ -179,15 +185,18 @@ TEST_F(Level2DayAnswers, IncrementalRequestsNeedBarsOfTheCurrentSecurity)
 TEST_F(Level2DayAnswers, NewBarsAndAClearedChartForgetEveryRange)
 {
     for (auto reset : {+[](DataEngine& engine) { engine.requestKline("SH600000", 7, 0, 150); },
-                       +[](DataEngine& engine) { engine.clearKlineData(); }}) {
-        for (int32_t* date : {&e->barSeries.ddxBeginDate, &e->barSeries.ddyEndDate, &e->barSeries.ddzBeginDate, &e->barSeries.capLineBeginDate,
-                              &e->barSeries.capLineEndDate, &e->barSeries.bsInfoBeginDate, &e->barSeries.bsInfoEndDate})
+             +[](DataEngine& engine) { engine.clearKlineData(); }}) {
+        for (int32_t* date :
+            {&e->barSeries.ddxBeginDate, &e->barSeries.ddyEndDate, &e->barSeries.ddzBeginDate,
+                &e->barSeries.capLineBeginDate, &e->barSeries.capLineEndDate,
+                &e->barSeries.bsInfoBeginDate, &e->barSeries.bsInfoEndDate})
             *date = 20120503;
         reset(*e);
-        EXPECT_EQ(e->barSeries.ddxBeginDate + e->barSeries.ddyEndDate + e->barSeries.ddzBeginDate + e->barSeries.capLineBeginDate + e->barSeries.capLineEndDate +
-                      e->barSeries.bsInfoBeginDate + e->barSeries.bsInfoEndDate,
-                  0);
+        EXPECT_EQ(e->barSeries.ddxBeginDate + e->barSeries.ddyEndDate + e->barSeries.ddzBeginDate +
+                e->barSeries.capLineBeginDate + e->barSeries.capLineEndDate +
+                e->barSeries.bsInfoBeginDate + e->barSeries.bsInfoEndDate,
+            0);
     }
 }
 
-} // namespace
+}  // namespace

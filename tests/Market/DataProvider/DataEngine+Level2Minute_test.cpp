@@ -41,7 +41,8 @@ TEST_F(Level2MinuteAnswers, MinuteDDXIsTheChangeOfTheRunningDDXAndMergesFromTheL
     receive(2922, runningDDX({100, 130}), /*kind=*/1);
     expectNear(e->level2.minddx_ddx, {0.120f, 0.030f, -0.050f, 0.030f});
     EXPECT_EQ(e->level2.minddx_count, 4);
-    EXPECT_NEAR(std::accumulate(e->level2.minddx_ddx.begin(), e->level2.minddx_ddx.end(), 0.0f), 0.130f, 1e-5f);
+    EXPECT_NEAR(std::accumulate(e->level2.minddx_ddx.begin(), e->level2.minddx_ddx.end(), 0.0f),
+        0.130f, 1e-5f);
 
     // A single point is the last minute's latest value.
     receive(2922, runningDDX({160}), 1);
@@ -80,7 +81,9 @@ TEST_F(Level2MinuteAnswers, DifferencesAndVolumesMergeWhilePointsAreHeld)
     EXPECT_EQ(e->level2.level2minbuysellvollist[4], fourth);  // the same item, overwritten
     EXPECT_EQ(volumes(*e).back(), std::pair(90, 100));
     receive(2924, buySellVolumes({{91, 101}, {95, 105}}));
-    EXPECT_EQ(volumes(*e), (std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {3, 4}, {5, 6}, {7, 8}, {91, 101}, {95, 105}}));
+    EXPECT_EQ(volumes(*e),
+        (std::vector<std::pair<int32_t, int32_t>>{
+            {1, 2}, {3, 4}, {5, 6}, {7, 8}, {91, 101}, {95, 105}}));
 }
 
 TEST_F(Level2MinuteAnswers, AnEmptyBodyIsAnnouncedAndAZeroCountEmptiesTheSeries)
@@ -146,7 +149,9 @@ TEST_F(Level2MinuteAnswers, RequestsAskFromThePointsHeld)
         EXPECT_EQ(sent[5], 14) << i;
         EXPECT_EQ(sent[17], expected[i].held) << i;
     }
-    EXPECT_EQ(Bytes(EngineInternals::requestQueue(*e)[0]->data.begin() + 7, EngineInternals::requestQueue(*e)[0]->data.begin() + 17), code);
+    EXPECT_EQ(Bytes(EngineInternals::requestQueue(*e)[0]->data.begin() + 7,
+                  EngineInternals::requestQueue(*e)[0]->data.begin() + 17),
+        code);
     EXPECT_TRUE(e->level2.level2minbuysellvollist.empty());
 
     e->requestLevel2MinDDX("SH600000");
@@ -165,4 +170,4 @@ TEST_F(Level2MinuteAnswers, VolumesShowInTheVolumeColour)
     EXPECT_EQ(item.getNUmBuyColor(), RecordFormat::namedColor("clrVol"));
 }
 
-} // namespace
+}  // namespace

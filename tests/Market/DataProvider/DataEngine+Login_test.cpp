@@ -39,7 +39,8 @@ protected:
         const PlistValue::Data* data = file["Pwd"].data();
         if (!data)
             return "(none)";
-        return decipherPassword(*data, Config::Instance().string(Config::PasswordCipherKey)).value_or("(bad)");
+        return decipherPassword(*data, Config::Instance().string(Config::PasswordCipherKey))
+            .value_or("(bad)");
     }
     // Local midnight of the day, plus hours.
     static double at(int year, int month, int day, int hours = 0)
@@ -55,16 +56,22 @@ TEST_F(LoginMessages, EachResultCodeSetsTheSessionStatusAndStoredAccount)
         bool islogin;
         uint64_t session;
         int32_t status;
-        bool keepsAccount;  // in memory
-        bool storesAccount; // Name and Pwd in user.plist
+        bool keepsAccount;   // in memory
+        bool storesAccount;  // Name and Pwd in user.plist
     };
     const Case cases[] = {
-        {0, true, kSession, 0, true, true},       {1, false, kHeldSession, 1, false, false},
-        {2, false, kHeldSession, 1, false, false}, {3, false, kHeldSession, 1, false, false},
-        {4, false, kHeldSession, 1, false, false}, {5, false, kHeldSession, 1, false, false},
-        {6, true, kSession, 1, true, false},       {7, true, kSession, 0, true, true},
-        {8, false, kHeldSession, 1, false, false}, {9, true, kSession, 1, true, true},
-        {10, true, 0, 1, true, true},              {11, false, kHeldSession, 1, false, false},
+        {0, true, kSession, 0, true, true},
+        {1, false, kHeldSession, 1, false, false},
+        {2, false, kHeldSession, 1, false, false},
+        {3, false, kHeldSession, 1, false, false},
+        {4, false, kHeldSession, 1, false, false},
+        {5, false, kHeldSession, 1, false, false},
+        {6, true, kSession, 1, true, false},
+        {7, true, kSession, 0, true, true},
+        {8, false, kHeldSession, 1, false, false},
+        {9, true, kSession, 1, true, true},
+        {10, true, 0, 1, true, true},
+        {11, false, kHeldSession, 1, false, false},
         {-1, false, kHeldSession, 1, false, false},
     };
     for (const Case& c : cases) {
@@ -116,7 +123,9 @@ TEST_F(LoginMessages, ThePasswordIsStoredOnlyWhileTheAccountIsRemembered)
     for (const bool remembered : {true, false}) {
         SCOPED_TRACE(remembered);
         PlistValue settings = UserSettingsFile::defaults(e->startup.strCurVerNo);
-        settings.set("Pwd", PlistValue::Data(*encipherPassword("older", Config::Instance().string(Config::PasswordCipherKey))));
+        settings.set("Pwd",
+            PlistValue::Data(
+                *encipherPassword("older", Config::Instance().string(Config::PasswordCipherKey))));
         store("user.plist", settings);
         e->settings.bSaveUserName = remembered;
         holdAccount("alice", "secret");
@@ -141,10 +150,8 @@ TEST_F(LoginMessages, ARightIsListedForEachGrantedBitWhileCodesRemain)
     const int32_t a = fx::validity(2024, 1, 2, 2025, 3, 4);
     const int32_t b = fx::validity(2023, 5, 6, 2026, 7, 8);
     const Case cases[] = {
-        {uint64_t{1} | uint64_t{1} << 20, {a, b}, 21, {0, 20}},
-        {0, {}, 15, {}},
-        {uint64_t{1} << 3, {a}, 15, {3}},
-        {uint64_t{1} << 63, {a}, 64, {63}},
+        {uint64_t{1} | uint64_t{1} << 20, {a, b}, 21, {0, 20}}, {0, {}, 15, {}},
+        {uint64_t{1} << 3, {a}, 15, {3}}, {uint64_t{1} << 63, {a}, 64, {63}},
         {uint64_t{1} << 2, {a, b}, 64, {2}},  // a code without a granted right is not used
     };
     for (const Case& c : cases) {
@@ -157,9 +164,13 @@ TEST_F(LoginMessages, ARightIsListedForEachGrantedBitWhileCodesRemain)
         std::vector<int32_t> expected(64, 0);
         for (size_t i = 0; i < c.carrying.size(); ++i)
             expected[size_t(c.carrying[i])] = c.codes[i];
-        EXPECT_EQ(std::vector<int32_t>(e->account.power_datavalue.begin(), e->account.power_datavalue.end()), expected);
+        EXPECT_EQ(std::vector<int32_t>(
+                      e->account.power_datavalue.begin(), e->account.power_datavalue.end()),
+            expected);
         for (size_t right = 0; right < c.listed; ++right)
-            EXPECT_EQ(e->account.userpower->powerlist[right].endmonth, (UserPowerItem::fromCode(expected[right]).endmonth)) << right;
+            EXPECT_EQ(e->account.userpower->powerlist[right].endmonth,
+                (UserPowerItem::fromCode(expected[right]).endmonth))
+                << right;
     }
     EXPECT_EQ(e->account.userpower->powerlist[2].endyaer, 2025);
     EXPECT_EQ(e->account.userpower->powerlist[2].beginday, 2);
@@ -174,7 +185,7 @@ TEST_F(LoginMessages, ARightIsValidWhenGrantedAndNotPastItsEndDate)
         const char* endText;
     };
     const Case cases[] = {
-        {0, true, "--"},                                       // no end date
+        {0, true, "--"},  // no end date
         {fx::validity(2024, 1, 1, 2024, 6, 16), true, "2024/06/16"},
         {fx::validity(2024, 1, 1, 2024, 6, 15), false, "2024/06/15"},  // ended at 00:00 today
         {fx::validity(2024, 1, 1, 2024, 6, 14), false, "2024/06/14"},
@@ -323,8 +334,8 @@ TEST_F(LoginMessages, UserLevelAndLoginIdAnswers)
     EXPECT_TRUE(e->parsePcUserLogiin(pc.data(), int(pc.size())));
 
     using Parse = bool (DataEngine::*)(const uint8_t*, int);
-    const std::pair<const Bytes*, Parse> answers[] = {
-        {&level, &DataEngine::parseUserLevel}, {&id, &DataEngine::parseLoginId}, {&pc, &DataEngine::parsePcUserLogiin}};
+    const std::pair<const Bytes*, Parse> answers[] = {{&level, &DataEngine::parseUserLevel},
+        {&id, &DataEngine::parseLoginId}, {&pc, &DataEngine::parsePcUserLogiin}};
     for (const auto& [whole, parseAnswer] : answers) {
         for (size_t cut = 0; cut < whole->size(); ++cut)
             EXPECT_FALSE((e->*parseAnswer)(whole->data(), int(cut))) << cut;
@@ -343,13 +354,14 @@ TEST_F(LoginMessages, RequestsCarryTheirFields)
     };
     const Case cases[] = {
         {"login", [](DataEngine& d) { d.requestUserL2Login(-2, "139", "bob", "pw"); }, 2936,
-         {0xFE, 0xFF, 0xFF, 0xFF, 3, 0, '1', '3', '9', 3, 0, 'b', 'o', 'b', 2, 0, 'p', 'w'}},
+            {0xFE, 0xFF, 0xFF, 0xFF, 3, 0, '1', '3', '9', 3, 0, 'b', 'o', 'b', 2, 0, 'p', 'w'}},
         {"anonymous login", [](DataEngine& d) { d.requestUserL2Login(0, "", "", ""); }, 2936,
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+            {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"user level", [](DataEngine& d) { d.requestUserLevel(); }, 2910, {}},
-        {"login id", [](DataEngine& d) { d.requestLoginId(0x105, "bob"); }, 2948, {5, 3, 0, 'b', 'o', 'b'}},
+        {"login id", [](DataEngine& d) { d.requestLoginId(0x105, "bob"); }, 2948,
+            {5, 3, 0, 'b', 'o', 'b'}},
         {"desktop login", [](DataEngine& d) { d.requestPcUserLogiin("bob", "pw"); }, 2906,
-         {3, 0, 'b', 'o', 'b', 2, 0, 'p', 'w'}},
+            {3, 0, 'b', 'o', 'b', 2, 0, 'p', 'w'}},
     };
     for (const Case& c : cases) {
         e->clearRequestQueue(false);
@@ -372,7 +384,8 @@ TEST_F(LoginMessages, ALoginRequestKeepsTheAccountItNamesForItsAnswer)
     e->requestUserL2Login(0, "", "bob", "pw");
     EXPECT_EQ(fixedTextView(e->account.reg_username), "bob");
     EXPECT_EQ(fixedTextView(e->account.reg_userpws), "pw");
-    e->requestUserL2Login(0, "", fixedTextView(e->account.reg_username), fixedTextView(e->account.reg_userpws));
+    e->requestUserL2Login(
+        0, "", fixedTextView(e->account.reg_username), fixedTextView(e->account.reg_userpws));
     EXPECT_EQ(fixedTextView(e->account.reg_userpws), "pw");
 
     const std::string tooLong(90, 'x');  // the body holds 100 bytes
@@ -393,7 +406,8 @@ TEST_F(LoginMessages, TheKeepAliveCarriesTheSessionOnceALoginAnswerIsHeld)
     e->requestHeartBeat();
     const std::vector<Bytes> blocks = queued();
     ASSERT_EQ(blocks.size(), 1u);
-    EXPECT_EQ(Bytes(blocks[0].begin() + 1, blocks[0].end()), (Bytes{0x6D, 0x0B, 0, 0, 8, 0, 77, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Bytes(blocks[0].begin() + 1, blocks[0].end()),
+        (Bytes{0x6D, 0x0B, 0, 0, 8, 0, 77, 0, 0, 0, 0, 0, 0, 0}));
 }
 
-} // namespace
+}  // namespace

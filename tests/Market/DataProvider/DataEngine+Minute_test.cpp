@@ -145,7 +145,8 @@ TEST_F(MinuteTrendAnswers, RequestsCarryTheCodeAndTheStartIndex)
     const Bytes& incremental = EngineInternals::requestQueue(*e)[0]->data;
     const Bytes expectedBody = {8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0', 100, 0, 0, 0};
     EXPECT_EQ(incremental[0] >> 6, 1);
-    EXPECT_EQ(Bytes(incremental.begin() + 1, incremental.begin() + 7), (Bytes{0x99, 0x08, 0x02, 0x00, 14, 0}));
+    EXPECT_EQ(Bytes(incremental.begin() + 1, incremental.begin() + 7),
+        (Bytes{0x99, 0x08, 0x02, 0x00, 14, 0}));
     EXPECT_EQ(Bytes(incremental.begin() + 7, incremental.end()), expectedBody);
     const Bytes& whole = EngineInternals::requestQueue(*e)[1]->data;
     EXPECT_EQ(whole[0] >> 6, 0);
@@ -179,4 +180,4 @@ TEST_F(MinuteTrendAnswers, ACompressedAnswerReplacesTheTrendWhicheverRequestItAn
     e->observer->deatchObserver(&listener);
 }
 
-} // namespace
+}  // namespace

@@ -24,7 +24,8 @@ protected:
         OfflineEngineTest::SetUp();
         // Longer than any host name: the scheduling server never enters the list, so no test
         // here connects anywhere.
-        Config::Instance().set(Config::SchedulingServers, {std::string(kMaxServerAddressLength + 1, 's')});
+        Config::Instance().set(
+            Config::SchedulingServers, {std::string(kMaxServerAddressLength + 1, 's')});
         Device::setDefaultRouteForTesting(true);
         AddServerInfo("10.1.0.1", 9000);
         setFixedText(e->network.serverAddr, "10.1.0.1");
@@ -123,7 +124,8 @@ TEST_F(NetworkTips, StatusFourIsShownThroughTheEngineOnly)
     e->showNetWorkTip();
     e->showNetWorkTip();
     ASSERT_FALSE(alerts.raised.empty());
-    EXPECT_EQ(alerts.raised.back().message, "当前网络状态似乎很差，请检查网络是否畅通，客户端会在网络回复后重新尝试与服务器连接...");
+    EXPECT_EQ(alerts.raised.back().message,
+        "当前网络状态似乎很差，请检查网络是否畅通，客户端会在网络回复后重新尝试与服务器连接...");
 }
 
 TEST_F(NetworkTips, FailureDuringStartUpAsksAgainForTheStartUpDataAfterHalfASecond)
@@ -137,7 +139,7 @@ TEST_F(NetworkTips, FailureDuringStartUpAsksAgainForTheStartUpDataAfterHalfASeco
     RunLoop::main().advance(0.01);
     RunLoop::main().runPending();
     EXPECT_EQ(startup.resent, std::vector<int32_t>{3});
-    EXPECT_FALSE(pendingTypes().empty()); // nothing is cleared during start-up
+    EXPECT_FALSE(pendingTypes().empty());  // nothing is cleared during start-up
     e->startupDelegate = nullptr;
 }
 
@@ -200,10 +202,10 @@ TEST_F(NetworkTips, LastServersThirdFailureReturnsToTheSchedulingServersAndAsksT
     EXPECT_FALSE(e->startup.bInitStatus);
     fail(1);
     EXPECT_TRUE(e->startup.bInitStatus);
-    EXPECT_TRUE(getServerInfoList().empty()); // the scheduling server's name is no host name
+    EXPECT_TRUE(getServerInfoList().empty());  // the scheduling server's name is no host name
     EXPECT_EQ(queuedOfType(1000), 0u);
     RunLoop::main().advance(0.5);
-    EXPECT_EQ(queuedOfType(1000), 1u); // the server-list request, waiting for a connection
+    EXPECT_EQ(queuedOfType(1000), 1u);  // the server-list request, waiting for a connection
 }
 
 TEST_F(NetworkTips, OtherCodesAreOnlyLogged)
@@ -213,4 +215,4 @@ TEST_F(NetworkTips, OtherCodesAreOnlyLogged)
     EXPECT_EQ(e->network.requestFailureCount, 0);
 }
 
-} // namespace
+}  // namespace

@@ -88,7 +88,8 @@ TEST_F(FundLists, ALongNameIsCutAndTheRowReadOnAfterIt)
     fx::FundRow row = kOpenFunds[0];
     row.name = longName;
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundList, fx::fundList({row, kOpenFunds[1]}, 2)));
-    EXPECT_EQ(e->funds.openfundstocklist[0]->name, longName.substr(0, 97));  // 99 would split a character
+    EXPECT_EQ(
+        e->funds.openfundstocklist[0]->name, longName.substr(0, 97));  // 99 would split a character
     EXPECT_EQ(e->funds.openfundstocklist[0]->date, 20110315);
     EXPECT_EQ(e->funds.openfundstocklist[1]->name, "红利优选股票");
 }
@@ -97,10 +98,16 @@ TEST_F(FundLists, CutOrGarbledAnswersLeaveThePagesAsTheyWere)
 {
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundList, fx::fundList(kOpenFunds, 57)));
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundMoneyList, fx::fundList(kMoneyFunds, 12)));
-    fx::expectEveryPrefixRefused("open funds", &DataEngine::parseOpenFundList, fx::fundList(kOpenFunds, 3),
-                                 [&] { return fx::heldState(e->funds.openfundstocklist) + std::to_string(e->funds.stockfund.total); });
-    fx::expectEveryPrefixRefused("money funds", &DataEngine::parseOpenFundMoneyList, fx::fundList(kMoneyFunds, 3),
-                                 [&] { return fx::heldState(e->funds.openfundmoneylist) + std::to_string(e->funds.moneyfund.total); });
+    fx::expectEveryPrefixRefused(
+        "open funds", &DataEngine::parseOpenFundList, fx::fundList(kOpenFunds, 3), [&] {
+            return fx::heldState(e->funds.openfundstocklist) +
+                std::to_string(e->funds.stockfund.total);
+        });
+    fx::expectEveryPrefixRefused(
+        "money funds", &DataEngine::parseOpenFundMoneyList, fx::fundList(kMoneyFunds, 3), [&] {
+            return fx::heldState(e->funds.openfundmoneylist) +
+                std::to_string(e->funds.moneyfund.total);
+        });
     Bytes negativeName = fx::fundList(kOpenFunds, 3);
     negativeName[13] = 0x80;  // the first name's length
     EXPECT_FALSE(fx::parse(&DataEngine::parseOpenFundList, negativeName));
@@ -119,17 +126,18 @@ TEST_F(FundLists, RequestsCarryTheirPageAndKeepItForPaging)
 
     const std::vector<Bytes> sent = queued();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(Bytes(sent[0].begin() + 1, sent[0].end()), (Bytes{0xFC, 0x08, 0, 0, 6, 0, 9, 0, 20, 0, 20, 0}));
+    EXPECT_EQ(Bytes(sent[0].begin() + 1, sent[0].end()),
+        (Bytes{0xFC, 0x08, 0, 0, 6, 0, 9, 0, 20, 0, 20, 0}));
     EXPECT_EQ(sent[0][0] >> 6, 0);
     EXPECT_EQ(Bytes(sent[1].begin() + 1, sent[1].end()),
-              (Bytes{0xFD, 0x08, 0, 0, 6, 0, 2, 255, 0x2C, 0x01, 7, 0}));
+        (Bytes{0xFD, 0x08, 0, 0, 6, 0, 2, 255, 0x2C, 0x01, 7, 0}));
     EXPECT_EQ(e->funds.openfundstocklist.size(), 1u);  // the page shown stays until the answer
-    EXPECT_EQ((std::vector<int32_t>{e->funds.stockfund.wRow, e->funds.stockfund.wTypeid, e->funds.stockfund.bDirect,
-                                    e->funds.stockfund.wPos, e->funds.stockfund.wNum}),
-              (std::vector<int32_t>{0, 9, 0, 20, 20}));
-    EXPECT_EQ((std::vector<int32_t>{e->funds.moneyfund.wRow, e->funds.moneyfund.wTypeid, e->funds.moneyfund.bDirect,
-                                    e->funds.moneyfund.wPos, e->funds.moneyfund.wNum}),
-              (std::vector<int32_t>{0, 2, -1, 300, 7}));
+    EXPECT_EQ((std::vector<int32_t>{e->funds.stockfund.wRow, e->funds.stockfund.wTypeid,
+                  e->funds.stockfund.bDirect, e->funds.stockfund.wPos, e->funds.stockfund.wNum}),
+        (std::vector<int32_t>{0, 9, 0, 20, 20}));
+    EXPECT_EQ((std::vector<int32_t>{e->funds.moneyfund.wRow, e->funds.moneyfund.wTypeid,
+                  e->funds.moneyfund.bDirect, e->funds.moneyfund.wPos, e->funds.moneyfund.wNum}),
+        (std::vector<int32_t>{0, 2, -1, 300, 7}));
 }
 
-} // namespace
+}  // namespace

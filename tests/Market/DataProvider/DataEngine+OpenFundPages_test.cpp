@@ -26,7 +26,7 @@ using FundPages = OfflineEngineTest;
 const Bytes kInfo = fx::fundInfo("OF160105", "稳健成长混合", 1, 4);
 const Bytes kTrend = fx::valueRows({{20110314, 12290, 25010}, {20110315, 12345, 25065}});
 const Bytes kHoldings = fx::holdings({{"SH600519", "贵州茅台", {40000, 50000, 812, 35}},
-                                      {"SZ000858", "五粮液", {50000, 40000, 455, 12}}});
+    {"SZ000858", "五粮液", {50000, 40000, 455, 12}}});
 const Bytes kShares = fx::valueRows({{20101231, 152340000, 2100000, 3400000}});
 const Bytes kStructure = fx::valueRows({{20101231, 35120, 4338, 60000000, 92340000}});
 const Bytes kOverview = fx::text("本基金主要投资于成长型上市公司。");
@@ -88,12 +88,14 @@ TEST_F(FundPages, TrendValuesTakeTheFundsDigits)
     OpenFundTrendItem& point = *e->funds.openfundtrendlist[1];
     EXPECT_EQ(point.getValueString(), "12345");
     EXPECT_EQ(point.getDateString(), "20110315");
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundInfo, fx::fundInfo("OF160105", "稳健成长混合", 0, 4)));
+    ASSERT_TRUE(
+        fx::parse(&DataEngine::parseOpenFundInfo, fx::fundInfo("OF160105", "稳健成长混合", 0, 4)));
     EXPECT_EQ(point.getValueString(), "1.2345");
     EXPECT_EQ(point.getLastValueString(), "2.5065");
     point.value = 123456789;
     EXPECT_EQ(point.getValueString(), "12345.67");
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundInfo, fx::fundInfo("OF160105", "稳健成长混合", 1, 4)));
+    ASSERT_TRUE(
+        fx::parse(&DataEngine::parseOpenFundInfo, fx::fundInfo("OF160105", "稳健成长混合", 1, 4)));
     EXPECT_EQ(point.getValueString(), "12345.6");  // seven characters for kind 1
 }
 
@@ -107,23 +109,29 @@ TEST_F(FundPages, LongTextsAreCutToTheirFieldsButANewsTextIsKeptWhole)
     EXPECT_EQ(e->funds.news_content, longText);
     ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundDetail, fx::text(longOverview)));
     EXPECT_EQ(e->funds.openfunddetail, longOverview.substr(0, 5127));
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenNewsList, fx::newsList({{1, longText}, {2, "季度报告"}})));
+    ASSERT_TRUE(
+        fx::parse(&DataEngine::parseOpenNewsList, fx::newsList({{1, longText}, {2, "季度报告"}})));
     EXPECT_EQ(e->funds.openfundnewslist[0]->title.size(), 99u);
     EXPECT_EQ(e->funds.openfundnewslist[1]->title, "季度报告");
 }
 
 TEST_F(FundPages, CutOrGarbledAnswersLeaveThePagesAsTheyWere)
 {
-    for (auto [parse, body] : {std::pair{&DataEngine::parseOpenFundInfo, kInfo}, {&DataEngine::parseOpenFundTrend, kTrend},
-                               {&DataEngine::parseOpenFundHolderStock, kHoldings}, {&DataEngine::parseOpenFundShares, kShares},
-                               {&DataEngine::parseOpenFundStruct, kStructure}, {&DataEngine::parseOpenFundDetail, kOverview},
-                               {&DataEngine::parseOpenNewsList, kNewsList}, {&DataEngine::parseOpenNewsCentent, kNewsText}})
+    for (auto [parse, body] : {std::pair{&DataEngine::parseOpenFundInfo, kInfo},
+             {&DataEngine::parseOpenFundTrend, kTrend},
+             {&DataEngine::parseOpenFundHolderStock, kHoldings},
+             {&DataEngine::parseOpenFundShares, kShares},
+             {&DataEngine::parseOpenFundStruct, kStructure},
+             {&DataEngine::parseOpenFundDetail, kOverview},
+             {&DataEngine::parseOpenNewsList, kNewsList},
+             {&DataEngine::parseOpenNewsCentent, kNewsText}})
         ASSERT_TRUE(fx::parse(parse, body));
     const auto pages = [&] {
-        return std::to_string(reinterpret_cast<uintptr_t>(e->funds.openfund_static.get())) + fx::heldState(e->funds.openfundtrendlist) +
-               fx::heldState(e->funds.openfundholdlist) + fx::heldState(e->funds.openfundshareslist) +
-               fx::heldState(e->funds.openfundstructlist) + e->funds.openfunddetail + fx::heldState(e->funds.openfundnewslist) +
-               e->funds.news_title + e->funds.news_content;
+        return std::to_string(reinterpret_cast<uintptr_t>(e->funds.openfund_static.get())) +
+            fx::heldState(e->funds.openfundtrendlist) + fx::heldState(e->funds.openfundholdlist) +
+            fx::heldState(e->funds.openfundshareslist) +
+            fx::heldState(e->funds.openfundstructlist) + e->funds.openfunddetail +
+            fx::heldState(e->funds.openfundnewslist) + e->funds.news_title + e->funds.news_content;
     };
     struct Case {
         const char* name;
@@ -133,7 +141,8 @@ TEST_F(FundPages, CutOrGarbledAnswersLeaveThePagesAsTheyWere)
     const Case cases[] = {
         {"static", &DataEngine::parseOpenFundInfo, fx::fundInfo("OF519001", "红利优选股票", 1, 3)},
         {"trend", &DataEngine::parseOpenFundTrend, fx::valueRows({{20110316, 12400, 25120}})},
-        {"holdings", &DataEngine::parseOpenFundHolderStock, fx::holdings({{"SH600000", "浦发银行", {1, 2, 3, 4}}})},
+        {"holdings", &DataEngine::parseOpenFundHolderStock,
+            fx::holdings({{"SH600000", "浦发银行", {1, 2, 3, 4}}})},
         {"shares", &DataEngine::parseOpenFundShares, fx::valueRows({{20110630, 1, 2, 3}})},
         {"structure", &DataEngine::parseOpenFundStruct, fx::valueRows({{20110630, 1, 2, 3, 4}})},
         {"overview", &DataEngine::parseOpenFundDetail, fx::text("概述")},
@@ -172,10 +181,12 @@ TEST_F(FundPages, RequestsCarryTheFundsCodeOrTheNewsId)
     for (size_t i = 0; i < std::size(codeTypes); ++i) {
         EXPECT_EQ(sent[i][0] >> 6, 0);
         EXPECT_EQ(Bytes(sent[i].begin() + 1, sent[i].end()),
-                  (Bytes{uint8_t(codeTypes[i]), uint8_t(codeTypes[i] >> 8), 0, 0, 10, 0, 8, 0, 'O', 'F', '1', '6', '0', '1', '0', '5'}))
+            (Bytes{uint8_t(codeTypes[i]), uint8_t(codeTypes[i] >> 8), 0, 0, 10, 0, 8, 0, 'O', 'F',
+                '1', '6', '0', '1', '0', '5'}))
             << codeTypes[i];
     }
-    EXPECT_EQ(Bytes(sent[7].begin() + 1, sent[7].end()), (Bytes{0x11, 0x09, 0, 0, 4, 0, 0xFE, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(Bytes(sent[7].begin() + 1, sent[7].end()),
+        (Bytes{0x11, 0x09, 0, 0, 4, 0, 0xFE, 0xFF, 0xFF, 0xFF}));
 }
 
 struct FundListener : DataEngineOberverInterface {
@@ -202,18 +213,27 @@ TEST_F(FundPages, TheDispatchAnnouncesWhatWasReadAndTheEmptyPagesThatWaitForIt)
     const std::pair<uint16_t, Bytes> answers[] = {
         {2300, fx::fundList({{"OF160105", "稳健成长混合", 4, {1, 2, 3, 4}}}, 1)},
         {2301, fx::fundList({{"OF270004", "安心货币A", 4, {1, 2, 3, 4, 5}}}, 1)},
-        {2310, kInfo}, {2311, kTrend}, {2312, kHoldings}, {2313, kShares}, {2314, kStructure},
-        {2315, kOverview}, {2320, kNewsList}, {2321, kNewsText},
+        {2310, kInfo},
+        {2311, kTrend},
+        {2312, kHoldings},
+        {2313, kShares},
+        {2314, kStructure},
+        {2315, kOverview},
+        {2320, kNewsList},
+        {2321, kNewsText},
         {2500, fx::rates(20110315, {{"美元", 4, 65781}})},
     };
     for (const auto& [type, body] : answers) {
         const std::string name = std::to_string(type);
         for (const Bytes& sent : {body, Bytes(body.begin(), body.end() - 1), Bytes()}) {
             listener.heard.clear();
-            const Bytes packet = QuoteReply::packet(EngineInternals::ctag__(*e) & 0x3F, type, 0, sent).bytes();
+            const Bytes packet =
+                QuoteReply::packet(EngineInternals::ctag__(*e) & 0x3F, type, 0, sent).bytes();
             e->procResponse(packet.data(), int(packet.size()));
-            const bool announced = sent.size() == body.size() || (sent.empty() && type >= 2310 && type <= 2312);
-            EXPECT_EQ(listener.heard, announced ? std::vector<std::string>{name} : std::vector<std::string>{})
+            const bool announced =
+                sent.size() == body.size() || (sent.empty() && type >= 2310 && type <= 2312);
+            EXPECT_EQ(listener.heard,
+                announced ? std::vector<std::string>{name} : std::vector<std::string>{})
                 << type << " body of " << sent.size();
         }
     }
@@ -221,4 +241,4 @@ TEST_F(FundPages, TheDispatchAnnouncesWhatWasReadAndTheEmptyPagesThatWaitForIt)
     e->observer->deatchObserver(&listener);
 }
 
-} // namespace
+}  // namespace

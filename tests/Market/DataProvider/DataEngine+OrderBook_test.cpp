@@ -78,8 +78,9 @@ TEST_F(OrderBookAnswers, BreadthAndTheIndexBarAreReadWhole)
     receive(2206, breadth());
     ASSERT_NE(e->orderBook.updowninfo, nullptr);
     const UpDownInfo& b = *e->orderBook.updowninfo;
-    EXPECT_EQ(std::vector<int32_t>({b.uprise, b.pin, b.downfall, b.ave, b.qave, b.marketamount, b.qmarketamount}),
-              std::vector<int32_t>({612, 0, -3, 1234, 1567, 185000, 9999}));
+    EXPECT_EQ(std::vector<int32_t>(
+                  {b.uprise, b.pin, b.downfall, b.ave, b.qave, b.marketamount, b.qmarketamount}),
+        std::vector<int32_t>({612, 0, -3, 1234, 1567, 185000, 9999}));
 
     receive(2207, indexBar());
     ASSERT_EQ(e->orderBook.indexlist.size(), 2u);
@@ -133,7 +134,8 @@ TEST_F(OrderBookAnswers, RequestsCarryTheCodeAndTheIndexBarNone)
     ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 2u);
     const Bytes code = {8, 0, 'S', 'H', '6', '0', '0', '0', '0', '0'};
     const Bytes& bookRequest = EngineInternals::requestQueue(*e)[0]->data;
-    EXPECT_EQ(Bytes(bookRequest.begin() + 1, bookRequest.begin() + 7), (Bytes{0x9C, 0x08, 0, 0, 10, 0}));
+    EXPECT_EQ(
+        Bytes(bookRequest.begin() + 1, bookRequest.begin() + 7), (Bytes{0x9C, 0x08, 0, 0, 10, 0}));
     EXPECT_EQ(Bytes(bookRequest.begin() + 7, bookRequest.end()), code);
     EXPECT_EQ(EngineInternals::requestQueue(*e)[1]->data[1], 0x9E);
 
@@ -145,4 +147,4 @@ TEST_F(OrderBookAnswers, RequestsCarryTheCodeAndTheIndexBarNone)
     e->endGroupPack();
 }
 
-} // namespace
+}  // namespace

@@ -31,7 +31,7 @@ Codes codes(int count, const std::string& prefix = "SZ")
 // An own-stock or exchange answer: the result, then (when given) a count and the codes.
 // A count given is sent in place of the number of codes.
 Bytes selStockAnswer(int8_t result, const std::optional<Codes>& list = std::nullopt,
-                     std::optional<int16_t> count = std::nullopt)
+    std::optional<int16_t> count = std::nullopt)
 {
     AnswerBody body;
     body.i8(result);
@@ -45,7 +45,10 @@ Bytes selStockAnswer(int8_t result, const std::optional<Codes>& list = std::null
 
 class OwnStockSync : public QueuedEngineTest {
 protected:
-    bool parse(const Bytes& body, int type) { return e->parseSelStock(body.data(), int(body.size()), type); }
+    bool parse(const Bytes& body, int type)
+    {
+        return e->parseSelStock(body.data(), int(body.size()), type);
+    }
     static Bytes body(const Bytes& packet) { return Bytes(packet.begin() + 7, packet.end()); }
     // The only queued packet; empty when there is none or more.
     Bytes sent() const
@@ -57,8 +60,14 @@ protected:
 
 struct SelStockListener : DataEngineOberverInterface {
     std::vector<std::string> heard;
-    void responseNameSelfSel(int32_t kind) override { heard.push_back("Name:" + std::to_string(kind)); }
-    void responseMobileSelfSel(int32_t kind) override { heard.push_back("Mobile:" + std::to_string(kind)); }
+    void responseNameSelfSel(int32_t kind) override
+    {
+        heard.push_back("Name:" + std::to_string(kind));
+    }
+    void responseMobileSelfSel(int32_t kind) override
+    {
+        heard.push_back("Mobile:" + std::to_string(kind));
+    }
     void responseCrmSelfStock(const void*) override { heard.push_back("Crm"); }
     void responseComService(const void*) override { heard.push_back("Service"); }
     void responseComPws(const void*) override { heard.push_back("Pws"); }
@@ -78,7 +87,7 @@ TEST_F(OwnStockSync, AnswersByOperationAndResult)
     };
     const Case cases[] = {
         {"download", 0, selStockAnswer(0, Codes{"SZ000002", "SH600519", "SZ000001"}), 0,
-         {"SZ000002", "SH600519", "SZ000001"}, tmp},
+            {"SZ000002", "SH600519", "SZ000001"}, tmp},
         {"download of the result alone", 0, selStockAnswer(0), 0, held, tmp},
         {"download of no codes", 0, selStockAnswer(0, Codes{}), 0, held, tmp},
         {"download with a negative count", 0, selStockAnswer(0, Codes{}, -3), 0, held, tmp},
@@ -87,7 +96,8 @@ TEST_F(OwnStockSync, AnswersByOperationAndResult)
         {"refused download, negative result", 0, selStockAnswer(-1), -1, held, tmp},
         {"upload with further bytes", 1, selStockAnswer(0, Codes{"SZ000002"}), 0, held, tmp},
         {"refused upload", 1, selStockAnswer(2), 2, held, tmp},
-        {"synchronise", 2, selStockAnswer(0, Codes{"SZ000002", "SH000001"}), 0, held, {"SZ000002", "SH000001"}},
+        {"synchronise", 2, selStockAnswer(0, Codes{"SZ000002", "SH000001"}), 0, held,
+            {"SZ000002", "SH000001"}},
         {"synchronise of no codes", 2, selStockAnswer(0, Codes{}), 0, held, {}},
         {"synchronise of the result alone", 2, selStockAnswer(0), 0, held, tmp},
         {"refused synchronise", 2, selStockAnswer(1, Codes{"SZ000002"}), 1, held, tmp},
@@ -144,15 +154,16 @@ TEST_F(OwnStockSync, AnswersAreAnnouncedWithTheirRequestKind)
 TEST_F(OwnStockSync, RequestsCarryTheOperationAsTheirKind)
 {
     const RequestCase cases[] = {
-        {"download by name", [](DataEngine& d) { d.requestSelStockByUserName(0, "bob", "pw"); }, 2912, 0,
-         {0, 2, 0, 'p', 'w', 3, 0, 'b', 'o', 'b'}},
-        {"synchronise by name", [](DataEngine& d) { d.requestSelStockByUserName(2, "", ""); }, 2912, 2, {2, 0, 0, 0, 0}},
+        {"download by name", [](DataEngine& d) { d.requestSelStockByUserName(0, "bob", "pw"); },
+            2912, 0, {0, 2, 0, 'p', 'w', 3, 0, 'b', 'o', 'b'}},
+        {"synchronise by name", [](DataEngine& d) { d.requestSelStockByUserName(2, "", ""); }, 2912,
+            2, {2, 0, 0, 0, 0}},
         {"upload by name", [](DataEngine& d) { d.requestSelStockByUserName(1, "b", "p"); }, 2912, 1,
-         {1, 1, 0, 'p', 1, 0, 'b', 2, 0, 3, 0, 'S', 'H', '1', 2, 0, 'S', 'Z'}},
-        {"download by phone", [](DataEngine& d) { d.requestSelStockByMobilePhone(0, 258, "139"); }, 2911, 0,
-         {0, 2, 1, 0, 0, 3, 0, '1', '3', '9'}},
-        {"upload by phone", [](DataEngine& d) { d.requestSelStockByMobilePhone(1, -1, ""); }, 2911, 1,
-         {1, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 2, 0, 3, 0, 'S', 'H', '1', 2, 0, 'S', 'Z'}},
+            {1, 1, 0, 'p', 1, 0, 'b', 2, 0, 3, 0, 'S', 'H', '1', 2, 0, 'S', 'Z'}},
+        {"download by phone", [](DataEngine& d) { d.requestSelStockByMobilePhone(0, 258, "139"); },
+            2911, 0, {0, 2, 1, 0, 0, 3, 0, '1', '3', '9'}},
+        {"upload by phone", [](DataEngine& d) { d.requestSelStockByMobilePhone(1, -1, ""); }, 2911,
+            1, {1, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 2, 0, 3, 0, 'S', 'H', '1', 2, 0, 'S', 'Z'}},
     };
     expectRequests(*e, cases, [](DataEngine& d) { d.settings.selfselstocklist = {"SH1", "SZ"}; });
 }
@@ -202,7 +213,8 @@ TEST_F(OwnStockSync, SyncMergesTheServersNewCodesAndUploadsUnderTheAccountHeld)
     EXPECT_EQ(packet->kind(), 1);
     EXPECT_EQ(packet->type, 2912);
     ASSERT_GE(packet->body.size(), 12u);
-    EXPECT_EQ(Bytes(packet->body.begin(), packet->body.begin() + 12), (Bytes{1, 2, 0, 'p', 'w', 3, 0, 'b', 'o', 'b', 100, 0}));
+    EXPECT_EQ(Bytes(packet->body.begin(), packet->body.begin() + 12),
+        (Bytes{1, 2, 0, 'p', 'w', 3, 0, 'b', 'o', 'b', 100, 0}));
     EXPECT_EQ(std::string(packet->body.end() - 8, packet->body.end()), "SH600000");
 }
 
@@ -211,11 +223,14 @@ TEST_F(OwnStockSync, CrmRequestsKeepTheTagAsItIs)
     const Codes two = {"SH1", "SZ2"};
     const RequestCase cases[] = {
         {"exchange", [&](DataEngine& d) { d.requestCrmSelfStock("u", "p", 7, two, 2); }, 1902, 3,
-         {1, 0, 'u', 1, 0, 'p', 7, 2, 0, 3, 0, 'S', 'H', '1', 3, 0, 'S', 'Z', '2'}},
-        {"password", [](DataEngine& d) { d.requestComPws("abc", 4); }, 1904, 3, {3, 0, 'a', 'b', 'c'}},
-        {"service", [](DataEngine& d) { d.requestComService("a", "bc"); }, 1903, 3, {1, 0, 'a', 2, 0, 'b', 'c'}},
+            {1, 0, 'u', 1, 0, 'p', 7, 2, 0, 3, 0, 'S', 'H', '1', 3, 0, 'S', 'Z', '2'}},
+        {"password", [](DataEngine& d) { d.requestComPws("abc", 4); }, 1904, 3,
+            {3, 0, 'a', 'b', 'c'}},
+        {"service", [](DataEngine& d) { d.requestComService("a", "bc"); }, 1903, 3,
+            {1, 0, 'a', 2, 0, 'b', 'c'}},
     };
-    expectRequests(*e, cases, [](DataEngine& d) { d.builderTag(3, 0); });  // the kind of an earlier request
+    expectRequests(
+        *e, cases, [](DataEngine& d) { d.builderTag(3, 0); });  // the kind of an earlier request
     EXPECT_EQ(e->account.SEND1902COUNT, 2);
     EXPECT_EQ(e->account.commpwstype, 4);
 
@@ -273,7 +288,8 @@ TEST_F(OwnStockSync, PasswordAndServiceTexts)
     EXPECT_EQ(fixedTextView(e->account.commser), e->account.ServiceInfo);
     const Bytes cut = AnswerBody().text(std::string(1991, 'a') + "中文中文").bytes();
     ASSERT_TRUE(e->parseComService(cut.data(), int(cut.size())));
-    EXPECT_EQ(e->account.ServiceInfo, std::string(1991, 'a') + "中文");  // the whole characters that fit 1999 bytes
+    EXPECT_EQ(e->account.ServiceInfo,
+        std::string(1991, 'a') + "中文");  // the whole characters that fit 1999 bytes
     EXPECT_FALSE(log.contains("400-820-0000"));
     EXPECT_FALSE(log.contains("tok3n"));
 }
@@ -285,7 +301,8 @@ TEST_F(OwnStockSync, CrmAnswersCutShortChangeNothing)
     e->account.tLoginStr = "held";
     e->account.ServiceInfo = "held";
     const auto held = [this] {
-        return e->account.stkarray.front() + " " + std::to_string(e->account.synchResult) + " " + e->account.tLoginStr + " " + e->account.ServiceInfo;
+        return e->account.stkarray.front() + " " + std::to_string(e->account.synchResult) + " " +
+            e->account.tLoginStr + " " + e->account.ServiceInfo;
     };
     const Bytes exchange = selStockAnswer(1, Codes{"SZ000001"});
     const Bytes pws = AnswerBody().i8(0).text("abc").bytes();
@@ -304,4 +321,4 @@ TEST_F(OwnStockSync, CrmAnswersCutShortChangeNothing)
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"Crm", "Service", "Pws"}));
 }
 
-} // namespace
+}  // namespace

@@ -44,7 +44,8 @@ Bytes lookup(const std::vector<Entry>& entries, bool typed)
     return body.bytes();
 }
 
-const std::vector<Entry> kFound = {{"SH600000", "浦发银行", 3}, {"SH000001", "上证指数", 0}, {"SCRB2410", "螺纹钢2410", -1}};
+const std::vector<Entry> kFound = {
+    {"SH600000", "浦发银行", 3}, {"SH000001", "上证指数", 0}, {"SCRB2410", "螺纹钢2410", -1}};
 
 TEST_F(QueryAnswers, TheSecurityQueryFillsItsListInWireOrderAndSettlesTheStaticRequest)
 {
@@ -104,4 +105,4 @@ TEST_F(QueryAnswers, RequestsCarryTheTextAndRefuseOneTooLong)
     EXPECT_EQ(std::string(query.begin() + 9, query.end()), "浦发");
 }
 
-} // namespace
+}  // namespace

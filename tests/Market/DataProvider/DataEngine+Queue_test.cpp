@@ -37,7 +37,8 @@ TEST_F(RequestQueue, SweepRemovesEntriesOnceTheyAreOldEnough)
         e->addRequestObserver(entry);
         RunLoop::main().advance(c.age);
         e->clearRequestObserver(-1);
-        EXPECT_EQ(EngineInternals::requestObserver(*e).size(), c.kept ? 1u : 0u) << c.type << " after " << c.age;
+        EXPECT_EQ(EngineInternals::requestObserver(*e).size(), c.kept ? 1u : 0u)
+            << c.type << " after " << c.age;
     }
 }
 
@@ -45,7 +46,7 @@ TEST_F(RequestQueue, SweepTimerRunsEvery2Point3SecondsOnceTheTimersStart)
 {
     send(request(2203));
     e->InitTimer();
-    RunLoop::main().advance(16.1); // seven sweeps, the last at 16.1 s
+    RunLoop::main().advance(16.1);  // seven sweeps, the last at 16.1 s
     EXPECT_EQ(pendingTypes(), std::vector<int32_t>{2203});
     RunLoop::main().advance(2.3);
     EXPECT_TRUE(pendingTypes().empty());
@@ -89,7 +90,7 @@ TEST_F(RequestQueue, TimeOutsAskAgainForTheStartUpData)
     RunLoop::main().advance(29.9);
     EXPECT_EQ(queuedOfType(1000), 1u);
     RunLoop::main().advance(0.1);
-    EXPECT_EQ(queuedOfType(1000), 2u); // and its send armed the next time-out
+    EXPECT_EQ(queuedOfType(1000), 2u);  // and its send armed the next time-out
 
     e->startup.bInitStatus = false;
     startup.step = 5;
@@ -226,4 +227,4 @@ TEST_F(StalledRing, GroupRepeatingAPendingRequestIsDroppedOnlyAfterStartUp)
     EXPECT_EQ(getAskNum(), 4);
 }
 
-} // namespace
+}  // namespace

@@ -43,7 +43,8 @@ struct SentPacket {
         std::vector<std::string> out;
         for (size_t at = 6; at + 2 <= body.size();) {
             const size_t length = u16(at);
-            out.emplace_back(body.begin() + std::ptrdiff_t(at + 2), body.begin() + std::ptrdiff_t(at + 2 + length));
+            out.emplace_back(body.begin() + std::ptrdiff_t(at + 2),
+                body.begin() + std::ptrdiff_t(at + 2 + length));
             at += 2 + length;
         }
         return out;
@@ -58,7 +59,8 @@ std::vector<SentPacket> packetsOf(const Bytes& block)
         SentPacket p;
         p.kind = block[at] >> 6;
         p.type = uint16_t(block[at + 1] | block[at + 2] << 8);
-        p.body.assign(block.begin() + std::ptrdiff_t(at + 7), block.begin() + std::ptrdiff_t(at + 7 + length));
+        p.body.assign(block.begin() + std::ptrdiff_t(at + 7),
+            block.begin() + std::ptrdiff_t(at + 7 + length));
         packets.push_back(std::move(p));
         at += 7 + length;
     }
@@ -87,7 +89,10 @@ protected:
         EngineInternals::requestQueue(*e).clear();
         return blocks;
     }
-    void holdOwnStocks(int count) { e->settings.selfselstocklist = fx::codesOf(fx::numbered(count)); }
+    void holdOwnStocks(int count)
+    {
+        e->settings.selfselstocklist = fx::codesOf(fx::numbered(count));
+    }
 
     ListListener listener;
 };
@@ -147,11 +152,12 @@ TEST_F(QuoteListAnswers, TheColumnMaskDecidesTheRowLayout)
         EXPECT_EQ(row.code, "SH600000");
         EXPECT_EQ(row.market, 1);
         EXPECT_EQ(row.name, "浦发银行");
-        EXPECT_EQ(std::vector<int32_t>({row.bit, row.nType, row.lastcloseprice, row.openprice, row.newprice,
-                                        row.highprice, row.lowprice, row.amount}),
-                  std::vector<int32_t>({2, 3, 812, 815, 830, 842, 806, 35120}));
+        EXPECT_EQ(std::vector<int32_t>({row.bit, row.nType, row.lastcloseprice, row.openprice,
+                      row.newprice, row.highprice, row.lowprice, row.amount}),
+            std::vector<int32_t>({2, 3, 812, 815, 830, 842, 806, 35120}));
         for (size_t g = 0; g < kGroups.size(); ++g)
-            EXPECT_EQ(kGroups[g].field(row), mask & kGroups[g].bit ? kGroups[g].written : 0) << "group " << g;
+            EXPECT_EQ(kGroups[g].field(row), mask & kGroups[g].bit ? kGroups[g].written : 0)
+                << "group " << g;
         EXPECT_EQ(e->quoteLists.stocklistlist[1]->code, "SZ000001");
         EXPECT_EQ(e->quoteLists.stocklistlist[1]->market, 2);
         EXPECT_EQ(e->quoteLists.stocklistlist[1]->newprice, 1099);
@@ -244,12 +250,15 @@ TEST_F(QuoteListAnswers, AMarketListAsksForOnePageByColumnAndDirection)
     EXPECT_EQ(market.type, 2955);
     EXPECT_EQ(market.kind, 0);
     EXPECT_EQ(market.body, (Bytes{0, 0, 0xFD, 0x01, 0x04, 0xFF, 40, 0, 20, 0}));
-    EXPECT_EQ(std::vector<int32_t>({e->quoteLists.list.wRow, e->quoteLists.list.wField, e->quoteLists.list.wTypeid, e->quoteLists.list.bDirect, e->quoteLists.list.wPos,
-                                    e->quoteLists.list.wNum}),
-              std::vector<int32_t>({0, 509, 0x0104, -1, 40, 20}));
+    EXPECT_EQ(std::vector<int32_t>({e->quoteLists.list.wRow, e->quoteLists.list.wField,
+                  e->quoteLists.list.wTypeid, e->quoteLists.list.bDirect, e->quoteLists.list.wPos,
+                  e->quoteLists.list.wNum}),
+        std::vector<int32_t>({0, 509, 0x0104, -1, 40, 20}));
     EXPECT_EQ(blocks[1].at(0).body, (Bytes{202, 0, 129, 0, 3, 1, 0, 0, 19, 0}));
-    EXPECT_EQ(std::vector<int32_t>({e->quoteLists.pk.wRow, e->quoteLists.pk.wField, e->quoteLists.pk.wTypeid, e->quoteLists.pk.bDirect, e->quoteLists.pk.wPos, e->quoteLists.pk.wNum}),
-              std::vector<int32_t>({202, 129, 3, 1, 0, 19}));
+    EXPECT_EQ(std::vector<int32_t>(
+                  {e->quoteLists.pk.wRow, e->quoteLists.pk.wField, e->quoteLists.pk.wTypeid,
+                      e->quoteLists.pk.bDirect, e->quoteLists.pk.wPos, e->quoteLists.pk.wNum}),
+        std::vector<int32_t>({202, 129, 3, 1, 0, 19}));
     EXPECT_EQ(e->quoteLists.list.wRow, 0);
     EXPECT_EQ(e->quoteLists.STK_LISTTYPE, 202);
 }
@@ -272,7 +281,8 @@ TEST_F(QuoteListAnswers, CodeListsTravelFiftyCodesToAPacket)
         {106, 50, 0, 100, {{0, 50}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.list << " held " << c.held << " pos " << c.pos << " num " << c.num);
+        SCOPED_TRACE(testing::Message()
+            << c.list << " held " << c.held << " pos " << c.pos << " num " << c.num);
         const std::vector<std::string> codes = fx::codesOf(fx::numbered(c.held));
         (c.list == 107 ? e->settings.selfselstocklist : e->settings.historystocklist) = codes;
         e->requestStockList(c.list, 509, 1, 0, c.pos, c.num);
@@ -321,7 +331,8 @@ TEST_F(QuoteListAnswers, AGroupedListThatComesBackShortIsStillAnnounced)
 {
     holdOwnStocks(100);
     e->requestStockList(107, 509, 1, 0, 0, 100);
-    receive(2955, fx::list(107, 509, 0, fx::numbered(48)), 1);  // two codes the server does not know
+    receive(
+        2955, fx::list(107, 509, 0, fx::numbered(48)), 1);  // two codes the server does not know
     receive(2955, fx::list(107, 509, 0, {}), 3);
     EXPECT_EQ(listener.heard, std::vector<std::string>({"List:1"}));
     EXPECT_EQ(e->quoteLists.responseselfsellist.size(), 48u);
@@ -359,7 +370,7 @@ TEST_F(QuoteListAnswers, ACodeThatDoesNotFitItsPacketIsLeftOut)
         const std::vector<std::string> sent = p.codes();
         ASSERT_GE(sent.size(), 3u);
         EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 3),
-                  std::vector<std::string>({"SH600001", "SH600002", "SH600003"}));
+            std::vector<std::string>({"SH600001", "SH600002", "SH600003"}));
         EXPECT_EQ(6 + 3 * 10 + (sent.size() - 3) * 22, p.body.size());
         EXPECT_GT(p.body.size() + 22, 512u);  // nothing more would have fitted
     }
@@ -413,8 +424,9 @@ TEST_F(QuoteListAnswers, EachKindOfAnswerGoesToItsListAndItsReceivers)
     e->quoteLists.isMainPageSelfSel = true;
     receive(2955, fx::list(107, 0, 0, fx::numbered(5)), 2);
     receive(2955, fx::list(106, 0, 0, fx::numbered(6)), 2);
-    EXPECT_EQ(listener.heard, std::vector<std::string>({"List:0", "PlaneList", "List:0", "SelfStock", "SelfStock",
-                                                        "HistoryStock"}));
+    EXPECT_EQ(listener.heard,
+        std::vector<std::string>(
+            {"List:0", "PlaneList", "List:0", "SelfStock", "SelfStock", "HistoryStock"}));
     EXPECT_EQ(e->quoteLists.stocklistlist.size(), 2u);
     EXPECT_EQ(e->quoteLists.list.total, 40);
     EXPECT_EQ(e->quoteLists.planklist.size(), 3u);  // led by row 0 of the market list
@@ -435,4 +447,4 @@ TEST_F(QuoteListAnswers, EachKindOfAnswerGoesToItsListAndItsReceivers)
     EXPECT_EQ(e->quoteLists.stocklistlist.size(), 2u);
 }
 
-} // namespace
+}  // namespace

@@ -54,7 +54,8 @@ TEST_F(Registration, EachVerificationResultAndWhatItStores)
         int8_t result;
         bool bound;
     };
-    const Case cases[] = {{0, true}, {1, false}, {2, false}, {3, false}, {4, false}, {5, false}, {-2, false}};
+    const Case cases[] = {
+        {0, true}, {1, false}, {2, false}, {3, false}, {4, false}, {5, false}, {-2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.result));
         PlistValue settings = UserSettingsFile::defaults(e->startup.strCurVerNo);
@@ -76,7 +77,8 @@ TEST_F(Registration, EachVerificationResultAndWhatItStores)
         const PlistValue file = stored("user.plist");
         EXPECT_EQ(file["userid"].intValue(), c.bound ? 30042 : 0);
         EXPECT_EQ(file["Phone"].stringValue(), c.bound ? kNumber : "");
-        EXPECT_EQ(file["DeviceID"].stringValue(), c.bound ? std::string(kStoredDeviceId) + "A" : kStoredDeviceId);
+        EXPECT_EQ(file["DeviceID"].stringValue(),
+            c.bound ? std::string(kStoredDeviceId) + "A" : kStoredDeviceId);
         EXPECT_EQ(file["Timer2"].doubleValue(), 5.2);  // the other keys stay
         EXPECT_EQ(log.contains("--用户ID已保存--"), c.bound);
         EXPECT_FALSE(log.contains(kNumber));
@@ -128,13 +130,16 @@ TEST_F(Registration, CutAnswersChangeNothing)
     e->account.vaild_uservaild = 9;
     e->account.vaild_userid = 9;
     const auto held = [this] {
-        return std::to_string(e->account.regresult) + " " + std::to_string(e->account.vaild_uservaild) + " " +
-               std::to_string(e->account.vaild_userid) + " " + std::to_string(stored("user.plist")["userid"].intValue());
+        return std::to_string(e->account.regresult) + " " +
+            std::to_string(e->account.vaild_uservaild) + " " +
+            std::to_string(e->account.vaild_userid) + " " +
+            std::to_string(stored("user.plist")["userid"].intValue());
     };
     const Bytes result = AnswerBody().i8(1).bytes();
     fx::expectEveryPrefixRefused("registration", &DataEngine::parseUserReg, result, held);
     fx::expectEveryPrefixRefused("recommendation", &DataEngine::parseMobilePhone, result, held);
-    fx::expectEveryPrefixRefused("verification", &DataEngine::parseValidReg, AnswerBody().i8(0).i32(30042).bytes(), held);
+    fx::expectEveryPrefixRefused(
+        "verification", &DataEngine::parseValidReg, AnswerBody().i8(0).i32(30042).bytes(), held);
 }
 
 TEST_F(Registration, EachResultIsAnnouncedAndTheLatestKeepsRegresult)
@@ -151,12 +156,11 @@ TEST_F(Registration, EachResultIsAnnouncedAndTheLatestKeepsRegresult)
     receive(2904, AnswerBody().i8(3).bytes());
     receive(2904, AnswerBody().i8(0).i32(8).bytes());
     receive(2904, AnswerBody().i8(0).bytes());  // cut: dropped, not announced
-    receive(2903, {});                           // empty: skipped
+    receive(2903, {});                          // empty: skipped
     e->observer->deatchObserver(&listener);
 
-    const std::vector<std::string> expected = {
-        "UserReg:0", "UserReg:1", "UserReg:2", "MobilePhone", "MobilePhone", "MobilePhone", "MobilePhone",
-        "UserReg:1", "ValidReg:3", "ValidReg:0"};
+    const std::vector<std::string> expected = {"UserReg:0", "UserReg:1", "UserReg:2", "MobilePhone",
+        "MobilePhone", "MobilePhone", "MobilePhone", "UserReg:1", "ValidReg:3", "ValidReg:0"};
     EXPECT_EQ(listener.heard, expected);
     EXPECT_EQ(e->account.vaild_userid, 8);
 }
@@ -166,14 +170,18 @@ TEST_F(Registration, RequestsCarryTheirFields)
     const std::vector<std::string> one = {"5"};
     const std::vector<std::string> two = {"13800000001", "13800000002"};
     const RequestCase cases[] = {
-        {"registration", [](DataEngine& d) { d.requestUserReg("139"); }, 2903, 0, {3, 0, '1', '3', '9'}},
+        {"registration", [](DataEngine& d) { d.requestUserReg("139"); }, 2903, 0,
+            {3, 0, '1', '3', '9'}},
         {"verification", [](DataEngine& d) { d.requestValidReg("139", 135790); }, 2904, 0,
-         {0x6E, 0x12, 0x02, 0, 3, 0, '1', '3', '9'}},
-        {"one friend", [&](DataEngine& d) { d.requestMobilePhone(one, 1, ""); }, 2908, 0, {0, 0, 1, 0, 1, 0, '5'}},
-        {"no friend", [&](DataEngine& d) { d.requestMobilePhone(two, 0, ""); }, 2908, 0, {0, 0, 0, 0}},
-        {"more asked than given", [&](DataEngine& d) { d.requestMobilePhone(one, 5, "u"); }, 2908, 0,
-         {1, 0, 'u', 1, 0, 1, 0, '5'}},
-        {"a negative count", [&](DataEngine& d) { d.requestMobilePhone(one, -1, ""); }, 2908, 0, {0, 0, 0, 0}},
+            {0x6E, 0x12, 0x02, 0, 3, 0, '1', '3', '9'}},
+        {"one friend", [&](DataEngine& d) { d.requestMobilePhone(one, 1, ""); }, 2908, 0,
+            {0, 0, 1, 0, 1, 0, '5'}},
+        {"no friend", [&](DataEngine& d) { d.requestMobilePhone(two, 0, ""); }, 2908, 0,
+            {0, 0, 0, 0}},
+        {"more asked than given", [&](DataEngine& d) { d.requestMobilePhone(one, 5, "u"); }, 2908,
+            0, {1, 0, 'u', 1, 0, 1, 0, '5'}},
+        {"a negative count", [&](DataEngine& d) { d.requestMobilePhone(one, -1, ""); }, 2908, 0,
+            {0, 0, 0, 0}},
     };
     expectRequests(*e, cases);
 }
@@ -195,4 +203,4 @@ TEST_F(Registration, RequestsThatDoNotFitAreRefusedWithoutLoggingTheNumbers)
     EXPECT_FALSE(log.contains(std::string(255, '1')));
 }
 
-} // namespace
+}  // namespace

@@ -43,7 +43,8 @@ TEST_F(SecurityData, AStaticAnswerDescribesTheCurrentSecurityAndJoinsTheRecently
     EXPECT_EQ(s.name, "浦发银行");
     EXPECT_EQ(s.market, 1);
     EXPECT_EQ(s.stopprice, 893);
-    EXPECT_EQ(e.settings.historystocklist, (std::vector<std::string>{"SH600000", "SCRB2410", "SZ000001"}));
+    EXPECT_EQ(e.settings.historystocklist,
+        (std::vector<std::string>{"SH600000", "SCRB2410", "SZ000001"}));
     EXPECT_EQ(e.getSecurityType(), 3);
     EXPECT_EQ(e.getSecurityLastClose(), 812);
 }
@@ -95,18 +96,22 @@ TEST_F(SecurityData, EveryCutOrGarbledAnswerLeavesTheHeldRecordAsItWas)
         std::function<const void*()> held;
     };
     const Case cases[] = {
-        {"dynamic quote", &DataEngine::parseDynamic, fx::dynamicQuote(), {}, [&] { return (const void*)e.security.stk_dynamic.get(); }},
+        {"dynamic quote", &DataEngine::parseDynamic, fx::dynamicQuote(), {},
+            [&] { return (const void*)e.security.stk_dynamic.get(); }},
         {"static", &DataEngine::parseSecuritySData, fx::staticData(), {fx::staticData(longName)},
-         [&] { return (const void*)e.security.securitystaticlist.get(); }},
+            [&] { return (const void*)e.security.securitystaticlist.get(); }},
         {"security dynamic", &DataEngine::parseSecurityDData, fx::securityDynamic(1, 4),
-         {negativeLevels, tooManyLevels}, [&] { return (const void*)e.security.securitydynamiclist.get(); }},
+            {negativeLevels, tooManyLevels},
+            [&] { return (const void*)e.security.securitydynamiclist.get(); }},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(parse(c.parse, c.whole)) << c.name;
         const void* held = c.held();
         const std::vector<std::string> history = e.settings.historystocklist;
         for (size_t cut = 0; cut < c.whole.size(); ++cut)
-            EXPECT_FALSE(parse(c.parse, Bytes(c.whole.begin(), c.whole.begin() + std::ptrdiff_t(cut)))) << c.name << " " << cut;
+            EXPECT_FALSE(
+                parse(c.parse, Bytes(c.whole.begin(), c.whole.begin() + std::ptrdiff_t(cut))))
+                << c.name << " " << cut;
         for (const Bytes& bad : c.garbled)
             EXPECT_FALSE(parse(c.parse, bad)) << c.name;
         EXPECT_EQ(c.held(), held) << c.name;
@@ -117,7 +122,7 @@ TEST_F(SecurityData, EveryCutOrGarbledAnswerLeavesTheHeldRecordAsItWas)
     EXPECT_EQ(e.security.securitydynamiclist->buysellitems.size(), 4u);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -140,9 +145,10 @@ TEST_F(SecurityData, CodeRequestsCarryTheCodeAndAStaticRequestStartsANewGenerati
     EXPECT_NE(first[0] & 0x3F, before);
     EXPECT_NE(second, first[0] & 0x3F);
     EXPECT_EQ(EngineInternals::requestQueue(e)[2]->data[0] & 0x3F, second);
-    EXPECT_EQ(Bytes(EngineInternals::requestQueue(e)[3]->data.begin() + 1, EngineInternals::requestQueue(e)[3]->data.begin() + 7),
-              (Bytes{0x9B, 0x08, 0, 0, 10, 0}));
+    EXPECT_EQ(Bytes(EngineInternals::requestQueue(e)[3]->data.begin() + 1,
+                  EngineInternals::requestQueue(e)[3]->data.begin() + 7),
+        (Bytes{0x9B, 0x08, 0, 0, 10, 0}));
     ClearServerInfo();
 }
 
-} // namespace
+}  // namespace

@@ -19,8 +19,14 @@ namespace fx = FuturesAnswerFixtures;
 
 class SecurityTicks : public OfflineEngineTest {
 protected:
-    bool ticks(const Bytes& body, int kind) { return e->parseSecurityMinTrade(body.data(), int(body.size()), kind); }
-    bool values(const Bytes& body, int kind) { return e->parseSecurityMinValue(body.data(), int(body.size()), kind); }
+    bool ticks(const Bytes& body, int kind)
+    {
+        return e->parseSecurityMinTrade(body.data(), int(body.size()), kind);
+    }
+    bool values(const Bytes& body, int kind)
+    {
+        return e->parseSecurityMinValue(body.data(), int(body.size()), kind);
+    }
     // The times of the window, latest first.
     std::vector<int32_t> windowTimes() const
     {
@@ -166,8 +172,8 @@ TEST_F(SecurityTicks, TickRequestsCarryCodePositionAndCount)
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0][0] >> 6, 0);
     EXPECT_EQ(Bytes(sent[0].begin() + 1, sent[0].end()),
-              (Bytes{0x7D, 0x0B, 0, 0, 16, 0, 8, 0, 'S', 'C', 'R', 'B', '2', '4', '1', '0', 0xFF, 0xFF, 0xFF, 0xFF,
-                     0xEB, 0xFF}));
+        (Bytes{0x7D, 0x0B, 0, 0, 16, 0, 8, 0, 'S', 'C', 'R', 'B', '2', '4', '1', '0', 0xFF, 0xFF,
+            0xFF, 0xFF, 0xEB, 0xFF}));
     EXPECT_EQ(sent[1][0] >> 6, 1);
     EXPECT_EQ(Bytes(sent[1].end() - 6, sent[1].end()), (Bytes{0xE0, 1, 0, 0, 20, 0}));
 }
@@ -200,13 +206,15 @@ TEST_F(SecurityTicks, MinuteValuesReplaceOrExtendTheHeldRecord)
     EXPECT_EQ(held.num, 3);
 
     ASSERT_TRUE(values(fx::minuteValues(1, 0, {}), 0));
-    ASSERT_TRUE(values(fx::minuteValues(1, 2, fx::pointsFrom(3800, 2)), 1));  // nothing held: appended
+    ASSERT_TRUE(
+        values(fx::minuteValues(1, 2, fx::pointsFrom(3800, 2)), 1));  // nothing held: appended
     EXPECT_EQ(e->futures.securityminvallist->minvallist.size(), 2u);
 }
 
 TEST_F(SecurityTicks, AnIncrementalAnswerNeedsAHeldRecordOfTheSameSecurity)
 {
-    EXPECT_TRUE(values(fx::minuteValues(1, 2, fx::pointsFrom(3800, 2)), 1));  // read nothing, announced
+    EXPECT_TRUE(
+        values(fx::minuteValues(1, 2, fx::pointsFrom(3800, 2)), 1));  // read nothing, announced
     EXPECT_EQ(e->futures.securityminvallist, nullptr);
 
     e->requestSecurityMinValue("SCRB2410", 0);
@@ -242,7 +250,7 @@ TEST_F(SecurityTicks, MinuteValueRequestsAcceptACompressedAnswer)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][0] >> 6, 0);
     EXPECT_EQ(Bytes(sent[0].begin() + 1, sent[0].end()),
-              (Bytes{0x7E, 0x0B, 2, 0, 12, 0, 8, 0, 'S', 'C', 'R', 'B', '2', '4', '1', '0', 0, 0}));
+        (Bytes{0x7E, 0x0B, 2, 0, 12, 0, 8, 0, 'S', 'C', 'R', 'B', '2', '4', '1', '0', 0, 0}));
     e->clearRequestQueue(false);
     e->requestSecurityMinValue("SCRB2410", 240);
     const std::vector<Bytes> incremental = queued();
@@ -266,7 +274,8 @@ TEST_F(SecurityTicks, TheDispatchExpandsAndAnnouncesMinuteValuesAndTicks)
     series.head[5] = 3;  // the point count
     series.sessions = {{2100, 230}, {900, 1015}, {1030, 1130}, {1330, 1500}};
     series.coded = {{3600, 10, 3600, 1523400}, {3602, 12, 3601, 1523410}, {3599, 7, 3600, 1523390}};
-    receivePacket(BitStreamEncoder::compressedPacket(2942, BitStreamEncoder::futuresMinuteBody(series)), 0);
+    receivePacket(
+        BitStreamEncoder::compressedPacket(2942, BitStreamEncoder::futuresMinuteBody(series)), 0);
     ASSERT_NE(e->futures.securityminvallist, nullptr);
     const std::vector<SecurityMinValItem>& points = e->futures.securityminvallist->minvallist;
     ASSERT_EQ(points.size(), 3u);
@@ -286,4 +295,4 @@ TEST_F(SecurityTicks, TheDispatchExpandsAndAnnouncesMinuteValuesAndTicks)
     e->observer->deatchObserver(&listener);
 }
 
-} // namespace
+}  // namespace

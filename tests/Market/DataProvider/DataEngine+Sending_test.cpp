@@ -11,7 +11,8 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-const Bytes kSession = {0x7B, 0x6D, 0x0B, 0x00, 0x00, 0x08, 0x00, 0x88, 0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11};
+const Bytes kSession = {
+    0x7B, 0x6D, 0x0B, 0x00, 0x00, 0x08, 0x00, 0x88, 0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11};
 const Bytes kServerTime = {0x7B, 0x93, 0x0B, 0x00, 0x00, 0x00, 0x00};
 constexpr uint64_t kSessionId = 0x1122334455667788;
 
@@ -42,7 +43,8 @@ TEST_F(RequestSending, LoneIndexBarRequestCarriesTheServerTimeAndWhenLoggedInThe
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_EQ(blocks[0], concat({kServerTime, tagged(index, EngineInternals::ctag__(*e))}));
     EXPECT_EQ(blocks[0].size(), 7 + index.size());
-    EXPECT_EQ(blocks[1], concat({kSession, kServerTime, tagged(index, EngineInternals::ctag__(*e))}));
+    EXPECT_EQ(
+        blocks[1], concat({kSession, kServerTime, tagged(index, EngineInternals::ctag__(*e))}));
     EXPECT_EQ(blocks[1].size(), 22 + index.size());
     EXPECT_TRUE(e->network.isbusy);
 }
@@ -96,7 +98,7 @@ TEST_F(RequestSending, CodeSearchStartsANewGenerationUnlessOneIsPendingInAGroup)
 
     const Bytes block = queued().at(0);
     EXPECT_NE(block[0], before);
-    EXPECT_EQ(block[0], EngineInternals::ctag__(*e));          // the first advanced the generation
+    EXPECT_EQ(block[0], EngineInternals::ctag__(*e));  // the first advanced the generation
     EXPECT_EQ(block[search.size()], EngineInternals::ctag__(*e));  // the repeat kept it
 }
 
@@ -140,4 +142,4 @@ TEST_F(RequestSending, ShortPacketIsRefused)
     EXPECT_TRUE(EngineInternals::requestObserver(*e).empty());
 }
 
-} // namespace
+}  // namespace

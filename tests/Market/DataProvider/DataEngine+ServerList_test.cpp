@@ -40,15 +40,17 @@ TEST_F(ServerListMessage, AnswerFillsTheServersTextsAndFlags)
     const Bytes body = fullAnswer().body();
     ASSERT_TRUE(e->parseServerlistData(body.data(), int(body.size()), 1));
 
-    EXPECT_EQ(servers(e->network.serverAddrlist), (std::vector<std::pair<std::string, int>>{{"10.2.0.1", 9001}, {"quotes.example", 9002}}));
-    EXPECT_EQ(servers(e->network.wtserverAddrlist), (std::vector<std::pair<std::string, int>>{{"10.3.0.1", 7000}}));
+    EXPECT_EQ(servers(e->network.serverAddrlist),
+        (std::vector<std::pair<std::string, int>>{{"10.2.0.1", 9001}, {"quotes.example", 9002}}));
+    EXPECT_EQ(servers(e->network.wtserverAddrlist),
+        (std::vector<std::pair<std::string, int>>{{"10.3.0.1", 7000}}));
     EXPECT_EQ(fixedTextView(e->network.serverAddr), "10.2.0.1");
     EXPECT_EQ(e->network.serverPort, 9001);
     EXPECT_EQ(e->network.loginnews, "欢迎使用");
     EXPECT_EQ(e->network.newverno, "2.1");
     EXPECT_EQ(e->network.downloadaddrs, "http://example/download");
     EXPECT_TRUE(e->network.isupdate);
-    EXPECT_FALSE(e->network.isforceupdate); // only a 1 counts
+    EXPECT_FALSE(e->network.isforceupdate);  // only a 1 counts
     EXPECT_TRUE(e->network.isShowLoginFirst);
     EXPECT_FALSE(e->startup.isonce);
 }
@@ -122,7 +124,8 @@ TEST_F(ServerListMessage, EntriesWithoutAnAddressOrUsablePortAreRefusedAndNotSto
     const Servers before = {{"10.9.9.9", 9999}};
     const Case cases[] = {
         {{"10.1.0.1:9001"}, {{"10.1.0.1", 9001}}},
-        {{"10.1.0.1:9001", "10.1.0.2:9002", "q.example:9003"}, {{"10.1.0.1", 9001}, {"10.1.0.2", 9002}, {"q.example", 9003}}},
+        {{"10.1.0.1:9001", "10.1.0.2:9002", "q.example:9003"},
+            {{"10.1.0.1", 9001}, {"10.1.0.2", 9002}, {"q.example", 9003}}},
         {{"a:b:80"}, {{"a:b", 80}}},
         {{"10.1.0.1:65535", "10.1.0.2:1"}, {{"10.1.0.1", 65535}, {"10.1.0.2", 1}}},
         {{"10.1.0.1:80x"}, {{"10.1.0.1", 80}}},  // the port is the leading digits
@@ -165,4 +168,4 @@ TEST_F(ServerListMessage, EntriesWithoutAnAddressOrUsablePortAreRefusedAndNotSto
     }
 }
 
-} // namespace
+}  // namespace

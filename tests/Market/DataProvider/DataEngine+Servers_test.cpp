@@ -40,7 +40,8 @@ protected:
     {
         RunLoop::main().reset(RunLoop::ClockKind::Manual);
         DataEngine::destroyInstance();
-        Config::Instance().set(Config::SchedulingServers, {"10.9.0.1", "10.9.0.2", "10.9.0.3", "10.9.0.4"});
+        Config::Instance().set(
+            Config::SchedulingServers, {"10.9.0.1", "10.9.0.2", "10.9.0.3", "10.9.0.4"});
         Log::setSinkForTesting([this](std::string_view line) { logged.emplace_back(line); });
     }
     void TearDown() override
@@ -62,7 +63,7 @@ protected:
 const std::vector<Server> kSchedulingServers = {
     {"10.9.0.1", 12346}, {"10.9.0.2", 12346}, {"10.9.0.3", 12346}, {"10.9.0.4", 12346}};
 
-} // namespace
+}  // namespace
 
 TEST_F(DataEngineServersTest, NewInstallationConnectsToTheSchedulingServers)
 {
@@ -80,10 +81,11 @@ TEST_F(DataEngineServersTest, FillsTheListFromTheStoredQuoteServers)
 
     const std::string longHost = std::string(32, 'q') + ".example";
     engine.network.serverAddrlist = {storedServer("10.1.0.1", 9001), storedServer("10.1.0.2", 0),
-                             storedServer(longHost, 9003), storedServer("10.1.0.4", 9004)};
+        storedServer(longHost, 9003), storedServer("10.1.0.4", 9004)};
     ClearServerInfo();
     EXPECT_TRUE(engine.InitSockServerList());
-    EXPECT_EQ(serverList(), (std::vector<Server>{{"10.1.0.1", 9001}, {longHost, 9003}, {"10.1.0.4", 9004}}));
+    EXPECT_EQ(serverList(),
+        (std::vector<Server>{{"10.1.0.1", 9001}, {longHost, 9003}, {"10.1.0.4", 9004}}));
     EXPECT_TRUE(loggedLine("quote server \"10.1.0.2\" port 0 unusable: skipped"));
 
     engine.network.serverAddrlist.assign(kMaxServerInfo + 1, storedServer("10.1.0.1", 9001));
@@ -103,7 +105,8 @@ TEST_F(DataEngineServersTest, NoUsableQuoteServerFallsBackToTheSchedulingServers
         engine.network.isCreatNewSockCtx = false;
         engine.network.serverAddrlist.clear();
         if (stored)
-            engine.network.serverAddrlist = {storedServer("", 9001), storedServer("10.1.0.2", 70000)};
+            engine.network.serverAddrlist = {
+                storedServer("", 9001), storedServer("10.1.0.2", 70000)};
         ClearServerInfo();
         EXPECT_FALSE(engine.InitSockServerList());
         EXPECT_EQ(serverList(), kSchedulingServers);

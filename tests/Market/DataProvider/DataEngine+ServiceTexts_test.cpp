@@ -27,14 +27,21 @@ using Parse = bool (DataEngine::*)(const uint8_t*, int);
 
 class ServiceTexts : public OfflineEngineTest {
 protected:
-    bool parse(Parse method, const Bytes& body) { return (e->*method)(body.data(), int(body.size())); }
+    bool parse(Parse method, const Bytes& body)
+    {
+        return (e->*method)(body.data(), int(body.size()));
+    }
     // Every text held, so a test can tell whether a parse changed any.
     std::string held() const
     {
-        std::string state = std::to_string(e->serviceTexts.stk_sid) + e->serviceTexts.stk_scontent + std::to_string(e->serviceTexts.realInfoTotalNum) +
-                            std::to_string(e->serviceTexts.realInfoList.size()) + std::to_string(e->serviceTexts.popnewsid) + e->serviceTexts.popnews_content +
-                            std::to_string(e->serviceTexts.bultn_newid) + e->serviceTexts.bultn_data + std::to_string(e->serviceTexts.prmpt_infonum) +
-                            std::to_string(e->serviceTexts.scrolltext.size()) + std::to_string(e->settings.nCrcText) + e->serviceTexts.uiTextString;
+        std::string state = std::to_string(e->serviceTexts.stk_sid) + e->serviceTexts.stk_scontent +
+            std::to_string(e->serviceTexts.realInfoTotalNum) +
+            std::to_string(e->serviceTexts.realInfoList.size()) +
+            std::to_string(e->serviceTexts.popnewsid) + e->serviceTexts.popnews_content +
+            std::to_string(e->serviceTexts.bultn_newid) + e->serviceTexts.bultn_data +
+            std::to_string(e->serviceTexts.prmpt_infonum) +
+            std::to_string(e->serviceTexts.scrolltext.size()) +
+            std::to_string(e->settings.nCrcText) + e->serviceTexts.uiTextString;
         for (const auto& prompt : e->serviceTexts.prompttextlist)
             state += prompt->prmpt_data;
         return state;
@@ -48,7 +55,7 @@ Bytes relInfo(int32_t id, const std::string& text)
 
 // A page whose count is that of its items unless given.
 Bytes relInfoPage(int16_t total, int16_t first, const std::vector<std::string>& items,
-                  std::optional<int16_t> count = std::nullopt)
+    std::optional<int16_t> count = std::nullopt)
 {
     AnswerBody body;
     body.i16(total).i16(first).i16(count.value_or(int16_t(items.size())));
@@ -86,44 +93,47 @@ std::vector<Fixture> fixtures()
 {
     return {
         {"commentary item", &DataEngine::parseStockRelInfo, relInfo(107, "【收评】沪指收涨"),
-         [](const DataEngine& e) {
-             EXPECT_EQ(e.serviceTexts.stk_sid, 107);
-             EXPECT_EQ(e.serviceTexts.stk_scontent, "【收评】沪指收涨");
-         }},
-        {"commentary page", &DataEngine::parseStockRelInfoList, relInfoPage(12, 0, {"甲", "乙", ""}),
-         [](const DataEngine& e) {
-             EXPECT_EQ(e.serviceTexts.realInfoTotalNum, 12);
-             EXPECT_EQ(e.serviceTexts.realInfoList, (std::vector<std::string>{"甲", "乙", ""}));
-             EXPECT_EQ(e.serviceTexts.curRealInfoPos, 3);
-         }},
+            [](const DataEngine& e) {
+                EXPECT_EQ(e.serviceTexts.stk_sid, 107);
+                EXPECT_EQ(e.serviceTexts.stk_scontent, "【收评】沪指收涨");
+            }},
+        {"commentary page", &DataEngine::parseStockRelInfoList,
+            relInfoPage(12, 0, {"甲", "乙", ""}),
+            [](const DataEngine& e) {
+                EXPECT_EQ(e.serviceTexts.realInfoTotalNum, 12);
+                EXPECT_EQ(e.serviceTexts.realInfoList, (std::vector<std::string>{"甲", "乙", ""}));
+                EXPECT_EQ(e.serviceTexts.curRealInfoPos, 3);
+            }},
         {"pop-up message", &DataEngine::parsePopMsg, relInfo(-9, "维护通知"),
-         [](const DataEngine& e) {
-             EXPECT_EQ(e.serviceTexts.popnewsid, -9);
-             EXPECT_EQ(e.serviceTexts.popnews_content, "维护通知");
-         }},
+            [](const DataEngine& e) {
+                EXPECT_EQ(e.serviceTexts.popnewsid, -9);
+                EXPECT_EQ(e.serviceTexts.popnews_content, "维护通知");
+            }},
         {"bulletin", &DataEngine::parsePopBulletin, relInfo(5, "公告"),
-         [](const DataEngine& e) {
-             EXPECT_EQ(e.serviceTexts.bultn_newid, 5);
-             EXPECT_EQ(e.serviceTexts.bultn_data, "公告");
-         }},
+            [](const DataEngine& e) {
+                EXPECT_EQ(e.serviceTexts.bultn_newid, 5);
+                EXPECT_EQ(e.serviceTexts.bultn_data, "公告");
+            }},
         {"prompts", &DataEngine::parsePromptText, entries({{-1, "开通Level-2"}, {7, "绑定手机"}}),
-         [](const DataEngine& e) {
-             EXPECT_EQ(e.serviceTexts.prmpt_infonum, 2);
-             ASSERT_EQ(e.serviceTexts.prompttextlist.size(), 2u);
-             EXPECT_EQ(e.serviceTexts.prompttextlist[0]->prmpt_infoid, -1);
-             EXPECT_EQ(e.serviceTexts.prompttextlist[1]->prmpt_data, "绑定手机");
-         }},
-        {"scrolling texts", &DataEngine::parseScrollText, entries({{-2, "期市有风险"}, {3, "夜盘"}}),
-         [](const DataEngine& e) {
-             ASSERT_EQ(e.serviceTexts.scrolltext.size(), 2u);
-             EXPECT_EQ(e.serviceTexts.scrolltext[0]->scroll_type, -2);
-             EXPECT_EQ(e.serviceTexts.scrolltext[1]->text, "夜盘");
-         }},
-        {"interface text", &DataEngine::parseUITextInfo, uiText(-2, "<card title=\"提示\"><p> 正文 </p>"),
-         [](const DataEngine& e) {
-             EXPECT_EQ(e.settings.nCrcText, -2);
-             EXPECT_EQ(e.serviceTexts.uiTextString, "<card title=\"提示\"><p> 正文 </p>");
-         }},
+            [](const DataEngine& e) {
+                EXPECT_EQ(e.serviceTexts.prmpt_infonum, 2);
+                ASSERT_EQ(e.serviceTexts.prompttextlist.size(), 2u);
+                EXPECT_EQ(e.serviceTexts.prompttextlist[0]->prmpt_infoid, -1);
+                EXPECT_EQ(e.serviceTexts.prompttextlist[1]->prmpt_data, "绑定手机");
+            }},
+        {"scrolling texts", &DataEngine::parseScrollText,
+            entries({{-2, "期市有风险"}, {3, "夜盘"}}),
+            [](const DataEngine& e) {
+                ASSERT_EQ(e.serviceTexts.scrolltext.size(), 2u);
+                EXPECT_EQ(e.serviceTexts.scrolltext[0]->scroll_type, -2);
+                EXPECT_EQ(e.serviceTexts.scrolltext[1]->text, "夜盘");
+            }},
+        {"interface text", &DataEngine::parseUITextInfo,
+            uiText(-2, "<card title=\"提示\"><p> 正文 </p>"),
+            [](const DataEngine& e) {
+                EXPECT_EQ(e.settings.nCrcText, -2);
+                EXPECT_EQ(e.serviceTexts.uiTextString, "<card title=\"提示\"><p> 正文 </p>");
+            }},
     };
 }
 
@@ -142,13 +152,17 @@ TEST_F(ServiceTexts, EveryCutAnswerIsRefusedAndChangesNothing)
     ASSERT_TRUE(parse(&DataEngine::parseStockRelInfo, relInfo(1, "旧")));
     for (const Fixture& f : fixtures()) {
         const bool page = f.parse == &DataEngine::parseStockRelInfoList;
-        const std::vector<size_t> boundaries = page ? std::vector<size_t>{6, 11, 16} : std::vector<size_t>{};
-        const size_t from = f.parse == &DataEngine::parseStockRelInfo ? 5 : 0;  // up to 4 bytes: no item
+        const std::vector<size_t> boundaries =
+            page ? std::vector<size_t>{6, 11, 16} : std::vector<size_t>{};
+        const size_t from =
+            f.parse == &DataEngine::parseStockRelInfo ? 5 : 0;  // up to 4 bytes: no item
         for (size_t cut = from; cut < f.body.size(); ++cut) {
             if (std::find(boundaries.begin(), boundaries.end(), cut) != boundaries.end())
                 continue;
             const std::string before = held();
-            EXPECT_FALSE(parse(f.parse, Bytes(f.body.begin(), f.body.begin() + std::ptrdiff_t(cut)))) << f.name << " " << cut;
+            EXPECT_FALSE(
+                parse(f.parse, Bytes(f.body.begin(), f.body.begin() + std::ptrdiff_t(cut))))
+                << f.name << " " << cut;
             EXPECT_EQ(held(), before) << f.name << " " << cut;
         }
     }
@@ -165,21 +179,34 @@ TEST_F(ServiceTexts, LongTextsAreCutToTheirFieldsAfterAWholeCharacterAndNonUtf8I
         std::function<std::string(const DataEngine&)> text;
     };
     const Case cases[] = {
-        {"commentary item", &DataEngine::parseStockRelInfo, 24640, [](const std::string& t) { return relInfo(1, t); },
-         [](const DataEngine& e) { return e.serviceTexts.stk_scontent; }},
+        {"commentary item", &DataEngine::parseStockRelInfo, 24640,
+            [](const std::string& t) { return relInfo(1, t); },
+            [](const DataEngine& e) { return e.serviceTexts.stk_scontent; }},
         {"commentary page", &DataEngine::parseStockRelInfoList, 1024,
-         [](const std::string& t) { return relInfoPage(1, 0, {t}); },
-         [](const DataEngine& e) { return e.serviceTexts.realInfoList.empty() ? "" : e.serviceTexts.realInfoList.back(); }},
-        {"pop-up message", &DataEngine::parsePopMsg, 2048, [](const std::string& t) { return relInfo(1, t); },
-         [](const DataEngine& e) { return e.serviceTexts.popnews_content; }},
-        {"bulletin", &DataEngine::parsePopBulletin, 2048, [](const std::string& t) { return relInfo(1, t); },
-         [](const DataEngine& e) { return e.serviceTexts.bultn_data; }},
-        {"prompt", &DataEngine::parsePromptText, 2048, [](const std::string& t) { return entries({{1, t}}); },
-         [](const DataEngine& e) { return e.serviceTexts.prompttextlist.at(0)->prmpt_data; }},
-        {"scrolling text", &DataEngine::parseScrollText, 1000, [](const std::string& t) { return entries({{1, t}}); },
-         [](const DataEngine& e) { return e.serviceTexts.scrolltext.back()->text; }},
-        {"interface text", &DataEngine::parseUITextInfo, 2048, [](const std::string& t) { return uiText(1, t); },
-         [](const DataEngine& e) { return e.serviceTexts.uiTextString; }},
+            [](const std::string& t) { return relInfoPage(1, 0, {t}); },
+            [](const DataEngine& e) {
+                return e.serviceTexts.realInfoList.empty() ? ""
+                                                           : e.serviceTexts.realInfoList.back();
+            }},
+        {"pop-up message", &DataEngine::parsePopMsg, 2048,
+            [](const std::string& t) { return relInfo(1, t); },
+            [](const DataEngine& e) { return e.serviceTexts.popnews_content; }},
+        {"bulletin", &DataEngine::parsePopBulletin, 2048,
+            [](const std::string& t) { return relInfo(1, t); },
+            [](const DataEngine& e) { return e.serviceTexts.bultn_data; }},
+        {"prompt", &DataEngine::parsePromptText, 2048,
+            [](const std::string& t) {
+                return entries({{1, t}});
+            },
+            [](const DataEngine& e) { return e.serviceTexts.prompttextlist.at(0)->prmpt_data; }},
+        {"scrolling text", &DataEngine::parseScrollText, 1000,
+            [](const std::string& t) {
+                return entries({{1, t}});
+            },
+            [](const DataEngine& e) { return e.serviceTexts.scrolltext.back()->text; }},
+        {"interface text", &DataEngine::parseUITextInfo, 2048,
+            [](const std::string& t) { return uiText(1, t); },
+            [](const DataEngine& e) { return e.serviceTexts.uiTextString; }},
     };
     for (const Case& c : cases) {
         e->serviceTexts.realInfoList.clear();
@@ -206,7 +233,8 @@ TEST_F(ServiceTexts, CommentaryPagesAppendOnlyAtTheNextPositionAndAsFarAsTheBody
     EXPECT_EQ(e->serviceTexts.realInfoList, (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(e->serviceTexts.curRealInfoPos, 3);
 
-    ASSERT_TRUE(parse(&DataEngine::parseStockRelInfoList, relInfoPage(31, 0, {"late"})));  // a repeated page
+    ASSERT_TRUE(parse(
+        &DataEngine::parseStockRelInfoList, relInfoPage(31, 0, {"late"})));  // a repeated page
     EXPECT_EQ(e->serviceTexts.realInfoTotalNum, 31);
     EXPECT_EQ(e->serviceTexts.realInfoList.size(), 3u);
     EXPECT_EQ(e->serviceTexts.curRealInfoPos, 3);
@@ -214,7 +242,8 @@ TEST_F(ServiceTexts, CommentaryPagesAppendOnlyAtTheNextPositionAndAsFarAsTheBody
     ASSERT_TRUE(parse(&DataEngine::parseStockRelInfoList, relInfoPage(31, 3, {"4"}, 1)));
     EXPECT_EQ(e->serviceTexts.realInfoList.back(), "4");
     EXPECT_EQ(e->serviceTexts.curRealInfoPos, 4);
-    ASSERT_TRUE(parse(&DataEngine::parseStockRelInfoList, relInfoPage(31, 4, {"5", "6"}, -3)));  // a negative count
+    ASSERT_TRUE(parse(&DataEngine::parseStockRelInfoList,
+        relInfoPage(31, 4, {"5", "6"}, -3)));  // a negative count
     EXPECT_EQ(e->serviceTexts.curRealInfoPos, 4);
 }
 
@@ -231,7 +260,8 @@ TEST_F(ServiceTexts, ScrollingTextsAccumulateAndTheHomePageEndsAtItsFirstZero)
     EXPECT_EQ(fixedTextView(e->serviceTexts.homepagetext), "x");
     std::string huge = std::string(10237, 'h') + "中文";
     ASSERT_TRUE(parse(&DataEngine::parseHomePage, Bytes(huge.begin(), huge.end())));
-    EXPECT_EQ(fixedTextView(e->serviceTexts.homepagetext), std::string(10237, 'h'));  // "中" would end at 10240
+    EXPECT_EQ(fixedTextView(e->serviceTexts.homepagetext),
+        std::string(10237, 'h'));  // "中" would end at 10240
     EXPECT_EQ(e->serviceTexts.homepagetext.back(), '\0');
 
     ASSERT_TRUE(parse(&DataEngine::parseScrollWml, Bytes{'<', 'w', 0, '>'}));
@@ -242,7 +272,8 @@ TEST_F(ServiceTexts, TheInterfaceChecksumIsStoredInTheSettingsOnlyWhenTheyCanBeR
 {
     ASSERT_TRUE(parse(&DataEngine::parseUITextInfo, uiText(-2, "x")));
     EXPECT_EQ(stored("user.plist")["UI_CRC"].intValue(), -2);
-    EXPECT_EQ(stored("user.plist")["verNo"].stringValue(), e->startup.strCurVerNo);  // the other keys stay
+    EXPECT_EQ(stored("user.plist")["verNo"].stringValue(),
+        e->startup.strCurVerNo);  // the other keys stay
 
     std::filesystem::remove(path("user.plist"));
     ASSERT_TRUE(parse(&DataEngine::parseUITextInfo, uiText(77, "y")));
@@ -282,18 +313,27 @@ TEST_F(ServiceTexts, RequestsCarryTheirFieldsAndKinds)
     };
     const Case cases[] = {
         {"item", [](DataEngine& d) { d.requestStockRelInfo("SH000001", 1, 0x01020304); },
-         {0x28, 0x0A, 0, 0, 16, 0, 8, 0, 'S', 'H', '0', '0', '0', '0', '0', '1', 1, 0, 4, 3, 2, 1}, 1},
+            {0x28, 0x0A, 0, 0, 16, 0, 8, 0, 'S', 'H', '0', '0', '0', '0', '0', '1', 1, 0, 4, 3, 2,
+                1},
+            1},
         {"page", [](DataEngine& d) { d.requestStockRelInfoList("SZ", 0, 10, 10); },
-         {0x2A, 0x0A, 0, 0, 10, 0, 2, 0, 'S', 'Z', 0, 0, 10, 0, 10, 0}, 0},
-        {"pop-up", [](DataEngine& d) { d.requestPopMsg(-1); }, {0x54, 0x0B, 0, 0, 4, 0, 0xFF, 0xFF, 0xFF, 0xFF}, 0},
-        {"scrolling texts", [](DataEngine& d) { d.requestScrollText(); }, {0x61, 0x0B, 0, 0, 1, 0, 1}, 0},
-        {"home page", [](DataEngine& d) { d.requestHomePage(0x1FF); }, {0x62, 0x0B, 0, 0, 1, 0, 0xFF}, 0},
+            {0x2A, 0x0A, 0, 0, 10, 0, 2, 0, 'S', 'Z', 0, 0, 10, 0, 10, 0}, 0},
+        {"pop-up", [](DataEngine& d) { d.requestPopMsg(-1); },
+            {0x54, 0x0B, 0, 0, 4, 0, 0xFF, 0xFF, 0xFF, 0xFF}, 0},
+        {"scrolling texts", [](DataEngine& d) { d.requestScrollText(); },
+            {0x61, 0x0B, 0, 0, 1, 0, 1}, 0},
+        {"home page", [](DataEngine& d) { d.requestHomePage(0x1FF); },
+            {0x62, 0x0B, 0, 0, 1, 0, 0xFF}, 0},
         {"document", [](DataEngine& d) { d.requestScrollWml(); }, {0x81, 0x0B, 0, 0, 0, 0}, 0},
-        {"bulletin", [](DataEngine& d) { d.requestPopBulletin(7); }, {0x82, 0x0B, 0, 0, 4, 0, 7, 0, 0, 0}, 0},
+        {"bulletin", [](DataEngine& d) { d.requestPopBulletin(7); },
+            {0x82, 0x0B, 0, 0, 4, 0, 7, 0, 0, 0}, 0},
         {"prompts", [](DataEngine& d) { d.requestPromptText(); }, {0x83, 0x0B, 0, 0, 0, 0}, 0},
-        {"interface", [](DataEngine& d) { d.requestUITextInfo(0, -2, 1); }, {0x8A, 0x0B, 0, 0, 4, 0, 0, 0, 0xFE, 0xFF}, 1},
+        {"interface", [](DataEngine& d) { d.requestUITextInfo(0, -2, 1); },
+            {0x8A, 0x0B, 0, 0, 4, 0, 0, 0, 0xFE, 0xFF}, 1},
         {"attached", [](DataEngine& d) { d.requestPackageByID(2600); },
-         {0x28, 0x0A, 0, 0, 16, 0, 8, 0, 'S', 'H', '0', '0', '0', '0', '0', '1', 0, 0, 0, 0, 0, 0}, 0},
+            {0x28, 0x0A, 0, 0, 16, 0, 8, 0, 'S', 'H', '0', '0', '0', '0', '0', '1', 0, 0, 0, 0, 0,
+                0},
+            0},
     };
     for (const Case& c : cases) {
         EngineInternals::requestQueue(*e).clear();
@@ -307,7 +347,7 @@ TEST_F(ServiceTexts, RequestsCarryTheirFieldsAndKinds)
 
 TEST_F(ServiceTexts, OddCommentaryTypesAndOverlongCodes)
 {
-    e->requestStockRelInfo("SH000001", 2, 0);  // not sent
+    e->requestStockRelInfo("SH000001", 2, 0);             // not sent
     e->requestStockRelInfo(std::string(249, 'S'), 0, 0);  // does not fit
     EXPECT_TRUE(queued().empty());
     e->requestStockRelInfo(std::string(248, 'S'), 0, 0);
@@ -322,17 +362,25 @@ TEST_F(ServiceTexts, OddCommentaryTypesAndOverlongCodes)
 TEST_F(ServiceTexts, TheDispatchMarksCommentaryByItsRequestKindAndSaysWhenAPageIsEmpty)
 {
     struct Heard : AnswerRecorder {
-        void responseStockRelInfo(const void* marker) override { heard.push_back(std::string(1, *static_cast<const char*>(marker))); }
+        void responseStockRelInfo(const void* marker) override
+        {
+            heard.push_back(std::string(1, *static_cast<const char*>(marker)));
+        }
         void responseStockRelInfoList(const void* marker) override
         {
             heard.push_back("list" + std::string(1, *static_cast<const char*>(marker)));
         }
-        void responseUITextInfo(int32_t kind) override { heard.push_back("ui" + std::to_string(kind)); }
+        void responseUITextInfo(int32_t kind) override
+        {
+            heard.push_back("ui" + std::to_string(kind));
+        }
     } heard;
     e->observer->attachObserver(&heard);
     ASSERT_TRUE(parse(&DataEngine::parseStockRelInfo, relInfo(3, "held")));
     const auto receive = [&](uint8_t tag, uint16_t type, const Bytes& body) {
-        const Bytes bytes = QuoteReply::packet(uint8_t(tag | (EngineInternals::ctag__(*e) & 0x3F)), type, 0, body).bytes();
+        const Bytes bytes =
+            QuoteReply::packet(uint8_t(tag | (EngineInternals::ctag__(*e) & 0x3F)), type, 0, body)
+                .bytes();
         e->recvDataFunc(bytes.data(), unsigned(bytes.size()));
     };
     receive(0x00, 2600, {1, 2, 3, 4});  // too short to carry an item
@@ -348,4 +396,4 @@ TEST_F(ServiceTexts, TheDispatchMarksCommentaryByItsRequestKindAndSaysWhenAPageI
     EXPECT_EQ(e->serviceTexts.popnewsid, 0);
 }
 
-} // namespace
+}  // namespace

@@ -31,12 +31,30 @@ TEST_F(UserSettings, FirstStartWritesEveryKeyWithItsDefaultOwnerOnly)
     DataEngine::Instance();
 
     const PlistValue expected(PlistValue::Dict{
-        {"Phone", ""}, {"Name", ""}, {"Pwd", ""}, {"DeviceID", ""}, {"userid", 0},
-        {"Timer1", 15.1}, {"Timer2", 5.2}, {"Timer3", 15.3}, {"Timer4", 15.4},
-        {"SuperSPool1", 1}, {"SuperSPool2", 1}, {"SuperSPoolNewer", 1}, {"MsgSuperSPool", 0},
-        {"UI_CRC", 0}, {"spNewerId", 0}, {"SaveUserName", true}, {"AutoLogin", true},
-        {"ChargeTag", false}, {"EnableRealInfo", true}, {"HomePageID", 3}, {"F10Settings", 1},
-        {"F10SettingAlert", true}, {"verNo", HONGYUE_BUNDLE_VERSION}, {"DisAutoLockScreen", true},
+        {"Phone", ""},
+        {"Name", ""},
+        {"Pwd", ""},
+        {"DeviceID", ""},
+        {"userid", 0},
+        {"Timer1", 15.1},
+        {"Timer2", 5.2},
+        {"Timer3", 15.3},
+        {"Timer4", 15.4},
+        {"SuperSPool1", 1},
+        {"SuperSPool2", 1},
+        {"SuperSPoolNewer", 1},
+        {"MsgSuperSPool", 0},
+        {"UI_CRC", 0},
+        {"spNewerId", 0},
+        {"SaveUserName", true},
+        {"AutoLogin", true},
+        {"ChargeTag", false},
+        {"EnableRealInfo", true},
+        {"HomePageID", 3},
+        {"F10Settings", 1},
+        {"F10SettingAlert", true},
+        {"verNo", HONGYUE_BUNDLE_VERSION},
+        {"DisAutoLockScreen", true},
     });
     EXPECT_EQ(stored("user.plist"), expected);
     struct stat info {};
@@ -79,25 +97,25 @@ TEST_F(UserSettings, TheSameVersionKeepsUsableStoredIntervals)
 {
     PlistValue settings(PlistValue::Dict{{"verNo", HONGYUE_BUNDLE_VERSION}});
     settings.set("Timer1", 30.0);
-    settings.set("Timer2", 0.0);       // would tick without end
-    settings.set("Timer3", "fast");    // no number
+    settings.set("Timer2", 0.0);     // would tick without end
+    settings.set("Timer3", "fast");  // no number
     store("user.plist", settings);
 
     const DataEngine& e = DataEngine::Instance();
     EXPECT_EQ(e.timers.t1, 30.0f);
     EXPECT_EQ(e.timers.t2, 5.2f);
     EXPECT_EQ(e.timers.t3, 15.3f);
-    EXPECT_EQ(e.timers.t4, 15.4f);   // missing
+    EXPECT_EQ(e.timers.t4, 15.4f);  // missing
 }
 
 TEST_F(UserSettings, StoredSettingsReachTheirFields)
 {
     PlistValue settings(PlistValue::Dict{{"verNo", HONGYUE_BUNDLE_VERSION}});
-    for (const auto& [key, value] : std::vector<std::pair<std::string, PlistValue>>{
-             {"Phone", "13800000000"}, {"userid", 42}, {"ChargeTag", true}, {"SuperSPool1", 0},
-             {"MsgSuperSPool", 2}, {"UI_CRC", 0x1234}, {"spNewerId", 9}, {"EnableRealInfo", false},
-             {"HomePageID", 5}, {"F10Settings", 2}, {"F10SettingAlert", false},
-             {"DisAutoLockScreen", false}})
+    for (const auto& [key, value] :
+        std::vector<std::pair<std::string, PlistValue>>{{"Phone", "13800000000"}, {"userid", 42},
+            {"ChargeTag", true}, {"SuperSPool1", 0}, {"MsgSuperSPool", 2}, {"UI_CRC", 0x1234},
+            {"spNewerId", 9}, {"EnableRealInfo", false}, {"HomePageID", 5}, {"F10Settings", 2},
+            {"F10SettingAlert", false}, {"DisAutoLockScreen", false}})
         settings.set(key, value);
     store("user.plist", settings);
 
@@ -121,7 +139,7 @@ TEST_F(UserSettings, StoredSettingsReachTheirFields)
 TEST_F(UserSettings, AccountIsLoadedOnlyWhenItFitsAndAutoLoginIsOn)
 {
     const std::string longText(64, 'x');
-    std::vector<uint8_t> damaged(72, 0x55);   // more than the cipher buffer
+    std::vector<uint8_t> damaged(72, 0x55);  // more than the cipher buffer
     struct Case {
         const char* name;
         PlistValue saveUserName, pwd, userName;
@@ -185,7 +203,8 @@ TEST_F(UserSettings, APasswordOfTheStandardBoxesIsReadAndWrittenAgain)
         }
     }
     ASSERT_FALSE(password.empty());
-    store("user.plist", PlistValue::Dict{{"verNo", HONGYUE_BUNDLE_VERSION}, {"Pwd", PlistValue::Data(standard)}});
+    store("user.plist",
+        PlistValue::Dict{{"verNo", HONGYUE_BUNDLE_VERSION}, {"Pwd", PlistValue::Data(standard)}});
     EXPECT_EQ(fixedTextView(DataEngine::Instance().account.reg_userpws), password);
     EXPECT_EQ(stored("user.plist")["Pwd"], cipher(password));
 }
@@ -194,8 +213,9 @@ TEST_F(UserSettings, ThePasswordNeverReachesTheLog)
 {
     std::vector<std::string> lines;
     Log::setSinkForTesting([&](std::string_view line) { lines.emplace_back(line); });
-    store("user.plist", PlistValue::Dict{{"verNo", "0.1"}, {"Name", std::string(80, 'n')},
-                                         {"Pwd", "secretpassword-in-older-form-longer-than-the-buffer-of-sixty-four"}});
+    store("user.plist",
+        PlistValue::Dict{{"verNo", "0.1"}, {"Name", std::string(80, 'n')},
+            {"Pwd", "secretpassword-in-older-form-longer-than-the-buffer-of-sixty-four"}});
     DataEngine::Instance();
     DataEngine::destroyInstance();
     Log::setSinkForTesting({});
@@ -210,7 +230,8 @@ TEST_F(UserSettings, DeviceIdIsMadeOnceAndKept)
     const std::string id = DataEngine::Instance().setDeviceID();
     ASSERT_EQ(id.size(), 19u);
     EXPECT_EQ(id.substr(0, 15), "7001" + Device::identifier().substr(0, 11));
-    EXPECT_TRUE(std::all_of(id.begin() + 15, id.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    EXPECT_TRUE(
+        std::all_of(id.begin() + 15, id.end(), [](char c) { return c >= '0' && c <= '9'; }));
     EXPECT_EQ(DataEngine::Instance().setDeviceID(), id);
     EXPECT_EQ(stored("user.plist")["DeviceID"], PlistValue(id));
 
@@ -224,7 +245,9 @@ TEST_F(UserSettings, TheIdleLockFollowsTheStoredSettingHoweverLoadingEnds)
     UIApplication& application = UIApplication::sharedApplication();
     for (const bool disabled : {false, true}) {
         application.setIdleTimerDisabled(!disabled);
-        store("user.plist", PlistValue(PlistValue::Dict{{"verNo", HONGYUE_BUNDLE_VERSION}, {"DisAutoLockScreen", disabled}}));
+        store("user.plist",
+            PlistValue(PlistValue::Dict{
+                {"verNo", HONGYUE_BUNDLE_VERSION}, {"DisAutoLockScreen", disabled}}));
         DataEngine::Instance();
         EXPECT_EQ(application.isIdleTimerDisabled(), disabled);
         DataEngine::destroyInstance();
@@ -242,7 +265,9 @@ TEST_F(UserSettings, TheIdleLockFollowsTheStoredSettingHoweverLoadingEnds)
 TEST_F(UserSettings, ServicesInstalledLaterTakeTheIdleLockOfTheRunningEngine)
 {
     UIApplication& application = UIApplication::sharedApplication();
-    store("user.plist", PlistValue(PlistValue::Dict{{"verNo", HONGYUE_BUNDLE_VERSION}, {"DisAutoLockScreen", true}}));
+    store("user.plist",
+        PlistValue(
+            PlistValue::Dict{{"verNo", HONGYUE_BUNDLE_VERSION}, {"DisAutoLockScreen", true}}));
     EngineDeviceServices::install(nullptr);
     application.setIdleTimerDisabled(false);
     EXPECT_TRUE(DataEngine::Instance().settings.isDisAutoLockScreen);
@@ -256,8 +281,8 @@ TEST_F(UserSettings, ADamagedFileIsReplacedByTheDefaults)
 {
     const std::string xmlHead = PlistValue(PlistValue::Dict{{"verNo", "1"}}).toXml();
     for (const std::string& bytes :
-         {std::string("not a property list"), xmlHead.substr(0, xmlHead.size() / 2),
-          PlistValue(PlistValue::Array{"Phone"}).toXml()}) {
+        {std::string("not a property list"), xmlHead.substr(0, xmlHead.size() / 2),
+            PlistValue(PlistValue::Array{"Phone"}).toXml()}) {
         ASSERT_TRUE(FileIO::write(path("user.plist"), bytes, true));
         const DataEngine& e = DataEngine::Instance();
         EXPECT_EQ(stored("user.plist")["verNo"], PlistValue(HONGYUE_BUNDLE_VERSION)) << bytes;
@@ -268,4 +293,4 @@ TEST_F(UserSettings, ADamagedFileIsReplacedByTheDefaults)
     }
 }
 
-} // namespace
+}  // namespace

@@ -41,8 +41,10 @@ TEST_F(StartupMessages, BrokerAnswersFillTheFieldsOfTheirKind)
     ASSERT_TRUE(e->parseDelegateInfo(body.data(), int(body.size())));
     EXPECT_EQ(e->account.securitiysend, 3);
     EXPECT_TRUE(e->account.delegateDic);
-    EXPECT_EQ(servers(e->account.delegateInfo), (std::vector<std::pair<std::string, int>>{{"10.0.0.1", 8001}, {"trade.example", -1}}));
-    EXPECT_EQ(servers(e->account.hangqingInfo), (std::vector<std::pair<std::string, int>>{{"10.0.0.9", 9001}}));
+    EXPECT_EQ(servers(e->account.delegateInfo),
+        (std::vector<std::pair<std::string, int>>{{"10.0.0.1", 8001}, {"trade.example", -1}}));
+    EXPECT_EQ(servers(e->account.hangqingInfo),
+        (std::vector<std::pair<std::string, int>>{{"10.0.0.9", 9001}}));
 
     body = brokerNames();
     ASSERT_TRUE(e->parseDelegateInfo(body.data(), int(body.size())));
@@ -61,8 +63,9 @@ TEST_F(StartupMessages, ServerTimeIsSignExtended)
 {
     const Bytes body = AnswerBody().i16(2024).i8(6).i8(15).i8(-1).i8(59).i8(30).bytes();
     ASSERT_TRUE(e->parseServerTime(body.data(), int(body.size())));
-    EXPECT_EQ((std::vector<int>{e->account.nYear, e->account.nMonth, e->account.nDay, e->account.nHour, e->account.nMinute, e->account.nSecond}),
-              (std::vector<int>{2024, 6, 15, -1, 59, 30}));
+    EXPECT_EQ((std::vector<int>{e->account.nYear, e->account.nMonth, e->account.nDay,
+                  e->account.nHour, e->account.nMinute, e->account.nSecond}),
+        (std::vector<int>{2024, 6, 15, -1, 59, 30}));
 }
 
 TEST_F(StartupMessages, ACutAnswerChangesNothing)
@@ -72,14 +75,16 @@ TEST_F(StartupMessages, ACutAnswerChangesNothing)
         {brokerNames(), &DataEngine::parseDelegateInfo},
         {brokerServers(1), &DataEngine::parseDelegateInfo},
         {brokerServers(0), &DataEngine::parseDelegateInfo},
-        {AnswerBody().i16(2024).i8(6).i8(15).i8(9).i8(30).i8(0).bytes(), &DataEngine::parseServerTime},
+        {AnswerBody().i16(2024).i8(6).i8(15).i8(9).i8(30).i8(0).bytes(),
+            &DataEngine::parseServerTime},
     };
     for (const auto& [whole, parse] : answers) {
         for (size_t cut = 0; cut < whole.size(); ++cut)
             EXPECT_FALSE((e->*parse)(whole.data(), int(cut))) << cut;
     }
     EXPECT_EQ(e->account.securitiysend, 0);
-    EXPECT_TRUE(e->account.securitiesTrader.empty() && e->account.delegateInfo.empty() && e->account.hangqingInfo.empty());
+    EXPECT_TRUE(e->account.securitiesTrader.empty() && e->account.delegateInfo.empty() &&
+        e->account.hangqingInfo.empty());
     EXPECT_EQ(e->account.nYear, 0);
 }
 
@@ -89,8 +94,9 @@ TEST_F(StartupMessages, RequestsCarryTheirFields)
     e->requestServerTime();
     const std::vector<Bytes> blocks = queued();
     ASSERT_EQ(blocks.size(), 2u);
-    EXPECT_EQ(Bytes(blocks[0].begin() + 1, blocks[0].end()), (Bytes{0xE9, 0x03, 0, 0, 4, 0, 4, 2, 3, 2}));
+    EXPECT_EQ(
+        Bytes(blocks[0].begin() + 1, blocks[0].end()), (Bytes{0xE9, 0x03, 0, 0, 4, 0, 4, 2, 3, 2}));
     EXPECT_EQ(Bytes(blocks[1].begin() + 1, blocks[1].end()), (Bytes{0x93, 0x0B, 0, 0, 0, 0}));
 }
 
-} // namespace
+}  // namespace

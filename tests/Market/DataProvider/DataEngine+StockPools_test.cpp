@@ -25,14 +25,19 @@ using Parse = bool (DataEngine::*)(const uint8_t*, int);
 
 class StockPoolMessages : public OfflineEngineTest {
 protected:
-    bool parse(Parse method, const Bytes& body) { return (e->*method)(body.data(), int(body.size())); }
+    bool parse(Parse method, const Bytes& body)
+    {
+        return (e->*method)(body.data(), int(body.size()));
+    }
 
     // Every proper prefix of the answer is refused and leaves what the engine holds as it was.
-    void expectEveryPrefixRefused(Parse method, const Bytes& whole, const std::function<std::string()>& held)
+    void expectEveryPrefixRefused(
+        Parse method, const Bytes& whole, const std::function<std::string()>& held)
     {
         const std::string before = held();
         for (size_t cut = 0; cut < whole.size(); ++cut)
-            EXPECT_FALSE(parse(method, Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut)))) << cut;
+            EXPECT_FALSE(parse(method, Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut))))
+                << cut;
         EXPECT_EQ(held(), before);
     }
 
@@ -41,7 +46,8 @@ protected:
         Bytes body;
     };
     // Each garbled answer is refused and leaves what the engine holds as it was.
-    void expectRefused(Parse method, const std::vector<Garbled>& cases, const std::function<std::string()>& held)
+    void expectRefused(
+        Parse method, const std::vector<Garbled>& cases, const std::function<std::string()>& held)
     {
         const std::string before = held();
         for (const Garbled& c : cases) {
@@ -73,7 +79,8 @@ protected:
 };
 
 const std::vector<fx::Pool> kTwoPools = {
-    {"锐拓1号", "短线强势股", 1, {{"短线池", "放量突破", 101, 0, 0xFF3030}, {"波段池", "趋势向上", 102, 1, -1}}},
+    {"锐拓1号", "短线强势股", 1,
+        {{"短线池", "放量突破", 101, 0, 0xFF3030}, {"波段池", "趋势向上", 102, 1, -1}}},
     {"新股能量池", "资金流入", 3, {{"能量池", "主力净流入", 301, 2, 0x00C060}}},
 };
 
@@ -85,7 +92,8 @@ TEST_F(StockPoolMessages, TheConfigurationIsKeptAsParallelListsOfTexts)
     EXPECT_EQ(configList("poolId"), (std::vector<std::string>{"1", "3"}));
     EXPECT_EQ(configList("poolNum"), (std::vector<std::string>{"2", "1"}));
     EXPECT_EQ(configList("spoolName"), (std::vector<std::string>{"短线池", "波段池", "能量池"}));
-    EXPECT_EQ(configList("spoolDesc"), (std::vector<std::string>{"放量突破", "趋势向上", "主力净流入"}));
+    EXPECT_EQ(
+        configList("spoolDesc"), (std::vector<std::string>{"放量突破", "趋势向上", "主力净流入"}));
     EXPECT_EQ(configList("spoolId"), (std::vector<std::string>{"101", "102", "301"}));
     EXPECT_EQ(configList("dspType"), (std::vector<std::string>{"0", "1", "2"}));
     EXPECT_EQ(configList("rgbVal"), (std::vector<std::string>{"16724016", "-1", "49248"}));
@@ -99,25 +107,28 @@ TEST_F(StockPoolMessages, ACutOrGarbledConfigurationChangesNothing)
 {
     ASSERT_TRUE(parse(&DataEngine::parseSPoolConfig, fx::config(kTwoPools)));
     const auto held = [&] { return PlistValue(e->stockPools.dicStockPoolList).toXml(); };
-    expectEveryPrefixRefused(&DataEngine::parseSPoolConfig, fx::config({kTwoPools[1], kTwoPools[0]}), held);
+    expectEveryPrefixRefused(
+        &DataEngine::parseSPoolConfig, fx::config({kTwoPools[1], kTwoPools[0]}), held);
     Bytes negativeSubPools = fx::config({kTwoPools[1]});
     negativeSubPools[2 + 2 + 15 + 2 + 12 + 2 + 1] = 0x80;  // the sub-pool count's high byte
     expectRefused(&DataEngine::parseSPoolConfig,
-                  {
-                      {"negative pool count", {0xFF, 0xFF}},
-                      {"more pools than bytes", {0x10, 0x00, 0, 0, 0, 0, 0, 0, 0, 0}},
-                      {"negative sub-pool count", negativeSubPools},
-                  },
-                  held);
+        {
+            {"negative pool count", {0xFF, 0xFF}},
+            {"more pools than bytes", {0x10, 0x00, 0, 0, 0, 0, 0, 0, 0, 0}},
+            {"negative sub-pool count", negativeSubPools},
+        },
+        held);
 }
 
 const fx::StockRow kMoutai{};
-const fx::StockRow kWuliangye{{"SZ000858", "五粮液", 3, 2, 100, 14830, 16313, 13347, 150000, 14901, 14790},
-                              fx::packed(2012, 5, 9, 13, 45), 14500};
+const fx::StockRow kWuliangye{
+    {"SZ000858", "五粮液", 3, 2, 100, 14830, 16313, 13347, 150000, 14901, 14790},
+    fx::packed(2012, 5, 9, 13, 45), 14500};
 
 TEST_F(StockPoolMessages, APoolPageReplacesTheHeldOneAndItsTotal)
 {
-    ASSERT_TRUE(parse(&DataEngine::parseSPoolStockList, fx::stockList(101, 3, 20120509, {kMoutai, kWuliangye})));
+    ASSERT_TRUE(parse(
+        &DataEngine::parseSPoolStockList, fx::stockList(101, 3, 20120509, {kMoutai, kWuliangye})));
     ASSERT_NE(e->stockPools.spStockList, nullptr);
     const SPoolStockList& page = *e->stockPools.spStockList;
     EXPECT_EQ(page.poolId, 101);
@@ -129,11 +140,11 @@ TEST_F(StockPoolMessages, APoolPageReplacesTheHeldOneAndItsTotal)
     const SPoolStockListItem& first = page.listItems[0];
     EXPECT_EQ(first.code, "SH600519");
     EXPECT_EQ(first.name, "贵州茅台");
-    EXPECT_EQ((std::vector<int32_t>{first.nType, first.median, first.unit, first.lastclose, first.stopprice,
-                                    first.stopfall, first.yposition, first.totalequity, first.newprice,
-                                    first.in_time, first.in_price}),
-              (std::vector<int32_t>{3, 2, 100, 168800, 185680, 151920, 26000, 169012, 170250,
-                                    fx::packed(2012, 5, 7, 10, 2), 166000}));
+    EXPECT_EQ((std::vector<int32_t>{first.nType, first.median, first.unit, first.lastclose,
+                  first.stopprice, first.stopfall, first.yposition, first.totalequity,
+                  first.newprice, first.in_time, first.in_price}),
+        (std::vector<int32_t>{3, 2, 100, 168800, 185680, 151920, 26000, 169012, 170250,
+            fx::packed(2012, 5, 7, 10, 2), 166000}));
     EXPECT_EQ(page.listItems[1].in_price, 14500);
 
     ASSERT_TRUE(parse(&DataEngine::parseSPoolStockList, fx::stockList(102, 0, 20120510, {})));
@@ -143,9 +154,14 @@ TEST_F(StockPoolMessages, APoolPageReplacesTheHeldOneAndItsTotal)
 
 TEST_F(StockPoolMessages, ACutPoolPageChangesNothing)
 {
-    ASSERT_TRUE(parse(&DataEngine::parseSPoolStockList, fx::stockList(101, 3, 20120509, {kMoutai})));
-    const auto held = [&] { return std::to_string(uintptr_t(e->stockPools.spStockList.get())) + " " + std::to_string(e->stockPools.spl.total); };
-    expectEveryPrefixRefused(&DataEngine::parseSPoolStockList, fx::stockList(102, 9, 20120510, {kWuliangye, kMoutai}), held);
+    ASSERT_TRUE(
+        parse(&DataEngine::parseSPoolStockList, fx::stockList(101, 3, 20120509, {kMoutai})));
+    const auto held = [&] {
+        return std::to_string(uintptr_t(e->stockPools.spStockList.get())) + " " +
+            std::to_string(e->stockPools.spl.total);
+    };
+    expectEveryPrefixRefused(&DataEngine::parseSPoolStockList,
+        fx::stockList(102, 9, 20120510, {kWuliangye, kMoutai}), held);
     Bytes negativeRows = fx::stockList(102, 9, 20120510, {});
     negativeRows[9] = 0x80;
     EXPECT_FALSE(parse(&DataEngine::parseSPoolStockList, negativeRows));
@@ -155,7 +171,8 @@ TEST_F(StockPoolMessages, ACutPoolPageChangesNothing)
 fx::PoolRow poolRow(fx::Chart chart)
 {
     fx::PoolRow row;
-    row.memberships = {{101, fx::packed(2012, 5, 7, 10, 2), 166000}, {102, fx::packed(2012, 5, 3, 14, 30), 165100}};
+    row.memberships = {{101, fx::packed(2012, 5, 7, 10, 2), 166000},
+        {102, fx::packed(2012, 5, 3, 14, 30), 165100}};
     row.chart = std::move(chart);
     return row;
 }
@@ -178,11 +195,8 @@ TEST_F(StockPoolMessages, ChartPointsAreCountedByTheirKind)
         size_t points;
     };
     const Case cases[] = {
-        {{0x01, 80, values(20)}, 1, 10},
-        {{0x02, 80, values(20)}, 2, 4},
-        {{0x82, 4, values(20)}, 2, 4},
-        {{0x81, 3, values(6)}, 1, 3},
-        {{0x01, 7, {}}, 1, 0},
+        {{0x01, 80, values(20)}, 1, 10}, {{0x02, 80, values(20)}, 2, 4},
+        {{0x82, 4, values(20)}, 2, 4}, {{0x81, 3, values(6)}, 1, 3}, {{0x01, 7, {}}, 1, 0},
         {{0x03, 40, values(4)}, 3, 2},  // counted as K-line points, read as minute points
     };
     for (const Case& c : cases) {
@@ -195,7 +209,8 @@ TEST_F(StockPoolMessages, ChartPointsAreCountedByTheirKind)
             EXPECT_EQ(item.length, int16_t(c.points)) << int(c.chart.kind);
             ASSERT_EQ(item.klineOrmin.size(), c.points) << int(c.chart.kind);
         }
-        const std::vector<SPoolPoolKlineInfo>& points = e->stockPools.spPoolList->listItems[1].klineOrmin;
+        const std::vector<SPoolPoolKlineInfo>& points =
+            e->stockPools.spPoolList->listItems[1].klineOrmin;
         if (c.points == 0)
             continue;
         EXPECT_EQ(points[0].date, 1000);
@@ -239,28 +254,37 @@ TEST_F(StockPoolMessages, AMembershipPageReplacesTheHeldOne)
 
 TEST_F(StockPoolMessages, ACutOrGarbledMembershipPageChangesNothing)
 {
-    ASSERT_TRUE(parse(&DataEngine::parseSPoolList, fx::poolList(5, 12, 20120509, 0, {poolRow({})})));
-    const auto held = [&] { return std::to_string(uintptr_t(e->stockPools.spPoolList.get())) + " " + std::to_string(e->stockPools.splp.total); };
+    ASSERT_TRUE(
+        parse(&DataEngine::parseSPoolList, fx::poolList(5, 12, 20120509, 0, {poolRow({})})));
+    const auto held = [&] {
+        return std::to_string(uintptr_t(e->stockPools.spPoolList.get())) + " " +
+            std::to_string(e->stockPools.splp.total);
+    };
     expectEveryPrefixRefused(&DataEngine::parseSPoolList,
-                             fx::poolList(6, 2, 20120510, 1, {poolRow({0x82, 1, values(5)}), poolRow({0x01, 16, values(4)})}), held);
+        fx::poolList(
+            6, 2, 20120510, 1, {poolRow({0x82, 1, values(5)}), poolRow({0x01, 16, values(4)})}),
+        held);
     Bytes negativeRows = fx::poolList(6, 2, 20120510, 0, {});
     negativeRows[5] = 0x80;
     Bytes rowsPastTheEnd = fx::poolList(6, 2, 20120510, 0, {});
     rowsPastTheEnd[4] = 1;
     expectRefused(&DataEngine::parseSPoolList,
-                  {
-                      {"negative rows", negativeRows},
-                      {"more rows than bytes", rowsPastTheEnd},
-                      {"more points than bytes", fx::poolList(6, 1, 20120510, 1, {poolRow({0x82, 2, values(5)})})},
-                      {"a chart past 16 bits", fx::poolList(6, 1, 20120510, 1, {poolRow({0x81, 0xFFFF, {}})})},
-                  },
-                  held);
+        {
+            {"negative rows", negativeRows},
+            {"more rows than bytes", rowsPastTheEnd},
+            {"more points than bytes",
+                fx::poolList(6, 1, 20120510, 1, {poolRow({0x82, 2, values(5)})})},
+            {"a chart past 16 bits",
+                fx::poolList(6, 1, 20120510, 1, {poolRow({0x81, 0xFFFF, {}})})},
+        },
+        held);
 }
 
 TEST_F(StockPoolMessages, TheNewerNoticeKeepsItsStatusForTheNextRequest)
 {
     store("user.plist", PlistValue(PlistValue::Dict{{"spNewerId", 3}, {"Phone", "13800000000"}}));
-    ASSERT_TRUE(parse(&DataEngine::parseSPoolNewer, fx::newer(17, "SZ000858", 101, "五粮液进入短线池")));
+    ASSERT_TRUE(
+        parse(&DataEngine::parseSPoolNewer, fx::newer(17, "SZ000858", 101, "五粮液进入短线池")));
     ASSERT_NE(e->stockPools.spNewerInfo, nullptr);
     EXPECT_EQ(e->stockPools.spNewerInfo->status, 17);
     EXPECT_EQ(e->stockPools.spNewerInfo->getCodeString(), "SZ000858");
@@ -273,8 +297,12 @@ TEST_F(StockPoolMessages, TheNewerNoticeKeepsItsStatusForTheNextRequest)
     e->refreshStockPoolAlert();
     EXPECT_EQ(sentBody(2952), (Bytes{17, 0, 0, 0}));
 
-    const auto held = [&] { return std::to_string(uintptr_t(e->stockPools.spNewerInfo.get())) + " " + std::to_string(e->settings.spNewerStatusId); };
-    expectEveryPrefixRefused(&DataEngine::parseSPoolNewer, fx::newer(18, "SH600519", 102, "贵州茅台进入波段池"), held);
+    const auto held = [&] {
+        return std::to_string(uintptr_t(e->stockPools.spNewerInfo.get())) + " " +
+            std::to_string(e->settings.spNewerStatusId);
+    };
+    expectEveryPrefixRefused(
+        &DataEngine::parseSPoolNewer, fx::newer(18, "SH600519", 102, "贵州茅台进入波段池"), held);
     EXPECT_EQ(stored("user.plist")["spNewerId"].intValue(), 17);
 }
 
@@ -322,7 +350,8 @@ TEST_F(StockPoolMessages, EachSMSAlertResultIsToldAndOnlyAnAcceptedMaskStays)
         alerts.raised.clear();
         e->stockPools.tmpMsg = 6;
         e->settings.nMsgSuperSPool = e->stockPools.tmpMsg;
-        ASSERT_TRUE(parse(&DataEngine::parseSPoolMessageNote, fx::messageNote(c.result))) << int(c.result);
+        ASSERT_TRUE(parse(&DataEngine::parseSPoolMessageNote, fx::messageNote(c.result)))
+            << int(c.result);
         EXPECT_EQ(e->stockPools.sp_MsgNoteStatus, c.result);
         EXPECT_EQ(e->settings.nMsgSuperSPool, c.mask) << int(c.result);
         EXPECT_EQ(stored("user.plist")["MsgSuperSPool"].intValue(), c.mask) << int(c.result);
@@ -362,8 +391,10 @@ TEST_F(StockPoolMessages, RequestsCarryTheirFieldsAndKeepThePageAskedFor)
     };
     const Case cases[] = {
         {"config", [&] { e->requestSPoolConfig(); }, 2949, {}},
-        {"pool page", [&] { e->requestSPoolStockList(101, 20, 300); }, 2950, {101, 0, 20, 0, 0x2C, 0x01}},
-        {"memberships", [&] { e->requestSPoolList(-2, 0, 10, 1, 7); }, 2951, {0xFE, 0xFF, 0, 0, 10, 0, 1, 7}},
+        {"pool page", [&] { e->requestSPoolStockList(101, 20, 300); }, 2950,
+            {101, 0, 20, 0, 0x2C, 0x01}},
+        {"memberships", [&] { e->requestSPoolList(-2, 0, 10, 1, 7); }, 2951,
+            {0xFE, 0xFF, 0, 0, 10, 0, 1, 7}},
         {"newer", [&] { e->requestSPoolNewer(-2); }, 2952, {0xFE, 0xFF, 0xFF, 0xFF}},
         {"SMS alert", [&] { e->requestSPoolMessageNote(5); }, 2953, {5, 0, 0, 0}},
     };
@@ -373,8 +404,12 @@ TEST_F(StockPoolMessages, RequestsCarryTheirFieldsAndKeepThePageAskedFor)
         EXPECT_EQ(sentBody(c.type), c.body) << c.what;
         EXPECT_EQ(queued()[0][0] >> 6, 0) << c.what;
     }
-    EXPECT_EQ((std::vector<int32_t>{e->stockPools.spl.wRow, e->stockPools.spl.wPos, e->stockPools.spl.wNum}), (std::vector<int32_t>{101, 20, 300}));
-    EXPECT_EQ((std::vector<int32_t>{e->stockPools.splp.wRow, e->stockPools.splp.wPos, e->stockPools.splp.wNum}), (std::vector<int32_t>{-2, 0, 10}));
+    EXPECT_EQ((std::vector<int32_t>{
+                  e->stockPools.spl.wRow, e->stockPools.spl.wPos, e->stockPools.spl.wNum}),
+        (std::vector<int32_t>{101, 20, 300}));
+    EXPECT_EQ((std::vector<int32_t>{
+                  e->stockPools.splp.wRow, e->stockPools.splp.wPos, e->stockPools.splp.wNum}),
+        (std::vector<int32_t>{-2, 0, 10}));
     EXPECT_TRUE(e->stockPools.splp_minOrKline);
 }
 
@@ -420,4 +455,4 @@ TEST_F(StockPoolMessages, EmptyAnswersThroughTheDispatch)
     e->observer->deatchObserver(&listener);
 }
 
-} // namespace
+}  // namespace

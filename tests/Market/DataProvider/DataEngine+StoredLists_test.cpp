@@ -43,12 +43,12 @@ TEST_F(StoredLists, OwnStocksAreAddedAtTheFrontUpToAHundred)
     e.observer->attachObserver(&listener);
     e.settings.selfselstocklist = codes(99);
 
-    e.addSelfSelStock("SZ300005");   // present
-    e.addSelfSelStock("SH600000");   // the hundredth
-    e.addSelfSelStock("SH600001");   // full
-    e.addSelfSelStock("");           // no code: nothing
+    e.addSelfSelStock("SZ300005");  // present
+    e.addSelfSelStock("SH600000");  // the hundredth
+    e.addSelfSelStock("SH600001");  // full
+    e.addSelfSelStock("");          // no code: nothing
     e.delSelfSelStock("SZ300000");
-    e.delSelfSelStock("SZ399999");   // absent: nothing
+    e.delSelfSelStock("SZ399999");  // absent: nothing
 
     EXPECT_EQ(listener.results, (std::vector<int32_t>{2, 0, 3, 1}));
     ASSERT_EQ(e.settings.selfselstocklist.size(), 99u);
@@ -104,11 +104,13 @@ TEST_F(StoredLists, ColumnMaskFollowsTheHiddenColumns)
         {{"市盈", "市净"}, 253},
         {{"最新", "成交额"}, 509},
     };
-    const PlistValue::Array titles{"最新", "成交额", "现手", "量比", "换手", "涨速", "委比", "市盈", "市净"};
+    const PlistValue::Array titles{
+        "最新", "成交额", "现手", "量比", "换手", "涨速", "委比", "市盈", "市净"};
     for (const Case& c : cases) {
         PlistValue::Array shown;
         for (const PlistValue& title : titles) {
-            const bool hide = std::find(c.hidden.begin(), c.hidden.end(), title.stringValue()) != c.hidden.end();
+            const bool hide =
+                std::find(c.hidden.begin(), c.hidden.end(), title.stringValue()) != c.hidden.end();
             shown.emplace_back(hide ? 0 : 1);
         }
         EXPECT_EQ(DataEngine::getFieldPropertyVal(titles, shown), c.mask) << c.hidden.size();
@@ -138,8 +140,8 @@ TEST_F(StoredLists, StoredColumnSettingsGiveEachListItsMask)
 TEST_F(StoredLists, StoredServersPairAddressesWithPortsAndRoundTrip)
 {
     store("RankServerInfo.plist",
-          PlistValue::Dict{{"RankSvrAddress", PlistValue::Array{"10.0.0.1", "10.0.0.2", "10.0.0.3"}},
-                           {"RankSvrPort", PlistValue::Array{8001, 8002}}});
+        PlistValue::Dict{{"RankSvrAddress", PlistValue::Array{"10.0.0.1", "10.0.0.2", "10.0.0.3"}},
+            {"RankSvrPort", PlistValue::Array{8001, 8002}}});
     DataEngine& e = DataEngine::Instance();
     EXPECT_FALSE(e.startup.bInitStatus);
     ASSERT_EQ(e.network.serverAddrlist.size(), 2u);
@@ -155,23 +157,25 @@ TEST_F(StoredLists, StoredServersPairAddressesWithPortsAndRoundTrip)
     EXPECT_EQ(fixedTextView(e.network.serverAddrlist[0]->serverAddr), "quotes.example.net");
     EXPECT_EQ(e.network.serverAddrlist[0]->serverPort, 12345);
 
-    e.saveRankServerInfo({});   // nothing to keep: the file stays
+    e.saveRankServerInfo({});  // nothing to keep: the file stays
     EXPECT_EQ(stored("RankServerInfo.plist")["RankSvrPort"], PlistValue(PlistValue::Array{12345}));
 }
 
 TEST_F(StoredLists, DamagedServerEntriesAreDropped)
 {
     store("RankServerInfo.plist",
-          PlistValue::Dict{{"RankSvrAddress", PlistValue::Array{std::string(300, 'a'), 7, "10.0.0.3", "10.0.0.4"}},
-                           {"RankSvrPort", PlistValue::Array{8001, 8002, 70000, 8004}}});
+        PlistValue::Dict{
+            {"RankSvrAddress", PlistValue::Array{std::string(300, 'a'), 7, "10.0.0.3", "10.0.0.4"}},
+            {"RankSvrPort", PlistValue::Array{8001, 8002, 70000, 8004}}});
     DataEngine& e = DataEngine::Instance();
     ASSERT_EQ(e.network.serverAddrlist.size(), 1u);
     EXPECT_EQ(fixedTextView(e.network.serverAddrlist[0]->serverAddr), "10.0.0.4");
 
-    store("RankServerInfo.plist", PlistValue::Dict{{"RankSvrAddress", PlistValue::Array{7}},
-                                                   {"RankSvrPort", PlistValue::Array{80}}});
+    store("RankServerInfo.plist",
+        PlistValue::Dict{
+            {"RankSvrAddress", PlistValue::Array{7}}, {"RankSvrPort", PlistValue::Array{80}}});
     EXPECT_FALSE(e.loadRankServerInfo());
-    EXPECT_EQ(e.network.serverAddrlist.size(), 1u);   // left as it was
+    EXPECT_EQ(e.network.serverAddrlist.size(), 1u);  // left as it was
 }
 
 TEST_F(StoredLists, ListsAndButtonsSurviveARestart)
@@ -179,9 +183,11 @@ TEST_F(StoredLists, ListsAndButtonsSurviveARestart)
     {
         DataEngine& e = DataEngine::Instance();
         EXPECT_EQ(e.settings.mainPageBtnNameArray,
-                  (std::vector<std::string>{"pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"}));
+            (std::vector<std::string>{
+                "pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"}));
         EXPECT_EQ(e.settings.mainPageBtnTagArray, (std::vector<int32_t>{1501, 1502, 1503, 1504}));
-        EXPECT_EQ(e.settings.selfselstocklist, (std::vector<std::string>{"SH000001", "SZ399001", "SH601519"}));
+        EXPECT_EQ(e.settings.selfselstocklist,
+            (std::vector<std::string>{"SH000001", "SZ399001", "SH601519"}));
         EXPECT_EQ(e.settings.historystocklist, (std::vector<std::string>{"SH000001", "SZ399001"}));
         e.addSelfSelStock("SH600000");
         e.addHistoryStock("SH600000");
@@ -189,7 +195,7 @@ TEST_F(StoredLists, ListsAndButtonsSurviveARestart)
         e.settings.mainPageBtnTagArray = {1504};
         e.saveMainPageBtnList();
     }
-    DataEngine::destroyInstance();   // saves the lists
+    DataEngine::destroyInstance();  // saves the lists
 
     const DataEngine& e = DataEngine::Instance();
     EXPECT_EQ(e.settings.selfselstocklist.front(), "SH600000");
@@ -224,9 +230,12 @@ TEST_F(StoredLists, DamagedFilesGiveTheDefaults)
         {"selfselfile.stk", truncated},
         {"Histroyfile.stk", std::string("\x00\x01garbage", 9)},
         {"ad.ad", PlistValue(PlistValue::Dict{{"id", 3}}).toXml()},
-        {"MainPageIconList.plist", PlistValue(PlistValue::Dict{{"iconName", PlistValue::Array{"a.png"}},
-                                                                {"tagId", PlistValue::Array{}}}).toXml()},
-        {"FieldSettings.plist", PlistValue(PlistValue::Dict{{"rankName", PlistValue::Array{"换手"}}}).toXml()},
+        {"MainPageIconList.plist",
+            PlistValue(PlistValue::Dict{{"iconName", PlistValue::Array{"a.png"}},
+                           {"tagId", PlistValue::Array{}}})
+                .toXml()},
+        {"FieldSettings.plist",
+            PlistValue(PlistValue::Dict{{"rankName", PlistValue::Array{"换手"}}}).toXml()},
         {"RankServerInfo.plist", PlistValue(PlistValue::Array{"10.0.0.1"}).toXml()},
     };
     for (const auto& [name, bytes] : damage)
@@ -246,10 +255,11 @@ TEST_F(StoredLists, DamagedFilesGiveTheDefaults)
 TEST_F(StoredLists, StrayEntriesInAListFileAreDropped)
 {
     store("selfselfile.stk", PlistValue::Array{"SH600000", 5, "", "SZ000001"});
-    EXPECT_EQ(DataEngine::Instance().settings.selfselstocklist, (std::vector<std::string>{"SH600000", "SZ000001"}));
+    EXPECT_EQ(DataEngine::Instance().settings.selfselstocklist,
+        (std::vector<std::string>{"SH600000", "SZ000001"}));
 }
 
-} // namespace
+}  // namespace
 
 // A process killed while it writes its own stocks leaves the file whole: the list before or the
 // list being written, never a shortened, damaged or empty one. The child saves two lists in
@@ -288,6 +298,7 @@ TEST_F(StoredLists, AKillDuringASaveLeavesTheOwnStockFileWhole)
         std::vector<std::string> list;
         for (const PlistValue& code : *saved.array())
             list.push_back(code.stringValue());
-        EXPECT_TRUE(list == first || list == second) << "round " << round << ": " << list.size() << " codes";
+        EXPECT_TRUE(list == first || list == second)
+            << "round " << round << ": " << list.size() << " codes";
     }
 }

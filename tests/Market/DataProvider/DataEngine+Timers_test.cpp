@@ -43,13 +43,13 @@ TEST_F(RefreshTimers, EachTimerTicksAtItsIntervalToEveryReceiver)
     EXPECT_EQ(counter.of(e.timers.updatetimer2), 1);
     RunLoop::main().advance(62 - 5.3);
 
-    EXPECT_EQ(counter.of(e.timers.updatetimer1), 4);    // every 15.1 s
-    EXPECT_EQ(counter.of(e.timers.updatetimer2), 11);   // every 5.2 s
+    EXPECT_EQ(counter.of(e.timers.updatetimer1), 4);   // every 15.1 s
+    EXPECT_EQ(counter.of(e.timers.updatetimer2), 11);  // every 5.2 s
     EXPECT_EQ(counter.of(e.timers.updatetimer3), 4);
     EXPECT_EQ(counter.of(e.timers.updatetimer4), 4);
-    EXPECT_EQ(counter.of(e.timers.updatetimer5), 0);    // every 1801.5 s
-    EXPECT_EQ(counter.of(e.timers.updatetimer6), 1);    // every 61.6 s
-    EXPECT_EQ(counter.of(e.timers.updatetimer7), 3);    // every 15.7 s
+    EXPECT_EQ(counter.of(e.timers.updatetimer5), 0);  // every 1801.5 s
+    EXPECT_EQ(counter.of(e.timers.updatetimer6), 1);  // every 61.6 s
+    EXPECT_EQ(counter.of(e.timers.updatetimer7), 3);  // every 15.7 s
     EXPECT_EQ(other.ticks, counter.ticks);
     e.observer->deatchObserver(&counter);
     e.observer->deatchObserver(&other);
@@ -70,7 +70,8 @@ TEST_F(RefreshTimers, ChangingOneIntervalReplacesOnlyItsTimerAndStoresIt)
     TickCounter counter;
     DataEngine& e = runningEngine(counter);
     RunLoop::main().advance(10);
-    const TimerRef before[] = {e.timers.updatetimer1, e.timers.updatetimer2, e.timers.updatetimer3, e.timers.updatetimer4};
+    const TimerRef before[] = {
+        e.timers.updatetimer1, e.timers.updatetimer2, e.timers.updatetimer3, e.timers.updatetimer4};
 
     e.changeTimertime(e.timers.updatetimer3, 30);
 
@@ -83,7 +84,7 @@ TEST_F(RefreshTimers, ChangingOneIntervalReplacesOnlyItsTimerAndStoresIt)
     EXPECT_EQ(stored("user.plist")["Timer3"], PlistValue(30.0));
     EXPECT_EQ(stored("user.plist")["Timer1"], PlistValue(15.1));
 
-    RunLoop::main().advance(29.9);   // the first new tick comes a full interval after the change
+    RunLoop::main().advance(29.9);  // the first new tick comes a full interval after the change
     EXPECT_EQ(counter.of(e.timers.updatetimer3), 0);
     RunLoop::main().advance(0.2);
     EXPECT_EQ(counter.of(e.timers.updatetimer3), 1);
@@ -104,7 +105,7 @@ TEST_F(RefreshTimers, AnIntervalOfTheSameWholeSecondsLeavesTheFileAlone)
     EXPECT_EQ(stored("user.plist")["Timer3"], PlistValue(15.5));
     EXPECT_EQ(e.timers.updatetimer3->timeInterval(), double(15.9f));
 
-    e.changeTimertime(nullptr, 20);   // no timer of the four: only the file step
+    e.changeTimertime(nullptr, 20);  // no timer of the four: only the file step
     EXPECT_EQ(stored("user.plist")["Timer3"], PlistValue(15.5));
     e.observer->deatchObserver(&counter);
 }
@@ -114,8 +115,8 @@ TEST_F(RefreshTimers, AllTimersStopWhenTheEngineGoesAway)
     TickCounter counter;
     DataEngine& e = runningEngine(counter);
     e.observer->deatchObserver(&counter);
-    const TimerRef timers[] = {e.timers.updatetimer1, e.timers.updatetimer2, e.timers.updatetimer3, e.timers.updatetimer4,
-                               e.timers.updatetimer5, e.timers.updatetimer6, e.timers.updatetimer7};
+    const TimerRef timers[] = {e.timers.updatetimer1, e.timers.updatetimer2, e.timers.updatetimer3,
+        e.timers.updatetimer4, e.timers.updatetimer5, e.timers.updatetimer6, e.timers.updatetimer7};
 
     DataEngine::destroyInstance();
     DataEngine::Instance().observer->attachObserver(&counter);
@@ -128,4 +129,4 @@ TEST_F(RefreshTimers, AllTimersStopWhenTheEngineGoesAway)
     DataEngine::Instance().observer->deatchObserver(&counter);
 }
 
-} // namespace
+}  // namespace

@@ -37,7 +37,8 @@ TEST_F(TradeSizeAnswers, TheDistributionKeepsTheLatestTradeFirst)
         const char* colour;
         const char* time;
     };
-    const Row rows[] = {{7, "", "clrFall", "13:00"}, {2, "机构吃货", "clrRise", "14:05"}, {0, "大笔买入", "clrRise", "09:31"}};
+    const Row rows[] = {{7, "", "clrFall", "13:00"}, {2, "机构吃货", "clrRise", "14:05"},
+        {0, "大笔买入", "clrRise", "09:31"}};
     for (size_t i = 0; i < 3; ++i) {
         Level2CatterItem& trade = d.items[i];
         EXPECT_EQ(trade.jytype, rows[i].kind);
@@ -59,9 +60,9 @@ TEST_F(TradeSizeAnswers, TheSharesAloneAreReadWhole)
     receive(2927, shares());
     ASSERT_NE(e->level2.stockscatteritem, nullptr);
     StockScatterItem& s = *e->level2.stockscatteritem;
-    EXPECT_EQ(std::vector<int32_t>({s.midper_buy, s.bigper_buy, s.bigbigper_buy, s.midper_sell, s.bigper_sell,
-                                    s.bigbigper_sell}),
-              std::vector<int32_t>({2534, 1800, 900, 3100, -150, 0}));
+    EXPECT_EQ(std::vector<int32_t>({s.midper_buy, s.bigper_buy, s.bigbigper_buy, s.midper_sell,
+                  s.bigper_sell, s.bigbigper_sell}),
+        std::vector<int32_t>({2534, 1800, 900, 3100, -150, 0}));
     EXPECT_EQ(s.getMidPerBuyString(), "25.34");
     EXPECT_EQ(s.getBigBigPerSellString(), "--");
 }
@@ -91,4 +92,4 @@ TEST_F(TradeSizeAnswers, TheDistributionRequestCarriesItsWindow)
     EXPECT_EQ(EngineInternals::requestQueue(*e)[1]->data.size(), 17u);
 }
 
-} // namespace
+}  // namespace

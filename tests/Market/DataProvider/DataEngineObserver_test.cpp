@@ -22,15 +22,31 @@ struct Call {
 class Recorder : public DataEngineOberverInterface {
 public:
     Recorder(std::string name, std::vector<Call>& log, bool view = false)
-        : name_(std::move(name)), log_(log), view_(view) {}
+        : name_(std::move(name))
+        , log_(log)
+        , view_(view)
+    {
+    }
 
     bool isViewReceiver() const override { return view_; }
     std::function<void()> onCall;
 
-#define RECORD_Int(name) void response##name(int32_t value) override { record(#name, nullptr, value); }
-#define RECORD_Ptr(name) void response##name(const void* pointer) override { record(#name, pointer, 0); }
+#define RECORD_Int(name)                                                                           \
+    void response##name(int32_t value) override                                                    \
+    {                                                                                              \
+        record(#name, nullptr, value);                                                             \
+    }
+#define RECORD_Ptr(name)                                                                           \
+    void response##name(const void* pointer) override                                              \
+    {                                                                                              \
+        record(#name, pointer, 0);                                                                 \
+    }
 #define RECORD_Nil(name) RECORD_Ptr(name)
-#define RECORD_None(name) void response##name() override { record(#name, nullptr, 0); }
+#define RECORD_None(name)                                                                          \
+    void response##name() override                                                                 \
+    {                                                                                              \
+        record(#name, nullptr, 0);                                                                 \
+    }
 #define DATA_ENGINE_ANSWER(name, kind) RECORD_##kind(name)
 #include "Market/DataProvider/DataEngineAnswerKinds.def"
 
@@ -60,7 +76,7 @@ TEST(DataEngineObserver, OrdersViewsFirstNewestFirstAndListsEachReceiverOnce)
 {
     struct Case {
         const char* what;
-        std::vector<std::string> registrations; // "vX" a view, "sX" a screen
+        std::vector<std::string> registrations;  // "vX" a view, "sX" a screen
         std::vector<std::string> order;
     };
     const std::vector<Case> cases = {
@@ -77,7 +93,8 @@ TEST(DataEngineObserver, OrdersViewsFirstNewestFirstAndListsEachReceiverOnce)
         for (const std::string& registration : c.registrations) {
             auto& receiver = receivers[registration];
             if (!receiver)
-                receiver = std::make_unique<Recorder>(registration.substr(1), log, registration[0] == 'v');
+                receiver =
+                    std::make_unique<Recorder>(registration.substr(1), log, registration[0] == 'v');
             observer.attachObserver(receiver.get(), false);
         }
         observer.fireNoData();
@@ -95,7 +112,7 @@ TEST(DataEngineObserver, RemovingAndMovingToTheEnd)
     observer.attachObserver(&b);
     observer.movelost(&b);
     observer.deatchObserver(&a);
-    observer.deatchObserver(&a); // not listed: nothing happens
+    observer.deatchObserver(&a);  // not listed: nothing happens
     observer.fireNoData();
     EXPECT_EQ(receiverNames(log), (std::vector<std::string>{"C", "B"}));
 }
@@ -110,10 +127,14 @@ struct KindCase {
 
 const std::vector<KindCase>& kindCases()
 {
-#define FIRE_Int(name) {#name, [](DataEngineObserver& o, const void*) { o.fire##name(-7); }, false, true},
-#define FIRE_Ptr(name) {#name, [](DataEngineObserver& o, const void* p) { o.fire##name(p); }, true, false},
-#define FIRE_Nil(name) {#name, [](DataEngineObserver& o, const void* p) { o.fire##name(p); }, false, false},
-#define FIRE_None(name) {#name, [](DataEngineObserver& o, const void*) { o.fire##name(); }, false, false},
+#define FIRE_Int(name)                                                                             \
+    {#name, [](DataEngineObserver& o, const void*) { o.fire##name(-7); }, false, true},
+#define FIRE_Ptr(name)                                                                             \
+    {#name, [](DataEngineObserver& o, const void* p) { o.fire##name(p); }, true, false},
+#define FIRE_Nil(name)                                                                             \
+    {#name, [](DataEngineObserver& o, const void* p) { o.fire##name(p); }, false, false},
+#define FIRE_None(name)                                                                            \
+    {#name, [](DataEngineObserver& o, const void*) { o.fire##name(); }, false, false},
 #define DATA_ENGINE_ANSWER(name, kind) FIRE_##kind(name)
     static const std::vector<KindCase> cases = {
 #include "Market/DataProvider/DataEngineAnswerKinds.def"
@@ -133,10 +154,13 @@ TEST(DataEngineObserver, EveryFireReachesItsHookOnEveryReceiver)
     for (const KindCase& c : kindCases()) {
         log.clear();
         c.fire(observer, &record);
-        const Call expected{"", c.kind, c.passesPointer ? &record : nullptr, c.passesValue ? -7 : 0};
+        const Call expected{
+            "", c.kind, c.passesPointer ? &record : nullptr, c.passesValue ? -7 : 0};
         ASSERT_EQ(log.size(), 2u) << c.kind;
-        EXPECT_EQ(log[0], (Call{"view", expected.kind, expected.pointer, expected.value})) << c.kind;
-        EXPECT_EQ(log[1], (Call{"screen", expected.kind, expected.pointer, expected.value})) << c.kind;
+        EXPECT_EQ(log[0], (Call{"view", expected.kind, expected.pointer, expected.value}))
+            << c.kind;
+        EXPECT_EQ(log[1], (Call{"screen", expected.kind, expected.pointer, expected.value}))
+            << c.kind;
     }
 }
 
@@ -168,15 +192,15 @@ TEST(DataEngineObserver, ChangesDuringAFireNeitherRepeatNorSkipAReceiver)
         observer.attachObserver(r);
 
     first->onCall = [&] {
-        observer.attachObserver(added.get()); // a new view at the front
-        observer.attachObserver(first.get()); // moves itself again: not called twice
-        doomed.reset();                       // destroyed before its turn
+        observer.attachObserver(added.get());  // a new view at the front
+        observer.attachObserver(first.get());  // moves itself again: not called twice
+        doomed.reset();                        // destroyed before its turn
         mover->onCall = nullptr;
-        observer.movelost(mover.get());       // moved behind "last": still called once
+        observer.movelost(mover.get());  // moved behind "last": still called once
     };
     selfRaw->onCall = [&] {
         observer.deatchObserver(removed.get());
-        self.reset();                         // destroys itself inside its own hook
+        self.reset();  // destroys itself inside its own hook
     };
 
     observer.fireMinute(1);
@@ -197,9 +221,9 @@ TEST(DataEngineObserver, ReceiversAndListMayEndInEitherOrder)
     observer->attachObserver(early.get());
     observer->attachObserver(&late);
 
-    early.reset(); // leaves the list by itself
+    early.reset();  // leaves the list by itself
     EXPECT_EQ(observer->receivers(), (std::vector<DataEngineOberverInterface*>{&late}));
-    observer.reset(); // "late" outlives the list and must not touch it when it goes
+    observer.reset();  // "late" outlives the list and must not touch it when it goes
 }
 
 TEST(DataEngineObserver, EndingTheListInsideAHookStopsTheFire)
@@ -225,4 +249,4 @@ TEST(DataEngineObserver, AReceiverBelongsToOneListAtATime)
     EXPECT_EQ(two.receivers().size(), 1u);
 }
 
-} // namespace
+}  // namespace

@@ -112,8 +112,10 @@ TEST_F(DataEngineTest, StartsWithTheDefaultsOfANewInstallation)
     EXPECT_EQ(fixedTextView(e.account.reg_mobilephone), "");
     EXPECT_EQ(fixedTextView(e.account.reg_username), "");
     EXPECT_EQ(fixedTextView(e.account.reg_userpws), "");
-    EXPECT_TRUE(EngineInternals::requestQueue(e).empty() && EngineInternals::requestObserver(e).empty() && e.network.serverAddrlist.empty());
-    EXPECT_TRUE(e.serviceTexts.realInfoList.empty() && EngineInternals::attachRequestList(e).empty() && EngineInternals::_rcvdBytes(e).empty());
+    EXPECT_TRUE(EngineInternals::requestQueue(e).empty() &&
+        EngineInternals::requestObserver(e).empty() && e.network.serverAddrlist.empty());
+    EXPECT_TRUE(e.serviceTexts.realInfoList.empty() &&
+        EngineInternals::attachRequestList(e).empty() && EngineInternals::_rcvdBytes(e).empty());
     EXPECT_TRUE(e.serviceTexts.scrolltext.empty());
     EXPECT_EQ(EngineInternals::timeout(e), nullptr);
     ASSERT_NE(e.observer, nullptr);
@@ -136,9 +138,10 @@ TEST_F(DataEngineTest, TeardownStopsTheTimersAndDelayedWorkItStarted)
 {
     DataEngine& engine = DataEngine::Instance();
     int ticks = 0;
-    engine.timers.updatetimer1 =
-        RunLoop::main().scheduleTimer(engine.timers.t1, true, [&](Timer&) { ++ticks; }, engine.lifetime());
-    EngineInternals::timerListening(engine) = RunLoop::main().scheduleTimer(1, true, [&](Timer&) { ++ticks; });
+    engine.timers.updatetimer1 = RunLoop::main().scheduleTimer(
+        engine.timers.t1, true, [&](Timer&) { ++ticks; }, engine.lifetime());
+    EngineInternals::timerListening(engine) =
+        RunLoop::main().scheduleTimer(1, true, [&](Timer&) { ++ticks; });
     RunLoop::main().postDelayed(2, engine.lifetime(), [&] { ++ticks; });
     const TimerRef listening = EngineInternals::timerListening(engine);
 
@@ -192,9 +195,12 @@ TEST_F(DataEngineTest, ANewEngineHoldsNoRecordsOfTheOldOne)
     DataEngine::destroyInstance();
 
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_FALSE(e.security.stk_minute || e.security.stk_dynamic || e.kline.stk_kline || e.orderBook.buyselldata || e.orderBook.updowninfo);
-    EXPECT_FALSE(e.security.securitystaticlist || e.security.securitydynamiclist || e.account.userpower || e.stockPools.spNewerInfo);
-    EXPECT_TRUE(e.quoteLists.stocklistlist.empty() && e.funds.openfundstocklist.empty() && e.futures.mintradelistex.empty());
+    EXPECT_FALSE(e.security.stk_minute || e.security.stk_dynamic || e.kline.stk_kline ||
+        e.orderBook.buyselldata || e.orderBook.updowninfo);
+    EXPECT_FALSE(e.security.securitystaticlist || e.security.securitydynamiclist ||
+        e.account.userpower || e.stockPools.spNewerInfo);
+    EXPECT_TRUE(e.quoteLists.stocklistlist.empty() && e.funds.openfundstocklist.empty() &&
+        e.futures.mintradelistex.empty());
     EXPECT_EQ(fixedTextView(e.account.reg_username), "");
 }
 
@@ -222,4 +228,4 @@ TEST_F(DataEngineTest, ReceiversMayOutliveTheEngineAndJoinTheNextOne)
     EXPECT_EQ(screen.minutes, 1);
 }
 
-} // namespace
+}  // namespace

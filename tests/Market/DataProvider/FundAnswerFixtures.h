@@ -129,19 +129,22 @@ template <typename T> std::string heldState(const std::vector<std::shared_ptr<T>
 }
 
 // Every proper prefix of the answer is refused and leaves the held state as it was.
-inline void expectEveryPrefixRefused(const char* name, const std::function<bool(const Bytes&)>& read,
-                                     const Bytes& whole, const std::function<std::string()>& held)
+inline void expectEveryPrefixRefused(const char* name,
+    const std::function<bool(const Bytes&)>& read, const Bytes& whole,
+    const std::function<std::string()>& held)
 {
     const std::string before = held();
     for (size_t cut = 0; cut < whole.size(); ++cut)
-        EXPECT_FALSE(read(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut)))) << name << " " << cut;
+        EXPECT_FALSE(read(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut))))
+            << name << " " << cut;
     EXPECT_EQ(held(), before) << name;
 }
 
-inline void expectEveryPrefixRefused(const char* name, Parse method, const Bytes& whole,
-                                     const std::function<std::string()>& held)
+inline void expectEveryPrefixRefused(
+    const char* name, Parse method, const Bytes& whole, const std::function<std::string()>& held)
 {
-    expectEveryPrefixRefused(name, [method](const Bytes& body) { return parse(method, body); }, whole, held);
+    expectEveryPrefixRefused(
+        name, [method](const Bytes& body) { return parse(method, body); }, whole, held);
 }
 
-} // namespace FundAnswerFixtures
+}  // namespace FundAnswerFixtures

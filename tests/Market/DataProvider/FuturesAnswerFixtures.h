@@ -41,7 +41,7 @@ struct Product {
 };
 
 inline const Product kRebar = {"SCRB2410", "螺纹钢2410", 0, 10,
-                               {3662, 3650, 52000, 3671, 3640, 3651, 190000, 0, 3648, 1530000, 1523400}};
+    {3662, 3650, 52000, 3671, 3640, 3651, 190000, 0, 3648, 1530000, 1523400}};
 
 inline std::vector<uint8_t> products(int16_t total, const std::vector<Product>& rows)
 {
@@ -86,7 +86,8 @@ struct Point {
     int32_t time, price, volume, average, position;
 };
 
-inline std::vector<uint8_t> minuteValues(uint8_t flag, int16_t pos, const std::vector<Point>& points)
+inline std::vector<uint8_t> minuteValues(
+    uint8_t flag, int16_t pos, const std::vector<Point>& points)
 {
     AnswerBody body;
     body.i8(int8_t(flag)).i16(0x5A5A).i16(pos).i16(int16_t(points.size()));
@@ -108,4 +109,4 @@ inline std::vector<Point> pointsFrom(int32_t firstPrice, int n)
     return points;
 }
 
-} // namespace FuturesAnswerFixtures
+}  // namespace FuturesAnswerFixtures

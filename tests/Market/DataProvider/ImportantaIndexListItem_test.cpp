@@ -7,8 +7,8 @@ namespace {
 TEST(ImportantaIndexListItem, FiguresTakeTheirScaleAndWidth)
 {
     ImportantaIndexListItem row;
-    row.percent = 1234;      // ten-thousandths
-    row.PERadio = 15;        // whole
+    row.percent = 1234;    // ten-thousandths
+    row.PERadio = 15;      // whole
     row.amount = 1234567;  // hundredths
     row.samplePrice = 306120;
     row.nSampleStkNum = 0;
@@ -20,4 +20,4 @@ TEST(ImportantaIndexListItem, FiguresTakeTheirScaleAndWidth)
     EXPECT_EQ(row.getSampleStkNumString(), "");
 }
 
-} // namespace
+}  // namespace

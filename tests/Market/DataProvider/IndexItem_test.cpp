@@ -33,4 +33,4 @@ TEST(IndexItem, TheChangeKeepsItsSignAndTheRateLeavesItToTheColour)
     }
 }
 
-} // namespace
+}  // namespace

@@ -29,4 +29,4 @@ inline int32_t at(int32_t yyyymmdd, int32_t hhmm)
     return KLineHistory::packedMinute(yyyymmdd, hhmm) & 0xFFFF;
 }
 
-} // namespace KLineAnswerFixtures
+}  // namespace KLineAnswerFixtures

@@ -121,7 +121,8 @@ TEST_F(KLineBarTexts, PricesAreColouredAgainstThePreviousClose)
     day.second.erhigh = 1040;
     KLineItem lone = day.second;
     lone.preKItem = nullptr;
-    const UIColor rise = RecordFormat::namedColor("clrRise"), fall = RecordFormat::namedColor("clrFall"),
+    const UIColor rise = RecordFormat::namedColor("clrRise"),
+                  fall = RecordFormat::namedColor("clrFall"),
                   flat = RecordFormat::namedColor("clrPlane");
     EXPECT_EQ(day.second.getCloseColor(), rise);
     EXPECT_EQ(day.second.getLowColor(), fall);
@@ -150,4 +151,4 @@ TEST_F(KLineBarTexts, ACopiedBarFormatsItsOwnTexts)
     EXPECT_EQ(original, "10.62");
 }
 
-} // namespace
+}  // namespace

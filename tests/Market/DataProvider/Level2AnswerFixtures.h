@@ -99,7 +99,8 @@ inline Bytes orderBook()
     return body.bytes();
 }
 
-inline Bytes queues(int8_t count, const std::vector<int32_t>& first, const std::vector<int32_t>& second = {})
+inline Bytes queues(
+    int8_t count, const std::vector<int32_t>& first, const std::vector<int32_t>& second = {})
 {
     AnswerBody body;
     body.i32(77).i8(count);
@@ -193,4 +194,4 @@ inline Bytes largeOrders(const std::vector<LargeOrder>& rows)
     return body.bytes();
 }
 
-} // namespace Level2AnswerFixtures
+}  // namespace Level2AnswerFixtures

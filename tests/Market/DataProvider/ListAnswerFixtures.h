@@ -74,7 +74,8 @@ inline void sectorRow(AnswerBody& body, const Row& r, uint16_t mask)
 }
 
 // A list answer: list id, mask, total, row count, then the rows the list id calls for.
-inline std::vector<uint8_t> list(int16_t id, uint16_t mask, int16_t total, const std::vector<Row>& rows)
+inline std::vector<uint8_t> list(
+    int16_t id, uint16_t mask, int16_t total, const std::vector<Row>& rows)
 {
     AnswerBody body;
     body.i16(id).i16(int16_t(mask)).i16(total).i16(int16_t(rows.size()));
@@ -107,4 +108,4 @@ inline std::vector<std::string> codesOf(const std::vector<Row>& rows)
     return codes;
 }
 
-} // namespace ListAnswerFixtures
+}  // namespace ListAnswerFixtures

@@ -84,4 +84,4 @@ TEST(ListRowEx, Level2ColumnsAreThousandthsAndCounts)
     EXPECT_EQ(r.getDDXDayssString(), "12");
 }
 
-} // namespace
+}  // namespace

@@ -52,7 +52,7 @@ inline Bytes stockTrend(int8_t digits, int16_t rank, const std::vector<Triple>& 
 }
 
 inline Bytes plateTrend(const std::string& code, const std::string& name, int8_t digits,
-                        const std::vector<Triple>& points)
+    const std::vector<Triple>& points)
 {
     AnswerBody body;
     body.text(code).text(name).i8(digits);
@@ -69,4 +69,4 @@ inline std::vector<Triple> days(int count, int firstDay = 1)
     return points;
 }
 
-} // namespace MarkAnswerFixtures
+}  // namespace MarkAnswerFixtures

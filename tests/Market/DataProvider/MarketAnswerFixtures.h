@@ -46,7 +46,7 @@ inline std::vector<uint8_t> dynamic(const std::vector<int32_t>& values)
 inline std::vector<uint8_t> dynamicQuote()
 {
     return dynamic({1062, 88000, 9350, 1080, 1040, 1050, 1050, 120000, 1834, 11500, 305012, 304000,
-                    1020050, 1019000, 42000, 300});
+        1020050, 1019000, 42000, 300});
 }
 
 struct Static {
@@ -80,4 +80,4 @@ inline std::vector<uint8_t> securityDynamic(uint8_t flag, int16_t levels)
     return body.bytes();
 }
 
-} // namespace MarketAnswerFixtures
+}  // namespace MarketAnswerFixtures

@@ -47,7 +47,8 @@ protected:
         std::vector<std::vector<int>> blocks;
         for (const Bytes& block : queued()) {
             std::vector<int> types;
-            for (size_t at = 0; at + 7 <= block.size(); at += 7 + size_t(block[at + 5] | block[at + 6] << 8))
+            for (size_t at = 0; at + 7 <= block.size();
+                 at += 7 + size_t(block[at + 5] | block[at + 6] << 8))
                 types.push_back(block[at + 1] | block[at + 2] << 8);
             blocks.push_back(types);
         }

@@ -15,13 +15,10 @@ TEST(OpenFundHoldItem, TheChangeOfTheHoldingIsAPercentageOfThePreviousOne)
         const char* text;
     };
     const Case cases[] = {
-        {0, 50000, "0.00%"},       // a new holding
-        {50000, 50000, "0.00%"},   // unchanged
-        {40000, 50000, "25.00%"},
-        {50000, 40000, "-20.00%"},
-        {50000, 0, "--"},          // sold
-        {0, 0, "--"},
-        {kMost, 1, "-100.00%"},
+        {0, 50000, "0.00%"},                                                    // a new holding
+        {50000, 50000, "0.00%"},                                                // unchanged
+        {40000, 50000, "25.00%"}, {50000, 40000, "-20.00%"}, {50000, 0, "--"},  // sold
+        {0, 0, "--"}, {kMost, 1, "-100.00%"},
         {kLeast, kMost, "-200.00%"},  // far apart, without wrapping to a change of 1
     };
     for (const Case& c : cases) {
@@ -45,4 +42,4 @@ TEST(OpenFundHoldItem, HoldingsHaveTwoDecimalsInFiveCharacters)
     EXPECT_EQ(item.getFundStockString(), "0.25");
 }
 
-} // namespace
+}  // namespace

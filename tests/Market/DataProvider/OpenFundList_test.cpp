@@ -18,14 +18,10 @@ TEST(OpenFundListStock, TheGainIsMeasuredAgainstOneUnitOfNetValue)
         const char* colour;
     };
     const Case cases[] = {
-        {4, 12345, "1.2345", "23.45", "clrRise"},
-        {4, 10000, "1.0000", "--", "clrPlane"},
-        {4, 9000, "0.9000", "-10.00", "clrFall"},
-        {4, 0, "--", "--", "clrPlane"},
-        {4, -5, "-0.0005", "--", "clrFall"},
-        {3, 1234, "1.234", "23.40", "clrRise"},
-        {0, 2, "2", "100.00", "clrRise"},
-        {-3, 3, "3", "200.00", "clrRise"},
+        {4, 12345, "1.2345", "23.45", "clrRise"}, {4, 10000, "1.0000", "--", "clrPlane"},
+        {4, 9000, "0.9000", "-10.00", "clrFall"}, {4, 0, "--", "--", "clrPlane"},
+        {4, -5, "-0.0005", "--", "clrFall"}, {3, 1234, "1.234", "23.40", "clrRise"},
+        {0, 2, "2", "100.00", "clrRise"}, {-3, 3, "3", "200.00", "clrRise"},
         {12, 2000000000, "2.000000", "100.00", "clrRise"},  // digits beyond nine count as nine
     };
     for (const Case& c : cases) {
@@ -44,7 +40,8 @@ TEST(OpenFundListStock, DatesDropTheCenturyAndValuesShareTheRowsDigits)
         int32_t date;
         const char* text;
     };
-    for (const Case& c : {Case{20110315, "110315"}, Case{0, "--"}, Case{-1, "--"}, Case{7, ""}, Case{123, "3"}}) {
+    for (const Case& c :
+        {Case{20110315, "110315"}, Case{0, "--"}, Case{-1, "--"}, Case{7, ""}, Case{123, "3"}}) {
         OpenFundList_Stock row;
         row.date = c.date;
         EXPECT_EQ(row.getDateString(), c.text) << c.date;
@@ -76,4 +73,4 @@ TEST(OpenFundListMemory, ValuesAreFiveCharactersWideAndDatesWhole)
     EXPECT_EQ(row.getDateString(), "--");
 }
 
-} // namespace
+}  // namespace

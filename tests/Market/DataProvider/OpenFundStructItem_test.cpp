@@ -27,8 +27,10 @@ TEST(OpenFundStructItem, InstitutionsAndIndividualsShareTheUnitsHeld)
         OpenFundStructItem item;
         item.fundstock = c.institutions;
         item.prvitestock = c.individuals;
-        EXPECT_EQ(item.getStockPerString(), c.institutionShare) << c.institutions << " " << c.individuals;
-        EXPECT_EQ(item.getPrivatePerString(), c.individualShare) << c.institutions << " " << c.individuals;
+        EXPECT_EQ(item.getStockPerString(), c.institutionShare)
+            << c.institutions << " " << c.individuals;
+        EXPECT_EQ(item.getPrivatePerString(), c.individualShare)
+            << c.institutions << " " << c.individuals;
     }
 }
 
@@ -55,4 +57,4 @@ TEST(OpenFundStructItem, DatesAndCountsAreWholeNumbers)
     EXPECT_EQ(shares.getDateString(), "");
 }
 
-} // namespace
+}  // namespace

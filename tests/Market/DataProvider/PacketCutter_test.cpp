@@ -23,8 +23,8 @@ Bytes packet(std::size_t body)
 // as many body bytes as are present.
 Bytes longPacket(uint32_t declared, std::size_t present)
 {
-    const uint8_t header[] = {0x03, 0xA0, 0x0B, 0x0A, 0x00, uint8_t(declared), uint8_t(declared >> 8),
-                              uint8_t(declared >> 16), uint8_t(declared >> 24)};
+    const uint8_t header[] = {0x03, 0xA0, 0x0B, 0x0A, 0x00, uint8_t(declared),
+        uint8_t(declared >> 8), uint8_t(declared >> 16), uint8_t(declared >> 24)};
     Bytes bytes(sizeof header + present, 0xCD);
     std::copy(std::begin(header), std::end(header), bytes.begin());
     return bytes;
@@ -83,4 +83,4 @@ TEST(PacketCutter, ABodyAboveSixteenMebibytesIsAProtocolError)
     EXPECT_EQ(after.complete, 10u + 11u);
 }
 
-} // namespace
+}  // namespace

@@ -44,4 +44,4 @@ TEST(PlantListRecord, PricesTakeTheNarrowWidthAndTheRowsDigits)
     EXPECT_EQ(r.getLaseClosePriceColor(), RecordFormat::namedColor("clrPlane"));
 }
 
-} // namespace
+}  // namespace

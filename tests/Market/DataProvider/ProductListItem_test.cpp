@@ -77,4 +77,4 @@ TEST(ProductListItemTest, FixedColours)
     EXPECT_EQ(r.getAmountColor(), named("clrAmount"));
 }
 
-} // namespace
+}  // namespace

@@ -12,7 +12,7 @@ protected:
     // An answer of the given request kind, of the engine's current generation unless
     // otherGeneration flips some of its bits.
     void receive(uint16_t type, const Bytes& body, int kind = 0, uint16_t attributes = 0,
-                 uint8_t otherGeneration = 0)
+        uint8_t otherGeneration = 0)
     {
         Bytes packet(7);
         DataEngine::setHeader(packet.data(), type, uint16_t(body.size()));

@@ -24,7 +24,7 @@ struct RequestCase {
 
 // prepare runs before each case is sent (to set the tag or the lists the request carries).
 inline void expectRequests(DataEngine& e, std::span<const RequestCase> cases,
-                           const std::function<void(DataEngine&)>& prepare = {})
+    const std::function<void(DataEngine&)>& prepare = {})
 {
     for (const RequestCase& c : cases) {
         e.clearRequestQueue(false);

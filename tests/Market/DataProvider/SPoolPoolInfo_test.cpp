@@ -33,4 +33,4 @@ TEST(SPoolPoolInfo, AMemberShowsItsHighAgainstThePreviousClose)
     EXPECT_EQ(item.getCodeColor(), RecordFormat::namedColor("clrText"));
 }
 
-} // namespace
+}  // namespace

@@ -27,17 +27,16 @@ TEST(SPoolStockListItem, TheChangeIsMeasuredAgainstThePreviousClose)
         const char* color;
     };
     const Case cases[] = {
-        {1000, 0, "--", "clrPlane"},
-        {1000, 1000, "0.00", "clrPlane"},
-        {1000, 1100, "10.00", "clrRise"},
-        {1000, 950, "-5.00", "clrFall"},
+        {1000, 0, "--", "clrPlane"}, {1000, 1000, "0.00", "clrPlane"},
+        {1000, 1100, "10.00", "clrRise"}, {1000, 950, "-5.00", "clrFall"},
         {0, 950, "--", "clrRise"},  // no reference: a ratio of 0
     };
     for (const Case& c : cases) {
         SPoolStockListItem row = item(c.lastclose, c.newprice, 0);
         EXPECT_EQ(row.getZFString(), c.text) << c.lastclose << " " << c.newprice;
         EXPECT_EQ(row.strzf, c.text);
-        EXPECT_EQ(row.getZFColor(), RecordFormat::namedColor(c.color)) << c.lastclose << " " << c.newprice;
+        EXPECT_EQ(row.getZFColor(), RecordFormat::namedColor(c.color))
+            << c.lastclose << " " << c.newprice;
     }
 }
 
@@ -51,7 +50,7 @@ TEST(SPoolStockListItem, TheGainIsMeasuredAgainstTheEntryPriceOrElseThePreviousC
     const Case cases[] = {
         {1000, 1100, 1000, "10.00", "clrRise"},
         {1000, 1100, 1200, "-8.33", "clrFall"},
-        {1000, 1100, 0, "10.00", "clrRise"},     // no entry price: against the previous close
+        {1000, 1100, 0, "10.00", "clrRise"},  // no entry price: against the previous close
         {1200, 1100, -5, "-8.33", "clrFall"},
         {1000, 1100, 1100, "0.00", "clrPlane"},
         {1000, 0, 1100, "", "clrPlane"},
@@ -112,4 +111,4 @@ TEST(SPoolStockListItem, PriceFieldsTakeTheWidthOfTheTypeAndTheirDigits)
     EXPECT_EQ(row.getNewPriceString(), "--");
 }
 
-} // namespace
+}  // namespace

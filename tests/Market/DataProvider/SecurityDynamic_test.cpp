@@ -24,7 +24,8 @@ void holdStatic(int32_t lastclose, int32_t settlement, int32_t yposition = 0)
 
 TEST_F(SecurityTexts, TheVolumeRatioInHundredths)
 {
-    const std::pair<int32_t, const char*> cases[] = {{0, "--"}, {7, "0.07"}, {45, "0.45"}, {250, "2.50"}, {1234, "12.34"}};
+    const std::pair<int32_t, const char*> cases[] = {
+        {0, "--"}, {7, "0.07"}, {45, "0.45"}, {250, "2.50"}, {1234, "12.34"}};
     for (const auto& [ratio, text] : cases) {
         SecurityDynamic d;
         d.ratio = ratio;
@@ -90,4 +91,4 @@ TEST_F(SecurityTexts, TheStaticRecordFormatsWithItsOwnKindAndDigits)
     EXPECT_EQ(s.getYPositionString(), "12.35万");
 }
 
-} // namespace
+}  // namespace

@@ -35,7 +35,8 @@ TEST_F(TickTexts, TheDirectionBitColoursTheVolumeOnly)
     const struct {
         uint32_t word;
         const char* direction;
-    } cases[] = {{0x80000190u, "clrRise"}, {0x190u, "clrFall"}, {0, "clrPlane"}, {0x80000000u, "clrRise"}};
+    } cases[] = {
+        {0x80000190u, "clrRise"}, {0x190u, "clrFall"}, {0, "clrPlane"}, {0x80000000u, "clrRise"}};
     for (const auto& c : cases) {
         SecurityMinDataItem tick;
         tick.price = c.word;
@@ -43,8 +44,8 @@ TEST_F(TickTexts, TheDirectionBitColoursTheVolumeOnly)
         if (c.word & 0x7FFFFFFFu) {
             EXPECT_EQ(tick.getPriceString(), "4.00") << c.word;
             EXPECT_EQ(tick.getPriceExString(), "4.00") << c.word;
-            EXPECT_EQ(tick.getPriceColor(), named("clrFall")) << c.word;   // below the settlement
-            EXPECT_EQ(tick.getPriceExColor(), named("clrRise")) << c.word; // above the close
+            EXPECT_EQ(tick.getPriceColor(), named("clrFall")) << c.word;    // below the settlement
+            EXPECT_EQ(tick.getPriceExColor(), named("clrRise")) << c.word;  // above the close
         }
     }
 }
@@ -62,7 +63,8 @@ TEST_F(TickTexts, PriceExComparesWithTheDynamicQuoteWhenOneIsHeld)
 
 TEST_F(TickTexts, TimesAndOpenInterest)
 {
-    const std::pair<int32_t, const char*> times[] = {{5, "5"}, {45, "45"}, {930, "9:30"}, {1405, "14:05"}, {93015, "93:015"}, {140502, "14:0502"}};
+    const std::pair<int32_t, const char*> times[] = {{5, "5"}, {45, "45"}, {930, "9:30"},
+        {1405, "14:05"}, {93015, "93:015"}, {140502, "14:0502"}};
     for (const auto& [time, text] : times) {
         SecurityMinDataItem tick;
         tick.dtime = time;
@@ -78,4 +80,4 @@ TEST_F(TickTexts, TimesAndOpenInterest)
     EXPECT_EQ(tick.getVolumeString(), "");
 }
 
-} // namespace
+}  // namespace

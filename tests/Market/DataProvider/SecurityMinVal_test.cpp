@@ -53,7 +53,8 @@ TEST_F(MinuteValueTexts, TheChangeRateHasNoSignAndTheColourGivesTheDirection)
 
 TEST_F(MinuteValueTexts, TheTimeSplitsBeforeItsLastTwoDigits)
 {
-    const std::pair<int32_t, const char*> cases[] = {{930, "9:30"}, {1405, "14:05"}, {45, "0:45"}, {5, "0:05"}};
+    const std::pair<int32_t, const char*> cases[] = {
+        {930, "9:30"}, {1405, "14:05"}, {45, "0:45"}, {5, "0:05"}};
     for (const auto& [time, text] : cases) {
         SecurityMinValItem point;
         point.dtime = time;
@@ -86,4 +87,4 @@ TEST_F(MinuteValueTexts, ValuesAndFixedColours)
     EXPECT_EQ(point.getXSColor(), named("clrVol"));
 }
 
-} // namespace
+}  // namespace

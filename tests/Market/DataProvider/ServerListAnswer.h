@@ -10,7 +10,7 @@ struct ServerListAnswer {
     std::vector<std::string> tradeServers;
     std::string login, version, download;
     uint8_t update = 0, forceUpdate = 0;
-    std::vector<uint8_t> loginFirst; // the optional last byte
+    std::vector<uint8_t> loginFirst;  // the optional last byte
 
     std::vector<uint8_t> body() const
     {

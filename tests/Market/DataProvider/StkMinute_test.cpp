@@ -47,4 +47,4 @@ TEST_F(MinuteTexts, ATextStaysValidUntilTheSameAccessorRunsAgain)
     EXPECT_EQ(item.getPriceString(), "12.50");
 }
 
-} // namespace
+}  // namespace

@@ -17,4 +17,4 @@ TEST(StkStatic, LimitPricesTakeTheWidthOfTheRecordsOwnKind)
     EXPECT_EQ(s.getStopFallString(), "12345.6");
 }
 
-} // namespace
+}  // namespace

@@ -40,18 +40,22 @@ TEST_F(DynamicQuoteTexts, TextsOfTheQuote)
         {"no price rate", quote(0, 1050), [](Stkdynamic& q) { return q.getZFString(); }, "--"},
         {"no price change", quote(0, 1050), [](Stkdynamic& q) { return q.getZDString(); }, "--"},
         {"flat rate", quote(1050, 1050), [](Stkdynamic& q) { return q.getZFString(); }, "0.00%"},
-        {"flat signed rate", quote(1050, 1050), [](Stkdynamic& q) { return q.getZFStringEx(); }, "0.00%"},
+        {"flat signed rate", quote(1050, 1050), [](Stkdynamic& q) { return q.getZFStringEx(); },
+            "0.00%"},
         {"flat change", quote(1050, 1050), [](Stkdynamic& q) { return q.getZDString(); }, "0.00"},
         {"no reference", quote(1062, 0), [](Stkdynamic& q) { return q.getZFString(); }, "--"},
-        {"no reference signed", quote(1062, 0), [](Stkdynamic& q) { return q.getZFStringEx(); }, "+--"},
+        {"no reference signed", quote(1062, 0), [](Stkdynamic& q) { return q.getZFStringEx(); },
+            "+--"},
         {"rise", quote(1062, 1050), [](Stkdynamic& q) { return q.getZDString(); }, "0.12"},
-        {"signed rise", quote(1062, 1050), [](Stkdynamic& q) { return q.getZDStringEx(); }, "+0.12"},
+        {"signed rise", quote(1062, 1050), [](Stkdynamic& q) { return q.getZDStringEx(); },
+            "+0.12"},
         {"rise rate", quote(1062, 1050), [](Stkdynamic& q) { return q.getZFStringEx(); }, "+1.14%"},
         {"fall rate", quote(1040, 1050), [](Stkdynamic& q) { return q.getZFStringEx(); }, "-0.95%"},
         {"no volume", noVolume, [](Stkdynamic& q) { return q.getVolString(); }, ""},
         {"no volume average", noVolume, [](Stkdynamic& q) { return q.getAvePriceString(); }, ""},
         {"no volume outer", noVolume, [](Stkdynamic& q) { return q.getOutVolString(); }, ""},
-        {"big amount average", bigAmount, [](Stkdynamic& q) { return q.getAvePriceString(); }, "300.00"},
+        {"big amount average", bigAmount, [](Stkdynamic& q) { return q.getAvePriceString(); },
+            "300.00"},
         {"no share base", noShares, [](Stkdynamic& q) { return q.getHSString(); }, "--"},
         {"amount", bigAmount, [](Stkdynamic& q) { return q.getAmountString(); }, "30.00亿"},
     };
@@ -90,4 +94,4 @@ TEST_F(DynamicQuoteTexts, AnIndexShowsWholeNumbersInItsExtendedText)
     EXPECT_EQ(q.getNewPriceString(), "12.50");
 }
 
-} // namespace
+}  // namespace

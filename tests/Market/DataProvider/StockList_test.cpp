@@ -97,7 +97,11 @@ TEST(StockListRecord, ColumnTextsAndColours)
 TEST(StockListRecord, LocalSortKeys)
 {
     const std::vector<std::pair<int, std::function<void(StockList&, int)>>> keys = {
-        {1, [](StockList& r, int v) { r.lastcloseprice = 1000; r.newprice = 1000 + v; }},
+        {1,
+            [](StockList& r, int v) {
+                r.lastcloseprice = 1000;
+                r.newprice = 1000 + v;
+            }},
         {2, [](StockList& r, int v) { r.vol = v; }},
         {3, [](StockList& r, int v) { r.amount = v; }},
         {4, [](StockList& r, int v) { r.newprice = v; }},
@@ -137,4 +141,4 @@ TEST(StockListRecord, LocalSortKeys)
     EXPECT_EQ(StockList::compareSortKey(a, b, 1), 0);
 }
 
-} // namespace
+}  // namespace

@@ -42,14 +42,19 @@ struct Quote {
     std::string name = "贵州茅台";
     int8_t type = 3, median = 2;
     int16_t unit = 100;
-    int32_t lastclose = 168800, stopprice = 185680, stopfall = 151920, yposition = 26000, totalequity = 169012,
-            newprice = 170250;
+    int32_t lastclose = 168800, stopprice = 185680, stopfall = 151920, yposition = 26000,
+            totalequity = 169012, newprice = 170250;
 };
 
 inline void quote(AnswerBody& body, const Quote& q)
 {
     body.text(q.code).text(q.name).i8(q.type).i8(q.median).i16(q.unit);
-    body.i32(q.lastclose).i32(q.stopprice).i32(q.stopfall).i32(q.yposition).i32(q.totalequity).i32(q.newprice);
+    body.i32(q.lastclose)
+        .i32(q.stopprice)
+        .i32(q.stopfall)
+        .i32(q.yposition)
+        .i32(q.totalequity)
+        .i32(q.newprice);
 }
 
 // minute | hour << 6 | day << 11 | month << 16 | year << 20
@@ -63,7 +68,8 @@ struct StockRow {
     int32_t inTime = packed(2012, 5, 7, 10, 2), inPrice = 166000;
 };
 
-inline Bytes stockList(int16_t poolId, int16_t total, int32_t date, const std::vector<StockRow>& rows)
+inline Bytes stockList(
+    int16_t poolId, int16_t total, int32_t date, const std::vector<StockRow>& rows)
 {
     AnswerBody body;
     body.i16(poolId).i16(total).i32(date).i16(int16_t(rows.size()));
@@ -93,7 +99,8 @@ struct PoolRow {
     Chart chart;  // written only when the answer's chart flag is 1
 };
 
-inline Bytes poolList(int16_t poolId, int16_t total, int32_t date, uint8_t chartFlag, const std::vector<PoolRow>& rows)
+inline Bytes poolList(int16_t poolId, int16_t total, int32_t date, uint8_t chartFlag,
+    const std::vector<PoolRow>& rows)
 {
     AnswerBody body;
     body.i16(poolId).i16(total).i16(int16_t(rows.size())).i32(date).i8(int8_t(chartFlag));
@@ -111,7 +118,8 @@ inline Bytes poolList(int16_t poolId, int16_t total, int32_t date, uint8_t chart
     return body.bytes();
 }
 
-inline Bytes newer(int32_t status, const std::string& code, int16_t poolId, const std::string& prompt)
+inline Bytes newer(
+    int32_t status, const std::string& code, int16_t poolId, const std::string& prompt)
 {
     return AnswerBody().i32(status).text(code).i16(poolId).text(prompt).bytes();
 }
@@ -121,4 +129,4 @@ inline Bytes messageNote(int8_t result)
     return AnswerBody().i8(result).bytes();
 }
 
-} // namespace StockPoolAnswerFixtures
+}  // namespace StockPoolAnswerFixtures

@@ -21,4 +21,4 @@ TEST(UpDownInfo, CountsOfNoneShowDashesAndAveragesTwoDigits)
     EXPECT_EQ(breadth.getQMarketAmountString(), "9999");
 }
 
-} // namespace
+}  // namespace

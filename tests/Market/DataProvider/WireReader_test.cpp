@@ -25,9 +25,9 @@ protected:
 
 TEST_F(WireReaderTest, ReadsLittleEndianFieldsInOrder)
 {
-    const Bytes body{0xFE, 0xFF, 0x34, 0x12, 0xFE, 0xFF, 0x78, 0x56, 0x34, 0x12, 0xFE, 0xFF,
-                     0xFF, 0xFF, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x02, 0x00,
-                     'o', 'k', 0x06, 0x00, 0xE9, 0xB8, 0xBF, 0xE5, 0xB2, 0xB3, 0x09};
+    const Bytes body{0xFE, 0xFF, 0x34, 0x12, 0xFE, 0xFF, 0x78, 0x56, 0x34, 0x12, 0xFE, 0xFF, 0xFF,
+        0xFF, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x02, 0x00, 'o', 'k', 0x06, 0x00,
+        0xE9, 0xB8, 0xBF, 0xE5, 0xB2, 0xB3, 0x09};
     WireReader reader(body);
     EXPECT_EQ(reader.readU8(), 0xFE);
     EXPECT_EQ(reader.readI8(), -1);
@@ -58,18 +58,23 @@ TEST_F(WireReaderTest, StopsForGoodAtTheFirstRefusedField)
         std::size_t failedAt;
     };
     const Case cases[] = {
-        {"i32 past the end", {1, 2, 3, 4, 5}, [](WireReader& r) { r.readU16(); r.readI32(); }, 2},
+        {"i32 past the end", {1, 2, 3, 4, 5},
+            [](WireReader& r) {
+                r.readU16();
+                r.readI32();
+            },
+            2},
         {"u64 past the end", {1, 2, 3}, [](WireReader& r) { r.readU64(); }, 0},
         {"bytes past the end", {1, 2, 3}, [](WireReader& r) { r.readBytes(4); }, 0},
         {"negative string", {0x00, 0x80, 'a', 'b'}, [](WireReader& r) { r.readString(); }, 0},
         {"string past the end", {9, 0, 'a', 'b'}, [](WireReader& r) { r.readString(); }, 0},
         {"string too long for its field", {1, 3, 0, 'a', 'b', 'c'},
-         [](WireReader& r) {
-             r.readU8();
-             std::array<char, 3> small;
-             r.readString(small);
-         },
-         1},
+            [](WireReader& r) {
+                r.readU8();
+                std::array<char, 3> small;
+                r.readString(small);
+            },
+            1},
     };
     for (const Case& c : cases) {
         logged.clear();
@@ -110,7 +115,10 @@ TEST_F(WireReaderTest, ATextIsCutToItsFieldAtACharacterAndTheWholeStringSkipped)
         {"cut between characters", "ab鸿岳", 6, "ab鸿"},
         {"cut inside a character", "ab鸿岳", 8, "ab鸿"},
         {"nothing fits", "鸿", 1, ""},
-        {"stray continuation byte", "a\x80" "b", 10, ""},
+        {"stray continuation byte",
+            "a\x80"
+            "b",
+            10, ""},
         {"overlong form", "\xC0\xAF", 10, ""},
         {"surrogate", "\xED\xA0\x80", 10, ""},
         {"cut before a broken tail", "abc\xE9", 4, "abc"},
@@ -127,4 +135,4 @@ TEST_F(WireReaderTest, ATextIsCutToItsFieldAtACharacterAndTheWholeStringSkipped)
     }
 }
 
-} // namespace
+}  // namespace

@@ -45,4 +45,4 @@ TEST_F(CBIASTest, RangeOverAllThreeLines)
     EXPECT_NEAR(min, -37.5f, 1e-4);
 }
 
-} // namespace
+}  // namespace

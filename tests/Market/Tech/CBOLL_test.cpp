@@ -48,9 +48,9 @@ TEST_F(CBOLLTest, ScaledByTheCurrentSecuritysDigits)
 {
     for (const auto& [digits, mid] : {std::pair{0, 1234.0f}, {3, 1.234f}}) {
         setSecurity(1, 2, digits);
-        EXPECT_FLOAT_EQ(computed<CBOLL>(flatBars(std::vector<int32_t>(27, 1234)))
-                            ->m_BollValue()[26].m_fMidVal,
-                        mid);
+        EXPECT_FLOAT_EQ(
+            computed<CBOLL>(flatBars(std::vector<int32_t>(27, 1234)))->m_BollValue()[26].m_fMidVal,
+            mid);
     }
 }
 
@@ -86,4 +86,4 @@ TEST_F(CBOLLTest, TextsInTheSecuritysPriceFormat)
     EXPECT_EQ((BOLL_VALUE{2, 4.126f, 0}.getStrLowerVal()), "");
 }
 
-} // namespace
+}  // namespace

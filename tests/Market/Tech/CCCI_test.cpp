@@ -65,4 +65,4 @@ TEST_F(CCCITest, RangeStartsFromFarValues)
     }
 }
 
-} // namespace
+}  // namespace

@@ -14,8 +14,14 @@ std::shared_ptr<KLineArray> priced(size_t n, int32_t (*price)(int32_t))
     return TechTest::flatBars(closes);
 }
 
-int32_t linear(int32_t k) { return 100 * k; }
-int32_t square(int32_t k) { return k * k; }
+int32_t linear(int32_t k)
+{
+    return 100 * k;
+}
+int32_t square(int32_t k)
+{
+    return k * k;
+}
 
 // DDD waits for the 50-bar average, AMA for ten DDD values after it. With prices k^2 the
 // difference of the 10- and 50-bar means is (40k - 780) / 100.
@@ -27,9 +33,14 @@ TEST_F(CDMATest, DifferenceOfTheTenAndFiftyBarMeansAndItsTenBarMean)
         float ddd, ama;
     };
     const Case cases[] = {
-        {linear, 49, 0, 0},  {linear, 50, 20, 0},       {linear, 59, 20, 0},
-        {linear, 60, 20, 20}, {square, 50, 12.2f, 0},    {square, 59, 15.8f, 0},
-        {square, 60, 16.2f, 14.4f}, {square, 70, 20.2f, 18.4f},
+        {linear, 49, 0, 0},
+        {linear, 50, 20, 0},
+        {linear, 59, 20, 0},
+        {linear, 60, 20, 20},
+        {square, 50, 12.2f, 0},
+        {square, 59, 15.8f, 0},
+        {square, 60, 16.2f, 14.4f},
+        {square, 70, 20.2f, 18.4f},
     };
     for (const Case& c : cases) {
         const auto dma = computed<CDMA>(priced(71, c.price));
@@ -53,4 +64,4 @@ TEST_F(CDMATest, RangeCountsTheEarlyZeros)
     EXPECT_EQ(min, 20);
 }
 
-} // namespace
+}  // namespace

@@ -26,8 +26,7 @@ TEST_F(CKDJTest, SmoothsWhereTheCloseLiesInTheLastNineBars)
     const Case cases[] = {
         // Close at the high: RSV 100 from K = D = 50.
         {barsOf({{2000, 1000, 2000}}), 0, 66.666667f, 55.555556f, 88.888889f},
-        {barsOf({{2000, 1000, 2000}, {3000, 1000, 1500}}), 1, 52.777778f, 54.629630f,
-         49.074074f},
+        {barsOf({{2000, 1000, 2000}, {3000, 1000, 1500}}), 1, 52.777778f, 54.629630f, 49.074074f},
         // No spread: RSV 100 whatever the close.
         {barsOf({{1000, 1000, 500}}), 0, 66.666667f, 55.555556f, 88.888889f},
         {nineBarWindow(), 8, 74.674846f, 73.374232f, 77.276076f},
@@ -52,4 +51,4 @@ TEST_F(CKDJTest, RangeOverAllThreeLines)
     EXPECT_NEAR(min, 49.074074f, 1e-4);
 }
 
-} // namespace
+}  // namespace

@@ -44,4 +44,4 @@ TEST_F(CMACDTest, RangeTakesInTheHistogram)
     EXPECT_EQ(min, 0);
 }
 
-} // namespace
+}  // namespace

@@ -37,4 +37,4 @@ TEST_F(CMATest, AveragesTheCloseOverFiveTenTwentyAndThirtyBars)
     }
 }
 
-} // namespace
+}  // namespace

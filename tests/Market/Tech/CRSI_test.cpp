@@ -34,9 +34,9 @@ TEST_F(CRSITest, ShareOfRisesInTheLastMoves)
         // Six falls of 1 after six rises of 2: 0 over 6 moves, 12 / 18 over 12.
         {{0, 2, 4, 6, 8, 10, 12, 11, 10, 9, 8, 7, 6}, 12, 0, 66.666667f, 0},
         {steps(50, -1, 25), 24, 0, 0, 0},
-        {{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14,
-          13, 12},
-         24, 0, 0, 66.666667f},
+        {{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13,
+             12},
+            24, 0, 0, 66.666667f},
     };
     for (const Case& c : cases) {
         const auto rsi = computed<CRSI>(flatBars(c.closes));
@@ -66,4 +66,4 @@ TEST_F(CRSITest, RangeOverAllThreeLines)
     EXPECT_EQ(min, 0);
 }
 
-} // namespace
+}  // namespace

@@ -38,4 +38,4 @@ TEST_F(CVolumeTest, RangeOfEqualVolumesIsOneHigh)
     EXPECT_EQ(min, 700);
 }
 
-} // namespace
+}  // namespace

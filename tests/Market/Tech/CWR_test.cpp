@@ -59,4 +59,4 @@ TEST_F(CWRTest, RangeCountsTheEarlyZeros)
     EXPECT_EQ(min, 0);
 }
 
-} // namespace
+}  // namespace

@@ -15,7 +15,11 @@ TEST(MACD_VALUE, TextsCutToFiveCharactersAndShowZero)
         const char* text;
     };
     const Case cases[] = {
-        {0, "0.00"}, {12.34f, "12.34"}, {123.45f, "123.4"}, {-12.34f, "-12.3"}, {1234.5f, "1234"},
+        {0, "0.00"},
+        {12.34f, "12.34"},
+        {123.45f, "123.4"},
+        {-12.34f, "-12.3"},
+        {1234.5f, "1234"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ((MACD_VALUE{0, 0, c.value, 0}.getDifString()), c.text);
@@ -27,4 +31,4 @@ TEST(MACD_VALUE, TextsCutToFiveCharactersAndShowZero)
     EXPECT_EQ((DMA_VALUE{-14.4f, 0}.getStrDDDVal()), "-14.40");
 }
 
-} // namespace
+}  // namespace

@@ -15,8 +15,11 @@ TEST_F(MA_VALUETest, ShowsTheAverageRoundedToWholePriceUnits)
         const char* text;
     };
     const Case cases[] = {
-        {1, 2, 1234.5f, "12.35"}, {1, 2, 1234.4f, "12.34"}, {1, 2, 0.4f, "--"},
-        {1, 3, 1234.6f, "1.235"}, {0, 2, 123456.0f, "1234.56"},
+        {1, 2, 1234.5f, "12.35"},
+        {1, 2, 1234.4f, "12.34"},
+        {1, 2, 0.4f, "--"},
+        {1, 3, 1234.6f, "1.235"},
+        {0, 2, 123456.0f, "1234.56"},
         {1, 2, 3.0e9f, "21474836"},
     };
     for (const Case& c : cases) {
@@ -43,4 +46,4 @@ TEST_F(MA_VALUETest, TheFiveBarLineHasTheSecondLineColour)
     EXPECT_TRUE(MA_VALUE::getMa1Color().has_value());
 }
 
-} // namespace
+}  // namespace

@@ -188,8 +188,8 @@ std::vector<BIAS_VALUE> plainBIAS(const Column& close)
     std::vector<BIAS_VALUE> records(close.size());
     for (size_t j = 0; j < close.size(); ++j) {
         const float c = static_cast<float>(close[j]);
-        records[j] = BIAS_VALUE{deviation(c, means[j].dMA1), deviation(c, means[j].dMA2),
-                                deviation(c, means[j].dMA3)};
+        records[j] = BIAS_VALUE{
+            deviation(c, means[j].dMA1), deviation(c, means[j].dMA2), deviation(c, means[j].dMA3)};
     }
     return records;
 }
@@ -268,7 +268,10 @@ struct Series {
 
 class Random {
 public:
-    explicit Random(uint64_t seed) : m_state(seed) {}
+    explicit Random(uint64_t seed)
+        : m_state(seed)
+    {
+    }
     int64_t below(int64_t range)
     {
         m_state = m_state * 6364136223846793005u + 1442695040888963407u;
@@ -305,8 +308,8 @@ Series flat(size_t n, int32_t price)
 
 // Records of floats compared as bytes, so -0 and 0 differ and a NaN equals its own bits.
 template <typename Record>
-void expectSameBits(const std::vector<Record>& actual, const std::vector<Record>& expected,
-                    const std::string& what)
+void expectSameBits(
+    const std::vector<Record>& actual, const std::vector<Record>& expected, const std::string& what)
 {
     static_assert(std::is_trivially_copyable_v<Record> && sizeof(Record) % sizeof(float) == 0);
     ASSERT_EQ(actual.size(), expected.size()) << what;
@@ -324,23 +327,23 @@ void expectAllMatch(const PriceColumns& prices, const Series& s, const std::stri
         return calculator;
     };
     expectSameBits(run(std::make_unique<CMA>())->m_maValue(),
-                   plainFourMeans<MA_VALUE>(s.close, {5, 10, 20, 30}), what + " MA");
+        plainFourMeans<MA_VALUE>(s.close, {5, 10, 20, 30}), what + " MA");
     expectSameBits(run(std::make_unique<CVolume>())->m_VolValue(),
-                   plainFourMeans<VOL_VALUE>(s.volume, {5, 10, 20, 30}), what + " VOL");
-    expectSameBits(run(std::make_unique<CMACD>())->m_macdValue(), plainMACD(s.close),
-                   what + " MACD");
+        plainFourMeans<VOL_VALUE>(s.volume, {5, 10, 20, 30}), what + " VOL");
+    expectSameBits(
+        run(std::make_unique<CMACD>())->m_macdValue(), plainMACD(s.close), what + " MACD");
     expectSameBits(run(std::make_unique<CBOLL>())->m_BollValue(),
-                   plainBOLL(s.close, prices.source().digits), what + " BOLL");
+        plainBOLL(s.close, prices.source().digits), what + " BOLL");
     expectSameBits(run(std::make_unique<CDMA>())->m_DMAValue(), plainDMA(s.close), what + " DMA");
     expectSameBits(run(std::make_unique<CKDJ>())->m_kdjValue(), plainKDJ(s.high, s.low, s.close),
-                   what + " KDJ");
+        what + " KDJ");
     expectSameBits(run(std::make_unique<CRSI>())->m_rsiValue(), plainRSI(s.close), what + " RSI");
-    expectSameBits(run(std::make_unique<CBIAS>())->m_biasValue(), plainBIAS(s.close),
-                   what + " BIAS");
+    expectSameBits(
+        run(std::make_unique<CBIAS>())->m_biasValue(), plainBIAS(s.close), what + " BIAS");
     expectSameBits(run(std::make_unique<CCCI>())->m_cciValue(), plainCCI(s.high, s.low, s.close),
-                   what + " CCI");
-    expectSameBits(run(std::make_unique<CWR>())->m_WRValue(), plainWR(s.high, s.low, s.close),
-                   what + " WR");
+        what + " CCI");
+    expectSameBits(
+        run(std::make_unique<CWR>())->m_WRValue(), plainWR(s.high, s.low, s.close), what + " WR");
 }
 
 void expectAllMatch(const Series& s, const std::string& what)
@@ -446,11 +449,10 @@ TEST(ReferenceForms, RefreshOfTheNewestBarsMatchesAWholeCalculation)
             }
             return bars;
         };
-        const auto calculators = std::make_tuple(std::make_unique<CMA>(), std::make_unique<CVolume>(),
-                                                 std::make_unique<CMACD>(), std::make_unique<CBOLL>(),
-                                                 std::make_unique<CDMA>(), std::make_unique<CKDJ>(),
-                                                 std::make_unique<CRSI>(), std::make_unique<CBIAS>(),
-                                                 std::make_unique<CCCI>(), std::make_unique<CWR>());
+        const auto calculators = std::make_tuple(std::make_unique<CMA>(),
+            std::make_unique<CVolume>(), std::make_unique<CMACD>(), std::make_unique<CBOLL>(),
+            std::make_unique<CDMA>(), std::make_unique<CKDJ>(), std::make_unique<CRSI>(),
+            std::make_unique<CBIAS>(), std::make_unique<CCCI>(), std::make_unique<CWR>());
         const PriceSource source{PriceSet::Raw, 2};
         PriceColumns held(columnsOf(c.held, 7), source);
         std::apply([&](auto&... each) { (each->calculate(held), ...); }, calculators);
@@ -467,7 +469,7 @@ TEST(ReferenceForms, RefreshOfTheNewestBarsMatchesAWholeCalculation)
                 auto fresh = std::make_unique<std::remove_cvref_t<decltype(*refreshed)>>();
                 fresh->calculate(whole);
                 expectSameBits((*refreshed.*results)(), (*fresh.*results)(),
-                               std::string(c.what) + " at " + std::to_string(n));
+                    std::string(c.what) + " at " + std::to_string(n));
             };
             const auto& [ma, vol, macd, boll, dma, kdj, rsi, bias, cci, wr] = calculators;
             compare(ma, &CMA::m_maValue);
@@ -497,8 +499,8 @@ TEST(ReferenceForms, ComputingAgainMatchesAFreshCalculator)
         const KLineArray* bars;
         bool refresh;  // a refresh of the newest bar rather than a whole calculation
     };
-    const Step steps[] = {{&longer, false}, {&shorter, false}, {&longer, false},
-                          {&refreshed, true}, {&shorter, false}};
+    const Step steps[] = {{&longer, false}, {&shorter, false}, {&longer, false}, {&refreshed, true},
+        {&shorter, false}};
 
     const auto check = [&](auto calculator, auto results, const char* what) {
         using Calculator = std::remove_cvref_t<decltype(*calculator)>;
@@ -514,7 +516,7 @@ TEST(ReferenceForms, ComputingAgainMatchesAFreshCalculator)
             Calculator fresh;
             fresh.calculate(PriceColumns(*step.bars, source));
             expectSameBits((*calculator.*results)(), (fresh.*results)(),
-                           std::string(what) + " over " + std::to_string(step.bars->size()));
+                std::string(what) + " over " + std::to_string(step.bars->size()));
         }
     };
     check(std::make_unique<CMA>(), &CMA::m_maValue, "MA");
@@ -561,4 +563,4 @@ TEST(ReferenceForms, ColumnsFollowOnlyChangesFromTheNewestBarOn)
     EXPECT_FALSE(empty.followNewest(held));
 }
 
-} // namespace
+}  // namespace

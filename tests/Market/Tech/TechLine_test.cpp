@@ -44,9 +44,14 @@ TEST_F(PriceSourceTest, ExRightsPricesOnlyForAdjustedDayBarsOfStocks)
         float expected;
     };
     const Case cases[] = {
-        {kDayCycle, 0, 1, 200},  {kDayCycle, 1, 1, 200},  {kDayCycle, 1, 7, 200},
-        {kDayCycle, 2, 1, 100},  {kDayCycle, 0, 0, 100},  {kDayCycle, 0, 8, 100},
-        {kWeekCycle, 0, 1, 100}, {1, 0, 1, 100},
+        {kDayCycle, 0, 1, 200},
+        {kDayCycle, 1, 1, 200},
+        {kDayCycle, 1, 7, 200},
+        {kDayCycle, 2, 1, 100},
+        {kDayCycle, 0, 0, 100},
+        {kDayCycle, 0, 8, 100},
+        {kWeekCycle, 0, 1, 100},
+        {1, 0, 1, 100},
     };
     auto bars = flatBars({100});
     (*bars)[0].erclose = 200;
@@ -61,7 +66,7 @@ TEST_F(PriceSourceTest, ExRightsPricesOnlyForAdjustedDayBarsOfStocks)
 // it, whatever the raw prices hold; the volume averages never change.
 template <typename Calculator, typename Results>
 void expectSameResults(const std::shared_ptr<KLineArray>& exRights,
-                       const std::shared_ptr<KLineArray>& raw, Results results)
+    const std::shared_ptr<KLineArray>& raw, Results results)
 {
     TechTest::setSecurity(1, 0, 2);
     const auto adjusted = TechTest::computed<Calculator>(exRights, kDayCycle);
@@ -109,8 +114,8 @@ using EmptyBarsTest = TechTest;
 // No bars, or no array at all: no results, no record and no range from any calculator.
 TEST_F(EmptyBarsTest, GiveNoResultsAndNoRange)
 {
-    for (const auto& bars : {std::make_shared<const KLineArray>(),
-                             std::shared_ptr<const KLineArray>()}) {
+    for (const auto& bars :
+        {std::make_shared<const KLineArray>(), std::shared_ptr<const KLineArray>()}) {
         float max = 5, min = 5;
         int32_t imax = 5, imin = 5;
         EXPECT_TRUE(computed<CMA>(bars)->m_maValue().empty());
@@ -143,9 +148,17 @@ TEST_F(WindowTest, EndsOffsetBarsBackFromTheNewest)
         int32_t max, min;
     };
     const Case cases[] = {
-        {4, 0, true, 9, 1},   {2, 0, true, 9, 3},   {2, 2, true, 5, 1},  {3, 1, true, 9, 1},
-        {1, 3, true, 6, 5},   {0, 0, true, 1, 0},   {0, 4, true, 1, 0},  {4, 1, false, -1, -1},
-        {5, 0, false, -1, -1}, {-1, 0, false, -1, -1}, {1, -1, false, -1, -1},
+        {4, 0, true, 9, 1},
+        {2, 0, true, 9, 3},
+        {2, 2, true, 5, 1},
+        {3, 1, true, 9, 1},
+        {1, 3, true, 6, 5},
+        {0, 0, true, 1, 0},
+        {0, 4, true, 1, 0},
+        {4, 1, false, -1, -1},
+        {5, 0, false, -1, -1},
+        {-1, 0, false, -1, -1},
+        {1, -1, false, -1, -1},
     };
     const auto volumes = computed<CVolume>(flatBars({5, 1, 9, 3}));
     for (const Case& c : cases) {
@@ -212,4 +225,4 @@ TEST_F(ExtremeBarsTest, GiveFiniteValuesOnly)
     EXPECT_EQ(min, highest - 1);
 }
 
-} // namespace
+}  // namespace

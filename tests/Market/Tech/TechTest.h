@@ -64,13 +64,15 @@ public:
     // A calculator computed over the bars (none held reads as no bars) for the cycle, with the price set and digits the
     // engine's current security gives.
     template <typename Calculator>
-    static std::unique_ptr<Calculator> computed(std::shared_ptr<const KLineArray> bars,
-                                                int32_t cycle = kDayCycle)
+    static std::unique_ptr<Calculator> computed(
+        std::shared_ptr<const KLineArray> bars, int32_t cycle = kDayCycle)
     {
         const DataEngine& engine = DataEngine::Instance();
-        const PriceSource source{priceSetFor(cycle, engine.marks.stockERType, engine.security.stk_type),
-                                 Util::getSecurityBit()};
-        const std::span<const KLineItem> held = bars ? std::span(*bars) : std::span<const KLineItem>();
+        const PriceSource source{
+            priceSetFor(cycle, engine.marks.stockERType, engine.security.stk_type),
+            Util::getSecurityBit()};
+        const std::span<const KLineItem> held =
+            bars ? std::span(*bars) : std::span<const KLineItem>();
         auto calculator = std::make_unique<Calculator>();
         calculator->calculate(PriceColumns(held, source));
         calculator->setM_klines(std::move(bars));

@@ -45,4 +45,4 @@ TEST(WindowExtremes, MatchesAWalkOverEachWindow)
     }
 }
 
-} // namespace
+}  // namespace

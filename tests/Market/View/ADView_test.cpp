@@ -44,4 +44,4 @@ TEST_F(ADViewTest, TheFirstDrawingShowsTheAdvertisementOnce)
     EXPECT_EQ(middle.green, 0);
 }
 
-} // namespace
+}  // namespace

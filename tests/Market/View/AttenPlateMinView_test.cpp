@@ -17,7 +17,8 @@ protected:
 
     // `count` consecutive dates from 1 March 2026, the price rising 1 % a day from 10.00, with
     // the dates listed in `skip` left out.
-    static Trend trendOf(int count, std::vector<int> skip = {}) {
+    static Trend trendOf(int count, std::vector<int> skip = {})
+    {
         Trend trend;
         double price = 1000;
         for (int i = 0; i < count; ++i) {
@@ -33,12 +34,14 @@ protected:
         }
         return trend;
     }
-    void showChart() {
+    void showChart()
+    {
         chart = std::make_shared<AttenPlateMinView>(Rect{0, 20, 320, 160}, nullptr);
         window->addSubview(chart);
         chart->responseAttentionTrendStock(nullptr);
     }
-    std::vector<std::string> dates() const {
+    std::vector<std::string> dates() const
+    {
         std::vector<std::string> out;
         for (const auto& text : texts(record(*chart))) {
             if (text.rect.y >= 160 - 25) {
@@ -51,17 +54,21 @@ protected:
     std::shared_ptr<AttenPlateMinView> chart;
 };
 
-TEST_F(AttenPlateMinViewTest, RiseAgainstTheEntryBefore) {
+TEST_F(AttenPlateMinViewTest, RiseAgainstTheEntryBefore)
+{
     struct Case {
         int32_t price, previous;
         float rise;
     };
-    for (const Case& c : {Case{1050, 1000, 0.05f}, Case{950, 1000, -0.05f}, Case{0, 1000, 0}, Case{1000, 0, 0}}) {
-        EXPECT_FLOAT_EQ(AttenPlateMinView::riseOf(c.price, c.previous), c.rise) << c.price << " " << c.previous;
+    for (const Case& c :
+        {Case{1050, 1000, 0.05f}, Case{950, 1000, -0.05f}, Case{0, 1000, 0}, Case{1000, 0, 0}}) {
+        EXPECT_FLOAT_EQ(AttenPlateMinView::riseOf(c.price, c.previous), c.rise)
+            << c.price << " " << c.previous;
     }
 }
 
-TEST_F(AttenPlateMinViewTest, PairsFollowTheLongerListAndMatchByDate) {
+TEST_F(AttenPlateMinViewTest, PairsFollowTheLongerListAndMatchByDate)
+{
     struct Case {
         int stockCount, sectorCount;
         std::vector<int> sectorSkips;
@@ -84,25 +91,29 @@ TEST_F(AttenPlateMinViewTest, PairsFollowTheLongerListAndMatchByDate) {
     };
     for (const Case& c : cases) {
         engine().attention.stockAttentionTrendList = trendOf(c.stockCount);
-        engine().attention.plantAttentionTrendList = c.sectorCount > 0 ? trendOf(c.sectorCount, c.sectorSkips) : Trend{};
+        engine().attention.plantAttentionTrendList =
+            c.sectorCount > 0 ? trendOf(c.sectorCount, c.sectorSkips) : Trend{};
         showChart();
         chart->setDspType(c.dspType);
         const auto& items = chart->zfArray();
         EXPECT_EQ(items.size(), c.items) << c.stockCount << "/" << c.sectorCount;
-        EXPECT_EQ(size_t(std::count_if(items.begin(), items.end(), [](const AttenZFItem& i) { return i.isNOZF; })),
-                  c.matched)
+        EXPECT_EQ(size_t(std::count_if(
+                      items.begin(), items.end(), [](const AttenZFItem& i) { return i.isNOZF; })),
+            c.matched)
             << c.stockCount << "/" << c.sectorCount;
         if (!items.empty()) {
             EXPECT_EQ(chart->reference(), c.reference) << c.stockCount << "/" << c.sectorCount;
             const AttenZFItem& last = items.back();
-            EXPECT_NEAR(c.reference == AttenPlateMinView::Side::Stock ? last.stockZF : last.plateZF, 0.01f, 0.001f);
+            EXPECT_NEAR(c.reference == AttenPlateMinView::Side::Stock ? last.stockZF : last.plateZF,
+                0.01f, 0.001f);
         }
         EXPECT_EQ(dates(), c.dates) << c.stockCount << "/" << c.sectorCount;
         chart->removeFromSuperview();
     }
 }
 
-TEST_F(AttenPlateMinViewTest, FiveRisesStayInsideTheChart) {
+TEST_F(AttenPlateMinViewTest, FiveRisesStayInsideTheChart)
+{
     engine().attention.stockAttentionTrendList = trendOf(26);
     engine().attention.plantAttentionTrendList = trendOf(26);
     engine().attention.attentionPlantName = "银行";
@@ -119,7 +130,8 @@ TEST_F(AttenPlateMinViewTest, FiveRisesStayInsideTheChart) {
     saveScreenshotForReview("attention-comparison");
 }
 
-TEST_F(AttenPlateMinViewTest, NoDataAnswerEmptiesTheRises) {
+TEST_F(AttenPlateMinViewTest, NoDataAnswerEmptiesTheRises)
+{
     engine().attention.stockAttentionTrendList = trendOf(26);
     showChart();
     ASSERT_FALSE(chart->zfArray().empty());

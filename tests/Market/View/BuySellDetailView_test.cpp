@@ -16,10 +16,14 @@
 
 namespace {
 
-DataEngine& engine() { return DataEngine::Instance(); }
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
 
 // `count` ticks at 9:30, 9:31 ... priced 10.00 + i cents, volume 100 + i, every odd one bought.
-void holdTicks(int count, int answerCount) {
+void holdTicks(int count, int answerCount)
+{
     auto security = std::make_shared<SecurityStatic>();
     security->median = 2;
     security->type = 1;
@@ -45,7 +49,8 @@ void holdTicks(int count, int answerCount) {
 
 class BuySellDetailViewTest : public DrawnViewTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         DrawnViewTest::SetUp();
         // Under a header of hh, twelve rows of 20.
         const double height = Util::GetSysFontHeight() + 2 + 12 * 20;
@@ -54,7 +59,8 @@ protected:
         host.render();
     }
     // The times drawn under the header, top to bottom.
-    std::vector<std::string> times() {
+    std::vector<std::string> times()
+    {
         std::vector<std::string> shown;
         for (const auto& text : texts(record(*list))) {
             if (text.rect.width == 40 && text.rect.y >= list->getheadHeight()) {
@@ -67,13 +73,16 @@ protected:
     std::shared_ptr<BuySellDetailView> list;
 };
 
-TEST_F(BuySellDetailViewTest, ShowsTheTwelveNewestTheNewestAtTheBottom) {
+TEST_F(BuySellDetailViewTest, ShowsTheTwelveNewestTheNewestAtTheBottom)
+{
     struct Case {
         int held, answerCount;
         std::vector<std::string> times;
     };
     const Case cases[] = {
-        {14, 14, {"9:32", "9:33", "9:34", "9:35", "9:36", "9:37", "9:38", "9:39", "9:40", "9:41", "9:42", "9:43"}},
+        {14, 14,
+            {"9:32", "9:33", "9:34", "9:35", "9:36", "9:37", "9:38", "9:39", "9:40", "9:41", "9:42",
+                "9:43"}},
         {5, 5, {"9:30", "9:31", "9:32", "9:33", "9:34"}},
         // An answer that counts more ticks than it carried shows the ones it carried.
         {3, 14, {"9:30", "9:31", "9:32"}},
@@ -86,7 +95,8 @@ TEST_F(BuySellDetailViewTest, ShowsTheTwelveNewestTheNewestAtTheBottom) {
     }
 }
 
-TEST_F(BuySellDetailViewTest, TickTextsAndDirectionColours) {
+TEST_F(BuySellDetailViewTest, TickTextsAndDirectionColours)
+{
     holdTicks(2, 2);
     engine().futures.pricevolumeList[0]->dtime = 59;
     engine().futures.pricevolumeList[1]->dtime = 1455;
@@ -109,7 +119,8 @@ TEST_F(BuySellDetailViewTest, TickTextsAndDirectionColours) {
     saveScreenshotForReview("buy-sell-detail-view");
 }
 
-TEST_F(BuySellDetailViewTest, SwipesMoveThePagePositionOnly) {
+TEST_F(BuySellDetailViewTest, SwipesMoveThePagePositionOnly)
+{
     holdTicks(14, 14);
     list->responseSecurityMin(nullptr);
     ASSERT_EQ(list->pagePosition(), 40);
@@ -118,7 +129,8 @@ TEST_F(BuySellDetailViewTest, SwipesMoveThePagePositionOnly) {
         double dy;
         int32_t position;
     };
-    const Case cases[] = {{tenth, 40}, {-tenth, 40}, {tenth + 1, 52}, {-(tenth + 1), 40}, {-(tenth + 1), 28}};
+    const Case cases[] = {
+        {tenth, 40}, {-tenth, 40}, {tenth + 1, 52}, {-(tenth + 1), 40}, {-(tenth + 1), 28}};
     for (const Case& c : cases) {
         const double from = 20 + 140;
         host.drag({80, from}, {80, from + c.dy});
@@ -127,7 +139,8 @@ TEST_F(BuySellDetailViewTest, SwipesMoveThePagePositionOnly) {
     EXPECT_EQ(times().back(), "9:43");
 }
 
-TEST_F(BuySellDetailViewTest, ClearLeavesFrameAndTitles) {
+TEST_F(BuySellDetailViewTest, ClearLeavesFrameAndTitles)
+{
     holdTicks(14, 14);
     list->responseSecurityMin(nullptr);
     list->clearViewData();

@@ -16,10 +16,14 @@
 
 namespace {
 
-DataEngine& engine() { return DataEngine::Instance(); }
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
 
 // A book of `count` levels around 10.00: asks 10.0n above (the best ask last), bids below.
-void holdBook(int count) {
+void holdBook(int count)
+{
     auto book = std::make_shared<BuySellData>();
     book->lastclose = 1000;
     for (int i = 0; i < count; ++i) {
@@ -46,13 +50,15 @@ struct Row {
 };
 
 // The value rows drawn (price and volume pairs) with their middles, in drawing order.
-std::vector<Row> valueRows(const RecordingContext& drawn) {
+std::vector<Row> valueRows(const RecordingContext& drawn)
+{
     std::vector<Row> rows;
     const auto texts = drawn.operations(RecordingContext::Kind::Text);
     for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
         if (texts[i].rect.x > 0 && texts[i].alignment == TextAlignment::Left &&
             texts[i + 1].alignment == TextAlignment::Right) {
-            rows.push_back({texts[i].rect.y + texts[i].rect.height / 2, texts[i].text, texts[i + 1].text});
+            rows.push_back(
+                {texts[i].rect.y + texts[i].rect.height / 2, texts[i].text, texts[i + 1].text});
             ++i;
         }
     }
@@ -64,22 +70,26 @@ std::vector<Row> valueRows(const RecordingContext& drawn) {
 class BuySellViewTest : public DrawnViewTest {
 protected:
     // 200 high: rows of 20, the middle line at 100.
-    std::shared_ptr<BuySellView> addBook() {
+    std::shared_ptr<BuySellView> addBook()
+    {
         auto view = std::make_shared<BuySellView>(Rect{0, 20, 120, 200}, nullptr);
         window->addSubview(view);
         return view;
     }
 };
 
-TEST_F(BuySellViewTest, BestAskAndBidMeetAtTheMiddleLine) {
+TEST_F(BuySellViewTest, BestAskAndBidMeetAtTheMiddleLine)
+{
     struct Case {
         int count;
         std::vector<std::string> asks;  // best first
         std::vector<std::string> bids;
     };
     const Case cases[] = {
-        {10, {"10.01", "10.02", "10.03", "10.04", "10.05"}, {"10.00", "9.99", "9.98", "9.97", "9.96"}},
-        {9, {"10.01", "10.02", "10.03", "10.04"}, {"10.00", "9.99", "9.98", "9.97"}},  // entry 8 unshown
+        {10, {"10.01", "10.02", "10.03", "10.04", "10.05"},
+            {"10.00", "9.99", "9.98", "9.97", "9.96"}},
+        {9, {"10.01", "10.02", "10.03", "10.04"},
+            {"10.00", "9.99", "9.98", "9.97"}},  // entry 8 unshown
         {1, {}, {}},
     };
     for (const Case& c : cases) {
@@ -97,17 +107,19 @@ TEST_F(BuySellViewTest, BestAskAndBidMeetAtTheMiddleLine) {
     }
 }
 
-TEST_F(BuySellViewTest, TwentyLevelsDrawTenPerSideBeyondTheEdges) {
+TEST_F(BuySellViewTest, TwentyLevelsDrawTenPerSideBeyondTheEdges)
+{
     holdBook(20);
     auto view = addBook();
     view->responseMinute(0);
     const auto rows = valueRows(record(*view));
     ASSERT_EQ(rows.size(), 20u);
-    EXPECT_EQ(rows[18].middle, 90 - 180);  // 卖十 a whole view above the top
+    EXPECT_EQ(rows[18].middle, 90 - 180);   // 卖十 a whole view above the top
     EXPECT_EQ(rows[19].middle, 110 + 180);  // 买十 beyond the bottom
 }
 
-TEST_F(BuySellViewTest, BookAnswerAloneWaitsForTheMinuteAnswer) {
+TEST_F(BuySellViewTest, BookAnswerAloneWaitsForTheMinuteAnswer)
+{
     holdBook(10);
     auto view = addBook();
     view->responseMinute(0);
@@ -119,7 +131,8 @@ TEST_F(BuySellViewTest, BookAnswerAloneWaitsForTheMinuteAnswer) {
     EXPECT_EQ(valueRows(record(*view))[0].price, "10.03");
 }
 
-TEST_F(BuySellViewTest, ClearLeavesTheFrameAndNames) {
+TEST_F(BuySellViewTest, ClearLeavesTheFrameAndNames)
+{
     holdBook(10);
     auto view = addBook();
     view->responseMinute(0);
@@ -132,7 +145,8 @@ TEST_F(BuySellViewTest, ClearLeavesTheFrameAndNames) {
     EXPECT_EQ(texts[19], "买十");
 }
 
-TEST_F(BuySellViewTest, PricesColouredAgainstTheClose) {
+TEST_F(BuySellViewTest, PricesColouredAgainstTheClose)
+{
     holdBook(10);
     engine().orderBook.buyselldata->buysellitem[9].price = 0;
     auto view = addBook();
@@ -148,9 +162,9 @@ TEST_F(BuySellViewTest, PricesColouredAgainstTheClose) {
         }
     }
     ASSERT_EQ(prices.size(), 10u);
-    EXPECT_EQ(prices[0].second, (Color{1, 0, 0, 1}));    // 10.01 rises
-    EXPECT_EQ(prices[1].second, (Color{1, 1, 1, 1}));    // 10.00: the plain colour
-    EXPECT_EQ(prices[3].second, (Color{0, 1, 0, 1}));    // 9.99 falls
+    EXPECT_EQ(prices[0].second, (Color{1, 0, 0, 1}));  // 10.01 rises
+    EXPECT_EQ(prices[1].second, (Color{1, 1, 1, 1}));  // 10.00: the plain colour
+    EXPECT_EQ(prices[3].second, (Color{0, 1, 0, 1}));  // 9.99 falls
     EXPECT_EQ(prices[9].first, "--");
     // Red ink just above the middle line (row 80-100), green below the second bid row.
     int red = 0;
@@ -163,7 +177,8 @@ TEST_F(BuySellViewTest, PricesColouredAgainstTheClose) {
 class L2BuySellViewTest : public BuySellViewTest {
 protected:
     // The ten-level twin as the engine makes it from a ten-level book before the Level-2 answer.
-    static void holdTenLevelTwin() {
+    static void holdTenLevelTwin()
+    {
         auto twin = std::make_shared<L2EXbuySellInfo>();
         twin->L2Exbuyselllist.resize(20);
         for (int i = 0; i < 10; ++i) {
@@ -174,7 +189,8 @@ protected:
     }
 };
 
-TEST_F(L2BuySellViewTest, OuterLevelsShowDashesUntilTheLevel2Answer) {
+TEST_F(L2BuySellViewTest, OuterLevelsShowDashesUntilTheLevel2Answer)
+{
     holdBook(10);
     holdTenLevelTwin();
     // 400 high: twenty rows of 20, 卖十 at the top.

@@ -21,7 +21,8 @@ struct QueueRecord {
 };
 
 // The engine's fields as an order-queue answer of one or two records leaves them.
-void holdQueues(const QueueRecord& first, const std::optional<QueueRecord>& second = std::nullopt) {
+void holdQueues(const QueueRecord& first, const std::optional<QueueRecord>& second = std::nullopt)
+{
     auto& level2 = DataEngine::Instance().level2;
     level2.wttype1_sell = second ? 2 : 1;
     level2.wttype2_sell = first.side;
@@ -39,7 +40,8 @@ void holdQueues(const QueueRecord& first, const std::optional<QueueRecord>& seco
 }
 
 // A full ten-level book whose best ask (slot 9) holds 4800 and best bid (slot 10) 3600.
-void holdTenLevelBook() {
+void holdTenLevelBook()
+{
     auto book = std::make_shared<L2EXbuySellInfo>();
     book->L2Exbuyselllist.resize(20);
     for (std::size_t i = 0; i < 20; ++i) {
@@ -51,7 +53,8 @@ void holdTenLevelBook() {
     DataEngine::Instance().level2.l2exbuysellinfo = book;
 }
 
-std::vector<int32_t> volumes(int count) {
+std::vector<int32_t> volumes(int count)
+{
     std::vector<int32_t> v(static_cast<std::size_t>(count));
     std::iota(v.begin(), v.end(), 1);
     for (int32_t& volume : v)
@@ -64,14 +67,16 @@ std::vector<int32_t> volumes(int count) {
 class DelegateQueueViewTest : public Level2PanelTest {
 protected:
     // 400 high: rows of 20, the middle line at 200; a volume cell is 40 wide.
-    std::shared_ptr<DelegateQueueView> addQueue() {
+    std::shared_ptr<DelegateQueueView> addQueue()
+    {
         auto view = std::make_shared<DelegateQueueView>(Rect{0, 20, 160, 400}, nullptr);
         window->addSubview(view);
         view->responseDelegateQueue(nullptr);
         return view;
     }
     // The texts drawn in the colour of one side, in drawing order.
-    static std::vector<Drawn> inColour(const std::vector<Drawn>& drawn, const char* name) {
+    static std::vector<Drawn> inColour(const std::vector<Drawn>& drawn, const char* name)
+    {
         std::vector<Drawn> picked;
         for (const Drawn& d : drawn)
             if (d.colour == RecordFormat::namedColor(name))
@@ -80,16 +85,24 @@ protected:
     }
 };
 
-TEST_F(DelegateQueueViewTest, VolumesShowInTradingUnits) {
+TEST_F(DelegateQueueViewTest, VolumesShowInTradingUnits)
+{
     struct Case {
         int16_t unit;
         int32_t volume;
         std::string text;
     };
     const Case cases[] = {
-        {100, 50, "0.50"}, {100, 250, "2"}, {100, 100, "1"}, {100, 0, ""}, {100, 99, "0.99"}, {100, 123456, "1234"},
+        {100, 50, "0.50"},
+        {100, 250, "2"},
+        {100, 100, "1"},
+        {100, 0, ""},
+        {100, 99, "0.99"},
+        {100, 123456, "1234"},
         // A unit of 0 would divide by zero: the volume stays in shares.
-        {0, 50, "50.00"}, {0, 250, "250"}, {-5, 250, "250"},
+        {0, 50, "50.00"},
+        {0, 250, "250"},
+        {-5, 250, "250"},
     };
     for (const Case& c : cases) {
         holdStock(c.unit);
@@ -104,7 +117,8 @@ TEST_F(DelegateQueueViewTest, VolumesShowInTradingUnits) {
     }
 }
 
-TEST_F(DelegateQueueViewTest, AtMostThirtyThreeVolumesThenDots) {
+TEST_F(DelegateQueueViewTest, AtMostThirtyThreeVolumesThenDots)
+{
     holdStock();
     for (const int count : {32, 33, 40}) {
         holdQueues({Bid, 1000, count, volumes(count)});
@@ -124,7 +138,8 @@ TEST_F(DelegateQueueViewTest, AtMostThirtyThreeVolumesThenDots) {
     }
 }
 
-TEST_F(DelegateQueueViewTest, HeadersSitBesideTheMiddleLine) {
+TEST_F(DelegateQueueViewTest, HeadersSitBesideTheMiddleLine)
+{
     holdStock();
     holdTenLevelBook();
     holdQueues({Ask, 1011, 12, volumes(5)}, QueueRecord{Bid, 990, 35, volumes(2)});
@@ -166,11 +181,13 @@ TEST_F(DelegateQueueViewTest, HeadersSitBesideTheMiddleLine) {
     ASSERT_TRUE(firstAsk);
     EXPECT_EQ(firstAsk->middle, 170);
     EXPECT_EQ(find(asks, "5")->middle, 150);
-    const auto marks = std::count_if(drawn.begin(), drawn.end(), [](const Drawn& d) { return d.text == "①" && d.bold; });
+    const auto marks = std::count_if(
+        drawn.begin(), drawn.end(), [](const Drawn& d) { return d.text == "①" && d.bold; });
     EXPECT_EQ(marks, 2);
 }
 
-TEST_F(DelegateQueueViewTest, MissingCountsAndBookDrawSafely) {
+TEST_F(DelegateQueueViewTest, MissingCountsAndBookDrawSafely)
+{
     holdStock(0);
     // No ten-level book, no orders, and a count larger than the volumes held.
     holdQueues({Bid, 1000, 0, {300, 400}});
@@ -197,7 +214,8 @@ TEST_F(DelegateQueueViewTest, MissingCountsAndBookDrawSafely) {
     EXPECT_TRUE(inColour(drawnTexts(record(*view)), "clrRise").empty());
 }
 
-TEST_F(DelegateQueueViewTest, OnlyKnownSidesAreDrawn) {
+TEST_F(DelegateQueueViewTest, OnlyKnownSidesAreDrawn)
+{
     holdStock();
     struct Case {
         int32_t firstSide;
@@ -225,7 +243,8 @@ TEST_F(DelegateQueueViewTest, OnlyKnownSidesAreDrawn) {
     }
 }
 
-TEST_F(DelegateQueueViewTest, ClearShowsTheFrameOnly) {
+TEST_F(DelegateQueueViewTest, ClearShowsTheFrameOnly)
+{
     holdStock();
     holdQueues({Ask, 1011, 12, volumes(5)});
     auto view = addQueue();
@@ -233,10 +252,12 @@ TEST_F(DelegateQueueViewTest, ClearShowsTheFrameOnly) {
     view->clearViewData();
     EXPECT_TRUE(record(*view).texts().empty());
     EXPECT_EQ(DataEngine::Instance().level2.wtarray_sell.size(), 5u);  // kept for the next answer
-    EXPECT_EQ(record(*view).operations(RecordingContext::Kind::StrokePath).size(), 4u);  // outline and three lines
+    EXPECT_EQ(record(*view).operations(RecordingContext::Kind::StrokePath).size(),
+        4u);  // outline and three lines
 }
 
-TEST_F(DelegateQueueViewTest, AsksRedAboveGreenBelowInPicture) {
+TEST_F(DelegateQueueViewTest, AsksRedAboveGreenBelowInPicture)
+{
     holdStock();
     holdTenLevelBook();
     holdQueues({Ask, 1011, 40, volumes(40)}, QueueRecord{Bid, 990, 35, volumes(9)});

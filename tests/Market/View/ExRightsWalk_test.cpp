@@ -72,9 +72,9 @@ TEST(ExRightsWalk, EachBarTakesTheRecordOfItsModeWhateverOrderTheRecordsCameIn)
         {"no records", kForward, {}, {1000, 1000, 1000}},
         {"no records", kBackward, {}, {1000, 1000, 1000}},
         {"backward, every record after the newest bar", kBackward, records({{20200201, 5000, 0}}),
-         {1000, 1000, 1000}},
+            {1000, 1000, 1000}},
         {"forward, every record before the oldest bar", kForward, records({{20191231, 5000, 0}}),
-         {1000, 1000, 1000}},
+            {1000, 1000, 1000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -14,7 +14,8 @@ namespace {
 class CountingFuturesMinuteView : public FuturesMinuteView {
 public:
     using FuturesMinuteView::FuturesMinuteView;
-    void drawRect(const Rect& rect) override {
+    void drawRect(const Rect& rect) override
+    {
         ++passes;
         FuturesMinuteView::drawRect(rect);
     }
@@ -27,27 +28,31 @@ constexpr double kTop = 20;  // below the status bar
 
 class FuturesMinuteCursorTest : public FuturesMinuteViewTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         FuturesMinuteViewTest::SetUp();
         holdContract(3000, 2950, 3060, 2990);
         holdDay(250, 3030, 10);
     }
     // A chart whose price pane is 271 pixels wide at x 0: one pixel per minute of the day.
-    void showChart() {
+    void showChart()
+    {
         chart = std::make_shared<CountingFuturesMinuteView>(Rect{0, kTop, 271, 300}, nullptr);
         window->addSubview(chart);
         chart->reCalcData();
         host.render();
     }
-    bool cursorShown() const {
-        return chart->floatPanel() != nullptr && !chart->floatPanel()->isHidden()
-               && !chart->crossView().segments().empty();
+    bool cursorShown() const
+    {
+        return chart->floatPanel() != nullptr && !chart->floatPanel()->isHidden() &&
+            !chart->crossView().segments().empty();
     }
 
     std::shared_ptr<CountingFuturesMinuteView> chart;
 };
 
-TEST_F(FuturesMinuteCursorTest, TouchSelectsThePointUnderTheFingerAndPanelStandsAway) {
+TEST_F(FuturesMinuteCursorTest, TouchSelectsThePointUnderTheFingerAndPanelStandsAway)
+{
     showChart();
     const double panelWidth = 5.0 * Util::GetSysFontWidth();
     struct Case {
@@ -77,7 +82,8 @@ TEST_F(FuturesMinuteCursorTest, TouchSelectsThePointUnderTheFingerAndPanelStands
     saveScreenshotForReview("futures-minute-cursor");
 }
 
-TEST_F(FuturesMinuteCursorTest, TouchPastTheLastPointSelectsNothing) {
+TEST_F(FuturesMinuteCursorTest, TouchPastTheLastPointSelectsNothing)
+{
     holdDay(150, 3030, 10);
     showChart();
     host.touchDown({101, kTop + 100});
@@ -92,7 +98,8 @@ TEST_F(FuturesMinuteCursorTest, TouchPastTheLastPointSelectsNothing) {
     EXPECT_TRUE(cursorShown());
 }
 
-TEST_F(FuturesMinuteCursorTest, TouchWithoutStaticRecordSelectsNothing) {
+TEST_F(FuturesMinuteCursorTest, TouchWithoutStaticRecordSelectsNothing)
+{
     showChart();
     engine().security.securitystaticlist.reset();
     host.touchDown({101, kTop + 100});
@@ -100,7 +107,8 @@ TEST_F(FuturesMinuteCursorTest, TouchWithoutStaticRecordSelectsNothing) {
     EXPECT_EQ(chart->floatPanel(), nullptr);
 }
 
-TEST_F(FuturesMinuteCursorTest, OnlyTheLatestLiftHidesTheCursorThreeSecondsLater) {
+TEST_F(FuturesMinuteCursorTest, OnlyTheLatestLiftHidesTheCursorThreeSecondsLater)
+{
     showChart();
     host.touchDown({101, kTop + 100});
     host.touchUp({101, kTop + 100});
@@ -115,7 +123,8 @@ TEST_F(FuturesMinuteCursorTest, OnlyTheLatestLiftHidesTheCursorThreeSecondsLater
     EXPECT_EQ(chart->selectedIndex(), 120);  // kept while hidden
 }
 
-TEST_F(FuturesMinuteCursorTest, FingerOnTheChartKeepsTheCursor) {
+TEST_F(FuturesMinuteCursorTest, FingerOnTheChartKeepsTheCursor)
+{
     showChart();
     host.touchDown({101, kTop + 100});
     host.touchUp({101, kTop + 100});
@@ -124,7 +133,8 @@ TEST_F(FuturesMinuteCursorTest, FingerOnTheChartKeepsTheCursor) {
     EXPECT_TRUE(cursorShown());
 }
 
-TEST_F(FuturesMinuteCursorTest, MovingTheCursorRedrawsOnlyTheOverlay) {
+TEST_F(FuturesMinuteCursorTest, MovingTheCursorRedrawsOnlyTheOverlay)
+{
     showChart();
     host.touchDown({31, kTop + 100});
     host.render();
@@ -137,7 +147,8 @@ TEST_F(FuturesMinuteCursorTest, MovingTheCursorRedrawsOnlyTheOverlay) {
     EXPECT_EQ(chart->passes, passes);
 }
 
-TEST_F(FuturesMinuteCursorTest, ResetClearsTheCursorOnly) {
+TEST_F(FuturesMinuteCursorTest, ResetClearsTheCursorOnly)
+{
     showChart();
     host.touchDown({101, kTop + 100});
     chart->reset();
@@ -146,7 +157,8 @@ TEST_F(FuturesMinuteCursorTest, ResetClearsTheCursorOnly) {
     EXPECT_NE(engine().futures.securityminvallist, nullptr);
 }
 
-TEST_F(FuturesMinuteCursorTest, KindWithoutPanelStillShowsTheCross) {
+TEST_F(FuturesMinuteCursorTest, KindWithoutPanelStillShowsTheCross)
+{
     engine().security.securitystaticlist->type = 3;
     showChart();
     host.touchDown({101, kTop + 100});
@@ -156,7 +168,8 @@ TEST_F(FuturesMinuteCursorTest, KindWithoutPanelStillShowsTheCross) {
 
 class FuturesMinuteFullScreenTest : public FuturesMinuteViewTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         FuturesMinuteViewTest::SetUp();
         holdContract(3000, 2950, 3060, 2990);
         holdDay(100, 3030, 10);
@@ -168,7 +181,8 @@ protected:
     std::shared_ptr<FuturesMinuteFullScreen> chart;
 };
 
-TEST_F(FuturesMinuteFullScreenTest, LabelColumnAtTheLeftAndPanesEndFiveAboveTheBottom) {
+TEST_F(FuturesMinuteFullScreenTest, LabelColumnAtTheLeftAndPanesEndFiveAboveTheBottom)
+{
     const double column = 5.0 * Util::GetSysFontWidth();
     EXPECT_EQ(chart->rtLeftText(), (Rect{0, 0, column, 275}));
     EXPECT_EQ(chart->rtMin(), (Rect{column, 0, 480 - column, 192.5}));
@@ -184,7 +198,8 @@ TEST_F(FuturesMinuteFullScreenTest, LabelColumnAtTheLeftAndPanesEndFiveAboveTheB
     }
 }
 
-TEST_F(FuturesMinuteFullScreenTest, PanelCoversTheLabelColumnWhereverTheCursorIs) {
+TEST_F(FuturesMinuteFullScreenTest, PanelCoversTheLabelColumnWhereverTheCursorIs)
+{
     const double column = 5.0 * Util::GetSysFontWidth();
     host.touchDown({column / 2, kTop + 100});
     EXPECT_EQ(chart->selectedIndex(), -1);

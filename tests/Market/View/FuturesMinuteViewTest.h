@@ -29,8 +29,9 @@ protected:
 
     // The current contract (kind 7, whole-number prices) with its previous settlement and close
     // and the day's extremes.
-    static void holdContract(int32_t settlement, int32_t close, int32_t high, int32_t low,
-                             int32_t market = kMarket271) {
+    static void holdContract(
+        int32_t settlement, int32_t close, int32_t high, int32_t low, int32_t market = kMarket271)
+    {
         auto record = std::make_shared<SecurityStatic>();
         record->code = "SCRB2501";
         record->name = "螺纹钢2501";
@@ -45,7 +46,8 @@ protected:
         engine().security.securitydynamiclist->lowprice = low;
         engine().futures.securityminvallist = std::make_shared<SecurityMinVal>();
     }
-    static void holdPoints(const std::vector<PointValues>& points) {
+    static void holdPoints(const std::vector<PointValues>& points)
+    {
         auto& list = engine().futures.securityminvallist->minvallist;
         list.clear();
         int32_t minutes = 9 * 60;
@@ -61,7 +63,8 @@ protected:
         }
     }
     // `count` points at the price, volume growing by `step` a minute.
-    static void holdDay(int count, int32_t price, int32_t step) {
+    static void holdDay(int count, int32_t price, int32_t step)
+    {
         std::vector<PointValues> points;
         for (int i = 0; i < count; ++i) {
             points.push_back({price, price - 5, step * (i + 1)});

@@ -11,7 +11,8 @@
 
 namespace {
 
-std::vector<std::string> drawnTexts(const RecordingContext& context) {
+std::vector<std::string> drawnTexts(const RecordingContext& context)
+{
     std::vector<std::string> out;
     for (const auto& operation : context.operations(RecordingContext::Kind::Text)) {
         out.push_back(operation.text);
@@ -21,7 +22,8 @@ std::vector<std::string> drawnTexts(const RecordingContext& context) {
 
 }  // namespace
 
-TEST_F(FuturesMinuteViewTest, PriceRangeIsSymmetricAboutTheReference) {
+TEST_F(FuturesMinuteViewTest, PriceRangeIsSymmetricAboutTheReference)
+{
     struct Case {
         int32_t settlement, close, high, low;
         int32_t max, min;
@@ -35,7 +37,8 @@ TEST_F(FuturesMinuteViewTest, PriceRangeIsSymmetricAboutTheReference) {
     for (const Case& c : cases) {
         holdContract(c.settlement, c.close, c.high, c.low);
         int32_t max = -1, min = -1;
-        FuturesMinuteView::getMaxMinPriceValue(engine().security.securitydynamiclist.get(), max, min);
+        FuturesMinuteView::getMaxMinPriceValue(
+            engine().security.securitydynamiclist.get(), max, min);
         EXPECT_EQ(max, c.max) << c.settlement << " " << c.high;
         EXPECT_EQ(min, c.min) << c.settlement << " " << c.high;
     }
@@ -50,15 +53,19 @@ TEST_F(FuturesMinuteViewTest, PriceRangeIsSymmetricAboutTheReference) {
     EXPECT_EQ(min, -3000);
 }
 
-TEST_F(FuturesMinuteViewTest, GapsAreFilledAndMinuteVolumesWrittenOnce) {
+TEST_F(FuturesMinuteViewTest, GapsAreFilledAndMinuteVolumesWrittenOnce)
+{
     holdContract(3000, 3000, 3060, 2990);
     holdPoints({{0, 0, 100}, {3010, 3005, 0}, {0, 0, 250}, {3020, 0, 250}});
     for (int pass = 0; pass < 2; ++pass) {
         FuturesMinuteView::calcMinXS(engine().futures.securityminvallist.get());
         const auto& list = engine().futures.securityminvallist->minvallist;
-        const std::vector<int32_t> prices{list[0].newprice, list[1].newprice, list[2].newprice, list[3].newprice};
-        const std::vector<int32_t> averages{list[0].avgprice, list[1].avgprice, list[2].avgprice, list[3].avgprice};
-        const std::vector<int32_t> volumes{list[0].volume, list[1].volume, list[2].volume, list[3].volume};
+        const std::vector<int32_t> prices{
+            list[0].newprice, list[1].newprice, list[2].newprice, list[3].newprice};
+        const std::vector<int32_t> averages{
+            list[0].avgprice, list[1].avgprice, list[2].avgprice, list[3].avgprice};
+        const std::vector<int32_t> volumes{
+            list[0].volume, list[1].volume, list[2].volume, list[3].volume};
         const std::vector<int32_t> minuteVolumes{list[0].xs, list[1].xs, list[2].xs, list[3].xs};
         // A leading gap keeps 0: the fill starts from nothing, not from the settlement.
         EXPECT_EQ(prices, (std::vector<int32_t>{0, 3010, 3010, 3020})) << pass;
@@ -68,15 +75,14 @@ TEST_F(FuturesMinuteViewTest, GapsAreFilledAndMinuteVolumesWrittenOnce) {
     }
 }
 
-TEST_F(FuturesMinuteViewTest, VolumeRangeNeverEmpty) {
+TEST_F(FuturesMinuteViewTest, VolumeRangeNeverEmpty)
+{
     struct Case {
         std::vector<int32_t> cumulative;
         int32_t max, min;
     };
     const Case cases[] = {
-        {{}, 1, 0},
-        {{0, 0, 0}, 1, 0},
-        {{100, 0, 250, 250}, 150, 0},
+        {{}, 1, 0}, {{0, 0, 0}, 1, 0}, {{100, 0, 250, 250}, 150, 0},
         {{100, 300, 200}, 200, -100},  // a cumulative volume that goes down stays negative
     };
     for (const Case& c : cases) {
@@ -94,7 +100,8 @@ TEST_F(FuturesMinuteViewTest, VolumeRangeNeverEmpty) {
     }
 }
 
-TEST_F(FuturesMinuteViewTest, PointCountFollowsTheAnnouncementElseTheMarket) {
+TEST_F(FuturesMinuteViewTest, PointCountFollowsTheAnnouncementElseTheMarket)
+{
     holdContract(3000, 3000, 3060, 2990, 9);
     EXPECT_EQ(FuturesMinuteView::minutePointCount(), 271);
     holdContract(3000, 3000, 3060, 2990, 1);
@@ -103,7 +110,8 @@ TEST_F(FuturesMinuteViewTest, PointCountFollowsTheAnnouncementElseTheMarket) {
     EXPECT_EQ(FuturesMinuteView::minutePointCount(), 225);
 }
 
-TEST_F(FuturesMinuteViewTest, LabelsReadTheRangeAndTheSettlementText) {
+TEST_F(FuturesMinuteViewTest, LabelsReadTheRangeAndTheSettlementText)
+{
     holdContract(3000, 2950, 3060, 2990);
     holdDay(200, 3030, 10);
     auto chart = std::make_shared<FuturesMinuteView>(Rect{0, 20, 320, 300}, nullptr);
@@ -124,7 +132,8 @@ TEST_F(FuturesMinuteViewTest, LabelsReadTheRangeAndTheSettlementText) {
     saveScreenshotForReview("futures-minute-view");
 }
 
-TEST_F(FuturesMinuteViewTest, LabelsStandWhereTheLineHasNotReached) {
+TEST_F(FuturesMinuteViewTest, LabelsStandWhereTheLineHasNotReached)
+{
     struct Case {
         int held;
         double x;
@@ -132,8 +141,8 @@ TEST_F(FuturesMinuteViewTest, LabelsStandWhereTheLineHasNotReached) {
     };
     const double column = 5.0 * Util::GetSysFontWidth();
     // 271 slots: below 135 held points the day's line covers the left half only.
-    for (const Case& c : {Case{100, 320 - column, TextAlignment::Right}, Case{134, 320 - column, TextAlignment::Right},
-                          Case{135, 0, TextAlignment::Left}}) {
+    for (const Case& c : {Case{100, 320 - column, TextAlignment::Right},
+             Case{134, 320 - column, TextAlignment::Right}, Case{135, 0, TextAlignment::Left}}) {
         holdContract(3000, 2950, 3060, 2990);
         holdDay(c.held, 3030, 10);
         auto chart = std::make_shared<FuturesMinuteView>(Rect{0, 20, 320, 300}, nullptr);
@@ -145,7 +154,8 @@ TEST_F(FuturesMinuteViewTest, LabelsStandWhereTheLineHasNotReached) {
     }
 }
 
-TEST_F(FuturesMinuteViewTest, WithoutPointsOrStaticRecordOnlyTheGridIsDrawn) {
+TEST_F(FuturesMinuteViewTest, WithoutPointsOrStaticRecordOnlyTheGridIsDrawn)
+{
     holdContract(3000, 2950, 3060, 2990);
     auto chart = std::make_shared<FuturesMinuteView>(Rect{0, 20, 320, 300}, nullptr);
     const std::vector<std::function<void()>> takeAway = {
@@ -164,7 +174,8 @@ TEST_F(FuturesMinuteViewTest, WithoutPointsOrStaticRecordOnlyTheGridIsDrawn) {
     }
 }
 
-TEST_F(FuturesMinuteViewTest, ClearingLetsGoOfTheContractButKeepsTheRanges) {
+TEST_F(FuturesMinuteViewTest, ClearingLetsGoOfTheContractButKeepsTheRanges)
+{
     holdContract(3000, 2950, 3060, 2990);
     holdDay(50, 3030, 10);
     FuturesMinuteView chart(Rect{0, 0, 320, 300}, nullptr);

@@ -16,9 +16,13 @@
 
 namespace {
 
-DataEngine& engine() { return DataEngine::Instance(); }
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
 
-std::shared_ptr<IndexItem> entry(std::string name, int32_t price, int32_t close, int32_t bit = 2) {
+std::shared_ptr<IndexItem> entry(std::string name, int32_t price, int32_t close, int32_t bit = 2)
+{
     auto item = std::make_shared<IndexItem>();
     item->indexname = std::move(name);
     item->bit = bit;
@@ -28,7 +32,8 @@ std::shared_ptr<IndexItem> entry(std::string name, int32_t price, int32_t close,
     return item;
 }
 
-void holdIndexes(std::vector<std::string> names) {
+void holdIndexes(std::vector<std::string> names)
+{
     auto& list = engine().orderBook.indexlist;
     list.clear();
     int32_t price = 100000;
@@ -38,7 +43,8 @@ void holdIndexes(std::vector<std::string> names) {
     }
 }
 
-std::shared_ptr<StockList> row(std::string code, int32_t price, int32_t close, int32_t bit) {
+std::shared_ptr<StockList> row(std::string code, int32_t price, int32_t close, int32_t bit)
+{
     auto item = std::make_shared<StockList>();
     item->code = std::move(code);
     item->newprice = price;
@@ -52,7 +58,8 @@ std::shared_ptr<StockList> row(std::string code, int32_t price, int32_t close, i
 
 class IndexBarViewTest : public DrawnViewTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         DrawnViewTest::SetUp();
         ticker = std::make_shared<IndexBarView>(Rect{77, 400, 196, IndexBarView::kHeight}, nullptr);
         window->addSubview(ticker);
@@ -63,7 +70,8 @@ protected:
     std::shared_ptr<IndexBarView> ticker;
 };
 
-TEST_F(IndexBarViewTest, ShowsOneEntryAndMovesOnEveryFiveSeconds) {
+TEST_F(IndexBarViewTest, ShowsOneEntryAndMovesOnEveryFiveSeconds)
+{
     holdIndexes({"沪A", "深B", "恒C", "D", "E"});
     ticker->responseIndex(nullptr);
     EXPECT_EQ(shown(), (std::vector<std::string>{"沪A", "1000.00", "5.00", "1.23亿"}));
@@ -78,7 +86,8 @@ TEST_F(IndexBarViewTest, ShowsOneEntryAndMovesOnEveryFiveSeconds) {
     EXPECT_EQ(ticker->selected(), 1);  // not before the five seconds are up
 }
 
-TEST_F(IndexBarViewTest, NothingToShowWithoutEntriesOrPastAShorterList) {
+TEST_F(IndexBarViewTest, NothingToShowWithoutEntriesOrPastAShorterList)
+{
     EXPECT_TRUE(shown().empty());
     tick();
     EXPECT_EQ(ticker->selected(), 0);
@@ -92,7 +101,8 @@ TEST_F(IndexBarViewTest, NothingToShowWithoutEntriesOrPastAShorterList) {
     EXPECT_EQ(shown().front(), "沪A");
 }
 
-TEST_F(IndexBarViewTest, TrackedIndexQuoteShowsAtTheNextTick) {
+TEST_F(IndexBarViewTest, TrackedIndexQuoteShowsAtTheNextTick)
+{
     holdIndexes({"深B", "沪A", "沪again"});
     auto security = std::make_shared<SecurityStatic>();
     security->code = "SH000001";
@@ -128,7 +138,8 @@ TEST_F(IndexBarViewTest, TrackedIndexQuoteShowsAtTheNextTick) {
     EXPECT_EQ(engine().orderBook.indexlist[1]->price, 299950);
 }
 
-TEST_F(IndexBarViewTest, ListRowsOfTrackedIndexesUpdateTheirEntries) {
+TEST_F(IndexBarViewTest, ListRowsOfTrackedIndexesUpdateTheirEntries)
+{
     holdIndexes({"沪A", "深B", "恒C"});
     struct Case {
         int32_t listKind;
@@ -166,7 +177,8 @@ TEST_F(IndexBarViewTest, ListRowsOfTrackedIndexesUpdateTheirEntries) {
     EXPECT_EQ(engine().orderBook.indexlist[2]->price, 2000000);
 }
 
-TEST_F(IndexBarViewTest, RotationRestsWhileOffScreen) {
+TEST_F(IndexBarViewTest, RotationRestsWhileOffScreen)
+{
     holdIndexes({"沪A", "深B", "恒C"});
     EXPECT_TRUE(ticker->isRotating());
     ticker->removeFromSuperview();
@@ -185,7 +197,8 @@ TEST_F(IndexBarViewTest, RotationRestsWhileOffScreen) {
     tick();
 }
 
-TEST_F(IndexBarViewTest, DrawnEntryColoursPriceAndChangeByDirection) {
+TEST_F(IndexBarViewTest, DrawnEntryColoursPriceAndChangeByDirection)
+{
     holdIndexes({"沪A"});
     engine().orderBook.indexlist[0]->price = 99000;  // below the close
     ticker->responseIndex(nullptr);

@@ -104,7 +104,10 @@ protected:
         return sent;
     }
 
-    Point inPane(double x, double y = 100) const { return {stock->rtKLine().x + x, stock->rtKLine().y + y}; }
+    Point inPane(double x, double y = 100) const
+    {
+        return {stock->rtKLine().x + x, stock->rtKLine().y + y};
+    }
 
     std::shared_ptr<Counting<KLineView>> stock;
     std::shared_ptr<FuturesKLineView> futures;
@@ -121,10 +124,10 @@ TEST_F(KLineGestureTest, APinchZoomsOneStepPerFifteenPointsOfSpread)
         int32_t ksize;
     };
     const Case cases[] = {
-        {100, 114, 1, 1},  // below a step
-        {100, 115, 1, 3},  // one step
-        {100, 145, 45, 7}, // a slow spread adds up
-        {145, 100, 45, 1}, // closing the fingers zooms out as far
+        {100, 114, 1, 1},   // below a step
+        {100, 115, 1, 3},   // one step
+        {100, 145, 45, 7},  // a slow spread adds up
+        {145, 100, 45, 1},  // closing the fingers zooms out as far
     };
     for (const Case& c : cases) {
         stock->reset(false);
@@ -214,7 +217,8 @@ TEST_F(KLineGestureTest, NoOlderBarsAreAskedBeyondTheBound)
     holdBars(static_cast<int>(DataEngine::KLineState::kMaxHeldBars) - 10);
     stock->responseKline(nullptr);
     sentRequests();
-    stock->setWindow(static_cast<int32_t>(DataEngine::KLineState::kMaxHeldBars) - 10 - stock->getNumDraw(), 1);
+    stock->setWindow(
+        static_cast<int32_t>(DataEngine::KLineState::kMaxHeldBars) - 10 - stock->getNumDraw(), 1);
     stock->drawPrevKline();
     EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLine, 10}}));
 }
@@ -233,7 +237,8 @@ TEST_F(KLineGestureTest, ATouchSelectsTheSlotUnderItAndOffThePanesNothing)
     EXPECT_EQ(stock->selpos(), 3);
     EXPECT_EQ(owner.told, std::vector<bool>{true});
     ASSERT_NE(stock->floatPanel(), nullptr);
-    const KLineItem& bar = (*DataEngine::Instance().kline.stk_kline)[static_cast<size_t>(stock->window().first + 3)];
+    const KLineItem& bar =
+        (*DataEngine::Instance().kline.stk_kline)[static_cast<size_t>(stock->window().first + 3)];
     EXPECT_EQ(stock->floatPanel()->items()[0]->value, bar.getDateString());
     EXPECT_EQ(stock->floatPanel()->items()[8]->title, "换");
     host.touchMove(inPane(-2));
@@ -304,10 +309,13 @@ TEST_F(KLineGestureTest, MovingTheCursorMovesTheCrossWithoutRedrawingTheChart)
     const int32_t slot = 13;
     EXPECT_EQ(stock->selpos(), slot);
     EXPECT_EQ(cross[0].from.x, static_cast<int32_t>(stock->rtKLine().x + 3 * slot + 1.5));
-    const KLineItem& bar = (*DataEngine::Instance().kline.stk_kline)[static_cast<size_t>(stock->window().first + slot)];
+    const KLineItem& bar =
+        (*DataEngine::Instance()
+                .kline.stk_kline)[static_cast<size_t>(stock->window().first + slot)];
     const auto y = static_cast<int32_t>(Util::mappingAsixYValue(
-        static_cast<float>(stock->maxPrice()), static_cast<float>(stock->minPrice()), static_cast<float>(bar.close),
-        static_cast<float>(stock->rtKLine().y), static_cast<float>(stock->rtKLine().y + stock->rtKLine().height)));
+        static_cast<float>(stock->maxPrice()), static_cast<float>(stock->minPrice()),
+        static_cast<float>(bar.close), static_cast<float>(stock->rtKLine().y),
+        static_cast<float>(stock->rtKLine().y + stock->rtKLine().height)));
     EXPECT_EQ(cross[1].from.y, y);
     saveScreenshotForReview("kline-cursor-panel");
 }
@@ -321,8 +329,7 @@ TEST_F(KLineGestureTest, TheLevel2ControlChoosesASeriesAndAsksForFiftyValues)
     EXPECT_TRUE(sentRequests().empty());
     DataEngine::Instance().security.stk_code = "SH600000";
     const std::pair<int, int32_t> cases[] = {{0, KLineChartView::DDX}, {1, KLineChartView::DDY},
-                                             {2, KLineChartView::DDZ}, {3, KLineChartView::SUPL},
-                                             {4, KLineChartView::BS}};
+        {2, KLineChartView::DDZ}, {3, KLineChartView::SUPL}, {4, KLineChartView::BS}};
     for (const auto& [tag, tech] : cases) {
         stock->ddeAction(tag);
         EXPECT_EQ(stock->seltech(), tech) << tag;

@@ -92,7 +92,8 @@ protected:
 };
 
 // The texts drawn in the rows of a pane or strip, top to bottom, with their rectangles.
-std::vector<RecordingContext::Operation> techLabels(const RecordingContext& context, const Rect& pane)
+std::vector<RecordingContext::Operation> techLabels(
+    const RecordingContext& context, const Rect& pane)
 {
     std::vector<RecordingContext::Operation> labels;
     for (const auto& op : context.operations(RecordingContext::Kind::Text))
@@ -127,18 +128,20 @@ TEST_F(KLineViewTest, LaysOutStripsAndTwoPanesThatTouch)
     EXPECT_DOUBLE_EQ(stock->rtTech().y, stock->rtKLine().y + stock->rtKLine().height);
     EXPECT_NEAR(stock->rtKLine().height / stock->rtTech().height, 0.7 / 0.3, 1e-4);
     EXPECT_NEAR(stock->rtBottomText().y + stock->rtBottomText().height, 480, 1e-4);
-    EXPECT_EQ(stock->getNumDraw(), static_cast<int32_t>(static_cast<float>(stock->rtKLine().width) / 3));
+    EXPECT_EQ(
+        stock->getNumDraw(), static_cast<int32_t>(static_cast<float>(stock->rtKLine().width) / 3));
 }
 
 TEST_F(KLineViewTest, NamesCyclesAndIndicatorsAndNothingForUnknownCodes)
 {
-    const std::pair<int32_t, std::string> cycles[] = {
-        {1, "1分钟"}, {2, "5分钟"}, {5, "60分钟"}, {6, ""}, {7, "日K线"}, {8, "周K线"}, {9, "月K线"}, {0, ""}, {10, ""}};
+    const std::pair<int32_t, std::string> cycles[] = {{1, "1分钟"}, {2, "5分钟"}, {5, "60分钟"},
+        {6, ""}, {7, "日K线"}, {8, "周K线"}, {9, "月K线"}, {0, ""}, {10, ""}};
     for (const auto& [code, name] : cycles) {
         stock->switchCycle(code);
         EXPECT_EQ(stock->getCycleName(), name) << code;
     }
-    const std::pair<int32_t, std::string> techs[] = {{1, "VOL"}, {7, "W&R"}, {14, "BS"}, {0, ""}, {15, ""}};
+    const std::pair<int32_t, std::string> techs[] = {
+        {1, "VOL"}, {7, "W&R"}, {14, "BS"}, {0, ""}, {15, ""}};
     for (const auto& [code, name] : techs) {
         stock->switchKtech(code);
         EXPECT_EQ(stock->getTechName(), name) << code;
@@ -209,9 +212,9 @@ TEST_F(KLineViewTest, RisingBodiesAreOutlinedAndFallingOnesFilledOnePointWider)
     const KLineWindow& window = stock->window();
     const auto paneLeft = static_cast<int32_t>(stock->rtKLine().x);
     // A row within both bodies (900 to 980 and 980 to 820).
-    const auto probeRow = static_cast<int32_t>(Util::mappingAsixYValue(
-        1000, 800, 940, static_cast<float>(stock->rtKLine().y + 1),
-        static_cast<float>(stock->rtKLine().y + stock->rtKLine().height - 1)));
+    const auto probeRow = static_cast<int32_t>(
+        Util::mappingAsixYValue(1000, 800, 940, static_cast<float>(stock->rtKLine().y + 1),
+            static_cast<float>(stock->rtKLine().y + stock->rtKLine().height - 1)));
     const auto columnsIn = [&](int32_t k, uint8_t r, uint8_t g, uint8_t b) {
         std::vector<int32_t> columns;
         const int32_t left = window.slotLeft(k, paneLeft, stock->itemWidth());
@@ -235,9 +238,9 @@ TEST_F(KLineViewTest, TheExRightsTrianglePointsByMode)
         Point apex, baseCorner, emptyCorner;
     };
     const Case cases[] = {
-        {0, {1, 8}, {14, 1}, {1, 1}},    // left
-        {1, {14, 8}, {1, 1}, {14, 1}},   // right
-        {2, {8, 1}, {1, 14}, {1, 1}},    // up
+        {0, {1, 8}, {14, 1}, {1, 1}},   // left
+        {1, {14, 8}, {1, 1}, {14, 1}},  // right
+        {2, {8, 1}, {1, 14}, {1, 1}},   // up
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -296,7 +299,8 @@ TEST_F(KLineViewTest, NineDigitVolumesAreLabelledInTensWithTheUnitAtThreeQuarter
             texts.push_back(label.text);
         EXPECT_EQ(texts, c.labels);
         const Rect& pane = stock->rtTech();
-        const double unitRow = pane.y + pane.height - pane.height / 4 - Util::GetSysFontHeight() / 2;
+        const double unitRow =
+            pane.y + pane.height - pane.height / 4 - Util::GetSysFontHeight() / 2;
         if (c.volume > 99999999) {
             // The text box is centred in the label's rectangle.
             EXPECT_NEAR(labels.back().rect.y, unitRow, 1);
@@ -335,10 +339,12 @@ TEST_F(KLineViewTest, EachCycleDrawsEachIndicatorPane)
             SCOPED_TRACE(testing::Message() << name << " " << tech);
             stock->switchKtech(tech);
             const auto surface = paint(*stock);
-            surface->writePng(testing::TempDir() + "kline_" + name + "_" + std::to_string(tech) + ".png");
+            surface->writePng(
+                testing::TempDir() + "kline_" + name + "_" + std::to_string(tech) + ".png");
             const Rect& pane = stock->rtTech();
             int lit = 0;
-            for (int y = static_cast<int>(pane.y) + 2; y < static_cast<int>(pane.y + pane.height) - 2; ++y)
+            for (int y = static_cast<int>(pane.y) + 2;
+                 y < static_cast<int>(pane.y + pane.height) - 2; ++y)
                 for (int x = static_cast<int>(pane.x) + 2; x < 318; ++x)
                     lit += surface->pixel(x, y).red + surface->pixel(x, y).green > 200 ? 1 : 0;
             EXPECT_GT(lit, 50);
@@ -352,8 +358,9 @@ TEST_F(KLineViewTest, TheStripsShowTheNewestAveragesAndTheDatesAtBothEnds)
     stock->responseKline(nullptr);
     const RecordingContext context = record(*stock);
     EXPECT_EQ(textsIn(context, stock->rtTopText()),
-              (std::vector<std::string>{"5:10.00", "10:10.00", "20:10.00", "30:10.00"}));
-    EXPECT_EQ(textsIn(context, stock->rtBottomText()), (std::vector<std::string>{"200101", "200103"}));
+        (std::vector<std::string>{"5:10.00", "10:10.00", "20:10.00", "30:10.00"}));
+    EXPECT_EQ(
+        textsIn(context, stock->rtBottomText()), (std::vector<std::string>{"200101", "200103"}));
 
     holdBars({{1000, 1000, 1000, 1000}, {1000, 1000, 1000, 1000}});
     stock->responseKline(nullptr);
@@ -364,7 +371,8 @@ TEST_F(KLineViewTest, TheStripsShowTheNewestAveragesAndTheDatesAtBothEnds)
 TEST_F(KLineViewTest, AnAverageAtTheTopOfTheRangeLosesItsSegmentsIntoAndOutOfThatBar)
 {
     std::vector<Bar> prices;
-    for (int32_t close : {950, 950, 950, 950, 950, 950, 1000, 1000, 1000, 1000, 1000, 950, 950, 950, 950})
+    for (int32_t close :
+        {950, 950, 950, 950, 950, 950, 1000, 1000, 1000, 1000, 1000, 950, 950, 950, 950})
         prices.push_back({close, 1000, 900, close});
     holdBars(prices);
     stock->responseKline(nullptr);
@@ -381,7 +389,8 @@ TEST_F(KLineViewTest, AnAverageAtTheTopOfTheRangeLosesItsSegmentsIntoAndOutOfTha
         else if (op.kind == RecordingContext::Kind::StrokePath && op.color == Color{1, 1, 0, 1})
             for (const Point& end : path)
                 if (end.y < stock->rtTech().y)
-                    segmentEnds.push_back(static_cast<int32_t>(end.x - stock->rtKLine().x) / stock->itemWidth());
+                    segmentEnds.push_back(
+                        static_cast<int32_t>(end.x - stock->rtKLine().x) / stock->itemWidth());
     }
     const KLineWindow& window = stock->window();
     ASSERT_EQ(window.first, 0);
@@ -477,7 +486,8 @@ TEST_F(KLineViewTest, TheFlowHistogramsZeroLineLetsTheLargerExtremeFillItsSide)
         double zeroFraction;  // of the band, from its top
         const char *top, *bottom;
     };
-    const Case cases[] = {{{1, 5, 3}, 5.0 / 6, "5.00", "1.00"}, {{-1, -5, -3}, 1.0 / 6, "-1.00", "-5.00"}};
+    const Case cases[] = {
+        {{1, 5, 3}, 5.0 / 6, "5.00", "1.00"}, {{-1, -5, -3}, 1.0 / 6, "-1.00", "-5.00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.top);
         holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}, {930, 940, 910, 935}});
@@ -512,7 +522,8 @@ TEST_F(KLineViewTest, TheFlowHistogramsZeroLineLetsTheLargerExtremeFillItsSide)
 
 TEST_F(KLineViewTest, SeriesThatHaveNotArrivedDrawNothingInThePane)
 {
-    for (const int32_t tech : {KLineChartView::DDX, KLineChartView::DDY, KLineChartView::DDZ, KLineChartView::SUPL}) {
+    for (const int32_t tech :
+        {KLineChartView::DDX, KLineChartView::DDY, KLineChartView::DDZ, KLineChartView::SUPL}) {
         SCOPED_TRACE(tech);
         holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}});
         stock->responseKline(nullptr);
@@ -531,15 +542,17 @@ TEST_F(KLineViewTest, TheFlowLineRangeIsSymmetricAboutZero)
     stock->responseKline(nullptr);
     stock->switchKtech(KLineChartView::DDZ);
     const std::vector<std::string> labels = textsIn(record(*stock), stock->rtTech());
-    EXPECT_EQ(labels, (std::vector<std::string>{Util::FormatDStr2(3, 7, 2), Util::FormatDStr2(0, 7, 2),
-                                                Util::FormatDStr2(-3, 7, 2)}));
+    EXPECT_EQ(labels,
+        (std::vector<std::string>{
+            Util::FormatDStr2(3, 7, 2), Util::FormatDStr2(0, 7, 2), Util::FormatDStr2(-3, 7, 2)}));
 }
 
 // Values 10, (gap), 11, 10: the line bridges the gap in two segments; the rise of 1 ticks 1.5
 // wide, the fall of 1 ticks 1 wide.
 TEST_F(KLineViewTest, TheCapitalLineBridgesGapsAndTicksEachChange)
 {
-    holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}, {930, 940, 910, 935}, {935, 945, 925, 940}});
+    holdBars(
+        {{950, 1000, 900, 960}, {960, 990, 920, 930}, {930, 940, 910, 935}, {935, 945, 925, 940}});
     auto& bars = *DataEngine::Instance().kline.stk_kline;
     bars[0].suplvalue = 10, bars[2].suplvalue = 11, bars[3].suplvalue = 10;
     stock->responseKline(nullptr);

@@ -10,7 +10,8 @@
 
 namespace {
 
-std::shared_ptr<CapitalInfoItem> holdSummary() {
+std::shared_ptr<CapitalInfoItem> holdSummary()
+{
     auto item = std::make_shared<CapitalInfoItem>();
     item->sellcount = 52000;
     item->sellave = 1012;
@@ -33,13 +34,15 @@ std::shared_ptr<CapitalInfoItem> holdSummary() {
 class L2BaseInfoViewTest : public Level2PanelTest {
 protected:
     // 130 high: rows of 10 points.
-    std::shared_ptr<L2BaseInfoView> addPanel(double height = 130) {
+    std::shared_ptr<L2BaseInfoView> addPanel(double height = 130)
+    {
         auto view = std::make_shared<L2BaseInfoView>(Rect{0, 20, 100, height}, nullptr);
         window->addSubview(view);
         view->responseCapitalInfo(nullptr);
         return view;
     }
-    static std::vector<Drawn> values(const std::vector<Drawn>& drawn) {
+    static std::vector<Drawn> values(const std::vector<Drawn>& drawn)
+    {
         std::vector<Drawn> right;
         for (const Drawn& d : drawn)
             if (d.alignment == TextAlignment::Right)
@@ -48,7 +51,8 @@ protected:
     }
 };
 
-TEST_F(L2BaseInfoViewTest, TwelveRowsOfTheHeightOverTwelve) {
+TEST_F(L2BaseInfoViewTest, TwelveRowsOfTheHeightOverTwelve)
+{
     holdStock();
     holdSummary();
     auto view = addPanel();
@@ -57,9 +61,9 @@ TEST_F(L2BaseInfoViewTest, TwelveRowsOfTheHeightOverTwelve) {
     const auto drawn = drawnTexts(context);
     ASSERT_EQ(drawn.size(), 24u);
     const std::vector<std::string> labels{"总卖", "均价", "总买", "均价", "DDX", "单数差",
-                                          "特大买单", "特大卖单", "大买单", "大卖单", "中买单", "中卖单"};
+        "特大买单", "特大卖单", "大买单", "大卖单", "中买单", "中卖单"};
     const std::vector<std::string> texts{"5.20万", "10.12", "6100", "9.90", "-1.234", "-35",
-                                         "12 笔", "3 笔", "40 笔", "22 笔", "150 笔", "140 笔"};
+        "12 笔", "3 笔", "40 笔", "22 笔", "150 笔", "140 笔"};
     const auto shown = values(drawn);
     ASSERT_EQ(shown.size(), 12u);
     for (std::size_t row = 0; row < 12; ++row) {
@@ -80,22 +84,25 @@ TEST_F(L2BaseInfoViewTest, TwelveRowsOfTheHeightOverTwelve) {
     std::vector<double> dashed;
     const auto& ops = context.operations();
     for (std::size_t i = 0; i < ops.size(); ++i)
-        if (ops[i].kind == RecordingContext::Kind::SetLineDash && ops[i].values.size() > 1 && i + 2 < ops.size())
-            for (std::size_t k = i; k < ops.size() && ops[k].kind != RecordingContext::Kind::StrokePath; ++k)
+        if (ops[i].kind == RecordingContext::Kind::SetLineDash && ops[i].values.size() > 1 &&
+            i + 2 < ops.size())
+            for (std::size_t k = i;
+                 k < ops.size() && ops[k].kind != RecordingContext::Kind::StrokePath; ++k)
                 if (ops[k].kind == RecordingContext::Kind::MoveTo)
                     dashed.push_back(ops[k].points[0].y);
     EXPECT_EQ(dashed, (std::vector<double>{20, 40, 60}));
 }
 
-TEST_F(L2BaseInfoViewTest, DdxInThousandthsCutToSixCharacters) {
+TEST_F(L2BaseInfoViewTest, DdxInThousandthsCutToSixCharacters)
+{
     holdStock();
     struct Case {
         int32_t ddx;
         std::string text;
         const char* colour;
     };
-    const Case cases[] = {
-        {-1234, "-1.234", "clrFall"}, {12345, "12.345", "clrRise"}, {-12345, "-12.34", "clrFall"}, {0, "", "clrPlane"}};
+    const Case cases[] = {{-1234, "-1.234", "clrFall"}, {12345, "12.345", "clrRise"},
+        {-12345, "-12.34", "clrFall"}, {0, "", "clrPlane"}};
     for (const Case& c : cases) {
         holdSummary()->ddx = c.ddx;
         auto view = addPanel();
@@ -106,12 +113,14 @@ TEST_F(L2BaseInfoViewTest, DdxInThousandthsCutToSixCharacters) {
     }
 }
 
-TEST_F(L2BaseInfoViewTest, ZeroRecordShowsEmptyForms) {
+TEST_F(L2BaseInfoViewTest, ZeroRecordShowsEmptyForms)
+{
     holdStock();
     DataEngine::Instance().level2.capitalinfoitem = std::make_shared<CapitalInfoItem>();
     auto view = addPanel();
     const auto shown = values(drawnTexts(record(*view)));
-    const std::vector<std::string> texts{"--", "--", "--", "--", "", "0", "0 笔", "0 笔", "0 笔", "0 笔", "0 笔", "0 笔"};
+    const std::vector<std::string> texts{
+        "--", "--", "--", "--", "", "0", "0 笔", "0 笔", "0 笔", "0 笔", "0 笔", "0 笔"};
     ASSERT_EQ(shown.size(), texts.size());
     for (std::size_t row = 0; row < texts.size(); ++row)
         EXPECT_EQ(shown[row].text, texts[row]) << row;
@@ -119,7 +128,8 @@ TEST_F(L2BaseInfoViewTest, ZeroRecordShowsEmptyForms) {
     EXPECT_EQ(shown[4].colour, RecordFormat::namedColor("clrPlane"));
 }
 
-TEST_F(L2BaseInfoViewTest, ValuesWaitForTheQuoteAndGoWithClear) {
+TEST_F(L2BaseInfoViewTest, ValuesWaitForTheQuoteAndGoWithClear)
+{
     holdSummary();
     auto view = addPanel();
     host.render();
@@ -135,7 +145,8 @@ TEST_F(L2BaseInfoViewTest, ValuesWaitForTheQuoteAndGoWithClear) {
     EXPECT_EQ(drawnTexts(record(*view)).size(), 12u);
 }
 
-TEST_F(L2BaseInfoViewTest, PictureShowsLabelsAndColouredValues) {
+TEST_F(L2BaseInfoViewTest, PictureShowsLabelsAndColouredValues)
+{
     holdStock();
     holdSummary();
     addPanel(12 * 24);

@@ -33,7 +33,10 @@ protected:
         window->addSubview(stock);
     }
 
-    static void holdBars(size_t count) { DataEngine::Instance().kline.stk_kline = sampleBars(count); }
+    static void holdBars(size_t count)
+    {
+        DataEngine::Instance().kline.stk_kline = sampleBars(count);
+    }
 
     // The chart and its info strip as the window shows them.
     static RecordingContext record(HKLineView& chart)
@@ -47,7 +50,8 @@ protected:
         return context;
     }
 
-    static std::vector<RecordingContext::Operation> textsBelow(const RecordingContext& context, double y)
+    static std::vector<RecordingContext::Operation> textsBelow(
+        const RecordingContext& context, double y)
     {
         std::vector<RecordingContext::Operation> found;
         for (const auto& op : context.operations(RecordingContext::Kind::Text))
@@ -65,7 +69,8 @@ protected:
 TEST_F(LandscapeKLineChartTest, A480WideChartHoldsEightySlotsAtPitchFive)
 {
     ASSERT_EQ(Util::GetSysFontWidth(), 16);
-    for (KLineChartView* chart : {static_cast<KLineChartView*>(stock.get()), static_cast<KLineChartView*>(futures.get())}) {
+    for (KLineChartView* chart :
+        {static_cast<KLineChartView*>(stock.get()), static_cast<KLineChartView*>(futures.get())}) {
         EXPECT_FLOAT_EQ(chart->rtLeftText().width, 73.6f);
         EXPECT_NEAR(chart->rtKLine().width, 401.4, 1e-4);
         EXPECT_NEAR(chart->rtTech().width, 401.4, 1e-4);
@@ -88,8 +93,7 @@ TEST_F(LandscapeKLineChartTest, TheBottomStripShowsTheCycleAndEachValueInItsOwnC
         std::vector<std::string> labels;
     };
     const Case cases[] = {{KLineChartView::RSI, {"RSI1:", "RSI2:", "RSI3:"}},
-                          {KLineChartView::CCI, {"CCI:"}},
-                          {KLineChartView::BS, {}}};
+        {KLineChartView::CCI, {"CCI:"}}, {KLineChartView::BS, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tech);
         stock->switchKtech(c.tech);
@@ -134,9 +138,11 @@ TEST_F(LandscapeKLineChartTest, BothStripsFollowTheCursorWhileThePanelShows)
     EXPECT_EQ(firstCell(context), "5:" + averages[bar].getMa1String());
     const auto bottom = textsBelow(context, stock->rtBottomText().y);
     ASSERT_EQ(bottom.size(), 4u);
-    EXPECT_EQ(bottom[3].text, "VOL:" + (*DataEngine::Instance().kline.stk_kline)[bar].getVolString());
+    EXPECT_EQ(
+        bottom[3].text, "VOL:" + (*DataEngine::Instance().kline.stk_kline)[bar].getVolString());
     ASSERT_NE(stock->floatPanel(), nullptr);
-    EXPECT_EQ(stock->floatPanel()->frame().height, stock->rtKLine().height + stock->rtTech().height + 1);
+    EXPECT_EQ(
+        stock->floatPanel()->frame().height, stock->rtKLine().height + stock->rtTech().height + 1);
     stock->setFrame({0, 20, 480, 300});  // under the status bar, as its page shows it
     saveScreenshotForReview("kline-landscape-cursor");
     host.touchUp(third);

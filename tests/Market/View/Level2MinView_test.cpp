@@ -12,7 +12,8 @@
 
 class Level2MinViewTest : public MinuteViewTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         MinuteViewTest::SetUp();
         holdSecurity(1, 1000, 1050, 950);
         engine().security.securitystaticlist->code = "SH600000";
@@ -22,15 +23,18 @@ protected:
         window->addSubview(chart);
         chart->responseMinute(0);
     }
-    static void holdDDX(std::vector<float> values) {
+    static void holdDDX(std::vector<float> values)
+    {
         engine().level2.minddx_count = int32_t(values.size());
         engine().level2.minddx_ddx = std::move(values);
     }
-    static void holdDiffer(std::vector<int32_t> values) {
+    static void holdDiffer(std::vector<int32_t> values)
+    {
         engine().level2.mindiffer_count = int32_t(values.size());
         engine().level2.mindiffer_value = std::move(values);
     }
-    static void holdBuySell(int rows) {
+    static void holdBuySell(int rows)
+    {
         for (int i = 0; i < rows; ++i) {
             auto row = std::make_shared<Level2MinBuySellVolItem>();
             row->numbuy = 100 * (i + 1);
@@ -42,7 +46,8 @@ protected:
     std::size_t queued() const { return EngineInternals::requestObserver(engine()).size(); }
     void tapLevel2Pane() { host.tap({160, 20 + 350}); }
     // The y where the last dashed line drawn starts (the pane's zero line); -1 without one.
-    static double dashedLineY(const RecordingContext& drawn) {
+    static double dashedLineY(const RecordingContext& drawn)
+    {
         double y = -1;
         bool dashed = false;
         for (const auto& operation : drawn.operations()) {
@@ -59,14 +64,16 @@ protected:
     std::shared_ptr<Level2MinView> chart;
 };
 
-TEST_F(Level2MinViewTest, PanesShareTheHeightHalfAndTwoQuarters) {
+TEST_F(Level2MinViewTest, PanesShareTheHeightHalfAndTwoQuarters)
+{
     auto tall = std::make_shared<Level2MinView>(Rect{0, 0, 320, 480}, nullptr);
     EXPECT_EQ(tall->rtMin(), (Rect{0, 0, 320, 240}));
     EXPECT_EQ(tall->rtVol(), (Rect{0, 240, 320, 120}));
     EXPECT_EQ(tall->rtL2tech(), (Rect{0, 360, 320, 120}));
 }
 
-TEST_F(Level2MinViewTest, TapsCycleTheSeriesAskingOnlyForAMissingOne) {
+TEST_F(Level2MinViewTest, TapsCycleTheSeriesAskingOnlyForAMissingOne)
+{
     holdDDX({0.2f, -0.1f});
     holdBuySell(3);
     chart->responseLevel2MinDDX(nullptr);
@@ -91,7 +98,8 @@ TEST_F(Level2MinViewTest, TapsCycleTheSeriesAskingOnlyForAMissingOne) {
     EXPECT_FALSE(chart->isBusy());
 }
 
-TEST_F(Level2MinViewTest, AnUnansweredRequestStopsBlockingAfterTheEngineTimeOut) {
+TEST_F(Level2MinViewTest, AnUnansweredRequestStopsBlockingAfterTheEngineTimeOut)
+{
     chart->responseLevel2MinDDX(nullptr);
     tapLevel2Pane();
     ASSERT_TRUE(chart->isBusy());
@@ -103,7 +111,8 @@ TEST_F(Level2MinViewTest, AnUnansweredRequestStopsBlockingAfterTheEngineTimeOut)
     EXPECT_EQ(chart->techType(), Level2MinView::BuySellVolume);
 }
 
-TEST_F(Level2MinViewTest, LiftHidesTheCursorAtOnce) {
+TEST_F(Level2MinViewTest, LiftHidesTheCursorAtOnce)
+{
     host.touchDown({50, 20 + 100});
     ASSERT_TRUE(chart->getFloatPannelStatus());
     EXPECT_FALSE(chart->crossView().segments().empty());
@@ -114,7 +123,8 @@ TEST_F(Level2MinViewTest, LiftHidesTheCursorAtOnce) {
     EXPECT_TRUE(chart->floatPanel()->isHidden());
 }
 
-TEST_F(Level2MinViewTest, DDXPaneScalesEachSideToItsExtreme) {
+TEST_F(Level2MinViewTest, DDXPaneScalesEachSideToItsExtreme)
+{
     struct Case {
         std::vector<float> values;
         double zeroLine;  // the dashed line's y
@@ -130,13 +140,15 @@ TEST_F(Level2MinViewTest, DDXPaneScalesEachSideToItsExtreme) {
         holdDDX(c.values);
         const RecordingContext drawn = record(*chart);
         EXPECT_NEAR(dashedLineY(drawn), c.zeroLine, 0.01);
-        EXPECT_NE(std::find(drawn.texts().begin(), drawn.texts().end(), "DDX:0.000"), drawn.texts().end());
+        EXPECT_NE(std::find(drawn.texts().begin(), drawn.texts().end(), "DDX:0.000"),
+            drawn.texts().end());
     }
     host.render();
     saveScreenshotForReview("level2-minute-view");
 }
 
-TEST_F(Level2MinViewTest, OrderCountDifferenceZeroLineFollowsTheExtremes) {
+TEST_F(Level2MinViewTest, OrderCountDifferenceZeroLineFollowsTheExtremes)
+{
     struct Case {
         std::vector<int32_t> values;
         double zeroLine;
@@ -154,7 +166,8 @@ TEST_F(Level2MinViewTest, OrderCountDifferenceZeroLineFollowsTheExtremes) {
     }
 }
 
-TEST_F(Level2MinViewTest, BuySellLinesStopAtADayOfMinutes) {
+TEST_F(Level2MinViewTest, BuySellLinesStopAtADayOfMinutes)
+{
     holdBuySell(300);
     chart->swicthTech(Level2MinView::BuySellVolume);
     const RecordingContext drawn = record(*chart);
@@ -175,6 +188,6 @@ TEST_F(Level2MinViewTest, BuySellLinesStopAtADayOfMinutes) {
     // No touch yet: the newest row's totals.
     const auto texts = drawn.texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(),
-                        "总买 " + engine().level2.level2minbuysellvollist.back()->getNumBuyString()),
-              texts.end());
+                  "总买 " + engine().level2.level2minbuysellvollist.back()->getNumBuyString()),
+        texts.end());
 }

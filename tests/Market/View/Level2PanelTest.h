@@ -17,7 +17,8 @@ protected:
     static DataEngine& engine() { return DataEngine::Instance(); }
 
     // A stock of two decimals closing yesterday at 10.00.
-    static void holdStock(int16_t unit = 100) {
+    static void holdStock(int16_t unit = 100)
+    {
         auto security = std::make_shared<SecurityStatic>();
         security->code = "SH600000";
         security->type = 1;
@@ -38,15 +39,17 @@ protected:
         TextAlignment alignment;
         bool bold;
     };
-    static std::vector<Drawn> drawnTexts(const RecordingContext& context) {
+    static std::vector<Drawn> drawnTexts(const RecordingContext& context)
+    {
         std::vector<Drawn> drawn;
         for (const auto& text : context.operations(RecordingContext::Kind::Text)) {
-            drawn.push_back({text.text, text.rect.x, text.rect.y + text.rect.height / 2, text.color, text.alignment,
-                             text.font.isBold()});
+            drawn.push_back({text.text, text.rect.x, text.rect.y + text.rect.height / 2, text.color,
+                text.alignment, text.font.isBold()});
         }
         return drawn;
     }
-    static const Drawn* find(const std::vector<Drawn>& drawn, const std::string& text) {
+    static const Drawn* find(const std::vector<Drawn>& drawn, const std::string& text)
+    {
         for (const Drawn& d : drawn)
             if (d.text == text)
                 return &d;

@@ -18,7 +18,8 @@ namespace {
 using Level2AnswerFixtures::Trade;
 
 // The distribution answer as the engine reads and announces it.
-void receive(const std::vector<Trade>& trades) {
+void receive(const std::vector<Trade>& trades)
+{
     const auto body = Level2AnswerFixtures::distribution(trades);
     DataEngine& engine = DataEngine::Instance();
     ASSERT_TRUE(engine.parseLevel2Scatter(body.data(), int(body.size())));
@@ -30,7 +31,8 @@ void receive(const std::vector<Trade>& trades) {
 class Level2ScatterViewTest : public Level2PanelTest {
 protected:
     // 320 by 400, under the status bar.
-    std::shared_ptr<Level2ScatterView> addPanel(double width = 320) {
+    std::shared_ptr<Level2ScatterView> addPanel(double width = 320)
+    {
         auto view = std::make_shared<Level2ScatterView>(Rect{0, 20, width, 400}, nullptr);
         window->addSubview(view);
         host.render();
@@ -38,7 +40,8 @@ protected:
     }
 };
 
-TEST_F(Level2ScatterViewTest, BlocksLabelsAndValuesSitAtTheirColumns) {
+TEST_F(Level2ScatterViewTest, BlocksLabelsAndValuesSitAtTheirColumns)
+{
     struct Case {
         double width, buyValues, sellLabels, sellValues, blockWidth;
     };
@@ -74,14 +77,16 @@ TEST_F(Level2ScatterViewTest, BlocksLabelsAndValuesSitAtTheirColumns) {
     }
 }
 
-TEST_F(Level2ScatterViewTest, InstitutionalCountsTakeTheOrderWord) {
+TEST_F(Level2ScatterViewTest, InstitutionalCountsTakeTheOrderWord)
+{
     auto view = addPanel();
     receive({});  // the fixture's counts: none bought, 7 sold
     auto& scatter = *DataEngine::Instance().level2.level2catter;
     auto drawn = drawnTexts(record(*view));
     EXPECT_TRUE(find(drawn, "7 笔"));
     // None bought: the dashes alone in the buy block's last row.
-    const auto none = std::find_if(drawn.begin(), drawn.end(), [](const Drawn& d) { return d.text == "--" && d.x == 85; });
+    const auto none = std::find_if(
+        drawn.begin(), drawn.end(), [](const Drawn& d) { return d.text == "--" && d.x == 85; });
     ASSERT_NE(none, drawn.end());
     EXPECT_EQ(none->middle, 5 + 75 + 12.5);
     EXPECT_EQ(none->colour, RecordFormat::namedColor("clrRise"));
@@ -91,7 +96,8 @@ TEST_F(Level2ScatterViewTest, InstitutionalCountsTakeTheOrderWord) {
     EXPECT_TRUE(find(drawn, "12 笔"));
 }
 
-TEST_F(Level2ScatterViewTest, ListShowsTheLatestOrderFirstAndGrowsToItsRows) {
+TEST_F(Level2ScatterViewTest, ListShowsTheLatestOrderFirstAndGrowsToItsRows)
+{
     auto view = addPanel();
     receive({{0, 925, 500}, {1, 1301, 8000}, {2, 930, 12000}});  // A, B, C
     Level2ScatterReportView& list = view->reportView();
@@ -104,8 +110,8 @@ TEST_F(Level2ScatterViewTest, ListShowsTheLatestOrderFirstAndGrowsToItsRows) {
         const char *time, *kind, *volume, *colour;
     };
     const Row rows[] = {{"09:30", "机构吃货", "12000", "clrRise"},  // C
-                        {"13:01", "大笔卖出", "8000", "clrFall"},   // B
-                        {"09:25", "大笔买入", "500", "clrRise"}};   // A
+        {"13:01", "大笔卖出", "8000", "clrFall"},                   // B
+        {"09:25", "大笔买入", "500", "clrRise"}};                   // A
     for (std::size_t i = 0; i < 3; ++i) {
         const Drawn* cells = &drawn[3 * i];
         EXPECT_EQ(cells[0].text, rows[i].time);
@@ -122,7 +128,8 @@ TEST_F(Level2ScatterViewTest, ListShowsTheLatestOrderFirstAndGrowsToItsRows) {
     }
 }
 
-TEST_F(Level2ScatterViewTest, UnknownKindsAndSmallVolumesReadAsMissing) {
+TEST_F(Level2ScatterViewTest, UnknownKindsAndSmallVolumesReadAsMissing)
+{
     auto view = addPanel();
     receive({{9, 1005, 0}});
     const auto drawn = drawnTexts(record(view->reportView()));
@@ -132,7 +139,8 @@ TEST_F(Level2ScatterViewTest, UnknownKindsAndSmallVolumesReadAsMissing) {
     EXPECT_EQ(drawn[0].colour, RecordFormat::namedColor("clrFall"));
 }
 
-TEST_F(Level2ScatterViewTest, ClearLeavesTheLabelsAndTheListItsHeight) {
+TEST_F(Level2ScatterViewTest, ClearLeavesTheLabelsAndTheListItsHeight)
+{
     auto view = addPanel();
     receive({{0, 925, 500}, {1, 1301, 8000}});
     host.render();
@@ -147,7 +155,8 @@ TEST_F(Level2ScatterViewTest, ClearLeavesTheLabelsAndTheListItsHeight) {
     EXPECT_EQ(view->reportView().frame().height, 50);
 }
 
-TEST_F(Level2ScatterViewTest, DragScrollsThroughALongList) {
+TEST_F(Level2ScatterViewTest, DragScrollsThroughALongList)
+{
     auto view = addPanel();
     std::vector<Trade> trades;
     for (int i = 0; i < 40; ++i)

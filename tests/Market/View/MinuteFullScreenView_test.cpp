@@ -12,7 +12,8 @@
 
 class MinuteFullScreenViewTest : public MinuteViewTest {
 protected:
-    std::shared_ptr<MinuteFullScreenView> addLandscapeChart() {
+    std::shared_ptr<MinuteFullScreenView> addLandscapeChart()
+    {
         // The landscape chart's size, below the status bar of the portrait test window.
         auto view = std::make_shared<MinuteFullScreenView>(Rect{0, 20, 480, 280}, nullptr);
         window->addSubview(view);
@@ -21,7 +22,8 @@ protected:
     static std::vector<std::string> words(const RecordingContext& drawn) { return drawn.texts(); }
 };
 
-TEST_F(MinuteFullScreenViewTest, LandscapeLayoutKeepsTheLabelsInAStripOfTheirOwn) {
+TEST_F(MinuteFullScreenViewTest, LandscapeLayoutKeepsTheLabelsInAStripOfTheirOwn)
+{
     auto chart = addLandscapeChart();
     const double F = Util::GetSysFontHeight();
     const double G = Util::GetSysFontWidth();
@@ -36,7 +38,8 @@ TEST_F(MinuteFullScreenViewTest, LandscapeLayoutKeepsTheLabelsInAStripOfTheirOwn
     EXPECT_NEAR(chart->rtVol().height, panes * 0.3, 1e-4);
 }
 
-TEST_F(MinuteFullScreenViewTest, StripLabelsTopWithTwoQuartersAboveTheClose) {
+TEST_F(MinuteFullScreenViewTest, StripLabelsTopWithTwoQuartersAboveTheClose)
+{
     struct Case {
         int32_t high, low;
         std::vector<std::string> labels;
@@ -65,7 +68,8 @@ TEST_F(MinuteFullScreenViewTest, StripLabelsTopWithTwoQuartersAboveTheClose) {
     }
 }
 
-TEST_F(MinuteFullScreenViewTest, Level2AnswerLeavesPixelsOutsideTheLowerPaneAlone) {
+TEST_F(MinuteFullScreenViewTest, Level2AnswerLeavesPixelsOutsideTheLowerPaneAlone)
+{
     holdSecurity(1, 1000, 1050, 950);
     holdDay(120, 1040, 980, 10);
     auto chart = addLandscapeChart();
@@ -88,7 +92,7 @@ TEST_F(MinuteFullScreenViewTest, Level2AnswerLeavesPixelsOutsideTheLowerPaneAlon
     saveScreenshotForReview("minute-landscape-ddx");
 
     const Rect pane{0, 20 + chart->rtVol().y, chart->rtVol().width + chart->rtLeftText().width,
-                    chart->rtVol().height + chart->rtBottomText().height};
+        chart->rtVol().height + chart->rtBottomText().height};
     int changedInside = 0;
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
@@ -105,7 +109,8 @@ TEST_F(MinuteFullScreenViewTest, Level2AnswerLeavesPixelsOutsideTheLowerPaneAlon
     EXPECT_TRUE(chart->isUserInteractionEnabled());
 }
 
-TEST_F(MinuteFullScreenViewTest, FloatPanelCoversTheLabelStripWhateverTheMinute) {
+TEST_F(MinuteFullScreenViewTest, FloatPanelCoversTheLabelStripWhateverTheMinute)
+{
     holdSecurity(1, 1000, 1050, 950);
     holdDay(241, 1040, 980, 10);
     auto chart = addLandscapeChart();
@@ -114,7 +119,8 @@ TEST_F(MinuteFullScreenViewTest, FloatPanelCoversTheLabelStripWhateverTheMinute)
     for (double x : {120.0, 400.0}) {
         host.touchDown({x, 20 + 50});
         ASSERT_NE(chart->floatPanel(), nullptr);
-        EXPECT_EQ(chart->floatPanel()->frame(), (Rect{strip.x, strip.y, strip.width + 1, chart->rtMin().height}));
+        EXPECT_EQ(chart->floatPanel()->frame(),
+            (Rect{strip.x, strip.y, strip.width + 1, chart->rtMin().height}));
         host.touchUp({x, 20 + 50});
     }
 }

@@ -13,7 +13,8 @@ namespace {
 class CountingMinuteView : public MinuteView {
 public:
     using MinuteView::MinuteView;
-    void drawRect(const Rect& rect) override {
+    void drawRect(const Rect& rect) override
+    {
         ++passes;
         MinuteView::drawRect(rect);
     }
@@ -24,7 +25,8 @@ public:
 
 class MinuteCursorTest : public MinuteViewTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         MinuteViewTest::SetUp();
         holdSecurity(1, 1000, 1050, 950);
         holdDay(241, 1040, 980, 10);
@@ -39,7 +41,8 @@ protected:
     std::shared_ptr<CountingMinuteView> chart;
 };
 
-TEST_F(MinuteCursorTest, PanelStandsAwayFromTheSelectedMinute) {
+TEST_F(MinuteCursorTest, PanelStandsAwayFromTheSelectedMinute)
+{
     struct Case {
         int point;
         double panelX;  // 5 from the pane's edge
@@ -51,7 +54,8 @@ TEST_F(MinuteCursorTest, PanelStandsAwayFromTheSelectedMinute) {
         ASSERT_NE(chart->floatPanel(), nullptr);
         EXPECT_FALSE(chart->floatPanel()->isHidden());
         EXPECT_FLOAT_EQ(float(chart->floatPanel()->frame().x), float(c.panelX)) << c.point;
-        EXPECT_EQ(chart->floatPanel()->items()[0]->value, engine().security.stk_minute->mins[c.point].getTimeString());
+        EXPECT_EQ(chart->floatPanel()->items()[0]->value,
+            engine().security.stk_minute->mins[c.point].getTimeString());
         host.touchUp(overPoint(c.point));
     }
     // The cross through point 200: vertical at its x, horizontal at the price's y (1040 of
@@ -66,7 +70,8 @@ TEST_F(MinuteCursorTest, PanelStandsAwayFromTheSelectedMinute) {
     saveScreenshotForReview("minute-view-cursor");
 }
 
-TEST_F(MinuteCursorTest, MovingTheCursorRedrawsOnlyTheOverlay) {
+TEST_F(MinuteCursorTest, MovingTheCursorRedrawsOnlyTheOverlay)
+{
     host.touchDown(overPoint(30));
     host.render();
     const int passes = chart->passes;
@@ -78,7 +83,8 @@ TEST_F(MinuteCursorTest, MovingTheCursorRedrawsOnlyTheOverlay) {
     EXPECT_EQ(chart->passes, passes);
 }
 
-TEST_F(MinuteCursorTest, TouchRightOfTheLastPointHidesTheCursor) {
+TEST_F(MinuteCursorTest, TouchRightOfTheLastPointHidesTheCursor)
+{
     holdDay(100, 1040, 980, 10);
     chart->responseMinute(0);
     host.touchDown(overPoint(50));
@@ -89,7 +95,8 @@ TEST_F(MinuteCursorTest, TouchRightOfTheLastPointHidesTheCursor) {
     EXPECT_FALSE(chart->getFloatPannelStatus());
 }
 
-TEST_F(MinuteCursorTest, OnlyTheNewestLiftHidesTheCursor) {
+TEST_F(MinuteCursorTest, OnlyTheNewestLiftHidesTheCursor)
+{
     host.touchDown(overPoint(10));
     host.touchUp(overPoint(10));
     RunLoop::main().advance(2);
@@ -106,18 +113,22 @@ TEST_F(MinuteCursorTest, OnlyTheNewestLiftHidesTheCursor) {
     EXPECT_FALSE(chart->getFloatPannelStatus());
 }
 
-TEST_F(MinuteCursorTest, HideWhileTheFingerIsDownDoesNothing) {
+TEST_F(MinuteCursorTest, HideWhileTheFingerIsDownDoesNothing)
+{
     host.touchDown(overPoint(10));
     chart->hideCursor();
     EXPECT_FALSE(chart->floatPanel()->isHidden());
 }
 
-TEST_F(MinuteCursorTest, IndexPanelKeepsItsSizeForALaterStock) {
+TEST_F(MinuteCursorTest, IndexPanelKeepsItsSizeForALaterStock)
+{
     engine().security.stk_type = 0;
     host.touchDown(overPoint(10));
     host.touchUp(overPoint(10));
     engine().security.stk_type = 1;
     host.touchDown(overPoint(20));
-    EXPECT_FLOAT_EQ(float(chart->floatPanel()->frame().width), float(5.5 * Util::GetSysFontWidth()));
-    EXPECT_FLOAT_EQ(float(chart->floatPanel()->frame().height), float(6.5 * Util::GetSysFontHeight()));
+    EXPECT_FLOAT_EQ(
+        float(chart->floatPanel()->frame().width), float(5.5 * Util::GetSysFontWidth()));
+    EXPECT_FLOAT_EQ(
+        float(chart->floatPanel()->frame().height), float(6.5 * Util::GetSysFontHeight()));
 }

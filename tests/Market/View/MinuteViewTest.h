@@ -24,7 +24,8 @@ protected:
     static DataEngine& engine() { return DataEngine::Instance(); }
 
     // The current security of the kind (0 an index) with its previous close and day's extremes.
-    static void holdSecurity(int32_t kind, int32_t close, int32_t high, int32_t low) {
+    static void holdSecurity(int32_t kind, int32_t close, int32_t high, int32_t low)
+    {
         DataEngine::SecurityState& security = engine().security;
         security.stk_type = kind;
         security.securitystaticlist = std::make_shared<SecurityStatic>();
@@ -37,7 +38,8 @@ protected:
         security.stk_minute = std::make_shared<StkMinute>();
         security.stk_minute->closeprice = close;
     }
-    static void holdPoints(const std::vector<PointValues>& points) {
+    static void holdPoints(const std::vector<PointValues>& points)
+    {
         auto& mins = engine().security.stk_minute->mins;
         mins.clear();
         int32_t time = 930;
@@ -51,7 +53,8 @@ protected:
         }
     }
     // A whole day of `count` points between the two prices, volume growing by `step` a minute.
-    static void holdDay(int count, int32_t price, int32_t ave, int32_t step) {
+    static void holdDay(int count, int32_t price, int32_t ave, int32_t step)
+    {
         std::vector<PointValues> points;
         for (int i = 0; i < count; ++i) {
             points.push_back({price, ave, step * (i + 1)});
@@ -59,7 +62,8 @@ protected:
         holdPoints(points);
     }
 
-    std::shared_ptr<MinuteView> addChart(const Rect& frame) {
+    std::shared_ptr<MinuteView> addChart(const Rect& frame)
+    {
         auto view = std::make_shared<MinuteView>(frame, nullptr);
         window->addSubview(view);
         return view;

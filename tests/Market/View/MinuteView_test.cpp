@@ -22,7 +22,8 @@ struct RangeCase {
 
 const RangeCase kRanges[] = {
     // Index: d = 30 of 2000 is 1.5 per cent, rounded up to 2.
-    {"IndexRoundsUpToWholePercent", 0, 2000, 0, 0, {{2030, 2000, 10}, {2010, 1990, 20}}, 2040, 1960},
+    {"IndexRoundsUpToWholePercent", 0, 2000, 0, 0, {{2030, 2000, 10}, {2010, 1990, 20}}, 2040,
+        1960},
     {"FlatIndexTakesTenPercent", 0, 1000, 0, 0, {{1000, 1000, 10}, {1000, 1000, 20}}, 1100, 900},
     {"FlatIndexTruncates", 0, 999, 0, 0, {{999, 999, 10}}, 1098, 899},
     {"StockReachesFartherExtreme", 1, 1000, 1050, 990, {{1020, 1010, 10}}, 1050, 950},
@@ -33,7 +34,8 @@ const RangeCase kRanges[] = {
 
 class MinuteViewRangeTest : public MinuteViewTest, public testing::WithParamInterface<RangeCase> {};
 
-TEST_P(MinuteViewRangeTest, PriceRangeFollowsTheSecurityKind) {
+TEST_P(MinuteViewRangeTest, PriceRangeFollowsTheSecurityKind)
+{
     const RangeCase& c = GetParam();
     holdSecurity(c.kind, c.close, c.high, c.low);
     holdPoints(c.points);
@@ -44,9 +46,10 @@ TEST_P(MinuteViewRangeTest, PriceRangeFollowsTheSecurityKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MinuteViewRangeTest, testing::ValuesIn(kRanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MinuteViewTest, IndexWithoutPreviousCloseKeepsTheRangeItHad) {
+TEST_F(MinuteViewTest, IndexWithoutPreviousCloseKeepsTheRangeItHad)
+{
     holdSecurity(0, 2000, 0, 0);
     holdPoints({{2030, 2000, 10}});
     auto view = addChart({0, 0, 320, 300});
@@ -58,7 +61,8 @@ TEST_F(MinuteViewTest, IndexWithoutPreviousCloseKeepsTheRangeItHad) {
     host.render();  // draws over the old range without dividing by zero
 }
 
-TEST_F(MinuteViewTest, MinuteVolumesFillGapsAndRepeatAlike) {
+TEST_F(MinuteViewTest, MinuteVolumesFillGapsAndRepeatAlike)
+{
     holdSecurity(1, 1000, 1000, 1000);
     holdPoints({{0, 0, 100}, {1010, 1005, 0}, {0, 0, 250}, {1020, 0, 250}});
     for (int pass = 0; pass < 2; ++pass) {
@@ -78,14 +82,14 @@ TEST_F(MinuteViewTest, MinuteVolumesFillGapsAndRepeatAlike) {
     }
 }
 
-TEST_F(MinuteViewTest, VolumeRangeNeverCollapses) {
+TEST_F(MinuteViewTest, VolumeRangeNeverCollapses)
+{
     struct Case {
         std::vector<int32_t> cumulative;
         int32_t max, min;
     };
     const Case cases[] = {
-        {{0, 0, 0}, 2, 1},
-        {{5, 5, 5}, 5, 1},
+        {{0, 0, 0}, 2, 1}, {{5, 5, 5}, 5, 1},
         {{100, 90}, 100, -10},  // a cumulative volume that goes down
     };
     for (const Case& c : cases) {
@@ -103,7 +107,8 @@ TEST_F(MinuteViewTest, VolumeRangeNeverCollapses) {
     }
 }
 
-TEST_F(MinuteViewTest, PortraitChartDrawsBorderLinesPricesAndBars) {
+TEST_F(MinuteViewTest, PortraitChartDrawsBorderLinesPricesAndBars)
+{
     holdSecurity(1, 1000, 1050, 950);
     // Price 1040 and average 980 of the 950-1050 range; the last minute trades the most, the
     // first has no volume of its own.
@@ -139,7 +144,8 @@ TEST_F(MinuteViewTest, PortraitChartDrawsBorderLinesPricesAndBars) {
     for (const auto& operation : drawn.operations()) {
         if (operation.kind == RecordingContext::Kind::MoveTo) {
             from = operation.points.back();
-        } else if (operation.kind == RecordingContext::Kind::LineTo && from.x == operation.points.back().x) {
+        } else if (operation.kind == RecordingContext::Kind::LineTo &&
+            from.x == operation.points.back().x) {
             if (operation.points.back().y == 299) {
                 bars.push_back({from.x, from.y});
             }
@@ -150,7 +156,8 @@ TEST_F(MinuteViewTest, PortraitChartDrawsBorderLinesPricesAndBars) {
     EXPECT_EQ(bars.back().second, 211);
 }
 
-TEST_F(MinuteViewTest, IndexLabelsAreWholeNumbersOnTheUncoveredSide) {
+TEST_F(MinuteViewTest, IndexLabelsAreWholeNumbersOnTheUncoveredSide)
+{
     holdSecurity(0, 2000, 0, 0);
     holdPoints({{2030, 2000, 10}, {2010, 1990, 300}});
     auto view = addChart({0, 0, 320, 300});
@@ -164,10 +171,12 @@ TEST_F(MinuteViewTest, IndexLabelsAreWholeNumbersOnTheUncoveredSide) {
         // A morning chart: the labels end at the right edge of the price pane.
         EXPECT_EQ(label.rect.x + label.rect.width, 320);
     }
-    EXPECT_EQ(words, (std::vector<std::string>{"2040", "2020", "2000", "1980", "1960", "290", "145"}));
+    EXPECT_EQ(
+        words, (std::vector<std::string>{"2040", "2020", "2000", "1980", "1960", "290", "145"}));
 }
 
-TEST_F(MinuteViewTest, WithoutDataOnlyTheGridIsDrawn) {
+TEST_F(MinuteViewTest, WithoutDataOnlyTheGridIsDrawn)
+{
     auto view = addChart({0, 0, 320, 300});
     holdSecurity(1, 1000, 1050, 950);
     holdDay(10, 1040, 980, 10);
@@ -178,7 +187,8 @@ TEST_F(MinuteViewTest, WithoutDataOnlyTheGridIsDrawn) {
     EXPECT_TRUE(drawn.operations(RecordingContext::Kind::QuadCurveTo).empty());
 }
 
-TEST_F(MinuteViewTest, AdvanceDeclineBarsReachTheHalfEdges) {
+TEST_F(MinuteViewTest, AdvanceDeclineBarsReachTheHalfEdges)
+{
     holdSecurity(0, 2000, 0, 0);
     holdDay(5, 2000, 2000, 10);
     engine().importantIndexes.adjsItemList = std::make_shared<ZDJSItem>();
@@ -195,15 +205,16 @@ TEST_F(MinuteViewTest, AdvanceDeclineBarsReachTheHalfEdges) {
     for (const auto& operation : drawn.operations()) {
         if (operation.kind == RecordingContext::Kind::LineTo) {
             lastEnd = operation.points.back().y;
-        } else if (operation.kind == RecordingContext::Kind::StrokePath
-                   && (operation.color == rise || operation.color == fall)) {
+        } else if (operation.kind == RecordingContext::Kind::StrokePath &&
+            (operation.color == rise || operation.color == fall)) {
             ends.push_back(lastEnd);
         }
     }
     EXPECT_EQ(ends, (std::vector<double>{53, 52, 156, 157}));
 }
 
-TEST_F(MinuteViewTest, NewsMarkerAnchorsBeforeTheMarkedMinute) {
+TEST_F(MinuteViewTest, NewsMarkerAnchorsBeforeTheMarkedMinute)
+{
     holdSecurity(1, 1000, 1050, 950);
     holdPoints({{1000, 1000, 1}, {1000, 1000, 2}, {1000, 1000, 3}});  // 0930 to 0932
     engine().screens.list_infoMine = true;
@@ -213,7 +224,8 @@ TEST_F(MinuteViewTest, NewsMarkerAnchorsBeforeTheMarkedMinute) {
         int32_t markTime;
         Point anchor;
     };
-    for (const Case& c : {Case{931, {0, 102}}, Case{1500, {2, 102}}, Case{930, {0, 102}}, Case{0, {0, 0}}}) {
+    for (const Case& c :
+        {Case{931, {0, 102}}, Case{1500, {2, 102}}, Case{930, {0, 102}}, Case{0, {0, 0}}}) {
         engine().marks.infoMineTime = c.markTime;
         EXPECT_EQ(view->reCalcInfoMineBtnPos(pane), c.anchor) << c.markTime;
     }

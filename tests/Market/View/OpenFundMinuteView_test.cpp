@@ -25,7 +25,8 @@ protected:
 
     // A fund of four digits with `count` dates, the unit value rising from 1.0000 by `step` and
     // the accumulated value 0.5000 above it.
-    static void holdFund(int count, int32_t step = 10) {
+    static void holdFund(int count, int32_t step = 10)
+    {
         engine().funds.openfund_static = std::make_shared<OpenFundStatic>();
         engine().funds.openfund_static->name = "成长先锋";
         engine().funds.openfund_static->type = 2;
@@ -41,31 +42,36 @@ protected:
         }
     }
     // A chart whose value area is `areaWidth` wide.
-    void showChart(double areaWidth) {
+    void showChart(double areaWidth)
+    {
         const double strip = 4.0 * Util::GetSysFontWidth();
-        chart = std::make_shared<OpenFundMinuteView>(Rect{0, kTop, strip + areaWidth + 1, 300}, nullptr);
+        chart = std::make_shared<OpenFundMinuteView>(
+            Rect{0, kTop, strip + areaWidth + 1, 300}, nullptr);
         window->addSubview(chart);
         chart->responseOpenFundTrend(nullptr);
         host.render();
     }
-    bool cursorShown() const {
-        return chart->floatPanel() != nullptr && !chart->floatPanel()->isHidden()
-               && !chart->crossView().segments().empty();
+    bool cursorShown() const
+    {
+        return chart->floatPanel() != nullptr && !chart->floatPanel()->isHidden() &&
+            !chart->crossView().segments().empty();
     }
 
     std::shared_ptr<OpenFundMinuteView> chart;
 };
 
-TEST_F(OpenFundMinuteViewTest, RangeRunsFromLowestUnitToHighestAccumulatedValue) {
+TEST_F(OpenFundMinuteViewTest, RangeRunsFromLowestUnitToHighestAccumulatedValue)
+{
     struct Case {
         std::vector<std::pair<int32_t, int32_t>> points;  // unit, accumulated
         int32_t max, min;
     };
     const Case cases[] = {
         {{{10000, 15000}, {9000, 16000}, {11000, 14000}}, 16000, 9000},
-        {{{0, 0}, {0, 0}}, 0, 0},                           // nothing counts: flat, not upside down
-        {{{0, 0}, {12000, 13000}}, 13000, 12000},           // a point without values does not count
-        {{{2000000, 2500000}, {2100000, 2600000}}, 2600000, 2000000},  // values above the old start values
+        {{{0, 0}, {0, 0}}, 0, 0},                  // nothing counts: flat, not upside down
+        {{{0, 0}, {12000, 13000}}, 13000, 12000},  // a point without values does not count
+        {{{2000000, 2500000}, {2100000, 2600000}}, 2600000,
+            2000000},  // values above the old start values
     };
     for (const Case& c : cases) {
         std::vector<std::shared_ptr<OpenFundTrendItem>> trend;
@@ -81,7 +87,8 @@ TEST_F(OpenFundMinuteViewTest, RangeRunsFromLowestUnitToHighestAccumulatedValue)
     }
 }
 
-TEST_F(OpenFundMinuteViewTest, TouchSelectsThePointDrawnUnderTheFinger) {
+TEST_F(OpenFundMinuteViewTest, TouchSelectsThePointDrawnUnderTheFinger)
+{
     holdFund(120);
     showChart(240);
     const double left = chart->rtMin().x;
@@ -105,13 +112,15 @@ TEST_F(OpenFundMinuteViewTest, TouchSelectsThePointDrawnUnderTheFinger) {
     EXPECT_FALSE(cursorShown());
 }
 
-TEST_F(OpenFundMinuteViewTest, PanelCoversTheUpperHalfOfTheStrip) {
+TEST_F(OpenFundMinuteViewTest, PanelCoversTheUpperHalfOfTheStrip)
+{
     holdFund(120);
     showChart(240);
     host.touchDown({chart->rtMin().x + 200, kTop + 100});
     ASSERT_NE(chart->floatPanel(), nullptr);
     const Rect strip = chart->rtLeftText();
-    EXPECT_EQ(chart->floatPanel()->frame(), (Rect{strip.x, strip.y, strip.width, float(chart->rtMin().height * 0.5 + 1)}));
+    EXPECT_EQ(chart->floatPanel()->frame(),
+        (Rect{strip.x, strip.y, strip.width, float(chart->rtMin().height * 0.5 + 1)}));
     const auto& items = chart->floatPanel()->items();
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0]->value, "20260200");  // point 99: the dates are numbered, not calendar days
@@ -120,7 +129,8 @@ TEST_F(OpenFundMinuteViewTest, PanelCoversTheUpperHalfOfTheStrip) {
     saveScreenshotForReview("open-fund-trend");
 }
 
-TEST_F(OpenFundMinuteViewTest, OnePointDrawsNoLinesAndNoDates) {
+TEST_F(OpenFundMinuteViewTest, OnePointDrawsNoLinesAndNoDates)
+{
     holdFund(1);
     showChart(240);
     const RecordingContext drawn = record(*chart);
@@ -136,7 +146,8 @@ TEST_F(OpenFundMinuteViewTest, OnePointDrawsNoLinesAndNoDates) {
     EXPECT_DOUBLE_EQ(chart->crossView().segments()[0].from.x, chart->rtMin().x);
 }
 
-TEST_F(OpenFundMinuteViewTest, LabelsAndDatesReadTheFund) {
+TEST_F(OpenFundMinuteViewTest, LabelsAndDatesReadTheFund)
+{
     holdFund(30, 100);
     showChart(240);
     const auto drawn = texts(record(*chart));
@@ -146,15 +157,17 @@ TEST_F(OpenFundMinuteViewTest, LabelsAndDatesReadTheFund) {
     for (size_t i = 0; i < 5; ++i) {
         labels.push_back(drawn[i].text);
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{Util::FormatPrice(17900, 7, 4), Util::FormatPrice(15925, 7, 4),
-                                                Util::FormatPrice(13950, 7, 4), Util::FormatPrice(11975, 7, 4),
-                                                Util::FormatPrice(10000, 7, 4)}));
+    EXPECT_EQ(labels,
+        (std::vector<std::string>{Util::FormatPrice(17900, 7, 4), Util::FormatPrice(15925, 7, 4),
+            Util::FormatPrice(13950, 7, 4), Util::FormatPrice(11975, 7, 4),
+            Util::FormatPrice(10000, 7, 4)}));
     EXPECT_EQ(drawn[5].text, "20260101");
     EXPECT_EQ(drawn[6].text, "20260130");
     EXPECT_EQ(drawn[6].alignment, TextAlignment::Right);
 }
 
-TEST_F(OpenFundMinuteViewTest, WithoutRecordsOnlyTheGridAndTheRangeStays) {
+TEST_F(OpenFundMinuteViewTest, WithoutRecordsOnlyTheGridAndTheRangeStays)
+{
     holdFund(30, 100);
     showChart(240);
     chart->clearViewData();
@@ -166,7 +179,8 @@ TEST_F(OpenFundMinuteViewTest, WithoutRecordsOnlyTheGridAndTheRangeStays) {
     EXPECT_EQ(chart->getTitle(), std::nullopt);
 }
 
-TEST_F(OpenFundMinuteViewTest, OnlyTheLatestLiftHidesTheCursor) {
+TEST_F(OpenFundMinuteViewTest, OnlyTheLatestLiftHidesTheCursor)
+{
     holdFund(120);
     showChart(240);
     const Point at{chart->rtMin().x + 50, kTop + 100};

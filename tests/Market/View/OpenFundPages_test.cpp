@@ -13,9 +13,13 @@
 
 namespace {
 
-DataEngine& engine() { return DataEngine::Instance(); }
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
 
-std::string characters(int count) {
+std::string characters(int count)
+{
     std::string text;
     for (int i = 0; i < count; ++i) {
         text += "基";
@@ -23,7 +27,8 @@ std::string characters(int count) {
     return text;
 }
 
-void holdHoldings(int count) {
+void holdHoldings(int count)
+{
     auto& list = engine().funds.openfundholdlist;
     list.clear();
     for (int i = 0; i < count; ++i) {
@@ -39,24 +44,29 @@ void holdHoldings(int count) {
 
 class OpenFundDetailViewTest : public DrawnViewTest {};
 
-TEST_F(OpenFundDetailViewTest, ThePageIsWholeLinesPlusSixTenthsRowsHigh) {
+TEST_F(OpenFundDetailViewTest, ThePageIsWholeLinesPlusSixTenthsRowsHigh)
+{
     struct Case {
         int characters, wordWidth, rowHeight, height;
     };
     // 100 characters at 21 a line: 4 lines, 6.4 cut to 6; fewer than a line give nothing.
-    for (const Case& c : {Case{100, 15, 18, 6 * 18}, Case{20, 15, 18, 0}, Case{21, 15, 18, 18}, Case{42, 15, 20, 3 * 20},
-                          Case{100, 0, 18, 0}, Case{0, 15, 18, 0}}) {
-        EXPECT_EQ(OpenFundDetailView::pageHeight(c.characters, c.wordWidth, c.rowHeight, 0.6), c.height) << c.characters;
+    for (const Case& c : {Case{100, 15, 18, 6 * 18}, Case{20, 15, 18, 0}, Case{21, 15, 18, 18},
+             Case{42, 15, 20, 3 * 20}, Case{100, 0, 18, 0}, Case{0, 15, 18, 0}}) {
+        EXPECT_EQ(
+            OpenFundDetailView::pageHeight(c.characters, c.wordWidth, c.rowHeight, 0.6), c.height)
+            << c.characters;
     }
 }
 
-TEST_F(OpenFundDetailViewTest, AnOverviewAnswerSizesTheViewAndItsScroller) {
+TEST_F(OpenFundDetailViewTest, AnOverviewAnswerSizesTheViewAndItsScroller)
+{
     auto scroller = std::make_shared<ScrollView>(Rect{0, 0, 320, 200});
     auto view = std::make_shared<OpenFundDetailView>(Rect{0, 0, 320, 200}, nullptr);
     scroller->addView(view);
     engine().funds.openfunddetail = characters(100);
     view->responseOpenFundDetail(nullptr);
-    const double expected = OpenFundDetailView::pageHeight(100, view->getWordWidth(), view->getRowHeight(), 0.6);
+    const double expected =
+        OpenFundDetailView::pageHeight(100, view->getWordWidth(), view->getRowHeight(), 0.6);
     EXPECT_GT(expected, 0);
     EXPECT_EQ(view->frame().height, expected);
     EXPECT_EQ(scroller->contentSize().height, expected);
@@ -66,7 +76,8 @@ TEST_F(OpenFundDetailViewTest, AnOverviewAnswerSizesTheViewAndItsScroller) {
     EXPECT_EQ(view->frame().height, expected);
 }
 
-TEST_F(OpenFundDetailViewTest, AShortOverviewStillGetsTheLinesItWrapsTo) {
+TEST_F(OpenFundDetailViewTest, AShortOverviewStillGetsTheLinesItWrapsTo)
+{
     auto view = std::make_shared<OpenFundDetailView>(Rect{0, 0, 320, 200}, nullptr);
     // 20 characters are worth nothing by their length alone; 40 wrap to two lines.
     engine().funds.openfunddetail = characters(20);
@@ -77,7 +88,8 @@ TEST_F(OpenFundDetailViewTest, AShortOverviewStillGetsTheLinesItWrapsTo) {
     EXPECT_LT(view->getRealRect().height, 3 * oneLine);
 }
 
-TEST_F(OpenFundDetailViewTest, NoDataDrawsItsTextUntilTheOverviewComes) {
+TEST_F(OpenFundDetailViewTest, NoDataDrawsItsTextUntilTheOverviewComes)
+{
     auto view = std::make_shared<OpenFundDetailView>(Rect{0, 0, 320, 200}, nullptr);
     engine().funds.openfunddetail = characters(50);
     view->responseNoData();
@@ -90,25 +102,29 @@ TEST_F(OpenFundDetailViewTest, NoDataDrawsItsTextUntilTheOverviewComes) {
 
 class OpenFundPageGridTest : public DrawnViewTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         DrawnViewTest::SetUp();
         holdings = std::make_shared<OpenFundHolderStockView>(Rect{0, 0, 320, 296}, nullptr);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         holdings.reset();
         DrawnViewTest::TearDown();
     }
     std::shared_ptr<OpenFundHolderStockView> holdings;
 };
 
-TEST_F(OpenFundPageGridTest, PagesTurnLocallyAndWrapAtBothEnds) {
+TEST_F(OpenFundPageGridTest, PagesTurnLocallyAndWrapAtBothEnds)
+{
     struct Case {
         int size;
         const char* turns;  // d down, u up
         int offset, rows;
     };
-    for (const Case& c : {Case{45, "d", 20, 20}, Case{45, "dd", 40, 5}, Case{45, "ddd", 0, 20}, Case{45, "u", 40, 5},
-                          Case{40, "u", 20, 20}, Case{12, "d", 0, 12}, Case{12, "u", 0, 12}}) {
+    for (const Case& c :
+        {Case{45, "d", 20, 20}, Case{45, "dd", 40, 5}, Case{45, "ddd", 0, 20}, Case{45, "u", 40, 5},
+            Case{40, "u", 20, 20}, Case{12, "d", 0, 12}, Case{12, "u", 0, 12}}) {
         holdHoldings(c.size);
         holdings->reset();
         holdings->responseOpenFundHolderStock(nullptr);
@@ -124,7 +140,8 @@ TEST_F(OpenFundPageGridTest, PagesTurnLocallyAndWrapAtBothEnds) {
     }
 }
 
-TEST_F(OpenFundPageGridTest, AShorterListAfterPagingShowsItsFirstPageRatherThanNothing) {
+TEST_F(OpenFundPageGridTest, AShorterListAfterPagingShowsItsFirstPageRatherThanNothing)
+{
     holdHoldings(45);
     holdings->responseOpenFundHolderStock(nullptr);
     holdings->pageDown();
@@ -144,7 +161,8 @@ TEST_F(OpenFundPageGridTest, AShorterListAfterPagingShowsItsFirstPageRatherThanN
     EXPECT_EQ(holdings->getTableRowCount(), 10);
 }
 
-TEST_F(OpenFundPageGridTest, RowsCarryTheRecordsTextsInColumnOrder) {
+TEST_F(OpenFundPageGridTest, RowsCarryTheRecordsTextsInColumnOrder)
+{
     auto structure = std::make_shared<OpenFundStructView>(Rect{0, 0, 320, 296}, nullptr);
     auto item = std::make_shared<OpenFundStructItem>();
     item->date = 20240630;
@@ -163,7 +181,8 @@ TEST_F(OpenFundPageGridTest, RowsCarryTheRecordsTextsInColumnOrder) {
     EXPECT_EQ(row->m_items[6]->m_title, item->getPrivatePerString());
 }
 
-TEST_F(OpenFundPageGridTest, ANoDataAnswerKeepsTheRowsButStopsTheTurning) {
+TEST_F(OpenFundPageGridTest, ANoDataAnswerKeepsTheRowsButStopsTheTurning)
+{
     holdHoldings(45);
     holdings->responseOpenFundHolderStock(nullptr);
     holdings->responseNoData();

@@ -14,10 +14,14 @@
 
 namespace {
 
-DataEngine& engine() { return DataEngine::Instance(); }
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
 
 // Ticks newest first, as the incremental answers keep them: 14:59 back by a minute each.
-void holdLatestTicks(int count) {
+void holdLatestTicks(int count)
+{
     auto security = std::make_shared<SecurityStatic>();
     security->median = 2;
     security->lastclose = 1000;
@@ -37,13 +41,15 @@ void holdLatestTicks(int count) {
 
 class PanKouDetailViewTest : public DrawnViewTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         DrawnViewTest::SetUp();
         rowHeight = Util::GetSysFontHeight2(PanKouDetailView::kFontSize);
         list = std::make_shared<PanKouDetailView>(Rect{0, 20, 160, 4.5 * rowHeight}, nullptr);
         window->addSubview(list);
     }
-    std::vector<std::string> times() {
+    std::vector<std::string> times()
+    {
         std::vector<std::string> shown;
         const auto drawn = texts(record(*list));
         for (std::size_t i = 0; i < drawn.size(); i += 3) {
@@ -56,26 +62,29 @@ protected:
     std::shared_ptr<PanKouDetailView> list;
 };
 
-TEST_F(PanKouDetailViewTest, NewestAtTheTopAndCutAtTheBottom) {
+TEST_F(PanKouDetailViewTest, NewestAtTheTopAndCutAtTheBottom)
+{
     holdLatestTicks(8);
     // Four rows and half of a fifth fit.
     EXPECT_EQ(times(), (std::vector<std::string>{"14:59", "14:58", "14:57", "14:56", "14:55"}));
     const auto drawn = texts(record(*list));
-    EXPECT_EQ(drawn[1].text, "10.00");  // without the direction flag
+    EXPECT_EQ(drawn[1].text, "10.00");               // without the direction flag
     EXPECT_EQ(drawn[2].color, (Color{1, 0, 0, 1}));  // bought
     EXPECT_EQ(drawn[2].alignment, TextAlignment::Right);
     EXPECT_EQ(drawn[5].color, (Color{0, 1, 0, 1}));  // sold
     EXPECT_EQ(drawn[4].color, (Color{1, 0, 0, 1}));  // 10.01 above the close
 }
 
-TEST_F(PanKouDetailViewTest, ResetBlanksTheRowsForOneDraw) {
+TEST_F(PanKouDetailViewTest, ResetBlanksTheRowsForOneDraw)
+{
     holdLatestTicks(2);
     list->reset();
     EXPECT_TRUE(times().empty());
     EXPECT_EQ(times().size(), 2u);
 }
 
-TEST_F(PanKouDetailViewTest, TickAnswerRedrawsOnlyWhileTheScreenIsShown) {
+TEST_F(PanKouDetailViewTest, TickAnswerRedrawsOnlyWhileTheScreenIsShown)
+{
     auto screen = std::make_shared<ViewBaseController>();
     auto shownList = std::make_shared<PanKouDetailView>(Rect{0, 20, 160, 100}, screen.get());
     window->addSubview(shownList);
@@ -88,7 +97,8 @@ TEST_F(PanKouDetailViewTest, TickAnswerRedrawsOnlyWhileTheScreenIsShown) {
     EXPECT_TRUE(shownList->needsDisplay());
 }
 
-TEST_F(PanKouDetailViewTest, TitlesStandOverTheListColumns) {
+TEST_F(PanKouDetailViewTest, TitlesStandOverTheListColumns)
+{
     PanKouDetailTitleView title(Rect{0, 0, 320, 24}, nullptr);
     const auto texts = DrawnViewTest::texts(record(title));
     ASSERT_EQ(texts.size(), 3u);

@@ -16,10 +16,14 @@
 
 namespace {
 
-DataEngine& engine() { return DataEngine::Instance(); }
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
 
 // A stock of two decimals: last 10.50 against 10.00, 1,000 hands traded for 105万.
-void holdStock(int32_t kind = 1) {
+void holdStock(int32_t kind = 1)
+{
     auto security = std::make_shared<SecurityStatic>();
     security->type = kind;
     security->median = 2;
@@ -45,12 +49,15 @@ void holdStock(int32_t kind = 1) {
     engine().security.stk_dynamic = quote;
 }
 
-int row(const RecordingContext::Operation& text) {
+int row(const RecordingContext::Operation& text)
+{
     return int(text.rect.y / Util::GetSysFontHeight2(PanKouView::kFontSize) + 0.5);
 }
 
 // The texts drawn in a row's value cells (x 70 and 209 at 320 wide), left then right.
-std::vector<std::string> valuesInRow(const std::vector<RecordingContext::Operation>& texts, int wanted) {
+std::vector<std::string> valuesInRow(
+    const std::vector<RecordingContext::Operation>& texts, int wanted)
+{
     std::vector<std::string> values;
     for (const auto& text : texts) {
         if (row(text) == wanted && (text.rect.x == 70 || text.rect.x == 209)) {
@@ -64,7 +71,8 @@ std::vector<std::string> valuesInRow(const std::vector<RecordingContext::Operati
 
 class PanKouViewTest : public DrawnViewTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         DrawnViewTest::SetUp();
         panel = std::make_shared<PanKouView>(Rect{0, 20, 320, 220}, nullptr);
         window->addSubview(panel);
@@ -74,7 +82,8 @@ protected:
     std::shared_ptr<PanKouView> panel;
 };
 
-TEST_F(PanKouViewTest, TwentyLabelsAndValuesInTheirColumns) {
+TEST_F(PanKouViewTest, TwentyLabelsAndValuesInTheirColumns)
+{
     holdStock();
     panel->responseDynamic(nullptr);
     const auto drawn = drawnTexts();
@@ -83,7 +92,8 @@ TEST_F(PanKouViewTest, TwentyLabelsAndValuesInTheirColumns) {
     for (const auto& text : drawn) {
         const bool isLabel = text.text.ends_with(":");
         labels += isLabel;
-        const double left = isLabel ? (text.rect.x == 21 ? 21 : 160) : (text.rect.x == 70 ? 70 : 209);
+        const double left =
+            isLabel ? (text.rect.x == 21 ? 21 : 160) : (text.rect.x == 70 ? 70 : 209);
         EXPECT_EQ(text.rect.x, left) << text.text;
     }
     EXPECT_EQ(labels, 20);
@@ -96,7 +106,8 @@ TEST_F(PanKouViewTest, TwentyLabelsAndValuesInTheirColumns) {
     EXPECT_EQ(valuesInRow(drawn, 9), (std::vector<std::string>{"11.00", "9.00"}));
 }
 
-TEST_F(PanKouViewTest, AnIndexShowsItsBreadthInTheMarketValueRow) {
+TEST_F(PanKouViewTest, AnIndexShowsItsBreadthInTheMarketValueRow)
+{
     holdStock(0);
     auto breadth = std::make_shared<UpDownInfo>();
     breadth->qmarketamount = 123456;
@@ -112,16 +123,17 @@ TEST_F(PanKouViewTest, AnIndexShowsItsBreadthInTheMarketValueRow) {
     EXPECT_TRUE(valuesInRow(drawnTexts(), 7).empty());
 }
 
-TEST_F(PanKouViewTest, MarketValuesFollowTheDigitsAndKeepLargeCaps) {
+TEST_F(PanKouViewTest, MarketValuesFollowTheDigitsAndKeepLargeCaps)
+{
     struct Case {
         int32_t price, total, tradable, digits;
         std::string totalText, tradableText;
     };
     const Case cases[] = {
         {1050, 200000, 100000, 2, "210", "105"},
-        {0, 200000, 100000, 2, "0", "--"},          // not traded yet
-        {1050, 0, 0, 2, "--", "--"},                // no share counts
-        {10500, 200000, 100000, 3, "210", "105"},   // three decimals: not a fixed hundred
+        {0, 200000, 100000, 2, "0", "--"},         // not traded yet
+        {1050, 0, 0, 2, "--", "--"},               // no share counts
+        {10500, 200000, 100000, 3, "210", "105"},  // three decimals: not a fixed hundred
         // Share counts past 2^24 keep every digit (1000.00 x 123,456,789 shares).
         {100000, 123456789, 16777217, 2, "12345678", "1677721"},
     };
@@ -132,12 +144,14 @@ TEST_F(PanKouViewTest, MarketValuesFollowTheDigitsAndKeepLargeCaps) {
         engine().security.securitystaticlist->yposition = c.tradable;
         engine().security.stk_dynamic->newprice = c.price;
         panel->responseDynamic(nullptr);
-        EXPECT_EQ(valuesInRow(drawnTexts(), 7), (std::vector<std::string>{c.totalText, c.tradableText}))
+        EXPECT_EQ(
+            valuesInRow(drawnTexts(), 7), (std::vector<std::string>{c.totalText, c.tradableText}))
             << c.price << " x " << c.total << " at " << c.digits;
     }
 }
 
-TEST_F(PanKouViewTest, EmptyAndUndefinedValues) {
+TEST_F(PanKouViewTest, EmptyAndUndefinedValues)
+{
     holdStock();
     Stkdynamic& quote = *engine().security.stk_dynamic;
     quote.vol = quote.xs = quote.innervol = 0;
@@ -146,14 +160,15 @@ TEST_F(PanKouViewTest, EmptyAndUndefinedValues) {
     engine().security.securitystaticlist->yposition = 0;  // turnover over no float shares
     panel->responseDynamic(nullptr);
     const auto drawn = drawnTexts();
-    EXPECT_EQ(valuesInRow(drawn, 0)[1], "");          // no average without volume
+    EXPECT_EQ(valuesInRow(drawn, 0)[1], "");  // no average without volume
     EXPECT_EQ(valuesInRow(drawn, 1), (std::vector<std::string>{"0.00", "0.00%"}));
     EXPECT_EQ(valuesInRow(drawn, 3), (std::vector<std::string>{"", ""}));
     EXPECT_EQ(valuesInRow(drawn, 4), (std::vector<std::string>{"--", "--"}));
     EXPECT_EQ(valuesInRow(drawn, 6), (std::vector<std::string>{"", ""}));
 }
 
-TEST_F(PanKouViewTest, WithoutAQuoteOnlyTheLimitsShow) {
+TEST_F(PanKouViewTest, WithoutAQuoteOnlyTheLimitsShow)
+{
     holdStock();
     engine().security.stk_dynamic.reset();
     panel->responseDynamic(nullptr);
@@ -162,7 +177,8 @@ TEST_F(PanKouViewTest, WithoutAQuoteOnlyTheLimitsShow) {
     EXPECT_EQ(valuesInRow(drawn, 9), (std::vector<std::string>{"11.00", "9.00"}));
 }
 
-TEST_F(PanKouViewTest, ResetBlanksTheValuesForExactlyOneDraw) {
+TEST_F(PanKouViewTest, ResetBlanksTheValuesForExactlyOneDraw)
+{
     holdStock();
     panel->responseDynamic(nullptr);
     EXPECT_EQ(drawnTexts().size(), 40u);
@@ -171,7 +187,8 @@ TEST_F(PanKouViewTest, ResetBlanksTheValuesForExactlyOneDraw) {
     EXPECT_EQ(drawnTexts().size(), 40u);
 }
 
-TEST_F(PanKouViewTest, ValuesChangeWithTheNextDynamicAnswerOnly) {
+TEST_F(PanKouViewTest, ValuesChangeWithTheNextDynamicAnswerOnly)
+{
     holdStock();
     panel->responseDynamic(nullptr);
     EXPECT_EQ(valuesInRow(drawnTexts(), 0)[0], "10.50");
@@ -181,7 +198,8 @@ TEST_F(PanKouViewTest, ValuesChangeWithTheNextDynamicAnswerOnly) {
     EXPECT_EQ(valuesInRow(drawnTexts(), 0)[0], "10.70");
 }
 
-TEST_F(PanKouViewTest, DrawnPanelShowsRisingPriceAndSeparators) {
+TEST_F(PanKouViewTest, DrawnPanelShowsRisingPriceAndSeparators)
+{
     holdStock();
     panel->responseDynamic(nullptr);
     const Surface& screen = host.render();
@@ -196,7 +214,9 @@ TEST_F(PanKouViewTest, DrawnPanelShowsRisingPriceAndSeparators) {
         return found;
     };
     const auto red = [](Surface::Pixel p) { return p.red > 180 && p.green < 60 && p.blue < 60; };
-    const auto white = [](Surface::Pixel p) { return p.red > 180 && p.green > 180 && p.blue > 180; };
+    const auto white = [](Surface::Pixel p) {
+        return p.red > 180 && p.green > 180 && p.blue > 180;
+    };
     // Row 0: the label in white, the rising last price in red, nothing red among the labels.
     EXPECT_GT(count(21, 70, 20, white), 10);
     EXPECT_EQ(count(21, 70, 20, red), 0);

@@ -16,7 +16,10 @@ namespace {
 
 constexpr uint32_t kFlag = SecurityMinDataItem::kDirectionBit;
 
-DataEngine& engine() { return DataEngine::Instance(); }
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
 
 // Ticks in answer order, a second apart from 9:30:00, the open interest rising by one a tick.
 void holdTicks(int count, int32_t firstPosition = 1000)
@@ -47,7 +50,10 @@ protected:
         list = std::make_shared<PriceVolumeListView>(Rect{0, 0, 320, 297}, nullptr);
         window->addSubview(list);
     }
-    std::string cell(int row, int column) const { return list->getCurSelRow(row)->cell(column)->m_title; }
+    std::string cell(int row, int column) const
+    {
+        return list->getCurSelRow(row)->cell(column)->m_title;
+    }
 
     std::shared_ptr<PriceVolumeListView> list;
 };
@@ -60,15 +66,22 @@ TEST(PriceVolumeListKind, ClassifiesByOpenInterestChangeVolumeAndDirection)
         const char* kind;
     };
     const Case cases[] = {
-        {3650, 10, 10, "双开仓"},          {3650, 10, -10, "双平仓"},
-        {3650 | kFlag, 10, 4, "多开仓"},   {3650, 10, 4, "空开仓"},
-        {3650 | kFlag, 10, -4, "空平仓"},  {3650, 10, -4, "多平仓"},
-        {3650 | kFlag, 10, 0, "多换手"},   {3650, 10, 0, "空换手"},
-        {0, 10, 0, "多换手"},              {3650, 2, -5, "多开仓"},
+        {3650, 10, 10, "双开仓"},
+        {3650, 10, -10, "双平仓"},
+        {3650 | kFlag, 10, 4, "多开仓"},
+        {3650, 10, 4, "空开仓"},
+        {3650 | kFlag, 10, -4, "空平仓"},
+        {3650, 10, -4, "多平仓"},
+        {3650 | kFlag, 10, 0, "多换手"},
+        {3650, 10, 0, "空换手"},
+        {0, 10, 0, "多换手"},
+        {3650, 2, -5, "多开仓"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        EXPECT_EQ(PriceVolumeListView::getStockType(int32_t(c.price), c.volume, 1000 + c.change, 1000), c.kind);
+        EXPECT_EQ(
+            PriceVolumeListView::getStockType(int32_t(c.price), c.volume, 1000 + c.change, 1000),
+            c.kind);
     }
     // Garbled open interest far apart does not overflow into a false kind or change.
     EXPECT_EQ(PriceVolumeListView::getStockType(3650, 10, INT_MAX, INT_MIN), "多开仓");

@@ -18,9 +18,13 @@
 
 namespace {
 
-DataEngine& engine() { return DataEngine::Instance(); }
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
 
-std::shared_ptr<SecurityStatic> holdStatic(int32_t kind) {
+std::shared_ptr<SecurityStatic> holdStatic(int32_t kind)
+{
     auto security = std::make_shared<SecurityStatic>();
     security->type = kind;
     security->median = 2;
@@ -31,7 +35,8 @@ std::shared_ptr<SecurityStatic> holdStatic(int32_t kind) {
     return security;
 }
 
-void holdQuote() {
+void holdQuote()
+{
     auto quote = std::make_shared<Stkdynamic>();
     quote->newprice = 1000;
     quote->lastclose = 1000;
@@ -42,18 +47,21 @@ void holdQuote() {
 }
 
 // Each label with the value drawn right after it; value-only rows under "+n" of their row.
-std::map<std::string, std::string> labelled(const RecordingContext& drawn) {
+std::map<std::string, std::string> labelled(const RecordingContext& drawn)
+{
     std::map<std::string, std::string> values;
     const auto texts = drawn.operations(RecordingContext::Kind::Text);
     for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
-        if (texts[i].alignment == TextAlignment::Left && texts[i + 1].alignment == TextAlignment::Right) {
+        if (texts[i].alignment == TextAlignment::Left &&
+            texts[i + 1].alignment == TextAlignment::Right) {
             values[texts[i].text] = texts[i + 1].text;
         }
     }
     return values;
 }
 
-std::vector<std::string> rightTexts(const RecordingContext& drawn) {
+std::vector<std::string> rightTexts(const RecordingContext& drawn)
+{
     std::vector<std::string> values;
     for (const auto& text : drawn.operations(RecordingContext::Kind::Text)) {
         if (text.alignment == TextAlignment::Right) {
@@ -67,7 +75,8 @@ std::vector<std::string> rightTexts(const RecordingContext& drawn) {
 
 class BaseInfoViewTest : public DrawnViewTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         DrawnViewTest::SetUp();
         summary = std::make_shared<BaseInfoView>(Rect{0, 20, 100, 13 * 20 + 7}, nullptr);
         window->addSubview(summary);
@@ -75,7 +84,8 @@ protected:
     std::shared_ptr<BaseInfoView> summary;
 };
 
-TEST_F(BaseInfoViewTest, StockRowsWithEmptyVolumes) {
+TEST_F(BaseInfoViewTest, StockRowsWithEmptyVolumes)
+{
     holdStatic(1);
     holdQuote();
     summary->responseDynamic(nullptr);
@@ -91,10 +101,12 @@ TEST_F(BaseInfoViewTest, StockRowsWithEmptyVolumes) {
     EXPECT_EQ(values.at("换手:"), "--");
     EXPECT_EQ(values.at("昨收:"), "10.00");
     const auto texts = drawn.operations(RecordingContext::Kind::Text);
-    EXPECT_EQ(texts.back().rect.y + texts.back().rect.height / 2, 12 * 20 + 10);  // row 12 in the middle of its cell
+    EXPECT_EQ(texts.back().rect.y + texts.back().rect.height / 2,
+        12 * 20 + 10);  // row 12 in the middle of its cell
 }
 
-TEST_F(BaseInfoViewTest, IndexShowsBreadthOnceItCame) {
+TEST_F(BaseInfoViewTest, IndexShowsBreadthOnceItCame)
+{
     holdStatic(0);
     holdQuote();
     summary->responseDynamic(nullptr);
@@ -115,7 +127,8 @@ TEST_F(BaseInfoViewTest, IndexShowsBreadthOnceItCame) {
     EXPECT_EQ(values.at("下跌:"), "800");
 }
 
-TEST_F(BaseInfoViewTest, BreadthWithoutQuoteWaitsAndClearLeavesTheOutline) {
+TEST_F(BaseInfoViewTest, BreadthWithoutQuoteWaitsAndClearLeavesTheOutline)
+{
     holdStatic(0);
     engine().orderBook.updowninfo = std::make_shared<UpDownInfo>();
     host.render();
@@ -134,13 +147,15 @@ TEST_F(BaseInfoViewTest, BreadthWithoutQuoteWaitsAndClearLeavesTheOutline) {
 
 class SecurityBaseInfoViewTest : public DrawnViewTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         DrawnViewTest::SetUp();
         summary = std::make_shared<SecurityBaseInfoView>(Rect{200, 20, 110, 15 * 20 + 1}, nullptr);
         window->addSubview(summary);
     }
     // A contract settled at 50.00 the day before, closed at 49.00, 300 lots open.
-    static SecurityDynamic& holdContract(int32_t previousSettlement) {
+    static SecurityDynamic& holdContract(int32_t previousSettlement)
+    {
         auto security = holdStatic(7);
         security->lastclose = 4900;
         security->totalequity = previousSettlement;
@@ -153,14 +168,16 @@ protected:
         engine().security.securitydynamiclist = quote;
         return *quote;
     }
-    static void holdBook(SecurityDynamic& quote, std::vector<SecurityDynamicItem> levels) {
+    static void holdBook(SecurityDynamic& quote, std::vector<SecurityDynamicItem> levels)
+    {
         quote.num = int32_t(levels.size());
         quote.buysellitems = std::move(levels);
     }
     std::shared_ptr<SecurityBaseInfoView> summary;
 };
 
-TEST_F(SecurityBaseInfoViewTest, ChangesAgainstSettlementOrTheCloseWithoutOne) {
+TEST_F(SecurityBaseInfoViewTest, ChangesAgainstSettlementOrTheCloseWithoutOne)
+{
     struct Case {
         int32_t settlement;
         std::string change, rate;
@@ -175,7 +192,8 @@ TEST_F(SecurityBaseInfoViewTest, ChangesAgainstSettlementOrTheCloseWithoutOne) {
     }
 }
 
-TEST_F(SecurityBaseInfoViewTest, BestLevelsOfTheBookAsTheAnswerHoldsThem) {
+TEST_F(SecurityBaseInfoViewTest, BestLevelsOfTheBookAsTheAnswerHoldsThem)
+{
     struct Case {
         std::vector<SecurityDynamicItem> book;
         std::vector<std::string> rows;  // ask price, ask volume, bid price, bid volume
@@ -184,7 +202,8 @@ TEST_F(SecurityBaseInfoViewTest, BestLevelsOfTheBookAsTheAnswerHoldsThem) {
         {{}, {"--", "--", "--", "--"}},
         {{{4960, 5}, {4940, 7}}, {"49.60", "5", "49.40", "7"}},
         // Deeper books show their best levels, not sums.
-        {{{4980, 1}, {4970, 2}, {4960, 3}, {4940, 4}, {4930, 5}, {4920, 6}}, {"49.60", "3", "49.40", "4"}},
+        {{{4980, 1}, {4970, 2}, {4960, 3}, {4940, 4}, {4930, 5}, {4920, 6}},
+            {"49.60", "3", "49.40", "4"}},
         // An odd count: the bid side holds the extra entry.
         {{{4960, 3}, {4940, 4}, {4930, 5}}, {"49.60", "3", "49.40", "4"}},
     };
@@ -193,11 +212,13 @@ TEST_F(SecurityBaseInfoViewTest, BestLevelsOfTheBookAsTheAnswerHoldsThem) {
         summary->responseSecurityDynamic(nullptr);
         const auto values = rightTexts(record(*summary));
         ASSERT_GE(values.size(), 4u);
-        EXPECT_EQ(std::vector<std::string>(values.begin(), values.begin() + 4), c.rows) << c.book.size();
+        EXPECT_EQ(std::vector<std::string>(values.begin(), values.begin() + 4), c.rows)
+            << c.book.size();
     }
 }
 
-TEST_F(SecurityBaseInfoViewTest, OpenInterestFallShowsItsSignAndAmplitudeWithoutLowIsDashes) {
+TEST_F(SecurityBaseInfoViewTest, OpenInterestFallShowsItsSignAndAmplitudeWithoutLowIsDashes)
+{
     SecurityDynamic& quote = holdContract(5000);
     summary->responseSecurityDynamic(nullptr);
     EXPECT_EQ(labelled(record(*summary)).at("日增"), "-20");
@@ -206,7 +227,8 @@ TEST_F(SecurityBaseInfoViewTest, OpenInterestFallShowsItsSignAndAmplitudeWithout
     EXPECT_EQ(labelled(record(*summary)).at("振幅"), "--");
 }
 
-TEST_F(SecurityBaseInfoViewTest, OneFingerTapTurnsThePageTwoFingersDoNot) {
+TEST_F(SecurityBaseInfoViewTest, OneFingerTapTurnsThePageTwoFingersDoNot)
+{
     holdContract(5000);
     summary->responseSecurityDynamic(nullptr);
     EXPECT_TRUE(labelled(record(*summary)).contains("结算"));

@@ -22,7 +22,8 @@ protected:
 
     static DataEngine& engine() { return DataEngine::Instance(); }
     // Consecutive dates from 1 March 2026 (day numbers past 31 are fine for the chart).
-    static Trend trendOf(const std::vector<Day>& days, int32_t firstDate = 20260301) {
+    static Trend trendOf(const std::vector<Day>& days, int32_t firstDate = 20260301)
+    {
         Trend trend;
         int32_t date = firstDate;
         for (const Day& day : days) {
@@ -34,14 +35,16 @@ protected:
         }
         return trend;
     }
-    static std::vector<Day> rising(int count, int32_t from, int32_t to) {
+    static std::vector<Day> rising(int count, int32_t from, int32_t to)
+    {
         std::vector<Day> days;
         for (int i = 0; i < count; ++i) {
             days.push_back({from + (to - from) * i / std::max(count - 1, 1), 1000 + 10 * i});
         }
         return days;
     }
-    void showChart() {
+    void showChart()
+    {
         engine().attention.attenBitStock = 2;
         if (chart != nullptr) {
             chart->removeFromSuperview();
@@ -50,7 +53,8 @@ protected:
         window->addSubview(chart);
         chart->responseAttentionTrendStock(nullptr);
     }
-    std::vector<std::string> drawnTexts() const {
+    std::vector<std::string> drawnTexts() const
+    {
         std::vector<std::string> out;
         for (const auto& text : texts(record(*chart))) {
             out.push_back(text.text);
@@ -58,7 +62,8 @@ protected:
         return out;
     }
     // The texts drawn in the date strip, in order.
-    std::vector<std::string> dateTexts() const {
+    std::vector<std::string> dateTexts() const
+    {
         std::vector<std::string> out;
         for (const auto& text : texts(record(*chart))) {
             if (text.rect.y >= chart->rtBottomText().y) {
@@ -71,7 +76,8 @@ protected:
     std::shared_ptr<StockAttentionHistogramView> chart;
 };
 
-TEST_F(StockAttentionHistogramViewTest, AttentionAxisSpansBothListsWidened) {
+TEST_F(StockAttentionHistogramViewTest, AttentionAxisSpansBothListsWidened)
+{
     struct Case {
         int32_t sectorFrom, sectorTo;  // 0, 0: no sector list
         std::vector<std::string> labels;
@@ -93,15 +99,17 @@ TEST_F(StockAttentionHistogramViewTest, AttentionAxisSpansBothListsWidened) {
     }
 }
 
-TEST_F(StockAttentionHistogramViewTest, NewChartShowsItsFixedParts) {
+TEST_F(StockAttentionHistogramViewTest, NewChartShowsItsFixedParts)
+{
     showChart();
     const std::vector<std::string> texts = drawnTexts();
-    const std::vector<std::string> expected = {"关注度", "股价(元)", "板块", "个股", "价格", "0", "0", "0", "0", "0",
-                                               "--", "--", "--", "--", "--"};
+    const std::vector<std::string> expected = {"关注度", "股价(元)", "板块", "个股", "价格", "0",
+        "0", "0", "0", "0", "--", "--", "--", "--", "--"};
     EXPECT_EQ(texts, expected);
 }
 
-TEST_F(StockAttentionHistogramViewTest, ZeroPriceBottomReadsAsZero) {
+TEST_F(StockAttentionHistogramViewTest, ZeroPriceBottomReadsAsZero)
+{
     std::vector<Day> days = rising(7, 100, 200);
     days[0].price = 0;
     engine().attention.stockAttentionTrendList = trendOf(days);
@@ -113,7 +121,8 @@ TEST_F(StockAttentionHistogramViewTest, ZeroPriceBottomReadsAsZero) {
     EXPECT_EQ(drawnTexts().back(), "0.00");
 }
 
-TEST_F(StockAttentionHistogramViewTest, DateLabelsFollowTheNumberOfDays) {
+TEST_F(StockAttentionHistogramViewTest, DateLabelsFollowTheNumberOfDays)
+{
     struct Case {
         int records;
         int32_t dspType;
@@ -139,7 +148,8 @@ TEST_F(StockAttentionHistogramViewTest, DateLabelsFollowTheNumberOfDays) {
     saveScreenshotForReview("attention-histogram");
 }
 
-TEST_F(StockAttentionHistogramViewTest, SingleRecordGivesOneBarOfNoAttention) {
+TEST_F(StockAttentionHistogramViewTest, SingleRecordGivesOneBarOfNoAttention)
+{
     engine().attention.stockAttentionTrendList = trendOf({{150}});
     showChart();
     const RecordingContext drawn = record(*chart);
@@ -156,7 +166,8 @@ TEST_F(StockAttentionHistogramViewTest, SingleRecordGivesOneBarOfNoAttention) {
     EXPECT_TRUE(dateTexts().empty());
 }
 
-TEST_F(StockAttentionHistogramViewTest, LongerSectorLeadsAndItsExtraDateHasNoStockBar) {
+TEST_F(StockAttentionHistogramViewTest, LongerSectorLeadsAndItsExtraDateHasNoStockBar)
+{
     // The sector has one date the stock lacks (the 10th), so it holds one record more.
     Trend sector = trendOf(rising(26, 150, 400));
     Trend stock = trendOf(rising(26, 100, 200));

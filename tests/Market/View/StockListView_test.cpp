@@ -35,8 +35,8 @@ struct CodeAsk {
 
 std::ostream& operator<<(std::ostream& out, const ListAsk& a)
 {
-    return out << "{list " << a.list << " mask " << a.mask << " sort " << a.sort << " dir " << a.direction << " pos "
-               << a.pos << " num " << a.num << "}";
+    return out << "{list " << a.list << " mask " << a.mask << " sort " << a.sort << " dir "
+               << a.direction << " pos " << a.pos << " num " << a.num << "}";
 }
 
 int le16(const std::vector<uint8_t>& b, size_t at)
@@ -118,8 +118,8 @@ protected:
             for (size_t at = 0; at + 7 <= block.size();) {
                 const size_t length = size_t(block[at + 5] | block[at + 6] << 8);
                 packets.push_back({block[at + 1] | block[at + 2] << 8,
-                                   std::vector<uint8_t>(block.begin() + std::ptrdiff_t(at + 7),
-                                                        block.begin() + std::ptrdiff_t(at + 7 + length))});
+                    std::vector<uint8_t>(block.begin() + std::ptrdiff_t(at + 7),
+                        block.begin() + std::ptrdiff_t(at + 7 + length))});
                 at += 7 + length;
             }
         }
@@ -144,7 +144,8 @@ protected:
             CodeAsk ask{le16(b, 0), le16(b, 4), {}};
             for (size_t at = 6; at + 2 <= b.size();) {
                 const size_t n = size_t(le16(b, at));
-                ask.codes.emplace_back(b.begin() + std::ptrdiff_t(at + 2), b.begin() + std::ptrdiff_t(at + 2 + n));
+                ask.codes.emplace_back(
+                    b.begin() + std::ptrdiff_t(at + 2), b.begin() + std::ptrdiff_t(at + 2 + n));
                 at += 2 + n;
             }
             asks.push_back(ask);
@@ -186,7 +187,7 @@ protected:
 };
 
 PlistValue rankSettings(const std::vector<std::string>& names, const std::vector<int>& shown,
-                        const std::vector<int>& sorts)
+    const std::vector<int>& sorts)
 {
     PlistValue::Array n, d, s;
     for (const auto& name : names)
@@ -202,18 +203,20 @@ PlistValue rankSettings(const std::vector<std::string>& names, const std::vector
     return settings;
 }
 
-} // namespace
+}  // namespace
 
 // The ranking shows the user's columns from FieldSettings.plist: hidden ones go with their cells,
 // the rest keep their sort ids, rates carry "%", the code column drops its market letters.
 TEST_F(StockListViewTest, RankingColumnsComeFromTheStoredSettings)
 {
     store("FieldSettings.plist",
-          rankSettings({"最新", "涨幅", "昨收", "代码", "换手", "市净"}, {1, 1, 0, 1, 1, 1}, {4, 1, -1, 9, 21, 24}));
+        rankSettings({"最新", "涨幅", "昨收", "代码", "换手", "市净"}, {1, 1, 0, 1, 1, 1},
+            {4, 1, -1, 9, 21, 24}));
     e->InitFieldSettings(false);
     list->setViewType(1001);
     answer(0, 2, 2);
-    EXPECT_EQ(titles(), (std::vector<std::string>{"沪深A股", "最新", "涨幅%", "代码", "换手%", "市净"}));
+    EXPECT_EQ(
+        titles(), (std::vector<std::string>{"沪深A股", "最新", "涨幅%", "代码", "换手%", "市净"}));
     EXPECT_EQ(sortIds(), (std::vector<int>{-1, 4, 1, 9, 21, 24}));
     const int w = Util::GetSysFontWidth(15);
     EXPECT_EQ(list->fields()[0]->m_width, 6 * w);
@@ -227,7 +230,8 @@ TEST_F(StockListViewTest, RankingColumnsComeFromTheStoredSettings)
     store("FieldSettings.plist", rankSettings({"最新", "涨幅"}, {0, 0}, {4, 1}));
     e->InitFieldSettings(false);
     answer(0, 2, 2);
-    EXPECT_EQ(titles(), std::vector<std::string>{"沪深A股"}) << "every display type 0: the name column alone";
+    EXPECT_EQ(titles(), std::vector<std::string>{"沪深A股"})
+        << "every display type 0: the name column alone";
     for (const auto& row : list->rows())
         EXPECT_EQ(row->m_items.size(), 1u);
 }
@@ -238,16 +242,19 @@ TEST(ListColumnSettingsTest, DamagedListsGiveTheDefaults)
 {
     const PlistValue whole = rankSettings({"最新", "涨幅"}, {1, 0}, {4, 1});
     ASSERT_TRUE(ListColumnSettings::read(whole, "rank"));
-    EXPECT_EQ(ListColumnSettings::read(whole, "rank")->at(1), (ListColumnSetting{"涨幅", false, 1}));
+    EXPECT_EQ(
+        ListColumnSettings::read(whole, "rank")->at(1), (ListColumnSetting{"涨幅", false, 1}));
 
     PlistValue wrongKind = whole;
     wrongKind.set("rankSort", PlistValue::Array{PlistValue(4), PlistValue("1")});
     PlistValue missing = whole;
     missing.set("rankDspType", PlistValue("none"));
-    for (const PlistValue& damaged : {rankSettings({"最新", "涨幅", "昨收"}, {1, 1}, {4, 1, -1}), wrongKind, missing}) {
+    for (const PlistValue& damaged :
+        {rankSettings({"最新", "涨幅", "昨收"}, {1, 1}, {4, 1, -1}), wrongKind, missing}) {
         EXPECT_FALSE(ListColumnSettings::read(damaged, "rank"));
         LogCapture log;
-        EXPECT_EQ(ListColumnSettings::columnsOf(*damaged.dict(), "rank"), ListColumnSettings::defaults());
+        EXPECT_EQ(
+            ListColumnSettings::columnsOf(*damaged.dict(), "rank"), ListColumnSettings::defaults());
         EXPECT_TRUE(log.contains("damaged"));
     }
     EXPECT_EQ(ListColumnSettings::defaults().size(), 15u);
@@ -262,9 +269,15 @@ TEST_F(StockListViewTest, KindsChooseTheirColumnSets)
         std::vector<int> firstSortIds;
     };
     const Case cases[] = {
-        {1003, 101, 13, {-1, -1, -1}}, {1007, 17, 19, {-1, -1, -1}}, {1009, 0, 10, {-1, 10, 11}},
-        {1010, 0, 7, {-1, 5, 6}},      {1020, 0, 4, {-1, 4, 25}},    {1002, 105, 9, {-1, 4, 1}},
-        {1008, 31, 9, {-1, -1, -1}},   {1005, 102, 9, {-1, -1, -1}}, {1011, 104, 9, {-1, -1, -1}},
+        {1003, 101, 13, {-1, -1, -1}},
+        {1007, 17, 19, {-1, -1, -1}},
+        {1009, 0, 10, {-1, 10, 11}},
+        {1010, 0, 7, {-1, 5, 6}},
+        {1020, 0, 4, {-1, 4, 25}},
+        {1002, 105, 9, {-1, 4, 1}},
+        {1008, 31, 9, {-1, -1, -1}},
+        {1005, 102, 9, {-1, -1, -1}},
+        {1011, 104, 9, {-1, -1, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -311,7 +324,7 @@ TEST_F(StockListViewTest, ServerPagesWrapAtBothEnds)
         int asked;
     };
     for (const Case& c : {Case{45, 40, true, 0}, Case{45, 0, false, 40}, Case{40, 0, false, 20},
-                          Case{45, 20, true, 40}, Case{0, 0, false, 0}}) {
+             Case{45, 20, true, 40}, Case{0, 0, false, 0}}) {
         answer(0, 5, c.total, c.pos);
         takeSent();
         c.down ? list->pageDown() : list->pageUp();
@@ -329,10 +342,12 @@ TEST_F(StockListViewTest, TheNationalIndexListPagesThroughTheRowsItHolds)
         bool down;
         std::vector<int> shown;
     };
-    for (const Step& step : {Step{true, range(20, 25)}, Step{true, range(0, 20)}, Step{false, range(20, 25)}}) {
+    for (const Step& step :
+        {Step{true, range(20, 25)}, Step{true, range(0, 20)}, Step{false, range(20, 25)}}) {
         takeSent();
         step.down ? list->pageDown() : list->pageUp();
-        EXPECT_EQ(takeListAsks(), (std::vector<ListAsk>{{101, 509, 1, 0, 0, 20}})) << "the same position again";
+        EXPECT_EQ(takeListAsks(), (std::vector<ListAsk>{{101, 509, 1, 0, 0, 20}}))
+            << "the same position again";
         list->responseList(0);
         EXPECT_EQ(shownRowIds(), step.shown);
     }
@@ -354,7 +369,8 @@ TEST_F(StockListViewTest, OwnStocksPageInsideTheirWindow)
         takeSent();
         step.down ? list->pageDown() : list->pageUp();
         EXPECT_EQ(list->selfStk_offsetpos, step.offset);
-        EXPECT_EQ(takeCodeAsks(), (std::vector<CodeAsk>{{107, 37, codes}})) << "every page asks from code 0";
+        EXPECT_EQ(takeCodeAsks(), (std::vector<CodeAsk>{{107, 37, codes}}))
+            << "every page asks from code 0";
     }
     list->responseList(0);
     EXPECT_EQ(shownRowIds(), range(20, 37));
@@ -372,7 +388,8 @@ TEST_F(StockListViewTest, StageStatisticsCountStaysPositive)
         list->holdCounts(c.total, 0);
         takeSent();
         list->requestListData(0, 5, 0, 0, 20);
-        EXPECT_EQ(takeListAsks(), (std::vector<ListAsk>{{0, 1025, 5, 0, 0, c.asked}})) << c.total << " rows";
+        EXPECT_EQ(takeListAsks(), (std::vector<ListAsk>{{0, 1025, 5, 0, 0, c.asked}}))
+            << c.total << " rows";
     }
 }
 
@@ -383,8 +400,12 @@ TEST_F(StockListViewTest, TitlesCountPages)
         const char* title;
     };
     const Case cases[] = {
-        {0, 45, 20, 0, 0, "沪深股市 2 / 3"}, {0, 20, 0, 0, 0, "沪深股市"},   {0, 1130, 40, 0, 0, "沪深股市 3 / 57"},
-        {0, 0, 0, 0, 0, "沪深股市"},         {107, 100, 0, 0, 40, "沪深股市 3 / 6"}, {101, 25, 0, 20, 0, "沪深股市 2 / 2"},
+        {0, 45, 20, 0, 0, "沪深股市 2 / 3"},
+        {0, 20, 0, 0, 0, "沪深股市"},
+        {0, 1130, 40, 0, 0, "沪深股市 3 / 57"},
+        {0, 0, 0, 0, 0, "沪深股市"},
+        {107, 100, 0, 0, 40, "沪深股市 3 / 6"},
+        {101, 25, 0, 20, 0, "沪深股市 2 / 2"},
     };
     list->setTitleName("沪深股市");
     for (const Case& c : cases) {
@@ -421,7 +442,8 @@ TEST_F(StockListViewTest, TimedRefreshWaitsForTheMarket)
         e->network.isbusy = false;
         list->responseUpdate(tick);
         const std::vector<ListAsk> asks = takeListAsks();
-        EXPECT_EQ(asks.size(), c.refreshed ? 1u : 0u) << c.hour << (c.rowsHeld ? " with rows" : " without");
+        EXPECT_EQ(asks.size(), c.refreshed ? 1u : 0u)
+            << c.hour << (c.rowsHeld ? " with rows" : " without");
         if (c.refreshed && !asks.empty()) {
             EXPECT_EQ(asks[0], (ListAsk{0, 509, 1, 0, 20, 20}));
         }

@@ -11,7 +11,8 @@
 
 namespace {
 
-void holdShares(int32_t mid, int32_t big, int32_t bigbig) {
+void holdShares(int32_t mid, int32_t big, int32_t bigbig)
+{
     auto item = std::make_shared<StockScatterItem>();
     item->midper_buy = mid;
     item->bigper_buy = big;
@@ -23,11 +24,13 @@ void holdShares(int32_t mid, int32_t big, int32_t bigbig) {
 }
 
 // The x of each vertical rule (drawn solid, top to bottom).
-std::vector<double> verticalRules(const RecordingContext& context) {
+std::vector<double> verticalRules(const RecordingContext& context)
+{
     std::vector<double> xs;
     const auto& ops = context.operations();
     for (std::size_t i = 0; i + 1 < ops.size(); ++i)
-        if (ops[i].kind == RecordingContext::Kind::MoveTo && ops[i + 1].kind == RecordingContext::Kind::LineTo &&
+        if (ops[i].kind == RecordingContext::Kind::MoveTo &&
+            ops[i + 1].kind == RecordingContext::Kind::LineTo &&
             ops[i].points[0].x == ops[i + 1].points[0].x)
             xs.push_back(ops[i].points[0].x);
     return xs;
@@ -37,7 +40,8 @@ std::vector<double> verticalRules(const RecordingContext& context) {
 
 class StockScatterViewTest : public Level2PanelTest {
 protected:
-    std::shared_ptr<StockScatterView> addPanel(double width, double height = 200) {
+    std::shared_ptr<StockScatterView> addPanel(double width, double height = 200)
+    {
         auto view = std::make_shared<StockScatterView>(Rect{0, 20, width, height}, nullptr);
         window->addSubview(view);
         view->responseStockScatter(nullptr);
@@ -45,7 +49,8 @@ protected:
     }
 };
 
-TEST_F(StockScatterViewTest, FourColumnsOfTheWidthOverFour) {
+TEST_F(StockScatterViewTest, FourColumnsOfTheWidthOverFour)
+{
     holdShares(1234, 0, 10000);
     const double f = Util::GetSysFontHeight();
     struct Case {
@@ -54,7 +59,8 @@ TEST_F(StockScatterViewTest, FourColumnsOfTheWidthOverFour) {
     for (const Case& c : {Case{300, 75}, Case{302, 75}}) {
         auto view = addPanel(c.width);
         const RecordingContext context = record(*view);
-        EXPECT_EQ(verticalRules(context), (std::vector<double>{c.column, 2 * c.column, 3 * c.column}));
+        EXPECT_EQ(
+            verticalRules(context), (std::vector<double>{c.column, 2 * c.column, 3 * c.column}));
         const auto drawn = drawnTexts(context);
         ASSERT_EQ(drawn.size(), 12u);
         const std::vector<std::string> buyLabels{"买入中单", "买入大单", "买入特大单"};
@@ -84,7 +90,8 @@ TEST_F(StockScatterViewTest, FourColumnsOfTheWidthOverFour) {
     }
 }
 
-TEST_F(StockScatterViewTest, BlankWithoutSharesAndAfterClear) {
+TEST_F(StockScatterViewTest, BlankWithoutSharesAndAfterClear)
+{
     auto view = addPanel(300);
     EXPECT_TRUE(record(*view).operations().empty());
     holdShares(1234, 0, 10000);
@@ -97,7 +104,8 @@ TEST_F(StockScatterViewTest, BlankWithoutSharesAndAfterClear) {
     EXPECT_TRUE(record(*view).operations().empty());
 }
 
-TEST_F(StockScatterViewTest, PictureKeepsTheTableAtTheTop) {
+TEST_F(StockScatterViewTest, PictureKeepsTheTableAtTheTop)
+{
     holdShares(1234, 0, 10000);
     addPanel(300);
     const Surface& screen = host.render();
@@ -108,10 +116,11 @@ TEST_F(StockScatterViewTest, PictureKeepsTheTableAtTheTop) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
-                n += screen.pixel(x, y).red + screen.pixel(x, y).green + screen.pixel(x, y).blue > 60;
+                n += screen.pixel(x, y).red + screen.pixel(x, y).green + screen.pixel(x, y).blue >
+                    60;
         return n;
     };
-    EXPECT_GT(lit(20, 20 + 3 * f, 75, 150), 50);    // the red buy shares
-    EXPECT_GT(lit(20, 20 + 3 * f, 225, 300), 50);   // the green sell shares
+    EXPECT_GT(lit(20, 20 + 3 * f, 75, 150), 50);          // the red buy shares
+    EXPECT_GT(lit(20, 20 + 3 * f, 225, 300), 50);         // the green sell shares
     EXPECT_EQ(lit(20 + 3 * f + 2, 20 + 200, 0, 320), 0);  // below the table: background only
 }

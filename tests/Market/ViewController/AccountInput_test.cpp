@@ -25,17 +25,10 @@ TEST(AccountInput, AMobileNumberIsElevenDigits)
         std::optional<std::string> refusal;
     };
     const Case cases[] = {
-        {"13800138000", std::nullopt},
-        {"", kTooShort},
-        {"1380013800", kTooShort},
-        {"138001380001", kFormat},
-        {"+8613800138", kFormat},
-        {"1380013800+", kFormat},
-        {"abcdefghijk", kFormat},
-        {"138 0013800", kFormat},
-        {"13800#38000", kFormat},
-        {"138001380", kTooShort},
-        {"13800１3800", kFormat},  // a full-width digit is no digit
+        {"13800138000", std::nullopt}, {"", kTooShort}, {"1380013800", kTooShort},
+        {"138001380001", kFormat}, {"+8613800138", kFormat}, {"1380013800+", kFormat},
+        {"abcdefghijk", kFormat}, {"138 0013800", kFormat}, {"13800#38000", kFormat},
+        {"138001380", kTooShort}, {"13800１3800", kFormat},  // a full-width digit is no digit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -50,8 +43,14 @@ TEST(AccountInput, AVerificationCodeIsSixDigits)
         std::optional<int32_t> code;
     };
     const Case cases[] = {
-        {"135790", 135790}, {"000123", 123}, {"", std::nullopt},       {"12345", std::nullopt},
-        {"1234567", std::nullopt}, {"12a456", std::nullopt}, {"-12345", std::nullopt}, {" 12345", std::nullopt},
+        {"135790", 135790},
+        {"000123", 123},
+        {"", std::nullopt},
+        {"12345", std::nullopt},
+        {"1234567", std::nullopt},
+        {"12a456", std::nullopt},
+        {"-12345", std::nullopt},
+        {" 12345", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -83,4 +82,4 @@ TEST(AccountInput, ALoginNeedsBothFieldsAndRefusesWhatTheRequestCannotHold)
     }
 }
 
-} // namespace
+}  // namespace

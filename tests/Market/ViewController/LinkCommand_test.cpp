@@ -31,9 +31,12 @@ TEST(LinkCommand, NumberedCommandIsTheLastThreeCharactersBeforeTheQuery)
 
 TEST(LinkCommand, PaidPageAddressDropsTheMarkerOrTakesTheWholeAddressBehindIt)
 {
-    EXPECT_EQ(LinkCommand::convertMarkURL("http://h/doc/l=1024&news/1.html", "/l=1024&"), "http://h/doc/news/1.html");
-    EXPECT_EQ(LinkCommand::convertMarkURL("http://h/doc/l=1024&.news/1.html", "/l=1024&"), "http://h/doc/news/1.html");
-    EXPECT_EQ(LinkCommand::convertMarkURL("http://h/l=8192&go=http://other/p.html", "/l=8192&"), "http://other/p.html");
+    EXPECT_EQ(LinkCommand::convertMarkURL("http://h/doc/l=1024&news/1.html", "/l=1024&"),
+        "http://h/doc/news/1.html");
+    EXPECT_EQ(LinkCommand::convertMarkURL("http://h/doc/l=1024&.news/1.html", "/l=1024&"),
+        "http://h/doc/news/1.html");
+    EXPECT_EQ(LinkCommand::convertMarkURL("http://h/l=8192&go=http://other/p.html", "/l=8192&"),
+        "http://other/p.html");
 }
 
 TEST(LinkCommand, ChartCodesThatDoNotFitAreRefusedNotCut)
@@ -53,16 +56,17 @@ TEST(LinkCommand, TextMessagesAreDecodedAndRefusedWhenTheyDoNotFit)
         const char* address;
         std::optional<Message> message;
     } cases[] = {
-        {"http://h/29?phone=13800138000&content=%E4%BD%A0%E5%A5%BD%20A", Message{"13800138000", "你好 A"}},
+        {"http://h/29?phone=13800138000&content=%E4%BD%A0%E5%A5%BD%20A",
+            Message{"13800138000", "你好 A"}},
         {"http://h/29?phone=%2B8613800138000&content=hi", Message{"+8613800138000", "hi"}},
         {"http://h/29?content=hi", Message{"", "hi"}},
         {"http://h/29?phone=&content=hi", Message{"", "hi"}},
-        {"http://h/29?phone=138", std::nullopt},                    // no text
-        {"http://h/29?content=hi&phone=138", std::nullopt},         // phone after the text
-        {"http://h/29?phone=138;rm&content=hi", std::nullopt},      // not a number
+        {"http://h/29?phone=138", std::nullopt},                // no text
+        {"http://h/29?content=hi&phone=138", std::nullopt},     // phone after the text
+        {"http://h/29?phone=138;rm&content=hi", std::nullopt},  // not a number
         {"http://h/29?phone=123456789012345678901&content=hi", std::nullopt},  // too long
-        {"http://h/29?phone=138&content=%E4%BD", std::nullopt},    // not UTF-8
-        {"http://h/29?phone=138&content=50%", std::nullopt},       // broken escape
+        {"http://h/29?phone=138&content=%E4%BD", std::nullopt},                // not UTF-8
+        {"http://h/29?phone=138&content=50%", std::nullopt},                   // broken escape
     };
     for (const auto& c : cases) {
         const std::optional<Message> message = LinkCommand::textMessage(c.address);
@@ -92,11 +96,13 @@ TEST(LinkCommand, SignedQueryDigestsUserSaltDateAndMobile)
         {{"", ""}, "-1", "-1"},
     };
     for (const auto& c : cases) {
-        const std::string digest = LinkCommand::md5(std::string(c.u) + "salt-of-14chrs" + "2012-03-05" + c.m);
+        const std::string digest =
+            LinkCommand::md5(std::string(c.u) + "salt-of-14chrs" + "2012-03-05" + c.m);
         EXPECT_EQ(LinkCommand::signedQuery(c.user, "salt-of-14chrs", "2012-03-05"),
-                  std::string("?u=") + c.u + "&m=" + c.m + "&p=" + digest);
+            std::string("?u=") + c.u + "&m=" + c.m + "&p=" + digest);
     }
-    EXPECT_EQ(LinkCommand::md5("neosalt-of-14chrs2012-03-0513800138000"), "28715a405e604a5dc852fbeac4673998");
+    EXPECT_EQ(LinkCommand::md5("neosalt-of-14chrs2012-03-0513800138000"),
+        "28715a405e604a5dc852fbeac4673998");
 }
 
 TEST(LinkCommand, HostsAreMatchedOnTheWholeAuthority)
@@ -112,9 +118,9 @@ TEST(LinkCommand, HostsAreMatchedOnTheWholeAuthority)
         {"http://news.test", true, true},
         {"http://news.test?x=1", true, false},
         {"http://127.0.0.1:8080/x", true, false},
-        {"http://127.0.0.1/x", false, false},            // another port is another host
+        {"http://127.0.0.1/x", false, false},  // another port is another host
         {"http://news.test.evil/a/7", false, false},
-        {"http://news.test@evil/a/7", false, false},     // a user part names another host
+        {"http://news.test@evil/a/7", false, false},  // a user part names another host
         {"http://evil/news.test/a/7", false, false},
         {"ftp://news.test/a/7", false, false},
         {"javascript:news.test/7", false, false},
@@ -125,4 +131,4 @@ TEST(LinkCommand, HostsAreMatchedOnTheWholeAuthority)
     }
 }
 
-} // namespace
+}  // namespace

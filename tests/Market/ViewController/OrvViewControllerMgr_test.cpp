@@ -24,8 +24,7 @@ protected:
     {
         EngineTest::SetUp();
         UIApplication::sharedApplication().reset();
-        for (const int slot : {0, 2, 3, 4, 5, 6, 8, 13, 25, 26, 27, 30})
-        {
+        for (const int slot : {0, 2, 3, 4, 5, 6, 8, 13, 25, 26, 27, 30}) {
             screens[slot] = std::make_shared<RecordingScreen>();
             manager().view_array[std::size_t(slot)] = screens[slot];
         }
@@ -43,10 +42,14 @@ protected:
     }
 
     static OrvViewControllerMgr& manager() { return OrvViewControllerMgr::Instance(); }
-    RecordingScreen* top() const { return dynamic_cast<RecordingScreen*>(host.nav->topViewController()); }
+    RecordingScreen* top() const
+    {
+        return dynamic_cast<RecordingScreen*>(host.nav->topViewController());
+    }
     // Opens the id on a stack holding only the home screen; the screen on top after it, or null
     // when nothing opened, and the configuration it was given.
-    std::pair<RecordingScreen*, std::vector<std::string>> open(int id, std::optional<int32_t> userInfo)
+    std::pair<RecordingScreen*, std::vector<std::string>> open(
+        int id, std::optional<int32_t> userInfo)
     {
         host.nav->popToRootViewControllerAnimated(false);
         for (auto& screen : screens) {
@@ -69,7 +72,9 @@ TEST_F(ScreenManager, ListIdsOpenTheListScreenWithTheirMenuType)
         const auto [shown, calls] = open(id, 0);
         EXPECT_EQ(shown, list ? screens[2].get() : nullptr) << id;
         if (list) {
-            EXPECT_EQ(calls, (std::vector<std::string>{"list:0", "reset:1", "menu:" + std::to_string(id)})) << id;
+            EXPECT_EQ(calls,
+                (std::vector<std::string>{"list:0", "reset:1", "menu:" + std::to_string(id)}))
+                << id;
         }
     }
     EXPECT_EQ(open(1003, std::nullopt).second, std::vector<std::string>{"menu:1003"});
@@ -94,7 +99,7 @@ TEST_F(ScreenManager, IdsConfigureTheirScreensAsTheirRowsSay)
         {4, 2, 4, {"n:2"}},
         {26, 1, 26, {"setting:1"}},
         {30, 0, 30, {"view:0"}},
-        {8, 5, 8, {}},          // no configuration for the chart screens
+        {8, 5, 8, {}},              // no configuration for the chart screens
         {7, std::nullopt, -1, {}},  // not built
         {34, 0, -1, {}},
         {1016, 0, -1, {}},
@@ -128,7 +133,7 @@ TEST_F(ScreenManager, AScreenOpenedByItsOwnIdIsNotPushedTwiceAndStartsWithCleare
     host.nav->popToRootViewControllerAnimated(false);
     manager().switchCurView(8, std::nullopt, false);  // the page variant clears nothing
     EXPECT_EQ(screens[8]->chart->cleared, 1);
-    manager().switchCurView(13, 1022, false);          // and configures no fund list
+    manager().switchCurView(13, 1022, false);  // and configures no fund list
     EXPECT_TRUE(screens[13]->calls.empty());
 }
 
@@ -175,7 +180,8 @@ TEST_F(ScreenManager, OwnStockResultsAreToldToTheUser)
         int32_t result;
         const char* message;
     };
-    const Case cases[] = {{3, "自选股达到最大个数"}, {2, "该自选股已经存在"}, {0, nullptr}, {1, nullptr}};
+    const Case cases[] = {
+        {3, "自选股达到最大个数"}, {2, "该自选股已经存在"}, {0, nullptr}, {1, nullptr}};
     for (const Case& c : cases) {
         UIAlertView::dismissAllVisibleAlerts();
         DataEngine::Instance().observer->fireSelfSelOperation(c.result);
@@ -189,4 +195,4 @@ TEST_F(ScreenManager, OwnStockResultsAreToldToTheUser)
     }
 }
 
-} // namespace
+}  // namespace

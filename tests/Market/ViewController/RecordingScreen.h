@@ -12,7 +12,10 @@
 // A drawn view that counts how often its data was cleared.
 class CountingView : public ViewBase {
 public:
-    CountingView() : ViewBase({0, 0, 10, 10}, nullptr) {}
+    CountingView()
+        : ViewBase({0, 0, 10, 10}, nullptr)
+    {
+    }
     void clearViewData() override { ++cleared; }
     int cleared = 0;
 };

@@ -25,7 +25,8 @@ protected:
     {
         // The machine's own HONGYUE_* settings must not leak into the tests.
         for (const std::string& key : Config::keys())
-            clearedEnvironment.push_back(std::make_unique<ScopedEnv>(Config::environmentName(key), std::nullopt));
+            clearedEnvironment.push_back(
+                std::make_unique<ScopedEnv>(Config::environmentName(key), std::nullopt));
     }
     void TearDown() override { config.reset(); }
 
@@ -49,7 +50,8 @@ TEST_F(ConfigTest, FlagAndEnvironmentNames)
     EXPECT_EQ(Config::environmentName(Config::ServiceTelephone), "HONGYUE_SERVICE_TELEPHONE");
     EXPECT_EQ(Config::flagName(Config::PortalHosts), "portal-hosts");
     EXPECT_EQ(Config::environmentName(Config::StoreHosts), "HONGYUE_STORE_HOSTS");
-    EXPECT_EQ(Config::environmentName(Config::CooperationTelephone), "HONGYUE_COOPERATION_TELEPHONE");
+    EXPECT_EQ(
+        Config::environmentName(Config::CooperationTelephone), "HONGYUE_COOPERATION_TELEPHONE");
     EXPECT_EQ(Config::keys().size(), 15u);
 }
 
@@ -80,7 +82,8 @@ TEST_F(ConfigTest, ShippedFileAgreesWithTheDefaults)
 TEST_F(ConfigTest, LaterSourcesOverrideEarlierOnes)
 {
     PlistValue file;
-    file.set(Config::SchedulingServers, PlistValue::Array{"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"});
+    file.set(Config::SchedulingServers,
+        PlistValue::Array{"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"});
     file.set(Config::SchedulingPort, 9000);
     file.set(Config::NewsHost, "news.file");
     file.set(Config::CommunityHost, "community.file");
@@ -92,7 +95,8 @@ TEST_F(ConfigTest, LaterSourcesOverrideEarlierOnes)
 
     config.load(path, {{"news-host", "news.flag"}, {"service-telephone", "110"}});
 
-    EXPECT_EQ(config.list(Config::SchedulingServers), (Strings{"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"}));
+    EXPECT_EQ(config.list(Config::SchedulingServers),
+        (Strings{"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"}));
     EXPECT_EQ(config.integer(Config::SchedulingPort), 9100);
     EXPECT_EQ(config.string(Config::NewsHost), "news.flag");
     EXPECT_EQ(config.string(Config::CommunityHost), "community.file");
@@ -135,4 +139,4 @@ TEST_F(ConfigTest, UnknownKeysReadAsEmpty)
     EXPECT_EQ(config.integer("NoSuchKey"), 0);
 }
 
-} // namespace
+}  // namespace

@@ -5,18 +5,21 @@
 
 #include <gtest/gtest.h>
 
-TEST(Contacts, ReadsNamesNumbersAddressesAndBirthdaysFromCards) {
+TEST(Contacts, ReadsNamesNumbersAddressesAndBirthdaysFromCards)
+{
     const std::string cards =
-        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:张;伟;;;\r\nTEL;TYPE=CELL:138 0013 8000\r\nTEL;TYPE=WORK,VOICE:010-1234\r\n"
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:张;伟;;;\r\nTEL;TYPE=CELL:138 0013 "
+        "8000\r\nTEL;TYPE=WORK,VOICE:010-1234\r\n"
         " 5678\r\nEMAIL;TYPE=INTERNET:zhang@example.com\r\nBDAY:1980-02-29\r\nEND:VCARD\r\n"
-        "BEGIN:VCARD\nFN:\nTEL:1\nEND:VCARD\n"              // no name: left out
-        "TEL:999\n"                                           // outside any card
+        "BEGIN:VCARD\nFN:\nTEL:1\nEND:VCARD\n"  // no name: left out
+        "TEL:999\n"                             // outside any card
         "BEGIN:VCARD\nFN:Li Na\nitem1.TEL:13900139000\nEND:VCARD\n"
         "BEGIN:VCARD\nFN:unfinished\n";
     const auto people = Contacts::parse(cards);
     ASSERT_EQ(people.size(), 2u);
     EXPECT_EQ(people[0].name, "张伟");
-    EXPECT_EQ(people[0].phones, (std::vector<ContactValue>{{0, "cell", "138 0013 8000"}, {1, "work", "010-12345678"}}));
+    EXPECT_EQ(people[0].phones,
+        (std::vector<ContactValue>{{0, "cell", "138 0013 8000"}, {1, "work", "010-12345678"}}));
     EXPECT_EQ(people[0].emails, (std::vector<ContactValue>{{0, "internet", "zhang@example.com"}}));
     EXPECT_EQ(people[0].birthday, "1980-02-29");
     EXPECT_EQ(people[1].name, "Li Na");
@@ -24,7 +27,8 @@ TEST(Contacts, ReadsNamesNumbersAddressesAndBirthdaysFromCards) {
     EXPECT_EQ(Contacts::valueWithIdentifier(people[1].phones, 7), std::nullopt);
 }
 
-TEST(Contacts, MissingOrOversizedFileLeavesTheBookEmpty) {
+TEST(Contacts, MissingOrOversizedFileLeavesTheBookEmpty)
+{
     TempDir dir;
     Contacts book;
     book.setPeople({{"x", {}, {}, ""}});

@@ -27,8 +27,10 @@ TEST(DeviceTest, ParseProxyUrl)
         {"proxy.example:3128", true, {"proxy.example", 3128, "", ""}},
         {"http://proxy.example", true, {"proxy.example", 80, "", ""}},
         {"http://10.1.2.3:80/path", true, {"10.1.2.3", 80, "", ""}},
-        {"http://alice:s3cret@proxy.example:8080", true, {"proxy.example", 8080, "alice", "s3cret"}},
-        {"http://alice:p@ss:word@proxy.example:8080", true, {"proxy.example", 8080, "alice", "p@ss:word"}},
+        {"http://alice:s3cret@proxy.example:8080", true,
+            {"proxy.example", 8080, "alice", "s3cret"}},
+        {"http://alice:p@ss:word@proxy.example:8080", true,
+            {"proxy.example", 8080, "alice", "p@ss:word"}},
         {"http://alice@proxy.example:8080", true, {"proxy.example", 8080, "alice", ""}},
         {"https://proxy.example:443", true, {"proxy.example", 443, "", ""}},
         {"http://proxy.example:", false, {}},
@@ -74,7 +76,7 @@ TEST(DeviceTest, IdentifierIsAStableLowercaseMd5)
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
 }
 
-} // namespace
+}  // namespace
 
 TEST(DeviceTest, TestsCanDecideWhetherThereIsADefaultRoute)
 {

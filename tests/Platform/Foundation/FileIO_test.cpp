@@ -61,7 +61,7 @@ TEST(FileIOTest, InterruptedAtomicWriteLeavesTheOldFileAndNoTemporary)
     {
         AtomicFile file(path);
         ASSERT_TRUE(file.write("new contents, never committed"));
-        EXPECT_EQ(entries(dir.path()).size(), 2u);   // the temporary sits beside the target
+        EXPECT_EQ(entries(dir.path()).size(), 2u);  // the temporary sits beside the target
     }
     EXPECT_EQ(FileIO::read(path), "old contents");
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"settings.plist"});
@@ -107,13 +107,13 @@ TEST(FileIOTest, MakeDirectoriesCreatesParentsAndRemoveDeletes)
     const TempDir dir;
     const std::string nested = dir.file("a/b/c");
     EXPECT_TRUE(FileIO::makeDirectories(nested));
-    EXPECT_TRUE(FileIO::makeDirectories(nested));   // already there
+    EXPECT_TRUE(FileIO::makeDirectories(nested));  // already there
     EXPECT_TRUE(std::filesystem::is_directory(nested));
     EXPECT_EQ(permissions(nested), mode_t(0700));
 
     const std::string file = dir.file("a/file");
     ASSERT_TRUE(FileIO::write(file, "x", false));
-    EXPECT_FALSE(FileIO::makeDirectories(file));   // a file is in the way
+    EXPECT_FALSE(FileIO::makeDirectories(file));  // a file is in the way
     EXPECT_TRUE(FileIO::exists(file));
     EXPECT_TRUE(FileIO::remove(file));
     EXPECT_FALSE(FileIO::exists(file));
@@ -121,4 +121,4 @@ TEST(FileIOTest, MakeDirectoriesCreatesParentsAndRemoveDeletes)
     EXPECT_FALSE(FileIO::makeDirectories(""));
 }
 
-} // namespace
+}  // namespace

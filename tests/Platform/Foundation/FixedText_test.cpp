@@ -14,13 +14,11 @@ TEST(FixedText, StoresWhatFitsWithItsTerminatorAndRefusesTheRest)
         std::string_view after;
     };
     const Case cases[] = {
-        {"", true, ""},
-        {"abc", true, "abc"},
-        {"1234567", true, "1234567"},    // 7 bytes and the zero fill the field
-        {"12345678", false, "before"},   // one byte too many: refused, field unchanged
-        {"a very long text", false, "before"},
-        {std::string("ab\0cd", 5), true, "ab"},
-        {"鸿岳", true, "鸿岳"},           // 6 bytes of UTF-8
+        {"", true, ""}, {"abc", true, "abc"},
+        {"1234567", true, "1234567"},   // 7 bytes and the zero fill the field
+        {"12345678", false, "before"},  // one byte too many: refused, field unchanged
+        {"a very long text", false, "before"}, {std::string("ab\0cd", 5), true, "ab"},
+        {"鸿岳", true, "鸿岳"},  // 6 bytes of UTF-8
     };
     for (const Case& c : cases) {
         FixedText<8> field{};
@@ -37,7 +35,7 @@ TEST(FixedText, ReadsAFieldWithoutTerminatorOnlyToItsEnd)
     EXPECT_EQ(fixedTextView(field), "abcd");
 }
 
-} // namespace
+}  // namespace
 
 TEST(FixedText, EmptyViewWithoutStorageClearsTheField)
 {

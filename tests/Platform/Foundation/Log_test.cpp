@@ -13,7 +13,8 @@ TEST(LogTest, LinesAreFormattedAndEndWithoutANewline)
     const LogCapture log;
     hylog("quote %s at %d", "600000", 12);
     hylog("ends in its own newline\n");
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"quote 600000 at 12", "ends in its own newline"}));
+    EXPECT_EQ(
+        log.lines(), (std::vector<std::string>{"quote 600000 at 12", "ends in its own newline"}));
 }
 
 // Trace lines are for whoever asked for them; a plain run prints only the log lines.
@@ -30,7 +31,9 @@ TEST(LogTest, TraceLinesAreWrittenOnlyWhileTracing)
     HY_TRACE("received %d bytes", 64);
     Log::setTracing(wasTracing);
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0], "tests/Platform/Foundation/Log_test.cpp,TestBody()," + std::to_string(line) + ":received 64 bytes");
+    EXPECT_EQ(log.lines()[0],
+        "tests/Platform/Foundation/Log_test.cpp,TestBody()," + std::to_string(line) +
+            ":received 64 bytes");
 }
 
-} // namespace
+}  // namespace

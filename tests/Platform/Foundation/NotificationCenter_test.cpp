@@ -52,7 +52,8 @@ TEST_F(NotificationCenterTest, SenderFilterHearsOnlyThatSender)
     center.post("Changed", &two);
     center.post("Changed");
     center.post("Changed", &one);
-    EXPECT_EQ(heard, (std::vector<std::string>{"from anyone", "from anyone", "from one", "from anyone"}));
+    EXPECT_EQ(
+        heard, (std::vector<std::string>{"from anyone", "from anyone", "from one", "from anyone"}));
 }
 
 TEST_F(NotificationCenterTest, RemovedObserversHearNothing)
@@ -140,4 +141,4 @@ TEST_F(NotificationCenterTest, PostFromAnotherThreadArrivesThroughTheRunLoop)
     EXPECT_EQ(deliveredOn, std::this_thread::get_id());
 }
 
-} // namespace
+}  // namespace

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(Outbox, KeepsRequestsAndAppendsOneEscapedJsonLineEach) {
+TEST(Outbox, KeepsRequestsAndAppendsOneEscapedJsonLineEach)
+{
     TempDir dir;
     Outbox outbox;
     outbox.record("open-url", {{"url", "tel:95555"}});
@@ -17,5 +18,6 @@ TEST(Outbox, KeepsRequestsAndAppendsOneEscapedJsonLineEach) {
     const auto written = FileIO::read(file);
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(*written,
-              "{\"kind\":\"message\",\"body\":\"行情\\n\\\"快讯\\\"\\\\\\u0001\",\"recipients\":\"13800138000\"}\n");
+        "{\"kind\":\"message\",\"body\":\"行情\\n\\\"快讯\\\"\\\\\\u0001\",\"recipients\":"
+        "\"13800138000\"}\n");
 }

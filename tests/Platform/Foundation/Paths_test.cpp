@@ -80,4 +80,4 @@ TEST_F(PathsTest, ResourcesFolderIsAbsoluteWhenTheWorkingDirectoryNamesIt)
     EXPECT_EQ(given, expected);
 }
 
-} // namespace
+}  // namespace

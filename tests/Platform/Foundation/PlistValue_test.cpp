@@ -78,7 +78,7 @@ TEST(PlistValueTest, MissingFileReadsAsNone)
 {
     const TempDir dir;
     EXPECT_FALSE(PlistValue::readFile(dir.file("absent.plist")));
-    EXPECT_FALSE(PlistValue::readFile(dir.path()));   // a folder is no property list
+    EXPECT_FALSE(PlistValue::readFile(dir.path()));  // a folder is no property list
 }
 
 TEST(PlistValueTest, TruncatedFileReadsAsMissing)
@@ -108,7 +108,9 @@ TEST(PlistValueTest, GarbageReadsAsMissing)
         "<?xml version=\"1.0\"?><plist><dict><key>a</key></plist>",
         "<plist><array><integer>12</array></plist>",
         "bplist00",
-        std::string("bplist00\xd1\x01\x02\x51\x61\x51\x62\x08\x0b\x0d\x00\x00\x00\x00\x00\x00\x01\x01", 26) +
+        std::string(
+            "bplist00\xd1\x01\x02\x51\x61\x51\x62\x08\x0b\x0d\x00\x00\x00\x00\x00\x00\x01\x01",
+            26) +
             std::string(32, '\xff'),
     };
     const LogCapture log;
@@ -144,7 +146,8 @@ TEST(PlistValueTest, ReadsAsOtherTypesByTheUsualConversions)
         {"12", 12, 12.0, true, "12"},
         {"YES", 0, 0.0, true, "YES"},
         {"no", 0, 0.0, false, "no"},
-        {std::numeric_limits<double>::infinity(), -1, std::numeric_limits<double>::infinity(), true, ""},
+        {std::numeric_limits<double>::infinity(), -1, std::numeric_limits<double>::infinity(), true,
+            ""},
         {PlistValue(), -1, -1.0, false, ""},
         {PlistValue::Array{1}, -1, -1.0, false, ""},
     };
@@ -169,9 +172,9 @@ TEST(PlistValueTest, MembersOfADictionary)
     EXPECT_TRUE(value["a"]["deeper"].isNone());
 
     PlistValue array = PlistValue::Array{1};
-    array.set("a", 1);   // no dictionary: ignored
+    array.set("a", 1);  // no dictionary: ignored
     EXPECT_EQ(array, PlistValue(PlistValue::Array{1}));
     EXPECT_FALSE(array.has("a"));
 }
 
-} // namespace
+}  // namespace

@@ -37,8 +37,9 @@ TEST_F(RunLoopTest, DelayedTasksAndTimersRunAtTheirVirtualTimesInOrder)
     EXPECT_EQ(trace.events, std::vector<std::string>{"posted"});
 
     loop().advance(1.0);
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"posted", "delayed 0.1", "delayed 0.1 second",
-                                                      "timer 0.2", "delayed 0.3"}));
+    EXPECT_EQ(trace.events,
+        (std::vector<std::string>{
+            "posted", "delayed 0.1", "delayed 0.1 second", "timer 0.2", "delayed 0.3"}));
     EXPECT_EQ(trace.times, (std::vector<double>{0, 0.1, 0.1, 0.2, 0.3}));
     EXPECT_DOUBLE_EQ(loop().now(), 1.05);
 }
@@ -124,7 +125,8 @@ TEST_F(RunLoopTest, TimerWhoseTargetDiedStops)
 {
     int fired = 0;
     auto token = std::make_unique<LifetimeToken>();
-    const TimerRef timer = loop().scheduleTimer(1.0, true, [&](Timer&) { ++fired; }, token->weak());
+    const TimerRef timer = loop().scheduleTimer(
+        1.0, true, [&](Timer&) { ++fired; }, token->weak());
     loop().advance(2.5);
     EXPECT_EQ(fired, 2);
     token.reset();
@@ -169,7 +171,7 @@ TEST_F(RunLoopTest, TasksPostedFromAnotherThreadRunOnTheLoop)
         }
     });
     poster.join();
-    EXPECT_TRUE(order.empty());   // nothing runs until the loop does
+    EXPECT_TRUE(order.empty());  // nothing runs until the loop does
     EXPECT_EQ(loop().runPending(), 100);
     EXPECT_TRUE(onLoopThread);
     ASSERT_EQ(order.size(), 100u);
@@ -196,7 +198,10 @@ TEST_F(RunLoopTest, TasksPostedWhileRunningRunInTheSameAdvance)
 TEST_F(RunLoopTest, TaskCaptureMayPostFromItsDestructor)
 {
     struct PostsWhenReleased {
-        explicit PostsWhenReleased(int* count) : count(count) {}
+        explicit PostsWhenReleased(int* count)
+            : count(count)
+        {
+        }
         int* count;
         ~PostsWhenReleased()
         {
@@ -250,4 +255,4 @@ TEST_F(RunLoopTest, RunEndsWhenATaskFromAnotherThreadStopsIt)
     EXPECT_TRUE(ran);
 }
 
-} // namespace
+}  // namespace

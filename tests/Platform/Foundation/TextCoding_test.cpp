@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string kEmoji = "\xF0\x9F\x98\x80";   // U+1F600, a surrogate pair in UTF-16
+const std::string kEmoji = "\xF0\x9F\x98\x80";  // U+1F600, a surrogate pair in UTF-16
 
 TEST(TextCodingTest, Utf16Length)
 {
@@ -17,13 +17,8 @@ TEST(TextCodingTest, Utf16Length)
         size_t units;
     };
     const Case cases[] = {
-        {"", 0},
-        {"abc", 3},
-        {"中文", 2},
-        {"é", 1},
-        {"a" + kEmoji + "b", 4},
-        {kEmoji + kEmoji, 4},
-        {"\xE4\xB8", 1},   // a cut-off character still counts once
+        {"", 0}, {"abc", 3}, {"中文", 2}, {"é", 1}, {"a" + kEmoji + "b", 4}, {kEmoji + kEmoji, 4},
+        {"\xE4\xB8", 1},  // a cut-off character still counts once
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextCoding::utf16Length(c.text), c.units) << c.text;
@@ -31,7 +26,7 @@ TEST(TextCodingTest, Utf16Length)
 
 TEST(TextCodingTest, Utf16SubstringNeverSplitsASurrogatePair)
 {
-    const std::string text = "红a" + kEmoji + "b";   // units: 红 0, a 1, emoji 2-3, b 4
+    const std::string text = "红a" + kEmoji + "b";  // units: 红 0, a 1, emoji 2-3, b 4
     struct Case {
         size_t from, length;
         std::string expected;
@@ -40,8 +35,8 @@ TEST(TextCodingTest, Utf16SubstringNeverSplitsASurrogatePair)
         {0, 2, "红a"},
         {1, 3, "a" + kEmoji},
         {2, 2, kEmoji},
-        {2, 1, kEmoji},   // ends inside the pair: the whole character
-        {3, 2, "b"},      // starts inside the pair: from the next character
+        {2, 1, kEmoji},  // ends inside the pair: the whole character
+        {3, 2, "b"},     // starts inside the pair: from the next character
         {3, 1, ""},
         {4, 10, "b"},
         {0, SIZE_MAX, text},
@@ -72,7 +67,7 @@ TEST(TextCodingTest, Gb18030RoundTrip)
 TEST(TextCodingTest, UndecodableTextIsNullopt)
 {
     EXPECT_FALSE(TextCoding::utf8ToGB18030("ok \xFF"));
-    EXPECT_FALSE(TextCoding::gb18030ToUtf8("ok \x81"));   // cut-off double-byte character
+    EXPECT_FALSE(TextCoding::gb18030ToUtf8("ok \x81"));  // cut-off double-byte character
 }
 
 TEST(TextCodingTest, Md5Hex)
@@ -96,10 +91,10 @@ TEST(TextCodingTest, ScanHex)
         {"0XFF", true, 0xff},
         {" \t\n0x10", true, 0x10},
         {"12g4", true, 0x12},
-        {"0x", true, 0},      // the "0", then a stray "x"
+        {"0x", true, 0},  // the "0", then a stray "x"
         {"0xg", true, 0},
         {"ffffffffffffffff", true, ULLONG_MAX},
-        {"10000000000000000", true, ULLONG_MAX},   // too large: the largest value
+        {"10000000000000000", true, ULLONG_MAX},  // too large: the largest value
         {"", false, 7},
         {"   ", false, 7},
         {"xyz", false, 7},
@@ -113,7 +108,7 @@ TEST(TextCodingTest, ScanHex)
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(TextCodingTest, IsValidUtf8)
 {
@@ -124,15 +119,15 @@ TEST(TextCodingTest, IsValidUtf8)
     const Case cases[] = {
         {"", true},
         {"SCRB2410 螺纹钢", true},
-        {"\xF0\x9F\x98\x80", true},      // U+1F600
-        {"\xF4\x8F\xBF\xBF", true},      // U+10FFFF
-        {"\xE8\x9E", false},             // cut short
-        {"\x80", false},                 // stray continuation byte
-        {"\xC0\xAF", false},             // overlong "/"
-        {"\xE0\x80\xAF", false},         // overlong "/"
-        {"\xED\xA0\x80", false},         // surrogate
-        {"\xF4\x90\x80\x80", false},     // above U+10FFFF
-        {"\xE8\x9E\x41", false},         // ASCII where a continuation belongs
+        {"\xF0\x9F\x98\x80", true},   // U+1F600
+        {"\xF4\x8F\xBF\xBF", true},   // U+10FFFF
+        {"\xE8\x9E", false},          // cut short
+        {"\x80", false},              // stray continuation byte
+        {"\xC0\xAF", false},          // overlong "/"
+        {"\xE0\x80\xAF", false},      // overlong "/"
+        {"\xED\xA0\x80", false},      // surrogate
+        {"\xF4\x90\x80\x80", false},  // above U+10FFFF
+        {"\xE8\x9E\x41", false},      // ASCII where a continuation belongs
         {"\xFF", false},
     };
     for (const Case& c : cases)

@@ -28,11 +28,11 @@ void expectTime(const LocalTime& t, int year, int month, int day, int hour, int 
 TEST_F(WallClockTest, FixedNowInShanghaiGivesTheLocalCalendar)
 {
     WallClock::setTimeZone("Asia/Shanghai");
-    WallClock::setNowForTesting(1700000000.75);   // 2023-11-14 22:13:20.75 UTC
+    WallClock::setNowForTesting(1700000000.75);  // 2023-11-14 22:13:20.75 UTC
     EXPECT_EQ(WallClock::now(), 1700000000.75);
     const LocalTime t = WallClock::localNow();
     expectTime(t, 2023, 11, 15, 6, 13, 20);
-    EXPECT_EQ(t.weekday, 3);   // Wednesday
+    EXPECT_EQ(t.weekday, 3);  // Wednesday
     EXPECT_EQ(t.yearDay, 318);
 }
 
@@ -51,7 +51,7 @@ TEST_F(WallClockTest, FromLocalInvertsLocal)
     };
     const Case cases[] = {
         {"Asia/Shanghai", {2024, 2, 29, 9, 30, 0}, 1709170200},
-        {"America/New_York", {2024, 7, 1, 12, 0, 0}, 1719849600},   // summer time
+        {"America/New_York", {2024, 7, 1, 12, 0, 0}, 1719849600},  // summer time
         {"America/New_York", {2024, 1, 1, 12, 0, 0}, 1704128400},
     };
     for (const Case& c : cases) {
@@ -59,7 +59,8 @@ TEST_F(WallClockTest, FromLocalInvertsLocal)
         WallClock::setTimeZone(c.zone);
         EXPECT_EQ(WallClock::fromLocal(c.time), c.seconds);
         const LocalTime back = WallClock::local(c.seconds);
-        expectTime(back, c.time.year, c.time.month, c.time.day, c.time.hour, c.time.minute, c.time.second);
+        expectTime(
+            back, c.time.year, c.time.month, c.time.day, c.time.hour, c.time.minute, c.time.second);
         EXPECT_EQ(WallClock::fromLocal(back), c.seconds);
     }
 }
@@ -68,7 +69,8 @@ TEST_F(WallClockTest, FromLocalNormalisesOutOfRangeFields)
 {
     WallClock::setTimeZone("Asia/Shanghai");
     // The 32nd of January is the 1st of February: screens step days this way.
-    EXPECT_EQ(WallClock::fromLocal({2024, 1, 32, 0, 0, 0}), WallClock::fromLocal({2024, 2, 1, 0, 0, 0}));
+    EXPECT_EQ(
+        WallClock::fromLocal({2024, 1, 32, 0, 0, 0}), WallClock::fromLocal({2024, 2, 1, 0, 0, 0}));
 }
 
 TEST_F(WallClockTest, RealNowMovesWithTheSystemClock)
@@ -77,4 +79,4 @@ TEST_F(WallClockTest, RealNowMovesWithTheSystemClock)
     EXPECT_GT(WallClock::now(), 1700000000.0);
 }
 
-} // namespace
+}  // namespace

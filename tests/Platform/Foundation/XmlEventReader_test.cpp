@@ -14,7 +14,8 @@ class EventLog : public XmlEventReader::Delegate {
 public:
     Events events;
 
-    void didStartElement(const std::string& name, const std::vector<XmlEventReader::Attribute>& attributes) override
+    void didStartElement(
+        const std::string& name, const std::vector<XmlEventReader::Attribute>& attributes) override
     {
         std::string event = "<" + name;
         for (const auto& [key, value] : attributes)
@@ -52,10 +53,12 @@ Read read(std::string_view document)
 TEST(XmlEventReader, ReportsElementsAttributesAndTextInDocumentOrder)
 {
     const Read r = read("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                        "<wml><tlt t=\"0\" s='1' c=\"FF0000\">沪指 A &amp; B</tlt><tlt>x<![CDATA[<y>]]></tlt></wml>");
+                        "<wml><tlt t=\"0\" s='1' c=\"FF0000\">沪指 A &amp; "
+                        "B</tlt><tlt>x<![CDATA[<y>]]></tlt></wml>");
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.events, (Events{"<wml>", "<tlt t=0 s=1 c=FF0000>", "'沪指 A '", "'&'", "' B'", "</tlt>", "<tlt>", "'x'",
-                                "'<y>'", "</tlt>", "</wml>"}));
+    EXPECT_EQ(r.events,
+        (Events{"<wml>", "<tlt t=0 s=1 c=FF0000>", "'沪指 A '", "'&'", "' B'", "</tlt>", "<tlt>",
+            "'x'", "'<y>'", "</tlt>", "</wml>"}));
 }
 
 TEST(XmlEventReader, NamesAreReportedAsWrittenAndAmpersandsDecodedInValues)
@@ -85,7 +88,8 @@ TEST(XmlEventReader, FaultsStopTheReadingAfterTheEventsBeforeThem)
         {"", {}},
         {"\xFF\xFE\x00<", {}},
         // Entities are declared in a document type, which is refused: nothing is expanded or fetched.
-        {"<!DOCTYPE w [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]><w>&b;</w>", {}},
+        {"<!DOCTYPE w [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]><w>&b;</w>",
+            {}},
         {"<!DOCTYPE w SYSTEM \"http://127.0.0.1:1/w.dtd\"><w/>", {}},
         {"<!DOCTYPE w [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><w>&x;</w>", {}},
     };
@@ -97,4 +101,4 @@ TEST(XmlEventReader, FaultsStopTheReadingAfterTheEventsBeforeThem)
     }
 }
 
-} // namespace
+}  // namespace

@@ -22,7 +22,8 @@ struct StrokeCase {
 enum class Paint { Stroke, Fill };
 
 // The context shifted by whole pixels and clipped inside the surface, as a view's picture is.
-void paintThrough(GraphicsContext& context, const PathMaker& path, const Color& color, bool antialias, Paint paint)
+void paintThrough(GraphicsContext& context, const PathMaker& path, const Color& color,
+    bool antialias, Paint paint)
 {
     context.saveGState();
     context.translate(2, 1);
@@ -43,11 +44,21 @@ void paintThrough(GraphicsContext& context, const PathMaker& path, const Color& 
 class CairoOnly final : public GraphicsContext {
 public:
     // With the line width our context starts with (Cairo starts with 2).
-    explicit CairoOnly(cairo_t* cr) : cr_(cr) { cairo_set_line_width(cr_, 1); }
+    explicit CairoOnly(cairo_t* cr)
+        : cr_(cr)
+    {
+        cairo_set_line_width(cr_, 1);
+    }
     void saveGState() override { cairo_save(cr_); }
     void restoreGState() override { cairo_restore(cr_); }
-    void setFillColor(const Color& c) override { cairo_set_source_rgba(cr_, c.red, c.green, c.blue, c.alpha); }
-    void setStrokeColor(const Color& c) override { cairo_set_source_rgba(cr_, c.red, c.green, c.blue, c.alpha); }
+    void setFillColor(const Color& c) override
+    {
+        cairo_set_source_rgba(cr_, c.red, c.green, c.blue, c.alpha);
+    }
+    void setStrokeColor(const Color& c) override
+    {
+        cairo_set_source_rgba(cr_, c.red, c.green, c.blue, c.alpha);
+    }
     void setLineWidth(double width) override { cairo_set_line_width(cr_, width); }
     void setLineDash(double, std::span<const double>) override {}
     void setShouldAntialias(bool on) override
@@ -77,7 +88,10 @@ public:
     void scale(double, double) override {}
     void rotate(double) override {}
     void flush() override {}
-    Size drawText(std::string_view, const Rect&, const Font&, TextAlignment, LineBreakMode) override { return {}; }
+    Size drawText(std::string_view, const Rect&, const Font&, TextAlignment, LineBreakMode) override
+    {
+        return {};
+    }
     void drawImage(const Surface&, const Rect&) override {}
 
 private:
@@ -106,9 +120,9 @@ void expectAsCairo(std::span<const StrokeCase> cases, Paint paint)
                     context.flush();
                 }
                 SavePictureOnFailure saver(actual);
-                EXPECT_EQ(differentPixels(expected, actual), 0) << stroke.name << (antialias ? ", anti-aliased" : "")
-                                                                << ", colour " << color.red << "," << color.green
-                                                                << "," << color.blue;
+                EXPECT_EQ(differentPixels(expected, actual), 0)
+                    << stroke.name << (antialias ? ", anti-aliased" : "") << ", colour "
+                    << color.red << "," << color.green << "," << color.blue;
             }
         }
     }
@@ -120,44 +134,71 @@ void expectAsCairo(std::span<const StrokeCase> cases, Paint paint)
 TEST(AxisBoxStroke, StrokesAlongTheAxesAsCairoDoes)
 {
     const StrokeCase cases[] = {
-        {"outlined body", [](GraphicsContext& c) { c.addRect({3.5, 4.5, 4, 6}); }},
-        {"body one pixel wide", [](GraphicsContext& c) { c.addRect({3.5, 4.5, 1, 6}); }},
-        {"body of no width", [](GraphicsContext& c) { c.addRect({3.5, 4.5, 0, 6}); }},
-        {"body of no height", [](GraphicsContext& c) { c.addRect({3.5, 4.5, 5, 0}); }},
-        {"body of nothing", [](GraphicsContext& c) { c.addRect({3.5, 4.5, 0, 0}); }},
-        {"body drawn backwards", [](GraphicsContext& c) { c.addRect({9.5, 12.5, -4, -5}); }},
-        {"body on whole pixels", [](GraphicsContext& c) { c.addRect({3, 4, 5, 6}); }},
+        {"outlined body",
+            [](GraphicsContext& c) {
+                c.addRect({3.5, 4.5, 4, 6});
+            }},
+        {"body one pixel wide",
+            [](GraphicsContext& c) {
+                c.addRect({3.5, 4.5, 1, 6});
+            }},
+        {"body of no width",
+            [](GraphicsContext& c) {
+                c.addRect({3.5, 4.5, 0, 6});
+            }},
+        {"body of no height",
+            [](GraphicsContext& c) {
+                c.addRect({3.5, 4.5, 5, 0});
+            }},
+        {"body of nothing",
+            [](GraphicsContext& c) {
+                c.addRect({3.5, 4.5, 0, 0});
+            }},
+        {"body drawn backwards",
+            [](GraphicsContext& c) {
+                c.addRect({9.5, 12.5, -4, -5});
+            }},
+        {"body on whole pixels",
+            [](GraphicsContext& c) {
+                c.addRect({3, 4, 5, 6});
+            }},
         {"wicks above and below",
-         [](GraphicsContext& c) {
-             c.moveTo({6.5, 1});
-             c.addLineTo({6.5, 5});
-             c.moveTo({6.5, 11});
-             c.addLineTo({6.5, 16});
-         }},
-        {"flat cross line", [](GraphicsContext& c) {
-             c.moveTo({3, 8.5});
-             c.addLineTo({9, 8.5});
-         }},
-        {"line between rows", [](GraphicsContext& c) {
-             c.moveTo({3, 8});
-             c.addLineTo({12, 8});
-         }},
+            [](GraphicsContext& c) {
+                c.moveTo({6.5, 1});
+                c.addLineTo({6.5, 5});
+                c.moveTo({6.5, 11});
+                c.addLineTo({6.5, 16});
+            }},
+        {"flat cross line",
+            [](GraphicsContext& c) {
+                c.moveTo({3, 8.5});
+                c.addLineTo({9, 8.5});
+            }},
+        {"line between rows",
+            [](GraphicsContext& c) {
+                c.moveTo({3, 8});
+                c.addLineTo({12, 8});
+            }},
         {"corners, a turn back and a repeated point",
-         [](GraphicsContext& c) {
-             c.moveTo({2.5, 2.5});
-             c.addLineTo({12.5, 2.5});
-             c.addLineTo({12.5, 2.5});
-             c.addLineTo({12.5, 9.5});
-             c.addLineTo({12.5, 5.5});
-             c.addLineTo({4.5, 5.5});
-         }},
-        {"frame running off the clip", [](GraphicsContext& c) { c.addRect({-3.5, 0.5, 30, 17}); }},
-        {"lines crossing", [](GraphicsContext& c) {
-             c.moveTo({1, 9.5});
-             c.addLineTo({18, 9.5});
-             c.moveTo({8.5, 1});
-             c.addLineTo({8.5, 18});
-         }},
+            [](GraphicsContext& c) {
+                c.moveTo({2.5, 2.5});
+                c.addLineTo({12.5, 2.5});
+                c.addLineTo({12.5, 2.5});
+                c.addLineTo({12.5, 9.5});
+                c.addLineTo({12.5, 5.5});
+                c.addLineTo({4.5, 5.5});
+            }},
+        {"frame running off the clip",
+            [](GraphicsContext& c) {
+                c.addRect({-3.5, 0.5, 30, 17});
+            }},
+        {"lines crossing",
+            [](GraphicsContext& c) {
+                c.moveTo({1, 9.5});
+                c.addLineTo({18, 9.5});
+                c.moveTo({8.5, 1});
+                c.addLineTo({8.5, 18});
+            }},
     };
     expectAsCairo(cases, Paint::Stroke);
 }
@@ -168,39 +209,44 @@ TEST(AxisBoxStroke, StrokesAlongTheAxesAsCairoDoes)
 TEST(AxisBoxStroke, FillsRectanglesAlongTheAxesAsCairoDoes)
 {
     const StrokeCase cases[] = {
-        {"bodies", [](GraphicsContext& c) {
-             c.addRect({3, 4, 2, 6});
-             c.addRect({6, 2.5, 3, 4});
-             c.addRect({10.5, 3.5, 1, 1});
-         }},
-        {"no width and drawn backwards", [](GraphicsContext& c) {
-             c.addRect({3, 4, 0, 6});
-             c.addRect({12, 14, -4, -3});
-         }},
-        {"overlapping and off the clip", [](GraphicsContext& c) {
-             c.addRect({-4, 3, 12, 8});
-             c.addRect({5, 6, 20, 20});
-         }},
-        {"turning the other way", [](GraphicsContext& c) {
-             c.addRect({2, 2, 10, 10});
-             c.moveTo({4, 4});
-             c.addLineTo({4, 8});
-             c.addLineTo({8, 8});
-             c.addLineTo({8, 4});
-             c.closePath();
-         }},
-        {"an L and a triangle", [](GraphicsContext& c) {
-             c.moveTo({2, 2});
-             c.addLineTo({8, 2});
-             c.addLineTo({8, 5});
-             c.addLineTo({5, 5});
-             c.addLineTo({5, 9});
-             c.addLineTo({2, 9});
-             c.closePath();
-             c.moveTo({10, 10});
-             c.addLineTo({16, 10});
-             c.addLineTo({10, 16});
-         }},
+        {"bodies",
+            [](GraphicsContext& c) {
+                c.addRect({3, 4, 2, 6});
+                c.addRect({6, 2.5, 3, 4});
+                c.addRect({10.5, 3.5, 1, 1});
+            }},
+        {"no width and drawn backwards",
+            [](GraphicsContext& c) {
+                c.addRect({3, 4, 0, 6});
+                c.addRect({12, 14, -4, -3});
+            }},
+        {"overlapping and off the clip",
+            [](GraphicsContext& c) {
+                c.addRect({-4, 3, 12, 8});
+                c.addRect({5, 6, 20, 20});
+            }},
+        {"turning the other way",
+            [](GraphicsContext& c) {
+                c.addRect({2, 2, 10, 10});
+                c.moveTo({4, 4});
+                c.addLineTo({4, 8});
+                c.addLineTo({8, 8});
+                c.addLineTo({8, 4});
+                c.closePath();
+            }},
+        {"an L and a triangle",
+            [](GraphicsContext& c) {
+                c.moveTo({2, 2});
+                c.addLineTo({8, 2});
+                c.addLineTo({8, 5});
+                c.addLineTo({5, 5});
+                c.addLineTo({5, 9});
+                c.addLineTo({2, 9});
+                c.closePath();
+                c.moveTo({10, 10});
+                c.addLineTo({16, 10});
+                c.addLineTo({10, 16});
+            }},
     };
     expectAsCairo(cases, Paint::Fill);
 }

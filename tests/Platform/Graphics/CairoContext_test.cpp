@@ -24,7 +24,8 @@ protected:
     SavePictureOnFailure saver{surface};
 };
 
-TEST_F(CairoContextTest, DashedLineIsTwoOnThreeOff) {
+TEST_F(CairoContextTest, DashedLineIsTwoOnThreeOff)
+{
     const double dash[] = {2, 3};
     context.setLineDash(0, dash);
     context.setStrokeColor(kRed);
@@ -36,10 +37,12 @@ TEST_F(CairoContextTest, DashedLineIsTwoOnThreeOff) {
     }
 }
 
-TEST_F(CairoContextTest, UnusableDashPatternDrawsSolidLines) {
+TEST_F(CairoContextTest, UnusableDashPatternDrawsSolidLines)
+{
     const double negative[] = {2, -1};
     const double zeros[] = {0, 0};
-    for (const std::span<const double> dash : {std::span<const double>(negative), std::span<const double>(zeros)}) {
+    for (const std::span<const double> dash :
+        {std::span<const double>(negative), std::span<const double>(zeros)}) {
         Surface target(20, 20);
         CairoContext drawing(target);
         drawing.setLineDash(0, dash);
@@ -54,7 +57,8 @@ TEST_F(CairoContextTest, UnusableDashPatternDrawsSolidLines) {
 
 // A quadratic curve from (10, 90) bending toward (50, 10) peaks halfway, at y 50; a cubic with
 // both control points on (50, 10) would peak at y 30.
-TEST_F(CairoContextTest, QuadraticCurvePeaksHalfwayToItsControlPoint) {
+TEST_F(CairoContextTest, QuadraticCurvePeaksHalfwayToItsControlPoint)
+{
     context.setLineWidth(2);
     context.moveTo({10, 90});
     context.addQuadCurveTo({50, 10}, {90, 90});
@@ -65,7 +69,8 @@ TEST_F(CairoContextTest, QuadraticCurvePeaksHalfwayToItsControlPoint) {
     EXPECT_LE(column.bottom, 51);
 }
 
-TEST_F(CairoContextTest, GradientSpreadsColorsEvenlyAndExtendsItsEnds) {
+TEST_F(CairoContextTest, GradientSpreadsColorsEvenlyAndExtendsItsEnds)
+{
     const Color colors[] = {kRed, kGreen, kBlue};
     context.drawLinearGradient(colors, {0, 10}, {0, 90});
     EXPECT_TRUE(pixelNear(surface, 50, 0, kRedPixel));
@@ -75,7 +80,8 @@ TEST_F(CairoContextTest, GradientSpreadsColorsEvenlyAndExtendsItsEnds) {
     EXPECT_TRUE(pixelNear(surface, 50, 99, kBluePixel));
 }
 
-TEST_F(CairoContextTest, GradientFillsOnlyTheClip) {
+TEST_F(CairoContextTest, GradientFillsOnlyTheClip)
+{
     const Color colors[] = {kRed, kBlue};
     context.clipToRect({0, 20, 100, 60});
     context.drawLinearGradient(colors, {0, 20}, {0, 80});
@@ -85,7 +91,8 @@ TEST_F(CairoContextTest, GradientFillsOnlyTheClip) {
     EXPECT_TRUE(pixelNear(surface, 5, 85, kNothing));
 }
 
-TEST_F(CairoContextTest, ClipToRectHoldsUntilRestore) {
+TEST_F(CairoContextTest, ClipToRectHoldsUntilRestore)
+{
     context.saveGState();
     context.clipToRect({20, 20, 30, 30});
     context.setFillColor(kRed);
@@ -100,7 +107,8 @@ TEST_F(CairoContextTest, ClipToRectHoldsUntilRestore) {
     EXPECT_TRUE(pixelNear(surface, 5, 5, kBluePixel));
 }
 
-TEST_F(CairoContextTest, ClipToPathKeepsTheInside) {
+TEST_F(CairoContextTest, ClipToPathKeepsTheInside)
+{
     context.moveTo({0, 0});
     context.addLineTo({100, 0});
     context.addLineTo({0, 100});
@@ -112,7 +120,8 @@ TEST_F(CairoContextTest, ClipToPathKeepsTheInside) {
     EXPECT_TRUE(pixelNear(surface, 90, 90, kNothing));
 }
 
-TEST_F(CairoContextTest, ClipToRectLeavesTheCurrentPath) {
+TEST_F(CairoContextTest, ClipToRectLeavesTheCurrentPath)
+{
     context.beginPath();
     context.addRect({0, 0, 10, 10});
     context.clipToRect({0, 0, 100, 100});
@@ -121,7 +130,8 @@ TEST_F(CairoContextTest, ClipToRectLeavesTheCurrentPath) {
     EXPECT_TRUE(pixelNear(surface, 5, 5, kRedPixel));
 }
 
-TEST_F(CairoContextTest, SaveAndRestoreNest) {
+TEST_F(CairoContextTest, SaveAndRestoreNest)
+{
     context.setFillColor(kRed);
     context.saveGState();
     context.setFillColor(kGreen);
@@ -132,7 +142,7 @@ TEST_F(CairoContextTest, SaveAndRestoreNest) {
     context.fillRect({10, 0, 10, 10});
     context.restoreGState();
     context.fillRect({20, 0, 10, 10});
-    context.restoreGState();   // one too many: ignored
+    context.restoreGState();  // one too many: ignored
     context.fillRect({30, 0, 10, 10});
 
     EXPECT_TRUE(pixelNear(surface, 5, 5, kBluePixel));
@@ -141,7 +151,8 @@ TEST_F(CairoContextTest, SaveAndRestoreNest) {
     EXPECT_TRUE(pixelNear(surface, 35, 5, kRedPixel));
 }
 
-TEST_F(CairoContextTest, AntialiasingOffLeavesNoPartialPixels) {
+TEST_F(CairoContextTest, AntialiasingOffLeavesNoPartialPixels)
+{
     for (const bool antialias : {false, true}) {
         Surface target(40, 40);
         CairoContext drawing(target);
@@ -160,7 +171,8 @@ TEST_F(CairoContextTest, AntialiasingOffLeavesNoPartialPixels) {
     }
 }
 
-TEST_F(CairoContextTest, ArcDirection) {
+TEST_F(CairoContextTest, ArcDirection)
+{
     struct Case {
         bool clockwise;
         int insideY;
@@ -178,7 +190,8 @@ TEST_F(CairoContextTest, ArcDirection) {
     }
 }
 
-TEST_F(CairoContextTest, ArcToPointRoundsCorners) {
+TEST_F(CairoContextTest, ArcToPointRoundsCorners)
+{
     context.moveTo({50, 10});
     context.addArcToPoint({90, 10}, {90, 90}, 20);
     context.addArcToPoint({90, 90}, {10, 90}, 20);
@@ -194,7 +207,8 @@ TEST_F(CairoContextTest, ArcToPointRoundsCorners) {
     }
 }
 
-TEST_F(CairoContextTest, TransformsApplyInOrder) {
+TEST_F(CairoContextTest, TransformsApplyInOrder)
+{
     context.saveGState();
     context.translate(10, 10);
     context.scale(5, 5);
@@ -206,12 +220,13 @@ TEST_F(CairoContextTest, TransformsApplyInOrder) {
 
     context.translate(50, 50);
     context.rotate(std::numbers::pi / 2);
-    context.fillRect({0, 0, 20, 4});   // now x 46..50, y 50..70
+    context.fillRect({0, 0, 20, 4});  // now x 46..50, y 50..70
     EXPECT_TRUE(isInk(surface.pixel(48, 60)));
     EXPECT_FALSE(isInk(surface.pixel(60, 48)));
 }
 
-TEST_F(CairoContextTest, ImagesDrawStretchedOrAtTheirSize) {
+TEST_F(CairoContextTest, ImagesDrawStretchedOrAtTheirSize)
+{
     Surface image(2, 2);
     {
         CairoContext painter(image);
@@ -234,7 +249,8 @@ TEST_F(CairoContextTest, ImagesDrawStretchedOrAtTheirSize) {
     EXPECT_TRUE(pixelNear(surface, 62, 62, kNothing));
 }
 
-TEST(GraphicsContextScope, NestsAndRestoresThePreviousContext) {
+TEST(GraphicsContextScope, NestsAndRestoresThePreviousContext)
+{
     Surface surface(1, 1);
     CairoContext outer(surface);
     CairoContext inner(surface);
@@ -251,4 +267,4 @@ TEST(GraphicsContextScope, NestsAndRestoresThePreviousContext) {
     EXPECT_EQ(GraphicsContext::current(), nullptr);
 }
 
-} // namespace
+}  // namespace

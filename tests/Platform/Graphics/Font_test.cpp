@@ -9,7 +9,8 @@
 
 namespace {
 
-TEST(Font, FaceNamesMapToTheSansFamily) {
+TEST(Font, FaceNamesMapToTheSansFamily)
+{
     struct Case {
         const char* name;
         Font expected;
@@ -26,14 +27,16 @@ TEST(Font, FaceNamesMapToTheSansFamily) {
 }
 
 // The family of the face Pango picks for each run of the text.
-std::vector<std::string> faceFamilies(const Font& font, const char* text) {
+std::vector<std::string> faceFamilies(const Font& font, const char* text)
+{
     PangoLayout* layout = pango_layout_new(FontSystem::Instance().context());
     PangoFontDescription* description = font.newPangoDescription();
     pango_layout_set_font_description(layout, description);
     pango_font_description_free(description);
     pango_layout_set_text(layout, text, -1);
     std::vector<std::string> families;
-    for (GSList* run = pango_layout_get_line_readonly(layout, 0)->runs; run != nullptr; run = run->next) {
+    for (GSList* run = pango_layout_get_line_readonly(layout, 0)->runs; run != nullptr;
+         run = run->next) {
         PangoFont* face = static_cast<PangoGlyphItem*>(run->data)->item->analysis.font;
         PangoFontDescription* described = pango_font_describe(face);
         families.emplace_back(pango_font_description_get_family(described));
@@ -45,7 +48,8 @@ std::vector<std::string> faceFamilies(const Font& font, const char* text) {
 
 // Only the configured fonts are used: a family installed on the machine but not configured
 // falls back like an unknown one, and Chinese always takes the fallback family.
-TEST(Font, FacesComeOnlyFromTheConfiguredFonts) {
+TEST(Font, FacesComeOnlyFromTheConfiguredFonts)
+{
     struct Case {
         Font font;
         const char* text;
@@ -65,7 +69,8 @@ TEST(Font, FacesComeOnlyFromTheConfiguredFonts) {
 }
 
 // Nimbus Sans has Helvetica's measures: x-height 523 and cap height 718 per 1000 units.
-TEST(Font, HeightsComeFromTheFaceTables) {
+TEST(Font, HeightsComeFromTheFaceTables)
+{
     for (const Font& font : {Font::system(100), Font::boldSystem(100)}) {
         const FontMetrics& metrics = font.metrics();
         EXPECT_NEAR(metrics.xHeight, 52.3, 1.5) << font.isBold();
@@ -78,4 +83,4 @@ TEST(Font, HeightsComeFromTheFaceTables) {
     EXPECT_NEAR(small.xHeight + small.capHeight, 0.1241 * 160, 0.3);
 }
 
-} // namespace
+}  // namespace

@@ -13,7 +13,8 @@
 
 namespace {
 
-TEST(Surface, PngRoundTripKeepsEveryPixel) {
+TEST(Surface, PngRoundTripKeepsEveryPixel)
+{
     Surface surface(320, 480);
     {
         CairoContext context(surface);
@@ -43,7 +44,8 @@ TEST(Surface, PngRoundTripKeepsEveryPixel) {
     EXPECT_EQ(halfBlue.blue, 255);
 }
 
-TEST(Surface, PixelsOutsideAreTransparent) {
+TEST(Surface, PixelsOutsideAreTransparent)
+{
     Surface surface(2, 2);
     CairoContext context(surface);
     context.fillRect({0, 0, 2, 2});
@@ -53,7 +55,8 @@ TEST(Surface, PixelsOutsideAreTransparent) {
     }
 }
 
-TEST(Surface, UnreadableFileGivesNothingAndALogLine) {
+TEST(Surface, UnreadableFileGivesNothingAndALogLine)
+{
     std::string logged;
     Log::setSinkForTesting([&](std::string_view line) { logged += line; });
     EXPECT_EQ(Surface::readPng(::testing::TempDir() + "no-such-picture.png"), nullptr);
@@ -61,7 +64,8 @@ TEST(Surface, UnreadableFileGivesNothingAndALogLine) {
     EXPECT_NE(logged.find("no-such-picture.png"), std::string::npos);
 }
 
-TEST(Surface, PngBytesDecodeWholeAndNeverWhenCut) {
+TEST(Surface, PngBytesDecodeWholeAndNeverWhenCut)
+{
     Surface surface(4, 3);
     {
         CairoContext context(surface);
@@ -71,7 +75,8 @@ TEST(Surface, PngBytesDecodeWholeAndNeverWhenCut) {
     const std::string path = ::testing::TempDir() + "surface_bytes.png";
     ASSERT_TRUE(surface.writePng(path));
     std::ifstream file(path, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes(
+        (std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 
     const auto decoded = Surface::decodePng(bytes);
     ASSERT_NE(decoded, nullptr);
@@ -84,7 +89,8 @@ TEST(Surface, PngBytesDecodeWholeAndNeverWhenCut) {
     Log::setSinkForTesting(nullptr);
 }
 
-uint32_t crc32(std::span<const uint8_t> bytes) {
+uint32_t crc32(std::span<const uint8_t> bytes)
+{
     uint32_t crc = 0xFFFFFFFFu;
     for (const uint8_t byte : bytes) {
         crc ^= byte;
@@ -97,12 +103,14 @@ uint32_t crc32(std::span<const uint8_t> bytes) {
 
 // A small picture whose header (with a valid checksum) declares 8192 x 8192: the decoder would
 // allocate 256 MiB before finding the rows missing.
-TEST(Surface, PngDeclaringAHugePictureIsRefusedBeforeDecoding) {
+TEST(Surface, PngDeclaringAHugePictureIsRefusedBeforeDecoding)
+{
     Surface surface(4, 3);
     const std::string path = ::testing::TempDir() + "surface_huge.png";
     ASSERT_TRUE(surface.writePng(path));
     std::ifstream file(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes(
+        (std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_GE(bytes.size(), 33u);
     for (const size_t at : {size_t(16), size_t(20)}) {
         bytes[at] = 0;
@@ -121,4 +129,4 @@ TEST(Surface, PngDeclaringAHugePictureIsRefusedBeforeDecoding) {
     EXPECT_NE(logged.find("8192x8192"), std::string::npos) << logged;
 }
 
-} // namespace
+}  // namespace

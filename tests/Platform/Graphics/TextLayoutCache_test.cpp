@@ -11,16 +11,19 @@ TEST(TextLayoutCache, KeepsOneLayoutForEachTextFontBoxAndMode)
     TextLayoutCache& cache = TextLayoutCache::forThisThread();
     const Font font("Helvetica", 12);
     const Size box{100, 20};
-    const TextLayout& first = cache.layout("10.00", font, box, TextAlignment::Left, LineBreakMode::Clip);
+    const TextLayout& first =
+        cache.layout("10.00", font, box, TextAlignment::Left, LineBreakMode::Clip);
     EXPECT_EQ(&cache.layout("10.00", font, box, TextAlignment::Left, LineBreakMode::Clip), &first);
 
     const TextLayout* others[] = {
         &cache.layout("9.80", font, box, TextAlignment::Left, LineBreakMode::Clip),
         &cache.layout("10.00", font.withSize(20), box, TextAlignment::Left, LineBreakMode::Clip),
-        &cache.layout("10.00", Font("Helvetica-Bold", 12), box, TextAlignment::Left, LineBreakMode::Clip),
+        &cache.layout(
+            "10.00", Font("Helvetica-Bold", 12), box, TextAlignment::Left, LineBreakMode::Clip),
         &cache.layout("10.00", font, Size{20, 20}, TextAlignment::Left, LineBreakMode::Clip),
         &cache.layout("10.00", font, box, TextAlignment::Right, LineBreakMode::Clip),
-        &cache.layout("10.00", font, Size{20, 20}, TextAlignment::Left, LineBreakMode::TailTruncation),
+        &cache.layout(
+            "10.00", font, Size{20, 20}, TextAlignment::Left, LineBreakMode::TailTruncation),
     };
     for (const TextLayout* other : others)
         EXPECT_NE(other, &first);

@@ -15,7 +15,8 @@ class TextLayoutTest : public ::testing::Test {
 protected:
     // Draws black text into the surface and returns the ink's box.
     InkBounds draw(const char* text, const Rect& rect, const Font& font,
-                   TextAlignment alignment = TextAlignment::Left, LineBreakMode mode = LineBreakMode::WordWrap) {
+        TextAlignment alignment = TextAlignment::Left, LineBreakMode mode = LineBreakMode::WordWrap)
+    {
         surface = Surface(surface.width(), surface.height());
         CairoContext context(surface);
         context.drawText(text, rect, font, alignment, mode);
@@ -27,7 +28,8 @@ protected:
 };
 
 // A missing glyph is drawn as a box: its ink's top and bottom rows are inked almost across.
-bool looksLikeBox(const Surface& surface, const InkBounds& ink) {
+bool looksLikeBox(const Surface& surface, const InkBounds& ink)
+{
     const auto rowCoverage = [&](int y) {
         int inked = 0;
         for (int x = ink.left; x <= ink.right; ++x) {
@@ -38,9 +40,10 @@ bool looksLikeBox(const Surface& surface, const InkBounds& ink) {
     return rowCoverage(ink.top) > 0.8 && rowCoverage(ink.bottom) > 0.8;
 }
 
-TEST_F(TextLayoutTest, ChineseIsDrawnAsGlyphsNotBoxes) {
+TEST_F(TextLayoutTest, ChineseIsDrawnAsGlyphsNotBoxes)
+{
     const Font font = Font::system(40);
-    const InkBounds missing = draw("\uE000", {10, 10, 200, 60}, font);   // no configured font has it
+    const InkBounds missing = draw("\uE000", {10, 10, 200, 60}, font);  // no configured font has it
     ASSERT_FALSE(missing.empty());
     EXPECT_TRUE(looksLikeBox(surface, missing)) << "the probe must recognise a box";
 
@@ -53,7 +56,8 @@ TEST_F(TextLayoutTest, ChineseIsDrawnAsGlyphsNotBoxes) {
 }
 
 // The Chinese fallback face is taller than the sans; the line still sits on the sans baseline.
-TEST_F(TextLayoutTest, MixedLineKeepsTheLatinWhereItIsAlone) {
+TEST_F(TextLayoutTest, MixedLineKeepsTheLatinWhereItIsAlone)
+{
     const Font font = Font::system(20);
     const Rect rect{4, 10, 230, 40};
     const InkBounds latin = draw("Hxg", rect, font);
@@ -63,11 +67,13 @@ TEST_F(TextLayoutTest, MixedLineKeepsTheLatinWhereItIsAlone) {
     EXPECT_EQ(latinPart.top, latin.top);
     EXPECT_EQ(latinPart.bottom, latin.bottom);
     EXPECT_EQ(latinPart.left, latin.left);
-    const InkBounds chinesePart = inkBounds(surface, latin.right + 2, 0, surface.width(), surface.height());
+    const InkBounds chinesePart =
+        inkBounds(surface, latin.right + 2, 0, surface.width(), surface.height());
     EXPECT_FALSE(chinesePart.empty());
 }
 
-TEST_F(TextLayoutTest, TruncationModes) {
+TEST_F(TextLayoutTest, TruncationModes)
+{
     struct Case {
         LineBreakMode mode;
         std::string expectedStart;
@@ -96,13 +102,15 @@ TEST_F(TextLayoutTest, TruncationModes) {
     }
 }
 
-TEST_F(TextLayoutTest, ClipCutsAtTheBoxEdge) {
+TEST_F(TextLayoutTest, ClipCutsAtTheBoxEdge)
+{
     const InkBounds ink = draw("abcdefghijklmnopqrstuvwxyz", {10, 10, 60, 30}, Font::system(16),
-                               TextAlignment::Left, LineBreakMode::Clip);
+        TextAlignment::Left, LineBreakMode::Clip);
     EXPECT_EQ(ink.right, 69);
 }
 
-TEST_F(TextLayoutTest, WordWrapShowsTheLinesTheBoxHolds) {
+TEST_F(TextLayoutTest, WordWrapShowsTheLinesTheBoxHolds)
+{
     struct Case {
         double height;
         int lines;
@@ -110,8 +118,10 @@ TEST_F(TextLayoutTest, WordWrapShowsTheLinesTheBoxHolds) {
     const Font font = Font::system(16);
     const double lineHeight = font.metrics().lineHeight;
     const std::string text = "one two three four five six";
-    for (const Case c : {Case{0, 5}, Case{lineHeight * 2.5, 2}, Case{lineHeight * 2, 2}, Case{3, 1}}) {
-        const TextLayout layout(text, font, {50, c.height}, TextAlignment::Left, LineBreakMode::WordWrap);
+    for (const Case c :
+        {Case{0, 5}, Case{lineHeight * 2.5, 2}, Case{lineHeight * 2, 2}, Case{3, 1}}) {
+        const TextLayout layout(
+            text, font, {50, c.height}, TextAlignment::Left, LineBreakMode::WordWrap);
         EXPECT_EQ(layout.lineCount(), c.lines) << c.height;
         EXPECT_DOUBLE_EQ(layout.size().height, c.lines * lineHeight) << c.height;
     }
@@ -119,7 +129,8 @@ TEST_F(TextLayoutTest, WordWrapShowsTheLinesTheBoxHolds) {
     EXPECT_EQ(wrapped.visibleText(), "one \ntwo \nthree \nfour \nfive six");
 }
 
-TEST_F(TextLayoutTest, MeasureRoundsUpAndMatchesTheInk) {
+TEST_F(TextLayoutTest, MeasureRoundsUpAndMatchesTheInk)
+{
     const Font font = Font::system(16);
     const Size oneLine = TextLayout::measure("SH600000", font, 300);
     EXPECT_EQ(oneLine.height, std::ceil(font.metrics().lineHeight));
@@ -133,22 +144,27 @@ TEST_F(TextLayoutTest, MeasureRoundsUpAndMatchesTheInk) {
     EXPECT_GE(wrapped.height, 2 * font.metrics().lineHeight);
 }
 
-TEST_F(TextLayoutTest, AlignmentPlacesEachLine) {
+TEST_F(TextLayoutTest, AlignmentPlacesEachLine)
+{
     struct Case {
         TextAlignment alignment;
         double expectedCenter;
     };
     const Rect rect{0, 0, 200, 30};
     const Font font = Font::system(16);
-    const double width = TextLayout(std::string("000"), font, {}, TextAlignment::Left, LineBreakMode::Clip).size().width;
+    const double width =
+        TextLayout(std::string("000"), font, {}, TextAlignment::Left, LineBreakMode::Clip)
+            .size()
+            .width;
     for (const Case c : {Case{TextAlignment::Left, width / 2}, Case{TextAlignment::Center, 100},
-                         Case{TextAlignment::Right, 200 - width / 2}}) {
+             Case{TextAlignment::Right, 200 - width / 2}}) {
         const InkBounds ink = draw("000", rect, font, c.alignment);
         EXPECT_NEAR((ink.left + ink.right + 1) / 2.0, c.expectedCenter, 2) << int(c.alignment);
     }
 }
 
-TEST_F(TextLayoutTest, ShrinkToFitStepsDownToTheMinimum) {
+TEST_F(TextLayoutTest, ShrinkToFitStepsDownToTheMinimum)
+{
     const Font font = Font::system(16);
     const std::string text = "1234567890";
     const double natural = TextLayout::measure(text, font, 1000).width;
@@ -159,9 +175,13 @@ TEST_F(TextLayoutTest, ShrinkToFitStepsDownToTheMinimum) {
     const double fitted = TextLayout::fittingFontSize(text, font, natural * 0.75, 9);
     EXPECT_LT(fitted, 16);
     EXPECT_GT(fitted, 9);
-    EXPECT_LE(TextLayout::measure(text, font.withSize(fitted), 1000).width, std::ceil(natural * 0.75));
-    EXPECT_GT(TextLayout(text, font.withSize(fitted + 1), {}, TextAlignment::Left, LineBreakMode::Clip).size().width,
-              natural * 0.75);
+    EXPECT_LE(
+        TextLayout::measure(text, font.withSize(fitted), 1000).width, std::ceil(natural * 0.75));
+    EXPECT_GT(
+        TextLayout(text, font.withSize(fitted + 1), {}, TextAlignment::Left, LineBreakMode::Clip)
+            .size()
+            .width,
+        natural * 0.75);
 }
 
-} // namespace
+}  // namespace

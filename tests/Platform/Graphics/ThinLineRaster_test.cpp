@@ -29,7 +29,8 @@ PixelTarget wholeOf(const Surface& surface)
 constexpr double kDash[] = {3, 2};
 
 // The reference: Cairo's own stroker, reached without our context.
-void strokeByCairo(Surface& surface, const std::vector<Point>& points, double width = 1, bool dashed = false)
+void strokeByCairo(
+    Surface& surface, const std::vector<Point>& points, double width = 1, bool dashed = false)
 {
     cairo_t* cr = cairo_create(surface.cairoSurface());
     cairo_set_line_width(cr, width);
@@ -51,8 +52,8 @@ void strokeByRaster(Surface& surface, const std::vector<Point>& points, const Pi
 
 int channelDifference(Surface::Pixel a, Surface::Pixel b)
 {
-    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue),
-                     std::abs(a.alpha - b.alpha)});
+    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green),
+        std::abs(a.blue - b.blue), std::abs(a.alpha - b.alpha)});
 }
 
 struct LineCase {
@@ -71,8 +72,10 @@ TEST(ThinLineRaster, MatchesCairosStrokeOnEachSlope)
         {"steep", {{12.2, 2}, {19.7, 38}}},
         {"vertical", {{20.5, 3}, {20.5, 37}}},
         {"sub-pixel ends", {{3.3, 20.7}, {36.6, 24.2}}},
-        {"gently turning polyline", {{2, 30}, {7, 28.5}, {12, 26}, {17, 22}, {22, 20.5}, {27, 20}, {32, 21}, {38, 23.2}}},
-        {"zigzag with mitred corners", {{2, 30}, {7, 24.5}, {12, 26}, {17, 5}, {22, 13}, {24, 33}, {32, 31}, {38, 30}}},
+        {"gently turning polyline",
+            {{2, 30}, {7, 28.5}, {12, 26}, {17, 22}, {22, 20.5}, {27, 20}, {32, 21}, {38, 23.2}}},
+        {"zigzag with mitred corners",
+            {{2, 30}, {7, 24.5}, {12, 26}, {17, 5}, {22, 13}, {24, 33}, {32, 31}, {38, 30}}},
     };
     for (const LineCase& line : cases) {
         Surface expected(kSide, kSide);
@@ -86,13 +89,15 @@ TEST(ThinLineRaster, MatchesCairosStrokeOnEachSlope)
         long inkExpected = 0, inkActual = 0;
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
-                worst = std::max(worst, channelDifference(expected.pixel(x, y), actual.pixel(x, y)));
+                worst =
+                    std::max(worst, channelDifference(expected.pixel(x, y), actual.pixel(x, y)));
                 inkExpected += 255 - expected.pixel(x, y).red;
                 inkActual += 255 - actual.pixel(x, y).red;
             }
         }
         EXPECT_LE(worst, 16) << line.name;
-        EXPECT_NEAR(double(inkActual), double(inkExpected), 0.03 * double(inkExpected)) << line.name;
+        EXPECT_NEAR(double(inkActual), double(inkExpected), 0.03 * double(inkExpected))
+            << line.name;
     }
 }
 

@@ -28,8 +28,13 @@ constexpr Surface::Pixel kYellow{255, 255, 0, 255};
 class DrawnView : public UIView {
 public:
     using Draw = std::function<void(DrawnView&, const Rect&)>;
-    DrawnView(const Rect& frame, Draw draw) : UIView(frame), draw_(std::move(draw)) {}
-    void drawRect(const Rect& rect) override {
+    DrawnView(const Rect& frame, Draw draw)
+        : UIView(frame)
+        , draw_(std::move(draw))
+    {
+    }
+    void drawRect(const Rect& rect) override
+    {
         ++draws;
         draw_(*this, rect);
     }
@@ -39,7 +44,8 @@ private:
     Draw draw_;
 };
 
-std::shared_ptr<UIView> coloured(const Rect& frame, const Color& color) {
+std::shared_ptr<UIView> coloured(const Rect& frame, const Color& color)
+{
     auto view = std::make_shared<UIView>(frame);
     view->setBackgroundColor(color);
     return view;
@@ -47,7 +53,8 @@ std::shared_ptr<UIView> coloured(const Rect& frame, const Color& color) {
 
 class HeadlessHostTest : public UIKitTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UIKitTest::SetUp();
         window->setBackgroundColor(Color::white());
         window->makeKeyAndVisible();
@@ -57,7 +64,8 @@ protected:
     HeadlessHost host;
 };
 
-TEST_F(HeadlessHostTest, AScreenshotOfASmallTreeMatchesItsProbes) {
+TEST_F(HeadlessHostTest, AScreenshotOfASmallTreeMatchesItsProbes)
+{
     // A red panel clipping a blue child that sticks out; a half-transparent black square; a
     // drawn view filling its top half yellow, turned by pi so the yellow is at the bottom; a
     // rounded view with a thick blue border.
@@ -68,11 +76,12 @@ TEST_F(HeadlessHostTest, AScreenshotOfASmallTreeMatchesItsProbes) {
     auto shade = coloured({150, 40, 40, 40}, Color::black());
     shade->setAlpha(0.5);
     window->addSubview(shade);
-    auto arrow = std::make_shared<DrawnView>(Rect{20, 120, 60, 40}, [](DrawnView&, const Rect& rect) {
-        GraphicsContext* context = GraphicsContext::current();
-        context->setFillColor({1, 1, 0, 1});
-        context->fillRect({rect.x, rect.y, rect.width, rect.height / 2});
-    });
+    auto arrow =
+        std::make_shared<DrawnView>(Rect{20, 120, 60, 40}, [](DrawnView&, const Rect& rect) {
+            GraphicsContext* context = GraphicsContext::current();
+            context->setFillColor({1, 1, 0, 1});
+            context->fillRect({rect.x, rect.y, rect.width, rect.height / 2});
+        });
     arrow->setTransform(CGAffineTransform::makeRotation(M_PI));
     window->addSubview(arrow);
     auto rounded = coloured({150, 120, 60, 60}, {1, 0, 0, 1});
@@ -89,17 +98,17 @@ TEST_F(HeadlessHostTest, AScreenshotOfASmallTreeMatchesItsProbes) {
         int x, y;
         Surface::Pixel expected;
     } probes[] = {
-        {5, 5, kBlack},                 // status bar
-        {5, 25, kWhite},                // window below it
-        {25, 45, kRed},                 // panel
-        {110, 55, kBlue},               // child inside the panel
-        {125, 55, kWhite},              // child cut off at the panel's edge
+        {5, 5, kBlack},                   // status bar
+        {5, 25, kWhite},                  // window below it
+        {25, 45, kRed},                   // panel
+        {110, 55, kBlue},                 // child inside the panel
+        {125, 55, kWhite},                // child cut off at the panel's edge
         {170, 60, {127, 127, 127, 255}},  // half-transparent black over white
-        {50, 125, kWhite},              // turned view: its top half is now empty
-        {50, 155, kYellow},             // and its yellow half at the bottom
-        {151, 121, kWhite},             // outside the rounded corner
-        {152, 150, kBlue},              // border
-        {180, 150, kRed},               // inside the border
+        {50, 125, kWhite},                // turned view: its top half is now empty
+        {50, 155, kYellow},               // and its yellow half at the bottom
+        {151, 121, kWhite},               // outside the rounded corner
+        {152, 150, kBlue},                // border
+        {180, 150, kRed},                 // inside the border
     };
     for (const auto& probe : probes) {
         EXPECT_TRUE(pixelNear(picture, probe.x, probe.y, probe.expected, 3));
@@ -113,28 +122,30 @@ TEST_F(HeadlessHostTest, AScreenshotOfASmallTreeMatchesItsProbes) {
     EXPECT_TRUE(pixelNear(*read, 25, 45, kRed));
 }
 
-TEST_F(HeadlessHostTest, TheStatusBarShowsTheNetworkActivityIndicator) {
+TEST_F(HeadlessHostTest, TheStatusBarShowsTheNetworkActivityIndicator)
+{
     UIApplication& application = UIApplication::sharedApplication();
     host.render();
     EXPECT_TRUE(pixelNear(host.surface(), 12, 5, kBlack, 3));
     application.setNetworkActivityIndicatorVisible(true);
     const Surface& picture = host.render();
     const SavePictureOnFailure guard(picture);
-    EXPECT_TRUE(pixelNear(picture, 12, 5, kWhite, 80));  // the top spoke, antialiased
+    EXPECT_TRUE(pixelNear(picture, 12, 5, kWhite, 80));         // the top spoke, antialiased
     EXPECT_TRUE(pixelNear(host.surface(), 12, 10, kBlack, 3));  // the hub stays dark
     EXPECT_TRUE(pixelNear(host.surface(), 40, 10, kBlack, 3));
     application.setNetworkActivityIndicatorVisible(false);
     EXPECT_TRUE(pixelNear(host.render(), 12, 5, kBlack, 3));
 }
 
-TEST_F(HeadlessHostTest, OnlyInvalidatedViewsDrawAgain) {
+TEST_F(HeadlessHostTest, OnlyInvalidatedViewsDrawAgain)
+{
     auto view = std::make_shared<DrawnView>(Rect{0, 20, 100, 100}, [](DrawnView&, const Rect&) {});
     window->addSubview(view);
     EXPECT_TRUE(host.render().width() > 0);
     EXPECT_EQ(view->draws, 1);
     host.render();
     EXPECT_EQ(view->draws, 1);
-    view->setCenter({100, 100});      // moving needs a new frame but not a new drawing
+    view->setCenter({100, 100});  // moving needs a new frame but not a new drawing
     host.render();
     EXPECT_EQ(view->draws, 1);
     view->setNeedsDisplayInRect({0, 0, 5, 5});
@@ -143,18 +154,20 @@ TEST_F(HeadlessHostTest, OnlyInvalidatedViewsDrawAgain) {
     view->setHidden(true);
     view->setNeedsDisplay();
     host.render();
-    EXPECT_EQ(view->draws, 2);        // hidden views wait until they are shown
+    EXPECT_EQ(view->draws, 2);  // hidden views wait until they are shown
     view->setHidden(false);
     host.render();
     EXPECT_EQ(view->draws, 3);
 }
 
-TEST_F(HeadlessHostTest, InvalidationsMadeWhileDrawingWaitForTheNextFrame) {
-    auto view = std::make_shared<DrawnView>(Rect{0, 20, 100, 100}, [](DrawnView& self, const Rect&) {
-        if (self.draws == 1) {
-            self.setNeedsDisplay();
-        }
-    });
+TEST_F(HeadlessHostTest, InvalidationsMadeWhileDrawingWaitForTheNextFrame)
+{
+    auto view =
+        std::make_shared<DrawnView>(Rect{0, 20, 100, 100}, [](DrawnView& self, const Rect&) {
+            if (self.draws == 1) {
+                self.setNeedsDisplay();
+            }
+        });
     window->addSubview(view);
     host.render();
     EXPECT_EQ(view->draws, 1);
@@ -165,14 +178,16 @@ TEST_F(HeadlessHostTest, InvalidationsMadeWhileDrawingWaitForTheNextFrame) {
     EXPECT_EQ(view->draws, 2);
 }
 
-TEST_F(HeadlessHostTest, SubviewsMadeWhileDrawingShowInTheSameFrame) {
+TEST_F(HeadlessHostTest, SubviewsMadeWhileDrawingShowInTheSameFrame)
+{
     // The view rebuilds its one subview on each drawing, at a place given by the draw count.
-    auto view = std::make_shared<DrawnView>(Rect{0, 20, 320, 100}, [](DrawnView& self, const Rect&) {
-        for (const auto& old : std::vector(self.subviews())) {
-            old->removeFromSuperview();
-        }
-        self.addSubview(coloured({self.draws * 100.0, 0, 50, 50}, {0, 0, 1, 1}));
-    });
+    auto view =
+        std::make_shared<DrawnView>(Rect{0, 20, 320, 100}, [](DrawnView& self, const Rect&) {
+            for (const auto& old : std::vector(self.subviews())) {
+                old->removeFromSuperview();
+            }
+            self.addSubview(coloured({self.draws * 100.0, 0, 50, 50}, {0, 0, 1, 1}));
+        });
     window->addSubview(view);
     const Surface& first = host.render();
     EXPECT_TRUE(pixelNear(first, 125, 45, kBlue));
@@ -183,7 +198,8 @@ TEST_F(HeadlessHostTest, SubviewsMadeWhileDrawingShowInTheSameFrame) {
     EXPECT_TRUE(pixelNear(second, 225, 45, kBlue));
 }
 
-TEST_F(HeadlessHostTest, TurningToLandscapeRendersTheWiderScreen) {
+TEST_F(HeadlessHostTest, TurningToLandscapeRendersTheWiderScreen)
+{
     window->addSubview(coloured({400, 250, 50, 50}, {1, 0, 0, 1}));
     host.rotate(UIInterfaceOrientation::LandscapeLeft);
     const Surface& picture = host.render();
@@ -196,7 +212,8 @@ TEST_F(HeadlessHostTest, TurningToLandscapeRendersTheWiderScreen) {
 class LaidOutView : public UIView {
 public:
     using UIView::UIView;
-    void layoutSubviews() override {
+    void layoutSubviews() override
+    {
         passes.push_back("layout");
         if (!subviews().empty()) {
             subviews().front()->setFrame({0, 0, bounds().width, 10});
@@ -206,7 +223,8 @@ public:
     std::vector<std::string> passes;
 };
 
-TEST_F(HeadlessHostTest, LayoutRunsBeforeDrawingAfterASizeChangeOrARequest) {
+TEST_F(HeadlessHostTest, LayoutRunsBeforeDrawingAfterASizeChangeOrARequest)
+{
     auto view = std::make_shared<LaidOutView>(Rect{0, 20, 100, 100});
     auto child = std::make_shared<UIView>();
     view->addSubview(child);
@@ -219,13 +237,15 @@ TEST_F(HeadlessHostTest, LayoutRunsBeforeDrawingAfterASizeChangeOrARequest) {
     view->setNeedsLayout();
     host.render();
     host.render();
-    EXPECT_EQ(view->passes, (std::vector<std::string>{"layout", "draw", "layout", "draw", "layout"}));
+    EXPECT_EQ(
+        view->passes, (std::vector<std::string>{"layout", "draw", "layout", "draw", "layout"}));
 }
 
 class PinchView : public UIView {
 public:
     using UIView::UIView;
-    void touchesMoved(const UITouchSet&, const UIEvent& event) override {
+    void touchesMoved(const UITouchSet&, const UIEvent& event) override
+    {
         const UITouchSet& all = event.allTouches();
         if (all.size() == 2) {
             const Point a = all[0]->locationInView(this);
@@ -236,7 +256,8 @@ public:
     std::vector<double> distances;
 };
 
-TEST_F(HeadlessHostTest, APinchMovesTwoFingersInOneEventAStep) {
+TEST_F(HeadlessHostTest, APinchMovesTwoFingersInOneEventAStep)
+{
     auto view = std::make_shared<PinchView>(Rect{0, 20, 320, 460});
     view->setMultipleTouchEnabled(true);
     window->addSubview(view);

@@ -25,10 +25,14 @@ namespace {
 // drawing only the rows the rectangle meets.
 class DrawnList : public UIView {
 public:
-    explicit DrawnList(const Rect& frame) : UIView(frame) {}
+    explicit DrawnList(const Rect& frame)
+        : UIView(frame)
+    {
+    }
     std::vector<Rect> asked;
     static Color shade(int row) { return {float(row % 7) / 7, float(row % 5) / 5, 0.5f, 1}; }
-    void drawRect(const Rect& rect) override {
+    void drawRect(const Rect& rect) override
+    {
         asked.push_back(rect);
         GraphicsContext* g = GraphicsContext::current();
         for (int row = int(rect.y / 20); row * 20 < rect.maxY(); ++row) {
@@ -38,13 +42,15 @@ public:
     }
 };
 
-Surface::Pixel pixelOf(const Color& c) {
-    return {uint8_t(std::lround(c.red * 255)), uint8_t(std::lround(c.green * 255)), uint8_t(std::lround(c.blue * 255)),
-            255};
+Surface::Pixel pixelOf(const Color& c)
+{
+    return {uint8_t(std::lround(c.red * 255)), uint8_t(std::lround(c.green * 255)),
+        uint8_t(std::lround(c.blue * 255)), 255};
 }
 
 // The view and every view below it.
-size_t pictureBytes(const UIView& view) {
+size_t pictureBytes(const UIView& view)
+{
     size_t bytes = view.picture().byteCount();
     for (const auto& subview : view.subviews()) {
         bytes += pictureBytes(*subview);
@@ -54,7 +60,8 @@ size_t pictureBytes(const UIView& view) {
 
 class PictureMemoryTest : public UIKitTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UIKitTest::SetUp();
         window->makeKeyAndVisible();
     }
@@ -62,7 +69,8 @@ protected:
     HeadlessHost host{::testing::TempDir()};
 };
 
-TEST_F(PictureMemoryTest, ATallDrawnViewIsDrawnAndKeptOnlyWhereItIsSeen) {
+TEST_F(PictureMemoryTest, ATallDrawnViewIsDrawnAndKeptOnlyWhereItIsSeen)
+{
     auto scroller = std::make_shared<UIScrollView>(Rect{0, 20, 320, 460});
     auto list = std::make_shared<DrawnList>(Rect{0, 0, 320, 20000});
     scroller->addSubview(list);
@@ -75,13 +83,15 @@ TEST_F(PictureMemoryTest, ATallDrawnViewIsDrawnAndKeptOnlyWhereItIsSeen) {
         // Each row shows its own shade on screen, where it lies under the scroll.
         for (const double y : {30.0, 250.0, 470.0}) {
             const int row = int((offset + y - 20) / 20);
-            EXPECT_EQ(host.surface().pixel(160, int(y)), pixelOf(DrawnList::shade(row))) << offset << " " << y;
+            EXPECT_EQ(host.surface().pixel(160, int(y)), pixelOf(DrawnList::shade(row)))
+                << offset << " " << y;
         }
         for (const Rect& rect : list->asked) {
             EXPECT_LE(rect.height, ViewPicture::kTileSide);
         }
         // Never more than the tiles that meet the visible 460 points.
-        EXPECT_LE(list->picture().byteCount(), size_t(320) * ViewPicture::kTileSide * 2 * 4) << offset;
+        EXPECT_LE(list->picture().byteCount(), size_t(320) * ViewPicture::kTileSide * 2 * 4)
+            << offset;
     }
     ASSERT_TRUE(host.saveScreenshot("tall_drawn_list"));
 }
@@ -92,7 +102,8 @@ class Chart : public UIView {
 public:
     using UIView::UIView;
     int draws = 0;
-    void drawRect(const Rect& rect) override {
+    void drawRect(const Rect& rect) override
+    {
         ++draws;
         GraphicsContext::current()->setFillColor({0.1f, 0.1f, 0.4f, 1});
         GraphicsContext::current()->fillRect(rect);
@@ -102,13 +113,15 @@ public:
 class Crosshair : public UIView {
 public:
     using UIView::UIView;
-    void drawRect(const Rect& rect) override {
+    void drawRect(const Rect& rect) override
+    {
         GraphicsContext::current()->setFillColor(Color::white());
         GraphicsContext::current()->fillRect({bounds().width / 2, rect.y, 1, rect.height});
     }
 };
 
-TEST_F(PictureMemoryTest, AMovingOverlayInItsOwnViewLeavesTheChartAlone) {
+TEST_F(PictureMemoryTest, AMovingOverlayInItsOwnViewLeavesTheChartAlone)
+{
     auto chart = std::make_shared<Chart>(Rect{0, 20, 320, 300});
     auto cross = std::make_shared<Crosshair>(Rect{100, 0, 10, 300});
     chart->addSubview(cross);
@@ -123,7 +136,8 @@ TEST_F(PictureMemoryTest, AMovingOverlayInItsOwnViewLeavesTheChartAlone) {
     EXPECT_EQ(chart->draws, 1);
 }
 
-long residentKilobytes() {
+long residentKilobytes()
+{
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("VmRSS:", 0) == 0) {
@@ -136,7 +150,8 @@ long residentKilobytes() {
 // A screen of a full-screen drawn chart over a table of rows.
 class ChartScreen : public UIViewController, public UITableViewDataSource {
 public:
-    void loadView() override {
+    void loadView() override
+    {
         auto root = std::make_shared<UIView>(UIScreen::mainScreen().applicationFrame());
         root->addSubview(std::make_shared<Chart>(Rect{0, 0, 320, 200}));
         auto table = std::make_shared<UITableView>(Rect{0, 200, 320, 260});
@@ -145,7 +160,9 @@ public:
         setView(root);
     }
     int numberOfRowsInSection(UITableView&, int) override { return 200; }
-    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView& table, NSIndexPath path) override {
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(
+        UITableView& table, NSIndexPath path) override
+    {
         auto cell = table.dequeueReusableCellWithIdentifier("c");
         if (cell == nullptr) {
             cell = std::make_shared<UITableViewCell>(UITableViewCellStyle::Value1, "c");
@@ -156,7 +173,8 @@ public:
     }
 };
 
-TEST_F(PictureMemoryTest, VisitingThirtyScreensKeepsOnlyTheShownOnesPictures) {
+TEST_F(PictureMemoryTest, VisitingThirtyScreensKeepsOnlyTheShownOnesPictures)
+{
     std::vector<std::shared_ptr<ChartScreen>> screens;
     for (int i = 0; i < 30; ++i) {
         screens.push_back(std::make_shared<ChartScreen>());
@@ -179,9 +197,10 @@ TEST_F(PictureMemoryTest, VisitingThirtyScreensKeepsOnlyTheShownOnesPictures) {
         held += pictureBytes(*screen->view());
     }
     const long after = residentKilobytes();
-    std::printf("[ memory   ] one screen's pictures %zu KiB; all 30 screens hold %zu KiB after the visits; "
-                "resident %ld KiB before, %ld KiB after\n",
-                oneScreen / 1024, held / 1024, before, after);
+    std::printf(
+        "[ memory   ] one screen's pictures %zu KiB; all 30 screens hold %zu KiB after the visits; "
+        "resident %ld KiB before, %ld KiB after\n",
+        oneScreen / 1024, held / 1024, before, after);
     // Only the first screen, back on show, holds pictures again.
     EXPECT_EQ(held, pictureBytes(*screens.front()->view()));
     EXPECT_LE(held, oneScreen);

@@ -22,11 +22,13 @@ public:
     int taps = 0;
 };
 
-void push(SDL_Event event) {
+void push(SDL_Event event)
+{
     SDL_PushEvent(&event);
 }
 
-SDL_Event mouse(Uint32 type, int x, int y) {
+SDL_Event mouse(Uint32 type, int x, int y)
+{
     SDL_Event event{};
     event.type = type;
     event.button.button = SDL_BUTTON_LEFT;
@@ -39,7 +41,8 @@ SDL_Event mouse(Uint32 type, int x, int y) {
 // no driver can open a window.
 using WindowHostTest = UIKitTest;
 
-TEST_F(WindowHostTest, TheMouseIsTheFingerFocusIsActivityAndRTurnsTheScreen) {
+TEST_F(WindowHostTest, TheMouseIsTheFingerFocusIsActivityAndRTurnsTheScreen)
+{
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     WindowHost host;
     if (!host.open()) {
@@ -70,7 +73,8 @@ TEST_F(WindowHostTest, TheMouseIsTheFingerFocusIsActivityAndRTurnsTheScreen) {
     EXPECT_EQ(window->frame(), (Rect{0, 0, 480, 320}));
 }
 
-TEST_F(WindowHostTest, TheWheelScrollsTheScrollViewUnderThePointer) {
+TEST_F(WindowHostTest, TheWheelScrollsTheScrollViewUnderThePointer)
+{
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     WindowHost host;
     if (!host.open()) {
@@ -91,14 +95,15 @@ TEST_F(WindowHostTest, TheWheelScrollsTheScrollViewUnderThePointer) {
     push(motion);
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;
-    wheel.wheel.y = -3;   // towards the user: further down the content
+    wheel.wheel.y = -3;  // towards the user: further down the content
     push(wheel);
     host.pump();
     EXPECT_EQ(right->contentOffset().y, 120);
     EXPECT_EQ(left->contentOffset().y, 0);
 }
 
-SDL_Event keyDown(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+SDL_Event keyDown(SDL_Keycode sym, Uint16 mod = KMOD_NONE)
+{
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = sym;
@@ -106,7 +111,8 @@ SDL_Event keyDown(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
     return event;
 }
 
-SDL_Event text(Uint32 type, const char* utf8) {
+SDL_Event text(Uint32 type, const char* utf8)
+{
     SDL_Event event{};
     event.type = type;
     char* target = type == SDL_TEXTINPUT ? event.text.text : event.edit.text;
@@ -114,7 +120,8 @@ SDL_Event text(Uint32 type, const char* utf8) {
     return event;
 }
 
-TEST_F(WindowHostTest, TheKeyboardTypesLatinAndComposedChineseIntoTheFirstResponder) {
+TEST_F(WindowHostTest, TheKeyboardTypesLatinAndComposedChineseIntoTheFirstResponder)
+{
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     WindowHost host;
     if (!host.open()) {
@@ -149,7 +156,8 @@ TEST_F(WindowHostTest, TheKeyboardTypesLatinAndComposedChineseIntoTheFirstRespon
     EXPECT_FALSE(isLandscape(UIApplication::sharedApplication().statusBarOrientation()));
 }
 
-TEST_F(WindowHostTest, TheScreenSaverStaysOffWhileTheIdleTimerIsDisabled) {
+TEST_F(WindowHostTest, TheScreenSaverStaysOffWhileTheIdleTimerIsDisabled)
+{
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     WindowHost host;
     if (!host.open()) {

@@ -19,8 +19,9 @@ namespace {
 class Recommend : public ABPeoplePickerNavigationControllerDelegate {
 public:
     bool peoplePickerNavigationControllerShouldContinueAfterSelectingPersonProperty(
-        ABPeoplePickerNavigationController& picker, const ContactPerson& person, ABPersonProperty property,
-        int identifier) override {
+        ABPeoplePickerNavigationController& picker, const ContactPerson& person,
+        ABPersonProperty property, int identifier) override
+    {
         if (property != ABPersonProperty::Phone) {
             return false;
         }
@@ -28,7 +29,9 @@ public:
         picker.presentingViewController()->dismissModalViewControllerAnimated(true);
         return false;
     }
-    void peoplePickerNavigationControllerDidCancel(ABPeoplePickerNavigationController& picker) override {
+    void peoplePickerNavigationControllerDidCancel(
+        ABPeoplePickerNavigationController& picker) override
+    {
         ++cancels;
         picker.presentingViewController()->dismissModalViewControllerAnimated(true);
     }
@@ -38,10 +41,12 @@ public:
 
 class PeoplePickerTest : public UIKitTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UIKitTest::SetUp();
         Contacts::shared().setPeople(Contacts::parse(
-            "BEGIN:VCARD\nFN:张伟\nTEL;TYPE=CELL:13800138000\nTEL;TYPE=HOME:010-88886666\nEMAIL:zw@example.com\n"
+            "BEGIN:VCARD\nFN:张伟\nTEL;TYPE=CELL:13800138000\nTEL;TYPE=HOME:010-88886666\nEMAIL:zw@"
+            "example.com\n"
             "BDAY:1980-02-29\nEND:VCARD\nBEGIN:VCARD\nFN:李娜\nTEL:13900139000\nEND:VCARD\n"));
         window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
         screen = std::make_shared<UIViewController>();
@@ -52,11 +57,13 @@ protected:
         screen->presentModalViewController(picker, true);
         loop().advance(1);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Contacts::shared().setPeople({});
         UIKitTest::TearDown();
     }
-    bool tapRow(const std::string& title) {
+    bool tapRow(const std::string& title)
+    {
         UIButton* row = find(*window, title);
         if (row == nullptr) {
             return false;
@@ -66,8 +73,10 @@ protected:
         loop().advance(1);
         return true;
     }
-    static UIButton* find(UIView& view, const std::string& title) {
-        if (auto* button = dynamic_cast<UIButton*>(&view); button != nullptr && button->currentTitle() == title) {
+    static UIButton* find(UIView& view, const std::string& title)
+    {
+        if (auto* button = dynamic_cast<UIButton*>(&view);
+            button != nullptr && button->currentTitle() == title) {
             return button;
         }
         for (const auto& sub : view.subviews()) {
@@ -85,7 +94,8 @@ protected:
     std::shared_ptr<ABPeoplePickerNavigationController> picker;
 };
 
-TEST_F(PeoplePickerTest, PickingAPersonThenANumberHandsTheNumberToTheDelegate) {
+TEST_F(PeoplePickerTest, PickingAPersonThenANumberHandsTheNumberToTheDelegate)
+{
     saveScreenshotForReview("people-picker");
     ASSERT_TRUE(tapRow("张伟"));
     EXPECT_NE(find(*window, "zw@example.com"), nullptr);
@@ -96,7 +106,8 @@ TEST_F(PeoplePickerTest, PickingAPersonThenANumberHandsTheNumberToTheDelegate) {
     EXPECT_EQ(screen->modalViewController(), nullptr);
 }
 
-TEST_F(PeoplePickerTest, CancelTellsTheDelegate) {
+TEST_F(PeoplePickerTest, CancelTellsTheDelegate)
+{
     picker->cancel();
     EXPECT_EQ(delegate.cancels, 1);
     EXPECT_EQ(screen->modalViewController(), nullptr);

@@ -17,8 +17,9 @@ namespace {
 
 class Sender : public MFMessageComposeViewControllerDelegate {
 public:
-    void messageComposeViewControllerDidFinishWithResult(MFMessageComposeViewController& composer,
-                                                         MessageComposeResult result) override {
+    void messageComposeViewControllerDidFinishWithResult(
+        MFMessageComposeViewController& composer, MessageComposeResult result) override
+    {
         results.push_back(result);
         composer.presentingViewController()->dismissModalViewControllerAnimated(true);
     }
@@ -27,7 +28,8 @@ public:
 
 class ComposerTest : public UIKitTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UIKitTest::SetUp();
         Outbox::shared().clear();
         window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
@@ -36,13 +38,15 @@ protected:
         window->makeKeyAndVisible();
         host.launch();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         MFMessageComposeViewController::setAutomaticResult(std::nullopt);
         MFMessageComposeViewController::setCanSendText(true);
         Outbox::shared().clear();
         UIKitTest::TearDown();
     }
-    std::shared_ptr<MFMessageComposeViewController> present(Sender& sender) {
+    std::shared_ptr<MFMessageComposeViewController> present(Sender& sender)
+    {
         auto composer = std::make_shared<MFMessageComposeViewController>();
         composer->setMessageComposeDelegate(&sender);
         composer->setRecipients({"13800138000"});
@@ -50,8 +54,10 @@ protected:
         screen->presentModalViewController(composer, true);
         return composer;
     }
-    UIButton* findSendButton(UIView& view) {
-        if (auto* button = dynamic_cast<UIButton*>(&view); button != nullptr && button->currentTitle() == "发送") {
+    UIButton* findSendButton(UIView& view)
+    {
+        if (auto* button = dynamic_cast<UIButton*>(&view);
+            button != nullptr && button->currentTitle() == "发送") {
             return button;
         }
         for (const auto& sub : view.subviews()) {
@@ -67,7 +73,8 @@ protected:
     std::shared_ptr<UIViewController> screen;
 };
 
-TEST_F(ComposerTest, SendButtonRecordsTheMessageAndReportsItSent) {
+TEST_F(ComposerTest, SendButtonRecordsTheMessageAndReportsItSent)
+{
     Sender sender;
     const auto composer = present(sender);
     loop().advance(1);
@@ -79,11 +86,13 @@ TEST_F(ComposerTest, SendButtonRecordsTheMessageAndReportsItSent) {
     EXPECT_EQ(sender.results, (std::vector<MessageComposeResult>{MessageComposeResult::Sent}));
     ASSERT_EQ(Outbox::shared().entries().size(), 1u);
     EXPECT_EQ(Outbox::shared().entries()[0],
-              (Outbox::Entry{"message", {{"recipients", "13800138000"}, {"body", "鸿岳行情 快讯"}, {"result", "sent"}}}));
+        (Outbox::Entry{"message",
+            {{"recipients", "13800138000"}, {"body", "鸿岳行情 快讯"}, {"result", "sent"}}}));
     EXPECT_EQ(screen->modalViewController(), nullptr);
 }
 
-TEST_F(ComposerTest, HeadlessComposerAnswersWithTheConfiguredResultOnce) {
+TEST_F(ComposerTest, HeadlessComposerAnswersWithTheConfiguredResultOnce)
+{
     MFMessageComposeViewController::setAutomaticResult(MessageComposeResult::Failed);
     Sender sender;
     const auto composer = present(sender);
@@ -93,17 +102,20 @@ TEST_F(ComposerTest, HeadlessComposerAnswersWithTheConfiguredResultOnce) {
     EXPECT_EQ(Outbox::shared().entries().size(), 1u);
 }
 
-TEST_F(ComposerTest, WhetherTheDeviceCanSendIsASetting) {
+TEST_F(ComposerTest, WhetherTheDeviceCanSendIsASetting)
+{
     EXPECT_TRUE(MFMessageComposeViewController::canSendText());
     MFMessageComposeViewController::setCanSendText(false);
     EXPECT_FALSE(MFMessageComposeViewController::canSendText());
 }
 
-TEST_F(ComposerTest, HeadlessHostRecordsOpenedAddressesInTheOutbox) {
+TEST_F(ComposerTest, HeadlessHostRecordsOpenedAddressesInTheOutbox)
+{
     UIApplication::sharedApplication().openURL("tel:95555");
     UIApplication::sharedApplication().openURL("sms:13800138000");
     ASSERT_EQ(Outbox::shared().entries().size(), 2u);
-    EXPECT_EQ(Outbox::shared().entries()[1], (Outbox::Entry{"open-url", {{"url", "sms:13800138000"}}}));
+    EXPECT_EQ(
+        Outbox::shared().entries()[1], (Outbox::Entry{"open-url", {{"url", "sms:13800138000"}}}));
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ public:
 
 class OverlaysTest : public UIKitTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UIKitTest::SetUp();
         window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
         window->makeKeyAndVisible();
@@ -42,7 +43,8 @@ protected:
         screen->setBackgroundColor({0.9f, 0.92f, 0.95f, 1});
         window->addSubview(screen);
     }
-    void tapCentre(const UIView& view) {
+    void tapCentre(const UIView& view)
+    {
         const Rect f = view.convertRect(view.bounds(), nullptr);
         host.tap({f.x + f.width / 2, f.y + f.height / 2});
     }
@@ -52,7 +54,8 @@ protected:
     std::shared_ptr<TouchLog> screen;
 };
 
-TEST_F(OverlaysTest, PopUpMenuClosesOnAnOutsideTouchAndTheScreenSeesNothing) {
+TEST_F(OverlaysTest, PopUpMenuClosesOnAnOutsideTouchAndTheScreenSeesNothing)
+{
     auto menu = std::make_shared<UIView>(Rect{0, 300, 320, 130});
     menu->setBackgroundColor({0.1f, 0.1f, 0.12f, 0.95f});
     auto item = std::make_shared<UIButton>(Rect{10, 10, 90, 40});
@@ -61,7 +64,8 @@ TEST_F(OverlaysTest, PopUpMenuClosesOnAnOutsideTouchAndTheScreenSeesNothing) {
     int itemTaps = 0;
     int closed = 0;
     LifetimeToken owner;
-    item->addTarget(owner.weak(), [&](UIControl&) { ++itemTaps; }, UIControlEventTouchUpInside);
+    item->addTarget(
+        owner.weak(), [&](UIControl&) { ++itemTaps; }, UIControlEventTouchUpInside);
     UIPopUpLayer::of(*window).present(menu, true, [&] { ++closed; });
     saveScreenshotForReview("popup-menu");
 
@@ -77,7 +81,8 @@ TEST_F(OverlaysTest, PopUpMenuClosesOnAnOutsideTouchAndTheScreenSeesNothing) {
     EXPECT_EQ(screen->phases, (std::vector<std::string>{"began", "ended"}));
 }
 
-TEST_F(OverlaysTest, MenuThatStaysOpenSwallowsOutsideTouches) {
+TEST_F(OverlaysTest, MenuThatStaysOpenSwallowsOutsideTouches)
+{
     auto menu = std::make_shared<UIView>(Rect{0, 300, 320, 130});
     UIPopUpLayer::of(*window).present(menu, false);
     host.tap({160, 100});
@@ -88,7 +93,8 @@ TEST_F(OverlaysTest, MenuThatStaysOpenSwallowsOutsideTouches) {
     EXPECT_EQ(screen->phases.size(), 2u);
 }
 
-TEST_F(OverlaysTest, LayersStackPopUpsUnderAlertsUnderTheKeyboard) {
+TEST_F(OverlaysTest, LayersStackPopUpsUnderAlertsUnderTheKeyboard)
+{
     auto shown = std::make_shared<UIAlertView>("提示", "正在登录", nullptr, "确定");
     shown->show();
     auto menu = std::make_shared<UIView>(Rect{0, 0, 100, 100});
@@ -102,7 +108,8 @@ TEST_F(OverlaysTest, LayersStackPopUpsUnderAlertsUnderTheKeyboard) {
 
 class LoginAlert : public UIAlertViewDelegate {
 public:
-    void willPresentAlertView(UIAlertView& alert) override {
+    void willPresentAlertView(UIAlertView& alert) override
+    {
         remember = std::make_shared<UISwitch>(Rect{alert.bounds().width - 105, 12, 100, 30});
         alert.addSubview(remember);
         spinner = std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::White);
@@ -118,15 +125,18 @@ public:
     std::shared_ptr<UITextField> name;
 };
 
-TEST_F(OverlaysTest, AlertTakesViewsAddedAsItPresentsAndTheyWork) {
+TEST_F(OverlaysTest, AlertTakesViewsAddedAsItPresentsAndTheyWork)
+{
     LoginAlert delegate;
-    auto alert = std::make_shared<UIAlertView>("登录", "\n\n\n", &delegate, "取消", std::vector<std::string>{"确定"});
+    auto alert = std::make_shared<UIAlertView>(
+        "登录", "\n\n\n", &delegate, "取消", std::vector<std::string>{"确定"});
     alert->show();
     ASSERT_NE(delegate.remember, nullptr);
     LifetimeToken owner;
     std::vector<bool> values;
-    delegate.remember->addTarget(owner.weak(), [&](UIControl& s) { values.push_back(static_cast<UISwitch&>(s).isOn()); },
-                                 UIControlEventValueChanged);
+    delegate.remember->addTarget(
+        owner.weak(), [&](UIControl& s) { values.push_back(static_cast<UISwitch&>(s).isOn()); },
+        UIControlEventValueChanged);
     tapCentre(*delegate.remember);
     EXPECT_EQ(values, (std::vector<bool>{true}));
     tapCentre(*delegate.name);
@@ -143,18 +153,22 @@ TEST_F(OverlaysTest, AlertTakesViewsAddedAsItPresentsAndTheyWork) {
 
 class SheetAnswers : public UIActionSheetDelegate {
 public:
-    void actionSheetClickedButtonAtIndex(UIActionSheet&, int index) override {
+    void actionSheetClickedButtonAtIndex(UIActionSheet&, int index) override
+    {
         calls.push_back("clicked " + std::to_string(index));
     }
-    void actionSheetDidDismissWithButtonIndex(UIActionSheet&, int index) override {
+    void actionSheetDidDismissWithButtonIndex(UIActionSheet&, int index) override
+    {
         calls.push_back("dismissed " + std::to_string(index));
     }
     std::vector<std::string> calls;
 };
 
-TEST_F(OverlaysTest, ActionSheetOrdersDestructiveOthersCancelAndReportsClicks) {
+TEST_F(OverlaysTest, ActionSheetOrdersDestructiveOthersCancelAndReportsClicks)
+{
     SheetAnswers answers;
-    auto sheet = std::make_shared<UIActionSheet>("发现新版本", &answers, "取消", "删除", std::vector<std::string>{"升级"});
+    auto sheet = std::make_shared<UIActionSheet>(
+        "发现新版本", &answers, "取消", "删除", std::vector<std::string>{"升级"});
     EXPECT_EQ(sheet->destructiveButtonIndex(), 0);
     EXPECT_EQ(sheet->buttonTitleAtIndex(1), "升级");
     EXPECT_EQ(sheet->cancelButtonIndex(), 2);
@@ -172,12 +186,14 @@ class OneColumn : public UIPickerViewDataSource, public UIPickerViewDelegate {
 public:
     int numberOfComponentsInPickerView(UIPickerView&) override { return 1; }
     int pickerViewNumberOfRowsInComponent(UIPickerView&, int) override { return 3; }
-    std::string pickerViewTitleForRow(UIPickerView&, int row, int) override {
+    std::string pickerViewTitleForRow(UIPickerView&, int row, int) override
+    {
         return std::vector<std::string>{"上海期货", "大连商品", "郑州商品"}[size_t(row)];
     }
 };
 
-TEST_F(OverlaysTest, ActionSheetHoldsAToolbarAndAPickerBelowItsTitleLines) {
+TEST_F(OverlaysTest, ActionSheetHoldsAToolbarAndAPickerBelowItsTitleLines)
+{
     SheetAnswers answers;
     OneColumn column;
     auto sheet = std::make_shared<UIActionSheet>(std::string(12, '\n'), &answers, "", "");
@@ -207,7 +223,8 @@ public:
     std::vector<int> tags;
 };
 
-TEST_F(OverlaysTest, TabBarSelectsTheTappedItemAndTellsEveryTap) {
+TEST_F(OverlaysTest, TabBarSelectsTheTappedItemAndTellsEveryTap)
+{
     Tabs tabs;
     auto bar = std::make_shared<UITabBar>(Rect{0, 480 - UITabBar::kHeight, 320, UITabBar::kHeight});
     std::vector<std::shared_ptr<UITabBarItem>> items;

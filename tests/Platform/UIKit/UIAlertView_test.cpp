@@ -17,29 +17,37 @@ namespace {
 
 class Answerer : public UIAlertViewDelegate {
 public:
-    void alertViewClickedButtonAtIndex(UIAlertView& alert, int index) override {
-        calls.push_back("clicked " + std::to_string(index) + " visible=" + std::to_string(alert.isVisible()));
+    void alertViewClickedButtonAtIndex(UIAlertView& alert, int index) override
+    {
+        calls.push_back(
+            "clicked " + std::to_string(index) + " visible=" + std::to_string(alert.isVisible()));
     }
-    void alertViewDidDismissWithButtonIndex(UIAlertView& alert, int index) override {
-        calls.push_back("dismissed " + std::to_string(index) + " visible=" + std::to_string(alert.isVisible()));
+    void alertViewDidDismissWithButtonIndex(UIAlertView& alert, int index) override
+    {
+        calls.push_back(
+            "dismissed " + std::to_string(index) + " visible=" + std::to_string(alert.isVisible()));
     }
     std::vector<std::string> calls;
 };
 
 class UIAlertViewTest : public UIKitTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UIKitTest::SetUp();
         window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
         window->makeKeyAndVisible();
     }
-    std::shared_ptr<UIAlertView> showAlert(UIAlertViewDelegate* delegate, const std::string& cancel = "更多",
-                                           const std::vector<std::string>& others = {"关闭"}) {
-        auto alert = std::make_shared<UIAlertView>("实时解盘提示", "沪指午后翻红", delegate, cancel, others);
+    std::shared_ptr<UIAlertView> showAlert(UIAlertViewDelegate* delegate,
+        const std::string& cancel = "更多", const std::vector<std::string>& others = {"关闭"})
+    {
+        auto alert =
+            std::make_shared<UIAlertView>("实时解盘提示", "沪指午后翻红", delegate, cancel, others);
         alert->show();
         return alert;
     }
-    void tapButton(const UIAlertView& alert, int index) {
+    void tapButton(const UIAlertView& alert, int index)
+    {
         const UIButton* button = alert.buttonAtIndex(index);
         ASSERT_NE(button, nullptr);
         const Rect frame = button->convertRect(button->bounds(), nullptr);
@@ -50,7 +58,8 @@ protected:
     std::shared_ptr<UIWindow> window;
 };
 
-TEST_F(UIAlertViewTest, ShownAlertCanBeReadFromTheVisibleList) {
+TEST_F(UIAlertViewTest, ShownAlertCanBeReadFromTheVisibleList)
+{
     Answerer answerer;
     showAlert(&answerer);
     ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
@@ -66,16 +75,19 @@ TEST_F(UIAlertViewTest, ShownAlertCanBeReadFromTheVisibleList) {
     EXPECT_NE(alert->window(), nullptr);
 }
 
-TEST_F(UIAlertViewTest, TappedButtonReportsClickThenDismissal) {
+TEST_F(UIAlertViewTest, TappedButtonReportsClickThenDismissal)
+{
     Answerer answerer;
     const auto alert = showAlert(&answerer);
     tapButton(*alert, 1);
-    EXPECT_EQ(answerer.calls, (std::vector<std::string>{"clicked 1 visible=1", "dismissed 1 visible=0"}));
+    EXPECT_EQ(
+        answerer.calls, (std::vector<std::string>{"clicked 1 visible=1", "dismissed 1 visible=0"}));
     EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
     EXPECT_EQ(alert->window(), nullptr);
 }
 
-TEST_F(UIAlertViewTest, DismissedFromCodeReportsOnlyTheDismissal) {
+TEST_F(UIAlertViewTest, DismissedFromCodeReportsOnlyTheDismissal)
+{
     Answerer answerer;
     const auto alert = showAlert(&answerer);
     alert->dismissWithClickedButtonIndex(1, false);
@@ -84,7 +96,8 @@ TEST_F(UIAlertViewTest, DismissedFromCodeReportsOnlyTheDismissal) {
     EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
 }
 
-TEST_F(UIAlertViewTest, ButtonlessAlertIsClosedFromCode) {
+TEST_F(UIAlertViewTest, ButtonlessAlertIsClosedFromCode)
+{
     Answerer answerer;
     const auto alert = showAlert(&answerer, "", {});
     EXPECT_EQ(alert->numberOfButtons(), 0);
@@ -94,7 +107,8 @@ TEST_F(UIAlertViewTest, ButtonlessAlertIsClosedFromCode) {
     EXPECT_EQ(answerer.calls, (std::vector<std::string>{"dismissed 0 visible=0"}));
 }
 
-TEST_F(UIAlertViewTest, GoneDelegateIsNotCalled) {
+TEST_F(UIAlertViewTest, GoneDelegateIsNotCalled)
+{
     auto answerer = std::make_unique<Answerer>();
     const auto alert = showAlert(answerer.get());
     answerer.reset();
@@ -103,11 +117,13 @@ TEST_F(UIAlertViewTest, GoneDelegateIsNotCalled) {
     EXPECT_FALSE(alert->isVisible());
 }
 
-TEST_F(UIAlertViewTest, AlertTakesTheTouchesMeantForTheScreenBeneath) {
+TEST_F(UIAlertViewTest, AlertTakesTheTouchesMeantForTheScreenBeneath)
+{
     LifetimeToken token;
     int taps = 0;
     auto beneath = std::make_shared<UIButton>(Rect{0, 400, 320, 80});
-    beneath->addTarget(token.weak(), [&taps](UIControl&) { ++taps; }, UIControlEventTouchUpInside);
+    beneath->addTarget(
+        token.weak(), [&taps](UIControl&) { ++taps; }, UIControlEventTouchUpInside);
     window->addSubview(beneath);
     Answerer answerer;
     showAlert(&answerer);

@@ -17,7 +17,10 @@ namespace {
 class RecordingDelegate : public UIApplicationDelegate {
 public:
     std::vector<std::string>& events;
-    explicit RecordingDelegate(std::vector<std::string>& log) : events(log) {}
+    explicit RecordingDelegate(std::vector<std::string>& log)
+        : events(log)
+    {
+    }
     void applicationDidFinishLaunching(UIApplication&) override { events.push_back("launch"); }
     void applicationDidBecomeActive(UIApplication&) override { events.push_back("active"); }
     void applicationWillResignActive(UIApplication&) override { events.push_back("resign"); }
@@ -29,35 +32,41 @@ public:
 
 using UIApplicationTest = UIKitTest;
 
-TEST_F(UIApplicationTest, LifeEventsReachTheDelegateInOrderAndThenTheObservers) {
+TEST_F(UIApplicationTest, LifeEventsReachTheDelegateInOrderAndThenTheObservers)
+{
     std::vector<std::string> events;
     RecordingDelegate delegate(events);
     UIApplication& app = UIApplication::sharedApplication();
     app.setDelegate(&delegate);
     int token = 0;
-    for (const char* name : {UIApplicationDidBecomeActiveNotification, UIApplicationWillResignActiveNotification}) {
-        NotificationCenter::defaultCenter().addObserver(&token, name, [&events, name](const Notification& n) {
-            EXPECT_EQ(n.object, &UIApplication::sharedApplication());
-            events.push_back(std::string("note ") + name);
-        });
+    for (const char* name :
+        {UIApplicationDidBecomeActiveNotification, UIApplicationWillResignActiveNotification}) {
+        NotificationCenter::defaultCenter().addObserver(
+            &token, name, [&events, name](const Notification& n) {
+                EXPECT_EQ(n.object, &UIApplication::sharedApplication());
+                events.push_back(std::string("note ") + name);
+            });
     }
 
     app.finishLaunching();
     app.becomeActive();
-    app.becomeActive();        // already active: nothing
-    app.enterBackground();     // resigns first
+    app.becomeActive();     // already active: nothing
+    app.enterBackground();  // resigns first
     app.enterBackground();
-    app.enterForeground();     // then becomes active
+    app.enterForeground();  // then becomes active
     app.receiveMemoryWarning();
     app.terminate();
 
     const std::vector<std::string> expected = {
         "launch",
-        "active", "note UIApplicationDidBecomeActiveNotification",
-        "resign", "note UIApplicationWillResignActiveNotification",
+        "active",
+        "note UIApplicationDidBecomeActiveNotification",
+        "resign",
+        "note UIApplicationWillResignActiveNotification",
         "background",
         "foreground",
-        "active", "note UIApplicationDidBecomeActiveNotification",
+        "active",
+        "note UIApplicationDidBecomeActiveNotification",
         "memory",
         "terminate",
     };
@@ -65,14 +74,16 @@ TEST_F(UIApplicationTest, LifeEventsReachTheDelegateInOrderAndThenTheObservers) 
     EXPECT_EQ(app.applicationState(), UIApplicationState::Active);
 }
 
-TEST_F(UIApplicationTest, TheScreenFollowsOrientationAndStatusBar) {
+TEST_F(UIApplicationTest, TheScreenFollowsOrientationAndStatusBar)
+{
     UIApplication& app = UIApplication::sharedApplication();
     UIScreen& screen = UIScreen::mainScreen();
     auto window = std::make_shared<UIWindow>(screen.bounds());
     window->makeKeyAndVisible();
     int changes = 0;
-    NotificationCenter::defaultCenter().addObserver(&changes, UIApplicationDidChangeStatusBarOrientationNotification,
-                                                    [&changes](const Notification&) { ++changes; });
+    NotificationCenter::defaultCenter().addObserver(&changes,
+        UIApplicationDidChangeStatusBarOrientationNotification,
+        [&changes](const Notification&) { ++changes; });
 
     EXPECT_EQ(screen.bounds(), (Rect{0, 0, 320, 480}));
     EXPECT_EQ(screen.applicationFrame(), (Rect{0, 20, 320, 460}));
@@ -92,16 +103,19 @@ class TurningScreen : public UIViewController {
 public:
     bool allowsLandscape = true;
     std::vector<Rect> boundsWhenWarned;
-    bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation) override {
+    bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation) override
+    {
         return allowsLandscape || !isLandscape(orientation);
     }
-    void willRotateToInterfaceOrientation(UIInterfaceOrientation, double) override {
+    void willRotateToInterfaceOrientation(UIInterfaceOrientation, double) override
+    {
         boundsWhenWarned.push_back(UIScreen::mainScreen().bounds());
     }
 };
 
 // The screen on top of the navigation stack decides; it hears the turn before the bounds change.
-TEST_F(UIApplicationTest, TheShownScreenMayRefuseTheDevicesTurn) {
+TEST_F(UIApplicationTest, TheShownScreenMayRefuseTheDevicesTurn)
+{
     UIApplication& app = UIApplication::sharedApplication();
     auto window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
     auto beneath = std::make_shared<TurningScreen>();
@@ -128,7 +142,8 @@ TEST_F(UIApplicationTest, TheShownScreenMayRefuseTheDevicesTurn) {
     EXPECT_EQ(navigation->view()->frame(), (Rect{0, 20, 480, 300}));
 }
 
-TEST_F(UIApplicationTest, OpeningAnAddressIsRecordedAndHandedToTheHandler) {
+TEST_F(UIApplicationTest, OpeningAnAddressIsRecordedAndHandedToTheHandler)
+{
     UIApplication& app = UIApplication::sharedApplication();
     EXPECT_TRUE(app.openURL("tel:95555"));
     std::vector<std::string> handled;

@@ -21,16 +21,19 @@ struct Listener {
 
 class UIControlTest : public UIKitTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UIKitTest::SetUp();
         window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
         window->makeKeyAndVisible();
         button = std::make_shared<UIButton>(Rect{100, 100, 80, 40}, UIButtonType::RoundedRect);
         window->addSubview(button);
     }
-    void listen(Listener& listener, unsigned events, const std::string& name) {
-        button->addTarget(listener.token.weak(), [&listener, name](UIControl&) { listener.heard.push_back(name); },
-                          events);
+    void listen(Listener& listener, unsigned events, const std::string& name)
+    {
+        button->addTarget(
+            listener.token.weak(),
+            [&listener, name](UIControl&) { listener.heard.push_back(name); }, events);
     }
 
     HeadlessHost host;
@@ -38,7 +41,8 @@ protected:
     std::shared_ptr<UIButton> button;
 };
 
-TEST_F(UIControlTest, TouchesBecomeEventsInOrder) {
+TEST_F(UIControlTest, TouchesBecomeEventsInOrder)
+{
     struct Case {
         Point up;
         std::vector<std::string> expected;
@@ -75,7 +79,8 @@ public:
     void touched() { heard.push_back("touched"); }
 };
 
-TEST_F(UIControlTest, AnObjectsMethodIsTheActionAndItsLifetimeTheTarget) {
+TEST_F(UIControlTest, AnObjectsMethodIsTheActionAndItsLifetimeTheTarget)
+{
     auto handler = std::make_unique<Handler>();
     button->setTag(7);
     button->addAction(handler.get(), &Handler::pressed, UIControlEventTouchUpInside);
@@ -83,14 +88,17 @@ TEST_F(UIControlTest, AnObjectsMethodIsTheActionAndItsLifetimeTheTarget) {
     host.tap({140, 120});
     EXPECT_EQ(handler->heard, (std::vector<std::string>{"touched", "pressed 7"}));
     handler.reset();
-    host.tap({140, 120});   // the object has gone: nothing is called
+    host.tap({140, 120});  // the object has gone: nothing is called
 }
 
-TEST_F(UIControlTest, ActionOfAGoneTargetIsNotCalled) {
+TEST_F(UIControlTest, ActionOfAGoneTargetIsNotCalled)
+{
     auto listener = std::make_unique<Listener>();
     int calls = 0;
-    button->addTarget(listener->token.weak(), [&calls](UIControl&) { ++calls; }, UIControlEventTouchUpInside);
-    button->addTarget({}, [&calls](UIControl&) { ++calls; }, UIControlEventTouchUpInside);
+    button->addTarget(
+        listener->token.weak(), [&calls](UIControl&) { ++calls; }, UIControlEventTouchUpInside);
+    button->addTarget(
+        {}, [&calls](UIControl&) { ++calls; }, UIControlEventTouchUpInside);
     host.tap({140, 120});
     EXPECT_EQ(calls, 1);
     listener.reset();
@@ -98,7 +106,8 @@ TEST_F(UIControlTest, ActionOfAGoneTargetIsNotCalled) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(UIControlTest, DisabledButtonTakesNoTouches) {
+TEST_F(UIControlTest, DisabledButtonTakesNoTouches)
+{
     Listener listener;
     listen(listener, UIControlEventAllEvents, "any");
     button->setEnabled(false);
@@ -107,19 +116,24 @@ TEST_F(UIControlTest, DisabledButtonTakesNoTouches) {
 }
 
 // The button lives to the end of the event; the actions after the one that let it go still run.
-TEST_F(UIControlTest, ActionMayDestroyTheButton) {
+TEST_F(UIControlTest, ActionMayDestroyTheButton)
+{
     Listener listener;
-    button->addTarget(listener.token.weak(), [this](UIControl&) {
-        button->removeFromSuperview();
-        button.reset();
-    }, UIControlEventTouchUpInside);
+    button->addTarget(
+        listener.token.weak(),
+        [this](UIControl&) {
+            button->removeFromSuperview();
+            button.reset();
+        },
+        UIControlEventTouchUpInside);
     listen(listener, UIControlEventTouchUpInside, "after");
     host.tap({140, 120});
     EXPECT_EQ(button, nullptr);
     EXPECT_EQ(listener.heard, std::vector<std::string>{"after"});
 }
 
-TEST_F(UIControlTest, TitlesFollowTheStateAndFallBackToNormal) {
+TEST_F(UIControlTest, TitlesFollowTheStateAndFallBackToNormal)
+{
     button->setTitle("买入", UIControlStateNormal);
     button->setTitle("按下", UIControlStateHighlighted);
     button->setTitleColor(UIColor::white(), UIControlStateNormal);

@@ -13,7 +13,8 @@ constexpr Surface::Pixel kGreen{0, 255, 0, 255};
 constexpr Surface::Pixel kBlue{0, 0, 255, 255};
 
 // A 5x5 picture: two red columns, one green, two blue.
-std::shared_ptr<UIImage> stripes(const TempDir& dir) {
+std::shared_ptr<UIImage> stripes(const TempDir& dir)
+{
     Surface surface(5, 5);
     CairoContext context(surface);
     context.setFillColor({1, 0, 0, 1});
@@ -26,7 +27,8 @@ std::shared_ptr<UIImage> stripes(const TempDir& dir) {
     return UIImage::imageWithContentsOfFile(dir.file("stripes.png"));
 }
 
-TEST(UIImage, StretchesTheColumnAfterTheCapOrTheWholePicture) {
+TEST(UIImage, StretchesTheColumnAfterTheCapOrTheWholePicture)
+{
     TempDir dir;
     const auto image = stripes(dir);
     ASSERT_NE(image, nullptr);
@@ -36,8 +38,8 @@ TEST(UIImage, StretchesTheColumnAfterTheCapOrTheWholePicture) {
         int x;
         Surface::Pixel expected;
     } probes[] = {
-        {2, 1, kRed}, {2, 3, kGreen}, {2, 17, kGreen}, {2, 19, kBlue},   // caps kept
-        {0, 1, kRed}, {0, 19, kBlue},                                      // all stretched 4 times
+        {2, 1, kRed}, {2, 3, kGreen}, {2, 17, kGreen}, {2, 19, kBlue},  // caps kept
+        {0, 1, kRed}, {0, 19, kBlue},                                   // all stretched 4 times
     };
     for (const auto& probe : probes) {
         Surface target(20, 5);

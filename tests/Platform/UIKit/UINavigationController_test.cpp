@@ -15,31 +15,40 @@ namespace {
 // A screen that writes its lifecycle calls into a shared log as "<name> <call>".
 class LoggedScreen : public UIViewController {
 public:
-    LoggedScreen(std::string name, std::vector<std::string>& log, const UINavigationController*& nav)
-        : name_(std::move(name)), log_(log), nav_(nav) {
+    LoggedScreen(
+        std::string name, std::vector<std::string>& log, const UINavigationController*& nav)
+        : name_(std::move(name))
+        , log_(log)
+        , nav_(nav)
+    {
         setTitle(name_);
     }
     void viewDidLoad() override { note("load"); }
-    void viewWillAppear(bool a) override {
+    void viewWillAppear(bool a) override
+    {
         UIViewController::viewWillAppear(a);
         note("will-appear");
     }
-    void viewDidAppear(bool a) override {
+    void viewDidAppear(bool a) override
+    {
         UIViewController::viewDidAppear(a);
         note("did-appear");
     }
-    void viewWillDisappear(bool a) override {
+    void viewWillDisappear(bool a) override
+    {
         UIViewController::viewWillDisappear(a);
         note("will-disappear");
     }
-    void viewDidDisappear(bool a) override {
+    void viewDidDisappear(bool a) override
+    {
         UIViewController::viewDidDisappear(a);
         note("did-disappear");
     }
 
 private:
     // Notes too whether the screen is still on the stack.
-    void note(const char* call) {
+    void note(const char* call)
+    {
         bool stacked = false;
         for (const auto& c : nav_->viewControllers()) {
             stacked = stacked || c.get() == this;
@@ -53,7 +62,8 @@ private:
 
 class UINavigationControllerTest : public UIKitTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UIKitTest::SetUp();
         window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
         window->makeKeyAndVisible();
@@ -63,7 +73,8 @@ protected:
         window->setRootViewController(nav);
         log.clear();
     }
-    std::shared_ptr<LoggedScreen> screen(const std::string& name) {
+    std::shared_ptr<LoggedScreen> screen(const std::string& name)
+    {
         return std::make_shared<LoggedScreen>(name, log, navPointer);
     }
 
@@ -74,33 +85,39 @@ protected:
     std::shared_ptr<UINavigationController> nav;
 };
 
-TEST_F(UINavigationControllerTest, RootAppearsWithTheWindow) {
+TEST_F(UINavigationControllerTest, RootAppearsWithTheWindow)
+{
     auto other = std::make_shared<UINavigationController>(screen("R"));
     navPointer = other.get();
     window->setRootViewController(other);
-    EXPECT_EQ(log, (std::vector<std::string>{"R load", "A will-disappear (off)", "R will-appear",
-                                             "A did-disappear (off)", "R did-appear"}));
+    EXPECT_EQ(log,
+        (std::vector<std::string>{"R load", "A will-disappear (off)", "R will-appear",
+            "A did-disappear (off)", "R did-appear"}));
     EXPECT_EQ(root->view()->window(), nullptr);
     EXPECT_EQ(other->view()->superview(), window.get());
 }
 
-TEST_F(UINavigationControllerTest, PushAndPopCallInUIKitOrder) {
+TEST_F(UINavigationControllerTest, PushAndPopCallInUIKitOrder)
+{
     auto b = screen("B");
     ASSERT_TRUE(nav->pushViewController(b, true));
-    EXPECT_EQ(log, (std::vector<std::string>{"B load", "A will-disappear", "B will-appear", "A did-disappear",
-                                             "B did-appear"}));
+    EXPECT_EQ(log,
+        (std::vector<std::string>{
+            "B load", "A will-disappear", "B will-appear", "A did-disappear", "B did-appear"}));
     EXPECT_EQ(nav->topViewController(), b.get());
     EXPECT_EQ(b->view()->superview(), nav->view().get());
     EXPECT_EQ(root->view()->superview(), nullptr);
     log.clear();
     EXPECT_EQ(nav->popViewControllerAnimated(true), b);
-    EXPECT_EQ(log, (std::vector<std::string>{"B will-disappear (off)", "A will-appear", "B did-disappear (off)",
-                                             "A did-appear"}));
+    EXPECT_EQ(log,
+        (std::vector<std::string>{
+            "B will-disappear (off)", "A will-appear", "B did-disappear (off)", "A did-appear"}));
     EXPECT_EQ(b->navigationController(), nullptr);
     EXPECT_EQ(nav->popViewControllerAnimated(true), nullptr);
 }
 
-TEST_F(UINavigationControllerTest, ScreenAlreadyOnTheStackIsNotPushed) {
+TEST_F(UINavigationControllerTest, ScreenAlreadyOnTheStackIsNotPushed)
+{
     auto b = screen("B");
     nav->pushViewController(b, false);
     log.clear();
@@ -110,7 +127,8 @@ TEST_F(UINavigationControllerTest, ScreenAlreadyOnTheStackIsNotPushed) {
     EXPECT_EQ(nav->viewControllers().size(), 2u);
 }
 
-TEST_F(UINavigationControllerTest, PopToAScreenSkipsTheOnesBetween) {
+TEST_F(UINavigationControllerTest, PopToAScreenSkipsTheOnesBetween)
+{
     auto b = screen("B");
     auto c = screen("C");
     nav->pushViewController(b, false);
@@ -119,13 +137,15 @@ TEST_F(UINavigationControllerTest, PopToAScreenSkipsTheOnesBetween) {
     const auto popped = nav->popToRootViewControllerAnimated(false);
     ASSERT_EQ(popped.size(), 2u);
     EXPECT_EQ(popped[0], b);
-    EXPECT_EQ(log, (std::vector<std::string>{"C will-disappear (off)", "A will-appear", "C did-disappear (off)",
-                                             "A did-appear"}));
+    EXPECT_EQ(log,
+        (std::vector<std::string>{
+            "C will-disappear (off)", "A will-appear", "C did-disappear (off)", "A did-appear"}));
     EXPECT_EQ(nav->viewControllers().size(), 1u);
     EXPECT_TRUE(nav->popToViewController(c.get(), false).empty());
 }
 
-TEST_F(UINavigationControllerTest, BarShowsTheTopItemAndABackButtonNamedAfterThePrevious) {
+TEST_F(UINavigationControllerTest, BarShowsTheTopItemAndABackButtonNamedAfterThePrevious)
+{
     auto b = screen("B");
     nav->pushViewController(b, false);
     nav->view()->layoutIfNeeded();
@@ -140,7 +160,8 @@ TEST_F(UINavigationControllerTest, BarShowsTheTopItemAndABackButtonNamedAfterThe
     EXPECT_EQ(nav->topViewController(), root.get());
 }
 
-TEST_F(UINavigationControllerTest, HiddenBarGivesTheScreenTheWholeArea) {
+TEST_F(UINavigationControllerTest, HiddenBarGivesTheScreenTheWholeArea)
+{
     const double full = nav->view()->bounds().height;
     EXPECT_EQ(root->view()->frame().height, full - UINavigationBar::kHeight);
     nav->setNavigationBarHidden(true);
@@ -148,17 +169,20 @@ TEST_F(UINavigationControllerTest, HiddenBarGivesTheScreenTheWholeArea) {
     EXPECT_EQ(root->view()->frame().height, full);
 }
 
-TEST_F(UINavigationControllerTest, ModalScreenCoversAndUncoversTheStack) {
+TEST_F(UINavigationControllerTest, ModalScreenCoversAndUncoversTheStack)
+{
     auto m = screen("M");
     root->presentModalViewController(m, true);
-    EXPECT_EQ(log, (std::vector<std::string>{"M load (off)", "A will-disappear", "M will-appear (off)",
-                                             "A did-disappear", "M did-appear (off)"}));
+    EXPECT_EQ(log,
+        (std::vector<std::string>{"M load (off)", "A will-disappear", "M will-appear (off)",
+            "A did-disappear", "M did-appear (off)"}));
     EXPECT_EQ(m->presentingViewController(), nav.get());
     EXPECT_EQ(m->view()->superview(), window.get());
     log.clear();
     m->dismissModalViewControllerAnimated(true);
-    EXPECT_EQ(log, (std::vector<std::string>{"M will-disappear (off)", "A will-appear", "M did-disappear (off)",
-                                             "A did-appear"}));
+    EXPECT_EQ(log,
+        (std::vector<std::string>{
+            "M will-disappear (off)", "A will-appear", "M did-disappear (off)", "A did-appear"}));
     EXPECT_EQ(m->view()->superview(), nullptr);
     EXPECT_EQ(nav->modalViewController(), nullptr);
 }

@@ -11,7 +11,8 @@ namespace {
 
 class UIPageControlTest : public UIKitTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UIKitTest::SetUp();
         window->makeKeyAndVisible();
         window->addSubview(control);
@@ -25,13 +26,15 @@ protected:
     HeadlessHost host;
 };
 
-TEST_F(UIPageControlTest, TheCurrentDotIsBrightAndTapsStepOnePage) {
+TEST_F(UIPageControlTest, TheCurrentDotIsBrightAndTapsStepOnePage)
+{
     // Five dots 16 points apart about the middle: the current (third) one at 160 is white.
     EXPECT_EQ(at(160), (Surface::Pixel{255, 255, 255, 255}));
     EXPECT_NE(at(144), (Surface::Pixel{255, 255, 255, 255}));
     EXPECT_NE(at(144), (Surface::Pixel{0, 0, 0, 255}));
     int changes = 0;
-    control->addTarget(window->lifetime(), [&changes](UIControl&) { ++changes; }, UIControlEventValueChanged);
+    control->addTarget(
+        window->lifetime(), [&changes](UIControl&) { ++changes; }, UIControlEventValueChanged);
     const struct {
         double x;
         int page;
@@ -40,12 +43,13 @@ TEST_F(UIPageControlTest, TheCurrentDotIsBrightAndTapsStepOnePage) {
         host.tap({tap.x, 430});
         EXPECT_EQ(control->currentPage(), tap.page);
     }
-    EXPECT_EQ(changes, 3);   // not at the last page
+    EXPECT_EQ(changes, 3);  // not at the last page
     control->setCurrentPage(9);
     EXPECT_EQ(control->currentPage(), 4);
 }
 
-TEST_F(UIPageControlTest, ASinglePageCanHide) {
+TEST_F(UIPageControlTest, ASinglePageCanHide)
+{
     control->setNumberOfPages(1);
     EXPECT_EQ(at(160), (Surface::Pixel{255, 255, 255, 255}));
     control->setHidesForSinglePage(true);

@@ -10,7 +10,8 @@ namespace {
 
 class UIScrollViewTest : public ScrollTouchTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ScrollTouchTest::SetUp();
         scroller->setContentSize({320, 2000});
         scroller->setDelegate(&recorder);
@@ -25,9 +26,10 @@ protected:
     std::shared_ptr<PhaseView> cell = std::make_shared<PhaseView>(Rect{0, 0, 320, 44});
 };
 
-TEST_F(UIScrollViewTest, ATapReachesTheContentAtOnceOrAfterTheDelay) {
+TEST_F(UIScrollViewTest, ATapReachesTheContentAtOnceOrAfterTheDelay)
+{
     down({100, 40});
-    EXPECT_TRUE(cell->phases.empty());   // held back while it may become a drag
+    EXPECT_TRUE(cell->phases.empty());  // held back while it may become a drag
     up({100, 40});
     EXPECT_EQ(cell->phases, (std::vector<std::string>{"began", "ended"}));
 
@@ -53,14 +55,15 @@ TEST_F(UIScrollViewTest, ATapReachesTheContentAtOnceOrAfterTheDelay) {
     EXPECT_TRUE(recorder.calls.empty());
 }
 
-TEST_F(UIScrollViewTest, ADragOfTwentyPointsScrollsAndCancelsTheContentsTouch) {
+TEST_F(UIScrollViewTest, ADragOfTwentyPointsScrollsAndCancelsTheContentsTouch)
+{
     scroller->setDelaysContentTouches(false);
     down({100, 60});
     moveFrames({100, 60}, {100, 40}, 4);
     EXPECT_TRUE(scroller->isDragging());
     EXPECT_EQ(offsetY(), 20);
     EXPECT_EQ(cell->phases, (std::vector<std::string>{"began", "moved", "cancelled"}));
-    loop().advance(0.3);   // held still: no flick
+    loop().advance(0.3);  // held still: no flick
     up({100, 40});
     EXPECT_FALSE(scroller->isDragging());
     EXPECT_EQ(offsetY(), 20);
@@ -68,13 +71,15 @@ TEST_F(UIScrollViewTest, ADragOfTwentyPointsScrollsAndCancelsTheContentsTouch) {
     EXPECT_EQ(cell->phases.back(), "cancelled");
 }
 
-TEST_F(UIScrollViewTest, AQuickDragOnDelayedContentNeverReachesIt) {
+TEST_F(UIScrollViewTest, AQuickDragOnDelayedContentNeverReachesIt)
+{
     drag({100, 60}, {100, 20}, 4, 0.3);
     EXPECT_TRUE(cell->phases.empty());
     EXPECT_EQ(offsetY(), 40);
 }
 
-TEST_F(UIScrollViewTest, AFlickDeceleratesAndStopsOnTheClock) {
+TEST_F(UIScrollViewTest, AFlickDeceleratesAndStopsOnTheClock)
+{
     // 20 points a frame upward: the content moves down the page at 1200 points a second.
     down({100, 400});
     const Point end = moveFrames({100, 400}, {100, 200}, 10);
@@ -89,12 +94,14 @@ TEST_F(UIScrollViewTest, AFlickDeceleratesAndStopsOnTheClock) {
     EXPECT_FALSE(scroller->isDecelerating());
     // A flick of v points a second travels v / 2 in all (less the last crawl below 4 points a second).
     EXPECT_NEAR(offsetY(), released + 1200 / ScrollMotion::kDecayPerSecond, 3);
-    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"willBeginDragging", "didEndDragging decelerate",
-                                                        "willBeginDecelerating", "didEndDecelerating"}));
+    EXPECT_EQ(recorder.calls,
+        (std::vector<std::string>{"willBeginDragging", "didEndDragging decelerate",
+            "willBeginDecelerating", "didEndDecelerating"}));
 }
 
-TEST_F(UIScrollViewTest, AFlickPastTheEndBouncesBackToIt) {
-    scroller->setContentOffset({0, 1400});   // 140 points before the end
+TEST_F(UIScrollViewTest, AFlickPastTheEndBouncesBackToIt)
+{
+    scroller->setContentOffset({0, 1400});  // 140 points before the end
     down({100, 400});
     moveFrames({100, 400}, {100, 200}, 10);
     up({100, 200});
@@ -105,7 +112,8 @@ TEST_F(UIScrollViewTest, AFlickPastTheEndBouncesBackToIt) {
     EXPECT_EQ(recorder.calls.back(), "didEndDecelerating");
 }
 
-TEST_F(UIScrollViewTest, APullPastTheTopIsSeenOnReleaseAndBouncesBack) {
+TEST_F(UIScrollViewTest, APullPastTheTopIsSeenOnReleaseAndBouncesBack)
+{
     down({100, 100});
     moveFrames({100, 100}, {100, 200}, 10);
     // The content follows at half the finger's pace past the edge.
@@ -129,10 +137,13 @@ TEST_F(UIScrollViewTest, APullPastTheTopIsSeenOnReleaseAndBouncesBack) {
 class HoldingDelegate : public UIScrollViewDelegate {
 public:
     bool holding = false;
-    void scrollViewDidScroll(UIScrollView& s) override {
-        if (holding && s.contentOffset().y != -44) s.setContentOffset({0, -44});
+    void scrollViewDidScroll(UIScrollView& s) override
+    {
+        if (holding && s.contentOffset().y != -44)
+            s.setContentOffset({0, -44});
     }
-    void scrollViewDidEndDragging(UIScrollView& s, bool) override {
+    void scrollViewDidEndDragging(UIScrollView& s, bool) override
+    {
         if (s.contentOffset().y < -44) {
             holding = true;
             s.setContentOffset({0, -44});
@@ -140,7 +151,8 @@ public:
     }
 };
 
-TEST_F(UIScrollViewTest, ADelegateMayHoldTheContentPastTheTopAfterRelease) {
+TEST_F(UIScrollViewTest, ADelegateMayHoldTheContentPastTheTopAfterRelease)
+{
     HoldingDelegate holder;
     scroller->setDelegate(&holder);
     drag({100, 100}, {100, 220}, 10, 0.3);
@@ -149,19 +161,20 @@ TEST_F(UIScrollViewTest, ADelegateMayHoldTheContentPastTheTopAfterRelease) {
     EXPECT_EQ(offsetY(), -44);
 }
 
-TEST_F(UIScrollViewTest, PagingSnapsToThePageTheReleaseChooses) {
+TEST_F(UIScrollViewTest, PagingSnapsToThePageTheReleaseChooses)
+{
     scroller->setContentSize({320 * 5, 460});
     scroller->setPagingEnabled(true);
     const struct {
-        double distance;   // finger travel to the left
-        int steps;         // frames it takes
-        double rest;       // held still before lifting
-        double page;       // where it rests, the cases following on
+        double distance;  // finger travel to the left
+        int steps;        // frames it takes
+        double rest;      // held still before lifting
+        double page;      // where it rests, the cases following on
     } cases[] = {
-        {100, 10, 0.3, 0},   // less than half a page, slowly: back
-        {200, 10, 0.3, 1},   // more than half: on
-        {60, 3, 0, 2},       // short but quick: on
-        {-60, 3, 0, 1},      // quick, the other way: back
+        {100, 10, 0.3, 0},  // less than half a page, slowly: back
+        {200, 10, 0.3, 1},  // more than half: on
+        {60, 3, 0, 2},      // short but quick: on
+        {-60, 3, 0, 1},     // quick, the other way: back
     };
     for (const auto& c : cases) {
         const double start = 200;
@@ -172,7 +185,8 @@ TEST_F(UIScrollViewTest, PagingSnapsToThePageTheReleaseChooses) {
     }
 }
 
-TEST_F(UIScrollViewTest, NestedScrollViewsMoveOnlyTheOneForTheDragsDirection) {
+TEST_F(UIScrollViewTest, NestedScrollViewsMoveOnlyTheOneForTheDragsDirection)
+{
     auto inner = std::make_shared<UIScrollView>(Rect{0, 100, 320, 100});
     inner->setContentSize({1000, 100});
     inner->setDirectionalLockEnabled(true);
@@ -183,8 +197,8 @@ TEST_F(UIScrollViewTest, NestedScrollViewsMoveOnlyTheOneForTheDragsDirection) {
         Point inner;
         double outer;
     } cases[] = {
-        {{40, 160}, {160, 0}, 0},     // sideways (slightly down): the inner one, on its axis only
-        {{200, 60}, {160, 0}, 100},   // up: the outer one
+        {{40, 160}, {160, 0}, 0},    // sideways (slightly down): the inner one, on its axis only
+        {{200, 60}, {160, 0}, 100},  // up: the outer one
     };
     for (const auto& c : cases) {
         drag({200, 160}, c.to, 8, 0.3);
@@ -194,20 +208,23 @@ TEST_F(UIScrollViewTest, NestedScrollViewsMoveOnlyTheOneForTheDragsDirection) {
     }
 }
 
-TEST_F(UIScrollViewTest, ADragNoScrollViewCanMakeGoesToTheContentAtOnce) {
+TEST_F(UIScrollViewTest, ADragNoScrollViewCanMakeGoesToTheContentAtOnce)
+{
     down({100, 40});
-    moveFrames({100, 40}, {160, 40}, 3);   // sideways: this scroll view only moves up and down
+    moveFrames({100, 40}, {160, 40}, 3);  // sideways: this scroll view only moves up and down
     EXPECT_EQ(cell->phases, (std::vector<std::string>{"began", "moved", "moved", "moved"}));
     up({160, 40});
     EXPECT_EQ(cell->phases.back(), "ended");
     EXPECT_EQ(scroller->contentOffset(), (Point{0, 0}));
 }
 
-TEST_F(UIScrollViewTest, AControlThatHasItsTouchKeepsIt) {
+TEST_F(UIScrollViewTest, AControlThatHasItsTouchKeepsIt)
+{
     auto control = std::make_shared<UIControl>(Rect{0, 100, 320, 44});
     scroller->addSubview(control);
     int drags = 0;
-    control->addTarget(scroller->lifetime(), [&drags](UIControl&) { ++drags; }, UIControlEventTouchDragInside);
+    control->addTarget(
+        scroller->lifetime(), [&drags](UIControl&) { ++drags; }, UIControlEventTouchDragInside);
     scroller->setDelaysContentTouches(false);
     drag({100, 140}, {100, 100}, 4, 0.3);
     EXPECT_EQ(offsetY(), 0);
@@ -215,7 +232,8 @@ TEST_F(UIScrollViewTest, AControlThatHasItsTouchKeepsIt) {
     EXPECT_FALSE(scroller->isTracking());
 }
 
-TEST_F(UIScrollViewTest, ATouchOnGlidingContentStopsItAndGoesNoFurther) {
+TEST_F(UIScrollViewTest, ATouchOnGlidingContentStopsItAndGoesNoFurther)
+{
     down({100, 400});
     moveFrames({100, 400}, {100, 200}, 10);
     up({100, 200});
@@ -229,7 +247,8 @@ TEST_F(UIScrollViewTest, ATouchOnGlidingContentStopsItAndGoesNoFurther) {
     EXPECT_FALSE(scroller->isDecelerating());
 }
 
-TEST_F(UIScrollViewTest, CodeScrollsWithAnimationAndTheStatusBarScrollsToTop) {
+TEST_F(UIScrollViewTest, CodeScrollsWithAnimationAndTheStatusBarScrollsToTop)
+{
     scroller->setContentOffset({0, 300}, true);
     loop().advance(0.1);
     EXPECT_GT(offsetY(), 0);
@@ -238,7 +257,7 @@ TEST_F(UIScrollViewTest, CodeScrollsWithAnimationAndTheStatusBarScrollsToTop) {
     EXPECT_EQ(offsetY(), 300);
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"didEndScrollingAnimation"}));
 
-    down({160, 5});   // the status bar strip
+    down({160, 5});  // the status bar strip
     up({160, 5});
     loop().advance(0.5);
     EXPECT_EQ(offsetY(), 0);
@@ -248,12 +267,13 @@ TEST_F(UIScrollViewTest, CodeScrollsWithAnimationAndTheStatusBarScrollsToTop) {
     EXPECT_EQ(offsetY(), 944 - 460);
 }
 
-TEST_F(UIScrollViewTest, TheWheelScrollsTheScrollViewUnderThePointerWithinItsRange) {
+TEST_F(UIScrollViewTest, TheWheelScrollsTheScrollViewUnderThePointerWithinItsRange)
+{
     EXPECT_TRUE(window->sendScrollWheel({100, 100}, {0, 120}));
     EXPECT_EQ(offsetY(), 120);
     EXPECT_TRUE(window->sendScrollWheel({100, 100}, {0, -500}));
     EXPECT_EQ(offsetY(), 0);
-    EXPECT_FALSE(window->sendScrollWheel({100, 100}, {0, -40}));   // already at the top
+    EXPECT_FALSE(window->sendScrollWheel({100, 100}, {0, -40}));  // already at the top
     EXPECT_EQ(recorder.scrolls, 2);
 }
 

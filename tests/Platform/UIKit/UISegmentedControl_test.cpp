@@ -14,15 +14,19 @@ namespace {
 
 class UISegmentedControlTest : public UIKitTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UIKitTest::SetUp();
         window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
         window->makeKeyAndVisible();
-        control = std::make_shared<UISegmentedControl>(std::vector<std::string>{"分时", "K线", "F10"});
+        control =
+            std::make_shared<UISegmentedControl>(std::vector<std::string>{"分时", "K线", "F10"});
         control->setFrame({10, 100, 300, 30});
         window->addSubview(control);
-        control->addTarget(token.weak(), [this](UIControl&) { changes.push_back(control->selectedSegmentIndex()); },
-                           UIControlEventValueChanged);
+        control->addTarget(
+            token.weak(),
+            [this](UIControl&) { changes.push_back(control->selectedSegmentIndex()); },
+            UIControlEventValueChanged);
     }
 
     HeadlessHost host;
@@ -32,7 +36,8 @@ protected:
     std::vector<int> changes;
 };
 
-TEST_F(UISegmentedControlTest, SegmentsAreLabelSubviewsInOrder) {
+TEST_F(UISegmentedControlTest, SegmentsAreLabelSubviewsInOrder)
+{
     ASSERT_EQ(control->subviews().size(), 3u);
     EXPECT_EQ(dynamic_cast<UILabel&>(*control->subviews()[1]).text(), "K线");
     control->insertSegmentWithTitle("资讯", 0);
@@ -40,7 +45,8 @@ TEST_F(UISegmentedControlTest, SegmentsAreLabelSubviewsInOrder) {
     EXPECT_EQ(control->titleForSegmentAtIndex(3), "F10");
 }
 
-TEST_F(UISegmentedControlTest, TouchSelectsAndReportsOnlyChanges) {
+TEST_F(UISegmentedControlTest, TouchSelectsAndReportsOnlyChanges)
+{
     host.tap({160, 115});
     host.tap({160, 115});
     host.tap({260, 115});
@@ -48,14 +54,16 @@ TEST_F(UISegmentedControlTest, TouchSelectsAndReportsOnlyChanges) {
     EXPECT_EQ(control->selectedSegmentIndex(), 2);
 }
 
-TEST_F(UISegmentedControlTest, SelectionFromCodeSendsNothing) {
+TEST_F(UISegmentedControlTest, SelectionFromCodeSendsNothing)
+{
     control->setSelectedSegmentIndex(1);
     control->setSelectedSegmentIndex(7);
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(control->selectedSegmentIndex(), UISegmentedControl::UISegmentedControlNoSegment);
 }
 
-TEST_F(UISegmentedControlTest, MomentaryReportsEveryTouchAndKeepsNoSelection) {
+TEST_F(UISegmentedControlTest, MomentaryReportsEveryTouchAndKeepsNoSelection)
+{
     control->setMomentary(true);
     host.tap({60, 115});
     host.tap({60, 115});
@@ -67,7 +75,8 @@ TEST_F(UISegmentedControlTest, MomentaryReportsEveryTouchAndKeepsNoSelection) {
 
 // The bar style puts every title in white on the tint, also for segments made before the
 // style was chosen.
-TEST(UISegmentedControlStyle, BarTitlesAreWhiteWhicheverCameFirst) {
+TEST(UISegmentedControlStyle, BarTitlesAreWhiteWhicheverCameFirst)
+{
     UISegmentedControl control(std::vector<std::string>{"添加", "清空"});
     control.setSegmentedControlStyle(UISegmentedControlStyle::Bar);
     control.insertSegmentWithTitle("更多", 2);

@@ -15,8 +15,10 @@ namespace {
 // Rows named "row <n>" in one section; notes what the table asks and tells.
 class RowSource : public UITableViewDataSource, public UITableViewDelegate {
 public:
-    explicit RowSource(int count) {
-        for (int i = 0; i < count; ++i) rows.push_back("row " + std::to_string(i));
+    explicit RowSource(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            rows.push_back("row " + std::to_string(i));
     }
     std::vector<std::string> rows;
     std::vector<std::string> calls;
@@ -24,7 +26,9 @@ public:
     bool movable = false;
 
     int numberOfRowsInSection(UITableView&, int) override { return int(rows.size()); }
-    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView& table, NSIndexPath path) override {
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(
+        UITableView& table, NSIndexPath path) override
+    {
         auto cell = table.dequeueReusableCellWithIdentifier("Row");
         if (cell == nullptr) {
             cell = std::make_shared<UITableViewCell>(UITableViewCellStyle::Default, "Row");
@@ -34,39 +38,49 @@ public:
         return cell;
     }
     bool canMoveRowAtIndexPath(UITableView&, NSIndexPath) override { return movable; }
-    void commitEditingStyle(UITableView& table, UITableViewCellEditingStyle, NSIndexPath path) override {
+    void commitEditingStyle(
+        UITableView& table, UITableViewCellEditingStyle, NSIndexPath path) override
+    {
         calls.push_back("delete " + std::to_string(path.row));
         rows.erase(rows.begin() + path.row);
         table.deleteRowsAtIndexPaths({path}, UITableViewRowAnimation::Fade);
     }
-    void moveRowAtIndexPath(UITableView&, NSIndexPath from, NSIndexPath to) override {
+    void moveRowAtIndexPath(UITableView&, NSIndexPath from, NSIndexPath to) override
+    {
         calls.push_back("move " + std::to_string(from.row) + " to " + std::to_string(to.row));
         const std::string moved = rows[size_t(from.row)];
         rows.erase(rows.begin() + from.row);
         rows.insert(rows.begin() + to.row, moved);
     }
-    void didSelectRowAtIndexPath(UITableView&, NSIndexPath path) override {
+    void didSelectRowAtIndexPath(UITableView&, NSIndexPath path) override
+    {
         calls.push_back("select " + std::to_string(path.row));
     }
 };
 
 class UITableViewTest : public ScrollTouchTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ScrollTouchTest::SetUp();
         window->addSubview(table);
     }
-    void show(RowSource& source) {
+    void show(RowSource& source)
+    {
         table->setDataSource(&source);
         table->setDelegate(&source);
         table->layoutIfNeeded();
     }
-    std::string textOf(UITableViewCell* cell) const { return cell != nullptr ? cell->textLabel()->text() : "-"; }
+    std::string textOf(UITableViewCell* cell) const
+    {
+        return cell != nullptr ? cell->textLabel()->text() : "-";
+    }
 
     std::shared_ptr<UITableView> table = std::make_shared<UITableView>(Rect{0, 20, 320, 460});
 };
 
-TEST_F(UITableViewTest, OnlyTheRowsInSightHaveCellsWhateverTheRowCount) {
+TEST_F(UITableViewTest, OnlyTheRowsInSightHaveCellsWhateverTheRowCount)
+{
     for (const int count : {100, 10000}) {
         RowSource source(count);
         show(source);
@@ -79,14 +93,16 @@ TEST_F(UITableViewTest, OnlyTheRowsInSightHaveCellsWhateverTheRowCount) {
         EXPECT_LE(source.cellsMade, 13) << count;
         EXPECT_LE(table->subviews().size(), 13u) << count;
         const auto paths = table->indexPathsForVisibleRows();
-        EXPECT_EQ(paths.front().row, int(3996 / 44));   // the last offset set: 37 x 108
-        EXPECT_EQ(textOf(table->cellForRowAtIndexPath(paths.front())), source.rows[size_t(paths.front().row)]);
+        EXPECT_EQ(paths.front().row, int(3996 / 44));  // the last offset set: 37 x 108
+        EXPECT_EQ(textOf(table->cellForRowAtIndexPath(paths.front())),
+            source.rows[size_t(paths.front().row)]);
         EXPECT_EQ(table->cellForRowAtIndexPath({0, 0}), nullptr);
         table->setContentOffset({0, 0});
     }
 }
 
-TEST_F(UITableViewTest, ATapOnACellSelectsItAndADragScrollsInstead) {
+TEST_F(UITableViewTest, ATapOnACellSelectsItAndADragScrollsInstead)
+{
     RowSource source(100);
     show(source);
     down({100, 20 + 44 * 2 + 10});
@@ -97,18 +113,20 @@ TEST_F(UITableViewTest, ATapOnACellSelectsItAndADragScrollsInstead) {
 
     table->setDelaysContentTouches(false);
     down({100, 300});
-    EXPECT_TRUE(table->cellForRowAtIndexPath(*table->indexPathForRowAtPoint({100, 280}))->isHighlighted());
+    EXPECT_TRUE(
+        table->cellForRowAtIndexPath(*table->indexPathForRowAtPoint({100, 280}))->isHighlighted());
     moveFrames({100, 300}, {100, 280}, 4);
     loop().advance(0.3);
     up({100, 280});
     EXPECT_EQ(table->contentOffset().y, 20);
-    EXPECT_EQ(source.calls.size(), 1u);   // no second selection
+    EXPECT_EQ(source.calls.size(), 1u);  // no second selection
     for (const auto& cell : table->visibleCells()) {
         EXPECT_FALSE(cell->isHighlighted());
     }
 }
 
-TEST_F(UITableViewTest, ScrollingToARowPutsItWhereAsked) {
+TEST_F(UITableViewTest, ScrollingToARowPutsItWhereAsked)
+{
     RowSource source(1000);
     show(source);
     const struct {
@@ -118,7 +136,7 @@ TEST_F(UITableViewTest, ScrollingToARowPutsItWhereAsked) {
         {UITableViewScrollPosition::Top, 500 * 44},
         {UITableViewScrollPosition::Bottom, 501 * 44 - 460},
         {UITableViewScrollPosition::Middle, 500 * 44 + 22 - 230},
-        {UITableViewScrollPosition::None, 501 * 44 - 460},   // from 0: the least move
+        {UITableViewScrollPosition::None, 501 * 44 - 460},  // from 0: the least move
     };
     for (const auto& c : cases) {
         table->setContentOffset({0, 0});
@@ -131,11 +149,18 @@ TEST_F(UITableViewTest, ScrollingToARowPutsItWhereAsked) {
 // Rows of their own heights: 20, 40, 60, ... in a plain table with a 30-point header view.
 class SteppedSource : public RowSource {
 public:
-    SteppedSource() : RowSource(10) {}
-    double heightForRowAtIndexPath(UITableView&, NSIndexPath path) override { return 20.0 * (path.row + 1); }
+    SteppedSource()
+        : RowSource(10)
+    {
+    }
+    double heightForRowAtIndexPath(UITableView&, NSIndexPath path) override
+    {
+        return 20.0 * (path.row + 1);
+    }
 };
 
-TEST_F(UITableViewTest, RowsOfTheirOwnHeightsFindTheirPlaces) {
+TEST_F(UITableViewTest, RowsOfTheirOwnHeightsFindTheirPlaces)
+{
     SteppedSource source;
     table->setTableHeaderView(std::make_shared<UIView>(Rect{0, 0, 320, 30}));
     show(source);
@@ -147,16 +172,17 @@ TEST_F(UITableViewTest, RowsOfTheirOwnHeightsFindTheirPlaces) {
         EXPECT_EQ(table->rectForRowAtIndexPath({0, c.row}).y, c.top) << c.row;
         EXPECT_EQ(table->indexPathForRowAtPoint({10, c.top + 1})->row, c.row);
     }
-    EXPECT_FALSE(table->indexPathForRowAtPoint({10, 10}).has_value());   // the header view
+    EXPECT_FALSE(table->indexPathForRowAtPoint({10, 10}).has_value());  // the header view
     EXPECT_EQ(table->contentSize().height, 30 + 20 * 55);
 }
 
-TEST_F(UITableViewTest, EditModeDeletesAndReordersThroughTheDataSource) {
+TEST_F(UITableViewTest, EditModeDeletesAndReordersThroughTheDataSource)
+{
     RowSource source(20);
     source.movable = true;
     show(source);
     table->setEditing(true);
-    window->displayIfNeeded();   // a frame lays the cells' edit controls out
+    window->displayIfNeeded();  // a frame lays the cells' edit controls out
     // The delete control, then the delete button of row 1.
     down({10, 20 + 44 + 22});
     up({10, 20 + 44 + 22});
@@ -184,13 +210,19 @@ class SettingsSource : public UITableViewDataSource, public UITableViewDelegate 
 public:
     int numberOfSectionsInTableView(UITableView&) override { return 2; }
     int numberOfRowsInSection(UITableView&, int section) override { return section == 0 ? 2 : 1; }
-    std::string titleForHeaderInSection(UITableView&, int section) override {
+    std::string titleForHeaderInSection(UITableView&, int section) override
+    {
         return section == 0 ? "帐户管理" : "行情设置";
     }
-    std::string titleForFooterInSection(UITableView&, int section) override { return section == 1 ? "版本 1.0" : ""; }
-    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView&, NSIndexPath path) override {
+    std::string titleForFooterInSection(UITableView&, int section) override
+    {
+        return section == 1 ? "版本 1.0" : "";
+    }
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView&, NSIndexPath path) override
+    {
         auto cell = std::make_shared<UITableViewCell>(UITableViewCellStyle::Value1, "");
-        cell->textLabel()->setText(path.section == 0 ? (path.row == 0 ? "登录" : "注册") : "刷新频率");
+        cell->textLabel()->setText(
+            path.section == 0 ? (path.row == 0 ? "登录" : "注册") : "刷新频率");
         cell->detailTextLabel()->setText(path.section == 1 ? "5秒" : "");
         cell->setAccessoryType(path.row == 1 ? UITableViewCellAccessoryType::Checkmark
                                              : UITableViewCellAccessoryType::DisclosureIndicator);
@@ -198,7 +230,8 @@ public:
     }
 };
 
-TEST_F(UITableViewTest, AGroupedTableDrawsBoxesTitlesAndAccessories) {
+TEST_F(UITableViewTest, AGroupedTableDrawsBoxesTitlesAndAccessories)
+{
     HeadlessHost host(::testing::TempDir());
     auto grouped = std::make_shared<UITableView>(Rect{0, 20, 320, 460}, UITableViewStyle::Grouped);
     table->removeFromSuperview();

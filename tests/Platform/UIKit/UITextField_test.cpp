@@ -20,7 +20,9 @@ namespace {
 // Takes only letters and digits, as the login name field does, and passes return along a chain.
 class LoginFields : public UITextFieldDelegate {
 public:
-    bool textFieldShouldChangeCharactersInRange(UITextField&, NSRange range, const std::string& text) override {
+    bool textFieldShouldChangeCharactersInRange(
+        UITextField&, NSRange range, const std::string& text) override
+    {
         ranges.push_back(range);
         for (const char c : text) {
             if (!std::isalnum(static_cast<unsigned char>(c))) {
@@ -29,7 +31,8 @@ public:
         }
         return true;
     }
-    bool textFieldShouldReturn(UITextField& field) override {
+    bool textFieldShouldReturn(UITextField& field) override
+    {
         for (size_t i = 0; i + 1 < chain.size(); ++i) {
             if (chain[i] == &field) {
                 chain[i + 1]->becomeFirstResponder();
@@ -39,8 +42,14 @@ public:
         field.resignFirstResponder();
         return true;
     }
-    void textFieldDidBeginEditing(UITextField& field) override { events.push_back("begin " + field.placeholder()); }
-    void textFieldDidEndEditing(UITextField& field) override { events.push_back("end " + field.placeholder()); }
+    void textFieldDidBeginEditing(UITextField& field) override
+    {
+        events.push_back("begin " + field.placeholder());
+    }
+    void textFieldDidEndEditing(UITextField& field) override
+    {
+        events.push_back("end " + field.placeholder());
+    }
 
     std::vector<UITextField*> chain;
     std::vector<NSRange> ranges;
@@ -49,12 +58,14 @@ public:
 
 class UITextFieldTest : public UIKitTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UIKitTest::SetUp();
         window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
         window->makeKeyAndVisible();
         for (const char* name : {"name", "password"}) {
-            auto field = std::make_shared<UITextField>(Rect{20, 60 + 40 * double(fields.size()), 280, 30});
+            auto field =
+                std::make_shared<UITextField>(Rect{20, 60 + 40 * double(fields.size()), 280, 30});
             field->setPlaceholder(name);
             field->setBorderStyle(UITextBorderStyle::RoundedRect);
             field->setDelegate(&delegate);
@@ -63,28 +74,31 @@ protected:
             fields.push_back(field);
         }
         for (const char* name : {UIKeyboardWillShowNotification, UIKeyboardDidShowNotification,
-                                 UIKeyboardWillHideNotification, UIKeyboardDidHideNotification}) {
-            NotificationCenter::defaultCenter().addObserver(this, name, [this](const Notification& n) {
-                notes.push_back(n);
-            });
+                 UIKeyboardWillHideNotification, UIKeyboardDidHideNotification}) {
+            NotificationCenter::defaultCenter().addObserver(
+                this, name, [this](const Notification& n) { notes.push_back(n); });
         }
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         NotificationCenter::defaultCenter().removeObserver(this);
         UIKitTest::TearDown();
     }
-    void tapField(const UITextField& field) {
+    void tapField(const UITextField& field)
+    {
         const Rect f = field.frame();
         host.tap({f.x + 40, f.y + f.height / 2});
     }
-    void tapKeys(const std::vector<std::string>& labels) {
+    void tapKeys(const std::vector<std::string>& labels)
+    {
         for (const std::string& label : labels) {
             const Rect key = UIKeyboard::shared().frameOfKey(label);
             ASSERT_GT(key.width, 0) << label;
             host.tap({key.x + key.width / 2, key.y + key.height / 2});
         }
     }
-    std::vector<std::string> noteNames() const {
+    std::vector<std::string> noteNames() const
+    {
         std::vector<std::string> names;
         for (const Notification& n : notes) {
             names.push_back(n.name);
@@ -99,7 +113,8 @@ protected:
     std::vector<Notification> notes;
 };
 
-TEST_F(UITextFieldTest, DelegateFilterRefusesACharacterTypedOnTheKeyboard) {
+TEST_F(UITextFieldTest, DelegateFilterRefusesACharacterTypedOnTheKeyboard)
+{
     tapField(*fields[0]);
     ASSERT_TRUE(fields[0]->isFirstResponder());
     tapKeys({"a", "b", "123", "-", "7"});
@@ -108,7 +123,8 @@ TEST_F(UITextFieldTest, DelegateFilterRefusesACharacterTypedOnTheKeyboard) {
     EXPECT_EQ(delegate.ranges, (std::vector<NSRange>{{0, 0}, {1, 0}, {2, 0}, {2, 0}}));
 }
 
-TEST_F(UITextFieldTest, ReturnMovesFocusAlongTheChainAndTheKeyboardStaysUpUntilTheLast) {
+TEST_F(UITextFieldTest, ReturnMovesFocusAlongTheChainAndTheKeyboardStaysUpUntilTheLast)
+{
     tapField(*fields[0]);
     loop().advance(UIKeyboard::kSlideSeconds);
     host.typeText("trader\n");
@@ -121,26 +137,33 @@ TEST_F(UITextFieldTest, ReturnMovesFocusAlongTheChainAndTheKeyboardStaysUpUntilT
     EXPECT_EQ(window->firstResponder(), nullptr);
     EXPECT_EQ(fields[0]->text(), "trader");
     EXPECT_EQ(fields[1]->text(), "pw");
-    EXPECT_EQ(delegate.events, (std::vector<std::string>{"begin name", "end name", "begin password", "end password"}));
-    EXPECT_EQ(noteNames(), (std::vector<std::string>{UIKeyboardWillShowNotification, UIKeyboardDidShowNotification,
-                                                     UIKeyboardWillHideNotification, UIKeyboardDidHideNotification}));
+    EXPECT_EQ(delegate.events,
+        (std::vector<std::string>{"begin name", "end name", "begin password", "end password"}));
+    EXPECT_EQ(noteNames(),
+        (std::vector<std::string>{UIKeyboardWillShowNotification, UIKeyboardDidShowNotification,
+            UIKeyboardWillHideNotification, UIKeyboardDidHideNotification}));
     EXPECT_FALSE(UIKeyboard::shared().isShown());
     EXPECT_EQ(UIKeyboard::shared().window(), nullptr);
 }
 
-TEST_F(UITextFieldTest, KeyboardNotificationsCarryA240PointFrameAtTheBottom) {
+TEST_F(UITextFieldTest, KeyboardNotificationsCarryA240PointFrameAtTheBottom)
+{
     tapField(*fields[0]);
     loop().advance(UIKeyboard::kSlideSeconds);
     ASSERT_EQ(notes.size(), 2u);
     for (const Notification& note : notes) {
-        EXPECT_EQ(UIKeyboard::rectFromUserInfo(note.userInfo, UIKeyboardBoundsUserInfoKey), (Rect{0, 0, 320, 240}));
-        EXPECT_EQ(UIKeyboard::rectFromUserInfo(note.userInfo, UIKeyboardFrameEndUserInfoKey), (Rect{0, 240, 320, 240}));
-        EXPECT_EQ(UIKeyboard::rectFromUserInfo(note.userInfo, UIKeyboardFrameBeginUserInfoKey), (Rect{0, 480, 320, 240}));
+        EXPECT_EQ(UIKeyboard::rectFromUserInfo(note.userInfo, UIKeyboardBoundsUserInfoKey),
+            (Rect{0, 0, 320, 240}));
+        EXPECT_EQ(UIKeyboard::rectFromUserInfo(note.userInfo, UIKeyboardFrameEndUserInfoKey),
+            (Rect{0, 240, 320, 240}));
+        EXPECT_EQ(UIKeyboard::rectFromUserInfo(note.userInfo, UIKeyboardFrameBeginUserInfoKey),
+            (Rect{0, 480, 320, 240}));
     }
     EXPECT_EQ(UIKeyboard::shared().frame(), (Rect{0, 240, 320, 240}));
 }
 
-TEST_F(UITextFieldTest, NumberPadTypesDigitsAndTheComma) {
+TEST_F(UITextFieldTest, NumberPadTypesDigitsAndTheComma)
+{
     fields[0]->setKeyboardType(UIKeyboardType::NumberPad);
     fields[0]->setDelegate(nullptr);
     tapField(*fields[0]);
@@ -152,7 +175,8 @@ TEST_F(UITextFieldTest, NumberPadTypesDigitsAndTheComma) {
     saveScreenshotForReview("textfield-numberpad");
 }
 
-TEST_F(UITextFieldTest, SecureTextNeverReachesARecordingOrTheLog) {
+TEST_F(UITextFieldTest, SecureTextNeverReachesARecordingOrTheLog)
+{
     fields[1]->setSecureTextEntry(true);
     LogCapture log;
     tapField(*fields[1]);
@@ -172,7 +196,8 @@ TEST_F(UITextFieldTest, SecureTextNeverReachesARecordingOrTheLog) {
     saveScreenshotForReview("textfield-secure");
 }
 
-TEST_F(UITextFieldTest, DeleteAndReplaceCountUtf16UnitsAcrossChineseAndPairs) {
+TEST_F(UITextFieldTest, DeleteAndReplaceCountUtf16UnitsAcrossChineseAndPairs)
+{
     fields[0]->setDelegate(nullptr);
     tapField(*fields[0]);
     host.typeText("期货😀a");
@@ -191,7 +216,8 @@ public:
     bool allow = true;
 };
 
-TEST_F(UITextFieldTest, ClearButtonAsksTheDelegateAndClearsOnBeginWhenAsked) {
+TEST_F(UITextFieldTest, ClearButtonAsksTheDelegateAndClearsOnBeginWhenAsked)
+{
     ClearPolicy policy;
     UITextField& field = *fields[0];
     field.setDelegate(&policy);
@@ -215,7 +241,8 @@ TEST_F(UITextFieldTest, ClearButtonAsksTheDelegateAndClearsOnBeginWhenAsked) {
     EXPECT_EQ(other.text(), "");
 }
 
-TEST_F(UITextFieldTest, SelectAllOnBeginLetsTheFirstKeyReplaceTheText) {
+TEST_F(UITextFieldTest, SelectAllOnBeginLetsTheFirstKeyReplaceTheText)
+{
     UITextField& field = *fields[0];
     field.setDelegate(nullptr);
     field.setText("IF1203");
@@ -231,7 +258,8 @@ public:
     bool textFieldShouldBeginEditing(UITextField&) override { return false; }
 };
 
-TEST_F(UITextFieldTest, FieldWhoseDelegateRefusesToBeginShowsNoKeyboard) {
+TEST_F(UITextFieldTest, FieldWhoseDelegateRefusesToBeginShowsNoKeyboard)
+{
     Refuser refuser;
     fields[0]->setDelegate(&refuser);
     tapField(*fields[0]);
@@ -240,7 +268,8 @@ TEST_F(UITextFieldTest, FieldWhoseDelegateRefusesToBeginShowsNoKeyboard) {
     EXPECT_TRUE(notes.empty());
 }
 
-TEST_F(UITextFieldTest, FieldRemovedWhileEditingEndsEditingAndTheKeyboardGoes) {
+TEST_F(UITextFieldTest, FieldRemovedWhileEditingEndsEditingAndTheKeyboardGoes)
+{
     tapField(*fields[0]);
     fields[0]->removeFromSuperview();
     loop().advance(UIKeyboard::kSlideSeconds);
@@ -249,7 +278,8 @@ TEST_F(UITextFieldTest, FieldRemovedWhileEditingEndsEditingAndTheKeyboardGoes) {
     EXPECT_FALSE(UIKeyboard::shared().isShown());
 }
 
-TEST_F(UITextFieldTest, LettersKeyboardShiftsOneLetterAndTitlesReturnByType) {
+TEST_F(UITextFieldTest, LettersKeyboardShiftsOneLetterAndTitlesReturnByType)
+{
     fields[0]->setDelegate(nullptr);
     fields[0]->setReturnKeyType(UIReturnKeyType::Done);
     fields[0]->setText("");

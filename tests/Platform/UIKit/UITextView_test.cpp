@@ -14,8 +14,13 @@ namespace {
 
 class Placeholder : public UITextViewDelegate {
 public:
-    void textViewDidChange(UITextView& view) override { placeholderShown = view.text().empty(); ++changes; }
-    bool textViewShouldChangeTextInRange(UITextView&, NSRange, const std::string& text) override {
+    void textViewDidChange(UITextView& view) override
+    {
+        placeholderShown = view.text().empty();
+        ++changes;
+    }
+    bool textViewShouldChangeTextInRange(UITextView&, NSRange, const std::string& text) override
+    {
         return text.find('#') == std::string::npos;
     }
     bool placeholderShown = true;
@@ -24,7 +29,8 @@ public:
 
 class UITextViewTest : public UIKitTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UIKitTest::SetUp();
         window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
         window->makeKeyAndVisible();
@@ -39,13 +45,15 @@ protected:
     std::shared_ptr<UITextView> view;
 };
 
-TEST_F(UITextViewTest, TypingManyLinesScrollsToTheCaretAndADragScrollsBack) {
+TEST_F(UITextViewTest, TypingManyLinesScrollsToTheCaretAndADragScrollsBack)
+{
     Placeholder delegate;
     view->setDelegate(&delegate);
     host.tap({160, 80});
     ASSERT_TRUE(view->isFirstResponder());
     host.typeText("13800138000,\n13900139000,\n13700137000,\n13600136000,\n#\n13500135000,");
-    EXPECT_EQ(view->text(), "13800138000,\n13900139000,\n13700137000,\n13600136000,\n\n13500135000,");
+    EXPECT_EQ(
+        view->text(), "13800138000,\n13900139000,\n13700137000,\n13600136000,\n\n13500135000,");
     EXPECT_FALSE(delegate.placeholderShown);
     EXPECT_GT(view->contentOffset(), 0);
     EXPECT_NEAR(view->contentOffset(), view->contentHeight() - view->bounds().height, 1);
@@ -55,7 +63,8 @@ TEST_F(UITextViewTest, TypingManyLinesScrollsToTheCaretAndADragScrollsBack) {
     EXPECT_TRUE(view->isFirstResponder());
 }
 
-TEST_F(UITextViewTest, ReadOnlyUnscrollableTextTakesNoFocusAndStays) {
+TEST_F(UITextViewTest, ReadOnlyUnscrollableTextTakesNoFocusAndStays)
+{
     view->setEditable(false);
     view->setScrollEnabled(false);
     view->setText("提示:\n推荐好友，可增加您的积分。\n第三行\n第四行\n第五行");

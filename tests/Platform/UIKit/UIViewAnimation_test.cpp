@@ -13,14 +13,16 @@ namespace {
 
 class UIViewAnimationTest : public UIKitTest {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         UIViewAnimation::setTweening(false);
         UIKitTest::TearDown();
     }
     std::shared_ptr<UIView> view = std::make_shared<UIView>(Rect{0, 0, 100, 100});
 };
 
-TEST_F(UIViewAnimationTest, ModelValuesChangeAtOnceAndTheStopHandlerRunsOnTheClock) {
+TEST_F(UIViewAnimationTest, ModelValuesChangeAtOnceAndTheStopHandlerRunsOnTheClock)
+{
     std::vector<std::string> stops;
     UIViewAnimation::beginAnimations("animationID");
     UIViewAnimation::setAnimationDuration(0.3);
@@ -31,19 +33,21 @@ TEST_F(UIViewAnimationTest, ModelValuesChangeAtOnceAndTheStopHandlerRunsOnTheClo
     view->setFrame({0, 200, 100, 100});
     UIViewAnimation::commitAnimations();
     EXPECT_EQ(view->frame(), (Rect{0, 200, 100, 100}));
-    EXPECT_EQ(view->presentation().center, (Point{50, 250}));   // no tweening without a window
+    EXPECT_EQ(view->presentation().center, (Point{50, 250}));  // no tweening without a window
     loop().advance(0.29);
     EXPECT_TRUE(stops.empty());
     loop().advance(0.02);
     EXPECT_EQ(stops, (std::vector<std::string>{"animationID finished"}));
-    UIViewAnimation::commitAnimations();   // nothing open: nothing happens
+    UIViewAnimation::commitAnimations();  // nothing open: nothing happens
     loop().advance(1);
     EXPECT_EQ(stops.size(), 1u);
 }
 
-TEST_F(UIViewAnimationTest, BlockAnimationsCompleteAfterTheirDelayAndDuration) {
+TEST_F(UIViewAnimationTest, BlockAnimationsCompleteAfterTheirDelayAndDuration)
+{
     int completions = 0;
-    UIViewAnimation::animate(0.5, [this] { view->setAlpha(0); }, [&completions](bool) { ++completions; });
+    UIViewAnimation::animate(
+        0.5, [this] { view->setAlpha(0); }, [&completions](bool) { ++completions; });
     EXPECT_EQ(view->alpha(), 0);
     loop().advance(0.49);
     EXPECT_EQ(completions, 0);
@@ -51,7 +55,8 @@ TEST_F(UIViewAnimationTest, BlockAnimationsCompleteAfterTheirDelayAndDuration) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(UIViewAnimationTest, ATweenMovesWhatIsDrawnAlongTheCurve) {
+TEST_F(UIViewAnimationTest, ATweenMovesWhatIsDrawnAlongTheCurve)
+{
     UIViewAnimation::setTweening(true);
     UIViewAnimation::beginAnimations();
     UIViewAnimation::setAnimationDuration(1);

@@ -9,18 +9,21 @@
 
 namespace {
 
-std::shared_ptr<UIView> makeView(const Rect& frame, int tag) {
+std::shared_ptr<UIView> makeView(const Rect& frame, int tag)
+{
     auto view = std::make_shared<UIView>(frame);
     view->setTag(tag);
     return view;
 }
 
-int hitTag(UIView& root, Point point) {
+int hitTag(UIView& root, Point point)
+{
     UIView* hit = root.hitTest(point, nullptr);
     return hit == nullptr ? -1 : hit->tag();
 }
 
-std::string order(const UIView& view) {
+std::string order(const UIView& view)
+{
     std::string tags;
     for (const auto& sub : view.subviews()) {
         tags += std::to_string(sub->tag());
@@ -38,7 +41,8 @@ struct Tree {
     std::shared_ptr<UIView> inert = makeView({100, 150, 50, 50}, 4);
     std::shared_ptr<UIView> clear = makeView({150, 100, 50, 50}, 5);
 
-    Tree() {
+    Tree()
+    {
         root->addSubview(panel);
         panel->addSubview(button);
         panel->addSubview(hidden);
@@ -50,7 +54,8 @@ struct Tree {
     }
 };
 
-TEST(UIView, HitTestingFindsTheDeepestTouchableView) {
+TEST(UIView, HitTestingFindsTheDeepestTouchableView)
+{
     Tree tree;
     const struct {
         Point point;
@@ -70,7 +75,8 @@ TEST(UIView, HitTestingFindsTheDeepestTouchableView) {
     }
 }
 
-TEST(UIView, AViewThatTakesNoTouchesHidesItsSubviews) {
+TEST(UIView, AViewThatTakesNoTouchesHidesItsSubviews)
+{
     Tree tree;
     tree.panel->setUserInteractionEnabled(false);
     EXPECT_EQ(hitTag(*tree.root, {35, 35}), 0);
@@ -79,14 +85,16 @@ TEST(UIView, AViewThatTakesNoTouchesHidesItsSubviews) {
     EXPECT_EQ(hitTag(*tree.root, {35, 35}), 0);
 }
 
-TEST(UIView, SubviewsOutsideTheirSuperviewAreNotHit) {
+TEST(UIView, SubviewsOutsideTheirSuperviewAreNotHit)
+{
     Tree tree;
-    tree.button->setFrame({190, 190, 50, 50});   // sticks out of the panel to 240,240 in the panel
+    tree.button->setFrame({190, 190, 50, 50});  // sticks out of the panel to 240,240 in the panel
     EXPECT_EQ(hitTag(*tree.root, {215, 215}), 2);
     EXPECT_EQ(hitTag(*tree.root, {225, 225}), 0);
 }
 
-TEST(UIView, HitTestingFollowsTransforms) {
+TEST(UIView, HitTestingFollowsTransforms)
+{
     // A 100x20 bar turned a quarter turn about its centre (150,110) stands 20 wide, 100 high.
     auto root = std::make_shared<UIWindow>(Rect{0, 0, 320, 480});
     auto bar = makeView({100, 100, 100, 20}, 7);
@@ -105,16 +113,18 @@ TEST(UIView, HitTestingFollowsTransforms) {
     EXPECT_NEAR(local.y, 10, 1e-9);
 }
 
-TEST(UIView, ConvertsPointsBetweenNestedViewsAndScrolledBounds) {
+TEST(UIView, ConvertsPointsBetweenNestedViewsAndScrolledBounds)
+{
     Tree tree;
-    tree.panel->setBounds({0, 30, 200, 200});   // the panel shows its content from y 30
+    tree.panel->setBounds({0, 30, 200, 200});  // the panel shows its content from y 30
     EXPECT_EQ(tree.button->convertPoint({0, 0}, nullptr), (Point{30, 0}));
     EXPECT_EQ(tree.button->convertPoint({0, 0}, tree.inert.get()), (Point{-90, -140}));
     EXPECT_EQ(tree.root->convertRect({0, 0, 50, 50}, tree.button.get()), (Rect{-30, 0, 50, 50}));
     EXPECT_EQ(tree.button->convertPointFromView({30, 0}, nullptr), (Point{0, 0}));
 }
 
-TEST(UIView, KeepsSubviewsInTheirStackingOrder) {
+TEST(UIView, KeepsSubviewsInTheirStackingOrder)
+{
     auto root = makeView({0, 0, 100, 100}, 9);
     auto a = makeView({}, 1);
     auto b = makeView({}, 2);
@@ -131,7 +141,7 @@ TEST(UIView, KeepsSubviewsInTheirStackingOrder) {
     EXPECT_EQ(order(*root), "4123");
     root->sendSubviewToBack(b.get());
     EXPECT_EQ(order(*root), "2413");
-    root->insertSubview(b, 2);   // already a subview: only moves
+    root->insertSubview(b, 2);  // already a subview: only moves
     EXPECT_EQ(order(*root), "4123");
     root->addSubview(a);
     EXPECT_EQ(order(*root), "4231");
@@ -140,7 +150,8 @@ TEST(UIView, KeepsSubviewsInTheirStackingOrder) {
     EXPECT_EQ(a->superview(), nullptr);
 }
 
-TEST(UIView, MovingAViewTakesItFromItsOldSuperviewAndRefusesCycles) {
+TEST(UIView, MovingAViewTakesItFromItsOldSuperviewAndRefusesCycles)
+{
     auto first = makeView({}, 1);
     auto second = makeView({}, 2);
     auto child = makeView({}, 3);
@@ -148,7 +159,7 @@ TEST(UIView, MovingAViewTakesItFromItsOldSuperviewAndRefusesCycles) {
     second->addSubview(child);
     EXPECT_TRUE(first->subviews().empty());
     EXPECT_EQ(child->superview(), second.get());
-    child->addSubview(second);   // second is child's ancestor
+    child->addSubview(second);  // second is child's ancestor
     EXPECT_TRUE(child->subviews().empty());
     child->addSubview(child);
     EXPECT_TRUE(child->subviews().empty());
@@ -156,7 +167,8 @@ TEST(UIView, MovingAViewTakesItFromItsOldSuperviewAndRefusesCycles) {
     EXPECT_EQ(second->viewWithTag(8), nullptr);
 }
 
-TEST(UIView, ASubviewRemovedFromItsOnlyOwnerGoesAway) {
+TEST(UIView, ASubviewRemovedFromItsOnlyOwnerGoesAway)
+{
     auto root = makeView({}, 1);
     std::weak_ptr<UIView> watched;
     {
@@ -169,7 +181,8 @@ TEST(UIView, ASubviewRemovedFromItsOnlyOwnerGoesAway) {
     EXPECT_TRUE(watched.expired());
 }
 
-TEST(UIView, AutoresizingSharesTheChangeAmongFlexibleParts) {
+TEST(UIView, AutoresizingSharesTheChangeAmongFlexibleParts)
+{
     const struct {
         unsigned mask;
         Rect expected;
@@ -178,7 +191,8 @@ TEST(UIView, AutoresizingSharesTheChangeAmongFlexibleParts) {
         {UIViewAutoresizingFlexibleWidth, {10, 20, 200, 50}},
         {UIViewAutoresizingFlexibleLeftMargin, {110, 20, 100, 50}},
         {UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight, {10, 20, 200, 150}},
-        {UIViewAutoresizingFlexibleTopMargin | UIViewAutoresizingFlexibleBottomMargin, {10, 60, 100, 50}},
+        {UIViewAutoresizingFlexibleTopMargin | UIViewAutoresizingFlexibleBottomMargin,
+            {10, 60, 100, 50}},
     };
     for (const auto& c : cases) {
         auto root = makeView({0, 0, 200, 100}, 0);
@@ -190,7 +204,8 @@ TEST(UIView, AutoresizingSharesTheChangeAmongFlexibleParts) {
     }
 }
 
-TEST(UIView, AQuarterTurnIsExact) {
+TEST(UIView, AQuarterTurnIsExact)
+{
     const CGAffineTransform turn = CGAffineTransform::makeRotation(M_PI / 2);
     EXPECT_EQ(turn.apply(Point{1, 0}), (Point{0, 1}));
     EXPECT_EQ(CGAffineTransform::makeRotation(M_PI).apply(Point{3, 4}), (Point{-3, -4}));

@@ -19,22 +19,27 @@ namespace {
 
 class ValueControlsTest : public UIKitTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UIKitTest::SetUp();
         window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
         window->setBackgroundColor(UIColor::white());
         window->makeKeyAndVisible();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         WallClock::setNowForTesting(std::nullopt);
         WallClock::setTimeZone("");
         UIKitTest::TearDown();
     }
     // Every value-changed of the control, as the value read at that moment.
-    template <typename Control, typename Read> void record(Control& control, Read read) {
-        control.addTarget(owner.weak(), [this, read](UIControl& sender) {
-            values.push_back(read(static_cast<Control&>(sender)));
-        }, UIControlEventValueChanged);
+    template <typename Control, typename Read> void record(Control& control, Read read)
+    {
+        control.addTarget(
+            owner.weak(),
+            [this, read](
+                UIControl& sender) { values.push_back(read(static_cast<Control&>(sender))); },
+            UIControlEventValueChanged);
     }
 
     HeadlessHost host;
@@ -43,7 +48,8 @@ protected:
     std::vector<double> values;
 };
 
-TEST_F(ValueControlsTest, SwitchTurnsOverOnATapAndNotFromCode) {
+TEST_F(ValueControlsTest, SwitchTurnsOverOnATapAndNotFromCode)
+{
     auto toggle = std::make_shared<UISwitch>(Rect{100, 100, 10, 10});
     window->addSubview(toggle);
     EXPECT_EQ(toggle->frame(), (Rect{100, 100, UISwitch::kWidth, UISwitch::kHeight}));
@@ -59,7 +65,8 @@ TEST_F(ValueControlsTest, SwitchTurnsOverOnATapAndNotFromCode) {
     EXPECT_EQ(values, (std::vector<double>{1, 1}));
 }
 
-TEST_F(ValueControlsTest, SliderSendsValuesWhileDraggedOnlyWhenContinuous) {
+TEST_F(ValueControlsTest, SliderSendsValuesWhileDraggedOnlyWhenContinuous)
+{
     struct Case {
         bool continuous;
         size_t sends;
@@ -86,7 +93,8 @@ TEST_F(ValueControlsTest, SliderSendsValuesWhileDraggedOnlyWhenContinuous) {
     }
 }
 
-TEST_F(ValueControlsTest, SliderIgnoresAFingerAwayFromTheThumb) {
+TEST_F(ValueControlsTest, SliderIgnoresAFingerAwayFromTheThumb)
+{
     auto slider = std::make_shared<UISlider>(Rect{20, 200, 280, 30});
     window->addSubview(slider);
     record(*slider, [](UISlider& s) { return double(s.value()); });
@@ -99,15 +107,20 @@ class Markets : public UIPickerViewDataSource, public UIPickerViewDelegate {
 public:
     int numberOfComponentsInPickerView(UIPickerView&) override { return 1; }
     int pickerViewNumberOfRowsInComponent(UIPickerView&, int) override { return int(names.size()); }
-    std::string pickerViewTitleForRow(UIPickerView&, int row, int) override { return names[size_t(row)]; }
-    void pickerViewDidSelectRow(UIPickerView&, int row, int component) override {
+    std::string pickerViewTitleForRow(UIPickerView&, int row, int) override
+    {
+        return names[size_t(row)];
+    }
+    void pickerViewDidSelectRow(UIPickerView&, int row, int component) override
+    {
         selections.push_back({row, component});
     }
     std::vector<std::string> names{"上海期货", "大连商品", "郑州商品", "中金所", "伦敦金属"};
     std::vector<std::pair<int, int>> selections;
 };
 
-TEST_F(ValueControlsTest, PickerTurnedByADragSettlesOnARowAndTellsItsDelegate) {
+TEST_F(ValueControlsTest, PickerTurnedByADragSettlesOnARowAndTellsItsDelegate)
+{
     Markets markets;
     auto picker = std::make_shared<UIPickerView>(Rect{0, 200, 320, 0});
     picker->setShowsSelectionIndicator(true);
@@ -131,7 +144,8 @@ TEST_F(ValueControlsTest, PickerTurnedByADragSettlesOnARowAndTellsItsDelegate) {
     saveScreenshotForReview("picker");
 }
 
-TEST_F(ValueControlsTest, PickerWithoutRowsSelectsNothing) {
+TEST_F(ValueControlsTest, PickerWithoutRowsSelectsNothing)
+{
     Markets markets;
     markets.names.clear();
     auto picker = std::make_shared<UIPickerView>(Rect{0, 200, 320, 0});
@@ -143,7 +157,8 @@ TEST_F(ValueControlsTest, PickerWithoutRowsSelectsNothing) {
     EXPECT_TRUE(markets.selections.empty());
 }
 
-TEST_F(ValueControlsTest, DatePickerShowsTheFixedDateAndReportsEveryTurn) {
+TEST_F(ValueControlsTest, DatePickerShowsTheFixedDateAndReportsEveryTurn)
+{
     WallClock::setTimeZone("Asia/Shanghai");
     WallClock::setNowForTesting(WallClock::fromLocal({2012, 3, 5, 9, 30, 0}));
     auto picker = std::make_shared<UIDatePicker>(Rect{0, 200, 320, 0});

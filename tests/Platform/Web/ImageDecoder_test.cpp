@@ -14,13 +14,15 @@ namespace {
 std::string picture(const std::string& name)
 {
     const char* source = std::getenv("HONGYUE_SOURCE_DIR");
-    return FileIO::read(std::string(source ? source : ".") + "/tools/page-server/pages/images/" + name).value_or("");
+    return FileIO::read(
+        std::string(source ? source : ".") + "/tools/page-server/pages/images/" + name)
+        .value_or("");
 }
 
 std::string encodedPng(int width, int height)
 {
     GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, width, height);
-    gdk_pixbuf_fill(pixbuf, 0xFF000080); // red, half transparent
+    gdk_pixbuf_fill(pixbuf, 0xFF000080);  // red, half transparent
     gchar* buffer = nullptr;
     gsize size = 0;
     gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "png", nullptr, nullptr);
@@ -70,4 +72,4 @@ TEST(ImageDecoder, RefusesGarbageCutPicturesAndHugeOnes)
     EXPECT_TRUE(ImageDecoder::decode(encodedPng(ImageDecoder::kMaxSide, 1)));
 }
 
-} // namespace
+}  // namespace

@@ -62,31 +62,36 @@ TEST_F(ShownWebViewTest, TheFrontPageShowsItsBannerHeadlinesAndQuotes)
 {
     ASSERT_TRUE(load("/staticize/index_qh.html"));
     const std::string text = drawnText();
-    for (const char* shown : {"今日要闻", "沪铜期货午后走强", "热门合约", "沪铜1101", "+1.12%", "期货社区"})
+    for (const char* shown :
+        {"今日要闻", "沪铜期货午后走强", "热门合约", "沪铜1101", "+1.12%", "期货社区"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown;
     const Surface& screen = host.render();
     SavePictureOnFailure keep(screen);
-    EXPECT_TRUE(pixelNear(screen, 2, kTop + 40, {0xB3, 0x12, 0x1F, 255}, 6)); // the banner's left end
-    EXPECT_TRUE(pixelNear(screen, 317, kTop + 40, {0xE0, 0x12, 0x1F, 255}, 6)); // and its right
+    EXPECT_TRUE(
+        pixelNear(screen, 2, kTop + 40, {0xB3, 0x12, 0x1F, 255}, 6));  // the banner's left end
+    EXPECT_TRUE(pixelNear(screen, 317, kTop + 40, {0xE0, 0x12, 0x1F, 255}, 6));  // and its right
 }
 
 TEST_F(ShownWebViewTest, PicturesOfEveryKindDecodeAndABrokenOneKeepsItsBox)
 {
-    webView->loadHTMLString("<html><body style='margin:0'>"
-                            "<img src='/images/teal.png' style='display:block'>"
-                            "<img src='/images/broken.png' width='50' height='30' style='display:block'>"
-                            "<img src='/images/photo.jpg' style='display:block'>"
-                            "<img src='/images/icon.gif' style='display:block'>"
-                            "</body></html>",
-                            url("/"));
+    webView->loadHTMLString(
+        "<html><body style='margin:0'>"
+        "<img src='/images/teal.png' style='display:block'>"
+        "<img src='/images/broken.png' width='50' height='30' style='display:block'>"
+        "<img src='/images/photo.jpg' style='display:block'>"
+        "<img src='/images/icon.gif' style='display:block'>"
+        "</body></html>",
+        url("/"));
     ASSERT_TRUE(waitForEnd(0));
     ASSERT_EQ(delegate.events.back(), "finish");
     EXPECT_EQ(webView->documentView().frame().height, 349) << "a short page fills the view";
     const Surface& screen = host.render();
     SavePictureOnFailure keep(screen);
     EXPECT_TRUE(pixelNear(screen, 20, kTop + 20, kTeal, 4));
-    EXPECT_TRUE(pixelNear(screen, 5, kTop + 75, {0x2E, 0x7D, 0x32, 255}, 12));  // the photo's green edge
-    EXPECT_TRUE(pixelNear(screen, 60, kTop + 110, {0xFB, 0xC0, 0x2D, 255}, 12)); // its yellow middle
+    EXPECT_TRUE(
+        pixelNear(screen, 5, kTop + 75, {0x2E, 0x7D, 0x32, 255}, 12));  // the photo's green edge
+    EXPECT_TRUE(
+        pixelNear(screen, 60, kTop + 110, {0xFB, 0xC0, 0x2D, 255}, 12));        // its yellow middle
     EXPECT_TRUE(pixelNear(screen, 8, kTop + 158, {0x15, 0x65, 0xC0, 255}, 4));  // the GIF
 }
 
@@ -101,11 +106,12 @@ TEST_F(ShownWebViewTest, DraggingScrollsTheLaidOutPageWithinItsEnds)
     EXPECT_EQ(scroller.contentSize().height, pageHeight);
 
     host.drag({160, 300}, {160, 100}, 8);
-    loop().advance(5); // any glide after the finger lifts ends
+    loop().advance(5);  // any glide after the finger lifts ends
     const double offset = scroller.contentOffset().y;
     EXPECT_GT(offset, 150);
     EXPECT_LE(offset, scroller.maximumContentOffset().y);
-    EXPECT_EQ(webView->documentView().frame().y, 0) << "the page moves as the scroll view's content";
+    EXPECT_EQ(webView->documentView().frame().y, 0)
+        << "the page moves as the scroll view's content";
 
     host.drag({160, 100}, {160, 460}, 8);
     loop().advance(5);
@@ -132,7 +138,7 @@ TEST_F(ShownWebViewTest, ATappedLinkAsksTheDelegateWithItsAbsoluteAddress)
         EXPECT_EQ(delegate.questions.back().url, link.address);
         EXPECT_EQ(delegate.questions.back().type, Type::LinkClicked);
     }
-    host.tap({300, 300}); // below every link
+    host.tap({300, 300});  // below every link
     EXPECT_EQ(delegate.questions.size(), 4u);
     EXPECT_FALSE(webView->isLoading());
 }
@@ -188,7 +194,7 @@ TEST_F(WebViewTest, FailedLoadsReachTheDelegateWithTheirCodes)
     } cases[] = {
         {url("/no/such/page.html"), 60, fail(WebError::kHTTPDomain, 404)},
         {"http://127.0.0.1:" + std::to_string(closedPort) + "/", 60,
-         fail(WebError::kURLDomain, WebError::CannotConnectToHost)},
+            fail(WebError::kURLDomain, WebError::CannotConnectToHost)},
         {url("/slow"), 0.3, fail(WebError::kURLDomain, WebError::TimedOut)},
         {url("/redirect-loop"), 60, fail(WebError::kURLDomain, WebError::HTTPTooManyRedirects)},
         {url("/big"), 60, fail(WebError::kURLDomain, WebError::DataLengthExceedsMaximum)},
@@ -214,7 +220,8 @@ TEST_F(WebViewTest, ALoadStartedWhileAnotherRunsCancelsItWithMinus999)
     webView->loadRequest(URLRequest{url("/test/picture.html")});
     ASSERT_TRUE(waitForEnd(1));
     EXPECT_EQ(delegate.events,
-              (std::vector<std::string>{"start", fail(WebError::kURLDomain, WebError::Cancelled), "start", "finish"}));
+        (std::vector<std::string>{
+            "start", fail(WebError::kURLDomain, WebError::Cancelled), "start", "finish"}));
     // Nothing of the first load comes back later.
     loop().runPending();
     EXPECT_EQ(delegate.events.size(), 4u);
@@ -246,7 +253,8 @@ TEST_F(WebViewTest, RedirectsAreAskedAboutAsOtherAndARefusalInterruptsTheLoad)
     const std::string refused = url("/test/wide.html");
     delegate.decide = [&](const URLRequest& request, Type) { return request.url != refused; };
     EXPECT_FALSE(load("/redirect?to=/test/wide.html"));
-    EXPECT_EQ(delegate.events.back(), fail(WebError::kFrameLoadDomain, WebError::FrameLoadInterrupted));
+    EXPECT_EQ(
+        delegate.events.back(), fail(WebError::kFrameLoadDomain, WebError::FrameLoadInterrupted));
     EXPECT_EQ(webView->request()->url, url("/test/picture.html"));
 }
 
@@ -264,7 +272,8 @@ TEST_F(WebViewTest, ADelegateMayLoadAnotherPageInsteadOfARedirect)
     ASSERT_TRUE(pumpUntil([&] { return !webView->isLoading(); }));
     EXPECT_EQ(webView->request()->url, replacement);
     EXPECT_EQ(delegate.events,
-              (std::vector<std::string>{"start", fail(WebError::kURLDomain, WebError::Cancelled), "start", "finish"}));
+        (std::vector<std::string>{
+            "start", fail(WebError::kURLDomain, WebError::Cancelled), "start", "finish"}));
 }
 
 TEST_F(WebViewTest, AGbkPageShowsTheRightCharacters)
@@ -273,8 +282,8 @@ TEST_F(WebViewTest, AGbkPageShowsTheRightCharacters)
         std::string path;
         std::string text;
     } pages[] = {
-        {"/test/header.gbk.html", "沪铜期货"}, // the header names the set
-        {"/test/gbk-meta.html", "期货行情"},   // the page's <meta> does
+        {"/test/header.gbk.html", "沪铜期货"},  // the header names the set
+        {"/test/gbk-meta.html", "期货行情"},    // the page's <meta> does
     };
     for (const auto& page : pages) {
         ASSERT_TRUE(load(page.path));
@@ -303,7 +312,8 @@ TEST_F(WebViewTest, ExternalStyleSheetsApply)
     RecordingContext recording;
     GraphicsContext::Scope scope(recording);
     webView->documentView().drawRect(webView->documentView().bounds());
-    for (const RecordingContext::Operation& fill : recording.operations(RecordingContext::Kind::FillRect))
+    for (const RecordingContext::Operation& fill :
+        recording.operations(RecordingContext::Kind::FillRect))
         orange = orange || (fill.color == Color{1, 128 / 255.0f, 0, 1} && fill.rect.height == 60);
     EXPECT_TRUE(orange) << "the sheet's 60-point orange box";
 }
@@ -318,7 +328,8 @@ TEST_F(WebViewTest, PagesComeThroughTheProxyTheQuoteConnectionUses)
     ASSERT_TRUE(load("/test/picture.html"));
     const std::vector<std::string> requests = proxy.receivedRequests();
     ASSERT_FALSE(requests.empty());
-    EXPECT_TRUE(requests.front().starts_with("CONNECT 127.0.0.1:" + std::to_string(server.port()) + " "));
+    EXPECT_TRUE(
+        requests.front().starts_with("CONNECT 127.0.0.1:" + std::to_string(server.port()) + " "));
     proxy.stop();
 }
 
@@ -342,22 +353,24 @@ TEST_F(WebViewTest, AResizedViewLaysItsPageOutAgain)
 {
     ASSERT_TRUE(load("/test/long-text.html"));
     const double portraitHeight = webView->documentView().frame().height;
-    webView->setFrame({0, 0, 480, 267}); // turned to landscape
+    webView->setFrame({0, 0, 480, 267});  // turned to landscape
     webView->layoutIfNeeded();
     EXPECT_EQ(webView->documentView().frame().width, 480);
-    EXPECT_LT(webView->documentView().frame().height, portraitHeight) << "longer lines, fewer of them";
+    EXPECT_LT(webView->documentView().frame().height, portraitHeight)
+        << "longer lines, fewer of them";
 }
 
 TEST_F(WebViewTest, PagesFromBytesResolveAgainstTheirBaseAndReload)
 {
     webView->loadHTMLString("<p>甲</p>", "");
-    EXPECT_TRUE(delegate.events.size() == 1) << "the page shows from the run loop, not inside the call";
+    EXPECT_TRUE(delegate.events.size() == 1)
+        << "the page shows from the run loop, not inside the call";
     ASSERT_TRUE(waitForEnd(0));
     EXPECT_EQ(drawnText(), "甲");
     EXPECT_EQ(webView->request()->url, "about:blank");
 
-    webView->loadData("<img src='teal.png' style='display:block'><div style='height:400px'></div>", "text/html", "",
-                      url("/images/"));
+    webView->loadData("<img src='teal.png' style='display:block'><div style='height:400px'></div>",
+        "text/html", "", url("/images/"));
     ASSERT_TRUE(waitForEnd(1));
     EXPECT_EQ(webView->documentView().frame().height, 40 + 400 + 16);
 
@@ -369,4 +382,4 @@ TEST_F(WebViewTest, PagesFromBytesResolveAgainstTheirBaseAndReload)
     EXPECT_TRUE(webView->canGoBack());
 }
 
-} // namespace
+}  // namespace

@@ -50,10 +50,17 @@ TEST(URL, OnlyWebPagesAndTheBlankPageLoad)
         const char* address;
         bool loadable;
     } cases[] = {
-        {"http://h/", true},        {"HTTPS://h/", true},        {"about:blank", true},
-        {"file:///etc/passwd", false}, {"FILE:/etc/passwd", false}, {"javascript:alert(1)", false},
-        {"data:text/html,x", false}, {"ftp://h/", false},         {"about:config", false},
-        {"/relative", false},       {"", false},
+        {"http://h/", true},
+        {"HTTPS://h/", true},
+        {"about:blank", true},
+        {"file:///etc/passwd", false},
+        {"FILE:/etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"data:text/html,x", false},
+        {"ftp://h/", false},
+        {"about:config", false},
+        {"/relative", false},
+        {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(URL::isLoadable(c.address), c.loadable) << c.address;
@@ -66,4 +73,4 @@ TEST(URL, LogFormDropsTheQueryAndFragment)
     EXPECT_EQ(URL::forLog("http://h/page.html"), "http://h/page.html");
 }
 
-} // namespace
+}  // namespace

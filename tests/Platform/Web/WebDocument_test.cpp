@@ -12,9 +12,10 @@ constexpr Size kViewport{320, 349};
 
 TEST(WebDocument, ChineseTextWrapsBetweenCharactersWithinTheWidth)
 {
-    WebDocument document("<body style='margin:0;font-size:16px'><p style='margin:0'>"
-                         "受美元走弱和库存下降影响，沪铜主力合约午后明显走强，收盘上涨。</p></body>",
-                         "http://h/", kViewport);
+    WebDocument document(
+        "<body style='margin:0;font-size:16px'><p style='margin:0'>"
+        "受美元走弱和库存下降影响，沪铜主力合约午后明显走强，收盘上涨。</p></body>",
+        "http://h/", kViewport);
     const Size oneLine = document.layout({1000, 349});
     const Size narrow = document.layout({100, 349});
     EXPECT_GE(narrow.height, oneLine.height * 4);
@@ -22,7 +23,8 @@ TEST(WebDocument, ChineseTextWrapsBetweenCharactersWithinTheWidth)
     document.draw(recording, {0, 0, 100, narrow.height});
     double right = 0;
     bool commaStartsALine = false;
-    for (const RecordingContext::Operation& text : recording.operations(RecordingContext::Kind::Text)) {
+    for (const RecordingContext::Operation& text :
+        recording.operations(RecordingContext::Kind::Text)) {
         right = std::max(right, text.rect.x + 16);
         commaStartsALine = commaStartsALine || (text.rect.x == 0 && text.text.starts_with("，"));
     }
@@ -35,7 +37,7 @@ TEST(WebDocument, FindsTheLinkUnderAClick)
     WebDocument document("<base href='http://other/dir/'><body style='margin:0'>"
                          "<a href='page.html' style='display:block;height:30px'>x</a>"
                          "<div style='height:30px'>plain</div></body>",
-                         "http://h/start.html", kViewport);
+        "http://h/start.html", kViewport);
     document.layout(kViewport);
     EXPECT_EQ(document.linkAt({5, 10}).value_or("(none)"), "http://other/dir/page.html");
     EXPECT_FALSE(document.linkAt({5, 40}));
@@ -59,7 +61,8 @@ TEST(WebDocument, ReadsTheRefreshAPageAsksFor)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.meta);
-        WebDocument document(std::string("<head>") + c.meta + "</head><body></body>", "http://h/dir/a.html", kViewport);
+        WebDocument document(std::string("<head>") + c.meta + "</head><body></body>",
+            "http://h/dir/a.html", kViewport);
         const auto refresh = document.refresh();
         ASSERT_EQ(refresh.has_value(), c.present);
         if (refresh) {
@@ -100,4 +103,4 @@ TEST(WebDocument, GarbledPagesLayOutAndDrawWithoutHarm)
     }
 }
 
-} // namespace
+}  // namespace

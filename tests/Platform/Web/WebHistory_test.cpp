@@ -49,4 +49,4 @@ TEST(WebHistory, KeepsTheNewestEntriesOnly)
     EXPECT_EQ(currentName(history), "5");
 }
 
-} // namespace
+}  // namespace

@@ -24,7 +24,8 @@ public:
         UIWebViewNavigationType type;
     };
 
-    bool webViewShouldStartLoadWithRequest(UIWebView&, const URLRequest& request, UIWebViewNavigationType type) override
+    bool webViewShouldStartLoadWithRequest(
+        UIWebView&, const URLRequest& request, UIWebViewNavigationType type) override
     {
         questions.push_back({request.url, type});
         return decide ? decide(request, type) : true;
@@ -72,7 +73,8 @@ protected:
     {
         const int before = delegate.ended();
         webView->loadRequest(URLRequest::withAddress(url(path), timeout));
-        return pumpUntil([&] { return delegate.ended() > before; }) && delegate.events.back() == "finish";
+        return pumpUntil([&] { return delegate.ended() > before; }) &&
+            delegate.events.back() == "finish";
     }
     bool waitForEnd(int endedBefore)
     {

@@ -16,7 +16,8 @@ protected:
     std::string get(const std::string& target, const std::string& headers = {})
     {
         RawSocketClient client;
-        if (!client.connectTo(server.port()) || !client.send("GET " + target + " HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n"))
+        if (!client.connectTo(server.port()) ||
+            !client.send("GET " + target + " HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n"))
             return {};
         const std::vector<uint8_t> bytes = client.receive(1 << 20);
         return std::string(bytes.begin(), bytes.end());
@@ -52,7 +53,8 @@ TEST_F(PageServerTest, ServesItsPagesAndNothingOutsideTheirFolder)
 TEST_F(PageServerTest, GzipsTextForClientsThatTakeIt)
 {
     const std::string plain = get("/staticize/index_qh.html");
-    const std::string zipped = get("/staticize/index_qh.html", "Accept-Encoding: gzip, deflate\r\n");
+    const std::string zipped =
+        get("/staticize/index_qh.html", "Accept-Encoding: gzip, deflate\r\n");
     EXPECT_EQ(plain.find("Content-Encoding"), std::string::npos);
     EXPECT_NE(zipped.find("Content-Encoding: gzip\r\n"), std::string::npos);
     EXPECT_LT(zipped.size(), plain.size());
@@ -62,7 +64,8 @@ TEST_F(PageServerTest, GzipsTextForClientsThatTakeIt)
 
 TEST(HttpExchange, ParsesTheRequestLineHeadersAndQuery)
 {
-    const auto request = parseRequestHead("GET /a/b.html?x=1&to=/c HTTP/1.1\r\nAccept-Encoding:  gzip \r\nCookie: v=1\r\n\r\n");
+    const auto request = parseRequestHead(
+        "GET /a/b.html?x=1&to=/c HTTP/1.1\r\nAccept-Encoding:  gzip \r\nCookie: v=1\r\n\r\n");
     ASSERT_TRUE(request);
     EXPECT_EQ(request->path, "/a/b.html");
     EXPECT_EQ(request->queryValue("to"), "/c");
@@ -73,4 +76,4 @@ TEST(HttpExchange, ParsesTheRequestLineHeadersAndQuery)
         EXPECT_FALSE(parseRequestHead(bad)) << bad;
 }
 
-} // namespace
+}  // namespace

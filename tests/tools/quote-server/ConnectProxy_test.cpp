@@ -40,12 +40,13 @@ protected:
     RawSocketClient client;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ConnectProxyTest, OpensATunnelWithoutCredentials)
 {
     startProxy();
-    const std::string request = "CONNECT " + target() + " HTTP/1.1\r\nHost: " + target() + "\r\n\r\n";
+    const std::string request =
+        "CONNECT " + target() + " HTTP/1.1\r\nHost: " + target() + "\r\n\r\n";
     ASSERT_TRUE(client.send(request));
     EXPECT_EQ(client.receiveUntil("\r\n\r\n"), "HTTP/1.1 200 Connection established\r\n\r\n");
     expectRelay();
@@ -59,7 +60,7 @@ TEST_F(ConnectProxyTest, ChecksBasicCredentials)
         std::string status;
     };
     const Case cases[] = {
-        {"Proxy-Authorization: Basic dXNlcjpwYXNz", "HTTP/1.0 200"}, // user:pass
+        {"Proxy-Authorization: Basic dXNlcjpwYXNz", "HTTP/1.0 200"},  // user:pass
         {"proxy-authorization:   Basic dXNlcjpwYXNz  ", "HTTP/1.0 200"},
         {"Proxy-Authorization: Basic dXNlcjpwYXNzeA==", "HTTP/1.0 407"},
         {std::nullopt, "HTTP/1.0 407"},
@@ -84,7 +85,7 @@ TEST_F(ConnectProxyTest, RefusesWhatItCannotTunnel)
     const std::pair<std::string, std::string> cases[] = {
         {"GET / HTTP/1.1\r\n\r\n", "HTTP/1.1 400"},
         {"CONNECT 127.0.0.1 HTTP/1.1\r\n\r\n", "HTTP/1.1 400"},
-        {"CONNECT 127.0.0.1:1 HTTP/1.1\r\n\r\n", "HTTP/1.1 502"}, // nothing listens there
+        {"CONNECT 127.0.0.1:1 HTTP/1.1\r\n\r\n", "HTTP/1.1 502"},  // nothing listens there
     };
     ASSERT_TRUE(proxy.start());
     for (const auto& [request, status] : cases) {
@@ -108,9 +109,8 @@ TEST_F(ConnectProxyTest, SendsItsReplyInTwoWritesWhenAsked)
 
 TEST_F(ConnectProxyTest, ClosesTheTunnelWhenTheServerCloses)
 {
-    quotes.setHandler(2201, [](const QuoteRequest&) {
-        return std::vector{QuoteReply::closeConnection()};
-    });
+    quotes.setHandler(
+        2201, [](const QuoteRequest&) { return std::vector{QuoteReply::closeConnection()}; });
     startProxy();
     ASSERT_TRUE(client.send("CONNECT " + target() + " HTTP/1.1\r\n\r\n"));
     EXPECT_EQ(client.receiveUntil("\r\n\r\n").substr(0, 12), "HTTP/1.1 200");

@@ -35,16 +35,18 @@ protected:
 };
 
 const std::vector<uint8_t> kShortAnswer = {0x41, 0x99, 0x08, 0x00, 0x00, 0x01, 0x00, 0xAA};
-const std::vector<uint8_t> kLongAnswer = {0x82, 0x80, 0x0B, 0x08, 0x00, 0x02, 0x00, 0x00, 0x00, 0xBB, 0xCC};
+const std::vector<uint8_t> kLongAnswer = {
+    0x82, 0x80, 0x0B, 0x08, 0x00, 0x02, 0x00, 0x00, 0x00, 0xBB, 0xCC};
 
-} // namespace
+}  // namespace
 
 TEST_F(QuoteServerTest, AnswersRequestsSentTogetherAndSplitAcrossWrites)
 {
     const auto minute = RawSocketClient::request(0x41, 2201, 0x02, {'6', '0', '0'});
     const auto kline = RawSocketClient::request(0x82, 2944, 0, {});
     ASSERT_TRUE(client.send(concat(minute, kline)));
-    EXPECT_EQ(client.receive(kShortAnswer.size() + kLongAnswer.size()), concat(kShortAnswer, kLongAnswer));
+    EXPECT_EQ(client.receive(kShortAnswer.size() + kLongAnswer.size()),
+        concat(kShortAnswer, kLongAnswer));
 
     ASSERT_TRUE(client.send(std::vector<uint8_t>(minute.begin(), minute.begin() + 4)));
     ASSERT_TRUE(server.waitForRequests(2, 2s));

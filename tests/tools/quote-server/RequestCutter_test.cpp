@@ -6,7 +6,7 @@ namespace {
 
 // tag 0x41, type 2201, attributes 2, body "abc"; then tag 0x7B, type 2963, empty body.
 const std::vector<uint8_t> kTwoRequests = {0x41, 0x99, 0x08, 0x02, 0x00, 0x03, 0x00, 'a', 'b', 'c',
-                                           0x7B, 0x93, 0x0B, 0x00, 0x00, 0x00, 0x00};
+    0x7B, 0x93, 0x0B, 0x00, 0x00, 0x00, 0x00};
 
 std::vector<QuoteRequest> cutAll(RequestCutter& cutter)
 {
@@ -16,7 +16,7 @@ std::vector<QuoteRequest> cutAll(RequestCutter& cutter)
     return requests;
 }
 
-} // namespace
+}  // namespace
 
 // Wherever the stream is split, header or body, the same two requests come out, and none early.
 TEST(RequestCutter, CutsTheSameRequestsWhereverTheBytesAreSplit)

@@ -23,14 +23,22 @@ struct Right {
 // Both indexes' markets, Level-2 for both exchanges, the gold reference pages, the stock pools
 // and the DDE decision page; the Hong Kong market ran out at the end of 2020.
 constexpr Right kSubscriberRights[] = {
-    {0, 0, 0, 0},       {1, 2030, 12, 31}, {2, 2020, 12, 31}, {7, 2030, 12, 31},
-    {8, 2030, 12, 31},  {10, 0, 0, 0},     {11, 2030, 6, 30}, {12, 2030, 6, 30},
+    {0, 0, 0, 0},
+    {1, 2030, 12, 31},
+    {2, 2020, 12, 31},
+    {7, 2030, 12, 31},
+    {8, 2030, 12, 31},
+    {10, 0, 0, 0},
+    {11, 2030, 6, 30},
+    {12, 2030, 6, 30},
 };
 
 int32_t validity(const Right& right)
 {
     const uint32_t begin = uint32_t(24 | 1 << 7 | 1 << 11);  // 2024/01/01
-    const uint32_t end = right.endYear == 0 ? 0 : uint32_t((right.endYear - 2000) | right.endMonth << 7 | right.endDay << 11);
+    const uint32_t end = right.endYear == 0
+        ? 0
+        : uint32_t((right.endYear - 2000) | right.endMonth << 7 | right.endDay << 11);
     return int32_t(begin | end << 16);
 }
 
@@ -132,7 +140,7 @@ QuoteServer::Handler answerWith(std::vector<uint8_t> body)
     };
 }
 
-} // namespace
+}  // namespace
 
 void installAccountAnswers(QuoteServer& server)
 {

@@ -74,24 +74,31 @@ Bytes plateTrend(const PlausibleMarket::Sector& sector, uint16_t count)
             attention += attentionOf(days[m][d]);
             relative += double(days[m][d].close) / members[m]->lastclose;
         }
-        body.i32(days.front()[d].date).i32(attention).i32(int32_t(std::lround(kSectorPar * relative / double(members.size()))));
+        body.i32(days.front()[d].date)
+            .i32(attention)
+            .i32(int32_t(std::lround(kSectorPar * relative / double(members.size()))));
     }
     return body.bytes();
 }
 
-} // namespace
+}  // namespace
 
 void installAttentionAnswers(QuoteServer& server)
 {
-    server.setHandler(MessageType::kAttentionTrendStock, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        const Security* share = PlausibleMarket::shared().findShare(RequestFields(request.body).code());
-        const uint16_t count = RequestFields(request.body).shortAfterCode();
-        return {QuoteReply::answer(request, share ? stockTrend(*share, count) : Bytes())};
-    });
-    server.setHandler(MessageType::kAttentionTrendPlate, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        const Security* share = PlausibleMarket::shared().findShare(RequestFields(request.body).code());
-        const PlausibleMarket::Sector* sector = share ? PlausibleMarket::shared().sectorOf(share->code) : nullptr;
-        const uint16_t count = RequestFields(request.body).shortAfterCode();
-        return {QuoteReply::answer(request, sector ? plateTrend(*sector, count) : Bytes())};
-    });
+    server.setHandler(MessageType::kAttentionTrendStock,
+        [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            const Security* share =
+                PlausibleMarket::shared().findShare(RequestFields(request.body).code());
+            const uint16_t count = RequestFields(request.body).shortAfterCode();
+            return {QuoteReply::answer(request, share ? stockTrend(*share, count) : Bytes())};
+        });
+    server.setHandler(MessageType::kAttentionTrendPlate,
+        [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            const Security* share =
+                PlausibleMarket::shared().findShare(RequestFields(request.body).code());
+            const PlausibleMarket::Sector* sector =
+                share ? PlausibleMarket::shared().sectorOf(share->code) : nullptr;
+            const uint16_t count = RequestFields(request.body).shortAfterCode();
+            return {QuoteReply::answer(request, sector ? plateTrend(*sector, count) : Bytes())};
+        });
 }

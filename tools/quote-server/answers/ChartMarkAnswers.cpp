@@ -48,7 +48,10 @@ struct Adjustment {
     double addend = 0;
 
     // This adjustment applied after `first`.
-    Adjustment after(const Adjustment& first) const { return {factor * first.factor, factor * first.addend + addend}; }
+    Adjustment after(const Adjustment& first) const
+    {
+        return {factor * first.factor, factor * first.addend + addend};
+    }
 };
 
 // Forward adjustment takes a price before the event down to the basis after it; backward
@@ -70,8 +73,9 @@ std::vector<Adjustment> cumulative(const std::vector<Event>& events, double scal
         return records;
     }
     for (size_t i = events.size(); i-- > 0;)
-        records[i] = i + 1 == events.size() ? adjustmentOf(events[i], scale, false)
-                                            : records[i + 1].after(adjustmentOf(events[i], scale, false));
+        records[i] = i + 1 == events.size()
+            ? adjustmentOf(events[i], scale, false)
+            : records[i + 1].after(adjustmentOf(events[i], scale, false));
     return records;
 }
 
@@ -85,7 +89,8 @@ Bytes exRights(const Security& security, bool backward)
     AnswerBody body;
     if (!events)
         return body.i16(0).bytes();
-    const std::vector<Adjustment> records = cumulative(*events, std::pow(10.0, security.digits), backward);
+    const std::vector<Adjustment> records =
+        cumulative(*events, std::pow(10.0, security.digits), backward);
     body.i16(int16_t(records.size()));
     for (size_t i = 0; i < records.size(); ++i) {
         body.i32((*events)[i].date);
@@ -110,17 +115,22 @@ int32_t newestInformation(const Security& security)
     return time;
 }
 
-} // namespace
+}  // namespace
 
 void installChartMarkAnswers(QuoteServer& server)
 {
-    server.setHandler(MessageType::kInfoMineTime, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        const Security* share = PlausibleMarket::shared().findShare(RequestFields(request.body).code());
-        return {QuoteReply::answer(request, share ? AnswerBody().i32(newestInformation(*share)).bytes() : Bytes())};
-    });
-    server.setHandler(MessageType::kExRights, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        const Security* share = PlausibleMarket::shared().findShare(RequestFields(request.body).code());
-        const bool backward = RequestFields(request.body).byteAfterCode() == kBackward;
-        return {QuoteReply::answer(request, share ? exRights(*share, backward) : Bytes())};
-    });
+    server.setHandler(
+        MessageType::kInfoMineTime, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            const Security* share =
+                PlausibleMarket::shared().findShare(RequestFields(request.body).code());
+            return {QuoteReply::answer(
+                request, share ? AnswerBody().i32(newestInformation(*share)).bytes() : Bytes())};
+        });
+    server.setHandler(
+        MessageType::kExRights, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            const Security* share =
+                PlausibleMarket::shared().findShare(RequestFields(request.body).code());
+            const bool backward = RequestFields(request.body).byteAfterCode() == kBackward;
+            return {QuoteReply::answer(request, share ? exRights(*share, backward) : Bytes())};
+        });
 }

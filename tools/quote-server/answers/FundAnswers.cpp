@@ -29,13 +29,20 @@ struct Fund {
 };
 
 const Fund kFunds[] = {
-    {"OF160105", "稳健成长混合", false, {12345, 12290, 25065, 0}, "本基金主要投资于具有持续成长能力的上市公司,在控制风险的前提下追求资产的长期增值。"},
-    {"OF519001", "红利优选股票", false, {9876, 9912, 18876, 0}, "本基金精选现金分红稳定的上市公司,分享企业成长与红利回报。"},
-    {"OF110011", "均衡配置混合", false, {15020, 14985, 31020, 0}, "本基金在股票与债券之间均衡配置,力求平滑组合波动。"},
-    {"OF040008", "科技创新股票", false, {8731, 8802, 8731, 0}, "本基金投资于科技创新领域的优质企业。"},
-    {"OF000311", "沪深300指数增强", false, {10000, 9968, 14200, 0}, "本基金以沪深300指数为标的,通过量化模型力争超越指数收益。"},
-    {"OF270004", "安心货币A", true, {6521, 23850, 6498, 23790}, "本基金投资于货币市场工具,追求本金安全与高流动性。"},
-    {"OF003003", "添利货币B", true, {7012, 25630, 7001, 25540}, "本基金投资于短期债券与银行存款,每日计算收益。"},
+    {"OF160105", "稳健成长混合", false, {12345, 12290, 25065, 0},
+        "本基金主要投资于具有持续成长能力的上市公司,在控制风险的前提下追求资产的长期增值。"},
+    {"OF519001", "红利优选股票", false, {9876, 9912, 18876, 0},
+        "本基金精选现金分红稳定的上市公司,分享企业成长与红利回报。"},
+    {"OF110011", "均衡配置混合", false, {15020, 14985, 31020, 0},
+        "本基金在股票与债券之间均衡配置,力求平滑组合波动。"},
+    {"OF040008", "科技创新股票", false, {8731, 8802, 8731, 0},
+        "本基金投资于科技创新领域的优质企业。"},
+    {"OF000311", "沪深300指数增强", false, {10000, 9968, 14200, 0},
+        "本基金以沪深300指数为标的,通过量化模型力争超越指数收益。"},
+    {"OF270004", "安心货币A", true, {6521, 23850, 6498, 23790},
+        "本基金投资于货币市场工具,追求本金安全与高流动性。"},
+    {"OF003003", "添利货币B", true, {7012, 25630, 7001, 25540},
+        "本基金投资于短期债券与银行存款,每日计算收益。"},
 };
 
 const Fund* findFund(std::string_view code)
@@ -165,8 +172,10 @@ struct News {
 };
 
 const News kNews[] = {
-    {3101, "关于基金经理变更的公告", "经基金管理人决定,自2024年10月8日起增聘一名基金经理,与原基金经理共同管理本基金。"},
-    {3102, "2024年第三季度报告", "报告期内本基金份额净值增长率为2.31%,同期业绩比较基准收益率为1.87%。"},
+    {3101, "关于基金经理变更的公告",
+        "经基金管理人决定,自2024年10月8日起增聘一名基金经理,与原基金经理共同管理本基金。"},
+    {3102, "2024年第三季度报告",
+        "报告期内本基金份额净值增长率为2.31%,同期业绩比较基准收益率为1.87%。"},
     {3103, "分红公告", "本基金以2024年9月30日为收益分配基准日,每10份基金份额派发红利0.25元。"},
 };
 
@@ -196,7 +205,11 @@ Bytes rates()
         int32_t value;
     };
     const Rate rows[] = {
-        {"美元", 4, 70810}, {"欧元", 4, 77520}, {"日元", 4, 476}, {"港币", 5, 91118}, {"英镑", 4, 92530},
+        {"美元", 4, 70810},
+        {"欧元", 4, 77520},
+        {"日元", 4, 476},
+        {"港币", 5, 91118},
+        {"英镑", 4, 92530},
     };
     AnswerBody body;
     body.i32(kAsOf).i16(int16_t(std::size(rows)));
@@ -234,12 +247,14 @@ template <Bytes (*Make)()> Bytes sameForEveryFund(const Fund&)
     return Make();
 }
 
-} // namespace
+}  // namespace
 
 void installFundAnswers(QuoteServer& server)
 {
-    server.setHandler(2300, answerWith([](const QuoteRequest& r) { return fundList(r.body, false); }));
-    server.setHandler(2301, answerWith([](const QuoteRequest& r) { return fundList(r.body, true); }));
+    server.setHandler(
+        2300, answerWith([](const QuoteRequest& r) { return fundList(r.body, false); }));
+    server.setHandler(
+        2301, answerWith([](const QuoteRequest& r) { return fundList(r.body, true); }));
     server.setHandler(2310, answerWith(fundPage<info>));
     server.setHandler(2311, answerWith(fundPage<trend>));
     server.setHandler(2312, answerWith(fundPage<sameForEveryFund<holdings>>));
@@ -249,7 +264,9 @@ void installFundAnswers(QuoteServer& server)
     server.setHandler(2320, answerWith(fundPage<sameForEveryFund<newsList>>));
     server.setHandler(2321, answerWith([](const QuoteRequest& r) {
         const Bytes& b = r.body;
-        return b.size() < 4 ? Bytes() : newsText(int32_t(b[0] | b[1] << 8 | b[2] << 16 | uint32_t(b[3]) << 24));
+        return b.size() < 4
+            ? Bytes()
+            : newsText(int32_t(b[0] | b[1] << 8 | b[2] << 16 | uint32_t(b[3]) << 24));
     }));
     server.setHandler(2500, answerWith([](const QuoteRequest&) { return rates(); }));
 }

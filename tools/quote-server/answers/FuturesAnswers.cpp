@@ -39,12 +39,9 @@ constexpr Category kCategories[] = {
 std::string_view classPrefix(int classId)
 {
     switch (classId) {
-    case kRebarClass:
-        return "SCRB";
-    case kSoybeanMealClass:
-        return "DCM";
-    default:
-        return {};
+    case kRebarClass: return "SCRB";
+    case kSoybeanMealClass: return "DCM";
+    default: return {};
     }
 }
 
@@ -79,7 +76,10 @@ void productRow(AnswerBody& body, const Security& security)
     const std::size_t last = security.day.size() - 1;
     body.text(security.code).text(security.name).i8(security.digits).i16(security.unit);
     body.i32(security.day.back().price).i32(security.lastclose).i32(security.day.back().volume);
-    body.i32(security.high()).i32(security.low()).i32(security.day.front().price).i32(security.amount);
+    body.i32(security.high())
+        .i32(security.low())
+        .i32(security.day.front().price)
+        .i32(security.amount);
     body.i32(security.day.back().average).i32(security.settlement);
     body.i32(openInterest(security, last)).i32(security.position);
 }
@@ -152,7 +152,8 @@ QuoteReply wholeDayOfValues(const QuoteRequest& request, const Security& securit
     series.sessions = {{930, 1130}, {1300, 1500}};
     for (std::size_t i = 0; i < security.day.size(); ++i) {
         const PlausibleMarket::Minute& minute = security.day[i];
-        series.coded.push_back({minute.price, minuteVolume(security, i), minute.average, openInterest(security, i)});
+        series.coded.push_back(
+            {minute.price, minuteVolume(security, i), minute.average, openInterest(security, i)});
     }
     return QuoteReply::compressedAnswer(request, BitStreamEncoder::futuresMinuteBody(series));
 }
@@ -177,38 +178,42 @@ int32_t i32After(const std::vector<uint8_t>& body, std::size_t at)
     if (body.size() < at + 4)
         return 0;
     return int32_t(uint32_t(body[at]) | uint32_t(body[at + 1]) << 8 | uint32_t(body[at + 2]) << 16 |
-                   uint32_t(body[at + 3]) << 24);
+        uint32_t(body[at + 3]) << 24);
 }
 
-} // namespace
+}  // namespace
 
 void installFuturesAnswers(QuoteServer& server)
 {
-    server.setHandler(MessageType::kProductCategory, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        return {QuoteReply::answer(request, categoryTree())};
-    });
-    server.setHandler(MessageType::kProductList, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        return {QuoteReply::answer(request, productPage(request.body))};
-    });
-    server.setHandler(MessageType::kSecurityTicks, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        const RequestFields fields(request.body);
-        const std::string code = fields.code();
-        const Security* security = PlausibleMarket::shared().find(code);
-        if (!security)
-            return {QuoteReply::answer(request, {})};
-        const std::size_t after = 2 + code.size();
-        return {QuoteReply::answer(request, ticks(*security, i32After(request.body, after),
-                                                  readI16(request.body, after + 4)))};
-    });
-    server.setHandler(MessageType::kSecurityMinValue, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        const RequestFields fields(request.body);
-        const std::string code = fields.code();
-        const Security* security = PlausibleMarket::shared().find(code);
-        if (!security)
-            return {QuoteReply::answer(request, {})};
-        const int16_t position = readI16(request.body, 2 + code.size());
-        if (position == 0)
-            return {wholeDayOfValues(request, *security)};
-        return {valuesSince(request, *security, position)};
-    });
+    server.setHandler(
+        MessageType::kProductCategory, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            return {QuoteReply::answer(request, categoryTree())};
+        });
+    server.setHandler(
+        MessageType::kProductList, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            return {QuoteReply::answer(request, productPage(request.body))};
+        });
+    server.setHandler(
+        MessageType::kSecurityTicks, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            const RequestFields fields(request.body);
+            const std::string code = fields.code();
+            const Security* security = PlausibleMarket::shared().find(code);
+            if (!security)
+                return {QuoteReply::answer(request, {})};
+            const std::size_t after = 2 + code.size();
+            return {QuoteReply::answer(request,
+                ticks(*security, i32After(request.body, after), readI16(request.body, after + 4)))};
+        });
+    server.setHandler(
+        MessageType::kSecurityMinValue, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            const RequestFields fields(request.body);
+            const std::string code = fields.code();
+            const Security* security = PlausibleMarket::shared().find(code);
+            if (!security)
+                return {QuoteReply::answer(request, {})};
+            const int16_t position = readI16(request.body, 2 + code.size());
+            if (position == 0)
+                return {wholeDayOfValues(request, *security)};
+            return {valuesSince(request, *security, position)};
+        });
 }

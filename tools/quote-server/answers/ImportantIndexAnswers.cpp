@@ -25,8 +25,11 @@ struct Fundamentals {
 };
 
 constexpr Fundamentals kFundamentals[] = {
-    {"SH600000", 18653, 27200}, {"SH600519", 1038, 8760}, {"SH601318", 7916, 20000},
-    {"SZ000001", 5123, 10300},  {"SZ000858", 3796, 6200},
+    {"SH600000", 18653, 27200},
+    {"SH600519", 1038, 8760},
+    {"SH601318", 7916, 20000},
+    {"SZ000001", 5123, 10300},
+    {"SZ000858", 3796, 6200},
 };
 
 const Fundamentals* fundamentalsOf(const Security& share)
@@ -41,9 +44,9 @@ const Fundamentals* fundamentalsOf(const Security& share)
 struct IndexFigures {
     const Security* index;
     int16_t samples = 0;
-    int64_t samplePrice = 0;   // mean latest price of the samples
-    int64_t meanCapital = 0;   // hundredths of 100 million shares
-    int64_t marketValue = 0;   // hundredths of 100 million yuan
+    int64_t samplePrice = 0;  // mean latest price of the samples
+    int64_t meanCapital = 0;  // hundredths of 100 million shares
+    int64_t marketValue = 0;  // hundredths of 100 million yuan
     int64_t profit = 0;
 };
 
@@ -74,7 +77,8 @@ IndexFigures figuresOf(const Security& index)
 std::vector<uint8_t> importantIndexes(const std::vector<uint8_t>& request)
 {
     const PlausibleMarket& market = PlausibleMarket::shared();
-    const IndexFigures rows[] = {figuresOf(market.shanghaiIndex()), figuresOf(market.shenzhenIndex())};
+    const IndexFigures rows[] = {
+        figuresOf(market.shanghaiIndex()), figuresOf(market.shenzhenIndex())};
     int64_t allValue = 0;
     for (const IndexFigures& row : rows)
         allValue += row.marketValue;
@@ -87,8 +91,13 @@ std::vector<uint8_t> importantIndexes(const std::vector<uint8_t>& request)
     for (std::size_t i = pos; i < pos + count; ++i) {
         const IndexFigures& row = rows[i];
         const Security& index = *row.index;
-        body.text(index.code).i16(row.samples).i32(index.day.back().price).i32(int32_t(row.samplePrice));
-        body.i32(int32_t(row.meanCapital)).i32(index.day.back().average).i32(int32_t(row.marketValue));
+        body.text(index.code)
+            .i16(row.samples)
+            .i32(index.day.back().price)
+            .i32(int32_t(row.samplePrice));
+        body.i32(int32_t(row.meanCapital))
+            .i32(index.day.back().average)
+            .i32(int32_t(row.marketValue));
         body.i32(int32_t(allValue > 0 ? row.marketValue * 10000 / allValue : 0));
         body.i32(int32_t(row.profit > 0 ? row.marketValue / row.profit : 0)).i16(int16_t(i + 1));
     }
@@ -107,9 +116,9 @@ std::vector<uint8_t> upDownCounts(const QuoteRequest& request)
     const RequestFields fields(request.body);
     const std::string code = fields.code();
     const PlausibleMarket& market = PlausibleMarket::shared();
-    const Security* index = code == market.shanghaiIndex().code   ? &market.shanghaiIndex()
-                            : code == market.shenzhenIndex().code ? &market.shenzhenIndex()
-                                                                  : nullptr;
+    const Security* index = code == market.shanghaiIndex().code ? &market.shanghaiIndex()
+        : code == market.shenzhenIndex().code                   ? &market.shenzhenIndex()
+                                                                : nullptr;
     if (!index)
         return {};
     const auto minutes = int32_t(index->day.size());
@@ -125,14 +134,16 @@ std::vector<uint8_t> upDownCounts(const QuoteRequest& request)
     return body.bytes();
 }
 
-} // namespace
+}  // namespace
 
 void installImportantIndexAnswers(QuoteServer& server)
 {
-    server.setHandler(MessageType::kImportantIndex, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        return {QuoteReply::answer(request, importantIndexes(request.body))};
-    });
-    server.setHandler(MessageType::kUpDownCounts, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        return {QuoteReply::answer(request, upDownCounts(request))};
-    });
+    server.setHandler(
+        MessageType::kImportantIndex, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            return {QuoteReply::answer(request, importantIndexes(request.body))};
+        });
+    server.setHandler(
+        MessageType::kUpDownCounts, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            return {QuoteReply::answer(request, upDownCounts(request))};
+        });
 }

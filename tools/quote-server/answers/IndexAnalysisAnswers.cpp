@@ -45,7 +45,8 @@ std::vector<Contribution> contributions(const std::string& market)
     const double indexChange = index.day.back().price - index.lastclose;
     double weighted = 0;
     for (const Security* share : shares)
-        weighted += double(share->amount) * (share->day.back().price - share->lastclose) / share->lastclose;
+        weighted +=
+            double(share->amount) * (share->day.back().price - share->lastclose) / share->lastclose;
     std::vector<Contribution> rows;
     for (const Security* share : shares) {
         const double change = double(share->day.back().price - share->lastclose) / share->lastclose;
@@ -64,16 +65,20 @@ std::vector<uint8_t> contributionPage(const std::vector<uint8_t>& request)
     const std::string market(request.begin(), request.begin() + 2);
     std::vector<Contribution> rows = contributions(market);
     const bool largestFirst = request[2] == 1;
-    std::sort(rows.begin(), rows.end(), [largestFirst](const Contribution& a, const Contribution& b) {
-        return largestFirst ? a.points > b.points : a.points < b.points;
-    });
+    std::sort(
+        rows.begin(), rows.end(), [largestFirst](const Contribution& a, const Contribution& b) {
+            return largestFirst ? a.points > b.points : a.points < b.points;
+        });
     const RequestFields fields(request);
     const std::size_t pos = std::min(rows.size(), std::size_t(fields.u16At(3)));
     const std::size_t count = std::min(rows.size() - pos, std::size_t(fields.u16At(5)));
     AnswerBody body;
     body.i16(int16_t(count));
     for (std::size_t i = pos; i < pos + count; ++i)
-        body.text(rows[i].share->code).text(rows[i].share->name).i32(rows[i].points).i16(rows[i].rate);
+        body.text(rows[i].share->code)
+            .text(rows[i].share->name)
+            .i32(rows[i].points)
+            .i16(rows[i].rate);
     return body.bytes();
 }
 
@@ -92,7 +97,8 @@ std::vector<uint8_t> largeOrders(const std::vector<uint8_t>& request)
         for (const Level2Figures::Trade& trade : Level2Figures::largeTrades(*share))
             rows.push_back({share, trade});
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.trade.time < b.trade.time; });
+    std::stable_sort(rows.begin(), rows.end(),
+        [](const Row& a, const Row& b) { return a.trade.time < b.trade.time; });
     const std::size_t at = 2 + market.size();
     const std::size_t pos = std::min(rows.size(), std::size_t(fields.u16At(at)));
     const std::size_t newest = rows.size() - pos;
@@ -101,19 +107,25 @@ std::vector<uint8_t> largeOrders(const std::vector<uint8_t>& request)
     body.i16(int16_t(std::min<std::size_t>(rows.size(), 32767))).i16(int16_t(newest - oldest));
     for (std::size_t i = oldest; i < newest; ++i) {
         const Row& row = rows[i];
-        body.text(row.share->code).text(row.share->name).i8(row.trade.kind).i16(row.trade.time).i32(row.trade.volume);
+        body.text(row.share->code)
+            .text(row.share->name)
+            .i8(row.trade.kind)
+            .i16(row.trade.time)
+            .i32(row.trade.volume);
     }
     return body.bytes();
 }
 
-} // namespace
+}  // namespace
 
 void installIndexAnalysisAnswers(QuoteServer& server)
 {
-    server.setHandler(MessageType::kIndexContribution, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        return {QuoteReply::answer(request, contributionPage(request.body))};
-    });
-    server.setHandler(MessageType::kIndexBigInfo, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        return {QuoteReply::answer(request, largeOrders(request.body))};
-    });
+    server.setHandler(MessageType::kIndexContribution,
+        [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            return {QuoteReply::answer(request, contributionPage(request.body))};
+        });
+    server.setHandler(
+        MessageType::kIndexBigInfo, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            return {QuoteReply::answer(request, largeOrders(request.body))};
+        });
 }

@@ -51,7 +51,9 @@ std::vector<uint8_t> breadth(const Security& index, const Exchange& exchange)
         volume += security.day.back().volume;
     }
     AnswerBody body;
-    body.i16(int16_t(rising)).i16(int16_t(unchanged)).i16(int16_t(exchange.listed - unchanged - rising));
+    body.i16(int16_t(rising))
+        .i16(int16_t(unchanged))
+        .i16(int16_t(exchange.listed - unchanged - rising));
     body.i32(shares ? int32_t(std::lround(sum / shares * 100)) : 0);
     body.i32(volume > 0 ? int32_t(std::lround(weighted / volume * 100)) : 0);
     body.i32(exchange.tradableValue).i32(exchange.totalValue);
@@ -70,21 +72,23 @@ std::vector<uint8_t> indexBar()
     return body.bytes();
 }
 
-} // namespace
+}  // namespace
 
 void installIndexAnswers(QuoteServer& server)
 {
-    server.setHandler(MessageType::kUpDown, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        const PlausibleMarket& market = PlausibleMarket::shared();
-        const std::string code = RequestFields(request.body).code();
-        for (size_t i = 0; i < std::size(kExchanges); ++i) {
-            const Security& index = i == 0 ? market.shanghaiIndex() : market.shenzhenIndex();
-            if (code == index.code)
-                return {QuoteReply::answer(request, breadth(index, kExchanges[i]))};
-        }
-        return {QuoteReply::answer(request, {})};
-    });
-    server.setHandler(MessageType::kIndexBar, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        return {QuoteReply::answer(request, indexBar())};
-    });
+    server.setHandler(
+        MessageType::kUpDown, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            const PlausibleMarket& market = PlausibleMarket::shared();
+            const std::string code = RequestFields(request.body).code();
+            for (size_t i = 0; i < std::size(kExchanges); ++i) {
+                const Security& index = i == 0 ? market.shanghaiIndex() : market.shenzhenIndex();
+                if (code == index.code)
+                    return {QuoteReply::answer(request, breadth(index, kExchanges[i]))};
+            }
+            return {QuoteReply::answer(request, {})};
+        });
+    server.setHandler(
+        MessageType::kIndexBar, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            return {QuoteReply::answer(request, indexBar())};
+        });
 }

@@ -14,8 +14,8 @@ namespace {
 using namespace std::chrono;
 using Security = PlausibleMarket::Security;
 
-constexpr int kHistoryDays = 480;  // about two years of trading days
-constexpr int kMinuteDays = 40;    // the minute cycles reach back two months
+constexpr int kHistoryDays = 480;          // about two years of trading days
+constexpr int kMinuteDays = 40;            // the minute cycles reach back two months
 constexpr double kIndexSharePrice = 12.0;  // an index's turnover is counted at a share price
 
 uint32_t seedOf(std::string_view code)
@@ -28,13 +28,15 @@ uint32_t seedOf(std::string_view code)
 
 sys_days dayOf(int32_t yyyymmdd)
 {
-    return sys_days(year(yyyymmdd / 10000) / month(unsigned(yyyymmdd / 100 % 100)) / day(unsigned(yyyymmdd % 100)));
+    return sys_days(year(yyyymmdd / 10000) / month(unsigned(yyyymmdd / 100 % 100)) /
+        day(unsigned(yyyymmdd % 100)));
 }
 
 int32_t yyyymmdd(sys_days d)
 {
     const year_month_day date(d);
-    return int32_t(int(date.year()) * 10000 + int(unsigned(date.month())) * 100 + int(unsigned(date.day())));
+    return int32_t(
+        int(date.year()) * 10000 + int(unsigned(date.month())) * 100 + int(unsigned(date.day())));
 }
 
 // Weekdays up to and including the trading day, oldest first.
@@ -53,7 +55,8 @@ std::vector<int32_t> tradingDays(int count)
 // Turnover in units of 10,000 of `hands` traded at `price`.
 int32_t amountOf(const Security& security, double price, int64_t hands)
 {
-    const double each = security.type == 0 ? kIndexSharePrice : price / std::pow(10.0, security.digits);
+    const double each =
+        security.type == 0 ? kIndexSharePrice : price / std::pow(10.0, security.digits);
     return int32_t(each * double(hands) * security.unit / 10000.0);
 }
 
@@ -165,7 +168,8 @@ std::vector<Tick> todayTicks(const Security& security)
 }
 
 // An earlier day's minutes: a path from its open to its close that stays within its range.
-std::vector<Tick> pastTicks(const Security& security, const Bar& bar, const std::vector<Tick>& shape)
+std::vector<Tick> pastTicks(
+    const Security& security, const Bar& bar, const std::vector<Tick>& shape)
 {
     std::mt19937 random(seedOf(security.code) ^ uint32_t(bar.date));
     std::normal_distribution<double> wiggle(0.0, 0.3);
@@ -176,8 +180,10 @@ std::vector<Tick> pastTicks(const Security& security, const Bar& bar, const std:
     for (size_t i = 0; i < shape.size(); ++i) {
         const double along = double(i) / double(shape.size() - 1);
         drift = drift * 0.9 + wiggle(random);
-        const double price = bar.open + (bar.close - bar.open) * along + drift * range * std::sin(along * std::numbers::pi) / 3.0;
-        ticks.push_back({shape[i].hhmm, std::clamp(int32_t(std::lround(price)), bar.low, bar.high), int32_t(perMinute)});
+        const double price = bar.open + (bar.close - bar.open) * along +
+            drift * range * std::sin(along * std::numbers::pi) / 3.0;
+        ticks.push_back({shape[i].hhmm, std::clamp(int32_t(std::lround(price)), bar.low, bar.high),
+            int32_t(perMinute)});
     }
     ticks.back().price = bar.close;
     return ticks;
@@ -196,8 +202,8 @@ int32_t periodEnd(int32_t hhmm, int minutes)
     return end / 60 * 100 + end % 60;
 }
 
-void appendMinuteBars(const Security& security, int32_t date, const std::vector<Tick>& ticks, int minutes,
-                      int32_t position, std::vector<Bar>& bars)
+void appendMinuteBars(const Security& security, int32_t date, const std::vector<Tick>& ticks,
+    int minutes, int32_t position, std::vector<Bar>& bars)
 {
     int32_t current = -1;
     for (const Tick& tick : ticks) {
@@ -232,7 +238,7 @@ std::vector<Bar> minuteBars(const Security& security, int minutes)
     return bars;
 }
 
-} // namespace
+}  // namespace
 
 int32_t packedMinute(int32_t date, int32_t hhmm)
 {
@@ -246,15 +252,11 @@ std::vector<Bar> bars(const Security& security, int cycle)
     if (cycle >= 1 && cycle <= 5)
         return minuteBars(security, kMinutes[cycle]);
     switch (cycle) {
-    case 7:
-        return dayBars(security);
-    case 8:
-        return grouped(dayBars(security), weekOf);
-    case 9:
-        return grouped(dayBars(security), monthOf);
-    default:
-        return {};
+    case 7: return dayBars(security);
+    case 8: return grouped(dayBars(security), weekOf);
+    case 9: return grouped(dayBars(security), monthOf);
+    default: return {};
     }
 }
 
-} // namespace KLineHistory
+}  // namespace KLineHistory

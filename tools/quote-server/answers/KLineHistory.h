@@ -26,4 +26,4 @@ std::vector<Bar> bars(const PlausibleMarket::Security& security, int cycle);
 
 int32_t packedMinute(int32_t yyyymmdd, int32_t hhmm);
 
-} // namespace KLineHistory
+}  // namespace KLineHistory

@@ -44,9 +44,11 @@ std::vector<Bar> daysAskedFor(const Security& security, const QuoteRequest& requ
     const int count = bytesAt(request.body, at + 4, 2);
     std::vector<Bar> bars = KLineHistory::bars(security, kDayCycle);
     if (date != 0)
-        bars.erase(std::upper_bound(bars.begin(), bars.end(), date, [](int32_t d, const Bar& bar) { return d < bar.date; }),
-                   bars.end());
-    bars.erase(bars.begin(), bars.end() - std::min<std::ptrdiff_t>(std::ptrdiff_t(bars.size()), count));
+        bars.erase(std::upper_bound(bars.begin(), bars.end(), date,
+                       [](int32_t d, const Bar& bar) { return d < bar.date; }),
+            bars.end());
+    bars.erase(
+        bars.begin(), bars.end() - std::min<std::ptrdiff_t>(std::ptrdiff_t(bars.size()), count));
     return bars;
 }
 
@@ -83,12 +85,14 @@ std::size_t firstAsked(const std::vector<Bar>& all, const std::vector<Bar>& aske
     if (asked.empty())
         return all.size();
     const int32_t date = asked.front().date;
-    return std::size_t(std::lower_bound(all.begin(), all.end(), date, [](const Bar& b, int32_t d) { return b.date < d; }) -
-                       all.begin());
+    return std::size_t(std::lower_bound(all.begin(), all.end(), date, [](const Bar& b, int32_t d) {
+        return b.date < d;
+    }) - all.begin());
 }
 
 // One day series: the count, then the date and value of each day asked for.
-Bytes daySeries(const Security& security, const QuoteRequest& request, int32_t DayValues::*field, bool wide)
+Bytes daySeries(
+    const Security& security, const QuoteRequest& request, int32_t DayValues::*field, bool wide)
 {
     const std::vector<Bar> all = KLineHistory::bars(security, kDayCycle);
     const std::vector<DayValues> values = dayValues(security, all);
@@ -127,7 +131,8 @@ Bytes buySellPoints(const Security& security, const QuoteRequest& request)
         const bool rising = i > 0 && all[i].close > all[i - 1].close;
         body.i8(int8_t(int(holding(i)) | int(rising) << 1 | int(point) << 2));
         body.i32(line).i32(line).i32(all[i].close * 98 / 100).i32(all[i].close * 102 / 100);
-        body.i16(int16_t(std::min<int64_t>(9999, std::llabs(int64_t(all[i].close - line)) * 10000 / std::max(1, line))));
+        body.i16(int16_t(std::min<int64_t>(
+            9999, std::llabs(int64_t(all[i].close - line)) * 10000 / std::max(1, line))));
     }
     return body.bytes();
 }
@@ -135,7 +140,8 @@ Bytes buySellPoints(const Security& security, const QuoteRequest& request)
 // The minute series answer from the point the client holds last (it gets that one again), or
 // from the first minute.
 template <typename Value>
-Bytes minuteSeries(const std::vector<Value>& values, int32_t held, const std::function<void(AnswerBody&, const Value&)>& write)
+Bytes minuteSeries(const std::vector<Value>& values, int32_t held,
+    const std::function<void(AnswerBody&, const Value&)>& write)
 {
     const std::size_t from = held <= 0 ? 0 : std::min(std::size_t(held - 1), values.size() - 1);
     AnswerBody body;
@@ -147,22 +153,25 @@ Bytes minuteSeries(const std::vector<Value>& values, int32_t held, const std::fu
 
 Bytes runningDDX(const Security& security, const QuoteRequest& request)
 {
-    return minuteSeries<int16_t>(Level2Figures::runningDDX(security), RequestFields(request.body).valueAfterCode(),
-                                 [](AnswerBody& body, const int16_t& value) { body.i16(value); });
+    return minuteSeries<int16_t>(Level2Figures::runningDDX(security),
+        RequestFields(request.body).valueAfterCode(),
+        [](AnswerBody& body, const int16_t& value) { body.i16(value); });
 }
 
 // Each difference is followed by a byte the client does not use.
 Bytes orderDifference(const Security& security, const QuoteRequest& request)
 {
-    return minuteSeries<int16_t>(Level2Figures::orderDifference(security), RequestFields(request.body).valueAfterCode(),
-                                 [](AnswerBody& body, const int16_t& value) { body.i16(value).i8(0); });
+    return minuteSeries<int16_t>(Level2Figures::orderDifference(security),
+        RequestFields(request.body).valueAfterCode(),
+        [](AnswerBody& body, const int16_t& value) { body.i16(value).i8(0); });
 }
 
 Bytes buySellVolumes(const Security& security, const QuoteRequest& request)
 {
     using Level2Figures::BuySell;
-    return minuteSeries<BuySell>(Level2Figures::buySellVolumes(security), RequestFields(request.body).valueAfterCode(),
-                                 [](AnswerBody& body, const BuySell& total) { body.i32(total.buy).i32(total.sell); });
+    return minuteSeries<BuySell>(Level2Figures::buySellVolumes(security),
+        RequestFields(request.body).valueAfterCode(),
+        [](AnswerBody& body, const BuySell& total) { body.i32(total.buy).i32(total.sell); });
 }
 
 // The book beyond the order book's five levels a side: the tenth to the sixth sell level, then
@@ -210,7 +219,8 @@ Bytes moneyFlow(const Security& security, const QuoteRequest&)
     const std::vector<int16_t> differences = Level2Figures::orderDifference(security);
     const std::vector<Trade> trades = Level2Figures::largeTrades(security);
     const auto tradesOf = [&trades](int8_t kind) {
-        return int32_t(std::count_if(trades.begin(), trades.end(), [kind](const Trade& t) { return t.kind == kind; }));
+        return int32_t(std::count_if(
+            trades.begin(), trades.end(), [kind](const Trade& t) { return t.kind == kind; }));
     };
     int32_t rising = 0, falling = 0, difference = 0;
     for (std::size_t m = 0; m < security.day.size(); ++m) {
@@ -223,7 +233,12 @@ Bytes moneyFlow(const Security& security, const QuoteRequest&)
     AnswerBody body;
     body.i32(total.sell).i32(average + kTick).i32(total.buy).i32(average - kTick);
     body.i16(Level2Figures::runningDDX(security).back()).i32(difference);
-    body.i32(tradesOf(2)).i32(tradesOf(3)).i32(tradesOf(0)).i32(tradesOf(1)).i32(rising).i32(falling);
+    body.i32(tradesOf(2))
+        .i32(tradesOf(3))
+        .i32(tradesOf(0))
+        .i32(tradesOf(1))
+        .i32(rising)
+        .i32(falling);
     return body.bytes();
 }
 
@@ -249,9 +264,12 @@ Bytes tradeDistribution(const Security& security, const QuoteRequest& request)
     AnswerBody body;
     for (int16_t share : Level2Figures::shares(security))
         body.i16(share);
-    body.i16(int16_t(std::min(total.buy / 100, 32767))).i16(int16_t(std::min(total.sell / 100, 32767)));
-    body.i16(int16_t(std::count_if(trades.begin(), trades.end(), [](const auto& t) { return t.kind == 2; })));
-    body.i16(int16_t(std::count_if(trades.begin(), trades.end(), [](const auto& t) { return t.kind == 3; })));
+    body.i16(int16_t(std::min(total.buy / 100, 32767)))
+        .i16(int16_t(std::min(total.sell / 100, 32767)));
+    body.i16(int16_t(
+        std::count_if(trades.begin(), trades.end(), [](const auto& t) { return t.kind == 2; })));
+    body.i16(int16_t(
+        std::count_if(trades.begin(), trades.end(), [](const auto& t) { return t.kind == 3; })));
     body.i16(int16_t(pos)).i16(int16_t(newest - oldest));
     for (std::size_t i = oldest; i < newest; ++i)
         body.i8(trades[i].kind).i16(trades[i].time).i32(trades[i].volume);
@@ -263,17 +281,19 @@ using Make = Bytes (*)(const Security&, const QuoteRequest&);
 QuoteServer::Handler answerWith(Make make)
 {
     return [make](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        const Security* security = PlausibleMarket::shared().find(RequestFields(request.body).code());
+        const Security* security =
+            PlausibleMarket::shared().find(RequestFields(request.body).code());
         return {QuoteReply::answer(request, security ? make(*security, request) : Bytes())};
     };
 }
 
-template <int32_t DayValues::*Field, bool Wide> Bytes series(const Security& security, const QuoteRequest& request)
+template <int32_t DayValues::*Field, bool Wide>
+Bytes series(const Security& security, const QuoteRequest& request)
 {
     return daySeries(security, request, Field, Wide);
 }
 
-} // namespace
+}  // namespace
 
 void installLevel2Answers(QuoteServer& server)
 {

@@ -32,7 +32,7 @@ int16_t clamped16(int64_t value)
     return int16_t(std::clamp<int64_t>(value, INT16_MIN, INT16_MAX));
 }
 
-} // namespace
+}  // namespace
 
 std::vector<BuySell> buySellVolumes(const Security& security)
 {
@@ -100,10 +100,13 @@ std::array<int16_t, 6> shares(const Security& security)
         return clamped16(volume * 10000 / side);
     };
     // Medium orders take a fixed part of what is left beside the large and extra-large ones.
-    const auto medium = [](int16_t big, int16_t bigbig) { return int16_t((10000 - big - bigbig) * 2 / 5); };
+    const auto medium = [](int16_t big, int16_t bigbig) {
+        return int16_t((10000 - big - bigbig) * 2 / 5);
+    };
     const int16_t bigBuy = shareOf(true, false), bigbigBuy = shareOf(true, true);
     const int16_t bigSell = shareOf(false, false), bigbigSell = shareOf(false, true);
-    return {medium(bigBuy, bigbigBuy), bigBuy, bigbigBuy, medium(bigSell, bigbigSell), bigSell, bigbigSell};
+    return {medium(bigBuy, bigbigBuy), bigBuy, bigbigBuy, medium(bigSell, bigbigSell), bigSell,
+        bigbigSell};
 }
 
-} // namespace Level2Figures
+}  // namespace Level2Figures

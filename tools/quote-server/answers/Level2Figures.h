@@ -19,7 +19,7 @@ struct BuySell {
 };
 
 struct Trade {
-    int8_t kind = 0;  // 0 large buy, 1 large sell, 2 institutions buying, 3 institutions selling
+    int8_t kind = 0;   // 0 large buy, 1 large sell, 2 institutions buying, 3 institutions selling
     int16_t time = 0;  // HHMM
     int32_t volume = 0;
 };
@@ -36,4 +36,4 @@ std::vector<Trade> largeTrades(const Security& security);
 // hundredths of a percent.
 std::array<int16_t, 6> shares(const Security& security);
 
-} // namespace Level2Figures
+}  // namespace Level2Figures

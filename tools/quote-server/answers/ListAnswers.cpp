@@ -100,7 +100,8 @@ ListRow rowOf(const Security& security)
     return row;
 }
 
-ListRow globalIndex(const char* code, const char* name, int32_t lastclose, int32_t price, int32_t amount)
+ListRow globalIndex(
+    const char* code, const char* name, int32_t lastclose, int32_t price, int32_t amount)
 {
     ListRow row;
     row.code = code;
@@ -129,8 +130,8 @@ std::vector<ListRow> rowsWhere(bool (*keep)(const Security&))
 std::vector<ListRow> globalIndexes()
 {
     return {globalIndex("IXDJI", "道琼斯", 1282430, 1291075, 0),
-            globalIndex("IXIXIC", "纳斯达克", 294630, 292818, 0),
-            globalIndex("IXHSI", "恒生指数", 2031852, 2045617, 4856000)};
+        globalIndex("IXIXIC", "纳斯达克", 294630, 292818, 0),
+        globalIndex("IXHSI", "恒生指数", 2031852, 2045617, 4856000)};
 }
 
 ListRow boardRow(std::string code, std::string name);
@@ -195,12 +196,15 @@ ListRow boardRow(std::string code, std::string name)
 // The market's Shanghai shares, then listed shares of names made from two short tables.
 std::vector<ListRow> shanghaiAShares()
 {
-    static constexpr const char* kPlaces[] = {"华东", "南方", "中原", "北海", "西部", "东方", "长江", "黄河", "金陵"};
+    static constexpr const char* kPlaces[] = {
+        "华东", "南方", "中原", "北海", "西部", "东方", "长江", "黄河", "金陵"};
     static constexpr const char* kTrades[] = {"实业", "科技", "电力", "化工", "钢铁"};
-    std::vector<ListRow> rows =
-        rowsWhere([](const Security& s) { return s.type != 0 && !s.futures() && s.code.rfind("SH", 0) == 0; });
+    std::vector<ListRow> rows = rowsWhere([](const Security& s) {
+        return s.type != 0 && !s.futures() && s.code.rfind("SH", 0) == 0;
+    });
     for (size_t i = 0; rows.size() < kShanghaiListRows; ++i) {
-        const std::string name = std::string(kPlaces[i % std::size(kPlaces)]) + kTrades[i / std::size(kPlaces)];
+        const std::string name =
+            std::string(kPlaces[i % std::size(kPlaces)]) + kTrades[i / std::size(kPlaces)];
         rows.push_back(boardRow("SH6011" + std::to_string(10 + i), name));
     }
     return rows;
@@ -256,16 +260,19 @@ void sortRows(std::vector<ListRow>& rows, int sortId, int direction)
 {
     const bool largestFirst = direction == 0;
     if (sortId == 9) {
-        std::stable_sort(rows.begin(), rows.end(), [largestFirst](const ListRow& a, const ListRow& b) {
-            return largestFirst ? a.code < b.code : b.code < a.code;
-        });
+        std::stable_sort(
+            rows.begin(), rows.end(), [largestFirst](const ListRow& a, const ListRow& b) {
+                return largestFirst ? a.code < b.code : b.code < a.code;
+            });
         return;
     }
     if (!sortKey(ListRow{}, sortId))
         return;
-    std::stable_sort(rows.begin(), rows.end(), [sortId, largestFirst](const ListRow& a, const ListRow& b) {
-        return largestFirst ? *sortKey(a, sortId) > *sortKey(b, sortId) : *sortKey(a, sortId) < *sortKey(b, sortId);
-    });
+    std::stable_sort(
+        rows.begin(), rows.end(), [sortId, largestFirst](const ListRow& a, const ListRow& b) {
+            return largestFirst ? *sortKey(a, sortId) > *sortKey(b, sortId)
+                                : *sortKey(a, sortId) < *sortKey(b, sortId);
+        });
 }
 
 void writeHead(AnswerBody& body, const ListRow& row)
@@ -300,7 +307,13 @@ void writeMarketRow(AnswerBody& body, const ListRow& row, uint16_t mask)
     if (mask & kStage)
         body.i32(row.change7).i32(row.turnover7).i32(row.change30).i32(row.turnover30);
     if (mask & kDDE)
-        body.i16(row.ddx).i16(row.ddy).i32(row.ddz).i32(row.ddx60).i32(row.ddy60).i8(row.redDays).i8(row.redRun);
+        body.i16(row.ddx)
+            .i16(row.ddy)
+            .i32(row.ddz)
+            .i32(row.ddx60)
+            .i32(row.ddy60)
+            .i8(row.redDays)
+            .i8(row.redRun);
 }
 
 // Sector members carry only the volume and bulletin groups.
@@ -313,7 +326,8 @@ void writeSectorRow(AnswerBody& body, const ListRow& row, uint16_t mask)
         body.i8(row.bulletins);
 }
 
-std::vector<uint8_t> listAnswer(uint16_t list, uint16_t mask, size_t total, const std::vector<ListRow>& rows)
+std::vector<uint8_t> listAnswer(
+    uint16_t list, uint16_t mask, size_t total, const std::vector<ListRow>& rows)
 {
     AnswerBody body;
     body.i16(int16_t(list)).i16(int16_t(mask)).i16(int16_t(total)).i16(int16_t(rows.size()));
@@ -329,7 +343,10 @@ std::vector<uint8_t> listAnswer(uint16_t list, uint16_t mask, size_t total, cons
 // Reads the little-endian fields of a list request; a field past the end reads as 0 or empty.
 class ListRequest {
 public:
-    explicit ListRequest(const std::vector<uint8_t>& body) : body_(body) {}
+    explicit ListRequest(const std::vector<uint8_t>& body)
+        : body_(body)
+    {
+    }
 
     uint8_t u8()
     {
@@ -350,7 +367,8 @@ public:
             at_ = body_.size();
             return {};
         }
-        std::string value(body_.begin() + std::ptrdiff_t(at_), body_.begin() + std::ptrdiff_t(at_ + length));
+        std::string value(
+            body_.begin() + std::ptrdiff_t(at_), body_.begin() + std::ptrdiff_t(at_ + length));
         at_ += length;
         return value;
     }
@@ -385,20 +403,24 @@ std::vector<uint8_t> pageAnswer(uint16_t list, uint16_t mask, ListRequest& field
     sortRows(*rows, sortId, direction);
     const size_t from = std::min(pos, rows->size());
     const size_t to = std::min(from + num, rows->size());
-    return listAnswer(list, mask, rows->size(), std::vector<ListRow>(rows->begin() + std::ptrdiff_t(from),
-                                                                     rows->begin() + std::ptrdiff_t(to)));
+    return listAnswer(list, mask, rows->size(),
+        std::vector<ListRow>(
+            rows->begin() + std::ptrdiff_t(from), rows->begin() + std::ptrdiff_t(to)));
 }
 
-} // namespace
+}  // namespace
 
 void installListAnswers(QuoteServer& server)
 {
-    server.setHandler(MessageType::kQuoteList, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        ListRequest fields(request.body);
-        const uint16_t list = fields.u16();
-        const uint16_t mask = fields.u16();
-        const bool carriesCodes = list == kHistory || list == kOwnStocks || request.tag >> 6 == kNameListKind;
-        return {QuoteReply::answer(request, carriesCodes ? codeListAnswer(list, mask, fields)
-                                                         : pageAnswer(list, mask, fields))};
-    });
+    server.setHandler(
+        MessageType::kQuoteList, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            ListRequest fields(request.body);
+            const uint16_t list = fields.u16();
+            const uint16_t mask = fields.u16();
+            const bool carriesCodes =
+                list == kHistory || list == kOwnStocks || request.tag >> 6 == kNameListKind;
+            return {QuoteReply::answer(request,
+                carriesCodes ? codeListAnswer(list, mask, fields)
+                             : pageAnswer(list, mask, fields))};
+        });
 }

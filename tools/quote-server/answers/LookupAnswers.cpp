@@ -16,7 +16,7 @@ bool matches(const PlausibleMarket::Security& security, std::string_view text)
 {
     const std::string_view code(security.code);
     return code.starts_with(text) || code.substr(2).starts_with(text) ||
-           security.name.find(text) != std::string::npos;
+        security.name.find(text) != std::string::npos;
 }
 
 std::vector<const PlausibleMarket::Security*> matching(std::string_view text)
@@ -45,7 +45,7 @@ std::vector<uint8_t> lookup(std::string_view text, bool withKind)
     return body.bytes();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::vector<uint8_t>> severalMatches(std::string_view text)
 {
@@ -63,7 +63,8 @@ void installLookupAnswers(QuoteServer& server)
     for (const uint16_t type : {MessageType::kKeyQuery, MessageType::kSecurityQuery}) {
         server.setHandler(type, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
             const std::string text = RequestFields(request.body).code();
-            return {QuoteReply::answer(request, lookup(text, request.type == MessageType::kSecurityQuery))};
+            return {QuoteReply::answer(
+                request, lookup(text, request.type == MessageType::kSecurityQuery))};
         });
     }
 }

@@ -32,7 +32,8 @@ QuoteReply wholeDay(const QuoteRequest& request, const PlausibleMarket::Security
 }
 
 // The last point the client holds comes again with its latest values, then the new ones.
-QuoteReply sinceHeld(const QuoteRequest& request, const PlausibleMarket::Security& security, int32_t held)
+QuoteReply sinceHeld(
+    const QuoteRequest& request, const PlausibleMarket::Security& security, int32_t held)
 {
     const auto total = int32_t(security.day.size());
     const int32_t first = std::clamp(held - 1, 0, total);
@@ -44,17 +45,19 @@ QuoteReply sinceHeld(const QuoteRequest& request, const PlausibleMarket::Securit
     return QuoteReply::answer(request, body.bytes());
 }
 
-} // namespace
+}  // namespace
 
 void installMinuteAnswers(QuoteServer& server)
 {
-    server.setHandler(MessageType::kMinute, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        const RequestFields fields(request.body);
-        const PlausibleMarket::Security* security = PlausibleMarket::shared().find(fields.code());
-        if (!security)
-            return {QuoteReply::answer(request, {})};
-        if (request.tag >> 6 == kIncremental)
-            return {sinceHeld(request, *security, fields.valueAfterCode())};
-        return {wholeDay(request, *security)};
-    });
+    server.setHandler(
+        MessageType::kMinute, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            const RequestFields fields(request.body);
+            const PlausibleMarket::Security* security =
+                PlausibleMarket::shared().find(fields.code());
+            if (!security)
+                return {QuoteReply::answer(request, {})};
+            if (request.tag >> 6 == kIncremental)
+                return {sinceHeld(request, *security, fields.valueAfterCode())};
+            return {wholeDay(request, *security)};
+        });
 }

@@ -45,8 +45,8 @@ void writeCodes(AnswerBody& body, const Codes& codes)
 class OwnStockStore {
 public:
     // key: the account as the request names it; password: what it must match, when it has one.
-    std::vector<uint8_t> answer(uint8_t operation, const std::string& key, const std::string& password,
-                                RequestCursor& request)
+    std::vector<uint8_t> answer(uint8_t operation, const std::string& key,
+        const std::string& password, RequestCursor& request)
     {
         AnswerBody body;
         std::optional<Codes> uploaded;
@@ -104,7 +104,8 @@ std::vector<uint8_t> byName(OwnStockStore& store, const std::vector<uint8_t>& by
     const uint8_t operation = request.u8();
     const std::string password = request.text();
     const std::string name = request.text();
-    return store.answer(operation, name.empty() ? std::string() : "name:" + name, password, request);
+    return store.answer(
+        operation, name.empty() ? std::string() : "name:" + name, password, request);
 }
 
 // The number stands in for the password of an account known by its user id.
@@ -115,7 +116,8 @@ std::vector<uint8_t> byPhone(OwnStockStore& store, const std::vector<uint8_t>& b
     const int32_t userId = request.i32();
     const std::string mobile = request.text();
     const bool named = userId != 0 && !mobile.empty();
-    return store.answer(operation, named ? "id:" + std::to_string(userId) : std::string(), mobile, request);
+    return store.answer(
+        operation, named ? "id:" + std::to_string(userId) : std::string(), mobile, request);
 }
 
 std::vector<uint8_t> crmExchange(OwnStockStore& store, const std::vector<uint8_t>& bytes)
@@ -137,7 +139,7 @@ QuoteServer::Handler answerWith(std::vector<uint8_t> body)
     };
 }
 
-} // namespace
+}  // namespace
 
 void installOwnStockAnswers(QuoteServer& server)
 {
@@ -151,6 +153,8 @@ void installOwnStockAnswers(QuoteServer& server)
     server.setHandler(MessageType::kCrmSelfStock, [store](const QuoteRequest& request) {
         return std::vector{QuoteReply::answer(request, crmExchange(*store, request.body))};
     });
-    server.setHandler(MessageType::kComService, answerWith(AnswerBody().text("您的客服专员: 李敏, 工作日 9:00-17:00").bytes()));
-    server.setHandler(MessageType::kComPws, answerWith(AnswerBody().i8(kDone).text("通讯密码已更新").bytes()));
+    server.setHandler(MessageType::kComService,
+        answerWith(AnswerBody().text("您的客服专员: 李敏, 工作日 9:00-17:00").bytes()));
+    server.setHandler(
+        MessageType::kComPws, answerWith(AnswerBody().i8(kDone).text("通讯密码已更新").bytes()));
 }

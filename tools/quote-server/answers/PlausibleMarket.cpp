@@ -65,8 +65,8 @@ PlausibleMarket::Security walk(const Listing& listing, std::mt19937& random)
     // An index's turnover is that of its shares, at a typical share price rather than its points.
     const bool index = listing.type == 0;
     constexpr double kIndexSharePrice = 12.0;
-    double money = 0;   // in price units times shares
-    double yuan = 0;    // turnover
+    double money = 0;  // in price units times shares
+    double yuan = 0;   // turnover
     for (int32_t time : minutes) {
         price = std::max(1.0, price * (1.0 + step(random)));
         const int32_t traded = int32_t(perMinute * share(random)) + 1;
@@ -80,7 +80,7 @@ PlausibleMarket::Security walk(const Listing& listing, std::mt19937& random)
     return security;
 }
 
-} // namespace
+}  // namespace
 
 int32_t PlausibleMarket::Security::high() const
 {

@@ -20,14 +20,14 @@ public:
     struct Security {
         std::string code;  // with its market prefix
         std::string name;
-        int8_t type = 0;   // 0 index, 3 share, 7 futures
+        int8_t type = 0;  // 0 index, 3 share, 7 futures
         int8_t digits = 2;
         int16_t unit = 100;
         int32_t lastclose = 0;
         int32_t settlement = 0;  // futures: the previous settlement
         int32_t position = 0;    // futures: the previous day's open interest
         std::vector<Minute> day;
-        int32_t amount = 0;      // turnover of the day, in units of 10,000
+        int32_t amount = 0;  // turnover of the day, in units of 10,000
 
         bool futures() const { return type == 7; }
         bool share() const { return type == 3; }

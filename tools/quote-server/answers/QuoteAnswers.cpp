@@ -35,7 +35,10 @@ std::vector<uint8_t> dynamicQuote(const Security& security)
     const bool index = security.type == 0;
     AnswerBody body;
     body.i32(lastPrice(security)).i32(totalVolume(security)).i32(security.amount);
-    body.i32(security.high()).i32(security.low()).i32(security.day.front().price).i32(security.lastclose);
+    body.i32(security.high())
+        .i32(security.low())
+        .i32(security.day.front().price)
+        .i32(security.lastclose);
     body.i32(index ? 0 : 12000000).i32(index ? 0 : 1834).i32(11500);
     for (const Security* mainIndex : {&market.shanghaiIndex(), &market.shenzhenIndex()})
         body.i32(lastPrice(*mainIndex)).i32(mainIndex->lastclose);
@@ -94,22 +97,24 @@ std::vector<uint8_t> orderBook(const Security& security)
 template <std::vector<uint8_t> (*Make)(const Security&)> QuoteServer::Handler answerWith()
 {
     return [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        const Security* security = PlausibleMarket::shared().find(RequestFields(request.body).code());
+        const Security* security =
+            PlausibleMarket::shared().find(RequestFields(request.body).code());
         return {QuoteReply::answer(request, security ? Make(*security) : std::vector<uint8_t>())};
     };
 }
 
-} // namespace
+}  // namespace
 
 void installQuoteAnswers(QuoteServer& server)
 {
     server.setHandler(MessageType::kDynamic, answerWith<dynamicQuote>());
     server.setHandler(MessageType::kOrderBook, answerWith<orderBook>());
-    server.setHandler(MessageType::kSecurityStatic, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
-        const std::string code = RequestFields(request.body).code();
-        if (const std::optional<std::vector<uint8_t>> matches = severalMatches(code))
-            return {QuoteReply::packet(request.tag, MessageType::kSecurityQuery, 0, *matches)};
-        return answerWith<staticData>()(request);
-    });
+    server.setHandler(
+        MessageType::kSecurityStatic, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            const std::string code = RequestFields(request.body).code();
+            if (const std::optional<std::vector<uint8_t>> matches = severalMatches(code))
+                return {QuoteReply::packet(request.tag, MessageType::kSecurityQuery, 0, *matches)};
+            return answerWith<staticData>()(request);
+        });
     server.setHandler(MessageType::kSecurityDynamic, answerWith<securityDynamic>());
 }

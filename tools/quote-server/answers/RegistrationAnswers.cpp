@@ -18,13 +18,20 @@ constexpr int32_t kFirstUserId = 20001;
 constexpr int kMaxAttempts = 3;
 
 enum RegResult : int8_t { kCodeSent = 0, kWrongNumber = 1, kRegError = 2 };
-enum ValidResult : int8_t { kBound = 0, kWrongCode = 1, kNotRegistered = 2, kTooManyAttempts = 3, kNumberNotCorrect = 4, kValidError = 5 };
+enum ValidResult : int8_t {
+    kBound = 0,
+    kWrongCode = 1,
+    kNotRegistered = 2,
+    kTooManyAttempts = 3,
+    kNumberNotCorrect = 4,
+    kValidError = 5
+};
 enum RecommendResult : int8_t { kRecommended = 0, kWrongFriendNumber = 1, kRecommendError = 3 };
 
 bool isMobileNumber(const std::string& number)
 {
     return number.size() == 11 && number[0] == '1' &&
-           std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+        std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The numbers registered with this server, with their user ids and wrong codes so far.
@@ -98,7 +105,7 @@ QuoteServer::Handler resultOf(std::function<int8_t(const std::vector<uint8_t>&)>
     };
 }
 
-} // namespace
+}  // namespace
 
 void installRegistrationAnswers(QuoteServer& server)
 {

@@ -10,7 +10,10 @@
 // the cursor as spent, so a handler can refuse a request cut short.
 class RequestCursor {
 public:
-    explicit RequestCursor(const std::vector<uint8_t>& body) : body_(body) {}
+    explicit RequestCursor(const std::vector<uint8_t>& body)
+        : body_(body)
+    {
+    }
 
     bool ok() const { return ok_; }
 
@@ -24,7 +27,8 @@ public:
             ok_ = false;
             return {};
         }
-        std::string value(body_.begin() + std::ptrdiff_t(at_), body_.begin() + std::ptrdiff_t(at_ + length));
+        std::string value(
+            body_.begin() + std::ptrdiff_t(at_), body_.begin() + std::ptrdiff_t(at_ + length));
         at_ += length;
         return value;
     }

@@ -10,7 +10,10 @@
 // as empty or 0.
 class RequestFields {
 public:
-    explicit RequestFields(const std::vector<uint8_t>& body) : body_(body) {}
+    explicit RequestFields(const std::vector<uint8_t>& body)
+        : body_(body)
+    {
+    }
 
     std::string code() const
     {
@@ -41,7 +44,10 @@ private:
             value |= uint32_t(body_[at + i]) << (8 * i);
         return value;
     }
-    std::size_t codeLength() const { return body_.size() < 2 ? 0 : std::size_t(body_[0] | body_[1] << 8); }
+    std::size_t codeLength() const
+    {
+        return body_.size() < 2 ? 0 : std::size_t(body_[0] | body_[1] << 8);
+    }
 
     const std::vector<uint8_t>& body_;
 };

@@ -55,13 +55,15 @@ std::vector<std::string> commentary()
         "【早盘】上证指数开于" + shOpen + "点，两市成交温和。",
         "【盘中】沪指最高触及" + shHigh + "点，券商板块领涨。",
         "【盘中】沪指回落至" + shLow + "点附近，资金观望情绪升温。",
-        "【午评】两市窄幅震荡，深证成指报" + price(sz.day[sz.day.size() / 2].price, sz.digits) + "点。",
+        "【午评】两市窄幅震荡，深证成指报" + price(sz.day[sz.day.size() / 2].price, sz.digits) +
+            "点。",
         "【期货】股指期货主力合约贴水收窄，商品期货多数上涨。",
         "【收评】上证指数" + std::string(direction) + "，报" + shClose + "点。",
     };
     for (const PlausibleMarket::Security& security : market.securities()) {
         if (security.type == 3)
-            items.push_back("【个股】" + security.name + "收于" + price(security.day.back().price, security.digits) + "元。");
+            items.push_back("【个股】" + security.name + "收于" +
+                price(security.day.back().price, security.digits) + "元。");
     }
     return items;
 }
@@ -76,8 +78,8 @@ std::vector<uint8_t> commentaryItem(const std::vector<uint8_t>& request)
 {
     const std::vector<std::string> items = commentary();
     const int32_t asked = requestField(request, afterCode(request) + 2, 4);
-    const bool known = requestField(request, afterCode(request), 2) == 1 && asked >= kFirstCommentaryId &&
-                       asked <= newestCommentaryId();
+    const bool known = requestField(request, afterCode(request), 2) == 1 &&
+        asked >= kFirstCommentaryId && asked <= newestCommentaryId();
     const int32_t id = known ? asked : newestCommentaryId();
     return AnswerBody().i32(id).text(items[std::size_t(id - kFirstCommentaryId)]).bytes();
 }
@@ -89,7 +91,8 @@ std::vector<uint8_t> commentaryPage(const std::vector<uint8_t>& request)
     std::reverse(items.begin(), items.end());
     const int32_t total = int32_t(items.size());
     const int32_t first = std::clamp(requestField(request, afterCode(request) + 2, 2), 0, total);
-    const int32_t count = std::clamp(requestField(request, afterCode(request) + 4, 2), 0, total - first);
+    const int32_t count =
+        std::clamp(requestField(request, afterCode(request) + 4, 2), 0, total - first);
     AnswerBody body;
     body.i16(int16_t(total)).i16(int16_t(first)).i16(int16_t(count));
     for (int32_t i = first; i < first + count; ++i)
@@ -101,9 +104,12 @@ std::vector<uint8_t> scrollTexts()
 {
     return AnswerBody()
         .i16(3)
-        .i8(0).text("鸿岳期货提醒您：期市有风险，投资需谨慎。")
-        .i8(1).text("夜盘交易时间为21:00至次日02:30。")
-        .i8(2).text("客服热线工作时间：交易日8:00-20:00。")
+        .i8(0)
+        .text("鸿岳期货提醒您：期市有风险，投资需谨慎。")
+        .i8(1)
+        .text("夜盘交易时间为21:00至次日02:30。")
+        .i8(2)
+        .text("客服热线工作时间：交易日8:00-20:00。")
         .bytes();
 }
 
@@ -120,11 +126,11 @@ std::vector<uint8_t> scrollingMessages()
     const std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                  "<wml>\n"
                                  "<tlt t=\"0\" s=\"1\" c=\"FF0000\">上证指数最新" +
-                                 price(sh.day.back().price, sh.digits) +
-                                 "点</tlt>\n"
-                                 "<tlt c=\"00FF00\">期市有风险 &amp; 投资需谨慎</tlt>\n"
-                                 "<tlt c=\"FFFF00\">鸿岳期货祝您投资顺利</tlt>\n"
-                                 "</wml>\n";
+        price(sh.day.back().price, sh.digits) +
+        "点</tlt>\n"
+        "<tlt c=\"00FF00\">期市有风险 &amp; 投资需谨慎</tlt>\n"
+        "<tlt c=\"FFFF00\">鸿岳期货祝您投资顺利</tlt>\n"
+        "</wml>\n";
     return std::vector<uint8_t>(document.begin(), document.end());
 }
 
@@ -132,17 +138,20 @@ std::vector<uint8_t> prompts()
 {
     return AnswerBody()
         .i16(2)
-        .i8(1).text("开通Level-2行情，看清主力动向。")
-        .i8(7).text("绑定手机号码，接收股票池提醒。")
+        .i8(1)
+        .text("开通Level-2行情，看清主力动向。")
+        .i8(7)
+        .text("绑定手机号码，接收股票池提醒。")
         .bytes();
 }
 
 // The risk notice as a small card; its checksum changes with the text.
 std::vector<uint8_t> interfaceText()
 {
-    const std::string card = "<wml><card title=\"期货交易风险提示\"><p>\n"
-                             "期货交易采用保证金制度，<br/>亏损可能超过您的初始保证金。请您充分了解风险，审慎决策。\n"
-                             "</p></card></wml>";
+    const std::string card =
+        "<wml><card title=\"期货交易风险提示\"><p>\n"
+        "期货交易采用保证金制度，<br/>亏损可能超过您的初始保证金。请您充分了解风险，审慎决策。\n"
+        "</p></card></wml>";
     uint16_t checksum = 0;
     for (unsigned char c : card)
         checksum = uint16_t(checksum * 31 + c);
@@ -169,12 +178,15 @@ QuoteReply imageAd(const QuoteRequest& request)
         body.i16(int16_t(uint16_t(png.size())));
     std::vector<uint8_t> bytes = body.bytes();
     bytes.insert(bytes.end(), png.begin(), png.end());
-    return QuoteReply::answer(request, bytes, longHeader ? QuoteReply::Header::Long : QuoteReply::Header::Short);
+    return QuoteReply::answer(
+        request, bytes, longHeader ? QuoteReply::Header::Long : QuoteReply::Header::Short);
 }
 
 QuoteServer::Handler answerWith(std::vector<uint8_t> (*make)(const std::vector<uint8_t>&))
 {
-    return [make](const QuoteRequest& request) { return std::vector{QuoteReply::answer(request, make(request.body))}; };
+    return [make](const QuoteRequest& request) {
+        return std::vector{QuoteReply::answer(request, make(request.body))};
+    };
 }
 
 QuoteServer::Handler answerWith(std::vector<uint8_t> body)
@@ -184,7 +196,7 @@ QuoteServer::Handler answerWith(std::vector<uint8_t> body)
     };
 }
 
-} // namespace
+}  // namespace
 
 std::vector<uint8_t> advertisementPng(int width, int height)
 {
@@ -217,12 +229,15 @@ void installServiceTextAnswers(QuoteServer& server)
 {
     server.setHandler(MessageType::kStockRelInfo, answerWith(commentaryItem));
     server.setHandler(MessageType::kStockRelInfoList, answerWith(commentaryPage));
-    server.setHandler(MessageType::kPopMessage, answerWith(AnswerBody().i32(12).text("系统将于周六凌晨进行维护升级。").bytes()));
-    server.setHandler(MessageType::kImageAd, [](const QuoteRequest& request) { return std::vector{imageAd(request)}; });
+    server.setHandler(MessageType::kPopMessage,
+        answerWith(AnswerBody().i32(12).text("系统将于周六凌晨进行维护升级。").bytes()));
+    server.setHandler(MessageType::kImageAd,
+        [](const QuoteRequest& request) { return std::vector{imageAd(request)}; });
     server.setHandler(MessageType::kScrollText, answerWith(scrollTexts()));
     server.setHandler(MessageType::kHomePage, answerWith(homePageText()));
     server.setHandler(MessageType::kScrollWml, answerWith(scrollingMessages()));
-    server.setHandler(MessageType::kBulletin, answerWith(AnswerBody().i32(5).text("关于调整部分期货合约交易保证金的公告").bytes()));
+    server.setHandler(MessageType::kBulletin,
+        answerWith(AnswerBody().i32(5).text("关于调整部分期货合约交易保证金的公告").bytes()));
     server.setHandler(MessageType::kPromptText, answerWith(prompts()));
     server.setHandler(MessageType::kUITextInfo, answerWith(interfaceText()));
 }

@@ -34,9 +34,11 @@ const std::vector<Pool>& pools()
 {
     static const std::vector<Pool> kPools = {
         {"锐拓1号", "短线强势股精选", 1,
-         {{"短线池", "三日内放量突破的个股", 101, 0, 0xFF3030}, {"波段池", "中期趋势向上的个股", 102, 1, 0x30A0FF}}},
+            {{"短线池", "三日内放量突破的个股", 101, 0, 0xFF3030},
+                {"波段池", "中期趋势向上的个股", 102, 1, 0x30A0FF}}},
         {"锐拓2号", "稳健价值股精选", 2, {{"价值池", "估值偏低的绩优蓝筹", 201, 0, 0xFFD700}}},
-        {"新股能量池", "资金持续流入的个股", 3, {{"能量池", "主力资金净流入居前", 301, 2, 0x00C060}}},
+        {"新股能量池", "资金持续流入的个股", 3,
+            {{"能量池", "主力资金净流入居前", 301, 2, 0x00C060}}},
     };
     return kPools;
 }
@@ -50,9 +52,15 @@ struct Member {
 };
 
 constexpr Member kMembers[] = {
-    {101, "SH600519", 7, 1002}, {101, "SZ000858", 9, 1345}, {101, "SH601318", 8, 931},
-    {102, "SH600519", 3, 1430}, {102, "SZ000001", 4, 1015}, {201, "SH600000", 2, 1100},
-    {201, "SH601318", 4, 1330}, {301, "SZ000858", 8, 1456}, {301, "SZ000001", 9, 1105},
+    {101, "SH600519", 7, 1002},
+    {101, "SZ000858", 9, 1345},
+    {101, "SH601318", 8, 931},
+    {102, "SH600519", 3, 1430},
+    {102, "SZ000001", 4, 1015},
+    {201, "SH600000", 2, 1100},
+    {201, "SH601318", 4, 1330},
+    {301, "SZ000858", 8, 1456},
+    {301, "SZ000001", 9, 1105},
 };
 // The newest entry, and the status id the server gives it.
 constexpr int32_t kNewestStatus = 17;
@@ -86,7 +94,12 @@ void writeQuote(AnswerBody& body, const Security& s)
 {
     const PlausibleMarket::Minute& last = s.day.back();
     body.text(s.code).text(s.name).i8(s.type).i8(s.digits).i16(s.unit);
-    body.i32(s.lastclose).i32(limit(s, 1.1)).i32(limit(s, 0.9)).i32(last.volume).i32(last.average).i32(last.price);
+    body.i32(s.lastclose)
+        .i32(limit(s, 1.1))
+        .i32(limit(s, 0.9))
+        .i32(last.volume)
+        .i32(last.average)
+        .i32(last.price);
 }
 
 uint16_t u16At(const Bytes& body, std::size_t at)
@@ -104,7 +117,8 @@ template <typename T> std::vector<T> page(const std::vector<T>& all, uint16_t po
 {
     const std::size_t first = std::min<std::size_t>(pos, all.size());
     const std::size_t count = std::min<std::size_t>(num, all.size() - first);
-    return std::vector<T>(all.begin() + std::ptrdiff_t(first), all.begin() + std::ptrdiff_t(first + count));
+    return std::vector<T>(
+        all.begin() + std::ptrdiff_t(first), all.begin() + std::ptrdiff_t(first + count));
 }
 
 Bytes config()
@@ -145,7 +159,7 @@ std::vector<const Security*> pooledShares()
     std::vector<const Security*> shares;
     for (const Security& s : PlausibleMarket::shared().securities()) {
         const bool pooled = std::any_of(std::begin(kMembers), std::end(kMembers),
-                                        [&](const Member& m) { return s.code == m.code; });
+            [&](const Member& m) { return s.code == m.code; });
         if (pooled)
             shares.push_back(&s);
     }
@@ -160,7 +174,11 @@ void writeChart(AnswerBody& body, const Security& s, bool dayBars)
         const std::size_t first = bars.size() - std::min<std::size_t>(bars.size(), 10);
         body.i8(int8_t(0x82)).i16(int16_t(bars.size() - first));
         for (std::size_t i = first; i < bars.size(); ++i)
-            body.i32(bars[i].date).i32(bars[i].open).i32(bars[i].high).i32(bars[i].low).i32(bars[i].close);
+            body.i32(bars[i].date)
+                .i32(bars[i].open)
+                .i32(bars[i].high)
+                .i32(bars[i].low)
+                .i32(bars[i].close);
         return;
     }
     std::vector<PlausibleMarket::Minute> points;
@@ -175,10 +193,13 @@ void writeChart(AnswerBody& body, const Security& s, bool dayBars)
 // (non-zero: day bars, else minute points).
 Bytes poolList(const Bytes& request)
 {
-    const std::vector<const Security*> rows = page(pooledShares(), u16At(request, 2), u16At(request, 4));
+    const std::vector<const Security*> rows =
+        page(pooledShares(), u16At(request, 2), u16At(request, 4));
     const bool chart = u8At(request, 6) == 1;
     AnswerBody body;
-    body.i16(int16_t(u16At(request, 0))).i16(int16_t(pooledShares().size())).i16(int16_t(rows.size()));
+    body.i16(int16_t(u16At(request, 0)))
+        .i16(int16_t(pooledShares().size()))
+        .i16(int16_t(rows.size()));
     body.i32(kDate).i8(chart ? 1 : 0);
     for (const Security* s : rows) {
         writeQuote(body, *s);
@@ -209,7 +230,9 @@ Bytes newer()
 Bytes messageNote(const Bytes& request)
 {
     constexpr uint32_t kPoolBits = 0x7;
-    const uint32_t mask = request.size() < 4 ? ~0u : uint32_t(request[0] | request[1] << 8 | request[2] << 16 | uint32_t(request[3]) << 24);
+    const uint32_t mask = request.size() < 4
+        ? ~0u
+        : uint32_t(request[0] | request[1] << 8 | request[2] << 16 | uint32_t(request[3]) << 24);
     constexpr int8_t kAccepted = 0;
     constexpr int8_t kUnknown = 3;
     return AnswerBody().i8((mask & ~kPoolBits) == 0 ? kAccepted : kUnknown).bytes();
@@ -222,7 +245,7 @@ QuoteServer::Handler answerWith(Bytes (*make)(const QuoteRequest&))
     };
 }
 
-} // namespace
+}  // namespace
 
 void installStockPoolAnswers(QuoteServer& server)
 {
