@@ -2,6 +2,7 @@
 
 #include "Host/HeadlessHost.h"
 #include "Market/View/ProductListView.h"
+#include "Market/ViewController/FuturesMinuteViewController.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIScrollView.h"
@@ -74,6 +75,15 @@ protected:
         e->futures.curCategoryName = names.front();
         e->futures.prodcutListTile = "测试交易所";
         e->futures.nKindid = kind;
+    }
+    // The screen opened again over the home screen on those categories.
+    void reopenWithCategories(
+        const std::vector<std::string>& names, const std::vector<std::string>& ids, int kind)
+    {
+        holdCategories(names, ids, kind);
+        host.nav->popToRootViewControllerAnimated(false);
+        manager().switchCurView(ScreenId::FuturesProducts, std::nullopt);
+        settle();
     }
     void tapStripItem(int item)
     {
@@ -175,10 +185,7 @@ TEST_F(FuturesProductsScreen, ConfirmingThePickerUntouchedPicksTheFirstMarket)
 TEST_F(FuturesProductsScreen, ACategoryTapAsksForItsClass)
 {
     ASSERT_NO_FATAL_FAILURE(openMarket("上海期货"));
-    holdCategories({"铜", "铝", "锌"}, {"11", "12", "13"}, 10);
-    host.nav->popToRootViewControllerAnimated(false);
-    manager().switchCurView(ScreenId::FuturesProducts, std::nullopt);
-    settle();
+    reopenWithCategories({"铜", "铝", "锌"}, {"11", "12", "13"}, 10);
     ASSERT_EQ(screen->categories().size(), 3u);
     e->clearRequestQueue(true);
     ASSERT_NO_FATAL_FAILURE(tapStripItem(2));
@@ -198,10 +205,7 @@ TEST_F(FuturesProductsScreen, ACategoryTapAsksForItsClass)
 TEST_F(FuturesProductsScreen, AStaleStripItemAsksForNothing)
 {
     ASSERT_NO_FATAL_FAILURE(openMarket("上海期货"));
-    holdCategories({"铜", "铝", "锌"}, {"11", "12", "13"}, 10);
-    host.nav->popToRootViewControllerAnimated(false);
-    manager().switchCurView(ScreenId::FuturesProducts, std::nullopt);
-    settle();
+    reopenWithCategories({"铜", "铝", "锌"}, {"11", "12", "13"}, 10);
     holdCategories({"股票"}, {"21"}, 127);
     screen->loadViewDataStatus();
     settle();
@@ -215,6 +219,21 @@ TEST_F(FuturesProductsScreen, AStaleStripItemAsksForNothing)
     const std::vector<QuoteRequest> sent = carryToServer();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, productPage(21, 1, 0, 0, 20));
+}
+
+// A garbled tree with fewer class ids than names: a name without its id asks for nothing.
+TEST_F(FuturesProductsScreen, ACategoryWithoutAClassIdAsksForNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(openMarket("上海期货"));
+    reopenWithCategories({"铜", "铝", "锌"}, {"11"}, 10);
+    ASSERT_EQ(screen->categoryStrip().itemButtons().size(), 3u);
+    e->clearRequestQueue(true);
+    ASSERT_NO_FATAL_FAILURE(tapStripItem(2));
+    EXPECT_TRUE(ofType(carryToServer(), 2938).empty());
+    ASSERT_NO_FATAL_FAILURE(tapStripItem(0));
+    const std::vector<QuoteRequest> sent = carryToServer();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, productPage(11, 1, 0, 0, 20));
 }
 
 // Header taps: the columns the server cannot sort send nothing; a sortable one asks for its
@@ -272,4 +291,25 @@ TEST_F(FuturesProductsScreen, AProductRowOpensTheFuturesChart)
     EXPECT_EQ(sent[1].type, 2940);
     EXPECT_EQ(sent[2].type, 2942);
     EXPECT_EQ(sent[2].body, body({text(code), le16(0)}));
+}
+
+// With the real futures chart in its slot, a product row brings it up on its minute page and
+// the contract's minute group goes out once: the opener asks, the appearing screen adds nothing.
+TEST_F(FuturesProductsScreen, AProductRowBringsUpTheRealChartAskingOnce)
+{
+    auto chart = std::make_shared<FuturesMinuteViewController>();
+    manager().view_array[std::size_t(ScreenId::FuturesChart)] = chart;
+    ASSERT_NO_FATAL_FAILURE(openMarket("上海期货"));
+    ASSERT_NO_FATAL_FAILURE(tapRow(1));
+    settle();
+    EXPECT_EQ(host.nav->topViewController(), chart.get());
+    EXPECT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::Minute);
+    EXPECT_EQ(chart->titleC->titleStr(), "螺纹钢2501 RB2501");
+    const std::vector<QuoteRequest> sent = carryToServer();
+    EXPECT_EQ(typesOf(sent), (std::vector<uint16_t>{2939, 2940, 2942}));
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].body, text("SCRB2501"));
+    EXPECT_EQ(sent[2].body, body({text("SCRB2501"), le16(0)}));
+    settle();
+    EXPECT_TRUE(queued().empty()) << "no second group";
 }
