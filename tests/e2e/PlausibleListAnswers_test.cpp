@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,6 +104,20 @@ TEST_F(PlausibleListAnswers, EveryMaskReadsBackWhole)
         }
     }
     EXPECT_EQ(codes(e->quoteLists.stocklistlist)[0], "IXHSI");  // the largest turnover first
+}
+
+// The sector index list names each sector's member list, which then answers that sector.
+TEST_F(PlausibleListAnswers, TheSectorIndexesNameTheirMembersLists)
+{
+    e->requestStockList(105, 17, 1, 0, 0, 20);
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    std::map<std::string, int> sectors;
+    for (const auto& row : e->quoteLists.stocklistlist)
+        sectors[row->code + " " + row->name] = row->pid;
+    EXPECT_EQ(sectors,
+        (std::map<std::string, int>{
+            {"BK201 银行", 201}, {"BK202 酿酒", 202}, {"BK203 保险", 203}}));
+    EXPECT_EQ(e->quoteLists.list.total, 3);
 }
 
 TEST_F(PlausibleListAnswers, ASectorsMembersFollowTheOpenedSector)

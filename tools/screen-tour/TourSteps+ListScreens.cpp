@@ -3,23 +3,32 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBigView.h"
 #include "Market/View/IndexGXListView.h"
+#include "Market/View/PlantListView.h"
 #include "Market/View/ProductListView.h"
+#include "Market/View/StockListView.h"
 #include "Market/ViewController/IndexAnalysisViewController.h"
+#include "Market/ViewController/KeypadController.h"
+#include "Market/ViewController/PlantListViewController.h"
 #include "Market/ViewController/ProductListViewController.h"
+#include "Market/ViewController/StockListViewController.h"
 #include "UIKit/UIActionSheet.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UIToolbar.h"
 
-// The list screens of futures products and index analysis: the products of the Shanghai market
-// from the bottom tool bar's "排行" and its market picker, then the index analysis of the
-// Shanghai composite with both its pages.
+// The list screens of futures products, index analysis and sector members: the products of the
+// Shanghai market from the bottom tool bar's "排行" and its market picker, the index analysis of
+// the Shanghai composite with both its pages, then the sector indexes from the keypad's "31" and
+// the members of the first sector.
 
 namespace {
 
 constexpr int kRankingItem = 1;  // "排行" in the bottom tool bar
 constexpr int kMostBacks = 8;
+constexpr const char* kSectorIndexesShortcut = "31";
+constexpr int kHeaderHeight = 35;
+constexpr int kRowHeight = 40;
 
 // The bottom tool bar of a screen: the one bar of its view with the five items.
 UIToolbar* bottomToolbar(UIView& root)
@@ -133,6 +142,61 @@ StepOutcome backToMenus(TourContext& tour)
     return settleOn(tour, menus) ? StepOutcome::Shown : StepOutcome::Failed;
 }
 
+StockListViewController* sectorIndexList()
+{
+    return screenIn<StockListViewController>(ScreenId::QuoteList);
+}
+
+// Each key waits for the keypad's search of the text so far: an answer still on its way when
+// return is typed would open the search results over the list the shortcut opens.
+StepOutcome sectorIndexes(TourContext& tour)
+{
+    if (openKeypadFromHome(tour) != StepOutcome::Shown)
+        return StepOutcome::Failed;
+    auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
+    StockListViewController* list = sectorIndexList();
+    if (keypad == nullptr || list == nullptr)
+        return StepOutcome::Failed;
+    for (const char key : std::string(kSectorIndexesShortcut)) {
+        tour.host.typeText(std::string(1, key));
+        if (!tour.runUntil(kSettleSeconds * 3, [&] { return !keypad->isWaiting(); }))
+            return StepOutcome::Failed;
+    }
+    tour.host.typeText("\n");
+    if (!settleOn(tour, list))
+        return StepOutcome::Failed;
+    const StepOutcome shown = tour.awaitData(kSettleSeconds * 5, [&] {
+        const auto& rows = list->listView().rows();
+        return !rows.empty() && rows.front()->pid > 0;
+    });
+    settle(tour);
+    return shown;
+}
+
+// The first sector's row opens its members under the sector's own row.
+StepOutcome sectorMembers(TourContext& tour)
+{
+    StockListViewController* list = sectorIndexList();
+    auto* members = screenIn<PlantListViewController>(ScreenId::SectorList);
+    if (list == nullptr || members == nullptr || topScreen() != list)
+        return StepOutcome::Failed;
+    const Rect grid = list->listView().convertRect(list->listView().bounds(), nullptr);
+    tour.host.tap({grid.x + 40, grid.y + kHeaderHeight + kRowHeight / 2.0});
+    if (!settleOn(tour, members))
+        return StepOutcome::Failed;
+    const StepOutcome shown =
+        tour.awaitData(kSettleSeconds * 5, [&] { return members->listView().rows().size() > 1; });
+    settle(tour);
+    return shown;
+}
+
+// Back to the sector indexes, one back from the home screen, where the next area starts.
+StepOutcome backToSectorIndexes(TourContext& tour)
+{
+    tour.host.tap(kNavigationBarLeftButton);
+    return settleOn(tour, sectorIndexList()) ? StepOutcome::Shown : StepOutcome::Failed;
+}
+
 }  // namespace
 
 std::vector<TourStep> listScreenSteps()
@@ -144,5 +208,8 @@ std::vector<TourStep> listScreenSteps()
         {"index-analysis", indexAnalysis},
         {"index-analysis-large-orders", largeOrders},
         {"list-screens-closed", backToMenus},
+        {"sector-indexes", sectorIndexes},
+        {"sector-members", sectorMembers},
+        {"sector-members-closed", backToSectorIndexes},
     };
 }

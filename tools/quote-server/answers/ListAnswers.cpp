@@ -36,6 +36,7 @@ struct ListRow {
     int16_t ddx = 0, ddy = 0;
     int32_t ddz = 0, ddx60 = 0, ddy60 = 0;
     int8_t redDays = 0, redRun = 0;
+    int16_t sectorId = 0;  // rows of the sector index list only
 };
 
 // What a list of the small market cannot derive from a trading day comes from its code, so the
@@ -210,6 +211,17 @@ std::vector<ListRow> shanghaiAShares()
     return rows;
 }
 
+// One row a sector, priced as a board of its own, naming the list of its members.
+std::vector<ListRow> sectorIndexes()
+{
+    std::vector<ListRow> rows;
+    for (const PlausibleMarket::Sector& sector : PlausibleMarket::shared().sectors()) {
+        rows.push_back(boardRow(sector.code, sector.name));
+        rows.back().sectorId = int16_t(sector.id);
+    }
+    return rows;
+}
+
 std::optional<std::vector<ListRow>> marketRows(uint16_t list)
 {
     if (list == kShanghaiAShares)
@@ -220,6 +232,8 @@ std::optional<std::vector<ListRow>> marketRows(uint16_t list)
         return rowsWhere([](const Security& s) { return s.type == 0; });
     if (list == kGlobalIndexes)
         return globalIndexes();
+    if (list == kSectorIndexes)
+        return sectorIndexes();
     for (const PlausibleMarket::Sector& sector : PlausibleMarket::shared().sectors()) {
         if (sector.id != list)
             continue;
@@ -281,9 +295,11 @@ void writeHead(AnswerBody& body, const ListRow& row)
     body.i32(row.lastclose).i32(row.open).i32(row.price).i32(row.high).i32(row.low).i32(row.amount);
 }
 
-void writeMarketRow(AnswerBody& body, const ListRow& row, uint16_t mask)
+void writeMarketRow(AnswerBody& body, uint16_t list, const ListRow& row, uint16_t mask)
 {
     writeHead(body, row);
+    if (list == kSectorIndexes)
+        body.i16(row.sectorId);
     if (mask & kVolume)
         body.i16(row.unit).i32(row.vol);
     if (mask & kSellVolume)
@@ -335,7 +351,7 @@ std::vector<uint8_t> listAnswer(
         if (list > kLastMarketList)
             writeSectorRow(body, row, mask);
         else
-            writeMarketRow(body, row, mask);
+            writeMarketRow(body, list, row, mask);
     }
     return body.bytes();
 }
