@@ -43,17 +43,12 @@ void IndexGXListView::buildListHeader()
 
 void IndexGXListView::FillRows()
 {
-    m_rows.clear();
-    const auto& records = engine().indexAnalysis.indexgxlist;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        G& record = *records[i];
-        std::shared_ptr<ITEM_ROW> row = makeRecordRow(record, record.code, record.name, int(i));
-        row->stk_type = 1;
-        std::string& code = row->m_items[kCodeColumn]->m_title;
+    fillRecordRows(engine().indexAnalysis.indexgxlist, [](const G&, ITEM_ROW& row) {
+        row.stk_type = 1;
+        std::string& code = row.m_items[kCodeColumn]->m_title;
         if (code.size() > kMarketPrefixLength)
             code.erase(0, kMarketPrefixLength);
-        m_rows.push_back(std::move(row));
-    }
+    });
 }
 
 void IndexGXListView::requestListData(int listId, int typeId, int direction, int pos, int num)

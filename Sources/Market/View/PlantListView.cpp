@@ -61,24 +61,19 @@ void PlantListView::buildListHeader()
 // A member with bulletins shows an asterisk after its name, in white.
 void PlantListView::FillRows()
 {
-    m_rows.clear();
     const auto& records = engine().quoteLists.planklist;
-    if (records.empty())
-        return;
     const UIColor marked =
         ColorConstant::Instance().getColorWith("clrWhiteText").value_or(UIColor::white());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        P& record = *records[i];
-        std::shared_ptr<ITEM_ROW> row = makeRecordRow(record, record.code, record.name, int(i));
-        row->stk_type = record.nType;
-        row->bInfoMine = record.bulletinNum >= 1;
-        if (row->bInfoMine) {
-            row->m_items[0]->m_title += "*";
-            row->m_items[0]->m_cr = marked;
+    fillRecordRows(records, [&marked](const P& record, ITEM_ROW& row) {
+        row.stk_type = record.nType;
+        row.bInfoMine = record.bulletinNum >= 1;
+        if (row.bInfoMine) {
+            row.m_items[0]->m_title += "*";
+            row.m_items[0]->m_cr = marked;
         }
-        m_rows.push_back(std::move(row));
-    }
-    m_stockcount = engine().quoteLists.pk.total;
+    });
+    if (!records.empty())
+        m_stockcount = engine().quoteLists.pk.total;
 }
 
 std::optional<std::string> PlantListView::getTitle() const

@@ -33,13 +33,6 @@ public:
     void responsePlaneList(const void*) override;
     void responseUpdate(const void* tick) override;
 
-    // What the screen sets when it resets the grid.
-    void setSortOrder(int typeId, int direction)
-    {
-        m_typeid = typeId;
-        m_direct = direction;
-    }
-    void markSortColumn() { setListHeaderState(m_typeid, m_direct); }
     // The page of the last sector request again.
     void refreshLastPage();
 };

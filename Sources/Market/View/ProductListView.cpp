@@ -62,15 +62,10 @@ void ProductListView::buildListHeader()
 
 void ProductListView::FillRows()
 {
-    m_rows.clear();
     const auto& records = engine().futures.productlist;
-    if (records.empty())
-        return;
-    m_stockcount = engine().futures.pdt.total;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        P& record = *records[i];
-        m_rows.push_back(makeRecordRow(record, record.code, record.name, int(i)));
-    }
+    fillRecordRows(records, [](const P&, const ITEM_ROW&) {});
+    if (!records.empty())
+        m_stockcount = engine().futures.pdt.total;
 }
 
 // More than a page counts the rows past the last whole page as one more page, even none.

@@ -32,14 +32,6 @@ public:
     void responseProductList(const void*) override;
     void responseUpdate(const void* tick) override;
 
-    // What the screen sets when it resets the grid.
-    void setSortOrder(int typeId, int direction)
-    {
-        m_typeid = typeId;
-        m_direct = direction;
-    }
-    void markSortColumn() { setListHeaderState(m_typeid, m_direct); }
-
 private:
     std::string firstColTitle;
 };

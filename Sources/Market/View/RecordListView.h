@@ -62,6 +62,14 @@ public:
     }
     UIScrollView& headerScroller() const { return headerStrip(); }
 
+    // What the screen sets when it starts the grid over.
+    void setSortOrder(int typeId, int direction)
+    {
+        m_typeid = typeId;
+        m_direct = direction;
+    }
+    void markSortColumn() { setListHeaderState(m_typeid, m_direct); }
+
 protected:
     // The header: the columns' titles (column 0 titled `firstTitle` when one is given) in the
     // list title colour, each `unit` points a width unit.
@@ -90,6 +98,20 @@ protected:
             cell.m_cr = columns_[c].colour(record);
         }
         return row;
+    }
+
+    // One row a record of `records` (held by pointer), in their order, each completed by
+    // `complete(record, row)`.
+    template <class Records, class Complete>
+    void fillRecordRows(const Records& records, Complete complete)
+    {
+        m_rows.clear();
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            Record& record = *records[i];
+            std::shared_ptr<ITEM_ROW> row = makeRecordRow(record, record.code, record.name, int(i));
+            complete(record, *row);
+            m_rows.push_back(std::move(row));
+        }
     }
 
     // The columns as built, column 0 first.

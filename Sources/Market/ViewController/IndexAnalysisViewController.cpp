@@ -6,6 +6,7 @@
 #include "Market/View/IndexBarView.h"
 #include "Market/View/IndexBigView.h"
 #include "Market/View/IndexGXListView.h"
+#include "Market/ViewController/ListOfOrigin.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationBar.h"
 #include "UIKit/UIPageControl.h"
@@ -177,14 +178,8 @@ void IndexAnalysisViewController::openStock(const ITEM_ROW& row)
     DataEngine& e = engine();
     e.security.stk_curType = 1;
     e.security.stk_indexGXIndex = row.rowId;
-    e.security.stk_code = row.code;
-    e.security.stk_tmpCode = row.code;
-    e.security.stk_name = row.name;
-    e.security.stk_type = row.stk_type;
-    e.screens.kline_cycleIndex = 5;
-    e.screens.kline_indIndex = 0;
-    e.screens.kline_ddeIndex = -1;
     e.screens.list_infoMine = row.bInfoMine;
+    list_of_origin::makeCurrent(e, {row.code, row.name, row.stk_type, row.bInfoMine});
     const std::string code = row.code;
     if (ScreenNavigator* navigator = ScreenNavigator::current()) {
         navigator->popToRootView();

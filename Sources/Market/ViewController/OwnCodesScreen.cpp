@@ -7,6 +7,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
+#include "Market/ViewController/ListScreenTurns.h"
 #include "Market/ViewController/SecurityRowOpening.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
@@ -41,12 +42,11 @@ OwnCodesScreen::OwnCodesScreen(OwnCodesListView::Kind kind, std::string title)
     , defaultTitle_(std::move(title))
 {
     setTitle(defaultTitle_);
-    NotificationCenter::defaultCenter().addObserver(
-        this, UIApplicationDidChangeStatusBarOrientationNotification, [this](const Notification&) {
-            // Only the screen on display turns with the device; the others lay out as they appear.
-            if (isViewLoaded() && view()->window() != nullptr)
-                orientationChanged();
-        });
+    relayOutOnTurnsWhileShown(*this, m_orientation, [this](bool) {
+        resizeViews(m_orientation);
+        listRowView->reloadTitle();
+        listRowView->reloadContents();
+    });
 }
 
 OwnCodesScreen::~OwnCodesScreen()
@@ -124,32 +124,9 @@ void OwnCodesScreen::loadMenu(const std::vector<MenuItem>& items, int rows, int 
 void OwnCodesScreen::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
-    const UIInterfaceOrientation orientation =
-        UIApplication::sharedApplication().statusBarOrientation();
-    bReload = orientation != m_orientation;
-    m_orientation = orientation;
-    resizeViews(orientation);
-    if (resetStatusType == 1) {
-        listRowView->clearViewData();
-        listRowView->reset();
-        listRowView->setSortOrder(0, 0);
-        resetStatusType = 0;
-        listRowView->buildListHeader();
-        listRowView->markSortColumn();
-        listRowView->reloadTitle();
-    } else if (bReload) {
-        listRowView->reloadTitle();
-        listRowView->reloadContents();
-    }
-}
-
-void OwnCodesScreen::orientationChanged()
-{
-    m_orientation = UIApplication::sharedApplication().statusBarOrientation();
+    bReload = takeStatusBarOrientation(m_orientation);
     resizeViews(m_orientation);
-    listRowView->reloadTitle();
-    listRowView->reloadContents();
-    removeMenuView();
+    refreshGridAsShown(*listRowView, resetStatusType, bReload);
 }
 
 // Turned, the list takes the whole screen: the index strip, the ticker and the tool bar go.

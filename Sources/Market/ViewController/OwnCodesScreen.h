@@ -64,7 +64,6 @@ protected:
 
 private:
     void loadIndexView();
-    void orientationChanged();
     void openRow(const ITEM_ROW& row);
 
     const OwnCodesListView::Kind kind_;

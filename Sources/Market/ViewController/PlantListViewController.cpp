@@ -7,6 +7,8 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/PlantListView.h"
+#include "Market/ViewController/ListOfOrigin.h"
+#include "Market/ViewController/ListScreenTurns.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationBar.h"
 #include "UIKit/UIScreen.h"
@@ -37,16 +39,11 @@ DataEngine& engine()
 PlantListViewController::PlantListViewController()
 {
     setTitle("板块监测");
-    NotificationCenter::defaultCenter().addObserver(
-        this, UIApplicationDidChangeStatusBarOrientationNotification, [this](const Notification&) {
-            if (!isViewLoaded() || view()->window() == nullptr)
-                return;
-            m_orientation = UIApplication::sharedApplication().statusBarOrientation();
-            resizeViews(m_orientation);
-            listRowView->reloadTitle();
-            listRowView->reloadContents();
-            removeMenuView();
-        });
+    relayOutOnTurnsWhileShown(*this, m_orientation, [this](bool) {
+        resizeViews(m_orientation);
+        listRowView->reloadTitle();
+        listRowView->reloadContents();
+    });
 }
 
 PlantListViewController::~PlantListViewController()
@@ -138,24 +135,9 @@ void PlantListViewController::resizeViews(UIInterfaceOrientation orientation)
 void PlantListViewController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
-    const UIInterfaceOrientation orientation =
-        UIApplication::sharedApplication().statusBarOrientation();
-    bReload = orientation != m_orientation;
-    m_orientation = orientation;
-    resizeViews(orientation);
-    if (resetStatusType == 1) {
-        listRowView->clearViewData();
-        listRowView->reset();
-        listRowView->setSortOrder(0, 0);
-        resetStatusType = 0;
-        listRowView->buildListHeader();
-        listRowView->markSortColumn();
-        listRowView->reloadTitle();
-        listRowView->reloadContents();
-    } else if (bReload) {
-        listRowView->reloadTitle();
-        listRowView->reloadContents();
-    }
+    bReload = takeStatusBarOrientation(m_orientation);
+    resizeViews(m_orientation);
+    refreshGridAsShown(*listRowView, resetStatusType, bReload);
     if (const std::optional<std::string> title = listRowView->getTitle()) {
         setTitle(*title);
         titleC->setTitleText(*title);
@@ -229,13 +211,7 @@ void PlantListViewController::openMember(const ITEM_ROW& row)
     e.security.stk_curType = 2;
     e.security.stk_curIndex = row.rowId;
     e.screens.list_infoMine = row.bInfoMine;
-    e.security.stk_code = row.code;
-    e.security.stk_tmpCode = row.code;
-    e.security.stk_name = row.name;
-    e.security.stk_type = row.stk_type;
-    e.screens.kline_cycleIndex = 5;
-    e.screens.kline_indIndex = 0;
-    e.screens.kline_ddeIndex = -1;
+    list_of_origin::makeCurrent(e, {row.code, row.name, row.stk_type, row.bInfoMine});
     const bool index = row.stk_type == 0 || row.stk_type == 8;
     if (ScreenNavigator* navigator = ScreenNavigator::current())
         navigator->switchCurView(

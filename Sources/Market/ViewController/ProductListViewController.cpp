@@ -8,6 +8,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/ProductListView.h"
+#include "Market/ViewController/ListScreenTurns.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationBar.h"
 #include "UIKit/UINavigationItem.h"
@@ -64,17 +65,10 @@ std::vector<std::string> textsOf(const PlistValue::Dict& tree, const char* key)
 
 ProductListViewController::ProductListViewController()
 {
-    NotificationCenter::defaultCenter().addObserver(
-        this, UIApplicationDidChangeStatusBarOrientationNotification, [this](const Notification&) {
-            if (!isViewLoaded() || view()->window() == nullptr)
-                return;
-            const UIInterfaceOrientation now =
-                UIApplication::sharedApplication().statusBarOrientation();
-            bReload = now != m_orientation;
-            m_orientation = now;
-            resizeViews(now);
-            removeMenuView();
-        });
+    relayOutOnTurnsWhileShown(*this, m_orientation, [this](bool turned) {
+        bReload = turned;
+        resizeViews(m_orientation);
+    });
 }
 
 ProductListViewController::~ProductListViewController()
@@ -186,14 +180,11 @@ void ProductListViewController::loadViewDataStatus()
         titleC->setTitleText(market);
         setTitle(market);
     }
-    const UIInterfaceOrientation orientation =
-        UIApplication::sharedApplication().statusBarOrientation();
-    bReload = m_orientation != orientation;
+    bReload = takeStatusBarOrientation(m_orientation);
     // The opener that asked for a reset sends the first request itself.
     if (resetStatusType == 1)
         isNeedRequest = false;
-    m_orientation = orientation;
-    resizeViews(orientation);
+    resizeViews(m_orientation);
     if (isNeedRequest && listRowView) {
         requestLastPage();
         saveCurDistance();
@@ -253,19 +244,7 @@ void ProductListViewController::resizeViews(UIInterfaceOrientation orientation)
     }
     loadScrollToolBar(menuCategoryArray);
 
-    if (resetStatusType == 1) {
-        listRowView->clearViewData();
-        listRowView->reset();
-        listRowView->setSortOrder(kDefaultSort, 0);
-        resetStatusType = 0;
-        listRowView->buildListHeader();
-        listRowView->markSortColumn();
-        listRowView->reloadTitle();
-        listRowView->reloadContents();
-    } else if (bReload) {
-        listRowView->reloadTitle();
-        listRowView->reloadContents();
-    }
+    refreshGridAsShown(*listRowView, resetStatusType, bReload, kDefaultSort);
     scrolltoolbar->setHidden(!withStrip);
     scrolltoolbar->setNeedsDisplay();
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "UIKit/UIApplication.h"
+
+#include <functional>
+
+class ViewBaseController;
+
+// What the list screens (quote list, own stocks, sectors, futures products) share of turning
+// with the device.
+
+// On each turn of the status bar while `screen` is on display: the orientation taken into
+// `held`, `relayOut` told whether it changed, the screen's menu put away. Screens off display lay
+// out as they appear. The observer is keyed by the screen: its destructor's removeObserver(this)
+// ends it.
+void relayOutOnTurnsWhileShown(ViewBaseController& screen, UIInterfaceOrientation& held,
+    std::function<void(bool turned)> relayOut);
+
+// The status bar's orientation into `held`, the one the screen lays out for; whether it differs
+// from the one held before.
+bool takeStatusBarOrientation(UIInterfaceOrientation& held);
+
+// As a list screen appears or turns: the grid started over in the order `sortId` (direction 0)
+// when the screen was asked to (`resetStatus` 1, then cleared), else drawn again when the screen
+// turned meanwhile.
+template <class Grid>
+void refreshGridAsShown(Grid& grid, int& resetStatus, bool turned, int sortId = 0)
+{
+    if (resetStatus == 1) {
+        resetStatus = 0;
+        grid.clearViewData();
+        grid.reset();
+        grid.setSortOrder(sortId, 0);
+        grid.buildListHeader();
+        grid.markSortColumn();
+    } else if (!turned) {
+        return;
+    }
+    grid.reloadTitle();
+    grid.reloadContents();
+}
