@@ -7,7 +7,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
-#include "Market/ViewController/ListScreenTurns.h"
+#include "Market/ViewController/ListScreenLayout.h"
 #include "Market/ViewController/SecurityRowOpening.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"

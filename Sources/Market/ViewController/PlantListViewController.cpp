@@ -8,10 +8,9 @@
 #include "Market/View/IndexBarView.h"
 #include "Market/View/PlantListView.h"
 #include "Market/ViewController/ListOfOrigin.h"
-#include "Market/ViewController/ListScreenTurns.h"
+#include "Market/ViewController/ListScreenLayout.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationBar.h"
-#include "UIKit/UIScreen.h"
 #include "UIKit/UIToolbar.h"
 
 #include <algorithm>
@@ -53,12 +52,9 @@ PlantListViewController::~PlantListViewController()
 
 void PlantListViewController::loadSelfView()
 {
-    const Rect app = UIScreen::mainScreen().applicationFrame();
-    const double w = app.width;
+    const std::shared_ptr<UIView> root = setListScreenRoot(*this);
+    const double w = root->bounds().width;
     const double h = screenExtents().longSide;
-    auto root = std::make_shared<UIView>(Rect{0, 0, w, app.height - UINavigationBar::kHeight});
-    root->setBackgroundColor(UIColor::black());
-    setView(root);
 
     listRowView = std::make_shared<PlantListView>(Rect{0, 0, w, h - kIndexStripGap}, this);
     listRowView->attachOperation(this);

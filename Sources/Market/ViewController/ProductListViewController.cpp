@@ -8,11 +8,10 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/ProductListView.h"
-#include "Market/ViewController/ListScreenTurns.h"
+#include "Market/ViewController/ListScreenLayout.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationBar.h"
 #include "UIKit/UINavigationItem.h"
-#include "UIKit/UIScreen.h"
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UIToolbar.h"
 
@@ -78,12 +77,9 @@ ProductListViewController::~ProductListViewController()
 
 void ProductListViewController::loadSelfView()
 {
-    const Rect app = UIScreen::mainScreen().applicationFrame();
-    const double w = app.width;
+    const std::shared_ptr<UIView> root = setListScreenRoot(*this);
+    const double w = root->bounds().width;
     const double h = screenExtents().longSide;
-    auto root = std::make_shared<UIView>(Rect{0, 0, w, app.height - UINavigationBar::kHeight});
-    root->setBackgroundColor(UIColor::black());
-    setView(root);
 
     listRowView = std::make_shared<ProductListView>(Rect{0, 0, w, h - kStripGap}, this);
     listRowView->attachOperation(this);

@@ -1,11 +1,23 @@
-#include "Market/ViewController/ListScreenTurns.h"
+#include "Market/ViewController/ListScreenLayout.h"
 
 #include "Foundation/NotificationCenter.h"
 #include "Market/CustomClasses/ViewBaseController.h"
+#include "UIKit/UINavigationBar.h"
+#include "UIKit/UIScreen.h"
 #include "UIKit/UIView.h"
 #include "UIKit/UIWindow.h"
 
 #include <utility>
+
+std::shared_ptr<UIView> setListScreenRoot(UIViewController& screen)
+{
+    const Rect app = UIScreen::mainScreen().applicationFrame();
+    auto root =
+        std::make_shared<UIView>(Rect{0, 0, app.width, app.height - UINavigationBar::kHeight});
+    root->setBackgroundColor(UIColor::black());
+    screen.setView(root);
+    return root;
+}
 
 void relayOutOnTurnsWhileShown(ViewBaseController& screen, UIInterfaceOrientation& held,
     std::function<void(bool turned)> relayOut)

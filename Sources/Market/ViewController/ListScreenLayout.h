@@ -3,11 +3,18 @@
 #include "UIKit/UIApplication.h"
 
 #include <functional>
+#include <memory>
 
+class UIView;
+class UIViewController;
 class ViewBaseController;
 
-// What the list screens (quote list, own stocks, sectors, futures products) share of turning
-// with the device.
+// What the list screens (own stocks, sectors, futures products) share of their layout and of
+// turning with the device.
+
+// The screen's black root view, set on it: the application frame's width, its height less the
+// navigation bar.
+std::shared_ptr<UIView> setListScreenRoot(UIViewController& screen);
 
 // On each turn of the status bar while `screen` is on display: the orientation taken into
 // `held`, `relayOut` told whether it changed, the screen's menu put away. Screens off display lay
