@@ -73,7 +73,7 @@ TEST_F(PlausibleFuturesAnswers, TicksFillThePageAndTheWindow)
     ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->futures.pricevolumeList.size(), 21u);
     EXPECT_EQ(e->futures.securitymindatalist->pos, 241 - 21);
-    EXPECT_EQ(e->futures.pricevolumeList.back()->dtime, 1500);
+    EXPECT_EQ(e->futures.pricevolumeList.back()->dtime, 150000);
     EXPECT_NE(e->futures.pricevolumeList.back()->position, 0);
 
     e->requestIncrementalMinTrade("SCRB2410", -1, -20);

@@ -106,8 +106,8 @@ std::vector<uint8_t> productPage(const std::vector<uint8_t>& request)
     return body.bytes();
 }
 
-// One trade a minute, its time as HHMM; the top bit of the price marks a trade at or above the
-// price before it. A negative count asks for the ticks before the position (-1: the end of
+// One trade a minute, at the minute's start: a futures tick's time is HHMMSS, a share's HHMM.
+// The top bit of the price marks a trade at or above the price before it. A negative count asks for the ticks before the position (-1: the end of
 // the day), any other for the ticks from it.
 std::vector<uint8_t> ticks(const Security& security, int32_t position, int16_t count)
 {
@@ -126,7 +126,7 @@ std::vector<uint8_t> ticks(const Security& security, int32_t position, int16_t c
         const auto at = std::size_t(i);
         const PlausibleMarket::Minute& minute = security.day[at];
         const bool up = at == 0 || minute.price >= security.day[at - 1].price;
-        body.i32(minute.time);
+        body.i32(security.futures() ? minute.time * 100 : minute.time);
         body.i32(int32_t(uint32_t(minute.price) | (up ? 0x80000000u : 0)));
         body.i32(minuteVolume(security, at));
         if (security.futures())
