@@ -104,6 +104,32 @@ TEST_F(IndexChartScreen, AFullLoadAsksForTheIndexBarTheMinutePageAndTheWholeRise
             {2965, body({text(kIndex), le16(0)})}}));
 }
 
+// Market breadth for Shanghai and Shenzhen indexes only, the rise/fall series for the two main
+// indexes only, and a marked index's mark time before its minute trend.
+TEST_F(IndexChartScreen, AFullLoadAsksForWhatTheIndexHas)
+{
+    struct Case {
+        const char* code;
+        bool marked;
+        std::vector<uint16_t> requests;
+    };
+    const Case cases[] = {
+        {"SZ399001", false, {2207, 2939, 2203, 2206, 2201, 2965}},
+        {"SH000300", false, {2207, 2939, 2203, 2206, 2201}},
+        {"HKHSI", false, {2207, 2939, 2203, 2201}},
+        {"SH000001", true, {2207, 2939, 2203, 2206, 2957, 2201, 2965}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_NO_FATAL_FAILURE(open(c.code, "指数"));
+        e->screens.list_infoMine = c.marked;
+        NotificationCenter::defaultCenter().post(UIApplicationDidBecomeActiveNotification, this);
+        EXPECT_EQ(typesOf(exchanged()), c.requests);
+        manager().popToRootView();
+        RunLoop::main().advance(1);
+    }
+}
+
 TEST_F(IndexChartScreen, BecomingActiveBeforeTheScreenWasEverBuiltAsksForNothing)
 {
     auto unbuilt = std::make_shared<MinuteDPViewController>();

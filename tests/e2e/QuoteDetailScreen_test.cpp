@@ -1,15 +1,19 @@
 #include "Market/ViewController/PanKouViewController.h"
 
-#include "Market/CustomClasses/ListViewAnimation.h"
+#include "Graphics/RecordingContext.h"
 #include "Graphics/Surface.h"
+#include "Market/CustomClasses/ListViewAnimation.h"
 #include "Market/DataProvider/SecurityMinData.h"
+#include "Market/DataProvider/Stkdynamic.h"
 #include "Market/View/PanKouDetailView.h"
+#include "Market/View/PanKouView.h"
 #include "UIKit/UIButton.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +74,33 @@ protected:
     {
         e->futures.securitymindatalistex->pos = pos;
         e->futures.securitymindatalistex->num = num;
+    }
+    // The pixels of the last frame inside a box of the view that are not near black.
+    int litPixels(const UIView& view, const Rect& box)
+    {
+        const Surface& frame = headless.surface();
+        const Rect area = view.convertRect(box, nullptr);
+        int lit = 0;
+        for (int y = int(area.y); y < int(area.y + area.height); ++y)
+            for (int x = int(area.x); x < int(area.x + area.width); ++x) {
+                const Surface::Pixel pixel = frame.pixel(x, y);
+                lit += pixel.red > 60 || pixel.green > 60 || pixel.blue > 60;
+            }
+        return lit;
+    }
+    static std::vector<std::string> textsOf(UIView& view)
+    {
+        RecordingContext context;
+        GraphicsContext::Scope scope(context);
+        view.drawRect(view.bounds());
+        return context.texts();
+    }
+    // Leaves the screen as the back button does, with a frame drawn in between.
+    void leave()
+    {
+        manager().popView(false);
+        RunLoop::main().advance(0.5);
+        headless.render();
     }
 
     std::shared_ptr<PanKouViewController> screen;
@@ -181,25 +212,42 @@ TEST_F(QuoteDetailScreen, TheOwnStockButtonsFollowTheLastChange)
 // ticks of its answers even when they come before its first frame.
 TEST_F(QuoteDetailScreen, OpenedAgainItShowsTheTicksOfItsAnswers)
 {
-    const auto litPixels = [&](const UIView& view) {
-        const Surface& frame = headless.render();
-        const Rect box = view.convertRect(view.bounds(), nullptr);
-        int lit = 0;
-        for (int y = int(box.y); y < int(box.y + box.height); ++y)
-            for (int x = int(box.x); x < int(box.x + box.width); ++x) {
-                const Surface::Pixel pixel = frame.pixel(x, y);
-                lit += pixel.red > 60 || pixel.green > 60 || pixel.blue > 60;
-            }
-        return lit;
-    };
     ASSERT_NO_FATAL_FAILURE(openOnStock());
-    const int ticksFirst = litPixels(*screen->ticks());
+    const int ticksFirst = litPixels(*screen->ticks(), screen->ticks()->bounds());
 
-    manager().popView(false);
-    RunLoop::main().advance(0.5);
-    headless.render();
+    leave();
     ASSERT_NO_FATAL_FAILURE(openOnStock());
-    EXPECT_GT(litPixels(*screen->ticks()), ticksFirst * 9 / 10) << "the ticks are drawn again";
+    EXPECT_GT(litPixels(*screen->ticks(), screen->ticks()->bounds()), ticksFirst * 9 / 10)
+        << "the ticks are drawn again";
+}
+
+// The opener asks for no quote the engine already holds, so the panel, blanked on leaving, must
+// show the held one when the screen comes back; a later quote answer redraws it.
+TEST_F(QuoteDetailScreen, OpenedAgainThePanelShowsTheHeldQuoteAndRedrawsOnTheNextOne)
+{
+    ASSERT_NO_FATAL_FAILURE(openOnStock());
+    leave();
+    ASSERT_NO_FATAL_FAILURE(openOnStock());
+    ASSERT_EQ(opening, (std::vector<Request>{ticks(-1, -20)})) << "static and quote are held";
+
+    PanKouView& panel = *screen->panel();
+    const auto valueBox = [&](int row, int column) {
+        Rect cell = PanKouView::valueCell(panel.bounds().width, column);
+        cell.y = row * cell.height + 3;  // below the frame's top line
+        cell.height -= 4;
+        return cell;
+    };
+    EXPECT_GT(litPixels(panel, valueBox(0, 0)), 20) << "the last price is drawn";
+    EXPECT_GT(litPixels(panel, valueBox(2, 1)), 20) << "the previous close is drawn";
+    const std::vector<std::string> texts = textsOf(panel);
+    const std::string price = e->security.stk_dynamic->getNewPriceString();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), price), texts.end()) << price;
+
+    screen->processRefresh(false);
+    EXPECT_EQ(sent(), (std::vector<Request>{{2203, text(kCode)}, ticks(-1, -20)}));
+    EXPECT_TRUE(panel.needsDisplay()) << "the quote answer redraws the panel";
+    headless.render();
+    EXPECT_GT(litPixels(panel, valueBox(0, 0)), 20);
 }
 
 }  // namespace

@@ -31,11 +31,15 @@ void MinuteView::drawRect(const Rect&)
     if (!drawGridAndLines(context)) {
         return;
     }
+    // The advance/decline bars cover the middle half of the price pane, where three labels
+    // stand: the labels go over them.
     if (volmaxvalue_ > 0) {
         drawVolLine(context, rtVol_);
-        drawLeftText(context, rtLeftText_);
     }
     drawZDJSWhenHeld(context);
+    if (volmaxvalue_ > 0) {
+        drawLeftText(context, rtLeftText_);
+    }
 }
 
 bool MinuteView::drawGridAndLines(GraphicsContext* context) const
@@ -59,10 +63,15 @@ bool MinuteView::drawGridAndLines(GraphicsContext* context) const
     return true;
 }
 
-void MinuteView::drawZDJSWhenHeld(GraphicsContext* context) const
+bool MinuteView::holdsZDJS()
 {
     const auto& zdjs = DataEngine::Instance().importantIndexes.adjsItemList;
-    if (zdjs != nullptr && !zdjs->zdjsData.empty()) {
+    return zdjs != nullptr && !zdjs->zdjsData.empty();
+}
+
+void MinuteView::drawZDJSWhenHeld(GraphicsContext* context) const
+{
+    if (holdsZDJS()) {
         drawZDJSLine(context,
             {rtMin_.x, rtMin_.y + float(rtMin_.height * 0.25), rtMin_.width,
                 float(rtMin_.height * 0.5)});
@@ -152,7 +161,8 @@ void MinuteView::drawLeftText(GraphicsContext*, const Rect& rt) const
             .width = rt.width,
             .alignment = morning ? TextAlignment::Right : TextAlignment::Left,
             .topReadsMax = true,
-            .volumeTexts = true});
+            .volumeTexts = true,
+            .backed = holdsZDJS()});
 }
 
 void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) const
@@ -191,10 +201,19 @@ void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) con
             float(rtVol_.y + rtVol_.height * 0.5 - fontHeight * 0.5), "clrVol"});
     }
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
+    const UIColor background = namedColor("clrBK");
+    const UIFont font = Util::GetSysFont2(fontsize);
     for (const Label& label : labels) {
-        Gdip::drawStringInRect2(style, label.text,
-            {placement.x, label.top, placement.width, double(fontHeight)}, placement.alignment,
-            namedColor(label.colour));
+        const Rect box{placement.x, label.top, placement.width, double(fontHeight)};
+        if (placement.backed) {
+            const double width =
+                std::min(Gdip::getDspStringSize(label.text, font).width + 2, box.width);
+            const double x =
+                placement.alignment == TextAlignment::Right ? box.x + box.width - width : box.x;
+            Gdip::fillRect(GraphicsContext::current(), {x, box.y, width, box.height}, background);
+        }
+        Gdip::drawStringInRect2(
+            style, label.text, box, placement.alignment, namedColor(label.colour));
     }
 }
 

@@ -81,6 +81,7 @@ protected:
     bool drawGridAndLines(GraphicsContext* context) const;
     // The index's advance/decline bars over the middle half of the price pane, when held.
     void drawZDJSWhenHeld(GraphicsContext* context) const;
+    static bool holdsZDJS();
 
     // Where the price (and volume) labels stand: a column of the width at x.
     struct LabelPlacement {
@@ -89,6 +90,8 @@ protected:
         TextAlignment alignment = TextAlignment::Left;
         bool topReadsMax = true;  // else a security but an index reads mid + 2 quarters on top
         bool volumeTexts = true;
+        // Each text on a patch of the chart's background, for labels standing over bars.
+        bool backed = false;
     };
     void drawLabels(const Rect& rt, const LabelPlacement& placement) const;
 

@@ -33,6 +33,12 @@ void PanKouDetailView::reset()
     setNeedsDisplay();
 }
 
+void PanKouDetailView::showHeldRecords()
+{
+    isClearData = false;
+    setNeedsDisplay();
+}
+
 // New ticks end the blank left by a reset, as the panel's figures do.
 void PanKouDetailView::responseSecurityMin(const void*)
 {

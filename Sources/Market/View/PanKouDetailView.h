@@ -13,6 +13,8 @@ public:
 
     // The next draw shows no rows.
     void reset() override;
+    // The next draw shows the ticks the engine holds now, even right after a reset.
+    void showHeldRecords();
     // Redraws while the owning screen is on display.
     void responseSecurityMin(const void*) override;
     void drawRect(const Rect& rect) override;

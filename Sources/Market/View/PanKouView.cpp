@@ -96,10 +96,21 @@ void PanKouView::reset()
     setNeedsDisplay();
 }
 
-void PanKouView::responseDynamic(const void*)
+void PanKouView::showHeldRecords()
 {
+    isClearData = false;
     valuesStale_ = true;
     setNeedsDisplay();
+}
+
+void PanKouView::responseDynamic(const void*)
+{
+    showHeldRecords();
+}
+
+void PanKouView::responseUpDown(const void*)
+{
+    showHeldRecords();
 }
 
 void PanKouView::drawRect(const Rect&)

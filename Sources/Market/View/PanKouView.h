@@ -20,7 +20,12 @@ public:
 
     // The next draw shows the frame and labels only.
     void reset() override;
+    // The next draw shows what the engine holds now, even right after a reset: a screen shown
+    // again may find its security's records already held, with no answer coming to show them.
+    void showHeldRecords();
+    // A quote, or an index's breadth, is the current security's: it ends a blank left by a reset.
     void responseDynamic(const void*) override;
+    void responseUpDown(const void*) override;
     void drawRect(const Rect& rect) override;
 
     // The cells a column's labels and values are drawn in, for row 0 of a view this wide.

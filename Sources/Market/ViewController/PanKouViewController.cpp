@@ -146,12 +146,14 @@ void PanKouViewController::viewWillAppear(bool animated)
         titleC->setSecurityTitle(e.security.stk_name, e.security.stk_code);
 }
 
+// Leaving blanked the panel and the list; shown again, they show what the engine holds, as an
+// opener that finds the records held asks for no fresh ones.
 void PanKouViewController::showSelfView()
 {
     resizeContents();
-    baseInfo->setNeedsDisplay();
+    baseInfo->showHeldRecords();
     detailTitle->setNeedsDisplay();
-    detailCtns->setNeedsDisplay();
+    detailCtns->showHeldRecords();
 }
 
 void PanKouViewController::removeSelfView()

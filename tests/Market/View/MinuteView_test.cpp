@@ -213,6 +213,49 @@ TEST_F(MinuteViewTest, AdvanceDeclineBarsReachTheHalfEdges)
     EXPECT_EQ(ends, (std::vector<double>{53, 52, 156, 157}));
 }
 
+// The bars fill the middle half of the price pane, where the labels of the quarter and the
+// previous close stand: each label is drawn after them, on a patch of the background.
+TEST_F(MinuteViewTest, IndexLabelsStandOverTheAdvanceDeclineBars)
+{
+    holdSecurity(0, 2000, 0, 0);
+    holdDay(200, 2000, 2000, 10);
+    engine().importantIndexes.adjsItemList = std::make_shared<ZDJSItem>();
+    engine().importantIndexes.adjsItemList->zdjsData.assign(200, 100);
+    auto view = addChart({0, 0, 320, 300});
+    view->responseMinute(0);
+    const RecordingContext drawn = record(*view);
+    const Color rise = *ColorConstant::Instance().getColorWith("clrRise");
+    const Color background = *ColorConstant::Instance().getColorWith("clrBK");
+    const auto& operations = drawn.operations();
+    std::size_t lastBar = 0;
+    for (std::size_t i = 0; i < operations.size(); ++i)
+        if (operations[i].kind == RecordingContext::Kind::StrokePath && operations[i].color == rise)
+            lastBar = i;
+    ASSERT_GT(lastBar, 0u);
+    int labels = 0;
+    for (std::size_t i = 0; i < operations.size(); ++i) {
+        const RecordingContext::Operation& text = operations[i];
+        if (text.kind != RecordingContext::Kind::Text)
+            continue;
+        ++labels;
+        SCOPED_TRACE(text.text);
+        EXPECT_GT(i, lastBar);
+        // The last fill before the text is its patch, under its left part (the labels stand
+        // on the left of an afternoon chart).
+        std::size_t fill = i;
+        while (fill > lastBar && operations[fill].kind != RecordingContext::Kind::FillRect)
+            --fill;
+        ASSERT_GT(fill, lastBar);
+        const RecordingContext::Operation& patch = operations[fill];
+        EXPECT_EQ(patch.color, background);
+        EXPECT_EQ(patch.rect.x, text.rect.x);
+        EXPECT_GT(patch.rect.width, 2);
+        EXPECT_LE(patch.rect.y, text.rect.y);
+        EXPECT_GE(patch.rect.y + patch.rect.height, text.rect.y + text.rect.height);
+    }
+    EXPECT_EQ(labels, 7);
+}
+
 TEST_F(MinuteViewTest, NewsMarkerAnchorsBeforeTheMarkedMinute)
 {
     holdSecurity(1, 1000, 1050, 950);
