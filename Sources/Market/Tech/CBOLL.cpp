@@ -82,12 +82,18 @@ void CBOLL::fill(const PriceColumns& prices, size_t first)
             sum -= close[k + 1 - period];
         }
     }
-    const auto store = [&](size_t w, float squares) {
-        const float mean = m_means[w];
-        const float sd = static_cast<float>(std::sqrt(static_cast<double>(squares / days)));
-        const float width = static_cast<float>(m_nPNum) * sd;
-        m_BollValue_[from + w] =
-            BOLL_VALUE{mean / scale, (width + mean) / scale, (mean - width) / scale};
+    // The bands of the four windows from w on, four divisions at a time. A float's square root
+    // taken in double and rounded back is the float square root itself.
+    const auto store = [&](size_t w, Lanes squares) {
+        const Lanes mean = lanesAt(&m_means[w]);
+        Lanes sd = squares / days;
+        for (size_t l = 0; l < kLanes; ++l)
+            sd[l] = std::sqrt(sd[l]);
+        const Lanes width = static_cast<float>(m_nPNum) * sd;
+        const Lanes middle = mean / scale, upper = (width + mean) / scale,
+                    lower = (mean - width) / scale;
+        for (size_t l = 0; l < std::min(kLanes, windows - w); ++l)
+            m_BollValue_[from + w + l] = BOLL_VALUE{middle[l], upper[l], lower[l]};
     };
     // The truncated sums of squared deviations, each window walked oldest first. Where they
     // stay below 2^31 the truncation is a conversion to an integer and back.
@@ -104,8 +110,8 @@ void CBOLL::fill(const PriceColumns& prices, size_t first)
         const auto squares = keepsSumsSmall(close.subspan(w, end - w), period)
             ? windowSums(&m_closes[w], &m_means[w], period, 1, squaredBelow2To31)
             : windowSums(&m_closes[w], &m_means[w], period, 1, squared);
-        for (size_t i = 0; i < std::min(kWindows, windows - w); ++i)
-            store(w + i, squares[i]);
+        for (size_t i = 0; i < kWindows && w + i < windows; i += kLanes)
+            store(w + i, lanesAt(&squares[i]));
     }
 }
 

@@ -22,6 +22,19 @@ template <typename T> T absoluteDeviation(T sum, T value, T mean)
     }
 }
 
+// The newest typical price against the mean, over the mean deviation of the `count` bars the
+// mean covers. Where every typical price equals the mean (always at the first bar) there is no
+// deviation and no distance: 0 rather than a division by zero.
+template <typename T>
+T commodityIndex(T totalDeviation, float count, T newest, T mean, float quotiety)
+{
+    const T deviation = totalDeviation / count;
+    if constexpr (std::is_same_v<T, float>)
+        return deviation == 0.0f ? 0.0f : (newest - mean) / (quotiety * deviation);
+    else
+        return select(deviation == 0.0f, Lanes{}, (newest - mean) / (quotiety * deviation));
+}
+
 }  // namespace
 
 void CCCI::calculate(const PriceColumns& prices)
@@ -57,25 +70,19 @@ void CCCI::fill(const PriceColumns& prices, size_t first, const RunningMean& ave
         float total = 0.0f;
         for (size_t k = j + 1; k-- > 0;)
             total = absoluteDeviation(total, m_typical[k], m_means[j]);
-        m_cciValue_[j].dCCI = index(total, j + 1, m_typical[j], m_means[j]);
+        m_cciValue_[j].dCCI =
+            commodityIndex(total, static_cast<float>(j + 1), m_typical[j], m_means[j], m_dQuotiety);
     }
     for (size_t w = full; w < n; w += kWindows) {
         const auto totals =
             windowSums(&m_typical[w], &m_means[w], days, -1, absoluteDeviation<Lanes>);
-        for (size_t i = 0; i < std::min(kWindows, n - w); ++i)
-            m_cciValue_[w + i].dCCI = index(totals[i], days, m_typical[w + i], m_means[w + i]);
+        for (size_t i = 0; i < kWindows && w + i < n; i += kLanes) {
+            const Lanes cci = commodityIndex(lanesAt(&totals[i]), m_nDays,
+                lanesAt(&m_typical[w + i]), lanesAt(&m_means[w + i]), m_dQuotiety);
+            for (size_t l = 0; l < std::min(kLanes, n - w - i); ++l)
+                m_cciValue_[w + i + l].dCCI = cci[l];
+        }
     }
-}
-
-// The newest typical price against the mean, over the mean deviation of the `count` bars the
-// mean covers. Where every typical price equals the mean (always at the first bar) there is no
-// deviation and no distance: 0 rather than a division by zero.
-float CCCI::index(float totalDeviation, size_t count, float newest, float mean) const
-{
-    const float deviation = totalDeviation / static_cast<float>(count);
-    if (deviation == 0.0f)
-        return 0.0f;
-    return (newest - mean) / (m_dQuotiety * deviation);
 }
 
 bool CCCI::getMaxMinInfo(int32_t count, int32_t offset, float& max, float& min) const

@@ -18,7 +18,6 @@ public:
 
 private:
     void fill(const PriceColumns& prices, size_t first, const RunningMean& average);
-    float index(float totalDeviation, size_t count, float newest, float mean) const;
 
     std::vector<CCI_VALUE> m_cciValue_;
     // (high + low + close) / 3 of each bar and the mean of each bar's window, kept so that

@@ -1,5 +1,7 @@
 #include "Market/Tech/CDMA.h"
 
+#include "Market/Tech/FloatLanes.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -71,7 +73,8 @@ void CDMA::refreshNewest(const PriceColumns& prices)
 }
 
 // Both averages wait for the long period; the AMA waits for ten differences after it and sums
-// the earlier ones as a float walk, whose rounding depends on their order.
+// the earlier ones as a float walk, whose rounding depends on their order. The walks of four
+// bars run side by side.
 void CDMA::fill(std::span<const int32_t> close, size_t first)
 {
     const size_t n = close.size();
@@ -83,19 +86,27 @@ void CDMA::fill(std::span<const int32_t> close, size_t first)
     const size_t from = std::max(first, longDays);
     if (from >= n)
         return;
+    const size_t oldest = std::max(longDays, from - std::min(from, kAMADays - 1));
+    m_differences.resize(n - oldest + FloatLanes::kLanes - 1);
+    for (size_t k = oldest; k < from; ++k)
+        m_differences[k - oldest] = m_DMAValue_[k].m_fDDDVal;
     const ClosePrefix prefix(close, from + 1 - longDays, m_sums, m_magnitudes);
     for (size_t j = from; j < n; ++j) {
         const float ma1 = prefix.mean(j, shortDays);
         const float ma2 = prefix.mean(j, longDays);
-        DMA_VALUE& value = m_DMAValue_[j];
-        value.m_fDDDVal = (ma1 - ma2) / 100.0f;
-        value.m_fAMAVal = 0.0f;
-        if (j < longDays + kAMADays)
-            continue;
-        float earlier = 0.0f;
-        for (size_t k = j + 1 - kAMADays; k < j; ++k)
-            earlier += m_DMAValue_[k].m_fDDDVal;
-        value.m_fAMAVal = (value.m_fDDDVal + earlier) / static_cast<float>(kAMADays);
+        const float difference = (ma1 - ma2) / 100.0f;
+        m_DMAValue_[j] = DMA_VALUE{difference, 0.0f};
+        m_differences[j - oldest] = difference;
+    }
+    using namespace FloatLanes;
+    for (size_t j = std::max(from, longDays + kAMADays); j < n; j += kLanes) {
+        const float* newest = &m_differences[j - oldest];
+        Lanes earlier{};
+        for (size_t back = kAMADays - 1; back > 0; --back)
+            earlier = earlier + lanesAt(newest - back);
+        const Lanes ama = (lanesAt(newest) + earlier) / static_cast<float>(kAMADays);
+        for (size_t l = 0; l < std::min(kLanes, n - j); ++l)
+            m_DMAValue_[j + l].m_fAMAVal = ama[l];
     }
 }
 

@@ -23,4 +23,7 @@ private:
     // Running sums of the closes and their magnitudes, kept so that computing again allocates
     // nothing.
     std::vector<int64_t> m_sums, m_magnitudes;
+    // The differences of the averages in a row, from the first one a new AMA reads, padded to
+    // whole vectors.
+    std::vector<float> m_differences;
 };

@@ -7,6 +7,20 @@ float thousandths(int32_t price)
     return static_cast<float>(price) / 1000.0f;
 }
 
+constexpr bool isPowerOfTwo(float value)
+{
+    while (value >= 2.0f)
+        value /= 2.0f;
+    return value == 1.0f;
+}
+
+// The previous K (or D) weighs days - 1 parts of `days`: (days - 1) x previous, divided by
+// days. With days - 1 a power of two that product is exact, so one division by
+// days / (days - 1) gives the same float a step sooner on the chain from bar to bar.
+static_assert(isPowerOfTwo(CKDJ::m_nKDays - 1.0f) && isPowerOfTwo(CKDJ::m_nDDays - 1.0f));
+constexpr float kKeptOfK = CKDJ::m_nKDays / (CKDJ::m_nKDays - 1.0f);
+constexpr float kKeptOfD = CKDJ::m_nDDays / (CKDJ::m_nDDays - 1.0f);
+
 }  // namespace
 
 void CKDJ::calculate(const PriceColumns& prices)
@@ -38,8 +52,8 @@ void CKDJ::fill(const PriceColumns& prices, size_t first, const Smoothed& smooth
         const float rsv = static_cast<double>(high - low) < 0.0001
             ? 100.0f
             : ((thousandths(close[j]) - low) * 100.0f) / (high - low);
-        s.k = ((m_nKDays - 1.0f) * s.k) / m_nKDays + rsv / m_nKDays;
-        s.d = ((m_nDDays - 1.0f) * s.d) / m_nDDays + s.k / m_nDDays;
+        s.k = s.k / kKeptOfK + rsv / m_nKDays;
+        s.d = s.d / kKeptOfD + s.k / m_nDDays;
         m_kdjValue_[j] = KDJ_VALUE{s.k, s.d, s.k * 3.0f + s.d * -2.0f};
     });
 }

@@ -7,7 +7,7 @@
 // KDJ: the close's place within the highs and lows of the last 9 bars, smoothed twice.
 class CKDJ : public TechLine {
 public:
-    const float m_nRSVDays = 9.0f, m_nKDays = 3.0f, m_nDDays = 3.0f;
+    static constexpr float m_nRSVDays = 9.0f, m_nKDays = 3.0f, m_nDDays = 3.0f;
 
     void calculate(const PriceColumns& prices) override;
     void refreshNewest(const PriceColumns& prices) override;

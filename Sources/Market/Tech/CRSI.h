@@ -17,9 +17,12 @@ public:
 
 private:
     void fill(std::span<const int32_t> close, size_t first);
+    void fillPeriod(size_t period, float RSI_VALUE::*line, size_t from, size_t base);
     RSI_VALUE walkedValue(std::span<const int32_t> close, size_t j) const;
 
     std::vector<RSI_VALUE> m_rsiValue_;
-    // Running sums of the rises and falls, kept so that computing again allocates nothing.
-    std::vector<int64_t> m_rises, m_falls;
+    // Running sums of the rises and falls and the bars to walk, kept so that computing again
+    // allocates nothing.
+    std::vector<uint32_t> m_rises, m_falls;
+    std::vector<size_t> m_walked;
 };

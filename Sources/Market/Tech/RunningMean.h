@@ -3,6 +3,7 @@
 #include "Market/Tech/FloatLanes.h"
 #include "Market/Tech/TechLine.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -41,19 +42,31 @@ private:
 class FourRunningMeans {
 public:
     explicit FourRunningMeans(const std::array<int32_t, 4>& periods)
-        : m_periods(periods)
     {
-        for (size_t l = 0; l < FloatLanes::kLanes; ++l)
+        for (size_t l = 0; l < FloatLanes::kLanes; ++l) {
+            m_periods[l] = static_cast<size_t>(periods[l]);
             m_fullCounts[l] = static_cast<float>(periods[l]);
+            m_longest = std::max(m_longest, m_periods[l]);
+        }
     }
 
-    // The four means at position j, called for j = 0, 1, 2, ... in turn over `series`.
+    // The four means at position j, called for j = 0, 1, 2, ... in turn over `series`. Once
+    // every window is full, each lane takes its leaving value without a test, and the four
+    // are converted together.
     FloatLanes::Lanes next(size_t j, std::span<const int32_t> series)
     {
+        if (j >= m_longest) {
+            FloatLanes::LaneBits leaving;
+            for (size_t l = 0; l < FloatLanes::kLanes; ++l)
+                leaving[l] = series[j - m_periods[l]];
+            m_sums = (m_sums + static_cast<float>(series[j])) -
+                __builtin_convertvector(leaving, FloatLanes::Lanes);
+            return m_sums / m_fullCounts;
+        }
         FloatLanes::Lanes leaving{};
         FloatLanes::Lanes counts = m_fullCounts;
         for (size_t l = 0; l < FloatLanes::kLanes; ++l) {
-            const auto period = static_cast<size_t>(m_periods[l]);
+            const size_t period = m_periods[l];
             if (j >= period)
                 leaving[l] = static_cast<float>(series[j - period]);
             else
@@ -64,7 +77,8 @@ public:
     }
 
 private:
-    std::array<int32_t, 4> m_periods;
+    std::array<size_t, 4> m_periods{};
+    size_t m_longest = 0;
     FloatLanes::Lanes m_fullCounts{};
     FloatLanes::Lanes m_sums{};
 };
