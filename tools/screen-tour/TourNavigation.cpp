@@ -35,10 +35,17 @@ bool settleOn(TourContext& tour, const UIViewController* screen)
     return reached;
 }
 
+// An alert's "关闭" where it has one (the commentary pop-up's first button, "更多", opens the
+// commentary list), else its first button.
 void closeAlerts(TourContext& tour)
 {
     for (const auto& alert : UIAlertView::visibleAlerts()) {
-        if (UIButton* button = alert->buttonAtIndex(0))
+        int close = 0;
+        for (int i = 0; i < alert->numberOfButtons(); ++i) {
+            if (alert->buttonTitleAtIndex(i) == "关闭")
+                close = i;
+        }
+        if (UIButton* button = alert->buttonAtIndex(close))
             tour.host.tap(centreOf(*button));
         settle(tour);
     }

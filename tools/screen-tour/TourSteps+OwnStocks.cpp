@@ -121,11 +121,7 @@ StepOutcome synchronised(TourContext& tour)
 // The result's "确定": the list asks for its rows again.
 StepOutcome afterSynchronising(TourContext& tour)
 {
-    for (const auto& alert : UIAlertView::visibleAlerts()) {
-        if (UIButton* button = alert->buttonAtIndex(0))
-            tour.host.tap(centreOf(*button));
-        settle(tour);
-    }
+    closeAlerts(tour);
     SelfSelListViewController* screen = ownStockScreen();
     if (screen == nullptr || topScreen() != screen)
         return StepOutcome::Failed;
