@@ -135,8 +135,8 @@ TEST_F(FuturesChartLandscape, TheKLinePageTurnsToItsHalfAndBackFromAnotherCycleL
     chart->customToolBarItemClick(&bar, bar.itemButton(0, 2), 0);
     const Bytes fifteenMinutes = body({text(kCode), u8(3), le32(0), le16(150)});
     EXPECT_EQ(exchanged(),
-        (std::vector<Request>{{kStatic, text(kCode)}, {kFuturesDynamic, text(kCode)},
-            {kKLine, fifteenMinutes}}));
+        (std::vector<Request>{
+            {kStatic, text(kCode)}, {kFuturesDynamic, text(kCode)}, {kKLine, fifteenMinutes}}));
     EXPECT_EQ(chart->klinePage().getKlineCycle(), KLineChartView::Min15);
     EXPECT_EQ(chart->landscapeKLinePage().getCurSelType(), KLineChartView::Min15);
     EXPECT_EQ(chart->chartToolBar().highlightedItem(0), 2);
@@ -149,8 +149,8 @@ TEST_F(FuturesChartLandscape, TheKLinePageTurnsToItsHalfAndBackFromAnotherCycleL
     EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 1);
     EXPECT_EQ(chart->pages().currentPage(), 1);
     EXPECT_EQ(exchanged(),
-        (std::vector<Request>{{kStatic, text(kCode)}, {kFuturesDynamic, text(kCode)},
-            {kKLine, fifteenMinutes}}));
+        (std::vector<Request>{
+            {kStatic, text(kCode)}, {kFuturesDynamic, text(kCode)}, {kKLine, fifteenMinutes}}));
 
     swipeLeft();
     ASSERT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::Ticks);

@@ -110,4 +110,3 @@ bool FuturesMinuteViewController::isLandscapeShown() const
 {
     return landscape && landscape->isShown();
 }
-

@@ -77,7 +77,8 @@ void MinuteDPViewController::refreshPage(LandscapeHalf half, bool full)
 
 void MinuteDPViewController::walk(Step step, LandscapeHalf half)
 {
-    changePage(step, half == LandscapeHalf::Minute ? ChartPage::IndexMinute : ChartPage::StockKLine);
+    changePage(
+        step, half == LandscapeHalf::Minute ? ChartPage::IndexMinute : ChartPage::StockKLine);
 }
 
 void MinuteDPViewController::closeMenus()
@@ -102,4 +103,3 @@ bool MinuteDPViewController::isLandscapeShown() const
 {
     return landscape && landscape->isShown();
 }
-
