@@ -2,6 +2,7 @@
 
 #include "Foundation/WallClock.h"
 #include "Host/HeadlessHost.h"
+#include "UIKit/UIApplication.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIViewController.h"
 #include "UIKit/UIWindow.h"
@@ -10,6 +11,14 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// Where the landscape navigation bar's segments and arrows are, in the landscape window.
+namespace landscape_bar {
+constexpr Point kBack{20, 20};
+constexpr Point kSwitchHalf{65, 20};
+constexpr Point kPrevious{241, 20};
+constexpr Point kNext{386, 20};
+}  // namespace landscape_bar
 
 // A chart screen's page in a key window of its own, as its host shows it, beside the local
 // quote server; the wall clock is on a trading day in Shanghai time.
@@ -23,6 +32,8 @@ protected:
     }
     void TearDown() override
     {
+        UIApplication::sharedApplication().setStatusBarOrientation(
+            UIInterfaceOrientation::Portrait);
         pageWindow.reset();
         WallClock::setNowForTesting(std::nullopt);
         WallClock::setTimeZone("");
@@ -66,6 +77,21 @@ protected:
         return requests;
     }
     static Point centreOf(const UIView& view) { return centreInWindow(view); }
+    // Turns the device and lets the screen settle; whether the interface turned.
+    bool turn(UIInterfaceOrientation orientation)
+    {
+        const bool turned = headless.rotate(orientation);
+        RunLoop::main().advance(1);
+        headless.render();
+        return turned;
+    }
+    // A tap anywhere in the window, the screen settled after it.
+    void tapAt(Point point)
+    {
+        headless.tap(point);
+        RunLoop::main().advance(1);
+        headless.render();
+    }
 
     static constexpr double kPageTop = 64;
     std::shared_ptr<UIWindow> pageWindow;

@@ -5,6 +5,7 @@
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Trade/ViewController/WTViewBaseController.h"
 #include "Trade/ViewController/WTViewControllerMgr.h"
+#include "UIKit/UIApplication.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +37,18 @@ void closeAlerts(TourContext& tour);
 // The chart screen on top (within `seconds`) with the minute group of `code` answered.
 StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart, const std::string& code,
     double seconds = kSettleSeconds * 2);
+// The device turned while a chart screen is on top: shown when its landscape pair shows in
+// landscape and not in portrait.
+template <typename Chart>
+StepOutcome turnChart(TourContext& tour, Chart* chart, UIInterfaceOrientation orientation)
+{
+    closeAlerts(tour);
+    if (chart == nullptr || topScreen() != chart || !tour.host.rotate(orientation))
+        return StepOutcome::Failed;
+    settle(tour, kSettleSeconds * 2);
+    return chart->isLandscapeShown() == isLandscape(orientation) ? StepOutcome::Shown
+                                                                 : StepOutcome::Failed;
+}
 // The keypad from the search button of the screen on top's navigation bar, once it is shown.
 bool openKeypadFromSearchButton(TourContext& tour, UIViewController& screen);
 // The keypad's first row, once its list holds one (false when no list came).

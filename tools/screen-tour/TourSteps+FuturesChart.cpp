@@ -13,7 +13,8 @@
 #include <string>
 
 // The futures chart screen: opened from the keypad by typing the start of a contract's code,
-// then paged by swipes through its minute, K-line, tick-list, information and F10 pages.
+// then paged by swipes through its minute, K-line, tick-list, information and F10 pages, the
+// minute and K-line pages each turned to landscape and back.
 
 namespace {
 
@@ -75,6 +76,17 @@ StepOutcome klinePage(TourContext& tour)
     return swipeTo(tour, FuturesMinuteViewController::Page::KLine);
 }
 
+// The device turned: landscape shows the pair at the half of the page shown, portrait that page.
+StepOutcome turnToLandscape(TourContext& tour)
+{
+    return turnChart(tour, futuresChart(), UIInterfaceOrientation::LandscapeRight);
+}
+
+StepOutcome turnToPortrait(TourContext& tour)
+{
+    return turnChart(tour, futuresChart(), UIInterfaceOrientation::Portrait);
+}
+
 StepOutcome ticksPage(TourContext& tour)
 {
     const StepOutcome swiped = swipeTo(tour, FuturesMinuteViewController::Page::Ticks);
@@ -100,7 +112,11 @@ std::vector<TourStep> futuresChartSteps()
 {
     return {
         {"futures-chart-from-keypad", openFromKeypad},
+        {"futures-chart-landscape-minute", turnToLandscape},
+        {"futures-chart-minute-portrait-again", turnToPortrait},
         {"futures-chart-kline-page", klinePage},
+        {"futures-chart-landscape-kline", turnToLandscape},
+        {"futures-chart-kline-portrait-again", turnToPortrait},
         {"futures-chart-ticks-page", ticksPage},
         {"futures-chart-information-page", informationPage},
         {"futures-chart-f10-page", f10Page},

@@ -10,7 +10,7 @@
 #include <string>
 
 // The index chart screen: opened from the keypad's shortcut "03" (the Shanghai composite),
-// swiped to its K-line page, its function menu raised and "大盘报价" chosen, then, back on
+// turned to landscape and back, swiped to its K-line page, turned again and back, its function menu raised and "大盘报价" chosen, then, back on
 // the chart, opened again from the keypad's recently viewed list.
 
 namespace {
@@ -64,6 +64,17 @@ StepOutcome klinePage(TourContext& tour)
     return StepOutcome::Shown;
 }
 
+// The device turned: landscape shows the pair at the half of the page shown, portrait that page.
+StepOutcome turnToLandscape(TourContext& tour)
+{
+    return turnChart(tour, indexChart(), UIInterfaceOrientation::LandscapeRight);
+}
+
+StepOutcome turnToPortrait(TourContext& tour)
+{
+    return turnChart(tour, indexChart(), UIInterfaceOrientation::Portrait);
+}
+
 StepOutcome functionMenu(TourContext& tour)
 {
     MinuteDPViewController* chart = shownIndexChart(tour);
@@ -114,7 +125,11 @@ std::vector<TourStep> indexChartSteps()
 {
     return {
         {"index-chart-from-keypad", openFromKeypad},
+        {"index-chart-landscape-minute", turnToLandscape},
+        {"index-chart-minute-portrait-again", turnToPortrait},
         {"index-chart-kline-page", klinePage},
+        {"index-chart-landscape-kline", turnToLandscape},
+        {"index-chart-kline-portrait-again", turnToPortrait},
         {"index-chart-function-menu", functionMenu},
         {"index-chart-quote-detail", quoteDetail},
         {"index-chart-from-recent-list", openFromRecentList},

@@ -80,13 +80,7 @@ StepOutcome informationPage(TourContext& tour)
 // The device turned: landscape shows the pair at the half of the page shown, portrait that page.
 StepOutcome turn(TourContext& tour, UIInterfaceOrientation orientation)
 {
-    closeAlerts(tour);
-    MinuteViewController* chart = stockChart();
-    if (chart == nullptr || topScreen() != chart || !tour.host.rotate(orientation))
-        return StepOutcome::Failed;
-    settle(tour, kSettleSeconds * 2);
-    return chart->isLandscapeShown() == isLandscape(orientation) ? StepOutcome::Shown
-                                                                 : StepOutcome::Failed;
+    return turnChart(tour, stockChart(), orientation);
 }
 
 StepOutcome turnToLandscape(TourContext& tour)

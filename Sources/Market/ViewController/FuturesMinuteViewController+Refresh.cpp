@@ -6,6 +6,7 @@
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesMinuteView.h"
 #include "Market/ViewController/BroPageExController.h"
+#include "Market/ViewController/FutureMinuteHViewController.h"
 #include "Market/ViewController/FuturesKLineViewController.h"
 #include "Market/ViewController/FuturesMinuteGroup.h"
 #include "Market/ViewController/PriceVolumeListController.h"
@@ -85,8 +86,13 @@ void FuturesMinuteViewController::responseUpdate(const void* timer)
     const bool timer1Due = isRefreshDue(timer, timers.updatetimer1, timers.t1);
     if (timer1Due && curPage == Page::Ticks)
         priceVolumeVC->processRefresh(false);
-    if (curPage == Page::Minute && isRefreshDue(timer, timers.updatetimer2, timers.t2))
-        processRefresh(false);
+    if (curPage == Page::Minute && isRefreshDue(timer, timers.updatetimer2, timers.t2)) {
+        // The landscape minute half asks for nothing more once it holds a whole day.
+        if (isLandscapeShown())
+            minViewCH->processRefresh(false);
+        else
+            processRefresh(false);
+    }
     if (curPage == Page::KLine && isRefreshDue(timer, timers.updatetimer3, timers.t3))
         klineVC->processRefresh(false);
     if (timer1Due && (curPage == Page::Information || curPage == Page::F10))
@@ -116,6 +122,8 @@ void FuturesMinuteViewController::willResignActive(const Notification& note)
     if (!isviewupdate)
         return;
     hylog("willResignActive FuturesMinuteViewCtrler\n");
+    if (isLandscapeShown())
+        landscape->setMinuteViewUserInteractionEnabled(false);
     if (curPage == Page::Minute) {
         fminuteView->hideCursor();
         fminuteView->setUserInteractionEnabled(false);

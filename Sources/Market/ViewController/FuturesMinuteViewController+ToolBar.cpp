@@ -1,10 +1,13 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
 
 #include "Market/CustomClasses/CustomMenuView.h"
+#include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/ViewController/ChartScreenChrome.h"
 #include "Market/ViewController/ChartToolGroups.h"
+#include "Market/View/HFuturesKLineView.h"
+#include "Market/ViewController/FuturesKLineHViewController.h"
 #include "Market/ViewController/FuturesKLineViewController.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Market/ViewController/PriceVolumeListController.h"
@@ -52,7 +55,13 @@ void FuturesMinuteViewController::loadToolBar()
 
 void FuturesMinuteViewController::buildToolBarContents()
 {
+    toolBar->setMirror(landscape->toolBar());
     toolBar->rebuild();
+}
+
+std::array<KLineChartView*, 2> FuturesMinuteViewController::klineCharts() const
+{
+    return {klineVC->klineChart(), klineVCH->klineView()};
 }
 
 void FuturesMinuteViewController::restoreToolBarDefaults()
@@ -60,29 +69,37 @@ void FuturesMinuteViewController::restoreToolBarDefaults()
     toolBar->restoreDefaults();
 }
 
+// Both K-line charts change together, whichever bar was pressed.
 void FuturesMinuteViewController::customToolBarItemClick(
-    CustomToolBar*, UIButton* sender, int beginTag)
+    CustomToolBar* bar, UIButton* sender, int beginTag)
 {
     if (beginTag < 0 || sender == nullptr)
         return;
     const int item = sender->tag() - beginTag;
+    const bool fromLandscape = bar != nullptr && bar == &landscape->toolBar();
     if (beginTag == chart_tool_groups::kPeriodBeginTag)
-        chooseCycle(item);
+        chooseCycle(item, fromLandscape);
     else if (beginTag == chart_tool_groups::kIndicatorBeginTag)
         chooseIndicator(item);
 }
 
-// A new cycle loads its 150 bars in one group with the quote.
-void FuturesMinuteViewController::chooseCycle(int item)
+// A new cycle loads its 150 bars in one group with the quote; chosen in landscape, it leaves the
+// portrait bar on its first indicator, as the charts' new bars start on it.
+void FuturesMinuteViewController::chooseCycle(int item, bool fromLandscape)
 {
-    toolBar->chooseFuturesCycle(klineVC->klineChart(), item);
+    const bool switched = toolBar->chooseFuturesCycle(klineCharts(), item);
+    if (switched && fromLandscape)
+        toolBar->bar().setSelBtnStatus(int(ToolGroup::Indicator), 0);
 }
 
 // Indicators are computed from the bars held: nothing is asked.
 void FuturesMinuteViewController::chooseIndicator(int item)
 {
-    if (FuturesKLineView* chart = klineVC->klineChart())
-        chart->switchKtech(chart_tool_groups::indicatorOfItem(item));
+    const int indicator = chart_tool_groups::indicatorOfItem(item);
+    for (KLineChartView* chart : klineCharts()) {
+        if (chart != nullptr)
+            chart->switchKtech(indicator);
+    }
     toolBar->select(int(ToolGroup::Indicator), item);
 }
 

@@ -8,7 +8,10 @@
 #include "Market/View/IndexBarView.h"
 #include "Market/View/SecurityBaseInfoView.h"
 #include "Market/ViewController/BroPageExController.h"
+#include "Market/ViewController/ChartQuoteBar.h"
 #include "Market/ViewController/ChartScreenChrome.h"
+#include "Market/ViewController/FutureMinuteHViewController.h"
+#include "Market/ViewController/FuturesKLineHViewController.h"
 #include "Market/ViewController/FuturesKLineViewController.h"
 #include "Market/ViewController/PriceVolumeListController.h"
 #include "UIKit/UIApplication.h"
@@ -109,7 +112,6 @@ void FuturesMinuteViewController::loadSelfView()
     f10PageView = std::make_shared<BroPageExController>();
     f10PageView->setCurFrame({0, 0, width, pageHeight});
     loadScrollViewWithPage(Page::F10);
-    buildToolBarContents();
     container->addSubview(mScrollView);
     setView(container);
 
@@ -127,6 +129,8 @@ void FuturesMinuteViewController::loadSelfView()
     tagImageView->setImage(UIImage::imageNamed(kHintPicture));
     tagImageView->setBackgroundColor(UIColor::clear());
     showNavRightBtn();
+    loadHorizViews();
+    buildToolBarContents();
     loadFunctionMenu();
 }
 
@@ -155,6 +159,8 @@ void FuturesMinuteViewController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
     DataEngine& e = engine();
+    m_orientation = UIApplication::sharedApplication().statusBarOrientation();
+    resizeViews(m_orientation);
     setPriceInfo();
     const int number = e.screens.nFuturesMinViewPageNumber;
     const Page page = number >= 0 && number < kNumberOfPages ? Page(number) : Page::Minute;
@@ -186,13 +192,15 @@ void FuturesMinuteViewController::showSecurityTitle()
     if (name.empty() || code.empty())
         return;
     titleC->setSecurityTitle(name, code);
+    landscape->navbar().setNavTitle(name, chart_quote_bar::codeWithoutPrefix(code));
 }
 
 void FuturesMinuteViewController::showSelfView()
 {
+    const bool landscapeShown = isLandscape(m_orientation);
     if (UINavigationController* nav = navigationController())
-        nav->setNavigationBarHidden(false, false);
-    UIApplication::sharedApplication().setStatusBarHidden(false, false);
+        nav->setNavigationBarHidden(landscapeShown, false);
+    UIApplication::sharedApplication().setStatusBarHidden(landscapeShown, false);
     showTagImageView(curPage);
     setFunctionMenuItems();
     showLoginFirstEntryMinView();
@@ -218,8 +226,12 @@ void FuturesMinuteViewController::removeSelfView()
     tagImageView->removeFromSuperview();
 }
 
+// The charts go back to the day cycle, so both bars go back to their first marks.
 void FuturesMinuteViewController::clearViewsData()
 {
+    restoreToolBarDefaults();
+    klineVCH->reset();
+    minViewCH->reset();
     klineVC->reset();
     f10PageView->reset();
     titleC->setTitleText("");
@@ -272,9 +284,14 @@ void FuturesMinuteViewController::enterPage(Page page)
     }
 }
 
+// The landscape pair follows the minute and K-line pages.
 void FuturesMinuteViewController::switchPage(Page page, bool animate)
 {
     curPage = page;
+    if (page == Page::Minute)
+        showMinHView(false);
+    else if (page == Page::KLine)
+        showKLineHView(false);
     mScrollView->setContentOffset({int(page) * mScrollView->bounds().width, 0}, animate);
     if (page == Page::Information)
         loadInfoPage();
@@ -314,6 +331,7 @@ void FuturesMinuteViewController::setPriceInfo()
     const std::shared_ptr<SecurityDynamic> quote = e.security.securitydynamiclist;
     if (!e.security.securitystaticlist || !quote)
         return;
+    landscape->showQuote(*quote);
     minInfoBarEx->setPriceVal(quote->getNewPriceString());
     const std::string change = quote->getZDString();
     minInfoBarEx->setZDFVal(change + " " + quote->getZFString());

@@ -6,14 +6,20 @@
 #include "Market/CustomClasses/MinuteInfoBar.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/ViewController/KLinePageToolBar.h"
+#include "Market/ViewController/LandscapePair.h"
 #include "Market/ViewController/ListOfOrigin.h"
+#include "UIKit/UIApplication.h"
 #include "UIKit/UIScrollView.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
 class BroPageExController;
+class FutureMinuteHViewController;
+class FuturesKLineHViewController;
 class FuturesKLineViewController;
+class KLineChartView;
 class FuturesMinuteView;
 class IndexBarView;
 class PriceVolumeListController;
@@ -32,13 +38,15 @@ class UIPageControl;
 // from then on the screen asks on the engine's timers for the page shown (timer 2 the minute
 // page, timer 3 the K-line page, timer 1 the tick list and the quote under the web pages), each
 // only once its interval has passed since the user's last own request. The quote bar's buttons
-// step to the previous or next entry of the list the contract was opened from. The screen
-// stays upright: it hosts no landscape pages.
+// step to the previous or next entry of the list the contract was opened from. Turned to
+// landscape on the minute or K-line page, the screen shows its landscape pair instead, its half
+// following the page.
 class FuturesMinuteViewController : public ViewBaseController,
                                     public UIScrollViewDelegate,
                                     public InfoBarExOperation,
                                     public CustomToolBarOperation,
-                                    public KlineViewOperation {
+                                    public KlineViewOperation,
+                                    public LandscapeHost {
 public:
     static constexpr int kNumberOfPages = 5;
     enum class Page { Minute = 0, KLine = 1, Ticks = 2, Information = 3, F10 = 4 };
@@ -94,6 +102,15 @@ public:
     void InfoBarBtnClick(UIButton& button) override;
     void changePage(Step step, ChartPage kind);
 
+    // FuturesMinuteViewController+Landscape.cpp: the landscape pair and turning the device.
+    bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation) override;
+    void willRotateToInterfaceOrientation(
+        UIInterfaceOrientation orientation, double duration) override;
+    void resizeViews(UIInterfaceOrientation orientation);
+    void showMinHView(bool animate);
+    void showKLineHView(bool animate);
+    bool isLandscapeShown() const;
+
     // What tests and the tour look at.
     Page currentPage() const { return curPage; }
     UIScrollView& scroller() const { return *mScrollView; }
@@ -108,6 +125,9 @@ public:
     BroPageExController& infoPage() const { return *infoPageView; }
     BroPageExController& f10Page() const { return *f10PageView; }
     const UIView& indexStrip() const { return *IndexView; }
+    LandscapePair& landscapePair() const override { return *landscape; }
+    FutureMinuteHViewController& landscapeMinutePage() const { return *minViewCH; }
+    FuturesKLineHViewController& landscapeKLinePage() const { return *klineVCH; }
 
 private:
     // FuturesMinuteViewController.cpp
@@ -117,13 +137,27 @@ private:
     void showSecurityTitle();
     static ChartPage requestKindOf(Page page);
 
+    // FuturesMinuteViewController+Landscape.cpp
+    void loadHorizViews();
+    PortraitViews portraitViews() const override;
+    int& shownPageNumber() override;
+    void showHalf(LandscapeHalf half, bool animate) override;
+    void showPortraitPage(LandscapeHalf half) override;
+    void refreshPage(LandscapeHalf half, bool full) override;
+    void walk(Step step, LandscapeHalf half) override;
+    void closeMenus() override;
+
     // FuturesMinuteViewController+ToolBar.cpp
     void loadToolBar();
+    // The portrait bar with its chooser in the scroll area; the landscape bar mirrors it where
+    // the landscape pair put it.
     void buildToolBarContents();
     void restoreToolBarDefaults();
     void loadFunctionMenu();
     void setFunctionMenuItems();
-    void chooseCycle(int item);
+    // Both K-line charts, portrait first.
+    std::array<KLineChartView*, 2> klineCharts() const;
+    void chooseCycle(int item, bool fromLandscape);
     void chooseIndicator(int item);
     void removeTagImageView(uint64_t generation);
 
@@ -141,5 +175,10 @@ private:
     std::unique_ptr<KLinePageToolBar> toolBar;
     std::shared_ptr<UIImageView> tagImageView;
     uint64_t tagImageGeneration = 0;
+    std::shared_ptr<FutureMinuteHViewController> minViewCH;
+    std::shared_ptr<FuturesKLineHViewController> klineVCH;
+    std::unique_ptr<LandscapePair> landscape;
+    // The page shown: in landscape the half of the pair.
     Page curPage = Page::Minute;
+    UIInterfaceOrientation m_orientation = UIInterfaceOrientation::Portrait;
 };

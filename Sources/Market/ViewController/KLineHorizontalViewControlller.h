@@ -26,6 +26,7 @@ public:
     // Also the ex-rights mode back to none.
     void reset() override;
     void checkERRighStatus();
+    void willShowInLandscape() override { checkERRighStatus(); }
     void hiddenERBtn(bool hide);
     void btnERAction(UIControl& sender);
     void menuItemClick(CustomMenuView* menu, int index) override;

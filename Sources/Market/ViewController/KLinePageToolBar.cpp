@@ -99,9 +99,10 @@ bool KLinePageToolBar::chooseCycle(std::span<KLineView* const> charts, int item)
         Quote::Stock, item);
 }
 
-bool KLinePageToolBar::chooseFuturesCycle(KLineChartView* chart, int item)
+bool KLinePageToolBar::chooseFuturesCycle(std::span<KLineChartView* const> charts, int item)
 {
-    return switchCycle({chart}, DataEngine::Instance().futures.productCode, Quote::Futures, item);
+    return switchCycle({charts.begin(), charts.end()}, DataEngine::Instance().futures.productCode,
+        Quote::Futures, item);
 }
 
 bool KLinePageToolBar::switchCycle(

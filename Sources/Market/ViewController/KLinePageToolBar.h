@@ -38,9 +38,9 @@ public:
     // with the static record and the quote (nothing while no code is held or a chart is
     // missing); the item is selected either way. True when the charts switched.
     bool chooseCycle(std::span<KLineView* const> charts, int item);
-    // The same for the futures screen's chart: the bars of the engine's current contract, with
+    // The same for the futures screen's charts: the bars of the engine's current contract, with
     // its static record and futures quote.
-    bool chooseFuturesCycle(KLineChartView* chart, int item);
+    bool chooseFuturesCycle(std::span<KLineChartView* const> charts, int item);
     // Selects an item of a group (-1: none) on both bars and scrolls to it (to the first for none).
     void select(int group, int item);
 

@@ -36,6 +36,9 @@ public:
     void didBecomeActive(const Notification& note) override;
     void willResignActive(const Notification& note) override;
 
+    // The host is about to show the page in landscape: the page brings its controls up to
+    // date with the security shown.
+    virtual void willShowInLandscape() {}
     // Null before the page's view is built.
     KLineChartView* klineChart() const { return chartView.get(); }
     KLineStepButtons& stepButtons() { return steps; }

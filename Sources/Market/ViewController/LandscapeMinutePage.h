@@ -28,6 +28,9 @@ public:
     // background hides the cursor and turns the chart's touches off.
     void didBecomeActive(const Notification& note) override;
     void willResignActive(const Notification& note) override;
+    // The host is about to show the page in landscape: the page brings its controls up to
+    // date with the security shown.
+    virtual void willShowInLandscape() {}
     // Null before the page's view is built.
     MinuteChartBase* chart() const { return chartView.get(); }
 

@@ -2,10 +2,16 @@
 
 #include "Market/CustomClasses/CustomToolBar.h"
 #include "Market/CustomClasses/HorizontalViewNavToolBar.h"
+#include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/View/KLineChartView.h"
 #include "Market/ViewController/LandscapeKLinePage.h"
 #include "Market/ViewController/LandscapeMinutePage.h"
+#include "Market/ViewController/OrvViewControllerMgr.h"
+#include "UIKit/UIButton.h"
 #include "UIKit/UIColor.h"
+#include "UIKit/UINavigationController.h"
 #include "UIKit/UIScreen.h"
+#include "UIKit/UISegmentedControl.h"
 #include "UIKit/UIViewAnimation.h"
 
 #include <algorithm>
@@ -15,6 +21,15 @@ namespace {
 
 constexpr const char* kToMinuteTitle = "分时";
 constexpr const char* kToKLineTitle = "K线";
+constexpr int kBackSegment = 0;
+
+// The portrait places of the strip, the ticker and the bottom tool bar, measured from the foot
+// of the portrait screen.
+constexpr double kIndexStripFromBottom = 131;
+constexpr double kTickerLeft = 77;
+constexpr double kTickerSpare = 124;
+constexpr double kBottomBarFromBottom = 104;
+constexpr double kBottomBarHeight = 40;
 
 }  // namespace
 
@@ -34,22 +49,24 @@ LandscapePair::LandscapePair(
 
 LandscapePair::~LandscapePair() = default;
 
-void LandscapePair::loadViews(UIView& root, ViewBaseController* host,
-    HViewNavToolBarOperation* barOperation, CustomToolBarOperation* toolOperation)
+void LandscapePair::loadViews(UIView& root, ViewBaseController& screen, LandscapeHost& host,
+    CustomToolBarOperation& toolOperation)
 {
-    const Size screen = landscapeScreenSize();
+    screen_ = &screen;
+    host_ = &host;
+    const Size size = landscapeScreenSize();
     navbar_ =
-        std::make_shared<HorizontalViewNavToolBar>(Rect{0, 0, screen.width, kNavBarHeight}, host);
+        std::make_shared<HorizontalViewNavToolBar>(Rect{0, 0, size.width, kNavBarHeight}, &screen);
     navbar_->setSwitchBtnTitle(kToKLineTitle);
-    navbar_->attach(barOperation);
+    navbar_->attach(&host);
     navbar_->setHidden(true);
 
     customtoolbarH = std::make_shared<CustomToolBar>(
-        Rect{0, screen.height - kToolBarHeight, screen.width, kToolBarHeight}, host);
-    customtoolbarH->attach(toolOperation);
+        Rect{0, size.height - kToolBarHeight, size.width, kToolBarHeight}, &screen);
+    customtoolbarH->attach(&toolOperation);
 
     mHView = std::make_shared<UIView>(
-        Rect{0, kNavBarHeight, 2 * screen.width, screen.height - kNavBarHeight});
+        Rect{0, kNavBarHeight, 2 * size.width, size.height - kNavBarHeight});
     mHView->setBackgroundColor(UIColor::black());
     mHView->setHidden(true);
     root.addSubview(mHView);
@@ -141,4 +158,87 @@ void LandscapePair::setMinuteViewUserInteractionEnabled(bool enabled)
 {
     minutePage_->setMinuteViewUserInteractionEnabled(enabled);
     klinePage_->setMinuteViewUserInteractionEnabled(enabled);
+}
+
+void LandscapePair::layOut(UIInterfaceOrientation orientation)
+{
+    screen_->view()->setTransform(CGAffineTransform::identity());
+    if (orientation != UIInterfaceOrientation::Portrait &&
+        orientation != UIInterfaceOrientation::PortraitUpsideDown && !isLandscape(orientation))
+        return;
+    const bool landscape = isLandscape(orientation);
+    if (UINavigationController* navigation = screen_->navigationController())
+        navigation->setNavigationBarHidden(landscape, false);
+    UIApplication::sharedApplication().setStatusBarHidden(landscape, false);
+    const LandscapeHost::PortraitViews portrait = host_->portraitViews();
+    if (!landscape) {
+        const Size size = landscapeScreenSize();
+        const double stripTop = size.width - kIndexStripFromBottom;
+        portrait.indexStrip.setFrame(
+            {0, stripTop, size.height, portrait.indexStrip.frame().height});
+        portrait.ticker.setFrame(
+            {kTickerLeft, stripTop, size.height - kTickerSpare, portrait.ticker.frame().height});
+        portrait.bottomBar.setFrame(
+            {0, size.width - kBottomBarFromBottom, size.height, kBottomBarHeight});
+    }
+    for (UIView* view : {&portrait.indexStrip, &portrait.ticker, &portrait.bottomBar})
+        view->setHidden(landscape);
+    for (UIView* view : portrait.covered)
+        view->setHidden(landscape);
+    setShown(landscape);
+    if (landscape) {
+        minutePage_->willShowInLandscape();
+        klinePage_->willShowInLandscape();
+    }
+}
+
+void LandscapePair::turn(UIInterfaceOrientation orientation)
+{
+    layOut(orientation);
+    if (isLandscape(orientation)) {
+        const int page = host_->shownPageNumber();
+        if (page == int(Half::Minute)) {
+            host_->showHalf(Half::Minute, false);
+        } else if (page == int(Half::KLine)) {
+            host_->showHalf(Half::KLine, false);
+            klinePage_->RefreshKLineView();
+        }
+    } else {
+        const Half half = shownHalf();
+        host_->shownPageNumber() = int(half);
+        const bool full = half == Half::KLine && klinePage_->getCurSelType() != KLineChartView::Day;
+        host_->refreshPage(half, full);
+        host_->showPortraitPage(half);
+    }
+    host_->closeMenus();
+}
+
+void LandscapeHost::HViewNavToolBarSwitchAction(UISegmentedControl& control)
+{
+    landscapePair().switchHalf(control);
+}
+
+void LandscapeHost::HViewNavToolBarPageAction(UIButton& button)
+{
+    landscapePair().walk(button);
+}
+
+void LandscapePair::switchHalf(const UISegmentedControl& control)
+{
+    if (control.selectedSegmentIndex() == kBackSegment) {
+        if (OrvViewControllerMgr::hasInstance())
+            OrvViewControllerMgr::Instance().popView(true);
+        return;
+    }
+    const Half other = shownHalf() == Half::Minute ? Half::KLine : Half::Minute;
+    host_->showHalf(other, true);
+    host_->refreshPage(other, false);
+}
+
+void LandscapePair::walk(const UIButton& button)
+{
+    if (button.tag() == HorizontalViewNavToolBar::kPreviousPageTag)
+        host_->walk(list_of_origin::Step::Previous, shownHalf());
+    else if (button.tag() == HorizontalViewNavToolBar::kNextPageTag)
+        host_->walk(list_of_origin::Step::Next, shownHalf());
 }

@@ -140,6 +140,8 @@ void MinuteDPViewController::willResignActive(const Notification&)
     if (!isviewupdate)
         return;
     hylog("willResignActive MinuteDPViewCtrler\n");
+    if (isLandscapeShown())
+        landscape->setMinuteViewUserInteractionEnabled(false);
     if (curPage == Page::Minute) {
         minuteView->hideCursor();
         minuteView->setUserInteractionEnabled(false);

@@ -9,7 +9,9 @@
 #include "Market/ViewController/ChartScreenChrome.h"
 #include "Market/ViewController/ChartToolGroups.h"
 #include "Market/ViewController/KLinePageToolBar.h"
+#include "Market/ViewController/KLineHorizontalViewControlller.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
+#include "Market/View/HKLineView.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
 #include "Util/Util.h"
@@ -43,24 +45,50 @@ void MinuteDPViewController::loadToolBar()
         *this, *this);
 }
 
-void MinuteDPViewController::customToolBarItemClick(CustomToolBar*, UIButton* sender, int beginTag)
+void MinuteDPViewController::buildToolBarContents()
+{
+    toolBar->setMirror(landscape->toolBar());
+    toolBar->rebuild();
+}
+
+std::array<KLineView*, 2> MinuteDPViewController::klineCharts() const
+{
+    return {klineVC->klineChart(), klineVCH->klineView()};
+}
+
+// Both K-line charts change together, whichever bar was pressed.
+void MinuteDPViewController::customToolBarItemClick(
+    CustomToolBar* bar, UIButton* sender, int beginTag)
 {
     if (beginTag < 0 || sender == nullptr)
         return;
     const int item = sender->tag() - beginTag;
+    const bool fromLandscape = bar != nullptr && bar == &landscape->toolBar();
     if (beginTag == chart_tool_groups::kPeriodBeginTag)
-        toolBar->chooseCycle(std::array{klineVC->klineChart()}, item);
+        chooseCycle(item, fromLandscape);
     else if (beginTag == chart_tool_groups::kIndicatorBeginTag)
         chooseIndicator(item);
+}
+
+// A cycle chosen in landscape leaves the portrait bar on its first indicator, as the charts'
+// new bars start on it.
+void MinuteDPViewController::chooseCycle(int item, bool fromLandscape)
+{
+    const bool switched = toolBar->chooseCycle(klineCharts(), item);
+    if (switched && fromLandscape)
+        toolBar->bar().setSelBtnStatus(int(ToolGroup::Indicator), 0);
 }
 
 // Indicators are computed from the bars held: nothing is asked.
 void MinuteDPViewController::chooseIndicator(int item)
 {
-    KLineView* chart = klineVC->klineChart();
-    if (chart != nullptr)
-        chart->switchKtech(chart_tool_groups::indicatorOfItem(item));
-    toolBar->bar().setSelBtnStatus(int(ToolGroup::Indicator), item);
+    const int indicator = chart_tool_groups::indicatorOfItem(item);
+    for (KLineView* chart : klineCharts()) {
+        if (chart != nullptr)
+            chart->switchKtech(indicator);
+    }
+    for (CustomToolBar* bar : {static_cast<CustomToolBar*>(&toolBar->bar()), &landscape->toolBar()})
+        bar->setSelBtnStatus(int(ToolGroup::Indicator), item);
 }
 
 void MinuteDPViewController::groupBtnClick(CustomToolBar* bar, UIButton*)
@@ -143,8 +171,10 @@ void MinuteDPViewController::setPriceInfo()
 {
     DataEngine& e = engine();
     const std::shared_ptr<Stkdynamic> quote = e.security.stk_dynamic;
-    if (e.security.securitystaticlist && quote)
-        chart_quote_bar::fill(*minInfoBarEx, *quote, chart_quote_bar::Figures::Index);
+    if (!e.security.securitystaticlist || !quote)
+        return;
+    landscape->showQuote(*quote);
+    chart_quote_bar::fill(*minInfoBarEx, *quote, chart_quote_bar::Figures::Index);
 }
 
 void MinuteDPViewController::infoMinBtnAction(UIControl&)

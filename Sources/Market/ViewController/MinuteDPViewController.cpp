@@ -9,7 +9,9 @@
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/ChartQuoteBar.h"
 #include "Market/ViewController/ChartScreenChrome.h"
+#include "Market/ViewController/KLineHorizontalViewControlller.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
+#include "Market/ViewController/MinuteHorizontalViewController.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationController.h"
@@ -84,7 +86,6 @@ void MinuteDPViewController::loadSelfView()
     loadToolBar();
     klineVC = std::make_shared<KlineInScrollViewController>();
     loadScrollViewWithPage(Page::KLine);
-    buildToolBarContents();
 
     container->addSubview(mScrollView);
     toolbar2 = std::make_shared<UIToolbar>(Rect{0, screen.height - 104, width, kToolbarHeight});
@@ -98,6 +99,8 @@ void MinuteDPViewController::loadSelfView()
     IndexView = strip.strip;
     indexbar = strip.ticker;
     showNavRightBtn();
+    loadHorizViews();
+    buildToolBarContents();
     customMenuV = chart_screen_chrome::addFunctionMenu(*this, *toolbar2);
 }
 
@@ -125,6 +128,8 @@ void MinuteDPViewController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
     setPriceInfo();
+    m_orientation = UIApplication::sharedApplication().statusBarOrientation();
+    resizeViews(m_orientation);
     showSecurityTitle();
     const Page shown = pageToShow();
     switchPage(shown, false);
@@ -134,16 +139,21 @@ void MinuteDPViewController::viewWillAppear(bool animated)
 
 void MinuteDPViewController::showSecurityTitle()
 {
-    const std::string title = chart_quote_bar::securityTitle(engine());
-    if (!title.empty())
-        titleC->setTitleText(title);
+    const DataEngine& e = engine();
+    const std::string title = chart_quote_bar::securityTitle(e);
+    if (title.empty())
+        return;
+    titleC->setTitleText(title);
+    landscape->navbar().setNavTitle(
+        e.security.stk_name, chart_quote_bar::codeWithoutPrefix(e.security.stk_code));
 }
 
 void MinuteDPViewController::showSelfView()
 {
+    const bool landscapeShown = isLandscape(m_orientation);
     if (UINavigationController* nav = navigationController())
-        nav->setNavigationBarHidden(false, false);
-    UIApplication::sharedApplication().setStatusBarHidden(false, false);
+        nav->setNavigationBarHidden(landscapeShown, false);
+    UIApplication::sharedApplication().setStatusBarHidden(landscapeShown, false);
     setFunctionMenuItems();
     showTagImageView(curPage);
     showLoginFirstEntryMinView();
@@ -166,16 +176,23 @@ void MinuteDPViewController::removeSelfView()
     }
     e.screens.nMinViewPageNumber = 0;
     e.screens.isGetTitleFromStaicData = false;
+    showMinHView(false);
     restoreToolBarDefaults();
+    klineVCH->reset();
+    minViewCH->reset();
     removeToolBarMenu(false);
     infoMineBtn->setHidden(true);
     klineVC->stopTimers();
     rotationHint.hide();
 }
 
+// The charts go back to the day cycle, so both bars go back to their first marks.
 void MinuteDPViewController::clearViewsData()
 {
+    restoreToolBarDefaults();
+    klineVCH->reset();
     klineVC->reset();
+    minViewCH->reset();
     minuteView->reset();
     minuteView->clearViewData();
     minInfoBarEx->clearViewData();
@@ -190,9 +207,13 @@ void MinuteDPViewController::onClicked(ViewBase*, const void*)
     removeToolBarMenu(true);
 }
 
+// The landscape pair follows the page.
 void MinuteDPViewController::switchPage(Page page, bool animate)
 {
-    curPage = page;
+    if (page == Page::Minute)
+        showMinHView(false);
+    else
+        showKLineHView(false);
     mScrollView->setContentOffset({int(page) * mScrollView->bounds().width, 0}, animate);
 }
 

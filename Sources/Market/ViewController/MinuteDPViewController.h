@@ -7,16 +7,22 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/ViewController/ChartMarks.h"
 #include "Market/ViewController/KLinePageToolBar.h"
+#include "Market/ViewController/LandscapePair.h"
 #include "Market/ViewController/ListOfOrigin.h"
+#include "UIKit/UIApplication.h"
 #include "UIKit/UIScrollView.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
 class BaseInfoView;
 class CustomToolBarPopMenu;
 class IndexBarView;
+class KLineHorizontalViewControlller;
+class KLineView;
 class KlineInScrollViewController;
+class MinuteHorizontalViewController;
 class MinuteView;
 class UIButton;
 class UIPageControl;
@@ -32,12 +38,14 @@ class UIPageControl;
 // first group; the screen then asks on the engine's timers (timer 2 the minute page, timer 3
 // the K-line page) once the interval has passed since the user's own last request, and the
 // quote bar's page buttons walk the list of origin, handing stock and futures rows of the
-// mixed lists to their screens.
+// mixed lists to their screens. Turned to landscape, the screen shows the landscape pair of the
+// stock screen instead, its half following the page.
 class MinuteDPViewController : public ViewBaseController,
                                public UIScrollViewDelegate,
                                public InfoBarExOperation,
                                public CustomToolBarOperation,
-                               public KlineViewOperation {
+                               public KlineViewOperation,
+                               public LandscapeHost {
 public:
     static constexpr int kPageCount = 2;
     enum class Page { Minute = 0, KLine = 1 };
@@ -57,8 +65,6 @@ public:
     void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
     void switchPage(Page page, bool animate);
     void onClicked(ViewBase* view, const void* userdata) override;
-    // The screen has no landscape pages of its own yet: it stays upright.
-    bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation) override { return false; }
 
     // MinuteDPViewController+Refresh.cpp: request groups, timers and the strip's buttons.
     // The minute page's group; `full` re-reads the static record and the whole minute trend.
@@ -87,6 +93,15 @@ public:
     void InfoBarBtnClick(UIButton& button) override;
     void changePage(Step step, ChartPage kind);
 
+    // MinuteDPViewController+Landscape.cpp: the landscape pair and turning the device.
+    bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation) override;
+    void willRotateToInterfaceOrientation(
+        UIInterfaceOrientation orientation, double duration) override;
+    void resizeViews(UIInterfaceOrientation orientation);
+    void showMinHView(bool animate);
+    void showKLineHView(bool animate);
+    bool isLandscapeShown() const;
+
     // What tests and the tour look at.
     Page currentPage() const { return curPage; }
     UIScrollView& scroller() const { return *mScrollView; }
@@ -99,6 +114,9 @@ public:
     KlineInScrollViewController& klinePage() const { return *klineVC; }
     const UIView& indexStrip() const { return *IndexView; }
     UIButton& infoMineButton() const { return *infoMineBtn; }
+    LandscapePair& landscapePair() const override { return *landscape; }
+    MinuteHorizontalViewController& landscapeMinutePage() const { return *minViewCH; }
+    KLineHorizontalViewControlller& landscapeKLinePage() const { return *klineVCH; }
 
 private:
     // MinuteDPViewController.cpp
@@ -109,11 +127,26 @@ private:
     // The page the engine asks to show first; this screen has two.
     static Page pageToShow();
 
+    // MinuteDPViewController+Landscape.cpp
+    void loadHorizViews();
+    PortraitViews portraitViews() const override;
+    int& shownPageNumber() override;
+    void showHalf(LandscapeHalf half, bool animate) override;
+    void showPortraitPage(LandscapeHalf half) override;
+    void refreshPage(LandscapeHalf half, bool full) override;
+    void walk(Step step, LandscapeHalf half) override;
+    void closeMenus() override;
+
     // MinuteDPViewController+ToolBar.cpp
     void loadToolBar();
-    void buildToolBarContents() { toolBar->rebuild(); }
+    // The portrait bar with its chooser in the scroll area; the landscape bar mirrors it where
+    // the landscape pair put it.
+    void buildToolBarContents();
     void restoreToolBarDefaults() { toolBar->restoreDefaults(); }
     void setFunctionMenuItems();
+    // Both K-line charts, portrait first.
+    std::array<KLineView*, 2> klineCharts() const;
+    void chooseCycle(int item, bool fromLandscape);
     void chooseIndicator(int item);
     void infoMinBtnAction(UIControl&);
 
@@ -128,5 +161,10 @@ private:
     std::shared_ptr<KlineInScrollViewController> klineVC;
     std::unique_ptr<KLinePageToolBar> toolBar;
     chart_marks::RotationHint rotationHint;
+    std::shared_ptr<MinuteHorizontalViewController> minViewCH;
+    std::shared_ptr<KLineHorizontalViewControlller> klineVCH;
+    std::unique_ptr<LandscapePair> landscape;
+    // The page shown: in landscape the half of the pair.
     Page curPage = Page::Minute;
+    UIInterfaceOrientation m_orientation = UIInterfaceOrientation::Portrait;
 };

@@ -23,6 +23,7 @@ public:
 
     void loadSelfView() override;
     void checkMinuteHViewStatus();
+    void willShowInLandscape() override { checkMinuteHViewStatus(); }
     void checkDisplayL2Btn();
     // Also the lower pane back to volume, the bar out of sight and the news mark hidden.
     void reset() override;

@@ -323,10 +323,7 @@ void MinuteViewController::setPriceInfo()
     const std::shared_ptr<Stkdynamic> quote = e.security.stk_dynamic;
     if (!e.security.securitystaticlist || !quote)
         return;
-    HorizontalViewNavToolBar& bar = landscape->navbar();
-    bar.setPriceString(quote->getNewPriceStringEx(), quote->getNewPriceColorEx());
-    bar.setZDFString(quote->getZDStringEx(), quote->getZDColorEx());
-    bar.setZFString(quote->getZFStringEx(), quote->getZFColorEx());
+    landscape->showQuote(*quote);
     using chart_quote_bar::Figures;
     chart_quote_bar::fill(
         *minInfoBarEx, *quote, e.security.stk_type == kStockKind ? Figures::Stock : Figures::Other);

@@ -9,6 +9,7 @@
 #include "Market/View/F10SettingsAlertTipView.h"
 #include "Market/ViewController/ChartMarks.h"
 #include "Market/ViewController/KLinePageToolBar.h"
+#include "Market/ViewController/LandscapePair.h"
 #include "Market/ViewController/ListOfOrigin.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIScrollView.h"
@@ -25,7 +26,6 @@ class CustomToolBarPopMenu;
 class IndexBarView;
 class KLineHorizontalViewControlller;
 class KLineView;
-class LandscapePair;
 class KlineInScrollViewController;
 class Level2MinViewController;
 class MinContainerView;
@@ -52,7 +52,7 @@ class MinuteViewController : public ViewBaseController,
                              public InfoBarExOperation,
                              public CustomToolBarOperation,
                              public KlineViewOperation,
-                             public HViewNavToolBarOperation {
+                             public LandscapeHost {
 public:
     static constexpr int kPageCount = 4;
     enum class Page { Minute = 0, KLine = 1, Level2 = 2, Information = 3 };
@@ -123,8 +123,6 @@ public:
     void resizeViews(UIInterfaceOrientation orientation);
     void showMinHView(bool animate);
     void showKLineHView(bool animate);
-    void HViewNavToolBarSwitchAction(UISegmentedControl& control) override;
-    void HViewNavToolBarPageAction(UIButton& button) override;
     // Whether the landscape pair shows, and which of its halves.
     bool isLandscapeShown() const;
     bool isLandscapeKLineShown() const;
@@ -145,7 +143,7 @@ public:
     Level2MinViewController& level2Page() const { return *level2C; }
     BroPageExController& infoPage() const { return *infoPageView; }
     const UIView& indexStrip() const { return *IndexView; }
-    LandscapePair& landscapePair() const { return *landscape; }
+    LandscapePair& landscapePair() const override { return *landscape; }
     MinuteHorizontalViewController& landscapeMinutePage() const { return *minViewCH; }
     KLineHorizontalViewControlller& landscapeKLinePage() const { return *klineVCH; }
     UIButton& infoMineButton() const { return *infoMineBtn; }
@@ -165,7 +163,13 @@ private:
 
     // MinuteViewController+Landscape.cpp
     void loadHorizViews();
-    void showPortraitViews(bool shown);
+    PortraitViews portraitViews() const override;
+    int& shownPageNumber() override;
+    void showHalf(LandscapeHalf half, bool animate) override;
+    void showPortraitPage(LandscapeHalf half) override;
+    void refreshPage(LandscapeHalf half, bool full) override;
+    void walk(Step step, LandscapeHalf half) override;
+    void closeMenus() override;
     void refreshLandscapeOnTimer(const void* timer);
 
     // MinuteViewController+ToolBar.cpp

@@ -1,0 +1,188 @@
+#include "Market/ViewController/FuturesMinuteViewController.h"
+
+#include "Market/CustomClasses/CustomToolBarPopMenu.h"
+#include "Market/CustomClasses/HorizontalViewNavToolBar.h"
+#include "Market/DataProvider/ProductListItem.h"
+#include "Market/DataProvider/SecurityMinVal.h"
+#include "Market/View/FuturesKLineView.h"
+#include "Market/View/HFuturesKLineView.h"
+#include "Market/ViewController/FuturesKLineHViewController.h"
+#include "Market/ViewController/FuturesKLineViewController.h"
+#include "Market/ViewController/LandscapePair.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UIPageControl.h"
+#include "e2e/ChartPagesOverQuoteServer.h"
+#include "support/Screenshots.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace screen_requests;
+
+constexpr uint16_t kStatic = 2939;
+constexpr uint16_t kFuturesDynamic = 2940;
+constexpr uint16_t kMinuteValues = 2942;
+constexpr uint16_t kKLine = 2944;
+const std::string kCode = "SCRB2410";
+
+// The real futures chart screen in slot 24, opened from a two-row product list, turned by the
+// device, in the morning session of a trading day.
+class FuturesChartLandscape : public ChartPagesOverQuoteServer {
+protected:
+    void SetUp() override
+    {
+        ChartPagesOverQuoteServer::SetUp();
+        chart = std::make_shared<FuturesMinuteViewController>();
+        manager().view_array[std::size_t(ScreenId::FuturesChart)] = chart;
+        for (const char* code : {"SCRB2410", "SHC2410"}) {
+            auto item = std::make_shared<ProductListItem>();
+            item->code = code;
+            item->name = std::string("合约") + code;
+            e->futures.productlist.push_back(item);
+        }
+        showInWindow();
+    }
+    void TearDown() override
+    {
+        chart.reset();
+        ChartPagesOverQuoteServer::TearDown();
+    }
+    // As a product row opens it, with the opening group's answers in and the engine idle.
+    void open()
+    {
+        e->futures.productCode = kCode;
+        e->security.stk_tmpCode = kCode;
+        e->futures.securityMinuteTitle = "螺纹钢2410";
+        e->futures.prodcutListTile = "上海期货";
+        e->security.stk_curType = 8;
+        e->futures.curIndex = 0;
+        manager().switchCurView(ScreenId::FuturesChart, std::nullopt);
+        caller().refreshDataByChangePage(ChartPage::FuturesMinute, kCode);
+        RunLoop::main().advance(1);
+        (void)exchanged();
+        headless.render();
+        ASSERT_EQ(host.nav->topViewController(), chart.get());
+    }
+    std::vector<Request> exchanged()
+    {
+        std::vector<Request> requests = sent();
+        RunLoop::main().advance(1);
+        return requests;
+    }
+    void swipeLeft()
+    {
+        const Point middle = centreOf(chart->scroller());
+        headless.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
+        RunLoop::main().advance(1);
+        headless.render();
+    }
+    void holdMinuteValues(int count)
+    {
+        auto values = std::make_shared<SecurityMinVal>();
+        values->minvallist.resize(std::size_t(count));
+        values->pos = count - 1;
+        e->futures.securityminvallist = values;
+    }
+
+    std::shared_ptr<FuturesMinuteViewController> chart;
+};
+
+// The landscape minute half asks for the tail of the day until it holds the whole of it
+// (241 minutes in this market); the portrait minute page would go on asking.
+TEST_F(FuturesChartLandscape, LandscapeWithAWholeDayHeldSendsNoTimerTwoRequest)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
+    ASSERT_TRUE(chart->isLandscapeShown());
+    EXPECT_EQ(chart->landscapePair().shownHalf(), LandscapePair::Half::Minute);
+    EXPECT_EQ(chart->landscapePair().navbar().codeLabel().text(), "RB2410");
+    saveScreenshotForReview("futures-chart-landscape-minute");
+    e->InitTimer();
+    chart->savDistance = 1;
+
+    holdMinuteValues(240);
+    chart->responseUpdate(e->timers.updatetimer2.get());
+    const std::vector<Request> tail = exchanged();
+    ASSERT_EQ(typesOf(tail), (std::vector<uint16_t>{kFuturesDynamic, kMinuteValues}));
+    EXPECT_EQ(tail[1].body, body({text(kCode), le16(239)}));
+
+    holdMinuteValues(241);
+    chart->responseUpdate(e->timers.updatetimer2.get());
+    EXPECT_TRUE(queued().empty());
+}
+
+// Turned on the K-line page the K-line half shows; a cycle chosen on its bar switches both
+// charts; back upright on that cycle the portrait page loads it in full. The tick list does not
+// turn.
+TEST_F(FuturesChartLandscape, TheKLinePageTurnsToItsHalfAndBackFromAnotherCycleLoadsInFull)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    swipeLeft();
+    ASSERT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::KLine);
+    (void)exchanged();
+    ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeLeft));
+    LandscapePair& pair = chart->landscapePair();
+    EXPECT_EQ(pair.shownHalf(), LandscapePair::Half::KLine);
+    EXPECT_EQ(pair.container().frame().x, -480);
+    EXPECT_EQ(pair.navbar().switchControl().titleForSegmentAtIndex(1), "分时");
+
+    CustomToolBar& bar = pair.toolBar();
+    chart->customToolBarItemClick(&bar, bar.itemButton(0, 2), 0);
+    const Bytes fifteenMinutes = body({text(kCode), u8(3), le32(0), le16(150)});
+    EXPECT_EQ(exchanged(),
+        (std::vector<Request>{
+            {kStatic, text(kCode)}, {kFuturesDynamic, text(kCode)}, {kKLine, fifteenMinutes}}));
+    EXPECT_EQ(chart->klinePage().getKlineCycle(), KLineChartView::Min15);
+    EXPECT_EQ(chart->landscapeKLinePage().getCurSelType(), KLineChartView::Min15);
+    EXPECT_EQ(chart->chartToolBar().highlightedItem(0), 2);
+    headless.render();
+    saveScreenshotForReview("futures-chart-landscape-kline");
+
+    ASSERT_TRUE(turn(UIInterfaceOrientation::Portrait));
+    EXPECT_FALSE(chart->isLandscapeShown());
+    EXPECT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::KLine);
+    EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 1);
+    EXPECT_EQ(chart->pages().currentPage(), 1);
+    EXPECT_EQ(exchanged(),
+        (std::vector<Request>{
+            {kStatic, text(kCode)}, {kFuturesDynamic, text(kCode)}, {kKLine, fifteenMinutes}}));
+
+    swipeLeft();
+    ASSERT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::Ticks);
+    EXPECT_FALSE(turn(UIInterfaceOrientation::LandscapeRight));
+    EXPECT_FALSE(chart->isLandscapeShown());
+}
+
+// The bar's switch changes half; its arrows walk the product list with the kind of the half
+// shown; its back segment leaves the screen.
+TEST_F(FuturesChartLandscape, TheBarSwitchesHalfWalksByTheHalfShownAndGoesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
+    tapAt(landscape_bar::kSwitchHalf);
+    EXPECT_EQ(chart->landscapePair().shownHalf(), LandscapePair::Half::KLine);
+    EXPECT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::KLine);
+    EXPECT_EQ(typesOf(exchanged()).back(), kKLine);
+
+    tapAt(landscape_bar::kNext);
+    EXPECT_EQ(e->futures.productCode, "SHC2410");
+    EXPECT_EQ(e->futures.curIndex, 1);
+    EXPECT_EQ(typesOf(exchanged()).back(), kKLine) << "the K-line kind";
+    EXPECT_EQ(chart->landscapePair().navbar().titleLabel().text(), "合约SHC2410");
+
+    tapAt(landscape_bar::kSwitchHalf);
+    (void)exchanged();
+    tapAt(landscape_bar::kPrevious);
+    EXPECT_EQ(e->futures.productCode, kCode);
+    EXPECT_EQ(typesOf(exchanged()).back(), kMinuteValues) << "the minute kind";
+
+    tapAt(landscape_bar::kBack);
+    EXPECT_NE(host.nav->topViewController(), chart.get());
+}
+
+}  // namespace
