@@ -39,8 +39,7 @@ StepOutcome openFromKeypad(TourContext& tour)
     tour.host.typeText("59\n");
     if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == list; }))
         return StepOutcome::Failed;
-    const StepOutcome data =
-        tour.awaitData(kSettleSeconds * 5, [] { return heldComments() > 0; });
+    const StepOutcome data = tour.awaitData(kSettleSeconds * 5, [] { return heldComments() > 0; });
     settle(tour);
     return data;
 }
@@ -75,8 +74,8 @@ StepOutcome commentPage(TourContext& tour)
     if (!settleOn(tour, page.get()))
         return StepOutcome::Failed;
     tour.host.tap(centreOf(page->chrome().refreshButton()));
-    const StepOutcome data = tour.awaitData(
-        kSettleSeconds * 5, [&] { return !page->page().shownText().empty(); });
+    const StepOutcome data =
+        tour.awaitData(kSettleSeconds * 5, [&] { return !page->page().shownText().empty(); });
     settle(tour);
     return data;
 }

@@ -68,15 +68,17 @@ void AccountInfo::drawData(GraphicsContext*, const Rect& rt)
     const UIColor text = named("clrText");
     for (int i = 0; i < power->getPowerCount(); ++i) {
         const double top = rt.y + double(kRowHeight) * (i + 1);
-        const auto cell = [&](int n) { return Rect{rt.x + column * n, top, column, double(kRowHeight)}; };
+        const auto cell = [&](int n) {
+            return Rect{rt.x + column * n, top, column, double(kRowHeight)};
+        };
         Gdip::drawStringInRect2(kRowText, power->getPowerString(i), cell(0), TextAlignment::Left,
             power->getPowerColor(i));
         Gdip::drawStringInRect2(
             kRowText, power->getPowerBeginDataString(i), cell(1), TextAlignment::Left, text);
         Gdip::drawStringInRect2(
             kRowText, power->getPowerEndDataString(i), cell(2), TextAlignment::Left, text);
-        Gdip::drawStringInRect2(kRowText, power->isPowerValid(i) ? "有效" : "无效", cell(3),
-            TextAlignment::Left, text);
+        Gdip::drawStringInRect2(
+            kRowText, power->isPowerValid(i) ? "有效" : "无效", cell(3), TextAlignment::Left, text);
     }
 }
 

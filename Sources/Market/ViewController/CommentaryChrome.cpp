@@ -24,8 +24,8 @@ CommentaryChrome::CommentaryChrome(
     strip_ = IndexStrip::make(stripTop(), extents.shortSide);
     strip_.information->setImage(UIImage::imageNamed(informationImage), UIControlStateNormal);
     strip_.information->setFrame({0, 0, informationWidth, IndexStrip::kHeight});
-    strip_.refresh->setFrame({extents.shortSide - kRefreshInset, 0, IndexStrip::kButtonWidth,
-        IndexStrip::kHeight});
+    strip_.refresh->setFrame(
+        {extents.shortSide - kRefreshInset, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
     for (UIButton* button : {strip_.information.get(), strip_.refresh.get()})
         button->addAction(&screen, &ViewBaseController::btnAction, UIControlEventTouchUpInside);
     ticker_ = std::make_shared<IndexBarView>(
@@ -57,6 +57,5 @@ void CommentaryChrome::layOut(UIInterfaceOrientation orientation)
     const ScreenExtents extents = screenExtents();
     strip_.view->setFrame({0, stripTop(), extents.shortSide, IndexStrip::kHeight});
     ticker_->setFrame(IndexStrip::tickerFrame(stripTop(), extents.shortSide));
-    toolbar_->setFrame(
-        {0, extents.longSide - kToolbarGap, extents.shortSide, kToolbarHeight});
+    toolbar_->setFrame({0, extents.longSide - kToolbarGap, extents.shortSide, kToolbarHeight});
 }

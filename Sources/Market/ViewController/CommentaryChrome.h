@@ -16,8 +16,8 @@ class ViewBaseController;
 class CommentaryChrome {
 public:
     // Both buttons go to the screen's btnAction, told apart by IndexStrip::Button tags.
-    CommentaryChrome(ViewBaseController& screen, const char* informationImage,
-        double informationWidth);
+    CommentaryChrome(
+        ViewBaseController& screen, const char* informationImage, double informationWidth);
 
     // Adds the strip and the ticker to `root`; the tool bar goes where the screen adds it.
     void addTo(UIView& root);

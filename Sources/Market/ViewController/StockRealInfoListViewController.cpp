@@ -55,8 +55,8 @@ std::vector<std::string>& comments()
 std::string loadMoreTitle()
 {
     char title[64];
-    std::snprintf(title, sizeof title, "点击获取后%d条数据",
-        StockRealInfoListViewController::kPageItems);
+    std::snprintf(
+        title, sizeof title, "点击获取后%d条数据", StockRealInfoListViewController::kPageItems);
     return title;
 }
 
@@ -87,15 +87,14 @@ void StockRealInfoListViewController::loadSelfView()
     root->addSubview(mTableView);
 
     footerView = std::make_shared<UIView>(Rect{0, 0, screen.shortSide, kFooterHeight});
-    loadNextPageData = std::make_shared<UIButton>(
-        Rect{5, 0, screen.shortSide - 10, kFooterHeight});
+    loadNextPageData = std::make_shared<UIButton>(Rect{5, 0, screen.shortSide - 10, kFooterHeight});
     loadNextPageData->setBackgroundImage(UIImage::imageNamed("UP-86.png"), UIControlStateNormal);
     loadNextPageData->titleLabel().setFont(UIFont::boldSystem(15));
     loadNextPageData->setTitle(loadMoreTitle(), UIControlStateNormal);
     loadNextPageData->setTitleColor(UIColor::white(), UIControlStateNormal);
     loadNextPageData->setTitleColor(kLightGrey, UIControlStateHighlighted);
-    loadNextPageData->addAction(this, &StockRealInfoListViewController::loadNextPageAction,
-        UIControlEventTouchUpInside);
+    loadNextPageData->addAction(
+        this, &StockRealInfoListViewController::loadNextPageAction, UIControlEventTouchUpInside);
     footerView->addSubview(loadNextPageData);
     m_activityV = std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::White);
     m_activityV->setFrame({30, 12, 20, 20});
@@ -113,7 +112,8 @@ void StockRealInfoListViewController::loadSelfView()
     labelTip->setHidden(true);
     root->addSubview(labelTip);
 
-    chrome_ = std::make_unique<CommentaryChrome>(*this, "orvInfo_H20.png", IndexStrip::kButtonWidth);
+    chrome_ =
+        std::make_unique<CommentaryChrome>(*this, "orvInfo_H20.png", IndexStrip::kButtonWidth);
     toolbar2 = chrome_->toolbar();
     root->addSubview(toolbar2);
     chrome_->addTo(*root);
@@ -238,8 +238,7 @@ std::shared_ptr<UITableViewCell> StockRealInfoListViewController::cellForRowAtIn
     // Long comments wrap at words and lose what falls below the row; the text layout does not
     // wrap in clipping mode, so the wrapping mode stands for it.
     cell->setSubjectLineBreaMode(LineBreakMode::WordWrap);
-    cell->setSubjectLabelFrame(
-        {5, layout.inset, row.width - 10, row.height - 2 * layout.inset});
+    cell->setSubjectLabelFrame({5, layout.inset, row.width - 10, row.height - 2 * layout.inset});
     const std::vector<std::string>& held = comments();
     const bool inList = path.row >= 0 && std::size_t(path.row) < held.size();
     cell->setSubjectText(inList ? held[std::size_t(path.row)] : std::string());

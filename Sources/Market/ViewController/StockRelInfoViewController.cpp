@@ -32,8 +32,8 @@ StockRelInfoViewController::~StockRelInfoViewController() = default;
 void StockRelInfoViewController::loadSelfView()
 {
     const ScreenExtents screen = screenExtents();
-    auto root = std::make_shared<UIView>(
-        Rect{0, 0, screen.shortSide, screen.longSide - kUprightPageGap});
+    auto root =
+        std::make_shared<UIView>(Rect{0, 0, screen.shortSide, screen.longSide - kUprightPageGap});
     root->setBackgroundColor(UIColor::clear());
     setView(root);
 
@@ -156,8 +156,8 @@ void StockRelInfoViewController::responseStockRelInfo(const void* marker)
 {
     if (marker == nullptr)
         return;
-    infotype = *static_cast<const char*>(marker) == kNewestCommentMark ? kNewestComment
-                                                                        : kCommentById;
+    infotype =
+        *static_cast<const char*>(marker) == kNewestCommentMark ? kNewestComment : kCommentById;
     const DataEngine::ServiceTextState& texts = DataEngine::Instance().serviceTexts;
     if (texts.stk_scontent.empty())
         return;
