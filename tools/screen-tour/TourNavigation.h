@@ -78,5 +78,6 @@ std::vector<TourStep> stockChartSteps();
 std::vector<TourStep> indexChartSteps();
 std::vector<TourStep> fundChartSteps();
 std::vector<TourStep> quoteDetailSteps();
+std::vector<TourStep> commentarySteps();
 std::vector<TourStep> settingsSteps();
 std::vector<TourStep> futuresChartSteps();

@@ -131,7 +131,7 @@ bool UserPower::isPowerValid(int n) const
         return true;
     if (!item.hasEndDate())
         return false;
-    return WallClock::now() <=
+    return WallClock::now() <
         WallClock::fromLocal({.year = item.endyaer, .month = item.endmonth, .day = item.endday});
 }
 

@@ -33,6 +33,7 @@
 #include "Market/ViewController/SelfSelListViewController.h"
 #include "Market/ViewController/HistoryController.h"
 #include "Market/ViewController/StkAddBatController.h"
+#include "Market/ViewController/StockRealInfoListViewController.h"
 #include "Market/ViewController/SubscriberLoginC.h"
 #include "Market/ViewController/SystemSettingsController.h"
 #include "Market/ViewController/VerifyCodeController.h"
@@ -146,6 +147,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::FundNewsList) = std::make_shared<OpenFundNewsListViewController>();
     screenAt(ScreenId::FuturesProducts) = std::make_shared<ProductListViewController>();
     screenAt(ScreenId::SectorList) = std::make_shared<PlantListViewController>();
+    screenAt(ScreenId::RealTimeCommentary) = std::make_shared<StockRealInfoListViewController>();
     screenAt(ScreenId::IndexAnalysis) = std::make_shared<IndexAnalysisViewController>();
     screenAt(ScreenId::SystemSettings) = std::make_shared<SystemSettingsController>();
     screenAt(ScreenId::Recommend) = std::make_shared<RecommandController>();
