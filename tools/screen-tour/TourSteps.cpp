@@ -92,11 +92,11 @@ const std::vector<TourStep>& tourSteps()
 {
     static const std::vector<TourStep> steps = [] {
         std::vector<TourStep> path;
-        for (auto area :
-            {homeSteps, marketMenuSteps, quoteListSteps, listScreenSteps, accountSteps, chartSteps,
-                klineChartSteps, quotePanelSteps, level2PanelSteps, tradeSteps, tradeFormSteps,
-                webPageSteps, keypadSteps, stockChartSteps, indexChartSteps, quoteDetailSteps,
-                ownStockSteps, settingsSteps, fundChartSteps, futuresChartSteps}) {
+        for (auto area : {homeSteps, marketMenuSteps, quoteListSteps, listScreenSteps, accountSteps,
+                 chartSteps, klineChartSteps, quotePanelSteps, level2PanelSteps, tradeSteps,
+                 tradeFormSteps, webPageSteps, keypadSteps, stockChartSteps, attentionSteps,
+                 indexChartSteps, quoteDetailSteps, ownStockSteps, settingsSteps, fundListSteps,
+                 fundChartSteps, futuresChartSteps}) {
             std::vector<TourStep> steps = area();
             path.insert(path.end(), steps.begin(), steps.end());
         }
