@@ -320,3 +320,20 @@ TEST_F(FundListScreen, LeavingLetsBothListsGo)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, fundPage(9, 0, 0, 20));
 }
+
+// A list the engine already holds (fetched elsewhere) shown before the grid took any answer: the
+// refresh asks a whole page, not none.
+TEST_F(FundListScreen, ARefreshBeforeAnyAnswerAsksAWholePage)
+{
+    e->requestOpenFundList(9, 0, 0, 20);
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    manager().switchCurView(ScreenId::FundList, std::nullopt);
+    settle();
+    ASSERT_EQ(host.nav->topViewController(), screen.get());
+    ASSERT_TRUE(screen->listView().rows().empty());
+    headless.tap(centreInWindow(screen->stripButton(OpenFundStockViewController::kRefreshButton)));
+    RunLoop::main().advance(0.1);
+    const std::vector<QuoteRequest> sent = exchangedRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, fundPage(9, 0, 0, 20));
+}

@@ -5,19 +5,30 @@
 #include "Market/View/StockAttentionHistogramView.h"
 #include "Market/ViewController/MinuteViewController.h"
 #include "Market/ViewController/StockAttentionViewController.h"
+#include "UIKit/UIButton.h"
 #include "UIKit/UISegmentedControl.h"
+
+#include <string>
 
 // The stock attention screen: from the stock chart's function menu ("更多", then "关注度"),
 // switched to the last five weeks, and back to the chart.
 
 namespace {
 
-// "更多" of the bottom tool bar on a 320 x 480 screen, and the menu's "关注度": the sixth of
-// eight cells in two rows of four.
+// "更多" of the bottom tool bar on a 320 x 480 screen.
 constexpr Point kMoreToolbarItem{285, 460};
-constexpr int kMenuColumns = 4;
-constexpr int kMenuRows = 2;
-constexpr int kAttentionCell = 5;
+constexpr double kToolbarTop = 440;
+
+// The cell of the function menu titled so, once the menu has been laid out.
+const UIView* menuCell(const CustomMenuView& menu, const std::string& title)
+{
+    for (const auto& cell : menu.cellViews()) {
+        const auto* button = dynamic_cast<const UIButton*>(cell.get());
+        if (button != nullptr && button->titleForState(UIControlStateNormal) == title)
+            return button;
+    }
+    return nullptr;
+}
 
 StockAttentionViewController* attentionScreen()
 {
@@ -32,13 +43,15 @@ StepOutcome openAttention(TourContext& tour)
     if (chart == nullptr || attention == nullptr || topScreen() != chart)
         return StepOutcome::Failed;
     tour.host.tap(kMoreToolbarItem);
+    const CustomMenuView& menu = *chart->functionMenu();
+    if (!tour.runUntil(kSettleSeconds * 2,
+            [&] { return menu.convertRect(menu.bounds(), nullptr).y < kToolbarTop; }))
+        return StepOutcome::Failed;
     settle(tour);
-    const UIView& menu = *chart->functionMenu();
-    const Rect frame = menu.convertRect(menu.bounds(), nullptr);
-    const int column = kAttentionCell % kMenuColumns;
-    const int row = kAttentionCell / kMenuColumns;
-    tour.host.tap({frame.x + frame.width * (column + 0.5) / kMenuColumns,
-        frame.y + frame.height * (row + 0.5) / kMenuRows});
+    const UIView* cell = menuCell(menu, "关注度");
+    if (cell == nullptr)
+        return StepOutcome::Failed;
+    tour.host.tap(centreOf(*cell));
     if (!settleOn(tour, attention))
         return StepOutcome::Failed;
     const DataEngine::AttentionState& lists = DataEngine::Instance().attention;

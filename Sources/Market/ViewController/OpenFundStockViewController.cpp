@@ -173,9 +173,10 @@ void OpenFundStockViewController::btnAction(UIControl& sender)
     }
 }
 
+// The screen hears the answers from its creation, before its views exist.
 void OpenFundStockViewController::showTitle(int32_t kind)
 {
-    if (menuType != kind)
+    if (menuType != kind || !listRowView)
         return;
     if (const std::optional<std::string> counted = listRowView->getTitle()) {
         titleC->setTitleText(*counted);
