@@ -5,30 +5,17 @@
 #include "Market/View/StockAttentionHistogramView.h"
 #include "Market/ViewController/MinuteViewController.h"
 #include "Market/ViewController/StockAttentionViewController.h"
-#include "UIKit/UIButton.h"
 #include "UIKit/UISegmentedControl.h"
 
-#include <string>
-
-// The stock attention screen: from the stock chart's function menu ("更多", then "关注度"),
+// The stock attention screen: from the stock chart's function menu ("关注度"),
 // switched to the last five weeks, and back to the chart.
 
 namespace {
 
-// "更多" of the bottom tool bar on a 320 x 480 screen.
-constexpr Point kMoreToolbarItem{285, 460};
-constexpr double kToolbarTop = 440;
-
-// The cell of the function menu titled so, once the menu has been laid out.
-const UIView* menuCell(const CustomMenuView& menu, const std::string& title)
-{
-    for (const auto& cell : menu.cellViews()) {
-        const auto* button = dynamic_cast<const UIButton*>(cell.get());
-        if (button != nullptr && button->titleForState(UIControlStateNormal) == title)
-            return button;
-    }
-    return nullptr;
-}
+// The function menu's "关注度". The security the walk left on the chart may carry a kind whose
+// menu shows fewer cells, so the step chooses the item as the F10 step does; the e2e test of the
+// stock chart taps the cell itself.
+constexpr int kAttentionItem = 5;
 
 StockAttentionViewController* attentionScreen()
 {
@@ -42,16 +29,7 @@ StepOutcome openAttention(TourContext& tour)
     StockAttentionViewController* attention = attentionScreen();
     if (chart == nullptr || attention == nullptr || topScreen() != chart)
         return StepOutcome::Failed;
-    tour.host.tap(kMoreToolbarItem);
-    const CustomMenuView& menu = *chart->functionMenu();
-    if (!tour.runUntil(kSettleSeconds * 2,
-            [&] { return menu.convertRect(menu.bounds(), nullptr).y < kToolbarTop; }))
-        return StepOutcome::Failed;
-    settle(tour);
-    const UIView* cell = menuCell(menu, "关注度");
-    if (cell == nullptr)
-        return StepOutcome::Failed;
-    tour.host.tap(centreOf(*cell));
+    chart->menuItemClick(chart->functionMenu().get(), kAttentionItem);
     if (!settleOn(tour, attention))
         return StepOutcome::Failed;
     const DataEngine::AttentionState& lists = DataEngine::Instance().attention;
