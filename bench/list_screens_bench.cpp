@@ -1,19 +1,25 @@
 // Full frames at 320 x 480 of the futures products screen (20 contracts), the sector screen (the
-// sector's row and 19 members), the index analysis screen (30 contributions) and the rate table
-// (5 rates); goal under 2 ms each.
+// sector's row and 19 members), the index analysis screen (30 contributions), the rate table
+// (5 rates), the fund list (20 open funds) and the stock attention screen (26 dates of the stock
+// and its sector, the five weeks shown); goal under 2 ms each.
 
 #include "EngineFullFrame.h"
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/IndexGXItem.h"
+#include "Market/DataProvider/OpenFundList.h"
 #include "Market/DataProvider/PlantList.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/RMBRateItem.h"
 #include "Market/ViewController/IndexAnalysisViewController.h"
+#include "Market/ViewController/OpenFundStockViewController.h"
 #include "Market/ViewController/PlantListViewController.h"
 #include "Market/ViewController/ProductListViewController.h"
 #include "Market/ViewController/RMBRateViewController.h"
+#include "Market/ViewController/StockAttentionViewController.h"
+#include "UIKit/UISegmentedControl.h"
 #include "UIKit/UINavigationController.h"
 
 #include <memory>
@@ -120,5 +126,61 @@ void BM_RateTableFrame(benchmark::State& state)
     });
 }
 BENCHMARK(BM_RateTableFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FundListFrame(benchmark::State& state)
+{
+    runFullFrames(state, [](UIWindow& window) {
+        DataEngine& e = DataEngine::Instance();
+        for (int n = 0; n < 20; ++n) {
+            auto fund = std::make_shared<OpenFundList_Stock>();
+            fund->code = "OF" + std::to_string(160100 + n);
+            fund->name = "测试基金" + std::to_string(n);
+            fund->bit = 4;
+            fund->value = 10000 + n * 37;
+            fund->lastvalue = 10000 + n * 29;
+            fund->numvalue = 20000 + n * 41;
+            fund->date = 20241011;
+            e.funds.openfundstocklist.push_back(fund);
+        }
+        e.funds.stockfund = {0, 0, 9, 0, 0, 20, 45};
+        auto screen = std::make_shared<OpenFundStockViewController>();
+        screen->setResetStatusType(1);
+        show(window, screen);
+        e.observer->fireOpenFundStockList(nullptr);
+        RunLoop::main().runPending();
+    });
+}
+BENCHMARK(BM_FundListFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StockAttentionFrame(benchmark::State& state)
+{
+    runFullFrames(state, [](UIWindow& window) {
+        DataEngine& e = DataEngine::Instance();
+        e.security.stk_code = "SH600000";
+        e.security.stk_name = "浦发银行";
+        e.attention.attenBitStock = 2;
+        e.attention.attentionBit = 2;
+        e.attention.attenSortId = 3;
+        e.attention.attentionPlantName = "银行";
+        for (int n = 0; n < 26; ++n) {
+            for (auto* list :
+                {&e.attention.stockAttentionTrendList, &e.attention.plantAttentionTrendList}) {
+                auto day = std::make_shared<AttentionTrendListItem>();
+                day->date = 20240901 + n;
+                day->attention = 4000 + (n * 397) % 3000;
+                day->price = 800 + (n * 13) % 90;
+                list->push_back(day);
+            }
+        }
+        auto screen = std::make_shared<StockAttentionViewController>();
+        show(window, screen);
+        e.observer->fireAttentionTrendPlate(nullptr);
+        e.observer->fireAttentionTrendStock(nullptr);
+        screen->periodControl().setSelectedSegmentIndex(1);
+        screen->periodControl().sendActionsForControlEvents(UIControlEventValueChanged);
+        RunLoop::main().runPending();
+    });
+}
+BENCHMARK(BM_StockAttentionFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -152,6 +152,15 @@ protected:
         const std::vector<QuoteRequest> all = server_.received();
         return {all.begin() + std::ptrdiff_t(before), all.end()};
     }
+    // Carries what the engine queued to the quote server and the answers back through the
+    // dispatch (exchange), so no answer is left for a later exchange; the requests received.
+    std::vector<QuoteRequest> exchangedRequests()
+    {
+        const std::size_t before = server_.received().size();
+        exchange();
+        const std::vector<QuoteRequest> all = server_.received();
+        return {all.begin() + std::ptrdiff_t(std::min(before, all.size())), all.end()};
+    }
     // The requests of one type among those received (a timer's own requests may come between).
     static std::vector<QuoteRequest> ofType(
         const std::vector<QuoteRequest>& received, uint16_t type)

@@ -449,3 +449,27 @@ TEST_F(StockChartWalk, FromTheKLinePageAnIndexRowOpensTheIndexScreenOnItsKLinePa
 }
 
 }  // namespace
+
+// "更多" raises the function menu; its "关注度" opens the attention screen with both trends of the
+// current stock asked in one group.
+TEST_F(StockChartScreen, TheMenusAttentionItemOpensTheAttentionScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    e->clearRequestQueue(true);
+    headless.tap({285, 460});
+    RunLoop::main().advance(1);
+    headless.render();
+    const CustomMenuView& menu = *chart->functionMenu();
+    const UIButton* attention = nullptr;
+    for (const auto& cell : menu.cellViews()) {
+        const auto* button = dynamic_cast<const UIButton*>(cell.get());
+        if (button != nullptr && button->titleForState(UIControlStateNormal) == "关注度")
+            attention = button;
+    }
+    ASSERT_NE(attention, nullptr);
+    EXPECT_LT(menu.convertRect(menu.bounds(), nullptr).y, 440) << "the menu is up";
+    headless.tap(centreInWindow(*attention));
+    RunLoop::main().advance(0.5);
+    EXPECT_EQ(opened(), int(ScreenId::Attention));
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{2962, 2960}));
+}

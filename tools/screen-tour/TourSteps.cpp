@@ -94,9 +94,9 @@ const std::vector<TourStep>& tourSteps()
         std::vector<TourStep> path;
         for (auto area : {homeSteps, marketMenuSteps, quoteListSteps, listScreenSteps, accountSteps,
                  chartSteps, klineChartSteps, quotePanelSteps, level2PanelSteps, tradeSteps,
-                 tradeFormSteps, webPageSteps, keypadSteps, stockChartSteps, indexChartSteps,
-                 commentarySteps, quoteDetailSteps, ownStockSteps, settingsSteps, fundChartSteps,
-                 futuresChartSteps}) {
+                 tradeFormSteps, webPageSteps, keypadSteps, stockChartSteps, attentionSteps,
+                 indexChartSteps, commentarySteps, quoteDetailSteps, ownStockSteps, settingsSteps,
+                 fundListSteps, fundChartSteps, futuresChartSteps}) {
             std::vector<TourStep> steps = area();
             path.insert(path.end(), steps.begin(), steps.end());
         }

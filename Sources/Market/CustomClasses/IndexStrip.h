@@ -26,6 +26,17 @@ struct IndexStrip {
     // A strip button: the picture, a touch highlight, the tag.
     static std::shared_ptr<UIButton> makeButton(double x, const char* imageName, int tag);
 
+    // Sends both buttons' taps to the target's action and adds the strip to the parent.
+    template <class Target>
+    void attach(UIView& parent, Target* target, void (Target::*action)(UIControl&)) const
+    {
+        for (UIButton* button : {information.get(), refresh.get()}) {
+            if (button != nullptr)
+                button->addAction(target, action, UIControlEventTouchUpInside);
+        }
+        parent.addSubview(view);
+    }
+
     std::shared_ptr<UIView> view;
     std::shared_ptr<UIButton> information, refresh;
 };

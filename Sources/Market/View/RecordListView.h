@@ -31,18 +31,12 @@ constexpr RecordColumn<Record> recordColumn(const char* title, int widthUnits, i
         [](const Record& r) -> std::optional<UIColor> { return (r.*ColourOf)(); }};
 }
 
-// The quote grid over a list of engine records: column 0 is the fixed first column, the others
-// scroll sideways. The list views of the futures products, a sector's members and the index
-// analysis pages differ only in their columns, where their rows come from and how they ask.
-template <class Record> class RecordListView : public ScrollTableListViewBase {
+// The quote grid over engine records: what the lists of one record class share with the lists
+// that show one of several record classes at a time (the fund lists): the header built from a
+// column table and rows filled by it, and the grid's state as tests read it.
+class RecordGrid : public ScrollTableListViewBase {
 public:
-    using Columns = std::vector<RecordColumn<Record>>;
-
-    RecordListView(const Rect& frame, ViewBaseController* controller, Columns columns)
-        : ScrollTableListViewBase(frame, controller)
-        , columns_(std::move(columns))
-    {
-    }
+    using ScrollTableListViewBase::ScrollTableListViewBase;
 
     const std::vector<std::shared_ptr<FIELD>>& fields() const { return m_Fields; }
     const std::vector<std::shared_ptr<ITEM_ROW>>& rows() const { return m_rows; }
@@ -73,13 +67,15 @@ public:
 protected:
     // The header: the columns' titles (column 0 titled `firstTitle` when one is given) in the
     // list title colour, each `unit` points a width unit.
-    void buildColumns(const std::optional<std::string>& firstTitle, int unit)
+    template <class Record>
+    void buildColumns(const std::vector<RecordColumn<Record>>& columns,
+        const std::optional<std::string>& firstTitle, int unit)
     {
         const UIColor colour =
             ColorConstant::Instance().getColorWith("clrListTitleText").value_or(UIColor::white());
         m_Fields.clear();
-        for (std::size_t c = 0; c < columns_.size(); ++c) {
-            const RecordColumn<Record>& column = columns_[c];
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const RecordColumn<Record>& column = columns[c];
             addField(c == 0 && firstTitle ? *firstTitle : std::string(column.title), colour,
                 column.sortId);
             m_Fields.back()->m_width = column.widthUnits * unit;
@@ -87,17 +83,44 @@ protected:
     }
 
     // A row of the record: its code and name, its place in the list and one cell per column.
-    std::shared_ptr<ITEM_ROW> makeRecordRow(
+    template <class Record>
+    std::shared_ptr<ITEM_ROW> makeRecordRow(const std::vector<RecordColumn<Record>>& columns,
         Record& record, const std::string& code, const std::string& name, int rowId) const
     {
         std::shared_ptr<ITEM_ROW> row = makeRow(code, name);
         row->rowId = rowId;
-        for (std::size_t c = 0; c < columns_.size() && c < row->m_items.size(); ++c) {
+        for (std::size_t c = 0; c < columns.size() && c < row->m_items.size(); ++c) {
             ITEM& cell = *row->m_items[c];
-            cell.m_title = columns_[c].text(record);
-            cell.m_cr = columns_[c].colour(record);
+            cell.m_title = columns[c].text(record);
+            cell.m_cr = columns[c].colour(record);
         }
         return row;
+    }
+};
+
+// The quote grid over a list of engine records of one class: column 0 is the fixed first
+// column, the others scroll sideways. The list views of the futures products, a sector's members
+// and the index analysis pages differ only in their columns, where their rows come from and how
+// they ask.
+template <class Record> class RecordListView : public RecordGrid {
+public:
+    using Columns = std::vector<RecordColumn<Record>>;
+
+    RecordListView(const Rect& frame, ViewBaseController* controller, Columns columns)
+        : RecordGrid(frame, controller)
+        , columns_(std::move(columns))
+    {
+    }
+
+protected:
+    void buildColumns(const std::optional<std::string>& firstTitle, int unit)
+    {
+        RecordGrid::buildColumns(columns_, firstTitle, unit);
+    }
+    std::shared_ptr<ITEM_ROW> makeRecordRow(
+        Record& record, const std::string& code, const std::string& name, int rowId) const
+    {
+        return RecordGrid::makeRecordRow(columns_, record, code, name, rowId);
     }
 
     // One row a record of `records` (held by pointer), in their order, each completed by

@@ -22,6 +22,7 @@
 #include "Market/ViewController/OpenFundDetailViewController.h"
 #include "Market/ViewController/OpenFundMinuteViewController.h"
 #include "Market/ViewController/OpenFundNewsListViewController.h"
+#include "Market/ViewController/OpenFundStockViewController.h"
 #include "Market/ViewController/OrvSecurityQueryController.h"
 #include "Market/ViewController/PanKouViewController.h"
 #include "Market/ViewController/PlantListViewController.h"
@@ -29,6 +30,7 @@
 #include "Market/ViewController/RecommandController.h"
 #include "Market/ViewController/RefreshRateSettings.h"
 #include "Market/ViewController/RegistController.h"
+#include "Market/ViewController/StockAttentionViewController.h"
 #include "Market/ViewController/StockListViewController.h"
 #include "Market/ViewController/SelfSelListViewController.h"
 #include "Market/ViewController/HistoryController.h"
@@ -142,6 +144,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::StockChart) = std::make_shared<MinuteViewController>();
     screenAt(ScreenId::IndexChart) = std::make_shared<MinuteDPViewController>();
     screenAt(ScreenId::QuoteDetail) = std::make_shared<PanKouViewController>();
+    screenAt(ScreenId::FundList) = std::make_shared<OpenFundStockViewController>();
     screenAt(ScreenId::FundChart) = std::make_shared<OpenFundMinuteViewController>();
     screenAt(ScreenId::FundDetail) = std::make_shared<OpenFundDetailViewController>();
     screenAt(ScreenId::FundNewsList) = std::make_shared<OpenFundNewsListViewController>();
@@ -154,6 +157,7 @@ OrvViewControllerMgr::OrvViewControllerMgr()
     screenAt(ScreenId::RefreshRate) = std::make_shared<RefreshRateSettings>();
     screenAt(ScreenId::ListColumnSettings) = std::make_shared<FieldsSettingController>();
     screenAt(ScreenId::FuturesChart) = std::make_shared<FuturesMinuteViewController>();
+    screenAt(ScreenId::Attention) = std::make_shared<StockAttentionViewController>();
     DataEngine::Instance().setProgressBarValue(2);
     ScreenNavigator::install(this);
 }

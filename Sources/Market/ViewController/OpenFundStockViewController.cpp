@@ -1,0 +1,242 @@
+#include "Market/ViewController/OpenFundStockViewController.h"
+
+#include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/View/IndexBarView.h"
+#include "Market/View/OpenFundStockView.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UINavigationBar.h"
+#include "UIKit/UIScreen.h"
+#include "UIKit/UIToolbar.h"
+
+namespace {
+
+constexpr int32_t kOpenFunds = OpenFundStockView::kOpenFunds;
+constexpr int32_t kMoneyFunds = OpenFundStockView::kMoneyFunds;
+constexpr int kRows = OpenFundStockView::kRowsPerPage;
+// The opening orders the server knows the two lists by.
+constexpr int kOpenFundSort = 9;
+constexpr int kMoneyFundSort = 2;
+constexpr double kToolbarHeight = 40;
+constexpr double kStripHeight = 31;
+constexpr int kStripItemWidth = 80;
+// From the foot of the application frame to the tops of the strip, the index strip and the bar.
+constexpr double kStripGap = 142;
+constexpr double kIndexStripGap = 111;
+constexpr double kToolbarGap = 84;
+constexpr int kInformationPage = 12;
+constexpr const char* kTitle = "基金";
+
+DataEngine& engine()
+{
+    return DataEngine::Instance();
+}
+
+int openingSort(int32_t kind)
+{
+    return kind == kOpenFunds ? kOpenFundSort : kMoneyFundSort;
+}
+
+}  // namespace
+
+OpenFundStockViewController::OpenFundStockViewController()
+{
+    setTitle(kTitle);
+}
+
+void OpenFundStockViewController::loadSelfView()
+{
+    const Rect app = UIScreen::mainScreen().applicationFrame();
+    const double w = app.width;
+    const double h = app.height;
+    auto root = std::make_shared<UIView>(Rect{0, 0, w, h - UINavigationBar::kHeight});
+    root->setBackgroundColor(UIColor::black());
+    setView(root);
+
+    const Rect listFrame{0, 0, w, h - kStripGap};
+    listRowView = std::make_shared<OpenFundStockView>(listFrame, this);
+    listRowView->attachOperation(this);
+    listRowView->setRtList(listFrame);
+    bView = listRowView;
+    root->addSubview(listRowView);
+
+    scrolltoolbar =
+        std::make_shared<ScrollViewToolBar>(Rect{0, h - kStripGap, w, kStripHeight}, this);
+    scrolltoolbar->setBtn1Hidden(true);
+    scrolltoolbar->setBtn2Hidden(true);
+    scrolltoolbar->setItemWidthInBar(kStripItemWidth);
+    scrolltoolbar->setScrollBarItems({"开放基金", "货币基金"});
+    scrolltoolbar->setScrollBarFrame();
+    scrolltoolbar->attach(this);
+    root->addSubview(scrolltoolbar);
+
+    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kToolbarGap, w, kToolbarHeight});
+    toolbar2->setBarStyle(UIBarStyle::Black);
+    root->addSubview(toolbar2);
+    loadToolbar2();
+    loadIndexView();
+    titleC->setTitleText(kTitle);
+    showNavRightBtn();
+    ViewBaseController::loadMenuItem();
+}
+
+void OpenFundStockViewController::loadIndexView()
+{
+    const Rect app = UIScreen::mainScreen().applicationFrame();
+    const double top = app.height - kIndexStripGap;
+    const IndexStrip strip = IndexStrip::make(top, app.width);
+    strip.attach(*view(), this, &OpenFundStockViewController::btnAction);
+    IndexView = strip.view;
+    infoBtn = strip.information;
+    refreshBtn = strip.refresh;
+    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, app.width), this);
+    view()->addSubview(indexbar);
+}
+
+UIButton& OpenFundStockViewController::stripButton(StripButton button) const
+{
+    return button == kInformationButton ? *infoBtn : *refreshBtn;
+}
+
+void OpenFundStockViewController::viewWillAppear(bool animated)
+{
+    ViewBaseController::viewWillAppear(animated);
+    loadViewData(menuType);
+}
+
+void OpenFundStockViewController::loadViewData(int32_t kind)
+{
+    listRowView->setViewType(kind);
+    if (kind == kOpenFunds)
+        scrolltoolbar->setHighlightSelectedItem(kOpenFundItem);
+    else if (kind == kMoneyFunds)
+        scrolltoolbar->setHighlightSelectedItem(kMoneyFundItem);
+    if (resetStatusType == 1) {
+        listRowView->clearViewData();
+        listRowView->reset();
+        listRowView->setSortOrder(openingSort(kind), 0);
+        resetStatusType = 0;
+    }
+    listRowView->setcolcount();
+    listRowView->buildListHeader();
+    listRowView->markSortColumn();
+    listRowView->reloadTitle();
+    listRowView->reloadContents();
+    if (const std::optional<std::string> counted = listRowView->getTitle())
+        titleC->setTitleText(*counted);
+}
+
+// The page shown again goes with the rows of the last answer; a grid that never had one asks a
+// whole page rather than none.
+void OpenFundStockViewController::processRefresh(int)
+{
+    DataEngine& e = engine();
+    const OpenFundStockView& grid = *listRowView;
+    const int rows = grid.pageRows() > 0 ? grid.pageRows() : kRows;
+    if (menuType == kOpenFunds) {
+        if (e.funds.openfundstocklist.empty())
+            e.requestOpenFundList(kOpenFundSort, 0, 0, kRows);
+        else
+            e.requestOpenFundList(uint8_t(grid.sortId()), uint8_t(grid.sortDirection()),
+                uint16_t(grid.pagePosition()), uint16_t(rows));
+    } else if (menuType == kMoneyFunds) {
+        if (e.funds.openfundmoneylist.empty())
+            e.requestOpenFundMoneyList(kMoneyFundSort, 0, 0, kRows);
+        else
+            e.requestOpenFundMoneyList(uint8_t(grid.sortId()), uint8_t(grid.sortDirection()),
+                uint16_t(grid.pagePosition()), uint16_t(rows));
+    }
+    saveCurDistance();
+}
+
+void OpenFundStockViewController::scrollToolBarItemClick(UIButton& item, int)
+{
+    int32_t kind = 0;
+    switch (item.tag()) {
+    case kOpenFundItem: kind = kOpenFunds; break;
+    case kMoneyFundItem: kind = kMoneyFunds; break;
+    default: return;
+    }
+    menuType = kind;
+    resetStatusType = 1;
+    loadViewData(kind);
+    processRefresh(0);
+}
+
+void OpenFundStockViewController::btnAction(UIControl& sender)
+{
+    switch (sender.tag()) {
+    case kRefreshButton: processRefresh(0); break;
+    case kInformationButton: jumpToBrowser(kInformationPage, ""); break;
+    default: break;
+    }
+}
+
+// The screen hears the answers from its creation, before its views exist.
+void OpenFundStockViewController::showTitle(int32_t kind)
+{
+    if (menuType != kind || !listRowView)
+        return;
+    if (const std::optional<std::string> counted = listRowView->getTitle()) {
+        titleC->setTitleText(*counted);
+        setTitle(kTitle);
+    }
+}
+
+// The grid took the answer first; the title shows its page counter.
+void OpenFundStockViewController::responseOpenFundStockList(const void*)
+{
+    showTitle(kOpenFunds);
+}
+
+void OpenFundStockViewController::responseOpenFundMemList(const void*)
+{
+    showTitle(kMoneyFunds);
+}
+
+void OpenFundStockViewController::onClicked(ViewBase* view, const void* userdata)
+{
+    ViewBaseController::onClicked(view, userdata);
+    if (view != listRowView.get() || userdata == nullptr)
+        return;
+    const auto& row = *static_cast<const ITEM_ROW*>(userdata);
+    if (!row.code.empty())
+        openFund(row);
+}
+
+// An open fund's chart walks the open-fund list from the row's place and asks its first page
+// in one group; a money fund opens its overview.
+void OpenFundStockViewController::openFund(const ITEM_ROW& row)
+{
+    DataEngine& e = engine();
+    ScreenNavigator* navigator = ScreenNavigator::current();
+    if (menuType == kMoneyFunds) {
+        if (navigator != nullptr)
+            navigator->switchCurView(int(ScreenId::FundDetail), std::nullopt);
+        e.requestOpenFundDetail(row.code);
+        return;
+    }
+    if (menuType != kOpenFunds)
+        return;
+    e.funds.stockfunc_curIndex = row.rowId;
+    e.screens.list_infoMine = row.bInfoMine;
+    e.funds.openfund_code = row.code;
+    e.funds.openfund_name = row.name;
+    if (navigator != nullptr)
+        navigator->switchCurView(int(ScreenId::FundChart), std::nullopt);
+    // Fund rows carry no information-mine mark, so the group never asks for one.
+    e.beginGroupPack();
+    e.requestOpenFundInfo(row.code);
+    e.requestOpenFundTrend(row.code);
+    e.endGroupPack();
+}
+
+void OpenFundStockViewController::removeSelfView()
+{
+    removeMenuView();
+    listRowView->reset();
+    listRowView->clearViewData();
+    engine().funds.openfundstocklist.clear();
+    engine().funds.openfundmoneylist.clear();
+}

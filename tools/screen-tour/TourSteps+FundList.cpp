@@ -1,0 +1,85 @@
+#include "TourNavigation.h"
+
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/View/OpenFundStockView.h"
+#include "Market/ViewController/OpenFundDetailViewController.h"
+#include "Market/ViewController/OpenFundStockViewController.h"
+#include "UIKit/UIButton.h"
+
+// The fund list: opened from the home screen as the front page's fund link opens it, switched to
+// the money funds by its strip, and a money fund's overview from its row.
+
+namespace {
+
+constexpr double kHeaderHeight = 35;
+constexpr double kRowHeight = 40;
+
+OpenFundStockViewController* fundList()
+{
+    return screenIn<OpenFundStockViewController>(ScreenId::FundList);
+}
+
+StepOutcome openList(TourContext& tour)
+{
+    OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
+    manager.popToRootView();
+    settle(tour);
+    auto* home = dynamic_cast<ViewBaseController*>(topScreen());
+    OpenFundStockViewController* list = fundList();
+    if (home == nullptr || list == nullptr)
+        return StepOutcome::Failed;
+    home->jumpToOpenFund();
+    if (!settleOn(tour, list))
+        return StepOutcome::Failed;
+    const StepOutcome shown =
+        tour.awaitData(kSettleSeconds * 5, [&] { return !list->listView().rows().empty(); });
+    settle(tour);
+    return shown;
+}
+
+StepOutcome moneyFunds(TourContext& tour)
+{
+    OpenFundStockViewController* list = fundList();
+    if (list == nullptr || topScreen() != list)
+        return StepOutcome::Failed;
+    tour.host.render();
+    const auto& items = list->fundStrip().itemButtons();
+    if (items.size() < 2)
+        return StepOutcome::Failed;
+    tour.host.tap(centreOf(*items[OpenFundStockViewController::kMoneyFundItem]));
+    const StepOutcome shown = tour.awaitData(kSettleSeconds * 5,
+        [&] { return list->listView().showsMoneyFunds() && !list->listView().rows().empty(); });
+    settle(tour);
+    return shown;
+}
+
+// The first money fund's row: its overview screen with the overview text.
+StepOutcome moneyFundOverview(TourContext& tour)
+{
+    OpenFundStockViewController* list = fundList();
+    const UIViewController* overview =
+        OrvViewControllerMgr::Instance().screenAt(ScreenId::FundDetail).get();
+    if (list == nullptr || topScreen() != list || overview == nullptr)
+        return StepOutcome::Failed;
+    DataEngine::Instance().funds.openfunddetail.clear();
+    const UIView& grid = list->listView();
+    const Rect frame = grid.convertRect(grid.bounds(), nullptr);
+    tour.host.tap({frame.x + 40, frame.y + kHeaderHeight + kRowHeight / 2});
+    if (!settleOn(tour, overview))
+        return StepOutcome::Failed;
+    const StepOutcome shown = tour.awaitData(
+        kSettleSeconds * 5, [] { return !DataEngine::Instance().funds.openfunddetail.empty(); });
+    settle(tour);
+    return shown;
+}
+
+}  // namespace
+
+std::vector<TourStep> fundListSteps()
+{
+    return {
+        {"fund-list", openList},
+        {"fund-list-money-funds", moneyFunds},
+        {"fund-list-money-fund-overview", moneyFundOverview},
+    };
+}
