@@ -1,13 +1,16 @@
 #include "Graphics/CairoContext.h"
 
 #include "Graphics/AxisBoxStroke.h"
+#include "Graphics/DashedRule.h"
 #include "Graphics/Surface.h"
 #include "Graphics/TextLayout.h"
 #include "Graphics/TextLayoutCache.h"
 #include "Graphics/ThinLineRaster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -203,8 +206,8 @@ void CairoContext::fillPath()
 
 void CairoContext::strokePath()
 {
-    const bool drawn =
-        pathHasSlantedLine_ ? strokeThinPolyline() : paintAxisBoxes(PathPaint::Stroke);
+    const bool drawn = pathHasSlantedLine_ ? strokeThinPolyline()
+                                           : paintAxisBoxes(PathPaint::Stroke) || paintDashedRule();
     pathHasSlantedLine_ = false;
     pathOffHalfPixels_ = false;
     if (drawn) {
@@ -266,13 +269,18 @@ std::optional<PixelTarget> directTarget(cairo_t* cr, Point& shift)
     return target;
 }
 
-// A solid stroke one pixel wide with square-cut ends and mitred corners, as both direct
-// strokers draw.
+// A stroke one pixel wide with square-cut ends and mitred corners, as the direct painters
+// draw; Cairo takes such a stroke along the axes to its rectilinear stroker.
+bool onePixelButtMitred(cairo_t* cr)
+{
+    return cairo_get_line_width(cr) == 1 && cairo_get_line_cap(cr) == CAIRO_LINE_CAP_BUTT &&
+        cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER &&
+        cairo_get_miter_limit(cr) >= std::numbers::sqrt2;
+}
+
 bool plainOnePixelStroke(cairo_t* cr)
 {
-    return cairo_get_line_width(cr) == 1 && cairo_get_dash_count(cr) == 0 &&
-        cairo_get_line_cap(cr) == CAIRO_LINE_CAP_BUTT &&
-        cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER;
+    return cairo_get_dash_count(cr) == 0 && onePixelButtMitred(cr);
 }
 
 // The pixel Cairo writes for an opaque colour, read back from Cairo itself so that its rounding
@@ -388,6 +396,44 @@ bool CairoContext::paintAxisBoxes(PathPaint paint)
     }
     if (!boxes.paint(
             *target, opaquePixel(color), cairo_get_antialias(cr_) != CAIRO_ANTIALIAS_NONE)) {
+        return false;
+    }
+    cairo_surface_mark_dirty(cairo_get_group_target(cr_));
+    cairo_new_path(cr_);
+    return true;
+}
+
+// Dashed grid rules (dash lengths starting on, no phase) starting between pixels: Cairo's
+// stroker, scan converter and compositor cost many times more for the same pixels.
+bool CairoContext::paintDashedRule()
+{
+    if (cairo_get_dash_count(cr_) == 0 || state_.stroke.alpha != 1 || !onePixelButtMitred(cr_) ||
+        cairo_get_antialias(cr_) == CAIRO_ANTIALIAS_NONE) {
+        return false;
+    }
+    thread_local std::vector<double> dashes;
+    dashes.resize(size_t(cairo_get_dash_count(cr_)));
+    double phase = 0;
+    cairo_get_dash(cr_, dashes.data(), &phase);
+    Point shift{};
+    const std::optional<PixelTarget> target = phase == 0 ? directTarget(cr_, shift) : std::nullopt;
+    if (!target) {
+        return false;
+    }
+    std::array<Point, 2> ends{};
+    int lines = 0;
+    const bool oneLine = forEachPiece(cr_, shift, [&](std::span<const Point> piece, bool closed) {
+        if (piece.empty() && !closed) {
+            return true;
+        }
+        if (closed || piece.size() != 2 || ++lines > 1) {
+            return false;
+        }
+        ends = {piece[0], piece[1]};
+        return true;
+    });
+    if (!oneLine || lines != 1 ||
+        !DashedRule::paint(*target, ends[0], ends[1], dashes, opaquePixel(state_.stroke))) {
         return false;
     }
     cairo_surface_mark_dirty(cairo_get_group_target(cr_));

@@ -68,6 +68,9 @@ private:
     // Strokes or fills the path as pixel spans when it lies along the axes in an opaque colour;
     // false leaves it to Cairo.
     bool paintAxisBoxes(PathPaint paint);
+    // Strokes a path of one dashed horizontal line in an opaque colour as Cairo would; false
+    // leaves it to Cairo.
+    bool paintDashedRule();
     void notePoint(Point point);
     // Runs an operation that needs Cairo's path without disturbing the caller's.
     template <typename Operation> void keepingPath(Operation operation);

@@ -26,6 +26,20 @@ void drawActivityIndicator(cairo_t* cr)
     }
 }
 
+// Whether the window's own background, painted first when it is composited, covers every pixel
+// of the picture opaquely: shown whole and square, untransformed, in an opaque colour, over
+// whole pixels reaching past each edge. What lies beneath then never shows.
+bool coversWithItsBackground(const UIWindow& window, Size picture)
+{
+    const ViewAppearance shown = window.presentation();
+    const double left = shown.center.x - shown.bounds.width / 2;
+    const double top = shown.center.y - shown.bounds.height / 2;
+    return !window.isHidden() && shown.alpha >= 1 && shown.transform.isIdentity() &&
+        window.backgroundColor().alpha >= 1 && window.layer().cornerRadius() <= 0 && left <= 0 &&
+        top <= 0 && left + shown.bounds.width >= picture.width &&
+        top + shown.bounds.height >= picture.height;
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer()
@@ -63,8 +77,10 @@ bool FrameRenderer::render(bool force)
         window->displayIfNeeded();
     }
     cairo_t* cr = cairo_create(surface_.cairoSurface());
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
+    if (window == nullptr || !coversWithItsBackground(*window, surface_.size())) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+    }
     if (window != nullptr) {
         window->composite(cr);
     }

@@ -137,6 +137,23 @@ TEST_F(HeadlessHostTest, TheStatusBarShowsTheNetworkActivityIndicator)
     EXPECT_TRUE(pixelNear(host.render(), 12, 5, kBlack, 3));
 }
 
+// A window whose opaque background covers the screen paints over the last frame; once it no
+// longer covers it (see-through, moved off an edge), what it leaves shows black again, never
+// the last frame.
+TEST_F(HeadlessHostTest, WhatTheWindowLeavesUncoveredIsBlack)
+{
+    EXPECT_TRUE(pixelNear(host.render(), 160, 300, kWhite, 0));
+    window->setBackgroundColor({1, 1, 1, 0.5f});
+    const Surface& seeThrough = host.render();
+    const SavePictureOnFailure guard(seeThrough);
+    EXPECT_TRUE(pixelNear(seeThrough, 160, 300, {128, 128, 128, 255}, 1));
+    window->setBackgroundColor(Color::white());
+    window->setFrame({0, 40, 320, 440});
+    const Surface& moved = host.render();
+    EXPECT_TRUE(pixelNear(moved, 160, 30, kBlack, 0));
+    EXPECT_TRUE(pixelNear(moved, 160, 300, kWhite, 0));
+}
+
 TEST_F(HeadlessHostTest, OnlyInvalidatedViewsDrawAgain)
 {
     auto view = std::make_shared<DrawnView>(Rect{0, 20, 100, 100}, [](DrawnView&, const Rect&) {});

@@ -1,0 +1,128 @@
+#include "Graphics/DashedRule.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kFixedOne = 256;
+// Cairo moves on to the next dash once less than half a fixed unit of this one remains.
+constexpr double kFixedError = 1.0 / (2 * kFixedOne);
+
+// To 24.8 fixed point, to nearest with ties to even, as Cairo converts coordinates.
+int32_t toFixed(double value)
+{
+    return int32_t(std::nearbyint(value * kFixedOne));
+}
+
+int32_t floorPixel(int32_t fixed)
+{
+    return fixed >> 8;
+}
+
+// Two bytes at a time times a / 255, rounded as Cairo's span renderer rounds (below a half).
+uint32_t scalePair(uint32_t pair, uint32_t a)
+{
+    const uint32_t t = (pair & 0x00ff00ffu) * a + 0x007f007fu;
+    return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+uint32_t addPairSaturated(uint32_t x, uint32_t y)
+{
+    uint32_t t = x + y;
+    t |= 0x01000100u - ((t >> 8) & 0x00ff00ffu);
+    return t & 0x00ff00ffu;
+}
+
+// The colour laid over the pixel with coverage a of 255.
+uint32_t lerp(uint32_t source, uint32_t a, uint32_t destination)
+{
+    const uint32_t keep = 255 - a;
+    return addPairSaturated(scalePair(source, a), scalePair(destination, keep)) |
+        addPairSaturated(scalePair(source >> 8, a), scalePair(destination >> 8, keep)) << 8;
+}
+
+// A box in fixed point, its right and bottom edges outside it.
+struct FixedBox {
+    int32_t left, top, right, bottom;
+};
+
+// Each pixel under the box takes Cairo's coverage of the area it shares with it.
+void paintBox(const PixelTarget& target, const FixedBox& box, uint32_t pixel)
+{
+    const int firstColumn = std::max(floorPixel(box.left), target.clipLeft);
+    const int endColumn = std::min(floorPixel(box.right - 1) + 1, target.clipRight);
+    const int firstRow = std::max(floorPixel(box.top), target.clipTop);
+    const int endRow = std::min(floorPixel(box.bottom - 1) + 1, target.clipBottom);
+    const size_t rowPixels = size_t(target.stride / 4);
+    for (int row = firstRow; row < endRow; ++row) {
+        const int32_t height =
+            std::min(box.bottom, (row + 1) * kFixedOne) - std::max(box.top, row * kFixedOne);
+        auto* pixels = reinterpret_cast<uint32_t*>(target.data) + size_t(row) * rowPixels;
+        for (int column = firstColumn; column < endColumn; ++column) {
+            const int32_t width = std::min(box.right, (column + 1) * kFixedOne) -
+                std::max(box.left, column * kFixedOne);
+            const int32_t area = (width * height) >> 8;
+            const auto a = uint32_t(area - (area >> 8));
+            if (a == 255)
+                pixels[column] = pixel;
+            else if (a > 0)
+                pixels[column] = lerp(pixel, a, pixels[column]);
+        }
+    }
+}
+
+// On lengths of half a pixel or more; gaps of a pixel and a half or more, so that no two dashes
+// share a pixel (Cairo adds their areas there before blending once).
+bool takesPattern(std::span<const double> dashes)
+{
+    if (dashes.empty() || dashes.size() % 2 != 0)
+        return false;
+    for (size_t i = 0; i < dashes.size(); ++i) {
+        const double least = i % 2 == 0 ? 0.5 : 1.5;
+        if (!std::isfinite(dashes[i]) || dashes[i] < least)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DashedRule::paint(
+    const PixelTarget& target, Point from, Point to, std::span<const double> dashes, uint32_t pixel)
+{
+    constexpr double kFar = 1e6;
+    const auto near = [](Point p) { return std::fabs(p.x) < kFar && std::fabs(p.y) < kFar; };
+    if (!near(from) || !near(to) || !takesPattern(dashes))
+        return false;
+    const int32_t start = toFixed(from.x), end = toFixed(to.x), y = toFixed(from.y);
+    if (y != toFixed(to.y))
+        return false;
+    const int32_t top = y - kFixedOne / 2, bottom = y + kFixedOne / 2;
+    const auto paintStretch = [&](int32_t a, int32_t b) {
+        if (a != b)
+            paintBox(target, {std::min(a, b), top, std::max(a, b), bottom}, pixel);
+    };
+    // Each dash ends where the length still to go, measured back from the line's end, puts it.
+    const double sense = end > start ? -1 : 1;
+    double remain = std::abs(end - start) / double(kFixedOne);
+    size_t index = 0;
+    bool on = true;
+    double dashRemain = dashes[0];
+    int32_t dashStart = start;
+    while (remain > 0) {
+        const double step = std::min(dashRemain, remain);
+        remain -= step;
+        const int32_t dashEnd = end + toFixed(sense * remain);
+        if (on)
+            paintStretch(dashStart, dashEnd);
+        dashRemain -= step;
+        if (dashRemain < kFixedError) {
+            index = (index + 1) % dashes.size();
+            on = !on;
+            dashRemain += dashes[index];
+        }
+        dashStart = dashEnd;
+    }
+    return true;
+}

@@ -1,0 +1,148 @@
+#include "Graphics/CairoContext.h"
+#include "Graphics/Surface.h"
+
+#include "support/PixelProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 40, kHeight = 12;
+constexpr double kDash[] = {2, 3};
+
+struct Rule {
+    Point from, to;
+};
+
+// A translucent wash over the left half and an opaque grey on the right, so that blending over
+// both kinds of pixel is compared.
+void paintBackground(Surface& surface)
+{
+    paintOpaque(surface, 0.3, 0.3, 0.3);
+    cairo_t* cr = cairo_create(surface.cairoSurface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, 0.1, 0.6, 0.2, 0.45);
+    cairo_rectangle(cr, 0, 0, kWidth / 2, kHeight);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+}
+
+// Shifted by whole pixels and clipped inside the surface, as a view's picture is drawn.
+constexpr double kShiftX = 2, kShiftY = 1;
+constexpr Rect kClip{0, 0, 33, 9};
+
+Surface drawnByCairo(
+    std::span<const Rule> rules, const Color& color, std::span<const double> dash, double phase)
+{
+    Surface surface(kWidth, kHeight);
+    paintBackground(surface);
+    cairo_t* cr = cairo_create(surface.cairoSurface());
+    cairo_translate(cr, kShiftX, kShiftY);
+    cairo_rectangle(cr, kClip.x, kClip.y, kClip.width, kClip.height);
+    cairo_clip(cr);
+    cairo_set_line_width(cr, 1);
+    cairo_set_dash(cr, dash.data(), int(dash.size()), phase);
+    cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
+    for (const Rule& rule : rules) {
+        cairo_move_to(cr, rule.from.x, rule.from.y);
+        cairo_line_to(cr, rule.to.x, rule.to.y);
+    }
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    return surface;
+}
+
+Surface drawnByContext(
+    std::span<const Rule> rules, const Color& color, std::span<const double> dash, double phase)
+{
+    Surface surface(kWidth, kHeight);
+    paintBackground(surface);
+    CairoContext context(surface);
+    context.translate(kShiftX, kShiftY);
+    context.clipToRect(kClip);
+    context.setLineDash(phase, dash);
+    context.setStrokeColor(color);
+    context.beginPath();
+    for (const Rule& rule : rules) {
+        context.moveTo(rule.from);
+        context.addLineTo(rule.to);
+    }
+    context.strokePath();
+    context.flush();
+    return surface;
+}
+
+void expectAsCairo(std::span<const Rule> rules, const std::string& name,
+    std::span<const double> dash = kDash, double phase = 0)
+{
+    const Color colors[] = {{1, 0, 0, 1}, {0.5f, 0.25f, 0.7f, 1}, {0.196f, 0.804f, 0.999f, 1},
+        {0.478f, 0.03f, 0.7f, 1}, {0.2f, 0.9f, 0.4f, 0.6f}};
+    for (const Color& color : colors) {
+        const Surface expected = drawnByCairo(rules, color, dash, phase);
+        const Surface actual = drawnByContext(rules, color, dash, phase);
+        SavePictureOnFailure saver(actual);
+        EXPECT_EQ(differentPixels(expected, actual), 0)
+            << name << ", colour " << color.red << "," << color.green << "," << color.blue << ","
+            << color.alpha;
+    }
+}
+
+// Every pixel as Cairo's own stroker draws a rule, solid or dashed, flat or upright (all but
+// the flat dashed ones left to Cairo): starts anywhere between pixels (every 1/256 pixel and
+// decimal fractions), on a pixel's middle, its edge or between, lengths ending on, inside and
+// between dashes, drawn either way, cut by the clip on both sides.
+TEST(DashedRule, RulesAsCairoDrawsThem)
+{
+    const double across[] = {4, 4.5, 4.3, 4.75, 0, 8.6};
+    const double lengths[] = {0, 1.3, 2, 5, 7, 12.37, 40};
+    const std::vector<double> patterns[] = {{}, {2, 3}, {1.7, 1.6, 3.1, 2.2}};
+    for (const std::vector<double>& dash : patterns) {
+        for (const double at : across) {
+            for (int step = 0; step < 64; ++step) {
+                const double start = -1.5 + step * 0.1 + step / 256.0;
+                for (const double length : lengths) {
+                    const std::string name = std::to_string(dash.size()) + " dash lengths, at " +
+                        std::to_string(at) + " from " + std::to_string(start) + " length " +
+                        std::to_string(length);
+                    const double end = start + length;
+                    const std::array flat{Rule{{start, at}, {end, at}}};
+                    expectAsCairo(flat, "flat, " + name, dash);
+                    const std::array flatBack{Rule{{end, at}, {start, at}}};
+                    expectAsCairo(flatBack, "flat backwards, " + name, dash);
+                    const std::array upright{Rule{{at, start}, {at, end}}};
+                    expectAsCairo(upright, "upright, " + name, dash);
+                    const std::array uprightBack{Rule{{at, end}, {at, start}}};
+                    expectAsCairo(uprightBack, "upright backwards, " + name, dash);
+                }
+            }
+        }
+    }
+}
+
+// What the painter does not take is left to Cairo and comes out the same: a slanted rule, two
+// rules in one path, a phase, an odd or a fine pattern, dashes that share pixels, a rule far off.
+TEST(DashedRule, OtherStrokesAsCairoDrawsThem)
+{
+    const std::array slanted{Rule{{1.6, 2}, {30, 7.5}}};
+    expectAsCairo(slanted, "slanted");
+    const std::array two{Rule{{1.6, 2}, {30, 2}}, Rule{{3.2, 6}, {25, 6}}};
+    expectAsCairo(two, "two rules");
+    expectAsCairo(two, "two solid rules", {});
+    const std::array chart{Rule{{3.6, 5}, {31, 5}}};
+    expectAsCairo(chart, "with a phase", kDash, 1.5);
+    const double odd[] = {2, 3, 1};
+    expectAsCairo(chart, "odd pattern", odd);
+    const double fine[] = {0.25, 0.5};
+    expectAsCairo(chart, "fine pattern", fine);
+    const double close[] = {1.7, 0.9};
+    expectAsCairo(chart, "dashes closer than a pixel", close);
+    const std::array far{Rule{{-3e6, 5}, {3e6, 5}}};
+    expectAsCairo(far, "far off");
+}
+
+}  // namespace
