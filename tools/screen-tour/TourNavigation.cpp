@@ -35,19 +35,35 @@ bool settleOn(TourContext& tour, const UIViewController* screen)
     return reached;
 }
 
+namespace {
+
 // An alert's "关闭" where it has one (the commentary pop-up's first button, "更多", opens the
 // commentary list), else its first button.
+void closeAlert(TourContext& tour, UIAlertView& alert)
+{
+    int close = 0;
+    for (int i = 0; i < alert.numberOfButtons(); ++i) {
+        if (alert.buttonTitleAtIndex(i) == "关闭")
+            close = i;
+    }
+    if (UIButton* button = alert.buttonAtIndex(close))
+        tour.host.tap(centreOf(*button));
+    settle(tour);
+}
+
+}  // namespace
+
 void closeAlerts(TourContext& tour)
 {
+    for (const auto& alert : UIAlertView::visibleAlerts())
+        closeAlert(tour, *alert);
+}
+
+void closeCommentaryPopUps(TourContext& tour)
+{
     for (const auto& alert : UIAlertView::visibleAlerts()) {
-        int close = 0;
-        for (int i = 0; i < alert->numberOfButtons(); ++i) {
-            if (alert->buttonTitleAtIndex(i) == "关闭")
-                close = i;
-        }
-        if (UIButton* button = alert->buttonAtIndex(close))
-            tour.host.tap(centreOf(*button));
-        settle(tour);
+        if (alert->title() == "实时解盘提示")
+            closeAlert(tour, *alert);
     }
 }
 
@@ -68,6 +84,20 @@ namespace {
 constexpr int kMostBacks = 6;
 
 }  // namespace
+
+bool typeShortcut(TourContext& tour, std::string_view digits)
+{
+    auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
+    if (keypad == nullptr || topScreen() != keypad)
+        return false;
+    for (const char key : digits) {
+        tour.host.typeText(std::string(1, key));
+        if (!tour.runUntil(kSettleSeconds * 3, [&] { return !keypad->isWaiting(); }))
+            return false;
+    }
+    tour.host.typeText("\n");
+    return true;
+}
 
 StepOutcome openKeypadFromHome(TourContext& tour)
 {

@@ -8,6 +8,7 @@
 #include "UIKit/UIApplication.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class UIView;
@@ -31,9 +32,16 @@ bool settleOn(TourContext& tour, const UIViewController* screen);
 // The open alerts answered, back through the navigation bar to the home screen, then its "查询":
 // the keypad with its keyboard up.
 StepOutcome openKeypadFromHome(TourContext& tour);
+// A keypad shortcut typed on the keypad on top, then return. Each key waits for the keypad's
+// search of the text so far: an answer still on its way when return is typed would open the
+// search results over the screen the shortcut opens.
+bool typeShortcut(TourContext& tour, std::string_view digits);
 
 // The pop-ups of the charts (the commentary alert) closed, as a user would before going on.
 void closeAlerts(TourContext& tour);
+// The commentary pop-up comes on the engine's timer whenever a new comment is served: the tour
+// closes one before each step, as a user would, so that it covers no screen a step taps on.
+void closeCommentaryPopUps(TourContext& tour);
 // The chart screen on top (within `seconds`) with the minute group of `code` answered.
 StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart, const std::string& code,
     double seconds = kSettleSeconds * 2);

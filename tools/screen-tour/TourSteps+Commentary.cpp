@@ -36,7 +36,8 @@ StepOutcome openFromKeypad(TourContext& tour)
     if (screen == nullptr || list == nullptr || !openKeypadFromSearchButton(tour, *screen))
         return StepOutcome::Failed;
     settle(tour);
-    tour.host.typeText("59\n");
+    if (!typeShortcut(tour, "59"))
+        return StepOutcome::Failed;
     if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == list; }))
         return StepOutcome::Failed;
     const StepOutcome data = tour.awaitData(kSettleSeconds * 5, [] { return heldComments() > 0; });

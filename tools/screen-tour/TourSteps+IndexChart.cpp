@@ -46,7 +46,8 @@ StepOutcome openFromKeypad(TourContext& tour)
     if (screen == nullptr || !openKeypadFromSearchButton(tour, *screen))
         return StepOutcome::Failed;
     settle(tour);
-    tour.host.typeText("03\n");
+    if (!typeShortcut(tour, "03"))
+        return StepOutcome::Failed;
     return awaitIndexChart(tour);
 }
 

@@ -7,7 +7,6 @@
 #include "Market/View/ProductListView.h"
 #include "Market/View/StockListView.h"
 #include "Market/ViewController/IndexAnalysisViewController.h"
-#include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/PlantListViewController.h"
 #include "Market/ViewController/ProductListViewController.h"
 #include "Market/ViewController/StockListViewController.h"
@@ -147,22 +146,13 @@ StockListViewController* sectorIndexList()
     return screenIn<StockListViewController>(ScreenId::QuoteList);
 }
 
-// Each key waits for the keypad's search of the text so far: an answer still on its way when
-// return is typed would open the search results over the list the shortcut opens.
 StepOutcome sectorIndexes(TourContext& tour)
 {
     if (openKeypadFromHome(tour) != StepOutcome::Shown)
         return StepOutcome::Failed;
-    auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
     StockListViewController* list = sectorIndexList();
-    if (keypad == nullptr || list == nullptr)
+    if (list == nullptr || !typeShortcut(tour, kSectorIndexesShortcut))
         return StepOutcome::Failed;
-    for (const char key : std::string(kSectorIndexesShortcut)) {
-        tour.host.typeText(std::string(1, key));
-        if (!tour.runUntil(kSettleSeconds * 3, [&] { return !keypad->isWaiting(); }))
-            return StepOutcome::Failed;
-    }
-    tour.host.typeText("\n");
     if (!settleOn(tour, list))
         return StepOutcome::Failed;
     const StepOutcome shown = tour.awaitData(kSettleSeconds * 5, [&] {

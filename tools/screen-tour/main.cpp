@@ -7,6 +7,7 @@
 // --update-docs, a walk without faults copies the pictures the README shows into that folder.
 // Usage: screen-tour DIR [--server HOST:PORT] [--resources DIR] [--update-docs DOCS]
 #include "LogWatch.h"
+#include "TourNavigation.h"
 #include "Tour.h"
 
 #include "App/Orv_IphoneAppDelegate.h"
@@ -138,6 +139,7 @@ int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate, LogWatch& 
             std::printf("%s: skipped (an earlier step was skipped)\n", name);
             continue;
         }
+        closeCommentaryPopUps(tour);
         const StepOutcome outcome = step.reach(tour);
         const std::vector<std::string> errors = log.takeErrors();
         if (outcome == StepOutcome::Skipped) {
