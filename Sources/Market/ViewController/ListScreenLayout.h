@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Market/CustomClasses/ScrollViewToolBar.h"
 #include "UIKit/UIApplication.h"
+#include "UIKit/UIView.h"
 
 #include <functional>
 #include <memory>
@@ -45,4 +47,19 @@ void refreshGridAsShown(Grid& grid, int& resetStatus, bool turned, int sortId = 
     }
     grid.reloadTitle();
     grid.reloadContents();
+}
+
+// The strip of list kinds above the tool bar, without its arrow buttons, its items `itemWidth`
+// wide, answering to `screen` and added to `root`.
+template <class Screen>
+std::shared_ptr<ScrollViewToolBar> addListStrip(
+    UIView& root, const Rect& frame, double itemWidth, Screen& screen)
+{
+    auto strip = std::make_shared<ScrollViewToolBar>(frame, &screen);
+    strip->setBtn1Hidden(true);
+    strip->setBtn2Hidden(true);
+    strip->setItemWidthInBar(itemWidth);
+    strip->attach(&screen);
+    root.addSubview(strip);
+    return strip;
 }

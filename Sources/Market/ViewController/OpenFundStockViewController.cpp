@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
+#include "Market/ViewController/ListScreenLayout.h"
 #include "Market/View/OpenFundStockView.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationBar.h"
@@ -62,14 +63,9 @@ void OpenFundStockViewController::loadSelfView()
     root->addSubview(listRowView);
 
     scrolltoolbar =
-        std::make_shared<ScrollViewToolBar>(Rect{0, h - kStripGap, w, kStripHeight}, this);
-    scrolltoolbar->setBtn1Hidden(true);
-    scrolltoolbar->setBtn2Hidden(true);
-    scrolltoolbar->setItemWidthInBar(kStripItemWidth);
+        addListStrip(*root, Rect{0, h - kStripGap, w, kStripHeight}, kStripItemWidth, *this);
     scrolltoolbar->setScrollBarItems({"开放基金", "货币基金"});
     scrolltoolbar->setScrollBarFrame();
-    scrolltoolbar->attach(this);
-    root->addSubview(scrolltoolbar);
 
     toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kToolbarGap, w, kToolbarHeight});
     toolbar2->setBarStyle(UIBarStyle::Black);

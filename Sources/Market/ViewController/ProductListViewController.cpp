@@ -88,13 +88,8 @@ void ProductListViewController::loadSelfView()
     root->addSubview(listRowView);
 
     scrolltoolbar =
-        std::make_shared<ScrollViewToolBar>(Rect{0, h - kStripGap, w, kStripHeight}, this);
-    scrolltoolbar->setBtn1Hidden(true);
-    scrolltoolbar->setBtn2Hidden(true);
-    scrolltoolbar->setItemWidthInBar(kPortraitItemWidth);
-    scrolltoolbar->attach(this);
+        addListStrip(*root, Rect{0, h - kStripGap, w, kStripHeight}, kPortraitItemWidth, *this);
     scrolltoolbar->setHidden(true);
-    root->addSubview(scrolltoolbar);
 
     toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kToolbarGap, w, kToolbarHeight});
     toolbar2->setBarStyle(UIBarStyle::Black);
