@@ -15,7 +15,7 @@ constexpr double kBackHeight = 30;
 UINavigationBar::UINavigationBar(const Rect& frame)
     : UIView(frame)
     , backButton_(std::make_shared<UIButton>())
-    , titleLabel_(std::make_shared<UILabel>())
+    , titleLabel_(std::make_shared<UILabel>(Rect{0, 0, 0, kHeight}))
 {
     setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
     backButton_->titleLabel().setFont(UIFont::named("Helvetica-Bold", 12));
@@ -77,7 +77,7 @@ std::shared_ptr<UIView> UINavigationBar::leftView()
     std::string title = below->backBarButtonItem() != nullptr ? below->backBarButtonItem()->title()
                                                               : below->title();
     if (title.empty()) {
-        title = "Back";
+        title = "返回";
     }
     backButton_->setTitle(title, UIControlStateNormal);
     const double width =
@@ -125,14 +125,33 @@ void UINavigationBar::layoutSubviews()
     if (right != nullptr) {
         place(right, rightStart);
     }
-    const auto centre = centreView();
-    if (centre == titleLabel_) {
-        const double room =
-            std::max(0.0, std::min(bounds().width / 2 - leftEnd, rightStart - bounds().width / 2));
-        titleLabel_->setFrame({bounds().width / 2 - room + kMargin, 0,
-            std::max(0.0, 2 * room - 2 * kMargin), kHeight});
+    const double freeLeft = leftEnd + kMargin;
+    const double freeRight = right != nullptr ? rightStart - kMargin : bounds().width - kMargin;
+    placeCentre(centreView(), freeLeft, freeRight);
+}
+
+// The title stays in the bar's middle while what it shows fits there clear of the side items;
+// otherwise it goes to the middle of the free room between them. A label becomes a box of the
+// room it is given (its text centred in it, shrinking where the label allows); any other view
+// keeps its width.
+void UINavigationBar::placeCentre(
+    const std::shared_ptr<UIView>& centre, double freeLeft, double freeRight)
+{
+    const double middle = bounds().width / 2;
+    const double halfRoom = std::max(0.0, std::min(middle - freeLeft, freeRight - middle));
+    auto* label = dynamic_cast<UILabel*>(centre.get());
+    const Rect f = centre->frame();
+    const double shown =
+        label != nullptr ? std::ceil(label->sizeThatFits(f.size()).width) : f.width;
+    const bool fitsMiddle = shown <= 2 * halfRoom;
+    const double boxLeft = fitsMiddle ? middle - halfRoom : freeLeft;
+    const double boxWidth = fitsMiddle ? 2 * halfRoom : std::max(0.0, freeRight - freeLeft);
+    if (label != nullptr) {
+        label->setFrame({f.x, f.y, boxWidth, f.height});
+        place(centre, boxLeft);
+        return;
     }
-    place(centre, (bounds().width - centre->frame().width) / 2);
+    place(centre, boxLeft + (boxWidth - f.width) / 2);
 }
 
 void UINavigationBar::drawRect(const Rect& rect)

@@ -11,8 +11,8 @@
 
 // The bar above a navigation stack, 44 points high. It shows the top item: its left item, or
 // else (below another item, unless hidden) a back button titled after the item beneath - that
-// item's back item's title, else its title, else "Back"; its right item; its title view, or
-// else its title centred.
+// item's back item's title, else its title, else "返回"; its right item; its title view, or
+// else its title, centred on the bar unless that would put it over a side item.
 class UINavigationBar : public UIView {
 public:
     static constexpr double kHeight = 44;
@@ -45,6 +45,7 @@ private:
     std::shared_ptr<UIView> leftView();
     std::shared_ptr<UIView> centreView() const;
     void place(const std::shared_ptr<UIView>& view, double x);
+    void placeCentre(const std::shared_ptr<UIView>& centre, double freeLeft, double freeRight);
 
     std::vector<std::shared_ptr<UINavigationItem>> items_;
     std::shared_ptr<UIButton> backButton_;
