@@ -3,6 +3,14 @@
 #include "Market/DataProvider/RecordFormat.h"
 #include "Util/Gdip.h"
 
+namespace {
+
+// The panels stroke their outline on their last column of points and may end at the screen's
+// edge: a value right-aligned on the cell's edge would lose its last glyph to either.
+constexpr double kValueInset = 3;
+
+}  // namespace
+
 void drawSummaryRows(const std::vector<SummaryRow>& rows, Rect first, int fontSize)
 {
     const Gdip::TextStyle style{.fontSize = fontSize, .verticallyCentred = true};
@@ -12,7 +20,8 @@ void drawSummaryRows(const std::vector<SummaryRow>& rows, Rect first, int fontSi
         if (row.label) {
             Gdip::drawStringInRect2(style, *row.label, cell, TextAlignment::Left, labelColour);
         }
-        Gdip::drawStringInRect2(style, row.value, cell, TextAlignment::Right, row.colour);
+        const Rect valueBox{cell.x, cell.y, cell.width - kValueInset, cell.height};
+        Gdip::drawStringInRect2(style, row.value, valueBox, TextAlignment::Right, row.colour);
         cell.y += first.height;
     }
 }

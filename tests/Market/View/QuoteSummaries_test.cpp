@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -143,6 +144,42 @@ TEST_F(BaseInfoViewTest, BreadthWithoutQuoteWaitsAndClearLeavesTheOutline)
     EXPECT_FALSE(engine().security.stk_dynamic);
     EXPECT_FALSE(engine().orderBook.updowninfo);
     EXPECT_TRUE(record(*summary).texts().empty());
+}
+
+// The index chart puts the summary against the screen's right edge, where the outline is
+// stroked on the last column of points: the values must end before it, every glyph whole.
+TEST_F(BaseInfoViewTest, ValuesEndInsideTheOutlineAtTheScreensEdge)
+{
+    summary->removeFromSuperview();
+    const Rect frame{200, 20, 120, 13 * 20};
+    auto atEdge = std::make_shared<BaseInfoView>(frame, nullptr);
+    window->addSubview(atEdge);
+    holdStatic(0);
+    holdQuote();
+    engine().security.stk_dynamic->newprice = 303609;
+    engine().security.stk_dynamic->lastclose = 305012;
+    atEdge->responseDynamic(nullptr);
+
+    const Surface& screen = host.render();
+    SavePictureOnFailure keep(screen);
+    // Value ink is coloured (rise, fall, amount); labels and the outline are grey or white.
+    const auto coloured = [&](int x, int y) {
+        const Surface::Pixel p = screen.pixel(x, y);
+        return std::max({p.red, p.green, p.blue}) - std::min({p.red, p.green, p.blue}) > 60;
+    };
+    for (int row = 0; row < 4; ++row) {  // 最新, 涨跌, 涨幅, 成交额
+        SCOPED_TRACE(row);
+        int rightmost = -1;
+        for (int y = 20 + row * 20 + 2; y < 20 + row * 20 + 18; ++y) {
+            for (int x = 260; x < 320; ++x) {
+                if (coloured(x, y)) {
+                    rightmost = std::max(rightmost, x);
+                }
+            }
+        }
+        EXPECT_GT(rightmost, 300);  // the value is there, right-aligned
+        EXPECT_LT(rightmost, 318);  // and clear of the outline on x 319
+    }
 }
 
 class SecurityBaseInfoViewTest : public DrawnViewTest {
