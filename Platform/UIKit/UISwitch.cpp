@@ -54,11 +54,15 @@ void UISwitch::drawRect(const Rect& rect)
     context->fillPath();
     const Rect thumb{
         on_ ? track.maxX() - kThumbWidth : track.x, track.y, kThumbWidth, track.height};
-    const Rect word{on_ ? track.x : thumb.maxX(), track.y + (track.height - 20) / 2,
-        track.width - kThumbWidth, 20};
+    // The word's capital height is centred on the track: its line box holds room for descenders
+    // that the ideograph does not use, so centring the box would set the word high.
+    const UIFont font = UIFont::named("Helvetica-Bold", 16);
+    const FontMetrics& metrics = font.metrics();
+    const double baseline = track.y + (track.height + metrics.capHeight) / 2;
+    const Rect word{on_ ? track.x : thumb.maxX(), baseline - metrics.ascender,
+        track.width - kThumbWidth, metrics.lineHeight};
     context->setFillColor(on_ ? UIColor::white() : kOffText);
-    context->drawText(on_ ? "开" : "关", word, UIFont::named("Helvetica-Bold", 16),
-        TextAlignment::Center, LineBreakMode::Clip);
+    context->drawText(on_ ? "开" : "关", word, font, TextAlignment::Center, LineBreakMode::Clip);
     context->saveGState();
     context->beginPath();
     context->addRoundedRect(thumb, radius);

@@ -6,6 +6,7 @@
 #include "UIKit/UISlider.h"
 #include "UIKit/UISwitch.h"
 #include "UIKit/UIWindow.h"
+#include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 #include "support/UIKitTest.h"
 
@@ -63,6 +64,41 @@ TEST_F(ValueControlsTest, SwitchTurnsOverOnATapAndNotFromCode)
     // Dragged away before lifting: no change.
     host.drag({140, 110}, {140, 300});
     EXPECT_EQ(values, (std::vector<double>{1, 1}));
+}
+
+TEST_F(ValueControlsTest, SwitchWordSitsInTheMiddleOfTheTrack)
+{
+    struct Case {
+        bool on;
+        int left, right;  // the columns of the track the thumb leaves uncovered, inside its ends
+        bool (*ink)(Surface::Pixel);
+    };
+    const Case cases[] = {
+        {true, 104, 150, [](Surface::Pixel p) { return p.red > 200 && p.blue > 200; }},
+        {false, 146, 186, [](Surface::Pixel p) { return p.red < 160; }},
+    };
+    const Rect frame{100, 100, UISwitch::kWidth, UISwitch::kHeight};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.on ? "开" : "关");
+        auto toggle = std::make_shared<UISwitch>(frame);
+        toggle->setOn(c.on, false);
+        window->addSubview(toggle);
+        const Surface& screen = host.render();
+        SavePictureOnFailure keep(screen);
+        int top = 1000;
+        int bottom = -1;
+        for (int y = int(frame.y) + 3; y < int(frame.maxY()) - 3; ++y) {
+            for (int x = c.left; x < c.right; ++x) {
+                if (c.ink(screen.pixel(x, y))) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        ASSERT_GE(bottom, top);
+        EXPECT_NEAR((top + bottom + 1) / 2.0, frame.y + frame.height / 2, 1.5);
+        toggle->removeFromSuperview();
+    }
 }
 
 TEST_F(ValueControlsTest, SliderSendsValuesWhileDraggedOnlyWhenContinuous)
