@@ -150,6 +150,10 @@ void UISegmentedControl::layoutSubviews()
     }
 }
 
+// The plain styles show a white face with the selected segment in the tint. A bar control is
+// a row of tabs: the selected segment wears the tint and the others show what lies behind the
+// control; a momentary bar control is a row of buttons, each wearing the tint and the touched
+// one darker while the finger is down.
 void UISegmentedControl::drawRect(const Rect& rect)
 {
     GraphicsContext* context = GraphicsContext::current();
@@ -157,11 +161,13 @@ void UISegmentedControl::drawRect(const Rect& rect)
         return;
     }
     const bool bar = style_ == UISegmentedControlStyle::Bar;
-    context->setFillColor(bar ? tint_ : UIColor::white());
-    context->fillRect(rect);
+    if (!bar || momentary_) {
+        context->setFillColor(bar ? tint_ : UIColor::white());
+        context->fillRect(rect);
+    }
     if (isValid(selected_)) {
         const UIColor pressed{tint_.red * 0.7f, tint_.green * 0.7f, tint_.blue * 0.7f, 1};
-        context->setFillColor(bar ? pressed : tint_);
+        context->setFillColor(bar && momentary_ ? pressed : tint_);
         context->fillRect(rectForSegment(selected_));
     }
     context->setStrokeColor({0.35f, 0.35f, 0.35f, 1});

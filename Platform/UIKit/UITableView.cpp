@@ -412,8 +412,18 @@ std::shared_ptr<UIView> UITableView::makeTitleView(const std::string& title, boo
         grouped && header ? UIFont::boldSystem(17) : UIFont::boldSystem(grouped ? 15 : 18));
     label->setTextColor(grouped ? UIColor{0.30f, 0.34f, 0.42f, 1} : UIColor::white());
     label->setTextAlignment(grouped && !header ? TextAlignment::Center : TextAlignment::Left);
-    label->setBackgroundColor(grouped ? UIColor::clear() : UIColor{0.56f, 0.62f, 0.68f, 0.9f});
-    return label;
+    label->setBackgroundColor(UIColor::clear());
+    if (grouped) {
+        return label;
+    }
+    // A plain title's bar spans the table; its text starts where the cells' texts start.
+    constexpr double inset = UITableViewCell::kContentMargin;
+    auto bar = std::make_shared<UIView>(Rect{0, 0, 2 * inset, 0});
+    bar->setBackgroundColor(UIColor{0.56f, 0.62f, 0.68f, 0.9f});
+    label->setFrame({inset, 0, 0, 0});
+    label->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+    bar->addSubview(label);
+    return bar;
 }
 
 void UITableView::placeSectionViews(const Rect& visible)

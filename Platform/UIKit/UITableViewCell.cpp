@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kMargin = 10;
+constexpr double kMargin = UITableViewCell::kContentMargin;
 constexpr double kAccessoryWidth = 30;
 constexpr double kConfirmWidth = 64;
 const UIColor kBlueSelection{0.02f, 0.45f, 0.93f, 1};

@@ -34,6 +34,8 @@ public:
     // the right end.
     static constexpr double kEditIndent = 32;
     static constexpr double kReorderWidth = 40;
+    // The room left and right of the content (texts, image, accessory).
+    static constexpr double kContentMargin = 10;
 
     UITableViewCell(UITableViewCellStyle style, std::string reuseIdentifier);
     ~UITableViewCell() override;

@@ -16,6 +16,7 @@ namespace {
 constexpr Color kPlaceholderColor{0.7f, 0.7f, 0.7f, 1};
 constexpr Color kBorderColor{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kCaretColor{0.26f, 0.42f, 0.95f, 1};
+constexpr double kCaretWidth = 2;
 constexpr Color kClearButtonColor{0.7f, 0.7f, 0.72f, 1};
 constexpr double kClearButtonSize = 19;
 constexpr double kRoundedRadius = 7;
@@ -318,9 +319,13 @@ void UITextField::drawRect(const Rect& rect)
     context->saveGState();
     context->clipToRect(area);
     if (shown.empty() && marked.empty()) {
+        // While editing, the placeholder stands a caret's width right so that the caret at the
+        // text's start covers none of its first glyph.
+        const double caretRoom = editing_ ? kCaretWidth : 0;
         context->setFillColor(kPlaceholderColor);
-        context->drawText(placeholder_, {area.x, top, area.width, lineHeight}, font_, alignment_,
-            LineBreakMode::TailTruncation);
+        context->drawText(placeholder_,
+            {area.x + caretRoom, top, std::max(0.0, area.width - caretRoom), lineHeight}, font_,
+            alignment_, LineBreakMode::TailTruncation);
         if (editing_) {
             drawCaret({area.x, top, area.width, lineHeight}, {});
         }
@@ -388,7 +393,7 @@ void UITextField::drawCaret(const Rect& line, const std::string& before) const
     GraphicsContext& context = *GraphicsContext::current();
     const double x = line.x + textWidth(before, font_);
     context.setFillColor(kCaretColor);
-    context.fillRect({std::round(x), line.y, 2, line.height});
+    context.fillRect({std::round(x), line.y, kCaretWidth, line.height});
 }
 
 void UITextField::drawBorder(const Rect& rect) const

@@ -12,10 +12,12 @@
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UISlider.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -132,6 +134,31 @@ TEST_F(SettingsHub, EachScreenRowOpensItsScreen)
     openHub(std::nullopt);
     tapRow(1, 3);
     EXPECT_EQ(opened(), int(ScreenId::VerifyCode));
+}
+
+// Every row leads somewhere, so every row of every list shows the chevron, drawn in grey at
+// the row's right end where the dark list would otherwise show.
+TEST_F(SettingsHub, EveryRowShowsAVisibleDisclosureChevron)
+{
+    for (int segment = 0; segment < SystemSettingsController::kSegments; ++segment) {
+        UITableView& table = *hub->list(segment).table();
+        for (int row = 0; row < table.numberOfRowsInSection(0); ++row) {
+            EXPECT_EQ(table.dataSource()->cellForRowAtIndexPath(table, {0, row})->accessoryType(),
+                UITableViewCellAccessoryType::DisclosureIndicator)
+                << segment << "/" << row;
+        }
+    }
+    const Surface& picture = headless.render();
+    SavePictureOnFailure keep(picture);
+    UITableViewCell* first = hub->list(0).table()->cellForRowAtIndexPath({0, 0});
+    ASSERT_NE(first, nullptr);
+    const Rect row = first->convertRect(first->bounds(), nullptr);
+    const int middle = int(row.y + row.height / 2);
+    int brightest = 0;
+    for (int x = int(row.maxX()) - 30; x < int(row.maxX()); ++x)
+        brightest = std::max(brightest, int(picture.pixel(x, middle).green));
+    const int ground = picture.pixel(int(row.maxX()) - 3, middle).green;
+    EXPECT_GT(brightest - ground, 80);
 }
 
 TEST_F(SettingsHub, WebRowsLoadTheirPagesOnTheWebPageScreen)

@@ -9,6 +9,7 @@
 #include "Util/Util.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -367,6 +368,13 @@ void CustomToolBar::scrollToHighlight(const LaidOutGroup& laid, bool animated)
 
 void CustomToolBar::setSelBtnStatus(int group, int item)
 {
+    if (group < 0 || group >= static_cast<int>(groups_.size())) {
+        return;
+    }
+    // The highlight shown is also written into the group's description, so that the next
+    // layout, which builds the bar anew from the descriptions, shows it too.
+    CustomToolBarGroup& described = std::next(groups_.begin(), group)->second;
+    described.selIndex = item >= 0 && size_t(item) < described.items.size() ? item : -1;
     if (!hasGroup(group)) {
         return;
     }

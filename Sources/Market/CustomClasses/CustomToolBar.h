@@ -41,7 +41,8 @@ struct CustomToolBarGroup {
 // The grouped button bar along the bottom of the landscape chart pages: groups stacked like
 // folder tabs, exactly one open with its strip of rounded items (paged with flip buttons when
 // they do not fit), the others' group buttons at the bar's two ends. The bar only shows and
-// reports; every drawing pass lays it out anew from the descriptions.
+// reports; every drawing pass lays it out anew from the descriptions, which keep the highlights
+// set since (the group opened stays the chosen one).
 class CustomToolBar : public UIView {
 public:
     // Item tags a group owns.
@@ -65,6 +66,7 @@ public:
     void expandLeft(int group, bool animated);
     void expandRight(int group, bool animated);
     // Highlights item `item` of a group; an item the group does not have leaves none highlighted.
+    // A highlight set before the bar is first drawn, or between two drawings, is kept.
     void setSelBtnStatus(int group, int item);
     // Scrolls a paging group to the page of an item, or to a page, without animation.
     void setToolBarOffset(int group, int item);

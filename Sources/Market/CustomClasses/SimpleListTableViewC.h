@@ -32,8 +32,19 @@ private:
     std::map<std::string, bool> stateDictionary;
 };
 
-// The settings table: the base as the settings hub configures it.
+// The settings table: the base as the settings hub configures it. Every row of the hub leads
+// somewhere (a screen, a list, a page or a dialog), so every row, detail rows included, shows
+// the configured accessory.
 class SystemSetTableViewC : public UITableViewBaseController {
 public:
     using UITableViewBaseController::UITableViewBaseController;
+
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(
+        UITableView& table, NSIndexPath path) override
+    {
+        std::shared_ptr<UITableViewCell> cell =
+            UITableViewBaseController::cellForRowAtIndexPath(table, path);
+        cell->setAccessoryType(rowAccessory());
+        return cell;
+    }
 };

@@ -56,7 +56,7 @@ public:
     void setSubjectTitleFont(const UIFont& font) { subjectInfoFont = font; }
     void setDetailTitleFont(const UIFont& font) { detailInfoFont = font; }
     void setUITableRowHeight(int height) { cur_rowHeight = height; }
-    // The accessory of plain rows that hold a screen.
+    // The accessory of plain rows that hold a screen (the settings table gives it to every row).
     void setUITableCellAccessoryType(UITableViewCellAccessoryType type) { cur_cellStyle = type; }
     // Rows as subject-over-detail cells instead of plain ones.
     void setDetailLabelInformation(bool shown) { isShowDetailLabel = shown; }
@@ -97,6 +97,7 @@ protected:
     TableOperation* operation() const { return operation_.get(); }
     const std::vector<TableItem>& items() const { return tableitem; }
     int rowHeight() const { return cur_rowHeight; }
+    UITableViewCellAccessoryType rowAccessory() const { return cur_cellStyle; }
 
 private:
     std::shared_ptr<UITableViewCell> detailCell(UITableView& table, int row);

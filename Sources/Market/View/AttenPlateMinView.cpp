@@ -82,8 +82,10 @@ AttenPlateMinView::AttenPlateMinView(const Rect& frame, ViewBaseController* cont
     rtLeftInfo_ = {0, 0, float(strip), height - kDateStripHeight};
     rtMin_ = {
         rtLeftInfo_.width + 1, 1, width - rtLeftInfo_.width - 3, height - kDateStripHeight - 2};
-    rtTopInfo_ = {
-        rtLeftInfo_.width + 1, 1, width - rtLeftInfo_.width - 2, double(Util::GetSysFontHeight())};
+    // The legend starts below the chart frame's top line (drawn after it, centred one point
+    // below the chart area's top), which would otherwise cover the top of its texts.
+    rtTopInfo_ = {rtLeftInfo_.width + 1, rtMin_.y + 2, width - rtLeftInfo_.width - 2,
+        double(Util::GetSysFontHeight())};
     setBackgroundColor(UIColor::clear());
     addSubview(imgViewBG);
     addSubview(leftLabel);

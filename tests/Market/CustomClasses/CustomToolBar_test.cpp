@@ -175,11 +175,41 @@ TEST_F(CustomToolBarTest, ItemTapMovesTheHighlightAndReportsItsGroupsBeginTag)
     // Another group's highlight stays.
     EXPECT_EQ(bar->highlightedItem(0), 5);
 
-    // A redraw shows the descriptions again.
+    // A redraw keeps the highlight and opens the chosen group again.
     bar->setNeedsDisplay();
     render();
-    EXPECT_EQ(bar->highlightedItem(1), 0);
+    EXPECT_EQ(bar->highlightedItem(1), 3);
+    EXPECT_EQ(bar->itemButton(1, 3)->backgroundColor(), UIColor::white());
     EXPECT_EQ(containerX(*bar, 1), 360);
+}
+
+// Highlights set before the first drawing or between two drawings are what the next layout
+// shows, the cleared ones included; the strip opens at the highlighted item's page.
+TEST_F(CustomToolBarTest, HighlightsSetOffScreenSurviveTheNextLayout)
+{
+    auto bar = std::make_shared<CustomToolBar>(Rect{0, 285, 480, 35}, nullptr);
+    describeGroups(*bar, chartToolBarGroups());
+    bar->setSelBtnStatus(0, 7);
+    bar->setSelBtnStatus(2, 1);
+    window->addSubview(bar);
+    render();
+    EXPECT_EQ(bar->highlightedItem(0), 7);
+    EXPECT_EQ(bar->itemButton(0, 7)->backgroundColor(), UIColor::white());
+    EXPECT_EQ(bar->itemButton(0, 5)->backgroundColor(), UIColor::clear());
+    // Four items a page: item 7 is on the second.
+    EXPECT_EQ(bar->groupStrip(0)->frame().width, 240);
+    EXPECT_EQ(bar->groupStrip(0)->contentOffset().x, 240);
+    EXPECT_EQ(bar->highlightedItem(2), 1);
+
+    bar->setSelBtnStatus(1, 4);
+    bar->setSelBtnStatus(2, -1);
+    bar->setNeedsDisplay();
+    render();
+    EXPECT_EQ(bar->highlightedItem(1), 4);
+    EXPECT_EQ(bar->highlightedItem(2), -1);
+    for (int item = 0; item < 3; ++item) {
+        EXPECT_FALSE(bar->itemButton(2, item)->isSelected()) << item;
+    }
 }
 
 TEST_F(CustomToolBarTest, HighlightOutsideTheGroupsChangesNothing)

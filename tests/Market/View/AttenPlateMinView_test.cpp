@@ -1,12 +1,15 @@
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Graphics/CairoContext.h"
+#include "Graphics/Surface.h"
 #include "Market/View/AttenPlateMinView.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,4 +143,42 @@ TEST_F(AttenPlateMinViewTest, NoDataAnswerEmptiesTheRises)
     chart->clearViewData();
     EXPECT_TRUE(engine().attention.plantAttentionTrendList.empty());
     EXPECT_FALSE(engine().attention.stockAttentionTrendList.empty());
+}
+
+// The chart's frame is drawn after the legend: no pixel of the legend's texts may lie on the
+// frame's top line (a 1-point line centred one point below the chart area's top), or the line
+// covers the texts' top.
+TEST_F(AttenPlateMinViewTest, TheLegendStandsBelowTheFramesTopLine)
+{
+    showChart();
+    const double lineBottom = chart->rtMin().y + 1 + 0.5;
+    const RecordingContext drawn = record(*chart);
+    for (const char* legend : {"个股", "/", "板块", "涨幅对比"}) {
+        const auto text = std::find_if(drawn.operations().begin(), drawn.operations().end(),
+            [legend](const RecordingContext::Operation& op) { return op.text == legend; });
+        ASSERT_NE(text, drawn.operations().end()) << legend;
+        Surface alone(int(chart->bounds().width), int(chart->bounds().height));
+        {
+            CairoContext context(alone);
+            GraphicsContext::Scope scope(context);
+            context.setFillColor(UIColor::white());
+            context.drawText(
+                text->text, text->rect, text->font, text->alignment, text->lineBreakMode);
+        }
+        // Any trace of ink counts: the rows the text's antialiased edges touch.
+        int top = alone.height();
+        int bottom = -1;
+        for (int y = 0; y < alone.height(); ++y) {
+            for (int x = 0; x < alone.width(); ++x) {
+                if (alone.pixel(x, y).alpha > 0) {
+                    top = std::min(top, y);
+                    bottom = y;
+                }
+            }
+        }
+        EXPECT_GE(top, lineBottom) << legend;
+        // Above the first dashed line of the grid.
+        EXPECT_LT(bottom, chart->rtMin().y + 1 + (chart->rtMin().height - 1) / 4) << legend;
+    }
+    SavePictureOnFailure keep(host.render());
 }

@@ -47,7 +47,8 @@ std::vector<std::string> faceFamilies(const Font& font, const char* text)
 }
 
 // Only the configured fonts are used: a family installed on the machine but not configured
-// falls back like an unknown one, and Chinese always takes the fallback family.
+// falls back like an unknown one, Chinese always takes the fallback family, and the symbol face
+// draws only what neither of the pair has, even when asked for by name.
 TEST(Font, FacesComeOnlyFromTheConfiguredFonts)
 {
     struct Case {
@@ -62,6 +63,11 @@ TEST(Font, FacesComeOnlyFromTheConfiguredFonts)
         {Font::named("Helvetica", 16), "SH600000 浦发银行", {"Nimbus Sans", "WenQuanYi Micro Hei"}},
         {Font("DejaVu Sans", 16), "Price", {"Nimbus Sans"}},
         {Font("No Such Family", 16), "Price 中", {"Nimbus Sans", "WenQuanYi Micro Hei"}},
+        {Font("DejaVu Serif", 16), "Price", {"Nimbus Sans"}},
+        {Font::named("Helvetica", 16), "⋇", {"DejaVu Sans"}},
+        {Font::named("Helvetica-Bold", 16), "A⋇中",
+            {"Nimbus Sans", "DejaVu Sans", "WenQuanYi Micro Hei"}},
+        {Font("DejaVu Sans", 16), "12 ⋇", {"Nimbus Sans", "DejaVu Sans"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(faceFamilies(c.font, c.text), c.expected) << c.font.family() << ": " << c.text;

@@ -3,6 +3,7 @@
 #include "Host/HeadlessHost.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
+#include "support/PixelProbe.h"
 #include "support/UIKitTest.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,43 @@ TEST_F(UISegmentedControlTest, MomentaryReportsEveryTouchAndKeepsNoSelection)
     host.tap({60, 115});
     EXPECT_EQ(changes, (std::vector<int>{0, 0}));
     EXPECT_EQ(control->selectedSegmentIndex(), UISegmentedControl::UISegmentedControlNoSegment);
+}
+
+// Tabs show the selected segment in the tint over the window's ground; buttons (momentary)
+// all wear the tint, the one under the finger darker.
+TEST_F(UISegmentedControlTest, BarTabsFillOnlyTheSelectedSegmentAndBarButtonsFillThemAll)
+{
+    window->setBackgroundColor(UIColor::black());
+    control->setSegmentedControlStyle(UISegmentedControlStyle::Bar);
+    control->setBackgroundColor(UIColor::clear());
+    control->setTintColor({0.4f, 0.4f, 0.4f, 1});
+    const Surface::Pixel tint{102, 102, 102, 255};
+    const Surface::Pixel pressed{71, 71, 71, 255};
+    const Surface::Pixel ground{0, 0, 0, 255};
+    struct Case {
+        bool momentary;
+        int selected;
+        Surface::Pixel expected[3];
+    };
+    const Case cases[] = {
+        {false, 1, {ground, tint, ground}},
+        {false, UISegmentedControl::UISegmentedControlNoSegment, {ground, ground, ground}},
+        {true, UISegmentedControl::UISegmentedControlNoSegment, {tint, tint, tint}},
+        {true, 2, {tint, tint, pressed}},
+    };
+    for (const Case& c : cases) {
+        control->setMomentary(c.momentary);
+        control->setSelectedSegmentIndex(c.selected);
+        const Surface& screen = host.render();
+        SavePictureOnFailure keep(screen);
+        for (int segment = 0; segment < 3; ++segment) {
+            const Rect part = control->convertRect(control->rectForSegment(segment), nullptr);
+            // Beside the centred title, inside the outline.
+            EXPECT_TRUE(pixelNear(
+                screen, int(part.x) + 6, int(part.y + part.height / 2), c.expected[segment]))
+                << c.momentary << " " << c.selected << " " << segment;
+        }
+    }
 }
 
 }  // namespace

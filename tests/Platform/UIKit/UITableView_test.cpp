@@ -1,5 +1,6 @@
 #include "UIKit/UITableView.h"
 
+#include "Graphics/RecordingContext.h"
 #include "Host/HeadlessHost.h"
 #include "ScrollTouchTest.h"
 #include "UIKit/UIButton.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,50 @@ TEST_F(UITableViewTest, EditModeDeletesAndReordersThroughTheDataSource)
     EXPECT_EQ(table->contentOffset().y, 0);
     EXPECT_EQ(textOf(table->cellForRowAtIndexPath({0, 2})), "row 0");
     EXPECT_EQ(source.rows.size(), 19u);
+}
+
+// Rows under a titled section of a plain table.
+class TitledRowSource : public RowSource {
+public:
+    TitledRowSource()
+        : RowSource(3)
+    {
+    }
+    std::string titleForHeaderInSection(UITableView&, int) override { return "最新浏览"; }
+};
+
+// Where each text the view and its subviews draw lands, in window coordinates.
+void collectDrawnTexts(UIView& view, std::map<std::string, Rect>& frames)
+{
+    RecordingContext recording;
+    {
+        GraphicsContext::Scope scope(recording);
+        view.drawRect(view.bounds());
+    }
+    for (const auto& op : recording.operations(RecordingContext::Kind::Text)) {
+        frames[op.text] = view.convertRect(op.rect, nullptr);
+    }
+    for (const auto& sub : view.subviews()) {
+        collectDrawnTexts(*sub, frames);
+    }
+}
+
+TEST_F(UITableViewTest, APlainSectionTitleStartsWhereTheCellsTextsStart)
+{
+    TitledRowSource source;
+    show(source);
+    HeadlessHost host(::testing::TempDir());
+    ASSERT_TRUE(host.saveScreenshot("plain_table_title"));
+    std::map<std::string, Rect> texts;
+    collectDrawnTexts(*table, texts);
+    ASSERT_TRUE(texts.contains("最新浏览"));
+    ASSERT_TRUE(texts.contains("row 0"));
+    EXPECT_EQ(texts["最新浏览"].x, texts["row 0"].x);
+    EXPECT_EQ(texts["最新浏览"].x, UITableViewCell::kContentMargin);
+    EXPECT_LT(texts["最新浏览"].maxY(), texts["row 0"].y);
+    // The title's bar still spans the table.
+    EXPECT_EQ(host.surface().pixel(2, 20 + 11), host.surface().pixel(300, 20 + 11));
+    EXPECT_NE(host.surface().pixel(2, 20 + 11), host.surface().pixel(2, 20 + 22 + 30));
 }
 
 // Two titled sections of a grouped table, drawn with a disclosure row, a checked row and a

@@ -175,6 +175,39 @@ TEST_F(UITextFieldTest, NumberPadTypesDigitsAndTheComma)
     saveScreenshotForReview("textfield-numberpad");
 }
 
+// The caret of an empty field being edited covers no part of the placeholder; a field not
+// being edited keeps its placeholder at the text's start.
+TEST_F(UITextFieldTest, CaretOfAnEmptyFieldStandsLeftOfThePlaceholder)
+{
+    tapField(*fields[0]);
+    ASSERT_TRUE(fields[0]->isFirstResponder());
+    for (const auto& field : fields) {
+        RecordingContext recording;
+        {
+            GraphicsContext::Scope scope(recording);
+            field->drawRect(field->bounds());
+        }
+        const auto texts = recording.operations(RecordingContext::Kind::Text);
+        ASSERT_EQ(texts.size(), 1u) << field->placeholder();
+        EXPECT_EQ(texts[0].text, field->placeholder());
+        std::vector<Rect> carets;
+        for (const auto& fill : recording.operations(RecordingContext::Kind::FillRect)) {
+            if (fill.rect.width == 2) {
+                carets.push_back(fill.rect);
+            }
+        }
+        if (field->isFirstResponder()) {
+            ASSERT_EQ(carets.size(), 1u);
+            EXPECT_GE(carets[0].x, 8);
+            EXPECT_LE(carets[0].maxX(), texts[0].rect.x);
+        } else {
+            EXPECT_TRUE(carets.empty()) << field->placeholder();
+            EXPECT_EQ(texts[0].rect.x, 8);
+        }
+    }
+    saveScreenshotForReview("textfield-empty-caret");
+}
+
 TEST_F(UITextFieldTest, SecureTextNeverReachesARecordingOrTheLog)
 {
     fields[1]->setSecureTextEntry(true);
