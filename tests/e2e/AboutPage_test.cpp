@@ -1,7 +1,6 @@
 #include "Market/ViewController/AboutPageController.h"
 
 #include "Foundation/Config.h"
-#include "Host/HeadlessHost.h"
 #include "UIKit/UIActionSheet.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIScrollView.h"
@@ -26,11 +25,7 @@ protected:
         host.nav->pushViewController(about, false);
         settle();
     }
-    void settle()
-    {
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void settle() { ScreensOverQuoteServer::settle(1); }
     void tap(const UIView& view)
     {
         headless.tap(centreInWindow(view));
@@ -48,7 +43,6 @@ protected:
     }
 
     std::shared_ptr<AboutPageController> about = std::make_shared<AboutPageController>();
-    HeadlessHost headless;
 };
 
 TEST_F(AboutPage, TheTelephoneButtonsPlaceTheirCalls)

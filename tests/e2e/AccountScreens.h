@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Graphics/RecordingContext.h"
-#include "Host/HeadlessHost.h"
 #include "Market/ViewController/AccountInfoController.h"
 #include "Market/ViewController/RegistController.h"
 #include "Market/ViewController/SubscriberLoginC.h"
@@ -39,11 +38,7 @@ protected:
         manager().switchCurView(slot, std::nullopt);
         settle();
     }
-    void settle()
-    {
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void settle() { ScreensOverQuoteServer::settle(1); }
     UIViewController* top() const { return host.nav->topViewController(); }
     static Point centreInWindow(const UIView& view)
     {
@@ -114,5 +109,4 @@ protected:
     std::shared_ptr<RegistController> registration;
     std::shared_ptr<VerifyCodeController> verification;
     std::shared_ptr<SubscriberLoginC> login;
-    HeadlessHost headless;
 };

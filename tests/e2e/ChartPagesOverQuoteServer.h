@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Foundation/WallClock.h"
-#include "Host/HeadlessHost.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIViewController.h"
@@ -27,7 +25,6 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        WallClock::setTimeZone("Asia/Shanghai");
         at(10);
     }
     void TearDown() override
@@ -35,14 +32,7 @@ protected:
         UIApplication::sharedApplication().setStatusBarOrientation(
             UIInterfaceOrientation::Portrait);
         pageWindow.reset();
-        WallClock::setNowForTesting(std::nullopt);
-        WallClock::setTimeZone("");
         ScreensOverQuoteServer::TearDown();
-    }
-    static void at(int hour, int minute = 0)
-    {
-        WallClock::setNowForTesting(WallClock::fromLocal(
-            {.year = 2026, .month = 3, .day = 2, .hour = hour, .minute = minute}));
     }
     // Under the status and navigation bars, where the host's pages begin.
     void hostPage(UIViewController& page)
@@ -95,7 +85,6 @@ protected:
 
     static constexpr double kPageTop = 64;
     std::shared_ptr<UIWindow> pageWindow;
-    HeadlessHost headless;
 };
 
 namespace screen_requests {

@@ -1,7 +1,6 @@
 #include "Market/ViewController/OpenFundMinuteViewController.h"
 
 #include "Graphics/RecordingContext.h"
-#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/OpenFundHoldItem.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
@@ -94,11 +93,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(exchange());
         settle();
     }
-    void settle()
-    {
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void settle() { ScreensOverQuoteServer::settle(1); }
     void tap(const Point& point)
     {
         headless.tap(point);
@@ -129,13 +124,8 @@ protected:
         ASSERT_EQ(cells.size(), 12u);
         tap(centreInWindow(*cells[std::size_t(item) * 2 + 1]));
     }
-    std::vector<QuoteRequest> sent()
-    {
-        return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer();
-    }
 
     std::shared_ptr<OpenFundMinuteViewController> chart;
-    HeadlessHost headless;
 };
 
 TEST_F(FundChartScreen, TheSharesTabAsksForShareChangesAloneAndOnlyWhileNoneAreHeld)

@@ -1,6 +1,5 @@
 #include "Market/ViewController/OpenFundStockViewController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/View/OpenFundStockView.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIScrollView.h"
@@ -72,11 +71,6 @@ protected:
         manager().view_array[std::size_t(ScreenId::FundList)] = screen;
         showInWindow();
     }
-    void settle()
-    {
-        RunLoop::main().advance(0.5);
-        headless.render();
-    }
     // Opens the list as the home screen's fund button does and lets its first page come.
     void openList()
     {
@@ -115,7 +109,6 @@ protected:
     std::string title() const { return screen->titleC->titleStr(); }
 
     std::shared_ptr<OpenFundStockViewController> screen;
-    HeadlessHost headless;
 };
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
 
 #include "Foundation/Config.h"
-#include "Foundation/WallClock.h"
-#include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/SecurityMinVal.h"
@@ -72,9 +70,7 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        WallClock::setTimeZone("Asia/Shanghai");
-        now = WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = 10});
-        WallClock::setNowForTesting(now);
+        at(10);
         chart = std::make_shared<FuturesMinuteViewController>();
         manager().view_array[std::size_t(ScreenId::FuturesChart)] = chart;
         showInWindow();
@@ -82,15 +78,7 @@ protected:
     void TearDown() override
     {
         chart.reset();
-        WallClock::setNowForTesting(std::nullopt);
-        WallClock::setTimeZone("");
         ScreensOverQuoteServer::TearDown();
-    }
-    void pass(double seconds)
-    {
-        now += seconds;
-        WallClock::setNowForTesting(now);
-        RunLoop::main().advance(seconds);
     }
     // Opens the contract as a futures product row does: the contract and its row made current,
     // the manager switched to slot 24, the minute page's first group sent on an empty queue.
@@ -128,22 +116,8 @@ protected:
         button.setTag(tag);
         chart->InfoBarBtnClick(button);
     }
-    std::vector<QuoteRequest> sent()
-    {
-        return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer();
-    }
-    // What the engine queued, sent with its answers read back; the requests the server received.
-    std::vector<QuoteRequest> exchanged()
-    {
-        const std::size_t before = server_.received().size();
-        exchange();
-        const std::vector<QuoteRequest> all = server_.received();
-        return {all.begin() + std::ptrdiff_t(before), all.end()};
-    }
 
     std::shared_ptr<FuturesMinuteViewController> chart;
-    HeadlessHost headless;
-    double now = 0;
 };
 
 TEST_F(FuturesChartScreen, AProductRowOpensTheScreenWithTheMinuteGroupAndTheScreenAddsNothing)
@@ -196,7 +170,7 @@ TEST_F(FuturesChartScreen, TimerOneOnTheTickPageRefreshesTheTickList)
     swipeLeft();
     ASSERT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::Ticks);
     EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 2);
-    const std::vector<QuoteRequest> reached = exchanged();
+    const std::vector<QuoteRequest> reached = exchangedRequests();
     EXPECT_EQ(typesOf(reached), (std::vector<uint16_t>{kFuturesDynamic, kTicks}));
     ASSERT_EQ(reached.size(), 2u);
     EXPECT_EQ(reached.at(1).body, body({text(kCode), le32(-1), le16(-21)}));
@@ -298,7 +272,7 @@ TEST_F(FuturesChartScreen, BackAfterLeavingOnTheFifteenMinuteCycleTheKLinePageAs
     headless.render();
     CustomToolBarPopMenu& bar = chart->chartToolBar();
     chart->customToolBarItemClick(&bar, bar.itemButton(0, 2), 0);
-    const std::vector<QuoteRequest> fifteen = exchanged();
+    const std::vector<QuoteRequest> fifteen = exchangedRequests();
     EXPECT_EQ(typesOf(fifteen), (std::vector<uint16_t>{kStatic, kFuturesDynamic, kKLine}));
     ASSERT_EQ(fifteen.size(), 3u);
     EXPECT_EQ(fifteen.at(2).body, body({text(kCode), u8(3), le32(0), le16(150)}));

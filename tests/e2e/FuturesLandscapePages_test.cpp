@@ -49,10 +49,6 @@ protected:
         values->pos = pos;
         e->futures.securityminvallist = values;
     }
-    std::vector<QuoteRequest> sent()
-    {
-        return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer();
-    }
 };
 
 // A light refresh continues from the held position until a whole day (241 minutes in market 1)

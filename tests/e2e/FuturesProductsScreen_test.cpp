@@ -1,6 +1,5 @@
 #include "Market/ViewController/ProductListViewController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/View/ProductListView.h"
 #include "Market/ViewController/FuturesMinuteViewController.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -52,11 +51,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(exchange());
         e->futures.pdtMarketArray = {"上海期货", "大连商品"};
         settle();
-    }
-    void settle()
-    {
-        RunLoop::main().advance(0.5);
-        headless.render();
     }
     // Opens the market as another screen's jump does and lets its first page come.
     void openMarket(const std::string& market)
@@ -121,7 +115,6 @@ protected:
     }
 
     std::shared_ptr<ProductListViewController> screen;
-    HeadlessHost headless;
 };
 
 }  // namespace

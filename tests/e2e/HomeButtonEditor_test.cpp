@@ -1,6 +1,5 @@
 #include "Market/ViewController/HPFuncIconViewController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/PolygonView.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "UIKit/UIButton.h"
@@ -57,7 +56,6 @@ protected:
 
     std::shared_ptr<OrvMainScreenController> home = std::make_shared<OrvMainScreenController>();
     std::shared_ptr<HPFuncIconViewController> editor;
-    HeadlessHost headless;
 };
 
 TEST_F(HomeButtonEditor, DropsReplaceASlotOrSwapTwoAndTheIconsGoBack)

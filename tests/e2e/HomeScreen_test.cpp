@@ -2,7 +2,6 @@
 
 #include "Foundation/Config.h"
 #include "Graphics/RecordingContext.h"
-#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/IndexItem.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/ViewController/BroPageHomeController.h"
@@ -50,7 +49,6 @@ protected:
     }
 
     std::shared_ptr<OrvMainScreenController> home = std::make_shared<OrvMainScreenController>();
-    HeadlessHost headless;
 };
 
 TEST_F(HomeScreen, FunctionButtonsStandFourToARowWithTheirTitles)

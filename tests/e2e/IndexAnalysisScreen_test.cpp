@@ -1,6 +1,5 @@
 #include "Market/ViewController/IndexAnalysisViewController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/View/IndexBigView.h"
 #include "Market/View/IndexGXListView.h"
 #include "UIKit/UIButton.h"
@@ -41,11 +40,6 @@ protected:
         e->security.stk_name = "上证指数";
         settle();
     }
-    void settle()
-    {
-        RunLoop::main().advance(0.5);
-        headless.render();
-    }
     void open()
     {
         caller().jumpToIndexAnalysis("SH000001");
@@ -69,7 +63,6 @@ protected:
     }
 
     std::shared_ptr<IndexAnalysisViewController> screen;
-    HeadlessHost headless;
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "Market/ViewController/KeypadController.h"
 
 #include "Foundation/TextCoding.h"
-#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/DataProvider/ServerInfo.h"
 #include "Market/ViewController/OrvMainScreenController.h"
@@ -94,7 +93,6 @@ protected:
 
     std::shared_ptr<OrvMainScreenController> home;
     std::shared_ptr<KeypadController> keypad;
-    HeadlessHost headless;
 };
 
 void expectRequests(const std::vector<QuoteRequest>& received, const std::vector<Request>& expected)

@@ -1,6 +1,5 @@
 #include "Market/ViewController/FieldsSettingController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/DocumentPlist.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UINavigationItem.h"
@@ -39,11 +38,7 @@ protected:
         host.nav->popViewControllerAnimated(false);
         settle();
     }
-    void settle()
-    {
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void settle() { ScreensOverQuoteServer::settle(1); }
     // The row, scrolled into sight first.
     UITableViewCell& row(int index)
     {
@@ -101,7 +96,6 @@ protected:
     }
 
     std::shared_ptr<FieldsSettingController> screen;
-    HeadlessHost headless;
 };
 
 TEST_F(ListColumns, AMovedColumnTakesItsSwitchAndSortCodeAlongAndLeavingStoresIt)

@@ -1,6 +1,5 @@
 #include "Market/ViewController/DecisionMakingTVController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/ImageLabelCell.h"
 #include "Market/CustomClasses/IndexStrip.h"
 #include "UIKit/UIButton.h"
@@ -63,7 +62,6 @@ protected:
 
     std::shared_ptr<DecisionMakingTVController> menus =
         std::make_shared<DecisionMakingTVController>();
-    HeadlessHost headless;
 };
 
 // One screen object shows whichever menu it was opened with last, titled by it.

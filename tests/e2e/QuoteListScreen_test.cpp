@@ -1,7 +1,5 @@
 #include "Market/ViewController/StockListViewController.h"
 
-#include "Foundation/WallClock.h"
-#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/StockListView.h"
@@ -44,19 +42,12 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        WallClock::setTimeZone("Asia/Shanghai");
-        WallClock::setNowForTesting(WallClock::fromLocal({2012, 3, 5, 10, 30, 0, 1, 64}));
+        atLocal({2012, 3, 5, 10, 30, 0, 1, 64});
         // Made once the engine of this case exists, so the screen is one of its receivers.
         screen = std::make_shared<StockListViewController>();
         manager().view_array[std::size_t(ScreenId::QuoteList)] = screen;
         showInWindow();
         RunLoop::main().advance(0.5);
-    }
-    void TearDown() override
-    {
-        WallClock::setNowForTesting(std::nullopt);
-        WallClock::setTimeZone("");
-        ScreensOverQuoteServer::TearDown();
     }
     // Opens the ranking as the home screen's button does and lets its first page come.
     void openRanking()
@@ -65,11 +56,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(exchange());
         settle();
         ASSERT_EQ(host.nav->topViewController(), screen.get());
-    }
-    void settle()
-    {
-        RunLoop::main().advance(0.5);
-        headless.render();
     }
     // The rows the test gives the list, shown as an answer would show them.
     void holdRows(std::vector<std::shared_ptr<StockList>> rows)
@@ -94,7 +80,6 @@ protected:
     }
 
     std::shared_ptr<StockListViewController> screen;
-    HeadlessHost headless;
 };
 
 }  // namespace

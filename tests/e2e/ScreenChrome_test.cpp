@@ -1,13 +1,11 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 
-#include "Foundation/WallClock.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UISegmentedControl.h"
-#include "Host/HeadlessHost.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
 
@@ -57,7 +55,6 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        WallClock::setTimeZone("Asia/Shanghai");
         at(9);
         setFixedText(e->account.reg_username, "neo");
         screens[std::size_t(ScreenId::StockChart)] = chrome;
@@ -66,17 +63,6 @@ protected:
         manager().switchCurView(ScreenId::StockChart, std::nullopt, false);
         RunLoop::main().advance(1);
         headless.render();
-    }
-    void TearDown() override
-    {
-        WallClock::setNowForTesting(std::nullopt);
-        WallClock::setTimeZone("");
-        ScreensOverQuoteServer::TearDown();
-    }
-    static void at(int hour)
-    {
-        WallClock::setNowForTesting(
-            WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = hour}));
     }
     void tapView(const UIView& view)
     {
@@ -103,7 +89,6 @@ protected:
     }
 
     std::shared_ptr<ChromeScreen> chrome = std::make_shared<ChromeScreen>();
-    HeadlessHost headless;
 };
 
 TEST_F(ScreenChrome, ToolbarHasFiveItemsASixthOfTheScreenWideAndMoreSlidesTheMenuUpAndDown)

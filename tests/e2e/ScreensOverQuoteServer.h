@@ -1,6 +1,8 @@
 #pragma once
 
-#include "support/EngineInternals.h"
+#include "Foundation/RunLoop.h"
+#include "Foundation/WallClock.h"
+#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Market/ViewController/RecordingScreen.h"
@@ -84,7 +86,8 @@ inline std::shared_ptr<StockList> listRow(
 }  // namespace screen_requests
 
 // The screen manager with a recording screen in every slot (the web page slot holds a recording
-// web page) on the application's navigation controller, beside the local quote server.
+// web page) on the application's navigation controller, beside the local quote server; the
+// headless host taps and renders, and the wall clock can be fixed in Shanghai time.
 class ScreensOverQuoteServer : public EngineOverQuoteServer {
 protected:
     void SetUp() override
@@ -103,6 +106,8 @@ protected:
     }
     void TearDown() override
     {
+        WallClock::setNowForTesting(std::nullopt);
+        WallClock::setTimeZone("");
         UIAlertView::dismissAllVisibleAlerts();
         window.reset();
         UIApplication::sharedApplication().reset();
@@ -117,6 +122,32 @@ protected:
         window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
         window->setRootViewController(host.nav);
         window->makeKeyAndVisible();
+    }
+    // Lets the run loop go on and renders what changed.
+    void settle(double seconds = 0.5)
+    {
+        RunLoop::main().advance(seconds);
+        headless.render();
+    }
+    // The wall clock fixed at the moment in Shanghai time until pass() or another call moves it;
+    // TearDown gives the machine's clock back.
+    void atLocal(const LocalTime& moment)
+    {
+        WallClock::setTimeZone("Asia/Shanghai");
+        now = WallClock::fromLocal(moment);
+        WallClock::setNowForTesting(now);
+    }
+    // The hour (and minute) of a Monday on which the markets trade.
+    void at(int hour, int minute = 0)
+    {
+        atLocal({.year = 2026, .month = 3, .day = 2, .hour = hour, .minute = minute});
+    }
+    // Time passes on the run loop and on the fixed wall clock alike.
+    void pass(double seconds)
+    {
+        now += seconds;
+        WallClock::setNowForTesting(now);
+        RunLoop::main().advance(seconds);
     }
     static OrvViewControllerMgr& manager() { return OrvViewControllerMgr::Instance(); }
     static Point centreInWindow(const UIView& view)
@@ -152,6 +183,11 @@ protected:
         const std::vector<QuoteRequest> all = server_.received();
         return {all.begin() + std::ptrdiff_t(before), all.end()};
     }
+    // What the engine queued, as the server received it; nothing when nothing is queued.
+    std::vector<QuoteRequest> sent()
+    {
+        return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer();
+    }
     // Carries what the engine queued to the quote server and the answers back through the
     // dispatch (exchange), so no answer is left for a later exchange; the requests received.
     std::vector<QuoteRequest> exchangedRequests()
@@ -182,4 +218,6 @@ protected:
     std::shared_ptr<RecordingScreen> screens[OrvViewControllerMgr::kSlotCount];
     NavigationHost host;
     std::shared_ptr<UIWindow> window;
+    HeadlessHost headless;
+    double now = 0;  // the fixed wall clock, once set
 };

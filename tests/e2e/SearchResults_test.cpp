@@ -1,6 +1,5 @@
 #include "Market/ViewController/OrvSecurityQueryController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "e2e/ScreensOverQuoteServer.h"
@@ -42,7 +41,6 @@ protected:
     }
 
     std::shared_ptr<OrvSecurityQueryController> results;
-    HeadlessHost headless;
 };
 
 TEST_F(SearchResults, SeveralMatchesOpenTheListAndAPickAsksForTheExactCode)

@@ -1,6 +1,5 @@
 #include "Market/ViewController/PlantListViewController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/PlantList.h"
 #include "Market/View/PlantListView.h"
@@ -49,11 +48,6 @@ protected:
         manager().switchCurView(ScreenId::SectorList, std::nullopt);
         settle();
     }
-    void settle()
-    {
-        RunLoop::main().advance(0.5);
-        headless.render();
-    }
     // A page of the sector as its answer leaves it: the sector's own row, then members.
     void answerPage(int pos, int total)
     {
@@ -77,7 +71,6 @@ protected:
     }
 
     std::shared_ptr<PlantListViewController> screen;
-    HeadlessHost headless;
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "Market/ViewController/SystemSettingsController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/SimpleListTableViewC.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/ViewController/RefreshRateSettings.h"
@@ -49,11 +48,7 @@ protected:
         manager().switchCurView(ScreenId::SystemSettings, segment);
         settle();
     }
-    void settle()
-    {
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void settle() { ScreensOverQuoteServer::settle(1); }
     void tap(const UIView& view)
     {
         headless.tap(centreInWindow(view));
@@ -103,7 +98,6 @@ protected:
     std::shared_ptr<SystemSettingsController> hub;
     std::shared_ptr<RefreshRateSettings> rates;
     std::shared_ptr<SimpleListTableViewC> single = std::make_shared<SimpleListTableViewC>("设置");
-    HeadlessHost headless;
 };
 
 TEST_F(SettingsHub, EachScreenRowOpensItsScreen)
