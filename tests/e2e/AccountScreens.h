@@ -22,14 +22,10 @@ protected:
     {
         ScreensOverQuoteServer::SetUp();
         // Made with the test's engine, which they register with.
-        accountInfo = std::make_shared<AccountInfoController>();
-        registration = std::make_shared<RegistController>();
-        verification = std::make_shared<VerifyCodeController>();
-        login = std::make_shared<SubscriberLoginC>();
-        manager().view_array[std::size_t(ScreenId::AccountInfo)] = accountInfo;
-        manager().view_array[std::size_t(ScreenId::Registration)] = registration;
-        manager().view_array[std::size_t(ScreenId::VerifyCode)] = verification;
-        manager().view_array[std::size_t(ScreenId::Login)] = login;
+        accountInfo = makeScreenIn<AccountInfoController>(ScreenId::AccountInfo);
+        registration = makeScreenIn<RegistController>(ScreenId::Registration);
+        verification = makeScreenIn<VerifyCodeController>(ScreenId::VerifyCode);
+        login = makeScreenIn<SubscriberLoginC>(ScreenId::Login);
         showInWindow();
     }
 

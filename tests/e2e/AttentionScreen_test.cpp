@@ -55,8 +55,7 @@ protected:
         at(10);
         e->security.stk_code = kShare;
         e->security.stk_name = "浦发银行";
-        screen = std::make_shared<StockAttentionViewController>();
-        manager().view_array[std::size_t(ScreenId::Attention)] = screen;
+        screen = makeScreenIn<StockAttentionViewController>(ScreenId::Attention);
         showInWindow();
     }
     void TearDown() override

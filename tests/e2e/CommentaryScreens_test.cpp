@@ -50,8 +50,7 @@ protected:
     {
         ScreensOverQuoteServer::SetUp();
         at(10);
-        list = std::make_shared<StockRealInfoListViewController>();
-        manager().view_array[std::size_t(ScreenId::RealTimeCommentary)] = list;
+        list = makeScreenIn<StockRealInfoListViewController>(ScreenId::RealTimeCommentary);
         showInWindow();
         RunLoop::main().advance(0.5);
     }

@@ -63,8 +63,7 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        chart = std::make_shared<OpenFundMinuteViewController>();
-        manager().view_array[std::size_t(ScreenId::FundChart)] = chart;
+        chart = makeScreenIn<OpenFundMinuteViewController>(ScreenId::FundChart);
         showInWindow();
         e->requestOpenFundList(0, 0, 0, 20);
         ASSERT_NO_FATAL_FAILURE(exchange());
@@ -271,8 +270,7 @@ protected:
     void SetUp() override
     {
         FundChartScreen::SetUp();
-        news = std::make_shared<OpenFundNewsListViewController>();
-        manager().view_array[std::size_t(ScreenId::FundNewsList)] = news;
+        news = makeScreenIn<OpenFundNewsListViewController>(ScreenId::FundNewsList);
     }
     void TearDown() override
     {

@@ -24,8 +24,6 @@ constexpr uint16_t kMoneyFundList = 2301;
 constexpr uint16_t kFundInfo = 2310;
 constexpr uint16_t kFundTrend = 2311;
 constexpr uint16_t kOverview = 2315;
-constexpr int kRowHeight = 40;
-constexpr int kHeaderHeight = 35;
 
 Bytes fundPage(int sort, int direction, int pos, int num)
 {
@@ -67,8 +65,7 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        screen = std::make_shared<OpenFundStockViewController>();
-        manager().view_array[std::size_t(ScreenId::FundList)] = screen;
+        screen = makeScreenIn<OpenFundStockViewController>(ScreenId::FundList);
         showInWindow();
     }
     // Opens the list as the home screen's fund button does and lets its first page come.
@@ -79,13 +76,7 @@ protected:
         settle();
         ASSERT_EQ(host.nav->topViewController(), screen.get());
     }
-    void tapStripItem(int item)
-    {
-        const auto& items = screen->fundStrip().itemButtons();
-        ASSERT_LT(std::size_t(item), items.size());
-        headless.tap(centreInWindow(*items[std::size_t(item)]));
-        RunLoop::main().advance(0.1);
-    }
+    void tapStripItem(int item) { ScreensOverQuoteServer::tapStripItem(screen->fundStrip(), item); }
     void tapHeader(int column)
     {
         UIButton* button = screen->listView().headerButton(column);
@@ -93,12 +84,7 @@ protected:
         headless.tap(centreInWindow(*button));
         RunLoop::main().advance(0.1);
     }
-    void tapRow(int row)
-    {
-        const Rect list = screen->listView().convertRect(screen->listView().bounds(), nullptr);
-        headless.tap({list.x + 40, list.y + kHeaderHeight + row * kRowHeight + kRowHeight / 2.0});
-        RunLoop::main().advance(0.1);
-    }
+    void tapRow(int row) { tapListRow(screen->listView(), row); }
     std::vector<std::string> headerTitles() const
     {
         std::vector<std::string> titles;

@@ -37,8 +37,7 @@ protected:
     void SetUp() override
     {
         ChartPagesOverQuoteServer::SetUp();
-        chart = std::make_shared<FuturesMinuteViewController>();
-        manager().view_array[std::size_t(ScreenId::FuturesChart)] = chart;
+        chart = makeScreenIn<FuturesMinuteViewController>(ScreenId::FuturesChart);
         for (const char* code : {"SCRB2410", "SHC2410"}) {
             auto item = std::make_shared<ProductListItem>();
             item->code = code;

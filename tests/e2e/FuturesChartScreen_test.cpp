@@ -71,8 +71,7 @@ protected:
     {
         ScreensOverQuoteServer::SetUp();
         at(10);
-        chart = std::make_shared<FuturesMinuteViewController>();
-        manager().view_array[std::size_t(ScreenId::FuturesChart)] = chart;
+        chart = makeScreenIn<FuturesMinuteViewController>(ScreenId::FuturesChart);
         showInWindow();
     }
     void TearDown() override

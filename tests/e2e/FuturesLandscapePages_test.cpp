@@ -21,14 +21,6 @@ constexpr uint16_t kMinuteValues = 2942;
 constexpr uint16_t kKLine = 2944;
 constexpr const char* kProduct = "SCRB2410";
 
-std::vector<uint16_t> typesOf(const std::vector<QuoteRequest>& requests)
-{
-    std::vector<uint16_t> types;
-    for (const QuoteRequest& request : requests)
-        types.push_back(request.type);
-    return types;
-}
-
 // The landscape futures pages as their host drives them, over the quote server.
 class FuturesLandscapePages : public ScreensOverQuoteServer {
 protected:

@@ -22,9 +22,8 @@ protected:
         e->settings.mainPageBtnNameArray = {
             "pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"};
         e->settings.mainPageBtnTagArray = {1501, 1502, 1503, 1504};
-        editor = std::make_shared<HPFuncIconViewController>();
+        editor = makeScreenIn<HPFuncIconViewController>(ScreenId::HomeButtonEditor);
         manager().view_array[0] = home;
-        manager().view_array[std::size_t(ScreenId::HomeButtonEditor)] = editor;
         host.nav = std::make_shared<UINavigationController>(home);
         showInWindow();
         RunLoop::main().advance(0.5);

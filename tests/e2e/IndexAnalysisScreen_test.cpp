@@ -33,8 +33,7 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        screen = std::make_shared<IndexAnalysisViewController>();
-        manager().view_array[std::size_t(ScreenId::IndexAnalysis)] = screen;
+        screen = makeScreenIn<IndexAnalysisViewController>(ScreenId::IndexAnalysis);
         showInWindow();
         e->security.stk_code = "SH000001";
         e->security.stk_name = "上证指数";

@@ -36,10 +36,8 @@ protected:
     void SetUp() override
     {
         ChartPagesOverQuoteServer::SetUp();
-        chart = std::make_shared<MinuteDPViewController>();
-        manager().view_array[std::size_t(ScreenId::IndexChart)] = chart;
-        quoteDetail = std::make_shared<PanKouViewController>();
-        manager().view_array[std::size_t(ScreenId::QuoteDetail)] = quoteDetail;
+        chart = makeScreenIn<MinuteDPViewController>(ScreenId::IndexChart);
+        quoteDetail = makeScreenIn<PanKouViewController>(ScreenId::QuoteDetail);
         showInWindow();
     }
     void TearDown() override

@@ -37,9 +37,8 @@ protected:
         UIKeyboard::reset();
         // Made with the test's engine, whose answers they hear.
         home = std::make_shared<OrvMainScreenController>();
-        keypad = std::make_shared<KeypadController>();
+        keypad = makeScreenIn<KeypadController>(ScreenId::Keypad);
         manager().view_array[0] = home;
-        manager().view_array[std::size_t(ScreenId::Keypad)] = keypad;
         host.nav = std::make_shared<UINavigationController>(home);
         showInWindow();
         RunLoop::main().advance(0.5);

@@ -23,8 +23,7 @@ protected:
     {
         ScreensOverQuoteServer::SetUp();
         e->InitFieldSettings(true);
-        screen = std::make_shared<FieldsSettingController>();
-        manager().view_array[std::size_t(ScreenId::ListColumnSettings)] = screen;
+        screen = makeScreenIn<FieldsSettingController>(ScreenId::ListColumnSettings);
         showInWindow();
     }
     void open(std::optional<int32_t> list)

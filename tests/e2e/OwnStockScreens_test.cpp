@@ -37,12 +37,9 @@ protected:
         ScreensOverQuoteServer::SetUp();
         atLocal({2012, 3, 5, 10, 30, 0, 1, 64});
         // Made once the engine of this case exists, so the screens are its receivers.
-        ownStocks = std::make_shared<SelfSelListViewController>();
-        editor = std::make_shared<StkAddBatController>();
-        history = std::make_shared<HistoryController>();
-        manager().view_array[std::size_t(ScreenId::OwnStocks)] = ownStocks;
-        manager().view_array[std::size_t(ScreenId::OwnStockEditor)] = editor;
-        manager().view_array[std::size_t(ScreenId::RecentlyViewed)] = history;
+        ownStocks = makeScreenIn<SelfSelListViewController>(ScreenId::OwnStocks);
+        editor = makeScreenIn<StkAddBatController>(ScreenId::OwnStockEditor);
+        history = makeScreenIn<HistoryController>(ScreenId::RecentlyViewed);
         showInWindow();
         RunLoop::main().advance(0.5);
     }

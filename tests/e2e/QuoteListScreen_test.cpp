@@ -18,9 +18,6 @@ namespace {
 
 using namespace screen_requests;
 
-constexpr int kRowHeight = 40;
-constexpr int kHeaderHeight = 35;
-
 std::shared_ptr<StockList> listRecord(
     const std::string& code, const std::string& name, int32_t type, int16_t pid = 0)
 {
@@ -44,8 +41,7 @@ protected:
         ScreensOverQuoteServer::SetUp();
         atLocal({2012, 3, 5, 10, 30, 0, 1, 64});
         // Made once the engine of this case exists, so the screen is one of its receivers.
-        screen = std::make_shared<StockListViewController>();
-        manager().view_array[std::size_t(ScreenId::QuoteList)] = screen;
+        screen = makeScreenIn<StockListViewController>(ScreenId::QuoteList);
         showInWindow();
         RunLoop::main().advance(0.5);
     }
@@ -65,18 +61,10 @@ protected:
         screen->listView().reloadTableData();
         settle();
     }
-    void tapRow(int row)
-    {
-        const Rect list = screen->listView().convertRect(screen->listView().bounds(), nullptr);
-        headless.tap({list.x + 40, list.y + kHeaderHeight + row * kRowHeight + kRowHeight / 2.0});
-        RunLoop::main().advance(0.1);
-    }
+    void tapRow(int row) { tapListRow(screen->listView(), row); }
     void tapStripItem(int item)
     {
-        const auto& items = screen->marketStrip().itemButtons();
-        ASSERT_LT(std::size_t(item), items.size());
-        headless.tap(centreInWindow(*items[std::size_t(item)]));
-        RunLoop::main().advance(0.1);
+        ScreensOverQuoteServer::tapStripItem(screen->marketStrip(), item);
     }
 
     std::shared_ptr<StockListViewController> screen;

@@ -30,8 +30,7 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        screen = std::make_shared<RecommandController>();
-        manager().view_array[std::size_t(ScreenId::Recommend)] = screen;
+        screen = makeScreenIn<RecommandController>(ScreenId::Recommend);
         showInWindow();
         manager().switchCurView(ScreenId::Recommend, std::nullopt);
         settle();

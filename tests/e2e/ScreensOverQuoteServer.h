@@ -3,6 +3,7 @@
 #include "Foundation/RunLoop.h"
 #include "Foundation/WallClock.h"
 #include "Host/HeadlessHost.h"
+#include "Market/CustomClasses/ScrollViewToolBar.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Market/ViewController/RecordingScreen.h"
@@ -116,6 +117,14 @@ protected:
         EngineOverQuoteServer::TearDown();
     }
 
+    // A real screen in its slot, made now that the test's engine exists, as screens register
+    // with the engine when made.
+    template <typename Screen> static std::shared_ptr<Screen> makeScreenIn(ScreenId slot)
+    {
+        auto screen = std::make_shared<Screen>();
+        manager().view_array[std::size_t(slot)] = screen;
+        return screen;
+    }
     // Shows the navigation controller in a key window, for what is presented or tapped.
     void showInWindow()
     {
@@ -128,6 +137,23 @@ protected:
     {
         RunLoop::main().advance(seconds);
         headless.render();
+    }
+    // Taps the middle of the strip's item and lets the tap be heard.
+    void tapStripItem(const ScrollViewToolBar& strip, int item)
+    {
+        const auto& items = strip.itemButtons();
+        ASSERT_LT(std::size_t(item), items.size());
+        headless.tap(centreInWindow(*items[std::size_t(item)]));
+        RunLoop::main().advance(0.1);
+    }
+    // Taps the row of a quote list (a header 35 high over rows 40 high) near its left end and
+    // lets the tap be heard.
+    void tapListRow(const UIView& list, int row)
+    {
+        constexpr double kHeaderHeight = 35, kRowHeight = 40;
+        const Rect frame = list.convertRect(list.bounds(), nullptr);
+        headless.tap({frame.x + 40, frame.y + kHeaderHeight + row * kRowHeight + kRowHeight / 2});
+        RunLoop::main().advance(0.1);
     }
     // The wall clock fixed at the moment in Shanghai time until pass() or another call moves it;
     // TearDown gives the machine's clock back.

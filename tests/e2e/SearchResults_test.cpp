@@ -19,8 +19,7 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        results = std::make_shared<OrvSecurityQueryController>();
-        manager().view_array[std::size_t(ScreenId::SearchResults)] = results;
+        results = makeScreenIn<OrvSecurityQueryController>(ScreenId::SearchResults);
         showInWindow();
         RunLoop::main().advance(0.5);
     }

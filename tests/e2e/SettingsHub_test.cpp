@@ -33,11 +33,9 @@ protected:
     {
         ScreensOverQuoteServer::SetUp();
         ASSERT_TRUE(UserSettingsFile::write(UserSettingsFile::defaults("1.0"), "write failed"));
-        hub = std::make_shared<SystemSettingsController>();
-        rates = std::make_shared<RefreshRateSettings>();
+        hub = makeScreenIn<SystemSettingsController>(ScreenId::SystemSettings);
+        rates = makeScreenIn<RefreshRateSettings>(ScreenId::RefreshRate);
         single->attach(&manager().settingsLists());
-        manager().view_array[std::size_t(ScreenId::SystemSettings)] = hub;
-        manager().view_array[std::size_t(ScreenId::RefreshRate)] = rates;
         manager().view_array[std::size_t(ScreenId::SingleChoiceSettings)] = single;
         showInWindow();
         openHub(std::nullopt);

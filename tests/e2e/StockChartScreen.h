@@ -48,8 +48,7 @@ protected:
     {
         ScreensOverQuoteServer::SetUp();
         at(10);
-        chart = std::make_shared<MinuteViewController>();
-        manager().view_array[std::size_t(ScreenId::StockChart)] = chart;
+        chart = makeScreenIn<MinuteViewController>(ScreenId::StockChart);
         showInWindow();
     }
     void TearDown() override
