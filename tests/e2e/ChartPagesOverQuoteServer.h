@@ -66,6 +66,14 @@ protected:
             requests.push_back({request->type, request->body});
         return requests;
     }
+    // What the engine queued, as sent() gives it; the engine is idle again one turn of the loop
+    // (a second) after the answers came.
+    std::vector<screen_requests::Request> exchanged()
+    {
+        std::vector<screen_requests::Request> requests = sent();
+        RunLoop::main().advance(1);
+        return requests;
+    }
     static Point centreOf(const UIView& view) { return centreInWindow(view); }
     // Turns the device and lets the screen settle; whether the interface turned.
     bool turn(UIInterfaceOrientation orientation)

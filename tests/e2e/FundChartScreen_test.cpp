@@ -35,14 +35,6 @@ constexpr uint16_t kOverview = 2315;
 constexpr uint16_t kNews = 2320;
 constexpr uint16_t kStaticData = 2939;
 
-std::vector<uint16_t> typesOf(const std::vector<QuoteRequest>& requests)
-{
-    std::vector<uint16_t> types;
-    for (const QuoteRequest& request : requests)
-        types.push_back(request.type);
-    return types;
-}
-
 std::vector<std::string> textsOf(UIView& view)
 {
     RecordingContext context;

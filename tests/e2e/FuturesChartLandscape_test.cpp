@@ -67,19 +67,7 @@ protected:
         headless.render();
         ASSERT_EQ(host.nav->topViewController(), chart.get());
     }
-    std::vector<Request> exchanged()
-    {
-        std::vector<Request> requests = sent();
-        RunLoop::main().advance(1);
-        return requests;
-    }
-    void swipeLeft()
-    {
-        const Point middle = centreOf(chart->scroller());
-        headless.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void swipeLeft() { swipeLeftAcross(chart->scroller()); }
     void holdMinuteValues(int count)
     {
         auto values = std::make_shared<SecurityMinVal>();

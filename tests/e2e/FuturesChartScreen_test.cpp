@@ -36,28 +36,11 @@ constexpr uint16_t kMinute = 2201;
 constexpr const char* kCode = "SCRB2410";
 constexpr const char* kName = "螺纹钢2410";
 
-std::vector<uint16_t> typesOf(const std::vector<QuoteRequest>& requests)
-{
-    std::vector<uint16_t> types;
-    for (const QuoteRequest& request : requests)
-        types.push_back(request.type);
-    return types;
-}
-
 std::shared_ptr<ProductListItem> product(const std::string& code)
 {
     auto item = std::make_shared<ProductListItem>();
     item->code = code;
     item->name = "合约" + code;
-    return item;
-}
-
-std::shared_ptr<StockList> ownStock(const std::string& code, const std::string& name, int32_t kind)
-{
-    auto item = std::make_shared<StockList>();
-    item->code = code;
-    item->name = name;
-    item->nType = kind;
     return item;
 }
 
@@ -102,13 +85,7 @@ protected:
         RunLoop::main().advance(1);
         headless.render();
     }
-    void swipeLeft()
-    {
-        const Point middle = centreInWindow(chart->scroller());
-        headless.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void swipeLeft() { swipeLeftAcross(chart->scroller()); }
     void step(int tag)
     {
         UIButton button;
@@ -248,7 +225,7 @@ TEST_F(FuturesChartScreen, TheF10AddressTakesOnlyACodeOfLettersAndDigits)
 TEST_F(FuturesChartScreen, FromOwnStocksAStockRowOpensTheStockChartWithItsGroup)
 {
     e->quoteLists.responseselfsellist = {
-        ownStock(kCode, kName, 7), ownStock("SH600000", "浦发银行", 1)};
+        listRow(kCode, kName, 7), listRow("SH600000", "浦发银行", 1)};
     openAsProductRow(kCode, kName);
     e->security.stk_curType = 4;
     e->security.stk_selfSelIndex = 0;

@@ -57,13 +57,7 @@ protected:
         headless.render();
         ASSERT_EQ(host.nav->topViewController(), chart.get());
     }
-    void swipeLeft()
-    {
-        const Point middle = centreOf(chart->scroller());
-        headless.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void swipeLeft() { swipeLeftAcross(chart->scroller()); }
     // "更多", then the menu's cell `item` of `count` in its one row.
     void chooseFunction(int item, int count)
     {
@@ -74,13 +68,6 @@ protected:
         headless.tap(
             {frame.x + frame.width * (2 * item + 1) / (2 * count), frame.y + frame.height / 2});
         RunLoop::main().advance(1);
-    }
-    // The engine is idle again one turn of the loop after the answers came.
-    std::vector<Request> exchanged()
-    {
-        std::vector<Request> requests = sent();
-        RunLoop::main().advance(1);
-        return requests;
     }
     void tick(const TimerRef& timer) { chart->responseUpdate(timer.get()); }
 

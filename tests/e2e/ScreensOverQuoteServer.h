@@ -155,6 +155,14 @@ protected:
         headless.tap({frame.x + 40, frame.y + kHeaderHeight + row * kRowHeight + kRowHeight / 2});
         RunLoop::main().advance(0.1);
     }
+    // A swipe from right to left across the middle of the view, which turns a paged view to its
+    // next page; the screen settles a second after.
+    void swipeLeftAcross(const UIView& view)
+    {
+        const Point middle = centreInWindow(view);
+        headless.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
+        settle(1);
+    }
     // The wall clock fixed at the moment in Shanghai time until pass() or another call moves it;
     // TearDown gives the machine's clock back.
     void atLocal(const LocalTime& moment)

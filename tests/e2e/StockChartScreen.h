@@ -82,14 +82,7 @@ protected:
         RunLoop::main().advance(0.5);
         headless.render();
     }
-    // A swipe from right to left turns to the next page.
-    void swipeLeft()
-    {
-        const Point middle = centreInWindow(chart->scroller());
-        headless.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void swipeLeft() { swipeLeftAcross(chart->scroller()); }
     void tick(const TimerRef& timer) { chart->responseUpdate(timer.get()); }
 
     std::shared_ptr<MinuteViewController> chart;
