@@ -23,10 +23,7 @@ protected:
             "pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"};
         e->settings.mainPageBtnTagArray = {1501, 1502, 1503, 1504};
         editor = makeScreenIn<HPFuncIconViewController>(ScreenId::HomeButtonEditor);
-        manager().view_array[0] = home;
-        host.nav = std::make_shared<UINavigationController>(home);
-        showInWindow();
-        RunLoop::main().advance(0.5);
+        showAsHome(home);
         openEditor();
     }
     void openEditor()

@@ -34,10 +34,7 @@ protected:
         e->settings.mainPageBtnNameArray = {
             "pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"};
         e->settings.mainPageBtnTagArray = {1501, 1502, 1016, 5};
-        manager().view_array[0] = home;
-        host.nav = std::make_shared<UINavigationController>(home);
-        showInWindow();
-        RunLoop::main().advance(0.5);
+        showAsHome(home);
         headless.render();
     }
     void tapCentreOf(const UIView& view)

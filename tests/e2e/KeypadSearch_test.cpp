@@ -38,10 +38,7 @@ protected:
         // Made with the test's engine, whose answers they hear.
         home = std::make_shared<OrvMainScreenController>();
         keypad = makeScreenIn<KeypadController>(ScreenId::Keypad);
-        manager().view_array[0] = home;
-        host.nav = std::make_shared<UINavigationController>(home);
-        showInWindow();
-        RunLoop::main().advance(0.5);
+        showAsHome(home);
         ASSERT_NO_FATAL_FAILURE(openKeypad());
     }
     void TearDown() override

@@ -117,6 +117,15 @@ protected:
         EngineOverQuoteServer::TearDown();
     }
 
+    // The real home screen in its slot and at the root of the navigation stack, shown in the key
+    // window and let settle half a second.
+    void showAsHome(const std::shared_ptr<UIViewController>& home)
+    {
+        manager().view_array[std::size_t(ScreenId::Home)] = home;
+        host.nav = std::make_shared<UINavigationController>(home);
+        showInWindow();
+        RunLoop::main().advance(0.5);
+    }
     // A real screen in its slot, made now that the test's engine exists, as screens register
     // with the engine when made.
     template <typename Screen> static std::shared_ptr<Screen> makeScreenIn(ScreenId slot)
@@ -137,6 +146,22 @@ protected:
     {
         RunLoop::main().advance(seconds);
         headless.render();
+    }
+    // The futures category tree: the commodity market ("商品市场") holding the category with two
+    // third-level classes ("铜" 101, "铝" 102) and "大连商品" without; the two top markets named.
+    void holdFuturesCategories(const char* category)
+    {
+        const auto column = [](std::initializer_list<const char*> values) {
+            return PlistValue::Array(values.begin(), values.end());
+        };
+        e->futures.dicProductCategory = {
+            {"Name", column({"商品市场", category, "铜", "铝", "大连商品"})},
+            {"DspType", column({"0", "2", "3", "3", "4"})},
+            {"KindID", column({"0", "7", "8", "8", "17"})},
+            {"NodeType", column({"0", "1", "0", "0", "0"})},
+            {"ClassID", column({"3", "2", "101", "102", "200"})},
+        };
+        e->futures.pdtMarketArray = {"商品市场", "金融市场"};
     }
     // Taps the middle of the strip's item and lets the tap be heard.
     void tapStripItem(const ScrollViewToolBar& strip, int item)
