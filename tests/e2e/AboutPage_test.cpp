@@ -26,11 +26,7 @@ protected:
         settle();
     }
     void settle() { ScreensOverQuoteServer::settle(1); }
-    void tap(const UIView& view)
-    {
-        headless.tap(centreInWindow(view));
-        settle();
-    }
+    void tap(const UIView& view) { tapAndSettle(view, 1); }
     void tapSheetButton(int index)
     {
         const auto sheets = UIActionSheet::visibleSheets();

@@ -36,11 +36,6 @@ protected:
     }
     void settle() { ScreensOverQuoteServer::settle(1); }
     UIViewController* top() const { return host.nav->topViewController(); }
-    static Point centreInWindow(const UIView& view)
-    {
-        const Rect frame = view.convertRect(view.bounds(), nullptr);
-        return {frame.x + frame.width / 2, frame.y + frame.height / 2};
-    }
     void tap(const UIView& view)
     {
         headless.tap(centreInWindow(view));

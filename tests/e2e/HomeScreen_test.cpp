@@ -37,13 +37,6 @@ protected:
         showAsHome(home);
         headless.render();
     }
-    void tapCentreOf(const UIView& view)
-    {
-        const Rect frame = view.convertRect(view.bounds(), nullptr);
-        headless.tap({frame.x + frame.width / 2, frame.y + frame.height / 2});
-        RunLoop::main().advance(0.5);
-        headless.render();
-    }
 
     std::shared_ptr<OrvMainScreenController> home = std::make_shared<OrvMainScreenController>();
 };
@@ -86,11 +79,11 @@ TEST_F(HomeScreen, IconGridPlacesTheBundleTilesInThreeColumns)
 
 TEST_F(HomeScreen, ButtonsOpenTheirFunctionsAfterTheTouch)
 {
-    tapCentreOf(*home->topButtons()[3]);  // "我的自选"
+    tapAndSettle(*home->topButtons()[3]);  // "我的自选"
     EXPECT_EQ(opened(), int(ScreenId::OwnStocks));
 
     reset();
-    tapCentreOf(*home->topButtons()[2]);  // "精品资讯"
+    tapAndSettle(*home->topButtons()[2]);  // "精品资讯"
     EXPECT_EQ(opened(), int(ScreenId::WebPage));
     ASSERT_FALSE(webPage->loaded.empty());
     EXPECT_NE(webPage->loaded.back().find("/wap/"), std::string::npos);

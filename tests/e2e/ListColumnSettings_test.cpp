@@ -59,11 +59,7 @@ protected:
         }
         throw std::runtime_error("no switch");
     }
-    void tap(const UIView& view)
-    {
-        headless.tap(centreInWindow(view));
-        settle();
-    }
+    void tap(const UIView& view) { tapAndSettle(view, 1); }
     // Drags the row's reorder grip (at the right edge) down by some rows.
     void dragRow(int index, int rowsDown)
     {

@@ -163,6 +163,12 @@ protected:
         };
         e->futures.pdtMarketArray = {"商品市场", "金融市场"};
     }
+    // Taps the middle of the view and lets the screen settle.
+    void tapAndSettle(const UIView& view, double seconds = 0.5)
+    {
+        headless.tap(centreInWindow(view));
+        settle(seconds);
+    }
     // Taps the middle of the strip's item and lets the tap be heard.
     void tapStripItem(const ScrollViewToolBar& strip, int item)
     {

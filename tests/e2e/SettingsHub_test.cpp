@@ -47,11 +47,7 @@ protected:
         settle();
     }
     void settle() { ScreensOverQuoteServer::settle(1); }
-    void tap(const UIView& view)
-    {
-        headless.tap(centreInWindow(view));
-        settle();
-    }
+    void tap(const UIView& view) { tapAndSettle(view, 1); }
     // Shows the segment by tapping it, then taps the row.
     void tapRow(int segment, int row)
     {

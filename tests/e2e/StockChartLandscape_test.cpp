@@ -45,12 +45,7 @@ protected:
         ASSERT_TRUE(e->kline.stk_kline && !e->kline.stk_kline->empty());
         headless.render();
     }
-    void tapView(const UIView& target)
-    {
-        headless.tap(centreInWindow(target));
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void tapView(const UIView& target) { tapAndSettle(target, 1); }
     // Row `row` of a one-column menu.
     void tapMenuRow(const CustomMenuView& menu, int row, int rows)
     {

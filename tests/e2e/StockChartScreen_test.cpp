@@ -172,12 +172,7 @@ protected:
         const auto alerts = UIAlertView::visibleAlerts();
         return alerts.empty() ? nullptr : alerts.back().get();
     }
-    void tap(const UIView& view)
-    {
-        headless.tap(centreInWindow(view));
-        RunLoop::main().advance(0.5);
-        headless.render();
-    }
+    void tap(const UIView& view) { tapAndSettle(view); }
     UISwitch* switchOf(UIAlertView& alert)
     {
         for (const auto& view : alert.subviews()) {
