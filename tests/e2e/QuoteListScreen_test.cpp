@@ -98,6 +98,23 @@ TEST_F(QuoteListScreen, TheRankingOpensWithItsColumnsAndStrip)
     EXPECT_EQ(screen->listView().rows().size(), 20u);
 }
 
+// The five-minute gainers show the ranking's markets on their strip, without its two index lists.
+TEST_F(QuoteListScreen, TheFiveMinuteGainersStripHoldsTheRankingsMarkets)
+{
+    caller().jumpToZDF5Min(0);
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    settle();
+    ASSERT_EQ(host.nav->topViewController(), screen.get());
+    EXPECT_EQ(screen->kind(), 1020);
+    std::vector<std::string> titles;
+    for (const auto& item : screen->marketStrip().itemButtons())
+        titles.push_back(item->currentTitle());
+    EXPECT_EQ(titles,
+        (std::vector<std::string>{"沪深A股", "上证Ａ股", "深证Ａ股", "上证Ｂ股", "深证Ｂ股",
+            "上证基金", "深证基金", "中小板块", "创业板", "沪深300", "上证国债", "深证国债"}));
+    EXPECT_EQ(screen->selectedStripItem(), 0) << "沪深A股";
+}
+
 // On the national indexes, the "上证重指" item switches to the important indexes and asks for
 // their figures and rows in one group, with the kind's mask it was tapped under.
 TEST_F(QuoteListScreen, ImportantIndexItemAsksInOneGroup)
