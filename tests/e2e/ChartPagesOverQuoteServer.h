@@ -1,6 +1,5 @@
 #pragma once
 
-#include "UIKit/UIApplication.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIViewController.h"
 #include "UIKit/UIWindow.h"
@@ -29,8 +28,6 @@ protected:
     }
     void TearDown() override
     {
-        UIApplication::sharedApplication().setStatusBarOrientation(
-            UIInterfaceOrientation::Portrait);
         pageWindow.reset();
         ScreensOverQuoteServer::TearDown();
     }
@@ -75,14 +72,6 @@ protected:
         return requests;
     }
     static Point centreOf(const UIView& view) { return centreInWindow(view); }
-    // Turns the device and lets the screen settle; whether the interface turned.
-    bool turn(UIInterfaceOrientation orientation)
-    {
-        const bool turned = headless.rotate(orientation);
-        RunLoop::main().advance(1);
-        headless.render();
-        return turned;
-    }
     // A tap anywhere in the window, the screen settled after it.
     void tapAt(Point point)
     {

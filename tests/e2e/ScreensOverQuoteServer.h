@@ -109,6 +109,8 @@ protected:
     {
         WallClock::setNowForTesting(std::nullopt);
         WallClock::setTimeZone("");
+        UIApplication::sharedApplication().setStatusBarOrientation(
+            UIInterfaceOrientation::Portrait);
         UIAlertView::dismissAllVisibleAlerts();
         window.reset();
         UIApplication::sharedApplication().reset();
@@ -162,6 +164,13 @@ protected:
             {"ClassID", column({"3", "2", "101", "102", "200"})},
         };
         e->futures.pdtMarketArray = {"商品市场", "金融市场"};
+    }
+    // Turns the device and lets the screen settle a second; whether the interface turned.
+    bool turn(UIInterfaceOrientation orientation)
+    {
+        const bool turned = headless.rotate(orientation);
+        settle(1);
+        return turned;
     }
     // Taps the middle of the view and lets the screen settle.
     void tapAndSettle(const UIView& view, double seconds = 0.5)

@@ -23,20 +23,6 @@ constexpr uint16_t kExRights = 2958;
 // The stock chart screen turned by the device: the landscape pair over the portrait pages.
 class StockChartLandscape : public StockChartScreen {
 protected:
-    void TearDown() override
-    {
-        UIApplication::sharedApplication().setStatusBarOrientation(
-            UIInterfaceOrientation::Portrait);
-        StockChartScreen::TearDown();
-    }
-    // Turns the device and lets the screen settle; whether the interface turned.
-    bool turn(UIInterfaceOrientation orientation)
-    {
-        const bool turned = headless.rotate(orientation);
-        RunLoop::main().advance(1);
-        headless.render();
-        return turned;
-    }
     void onKLinePage()
     {
         swipeLeft();

@@ -45,8 +45,6 @@ protected:
     void TearDown() override
     {
         Config::Instance().reset();
-        UIApplication::sharedApplication().setStatusBarOrientation(
-            UIInterfaceOrientation::Portrait);
         page.reset();
         ScreensOverQuoteServer::TearDown();
         pages.stop();
