@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Graphics/RecordingContext.h"
+#include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/ViewController/AccountInfoController.h"
 #include "Market/ViewController/RegistController.h"
 #include "Market/ViewController/SubscriberLoginC.h"
@@ -15,7 +16,8 @@
 #include <vector>
 
 // The four account screens in their slots over recording screens, in a key window beside the
-// local quote server; the user taps and types through the headless host.
+// local quote server and a user.plist of defaults; the user taps and types through the headless
+// host.
 class AccountScreens : public ScreensOverQuoteServer {
 protected:
     void SetUp() override
@@ -27,6 +29,7 @@ protected:
         verification = makeScreenIn<VerifyCodeController>(ScreenId::VerifyCode);
         login = makeScreenIn<SubscriberLoginC>(ScreenId::Login);
         showInWindow();
+        UserSettingsFile::write(UserSettingsFile::defaults(e->startup.strCurVerNo), nullptr);
     }
 
     void open(ScreenId slot)

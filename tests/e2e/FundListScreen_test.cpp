@@ -85,6 +85,16 @@ protected:
         RunLoop::main().advance(0.1);
     }
     void tapRow(int row) { tapListRow(screen->listView(), row); }
+    // The refresh button asks for a whole first page of open funds by the server's order.
+    void expectRefreshAsksTheFirstPage()
+    {
+        headless.tap(
+            centreInWindow(screen->stripButton(OpenFundStockViewController::kRefreshButton)));
+        RunLoop::main().advance(0.1);
+        const std::vector<QuoteRequest> sent = exchangedRequests();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].body, fundPage(9, 0, 0, 20));
+    }
     std::vector<std::string> headerTitles() const
     {
         std::vector<std::string> titles;
@@ -293,11 +303,7 @@ TEST_F(FundListScreen, LeavingLetsBothListsGo)
     settle();
     EXPECT_TRUE(screen->listView().rows().empty());
     e->clearRequestQueue(true);
-    headless.tap(centreInWindow(screen->stripButton(OpenFundStockViewController::kRefreshButton)));
-    RunLoop::main().advance(0.1);
-    const std::vector<QuoteRequest> sent = exchangedRequests();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].body, fundPage(9, 0, 0, 20));
+    expectRefreshAsksTheFirstPage();
 }
 
 // A list the engine already holds (fetched elsewhere) shown before the grid took any answer: the
@@ -310,9 +316,5 @@ TEST_F(FundListScreen, ARefreshBeforeAnyAnswerAsksAWholePage)
     settle();
     ASSERT_EQ(host.nav->topViewController(), screen.get());
     ASSERT_TRUE(screen->listView().rows().empty());
-    headless.tap(centreInWindow(screen->stripButton(OpenFundStockViewController::kRefreshButton)));
-    RunLoop::main().advance(0.1);
-    const std::vector<QuoteRequest> sent = exchangedRequests();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].body, fundPage(9, 0, 0, 20));
+    expectRefreshAsksTheFirstPage();
 }

@@ -42,12 +42,17 @@ protected:
     void open()
     {
         caller().jumpToIndexAnalysis("SH000001");
+        ASSERT_NO_FATAL_FAILURE(expectContributionAskedAndAnswered(1));
+    }
+    // The queue holds one block, asking for the contributions of the type; its answer shown.
+    void expectContributionAskedAndAnswered(int type)
+    {
         const std::vector<Bytes> blocks = queued();
         ASSERT_EQ(blocks.size(), 1u);
         const std::optional<Frame> asked = frameOf(blocks[0]);
         ASSERT_TRUE(asked);
         EXPECT_EQ(asked->type, 2929);
-        EXPECT_EQ(asked->body, contribution(1));
+        EXPECT_EQ(asked->body, contribution(type));
         ASSERT_NO_FATAL_FAILURE(exchange());
         settle();
     }
@@ -123,14 +128,7 @@ TEST_F(IndexAnalysisScreen, ContributionHeaderTapsAlternateTheType)
         SCOPED_TRACE(type);
         headless.tap(centreInWindow(*grid.headerButton(2)));
         RunLoop::main().advance(0.1);
-        const std::vector<Bytes> blocks = queued();
-        ASSERT_EQ(blocks.size(), 1u);
-        const std::optional<Frame> asked = frameOf(blocks[0]);
-        ASSERT_TRUE(asked);
-        EXPECT_EQ(asked->type, 2929);
-        EXPECT_EQ(asked->body, contribution(type));
-        ASSERT_NO_FATAL_FAILURE(exchange());
-        settle();
+        ASSERT_NO_FATAL_FAILURE(expectContributionAskedAndAnswered(type));
     }
 }
 
