@@ -12,6 +12,7 @@
 #include "Market/ViewController/PriceVolumeListController.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
+#include "Protocol/MessageType.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
 
@@ -24,15 +25,8 @@
 namespace {
 
 using namespace screen_requests;
+using namespace MessageType;
 
-constexpr uint16_t kStatic = 2939;
-constexpr uint16_t kFuturesDynamic = 2940;
-constexpr uint16_t kTicks = 2941;
-constexpr uint16_t kMinuteValues = 2942;
-constexpr uint16_t kKLine = 2944;
-constexpr uint16_t kDynamic = 2203;
-constexpr uint16_t kOrderBook = 2204;
-constexpr uint16_t kMinute = 2201;
 constexpr const char* kCode = "SCRB2410";
 constexpr const char* kName = "螺纹钢2410";
 
@@ -101,7 +95,8 @@ TEST_F(FuturesChartScreen, AProductRowOpensTheScreenWithTheMinuteGroupAndTheScre
     openAsProductRow(kCode, kName);
     ASSERT_EQ(queued().size(), 1u);
     const std::vector<QuoteRequest> group = carryToServer();
-    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kStatic, kFuturesDynamic, kMinuteValues}));
+    EXPECT_EQ(typesOf(group),
+        (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kSecurityMinValue}));
     EXPECT_EQ(group.at(0).body, text(kCode));
     EXPECT_EQ(group.at(2).body, body({text(kCode), le16(0)}));
     EXPECT_EQ(host.nav->topViewController(), chart.get());
@@ -134,7 +129,7 @@ TEST_F(FuturesChartScreen, TimerTwoOnTheMinutePageAsksTheTailFromThePointsHeld)
     EXPECT_TRUE(queued().empty());
     pass(5.2);
     const std::vector<QuoteRequest> tail = sent();
-    EXPECT_EQ(typesOf(tail), (std::vector<uint16_t>{kFuturesDynamic, kMinuteValues}));
+    EXPECT_EQ(typesOf(tail), (std::vector<uint16_t>{kSecurityDynamic, kSecurityMinValue}));
     EXPECT_EQ(tail.at(1).body, body({text(kCode), le16(pos)}));
 }
 
@@ -147,7 +142,7 @@ TEST_F(FuturesChartScreen, TimerOneOnTheTickPageRefreshesTheTickList)
     ASSERT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::Ticks);
     EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 2);
     const std::vector<QuoteRequest> reached = exchangedRequests();
-    EXPECT_EQ(typesOf(reached), (std::vector<uint16_t>{kFuturesDynamic, kTicks}));
+    EXPECT_EQ(typesOf(reached), (std::vector<uint16_t>{kSecurityDynamic, kSecurityTicks}));
     ASSERT_EQ(reached.size(), 2u);
     EXPECT_EQ(reached.at(1).body, body({text(kCode), le32(-1), le16(-21)}));
     // The answer fills the list.
@@ -161,7 +156,7 @@ TEST_F(FuturesChartScreen, TimerOneOnTheTickPageRefreshesTheTickList)
     pass(15.1);
     EXPECT_TRUE(queued().empty());
     pass(15.1);
-    EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{kFuturesDynamic, kTicks}));
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{kSecurityDynamic, kSecurityTicks}));
     // Timer 2, past its interval too, does nothing on this page.
     chart->responseUpdate(e->timers.updatetimer2.get());
     EXPECT_TRUE(queued().empty());
@@ -178,7 +173,8 @@ TEST_F(FuturesChartScreen, ATwelveRowProductListWrapsAtBothEnds)
     EXPECT_EQ(e->futures.productCode, "SCRB2421");
     EXPECT_EQ(e->futures.securityMinuteTitle, "合约SCRB2421");
     const std::vector<QuoteRequest> group = carryToServer();
-    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kStatic, kFuturesDynamic, kMinuteValues}));
+    EXPECT_EQ(typesOf(group),
+        (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kSecurityMinValue}));
     EXPECT_EQ(group.at(0).body, text("SCRB2421"));
     step(MinuteInfoBarEx::kNextPageTag);
     EXPECT_EQ(e->futures.curIndex, 0);
@@ -196,7 +192,8 @@ TEST_F(FuturesChartScreen, AWalkOnTheF10PageSendsTheNewContractsMinuteGroup)
     EXPECT_EQ(e->futures.productCode, "SCRB2501");
     EXPECT_EQ(e->screens.futuersKline_cycleIndex, 5);
     const std::vector<QuoteRequest> group = carryToServer();
-    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kStatic, kFuturesDynamic, kMinuteValues}));
+    EXPECT_EQ(typesOf(group),
+        (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kSecurityMinValue}));
     EXPECT_EQ(group.at(0).body, text("SCRB2501"));
     EXPECT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::F10);
 }
@@ -236,7 +233,7 @@ TEST_F(FuturesChartScreen, FromOwnStocksAStockRowOpensTheStockChartWithItsGroup)
     EXPECT_EQ(e->security.stk_curType, 4);
     EXPECT_EQ(e->screens.nMinViewPageNumber, 0);
     EXPECT_EQ(typesOf(carryToServer()),
-        (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
+        (std::vector<uint16_t>{kSecurityStatic, kDynamic, kOrderBook, kSecurityTicks, kMinute}));
 }
 
 TEST_F(FuturesChartScreen, BackAfterLeavingOnTheFifteenMinuteCycleTheKLinePageAsksDays)
@@ -249,7 +246,7 @@ TEST_F(FuturesChartScreen, BackAfterLeavingOnTheFifteenMinuteCycleTheKLinePageAs
     CustomToolBarPopMenu& bar = chart->chartToolBar();
     chart->customToolBarItemClick(&bar, bar.itemButton(0, 2), 0);
     const std::vector<QuoteRequest> fifteen = exchangedRequests();
-    EXPECT_EQ(typesOf(fifteen), (std::vector<uint16_t>{kStatic, kFuturesDynamic, kKLine}));
+    EXPECT_EQ(typesOf(fifteen), (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kKLine}));
     ASSERT_EQ(fifteen.size(), 3u);
     EXPECT_EQ(fifteen.at(2).body, body({text(kCode), u8(3), le32(0), le16(150)}));
     saveScreenshotForReview("futures-chart-kline-page");
@@ -261,6 +258,6 @@ TEST_F(FuturesChartScreen, BackAfterLeavingOnTheFifteenMinuteCycleTheKLinePageAs
     ASSERT_NO_FATAL_FAILURE(openHeld());
     swipeLeft();
     const std::vector<QuoteRequest> back = sent();
-    ASSERT_EQ(typesOf(back), (std::vector<uint16_t>{kFuturesDynamic, kKLine}));
+    ASSERT_EQ(typesOf(back), (std::vector<uint16_t>{kSecurityDynamic, kKLine}));
     EXPECT_EQ(back.at(1).body, body({text(kCode), u8(7), le32(0), le16(150)}));
 }
