@@ -5,7 +5,6 @@
 
 #include "Trade/ViewController/SecuritiesTraderListController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Trade/View/WTListViewBase.h"
 #include "Trade/ViewController/WTViewBaseController.h"
 #include "Trade/ViewController/WTViewControllerMgr.h"
@@ -36,11 +35,6 @@ protected:
         EXPECT_TRUE(queued().empty());
         EXPECT_TRUE(server_.received().empty());
         ScreensOverQuoteServer::TearDown();
-    }
-    void settle()
-    {
-        RunLoop::main().advance(0.5);
-        headless.render();
     }
     void tapCentreOf(const UIView& view)
     {
@@ -80,5 +74,4 @@ protected:
 
     std::shared_ptr<SecuritiesTraderListController> grid =
         std::make_shared<SecuritiesTraderListController>();
-    HeadlessHost headless;
 };

@@ -2,7 +2,6 @@
 
 #include "Foundation/FileIO.h"
 #include "Foundation/Paths.h"
-#include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/hasDetailLabelCell.h"
 #include "Trade/View/WTListViewBase.h"
 #include "Trade/ViewController/WTViewControllerMgr.h"

@@ -1,7 +1,6 @@
 #include "Market/ViewController/AboutPageController.h"
 
 #include "Foundation/Config.h"
-#include "Host/HeadlessHost.h"
 #include "UIKit/UIActionSheet.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIScrollView.h"
@@ -26,16 +25,8 @@ protected:
         host.nav->pushViewController(about, false);
         settle();
     }
-    void settle()
-    {
-        RunLoop::main().advance(1);
-        headless.render();
-    }
-    void tap(const UIView& view)
-    {
-        headless.tap(centreInWindow(view));
-        settle();
-    }
+    void settle() { ScreensOverQuoteServer::settle(1); }
+    void tap(const UIView& view) { tapAndSettle(view, 1); }
     void tapSheetButton(int index)
     {
         const auto sheets = UIActionSheet::visibleSheets();
@@ -48,7 +39,6 @@ protected:
     }
 
     std::shared_ptr<AboutPageController> about = std::make_shared<AboutPageController>();
-    HeadlessHost headless;
 };
 
 TEST_F(AboutPage, TheTelephoneButtonsPlaceTheirCalls)

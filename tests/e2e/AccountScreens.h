@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Graphics/RecordingContext.h"
-#include "Host/HeadlessHost.h"
+#include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/ViewController/AccountInfoController.h"
 #include "Market/ViewController/RegistController.h"
 #include "Market/ViewController/SubscriberLoginC.h"
@@ -16,22 +16,20 @@
 #include <vector>
 
 // The four account screens in their slots over recording screens, in a key window beside the
-// local quote server; the user taps and types through the headless host.
+// local quote server and a user.plist of defaults; the user taps and types through the headless
+// host.
 class AccountScreens : public ScreensOverQuoteServer {
 protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
         // Made with the test's engine, which they register with.
-        accountInfo = std::make_shared<AccountInfoController>();
-        registration = std::make_shared<RegistController>();
-        verification = std::make_shared<VerifyCodeController>();
-        login = std::make_shared<SubscriberLoginC>();
-        manager().view_array[std::size_t(ScreenId::AccountInfo)] = accountInfo;
-        manager().view_array[std::size_t(ScreenId::Registration)] = registration;
-        manager().view_array[std::size_t(ScreenId::VerifyCode)] = verification;
-        manager().view_array[std::size_t(ScreenId::Login)] = login;
+        accountInfo = makeScreenIn<AccountInfoController>(ScreenId::AccountInfo);
+        registration = makeScreenIn<RegistController>(ScreenId::Registration);
+        verification = makeScreenIn<VerifyCodeController>(ScreenId::VerifyCode);
+        login = makeScreenIn<SubscriberLoginC>(ScreenId::Login);
         showInWindow();
+        UserSettingsFile::write(UserSettingsFile::defaults(e->startup.strCurVerNo), nullptr);
     }
 
     void open(ScreenId slot)
@@ -39,17 +37,8 @@ protected:
         manager().switchCurView(slot, std::nullopt);
         settle();
     }
-    void settle()
-    {
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void settle() { ScreensOverQuoteServer::settle(1); }
     UIViewController* top() const { return host.nav->topViewController(); }
-    static Point centreInWindow(const UIView& view)
-    {
-        const Rect frame = view.convertRect(view.bounds(), nullptr);
-        return {frame.x + frame.width / 2, frame.y + frame.height / 2};
-    }
     void tap(const UIView& view)
     {
         headless.tap(centreInWindow(view));
@@ -114,5 +103,4 @@ protected:
     std::shared_ptr<RegistController> registration;
     std::shared_ptr<VerifyCodeController> verification;
     std::shared_ptr<SubscriberLoginC> login;
-    HeadlessHost headless;
 };

@@ -1,9 +1,7 @@
 #include "Market/ViewController/StockAttentionViewController.h"
 
-#include "Foundation/WallClock.h"
 #include "Graphics/RecordingContext.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
-#include "Host/HeadlessHost.h"
 #include "Market/View/AttenPlateMinView.h"
 #include "Market/View/AttentionStockInfoView.h"
 #include "Market/View/StockAttentionHistogramView.h"
@@ -54,30 +52,16 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        WallClock::setTimeZone("Asia/Shanghai");
-        atHour(10);
+        at(10);
         e->security.stk_code = kShare;
         e->security.stk_name = "浦发银行";
-        screen = std::make_shared<StockAttentionViewController>();
-        manager().view_array[std::size_t(ScreenId::Attention)] = screen;
+        screen = makeScreenIn<StockAttentionViewController>(ScreenId::Attention);
         showInWindow();
     }
     void TearDown() override
     {
         screen.reset();
-        WallClock::setNowForTesting(std::nullopt);
-        WallClock::setTimeZone("");
         ScreensOverQuoteServer::TearDown();
-    }
-    static void atHour(int hour)
-    {
-        WallClock::setNowForTesting(
-            WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = hour}));
-    }
-    void settle()
-    {
-        RunLoop::main().advance(0.5);
-        headless.render();
     }
     // Opens the screen as the stock chart's "关注度" does and lets both trends come.
     void open()
@@ -113,7 +97,6 @@ protected:
     }
 
     std::shared_ptr<StockAttentionViewController> screen;
-    HeadlessHost headless;
 };
 
 bool contains(const std::vector<std::string>& texts, const std::string& text)
@@ -178,7 +161,7 @@ TEST_F(AttentionScreen, RefreshesAskOnlyWhatIsWorthAsking)
         e->attention.plantAttentionTrendList = sector;
         if (c.dropSector)
             e->attention.plantAttentionTrendList.clear();
-        atHour(c.hour);
+        at(c.hour);
         if (c.becomeActive) {
             NotificationCenter::defaultCenter().post(
                 UIApplicationDidBecomeActiveNotification, this);

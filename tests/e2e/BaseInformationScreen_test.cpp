@@ -1,7 +1,6 @@
 #include "Market/ViewController/SecurityBaseInfoViewController.h"
 
 #include "Graphics/RecordingContext.h"
-#include "Host/HeadlessHost.h"
 #include "Market/View/SecurityBaseInfoView.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
@@ -36,7 +35,6 @@ protected:
     }
 
     std::shared_ptr<SecurityBaseInfoViewController> screen;
-    HeadlessHost headless;
 };
 
 TEST_F(BaseInformationScreen, TitledByTheContractOnceItsStaticRecordComesAndShowsItsQuote)

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "Foundation/WallClock.h"
-#include "Host/HeadlessHost.h"
-#include "UIKit/UIApplication.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIViewController.h"
 #include "UIKit/UIWindow.h"
@@ -27,22 +24,12 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        WallClock::setTimeZone("Asia/Shanghai");
         at(10);
     }
     void TearDown() override
     {
-        UIApplication::sharedApplication().setStatusBarOrientation(
-            UIInterfaceOrientation::Portrait);
         pageWindow.reset();
-        WallClock::setNowForTesting(std::nullopt);
-        WallClock::setTimeZone("");
         ScreensOverQuoteServer::TearDown();
-    }
-    static void at(int hour, int minute = 0)
-    {
-        WallClock::setNowForTesting(WallClock::fromLocal(
-            {.year = 2026, .month = 3, .day = 2, .hour = hour, .minute = minute}));
     }
     // Under the status and navigation bars, where the host's pages begin.
     void hostPage(UIViewController& page)
@@ -76,15 +63,15 @@ protected:
             requests.push_back({request->type, request->body});
         return requests;
     }
-    static Point centreOf(const UIView& view) { return centreInWindow(view); }
-    // Turns the device and lets the screen settle; whether the interface turned.
-    bool turn(UIInterfaceOrientation orientation)
+    // What the engine queued, as sent() gives it; the engine is idle again one turn of the loop
+    // (a second) after the answers came.
+    std::vector<screen_requests::Request> exchanged()
     {
-        const bool turned = headless.rotate(orientation);
+        std::vector<screen_requests::Request> requests = sent();
         RunLoop::main().advance(1);
-        headless.render();
-        return turned;
+        return requests;
     }
+    static Point centreOf(const UIView& view) { return centreInWindow(view); }
     // A tap anywhere in the window, the screen settled after it.
     void tapAt(Point point)
     {
@@ -95,7 +82,6 @@ protected:
 
     static constexpr double kPageTop = 64;
     std::shared_ptr<UIWindow> pageWindow;
-    HeadlessHost headless;
 };
 
 namespace screen_requests {

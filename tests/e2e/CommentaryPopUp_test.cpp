@@ -1,7 +1,6 @@
 #include "Market/CustomClasses/GraphicViewBase.h"
 #include "support/EngineInternals.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIButton.h"
@@ -69,7 +68,6 @@ protected:
         return body({text("SH000001"), le16(0), le16(pos), le16(10)});
     }
 
-    HeadlessHost headless;
     std::vector<std::shared_ptr<GraphicViewBase>> charts;
 };
 

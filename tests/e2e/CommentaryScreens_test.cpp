@@ -4,7 +4,6 @@
 #include "Foundation/WallClock.h"
 #include "Util/Util.h"
 #include "Graphics/RecordingContext.h"
-#include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/ScrollView.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/CustomClasses/hasDetailLabelCell.h"
@@ -50,21 +49,11 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        WallClock::setTimeZone("Asia/Shanghai");
-        WallClock::setNowForTesting(
-            WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = 10}));
-        list = std::make_shared<StockRealInfoListViewController>();
-        manager().view_array[std::size_t(ScreenId::RealTimeCommentary)] = list;
+        at(10);
+        list = makeScreenIn<StockRealInfoListViewController>(ScreenId::RealTimeCommentary);
         showInWindow();
         RunLoop::main().advance(0.5);
     }
-    void TearDown() override
-    {
-        WallClock::setNowForTesting(std::nullopt);
-        WallClock::setTimeZone("");
-        ScreensOverQuoteServer::TearDown();
-    }
-
     void openList()
     {
         host.nav->popToRootViewControllerAnimated(false);
@@ -100,7 +89,6 @@ protected:
     }
 
     std::shared_ptr<StockRealInfoListViewController> list;
-    HeadlessHost headless;
 };
 
 TEST_F(CommentaryScreens, OpeningTwiceInOneMarketStateAsksOnceAndShowsTheHeldRows)

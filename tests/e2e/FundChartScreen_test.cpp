@@ -1,7 +1,6 @@
 #include "Market/ViewController/OpenFundMinuteViewController.h"
 
 #include "Graphics/RecordingContext.h"
-#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/OpenFundHoldItem.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
@@ -36,14 +35,6 @@ constexpr uint16_t kOverview = 2315;
 constexpr uint16_t kNews = 2320;
 constexpr uint16_t kStaticData = 2939;
 
-std::vector<uint16_t> typesOf(const std::vector<QuoteRequest>& requests)
-{
-    std::vector<uint16_t> types;
-    for (const QuoteRequest& request : requests)
-        types.push_back(request.type);
-    return types;
-}
-
 std::vector<std::string> textsOf(UIView& view)
 {
     RecordingContext context;
@@ -64,8 +55,7 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        chart = std::make_shared<OpenFundMinuteViewController>();
-        manager().view_array[std::size_t(ScreenId::FundChart)] = chart;
+        chart = makeScreenIn<OpenFundMinuteViewController>(ScreenId::FundChart);
         showInWindow();
         e->requestOpenFundList(0, 0, 0, 20);
         ASSERT_NO_FATAL_FAILURE(exchange());
@@ -94,11 +84,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(exchange());
         settle();
     }
-    void settle()
-    {
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void settle() { ScreensOverQuoteServer::settle(1); }
     void tap(const Point& point)
     {
         headless.tap(point);
@@ -129,13 +115,8 @@ protected:
         ASSERT_EQ(cells.size(), 12u);
         tap(centreInWindow(*cells[std::size_t(item) * 2 + 1]));
     }
-    std::vector<QuoteRequest> sent()
-    {
-        return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer();
-    }
 
     std::shared_ptr<OpenFundMinuteViewController> chart;
-    HeadlessHost headless;
 };
 
 TEST_F(FundChartScreen, TheSharesTabAsksForShareChangesAloneAndOnlyWhileNoneAreHeld)
@@ -281,8 +262,7 @@ protected:
     void SetUp() override
     {
         FundChartScreen::SetUp();
-        news = std::make_shared<OpenFundNewsListViewController>();
-        manager().view_array[std::size_t(ScreenId::FundNewsList)] = news;
+        news = makeScreenIn<OpenFundNewsListViewController>(ScreenId::FundNewsList);
     }
     void TearDown() override
     {

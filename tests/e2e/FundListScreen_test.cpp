@@ -1,6 +1,5 @@
 #include "Market/ViewController/OpenFundStockViewController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/View/OpenFundStockView.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIScrollView.h"
@@ -25,8 +24,6 @@ constexpr uint16_t kMoneyFundList = 2301;
 constexpr uint16_t kFundInfo = 2310;
 constexpr uint16_t kFundTrend = 2311;
 constexpr uint16_t kOverview = 2315;
-constexpr int kRowHeight = 40;
-constexpr int kHeaderHeight = 35;
 
 Bytes fundPage(int sort, int direction, int pos, int num)
 {
@@ -68,14 +65,8 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        screen = std::make_shared<OpenFundStockViewController>();
-        manager().view_array[std::size_t(ScreenId::FundList)] = screen;
+        screen = makeScreenIn<OpenFundStockViewController>(ScreenId::FundList);
         showInWindow();
-    }
-    void settle()
-    {
-        RunLoop::main().advance(0.5);
-        headless.render();
     }
     // Opens the list as the home screen's fund button does and lets its first page come.
     void openList()
@@ -85,13 +76,7 @@ protected:
         settle();
         ASSERT_EQ(host.nav->topViewController(), screen.get());
     }
-    void tapStripItem(int item)
-    {
-        const auto& items = screen->fundStrip().itemButtons();
-        ASSERT_LT(std::size_t(item), items.size());
-        headless.tap(centreInWindow(*items[std::size_t(item)]));
-        RunLoop::main().advance(0.1);
-    }
+    void tapStripItem(int item) { ScreensOverQuoteServer::tapStripItem(screen->fundStrip(), item); }
     void tapHeader(int column)
     {
         UIButton* button = screen->listView().headerButton(column);
@@ -99,11 +84,16 @@ protected:
         headless.tap(centreInWindow(*button));
         RunLoop::main().advance(0.1);
     }
-    void tapRow(int row)
+    void tapRow(int row) { tapListRow(screen->listView(), row); }
+    // The refresh button asks for a whole first page of open funds by the server's order.
+    void expectRefreshAsksTheFirstPage()
     {
-        const Rect list = screen->listView().convertRect(screen->listView().bounds(), nullptr);
-        headless.tap({list.x + 40, list.y + kHeaderHeight + row * kRowHeight + kRowHeight / 2.0});
+        headless.tap(
+            centreInWindow(screen->stripButton(OpenFundStockViewController::kRefreshButton)));
         RunLoop::main().advance(0.1);
+        const std::vector<QuoteRequest> sent = exchangedRequests();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].body, fundPage(9, 0, 0, 20));
     }
     std::vector<std::string> headerTitles() const
     {
@@ -115,7 +105,6 @@ protected:
     std::string title() const { return screen->titleC->titleStr(); }
 
     std::shared_ptr<OpenFundStockViewController> screen;
-    HeadlessHost headless;
 };
 
 }  // namespace
@@ -314,11 +303,7 @@ TEST_F(FundListScreen, LeavingLetsBothListsGo)
     settle();
     EXPECT_TRUE(screen->listView().rows().empty());
     e->clearRequestQueue(true);
-    headless.tap(centreInWindow(screen->stripButton(OpenFundStockViewController::kRefreshButton)));
-    RunLoop::main().advance(0.1);
-    const std::vector<QuoteRequest> sent = exchangedRequests();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].body, fundPage(9, 0, 0, 20));
+    expectRefreshAsksTheFirstPage();
 }
 
 // A list the engine already holds (fetched elsewhere) shown before the grid took any answer: the
@@ -331,9 +316,5 @@ TEST_F(FundListScreen, ARefreshBeforeAnyAnswerAsksAWholePage)
     settle();
     ASSERT_EQ(host.nav->topViewController(), screen.get());
     ASSERT_TRUE(screen->listView().rows().empty());
-    headless.tap(centreInWindow(screen->stripButton(OpenFundStockViewController::kRefreshButton)));
-    RunLoop::main().advance(0.1);
-    const std::vector<QuoteRequest> sent = exchangedRequests();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].body, fundPage(9, 0, 0, 20));
+    expectRefreshAsksTheFirstPage();
 }

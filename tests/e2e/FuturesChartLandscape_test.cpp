@@ -11,6 +11,7 @@
 #include "Market/ViewController/LandscapePair.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
+#include "Protocol/MessageType.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
 
@@ -23,11 +24,8 @@
 namespace {
 
 using namespace screen_requests;
+using namespace MessageType;
 
-constexpr uint16_t kStatic = 2939;
-constexpr uint16_t kFuturesDynamic = 2940;
-constexpr uint16_t kMinuteValues = 2942;
-constexpr uint16_t kKLine = 2944;
 const std::string kCode = "SCRB2410";
 
 // The real futures chart screen in slot 24, opened from a two-row product list, turned by the
@@ -37,8 +35,7 @@ protected:
     void SetUp() override
     {
         ChartPagesOverQuoteServer::SetUp();
-        chart = std::make_shared<FuturesMinuteViewController>();
-        manager().view_array[std::size_t(ScreenId::FuturesChart)] = chart;
+        chart = makeScreenIn<FuturesMinuteViewController>(ScreenId::FuturesChart);
         for (const char* code : {"SCRB2410", "SHC2410"}) {
             auto item = std::make_shared<ProductListItem>();
             item->code = code;
@@ -68,19 +65,7 @@ protected:
         headless.render();
         ASSERT_EQ(host.nav->topViewController(), chart.get());
     }
-    std::vector<Request> exchanged()
-    {
-        std::vector<Request> requests = sent();
-        RunLoop::main().advance(1);
-        return requests;
-    }
-    void swipeLeft()
-    {
-        const Point middle = centreOf(chart->scroller());
-        headless.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void swipeLeft() { swipeLeftAcross(chart->scroller()); }
     void holdMinuteValues(int count)
     {
         auto values = std::make_shared<SecurityMinVal>();
@@ -108,7 +93,7 @@ TEST_F(FuturesChartLandscape, LandscapeWithAWholeDayHeldSendsNoTimerTwoRequest)
     holdMinuteValues(240);
     chart->responseUpdate(e->timers.updatetimer2.get());
     const std::vector<Request> tail = exchanged();
-    ASSERT_EQ(typesOf(tail), (std::vector<uint16_t>{kFuturesDynamic, kMinuteValues}));
+    ASSERT_EQ(typesOf(tail), (std::vector<uint16_t>{kSecurityDynamic, kSecurityMinValue}));
     EXPECT_EQ(tail[1].body, body({text(kCode), le16(239)}));
 
     holdMinuteValues(241);
@@ -135,8 +120,8 @@ TEST_F(FuturesChartLandscape, TheKLinePageTurnsToItsHalfAndBackFromAnotherCycleL
     chart->customToolBarItemClick(&bar, bar.itemButton(0, 2), 0);
     const Bytes fifteenMinutes = body({text(kCode), u8(3), le32(0), le16(150)});
     EXPECT_EQ(exchanged(),
-        (std::vector<Request>{
-            {kStatic, text(kCode)}, {kFuturesDynamic, text(kCode)}, {kKLine, fifteenMinutes}}));
+        (std::vector<Request>{{kSecurityStatic, text(kCode)}, {kSecurityDynamic, text(kCode)},
+            {kKLine, fifteenMinutes}}));
     EXPECT_EQ(chart->klinePage().getKlineCycle(), KLineChartView::Min15);
     EXPECT_EQ(chart->landscapeKLinePage().getCurSelType(), KLineChartView::Min15);
     EXPECT_EQ(chart->chartToolBar().highlightedItem(0), 2);
@@ -149,8 +134,8 @@ TEST_F(FuturesChartLandscape, TheKLinePageTurnsToItsHalfAndBackFromAnotherCycleL
     EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 1);
     EXPECT_EQ(chart->pages().currentPage(), 1);
     EXPECT_EQ(exchanged(),
-        (std::vector<Request>{
-            {kStatic, text(kCode)}, {kFuturesDynamic, text(kCode)}, {kKLine, fifteenMinutes}}));
+        (std::vector<Request>{{kSecurityStatic, text(kCode)}, {kSecurityDynamic, text(kCode)},
+            {kKLine, fifteenMinutes}}));
 
     swipeLeft();
     ASSERT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::Ticks);
@@ -179,7 +164,7 @@ TEST_F(FuturesChartLandscape, TheBarSwitchesHalfWalksByTheHalfShownAndGoesBack)
     (void)exchanged();
     tapAt(landscape_bar::kPrevious);
     EXPECT_EQ(e->futures.productCode, kCode);
-    EXPECT_EQ(typesOf(exchanged()).back(), kMinuteValues) << "the minute kind";
+    EXPECT_EQ(typesOf(exchanged()).back(), kSecurityMinValue) << "the minute kind";
 
     tapAt(landscape_bar::kBack);
     EXPECT_NE(host.nav->topViewController(), chart.get());

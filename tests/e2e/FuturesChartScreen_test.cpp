@@ -1,8 +1,6 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
 
 #include "Foundation/Config.h"
-#include "Foundation/WallClock.h"
-#include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/SecurityMinVal.h"
@@ -14,6 +12,7 @@
 #include "Market/ViewController/PriceVolumeListController.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
+#include "Protocol/MessageType.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
 
@@ -26,40 +25,16 @@
 namespace {
 
 using namespace screen_requests;
+using namespace MessageType;
 
-constexpr uint16_t kStatic = 2939;
-constexpr uint16_t kFuturesDynamic = 2940;
-constexpr uint16_t kTicks = 2941;
-constexpr uint16_t kMinuteValues = 2942;
-constexpr uint16_t kKLine = 2944;
-constexpr uint16_t kDynamic = 2203;
-constexpr uint16_t kOrderBook = 2204;
-constexpr uint16_t kMinute = 2201;
 constexpr const char* kCode = "SCRB2410";
 constexpr const char* kName = "螺纹钢2410";
-
-std::vector<uint16_t> typesOf(const std::vector<QuoteRequest>& requests)
-{
-    std::vector<uint16_t> types;
-    for (const QuoteRequest& request : requests)
-        types.push_back(request.type);
-    return types;
-}
 
 std::shared_ptr<ProductListItem> product(const std::string& code)
 {
     auto item = std::make_shared<ProductListItem>();
     item->code = code;
     item->name = "合约" + code;
-    return item;
-}
-
-std::shared_ptr<StockList> ownStock(const std::string& code, const std::string& name, int32_t kind)
-{
-    auto item = std::make_shared<StockList>();
-    item->code = code;
-    item->name = name;
-    item->nType = kind;
     return item;
 }
 
@@ -72,25 +47,14 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        WallClock::setTimeZone("Asia/Shanghai");
-        now = WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = 10});
-        WallClock::setNowForTesting(now);
-        chart = std::make_shared<FuturesMinuteViewController>();
-        manager().view_array[std::size_t(ScreenId::FuturesChart)] = chart;
+        at(10);
+        chart = makeScreenIn<FuturesMinuteViewController>(ScreenId::FuturesChart);
         showInWindow();
     }
     void TearDown() override
     {
         chart.reset();
-        WallClock::setNowForTesting(std::nullopt);
-        WallClock::setTimeZone("");
         ScreensOverQuoteServer::TearDown();
-    }
-    void pass(double seconds)
-    {
-        now += seconds;
-        WallClock::setNowForTesting(now);
-        RunLoop::main().advance(seconds);
     }
     // Opens the contract as a futures product row does: the contract and its row made current,
     // the manager switched to slot 24, the minute page's first group sent on an empty queue.
@@ -115,35 +79,15 @@ protected:
         RunLoop::main().advance(1);
         headless.render();
     }
-    void swipeLeft()
-    {
-        const Point middle = centreInWindow(chart->scroller());
-        headless.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void swipeLeft() { swipeLeftAcross(chart->scroller()); }
     void step(int tag)
     {
         UIButton button;
         button.setTag(tag);
         chart->InfoBarBtnClick(button);
     }
-    std::vector<QuoteRequest> sent()
-    {
-        return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer();
-    }
-    // What the engine queued, sent with its answers read back; the requests the server received.
-    std::vector<QuoteRequest> exchanged()
-    {
-        const std::size_t before = server_.received().size();
-        exchange();
-        const std::vector<QuoteRequest> all = server_.received();
-        return {all.begin() + std::ptrdiff_t(before), all.end()};
-    }
 
     std::shared_ptr<FuturesMinuteViewController> chart;
-    HeadlessHost headless;
-    double now = 0;
 };
 
 TEST_F(FuturesChartScreen, AProductRowOpensTheScreenWithTheMinuteGroupAndTheScreenAddsNothing)
@@ -151,7 +95,8 @@ TEST_F(FuturesChartScreen, AProductRowOpensTheScreenWithTheMinuteGroupAndTheScre
     openAsProductRow(kCode, kName);
     ASSERT_EQ(queued().size(), 1u);
     const std::vector<QuoteRequest> group = carryToServer();
-    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kStatic, kFuturesDynamic, kMinuteValues}));
+    EXPECT_EQ(typesOf(group),
+        (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kSecurityMinValue}));
     EXPECT_EQ(group.at(0).body, text(kCode));
     EXPECT_EQ(group.at(2).body, body({text(kCode), le16(0)}));
     EXPECT_EQ(host.nav->topViewController(), chart.get());
@@ -184,7 +129,7 @@ TEST_F(FuturesChartScreen, TimerTwoOnTheMinutePageAsksTheTailFromThePointsHeld)
     EXPECT_TRUE(queued().empty());
     pass(5.2);
     const std::vector<QuoteRequest> tail = sent();
-    EXPECT_EQ(typesOf(tail), (std::vector<uint16_t>{kFuturesDynamic, kMinuteValues}));
+    EXPECT_EQ(typesOf(tail), (std::vector<uint16_t>{kSecurityDynamic, kSecurityMinValue}));
     EXPECT_EQ(tail.at(1).body, body({text(kCode), le16(pos)}));
 }
 
@@ -196,8 +141,8 @@ TEST_F(FuturesChartScreen, TimerOneOnTheTickPageRefreshesTheTickList)
     swipeLeft();
     ASSERT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::Ticks);
     EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 2);
-    const std::vector<QuoteRequest> reached = exchanged();
-    EXPECT_EQ(typesOf(reached), (std::vector<uint16_t>{kFuturesDynamic, kTicks}));
+    const std::vector<QuoteRequest> reached = exchangedRequests();
+    EXPECT_EQ(typesOf(reached), (std::vector<uint16_t>{kSecurityDynamic, kSecurityTicks}));
     ASSERT_EQ(reached.size(), 2u);
     EXPECT_EQ(reached.at(1).body, body({text(kCode), le32(-1), le16(-21)}));
     // The answer fills the list.
@@ -211,7 +156,7 @@ TEST_F(FuturesChartScreen, TimerOneOnTheTickPageRefreshesTheTickList)
     pass(15.1);
     EXPECT_TRUE(queued().empty());
     pass(15.1);
-    EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{kFuturesDynamic, kTicks}));
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{kSecurityDynamic, kSecurityTicks}));
     // Timer 2, past its interval too, does nothing on this page.
     chart->responseUpdate(e->timers.updatetimer2.get());
     EXPECT_TRUE(queued().empty());
@@ -228,7 +173,8 @@ TEST_F(FuturesChartScreen, ATwelveRowProductListWrapsAtBothEnds)
     EXPECT_EQ(e->futures.productCode, "SCRB2421");
     EXPECT_EQ(e->futures.securityMinuteTitle, "合约SCRB2421");
     const std::vector<QuoteRequest> group = carryToServer();
-    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kStatic, kFuturesDynamic, kMinuteValues}));
+    EXPECT_EQ(typesOf(group),
+        (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kSecurityMinValue}));
     EXPECT_EQ(group.at(0).body, text("SCRB2421"));
     step(MinuteInfoBarEx::kNextPageTag);
     EXPECT_EQ(e->futures.curIndex, 0);
@@ -246,7 +192,8 @@ TEST_F(FuturesChartScreen, AWalkOnTheF10PageSendsTheNewContractsMinuteGroup)
     EXPECT_EQ(e->futures.productCode, "SCRB2501");
     EXPECT_EQ(e->screens.futuersKline_cycleIndex, 5);
     const std::vector<QuoteRequest> group = carryToServer();
-    EXPECT_EQ(typesOf(group), (std::vector<uint16_t>{kStatic, kFuturesDynamic, kMinuteValues}));
+    EXPECT_EQ(typesOf(group),
+        (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kSecurityMinValue}));
     EXPECT_EQ(group.at(0).body, text("SCRB2501"));
     EXPECT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::F10);
 }
@@ -275,7 +222,7 @@ TEST_F(FuturesChartScreen, TheF10AddressTakesOnlyACodeOfLettersAndDigits)
 TEST_F(FuturesChartScreen, FromOwnStocksAStockRowOpensTheStockChartWithItsGroup)
 {
     e->quoteLists.responseselfsellist = {
-        ownStock(kCode, kName, 7), ownStock("SH600000", "浦发银行", 1)};
+        listRow(kCode, kName, 7), listRow("SH600000", "浦发银行", 1)};
     openAsProductRow(kCode, kName);
     e->security.stk_curType = 4;
     e->security.stk_selfSelIndex = 0;
@@ -286,7 +233,7 @@ TEST_F(FuturesChartScreen, FromOwnStocksAStockRowOpensTheStockChartWithItsGroup)
     EXPECT_EQ(e->security.stk_curType, 4);
     EXPECT_EQ(e->screens.nMinViewPageNumber, 0);
     EXPECT_EQ(typesOf(carryToServer()),
-        (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
+        (std::vector<uint16_t>{kSecurityStatic, kDynamic, kOrderBook, kSecurityTicks, kMinute}));
 }
 
 TEST_F(FuturesChartScreen, BackAfterLeavingOnTheFifteenMinuteCycleTheKLinePageAsksDays)
@@ -298,8 +245,8 @@ TEST_F(FuturesChartScreen, BackAfterLeavingOnTheFifteenMinuteCycleTheKLinePageAs
     headless.render();
     CustomToolBarPopMenu& bar = chart->chartToolBar();
     chart->customToolBarItemClick(&bar, bar.itemButton(0, 2), 0);
-    const std::vector<QuoteRequest> fifteen = exchanged();
-    EXPECT_EQ(typesOf(fifteen), (std::vector<uint16_t>{kStatic, kFuturesDynamic, kKLine}));
+    const std::vector<QuoteRequest> fifteen = exchangedRequests();
+    EXPECT_EQ(typesOf(fifteen), (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kKLine}));
     ASSERT_EQ(fifteen.size(), 3u);
     EXPECT_EQ(fifteen.at(2).body, body({text(kCode), u8(3), le32(0), le16(150)}));
     saveScreenshotForReview("futures-chart-kline-page");
@@ -311,6 +258,6 @@ TEST_F(FuturesChartScreen, BackAfterLeavingOnTheFifteenMinuteCycleTheKLinePageAs
     ASSERT_NO_FATAL_FAILURE(openHeld());
     swipeLeft();
     const std::vector<QuoteRequest> back = sent();
-    ASSERT_EQ(typesOf(back), (std::vector<uint16_t>{kFuturesDynamic, kKLine}));
+    ASSERT_EQ(typesOf(back), (std::vector<uint16_t>{kSecurityDynamic, kKLine}));
     EXPECT_EQ(back.at(1).body, body({text(kCode), u8(7), le32(0), le16(150)}));
 }

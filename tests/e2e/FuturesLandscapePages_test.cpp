@@ -3,6 +3,7 @@
 #include "Market/View/HFuturesKLineView.h"
 #include "Market/ViewController/FutureMinuteHViewController.h"
 #include "Market/ViewController/FuturesKLineHViewController.h"
+#include "Protocol/MessageType.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "quote-server/SampleBars.h"
 
@@ -14,20 +15,9 @@
 namespace {
 
 using namespace screen_requests;
+using namespace MessageType;
 
-constexpr uint16_t kStatic = 2939;
-constexpr uint16_t kFuturesDynamic = 2940;
-constexpr uint16_t kMinuteValues = 2942;
-constexpr uint16_t kKLine = 2944;
 constexpr const char* kProduct = "SCRB2410";
-
-std::vector<uint16_t> typesOf(const std::vector<QuoteRequest>& requests)
-{
-    std::vector<uint16_t> types;
-    for (const QuoteRequest& request : requests)
-        types.push_back(request.type);
-    return types;
-}
 
 // The landscape futures pages as their host drives them, over the quote server.
 class FuturesLandscapePages : public ScreensOverQuoteServer {
@@ -49,10 +39,6 @@ protected:
         values->pos = pos;
         e->futures.securityminvallist = values;
     }
-    std::vector<QuoteRequest> sent()
-    {
-        return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer();
-    }
 };
 
 // A light refresh continues from the held position until a whole day (241 minutes in market 1)
@@ -67,9 +53,11 @@ TEST_F(FuturesLandscapePages, TheMinutePageAsksForTheTailUntilAWholeDayIsHeld)
     };
     const Case cases[] = {
         {241, false, {}, {}},
-        {240, false, {kFuturesDynamic, kMinuteValues}, body({text(kProduct), le16(239)})},
-        {0, false, {kStatic, kFuturesDynamic, kMinuteValues}, body({text(kProduct), le16(0)})},
-        {241, true, {kStatic, kFuturesDynamic, kMinuteValues}, body({text(kProduct), le16(0)})},
+        {240, false, {kSecurityDynamic, kSecurityMinValue}, body({text(kProduct), le16(239)})},
+        {0, false, {kSecurityStatic, kSecurityDynamic, kSecurityMinValue},
+            body({text(kProduct), le16(0)})},
+        {241, true, {kSecurityStatic, kSecurityDynamic, kSecurityMinValue},
+            body({text(kProduct), le16(0)})},
     };
     auto page = std::make_shared<FutureMinuteHViewController>();
     page->view();
@@ -97,7 +85,7 @@ TEST_F(FuturesLandscapePages, TheKLinePageAsksForTheNewestBarsByCycleAndDayBarsF
         std::vector<uint16_t> portrait;
     };
     const Case cases[] = {
-        {KLineChartView::Min1, 5, {kStatic, kFuturesDynamic, kKLine}},
+        {KLineChartView::Min1, 5, {kSecurityStatic, kSecurityDynamic, kKLine}},
         {KLineChartView::Day, 1, {}},
     };
     for (const Case& c : cases) {
@@ -108,7 +96,7 @@ TEST_F(FuturesLandscapePages, TheKLinePageAsksForTheNewestBarsByCycleAndDayBarsF
         chart.switchCycle(c.cycle);
         page->processRefresh(false);
         const std::vector<QuoteRequest> light = sent();
-        ASSERT_EQ(typesOf(light), (std::vector<uint16_t>{kFuturesDynamic, kKLine}));
+        ASSERT_EQ(typesOf(light), (std::vector<uint16_t>{kSecurityDynamic, kKLine}));
         const Bytes& bars = light[1].body;
         EXPECT_EQ(std::vector<uint8_t>(bars.end() - 2, bars.end()), le16(c.newestBars));
 

@@ -1,6 +1,5 @@
 #include "Market/ViewController/ProductListViewController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/View/ProductListView.h"
 #include "Market/ViewController/FuturesMinuteViewController.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -21,8 +20,6 @@ namespace {
 
 using namespace screen_requests;
 
-constexpr int kRowHeight = 40;
-constexpr int kHeaderHeight = 35;
 constexpr int kRebarClass = 801;
 
 Bytes productPage(int classId, int sort, int direction, int pos, int num)
@@ -45,18 +42,12 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        screen = std::make_shared<ProductListViewController>();
-        manager().view_array[std::size_t(ScreenId::FuturesProducts)] = screen;
+        screen = makeScreenIn<ProductListViewController>(ScreenId::FuturesProducts);
         showInWindow();
         e->requestProductCategory();
         ASSERT_NO_FATAL_FAILURE(exchange());
         e->futures.pdtMarketArray = {"上海期货", "大连商品"};
         settle();
-    }
-    void settle()
-    {
-        RunLoop::main().advance(0.5);
-        headless.render();
     }
     // Opens the market as another screen's jump does and lets its first page come.
     void openMarket(const std::string& market)
@@ -87,10 +78,19 @@ protected:
     }
     void tapStripItem(int item)
     {
-        const auto& items = screen->categoryStrip().itemButtons();
-        ASSERT_LT(std::size_t(item), items.size());
-        headless.tap(centreInWindow(*items[std::size_t(item)]));
-        RunLoop::main().advance(0.1);
+        ScreensOverQuoteServer::tapStripItem(screen->categoryStrip(), item);
+    }
+    // A tap on the strip's third item, which has no class to ask for, asks for no page; one on
+    // the first asks for the first page of its class.
+    void expectOnlyTheFirstItemAsks(int classId)
+    {
+        e->clearRequestQueue(true);
+        ASSERT_NO_FATAL_FAILURE(tapStripItem(2));
+        EXPECT_TRUE(ofType(carryToServer(), 2938).empty());
+        ASSERT_NO_FATAL_FAILURE(tapStripItem(0));
+        const std::vector<QuoteRequest> sent = carryToServer();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].body, productPage(classId, 1, 0, 0, 20));
     }
     void tapHeader(int column)
     {
@@ -102,12 +102,7 @@ protected:
         headless.tap(centreInWindow(*button));
         RunLoop::main().advance(0.1);
     }
-    void tapRow(int row)
-    {
-        const Rect list = screen->listView().convertRect(screen->listView().bounds(), nullptr);
-        headless.tap({list.x + 40, list.y + kHeaderHeight + row * kRowHeight + kRowHeight / 2.0});
-        RunLoop::main().advance(0.1);
-    }
+    void tapRow(int row) { tapListRow(screen->listView(), row); }
     void tapSheetItem(int tag)
     {
         for (const auto& item : screen->marketSheetBar().items()) {
@@ -121,7 +116,6 @@ protected:
     }
 
     std::shared_ptr<ProductListViewController> screen;
-    HeadlessHost headless;
 };
 
 }  // namespace
@@ -212,13 +206,7 @@ TEST_F(FuturesProductsScreen, AStaleStripItemAsksForNothing)
     EXPECT_EQ(screen->categoryStrip().itemButtons().size(), 3u) << "the strip keeps its items";
     EXPECT_FALSE(screen->stripButton(ProductListViewController::kUnderlyingButton).isHidden());
     EXPECT_TRUE(screen->stripButton(ProductListViewController::kInformationButton).isHidden());
-    e->clearRequestQueue(true);
-    ASSERT_NO_FATAL_FAILURE(tapStripItem(2));
-    EXPECT_TRUE(ofType(carryToServer(), 2938).empty());
-    ASSERT_NO_FATAL_FAILURE(tapStripItem(0));
-    const std::vector<QuoteRequest> sent = carryToServer();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].body, productPage(21, 1, 0, 0, 20));
+    expectOnlyTheFirstItemAsks(21);
 }
 
 // A garbled tree with fewer class ids than names: a name without its id asks for nothing.
@@ -227,13 +215,7 @@ TEST_F(FuturesProductsScreen, ACategoryWithoutAClassIdAsksForNothing)
     ASSERT_NO_FATAL_FAILURE(openMarket("上海期货"));
     reopenWithCategories({"铜", "铝", "锌"}, {"11"}, 10);
     ASSERT_EQ(screen->categoryStrip().itemButtons().size(), 3u);
-    e->clearRequestQueue(true);
-    ASSERT_NO_FATAL_FAILURE(tapStripItem(2));
-    EXPECT_TRUE(ofType(carryToServer(), 2938).empty());
-    ASSERT_NO_FATAL_FAILURE(tapStripItem(0));
-    const std::vector<QuoteRequest> sent = carryToServer();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].body, productPage(11, 1, 0, 0, 20));
+    expectOnlyTheFirstItemAsks(11);
 }
 
 // Header taps: the columns the server cannot sort send nothing; a sortable one asks for its
@@ -297,8 +279,7 @@ TEST_F(FuturesProductsScreen, AProductRowOpensTheFuturesChart)
 // the contract's minute group goes out once: the opener asks, the appearing screen adds nothing.
 TEST_F(FuturesProductsScreen, AProductRowBringsUpTheRealChartAskingOnce)
 {
-    auto chart = std::make_shared<FuturesMinuteViewController>();
-    manager().view_array[std::size_t(ScreenId::FuturesChart)] = chart;
+    auto chart = makeScreenIn<FuturesMinuteViewController>(ScreenId::FuturesChart);
     ASSERT_NO_FATAL_FAILURE(openMarket("上海期货"));
     ASSERT_NO_FATAL_FAILURE(tapRow(1));
     settle();

@@ -1,6 +1,5 @@
 #include "Market/ViewController/HPFuncIconViewController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/PolygonView.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "UIKit/UIButton.h"
@@ -23,12 +22,8 @@ protected:
         e->settings.mainPageBtnNameArray = {
             "pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"};
         e->settings.mainPageBtnTagArray = {1501, 1502, 1503, 1504};
-        editor = std::make_shared<HPFuncIconViewController>();
-        manager().view_array[0] = home;
-        manager().view_array[std::size_t(ScreenId::HomeButtonEditor)] = editor;
-        host.nav = std::make_shared<UINavigationController>(home);
-        showInWindow();
-        RunLoop::main().advance(0.5);
+        editor = makeScreenIn<HPFuncIconViewController>(ScreenId::HomeButtonEditor);
+        showAsHome(home);
         openEditor();
     }
     void openEditor()
@@ -57,7 +52,6 @@ protected:
 
     std::shared_ptr<OrvMainScreenController> home = std::make_shared<OrvMainScreenController>();
     std::shared_ptr<HPFuncIconViewController> editor;
-    HeadlessHost headless;
 };
 
 TEST_F(HomeButtonEditor, DropsReplaceASlotOrSwapTwoAndTheIconsGoBack)

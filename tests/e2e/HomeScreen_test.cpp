@@ -2,7 +2,6 @@
 
 #include "Foundation/Config.h"
 #include "Graphics/RecordingContext.h"
-#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/IndexItem.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/ViewController/BroPageHomeController.h"
@@ -35,22 +34,11 @@ protected:
         e->settings.mainPageBtnNameArray = {
             "pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"};
         e->settings.mainPageBtnTagArray = {1501, 1502, 1016, 5};
-        manager().view_array[0] = home;
-        host.nav = std::make_shared<UINavigationController>(home);
-        showInWindow();
-        RunLoop::main().advance(0.5);
-        headless.render();
-    }
-    void tapCentreOf(const UIView& view)
-    {
-        const Rect frame = view.convertRect(view.bounds(), nullptr);
-        headless.tap({frame.x + frame.width / 2, frame.y + frame.height / 2});
-        RunLoop::main().advance(0.5);
+        showAsHome(home);
         headless.render();
     }
 
     std::shared_ptr<OrvMainScreenController> home = std::make_shared<OrvMainScreenController>();
-    HeadlessHost headless;
 };
 
 TEST_F(HomeScreen, FunctionButtonsStandFourToARowWithTheirTitles)
@@ -91,11 +79,11 @@ TEST_F(HomeScreen, IconGridPlacesTheBundleTilesInThreeColumns)
 
 TEST_F(HomeScreen, ButtonsOpenTheirFunctionsAfterTheTouch)
 {
-    tapCentreOf(*home->topButtons()[3]);  // "我的自选"
+    tapAndSettle(*home->topButtons()[3]);  // "我的自选"
     EXPECT_EQ(opened(), int(ScreenId::OwnStocks));
 
     reset();
-    tapCentreOf(*home->topButtons()[2]);  // "精品资讯"
+    tapAndSettle(*home->topButtons()[2]);  // "精品资讯"
     EXPECT_EQ(opened(), int(ScreenId::WebPage));
     ASSERT_FALSE(webPage->loaded.empty());
     EXPECT_NE(webPage->loaded.back().find("/wap/"), std::string::npos);

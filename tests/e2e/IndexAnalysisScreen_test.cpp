@@ -1,6 +1,5 @@
 #include "Market/ViewController/IndexAnalysisViewController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/View/IndexBigView.h"
 #include "Market/View/IndexGXListView.h"
 #include "UIKit/UIButton.h"
@@ -34,27 +33,26 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        screen = std::make_shared<IndexAnalysisViewController>();
-        manager().view_array[std::size_t(ScreenId::IndexAnalysis)] = screen;
+        screen = makeScreenIn<IndexAnalysisViewController>(ScreenId::IndexAnalysis);
         showInWindow();
         e->security.stk_code = "SH000001";
         e->security.stk_name = "上证指数";
         settle();
     }
-    void settle()
-    {
-        RunLoop::main().advance(0.5);
-        headless.render();
-    }
     void open()
     {
         caller().jumpToIndexAnalysis("SH000001");
+        ASSERT_NO_FATAL_FAILURE(expectContributionAskedAndAnswered(1));
+    }
+    // The queue holds one block, asking for the contributions of the type; its answer shown.
+    void expectContributionAskedAndAnswered(int type)
+    {
         const std::vector<Bytes> blocks = queued();
         ASSERT_EQ(blocks.size(), 1u);
         const std::optional<Frame> asked = frameOf(blocks[0]);
         ASSERT_TRUE(asked);
         EXPECT_EQ(asked->type, 2929);
-        EXPECT_EQ(asked->body, contribution(1));
+        EXPECT_EQ(asked->body, contribution(type));
         ASSERT_NO_FATAL_FAILURE(exchange());
         settle();
     }
@@ -69,7 +67,6 @@ protected:
     }
 
     std::shared_ptr<IndexAnalysisViewController> screen;
-    HeadlessHost headless;
 };
 
 }  // namespace
@@ -131,14 +128,7 @@ TEST_F(IndexAnalysisScreen, ContributionHeaderTapsAlternateTheType)
         SCOPED_TRACE(type);
         headless.tap(centreInWindow(*grid.headerButton(2)));
         RunLoop::main().advance(0.1);
-        const std::vector<Bytes> blocks = queued();
-        ASSERT_EQ(blocks.size(), 1u);
-        const std::optional<Frame> asked = frameOf(blocks[0]);
-        ASSERT_TRUE(asked);
-        EXPECT_EQ(asked->type, 2929);
-        EXPECT_EQ(asked->body, contribution(type));
-        ASSERT_NO_FATAL_FAILURE(exchange());
-        settle();
+        ASSERT_NO_FATAL_FAILURE(expectContributionAskedAndAnswered(type));
     }
 }
 

@@ -36,10 +36,8 @@ protected:
     void SetUp() override
     {
         ChartPagesOverQuoteServer::SetUp();
-        chart = std::make_shared<MinuteDPViewController>();
-        manager().view_array[std::size_t(ScreenId::IndexChart)] = chart;
-        quoteDetail = std::make_shared<PanKouViewController>();
-        manager().view_array[std::size_t(ScreenId::QuoteDetail)] = quoteDetail;
+        chart = makeScreenIn<MinuteDPViewController>(ScreenId::IndexChart);
+        quoteDetail = makeScreenIn<PanKouViewController>(ScreenId::QuoteDetail);
         showInWindow();
     }
     void TearDown() override
@@ -59,13 +57,7 @@ protected:
         headless.render();
         ASSERT_EQ(host.nav->topViewController(), chart.get());
     }
-    void swipeLeft()
-    {
-        const Point middle = centreOf(chart->scroller());
-        headless.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void swipeLeft() { swipeLeftAcross(chart->scroller()); }
     // "更多", then the menu's cell `item` of `count` in its one row.
     void chooseFunction(int item, int count)
     {
@@ -76,13 +68,6 @@ protected:
         headless.tap(
             {frame.x + frame.width * (2 * item + 1) / (2 * count), frame.y + frame.height / 2});
         RunLoop::main().advance(1);
-    }
-    // The engine is idle again one turn of the loop after the answers came.
-    std::vector<Request> exchanged()
-    {
-        std::vector<Request> requests = sent();
-        RunLoop::main().advance(1);
-        return requests;
     }
     void tick(const TimerRef& timer) { chart->responseUpdate(timer.get()); }
 

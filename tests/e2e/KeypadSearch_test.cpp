@@ -1,7 +1,6 @@
 #include "Market/ViewController/KeypadController.h"
 
 #include "Foundation/TextCoding.h"
-#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/DataProvider/ServerInfo.h"
 #include "Market/ViewController/OrvMainScreenController.h"
@@ -38,12 +37,8 @@ protected:
         UIKeyboard::reset();
         // Made with the test's engine, whose answers they hear.
         home = std::make_shared<OrvMainScreenController>();
-        keypad = std::make_shared<KeypadController>();
-        manager().view_array[0] = home;
-        manager().view_array[std::size_t(ScreenId::Keypad)] = keypad;
-        host.nav = std::make_shared<UINavigationController>(home);
-        showInWindow();
-        RunLoop::main().advance(0.5);
+        keypad = makeScreenIn<KeypadController>(ScreenId::Keypad);
+        showAsHome(home);
         ASSERT_NO_FATAL_FAILURE(openKeypad());
     }
     void TearDown() override
@@ -94,7 +89,6 @@ protected:
 
     std::shared_ptr<OrvMainScreenController> home;
     std::shared_ptr<KeypadController> keypad;
-    HeadlessHost headless;
 };
 
 void expectRequests(const std::vector<QuoteRequest>& received, const std::vector<Request>& expected)

@@ -1,6 +1,5 @@
 #include "Market/ViewController/FieldsSettingController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/DocumentPlist.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UINavigationItem.h"
@@ -24,8 +23,7 @@ protected:
     {
         ScreensOverQuoteServer::SetUp();
         e->InitFieldSettings(true);
-        screen = std::make_shared<FieldsSettingController>();
-        manager().view_array[std::size_t(ScreenId::ListColumnSettings)] = screen;
+        screen = makeScreenIn<FieldsSettingController>(ScreenId::ListColumnSettings);
         showInWindow();
     }
     void open(std::optional<int32_t> list)
@@ -39,11 +37,7 @@ protected:
         host.nav->popViewControllerAnimated(false);
         settle();
     }
-    void settle()
-    {
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void settle() { ScreensOverQuoteServer::settle(1); }
     // The row, scrolled into sight first.
     UITableViewCell& row(int index)
     {
@@ -65,11 +59,7 @@ protected:
         }
         throw std::runtime_error("no switch");
     }
-    void tap(const UIView& view)
-    {
-        headless.tap(centreInWindow(view));
-        settle();
-    }
+    void tap(const UIView& view) { tapAndSettle(view, 1); }
     // Drags the row's reorder grip (at the right edge) down by some rows.
     void dragRow(int index, int rowsDown)
     {
@@ -101,7 +91,6 @@ protected:
     }
 
     std::shared_ptr<FieldsSettingController> screen;
-    HeadlessHost headless;
 };
 
 TEST_F(ListColumns, AMovedColumnTakesItsSwitchAndSortCodeAlongAndLeavingStoresIt)

@@ -23,7 +23,6 @@ protected:
     void SetUp() override
     {
         AccountScreens::SetUp();
-        UserSettingsFile::write(UserSettingsFile::defaults(e->startup.strCurVerNo), nullptr);
         open(ScreenId::Login);
         ASSERT_EQ(top(), login.get());
     }

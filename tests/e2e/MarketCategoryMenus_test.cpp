@@ -1,6 +1,5 @@
 #include "Market/ViewController/DecisionMakingTVController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/ImageLabelCell.h"
 #include "Market/CustomClasses/IndexStrip.h"
 #include "UIKit/UIButton.h"
@@ -63,7 +62,6 @@ protected:
 
     std::shared_ptr<DecisionMakingTVController> menus =
         std::make_shared<DecisionMakingTVController>();
-    HeadlessHost headless;
 };
 
 // One screen object shows whichever menu it was opened with last, titled by it.
@@ -122,17 +120,7 @@ TEST_F(MarketCategoryMenus, SecuritiesRowsOpenTheirListsAndSomeResetTheRowCount)
 TEST_F(MarketCategoryMenus, FuturesRowsOpenTheProductsOfTheirCategory)
 {
     // The commodity market holding "伦敦LME" with two classes, the first of which opens.
-    const auto column = [](std::initializer_list<const char*> values) {
-        return PlistValue::Array(values.begin(), values.end());
-    };
-    e->futures.dicProductCategory = {
-        {"Name", column({"商品市场", "伦敦LME", "铜", "铝", "大连商品"})},
-        {"DspType", column({"0", "2", "3", "3", "4"})},
-        {"KindID", column({"0", "7", "8", "8", "17"})},
-        {"NodeType", column({"0", "1", "0", "0", "0"})},
-        {"ClassID", column({"3", "2", "101", "102", "200"})},
-    };
-    e->futures.pdtMarketArray = {"商品市场", "金融市场"};
+    holdFuturesCategories("伦敦LME");
     openMenu(1025);
     e->clearRequestQueue(true);
     tapRow(3);

@@ -1,8 +1,6 @@
 #include "Market/ViewController/SelfSelListViewController.h"
 
 #include "Foundation/Paths.h"
-#include "Foundation/WallClock.h"
-#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/View/OwnCodesListView.h"
 #include "Market/ViewController/HistoryController.h"
@@ -37,28 +35,13 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        WallClock::setTimeZone("Asia/Shanghai");
-        WallClock::setNowForTesting(WallClock::fromLocal({2012, 3, 5, 10, 30, 0, 1, 64}));
+        atLocal({2012, 3, 5, 10, 30, 0, 1, 64});
         // Made once the engine of this case exists, so the screens are its receivers.
-        ownStocks = std::make_shared<SelfSelListViewController>();
-        editor = std::make_shared<StkAddBatController>();
-        history = std::make_shared<HistoryController>();
-        manager().view_array[std::size_t(ScreenId::OwnStocks)] = ownStocks;
-        manager().view_array[std::size_t(ScreenId::OwnStockEditor)] = editor;
-        manager().view_array[std::size_t(ScreenId::RecentlyViewed)] = history;
+        ownStocks = makeScreenIn<SelfSelListViewController>(ScreenId::OwnStocks);
+        editor = makeScreenIn<StkAddBatController>(ScreenId::OwnStockEditor);
+        history = makeScreenIn<HistoryController>(ScreenId::RecentlyViewed);
         showInWindow();
         RunLoop::main().advance(0.5);
-    }
-    void TearDown() override
-    {
-        WallClock::setNowForTesting(std::nullopt);
-        WallClock::setTimeZone("");
-        ScreensOverQuoteServer::TearDown();
-    }
-    void settle()
-    {
-        RunLoop::main().advance(0.5);
-        headless.render();
     }
     // Opens the own stocks as the home screen's button does and lets their rows come.
     void openOwnStocks(int count)
@@ -134,7 +117,6 @@ protected:
     std::vector<int> opening;  // what opening the own stocks asked for
     std::shared_ptr<StkAddBatController> editor;
     std::shared_ptr<HistoryController> history;
-    HeadlessHost headless;
 };
 
 }  // namespace

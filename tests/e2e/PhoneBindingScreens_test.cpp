@@ -20,7 +20,6 @@ protected:
     void SetUp() override
     {
         AccountScreens::SetUp();
-        UserSettingsFile::write(UserSettingsFile::defaults(e->startup.strCurVerNo), nullptr);
         open(ScreenId::Registration);
         ASSERT_EQ(top(), registration.get());
     }
@@ -32,6 +31,15 @@ protected:
         exchangeWithServer();
         answerAlert();  // "操作成功,验证码已发出"
         ASSERT_EQ(top(), verification.get());
+    }
+    // The number alone is sent for registration, and the answer announces the code sent.
+    void expectNumberSentAndCodeAnnounced()
+    {
+        const std::vector<QuoteRequest> sent = exchangeWithServer();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].type, kUserReg);
+        EXPECT_EQ(sent[0].body, text(kNumber));
+        EXPECT_EQ(alertMessages(), std::vector<std::string>{"操作成功,验证码已发出"});
     }
     std::vector<QuoteRequest> sendCode(const std::string& code)
     {
@@ -78,11 +86,7 @@ TEST_F(PhoneBinding, OnlyElevenDigitsAreSentForACode)
             EXPECT_TRUE(queued().empty());
             continue;
         }
-        const std::vector<QuoteRequest> sent = exchangeWithServer();
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].type, kUserReg);
-        EXPECT_EQ(sent[0].body, text(kNumber));
-        EXPECT_EQ(alertMessages(), std::vector<std::string>{"操作成功,验证码已发出"});
+        expectNumberSentAndCodeAnnounced();
     }
     EXPECT_FALSE(log.contains(kNumber));
 }
@@ -149,11 +153,7 @@ TEST_F(PhoneBinding, AskingAgainSendsTheNumberAndBindingAnotherStartsAfresh)
 {
     ASSERT_NO_FATAL_FAILURE(registerNumber());
     tapLinkRow(VerifyCodeController::kAskAgainRow);
-    const std::vector<QuoteRequest> sent = exchangeWithServer();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].type, kUserReg);
-    EXPECT_EQ(sent[0].body, text(kNumber));
-    EXPECT_EQ(alertMessages(), std::vector<std::string>{"操作成功,验证码已发出"});
+    ASSERT_NO_FATAL_FAILURE(expectNumberSentAndCodeAnnounced());
     answerAlert();
     EXPECT_EQ(top(), verification.get());
 

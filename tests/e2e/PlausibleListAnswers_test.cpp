@@ -7,6 +7,7 @@
 #include "Market/DataProvider/PlantList.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/DataProvider/StockList.h"
+#include "Market/DataProvider/WithEngineListener.h"
 #include "Socket/ServerInfoList.h"
 #include "e2e/EngineOverQuoteServer.h"
 
@@ -32,19 +33,8 @@ struct ListListener : DataEngineOberverInterface {
 
 // The engine's list requests carried to the local quote server, its answers read back through
 // the dispatch.
-class PlausibleListAnswers : public EngineOverQuoteServer {
+class PlausibleListAnswers : public WithEngineListener<EngineOverQuoteServer, ListListener> {
 protected:
-    void SetUp() override
-    {
-        EngineOverQuoteServer::SetUp();
-        e->observer->attachObserver(&listener);
-    }
-    void TearDown() override
-    {
-        e->observer->deatchObserver(&listener);
-        EngineOverQuoteServer::TearDown();
-    }
-
     std::vector<std::string> codes(const DataEngine::RefList<StockList>& rows) const
     {
         std::vector<std::string> out;
@@ -52,8 +42,6 @@ protected:
             out.push_back(row->code);
         return out;
     }
-
-    ListListener listener;
 };
 
 TEST_F(PlausibleListAnswers, TheSharesArePagedInTheOrderOfTheRequestedColumn)

@@ -31,9 +31,8 @@ protected:
     void SetUp() override
     {
         ChartPagesOverQuoteServer::SetUp();
-        screen = std::make_shared<PanKouViewController>();
+        screen = makeScreenIn<PanKouViewController>(ScreenId::QuoteDetail);
         screens[std::size_t(ScreenId::QuoteDetail)] = nullptr;
-        manager().view_array[std::size_t(ScreenId::QuoteDetail)] = screen;
         showInWindow();
         RunLoop::main().advance(0.5);
     }

@@ -1,7 +1,5 @@
 #include "Market/ViewController/StockListViewController.h"
 
-#include "Foundation/WallClock.h"
-#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/StockListView.h"
@@ -19,9 +17,6 @@
 namespace {
 
 using namespace screen_requests;
-
-constexpr int kRowHeight = 40;
-constexpr int kHeaderHeight = 35;
 
 std::shared_ptr<StockList> listRecord(
     const std::string& code, const std::string& name, int32_t type, int16_t pid = 0)
@@ -44,19 +39,11 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        WallClock::setTimeZone("Asia/Shanghai");
-        WallClock::setNowForTesting(WallClock::fromLocal({2012, 3, 5, 10, 30, 0, 1, 64}));
+        atLocal({2012, 3, 5, 10, 30, 0, 1, 64});
         // Made once the engine of this case exists, so the screen is one of its receivers.
-        screen = std::make_shared<StockListViewController>();
-        manager().view_array[std::size_t(ScreenId::QuoteList)] = screen;
+        screen = makeScreenIn<StockListViewController>(ScreenId::QuoteList);
         showInWindow();
         RunLoop::main().advance(0.5);
-    }
-    void TearDown() override
-    {
-        WallClock::setNowForTesting(std::nullopt);
-        WallClock::setTimeZone("");
-        ScreensOverQuoteServer::TearDown();
     }
     // Opens the ranking as the home screen's button does and lets its first page come.
     void openRanking()
@@ -66,11 +53,6 @@ protected:
         settle();
         ASSERT_EQ(host.nav->topViewController(), screen.get());
     }
-    void settle()
-    {
-        RunLoop::main().advance(0.5);
-        headless.render();
-    }
     // The rows the test gives the list, shown as an answer would show them.
     void holdRows(std::vector<std::shared_ptr<StockList>> rows)
     {
@@ -79,22 +61,13 @@ protected:
         screen->listView().reloadTableData();
         settle();
     }
-    void tapRow(int row)
-    {
-        const Rect list = screen->listView().convertRect(screen->listView().bounds(), nullptr);
-        headless.tap({list.x + 40, list.y + kHeaderHeight + row * kRowHeight + kRowHeight / 2.0});
-        RunLoop::main().advance(0.1);
-    }
+    void tapRow(int row) { tapListRow(screen->listView(), row); }
     void tapStripItem(int item)
     {
-        const auto& items = screen->marketStrip().itemButtons();
-        ASSERT_LT(std::size_t(item), items.size());
-        headless.tap(centreInWindow(*items[std::size_t(item)]));
-        RunLoop::main().advance(0.1);
+        ScreensOverQuoteServer::tapStripItem(screen->marketStrip(), item);
     }
 
     std::shared_ptr<StockListViewController> screen;
-    HeadlessHost headless;
 };
 
 }  // namespace
@@ -123,6 +96,23 @@ TEST_F(QuoteListScreen, TheRankingOpensWithItsColumnsAndStrip)
     settle();
     EXPECT_EQ(screen->titleC->titleStr(), "沪深股市 1 / 3");
     EXPECT_EQ(screen->listView().rows().size(), 20u);
+}
+
+// The five-minute gainers show the ranking's markets on their strip, without its two index lists.
+TEST_F(QuoteListScreen, TheFiveMinuteGainersStripHoldsTheRankingsMarkets)
+{
+    caller().jumpToZDF5Min(0);
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    settle();
+    ASSERT_EQ(host.nav->topViewController(), screen.get());
+    EXPECT_EQ(screen->kind(), 1020);
+    std::vector<std::string> titles;
+    for (const auto& item : screen->marketStrip().itemButtons())
+        titles.push_back(item->currentTitle());
+    EXPECT_EQ(titles,
+        (std::vector<std::string>{"沪深A股", "上证Ａ股", "深证Ａ股", "上证Ｂ股", "深证Ｂ股",
+            "上证基金", "深证基金", "中小板块", "创业板", "沪深300", "上证国债", "深证国债"}));
+    EXPECT_EQ(screen->selectedStripItem(), 0) << "沪深A股";
 }
 
 // On the national indexes, the "上证重指" item switches to the important indexes and asks for

@@ -1,7 +1,6 @@
 #include "Market/ViewController/RMBRateViewController.h"
 
 #include "Graphics/RecordingContext.h"
-#include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/ScrollView.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/RMBRateItem.h"
@@ -39,11 +38,6 @@ protected:
         host.nav->pushViewController(screen, false);
         settle();
     }
-    void settle()
-    {
-        RunLoop::main().advance(0.5);
-        headless.render();
-    }
     RecordingContext record()
     {
         RecordingContext context;
@@ -53,7 +47,6 @@ protected:
     }
 
     std::shared_ptr<RMBRateViewController> screen;
-    HeadlessHost headless;
 };
 
 }  // namespace

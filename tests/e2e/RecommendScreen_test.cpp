@@ -2,7 +2,6 @@
 
 #include "Foundation/Config.h"
 #include "Foundation/Contacts.h"
-#include "Host/HeadlessHost.h"
 #include "Protocol/MessageType.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIButton.h"
@@ -31,8 +30,7 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        screen = std::make_shared<RecommandController>();
-        manager().view_array[std::size_t(ScreenId::Recommend)] = screen;
+        screen = makeScreenIn<RecommandController>(ScreenId::Recommend);
         showInWindow();
         manager().switchCurView(ScreenId::Recommend, std::nullopt);
         settle();
@@ -44,11 +42,7 @@ protected:
         UIKeyboard::reset();
         ScreensOverQuoteServer::TearDown();
     }
-    void settle()
-    {
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void settle() { ScreensOverQuoteServer::settle(1); }
     void tapSegment(int segment)
     {
         UISegmentedControl& control = screen->actions();
@@ -80,7 +74,6 @@ protected:
     }
 
     std::shared_ptr<RecommandController> screen;
-    HeadlessHost headless;
 };
 
 // How the field's text splits, and what stops a send before anything goes out.

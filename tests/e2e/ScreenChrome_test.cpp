@@ -1,13 +1,11 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 
-#include "Foundation/WallClock.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UISegmentedControl.h"
-#include "Host/HeadlessHost.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
 
@@ -57,7 +55,6 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        WallClock::setTimeZone("Asia/Shanghai");
         at(9);
         setFixedText(e->account.reg_username, "neo");
         screens[std::size_t(ScreenId::StockChart)] = chrome;
@@ -65,24 +62,6 @@ protected:
         showInWindow();
         manager().switchCurView(ScreenId::StockChart, std::nullopt, false);
         RunLoop::main().advance(1);
-        headless.render();
-    }
-    void TearDown() override
-    {
-        WallClock::setNowForTesting(std::nullopt);
-        WallClock::setTimeZone("");
-        ScreensOverQuoteServer::TearDown();
-    }
-    static void at(int hour)
-    {
-        WallClock::setNowForTesting(
-            WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = hour}));
-    }
-    void tapView(const UIView& view)
-    {
-        const Rect frame = view.convertRect(view.bounds(), nullptr);
-        headless.tap({frame.x + frame.width / 2, frame.y + frame.height / 2});
-        RunLoop::main().advance(0.5);
         headless.render();
     }
     // The chrome screen on top: uncovered when on the stack, else opened.
@@ -93,7 +72,10 @@ protected:
         RunLoop::main().advance(1);
         headless.render();
     }
-    void tapToolbarItem(int tag) { tapView(*chrome->toolbar().items()[std::size_t(tag)]->view()); }
+    void tapToolbarItem(int tag)
+    {
+        tapAndSettle(*chrome->toolbar().items()[std::size_t(tag)]->view());
+    }
     double menuY() const { return chrome->functionMenu()->frame().y; }
     std::string greetingText()
     {
@@ -103,7 +85,6 @@ protected:
     }
 
     std::shared_ptr<ChromeScreen> chrome = std::make_shared<ChromeScreen>();
-    HeadlessHost headless;
 };
 
 TEST_F(ScreenChrome, ToolbarHasFiveItemsASixthOfTheScreenWideAndMoreSlidesTheMenuUpAndDown)
@@ -148,7 +129,7 @@ TEST_F(ScreenChrome, NavigationBarShowsTheGreetingAndTheSearchButton)
     EXPECT_LE(right.x + right.width, 320);
     saveScreenshotForReview("screen-chrome-navigation-bar");
 
-    tapView(*search);
+    tapAndSettle(*search);
     EXPECT_EQ(opened(), int(ScreenId::Keypad));
     EXPECT_EQ(screens[std::size_t(ScreenId::Keypad)]->calls, std::vector<std::string>{});
 }
@@ -164,7 +145,7 @@ TEST_F(ScreenChrome, LoginAndRegistrationPairSendsTheButtonsToTheScreen)
     EXPECT_EQ(pair->frame().size(), (Size{105, 32}));
     ASSERT_EQ(pair->subviews().size(), 2u);
     for (const auto& button : pair->subviews())
-        tapView(*button);
+        tapAndSettle(*button);
     EXPECT_EQ(chrome->calls, (std::vector<std::string>{"button:1", "button:2"}));
     auto* login = dynamic_cast<UIButton*>(pair->subviews()[0].get());
     ASSERT_NE(login, nullptr);
@@ -259,7 +240,7 @@ TEST_F(ScreenChrome, ATapOnADrawnViewOrACellClosesTheMenu)
     chrome->showMenuView();
     RunLoop::main().advance(1);
     headless.render();
-    tapView(*chrome->getView());
+    tapAndSettle(*chrome->getView());
     EXPECT_EQ(menuY(), 445);
 
     // A real tap on the "推荐好友" cell reaches the screen after the menu's delay.
@@ -288,12 +269,12 @@ TEST_F(ScreenChrome, BackPopsAPushedScreenAndAsksBeforeLeavingFromTheRoot)
     EXPECT_EQ(question->buttonTitleAtIndex(1), "取消");
     headless.render();
     saveScreenshotForReview("screen-chrome-exit-question");
-    tapView(*question->buttonAtIndex(1));
+    tapAndSettle(*question->buttonAtIndex(1));
     EXPECT_EQ(host.terminations, 0);
     EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
 
     caller().backBtn();
-    tapView(*UIAlertView::visibleAlerts().front()->buttonAtIndex(0));
+    tapAndSettle(*UIAlertView::visibleAlerts().front()->buttonAtIndex(0));
     EXPECT_EQ(host.terminations, 1);
 }
 

@@ -23,24 +23,6 @@ protected:
         e->security.stk_type = kStock;
     }
     static constexpr int32_t kStock = 3;
-    // A commodity market holding one category with two third-level classes, and one without.
-    void holdCategories()
-    {
-        auto column = [](std::initializer_list<const char*> values) {
-            PlistValue::Array array;
-            for (const char* v : values)
-                array.emplace_back(v);
-            return array;
-        };
-        e->futures.dicProductCategory = {
-            {"Name", column({"商品市场", "上海期货", "铜", "铝", "大连商品"})},
-            {"DspType", column({"0", "2", "3", "3", "4"})},
-            {"KindID", column({"0", "7", "8", "8", "17"})},
-            {"NodeType", column({"0", "1", "0", "0", "0"})},
-            {"ClassID", column({"3", "2", "101", "102", "200"})},
-        };
-        e->futures.pdtMarketArray = {"商品市场", "金融市场"};
-    }
 };
 
 TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
@@ -114,14 +96,14 @@ TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
             5, {"reset:1"}, 1, {{2955, body({le16(107), le16(509), le16(1), text(code)})}}},
         {"futures category",
             [&](auto& s) {
-                holdCategories();
+                holdFuturesCategories("上海期货");
                 s.jumpToFutures("上海期货");
             },
             23, {"reset:1", "reset:1"}, 1,
             {{2938, body({le16(101), u8(0), u8(1), le16(0), le16(20)})}}},
         {"futures category not held",
             [&](auto& s) {
-                holdCategories();
+                holdFuturesCategories("上海期货");
                 s.jumpToFutures("郑州商品");
             },
             std::nullopt, {}, 0, {}},
@@ -155,7 +137,7 @@ TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
 
 TEST_F(ScreenJumps, ScreensAlreadyOnTheStackAreUncoveredAndKeepTheirConfiguration)
 {
-    holdCategories();
+    holdFuturesCategories("上海期货");
     caller().jumpToFutures("大连商品");
     caller().jumpToSystemSettings(1);
     caller().jumpToRecommand();

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "support/EngineInternals.h"
+#include "Foundation/RunLoop.h"
+#include "Foundation/WallClock.h"
+#include "Host/HeadlessHost.h"
+#include "Market/CustomClasses/ScrollViewToolBar.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Market/ViewController/RecordingScreen.h"
@@ -84,7 +87,8 @@ inline std::shared_ptr<StockList> listRow(
 }  // namespace screen_requests
 
 // The screen manager with a recording screen in every slot (the web page slot holds a recording
-// web page) on the application's navigation controller, beside the local quote server.
+// web page) on the application's navigation controller, beside the local quote server; the
+// headless host taps and renders, and the wall clock can be fixed in Shanghai time.
 class ScreensOverQuoteServer : public EngineOverQuoteServer {
 protected:
     void SetUp() override
@@ -103,6 +107,10 @@ protected:
     }
     void TearDown() override
     {
+        WallClock::setNowForTesting(std::nullopt);
+        WallClock::setTimeZone("");
+        UIApplication::sharedApplication().setStatusBarOrientation(
+            UIInterfaceOrientation::Portrait);
         UIAlertView::dismissAllVisibleAlerts();
         window.reset();
         UIApplication::sharedApplication().reset();
@@ -111,12 +119,109 @@ protected:
         EngineOverQuoteServer::TearDown();
     }
 
+    // The real home screen in its slot and at the root of the navigation stack, shown in the key
+    // window and let settle half a second.
+    void showAsHome(const std::shared_ptr<UIViewController>& home)
+    {
+        manager().view_array[std::size_t(ScreenId::Home)] = home;
+        host.nav = std::make_shared<UINavigationController>(home);
+        showInWindow();
+        RunLoop::main().advance(0.5);
+    }
+    // A real screen in its slot, made now that the test's engine exists, as screens register
+    // with the engine when made.
+    template <typename Screen> static std::shared_ptr<Screen> makeScreenIn(ScreenId slot)
+    {
+        auto screen = std::make_shared<Screen>();
+        manager().view_array[std::size_t(slot)] = screen;
+        return screen;
+    }
     // Shows the navigation controller in a key window, for what is presented or tapped.
     void showInWindow()
     {
         window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
         window->setRootViewController(host.nav);
         window->makeKeyAndVisible();
+    }
+    // Lets the run loop go on and renders what changed.
+    void settle(double seconds = 0.5)
+    {
+        RunLoop::main().advance(seconds);
+        headless.render();
+    }
+    // The futures category tree: the commodity market ("商品市场") holding the category with two
+    // third-level classes ("铜" 101, "铝" 102) and "大连商品" without; the two top markets named.
+    void holdFuturesCategories(const char* category)
+    {
+        const auto column = [](std::initializer_list<const char*> values) {
+            return PlistValue::Array(values.begin(), values.end());
+        };
+        e->futures.dicProductCategory = {
+            {"Name", column({"商品市场", category, "铜", "铝", "大连商品"})},
+            {"DspType", column({"0", "2", "3", "3", "4"})},
+            {"KindID", column({"0", "7", "8", "8", "17"})},
+            {"NodeType", column({"0", "1", "0", "0", "0"})},
+            {"ClassID", column({"3", "2", "101", "102", "200"})},
+        };
+        e->futures.pdtMarketArray = {"商品市场", "金融市场"};
+    }
+    // Turns the device and lets the screen settle a second; whether the interface turned.
+    bool turn(UIInterfaceOrientation orientation)
+    {
+        const bool turned = headless.rotate(orientation);
+        settle(1);
+        return turned;
+    }
+    // Taps the middle of the view and lets the screen settle.
+    void tapAndSettle(const UIView& view, double seconds = 0.5)
+    {
+        headless.tap(centreInWindow(view));
+        settle(seconds);
+    }
+    // Taps the middle of the strip's item and lets the tap be heard.
+    void tapStripItem(const ScrollViewToolBar& strip, int item)
+    {
+        const auto& items = strip.itemButtons();
+        ASSERT_LT(std::size_t(item), items.size());
+        headless.tap(centreInWindow(*items[std::size_t(item)]));
+        RunLoop::main().advance(0.1);
+    }
+    // Taps the row of a quote list (a header 35 high over rows 40 high) near its left end and
+    // lets the tap be heard.
+    void tapListRow(const UIView& list, int row)
+    {
+        constexpr double kHeaderHeight = 35, kRowHeight = 40;
+        const Rect frame = list.convertRect(list.bounds(), nullptr);
+        headless.tap({frame.x + 40, frame.y + kHeaderHeight + row * kRowHeight + kRowHeight / 2});
+        RunLoop::main().advance(0.1);
+    }
+    // A swipe from right to left across the middle of the view, which turns a paged view to its
+    // next page; the screen settles a second after.
+    void swipeLeftAcross(const UIView& view)
+    {
+        const Point middle = centreInWindow(view);
+        headless.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
+        settle(1);
+    }
+    // The wall clock fixed at the moment in Shanghai time until pass() or another call moves it;
+    // TearDown gives the machine's clock back.
+    void atLocal(const LocalTime& moment)
+    {
+        WallClock::setTimeZone("Asia/Shanghai");
+        now = WallClock::fromLocal(moment);
+        WallClock::setNowForTesting(now);
+    }
+    // The hour (and minute) of a Monday on which the markets trade.
+    void at(int hour, int minute = 0)
+    {
+        atLocal({.year = 2026, .month = 3, .day = 2, .hour = hour, .minute = minute});
+    }
+    // Time passes on the run loop and on the fixed wall clock alike.
+    void pass(double seconds)
+    {
+        now += seconds;
+        WallClock::setNowForTesting(now);
+        RunLoop::main().advance(seconds);
     }
     static OrvViewControllerMgr& manager() { return OrvViewControllerMgr::Instance(); }
     static Point centreInWindow(const UIView& view)
@@ -152,6 +257,11 @@ protected:
         const std::vector<QuoteRequest> all = server_.received();
         return {all.begin() + std::ptrdiff_t(before), all.end()};
     }
+    // What the engine queued, as the server received it; nothing when nothing is queued.
+    std::vector<QuoteRequest> sent()
+    {
+        return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer();
+    }
     // Carries what the engine queued to the quote server and the answers back through the
     // dispatch (exchange), so no answer is left for a later exchange; the requests received.
     std::vector<QuoteRequest> exchangedRequests()
@@ -182,4 +292,6 @@ protected:
     std::shared_ptr<RecordingScreen> screens[OrvViewControllerMgr::kSlotCount];
     NavigationHost host;
     std::shared_ptr<UIWindow> window;
+    HeadlessHost headless;
+    double now = 0;  // the fixed wall clock, once set
 };

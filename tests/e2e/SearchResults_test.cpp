@@ -1,6 +1,5 @@
 #include "Market/ViewController/OrvSecurityQueryController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "e2e/ScreensOverQuoteServer.h"
@@ -20,8 +19,7 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        results = std::make_shared<OrvSecurityQueryController>();
-        manager().view_array[std::size_t(ScreenId::SearchResults)] = results;
+        results = makeScreenIn<OrvSecurityQueryController>(ScreenId::SearchResults);
         showInWindow();
         RunLoop::main().advance(0.5);
     }
@@ -42,7 +40,6 @@ protected:
     }
 
     std::shared_ptr<OrvSecurityQueryController> results;
-    HeadlessHost headless;
 };
 
 TEST_F(SearchResults, SeveralMatchesOpenTheListAndAPickAsksForTheExactCode)

@@ -1,6 +1,5 @@
 #include "Market/ViewController/PlantListViewController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/PlantList.h"
 #include "Market/View/PlantListView.h"
@@ -17,8 +16,6 @@ namespace {
 
 using namespace screen_requests;
 
-constexpr int kRowHeight = 40;
-constexpr int kHeaderHeight = 35;
 constexpr int kSector = 201;
 
 std::shared_ptr<PlantList> member(int i, int32_t type = 1)
@@ -42,17 +39,11 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        screen = std::make_shared<PlantListViewController>();
-        manager().view_array[std::size_t(ScreenId::SectorList)] = screen;
+        screen = makeScreenIn<PlantListViewController>(ScreenId::SectorList);
         showInWindow();
         e->quoteLists.planename = "银行";
         manager().switchCurView(ScreenId::SectorList, std::nullopt);
         settle();
-    }
-    void settle()
-    {
-        RunLoop::main().advance(0.5);
-        headless.render();
     }
     // A page of the sector as its answer leaves it: the sector's own row, then members.
     void answerPage(int pos, int total)
@@ -77,7 +68,6 @@ protected:
     }
 
     std::shared_ptr<PlantListViewController> screen;
-    HeadlessHost headless;
 };
 
 }  // namespace
@@ -125,9 +115,7 @@ TEST_F(SectorScreen, AMemberRowOpensItsChart)
         host.nav->popToViewController(screen.get(), false);
         settle();
         e->requestDynamic("SH600519");
-        const Rect grid = screen->listView().convertRect(screen->listView().bounds(), nullptr);
-        headless.tap({grid.x + 40, grid.y + kHeaderHeight + c.row * kRowHeight + kRowHeight / 2.0});
-        RunLoop::main().advance(0.1);
+        tapListRow(screen->listView(), c.row);
         EXPECT_EQ(opened(), c.slot);
         EXPECT_EQ(e->security.stk_curType, 2);
         EXPECT_EQ(e->security.stk_curIndex, c.row);

@@ -1,6 +1,5 @@
 #include "Market/ViewController/SystemSettingsController.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/SimpleListTableViewC.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/ViewController/RefreshRateSettings.h"
@@ -36,11 +35,9 @@ protected:
     {
         ScreensOverQuoteServer::SetUp();
         ASSERT_TRUE(UserSettingsFile::write(UserSettingsFile::defaults("1.0"), "write failed"));
-        hub = std::make_shared<SystemSettingsController>();
-        rates = std::make_shared<RefreshRateSettings>();
+        hub = makeScreenIn<SystemSettingsController>(ScreenId::SystemSettings);
+        rates = makeScreenIn<RefreshRateSettings>(ScreenId::RefreshRate);
         single->attach(&manager().settingsLists());
-        manager().view_array[std::size_t(ScreenId::SystemSettings)] = hub;
-        manager().view_array[std::size_t(ScreenId::RefreshRate)] = rates;
         manager().view_array[std::size_t(ScreenId::SingleChoiceSettings)] = single;
         showInWindow();
         openHub(std::nullopt);
@@ -51,16 +48,8 @@ protected:
         manager().switchCurView(ScreenId::SystemSettings, segment);
         settle();
     }
-    void settle()
-    {
-        RunLoop::main().advance(1);
-        headless.render();
-    }
-    void tap(const UIView& view)
-    {
-        headless.tap(centreInWindow(view));
-        settle();
-    }
+    void settle() { ScreensOverQuoteServer::settle(1); }
+    void tap(const UIView& view) { tapAndSettle(view, 1); }
     // Shows the segment by tapping it, then taps the row.
     void tapRow(int segment, int row)
     {
@@ -105,7 +94,6 @@ protected:
     std::shared_ptr<SystemSettingsController> hub;
     std::shared_ptr<RefreshRateSettings> rates;
     std::shared_ptr<SimpleListTableViewC> single = std::make_shared<SimpleListTableViewC>("设置");
-    HeadlessHost headless;
 };
 
 TEST_F(SettingsHub, EachScreenRowOpensItsScreen)

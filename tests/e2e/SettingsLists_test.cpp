@@ -1,6 +1,5 @@
 #include "Market/ViewController/SettingsListData.h"
 
-#include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/SimpleListTableViewC.h"
 #include "Market/CustomClasses/customImageCell.h"
 #include "Market/ViewController/MultipleListTableViewC.h"
@@ -119,7 +118,6 @@ protected:
     std::shared_ptr<MultipleListTableViewC> multiple =
         std::make_shared<MultipleListTableViewC>("设置");
     std::shared_ptr<SimpleListTableViewC> single = std::make_shared<SimpleListTableViewC>("设置");
-    HeadlessHost headless;
 };
 
 TEST_F(SettingsLists, SmsMaskShowsItsBitsAndSavingSendsAndStoresTheNewMask)

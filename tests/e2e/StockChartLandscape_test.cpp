@@ -23,20 +23,6 @@ constexpr uint16_t kExRights = 2958;
 // The stock chart screen turned by the device: the landscape pair over the portrait pages.
 class StockChartLandscape : public StockChartScreen {
 protected:
-    void TearDown() override
-    {
-        UIApplication::sharedApplication().setStatusBarOrientation(
-            UIInterfaceOrientation::Portrait);
-        StockChartScreen::TearDown();
-    }
-    // Turns the device and lets the screen settle; whether the interface turned.
-    bool turn(UIInterfaceOrientation orientation)
-    {
-        const bool turned = headless.rotate(orientation);
-        RunLoop::main().advance(1);
-        headless.render();
-        return turned;
-    }
     void onKLinePage()
     {
         swipeLeft();
@@ -45,12 +31,7 @@ protected:
         ASSERT_TRUE(e->kline.stk_kline && !e->kline.stk_kline->empty());
         headless.render();
     }
-    void tapView(const UIView& target)
-    {
-        headless.tap(centreInWindow(target));
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void tapView(const UIView& target) { tapAndSettle(target, 1); }
     // Row `row` of a one-column menu.
     void tapMenuRow(const CustomMenuView& menu, int row, int rows)
     {

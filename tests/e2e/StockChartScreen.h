@@ -2,8 +2,6 @@
 
 #include "Market/ViewController/MinuteViewController.h"
 
-#include "Foundation/WallClock.h"
-#include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/StockList.h"
@@ -49,30 +47,14 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        WallClock::setTimeZone("Asia/Shanghai");
         at(10);
-        chart = std::make_shared<MinuteViewController>();
-        manager().view_array[std::size_t(ScreenId::StockChart)] = chart;
+        chart = makeScreenIn<MinuteViewController>(ScreenId::StockChart);
         showInWindow();
     }
     void TearDown() override
     {
         chart.reset();
-        WallClock::setNowForTesting(std::nullopt);
-        WallClock::setTimeZone("");
         ScreensOverQuoteServer::TearDown();
-    }
-    void at(int hour)
-    {
-        now = WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = hour});
-        WallClock::setNowForTesting(now);
-    }
-    // Time passes on the run loop and on the wall clock alike.
-    void pass(double seconds)
-    {
-        now += seconds;
-        WallClock::setNowForTesting(now);
-        RunLoop::main().advance(seconds);
     }
     // Opens the security as the keypad does; the requests of the opening group.
     std::vector<QuoteRequest> open(const std::string& code, const std::string& name, int32_t kind)
@@ -100,23 +82,10 @@ protected:
         RunLoop::main().advance(0.5);
         headless.render();
     }
-    // A swipe from right to left turns to the next page.
-    void swipeLeft()
-    {
-        const Point middle = centreInWindow(chart->scroller());
-        headless.drag({middle.x + 120, middle.y}, {middle.x - 120, middle.y}, 8);
-        RunLoop::main().advance(1);
-        headless.render();
-    }
+    void swipeLeft() { swipeLeftAcross(chart->scroller()); }
     void tick(const TimerRef& timer) { chart->responseUpdate(timer.get()); }
-    std::vector<QuoteRequest> sent()
-    {
-        return queued().empty() ? std::vector<QuoteRequest>{} : carryToServer();
-    }
 
     std::shared_ptr<MinuteViewController> chart;
-    HeadlessHost headless;
-    double now = 0;
 };
 
 }  // namespace stock_chart

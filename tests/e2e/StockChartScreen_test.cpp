@@ -172,12 +172,7 @@ protected:
         const auto alerts = UIAlertView::visibleAlerts();
         return alerts.empty() ? nullptr : alerts.back().get();
     }
-    void tap(const UIView& view)
-    {
-        headless.tap(centreInWindow(view));
-        RunLoop::main().advance(0.5);
-        headless.render();
-    }
+    void tap(const UIView& view) { tapAndSettle(view); }
     UISwitch* switchOf(UIAlertView& alert)
     {
         for (const auto& view : alert.subviews()) {
@@ -382,6 +377,16 @@ protected:
         button.setTag(tag);
         chart->InfoBarBtnClick(button);
     }
+    // The step to the next security from the first of the own stocks, whose next is the index
+    // SH000001, opens the index screen.
+    void stepFromTheFirstOwnStockToTheIndex()
+    {
+        e->security.stk_curType = 4;
+        e->security.stk_selfSelIndex = 0;
+        step(MinuteInfoBarEx::kNextPageTag);
+        RunLoop::main().advance(1);
+        EXPECT_EQ(opened(), int(ScreenId::IndexChart));
+    }
 };
 
 TEST_F(StockChartWalk, WrapsAtBothEndsAndAsksForTheNewSecuritysPage)
@@ -423,11 +428,7 @@ TEST_F(StockChartWalk, AnIndexRowOpensTheIndexScreenFromOwnStocksButNotFromARank
     EXPECT_EQ(typesOf(carryToServer()),
         (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
 
-    e->security.stk_curType = 4;
-    e->security.stk_selfSelIndex = 0;
-    step(MinuteInfoBarEx::kNextPageTag);
-    RunLoop::main().advance(1);
-    EXPECT_EQ(opened(), int(ScreenId::IndexChart));
+    ASSERT_NO_FATAL_FAILURE(stepFromTheFirstOwnStockToTheIndex());
     EXPECT_EQ(e->security.stk_type, 0);
     EXPECT_EQ(e->security.stk_code, "SH000001");
     EXPECT_EQ(e->screens.nMinViewPageNumber, 0);
@@ -438,11 +439,7 @@ TEST_F(StockChartWalk, AnIndexRowOpensTheIndexScreenFromOwnStocksButNotFromARank
 TEST_F(StockChartWalk, FromTheKLinePageAnIndexRowOpensTheIndexScreenOnItsKLinePage)
 {
     chart->switchPage(MinuteViewController::Page::KLine, false);
-    e->security.stk_curType = 4;
-    e->security.stk_selfSelIndex = 0;
-    step(MinuteInfoBarEx::kNextPageTag);
-    RunLoop::main().advance(1);
-    EXPECT_EQ(opened(), int(ScreenId::IndexChart));
+    ASSERT_NO_FATAL_FAILURE(stepFromTheFirstOwnStockToTheIndex());
     EXPECT_EQ(e->screens.nMinViewPageNumber, 1);
     EXPECT_EQ(e->security.stk_tmpCode, "SH000001");
     EXPECT_EQ(typesOf(carryToServer()), (std::vector<uint16_t>{kStatic, kDynamic, kKLine}));

@@ -2,8 +2,6 @@
 
 #include "Foundation/Config.h"
 #include "Foundation/Outbox.h"
-#include "Foundation/WallClock.h"
-#include "Host/HeadlessHost.h"
 #include "Market/ViewController/BroPageExController.h"
 #include "Market/ViewController/LinkCommand.h"
 #include "Protocol/MessageType.h"
@@ -47,10 +45,6 @@ protected:
     void TearDown() override
     {
         Config::Instance().reset();
-        WallClock::setNowForTesting(std::nullopt);
-        WallClock::setTimeZone("");
-        UIApplication::sharedApplication().setStatusBarOrientation(
-            UIInterfaceOrientation::Portrait);
         page.reset();
         ScreensOverQuoteServer::TearDown();
         pages.stop();
@@ -85,7 +79,6 @@ protected:
     PageServer pages;
     std::string ownHost;
     std::shared_ptr<BroPageController> page = std::make_shared<BroPageController>();
-    HeadlessHost headless;
 };
 
 TEST_F(WebPageScreen, PortraitAndLandscapeGeometry)
@@ -252,8 +245,7 @@ TEST_F(WebPageScreen, StoreAndPortalAddressesLeaveOnlyForTheirHosts)
 
 TEST_F(WebPageScreen, SignedPagesAreSignedForTheCommunityHostOnly)
 {
-    WallClock::setTimeZone("Asia/Shanghai");
-    WallClock::setNowForTesting(WallClock::fromLocal({2012, 3, 5, 10, 0, 0}));
+    atLocal({2012, 3, 5, 10, 0, 0});
     setFixedText(e->account.reg_username, "neo");
     setFixedText(e->account.reg_mobilephone, "13800138000");
     // MD5 of "neo" + the salt + "2012-03-05" + the number, worked out apart.

@@ -59,20 +59,8 @@ constexpr QuoteListStripItem kIndexStrip[] = {
     {"上证重指", 17, 1007},
     {"全球指数", 102, 1005},
 };
-constexpr QuoteListStripItem kFiveMinuteStrip[] = {
-    {"沪深A股", 0},
-    {"上证Ａ股", 11},
-    {"深证Ａ股", 21},
-    {"上证Ｂ股", 12},
-    {"深证Ｂ股", 22},
-    {"上证基金", 14},
-    {"深证基金", 24},
-    {"中小板块", 1},
-    {"创业板", 25},
-    {"沪深300", 26},
-    {"上证国债", 13},
-    {"深证国债", 23},
-};
+// The five-minute list's strip is the ranking's without its two index lists.
+constexpr auto kFiveMinuteStrip = std::span(kRankingStrip).subspan(2);
 
 using Kind = QuoteListKind;
 

@@ -5,6 +5,7 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/KLineAnswerFixtures.h"
 #include "Market/DataProvider/QueuedEngineTest.h"
+#include "Market/DataProvider/WithEngineListener.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/Tech/CMA.h"
 
@@ -25,19 +26,8 @@ struct KlineListener : DataEngineOberverInterface {
     void responseKline(const void*) override { ++heard; }
 };
 
-class KLineAnswers : public QueuedEngineTest {
+class KLineAnswers : public WithEngineListener<QueuedEngineTest, KlineListener> {
 protected:
-    void SetUp() override
-    {
-        QueuedEngineTest::SetUp();
-        e->observer->attachObserver(&listener);
-    }
-    void TearDown() override
-    {
-        e->observer->deatchObserver(&listener);
-        QueuedEngineTest::TearDown();
-    }
-
     std::vector<int32_t> dates() const
     {
         std::vector<int32_t> out;
@@ -78,8 +68,6 @@ protected:
         e->security.securitystaticlist = std::make_shared<SecurityStatic>();
         e->security.securitystaticlist->code = code;
     }
-
-    KlineListener listener;
 };
 
 struct MergeCase {

@@ -7,6 +7,7 @@
 #include "Market/DataProvider/PlantList.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/DataProvider/QueuedEngineTest.h"
+#include "Market/DataProvider/WithEngineListener.h"
 #include "Market/DataProvider/StockID.h"
 #include "Market/DataProvider/StockList.h"
 #include "Protocol/QuoteList.h"
@@ -67,19 +68,8 @@ std::vector<SentPacket> packetsOf(const Bytes& block)
     return packets;
 }
 
-class QuoteListAnswers : public QueuedEngineTest {
+class QuoteListAnswers : public WithEngineListener<QueuedEngineTest, ListListener> {
 protected:
-    void SetUp() override
-    {
-        QueuedEngineTest::SetUp();
-        e->observer->attachObserver(&listener);
-    }
-    void TearDown() override
-    {
-        e->observer->deatchObserver(&listener);
-        QueuedEngineTest::TearDown();
-    }
-
     // The packets of every block queued so far, in order; the queue is emptied.
     std::vector<std::vector<SentPacket>> takeBlocks()
     {
@@ -93,8 +83,6 @@ protected:
     {
         e->settings.selfselstocklist = fx::codesOf(fx::numbered(count));
     }
-
-    ListListener listener;
 };
 
 // Every column group a mask can select: its bit, the field it fills and what the fixture row
