@@ -31,6 +31,36 @@ CairoContext::~CairoContext()
     cairo_destroy(cr_);
 }
 
+// Cairo holds a path in device space: a path built here goes to Cairo before the transform
+// changes, under the transform it was built with, by the calls that built it.
+void CairoContext::handPathToCairo()
+{
+    if (pathInCairo_)
+        return;
+    pathInCairo_ = true;
+    for (const PathSteps::Step& step : path_.steps()) {
+        switch (step.kind) {
+        case PathSteps::Kind::Move: moveTo(step.point); break;
+        case PathSteps::Kind::Line: addLineTo(step.point); break;
+        case PathSteps::Kind::Rect:
+            addRect({step.point.x, step.point.y, step.size.width, step.size.height});
+            break;
+        case PathSteps::Kind::Close: closePath(); break;
+        }
+    }
+    path_.clear();
+}
+
+void CairoContext::endPath()
+{
+    if (pathInCairo_)
+        cairo_new_path(cr_);
+    path_.clear();
+    pathInCairo_ = false;
+    pathHasSlantedLine_ = false;
+    pathOffHalfPixels_ = false;
+}
+
 void CairoContext::saveGState()
 {
     cairo_save(cr_);
@@ -44,6 +74,7 @@ void CairoContext::restoreGState()
     if (saved_.empty()) {
         return;
     }
+    handPathToCairo();
     cairo_restore(cr_);
     state_ = saved_.back();
     saved_.pop_back();
@@ -71,9 +102,7 @@ void CairoContext::setShouldAntialias(bool antialias)
 
 void CairoContext::beginPath()
 {
-    cairo_new_path(cr_);
-    pathHasSlantedLine_ = false;
-    pathOffHalfPixels_ = false;
+    endPath();
 }
 
 // Kept while the path is built, so that a path the span painter cannot take costs it nothing.
@@ -86,11 +115,21 @@ void CairoContext::notePoint(Point point)
 void CairoContext::moveTo(Point point)
 {
     notePoint(point);
+    if (!pathInCairo_) {
+        path_.add({PathSteps::Kind::Move, point, {}});
+        return;
+    }
     cairo_move_to(cr_, point.x, point.y);
 }
 
+// A path held here learns whether it has a slanted line when it is read out.
 void CairoContext::addLineTo(Point point)
 {
+    notePoint(point);
+    if (!pathInCairo_) {
+        path_.add({PathSteps::Kind::Line, point, {}});
+        return;
+    }
     if (!pathHasSlantedLine_ && cairo_has_current_point(cr_)) {
         double x = 0;
         double y = 0;
@@ -99,7 +138,6 @@ void CairoContext::addLineTo(Point point)
         constexpr double kStep = 1.0 / 256;
         pathHasSlantedLine_ = std::fabs(x - point.x) >= kStep && std::fabs(y - point.y) >= kStep;
     }
-    notePoint(point);
     cairo_line_to(cr_, point.x, point.y);
 }
 
@@ -107,6 +145,7 @@ void CairoContext::addLineTo(Point point)
 // of the way from each end toward the quadratic control point.
 void CairoContext::addQuadCurveTo(Point control, Point end)
 {
+    handPathToCairo();
     pathOffHalfPixels_ = true;
     if (!cairo_has_current_point(cr_)) {
         cairo_move_to(cr_, control.x, control.y);
@@ -123,6 +162,7 @@ void CairoContext::addQuadCurveTo(Point control, Point end)
 void CairoContext::addArc(
     Point center, double radius, double startAngle, double endAngle, bool clockwise)
 {
+    handPathToCairo();
     pathOffHalfPixels_ = true;
     if (clockwise) {
         cairo_arc_negative(cr_, center.x, center.y, radius, startAngle, endAngle);
@@ -136,6 +176,7 @@ void CairoContext::addArc(
 // radius is zero there is no arc, only the line to the corner.
 void CairoContext::addArcToPoint(Point corner, Point end, double radius)
 {
+    handPathToCairo();
     pathOffHalfPixels_ = true;
     if (!cairo_has_current_point(cr_)) {
         cairo_move_to(cr_, corner.x, corner.y);
@@ -177,6 +218,10 @@ void CairoContext::addArcToPoint(Point corner, Point end, double radius)
 
 void CairoContext::closePath()
 {
+    if (!pathInCairo_) {
+        path_.add({PathSteps::Kind::Close, {}, {}});
+        return;
+    }
     cairo_close_path(cr_);
 }
 
@@ -184,6 +229,10 @@ void CairoContext::addRect(const Rect& rect)
 {
     notePoint(rect.origin());
     notePoint({rect.x + rect.width, rect.y + rect.height});
+    if (!pathInCairo_) {
+        path_.add({PathSteps::Kind::Rect, rect.origin(), rect.size()});
+        return;
+    }
     cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
 }
 
@@ -192,37 +241,13 @@ void CairoContext::setSource(const Color& color)
     cairo_set_source_rgba(cr_, color.red, color.green, color.blue, color.alpha);
 }
 
-void CairoContext::fillPath()
-{
-    const bool drawn = paintAxisBoxes(PathPaint::Fill);
-    pathHasSlantedLine_ = false;
-    pathOffHalfPixels_ = false;
-    if (drawn) {
-        return;
-    }
-    setSource(state_.fill);
-    cairo_fill(cr_);
-}
-
-void CairoContext::strokePath()
-{
-    const bool drawn = pathHasSlantedLine_ ? strokeThinPolyline()
-                                           : paintAxisBoxes(PathPaint::Stroke) || paintDashedRule();
-    pathHasSlantedLine_ = false;
-    pathOffHalfPixels_ = false;
-    if (drawn) {
-        return;
-    }
-    setSource(state_.stroke);
-    cairo_stroke(cr_);
-}
-
 namespace {
 
 // Pixels the context draws into straight: an image target with 32-bit pixels, no error, the
-// operator OVER, the transform a plain shift by whole pixels (returned in `shift`), the clip one
-// pixel-aligned rectangle. Nothing when any of that does not hold.
-std::optional<PixelTarget> directTarget(cairo_t* cr, Point& shift)
+// operator OVER, the transform a plain shift by whole pixels and the surface's offset whole
+// pixels too (both returned), the clip one pixel-aligned rectangle. Nothing when any of that
+// does not hold.
+std::optional<PixelTarget> directTarget(cairo_t* cr, Point& translation, Point& offset)
 {
     cairo_surface_t* surface = cairo_get_group_target(cr);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS ||
@@ -240,10 +265,13 @@ std::optional<PixelTarget> directTarget(cairo_t* cr, Point& shift)
         scaleY != 1 || matrix.xx != 1 || matrix.yy != 1 || matrix.xy != 0 || matrix.yx != 0) {
         return std::nullopt;
     }
-    shift = {matrix.x0 + offsetX, matrix.y0 + offsetY};
-    if (shift.x != std::floor(shift.x) || shift.y != std::floor(shift.y)) {
+    translation = {matrix.x0, matrix.y0};
+    offset = {offsetX, offsetY};
+    const auto whole = [](Point p) { return p.x == std::floor(p.x) && p.y == std::floor(p.y); };
+    if (!whole(translation) || !whole(offset)) {
         return std::nullopt;
     }
+    const Point shift{translation.x + offset.x, translation.y + offset.y};
 
     cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
     const bool oneRectangle = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1;
@@ -313,99 +341,132 @@ uint32_t opaquePixel(const Color& color)
     return pixel;
 }
 
-// Hands the path's pieces over one at a time, in pixels, with whether each was closed; false
-// at a curve or a piece the taker refuses.
-template <typename Take> bool forEachPiece(cairo_t* cr, Point shift, Take take)
+// Cairo's path in device pixels; false at a curve.
+bool copyCairoPath(cairo_t* cr, Point shift, std::vector<PathSteps::DeviceStep>& steps)
 {
-    thread_local std::vector<Point> piece;
-    piece.clear();
+    steps.clear();
     cairo_path_t* path = cairo_copy_path(cr);
-    bool drawable = path->status == CAIRO_STATUS_SUCCESS;
-    for (int i = 0; drawable && i < path->num_data; i += path->data[i].header.length) {
+    bool lines = path->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; lines && i < path->num_data; i += path->data[i].header.length) {
         const auto type = path->data[i].header.type;
         if (type == CAIRO_PATH_CLOSE_PATH) {
-            // Cairo follows a closing with a move to where the piece began.
-            drawable = take(std::span<const Point>(piece), true);
-            piece.clear();
-            continue;
+            steps.push_back({PathSteps::Kind::Close, {}});
+        } else if (type == CAIRO_PATH_MOVE_TO || type == CAIRO_PATH_LINE_TO) {
+            const Point point{
+                path->data[i + 1].point.x + shift.x, path->data[i + 1].point.y + shift.y};
+            steps.push_back(
+                {type == CAIRO_PATH_MOVE_TO ? PathSteps::Kind::Move : PathSteps::Kind::Line,
+                    point});
+        } else {
+            lines = false;
         }
-        if (type == CAIRO_PATH_MOVE_TO) {
-            drawable = take(std::span<const Point>(piece), false);
-            piece.clear();
-        } else if (type != CAIRO_PATH_LINE_TO) {
-            drawable = false;
-            break;
-        }
-        piece.push_back({path->data[i + 1].point.x + shift.x, path->data[i + 1].point.y + shift.y});
     }
     cairo_path_destroy(path);
-    return drawable && take(std::span<const Point>(piece), false);
+    return lines;
 }
 
 }  // namespace
 
+void CairoContext::fillPath()
+{
+    const bool direct = !pathOffHalfPixels_ && state_.fill.alpha == 1 &&
+        cairo_get_fill_rule(cr_) == CAIRO_FILL_RULE_WINDING;
+    const std::optional<DirectPath> path = direct ? directPath() : std::nullopt;
+    if (!path || !paintAxisBoxes(PathPaint::Fill, *path)) {
+        handPathToCairo();
+        setSource(state_.fill);
+        cairo_fill(cr_);
+    }
+    endPath();
+}
+
+void CairoContext::strokePath()
+{
+    const std::optional<DirectPath> path = onePixelButtMitred(cr_) ? directPath() : std::nullopt;
+    const bool drawn = path &&
+        (path->slanted ? strokeThinPolyline(*path)
+                       : paintAxisBoxes(PathPaint::Stroke, *path) || paintDashedRule(*path));
+    if (!drawn) {
+        handPathToCairo();
+        setSource(state_.stroke);
+        cairo_stroke(cr_);
+    }
+    endPath();
+}
+
+std::optional<CairoContext::DirectPath> CairoContext::directPath()
+{
+    Point translation{};
+    Point offset{};
+    const std::optional<PixelTarget> target = directTarget(cr_, translation, offset);
+    if (!target) {
+        return std::nullopt;
+    }
+    thread_local std::vector<PathSteps::DeviceStep> steps;
+    bool slanted = pathHasSlantedLine_;
+    const bool read = pathInCairo_
+        ? copyCairoPath(cr_, {translation.x + offset.x, translation.y + offset.y}, steps)
+        : path_.readOut(translation, offset, steps, slanted);
+    if (!read) {
+        return std::nullopt;
+    }
+    return DirectPath{*target, steps, slanted};
+}
+
 // One-pixel solid lines made of straight pieces (chart curves, grids) are drawn by our own
 // rasteriser: the general stroker costs many times more for the same pixels.
-bool CairoContext::strokeThinPolyline()
+bool CairoContext::strokeThinPolyline(const DirectPath& path)
 {
     // One a thread: its buffers keep their room from frame to frame.
     thread_local ThinLineRaster raster;
-    Point shift{};
-    const std::optional<PixelTarget> target = directTarget(cr_, shift);
-    if (!target || !plainOnePixelStroke(cr_) || cairo_get_antialias(cr_) == CAIRO_ANTIALIAS_NONE) {
+    if (!plainOnePixelStroke(cr_) || cairo_get_antialias(cr_) == CAIRO_ANTIALIAS_NONE) {
         return false;
     }
-    const bool lines = forEachPiece(cr_, shift, [](std::span<const Point> piece, bool closed) {
-        return !closed && raster.addPolyline(piece);
-    });
+    const bool lines =
+        forEachDevicePiece(path.steps, [](std::span<const Point> piece, bool closed) {
+            return !closed && raster.addPolyline(piece);
+        });
     if (!lines) {
         raster.discard();
         return false;
     }
-    raster.composite(*target, state_.stroke);
+    raster.composite(path.target, state_.stroke);
     cairo_surface_mark_dirty(cairo_get_group_target(cr_));
-    cairo_new_path(cr_);
     return true;
 }
 
 // Strokes made of lines along the axes (candle outlines, wicks, frames) and fills made of
 // rectangles along them (candle bodies, volume bars) in an opaque colour are painted as pixel
 // spans: Cairo's stroker, filler and compositor cost many times more for the same pixels.
-bool CairoContext::paintAxisBoxes(PathPaint paint)
+bool CairoContext::paintAxisBoxes(PathPaint paint, const DirectPath& path)
 {
     thread_local AxisBoxStroke boxes;
-    if (pathOffHalfPixels_) {
-        return false;
-    }
     const bool fill = paint == PathPaint::Fill;
     const Color& color = fill ? state_.fill : state_.stroke;
     const bool plain =
         fill ? cairo_get_fill_rule(cr_) == CAIRO_FILL_RULE_WINDING : plainOnePixelStroke(cr_);
-    Point shift{};
-    const std::optional<PixelTarget> target =
-        color.alpha == 1 && plain ? directTarget(cr_, shift) : std::nullopt;
-    if (!target) {
+    if (pathOffHalfPixels_ || color.alpha != 1 || !plain) {
         return false;
     }
-    const bool added = forEachPiece(cr_, shift, [fill](std::span<const Point> piece, bool closed) {
-        return fill ? boxes.addFilledPiece(piece) : boxes.addPiece(piece, closed);
-    });
+    const bool added =
+        forEachDevicePiece(path.steps, [fill](std::span<const Point> piece, bool closed) {
+            return fill ? boxes.addFilledPiece(piece) : boxes.addPiece(piece, closed);
+        });
     if (!added) {
         boxes.discard();
         return false;
     }
     if (!boxes.paint(
-            *target, opaquePixel(color), cairo_get_antialias(cr_) != CAIRO_ANTIALIAS_NONE)) {
+            path.target, opaquePixel(color), cairo_get_antialias(cr_) != CAIRO_ANTIALIAS_NONE)) {
         return false;
     }
     cairo_surface_mark_dirty(cairo_get_group_target(cr_));
-    cairo_new_path(cr_);
     return true;
 }
 
 // Dashed grid rules (dash lengths starting on, no phase) starting between pixels: Cairo's
 // stroker, scan converter and compositor cost many times more for the same pixels.
-bool CairoContext::paintDashedRule()
+bool CairoContext::paintDashedRule(const DirectPath& path)
 {
     if (cairo_get_dash_count(cr_) == 0 || state_.stroke.alpha != 1 || !onePixelButtMitred(cr_) ||
         cairo_get_antialias(cr_) == CAIRO_ANTIALIAS_NONE) {
@@ -415,49 +476,53 @@ bool CairoContext::paintDashedRule()
     dashes.resize(size_t(cairo_get_dash_count(cr_)));
     double phase = 0;
     cairo_get_dash(cr_, dashes.data(), &phase);
-    Point shift{};
-    const std::optional<PixelTarget> target = phase == 0 ? directTarget(cr_, shift) : std::nullopt;
-    if (!target) {
+    if (phase != 0) {
         return false;
     }
     std::array<Point, 2> ends{};
     int lines = 0;
-    const bool oneLine = forEachPiece(cr_, shift, [&](std::span<const Point> piece, bool closed) {
-        if (piece.empty() && !closed) {
+    const bool oneLine =
+        forEachDevicePiece(path.steps, [&](std::span<const Point> piece, bool closed) {
+            if (piece.empty() && !closed) {
+                return true;
+            }
+            if (closed || piece.size() != 2 || ++lines > 1) {
+                return false;
+            }
+            ends = {piece[0], piece[1]};
             return true;
-        }
-        if (closed || piece.size() != 2 || ++lines > 1) {
-            return false;
-        }
-        ends = {piece[0], piece[1]};
-        return true;
-    });
+        });
     if (!oneLine || lines != 1 ||
-        !DashedRule::paint(*target, ends[0], ends[1], dashes, opaquePixel(state_.stroke))) {
+        !DashedRule::paint(path.target, ends[0], ends[1], dashes, opaquePixel(state_.stroke))) {
         return false;
     }
     cairo_surface_mark_dirty(cairo_get_group_target(cr_));
-    cairo_new_path(cr_);
     return true;
 }
 
 // Like the path operations, filling or stroking a rectangle leaves no current path behind.
 void CairoContext::fillRect(const Rect& rect)
 {
-    cairo_new_path(cr_);
+    beginPath();
     addRect(rect);
     fillPath();
 }
 
 void CairoContext::strokeRect(const Rect& rect)
 {
-    cairo_new_path(cr_);
+    beginPath();
     addRect(rect);
     strokePath();
 }
 
+// A path held here is not Cairo's, so Cairo's (empty) path needs no keeping.
 template <typename Operation> void CairoContext::keepingPath(Operation operation)
 {
+    if (!pathInCairo_) {
+        operation();
+        cairo_new_path(cr_);
+        return;
+    }
     cairo_path_t* path = cairo_copy_path(cr_);
     cairo_new_path(cr_);
     operation();
@@ -469,16 +534,18 @@ template <typename Operation> void CairoContext::keepingPath(Operation operation
 void CairoContext::clipToRect(const Rect& rect)
 {
     keepingPath([&] {
-        addRect(rect);
+        cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
         cairo_clip(cr_);
     });
 }
 
+// Cairo's clip takes the path, leaving none.
 void CairoContext::clip()
 {
+    handPathToCairo();
     cairo_clip(cr_);
-    pathHasSlantedLine_ = false;
-    pathOffHalfPixels_ = false;
+    pathInCairo_ = false;
+    endPath();
 }
 
 void CairoContext::drawLinearGradient(std::span<const Color> colors, Point start, Point end)
@@ -501,16 +568,19 @@ void CairoContext::drawLinearGradient(std::span<const Color> colors, Point start
 
 void CairoContext::translate(double tx, double ty)
 {
+    handPathToCairo();
     cairo_translate(cr_, tx, ty);
 }
 
 void CairoContext::scale(double sx, double sy)
 {
+    handPathToCairo();
     cairo_scale(cr_, sx, sy);
 }
 
 void CairoContext::rotate(double angle)
 {
+    handPathToCairo();
     cairo_rotate(cr_, angle);
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "Graphics/GraphicsContext.h"
+#include "Graphics/PathSteps.h"
+#include "Graphics/ThinLineRaster.h"
 
 #include <cairo.h>
 
+#include <optional>
+#include <span>
 #include <vector>
 
 // The context that draws, over Cairo. It starts with black fill and stroke colours, a line width
@@ -62,15 +66,27 @@ private:
     };
 
     void setSource(const Color& color);
+    // Builds the path held here in Cairo, which holds it from then on until it is used.
+    void handPathToCairo();
+    // Forgets the path, wherever it is held.
+    void endPath();
+    // The pixels to draw into and the path in them, as Cairo holds it, when the painters below
+    // may draw straight into them.
+    struct DirectPath {
+        PixelTarget target;
+        std::span<const PathSteps::DeviceStep> steps;
+        bool slanted = false;  // a line off the axes
+    };
+    std::optional<DirectPath> directPath();
     // Strokes the path by the thin-line rasteriser when it can; false leaves it to Cairo.
-    bool strokeThinPolyline();
+    bool strokeThinPolyline(const DirectPath& path);
     enum class PathPaint { Stroke, Fill };
     // Strokes or fills the path as pixel spans when it lies along the axes in an opaque colour;
     // false leaves it to Cairo.
-    bool paintAxisBoxes(PathPaint paint);
+    bool paintAxisBoxes(PathPaint paint, const DirectPath& path);
     // Strokes a path of one dashed horizontal line in an opaque colour as Cairo would; false
     // leaves it to Cairo.
-    bool paintDashedRule();
+    bool paintDashedRule(const DirectPath& path);
     void notePoint(Point point);
     // Runs an operation that needs Cairo's path without disturbing the caller's.
     template <typename Operation> void keepingPath(Operation operation);
@@ -78,7 +94,12 @@ private:
     cairo_t* cr_;
     State state_;
     std::vector<State> saved_;
-    // Whether the path has a line off the axes since it began, so may go to the thin-line raster.
+    // The path of lines and rectangles, held here until it needs Cairo (a curve, a clip, a
+    // change of transform, a stroke or fill the painters refuse); from then on Cairo holds it.
+    PathSteps path_;
+    bool pathInCairo_ = false;
+    // While Cairo holds the path: whether it has a line off the axes, so may go to the
+    // thin-line raster (a path held here learns it when read out).
     bool pathHasSlantedLine_ = false;
     // Whether a point of the path lies off the half-pixel grid (or the path has a curve), so
     // the span painter cannot take it.

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 
 namespace {
 
-// Cairo's default: a corner is mitred while 1 / sin(half its angle) stays within 10.
+// Cairo's default: a corner is mitred while 1 / sin(half its angle) stays within 10, else bevelled.
 constexpr double kMiterLimit = 10;
 
 // The length of [0, 1] lying below u, and its integral.
@@ -99,10 +98,12 @@ uint32_t unit8(float value)
 
 }  // namespace
 
-// Each piece is a quad between the line's two sides, half a pixel off the centre. Its ends are
-// square to it at the polyline's ends; at a corner both pieces end on the corner's bisector,
-// where the sides of the one meet the sides of the other: the mitre's tip outside, the sides'
-// crossing inside.
+// Each piece is a convex outline between the line's two sides, half a pixel off the centre. Its
+// ends are square to it at the polyline's ends; at a corner both pieces end on the corner's
+// bisector, where the sides of the one meet the sides of the other: the mitre's tip outside, the
+// sides' crossing inside. A corner too sharp for a mitre is bevelled: the straight cut between
+// the two pieces' outer side ends crosses the bisector at right angles, and takes the tip off
+// both pieces there.
 bool ThinLineRaster::addPolyline(std::span<const Point> points)
 {
     const size_t before = pieces_.size();
@@ -120,35 +121,58 @@ bool ThinLineRaster::addPolyline(std::span<const Point> points)
         if (length > 0)
             legs.push_back({points[i - 1], points[i], {-dy / length, dx / length}});
     }
-    // The offset from a corner to where the left sides meet (the right sides meet opposite).
-    const auto cornerOffset = [](const Leg& in, const Leg& out) -> std::optional<Point> {
-        const double inDotOut = in.normal.x * out.normal.x + in.normal.y * out.normal.y;
-        // Turning back (the direction's horizontal sense flips) or too sharp for a mitre.
-        const bool sameSense = (in.to.x - in.from.x) * (out.to.x - out.from.x) > 0;
-        if (!sameSense || kMiterLimit * kMiterLimit * (1 + inDotOut) < 2)
-            return std::nullopt;
-        const double scale = 0.5 / (1 + inDotOut);
-        return Point{(in.normal.x + out.normal.x) * scale, (in.normal.y + out.normal.y) * scale};
+    // Where a piece ends, as offsets from its end point: its left and its right side's ends, and
+    // on a bevel the point where the bevel crosses the bisector, which lies between them.
+    struct End {
+        Point left, right, bevel;
+        bool bevelled = false;
     };
-    Point startOffset{};
+    const auto squareEnd = [](const Leg& leg) {
+        const Point half{leg.normal.x / 2, leg.normal.y / 2};
+        return End{half, {-half.x, -half.y}, {}, false};
+    };
+    // The end of `in` where it turns into `out` and the start of `out`, which differ only on
+    // the bevelled side, each side's end on that piece's own edge; false when the line turns
+    // back (the direction's horizontal sense flips).
+    const auto turn = [](const Leg& in, const Leg& out, End& inEnd, End& outStart) {
+        if ((in.to.x - in.from.x) * (out.to.x - out.from.x) <= 0)
+            return false;
+        const double inDotOut = in.normal.x * out.normal.x + in.normal.y * out.normal.y;
+        const Point sum{in.normal.x + out.normal.x, in.normal.y + out.normal.y};
+        const double scale = 0.5 / (1 + inDotOut);
+        inEnd = {{sum.x * scale, sum.y * scale}, {-sum.x * scale, -sum.y * scale}, {}, false};
+        outStart = inEnd;
+        if (kMiterLimit * kMiterLimit * (1 + inDotOut) >= 2)
+            return true;
+        // The outer side is the left one when the line turns right (toward -normal).
+        const bool leftOuter =
+            in.normal.x * (out.to.x - out.from.x) + in.normal.y * (out.to.y - out.from.y) < 0;
+        const double outer = leftOuter ? 0.5 : -0.5;
+        const Point bevel{outer * sum.x / 2, outer * sum.y / 2};
+        inEnd.bevel = outStart.bevel = bevel;
+        inEnd.bevelled = outStart.bevelled = true;
+        (leftOuter ? inEnd.left : inEnd.right) = {outer * in.normal.x, outer * in.normal.y};
+        (leftOuter ? outStart.left : outStart.right) = {outer * out.normal.x, outer * out.normal.y};
+        return true;
+    };
+    const auto at = [](Point base, Point offset) {
+        return Point{base.x + offset.x, base.y + offset.y};
+    };
+    End start{};
+    End end{};
+    End nextStart{};
     for (size_t i = 0; i < legs.size(); ++i) {
         const Leg& leg = legs[i];
-        const Point halfNormal{leg.normal.x / 2, leg.normal.y / 2};
         if (i == 0)
-            startOffset = halfNormal;
-        Point endOffset = halfNormal;
-        if (i + 1 < legs.size()) {
-            const std::optional<Point> corner = cornerOffset(leg, legs[i + 1]);
-            if (!corner) {
-                pieces_.resize(before);
-                return false;
-            }
-            endOffset = *corner;
+            start = squareEnd(leg);
+        if (i + 1 == legs.size()) {
+            end = squareEnd(leg);
+        } else if (!turn(leg, legs[i + 1], end, nextStart)) {
+            pieces_.resize(before);
+            return false;
         }
-        const Point startLeft{leg.from.x + startOffset.x, leg.from.y + startOffset.y};
-        const Point startRight{leg.from.x - startOffset.x, leg.from.y - startOffset.y};
-        const Point endLeft{leg.to.x + endOffset.x, leg.to.y + endOffset.y};
-        const Point endRight{leg.to.x - endOffset.x, leg.to.y - endOffset.y};
+        const Point startLeft = at(leg.from, start.left), startRight = at(leg.from, start.right);
+        const Point endLeft = at(leg.to, end.left), endRight = at(leg.to, end.right);
         // A piece shorter than its corners are slanted would cross itself.
         const double ux = leg.normal.y, uy = -leg.normal.x;
         const auto along = [&](Point p) { return p.x * ux + p.y * uy; };
@@ -156,23 +180,36 @@ bool ThinLineRaster::addPolyline(std::span<const Point> points)
             pieces_.resize(before);
             return false;
         }
-        pieces_.push_back({{startLeft, endLeft, endRight, startRight}});
-        startOffset = endOffset;
+        Piece& piece = pieces_.emplace_back();
+        const auto add = [&piece](Point p) { piece.corners[piece.count++] = p; };
+        add(startLeft);
+        add(endLeft);
+        if (end.bevelled)
+            add(at(leg.to, end.bevel));
+        add(endRight);
+        add(startRight);
+        if (start.bevelled)
+            add(at(leg.from, start.bevel));
+        start = nextStart;
     }
     return true;
 }
 
-// Column by column inside the clip. Between two corners' x the quad's top and bottom are
+// Column by column inside the clip. Between two corners' x the piece's top and bottom are
 // straight, so each column is cut at the corners it holds, and in each such slice a pixel's
 // share is the mean overlap of the band between top and bottom with the pixel's row as the band
 // slides across the slice, times the slice's width.
-void ThinLineRaster::sliceQuad(const Quad& quad)
+void ThinLineRaster::slicePiece(const Piece& piece)
 {
-    std::array<double, 4> corners{};
-    for (size_t i = 0; i < 4; ++i)
-        corners[i] = quad.corners[i].x;
-    std::sort(corners.begin(), corners.end());
-    for (size_t i = 0; i + 1 < corners.size(); ++i) {
+    // An insertion sort: a piece has four to six corners.
+    std::array<double, Piece::kMostCorners> corners;
+    for (size_t i = 0; i < piece.count; ++i) {
+        size_t j = i;
+        for (; j > 0 && corners[j - 1] > piece.corners[i].x; --j)
+            corners[j] = corners[j - 1];
+        corners[j] = piece.corners[i].x;
+    }
+    for (size_t i = 0; i + 1 < piece.count; ++i) {
         const double from = std::max(corners[i], -1e9), to = std::min(corners[i + 1], 1e9);
         if (!(to > from))
             continue;
@@ -181,7 +218,7 @@ void ThinLineRaster::sliceQuad(const Quad& quad)
         if (firstColumn >= endColumn)
             continue;
         const auto outline = uint32_t(outlines_.size());
-        outlines_.push_back(outlineBetween(quad, (from + to) / 2));
+        outlines_.push_back(outlineBetween(piece, (from + to) / 2));
         for (int column = firstColumn; column < endColumn; ++column)
             slices_.push_back(
                 {column, outline, std::max(from, double(column)), std::min(to, column + 1.0)});
@@ -189,13 +226,13 @@ void ThinLineRaster::sliceQuad(const Quad& quad)
 }
 
 // The two sides crossing a vertical line at x, the upper one first.
-ThinLineRaster::Outline ThinLineRaster::outlineBetween(const Quad& quad, double x)
+ThinLineRaster::Outline ThinLineRaster::outlineBetween(const Piece& piece, double x)
 {
     Outline outline;
     int found = 0;
-    for (size_t i = 0; i < 4 && found < 2; ++i) {
-        const Point& a = quad.corners[i];
-        const Point& b = quad.corners[(i + 1) % 4];
+    for (size_t i = 0; i < piece.count && found < 2; ++i) {
+        const Point& a = piece.corners[i];
+        const Point& b = piece.corners[i + 1 < piece.count ? i + 1 : 0];
         if (std::min(a.x, b.x) > x || std::max(a.x, b.x) < x || a.x == b.x)
             continue;
         outline.sides[found++] = {a, (b.y - a.y) / (b.x - a.x)};
@@ -290,8 +327,8 @@ void ThinLineRaster::composite(const PixelTarget& target, const Color& color)
         pieces_.clear();
         return;
     }
-    for (const Quad& quad : pieces_)
-        sliceQuad(quad);
+    for (const Piece& piece : pieces_)
+        slicePiece(piece);
     pieces_.clear();
     groupSlicesByColumn();
     if (column_.size() < size_t(target.clipBottom))

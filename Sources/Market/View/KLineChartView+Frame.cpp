@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/Tech/CBOLL.h"
+#include "Graphics/TextLayout.h"
 #include "Util/Gdip.h"
 #include "Util/Util.h"
 
@@ -67,8 +68,6 @@ void KLineChartView::drawLeftText() const
     const int height = Util::GetSysFontHeight();
     const int width = Util::GetLenCount(Util::getSecurityType());
     const int digits = Util::getSecurityBit();
-    const Color colour = namedColor("clrRise");
-    const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
     for (int k = 0; k <= 5; ++k) {
         const int32_t price = k == 5 ? bottom : top - k * step;
         double y = rtKLine_.y + k * (rtKLine_.height / 5) - height / 2;
@@ -76,8 +75,17 @@ void KLineChartView::drawLeftText() const
             y = rtKLine_.y;
         else if (k == 5)
             y = rtKLine_.y + rtKLine_.height - height;
-        Gdip::drawStringInRect2(style, Util::FormatPrice(price, width, digits),
-            {rtLeftText_.x, y, rtLeftText_.width, static_cast<double>(height)},
-            TextAlignment::Right, colour);
+        drawAxisLabel(Util::FormatPrice(price, width, digits), y, height);
     }
+}
+
+void KLineChartView::drawAxisLabel(const std::string& text, double y, double height) const
+{
+    constexpr double kGapBeforePanes = 2;
+    constexpr double kSmallestFontSize = 9;
+    const double room = rtLeftText_.width - kGapBeforePanes;
+    const double size = TextLayout::fittingFontSize(
+        text, Util::GetSysFont2(fontsize), std::max(room, 0.0), kSmallestFontSize);
+    Gdip::drawStringInRect2({.fontSize = static_cast<int>(size), .verticallyCentred = true}, text,
+        {rtLeftText_.x, y, room, height}, TextAlignment::Right, namedColor("clrRise"));
 }

@@ -208,9 +208,7 @@ void KLineChartView::drawTechLabel(TechRow row, const std::string& text) const
         y = rtTech_.y + rtTech_.height / 2 - height / 2;
     else if (row == TechRow::Bottom)
         y = rtTech_.y + rtTech_.height - height;
-    Gdip::drawStringInRect2({.fontSize = fontsize, .verticallyCentred = true}, text,
-        {rtLeftText_.x, y, rtLeftText_.width, static_cast<double>(height)}, TextAlignment::Right,
-        namedColor("clrRise"));
+    drawAxisLabel(text, y, height);
 }
 
 // The top, the middle and the bottom of the range.

@@ -218,6 +218,10 @@ private:
     bool crossRises(const KLineItem& bar, const Prices& prices) const;
     void drawBoll(GraphicsContext& context, const AxisBand& candles) const;
     void drawLeftText() const;
+    // A scale label right-aligned in the axis strip a little short of the panes' edge, so that
+    // no label touches the frame or the first bar; a label too wide for that room is drawn in
+    // the largest font size that fits, never cut to another number.
+    void drawAxisLabel(const std::string& text, double y, double height) const;
 
     void selectAt(Point point);
     void buiderFloatPanel();

@@ -3,6 +3,7 @@
 
 #include "Graphics/CairoContext.h"
 #include "Graphics/Surface.h"
+#include "Graphics/TextLayout.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/BSItem.h"
 #include "Market/DataProvider/SecurityDynamic.h"
@@ -305,6 +306,68 @@ TEST_F(KLineViewTest, NineDigitVolumesAreLabelledInTensWithTheUnitAtThreeQuarter
             // The text box is centred in the label's rectangle.
             EXPECT_NEAR(labels.back().rect.y, unitRow, 1);
         }
+    }
+}
+
+// Every scale label, as wide as the numbers get, lies inside the axis strip and clear of the
+// line at the panes' left edge (half a pixel wide on either side of it): none touches the chart.
+// A strip too narrow for a label gets it whole in a smaller type, never cut to another number.
+TEST_F(KLineViewTest, ScaleLabelsOfEightDigitsStayClearOfTheChart)
+{
+    // Lays the chart out as the landscape pages do.
+    struct LaidOutChart : KLineView {
+        using KLineView::KLineView;
+        using KLineView::setLayout;
+    };
+    struct Case {
+        int32_t tech;
+        int32_t volume;
+        double stripWidth;  // 0: the view's own
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {KLineChartView::VOL, 38940543, 0, {"38940543", "19470271", "0"}},
+        {KLineChartView::VOL, 999999999, 0, {"99999999", "49999999", "X10"}},
+        {KLineChartView::BOLL, 38940543, 0, {"38940544", "19470772", "1000.00"}},
+        {KLineChartView::VOL, 38940543, 50, {"38940543", "19470271", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tech << " " << c.volume << " " << c.stripWidth);
+        holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}});
+        (*DataEngine::Instance().kline.stk_kline)[1].vol = c.volume;
+        const auto stock = std::make_shared<LaidOutChart>(kFrame, nullptr);
+        stock->responseKline(nullptr);
+        stock->switchKtech(c.tech);
+        if (c.stripWidth > 0) {
+            KLineChartView::Layout layout{stock->rtTopText(), stock->rtLeftText(),
+                stock->rtBottomText(), stock->rtKLine(), stock->rtTech()};
+            const double shift = layout.left.width - c.stripWidth;
+            layout.left.width -= shift;
+            for (Rect* pane : {&layout.price, &layout.tech}) {
+                pane->x -= shift;
+                pane->width += shift;
+            }
+            stock->setLayout(layout);
+        }
+        const Rect& strip = stock->rtLeftText();
+        const RecordingContext context = record(*stock);
+        std::vector<RecordingContext::Operation> labels = techLabels(context, stock->rtTech());
+        for (const auto& op : context.operations(RecordingContext::Kind::Text))
+            if (op.rect.y >= stock->rtKLine().y - 1 && op.rect.y < stock->rtTech().y - 1)
+                labels.push_back(op);  // the price pane's
+        std::vector<std::string> texts;
+        for (const auto& label : labels) {
+            texts.push_back(label.text);
+            if (label.text.starts_with("X"))
+                continue;  // the unit, centred in the strip
+            const double width = TextLayout::measure(label.text, label.font, 1000).width;
+            const double right = label.rect.x + label.rect.width;
+            EXPECT_EQ(label.alignment, TextAlignment::Right) << label.text;
+            EXPECT_GE(right - width, strip.x) << label.text;
+            EXPECT_LE(right, stock->rtTech().x - 1) << label.text;
+        }
+        texts.resize(c.labels.size());
+        EXPECT_EQ(texts, c.labels);
     }
 }
 

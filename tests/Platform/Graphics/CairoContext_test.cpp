@@ -130,6 +130,78 @@ TEST_F(CairoContextTest, ClipToRectLeavesTheCurrentPath)
     EXPECT_TRUE(pixelNear(surface, 5, 5, kRedPixel));
 }
 
+// A path keeps each point where the transform of its moment put it, whatever comes between its
+// steps (a shift, a restore, a text, a clip) and whichever painter draws it: the surface comes
+// out as when the same points are drawn in device pixels with nothing between them.
+TEST_F(CairoContextTest, APathKeepsThePointsWhereTheirTransformPutThem)
+{
+    enum class Between { Shift, Restore, Text, Clip };
+    struct Case {
+        const char* name;
+        Between between;
+        bool slanted;
+    };
+    const Case cases[] = {
+        {"lines along the axes, shifted", Between::Shift, false},
+        {"slanted lines, shifted", Between::Shift, true},
+        {"slanted lines, restored", Between::Restore, true},
+        {"lines along the axes, text between", Between::Text, false},
+        {"slanted lines, clip between", Between::Clip, true},
+    };
+    const Font font = Font::system(12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double bend = c.slanted ? 30.5 : 10.5;
+        // The same points drawn in device pixels, with nothing between them.
+        Surface expected(100, 100);
+        {
+            CairoContext plain(expected);
+            const Point last = c.between == Between::Shift ? Point{83.5, 104.5}
+                : c.between == Between::Restore            ? Point{60.5, 70.5}
+                                                           : Point{63.5, 74.5};
+            plain.beginPath();
+            plain.moveTo({13.5, 14.5});
+            plain.addLineTo({63.5, bend + 4});
+            plain.addLineTo(last);
+            plain.setStrokeColor(kRed);
+            plain.strokePath();
+            if (c.between == Between::Text) {
+                plain.setFillColor(kBlue);
+                plain.drawText(
+                    "ab", {5, 80, 40, 15}, font, TextAlignment::Left, LineBreakMode::Clip);
+            }
+            plain.flush();
+        }
+
+        Surface actual(100, 100);
+        {
+            CairoContext drawn(actual);
+            drawn.saveGState();
+            drawn.translate(3, 4);
+            drawn.beginPath();
+            drawn.moveTo({10.5, 10.5});
+            drawn.addLineTo({60.5, bend});
+            if (c.between == Between::Shift)
+                drawn.translate(20, 30);
+            if (c.between == Between::Restore)
+                drawn.restoreGState();
+            if (c.between == Between::Text) {
+                drawn.setFillColor(kBlue);
+                drawn.drawText(
+                    "ab", {2, 76, 40, 15}, font, TextAlignment::Left, LineBreakMode::Clip);
+            }
+            if (c.between == Between::Clip)
+                drawn.clipToRect({-3, -4, 100, 100});
+            drawn.addLineTo({60.5, 70.5});
+            drawn.setStrokeColor(kRed);
+            drawn.strokePath();
+            drawn.flush();
+        }
+        SavePictureOnFailure picture(actual);
+        EXPECT_EQ(differentPixels(expected, actual), 0);
+    }
+}
+
 TEST_F(CairoContextTest, SaveAndRestoreNest)
 {
     context.setFillColor(kRed);

@@ -76,6 +76,10 @@ TEST(ThinLineRaster, MatchesCairosStrokeOnEachSlope)
             {{2, 30}, {7, 28.5}, {12, 26}, {17, 22}, {22, 20.5}, {27, 20}, {32, 21}, {38, 23.2}}},
         {"zigzag with mitred corners",
             {{2, 30}, {7, 24.5}, {12, 26}, {17, 5}, {22, 13}, {24, 33}, {32, 31}, {38, 30}}},
+        // Spikes as an oscillator pinned at its extremes draws: corners past the mitre limit.
+        {"spikes with bevelled corners",
+            {{2, 36}, {5, 3}, {8, 36.5}, {11, 3.2}, {14.5, 35}, {17, 20}, {20, 2}, {22, 37}}},
+        {"bevel turning the other way", {{4, 3}, {9, 36}, {14, 2.5}, {36, 20}}},
     };
     for (const LineCase& line : cases) {
         Surface expected(kSide, kSide);
@@ -175,8 +179,8 @@ TEST(ThinLineRaster, RefusesLinesThroughPointsThatAreNotFinite)
 }
 
 // Through the context (shifted, its clip the whole surface): a line running on to the right and
-// crossing the surface's edges is the raster's, pixel for pixel; one turning back, one with a
-// corner too sharp for a mitre, a dashed line and a wider one are Cairo's.
+// crossing the surface's edges, mitred or bevelled, is the raster's, pixel for pixel; one turning
+// back, a dashed line and a wider one are Cairo's.
 TEST(ThinLineRaster, ContextStrokesThinLinesThroughTheRasterWhereItMatchesCairo)
 {
     struct Case {
@@ -191,7 +195,7 @@ TEST(ThinLineRaster, ContextStrokesThinLinesThroughTheRasterWhereItMatchesCairo)
         {"gentle, off the edges", gentle, 1, false, true},
         {"mitred corner", {{2, 30}, {12, 5}, {22, 30}}, 1, false, true},
         {"turning back", {{5, 5}, {30, 20}, {8, 30}}, 1, false, false},
-        {"too sharp for a mitre", {{10, 35}, {11, 2}, {12, 35}}, 1, false, false},
+        {"too sharp for a mitre", {{10, 35}, {11, 2}, {12, 35}}, 1, false, true},
         {"dashed", gentle, 1, true, false},
         {"two wide", gentle, 2, false, false},
     };
