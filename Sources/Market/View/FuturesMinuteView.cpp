@@ -317,10 +317,10 @@ void FuturesMinuteView::drawLeftText(const Rect& rt) const
         {std::to_string(volmaxvalue_ / 2), rtVol_.y + rtVol_.height / 2 - half, "clrVol"},
     };
     const LabelColumn column = labelColumn(rt);
+    const bool backed = slotsReach(column, heldPointCount());
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
     for (const Label& label : labels) {
-        Gdip::drawStringInRect2(style, label.text,
-            {column.x, label.top, column.width, double(fontHeight)}, column.alignment,
-            namedColor(label.colour));
+        drawLabel(style, label.text, {column.x, label.top, column.width, double(fontHeight)},
+            column.alignment, namedColor(label.colour), backed);
     }
 }

@@ -71,12 +71,8 @@ protected:
     // The settlement and quarter lines, the pane separator between the two x, the volume half
     // line and the middle line.
     void drawPaneGrid(GraphicsContext* context, double separatorFrom, double separatorTo) const;
-    // Where the labels stand: a column of the strip's width, aligned to one side.
-    struct LabelColumn {
-        double x = 0;
-        double width = 0;
-        TextAlignment alignment = TextAlignment::Left;
-    };
+    // Where the labels stand: a column of the strip's width, aligned to one side. Labels the
+    // day's line or its volume bars have reached stand on patches of the background.
     virtual LabelColumn labelColumn(const Rect& rt) const;
     void drawLeftText(const Rect& rt) const;
     void drawMinuteLine(GraphicsContext* context, const Rect& rt) const;

@@ -4,10 +4,12 @@
 #include "Market/CustomClasses/GraphicViewBase.h"
 #include "Market/View/ChartCrossView.h"
 #include "Market/View/CursorAutoHide.h"
+#include "Util/Gdip.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 // What the stock and the futures time-share charts share: the panes' geometry and the touch
 // cursor (selection, float panel, cross, auto-hide). The subclass says how many points the
@@ -50,6 +52,20 @@ protected:
     virtual int slotCount() const = 0;
     // The cross lines of the current selection, or none, into the overlay.
     virtual void updateCross() = 0;
+
+    // Where the scale labels stand: a column at x, its texts aligned to one side.
+    struct LabelColumn {
+        double x = 0;
+        double width = 0;
+        TextAlignment alignment = TextAlignment::Left;
+    };
+    // Whether the first `drawnSlots` minute slots reach the column over the panes, so that its
+    // labels stand over the line or the bars drawn in them; a column beside the panes never is.
+    bool slotsReach(const LabelColumn& column, int drawnSlots) const;
+    // One label in its box of the column; `backed` puts it on a patch of the chart's background
+    // as wide as its text, so that it stays legible over what was drawn under it.
+    static void drawLabel(const Gdip::TextStyle& style, const std::string& text, const Rect& box,
+        TextAlignment alignment, const UIColor& clr, bool backed);
 
     // Shows the panel when it exists; else makes it at the frame with one row per title.
     void showOrMakeFloatPanel(const Rect& frame, std::initializer_list<const char*> titles);

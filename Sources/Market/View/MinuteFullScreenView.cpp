@@ -52,9 +52,9 @@ void MinuteFullScreenView::drawRect(const Rect&)
     drawZDJSWhenHeld(context);
     // The labels always stand in the strip, right-aligned.
     drawLabels(rtLeftText_,
-        {.x = rtLeftText_.x,
-            .width = rtLeftText_.width - 3,
-            .alignment = TextAlignment::Right,
+        {.column = {.x = rtLeftText_.x,
+             .width = rtLeftText_.width - 3,
+             .alignment = TextAlignment::Right},
             .topReadsMax = false,
             .volumeTexts = switchRtVolView == Volume});
 }

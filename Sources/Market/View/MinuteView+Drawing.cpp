@@ -63,6 +63,15 @@ bool MinuteView::drawGridAndLines(GraphicsContext* context) const
     return true;
 }
 
+int MinuteView::drawnSlotCount()
+{
+    const DataEngine& engine = DataEngine::Instance();
+    const auto& minute = engine.security.stk_minute;
+    const int points = minute != nullptr ? drawnPointCount(*minute) : 0;
+    const int bars = holdsZDJS() ? int(engine.importantIndexes.adjsItemList->zdjsData.size()) : 0;
+    return std::max(points, bars);
+}
+
 bool MinuteView::holdsZDJS()
 {
     const auto& zdjs = DataEngine::Instance().importantIndexes.adjsItemList;
@@ -157,12 +166,11 @@ void MinuteView::drawLeftText(GraphicsContext*, const Rect& rt) const
     const int held = minute != nullptr ? int(minute->mins.size()) : 0;
     const bool morning = held < minutePointCount() / 2;
     drawLabels(rt,
-        {.x = morning ? rtMin_.x + rtMin_.width - rt.width : rtMin_.x,
-            .width = rt.width,
-            .alignment = morning ? TextAlignment::Right : TextAlignment::Left,
+        {.column = {.x = morning ? rtMin_.x + rtMin_.width - rt.width : rtMin_.x,
+             .width = rt.width,
+             .alignment = morning ? TextAlignment::Right : TextAlignment::Left},
             .topReadsMax = true,
-            .volumeTexts = true,
-            .backed = holdsZDJS()});
+            .volumeTexts = true});
 }
 
 void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) const
@@ -201,19 +209,11 @@ void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) con
             float(rtVol_.y + rtVol_.height * 0.5 - fontHeight * 0.5), "clrVol"});
     }
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
-    const UIColor background = namedColor("clrBK");
-    const UIFont font = Util::GetSysFont2(fontsize);
+    const LabelColumn& column = placement.column;
+    const bool backed = slotsReach(column, drawnSlotCount());
     for (const Label& label : labels) {
-        const Rect box{placement.x, label.top, placement.width, double(fontHeight)};
-        if (placement.backed) {
-            const double width =
-                std::min(Gdip::getDspStringSize(label.text, font).width + 2, box.width);
-            const double x =
-                placement.alignment == TextAlignment::Right ? box.x + box.width - width : box.x;
-            Gdip::fillRect(GraphicsContext::current(), {x, box.y, width, box.height}, background);
-        }
-        Gdip::drawStringInRect2(
-            style, label.text, box, placement.alignment, namedColor(label.colour));
+        drawLabel(style, label.text, {column.x, label.top, column.width, double(fontHeight)},
+            column.alignment, namedColor(label.colour), backed);
     }
 }
 

@@ -82,16 +82,15 @@ protected:
     // The index's advance/decline bars over the middle half of the price pane, when held.
     void drawZDJSWhenHeld(GraphicsContext* context) const;
     static bool holdsZDJS();
+    // The minute slots something is drawn in: the day's points or the advance/decline bars.
+    static int drawnSlotCount();
 
-    // Where the price (and volume) labels stand: a column of the width at x.
+    // Where the price (and volume) labels stand and which they are. Labels the day's line, its
+    // volume bars or the advance/decline bars have reached stand on patches of the background.
     struct LabelPlacement {
-        double x = 0;
-        double width = 0;
-        TextAlignment alignment = TextAlignment::Left;
+        LabelColumn column;
         bool topReadsMax = true;  // else a security but an index reads mid + 2 quarters on top
         bool volumeTexts = true;
-        // Each text on a patch of the chart's background, for labels standing over bars.
-        bool backed = false;
     };
     void drawLabels(const Rect& rt, const LabelPlacement& placement) const;
 

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ScrollViewToolBar.h"
 #include "UIKit/UIApplication.h"
+#include "UIKit/UINavigationBar.h"
 #include "UIKit/UIView.h"
 
 #include <functional>
@@ -13,6 +14,23 @@ class ViewBaseController;
 
 // What the list screens (own stocks, sectors, futures products) share of their layout and of
 // turning with the device.
+
+namespace list_screen {
+
+constexpr double kToolbarHeight = 40;
+constexpr double kStripHeight = 31;
+// From the foot of the screen (its long side upright) to the tops of the kinds strip, the index
+// strip and the tool bar.
+constexpr double kStripGap = 162;
+constexpr double kIndexStripGap = 131;
+constexpr double kToolbarGap = 104;
+// Turned, from the foot of the screen to the top of the kinds strip.
+constexpr double kLandscapeStripGap = 84;
+// The turned layout was made for a navigation bar of 32 points; ours keeps its upright height,
+// so the strips and the list give up the difference to stay on the screen.
+constexpr double kTurnedLift = UINavigationBar::kHeight - 32;
+
+}  // namespace list_screen
 
 // The screen's black root view, set on it: the application frame's width, its height less the
 // navigation bar.

@@ -19,15 +19,10 @@
 
 namespace {
 
+using namespace list_screen;
+
 constexpr double kNavigationBarHeight = 44;
-constexpr double kToolbarHeight = 40;
-// From the foot of the screen (its long side upright) to the top of the index strip, of the
-// tool bar and, turned, to the foot of the list.
-constexpr double kIndexStripGap = 131;
-constexpr double kToolbarGap = 104;
 constexpr double kLandscapeListGap = 53;
-// The turned layout was made for a navigation bar of 32 points; ours keeps its upright height.
-constexpr double kTurnedLift = UINavigationBar::kHeight - 32;
 // The pop-up menu: hidden, its top 35 points above the screen's foot; shown, above the tool bar
 // clear of the strip (the status bar, navigation bar, tool bar, strip and a 5-point gap).
 constexpr double kMenuHiddenGap = 35;

@@ -17,13 +17,9 @@
 
 namespace {
 
-constexpr double kToolbarHeight = 40;
-// From the foot of the screen (its long side upright) to the tops of the index strip and the bar.
-constexpr double kIndexStripGap = 131;
-constexpr double kToolbarGap = 104;
+using namespace list_screen;
+
 constexpr double kLandscapeListGap = 53;
-// Turned, our navigation bar keeps its upright height: the list gives up the difference.
-constexpr double kTurnedLift = UINavigationBar::kHeight - 32;
 constexpr int R = PlantListView::kMembersPerPage;
 constexpr int kInformationPage = 12;
 constexpr int kMembersSort = 1;

@@ -19,18 +19,10 @@
 
 namespace {
 
-constexpr double kToolbarHeight = 40;
-constexpr double kStripHeight = 31;
-// From the foot of the screen (its long side upright) to the tops of the strips and the bar.
-constexpr double kStripGap = 162;
-constexpr double kIndexStripGap = 131;
-constexpr double kToolbarGap = 104;
-constexpr double kLandscapeStripGap = 84;
+using namespace list_screen;
+
 constexpr double kLandscapeListGap = 86;
 constexpr double kLandscapeListGapNoStrip = 55;
-// The turned layout was made for a navigation bar of 32 points; ours keeps its upright height,
-// so the strip and the list give up the difference to stay on the screen.
-constexpr double kTurnedLift = UINavigationBar::kHeight - 32;
 constexpr int kPortraitItemWidth = 65;
 constexpr int kLandscapeItemWidth = 70;
 constexpr int kDefaultSort = 1;

@@ -7,6 +7,7 @@
 #include "Market/View/IndexBarView.h"
 #include "Market/View/StockListView.h"
 #include "Market/ViewController/QuoteListKinds.h"
+#include "Market/ViewController/ListScreenLayout.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UINavigationBar.h"
@@ -18,18 +19,9 @@
 
 namespace {
 
+using namespace list_screen;
+
 constexpr double kNavigationBarHeight = 44;
-constexpr double kToolbarHeight = 40;
-constexpr double kStripHeight = 31;
-// From the foot of the screen (its long side upright) to the tops of the strips and the bars.
-constexpr double kStripGap = 162;
-constexpr double kIndexStripGap = 131;
-constexpr double kToolbarGap = 104;
-constexpr double kLandscapeStripGap = 84;
-// The turned layout was made for a navigation bar of 32 points; ours keeps its upright height,
-// so the strip and the list give up the difference to stay on the screen.
-constexpr double kTurnedNavigationBarHeight = 32;
-constexpr double kTurnedLift = UINavigationBar::kHeight - kTurnedNavigationBarHeight;
 constexpr int kPortraitItemWidth = 65;
 constexpr int kLandscapeItemWidth = 70;
 constexpr int kRowsAsked = StockListView::kRowsPerPage;

@@ -1,5 +1,6 @@
 #include "Market/View/FuturesMinuteViewTest.h"
 
+#include "Market/View/LabelPatches.h"
 #include "Util/Util.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
@@ -138,19 +139,24 @@ TEST_F(FuturesMinuteViewTest, LabelsStandWhereTheLineHasNotReached)
         int held;
         double x;
         TextAlignment alignment;
+        bool backed;  // on patches of the background, over the line and the bars
     };
     const double column = 5.0 * Util::GetSysFontWidth();
     // 271 slots: below 135 held points the day's line covers the left half only.
-    for (const Case& c : {Case{100, 320 - column, TextAlignment::Right},
-             Case{134, 320 - column, TextAlignment::Right}, Case{135, 0, TextAlignment::Left}}) {
+    for (const Case& c : {Case{100, 320 - column, TextAlignment::Right, false},
+             Case{134, 320 - column, TextAlignment::Right, false},
+             Case{135, 0, TextAlignment::Left, true}}) {
         holdContract(3000, 2950, 3060, 2990);
         holdDay(c.held, 3030, 10);
         auto chart = std::make_shared<FuturesMinuteView>(Rect{0, 20, 320, 300}, nullptr);
         chart->reCalcData();
-        for (const auto& text : record(*chart).operations(RecordingContext::Kind::Text)) {
+        const RecordingContext drawn = record(*chart);
+        const auto labels = drawn.operations(RecordingContext::Kind::Text);
+        for (const auto& text : labels) {
             EXPECT_DOUBLE_EQ(text.rect.x, c.x) << c.held << " " << text.text;
             EXPECT_EQ(text.alignment, c.alignment) << c.held << " " << text.text;
         }
+        EXPECT_EQ(labelsOnPatches(drawn).size(), c.backed ? labels.size() : 0) << c.held;
     }
 }
 

@@ -1,12 +1,17 @@
 #include "Market/View/MinuteViewTest.h"
 
 #include "Market/DataProvider/ZDJSItem.h"
+#include "Market/View/LabelPatches.h"
+#include "Market/View/MinuteFullScreenView.h"
 #include "Util/ColorConstant.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
+#include "Util/Gdip.h"
+#include "Util/Util.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -254,6 +259,65 @@ TEST_F(MinuteViewTest, IndexLabelsStandOverTheAdvanceDeclineBars)
         EXPECT_GE(patch.rect.y + patch.rect.height, text.rect.y + text.rect.height);
     }
     EXPECT_EQ(labels, 7);
+}
+
+// Once the day's line has reached the labels' side, each label stands on a patch of the
+// background, over the line and the volume bars; before, and in the landscape strip beside the
+// panes, none does.
+TEST_F(MinuteViewTest, LabelsTheLineHasReachedStandOnPatches)
+{
+    struct Case {
+        const char* name;
+        int held;
+        bool landscape;
+        bool backed;
+    };
+    const std::vector<std::string> all{"1050", "1025", "1000", "975", "950", "10", "5"};
+    for (const Case& c : {Case{"morning", 60, false, false}, Case{"afternoon", 200, false, true},
+             Case{"landscape", 241, true, false}}) {
+        SCOPED_TRACE(c.name);
+        holdSecurity(1, 1000, 1050, 950);
+        holdDay(c.held, 1040, 980, 10);
+        std::shared_ptr<MinuteView> view = c.landscape
+            ? std::make_shared<MinuteFullScreenView>(Rect{0, 20, 480, 280}, nullptr)
+            : addChart({0, 20, 320, 300});
+        view->responseMinute(0);
+        const RecordingContext drawn = record(*view);
+        ASSERT_EQ(texts(drawn).size(), all.size());
+        EXPECT_EQ(labelsOnPatches(drawn), c.backed ? all : std::vector<std::string>{});
+    }
+}
+
+// The largest minute volume's label over full-height bars: in the rows of its box below the
+// digits no bar shows under the text, while the bars go on right of it.
+TEST_F(MinuteViewTest, VolumeLabelHidesTheBarsUnderIt)
+{
+    holdSecurity(1, 1000, 1050, 950);
+    holdDay(200, 1040, 980, 10);
+    auto view = addChart({0, 20, 320, 300});
+    view->responseMinute(0);
+    const Surface& screen = host.render();
+    SavePictureOnFailure keep(screen);
+    saveScreenshotForReview("minute-view-afternoon");
+    const auto labels = texts(record(*view));
+    const auto volume = std::find_if(
+        labels.begin(), labels.end(), [](const auto& label) { return label.text == "10"; });
+    ASSERT_NE(volume, labels.end());
+    const int left = int(volume->rect.x);
+    const int textEnd = left + int(Gdip::getDspStringSize("10", Util::GetSysFont2(15)).width);
+    const int bottom = 20 + int(volume->rect.y + volume->rect.height);
+    auto barPixels = [&](int from, int to) {
+        int count = 0;
+        for (int x = from; x < to; ++x) {
+            for (int y = bottom - 2; y < bottom; ++y) {
+                const Surface::Pixel pixel = screen.pixel(x, y);
+                count += pixel.red > 60 && pixel.green > 60 && pixel.blue < 40 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(barPixels(left + 1, textEnd), 0);
+    EXPECT_GT(barPixels(textEnd + 4, textEnd + 30), 20);
 }
 
 TEST_F(MinuteViewTest, NewsMarkerAnchorsBeforeTheMarkedMinute)
