@@ -1,5 +1,6 @@
 #include "Host/FrameRenderer.h"
 
+#include "UIKit/FrameDamage.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
@@ -56,6 +57,12 @@ void FrameRenderer::resizeToScreen()
     }
 }
 
+// The views keep what changed since they were last put together, so only the renderer that
+// put the window together last may paint just the changes over its picture.
+namespace {
+const FrameRenderer* lastRenderer = nullptr;
+}
+
 bool FrameRenderer::render(bool force)
 {
     UIApplication& application = UIApplication::sharedApplication();
@@ -63,35 +70,71 @@ bool FrameRenderer::render(bool force)
     const Size before = surface_.size();
     resizeToScreen();
     const bool resized = before != surface_.size();
-    const bool indicator =
-        application.isNetworkActivityIndicatorVisible() && !application.isStatusBarHidden();
-    const bool changed =
-        (window != nullptr && (window->needsFrame() || UIViewAnimation::isRunning())) ||
+    const bool statusBar = !application.isStatusBarHidden();
+    const bool indicator = application.isNetworkActivityIndicatorVisible() && statusBar;
+    const bool animating = UIViewAnimation::isRunning();
+    // The frame after the last tween shows where the views came to rest.
+    const bool changed = (window != nullptr && (window->needsFrame() || animating || animating_)) ||
         indicator != indicatorShown_;
     if (!force && !resized && !blank_ && !changed) {
         return false;
     }
+    const bool whole = force || resized || blank_ || lastRenderer != this || window != window_ ||
+        indicator != indicatorShown_ || statusBar != statusBarShown_ || animating || animating_;
     blank_ = false;
+    lastRenderer = this;
+    window_ = window;
     indicatorShown_ = indicator;
+    statusBarShown_ = statusBar;
+    animating_ = animating;
+    FrameDamage damage(surface_.size());
     if (window != nullptr) {
         window->displayIfNeeded();
+        if (!window->collectDamage(damage, whole) || whole) {
+            damage.addWhole();
+        }
+    } else {
+        damage.addWhole();
     }
+    if (!damage.isEmpty()) {
+        paint(window, damage, indicator);
+    }
+    return true;
+}
+
+// Each damaged box is put together as a full frame would be, clipped to it; the rest of the
+// picture keeps the last frame's pixels.
+void FrameRenderer::paint(UIWindow* window, const FrameDamage& damage, bool indicator)
+{
+    // Past a few boxes, walking the tree once a box costs more than the pixels it saves.
+    constexpr size_t kMostBoxes = 12;
+    const bool partial = !damage.isWhole();
     cairo_t* cr = cairo_create(surface_.cairoSurface());
-    if (window == nullptr || !coversWithItsBackground(*window, surface_.size())) {
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
-    }
-    if (window != nullptr) {
-        window->composite(cr);
-    }
-    if (!application.isStatusBarHidden()) {
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_rectangle(cr, 0, 0, surface_.width(), UIScreen::kStatusBarHeight);
-        cairo_fill(cr);
-    }
-    if (indicator) {
-        drawActivityIndicator(cr);
+    const bool covered = window != nullptr && coversWithItsBackground(*window, surface_.size());
+    for (const PixelBox& box : damage.boxes(partial ? kMostBoxes : 1)) {
+        FrameDamage only(surface_.size());
+        only.add(box);
+        cairo_save(cr);
+        if (partial) {
+            cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+            cairo_clip(cr);
+        }
+        if (!covered) {
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_paint(cr);
+        }
+        if (window != nullptr) {
+            window->composite(cr, partial ? &only : nullptr);
+        }
+        if (statusBarShown_) {
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_rectangle(cr, 0, 0, surface_.width(), UIScreen::kStatusBarHeight);
+            cairo_fill(cr);
+        }
+        if (indicator) {
+            drawActivityIndicator(cr);
+        }
+        cairo_restore(cr);
     }
     cairo_destroy(cr);
-    return true;
 }

@@ -2,13 +2,15 @@
 
 #include "Graphics/Surface.h"
 
+class FrameDamage;
 class UIWindow;
 
 // Turns the key window into a picture of the screen: the status bar strip on top when shown,
-// with the network activity indicator while the application shows it, the window beneath. Views are drawn again only when they were invalidated; the picture is put
-// together anew from the views' pictures whenever anything in the tree changed. The picture
-// follows the screen's size when the screen turns. While an animation tweens, every frame is
-// rendered.
+// with the network activity indicator while the application shows it, the window beneath.
+// Views are drawn again only when they were invalidated, and only the pixels where something
+// changed are put together again from the views' pictures. The whole picture is put together
+// on the first frame, when forced, when the screen turns, the key window or the status bar
+// changes, while an animation tweens (every frame is then rendered) and right after it.
 class FrameRenderer {
 public:
     FrameRenderer();
@@ -20,8 +22,12 @@ public:
 
 private:
     void resizeToScreen();
+    void paint(UIWindow* window, const FrameDamage& damage, bool indicator);
 
     Surface surface_;
     bool blank_ = true;  // nothing rendered yet
     bool indicatorShown_ = false;
+    bool statusBarShown_ = false;
+    bool animating_ = false;
+    const UIWindow* window_ = nullptr;
 };

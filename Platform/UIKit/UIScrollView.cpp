@@ -253,6 +253,7 @@ void UIScrollView::beginDrag(const UITouch& touch)
     const bool sideways = std::abs(at.x - touchStart_.x) > std::abs(at.y - touchStart_.y);
     axis_ = !directionalLock_ ? Axis::Both : sideways ? Axis::Horizontal : Axis::Vertical;
     dragging_ = true;
+    setNeedsComposite();  // the indicators show
     const std::weak_ptr<const void> alive = lifetime();
     if (UIScrollViewDelegate* d = delegate()) {
         d->scrollViewWillBeginDragging(*this);
@@ -355,6 +356,7 @@ void UIScrollView::touchLifted(const UITouch& touch)
     watched_.reset();
     dragging_ = false;
     stoppedByTouch_ = false;
+    setNeedsComposite();
     const double now = RunLoop::main().now();
     if (!wasDragging) {
         // A tap moves nothing, but content stopped past an edge goes back inside.
@@ -422,6 +424,9 @@ void UIScrollView::stopMotion()
     if (timer_ != nullptr) {
         timer_->invalidate();
         timer_.reset();
+    }
+    if (motion_ != Moving::No) {
+        setNeedsComposite();  // the indicators go
     }
     motion_ = Moving::No;
 }

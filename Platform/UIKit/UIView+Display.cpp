@@ -39,8 +39,10 @@ void UIView::drawRect(const Rect&)
 // Every view on the way to the root is marked, so the frame pass finds the change from the top.
 void UIView::setNeedsComposite()
 {
+    appearanceChanged_ = true;
     for (UIView* view = this; view != nullptr; view = view->superview()) {
         view->subtreeChanged_ = true;
+        view->damageBelow_ = true;
     }
 }
 
@@ -85,7 +87,15 @@ void UIView::drawContent(const Rect& visible)
     if (!drawsContent()) {
         return;
     }
-    picture_.update(bounds_, visible, [this](const Rect& dirty) { drawRect(dirty); });
+    if (!picture_.update(bounds_, visible, [this](const Rect& dirty) { drawRect(dirty); })) {
+        return;
+    }
+    // The new pixels must be put together, even when the drawing was asked for while the last
+    // frame drew (its damage then showed the stale picture) or the view just came into sight.
+    appearanceChanged_ = true;
+    for (UIView* view = this; view != nullptr; view = view->superview()) {
+        view->damageBelow_ = true;
+    }
 }
 
 // A view that left the window draws again when it is next seen.
@@ -97,10 +107,10 @@ void UIView::releasePicture()
     subtreeChanged_ = true;
 }
 
-void UIView::composite(cairo_t* cr) const
+void UIView::composite(cairo_t* cr, const FrameDamage* damage) const
 {
     const ViewAppearance shown = presentation();
-    if (hidden_ || shown.alpha <= 0) {
+    if (hidden_ || shown.alpha <= 0 || (damage != nullptr && !damage->meets(shownBox_))) {
         return;
     }
     cairo_save(cr);
@@ -116,7 +126,8 @@ void UIView::composite(cairo_t* cr) const
     if (translucent) {
         cairo_push_group(cr);
     }
-    compositeContent(cr, shown.bounds);
+    // Below a turn the boxes held are not where the pixels land: everything is painted.
+    compositeContent(cr, shown.bounds, shown.transform.isIdentity() ? damage : nullptr);
     if (translucent) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, shown.alpha);
@@ -126,11 +137,11 @@ void UIView::composite(cairo_t* cr) const
 
 // In the view's area (origin at the top left of what it shows): background, picture, subviews,
 // then the border over all of them, as a layer stacks them.
-void UIView::compositeContent(cairo_t* cr, const Rect& bounds) const
+void UIView::compositeContent(cairo_t* cr, const Rect& bounds, const FrameDamage* damage) const
 {
     const Rect area{0, 0, bounds.width, bounds.height};
     const double radius = layer_.cornerRadius();
-    if (backgroundColor_.alpha > 0) {
+    if (backgroundColor_.alpha > 0 && !coveredByASubview(cr, bounds)) {
         addRoundedRect(cr, area, radius);
         setSource(cr, backgroundColor_);
         cairo_fill(cr);
@@ -143,7 +154,7 @@ void UIView::compositeContent(cairo_t* cr, const Rect& bounds) const
     cairo_save(cr);
     cairo_translate(cr, -bounds.x, -bounds.y);
     for (const auto& view : subviews_) {
-        view->composite(cr);
+        view->composite(cr, damage);
     }
     cairo_restore(cr);
     compositeOverlay(cr, area);
@@ -155,4 +166,37 @@ void UIView::compositeContent(cairo_t* cr, const Rect& bounds) const
         setSource(cr, layer_.borderColor());
         cairo_stroke(cr);
     }
+}
+
+// Whether a subview paints over every pixel the background would: shown whole and untransformed
+// with an opaque, square background whose edges lie on or beyond the pixels the area touches,
+// and no rounded cut of this view trimming it. Its fill then overwrites whatever lay beneath.
+bool UIView::coveredByASubview(cairo_t* cr, const Rect& bounds) const
+{
+    if (subviews_.empty() || (clipsToBounds() && layer_.cornerRadius() > 0)) {
+        return false;
+    }
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0) {
+        return false;
+    }
+    // In device pixels; the subviews' coordinates are the bounds'.
+    const PixelBox touched = PixelBox::around({m.x0, m.y0, bounds.width, bounds.height});
+    const double contentX = m.x0 - bounds.x;
+    const double contentY = m.y0 - bounds.y;
+    for (const auto& view : subviews_) {
+        const ViewAppearance shown = view->presentation();
+        if (view->hidden_ || shown.alpha < 1 || !shown.transform.isIdentity() ||
+            view->backgroundColor_.alpha < 1 || view->layer_.cornerRadius() > 0) {
+            continue;
+        }
+        const double left = contentX + shown.center.x - shown.bounds.width / 2;
+        const double top = contentY + shown.center.y - shown.bounds.height / 2;
+        if (left <= touched.x0 && top <= touched.y0 && left + shown.bounds.width >= touched.x1 &&
+            top + shown.bounds.height >= touched.y1) {
+            return true;
+        }
+    }
+    return false;
 }

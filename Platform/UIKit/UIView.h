@@ -4,6 +4,7 @@
 #include "Graphics/Geometry.h"
 #include "UIKit/CALayer.h"
 #include "UIKit/CGAffineTransform.h"
+#include "UIKit/FrameDamage.h"
 #include "UIKit/UIResponder.h"
 #include "UIKit/UIViewAnimation.h"
 #include "UIKit/ViewPicture.h"
@@ -37,7 +38,9 @@ enum UIViewAutoresizing : unsigned {
 // a new one and only for the part that can be seen: what clipping ancestors (scroll views) hide
 // is not drawn, and a view that leaves the window gives its picture up until it returns. A
 // frame puts every visible picture together, each over its background colour and under its
-// subviews and its layer's border.
+// subviews and its layer's border. A frame puts together only the pixels that changed: each
+// view remembers the pixels its subtree covered, and a view that changed (moved, showed, hid,
+// drew again, changed its look) marks where it was and where it is now.
 class UIView : public UIResponder, public std::enable_shared_from_this<UIView> {
 public:
     explicit UIView(const Rect& frame = {});
@@ -161,7 +164,14 @@ public:
     // into sight (top down, so subviews a view makes while it draws are drawn in the same
     // frame), then paints the tree into a Cairo context in the superview's coordinates.
     void displayIfNeeded();
-    void composite(cairo_t* cr) const;
+    // Adds to `damage` the pixels whose look changed since the last call, in the coordinates of
+    // the root's superview (the screen's picture): where each changed view's subtree was and
+    // is now. `everything` walks the whole tree, as a full frame does. False when the changes
+    // cannot be placed exactly (they lie in a turned or translucent view): the frame must then
+    // be put together whole.
+    bool collectDamage(FrameDamage& damage, bool everything);
+    // With `damage`, paints only the subtrees that meet it; the context is clipped to it.
+    void composite(cairo_t* cr, const FrameDamage* damage = nullptr) const;
     // A change that only the next frame's composition shows (position, alpha, layer, order).
     void setNeedsComposite();
     // Whether anything in the tree below has changed since the last frame.
@@ -192,7 +202,9 @@ private:
     void display(const Rect& visible, bool areaMoved);
     void drawContent(const Rect& visible);
     void releasePicture();
-    void compositeContent(cairo_t* cr, const Rect& bounds) const;
+    void compositeContent(cairo_t* cr, const Rect& bounds, const FrameDamage* damage) const;
+    bool coveredByASubview(cairo_t* cr, const Rect& bounds) const;
+    bool collectDamage(FrameDamage& damage, Point parentOrigin, bool recompute);
 
     Point center_;
     Rect bounds_;
@@ -215,6 +227,13 @@ private:
     bool needsDisplay_ = true;
     bool needsLayout_ = true;
     bool subtreeChanged_ = true;
+    // Since the damage was last collected: this view's look changed; something below changed.
+    bool appearanceChanged_ = true;
+    bool damageBelow_ = true;
+    // At the last frame, in the picture's pixels: what the view's own area and its whole
+    // subtree covered.
+    PixelBox shownArea_;
+    PixelBox shownBox_;
     ViewPicture picture_;
     // The visible part of the bounds at the last frame pass.
     Rect visibleArea_;
