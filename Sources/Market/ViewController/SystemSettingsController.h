@@ -23,6 +23,7 @@ public:
     void setNType(int32_t segment) override { nType = segment; }
     int32_t getNType() const { return nType; }
 
+    using ViewBaseController::onClicked;
     void onClicked(UITableViewBaseController& list, NSIndexPath selidx) override;
     void datainit(UITableViewBaseController&) override {}
     void saveData(UITableViewBaseController&) override {}

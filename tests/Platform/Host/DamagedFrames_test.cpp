@@ -58,7 +58,7 @@ std::shared_ptr<UIView> coloured(const Rect& frame, const Color& color)
 // views remember of the last frame.
 Surface wholeComposite(const UIWindow& window)
 {
-    Surface surface(int(UIScreen::kShortSide), int(UIScreen::kLongSide));
+    Surface surface{int(UIScreen::kShortSide), int(UIScreen::kLongSide)};
     cairo_t* cr = cairo_create(surface.cairoSurface());
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
