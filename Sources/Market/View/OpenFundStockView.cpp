@@ -146,15 +146,7 @@ void OpenFundStockView::responseOpenFundMemList(const void*)
 
 void OpenFundStockView::takeAnswer(const ListPaging& paging)
 {
-    m_row = paging.wRow;
-    m_typeid = paging.wTypeid;
-    m_direct = paging.bDirect;
-    m_pos = paging.wPos;
-    m_num = paging.wNum;
-    m_stockcount = paging.total;
-    buildListHeader();
-    setListHeaderState(m_typeid, m_direct);
-    reloadTitle();
+    takePaging(paging);
     FillRows();
     reloadContents();
 }

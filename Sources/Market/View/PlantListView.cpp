@@ -94,16 +94,8 @@ std::optional<std::string> PlantListView::getTitle() const
 void PlantListView::setRequestParameters()
 {
     const ListPaging& last = engine().quoteLists.pk;
-    m_row = last.wRow;
     m_property = last.wField;
-    m_typeid = last.wTypeid;
-    m_direct = last.bDirect;
-    m_pos = last.wPos;
-    m_num = last.wNum;
-    m_stockcount = last.total;
-    buildListHeader();
-    setListHeaderState(m_typeid, m_direct);
-    reloadTitle();
+    takePaging(last);
 }
 
 void PlantListView::requestListData(int listId, int typeId, int direction, int pos, int num)

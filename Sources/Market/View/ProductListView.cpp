@@ -93,16 +93,7 @@ void ProductListView::requestListData(int listId, int typeId, int direction, int
 
 void ProductListView::responseProductList(const void*)
 {
-    const ListPaging& last = engine().futures.pdt;
-    m_row = last.wRow;
-    m_typeid = last.wTypeid;
-    m_direct = last.bDirect;
-    m_pos = last.wPos;
-    m_num = last.wNum;
-    m_stockcount = last.total;
-    buildListHeader();
-    setListHeaderState(m_typeid, m_direct);
-    reloadTitle();
+    takePaging(engine().futures.pdt);
     FillRows();
     reloadContents();
 }

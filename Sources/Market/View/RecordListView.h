@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/CustomClasses/ScrollTableListViewBase.h"
+#include "Market/DataProvider/ListPaging.h"
 #include "Util/ColorConstant.h"
 
 #include <memory>
@@ -95,6 +96,21 @@ protected:
             cell.m_cr = columns[c].colour(record);
         }
         return row;
+    }
+
+    // The paging of the page the engine holds (list, sort, position, size, total) taken as the
+    // grid's own, and the header and title made again from it.
+    void takePaging(const ListPaging& paging)
+    {
+        m_row = paging.wRow;
+        m_typeid = paging.wTypeid;
+        m_direct = paging.bDirect;
+        m_pos = paging.wPos;
+        m_num = paging.wNum;
+        m_stockcount = paging.total;
+        buildListHeader();
+        setListHeaderState(m_typeid, m_direct);
+        reloadTitle();
     }
 };
 
