@@ -1,52 +1,12 @@
 #include "Graphics/ThinLineRaster.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace {
 
 // Cairo's default: a corner is mitred while 1 / sin(half its angle) stays within 10, else bevelled.
 constexpr double kMiterLimit = 10;
-
-// The length of [0, 1] lying below u, and its integral.
-double below(double u)
-{
-    return std::clamp(u, 0.0, 1.0);
-}
-double belowIntegral(double u)
-{
-    if (u <= 0)
-        return 0;
-    return u < 1 ? u * u / 2 : u - 0.5;
-}
-
-// How much of a pixel row lies above an edge that runs straight across a slice from y0 to y1,
-// on average over the slice; a row's share is the mean of below(y - row) as y slides along the
-// edge. Rows clear of the edge's span are wholly above it (share 1) or wholly below (share 0):
-// only the rows from floor(low) up to ceil(high) are crossed and need working out.
-class EdgeShare {
-public:
-    EdgeShare(double y0, double y1)
-        : y0_(y0)
-        , y1_(y1)
-        , low_(std::min(y0, y1))
-        , high_(std::max(y0, y1))
-        , inverseRise_(std::fabs(y1 - y0) < 1e-9 ? 0 : 1 / (y1 - y0))
-    {
-    }
-    double low() const { return low_; }
-    double high() const { return high_; }
-    double ofCrossedRow(int row) const
-    {
-        if (inverseRise_ == 0)
-            return below(y0_ - row);
-        return (belowIntegral(y1_ - row) - belowIntegral(y0_ - row)) * inverseRise_;
-    }
-
-private:
-    double y0_, y1_, low_, high_, inverseRise_;
-};
 
 // Whole pixels at or below and at or above a coordinate, which is first kept within a billion
 // pixels either way: the library's floor and ceil cost several times more on plain x86-64.
@@ -63,6 +23,19 @@ int ceilKept(double v)
     return truncated + (kept > truncated ? 1 : 0);
 }
 
+// An x on the 1/256 pixel grid Cairo keeps its outlines on. The widths the outline's sides
+// cover in a column are then exact in a float, so in each column they add up to exactly nothing
+// below the outline, and lines put on together add no stray coverage to each other.
+double onGrid(double x)
+{
+    // Adding and taking back 1.5 * 2^52 rounds to a whole number (to even on ties).
+    constexpr double kRounder = 6755399441055744.0;
+    constexpr double kStep = 256;
+    if (!(std::fabs(x) < 0x1p30))
+        return x;
+    return ((x * kStep + kRounder) - kRounder) / kStep;
+}
+
 uint32_t multiplyUnit8(uint32_t a, uint32_t b)
 {
     const uint32_t t = a * b + 128;
@@ -77,6 +50,26 @@ uint32_t scalePixel(uint32_t pixel, uint32_t weight)
     uint32_t odds = ((pixel >> 8) & 0x00ff00ffu) * weight + 0x00800080u;
     odds = (odds + ((odds >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
     return evens | odds;
+}
+
+// A pixel's four bytes in four 16-bit lanes, and back.
+uint64_t spread(uint32_t pixel)
+{
+    return (pixel & 0x00ff00ffu) | uint64_t(pixel & 0xff00ff00u) << 24;
+}
+uint32_t gather(uint64_t lanes)
+{
+    return uint32_t(lanes & 0x00ff00ffu) | uint32_t(lanes >> 24 & 0xff00ff00u);
+}
+
+// (source * weight + pixel * (255 - weight)) / 255 rounded, byte by byte, all four at once: no
+// lane passes 255 * 255 + 255.
+uint32_t mixOpaque(uint64_t sourceLanes, uint32_t pixel, uint32_t weight)
+{
+    constexpr uint64_t kLow = 0x00ff00ff00ff00ffu;
+    uint64_t t = sourceLanes * weight + spread(pixel) * (255 - weight) + 0x0080008000800080u;
+    t = (t + (t >> 8 & kLow)) >> 8 & kLow;
+    return gather(t);
 }
 
 // Byte by byte, at most 255.
@@ -98,15 +91,17 @@ uint32_t unit8(float value)
 
 }  // namespace
 
-// Each piece is a convex outline between the line's two sides, half a pixel off the centre. Its
-// ends are square to it at the polyline's ends; at a corner both pieces end on the corner's
-// bisector, where the sides of the one meet the sides of the other: the mitre's tip outside, the
-// sides' crossing inside. A corner too sharp for a mitre is bevelled: the straight cut between
-// the two pieces' outer side ends crosses the bisector at right angles, and takes the tip off
-// both pieces there.
+// The stroke is cut into pieces, one a straight stretch of the line, each a convex outline
+// between the line's two sides, half a pixel off the centre. Its ends are square to it at the
+// polyline's ends; at a corner both pieces end on the corner's bisector, where the sides of the
+// one meet the sides of the other: the mitre's tip outside, the sides' crossing inside. A corner
+// too sharp for a mitre is bevelled: the straight cut between the two pieces' outer side ends
+// crosses the bisector at right angles, and takes the tip off both pieces there. The pieces
+// tile the stroke, so the cuts they share fall away and what is kept is the outline of the
+// whole: the sides, the two ends and the bevels, each run as its piece runs round.
 bool ThinLineRaster::addPolyline(std::span<const Point> points)
 {
-    const size_t before = pieces_.size();
+    const size_t before = edges_.size();
     // The unit normal of each piece with length; pieces without length leave no mark in Cairo.
     struct Leg {
         Point from, to, normal;
@@ -115,21 +110,36 @@ bool ThinLineRaster::addPolyline(std::span<const Point> points)
     legs.clear();
     for (size_t i = 1; i < points.size(); ++i) {
         const double dx = points[i].x - points[i - 1].x, dy = points[i].y - points[i - 1].y;
-        const double length = std::hypot(dx, dy);
+        const double length = std::sqrt(dx * dx + dy * dy);
         if (!std::isfinite(length))
             return false;  // left to Cairo, which knows what to make of it
         if (length > 0)
             legs.push_back({points[i - 1], points[i], {-dy / length, dx / length}});
+    }
+    if (legs.empty())
+        return true;
+    // The outline keeps within the longest mitre of the points.
+    constexpr double kReach = kMiterLimit / 2 + 1;
+    if (before == 0) {
+        lowestX_ = highestX_ = points[0].x;
+        lowestY_ = highestY_ = points[0].y;
+    }
+    for (const Point& point : points) {
+        lowestX_ = std::min(lowestX_, point.x - kReach);
+        highestX_ = std::max(highestX_, point.x + kReach);
+        lowestY_ = std::min(lowestY_, point.y - kReach);
+        highestY_ = std::max(highestY_, point.y + kReach);
     }
     // Where a piece ends, as offsets from its end point: its left and its right side's ends, and
     // on a bevel the point where the bevel crosses the bisector, which lies between them.
     struct End {
         Point left, right, bevel;
         bool bevelled = false;
+        bool leftOuter = false;
     };
     const auto squareEnd = [](const Leg& leg) {
         const Point half{leg.normal.x / 2, leg.normal.y / 2};
-        return End{half, {-half.x, -half.y}, {}, false};
+        return End{half, {-half.x, -half.y}, {}, false, false};
     };
     // The end of `in` where it turns into `out` and the start of `out`, which differ only on
     // the bevelled side, each side's end on that piece's own edge; false when the line turns
@@ -140,7 +150,8 @@ bool ThinLineRaster::addPolyline(std::span<const Point> points)
         const double inDotOut = in.normal.x * out.normal.x + in.normal.y * out.normal.y;
         const Point sum{in.normal.x + out.normal.x, in.normal.y + out.normal.y};
         const double scale = 0.5 / (1 + inDotOut);
-        inEnd = {{sum.x * scale, sum.y * scale}, {-sum.x * scale, -sum.y * scale}, {}, false};
+        inEnd = {
+            {sum.x * scale, sum.y * scale}, {-sum.x * scale, -sum.y * scale}, {}, false, false};
         outStart = inEnd;
         if (kMiterLimit * kMiterLimit * (1 + inDotOut) >= 2)
             return true;
@@ -151,6 +162,7 @@ bool ThinLineRaster::addPolyline(std::span<const Point> points)
         const Point bevel{outer * sum.x / 2, outer * sum.y / 2};
         inEnd.bevel = outStart.bevel = bevel;
         inEnd.bevelled = outStart.bevelled = true;
+        inEnd.leftOuter = outStart.leftOuter = leftOuter;
         (leftOuter ? inEnd.left : inEnd.right) = {outer * in.normal.x, outer * in.normal.y};
         (leftOuter ? outStart.left : outStart.right) = {outer * out.normal.x, outer * out.normal.y};
         return true;
@@ -168,7 +180,7 @@ bool ThinLineRaster::addPolyline(std::span<const Point> points)
         if (i + 1 == legs.size()) {
             end = squareEnd(leg);
         } else if (!turn(leg, legs[i + 1], end, nextStart)) {
-            pieces_.resize(before);
+            edges_.resize(before);
             return false;
         }
         const Point startLeft = at(leg.from, start.left), startRight = at(leg.from, start.right);
@@ -177,142 +189,134 @@ bool ThinLineRaster::addPolyline(std::span<const Point> points)
         const double ux = leg.normal.y, uy = -leg.normal.x;
         const auto along = [&](Point p) { return p.x * ux + p.y * uy; };
         if (along(endLeft) < along(startLeft) || along(endRight) < along(startRight)) {
-            pieces_.resize(before);
+            edges_.resize(before);
             return false;
         }
-        Piece& piece = pieces_.emplace_back();
-        const auto add = [&piece](Point p) { piece.corners[piece.count++] = p; };
-        add(startLeft);
-        add(endLeft);
-        if (end.bevelled)
-            add(at(leg.to, end.bevel));
-        add(endRight);
-        add(startRight);
-        if (start.bevelled)
-            add(at(leg.from, start.bevel));
+        // The piece runs start left, end left, end right, start right; of its cuts only the
+        // polyline's ends and the bevels' outer halves are kept.
+        if (i == 0)
+            addEdge(startRight, startLeft);
+        addEdge(startLeft, endLeft);
+        if (end.bevelled && end.leftOuter)
+            addEdge(endLeft, at(leg.to, end.bevel));
+        if (i + 1 == legs.size())
+            addEdge(endLeft, endRight);
+        if (end.bevelled && !end.leftOuter)
+            addEdge(at(leg.to, end.bevel), endRight);
+        addEdge(endRight, startRight);
+        if (start.bevelled && !start.leftOuter)
+            addEdge(startRight, at(leg.from, start.bevel));
+        if (start.bevelled && start.leftOuter)
+            addEdge(at(leg.from, start.bevel), startLeft);
         start = nextStart;
     }
     return true;
 }
 
-// Column by column inside the clip. Between two corners' x the piece's top and bottom are
-// straight, so each column is cut at the corners it holds, and in each such slice a pixel's
-// share is the mean overlap of the band between top and bottom with the pixel's row as the band
-// slides across the slice, times the slice's width.
-void ThinLineRaster::slicePiece(const Piece& piece)
+void ThinLineRaster::addEdge(Point from, Point to)
 {
-    // An insertion sort: a piece has four to six corners.
-    std::array<double, Piece::kMostCorners> corners;
-    for (size_t i = 0; i < piece.count; ++i) {
-        size_t j = i;
-        for (; j > 0 && corners[j - 1] > piece.corners[i].x; --j)
-            corners[j] = corners[j - 1];
-        corners[j] = piece.corners[i].x;
-    }
-    for (size_t i = 0; i + 1 < piece.count; ++i) {
-        const double from = std::max(corners[i], -1e9), to = std::min(corners[i + 1], 1e9);
-        if (!(to > from))
-            continue;
-        const int firstColumn = std::max(floorKept(from), target_.clipLeft);
-        const int endColumn = std::min(ceilKept(to), target_.clipRight);
-        if (firstColumn >= endColumn)
-            continue;
-        const auto outline = uint32_t(outlines_.size());
-        outlines_.push_back(outlineBetween(piece, (from + to) / 2));
-        for (int column = firstColumn; column < endColumn; ++column)
-            slices_.push_back(
-                {column, outline, std::max(from, double(column)), std::min(to, column + 1.0)});
+    from.x = onGrid(from.x);
+    to.x = onGrid(to.x);
+    edges_.push_back({from, to});
+}
+
+// An edge adds, in each column it crosses, to the pixels below it the width it spans there:
+// running left it counts the inside below it, running right it takes that back.
+void ThinLineRaster::accumulateEdge(const Edge& edge)
+{
+    const bool leftward = edge.to.x < edge.from.x;
+    const Point& left = leftward ? edge.to : edge.from;
+    const Point& right = leftward ? edge.from : edge.to;
+    if (!(right.x > left.x))
+        return;  // upright: it spans no width
+    const double sense = leftward ? 1 : -1;
+    const double slope = (right.y - left.y) / (right.x - left.x);
+    const int firstColumn = std::max(floorKept(left.x), box_.left);
+    const int endColumn = std::min(ceilKept(right.x), box_.right);
+    double x0 = std::max(left.x, double(firstColumn));
+    double y0 = left.y + (x0 - left.x) * slope;
+    for (int column = firstColumn; column < endColumn; ++column) {
+        const double x1 = std::min(right.x, column + 1.0);
+        const double y1 = x1 == right.x ? right.y : left.y + (x1 - left.x) * slope;
+        accumulateInColumn(column, y0, y1, sense * (x1 - x0));
+        x0 = x1;
+        y0 = y1;
     }
 }
 
-// The two sides crossing a vertical line at x, the upper one first.
-ThinLineRaster::Outline ThinLineRaster::outlineBetween(const Piece& piece, double x)
+// A straight stretch of edge over `width` of one column, from y0 to y1. A pixel row's share of
+// the width is how much of the row lies below the edge on average across the stretch: rows
+// above the edge get none, rows below it all (the cover, carried down when painting), and the
+// rows it crosses the difference between how far their two boundaries lie below the edge.
+void ThinLineRaster::accumulateInColumn(int column, double y0, double y1, double width)
 {
-    Outline outline;
-    int found = 0;
-    for (size_t i = 0; i < piece.count && found < 2; ++i) {
-        const Point& a = piece.corners[i];
-        const Point& b = piece.corners[i + 1 < piece.count ? i + 1 : 0];
-        if (std::min(a.x, b.x) > x || std::max(a.x, b.x) < x || a.x == b.x)
-            continue;
-        outline.sides[found++] = {a, (b.y - a.y) / (b.x - a.x)};
-    }
-    if (found == 2 && outline.sides[0].at(x) > outline.sides[1].at(x))
-        std::swap(outline.sides[0], outline.sides[1]);
-    return outline;
-}
-
-// A counting sort, which keeps the order within a column: every pixel adds up its shares in
-// the order the pieces came, whichever way the lines run and however they overlap.
-void ThinLineRaster::groupSlicesByColumn()
-{
-    const auto clipColumn = [this](const Slice& slice) {
-        return size_t(slice.column - target_.clipLeft);
-    };
-    columnStart_.assign(size_t(target_.clipRight - target_.clipLeft) + 1, 0);
-    for (const Slice& slice : slices_)
-        ++columnStart_[clipColumn(slice)];
-    // Running totals make each entry the end of its column's run; filling the runs from the back
-    // brings each entry down to its run's start. The last entry stays the total.
-    uint32_t total = 0;
-    for (uint32_t& entry : columnStart_) {
-        total += entry;
-        entry = total;
-    }
-    byColumn_.resize(slices_.size());
-    for (auto slice = slices_.rbegin(); slice != slices_.rend(); ++slice)
-        byColumn_[--columnStart_[clipColumn(*slice)]] = *slice;
-}
-
-// Rows above the bottom edge's span lie wholly over it and rows under the top edge's span wholly
-// under that one: only the rows an edge crosses are worked out, and rows between the two spans
-// take the slice's width.
-void ThinLineRaster::coverSlice(const Slice& slice)
-{
-    const Outline& outline = outlines_[slice.outline];
-    const double width = slice.right - slice.left;
-    const EdgeShare top(outline.sides[0].at(slice.left), outline.sides[0].at(slice.right));
-    const EdgeShare bottom(outline.sides[1].at(slice.left), outline.sides[1].at(slice.right));
-    const int firstRow = std::max(floorKept(top.low()), target_.clipTop);
-    const int endRow = std::min(ceilKept(bottom.high()), target_.clipBottom);
-    if (firstRow >= endRow)
+    const double low = std::min(y0, y1), high = std::max(y0, y1);
+    const int firstRow = floorKept(low), coverRow = ceilKept(high);
+    const int rowStart = std::max(firstRow, box_.top);
+    const size_t index = size_t(column - box_.left);
+    if (rowStart >= box_.bottom) {
+        // Below the box: what the edges above it cover runs on to the box's bottom.
+        touchedBottom_[index] = box_.bottom;
         return;
-    const int topCrossedEnd = std::clamp(ceilKept(top.high()), firstRow, endRow);
-    const int bottomCrossedStart = std::clamp(floorKept(bottom.low()), firstRow, endRow);
-    touchedTop_ = std::min(touchedTop_, firstRow);
-    touchedBottom_ = std::max(touchedBottom_, endRow);
-    float* const cells = column_.data();
-    const auto add = [cells](int row, float amount) {
-        if (amount > 0)
-            cells[row] = std::min(1.0f, cells[row] + amount);
-    };
-    int row = firstRow;
-    for (const int aboveBottomEnd = std::min(topCrossedEnd, bottomCrossedStart);
-         row < aboveBottomEnd; ++row)
-        add(row, float(width * (1 - top.ofCrossedRow(row))));
-    for (; row < topCrossedEnd; ++row)
-        add(row, float(width * (bottom.ofCrossedRow(row) - top.ofCrossedRow(row))));
-    for (const auto inside = float(width); row < bottomCrossedStart; ++row)
-        add(row, inside);
-    for (; row < endRow; ++row)
-        add(row, float(width * bottom.ofCrossedRow(row)));
+    }
+    const int rowEnd = std::min(coverRow, box_.bottom);
+    Cell* const cells = cells_.data() + index * size_t(box_.bottom - box_.top);
+    const auto cell = [&](int row) -> Cell& { return cells[row - box_.top]; };
+    const double middle = (low + high) / 2;
+    if (rowStart + 1 == rowEnd && rowStart == firstRow && rowEnd == coverRow) {
+        // One row crossed, the common case: its bottom lies below the edge by the mean depth.
+        cell(rowStart).area += float(width * (coverRow - middle));
+    } else if (rowStart < rowEnd) {
+        // Crossed, a boundary lies below the edge over part of the stretch only; there the
+        // edge's rise makes the depth grow with the square of the boundary's distance from
+        // the top (which needs a rise: a boundary strictly between low and high).
+        const double halfRun = coverRow - firstRow > 1 ? 0.5 / (high - low) : 0;
+        const auto depth = [&](int boundary) {
+            if (boundary <= low)
+                return 0.0;
+            if (boundary >= high)
+                return boundary - middle;
+            return (boundary - low) * (boundary - low) * halfRun;
+        };
+        // In width units. Every boundary but the first and the last lies strictly inside.
+        const double widthHalfRun = width * halfRun;
+        double above = width * depth(rowStart);
+        int row = rowStart;
+        for (; row + 1 < rowEnd; ++row) {
+            const double rise = row + 1 - low;
+            const double below = rise * rise * widthHalfRun;
+            cell(row).area += float(below - above);
+            above = below;
+        }
+        cell(row).area += float(width * depth(rowEnd) - above);
+    }
+    const int coverAt = std::max(coverRow, box_.top);
+    if (coverAt < box_.bottom)
+        cell(coverAt).cover += float(width);
+    touchedTop_[index] = std::min(touchedTop_[index], rowStart);
+    touchedBottom_[index] = std::max(touchedBottom_[index], std::min(coverAt + 1, box_.bottom));
 }
 
 void ThinLineRaster::paintColumn(int column, uint32_t source, uint32_t alpha)
 {
-    if (touchedTop_ >= touchedBottom_)
+    const size_t index = size_t(column - box_.left);
+    const int top = touchedTop_[index], bottom = touchedBottom_[index];
+    if (top >= bottom)
         return;
+    Cell* cell = cells_.data() + index * size_t(box_.bottom - box_.top) + size_t(top - box_.top);
     const size_t rowPixels = size_t(target_.stride / 4);
-    auto* pixel = reinterpret_cast<uint32_t*>(target_.data) + size_t(touchedTop_) * rowPixels +
-        size_t(column);
-    for (int row = touchedTop_; row < touchedBottom_; ++row, pixel += rowPixels) {
-        const uint32_t weight = unit8(column_[size_t(row)]);
-        column_[size_t(row)] = 0;
+    auto* pixel =
+        reinterpret_cast<uint32_t*>(target_.data) + size_t(top) * rowPixels + size_t(column);
+    const uint64_t sourceLanes = spread(source);
+    float cover = 0;
+    for (int row = top; row < bottom; ++row, ++cell, pixel += rowPixels) {
+        cover += cell->cover;
+        const uint32_t weight = unit8(cell->area + cover);
+        *cell = {};
         if (weight == 0)
             continue;
         if (alpha == 255) {
-            // Each byte is at most weight + (255 - weight) in rounded parts: no byte can carry.
-            *pixel = scalePixel(source, weight) + scalePixel(*pixel, 255 - weight);
+            *pixel = mixOpaque(sourceLanes, *pixel, weight);
             continue;
         }
         const uint32_t keep = 255 - multiplyUnit8(alpha, weight);
@@ -323,28 +327,26 @@ void ThinLineRaster::paintColumn(int column, uint32_t source, uint32_t alpha)
 void ThinLineRaster::composite(const PixelTarget& target, const Color& color)
 {
     target_ = target;
-    if (target.clipRight <= target.clipLeft || target.clipBottom <= target.clipTop) {
-        pieces_.clear();
+    box_ = {std::max(target.clipLeft, floorKept(lowestX_)),
+        std::max(target.clipTop, floorKept(lowestY_)),
+        std::min(target.clipRight, ceilKept(highestX_)),
+        std::min(target.clipBottom, ceilKept(highestY_))};
+    if (edges_.empty() || box_.right <= box_.left || box_.bottom <= box_.top) {
+        edges_.clear();
         return;
     }
-    for (const Piece& piece : pieces_)
-        slicePiece(piece);
-    pieces_.clear();
-    groupSlicesByColumn();
-    if (column_.size() < size_t(target.clipBottom))
-        column_.resize(size_t(target.clipBottom), 0.0f);
+    const size_t columns = size_t(box_.right - box_.left);
+    if (cells_.size() < columns * size_t(box_.bottom - box_.top))
+        cells_.resize(columns * size_t(box_.bottom - box_.top));
+    touchedTop_.assign(columns, box_.bottom);
+    touchedBottom_.assign(columns, box_.top);
+    for (const Edge& edge : edges_)
+        accumulateEdge(edge);
+    edges_.clear();
 
     const uint32_t alpha = unit8(color.alpha);
     const uint32_t source = alpha << 24 | multiplyUnit8(unit8(color.red), alpha) << 16 |
         multiplyUnit8(unit8(color.green), alpha) << 8 | multiplyUnit8(unit8(color.blue), alpha);
-    for (int column = target.clipLeft; column < target.clipRight; ++column) {
-        const size_t index = size_t(column - target.clipLeft);
-        touchedTop_ = target.clipBottom;
-        touchedBottom_ = target.clipTop;
-        for (uint32_t i = columnStart_[index]; i < columnStart_[index + 1]; ++i)
-            coverSlice(byColumn_[i]);
+    for (int column = box_.left; column < box_.right; ++column)
         paintColumn(column, source, alpha);
-    }
-    slices_.clear();
-    outlines_.clear();
 }

@@ -19,53 +19,41 @@ struct PixelTarget {
 // area it shares with the stroke: a chart's thin lines cost a few operations a pixel instead of
 // a general stroker and scan converter. The shape is Cairo's default one: square ends, mitred
 // corners and bevelled ones past the mitre limit, which for a line running on in the same
-// horizontal direction are exactly the pieces cut along the corners' bisectors (a bevel taking
-// the tip off both), so the pieces' areas simply add up.
+// horizontal direction is one outline without crossings: its two sides, its ends and its bevels.
 // Points are in pixels, pixel (i, j) covering [i, i + 1) x [j, j + 1).
 class ThinLineRaster {
 public:
     // False, adding nothing, for a line this shape does not fit: one that turns back or runs
     // straight up or down at a corner, or a piece shorter than its corners' slant.
     bool addPolyline(std::span<const Point> points);
-    void discard() { pieces_.clear(); }
+    void discard() { edges_.clear(); }
     // Puts the lines added since the last call on the pixels in the colour and forgets them.
     void composite(const PixelTarget& target, const Color& color);
 
 private:
-    // A convex outline: four corners, one more for each bevelled end.
-    struct Piece {
-        static constexpr size_t kMostCorners = 6;
-        Point corners[kMostCorners];
-        size_t count = 0;
+    // A directed side of an outline; the outlines run so that their insides count one.
+    struct Edge {
+        Point from, to;
     };
-    // A straight side of a piece as y over x.
-    struct Side {
-        Point through;
-        double slope = 0;
-        double at(double x) const { return through.y + slope * (x - through.x); }
+    // What a pixel's edges leave in it: the area they cover in the pixel itself, and the width
+    // they cover in every pixel below it in the column.
+    struct Cell {
+        float area = 0;
+        float cover = 0;
     };
-    // The upper and the lower side over a stretch of x without corners.
-    struct Outline {
-        Side sides[2];
+    // The pixels of the clip the added outlines may reach.
+    struct Box {
+        int left = 0, top = 0, right = 0, bottom = 0;
     };
-    // The part of a piece over one pixel column, between two of its corners' x at most.
-    struct Slice {
-        int column = 0;
-        uint32_t outline = 0;  // index into outlines_
-        double left = 0, right = 0;
-    };
-    void slicePiece(const Piece& piece);
-    static Outline outlineBetween(const Piece& piece, double x);
-    void groupSlicesByColumn();
-    void coverSlice(const Slice& slice);
+    void addEdge(Point from, Point to);
+    void accumulateEdge(const Edge& edge);
+    void accumulateInColumn(int column, double y0, double y1, double width);
     void paintColumn(int column, uint32_t source, uint32_t alpha);
 
+    std::vector<Edge> edges_;
+    double lowestX_ = 0, highestX_ = 0, lowestY_ = 0, highestY_ = 0;
     PixelTarget target_;
-    std::vector<Piece> pieces_;
-    std::vector<Outline> outlines_;
-    std::vector<Slice> slices_;          // in the order the pieces were added
-    std::vector<Slice> byColumn_;        // the same, column by column, each column's in that order
-    std::vector<uint32_t> columnStart_;  // where each clip column's slices begin in byColumn_
-    std::vector<float> column_;  // the painted column's coverage a row, zero outside touched rows
-    int touchedTop_ = 0, touchedBottom_ = 0;
+    Box box_;
+    std::vector<Cell> cells_;  // column by column over the box, all zero between composites
+    std::vector<int> touchedTop_, touchedBottom_;  // each box column's rows holding anything
 };

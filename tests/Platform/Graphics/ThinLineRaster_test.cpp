@@ -80,6 +80,11 @@ TEST(ThinLineRaster, MatchesCairosStrokeOnEachSlope)
         {"spikes with bevelled corners",
             {{2, 36}, {5, 3}, {8, 36.5}, {11, 3.2}, {14.5, 35}, {17, 20}, {20, 2}, {22, 37}}},
         {"bevel turning the other way", {{4, 3}, {9, 36}, {14, 2.5}, {36, 20}}},
+        {"nearly flat across a row boundary", {{3, 9.8}, {37, 10.3}}},
+        {"nearly upright", {{20.2, 3}, {20.65, 37}}},
+        {"pieces shorter than a pixel",
+            {{5, 20}, {5.4, 20.3}, {5.7, 20.5}, {6.1, 20.6}, {6.3, 20.9}, {6.9, 21}, {30, 23}}},
+        {"running left", {{37, 8.4}, {20, 30.2}, {3, 12.7}}},
     };
     for (const LineCase& line : cases) {
         Surface expected(kSide, kSide);
@@ -131,6 +136,43 @@ TEST(ThinLineRaster, DrawsOnlyInsideTheClip)
     EXPECT_TRUE(isInk(surface.pixel(29, 20)));
     EXPECT_TRUE(isInk(surface.pixel(17, 6)));
     EXPECT_TRUE(isInk(surface.pixel(17, 32)));
+}
+
+// Lines running out through each side of a clip, steep and flat, mitred and bevelled, put the
+// same pixels inside it as they do unclipped.
+TEST(ThinLineRaster, ClippedLinesKeepEveryPixelInsideTheClip)
+{
+    const LineCase cases[] = {
+        {"steep through top and bottom", {{8.3, -6}, {14, 20}, {21.6, 47}}},
+        {"flat through both sides", {{-9, 17.4}, {20, 19.9}, {52, 18.2}}},
+        {"spikes through the top", {{3, 30}, {6, -4}, {9, 31}, {12, -8.5}, {15.5, 30}}},
+        {"upright through the bottom", {{19.5, 12}, {19.5, 60}}},
+        {"corner on the clip's edge", {{2, 30}, {12, 6}, {24, 28}, {38, 33}}},
+    };
+    for (const LineCase& line : cases) {
+        Surface whole(kSide, kSide);
+        Surface clipped(kSide, kSide);
+        paintOpaque(whole, 1, 1, 1);
+        paintOpaque(clipped, 1, 1, 1);
+        strokeByRaster(whole, line.points, wholeOf(whole));
+        PixelTarget target = wholeOf(clipped);
+        target.clipLeft = 5;
+        target.clipTop = 6;
+        target.clipRight = 31;
+        target.clipBottom = 33;
+        strokeByRaster(clipped, line.points, target);
+        SavePictureOnFailure saver(clipped);
+        int wrong = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const bool inside = x >= 5 && x < 31 && y >= 6 && y < 33;
+                const Surface::Pixel want =
+                    inside ? whole.pixel(x, y) : Surface::Pixel{255, 255, 255, 255};
+                wrong += want == clipped.pixel(x, y) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << line.name;
+    }
 }
 
 // Lines put on the pixels together, over the same columns and one of them running right to left,
