@@ -36,6 +36,19 @@ double onGrid(double x)
     return ((x * kStep + kRounder) - kRounder) / kStep;
 }
 
+// Rows are worked out within a million pixels either way, where whole numbers come quickly:
+// moved up by 2^21 every such coordinate is positive, and its truncation its floor.
+constexpr double kTameRows = 1e6;
+constexpr int kRowBias = 1 << 21;
+int floorTame(double y)
+{
+    return int(y + kRowBias) - kRowBias;
+}
+int ceilTame(double y)
+{
+    return kRowBias - int(kRowBias - y);
+}
+
 uint32_t multiplyUnit8(uint32_t a, uint32_t b)
 {
     const uint32_t t = a * b + 128;
@@ -233,12 +246,25 @@ void ThinLineRaster::accumulateEdge(const Edge& edge)
     const double slope = (right.y - left.y) / (right.x - left.x);
     const int firstColumn = std::max(floorKept(left.x), box_.left);
     const int endColumn = std::min(ceilKept(right.x), box_.right);
+    // An edge reaching past a million pixels is kept to them: where that moves it in a column
+    // it either stays clear of the pixels there or crosses them a million rows a column, a
+    // share no pixel shows.
+    const bool wild = !(std::fabs(left.y) < kTameRows && std::fabs(right.y) < kTameRows);
+    const auto yAt = [&](double x) {
+        const double y = x == right.x ? right.y : left.y + (x - left.x) * slope;
+        return wild ? std::clamp(y, -kTameRows, kTameRows) : y;
+    };
+    const int boxTop = box_.top, boxBottom = box_.bottom;
+    const size_t height = size_t(boxBottom);
+    size_t index = size_t(firstColumn - box_.left);
     double x0 = std::max(left.x, double(firstColumn));
-    double y0 = left.y + (x0 - left.x) * slope;
-    for (int column = firstColumn; column < endColumn; ++column) {
+    double y0 = yAt(x0);
+    for (int column = firstColumn; column < endColumn; ++column, ++index) {
         const double x1 = std::min(right.x, column + 1.0);
-        const double y1 = x1 == right.x ? right.y : left.y + (x1 - left.x) * slope;
-        accumulateInColumn(column, y0, y1, sense * (x1 - x0));
+        const double y1 = yAt(x1);
+        accumulateInColumn(
+            {cells_.data() + index * height, touchedTop_[index], touchedBottom_[index]}, boxTop,
+            boxBottom, y0, y1, sense * (x1 - x0));
         x0 = x1;
         y0 = y1;
     }
@@ -248,24 +274,23 @@ void ThinLineRaster::accumulateEdge(const Edge& edge)
 // the width is how much of the row lies below the edge on average across the stretch: rows
 // above the edge get none, rows below it all (the cover, carried down when painting), and the
 // rows it crosses the difference between how far their two boundaries lie below the edge.
-void ThinLineRaster::accumulateInColumn(int column, double y0, double y1, double width)
+void ThinLineRaster::accumulateInColumn(
+    Column column, int boxTop, int boxBottom, double y0, double y1, double width)
 {
     const double low = std::min(y0, y1), high = std::max(y0, y1);
-    const int firstRow = floorKept(low), coverRow = ceilKept(high);
-    const int rowStart = std::max(firstRow, box_.top);
-    const size_t index = size_t(column - box_.left);
-    if (rowStart >= box_.bottom) {
+    const int firstRow = floorTame(low), coverRow = ceilTame(high);
+    const int rowStart = std::max(firstRow, boxTop);
+    if (rowStart >= boxBottom) {
         // Below the box: what the edges above it cover runs on to the box's bottom.
-        touchedBottom_[index] = box_.bottom;
+        column.touchedBottom = boxBottom;
         return;
     }
-    const int rowEnd = std::min(coverRow, box_.bottom);
-    Cell* const cells = cells_.data() + index * size_t(box_.bottom - box_.top);
-    const auto cell = [&](int row) -> Cell& { return cells[row - box_.top]; };
+    const int rowEnd = std::min(coverRow, boxBottom);
+    Cell* const cells = column.cells;
     const double middle = (low + high) / 2;
-    if (rowStart + 1 == rowEnd && rowStart == firstRow && rowEnd == coverRow) {
+    if (coverRow == firstRow + 1 && rowStart == firstRow && rowEnd == coverRow) {
         // One row crossed, the common case: its bottom lies below the edge by the mean depth.
-        cell(rowStart).area += float(width * (coverRow - middle));
+        cells[rowStart].area += float(width * (coverRow - middle));
     } else if (rowStart < rowEnd) {
         // Crossed, a boundary lies below the edge over part of the stretch only; there the
         // edge's rise makes the depth grow with the square of the boundary's distance from
@@ -285,16 +310,16 @@ void ThinLineRaster::accumulateInColumn(int column, double y0, double y1, double
         for (; row + 1 < rowEnd; ++row) {
             const double rise = row + 1 - low;
             const double below = rise * rise * widthHalfRun;
-            cell(row).area += float(below - above);
+            cells[row].area += float(below - above);
             above = below;
         }
-        cell(row).area += float(width * depth(rowEnd) - above);
+        cells[row].area += float(width * depth(rowEnd) - above);
     }
-    const int coverAt = std::max(coverRow, box_.top);
-    if (coverAt < box_.bottom)
-        cell(coverAt).cover += float(width);
-    touchedTop_[index] = std::min(touchedTop_[index], rowStart);
-    touchedBottom_[index] = std::max(touchedBottom_[index], std::min(coverAt + 1, box_.bottom));
+    const int coverAt = std::max(coverRow, boxTop);
+    if (coverAt < boxBottom)
+        cells[coverAt].cover += float(width);
+    column.touchedTop = std::min(column.touchedTop, rowStart);
+    column.touchedBottom = std::max(column.touchedBottom, std::min(coverAt + 1, boxBottom));
 }
 
 void ThinLineRaster::paintColumn(int column, uint32_t source, uint32_t alpha)
@@ -303,7 +328,7 @@ void ThinLineRaster::paintColumn(int column, uint32_t source, uint32_t alpha)
     const int top = touchedTop_[index], bottom = touchedBottom_[index];
     if (top >= bottom)
         return;
-    Cell* cell = cells_.data() + index * size_t(box_.bottom - box_.top) + size_t(top - box_.top);
+    Cell* cell = cells_.data() + index * size_t(box_.bottom) + size_t(top);
     const size_t rowPixels = size_t(target_.stride / 4);
     auto* pixel =
         reinterpret_cast<uint32_t*>(target_.data) + size_t(top) * rowPixels + size_t(column);
@@ -336,8 +361,8 @@ void ThinLineRaster::composite(const PixelTarget& target, const Color& color)
         return;
     }
     const size_t columns = size_t(box_.right - box_.left);
-    if (cells_.size() < columns * size_t(box_.bottom - box_.top))
-        cells_.resize(columns * size_t(box_.bottom - box_.top));
+    if (cells_.size() < columns * size_t(box_.bottom))
+        cells_.resize(columns * size_t(box_.bottom));
     touchedTop_.assign(columns, box_.bottom);
     touchedBottom_.assign(columns, box_.top);
     for (const Edge& edge : edges_)

@@ -45,15 +45,24 @@ private:
     struct Box {
         int left = 0, top = 0, right = 0, bottom = 0;
     };
+    // One column of the box: its cells from row 0 on, and its touched rows.
+    struct Column {
+        Cell* cells;
+        int& touchedTop;
+        int& touchedBottom;
+    };
     void addEdge(Point from, Point to);
     void accumulateEdge(const Edge& edge);
-    void accumulateInColumn(int column, double y0, double y1, double width);
+    static void accumulateInColumn(
+        Column column, int boxTop, int boxBottom, double y0, double y1, double width);
     void paintColumn(int column, uint32_t source, uint32_t alpha);
 
     std::vector<Edge> edges_;
     double lowestX_ = 0, highestX_ = 0, lowestY_ = 0, highestY_ = 0;
     PixelTarget target_;
     Box box_;
-    std::vector<Cell> cells_;  // column by column over the box, all zero between composites
+    // Column by column over the box, each from row 0 (the box's rows are a pixel target's, a
+    // picture's height at most); all zero between composites.
+    std::vector<Cell> cells_;
     std::vector<int> touchedTop_, touchedBottom_;  // each box column's rows holding anything
 };
