@@ -49,6 +49,10 @@ int ceilTame(double y)
     return kRowBias - int(kRowBias - y);
 }
 
+// An edge flatter than this rises across a column by less than any pixel shows: a row boundary
+// inside a stretch of it is taken to lie at its top.
+constexpr double kFlatSlope = 1e-12;
+
 uint32_t multiplyUnit8(uint32_t a, uint32_t b)
 {
     const uint32_t t = a * b + 128;
@@ -244,6 +248,11 @@ void ThinLineRaster::accumulateEdge(const Edge& edge)
         return;  // upright: it spans no width
     const double sense = leftward ? 1 : -1;
     const double slope = (right.y - left.y) / (right.x - left.x);
+    // Where a row boundary lies inside a stretch, how far it lies below the edge on average,
+    // times the stretch's width, grows with the square of its distance from the stretch's top
+    // by half the edge's run a row (signed as the width), the same in every column.
+    const double halfRunTimesWidth =
+        std::fabs(slope) > kFlatSlope ? sense * 0.5 / std::fabs(slope) : 0;
     const int firstColumn = std::max(floorKept(left.x), box_.left);
     const int endColumn = std::min(ceilKept(right.x), box_.right);
     // An edge reaching past a million pixels is kept to them: where that moves it in a column
@@ -264,7 +273,7 @@ void ThinLineRaster::accumulateEdge(const Edge& edge)
         const double y1 = yAt(x1);
         accumulateInColumn(
             {cells_.data() + index * height, touchedTop_[index], touchedBottom_[index]}, boxTop,
-            boxBottom, y0, y1, sense * (x1 - x0));
+            boxBottom, y0, y1, sense * (x1 - x0), halfRunTimesWidth);
         x0 = x1;
         y0 = y1;
     }
@@ -274,8 +283,8 @@ void ThinLineRaster::accumulateEdge(const Edge& edge)
 // the width is how much of the row lies below the edge on average across the stretch: rows
 // above the edge get none, rows below it all (the cover, carried down when painting), and the
 // rows it crosses the difference between how far their two boundaries lie below the edge.
-void ThinLineRaster::accumulateInColumn(
-    Column column, int boxTop, int boxBottom, double y0, double y1, double width)
+void ThinLineRaster::accumulateInColumn(Column column, int boxTop, int boxBottom, double y0,
+    double y1, double width, double halfRunTimesWidth)
 {
     const double low = std::min(y0, y1), high = std::max(y0, y1);
     const int firstRow = floorTame(low), coverRow = ceilTame(high);
@@ -292,28 +301,24 @@ void ThinLineRaster::accumulateInColumn(
         // One row crossed, the common case: its bottom lies below the edge by the mean depth.
         cells[rowStart].area += float(width * (coverRow - middle));
     } else if (rowStart < rowEnd) {
-        // Crossed, a boundary lies below the edge over part of the stretch only; there the
-        // edge's rise makes the depth grow with the square of the boundary's distance from
-        // the top (which needs a rise: a boundary strictly between low and high).
-        const double halfRun = coverRow - firstRow > 1 ? 0.5 / (high - low) : 0;
+        // Crossed, a boundary lies below the edge over part of the stretch only. Depths times
+        // the width; every boundary but the first and the last lies strictly inside.
         const auto depth = [&](int boundary) {
             if (boundary <= low)
                 return 0.0;
             if (boundary >= high)
-                return boundary - middle;
-            return (boundary - low) * (boundary - low) * halfRun;
+                return width * (boundary - middle);
+            return (boundary - low) * (boundary - low) * halfRunTimesWidth;
         };
-        // In width units. Every boundary but the first and the last lies strictly inside.
-        const double widthHalfRun = width * halfRun;
-        double above = width * depth(rowStart);
+        double above = depth(rowStart);
         int row = rowStart;
         for (; row + 1 < rowEnd; ++row) {
             const double rise = row + 1 - low;
-            const double below = rise * rise * widthHalfRun;
+            const double below = rise * rise * halfRunTimesWidth;
             cells[row].area += float(below - above);
             above = below;
         }
-        cells[row].area += float(width * depth(rowEnd) - above);
+        cells[row].area += float(depth(rowEnd) - above);
     }
     const int coverAt = std::max(coverRow, boxTop);
     if (coverAt < boxBottom)

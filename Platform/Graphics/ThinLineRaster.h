@@ -53,8 +53,8 @@ private:
     };
     void addEdge(Point from, Point to);
     void accumulateEdge(const Edge& edge);
-    static void accumulateInColumn(
-        Column column, int boxTop, int boxBottom, double y0, double y1, double width);
+    static void accumulateInColumn(Column column, int boxTop, int boxBottom, double y0, double y1,
+        double width, double halfRunTimesWidth);
     void paintColumn(int column, uint32_t source, uint32_t alpha);
 
     std::vector<Edge> edges_;
