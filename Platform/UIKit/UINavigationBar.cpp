@@ -116,12 +116,19 @@ void UINavigationBar::layoutSubviews()
     const auto right = topItem()->rightBarButtonItem() != nullptr
         ? topItem()->rightBarButtonItem()->view()
         : nullptr;
-    const double leftEnd = left != nullptr ? kMargin + left->frame().width : 0;
     const double rightStart =
         right != nullptr ? bounds().width - kMargin - right->frame().width : bounds().width;
     if (left != nullptr) {
+        // A left view as wide as the screen (a search field) is narrowed to end a margin short
+        // of the right item or of the bar's edge, so that no part of it shows beyond them.
+        const Rect f = left->frame();
+        const double room = std::max(0.0, rightStart - 2 * kMargin);
+        if (f.width > room) {
+            left->setFrame({f.x, f.y, room, f.height});
+        }
         place(left, kMargin);
     }
+    const double leftEnd = left != nullptr ? kMargin + left->frame().width : 0;
     if (right != nullptr) {
         place(right, rightStart);
     }

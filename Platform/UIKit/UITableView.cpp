@@ -14,6 +14,9 @@ namespace {
 constexpr double kGroupedInset = 10;
 constexpr double kGroupedGap = 10;
 constexpr double kPlainTitleHeight = 22;
+// Chinese glyphs fill the font's line up to its top, so a title line set at the bar's top edge
+// looks cut off; dropped this far the glyphs stand clear of both edges of the 22-point bar.
+constexpr double kPlainTitleDrop = 2;
 constexpr double kGroupedHeaderTitleHeight = 36;
 constexpr double kGroupedFooterTitleHeight = 30;
 constexpr double kTitleIndent = 20;
@@ -420,7 +423,7 @@ std::shared_ptr<UIView> UITableView::makeTitleView(const std::string& title, boo
     constexpr double inset = UITableViewCell::kContentMargin;
     auto bar = std::make_shared<UIView>(Rect{0, 0, 2 * inset, 0});
     bar->setBackgroundColor(UIColor{0.56f, 0.62f, 0.68f, 0.9f});
-    label->setFrame({inset, 0, 0, 0});
+    label->setFrame({inset, kPlainTitleDrop, 0, 0});
     label->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
     bar->addSubview(label);
     return bar;

@@ -84,7 +84,7 @@ void BaseInfoView::drawAsix(GraphicsContext* context, const Rect& rt)
         return;
     }
     const double r = getRowHeight();
-    drawSummaryRows(rows_, Rect{rt.x, rt.y, rt.width, r}, fontsize);
+    drawSummaryRows(rows_, Rect{rt.x, rt.y + kSummaryTextDrop, rt.width, r}, fontsize);
     drawRowRule(context, rt, r, kFirstBlockEnd + 1, RuleStyle::Dashed);
     if (int(rows_.size()) > kSecondBlockEnd) {
         drawRowRule(context, rt, r, kSecondBlockEnd + 1, RuleStyle::Dashed);

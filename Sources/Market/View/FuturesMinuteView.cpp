@@ -306,7 +306,7 @@ void FuturesMinuteView::drawLeftText(const Rect& rt) const
         const char* colour;
     };
     const Label labels[] = {
-        {price(pricemaxvalue_), rt.y, "clrRise"},
+        {price(pricemaxvalue_), rt.y + kTopLabelDrop, "clrRise"},
         {price(reference + quarter), rtMin_.y + rtMin_.height / 4 - half, "clrRise"},
         {staticRecord->totalequity != 0 ? staticRecord->getTotalEquityString()
                                         : staticRecord->getLastCloseString(),

@@ -62,6 +62,9 @@ protected:
     // Whether the first `drawnSlots` minute slots reach the column over the panes, so that its
     // labels stand over the line or the bars drawn in them; a column beside the panes never is.
     bool slotsReach(const LabelColumn& column, int drawnSlots) const;
+    // The highest price's label box stands this far below the column's top: set at the very
+    // top, its digits' first row lay on the pane's top line, where the quote bar above ends.
+    static constexpr double kTopLabelDrop = 2;
     // One label in its box of the column; `backed` puts it on a patch of the chart's background
     // as wide as its text, so that it stays legible over what was drawn under it.
     static void drawLabel(const Gdip::TextStyle& style, const std::string& text, const Rect& box,

@@ -196,8 +196,8 @@ void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) con
         const char* colour;
     };
     std::vector<Label> labels = {
-        {price(placement.topReadsMax || type == 0 ? prciemaxvalue_ : middle + 2 * quarter), rt.y,
-            "clrRise"},
+        {price(placement.topReadsMax || type == 0 ? prciemaxvalue_ : middle + 2 * quarter),
+            rt.y + kTopLabelDrop, "clrRise"},
         {price(middle + quarter), float(rtMin_.y + rtMin_.height * 0.25) - halfHeight, "clrRise"},
         {price(middle), float(rtMin_.y + rtMin_.height * 0.5) - halfHeight, "clrPlane"},
         {price(middle - quarter), float(rtMin_.y + rtMin_.height * 0.75) - halfHeight, "clrFall"},

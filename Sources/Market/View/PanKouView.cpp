@@ -79,14 +79,14 @@ Rect PanKouView::labelCell(double width, int column)
 {
     const double fw = fontWidth();
     const double cellWidth = (width - 3 * fw) * 0.5;
-    return {1.5 * fw + column * cellWidth, 0, cellWidth, rowHeight()};
+    return {1.5 * fw + column * cellWidth, kRowDrop, cellWidth, rowHeight()};
 }
 
 Rect PanKouView::valueCell(double width, int column)
 {
     const double fw = fontWidth();
     const double cellWidth = float((width - 3 * fw) * 0.5 - 5 * fw);
-    return {5 * fw + column * (cellWidth + 5 * fw), 0, cellWidth, rowHeight()};
+    return {5 * fw + column * (cellWidth + 5 * fw), kRowDrop, cellWidth, rowHeight()};
 }
 
 void PanKouView::reset()
@@ -135,7 +135,7 @@ void PanKouView::drawAsix(GraphicsContext* context, const Rect& rt) const
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < 2; ++column) {
             Rect cell = labelCell(rt.width, column);
-            cell.y = rt.y + row * fh;
+            cell.y += rt.y + row * fh;
             Gdip::drawStringInRect2(style, kLabels[std::size_t(row * 2 + column)], cell,
                 TextAlignment::Left, labelColour);
         }
@@ -159,7 +159,7 @@ void PanKouView::drawData(const Rect& rt)
         for (int column = 0; column < 2; ++column) {
             const Value& value = values_[std::size_t(row * 2 + column)];
             Rect cell = valueCell(rt.width, column);
-            cell.y = rt.y + row * fh;
+            cell.y += rt.y + row * fh;
             Gdip::drawStringInRect2(style, value.text, cell, TextAlignment::Left, value.colour);
         }
     }

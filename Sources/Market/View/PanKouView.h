@@ -28,6 +28,9 @@ public:
     void responseUpDown(const void*) override;
     void drawRect(const Rect& rect) override;
 
+    // The rows are text high, and centred text rises above its row: every row's cells stand
+    // this far down so that its glyphs clear the outline or the dashed line on its top.
+    static constexpr double kRowDrop = 4;
     // The cells a column's labels and values are drawn in, for row 0 of a view this wide.
     static Rect labelCell(double width, int column);
     static Rect valueCell(double width, int column);

@@ -136,7 +136,8 @@ void SecurityBaseInfoView::drawAsix(GraphicsContext* context, const Rect& rt)
         rows_ = formatRows(nType);
         rowsStale_ = false;
     }
-    drawSummaryRows(rows_, Rect{working.x, working.y, working.width, r}, fontsize);
+    drawSummaryRows(
+        rows_, Rect{working.x, working.y + kSummaryTextDrop, working.width, r}, fontsize);
 }
 
 std::vector<SummaryRow> SecurityBaseInfoView::formatRows(Page page)

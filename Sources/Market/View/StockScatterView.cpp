@@ -63,7 +63,7 @@ void StockScatterView::drawAsix(GraphicsContext* context, const Rect& rt, double
     const UIColor rise = RecordFormat::namedColor("clrRise");
     const UIColor fall = RecordFormat::namedColor("clrFall");
     for (int row = 0; row < kRows; ++row) {
-        const double top = rt.y + row * f;
+        const double top = rt.y + kTextDrop + row * f;
         Gdip::drawStringInRect(kNoShrinking, kBuyLabels[std::size_t(row)], Rect{rt.x, top, g, f},
             TextAlignment::Center, rise);
         Gdip::drawStringInRect(kNoShrinking, kSellLabels[std::size_t(row)],
@@ -77,7 +77,7 @@ void StockScatterView::drawData(const Rect& rt, double f, double g)
     const UIColor rise = RecordFormat::namedColor("clrRise");
     const UIColor fall = RecordFormat::namedColor("clrFall");
     for (int row = 0; row < kRows; ++row) {
-        const double top = rt.y + row * f;
+        const double top = rt.y + kTextDrop + row * f;
         Gdip::drawStringInRect(kNoShrinking, shares[std::size_t(row)], Rect{rt.x + g, top, g, f},
             TextAlignment::Center, rise);
         Gdip::drawStringInRect(kNoShrinking, shares[std::size_t(kRows + row)],

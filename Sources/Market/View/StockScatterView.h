@@ -14,6 +14,9 @@ class StockScatterView : public ViewBase {
 public:
     static constexpr int kRows = 3;
     static constexpr int kColumns = 4;
+    // A row is as high as the font's letters, and the Chinese labels reach its top: the texts
+    // stand this far down in their rows so that they clear the rule above them.
+    static constexpr double kTextDrop = 2;
 
     StockScatterView(const Rect& frame, ViewBaseController* controller);
 

@@ -15,6 +15,10 @@ struct SummaryRow {
     UIColor colour;
 };
 
+// Centred Chinese labels of the regular font reach their row's top, where the outline or a rule
+// runs: the summaries in that font start their first row this far down so that glyphs clear it.
+constexpr double kSummaryTextDrop = 2;
+
 // Draws the rows one under the other from `first`, each as high as `first`, labels in
 // "clrWhiteText"; the texts in `fontSize`, vertically centred.
 void drawSummaryRows(const std::vector<SummaryRow>& rows, Rect first, int fontSize);

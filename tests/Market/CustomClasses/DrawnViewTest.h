@@ -46,6 +46,23 @@ protected:
         return context.operations(RecordingContext::Kind::Text);
     }
 
+    // How many pixels of the area pass the test, as the ink of one colour in a band of rows.
+    template <typename PixelTest>
+    static int pixelsIn(const Surface& surface, const Rect& area, PixelTest test)
+    {
+        int found = 0;
+        for (int y = int(area.y); y < int(area.maxY()); ++y) {
+            for (int x = int(area.x); x < int(area.maxX()); ++x) {
+                found += test(surface.pixel(x, y)) ? 1 : 0;
+            }
+        }
+        return found;
+    }
+    static bool reddish(const Surface::Pixel& pixel)
+    {
+        return pixel.red > 150 && pixel.green < 100 && pixel.blue < 100;
+    }
+
     HeadlessHost host;
     std::shared_ptr<UIWindow> window;
 };

@@ -129,8 +129,13 @@ TEST_F(FuturesMinuteViewTest, LabelsReadTheRangeAndTheSettlementText)
     EXPECT_EQ(texts[5], "11");
     EXPECT_EQ(texts[6], "5");
 
-    SavePictureOnFailure keep(host.render());
+    const Surface& screen = host.render();
+    SavePictureOnFailure keep(screen);
     saveScreenshotForReview("futures-minute-view");
+    // The highest price's digits stand whole under the pane's top line (left-aligned: the day's
+    // line holds more than half of the 271 minutes).
+    EXPECT_EQ(pixelsIn(screen, {0, 20, 40, 2}, reddish), 0);
+    EXPECT_GT(pixelsIn(screen, {0, 22, 40, 14}, reddish), 20);
 }
 
 TEST_F(FuturesMinuteViewTest, LabelsStandWhereTheLineHasNotReached)

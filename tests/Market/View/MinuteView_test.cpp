@@ -139,6 +139,10 @@ TEST_F(MinuteViewTest, PortraitChartDrawsBorderLinesPricesAndBars)
     EXPECT_TRUE(pixelNear(screen, 14, 20 + 21, {153, 153, 153, 255}, 20));
     EXPECT_TRUE(pixelNear(screen, 14, 20 + 147, {153, 153, 0, 255}, 20));
     EXPECT_TRUE(pixelNear(screen, 14, 20 + 60, black, 0));
+    // The highest price's label, left-aligned, stands whole under the pane's top line, which
+    // the chart screens' quote bar meets.
+    EXPECT_EQ(pixelsIn(screen, {0, 20, 40, 2}, reddish), 0);
+    EXPECT_GT(pixelsIn(screen, {0, 20 + 2, 40, 14}, reddish), 20);
 
     // The largest minute volume reaches one pixel below the volume pane's top (210); the
     // minute without volume has no bar.

@@ -229,4 +229,9 @@ TEST_F(PanKouViewTest, DrawnPanelShowsRisingPriceAndSeparators)
     }
     EXPECT_GT(dashed, 4);
     EXPECT_LT(dashed, 16);
+    // No glyph touches the outline's top line or the separator: their rows hold no text ink.
+    const auto ink = [&](Surface::Pixel p) { return white(p) || red(p); };
+    for (const int lineRow : {20, 21, y - 1, y}) {
+        EXPECT_EQ(pixelsIn(screen, {21, double(lineRow), 279, 1}, ink), 0) << lineRow;
+    }
 }

@@ -1,5 +1,6 @@
 #include "Market/View/BaseInfoView.h"
 #include "Market/View/SecurityBaseInfoView.h"
+#include "Market/View/SummaryRows.h"
 
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -103,7 +104,7 @@ TEST_F(BaseInfoViewTest, StockRowsWithEmptyVolumes)
     EXPECT_EQ(values.at("昨收:"), "10.00");
     const auto texts = drawn.operations(RecordingContext::Kind::Text);
     EXPECT_EQ(texts.back().rect.y + texts.back().rect.height / 2,
-        12 * 20 + 10);  // row 12 in the middle of its cell
+        12 * 20 + 10 + kSummaryTextDrop);  // row 12 in the middle of its cell, dropped
 }
 
 TEST_F(BaseInfoViewTest, IndexShowsBreadthOnceItCame)
@@ -180,6 +181,10 @@ TEST_F(BaseInfoViewTest, ValuesEndInsideTheOutlineAtTheScreensEdge)
         EXPECT_GT(rightmost, 300);  // the value is there, right-aligned
         EXPECT_LT(rightmost, 318);  // and clear of the outline on x 319
     }
+    // The first row's glyphs clear the outline's top line on rows 20 and 21: no text ink there.
+    const auto ink = [](Surface::Pixel p) { return std::max({p.red, p.green, p.blue}) > 150; };
+    EXPECT_EQ(pixelsIn(screen, {202, 20, 110, 2}, ink), 0);
+    EXPECT_GT(pixelsIn(screen, {202, 22, 110, 16}, ink), 20);
 }
 
 class SecurityBaseInfoViewTest : public DrawnViewTest {

@@ -81,7 +81,7 @@ TEST_F(StockScatterViewTest, FourColumnsOfTheWidthOverFour)
         EXPECT_EQ(sellLabel->x, 2 * c.column);
         EXPECT_EQ(sellShare->x, 3 * c.column);
         EXPECT_EQ(sellShare->colour, RecordFormat::namedColor("clrFall"));
-        EXPECT_NEAR(sellShare->middle, 2.5 * f, 1.0);
+        EXPECT_NEAR(sellShare->middle, 2.5 * f + StockScatterView::kTextDrop, 1.0);
         // The outline spans the whole width, three rows high.
         const auto outlines = context.operations(RecordingContext::Kind::AddRect);
         ASSERT_FALSE(outlines.empty());
@@ -123,4 +123,9 @@ TEST_F(StockScatterViewTest, PictureKeepsTheTableAtTheTop)
     EXPECT_GT(lit(20, 20 + 3 * f, 75, 150), 50);          // the red buy shares
     EXPECT_GT(lit(20, 20 + 3 * f, 225, 300), 50);         // the green sell shares
     EXPECT_EQ(lit(20 + 3 * f + 2, 20 + 200, 0, 320), 0);  // below the table: background only
+    // The labels' glyphs stay clear of the rule above their row: no red or green on its line.
+    const auto coloured = [](Surface::Pixel p) { return p.red > 150 || p.green > 150; };
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(pixelsIn(screen, {2, 20.0 + row * f, 296, 1}, coloured), 0) << row;
+    }
 }

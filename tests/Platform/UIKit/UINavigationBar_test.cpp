@@ -90,6 +90,33 @@ TEST_F(UINavigationBarTest, TitleTextStaysClearOfTheSideItems)
     }
 }
 
+// A search field made as wide as the screen as the left item ends a margin short of what
+// stands to its right; a narrower left item keeps its width.
+TEST_F(UINavigationBarTest, LeftViewEndsShortOfTheRightItemAndTheEdge)
+{
+    struct Case {
+        const char* what;
+        double left;
+        double right;  // 0 for none
+        double end;    // where the left view ends
+    };
+    const Case cases[] = {
+        {"screen-wide field beside a button", kBarWidth, 45, kBarWidth - 5 - 45 - 5},
+        {"screen-wide field alone", kBarWidth, 0, kBarWidth - 5},
+        {"button beside a button", 65, 45, 5 + 65},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto item = std::make_shared<UINavigationItem>();
+        item->setLeftBarButtonItem(sideItem(c.left));
+        if (c.right > 0)
+            item->setRightBarButtonItem(sideItem(c.right));
+        bar->setItems({item});
+        bar->layoutIfNeeded();
+        EXPECT_EQ(item->leftBarButtonItem()->view()->frame().maxX(), c.end);
+    }
+}
+
 TEST_F(UINavigationBarTest, TitleViewThatIsNoLabelKeepsItsWidth)
 {
     auto item = std::make_shared<UINavigationItem>();

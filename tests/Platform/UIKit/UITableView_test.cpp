@@ -248,6 +248,21 @@ TEST_F(UITableViewTest, APlainSectionTitleStartsWhereTheCellsTextsStart)
     // The title's bar still spans the table.
     EXPECT_EQ(host.surface().pixel(2, 20 + 11), host.surface().pixel(300, 20 + 11));
     EXPECT_NE(host.surface().pixel(2, 20 + 11), host.surface().pixel(2, 20 + 22 + 30));
+    // The white glyphs stand clear of the bar's top edge, where a bar under a navigation bar is
+    // cut off, and end inside the bar.
+    auto whiteRows = [&](double top, double bottom) {
+        int found = 0;
+        for (double y = top; y < bottom; ++y) {
+            for (double x = UITableViewCell::kContentMargin; x < 100; ++x) {
+                const Surface::Pixel p = host.surface().pixel(int(x), int(y));
+                found += p.red > 200 && p.green > 200 && p.blue > 200 ? 1 : 0;
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(whiteRows(20, 20 + 2), 0);
+    EXPECT_GT(whiteRows(20 + 2, 20 + 22), 0);
+    EXPECT_EQ(whiteRows(20 + 21, 20 + 22), 0);
 }
 
 // Two titled sections of a grouped table, drawn with a disclosure row, a checked row and a
