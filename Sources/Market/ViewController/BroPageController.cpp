@@ -24,12 +24,10 @@
 namespace {
 
 constexpr double kNavigationBarHeight = 44;
-constexpr double kToolbarHeight = 40;
 // What the page leaves of the screen's height below the status bar: the bars and the strip in
 // portrait, the navigation bar and the status bar in landscape.
-constexpr double kPortraitChrome = 131;
+constexpr double kPortraitChrome = bottom_bars::kIndexStripGap;
 constexpr double kLandscapeChrome = 53;
-constexpr double kPortraitToolbarLift = 104;
 // A fresh web view's height: the screen's application frame less these.
 constexpr double kPortraitResetChrome = 111;
 constexpr double kLandscapeResetChrome = 35;
@@ -100,10 +98,7 @@ void BroPageController::loadSelfView()
     subWebView = makeWebView(rtFrame);
     root->addSubview(subWebView);
 
-    toolbar2 = std::make_shared<UIToolbar>(
-        Rect{0, app.height - kNavigationBarHeight - kToolbarHeight, app.width, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
+    addBottomToolbar(*root);
     setView(root);
 
     m_activityV =
@@ -116,7 +111,6 @@ void BroPageController::loadSelfView()
     setTitle(kTitle);
     titleC->setTitleText(kTitle);
     loadNavigationControls();
-    loadToolbar2();
     loadIndexView();
     loadMenuItem();
 }
@@ -163,7 +157,8 @@ void BroPageController::loadIndexView()
     m_orientation = UIApplication::sharedApplication().statusBarOrientation();
     const Rect app = UIScreen::mainScreen().applicationFrame();
     const double width = std::trunc(UIScreen::mainScreen().bounds().width);
-    const double top = app.height - kNavigationBarHeight - kToolbarHeight - IndexStrip::kHeight;
+    const double top =
+        app.height - kNavigationBarHeight - bottom_bars::kToolbarHeight - IndexStrip::kHeight;
     const IndexStrip strip = IndexStrip::make(top, width);
     for (UIButton* button : {strip.information.get(), strip.refresh.get()})
         button->addAction(this, &BroPageController::btnAction, UIControlEventTouchUpInside);
@@ -330,14 +325,7 @@ void BroPageController::resizeViews(UIInterfaceOrientation orientation)
     if (m_activityV)
         m_activityV->setCenter(landscape ? kLandscapeSpinnerCentre : kPortraitSpinnerCentre);
     subWebView->setFrame({0, 0, width, height - (landscape ? kLandscapeChrome : kPortraitChrome)});
-    if (!landscape) {
-        IndexView->setFrame({0, height - kPortraitChrome, width, IndexStrip::kHeight});
-        indexBar_->setFrame(IndexStrip::tickerFrame(height - kPortraitChrome, width));
-        toolbar2->setFrame({0, height - kPortraitToolbarLift, width, kToolbarHeight});
-    }
-    IndexView->setHidden(landscape);
-    indexBar_->setHidden(landscape);
-    toolbar2->setHidden(landscape);
+    layOutBottomBars(landscape, IndexView.get(), indexBar_.get());
     m_orientation = orientation;
 }
 

@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kTitle = "走势";
 constexpr double kTabBarHeight = 44;
 constexpr double kQuoteBarHeight = 35;
-constexpr double kToolbarHeight = 40;
 constexpr double kPageControlHeight = 7;
 // The space below the tab bar the pages leave to the dots, the strip and the tool bar.
 constexpr double kPagesChrome = 162;
@@ -116,10 +115,7 @@ void OpenFundMinuteViewController::loadSelfView()
     root->addSubview(pageControl);
     loadIndexStrip(application);
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, application.height - 84, width, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*root);
 
     loadToolbar();
     setTitle(kTitle);

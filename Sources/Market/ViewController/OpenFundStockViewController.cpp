@@ -19,13 +19,11 @@ constexpr int kRows = OpenFundStockView::kRowsPerPage;
 // The opening orders the server knows the two lists by.
 constexpr int kOpenFundSort = 9;
 constexpr int kMoneyFundSort = 2;
-constexpr double kToolbarHeight = 40;
 constexpr double kStripHeight = 31;
 constexpr int kStripItemWidth = 80;
 // From the foot of the application frame to the tops of the strip, the index strip and the bar.
 constexpr double kStripGap = 142;
 constexpr double kIndexStripGap = 111;
-constexpr double kToolbarGap = 84;
 constexpr int kInformationPage = 12;
 constexpr const char* kTitle = "基金";
 
@@ -67,10 +65,7 @@ void OpenFundStockViewController::loadSelfView()
     scrolltoolbar->setScrollBarItems({"开放基金", "货币基金"});
     scrolltoolbar->setScrollBarFrame();
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kToolbarGap, w, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*root);
     loadIndexView();
     titleC->setTitleText(kTitle);
     showNavRightBtn();

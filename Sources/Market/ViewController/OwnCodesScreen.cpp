@@ -19,6 +19,7 @@
 
 namespace {
 
+using namespace bottom_bars;
 using namespace list_screen;
 
 constexpr double kNavigationBarHeight = 44;
@@ -26,8 +27,7 @@ constexpr double kLandscapeListGap = 53;
 // The pop-up menu: hidden, its top 35 points above the screen's foot; shown, above the tool bar
 // clear of the strip (the status bar, navigation bar, tool bar, strip and a 5-point gap).
 constexpr double kMenuHiddenGap = 35;
-constexpr double kMenuShownGap =
-    20 + kNavigationBarHeight + kToolbarHeight + IndexStrip::kHeight + 5;
+constexpr double kMenuShownGap = kIndexStripGap + 5;
 constexpr double kMenuRowHeight = 60;
 
 }  // namespace
@@ -64,11 +64,7 @@ void OwnCodesScreen::loadSelfView()
     bView = listRowView;
     root->addSubview(listRowView);
 
-    toolbar2 = std::make_shared<UIToolbar>(
-        Rect{0, screen.longSide - kToolbarGap, screen.shortSide, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*root);
     titleC->setTitleText(defaultTitle_);
     loadIndexView();
     loadMenuItem();
@@ -130,9 +126,7 @@ void OwnCodesScreen::resizeViews(UIInterfaceOrientation orientation)
     view()->setTransform(CGAffineTransform::identity());
     const ScreenExtents screen = screenExtents();
     const bool turned = isLandscape(orientation);
-    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()),
-             static_cast<UIView*>(toolbar2.get())})
-        bar->setHidden(turned);
+    layOutBottomBars(turned, IndexView.get(), indexbar.get());
     const Rect listFrame = turned
         ? Rect{0, 0, screen.longSide, screen.shortSide - kLandscapeListGap - kTurnedLift}
         : Rect{0, 0, screen.shortSide, screen.longSide - kIndexStripGap};
@@ -140,12 +134,6 @@ void OwnCodesScreen::resizeViews(UIInterfaceOrientation orientation)
     listRowView->setRtList(listFrame);
     listRowView->reCalcAnimationPos(turned ? Rect{0, 0, screen.longSide, screen.shortSide}
                                            : Rect{0, 0, screen.shortSide, screen.longSide});
-    if (turned)
-        return;
-    const double stripTop = screen.longSide - kIndexStripGap;
-    IndexView->setFrame({0, stripTop, screen.shortSide, IndexStrip::kHeight});
-    indexbar->setFrame(IndexStrip::tickerFrame(stripTop, screen.shortSide));
-    toolbar2->setFrame({0, screen.longSide - kToolbarGap, screen.shortSide, kToolbarHeight});
 }
 
 // --- Requests and answers -----------------------------------------------------------------------

@@ -20,8 +20,7 @@
 namespace {
 
 constexpr double kNavigationBarHeight = 44;
-constexpr double kToolbarHeight = 40;
-constexpr double kToolbarBottomGap = 84;
+using bottom_bars::kToolbarHeight;
 constexpr double kTitleRowHeight = 27;
 constexpr int kPanelRows = 10;
 constexpr double kRefreshRightGap = 51;
@@ -115,9 +114,6 @@ void PanKouViewController::loadSelfView()
     strip.view->addSubview(delSelBtn);
     IndexView = strip.view;
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kToolbarBottomGap, w, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-
     root->addSubview(baseInfo);
     root->addSubview(detailTitle);
     scrollview->addSubview(detailCtns);
@@ -127,9 +123,8 @@ void PanKouViewController::loadSelfView()
     root->addSubview(IndexView);
     root->addSubview(
         std::make_shared<IndexBarView>(IndexStrip::tickerFrame(contentHeight, w), this));
-    root->addSubview(toolbar2);
+    addBottomToolbar(*root);
     setView(root);
-    loadToolbar2();
     m_FlipPageType = Paging::Idle;
 
     titleC->setTitleText("盘口信息");

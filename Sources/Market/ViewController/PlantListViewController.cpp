@@ -17,6 +17,7 @@
 
 namespace {
 
+using namespace bottom_bars;
 using namespace list_screen;
 
 constexpr double kLandscapeListGap = 53;
@@ -57,10 +58,7 @@ void PlantListViewController::loadSelfView()
     bView = listRowView;
     root->addSubview(listRowView);
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kToolbarGap, w, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*root);
     showNavRightBtn();
     loadIndexView();
     ViewBaseController::loadMenuItem();
@@ -109,14 +107,7 @@ void PlantListViewController::resizeViews(UIInterfaceOrientation orientation)
     const double w = turned ? screen.longSide : screen.shortSide;
     const double h = turned ? screen.shortSide : screen.longSide;
     const double listHeight = turned ? h - kLandscapeListGap - kTurnedLift : h - kIndexStripGap;
-    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()),
-             static_cast<UIView*>(toolbar2.get())})
-        bar->setHidden(turned);
-    if (!turned) {
-        IndexView->setFrame({0, h - kIndexStripGap, w, IndexStrip::kHeight});
-        indexbar->setFrame(IndexStrip::tickerFrame(h - kIndexStripGap, w));
-        toolbar2->setFrame({0, h - kToolbarGap, w, kToolbarHeight});
-    }
+    layOutBottomBars(turned, IndexView.get(), indexbar.get());
     listRowView->reCalcAnimationPos({0, 0, w, h});
     const Rect listFrame{0, 0, w, listHeight};
     listRowView->setFrame(listFrame);

@@ -19,6 +19,7 @@
 
 namespace {
 
+using namespace bottom_bars;
 using namespace list_screen;
 
 constexpr double kLandscapeListGap = 86;
@@ -83,10 +84,7 @@ void ProductListViewController::loadSelfView()
         addListStrip(*root, Rect{0, h - kStripGap, w, kStripHeight}, kPortraitItemWidth, *this);
     scrolltoolbar->setHidden(true);
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kToolbarGap, w, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*root);
     loadIndexView();
 
     segment = std::make_shared<UISegmentedControl>(std::vector<std::string>{"市场", "查询"});
@@ -217,14 +215,7 @@ void ProductListViewController::resizeViews(UIInterfaceOrientation orientation)
     scrolltoolbar->setFrame(
         {0, turned ? h - kLandscapeStripGap - kTurnedLift : h - kStripGap, w, kStripHeight});
     scrolltoolbar->setItemWidthInBar(turned ? kLandscapeItemWidth : kPortraitItemWidth);
-    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()),
-             static_cast<UIView*>(toolbar2.get())})
-        bar->setHidden(turned);
-    if (!turned) {
-        IndexView->setFrame({0, h - kIndexStripGap, w, IndexStrip::kHeight});
-        indexbar->setFrame(IndexStrip::tickerFrame(h - kIndexStripGap, w));
-        toolbar2->setFrame({0, h - kToolbarGap, w, kToolbarHeight});
-    }
+    layOutBottomBars(turned, IndexView.get(), indexbar.get());
     loadScrollToolBar(menuCategoryArray);
 
     refreshGridAsShown(*listRowView, resetStatusType, bReload, kDefaultSort);

@@ -19,6 +19,7 @@
 
 namespace {
 
+using namespace bottom_bars;
 using namespace list_screen;
 
 constexpr double kNavigationBarHeight = 44;
@@ -83,11 +84,7 @@ void StockListViewController::loadSelfView()
     scrolltoolbar->attach(this);
     root->addSubview(scrolltoolbar);
 
-    toolbar2 = std::make_shared<UIToolbar>(
-        Rect{0, h - kNavigationBarHeight - kToolbarHeight, w, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*root);
     loadIndexView();
     ViewBaseController::loadMenuItem();
     showNavRightBtn();
@@ -179,16 +176,7 @@ void StockListViewController::resizeViews(UIInterfaceOrientation orientation)
 {
     view()->setTransform(CGAffineTransform::identity());
     const bool turned = isLandscape(orientation);
-    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()),
-             static_cast<UIView*>(toolbar2.get())})
-        bar->setHidden(turned);
-    if (!turned) {
-        const ScreenExtents screen = screenExtents();
-        const double stripTop = screen.longSide - kIndexStripGap;
-        IndexView->setFrame({0, stripTop, screen.shortSide, IndexStrip::kHeight});
-        indexbar->setFrame(IndexStrip::tickerFrame(stripTop, screen.shortSide));
-        toolbar2->setFrame({0, screen.longSide - kToolbarGap, screen.shortSide, kToolbarHeight});
-    }
+    layOutBottomBars(turned, IndexView.get(), indexbar.get());
     showNavRightBtn();
 }
 
