@@ -7,6 +7,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RequestData.h"
 #include "Market/View/IndexBarView.h"
+#include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/LinkCommand.h"
 #include "UIKit/UIActivityIndicatorView.h"
 #include "UIKit/UIAlertView.h"
@@ -155,17 +156,9 @@ void BroPageController::loadIndexView()
     if (indexBar_)
         indexBar_->removeFromSuperview();
     m_orientation = UIApplication::sharedApplication().statusBarOrientation();
-    const Rect app = UIScreen::mainScreen().applicationFrame();
-    const double width = std::trunc(UIScreen::mainScreen().bounds().width);
-    const double top =
-        app.height - kNavigationBarHeight - bottom_bars::kToolbarHeight - IndexStrip::kHeight;
-    const IndexStrip strip = IndexStrip::make(top, width);
-    for (UIButton* button : {strip.information.get(), strip.refresh.get()})
-        button->addAction(this, &BroPageController::btnAction, UIControlEventTouchUpInside);
-    view()->addSubview(strip.view);
-    IndexView = strip.view;
-    indexBar_ = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, width), this);
-    view()->addSubview(indexBar_);
+    const FootIndexStrip foot = addFootIndexStrip(*view(), *this, &BroPageController::btnAction);
+    IndexView = foot.strip.view;
+    indexBar_ = foot.ticker;
 }
 
 void BroPageController::viewWillAppear(bool animated)

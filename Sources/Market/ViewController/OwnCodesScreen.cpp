@@ -7,6 +7,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
+#include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/ListScreenLayout.h"
 #include "Market/ViewController/SecurityRowOpening.h"
 #include "UIKit/UIButton.h"
@@ -74,20 +75,14 @@ void OwnCodesScreen::loadSelfView()
 // The strip's left button opens the list's column settings rather than the information page.
 void OwnCodesScreen::loadIndexView()
 {
-    const ScreenExtents screen = screenExtents();
-    const double top = screen.longSide - kIndexStripGap;
-    const IndexStrip strip = IndexStrip::make(top, screen.shortSide);
-    IndexView = strip.view;
-    editBtn = strip.information;
+    const FootIndexStrip foot = addFootIndexStrip(*view(), *this, &OwnCodesScreen::btnAction);
+    IndexView = foot.strip.view;
+    editBtn = foot.strip.information;
     editBtn->setImage(UIImage::imageNamed("Edit_H20.png"), UIControlStateNormal);
     editBtn->setTag(kEditButton);
-    refreshBtn = strip.refresh;
+    refreshBtn = foot.strip.refresh;
     refreshBtn->setTag(kRefreshButton);
-    for (UIButton* button : {editBtn.get(), refreshBtn.get()})
-        button->addAction(this, &OwnCodesScreen::btnAction, UIControlEventTouchUpInside);
-    view()->addSubview(IndexView);
-    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, screen.shortSide), this);
-    view()->addSubview(indexbar);
+    indexbar = foot.ticker;
 }
 
 void OwnCodesScreen::loadMenu(const std::vector<MenuItem>& items, int rows, int columns)

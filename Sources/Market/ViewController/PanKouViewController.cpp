@@ -7,6 +7,7 @@
 #include "Market/View/IndexBarView.h"
 #include "Market/View/PanKouDetailView.h"
 #include "Market/View/PanKouView.h"
+#include "Market/ViewController/FootIndexStrip.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIScreen.h"
@@ -23,7 +24,6 @@ constexpr double kNavigationBarHeight = 44;
 using bottom_bars::kToolbarHeight;
 constexpr double kTitleRowHeight = 27;
 constexpr int kPanelRows = 10;
-constexpr double kRefreshRightGap = 51;
 constexpr int32_t kNewestTick = -1;
 constexpr double kArrowWidthPerRow = 1.3;
 constexpr int32_t kSpinnerHeight = 15;
@@ -100,9 +100,9 @@ void PanKouViewController::loadSelfView()
     m_topLVA = makeIndicator(-2 * row, "downArrow.png");
     m_bottomLVA = makeIndicator(h, "upArrow.png");
 
-    IndexStrip strip = IndexStrip::make(contentHeight, w);
-    strip.refresh->setFrame(
-        {w - kRefreshRightGap, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
+    const FootIndexStrip foot = makeFootIndexStrip(*this);
+    const IndexStrip& strip = foot.strip;
+    strip.setRefreshInset(IndexStrip::kNearRefreshInset);
     addSelBtn = IndexStrip::makeButton(0, "addSelect_H20.png", int(StripButton::AddOwnStock));
     delSelBtn = IndexStrip::makeButton(0, "delSelect_H20.png", int(StripButton::RemoveOwnStock));
     addSelBtn->setHidden(true);
@@ -121,8 +121,7 @@ void PanKouViewController::loadSelfView()
     scrollview->addSubview(m_bottomLVA);
     root->addSubview(scrollview);
     root->addSubview(IndexView);
-    root->addSubview(
-        std::make_shared<IndexBarView>(IndexStrip::tickerFrame(contentHeight, w), this));
+    root->addSubview(foot.ticker);
     addBottomToolbar(*root);
     setView(root);
     m_FlipPageType = Paging::Idle;

@@ -7,6 +7,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/PlantListView.h"
+#include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/ListOfOrigin.h"
 #include "Market/ViewController/ListScreenLayout.h"
 #include "UIKit/UIButton.h"
@@ -71,19 +72,14 @@ void PlantListViewController::loadIndexView()
     if (indexbar)
         indexbar->removeFromSuperview();
     m_orientation = UIApplication::sharedApplication().statusBarOrientation();
-    const ScreenExtents screen = screenExtents();
-    const double top = screen.longSide - kIndexStripGap;
-    const IndexStrip strip = IndexStrip::make(top, screen.shortSide);
-    IndexView = strip.view;
-    infoBtn = strip.information;
+    const FootIndexStrip foot =
+        addFootIndexStrip(*view(), *this, &PlantListViewController::btnAction);
+    IndexView = foot.strip.view;
+    infoBtn = foot.strip.information;
     infoBtn->setTag(kInformationButton);
-    refreshBtn = strip.refresh;
+    refreshBtn = foot.strip.refresh;
     refreshBtn->setTag(kRefreshButton);
-    for (UIButton* button : {infoBtn.get(), refreshBtn.get()})
-        button->addAction(this, &PlantListViewController::btnAction, UIControlEventTouchUpInside);
-    view()->addSubview(IndexView);
-    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, screen.shortSide), this);
-    view()->addSubview(indexbar);
+    indexbar = foot.ticker;
 }
 
 UIButton& PlantListViewController::stripButton(StripButton button) const

@@ -8,6 +8,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/ProductListView.h"
+#include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/ListScreenLayout.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationBar.h"
@@ -106,22 +107,18 @@ void ProductListViewController::loadIndexView()
         indexbar->removeFromSuperview();
         m_orientation = UIApplication::sharedApplication().statusBarOrientation();
     }
-    const ScreenExtents screen = screenExtents();
-    const double top = screen.longSide - kIndexStripGap;
-    const IndexStrip strip = IndexStrip::make(top, screen.shortSide);
-    IndexView = strip.view;
-    selSelectBtn = strip.information;
+    const FootIndexStrip foot =
+        addFootIndexStrip(*view(), *this, &ProductListViewController::btnAction);
+    IndexView = foot.strip.view;
+    selSelectBtn = foot.strip.information;
     selSelectBtn->setTag(kInformationButton);
-    refreshBtn = strip.refresh;
+    refreshBtn = foot.strip.refresh;
     refreshBtn->setTag(kRefreshButton);
     underlyBtn = IndexStrip::makeButton(0, "UnderlyingStock_H20.png", kUnderlyingButton);
     underlyBtn->setHidden(true);
+    underlyBtn->addAction(this, &ProductListViewController::btnAction, UIControlEventTouchUpInside);
     IndexView->addSubview(underlyBtn);
-    for (UIButton* button : {underlyBtn.get(), selSelectBtn.get(), refreshBtn.get()})
-        button->addAction(this, &ProductListViewController::btnAction, UIControlEventTouchUpInside);
-    view()->addSubview(IndexView);
-    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, screen.shortSide), this);
-    view()->addSubview(indexbar);
+    indexbar = foot.ticker;
 }
 
 UIButton& ProductListViewController::stripButton(StripButton button) const
