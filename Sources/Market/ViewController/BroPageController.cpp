@@ -151,10 +151,6 @@ const UIView* BroPageController::indexTicker() const
 // The strip stands above the tool bar, the index ticker over it.
 void BroPageController::loadIndexView()
 {
-    if (IndexView)
-        IndexView->removeFromSuperview();
-    if (indexBar_)
-        indexBar_->removeFromSuperview();
     m_orientation = UIApplication::sharedApplication().statusBarOrientation();
     const FootIndexStrip foot = addFootIndexStrip(*view(), *this, &BroPageController::btnAction);
     IndexView = foot.strip.view;

@@ -67,10 +67,6 @@ void PlantListViewController::loadSelfView()
 
 void PlantListViewController::loadIndexView()
 {
-    if (IndexView)
-        IndexView->removeFromSuperview();
-    if (indexbar)
-        indexbar->removeFromSuperview();
     m_orientation = UIApplication::sharedApplication().statusBarOrientation();
     const FootIndexStrip foot =
         addFootIndexStrip(*view(), *this, &PlantListViewController::btnAction);

@@ -101,12 +101,6 @@ void ProductListViewController::loadSelfView()
 // the refresh button at the right and the ticker between them.
 void ProductListViewController::loadIndexView()
 {
-    if (IndexView)
-        IndexView->removeFromSuperview();
-    if (indexbar) {
-        indexbar->removeFromSuperview();
-        m_orientation = UIApplication::sharedApplication().statusBarOrientation();
-    }
     const FootIndexStrip foot =
         addFootIndexStrip(*view(), *this, &ProductListViewController::btnAction);
     IndexView = foot.strip.view;

@@ -76,12 +76,6 @@ void StockListViewController::loadSelfView()
 // button at the right and the ticker between them.
 void StockListViewController::loadIndexView()
 {
-    if (IndexView) {
-        IndexView->removeFromSuperview();
-        m_orientation = UIApplication::sharedApplication().statusBarOrientation();
-    }
-    if (indexbar)
-        indexbar->removeFromSuperview();
     const FootIndexStrip foot =
         addFootIndexStrip(*view(), *this, &StockListViewController::btnAction);
     IndexView = foot.strip.view;
