@@ -22,6 +22,11 @@ IndexStrip IndexStrip::make(double top, double width, Buttons buttons)
     return strip;
 }
 
+void IndexStrip::setRefreshInset(double inset) const
+{
+    refresh->setFrame({view->bounds().width - inset, 0, kButtonWidth, kHeight});
+}
+
 std::shared_ptr<UIButton> IndexStrip::makeButton(double x, const char* imageName, int tag)
 {
     auto button = std::make_shared<UIButton>(Rect{x, 0, kButtonWidth, kHeight});

@@ -14,6 +14,8 @@ struct IndexStrip {
     static constexpr double kHeight = 27;
     static constexpr double kButtonWidth = 73;
     static constexpr double kRefreshInset = 52;  // from the right edge to the refresh button
+    // The quote detail, fund chart and commentary screens' refresh button, a point further right.
+    static constexpr double kNearRefreshInset = 51;
 
     enum class Buttons { InformationAndRefresh, InformationOnly };
 
@@ -23,6 +25,8 @@ struct IndexStrip {
     // A strip `width` wide at `top`, black behind the picture; `refresh` is null without it.
     static IndexStrip make(
         double top, double width, Buttons buttons = Buttons::InformationAndRefresh);
+    // The refresh button `inset` from the strip's right edge.
+    void setRefreshInset(double inset) const;
     // A strip button: the picture, a touch highlight, the tag.
     static std::shared_ptr<UIButton> makeButton(double x, const char* imageName, int tag);
 

@@ -1,11 +1,12 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 
+#include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/CustomClasses/ToolbarItems.h"
 
 #include <array>
 
-// The five-item bottom toolbar every market screen may show; the screen makes and places the
-// bar, the base fills it and answers its taps.
+// The five-item bottom toolbar every market screen may show: made, placed and filled here on the
+// screen's word, its taps answered here.
 
 namespace {
 
@@ -23,6 +24,37 @@ constexpr const char* kRankingCategory = "上海期货";
 constexpr int kNewsFrontPage = 0;
 
 }  // namespace
+
+void ViewBaseController::addBottomToolbar(UIView& parent, double top)
+{
+    toolbar2 = std::make_shared<UIToolbar>(
+        Rect{0, top, screenExtents().shortSide, bottom_bars::kToolbarHeight});
+    toolbar2->setBarStyle(UIBarStyle::Black);
+    parent.addSubview(toolbar2);
+    loadToolbar2();
+}
+
+double ViewBaseController::uprightToolbarTop()
+{
+    return screenExtents().longSide - bottom_bars::kToolbarGap;
+}
+
+void ViewBaseController::layOutBottomBars(bool turned, UIView* strip, UIView* ticker)
+{
+    for (UIView* bar : {strip, ticker, static_cast<UIView*>(toolbar2.get())}) {
+        if (bar != nullptr)
+            bar->setHidden(turned);
+    }
+    if (turned)
+        return;
+    const ScreenExtents screen = screenExtents();
+    const double stripTop = screen.longSide - bottom_bars::kIndexStripGap;
+    if (strip != nullptr)
+        strip->setFrame({0, stripTop, screen.shortSide, IndexStrip::kHeight});
+    if (ticker != nullptr)
+        ticker->setFrame(IndexStrip::tickerFrame(stripTop, screen.shortSide));
+    toolbar2->setFrame({0, uprightToolbarTop(), screen.shortSide, bottom_bars::kToolbarHeight});
+}
 
 void ViewBaseController::loadToolbar2()
 {

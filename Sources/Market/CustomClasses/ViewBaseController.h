@@ -2,6 +2,7 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
+#include "Market/CustomClasses/BottomBars.h"
 #include "Market/CustomClasses/ChartPage.h"
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/CustomClasses/ScreenConfiguration.h"
@@ -143,8 +144,15 @@ public:
     virtual void btnAction(UIControl&) {}
     void alertViewClickedButtonAtIndex(UIAlertView& alertView, int buttonIndex) override;
 
-    // Bottom toolbar: fills toolbar2 (made and placed by the screen) with its five items.
+    // Bottom toolbar: addBottomToolbar makes the black bar (at the upright screen's foot unless
+    // `top` says otherwise), adds it to `parent` and fills it; loadToolbar2 fills toolbar2 with
+    // its five items.
+    void addBottomToolbar(UIView& parent, double top = uprightToolbarTop());
     void loadToolbar2();
+    static double uprightToolbarTop();
+    // After a turn: turned, the tool bar and the given index strip and ticker hide; upright they
+    // show at the screen's foot, the strip on the tool bar.
+    void layOutBottomBars(bool turned, UIView* strip = nullptr, UIView* ticker = nullptr);
     virtual void toolbarAction(UIBarButtonItem& item);
 
     // Function menu: made by loadMenuItem behind the toolbar, slid up by "更多".

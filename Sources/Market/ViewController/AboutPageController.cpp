@@ -14,8 +14,7 @@
 namespace {
 
 constexpr const char* kTitle = "关于";
-constexpr double kBarsHeight = 44 + 40;
-constexpr double kToolbarHeight = 40;
+constexpr double kBarsHeight = UINavigationBar::kHeight + bottom_bars::kToolbarHeight;
 constexpr UIColor kPageBackground{0.093f, 0.093f, 0.093f, 1};
 // The sheet tags: which page the sheet offers.
 constexpr int kDownloadSheet = 0;
@@ -117,11 +116,8 @@ void AboutPageController::loadSelfView()
         }
     }
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, pageHeight, app.width, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
+    addBottomToolbar(*root);
     setView(root);
-    loadToolbar2();
     setTitle(kTitle);
     titleC->setTitleText(kTitle);
     showNavRightBtn();

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double kToolbarHeight = 40;
 constexpr double kNavigationBarHeight = 44;
 constexpr double kStatusBarHeight = 20;
 constexpr double kCloseButtonSide = 30;
@@ -47,12 +46,8 @@ void AccountFormScreen::buildForm(const std::string& title, std::vector<FormSect
     closeBtn->setHidden(true);
     root->addSubview(closeBtn);
 
-    toolbar2 = std::make_shared<UIToolbar>(
-        Rect{0, app.height - kNavigationBarHeight - kToolbarHeight, app.width, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
+    addBottomToolbar(*root);
     setView(root);
-    loadToolbar2();
 
     setTitle(title);
     titleC->setTitleText(title);

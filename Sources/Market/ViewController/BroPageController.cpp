@@ -7,6 +7,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RequestData.h"
 #include "Market/View/IndexBarView.h"
+#include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/LinkCommand.h"
 #include "UIKit/UIActivityIndicatorView.h"
 #include "UIKit/UIAlertView.h"
@@ -24,12 +25,10 @@
 namespace {
 
 constexpr double kNavigationBarHeight = 44;
-constexpr double kToolbarHeight = 40;
 // What the page leaves of the screen's height below the status bar: the bars and the strip in
 // portrait, the navigation bar and the status bar in landscape.
-constexpr double kPortraitChrome = 131;
+constexpr double kPortraitChrome = bottom_bars::kIndexStripGap;
 constexpr double kLandscapeChrome = 53;
-constexpr double kPortraitToolbarLift = 104;
 // A fresh web view's height: the screen's application frame less these.
 constexpr double kPortraitResetChrome = 111;
 constexpr double kLandscapeResetChrome = 35;
@@ -100,10 +99,7 @@ void BroPageController::loadSelfView()
     subWebView = makeWebView(rtFrame);
     root->addSubview(subWebView);
 
-    toolbar2 = std::make_shared<UIToolbar>(
-        Rect{0, app.height - kNavigationBarHeight - kToolbarHeight, app.width, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
+    addBottomToolbar(*root);
     setView(root);
 
     m_activityV =
@@ -116,7 +112,6 @@ void BroPageController::loadSelfView()
     setTitle(kTitle);
     titleC->setTitleText(kTitle);
     loadNavigationControls();
-    loadToolbar2();
     loadIndexView();
     loadMenuItem();
 }
@@ -156,21 +151,10 @@ const UIView* BroPageController::indexTicker() const
 // The strip stands above the tool bar, the index ticker over it.
 void BroPageController::loadIndexView()
 {
-    if (IndexView)
-        IndexView->removeFromSuperview();
-    if (indexBar_)
-        indexBar_->removeFromSuperview();
     m_orientation = UIApplication::sharedApplication().statusBarOrientation();
-    const Rect app = UIScreen::mainScreen().applicationFrame();
-    const double width = std::trunc(UIScreen::mainScreen().bounds().width);
-    const double top = app.height - kNavigationBarHeight - kToolbarHeight - IndexStrip::kHeight;
-    const IndexStrip strip = IndexStrip::make(top, width);
-    for (UIButton* button : {strip.information.get(), strip.refresh.get()})
-        button->addAction(this, &BroPageController::btnAction, UIControlEventTouchUpInside);
-    view()->addSubview(strip.view);
-    IndexView = strip.view;
-    indexBar_ = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, width), this);
-    view()->addSubview(indexBar_);
+    const FootIndexStrip foot = addFootIndexStrip(*view(), *this, &BroPageController::btnAction);
+    IndexView = foot.strip.view;
+    indexBar_ = foot.ticker;
 }
 
 void BroPageController::viewWillAppear(bool animated)
@@ -330,14 +314,7 @@ void BroPageController::resizeViews(UIInterfaceOrientation orientation)
     if (m_activityV)
         m_activityV->setCenter(landscape ? kLandscapeSpinnerCentre : kPortraitSpinnerCentre);
     subWebView->setFrame({0, 0, width, height - (landscape ? kLandscapeChrome : kPortraitChrome)});
-    if (!landscape) {
-        IndexView->setFrame({0, height - kPortraitChrome, width, IndexStrip::kHeight});
-        indexBar_->setFrame(IndexStrip::tickerFrame(height - kPortraitChrome, width));
-        toolbar2->setFrame({0, height - kPortraitToolbarLift, width, kToolbarHeight});
-    }
-    IndexView->setHidden(landscape);
-    indexBar_->setHidden(landscape);
-    toolbar2->setHidden(landscape);
+    layOutBottomBars(landscape, IndexView.get(), indexBar_.get());
     m_orientation = orientation;
 }
 

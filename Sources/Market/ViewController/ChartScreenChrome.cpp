@@ -1,9 +1,8 @@
 #include "Market/ViewController/ChartScreenChrome.h"
 
 #include "Market/CustomClasses/CustomMenuView.h"
-#include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ViewBaseController.h"
-#include "Market/View/IndexBarView.h"
+#include "Market/ViewController/FootIndexStrip.h"
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIScrollView.h"
@@ -16,8 +15,7 @@ namespace chart_screen_chrome {
 namespace {
 
 constexpr double kMenuRowHeight = 60;
-// From the screen's foot: status bar, navigation bar, bottom tool bar and index strip.
-constexpr double kAboveStrip = 20 + 44 + 40 + 27;
+using bottom_bars::kIndexStripGap;
 
 }  // namespace
 
@@ -60,18 +58,9 @@ std::optional<int> restingPage(const UIScrollView& scroller, int pages)
 
 IndexStripViews addIndexStrip(ViewBaseController& screen)
 {
-    const Rect bounds = UIScreen::mainScreen().bounds();
-    const double top = std::max(bounds.width, bounds.height) - 131;
-    const double width = std::min(bounds.width, bounds.height);
-    const IndexStrip strip = IndexStrip::make(top, width);
-    strip.refresh->setFrame(
-        {width - IndexStrip::kRefreshInset, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
-    for (UIButton* button : {strip.information.get(), strip.refresh.get()})
-        button->addAction(&screen, &ViewBaseController::btnAction, UIControlEventTouchUpInside);
-    auto ticker = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, width), &screen);
-    screen.view()->addSubview(strip.view);
-    screen.view()->addSubview(ticker);
-    return {strip.view, ticker};
+    const FootIndexStrip foot =
+        addFootIndexStrip(*screen.view(), screen, &ViewBaseController::btnAction);
+    return {foot.strip.view, foot.ticker};
 }
 
 std::shared_ptr<CustomMenuView> addFunctionMenu(ViewBaseController& screen, UIView& toolbar)
@@ -98,7 +87,7 @@ void fillFunctionMenu(CustomMenuView& menu, int rows, int columns,
     Rect frame = menu.frame();
     frame.height = height;
     menu.setFrame(frame);
-    menu.setMenuShowPos({0, UIScreen::mainScreen().bounds().height - kAboveStrip - height - 5});
+    menu.setMenuShowPos({0, UIScreen::mainScreen().bounds().height - kIndexStripGap - height - 5});
     menu.setNeedsDisplay();
 }
 

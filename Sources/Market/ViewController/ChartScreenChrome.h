@@ -31,8 +31,8 @@ struct IndexStripViews {
     std::shared_ptr<IndexBarView> ticker;
 };
 
-// The strip 131 points above the screen's foot, its information and refresh buttons sending
-// the screen's btnAction, the ticker between them; both added to the screen's view.
+// The foot index strip, its information and refresh buttons sending the screen's btnAction, and
+// its ticker, both added to the screen's view.
 IndexStripViews addIndexStrip(ViewBaseController& screen);
 
 // The function menu, hidden behind the bottom tool bar (`toolbar`), one row high until filled.

@@ -21,6 +21,7 @@ public:
 
     // Adds the strip and the ticker to `root`; the tool bar goes where the screen adds it.
     void addTo(UIView& root);
+    // Needs the tool bar installed as the screen's bottom tool bar.
     void layOut(UIInterfaceOrientation orientation);
 
     // The top of the strip upright: the content above it ends there.
@@ -33,6 +34,7 @@ public:
     const std::shared_ptr<UIToolbar>& toolbar() const { return toolbar_; }
 
 private:
+    ViewBaseController& screen_;
     IndexStrip strip_;
     std::shared_ptr<IndexBarView> ticker_;
     std::shared_ptr<UIToolbar> toolbar_;

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr double kNavigationBarHeight = 44;
-constexpr double kToolbarHeight = 40;
+using bottom_bars::kToolbarHeight;
 constexpr double kTableFootGap = 31;
 // The ticker lies over the strip right of the information button.
 constexpr double kTickerLeft = 77;
@@ -122,12 +122,8 @@ void DecisionMakingTVController::loadSelfView()
             IndexBarView::kHeight},
         this));
 
-    toolbar2 = std::make_shared<UIToolbar>(
-        Rect{0, h - kNavigationBarHeight - kToolbarHeight, w, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
+    addBottomToolbar(*root);
     setView(root);
-    loadToolbar2();
 
     titleC->setTitleText("证券市场");
     setTitle("证券市场");

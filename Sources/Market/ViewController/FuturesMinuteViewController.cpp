@@ -29,9 +29,6 @@ namespace {
 
 constexpr const char* kTitle = "分时";
 constexpr double kQuoteBarHeight = 45;
-constexpr double kStatusBarHeight = 20;
-constexpr double kNavigationBarHeight = 44;
-constexpr double kToolbarHeight = 40;
 constexpr double kPageControlHeight = 7;
 constexpr double kMinuteChartWidth = 221;
 constexpr double kPanelWidth = 99;
@@ -74,8 +71,8 @@ void FuturesMinuteViewController::loadSelfView()
 {
     const Rect screen = UIScreen::mainScreen().bounds();
     const double width = screen.width;
-    const double pageHeight = screen.height - kStatusBarHeight - kNavigationBarHeight -
-        kToolbarHeight - kQuoteBarHeight - IndexStrip::kHeight - kPageControlHeight;
+    const double pageHeight =
+        screen.height - bottom_bars::kIndexStripGap - kQuoteBarHeight - kPageControlHeight;
 
     auto container = std::make_shared<UIView>(Rect{0, 0, width, screen.height});
     container->setBackgroundColor(UIColor::black());
@@ -98,7 +95,9 @@ void FuturesMinuteViewController::loadSelfView()
     container->addSubview(minInfoBarEx);
 
     pageControl = chart_screen_chrome::makePageDots(
-        {0, screen.height - 138, width, kPageControlHeight}, kNumberOfPages);
+        {0, screen.height - bottom_bars::kIndexStripGap - kPageControlHeight, width,
+            kPageControlHeight},
+        kNumberOfPages);
     container->addSubview(pageControl);
 
     loadToolBar();
@@ -115,10 +114,7 @@ void FuturesMinuteViewController::loadSelfView()
     container->addSubview(mScrollView);
     setView(container);
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, screen.height - 104, width, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    container->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*container);
     setTitle(kTitle);
     titleC->setTitleText(kTitle);
     const chart_screen_chrome::IndexStripViews strip = chart_screen_chrome::addIndexStrip(*this);

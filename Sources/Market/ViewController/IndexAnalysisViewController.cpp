@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kToolbarHeight = 40;
+using bottom_bars::kToolbarHeight;
 constexpr double kIndicatorHeight = 7;
 // The ticker of this strip stops two points short of the refresh button.
 constexpr double kTickerInset = 126;
@@ -83,11 +83,7 @@ void IndexAnalysisViewController::loadSelfView()
     pageControl->setCurrentPage(kContributionPage);
     root->addSubview(pageControl);
 
-    toolbar2 = std::make_shared<UIToolbar>(
-        Rect{0, h - UINavigationBar::kHeight - kToolbarHeight, w, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*root);
 
     const double stripTop = pages + kIndicatorHeight;
     const IndexStrip strip = IndexStrip::make(stripTop, w);

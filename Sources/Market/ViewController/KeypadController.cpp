@@ -30,7 +30,6 @@
 namespace {
 
 constexpr double kFieldHeight = 30;
-constexpr double kToolbarHeight = 40;
 constexpr double kStatusBarHeight = 20;
 constexpr double kPortraitBarHeight = 44;
 constexpr double kLandscapeBarHeight = 35;
@@ -132,8 +131,7 @@ void KeypadController::loadSelfView()
     displayTF->setDelegate(this);
 
     queryTable = std::make_shared<UITableView>(
-        Rect{0, 0, bounds.width,
-            bounds.height - kStatusBarHeight - kPortraitBarHeight - kToolbarHeight},
+        Rect{0, 0, bounds.width, bounds.height - bottom_bars::kToolbarGap},
         UITableViewStyle::Plain);
     queryTable->setSeparatorColor(UIColor{0.8f, 0.8f, 0.8f, 0.2f});
     queryTable->setBackgroundColor(UIColor::clear());
@@ -155,11 +153,7 @@ void KeypadController::loadSelfView()
     root->addSubview(closeBtn);
 
     setView(root);
-    toolbar2 = std::make_shared<UIToolbar>(
-        Rect{0, bounds.height - kPortraitBarHeight - kToolbarHeight, bounds.width, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*root);
     loadMenuItem();
     customMenuV->setColNum(int(kMenuCells.size()));
     customMenuV->setMenuItemsArray({"专家直播", "社区", "推荐好友", "系统设置"});
@@ -213,10 +207,8 @@ void KeypadController::resizeViews(UIInterfaceOrientation orientation)
     const bool landscape = isLandscape(orientation);
     const double width = landscape ? longer : shorter;
     const double barHeight = landscape ? kLandscapeBarHeight : kPortraitBarHeight;
-    const double tableHeight = landscape ? shorter - 53 : longer - 104;
-    toolbar2->setHidden(landscape);
-    if (!landscape)
-        toolbar2->setFrame({0, longer - 104, shorter, kToolbarHeight});
+    const double tableHeight = landscape ? shorter - 53 : longer - bottom_bars::kToolbarGap;
+    layOutBottomBars(landscape);
     displayTF->setFrame({0, (barHeight - kFieldHeight) * 0.5, width, kFieldHeight});
     navigationItem().setLeftBarButtonItem(std::make_shared<UIBarButtonItem>(displayTF));
     m_activityV->setCenter({width - 30, 10});

@@ -19,7 +19,6 @@ constexpr double kTradeMenuBottomGap = 105;
 constexpr double kTradeMenuHeight = 60;
 constexpr double kTradeMenuHiddenY = 380;
 constexpr double kToolbarBottomGap = 84;
-constexpr double kToolbarHeight = 40;
 constexpr int32_t kNewestBarsPerMinuteTick = 5;
 constexpr int32_t kNewestBarsPerTick = 1;
 constexpr int32_t kNewestBarsMode = 1;
@@ -62,12 +61,9 @@ void KlineInScrollViewController::loadSelfView()
     wtcustommenu->attach(this);
     wtcustommenu->setNeedsDisplay();
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kToolbarBottomGap, w, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
     root->addSubview(wtcustommenu);
-    root->addSubview(toolbar2);
+    addBottomToolbar(*root, h - kToolbarBottomGap);
     setView(root);
-    loadToolbar2();
 }
 
 // Bars held and the market trading: only the newest bars; otherwise the whole load, with the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Market/CustomClasses/BottomBars.h"
 #include "Market/CustomClasses/ScrollViewToolBar.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UINavigationBar.h"
@@ -17,13 +18,10 @@ class ViewBaseController;
 
 namespace list_screen {
 
-constexpr double kToolbarHeight = 40;
 constexpr double kStripHeight = 31;
-// From the foot of the screen (its long side upright) to the tops of the kinds strip, the index
-// strip and the tool bar.
-constexpr double kStripGap = 162;
-constexpr double kIndexStripGap = 131;
-constexpr double kToolbarGap = 104;
+// From the foot of the screen (its long side upright) to the top of the kinds strip, which
+// stands on the index strip.
+constexpr double kStripGap = bottom_bars::kIndexStripGap + kStripHeight;
 // Turned, from the foot of the screen to the top of the kinds strip.
 constexpr double kLandscapeStripGap = 84;
 // The turned layout was made for a navigation bar of 32 points; ours keeps its upright height,

@@ -24,7 +24,6 @@ namespace {
 
 constexpr const char* kTitle = "分时";
 constexpr double kQuoteBarHeight = 45;
-constexpr double kToolbarHeight = 40;
 constexpr double kPageControlHeight = 7;
 // From the screen's height to the pages' height: status bar, navigation bar, quote bar, bottom
 // tool bar, index strip and the dots.
@@ -88,10 +87,7 @@ void MinuteDPViewController::loadSelfView()
     loadScrollViewWithPage(Page::KLine);
 
     container->addSubview(mScrollView);
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, screen.height - 104, width, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    container->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*container);
     setView(container);
     setTitle(kTitle);
     titleC->setTitleText(kTitle);

@@ -37,9 +37,6 @@ namespace {
 
 constexpr const char* kTitle = "分时";
 constexpr double kQuoteBarHeight = 45;
-constexpr double kStatusBarHeight = 20;
-constexpr double kNavigationBarHeight = 44;
-constexpr double kToolbarHeight = 40;
 constexpr double kPageControlHeight = 7;
 constexpr double kMinuteChartWidth = 193;
 constexpr double kPanelLeft = 192;
@@ -97,8 +94,8 @@ void MinuteViewController::loadSelfView()
 {
     const Rect screen = UIScreen::mainScreen().bounds();
     const double width = screen.width;
-    const double pageHeight = screen.height - kStatusBarHeight - kNavigationBarHeight -
-        kToolbarHeight - kQuoteBarHeight - IndexStrip::kHeight - kPageControlHeight;
+    const double pageHeight =
+        screen.height - bottom_bars::kIndexStripGap - kQuoteBarHeight - kPageControlHeight;
     sDict = {};
 
     auto container = std::make_shared<UIView>(Rect{0, 0, width, screen.height});
@@ -150,10 +147,7 @@ void MinuteViewController::loadSelfView()
     loadHorizViews();
     buildToolBarContents();
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, screen.height - 104, width, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    container->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*container);
     loadFunctionMenu();
 }
 

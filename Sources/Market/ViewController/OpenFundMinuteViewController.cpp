@@ -9,6 +9,7 @@
 #include "Market/View/OpenFundMinuteView.h"
 #include "Market/ViewController/ChartQuoteBar.h"
 #include "Market/ViewController/ChartScreenChrome.h"
+#include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/OpenFundDetailViewController.h"
 #include "Market/ViewController/OpenFundPageControllers.h"
 #include "UIKit/UIPageControl.h"
@@ -21,11 +22,9 @@ namespace {
 constexpr const char* kTitle = "走势";
 constexpr double kTabBarHeight = 44;
 constexpr double kQuoteBarHeight = 35;
-constexpr double kToolbarHeight = 40;
 constexpr double kPageControlHeight = 7;
 // The space below the tab bar the pages leave to the dots, the strip and the tool bar.
 constexpr double kPagesChrome = 162;
-constexpr double kRefreshInset = 51;
 
 // The tab bar's items in page order; an item's tag is its page + 1.
 struct TabItem {
@@ -114,12 +113,9 @@ void OpenFundMinuteViewController::loadSelfView()
     pageControl = chart_screen_chrome::makePageDots(
         {0, application.height - 118, width, kPageControlHeight}, kPageCount);
     root->addSubview(pageControl);
-    loadIndexStrip(application);
+    loadIndexStrip();
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, application.height - 84, width, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*root);
 
     loadToolbar();
     setTitle(kTitle);
@@ -140,19 +136,12 @@ void OpenFundMinuteViewController::loadScrollViewWithPage(int page)
     mScrollView->addSubview(content);
 }
 
-void OpenFundMinuteViewController::loadIndexStrip(const Rect& application)
+void OpenFundMinuteViewController::loadIndexStrip()
 {
-    const double top = application.height - 111;
-    const IndexStrip strip = IndexStrip::make(top, application.width);
-    strip.refresh->setFrame(
-        {application.width - kRefreshInset, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
-    for (UIButton* button : {strip.information.get(), strip.refresh.get()})
-        button->addAction(
-            this, &OpenFundMinuteViewController::btnAction, UIControlEventTouchUpInside);
-    view()->addSubview(strip.view);
-    indexbar =
-        std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, application.width), this);
-    view()->addSubview(indexbar);
+    const FootIndexStrip foot =
+        addFootIndexStrip(*view(), *this, &OpenFundMinuteViewController::btnAction);
+    foot.strip.setRefreshInset(IndexStrip::kNearRefreshInset);
+    indexbar = foot.ticker;
 }
 
 void OpenFundMinuteViewController::loadToolbar()

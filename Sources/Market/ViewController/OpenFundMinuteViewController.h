@@ -76,7 +76,7 @@ public:
 private:
     // OpenFundMinuteViewController.cpp
     void loadScrollViewWithPage(int page);
-    void loadIndexStrip(const Rect& application);
+    void loadIndexStrip();
     void loadMenu();
     // Shows the page: the scroller moved to it, then asked or redrawn, tab and dot following.
     void choosePage(Page page, bool animate);

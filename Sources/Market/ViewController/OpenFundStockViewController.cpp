@@ -3,9 +3,10 @@
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/View/IndexBarView.h"
-#include "Market/ViewController/ListScreenLayout.h"
+#include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/View/OpenFundStockView.h"
+#include "Market/ViewController/FootIndexStrip.h"
+#include "Market/ViewController/ListScreenLayout.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationBar.h"
 #include "UIKit/UIScreen.h"
@@ -19,13 +20,7 @@ constexpr int kRows = OpenFundStockView::kRowsPerPage;
 // The opening orders the server knows the two lists by.
 constexpr int kOpenFundSort = 9;
 constexpr int kMoneyFundSort = 2;
-constexpr double kToolbarHeight = 40;
-constexpr double kStripHeight = 31;
 constexpr int kStripItemWidth = 80;
-// From the foot of the application frame to the tops of the strip, the index strip and the bar.
-constexpr double kStripGap = 142;
-constexpr double kIndexStripGap = 111;
-constexpr double kToolbarGap = 84;
 constexpr int kInformationPage = 12;
 constexpr const char* kTitle = "基金";
 
@@ -55,22 +50,20 @@ void OpenFundStockViewController::loadSelfView()
     root->setBackgroundColor(UIColor::black());
     setView(root);
 
-    const Rect listFrame{0, 0, w, h - kStripGap};
+    const double stripTop = screenExtents().longSide - list_screen::kStripGap;
+    const Rect listFrame{0, 0, w, stripTop};
     listRowView = std::make_shared<OpenFundStockView>(listFrame, this);
     listRowView->attachOperation(this);
     listRowView->setRtList(listFrame);
     bView = listRowView;
     root->addSubview(listRowView);
 
-    scrolltoolbar =
-        addListStrip(*root, Rect{0, h - kStripGap, w, kStripHeight}, kStripItemWidth, *this);
+    scrolltoolbar = addListStrip(
+        *root, Rect{0, stripTop, w, list_screen::kStripHeight}, kStripItemWidth, *this);
     scrolltoolbar->setScrollBarItems({"开放基金", "货币基金"});
     scrolltoolbar->setScrollBarFrame();
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kToolbarGap, w, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*root);
     loadIndexView();
     titleC->setTitleText(kTitle);
     showNavRightBtn();
@@ -79,15 +72,12 @@ void OpenFundStockViewController::loadSelfView()
 
 void OpenFundStockViewController::loadIndexView()
 {
-    const Rect app = UIScreen::mainScreen().applicationFrame();
-    const double top = app.height - kIndexStripGap;
-    const IndexStrip strip = IndexStrip::make(top, app.width);
-    strip.attach(*view(), this, &OpenFundStockViewController::btnAction);
-    IndexView = strip.view;
-    infoBtn = strip.information;
-    refreshBtn = strip.refresh;
-    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, app.width), this);
-    view()->addSubview(indexbar);
+    const FootIndexStrip foot =
+        addFootIndexStrip(*view(), *this, &OpenFundStockViewController::btnAction);
+    IndexView = foot.strip.view;
+    infoBtn = foot.strip.information;
+    refreshBtn = foot.strip.refresh;
+    indexbar = foot.ticker;
 }
 
 UIButton& OpenFundStockViewController::stripButton(StripButton button) const

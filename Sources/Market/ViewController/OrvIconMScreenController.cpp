@@ -17,7 +17,7 @@ constexpr double kTileHeight = 90;
 constexpr double kRowGap = 16;
 constexpr double kTopMargin = 12;
 constexpr double kTickerHeight = 28;
-constexpr double kToolbarHeight = 40;
+using bottom_bars::kToolbarHeight;
 constexpr double kNavigationBarHeight = 44;
 
 enum GridTag : int { Ranking = 1001, Trade = 28 };
@@ -44,14 +44,10 @@ void OrvIconMScreenController::loadSelfView()
     root->addSubview(ticker_);
 
     // Below the part of the grid the home screen's scroller shows.
-    toolbar2 = std::make_shared<UIToolbar>(
-        Rect{0, app.height - kToolbarHeight, app.width, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
+    addBottomToolbar(*root, app.height - kToolbarHeight);
 
     setView(root);
     setIconbtns();
-    loadToolbar2();
 }
 
 // Missing or malformed, the file gives a grid without tiles; arrays of different lengths give as

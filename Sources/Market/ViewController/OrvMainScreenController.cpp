@@ -19,9 +19,8 @@ namespace {
 
 constexpr const char* kTitle = "鸿岳期货";
 constexpr double kNavigationBarHeight = 44;
-constexpr double kToolbarHeight = 40;
+using bottom_bars::kToolbarHeight;
 constexpr double kStatusBarHeight = 20;
-constexpr double kIndexStripHeight = 27;
 constexpr double kFrontPageTop = 85;
 constexpr double kPageControlHeight = 7;
 constexpr double kPageControlLift = 28 + 7 + 1;
@@ -83,7 +82,8 @@ void OrvMainScreenController::loadSelfView()
     pageControl->setNumberOfPages(kPageCount);
     pageControl->setCurrentPage(int(Page::Front));
 
-    const Rect frontFrame{0, kFrontPageTop, app.width, height - kFrontPageTop - kIndexStripHeight};
+    const Rect frontFrame{
+        0, kFrontPageTop, app.width, height - kFrontPageTop - IndexStrip::kHeight};
     broController = std::make_shared<BroPageHomeController>();
     broController->view()->setFrame(frontFrame);
     broController->resizeWebView(frontFrame);
@@ -98,13 +98,10 @@ void OrvMainScreenController::loadSelfView()
     loadScrollViewWithPage(int(Page::Front));
     loadScrollViewWithPage(int(Page::IconGrid));
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, height, app.width, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
     root->addSubview(pageControl);
-    root->addSubview(toolbar2);
+    addBottomToolbar(*root);
     setView(root);
 
-    loadToolbar2();
     loadIndexView();
     engine().screens.nMainScreenPageNumber = int(Page::Front);
     loadHomeMenu();
@@ -117,7 +114,7 @@ void OrvMainScreenController::loadHomeMenu()
     const Rect screen = UIScreen::mainScreen().bounds();
     const double hiddenY = screen.height - kToolbarHeight + kMenuHiddenDrop;
     const double shownY = screen.height - kStatusBarHeight - kNavigationBarHeight - kToolbarHeight -
-        kIndexStripHeight - kMenuHeight - kMenuHiddenDrop;
+        IndexStrip::kHeight - kMenuHeight - kMenuHiddenDrop;
     customMenuV =
         std::make_shared<CustomMenuView>(Rect{0, hiddenY, screen.width, kMenuHeight}, this);
     view()->insertSubviewBelow(customMenuV, toolbar2.get());

@@ -7,6 +7,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
+#include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/ListScreenLayout.h"
 #include "Market/ViewController/SecurityRowOpening.h"
 #include "UIKit/UIButton.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using namespace bottom_bars;
 using namespace list_screen;
 
 constexpr double kNavigationBarHeight = 44;
@@ -26,8 +28,7 @@ constexpr double kLandscapeListGap = 53;
 // The pop-up menu: hidden, its top 35 points above the screen's foot; shown, above the tool bar
 // clear of the strip (the status bar, navigation bar, tool bar, strip and a 5-point gap).
 constexpr double kMenuHiddenGap = 35;
-constexpr double kMenuShownGap =
-    20 + kNavigationBarHeight + kToolbarHeight + IndexStrip::kHeight + 5;
+constexpr double kMenuShownGap = kIndexStripGap + 5;
 constexpr double kMenuRowHeight = 60;
 
 }  // namespace
@@ -64,11 +65,7 @@ void OwnCodesScreen::loadSelfView()
     bView = listRowView;
     root->addSubview(listRowView);
 
-    toolbar2 = std::make_shared<UIToolbar>(
-        Rect{0, screen.longSide - kToolbarGap, screen.shortSide, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*root);
     titleC->setTitleText(defaultTitle_);
     loadIndexView();
     loadMenuItem();
@@ -78,20 +75,14 @@ void OwnCodesScreen::loadSelfView()
 // The strip's left button opens the list's column settings rather than the information page.
 void OwnCodesScreen::loadIndexView()
 {
-    const ScreenExtents screen = screenExtents();
-    const double top = screen.longSide - kIndexStripGap;
-    const IndexStrip strip = IndexStrip::make(top, screen.shortSide);
-    IndexView = strip.view;
-    editBtn = strip.information;
+    const FootIndexStrip foot = addFootIndexStrip(*view(), *this, &OwnCodesScreen::btnAction);
+    IndexView = foot.strip.view;
+    editBtn = foot.strip.information;
     editBtn->setImage(UIImage::imageNamed("Edit_H20.png"), UIControlStateNormal);
     editBtn->setTag(kEditButton);
-    refreshBtn = strip.refresh;
+    refreshBtn = foot.strip.refresh;
     refreshBtn->setTag(kRefreshButton);
-    for (UIButton* button : {editBtn.get(), refreshBtn.get()})
-        button->addAction(this, &OwnCodesScreen::btnAction, UIControlEventTouchUpInside);
-    view()->addSubview(IndexView);
-    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, screen.shortSide), this);
-    view()->addSubview(indexbar);
+    indexbar = foot.ticker;
 }
 
 void OwnCodesScreen::loadMenu(const std::vector<MenuItem>& items, int rows, int columns)
@@ -130,9 +121,7 @@ void OwnCodesScreen::resizeViews(UIInterfaceOrientation orientation)
     view()->setTransform(CGAffineTransform::identity());
     const ScreenExtents screen = screenExtents();
     const bool turned = isLandscape(orientation);
-    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()),
-             static_cast<UIView*>(toolbar2.get())})
-        bar->setHidden(turned);
+    layOutBottomBars(turned, IndexView.get(), indexbar.get());
     const Rect listFrame = turned
         ? Rect{0, 0, screen.longSide, screen.shortSide - kLandscapeListGap - kTurnedLift}
         : Rect{0, 0, screen.shortSide, screen.longSide - kIndexStripGap};
@@ -140,12 +129,6 @@ void OwnCodesScreen::resizeViews(UIInterfaceOrientation orientation)
     listRowView->setRtList(listFrame);
     listRowView->reCalcAnimationPos(turned ? Rect{0, 0, screen.longSide, screen.shortSide}
                                            : Rect{0, 0, screen.shortSide, screen.longSide});
-    if (turned)
-        return;
-    const double stripTop = screen.longSide - kIndexStripGap;
-    IndexView->setFrame({0, stripTop, screen.shortSide, IndexStrip::kHeight});
-    indexbar->setFrame(IndexStrip::tickerFrame(stripTop, screen.shortSide));
-    toolbar2->setFrame({0, screen.longSide - kToolbarGap, screen.shortSide, kToolbarHeight});
 }
 
 // --- Requests and answers -----------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "Market/View/IndexBarView.h"
 #include "Market/View/PanKouDetailView.h"
 #include "Market/View/PanKouView.h"
+#include "Market/ViewController/FootIndexStrip.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIScreen.h"
@@ -20,11 +21,9 @@
 namespace {
 
 constexpr double kNavigationBarHeight = 44;
-constexpr double kToolbarHeight = 40;
-constexpr double kToolbarBottomGap = 84;
+using bottom_bars::kToolbarHeight;
 constexpr double kTitleRowHeight = 27;
 constexpr int kPanelRows = 10;
-constexpr double kRefreshRightGap = 51;
 constexpr int32_t kNewestTick = -1;
 constexpr double kArrowWidthPerRow = 1.3;
 constexpr int32_t kSpinnerHeight = 15;
@@ -101,9 +100,9 @@ void PanKouViewController::loadSelfView()
     m_topLVA = makeIndicator(-2 * row, "downArrow.png");
     m_bottomLVA = makeIndicator(h, "upArrow.png");
 
-    IndexStrip strip = IndexStrip::make(contentHeight, w);
-    strip.refresh->setFrame(
-        {w - kRefreshRightGap, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
+    const FootIndexStrip foot = makeFootIndexStrip(*this);
+    const IndexStrip& strip = foot.strip;
+    strip.setRefreshInset(IndexStrip::kNearRefreshInset);
     addSelBtn = IndexStrip::makeButton(0, "addSelect_H20.png", int(StripButton::AddOwnStock));
     delSelBtn = IndexStrip::makeButton(0, "delSelect_H20.png", int(StripButton::RemoveOwnStock));
     addSelBtn->setHidden(true);
@@ -115,9 +114,6 @@ void PanKouViewController::loadSelfView()
     strip.view->addSubview(delSelBtn);
     IndexView = strip.view;
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kToolbarBottomGap, w, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-
     root->addSubview(baseInfo);
     root->addSubview(detailTitle);
     scrollview->addSubview(detailCtns);
@@ -125,11 +121,9 @@ void PanKouViewController::loadSelfView()
     scrollview->addSubview(m_bottomLVA);
     root->addSubview(scrollview);
     root->addSubview(IndexView);
-    root->addSubview(
-        std::make_shared<IndexBarView>(IndexStrip::tickerFrame(contentHeight, w), this));
-    root->addSubview(toolbar2);
+    root->addSubview(foot.ticker);
+    addBottomToolbar(*root);
     setView(root);
-    loadToolbar2();
     m_FlipPageType = Paging::Idle;
 
     titleC->setTitleText("盘口信息");

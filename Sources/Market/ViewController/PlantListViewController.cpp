@@ -7,6 +7,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/PlantListView.h"
+#include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/ListOfOrigin.h"
 #include "Market/ViewController/ListScreenLayout.h"
 #include "UIKit/UIButton.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+using namespace bottom_bars;
 using namespace list_screen;
 
 constexpr double kLandscapeListGap = 53;
@@ -57,10 +59,7 @@ void PlantListViewController::loadSelfView()
     bView = listRowView;
     root->addSubview(listRowView);
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kToolbarGap, w, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*root);
     showNavRightBtn();
     loadIndexView();
     ViewBaseController::loadMenuItem();
@@ -68,24 +67,15 @@ void PlantListViewController::loadSelfView()
 
 void PlantListViewController::loadIndexView()
 {
-    if (IndexView)
-        IndexView->removeFromSuperview();
-    if (indexbar)
-        indexbar->removeFromSuperview();
     m_orientation = UIApplication::sharedApplication().statusBarOrientation();
-    const ScreenExtents screen = screenExtents();
-    const double top = screen.longSide - kIndexStripGap;
-    const IndexStrip strip = IndexStrip::make(top, screen.shortSide);
-    IndexView = strip.view;
-    infoBtn = strip.information;
+    const FootIndexStrip foot =
+        addFootIndexStrip(*view(), *this, &PlantListViewController::btnAction);
+    IndexView = foot.strip.view;
+    infoBtn = foot.strip.information;
     infoBtn->setTag(kInformationButton);
-    refreshBtn = strip.refresh;
+    refreshBtn = foot.strip.refresh;
     refreshBtn->setTag(kRefreshButton);
-    for (UIButton* button : {infoBtn.get(), refreshBtn.get()})
-        button->addAction(this, &PlantListViewController::btnAction, UIControlEventTouchUpInside);
-    view()->addSubview(IndexView);
-    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, screen.shortSide), this);
-    view()->addSubview(indexbar);
+    indexbar = foot.ticker;
 }
 
 UIButton& PlantListViewController::stripButton(StripButton button) const
@@ -109,14 +99,7 @@ void PlantListViewController::resizeViews(UIInterfaceOrientation orientation)
     const double w = turned ? screen.longSide : screen.shortSide;
     const double h = turned ? screen.shortSide : screen.longSide;
     const double listHeight = turned ? h - kLandscapeListGap - kTurnedLift : h - kIndexStripGap;
-    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()),
-             static_cast<UIView*>(toolbar2.get())})
-        bar->setHidden(turned);
-    if (!turned) {
-        IndexView->setFrame({0, h - kIndexStripGap, w, IndexStrip::kHeight});
-        indexbar->setFrame(IndexStrip::tickerFrame(h - kIndexStripGap, w));
-        toolbar2->setFrame({0, h - kToolbarGap, w, kToolbarHeight});
-    }
+    layOutBottomBars(turned, IndexView.get(), indexbar.get());
     listRowView->reCalcAnimationPos({0, 0, w, h});
     const Rect listFrame{0, 0, w, listHeight};
     listRowView->setFrame(listFrame);

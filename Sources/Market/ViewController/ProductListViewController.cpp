@@ -8,6 +8,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/ProductListView.h"
+#include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/ListScreenLayout.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationBar.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using namespace bottom_bars;
 using namespace list_screen;
 
 constexpr double kLandscapeListGap = 86;
@@ -83,10 +85,7 @@ void ProductListViewController::loadSelfView()
         addListStrip(*root, Rect{0, h - kStripGap, w, kStripHeight}, kPortraitItemWidth, *this);
     scrolltoolbar->setHidden(true);
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, h - kToolbarGap, w, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*root);
     loadIndexView();
 
     segment = std::make_shared<UISegmentedControl>(std::vector<std::string>{"市场", "查询"});
@@ -102,28 +101,18 @@ void ProductListViewController::loadSelfView()
 // the refresh button at the right and the ticker between them.
 void ProductListViewController::loadIndexView()
 {
-    if (IndexView)
-        IndexView->removeFromSuperview();
-    if (indexbar) {
-        indexbar->removeFromSuperview();
-        m_orientation = UIApplication::sharedApplication().statusBarOrientation();
-    }
-    const ScreenExtents screen = screenExtents();
-    const double top = screen.longSide - kIndexStripGap;
-    const IndexStrip strip = IndexStrip::make(top, screen.shortSide);
-    IndexView = strip.view;
-    selSelectBtn = strip.information;
+    const FootIndexStrip foot =
+        addFootIndexStrip(*view(), *this, &ProductListViewController::btnAction);
+    IndexView = foot.strip.view;
+    selSelectBtn = foot.strip.information;
     selSelectBtn->setTag(kInformationButton);
-    refreshBtn = strip.refresh;
+    refreshBtn = foot.strip.refresh;
     refreshBtn->setTag(kRefreshButton);
     underlyBtn = IndexStrip::makeButton(0, "UnderlyingStock_H20.png", kUnderlyingButton);
     underlyBtn->setHidden(true);
+    underlyBtn->addAction(this, &ProductListViewController::btnAction, UIControlEventTouchUpInside);
     IndexView->addSubview(underlyBtn);
-    for (UIButton* button : {underlyBtn.get(), selSelectBtn.get(), refreshBtn.get()})
-        button->addAction(this, &ProductListViewController::btnAction, UIControlEventTouchUpInside);
-    view()->addSubview(IndexView);
-    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, screen.shortSide), this);
-    view()->addSubview(indexbar);
+    indexbar = foot.ticker;
 }
 
 UIButton& ProductListViewController::stripButton(StripButton button) const
@@ -217,14 +206,7 @@ void ProductListViewController::resizeViews(UIInterfaceOrientation orientation)
     scrolltoolbar->setFrame(
         {0, turned ? h - kLandscapeStripGap - kTurnedLift : h - kStripGap, w, kStripHeight});
     scrolltoolbar->setItemWidthInBar(turned ? kLandscapeItemWidth : kPortraitItemWidth);
-    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()),
-             static_cast<UIView*>(toolbar2.get())})
-        bar->setHidden(turned);
-    if (!turned) {
-        IndexView->setFrame({0, h - kIndexStripGap, w, IndexStrip::kHeight});
-        indexbar->setFrame(IndexStrip::tickerFrame(h - kIndexStripGap, w));
-        toolbar2->setFrame({0, h - kToolbarGap, w, kToolbarHeight});
-    }
+    layOutBottomBars(turned, IndexView.get(), indexbar.get());
     loadScrollToolBar(menuCategoryArray);
 
     refreshGridAsShown(*listRowView, resetStatusType, bReload, kDefaultSort);

@@ -28,9 +28,8 @@ constexpr const char* kTitle = "编辑自选";
 constexpr const char* kCellIdentifier = "StkAddBatCell";
 constexpr double kRowHeight = 50;
 constexpr double kFooterHeight = 44;
-constexpr double kToolbarHeight = 40;
-// From the foot of the screen to the table's foot (the tool bar's top).
-constexpr double kToolbarGap = 104;
+// The table ends at the tool bar's top.
+using bottom_bars::kToolbarGap;
 constexpr int kClearConfirmButton = 0;
 // The add result of the engine for a code put into the list.
 constexpr int32_t kAdded = 0;
@@ -106,11 +105,7 @@ void StkAddBatController::loadSelfView()
     footerView->addSubview(m_activityV);
     sel_tableView->setTableFooterView(footerView);
 
-    toolbar2 = std::make_shared<UIToolbar>(
-        Rect{0, screen.height - kToolbarGap, screen.width, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*root);
 
     segment = std::make_shared<UISegmentedControl>(std::vector<std::string>{"添加", "清空"});
     segment->setMomentary(true);

@@ -25,9 +25,7 @@ constexpr int kShanghai = 1;
 constexpr int kInformationPage = 12;
 // What the charts leave of the screen's height: the strip, the tool bar and the bars above.
 constexpr double kChartsGap = 138;
-constexpr double kIndexStripGap = 131;
-constexpr double kToolbarGap = 104;
-constexpr double kToolbarHeight = 40;
+using bottom_bars::kIndexStripGap;
 constexpr double kTickerInset = 126;
 constexpr UIColor kBackground{0.09f, 0.09f, 0.09f, 1};
 constexpr UIColor kSegmentTint{0.237f, 0.237f, 0.237f, 0.95f};
@@ -84,10 +82,7 @@ void StockAttentionViewController::loadSelfView()
         this, &StockAttentionViewController::segmentAction, UIControlEventValueChanged);
     root->addSubview(segCtrl);
 
-    toolbar2 = std::make_shared<UIToolbar>(Rect{0, screen.height - kToolbarGap, w, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*root);
     loadIndexView(screen);
     titleC->setTitleText(kTitle);
     showNavRightBtn();

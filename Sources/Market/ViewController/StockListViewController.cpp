@@ -6,6 +6,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/StockListView.h"
+#include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/QuoteListKinds.h"
 #include "Market/ViewController/ListScreenLayout.h"
 #include "UIKit/UIButton.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using namespace bottom_bars;
 using namespace list_screen;
 
 constexpr double kNavigationBarHeight = 44;
@@ -26,16 +28,6 @@ constexpr int kPortraitItemWidth = 65;
 constexpr int kLandscapeItemWidth = 70;
 constexpr int kRowsAsked = StockListView::kRowsPerPage;
 constexpr const char* kDefaultTitle = "沪深股市";
-
-std::shared_ptr<UIButton> makeFunctionButton(const char* image, int tag)
-{
-    auto button =
-        std::make_shared<UIButton>(Rect{0, 0, IndexStrip::kButtonWidth, IndexStrip::kHeight});
-    button->setImage(UIImage::imageNamed(image), UIControlStateNormal);
-    button->setTag(tag);
-    button->setShowsTouchWhenHighlighted(true);
-    return button;
-}
 
 }  // namespace
 
@@ -64,30 +56,17 @@ void StockListViewController::loadSelfView()
     root->setBackgroundColor(UIColor::black());
     setView(root);
 
-    listRowView = std::make_shared<StockListView>(
-        Rect{0, 0, w,
-            h - kNavigationBarHeight - kToolbarHeight - kStripHeight - IndexStrip::kHeight},
-        this);
+    const double stripTop = screenExtents().longSide - kStripGap;
+    listRowView = std::make_shared<StockListView>(Rect{0, 0, w, stripTop}, this);
     listRowView->attachOperation(this);
     bView = listRowView;
     root->addSubview(listRowView);
 
-    scrolltoolbar = std::make_shared<ScrollViewToolBar>(
-        Rect{0, h - kNavigationBarHeight - kToolbarHeight - IndexStrip::kHeight - kStripHeight, w,
-            kStripHeight},
-        this);
-    scrolltoolbar->setBtn1Hidden(true);
-    scrolltoolbar->setBtn2Hidden(true);
-    scrolltoolbar->setItemWidthInBar(kPortraitItemWidth);
+    scrolltoolbar =
+        addListStrip(*root, Rect{0, stripTop, w, kStripHeight}, kPortraitItemWidth, *this);
     scrolltoolbar->setHidden(true);
-    scrolltoolbar->attach(this);
-    root->addSubview(scrolltoolbar);
 
-    toolbar2 = std::make_shared<UIToolbar>(
-        Rect{0, h - kNavigationBarHeight - kToolbarHeight, w, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
-    loadToolbar2();
+    addBottomToolbar(*root);
     loadIndexView();
     ViewBaseController::loadMenuItem();
     showNavRightBtn();
@@ -97,31 +76,20 @@ void StockListViewController::loadSelfView()
 // button at the right and the ticker between them.
 void StockListViewController::loadIndexView()
 {
-    if (IndexView) {
-        IndexView->removeFromSuperview();
-        m_orientation = UIApplication::sharedApplication().statusBarOrientation();
-    }
-    if (indexbar)
-        indexbar->removeFromSuperview();
-    const Rect app = UIScreen::mainScreen().applicationFrame();
-    const double width = screenExtents().shortSide;
-    const double top = app.height - kNavigationBarHeight - kToolbarHeight - IndexStrip::kHeight;
-    const IndexStrip strip = IndexStrip::make(top, width);
-    IndexView = strip.view;
-    strip.refresh->setTag(kRefreshButton);
-    aboutBtn = strip.information;
+    const FootIndexStrip foot =
+        addFootIndexStrip(*view(), *this, &StockListViewController::btnAction);
+    IndexView = foot.strip.view;
+    foot.strip.refresh->setTag(kRefreshButton);
+    aboutBtn = foot.strip.information;
     aboutBtn->setTag(kInformationButton);
-    editBtn = makeFunctionButton("Edit_H20.png", kEditButton);
-    boundBtn_sh = makeFunctionButton("SHBound_H20.png", kShanghaiBondButton);
-    boundBtn_sz = makeFunctionButton("SZBound_H20.png", kShenzhenBondButton);
-    for (const auto& button : {editBtn, boundBtn_sh, boundBtn_sz})
-        IndexView->addSubview(button);
-    for (UIButton* button :
-        {strip.refresh.get(), aboutBtn.get(), editBtn.get(), boundBtn_sh.get(), boundBtn_sz.get()})
+    editBtn = IndexStrip::makeButton(0, "Edit_H20.png", kEditButton);
+    boundBtn_sh = IndexStrip::makeButton(0, "SHBound_H20.png", kShanghaiBondButton);
+    boundBtn_sz = IndexStrip::makeButton(0, "SZBound_H20.png", kShenzhenBondButton);
+    for (const auto& button : {editBtn, boundBtn_sh, boundBtn_sz}) {
         button->addAction(this, &StockListViewController::btnAction, UIControlEventTouchUpInside);
-    view()->addSubview(IndexView);
-    indexbar = std::make_shared<IndexBarView>(IndexStrip::tickerFrame(top, width), this);
-    view()->addSubview(indexbar);
+        IndexView->addSubview(button);
+    }
+    indexbar = foot.ticker;
 }
 
 UIButton* StockListViewController::functionButton(int type) const
@@ -179,16 +147,7 @@ void StockListViewController::resizeViews(UIInterfaceOrientation orientation)
 {
     view()->setTransform(CGAffineTransform::identity());
     const bool turned = isLandscape(orientation);
-    for (UIView* bar : {IndexView.get(), static_cast<UIView*>(indexbar.get()),
-             static_cast<UIView*>(toolbar2.get())})
-        bar->setHidden(turned);
-    if (!turned) {
-        const ScreenExtents screen = screenExtents();
-        const double stripTop = screen.longSide - kIndexStripGap;
-        IndexView->setFrame({0, stripTop, screen.shortSide, IndexStrip::kHeight});
-        indexbar->setFrame(IndexStrip::tickerFrame(stripTop, screen.shortSide));
-        toolbar2->setFrame({0, screen.longSide - kToolbarGap, screen.shortSide, kToolbarHeight});
-    }
+    layOutBottomBars(turned, IndexView.get(), indexbar.get());
     showNavRightBtn();
 }
 

@@ -18,8 +18,6 @@ constexpr const char* kTitle = "设置";
 constexpr const char* kSegmentTitles[] = {"功能设置", "帐户管理", "使用帮助"};
 constexpr double kListTop = 41;
 constexpr double kListShortfall = 124;
-constexpr double kToolbarRise = 84;
-constexpr double kToolbarHeight = 40;
 constexpr int kRowHeight = 45;
 constexpr int kConfirmButton = 1;
 constexpr UIColor kListBackground{0.093f, 0.093f, 0.093f, 1};
@@ -120,12 +118,8 @@ void SystemSettingsController::loadSelfView()
         list->flush();
     }
 
-    toolbar2 =
-        std::make_shared<UIToolbar>(Rect{0, app.height - kToolbarRise, app.width, kToolbarHeight});
-    toolbar2->setBarStyle(UIBarStyle::Black);
-    root->addSubview(toolbar2);
+    addBottomToolbar(*root);
     setView(root);
-    loadToolbar2();
     loadMenuItem();
     setTitle(kTitle);
     titleC->setTitleText(kTitle);

@@ -17,8 +17,6 @@ constexpr double kButtonWidth = 75;
 constexpr double kButtonHeight = 85;
 constexpr double kRowGap = 32;
 constexpr double kTopMargin = 12;
-constexpr double kNavigationBarHeight = 44;
-constexpr double kToolbarHeight = 40;
 // The button's touch handling ends before the navigation changes.
 constexpr double kSwitchDelay = 0.01;
 
@@ -46,7 +44,7 @@ void SecuritiesTraderListController::loadSelfView()
     const Rect app = UIScreen::mainScreen().applicationFrame();
     setView(std::make_shared<UIView>(app));
     toolbar2 = std::make_shared<UIToolbar>(
-        Rect{0, app.height - kNavigationBarHeight - kToolbarHeight, app.width, kToolbarHeight});
+        Rect{0, uprightToolbarTop(), app.width, bottom_bars::kToolbarHeight});
     toolbar2->setTintColor(UIColor::black());
     setIconView();
     view()->addSubview(toolbar2);

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/NavigationBarButton.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/BottomBars.h"
 #include "Market/CustomClasses/ToolbarItems.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Trade/ViewController/WTViewControllerMgr.h"
@@ -25,10 +26,6 @@ constexpr std::array<ToolbarEntry, 5> kToolbarItems{{
     {int(Item::Transfer), "转账"},
 }};
 
-// The navigation bar's, the tool bar's own and the status bar's heights.
-constexpr double kNavigationBarHeight = 44;
-constexpr double kToolbarHeight = 40;
-constexpr double kStatusBarHeight = 20;
 constexpr UIColor kRootBackground{0.208f, 0.208f, 0.208f, 0.95f};
 
 }  // namespace
@@ -101,8 +98,8 @@ std::shared_ptr<UIView> WTViewBaseController::makeRootView()
 void WTViewBaseController::installChrome(UIView& root, const std::string& screenTitle)
 {
     const Rect screen = UIScreen::mainScreen().bounds();
-    toolbar->setFrame({0, screen.height - kNavigationBarHeight - kToolbarHeight - kStatusBarHeight,
-        screen.width, kToolbarHeight});
+    toolbar->setFrame(
+        {0, screen.height - bottom_bars::kToolbarGap, screen.width, bottom_bars::kToolbarHeight});
     toolbar->setTintColor(UIColor::black());
     root.addSubview(toolbar);
     loadToolbar();
