@@ -3,18 +3,19 @@
 #include "Graphics/CairoContext.h"
 #include "Graphics/Surface.h"
 
+#include <algorithm>
 #include <cstring>
 
 void CachedLayer::draw(const Place& place, const PixelTarget& target, const Painter& paint)
 {
-    RecordingContext recorder;
+    recorder_.clear();
     {
-        const GraphicsContext::Scope scope(recorder);
-        paint(recorder);
+        const GraphicsContext::Scope scope(recorder_);
+        paint(recorder_);
     }
-    if (!drawn_ || place != place_ || recorder.operations() != operations_) {
+    if (!drawn_ || place != place_ || recorder_.operations() != operations_) {
         redraw(place, paint);
-        operations_ = recorder.operations();
+        operations_ = recorder_.operations();
     }
     putBack(target);
 }
@@ -32,12 +33,22 @@ void CachedLayer::redraw(const Place& place, const Painter& paint)
         paint(context);
     }
     cairo_surface_flush(surface);
+    const uint8_t* data = cairo_image_surface_get_data(surface);
+    keepRuns(data == nullptr ? nullptr : reinterpret_cast<const uint32_t*>(data),
+        cairo_image_surface_get_stride(surface) / 4, place);
+    place_ = place;
+    drawn_ = true;
+}
+
+// A pixel alone in its row under the last pixel of an upright run (or of another such pixel)
+// lengthens it.
+void CachedLayer::keepRuns(const uint32_t* pixels, int stride, const Place& place)
+{
     runs_.clear();
     pixels_.clear();
-    const uint8_t* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; data != nullptr && y < place.height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * stride);
+    std::vector<int> endingAbove(size_t(std::max(place.width, 0)), -1);
+    for (int y = 0; pixels != nullptr && y < place.height; ++y) {
+        const uint32_t* row = pixels + ptrdiff_t(y) * stride;
         for (int x = 0; x < place.width;) {
             if (row[x] == 0) {
                 ++x;
@@ -45,26 +56,43 @@ void CachedLayer::redraw(const Place& place, const Painter& paint)
             }
             const int start = x;
             while (x < place.width && row[x] != 0) {
-                pixels_.push_back(row[x++]);
+                ++x;
             }
-            runs_.push_back({start, y, x - start});
+            if (x - start > 1) {
+                runs_.push_back({start, y, x - start});
+                continue;
+            }
+            int& above = endingAbove[size_t(start)];
+            if (above >= 0 && runs_[size_t(above)].y + runs_[size_t(above)].length == y) {
+                runs_[size_t(above)].upright = true;
+                ++runs_[size_t(above)].length;
+                continue;
+            }
+            above = int(runs_.size());
+            runs_.push_back({start, y, 1});
         }
     }
-    place_ = place;
-    drawn_ = true;
+    for (const Run& run : runs_) {
+        const uint32_t* from = pixels + ptrdiff_t(run.y) * stride + run.x;
+        for (int i = 0; i < run.length; ++i) {
+            pixels_.push_back(from[run.upright ? ptrdiff_t(i) * stride : i]);
+        }
+    }
 }
 
 void CachedLayer::putBack(const PixelTarget& target) const
 {
     const uint32_t* from = pixels_.data();
+    const ptrdiff_t stride = target.stride / 4;
     for (const Run& run : runs_) {
-        auto* to =
-            reinterpret_cast<uint32_t*>(target.data + ptrdiff_t(run.y) * target.stride) + run.x;
-        // Most runs are a pixel of an upright line.
-        if (run.length == 1)
-            *to = *from;
-        else
+        auto* to = reinterpret_cast<uint32_t*>(target.data) + run.y * stride + run.x;
+        if (run.upright) {
+            for (int i = 0; i < run.length; ++i) {
+                to[i * stride] = from[i];
+            }
+        } else {
             std::memcpy(to, from, size_t(run.length) * 4);
+        }
         from += run.length;
     }
 }

@@ -37,12 +37,17 @@ public:
 private:
     // Draws the operations on a scratch surface at the place and keeps the pixels they left.
     void redraw(const Place& place, const Painter& paint);
+    void keepRuns(const uint32_t* pixels, int stride, const Place& place);
     void putBack(const PixelTarget& target) const;
 
+    // Pixels in a row, or down a column (an upright line's pixels).
     struct Run {
         int x, y, length;
+        bool upright = false;
     };
     Place place_;
+    // The frame's operations (kept between frames for its room) and those drawn last.
+    RecordingContext recorder_;
     std::vector<RecordingContext::Operation> operations_;
     bool drawn_ = false;
     std::vector<Run> runs_;
