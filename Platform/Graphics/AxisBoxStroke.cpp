@@ -23,6 +23,14 @@ int pixelEdge(int halfPixels)
     return halfPixels >= 0 ? halfPixels / 2 : -((1 - halfPixels) / 2);
 }
 
+template <int Width> void fillRows(uint32_t* line, size_t step, int rows, uint32_t pixel)
+{
+    for (; rows > 0; --rows, line += step) {
+        for (int i = 0; i < Width; ++i)
+            line[i] = pixel;
+    }
+}
+
 }  // namespace
 
 void AxisBoxStroke::addLine(Point from, Point to)
@@ -121,15 +129,24 @@ bool AxisBoxStroke::paint(const PixelTarget& target, uint32_t pixel, bool antial
         discard();
         return false;
     }
+    const size_t step = size_t(target.stride) / 4;
     for (const Box& box : boxes_) {
         const int left = std::max(pixelEdge(box.left), target.clipLeft);
         const int right = std::min(pixelEdge(box.right), target.clipRight);
         const int top = std::max(pixelEdge(box.top), target.clipTop);
         const int bottom = std::min(pixelEdge(box.bottom), target.clipBottom);
-        for (int row = top; row < bottom; ++row) {
-            auto* line =
-                reinterpret_cast<uint32_t*>(target.data + size_t(row) * size_t(target.stride));
-            std::fill(line + left, line + std::max(left, right), pixel);
+        if (left >= right || top >= bottom)
+            continue;
+        auto* line = reinterpret_cast<uint32_t*>(target.data) + size_t(top) * step + left;
+        const int rows = bottom - top;
+        // Wicks, outlines' sides and narrow bars: a fixed width saves each row a loop.
+        switch (right - left) {
+        case 1: fillRows<1>(line, step, rows, pixel); break;
+        case 2: fillRows<2>(line, step, rows, pixel); break;
+        case 3: fillRows<3>(line, step, rows, pixel); break;
+        default:
+            for (int row = 0; row < rows; ++row, line += step)
+                std::fill_n(line, right - left, pixel);
         }
     }
     discard();
