@@ -6,10 +6,14 @@
 namespace {
 
 // On the half-pixel grid, which every corner of a one-pixel stroke of such points lies on.
+// Within a million pixels (which also refuses infinities and NaN) twice the coordinate fits an
+// int, so converting it there and back tells whether it is whole.
 bool onHalfPixels(Point p)
 {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1e6 &&
-        std::fabs(p.y) < 1e6 && p.x * 2 == std::floor(p.x * 2) && p.y * 2 == std::floor(p.y * 2);
+    const auto onHalfPixel = [](double v) {
+        return std::fabs(v) < 1e6 && v * 2 == double(int(v * 2));
+    };
+    return onHalfPixel(p.x) && onHalfPixel(p.y);
 }
 
 int halves(double value)
