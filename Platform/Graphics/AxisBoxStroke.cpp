@@ -6,10 +6,14 @@
 namespace {
 
 // On the half-pixel grid, which every corner of a one-pixel stroke of such points lies on.
+// Within a million pixels (which also refuses infinities and NaN) twice the coordinate fits an
+// int, so converting it there and back tells whether it is whole.
 bool onHalfPixels(Point p)
 {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1e6 &&
-        std::fabs(p.y) < 1e6 && p.x * 2 == std::floor(p.x * 2) && p.y * 2 == std::floor(p.y * 2);
+    const auto onHalfPixel = [](double v) {
+        return std::fabs(v) < 1e6 && v * 2 == double(int(v * 2));
+    };
+    return onHalfPixel(p.x) && onHalfPixel(p.y);
 }
 
 int halves(double value)
@@ -21,6 +25,14 @@ int halves(double value)
 int pixelEdge(int halfPixels)
 {
     return halfPixels >= 0 ? halfPixels / 2 : -((1 - halfPixels) / 2);
+}
+
+template <int Width> void fillRows(uint32_t* line, size_t step, int rows, uint32_t pixel)
+{
+    for (; rows > 0; --rows, line += step) {
+        for (int i = 0; i < Width; ++i)
+            line[i] = pixel;
+    }
 }
 
 }  // namespace
@@ -121,15 +133,24 @@ bool AxisBoxStroke::paint(const PixelTarget& target, uint32_t pixel, bool antial
         discard();
         return false;
     }
+    const size_t step = size_t(target.stride) / 4;
     for (const Box& box : boxes_) {
         const int left = std::max(pixelEdge(box.left), target.clipLeft);
         const int right = std::min(pixelEdge(box.right), target.clipRight);
         const int top = std::max(pixelEdge(box.top), target.clipTop);
         const int bottom = std::min(pixelEdge(box.bottom), target.clipBottom);
-        for (int row = top; row < bottom; ++row) {
-            auto* line =
-                reinterpret_cast<uint32_t*>(target.data + size_t(row) * size_t(target.stride));
-            std::fill(line + left, line + std::max(left, right), pixel);
+        if (left >= right || top >= bottom)
+            continue;
+        auto* line = reinterpret_cast<uint32_t*>(target.data) + size_t(top) * step + left;
+        const int rows = bottom - top;
+        // Wicks, outlines' sides and narrow bars: a fixed width saves each row a loop.
+        switch (right - left) {
+        case 1: fillRows<1>(line, step, rows, pixel); break;
+        case 2: fillRows<2>(line, step, rows, pixel); break;
+        case 3: fillRows<3>(line, step, rows, pixel); break;
+        default:
+            for (int row = 0; row < rows; ++row, line += step)
+                std::fill_n(line, right - left, pixel);
         }
     }
     discard();

@@ -1,6 +1,7 @@
 #include "Graphics/CairoContext.h"
 
 #include "Graphics/AxisBoxStroke.h"
+#include "Graphics/CachedLayer.h"
 #include "Graphics/DashedRule.h"
 #include "Graphics/Surface.h"
 #include "Graphics/TextLayout.h"
@@ -245,9 +246,14 @@ namespace {
 
 // Pixels the context draws into straight: an image target with 32-bit pixels, no error, the
 // operator OVER, the transform a plain shift by whole pixels and the surface's offset whole
-// pixels too (both returned), the clip one pixel-aligned rectangle. Nothing when any of that
-// does not hold.
-std::optional<PixelTarget> directTarget(cairo_t* cr, Point& translation, Point& offset)
+// pixels too, the clip one pixel-aligned rectangle. Nothing when any of that does not hold.
+struct DirectTarget {
+    PixelTarget pixels;
+    Point translation, offset;
+    Rect clip;  // in user space
+};
+
+std::optional<DirectTarget> directTarget(cairo_t* cr)
 {
     cairo_surface_t* surface = cairo_get_group_target(cr);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS ||
@@ -265,13 +271,15 @@ std::optional<PixelTarget> directTarget(cairo_t* cr, Point& translation, Point& 
         scaleY != 1 || matrix.xx != 1 || matrix.yy != 1 || matrix.xy != 0 || matrix.yx != 0) {
         return std::nullopt;
     }
-    translation = {matrix.x0, matrix.y0};
-    offset = {offsetX, offsetY};
+    DirectTarget target;
+    target.translation = {matrix.x0, matrix.y0};
+    target.offset = {offsetX, offsetY};
     const auto whole = [](Point p) { return p.x == std::floor(p.x) && p.y == std::floor(p.y); };
-    if (!whole(translation) || !whole(offset)) {
+    if (!whole(target.translation) || !whole(target.offset)) {
         return std::nullopt;
     }
-    const Point shift{translation.x + offset.x, translation.y + offset.y};
+    const Point shift{
+        target.translation.x + target.offset.x, target.translation.y + target.offset.y};
 
     cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
     const bool oneRectangle = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1;
@@ -283,15 +291,16 @@ std::optional<PixelTarget> directTarget(cairo_t* cr, Point& translation, Point& 
         right != std::floor(right) || bottom != std::floor(bottom)) {
         return std::nullopt;
     }
+    target.clip = {clip.x, clip.y, clip.width, clip.height};
     cairo_surface_flush(surface);
-    PixelTarget target;
-    target.data = cairo_image_surface_get_data(surface);
-    target.stride = cairo_image_surface_get_stride(surface);
-    target.clipLeft = std::max(0, int(left));
-    target.clipTop = std::max(0, int(top));
-    target.clipRight = std::min(cairo_image_surface_get_width(surface), int(right));
-    target.clipBottom = std::min(cairo_image_surface_get_height(surface), int(bottom));
-    if (target.data == nullptr) {
+    PixelTarget& pixels = target.pixels;
+    pixels.data = cairo_image_surface_get_data(surface);
+    pixels.stride = cairo_image_surface_get_stride(surface);
+    pixels.clipLeft = std::max(0, int(left));
+    pixels.clipTop = std::max(0, int(top));
+    pixels.clipRight = std::min(cairo_image_surface_get_width(surface), int(right));
+    pixels.clipBottom = std::min(cairo_image_surface_get_height(surface), int(bottom));
+    if (pixels.data == nullptr) {
         return std::nullopt;
     }
     return target;
@@ -369,6 +378,7 @@ bool copyCairoPath(cairo_t* cr, Point shift, std::vector<PathSteps::DeviceStep>&
 
 void CairoContext::fillPath()
 {
+    targetClear_ = false;
     const bool direct = !pathOffHalfPixels_ && state_.fill.alpha == 1 &&
         cairo_get_fill_rule(cr_) == CAIRO_FILL_RULE_WINDING;
     const std::optional<DirectPath> path = direct ? directPath() : std::nullopt;
@@ -382,6 +392,7 @@ void CairoContext::fillPath()
 
 void CairoContext::strokePath()
 {
+    targetClear_ = false;
     const std::optional<DirectPath> path = onePixelButtMitred(cr_) ? directPath() : std::nullopt;
     const bool drawn = path &&
         (path->slanted ? strokeThinPolyline(*path)
@@ -396,12 +407,12 @@ void CairoContext::strokePath()
 
 std::optional<CairoContext::DirectPath> CairoContext::directPath()
 {
-    Point translation{};
-    Point offset{};
-    const std::optional<PixelTarget> target = directTarget(cr_, translation, offset);
+    const std::optional<DirectTarget> target = directTarget(cr_);
     if (!target) {
         return std::nullopt;
     }
+    const Point translation = target->translation;
+    const Point offset = target->offset;
     thread_local std::vector<PathSteps::DeviceStep> steps;
     bool slanted = pathHasSlantedLine_;
     const bool read = pathInCairo_
@@ -410,7 +421,7 @@ std::optional<CairoContext::DirectPath> CairoContext::directPath()
     if (!read) {
         return std::nullopt;
     }
-    return DirectPath{*target, steps, slanted};
+    return DirectPath{target->pixels, steps, slanted};
 }
 
 // One-pixel solid lines made of straight pieces (chart curves, grids) are drawn by our own
@@ -553,6 +564,7 @@ void CairoContext::drawLinearGradient(std::span<const Color> colors, Point start
     if (colors.empty()) {
         return;
     }
+    targetClear_ = false;
     cairo_pattern_t* gradient = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
     const double last = colors.size() > 1 ? double(colors.size() - 1) : 1.0;
     for (size_t i = 0; i < colors.size(); ++i) {
@@ -592,6 +604,7 @@ void CairoContext::flush()
 Size CairoContext::drawText(std::string_view text, const Rect& rect, const Font& font,
     TextAlignment alignment, LineBreakMode mode)
 {
+    targetClear_ = false;
     const TextLayout& layout =
         TextLayoutCache::forThisThread().layout(text, font, rect.size(), alignment, mode);
     keepingPath([&] {
@@ -606,6 +619,7 @@ void CairoContext::drawImage(const Surface& image, const Rect& rect)
     if (image.width() <= 0 || image.height() <= 0 || rect.width <= 0 || rect.height <= 0) {
         return;
     }
+    targetClear_ = false;
     keepingPath([&] {
         cairo_save(cr_);
         cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
@@ -618,4 +632,50 @@ void CairoContext::drawImage(const Surface& image, const Rect& rect)
         cairo_paint(cr_);
         cairo_restore(cr_);
     });
+}
+
+void CairoContext::clear()
+{
+    cairo_save(cr_);
+    cairo_reset_clip(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+    targetClear_ = true;
+}
+
+// As the constructor leaves a context (Cairo's defaults but the line width): black colours, no
+// path, solid anti-aliased lines one pixel wide cut square and mitred, the winding rule,
+// drawing over.
+bool CairoContext::inFirstState() const
+{
+    constexpr double kCairosMiterLimit = 10, kCairosTolerance = 0.1;
+    const bool noPath = pathInCairo_ ? !cairo_has_current_point(cr_) : path_.empty();
+    return state_.fill == Color::black() && state_.stroke == Color::black() && noPath &&
+        cairo_get_line_width(cr_) == 1 && cairo_get_dash_count(cr_) == 0 &&
+        cairo_get_antialias(cr_) == CAIRO_ANTIALIAS_DEFAULT &&
+        cairo_get_line_cap(cr_) == CAIRO_LINE_CAP_BUTT &&
+        cairo_get_line_join(cr_) == CAIRO_LINE_JOIN_MITER &&
+        cairo_get_miter_limit(cr_) == kCairosMiterLimit &&
+        cairo_get_fill_rule(cr_) == CAIRO_FILL_RULE_WINDING &&
+        cairo_get_operator(cr_) == CAIRO_OPERATOR_OVER &&
+        cairo_get_tolerance(cr_) == kCairosTolerance;
+}
+
+// The layer's pixels are what its operations leave on a transparent target from a first
+// state; anywhere else they are simply drawn.
+void CairoContext::drawLayer(CachedLayer& layer, const std::function<void(GraphicsContext&)>& paint)
+{
+    const bool clear = targetClear_ && inFirstState();
+    targetClear_ = false;
+    const std::optional<DirectTarget> target = clear ? directTarget(cr_) : std::nullopt;
+    cairo_surface_t* surface = cairo_get_group_target(cr_);
+    if (!target || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) {
+        GraphicsContext::drawLayer(layer, paint);
+        return;
+    }
+    const CachedLayer::Place place{cairo_image_surface_get_width(surface),
+        cairo_image_surface_get_height(surface), target->translation, target->offset, target->clip};
+    layer.draw(place, target->pixels, paint);
+    cairo_surface_mark_dirty(surface);
 }

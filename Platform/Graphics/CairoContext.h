@@ -56,8 +56,11 @@ public:
     Size drawText(std::string_view text, const Rect& rect, const Font& font,
         TextAlignment alignment, LineBreakMode mode) override;
     void drawImage(const Surface& image, const Rect& rect) override;
+    void drawLayer(CachedLayer& layer, const std::function<void(GraphicsContext&)>& paint) override;
 
-    cairo_t* cairo() const { return cr_; }
+    // Makes every pixel of the target transparent, whatever the clip; a layer drawn next may
+    // then be put back as the pixels it kept.
+    void clear();
 
 private:
     struct State {
@@ -66,6 +69,7 @@ private:
     };
 
     void setSource(const Color& color);
+    bool inFirstState() const;
     // Builds the path held here in Cairo, which holds it from then on until it is used.
     void handPathToCairo();
     // Forgets the path, wherever it is held.
@@ -104,4 +108,6 @@ private:
     // Whether a point of the path lies off the half-pixel grid (or the path has a curve), so
     // the span painter cannot take it.
     bool pathOffHalfPixels_ = false;
+    // Nothing drawn since clear().
+    bool targetClear_ = false;
 };

@@ -12,6 +12,13 @@ void GraphicsContext::drawImageAt(const Surface& image, Point origin)
     drawImage(image, {origin.x, origin.y, double(image.width()), double(image.height())});
 }
 
+void GraphicsContext::drawLayer(
+    CachedLayer& /*layer*/, const std::function<void(GraphicsContext&)>& paint)
+{
+    const Scope scope(*this);
+    paint(*this);
+}
+
 GraphicsContext* GraphicsContext::current()
 {
     return currentContext;

@@ -5,9 +5,11 @@
 #include "Graphics/Geometry.h"
 #include "Graphics/TextStyle.h"
 
+#include <functional>
 #include <span>
 #include <string_view>
 
+class CachedLayer;
 class Surface;
 
 // What drawing code draws with: a state (fill and stroke colours, line width, dashes,
@@ -74,6 +76,12 @@ public:
     virtual void drawImage(const Surface& image, const Rect& rect) = 0;
     // At the image's own size.
     void drawImageAt(const Surface& image, Point origin);
+
+    // Draws what `paint` draws into the context it is given (also the current one). A context
+    // may instead put back the pixels `layer` kept from an earlier frame, when the same
+    // operations land in the same place on a cleared target: the marks that never change
+    // (frames, grids) cost a copy of their pixels. Draw it first, before anything else.
+    virtual void drawLayer(CachedLayer& layer, const std::function<void(GraphicsContext&)>& paint);
 
     // The context of the drawing under way, or null outside any drawing.
     static GraphicsContext* current();

@@ -53,6 +53,7 @@ public:
         TextAlignment alignment = TextAlignment::Left;
         LineBreakMode lineBreakMode = LineBreakMode::WordWrap;
         bool flag = false;  // antialiasing on; arc drawn clockwise
+        bool operator==(const Operation&) const = default;
     };
 
     void saveGState() override;

@@ -78,11 +78,7 @@ bool ViewPicture::update(const Rect& bounds, const Rect& visible, const Painter&
             }
             tile->stale = false;
             CairoContext context(*tile->surface);
-            cairo_t* cr = context.cairo();
-            cairo_save(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-            cairo_paint(cr);
-            cairo_restore(cr);
+            context.clear();
             context.translate(-tile->rect.x, -tile->rect.y);
             context.clipToRect(tile->rect);
             const GraphicsContext::Scope scope(context);

@@ -209,7 +209,8 @@ void KLineChartView::drawRect(const Rect& rect)
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr)
         return;
-    drawAsix(*context, rect);
+    // The frame and the grid change only with the layout: their pixels are kept.
+    context->drawLayer(frameLayer_, [&](GraphicsContext& layer) { drawAsix(layer, rect); });
     const auto& bars = DataEngine::Instance().kline.stk_kline;
     if (!bars || bars->empty())
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Graphics/CachedLayer.h"
 #include "Market/CustomClasses/GraphicViewBase.h"
 #include "Market/View/KLineWindow.h"
 #include "Market/View/SegmentPath.h"
@@ -276,4 +277,6 @@ private:
     };
     mutable CandlePaths candles_;
     mutable std::array<SegmentPath, 4> lines_;
+    // The frame, the panes' edges and the grid, drawn first of all.
+    CachedLayer frameLayer_;
 };
