@@ -638,10 +638,17 @@ void CairoContext::clear()
 {
     cairo_save(cr_);
     cairo_reset_clip(cr_);
+    clearWithinClip();
+    cairo_restore(cr_);
+    targetClear_ = true;
+}
+
+void CairoContext::clearWithinClip()
+{
+    cairo_save(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr_);
     cairo_restore(cr_);
-    targetClear_ = true;
 }
 
 // As the constructor leaves a context (Cairo's defaults but the line width): black colours, no

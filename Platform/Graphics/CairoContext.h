@@ -61,6 +61,8 @@ public:
     // Makes every pixel of the target transparent, whatever the clip; a layer drawn next may
     // then be put back as the pixels it kept.
     void clear();
+    // Makes the pixels inside the clip transparent; the rest keeps its drawing.
+    void clearWithinClip();
 
 private:
     struct State {

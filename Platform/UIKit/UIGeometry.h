@@ -25,6 +25,22 @@ inline bool CGRectIsEmpty(const Rect& rect)
     return rect.width <= 0 || rect.height <= 0;
 }
 
+// The smallest rectangle holding both; an empty one adds nothing.
+inline Rect CGRectUnion(const Rect& a, const Rect& b)
+{
+    if (CGRectIsEmpty(a)) {
+        return b;
+    }
+    if (CGRectIsEmpty(b)) {
+        return a;
+    }
+    const double x = a.x < b.x ? a.x : b.x;
+    const double y = a.y < b.y ? a.y : b.y;
+    const double right = a.maxX() > b.maxX() ? a.maxX() : b.maxX();
+    const double bottom = a.maxY() > b.maxY() ? a.maxY() : b.maxY();
+    return {x, y, right - x, bottom - y};
+}
+
 inline bool CGRectIntersectsRect(const Rect& a, const Rect& b)
 {
     return !CGRectIsEmpty(CGRectIntersection(a, b));

@@ -1,5 +1,7 @@
 #include "UIKit/UIView.h"
 
+#include "UIKit/UIGeometry.h"
+
 #include <cmath>
 
 namespace {
@@ -18,6 +20,19 @@ PixelBox areaBox(Point origin, Size size)
 }
 
 }  // namespace
+
+// Where the part of the picture drawn again lands; the whole plane under a turn.
+PixelBox UIView::redrawnBox(Point parentOrigin, const ViewAppearance& shown) const
+{
+    if (!shown.transform.isIdentity()) {
+        return PixelBox::everything();
+    }
+    const Point origin{parentOrigin.x + shown.center.x - shown.bounds.width / 2,
+        parentOrigin.y + shown.center.y - shown.bounds.height / 2};
+    const Point corner{
+        origin.x + redrawnPart_.x - shown.bounds.x, origin.y + redrawnPart_.y - shown.bounds.y};
+    return areaBox(corner, redrawnPart_.size()).intersectedWith(shownArea_);
+}
 
 bool UIView::collectDamage(FrameDamage& damage, bool everything)
 {
@@ -67,6 +82,9 @@ bool UIView::collectDamage(FrameDamage& damage, Point parentOrigin, bool recompu
     if (changed || shownArea_ != wasArea) {
         damage.add(wasBox);
         damage.add(shownBox_);
+    } else if (!CGRectIsEmpty(redrawnPart_)) {
+        damage.add(redrawnBox(parentOrigin, shown));
     }
+    redrawnPart_ = {};
     return exact;
 }

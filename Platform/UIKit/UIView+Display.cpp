@@ -25,11 +25,13 @@ void UIView::setNeedsDisplay()
     setNeedsComposite();
 }
 
+// Only what the picture draws again is put together again (see drawContent).
 void UIView::setNeedsDisplayInRect(const Rect& rect)
 {
     needsDisplay_ = true;
-    picture_.invalidate(rect);
-    setNeedsComposite();
+    picture_.invalidate(
+        rect, drawsPartsAlike() ? ViewPicture::Redraw::Part : ViewPicture::Redraw::Tiles);
+    markBranch();
 }
 
 void UIView::drawRect(const Rect&)
@@ -40,6 +42,11 @@ void UIView::drawRect(const Rect&)
 void UIView::setNeedsComposite()
 {
     appearanceChanged_ = true;
+    markBranch();
+}
+
+void UIView::markBranch()
+{
     for (UIView* view = this; view != nullptr; view = view->superview()) {
         view->subtreeChanged_ = true;
         view->damageBelow_ = true;
@@ -87,12 +94,17 @@ void UIView::drawContent(const Rect& visible)
     if (!drawsContent()) {
         return;
     }
-    if (!picture_.update(bounds_, visible, [this](const Rect& dirty) { drawRect(dirty); })) {
+    const ViewPicture::Drawn drawn =
+        picture_.update(bounds_, visible, [this](const Rect& dirty) { drawRect(dirty); });
+    if (!drawn.any()) {
         return;
     }
     // The new pixels must be put together, even when the drawing was asked for while the last
     // frame drew (its damage then showed the stale picture) or the view just came into sight.
-    appearanceChanged_ = true;
+    if (drawn.wholeTiles) {
+        appearanceChanged_ = true;
+    }
+    redrawnPart_ = CGRectUnion(redrawnPart_, drawn.parts);
     for (UIView* view = this; view != nullptr; view = view->superview()) {
         view->damageBelow_ = true;
     }

@@ -117,8 +117,10 @@ public:
     void setViewController(UIResponder* controller) { viewController_ = controller; }
     UIResponder* nextResponder() const override;
 
-    // Drawing. setNeedsDisplayInRect redraws only the tiles of the picture the rectangle meets.
-    // Invalidations made while a frame draws are kept for the next.
+    // Drawing. setNeedsDisplayInRect redraws only the tiles of the picture the rectangle meets,
+    // or, for a view that draws its parts alike, only the whole pixels it touches; the frame
+    // then puts together only those. Invalidations made while a frame draws are kept for the
+    // next.
     void setNeedsDisplay();
     void setNeedsDisplayInRect(const Rect& rect);
     bool needsDisplay() const { return needsDisplay_; }
@@ -155,6 +157,10 @@ protected:
     // Whether the view keeps a picture: plain views and windows only show their background
     // and subviews; a container class that draws nothing of its own says so too.
     virtual bool drawsContent() const;
+    // Whether drawing a part of the view, clipped to whole pixels, gives the pixels drawing the
+    // whole gives there. Cairo keeps that for texts and for lines and boxes along the axes, but
+    // not for slanted or curved edges, which it converts differently under a clip.
+    virtual bool drawsPartsAlike() const { return false; }
     // Paints over the subviews (and under the border), in the view's area (origin at the top
     // left of what it shows): what stays put while the content moves, like scroll indicators.
     virtual void compositeOverlay(cairo_t*, const Rect& /*area*/) const {}
@@ -202,9 +208,12 @@ private:
     void display(const Rect& visible, bool areaMoved);
     void drawContent(const Rect& visible);
     void releasePicture();
+    // Marks this view and its ancestors for the next frame pass and damage collection.
+    void markBranch();
     void compositeContent(cairo_t* cr, const Rect& bounds, const FrameDamage* damage) const;
     bool coveredByASubview(cairo_t* cr, const Rect& bounds) const;
     bool collectDamage(FrameDamage& damage, Point parentOrigin, bool recompute);
+    PixelBox redrawnBox(Point parentOrigin, const ViewAppearance& shown) const;
 
     Point center_;
     Rect bounds_;
@@ -230,6 +239,9 @@ private:
     // Since the damage was last collected: this view's look changed; something below changed.
     bool appearanceChanged_ = true;
     bool damageBelow_ = true;
+    // Since the damage was last collected, in bounds coordinates: the part of the picture drawn
+    // again while the rest of the view's look stayed.
+    Rect redrawnPart_;
     // At the last frame, in the picture's pixels: what the view's own area and its whole
     // subtree covered.
     PixelBox shownArea_;

@@ -7,6 +7,23 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The whole pixels of a tile's surface that a rectangle (in bounds coordinates) touches.
+Rect wholePixelsOf(const Rect& tile, const Surface& surface, const Rect& rect)
+{
+    const double left = std::max(0.0, std::floor(rect.x - tile.x));
+    const double top = std::max(0.0, std::floor(rect.y - tile.y));
+    const double right = std::min(double(surface.width()), std::ceil(rect.maxX() - tile.x));
+    const double bottom = std::min(double(surface.height()), std::ceil(rect.maxY() - tile.y));
+    if (right <= left || bottom <= top) {
+        return {};
+    }
+    return {tile.x + left, tile.y + top, right - left, bottom - top};
+}
+
+}  // namespace
+
 ViewPicture::ViewPicture() = default;
 ViewPicture::~ViewPicture() = default;
 ViewPicture::ViewPicture(ViewPicture&&) noexcept = default;
@@ -19,10 +36,18 @@ void ViewPicture::invalidate()
     }
 }
 
-void ViewPicture::invalidate(const Rect& rect)
+void ViewPicture::invalidate(const Rect& rect, Redraw redraw)
 {
     for (Tile& tile : tiles_) {
-        tile.stale = tile.stale || CGRectIntersectsRect(tile.rect, rect);
+        const Rect area = wholePixelsOf(tile.rect, *tile.surface, rect);
+        if (tile.stale || CGRectIsEmpty(area)) {
+            continue;
+        }
+        if (redraw == Redraw::Tiles) {
+            tile.stale = true;
+        } else {
+            tile.dirty = CGRectUnion(tile.dirty, area);
+        }
     }
 }
 
@@ -38,7 +63,8 @@ ViewPicture::Tile* ViewPicture::find(int column, int row)
     return found == tiles_.end() ? nullptr : &*found;
 }
 
-bool ViewPicture::update(const Rect& bounds, const Rect& visible, const Painter& paint)
+ViewPicture::Drawn ViewPicture::update(
+    const Rect& bounds, const Rect& visible, const Painter& paint)
 {
     if (bounds != bounds_) {
         tiles_.clear();
@@ -47,7 +73,7 @@ bool ViewPicture::update(const Rect& bounds, const Rect& visible, const Painter&
     const Rect shown = CGRectIntersection(bounds, visible);
     if (CGRectIsEmpty(shown)) {
         tiles_.clear();
-        return false;
+        return {};
     }
     // Tile indices relative to the bounds' corner; whole pixels, so tiles meet without seams.
     const int firstColumn = int(std::floor((shown.x - bounds.x) / kTileSide));
@@ -58,13 +84,10 @@ bool ViewPicture::update(const Rect& bounds, const Rect& visible, const Painter&
         return t.column < firstColumn || t.column > lastColumn || t.row < firstRow ||
             t.row > lastRow;
     });
-    bool drew = false;
+    Drawn drawn;
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             Tile* tile = find(column, row);
-            if (tile != nullptr && !tile->stale) {
-                continue;
-            }
             if (tile == nullptr) {
                 const double x = bounds.x + double(column) * kTileSide;
                 const double y = bounds.y + double(row) * kTileSide;
@@ -73,20 +96,40 @@ bool ViewPicture::update(const Rect& bounds, const Rect& visible, const Painter&
                 tiles_.push_back({column, row, rect,
                     std::make_unique<Surface>(
                         int(std::ceil(rect.width)), int(std::ceil(rect.height))),
-                    false});
+                    true, {}});
                 tile = &tiles_.back();
             }
+            // Cleared first: what the drawing invalidates waits for the next update.
+            const bool whole = tile->stale;
+            const Rect dirty = tile->dirty;
             tile->stale = false;
-            CairoContext context(*tile->surface);
-            context.clear();
-            context.translate(-tile->rect.x, -tile->rect.y);
-            context.clipToRect(tile->rect);
-            const GraphicsContext::Scope scope(context);
-            paint(tile->rect);
-            drew = true;
+            tile->dirty = {};
+            if (whole) {
+                draw(*tile, std::nullopt, paint);
+                drawn.wholeTiles = true;
+            } else if (!CGRectIsEmpty(dirty)) {
+                draw(*tile, dirty, paint);
+                drawn.parts = CGRectUnion(drawn.parts, dirty);
+            }
         }
     }
-    return drew;
+    return drawn;
+}
+
+void ViewPicture::draw(Tile& tile, const std::optional<Rect>& part, const Painter& paint)
+{
+    CairoContext context(*tile.surface);
+    context.translate(-tile.rect.x, -tile.rect.y);
+    if (part) {
+        context.clipToRect(*part);
+        context.clearWithinClip();
+    } else {
+        context.clear();
+    }
+    // A tile cut at a fractional edge of the bounds draws no further than that edge.
+    context.clipToRect(tile.rect);
+    const GraphicsContext::Scope scope(context);
+    paint(part ? CGRectIntersection(*part, tile.rect) : tile.rect);
 }
 
 void ViewPicture::composite(cairo_t* cr) const

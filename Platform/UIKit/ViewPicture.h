@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Surface;
@@ -27,15 +28,24 @@ public:
     ViewPicture& operator=(ViewPicture&&) noexcept;
 
     // Every tile is drawn afresh when next seen; a rectangle (in bounds coordinates) marks only
-    // the tiles it meets.
+    // the tiles it meets, or only the whole pixels it touches, which are then cleared and drawn
+    // again under a clip to them.
+    enum class Redraw { Tiles, Part };
     void invalidate();
-    void invalidate(const Rect& rect);
+    void invalidate(const Rect& rect, Redraw redraw);
     // Drops every tile; the view is drawn again when it is next seen.
     void release();
 
+    // What an update drew, in bounds coordinates: the tiles drawn whole (new or invalidated
+    // whole) and the box around the parts drawn again within the others.
+    struct Drawn {
+        bool wholeTiles = false;
+        Rect parts;
+        bool any() const { return wholeTiles || parts.width > 0; }
+    };
     // Brings the tiles in line with what is visible (a rectangle of the bounds): tiles that left
-    // it are released, missing or invalidated ones that meet it are drawn. True when it drew.
-    bool update(const Rect& bounds, const Rect& visible, const Painter& paint);
+    // it are released, missing or invalidated ones that meet it are drawn.
+    Drawn update(const Rect& bounds, const Rect& visible, const Painter& paint);
 
     // Paints the tiles with the bounds' top-left corner at the context's origin.
     void composite(cairo_t* cr) const;
@@ -51,9 +61,14 @@ private:
         Rect rect;  // in bounds coordinates
         std::unique_ptr<Surface> surface;
         bool stale = false;
+        // Whole pixels of the tile to draw again, in bounds coordinates; empty for none.
+        Rect dirty;
     };
 
     Tile* find(int column, int row);
+    // Clears the tile, or only `part` (whole pixels of it), and draws that again, clipped to
+    // the tile.
+    static void draw(Tile& tile, const std::optional<Rect>& part, const Painter& paint);
 
     std::vector<Tile> tiles_;
     // The bounds the tiles were cut from; a change of bounds starts again.

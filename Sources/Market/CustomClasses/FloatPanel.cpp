@@ -4,6 +4,7 @@
 #include "Graphics/GraphicsContext.h"
 #include "Util/ColorConstant.h"
 #include "Util/Gdip.h"
+#include "UIKit/UIGeometry.h"
 #include "Util/Util.h"
 
 namespace {
@@ -45,8 +46,13 @@ void FloatPanel::modifyitem(int index, const std::string& value, const UIColor& 
         hylog("float panel: no row %d among %zu", index, items_.size());
         return;
     }
-    items_[size_t(index)]->value = value;
-    items_[size_t(index)]->clr = clr;
+    FloatItem& item = *items_[size_t(index)];
+    if (item.value == value && item.clr == clr) {
+        return;
+    }
+    item.value = value;
+    item.clr = clr;
+    setNeedsDisplayInRect(valueRect(size_t(index)));
 }
 
 int FloatPanel::getRowHeight() const
@@ -57,42 +63,55 @@ int FloatPanel::getRowHeight() const
     return int(rtclient_.height / double(items_.size()));
 }
 
-void FloatPanel::drawBorder(const Rect& rect) const
+double FloatPanel::rowStep() const
 {
-    const Rect border{rect.x, rect.y + 1, rect.width - 1, rect.height - 1};
+    return getRowHeight();
+}
+
+Rect FloatPanel::valueRect(size_t index) const
+{
+    const Rect& area = bounds();
+    return {area.x, area.y + double(index) * rowStep(), area.width, double(getRowHeight())};
+}
+
+void FloatPanel::drawBorder() const
+{
+    const Rect& area = bounds();
+    const Rect border{area.x, area.y + 1, area.width - 1, area.height - 1};
     Gdip::drawRect(GraphicsContext::current(), border, namedColor("clrBorder"));
 }
 
-void FloatPanel::drawRows(const Rect& rect, int textSize, double step, int rowHeight) const
+void FloatPanel::drawRows(const Rect& dirty, int textSize) const
 {
     const UIColor titleColor = namedColor("clrText");
-    double top = rect.y;
-    for (const auto& item : items_) {
-        const Rect row{rect.x, top, rect.width, double(rowHeight)};
-        drawText(item->title, true, textSize, row, TextAlignment::Left, titleColor);
-        drawText(item->value, false, textSize, row, TextAlignment::Right, item->clr);
-        top += step;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const Rect row = valueRect(i);
+        if (!CGRectIntersectsRect(row, dirty)) {
+            continue;
+        }
+        drawText(items_[i]->title, true, textSize, row, TextAlignment::Left, titleColor);
+        drawText(items_[i]->value, false, textSize, row, TextAlignment::Right, items_[i]->clr);
     }
 }
 
 void FloatPanel::drawRect(const Rect& rect)
 {
-    rtclient_ = rect;
-    const int rowHeight = getRowHeight();
-    drawBorder(rect);
-    drawRows(rect, fontsize, rowHeight, rowHeight);
+    rtclient_ = bounds();
+    drawBorder();
+    drawRows(rect, fontsize);
+}
+
+// The rows share the height less the border line, so the last one ends on the border.
+double FloatPanelEx::rowStep() const
+{
+    return items().empty() ? 0 : (bounds().height - 1) / double(items().size());
 }
 
 void FloatPanelEx::drawRect(const Rect& rect)
 {
-    setRtclient(rect);
-    const int rowHeight = getRowHeight();
-    drawBorder(rect);
-    if (items().empty()) {
-        return;
-    }
-    // The rows share the height less the border line, so the last one ends on the border.
-    drawRows(rect, kChartTextSize, (rect.height - 1) / double(items().size()), rowHeight);
+    setRtclient(bounds());
+    drawBorder();
+    drawRows(rect, kChartTextSize);
 }
 
 int FloatPanelFund::getRowHeight() const
@@ -103,25 +122,34 @@ int FloatPanelFund::getRowHeight() const
     return int(rtclient().height / double(2 * items().size()));
 }
 
-void FloatPanelFund::drawRect(const Rect& rect)
+// Each item's caption and value take a line each.
+double FloatPanelFund::rowStep() const
 {
-    setRtclient(rect);
+    return items().empty() ? 0 : (bounds().height - 1) / double(2 * items().size());
+}
+
+Rect FloatPanelFund::valueRect(size_t index) const
+{
+    const Rect& area = bounds();
+    return {area.x, area.y + double(2 * index + 1) * rowStep(), area.width, double(getRowHeight())};
+}
+
+// The border goes over the texts.
+void FloatPanelFund::drawRect(const Rect&)
+{
+    setRtclient(bounds());
     if (items().empty()) {
         return;
     }
-    const int lineHeight = getRowHeight();
-    const double step = (rect.height - 1) / double(2 * items().size());
     const UIColor titleColor = namedColor("clrWhiteText");
-    double top = rect.y;
-    for (const auto& item : items()) {
-        drawText(item->title, true, kChartTextSize, {rect.x, top, rect.width, double(lineHeight)},
-            TextAlignment::Left, titleColor);
-        top += step;
-        drawText(item->value, false, kChartTextSize, {rect.x, top, rect.width, double(lineHeight)},
-            TextAlignment::Left, item->clr);
-        top += step;
+    for (size_t i = 0; i < items().size(); ++i) {
+        const Rect value = valueRect(i);
+        const Rect caption{value.x, value.y - rowStep(), value.width, value.height};
+        drawText(items()[i]->title, true, kChartTextSize, caption, TextAlignment::Left, titleColor);
+        drawText(
+            items()[i]->value, false, kChartTextSize, value, TextAlignment::Left, items()[i]->clr);
     }
-    drawBorder(rect);
+    drawBorder();
 }
 
 DataInfoView::DataInfoView(const Rect& frame)
@@ -159,6 +187,11 @@ FloatPanelH::FloatPanelH(const Rect& frame)
     background->setImage(UIImage::imageNamed("BG_Float_H25.png"));
     addSubview(background);
     addSubview(mDataView_);
+}
+
+Rect FloatPanelH::valueRect(size_t) const
+{
+    return bounds();
 }
 
 void FloatPanelH::drawRect(const Rect&)

@@ -17,15 +17,16 @@ struct FloatItem {
 
 // The bordered box beside a chart's cursor that lists the values of the bar or minute under it,
 // one row per item: the caption at the left, the value at the right. The owning chart adds the
-// rows once, then rewrites values and asks for a redraw as the cursor moves. It holds no quote
-// data and hears no answers.
+// rows once, then rewrites values as the cursor moves; a value or colour that changed redraws
+// its row alone. It holds no quote data and hears no answers.
 class FloatPanel : public UIView {
 public:
     explicit FloatPanel(const Rect& frame);
 
     void addFLoatItem(std::shared_ptr<FloatItem> item);
-    // Rewrites the value of the row at the index; an index outside the rows is ignored (and
-    // logged), so a chart that asks for a row it never added changes nothing.
+    // Rewrites the value of the row at the index and, when it changed, redraws where it stands;
+    // an index outside the rows is ignored (and logged), so a chart that asks for a row it
+    // never added changes nothing.
     void modifyitem(int index, const std::string& value, const UIColor& clr);
     const std::vector<std::shared_ptr<FloatItem>>& items() const { return items_; }
 
@@ -37,10 +38,17 @@ public:
     void drawRect(const Rect& rect) override;
 
 protected:
+    // Texts and a border along the axes.
+    bool drawsPartsAlike() const override { return true; }
+    // The distance between the tops of two rows in the bounds.
+    virtual double rowStep() const;
+    // Where the item's value is drawn, in bounds coordinates.
+    virtual Rect valueRect(size_t index) const;
     // The caption bold at the left in the caption colour, the value regular at the right in
-    // its own colour, each row `step` below the last and `rowHeight` high.
-    void drawRows(const Rect& rect, int textSize, double step, int rowHeight) const;
-    void drawBorder(const Rect& rect) const;
+    // its own colour, each row `rowStep` below the last and `getRowHeight` high; rows that miss
+    // `dirty` are left as they are.
+    void drawRows(const Rect& dirty, int textSize) const;
+    void drawBorder() const;
     // 0 selects the standard 16-point fonts.
     int fontsize = 0;
 
@@ -55,6 +63,9 @@ class FloatPanelEx : public FloatPanel {
 public:
     using FloatPanel::FloatPanel;
     void drawRect(const Rect& rect) override;
+
+protected:
+    double rowStep() const override;
 };
 
 // The fund value chart's form: each item takes two lines, its caption over its value.
@@ -64,6 +75,10 @@ public:
     int getRowHeight() const override;
     // Without rows it draws nothing at all: there is no line height to place a border by.
     void drawRect(const Rect& rect) override;
+
+protected:
+    double rowStep() const override;
+    Rect valueRect(size_t index) const override;
 };
 
 // The same items side by side in one line, each in a cell of its own.
@@ -89,6 +104,9 @@ public:
     const std::shared_ptr<DataInfoView>& dataView() const { return mDataView_; }
     // Hands the items to the line; the panel draws nothing itself.
     void drawRect(const Rect& rect) override;
+
+protected:
+    Rect valueRect(size_t index) const override;
 
 private:
     std::shared_ptr<DataInfoView> mDataView_;

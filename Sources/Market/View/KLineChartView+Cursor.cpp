@@ -89,7 +89,6 @@ void KLineChartView::modifyFloatPanelValue()
     if (!m_floatpanel || !bar || !hasFloatPanel(floatPanelKind()))
         return;
     fillFloatPanel(*m_floatpanel, *bar);
-    m_floatpanel->setNeedsDisplay();
 }
 
 // One hide per lift: a newer lift or touch outdates the older ones.

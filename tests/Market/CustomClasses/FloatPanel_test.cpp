@@ -43,6 +43,18 @@ std::vector<double> textMiddles(const RecordingContext& context)
     return middles;
 }
 
+// The screen's pixels in a rectangle, row by row.
+std::vector<Surface::Pixel> pixelsOf(const Surface& screen, const Rect& area)
+{
+    std::vector<Surface::Pixel> pixels;
+    for (int y = int(area.y); y < int(area.maxY()); ++y) {
+        for (int x = int(area.x); x < int(area.maxX()); ++x) {
+            pixels.push_back(screen.pixel(x, y));
+        }
+    }
+    return pixels;
+}
+
 class FloatPanelTest : public DrawnViewTest {};
 
 TEST_F(FloatPanelTest, RowsOfEachFormSitWhereTheirStepPutsThem)
@@ -99,6 +111,50 @@ TEST_F(FloatPanelTest, CaptionsLeftInTheirColourValuesRightInTheirOwn)
     EXPECT_EQ(fundTexts[0].color, named("clrWhiteText"));
     EXPECT_EQ(fundTexts[1].alignment, TextAlignment::Left);
     EXPECT_EQ(fundTexts[1].font.size(), 14);
+}
+
+// Only the rows whose value or colour changed are drawn again; the panel must still look as one
+// drawn whole with the last values, where a value grows to its caption or shrinks from it too.
+TEST_F(FloatPanelTest, RowsRewrittenOneByOneShowAsThePanelDrawnWhole)
+{
+    const std::vector<std::string> titles{"时", "开", "高", "低", "收", "量", "额", "幅", "换"};
+    const Rect frame{0, 40, 74, 270};
+    struct Rewrite {
+        int row;
+        std::string value;
+        UIColor clr;
+    };
+    const std::vector<std::vector<Rewrite>> rounds{
+        {{0, "20261215", kRise}, {1, "3012.55", kFall}, {5, "123456789", kRise}, {8, "--", kFall}},
+        {{1, "9.9", kFall}, {4, "1.00", kFall}, {5, "12", kRise}, {2, "1.00", kRise}},
+        {{0, "1215", kFall}, {7, "-10.25%", kFall}, {8, "--", kFall}},
+    };
+    auto rewritten = panelWith<FloatPanelEx>(frame, titles);
+    window->addSubview(rewritten);
+    host.render();
+    for (const auto& round : rounds) {
+        for (const Rewrite& r : round) {
+            rewritten->modifyitem(r.row, r.value, r.clr);
+        }
+        host.render();
+    }
+    const std::vector<Surface::Pixel> shown = pixelsOf(host.render(), frame);
+    rewritten->removeFromSuperview();
+
+    auto whole = panelWith<FloatPanelEx>(frame, titles);
+    for (const auto& round : rounds) {
+        for (const Rewrite& r : round) {
+            whole->modifyitem(r.row, r.value, r.clr);
+        }
+    }
+    window->addSubview(whole);
+    const Surface& expected = host.render();
+    const SavePictureOnFailure keep(expected);
+    const std::vector<Surface::Pixel> drawnWhole = pixelsOf(expected, frame);
+    ASSERT_EQ(shown.size(), drawnWhole.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        ASSERT_EQ(shown[i], drawnWhole[i]) << "at " << i % 74 << "," << 40 + i / 74;
+    }
 }
 
 TEST_F(FloatPanelTest, RowsOutsideThePanelAreNotWritten)

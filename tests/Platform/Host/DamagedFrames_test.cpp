@@ -21,8 +21,9 @@ namespace {
 class SketchView : public UIView {
 public:
     using UIView::UIView;
-    void drawRect(const Rect& rect) override
+    void drawRect(const Rect&) override
     {
+        const Rect& rect = bounds();
         GraphicsContext* context = GraphicsContext::current();
         context->setStrokeColor(ink);
         context->setLineWidth(1.5);
@@ -45,6 +46,33 @@ public:
     Color ink{0.1, 0.6, 0.2, 1};
     // Asks, while drawing, for one more drawing in another ink.
     bool redrawInBlue = false;
+};
+
+// Texts over boxes and a frame along the axes, partly off the pixel grid: a view whose parts,
+// drawn again alone, come out as the whole drawing has them.
+class LabelsView : public UIView {
+public:
+    using UIView::UIView;
+    void drawRect(const Rect&) override
+    {
+        GraphicsContext* context = GraphicsContext::current();
+        const Rect& area = bounds();
+        context->setStrokeColor(ink);
+        context->setLineWidth(1);
+        context->strokeRect({area.x + 0.5, area.y + 1, area.width - 1.3, area.height - 1.5});
+        context->setFillColor({0.9, 0.8, 0.2, 0.7});
+        context->fillRect({area.x + 10.3, area.y + 12.6, 70.2, 20.7});
+        context->setFillColor(ink);
+        for (int row = 0; row < 4; ++row) {
+            context->drawText("Row " + std::to_string(row) + ": 3012.55",
+                {area.x + 2, area.y + 5.5 + 24.3 * row, area.width - 4, 20}, Font::system(14),
+                TextAlignment::Right, LineBreakMode::WordWrap);
+        }
+    }
+    Color ink{0.1, 0.3, 0.8, 1};
+
+protected:
+    bool drawsPartsAlike() const override { return true; }
 };
 
 std::shared_ptr<UIView> coloured(const Rect& frame, const Color& color)
@@ -108,6 +136,8 @@ protected:
         window->addSubview(badge);
         shade->setAlpha(0.5);
         window->addSubview(shade);
+        labels->setBackgroundColor({0.95, 0.95, 0.85, 1});
+        window->addSubview(labels);
         host.render();
     }
     void TearDown() override
@@ -132,6 +162,7 @@ protected:
     std::shared_ptr<UIView> loose = coloured({200, 260, 50, 50}, {1, 0, 0, 1});
     std::shared_ptr<UIView> badge = coloured({150, 350, 60, 30}, {1, 1, 0, 1});
     std::shared_ptr<UIView> shade = coloured({20, 380, 80, 40}, Color::black());
+    std::shared_ptr<LabelsView> labels = std::make_shared<LabelsView>(Rect{170.5, 20.25, 140, 110});
     HeadlessHost host;
 };
 
@@ -155,6 +186,14 @@ TEST_F(DamagedFramesTest, EachChangeGivesThePictureOfAWholeFrame)
             sketch->setNeedsDisplay();
         }},
         {"which shows in the next frame", [] {}},
+        {"a part of the sketch draws again", [&] {
+            sketch->ink = {0.9, 0.5, 0.1, 1};
+            sketch->setNeedsDisplayInRect({20.5, 40.25, 60.3, 30.6});
+        }},
+        {"a part of the labels draws again", [&] {
+            labels->ink = {0.9, 0.1, 0.1, 1};
+            labels->setNeedsDisplayInRect({20.5, 20.25, 60.3, 30.6});
+        }},
         {"a view hides", [&] { loose->setHidden(true); }},
         {"it shows again", [&] { loose->setHidden(false); }},
         {"a view moves over others", [&] { loose->setCenter({90, 120}); }},
@@ -174,6 +213,22 @@ TEST_F(DamagedFramesTest, EachChangeGivesThePictureOfAWholeFrame)
     for (const auto& step : steps) {
         step.change();
         expectEveryFrameWhole(step.name);
+    }
+}
+
+// A part drawn again (the tiles it meets, or the whole pixels it touches for a view that draws
+// its parts alike) in the same ink leaves every pixel as it was, wherever its edges fall.
+TEST_F(DamagedFramesTest, APartDrawnAgainInTheSameInkChangesNoPixel)
+{
+    const Surface before = wholeComposite(*window);
+    for (const Rect part : {Rect{20.5, 40.25, 60.3, 30.6}, Rect{-5, 50, 40, 80},
+             Rect{100.7, 0, 100, 12.2}, Rect{30, 28.9, 200, 24.3}, Rect{0, 0, 140, 110}}) {
+        sketch->setNeedsDisplayInRect(part);
+        labels->setNeedsDisplayInRect(part);
+        const Surface& partial = host.render();
+        const SavePictureOnFailure guard(partial);
+        EXPECT_EQ(firstDifference(partial, before), "")
+            << part.x << "," << part.y << " " << part.width << "x" << part.height;
     }
 }
 
