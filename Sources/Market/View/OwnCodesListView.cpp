@@ -9,8 +9,6 @@
 
 namespace {
 
-// The own stocks are fetched this many at a time from the first; past them a page at a time.
-constexpr int kOwnStockWindow = StockListView::kOwnStockWindow;
 // The recently viewed list is fetched whole.
 constexpr int kRecentlyViewedRows = 50;
 // A page turn over held rows is shown on the next turn of the run loop, after the pull ends.
