@@ -28,8 +28,9 @@ constexpr const char* kClearingMessages[] = {
     "该操作将清除 “ 自选列表 ”“ 最新浏览 ” ，是否清除？",
     "该操作将清除 “ 账户信息 ”“ 绑定的手机号 ” 是否清除？",
     "该操作将清除 “ 委托账户信息 ”“ 通讯密码 ” 以及其他与委托相关的个人信息。是否清除？",
-    "该操作将清除 “ 自选列表 ”“ 最新浏览 ”“ 账户信息 ”“ 委托账户信息 ”“ 通讯密码 ” "
-    "以及其他与委托相关的个人信息。是否清除？",
+    // One message on two lines: the parentheses say the joining is meant.
+    ("该操作将清除 “ 自选列表 ”“ 最新浏览 ”“ 账户信息 ”“ 委托账户信息 ”“ 通讯密码 ” "
+     "以及其他与委托相关的个人信息。是否清除？"),
 };
 
 const std::map<SettingsListKind, std::vector<std::string>>& rowTable()
