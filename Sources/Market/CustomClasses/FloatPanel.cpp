@@ -53,6 +53,7 @@ FloatPanel::FloatPanel(const Rect& frame)
 void FloatPanel::addFLoatItem(std::shared_ptr<FloatItem> item)
 {
     if (item != nullptr) {
+        inkWidths_.push_back({inkWidthOf(item->title, true), inkWidthOf(item->value, false)});
         items_.push_back(std::move(item));
     }
 }
@@ -70,6 +71,7 @@ void FloatPanel::modifyitem(int index, const std::string& value, const UIColor& 
     const Rect before = valueInk(size_t(index));
     item.value = value;
     item.clr = clr;
+    inkWidths_[size_t(index)].value = inkWidthOf(value, false);
     setNeedsDisplayInRect(CGRectUnion(before, valueInk(size_t(index))));
 }
 
@@ -92,15 +94,17 @@ Rect FloatPanel::valueRect(size_t index) const
     return {area.x, area.y + double(index) * rowStep(), area.width, double(getRowHeight())};
 }
 
-Rect FloatPanel::inkOf(
-    const std::string& text, bool bold, const Rect& box, TextAlignment alignment) const
+double FloatPanel::inkWidthOf(const std::string& text, bool bold) const
 {
-    const UIFont font = fontOf(bold, textSize());
+    return Gdip::getDspStringSize(text, fontOf(bold, textSize())).width + kInkMargin;
+}
+
+Rect FloatPanel::inkOf(double width, bool bold, const Rect& box, TextAlignment alignment) const
+{
     // The line starts where Gdip centres the text box, and may be taller than the row.
-    const FontMetrics& metrics = font.metrics();
+    const FontMetrics& metrics = fontOf(bold, textSize()).metrics();
     const double top = box.y + (box.height - metrics.xHeight - metrics.capHeight) / 2;
     const double height = metrics.lineHeight + 2 * kInkMargin;
-    const double width = Gdip::getDspStringSize(text, font).width + kInkMargin;
     if (width >= box.width) {
         return {box.x, top - kInkMargin, box.width, height};
     }
@@ -110,7 +114,7 @@ Rect FloatPanel::inkOf(
 
 Rect FloatPanel::valueInk(size_t index) const
 {
-    return inkOf(items_[index]->value, false, valueRect(index), valueAlignment());
+    return inkOf(inkWidths_[index].value, false, valueRect(index), valueAlignment());
 }
 
 // The line's ink reaches half a pixel to each side of the rectangle's edges.
@@ -129,11 +133,9 @@ void FloatPanel::drawRows(const Rect& dirty) const
     const UIColor titleColor = namedColor("clrText");
     for (size_t i = 0; i < items_.size(); ++i) {
         const Rect row = valueRect(i);
-        if (!CGRectIntersectsRect(row, dirty)) {
-            continue;
-        }
         const FloatItem& item = *items_[i];
-        if (CGRectIntersectsRect(inkOf(item.title, true, row, TextAlignment::Left), dirty)) {
+        const Rect caption = inkOf(inkWidths_[i].caption, true, row, TextAlignment::Left);
+        if (CGRectIntersectsRect(caption, dirty)) {
             drawText(item.title, true, textSize(), row, TextAlignment::Left, titleColor);
         }
         if (CGRectIntersectsRect(valueInk(i), dirty)) {

@@ -57,14 +57,22 @@ protected:
     int fontsize = 0;
 
 private:
-    // Where the text drawn in `box` at the alignment leaves ink, with a margin for glyphs
-    // reaching out of their advance and their line: the box's width when the text is cut to
-    // fit it, and the line's height, which may exceed the box's.
-    Rect inkOf(const std::string& text, bool bold, const Rect& box, TextAlignment alignment) const;
+    // The widths of a row's texts with a margin for glyphs reaching out of their advance,
+    // measured when the texts are set.
+    struct InkWidths {
+        double caption = 0;
+        double value = 0;
+    };
+    double inkWidthOf(const std::string& text, bool bold) const;
+    // Where a text of the ink width drawn in `box` at the alignment leaves ink: the box's width
+    // when the text is cut to fit it, and the line's height with a margin, which may exceed the
+    // box's.
+    Rect inkOf(double width, bool bold, const Rect& box, TextAlignment alignment) const;
     Rect valueInk(size_t index) const;
 
     Rect rtclient_;
     std::vector<std::shared_ptr<FloatItem>> items_;
+    std::vector<InkWidths> inkWidths_;  // one per item
 };
 
 // The K-line charts' form: 14-point texts, the rows spread evenly over the height less the
