@@ -11,10 +11,27 @@ namespace {
 
 // The K-line and fund forms draw their texts at this size whatever the panel's font size.
 constexpr int kChartTextSize = 14;
+// How far a glyph's ink may reach beyond its advance.
+constexpr double kInkMargin = 2;
 
 UIColor namedColor(std::string_view key)
 {
     return ColorConstant::Instance().getColorWith(key).value_or(UIColor::white());
+}
+
+// The font the texts of a size are drawn in (see Gdip::TextStyle).
+UIFont fontOf(bool bold, int size)
+{
+    if (bold) {
+        return size == 0 ? Util::GetBoldSysFont() : Util::GetBoldSysFont2(size);
+    }
+    return size == 0 ? Util::GetSysFont() : Util::GetSysFont2(size);
+}
+
+bool encloses(const Rect& outer, const Rect& inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.maxX() <= outer.maxX() &&
+        inner.maxY() <= outer.maxY();
 }
 
 void drawText(const std::string& text, bool bold, int size, const Rect& rect,
@@ -36,6 +53,7 @@ FloatPanel::FloatPanel(const Rect& frame)
 void FloatPanel::addFLoatItem(std::shared_ptr<FloatItem> item)
 {
     if (item != nullptr) {
+        inkWidths_.push_back({inkWidthOf(item->title, true), inkWidthOf(item->value, false)});
         items_.push_back(std::move(item));
     }
 }
@@ -50,9 +68,11 @@ void FloatPanel::modifyitem(int index, const std::string& value, const UIColor& 
     if (item.value == value && item.clr == clr) {
         return;
     }
+    const Rect before = valueInk(size_t(index));
     item.value = value;
     item.clr = clr;
-    setNeedsDisplayInRect(valueRect(size_t(index)));
+    inkWidths_[size_t(index)].value = inkWidthOf(value, false);
+    setNeedsDisplayInRect(CGRectUnion(before, valueInk(size_t(index))));
 }
 
 int FloatPanel::getRowHeight() const
@@ -74,31 +94,61 @@ Rect FloatPanel::valueRect(size_t index) const
     return {area.x, area.y + double(index) * rowStep(), area.width, double(getRowHeight())};
 }
 
-void FloatPanel::drawBorder() const
+double FloatPanel::inkWidthOf(const std::string& text, bool bold) const
+{
+    return Gdip::getDspStringSize(text, fontOf(bold, textSize())).width + kInkMargin;
+}
+
+Rect FloatPanel::inkOf(double width, bool bold, const Rect& box, TextAlignment alignment) const
+{
+    // The line starts where Gdip centres the text box, and may be taller than the row.
+    const FontMetrics& metrics = fontOf(bold, textSize()).metrics();
+    const double top = box.y + (box.height - metrics.xHeight - metrics.capHeight) / 2;
+    const double height = metrics.lineHeight + 2 * kInkMargin;
+    if (width >= box.width) {
+        return {box.x, top - kInkMargin, box.width, height};
+    }
+    const double left = alignment == TextAlignment::Right ? box.maxX() - width : box.x;
+    return {left, top - kInkMargin, width, height};
+}
+
+Rect FloatPanel::valueInk(size_t index) const
+{
+    return inkOf(inkWidths_[index].value, false, valueRect(index), valueAlignment());
+}
+
+// The line's ink reaches half a pixel to each side of the rectangle's edges.
+void FloatPanel::drawBorder(const Rect& dirty) const
 {
     const Rect& area = bounds();
     const Rect border{area.x, area.y + 1, area.width - 1, area.height - 1};
+    if (encloses(CGRectInset(border, 1, 1), dirty)) {
+        return;
+    }
     Gdip::drawRect(GraphicsContext::current(), border, namedColor("clrBorder"));
 }
 
-void FloatPanel::drawRows(const Rect& dirty, int textSize) const
+void FloatPanel::drawRows(const Rect& dirty) const
 {
     const UIColor titleColor = namedColor("clrText");
     for (size_t i = 0; i < items_.size(); ++i) {
         const Rect row = valueRect(i);
-        if (!CGRectIntersectsRect(row, dirty)) {
-            continue;
+        const FloatItem& item = *items_[i];
+        const Rect caption = inkOf(inkWidths_[i].caption, true, row, TextAlignment::Left);
+        if (CGRectIntersectsRect(caption, dirty)) {
+            drawText(item.title, true, textSize(), row, TextAlignment::Left, titleColor);
         }
-        drawText(items_[i]->title, true, textSize, row, TextAlignment::Left, titleColor);
-        drawText(items_[i]->value, false, textSize, row, TextAlignment::Right, items_[i]->clr);
+        if (CGRectIntersectsRect(valueInk(i), dirty)) {
+            drawText(item.value, false, textSize(), row, valueAlignment(), item.clr);
+        }
     }
 }
 
 void FloatPanel::drawRect(const Rect& rect)
 {
     rtclient_ = bounds();
-    drawBorder();
-    drawRows(rect, fontsize);
+    drawBorder(rect);
+    drawRows(rect);
 }
 
 // The rows share the height less the border line, so the last one ends on the border.
@@ -107,11 +157,9 @@ double FloatPanelEx::rowStep() const
     return items().empty() ? 0 : (bounds().height - 1) / double(items().size());
 }
 
-void FloatPanelEx::drawRect(const Rect& rect)
+int FloatPanelEx::textSize() const
 {
-    setRtclient(bounds());
-    drawBorder();
-    drawRows(rect, kChartTextSize);
+    return kChartTextSize;
 }
 
 int FloatPanelFund::getRowHeight() const
@@ -134,8 +182,13 @@ Rect FloatPanelFund::valueRect(size_t index) const
     return {area.x, area.y + double(2 * index + 1) * rowStep(), area.width, double(getRowHeight())};
 }
 
+int FloatPanelFund::textSize() const
+{
+    return kChartTextSize;
+}
+
 // The border goes over the texts.
-void FloatPanelFund::drawRect(const Rect&)
+void FloatPanelFund::drawRect(const Rect& rect)
 {
     setRtclient(bounds());
     if (items().empty()) {
@@ -145,11 +198,10 @@ void FloatPanelFund::drawRect(const Rect&)
     for (size_t i = 0; i < items().size(); ++i) {
         const Rect value = valueRect(i);
         const Rect caption{value.x, value.y - rowStep(), value.width, value.height};
-        drawText(items()[i]->title, true, kChartTextSize, caption, TextAlignment::Left, titleColor);
-        drawText(
-            items()[i]->value, false, kChartTextSize, value, TextAlignment::Left, items()[i]->clr);
+        drawText(items()[i]->title, true, textSize(), caption, TextAlignment::Left, titleColor);
+        drawText(items()[i]->value, false, textSize(), value, valueAlignment(), items()[i]->clr);
     }
-    drawBorder();
+    drawBorder(rect);
 }
 
 DataInfoView::DataInfoView(const Rect& frame)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Graphics/TextStyle.h"
 #include "UIKit/UIColor.h"
 #include "UIKit/UIImageView.h"
 #include "UIKit/UIView.h"
@@ -18,7 +19,7 @@ struct FloatItem {
 // The bordered box beside a chart's cursor that lists the values of the bar or minute under it,
 // one row per item: the caption at the left, the value at the right. The owning chart adds the
 // rows once, then rewrites values as the cursor moves; a value or colour that changed redraws
-// its row alone. It holds no quote data and hears no answers.
+// only where its old or new text stands. It holds no quote data and hears no answers.
 class FloatPanel : public UIView {
 public:
     explicit FloatPanel(const Rect& frame);
@@ -44,17 +45,34 @@ protected:
     virtual double rowStep() const;
     // Where the item's value is drawn, in bounds coordinates.
     virtual Rect valueRect(size_t index) const;
-    // The caption bold at the left in the caption colour, the value regular at the right in
-    // its own colour, each row `rowStep` below the last and `getRowHeight` high; rows that miss
-    // `dirty` are left as they are.
-    void drawRows(const Rect& dirty, int textSize) const;
-    void drawBorder() const;
-    // 0 selects the standard 16-point fonts.
+    virtual TextAlignment valueAlignment() const { return TextAlignment::Right; }
+    // The point size of captions and values; 0 selects the standard 16 points.
+    virtual int textSize() const { return fontsize; }
+    // The caption bold at the left in the caption colour, the value regular at its alignment in
+    // its own colour, each row `rowStep` below the last and `getRowHeight` high; texts whose
+    // ink misses `dirty` are left as they are.
+    void drawRows(const Rect& dirty) const;
+    // The border is left alone where it misses `dirty`.
+    void drawBorder(const Rect& dirty) const;
     int fontsize = 0;
 
 private:
+    // The widths of a row's texts with a margin for glyphs reaching out of their advance,
+    // measured when the texts are set.
+    struct InkWidths {
+        double caption = 0;
+        double value = 0;
+    };
+    double inkWidthOf(const std::string& text, bool bold) const;
+    // Where a text of the ink width drawn in `box` at the alignment leaves ink: the box's width
+    // when the text is cut to fit it, and the line's height with a margin, which may exceed the
+    // box's.
+    Rect inkOf(double width, bool bold, const Rect& box, TextAlignment alignment) const;
+    Rect valueInk(size_t index) const;
+
     Rect rtclient_;
     std::vector<std::shared_ptr<FloatItem>> items_;
+    std::vector<InkWidths> inkWidths_;  // one per item
 };
 
 // The K-line charts' form: 14-point texts, the rows spread evenly over the height less the
@@ -62,10 +80,10 @@ private:
 class FloatPanelEx : public FloatPanel {
 public:
     using FloatPanel::FloatPanel;
-    void drawRect(const Rect& rect) override;
 
 protected:
     double rowStep() const override;
+    int textSize() const override;
 };
 
 // The fund value chart's form: each item takes two lines, its caption over its value.
@@ -79,6 +97,8 @@ public:
 protected:
     double rowStep() const override;
     Rect valueRect(size_t index) const override;
+    TextAlignment valueAlignment() const override { return TextAlignment::Left; }
+    int textSize() const override;
 };
 
 // The same items side by side in one line, each in a cell of its own.

@@ -113,8 +113,9 @@ TEST_F(FloatPanelTest, CaptionsLeftInTheirColourValuesRightInTheirOwn)
     EXPECT_EQ(fundTexts[1].font.size(), 14);
 }
 
-// Only the rows whose value or colour changed are drawn again; the panel must still look as one
-// drawn whole with the last values, where a value grows to its caption or shrinks from it too.
+// Only the rows whose value or colour changed are drawn again, and of them only where the old
+// or the new text stands; the panel must still look as one drawn whole with the last values,
+// where a value grows to its caption or shrinks from it too.
 TEST_F(FloatPanelTest, RowsRewrittenOneByOneShowAsThePanelDrawnWhole)
 {
     const std::vector<std::string> titles{"时", "开", "高", "低", "收", "量", "额", "幅", "换"};
@@ -129,31 +130,50 @@ TEST_F(FloatPanelTest, RowsRewrittenOneByOneShowAsThePanelDrawnWhole)
         {{1, "9.9", kFall}, {4, "1.00", kFall}, {5, "12", kRise}, {2, "1.00", kRise}},
         {{0, "1215", kFall}, {7, "-10.25%", kFall}, {8, "--", kFall}},
     };
-    auto rewritten = panelWith<FloatPanelEx>(frame, titles);
-    window->addSubview(rewritten);
-    host.render();
-    for (const auto& round : rounds) {
-        for (const Rewrite& r : round) {
-            rewritten->modifyitem(r.row, r.value, r.clr);
-        }
+    // The K-line form's values stand at the right, the fund form's at the left under captions.
+    using Make = std::shared_ptr<FloatPanel> (*)(const Rect&, const std::vector<std::string>&);
+    const struct {
+        const char* form;
+        Make make;
+    } forms[] = {
+        {"K-line",
+            [](const Rect& f, const std::vector<std::string>& t) -> std::shared_ptr<FloatPanel> {
+                return panelWith<FloatPanelEx>(f, t);
+            }},
+        {"fund",
+            [](const Rect& f, const std::vector<std::string>& t) -> std::shared_ptr<FloatPanel> {
+                return panelWith<FloatPanelFund>(f, t);
+            }},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.form);
+        auto rewritten = form.make(frame, titles);
+        window->addSubview(rewritten);
         host.render();
-    }
-    const std::vector<Surface::Pixel> shown = pixelsOf(host.render(), frame);
-    rewritten->removeFromSuperview();
-
-    auto whole = panelWith<FloatPanelEx>(frame, titles);
-    for (const auto& round : rounds) {
-        for (const Rewrite& r : round) {
-            whole->modifyitem(r.row, r.value, r.clr);
+        for (const auto& round : rounds) {
+            for (const Rewrite& r : round) {
+                rewritten->modifyitem(r.row, r.value, r.clr);
+            }
+            host.render();
         }
-    }
-    window->addSubview(whole);
-    const Surface& expected = host.render();
-    const SavePictureOnFailure keep(expected);
-    const std::vector<Surface::Pixel> drawnWhole = pixelsOf(expected, frame);
-    ASSERT_EQ(shown.size(), drawnWhole.size());
-    for (size_t i = 0; i < shown.size(); ++i) {
-        ASSERT_EQ(shown[i], drawnWhole[i]) << "at " << i % 74 << "," << 40 + i / 74;
+        const std::vector<Surface::Pixel> shown = pixelsOf(host.render(), frame);
+        rewritten->removeFromSuperview();
+
+        auto whole = form.make(frame, titles);
+        for (const auto& round : rounds) {
+            for (const Rewrite& r : round) {
+                whole->modifyitem(r.row, r.value, r.clr);
+            }
+        }
+        window->addSubview(whole);
+        const Surface& expected = host.render();
+        const SavePictureOnFailure keep(expected);
+        const std::vector<Surface::Pixel> drawnWhole = pixelsOf(expected, frame);
+        whole->removeFromSuperview();
+        ASSERT_EQ(shown.size(), drawnWhole.size());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            ASSERT_EQ(shown[i], drawnWhole[i]) << "at " << i % 74 << "," << 40 + i / 74;
+        }
     }
 }
 
