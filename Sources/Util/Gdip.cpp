@@ -101,21 +101,6 @@ Shortened shortenToWidth(std::string_view str, const UIFont& font, double width)
     return {TextCoding::utf16Substring(str, 0, 1), false};
 }
 
-UIFont fontFor(bool bold, int fontsize)
-{
-    if (bold)
-        return fontsize == 0 ? Util::GetBoldSysFont() : Util::GetBoldSysFont2(fontsize);
-    return fontsize == 0 ? Util::GetSysFont() : Util::GetSysFont2(fontsize);
-}
-
-// A box as high as the font's lower-case letters plus its capitals, centred in the rectangle.
-Rect centredVertically(const Rect& rect, const UIFont& font)
-{
-    const FontMetrics& metrics = font.metrics();
-    const double height = metrics.xHeight + metrics.capHeight;
-    return {rect.x, rect.y + (rect.height - height) / 2, rect.width, height};
-}
-
 void drawString(std::string_view str, const Rect& rect, const UIFont& font, TextAlignment alignment,
     LineBreakMode mode, const UIColor& clr)
 {
@@ -290,15 +275,31 @@ Size Gdip::getDspStringSize(std::string_view str, const UIFont& font)
     return TextLayout::measure(str, font, kMeasureWidth);
 }
 
+UIFont Gdip::fontOf(const TextStyle& style)
+{
+    if (style.bold)
+        return style.fontSize == 0 ? Util::GetBoldSysFont() : Util::GetBoldSysFont2(style.fontSize);
+    return style.fontSize == 0 ? Util::GetSysFont() : Util::GetSysFont2(style.fontSize);
+}
+
+// Vertically centred: a box as high as the font's lower-case letters plus its capitals.
+Rect Gdip::textBox(const TextStyle& style, const Rect& rect)
+{
+    if (!style.verticallyCentred)
+        return rect;
+    const FontMetrics& metrics = fontOf(style).metrics();
+    const double height = metrics.xHeight + metrics.capHeight;
+    return {rect.x, rect.y + (rect.height - height) / 2, rect.width, height};
+}
+
 void Gdip::drawStringInRect2(const TextStyle& style, std::optional<std::string_view> str,
     const Rect& rect, TextAlignment alignment, const UIColor& clr)
 {
     if (!str)
         return;
-    const UIFont font = fontFor(style.bold, style.fontSize);
+    const UIFont font = fontOf(style);
     const std::string shown = getDspString(*str, font, rect);
-    const Rect box = style.verticallyCentred ? centredVertically(rect, font) : rect;
-    drawString(shown, box, font, alignment, LineBreakMode::WordWrap, clr);
+    drawString(shown, textBox(style, rect), font, alignment, LineBreakMode::WordWrap, clr);
 }
 
 void Gdip::drawStringInRectEx(const TextStyle& style, std::optional<std::string_view> str,
@@ -306,9 +307,7 @@ void Gdip::drawStringInRectEx(const TextStyle& style, std::optional<std::string_
 {
     if (!str)
         return;
-    const UIFont font = fontFor(style.bold, style.fontSize);
-    const Rect box = style.verticallyCentred ? centredVertically(rect, font) : rect;
-    drawString(*str, box, font, alignment, breakmode, clr);
+    drawString(*str, textBox(style, rect), fontOf(style), alignment, breakmode, clr);
 }
 
 void Gdip::drawStringInRect(int fit, std::optional<std::string_view> str, const Rect& rect,

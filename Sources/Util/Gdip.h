@@ -64,6 +64,10 @@ public:
         bool verticallyCentred = false;
     };
 
+    // The font of a style, and the box its text is set in within a rectangle.
+    static UIFont fontOf(const TextStyle& style);
+    static Rect textBox(const TextStyle& style, const Rect& rect);
+
     // Text in Helvetica of the style, shortened by getDspString.
     static void drawStringInRect2(const TextStyle& style, std::optional<std::string_view> str,
         const Rect& rect, TextAlignment alignment, const UIColor& clr);

@@ -19,13 +19,10 @@ UIColor namedColor(std::string_view key)
     return ColorConstant::Instance().getColorWith(key).value_or(UIColor::white());
 }
 
-// The font the texts of a size are drawn in (see Gdip::TextStyle).
-UIFont fontOf(bool bold, int size)
+// Every text of the panel is centred in its row.
+Gdip::TextStyle styleOf(bool bold, int size)
 {
-    if (bold) {
-        return size == 0 ? Util::GetBoldSysFont() : Util::GetBoldSysFont2(size);
-    }
-    return size == 0 ? Util::GetSysFont() : Util::GetSysFont2(size);
+    return {.bold = bold, .fontSize = size, .verticallyCentred = true};
 }
 
 bool encloses(const Rect& outer, const Rect& inner)
@@ -37,8 +34,7 @@ bool encloses(const Rect& outer, const Rect& inner)
 void drawText(const std::string& text, bool bold, int size, const Rect& rect,
     TextAlignment alignment, const UIColor& clr)
 {
-    Gdip::drawStringInRect2(
-        {.bold = bold, .fontSize = size, .verticallyCentred = true}, text, rect, alignment, clr);
+    Gdip::drawStringInRect2(styleOf(bold, size), text, rect, alignment, clr);
 }
 
 }  // namespace
@@ -96,15 +92,15 @@ Rect FloatPanel::valueRect(size_t index) const
 
 double FloatPanel::inkWidthOf(const std::string& text, bool bold) const
 {
-    return Gdip::getDspStringSize(text, fontOf(bold, textSize())).width + kInkMargin;
+    return Gdip::getDspStringSize(text, Gdip::fontOf(styleOf(bold, textSize()))).width + kInkMargin;
 }
 
 Rect FloatPanel::inkOf(double width, bool bold, const Rect& box, TextAlignment alignment) const
 {
-    // The line starts where Gdip centres the text box, and may be taller than the row.
-    const FontMetrics& metrics = fontOf(bold, textSize()).metrics();
-    const double top = box.y + (box.height - metrics.xHeight - metrics.capHeight) / 2;
-    const double height = metrics.lineHeight + 2 * kInkMargin;
+    // The line starts where the text box is set, and may be taller than the row.
+    const Gdip::TextStyle style = styleOf(bold, textSize());
+    const double top = Gdip::textBox(style, box).y;
+    const double height = Gdip::fontOf(style).metrics().lineHeight + 2 * kInkMargin;
     if (width >= box.width) {
         return {box.x, top - kInkMargin, box.width, height};
     }
