@@ -43,6 +43,21 @@ inline int16_t packetType(const uint8_t* packet)
     return static_cast<int16_t>(loadLE<uint16_t>(packet + kTypeOffset));
 }
 
+// The header size of the packet whose header starts at `header`, which holds at least the short
+// header: the long one with kAttrLongLength, else the short one.
+inline std::size_t headerSize(const uint8_t* header)
+{
+    return loadLE<uint16_t>(header + kAttributesOffset) & kAttrLongLength ? kLongHeaderSize
+                                                                          : kHeaderSize;
+}
+
+// The body length the header at `header` declares; `header` holds the whole header.
+inline uint32_t declaredBodyLength(const uint8_t* header)
+{
+    return headerSize(header) == kLongHeaderSize ? loadLE<uint32_t>(header + kLengthOffset)
+                                                 : loadLE<uint16_t>(header + kLengthOffset);
+}
+
 template <std::unsigned_integral T> void storeLE(uint8_t* bytes, T value)
 {
     for (std::size_t i = 0; i < sizeof(T); ++i)

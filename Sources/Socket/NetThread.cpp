@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
+#include "Socket/AnswerWatch.h"
 #include "Socket/NetSocket.h"
 #include "Socket/ProxyTunnel.h"
 #include "Socket/ServerInfoList.h"
@@ -79,6 +80,7 @@ public:
     explicit Session(NetContext& context)
         : context_(context)
         , buffer_(kReceiveBufferSize)
+        , watch_(idleLimit())
     {
     }
     ~Session() { disconnect(); }
@@ -91,10 +93,15 @@ public:
             return false;
         receive();
         send();
-        return checkIdle();
+        return checkProgress();
     }
 
 private:
+    Clock::duration idleLimit() const
+    {
+        return std::chrono::milliseconds(context_.timings().idleCloseMs);
+    }
+
     bool connect()
     {
         HY_TRACE("fd < 0");
@@ -106,6 +113,7 @@ private:
             HY_TRACE("fd:%d", fd_);
             SetNoBlockMode(fd_, true);
             lastReceived_ = Clock::now();
+            watch_ = AnswerWatch(idleLimit());
             sent_ = 0;
             HY_TRACE("connect ok i:%d", attempt);
             return true;
@@ -138,6 +146,7 @@ private:
         if (count > 0) {
             context_.reportData(buffer_.data(), size_t(count));
             lastReceived_ = Clock::now();
+            watch_.received({buffer_.data(), size_t(count)}, lastReceived_);
             idleCloses_ = 0;
             return;
         }
@@ -170,6 +179,8 @@ private:
             disconnect();
             return;
         }
+        if (sent_ == 0 && count > 0)
+            watch_.requestsSent(pending_, Clock::now());
         sent_ += size_t(count);
         if (sent_ == pending_.size()) {
             pending_.clear();
@@ -177,11 +188,26 @@ private:
         }
     }
 
-    bool checkIdle()
+    // Bytes that keep coming are no sign of life when no answer ever ends, or none follows the
+    // requests: such a connection fails at once, so that the owner counts it against its server
+    // and moves on. One merely quiet is closed and tried once more before it fails.
+    bool checkProgress()
     {
-        if (fd_ < 0 ||
-            Clock::now() - lastReceived_ <
-                std::chrono::milliseconds(context_.timings().idleCloseMs))
+        if (fd_ < 0)
+            return true;
+        const Clock::time_point now = Clock::now();
+        const AnswerWatch::Stall stall = watch_.stall(now);
+        if (stall != AnswerWatch::Stall::None) {
+            hylog("connection to %.*s:%d failed: %s for %d ms", int(context_.address().size()),
+                context_.address().data(), context_.port(),
+                stall == AnswerWatch::Stall::UnfinishedAnswer ? "an answer unfinished"
+                                                              : "requests unanswered",
+                context_.timings().idleCloseMs);
+            disconnect();
+            context_.reportFailure(kCodeIdle);
+            return false;
+        }
+        if (now - lastReceived_ < idleLimit())
             return true;
         disconnect();
         context_.reportClosed();
@@ -199,6 +225,7 @@ private:
     size_t sent_ = 0;
     Clock::time_point lastReceived_;
     int idleCloses_ = 0;
+    AnswerWatch watch_;
 };
 
 void* NetThreadProc(void* argument)

@@ -16,7 +16,9 @@
 //   (bytes, 0)      the connection ended: the server closed it, or it was closed for idleness;
 //                   the next pass reconnects
 //   (nullptr, 1)    five connection attempts in a row failed; the thread ends
-//   (nullptr, 2)    closed for idleness twice with nothing received in between; the thread ends
+//   (nullptr, 2)    closed for idleness twice with nothing received in between, or an answer
+//                   still unfinished, or requests still unanswered, the idle limit after they
+//                   began; the thread ends
 //   (nullptr, 3)    five attempts to reach the proxy failed; that connection attempt failed
 //   (nullptr, 5)    a receive, send or proxy handshake failed; the next pass reconnects
 // Every function is called from the main thread.

@@ -9,6 +9,7 @@
 #include "support/PumpUntil.h"
 #include "support/RawSocketClient.h"
 #include "support/ScopedProxyEnvironment.h"
+#include "support/StallingServers.h"
 
 #include <sys/socket.h>
 
@@ -91,9 +92,9 @@ protected:
             InitialInstance(callback(), token.weak()) == 1;
     }
 
-    bool sendRequest(uint8_t tag)
+    bool sendRequest(uint8_t tag, uint16_t type = kServerTime)
     {
-        const std::vector<uint8_t> packet = RawSocketClient::request(tag, kServerTime, 0, {});
+        const std::vector<uint8_t> packet = RawSocketClient::request(tag, type, 0, {});
         return SendNetAsk(packet.data(), int(packet.size())) == 1;
     }
 
@@ -257,6 +258,61 @@ TEST_F(NetThreadTest, SilentServerIsLeftAfterTwoIdleCloses)
     EXPECT_EQ(failures, std::vector<int>{2});
     EXPECT_EQ(closes, 2);  // each idle close ends a connection, and says so
     EXPECT_EQ(server.acceptedConnections(), 2u);
+}
+
+// Bytes that keep coming keep no connection: one whose answer never ends, or that never answers
+// the request, fails with the idle code and its thread ends, so that the owner counts it
+// against the server and moves on. An answer that is slow but ends within the limit is kept.
+TEST_F(NetThreadTest, ConnectionThatNeverCompletesAnAnswerFails)
+{
+    using namespace StallingServers;
+    ScopedProxyEnvironment noProxy(nullptr);
+    NetTimings patient = fastTimings();
+    patient.idleCloseMs = 2000;
+    const std::vector<uint8_t> slowBody(12, 0x33);
+    struct Case {
+        const char* name;
+        LoopbackServer::Serve serve;
+        NetTimings timings;
+        bool fails;
+    };
+    // The ticks stay well inside the limits, so no connection is ever idle for a whole limit.
+    const Case cases[] = {
+        {"a declared body trickled one byte a tick", trickledBody(100ms), fastTimings(), true},
+        {"server times every tick, the request never answered", serverTimesOnly(100ms),
+            fastTimings(), true},
+        // Begun well after the request and ended well after the limit since the request, but
+        // within the limit of its own first byte.
+        {"a slow but steady answer", slowAnswer(slowBody, 1200ms, 100ms), patient, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer stalling(c.serve);
+        ASSERT_TRUE(stalling.start(0));
+        setNetTimings(c.timings);
+        received.clear();
+        failures.clear();
+        closes = 0;
+        ASSERT_TRUE(start(stalling.port()));
+        ASSERT_TRUE(sendRequest(0x41, kDynamic));
+        if (c.fails) {
+            EXPECT_TRUE(pumpUntil([&] { return !failures.empty(); }, {.limit = 5s}));
+            EXPECT_EQ(failures, std::vector<int>{2});
+            EXPECT_TRUE(threadEnded());
+        } else {
+            const std::vector<uint8_t> answer =
+                QuoteReply::answer(QuoteRequest{0x41, kDynamic, 0, {}}, slowBody).bytes();
+            EXPECT_TRUE(pumpUntil([&] { return received.size() >= answer.size(); }));
+            EXPECT_EQ(received, answer);
+            EXPECT_TRUE(failures.empty());
+            EXPECT_EQ(closes, 0);
+            EXPECT_EQ(getThreadStatus(), 1);
+            EXPECT_EQ(stalling.acceptedConnections(), 1u);
+            EndInstance();
+            EXPECT_TRUE(threadEnded());
+        }
+        ClearServerInfo();
+    }
 }
 
 // Once the owner has ended the thread, nothing of its connection reaches the owner any more,

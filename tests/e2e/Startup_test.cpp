@@ -6,12 +6,14 @@
 #include "Market/DataProvider/RequestData.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "quote-server/PlausibleAnswers.h"
+#include "support/StallingServers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -157,6 +159,53 @@ TEST_F(StartupAgainstQuoteServer, StoredServersWithALongHostNameAreConnectedTo)
     EXPECT_EQ(quote.received().front().type, 1000);  // the group, sent at once
     EXPECT_NE(DataEngine::Instance().account.userpower, nullptr);
 }
+
+// A stored quote server that keeps the client on a connection with bytes that never make an
+// answer fails each time; at its third failure it drops out, the scheduling server names
+// another and the start-up completes there.
+struct StallingCase {
+    const char* name;
+    LoopbackServer::Serve serve;
+};
+
+void PrintTo(const StallingCase& stalling, std::ostream* out)
+{
+    *out << stalling.name;
+}
+
+class StartupPastAStallingServer : public StartupAgainstQuoteServer,
+                                   public testing::WithParamInterface<StallingCase> {};
+
+TEST_P(StartupPastAStallingServer, StoredServerIsLeftForTheOneTheSchedulingServerNames)
+{
+    NetTimings timings;
+    timings.passWaitMs = 10;
+    timings.connectTimeoutSec = 2;
+    timings.idleCloseMs = 300;  // the stalling server's ticks come well inside it
+    setNetTimings(timings);
+    LoopbackServer stalling(GetParam().serve);
+    ASSERT_TRUE(stalling.start(0));
+    PlistValue::Dict file;
+    file["RankSvrAddress"] = PlistValue(PlistValue::Array{PlistValue("127.0.0.1")});
+    file["RankSvrPort"] = PlistValue(PlistValue::Array{PlistValue(int(stalling.port()))});
+    store("RankServerInfo.plist", PlistValue(file));
+
+    ASSERT_TRUE(startsUp());
+    EXPECT_GE(stalling.acceptedConnections(), 3u);  // its three failures
+    EXPECT_EQ(receivedTypes(scheduler), std::vector<int>{1000});
+    DataEngine& engine = DataEngine::Instance();
+    EXPECT_EQ(engine.network.serverPort, quote.port());
+    ASSERT_EQ(getServerInfoList().size(), 1u);
+    EXPECT_EQ(getServerInfoList().front().port, quote.port());
+    EXPECT_NE(engine.account.userpower, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stalls, StartupPastAStallingServer,
+    testing::Values(
+        StallingCase{"TrickledBody", StallingServers::trickledBody(std::chrono::milliseconds(100))},
+        StallingCase{
+            "ServerTimesOnly", StallingServers::serverTimesOnly(std::chrono::milliseconds(100))}),
+    [](const testing::TestParamInfo<StallingCase>& info) { return info.param.name; });
 
 bool endsWith(const std::vector<uint8_t>& body, const std::vector<uint8_t>& tail)
 {

@@ -37,12 +37,12 @@ protected:
         for (; answers > 0; --answers) {
             std::vector<uint8_t> answer = client_.receive(WireFormat::kHeaderSize);
             ASSERT_EQ(answer.size(), WireFormat::kHeaderSize);
-            if (const size_t more = frameHeaderSize(answer.data()) - answer.size()) {
+            if (const size_t more = WireFormat::headerSize(answer.data()) - answer.size()) {
                 const std::vector<uint8_t> high = client_.receive(more);
                 ASSERT_EQ(high.size(), more);
                 answer.insert(answer.end(), high.begin(), high.end());
             }
-            const size_t length = frameBodyLength(answer.data());
+            const size_t length = WireFormat::declaredBodyLength(answer.data());
             const std::vector<uint8_t> rest = client_.receive(length);
             ASSERT_EQ(rest.size(), length);
             answer.insert(answer.end(), rest.begin(), rest.end());

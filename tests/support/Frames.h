@@ -12,23 +12,6 @@
 // Blocks of packets read with the protocol's header layout, as the client queues them or the
 // quote server answers.
 
-// The header size of the packet that starts at `bytes`: 9 with the long-length attribute, else 7.
-// `bytes` holds at least the short header.
-inline std::size_t frameHeaderSize(const uint8_t* bytes)
-{
-    const uint16_t attributes = WireFormat::loadLE<uint16_t>(bytes + WireFormat::kAttributesOffset);
-    return attributes & WireFormat::kAttrLongLength ? WireFormat::kLongHeaderSize
-                                                    : WireFormat::kHeaderSize;
-}
-
-// The body length the header at `bytes` declares; `bytes` holds the whole header.
-inline std::size_t frameBodyLength(const uint8_t* bytes)
-{
-    if (frameHeaderSize(bytes) == WireFormat::kLongHeaderSize)
-        return WireFormat::loadLE<uint32_t>(bytes + WireFormat::kLengthOffset);
-    return WireFormat::loadLE<uint16_t>(bytes + WireFormat::kLengthOffset);
-}
-
 // The packets of a block, in order; nothing when the block does not end where a packet ends.
 inline std::optional<std::vector<Frame>> framesOf(std::span<const uint8_t> block)
 {
@@ -38,10 +21,10 @@ inline std::optional<std::vector<Frame>> framesOf(std::span<const uint8_t> block
         if (block.size() - at < WireFormat::kHeaderSize)
             return std::nullopt;
         const uint8_t* header = block.data() + at;
-        const std::size_t headerSize = frameHeaderSize(header);
+        const std::size_t headerSize = WireFormat::headerSize(header);
         if (block.size() - at < headerSize)
             return std::nullopt;
-        const std::size_t length = frameBodyLength(header);
+        const std::size_t length = WireFormat::declaredBodyLength(header);
         if (block.size() - at - headerSize < length)
             return std::nullopt;
         Frame frame;

@@ -11,12 +11,10 @@ PacketCut getTheEndPackage(std::span<const uint8_t> buffer)
         const std::span<const uint8_t> rest = buffer.subspan(cut.complete);
         if (rest.size() < kHeaderSize)
             return cut;
-        const bool longLength = loadLE<uint16_t>(&rest[kAttributesOffset]) & kAttrLongLength;
-        const std::size_t header = longLength ? kLongHeaderSize : kHeaderSize;
+        const std::size_t header = headerSize(rest.data());
         if (rest.size() < header)
             return cut;
-        const uint32_t body = longLength ? loadLE<uint32_t>(&rest[kLengthOffset])
-                                         : loadLE<uint16_t>(&rest[kLengthOffset]);
+        const uint32_t body = declaredBodyLength(rest.data());
         if (body > kMaxPacketBody) {
             cut.oversized = true;
             return cut;
