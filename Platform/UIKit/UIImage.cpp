@@ -29,35 +29,31 @@ std::vector<Slice> slices(double imageLength, int cap, double destStart, double 
         {double(cap) + 1, end, destStart + cap + middle, end}};
 }
 
-std::shared_ptr<UIImage> imageOf(std::shared_ptr<const Surface> surface)
+std::shared_ptr<UIImage> emptyPicture()
 {
-    return surface == nullptr ? nullptr : std::make_shared<UIImage>(std::move(surface));
+    static const auto empty = std::make_shared<UIImage>(std::make_shared<const Surface>(0, 0));
+    return empty;
 }
 
 }  // namespace
 
+// Kept by path, not by name, so that a picture missing from one resources folder is not taken
+// as missing from another.
 std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name)
 {
-    static std::map<std::string, std::shared_ptr<UIImage>> cache;
-    const auto found = cache.find(name);
-    if (found != cache.end()) {
-        return found->second;
+    static std::map<std::string, std::shared_ptr<UIImage>> loaded;
+    const std::string path = Paths::resourcePath(name);
+    auto found = loaded.find(path);
+    if (found == loaded.end()) {
+        // The reader logs why a picture cannot be read; kept empty, it is not read again.
+        std::shared_ptr<const Surface> surface = Surface::readPng(path);
+        found = loaded
+                    .emplace(path,
+                        surface != nullptr ? std::make_shared<UIImage>(std::move(surface))
+                                           : emptyPicture())
+                    .first;
     }
-    auto image = imageWithContentsOfFile(Paths::resourcePath(name));
-    if (image != nullptr) {
-        cache.emplace(name, image);
-    }
-    return image;
-}
-
-std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::string& path)
-{
-    return imageOf(Surface::readPng(path));
-}
-
-std::shared_ptr<UIImage> UIImage::imageWithData(std::span<const uint8_t> bytes)
-{
-    return imageOf(Surface::decodePng(bytes));
+    return found->second;
 }
 
 UIImage::UIImage(std::shared_ptr<const Surface> surface, int leftCapWidth, int topCapHeight)

@@ -3,9 +3,7 @@
 #include "Graphics/Geometry.h"
 #include "Graphics/Surface.h"
 
-#include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 
 // A picture read from a PNG file, shared by whoever shows it. A stretchable copy keeps its left
@@ -13,11 +11,10 @@
 // the whole picture along that axis.
 class UIImage {
 public:
-    // From the resources folder, read once and kept for the run; null when missing or unreadable.
+    // From the resources folder, read once and kept for the run. A missing or unreadable picture
+    // is logged once and comes back empty: 0 x 0, drawing nothing however it is stretched, so
+    // that a damaged installation shows screens without their pictures instead of failing.
     static std::shared_ptr<UIImage> imageNamed(const std::string& name);
-    static std::shared_ptr<UIImage> imageWithContentsOfFile(const std::string& path);
-    // Decoded from image bytes (PNG); null when they do not decode.
-    static std::shared_ptr<UIImage> imageWithData(std::span<const uint8_t> bytes);
 
     UIImage(std::shared_ptr<const Surface> surface, int leftCapWidth = 0, int topCapHeight = 0);
 

@@ -68,8 +68,8 @@ TEST_F(TradeScreens, ShorterOfTheTwoListsDecidesTheButtonCount)
     const double xs[] = {15, 120, 225};
     for (std::size_t i = 0; i < 8; ++i)
         EXPECT_EQ(other->iconButtons()[i]->frame().x, xs[i % 3]) << i;
-    // Without its picture a button keeps its title.
-    EXPECT_EQ(other->iconButtons()[7]->currentBackgroundImage(), nullptr);
+    // Without its picture a button has an empty background and keeps its title.
+    EXPECT_EQ(other->iconButtons()[7]->currentBackgroundImage()->size(), (Size{0, 0}));
     EXPECT_EQ(other->iconButtons()[7]->currentTitle(), "修改密码");
 }
 

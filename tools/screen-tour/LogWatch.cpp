@@ -24,12 +24,13 @@ constexpr std::string_view kErrorMarkers[] = {
 
 }  // namespace
 
-LogWatch::LogWatch()
+LogWatch::LogWatch(std::string picturelessResources)
+    : picturelessResources_(std::move(picturelessResources))
 {
     Log::setSinkForTesting([this](std::string_view line) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
-        if (!isError(line))
+        if (!isError(line) || namesMissingPicture(line))
             return;
         std::lock_guard lock(mutex_);
         errors_.emplace_back(line);
@@ -45,6 +46,13 @@ std::vector<std::string> LogWatch::takeErrors()
 {
     std::lock_guard lock(mutex_);
     return std::exchange(errors_, {});
+}
+
+bool LogWatch::namesMissingPicture(std::string_view line) const
+{
+    return !picturelessResources_.empty() &&
+        line.find(picturelessResources_ + "/") != std::string_view::npos &&
+        line.find(".png") != std::string_view::npos;
 }
 
 bool LogWatch::isError(std::string_view line)

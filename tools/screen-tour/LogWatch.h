@@ -10,7 +10,9 @@
 // can hold them against the step during which they were written.
 class LogWatch {
 public:
-    LogWatch();
+    // Given a resources folder from which the pictures were taken away, the lines naming a
+    // picture of that folder are expected and not kept; any other error still is.
+    explicit LogWatch(std::string picturelessResources = {});
     ~LogWatch();
     LogWatch(const LogWatch&) = delete;
     LogWatch& operator=(const LogWatch&) = delete;
@@ -21,6 +23,9 @@ public:
     static bool isError(std::string_view line);
 
 private:
+    bool namesMissingPicture(std::string_view line) const;
+
+    const std::string picturelessResources_;
     std::mutex mutex_;
     std::vector<std::string> errors_;
 };

@@ -5,7 +5,11 @@
 // error is logged during a step or a screen renders blank; against --server, a step whose data
 // the server does not give is skipped, and so is the rest of the path after it. With
 // --update-docs, a walk without faults copies the pictures the README shows into that folder.
+// With --without-pictures, the client reads a copy of the resources without their PNG pictures,
+// as a damaged installation would hold them: every screen must still be reached, and only the
+// log lines about the missing pictures are not held against a step.
 // Usage: screen-tour DIR [--server HOST:PORT] [--resources DIR] [--update-docs DOCS]
+//        [--without-pictures]
 #include "LogWatch.h"
 #include "TourNavigation.h"
 #include "Tour.h"
@@ -42,6 +46,7 @@ struct TourOptions {
     std::optional<std::string> serverHost;
     std::string serverPort;
     std::optional<std::string> docsDir;
+    bool withoutPictures = false;
 };
 
 // Nothing when the arguments are not understood.
@@ -62,6 +67,8 @@ std::optional<TourOptions> parseOptions(int argc, char** argv)
             options.resourcesDir = argv[++i];
         } else if (argument == "--update-docs" && hasValue) {
             options.docsDir = argv[++i];
+        } else if (argument == "--without-pictures") {
+            options.withoutPictures = true;
         } else if (options.outputDir.empty() && argument.rfind("--", 0) != 0) {
             options.outputDir = argument;
         } else {
@@ -174,6 +181,26 @@ int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate, LogWatch& 
     return faults;
 }
 
+// Copies every file of the resources folder but the PNG pictures into the (empty) folder; false
+// when one could not be copied.
+bool copyWithoutPictures(const std::filesystem::path& resources, const std::filesystem::path& into)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources, error)) {
+        const std::filesystem::path target = into / entry.path().lexically_relative(resources);
+        if (entry.is_directory())
+            std::filesystem::create_directories(target, error);
+        else if (entry.path().extension() != ".png")
+            std::filesystem::copy_file(entry.path(), target, error);
+        if (error) {
+            std::fprintf(stderr, "screen-tour: cannot copy %s: %s\n", entry.path().c_str(),
+                error.message().c_str());
+            return false;
+        }
+    }
+    return !error;
+}
+
 // False when a picture could not be copied.
 bool updateDocs(const std::string& docsDir, const DocPictures& pictures)
 {
@@ -199,7 +226,8 @@ int main(int argc, char** argv)
     const std::optional<TourOptions> options = parseOptions(argc, argv);
     if (!options) {
         std::fputs(
-            "usage: screen-tour DIR [--server HOST:PORT] [--resources DIR] [--update-docs DOCS]\n",
+            "usage: screen-tour DIR [--server HOST:PORT] [--resources DIR] [--update-docs DOCS] "
+            "[--without-pictures]\n",
             stderr);
         return 2;
     }
@@ -213,7 +241,14 @@ int main(int argc, char** argv)
         return 1;
     }
     Paths::setDocumentsDirectory(documents);
-    Paths::setResourcesDirectory(options->resourcesDir);
+    char picturelessTemplate[] = "/tmp/screen-tour-resources-XXXXXX";
+    const char* pictureless = options->withoutPictures ? mkdtemp(picturelessTemplate) : nullptr;
+    if (options->withoutPictures &&
+        (pictureless == nullptr || !copyWithoutPictures(options->resourcesDir, pictureless))) {
+        std::fprintf(stderr, "screen-tour: cannot prepare resources without pictures\n");
+        return 1;
+    }
+    Paths::setResourcesDirectory(pictureless != nullptr ? pictureless : options->resourcesDir);
     Config::Instance().load(Paths::resourcePath("config.plist"), {});
 
     // Monday 2 March 2026, 10:00 in Shanghai: the markets are open.
@@ -240,7 +275,7 @@ int main(int argc, char** argv)
     RunLoop::main().reset(RunLoop::ClockKind::Real);
     int faults = 0;
     DocPictures docPictures;
-    LogWatch log;
+    LogWatch log(pictureless != nullptr ? Paths::resourcesDirectory() : std::string());
     {
         Orv_IphoneAppDelegate delegate;
         UIApplication::sharedApplication().setDelegate(&delegate);
@@ -252,6 +287,8 @@ int main(int argc, char** argv)
     quotes.stop();
     pages.stop();
     std::filesystem::remove_all(documents, error);
+    if (pictureless != nullptr)
+        std::filesystem::remove_all(pictureless, error);
     if (faults == 0 && options->docsDir && !updateDocs(*options->docsDir, docPictures))
         faults = 1;
     std::printf("screen-tour: %s\n", faults == 0 ? "no step failed" : "some steps failed");

@@ -70,9 +70,7 @@ void CustomToolBar::clearViews()
 std::shared_ptr<UIImageView> CustomToolBar::makeBackground(const Rect& frame) const
 {
     auto view = std::make_shared<UIImageView>(frame);
-    if (const auto picture = UIImage::imageNamed(kBarPicture)) {
-        view->setImage(picture->stretchableImage(0, 0));
-    }
+    view->setImage(UIImage::imageNamed(kBarPicture)->stretchableImage(0, 0));
     return view;
 }
 

@@ -10,8 +10,7 @@ IndexStrip IndexStrip::make(double top, double width, Buttons buttons)
     strip.view = std::make_shared<UIView>(Rect{0, top, width, kHeight});
     strip.view->setBackgroundColor(UIColor::black());
     auto backdrop = std::make_shared<UIImageView>(Rect{0, 0, width, kHeight});
-    if (auto image = UIImage::imageNamed("seperator.png"))
-        backdrop->setImage(image->stretchableImage(0, 0));
+    backdrop->setImage(UIImage::imageNamed("seperator.png")->stretchableImage(0, 0));
     strip.view->addSubview(backdrop);
     strip.information = makeButton(0, "orvInfo_H20.png", int(Button::Information));
     strip.view->addSubview(strip.information);

@@ -102,9 +102,7 @@ ScrollTableListViewBase::ScrollTableListViewBase(const Rect& frame, ViewBaseCont
     m_LTableV = gridTable(*this, getRowHeight());
     m_RTableV = gridTable(*this, getRowHeight());
     m_fistRowSepView = std::make_shared<UIImageView>();
-    if (const auto strip = UIImage::imageNamed("BG_32H.png")) {
-        m_fistRowSepView->setImage(strip->stretchableImage(0, 28));
-    }
+    m_fistRowSepView->setImage(UIImage::imageNamed("BG_32H.png")->stretchableImage(0, 28));
     m_topLVA = pageIndicator(
         {0, -double(kPullDistance), frame.width, double(kPullDistance)}, "downArrow.png", fontsize);
     m_bottomLVA =

@@ -66,8 +66,7 @@ ScrollTextView::ScrollTextView(const Rect& frame, ViewBaseController* controller
     setBackgroundColor(UIColor::clear());
     imgView = std::make_shared<UIImageView>(
         Rect{0, 0, UIScreen::mainScreen().applicationFrame().width, frame.height});
-    if (auto image = UIImage::imageNamed("BG_ScrollView.png"))
-        imgView->setImage(image->stretchableImage(0, 0));
+    imgView->setImage(UIImage::imageNamed("BG_ScrollView.png")->stretchableImage(0, 0));
     boundsView = std::make_shared<UIView>();
     boundsView->setClipsToBounds(true);
     boundsView->setBackgroundColor(UIColor::clear());

@@ -25,8 +25,7 @@ const UIColor kPlainTitle{1, 1, 1, 0.6f};
 std::shared_ptr<UIImageView> stretchedImage(const char* name, const Rect& frame)
 {
     auto view = std::make_shared<UIImageView>(frame);
-    if (auto image = UIImage::imageNamed(name))
-        view->setImage(image->stretchableImage(0, 0));
+    view->setImage(UIImage::imageNamed(name)->stretchableImage(0, 0));
     return view;
 }
 

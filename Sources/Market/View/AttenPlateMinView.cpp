@@ -70,9 +70,7 @@ AttenPlateMinView::AttenPlateMinView(const Rect& frame, ViewBaseController* cont
     rtBottomInfo_ = {1, height - kDateStripHeight, width, kDateStripHeight};
     const Rect nameFrame{1, 2, float(strip), height - kDateStripHeight - 4};
     imgViewBG = std::make_shared<UIImageView>(nameFrame);
-    if (const auto picture = UIImage::imageNamed("BG_32H.png")) {
-        imgViewBG->setImage(picture->stretchableImage(0, 0));
-    }
+    imgViewBG->setImage(UIImage::imageNamed("BG_32H.png")->stretchableImage(0, 0));
     leftLabel = std::make_shared<UILabel>(nameFrame);
     leftLabel->setBackgroundColor(UIColor::clear());
     leftLabel->setFont(UIFont::boldSystem(kNameFontSize));

@@ -59,8 +59,7 @@ AttentionStockInfoView::AttentionStockInfoView(const Rect& frame, ViewBaseContro
         rtDetailStatic_.width + 2, rtTitle_.height + 2, (w - 4) / 2, h - 2 - rtTitle_.height};
 
     auto band = std::make_shared<UIImageView>(rtTitle_);
-    if (const auto picture = UIImage::imageNamed("BG_32H.png"))
-        band->setImage(picture->stretchableImage(0, 0));
+    band->setImage(UIImage::imageNamed("BG_32H.png")->stretchableImage(0, 0));
     addSubview(band);
     labelName =
         titleLabel({2, 2, rtTitle_.width, 0.55 * rtTitle_.height}, kNameFontSize, UIColor::white());

@@ -66,11 +66,9 @@ LandscapeKLineChart<Chart>::LandscapeKLineChart(const Rect& frame, ViewBaseContr
     this->setWindow(0, kCandleWidth);
     this->setLayout(landscapeLayout(frame));
     const Rect strip{0, 0, frame.width, kTopStripHeight};
-    if (auto image = UIImage::imageNamed("BG_32H.png")) {
-        auto background = std::make_shared<UIImageView>(strip);
-        background->setImage(image->stretchableImage(0, 0));
-        this->addSubview(background);
-    }
+    auto background = std::make_shared<UIImageView>(strip);
+    background->setImage(UIImage::imageNamed("BG_32H.png")->stretchableImage(0, 0));
+    this->addSubview(background);
     topView = std::make_shared<CustomTextInfoView>(strip);
     this->addSubview(topView);
 }

@@ -57,9 +57,7 @@ StockAttentionHistogramView::StockAttentionHistogramView(
     const double fw = Util::GetSysFontWidth();
     const double fh = Util::GetSysFontHeight();
     auto background = std::make_shared<UIImageView>(Rect{0, 0, width, kTitleHeight});
-    if (const auto strip = UIImage::imageNamed("BG_32H.png")) {
-        background->setImage(strip->stretchableImage(0, 0));
-    }
+    background->setImage(UIImage::imageNamed("BG_32H.png")->stretchableImage(0, 0));
     lTitleName = std::make_shared<UILabel>(Rect{3, 0, float(0.55 * width - 3), 38});
     lTitleName->setBackgroundColor(UIColor::clear());
     lTitleName->setTextAlignment(TextAlignment::Left);

@@ -386,8 +386,7 @@ std::shared_ptr<UITableViewCell> KeypadController::cellForRowAtIndexPath(
     cell->attach(this);
     const Rect cellFrame = cell->frame();
     auto background = std::make_shared<UIImageView>(Rect{0, 0, cellFrame.width, cellFrame.height});
-    if (auto image = UIImage::imageNamed("cellBG_H53.png"))
-        background->setImage(image->stretchableImage(0, 0));
+    background->setImage(UIImage::imageNamed("cellBG_H53.png")->stretchableImage(0, 0));
     cell->setCellImage(background);
 
     const DataEngine::RefList<QueryDataID>& list = searchList();

@@ -103,8 +103,7 @@ void Level2MinViewController::loadSelfView()
     root->addSubview(l2BuySellC->view());
 
     auto header = std::make_shared<UIImageView>(Rect{0, 0, w, kHeaderHeight});
-    if (auto image = UIImage::imageNamed("BG_32H.png"))
-        header->setImage(image->stretchableImage(0, 0));
+    header->setImage(UIImage::imageNamed("BG_32H.png")->stretchableImage(0, 0));
     root->addSubview(header);
     segCtrl = std::make_shared<UISegmentedControl>(
         std::vector<std::string>{"Level2十档", "资金流向", "大单监控"});

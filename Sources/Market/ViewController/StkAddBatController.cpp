@@ -138,8 +138,7 @@ std::shared_ptr<UITableViewCell> StkAddBatController::cellForRowAtIndexPath(
     if (!cell) {
         cell = std::make_shared<customerLabelCell>(kCellIdentifier);
         auto backdrop = std::make_shared<UIImageView>(Rect{0, 0, table.frame().width, kRowHeight});
-        if (auto image = UIImage::imageNamed("cellBG_H53.png"))
-            backdrop->setImage(image->stretchableImage(0, 0));
+        backdrop->setImage(UIImage::imageNamed("cellBG_H53.png")->stretchableImage(0, 0));
         cell->setCellImage(backdrop);
         const UIFont nameFont = UIFont::system(16);
         const double width = table.frame().width - 60;

@@ -228,8 +228,7 @@ std::shared_ptr<UITableViewCell> StockRealInfoListViewController::cellForRowAtIn
     const Rect row{0, 0, table.bounds().width, layout.height};
     cell->setFrame({frame.x, frame.y, row.width, row.height});
     auto background = std::make_shared<UIImageView>(row);
-    if (auto image = UIImage::imageNamed("cellBG_H53.png"))
-        background->setImage(image->stretchableImage(0, 0));
+    background->setImage(UIImage::imageNamed("cellBG_H53.png")->stretchableImage(0, 0));
     cell->setCellImage(background);
     cell->setSubjectInfoFont(UIFont::boldSystem(14));
     cell->setSubjectNumberLines(0);

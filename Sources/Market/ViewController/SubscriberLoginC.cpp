@@ -139,7 +139,7 @@ void SubscriberLoginC::addDescription(double width, double height)
 {
     const std::shared_ptr<UIImage> line = UIImage::imageNamed("pointLine.png");
     for (const Rect& frame : {Rect{-10, 285, 155, 2}, Rect{173, 285, 155, 3}}) {
-        auto divider = std::make_shared<UIImageView>(line ? line->stretchableImage(0, 2) : nullptr);
+        auto divider = std::make_shared<UIImageView>(line->stretchableImage(0, 2));
         divider->setFrame(frame);
         formTable()->addSubview(divider);
     }
