@@ -51,12 +51,14 @@ void runHeadless(const Orv_IphoneAppDelegate& delegate, const LaunchOptions& opt
     runUntil(delegate, deadline, [] { return false; });
 }
 
-// False when no window can be opened.
+// False (logged) when no window can be opened.
 bool runWindowed(const LaunchOptions& options)
 {
     WindowHost host;
-    if (!host.open())
+    if (!host.open()) {
+        hylog("hongyue: no window could be opened; running headless");
         return false;
+    }
     host.run(options.seconds);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "Foundation/Log.h"
 
+#include "Foundation/TextCoding.h"
+
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -49,6 +51,50 @@ void emit(const std::string& line)
     std::fflush(stderr);
 }
 
+// A control character encoded in UTF-8 (U+0080 to U+009F).
+bool isC1Control(std::string_view text, size_t at, size_t length)
+{
+    return length == 2 && static_cast<unsigned char>(text[at]) == 0xC2 &&
+        static_cast<unsigned char>(text[at + 1]) < 0xA0;
+}
+
+void appendEscape(std::string& out, unsigned char byte)
+{
+    switch (byte) {
+    case '\n': out += "\\n"; break;
+    case '\r': out += "\\r"; break;
+    case '\t': out += "\\t"; break;
+    default: {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+        out += escape;
+    }
+    }
+}
+
+// Control characters and bytes of no UTF-8 character are written as escapes, whatever a message
+// carries (a proxy's reply, a server's text): each line stays one line of text, which a terminal
+// shows as written and grep reads as text. Chinese and other printable text stays as it is.
+std::string printable(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = TextCoding::wellFormedSequenceAt(text, at);
+        const unsigned char byte = static_cast<unsigned char>(text[at]);
+        const bool control =
+            length == 1 ? byte < 0x20 || byte == 0x7F : isC1Control(text, at, length);
+        if (length == 0 || control) {
+            appendEscape(out, byte);
+            ++at;
+            continue;
+        }
+        out.append(text.substr(at, length));
+        at += length;
+    }
+    return out;
+}
+
 std::string format(const char* text, va_list args)
 {
     va_list copy;
@@ -60,10 +106,10 @@ std::string format(const char* text, va_list args)
     std::string line(size_t(length) + 1, '\0');
     std::vsnprintf(line.data(), line.size(), text, args);
     line.resize(size_t(length));
-    // A message that ends in its own newline is still one line.
-    while (!line.empty() && line.back() == '\n')
+    // A message that ends in its own line end is still one line.
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.pop_back();
-    return line;
+    return printable(line);
 }
 
 }  // namespace

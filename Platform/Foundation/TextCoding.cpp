@@ -88,27 +88,33 @@ std::string utf16Substring(std::string_view utf8, size_t from, size_t length)
     return std::string(utf8.substr(begin, std::min(end, utf8.size()) - begin));
 }
 
+size_t wellFormedSequenceAt(std::string_view text, size_t at)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80)
+        return 1;
+    const size_t length = lead >= 0xC2 && lead <= 0xF4 ? sequenceLength(lead) : 0;
+    if (length == 0 || text.size() - at < length)
+        return 0;
+    uint32_t code = lead & (0xFF >> (length + 1));
+    for (size_t k = 1; k < length; ++k) {
+        const unsigned char next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (next & 0x3F);
+    }
+    constexpr uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
 bool isValidUtf8(std::string_view text)
 {
     size_t i = 0;
     while (i < text.size()) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        const size_t length = lead >= 0xC2 && lead <= 0xF4 ? sequenceLength(lead) : 0;
-        if (length == 0 || text.size() - i < length)
-            return false;
-        uint32_t code = lead & (0xFF >> (length + 1));
-        for (size_t k = 1; k < length; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = code << 6 | (next & 0x3F);
-        }
-        constexpr uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        const size_t length = wellFormedSequenceAt(text, i);
+        if (length == 0)
             return false;
         i += length;
     }

@@ -14,6 +14,9 @@ std::string utf16Substring(std::string_view utf8, size_t from, size_t length);
 // Well-formed UTF-8: no stray or missing continuation byte, no overlong form, no surrogate and
 // nothing above U+10FFFF.
 bool isValidUtf8(std::string_view text);
+// The length of the well-formed UTF-8 sequence that starts at byte `at` (below the text's
+// size), 1 for an ASCII byte; 0 when the bytes there are no such sequence.
+size_t wellFormedSequenceAt(std::string_view text, size_t at);
 std::optional<std::string> utf8ToGB18030(std::string_view utf8);
 std::optional<std::string> gb18030ToUtf8(std::string_view bytes);
 std::string md5Hex(std::string_view bytes);

@@ -10,9 +10,33 @@
 #include "UIKit/UIViewAnimation.h"
 #include "UIKit/UIWindow.h"
 
+#include <cstdlib>
+#include <string_view>
+
 namespace {
 
 constexpr double kFrameInterval = 1.0 / 60;
+
+// SDL's drivers that draw into memory only. SDL falls back to one of them when no display can
+// be opened, and then nobody sees the window; they serve only when asked for by name in
+// SDL_VIDEODRIVER (as the host's tests do).
+bool drawsNowhere(std::string_view driver)
+{
+    return driver == "offscreen" || driver == "dummy";
+}
+
+bool namedInVideoDriverHint(std::string_view driver)
+{
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    std::string_view names = hint != nullptr ? hint : "";
+    while (!names.empty()) {
+        const std::size_t comma = names.find(',');
+        if (names.substr(0, comma) == driver)
+            return true;
+        names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 1);
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -47,6 +71,15 @@ bool WindowHost::open()
         return false;
     }
     videoStarted_ = true;
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = current != nullptr ? current : "";
+    if (drawsNowhere(driver) && !namedInVideoDriverHint(driver)) {
+        const char* display = std::getenv("DISPLAY");
+        hylog("window: no display could be opened (DISPLAY=%s); SDL offers only its %.*s "
+              "driver, which shows nothing",
+            display != nullptr ? display : "", int(driver.size()), driver.data());
+        return false;
+    }
     const Rect screen = UIScreen::mainScreen().bounds();
     window_ = SDL_CreateWindow("hongyue", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
         int(screen.width), int(screen.height), 0);

@@ -24,7 +24,8 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
-    // Opens the window; false (logged) when there is no video device.
+    // Opens the window; false (logged) when there is no video device or no display to show
+    // the window on.
     bool open();
     // Launches the application and runs the main loop until the window closes (or the time
     // is up, when seconds is above 0).

@@ -2,8 +2,11 @@
 
 #include "Foundation/Config.h"
 
+#include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -14,6 +17,25 @@ bool isConfigFlag(const std::string& name)
             return true;
     }
     return false;
+}
+
+// The options whose value is kept as it is written.
+struct TextOption {
+    std::string_view name;
+    std::string LaunchOptions::*field;
+};
+constexpr TextOption kTextOptions[] = {
+    {"documents", &LaunchOptions::documentsDir},
+    {"resources", &LaunchOptions::resourcesDir},
+    {"screenshots", &LaunchOptions::screenshotDir},
+    {"contacts", &LaunchOptions::contactsFile},
+};
+constexpr std::string_view kSecondsOption = "seconds";
+
+const TextOption* textOption(const std::string& name)
+{
+    const auto found = std::ranges::find(kTextOptions, name, &TextOption::name);
+    return found == std::end(kTextOptions) ? nullptr : found;
 }
 
 }  // namespace
@@ -44,29 +66,26 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args)
             return options;
         }
         const std::string name = arg.substr(2);
+        const TextOption* text = textOption(name);
+        if (text == nullptr && name != kSecondsOption && !isConfigFlag(name)) {
+            options.error = "unknown option: " + arg;
+            return options;
+        }
         if (i + 1 >= args.size()) {
             options.error = arg + " needs a value";
             return options;
         }
         const std::string& value = args[++i];
-        if (name == "documents") {
-            options.documentsDir = value;
-        } else if (name == "resources") {
-            options.resourcesDir = value;
-        } else if (name == "screenshots") {
-            options.screenshotDir = value;
-        } else if (name == "contacts") {
-            options.contactsFile = value;
-        } else if (name == "seconds") {
+        if (text != nullptr) {
+            options.*text->field = value;
+        } else if (name == kSecondsOption) {
             char* end = nullptr;
             options.seconds = std::strtod(value.c_str(), &end);
             if (end == value.c_str() || *end != '\0' || !std::isfinite(options.seconds) ||
                 options.seconds < 0)
                 options.error = "--seconds takes a number of seconds";
-        } else if (isConfigFlag(name)) {
-            options.config[name] = value;
         } else {
-            options.error = "unknown option: " + arg;
+            options.config[name] = value;
         }
         if (!options.error.empty())
             return options;
@@ -81,7 +100,8 @@ std::string LaunchOptions::usage()
         "  --documents DIR     the user's files (default $XDG_DATA_HOME/hongyue/Documents)\n"
         "  --resources DIR     images, bundle lists and config.plist (default: beside the "
         "program)\n"
-        "  --headless          draw into images instead of a window (also when $DISPLAY is unset)\n"
+        "  --headless          draw into images instead of a window (also when $DISPLAY is unset\n"
+        "                      or no window can be opened on it)\n"
         "  --seconds N         stop after N seconds\n"
         "  --verbose           also print trace lines (as HONGYUE_TRACE=1 does)\n"
         "  --screenshots DIR   where a headless run saves its screens\n"

@@ -49,18 +49,24 @@ TEST(LaunchOptionsTest, Help)
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 
-TEST(LaunchOptionsTest, WrongCommandLinesAreErrors)
+// An option is known before its value is looked for: "--foo" alone is unknown, not short of a
+// value.
+TEST(LaunchOptionsTest, CommandLinesAndTheirErrors)
 {
     struct Case {
         Args args;
         std::string error;
     };
     const Case cases[] = {
+        {{"--documents", "/tmp", "--headless"}, ""},
         {{"--bogus", "1"}, "unknown option: --bogus"},
+        {{"--foo"}, "unknown option: --foo"},
+        {{"--headless", "--foo"}, "unknown option: --foo"},
         {{"--documents"}, "--documents needs a value"},
         {{"--headless", "--news-host"}, "--news-host needs a value"},
+        {{"--seconds"}, "--seconds needs a value"},
         {{"stray"}, "unexpected argument: stray"},
-        {{"--documents=/tmp"}, "--documents=/tmp needs a value"},
+        {{"--documents=/tmp"}, "unknown option: --documents=/tmp"},
         {{"--seconds", "soon"}, "--seconds takes a number of seconds"},
         {{"--seconds", ""}, "--seconds takes a number of seconds"},
         {{"--seconds", "5s"}, "--seconds takes a number of seconds"},
@@ -70,7 +76,7 @@ TEST(LaunchOptionsTest, WrongCommandLinesAreErrors)
     };
     for (const Case& c : cases) {
         const LaunchOptions options = LaunchOptions::parse(c.args);
-        EXPECT_EQ(options.error, c.error) << c.args[0];
+        EXPECT_EQ(options.error, c.error) << c.args.back();
     }
 }
 

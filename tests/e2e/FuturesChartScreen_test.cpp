@@ -261,3 +261,18 @@ TEST_F(FuturesChartScreen, BackAfterLeavingOnTheFifteenMinuteCycleTheKLinePageAs
     ASSERT_EQ(typesOf(back), (std::vector<uint16_t>{kSecurityDynamic, kKLine}));
     EXPECT_EQ(back.at(1).body, body({text(kCode), u8(7), le32(0), le16(150)}));
 }
+
+// A share's bars another chart left in the engine are not the contract's: the K-line page loads
+// the contract's whole set instead of asking for newer bars the engine would not merge.
+TEST_F(FuturesChartScreen, AShareBarsHeldAreNotTakenForTheContracts)
+{
+    const std::string share = "SH600000";
+    e->requestKline(share, int8_t(KLineChartView::Day), 0, 150);
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    ASSERT_TRUE(e->holdsKlineOf(share, KLineChartView::Day));
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    swipeLeft();
+    const std::vector<QuoteRequest> load = sent();
+    ASSERT_EQ(typesOf(load), (std::vector<uint16_t>{kSecurityDynamic, kKLine}));
+    EXPECT_EQ(load.at(1).body, body({text(kCode), u8(7), le32(0), le16(150)}));
+}

@@ -19,6 +19,17 @@ namespace {
 using namespace screen_requests;
 
 const std::string kCode = "SH600000";
+const std::string kFuturesCode = "SCRB2410";
+
+std::vector<Surface::Pixel> pixelsOf(const Surface& surface)
+{
+    std::vector<Surface::Pixel> pixels;
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x)
+            pixels.push_back(surface.pixel(x, y));
+    }
+    return pixels;
+}
 
 class KLinePage : public ChartPagesOverQuoteServer {
 protected:
@@ -96,6 +107,26 @@ TEST_F(KLinePage, ResetReleasesTheBarsAndTheNextTickLoadsDayBarsAgain)
     page->processRefresh(false);
     EXPECT_EQ(sent(), (std::vector<Request>{kline(7, 150)}))
         << "the static and dynamic records are still held";
+}
+
+// Bars another chart left in the engine (a futures contract's) are not the share's: the page
+// loads the share's whole set and draws what its first load drew.
+TEST_F(KLinePage, BarsOfAnotherSecurityHeldAreNotTakenForTheShares)
+{
+    ASSERT_NO_FATAL_FAILURE(load());
+    const std::vector<Surface::Pixel> shareDrawn = pixelsOf(headless.render());
+    page->reset();
+    e->requestKline(
+        kFuturesCode, int8_t(KLineChartView::Day), 0, KlineInScrollViewController::kLoadBars);
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    ASSERT_TRUE(e->holdsKlineOf(kFuturesCode, KLineChartView::Day));
+    ASSERT_FALSE(pixelsOf(headless.render()) == shareDrawn) << "the futures bars look different";
+
+    page->processRefresh(false);
+    EXPECT_EQ(sent(), (std::vector<Request>{kline(7, 150)}))
+        << "the share's static and dynamic records are still held";
+    EXPECT_TRUE(e->holdsKlineOf(kCode, KLineChartView::Day));
+    EXPECT_TRUE(pixelsOf(headless.render()) == shareDrawn) << "the share's bars are drawn";
 }
 
 TEST_F(KLinePage, TheKLineAnswerTitlesThePageWithTheNameAndTheBareCode)

@@ -263,6 +263,11 @@ void DataEngine::requestFuturesMargKLine(int32_t mode, int32_t num)
     requestMargKline(mode, num);
 }
 
+bool DataEngine::holdsKlineOf(std::string_view code, int32_t cycle) const
+{
+    return holdsBars(*this) && kline.klineCode == code && kline.kline_type == cycle;
+}
+
 bool DataEngine::readKlineAnswer(const uint8_t* data, int length, int kind)
 {
     const char tag = kind < 3 ? char('0' + kind) : '\0';

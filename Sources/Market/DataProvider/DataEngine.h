@@ -227,6 +227,9 @@ public:
     void requestKline(std::string_view code, int8_t type, int32_t enddate, int32_t num);
     void requestMargKline(int32_t mode, int32_t num);
     void requestFuturesMargKLine(int32_t mode, int32_t num);
+    // Whether bars of this security and cycle are held: only those can take the newest bars,
+    // and a chart of anything else asks for the whole set.
+    bool holdsKlineOf(std::string_view code, int32_t cycle) const;
     // Picks the reader of one K-line answer by the request it answers: the answer of the latest
     // full request replaces the bars, an incremental one is merged, and an answer to a request
     // since superseded, or of another cycle than the one shown, is dropped. kind is the request

@@ -33,7 +33,7 @@ void FuturesKLineHViewController::processRefresh(bool force)
     const std::string& code = e.futures.productCode;
     if (code.empty())
         return;
-    const bool barsHeld = e.kline.stk_kline && !e.kline.stk_kline->empty();
+    const bool barsHeld = e.holdsKlineOf(code, getCurSelType());
     e.beginGroupPack();
     if (!force && barsHeld) {
         e.requestSecurityDData(code);

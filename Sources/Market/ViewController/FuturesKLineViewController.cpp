@@ -50,7 +50,7 @@ void FuturesKLineViewController::processRefresh(bool full)
     const SecurityStatic* held = e.security.securitystaticlist.get();
     const bool open = !klineView || ViewBase::checkUpdateStatus(held ? held->market : 0);
     const bool staticMissing = held == nullptr || held->code != code;
-    const bool barsHeld = e.kline.stk_kline && !e.kline.stk_kline->empty();
+    const bool barsHeld = e.holdsKlineOf(code, getKlineCycle());
     if (!full && barsHeld && !open)
         return;
     e.beginGroupPack();

@@ -95,7 +95,7 @@ void KLineHorizontalViewControlller::processRefresh(bool full)
     e.clearRequestQueue(true);
     e.beginGroupPack();
     const std::string& code = e.security.stk_code;
-    const bool barsHeld = e.kline.stk_kline && !e.kline.stk_kline->empty();
+    const bool barsHeld = e.holdsKlineOf(code, getCurSelType());
     if (!code.empty() && !full && barsHeld) {
         e.requestDynamic(code);
         e.requestMargKline(kNewestBarsMode,

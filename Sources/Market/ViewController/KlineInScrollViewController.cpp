@@ -66,15 +66,16 @@ void KlineInScrollViewController::loadSelfView()
     setView(root);
 }
 
-// Bars held and the market trading: only the newest bars; otherwise the whole load, with the
-// static and dynamic records the page lacks.
+// Bars of this security and cycle held and the market trading: only the newest bars; otherwise
+// the whole load, with the static and dynamic records the page lacks. Bars another chart left
+// (a futures contract's, another cycle's) are never taken for this security's.
 void KlineInScrollViewController::processRefresh(bool full)
 {
     DataEngine& e = engine();
     const SecurityStatic* security = e.security.securitystaticlist.get();
     const bool open = !klineView || ViewBase::checkUpdateStatus(security ? security->market : 0);
     const std::string& code = e.security.stk_code;
-    const bool barsHeld = e.kline.stk_kline && !e.kline.stk_kline->empty();
+    const bool barsHeld = e.holdsKlineOf(code, getKlineCycle());
 
     if (!full && barsHeld) {
         if (!open || code.empty())

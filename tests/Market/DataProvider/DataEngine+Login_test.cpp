@@ -292,7 +292,7 @@ TEST_F(LoginMessages, AFailedWriteOfTheSettingsIsReportedAndNotAnnouncedAsStored
     LogCapture log;
     fx::Login answer;
     ASSERT_TRUE(parse(answer.body()));
-    EXPECT_TRUE(log.contains("--保存用户信息到plist文件失败\n--"));
+    EXPECT_TRUE(log.contains("--保存用户信息到plist文件失败\\n--"));
     EXPECT_FALSE(log.contains("--用户信息已保存--"));
     EXPECT_EQ(e->account.userpower->islogin, 1);
     EXPECT_EQ(e->account.cur_sessionid, kSession);

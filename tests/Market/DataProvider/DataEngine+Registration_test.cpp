@@ -109,7 +109,7 @@ TEST_F(Registration, AFailedWriteIsReportedAndNotAnnouncedAsStored)
     std::filesystem::create_directory(path("user.plist"));  // no file can replace it
     LogCapture log;
     ASSERT_TRUE(verify(AnswerBody().i8(0).i32(30042).bytes()));
-    EXPECT_TRUE(log.contains("--保存用户ID到plist文件失败\n--"));
+    EXPECT_TRUE(log.contains("--保存用户ID到plist文件失败\\n--"));
     EXPECT_FALSE(log.contains("--用户ID已保存--"));
     EXPECT_EQ(e->account.vaild_userid, 30042);  // memory keeps the binding for this run
     EXPECT_EQ(fixedTextView(e->account.reg_mobilephone), kNumber);

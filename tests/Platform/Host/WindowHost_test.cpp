@@ -7,11 +7,15 @@
 #include "UIKit/UIScrollView.h"
 #include "UIKit/UITextField.h"
 #include "UIKit/UIWindow.h"
+#include "support/LogCapture.h"
+#include "support/ScopedEnv.h"
 #include "support/UIKitTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -154,6 +158,25 @@ TEST_F(WindowHostTest, TheKeyboardTypesLatinAndComposedChineseIntoTheFirstRespon
     EXPECT_TRUE(fields[1]->isFirstResponder());
     // R typed a letter and did not turn the screen.
     EXPECT_FALSE(isLandscape(UIApplication::sharedApplication().statusBarOrientation()));
+}
+
+// With a display that cannot be opened SDL falls back to a driver that draws into memory, where
+// nobody would see the application; the host opens no window then, and says why.
+TEST_F(WindowHostTest, ADisplayThatCannotBeOpenedOpensNoWindow)
+{
+    const ScopedEnv driverNamed("SDL_VIDEODRIVER", std::nullopt);
+    const ScopedEnv display("DISPLAY", ":9876");
+    const ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+    const LogCapture log;
+    WindowHost host;
+    if (host.open()) {
+        const std::string chosen = SDL_GetCurrentVideoDriver();
+        EXPECT_NE(chosen, "offscreen");
+        EXPECT_NE(chosen, "dummy");
+        return;
+    }
+    EXPECT_TRUE(log.contains("window: no display could be opened (DISPLAY=:9876)") ||
+        log.contains("window: no video device"));
 }
 
 TEST_F(WindowHostTest, TheScreenSaverStaysOffWhileTheIdleTimerIsDisabled)
