@@ -87,7 +87,7 @@ TEST_F(SearchResults, AnEmptyListOpensOnAnEmptyTableThatTapsIgnore)
 {
     search("Q9");  // starts no code: the quote server's answer is empty, nothing opens
     EXPECT_EQ(host.nav->viewControllers().size(), 1u);
-    results->responseSecurityQuery(nullptr);
+    manager().responseSecurityQuery(nullptr);
     RunLoop::main().advance(1);
     ASSERT_EQ(host.nav->topViewController(), results.get());
     EXPECT_EQ(results->table().numberOfRowsInSection(0), 0);

@@ -28,6 +28,11 @@ class UINavigationController;
 // destruction, with the hooks subclasses fill (loadSelfView, showSelfView, removeSelfView) and
 // the bookkeeping the timed refreshes rest on.
 //
+// Screens are made long before they are first shown (the screen manager makes all of them at
+// start-up) and build their views only then, while their answer hooks work on those views: a
+// screen therefore hears answers and ticks only once its view is loaded. What must happen on an
+// answer while a screen is not built is the screen manager's business.
+//
 // A screen only covered by another keeps its views' data; a screen that has left the
 // application's navigation stack resets and clears the views it lists in getShowViews and
 // then hears removeSelfView. savDistance stamps the last request burst in seconds within the
@@ -178,6 +183,7 @@ public:
 
     // Sent by no one; kept with the other receiver hooks.
     virtual void responseKeyUnion(const void*) {}
+    bool hearsAnswers() const override { return isViewLoaded(); }
 
     // The configured web hosts the pages are on.
     enum class WebHost { News, Community, Payment };

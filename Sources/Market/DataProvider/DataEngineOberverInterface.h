@@ -11,7 +11,7 @@ class DataEngineObserver;
 #define DATA_ENGINE_ANSWER_PARAM_None
 
 // A receiver of the engine's answers and timer ticks. Every answer reaches every registered
-// receiver; each decides from the engine's current state whether the answer concerns it, so
+// receiver that hears answers at the time; each decides from the engine's current state whether the answer concerns it, so
 // every hook does nothing unless overridden.
 //
 // A receiver leaves the engine's list when it is destroyed, so the list never holds a dead
@@ -34,6 +34,13 @@ public:
     virtual bool isViewReceiver() const
     {
         return false;
+    }
+
+    // Whether the receiver hears answers now; the fan-out passes over one that does not. Screens
+    // do not until their views are built.
+    virtual bool hearsAnswers() const
+    {
+        return true;
     }
 
 protected:

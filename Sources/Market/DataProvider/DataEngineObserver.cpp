@@ -77,8 +77,8 @@ std::vector<DataEngineOberverInterface*> DataEngineObserver::receivers() const
 }
 
 // Walks a copy of the list taken when the fire begins, calling each receiver that is still
-// registered. Receivers may register, remove or destroy receivers (themselves included) and
-// may even end the engine from inside a hook.
+// registered and hears answers now. Receivers may register, remove or destroy receivers
+// (themselves included) and may even end the engine from inside a hook.
 template <typename Call> void DataEngineObserver::fanOut(const Call& call)
 {
     if (dataEngineObserverList.empty())
@@ -88,7 +88,7 @@ template <typename Call> void DataEngineObserver::fanOut(const Call& call)
     for (const Entry& entry : snapshot) {
         if (alive.expired())
             return;
-        if (listedSerials_.contains(entry.serial))
+        if (listedSerials_.contains(entry.serial) && entry.receiver->hearsAnswers())
             call(*entry.receiver);
     }
 }

@@ -8,7 +8,8 @@
 #include <vector>
 
 // The engine's broadcast list: every parsed answer and timer tick goes to every registered
-// receiver through one fire... call, which calls the matching response... hook in list order.
+// receiver that hears answers at the time (hearsAnswers) through one fire... call, which calls
+// the matching response... hook in list order.
 // Drawn views come first, the most recently registered view first, then the other receivers
 // in the order they registered.
 //

@@ -62,18 +62,10 @@ void OrvSecurityQueryController::cancelSearch()
         manager.popView(true);
 }
 
-// The keypad shows its matches itself; from anywhere else this list opens on them.
+// The screen manager opens the list on new matches; a list already built shows them.
 void OrvSecurityQueryController::responseSecurityQuery(const void*)
 {
-    OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
-    const UIViewController* top = manager.topScreen();
-    if (top != nullptr && top == manager.screenIn(ScreenId::Keypad))
-        return;
-    engine().screens.isGetTitleFromStaicData = false;
-    manager.autoSwitchType = 0;
-    manager.switchCurView(ScreenId::SearchResults, std::nullopt);
-    if (m_TV)
-        m_TV->reloadData();
+    m_TV->reloadData();
 }
 
 int OrvSecurityQueryController::numberOfRowsInSection(UITableView&, int)

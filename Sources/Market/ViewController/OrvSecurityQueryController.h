@@ -7,8 +7,8 @@
 #include <string>
 
 // The search result list: a code search made anywhere but on the keypad that matches several
-// securities opens this screen on the engine's search list; a pick asks for the exact code
-// again, and its chart opens when the static data is back.
+// securities opens this screen (the screen manager does) on the engine's search list; a pick
+// asks for the exact code again, and its chart opens when the static data is back.
 class OrvSecurityQueryController : public ViewBaseController,
                                    public UITableViewDataSource,
                                    public UITableViewDelegate {

@@ -427,6 +427,18 @@ void OrvViewControllerMgr::responseSecurityStatic(const void*)
     engine.screens.isGetTitleFromStaicData = false;
 }
 
+// The keypad shows its matches itself; from anywhere else the result list opens on them, built
+// or not.
+void OrvViewControllerMgr::responseSecurityQuery(const void*)
+{
+    const UIViewController* top = topScreen();
+    if (top != nullptr && top == screenIn(ScreenId::Keypad))
+        return;
+    DataEngine::Instance().screens.isGetTitleFromStaicData = false;
+    autoSwitchType = 0;
+    switchCurView(ScreenId::SearchResults, std::nullopt);
+}
+
 void OrvViewControllerMgr::setCurrentSecurity(
     const std::string& code, const std::string& name, int32_t type)
 {

@@ -23,7 +23,8 @@ class UIViewController;
 // only way screens open and close each other: by id, with at most one configuration number,
 // on the application delegate's navigation controller. A slot whose screen is not built opens
 // nothing. It also hears the engine: the static data that completes a code search opens the
-// security's chart, own-stock results and a login from elsewhere are shown to the user.
+// security's chart, a search with several matches opens the search result list, own-stock
+// results and a login from elsewhere are shown to the user.
 class OrvViewControllerMgr : public DataEngineOberverInterface,
                              public UIAlertViewDelegate,
                              public ScreenNavigator {
@@ -71,6 +72,7 @@ public:
     void switchViewAnimation(UIView& view, int transition);
 
     void responseSecurityStatic(const void*) override;
+    void responseSecurityQuery(const void*) override;
     void responseSelfSelOperation(int32_t result) override;
     void responseACCOUNTERR(const void*) override;
     void alertViewClickedButtonAtIndex(UIAlertView& alertView, int buttonIndex) override;

@@ -29,7 +29,9 @@ public:
     }
 
     bool isViewReceiver() const override { return view_; }
+    bool hearsAnswers() const override { return hears; }
     std::function<void()> onCall;
+    bool hears = true;
 
 #define RECORD_Int(name)                                                                           \
     void response##name(int32_t value) override                                                    \
@@ -162,6 +164,26 @@ TEST(DataEngineObserver, EveryFireReachesItsHookOnEveryReceiver)
         EXPECT_EQ(log[1], (Call{"screen", expected.kind, expected.pointer, expected.value}))
             << c.kind;
     }
+}
+
+// Whether a receiver hears is asked at its turn: one made ready by an earlier receiver's hook
+// hears that same answer.
+TEST(DataEngineObserver, AReceiverThatDoesNotHearIsPassedOverUntilItDoes)
+{
+    std::vector<Call> log;
+    DataEngineObserver observer;
+    Recorder first("first", log), unready("unready", log);
+    observer.attachObserver(&first);
+    observer.attachObserver(&unready);
+    unready.hears = false;
+    for (const KindCase& c : kindCases())
+        c.fire(observer, nullptr);
+    EXPECT_EQ(receiverNames(log), std::vector<std::string>(kindCases().size(), "first"));
+
+    log.clear();
+    first.onCall = [&] { unready.hears = true; };
+    observer.fireOpenFundTrend(nullptr);
+    EXPECT_EQ(receiverNames(log), (std::vector<std::string>{"first", "unready"}));
 }
 
 TEST(DataEngineObserver, FiringAnEmptyListDoesNothing)
