@@ -1,6 +1,8 @@
 #include "App/EngineAlertViews.h"
 
 #include "App/AppTest.h"
+#include "Foundation/FileIO.h"
+#include "Foundation/Paths.h"
 #include "UIKit/UIAlertView.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,15 @@
 
 namespace {
 
+std::vector<std::string> shownMessages()
+{
+    std::vector<std::string> messages;
+    for (const auto& alert : UIAlertView::visibleAlerts())
+        messages.push_back(
+            alert->title() + "|" + alert->message() + "|" + alert->buttonTitleAtIndex(0));
+    return messages;
+}
+
 // The engine's alerts, as the launched application shows them.
 class EngineAlerts : public AppTest {
 protected:
@@ -17,14 +28,6 @@ protected:
     {
         AppTest::SetUp();
         launch();
-    }
-    static std::vector<std::string> shownMessages()
-    {
-        std::vector<std::string> messages;
-        for (const auto& alert : UIAlertView::visibleAlerts())
-            messages.push_back(
-                alert->title() + "|" + alert->message() + "|" + alert->buttonTitleAtIndex(0));
-        return messages;
     }
     static void tapButton(UIAlertView& alert)
     {
@@ -71,6 +74,21 @@ TEST_F(EngineAlerts, OtherAlertsStack)
     e->raiseAlert({EngineAlert::Kind::MessageNoteResult, "系统提示", "失败", "确定", {}});
     EXPECT_EQ(
         shownMessages(), (std::vector<std::string>{"系统提示|成功|确定", "系统提示|失败|确定"}));
+}
+
+// The first saves fail while the engine is being made, before the application has anything to
+// show them with: the user still hears of it, once, however many saves fail after. A folder below
+// a regular file can be neither made nor written, whoever runs the program.
+TEST_F(AppTest, DocumentsThatCannotBeWrittenAreToldOnce)
+{
+    DataEngine::destroyInstance();
+    ASSERT_TRUE(FileIO::write(path("plain-file"), "x", true));
+    Paths::setDocumentsDirectory(path("plain-file") + "/Documents");
+    launch();
+    RunLoop::main().runPending();
+    DataEngine::Instance().saveUserData();
+    RunLoop::main().runPending();
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"提示|无法保存设置与自选股|确定"});
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 
 // The stored quote servers, the home buttons, the list-column settings, the own-stock and
 // recently viewed lists and the stored advertisement. A file that is missing, damaged or holds
-// values of the wrong kind gives the defaults; every file is written whole and atomically.
+// values of the wrong kind gives the defaults (a damaged one is first moved aside); every file
+// is written whole and atomically.
 
 namespace {
 
@@ -51,20 +52,27 @@ bool allOf(const PlistValue& value, bool (PlistValue::*kind)() const)
     });
 }
 
-// The stored column settings when all three lists are complete.
+// An empty file holds no settings yet; any other must hold all three lists whole.
+bool wholeFieldSettings(const PlistValue& settings)
+{
+    if (settings.dict()->empty())
+        return true;
+    for (const std::string prefix : ListColumnSettings::kLists) {
+        if (!ListColumnSettings::read(settings, prefix)) {
+            hylog("%s: the %s columns are damaged", kFieldSettingsFile, prefix.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// The stored column settings when there are any.
 std::optional<PlistValue> readFieldSettings()
 {
     std::optional<PlistValue> settings =
-        DocumentPlist::read(kFieldSettingsFile, PlistValue::Type::Dict);
+        DocumentPlist::read(kFieldSettingsFile, PlistValue::Type::Dict, wholeFieldSettings);
     if (!settings || settings->dict()->empty())
         return std::nullopt;
-    for (const std::string prefix : ListColumnSettings::kLists) {
-        if (!ListColumnSettings::read(*settings, prefix)) {
-            hylog("%s: the %s columns are damaged; defaults used", kFieldSettingsFile,
-                prefix.c_str());
-            return std::nullopt;
-        }
-    }
     return settings;
 }
 
@@ -73,24 +81,29 @@ struct IconList {
     std::vector<int32_t> tags;
 };
 
-// The stored home buttons when both arrays are whole and of the same length.
+// Both arrays whole and of the same length.
+bool wholeIconList(const PlistValue& stored)
+{
+    const PlistValue& names = stored["iconName"];
+    const PlistValue& tags = stored["tagId"];
+    return allOf(names, &PlistValue::isString) && allOf(tags, &PlistValue::isNumber) &&
+        names.array()->size() == tags.array()->size();
+}
+
+std::optional<PlistValue> readIconFile()
+{
+    return DocumentPlist::read(kIconListFile, PlistValue::Type::Dict, wholeIconList);
+}
+
 std::optional<IconList> readIconList()
 {
-    const std::optional<PlistValue> stored =
-        DocumentPlist::read(kIconListFile, PlistValue::Type::Dict);
+    const std::optional<PlistValue> stored = readIconFile();
     if (!stored)
         return std::nullopt;
-    const PlistValue& names = (*stored)["iconName"];
-    const PlistValue& tags = (*stored)["tagId"];
-    if (!allOf(names, &PlistValue::isString) || !allOf(tags, &PlistValue::isNumber) ||
-        names.array()->size() != tags.array()->size()) {
-        hylog("%s: the buttons are damaged; defaults used", kIconListFile);
-        return std::nullopt;
-    }
     IconList list;
-    for (const PlistValue& name : *names.array())
+    for (const PlistValue& name : *(*stored)["iconName"].array())
         list.names.push_back(name.stringValue());
-    for (const PlistValue& tag : *tags.array())
+    for (const PlistValue& tag : *(*stored)["tagId"].array())
         list.tags.push_back(int32_t(tag.intValue()));
     return list;
 }
@@ -182,7 +195,7 @@ void DataEngine::saveRankServerInfo(const RefList<ServerInfo>& servers)
 
 void DataEngine::InitMainPageIconList()
 {
-    if (readIconList())
+    if (readIconFile())
         return;
     DocumentPlist::write(kIconListFile,
         iconListValue({"pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"},
@@ -201,7 +214,7 @@ void DataEngine::loadMainPageBtnList()
 
 void DataEngine::saveMainPageBtnList()
 {
-    std::optional<PlistValue> stored = DocumentPlist::read(kIconListFile, PlistValue::Type::Dict);
+    std::optional<PlistValue> stored = readIconFile();
     if (!stored)
         return;
     const PlistValue buttons =
@@ -368,4 +381,16 @@ void DataEngine::saveUserData()
 {
     writeCodeList(kSelfSelFile, settings.selfselstocklist);
     writeCodeList(kHistoryFile, settings.historystocklist);
+}
+
+// The alert waits for the run loop: the first saves run while the engine is being made, before
+// the application has installed the presenter that shows it.
+void DataEngine::storedFileNotSaved()
+{
+    if (settings.notSavedTold)
+        return;
+    settings.notSavedTold = true;
+    RunLoop::main().post(lifetime(), [this] {
+        raiseAlert({EngineAlert::Kind::NotSaved, "提示", "无法保存设置与自选股", "确定", {}});
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/DocumentPlist.h"
 
 #ifndef HONGYUE_BUNDLE_VERSION
 #error "HONGYUE_BUNDLE_VERSION must name the application's version"
@@ -51,6 +52,10 @@ DataEngine::DataEngine()
 // the order the stored settings rely on: the user file overrides the defaults above.
 void DataEngine::init()
 {
+    // Heard from the start: the first saves that can fail are the defaults written below.
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.addObserver(this, DocumentPlist::kNotSavedNotification,
+        [this](const Notification&) { storedFileNotSaved(); });
     startup.bInitStatus = !loadRankServerInfo();
     if (startup.bInitStatus)
         InitSockMangeServerList();
@@ -63,7 +68,6 @@ void DataEngine::init()
     loadUserData();
     loadMainPageBtnList();
 
-    NotificationCenter& center = NotificationCenter::defaultCenter();
     center.addObserver(this, "kRequestNotification",
         [this](const Notification& notification) { requsetCallBack(notification); });
     center.addObserver(this, "kResponseNotification",

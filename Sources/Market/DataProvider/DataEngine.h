@@ -880,6 +880,9 @@ public:
     // starts (loadUserData reads them before the user settings).
     void loadStockLists();
     void saveUserData();
+    // A stored file could not be saved: the first time in the run the user is told that the
+    // settings and own stocks are not being kept.
+    void storedFileNotSaved();
 
     struct SettingsState {
         bool isDisAutoLockScreen = true;
@@ -902,6 +905,7 @@ public:
         std::vector<std::string> selfselstocklisttmp;
         std::vector<std::string> historystocklist;
         PlistValue::Dict fieldSettingsDic;
+        bool notSavedTold = false;
     };
     SettingsState settings;
 

@@ -10,6 +10,7 @@ struct EngineAlert {
         NetworkTip,     // one lasting tip, re-worded by each failure, withdrawn when answers flow
         StartupGaveUp,  // the start-up data stayed unanswered
         MessageNoteResult,  // the server's verdict on the user's SMS alert choice
+        NotSaved,           // the settings and own stocks cannot be saved in this run
     };
     Kind kind;
     std::string title;

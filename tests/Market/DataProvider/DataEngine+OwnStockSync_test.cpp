@@ -20,14 +20,6 @@ namespace fx = FundAnswerFixtures;
 using Bytes = std::vector<uint8_t>;
 using Codes = std::vector<std::string>;
 
-Codes codes(int count, const std::string& prefix = "SZ")
-{
-    Codes list;
-    for (int i = 0; i < count; ++i)
-        list.push_back(prefix + std::to_string(300000 + i));
-    return list;
-}
-
 // An own-stock or exchange answer: the result, then (when given) a count and the codes.
 // A count given is sent in place of the number of codes.
 Bytes selStockAnswer(int8_t result, const std::optional<Codes>& list = std::nullopt,

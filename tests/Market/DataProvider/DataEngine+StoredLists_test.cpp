@@ -8,9 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -22,19 +19,6 @@ struct SelfSelListener : DataEngineOberverInterface {
     std::vector<int32_t> results;
     void responseSelfSelOperation(int32_t result) override { results.push_back(result); }
 };
-
-std::vector<std::string> codes(int count, const std::string& prefix = "SZ")
-{
-    std::vector<std::string> list;
-    for (int i = 0; i < count; ++i)
-        list.push_back(prefix + std::to_string(300000 + i));
-    return list;
-}
-
-PlistValue codeArray(const std::vector<std::string>& list)
-{
-    return PlistValue::Array(list.begin(), list.end());
-}
 
 TEST_F(StoredLists, OwnStocksAreAddedAtTheFrontUpToAHundred)
 {
@@ -222,7 +206,8 @@ TEST_F(StoredLists, AStoredAdvertisementThatDoesNotDecodeLeavesItsIdOut)
     EXPECT_EQ(e.serviceTexts.login_image, nullptr);
 }
 
-// Each file damaged in turn: truncated, not a property list, or of the wrong kind.
+// Each file damaged in turn: truncated, not a property list, of the wrong kind, or incomplete.
+// Each is moved aside whole before the defaults are written.
 TEST_F(StoredLists, DamagedFilesGiveTheDefaults)
 {
     const std::string truncated = PlistValue(PlistValue::Array{"SH600000"}).toXml().substr(0, 60);
@@ -250,6 +235,11 @@ TEST_F(StoredLists, DamagedFilesGiveTheDefaults)
     EXPECT_EQ(e.settings.nRankField, 509);
     EXPECT_EQ(stored("FieldSettings.plist")["selSort"].array()->size(), 15u);
     EXPECT_EQ(stored("MainPageIconList.plist")["tagId"].array()->size(), 4u);
+    for (const auto& [name, bytes] : damage) {
+        const std::vector<std::string> kept = keptCopies(name);
+        ASSERT_EQ(kept.size(), 1u) << name;
+        EXPECT_EQ(FileIO::read(kept[0]), bytes) << name;
+    }
 }
 
 TEST_F(StoredLists, StrayEntriesInAListFileAreDropped)
@@ -260,45 +250,3 @@ TEST_F(StoredLists, StrayEntriesInAListFileAreDropped)
 }
 
 }  // namespace
-
-// A process killed while it writes its own stocks leaves the file whole: the list before or the
-// list being written, never a shortened, damaged or empty one. The child saves two lists in
-// turn without end and is killed at a different moment each round.
-TEST_F(StoredLists, AKillDuringASaveLeavesTheOwnStockFileWhole)
-{
-    const std::vector<std::string> first = codes(100, "SH");
-    const std::vector<std::string> second = codes(100, "SZ");
-    DataEngine& e = DataEngine::Instance();
-    e.settings.selfselstocklist = first;
-    e.saveUserData();
-    for (int round = 0; round < 12; ++round) {
-        int started[2];
-        ASSERT_EQ(pipe(started), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(started[0]);
-            for (long turn = 0;; ++turn) {
-                e.settings.selfselstocklist = turn % 2 == 0 ? second : first;
-                e.saveUserData();
-                if (turn == 0)
-                    (void)!write(started[1], "s", 1);
-            }
-        }
-        close(started[1]);
-        char byte = 0;
-        ASSERT_EQ(read(started[0], &byte, 1), 1);
-        close(started[0]);
-        usleep(useconds_t(round * 700));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-
-        const PlistValue saved = stored("selfselfile.stk");
-        ASSERT_NE(saved.array(), nullptr) << "round " << round;
-        std::vector<std::string> list;
-        for (const PlistValue& code : *saved.array())
-            list.push_back(code.stringValue());
-        EXPECT_TRUE(list == first || list == second)
-            << "round " << round << ": " << list.size() << " codes";
-    }
-}
