@@ -5,8 +5,10 @@
 #include "e2e/LoopbackEngineTest.h"
 #include "Market/DataProvider/RequestData.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
+#include "quote-server/ConnectProxy.h"
 #include "quote-server/PlausibleAnswers.h"
 #include "support/StallingServers.h"
+#include "support/ScopedProxyEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,10 @@
 #include <chrono>
 #include <memory>
 #include <ostream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,6 +56,13 @@ protected:
         application.finishLaunching();
         application.becomeActive();
         return pumpUntil([&] { return app->delegate().isWelcomeRemoved(); });
+    }
+
+    // Moves the clock on while the network threads work in real time.
+    static void letClockPass(double seconds)
+    {
+        const double until = RunLoop::main().now() + seconds;
+        ::pumpUntil([&] { return RunLoop::main().now() >= until; }, {.clockStep = 0.05});
     }
 
     static bool isPending(int32_t type)
@@ -206,6 +219,130 @@ INSTANTIATE_TEST_SUITE_P(Stalls, StartupPastAStallingServer,
         StallingCase{
             "ServerTimesOnly", StallingServers::serverTimesOnly(std::chrono::milliseconds(100))}),
     [](const testing::TestParamInfo<StallingCase>& info) { return info.param.name; });
+
+// The first network thread can end between its start and the hand-over of the queue: the server
+// it was started for was not up yet and refused its connections at once. Asked from the stored
+// quote server, or from the scheduling server first: once that server is up, the start-up goes
+// out on the next connection when the failure asks again half a second later (the clock then
+// stands), in order and once, and the quote server's server-list request is built after the
+// scheduling server's answer (without the mark of a device asking for the first time).
+class ThreadEndedBeforeTheHandOver : public StartupAgainstQuoteServer,
+                                     public testing::WithParamInterface<bool> {
+protected:
+    bool withStoredServers() const { return GetParam(); }
+    QuoteServer& firstAsked() { return withStoredServers() ? quote : scheduler; }
+
+    void storeQuoteServer()
+    {
+        PlistValue::Dict file;
+        file["RankSvrAddress"] = PlistValue(PlistValue::Array{PlistValue("127.0.0.1")});
+        file["RankSvrPort"] = PlistValue(PlistValue::Array{PlistValue(int(quote.port()))});
+        store("RankServerInfo.plist", PlistValue(file));
+    }
+
+    // The run loop must not turn here, in the middle of the engine's hand-over, so the thread's
+    // end is awaited on its own.
+    static bool networkThreadEnds()
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!getServerAddr().empty()) {
+            if (std::chrono::steady_clock::now() > limit)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    static std::vector<uint8_t> firstServerListRequest(const QuoteServer& from)
+    {
+        for (const QuoteRequest& request : from.received()) {
+            if (request.type == 1000)
+                return request.body;
+        }
+        return {};
+    }
+
+    static bool contains(const std::vector<uint8_t>& body, const std::string& text)
+    {
+        return std::search(body.begin(), body.end(), text.begin(), text.end()) != body.end();
+    }
+};
+
+TEST_P(ThreadEndedBeforeTheHandOver, StartUpGoesOutOnTheNextConnectionOnce)
+{
+    if (withStoredServers())
+        storeQuoteServer();
+    const uint16_t port = firstAsked().port();
+    firstAsked().stop();
+    bool ended = false;
+    EngineInternals::threadStartedForTesting(DataEngine::Instance()) = [&] {
+        if (std::exchange(ended, true))
+            return;
+        ASSERT_TRUE(networkThreadEnds());
+        ASSERT_TRUE(firstAsked().start(port));
+    };
+    UIApplication& application = UIApplication::sharedApplication();
+    application.finishLaunching();
+    application.becomeActive();
+    ASSERT_TRUE(ended);
+
+    RunLoop::main().advance(0.5);  // the ended thread's failure asks again
+    ASSERT_TRUE(::pumpUntil([&] { return !firstAsked().received().empty(); }));
+    ASSERT_TRUE(pumpUntil([&] { return app->delegate().isWelcomeRemoved(); }));
+    ASSERT_TRUE(quote.waitForRequests(7, std::chrono::seconds(2)));
+    letClockPass(1);  // room for a late copy
+
+    EXPECT_EQ(receivedTypes(scheduler),
+        withStoredServers() ? std::vector<int>{} : std::vector<int>{1000});
+    EXPECT_EQ(receivedTypes(quote), (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2936, 2910}));
+    EXPECT_EQ(quote.acceptedConnections(), 1u);
+    const std::string firstRunId = stored("user.plist")["DeviceID"].stringValue() + "R";
+    EXPECT_EQ(contains(firstServerListRequest(quote), firstRunId), withStoredServers());
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, ThreadEndedBeforeTheHandOver, testing::Values(true, false),
+    [](const testing::TestParamInfo<bool>& info) {
+        return info.param ? "FromTheStoredServer" : "FromTheSchedulingServer";
+    });
+
+// The scheduling server is down at launch for ten seconds of the clock, reached straight or
+// through a proxy whose every tunnel to it fails; each failure of the network thread is reported,
+// yet the start-up asks again one question at a time, so once the server is up it hears the
+// server list once and the quote server the start-up group once.
+class ServerDownAtLaunch : public StartupAgainstQuoteServer,
+                           public testing::WithParamInterface<bool> {};
+
+TEST_P(ServerDownAtLaunch, IsAskedOnceWhenItComesUp)
+{
+    const uint16_t schedulerPort = scheduler.port();
+    scheduler.stop();
+    ConnectProxy proxy;
+    std::optional<ScopedProxyEnvironment> environment;
+    if (GetParam()) {
+        ASSERT_TRUE(proxy.start());
+        const std::string url = "http://127.0.0.1:" + std::to_string(proxy.port());
+        environment.emplace(url.c_str());
+    } else {
+        environment.emplace(nullptr);
+    }
+    UIApplication& application = UIApplication::sharedApplication();
+    application.finishLaunching();
+    ASSERT_TRUE(DataEngine::Instance().startup.bInitStatus);
+    application.becomeActive();
+    letClockPass(10);
+
+    ASSERT_TRUE(scheduler.start(schedulerPort));
+    ASSERT_TRUE(pumpUntil([&] { return app->delegate().isWelcomeRemoved(); }));
+    ASSERT_TRUE(quote.waitForRequests(7, std::chrono::seconds(2)));
+    letClockPass(1);  // room for a late copy
+    EXPECT_EQ(receivedTypes(scheduler), std::vector<int>{1000});
+    EXPECT_EQ(receivedTypes(quote), (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2936, 2910}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, ServerDownAtLaunch, testing::Values(false, true),
+    [](const testing::TestParamInfo<bool>& info) {
+        return info.param ? "ThroughAProxy" : "Direct";
+    });
 
 bool endsWith(const std::vector<uint8_t>& body, const std::vector<uint8_t>& tail)
 {

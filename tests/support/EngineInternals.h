@@ -18,4 +18,8 @@ struct EngineInternals {
     static DataEngine::Ref<DataBlock>& groupdata(DataEngine& e) { return e.groupdata; }
     static TimerRef& timeout(DataEngine& e) { return e.timeout; }
     static TimerRef& timerListening(DataEngine& e) { return e.timerListening; }
+    static std::function<void()>& threadStartedForTesting(DataEngine& e)
+    {
+        return e.threadStartedForTesting;
+    }
 };

@@ -507,6 +507,7 @@ void DataEngine::parserData()
         return;
     postResponseNotification();
     network.nNetWorkStatus = 0;
+    cancelStartupRetry();
     if (alertPresenter)
         alertPresenter->withdraw(EngineAlert::Kind::NetworkTip);
 }

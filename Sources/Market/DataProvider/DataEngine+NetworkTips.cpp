@@ -54,10 +54,9 @@ void DataEngine::networkFailure(int code)
     dropUnfinishedAnswer();
     showNetWorkTip();
 
-    const auto retry = [this] { initialRequest(); };
     if (isStartingUp()) {
         hylog("get Err in recvDataFiumc");
-        RunLoop::main().postDelayed(kRetryDelay, lifetime(), retry);
+        scheduleStartupRetry();
         return;
     }
     hylog("clearRequestQueue in showNetWorkTip");
@@ -65,7 +64,25 @@ void DataEngine::networkFailure(int code)
     if (!startup.bInitStatus)
         return;
     hylog("request rank server info by mangement server addr");
-    RunLoop::main().postDelayed(kRetryDelay, lifetime(), retry);
+    scheduleStartupRetry();
+}
+
+// A thread reports each failure of its round (five refused tunnels, then its end), and each
+// would otherwise bring its own copy of the start-up data once the server is up: one retry
+// waits at a time, and an answer or an earlier asking again drops it.
+void DataEngine::scheduleStartupRetry()
+{
+    if (startupRetry && startupRetry->isValid())
+        return;
+    startupRetry = RunLoop::main().scheduleTimer(
+        kRetryDelay, false, [this](Timer&) { initialRequest(); }, lifetime());
+}
+
+void DataEngine::cancelStartupRetry()
+{
+    if (startupRetry)
+        startupRetry->invalidate();
+    startupRetry.reset();
 }
 
 // The machine's default route stands for the reachability of the outside world; there are no

@@ -69,18 +69,23 @@ bool DataEngine::startNetworkThread()
     }
     hylog("InitialInstance socket ok sverAddr:%s port:%d", network.serverAddr.data(),
         network.serverPort);
+    if (threadStartedForTesting)
+        threadStartedForTesting();
     return true;
 }
 
-// Moves at most one block, the oldest. A block the network thread cannot take now (its ring
-// is full, or it has no thread) stays first in the queue and leaves with a later call.
+// Hands the queued blocks over, oldest first, so that none waits behind a later one. A block the
+// network thread cannot take stays first in the queue with all after it: a full ring empties as
+// the thread sends, and the next call goes on; a thread that ended after its start has reported
+// its failure, which asks again for the start-up data or clears the queue, as it does for what
+// was left in that thread's ring.
 void DataEngine::doSendRequest()
 {
     bool failed = false;
     if (network.isCreatNewSockCtx || getThreadStatus() == 0)
         failed = !startNetworkThread();
 
-    if (!failed && !requestQueue.empty()) {
+    while (!failed && !requestQueue.empty()) {
         const Ref<DataBlock> block = requestQueue.front();
         const int type = block->data.size() >= WireFormat::kHeaderSize
             ? WireFormat::packetType(block->data.data())
@@ -89,14 +94,17 @@ void DataEngine::doSendRequest()
             requestObserver.size());
         if (getAskNum() > kMaxWaitingInRing) {
             hylog("getAskNum() oversize");
-        } else if (type <= 0) {
-            hylog("datatype error");
-            requestQueue.erase(requestQueue.begin());
-        } else if (SendNetAsk(block->data.data(), block->length()) == 1) {
-            requestQueue.erase(requestQueue.begin());
-        } else {
-            hylog("network thread refused the block; it stays queued");
+            break;
         }
+        if (type <= 0) {
+            hylog("datatype error");
+        } else if (SendNetAsk(block->data.data(), block->length()) != 1) {
+            hylog(
+                "network thread ended before the hand-over: %zu blocks wait", requestQueue.size());
+            failed = true;
+            break;
+        }
+        requestQueue.erase(requestQueue.begin());
     }
     network.isCreatNewSockCtx = failed;
 
@@ -130,20 +138,31 @@ void DataEngine::timerouttimer(Timer& timer)
 void DataEngine::initialRequest()
 {
     hylog("initialRequest again");
+    cancelStartupRetry();
     network.isbusy = false;
     postResponseNotification(this);
     if (startup.startupResends > kMaxStartupResends)
         return;  // given up until the application becomes active again
     if (startup.bInitStatus) {
+        dropUnsentRequests();
         requestServerlist(0);
         return;
     }
-    if (!startupDelegate)
+    if (!isStartingUp())
         return;
+    dropUnsentRequests();
     RunLoop::main().post(lifetime(), [this] {
         if (startupDelegate)
             startupDelegate->requestInitInfoAgain(startupDelegate->progFlag());
     });
+}
+
+// Asking again replaces what still waits to go out: a copy left in the ring or the queue would
+// follow the new one once the server answers, built with the state of its own time.
+void DataEngine::dropUnsentRequests()
+{
+    CancleNetData();
+    requestQueue.clear();
 }
 
 void DataEngine::setProgressBarValue(int32_t value)

@@ -1,14 +1,19 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/RequestPacket.h"
 #include "Market/DataProvider/ServerInfo.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
+#include "Protocol/WireFormat.h"
 #include "Socket/NetThread.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
+#include <span>
+#include <vector>
 
 // The server-list message: what the client asks a scheduling or quote server for first, and the
 // quote servers, trade servers, login text and version news of its answer.
@@ -63,6 +68,26 @@ std::optional<DataEngine::RefList<ServerInfo>> readServers(WireReader& reader)
     return servers;
 }
 
+// Takes the server-list requests out of the queued blocks, and the blocks they leave empty.
+void takeOutServerListRequests(DataEngine::RefList<DataBlock>& queue)
+{
+    for (const DataEngine::Ref<DataBlock>& block : queue) {
+        std::vector<uint8_t> kept;
+        std::span<const uint8_t> rest(block->data);
+        while (rest.size() >= WireFormat::kHeaderSize) {
+            const std::size_t size = std::min(rest.size(),
+                WireFormat::kHeaderSize +
+                    WireFormat::loadLE<uint16_t>(rest.data() + WireFormat::kLengthOffset));
+            if (WireFormat::packetType(rest.data()) != MessageType::kServerList)
+                kept.insert(kept.end(), rest.begin(), rest.begin() + std::ptrdiff_t(size));
+            rest = rest.subspan(size);
+        }
+        block->data = std::move(kept);
+    }
+    std::erase_if(
+        queue, [](const DataEngine::Ref<DataBlock>& block) { return block->data.empty(); });
+}
+
 }  // namespace
 
 void DataEngine::requestServerlist(int kind)
@@ -103,6 +128,9 @@ bool DataEngine::parseServerlistData(const uint8_t* data, int length, int type)
     }
 
     startup.isonce = false;
+    // A server-list request still queued was built before this answer, with the device id as it
+    // stood then; sent after it, it would ask again as the device did before.
+    takeOutServerListRequests(requestQueue);
     if (!quoteServers->empty()) {
         network.serverAddrlist = *quoteServers;
         setFixedText(network.serverAddr, fixedTextView(network.serverAddrlist.front()->serverAddr));

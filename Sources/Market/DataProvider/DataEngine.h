@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -956,7 +957,8 @@ public:
     void removeAllAttachPackage();
 
     // ---- Request queue, time-outs and start-up resends (DataEngine+Queue.cpp) ----
-    // Hands the oldest queued block to the network thread, starting the thread when needed.
+    // Hands the queued blocks to the network thread, oldest first, starting the thread when
+    // needed.
     void doSendRequest();
     // Pending requests: at most one per message type, with the time it was last sent. Adding
     // returns false (and renews the time) when its type was already pending.
@@ -1048,11 +1050,17 @@ private:
     void queueAlone(uint8_t* packet, int length, const Ref<RequestData>& request);
     bool startNetworkThread();
     void networkFailure(int code);
+    // The start-up data asked for again a moment after a failure, unless that is already due.
+    void scheduleStartupRetry();
+    void cancelStartupRetry();
+    // Drops what waits in the request queue and the send ring.
+    void dropUnsentRequests();
 
-    // The engine's own request machinery: the answer time-out, the pending entries, the queued
-    // blocks, the receive buffer, the sweep timer, the open group, the attached standard requests
-    // and the tag byte.
+    // The engine's own request machinery: the answer time-out, the retry after a failure, the
+    // pending entries, the queued blocks, the receive buffer, the sweep timer, the open group, the
+    // attached standard requests and the tag byte.
     TimerRef timeout;
+    TimerRef startupRetry;
     RefList<RequestData> requestObserver;
     RefList<DataBlock> requestQueue;
     std::vector<uint8_t> _rcvdBytes;
@@ -1062,6 +1070,9 @@ private:
     Ref<DataBlock> groupdata;
     std::vector<int32_t> attachRequestList;
     uint8_t ctag__ = 123;  // low 6 bits a generation number, high 2 bits the request kind
+    // Runs between the start of a network thread and the hand-over of the queue; tests end the
+    // thread there, as a server that refuses every connection at once can.
+    std::function<void()> threadStartedForTesting;
 
     LifetimeToken lifetime_;
     friend struct EngineInternals;  // the tests' view of the machinery

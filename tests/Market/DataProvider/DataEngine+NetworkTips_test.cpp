@@ -6,6 +6,7 @@
 #include "Market/DataProvider/FakeStartup.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/ServerInfo.h"
+#include "Protocol/MessageType.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,29 @@ TEST_F(NetworkTips, FailureDuringStartUpAsksAgainForTheStartUpDataAfterHalfASeco
     RunLoop::main().runPending();
     EXPECT_EQ(startup.resent, std::vector<int32_t>{3});
     EXPECT_FALSE(pendingTypes().empty());  // nothing is cleared during start-up
+    e->startupDelegate = nullptr;
+}
+
+// A thread that fails again and again (five refused tunnels, then its end) asks again once; an
+// answer heard meanwhile shows the server is reached, and the retry waiting then is dropped. (No
+// route: the failures leave the server list as it is.)
+TEST_F(NetworkTips, StartUpAsksAgainOnceForFailuresInARowAndNotAfterAnAnswer)
+{
+    Device::setDefaultRouteForTesting(false);
+    FakeStartup startup;
+    e->startupDelegate = &startup;
+    for (const int code : {5, 5, 5, 5, 5, 1})
+        fail(code);
+    RunLoop::main().advance(0.5);
+    RunLoop::main().runPending();
+    EXPECT_EQ(startup.resent, std::vector<int32_t>{3});
+
+    startup.resent.clear();
+    fail(5);
+    Bytes answer = request(MessageType::kServerTime, 4);
+    e->recvDataFunc(answer.data(), unsigned(answer.size()));
+    RunLoop::main().advance(1);
+    EXPECT_TRUE(startup.resent.empty());
     e->startupDelegate = nullptr;
 }
 

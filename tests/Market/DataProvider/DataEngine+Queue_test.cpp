@@ -88,9 +88,11 @@ TEST_F(RequestQueue, TimeOutsAskAgainForTheStartUpData)
     e->startup.bInitStatus = true;
     send(request(1000));
     RunLoop::main().advance(29.9);
-    EXPECT_EQ(queuedOfType(1000), 1u);
+    const std::vector<Bytes> unanswered = queued();
     RunLoop::main().advance(0.1);
-    EXPECT_EQ(queuedOfType(1000), 2u);  // and its send armed the next time-out
+    // Asked again in place of the unsent one; its send armed the next time-out.
+    EXPECT_EQ(queuedOfType(1000), 1u);
+    EXPECT_NE(queued(), unanswered);
 
     e->startup.bInitStatus = false;
     startup.step = 5;
@@ -125,15 +127,21 @@ TEST_F(RequestQueue, StartUpResendsGiveUpWithAMessage)
     FakeStartup startup;
     e->startupDelegate = &startup;
     e->startup.bInitStatus = true;
+    const auto lastAsked = [&] {
+        return EngineInternals::requestObserver(*e).front()->curDistance;
+    };
     send(request(1000));
-    for (int round = 0; round <= DataEngine::kMaxStartupResends; ++round)
+    for (int round = 0; round < DataEngine::kMaxStartupResends; ++round) {
         RunLoop::main().advance(30);
-    EXPECT_EQ(queuedOfType(1000), size_t(1 + DataEngine::kMaxStartupResends));
+        EXPECT_EQ(lastAsked(), RunLoop::main().now()) << round;
+    }
+    const double lastAsk = lastAsked();
+    RunLoop::main().advance(30);
     ASSERT_EQ(alerts.count(EngineAlert::Kind::StartupGaveUp), 1u);
     EXPECT_EQ(alerts.raised.back().title, "提示");
     EXPECT_EQ(alerts.raised.back().message, "无法连接行情服务器，请检查网络后重新打开程序。");
     RunLoop::main().advance(300);
-    EXPECT_EQ(queuedOfType(1000), size_t(1 + DataEngine::kMaxStartupResends));
+    EXPECT_EQ(lastAsked(), lastAsk);
     e->startupDelegate = nullptr;
 }
 

@@ -55,6 +55,23 @@ TEST_F(ServerListMessage, AnswerFillsTheServersTextsAndFlags)
     EXPECT_FALSE(e->startup.isonce);
 }
 
+// A server-list request still queued when an answer comes was built before it, with the device id
+// as it stood then (the mark of a first run): it is taken out, and the rest of its block still goes.
+TEST_F(ServerListMessage, AnswerTakesOutTheServerListRequestsStillQueued)
+{
+    e->beginGroupPack();
+    e->requestServerlist(0);
+    send(request(2207));
+    e->endGroupPack();
+    e->requestServerlist(0);
+    send(request(2203));
+    ASSERT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{1000, 2207}, {1000}, {2203}}));
+
+    const Bytes body = fullAnswer().body();
+    ASSERT_TRUE(e->parseServerlistData(body.data(), int(body.size()), 0));
+    EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{2207}, {2203}}));
+}
+
 TEST_F(ServerListMessage, OnlyAnAnswerToAKindZeroRequestIsStored)
 {
     const Bytes body = fullAnswer().body();
