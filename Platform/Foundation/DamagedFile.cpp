@@ -91,6 +91,13 @@ void removeOldCopies(const fs::path& original, const fs::path& newest)
 
 std::optional<std::string> DamagedFile::keepAside(const std::string& path)
 {
+    // A folder or anything else that is not a file was not written by this program: it is left
+    // where it stands, and a save over it fails and is reported.
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        hylog("%s is not a file; it is left as it is", path.c_str());
+        return std::nullopt;
+    }
     const std::string stamped = path + kMark + stampNow();
     for (int counter = 1; counter <= kMaxNamesTried; ++counter) {
         const std::string kept = counter == 1 ? stamped : stamped + "-" + std::to_string(counter);

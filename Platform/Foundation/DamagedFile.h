@@ -12,7 +12,8 @@ namespace DamagedFile {
 
 inline constexpr size_t kKeptCopies = 3;
 
-// The path the file was moved to; nullopt (logged) when it could not be moved.
+// The path the file was moved to; nullopt (logged) when it could not be moved or is no regular
+// file.
 std::optional<std::string> keepAside(const std::string& path);
 
 }  // namespace DamagedFile
