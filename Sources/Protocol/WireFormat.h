@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 // The packet frame every message of the quote protocol shares. Multi-byte fields are
 // little-endian.
@@ -56,6 +58,16 @@ inline uint32_t declaredBodyLength(const uint8_t* header)
 {
     return headerSize(header) == kLongHeaderSize ? loadLE<uint32_t>(header + kLengthOffset)
                                                  : loadLE<uint16_t>(header + kLengthOffset);
+}
+
+// The bytes the packet at the start of `bytes` takes, header and declared body, cut to what
+// `bytes` holds; 0 when not even its header is there.
+inline std::size_t packetLengthWithin(std::span<const uint8_t> bytes)
+{
+    if (bytes.size() < kHeaderSize || bytes.size() < headerSize(bytes.data()))
+        return 0;
+    return std::min<std::size_t>(
+        headerSize(bytes.data()) + declaredBodyLength(bytes.data()), bytes.size());
 }
 
 template <std::unsigned_integral T> void storeLE(uint8_t* bytes, T value)

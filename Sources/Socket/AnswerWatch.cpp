@@ -23,19 +23,14 @@ void addAwaited(std::vector<uint16_t>& awaited, uint16_t type)
 
 void AnswerWatch::requestsSent(std::span<const uint8_t> block, Clock::time_point now)
 {
-    std::size_t at = 0;
-    while (block.size() - at >= kHeaderSize) {
-        const uint8_t* packet = block.data() + at;
-        const std::size_t header = headerSize(packet);
-        if (block.size() - at < header)
-            break;
-        const uint16_t type = loadLE<uint16_t>(packet + kTypeOffset);
+    for (std::size_t length; (length = packetLengthWithin(block)) > 0;
+         block = block.subspan(length)) {
+        const uint16_t type = loadLE<uint16_t>(block.data() + kTypeOffset);
         if (!isHeartbeat(type))
             addAwaited(awaited_, type);
         // A code that matches several securities is answered with the list of them.
         if (type == MessageType::kSecurityStatic)
             addAwaited(awaited_, MessageType::kSecurityQuery);
-        at += std::min<std::size_t>(header + declaredBodyLength(packet), block.size() - at);
     }
     if (!awaited_.empty() && !awaitedSince_)
         awaitedSince_ = now;

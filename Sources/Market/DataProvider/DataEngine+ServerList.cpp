@@ -74,13 +74,10 @@ void takeOutServerListRequests(DataEngine::RefList<DataBlock>& queue)
     for (const DataEngine::Ref<DataBlock>& block : queue) {
         std::vector<uint8_t> kept;
         std::span<const uint8_t> rest(block->data);
-        while (rest.size() >= WireFormat::kHeaderSize) {
-            const std::size_t size = std::min(rest.size(),
-                WireFormat::kHeaderSize +
-                    WireFormat::loadLE<uint16_t>(rest.data() + WireFormat::kLengthOffset));
+        for (std::size_t size; (size = WireFormat::packetLengthWithin(rest)) > 0;
+             rest = rest.subspan(size)) {
             if (WireFormat::packetType(rest.data()) != MessageType::kServerList)
                 kept.insert(kept.end(), rest.begin(), rest.begin() + std::ptrdiff_t(size));
-            rest = rest.subspan(size);
         }
         block->data = std::move(kept);
     }
