@@ -1,22 +1,45 @@
-# A layer is one static library made of every source below its folders, so that adding a file
-# needs no edit here. Headers are included by their path below the repository root's layer
-# folders ("Foundation/RunLoop.h", "Market/DataProvider/DataEngine.h").
-function(hy_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;DEPS" ${ARGN})
-  set(sources)
-  foreach(dir IN LISTS L_DIRS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS
-      "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.c")
-    list(APPEND sources ${found})
+# A layer is one static library made of every source below its folder, so that adding a file
+# needs no edit here. Headers are included by their path below Platform/ or Sources/
+# ("Foundation/RunLoop.h", "Market/DataProvider/DataEngine.h"), but a library sees only its own
+# folder and those of the libraries it links: each gets an include root in the build tree that
+# holds a link to its folder alone, so an include of a layer above fails to compile.
+
+# hy_include_root(TARGET ROOT SCOPE PATH...): links each PATH (below the current source folder)
+# into the build tree's include root ROOT and puts that root on TARGET's include path.
+function(hy_include_root target root scope)
+  set(dir "${CMAKE_BINARY_DIR}/include/${root}")
+  file(REMOVE_RECURSE "${dir}")
+  foreach(path IN LISTS ARGN)
+    get_filename_component(parent "${dir}/${path}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}/${path}" "${dir}/${path}" SYMBOLIC)
   endforeach()
-  if(NOT sources)
-    # A layer whose code has not landed yet still links.
-    set(stub "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
-    file(WRITE "${stub}" "")
-    set(sources "${stub}")
-  endif()
+  target_include_directories(${target} ${scope} "${dir}")
+endfunction()
+
+# A library of headers alone (the protocol's message layouts).
+function(hy_header_layer name dir)
+  add_library(${name} INTERFACE)
+  hy_include_root(${name} ${name} INTERFACE ${dir})
+endfunction()
+
+# hy_layer(NAME DIR FOLDER DEPS LIBRARY... [EXCEPT HEADER...]): EXCEPT names headers of a layer
+# above that the library still includes, each commented where it is listed (scripts/check-includes
+# lists the same); they are linked into a second root on the library's private include path.
+function(hy_layer name)
+  cmake_parse_arguments(L "" "DIR" "DEPS;EXCEPT" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/${L_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${L_DIR}/*.c")
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  list(LENGTH sources units)
+  # A library of a few units would spend more on its precompiled headers than they save.
+  if(units GREATER_EQUAL 4)
+    hy_precompile(${name})
+  endif()
+  hy_include_root(${name} ${name} PUBLIC ${L_DIR})
+  if(L_EXCEPT)
+    hy_include_root(${name} ${name}-except PRIVATE ${L_EXCEPT})
+  endif()
   target_link_libraries(${name} PUBLIC ${L_DEPS})
 endfunction()
 
@@ -35,6 +58,7 @@ function(hy_tests name)
   endif()
   file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp")
   add_executable(${name} ${sources} ${support})
+  hy_precompile(${name} <gtest/gtest.h>)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${T_DEPS} hy_quote_server GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

@@ -4,7 +4,7 @@
 // and every right's texts and validity can be asked for.
 #include "FuzzEngine.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/ServerInfo.h"
+#include "Socket/ServerInfo.h"
 #include "Market/DataProvider/UserPower.h"
 
 #include <cstdlib>

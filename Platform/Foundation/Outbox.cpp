@@ -43,7 +43,18 @@ std::string Outbox::jsonLine(const Entry& entry)
 {
     std::string line = "{\"kind\":" + quoted(entry.kind);
     for (const auto& [key, value] : entry.fields) {
+// GCC 12 at -O3 sees a copy of more than half the address space in the inlined `"," + string`
+// (false -Wstringop-overflow and -Wrestrict: the length is that of a real string); clang has no
+// such warnings.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
         line += "," + quoted(key) + ":" + quoted(value);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     }
     return line + "}\n";
 }

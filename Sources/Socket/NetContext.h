@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Market/DataProvider/ServerInfo.h"
+#include "Socket/ServerInfo.h"
 #include "Socket/NetSignals.h"
 #include "Socket/NetTimings.h"
 #include "Socket/ProxyInfo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Market/DataProvider/ServerInfo.h"
+#include "Socket/ServerInfo.h"
 
 #include <optional>
 #include <string_view>

@@ -35,11 +35,6 @@ public:
     static int GetDigCount(int type);  // decimal places of a security type's prices
     static int GetLenCount(int type);  // width of a security type's price texts
 
-    // The current security, from the engine's static record. They read the engine, so they are
-    // defined with it (Market/Tech/Util+Security.cpp).
-    static int getSecurityType();  // 1 while no record is held
-    static int getSecurityBit();   // decimal digits; 2 while no record is held
-
     // Rise, fall or flat colour of a value against its reference.
     static UIColor getColorFromPrice(int value, int twoPrice);
     static UIColor getColorFromPriceEx(int value, int twoPrice);

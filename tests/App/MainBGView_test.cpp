@@ -3,7 +3,7 @@
 
 #include "App/AppTest.h"
 #include "Market/DataProvider/DataEngineObserver.h"
-#include "Market/DataProvider/ServerInfo.h"
+#include "Socket/ServerInfo.h"
 #include "Market/DataProvider/UserPower.h"
 #include "UIKit/UINavigationController.h"
 

@@ -2,7 +2,7 @@
 
 #include "Foundation/TextCoding.h"
 #include "Market/DataProvider/QueryDataID.h"
-#include "Market/DataProvider/ServerInfo.h"
+#include "Socket/ServerInfo.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/SoftwareInfomation.h"
 #include "Protocol/MessageType.h"

@@ -3,7 +3,7 @@
 
 #include "Foundation/WallClock.h"
 #include "Market/DataProvider/EngineTestFixture.h"
-#include "Market/DataProvider/ServerInfo.h"
+#include "Socket/ServerInfo.h"
 #include "Market/DataProvider/UserPower.h"
 #include "e2e/WithQuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"

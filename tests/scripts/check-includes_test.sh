@@ -10,26 +10,33 @@ mkdir -p "$scratch/Sources" "$scratch/Platform"
 "$check" "$source_dir"
 
 write() { mkdir -p "$(dirname "$scratch/$1")"; printf '#include "%s"\n' "$2" >"$scratch/$1"; }
-# Allowed: app on toolkit, toolkit on the platform, the engine on Foundation, the app on the
-# protocol headers below the engine.
+# Allowed: a view on the toolkit, the toolkit on the platform, the calculators on Foundation,
+# the app on the protocol headers below the engine, the calculators on the one engine header
+# listed as an exception.
 write Sources/Market/View/Chart.h Market/CustomClasses/Menu.h
 write Sources/Market/CustomClasses/Menu.h UIKit/UIView.h
 write Sources/Market/Tech/Calc.cpp Foundation/Log.h
 write Sources/App/Start.cpp Protocol/MessageType.h
 write Sources/Market/DataProvider/Record.h UIKit/UIColor.h
+write Sources/Market/Tech/Line.h Market/DataProvider/KLineItem.h
 "$check" "$scratch"
 
 # Upward: the toolkit reaching into a screen, Foundation reaching into UIKit, the protocol
-# headers (which stand alone) reaching into Foundation, the engine using UIKit beyond the colour.
+# headers (which stand alone) reaching into Foundation, the engine using UIKit beyond the colour,
+# the transport reaching into the engine, the calculators into the engine beyond the exception.
 write Sources/Market/CustomClasses/Menu.h Market/ViewController/ScreenId.h
 write Platform/Foundation/Log.h UIKit/UIView.h
 write Sources/Protocol/MessageType.h Foundation/Log.h
 write Sources/Market/DataProvider/Record.h UIKit/UIApplication.h
+write Sources/Socket/Link.h Market/DataProvider/ServerInfo.h
+write Sources/Market/Tech/Calc.cpp Market/DataProvider/DataEngine.h
 if errors=$("$check" "$scratch" 2>&1); then
   echo "upward includes were let through" >&2
   exit 1
 fi
-grep -q "Sources/Market/CustomClasses/Menu.h:1: toolkit includes Market/ViewController/ScreenId.h of the app layer" <<<"$errors"
+grep -q "Sources/Market/CustomClasses/Menu.h:1: customclasses includes Market/ViewController/ScreenId.h of the viewcontroller layer" <<<"$errors"
 grep -q "Platform/Foundation/Log.h:1: foundation includes UIKit/UIView.h of the uikit layer" <<<"$errors"
 grep -q "Sources/Protocol/MessageType.h:1: protocol includes Foundation/Log.h of the foundation layer" <<<"$errors"
-grep -q "Sources/Market/DataProvider/Record.h:1: engine includes UIKit/UIApplication.h, a header of the uikit layer it may not use" <<<"$errors"
+grep -q "Sources/Market/DataProvider/Record.h:1: dataprovider includes UIKit/UIApplication.h, a header of the uikit layer it may not use" <<<"$errors"
+grep -q "Sources/Socket/Link.h:1: socket includes Market/DataProvider/ServerInfo.h of the dataprovider layer" <<<"$errors"
+grep -q "Sources/Market/Tech/Calc.cpp:1: tech includes Market/DataProvider/DataEngine.h of the dataprovider layer" <<<"$errors"

@@ -50,7 +50,7 @@ void refresh(
 void DataEngine::_calcKTech(int32_t cycle)
 {
     const PriceSource source{
-        priceSetFor(cycle, marks.stockERType, security.stk_type), Util::getSecurityBit()};
+        priceSetFor(cycle, marks.stockERType, security.stk_type), getSecurityBit()};
     const std::span<const KLineItem> bars = kline.stk_kline
         ? std::span<const KLineItem>(*kline.stk_kline)
         : std::span<const KLineItem>();

@@ -87,6 +87,11 @@ int DataEngine::getSecurityBit() const
     return security.securitystaticlist ? security.securitystaticlist->median : 2;
 }
 
+PriceFormat DataEngine::getSecurityPriceFormat() const
+{
+    return {Util::GetLenCount(getSecurityType()), getSecurityBit()};
+}
+
 int DataEngine::getSecurityVolUnit() const
 {
     return security.securitystaticlist ? security.securitystaticlist->unit : 100;

@@ -3,7 +3,7 @@
 #include "Foundation/Log.h"
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/RequestPacket.h"
-#include "Market/DataProvider/ServerInfo.h"
+#include "Socket/ServerInfo.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
 #include "Protocol/WireFormat.h"

@@ -2,7 +2,7 @@
 
 #include "Foundation/Config.h"
 #include "Foundation/Log.h"
-#include "Market/DataProvider/ServerInfo.h"
+#include "Socket/ServerInfo.h"
 #include "Socket/ServerInfoList.h"
 
 // The network server list as the engine fills it: the scheduling servers of the configuration

@@ -5,7 +5,7 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/DocumentPlist.h"
 #include "Market/DataProvider/ListColumnSettings.h"
-#include "Market/DataProvider/ServerInfo.h"
+#include "Socket/ServerInfo.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 #include "Market/DataProvider/EngineAlert.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/ListPaging.h"
+#include "Util/PriceFormat.h"
 
 #include <array>
 #include <cstdint>
@@ -192,12 +193,13 @@ public:
     bool parseSecurityDData(const uint8_t* data, int length);
     // The current security as securitystaticlist describes it, with the values a record is
     // formatted with while none is held.
-    int getSecurityType() const;         // 1 without a static record
-    int getSecurityBit() const;          // decimal digits; 2 without
-    int getSecurityVolUnit() const;      // shares per trading unit; 100 without
-    int getSecurityLastClose() const;    // 0 without
-    int getSecurityYPosition() const;    // 0 without
-    int getSecurityYSettlement() const;  // previous settlement; 0 without
+    int getSecurityType() const;                 // 1 without a static record
+    int getSecurityBit() const;                  // decimal digits; 2 without
+    PriceFormat getSecurityPriceFormat() const;  // the type's price width and the digits
+    int getSecurityVolUnit() const;              // shares per trading unit; 100 without
+    int getSecurityLastClose() const;            // 0 without
+    int getSecurityYPosition() const;            // 0 without
+    int getSecurityYSettlement() const;          // previous settlement; 0 without
 
     // The current security: what the screens opened, its static and dynamic records, its quote
     // and its minute trend.

@@ -2,8 +2,7 @@
 
 #include "Util/Util.h"
 
-std::string BOLL_VALUE::bandText(float value)
+std::string BOLL_VALUE::bandText(float value, PriceFormat format)
 {
-    return Util::FormatDStr(
-        value, Util::GetLenCount(Util::getSecurityType()), Util::getSecurityBit());
+    return Util::FormatDStr(value, format.width, format.digits);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Util/PriceFormat.h"
+
 #include <string>
 
 // The Bollinger bands at one bar, in price units (raw units divided by ten to the power of
@@ -8,11 +10,11 @@ class BOLL_VALUE {
 public:
     float m_fMidVal = 0, m_fUpperVal = 0, m_fLowerVal = 0;
 
-    // Texts in the current security's price width and digits; empty for exactly 0.
-    std::string getStrMidVal() const { return bandText(m_fMidVal); }
-    std::string getStrUpperVal() const { return bandText(m_fUpperVal); }
-    std::string getStrLowerVal() const { return bandText(m_fLowerVal); }
+    // Texts in the security's price width and digits; empty for exactly 0.
+    std::string getStrMidVal(PriceFormat format) const { return bandText(m_fMidVal, format); }
+    std::string getStrUpperVal(PriceFormat format) const { return bandText(m_fUpperVal, format); }
+    std::string getStrLowerVal(PriceFormat format) const { return bandText(m_fLowerVal, format); }
 
 private:
-    static std::string bandText(float value);
+    static std::string bandText(float value, PriceFormat format);
 };

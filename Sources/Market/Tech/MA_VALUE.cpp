@@ -18,13 +18,12 @@ std::optional<UIColor> lineColor(const char* key)
 // Rounded half up to whole raw units first, so the text never shows a fraction of the
 // smallest price step. Averages of extreme prices are held to the integer range rather than
 // overflowing the conversion.
-std::string MA_VALUE::priceText(float average)
+std::string MA_VALUE::priceText(float average, PriceFormat format)
 {
     constexpr double lowest = std::numeric_limits<int32_t>::min();
     constexpr double highest = std::numeric_limits<int32_t>::max();
     const double rounded = std::clamp(static_cast<double>(average) + 0.5, lowest, highest);
-    return Util::FormatPrice(static_cast<int>(rounded), Util::GetLenCount(Util::getSecurityType()),
-        Util::getSecurityBit());
+    return Util::FormatPrice(static_cast<int>(rounded), format.width, format.digits);
 }
 
 std::optional<UIColor> MA_VALUE::getMa1Color()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Util/ColorConstant.h"
+#include "Util/PriceFormat.h"
 
 #include <optional>
 #include <string>
@@ -11,16 +12,16 @@ class MA_VALUE {
 public:
     float dMA1 = 0, dMA2 = 0, dMA3 = 0, dMA4 = 0;  // over 5, 10, 20 and 30 bars
 
-    // Price texts of the current security, formatted at each call.
-    std::string getMa1String() const { return priceText(dMA1); }
-    std::string getMa2String() const { return priceText(dMA2); }
-    std::string getMa3String() const { return priceText(dMA3); }
-    std::string getMa4String() const { return priceText(dMA4); }
+    // Price texts in the security's format, formatted at each call.
+    std::string getMa1String(PriceFormat format) const { return priceText(dMA1, format); }
+    std::string getMa2String(PriceFormat format) const { return priceText(dMA2, format); }
+    std::string getMa3String(PriceFormat format) const { return priceText(dMA3, format); }
+    std::string getMa4String(PriceFormat format) const { return priceText(dMA4, format); }
     // The futures charts' names for the same texts.
-    std::string getSecurityMa1String() const { return getMa1String(); }
-    std::string getSecurityMa2String() const { return getMa2String(); }
-    std::string getSecurityMa3String() const { return getMa3String(); }
-    std::string getSecurityMa4String() const { return getMa4String(); }
+    std::string getSecurityMa1String(PriceFormat format) const { return getMa1String(format); }
+    std::string getSecurityMa2String(PriceFormat format) const { return getMa2String(format); }
+    std::string getSecurityMa3String(PriceFormat format) const { return getMa3String(format); }
+    std::string getSecurityMa4String(PriceFormat format) const { return getMa4String(format); }
 
     // The 5-bar line is drawn in the second line colour, the 30-bar line in the first.
     static std::optional<UIColor> getMa1Color();
@@ -29,5 +30,5 @@ public:
     static std::optional<UIColor> getMa4Color();
 
 private:
-    static std::string priceText(float average);
+    static std::string priceText(float average, PriceFormat format);
 };

@@ -294,8 +294,8 @@ void FuturesMinuteView::drawLeftText(const Rect& rt) const
     }
     const int64_t reference = referencePrice();
     const int64_t quarter = std::llabs(int64_t(pricemaxvalue_) - priceminvalue_) / 4;
-    const int len = Util::GetLenCount(Util::getSecurityType());
-    const int dig = Util::getSecurityBit();
+    const int len = Util::GetLenCount(DataEngine::Instance().getSecurityType());
+    const int dig = DataEngine::Instance().getSecurityBit();
     auto price = [&](int64_t value) { return Util::FormatPrice(clampToInt32(value), len, dig); };
     const int fontHeight = Util::GetSysFontHeight();
     const int half = fontHeight / 2;

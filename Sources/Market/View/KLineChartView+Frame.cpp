@@ -66,8 +66,8 @@ void KLineChartView::drawLeftText() const
     const auto bottom = static_cast<int32_t>(scale.min);
     const int32_t step = (top - bottom) / 5;
     const int height = Util::GetSysFontHeight();
-    const int width = Util::GetLenCount(Util::getSecurityType());
-    const int digits = Util::getSecurityBit();
+    const int width = Util::GetLenCount(DataEngine::Instance().getSecurityType());
+    const int digits = DataEngine::Instance().getSecurityBit();
     for (int k = 0; k <= 5; ++k) {
         const int32_t price = k == 5 ? bottom : top - k * step;
         double y = rtKLine_.y + k * (rtKLine_.height / 5) - height / 2;

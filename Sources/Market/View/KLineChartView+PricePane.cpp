@@ -51,7 +51,7 @@ KLineChartView::PriceScale KLineChartView::candleScale() const
     float bandMin = 0;
     if (!boll || !boll->getMaxMinInfo(window_.drawn, m_offset, bandMax, bandMin))
         return scale;
-    const int digits = Util::getSecurityBit();
+    const int digits = DataEngine::Instance().getSecurityBit();
     scale.max = std::max(scale.max, scaledToPrice(bandMax, digits, false));
     scale.min = std::min(scale.min, scaledToPrice(bandMin, digits, false));
     return scale;
@@ -146,7 +146,7 @@ void KLineChartView::drawBoll(GraphicsContext& context, const AxisBand& candles)
     const auto& boll = DataEngine::Instance().kline.m_boll;
     if (!boll)
         return;
-    const int digits = Util::getSecurityBit();
+    const int digits = DataEngine::Instance().getSecurityBit();
     const AxisBand axis{scaledToPrice(candles.max, digits, true),
         scaledToPrice(candles.min, digits, true), candles.top, candles.bottom};
     for (SegmentPath& line : lines_)

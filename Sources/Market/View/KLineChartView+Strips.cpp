@@ -31,8 +31,10 @@ void drawAverageLegend(
     const MA_VALUE& averages, Point origin, double cellWidth, double height, int fontSize)
 {
     static constexpr std::array<const char*, 4> kLabels = {"5:", "10:", "20:", "30:"};
-    const std::array<std::string, 4> values = {averages.getMa1String(), averages.getMa2String(),
-        averages.getMa3String(), averages.getMa4String()};
+    const PriceFormat format = DataEngine::Instance().getSecurityPriceFormat();
+    const std::array<std::string, 4> values = {averages.getMa1String(format),
+        averages.getMa2String(format), averages.getMa3String(format),
+        averages.getMa4String(format)};
     static const std::array<std::optional<Color>, 4> colours = {MA_VALUE::getMa1Color(),
         MA_VALUE::getMa2Color(), MA_VALUE::getMa3Color(), MA_VALUE::getMa4Color()};
     for (size_t k = 0; k < kLabels.size(); ++k) {

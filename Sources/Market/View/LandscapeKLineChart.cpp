@@ -186,9 +186,11 @@ auto LandscapeKLineChart<Chart>::legendCells(size_t index, const Color&) const
             return lines({{"W&R1:", v->getStrWRVal1()}, {"W&R2:", v->getStrWRVal2()}});
         break;
     case KLineChartView::BOLL:
-        if (const auto* v = recordOf(kline.m_boll, index))
-            return lines({{"MID:", v->getStrMidVal()}, {"UPP:", v->getStrUpperVal()},
-                {"LOW:", v->getStrLowerVal()}});
+        if (const auto* v = recordOf(kline.m_boll, index)) {
+            const PriceFormat format = DataEngine::Instance().getSecurityPriceFormat();
+            return lines({{"MID:", v->getStrMidVal(format)}, {"UPP:", v->getStrUpperVal(format)},
+                {"LOW:", v->getStrLowerVal(format)}});
+        }
         break;
     case KLineChartView::DMA:
         if (const auto* v = recordOf(kline.m_dma, index))

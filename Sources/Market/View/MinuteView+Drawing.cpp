@@ -180,9 +180,9 @@ void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) con
     const int32_t middle = minute != nullptr && minute->closeprice > 0
         ? minute->closeprice
         : prciemaxvalue_ - 2 * quarter;
-    const int type = Util::getSecurityType();
+    const int type = DataEngine::Instance().getSecurityType();
     const int len = Util::GetLenCount(type);
-    const int dig = Util::getSecurityBit();
+    const int dig = DataEngine::Instance().getSecurityBit();
     auto price = [&](int32_t value) {
         return type == 0 ? Util::FormatIntPrice(value, len, dig)
                          : Util::FormatPrice(value, len, dig);

@@ -58,9 +58,11 @@ int32_t referencePrice(const SecurityStatic& security)
 void addLevel(std::vector<SummaryRow>& rows, const char* label, BestLevel level, int32_t reference)
 {
     const UIColor colour = Util::getColorFromPrice(level.price, reference);
-    const int type = Util::getSecurityType();
+    const int type = DataEngine::Instance().getSecurityType();
     rows.push_back({label,
-        Util::FormatPrice(level.price, Util::GetLenCount(type), Util::getSecurityBit()), colour});
+        Util::FormatPrice(
+            level.price, Util::GetLenCount(type), DataEngine::Instance().getSecurityBit()),
+        colour});
     rows.push_back({std::nullopt, level.volume != 0 ? std::to_string(level.volume) : "--", colour});
 }
 

@@ -2,7 +2,7 @@
 
 #include "Market/CustomClasses/ScrollTextView.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/ViewController/FunctionTileGrid.h"
+#include "Market/CustomClasses/FunctionTileGrid.h"
 #include "Market/ViewController/HomeFunctions.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "UIKit/UIImageView.h"

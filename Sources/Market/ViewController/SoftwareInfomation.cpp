@@ -3,7 +3,7 @@
 #include "Foundation/Bundle.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/ServerInfo.h"
+#include "Socket/ServerInfo.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIFont.h"

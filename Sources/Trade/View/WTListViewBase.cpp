@@ -1,6 +1,6 @@
 #include "Trade/View/WTListViewBase.h"
 
-#include "Trade/ViewController/WTViewControllerMgr.h"
+#include "Trade/View/TradeFunction.h"
 #include "Util/ColorConstant.h"
 
 #include <array>

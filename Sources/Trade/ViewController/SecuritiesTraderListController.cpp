@@ -2,7 +2,7 @@
 
 #include "Foundation/RunLoop.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
-#include "Market/ViewController/FunctionTileGrid.h"
+#include "Market/CustomClasses/FunctionTileGrid.h"
 #include "Trade/ViewController/WTViewControllerMgr.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UINavigationController.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Trade/View/TradeFunction.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,20 +19,6 @@ enum class TradeSlot : int {
     DealReport = 3,
     Transfer = 4,
     PasswordChange = 5,
-};
-
-// The trade functions: the tags of the trade grid's buttons; 2001, 2003, 2005 and 2006 are also
-// the kinds of the trade lists.
-enum TradeFunction : int32_t {
-    TradeAssets = 2001,
-    TradeOrderEntry = 2002,
-    TradeCancelOrders = 2003,
-    TradeDealReport = 2004,
-    TradeTodayOrders = 2005,
-    TradeTodayDeals = 2006,
-    TradeTransfer = 2007,
-    TradePasswordChange = 2008,
-    TradeExit = 2009,
 };
 
 // Owns the trade screens and opens them on the application delegate's navigation controller,

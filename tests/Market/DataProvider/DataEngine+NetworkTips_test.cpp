@@ -5,7 +5,7 @@
 #include "Foundation/Device.h"
 #include "Market/DataProvider/FakeStartup.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
-#include "Market/DataProvider/ServerInfo.h"
+#include "Socket/ServerInfo.h"
 #include "Protocol/MessageType.h"
 #include "support/LogCapture.h"
 

@@ -1,7 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Market/DataProvider/OfflineEngineTest.h"
-#include "Market/DataProvider/ServerInfo.h"
+#include "Socket/ServerInfo.h"
 #include "Market/DataProvider/ServerListAnswer.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "Foundation/Config.h"
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
-#include "Market/DataProvider/ServerInfo.h"
+#include "Socket/ServerInfo.h"
 #include "Socket/NetThread.h"
 #include "Socket/ServerInfoList.h"
 #include "quote-server/QuoteServer.h"

@@ -3,7 +3,7 @@
 #include "Foundation/FileIO.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/EngineTestFixture.h"
-#include "Market/DataProvider/ServerInfo.h"
+#include "Socket/ServerInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -81,9 +81,10 @@ TEST_F(CBOLLTest, RangeIgnoresZeroMinimums)
 TEST_F(CBOLLTest, TextsInTheSecuritysPriceFormat)
 {
     setSecurity(1, 2, 2);
-    EXPECT_EQ((BOLL_VALUE{2, 4.126f, 0}.getStrMidVal()), "2.00");
-    EXPECT_EQ((BOLL_VALUE{2, 4.126f, 0}.getStrUpperVal()), "4.13");
-    EXPECT_EQ((BOLL_VALUE{2, 4.126f, 0}.getStrLowerVal()), "");
+    const PriceFormat format = DataEngine::Instance().getSecurityPriceFormat();
+    EXPECT_EQ((BOLL_VALUE{2, 4.126f, 0}.getStrMidVal(format)), "2.00");
+    EXPECT_EQ((BOLL_VALUE{2, 4.126f, 0}.getStrUpperVal(format)), "4.13");
+    EXPECT_EQ((BOLL_VALUE{2, 4.126f, 0}.getStrLowerVal(format)), "");
 }
 
 }  // namespace

@@ -25,15 +25,17 @@ TEST_F(MA_VALUETest, ShowsTheAverageRoundedToWholePriceUnits)
     for (const Case& c : cases) {
         setSecurity(c.kind, 2, c.digits);
         const MA_VALUE value{c.average, 0, 0, c.average};
-        EXPECT_EQ(value.getMa1String(), c.text) << c.average;
-        EXPECT_EQ(value.getSecurityMa1String(), c.text) << c.average;
-        EXPECT_EQ(value.getMa4String(), value.getSecurityMa4String());
+        const PriceFormat format = DataEngine::Instance().getSecurityPriceFormat();
+        EXPECT_EQ(value.getMa1String(format), c.text) << c.average;
+        EXPECT_EQ(value.getSecurityMa1String(format), c.text) << c.average;
+        EXPECT_EQ(value.getMa4String(format), value.getSecurityMa4String(format));
     }
 }
 
 TEST_F(MA_VALUETest, WithoutASecurityTwoDigitsAreShown)
 {
-    EXPECT_EQ((MA_VALUE{1234.0f, 0, 0, 0}.getMa1String()), "12.34");
+    const PriceFormat format = DataEngine::Instance().getSecurityPriceFormat();
+    EXPECT_EQ((MA_VALUE{1234.0f, 0, 0, 0}.getMa1String(format)), "12.34");
 }
 
 TEST_F(MA_VALUETest, TheFiveBarLineHasTheSecondLineColour)

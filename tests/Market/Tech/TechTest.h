@@ -70,7 +70,7 @@ public:
         const DataEngine& engine = DataEngine::Instance();
         const PriceSource source{
             priceSetFor(cycle, engine.marks.stockERType, engine.security.stk_type),
-            Util::getSecurityBit()};
+            engine.getSecurityBit()};
         const std::span<const KLineItem> held =
             bars ? std::span(*bars) : std::span<const KLineItem>();
         auto calculator = std::make_unique<Calculator>();

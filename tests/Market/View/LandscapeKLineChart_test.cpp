@@ -128,14 +128,15 @@ TEST_F(LandscapeKLineChartTest, BothStripsFollowTheCursorWhileThePanelShows)
                 return op.text;
         return std::string();
     };
-    EXPECT_EQ(firstCell(record(*stock)), "5:" + averages.back().getMa1String());
+    const PriceFormat format = DataEngine::Instance().getSecurityPriceFormat();
+    EXPECT_EQ(firstCell(record(*stock)), "5:" + averages.back().getMa1String(format));
 
     const Point third{stock->rtKLine().x + 2 * 5 + 2, stock->rtKLine().y + 50};
     host.touchDown(third);
     ASSERT_EQ(stock->selpos(), 2);
     const size_t bar = static_cast<size_t>(stock->window().first + 2);
     const RecordingContext context = record(*stock);
-    EXPECT_EQ(firstCell(context), "5:" + averages[bar].getMa1String());
+    EXPECT_EQ(firstCell(context), "5:" + averages[bar].getMa1String(format));
     const auto bottom = textsBelow(context, stock->rtBottomText().y);
     ASSERT_EQ(bottom.size(), 4u);
     EXPECT_EQ(

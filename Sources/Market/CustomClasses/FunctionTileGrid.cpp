@@ -1,4 +1,4 @@
-#include "Market/ViewController/FunctionTileGrid.h"
+#include "Market/CustomClasses/FunctionTileGrid.h"
 
 #include "Foundation/Log.h"
 #include "Foundation/Paths.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Market/ViewController/HomeFunctions.h"
+#include "Market/CustomClasses/FunctionTileButton.h"
 
 #include <functional>
 #include <memory>
