@@ -402,3 +402,33 @@ TEST_F(OwnStockScreens, RecentlyViewedPagesLocallyAndRefreshesWhole)
     EXPECT_EQ(sent[0].type, 2955);
     EXPECT_EQ(asked(), (std::vector<int>{106, 0, 45}));
 }
+
+// The screen can put the list's page anywhere among the held codes; the row picked last and the
+// row under a position read off the page shown.
+TEST_F(OwnStockScreens, RecentlyViewedPageStartAndPickedRow)
+{
+    e->settings.historystocklist = ownCodes(45);
+    caller().jumpToHistory();
+    settle();
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    settle();
+    OwnCodesListView& list = history->listView();
+    EXPECT_EQ(list.getCurSelStk(), std::nullopt);
+
+    history->setHistoryViewOffset(20);
+    list.responseList(106);
+    settle();
+    ASSERT_EQ(list.rows().size(), 20u);
+    EXPECT_EQ(list.rows().front()->code, ownCodes(45)[20]);
+
+    const int rowHeight = list.getRowHeight();
+    const std::pair<double, int> under[] = {{rowHeight * 1.5, 0}, {rowHeight * 4.0 + 1, 3},
+        {rowHeight * 21.0 - 1, 19}, {rowHeight * 21.0, -1}, {-rowHeight * 1.0, -1}};
+    for (const auto& [y, row] : under)
+        EXPECT_EQ(list.calcCurSel(y), row) << y;
+
+    list.didSelectRow(NSIndexPath::indexPathForRow(3, 0));
+    EXPECT_EQ(list.getCurSelStk(), ownCodes(45)[23]);
+    ASSERT_NE(list.getCurSelRow(), nullptr);
+    EXPECT_EQ(list.getCurSelRow()->name, list.rows()[3]->name);
+}

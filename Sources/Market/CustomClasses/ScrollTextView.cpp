@@ -256,6 +256,12 @@ void ScrollTextView::slideIn(const Slide& slide)
         leaveAfter(slide.leadBySwitch), lifetime(), [this, &slide] { slideOut(slide); });
 }
 
+void ScrollTextView::scrollToRightIn()
+{
+    static const Slide fromLeft{"ToRightAnimation", true, -1, 5, 8, {2, 4, 5}};
+    slideIn(fromLeft);
+}
+
 void ScrollTextView::slideOut(const Slide& slide)
 {
     moveLabel(slide, slide.rest, slide.rest - slide.sign * labelExtent(slide));

@@ -48,6 +48,9 @@ public:
 
     // Restarts the switch timer when there are messages.
     void reset() override;
+    // A slide in from the left, which no scroll kind selects; the label leaves to the right
+    // when the kind's slides leave.
+    void scrollToRightIn();
     void setViewUpdate(bool running) { bViewUpdate = running; }
     void setScrollTextViewColor(const UIColor& color);
 

@@ -3,6 +3,7 @@
 #include "Foundation/Log.h"
 #include "Foundation/NotificationCenter.h"
 #include "Market/CustomClasses/NavigationBarButton.h"
+#include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/CustomClasses/hasDetailLabelCell.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -121,11 +122,23 @@ void UITableViewBaseController::setOffset(Point offset, bool animated)
         uitable->setContentOffset(offset, animated);
 }
 
+// One button at the right of the navigation bar, as the screen base shows its own.
+void UITableViewBaseController::showRightBarButton(
+    const std::string& title, UIControl::Action action)
+{
+    auto button = makeNavigationBarButton(title);
+    button->addTarget(lifetime(), std::move(action), UIControlEventValueChanged);
+    navigationItem().setRightBarButtonItem(std::make_shared<UIBarButtonItem>(button));
+}
+
 void UITableViewBaseController::showRightBarButtonSaveItem()
 {
-    auto button = makeNavigationBarButton("保存");
-    button->addAction(this, &UITableViewBaseController::saveAction, UIControlEventValueChanged);
-    navigationItem().setRightBarButtonItem(std::make_shared<UIBarButtonItem>(button));
+    showRightBarButton("保存", [this](UIControl&) { saveAction(); });
+}
+
+void UITableViewBaseController::showRightBarButtonSearchItem()
+{
+    showRightBarButton("查询", [](UIControl&) { ViewBaseController::findStock(); });
 }
 
 void UITableViewBaseController::saveAction()

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/ScreenConfiguration.h"
 #include "Market/CustomClasses/TitleViewController.h"
 #include "UIKit/UIColor.h"
+#include "UIKit/UIControl.h"
 #include "UIKit/UIDelegate.h"
 #include "UIKit/UIFont.h"
 #include "UIKit/UITableView.h"
@@ -79,6 +80,8 @@ public:
     void setOffset(Point offset, bool animated);
     // The "保存" button at the right of the navigation bar; it reports saveData.
     void showRightBarButtonSaveItem();
+    // The "查询" button in its place; it opens the security search.
+    void showRightBarButtonSearchItem();
     void saveAction();
 
     // The table while the view is loaded, else null.
@@ -100,6 +103,7 @@ protected:
     UITableViewCellAccessoryType rowAccessory() const { return cur_cellStyle; }
 
 private:
+    void showRightBarButton(const std::string& title, UIControl::Action action);
     std::shared_ptr<UITableViewCell> detailCell(UITableView& table, int row);
     std::shared_ptr<UITableViewCell> plainCell(UITableView& table, int row);
     void didEnterBackground();

@@ -5,6 +5,19 @@
 #include "Socket/ServerInfo.h"
 #include "Socket/ServerInfoList.h"
 
+#include <random>
+
+namespace {
+
+// The engine's picks run on the main thread only.
+std::mt19937& randomSource()
+{
+    static std::mt19937 source{std::random_device{}()};
+    return source;
+}
+
+}  // namespace
+
 // The network server list as the engine fills it: the scheduling servers of the configuration
 // while no quote server is known, else the stored quote servers.
 
@@ -55,4 +68,17 @@ void DataEngine::fallBackToSchedulingServers()
     InitSockMangeServerList();
     startup.bInitStatus = true;
     network.isCreatNewSockCtx = true;
+}
+
+int DataEngine::getServerInfoIndex()
+{
+    return int(randomSource()() >> 2 & 3);
+}
+
+int DataEngine::getHangQingServerInfoIndex() const
+{
+    if (network.serverAddrlist.empty())
+        return -1;
+    std::uniform_int_distribution<int> pick(0, int(network.serverAddrlist.size()) - 1);
+    return pick(randomSource());
 }

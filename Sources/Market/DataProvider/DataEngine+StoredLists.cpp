@@ -348,6 +348,14 @@ void DataEngine::addHistoryStock(std::string_view code)
     settings.historystocklist.insert(settings.historystocklist.begin(), std::string(code));
 }
 
+void DataEngine::delHistoryStock(std::string_view code)
+{
+    const auto found =
+        std::find(settings.historystocklist.begin(), settings.historystocklist.end(), code);
+    if (found != settings.historystocklist.end())
+        settings.historystocklist.erase(found);
+}
+
 void DataEngine::loadStockLists()
 {
     settings.selfselstocklist = readCodeList(kSelfSelFile);

@@ -49,6 +49,17 @@ void DataEngine::InitTimer()
         kSweepInterval, true, [this](Timer& timer) { timerListeningFired(timer); }, lifetime());
 }
 
+void DataEngine::InvalidTimer()
+{
+    for (TimerRef* timer : {&timerListening, &timers.updatetimer1, &timers.updatetimer2,
+             &timers.updatetimer3, &timers.updatetimer4, &timers.updatetimer5, &timers.updatetimer6,
+             &timers.updatetimer7}) {
+        if (*timer)
+            (*timer)->invalidate();
+        timer->reset();
+    }
+}
+
 // While the engine is still asking the scheduling servers for quote servers nothing is refreshed.
 void DataEngine::updatehandleTimer(Timer& timer)
 {

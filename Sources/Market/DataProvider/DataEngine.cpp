@@ -76,13 +76,10 @@ void DataEngine::init()
 
 void DataEngine::stopTimers()
 {
-    for (TimerRef* timer : {&timeout, &timerListening, &timers.updatetimer1, &timers.updatetimer2,
-             &timers.updatetimer3, &timers.updatetimer4, &timers.updatetimer5, &timers.updatetimer6,
-             &timers.updatetimer7}) {
-        if (*timer)
-            (*timer)->invalidate();
-        timer->reset();
-    }
+    if (timeout)
+        timeout->invalidate();
+    timeout.reset();
+    InvalidTimer();
 }
 
 // Stops everything the engine started before its state goes: no timer tick, notification or

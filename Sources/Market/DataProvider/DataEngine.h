@@ -879,6 +879,7 @@ public:
     // Merges the server's own stocks (selfselstocklisttmp) after the local ones.
     void syncSelfStock();
     void addHistoryStock(std::string_view code);
+    void delHistoryStock(std::string_view code);
     // The own-stock and recently viewed lists and the stored advertisement, read as the engine
     // starts (loadUserData reads them before the user settings).
     void loadStockLists();
@@ -915,6 +916,8 @@ public:
     // ---- Refresh timers (DataEngine+Timers.cpp) ----
     // The seven refresh timers; their ticks reach every receiver through responseUpdate.
     void InitTimer();
+    // Stops the seven refresh timers and the sweep of unanswered requests.
+    void InvalidTimer();
     void updatehandleTimer(Timer& timer);
     void changeTimertime(const TimerRef& timer, float time);
 
@@ -1010,6 +1013,10 @@ public:
     void countServerFailure();
     // The scheduling servers replace the network server list and the scheduling phase begins.
     void fallBackToSchedulingServers();
+    // A random index into the four scheduling servers (0 to 3), and into the stored quote
+    // servers (-1 when none is stored).
+    static int getServerInfoIndex();
+    int getHangQingServerInfoIndex() const;
 
     // ---- The server-list message (DataEngine+ServerList.cpp) ----
     void requestServerlist(int kind);

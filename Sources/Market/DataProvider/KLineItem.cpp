@@ -169,6 +169,16 @@ const std::string& KLineItem::getSecurityIncStockString() const
     return cache_.texts().strincstock = openInterestChangeText(change);
 }
 
+const std::string& KLineItem::getSecurityAmountString() const
+{
+    return getAmountString();
+}
+
+const std::string& KLineItem::getSecurityZFString() const
+{
+    return getZFString();
+}
+
 const std::string& KLineItem::getEROpenString() const
 {
     return cache_.texts().streropen = price(eropen);
@@ -299,6 +309,16 @@ UIColor KLineItem::getSecurityPositionColor() const
 UIColor KLineItem::getSecurityIncStockColor() const
 {
     return RecordFormat::namedColor("clrText");
+}
+
+UIColor KLineItem::getSecurityAmountColor() const
+{
+    return getAmountColor();
+}
+
+UIColor KLineItem::getSecurityZFColor() const
+{
+    return getZFColor();
 }
 
 UIColor KLineItem::getEROpenColor() const

@@ -79,6 +79,8 @@ public:
     const std::string& getSecurityVolString() const;
     const std::string& getSecurityPositionString() const;
     const std::string& getSecurityIncStockString() const;
+    const std::string& getSecurityAmountString() const;
+    const std::string& getSecurityZFString() const;
     // The ex-rights prices, and their change rate as getZFString's.
     const std::string& getEROpenString() const;
     const std::string& getERHighString() const;
@@ -107,6 +109,8 @@ public:
     UIColor getSecurityVolColor() const;
     UIColor getSecurityPositionColor() const;
     UIColor getSecurityIncStockColor() const;
+    UIColor getSecurityAmountColor() const;
+    UIColor getSecurityZFColor() const;
     UIColor getEROpenColor() const;
     UIColor getERHighColor() const;
     UIColor getERLowColor() const;

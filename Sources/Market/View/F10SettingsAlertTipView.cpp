@@ -26,6 +26,10 @@ constexpr int kChartPage = 1;
 F10SettingsAlertTipView::F10SettingsAlertTipView()
     : mTipSwitch(std::make_shared<UISwitch>())
     , closeBtn(std::make_shared<UIButton>())
+    , mStrInfoTitle(kTitle)
+    , mStrInfoDetail(kDetail)
+    , mStrBtn1Title(kTraditionalButton)
+    , mStrBtn2Title(kChartButton)
 {
     mTipSwitch->setOn(true);
     closeBtn->setImage(UIImage::imageNamed("close.png"), UIControlStateNormal);
@@ -42,8 +46,8 @@ void F10SettingsAlertTipView::showAlertTip()
 {
     if (mAlertTip)
         mAlertTip->setDelegate(nullptr);
-    mAlertTip = std::make_shared<UIAlertView>(
-        kTitle, kDetail, this, kTraditionalButton, std::vector<std::string>{kChartButton});
+    mAlertTip = std::make_shared<UIAlertView>(mStrInfoTitle, mStrInfoDetail, this, mStrBtn1Title,
+        std::vector<std::string>{mStrBtn2Title});
     // The title and the message read as left-aligned paragraphs.
     for (std::size_t label = 0; label < 2 && label < mAlertTip->subviews().size(); ++label) {
         if (auto* text = dynamic_cast<UILabel*>(mAlertTip->subviews()[label].get()))
@@ -54,7 +58,7 @@ void F10SettingsAlertTipView::showAlertTip()
 
 void F10SettingsAlertTipView::willPresentAlertView(UIAlertView& alert)
 {
-    if (&alert != mAlertTip.get())
+    if (!isShowSwitch || &alert != mAlertTip.get())
         return;
     // At the top right, level with the title and clear of the message below it.
     mTipSwitch->setFrame({alert.bounds().width - 105, 4, 100, 30});

@@ -21,6 +21,12 @@ public:
     // The traditional page (first button) and the chart page (second button).
     void setUrl1(std::string address) { mStrUrl1 = std::move(address); }
     void setUrl2(std::string address) { mStrUrl2 = std::move(address); }
+    // The texts of the next alert, and whether it carries the switch and the close button.
+    void setAlertTipTitle(std::string title) { mStrInfoTitle = std::move(title); }
+    void setAlertTipDetail(std::string detail) { mStrInfoDetail = std::move(detail); }
+    void setBtn1Title(std::string title) { mStrBtn1Title = std::move(title); }
+    void setBtn2Title(std::string title) { mStrBtn2Title = std::move(title); }
+    void setShowSwitchStatus(bool show) { isShowSwitch = show; }
     // Replaces any alert shown before.
     void showAlertTip();
 
@@ -39,6 +45,11 @@ private:
     std::shared_ptr<UISwitch> mTipSwitch;
     std::shared_ptr<UIButton> closeBtn;
     std::shared_ptr<UIAlertView> mAlertTip;
+    std::string mStrInfoTitle;
+    std::string mStrInfoDetail;
+    std::string mStrBtn1Title;
+    std::string mStrBtn2Title;
     std::string mStrUrl1;
     std::string mStrUrl2;
+    bool isShowSwitch = true;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -140,6 +141,70 @@ void KLineChartView::drawNextKLine()
     if (m_selpos != -1)
         buiderFloatPanel();
     isShowCursor(m_selpos != -1);
+}
+
+int32_t KLineChartView::judgeTouchMoveBigSmallOperation()
+{
+    const auto dy = static_cast<int32_t>(moveendTouchPosition.y - movebeginTouchPosition.y);
+    const auto dx = static_cast<int32_t>(moveendTouchPosition.x - movebeginTouchPosition.x);
+    const auto rise = static_cast<int32_t>(rtKLine_.height * zoomDragShare());
+    const auto drift = static_cast<int32_t>(rtKLine_.width / 6);
+    if (std::abs(dy) <= rise || std::abs(dx) > drift)
+        return NoDragGesture;
+    movebeginTouchPosition = moveendTouchPosition;
+    return dy > 0 ? DragZoomOut : DragZoomIn;
+}
+
+void KLineChartView::zoomKLine()
+{
+    const int32_t gesture = judgeTouchMoveBigSmallOperation();
+    if (gesture == DragZoomOut)
+        zoomOutKLine();
+    else if (gesture == DragZoomIn)
+        zoomInKLine();
+}
+
+int32_t KLineChartView::judgeTouchLeftRightOperation() const
+{
+    const auto dx = static_cast<int32_t>(endTouchPosition.x - startTouchPosition.x);
+    if (std::abs(dx) <= static_cast<int32_t>(rtKLine_.width / 3))
+        return NoDragGesture;
+    return dx > 0 ? DragRight : DragLeft;
+}
+
+// A screen less one bar back while two screens beyond the window are held. Short of that, the
+// window still moves back when a whole screen is held behind it, and the shortfall is asked
+// for; at the oldest screen the cursor goes.
+void KLineChartView::drawPrevPageKline()
+{
+    const DataEngine& engine = DataEngine::Instance();
+    if (!engine.kline.stk_kline || engine.network.isbusy)
+        return;
+    const int32_t page = window_.slots;
+    const int32_t need = m_offset + 2 * page;
+    const int32_t held = heldBars();
+    if (held >= need) {
+        setWindow(m_offset + page - 1, m_ksize);
+        return;
+    }
+    const bool screenBehind = held - m_offset >= page;
+    if (!screenBehind)
+        m_selpos = -1;
+    isShowCursor(false);
+    if (!screenBehind) {
+        setNeedsDisplay();
+        return;
+    }
+    askOlderForZoom(need - held);
+    setWindow(m_offset + page - 1, m_ksize);
+}
+
+void KLineChartView::drawNextPageKline()
+{
+    if (m_offset > 0)
+        setWindow(std::max(m_offset - (window_.slots - 1), 0), m_ksize);
+    isShowCursor(false);
+    setNeedsDisplay();
 }
 
 int32_t KLineChartView::olderBarsAllowed(int32_t count)

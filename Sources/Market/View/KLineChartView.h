@@ -104,6 +104,24 @@ public:
     void zoomOutKLine();
     void drawPrevKline();
     void drawNextKLine();
+    // A one-finger drag read as a gesture, for a screen that pages and zooms by dragging (the
+    // chart's own touch handling moves the cursor instead). A drag mostly up or down over a
+    // share of the price pane's height since the last one read zooms: down out, up in.
+    enum DragGesture : int32_t {
+        DragZoomIn = 4,
+        DragZoomOut = 5,
+        DragRight = 6,
+        DragLeft = 7,
+        NoDragGesture = 999
+    };
+    int32_t judgeTouchMoveBigSmallOperation();
+    void zoomKLine();
+    // A lift more than a third of the price pane's width right or left of the touch-down.
+    int32_t judgeTouchLeftRightOperation() const;
+    // A screen of history back, asking for the older bars that needs as a zoom out does, or
+    // forward toward the newest bar.
+    void drawPrevPageKline();
+    void drawNextPageKline();
     void setAccelerationNum(float bars) { AccelerationNum = bars; }
     float accelerationNum() const { return AccelerationNum; }
 
@@ -171,6 +189,9 @@ protected:
     // A layout other than the portrait one (the landscape charts lay out their own).
     void setLayout(const Layout& layout);
     bool cursorHeld() const { return m_selpos != -1; }
+
+    // The share of the price pane's height a drag must cover to read as a zoom.
+    virtual double zoomDragShare() const { return 0.25; }
 
     // What the two charts ask for when the window moves into history they do not hold: after
     // a zoom out `count` older bars; after a step back, with the counts taken before the move.

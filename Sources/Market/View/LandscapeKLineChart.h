@@ -34,6 +34,8 @@ protected:
     // Whether the info strip takes the width of a narrowed top strip.
     virtual bool infoStripFollowsTopStrip() const = 0;
 
+    // The taller landscape pane asks a longer drag for a zoom.
+    double zoomDragShare() const override { return 0.4; }
     void drawTopStripRule(GraphicsContext&) const override {}
     // Edge to edge across the view; the price pane's bottom edge leaves the label column open.
     Rect frameOutline(const Rect& bounds) const override

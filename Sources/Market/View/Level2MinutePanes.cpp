@@ -276,11 +276,17 @@ void Level2MinutePanes::drawMinDDXText2(const Rect& rt) const
             sum += engine.level2.minddx_ddx[i];
         }
         value = formatted("%.3f", sum);
-    } else if (engine.level2.capitalinfoitem != nullptr) {
-        value = engine.level2.capitalinfoitem->getDDXString();
+    } else {
+        value = getCalc();
     }
     drawText(value, {rt.x + labelWidth, rt.y, rt.width - labelWidth, rt.height}, false,
         namedColor("clrText"));
+}
+
+std::string Level2MinutePanes::getCalc()
+{
+    const auto& capital = DataEngine::Instance().level2.capitalinfoitem;
+    return capital != nullptr ? capital->getDDXString() : std::string();
 }
 
 std::string Level2MinutePanes::getVolDiff() const

@@ -49,6 +49,8 @@ public:
     // The DDX and the order-count difference at the cursor (the day's difference without one).
     std::string getMinDDX() const;
     std::string getVolDiff() const;
+    // The day's DDX from the capital-flow summary; empty without one.
+    static std::string getCalc();
 
 private:
     void drawDDXPane(GraphicsContext* context, const Rect& pane) const;

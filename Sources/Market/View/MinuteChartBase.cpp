@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/ChartStrokes.h"
+#include "Market/View/CursorStep.h"
 #include "UIKit/UIColor.h"
 #include "UIKit/UIEvent.h"
 #include "UIKit/UITouch.h"
@@ -68,7 +69,7 @@ void MinuteChartBase::touchesBegan(const UITouchSet& touches, const UIEvent& eve
     GraphicViewBase::touchesBegan(touches, event);
     enableHideCursor = false;
     if (event.allTouches().size() == 1) {
-        startTouchPosition = touches.front()->locationInView(this);
+        startTouchPosition = moveprevTouchPosition = touches.front()->locationInView(this);
         selectAt(startTouchPosition);
     }
 }
@@ -119,9 +120,17 @@ void MinuteChartBase::isShowCursor(bool show)
     if (m_floatpanel != nullptr) {
         const int held = heldPointCount();
         const bool validIndex = held < 0 || (selindex >= 0 && selindex < held);
-        m_floatpanel->setHidden(!show || !validIndex);
+        m_floatpanel->setHidden(!show || !switchfloatpanelshow || !validIndex);
     }
     updateCross();
+}
+
+int MinuteChartBase::calcMoveCurSel()
+{
+    const int held = heldPointCount();
+    selindex = stepTowardsMove(selindex, moveprevTouchPosition, moveendTouchPosition, held);
+    moveprevTouchPosition = moveendTouchPosition;
+    return held;
 }
 
 bool MinuteChartBase::getFloatPannelStatus() const

@@ -34,6 +34,11 @@ public:
     int caclCurSel(Point point) const;
     virtual void showFloatPannel(int index) = 0;
     void isShowCursor(bool show);
+    // Whether the float panel may be shown at all; on from the start.
+    void switchFloatInfoShow(bool show) { switchfloatpanelshow = show; }
+    // Steps the selection one point towards the latest move and makes that move the previous
+    // one; returns the number of points held (-1 without a minute record).
+    int calcMoveCurSel();
     // Whether a selection is active; a hidden panel keeps it until reset.
     bool getFloatPannelStatus() const;
     void autoHideCursor();
@@ -75,9 +80,10 @@ protected:
 
     Rect rtLeftText_, rtBottomText_, rtMin_, rtVol_;
     int32_t selindex = -1;
-    Point startTouchPosition, moveendTouchPosition;
+    Point startTouchPosition, moveprevTouchPosition, moveendTouchPosition;
     std::shared_ptr<FloatPanel> m_floatpanel;
     Rect rtfloatpanel;
+    bool switchfloatpanelshow = true;
     bool enableHideCursor = true;
     std::shared_ptr<ChartCrossView> crossView_;
 

@@ -4,6 +4,7 @@
 #include "Market/DataProvider/OpenFundStatic.h"
 #include "Market/DataProvider/OpenFundTrendItem.h"
 #include "Market/View/ChartStrokes.h"
+#include "Market/View/CursorStep.h"
 #include "Market/View/MinuteCurve.h"
 #include "UIKit/UIEvent.h"
 #include "UIKit/UITouch.h"
@@ -252,7 +253,7 @@ void OpenFundMinuteView::touchesBegan(const UITouchSet& touches, const UIEvent& 
     ViewBase::touchesBegan(touches, event);
     enableHideCursor = false;
     if (event.allTouches().size() == 1) {
-        startTouchPosition = touches.front()->locationInView(this);
+        startTouchPosition = moveprevTouchPosition = touches.front()->locationInView(this);
         selectAt(startTouchPosition);
     }
 }
@@ -264,6 +265,14 @@ void OpenFundMinuteView::touchesMoved(const UITouchSet& touches, const UIEvent& 
         moveendTouchPosition = touches.front()->locationInView(this);
         selectAt(moveendTouchPosition);
     }
+}
+
+int OpenFundMinuteView::calcMoveCurSel()
+{
+    const int count = int(heldTrend().size());
+    selindex = stepTowardsMove(selindex, moveprevTouchPosition, moveendTouchPosition, count);
+    moveprevTouchPosition = moveendTouchPosition;
+    return count;
 }
 
 void OpenFundMinuteView::touchesEnded(const UITouchSet&, const UIEvent&)

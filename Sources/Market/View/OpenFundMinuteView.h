@@ -54,6 +54,9 @@ public:
     // the column right of the chart); -1 outside the chart or without points.
     int caclCurSel(Point point) const;
     void isShowCursor(bool show);
+    // Steps the selection one point towards the latest move and makes that move the previous
+    // one; returns the number of points held.
+    int calcMoveCurSel();
     void autoHideCursor();
     void hideCursor();
 
@@ -75,7 +78,7 @@ private:
     Rect rtLeftText_, rtBottomText_, rtMin_;
     int32_t prciemaxvalue_ = 0, priceminvalue_ = 0;
     int32_t selindex = -1;
-    Point startTouchPosition, moveendTouchPosition;
+    Point startTouchPosition, moveprevTouchPosition, moveendTouchPosition;
     std::shared_ptr<FloatPanelFund> m_floatpanel;
     bool enableHideCursor = true;
     std::shared_ptr<ChartCrossView> crossView_;

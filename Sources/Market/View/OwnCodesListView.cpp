@@ -1,10 +1,12 @@
 #include "Market/View/OwnCodesListView.h"
 
+#include "Market/CustomClasses/GridRecords.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/StockList.h"
 #include "Protocol/QuoteList.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -191,4 +193,23 @@ void OwnCodesListView::responseUpdate(const void* tick)
         e.endGroupPack();
     }
     ScrollTableListViewBase::responseUpdate(tick);
+}
+
+std::shared_ptr<ITEM_ROW> OwnCodesListView::getCurSelRow() const
+{
+    if (m_rows.empty() || m_rowidx < 0)
+        return nullptr;
+    return m_rows[std::size_t(std::min(m_rowidx, int(m_rows.size()) - 1))];
+}
+
+std::optional<std::string> OwnCodesListView::getCurSelStk() const
+{
+    const std::shared_ptr<ITEM_ROW> row = getCurSelRow();
+    return row ? std::optional(row->code) : std::nullopt;
+}
+
+int OwnCodesListView::calcCurSel(double y) const
+{
+    const int index = int(y / getRowHeight() - 1);
+    return index >= 0 && index < int(m_rows.size()) ? index : -1;
 }

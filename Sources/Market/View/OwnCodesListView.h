@@ -3,6 +3,7 @@
 #include "Market/View/StockListView.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,14 @@ public:
     void responseUpdate(const void* tick) override;
     void reset() override;
     // `offsetpos` (inherited) is the index, in the held codes, of the first row of the page shown.
+
+    // The row picked last and its code, a pick past the last row taken as the last; none
+    // without rows or a pick.
+    std::shared_ptr<ITEM_ROW> getCurSelRow() const;
+    std::optional<std::string> getCurSelStk() const;
+    using StockListView::getCurSelRow;
+    // The row under a vertical position in the rows' table, -1 where there is none.
+    int calcCurSel(double y) const;
 
 protected:
     std::optional<RowSource> rowSource() const override;

@@ -23,6 +23,12 @@ void HistoryController::loadMenuItem()
         1, 4);
 }
 
+void HistoryController::setHistoryViewOffset(int32_t offset)
+{
+    if (listRowView)
+        listRowView->offsetpos = offset;
+}
+
 // Each showing asks for the whole list.
 void HistoryController::showSelfView()
 {

@@ -13,6 +13,8 @@ public:
 
     void showSelfView() override;
     void menuItemClick(CustomMenuView* menu, int index) override;
+    // Where the list's page starts among the held codes, from the next time its rows are shown.
+    void setHistoryViewOffset(int32_t offset);
 
 protected:
     void loadMenuItem() override;

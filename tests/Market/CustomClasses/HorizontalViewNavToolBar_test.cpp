@@ -3,6 +3,7 @@
 #include "Foundation/WallClock.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/SearchCounter.h"
 #include "Util/Util.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
@@ -26,22 +27,6 @@ public:
         heard.push_back("page " + std::to_string(button.tag()));
     }
     std::vector<std::string> heard;
-};
-
-// Counts the search screens opened; every other move of the screens is ignored.
-class SearchCounter : public ScreenNavigator {
-public:
-    void switchCurView(int viewId, const std::optional<int32_t>&) override
-    {
-        searchesOpened += viewId == int(ScreenId::Keypad) ? 1 : 0;
-    }
-    bool popViewEx(bool, ScreenId) override { return false; }
-    void popView(bool) override {}
-    void popToRootView() override {}
-    void popToRootView(bool) override {}
-    UIViewController* screenIn(ScreenId) const override { return nullptr; }
-    UIViewController* topScreen() const override { return nullptr; }
-    int searchesOpened = 0;
 };
 
 class HorizontalViewNavToolBarTest : public DrawnViewTest {

@@ -145,6 +145,27 @@ TEST_F(ScrollTextViewTest, SlidesRunTheirLengthOnTheClockFromOutsideTheWindow)
     EXPECT_NEAR(label().presentation().center.y - height / 2, -height, 0.5);
 }
 
+// Over a ticker that slides upwards at pace "1" (11 s a message), the slide from the left runs
+// along the other axis: in from x = -W to 5 over 30 eighths of a second, out to the right at 7 s.
+TEST_F(ScrollTextViewTest, TheSlideFromTheLeftLeavesToTheRight)
+{
+    announce(document(" t=\"1\" s=\"1\"", {"only"}));
+    UIViewAnimation::setTweening(true);
+    const double width = label().frame().width;
+    ticker->scrollToRightIn();
+    EXPECT_NEAR(label().presentation().center.x - width / 2, -width, 0.5);
+    RunLoop::main().advance(3.75 / 2);
+    EXPECT_NEAR(label().presentation().center.x - width / 2, (5 - width) / 2, 0.5);
+    RunLoop::main().advance(3.75 / 2);
+    EXPECT_NEAR(label().presentation().center.x - width / 2, 5, 0.5);
+    RunLoop::main().advance(7 - 3.75 - 0.01);
+    EXPECT_EQ(labelX(), 5);
+    RunLoop::main().advance(0.01);
+    EXPECT_EQ(labelX(), 5 + width);
+    RunLoop::main().advance(0.75);  // a fifth of the way out
+    EXPECT_NEAR(label().presentation().center.x - width / 2, 5 + width / 5, 0.5);
+}
+
 TEST_F(ScrollTextViewTest, MessagesTakeTheirColourByPositionAndBlackWithoutOne)
 {
     announce("<wml><tlt t=\"1\" s=\"0\">a</tlt><tlt c=\"0x00FF00\">b</tlt><tlt>c</tlt><tlt "

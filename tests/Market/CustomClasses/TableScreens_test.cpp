@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/UITableViewBaseController.h"
 
 #include "Host/HeadlessHost.h"
+#include "Market/CustomClasses/SearchCounter.h"
 #include "Market/CustomClasses/customerLabelCell.h"
 #include "Market/CustomClasses/hasDetailLabelCell.h"
 #include "UIKit/UIApplication.h"
@@ -212,6 +213,22 @@ TEST_F(TableScreensTest, TouchesAndTheSaveButtonReachTheOwnerAndTheTitleFollowsT
     screen->setViewType(3);
     show(screen);
     EXPECT_EQ(screen->title(), "默认开机页设置");
+}
+
+TEST_F(TableScreensTest, TheSearchButtonOpensTheSecuritySearch)
+{
+    SearchCounter navigator;
+    ScreenNavigator::install(&navigator);
+    auto screen = std::make_shared<UITableViewBaseController>("帐户");
+    show(screen);
+    screen->showRightBarButtonSearchItem();
+    auto* search = dynamic_cast<UISegmentedControl*>(
+        screen->navigationItem().rightBarButtonItem()->customView().get());
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->titleForSegmentAtIndex(0), "查询");
+    search->sendActionsForControlEvents(UIControlEventValueChanged);
+    EXPECT_EQ(navigator.searchesOpened, 1);
+    ScreenNavigator::install(nullptr);
 }
 
 TEST_F(TableScreensTest, ATouchedRowIsCheckedAloneBeforeTheOwnerHears)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -93,6 +94,23 @@ TEST_F(DataEngineServersTest, FillsTheListFromTheStoredQuoteServers)
     EXPECT_TRUE(engine.InitSockServerList());
     EXPECT_EQ(serverList().size(), size_t(kMaxServerInfo));
     EXPECT_TRUE(loggedLine("初始化socket通讯行情服务器列表失败"));
+}
+
+// Many draws reach every index of the range and none outside it.
+TEST_F(DataEngineServersTest, RandomIndexesStayWithinTheirLists)
+{
+    DataEngine& engine = DataEngine::Instance();
+    engine.network.serverAddrlist.clear();
+    EXPECT_EQ(engine.getHangQingServerInfoIndex(), -1);
+    engine.network.serverAddrlist = {storedServer("10.1.0.1", 9001), storedServer("10.1.0.2", 9002),
+        storedServer("10.1.0.3", 9003)};
+    std::set<int> scheduling, quote;
+    for (int draw = 0; draw < 400; ++draw) {
+        scheduling.insert(DataEngine::getServerInfoIndex());
+        quote.insert(engine.getHangQingServerInfoIndex());
+    }
+    EXPECT_EQ(scheduling, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_EQ(quote, (std::set<int>{0, 1, 2}));
 }
 
 // Without a usable quote server the client would never connect: the scheduling servers are asked.

@@ -73,6 +73,16 @@ TEST_F(StoredLists, RecentlyViewedKeepsTheFiftyLatest)
     EXPECT_EQ(e.settings.historystocklist[1], "SH600000");
 }
 
+TEST_F(StoredLists, ARecentlyViewedCodeCanBeTakenOut)
+{
+    DataEngine& e = DataEngine::Instance();
+    e.settings.historystocklist = {"SH600000", "SZ000001", "SH000001"};
+    e.delHistoryStock("SZ000001");
+    e.delHistoryStock("SZ399001");  // not held
+    e.delHistoryStock("");
+    EXPECT_EQ(e.settings.historystocklist, (std::vector<std::string>{"SH600000", "SH000001"}));
+}
+
 TEST_F(StoredLists, ColumnMaskFollowsTheHiddenColumns)
 {
     struct Case {

@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/EngineTestFixture.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,21 @@ TEST_F(RefreshTimers, AnIntervalOfTheSameWholeSecondsLeavesTheFileAlone)
 
     e.changeTimertime(nullptr, 20);  // no timer of the four: only the file step
     EXPECT_EQ(stored("user.plist")["Timer3"], PlistValue(15.5));
+    e.observer->deatchObserver(&counter);
+}
+
+TEST_F(RefreshTimers, StoppingTheTimersEndsEveryTickAndTheSweep)
+{
+    TickCounter counter;
+    DataEngine& e = runningEngine(counter);
+    const TimerRef sweep = EngineInternals::timerListening(e);
+    ASSERT_TRUE(sweep && sweep->isValid());
+    e.InvalidTimer();
+    RunLoop::main().advance(2000);
+    EXPECT_TRUE(counter.ticks.empty());
+    EXPECT_FALSE(sweep->isValid());
+    EXPECT_FALSE(e.timers.updatetimer1);
+    e.InvalidTimer();  // nothing left to stop
     e.observer->deatchObserver(&counter);
 }
 

@@ -47,6 +47,8 @@ TEST_F(KLineBarTexts, TextsOfABar)
     flat.close = flat.erclose = 1050;
     KLineItem noReference = lone;
     noReference.open = noReference.eropen = 0;
+    KLineItem amount = day.second;
+    amount.amount = 123400;
     KLineItem levelTwo = day.second;
     levelTwo.ddxvalue = 1.234f;
     levelTwo.ddzvalue = -0.5f;
@@ -63,6 +65,8 @@ TEST_F(KLineBarTexts, TextsOfABar)
         {"futures close", day.second, &KLineItem::getSecurityCloseString, "10.62"},
         {"ex-rights low", day.second, &KLineItem::getERLowString, "10.40"},
         {"rise rate", day.second, &KLineItem::getZFString, "1.14%"},
+        {"futures rise rate", day.second, &KLineItem::getSecurityZFString, "1.14%"},
+        {"futures amount", amount, &KLineItem::getSecurityAmountString, "12.34亿"},
         {"ex-rights rate", day.second, &KLineItem::getERZFString, "1.14%"},
         {"first bar against its open", lone, &KLineItem::getZFString, "0.66%"},
         {"flat", flat, &KLineItem::getZFString, "0.00%"},
@@ -129,6 +133,7 @@ TEST_F(KLineBarTexts, PricesAreColouredAgainstThePreviousClose)
     EXPECT_EQ(day.second.getSecurityLowColor(), fall);
     EXPECT_EQ(day.second.getERHighColor(), fall);
     EXPECT_EQ(day.second.getZFColor(), rise);
+    EXPECT_EQ(day.second.getSecurityZFColor(), rise);
     EXPECT_EQ(day.first.getLowColor(), rise);  // the first bar has no previous close
     EXPECT_EQ(lone.getERLowColor(), rise);
     EXPECT_EQ(lone.getZFColor(), rise);  // 10.62 against its open of 10.55
@@ -137,6 +142,7 @@ TEST_F(KLineBarTexts, PricesAreColouredAgainstThePreviousClose)
     EXPECT_EQ(day.second.getVolColor(), RecordFormat::namedColor("clrVol"));
     EXPECT_EQ(day.second.getSecurityPositionColor(), RecordFormat::namedColor("clrVol"));
     EXPECT_EQ(day.second.getAmountColor(), RecordFormat::namedColor("clrAmount"));
+    EXPECT_EQ(day.second.getSecurityAmountColor(), RecordFormat::namedColor("clrAmount"));
     EXPECT_EQ(day.second.getHSColor(), RecordFormat::namedColor("clrWhiteText"));
     EXPECT_EQ(day.second.getDDXValueColor(), RecordFormat::namedColor("clrText"));
 }

@@ -377,3 +377,104 @@ TEST_F(KLineGestureTest, TheAdviceTextFollowsTheCursorAndStaysOverBarsWithoutAdv
         host.touchUp(inPane(x));
     }
 }
+
+// A drag read as a zoom: over a quarter of the price pane's height, and no more than a sixth of
+// its width sideways. Down zooms out, up zooms in; a read gesture starts the next drag there.
+TEST_F(KLineGestureTest, AnUpOrDownDragReadsAsAZoom)
+{
+    holdBars(400);
+    stock->responseKline(nullptr);
+    const auto rise = static_cast<int32_t>(stock->rtKLine().height / 4);
+    const auto drift = static_cast<int32_t>(stock->rtKLine().width / 6);
+    struct Case {
+        double dx, dy;
+        int32_t gesture;
+    };
+    const Case cases[] = {
+        {0, rise + 1.0, KLineChartView::DragZoomOut},
+        {drift, -rise - 1.0, KLineChartView::DragZoomIn},
+        {0, rise + 0.9, KLineChartView::NoDragGesture},  // truncated to the threshold itself
+        {drift + 1.0, rise + 1.0, KLineChartView::NoDragGesture},
+    };
+    for (const Case& c : cases) {
+        host.touchDown(inPane(100, 10));
+        host.touchMove(inPane(100 + c.dx, 10 + c.dy));
+        EXPECT_EQ(stock->judgeTouchMoveBigSmallOperation(), c.gesture) << c.dx << "," << c.dy;
+        host.touchUp(inPane(100 + c.dx, 10 + c.dy));
+    }
+    stock->setWindow(0, 7);
+    host.touchDown(inPane(100, 10));
+    host.touchMove(inPane(100, 12 + rise));
+    stock->zoomKLine();
+    EXPECT_EQ(stock->ksize(), 5);
+    stock->zoomKLine();  // the drag was read: nothing more until the finger goes on
+    EXPECT_EQ(stock->ksize(), 5);
+    host.touchMove(inPane(100, 10));
+    stock->zoomKLine();
+    EXPECT_EQ(stock->ksize(), 7);
+}
+
+TEST_F(KLineGestureTest, ALiftAThirdOfThePaneAwayReadsAsASideDrag)
+{
+    holdBars(400);
+    stock->responseKline(nullptr);
+    const auto third = static_cast<int32_t>(stock->rtKLine().width / 3);
+    const std::pair<double, int32_t> cases[] = {{third + 1.0, KLineChartView::DragRight},
+        {-third - 1.0, KLineChartView::DragLeft}, {third + 0.5, KLineChartView::NoDragGesture}};
+    for (const auto& [dx, gesture] : cases) {
+        host.touchDown(inPane(10));
+        host.touchUp(inPane(10 + dx));
+        EXPECT_EQ(stock->judgeTouchLeftRightOperation(), gesture) << dx;
+    }
+}
+
+// 82 slots at the narrowest candles: a page back is 81 bars while two screens beyond the window
+// are held; with less, a whole screen behind the window still moves and the rest is asked for.
+TEST_F(KLineGestureTest, APageBackMovesAScreenAndAsksForWhatTwoScreensLack)
+{
+    struct Case {
+        int held;
+        int32_t offset;
+        bool busy;
+        std::vector<std::pair<int, int>> sent;
+        int32_t offsetAfter;
+    };
+    const Case cases[] = {
+        {400, 0, false, {}, 81},
+        {100, 0, false, {{kKLine, 64}}, 81},
+        {100, 30, false, {}, 30},  // no screen behind the window
+        {100, 0, true, {}, 0},
+    };
+    for (const Case& c : cases) {
+        holdBars(c.held);
+        stock->responseKline(nullptr);
+        stock->setWindow(c.offset, 1);
+        ASSERT_EQ(stock->getNumDraw(), 82);
+        sentRequests();
+        DataEngine::Instance().network.isbusy = c.busy;
+        stock->drawPrevPageKline();
+        EXPECT_EQ(sentRequests(), c.sent) << c.held << " " << c.offset;
+        EXPECT_EQ(stock->offset(), c.offsetAfter) << c.held << " " << c.offset;
+        DataEngine::Instance().network.isbusy = false;
+    }
+    holdBars(100);
+    futures->responseKline(nullptr);
+    futures->setWindow(0, 1);
+    futures->drawPrevPageKline();
+    EXPECT_EQ(sentRequests(),
+        (std::vector<std::pair<int, int>>{{kKLine, 2 * futures->getNumDraw() - 100}}));
+}
+
+TEST_F(KLineGestureTest, APageForwardStopsAtTheNewestBarAndHidesTheCursor)
+{
+    holdBars(400);
+    stock->responseKline(nullptr);
+    stock->setWindow(100, 1);
+    host.touchDown(inPane(10));
+    ASSERT_FALSE(stock->floatPanel()->isHidden());
+    stock->drawNextPageKline();
+    EXPECT_EQ(stock->offset(), 19);
+    EXPECT_TRUE(stock->floatPanel()->isHidden());
+    stock->drawNextPageKline();
+    EXPECT_EQ(stock->offset(), 0);
+}

@@ -166,3 +166,19 @@ TEST_F(LandscapeKLineChartTest, ResetReturnsToWideCandlesAndOnlyTheStockStripNar
     record(*stock);
     EXPECT_EQ(stock->infoStrip().frame().width, 300);
 }
+
+// The landscape pane asks for 0.4 of its height where the portrait one asks for a quarter.
+TEST_F(LandscapeKLineChartTest, AZoomDragCoversMoreOfTheTallerPane)
+{
+    holdBars(200);
+    stock->responseKline(nullptr);
+    const Rect& pane = stock->rtKLine();
+    const auto rise = static_cast<int32_t>(pane.height * 0.4);
+    for (const auto& [dy, gesture] : {std::pair{pane.height / 4 + 2, KLineChartView::NoDragGesture},
+             std::pair{rise + 1.0, KLineChartView::DragZoomOut}}) {
+        host.touchDown({pane.x + 50, pane.y + 5});
+        host.touchMove({pane.x + 50, pane.y + 5 + dy});
+        EXPECT_EQ(stock->judgeTouchMoveBigSmallOperation(), gesture) << dy;
+        host.touchUp({pane.x + 50, pane.y + 5 + dy});
+    }
+}

@@ -1,7 +1,9 @@
 #include "Market/View/Level2MinView.h"
 
 #include "Foundation/RunLoop.h"
+#include "Market/DataProvider/CapitalInfoItem.h"
 #include "Market/DataProvider/Level2MinBuySellVolItem.h"
+#include "Market/View/Level2MinutePanes.h"
 #include "Market/View/MinuteViewTest.h"
 #include "Util/Util.h"
 #include "support/EngineInternals.h"
@@ -190,4 +192,13 @@ TEST_F(Level2MinViewTest, BuySellLinesStopAtADayOfMinutes)
     EXPECT_NE(std::find(texts.begin(), texts.end(),
                   "总买 " + engine().level2.level2minbuysellvollist.back()->getNumBuyString()),
         texts.end());
+}
+
+TEST_F(Level2MinViewTest, TheDaysDDXComesFromTheCapitalFlowSummary)
+{
+    engine().level2.capitalinfoitem = nullptr;
+    EXPECT_EQ(Level2MinutePanes::getCalc(), "");
+    engine().level2.capitalinfoitem = std::make_shared<CapitalInfoItem>();
+    engine().level2.capitalinfoitem->ddx = 1234;
+    EXPECT_EQ(Level2MinutePanes::getCalc(), "1.234");
 }

@@ -132,3 +132,41 @@ TEST_F(MinuteCursorTest, IndexPanelKeepsItsSizeForALaterStock)
     EXPECT_FLOAT_EQ(
         float(chart->floatPanel()->frame().height), float(6.5 * Util::GetSysFontHeight()));
 }
+
+// Down at point 100, then moves: each move selects the point under the finger, and a step then
+// goes one point the way the finger moved last (a finger that came back to where it was goes on
+// to the right); the ends hold.
+TEST_F(MinuteCursorTest, AStepFollowsTheDirectionOfTheLatestMove)
+{
+    host.touchDown(overPoint(100));
+    struct Case {
+        int moveTo;
+        int selectedAfterStep;
+    };
+    for (const Case& c : {Case{105, 106}, Case{103, 102}, Case{103, 104}}) {
+        host.touchMove(overPoint(c.moveTo));
+        EXPECT_EQ(chart->calcMoveCurSel(), 241);
+        EXPECT_EQ(chart->selectedIndex(), c.selectedAfterStep) << c.moveTo;
+    }
+    host.touchMove(overPoint(240));
+    chart->calcMoveCurSel();
+    EXPECT_EQ(chart->selectedIndex(), 241);  // past the last point, and no further
+    host.touchMove(overPoint(239));
+    chart->calcMoveCurSel();
+    EXPECT_EQ(chart->selectedIndex(), 238);
+}
+
+// With the panel switched off a touch selects the minute but shows neither panel nor cross.
+TEST_F(MinuteCursorTest, APanelSwitchedOffKeepsTheCursorHidden)
+{
+    chart->switchFloatInfoShow(false);
+    host.touchDown(overPoint(10));
+    EXPECT_EQ(chart->selectedIndex(), 10);
+    ASSERT_NE(chart->floatPanel(), nullptr);
+    EXPECT_TRUE(chart->floatPanel()->isHidden());
+    EXPECT_TRUE(chart->crossView().segments().empty());
+    chart->switchFloatInfoShow(true);
+    host.touchMove(overPoint(12));
+    EXPECT_FALSE(chart->floatPanel()->isHidden());
+    EXPECT_FALSE(chart->crossView().segments().empty());
+}

@@ -194,3 +194,28 @@ TEST_F(OpenFundMinuteViewTest, OnlyTheLatestLiftHidesTheCursor)
     RunLoop::main().advance(1.5);
     EXPECT_FALSE(cursorShown());
 }
+
+// 120 points 2 pixels apart: steps go one point the way the finger moved last, down to -1.
+TEST_F(OpenFundMinuteViewTest, AStepFollowsTheDirectionOfTheLatestMove)
+{
+    holdFund(120);
+    showChart(240);
+    const double left = chart->rtMin().x;
+    host.touchDown({left + 5, kTop + 100});
+    ASSERT_EQ(chart->selectedIndex(), 2);
+    host.touchMove({left + 21, kTop + 100});
+    EXPECT_EQ(chart->calcMoveCurSel(), 120);
+    EXPECT_EQ(chart->selectedIndex(), 11);
+    host.touchMove({left + 3, kTop + 100});
+    for (int step = 0; step < 3; ++step)
+        chart->calcMoveCurSel();
+    // The first step went left; the later ones found no move since and went right.
+    EXPECT_EQ(chart->selectedIndex(), 2);
+    host.touchMove({left + 1, kTop + 100});
+    chart->calcMoveCurSel();
+    host.touchMove({left, kTop + 100});
+    chart->calcMoveCurSel();
+    EXPECT_EQ(chart->selectedIndex(), -1);
+    chart->calcMoveCurSel();  // no move since: a step goes right
+    EXPECT_EQ(chart->selectedIndex(), 0);
+}
