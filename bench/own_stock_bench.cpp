@@ -2,6 +2,7 @@
 // user's fifteen columns, and of the editor with 50 rows (goal under 2 ms each).
 
 #include "EngineFullFrame.h"
+#include "OwnStockRows.h"
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/StockID.h"
@@ -20,27 +21,14 @@ namespace {
 constexpr int kOwnStocks = 45;
 constexpr int kEditorRows = 50;
 
-std::string codeOf(int n)
-{
-    return "SH" + std::to_string(600000 + n);
-}
-
 void holdOwnStocks()
 {
     DataEngine& engine = DataEngine::Instance();
     engine.settings.selfselstocklist.clear();
     engine.quoteLists.responseselfsellist.clear();
     for (int n = 0; n < kOwnStocks; ++n) {
-        engine.settings.selfselstocklist.push_back(codeOf(n));
-        auto row = std::make_shared<StockList>();
-        row->code = codeOf(n);
-        row->name = "股票" + std::to_string(n);
-        row->nType = 3;
-        row->bit = 2;
-        row->lastcloseprice = 1000 + n * 13;
-        row->newprice = row->lastcloseprice + n % 41 - 20;
-        row->bulletinNum = int16_t(n % 3);
-        engine.quoteLists.responseselfsellist.push_back(row);
+        engine.settings.selfselstocklist.push_back(ownStockCode(n));
+        engine.quoteLists.responseselfsellist.push_back(ownStockRow(n));
     }
 }
 
@@ -67,7 +55,7 @@ void BM_OwnStockEditorFrame(benchmark::State& state)
         engine.quoteLists.selstockeditlist.clear();
         for (int n = 0; n < kEditorRows && n < kOwnStocks; ++n) {
             auto id = std::make_shared<StockID>();
-            id->code = codeOf(n);
+            id->code = ownStockCode(n);
             id->name = "股票" + std::to_string(n);
             engine.quoteLists.selstockeditlist.push_back(id);
         }

@@ -2,7 +2,8 @@
 
 #include "Foundation/Paths.h"
 #include "Market/DataProvider/StockList.h"
-#include "Market/View/OwnCodesListView.h"
+#include "Market/View/HistoryListView.h"
+#include "Market/View/SelfSelListView.h"
 #include "Market/ViewController/HistoryController.h"
 #include "Market/ViewController/StkAddBatController.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,12 +73,7 @@ protected:
             }
             const auto& held =
                 list == 106 ? e->settings.historystocklist : e->settings.selfselstocklist;
-            for (std::size_t at = 6; at + 2 <= b.size();) {
-                const std::size_t length = std::size_t(b[at] | b[at + 1] << 8);
-                at += 2;
-                const std::string code(b.begin() + std::ptrdiff_t(at),
-                    b.begin() + std::ptrdiff_t(std::min(at + length, b.size())));
-                at += length;
+            for (const std::string& code : heldCodesOf(b)) {
                 if (first < 0)
                     first = int(std::find(held.begin(), held.end(), code) - held.begin());
                 ++count;
@@ -224,6 +221,25 @@ TEST_F(OwnStockScreens, ARiseHeaderTapSortsTheRowsOnTheDevice)
         EXPECT_TRUE(falling ? std::is_sorted(rises.rbegin(), rises.rend())
                             : std::is_sorted(rises.begin(), rises.end()));
     }
+}
+
+// The screen's delete removes the code of the row tapped last from the own stocks, and nothing
+// before any row was tapped.
+TEST_F(OwnStockScreens, DeleteRemovesTheRowTappedLast)
+{
+    ASSERT_NO_FATAL_FAILURE(openOwnStocks(5));
+    ASSERT_NE(dynamic_cast<SelfSelListView*>(&ownStocks->listView()), nullptr);
+    ownStocks->deleteStk();
+    EXPECT_EQ(e->settings.selfselstocklist.size(), 5u);
+    const std::string tapped = ownStocks->listView().rows()[2]->code;
+    tapListRow(ownStocks->listView(), 2);
+    ownStocks->deleteStk();
+    const std::vector<std::string>& held = e->settings.selfselstocklist;
+    EXPECT_EQ(held.size(), 4u);
+    EXPECT_EQ(std::find(held.begin(), held.end(), tapped), held.end());
+    // Deleted once; a second delete of the same code finds nothing to remove.
+    ownStocks->deleteStk();
+    EXPECT_EQ(held.size(), 4u);
 }
 
 // Without a login the server's copy is out of reach: the login alert, nothing sent. Logged in,
@@ -386,6 +402,7 @@ TEST_F(OwnStockScreens, RecentlyViewedPagesLocallyAndRefreshesWhole)
     ASSERT_NO_FATAL_FAILURE(exchange());
     settle();
     OwnCodesListView& list = history->listView();
+    EXPECT_NE(dynamic_cast<HistoryListView*>(&list), nullptr);
     EXPECT_EQ(list.rows().size(), 20u);
     EXPECT_EQ(history->titleC->titleStr(), "最新浏览 1 / 3");
     saveScreenshotForReview("recently-viewed");

@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/UITabelList.h"
 #include "Market/DataProvider/UserSettingsFile.h"
+#include "Market/ViewController/BindPhoneOKController.h"
 #include "Protocol/MessageType.h"
 #include "e2e/AccountScreens.h"
 #include "quote-server/answers/RegistrationAnswers.h"
@@ -215,3 +216,62 @@ TEST_F(PhoneBinding, AccountInformationShowsTheUserAndFourteenRights)
 }
 
 }  // namespace
+
+namespace {
+
+// The bound screen, pushed over the home screen as whatever shows it would.
+class BoundPhone : public AccountScreens {
+protected:
+    void SetUp() override
+    {
+        AccountScreens::SetUp();
+        setFixedText(e->account.reg_mobilephone, kNumber);
+        bound = std::make_shared<BindPhoneOKController>();
+        host.nav->pushViewController(bound, false);
+        settle();
+        headless.render();
+    }
+    std::shared_ptr<BindPhoneOKController> bound;
+};
+
+}  // namespace
+
+// It shows the bound number under its section title and offers binding another, which leaves it
+// for the binding screen; it asks the server for nothing.
+TEST_F(BoundPhone, ShowsTheBoundNumberAndLeadsBackToBinding)
+{
+    saveScreenshotForReview("bound-phone");
+    EXPECT_EQ(bound->title(), "绑定手机号码");
+    EXPECT_EQ(bound->phoneLabel().text(), std::string("已绑定手机号      ") + kNumber);
+    UITableView& table = *bound->formTable();
+    ASSERT_EQ(table.numberOfSections(), 2);
+    EXPECT_EQ(bound->titleForHeaderInSection(table, 0), " 手机号码已绑定");
+    EXPECT_EQ(bound->heightForRowAtIndexPath(table, {0, 0}), 40);
+    EXPECT_EQ(bound->heightForRowAtIndexPath(table, {0, 1}), 70);
+    const std::string drawn = textsDrawnBy(*bound->view());
+    for (const char* expected : {"重新绑定手机号码", "经成功绑定!", "客服电话: "})
+        EXPECT_NE(drawn.find(expected), std::string::npos) << expected;
+    ASSERT_NE(bound->functionMenu(), nullptr);
+    // Two rows of four, answered by the screen base's handler: the second cell recommends.
+    EXPECT_EQ(bound->functionMenu()->frame().height, 120);
+    bound->menuItemClick(bound->functionMenu().get(), 1);
+    settle();
+    EXPECT_EQ(opened(), int(ScreenId::Recommend));
+    host.nav->popViewControllerAnimated(false);
+    settle();
+
+    const Rect row = table.convertRect(table.rectForRowAtIndexPath({1, 0}), nullptr);
+    headless.tap({row.x + row.width / 2, row.y + row.height / 2});
+    settle();
+    EXPECT_EQ(top(), registration.get());
+    ASSERT_EQ(host.nav->viewControllers().size(), 2u);
+    EXPECT_TRUE(queued().empty());
+}
+
+// Shown again after the number changed, it shows the new one.
+TEST_F(BoundPhone, TheNumberIsReadEachTimeTheScreenAppears)
+{
+    setFixedText(e->account.reg_mobilephone, "13800000000");
+    bound->viewWillAppear(false);
+    EXPECT_EQ(bound->phoneLabel().text(), "已绑定手机号      13800000000");
+}

@@ -59,6 +59,21 @@ inline Bytes list(int row, int field, int type, int direction, int pos, int num)
     return body({le16(row), le16(field), u8(type), u8(direction), le16(pos), le16(num)});
 }
 
+// The codes a held-codes list request (2955 for lists 106 and 107) carries after its six bytes
+// of list id, field mask and count, in order; a cut code is taken as far as it goes.
+inline std::vector<std::string> heldCodesOf(const Bytes& b)
+{
+    std::vector<std::string> codes;
+    for (std::size_t at = 6; at + 2 <= b.size();) {
+        const std::size_t length = std::size_t(b[at] | b[at + 1] << 8);
+        at += 2;
+        codes.emplace_back(b.begin() + std::ptrdiff_t(at),
+            b.begin() + std::ptrdiff_t(std::min(at + length, b.size())));
+        at += length;
+    }
+    return codes;
+}
+
 struct Request {
     uint16_t type;
     Bytes body;

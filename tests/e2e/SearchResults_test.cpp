@@ -1,6 +1,7 @@
 #include "Market/ViewController/OrvSecurityQueryController.h"
 
 #include "Market/DataProvider/QueryDataID.h"
+#include "Market/ViewController/QueryView.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
@@ -52,6 +53,9 @@ TEST_F(SearchResults, SeveralMatchesOpenTheListAndAPickAsksForTheExactCode)
     EXPECT_EQ(manager().autoSwitchType, 0);
     ASSERT_GE(results->table().numberOfRowsInSection(0), 2);
     EXPECT_EQ(results->title(), "查询列表");
+    const auto* root = dynamic_cast<const QueryView*>(results->view().get());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->findContorller(), results.get());
     saveScreenshotForReview("search-results");
 
     const std::string second = e->queries.securityQueryData[1]->code;

@@ -91,3 +91,4 @@ std::vector<TourStep> quoteDetailSteps();
 std::vector<TourStep> commentarySteps();
 std::vector<TourStep> settingsSteps();
 std::vector<TourStep> futuresChartSteps();
+std::vector<TourStep> unreachedViewSteps();

@@ -177,6 +177,7 @@ protected:
     UIScrollView& outerScroller() const { return *m_LScrollV; }
     UIScrollView& valueScroller() const { return *m_RScrollV; }
     UIScrollView& headerStrip() const { return *m_TitleViewR; }
+    UIView& firstColumnHeader() const { return *m_TitleViewL; }
     MYUITableView& firstColumnTable() const { return *m_LTableV; }
     MYUITableView& valueTable() const { return *m_RTableV; }
     ListViewAnimation& topIndicator() const { return *m_topLVA; }

@@ -62,6 +62,12 @@ public:
     const ScrollMessageList& messages() const { return list_; }
     const UILabel& label() const { return *scrollLabel; }
 
+protected:
+    // Each message in its "c" colour, or all black.
+    bool bShowColorText = true;
+    std::shared_ptr<UILabel> scrollLabel;
+    std::shared_ptr<UIImageView> imgView;
+
 private:
     struct Slide;
     static const Slide& slideFor(ScrollKind kind);
@@ -84,9 +90,6 @@ private:
     int nSwitchSpeed = 0;
     int nScrollSpeed = 0;
     bool bViewUpdate = true;
-    bool bShowColorText = true;
-    std::shared_ptr<UILabel> scrollLabel;
-    std::shared_ptr<UIImageView> imgView;
     std::shared_ptr<UIView> boundsView;
     ScrollMessageList list_;
 };

@@ -11,9 +11,6 @@
 
 namespace {
 
-// How much taller than its whole lines the wrapped text runs.
-constexpr double kLineSpacing = 0.6;
-
 const std::string& overview()
 {
     return DataEngine::Instance().funds.openfunddetail;
@@ -49,6 +46,16 @@ int OpenFundDetailView::getWordWidth() const
     return Util::GetSysFontWidth(kFontSize);
 }
 
+double OpenFundDetailView::lineSpacing() const
+{
+    return 0.6;
+}
+
+UIFont OpenFundDetailView::textFont() const
+{
+    return Util::GetSysFont2(kFontSize);
+}
+
 // The length-based height runs short of what a short text wraps to (one of fewer characters than a
 // line gets none at all, and the page would show nothing): the page is at least as high as the
 // text wraps within its width.
@@ -58,10 +65,9 @@ Rect OpenFundDetailView::getRealRect() const
         return {0, 0, kPageWidth, kPageWidth};
     const std::string& text = overview();
     const int characters = int(TextCoding::utf16Length(text));
-    const double byLength = pageHeight(characters, getWordWidth(), getRowHeight(), kLineSpacing);
-    const double wrapped = text.empty()
-        ? 0
-        : TextLayout::measure(text, Util::GetSysFont2(kFontSize), kPageWidth).height;
+    const double byLength = pageHeight(characters, getWordWidth(), getRowHeight(), lineSpacing());
+    const double wrapped =
+        text.empty() ? 0 : TextLayout::measure(text, textFont(), kPageWidth).height;
     return {0, 0, kPageWidth, std::max(byLength, wrapped)};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/CustomClasses/ScrollListView.h"
+#include "UIKit/UIFont.h"
 
 // The current fund's overview text (the engine's openfunddetail) in the regular 15-point font,
 // on a page 320 points wide whose height is worked out from the text's length; "暂无数据!" after
@@ -18,7 +19,7 @@ public:
     static int pageHeight(int characters, int wordWidth, int rowHeight, double spacing);
 
     int getRowHeight() const override;
-    int getWordWidth() const;
+    virtual int getWordWidth() const;
     Rect getRealRect() const override;
 
     void drawRect(const Rect& rect) override;
@@ -30,4 +31,9 @@ public:
     void responseNoData() override;
     // Lets go of the engine's overview text.
     void clearViewData() override;
+
+protected:
+    // How much taller than its whole lines the wrapped text runs, and the font it is set in.
+    virtual double lineSpacing() const;
+    virtual UIFont textFont() const;
 };

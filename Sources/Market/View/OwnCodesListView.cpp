@@ -161,14 +161,20 @@ void OwnCodesListView::reset()
 
 // --- Answers and refresh ------------------------------------------------------------------------
 
-// Any list answer rebuilds the grid from the held rows, put in the header's order when the
-// order is one the device sorts by.
-void OwnCodesListView::responseList(int32_t)
+bool OwnCodesListView::ownerTakesAnswer() const
 {
     ViewBaseController* owner = ownerController();
     if (owner == nullptr || !(owner->isviewupdate || owner->isForceViewUpdate))
-        return;
+        return false;
     owner->isForceViewUpdate = false;
+    return true;
+}
+
+// The held rows are put in the header's order when the order is one the device sorts by.
+void OwnCodesListView::reloadTableViewData()
+{
+    if (!ownerTakesAnswer())
+        return;
     buildListHeader();
     markSortColumn();
     reloadTitle();

@@ -31,7 +31,8 @@ public:
     void requestListData(int listId, int typeId, int direction, int pos, int num) override;
     void pageUp() override;
     void pageDown() override;
-    void responseList(int32_t) override;
+    // Any list answer: the grid rebuilt from the held rows.
+    void responseList(int32_t) override { reloadTableViewData(); }
     void responseUpdate(const void* tick) override;
     void reset() override;
     // `offsetpos` (inherited) is the index, in the held codes, of the first row of the page shown.
@@ -44,14 +45,20 @@ public:
     // The row under a vertical position in the rows' table, -1 where there is none.
     int calcCurSel(double y) const;
 
+    // An answer came: the header and rows again from what is held, while the owner is shown or
+    // forced to take it.
+    virtual void reloadTableViewData();
+
 protected:
     std::optional<RowSource> rowSource() const override;
     std::vector<QuoteListColumn> valueColumns() const override;
+    const std::vector<std::string>& heldCodes() const;
+    int heldCount() const { return int(heldCodes().size()); }
+    // Whether the owner takes an answer now (shown, or forced once).
+    bool ownerTakesAnswer() const;
 
 private:
-    const std::vector<std::string>& heldCodes() const;
     std::vector<std::shared_ptr<StockList>>& heldRows() const;
-    int heldCount() const { return int(heldCodes().size()); }
     // After a page turn: whether the rows of the new page must be asked for, or are held.
     bool pageNeedsRequest(bool next) const;
     void turnPage(bool next);

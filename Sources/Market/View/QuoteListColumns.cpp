@@ -228,6 +228,7 @@ std::vector<QuoteListColumn> quoteListColumns(
     case QuoteListColumnSet::ImportantIndex: return importantIndexColumns();
     case QuoteListColumnSet::DDE: return ddeColumns();
     case QuoteListColumnSet::StageStatistics: return stageStatisticsColumns();
+    case QuoteListColumnSet::Unsorted: return unsorted(normalColumns());
     case QuoteListColumnSet::Normal: break;
     }
     return serverCannotSort(listId) ? unsorted(normalColumns()) : normalColumns();

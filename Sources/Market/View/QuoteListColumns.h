@@ -18,7 +18,9 @@ enum class QuoteListColumnSet {
     ImportantIndex,
     DDE,
     StageStatistics,
-    Normal
+    Normal,
+    // The normal columns, none of them sorting: the home page's own stocks.
+    Unsorted
 };
 
 // One value column of a quote list: its header (title, width in characters, sort id; -1 does

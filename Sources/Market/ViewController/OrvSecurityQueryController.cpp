@@ -4,6 +4,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
+#include "Market/ViewController/QueryView.h"
 #include "Market/ViewController/SecurityRows.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIScreen.h"
@@ -24,7 +25,7 @@ DataEngine& engine()
 
 void OrvSecurityQueryController::loadSelfView()
 {
-    auto root = std::make_shared<ViewBase>(UIScreen::mainScreen().bounds(), this);
+    auto root = std::make_shared<QueryView>(UIScreen::mainScreen().bounds(), this);
     root->setBackgroundColor(UIColor::white());
     bView = root;
 

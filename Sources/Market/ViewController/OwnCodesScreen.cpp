@@ -6,7 +6,9 @@
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/View/HistoryListView.h"
 #include "Market/View/IndexBarView.h"
+#include "Market/View/SelfSelListView.h"
 #include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/ListScreenLayout.h"
 #include "Market/ViewController/SecurityRowOpening.h"
@@ -59,7 +61,10 @@ void OwnCodesScreen::loadSelfView()
     setView(root);
 
     const Rect listFrame{0, 0, screen.shortSide, screen.longSide - kIndexStripGap};
-    listRowView = std::make_shared<OwnCodesListView>(listFrame, this, kind_);
+    if (kind_ == OwnCodesListView::Kind::OwnStocks)
+        listRowView = std::make_shared<SelfSelListView>(listFrame, this);
+    else
+        listRowView = std::make_shared<HistoryListView>(listFrame, this);
     listRowView->attachOperation(this);
     listRowView->setRtList(listFrame);
     bView = listRowView;

@@ -1,6 +1,8 @@
 #include "Market/ViewController/SelfSelListViewController.h"
 
+#include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
+#include "Market/CustomClasses/GridRecords.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/WaitingAlertSpinner.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr const char* kTitle = "我的自选";
 constexpr int kRowsAsked = StockListView::kOwnStockWindow;
+constexpr std::size_t kLongestCode = 127;
 
 // The three operations on the server's copy: the menu item, the operation under way, the mode
 // the request sends, the wait alert's title, and the verb and place of the result message.
@@ -128,6 +131,27 @@ void SelfSelListViewController::requestRowsAfterChange()
     const bool pastWindow = position >= kRowsAsked;
     e.requestStockList(QuoteList::kOwnStocks, uint16_t(e.settings.nSelfSelField), 0, 0,
         uint16_t(pastWindow ? position : 0), kRowsAsked);
+}
+
+// --- Removing the row tapped last ---------------------------------------------------------------
+
+void SelfSelListViewController::onClicked(ViewBase* view, const void* userdata)
+{
+    if (view == listRowView.get() && userdata != nullptr)
+        stkForDelete = static_cast<const ITEM_ROW*>(userdata)->code;
+    OwnCodesScreen::onClicked(view, userdata);
+}
+
+// The code goes as the engine takes a C string: at most 127 bytes of it.
+void SelfSelListViewController::deleteStk()
+{
+    if (stkForDelete.empty())
+        return;
+    std::string held;
+    for (const std::string& code : engine().settings.selfselstocklist)
+        held += (held.empty() ? "" : ",") + code;
+    hylog("own stocks: %s", held.c_str());
+    engine().delSelfSelStock(std::string_view(stkForDelete).substr(0, kLongestCode));
 }
 
 // --- The menu -----------------------------------------------------------------------------------

@@ -30,6 +30,11 @@ public:
     void responseNameSelfSel(int32_t kind) override;
     void willPresentAlertView(UIAlertView& alert) override;
     void alertViewClickedButtonAtIndex(UIAlertView& alert, int buttonIndex) override;
+    // A tapped row is also the one deleteStk removes.
+    void onClicked(ViewBase* view, const void* userdata) override;
+
+    // Removes the code of the row tapped last from the own stocks (nothing before any tap).
+    void deleteStk();
 
     // The first row of the page shown (-1 before the screen is loaded), which the editor moves
     // back when the list has shrunk under it.
@@ -59,4 +64,5 @@ private:
     std::shared_ptr<Timer> timerOut;
     std::shared_ptr<UIAlertView> alertResult;
     std::shared_ptr<UIAlertView> alertLogin;
+    std::string stkForDelete;
 };

@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/ScreenConfiguration.h"
 #include "Market/CustomClasses/ScreenNotificationHooks.h"
 #include "Market/CustomClasses/TitleViewController.h"
+#include "Trade/ViewController/WTViewOperation.h"
 #include "UIKit/UIToolbar.h"
 #include "UIKit/UIViewController.h"
 
@@ -15,11 +16,13 @@ class UIControl;
 
 // The base of the trade screens: a plain screen that hears nothing from the quote engine. It
 // gives each the title view, the bottom tool bar of the five trade functions (each returns to
-// the trade grid, then opens its screen), the "查询" button of the market side, and keyboard and
-// application notifications routed to hooks that act only while their screen is on display.
+// the trade grid, then opens its screen), the "查询" button of the market side, keyboard and
+// application notifications routed to hooks that act only while their screen is on display, and
+// the click hooks of the views it shows.
 class WTViewBaseController : public UIViewController,
                              public ScreenConfiguration,
-                             public ScreenNotificationHooks {
+                             public ScreenNotificationHooks,
+                             public WTViewOperation {
 public:
     // The items of the bottom tool bar, by tag.
     enum class ToolbarItem {
@@ -43,6 +46,9 @@ public:
     virtual void showSelfView() {}
     virtual void removeSelfView() {}
     virtual void keyboardWillShow(const Notification&) {}
+    // A view the screen attached itself to was clicked; no trade screen attaches to one.
+    void onClicked(ViewBase*, const void*) override {}
+    void onDoubleClicked(ViewBase*, const void*) override {}
 
     // Back to the trade grid, then the item's function.
     virtual void toolbarAction(UIBarButtonItem& item);

@@ -1,4 +1,5 @@
 #include "Market/CustomClasses/ScrollTextView.h"
+#include "Market/CustomClasses/ScrollTextViewWithNoBG.h"
 
 #include "Host/HeadlessHost.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -10,6 +11,7 @@
 #include "support/LogCapture.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
+#include "Util/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +275,39 @@ TEST_F(ScrollTextViewTest, DrawsTheMessageOverItsBand)
     // The band's picture is under the text, the screen above it is untouched.
     EXPECT_NE(picture.pixel(310, top + 14), (Surface::Pixel{0, 0, 0, 255}));
     EXPECT_EQ(picture.pixel(310, top - 2), (Surface::Pixel{0, 0, 0, 255}));
+}
+
+// Without its background the ticker sets black bold 13-point text straight in itself, a little in
+// from the left, whatever colour a message asks for; what lies behind it shows through.
+TEST_F(ScrollTextViewTest, WithoutBackgroundMessagesAreBlackBoldAndSitInTheTicker)
+{
+    const Rect band{0, 100, 320, 28};
+    auto paper = std::make_shared<UIView>(Rect{0, 80, 320, 70});
+    paper->setBackgroundColor(UIColor::white());
+    screen->addSubview(paper);
+    auto plain = std::make_shared<ScrollTextViewWithNoBG>(band, nullptr);
+    screen->addSubview(plain);
+    announce("<wml><tlt t=\"3\" s=\"0\" c=\"FF0000\">沪指收涨 1.2%</tlt></wml>");
+    const Surface& picture = host.render();
+    SavePictureOnFailure keep(picture);
+    saveScreenshotForReview("scroll-text-view-no-background");
+
+    const UILabel& text = plain->label();
+    EXPECT_EQ(text.superview(), plain.get());
+    EXPECT_EQ(text.textColor(), UIColor::black());
+    EXPECT_EQ(text.font(), UIFont::boldSystem(13));
+    const int fontHeight = Util::GetSysFontHeight2(13);
+    EXPECT_EQ(text.frame(),
+        (Rect{5, double(int((band.height - fontHeight) / 2.0 + 1)), 320, double(fontHeight)}));
+    const int top = int(20 + band.y);
+    bool black = false;
+    for (int y = top; y < top + 28 && !black; ++y) {
+        for (int x = 0; x < 150 && !black; ++x)
+            black = picture.pixel(x, y) == Surface::Pixel{0, 0, 0, 255};
+    }
+    EXPECT_TRUE(black);
+    // No background picture: the white behind it shows at the band's right end.
+    EXPECT_EQ(picture.pixel(315, top + 2), (Surface::Pixel{255, 255, 255, 255}));
 }
 
 }  // namespace

@@ -4,10 +4,16 @@
 #include "Market/DataProvider/OpenFundHoldItem.h"
 #include "Market/DataProvider/OpenFundStructItem.h"
 #include "Market/View/OpenFundDetailView.h"
+#include "Market/View/OpenFundNewsContentView.h"
+#include "Market/ViewController/OpenFundNewsContentViewController.h"
+#include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/RecordFormat.h"
+#include "Util/Util.h"
 #include "Market/View/OpenFundPageGrids.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -98,6 +104,54 @@ TEST_F(OpenFundDetailViewTest, NoDataDrawsItsTextUntilTheOverviewComes)
     view->responseOpenFundDetail(nullptr);
     ASSERT_EQ(texts(record(*view)).size(), 1u);
     EXPECT_EQ(texts(record(*view))[0].text, characters(50));
+}
+
+class OpenFundNewsContentViewTest : public DrawnViewTest {};
+
+// The body page runs a fifth taller than its whole lines of the default font, and draws the text
+// there in the plain text colour; a no-data announcement leaves it as it was.
+TEST_F(OpenFundNewsContentViewTest, TheTextIsDrawnOnAPageAFifthTallerThanItsLines)
+{
+    auto scroller = std::make_shared<ScrollView>(Rect{0, 0, 320, 392});
+    auto view = std::make_shared<OpenFundNewsContentView>(Rect{0, 0, 320, 392}, nullptr);
+    scroller->addView(view);
+    EXPECT_TRUE(texts(record(*view)).empty());
+    const std::string text = characters(200);
+    engine().funds.openfunddetail = text;
+    view->responseOpenFundDetail(nullptr);
+    const int perLine = 320 / Util::GetSysFontWidth();
+    const int lines = 200 / perLine;
+    const double byLength = Util::GetSysFontHeight() * int(lines + lines * 0.2);
+    EXPECT_EQ(view->frame().height, std::max(byLength, view->getRealRect().height));
+    EXPECT_GE(view->frame().height, byLength);
+    EXPECT_EQ(scroller->contentSize().height, view->frame().height);
+
+    view->responseNoData();
+    const auto drawn = texts(record(*view));
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].text, text);
+    EXPECT_EQ(drawn[0].color, RecordFormat::namedColor("clrText"));
+    EXPECT_EQ(drawn[0].font, Util::GetSysFont());
+
+    view->clearViewData();
+    EXPECT_TRUE(engine().funds.openfunddetail.empty());
+    EXPECT_TRUE(texts(record(*view)).empty());
+}
+
+// The screen builds its own views: the page in a scroller over the screen less its bars, titled
+// "正文"; the announced overview text fills the page.
+TEST_F(OpenFundNewsContentViewTest, TheScreenShowsTheFundTextOfTheOverviewAnswer)
+{
+    OpenFundNewsContentViewController screen;
+    const Rect bounds = UIScreen::mainScreen().bounds();
+    EXPECT_EQ(screen.view()->frame(), bounds);
+    EXPECT_EQ(screen.title(), "正文");
+    EXPECT_EQ(screen.scroller().frame(), (Rect{0, 0, bounds.width, bounds.height - 88}));
+    EXPECT_EQ(screen.getView().get(), &screen.contentView());
+    engine().funds.openfunddetail = characters(120);
+    engine().observer->fireOpenFundDetail(nullptr);
+    EXPECT_EQ(texts(record(screen.contentView())).at(0).text, characters(120));
+    EXPECT_GT(screen.scroller().contentSize().height, 0);
 }
 
 class OpenFundPageGridTest : public DrawnViewTest {

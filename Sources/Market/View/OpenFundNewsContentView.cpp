@@ -1,0 +1,32 @@
+#include "Market/View/OpenFundNewsContentView.h"
+
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RecordFormat.h"
+#include "Util/Gdip.h"
+#include "Util/Util.h"
+
+int OpenFundNewsContentView::getRowHeight() const
+{
+    return Util::GetSysFontHeight();
+}
+
+int OpenFundNewsContentView::getWordWidth() const
+{
+    return Util::GetSysFontWidth();
+}
+
+double OpenFundNewsContentView::lineSpacing() const
+{
+    return 0.2;
+}
+
+UIFont OpenFundNewsContentView::textFont() const
+{
+    return Util::GetSysFont();
+}
+
+void OpenFundNewsContentView::drawData(GraphicsContext*, const Rect& rect)
+{
+    Gdip::drawStringInRect(0, DataEngine::Instance().funds.openfunddetail, rect,
+        TextAlignment::Left, RecordFormat::namedColor("clrText"));
+}
