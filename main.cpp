@@ -3,15 +3,17 @@
 #include "Foundation/Config.h"
 #include "Foundation/Contacts.h"
 #include "Foundation/Log.h"
+#include "Foundation/LogOutput.h"
 #include "Foundation/Outbox.h"
 #include "Foundation/Paths.h"
 #include "Foundation/RunLoop.h"
 #include "Host/HeadlessHost.h"
-#include "Host/WindowHost.h"
+#include "Host/WindowModule.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 
-#include <chrono>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -54,12 +56,10 @@ void runHeadless(const Orv_IphoneAppDelegate& delegate, const LaunchOptions& opt
 // False (logged) when no window can be opened.
 bool runWindowed(const LaunchOptions& options)
 {
-    WindowHost host;
-    if (!host.open()) {
+    if (!WindowModule::run(options.seconds)) {
         hylog("hongyue: no window could be opened; running headless");
         return false;
     }
-    host.run(options.seconds);
     return true;
 }
 
@@ -67,7 +67,6 @@ bool runWindowed(const LaunchOptions& options)
 
 int main(int argc, char** argv)
 {
-    const auto processStart = std::chrono::steady_clock::now();
     const LaunchOptions options = LaunchOptions::parse({argv + 1, argv + argc});
     if (options.help) {
         std::fputs(LaunchOptions::usage().c_str(), stdout);
@@ -78,6 +77,8 @@ int main(int argc, char** argv)
             stderr, "hongyue: %s\n%s", options.error.c_str(), LaunchOptions::usage().c_str());
         return 2;
     }
+    // A line costs no system call; what is held is written within 0.1 s, at exit and on a crash.
+    Log::setOutput(STDERR_FILENO, Log::Buffering::Held);
     if (options.verbose)
         Log::setTracing(true);
     if (!options.documentsDir.empty())
@@ -95,7 +96,6 @@ int main(int argc, char** argv)
         Paths::resourcesDirectory().c_str());
     {
         Orv_IphoneAppDelegate delegate;
-        delegate.setProcessStart(processStart);
         UIApplication::sharedApplication().setDelegate(&delegate);
         const char* display = std::getenv("DISPLAY");
         const bool windowed = !options.headless && display != nullptr && *display != '\0';

@@ -1,7 +1,10 @@
 // What a quote costs on its way to the screens: the round trip of a request to a quote server on
 // loopback until the answer reaches a receiver, and the engine's dispatch of one answer with its
-// fan-out to every registered receiver.
+// fan-out to every registered receiver. The log's lines go where the benchmark says: held and
+// written to a pipe as the program does, written line by line to it, or dropped.
 #include "BenchStats.h"
+#include "Foundation/Log.h"
+#include "Foundation/LogOutput.h"
 #include "Foundation/Paths.h"
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -12,12 +15,14 @@
 #include "quote-server/QuoteServer.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -61,6 +66,45 @@ private:
     std::string dir_;
 };
 
+enum class LogLines { HeldToPipe, LineByLineToPipe, Dropped };
+
+// The log's output for one benchmark: a pipe that a thread of its own drains (as a terminal or a
+// file would take the lines), or a sink that drops them. Standard error line by line afterwards.
+class LogOutputFor {
+public:
+    explicit LogOutputFor(LogLines lines)
+    {
+        if (lines == LogLines::Dropped) {
+            Log::setSinkForTesting([](std::string_view) {});
+            return;
+        }
+        if (pipe(ends_) != 0)
+            return;
+        drain_ = std::thread([fd = ends_[0]] {
+            char bytes[65536];
+            while (read(fd, bytes, sizeof bytes) > 0) {}
+        });
+        Log::setOutput(ends_[1],
+            lines == LogLines::HeldToPipe ? Log::Buffering::Held : Log::Buffering::LineByLine);
+    }
+    ~LogOutputFor()
+    {
+        Log::setSinkForTesting(nullptr);
+        Log::setOutput(STDERR_FILENO, Log::Buffering::LineByLine);
+        if (!drain_.joinable())
+            return;
+        close(ends_[1]);
+        drain_.join();
+        close(ends_[0]);
+    }
+    LogOutputFor(const LogOutputFor&) = delete;
+    LogOutputFor& operator=(const LogOutputFor&) = delete;
+
+private:
+    int ends_[2] = {-1, -1};
+    std::thread drain_;
+};
+
 std::vector<uint8_t> indexBarRequest()
 {
     std::vector<uint8_t> packet(7);
@@ -72,6 +116,7 @@ std::vector<uint8_t> indexBarRequest()
 // quote server, received, cut, dispatched and announced.
 void RequestToReceiverLatency(benchmark::State& state)
 {
+    const LogOutputFor log(LogLines::HeldToPipe);
     QuoteServer server;
     server.setHandler(kIndexBar,
         [](const QuoteRequest& request) { return std::vector{QuoteReply::answer(request, {})}; });
@@ -108,8 +153,9 @@ BENCHMARK(RequestToReceiverLatency)
 
 // One received answer: appended to the receive buffer, cut, dispatched and announced to every
 // receiver, with the pending-list bookkeeping it triggers.
-void DispatchAndFanOut(benchmark::State& state)
+void DispatchAndFanOut(benchmark::State& state, LogLines lines)
 {
+    const LogOutputFor log(lines);
     BenchEngine bench;
     std::vector<std::unique_ptr<CountingReceiver>> receivers;
     for (int64_t i = 0; i < state.range(0); ++i) {
@@ -127,6 +173,10 @@ void DispatchAndFanOut(benchmark::State& state)
         bench.engine->observer->deatchObserver(receiver.get());
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(DispatchAndFanOut)->Arg(50)->Arg(200);
+BENCHMARK_CAPTURE(DispatchAndFanOut, log_held_to_pipe, LogLines::HeldToPipe)->Arg(50)->Arg(200);
+BENCHMARK_CAPTURE(DispatchAndFanOut, log_line_by_line_to_pipe, LogLines::LineByLineToPipe)
+    ->Arg(50)
+    ->Arg(200);
+BENCHMARK_CAPTURE(DispatchAndFanOut, log_dropped, LogLines::Dropped)->Arg(50)->Arg(200);
 
 }  // namespace

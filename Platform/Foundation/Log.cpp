@@ -1,5 +1,6 @@
 #include "Foundation/Log.h"
 
+#include "Foundation/LogOutput.h"
 #include "Foundation/TextCoding.h"
 
 #include <atomic>
@@ -41,14 +42,14 @@ std::atomic<bool>& tracing()
 
 void emit(const std::string& line)
 {
-    std::lock_guard lock(logMutex);
-    if (testSink) {
-        testSink(line);
-        return;
+    {
+        std::lock_guard lock(logMutex);
+        if (testSink) {
+            testSink(line);
+            return;
+        }
     }
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
+    LogOutput::write(line);
 }
 
 // A control character encoded in UTF-8 (U+0080 to U+009F).

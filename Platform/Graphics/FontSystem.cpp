@@ -69,6 +69,15 @@ const FontMetrics& FontSystem::metrics(const Font& font)
     return metrics_.emplace(key, loadMetrics(font)).first->second;
 }
 
+void FontSystem::notePageFont(const Font& font)
+{
+    if (!pageFontsSinceRelease_.emplace(font.size(), font.isBold()).second ||
+        pageFontsSinceRelease_.size() <= kPageFontsBetweenReleases)
+        return;
+    pageFontsSinceRelease_.clear();
+    pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(fontMap_));
+}
+
 // x-height and cap height come from the face's tables (OS/2, else HarfBuzz's estimate from the
 // glyphs), read at the face's own units and scaled to the font's size.
 static void readHeights(PangoFont* font, double size, FontMetrics& metrics)

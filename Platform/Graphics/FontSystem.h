@@ -3,8 +3,10 @@
 #include "Graphics/Font.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoFontMap PangoFontMap;
@@ -24,6 +26,12 @@ public:
     PangoContext* context() const { return context_; }
     // Measures of the font's own family, computed once per family, size and weight.
     const FontMetrics& metrics(const Font& font);
+    // Pango keeps each font it loads, with fontconfig's answers for it, for the run, and web pages
+    // ask for any of a thousand sizes and weights. Each one a page brings is noted here; after
+    // kPageFontsBetweenReleases new ones those caches are emptied (fonts in use stay valid) and
+    // fill again as text asks.
+    static constexpr size_t kPageFontsBetweenReleases = 64;
+    void notePageFont(const Font& font);
 
 private:
     FontSystem();
@@ -35,4 +43,5 @@ private:
     PangoFontMap* fontMap_ = nullptr;
     PangoContext* context_ = nullptr;
     std::map<std::tuple<std::string, double, bool>, FontMetrics> metrics_;
+    std::set<std::pair<double, bool>> pageFontsSinceRelease_;
 };

@@ -160,9 +160,11 @@ bool HttpSession::takeQueued(std::vector<std::unique_ptr<Job>>& jobs)
     return !stopping_;
 }
 
-void HttpSession::begin(Job& job)
+bool HttpSession::begin(Job& job)
 {
     CURL* easy = job.easy = curl_easy_init();
+    if (easy == nullptr)
+        return false;
     curl_easy_setopt(easy, CURLOPT_URL, job.request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &job);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorText);
@@ -179,6 +181,7 @@ void HttpSession::begin(Job& job)
     curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
     setProxy(easy, job.proxy);
     curl_multi_add_handle(multi_, easy);
+    return true;
 }
 
 void HttpSession::finish(Job& job, CURLcode result)
@@ -216,8 +219,10 @@ void HttpSession::run()
     };
     while (takeQueued(arrived)) {
         for (auto& job : arrived) {
-            begin(*job);
-            active.push_back(std::move(job));
+            if (begin(*job))
+                active.push_back(std::move(job));
+            else
+                finish(*job, CURLE_FAILED_INIT);
         }
         arrived.clear();
         drop([](const Job& job) { return job.transfer->isCancelled(); });

@@ -72,7 +72,8 @@ private:
     void run();
     // Hands over what start() queued; false once the session is stopping.
     bool takeQueued(std::vector<std::unique_ptr<Job>>& jobs);
-    void begin(Job& job);
+    // False when no transfer could be made (libcurl could not be loaded).
+    bool begin(Job& job);
     void finish(Job& job, CURLcode result);
     static size_t appendBody(char* data, size_t size, size_t count, void* job);
 

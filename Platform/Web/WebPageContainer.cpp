@@ -1,5 +1,6 @@
 #include "Web/WebPageContainer.h"
 
+#include "Graphics/FontSystem.h"
 #include "Graphics/GraphicsContext.h"
 #include "Graphics/TextLayout.h"
 #include "Web/URL.h"
@@ -128,6 +129,7 @@ litehtml::uint_ptr WebPageContainer::create_font(const char*, int size, int weig
         PageFont{Font(Font::kSansFamily, std::clamp(size, 1, kMaxFontSize),
                      weight >= kBoldWeight ? Font::Weight::Bold : Font::Weight::Regular),
             decoration, {}, {}});
+    FontSystem::Instance().notePageFont(font->font);
     font->metrics = font->font.metrics();
     if (fm != nullptr) {
         fm->ascent = int(std::ceil(font->metrics.ascender));

@@ -2,6 +2,7 @@
 
 #include "App/MainBGView.h"
 #include "Foundation/Log.h"
+#include "Foundation/ProcessStart.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/CustomClasses/WebPageScreen.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -18,6 +19,7 @@
 #include "UIKit/UIViewAnimation.h"
 #include "UIKit/UIWindow.h"
 
+#include <chrono>
 #include <iterator>
 #include <optional>
 #include <thread>
@@ -161,8 +163,7 @@ void Orv_IphoneAppDelegate::raiseProgFlag(int32_t step)
     progFlag_ = step;
     if (step <= kLastStartupStep)
         return;
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - processStart_;
-    hylog("start-up data answered %.3f s after the process started", elapsed.count());
+    hylog("start-up data answered %.3f s after the process started", ProcessStart::secondsSince());
 }
 
 // The group shrinks as the steps are reached; the index bar and the login always go.

@@ -6,7 +6,6 @@
 #include "Market/DataProvider/StartupDelegate.h"
 #include "UIKit/UIApplicationDelegate.h"
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,8 +58,6 @@ public:
     bool isWelcomeRemoved() const;
     // Whether the termination steps have run: the program is to end.
     bool hasTerminated() const { return terminated_; }
-    // When the run began, for the log line of how long the start-up took.
-    void setProcessStart(std::chrono::steady_clock::time_point start) { processStart_ = start; }
 
     std::shared_ptr<UIWindow> window;
     std::shared_ptr<UINavigationController> NavController;
@@ -83,7 +80,6 @@ private:
     int32_t progFlag_ = 0;
     bool bInit_ = false;
     bool terminated_ = false;
-    std::chrono::steady_clock::time_point processStart_ = std::chrono::steady_clock::now();
     LifetimeToken lifetime_;
 };
 

@@ -1,9 +1,18 @@
 #include "Foundation/Log.h"
+#include "Foundation/LogOutput.h"
 
 #include "support/LogCapture.h"
+#include "support/PumpUntil.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace {
@@ -65,6 +74,91 @@ TEST(LogTest, TraceLinesAreWrittenOnlyWhileTracing)
     EXPECT_EQ(log.lines()[0],
         "tests/Platform/Foundation/Log_test.cpp,TestBody()," + std::to_string(line) +
             ":received 64 bytes");
+}
+
+// A pipe the log writes into and the test reads back without blocking.
+class LogPipe {
+public:
+    LogPipe()
+    {
+        EXPECT_EQ(pipe(ends_), 0);
+        fcntl(ends_[0], F_SETFL, O_NONBLOCK);
+    }
+    ~LogPipe()
+    {
+        close(ends_[0]);
+        close(ends_[1]);
+    }
+    LogPipe(const LogPipe&) = delete;
+    LogPipe& operator=(const LogPipe&) = delete;
+
+    int writeEnd() const { return ends_[1]; }
+    void closeWriteEnd()
+    {
+        close(ends_[1]);
+        ends_[1] = -1;
+    }
+    // What arrived since the last read.
+    std::string read()
+    {
+        char bytes[4096];
+        ssize_t count;
+        while ((count = ::read(ends_[0], bytes, sizeof bytes)) > 0)
+            received_.append(bytes, size_t(count));
+        return received_;
+    }
+
+private:
+    int ends_[2] = {-1, -1};
+    std::string received_;
+};
+
+// Held lines come out as they would line by line, within the flush interval without anyone
+// asking, and at once when the output changes.
+TEST(LogTest, HeldLinesAreWrittenUnchangedOnATimerAndWhenTheOutputChanges)
+{
+    LogPipe output;
+    Log::setOutput(output.writeEnd(), Log::Buffering::Held);
+    hylog("quote %s at %d", "600000", 12);
+    hylog("reply \x1b[0m\r\n");
+    const std::string expected = "quote 600000 at 12\nreply \\x1b[0m\n";
+    EXPECT_TRUE(pumpUntil([&] { return output.read() == expected; })) << output.read();
+
+    hylog("last line");
+    Log::setOutput(STDERR_FILENO, Log::Buffering::LineByLine);
+    EXPECT_EQ(output.read(), expected + "last line\n");
+}
+
+// The lines held when the process ends, by a crash, an abort or a plain exit, are written before
+// it goes.
+TEST(LogTest, TheHeldLinesOutliveACrashAnAbortAndAnExit)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"crash", [] { std::raise(SIGSEGV); }},
+        {"abort", [] { std::abort(); }},
+        {"exit", [] { std::exit(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogPipe output;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The sanitizers' report of the crash is not what is under test.
+            dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+            Log::setOutput(output.writeEnd(), Log::Buffering::Held);
+            hylog("the last words before the %s", c.name);
+            c.end();
+            _exit(0);
+        }
+        output.closeWriteEnd();
+        waitpid(child, nullptr, 0);
+        EXPECT_EQ(output.read(), std::string("the last words before the ") + c.name + "\n");
+    }
 }
 
 }  // namespace

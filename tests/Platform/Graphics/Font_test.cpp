@@ -1,5 +1,6 @@
 #include "Graphics/Font.h"
 #include "Graphics/FontSystem.h"
+#include "Graphics/TextLayout.h"
 
 #include <gtest/gtest.h>
 #include <pango/pango.h>
@@ -87,6 +88,29 @@ TEST(Font, HeightsComeFromTheFaceTables)
     }
     const FontMetrics& small = Font::system(16).metrics();
     EXPECT_NEAR(small.xHeight + small.capHeight, 0.1241 * 160, 0.3);
+}
+
+// Pages bring fonts of any size: Pango's caches of them are let go after a bounded number of
+// new ones, and text finds the same faces and widths afterwards.
+TEST(Font, PageFontsPastTheBoundReleasePangosFontsAndTextMeasuresTheSame)
+{
+    FontSystem& fonts = FontSystem::Instance();
+    const Font body("Nimbus Sans", 14);
+    PangoFontDescription* description = body.newPrimaryPangoDescription();
+    PangoFont* before = pango_context_load_font(fonts.context(), description);
+    const std::vector<std::string> familiesBefore = faceFamilies(body, "Quote 行情");
+    const double widthBefore = TextLayout::measure("Quote 行情", body, 1000).width;
+
+    for (size_t size = 1; size <= FontSystem::kPageFontsBetweenReleases + 1; ++size)
+        fonts.notePageFont(Font("Nimbus Sans", 500 - double(size), Font::Weight::Bold));
+
+    PangoFont* after = pango_context_load_font(fonts.context(), description);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(faceFamilies(body, "Quote 行情"), familiesBefore);
+    EXPECT_EQ(TextLayout::measure("Quote 行情", body, 1000).width, widthBefore);
+    g_object_unref(after);
+    g_object_unref(before);
+    pango_font_description_free(description);
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#include "Host/WindowHost.h"
+#include "Host/WindowModule.h"
+
+// The module's one entry (WindowModule.h): the program reaches the window host through it.
+extern "C" __attribute__((visibility("default"))) bool hongyue_window_run(double seconds)
+{
+    WindowHost host;
+    if (!host.open())
+        return false;
+    host.run(seconds);
+    return true;
+}

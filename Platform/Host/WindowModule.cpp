@@ -1,0 +1,47 @@
+#include "Host/WindowModule.h"
+
+#include "Foundation/Log.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kModuleName = "hongyue-window.so";
+
+// Beside the running program, wherever it was started from.
+std::string modulePath()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? kModuleName : (program.parent_path() / kModuleName).string();
+}
+
+}  // namespace
+
+namespace WindowModule {
+
+bool run(double seconds)
+{
+    const std::string path = modulePath();
+    // Bound now: a module that does not fit the program fails here, not in the middle of a run.
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+        hylog("window: cannot load %s: %s", path.c_str(), dlerror());
+        return false;
+    }
+    auto* const runWindow =
+        reinterpret_cast<decltype(&hongyue_window_run)>(dlsym(module, "hongyue_window_run"));
+    if (runWindow == nullptr) {
+        hylog("window: %s has no window host: %s", path.c_str(), dlerror());
+        dlclose(module);
+        return false;
+    }
+    // The module stays loaded: SDL's own exit handlers may still run at exit.
+    return runWindow(seconds);
+}
+
+}  // namespace WindowModule
