@@ -1,6 +1,8 @@
 #include "TourNavigation.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/SecurityDynamic.h"
+#include "Market/DataProvider/Stkdynamic.h"
 #include "Market/ViewController/KeypadController.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -20,6 +22,29 @@ Point centreOf(const UIView& view)
 {
     const Rect frame = view.convertRect(view.bounds(), nullptr);
     return {frame.x + frame.width / 2, frame.y + frame.height / 2};
+}
+
+void checkPriceRange(TourContext& tour, std::function<std::pair<int32_t, int32_t>()> range,
+    std::function<std::optional<int32_t>()> lastPrice)
+{
+    tour.checkPicture("the quote's last price in the chart's price range",
+        [range = std::move(range), lastPrice = std::move(lastPrice)] {
+            const std::optional<int32_t> last = lastPrice();
+            const auto [low, high] = range();
+            return last && low <= *last && *last <= high;
+        });
+}
+
+std::optional<int32_t> dynamicLastPrice()
+{
+    const auto& quote = DataEngine::Instance().security.stk_dynamic;
+    return quote ? std::optional(quote->newprice) : std::nullopt;
+}
+
+std::optional<int32_t> securityQuoteLastPrice()
+{
+    const auto& quote = DataEngine::Instance().security.securitydynamiclist;
+    return quote ? std::optional(quote->newprice) : std::nullopt;
 }
 
 void settle(TourContext& tour, double seconds)
@@ -131,14 +156,16 @@ bool tapFirstKeypadRow(TourContext& tour)
     return true;
 }
 
-StepOutcome awaitChartOf(
-    TourContext& tour, const UIViewController* chart, const std::string& code, double seconds)
+StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart,
+    const std::optional<std::string>& code, double seconds)
 {
     if (chart == nullptr || !tour.runUntil(seconds, [&] { return topScreen() == chart; }))
         return StepOutcome::Failed;
     const auto& security = DataEngine::Instance().security;
-    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3,
-        [&] { return security.stk_code == code && security.stk_minute && security.stk_dynamic; });
+    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
+        return (code ? security.stk_code == *code : !security.stk_code.empty()) &&
+            security.stk_minute && security.stk_dynamic;
+    });
     settle(tour);
     closeAlerts(tour);
     return outcome;

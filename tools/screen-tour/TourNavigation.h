@@ -7,8 +7,12 @@
 #include "Trade/ViewController/WTViewControllerMgr.h"
 #include "UIKit/UIApplication.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class UIView;
@@ -37,14 +41,30 @@ StepOutcome openKeypadFromHome(TourContext& tour);
 // search results over the screen the shortcut opens.
 bool typeShortcut(TourContext& tour, std::string_view digits);
 
+// Checks of a step's picture (TourContext::checkPicture): the price range a chart draws holds the
+// security's last price from its quote answer (`range` gives the lowest and highest price drawn,
+// `lastPrice` the quote's, scaled as the records hold them; none without a quote); an answered
+// list shows a row.
+void checkPriceRange(TourContext& tour, std::function<std::pair<int32_t, int32_t>()> range,
+    std::function<std::optional<int32_t>()> lastPrice);
+// The last price of the current security's dynamic answer (what the stock and index charts
+// read) and of its security quote answer (what the futures charts read); none before either.
+std::optional<int32_t> dynamicLastPrice();
+std::optional<int32_t> securityQuoteLastPrice();
+template <typename List> void checkListShowsRows(TourContext& tour, const List& list)
+{
+    tour.checkPicture("a row of the answered list", [&list] { return !list.rows().empty(); });
+}
+
 // The pop-ups of the charts (the commentary alert) closed, as a user would before going on.
 void closeAlerts(TourContext& tour);
 // The commentary pop-up comes on the engine's timer whenever a new comment is served: the tour
 // closes one before each step, as a user would, so that it covers no screen a step taps on.
 void closeCommentaryPopUps(TourContext& tour);
-// The chart screen on top (within `seconds`) with the minute group of `code` answered.
-StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart, const std::string& code,
-    double seconds = kSettleSeconds * 2);
+// The chart screen on top (within `seconds`) with the minute group of `code` answered, or of the
+// security it shows when no code is given (a shortcut opens a security of the client's own).
+StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart,
+    const std::optional<std::string>& code, double seconds = kSettleSeconds * 2);
 // The device turned while a chart screen is on top: shown when its landscape pair shows in
 // landscape and not in portrait.
 template <typename Chart>

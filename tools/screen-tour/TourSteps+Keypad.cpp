@@ -8,13 +8,16 @@
 
 namespace {
 
-// A typed digit lists the securities whose codes start with it.
+// The first digit of the market's share lists the securities whose codes start with it.
 StepOutcome typeCode(TourContext& tour)
 {
     const auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
     if (keypad == nullptr || topScreen() != keypad)
         return StepOutcome::Failed;
-    tour.host.typeText("6");
+    const TourSecurity* share = tour.market.share(tour);
+    if (share == nullptr || share->typedCode().empty())
+        return tour.missingData();
+    tour.host.typeText(share->typedCode().substr(0, 1));
     const auto& matches = DataEngine::Instance().queries.securityQueryData;
     const StepOutcome outcome = tour.awaitData(
         kSettleSeconds * 3, [&] { return matches.size() > 1 && !keypad->isWaiting(); });

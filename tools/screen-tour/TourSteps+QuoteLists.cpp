@@ -58,6 +58,7 @@ StepOutcome ranking(TourContext& tour)
     StockListViewController* list = listScreen();
     if (list == nullptr)
         return StepOutcome::Failed;
+    checkListShowsRows(tour, list->listView());
     return tour.awaitData(kSettleSeconds * 5, [&] { return !list->listView().rows().empty(); });
 }
 
@@ -72,6 +73,7 @@ StepOutcome sortedByPrice(TourContext& tour)
     const double column = grid.getcolWidth(-1);
     tour.host.tap({frame.x + grid.firstColumnWidth() + (kPriceColumn - 0.5) * column,
         frame.y + kHeaderHeight / 2.0});
+    checkListShowsRows(tour, grid);
     return tour.awaitData(
         kSettleSeconds * 5, [&] { return grid.sortId() == kPriceSort && !grid.rows().empty(); });
 }
@@ -84,6 +86,7 @@ StepOutcome shanghaiList(TourContext& tour)
         return StepOutcome::Failed;
     tour.host.tap(centreOf(*list->marketStrip().itemButtons()[kShanghaiStripItem]));
     const StockListView& grid = list->listView();
+    checkListShowsRows(tour, grid);
     const StepOutcome shown = tour.awaitData(kSettleSeconds * 5,
         [&] { return grid.listId() == 11 && grid.rowCount() > StockListView::kRowsPerPage; });
     settle(tour);
@@ -100,6 +103,7 @@ StepOutcome nextPage(TourContext& tour)
     const Rect frame = onScreen(grid);
     const Point low{frame.x + frame.width / 2, frame.y + frame.height - 10};
     const Point high{low.x, frame.y + kHeaderHeight + 10};
+    checkListShowsRows(tour, grid);
     for (int pull = 0; pull < kPullTries && grid.pagePosition() == 0; ++pull) {
         tour.host.drag(low, high, 24);
         tour.runUntil(kSettleSeconds * 2, [&] { return grid.pagePosition() != 0; });

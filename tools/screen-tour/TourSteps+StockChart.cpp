@@ -4,6 +4,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/StockList.h"
+#include "Market/View/MinuteView.h"
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/MinuteViewController.h"
 #include "UIKit/UIAlertView.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr const char* kShare = "SH600000";
 constexpr uint16_t kRankingList = 0;
 constexpr uint16_t kRankingRows = 20;
 
@@ -34,17 +34,26 @@ MinuteViewController* stockChart()
 
 StepOutcome awaitMinutePage(TourContext& tour, const std::string& code)
 {
+    if (MinuteViewController* chart = stockChart()) {
+        const MinuteView& minutes = chart->minuteChart();
+        checkPriceRange(
+            tour, [&] { return std::pair(minutes.priceminvalue(), minutes.prciemaxvalue()); },
+            dynamicLastPrice);
+    }
     return awaitChartOf(tour, stockChart(), code);
 }
 
-// The rest of the code after the keypad's "6": the sixth character opens the chart.
+// The rest of the share's code after the digit the keypad step typed: the sixth character opens
+// the chart.
 StepOutcome openFromKeypad(TourContext& tour)
 {
     const auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
     if (keypad == nullptr || topScreen() != keypad)
         return StepOutcome::Failed;
-    tour.host.typeText("00000");
-    return awaitMinutePage(tour, kShare);
+    return tour.with(tour.market.share(tour), [&](const TourSecurity& share) {
+        tour.host.typeText(share.typedCode().substr(1));
+        return awaitMinutePage(tour, share.code);
+    });
 }
 
 // A swipe from right to left turns to the next page.
@@ -101,11 +110,13 @@ StepOutcome openFromRecentList(TourContext& tour)
     MinuteViewController* chart = stockChart();
     if (chart == nullptr || topScreen() != chart)
         return StepOutcome::Failed;
+    // The security the chart shows heads the list.
+    const std::string shown = DataEngine::Instance().security.stk_code;
     if (!openKeypadFromSearchButton(tour, *chart))
         return StepOutcome::Failed;
     if (!tapFirstKeypadRow(tour))
-        return StepOutcome::Skipped;
-    return awaitMinutePage(tour, kShare);
+        return tour.missingData();
+    return awaitMinutePage(tour, shown);
 }
 
 // With a ranking held as the list of origin, the quote bar's next button shows its next row.
@@ -119,12 +130,13 @@ StepOutcome walkToNext(TourContext& tour)
     const bool held = chart_stage::fetch(
         tour,
         [](DataEngine& e) {
+            e.quoteLists.stocklistlist.clear();
             e.requestStockList(
                 kRankingList, uint16_t(e.settings.nRankField), 1, 0, 0, kRankingRows);
         },
         [&] { return engine.quoteLists.stocklistlist.size() > 1; });
     if (!held)
-        return tour.remoteServer ? StepOutcome::Skipped : StepOutcome::Failed;
+        return tour.missingData();
     const auto& rows = engine.quoteLists.stocklistlist;
     engine.security.stk_curType = 0;
     engine.security.stk_curIndex = 0;
