@@ -7,6 +7,7 @@
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/DataProvider/StockList.h"
 #include "Protocol/QuoteList.h"
+#include "Util/SecurityKind.h"
 
 namespace {
 
@@ -14,8 +15,9 @@ constexpr uint16_t kCodeOrder = 9;
 constexpr uint8_t kAscending = 0;
 constexpr uint16_t kRowsAsked = 20;
 
-// The first row of a market list in code order.
-std::optional<TourSecurity> firstRowOf(TourContext& tour, uint16_t list)
+// The first row of a market list in code order that the test keeps.
+std::optional<TourSecurity> firstRowOf(
+    TourContext& tour, uint16_t list, const std::function<bool(const StockList&)>& keeps)
 {
     DataEngine& engine = DataEngine::Instance();
     const auto& rows = engine.quoteLists.stocklistlist;
@@ -29,7 +31,16 @@ std::optional<TourSecurity> firstRowOf(TourContext& tour, uint16_t list)
         [&] { return !rows.empty() && rows.front(); });
     if (!arrived)
         return std::nullopt;
-    return TourSecurity{rows.front()->code, rows.front()->name};
+    for (const auto& row : rows) {
+        if (row && keeps(*row))
+            return TourSecurity{row->code, row->name};
+    }
+    return std::nullopt;
+}
+
+bool anyRow(const StockList&)
+{
+    return true;
 }
 
 }  // namespace
@@ -43,13 +54,23 @@ const TourSecurity* TourMarket::pick(Slot& slot, TourContext& tour, const Ask& a
 
 const TourSecurity* TourMarket::share(TourContext& tour)
 {
-    return pick(share_, tour, [](TourContext& t) { return firstRowOf(t, QuoteList::kShares); });
+    return pick(
+        share_, tour, [](TourContext& t) { return firstRowOf(t, QuoteList::kShares, anyRow); });
+}
+
+const TourSecurity* TourMarket::listedShare(TourContext& tour)
+{
+    return pick(listedShare_, tour, [](TourContext& t) {
+        return firstRowOf(t, QuoteList::kShares, [](const StockList& row) {
+            return securityKind(row.nType) == SecurityKind::ThreeDecimals1;
+        });
+    });
 }
 
 const TourSecurity* TourMarket::index(TourContext& tour)
 {
-    return pick(
-        index_, tour, [](TourContext& t) { return firstRowOf(t, QuoteList::kNationalIndexes); });
+    return pick(index_, tour,
+        [](TourContext& t) { return firstRowOf(t, QuoteList::kNationalIndexes, anyRow); });
 }
 
 const TourSecurity* TourMarket::fund(TourContext& tour)

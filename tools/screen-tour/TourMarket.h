@@ -22,8 +22,10 @@ struct TourSecurity {
 // one of its rows; none when the server does not give it, and the step is then skipped.
 class TourMarket {
 public:
-    // The first share of the A-share list in code order.
+    // The first share of the A-share list in code order, and its first share of the kind whose
+    // chart screens show the turnover and the Level-2 indicators.
     const TourSecurity* share(TourContext& tour);
+    const TourSecurity* listedShare(TourContext& tour);
     // The first index of the national index list in code order.
     const TourSecurity* index(TourContext& tour);
     // The first fund of the open-fund list.
@@ -43,6 +45,7 @@ private:
     static const TourSecurity* pick(Slot& slot, TourContext& tour, const Ask& ask);
 
     Slot share_;
+    Slot listedShare_;
     Slot index_;
     Slot fund_;
     std::vector<TourSecurity> contracts_;

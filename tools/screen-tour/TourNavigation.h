@@ -77,6 +77,22 @@ StepOutcome turnChart(TourContext& tour, Chart* chart, UIInterfaceOrientation or
     return chart->isLandscapeShown() == isLandscape(orientation) ? StepOutcome::Shown
                                                                  : StepOutcome::Failed;
 }
+// The first view of the key window's tree that matches, is shown and lies in the window (a page
+// of a scroller turned away does not); none when there is none.
+UIView* shownView(const std::function<bool(const UIView&)>& matches);
+// A finger put down on the chart, moved a little and held: the cursor and its panel show while
+// it is down, which the picture must show. The finger lifts once the step is over, and the step
+// after starts when the cursor has gone on its timer.
+StepOutcome holdCursor(TourContext& tour, UIView* chart, std::function<bool()> panelShown);
+// The same on the shown chart of the kind (a time-share or K-line chart, with a float panel).
+template <typename Chart> StepOutcome holdCursorOn(TourContext& tour)
+{
+    auto* chart = dynamic_cast<Chart*>(
+        shownView([](const UIView& view) { return dynamic_cast<const Chart*>(&view) != nullptr; }));
+    return holdCursor(tour, chart,
+        [chart] { return chart->floatPanel() != nullptr && !chart->floatPanel()->isHidden(); });
+}
+
 // The keypad from the search button of the screen on top's navigation bar, once it is shown.
 bool openKeypadFromSearchButton(TourContext& tour, UIViewController& screen);
 // The keypad's first row, once its list holds one (false when no list came).
@@ -111,3 +127,4 @@ std::vector<TourStep> quoteDetailSteps();
 std::vector<TourStep> commentarySteps();
 std::vector<TourStep> settingsSteps();
 std::vector<TourStep> futuresChartSteps();
+std::vector<TourStep> listedShareSteps();

@@ -115,7 +115,7 @@ StepOutcome openFromRecentList(TourContext& tour)
     if (chart == nullptr || !openKeypadFromSearchButton(tour, *chart))
         return StepOutcome::Failed;
     if (!tapFirstKeypadRow(tour))
-        return StepOutcome::Skipped;
+        return tour.missingData();
     return awaitIndexChart(tour);
 }
 

@@ -1,10 +1,13 @@
 #include "TourNavigation.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/View/StockListView.h"
 #include "Market/ViewController/KeypadController.h"
+#include "Market/ViewController/StockListViewController.h"
 #include "UIKit/UIKeyboard.h"
 
-// The security search, from the home screen's "查询".
+// The DDE ranking from a keypad shortcut, then the security search, from the home screen's
+// "查询".
 
 namespace {
 
@@ -25,11 +28,27 @@ StepOutcome typeCode(TourContext& tour)
     return outcome;
 }
 
+// The shortcut "52" opens the DDE ranking to a user with the right, as the tour's subscriber has.
+StepOutcome ddeRanking(TourContext& tour)
+{
+    if (openKeypadFromHome(tour) != StepOutcome::Shown || !typeShortcut(tour, "52"))
+        return StepOutcome::Failed;
+    auto* list = screenIn<StockListViewController>(ScreenId::QuoteList);
+    if (list == nullptr || !settleOn(tour, list))
+        return StepOutcome::Failed;
+    checkListShowsRows(tour, list->listView());
+    const StepOutcome shown =
+        tour.awaitData(kSettleSeconds * 5, [&] { return !list->listView().rows().empty(); });
+    settle(tour);
+    return shown;
+}
+
 }  // namespace
 
 std::vector<TourStep> keypadSteps()
 {
     return {
+        {"dde-ranking", ddeRanking},
         {"keypad", openKeypadFromHome},
         {"keypad-matches", typeCode},
     };

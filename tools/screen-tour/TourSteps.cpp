@@ -96,7 +96,7 @@ const std::vector<TourStep>& tourSteps()
                  chartSteps, klineChartSteps, quotePanelSteps, level2PanelSteps, tradeSteps,
                  tradeFormSteps, webPageSteps, keypadSteps, stockChartSteps, attentionSteps,
                  indexChartSteps, commentarySteps, quoteDetailSteps, ownStockSteps, settingsSteps,
-                 fundListSteps, fundChartSteps, futuresChartSteps}) {
+                 fundListSteps, fundChartSteps, futuresChartSteps, listedShareSteps}) {
             std::vector<TourStep> steps = area();
             path.insert(path.end(), steps.begin(), steps.end());
         }
