@@ -161,7 +161,7 @@ TEST_F(PlausibleKLineAnswers, TheBookBreadthIndexBarAndLookupsAgreeWithTheMarket
 
     e->requestSecurityQuery("600");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->queries.securityQueryData.size(), 2u);
+    ASSERT_EQ(e->queries.securityQueryData.size(), 3u);
     EXPECT_EQ(e->queries.securityQueryData[0]->code, "SH600000");
     EXPECT_EQ(e->queries.securityQueryData[0]->type, 3);
     e->requestKeyQuery("平安");

@@ -150,15 +150,15 @@ TEST_F(PlausibleLevel2Answers, IndexAnalysisListsTheMarketsShares)
 {
     e->requestIndexGX("SH000001", 1, 0, 30);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->indexAnalysis.indexgxlist.size(), 3u);
-    for (size_t i = 1; i < 3; ++i)
+    ASSERT_EQ(e->indexAnalysis.indexgxlist.size(), 4u);
+    for (size_t i = 1; i < 4; ++i)
         EXPECT_GE(e->indexAnalysis.indexgxlist[i - 1]->bit, e->indexAnalysis.indexgxlist[i]->bit)
             << i;
     for (const auto& row : e->indexAnalysis.indexgxlist)
         EXPECT_TRUE(row->code.starts_with("SH")) << row->code;
     e->requestIndexGX("SH000001", 0, 1, 30);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->indexAnalysis.indexgxlist.size(), 2u);
+    ASSERT_EQ(e->indexAnalysis.indexgxlist.size(), 3u);
     EXPECT_LE(e->indexAnalysis.indexgxlist[0]->bit, e->indexAnalysis.indexgxlist[1]->bit);
 
     e->requestIndexBigInfo("SZ399001", 0, 30);

@@ -49,7 +49,7 @@ TEST_F(PlausibleListAnswers, TheSharesArePagedInTheOrderOfTheRequestedColumn)
     e->requestStockList(0, 509, 1, 0, 0, 3);
     ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->quoteLists.stocklistlist.size(), 3u);
-    EXPECT_EQ(e->quoteLists.list.total, 5);
+    EXPECT_EQ(e->quoteLists.list.total, 7);
     EXPECT_EQ(listener.heard, std::vector<std::string>({"List:0"}));
     std::vector<std::string> seen = codes(e->quoteLists.stocklistlist);
     for (size_t i = 1; i < e->quoteLists.stocklistlist.size(); ++i)
@@ -61,7 +61,7 @@ TEST_F(PlausibleListAnswers, TheSharesArePagedInTheOrderOfTheRequestedColumn)
     EXPECT_EQ(first.sellvol, 0);  // not in mask 509
     EXPECT_EQ(first.nType, 3);
 
-    e->requestStockList(0, 509, 1, 0, 3, 3);
+    e->requestStockList(0, 509, 1, 0, 5, 3);
     ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->quoteLists.stocklistlist.size(), 2u);
     EXPECT_GE(e->quoteLists.stocklistlist[0]->changeRatio(),
@@ -87,7 +87,7 @@ TEST_F(PlausibleListAnswers, EveryMaskReadsBackWhole)
             e->quoteLists.stocklistlist.clear();
             e->requestStockList(list, mask, 3, 0, 0, 20);
             ASSERT_NO_FATAL_FAILURE(exchange());
-            EXPECT_EQ(e->quoteLists.stocklistlist.size(), list == 0 ? 5u : (list == 101 ? 2u : 3u));
+            EXPECT_EQ(e->quoteLists.stocklistlist.size(), list == 0 ? 7u : (list == 101 ? 2u : 3u));
             EXPECT_EQ(e->quoteLists.list.wField, mask);
         }
     }

@@ -89,7 +89,7 @@ TEST_F(PlausibleMarkAnswers, AttentionTrendsFollowTheDayBarsAndARefreshAddsANewD
     ASSERT_EQ(e->attention.plantAttentionTrendList.size(), 26u);
     EXPECT_EQ(e->attention.attentionPlantName, "酿酒");
     EXPECT_GE(e->attention.attenSortId, 1);
-    EXPECT_LE(e->attention.attenSortId, 5);
+    EXPECT_LE(e->attention.attenSortId, 7);
     AttentionTrendListItem& newest = *e->attention.stockAttentionTrendList.back();
     EXPECT_EQ(newest.date, 20120509);
     EXPECT_EQ(newest.getDateString(), "05/09");

@@ -79,7 +79,7 @@ TEST_F(QuoteListScreen, TheRankingOpensWithItsColumnsAndStrip)
     ASSERT_NO_FATAL_FAILURE(openRanking());
     EXPECT_EQ(screen->kind(), 1001);
     EXPECT_EQ(screen->listView().fields().size(), 16u);
-    EXPECT_EQ(screen->listView().rows().size(), 5u);
+    EXPECT_EQ(screen->listView().rows().size(), 7u);
     EXPECT_FALSE(screen->marketStrip().isHidden());
     EXPECT_EQ(screen->selectedStripItem(), 2) << "沪深A股";
     EXPECT_EQ(screen->titleC->titleStr(), "沪深股市");

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -53,6 +54,28 @@ std::optional<std::string> safeRelativePath(const std::string& path)
         path.find('\0') != std::string::npos)
         return std::nullopt;
     return path.back() == '/' ? path + "index.html" : path;
+}
+
+// Where a path's file lies below the root: a folder the path names that is not there is taken
+// as its parent's "_any_" folder where there is one, so that one page answers the address of
+// every security (whose code is a folder of the path).
+std::string fileBelow(const std::string& root, const std::string& relative)
+{
+    std::string at = root;
+    std::size_t from = 0;
+    while (from < relative.size()) {
+        const std::size_t slash = relative.find('/', from);
+        const bool folder = slash != std::string::npos;
+        const std::string name = relative.substr(from, folder ? slash - from : std::string::npos);
+        from = folder ? slash + 1 : relative.size();
+        if (name.empty())
+            continue;
+        std::error_code error;
+        const bool fallsBack = folder && !std::filesystem::is_directory(at + "/" + name, error) &&
+            std::filesystem::is_directory(at + "/_any_", error);
+        at += "/" + (fallsBack ? std::string("_any_") : name);
+    }
+    return at;
 }
 
 }  // namespace
@@ -116,7 +139,7 @@ HttpReply PageServer::file(const std::string& path) const
     const std::optional<std::string> relative = safeRelativePath(path);
     if (!relative)
         return HttpReply::notFound();
-    std::ifstream in(root_ + *relative, std::ios::binary);
+    std::ifstream in(fileBelow(root_, *relative), std::ios::binary);
     if (!in)
         return HttpReply::notFound();
     std::ostringstream bytes;

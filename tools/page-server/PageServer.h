@@ -9,7 +9,8 @@ struct HttpReply;
 struct HttpRequestHead;
 
 // Serves the client's web pages over HTTP on 127.0.0.1: the files below a folder (our own pages
-// with Chinese text, pictures and link commands), and a few addresses that exist for tests of
+// with Chinese text, pictures and link commands; a folder "_any_" stands for every folder of its
+// parent that is not there, a security's code), and a few addresses that exist for tests of
 // the page view: a redirect, an endless redirect, an answer that never comes, a cookie set and
 // shown, and an answer larger than the view accepts.
 class PageServer {

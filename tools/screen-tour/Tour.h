@@ -1,34 +1,74 @@
 #pragma once
 
+#include "TourMarket.h"
+
 #include "Host/HeadlessHost.h"
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Orv_IphoneAppDelegate;
 
-// How a step ended: shown (its picture saved), skipped (the server gives no data for it) or
-// failed (the screen could not be reached).
+// How a step ended: shown (its picture saved), skipped (the server gives no data for it: the walk
+// goes on from where the step left it) or failed (the screen could not be reached).
 enum class StepOutcome { Shown, Skipped, Failed };
 
 // What a step of the tour works with: the running client, its headless host and the clock.
 struct TourContext {
+    // Runs the real run loop until the condition holds or the seconds are up; false on time-out.
+    using RunUntil = std::function<bool(double seconds, const std::function<bool()>& done)>;
+
+    TourContext(
+        HeadlessHost& host, Orv_IphoneAppDelegate& delegate, RunUntil runUntil, bool remoteServer)
+        : host(host)
+        , delegate(delegate)
+        , runUntil(std::move(runUntil))
+        , remoteServer(remoteServer)
+    {
+    }
+
     HeadlessHost& host;
     Orv_IphoneAppDelegate& delegate;
-    // Runs the real run loop until the condition holds or the seconds are up; false on time-out.
-    std::function<bool(double seconds, const std::function<bool()>& done)> runUntil;
+    RunUntil runUntil;
     // Against a quote server given with --server, which may not hold every answer the local one
     // gives.
     bool remoteServer = false;
+    // The securities of the server's market the steps show.
+    TourMarket market;
 
-    // For a wait on the server's data: shown when it came, else skipped against a remote server
-    // and failed against the local one.
+    // What the picture a step leaves must show, beside something: checked once the picture is
+    // drawn; a check that does not hold fails the step with its description.
+    struct PictureCheck {
+        std::string description;
+        std::function<bool()> holds;
+    };
+    std::vector<PictureCheck> pictureChecks;
+    void checkPicture(std::string description, std::function<bool()> holds)
+    {
+        pictureChecks.push_back({std::move(description), std::move(holds)});
+    }
+    // Run when the step is over (its picture taken, or it was skipped or failed): undoes what
+    // the step put into the engine that no screen of the application would leave there.
+    std::vector<std::function<void()>> undoAfterStep;
+
+    // A step whose data the server did not give: skipped against a remote server, failed against
+    // the local one, which gives all.
+    StepOutcome missingData() const
+    {
+        return remoteServer ? StepOutcome::Skipped : StepOutcome::Failed;
+    }
+    // For a wait on the server's data: shown when it came, else missing.
     StepOutcome awaitData(double seconds, const std::function<bool()>& done) const
     {
-        if (runUntil(seconds, done))
-            return StepOutcome::Shown;
-        return remoteServer ? StepOutcome::Skipped : StepOutcome::Failed;
+        return runUntil(seconds, done) ? StepOutcome::Shown : missingData();
+    }
+    // The step on a security of the server's market, or missing data when the server named none.
+    StepOutcome with(const TourSecurity* security,
+        const std::function<StepOutcome(const TourSecurity&)>& step) const
+    {
+        return security != nullptr ? step(*security) : missingData();
     }
 };
 

@@ -1,6 +1,8 @@
 #include "TourNavigation.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/SecurityDynamic.h"
+#include "Market/DataProvider/Stkdynamic.h"
 #include "Market/ViewController/KeypadController.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -9,6 +11,7 @@
 #include "UIKit/UINavigationItem.h"
 #include "UIKit/UITableView.h"
 #include "UIKit/UIView.h"
+#include "UIKit/UIWindow.h"
 #include "UIKit/UIViewController.h"
 
 UIViewController* topScreen()
@@ -20,6 +23,29 @@ Point centreOf(const UIView& view)
 {
     const Rect frame = view.convertRect(view.bounds(), nullptr);
     return {frame.x + frame.width / 2, frame.y + frame.height / 2};
+}
+
+void checkPriceRange(TourContext& tour, std::function<std::pair<int32_t, int32_t>()> range,
+    std::function<std::optional<int32_t>()> lastPrice)
+{
+    tour.checkPicture("the quote's last price in the chart's price range",
+        [range = std::move(range), lastPrice = std::move(lastPrice)] {
+            const std::optional<int32_t> last = lastPrice();
+            const auto [low, high] = range();
+            return last && low <= *last && *last <= high;
+        });
+}
+
+std::optional<int32_t> dynamicLastPrice()
+{
+    const auto& quote = DataEngine::Instance().security.stk_dynamic;
+    return quote ? std::optional(quote->newprice) : std::nullopt;
+}
+
+std::optional<int32_t> securityQuoteLastPrice()
+{
+    const auto& quote = DataEngine::Instance().security.securitydynamiclist;
+    return quote ? std::optional(quote->newprice) : std::nullopt;
 }
 
 void settle(TourContext& tour, double seconds)
@@ -67,6 +93,56 @@ void closeCommentaryPopUps(TourContext& tour)
     }
 }
 
+namespace {
+
+UIView* shownViewIn(
+    UIView& view, const Rect& window, const std::function<bool(const UIView&)>& matches)
+{
+    if (view.isHidden() || view.alpha() <= 0)
+        return nullptr;
+    const Rect frame = view.convertRect(view.bounds(), nullptr);
+    const bool inWindow = frame.x < window.x + window.width && window.x < frame.x + frame.width &&
+        frame.y < window.y + window.height && window.y < frame.y + frame.height;
+    if (inWindow && matches(view))
+        return &view;
+    for (const auto& subview : view.subviews()) {
+        if (UIView* found = shownViewIn(*subview, window, matches))
+            return found;
+    }
+    return nullptr;
+}
+
+// How long the cursor stays after the finger lifts, and a little more.
+constexpr double kCursorHideSeconds = 3.5;
+
+}  // namespace
+
+UIView* shownView(const std::function<bool(const UIView&)>& matches)
+{
+    UIWindow* window = UIApplication::sharedApplication().keyWindow();
+    return window != nullptr ? shownViewIn(*window, window->bounds(), matches) : nullptr;
+}
+
+StepOutcome holdCursor(TourContext& tour, UIView* chart, std::function<bool()> panelShown)
+{
+    closeAlerts(tour);
+    if (chart == nullptr)
+        return StepOutcome::Failed;
+    const Rect frame = chart->convertRect(chart->bounds(), nullptr);
+    const Point down{frame.x + frame.width / 3, frame.y + frame.height / 3};
+    const Point held{down.x + 12, down.y};
+    tour.host.touchDown(down);
+    settle(tour, kSettleSeconds / 4);
+    tour.host.touchMove(held);
+    settle(tour, kSettleSeconds / 2);
+    tour.checkPicture("the cursor's panel", std::move(panelShown));
+    tour.undoAfterStep.push_back([&tour, held] {
+        tour.host.touchUp(held);
+        settle(tour, kCursorHideSeconds);
+    });
+    return StepOutcome::Shown;
+}
+
 bool openKeypadFromSearchButton(TourContext& tour, UIViewController& screen)
 {
     tour.host.render();
@@ -82,6 +158,8 @@ bool openKeypadFromSearchButton(TourContext& tour, UIViewController& screen)
 namespace {
 
 constexpr int kMostBacks = 6;
+// The tool bar's first item, "首页", on a 320 x 480 screen.
+constexpr Point kHomeToolbarItem{26, 460};
 
 }  // namespace
 
@@ -107,6 +185,12 @@ StepOutcome openKeypadFromHome(TourContext& tour)
         tour.host.tap(kNavigationBarLeftButton);
         tour.runUntil(kSettleSeconds, [&] { return topScreen() == home; });
     }
+    // A screen whose left button is no way back (a list's "决策系统") still has the tool bar's
+    // "首页".
+    if (topScreen() != home) {
+        tour.host.tap(kHomeToolbarItem);
+        tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == home; });
+    }
     if (home == nullptr || topScreen() != home || !openKeypadFromSearchButton(tour, *home))
         return StepOutcome::Failed;
     if (!tour.runUntil(kSettleSeconds * 2, [] { return UIKeyboard::shared().isShown(); }))
@@ -131,14 +215,16 @@ bool tapFirstKeypadRow(TourContext& tour)
     return true;
 }
 
-StepOutcome awaitChartOf(
-    TourContext& tour, const UIViewController* chart, const std::string& code, double seconds)
+StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart,
+    const std::optional<std::string>& code, double seconds)
 {
     if (chart == nullptr || !tour.runUntil(seconds, [&] { return topScreen() == chart; }))
         return StepOutcome::Failed;
     const auto& security = DataEngine::Instance().security;
-    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3,
-        [&] { return security.stk_code == code && security.stk_minute && security.stk_dynamic; });
+    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
+        return (code ? security.stk_code == *code : !security.stk_code.empty()) &&
+            security.stk_minute && security.stk_dynamic;
+    });
     settle(tour);
     closeAlerts(tour);
     return outcome;

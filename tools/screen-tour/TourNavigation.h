@@ -7,8 +7,12 @@
 #include "Trade/ViewController/WTViewControllerMgr.h"
 #include "UIKit/UIApplication.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class UIView;
@@ -37,14 +41,30 @@ StepOutcome openKeypadFromHome(TourContext& tour);
 // search results over the screen the shortcut opens.
 bool typeShortcut(TourContext& tour, std::string_view digits);
 
+// Checks of a step's picture (TourContext::checkPicture): the price range a chart draws holds the
+// security's last price from its quote answer (`range` gives the lowest and highest price drawn,
+// `lastPrice` the quote's, scaled as the records hold them; none without a quote); an answered
+// list shows a row.
+void checkPriceRange(TourContext& tour, std::function<std::pair<int32_t, int32_t>()> range,
+    std::function<std::optional<int32_t>()> lastPrice);
+// The last price of the current security's dynamic answer (what the stock and index charts
+// read) and of its security quote answer (what the futures charts read); none before either.
+std::optional<int32_t> dynamicLastPrice();
+std::optional<int32_t> securityQuoteLastPrice();
+template <typename List> void checkListShowsRows(TourContext& tour, const List& list)
+{
+    tour.checkPicture("a row of the answered list", [&list] { return !list.rows().empty(); });
+}
+
 // The pop-ups of the charts (the commentary alert) closed, as a user would before going on.
 void closeAlerts(TourContext& tour);
 // The commentary pop-up comes on the engine's timer whenever a new comment is served: the tour
 // closes one before each step, as a user would, so that it covers no screen a step taps on.
 void closeCommentaryPopUps(TourContext& tour);
-// The chart screen on top (within `seconds`) with the minute group of `code` answered.
-StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart, const std::string& code,
-    double seconds = kSettleSeconds * 2);
+// The chart screen on top (within `seconds`) with the minute group of `code` answered, or of the
+// security it shows when no code is given (a shortcut opens a security of the client's own).
+StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart,
+    const std::optional<std::string>& code, double seconds = kSettleSeconds * 2);
 // The device turned while a chart screen is on top: shown when its landscape pair shows in
 // landscape and not in portrait.
 template <typename Chart>
@@ -57,6 +77,22 @@ StepOutcome turnChart(TourContext& tour, Chart* chart, UIInterfaceOrientation or
     return chart->isLandscapeShown() == isLandscape(orientation) ? StepOutcome::Shown
                                                                  : StepOutcome::Failed;
 }
+// The first view of the key window's tree that matches, is shown and lies in the window (a page
+// of a scroller turned away does not); none when there is none.
+UIView* shownView(const std::function<bool(const UIView&)>& matches);
+// A finger put down on the chart, moved a little and held: the cursor and its panel show while
+// it is down, which the picture must show. The finger lifts once the step is over, and the step
+// after starts when the cursor has gone on its timer.
+StepOutcome holdCursor(TourContext& tour, UIView* chart, std::function<bool()> panelShown);
+// The same on the shown chart of the kind (a time-share or K-line chart, with a float panel).
+template <typename Chart> StepOutcome holdCursorOn(TourContext& tour)
+{
+    auto* chart = dynamic_cast<Chart*>(
+        shownView([](const UIView& view) { return dynamic_cast<const Chart*>(&view) != nullptr; }));
+    return holdCursor(tour, chart,
+        [chart] { return chart->floatPanel() != nullptr && !chart->floatPanel()->isHidden(); });
+}
+
 // The keypad from the search button of the screen on top's navigation bar, once it is shown.
 bool openKeypadFromSearchButton(TourContext& tour, UIViewController& screen);
 // The keypad's first row, once its list holds one (false when no list came).
@@ -91,4 +127,5 @@ std::vector<TourStep> quoteDetailSteps();
 std::vector<TourStep> commentarySteps();
 std::vector<TourStep> settingsSteps();
 std::vector<TourStep> futuresChartSteps();
+std::vector<TourStep> listedShareSteps();
 std::vector<TourStep> unreachedViewSteps();

@@ -3,7 +3,9 @@
 #include "ChartStage.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/Stkdynamic.h"
 #include "Market/View/AttenPlateMinView.h"
 #include "Market/View/FuturesMinuteFullScreen.h"
 #include "Market/View/Level2MinView.h"
@@ -12,21 +14,23 @@
 #include "Market/View/OpenFundMinuteView.h"
 #include "Market/View/StockAttentionHistogramView.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 // Time-share charts, shown on the tour's own stage until a chart screen holds them.
 
 namespace {
 
-constexpr const char* kShare = "SH600000";
-constexpr const char* kIndex = "SH000001";
-
-// The current security's static and dynamic records and minute trend, as a chart page asks.
+// The current security's static and dynamic records and minute trend, as a chart page asks; those
+// of the security shown before are let go, so that only the answers satisfy the wait.
 bool fetchMinuteTrend(TourContext& tour, const std::string& code)
 {
     const bool arrived = chart_stage::fetch(
         tour,
         [&](DataEngine& engine) {
+            engine.security.stk_dynamic.reset();
+            engine.security.stk_minute.reset();
             engine.requestSecuritySData(code);
             engine.requestDynamic(code);
             engine.requestMinute(code);
@@ -41,63 +45,93 @@ bool fetchMinuteTrend(TourContext& tour, const std::string& code)
     return arrived;
 }
 
-template <typename Chart> std::shared_ptr<Chart> filledChart(const Rect& frame)
+// The lowest and highest price a chart draws, and the last price of its quote answer.
+std::pair<int32_t, int32_t> drawnRange(const MinuteView& chart)
+{
+    return {chart.priceminvalue(), chart.prciemaxvalue()};
+}
+
+std::pair<int32_t, int32_t> drawnRange(const FuturesMinuteView& chart)
+{
+    return {chart.priceminvalue(), chart.pricemaxvalue()};
+}
+
+std::optional<int32_t> lastPrice(const MinuteView&)
+{
+    return dynamicLastPrice();
+}
+
+std::optional<int32_t> lastPrice(const FuturesMinuteView&)
+{
+    return securityQuoteLastPrice();
+}
+
+// A time-share chart over the engine's records, whose picture must show the last price.
+template <typename Chart> std::shared_ptr<Chart> filledChart(TourContext& tour, const Rect& frame)
 {
     auto chart = std::make_shared<Chart>(frame, nullptr);
     chart->reCalcData();
+    checkPriceRange(
+        tour, [chart] { return drawnRange(*chart); }, [chart] { return lastPrice(*chart); });
     return chart;
 }
 
-StepOutcome minuteChartOf(TourContext& tour, const std::string& code)
+StepOutcome minuteChartOf(TourContext& tour, const TourSecurity* security)
 {
-    if (!fetchMinuteTrend(tour, code))
-        return StepOutcome::Skipped;
-    return chart_stage::show(tour, filledChart<MinuteView>(chart_stage::portraitFrame()));
+    return tour.with(security, [&](const TourSecurity& shown) {
+        if (!fetchMinuteTrend(tour, shown.code))
+            return tour.missingData();
+        return chart_stage::show(tour, filledChart<MinuteView>(tour, chart_stage::portraitFrame()));
+    });
 }
 
 StepOutcome shareMinuteChart(TourContext& tour)
 {
-    return minuteChartOf(tour, kShare);
+    return minuteChartOf(tour, tour.market.share(tour));
 }
 
 StepOutcome indexMinuteChart(TourContext& tour)
 {
-    return minuteChartOf(tour, kIndex);
+    return minuteChartOf(tour, tour.market.index(tour));
 }
 
 StepOutcome level2MinuteChart(TourContext& tour)
 {
-    if (!fetchMinuteTrend(tour, kShare))
-        return StepOutcome::Skipped;
-    auto chart = filledChart<Level2MinView>(chart_stage::portraitFrame());
-    const bool arrived = chart_stage::fetch(
-        tour, [](DataEngine& engine) { engine.requestLevel2MinDDX(kShare); },
-        [&] { return !chart->isBusy(); });
-    if (!arrived)
-        return StepOutcome::Skipped;
-    return chart_stage::show(tour, chart);
+    return tour.with(tour.market.share(tour), [&](const TourSecurity& share) {
+        if (!fetchMinuteTrend(tour, share.code))
+            return tour.missingData();
+        auto chart = filledChart<Level2MinView>(tour, chart_stage::portraitFrame());
+        const bool arrived = chart_stage::fetch(
+            tour, [&](DataEngine& engine) { engine.requestLevel2MinDDX(share.code); },
+            [&] { return !chart->isBusy(); });
+        if (!arrived)
+            return tour.missingData();
+        return chart_stage::show(tour, chart);
+    });
 }
 
 StepOutcome landscapeMinuteChart(TourContext& tour)
 {
-    if (!fetchMinuteTrend(tour, kShare))
-        return StepOutcome::Skipped;
-    const Size size = chart_stage::landscapeSize();
-    return chart_stage::showTurned(
-        tour, filledChart<MinuteFullScreenView>({0, 0, size.width, size.height}));
+    return tour.with(tour.market.share(tour), [&](const TourSecurity& share) {
+        if (!fetchMinuteTrend(tour, share.code))
+            return tour.missingData();
+        const Size size = chart_stage::landscapeSize();
+        return chart_stage::showTurned(
+            tour, filledChart<MinuteFullScreenView>(tour, {0, 0, size.width, size.height}));
+    });
 }
 
-constexpr const char* kContract = "SCRB2501";
-
 // The contract's static and dynamic records and minute values, as the futures chart page asks.
-bool fetchFuturesMinutes(TourContext& tour)
+bool fetchFuturesMinutes(TourContext& tour, const std::string& contract)
 {
     return chart_stage::fetch(
         tour,
-        [](DataEngine& engine) {
-            engine.requestSecuritySData(kContract);
-            engine.requestSecurityDData(kContract);
-            engine.requestSecurityMinValue(kContract, 0);
+        [&](DataEngine& engine) {
+            engine.security.securitydynamiclist.reset();
+            engine.futures.securityminvallist.reset();
+            engine.requestSecuritySData(contract);
+            engine.requestSecurityDData(contract);
+            engine.requestSecurityMinValue(contract, 0);
         },
         [] {
             const DataEngine& engine = DataEngine::Instance();
@@ -108,51 +142,57 @@ bool fetchFuturesMinutes(TourContext& tour)
 
 StepOutcome futuresMinuteChart(TourContext& tour)
 {
-    if (!fetchFuturesMinutes(tour))
-        return StepOutcome::Skipped;
-    return chart_stage::show(tour, filledChart<FuturesMinuteView>(chart_stage::portraitFrame()));
+    return tour.with(tour.market.lastContract(), [&](const TourSecurity& contract) {
+        if (!fetchFuturesMinutes(tour, contract.code))
+            return tour.missingData();
+        return chart_stage::show(
+            tour, filledChart<FuturesMinuteView>(tour, chart_stage::portraitFrame()));
+    });
 }
 
 StepOutcome futuresLandscapeChart(TourContext& tour)
 {
-    if (!fetchFuturesMinutes(tour))
-        return StepOutcome::Skipped;
-    const Size size = chart_stage::landscapeSize();
-    return chart_stage::showTurned(
-        tour, filledChart<FuturesMinuteFullScreen>({0, 0, size.width, size.height}));
+    return tour.with(tour.market.lastContract(), [&](const TourSecurity& contract) {
+        if (!fetchFuturesMinutes(tour, contract.code))
+            return tour.missingData();
+        const Size size = chart_stage::landscapeSize();
+        return chart_stage::showTurned(
+            tour, filledChart<FuturesMinuteFullScreen>(tour, {0, 0, size.width, size.height}));
+    });
 }
 
 StepOutcome openFundTrendChart(TourContext& tour)
 {
-    constexpr const char* kFund = "OF160105";
-    const bool arrived = chart_stage::fetch(
-        tour,
-        [](DataEngine& engine) {
-            engine.requestOpenFundInfo(kFund);
-            engine.requestOpenFundTrend(kFund);
-        },
-        [] {
-            const DataEngine& engine = DataEngine::Instance();
-            return engine.funds.openfund_static && !engine.funds.openfundtrendlist.empty();
-        });
-    if (!arrived)
-        return StepOutcome::Skipped;
-    auto chart = std::make_shared<OpenFundMinuteView>(chart_stage::portraitFrame(), nullptr);
-    chart->responseOpenFundTrend(nullptr);
-    return chart_stage::show(tour, chart);
+    return tour.with(tour.market.fund(tour), [&](const TourSecurity& fund) {
+        const bool arrived = chart_stage::fetch(
+            tour,
+            [&](DataEngine& engine) {
+                engine.requestOpenFundInfo(fund.code);
+                engine.requestOpenFundTrend(fund.code);
+            },
+            [] {
+                const DataEngine& engine = DataEngine::Instance();
+                return engine.funds.openfund_static && !engine.funds.openfundtrendlist.empty();
+            });
+        if (!arrived)
+            return tour.missingData();
+        auto chart = std::make_shared<OpenFundMinuteView>(chart_stage::portraitFrame(), nullptr);
+        chart->responseOpenFundTrend(nullptr);
+        return chart_stage::show(tour, chart);
+    });
 }
 
 // The sector's list first, then the stock's, 26 days each, as the attention screen asks.
-StepOutcome attentionCharts(TourContext& tour)
+StepOutcome attentionChartsOf(TourContext& tour, const std::string& share)
 {
     constexpr uint16_t kDays = 26;
     const bool arrived = chart_stage::fetch(
         tour,
-        [](DataEngine& engine) {
+        [&](DataEngine& engine) {
             engine.attention.stockAttentionTrendList.clear();
             engine.attention.plantAttentionTrendList.clear();
-            engine.requestAttentionTrendPlate(kShare, kDays, false);
-            engine.requestAttentionTrendStock(kShare, kDays, false);
+            engine.requestAttentionTrendPlate(share, kDays, false);
+            engine.requestAttentionTrendStock(share, kDays, false);
         },
         [] {
             const auto& attention = DataEngine::Instance().attention;
@@ -160,7 +200,7 @@ StepOutcome attentionCharts(TourContext& tour)
                 !attention.plantAttentionTrendList.empty();
         });
     if (!arrived)
-        return StepOutcome::Skipped;
+        return tour.missingData();
     // As the attention screen stacks them: the comparison over the histogram.
     const Rect frame = chart_stage::portraitFrame();
     const double comparisonHeight = frame.height * 0.4;
@@ -175,6 +215,12 @@ StepOutcome attentionCharts(TourContext& tour)
     pair->addSubview(comparison);
     pair->addSubview(histogram);
     return chart_stage::show(tour, pair);
+}
+
+StepOutcome attentionCharts(TourContext& tour)
+{
+    return tour.with(tour.market.share(tour),
+        [&](const TourSecurity& share) { return attentionChartsOf(tour, share.code); });
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ namespace {
 
 using Page = OpenFundMinuteViewController::Page;
 
-constexpr const char* kFund = "OF160105";
 constexpr int kFundRows = 20;
 
 OpenFundMinuteViewController* fundChart()
@@ -32,16 +31,19 @@ OpenFundMinuteViewController* fundChart()
 // and the trend's group sent, as a tap on the fund's row does.
 StepOutcome openFund(TourContext& tour)
 {
+    const TourSecurity* fund = tour.market.fund(tour);
+    if (fund == nullptr)
+        return tour.missingData();
     DataEngine& engine = DataEngine::Instance();
     const bool held = chart_stage::fetch(
         tour, [](DataEngine& e) { e.requestOpenFundList(0, 0, 0, kFundRows); },
         [&] { return !engine.funds.openfundstocklist.empty(); });
     if (!held)
-        return tour.remoteServer ? StepOutcome::Skipped : StepOutcome::Failed;
+        return tour.missingData();
     const auto& rows = engine.funds.openfundstocklist;
     std::size_t row = 0;
     for (std::size_t at = 0; at < rows.size(); ++at) {
-        if (rows[at] && rows[at]->code == kFund)
+        if (rows[at] && rows[at]->code == fund->code)
             row = at;
     }
     if (!rows[row])

@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityMinVal.h"
+#include "Market/View/FuturesMinuteView.h"
 #include "Market/View/PriceVolumeListView.h"
 #include "Market/ViewController/FuturesMinuteViewController.h"
 #include "Market/ViewController/KeypadController.h"
@@ -18,15 +19,13 @@
 
 namespace {
 
-constexpr const char* kContract = "SCRB2410";
-
 FuturesMinuteViewController* futuresChart()
 {
     return screenIn<FuturesMinuteViewController>(ScreenId::FuturesChart);
 }
 
-// The search button of the screen on top opens the keypad; six characters open the first
-// contract whose code starts with them.
+// The search button of the screen on top opens the keypad; six characters of the first contract
+// of the product list open the first contract whose code starts with them.
 StepOutcome openFromKeypad(TourContext& tour)
 {
     auto* top = dynamic_cast<UIViewController*>(topScreen());
@@ -42,14 +41,21 @@ StepOutcome openFromKeypad(TourContext& tour)
         !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == keypad; }))
         return StepOutcome::Failed;
     settle(tour);
-    tour.host.typeText(std::string(kContract).substr(0, 6));
+    const TourSecurity* contract = tour.market.firstContract();
+    if (contract == nullptr)
+        return tour.missingData();
+    tour.host.typeText(contract->code.substr(0, 6));
     FuturesMinuteViewController* chart = futuresChart();
     if (chart == nullptr ||
         !tour.runUntil(kSettleSeconds * 3, [&] { return topScreen() == chart; }))
         return StepOutcome::Failed;
+    const FuturesMinuteView& minutes = chart->minuteChart();
+    checkPriceRange(
+        tour, [&] { return std::pair(minutes.priceminvalue(), minutes.pricemaxvalue()); },
+        securityQuoteLastPrice);
     const DataEngine& engine = DataEngine::Instance();
     const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
-        return engine.futures.productCode == kContract && engine.futures.securityminvallist &&
+        return engine.futures.productCode == contract->code && engine.futures.securityminvallist &&
             !engine.futures.securityminvallist->minvallist.empty() &&
             engine.security.securitydynamiclist;
     });

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kIndex = "SH000001";
 // The toolbar's "更多" on a 320 x 480 screen.
 constexpr Point kMoreToolbarItem{285, 460};
 constexpr int kMenuItems = 4;
@@ -35,7 +34,7 @@ MinuteDPViewController* shownIndexChart(TourContext& tour)
 
 StepOutcome awaitIndexChart(TourContext& tour)
 {
-    return awaitChartOf(tour, indexChart(), kIndex, kSettleSeconds * 3);
+    return awaitChartOf(tour, indexChart(), std::nullopt, kSettleSeconds * 3);
 }
 
 // From the stock chart the previous area ends on: its search button, then the shortcut.
@@ -116,7 +115,7 @@ StepOutcome openFromRecentList(TourContext& tour)
     if (chart == nullptr || !openKeypadFromSearchButton(tour, *chart))
         return StepOutcome::Failed;
     if (!tapFirstKeypadRow(tour))
-        return StepOutcome::Skipped;
+        return tour.missingData();
     return awaitIndexChart(tour);
 }
 

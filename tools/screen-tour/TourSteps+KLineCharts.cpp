@@ -3,6 +3,7 @@
 #include "ChartStage.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/View/HFuturesKLineView.h"
@@ -16,29 +17,39 @@
 
 namespace {
 
-constexpr const char* kShare = "SH600000";
-constexpr const char* kContract = "SCRB2501";
 constexpr int8_t kDayCycle = 7;
 constexpr int32_t kBarsAsked = 150;
 
-// The security's static record and its day bars, as a chart page asks.
+// The security's static and dynamic records and its day bars, as a chart page asks.
 bool fetchDayBars(TourContext& tour, const std::string& code)
 {
+    DataEngine& engine = DataEngine::Instance();
     const bool arrived = chart_stage::fetch(
         tour,
-        [&](DataEngine& engine) {
-            engine.requestSecuritySData(code);
-            engine.requestKline(code, kDayCycle, 0, kBarsAsked);
+        [&](DataEngine& e) {
+            e.security.securitydynamiclist.reset();
+            e.requestSecuritySData(code);
+            e.requestSecurityDData(code);
+            e.requestKline(code, kDayCycle, 0, kBarsAsked);
         },
-        [] {
-            const DataEngine& engine = DataEngine::Instance();
-            return engine.security.securitystaticlist && engine.kline.stk_kline &&
-                !engine.kline.stk_kline->empty();
+        [&] {
+            return engine.security.securitystaticlist && engine.security.securitydynamiclist &&
+                engine.kline.stk_kline && !engine.kline.stk_kline->empty();
         });
     if (arrived)
-        DataEngine::Instance().security.stk_type =
-            DataEngine::Instance().security.securitystaticlist->type;
+        engine.security.stk_type = engine.security.securitystaticlist->type;
     return arrived;
+}
+
+// The chart's price range holds the last price the quote answer gave, and the bars the stage
+// put into the engine are let go once the picture is taken, so that no chart page of the
+// application finds them.
+template <typename Chart> void staged(TourContext& tour, const std::shared_ptr<Chart>& chart)
+{
+    checkPriceRange(
+        tour, [chart] { return std::pair(chart->minPrice(), chart->maxPrice()); },
+        securityQuoteLastPrice);
+    tour.undoAfterStep.push_back([] { DataEngine::Instance().clearKlineData(); });
 }
 
 template <typename Chart> std::shared_ptr<Chart> filledChart(const Rect& frame)
@@ -48,39 +59,49 @@ template <typename Chart> std::shared_ptr<Chart> filledChart(const Rect& frame)
     return chart;
 }
 
-template <typename Chart> StepOutcome portraitChartOf(TourContext& tour, const std::string& code)
+template <typename Chart>
+StepOutcome portraitChartOf(TourContext& tour, const TourSecurity* security)
 {
-    if (!fetchDayBars(tour, code))
-        return StepOutcome::Skipped;
-    return chart_stage::show(tour, filledChart<Chart>(chart_stage::portraitFrame()));
+    return tour.with(security, [&](const TourSecurity& shown) {
+        if (!fetchDayBars(tour, shown.code))
+            return tour.missingData();
+        auto chart = filledChart<Chart>(chart_stage::portraitFrame());
+        staged(tour, chart);
+        return chart_stage::show(tour, chart);
+    });
 }
 
-template <typename Chart> StepOutcome landscapeChartOf(TourContext& tour, const std::string& code)
+template <typename Chart>
+StepOutcome landscapeChartOf(TourContext& tour, const TourSecurity* security)
 {
-    if (!fetchDayBars(tour, code))
-        return StepOutcome::Skipped;
-    const Size size = chart_stage::landscapeSize();
-    return chart_stage::showTurned(tour, filledChart<Chart>({0, 0, size.width, size.height}));
+    return tour.with(security, [&](const TourSecurity& shown) {
+        if (!fetchDayBars(tour, shown.code))
+            return tour.missingData();
+        const Size size = chart_stage::landscapeSize();
+        auto chart = filledChart<Chart>({0, 0, size.width, size.height});
+        staged(tour, chart);
+        return chart_stage::showTurned(tour, chart);
+    });
 }
 
 StepOutcome shareKLineChart(TourContext& tour)
 {
-    return portraitChartOf<KLineView>(tour, kShare);
+    return portraitChartOf<KLineView>(tour, tour.market.share(tour));
 }
 
 StepOutcome shareKLineLandscape(TourContext& tour)
 {
-    return landscapeChartOf<HKLineView>(tour, kShare);
+    return landscapeChartOf<HKLineView>(tour, tour.market.share(tour));
 }
 
 StepOutcome futuresKLineChart(TourContext& tour)
 {
-    return portraitChartOf<FuturesKLineView>(tour, kContract);
+    return portraitChartOf<FuturesKLineView>(tour, tour.market.lastContract());
 }
 
 StepOutcome futuresKLineLandscape(TourContext& tour)
 {
-    return landscapeChartOf<HFuturesKLineView>(tour, kContract);
+    return landscapeChartOf<HFuturesKLineView>(tour, tour.market.lastContract());
 }
 
 }  // namespace

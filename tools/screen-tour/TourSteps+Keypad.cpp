@@ -1,20 +1,26 @@
 #include "TourNavigation.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/View/StockListView.h"
 #include "Market/ViewController/KeypadController.h"
+#include "Market/ViewController/StockListViewController.h"
 #include "UIKit/UIKeyboard.h"
 
-// The security search, from the home screen's "查询".
+// The DDE ranking from a keypad shortcut, then the security search, from the home screen's
+// "查询".
 
 namespace {
 
-// A typed digit lists the securities whose codes start with it.
+// The first digit of the market's share lists the securities whose codes start with it.
 StepOutcome typeCode(TourContext& tour)
 {
     const auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
     if (keypad == nullptr || topScreen() != keypad)
         return StepOutcome::Failed;
-    tour.host.typeText("6");
+    const TourSecurity* share = tour.market.share(tour);
+    if (share == nullptr || share->typedCode().empty())
+        return tour.missingData();
+    tour.host.typeText(share->typedCode().substr(0, 1));
     const auto& matches = DataEngine::Instance().queries.securityQueryData;
     const StepOutcome outcome = tour.awaitData(
         kSettleSeconds * 3, [&] { return matches.size() > 1 && !keypad->isWaiting(); });
@@ -22,11 +28,27 @@ StepOutcome typeCode(TourContext& tour)
     return outcome;
 }
 
+// The shortcut "52" opens the DDE ranking to a user with the right, as the tour's subscriber has.
+StepOutcome ddeRanking(TourContext& tour)
+{
+    if (openKeypadFromHome(tour) != StepOutcome::Shown || !typeShortcut(tour, "52"))
+        return StepOutcome::Failed;
+    auto* list = screenIn<StockListViewController>(ScreenId::QuoteList);
+    if (list == nullptr || !settleOn(tour, list))
+        return StepOutcome::Failed;
+    checkListShowsRows(tour, list->listView());
+    const StepOutcome shown =
+        tour.awaitData(kSettleSeconds * 5, [&] { return !list->listView().rows().empty(); });
+    settle(tour);
+    return shown;
+}
+
 }  // namespace
 
 std::vector<TourStep> keypadSteps()
 {
     return {
+        {"dde-ranking", ddeRanking},
         {"keypad", openKeypadFromHome},
         {"keypad-matches", typeCode},
     };

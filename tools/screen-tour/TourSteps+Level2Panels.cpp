@@ -13,29 +13,29 @@
 #include "App/Orv_IphoneAppDelegate.h"
 #include "UIKit/UINavigationController.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 // The Level-2 panels, which no chart screen places yet, on bare screens of the tour over the
-// local quote server's Level-2 answers for one stock.
+// quote server's Level-2 answers for the market's share.
 
 namespace {
 
-constexpr const char* kLevel2Stock = "SH600000";
 constexpr int kLargeOrders = 30;
 
 // The stock's records and its book, which the Level-2 answers complete.
-StepOutcome askForStock(TourContext& tour)
+StepOutcome askForStock(TourContext& tour, const std::string& share)
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.requestSecuritySData(kLevel2Stock);
+    engine.requestSecuritySData(share);
     const StepOutcome known = tour.awaitData(
         kSettleSeconds * 5, [&] { return engine.security.securitystaticlist != nullptr; });
     if (known != StepOutcome::Shown)
         return known;
-    engine.requestDynamic(kLevel2Stock);
-    engine.requestBuySell(kLevel2Stock);
+    engine.requestDynamic(share);
+    engine.requestBuySell(share);
     return tour.awaitData(kSettleSeconds * 5, [&] {
         return engine.security.stk_dynamic && engine.orderBook.buyselldata &&
             engine.level2.l2exbuysellinfo;
@@ -49,13 +49,13 @@ void leavePanelScreen(TourContext& tour)
         tour.delegate.navigationController()->popViewControllerAnimated(false);
 }
 
-StepOutcome bookAndQueues(TourContext& tour)
+StepOutcome bookAndQueues(TourContext& tour, const std::string& share)
 {
-    if (const StepOutcome stock = askForStock(tour); stock != StepOutcome::Shown)
+    if (const StepOutcome stock = askForStock(tour, share); stock != StepOutcome::Shown)
         return stock;
     DataEngine& engine = DataEngine::Instance();
-    engine.requestLevel2BuySellInfo(kLevel2Stock);
-    engine.requestDelegateQueue(kLevel2Stock, engine.level2.wtqueryid);
+    engine.requestLevel2BuySellInfo(share);
+    engine.requestDelegateQueue(share, engine.level2.wtqueryid);
     const StepOutcome data = tour.awaitData(kSettleSeconds * 5, [&] {
         return engine.level2.l2exbuysellinfo->count > 0 && engine.level2.wttype1_sell != 0;
     });
@@ -69,11 +69,11 @@ StepOutcome bookAndQueues(TourContext& tour)
     return showPanels(tour, "十档委托队列", {book, queues});
 }
 
-StepOutcome moneyFlow(TourContext& tour)
+StepOutcome moneyFlow(TourContext& tour, const std::string& share)
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.requestCapitalInfo(kLevel2Stock);
-    engine.requestStockScatter(kLevel2Stock);
+    engine.requestCapitalInfo(share);
+    engine.requestStockScatter(share);
     const StepOutcome data = tour.awaitData(kSettleSeconds * 5,
         [&] { return engine.level2.capitalinfoitem && engine.level2.stockscatteritem; });
     if (data != StepOutcome::Shown)
@@ -86,11 +86,11 @@ StepOutcome moneyFlow(TourContext& tour)
     return showPanels(tour, "资金流向", {flow, shares});
 }
 
-StepOutcome tradeSizes(TourContext& tour)
+StepOutcome tradeSizes(TourContext& tour, const std::string& share)
 {
     DataEngine& engine = DataEngine::Instance();
     engine.level2.level2catter.reset();
-    engine.requestLevel2Scatter(kLevel2Stock, 0, kLargeOrders);
+    engine.requestLevel2Scatter(share, 0, kLargeOrders);
     const StepOutcome data =
         tour.awaitData(kSettleSeconds * 5, [&] { return engine.level2.level2catter != nullptr; });
     if (data != StepOutcome::Shown)
@@ -102,13 +102,23 @@ StepOutcome tradeSizes(TourContext& tour)
     return showPanels(tour, "成交分布", {panel});
 }
 
+// A step on the market's share.
+std::function<StepOutcome(TourContext&)> onShare(
+    StepOutcome (*step)(TourContext&, const std::string& share))
+{
+    return [step](TourContext& tour) {
+        return tour.with(tour.market.share(tour),
+            [&](const TourSecurity& share) { return step(tour, share.code); });
+    };
+}
+
 }  // namespace
 
 std::vector<TourStep> level2PanelSteps()
 {
     return {
-        {"level2-book-and-queues", bookAndQueues},
-        {"level2-money-flow", moneyFlow},
-        {"level2-trade-sizes", tradeSizes},
+        {"level2-book-and-queues", onShare(bookAndQueues)},
+        {"level2-money-flow", onShare(moneyFlow)},
+        {"level2-trade-sizes", onShare(tradeSizes)},
     };
 }

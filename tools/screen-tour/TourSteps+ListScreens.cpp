@@ -1,6 +1,7 @@
 #include "TourNavigation.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/ProductListItem.h"
 #include "Market/View/IndexBigView.h"
 #include "Market/View/IndexGXListView.h"
 #include "Market/View/PlantListView.h"
@@ -18,7 +19,7 @@
 
 // The list screens of futures products, index analysis and sector members: the products of the
 // Shanghai market from the bottom tool bar's "排行" and its market picker, the index analysis of
-// the Shanghai composite with both its pages, then the sector indexes from the keypad's "31" and
+// the market's first index with both its pages, then the sector indexes from the keypad's "31" and
 // the members of the first sector.
 
 namespace {
@@ -45,6 +46,19 @@ ProductListViewController* productsScreen()
     return screenIn<ProductListViewController>(ScreenId::FuturesProducts);
 }
 
+// The contracts the product list shows are those the futures areas show.
+StepOutcome noteContracts(TourContext& tour, StepOutcome shown)
+{
+    std::vector<TourSecurity> contracts;
+    for (const auto& product : DataEngine::Instance().futures.productlist) {
+        if (product)
+            contracts.push_back({product->code, product->name});
+    }
+    if (shown == StepOutcome::Shown)
+        tour.market.noteContracts(std::move(contracts));
+    return shown;
+}
+
 StepOutcome futuresProducts(TourContext& tour)
 {
     UIViewController* top = topScreen();
@@ -55,10 +69,11 @@ StepOutcome futuresProducts(TourContext& tour)
     ProductListViewController* products = productsScreen();
     if (products == nullptr || !settleOn(tour, products))
         return StepOutcome::Failed;
+    checkListShowsRows(tour, products->listView());
     const StepOutcome shown =
         tour.awaitData(kSettleSeconds * 5, [&] { return !products->listView().rows().empty(); });
     settle(tour);
-    return shown;
+    return noteContracts(tour, shown);
 }
 
 StepOutcome marketPicker(TourContext& tour)
@@ -86,26 +101,31 @@ StepOutcome marketConfirmed(TourContext& tour)
         if (item->tag() == ProductListViewController::kConfirmItem && !item->title().empty())
             tour.host.tap(centreOf(*item->view()));
     }
+    checkListShowsRows(tour, products->listView());
     const StepOutcome shown = tour.awaitData(kSettleSeconds * 5, [&] {
         return !products->marketSheet()->isVisible() && !products->listView().rows().empty();
     });
     settle(tour);
-    return shown;
+    return noteContracts(tour, shown);
 }
 
 // No screen of the tour's path offers the index chart's function menu yet: the step opens the
-// analysis of the Shanghai composite as that menu does.
+// analysis of the market's first index as that menu does.
 StepOutcome indexAnalysis(TourContext& tour)
 {
     auto* from = dynamic_cast<ViewBaseController*>(topScreen());
     auto* analysis = screenIn<IndexAnalysisViewController>(ScreenId::IndexAnalysis);
     if (from == nullptr || analysis == nullptr)
         return StepOutcome::Failed;
-    DataEngine::Instance().security.stk_code = "SH000001";
-    DataEngine::Instance().security.stk_name = "上证指数";
-    from->jumpToIndexAnalysis("SH000001");
+    const TourSecurity* index = tour.market.index(tour);
+    if (index == nullptr)
+        return tour.missingData();
+    DataEngine::Instance().security.stk_code = index->code;
+    DataEngine::Instance().security.stk_name = index->name;
+    from->jumpToIndexAnalysis(index->code);
     if (!settleOn(tour, analysis))
         return StepOutcome::Failed;
+    checkListShowsRows(tour, analysis->contributionView());
     const StepOutcome shown = tour.awaitData(
         kSettleSeconds * 5, [&] { return !analysis->contributionView().rows().empty(); });
     settle(tour);
@@ -123,6 +143,7 @@ StepOutcome largeOrders(TourContext& tour)
     if (!tour.runUntil(
             kSettleSeconds * 3, [&] { return analysis->pageIndicator().currentPage() == 1; }))
         return StepOutcome::Failed;
+    checkListShowsRows(tour, analysis->largeOrderView());
     const StepOutcome shown = tour.awaitData(
         kSettleSeconds * 5, [&] { return !analysis->largeOrderView().rows().empty(); });
     settle(tour);
@@ -155,6 +176,7 @@ StepOutcome sectorIndexes(TourContext& tour)
         return StepOutcome::Failed;
     if (!settleOn(tour, list))
         return StepOutcome::Failed;
+    checkListShowsRows(tour, list->listView());
     const StepOutcome shown = tour.awaitData(kSettleSeconds * 5, [&] {
         const auto& rows = list->listView().rows();
         return !rows.empty() && rows.front()->pid > 0;
@@ -174,6 +196,7 @@ StepOutcome sectorMembers(TourContext& tour)
     tour.host.tap({grid.x + 40, grid.y + kHeaderHeight + kRowHeight / 2.0});
     if (!settleOn(tour, members))
         return StepOutcome::Failed;
+    checkListShowsRows(tour, members->listView());
     const StepOutcome shown =
         tour.awaitData(kSettleSeconds * 5, [&] { return members->listView().rows().size() > 1; });
     settle(tour);

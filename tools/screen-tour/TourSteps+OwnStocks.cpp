@@ -25,14 +25,17 @@ SelfSelListViewController* ownStockScreen()
     return screenIn<SelfSelListViewController>(ScreenId::OwnStocks);
 }
 
-// The keypad from the home screen, a digit typed, and the first match not yet held taken into
+// The keypad from the home screen, the first digit of the market's share typed, and the first match not yet held taken into
 // the own stocks by its add button.
 StepOutcome addedFromKeypad(TourContext& tour)
 {
     if (openKeypadFromHome(tour) != StepOutcome::Shown)
         return StepOutcome::Failed;
     auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
-    tour.host.typeText("6");
+    const TourSecurity* share = tour.market.share(tour);
+    if (share == nullptr || share->typedCode().empty())
+        return tour.missingData();
+    tour.host.typeText(share->typedCode().substr(0, 1));
     const auto& matches = DataEngine::Instance().queries.securityQueryData;
     if (tour.awaitData(kSettleSeconds * 3,
             [&] { return !matches.empty() && !keypad->isWaiting(); }) != StepOutcome::Shown)

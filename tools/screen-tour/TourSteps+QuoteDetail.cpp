@@ -9,9 +9,6 @@
 
 namespace {
 
-// The stock shown when the tour reaches the screen with no current security.
-constexpr const char* kFallbackStock = "SH600000";
-
 PanKouViewController* quoteDetail()
 {
     return screenIn<PanKouViewController>(ScreenId::QuoteDetail);
@@ -26,9 +23,13 @@ StepOutcome openQuoteDetail(TourContext& tour)
         return StepOutcome::Failed;
     // The screen shows the current security, whose static and dynamic records the engine may
     // already hold: a code of its own here would mix another stock's records into the panel.
+    // With none, the market's share.
     if (engine.security.stk_code.empty()) {
-        engine.security.stk_code = kFallbackStock;
-        engine.security.stk_name = "浦发银行";
+        const TourSecurity* share = tour.market.share(tour);
+        if (share == nullptr)
+            return tour.missingData();
+        engine.security.stk_code = share->code;
+        engine.security.stk_name = share->name;
         engine.security.stk_type = 1;
     }
     engine.futures.mintradelistex.clear();

@@ -8,16 +8,24 @@
 #include "UIKit/UIButton.h"
 #include "UIKit/UITableView.h"
 
+#include <set>
+#include <string>
+
 // The quote lists: the A-share ranking from the securities menu the home screen's first button
-// opens, a column sorted, the Shanghai list's next page pulled in, a row opened.
+// opens, a column sorted, the Shanghai list's next page pulled in, a row opened, the Shenzhen
+// list.
 
 namespace {
 
 constexpr int kRankingMenuRow = 3;     // "沪深股市" in the securities menu
 constexpr int kShanghaiStripItem = 3;  // "上证Ａ股" in the ranking's strip
-constexpr int kPriceColumn = 1;        // "最新", sort id 4
+constexpr int kShenzhenStripItem = 4;  // "深证Ａ股", a list shorter than a page here
+constexpr int kShanghaiList = 11;
+constexpr int kShenzhenList = 21;
+constexpr int kPriceColumn = 1;  // "最新", sort id 4
 constexpr int kPriceSort = 4;
 constexpr int kHeaderHeight = 35;
+constexpr double kWindowWidth = 320;
 constexpr int kRowHeight = 40;
 constexpr int kBackTapsToHome = 6;
 constexpr int kPullTries = 4;
@@ -58,6 +66,7 @@ StepOutcome ranking(TourContext& tour)
     StockListViewController* list = listScreen();
     if (list == nullptr)
         return StepOutcome::Failed;
+    checkListShowsRows(tour, list->listView());
     return tour.awaitData(kSettleSeconds * 5, [&] { return !list->listView().rows().empty(); });
 }
 
@@ -72,22 +81,44 @@ StepOutcome sortedByPrice(TourContext& tour)
     const double column = grid.getcolWidth(-1);
     tour.host.tap({frame.x + grid.firstColumnWidth() + (kPriceColumn - 0.5) * column,
         frame.y + kHeaderHeight / 2.0});
+    checkListShowsRows(tour, grid);
     return tour.awaitData(
         kSettleSeconds * 5, [&] { return grid.sortId() == kPriceSort && !grid.rows().empty(); });
+}
+
+// A list of the strip, once it holds more rows than given.
+StepOutcome stripList(TourContext& tour, int item, int listId, int moreRowsThan)
+{
+    StockListViewController* list = listScreen();
+    if (list == nullptr || list->marketStrip().itemButtons().size() <= std::size_t(item))
+        return StepOutcome::Failed;
+    // An item beyond the window's edge is dragged into sight first.
+    const UIView& button = *list->marketStrip().itemButtons()[std::size_t(item)];
+    const Point at = centreOf(button);
+    if (at.x > kWindowWidth - button.bounds().width / 2) {
+        tour.host.drag(
+            {at.x - button.bounds().width, at.y}, {at.x - 2.5 * button.bounds().width, at.y}, 8);
+        settle(tour);
+    }
+    tour.host.tap(centreOf(button));
+    const StockListView& grid = list->listView();
+    checkListShowsRows(tour, grid);
+    const StepOutcome shown = tour.awaitData(kSettleSeconds * 5,
+        [&] { return grid.listId() == listId && grid.rowCount() > moreRowsThan; });
+    settle(tour);
+    return shown;
 }
 
 // The strip's Shanghai A-shares: a list of several pages.
 StepOutcome shanghaiList(TourContext& tour)
 {
-    StockListViewController* list = listScreen();
-    if (list == nullptr || list->marketStrip().itemButtons().size() <= kShanghaiStripItem)
-        return StepOutcome::Failed;
-    tour.host.tap(centreOf(*list->marketStrip().itemButtons()[kShanghaiStripItem]));
-    const StockListView& grid = list->listView();
-    const StepOutcome shown = tour.awaitData(kSettleSeconds * 5,
-        [&] { return grid.listId() == 11 && grid.rowCount() > StockListView::kRowsPerPage; });
-    settle(tour);
-    return shown;
+    return stripList(tour, kShanghaiStripItem, kShanghaiList, StockListView::kRowsPerPage);
+}
+
+// The strip's Shenzhen A-shares.
+StepOutcome shenzhenList(TourContext& tour)
+{
+    return stripList(tour, kShenzhenStripItem, kShenzhenList, 0);
 }
 
 // Drags up through the rows until the pull past their end turns the page.
@@ -100,6 +131,7 @@ StepOutcome nextPage(TourContext& tour)
     const Rect frame = onScreen(grid);
     const Point low{frame.x + frame.width / 2, frame.y + frame.height - 10};
     const Point high{low.x, frame.y + kHeaderHeight + 10};
+    checkListShowsRows(tour, grid);
     for (int pull = 0; pull < kPullTries && grid.pagePosition() == 0; ++pull) {
         tour.host.drag(low, high, 24);
         tour.runUntil(kSettleSeconds * 2, [&] { return grid.pagePosition() != 0; });
@@ -110,18 +142,25 @@ StepOutcome nextPage(TourContext& tour)
     return shown;
 }
 
-// A tap on the first row makes its security the current one and asks for its chart; from the
-// chart (once its screen is there) back to the list.
+// A tap on the first row shown makes its security the current one and asks for its chart; from
+// the chart (once its screen is there) back to the list. The rows may have been dragged up by a
+// pull that turned no page (the list had one), so the row is any of the list's.
 StepOutcome rowOpened(TourContext& tour)
 {
     StockListViewController* list = listScreen();
     if (list == nullptr || list->listView().rows().empty())
         return StepOutcome::Failed;
-    const std::string code = list->listView().rows().front()->code;
+    std::set<std::string> codes;
+    for (const auto& row : list->listView().rows())
+        codes.insert(row->code);
+    const std::string before = DataEngine::Instance().security.stk_code;
     const Rect frame = onScreen(list->listView());
     tour.host.tap({frame.x + 40, frame.y + kHeaderHeight + kRowHeight / 2.0});
-    if (!tour.runUntil(
-            kSettleSeconds * 2, [&] { return DataEngine::Instance().security.stk_code == code; }))
+    const bool opened = tour.runUntil(kSettleSeconds * 2, [&] {
+        const std::string& code = DataEngine::Instance().security.stk_code;
+        return codes.count(code) > 0 && (code != before || topScreen() != list);
+    });
+    if (!opened)
         return StepOutcome::Failed;
     settle(tour);
     if (topScreen() != list) {
@@ -152,6 +191,7 @@ std::vector<TourStep> quoteListSteps()
         {"quote-list-shanghai", shanghaiList},
         {"quote-list-next-page", nextPage},
         {"quote-list-row-opened", rowOpened},
+        {"quote-list-shenzhen", shenzhenList},
         {"quote-list-closed", backToMenu},
     };
 }

@@ -25,19 +25,17 @@
 
 namespace {
 
-constexpr const char* kPanelStock = "SH600000";
-
-bool askForStockPanels(TourContext& tour)
+bool askForStockPanels(TourContext& tour, const std::string& share)
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.requestSecuritySData(kPanelStock);
+    engine.requestSecuritySData(share);
     if (!tour.runUntil(
             kSettleSeconds * 5, [&] { return engine.security.securitystaticlist != nullptr; }))
         return false;
-    engine.requestDynamic(kPanelStock);
-    engine.requestBuySell(kPanelStock);
-    engine.requestIncrementalMinTrade(kPanelStock, -1, 20);
-    engine.requestSecurityMinTrade(kPanelStock, 0, 30);
+    engine.requestDynamic(share);
+    engine.requestBuySell(share);
+    engine.requestIncrementalMinTrade(share, -1, 20);
+    engine.requestSecurityMinTrade(share, 0, 30);
     return tour.runUntil(kSettleSeconds * 5, [&] {
         return engine.security.stk_dynamic && engine.orderBook.buyselldata &&
             !engine.futures.mintradelistex.empty() && engine.futures.securitymindatalist;
@@ -46,8 +44,9 @@ bool askForStockPanels(TourContext& tour)
 
 StepOutcome stockQuotePanels(TourContext& tour)
 {
-    if (!askForStockPanels(tour))
-        return StepOutcome::Skipped;
+    const TourSecurity* share = tour.market.share(tour);
+    if (share == nullptr || !askForStockPanels(tour, share->code))
+        return tour.missingData();
     const double fh = Util::GetSysFontHeight2(PanKouView::kFontSize);
     const double panelHeight = PanKouView::kRows * fh + 4;
     const double listTop = panelHeight + 22;

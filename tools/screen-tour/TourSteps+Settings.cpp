@@ -85,7 +85,10 @@ StepOutcome recommend(TourContext& tour)
 // The list screens open it with their list; the ranking's columns here.
 StepOutcome listColumns(TourContext& tour)
 {
-    if (auto* recommend = screenIn<RecommandController>(ScreenId::Recommend))
+    // The number pad of the step before goes down; a step before that failed left the
+    // recommendation screen unbuilt, without a field.
+    auto* recommend = screenIn<RecommandController>(ScreenId::Recommend);
+    if (recommend != nullptr && recommend->isViewLoaded())
         recommend->numberField().resignFirstResponder();
     OrvViewControllerMgr::Instance().switchCurView(ScreenId::ListColumnSettings, 0);
     return shownOn(tour, slotScreen(ScreenId::ListColumnSettings));

@@ -4,6 +4,10 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/StockList.h"
+#include "Market/View/HKLineView.h"
+#include "Market/View/KLineView.h"
+#include "Market/View/MinuteFullScreenView.h"
+#include "Market/View/MinuteView.h"
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/MinuteViewController.h"
 #include "UIKit/UIAlertView.h"
@@ -19,13 +23,14 @@
 // The stock chart screen: opened from the keypad by typing a whole code, paged by swipes through
 // its minute, K-line, Level-2 and information pages, opened again from the keypad's recently
 // viewed list and walked to the next security of a ranking; turned to landscape and back on its
-// minute and K-line pages.
+// minute and K-line pages, the cursor held on each chart.
 
 namespace {
 
-constexpr const char* kShare = "SH600000";
 constexpr uint16_t kRankingList = 0;
 constexpr uint16_t kRankingRows = 20;
+// The toolbar's "更多" on a 320 x 480 screen.
+constexpr Point kMoreToolbarItem{285, 460};
 
 MinuteViewController* stockChart()
 {
@@ -34,17 +39,26 @@ MinuteViewController* stockChart()
 
 StepOutcome awaitMinutePage(TourContext& tour, const std::string& code)
 {
+    if (MinuteViewController* chart = stockChart()) {
+        const MinuteView& minutes = chart->minuteChart();
+        checkPriceRange(
+            tour, [&] { return std::pair(minutes.priceminvalue(), minutes.prciemaxvalue()); },
+            dynamicLastPrice);
+    }
     return awaitChartOf(tour, stockChart(), code);
 }
 
-// The rest of the code after the keypad's "6": the sixth character opens the chart.
+// The rest of the share's code after the digit the keypad step typed: the sixth character opens
+// the chart.
 StepOutcome openFromKeypad(TourContext& tour)
 {
     const auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
     if (keypad == nullptr || topScreen() != keypad)
         return StepOutcome::Failed;
-    tour.host.typeText("00000");
-    return awaitMinutePage(tour, kShare);
+    return tour.with(tour.market.share(tour), [&](const TourSecurity& share) {
+        tour.host.typeText(share.typedCode().substr(1));
+        return awaitMinutePage(tour, share.code);
+    });
 }
 
 // A swipe from right to left turns to the next page.
@@ -101,11 +115,13 @@ StepOutcome openFromRecentList(TourContext& tour)
     MinuteViewController* chart = stockChart();
     if (chart == nullptr || topScreen() != chart)
         return StepOutcome::Failed;
+    // The security the chart shows heads the list.
+    const std::string shown = DataEngine::Instance().security.stk_code;
     if (!openKeypadFromSearchButton(tour, *chart))
         return StepOutcome::Failed;
     if (!tapFirstKeypadRow(tour))
-        return StepOutcome::Skipped;
-    return awaitMinutePage(tour, kShare);
+        return tour.missingData();
+    return awaitMinutePage(tour, shown);
 }
 
 // With a ranking held as the list of origin, the quote bar's next button shows its next row.
@@ -119,12 +135,13 @@ StepOutcome walkToNext(TourContext& tour)
     const bool held = chart_stage::fetch(
         tour,
         [](DataEngine& e) {
+            e.quoteLists.stocklistlist.clear();
             e.requestStockList(
                 kRankingList, uint16_t(e.settings.nRankField), 1, 0, 0, kRankingRows);
         },
         [&] { return engine.quoteLists.stocklistlist.size() > 1; });
     if (!held)
-        return tour.remoteServer ? StepOutcome::Skipped : StepOutcome::Failed;
+        return tour.missingData();
     const auto& rows = engine.quoteLists.stocklistlist;
     engine.security.stk_curType = 0;
     engine.security.stk_curIndex = 0;
@@ -172,16 +189,69 @@ StepOutcome f10Closed(TourContext& tour)
                                                                         : StepOutcome::Failed;
 }
 
+// From the screen on top, its search button and the whole code of the market's share of the other
+// kind: its chart shows the turnover in its quote bar.
+StepOutcome listedShareFromKeypad(TourContext& tour)
+{
+    closeAlerts(tour);
+    UIViewController* screen = topScreen();
+    if (screen == nullptr || !openKeypadFromSearchButton(tour, *screen))
+        return StepOutcome::Failed;
+    settle(tour);
+    return tour.with(tour.market.listedShare(tour), [&](const TourSecurity& share) {
+        tour.host.typeText(share.typedCode());
+        return awaitMinutePage(tour, share.code);
+    });
+}
+
+// "更多" raises the chart's function menu, of eight items for this kind.
+StepOutcome functionMenu(TourContext& tour)
+{
+    closeAlerts(tour);
+    MinuteViewController* chart = stockChart();
+    if (chart == nullptr || topScreen() != chart || chart->functionMenu() == nullptr)
+        return StepOutcome::Failed;
+    tour.host.tap(kMoreToolbarItem);
+    settle(tour);
+    return chart->functionMenu()->isHidden() ? StepOutcome::Failed : StepOutcome::Shown;
+}
+
+// The menu put away by "更多" again.
+StepOutcome functionMenuClosed(TourContext& tour)
+{
+    MinuteViewController* chart = stockChart();
+    if (chart == nullptr || chart->functionMenu() == nullptr)
+        return StepOutcome::Failed;
+    tour.host.tap(kMoreToolbarItem);
+    settle(tour);
+    return StepOutcome::Shown;
+}
+
 }  // namespace
+
+std::vector<TourStep> listedShareSteps()
+{
+    return {
+        {"listed-share-chart", listedShareFromKeypad},
+        {"listed-share-function-menu", functionMenu},
+        {"listed-share-menu-closed", functionMenuClosed},
+        {"listed-share-landscape", turnToLandscape},
+        {"listed-share-portrait-again", turnToPortrait},
+    };
+}
 
 std::vector<TourStep> stockChartSteps()
 {
     return {
         {"stock-chart-from-keypad", openFromKeypad},
+        {"stock-chart-minute-cursor", holdCursorOn<MinuteView>},
         {"stock-chart-landscape-minute", turnToLandscape},
+        {"stock-chart-landscape-minute-cursor", holdCursorOn<MinuteFullScreenView>},
         {"stock-chart-minute-portrait-again", turnToPortrait},
         {"stock-chart-kline-page", klinePage},
+        {"stock-chart-kline-cursor", holdCursorOn<KLineView>},
         {"stock-chart-landscape-kline", turnToLandscape},
+        {"stock-chart-landscape-kline-cursor", holdCursorOn<HKLineView>},
         {"stock-chart-kline-portrait-again", turnToPortrait},
         {"stock-chart-level2-page", level2Page},
         {"stock-chart-information-page", informationPage},

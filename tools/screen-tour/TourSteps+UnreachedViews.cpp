@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr const char* kFund = "OF160105";
 constexpr uint16_t kHomeFieldMask = 17;
 // The ticker's fade-in takes a second and a half.
 constexpr double kFadeSeconds = 2;
@@ -43,7 +42,7 @@ StepOutcome homeOwnStockGrid(TourContext& tour)
         },
         [] { return !DataEngine::Instance().quoteLists.mainpageselfselstocklist.empty(); });
     if (!arrived)
-        return tour.remoteServer ? StepOutcome::Skipped : StepOutcome::Failed;
+        return tour.missingData();
     // The home screen it is meant for owns it, made to take the answer as if it showed it.
     auto* home = screenIn<ViewBaseController>(ScreenId::Home);
     if (home == nullptr)
@@ -62,7 +61,7 @@ StepOutcome plainTicker(TourContext& tour)
     if (!chart_stage::fetch(
             tour, [](DataEngine& e) { e.requestScrollWml(); },
             [] { return !DataEngine::Instance().serviceTexts.scrolldata.empty(); }))
-        return tour.remoteServer ? StepOutcome::Skipped : StepOutcome::Failed;
+        return tour.missingData();
     auto band = std::make_shared<UIView>(chart_stage::portraitFrame());
     band->setBackgroundColor(UIColor{0.93f, 0.93f, 0.93f, 1});
     auto ticker = std::make_shared<ScrollTextViewWithNoBG>(Rect{0, 200, 320, 28}, nullptr);
@@ -106,10 +105,14 @@ StepOutcome pushScreen(TourContext& tour, const std::shared_ptr<UIViewController
 
 StepOutcome fundTextPage(TourContext& tour)
 {
+    const TourSecurity* fund = tour.market.fund(tour);
+    if (fund == nullptr)
+        return tour.missingData();
+    const std::string code = fund->code;
     if (!chart_stage::fetch(
-            tour, [](DataEngine& e) { e.requestOpenFundDetail(kFund); },
+            tour, [&code](DataEngine& e) { e.requestOpenFundDetail(code); },
             [] { return !DataEngine::Instance().funds.openfunddetail.empty(); }))
-        return tour.remoteServer ? StepOutcome::Skipped : StepOutcome::Failed;
+        return tour.missingData();
     auto screen = std::make_shared<OpenFundNewsContentViewController>();
     const StepOutcome shown = pushScreen(tour, screen);
     screen->contentView().responseOpenFundDetail(nullptr);

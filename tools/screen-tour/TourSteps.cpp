@@ -96,7 +96,8 @@ const std::vector<TourStep>& tourSteps()
                  chartSteps, klineChartSteps, quotePanelSteps, level2PanelSteps, tradeSteps,
                  tradeFormSteps, webPageSteps, keypadSteps, stockChartSteps, attentionSteps,
                  indexChartSteps, commentarySteps, quoteDetailSteps, ownStockSteps, settingsSteps,
-                 fundListSteps, fundChartSteps, futuresChartSteps, unreachedViewSteps}) {
+                 fundListSteps, fundChartSteps, futuresChartSteps, listedShareSteps,
+                 unreachedViewSteps}) {
             std::vector<TourStep> steps = area();
             path.insert(path.end(), steps.begin(), steps.end());
         }

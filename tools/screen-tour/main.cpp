@@ -2,15 +2,18 @@
 // the quote server of --server HOST:PORT), runs the client headless with a fresh documents
 // folder during trading hours, walks the scripted path and saves DIR/NN-name.png a step,
 // printing each screen's full-redraw time. Exits non-zero when a step cannot be reached, an
-// error is logged during a step or a screen renders blank; against --server, a step whose data
-// the server does not give is skipped, and so is the rest of the path after it. With
+// error is logged during a step, a screen renders blank or a picture fails a check its step asked
+// for; a step whose data the server does not give is skipped (against the local server, which
+// gives all, it fails), the walk goes on from where it left, and the summary names it. With
 // --update-docs, a walk without faults copies the pictures the README shows into that folder.
 // With --without-pictures, the client reads a copy of the resources without their PNG pictures,
 // as a damaged installation would hold them: every screen must still be reached, and only the
 // log lines about the missing pictures are not held against a step.
+// --skip-step NAME takes a step as skipped without running it, as a server without its data would.
 // Usage: screen-tour DIR [--server HOST:PORT] [--resources DIR] [--update-docs DOCS]
-//        [--without-pictures]
+//        [--without-pictures] [--skip-step NAME]...
 #include "LogWatch.h"
+#include "ParsedAnswers.h"
 #include "TourNavigation.h"
 #include "Tour.h"
 
@@ -27,6 +30,7 @@
 #include "quote-server/PlausibleAnswers.h"
 #include "quote-server/QuoteServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +51,9 @@ struct TourOptions {
     std::string serverPort;
     std::optional<std::string> docsDir;
     bool withoutPictures = false;
+    // Steps taken as skipped without being run, as when a server gives no data for them: the
+    // steps after them must still be reached.
+    std::vector<std::string> skippedSteps;
 };
 
 // Nothing when the arguments are not understood.
@@ -67,6 +74,8 @@ std::optional<TourOptions> parseOptions(int argc, char** argv)
             options.resourcesDir = argv[++i];
         } else if (argument == "--update-docs" && hasValue) {
             options.docsDir = argv[++i];
+        } else if (argument == "--skip-step" && hasValue) {
+            options.skippedSteps.emplace_back(argv[++i]);
         } else if (argument == "--without-pictures") {
             options.withoutPictures = true;
         } else if (options.outputDir.empty() && argument.rfind("--", 0) != 0) {
@@ -116,69 +125,156 @@ bool isBlank(const Surface& picture)
 // The pictures of the shown steps that the README shows: where each was saved, its name there.
 using DocPictures = std::vector<std::pair<std::filesystem::path, std::string>>;
 
+// What became of one step: how it ended, and for a shown step its picture and every fault found
+// in it (an error logged, a picture of one colour, a check the step asked for that did not hold).
+struct StepReport {
+    std::string name;  // NN-name, the picture's name
+    StepOutcome outcome = StepOutcome::Shown;
+    std::vector<std::string> faults;
+    bool saved = false;
+    // Taken again after the next draw: the first was taken in the turn an answer was parsed.
+    bool retaken = false;
+    double redrawMilliseconds = 0;
+
+    bool failed() const
+    {
+        return outcome == StepOutcome::Failed || !faults.empty() ||
+            (outcome == StepOutcome::Shown && !saved);
+    }
+};
+
+// The tour's hold on the running client: the host, the step's context and the answers parsed.
+struct Walk {
+    const TourOptions& options;
+    HeadlessHost& host;
+    TourContext& tour;
+    LogWatch& log;
+    ParsedAnswers& answers;
+};
+
+// Saves the picture of the screen the step left; a picture taken in the turn an answer was
+// parsed is taken again after the next draw, so that it shows what the answer brought.
+void takePicture(Walk& walk, StepReport& report)
+{
+    report.redrawMilliseconds = fullRedrawMilliseconds(walk.host);
+    if (walk.answers.parsedThisTurn()) {
+        walk.tour.runUntil(kLoopStep, [] { return false; });
+        walk.host.render();
+        report.retaken = true;
+    }
+    report.saved = walk.host.saveScreenshot(report.name);
+    if (isBlank(walk.host.surface()))
+        report.faults.push_back("the picture shows nothing (one colour)");
+    for (const TourContext::PictureCheck& check : walk.tour.pictureChecks) {
+        if (!check.holds())
+            report.faults.push_back("the picture does not show " + check.description);
+    }
+}
+
+StepReport runStep(Walk& walk, const TourStep& step, int number)
+{
+    StepReport report;
+    char name[128];
+    std::snprintf(name, sizeof name, "%02d-%s", number, step.name);
+    report.name = name;
+    const std::vector<std::string>& skipped = walk.options.skippedSteps;
+    if (std::find(skipped.begin(), skipped.end(), step.name) != skipped.end()) {
+        report.outcome = StepOutcome::Skipped;
+        return report;
+    }
+    // Each step starts from the screen the one before left.
+    closeCommentaryPopUps(walk.tour);
+    walk.tour.pictureChecks.clear();
+    report.outcome = step.reach(walk.tour);
+    // The commentary pop-up may have come meanwhile; no step's picture is of it.
+    closeCommentaryPopUps(walk.tour);
+    const std::vector<std::string> errors = walk.log.takeErrors();
+    if (report.outcome == StepOutcome::Shown) {
+        if (!errors.empty())
+            report.faults.push_back(
+                std::to_string(errors.size()) + " errors logged, the first: " + errors.front());
+        takePicture(walk, report);
+    }
+    for (const auto& undo : walk.tour.undoAfterStep)
+        undo();
+    walk.tour.undoAfterStep.clear();
+    return report;
+}
+
+void printStep(const StepReport& report)
+{
+    switch (report.outcome) {
+    case StepOutcome::Skipped:
+        std::printf("%s: skipped (no data from this server)\n", report.name.c_str());
+        return;
+    case StepOutcome::Failed:
+        std::printf("%s: FAILED, the screen was not reached\n", report.name.c_str());
+        return;
+    case StepOutcome::Shown: break;
+    }
+    std::printf("%s: %s%s, full redraw %.1f ms\n", report.name.c_str(),
+        report.saved ? "saved" : "NOT SAVED", report.retaken ? " (after the next draw)" : "",
+        report.redrawMilliseconds);
+    for (const std::string& fault : report.faults)
+        std::printf("%s: FAILED, %s\n", report.name.c_str(), fault.c_str());
+}
+
+// One line of counts, then the skipped steps by name: a skipped step is no fault, but a walk
+// that shows less than the path must say so.
+void printSummary(const std::vector<StepReport>& reports)
+{
+    int shown = 0, skipped = 0, failed = 0;
+    std::string skippedNames;
+    for (const StepReport& report : reports) {
+        if (report.failed())
+            ++failed;
+        else if (report.outcome == StepOutcome::Skipped)
+            ++skipped;
+        else
+            ++shown;
+        if (report.outcome == StepOutcome::Skipped)
+            skippedNames += " " + report.name;
+    }
+    std::printf("screen-tour: %zu steps: %d shown, %d skipped, %d failed\n", reports.size(), shown,
+        skipped, failed);
+    if (skipped > 0)
+        std::printf("screen-tour: skipped:%s\n", skippedNames.c_str());
+}
+
 // Walks the steps; the number of steps that failed, logged an error or showed nothing.
 int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate, LogWatch& log,
     DocPictures& docPictures)
 {
     HeadlessHost host(options.outputDir);
-    TourContext tour{host, delegate,
+    ParsedAnswers answers;
+    TourContext tour(
+        host, delegate,
         [&](double seconds, const std::function<bool()>& done) {
             RunLoop& loop = RunLoop::main();
             const double deadline = loop.now() + seconds;
             while (!delegate.hasTerminated() && !done()) {
                 if (loop.now() >= deadline)
                     return false;
+                answers.beginTurn();
                 loop.runFor(kLoopStep);
             }
             return !delegate.hasTerminated();
         },
-        options.serverHost.has_value()};
+        options.serverHost.has_value());
     host.launch();
-    int faults = 0;
-    int number = 0;
-    bool pathCut = false;
+    Walk walk{options, host, tour, log, answers};
+    std::vector<StepReport> reports;
     for (const TourStep& step : tourSteps()) {
-        ++number;
-        char name[128];
-        std::snprintf(name, sizeof name, "%02d-%s", number, step.name);
-        // Each step starts from the screen the one before reached.
-        if (pathCut) {
-            std::printf("%s: skipped (an earlier step was skipped)\n", name);
-            continue;
-        }
-        closeCommentaryPopUps(tour);
-        const StepOutcome outcome = step.reach(tour);
-        const std::vector<std::string> errors = log.takeErrors();
-        if (outcome == StepOutcome::Skipped) {
-            std::printf("%s: skipped (no data from this server)\n", name);
-            pathCut = true;
-            continue;
-        }
-        if (outcome == StepOutcome::Failed) {
-            std::printf("%s: FAILED, the screen was not reached\n", name);
-            ++faults;
-            continue;
-        }
-        if (!errors.empty()) {
-            std::printf("%s: FAILED, %zu errors logged, the first: %s\n", name, errors.size(),
-                errors.front().c_str());
-            ++faults;
-        }
-        const double redraw = fullRedrawMilliseconds(host);
-        const bool blank = isBlank(host.surface());
-        const bool saved = host.saveScreenshot(name);
-        std::printf("%s: %s, full redraw %.1f ms\n", name,
-            blank       ? "BLANK"
-                : saved ? "saved"
-                        : "NOT SAVED",
-            redraw);
-        faults += blank || !saved;
-        if (saved && step.docPicture != nullptr)
+        reports.push_back(runStep(walk, step, int(reports.size()) + 1));
+        const StepReport& report = reports.back();
+        printStep(report);
+        if (report.saved && !report.failed() && step.docPicture != nullptr)
             docPictures.emplace_back(
-                std::filesystem::path(options.outputDir) / (std::string(name) + ".png"),
-                step.docPicture);
+                std::filesystem::path(options.outputDir) / (report.name + ".png"), step.docPicture);
     }
-    return faults;
+    printSummary(reports);
+    return int(std::count_if(
+        reports.begin(), reports.end(), [](const StepReport& report) { return report.failed(); }));
 }
 
 // Copies every file of the resources folder but the PNG pictures into the (empty) folder; false
@@ -227,7 +323,7 @@ int main(int argc, char** argv)
     if (!options) {
         std::fputs(
             "usage: screen-tour DIR [--server HOST:PORT] [--resources DIR] [--update-docs DOCS] "
-            "[--without-pictures]\n",
+            "[--without-pictures] [--skip-step NAME]...\n",
             stderr);
         return 2;
     }

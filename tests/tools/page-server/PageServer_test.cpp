@@ -50,6 +50,33 @@ TEST_F(PageServerTest, ServesItsPagesAndNothingOutsideTheirFolder)
     }
 }
 
+// Every address the client's shortcut codes, link commands and chart pages open is answered,
+// those of a security by one page whatever its code; only a file its folder lacks is not.
+TEST_F(PageServerTest, AnswersEveryAddressTheClientOpens)
+{
+    const struct {
+        const char* target;
+        bool answered;
+    } cases[] = {
+        {"/wap/html/1/f/dde.html", true},
+        {"/wap/html/1/f/hjnc.html", true},
+        {"/wap/news/ztjk/index.html", true},
+        {"/wap/news/ztjk/ztjk.html", true},
+        {"/wap/html/1/market/zbxw/1.html", true},
+        {"/market/changepwd", true},
+        {"/wap/html/1/spsc/SCRB2410/1.html", true},
+        {"/wap/html/1/spsc/DCM2505/1.html", true},
+        {"/wap/news/stock/SZ/000002/index_gaoduan.html", true},
+        {"/wap/news/stock/SH/603518/index_gaoduan.html", true},
+        {"/wap/html/1/spsc/DCM2505/2.html", false},
+        {"/wap/news/stock/SZ/000002/../../../../../CMakeLists.txt", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        EXPECT_EQ(get(c.target).starts_with("HTTP/1.1 200 OK"), c.answered);
+    }
+}
+
 TEST_F(PageServerTest, GzipsTextForClientsThatTakeIt)
 {
     const std::string plain = get("/staticize/index_qh.html");

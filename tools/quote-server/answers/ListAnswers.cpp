@@ -18,8 +18,8 @@ using Security = PlausibleMarket::Security;
 using namespace QuoteList;
 
 constexpr uint16_t kShanghaiAShares = 11;
-// The Shanghai A-share list runs to three pages, so a list screen has pages to turn.
-constexpr size_t kShanghaiListRows = 45;
+// The market's Shenzhen shares alone: a list shorter than a page.
+constexpr uint16_t kShenzhenAShares = 21;
 constexpr int kNameListKind = 2;
 
 // Everything a list row can carry, whichever columns a request asks for.
@@ -203,7 +203,7 @@ std::vector<ListRow> shanghaiAShares()
     std::vector<ListRow> rows = rowsWhere([](const Security& s) {
         return s.type != 0 && !s.futures() && s.code.rfind("SH", 0) == 0;
     });
-    for (size_t i = 0; rows.size() < kShanghaiListRows; ++i) {
+    for (size_t i = 0; rows.size() < PlausibleMarket::shared().shanghaiListRows(); ++i) {
         const std::string name =
             std::string(kPlaces[i % std::size(kPlaces)]) + kTrades[i / std::size(kPlaces)];
         rows.push_back(boardRow("SH6011" + std::to_string(10 + i), name));
@@ -226,6 +226,8 @@ std::optional<std::vector<ListRow>> marketRows(uint16_t list)
 {
     if (list == kShanghaiAShares)
         return shanghaiAShares();
+    if (list == kShenzhenAShares)
+        return rowsWhere([](const Security& s) { return s.share() && s.code.rfind("SZ", 0) == 0; });
     if (list == kShares)
         return rowsWhere([](const Security& s) { return s.type != 0 && !s.futures(); });
     if (list == kNationalIndexes)

@@ -6,11 +6,9 @@
 
 namespace {
 
-constexpr uint32_t kSeed = 20120509;
-
 struct Listing {
-    const char* code;
-    const char* name;
+    std::string code;
+    std::string name;
     int8_t type;
     int8_t digits;
     int16_t unit;
@@ -18,31 +16,79 @@ struct Listing {
     int32_t dailyVolume;  // hands, spread over the day
 };
 
-constexpr Listing kListings[] = {
-    {"SH000001", "上证指数", 0, 2, 100, 305012, 28000000},
-    {"SZ399001", "深证成指", 0, 2, 100, 1020050, 35000000},
-    {"SH600000", "浦发银行", 3, 2, 100, 812, 420000},
-    {"SH600519", "贵州茅台", 3, 2, 100, 168800, 26000},
-    {"SH601318", "中国平安", 3, 2, 100, 4560, 510000},
-    {"SZ000001", "平安银行", 3, 2, 100, 1085, 880000},
-    {"SZ000858", "五粮液", 3, 2, 100, 14830, 150000},
-    {"SCRB2410", "螺纹钢2410", 7, 0, 10, 3650, 1200000},
-    {"SCRB2501", "螺纹钢2501", 7, 0, 10, 3688, 310000},
-    {"DCM2501", "豆粕2501", 7, 0, 10, 3120, 860000},
+constexpr int8_t kIndex = 0;
+constexpr int8_t kShare = 3;
+// The other share kind, whose chart screens show the turnover and the Level-2 indicators; its
+// prices carry three decimals.
+constexpr int8_t kListedShare = 1;
+constexpr int8_t kFutures = 7;
+// The Shanghai A-share list of the default market runs to three pages, so a list screen has
+// pages to turn.
+constexpr std::size_t kDefaultShanghaiListRows = 45;
+
+// The default market; its kind-1 shares come last, so that the walks of the others stay as they
+// were before them.
+const std::vector<Listing> kListings = {
+    {"SH000001", "上证指数", kIndex, 2, 100, 305012, 28000000},
+    {"SZ399001", "深证成指", kIndex, 2, 100, 1020050, 35000000},
+    {"SH600000", "浦发银行", kShare, 2, 100, 812, 420000},
+    {"SH600519", "贵州茅台", kShare, 2, 100, 168800, 26000},
+    {"SH601318", "中国平安", kShare, 2, 100, 4560, 510000},
+    {"SZ000001", "平安银行", kShare, 2, 100, 1085, 880000},
+    {"SZ000858", "五粮液", kShare, 2, 100, 14830, 150000},
+    {"SCRB2410", "螺纹钢2410", kFutures, 0, 10, 3650, 1200000},
+    {"SCRB2501", "螺纹钢2501", kFutures, 0, 10, 3688, 310000},
+    {"DCM2501", "豆粕2501", kFutures, 0, 10, 3120, 860000},
+    {"SH600036", "招商银行", kListedShare, 3, 100, 32150, 640000},
+    {"SZ000002", "万科Ａ", kListedShare, 3, 100, 13420, 930000},
 };
 
-// The minutes of the trading day: 09:30 to 11:30, then 13:01 to 15:00.
-std::vector<int32_t> tradingMinutes()
+// Another seed's market: the two indexes, then shares and contracts of its own drawn from it.
+std::vector<Listing> drawnListings(std::mt19937& random)
+{
+    static constexpr const char* kPlaces[] = {"海东", "岭南", "江北", "塞上", "天府", "齐鲁"};
+    static constexpr const char* kTrades[] = {"银行", "酒业", "保险", "制药", "物流"};
+    static constexpr const char* kMonths[] = {"2503", "2505", "2509", "2601"};
+    std::vector<Listing> listings(kListings.begin(), kListings.begin() + 2);
+    auto draw = [&random](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    const int shares = draw(3, 6);
+    for (int i = 0; i < shares; ++i) {
+        const bool shanghai = i % 2 == 0;
+        const std::string code = (shanghai ? "SH60" : "SZ00") + std::to_string(draw(3000, 5999));
+        const std::string name =
+            std::string(kPlaces[draw(0, 5)]) + kTrades[std::size_t(i) % std::size(kTrades)];
+        const bool listed = i % 3 == 1;
+        const int32_t lastclose = draw(400, 9000);
+        listings.push_back({code, name, listed ? kListedShare : kShare, int8_t(listed ? 3 : 2), 100,
+            listed ? lastclose * 10 : lastclose, draw(50000, 900000)});
+    }
+    const int rebars = draw(1, 3);
+    for (int i = 0; i < rebars; ++i)
+        listings.push_back({std::string("SCRB") + kMonths[i], std::string("螺纹钢") + kMonths[i],
+            kFutures, 0, 10, draw(3200, 4200), draw(200000, 1500000)});
+    listings.push_back({std::string("DCM") + kMonths[draw(0, 3)], "豆粕", kFutures, 0, 10,
+        draw(2800, 3600), draw(300000, 900000)});
+    return listings;
+}
+
+// The minutes of the trading day: 09:30 to 11:30, then 13:01 to 15:00; the morning alone for a
+// day told at mid-day.
+std::vector<int32_t> tradingMinutes(bool morningOnly)
 {
     std::vector<int32_t> minutes;
     for (int m = 9 * 60 + 30; m <= 11 * 60 + 30; ++m)
         minutes.push_back(m / 60 * 100 + m % 60);
+    if (morningOnly)
+        return minutes;
     for (int m = 13 * 60 + 1; m <= 15 * 60; ++m)
         minutes.push_back(m / 60 * 100 + m % 60);
     return minutes;
 }
 
-PlausibleMarket::Security walk(const Listing& listing, std::mt19937& random)
+PlausibleMarket::Security walk(
+    const Listing& listing, const std::vector<int32_t>& minutes, std::mt19937& random)
 {
     PlausibleMarket::Security security;
     security.code = listing.code;
@@ -57,13 +103,12 @@ PlausibleMarket::Security walk(const Listing& listing, std::mt19937& random)
     }
     std::normal_distribution<double> step(0.0, 0.0008);
     std::uniform_real_distribution<double> share(0.5, 1.5);
-    const std::vector<int32_t> minutes = tradingMinutes();
     const double perMinute = double(listing.dailyVolume) / double(minutes.size());
     const double scale = std::pow(10.0, listing.digits);
     double price = listing.lastclose * (1.0 + step(random) * 5);
     int64_t volume = 0;
     // An index's turnover is that of its shares, at a typical share price rather than its points.
-    const bool index = listing.type == 0;
+    const bool index = listing.type == kIndex;
     constexpr double kIndexSharePrice = 12.0;
     double money = 0;  // in price units times shares
     double yuan = 0;   // turnover
@@ -98,22 +143,52 @@ int32_t PlausibleMarket::Security::low() const
     return best;
 }
 
+namespace {
+
+PlausibleMarket::Choice& chosen()
+{
+    static PlausibleMarket::Choice choice;
+    return choice;
+}
+
+}  // namespace
+
+void PlausibleMarket::choose(const Choice& choice)
+{
+    chosen() = choice;
+}
+
 const PlausibleMarket& PlausibleMarket::shared()
 {
-    static const PlausibleMarket market;
+    static const PlausibleMarket market(chosen());
     return market;
 }
 
-PlausibleMarket::PlausibleMarket()
-    : sectors_{
-          {201, "BK201", "银行", {"SH600000", "SZ000001"}},
-          {202, "BK202", "酿酒", {"SH600519", "SZ000858"}},
-          {203, "BK203", "保险", {"SH601318"}},
-      }
+PlausibleMarket::PlausibleMarket(const Choice& choice)
 {
-    std::mt19937 random(kSeed);
-    for (const Listing& listing : kListings)
-        securities_.push_back(walk(listing, random));
+    std::mt19937 random(choice.seed);
+    const std::vector<int32_t> minutes = tradingMinutes(choice.morningOnly);
+    if (choice.seed == kDefaultSeed) {
+        for (const Listing& listing : kListings)
+            securities_.push_back(walk(listing, minutes, random));
+        sectors_ = {
+            {201, "BK201", "银行", {"SH600000", "SZ000001", "SH600036"}},
+            {202, "BK202", "酿酒", {"SH600519", "SZ000858"}},
+            {203, "BK203", "保险", {"SH601318"}},
+        };
+        shanghaiListRows_ = kDefaultShanghaiListRows;
+        return;
+    }
+    for (const Listing& listing : drawnListings(random))
+        securities_.push_back(walk(listing, minutes, random));
+    // The shares go round the three sectors.
+    sectors_ = {{201, "BK201", "金融", {}}, {202, "BK202", "消费", {}}, {203, "BK203", "工业", {}}};
+    std::size_t next = 0;
+    for (const Security& security : securities_) {
+        if (security.share())
+            sectors_[next++ % sectors_.size()].members.push_back(security.code);
+    }
+    shanghaiListRows_ = std::size_t(std::uniform_int_distribution<int>(4, 30)(random));
 }
 
 const PlausibleMarket::Sector* PlausibleMarket::sectorOf(std::string_view code) const

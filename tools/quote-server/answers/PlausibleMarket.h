@@ -5,11 +5,25 @@
 #include <string_view>
 #include <vector>
 
-// A small market for local runs: the two main indexes, a handful of A-shares in three sectors and
-// three futures contracts, each with a trading day of minute points (09:30-11:30 and 13:00-15:00) walked from a
-// fixed seed, so every run and every answer tells the same day.
+// A small market for local runs: the two main indexes, a handful of A-shares (of both share
+// kinds) in three sectors and three futures contracts, each with a trading day of minute points
+// (09:30-11:30 and 13:00-15:00) walked from a fixed seed, so every run and every answer tells the
+// same day.
 class PlausibleMarket {
 public:
+    static constexpr uint32_t kDefaultSeed = 20120509;
+
+    // Which market the server plays. The default seed gives the market above; any other seed
+    // a market of its own (other share and contract codes, other list lengths) around the same
+    // two indexes and futures classes. A morning-only day ends at 11:30, as a server tells the
+    // day at mid-day: its points stop there while the answers still announce both sessions.
+    struct Choice {
+        uint32_t seed = kDefaultSeed;
+        bool morningOnly = false;
+    };
+    // Takes effect only before the market is first used.
+    static void choose(const Choice& choice);
+
     struct Minute {
         int32_t time = 0;    // HHMM
         int32_t price = 0;   // scaled by 10^digits
@@ -20,7 +34,7 @@ public:
     struct Security {
         std::string code;  // with its market prefix
         std::string name;
-        int8_t type = 0;  // 0 index, 3 share, 7 futures
+        int8_t type = 0;  // 0 index, 1 or 3 share, 7 futures
         int8_t digits = 2;
         int16_t unit = 100;
         int32_t lastclose = 0;
@@ -30,7 +44,7 @@ public:
         int32_t amount = 0;  // turnover of the day, in units of 10,000
 
         bool futures() const { return type == 7; }
-        bool share() const { return type == 3; }
+        bool share() const { return type == 1 || type == 3; }
         int32_t high() const;
         int32_t low() const;
     };
@@ -43,8 +57,9 @@ public:
         std::vector<std::string> members;
     };
 
-    // The market, built once.
+    // The market the server plays, built once from the choice.
     static const PlausibleMarket& shared();
+    explicit PlausibleMarket(const Choice& choice);
 
     // The security whose code is given, or one whose code starts with the text (as a search
     // keystroke sends it); none for an empty text or no match.
@@ -57,10 +72,12 @@ public:
     const std::vector<Sector>& sectors() const { return sectors_; }
     // The sector a share belongs to; none for an index, a futures contract or an unknown code.
     const Sector* sectorOf(std::string_view code) const;
+    // The rows of the Shanghai A-share list: the market's Shanghai shares, then listed shares
+    // the market does not trade.
+    std::size_t shanghaiListRows() const { return shanghaiListRows_; }
 
 private:
-    PlausibleMarket();
-
     std::vector<Security> securities_;
     std::vector<Sector> sectors_;
+    std::size_t shanghaiListRows_ = 0;
 };
