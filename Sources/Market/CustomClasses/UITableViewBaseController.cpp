@@ -3,6 +3,7 @@
 #include "Foundation/Log.h"
 #include "Foundation/NotificationCenter.h"
 #include "Market/CustomClasses/NavigationBarButton.h"
+#include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/CustomClasses/hasDetailLabelCell.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -126,6 +127,18 @@ void UITableViewBaseController::showRightBarButtonSaveItem()
     auto button = makeNavigationBarButton("保存");
     button->addAction(this, &UITableViewBaseController::saveAction, UIControlEventValueChanged);
     navigationItem().setRightBarButtonItem(std::make_shared<UIBarButtonItem>(button));
+}
+
+void UITableViewBaseController::showRightBarButtonSearchItem()
+{
+    auto button = makeNavigationBarButton("查询");
+    button->addAction(this, &UITableViewBaseController::findStock, UIControlEventValueChanged);
+    navigationItem().setRightBarButtonItem(std::make_shared<UIBarButtonItem>(button));
+}
+
+void UITableViewBaseController::findStock()
+{
+    ViewBaseController::findStock();
 }
 
 void UITableViewBaseController::saveAction()
