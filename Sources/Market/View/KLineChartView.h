@@ -13,6 +13,7 @@
 #include <string>
 
 class ChartCrossView;
+class ChartStripView;
 class FloatPanel;
 class KLineItem;
 struct AxisBand;
@@ -120,6 +121,7 @@ public:
     const FloatPanel* floatPanel() const { return m_floatpanel.get(); }
     const ChartCrossView& crossView() const { return *crossView_; }
     UIView& topStripView() const { return *topStrip_; }
+    UIView& bottomStripView() const;
 
 protected:
     struct Prices {
@@ -165,12 +167,24 @@ protected:
     Rect legendRect() const;
     // The top strip has a new selection or window to show (it redraws by default).
     virtual void topStripChanged();
-    // Where the dates of the bottom strip stand, and what the strip shows.
+    // Where the dates of the bottom strip stand, and what the strip shows. The strip is drawn
+    // as a subview of its own, so that a cursor move redraws its texts without the candles.
     virtual Rect bottomStripRect() const;
     virtual void drawBottomText() const;
+    // The bottom strip has new values to show (the lower pane's series changed).
+    void bottomStripChanged();
+    // One value of the lower pane's indicator, with its label ("DIFF", "K").
+    struct TechValue {
+        std::string label, value;
+        std::string text() const { return label + ":" + value; }
+    };
+    // The lower pane's indicator's values at held bar `index`; none where it has none.
+    virtual std::vector<TechValue> techValues(size_t index) const;
+    virtual std::string volumeText(const KLineItem& bar) const = 0;
     // A layout other than the portrait one (the landscape charts lay out their own).
     void setLayout(const Layout& layout);
     bool cursorHeld() const { return m_selpos != -1; }
+    bool stripsFollowCursor() const;
 
     // What the two charts ask for when the window moves into history they do not hold: after
     // a zoom out `count` older bars; after a step back, with the counts taken before the move.
@@ -204,6 +218,7 @@ protected:
 
 private:
     void layout(const Rect& frame);
+    Rect bottomStripArea() const;
     // The window and the price range of the held bars.
     void recomputeWindow();
     void computePriceRange();
@@ -262,6 +277,7 @@ private:
     // The strip over the price pane, drawn as a subview of its own so that a cursor move
     // redraws its texts without the candles.
     std::shared_ptr<UIView> topStrip_;
+    std::shared_ptr<ChartStripView> bottomStrip_;
     // Each lift arms a newer hide; an older one that comes due finds itself outdated.
     uint64_t hideGeneration_ = 0;
 
