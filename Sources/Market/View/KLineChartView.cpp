@@ -53,10 +53,13 @@ UIView& KLineChartView::bottomStripView() const
     return *bottomStrip_;
 }
 
-// From the strip's top to the view's bottom: the dates' box may reach below the strip.
+// From a little above the strip's top to the view's bottom: the dates' box may reach below the
+// strip and a tall glyph a point above it.
 Rect KLineChartView::bottomStripArea() const
 {
-    return {0, rtBottomText_.y, bounds().width, bounds().height - rtBottomText_.y};
+    constexpr double kGlyphOverhang = 3;
+    const double top = rtBottomText_.y - kGlyphOverhang;
+    return {0, top, bounds().width, bounds().height - top};
 }
 
 // The strips take their height from the standard font; the price pane takes seven tenths of
