@@ -174,6 +174,23 @@ TEST_F(FuturesProductsScreen, ConfirmingThePickerUntouchedPicksTheFirstMarket)
     EXPECT_FALSE(screen->marketSheet()->isVisible());
 }
 
+// The "市场/查询" control stands on the black navigation bar in the bar style, grey on a clear
+// ground, as the other navigation-bar buttons do, not as a white box.
+TEST_F(FuturesProductsScreen, TheMarketSearchControlIsABarButton)
+{
+    ASSERT_NO_FATAL_FAILURE(openMarket("大连商品"));
+    UISegmentedControl& segment = screen->marketSearchControl();
+    EXPECT_EQ(segment.segmentedControlStyle(), UISegmentedControlStyle::Bar);
+    EXPECT_EQ(segment.backgroundColor(), UIColor::clear());
+    const Rect frame = segment.convertRect(segment.bounds(), nullptr);
+    const Surface& screenPicture = headless.render();
+    saveScreenshotForReview("futures-products-navigation-bar");
+    const Surface::Pixel inside = screenPicture.pixel(int(frame.x) + 4, int(frame.y) + 4);
+    EXPECT_LT(inside.red, 160);
+    EXPECT_LT(inside.green, 160);
+    EXPECT_LT(inside.blue, 160);
+}
+
 // A category tap asks for its class from the first row in the default order; the grid empties
 // until the answer.
 TEST_F(FuturesProductsScreen, ACategoryTapAsksForItsClass)

@@ -5,6 +5,9 @@
 #include "Market/View/HistoryListView.h"
 #include "Market/View/SelfSelListView.h"
 #include "Market/ViewController/HistoryController.h"
+#include "Market/ViewController/KeypadController.h"
+#include "Market/CustomClasses/customerLabelCell.h"
+#include "Market/DataProvider/QueryDataID.h"
 #include "Market/ViewController/StkAddBatController.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "UIKit/UIButton.h"
@@ -388,6 +391,81 @@ TEST_F(OwnStockScreens, EditorClearCancelledAndRefusedAdditions)
     ASSERT_EQ(editor->rows().size(), 5u);
     EXPECT_EQ(editor->rows().front().code, "SH600000");
     EXPECT_EQ(e->settings.selfselstocklist.front(), "SH600000");
+}
+
+// The editor's table keeps the row a finger came down on as its current row; a delete above it
+// moves it up, a move makes the moved row's new place current.
+TEST_F(OwnStockScreens, EditorTableKeepsTheTouchedRow)
+{
+    ASSERT_NO_FATAL_FAILURE(openOwnStocks(10));
+    menu(*ownStocks, SelfSelListViewController::kEdit);
+    ASSERT_NO_FATAL_FAILURE(exchange());
+    settle();
+    StkAddBat& table = editor->table();
+    EXPECT_EQ(table.getCurPos(), 0);
+    headless.render();
+    const Rect row =
+        table.convertRect(table.rectForRowAtIndexPath(NSIndexPath::indexPathForRow(4, 0)), nullptr);
+    headless.tap({row.x + row.width / 3, row.y + row.height / 2});
+    RunLoop::main().advance(0.5);
+    EXPECT_EQ(table.getCurPos(), 4);
+    EXPECT_EQ(table.caclCurSel({10, table.contentSize().height - 1}), -1) << "the footer";
+
+    editor->commitEditingStyle(table, UITableViewCellEditingStyle::Delete, NSIndexPath{0, 1});
+    EXPECT_EQ(table.getCurPos(), 3);
+    editor->commitEditingStyle(table, UITableViewCellEditingStyle::Delete, NSIndexPath{0, 6});
+    EXPECT_EQ(table.getCurPos(), 3) << "a delete below leaves it";
+    editor->moveRowAtIndexPath(table, NSIndexPath{0, 2}, NSIndexPath{0, 6});
+    EXPECT_EQ(table.getCurPos(), 6);
+}
+
+// A marked own stock asks for its news marks' times first, before the chart's first group.
+TEST_F(OwnStockScreens, AMarkedRowAsksForItsMarksFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(openOwnStocks(4));
+    OwnCodesListView& list = ownStocks->listView();
+    ASSERT_FALSE(e->quoteLists.responseselfsellist.empty());
+    e->quoteLists.responseselfsellist.front()->bulletinNum = 1;
+    list.reloadTableData();
+    settle();
+    const std::string code = list.rows().front()->code;
+    e->marks.infoMineTime = 1030;
+    e->clearRequestQueue(true);
+    tapListRow(list, 0);
+    const std::vector<Frame> sent = queuedFrames();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[0].type, 2957);
+    EXPECT_EQ(sent[0].body, body({text(code), le32(1030)}));
+    EXPECT_EQ(sent[1].type, 2939);
+}
+
+// The keypad's add button over the own stocks: a full list refuses the code, yet the own-stock
+// screen beneath is told, as after every addition, to ask for its rows when it shows again.
+TEST_F(OwnStockScreens, TheKeypadTellsTheOwnStocksOfEveryAddition)
+{
+    const auto keypad = makeScreenIn<KeypadController>(ScreenId::Keypad);
+    ASSERT_NO_FATAL_FAILURE(openOwnStocks(100));
+    ownStocks->isRequestData = false;
+    manager().switchCurView(ScreenId::Keypad, std::nullopt);
+    settle();
+    ASSERT_EQ(host.nav->topViewController(), keypad.get());
+
+    auto found = std::make_shared<QueryDataID>();
+    found->code = "SH600000";
+    found->name = "浦发银行";
+    found->type = 3;
+    e->queries.securityQueryData = {found};
+    keypad->table().reloadData();
+    headless.render();
+    auto* cell = dynamic_cast<customerLabelCell*>(
+        keypad->table().cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_FALSE(cell->rightButton().isHidden());
+    headless.tap(centreInWindow(cell->rightButton()));
+    RunLoop::main().advance(0.5);
+    UIAlertView::dismissAllVisibleAlerts();
+    EXPECT_FALSE(e->isExistSelStock("SH600000")) << "a full list takes no code";
+    EXPECT_TRUE(ownStocks->isRequestData);
 }
 
 // 45 recently viewed codes: all asked for at once (list 106, 50 rows from 0), paged on the

@@ -18,14 +18,15 @@ namespace {
 
 using namespace screen_requests;
 
-std::shared_ptr<StockList> listRecord(
-    const std::string& code, const std::string& name, int32_t type, int16_t pid = 0)
+std::shared_ptr<StockList> listRecord(const std::string& code, const std::string& name,
+    int32_t type, int16_t pid = 0, int16_t bulletins = 0)
 {
     auto row = std::make_shared<StockList>();
     row->code = code;
     row->name = name;
     row->nType = type;
     row->pid = pid;
+    row->bulletinNum = bulletins;
     row->bit = 2;
     row->lastcloseprice = 1000;
     row->newprice = 1012;
@@ -141,26 +142,44 @@ TEST_F(QuoteListScreen, RowsOpenTheChartOfTheirKind)
 {
     ASSERT_NO_FATAL_FAILURE(openRanking());
     const std::string idx = "SH000001", fut = "SCRB2501", stk = "SZ000001";
+    constexpr int32_t kMarkTime = 1030;
+    e->marks.infoMineTime = kMarkTime;
+    const auto marks = [](const std::string& code) {
+        return Request{2957, body({text(code), le32(kMarkTime)})};
+    };
+    const std::vector<Request> indexGroup = {{2939, text(idx)}, {2203, text(idx)},
+        {2206, text(idx)}, {2201, body({text(idx), le32(0)})}, {2965, body({text(idx), le16(0)})}};
+    const std::vector<Request> futuresGroup = {
+        {2939, text(fut)}, {2940, text(fut)}, {2942, body({text(fut), le16(0)})}};
+    const std::vector<Request> stockGroup = {{2939, text(stk)}, {2203, text(stk)},
+        {2204, text(stk)}, {2941, body({text(stk), le32(-1), le16(-14)})},
+        {2201, body({text(stk), le32(0)})}};
+    // A marked row asks for its marks' times right after the static data, whatever its kind.
+    const auto markedAfterStatic = [&](std::vector<Request> group, const std::string& code) {
+        group.insert(group.begin() + 1, marks(code));
+        return group;
+    };
     struct Case {
         int row;
         int slot;
         std::vector<Request> requests;
     };
     const Case cases[] = {
-        {0, 9,
-            {{2939, text(idx)}, {2203, text(idx)}, {2206, text(idx)},
-                {2201, body({text(idx), le32(0)})}, {2965, body({text(idx), le16(0)})}}},
-        {1, 24, {{2939, text(fut)}, {2940, text(fut)}, {2942, body({text(fut), le16(0)})}}},
-        {2, 8,
-            {{2939, text(stk)}, {2203, text(stk)}, {2204, text(stk)},
-                {2941, body({text(stk), le32(-1), le16(-14)})},
-                {2201, body({text(stk), le32(0)})}}},
+        {0, 9, indexGroup},
+        {1, 24, futuresGroup},
+        {2, 8, stockGroup},
+        {3, 9, markedAfterStatic(indexGroup, idx)},
+        {4, 24, markedAfterStatic(futuresGroup, fut)},
+        {5, 8, markedAfterStatic(stockGroup, stk)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.slot);
+        SCOPED_TRACE(c.row);
         host.nav->popToViewController(screen.get(), false);
+        constexpr int16_t kMarked = 1;
         holdRows({listRecord(idx, "上证指数", 0), listRecord(fut, "螺纹钢2501", 8),
-            listRecord(stk, "平安银行", 3)});
+            listRecord(stk, "平安银行", 3), listRecord(idx, "上证指数", 0, 0, kMarked),
+            listRecord(fut, "螺纹钢2501", 8, 0, kMarked),
+            listRecord(stk, "平安银行", 3, 0, kMarked)});
         e->clearRequestQueue(true);
         e->requestDynamic("SH600519");
         e->screens.kline_ddeIndex = 4;

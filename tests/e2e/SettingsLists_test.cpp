@@ -9,6 +9,7 @@
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
+#include "UIKit/UISegmentedControl.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
 
@@ -299,7 +300,6 @@ TEST_F(SettingsLists, ConfirmedClearingRowsClearWhatTheyName)
         store(UserSettingsFile::fileName, file);
 
         open(SettingsListKind::DataClearing);
-        EXPECT_EQ(shown().navigationItem().rightBarButtonItem(), nullptr) << "nothing to save";
         tapRow(c.row);
         EXPECT_TRUE(markedRows().empty());
         ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
@@ -333,3 +333,20 @@ TEST_F(SettingsLists, ConfirmedClearingRowsClearWhatTheyName)
 }
 
 }  // namespace
+
+// Nothing of the data-clearing list is saved: its right button is the search, which opens the
+// keypad, also after a list that showed "保存".
+TEST_F(SettingsLists, TheDataClearingListOffersTheSearch)
+{
+    open(SettingsListKind::F10Style);
+    open(SettingsListKind::DataClearing);
+    const auto& item = shown().navigationItem().rightBarButtonItem();
+    ASSERT_NE(item, nullptr);
+    auto* search = dynamic_cast<UISegmentedControl*>(item->customView().get());
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->titleForSegmentAtIndex(0), "查询");
+    saveScreenshotForReview("SettingsLists.DataClearingSearch");
+    headless.tap(centreInWindow(*search));
+    RunLoop::main().advance(0.5);
+    EXPECT_EQ(opened(), int(ScreenId::Keypad));
+}

@@ -1,6 +1,11 @@
 #include "e2e/StockChartScreen.h"
 
 #include "Market/DataProvider/UserSettingsFile.h"
+#include "Market/View/MinuteView.h"
+#include "Protocol/MessageType.h"
+#include "quote-server/BitStreamEncoder.h"
+#include "quote-server/QuoteReply.h"
+#include "quote-server/answers/AnswerBody.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UISwitch.h"
 
@@ -469,4 +474,38 @@ TEST_F(StockChartScreen, TheMenusAttentionItemOpensTheAttentionScreen)
     RunLoop::main().advance(0.5);
     EXPECT_EQ(opened(), int(ScreenId::Attention));
     EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{2962, 2960}));
+}
+
+// A minute answer that ends an hour into the morning: the scale labels stand at the chart's
+// right edge, ending a few pixels short of it, so that no digit runs into the order book's
+// texts beside the chart.
+TEST_F(StockChartScreen, MorningLabelsKeepClearOfTheOrderBook)
+{
+    constexpr int kPoints = 60;
+    server_.setHandler(
+        MessageType::kMinute, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
+            AnswerBody head;
+            head.i32(812).i32(6000).i32(0).i8(0).i8(0).i32(0).i16(int16_t(kPoints));
+            BitStreamEncoder::MinuteSeries series;
+            series.head = head.bytes();
+            series.sessions = {{930, 1130}, {1300, 1500}};
+            for (int i = 0; i < kPoints; ++i)
+                series.coded.push_back({812 + i % 9, 100, 815, 0});
+            return {QuoteReply::compressedAnswer(request, BitStreamEncoder::minuteBody(series))};
+        });
+    ASSERT_NO_FATAL_FAILURE(openHeld());
+    MinuteView& minute = chart->minuteChart();
+    const Rect pane = minute.convertRect(minute.rtMin(), nullptr);
+    const Surface& screen = headless.render();
+    saveScreenshotForReview("stock-chart-morning");
+    // Red, green or white digits in the last three columns of the price pane, below its top
+    // line: none.
+    int digitPixels = 0;
+    for (int y = int(pane.y) + 2; y < int(pane.y + pane.height) - 2; ++y) {
+        for (int x = int(pane.x + pane.width) - 3; x < int(pane.x + pane.width); ++x) {
+            const Surface::Pixel pixel = screen.pixel(x, y);
+            digitPixels += std::max({pixel.red, pixel.green, pixel.blue}) > 150 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(digitPixels, 0);
 }

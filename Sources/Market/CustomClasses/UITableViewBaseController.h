@@ -80,9 +80,11 @@ public:
     void setOffset(Point offset, bool animated);
     // The "保存" button at the right of the navigation bar; it reports saveData.
     void showRightBarButtonSaveItem();
-    // The "查询" button in its place; it opens the security search.
+    // "查询" at the right of the navigation bar: the keypad search.
     void showRightBarButtonSearchItem();
     void saveAction();
+    // Opens the keypad search.
+    void findStock();
 
     // The table while the view is loaded, else null.
     UITableView* table() const { return uitable.get(); }

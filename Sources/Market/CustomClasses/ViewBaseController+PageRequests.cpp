@@ -1,5 +1,7 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 
+#include "Market/CustomClasses/MinutePageGroup.h"
+
 #include "Market/DataProvider/DataEngine.h"
 #include "Util/Util.h"
 
@@ -27,38 +29,49 @@ template <typename Requests> void sendPageGroup(Requests&& requests)
     engine.endGroupPack();
 }
 
-void requestInfoMineMarks(DataEngine& engine, const std::string& code)
-{
-    if (engine.screens.list_infoMine)
-        engine.requestInfoMinTime(code, engine.marks.infoMineTime);
-}
-
 }  // namespace
 
-void ViewBaseController::requestMinViewData(const std::string& code)
+// The three minute pages open on one group each; a security with a news mark also asks for
+// its marks' times, at the place the opener gives.
+void requestMinutePageGroup(ChartPage page, const std::string& code, InfoMarksAt marksAt)
 {
     sendPageGroup([&](DataEngine& engine) {
+        const auto marksIfHere = [&](InfoMarksAt place) {
+            if (place == marksAt && engine.screens.list_infoMine)
+                engine.requestInfoMinTime(code, engine.marks.infoMineTime);
+        };
+        marksIfHere(InfoMarksAt::Start);
         engine.requestSecuritySData(code);
-        requestInfoMineMarks(engine, code);
+        marksIfHere(InfoMarksAt::AfterStatic);
+        if (page == ChartPage::FuturesMinute) {
+            engine.requestSecurityDData(code);
+            engine.requestSecurityMinValue(code, 0);
+            return;
+        }
         engine.requestDynamic(code);
+        marksIfHere(InfoMarksAt::AfterDynamic);
+        if (page == ChartPage::IndexMinute) {
+            if (Util::isShanghaiOrShenzhen(code))
+                engine.requestUpDown(code);
+            engine.requestMinute(code);
+            if (code == "SH000001" || code == "SZ399001")
+                engine.requestZDJSData(code, 0);
+            return;
+        }
         engine.requestBuySell(code);
         engine.requestSecurityMinTrade(code, kNewestTick, kMinutePageTicks);
         engine.requestMinute(code);
     });
 }
 
+void ViewBaseController::requestMinViewData(const std::string& code)
+{
+    requestMinutePageGroup(ChartPage::StockMinute, code, InfoMarksAt::AfterStatic);
+}
+
 void ViewBaseController::requestMinDPViewData(const std::string& code)
 {
-    sendPageGroup([&](DataEngine& engine) {
-        engine.requestSecuritySData(code);
-        engine.requestDynamic(code);
-        requestInfoMineMarks(engine, code);
-        if (Util::isShanghaiOrShenzhen(code))
-            engine.requestUpDown(code);
-        engine.requestMinute(code);
-        if (code == "SH000001" || code == "SZ399001")
-            engine.requestZDJSData(code, 0);
-    });
+    requestMinutePageGroup(ChartPage::IndexMinute, code, InfoMarksAt::AfterDynamic);
 }
 
 void ViewBaseController::requestKlineViewData(const std::string& code)
@@ -72,11 +85,7 @@ void ViewBaseController::requestKlineViewData(const std::string& code)
 
 void ViewBaseController::requestFMinViewData(const std::string& code)
 {
-    sendPageGroup([&](DataEngine& engine) {
-        engine.requestSecuritySData(code);
-        engine.requestSecurityDData(code);
-        engine.requestSecurityMinValue(code, 0);
-    });
+    requestMinutePageGroup(ChartPage::FuturesMinute, code, InfoMarksAt::Nowhere);
 }
 
 void ViewBaseController::requestFKlineViewData(const std::string& code)

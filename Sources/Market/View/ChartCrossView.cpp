@@ -19,8 +19,9 @@ Rect lineFrame(const ChartCrossView::Segment& segment)
 
 }  // namespace
 
-ChartCrossView::ChartCrossView(const Rect& frame)
+ChartCrossView::ChartCrossView(const Rect& frame, const char* colourKey)
     : UIView(frame)
+    , colour_(ColorConstant::Instance().getColorWith(colourKey).value_or(UIColor::white()))
 {
     setUserInteractionEnabled(false);
 }
@@ -34,8 +35,7 @@ void ChartCrossView::setSegments(const std::vector<Segment>& segments)
     while (lines_.size() < segments_.size()) {
         auto line = std::make_shared<UIView>();
         line->setUserInteractionEnabled(false);
-        line->setBackgroundColor(
-            ColorConstant::Instance().getColorWith("clrCursor").value_or(UIColor::white()));
+        line->setBackgroundColor(colour_);
         addSubview(line);
         lines_.push_back(line);
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 // A transparent overlay over a chart that shows the cursor's cross. Each line is a thin view
-// filled with the cursor colour, so moving the cursor only moves those views: the window is
+// filled with the chart's cursor colour (a key of the colour table), so moving the cursor only moves those views: the window is
 // put together again without drawing the chart or the overlay. It takes no touches: they reach
 // the chart beneath.
 class ChartCrossView : public UIView {
@@ -18,13 +18,14 @@ public:
         bool operator==(const Segment&) const = default;
     };
 
-    explicit ChartCrossView(const Rect& frame);
+    ChartCrossView(const Rect& frame, const char* colourKey);
 
     // The lines in the overlay's coordinates; none clears the cross.
     void setSegments(const std::vector<Segment>& segments);
     const std::vector<Segment>& segments() const { return segments_; }
 
 private:
+    UIColor colour_;
     std::vector<Segment> segments_;
     std::vector<std::shared_ptr<UIView>> lines_;  // one per segment ever shown, kept for reuse
 };

@@ -80,3 +80,8 @@ void FuturesKLineView::fillFloatPanel(FloatPanel& panel, size_t barIndex)
     panel.modifyitem(6, bar.getSecurityPositionString(), bar.getSecurityPositionColor());
     panel.modifyitem(7, bar.getSecurityIncStockString(), bar.getSecurityIncStockColor());
 }
+
+std::string FuturesKLineView::volumeText(const KLineItem& bar) const
+{
+    return bar.getSecurityVolString();
+}

@@ -31,4 +31,5 @@ protected:
     std::vector<const char*> floatPanelTitles() const override;
     void fillFloatPanel(FloatPanel& panel, size_t barIndex) override;
     bool keepsSelectionWhenHidden() const override { return false; }
+    std::string volumeText(const KLineItem& bar) const override;
 };

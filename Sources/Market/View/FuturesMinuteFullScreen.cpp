@@ -10,7 +10,6 @@ namespace {
 // The empty strip under the panes, in pixels.
 constexpr double kBottomStrip = 5;
 // The labels end this far before the column separator.
-constexpr double kLabelGap = 3;
 
 }  // namespace
 

@@ -279,11 +279,7 @@ FuturesMinuteView::LabelColumn FuturesMinuteView::labelColumn(const Rect& rt) co
 {
     const SecurityMinVal* values = heldPoints();
     const int held = values != nullptr ? int(values->minvallist.size()) : 0;
-    // The labels stand on the side the day's line does not cover yet.
-    if (held < minutePointCount() / 2) {
-        return {rtMin_.x + rtMin_.width - rt.width, rt.width, TextAlignment::Right};
-    }
-    return {rtMin_.x, rt.width, TextAlignment::Left};
+    return sideColumn(rt.width, held, minutePointCount());
 }
 
 void FuturesMinuteView::drawLeftText(const Rect& rt) const
@@ -317,10 +313,10 @@ void FuturesMinuteView::drawLeftText(const Rect& rt) const
         {std::to_string(volmaxvalue_ / 2), rtVol_.y + rtVol_.height / 2 - half, "clrVol"},
     };
     const LabelColumn column = labelColumn(rt);
-    const bool backed = slotsReach(column, heldPointCount());
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
     for (const Label& label : labels) {
-        drawLabel(style, label.text, {column.x, label.top, column.width, double(fontHeight)},
-            column.alignment, namedColor(label.colour), backed);
+        Gdip::drawStringInRect2(style, label.text,
+            {column.x, label.top, column.width, double(fontHeight)}, column.alignment,
+            namedColor(label.colour));
     }
 }

@@ -10,9 +10,6 @@ public:
     using LandscapeKLineChart::LandscapeKLineChart;
 
 protected:
-    LegendCell volumeCell(const KLineItem& bar) const override
-    {
-        return {"VOL:" + bar.getSecurityVolString(), bar.getSecurityVolColor()};
-    }
+    Color volumeColour(const KLineItem& bar) const override { return bar.getSecurityVolColor(); }
     bool infoStripFollowsTopStrip() const override { return false; }
 };

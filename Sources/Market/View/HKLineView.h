@@ -11,6 +11,6 @@ public:
 
 protected:
     std::vector<LegendCell> legendCells(size_t index, const Color& dateColour) const override;
-    LegendCell volumeCell(const KLineItem& bar) const override;
+    Color volumeColour(const KLineItem& bar) const override { return bar.getVolColor(); }
     bool infoStripFollowsTopStrip() const override { return true; }
 };

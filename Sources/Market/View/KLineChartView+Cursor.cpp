@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/ChartCrossView.h"
+#include "Market/View/ChartStripView.h"
 #include "Util/Util.h"
 
 namespace {
@@ -120,6 +121,7 @@ void KLineChartView::cursorMoved()
     updateCross();
     modifyFloatPanelValue();
     topStripChanged();
+    bottomStripChanged();
     if (drawsSelection())
         setNeedsDisplay();
 }
@@ -128,6 +130,12 @@ void KLineChartView::topStripChanged()
 {
     if (topStrip_)
         topStrip_->setNeedsDisplay();
+}
+
+void KLineChartView::bottomStripChanged()
+{
+    if (bottomStrip_)
+        bottomStrip_->setNeedsDisplay();
 }
 
 // Through the middle of the selected bar's pitch, down both panes, and across them at the

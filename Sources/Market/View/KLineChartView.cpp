@@ -31,7 +31,7 @@ KLineChartView::KLineChartView(const Rect& frame, ViewBaseController* controller
     setMultipleTouchEnabled(true);  // two fingers pinch the candle width
     layout(frame);
     recomputeWindow();
-    crossView_ = std::make_shared<ChartCrossView>(bounds());
+    crossView_ = std::make_shared<ChartCrossView>(bounds(), "clrCursorBlue");
     addSubview(crossView_);
     topStrip_ = std::make_shared<ChartStripView>(
         Rect{0, 0, frame.width, rtTopText_.y + rtTopText_.height}, [this] {
@@ -40,6 +40,26 @@ KLineChartView::KLineChartView(const Rect& frame, ViewBaseController* controller
                 drawTopText();
         });
     addSubview(topStrip_);
+    bottomStrip_ = std::make_shared<ChartStripView>(bottomStripArea(), [this] {
+        const auto& bars = DataEngine::Instance().kline.stk_kline;
+        if (bars && !bars->empty())
+            drawBottomText();
+    });
+    addSubview(bottomStrip_);
+}
+
+UIView& KLineChartView::bottomStripView() const
+{
+    return *bottomStrip_;
+}
+
+// From a little above the strip's top to the view's bottom: the dates' box may reach below the
+// strip and a tall glyph a point above it.
+Rect KLineChartView::bottomStripArea() const
+{
+    constexpr double kGlyphOverhang = 3;
+    const double top = rtBottomText_.y - kGlyphOverhang;
+    return {0, top, bounds().width, bounds().height - top};
 }
 
 // The strips take their height from the standard font; the price pane takes seven tenths of
@@ -70,6 +90,8 @@ void KLineChartView::setLayout(const Layout& layout)
     rtBottomText_ = layout.bottom;
     rtKLine_ = layout.price;
     rtTech_ = layout.tech;
+    if (bottomStrip_)
+        bottomStrip_->setArea(bottomStripArea());
     refreshWindow();
 }
 
@@ -222,5 +244,4 @@ void KLineChartView::drawRect(const Rect& rect)
     drawKLine(*context);
     drawTech(*context);
     drawLeftText();
-    drawBottomText();
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 class ChartCrossView;
+class ChartStripView;
 class FloatPanel;
 class KLineItem;
 struct AxisBand;
@@ -138,6 +139,7 @@ public:
     const FloatPanel* floatPanel() const { return m_floatpanel.get(); }
     const ChartCrossView& crossView() const { return *crossView_; }
     UIView& topStripView() const { return *topStrip_; }
+    UIView& bottomStripView() const;
 
 protected:
     struct Prices {
@@ -183,12 +185,24 @@ protected:
     Rect legendRect() const;
     // The top strip has a new selection or window to show (it redraws by default).
     virtual void topStripChanged();
-    // Where the dates of the bottom strip stand, and what the strip shows.
+    // Where the dates of the bottom strip stand, and what the strip shows. The strip is drawn
+    // as a subview of its own, so that a cursor move redraws its texts without the candles.
     virtual Rect bottomStripRect() const;
     virtual void drawBottomText() const;
+    // The bottom strip has new values to show (the lower pane's series changed).
+    void bottomStripChanged();
+    // One value of the lower pane's indicator, with its label ("DIFF", "K").
+    struct TechValue {
+        std::string label, value;
+        std::string text() const { return label + ":" + value; }
+    };
+    // The lower pane's indicator's values at held bar `index`; none where it has none.
+    virtual std::vector<TechValue> techValues(size_t index) const;
+    virtual std::string volumeText(const KLineItem& bar) const = 0;
     // A layout other than the portrait one (the landscape charts lay out their own).
     void setLayout(const Layout& layout);
     bool cursorHeld() const { return m_selpos != -1; }
+    bool stripsFollowCursor() const;
 
     // The share of the price pane's height a drag must cover to read as a zoom.
     virtual double zoomDragShare() const { return 0.25; }
@@ -225,6 +239,7 @@ protected:
 
 private:
     void layout(const Rect& frame);
+    Rect bottomStripArea() const;
     // The window and the price range of the held bars.
     void recomputeWindow();
     void computePriceRange();
@@ -283,6 +298,7 @@ private:
     // The strip over the price pane, drawn as a subview of its own so that a cursor move
     // redraws its texts without the candles.
     std::shared_ptr<UIView> topStrip_;
+    std::shared_ptr<ChartStripView> bottomStrip_;
     // Each lift arms a newer hide; an older one that comes due finds itself outdated.
     uint64_t hideGeneration_ = 0;
 

@@ -36,6 +36,25 @@ void KLineView::ddeAction(int tag)
 void KLineView::redrawWhenBarsHeld()
 {
     const auto& bars = DataEngine::Instance().kline.stk_kline;
-    if (bars && !bars->empty())
+    if (bars && !bars->empty()) {
         setNeedsDisplay();
+        bottomStripChanged();
+    }
+}
+
+auto KLineView::techValues(size_t index) const -> std::vector<TechValue>
+{
+    const KLineItem& bar = (*DataEngine::Instance().kline.stk_kline)[index];
+    switch (m_seltech) {
+    case DDX: return {{"DDX", bar.getDDXValueString()}};
+    case DDY: return {{"DDY", bar.getDDYValueString()}};
+    case DDZ: return {{"DDZ", bar.getDDZValueString()}};
+    case SUPL: return {{"SUPL", bar.getSuplString()}};
+    default: return KLineChartView::techValues(index);
+    }
+}
+
+std::string KLineView::volumeText(const KLineItem& bar) const
+{
+    return bar.getVolString();
 }

@@ -51,6 +51,9 @@ protected:
     std::vector<const char*> floatPanelTitles() const override;
     void fillFloatPanel(FloatPanel& panel, size_t barIndex) override;
     bool keepsSelectionWhenHidden() const override { return true; }
+    // The Level-2 series' values come from the bars.
+    std::vector<TechValue> techValues(size_t index) const override;
+    std::string volumeText(const KLineItem& bar) const override;
     void drawSeriesPane(GraphicsContext& context, const AxisBand& band) const override;
     // The buy/sell-point text is that of the bar under the cursor.
     bool drawsSelection() const override { return m_seltech == BS; }

@@ -1,14 +1,6 @@
 #include "Market/View/LandscapeKLineChart.h"
 
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/Tech/CBIAS.h"
-#include "Market/Tech/CBOLL.h"
-#include "Market/Tech/CCCI.h"
-#include "Market/Tech/CDMA.h"
-#include "Market/Tech/CKDJ.h"
-#include "Market/Tech/CMACD.h"
-#include "Market/Tech/CRSI.h"
-#include "Market/Tech/CWR.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/View/KLineView.h"
 #include "UIKit/UIImageView.h"
@@ -16,7 +8,9 @@
 #include "Util/Gdip.h"
 #include "Util/Util.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -49,12 +43,6 @@ KLineChartView::Layout landscapeLayout(const Rect& frame)
 Color named(const char* key)
 {
     return ColorConstant::Instance().getColorWith(key).value_or(Color::white());
-}
-
-// A calculator's record of bar `index`, or none.
-template <typename Calculator> auto recordOf(const Calculator& calculator, size_t index)
-{
-    return calculator ? calculator->getValue(static_cast<int32_t>(index)) : nullptr;
 }
 
 }  // namespace
@@ -143,62 +131,21 @@ template <typename Chart> void LandscapeKLineChart<Chart>::drawBottomText() cons
     }
 }
 
-// The classic indicators' values, each line's in its colour.
+// The volume in its colour; the other indicators' values, each line's in its colour.
 template <typename Chart>
 auto LandscapeKLineChart<Chart>::legendCells(size_t index, const Color&) const
     -> std::vector<LegendCell>
 {
-    const auto& kline = DataEngine::Instance().kline;
-    const auto lines = [](std::initializer_list<std::pair<const char*, std::string>> values) {
-        static const char* const kColours[] = {"clrLine1", "clrLine2", "clrLine3"};
-        std::vector<LegendCell> cells;
-        for (const auto& [label, value] : values)
-            cells.push_back({label + value, named(kColours[cells.size()])});
-        return cells;
-    };
-    switch (this->m_seltech) {
-    case KLineChartView::VOL: return {volumeCell((*kline.stk_kline)[index])};
-    case KLineChartView::MACD:
-        if (const auto* v = recordOf(kline.m_macd, index))
-            return lines({{"DIFF:", v->getDifString()}, {"DEA:", v->getDeaString()}});
-        break;
-    case KLineChartView::KDJ:
-        if (const auto* v = recordOf(kline.m_kdj, index))
-            return lines(
-                {{"K:", v->getKString()}, {"D:", v->getDString()}, {"J:", v->getJString()}});
-        break;
-    case KLineChartView::RSI:
-        if (const auto* v = recordOf(kline.m_rsi, index))
-            return lines({{"RSI1:", v->getRsi1String()}, {"RSI2:", v->getRsi2String()},
-                {"RSI3:", v->getRsi3String()}});
-        break;
-    case KLineChartView::BIAS:
-        if (const auto* v = recordOf(kline.m_bias, index))
-            return lines({{"BIAS1:", v->getBias1String()}, {"BIAS2:", v->getBias2String()},
-                {"BIAS3:", v->getBias3String()}});
-        break;
-    case KLineChartView::CCI:
-        if (const auto* v = recordOf(kline.m_cci, index))
-            return lines({{"CCI:", v->getCCIString()}});
-        break;
-    case KLineChartView::WR:
-        if (const auto* v = recordOf(kline.m_wr, index))
-            return lines({{"W&R1:", v->getStrWRVal1()}, {"W&R2:", v->getStrWRVal2()}});
-        break;
-    case KLineChartView::BOLL:
-        if (const auto* v = recordOf(kline.m_boll, index)) {
-            const PriceFormat format = DataEngine::Instance().getSecurityPriceFormat();
-            return lines({{"MID:", v->getStrMidVal(format)}, {"UPP:", v->getStrUpperVal(format)},
-                {"LOW:", v->getStrLowerVal(format)}});
-        }
-        break;
-    case KLineChartView::DMA:
-        if (const auto* v = recordOf(kline.m_dma, index))
-            return lines({{"DDD:", v->getStrDDDVal()}, {"AMA:", v->getStrAMAVal()}});
-        break;
-    default: break;
-    }
-    return {};
+    static const char* const kColours[] = {"clrLine1", "clrLine2", "clrLine3"};
+    const std::vector<KLineChartView::TechValue> values = this->techValues(index);
+    if (this->m_seltech == KLineChartView::VOL && !values.empty())
+        return {{values.front().text(),
+            volumeColour((*DataEngine::Instance().kline.stk_kline)[index])}};
+    std::vector<LegendCell> cells;
+    for (const auto& value : values)
+        cells.push_back(
+            {value.text(), named(kColours[std::min(cells.size(), std::size(kColours) - 1)])});
+    return cells;
 }
 
 template class LandscapeKLineChart<KLineView>;

@@ -30,7 +30,7 @@ protected:
     // The legend cells of the lower pane's indicator at bar `index`; `dateColour` is the
     // colour of the last drawn bar's date.
     virtual std::vector<LegendCell> legendCells(size_t index, const Color& dateColour) const;
-    virtual LegendCell volumeCell(const KLineItem& bar) const = 0;
+    virtual Color volumeColour(const KLineItem& bar) const = 0;
     // Whether the info strip takes the width of a narrowed top strip.
     virtual bool infoStripFollowsTopStrip() const = 0;
 

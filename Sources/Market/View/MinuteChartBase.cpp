@@ -14,38 +14,20 @@ MinuteChartBase::MinuteChartBase(const Rect& frame, ViewBaseController* controll
     : GraphicViewBase(frame, controller)
 {
     fontsize = 15;
-    crossView_ = std::make_shared<ChartCrossView>(Rect{0, 0, frame.width, frame.height});
+    crossView_ =
+        std::make_shared<ChartCrossView>(Rect{0, 0, frame.width, frame.height}, "clrCursor");
     addSubview(crossView_);
 }
 
 MinuteChartBase::~MinuteChartBase() = default;
 
-bool MinuteChartBase::slotsReach(const LabelColumn& column, int drawnSlots) const
+MinuteChartBase::LabelColumn MinuteChartBase::sideColumn(
+    double width, int heldPoints, int slots) const
 {
-    const double right = rtMin_.x + rtMin_.width;
-    if (column.x >= right || column.x + column.width <= rtMin_.x) {
-        return false;
+    if (heldPoints < slots / 2) {
+        return {rtMin_.x + rtMin_.width - width, width - kLabelGap, TextAlignment::Right};
     }
-    const int slots = slotCount();
-    const int drawn = std::min(drawnSlots, slots);
-    if (drawn <= 0) {
-        return false;
-    }
-    const double lastX = rtMin_.x + (drawn - 1) * rtMin_.width / slots;
-    return lastX >= column.x;
-}
-
-void MinuteChartBase::drawLabel(const Gdip::TextStyle& style, const std::string& text,
-    const Rect& box, TextAlignment alignment, const UIColor& clr, bool backed)
-{
-    if (backed) {
-        const UIFont font = Util::GetSysFont2(style.fontSize);
-        const double width = std::min(Gdip::getDspStringSize(text, font).width + 2, box.width);
-        const double x = alignment == TextAlignment::Right ? box.x + box.width - width : box.x;
-        Gdip::fillRect(GraphicsContext::current(), {x, box.y, width, box.height},
-            chart_strokes::namedColor("clrBK"));
-    }
-    Gdip::drawStringInRect2(style, text, box, alignment, clr);
+    return {rtMin_.x, width, TextAlignment::Left};
 }
 
 int MinuteChartBase::caclCurSel(Point point) const

@@ -64,16 +64,15 @@ protected:
         double width = 0;
         TextAlignment alignment = TextAlignment::Left;
     };
-    // Whether the first `drawnSlots` minute slots reach the column over the panes, so that its
-    // labels stand over the line or the bars drawn in them; a column beside the panes never is.
-    bool slotsReach(const LabelColumn& column, int drawnSlots) const;
+    // Labels in a column ending at a pane's or strip's edge stand this far short of it, clear
+    // of what begins there (the quote panel beside the chart).
+    static constexpr double kLabelGap = 3;
+    // The column on the side of the panes the day's line does not cover yet: at the right edge
+    // while fewer than half of the day's `slots` points are held, else at the left.
+    LabelColumn sideColumn(double width, int heldPoints, int slots) const;
     // The highest price's label box stands this far below the column's top: set at the very
     // top, its digits' first row lay on the pane's top line, where the quote bar above ends.
     static constexpr double kTopLabelDrop = 2;
-    // One label in its box of the column; `backed` puts it on a patch of the chart's background
-    // as wide as its text, so that it stays legible over what was drawn under it.
-    static void drawLabel(const Gdip::TextStyle& style, const std::string& text, const Rect& box,
-        TextAlignment alignment, const UIColor& clr, bool backed);
 
     // Shows the panel when it exists; else makes it at the frame with one row per title.
     void showOrMakeFloatPanel(const Rect& frame, std::initializer_list<const char*> titles);

@@ -53,7 +53,7 @@ void MinuteFullScreenView::drawRect(const Rect&)
     // The labels always stand in the strip, right-aligned.
     drawLabels(rtLeftText_,
         {.column = {.x = rtLeftText_.x,
-             .width = rtLeftText_.width - 3,
+             .width = rtLeftText_.width - kLabelGap,
              .alignment = TextAlignment::Right},
             .topReadsMax = false,
             .volumeTexts = switchRtVolView == Volume});

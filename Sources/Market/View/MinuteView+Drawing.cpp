@@ -63,15 +63,6 @@ bool MinuteView::drawGridAndLines(GraphicsContext* context) const
     return true;
 }
 
-int MinuteView::drawnSlotCount()
-{
-    const DataEngine& engine = DataEngine::Instance();
-    const auto& minute = engine.security.stk_minute;
-    const int points = minute != nullptr ? drawnPointCount(*minute) : 0;
-    const int bars = holdsZDJS() ? int(engine.importantIndexes.adjsItemList->zdjsData.size()) : 0;
-    return std::max(points, bars);
-}
-
 bool MinuteView::holdsZDJS()
 {
     const auto& zdjs = DataEngine::Instance().importantIndexes.adjsItemList;
@@ -162,13 +153,9 @@ void MinuteView::drawVolLine(GraphicsContext* context, const Rect& rt) const
 void MinuteView::drawLeftText(GraphicsContext*, const Rect& rt) const
 {
     const auto& minute = DataEngine::Instance().security.stk_minute;
-    // The labels stand on the side the day's line does not cover yet.
     const int held = minute != nullptr ? int(minute->mins.size()) : 0;
-    const bool morning = held < minutePointCount() / 2;
     drawLabels(rt,
-        {.column = {.x = morning ? rtMin_.x + rtMin_.width - rt.width : rtMin_.x,
-             .width = rt.width,
-             .alignment = morning ? TextAlignment::Right : TextAlignment::Left},
+        {.column = sideColumn(rt.width, held, minutePointCount()),
             .topReadsMax = true,
             .volumeTexts = true});
 }
@@ -210,10 +197,10 @@ void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) con
     }
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
     const LabelColumn& column = placement.column;
-    const bool backed = slotsReach(column, drawnSlotCount());
     for (const Label& label : labels) {
-        drawLabel(style, label.text, {column.x, label.top, column.width, double(fontHeight)},
-            column.alignment, namedColor(label.colour), backed);
+        Gdip::drawStringInRect2(style, label.text,
+            {column.x, label.top, column.width, double(fontHeight)}, column.alignment,
+            namedColor(label.colour));
     }
 }
 

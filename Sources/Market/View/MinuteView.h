@@ -82,11 +82,9 @@ protected:
     // The index's advance/decline bars over the middle half of the price pane, when held.
     void drawZDJSWhenHeld(GraphicsContext* context) const;
     static bool holdsZDJS();
-    // The minute slots something is drawn in: the day's points or the advance/decline bars.
-    static int drawnSlotCount();
 
-    // Where the price (and volume) labels stand and which they are. Labels the day's line, its
-    // volume bars or the advance/decline bars have reached stand on patches of the background.
+    // Where the price (and volume) labels stand and which they are. The labels are drawn over
+    // what stands under them and hide none of it.
     struct LabelPlacement {
         LabelColumn column;
         bool topReadsMax = true;  // else a security but an index reads mid + 2 quarters on top

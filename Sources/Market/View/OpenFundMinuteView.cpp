@@ -53,7 +53,8 @@ bool validSelection(int32_t index)
 OpenFundMinuteView::OpenFundMinuteView(const Rect& frame, ViewBaseController* controller)
     : ViewBase(frame, controller)
 {
-    crossView_ = std::make_shared<ChartCrossView>(Rect{0, 0, frame.width, frame.height});
+    crossView_ =
+        std::make_shared<ChartCrossView>(Rect{0, 0, frame.width, frame.height}, "clrCursor");
     crossView_->setAutoresizingMask(
         UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
     addSubview(crossView_);

@@ -103,6 +103,7 @@ void StockListView::clearOffset()
 {
     offsetpos = 0;
     selfStk_offsetpos = 0;
+    listHeld_ = false;
 }
 
 // --- Answers ------------------------------------------------------------------------------------
@@ -123,6 +124,9 @@ void StockListView::setRequestParameters()
 // unsorted and are put in the header's order here.
 void StockListView::responseList(int32_t)
 {
+    const int answered = engine().quoteLists.list.wRow;
+    if (answered != kHistoryList && answered != kOwnStockList)
+        listHeld_ = true;
     ViewBaseController* owner = ownerController();
     if (owner == nullptr || !(owner->isviewupdate || owner->isForceViewUpdate))
         return;
@@ -171,14 +175,14 @@ void StockListView::refresh(int listId, int typeId, int direction, int pos, int 
     e.endGroupPack();
 }
 
-// Outside the list's trading window nothing changes, so rows once held are not asked for
-// again (and that tick does nothing else); a list never received still is.
+// Outside the list's trading window nothing changes, so a list once answered (with rows or
+// none) is not asked for again (and that tick does nothing else); a list never received still is.
 void StockListView::responseUpdate(const void* tick)
 {
     DataEngine& e = engine();
     ViewBaseController* owner = ownerController();
     if (owner != nullptr && tick != nullptr && tick == e.timers.updatetimer1.get()) {
-        if (!checkIsUpdateStatus() && !e.quoteLists.stocklistlist.empty())
+        if (!checkIsUpdateStatus() && listHeld_)
             return;
         if (owner->isRefreshDue(tick, e.timers.updatetimer1, e.timers.t1)) {
             const ListPaging& last = e.quoteLists.list;

@@ -46,6 +46,8 @@ public:
     void requestJDTJList(int listId, int typeId, int direction, int pos, int num);
     void pageUp() override { turnPage(false); }
     void pageDown() override { turnPage(true); }
+    // The offsets back to the first row, and no list answered since: the screen calls it when
+    // it drops its list or starts another.
     void clearOffset();
     // Takes the list, mask and order of the last request from the engine and rebuilds the header.
     void setRequestParameters();
@@ -103,6 +105,9 @@ private:
     static constexpr int kImportantIndexList = 17;
 
     std::string titleName;
+    // A market list was answered, with rows or none, since the list was last dropped: outside
+    // the trading window the timed refresh then has nothing new to ask for.
+    bool listHeld_ = false;
     // What the value columns of the header built last show, in the header's order.
     std::vector<QuoteListColumn> columns_;
 };

@@ -26,7 +26,7 @@ void fill(MinuteInfoBarEx& bar, Stkdynamic& quote, Figures figures)
     const bool index = figures == Figures::Index;
     bar.setPriceVal(quote.getNewPriceString());
     const std::string change = index ? quote.getZDStringEx() : quote.getZDString();
-    bar.setZDFVal(change + " " + (index ? quote.getZFStringEx() : quote.getZFString()));
+    bar.setZDFVal(changeAndRate(change, index ? quote.getZFStringEx() : quote.getZFString()));
     const bool traded = quote.newprice != 0;
     if (traded && quote.newprice > quote.lastclose) {
         bar.setPriceBGImage(UIImage::imageNamed("BG_UP_H45.png"));
@@ -50,6 +50,11 @@ void fill(MinuteInfoBarEx& bar, Stkdynamic& quote, Figures figures)
         quote.getHighColor());
     setPair(bar, InfoPair::Fourth, index ? quote.getLowStringEx() : quote.getLowString(),
         quote.getLowColor());
+}
+
+std::string changeAndRate(const std::string& change, const std::string& rate)
+{
+    return change + "  " + rate;
 }
 
 std::string securityTitle(const DataEngine& e)

@@ -6,7 +6,7 @@ class DataEngine;
 class MinuteInfoBarEx;
 class Stkdynamic;
 
-// What the stock and index chart screens show of the current security above their pages.
+// What the chart screens show of the current security above their pages.
 namespace chart_quote_bar {
 
 // The figures of the quote bar's four pairs: a stock shows its turnover second, any other
@@ -16,6 +16,9 @@ enum class Figures { Stock, Other, Index };
 // Price, change, background and arrow by the move since the last close, and the four pairs.
 void fill(MinuteInfoBarEx& bar, Stkdynamic& quote, Figures figures);
 
+// The change and the change rate as a quote bar shows them under the price: two blanks
+// apart, as one blank in the bar's font lets "2 0.05%" read as "20.05%".
+std::string changeAndRate(const std::string& change, const std::string& rate);
 // "name code": the name cut to the title's width, the code without its market prefix; empty
 // while the engine holds no code or no name.
 std::string securityTitle(const DataEngine& e);

@@ -330,7 +330,7 @@ void FuturesMinuteViewController::setPriceInfo()
     landscape->showQuote(*quote);
     minInfoBarEx->setPriceVal(quote->getNewPriceString());
     const std::string change = quote->getZDString();
-    minInfoBarEx->setZDFVal(change + " " + quote->getZFString());
+    minInfoBarEx->setZDFVal(chart_quote_bar::changeAndRate(change, quote->getZFString()));
     const int32_t settlement = e.getSecurityYSettlement();
     const bool traded = quote->newprice != 0;
     if (traded && quote->newprice > settlement) {

@@ -454,8 +454,8 @@ void KeypadController::cellRightBtnClick(UIButton& button)
         const QueryDataID security = *list[std::size_t(row)];
         const std::size_t before = engine().settings.selfselstocklist.size();
         engine().addSelfSelStock(security.code);
-        if (engine().settings.selfselstocklist.size() > before)
-            tellScreenBeneathOfAddition(security);
+        tellScreenBeneathOfAddition(security,
+            engine().settings.selfselstocklist.size() > before ? Added::Taken : Added::Refused);
         queryTable->reloadData();
     }
     button.setHidden(true);
@@ -463,12 +463,14 @@ void KeypadController::cellRightBtnClick(UIButton& button)
 
 // The own-stock screens beneath the keypad follow an addition the list took: the editor shows
 // the new row at once, the own-stock screen asks for its rows when it is shown again.
-void KeypadController::tellScreenBeneathOfAddition(const QueryDataID& security)
+void KeypadController::tellScreenBeneathOfAddition(const QueryDataID& security, Added outcome)
 {
     const int count = manager().getControllerCount();
     UIViewController* beneath = count >= 2 ? manager().getUIControllerByIndex(count - 2) : nullptr;
     if (auto* editor = dynamic_cast<StkAddBatController*>(beneath)) {
-        editor->addSelfStock(security.code, security.name);
+        // The editor's rows are the list's head: a refused code gets no row there.
+        if (outcome == Added::Taken && !security.code.empty() && !security.name.empty())
+            editor->addSelfStock(security.code, security.name);
         editor->refreshFooterViewStatus();
     } else if (auto* ownStocks = dynamic_cast<SelfSelListViewController*>(beneath)) {
         ownStocks->isRequestData = true;

@@ -63,8 +63,12 @@ public:
 
     // The version and server information screen, made anew and presented over the keypad.
     void presentServerInformation();
-    // An own stock the list took, passed to the own-stock screen just beneath the keypad.
-    void tellScreenBeneathOfAddition(const QueryDataID& security);
+    // Whether the own-stock list took an added code (a full list or a code already there
+    // refuses it).
+    enum class Added { Taken, Refused };
+    // Every add is told to the own-stock screen just beneath the keypad, which then asks for
+    // its rows again; the editor gains a row only for a code the list took.
+    void tellScreenBeneathOfAddition(const QueryDataID& security, Added outcome);
 
     UITextField& field() const { return *displayTF; }
     UITableView& table() const { return *queryTable; }

@@ -205,7 +205,7 @@ void OwnCodesScreen::openRow(const ITEM_ROW& row)
     DataEngine& engine = DataEngine::Instance();
     engine.clearKlineData();
     engine.screens.list_infoMine = row.bInfoMine;
-    openSecurityChart(*this, row);
+    openSecurityChart(row, InfoMarksAt::Start);
     engine.security.stk_curType = kind_ == OwnCodesListView::Kind::OwnStocks ? 4 : 5;
     engine.security.stk_selfSelIndex = row.rowId;
 }

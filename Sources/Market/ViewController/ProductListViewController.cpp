@@ -91,7 +91,10 @@ void ProductListViewController::loadSelfView()
     segment = std::make_shared<UISegmentedControl>(std::vector<std::string>{"市场", "查询"});
     segment->setFrame({0, 0, 100, 30});
     segment->setMomentary(true);
+    segment->setSegmentedControlStyle(UISegmentedControlStyle::Bar);
+    segment->setBackgroundColor(UIColor::clear());
     segment->setTintColor(kSegmentTint);
+    segment->setMultipleTouchEnabled(false);
     segment->addAction(this, &ProductListViewController::segmentAction, UIControlEventValueChanged);
     navigationItem().setRightBarButtonItem(std::make_shared<UIBarButtonItem>(segment));
     ViewBaseController::loadMenuItem();

@@ -2,7 +2,6 @@
 
 #include "Market/CustomClasses/GridRecords.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
-#include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Util/SecurityKind.h"
@@ -14,7 +13,7 @@ constexpr int32_t kNoLevel2Series = -1;
 
 }  // namespace
 
-void openSecurityChart(ViewBaseController& screen, const ITEM_ROW& row)
+void openSecurityChart(const ITEM_ROW& row, InfoMarksAt marksAt)
 {
     DataEngine& engine = DataEngine::Instance();
     const SecurityKind kind = securityKind(row.stk_type);
@@ -29,10 +28,8 @@ void openSecurityChart(ViewBaseController& screen, const ITEM_ROW& row)
     if (ScreenNavigator* navigator = ScreenNavigator::current())
         navigator->switchCurView(int(chart), std::nullopt);
     // Each page group starts from an empty queue.
-    if (futures)
-        screen.requestFMinViewData(row.code);
-    else if (index)
-        screen.requestMinDPViewData(row.code);
-    else
-        screen.requestMinViewData(row.code);
+    const ChartPage page = futures ? ChartPage::FuturesMinute
+        : index                    ? ChartPage::IndexMinute
+                                   : ChartPage::StockMinute;
+    requestMinutePageGroup(page, row.code, marksAt);
 }

@@ -161,8 +161,8 @@ void SettingsListData::datainit(UITableViewBaseController& list)
         markRow(list, stored.isDisAutoLockScreen ? 1 : 0);
         break;
     case SettingsListKind::DataClearing:
-        // The list is shared by every kind: a save button left by the last one would save nothing.
-        list.navigationItem().setRightBarButtonItem(nullptr);
+        // Nothing here is saved: the search takes the save button's place.
+        list.showRightBarButtonSearchItem();
         return;
     }
     list.showRightBarButtonSaveItem();

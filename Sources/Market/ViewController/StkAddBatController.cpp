@@ -78,7 +78,7 @@ void StkAddBatController::loadSelfView()
     setView(root);
 
     sel_tableView =
-        std::make_shared<UITableView>(Rect{0, 0, screen.width, screen.height - kToolbarGap});
+        std::make_shared<StkAddBat>(Rect{0, 0, screen.width, screen.height - kToolbarGap});
     sel_tableView->setBackgroundColor(UIColor{0.1f, 0.1f, 0.1f, 1});
     sel_tableView->setSeparatorColor(UIColor{0.2f, 0.2f, 0.2f, 1});
     sel_tableView->setRowHeight(kRowHeight);
@@ -221,6 +221,10 @@ void StkAddBatController::commitEditingStyle(
     if (style != UITableViewCellEditingStyle::Delete || path.row < 0 ||
         std::size_t(path.row) >= array.size())
         return;
+    // The current row moves up with the rows below a deleted one.
+    const int32_t current = sel_tableView->getCurPos();
+    if (current >= path.row && current > 0)
+        sel_tableView->setCurPos(current);
     const std::string code = array[std::size_t(path.row)].code;
     if (const std::optional<std::size_t> place = placeOf(code))
         ownStocks().erase(ownStocks().begin() + std::ptrdiff_t(*place));
@@ -248,6 +252,7 @@ void StkAddBatController::moveRowAtIndexPath(UITableView&, NSIndexPath from, NSI
     const std::string code = list[*source];
     list.erase(list.begin() + std::ptrdiff_t(*source));
     list.insert(list.begin() + std::ptrdiff_t(*target), code);
+    sel_tableView->setCurPos(int32_t(t % kPageRows) + 1);
     const Row row = array[f];
     array.erase(array.begin() + std::ptrdiff_t(f));
     array.insert(array.begin() + std::ptrdiff_t(t), row);

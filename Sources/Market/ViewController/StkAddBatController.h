@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/View/StkAddBat.h"
 #include "UIKit/UITableView.h"
 
 #include <memory>
@@ -60,7 +61,7 @@ public:
         std::string code, name;
     };
     const std::vector<Row>& rows() const { return array; }
-    UITableView& table() const { return *sel_tableView; }
+    StkAddBat& table() const { return *sel_tableView; }
     UIButton& loadMoreButton() const { return *loadMoreBtn; }
     UIView& footer() const { return *footerView; }
     UISegmentedControl& addClearControl() const { return *segment; }
@@ -72,7 +73,7 @@ private:
     // The own-stock screen's list, emptied along with the own stocks.
     static void clearOwnStockScreen();
 
-    std::shared_ptr<UITableView> sel_tableView;
+    std::shared_ptr<StkAddBat> sel_tableView;
     std::shared_ptr<UIView> footerView;
     std::shared_ptr<UIButton> loadMoreBtn;
     std::shared_ptr<UIActivityIndicatorView> m_activityV;

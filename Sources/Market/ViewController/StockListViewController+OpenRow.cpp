@@ -44,5 +44,5 @@ void StockListViewController::openRow(const ITEM_ROW& row)
         return;
     }
 
-    openSecurityChart(*this, row);
+    openSecurityChart(row, InfoMarksAt::AfterStatic);
 }

@@ -4,7 +4,8 @@
 
 // The list grid of the trade screens: the quote grid's rows, picks and page pulls under a
 // header whose columns take their own widths, on the trade screens' grey. It has no owning
-// market screen, so it shows no commentary and sends nothing; the trade screens fill no rows.
+// market screen and does not hear the quote engine, so it shows no commentary and sends
+// nothing; the trade screens fill no rows.
 class WTScrollTableListView : public FieldWidthListView {
 public:
     explicit WTScrollTableListView(const Rect& frame);

@@ -144,13 +144,11 @@ TEST_F(FuturesMinuteViewTest, LabelsStandWhereTheLineHasNotReached)
         int held;
         double x;
         TextAlignment alignment;
-        bool backed;  // on patches of the background, over the line and the bars
     };
     const double column = 5.0 * Util::GetSysFontWidth();
     // 271 slots: below 135 held points the day's line covers the left half only.
-    for (const Case& c : {Case{100, 320 - column, TextAlignment::Right, false},
-             Case{134, 320 - column, TextAlignment::Right, false},
-             Case{135, 0, TextAlignment::Left, true}}) {
+    for (const Case& c : {Case{100, 320 - column, TextAlignment::Right},
+             Case{134, 320 - column, TextAlignment::Right}, Case{135, 0, TextAlignment::Left}}) {
         holdContract(3000, 2950, 3060, 2990);
         holdDay(c.held, 3030, 10);
         auto chart = std::make_shared<FuturesMinuteView>(Rect{0, 20, 320, 300}, nullptr);
@@ -160,8 +158,10 @@ TEST_F(FuturesMinuteViewTest, LabelsStandWhereTheLineHasNotReached)
         for (const auto& text : labels) {
             EXPECT_DOUBLE_EQ(text.rect.x, c.x) << c.held << " " << text.text;
             EXPECT_EQ(text.alignment, c.alignment) << c.held << " " << text.text;
+            // Clear of the quote summary beside the chart.
+            EXPECT_LE(text.rect.x + text.rect.width, 317) << c.held << " " << text.text;
         }
-        EXPECT_EQ(labelsOnPatches(drawn).size(), c.backed ? labels.size() : 0) << c.held;
+        EXPECT_EQ(labelsOnPatches(drawn).size(), 0u) << c.held << ": over the line, hiding none";
     }
 }
 

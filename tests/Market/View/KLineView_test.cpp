@@ -62,11 +62,12 @@ protected:
         return result;
     }
 
-    // The chart and its text strip (which shares its coordinates), as the window shows them.
+    // The chart and its text strips (which share its coordinates), as the window shows them.
     static void drawChart(KLineChartView& view)
     {
         view.drawRect(view.bounds());
         view.topStripView().drawRect(view.topStripView().bounds());
+        view.bottomStripView().drawRect(view.bottomStripView().bounds());
     }
     static RecordingContext record(KLineChartView& view)
     {

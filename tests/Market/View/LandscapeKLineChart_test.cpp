@@ -45,6 +45,7 @@ protected:
         GraphicsContext::Scope scope(context);
         chart.drawRect(chart.bounds());
         chart.topStripView().drawRect(chart.topStripView().bounds());
+        chart.bottomStripView().drawRect(chart.bottomStripView().bounds());
         auto& strip = const_cast<CustomTextInfoView&>(chart.infoStrip());
         strip.drawRect(strip.bounds());
         return context;

@@ -177,8 +177,8 @@ TEST_F(MinuteViewTest, IndexLabelsAreWholeNumbersOnTheUncoveredSide)
     std::vector<std::string> words;
     for (const auto& label : labels) {
         words.push_back(label.text);
-        // A morning chart: the labels end at the right edge of the price pane.
-        EXPECT_EQ(label.rect.x + label.rect.width, 320);
+        // A morning chart: the labels end a gap short of the right edge of the price pane.
+        EXPECT_EQ(label.rect.x + label.rect.width, 317);
     }
     EXPECT_EQ(
         words, (std::vector<std::string>{"2040", "2020", "2000", "1980", "1960", "290", "145"}));
@@ -223,7 +223,7 @@ TEST_F(MinuteViewTest, AdvanceDeclineBarsReachTheHalfEdges)
 }
 
 // The bars fill the middle half of the price pane, where the labels of the quarter and the
-// previous close stand: each label is drawn after them, on a patch of the background.
+// previous close stand: each label is drawn after them, over them, hiding none.
 TEST_F(MinuteViewTest, IndexLabelsStandOverTheAdvanceDeclineBars)
 {
     holdSecurity(0, 2000, 0, 0);
@@ -249,36 +249,28 @@ TEST_F(MinuteViewTest, IndexLabelsStandOverTheAdvanceDeclineBars)
         ++labels;
         SCOPED_TRACE(text.text);
         EXPECT_GT(i, lastBar);
-        // The last fill before the text is its patch, under its left part (the labels stand
-        // on the left of an afternoon chart).
-        std::size_t fill = i;
-        while (fill > lastBar && operations[fill].kind != RecordingContext::Kind::FillRect)
-            --fill;
-        ASSERT_GT(fill, lastBar);
-        const RecordingContext::Operation& patch = operations[fill];
-        EXPECT_EQ(patch.color, background);
-        EXPECT_EQ(patch.rect.x, text.rect.x);
-        EXPECT_GT(patch.rect.width, 2);
-        EXPECT_LE(patch.rect.y, text.rect.y);
-        EXPECT_GE(patch.rect.y + patch.rect.height, text.rect.y + text.rect.height);
     }
     EXPECT_EQ(labels, 7);
+    for (std::size_t i = lastBar; i < operations.size(); ++i)
+        EXPECT_FALSE(operations[i].kind == RecordingContext::Kind::FillRect &&
+            operations[i].color == background)
+            << "a patch of the background at " << i;
 }
 
-// Once the day's line has reached the labels' side, each label stands on a patch of the
-// background, over the line and the volume bars; before, and in the landscape strip beside the
-// panes, none does.
-TEST_F(MinuteViewTest, LabelsTheLineHasReachedStandOnPatches)
+// The labels stand on no patch of the background, wherever they are and whatever the day's
+// line has reached: they hide nothing of the line, the bars or the grid under them. In the
+// morning they stand at the right edge, ending a few pixels short of it, clear of the quote
+// panel that begins there.
+TEST_F(MinuteViewTest, LabelsHideNothingAndKeepClearOfTheRightEdge)
 {
     struct Case {
         const char* name;
         int held;
         bool landscape;
-        bool backed;
     };
     const std::vector<std::string> all{"1050", "1025", "1000", "975", "950", "10", "5"};
-    for (const Case& c : {Case{"morning", 60, false, false}, Case{"afternoon", 200, false, true},
-             Case{"landscape", 241, true, false}}) {
+    for (const Case& c :
+        {Case{"morning", 60, false}, Case{"afternoon", 200, false}, Case{"landscape", 241, true}}) {
         SCOPED_TRACE(c.name);
         holdSecurity(1, 1000, 1050, 950);
         holdDay(c.held, 1040, 980, 10);
@@ -288,13 +280,26 @@ TEST_F(MinuteViewTest, LabelsTheLineHasReachedStandOnPatches)
         view->responseMinute(0);
         const RecordingContext drawn = record(*view);
         ASSERT_EQ(texts(drawn).size(), all.size());
-        EXPECT_EQ(labelsOnPatches(drawn), c.backed ? all : std::vector<std::string>{});
+        EXPECT_EQ(labelsOnPatches(drawn), std::vector<std::string>{});
+        if (c.held < 120) {
+            const double paneRight = view->rtMin().x + view->rtMin().width;
+            for (const auto& label : texts(drawn)) {
+                EXPECT_EQ(label.alignment, TextAlignment::Right) << label.text;
+                EXPECT_LE(label.rect.x + label.rect.width, paneRight - 3) << label.text;
+            }
+        }
     }
+    // A morning chart, for a person to look at.
+    holdSecurity(1, 1000, 1050, 950);
+    holdDay(60, 1040, 980, 10);
+    addChart({0, 20, 320, 300})->responseMinute(0);
+    host.render();
+    saveScreenshotForReview("minute-view-morning");
 }
 
-// The largest minute volume's label over full-height bars: in the rows of its box below the
-// digits no bar shows under the text, while the bars go on right of it.
-TEST_F(MinuteViewTest, VolumeLabelHidesTheBarsUnderIt)
+// The largest minute volume's label over full-height bars: the bars show under its box, in
+// the rows below the digits, as right of it.
+TEST_F(MinuteViewTest, BarsShowUnderTheVolumeLabel)
 {
     holdSecurity(1, 1000, 1050, 950);
     holdDay(200, 1040, 980, 10);
@@ -320,7 +325,7 @@ TEST_F(MinuteViewTest, VolumeLabelHidesTheBarsUnderIt)
         }
         return count;
     };
-    EXPECT_EQ(barPixels(left + 1, textEnd), 0);
+    EXPECT_GT(barPixels(left + 1, textEnd), 0);
     EXPECT_GT(barPixels(textEnd + 4, textEnd + 30), 20);
 }
 

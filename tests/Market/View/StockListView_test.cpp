@@ -3,6 +3,7 @@
 #include "Foundation/WallClock.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/ImportantaIndexListItem.h"
+#include "Market/DataProvider/ListAnswerFixtures.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/StockList.h"
 #include "UIKit/UIApplication.h"
@@ -422,28 +423,38 @@ TEST_F(StockListViewTest, TitlesCountPages)
 }
 
 // Timer 1 refreshes the list once its interval has passed, but not while the market is closed
-// and rows are held.
+// and a list was answered, even with no rows; a list never answered is still asked for.
 TEST_F(StockListViewTest, TimedRefreshWaitsForTheMarket)
 {
     if (!e->timers.updatetimer1)
         e->InitTimer();
     list->setViewType(1001);
     const void* tick = e->timers.updatetimer1.get();
+    constexpr int kNeverAnswered = -1;
     struct Case {
         int hour;
-        bool rowsHeld;
+        int rowsAnswered;
         bool refreshed;
     };
-    for (const Case& c : {Case{10, true, true}, Case{20, true, false}, Case{20, false, true}}) {
+    for (const Case& c : {Case{10, 3, true}, Case{20, 3, false}, Case{20, 0, false},
+             Case{20, kNeverAnswered, true}}) {
         WallClock::setNowForTesting(WallClock::fromLocal({2012, 3, 5, c.hour, 0, 0, 1, 64}));
-        answer(0, c.rowsHeld ? 3 : 0, 45, 20);
+        e->quoteLists.stocklistlist.clear();
+        list->clearOffset();
+        if (c.rowsAnswered != kNeverAnswered) {
+            const Bytes rows =
+                ListAnswerFixtures::list(0, 509, 45, ListAnswerFixtures::numbered(c.rowsAnswered));
+            ASSERT_TRUE(e->parseStockList(rows.data(), int(rows.size()), 0));
+            list->responseList(0);
+        }
+        e->quoteLists.list = {0, 509, 1, 0, 20, 20, 45};
         owner->savDistance = Util::getSecondsValInCurTime() - 60;
         takeSent();
         e->network.isbusy = false;
         list->responseUpdate(tick);
         const std::vector<ListAsk> asks = takeListAsks();
         EXPECT_EQ(asks.size(), c.refreshed ? 1u : 0u)
-            << c.hour << (c.rowsHeld ? " with rows" : " without");
+            << c.hour << " h, " << c.rowsAnswered << " rows answered";
         if (c.refreshed && !asks.empty()) {
             EXPECT_EQ(asks[0], (ListAsk{0, 509, 1, 0, 20, 20}));
         }
