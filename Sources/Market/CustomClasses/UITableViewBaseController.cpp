@@ -141,18 +141,6 @@ void UITableViewBaseController::showRightBarButtonSearchItem()
     showRightBarButton("查询", [](UIControl&) { ViewBaseController::findStock(); });
 }
 
-void UITableViewBaseController::showRightBarButtonSearchItem()
-{
-    auto button = makeNavigationBarButton("查询");
-    button->addAction(this, &UITableViewBaseController::findStock, UIControlEventValueChanged);
-    navigationItem().setRightBarButtonItem(std::make_shared<UIBarButtonItem>(button));
-}
-
-void UITableViewBaseController::findStock()
-{
-    ViewBaseController::findStock();
-}
-
 void UITableViewBaseController::saveAction()
 {
     if (TableOperation* delegate = operation())

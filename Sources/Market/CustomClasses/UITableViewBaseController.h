@@ -83,8 +83,6 @@ public:
     // "查询" at the right of the navigation bar: the keypad search.
     void showRightBarButtonSearchItem();
     void saveAction();
-    // Opens the keypad search.
-    void findStock();
 
     // The table while the view is loaded, else null.
     UITableView* table() const { return uitable.get(); }
