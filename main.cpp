@@ -55,7 +55,7 @@ void runHeadless(const Orv_IphoneAppDelegate& delegate, const LaunchOptions& opt
 bool runWindowed(const LaunchOptions& options)
 {
     WindowHost host;
-    if (!host.open()) {
+    if (!host.open(options.scale)) {
         hylog("hongyue: no window could be opened; running headless");
         return false;
     }
