@@ -56,7 +56,7 @@ void runHeadless(const Orv_IphoneAppDelegate& delegate, const LaunchOptions& opt
 // False (logged) when no window can be opened.
 bool runWindowed(const LaunchOptions& options)
 {
-    if (!WindowModule::run(options.seconds)) {
+    if (!WindowModule::run(options.seconds, options.scale)) {
         hylog("hongyue: no window could be opened; running headless");
         return false;
     }

@@ -2,12 +2,26 @@
 
 #include "Foundation/Log.h"
 
+#include <cmath>
 #include <cstring>
 #include <utility>
 
 Surface::Surface(int width, int height)
     : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
 {
+}
+
+// A product that misses a whole number only by the rounding of the multiplication is that
+// number.
+int Surface::pixelsCovering(double points, double scale)
+{
+    return int(std::ceil(points * scale - 1e-6));
+}
+
+Surface::Surface(Size points, double scale)
+    : Surface(pixelsCovering(points.width, scale), pixelsCovering(points.height, scale))
+{
+    cairo_surface_set_device_scale(surface_, scale, scale);
 }
 
 Surface::~Surface()
@@ -117,6 +131,13 @@ int Surface::width() const
 int Surface::height() const
 {
     return cairo_image_surface_get_height(surface_);
+}
+
+double Surface::scale() const
+{
+    double x = 1, y = 1;
+    cairo_surface_get_device_scale(surface_, &x, &y);
+    return x;
 }
 
 static uint8_t unpremultiply(uint32_t component, uint32_t alpha)

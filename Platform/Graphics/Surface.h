@@ -10,7 +10,9 @@
 #include <string>
 
 // A bitmap in memory, 32 bits a pixel with alpha: the target a context draws into, and the
-// picture a PNG file is read into. One surface pixel is one point. Move-only.
+// picture a PNG file is read into. One surface pixel is one point unless the surface is made
+// with a scale: drawing on it is then in points and lands on `scale` pixels a point, and it
+// paints back at its size in points. Move-only.
 class Surface {
 public:
     struct Pixel {
@@ -23,6 +25,8 @@ public:
 
     // A transparent surface of the size.
     Surface(int width, int height);
+    // A transparent surface for `points` at `scale` pixels a point (the pixels rounded up).
+    Surface(Size points, double scale);
     ~Surface();
     Surface(Surface&& other) noexcept;
     Surface& operator=(Surface&& other) noexcept;
@@ -39,6 +43,10 @@ public:
     int width() const;
     int height() const;
     Size size() const { return {double(width()), double(height())}; }
+    // Pixels a point: 1 unless made with a scale.
+    double scale() const;
+    // The whole pixels a length in points takes at a scale.
+    static int pixelsCovering(double points, double scale);
     // The colour at a pixel, not premultiplied; transparent outside the surface.
     Pixel pixel(int x, int y) const;
 

@@ -41,20 +41,41 @@ bool coversWithItsBackground(const UIWindow& window, Size picture)
         top + shown.bounds.height >= picture.height;
 }
 
+// Every view of the tree draws its picture again when next seen.
+void redrawAll(UIView& view)
+{
+    view.setNeedsDisplay();
+    for (const auto& sub : view.subviews()) {
+        redrawAll(*sub);
+    }
+}
+
+bool isWholeNumber(double value)
+{
+    return value == std::floor(value);
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer()
     : surface_(int(UIScreen::kShortSide), int(UIScreen::kLongSide))
 {
-    resizeToScreen();
+    resizeToScreen(nullptr);
 }
 
-void FrameRenderer::resizeToScreen()
+// At a new scale the views' pictures are drawn again at it, not stretched.
+void FrameRenderer::resizeToScreen(UIWindow* window)
 {
-    const Rect screen = UIScreen::mainScreen().bounds();
-    if (surface_.width() != int(screen.width) || surface_.height() != int(screen.height)) {
-        surface_ = Surface(int(screen.width), int(screen.height));
+    const UIScreen& screen = UIScreen::mainScreen();
+    const Size points = screen.bounds().size();
+    if (points == points_ && surface_.scale() == screen.scale()) {
+        return;
     }
+    if (surface_.scale() != screen.scale() && window != nullptr) {
+        redrawAll(*window);
+    }
+    points_ = points;
+    surface_ = Surface(points, screen.scale());
 }
 
 // The views keep what changed since they were last put together, so only the renderer that
@@ -68,7 +89,7 @@ bool FrameRenderer::render(bool force)
     UIApplication& application = UIApplication::sharedApplication();
     UIWindow* window = application.keyWindow();
     const Size before = surface_.size();
-    resizeToScreen();
+    resizeToScreen(window);
     const bool resized = before != surface_.size();
     const bool statusBar = !application.isStatusBarHidden();
     const bool indicator = application.isNetworkActivityIndicatorVisible() && statusBar;
@@ -87,7 +108,7 @@ bool FrameRenderer::render(bool force)
     indicatorShown_ = indicator;
     statusBarShown_ = statusBar;
     animating_ = animating;
-    FrameDamage damage(surface_.size());
+    FrameDamage damage(points_);
     if (window != nullptr) {
         window->displayIfNeeded();
         if (!window->collectDamage(damage, whole) || whole) {
@@ -108,11 +129,12 @@ void FrameRenderer::paint(UIWindow* window, const FrameDamage& damage, bool indi
 {
     // Past a few boxes, walking the tree once a box costs more than the pixels it saves.
     constexpr size_t kMostBoxes = 12;
-    const bool partial = !damage.isWhole();
+    // The boxes are whole points, which are whole pixels only at a whole-number scale.
+    const bool partial = !damage.isWhole() && isWholeNumber(surface_.scale());
     cairo_t* cr = cairo_create(surface_.cairoSurface());
-    const bool covered = window != nullptr && coversWithItsBackground(*window, surface_.size());
+    const bool covered = window != nullptr && coversWithItsBackground(*window, points_);
     for (const PixelBox& box : damage.boxes(partial ? kMostBoxes : 1)) {
-        FrameDamage only(surface_.size());
+        FrameDamage only(points_);
         only.add(box);
         cairo_save(cr);
         if (partial) {
@@ -128,7 +150,7 @@ void FrameRenderer::paint(UIWindow* window, const FrameDamage& damage, bool indi
         }
         if (statusBarShown_) {
             cairo_set_source_rgb(cr, 0, 0, 0);
-            cairo_rectangle(cr, 0, 0, surface_.width(), UIScreen::kStatusBarHeight);
+            cairo_rectangle(cr, 0, 0, points_.width, UIScreen::kStatusBarHeight);
             cairo_fill(cr);
         }
         if (indicator) {

@@ -10,7 +10,8 @@ class UIWindow;
 // Views are drawn again only when they were invalidated, and only the pixels where something
 // changed are put together again from the views' pictures. The whole picture is put together
 // on the first frame, when forced, when the screen turns, the key window or the status bar
-// changes, while an animation tweens (every frame is then rendered) and right after it.
+// changes, while an animation tweens (every frame is then rendered) and right after it. The
+// picture has the screen's scale in pixels a point; a new scale draws every view again at it.
 class FrameRenderer {
 public:
     FrameRenderer();
@@ -21,10 +22,11 @@ public:
     const Surface& surface() const { return surface_; }
 
 private:
-    void resizeToScreen();
+    void resizeToScreen(UIWindow* window);
     void paint(UIWindow* window, const FrameDamage& damage, bool indicator);
 
     Surface surface_;
+    Size points_;        // the screen's size the picture shows
     bool blank_ = true;  // nothing rendered yet
     bool indicatorShown_ = false;
     bool statusBarShown_ = false;

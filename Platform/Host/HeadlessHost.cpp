@@ -1,10 +1,9 @@
 #include "Host/HeadlessHost.h"
 
+#include "Host/Fingers.h"
 #include "Host/PhoneRequests.h"
 #include "UIKit/UIKeyInput.h"
 #include "UIKit/UIWindow.h"
-
-#include <array>
 
 HeadlessHost::HeadlessHost(std::string screenshotDir)
     : screenshotDir_(std::move(screenshotDir))
@@ -39,29 +38,19 @@ bool HeadlessHost::saveScreenshot(const std::string& name)
     return render().writePng(folder + "/" + name + ".png");
 }
 
-void HeadlessHost::send(Point point, int finger, UITouchPhase phase)
-{
-    UIWindow* window = UIApplication::sharedApplication().keyWindow();
-    if (window == nullptr) {
-        return;
-    }
-    const UIWindow::Finger report{finger, point, phase};
-    window->sendTouches({&report, 1});
-}
-
 void HeadlessHost::touchDown(Point point, int finger)
 {
-    send(point, finger, UITouchPhase::Began);
+    Fingers::send(point, finger, UITouchPhase::Began);
 }
 
 void HeadlessHost::touchMove(Point point, int finger)
 {
-    send(point, finger, UITouchPhase::Moved);
+    Fingers::send(point, finger, UITouchPhase::Moved);
 }
 
 void HeadlessHost::touchUp(Point point, int finger)
 {
-    send(point, finger, UITouchPhase::Ended);
+    Fingers::send(point, finger, UITouchPhase::Ended);
 }
 
 void HeadlessHost::tap(Point point)
@@ -72,12 +61,7 @@ void HeadlessHost::tap(Point point)
 
 void HeadlessHost::drag(Point from, Point to, int steps)
 {
-    touchDown(from);
-    for (int step = 1; step <= steps; ++step) {
-        const double t = double(step) / steps;
-        touchMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-    }
-    touchUp(to);
+    Fingers::drag(from, to, steps);
 }
 
 namespace {
@@ -112,27 +96,9 @@ void HeadlessHost::pressDelete()
     }
 }
 
-void HeadlessHost::sendPair(Point center, double distance, UITouchPhase phase)
-{
-    UIWindow* window = UIApplication::sharedApplication().keyWindow();
-    if (window == nullptr) {
-        return;
-    }
-    const std::array<UIWindow::Finger, 2> fingers = {
-        UIWindow::Finger{0, {center.x - distance / 2, center.y}, phase},
-        UIWindow::Finger{1, {center.x + distance / 2, center.y}, phase},
-    };
-    window->sendTouches(fingers);
-}
-
 void HeadlessHost::pinch(Point center, double fromDistance, double toDistance, int steps)
 {
-    sendPair(center, fromDistance, UITouchPhase::Began);
-    for (int step = 1; step <= steps; ++step) {
-        sendPair(
-            center, fromDistance + (toDistance - fromDistance) * step / steps, UITouchPhase::Moved);
-    }
-    sendPair(center, toDistance, UITouchPhase::Ended);
+    Fingers::pinch(center, fromDistance, toDistance, steps);
 }
 
 bool HeadlessHost::rotate(UIInterfaceOrientation orientation)

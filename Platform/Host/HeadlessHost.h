@@ -54,9 +54,6 @@ public:
     void terminate();
 
 private:
-    void send(Point point, int finger, UITouchPhase phase);
-    void sendPair(Point center, double distance, UITouchPhase phase);
-
     std::string screenshotDir_;
     FrameRenderer renderer_;
     bool launched_ = false;

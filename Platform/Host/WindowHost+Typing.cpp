@@ -7,6 +7,7 @@
 #include "UIKit/UIKeyInput.h"
 #include "UIKit/UIWindow.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,29 @@ void paste(UIKeyInput& input)
 }
 
 }  // namespace
+
+void WindowHost::followTextFocus()
+{
+    UIWindow* window = UIApplication::sharedApplication().keyWindow();
+    UIView* field =
+        window != nullptr && keyInput(*window) != nullptr ? window->firstResponder() : nullptr;
+    const Rect place = field != nullptr
+        ? viewport_.toWindow(field->convertRect(field->bounds(), nullptr))
+        : Rect{};
+    if (field == typingInto_.lock().get() && place == typingRect_) {
+        return;
+    }
+    typingInto_ = field != nullptr ? field->weak_from_this() : std::weak_ptr<UIView>();
+    typingRect_ = place;
+    if (field == nullptr) {
+        SDL_StopTextInput();
+        return;
+    }
+    SDL_Rect box{int(std::lround(place.x)), int(std::lround(place.y)),
+        int(std::lround(place.width)), int(std::lround(place.height))};
+    SDL_SetTextInputRect(&box);
+    SDL_StartTextInput();
+}
 
 bool WindowHost::type(const SDL_Event& event)
 {

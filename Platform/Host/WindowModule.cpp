@@ -24,7 +24,7 @@ std::string modulePath()
 
 namespace WindowModule {
 
-bool run(double seconds)
+bool run(double seconds, double scale)
 {
     const std::string path = modulePath();
     // Bound now: a module that does not fit the program fails here, not in the middle of a run.
@@ -41,7 +41,7 @@ bool run(double seconds)
         return false;
     }
     // The module stays loaded: SDL's own exit handlers may still run at exit.
-    return runWindow(seconds);
+    return runWindow(seconds, scale);
 }
 
 }  // namespace WindowModule

@@ -190,10 +190,13 @@ bool UIView::coveredByASubview(cairo_t* cr, const Rect& bounds) const
     }
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0) {
+    // Whole points are whole pixels only at a whole-number scale of the target.
+    double scale = 1, scaleY = 1;
+    cairo_surface_get_device_scale(cairo_get_group_target(cr), &scale, &scaleY);
+    if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 || scale != std::floor(scale)) {
         return false;
     }
-    // In device pixels; the subviews' coordinates are the bounds'.
+    // In whole points; the subviews' coordinates are the bounds'.
     const PixelBox touched = PixelBox::around({m.x0, m.y0, bounds.width, bounds.height});
     const double contentX = m.x0 - bounds.x;
     const double contentY = m.y0 - bounds.y;

@@ -3,19 +3,21 @@
 #include "Graphics/CairoContext.h"
 #include "Graphics/Surface.h"
 #include "UIKit/UIGeometry.h"
+#include "UIKit/UIScreen.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The whole pixels of a tile's surface that a rectangle (in bounds coordinates) touches.
-Rect wholePixelsOf(const Rect& tile, const Surface& surface, const Rect& rect)
+// The whole points of a tile that a rectangle (in bounds coordinates) touches: whole pixels
+// too at a whole-number scale.
+Rect wholePointsOf(const Rect& tile, const Rect& rect)
 {
     const double left = std::max(0.0, std::floor(rect.x - tile.x));
     const double top = std::max(0.0, std::floor(rect.y - tile.y));
-    const double right = std::min(double(surface.width()), std::ceil(rect.maxX() - tile.x));
-    const double bottom = std::min(double(surface.height()), std::ceil(rect.maxY() - tile.y));
+    const double right = std::min(std::ceil(tile.width), std::ceil(rect.maxX() - tile.x));
+    const double bottom = std::min(std::ceil(tile.height), std::ceil(rect.maxY() - tile.y));
     if (right <= left || bottom <= top) {
         return {};
     }
@@ -39,11 +41,13 @@ void ViewPicture::invalidate()
 void ViewPicture::invalidate(const Rect& rect, Redraw redraw)
 {
     for (Tile& tile : tiles_) {
-        const Rect area = wholePixelsOf(tile.rect, *tile.surface, rect);
+        const Rect area = wholePointsOf(tile.rect, rect);
         if (tile.stale || CGRectIsEmpty(area)) {
             continue;
         }
-        if (redraw == Redraw::Tiles) {
+        // Between pixels a clip's edge would blend the old picture into the new.
+        const bool wholePixels = tile.surface->scale() == std::floor(tile.surface->scale());
+        if (redraw == Redraw::Tiles || !wholePixels) {
             tile.stale = true;
         } else {
             tile.dirty = CGRectUnion(tile.dirty, area);
@@ -66,9 +70,11 @@ ViewPicture::Tile* ViewPicture::find(int column, int row)
 ViewPicture::Drawn ViewPicture::update(
     const Rect& bounds, const Rect& visible, const Painter& paint)
 {
-    if (bounds != bounds_) {
+    const double scale = UIScreen::mainScreen().scale();
+    if (bounds != bounds_ || scale != scale_) {
         tiles_.clear();
         bounds_ = bounds;
+        scale_ = scale;
     }
     const Rect shown = CGRectIntersection(bounds, visible);
     if (CGRectIsEmpty(shown)) {
@@ -93,10 +99,8 @@ ViewPicture::Drawn ViewPicture::update(
                 const double y = bounds.y + double(row) * kTileSide;
                 const Rect rect{x, y, std::min<double>(kTileSide, bounds.maxX() - x),
                     std::min<double>(kTileSide, bounds.maxY() - y)};
-                tiles_.push_back({column, row, rect,
-                    std::make_unique<Surface>(
-                        int(std::ceil(rect.width)), int(std::ceil(rect.height))),
-                    true, {}});
+                tiles_.push_back(
+                    {column, row, rect, std::make_unique<Surface>(rect.size(), scale), true, {}});
                 tile = &tiles_.back();
             }
             // Cleared first: what the drawing invalidates waits for the next update.

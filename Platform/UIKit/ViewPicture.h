@@ -14,7 +14,8 @@ typedef struct _cairo cairo_t;
 // bounds are cut into square tiles of kTileSide points, anchored at the bounds' top-left corner;
 // a tile exists only while it meets the visible area, and is drawn when it first does. A view
 // smaller than a tile has one tile the size of its bounds, so small views cost what they always
-// did, while a list drawn as one view 20,000 points high costs the few tiles on screen.
+// did, while a list drawn as one view 20,000 points high costs the few tiles on screen. Tiles
+// hold the screen's scale in pixels a point.
 class ViewPicture {
 public:
     static constexpr int kTileSide = 512;
@@ -71,6 +72,8 @@ private:
     static void draw(Tile& tile, const std::optional<Rect>& part, const Painter& paint);
 
     std::vector<Tile> tiles_;
-    // The bounds the tiles were cut from; a change of bounds starts again.
+    // The bounds the tiles were cut from and the screen's scale they were drawn at; a change of
+    // either starts again.
     Rect bounds_;
+    double scale_ = 1;
 };

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -30,12 +31,39 @@ constexpr TextOption kTextOptions[] = {
     {"screenshots", &LaunchOptions::screenshotDir},
     {"contacts", &LaunchOptions::contactsFile},
 };
-constexpr std::string_view kSecondsOption = "seconds";
 
-const TextOption* textOption(const std::string& name)
+// The options whose value is a number within limits.
+struct NumberOption {
+    std::string_view name;
+    double LaunchOptions::*field;
+    double least;
+    double most;
+    std::string_view wrong;  // the error for a value that is no such number
+};
+constexpr NumberOption kNumberOptions[] = {
+    {"seconds", &LaunchOptions::seconds, 0, std::numeric_limits<double>::max(),
+        "--seconds takes a number of seconds"},
+    {"scale", &LaunchOptions::scale, 1, 8, "--scale takes a number from 1 to 8"},
+};
+
+template <typename Option, size_t N>
+const Option* findOption(const Option (&options)[N], const std::string& name)
 {
-    const auto found = std::ranges::find(kTextOptions, name, &TextOption::name);
-    return found == std::end(kTextOptions) ? nullptr : found;
+    const auto found = std::ranges::find(options, name, &Option::name);
+    return found == std::end(options) ? nullptr : found;
+}
+
+// Whether the whole text is a finite number within the option's limits; it is then stored.
+bool readNumber(LaunchOptions& options, const NumberOption& option, const std::string& text)
+{
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value < option.least ||
+        value > option.most) {
+        return false;
+    }
+    options.*option.field = value;
+    return true;
 }
 
 }  // namespace
@@ -66,8 +94,9 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args)
             return options;
         }
         const std::string name = arg.substr(2);
-        const TextOption* text = textOption(name);
-        if (text == nullptr && name != kSecondsOption && !isConfigFlag(name)) {
+        const TextOption* text = findOption(kTextOptions, name);
+        const NumberOption* number = findOption(kNumberOptions, name);
+        if (text == nullptr && number == nullptr && !isConfigFlag(name)) {
             options.error = "unknown option: " + arg;
             return options;
         }
@@ -78,12 +107,9 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args)
         const std::string& value = args[++i];
         if (text != nullptr) {
             options.*text->field = value;
-        } else if (name == kSecondsOption) {
-            char* end = nullptr;
-            options.seconds = std::strtod(value.c_str(), &end);
-            if (end == value.c_str() || *end != '\0' || !std::isfinite(options.seconds) ||
-                options.seconds < 0)
-                options.error = "--seconds takes a number of seconds";
+        } else if (number != nullptr) {
+            if (!readNumber(options, *number, value))
+                options.error = number->wrong;
         } else {
             options.config[name] = value;
         }
@@ -102,6 +128,8 @@ std::string LaunchOptions::usage()
         "program)\n"
         "  --headless          draw into images instead of a window (also when $DISPLAY is unset\n"
         "                      or no window can be opened on it)\n"
+        "  --scale N           window pixels a point, 1 to 8 (default: from the display's dots\n"
+        "                      an inch); the window can be resized afterwards\n"
         "  --seconds N         stop after N seconds\n"
         "  --verbose           also print trace lines (as HONGYUE_TRACE=1 does)\n"
         "  --screenshots DIR   where a headless run saves its screens\n"

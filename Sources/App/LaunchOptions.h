@@ -11,6 +11,7 @@ struct LaunchOptions {
     bool headless = false;      // --headless (also when $DISPLAY is unset)
     bool verbose = false;       // --verbose: trace lines too
     double seconds = 0;         // --seconds N: stop after N seconds (0: run on)
+    double scale = 0;           // --scale N: window pixels a point (0: from the display)
     std::string screenshotDir;  // --screenshots DIR (headless runs)
     bool outbox = false;        // --outbox: calls, messages and addresses to outbox.jsonl
     std::string contactsFile;   // --contacts FILE: the address book, vCard

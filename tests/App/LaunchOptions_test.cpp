@@ -14,7 +14,7 @@ TEST(LaunchOptionsTest, ParsesEveryFlag)
     const LaunchOptions options =
         LaunchOptions::parse({"--documents", "/tmp/docs", "--resources", "/opt/res", "--headless",
             "--seconds", "2.5", "--screenshots", "out", "--scheduling-servers", "a,b,c,d",
-            "--page-sign-salt", "salt", "--outbox", "--contacts", "friends.vcf"});
+            "--page-sign-salt", "salt", "--outbox", "--contacts", "friends.vcf", "--scale", "2"});
     EXPECT_EQ(options.error, "");
     EXPECT_TRUE(options.outbox);
     EXPECT_EQ(options.contactsFile, "friends.vcf");
@@ -22,6 +22,7 @@ TEST(LaunchOptionsTest, ParsesEveryFlag)
     EXPECT_EQ(options.resourcesDir, "/opt/res");
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.seconds, 2.5);
+    EXPECT_EQ(options.scale, 2);
     EXPECT_EQ(options.screenshotDir, "out");
     EXPECT_EQ(options.config,
         (std::map<std::string, std::string>{
@@ -35,6 +36,7 @@ TEST(LaunchOptionsTest, NoArgumentsMeansDefaults)
     EXPECT_EQ(options.error, "");
     EXPECT_FALSE(options.headless);
     EXPECT_EQ(options.seconds, 0);
+    EXPECT_EQ(options.scale, 0);
     EXPECT_TRUE(options.config.empty());
 }
 
@@ -44,8 +46,8 @@ TEST(LaunchOptionsTest, Help)
     EXPECT_TRUE(LaunchOptions::parse({"-h"}).help);
     const std::string usage = LaunchOptions::usage();
     for (const char* flag :
-        {"--documents", "--resources", "--headless", "--seconds", "--screenshots", "--outbox",
-            "--contacts", "--scheduling-servers", "--service-telephone"})
+        {"--documents", "--resources", "--headless", "--seconds", "--scale", "--screenshots",
+            "--outbox", "--contacts", "--scheduling-servers", "--service-telephone"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 
@@ -73,6 +75,10 @@ TEST(LaunchOptionsTest, CommandLinesAndTheirErrors)
         {{"--seconds", "-1"}, "--seconds takes a number of seconds"},
         {{"--seconds", "nan"}, "--seconds takes a number of seconds"},
         {{"--seconds", "inf"}, "--seconds takes a number of seconds"},
+        {{"--scale", "1.5"}, ""},
+        {{"--scale", "0"}, "--scale takes a number from 1 to 8"},
+        {{"--scale", "9"}, "--scale takes a number from 1 to 8"},
+        {{"--scale", "big"}, "--scale takes a number from 1 to 8"},
     };
     for (const Case& c : cases) {
         const LaunchOptions options = LaunchOptions::parse(c.args);
