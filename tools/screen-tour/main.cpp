@@ -1,15 +1,17 @@
 // The tour of the screens: starts the local page server and the local quote server (or uses
 // the quote server of --server HOST:PORT), runs the client headless with a fresh documents
 // folder during trading hours, walks the scripted path and saves DIR/NN-name.png a step,
-// printing each screen's full-redraw time. Exits non-zero when a step cannot be reached, an
-// error is logged during a step or a screen renders blank; against --server, a step whose data
-// the server does not give is skipped, and so is the rest of the path after it. With
+// printing each screen's first full draw and a second one with the fresh memory pages each
+// touched, and their median and slowest at the end. Exits non-zero when a step cannot be
+// reached, an error is logged during a step or a screen renders blank; against --server, a step
+// whose data the server does not give is skipped, and so is the rest of the path after it. With
 // --update-docs, a walk without faults copies the pictures the README shows into that folder.
 // With --without-pictures, the client reads a copy of the resources without their PNG pictures,
 // as a damaged installation would hold them: every screen must still be reached, and only the
 // log lines about the missing pictures are not held against a step.
 // Usage: screen-tour DIR [--server HOST:PORT] [--resources DIR] [--update-docs DOCS]
 //        [--without-pictures]
+#include "DrawTimes.h"
 #include "LogWatch.h"
 #include "TourNavigation.h"
 #include "Tour.h"
@@ -27,7 +29,6 @@
 #include "quote-server/PlausibleAnswers.h"
 #include "quote-server/QuoteServer.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -80,26 +81,6 @@ std::optional<TourOptions> parseOptions(int argc, char** argv)
     return options;
 }
 
-void invalidateTree(UIView& view)
-{
-    view.setNeedsDisplay();
-    for (const auto& subview : view.subviews())
-        invalidateTree(*subview);
-}
-
-// Milliseconds to draw the whole key window again, as when a screen comes back.
-double fullRedrawMilliseconds(HeadlessHost& host)
-{
-    UIWindow* window = UIApplication::sharedApplication().keyWindow();
-    if (window == nullptr)
-        return 0;
-    invalidateTree(*window);
-    const auto start = std::chrono::steady_clock::now();
-    host.render();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
 // A picture of one colour throughout shows nothing.
 bool isBlank(const Surface& picture)
 {
@@ -118,7 +99,7 @@ using DocPictures = std::vector<std::pair<std::filesystem::path, std::string>>;
 
 // Walks the steps; the number of steps that failed, logged an error or showed nothing.
 int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate, LogWatch& log,
-    DocPictures& docPictures)
+    DocPictures& docPictures, DrawTimes& drawTimes)
 {
     HeadlessHost host(options.outputDir);
     TourContext tour{host, delegate,
@@ -164,14 +145,16 @@ int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate, LogWatch& 
                 errors.front().c_str());
             ++faults;
         }
-        const double redraw = fullRedrawMilliseconds(host);
+        const DrawCost first = fullRedraw(host);
+        const DrawCost again = fullRedraw(host);
+        drawTimes.add(first, again);
         const bool blank = isBlank(host.surface());
         const bool saved = host.saveScreenshot(name);
-        std::printf("%s: %s, full redraw %.1f ms\n", name,
+        std::printf("%s: %s, first draw %.1f ms (%ld page faults), again %.1f ms (%ld)\n", name,
             blank       ? "BLANK"
                 : saved ? "saved"
                         : "NOT SAVED",
-            redraw);
+            first.milliseconds, first.pageFaults, again.milliseconds, again.pageFaults);
         faults += blank || !saved;
         if (saved && step.docPicture != nullptr)
             docPictures.emplace_back(
@@ -275,11 +258,12 @@ int main(int argc, char** argv)
     RunLoop::main().reset(RunLoop::ClockKind::Real);
     int faults = 0;
     DocPictures docPictures;
+    DrawTimes drawTimes;
     LogWatch log(pictureless != nullptr ? Paths::resourcesDirectory() : std::string());
     {
         Orv_IphoneAppDelegate delegate;
         UIApplication::sharedApplication().setDelegate(&delegate);
-        faults = walk(*options, delegate, log, docPictures);
+        faults = walk(*options, delegate, log, docPictures, drawTimes);
         UIApplication::sharedApplication().setDelegate(nullptr);
         UIAlertView::dismissAllVisibleAlerts();
     }
@@ -291,6 +275,7 @@ int main(int argc, char** argv)
         std::filesystem::remove_all(pictureless, error);
     if (faults == 0 && options->docsDir && !updateDocs(*options->docsDir, docPictures))
         faults = 1;
+    drawTimes.printSummary();
     std::printf("screen-tour: %s\n", faults == 0 ? "no step failed" : "some steps failed");
     return faults == 0 ? 0 : 1;
 }
