@@ -103,7 +103,9 @@ DataEngine& engineOverDayBars()
 }
 
 // The engine's answer to each K-line answer over `turns`, taken in turn, after one to start.
-void computeInTurns(benchmark::State& state, const std::shared_ptr<KLineArray> (&turns)[2])
+// With `newerMerges`, each turn is known to be a merge of newer bars into the one before.
+void computeInTurns(benchmark::State& state, const std::shared_ptr<KLineArray> (&turns)[2],
+    bool newerMerges = false)
 {
     DataEngine& engine = engineOverDayBars();
     engine.kline.stk_kline = turns[0];
@@ -112,36 +114,12 @@ void computeInTurns(benchmark::State& state, const std::shared_ptr<KLineArray> (
     size_t turn = 0;
     for (auto _ : state) {
         turn ^= 1;
+        if (newerMerges)
+            engine.kline.klinePrices->noteNewerMerge(turns[turn ^ 1], turns[turn]);
         engine.kline.stk_kline = turns[turn];
         engine._calcKTech(kDayCycle);
     }
     benchmark::DoNotOptimize(engine.kline.m_ma->m_maValue().back());
-}
-
-// What the ten cost before, on this machine over the same random-walk bars, and what the faster
-// of two C indicator libraries computing the same indicators in double precision costs, in
-// microseconds.
-struct ReferenceFigures {
-    int64_t bars;
-    double before, library;
-};
-constexpr ReferenceFigures kReferences[] = {
-    {150, 33.0, 8.0},
-    {10000, 2533.0, 829.0},
-    {1000000, 375000.0, 102000.0},
-};
-
-// How many times faster than each reference a run is, as counters: a reference's time per run
-// over ours.
-void compareWithReferences(benchmark::State& state)
-{
-    for (const ReferenceFigures& reference : kReferences) {
-        if (reference.bars != state.range(0))
-            continue;
-        constexpr auto kTimesFaster = benchmark::Counter::kIsIterationInvariantRate;
-        state.counters["x_before"] = benchmark::Counter(reference.before * 1e-6, kTimesFaster);
-        state.counters["x_library"] = benchmark::Counter(reference.library * 1e-6, kTimesFaster);
-    }
 }
 
 // Every K-line answer that changes older bars (another security, more history, a merge)
@@ -152,7 +130,6 @@ void RebuildAllTen(benchmark::State& state)
     auto changed = std::make_shared<KLineArray>(*held);
     changed->front().close += 1;
     computeInTurns(state, {std::make_shared<KLineArray>(*held), changed});
-    compareWithReferences(state);
 }
 BENCHMARK(RebuildAllTen)->Arg(150)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
@@ -209,15 +186,16 @@ HY_ALONE(CCCI);
 HY_ALONE(CWR);
 
 // A refresh on the K-line timer over held bars: the newest bar changes at every run (two
-// arrays that differ only there take turns), and the engine computes the ten again from it.
+// arrays that differ only there take turns, every older bar known unchanged as the merge of
+// the refresh's bars leaves it), and the engine computes the ten again from it.
 void RefreshNewestBar(benchmark::State& state)
 {
     const auto held = barsFor(state);
     auto changed = std::make_shared<KLineArray>(*held);
     changed->back().close += 1;
-    computeInTurns(state, {std::make_shared<KLineArray>(*held), changed});
+    computeInTurns(state, {std::make_shared<KLineArray>(*held), changed}, true);
 }
-BENCHMARK(RefreshNewestBar)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RefreshNewestBar)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 // The baselines: textbook double-precision loops over the same closes, each writing one array
 // of results per run.

@@ -1,13 +1,14 @@
 #include "Graphics/Surface.h"
 
 #include "Foundation/Log.h"
+#include "Graphics/PixelBlocks.h"
 
 #include <cmath>
 #include <cstring>
 #include <utility>
 
 Surface::Surface(int width, int height)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
+    : surface_(PixelBlocks::createSurface(width, height))
 {
 }
 

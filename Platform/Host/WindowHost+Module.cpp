@@ -2,7 +2,8 @@
 #include "Host/WindowModule.h"
 
 // The module's one entry (WindowModule.h): the program reaches the window host through it.
-extern "C" __attribute__((visibility("default"))) bool hongyue_window_run(double seconds, double scale)
+extern "C" __attribute__((visibility("default"))) bool hongyue_window_run(
+    double seconds, double scale)
 {
     WindowHost host;
     if (!host.open(scale))

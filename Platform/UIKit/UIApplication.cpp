@@ -1,6 +1,7 @@
 #include "UIKit/UIApplication.h"
 
 #include "Foundation/NotificationCenter.h"
+#include "Graphics/PixelBlocks.h"
 #include "UIKit/UIApplicationDelegate.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIScreen.h"
@@ -114,8 +115,10 @@ void UIApplication::terminate()
     tell(&UIApplicationDelegate::applicationWillTerminate, UIApplicationWillTerminateNotification);
 }
 
+// The pixel memory kept for the next screen's pictures goes first.
 void UIApplication::receiveMemoryWarning()
 {
+    PixelBlocks::releaseIdle();
     tell(&UIApplicationDelegate::applicationDidReceiveMemoryWarning,
         UIApplicationDidReceiveMemoryWarningNotification);
 }

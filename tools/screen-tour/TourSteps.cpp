@@ -92,12 +92,12 @@ const std::vector<TourStep>& tourSteps()
 {
     static const std::vector<TourStep> steps = [] {
         std::vector<TourStep> path;
-        for (auto area : {homeSteps, marketMenuSteps, quoteListSteps, listScreenSteps, accountSteps,
-                 chartSteps, klineChartSteps, quotePanelSteps, level2PanelSteps, tradeSteps,
-                 tradeFormSteps, webPageSteps, keypadSteps, stockChartSteps, attentionSteps,
-                 indexChartSteps, commentarySteps, quoteDetailSteps, ownStockSteps, settingsSteps,
-                 fundListSteps, fundChartSteps, futuresChartSteps, listedShareSteps,
-                 unreachedViewSteps}) {
+        for (auto area :
+            {homeSteps, marketMenuSteps, quoteListSteps, listScreenSteps, accountSteps, chartSteps,
+                klineChartSteps, quotePanelSteps, level2PanelSteps, tradeSteps, tradeFormSteps,
+                webPageSteps, keypadSteps, stockChartSteps, attentionSteps, indexChartSteps,
+                commentarySteps, quoteDetailSteps, ownStockSteps, settingsSteps, fundListSteps,
+                fundChartSteps, futuresChartSteps, listedShareSteps, unreachedViewSteps}) {
             std::vector<TourStep> steps = area();
             path.insert(path.end(), steps.begin(), steps.end());
         }

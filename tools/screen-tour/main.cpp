@@ -1,7 +1,8 @@
 // The tour of the screens: starts the local page server and the local quote server (or uses
 // the quote server of --server HOST:PORT), runs the client headless with a fresh documents
 // folder during trading hours, walks the scripted path and saves DIR/NN-name.png a step,
-// printing each screen's full-redraw time. Exits non-zero when a step cannot be reached, an
+// printing each screen's first full draw and a second one with the fresh memory pages each
+// touched, and their median and slowest at the end. Exits non-zero when a step cannot be reached, an
 // error is logged during a step, a screen renders blank or a picture fails a check its step asked
 // for; a step whose data the server does not give is skipped (against the local server, which
 // gives all, it fails), the walk goes on from where it left, and the summary names it. With
@@ -12,6 +13,7 @@
 // --skip-step NAME takes a step as skipped without running it, as a server without its data would.
 // Usage: screen-tour DIR [--server HOST:PORT] [--resources DIR] [--update-docs DOCS]
 //        [--without-pictures] [--skip-step NAME]...
+#include "DrawTimes.h"
 #include "LogWatch.h"
 #include "ParsedAnswers.h"
 #include "TourNavigation.h"
@@ -31,7 +33,6 @@
 #include "quote-server/QuoteServer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -89,26 +90,6 @@ std::optional<TourOptions> parseOptions(int argc, char** argv)
     return options;
 }
 
-void invalidateTree(UIView& view)
-{
-    view.setNeedsDisplay();
-    for (const auto& subview : view.subviews())
-        invalidateTree(*subview);
-}
-
-// Milliseconds to draw the whole key window again, as when a screen comes back.
-double fullRedrawMilliseconds(HeadlessHost& host)
-{
-    UIWindow* window = UIApplication::sharedApplication().keyWindow();
-    if (window == nullptr)
-        return 0;
-    invalidateTree(*window);
-    const auto start = std::chrono::steady_clock::now();
-    host.render();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
 // A picture of one colour throughout shows nothing.
 bool isBlank(const Surface& picture)
 {
@@ -134,7 +115,8 @@ struct StepReport {
     bool saved = false;
     // Taken again after the next draw: the first was taken in the turn an answer was parsed.
     bool retaken = false;
-    double redrawMilliseconds = 0;
+    // The screen drawn whole, every view invalidated, twice: the first draw and the one after it.
+    DrawCost firstDraw, secondDraw;
 
     bool failed() const
     {
@@ -156,7 +138,8 @@ struct Walk {
 // parsed is taken again after the next draw, so that it shows what the answer brought.
 void takePicture(Walk& walk, StepReport& report)
 {
-    report.redrawMilliseconds = fullRedrawMilliseconds(walk.host);
+    report.firstDraw = fullRedraw(walk.host);
+    report.secondDraw = fullRedraw(walk.host);
     if (walk.answers.parsedThisTurn()) {
         walk.tour.runUntil(kLoopStep, [] { return false; });
         walk.host.render();
@@ -212,9 +195,10 @@ void printStep(const StepReport& report)
         return;
     case StepOutcome::Shown: break;
     }
-    std::printf("%s: %s%s, full redraw %.1f ms\n", report.name.c_str(),
-        report.saved ? "saved" : "NOT SAVED", report.retaken ? " (after the next draw)" : "",
-        report.redrawMilliseconds);
+    std::printf("%s: %s%s, first draw %.1f ms (%ld page faults), again %.1f ms (%ld)\n",
+        report.name.c_str(), report.saved ? "saved" : "NOT SAVED",
+        report.retaken ? " (after the next draw)" : "", report.firstDraw.milliseconds,
+        report.firstDraw.pageFaults, report.secondDraw.milliseconds, report.secondDraw.pageFaults);
     for (const std::string& fault : report.faults)
         std::printf("%s: FAILED, %s\n", report.name.c_str(), fault.c_str());
 }
@@ -243,7 +227,7 @@ void printSummary(const std::vector<StepReport>& reports)
 
 // Walks the steps; the number of steps that failed, logged an error or showed nothing.
 int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate, LogWatch& log,
-    DocPictures& docPictures)
+    DocPictures& docPictures, DrawTimes& drawTimes)
 {
     HeadlessHost host(options.outputDir);
     ParsedAnswers answers;
@@ -268,6 +252,8 @@ int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate, LogWatch& 
         reports.push_back(runStep(walk, step, int(reports.size()) + 1));
         const StepReport& report = reports.back();
         printStep(report);
+        if (report.saved)
+            drawTimes.add(report.firstDraw, report.secondDraw);
         if (report.saved && !report.failed() && step.docPicture != nullptr)
             docPictures.emplace_back(
                 std::filesystem::path(options.outputDir) / (report.name + ".png"), step.docPicture);
@@ -371,11 +357,12 @@ int main(int argc, char** argv)
     RunLoop::main().reset(RunLoop::ClockKind::Real);
     int faults = 0;
     DocPictures docPictures;
+    DrawTimes drawTimes;
     LogWatch log(pictureless != nullptr ? Paths::resourcesDirectory() : std::string());
     {
         Orv_IphoneAppDelegate delegate;
         UIApplication::sharedApplication().setDelegate(&delegate);
-        faults = walk(*options, delegate, log, docPictures);
+        faults = walk(*options, delegate, log, docPictures, drawTimes);
         UIApplication::sharedApplication().setDelegate(nullptr);
         UIAlertView::dismissAllVisibleAlerts();
     }
@@ -387,6 +374,7 @@ int main(int argc, char** argv)
         std::filesystem::remove_all(pictureless, error);
     if (faults == 0 && options->docsDir && !updateDocs(*options->docsDir, docPictures))
         faults = 1;
+    drawTimes.printSummary();
     std::printf("screen-tour: %s\n", faults == 0 ? "no step failed" : "some steps failed");
     return faults == 0 ? 0 : 1;
 }

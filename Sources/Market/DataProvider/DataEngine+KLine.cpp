@@ -5,6 +5,7 @@
 #include "Foundation/Log.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/WireReader.h"
+#include "Market/Tech/PriceColumns.h"
 #include "Protocol/KLineBar.h"
 #include "Protocol/MessageType.h"
 #include "Protocol/WireFormat.h"
@@ -334,10 +335,13 @@ bool DataEngine::parseMargKline(const uint8_t* data, int length, char tag)
         prependOlder(held, bars, *merged);
     else
         appendNewer(held, bars, kline.kline_type, tag == '2', *merged);
+    // Newer bars change the held ones from the newest on; older bars or a cut shift them all.
     if (merged->size() > KLineState::kMaxHeldBars) {
         hylog("K-line merge keeps the newest %zu of %zu bars", KLineState::kMaxHeldBars,
             merged->size());
         merged->erase(merged->begin(), merged->end() - std::ptrdiff_t(KLineState::kMaxHeldBars));
+    } else if (kline.margKLineType != 0 && kline.klinePrices) {
+        kline.klinePrices->noteNewerMerge(kline.stk_kline, merged);
     }
     link(*merged);
     kline.stk_kline = std::move(merged);

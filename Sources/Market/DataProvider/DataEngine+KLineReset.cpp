@@ -68,9 +68,12 @@ void DataEngine::_calcKTech(int32_t cycle)
     };
     bool allHeld = true;
     apply([&](const auto& slot) { allHeld = allHeld && slot != nullptr; });
+    // Ex-rights prices are written into the held bars in place, so only raw ones are known.
     const bool refreshes = allHeld && kline.klinePrices && kline.klinePrices->source() == source &&
-        kline.klinePrices->followNewest(bars);
+        kline.klinePrices->followNewest(bars,
+            source.set == PriceSet::Raw ? kline.klinePrices->knownLeading(kline.stk_kline) : 0);
     if (refreshes) {
+        kline.klinePrices->noteMatches(kline.stk_kline);
         apply([&](auto& slot) { refresh(*slot, kline.stk_kline, *kline.klinePrices); });
         return;
     }
@@ -78,6 +81,7 @@ void DataEngine::_calcKTech(int32_t cycle)
         kline.klinePrices->reread(bars, source);
     else
         kline.klinePrices = std::make_shared<PriceColumns>(bars, source);
+    kline.klinePrices->noteMatches(kline.stk_kline);
     apply([&](auto& slot) { rebuild(slot, kline.stk_kline, *kline.klinePrices); });
 }
 

@@ -1,5 +1,7 @@
 #include "Market/Tech/PriceColumns.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t kDayCycle = 7;
@@ -69,13 +71,13 @@ bool PriceColumns::matches(const KLineItem& bar, size_t index) const
         bar.*fields.close == m_close[index] && bar.vol == m_volume[index];
 }
 
-bool PriceColumns::followNewest(std::span<const KLineItem> bars)
+bool PriceColumns::followNewest(std::span<const KLineItem> bars, size_t unchanged)
 {
     const size_t held = size();
     if (held == 0 || bars.size() < held)
         return false;
     const size_t kept = held - 1;
-    for (size_t i = 0; i < kept; ++i) {
+    for (size_t i = std::min(unchanged, kept); i < kept; ++i) {
         if (!matches(bars[i], i))
             return false;
     }
@@ -85,4 +87,24 @@ bool PriceColumns::followNewest(std::span<const KLineItem> bars)
     m_volume.resize(kept);
     append(bars.subspan(kept));
     return true;
+}
+
+void PriceColumns::noteMatches(const std::shared_ptr<const KLineArray>& bars)
+{
+    m_knownBars = bars;
+    m_knownLeading = bars ? bars->size() : 0;
+}
+
+void PriceColumns::noteNewerMerge(
+    const std::shared_ptr<const KLineArray>& held, const std::shared_ptr<const KLineArray>& merged)
+{
+    const size_t known =
+        held && !held->empty() ? std::min(knownLeading(held), held->size() - 1) : 0;
+    m_knownBars = merged;
+    m_knownLeading = known;
+}
+
+size_t PriceColumns::knownLeading(const std::shared_ptr<const KLineArray>& bars) const
+{
+    return bars && m_knownBars.lock() == bars ? m_knownLeading : 0;
 }

@@ -3,6 +3,7 @@
 #include "Market/DataProvider/KLineItem.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -43,7 +44,18 @@ public:
     // Takes the newer bars of a refresh when they keep every column value but the newest
     // one's, answering true; the newest bar may change and bars may follow it. Anything else
     // (fewer bars, an older bar changed) leaves the columns as they were and answers false.
-    bool followNewest(std::span<const KLineItem> bars);
+    // The first `unchanged` bars are known to hold the values the columns were read from (a
+    // merge of newer bars copies them) and are not compared again.
+    bool followNewest(std::span<const KLineItem> bars, size_t unchanged = 0);
+
+    // Which array of bars the columns were last brought in line with, and what a merge of newer
+    // bars made of it since: its bars before the held newest are copies, so the refresh that
+    // follows needs to compare only those after them (`knownLeading`). Merges chain; any other
+    // array has no bars known.
+    void noteMatches(const std::shared_ptr<const KLineArray>& bars);
+    void noteNewerMerge(const std::shared_ptr<const KLineArray>& held,
+        const std::shared_ptr<const KLineArray>& merged);
+    size_t knownLeading(const std::shared_ptr<const KLineArray>& bars) const;
 
 private:
     void append(std::span<const KLineItem> bars);
@@ -51,4 +63,6 @@ private:
 
     PriceSource m_source;
     std::vector<int32_t> m_high, m_low, m_close, m_volume;
+    std::weak_ptr<const KLineArray> m_knownBars;
+    size_t m_knownLeading = 0;
 };

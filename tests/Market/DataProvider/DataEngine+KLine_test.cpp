@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,56 @@ TEST_F(KLineAnswers, TheCalculatorsKeepTheBarsTheyWereBuiltOverUntilTheRebuild)
     EXPECT_EQ(before->size(), 2u);
     e->_calcKTech(7);
     EXPECT_EQ(e->kline.m_ma->m_klines(), e->kline.stk_kline);
+}
+
+// A merge of newer bars notes the older bars as unchanged, and the refresh after it computes
+// from the newest bar only; every other merge leaves the next computation comparing them all.
+// Either way the indicators are those of a computation from nothing over the same bars.
+TEST_F(KLineAnswers, AfterMergesTheIndicatorsAreThoseComputedFromNothing)
+{
+    struct Merge {
+        int32_t mode;  // 0 older bars, 1 newer bars
+        std::vector<kx::Bar> bars;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Merge> merges;
+        bool kept;  // the calculators computed again in place
+    };
+    const std::vector<kx::Bar> held = {bar(20120502, 100), bar(20120503, 104), bar(20120504, 99),
+        bar(20120507, 107), bar(20120508, 111), bar(20120509, 108)};
+    const Case cases[] = {
+        {"the newest bar replaced", {{1, {bar(20120509, 120)}}}, true},
+        {"the newest bar replaced, then one added",
+            {{1, {bar(20120509, 121)}}, {1, {bar(20120510, 95)}}}, true},
+        {"older bars in front, then the newest replaced",
+            {{0, {bar(20120430, 90)}}, {1, {bar(20120509, 122)}}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hold(held, '0');
+        e->kline.kline_type = 7;
+        e->_calcKTech(7);
+        const auto before = e->kline.m_ma;
+        for (const Merge& m : c.merges) {
+            e->kline.margKLineType = m.mode;
+            ASSERT_TRUE(merge(m.bars, '0'));
+        }
+        e->_calcKTech(7);
+        EXPECT_EQ(e->kline.m_ma == before, c.kept);
+        const std::vector<MA_VALUE> computed = e->kline.m_ma->m_maValue();
+        const auto bars = e->kline.stk_kline;
+
+        e->clearKlineData();
+        e->kline.stk_kline = std::make_shared<KLineArray>(*bars);
+        e->_calcKTech(7);
+        const std::vector<MA_VALUE>& fromNothing = e->kline.m_ma->m_maValue();
+        ASSERT_EQ(computed.size(), fromNothing.size());
+        EXPECT_EQ(
+            std::memcmp(computed.data(), fromNothing.data(), computed.size() * sizeof(MA_VALUE)),
+            0);
+        e->clearKlineData();
+    }
 }
 
 TEST_F(KLineAnswers, MinuteBarsStartANewPeriodOnlyPastTheCyclesLength)

@@ -531,7 +531,8 @@ TEST(ReferenceForms, ComputingAgainMatchesAFreshCalculator)
     check(std::make_unique<CWR>(), &CWR::m_WRValue, "WR");
 }
 
-// Columns follow only bars that keep every value before the newest held one.
+// Columns follow only bars that keep every value before the newest held one; bars known to be
+// unchanged are not compared again.
 TEST(ReferenceForms, ColumnsFollowOnlyChangesFromTheNewestBarOn)
 {
     const KLineArray held = walk(40, 1000, 20, 15, 5).bars();
@@ -539,22 +540,28 @@ TEST(ReferenceForms, ColumnsFollowOnlyChangesFromTheNewestBarOn)
         const char* what;
         size_t changed;  // the bar changed (its volume), or none
         size_t size;
+        size_t known;  // the leading bars known unchanged
         bool follows;
     };
     const Case cases[] = {
-        {"the same bars", 40, 40, true},
-        {"the newest bar changed", 39, 40, true},
-        {"a bar added", 40, 41, true},
-        {"the bar before the newest changed", 38, 41, false},
-        {"the oldest bar changed", 0, 40, false},
-        {"a bar fewer", 40, 39, false},
+        {"the same bars", 40, 40, 0, true},
+        {"the newest bar changed", 39, 40, 0, true},
+        {"a bar added", 40, 41, 0, true},
+        {"the bar before the newest changed", 38, 41, 0, false},
+        {"the oldest bar changed", 0, 40, 0, false},
+        {"a bar fewer", 40, 39, 0, false},
+        {"a bar after those known changed", 38, 40, 20, false},
+        {"the newest bar changed, all before it known", 39, 40, 39, true},
+        {"more known than held", 39, 41, 60, true},
+        // Known bars are taken as they are: one changed among them goes unnoticed.
+        {"a bar known unchanged changed", 10, 40, 20, true},
     };
     for (const Case& c : cases) {
         PriceColumns columns(held, PriceSource{});
         KLineArray bars = walk(c.size, 1000, 20, 15, 5).bars();
         if (c.changed < bars.size())
             bars[c.changed].vol += 1;
-        EXPECT_EQ(columns.followNewest(bars), c.follows) << c.what;
+        EXPECT_EQ(columns.followNewest(bars, c.known), c.follows) << c.what;
         const KLineArray& expected = c.follows ? bars : held;
         ASSERT_EQ(columns.size(), expected.size()) << c.what;
         EXPECT_EQ(columns.volume().back(), expected.back().vol) << c.what;

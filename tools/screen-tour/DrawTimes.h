@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+class HeadlessHost;
+
+// What drawing the whole key window cost: its time and the fresh memory pages it touched (the
+// process's minor page faults over the draw).
+struct DrawCost {
+    double milliseconds = 0;
+    long pageFaults = 0;
+};
+
+// Draws the whole key window again, every view invalidated, as when a screen comes back.
+DrawCost fullRedraw(HeadlessHost& host);
+
+// Each reached screen's first full draw and a second one right after it, for the tour's summary
+// line: the median first draw and the slowest second one over the screens.
+class DrawTimes {
+public:
+    void add(const DrawCost& first, const DrawCost& again);
+    // One line, or nothing before the first screen.
+    void printSummary() const;
+
+private:
+    std::vector<double> firsts_;
+    std::vector<double> agains_;
+    long firstFaults_ = 0;
+    int faultingScreens_ = 0;
+};
