@@ -68,6 +68,12 @@ const char* curl_easy_strerror(CURLcode code)
     HY_CURL_FORWARD(curl_easy_strerror, "libcurl is not loaded", code);
 }
 
+// libcurl declares its variadic calls with an enum just before the variable part. The enums'
+// values fit an int, which is how the platform's calling convention passes them, so the
+// compiler's warning about va_start after a promoted type is silenced for these three alone.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wvarargs"
+
 // The value's type follows from the option's number, as libcurl itself reads it.
 CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...)
 {
@@ -123,6 +129,8 @@ CURLSHcode curl_share_setopt(CURLSH* share, CURLSHoption option, ...)
     va_end(values);
     return result;
 }
+
+#pragma GCC diagnostic pop
 
 CURLSHcode curl_share_cleanup(CURLSH* share)
 {

@@ -59,8 +59,9 @@ TEST(PixelBlocks, ASurfaceLetGoLendsItsPixelsClearedToTheNext)
         EXPECT_EQ(PixelBlocks::keptBytes() > 0, c.reused) << c.width << "x" << c.height;
 
         const Surface next(c.width, c.height);
-        if (c.reused)
+        if (c.reused) {
             EXPECT_EQ(pixelsOf(next), pixels) << c.width << "x" << c.height;
+        }
         EXPECT_EQ(PixelBlocks::keptBytes(), 0u) << c.width << "x" << c.height;
         EXPECT_EQ(next.width(), c.width);
         EXPECT_EQ(next.height(), c.height);
