@@ -420,7 +420,7 @@ TEST_F(KLineGestureTest, AnUpOrDownDragReadsAsAZoom)
     };
     const Case cases[] = {
         {0, rise + 1.0, KLineChartView::DragZoomOut},
-        {drift, -rise - 1.0, KLineChartView::DragZoomIn},
+        {double(drift), -rise - 1.0, KLineChartView::DragZoomIn},
         {0, rise + 0.9, KLineChartView::NoDragGesture},  // truncated to the threshold itself
         {drift + 1.0, rise + 1.0, KLineChartView::NoDragGesture},
     };
@@ -505,69 +505,69 @@ TEST_F(KLineGestureTest, APageForwardStopsAtTheNewestBarAndHidesTheCursor)
     EXPECT_TRUE(stock->floatPanel()->isHidden());
     stock->drawNextPageKline();
     EXPECT_EQ(stock->offset(), 0);
+}
 
-    // While the float panel shows a bar, the bottom strip shows that bar's values of the lower
-    // pane's indicator, centred in the dates' place; it follows the cursor without the chart being
-    // drawn again. The cross is drawn in the K-line cursor's blue.
-    TEST_F(KLineGestureTest, TheBottomStripShowsTheCursorBarsIndicatorValues)
-    {
-        holdBars(400);
-        stock->responseKline(nullptr);
-        const auto& kline = DataEngine::Instance().kline;
-        const Rect strip = stock->rtBottomText();
-        const uint64_t dates = pixelSum(host.render(), strip);
-        EXPECT_EQ(stripTexts(stock->bottomStripView()).size(), 2u) << "the two dates";
+// While the float panel shows a bar, the bottom strip shows that bar's values of the lower
+// pane's indicator, centred in the dates' place; it follows the cursor without the chart being
+// drawn again. The cross is drawn in the K-line cursor's blue.
+TEST_F(KLineGestureTest, TheBottomStripShowsTheCursorBarsIndicatorValues)
+{
+    holdBars(400);
+    stock->responseKline(nullptr);
+    const auto& kline = DataEngine::Instance().kline;
+    const Rect strip = stock->rtBottomText();
+    const uint64_t dates = pixelSum(host.render(), strip);
+    EXPECT_EQ(stripTexts(stock->bottomStripView()).size(), 2u) << "the two dates";
 
-        host.touchDown(inPane(10));
-        const int passes = stock->passes;
-        host.touchMove(inPane(40));
-        EXPECT_NE(pixelSum(host.render(), strip), dates);
-        EXPECT_EQ(stock->passes, passes);
-        const auto bar = static_cast<size_t>(stock->window().first + stock->selpos());
-        EXPECT_EQ(stripTexts(stock->bottomStripView()),
-            std::vector<std::string>{"VOL:" + (*kline.stk_kline)[bar].getVolString()});
+    host.touchDown(inPane(10));
+    const int passes = stock->passes;
+    host.touchMove(inPane(40));
+    EXPECT_NE(pixelSum(host.render(), strip), dates);
+    EXPECT_EQ(stock->passes, passes);
+    const auto bar = static_cast<size_t>(stock->window().first + stock->selpos());
+    EXPECT_EQ(stripTexts(stock->bottomStripView()),
+        std::vector<std::string>{"VOL:" + (*kline.stk_kline)[bar].getVolString()});
 
-        stock->switchKtech(KLineChartView::MACD);
-        const auto* macd = kline.m_macd->getValue(static_cast<int32_t>(bar));
-        ASSERT_NE(macd, nullptr);
-        EXPECT_EQ(stripTexts(stock->bottomStripView()),
-            std::vector<std::string>{
-                "DIFF:" + macd->getDifString() + " DEA:" + macd->getDeaString()});
-        stock->switchKtech(KLineChartView::RSI);
-        const auto* rsi = kline.m_rsi->getValue(static_cast<int32_t>(bar));
-        ASSERT_NE(rsi, nullptr);
-        EXPECT_EQ(stripTexts(stock->bottomStripView()),
-            std::vector<std::string>{"RSI1:" + rsi->getRsi1String() +
-                " RSI2:" + rsi->getRsi2String() + " RSI3:" + rsi->getRsi3String()});
-        host.render();
-        saveScreenshotForReview("kline-cursor-bottom-strip");
+    stock->switchKtech(KLineChartView::MACD);
+    const auto* macd = kline.m_macd->getValue(static_cast<int32_t>(bar));
+    ASSERT_NE(macd, nullptr);
+    EXPECT_EQ(stripTexts(stock->bottomStripView()),
+        std::vector<std::string>{"DIFF:" + macd->getDifString() + " DEA:" + macd->getDeaString()});
+    stock->switchKtech(KLineChartView::RSI);
+    const auto* rsi = kline.m_rsi->getValue(static_cast<int32_t>(bar));
+    ASSERT_NE(rsi, nullptr);
+    EXPECT_EQ(stripTexts(stock->bottomStripView()),
+        std::vector<std::string>{"RSI1:" + rsi->getRsi1String() + " RSI2:" + rsi->getRsi2String() +
+            " RSI3:" + rsi->getRsi3String()});
+    host.render();
+    saveScreenshotForReview("kline-cursor-bottom-strip");
 
-        const Color blue = *ColorConstant::Instance().getColorWith("clrCursorBlue");
-        ASSERT_FALSE(stock->crossView().subviews().empty());
-        for (const auto& line : stock->crossView().subviews())
-            EXPECT_EQ(line->backgroundColor(), blue);
+    const Color blue = *ColorConstant::Instance().getColorWith("clrCursorBlue");
+    ASSERT_FALSE(stock->crossView().subviews().empty());
+    for (const auto& line : stock->crossView().subviews())
+        EXPECT_EQ(line->backgroundColor(), blue);
 
-        stock->switchKtech(KLineChartView::VOL);
-        host.touchUp(inPane(40));
-        RunLoop::main().advance(3.1);
-        EXPECT_EQ(stripTexts(stock->bottomStripView()).size(), 2u) << "the dates again";
-    }
+    stock->switchKtech(KLineChartView::VOL);
+    host.touchUp(inPane(40));
+    RunLoop::main().advance(3.1);
+    EXPECT_EQ(stripTexts(stock->bottomStripView()).size(), 2u) << "the dates again";
+}
 
-    // A zoom hides the cross and the panel but keeps the selected slot: the top strip then shows
-    // the newest bar's averages, not those of the bar that came to stand in the old slot.
-    TEST_F(KLineGestureTest, AfterAZoomTheLegendShowsTheNewestBar)
-    {
-        holdBars(400);
-        stock->responseKline(nullptr);
-        host.touchDown(inPane(10));
-        host.touchUp(inPane(10));
-        stock->zoomInKLine();
-        ASSERT_NE(stock->selpos(), -1);
-        EXPECT_TRUE(stock->crossView().segments().empty());
-        const MA_VALUE& newest = DataEngine::Instance().kline.m_ma->m_maValue().back();
-        const PriceFormat format = DataEngine::Instance().getSecurityPriceFormat();
-        EXPECT_EQ(stripTexts(stock->topStripView()),
-            (std::vector<std::string>{"5:" + newest.getMa1String(format),
-                "10:" + newest.getMa2String(format), "20:" + newest.getMa3String(format),
-                "30:" + newest.getMa4String(format)}));
-    }
+// A zoom hides the cross and the panel but keeps the selected slot: the top strip then shows
+// the newest bar's averages, not those of the bar that came to stand in the old slot.
+TEST_F(KLineGestureTest, AfterAZoomTheLegendShowsTheNewestBar)
+{
+    holdBars(400);
+    stock->responseKline(nullptr);
+    host.touchDown(inPane(10));
+    host.touchUp(inPane(10));
+    stock->zoomInKLine();
+    ASSERT_NE(stock->selpos(), -1);
+    EXPECT_TRUE(stock->crossView().segments().empty());
+    const MA_VALUE& newest = DataEngine::Instance().kline.m_ma->m_maValue().back();
+    const PriceFormat format = DataEngine::Instance().getSecurityPriceFormat();
+    EXPECT_EQ(stripTexts(stock->topStripView()),
+        (std::vector<std::string>{"5:" + newest.getMa1String(format),
+            "10:" + newest.getMa2String(format), "20:" + newest.getMa3String(format),
+            "30:" + newest.getMa4String(format)}));
+}
