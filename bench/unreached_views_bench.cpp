@@ -1,6 +1,6 @@
 // The views no screen of the application shows yet, at 320 x 480 (goal under 2 ms a full frame
 // each): the home page's own-stock grid with a page of 10 rows, the fund text page, the bound
-// phone screen and the ticker without its background.
+// phone screen, the ticker without its background and the trade title on a bar.
 
 #include "EngineFullFrame.h"
 #include "OwnStockRows.h"
@@ -10,6 +10,7 @@
 #include "Market/View/MainPageSelfSelListView.h"
 #include "Market/ViewController/BindPhoneOKController.h"
 #include "Market/ViewController/OpenFundNewsContentViewController.h"
+#include "Trade/ViewController/WTTitleViewController.h"
 #include "UIKit/UINavigationController.h"
 
 #include <memory>
@@ -79,5 +80,19 @@ void BM_PlainTickerFrame(benchmark::State& state)
     });
 }
 BENCHMARK(BM_PlainTickerFrame)->Unit(benchmark::kMillisecond);
+
+void BM_TradeTitleFrame(benchmark::State& state)
+{
+    runFullFrames(state, [](UIWindow& window) {
+        auto bar = std::make_shared<UIView>(Rect{0, 0, 320, 44});
+        bar->setBackgroundColor(UIColor{0.2f, 0.2f, 0.2f, 1});
+        WTTitleViewController title("委托交易");
+        const std::shared_ptr<UIView> titleView = title.view();
+        titleView->setFrame({115, 0, 90, 44});
+        bar->addSubview(titleView);
+        window.addSubview(bar);
+    });
+}
+BENCHMARK(BM_TradeTitleFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

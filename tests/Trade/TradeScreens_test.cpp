@@ -152,6 +152,48 @@ TEST_F(TradeScreens, SlotsOutsideTheTableOpenNothing)
     }
 }
 
+// The manager's other ways round the stack, which no screen takes: back to a slot's screen,
+// the top screen off, and home.
+TEST_F(TradeScreens, ManagerWalksTheStackBySlot)
+{
+    WTViewControllerMgr& trades = WTViewControllerMgr::Instance();
+    UIViewController& assets = *trades.screenAt(TradeSlot::Assets);
+    UIViewController& entry = *trades.screenAt(TradeSlot::OrderEntry);
+    const auto openAssetsThenEntry = [&] {
+        trades.switchCurView(TradeSlot::Assets, std::nullopt);
+        trades.switchCurView(TradeSlot::OrderEntry, WTViewControllerMgr::kOrderEntryViewType);
+        settle();
+        ASSERT_EQ(depth(), 4u);
+    };
+    openAssetsThenEntry();
+    EXPECT_TRUE(trades.isExistView(TradeSlot::Assets));
+    EXPECT_TRUE(trades.isExistView(TradeSlot::OrderEntry));
+    EXPECT_FALSE(trades.isExistView(TradeSlot::Transfer));
+
+    // Not on the stack: nothing moves.
+    EXPECT_FALSE(trades.popViewEx(false, TradeSlot::Transfer));
+    EXPECT_EQ(top(), &entry);
+    // Only the top screen comes off.
+    WTViewControllerMgr::popView2(*host.nav, assets);
+    EXPECT_EQ(top(), &entry);
+    WTViewControllerMgr::popView2(*host.nav, entry);
+    EXPECT_EQ(top(), &assets);
+    EXPECT_FALSE(trades.isExistView(TradeSlot::OrderEntry));
+    EXPECT_EQ(depth(), 3u);
+
+    trades.popView(false);
+    openAssetsThenEntry();
+    EXPECT_TRUE(trades.popViewEx(false, TradeSlot::Assets));
+    EXPECT_EQ(top(), &assets);
+    EXPECT_EQ(depth(), 3u);
+
+    trades.popToRootView();
+    EXPECT_EQ(depth(), 1u);
+    // The root stays.
+    WTViewControllerMgr::popView2(*host.nav, *top());
+    EXPECT_EQ(depth(), 1u);
+}
+
 TEST_F(TradeScreens, ToolbarItemsReturnToTheGridBeforeOpening)
 {
     tapCentreOf(gridButton(TradeAssets));

@@ -2,6 +2,7 @@
 
 #include "Foundation/Config.h"
 #include "Foundation/Log.h"
+#include "Market/CustomClasses/NavigationStack.h"
 #include "Market/CustomClasses/SimpleListTableViewC.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -299,10 +300,7 @@ void OrvViewControllerMgr::popView(bool animated)
 
 bool OrvViewControllerMgr::popViewEx(bool animated, ScreenId slot)
 {
-    if (!isExistView(slot))
-        return false;
-    navigation()->popToViewController(screenAt(slot).get(), animated);
-    return true;
+    return popBackTo(navigation(), screenAt(slot).get(), animated);
 }
 
 void OrvViewControllerMgr::popToRootView()

@@ -1,7 +1,9 @@
 #include "Trade/ViewController/WTViewControllerMgr.h"
 
 #include "Foundation/Log.h"
+#include "Market/CustomClasses/NavigationStack.h"
 #include "Market/CustomClasses/ScreenConfiguration.h"
+#include "Market/CustomClasses/ViewBaseController.h"
 #include "Trade/ViewController/WT_CJHBViewController.h"
 #include "Trade/ViewController/WT_ChangePwdViewController.h"
 #include "Trade/ViewController/WT_JYViewController.h"
@@ -81,4 +83,28 @@ void WTViewControllerMgr::popView(bool animated)
 {
     if (UINavigationController* nav = navigation())
         nav->popViewControllerAnimated(animated);
+}
+
+bool WTViewControllerMgr::isExistView(TradeSlot slot) const
+{
+    return ViewBaseController::_isfindVBCinNav(navigation(), screenAt(slot).get());
+}
+
+bool WTViewControllerMgr::popViewEx(bool animated, TradeSlot slot)
+{
+    return popBackTo(navigation(), screenAt(slot).get(), animated);
+}
+
+void WTViewControllerMgr::popToRootView()
+{
+    if (UINavigationController* nav = navigation())
+        nav->popToRootViewControllerAnimated(false);
+}
+
+// A screen can stand on the stack once only, so one pop takes it off; the root stays.
+void WTViewControllerMgr::popView2(
+    UINavigationController& navigation, const UIViewController& screen)
+{
+    if (navigation.topViewController() == &screen)
+        navigation.popViewControllerAnimated(true);
 }

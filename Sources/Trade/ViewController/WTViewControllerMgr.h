@@ -43,8 +43,22 @@ public:
     }
     // Back from the top screen (the password screen's way out).
     void popView(bool animated);
+    // The rest of the manager's ways round the stack, which no trade screen takes.
+    // Pops back to the slot's screen; false, with nothing changed, when it is not on the stack.
+    bool popViewEx(bool animated, TradeSlot slot);
+    // Back to the root screen at once.
+    void popToRootView();
+    // Takes the screen off the navigation controller when it is that controller's top screen
+    // (the root stays).
+    static void popView2(UINavigationController& navigation, const UIViewController& screen);
+    // Whether the slot's screen is on the application's navigation stack.
+    bool isExistView(TradeSlot slot) const;
 
     std::shared_ptr<UIViewController>& screenAt(TradeSlot slot)
+    {
+        return view_array[std::size_t(slot)];
+    }
+    const std::shared_ptr<UIViewController>& screenAt(TradeSlot slot) const
     {
         return view_array[std::size_t(slot)];
     }
