@@ -5,11 +5,13 @@
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIToolbar.h"
+#include "UIKit/UIViewAnimation.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,6 +196,40 @@ TEST_F(KLinePage, TheTradeMenuOnlyMovesOutOfSight)
     ASSERT_NO_FATAL_FAILURE(load());
     page->WTmenuItemClick(nullptr);
     EXPECT_EQ(page->tradeMenu()->frame().y, 380);
+    EXPECT_TRUE(queued().empty());
+}
+
+// Showing slides the menu up by its height and hiding down by it, each in 0.6 s, slow at first.
+TEST_F(KLinePage, TheTradeMenuSlidesUpAndDownByItsOwnHeight)
+{
+    ASSERT_NO_FATAL_FAILURE(load());
+    UIViewAnimation::setTweening(true);
+    UIView& menu = *page->tradeMenu();
+    const double resting = menu.frame().y;
+    const double height = menu.frame().height;
+    ASSERT_EQ(height, 60);
+    const auto drawnTop = [&] { return menu.presentation().center.y - height / 2; };
+
+    struct Slide {
+        void (KlineInScrollViewController::*action)();
+        double from;
+        double to;
+    };
+    const Slide slides[] = {
+        {&KlineInScrollViewController::WTshowMenuView, resting, resting - height},
+        {&KlineInScrollViewController::WTremoveMenuViewAnimate, resting - height, resting},
+    };
+    for (const Slide& slide : slides) {
+        SCOPED_TRACE(slide.to);
+        (page.get()->*slide.action)();
+        EXPECT_EQ(menu.frame().y, slide.to);
+        EXPECT_NEAR(drawnTop(), slide.from, 0.5);
+        RunLoop::main().advance(0.3);
+        EXPECT_LT(std::abs(drawnTop() - slide.from), height / 2) << "eased in";
+        RunLoop::main().advance(0.3);
+        EXPECT_NEAR(drawnTop(), slide.to, 0.5);
+    }
+    UIViewAnimation::setTweening(false);
     EXPECT_TRUE(queued().empty());
 }
 

@@ -324,6 +324,35 @@ TEST_F(StockChartPages, ADecisionSeriesOfAScrolledBackDayChartEndsAtTheWindowsLa
     EXPECT_EQ(kline().seltech(), KLineChartView::KDJ);
 }
 
+// A decision series chosen on a minute cycle asks nothing; choosing the day cycle then brings the
+// series with the day bars, once. An indicator carries nothing over to the day bars.
+TEST_F(StockChartPages, DayBarsChosenOverADecisionSeriesBringTheSeriesWithThem)
+{
+    ASSERT_NO_FATAL_FAILURE(onKLinePage());
+    struct Case {
+        int group;
+        int item;
+        std::vector<uint16_t> withDayBars;
+    };
+    const Case cases[] = {{2, 0, {kDDX}}, {1, 2, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        chooseItem(0, 1);
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        chooseItem(c.group, c.item);
+        EXPECT_TRUE(queued().empty());
+        chooseItem(0, 5);
+        EXPECT_EQ(kline().isReqDecIndex(), !c.withDayBars.empty());
+        ASSERT_NO_FATAL_FAILURE(exchange());
+        const std::vector<QuoteRequest> series = sent();
+        EXPECT_EQ(typesOf(series), c.withDayBars);
+        if (!series.empty()) {
+            EXPECT_EQ(series[0].body, body({text("SH600000"), le32(0), le16(150)}));
+        }
+        EXPECT_FALSE(kline().isReqDecIndex());
+    }
+}
+
 TEST_F(StockChartPages, AWindowBeyondTheBarsAfterAReloadAsksForTheNewestDays)
 {
     ASSERT_NO_FATAL_FAILURE(onKLinePage());
@@ -422,6 +451,36 @@ TEST_F(StockChartWalk, AOneRowListSendsNothing)
     step(MinuteInfoBarEx::kNextPageTag);
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(e->security.stk_code, "SH600000");
+}
+
+// The chart tool bar's page buttons walk as the quote bar's do, except while the engine waits
+// for answers; other tags do nothing.
+TEST_F(StockChartWalk, ToolBarPageButtonsWalkOnlyWhileTheEngineIsIdle)
+{
+    e->security.stk_curType = 0;
+    struct Case {
+        int tag;
+        bool busy;
+        int32_t row;
+    };
+    const Case cases[] = {
+        {MinuteViewController::kToolBarPreviousTag, false, 2},
+        {MinuteViewController::kToolBarNextTag, false, 1},
+        {MinuteViewController::kToolBarNextTag, true, 0},
+        {MinuteInfoBarEx::kNextPageTag, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        e->security.stk_curIndex = 0;
+        e->network.isbusy = c.busy;
+        UIButton button;
+        button.setTag(c.tag);
+        chart->pageAction(button);
+        e->network.isbusy = false;
+        EXPECT_EQ(e->security.stk_curIndex, c.row);
+        EXPECT_EQ(queued().empty(), c.row == 0);
+        e->clearRequestQueue(true);
+    }
 }
 
 TEST_F(StockChartWalk, AnIndexRowOpensTheIndexScreenFromOwnStocksButNotFromARanking)

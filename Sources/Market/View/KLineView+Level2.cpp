@@ -9,28 +9,40 @@ namespace {
 
 constexpr int32_t kSeriesValuesAsked = 50;
 
+using Ask = void (DataEngine::*)(std::string_view, int32_t, int32_t);
+
+constexpr struct {
+    int32_t tech;
+    Ask ask;
+} kSeries[] = {{KLineChartView::DDX, &DataEngine::requestLevel2DDX},
+    {KLineChartView::DDY, &DataEngine::requestLevel2DDY},
+    {KLineChartView::DDZ, &DataEngine::requestLevel2DDZ},
+    {KLineChartView::SUPL, &DataEngine::requestCapitalLine},
+    {KLineChartView::BS, &DataEngine::requestBSPoint}};
+
 }  // namespace
 
 // Tags 0 to 4 choose DDX, DDY, DDZ, the capital line or the buy/sell points, and ask for their
 // newest values; the pane shows what is held until the answer comes.
 void KLineView::ddeAction(int tag)
 {
-    DataEngine& engine = DataEngine::Instance();
-    const std::string& code = engine.security.stk_code;
-    if (code.empty())
+    if (DataEngine::Instance().security.stk_code.empty())
         return;
-    using Ask = void (DataEngine::*)(std::string_view, int32_t, int32_t);
-    static constexpr struct {
-        int32_t tech;
-        Ask ask;
-    } kSeries[] = {{DDX, &DataEngine::requestLevel2DDX}, {DDY, &DataEngine::requestLevel2DDY},
-        {DDZ, &DataEngine::requestLevel2DDZ}, {SUPL, &DataEngine::requestCapitalLine},
-        {BS, &DataEngine::requestBSPoint}};
     if (tag >= 0 && tag < static_cast<int>(std::size(kSeries))) {
         switchKtech(kSeries[tag].tech);
-        (engine.*kSeries[tag].ask)(code, 0, kSeriesValuesAsked);
+        askSeries(kSeries[tag].tech, kSeriesValuesAsked);
     }
     setNeedsDisplay();
+}
+
+void KLineView::askSeries(int32_t tech, int32_t count) const
+{
+    DataEngine& engine = DataEngine::Instance();
+    const std::string& code = engine.security.stk_code;
+    for (const auto& series : kSeries) {
+        if (series.tech == tech && !code.empty())
+            (engine.*series.ask)(code, 0, count);
+    }
 }
 
 void KLineView::redrawWhenBarsHeld()

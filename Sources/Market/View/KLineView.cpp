@@ -11,6 +11,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// The day bars the tool bar loads; a decision series asked with them covers as many days.
+constexpr int32_t kDayBarsLoaded = 150;
+
+}  // namespace
+
 KLineView::KLineView(const Rect& frame, ViewBaseController* controller)
     : KLineChartView(frame, controller)
 {
@@ -45,6 +52,10 @@ void KLineView::responseKline(const void*)
     if (showsExRightsPrices())
         writeExRightsPrices();
     engine._calcKTech(m_selcycle);
+    if (isReqDecIndex_ && m_selcycle == Day) {
+        isReqDecIndex_ = false;
+        askSeries(m_seltech, kDayBarsLoaded);
+    }
     refreshWindow();
 }
 

@@ -19,6 +19,10 @@ public:
 
     // A control of the Level-2 series (tags 0 to 4) chooses one and asks for its values.
     void ddeAction(int tag);
+    // Set when the day cycle is chosen while a decision series shows on another cycle: the
+    // series is asked for once, when the day bars arrive.
+    void setReqDecIndex(bool ask) { isReqDecIndex_ = ask; }
+    bool isReqDecIndex() const { return isReqDecIndex_; }
     void responseLevel2DDX(const void*) override { redrawWhenBarsHeld(); }
     void responseLevel2DDY(const void*) override { redrawWhenBarsHeld(); }
     void responseLevel2DDZ(const void*) override { redrawWhenBarsHeld(); }
@@ -59,6 +63,8 @@ protected:
     bool drawsSelection() const override { return m_seltech == BS; }
 
 private:
+    // Asks for the values of the decision series `tech` from the newest back, `count` of them.
+    void askSeries(int32_t tech, int32_t count) const;
     bool showsExRightsPrices() const;
     void redrawWhenBarsHeld();
     void writeExRightsPrices();
@@ -71,4 +77,6 @@ private:
     void drawFlowLine(GraphicsContext& context, const AxisBand& band) const;
     void drawCapitalLine(GraphicsContext& context, const AxisBand& band) const;
     void drawBSText(GraphicsContext& context) const;
+
+    bool isReqDecIndex_ = false;
 };

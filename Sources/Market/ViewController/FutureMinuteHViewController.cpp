@@ -4,6 +4,7 @@
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesMinuteFullScreen.h"
+#include "Market/ViewController/FuturesLandscapeTurn.h"
 #include "Market/ViewController/FuturesMinuteGroup.h"
 #include "Util/Util.h"
 
@@ -50,4 +51,35 @@ void FutureMinuteHViewController::responseUpdate(const void* timer)
     const DataEngine& e = engine();
     if (isRefreshDue(timer, e.timers.updatetimer2, e.timers.t2))
         processRefresh(false);
+}
+
+void FutureMinuteHViewController::viewWillAppear(bool animated)
+{
+    LandscapeMinutePage::viewWillAppear(animated);
+    futures_landscape_turn::turnToLandscape(*this);
+    fullMinView_->reCalcData();
+}
+
+void FutureMinuteHViewController::showSelfView()
+{
+    UIApplication::sharedApplication().setStatusBarHidden(true, false);
+    const SecurityMinVal* values = engine().futures.securityminvallist.get();
+    if (values == nullptr || values->minvallist.empty()) {
+        engine().clearRequestQueue(true);
+        processRefresh(false);
+    }
+}
+
+void FutureMinuteHViewController::viewWillDisappear(bool animated)
+{
+    LandscapeMinutePage::viewWillDisappear(animated);
+    if (fullMinView_)
+        fullMinView_->setUserInteractionEnabled(true);
+}
+
+void FutureMinuteHViewController::willRotateToInterfaceOrientation(
+    UIInterfaceOrientation orientation, double)
+{
+    futures_landscape_turn::leaveUnlessLandscape(
+        *this, orientation, FuturesMinuteViewController::Page::Minute);
 }

@@ -17,6 +17,17 @@ public:
     void processRefresh(bool force) override;
     void responseUpdate(const void* timer) override;
 
+    // The host embeds the page and sends it none of these; the platform would, to a page shown
+    // on its own (futures_landscape_turn). Appearing, the page lies across the screen and the
+    // chart works out its ranges; shown with no minute values held, it asks anew; leaving
+    // turns the chart's touches back on; turned upright, it goes back to the futures chart
+    // screen on the minute page.
+    void viewWillAppear(bool animated) override;
+    void showSelfView() override;
+    void viewWillDisappear(bool animated) override;
+    void willRotateToInterfaceOrientation(
+        UIInterfaceOrientation orientation, double duration) override;
+
     FuturesMinuteFullScreen* fullMinView() const { return fullMinView_.get(); }
 
 protected:

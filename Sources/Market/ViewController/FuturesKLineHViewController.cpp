@@ -2,6 +2,8 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/HFuturesKLineView.h"
+#include "Market/ViewController/FuturesKLineGroup.h"
+#include "Market/ViewController/FuturesLandscapeTurn.h"
 
 namespace {
 
@@ -56,10 +58,35 @@ void FuturesKLineHViewController::requestDayBarsForPortrait()
     const std::string& code = e.futures.productCode;
     if (code.empty())
         return;
-    e.clearRequestQueue(true);
-    e.beginGroupPack();
-    e.requestSecuritySData(code);
-    e.requestSecurityDData(code);
-    e.requestKline(code, int8_t(KLineChartView::Day), 0, kLoadBars);
-    e.endGroupPack();
+    requestFuturesKLineAnew(e, code, KLineChartView::Day);
+}
+
+void FuturesKLineHViewController::viewWillAppear(bool animated)
+{
+    LandscapeKLinePage::viewWillAppear(animated);
+    futures_landscape_turn::turnToLandscape(*this);
+}
+
+void FuturesKLineHViewController::showSelfView()
+{
+    UIApplication::sharedApplication().setStatusBarHidden(true, false);
+    if (!engine().holdsKlineOf(engine().futures.productCode, getCurSelType())) {
+        engine().clearRequestQueue(true);
+        processRefresh(false);
+    }
+}
+
+void FuturesKLineHViewController::viewWillDisappear(bool animated)
+{
+    LandscapeKLinePage::viewWillDisappear(animated);
+    if (klineView_)
+        klineView_->clearViewData();
+}
+
+void FuturesKLineHViewController::willRotateToInterfaceOrientation(
+    UIInterfaceOrientation orientation, double)
+{
+    if (futures_landscape_turn::leaveUnlessLandscape(
+            *this, orientation, FuturesMinuteViewController::Page::KLine))
+        requestDayBarsForPortrait();
 }

@@ -21,6 +21,16 @@ public:
     // after the queue is cleared. Nothing on the day cycle.
     void requestDayBarsForPortrait();
 
+    // The host embeds the page and sends it none of these; the platform would, to a page shown
+    // on its own (futures_landscape_turn). Appearing, the page lies across the screen; shown
+    // with no bars held, it asks anew; leaving releases the bars; turned upright, it goes back
+    // to the futures chart screen on the K-line page with the day bars asked for.
+    void viewWillAppear(bool animated) override;
+    void showSelfView() override;
+    void viewWillDisappear(bool animated) override;
+    void willRotateToInterfaceOrientation(
+        UIInterfaceOrientation orientation, double duration) override;
+
     HFuturesKLineView* klineView() const { return klineView_.get(); }
 
 protected:

@@ -4,6 +4,7 @@
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesKLineView.h"
+#include "Market/ViewController/FuturesKLineGroup.h"
 #include "UIKit/UIScreen.h"
 #include "Util/Util.h"
 
@@ -88,6 +89,16 @@ void FuturesKLineViewController::setMinuteViewUserInteractionEnabled(bool enable
     klineView->setUserInteractionEnabled(enabled);
 }
 
+void FuturesKLineViewController::showSelfView()
+{
+    DataEngine& e = engine();
+    const std::string& code = e.futures.productCode;
+    if (code.empty() || code.size() > kMaxCodeBytes)
+        return;
+    if (!e.security.securitystaticlist || !e.holdsKlineOf(code, getKlineCycle()))
+        requestFuturesKLineAnew(e, code, getKlineCycle());
+}
+
 void FuturesKLineViewController::removeSelfView()
 {
     titleC->setTitleText("");
@@ -97,4 +108,25 @@ void FuturesKLineViewController::responseKline(const void*)
 {
     if (klineView && klineView->getTitle())
         klineView->setNeedsDisplay();
+}
+
+void FuturesKLineViewController::responseUpdate(const void* timer)
+{
+    const DataEngine& e = engine();
+    if (isRefreshDue(timer, e.timers.updatetimer3, e.timers.t3))
+        processRefresh(false);
+}
+
+void FuturesKLineViewController::btnAction(UIControl& sender)
+{
+    DataEngine& e = engine();
+    const std::string& code = e.futures.productCode;
+    switch (sender.tag()) {
+    case kAddOwnStockTag:
+        if (code.size() <= kMaxCodeBytes)
+            e.addSelfSelStock(code);
+        break;
+    case kOpenOwnStocksTag: doChangeSelfSelView(); break;
+    default: break;
+    }
 }

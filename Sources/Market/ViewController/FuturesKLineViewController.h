@@ -17,6 +17,9 @@ public:
     using StepDirection = KLineStepButtons::Direction;
     static constexpr double kStepInterval = 0.2;
     static constexpr int32_t kLoadBars = 150;
+    // Own-stock buttons for the page, which none of its views carries.
+    static constexpr int kAddOwnStockTag = 0;
+    static constexpr int kOpenOwnStocksTag = 1;
 
     void loadSelfView() override;
     // Bars held and not forced: the newest bars while the market trades (5 on the one-minute
@@ -26,8 +29,15 @@ public:
     void reset();
     int getKlineCycle() const;
     void setMinuteViewUserInteractionEnabled(bool enabled);
+    // The host embeds the page and sends it no appearance call, so these act only for a page
+    // shown on its own: the first showing loads the bars unless they and the contract's
+    // static record are held; timer 3 refreshes as processRefresh(false).
+    void showSelfView() override;
     void removeSelfView() override;
     void responseKline(const void* answer) override;
+    void responseUpdate(const void* timer) override;
+    // Tag 0 adds the contract to the own stocks, tag 1 opens the own-stock list.
+    void btnAction(UIControl& sender) override;
 
     FuturesKLineView* klineChart() const { return klineView.get(); }
     // The host calls this when it leaves the navigation stack: the step timer ends, until the

@@ -7,6 +7,7 @@
 #include "UIKit/UIImage.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIToolbar.h"
+#include "UIKit/UIViewAnimation.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ constexpr double kChartHeightLeft = 184;
 constexpr double kTradeMenuBottomGap = 105;
 constexpr double kTradeMenuHeight = 60;
 constexpr double kTradeMenuHiddenY = 380;
+constexpr double kTradeMenuSlideSeconds = 0.6;
 constexpr double kToolbarBottomGap = 84;
 constexpr int32_t kNewestBarsPerMinuteTick = 5;
 constexpr int32_t kNewestBarsPerTick = 1;
@@ -161,7 +163,33 @@ void KlineInScrollViewController::toolbarAction(UIBarButtonItem& item)
 // Any choice only puts the menu back out of sight.
 void KlineInScrollViewController::WTmenuItemClick(UIButton*)
 {
+    WTremoveMenuView();
+}
+
+void KlineInScrollViewController::WTremoveMenuView()
+{
     Rect frame = wtcustommenu->frame();
     frame.y = kTradeMenuHiddenY;
     wtcustommenu->setFrame(frame);
+}
+
+void KlineInScrollViewController::WTshowMenuView()
+{
+    slideTradeMenu(-wtcustommenu->frame().height);
+}
+
+void KlineInScrollViewController::WTremoveMenuViewAnimate()
+{
+    slideTradeMenu(wtcustommenu->frame().height);
+}
+
+void KlineInScrollViewController::slideTradeMenu(double down)
+{
+    Rect frame = wtcustommenu->frame();
+    frame.y += down;
+    UIViewAnimation::beginAnimations();
+    UIViewAnimation::setAnimationDuration(kTradeMenuSlideSeconds);
+    UIViewAnimation::setAnimationCurve(UIViewAnimationCurve::EaseIn);
+    wtcustommenu->setFrame(frame);
+    UIViewAnimation::commitAnimations();
 }

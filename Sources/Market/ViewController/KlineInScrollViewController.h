@@ -40,6 +40,11 @@ public:
     void responseStockEXRight(const void* answer) override;
     void toolbarAction(UIBarButtonItem& item) override;
     void WTmenuItemClick(UIButton* sender) override;
+    // The trade pop-up, also the stock screen's: out of sight at once, or slid up or down by
+    // its own height. Nothing slides it: no control shows it.
+    void WTremoveMenuView();
+    void WTshowMenuView();
+    void WTremoveMenuViewAnimate();
 
     // The step buttons: a press steps once and holds the direction, the timer steps on while
     // it is held, a release (inside, outside or cancelled) stops.
@@ -53,6 +58,8 @@ public:
     WTCustomMenuView* tradeMenu() const { return wtcustommenu.get(); }
 
 private:
+    void slideTradeMenu(double down);
+
     std::shared_ptr<KLineView> klineView;
     std::shared_ptr<WTCustomMenuView> wtcustommenu;
     KLineStepButtons steps{kStepInterval};

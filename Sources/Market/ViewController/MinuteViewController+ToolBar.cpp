@@ -133,9 +133,16 @@ void MinuteViewController::customToolBarItemClick(
     }
 }
 
+// A decision series shown on another cycle is asked for again with the day bars.
 void MinuteViewController::chooseCycle(int item, bool fromLandscape)
 {
+    KLineView* target = klineCharts()[fromLandscape ? 1 : 0];
+    const bool decisionToDay = target != nullptr &&
+        chart_tool_groups::cycleOfItem(item) == KLineChartView::Day &&
+        target->selcycle() != KLineChartView::Day && target->seltech() >= KLineChartView::DDX;
     const bool switched = toolBar->chooseCycle(klineCharts(), item);
+    if (switched && decisionToDay)
+        target->setReqDecIndex(true);
     if (switched && fromLandscape)
         toolBar->bar().setSelBtnStatus(int(ToolGroup::Indicator), 0);
 }

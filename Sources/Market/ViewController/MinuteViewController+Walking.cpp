@@ -9,12 +9,22 @@
 // viewed, the home page's own stocks) an index or a futures row hands over to its own chart
 // screen; every other row stays here, on the page shown.
 
+void MinuteViewController::pageAction(UIControl& sender)
+{
+    if (!DataEngine::Instance().network.isbusy)
+        walkByButton(sender.tag(), kToolBarPreviousTag, kToolBarNextTag);
+}
+
 void MinuteViewController::InfoBarBtnClick(UIButton& button)
 {
-    const int tag = button.tag();
-    if (tag == MinuteInfoBarEx::kPreviousPageTag)
+    walkByButton(button.tag(), MinuteInfoBarEx::kPreviousPageTag, MinuteInfoBarEx::kNextPageTag);
+}
+
+void MinuteViewController::walkByButton(int tag, int previousTag, int nextTag)
+{
+    if (tag == previousTag)
         changePage(Step::Previous, requestKindOf(curPage));
-    else if (tag == MinuteInfoBarEx::kNextPageTag)
+    else if (tag == nextTag)
         changePage(Step::Next, requestKindOf(curPage));
 }
 

@@ -113,6 +113,11 @@ public:
     void showTagImageView(Page page);
 
     // MinuteViewController+Walking.cpp: the previous or next security of the list of origin.
+    // The chart tool bar's page buttons, which no bar of this screen carries: as the quote
+    // bar's, but not while the engine waits for answers.
+    static constexpr int kToolBarPreviousTag = 13;
+    static constexpr int kToolBarNextTag = 14;
+    void pageAction(UIControl& sender);
     void InfoBarBtnClick(UIButton& button) override;
     void changePage(Step step, ChartPage kind);
 
@@ -160,6 +165,9 @@ private:
     void showSecurityTitle();
     // The page's kind of request group, as the base screen's page requests number them.
     static ChartPage requestKindOf(Page page);
+
+    // MinuteViewController+Walking.cpp: a previous or next button of either bar.
+    void walkByButton(int tag, int previousTag, int nextTag);
 
     // MinuteViewController+Landscape.cpp
     void loadHorizViews();
