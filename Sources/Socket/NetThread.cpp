@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 
 namespace {
@@ -22,6 +23,10 @@ constexpr size_t kReceiveBufferSize = 16384;
 constexpr int kBacklogLimit = 8;
 // Room for name lookup, which needs far more than a bare socket loop.
 constexpr size_t kThreadStackSize = 2u << 20;
+// How long a start waits for a thread told to end to be gone: its waits are interrupted at once,
+// so it leaves within microseconds unless a name lookup holds it, which the engine's retries
+// outlast.
+constexpr auto kEndingThreadWait = std::chrono::milliseconds(100);
 
 constexpr unsigned kCodeNoConnection = 1;
 constexpr unsigned kCodeIdle = 2;
@@ -29,7 +34,8 @@ constexpr unsigned kCodeTransferFailed = 5;
 
 using Clock = std::chrono::steady_clock;
 
-// The running thread's context and handle; the mutex guards both and the timings.
+// The running thread's context and handle; the mutex guards both and the timings. `ended` is
+// signalled when a thread has let go of its context.
 struct NetState {
     NetState() { RunLoop::main(); }  // made first, so it outlives the thread joined below
 
@@ -44,6 +50,7 @@ struct NetState {
     }
 
     std::mutex mutex;
+    std::condition_variable ended;
     std::shared_ptr<NetContext> current;
     pthread_t thread{};
     bool joinable = false;
@@ -246,6 +253,7 @@ void* NetThreadProc(void* argument)
         if (net.current == *owned)
             net.current.reset();
     }
+    net.ended.notify_all();
     HY_TRACE("Thread end");
     return nullptr;
 }
@@ -287,7 +295,10 @@ int InitialInstance(NetContext::Callback callback, std::weak_ptr<const void> own
         address.data(), server->port);
 
     NetState& net = state();
-    std::lock_guard lock(net.mutex);
+    std::unique_lock lock(net.mutex);
+    // A thread told to end is woken at once; waiting for it spares the caller a retry's pause.
+    if (net.current && !net.current->isRunning())
+        net.ended.wait_for(lock, kEndingThreadWait, [&net] { return !net.current; });
     if (net.current)
         return 0;
     if (net.joinable) {

@@ -23,8 +23,9 @@
 //   (nullptr, 5)    a receive, send or proxy handshake failed; the next pass reconnects
 // Every function is called from the main thread.
 
-// Starts a thread: 1, or 0 when the server list is empty, a thread (even one that is ending)
-// still exists, or it could not be started.
+// Starts a thread: 1, or 0 when the server list is empty, a thread still runs, one told to end
+// has not gone within 100 ms (it is waited for, so that a start right after an end goes ahead),
+// or it could not be started.
 int InitialInstance(NetContext::Callback callback, std::weak_ptr<const void> owner);
 // Tells the thread to end; it stops waiting at once and ends within a pass. What it reported and
 // the callback has not yet heard is dropped.

@@ -98,6 +98,17 @@ protected:
         return SendNetAsk(packet.data(), int(packet.size())) == 1;
     }
 
+    // Sends a request and waits until its answer is the last thing received.
+    bool answeredLast(uint8_t tag)
+    {
+        const std::vector<uint8_t> answer = answerFor(tag);
+        return sendRequest(tag) && pumpUntil([&] {
+            return received.size() >= answer.size() &&
+                std::equal(
+                    answer.begin(), answer.end(), received.end() - std::ptrdiff_t(answer.size()));
+        });
+    }
+
     bool threadEnded()
     {
         return pumpUntil([] { return getServerAddr().empty(); });
@@ -398,12 +409,23 @@ TEST_F(NetThreadTest, SurvivesAThousandStopStartCycles)
     }
     // The last stop was followed at once by a start: the new thread must keep running.
     ASSERT_TRUE(startWhenFree());
-    ASSERT_TRUE(sendRequest(0x55));
-    const std::vector<uint8_t> last = answerFor(0x55);
-    EXPECT_TRUE(pumpUntil([&] {
-        return received.size() >= last.size() &&
-            std::equal(last.begin(), last.end(), received.end() - std::ptrdiff_t(last.size()));
-    }));
+    EXPECT_TRUE(answeredLast(0x55));
     EXPECT_EQ(getThreadStatus(), 1);
     EXPECT_TRUE(failures.empty());
+}
+
+// The engine moves to the servers a server list names by ending its thread and starting another
+// at once; the start must not be refused while the ended thread winds down, or the first
+// request to the new servers waits out a retry's pause.
+TEST_F(NetThreadTest, StartsAtOnceAfterAnEnd)
+{
+    ScopedProxyEnvironment noProxy(nullptr);
+    ASSERT_TRUE(start(server.port()));
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        ASSERT_TRUE(sendRequest(uint8_t(cycle)));
+        EndInstance();
+        ASSERT_EQ(InitialInstance(callback(), token.weak()), 1) << cycle;
+    }
+    EXPECT_TRUE(answeredLast(0x55));
+    EXPECT_EQ(getThreadStatus(), 1);
 }

@@ -2,7 +2,8 @@
 // the quote server of --server HOST:PORT), runs the client headless with a fresh documents
 // folder during trading hours, walks the scripted path and saves DIR/NN-name.png a step,
 // printing each screen's first full draw and a second one with the fresh memory pages each
-// touched, and their median and slowest at the end. Exits non-zero when a step cannot be reached, an
+// touched, and their median and slowest at the end, with the resident memory after start-up and
+// after the last step. Exits non-zero when a step cannot be reached, an
 // error is logged during a step, a screen renders blank or a picture fails a check its step asked
 // for; a step whose data the server does not give is skipped (against the local server, which
 // gives all, it fails), the walk goes on from where it left, and the summary names it. With
@@ -16,6 +17,7 @@
 #include "DrawTimes.h"
 #include "LogWatch.h"
 #include "ParsedAnswers.h"
+#include "ResidentMemory.h"
 #include "TourNavigation.h"
 #include "Tour.h"
 
@@ -248,10 +250,14 @@ int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate, LogWatch& 
     host.launch();
     Walk walk{options, host, tour, log, answers};
     std::vector<StepReport> reports;
+    double afterStartup = 0;
     for (const TourStep& step : tourSteps()) {
         reports.push_back(runStep(walk, step, int(reports.size()) + 1));
         const StepReport& report = reports.back();
         printStep(report);
+        // The first step waits for the start-up data.
+        if (reports.size() == 1)
+            afterStartup = residentMegabytes();
         if (report.saved)
             drawTimes.add(report.firstDraw, report.secondDraw);
         if (report.saved && !report.failed() && step.docPicture != nullptr)
@@ -259,6 +265,9 @@ int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate, LogWatch& 
                 std::filesystem::path(options.outputDir) / (report.name + ".png"), step.docPicture);
     }
     printSummary(reports);
+    std::printf("screen-tour: resident memory %.1f MB after start-up, %.1f MB after the last "
+                "step\n",
+        afterStartup, residentMegabytes());
     return int(std::count_if(
         reports.begin(), reports.end(), [](const StepReport& report) { return report.failed(); }));
 }
