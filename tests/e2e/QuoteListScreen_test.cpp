@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -291,4 +292,45 @@ TEST_F(QuoteListScreen, BondButtonsSwitchBetweenTheExchanges)
     const std::vector<QuoteRequest> received = carryToServer();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].body, list(23, 17, 1, 0, 0, 20));
+}
+
+// The screen's own ranking switch: from another kind it shows the A-share ranking in place (its
+// strip, columns and sort) before asking for the first page; on the ranking it only asks.
+TEST_F(QuoteListScreen, TheRankingSwitchesInPlace)
+{
+    struct Case {
+        const char* shown;
+        std::function<void()> show;
+        int listAfter;
+    };
+    const Case cases[] = {
+        {"bonds", [this] { caller().jumpToBounds(); }, 0},
+        {"the ranking of 上证Ａ股",
+            [this] {
+                openRanking();
+                tapStripItem(3);
+            },
+            11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        ASSERT_NO_FATAL_FAILURE(c.show());
+        settle();
+        e->clearRequestQueue(true);
+        screen->savDistance = 0;
+        screen->doChangeRankView();
+        settle();
+        EXPECT_EQ(screen->kind(), 1001);
+        EXPECT_EQ(screen->listView().listId(), c.listAfter);
+        EXPECT_EQ(screen->listView().sortId(), 1);
+        EXPECT_EQ(screen->listView().sortDirection(), 0);
+        EXPECT_EQ(screen->listView().fields().size(), 16u);
+        EXPECT_FALSE(screen->marketStrip().isHidden());
+        EXPECT_FALSE(screen->functionButton(StockListViewController::kEditButton)->isHidden());
+        EXPECT_NE(screen->savDistance, 0u);
+        const std::vector<QuoteRequest> received = carryToServer();
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0].type, 2955);
+        EXPECT_EQ(received[0].body, list(0, e->settings.nRankField, 1, 0, 0, 20));
+    }
 }

@@ -23,6 +23,9 @@ constexpr int kOwnStockRows = StockListView::kOwnStockWindow;
 constexpr int kInformationPage = 12;
 constexpr int kColumnSettingsOfRanking = 0;
 constexpr int kColumnSettingsScreen = 26;
+constexpr int32_t kRankingKind = 1001;
+constexpr int32_t kAllShares = 0;
+constexpr int32_t kRankingSort = 1;
 
 }  // namespace
 
@@ -100,6 +103,21 @@ void StockListViewController::scrollToolBarItemClick(UIButton& item, int)
     }
     mCurSelBarIndex = tapped;
     scrolltoolbar->setHighlightSelectedItem(tapped);
+}
+
+void StockListViewController::doChangeRankView()
+{
+    saveCurDistance();
+    if (menuType != kRankingKind) {
+        switchToViewData(kRankingKind, kAllShares);
+        listRowView->setSortOrder(kRankingSort, 0);
+        listRowView->buildListHeader();
+        listRowView->markSortColumn();
+        listRowView->reloadTitle();
+    }
+    DataEngine& engine = DataEngine::Instance();
+    engine.requestStockList(
+        kAllShares, uint16_t(engine.settings.nRankField), kRankingSort, 0, 0, kFirstPageRows);
 }
 
 void StockListViewController::btnAction(UIControl& sender)
