@@ -283,6 +283,24 @@ TEST_F(KeypadSearch, ARowsButtonAddsItToTheOwnStocksAndATapOpensItsChart)
     EXPECT_EQ(group[0].body, text(first.code));
 }
 
+// The pinyin initials of a name, typed in small letters, go in capitals and find the security:
+// its row shows its code and name.
+TEST_F(KeypadSearch, TypedInitialsListTheSecurityOfThatName)
+{
+    const std::vector<QuoteRequest> sent = typeKeys("zgpa");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().body, text("ZGPA"));
+    headless.render();
+    UITableView& table = keypad->table();
+    ASSERT_EQ(table.numberOfRowsInSection(0), 1);
+    const auto* cell = dynamic_cast<customerLabelCell*>(
+        table.cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->leftLabel().text(), "SH601318");
+    EXPECT_EQ(cell->rightLabel().text(), "中国平安");
+    saveScreenshotForReview("keypad-initials");
+}
+
 std::shared_ptr<ServerInfo> server(const char* address, int port)
 {
     auto info = std::make_shared<ServerInfo>();

@@ -7,11 +7,14 @@
 #include "Market/DataProvider/OpenFundNewsItem.h"
 #include "Market/DataProvider/OpenFundStatic.h"
 #include "Market/DataProvider/OpenFundTrendItem.h"
+#include "Market/DataProvider/QueryDataID.h"
 #include "Market/DataProvider/RMBRateItem.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "Market/DataProvider/StockID.h"
+#include "Protocol/MessageType.h"
 #include "e2e/WithQuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
 
@@ -42,6 +45,14 @@ protected:
         carry(RawSocketClient::request(tag, type, type == 2201 ? 2 : 0, body));
     }
 };
+
+template <typename List> std::vector<std::string> codesOf(const List& found)
+{
+    std::vector<std::string> codes;
+    for (const auto& record : found)
+        codes.push_back(record->code);
+    return codes;
+}
 
 TEST_F(PlausibleMarketAnswers, AShareOpensWithItsWholeDay)
 {
@@ -132,6 +143,76 @@ TEST_F(PlausibleMarketAnswers, ExchangeRatesComeWithTheirDigits)
     EXPECT_EQ(e.funds.rmbratelist[0]->name, "美元");
     EXPECT_EQ(e.funds.rmbratelist[0]->getValueString(), "7.0810");
     EXPECT_EQ(e.funds.rmbratelist[3]->getValueString(), "0.91118");
+}
+
+// Both lookups find, in the market's order, the securities whose code starts with the text (with
+// or without the market), whose name holds it, or whose name's pinyin initials start with it, in
+// small letters or capitals; a text cut short or of no security finds none.
+TEST_F(PlausibleMarketAnswers, ALookupFindsCodesNamesAndInitials)
+{
+    using namespace MessageType;
+    DataEngine& e = DataEngine::Instance();
+    struct Case {
+        std::string text;
+        std::vector<std::string> codes;
+    };
+    const std::vector<Case> cases = {
+        {"600", {"SH600000", "SH600519", "SH600036"}},
+        {"SZ00000", {"SZ000001", "SZ000002"}},
+        {"平安", {"SH601318", "SZ000001"}},
+        {"ZGPA", {"SH601318"}},
+        {"lwg", {"SCRB2410", "SCRB2501"}},
+        {"Dp25", {"DCM2501"}},
+        {"YH", {}},  // the initials only from their start
+        {"XYZ", {}},
+        {"", {}},
+        {std::string(4000, 'Z'), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 12));
+        ask(kKeyQuery, c.text);
+        EXPECT_EQ(codesOf(e.queries.keyquery), c.codes);
+        ask(kSecurityQuery, c.text);
+        EXPECT_EQ(codesOf(e.queries.securityQueryData), c.codes);
+    }
+
+    ask(kSecurityQuery, "zgpa");
+    ASSERT_EQ(e.queries.securityQueryData.size(), 1u);
+    EXPECT_EQ(e.queries.securityQueryData[0]->name, "中国平安");
+    EXPECT_EQ(e.queries.securityQueryData[0]->type, 3);
+    askWithBody(kKeyQuery, {200, 0, 'Z', 'G'});  // says 200 bytes, carries two
+    EXPECT_TRUE(e.queries.keyquery.empty());
+}
+
+// A keystroke's static-data request: a text that starts the code of one security gets its static
+// data; one that finds several, or one by its name or initials, gets the list to show; one that
+// finds none gets nothing.
+TEST_F(PlausibleMarketAnswers, AKeystrokeGetsTheSecurityItsCodeStartsOrTheListOfWhatItFinds)
+{
+    DataEngine& e = DataEngine::Instance();
+    struct Case {
+        std::string text;
+        std::string opened;  // the static record's code, when one came
+        std::vector<std::string> listed;
+    };
+    const std::vector<Case> cases = {
+        {"60051", "SH600519", {}},
+        {"SH600000", "SH600000", {}},
+        {"000001", "", {"SH000001", "SZ000001"}},
+        {"ZGPA", "", {"SH601318"}},
+        {"万科", "", {"SZ000002"}},
+        {"银行", "", {"SH600000", "SZ000001", "SH600036"}},
+        {"NOPE", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        e.security.securitystaticlist = nullptr;
+        e.queries.securityQueryData.clear();
+        ask(MessageType::kSecurityStatic, c.text);
+        EXPECT_EQ(
+            e.security.securitystaticlist ? e.security.securitystaticlist->code : "", c.opened);
+        EXPECT_EQ(codesOf(e.queries.securityQueryData), c.listed);
+    }
 }
 
 }  // namespace

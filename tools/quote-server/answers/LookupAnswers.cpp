@@ -12,11 +12,30 @@
 
 namespace {
 
-bool matches(const PlausibleMarket::Security& security, std::string_view text)
+// Latin letters in capitals; every other byte, those of Chinese characters among them, as it is.
+std::string inCapitals(std::string_view text)
+{
+    std::string capitals(text);
+    for (char& c : capitals) {
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    }
+    return capitals;
+}
+
+bool codeStartsWith(const PlausibleMarket::Security& security, std::string_view text)
 {
     const std::string_view code(security.code);
-    return code.starts_with(text) || code.substr(2).starts_with(text) ||
-        security.name.find(text) != std::string::npos;
+    return code.starts_with(text) || code.substr(2).starts_with(text);
+}
+
+// What a user types to find a security: the start of its code, with or without the market
+// prefix, a part of its name, or the start of its name's initials; Latin letters in either case.
+bool matches(const PlausibleMarket::Security& security, std::string_view text)
+{
+    const std::string typed = inCapitals(text);
+    return codeStartsWith(security, typed) || security.initials.starts_with(typed) ||
+        inCapitals(security.name).find(typed) != std::string::npos;
 }
 
 std::vector<const PlausibleMarket::Security*> matching(std::string_view text)
@@ -47,13 +66,15 @@ std::vector<uint8_t> lookup(std::string_view text, bool withKind)
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> severalMatches(std::string_view text)
+std::optional<std::vector<uint8_t>> searchMatches(std::string_view text)
 {
     for (const PlausibleMarket::Security& security : PlausibleMarket::shared().securities()) {
         if (security.code == text)
             return std::nullopt;
     }
-    if (matching(text).size() < 2)
+    const std::vector<const PlausibleMarket::Security*> found = matching(text);
+    const bool oneByItsCode = found.size() == 1 && codeStartsWith(*found.front(), text);
+    if (found.empty() || oneByItsCode)
         return std::nullopt;
     return lookup(text, true);
 }

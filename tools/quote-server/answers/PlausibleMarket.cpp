@@ -9,6 +9,7 @@ namespace {
 struct Listing {
     std::string code;
     std::string name;
+    std::string initials;
     int8_t type;
     int8_t digits;
     int16_t unit;
@@ -29,25 +30,35 @@ constexpr std::size_t kDefaultShanghaiListRows = 45;
 // The default market; its kind-1 shares come last, so that the walks of the others stay as they
 // were before them.
 const std::vector<Listing> kListings = {
-    {"SH000001", "上证指数", kIndex, 2, 100, 305012, 28000000},
-    {"SZ399001", "深证成指", kIndex, 2, 100, 1020050, 35000000},
-    {"SH600000", "浦发银行", kShare, 2, 100, 812, 420000},
-    {"SH600519", "贵州茅台", kShare, 2, 100, 168800, 26000},
-    {"SH601318", "中国平安", kShare, 2, 100, 4560, 510000},
-    {"SZ000001", "平安银行", kShare, 2, 100, 1085, 880000},
-    {"SZ000858", "五粮液", kShare, 2, 100, 14830, 150000},
-    {"SCRB2410", "螺纹钢2410", kFutures, 0, 10, 3650, 1200000},
-    {"SCRB2501", "螺纹钢2501", kFutures, 0, 10, 3688, 310000},
-    {"DCM2501", "豆粕2501", kFutures, 0, 10, 3120, 860000},
-    {"SH600036", "招商银行", kListedShare, 3, 100, 32150, 640000},
-    {"SZ000002", "万科Ａ", kListedShare, 3, 100, 13420, 930000},
+    {"SH000001", "上证指数", "SZZS", kIndex, 2, 100, 305012, 28000000},
+    {"SZ399001", "深证成指", "SZCZ", kIndex, 2, 100, 1020050, 35000000},
+    {"SH600000", "浦发银行", "PFYH", kShare, 2, 100, 812, 420000},
+    {"SH600519", "贵州茅台", "GZMT", kShare, 2, 100, 168800, 26000},
+    {"SH601318", "中国平安", "ZGPA", kShare, 2, 100, 4560, 510000},
+    {"SZ000001", "平安银行", "PAYH", kShare, 2, 100, 1085, 880000},
+    {"SZ000858", "五粮液", "WLY", kShare, 2, 100, 14830, 150000},
+    {"SCRB2410", "螺纹钢2410", "LWG2410", kFutures, 0, 10, 3650, 1200000},
+    {"SCRB2501", "螺纹钢2501", "LWG2501", kFutures, 0, 10, 3688, 310000},
+    {"DCM2501", "豆粕2501", "DP2501", kFutures, 0, 10, 3120, 860000},
+    {"SH600036", "招商银行", "ZSYH", kListedShare, 3, 100, 32150, 640000},
+    {"SZ000002", "万科Ａ", "WKA", kListedShare, 3, 100, 13420, 930000},
+};
+
+// A word of a drawn name, with the pinyin initials a search types for it.
+struct Word {
+    const char* name;
+    const char* initials;
 };
 
 // Another seed's market: the two indexes, then shares and contracts of its own drawn from it.
 std::vector<Listing> drawnListings(std::mt19937& random)
 {
-    static constexpr const char* kPlaces[] = {"海东", "岭南", "江北", "塞上", "天府", "齐鲁"};
-    static constexpr const char* kTrades[] = {"银行", "酒业", "保险", "制药", "物流"};
+    static constexpr Word kPlaces[] = {{"海东", "HD"}, {"岭南", "LN"}, {"江北", "JB"},
+        {"塞上", "SS"}, {"天府", "TF"}, {"齐鲁", "QL"}};
+    static constexpr Word kTrades[] = {
+        {"银行", "YH"}, {"酒业", "JY"}, {"保险", "BX"}, {"制药", "ZY"}, {"物流", "WL"}};
+    static constexpr Word kRebar = {"螺纹钢", "LWG"};
+    static constexpr Word kSoybeanMeal = {"豆粕", "DP"};
     static constexpr const char* kMonths[] = {"2503", "2505", "2509", "2601"};
     std::vector<Listing> listings(kListings.begin(), kListings.begin() + 2);
     auto draw = [&random](int from, int to) {
@@ -57,19 +68,21 @@ std::vector<Listing> drawnListings(std::mt19937& random)
     for (int i = 0; i < shares; ++i) {
         const bool shanghai = i % 2 == 0;
         const std::string code = (shanghai ? "SH60" : "SZ00") + std::to_string(draw(3000, 5999));
-        const std::string name =
-            std::string(kPlaces[draw(0, 5)]) + kTrades[std::size_t(i) % std::size(kTrades)];
+        const Word& place = kPlaces[draw(0, 5)];
+        const Word& trade = kTrades[std::size_t(i) % std::size(kTrades)];
         const bool listed = i % 3 == 1;
         const int32_t lastclose = draw(400, 9000);
-        listings.push_back({code, name, listed ? kListedShare : kShare, int8_t(listed ? 3 : 2), 100,
-            listed ? lastclose * 10 : lastclose, draw(50000, 900000)});
+        listings.push_back({code, std::string(place.name) + trade.name,
+            std::string(place.initials) + trade.initials, listed ? kListedShare : kShare,
+            int8_t(listed ? 3 : 2), 100, listed ? lastclose * 10 : lastclose, draw(50000, 900000)});
     }
     const int rebars = draw(1, 3);
     for (int i = 0; i < rebars; ++i)
-        listings.push_back({std::string("SCRB") + kMonths[i], std::string("螺纹钢") + kMonths[i],
-            kFutures, 0, 10, draw(3200, 4200), draw(200000, 1500000)});
-    listings.push_back({std::string("DCM") + kMonths[draw(0, 3)], "豆粕", kFutures, 0, 10,
-        draw(2800, 3600), draw(300000, 900000)});
+        listings.push_back({std::string("SCRB") + kMonths[i], std::string(kRebar.name) + kMonths[i],
+            std::string(kRebar.initials) + kMonths[i], kFutures, 0, 10, draw(3200, 4200),
+            draw(200000, 1500000)});
+    listings.push_back({std::string("DCM") + kMonths[draw(0, 3)], kSoybeanMeal.name,
+        kSoybeanMeal.initials, kFutures, 0, 10, draw(2800, 3600), draw(300000, 900000)});
     return listings;
 }
 
@@ -93,6 +106,7 @@ PlausibleMarket::Security walk(
     PlausibleMarket::Security security;
     security.code = listing.code;
     security.name = listing.name;
+    security.initials = listing.initials;
     security.type = listing.type;
     security.digits = listing.digits;
     security.unit = listing.unit;

@@ -34,7 +34,8 @@ public:
     struct Security {
         std::string code;  // with its market prefix
         std::string name;
-        int8_t type = 0;  // 0 index, 1 or 3 share, 7 futures
+        std::string initials;  // the pinyin initials of the name, in capitals
+        int8_t type = 0;       // 0 index, 1 or 3 share, 7 futures
         int8_t digits = 2;
         int16_t unit = 100;
         int32_t lastclose = 0;

@@ -112,7 +112,7 @@ void installQuoteAnswers(QuoteServer& server)
     server.setHandler(
         MessageType::kSecurityStatic, [](const QuoteRequest& request) -> std::vector<QuoteReply> {
             const std::string code = RequestFields(request.body).code();
-            if (const std::optional<std::vector<uint8_t>> matches = severalMatches(code))
+            if (const std::optional<std::vector<uint8_t>> matches = searchMatches(code))
                 return {QuoteReply::packet(request.tag, MessageType::kSecurityQuery, 0, *matches)};
             return answerWith<staticData>()(request);
         });
