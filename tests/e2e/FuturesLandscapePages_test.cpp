@@ -132,11 +132,12 @@ TEST_F(FuturesLandscapePages, ShownOnTheirOwnThePagesLieAcrossTheScreenByTheStat
     struct Case {
         UIInterfaceOrientation statusBar;
         double turn;
+        Point center;  // the middle of the screen, whose bounds follow the status bar
     };
     const Case cases[] = {
-        {UIInterfaceOrientation::Portrait, std::numbers::pi / 2},
-        {UIInterfaceOrientation::PortraitUpsideDown, -std::numbers::pi / 2},
-        {UIInterfaceOrientation::LandscapeLeft, 0},
+        {UIInterfaceOrientation::Portrait, std::numbers::pi / 2, {160, 240}},
+        {UIInterfaceOrientation::PortraitUpsideDown, -std::numbers::pi / 2, {160, 240}},
+        {UIInterfaceOrientation::LandscapeLeft, 0, {240, 160}},
     };
     for (const auto& page : pages) {
         for (const Case& c : cases) {
@@ -145,7 +146,7 @@ TEST_F(FuturesLandscapePages, ShownOnTheirOwnThePagesLieAcrossTheScreenByTheStat
             page->view()->setCenter({0, 0});
             page->viewWillAppear(false);
             EXPECT_EQ(page->view()->transform(), CGAffineTransform::makeRotation(c.turn));
-            EXPECT_EQ(page->view()->center(), (Point{160, 240}));
+            EXPECT_EQ(page->view()->center(), c.center);
             EXPECT_TRUE(UIApplication::sharedApplication().isStatusBarHidden());
         }
     }
