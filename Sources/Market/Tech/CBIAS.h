@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/Tech/BIAS_VALUE.h"
+#include "Market/Tech/RecycledVector.h"
 #include "Market/Tech/RunningMean.h"
 #include "Market/Tech/TechLine.h"
 
@@ -23,6 +24,6 @@ private:
     }
     void fill(const PriceColumns& prices, size_t first, const FourRunningMeans& means);
 
-    std::vector<BIAS_VALUE> m_biasValue_;
+    RecycledVector<BIAS_VALUE> m_biasValue_;
     FourRunningMeans m_beforeNewest = initialMeans();
 };

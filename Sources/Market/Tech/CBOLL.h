@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/Tech/BOLL_VALUE.h"
+#include "Market/Tech/RecycledVector.h"
 #include "Market/Tech/TechLine.h"
 
 // Bollinger bands over 26 bars, two standard deviations wide, in price units; drawn over the
@@ -20,8 +21,8 @@ public:
 private:
     void fill(const PriceColumns& prices, size_t first);
 
-    std::vector<BOLL_VALUE> m_BollValue_;
+    RecycledVector<BOLL_VALUE> m_BollValue_;
     // The closes as floats and the windows' means, padded to whole vectors; kept so that
     // computing again allocates nothing.
-    std::vector<float> m_closes, m_means;
+    RecycledVector<float> m_closes, m_means;
 };

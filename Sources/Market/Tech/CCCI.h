@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/Tech/CCI_VALUE.h"
+#include "Market/Tech/RecycledVector.h"
 #include "Market/Tech/RunningMean.h"
 #include "Market/Tech/TechLine.h"
 
@@ -19,9 +20,9 @@ public:
 private:
     void fill(const PriceColumns& prices, size_t first, const RunningMean& average);
 
-    std::vector<CCI_VALUE> m_cciValue_;
+    RecycledVector<CCI_VALUE> m_cciValue_;
     // (high + low + close) / 3 of each bar and the mean of each bar's window, kept so that
     // computing again allocates nothing.
-    std::vector<float> m_typical, m_means;
+    RecycledVector<float> m_typical, m_means;
     RunningMean m_beforeNewest{static_cast<int32_t>(m_nDays)};
 };

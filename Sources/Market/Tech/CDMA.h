@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/Tech/DMA_VALUE.h"
+#include "Market/Tech/RecycledVector.h"
 #include "Market/Tech/TechLine.h"
 
 // DMA: the 10-bar average of the close less the 50-bar one, and the 10-bar average of that
@@ -19,11 +20,11 @@ public:
 private:
     void fill(std::span<const int32_t> close, size_t first);
 
-    std::vector<DMA_VALUE> m_DMAValue_;
+    RecycledVector<DMA_VALUE> m_DMAValue_;
     // Running sums of the closes and their magnitudes, kept so that computing again allocates
     // nothing.
-    std::vector<int64_t> m_sums, m_magnitudes;
+    RecycledVector<int64_t> m_sums, m_magnitudes;
     // The differences of the averages in a row, from the first one a new AMA reads, padded to
     // whole vectors.
-    std::vector<float> m_differences;
+    RecycledVector<float> m_differences;
 };

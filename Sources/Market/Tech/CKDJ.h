@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/Tech/KDJ_VALUE.h"
+#include "Market/Tech/RecycledVector.h"
 #include "Market/Tech/TechLine.h"
 #include "Market/Tech/WindowExtremes.h"
 
@@ -22,7 +23,7 @@ private:
     };
     void fill(const PriceColumns& prices, size_t first, const Smoothed& smoothed);
 
-    std::vector<KDJ_VALUE> m_kdjValue_;
+    RecycledVector<KDJ_VALUE> m_kdjValue_;
     Smoothed m_beforeNewest;
     WindowExtremes m_highs, m_lows;
 };

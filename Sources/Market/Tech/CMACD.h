@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/Tech/MACD_VALUE.h"
+#include "Market/Tech/RecycledVector.h"
 #include "Market/Tech/TechLine.h"
 
 // MACD: the difference of a 12-bar and a 26-bar exponential average and its 9-bar average.
@@ -23,6 +24,6 @@ private:
     };
     void fill(const PriceColumns& prices, size_t first, const Averages& averages);
 
-    std::vector<MACD_VALUE> m_macdValue_;
+    RecycledVector<MACD_VALUE> m_macdValue_;
     Averages m_beforeNewest;
 };

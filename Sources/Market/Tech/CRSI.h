@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/Tech/RSI_VALUE.h"
+#include "Market/Tech/RecycledVector.h"
 #include "Market/Tech/TechLine.h"
 
 // RSI over 6, 12 and 24 bars: the share of rises in all the close's moves, each bar summed
@@ -20,9 +21,9 @@ private:
     void fillPeriod(size_t period, float RSI_VALUE::*line, size_t from, size_t base);
     RSI_VALUE walkedValue(std::span<const int32_t> close, size_t j) const;
 
-    std::vector<RSI_VALUE> m_rsiValue_;
+    RecycledVector<RSI_VALUE> m_rsiValue_;
     // Running sums of the rises and falls and the bars to walk, kept so that computing again
     // allocates nothing.
-    std::vector<uint32_t> m_rises, m_falls;
+    RecycledVector<uint32_t> m_rises, m_falls;
     std::vector<size_t> m_walked;
 };

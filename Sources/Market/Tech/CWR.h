@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Market/Tech/RecycledVector.h"
 #include "Market/Tech/TechLine.h"
 #include "Market/Tech/WindowExtremes.h"
 #include "Market/Tech/WR_VALUE.h"
@@ -21,6 +22,6 @@ public:
 private:
     void fill(const PriceColumns& prices, size_t first);
 
-    std::vector<WR_VALUE> m_WRValue_;
+    RecycledVector<WR_VALUE> m_WRValue_;
     WindowExtremes m_highs, m_lows;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/DataProvider/KLineItem.h"
+#include "Market/Tech/RecycledVector.h"
 
 #include <cstdint>
 #include <memory>
@@ -62,7 +63,7 @@ private:
     bool matches(const KLineItem& bar, size_t index) const;
 
     PriceSource m_source;
-    std::vector<int32_t> m_high, m_low, m_close, m_volume;
+    RecycledVector<int32_t> m_high, m_low, m_close, m_volume;
     std::weak_ptr<const KLineArray> m_knownBars;
     size_t m_knownLeading = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/Tech/FloatLanes.h"
+#include "Market/Tech/RecycledVector.h"
 #include "Market/Tech/TechLine.h"
 
 #include <algorithm>
@@ -115,6 +116,6 @@ private:
     }
 
     std::array<int32_t, 4> m_periods;
-    std::vector<Record> m_records;
+    RecycledVector<Record> m_records;
     FourRunningMeans m_beforeNewest;
 };

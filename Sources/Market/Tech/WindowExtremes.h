@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Market/Tech/RecycledVector.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,5 +22,5 @@ private:
     std::span<const int32_t> extremes(
         std::span<const int32_t> values, size_t width, size_t first, Better better);
 
-    std::vector<int32_t> m_runs, m_extremes;
+    RecycledVector<int32_t> m_runs, m_extremes;
 };
