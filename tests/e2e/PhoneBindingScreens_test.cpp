@@ -174,6 +174,33 @@ TEST_F(PhoneBinding, ARegistrationAnswerIsTakenUpOnlyWhileABindingScreenIsOnTop)
     EXPECT_EQ(top(), screens[0].get());
 }
 
+// The function menu's cells leave the binding screen for the home screen and go on to the
+// recently viewed list, the decision system and the five-minute gainers of the whole market.
+TEST_F(PhoneBinding, TheMenuLeadsFromHomeToTheMarketScreens)
+{
+    struct Case {
+        int cell;
+        ScreenId screen;
+        std::vector<std::string> configuration;
+    };
+    const Case cases[] = {
+        {0, ScreenId::RecentlyViewed, {"reset:1"}},
+        {1, ScreenId::MarketCategoryMenus, {"view:1024"}},
+        {2, ScreenId::QuoteList, {"list:0", "reset:1", "menu:1020"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        reset();
+        open(ScreenId::Registration);
+        ASSERT_NE(registration->functionMenu(), nullptr);
+        registration->menuItemClick(registration->functionMenu().get(), c.cell);
+        settle();
+        EXPECT_EQ(opened(), int(c.screen));
+        EXPECT_EQ(host.nav->viewControllers().size(), 2u);
+        EXPECT_EQ(screens[slotIndex(c.screen)]->calls, c.configuration);
+    }
+}
+
 TEST_F(PhoneBinding, AccountInformationShowsTheUserAndFourteenRights)
 {
     reset();

@@ -31,6 +31,9 @@ using namespace MessageType;
 // over a user.plist holding the defaults.
 class SettingsLists : public ScreensOverQuoteServer {
 protected:
+    // Each multiple-choice list allows all its three rows.
+    static constexpr int32_t kMaxChecked = 3;
+
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
@@ -50,6 +53,8 @@ protected:
         UITableViewBaseController& list =
             several ? static_cast<UITableViewBaseController&>(*multiple) : *single;
         list.removeallitem();
+        if (several)
+            multiple->setMaxCount(kMaxChecked);
         for (const std::string& title : settingsListRows(kind))
             list.addTableItem(title, "");
         manager().switchCurView(
@@ -154,6 +159,9 @@ TEST_F(SettingsLists, SmsListChecksTheMaskRowsAndItsSaveButtonSendsTheTappedMask
         {"锐拓1号短信提示", true}, {"锐拓2号短信提示", true}, {"新股能量池短信提示", true}};
     EXPECT_EQ(checkBoxes(), tapped);
     EXPECT_EQ(e->stockPools.tmpMsg, 7);
+    // All the rows the list allows are checked, and no count is remarked on.
+    EXPECT_EQ(multiple->getMaxCount(), kMaxChecked);
+    EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
     tapSave();
 
     expectMaskSavedAndSent(7);

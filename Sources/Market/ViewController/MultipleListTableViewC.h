@@ -20,6 +20,10 @@ public:
     // Replaces the states and shows them on the visible rows; a title without a state is off.
     void setSelState(const std::map<std::string, int32_t>& states) override;
     std::map<std::string, int32_t> getSelStateInfo() const override { return stateDictionary; }
+    // How many rows may be checked, as the filler sets it; no tap is refused for it (each list
+    // has as many rows as it allows).
+    void setMaxCount(int32_t count) { maxcount = count; }
+    int32_t getMaxCount() const { return maxcount; }
 
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
@@ -32,4 +36,5 @@ private:
     void showState(customImageCell& cell) const;
 
     std::map<std::string, int32_t> stateDictionary;
+    int32_t maxcount = 0;
 };

@@ -3,6 +3,7 @@
 #include "Foundation/Config.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/View/RecommandView.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UILabel.h"
@@ -25,15 +26,13 @@ constexpr int kRecentlyViewedItem = 1;
 constexpr UIColor kSegmentTint{0.384f, 0.384f, 0.384f, 1};
 constexpr UIColor kGrey{0.5f, 0.5f, 0.5f, 1};
 
+constexpr int32_t kErrorResult = 3;
+
 // The service's verdicts by result code; a code it does not name reads as an error.
 const char* verdictOf(int32_t result)
 {
-    switch (result) {
-    case 0: return "\n推荐成功\n您的好友将收到短信通知";
-    case 1: return "\n手机号码有误";
-    case 2: return "\n您未登录，请登录";
-    default: return "\n推荐过程中出现错误";
-    }
+    const char* verdict = RecommandView::verdictOf(result);
+    return verdict != nullptr ? verdict : RecommandView::verdictOf(kErrorResult);
 }
 
 }  // namespace

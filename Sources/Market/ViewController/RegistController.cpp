@@ -10,12 +10,24 @@
 #include "UIKit/UITextField.h"
 #include "Util/Util.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr const char* kTitle = "绑定手机号码";
 constexpr int32_t kCodeSent = 0;
 constexpr int32_t kWrongNumber = 1;
 constexpr int32_t kRegistrationError = 2;
+// The five-minute gainers of the whole market.
+constexpr int32_t kAllMarketsList = 0;
+
+// The screens the function menu's cells open, by position, once the home screen is back.
+using MenuJump = void (*)(RegistController&);
+constexpr MenuJump kMenuJumps[] = {
+    [](RegistController& screen) { screen.jumpToHistory(); },
+    [](RegistController& screen) { screen.jumpToDecisionSystem(); },
+    [](RegistController& screen) { screen.jumpToZDF5Min(kAllMarketsList); },
+};
 
 bool registrationScreenOnTop()
 {
@@ -116,4 +128,16 @@ void RegistController::alertViewClickedButtonAtIndex(UIAlertView& alert, int)
         engine.account.vaild_userid = 0;
         navigator->popView(true);
     }
+}
+
+void RegistController::menuItemClick(CustomMenuView* menu, int index)
+{
+    if (menu == nullptr || menu != functionMenu().get())
+        return;
+    if (index >= 0 && index < int(std::size(kMenuJumps))) {
+        if (ScreenNavigator* navigator = ScreenNavigator::current())
+            navigator->popToRootView();
+        kMenuJumps[index](*this);
+    }
+    removeMenuViewAnimate();
 }

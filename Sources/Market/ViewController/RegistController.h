@@ -17,6 +17,9 @@ public:
     void viewWillDisappear(bool animated) override;
     void responseUserReg(const void*) override;
     void alertViewClickedButtonAtIndex(UIAlertView& alert, int buttonIndex) override;
+    // The function menu's cells lead from the home screen to market screens: the recently
+    // viewed list, the decision system and the five-minute gainers.
+    void menuItemClick(CustomMenuView* menu, int index) override;
 
     UITextField& phoneField() const { return *phoneTF; }
     UIButton& bindButton() const { return *bindBtn; }
