@@ -22,6 +22,9 @@ public:
     }
     RecycledVector(const RecycledVector&) = default;
     RecycledVector& operator=(const RecycledVector&) = default;
+    // A move takes the room along and leaves none to keep.
+    RecycledVector(RecycledVector&&) noexcept = default;
+    RecycledVector& operator=(RecycledVector&&) noexcept = default;
     ~RecycledVector() { spares().keep(std::move(static_cast<std::vector<T>&>(*this))); }
 
 private:
