@@ -43,6 +43,12 @@ function(hy_layer name)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
 endfunction()
 
+# How ctest runs the test programs: 0 lists every test case as a test of its own, run in a process
+# of its own (`ctest -R` picks cases); N > 0 runs each program as N processes, each taking its
+# share of the cases through gtest's sharding. Most cases take less than starting their process,
+# so CI (scripts/test) runs shards.
+set(HONGYUE_TEST_SHARDS 0 CACHE STRING "Processes each test program runs as under ctest (0: one per test case)")
+
 # One test program per layer: every *_test.cpp below the folder. Every test program links the
 # local quote server, whose encoders also write the byte fixtures. LABELS mark every test of the
 # program for `ctest -L`, so a renamed suite stays in the runs that select by label.
@@ -61,6 +67,16 @@ function(hy_tests name)
   hy_precompile(${name} <gtest/gtest.h>)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${T_DEPS} hy_quote_server GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "HONGYUE_SOURCE_DIR=${PROJECT_SOURCE_DIR}" LABELS "${T_LABELS}")
+  set(environment "HONGYUE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(HONGYUE_TEST_SHARDS GREATER 0)
+    math(EXPR last "${HONGYUE_TEST_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}.shard${shard} COMMAND ${name} --gtest_brief=1)
+      set_tests_properties(${name}.shard${shard} PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT
+        "${environment};GTEST_TOTAL_SHARDS=${HONGYUE_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${environment}" LABELS "${T_LABELS}")
+  endif()
 endfunction()

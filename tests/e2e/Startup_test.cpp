@@ -144,6 +144,8 @@ TEST_F(StartupAgainstQuoteServer, StartUpGroupCutShortByACloseIsAnsweredOnTheNex
     RunLoop::main().advance(25);  // the start-up's time-out sends the group again
 
     ASSERT_TRUE(pumpUntil([&] { return app->delegate().isWelcomeRemoved(); }));
+    // The user level is asked for as the welcome goes: the server may read it a moment later.
+    ASSERT_TRUE(::pumpUntil([&] { return receivedTypes(quote).size() >= 8; }));
     // The group up to the index bar, whose answer was cut; after the time-out the group from
     // step 8 (index bar and login) on the new connection, then the user level.
     EXPECT_EQ(
