@@ -64,6 +64,11 @@ function(hy_tests name)
   endif()
   file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp")
   add_executable(${name} ${sources} ${support})
+  # Under the sanitizers the code under test keeps -O1; the tests themselves, whose compile is
+  # most of a sanitizer build, need no optimising.
+  if(HONGYUE_SANITIZE OR HONGYUE_SANITIZE_THREAD)
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   hy_precompile(${name} <gtest/gtest.h>)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${T_DEPS} hy_quote_server GTest::gtest_main GTest::gmock)
