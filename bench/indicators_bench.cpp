@@ -115,7 +115,7 @@ void computeInTurns(benchmark::State& state, const std::shared_ptr<KLineArray> (
     for (auto _ : state) {
         turn ^= 1;
         if (newerMerges)
-            engine.kline.klinePrices->noteNewerMerge(turns[turn ^ 1], turns[turn]);
+            engine.kline.klinePricesKnown.noteNewerMerge(turns[turn ^ 1], turns[turn]);
         engine.kline.stk_kline = turns[turn];
         engine._calcKTech(kDayCycle);
     }

@@ -23,11 +23,9 @@ function(hy_header_layer name dir)
   hy_include_root(${name} ${name} INTERFACE ${dir})
 endfunction()
 
-# hy_layer(NAME DIR FOLDER DEPS LIBRARY... [EXCEPT HEADER...]): EXCEPT names headers of a layer
-# above that the library still includes, each commented where it is listed (scripts/check-includes
-# lists the same); they are linked into a second root on the library's private include path.
+# hy_layer(NAME DIR FOLDER DEPS LIBRARY...)
 function(hy_layer name)
-  cmake_parse_arguments(L "" "DIR" "DEPS;EXCEPT" ${ARGN})
+  cmake_parse_arguments(L "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_SOURCE_DIR}/${L_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${L_DIR}/*.c")
   add_library(${name} STATIC ${sources})
@@ -37,9 +35,6 @@ function(hy_layer name)
     hy_precompile(${name})
   endif()
   hy_include_root(${name} ${name} PUBLIC ${L_DIR})
-  if(L_EXCEPT)
-    hy_include_root(${name} ${name}-except PRIVATE ${L_EXCEPT})
-  endif()
   target_link_libraries(${name} PUBLIC ${L_DEPS})
 endfunction()
 

@@ -11,25 +11,23 @@ mkdir -p "$scratch/Sources" "$scratch/Platform"
 
 write() { mkdir -p "$(dirname "$scratch/$1")"; printf '#include "%s"\n' "$2" >"$scratch/$1"; }
 # Allowed: a view on the toolkit, the toolkit on the platform, the calculators on Foundation,
-# the app on the protocol headers below the engine, the calculators on the one engine header
-# listed as an exception.
+# the app on the protocol headers below the engine, the engine on the colour type.
 write Sources/Market/View/Chart.h Market/CustomClasses/Menu.h
 write Sources/Market/CustomClasses/Menu.h UIKit/UIView.h
 write Sources/Market/Tech/Calc.cpp Foundation/Log.h
 write Sources/App/Start.cpp Protocol/MessageType.h
 write Sources/Market/DataProvider/Record.h UIKit/UIColor.h
-write Sources/Market/Tech/Line.h Market/DataProvider/KLineItem.h
 "$check" "$scratch"
 
 # Upward: the toolkit reaching into a screen, Foundation reaching into UIKit, the protocol
 # headers (which stand alone) reaching into Foundation, the engine using UIKit beyond the colour,
-# the transport reaching into the engine, the calculators into the engine beyond the exception.
+# the transport reaching into the engine, the calculators into the engine's records.
 write Sources/Market/CustomClasses/Menu.h Market/ViewController/ScreenId.h
 write Platform/Foundation/Log.h UIKit/UIView.h
 write Sources/Protocol/MessageType.h Foundation/Log.h
 write Sources/Market/DataProvider/Record.h UIKit/UIApplication.h
 write Sources/Socket/Link.h Market/DataProvider/ServerInfo.h
-write Sources/Market/Tech/Calc.cpp Market/DataProvider/DataEngine.h
+write Sources/Market/Tech/Calc.cpp Market/DataProvider/KLineItem.h
 if errors=$("$check" "$scratch" 2>&1); then
   echo "upward includes were let through" >&2
   exit 1
@@ -39,4 +37,4 @@ grep -q "Platform/Foundation/Log.h:1: foundation includes UIKit/UIView.h of the 
 grep -q "Sources/Protocol/MessageType.h:1: protocol includes Foundation/Log.h of the foundation layer" <<<"$errors"
 grep -q "Sources/Market/DataProvider/Record.h:1: dataprovider includes UIKit/UIApplication.h, a header of the uikit layer it may not use" <<<"$errors"
 grep -q "Sources/Socket/Link.h:1: socket includes Market/DataProvider/ServerInfo.h of the dataprovider layer" <<<"$errors"
-grep -q "Sources/Market/Tech/Calc.cpp:1: tech includes Market/DataProvider/DataEngine.h of the dataprovider layer" <<<"$errors"
+grep -q "Sources/Market/Tech/Calc.cpp:1: tech includes Market/DataProvider/KLineItem.h of the dataprovider layer" <<<"$errors"

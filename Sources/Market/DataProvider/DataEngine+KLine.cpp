@@ -341,7 +341,7 @@ bool DataEngine::parseMargKline(const uint8_t* data, int length, char tag)
             merged->size());
         merged->erase(merged->begin(), merged->end() - std::ptrdiff_t(KLineState::kMaxHeldBars));
     } else if (kline.margKLineType != 0 && kline.klinePrices) {
-        kline.klinePrices->noteNewerMerge(kline.stk_kline, merged);
+        kline.klinePricesKnown.noteNewerMerge(kline.stk_kline, merged);
     }
     link(*merged);
     kline.stk_kline = std::move(merged);

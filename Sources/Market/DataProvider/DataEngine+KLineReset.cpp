@@ -71,9 +71,9 @@ void DataEngine::_calcKTech(int32_t cycle)
     // Ex-rights prices are written into the held bars in place, so only raw ones are known.
     const bool refreshes = allHeld && kline.klinePrices && kline.klinePrices->source() == source &&
         kline.klinePrices->followNewest(bars,
-            source.set == PriceSet::Raw ? kline.klinePrices->knownLeading(kline.stk_kline) : 0);
+            source.set == PriceSet::Raw ? kline.klinePricesKnown.knownLeading(kline.stk_kline) : 0);
     if (refreshes) {
-        kline.klinePrices->noteMatches(kline.stk_kline);
+        kline.klinePricesKnown.noteMatches(kline.stk_kline);
         apply([&](auto& slot) { refresh(*slot, kline.stk_kline, *kline.klinePrices); });
         return;
     }
@@ -81,7 +81,7 @@ void DataEngine::_calcKTech(int32_t cycle)
         kline.klinePrices->reread(bars, source);
     else
         kline.klinePrices = std::make_shared<PriceColumns>(bars, source);
-    kline.klinePrices->noteMatches(kline.stk_kline);
+    kline.klinePricesKnown.noteMatches(kline.stk_kline);
     apply([&](auto& slot) { rebuild(slot, kline.stk_kline, *kline.klinePrices); });
 }
 
@@ -89,6 +89,7 @@ void DataEngine::clearKlineData()
 {
     kline.stk_kline.reset();
     kline.klinePrices.reset();
+    kline.klinePricesKnown = {};
     kline.m_ma.reset();
     kline.m_cci.reset();
     kline.m_bias.reset();

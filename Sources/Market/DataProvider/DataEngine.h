@@ -5,6 +5,7 @@
 #include "Foundation/FixedText.h"
 #include "Market/DataProvider/EngineAlert.h"
 #include "Market/DataProvider/KLineItem.h"
+#include "Market/DataProvider/KnownBars.h"
 #include "Market/DataProvider/ListPaging.h"
 #include "Util/PriceFormat.h"
 
@@ -278,6 +279,7 @@ public:
         Ref<CWR> m_wr;
         Ref<CDMA> m_dma;
         Ref<PriceColumns> klinePrices;  // the columns the ten calculators were last computed over
+        KnownBars klinePricesKnown;     // which bars those columns are known to match
     };
     KLineState kline;
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Market/Tech/KLineArray.h"
 #include "UIKit/UIColor.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 class BSItem;
 
@@ -123,7 +123,3 @@ private:
 
     KLineTextCache cache_;
 };
-
-// The bars of one security in one cycle, oldest first; shared between the engine and the
-// indicator calculators built over it.
-using KLineArray = std::vector<KLineItem>;

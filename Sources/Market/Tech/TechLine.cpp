@@ -8,13 +8,6 @@ void TechLine::refreshNewest(const PriceColumns&)
 {
 }
 
-std::span<const KLineItem> TechLine::bars() const
-{
-    if (!m_klines_)
-        return {};
-    return *m_klines_;
-}
-
 // Counted on the results rather than on the shared bar array, which the engine may have grown
 // in place since the calculation: the window never reaches past what was computed. A negative
 // count or offset names no window.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Market/DataProvider/KLineItem.h"
+#include "Market/Tech/KLineArray.h"
 #include "Market/Tech/PriceColumns.h"
 
 #include <algorithm>
@@ -51,9 +51,6 @@ public:
     void setM_klines(std::shared_ptr<const KLineArray> klines) { m_klines_ = std::move(klines); }
 
 protected:
-    // The bars to compute over; none held reads as no bars.
-    std::span<const KLineItem> bars() const;
-
     template <typename Record>
     static const Record* valueAt(const std::vector<Record>& records, int32_t index)
     {

@@ -2,6 +2,7 @@
 // every bar in the plain order the formulas give, and the calculators must match it to the bit
 // on long random walks, flat series, series whose window sums pass 2^24, and short series
 // through every period's edge; so must a refresh of the newest bar against a whole calculation.
+#include "Market/DataProvider/KLineItem.h"
 #include "Market/Tech/CBIAS.h"
 #include "Market/Tech/CBOLL.h"
 #include "Market/Tech/CCCI.h"
@@ -504,7 +505,7 @@ TEST(ReferenceForms, ComputingAgainMatchesAFreshCalculator)
 
     const auto check = [&](auto calculator, auto results, const char* what) {
         using Calculator = std::remove_cvref_t<decltype(*calculator)>;
-        PriceColumns columns({}, source);
+        PriceColumns columns(KLineArray{}, source);
         for (const Step& step : steps) {
             if (step.refresh) {
                 ASSERT_TRUE(columns.followNewest(*step.bars)) << what;
@@ -566,7 +567,7 @@ TEST(ReferenceForms, ColumnsFollowOnlyChangesFromTheNewestBarOn)
         ASSERT_EQ(columns.size(), expected.size()) << c.what;
         EXPECT_EQ(columns.volume().back(), expected.back().vol) << c.what;
     }
-    PriceColumns empty({}, PriceSource{});
+    PriceColumns empty(KLineArray{}, PriceSource{});
     EXPECT_FALSE(empty.followNewest(held));
 }
 
