@@ -18,6 +18,7 @@
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
+#include "quote-server/answers/ServiceTextAnswers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -162,7 +163,7 @@ BENCHMARK(BM_MultipleChoiceListFullFrame)->Unit(benchmark::kMillisecond);
 void BM_AdvertisementFullFrame(benchmark::State& state)
 {
     Scene scene;
-    DataEngine::Instance().serviceTexts.login_image = std::make_shared<Surface>(280, 360);
+    DataEngine::Instance().serviceTexts.login_image = advertisementPng(280, 360);
     scene.window->addSubview(std::make_shared<ADView>(scene.window->bounds(), nullptr));
     scene.fullFrames(state);
 }

@@ -1,6 +1,7 @@
 #include "Graphics/Surface.h"
 
 #include "Foundation/Log.h"
+#include "Foundation/PngOutline.h"
 #include "Graphics/PixelBlocks.h"
 
 #include <cmath>
@@ -66,38 +67,14 @@ std::unique_ptr<Surface> Surface::readPng(const std::string& path)
     return adoptRead(cairo_image_surface_create_from_png(path.c_str()), path.c_str());
 }
 
-namespace {
-
-// Pictures come from servers: a few compressed bytes can declare a picture of gigabytes, which
-// would be allocated before a row is read. 4096 x 4096 is far above any screen's needs.
-constexpr uint64_t kMaxDecodedPixels = 4096ull * 4096ull;
-
-uint32_t bigEndian32(const uint8_t* at)
-{
-    return uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | uint32_t(at[3]);
-}
-
-// The size the header chunk declares (it must come first, right after the 8-byte signature);
-// false when the bytes do not start that way, which the decoder then reports itself.
-bool declaredSize(std::span<const uint8_t> bytes, uint32_t& width, uint32_t& height)
-{
-    constexpr size_t kHeaderEnd = 24;
-    if (bytes.size() < kHeaderEnd || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
-        return false;
-    }
-    width = bigEndian32(bytes.data() + 16);
-    height = bigEndian32(bytes.data() + 20);
-    return true;
-}
-
-}  // namespace
-
 std::unique_ptr<Surface> Surface::decodePng(std::span<const uint8_t> bytes)
 {
-    uint32_t width = 0;
-    uint32_t height = 0;
-    if (declaredSize(bytes, width, height) && uint64_t(width) * height > kMaxDecodedPixels) {
-        hylog("image: a picture of %ux%u is refused as too large", width, height);
+    // A header declaring too many pixels is refused before they are allocated; bytes that do
+    // not start like a PNG are left to the decoder, which reports them itself.
+    const std::optional<PngOutline::Size> declared = PngOutline::declaredSize(bytes);
+    if (declared && declared->pixels() > PngOutline::kMaxPixels) {
+        hylog(
+            "image: a picture of %ux%u is refused as too large", declared->width, declared->height);
         return nullptr;
     }
     // The decoder pulls the bytes through a read function; asking past the end is an error.

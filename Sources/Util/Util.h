@@ -1,7 +1,6 @@
 #pragma once
 
 #include "UIKit/UIColor.h"
-#include "UIKit/UIFont.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +11,7 @@
 class PlistValue;
 
 // Stateless helpers shared by every screen: number formatting, market codes, trading-day
-// lengths, axis mapping, dates, document paths, standard fonts and the title tables.
+// lengths, axis mapping, dates, document paths and the title tables.
 class Util {
 public:
     Util() = delete;
@@ -69,18 +68,6 @@ public:
     // holds no dictionary or the write fails.
     static bool saveFile(const std::string& path, const std::vector<PlistValue>& objectArray,
         const std::vector<std::string>& keysArray);
-
-    // Standard fonts: Helvetica, 16 points unless a size is given. A height is the x-height
-    // plus the cap height, the room one line of text is given.
-    static UIFont GetSysFont();
-    static UIFont GetSysFont2(int size);
-    static UIFont GetBoldSysFont();
-    static UIFont GetBoldSysFont2(int size);
-    static int GetSysFontHeight();
-    static int GetSysFontHeight2(int size);
-    static int GetSysFontWidth(int size);  // the width allowed for one character
-    static int GetSysFontWidth();
-    static int GetNSStringWidth(std::string_view text);
 
     // Titles by number; none for a number not in the table.
     static std::optional<std::string> getTitleByTag(int tag);

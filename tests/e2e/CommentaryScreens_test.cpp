@@ -1,8 +1,8 @@
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/ViewController/StockRealInfoListViewController.h"
 #include "Market/ViewController/StockRelInfoViewController.h"
 
 #include "Foundation/WallClock.h"
-#include "Util/Util.h"
 #include "Graphics/RecordingContext.h"
 #include "Market/CustomClasses/ScrollView.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -16,6 +16,7 @@
 #include "UIKit/UIToolbar.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
+#include "Util/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -308,7 +309,7 @@ TEST_F(CommentaryPage, NoDataShowsTheNoticeWithoutTouchingTheEnginesComment)
 // a fifth more lines than its characters fill (20 a line upright), and the scroll view follows.
 TEST_F(CommentaryPage, ThePageIsMeasuredFromTheTextLength)
 {
-    const int lineHeight = Util::GetSysFontHeight();
+    const int lineHeight = StandardFonts::GetSysFontHeight();
     struct Case {
         std::size_t characters;
         double height;

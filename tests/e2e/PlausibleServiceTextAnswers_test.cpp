@@ -112,15 +112,16 @@ TEST_F(PlausibleServiceTexts, TheAdvertisementIsAPictureForTheLaunchScreenAndSto
     e->requestImageAd();
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->settings.imageid, 3);
-    ASSERT_NE(e->serviceTexts.login_image, nullptr);
-    EXPECT_EQ(e->serviceTexts.login_image->width(), 280);
-    EXPECT_EQ(e->serviceTexts.login_image->height(), 360);
+    const std::unique_ptr<Surface> picture = Surface::decodePng(e->serviceTexts.login_image);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 280);
+    EXPECT_EQ(picture->height(), 360);
     const PlistValue file = stored("ad.ad");
     ASSERT_NE(file.array(), nullptr);
     EXPECT_EQ(file.array()->size(), 2u);
 
     e->requestImageAd();  // the server hands out the same picture: nothing changes
-    const std::shared_ptr<const Surface> held = e->serviceTexts.login_image;
+    const std::vector<uint8_t> held = e->serviceTexts.login_image;
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->serviceTexts.login_image, held);
 }

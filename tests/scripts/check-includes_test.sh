@@ -17,15 +17,18 @@ write Sources/Market/CustomClasses/Menu.h UIKit/UIView.h
 write Sources/Market/Tech/Calc.cpp Foundation/Log.h
 write Sources/App/Start.cpp Protocol/MessageType.h
 write Sources/Market/DataProvider/Record.h UIKit/UIColor.h
+write Sources/Market/DataProvider/Shade.h Graphics/Color.h
 "$check" "$scratch"
 
 # Upward: the toolkit reaching into a screen, Foundation reaching into UIKit, the protocol
 # headers (which stand alone) reaching into Foundation, the engine using UIKit beyond the colour,
-# the transport reaching into the engine, the calculators into the engine's records.
+# the helpers taking a font, the transport reaching into the engine, the calculators into the
+# engine's records.
 write Sources/Market/CustomClasses/Menu.h Market/ViewController/ScreenId.h
 write Platform/Foundation/Log.h UIKit/UIView.h
 write Sources/Protocol/MessageType.h Foundation/Log.h
 write Sources/Market/DataProvider/Record.h UIKit/UIApplication.h
+write Sources/Util/Text.h UIKit/UIFont.h
 write Sources/Socket/Link.h Market/DataProvider/ServerInfo.h
 write Sources/Market/Tech/Calc.cpp Market/DataProvider/KLineItem.h
 if errors=$("$check" "$scratch" 2>&1); then
@@ -36,5 +39,6 @@ grep -q "Sources/Market/CustomClasses/Menu.h:1: customclasses includes Market/Vi
 grep -q "Platform/Foundation/Log.h:1: foundation includes UIKit/UIView.h of the uikit layer" <<<"$errors"
 grep -q "Sources/Protocol/MessageType.h:1: protocol includes Foundation/Log.h of the foundation layer" <<<"$errors"
 grep -q "Sources/Market/DataProvider/Record.h:1: dataprovider includes UIKit/UIApplication.h, a header of the uikit layer it may not use" <<<"$errors"
+grep -q "Sources/Util/Text.h:1: util includes UIKit/UIFont.h, a header of the uikit layer it may not use" <<<"$errors"
 grep -q "Sources/Socket/Link.h:1: socket includes Market/DataProvider/ServerInfo.h of the dataprovider layer" <<<"$errors"
 grep -q "Sources/Market/Tech/Calc.cpp:1: tech includes Market/DataProvider/KLineItem.h of the dataprovider layer" <<<"$errors"

@@ -1,5 +1,6 @@
 #include "TourNavigation.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "PanelScreen.h"
 
 #include "App/Orv_IphoneAppDelegate.h"
@@ -47,7 +48,7 @@ StepOutcome stockQuotePanels(TourContext& tour)
     const TourSecurity* share = tour.market.share(tour);
     if (share == nullptr || !askForStockPanels(tour, share->code))
         return tour.missingData();
-    const double fh = Util::GetSysFontHeight2(PanKouView::kFontSize);
+    const double fh = StandardFonts::GetSysFontHeight2(PanKouView::kFontSize);
     const double panelHeight = PanKouView::kRows * fh + 4;
     const double listTop = panelHeight + 22;
     return showPanels(tour, "分时盘口",

@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/CustomMenuMoreList.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
@@ -74,7 +75,7 @@ std::shared_ptr<UITableViewCell> CustomMenuMoreList::cellForRowAtIndexPath(
     cell->contentView()->addSubview(icon);
     auto label = std::make_shared<UILabel>(Rect{55, 3, 120, kRowHeight - 10});
     label->setText(item.title);
-    label->setFont(Util::GetBoldSysFont2(16));
+    label->setFont(StandardFonts::GetBoldSysFont2(16));
     label->setTextColor(kRowTitleColor);
     label->setBackgroundColor(UIColor::clear());
     cell->contentView()->addSubview(label);

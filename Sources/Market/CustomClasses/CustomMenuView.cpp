@@ -9,7 +9,7 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIViewAnimation.h"
 #include "UIKit/UIWindow.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
 #include <cmath>
 

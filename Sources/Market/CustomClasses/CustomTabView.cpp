@@ -1,8 +1,9 @@
 #include "Market/CustomClasses/CustomTabView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/CustomView.h"
 #include "Util/ColorConstant.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <array>
@@ -44,7 +45,7 @@ void CustomTabView::drawRect(const Rect& rect)
     CustomView::drawBorder(context, rect);
     const UIColor border =
         ColorConstant::Instance().getColorWith("clrBorder").value_or(UIColor::white());
-    const double baseline = Util::GetSysFontHeight();
+    const double baseline = StandardFonts::GetSysFontHeight();
     if (m_tabIndex >= 0 && m_tabIndex < kTabCount) {
         for (int tab = 0; tab < kTabCount; ++tab) {
             if (tab != m_tabIndex) {

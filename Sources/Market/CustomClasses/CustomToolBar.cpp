@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/CustomToolBar.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/PageStrip.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
@@ -83,7 +84,7 @@ void CustomToolBar::styleGroupTitle(UIButton& button) const
 
 void CustomToolBar::styleTitle(UIButton& button) const
 {
-    button.titleLabel().setFont(Util::GetBoldSysFont2(fontsize));
+    button.titleLabel().setFont(StandardFonts::GetBoldSysFont2(fontsize));
     button.titleLabel().setTextAlignment(TextAlignment::Center);
 }
 

@@ -1,7 +1,7 @@
 #include "Market/CustomClasses/CustomView.h"
 
 #include "Util/ColorConstant.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
 void CustomView::drawRect(const Rect& rect)
 {

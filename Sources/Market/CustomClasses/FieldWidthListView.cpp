@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/FieldWidthListView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Util/Util.h"
 
 int FieldWidthListView::columnWidth(int index) const
@@ -7,7 +8,7 @@ int FieldWidthListView::columnWidth(int index) const
     if (index >= 0 && std::size_t(index) < m_Fields.size() &&
         m_Fields[std::size_t(index)]->m_width >= 1)
         return m_Fields[std::size_t(index)]->m_width;
-    return kDefaultColumnCharacters * Util::GetSysFontWidth(fontsize);
+    return kDefaultColumnCharacters * StandardFonts::GetSysFontWidth(fontsize);
 }
 
 int FieldWidthListView::firstColumnWidth() const

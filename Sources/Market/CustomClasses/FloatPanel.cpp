@@ -1,9 +1,10 @@
 #include "Market/CustomClasses/FloatPanel.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/Log.h"
 #include "Graphics/GraphicsContext.h"
 #include "Util/ColorConstant.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "UIKit/UIGeometry.h"
 #include "Util/Util.h"
 
@@ -214,7 +215,7 @@ void DataInfoView::setDataItems(const std::vector<std::shared_ptr<FloatItem>>& i
 
 void DataInfoView::drawRect(const Rect& rect)
 {
-    const double cell = 5.8 * Util::GetSysFontWidth(fontsize_);
+    const double cell = 5.8 * StandardFonts::GetSysFontWidth(fontsize_);
     const UIColor titleColor = namedColor("clrWhiteText");
     for (size_t i = 0; i < dataItems_.size(); ++i) {
         const double left = rect.x + double(i) * cell;

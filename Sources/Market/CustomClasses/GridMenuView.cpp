@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/GridMenuView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "UIKit/UIButton.h"
 #include "Util/Util.h"
 
@@ -35,7 +36,7 @@ void GridMenuView::styleCellButton(UIButton& button, const std::string& title, i
     button.setTitle(title, UIControlStateNormal);
     button.setTitleColor(UIColor::white(), UIControlStateNormal);
     button.setTitleColor(kPressedTitleColor, UIControlStateHighlighted);
-    button.titleLabel().setFont(Util::GetBoldSysFont2(fontsize));
+    button.titleLabel().setFont(StandardFonts::GetBoldSysFont2(fontsize));
     button.titleLabel().setTextAlignment(TextAlignment::Center);
     button.setTag(index);
 }

@@ -1,7 +1,7 @@
 #include "Market/CustomClasses/GridValueCell.h"
 
 #include "UIKit/UIGeometry.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/HorizontalViewNavToolBar.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/WallClock.h"
 #include "UIKit/UIImageView.h"
@@ -89,7 +90,7 @@ void HorizontalViewNavToolBar::configToolBar(const Rect& frame)
 {
     const double w = frame.width;
     const double h = frame.height;
-    const int f = Util::GetSysFontHeight2(kBarFontSize);
+    const int f = StandardFonts::GetSysFontHeight2(kBarFontSize);
     const double changeTop = std::max(0, int(h * 0.5 - f));
     const UIColor plain =
         ColorConstant::Instance().getColorWith("clrPlane").value_or(UIColor::white());

@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/ImageLabelCell.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Graphics/TextLayout.h"
 #include "Market/CustomClasses/CellLabels.h"
 #include "UIKit/UIImage.h"
@@ -35,14 +36,14 @@ std::shared_ptr<UIImageView> clearImageView(const Rect& frame, double alpha)
 
 ImageLabelCell::ImageLabelCell(std::string reuseIdentifier)
     : UITableViewCell(UITableViewCellStyle::Default, std::move(reuseIdentifier))
-    , mLabelText(
-          whiteLabel({90, 0, kDescriptionWidth, kRowHeight}, Util::GetSysFont2(kTextFontSize), 0.8))
-    , mLabelNumber(whiteLabel({}, Util::GetSysFont2(kTextFontSize), 0.8))
+    , mLabelText(whiteLabel(
+          {90, 0, kDescriptionWidth, kRowHeight}, StandardFonts::GetSysFont2(kTextFontSize), 0.8))
+    , mLabelNumber(whiteLabel({}, StandardFonts::GetSysFont2(kTextFontSize), 0.8))
     , mLabelVLogo(whiteLabel({}, UIFont::boldSystem(13), 1.0))
     , mImageVLogo(clearImageView({12.5, 5, 66, 75}, 0.95))
     , mImageVBackground(clearImageView({0, 0, 315, kRowHeight}, 0.75))
 {
-    const double fh = Util::GetSysFontHeight2(kTextFontSize);
+    const double fh = StandardFonts::GetSysFontHeight2(kTextFontSize);
     // Wrapped over up to four lines; what does not fit is cut off.
     mLabelText->setLineBreakMode(LineBreakMode::WordWrap);
     mLabelText->setNumberOfLines(kDescriptionLines);
@@ -70,7 +71,7 @@ void ImageLabelCell::setLabelText(const std::string& text)
 
 void ImageLabelCell::setVerticalAlignment(DescriptionAlignment alignment)
 {
-    const UIFont font = Util::GetSysFont2(kTextFontSize);
+    const UIFont font = StandardFonts::GetSysFont2(kTextFontSize);
     const std::string text = mLabelText->text();
     const double textHeight = std::ceil(TextLayout(text, font, {kDescriptionWidth, kRowHeight},
         TextAlignment::Left, mLabelText->lineBreakMode())

@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/MinuteInfoBar.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "UIKit/CGAffineTransform.h"
 #include "Util/Util.h"
 
@@ -42,7 +43,7 @@ MinuteInfoBarEx::MinuteInfoBarEx(const Rect& frame, ViewBaseController* controll
     }
     newPriceVal_->setTextAlignment(TextAlignment::Center);
     zdfVal_->setTextAlignment(TextAlignment::Center);
-    const int f = Util::GetSysFontHeight2(fontsize);
+    const int f = StandardFonts::GetSysFontHeight2(fontsize);
     arrowImgV_->setFrame({2, (int(frame.height - f) - 22) / 2.0, 16, 22});
     arrowImgV_->setImage(UIImage::imageNamed("Arrow.png"));
     arrowImgV_->setHidden(true);
@@ -153,7 +154,7 @@ void MinuteInfoBarEx::placeContent(const Rect& rect)
 {
     const double w = rect.width;
     const double h = rect.height;
-    const double f = Util::GetSysFontHeight2(fontsize);
+    const double f = StandardFonts::GetSysFontHeight2(fontsize);
     addNameStrip({kPriceColumnWidth, 0, w, h});
     addToContainer(newPriceVal_, {16, 0, 94, h - f});
     addToContainer(zdfVal_, {5, h - f - 2, 105, f});

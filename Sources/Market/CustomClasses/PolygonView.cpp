@@ -1,6 +1,6 @@
 #include "Market/CustomClasses/PolygonView.h"
 
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
 #include <array>
 

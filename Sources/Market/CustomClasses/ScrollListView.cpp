@@ -1,8 +1,9 @@
 #include "Market/CustomClasses/ScrollListView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "UIKit/UITouch.h"
 #include "Util/ColorConstant.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ ScrollListView::ScrollListView(const Rect& frame, ViewBaseController* controller
 
 int ScrollListView::getRowHeight() const
 {
-    return Util::GetSysFontHeight();
+    return StandardFonts::GetSysFontHeight();
 }
 
 void ScrollListView::onclicked()

@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/ScrollListViewEx.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "UIKit/UIActivityIndicatorView.h"
 #include "UIKit/UILabel.h"
 #include "Util/Util.h"
@@ -16,7 +17,7 @@ std::shared_ptr<UILabel> endLabel()
     label->setBackgroundColor(UIColor::clear());
     label->setTextColor(UIColor::white());
     label->setTextAlignment(TextAlignment::Center);
-    label->setFont(Util::GetSysFont2(ScrollListViewEx::kFontSize));
+    label->setFont(StandardFonts::GetSysFont2(ScrollListViewEx::kFontSize));
     return label;
 }
 
@@ -31,7 +32,7 @@ std::shared_ptr<UIActivityIndicatorView> endSpinner()
 
 ScrollListViewEx::ScrollListViewEx(const Rect& frame)
     : UIScrollView(frame)
-    , rowSize_{frame.width, double(Util::GetSysFontHeight2(kFontSize))}
+    , rowSize_{frame.width, double(StandardFonts::GetSysFontHeight2(kFontSize))}
     , header_(endLabel())
     , footer_(endLabel())
     , headerSpinner_(endSpinner())

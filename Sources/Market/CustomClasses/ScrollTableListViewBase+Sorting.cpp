@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/ScrollTableListViewBase.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/StockList.h"
 #include "Util/Util.h"
@@ -41,7 +42,7 @@ std::shared_ptr<UIButton> ScrollTableListViewBase::makeSortColumnButton(
     const FIELD& field, int column) const
 {
     const ColumnSpan span = headerColumnSpan(column);
-    const int fontHeight = Util::GetSysFontHeight2(fontsize);
+    const int fontHeight = StandardFonts::GetSysFontHeight2(fontsize);
     auto button = UIButton::buttonWithType(UIButtonType::RoundedRect);
     button->setFrame({span.x + 3, std::trunc((kTitleRowHeight - fontHeight - 5) * 0.5), span.width,
         double(fontHeight + 3)});

@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/ScrollTableListViewBase.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/GridValueCell.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/CustomClasses/hasDetailLabelCell.h"
@@ -141,7 +142,7 @@ int ScrollTableListViewBase::getCanShowRowCount() const
 
 int ScrollTableListViewBase::getonecolWidth(bool fromField) const
 {
-    const int character = Util::GetSysFontWidth(fontsize);
+    const int character = StandardFonts::GetSysFontWidth(fontsize);
     if (fromField) {
         return m_Fields.empty() ? 4 * character : m_Fields.front()->m_width;
     }
@@ -159,7 +160,7 @@ int ScrollTableListViewBase::getcolWidth(int index) const
         return int((screenWidth - getonecolWidth(false) - 1) / std::max(1, LISTVIEW_COLCOUNT));
     }
     if (index < 0 || size_t(index) >= m_Fields.size()) {
-        return 4 * Util::GetSysFontWidth(fontsize);
+        return 4 * StandardFonts::GetSysFontWidth(fontsize);
     }
     return m_Fields[size_t(index)]->m_width;
 }

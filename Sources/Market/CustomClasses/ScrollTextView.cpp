@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/ScrollTextView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "UIKit/UIImage.h"
@@ -85,13 +86,13 @@ ScrollTextView::~ScrollTextView()
 void ScrollTextView::drawRect(const Rect& rect)
 {
     scrollLabel->removeFromSuperview();
-    const int fontHeight = Util::GetSysFontHeight2(fontsize);
+    const int fontHeight = StandardFonts::GetSysFontHeight2(fontsize);
     const int offset = int((frame().height - fontHeight) / 2.0 + 1);
     boundsView->setFrame({rect.x, rect.y + offset, rect.width, double(fontHeight)});
     scrollLabel->setFrame({rect.x, rect.y, rect.width, double(fontHeight)});
     scrollLabel->setBackgroundColor(UIColor::clear());
     scrollLabel->setTextColor(UIColor::white());
-    scrollLabel->setFont(Util::GetSysFont2(fontsize));
+    scrollLabel->setFont(StandardFonts::GetSysFont2(fontsize));
     boundsView->addSubview(scrollLabel);
 }
 

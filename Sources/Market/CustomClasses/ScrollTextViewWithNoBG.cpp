@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/ScrollTextViewWithNoBG.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "UIKit/UIImageView.h"
 #include "UIKit/UILabel.h"
 #include "Util/Util.h"
@@ -25,7 +26,7 @@ ScrollTextViewWithNoBG::ScrollTextViewWithNoBG(const Rect& frame, ViewBaseContro
 void ScrollTextViewWithNoBG::drawRect(const Rect& rect)
 {
     scrollLabel->removeFromSuperview();
-    const int fontHeight = Util::GetSysFontHeight2(fontsize);
+    const int fontHeight = StandardFonts::GetSysFontHeight2(fontsize);
     const int offset = int((frame().height - fontHeight) / 2.0 + 1);
     scrollLabel->setFrame({rect.x + kTextInset, rect.y + offset, rect.width, double(fontHeight)});
     scrollLabel->setBackgroundColor(UIColor::clear());

@@ -1,9 +1,10 @@
 #include "Market/CustomClasses/TitleViewController.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/Log.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIScreen.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ void TitleViewController::loadView()
 
 void TitleViewController::setTitleText(const std::string& title)
 {
-    hylog("width:%d", Util::GetSysFontWidth(int(kMinimumFontSize)));
+    hylog("width:%d", StandardFonts::GetSysFontWidth(int(kMinimumFontSize)));
     titleStr_ = title;
     view();
     titleView_->setText(titleStr_);

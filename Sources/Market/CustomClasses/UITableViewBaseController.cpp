@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/UITableViewBaseController.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/Log.h"
 #include "Foundation/NotificationCenter.h"
 #include "Market/CustomClasses/NavigationBarButton.h"
@@ -167,8 +168,8 @@ std::shared_ptr<UITableViewCell> UITableViewBaseController::detailCell(UITableVi
     if (!cell)
         cell = std::make_shared<hasDetailLabelCell>(kCellIdentifier);
     const double width = table.bounds().width;
-    const int subjectHeight = Util::GetSysFontHeight2(kSubjectLineFont);
-    const int detailHeight = Util::GetSysFontHeight2(kDetailLineFont);
+    const int subjectHeight = StandardFonts::GetSysFontHeight2(kSubjectLineFont);
+    const int detailHeight = StandardFonts::GetSysFontHeight2(kDetailLineFont);
     const int top = int((cur_rowHeight - subjectHeight - detailHeight) * 0.5);
     cell->setSubjectLabelFrame({10, double(top), width - 10, double(subjectHeight)});
     cell->setDetailLabelFrame({20, double(top + subjectHeight), width - 20, double(detailHeight)});

@@ -8,7 +8,7 @@
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UILabel.h"
 #include "Util/ColorConstant.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
 ViewBase::ViewBase(const Rect& frame, ViewBaseController* controller)
     : UIView(frame)

@@ -1,7 +1,7 @@
 #include "Market/CustomClasses/WTCustomMenuView.h"
 
 #include "UIKit/UIButton.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
 namespace {
 

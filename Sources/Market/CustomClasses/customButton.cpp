@@ -1,6 +1,7 @@
 #include "Market/CustomClasses/customButton.h"
 
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/StandardFonts.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr double kUnderLineGap = 2;
 
 customButton::customButton(const Rect& frame)
     : UIButton(frame)
-    , titleFont_(Util::GetBoldSysFont2(16))
+    , titleFont_(StandardFonts::GetBoldSysFont2(16))
     , titleClr_(kLightGrey)
 {
 }

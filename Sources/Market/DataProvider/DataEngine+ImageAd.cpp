@@ -3,7 +3,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
-#include "Graphics/Surface.h"
+#include "Foundation/PngOutline.h"
 #include "Market/DataProvider/DocumentPlist.h"
 #include "Market/DataProvider/RequestPacket.h"
 #include "Market/DataProvider/WireReader.h"
@@ -29,9 +29,9 @@ void DataEngine::requestImageAd()
         .send(*this, 0);
 }
 
-// An id of 0 or below, or the id held, changes nothing. The id is taken only with an image
-// that decodes: one that does not leaves the advertisement held, and the server's image is
-// asked for again next time.
+// An id of 0 or below, or the id held, changes nothing. The id is taken only with a whole
+// picture: bytes that are not leave the advertisement held, and the server's picture is asked
+// for again next time. The view that shows the picture decodes it.
 bool DataEngine::parseImageAd(const uint8_t* data, int length, int longHeader)
 {
     WireReader reader(WireReader::bodyOf(data, length));
@@ -45,14 +45,13 @@ bool DataEngine::parseImageAd(const uint8_t* data, int length, int longHeader)
     const std::span<const uint8_t> bytes = reader.readBytes(count);
     if (!reader.accept(MessageType::kImageAd))
         return false;
-    std::shared_ptr<const Surface> image = Surface::decodePng(bytes);
-    if (!image) {
-        hylog("image advertisement %d dropped: its %zu bytes do not decode", id, count);
+    if (!PngOutline::isWhole(bytes)) {
+        hylog("image advertisement %d dropped: its %zu bytes are no whole picture", id, count);
         return false;
     }
     settings.imageid = id;
-    serviceTexts.login_image = std::move(image);
-    serviceTexts.login_image_data.assign(bytes.begin(), bytes.end());
+    serviceTexts.login_image.assign(bytes.begin(), bytes.end());
+    serviceTexts.login_image_data = serviceTexts.login_image;
     const PlistValue stored(
         PlistValue::Array{settings.imageid, PlistValue::Data(serviceTexts.login_image_data)});
     if (!DocumentPlist::write(kAdvertFile, stored, nullptr))

@@ -1,7 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
-#include "Graphics/Surface.h"
+#include "Foundation/PngOutline.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/DocumentPlist.h"
 #include "Market/DataProvider/ListColumnSettings.h"
@@ -372,15 +372,15 @@ void DataEngine::loadStockLists()
         DocumentPlist::read(kAdvertFile, PlistValue::Type::Array);
     if (!advert || advert->array()->empty())
         return;
-    // A stored picture that no longer decodes does not count as held: its id is left out, so
+    // A stored picture that is no longer whole does not count as held: its id is left out, so
     // the server's advertisement of that id is fetched again.
     const PlistValue::Array& entries = *advert->array();
     if (entries.size() == 2 && entries[1].data()) {
-        serviceTexts.login_image = Surface::decodePng(*entries[1].data());
-        if (!serviceTexts.login_image) {
-            hylog("ad.ad: the stored picture does not decode; it will be fetched again");
+        if (!PngOutline::isWhole(*entries[1].data())) {
+            hylog("ad.ad: the stored picture is not whole; it will be fetched again");
             return;
         }
+        serviceTexts.login_image = *entries[1].data();
     }
     settings.imageid = int32_t(entries[0].intValue(settings.imageid));
 }

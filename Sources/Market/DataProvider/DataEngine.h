@@ -81,7 +81,6 @@ class SPoolStockList;
 class SPoolPoolInfo;
 class SPoolNewerInfo;
 class AttentionTrendListItem;
-class Surface;
 
 // The one object that holds the application's market-data state: the request machinery, the
 // refresh timers, the user's settings and lists, and every record an answer delivers. Screens
@@ -734,9 +733,9 @@ public:
 
     // ---- The image advertisement (DataEngine+ImageAd.cpp) ----
     // The image advertisement of a new id: the answer's image count is 32 bits wide when it came
-    // with the long header (longHeader 1). An image that decodes becomes login_image and is
-    // stored with its id in "ad.ad"; one that does not is dropped with its id, so it is asked for
-    // again, and the advertisement held stays.
+    // with the long header (longHeader 1). A whole PNG becomes login_image and is stored with
+    // its id in "ad.ad"; anything else is dropped with its id, so it is asked for again, and the
+    // advertisement held stays.
     void requestImageAd();
     bool parseImageAd(const uint8_t* data, int length, int longHeader);
 
@@ -756,7 +755,9 @@ public:
         FixedText<10240> homepagetext{};
         std::vector<uint8_t> scrolldata;
         std::string uiTextString, alertTipContents;
-        std::shared_ptr<const Surface> login_image;  // decoded; shown through a UIImage
+        // The advertisement's PNG bytes, empty when none is held; the advertisement view decodes
+        // them. login_image_data holds the bytes received until they are stored.
+        std::vector<uint8_t> login_image;
         std::vector<uint8_t> login_image_data;
     };
     ServiceTextState serviceTexts;

@@ -6,8 +6,8 @@
 
 class UIImageView;
 
-// Shows the held image advertisement once: its first drawing takes the engine's image into an
-// image view and lets the engine drop it, so the advertisement is not shown again.
+// Shows the held image advertisement once: its first drawing decodes the engine's picture into an
+// image view and lets the engine drop the bytes, so the advertisement is not shown again.
 class ADView : public ViewBase {
 public:
     using ViewBase::ViewBase;

@@ -1,5 +1,6 @@
 #include "Market/View/AttenPlateMinView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/TextCoding.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -66,7 +67,7 @@ AttenPlateMinView::AttenPlateMinView(const Rect& frame, ViewBaseController* cont
     fontsize = kFontSize;
     const double width = frame.width;
     const double height = frame.height;
-    const double strip = 1.3 * Util::GetSysFontWidth();
+    const double strip = 1.3 * StandardFonts::GetSysFontWidth();
     rtBottomInfo_ = {1, height - kDateStripHeight, width, kDateStripHeight};
     const Rect nameFrame{1, 2, float(strip), height - kDateStripHeight - 4};
     imgViewBG = std::make_shared<UIImageView>(nameFrame);
@@ -83,7 +84,7 @@ AttenPlateMinView::AttenPlateMinView(const Rect& frame, ViewBaseController* cont
     // The legend starts below the chart frame's top line (drawn after it, centred one point
     // below the chart area's top), which would otherwise cover the top of its texts.
     rtTopInfo_ = {rtLeftInfo_.width + 1, rtMin_.y + 2, width - rtLeftInfo_.width - 2,
-        double(Util::GetSysFontHeight())};
+        double(StandardFonts::GetSysFontHeight())};
     setBackgroundColor(UIColor::clear());
     addSubview(imgViewBG);
     addSubview(leftLabel);
@@ -234,8 +235,8 @@ void AttenPlateMinView::drawAsix(GraphicsContext* context, const Rect& rt) const
 void AttenPlateMinView::drawYAsixValue(const Rect& rt) const
 {
     const double quarter = rt.height / 4;
-    const double fh = Util::GetSysFontHeight();
-    const double width = 3.0 * Util::GetSysFontWidth();
+    const double fh = StandardFonts::GetSysFontHeight();
+    const double width = 3.0 * StandardFonts::GetSysFontWidth();
     struct Label {
         const char* text;
         double top;
@@ -257,7 +258,7 @@ void AttenPlateMinView::drawYAsixValue(const Rect& rt) const
 
 void AttenPlateMinView::drawTopText(const Rect& rt) const
 {
-    const double fw = Util::GetSysFontWidth(fontsize);
+    const double fw = StandardFonts::GetSysFontWidth(fontsize);
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
     // The first three stand by the strip's width from the view's left edge, just before the
     // right-aligned title.

@@ -7,7 +7,7 @@
 #include "UIKit/UIImageView.h"
 #include "UIKit/UILabel.h"
 #include "Util/ColorConstant.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
 #include <string>
 

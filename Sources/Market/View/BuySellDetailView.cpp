@@ -1,10 +1,11 @@
 #include "Market/View/BuySellDetailView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "UIKit/UITouch.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ BuySellDetailView::BuySellDetailView(const Rect& frame, ViewBaseController* cont
 
 int BuySellDetailView::getheadHeight() const
 {
-    return Util::GetSysFontHeight() + 2;
+    return StandardFonts::GetSysFontHeight() + 2;
 }
 
 double BuySellDetailView::getRowHeight2() const

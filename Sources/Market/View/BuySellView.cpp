@@ -1,10 +1,11 @@
 #include "Market/View/BuySellView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/RecordFormat.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <array>
@@ -44,7 +45,7 @@ int BuySellView::getRowHeight() const
 
 int BuySellView::getoneColWidth() const
 {
-    return Util::GetSysFontWidth(fontsize);
+    return StandardFonts::GetSysFontWidth(fontsize);
 }
 
 void BuySellView::bookChanged()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Util/ColorConstant.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
 #include <string_view>
 

@@ -1,11 +1,12 @@
 #include "Market/View/DelegateQueueView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -167,7 +168,7 @@ void DelegateQueueView::drawQueue(const Queue& queue, const Rect& half) const
 {
     const bool bid = queue.side == Side::Bid;
     const double r = getRowHeight();
-    const double c = Util::GetSysFontWidth(fontsize);
+    const double c = StandardFonts::GetSysFontWidth(fontsize);
     const double q = int((half.width - 1.5 * c) / 3);
     const double headerTop = bid ? half.y : half.y + half.height - r;
     const Gdip::TextStyle plain{.fontSize = fontsize, .verticallyCentred = true};

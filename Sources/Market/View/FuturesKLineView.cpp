@@ -1,9 +1,10 @@
 #include "Market/View/FuturesKLineView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityDynamic.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 void FuturesKLineView::drawTopStripRule(GraphicsContext& context) const
@@ -16,7 +17,7 @@ void FuturesKLineView::drawTopStripRule(GraphicsContext& context) const
 
 void FuturesKLineView::drawVolumeUnitAbove(const std::string& unit) const
 {
-    const double height = Util::GetSysFontHeight();
+    const double height = StandardFonts::GetSysFontHeight();
     Gdip::drawStringInRect2({.fontSize = fontsize, .verticallyCentred = true}, unit,
         {rtLeftText().x, rtTech().y - height, rtLeftText().width, height}, TextAlignment::Right,
         namedColor("clrRise"));

@@ -1,5 +1,6 @@
 #include "Market/View/FuturesMinuteFullScreen.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/View/ChartStrokes.h"
 #include "Util/Util.h"
 
@@ -15,9 +16,10 @@ constexpr double kBottomStrip = 5;
 
 void FuturesMinuteFullScreen::layout(const Rect& bounds)
 {
-    const double column = 5.0 * Util::GetSysFontWidth();
+    const double column = 5.0 * StandardFonts::GetSysFontWidth();
     const double panes = bounds.height - kBottomStrip;
-    rtBottomText_ = {0, bounds.height - Util::GetSysFontHeight(), bounds.width, kBottomStrip};
+    rtBottomText_ = {
+        0, bounds.height - StandardFonts::GetSysFontHeight(), bounds.width, kBottomStrip};
     rtLeftText_ = {bounds.x, bounds.y, column, panes};
     rtMin_ = {bounds.x + column, bounds.y, bounds.width - column, float(panes * 0.7)};
     rtVol_ = {

@@ -1,5 +1,6 @@
 #include "Market/View/FuturesMinuteView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -59,8 +60,8 @@ void FuturesMinuteView::placeFloatPanel(int index)
 
 Rect FuturesMinuteView::initialFloatPanelFrame() const
 {
-    return {rtMin_.x + kPanelMargin, rtMin_.y + kPanelMargin, 5.0 * Util::GetSysFontWidth(),
-        7.0 * Util::GetSysFontHeight()};
+    return {rtMin_.x + kPanelMargin, rtMin_.y + kPanelMargin,
+        5.0 * StandardFonts::GetSysFontWidth(), 7.0 * StandardFonts::GetSysFontHeight()};
 }
 
 void FuturesMinuteView::buiderFloatPanel(int32_t kind)

@@ -1,5 +1,6 @@
 #include "Market/View/FuturesMinuteView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityMinVal.h"
@@ -172,7 +173,7 @@ void FuturesMinuteView::reset()
 
 void FuturesMinuteView::layout(const Rect& bounds)
 {
-    rtLeftText_ = {bounds.x, bounds.y, 5.0 * Util::GetSysFontWidth(), bounds.height};
+    rtLeftText_ = {bounds.x, bounds.y, 5.0 * StandardFonts::GetSysFontWidth(), bounds.height};
     rtMin_ = {bounds.x, bounds.y, bounds.width, float(bounds.height * 0.7)};
     rtVol_ = {bounds.x, rtMin_.y + rtMin_.height, bounds.width, float(bounds.height * 0.3)};
 }
@@ -293,7 +294,7 @@ void FuturesMinuteView::drawLeftText(const Rect& rt) const
     const int len = Util::GetLenCount(DataEngine::Instance().getSecurityType());
     const int dig = DataEngine::Instance().getSecurityBit();
     auto price = [&](int64_t value) { return Util::FormatPrice(clampToInt32(value), len, dig); };
-    const int fontHeight = Util::GetSysFontHeight();
+    const int fontHeight = StandardFonts::GetSysFontHeight();
     const int half = fontHeight / 2;
 
     struct Label {

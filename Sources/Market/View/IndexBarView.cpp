@@ -1,11 +1,12 @@
 #include "Market/View/IndexBarView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/IndexItem.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/DataProvider/StockList.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -124,8 +125,8 @@ void IndexBarView::drawIndex(GraphicsContext*, const Rect& rt)
         return;
     }
     IndexItem& entry = *indexes[std::size_t(sel)];
-    const double c = Util::GetSysFontWidth(fontsize);
-    const double th = Util::GetSysFontHeight2(fontsize);
+    const double c = StandardFonts::GetSysFontWidth(fontsize);
+    const double th = StandardFonts::GetSysFontHeight2(fontsize);
     const double top = float(rt.y + (kHeight - th) * 0.5);
     const double x = rt.x;
     const double third = (rt.width - 2 * c) / 3;

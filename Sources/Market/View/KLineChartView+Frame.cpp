@@ -1,9 +1,10 @@
 #include "Market/View/KLineChartView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/Tech/CBOLL.h"
 #include "Graphics/TextLayout.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ void KLineChartView::drawLeftText() const
     const auto top = static_cast<int32_t>(scale.max);
     const auto bottom = static_cast<int32_t>(scale.min);
     const int32_t step = (top - bottom) / 5;
-    const int height = Util::GetSysFontHeight();
+    const int height = StandardFonts::GetSysFontHeight();
     const int width = Util::GetLenCount(DataEngine::Instance().getSecurityType());
     const int digits = DataEngine::Instance().getSecurityBit();
     for (int k = 0; k <= 5; ++k) {
@@ -85,7 +86,7 @@ void KLineChartView::drawAxisLabel(const std::string& text, double y, double hei
     constexpr double kSmallestFontSize = 9;
     const double room = rtLeftText_.width - kGapBeforePanes;
     const double size = TextLayout::fittingFontSize(
-        text, Util::GetSysFont2(fontsize), std::max(room, 0.0), kSmallestFontSize);
+        text, StandardFonts::GetSysFont2(fontsize), std::max(room, 0.0), kSmallestFontSize);
     Gdip::drawStringInRect2({.fontSize = static_cast<int>(size), .verticallyCentred = true}, text,
         {rtLeftText_.x, y, room, height}, TextAlignment::Right, namedColor("clrRise"));
 }

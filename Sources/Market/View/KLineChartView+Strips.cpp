@@ -1,5 +1,6 @@
 #include "Market/View/KLineChartView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/Tech/CBIAS.h"
@@ -12,7 +13,7 @@
 #include "Market/Tech/CRSI.h"
 #include "Market/Tech/CWR.h"
 #include "Market/View/AverageLines.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ void drawAverageLegend(
 Rect KLineChartView::legendRect() const
 {
     return {rtTopText_.x + 15, rtTopText_.y, rtTopText_.width - 30,
-        static_cast<double>(Util::GetSysFontHeight())};
+        static_cast<double>(StandardFonts::GetSysFontHeight())};
 }
 
 // The dates of the oldest and the newest drawn bar, at the two ends of the strip; while the
@@ -150,5 +151,6 @@ auto KLineChartView::techValues(size_t index) const -> std::vector<TechValue>
 
 Rect KLineChartView::bottomStripRect() const
 {
-    return {rtBottomText_.x, rtBottomText_.y, rtBottomText_.width, 1.5 * Util::GetSysFontHeight()};
+    return {rtBottomText_.x, rtBottomText_.y, rtBottomText_.width,
+        1.5 * StandardFonts::GetSysFontHeight()};
 }

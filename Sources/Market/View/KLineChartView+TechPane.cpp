@@ -1,5 +1,6 @@
 #include "Market/View/KLineChartView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/Tech/CBIAS.h"
 #include "Market/Tech/CCCI.h"
@@ -10,7 +11,7 @@
 #include "Market/Tech/CVolume.h"
 #include "Market/Tech/CWR.h"
 #include "Market/View/AverageLines.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -202,7 +203,7 @@ void KLineChartView::drawVolumePane(GraphicsContext& context, AxisBand band) con
 
 void KLineChartView::drawTechLabel(TechRow row, const std::string& text) const
 {
-    const int height = Util::GetSysFontHeight();
+    const int height = StandardFonts::GetSysFontHeight();
     double y = rtTech_.y;
     if (row == TechRow::Middle)
         y = rtTech_.y + rtTech_.height / 2 - height / 2;
@@ -231,12 +232,12 @@ void KLineChartView::drawVolumeText(const VolumeScale& scale) const
         drawTechLabel(TechRow::Bottom, "0");
         return;
     }
-    const int height = Util::GetSysFontHeight();
+    const int height = StandardFonts::GetSysFontHeight();
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
     std::string unit = "X";
     unit += std::to_string(scale.unit);
     drawVolumeUnitAbove(unit);
-    const double unitWidth = Util::GetSysFontWidth() * std::ceil(unit.size() / 2.0);
+    const double unitWidth = StandardFonts::GetSysFontWidth() * std::ceil(unit.size() / 2.0);
     Gdip::drawStringInRect2(style, unit,
         {rtLeftText_.x + (rtLeftText_.width - unitWidth) / 2,
             rtTech_.y + rtTech_.height - rtTech_.height / 4 - height / 2, unitWidth,

@@ -1,5 +1,6 @@
 #include "Market/View/KLineChartView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/View/ChartCrossView.h"
 #include "Market/View/ChartStripView.h"
@@ -66,8 +67,8 @@ Rect KLineChartView::bottomStripArea() const
 // what is left and the indicator pane, right under it, three tenths.
 void KLineChartView::layout(const Rect& frame)
 {
-    const double fontHeight = Util::GetSysFontHeight();
-    const double fontWidth = Util::GetSysFontWidth();
+    const double fontHeight = StandardFonts::GetSysFontHeight();
+    const double fontWidth = StandardFonts::GetSysFontWidth();
     const double width = frame.width;
     const double height = frame.height;
     rtTopText_ = {0, 0, width, fontHeight};

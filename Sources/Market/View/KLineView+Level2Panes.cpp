@@ -3,7 +3,7 @@
 #include "Market/DataProvider/BSItem.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/AverageLines.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
 #include <algorithm>
 #include <cmath>

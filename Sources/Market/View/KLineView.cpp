@@ -1,12 +1,13 @@
 #include "Market/View/KLineView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/AverageLines.h"
 #include "Market/View/ExRightsWalk.h"
 #include "Market/DataProvider/BSItem.h"
 #include "Market/CustomClasses/ViewOperation.h"
 #include "UIKit/UITouch.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -134,12 +135,12 @@ void KLineView::drawPointLetter(const KLineItem& bar, int32_t x, const AxisBand&
     const Prices prices = pricesOf(bar);
     const int32_t yO = band.rowOf(static_cast<float>(prices.open));
     const int32_t yC = band.rowOf(static_cast<float>(prices.close));
-    const double height = Util::GetSysFontHeight2(kSize);
+    const double height = StandardFonts::GetSysFontHeight2(kSize);
     const double width = itemWidth();
     double top = yO - height;
     if (buy)
         top = yO + height > band.bottom ? yC - height : yO;
-    const auto left = static_cast<float>(x - (Util::GetSysFontWidth(kSize) - width) * 0.5);
+    const auto left = static_cast<float>(x - (StandardFonts::GetSysFontWidth(kSize) - width) * 0.5);
     Gdip::drawStringInRectEx({.bold = true, .fontSize = kSize, .verticallyCentred = true},
         buy ? "B" : "S", {left, top, width, height}, TextAlignment::Center,
         LineBreakMode::CharacterWrap, namedColor(buy ? "clrText" : "clrFall"));

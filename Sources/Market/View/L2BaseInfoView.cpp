@@ -3,7 +3,7 @@
 #include "Market/DataProvider/CapitalInfoItem.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RecordFormat.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
 #include <array>
 

@@ -1,11 +1,12 @@
 #include "Market/View/LandscapeKLineChart.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/View/KLineView.h"
 #include "UIKit/UIImageView.h"
 #include "Util/ColorConstant.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -23,13 +24,14 @@ constexpr int kBottomFontSize = 14;
 // leave, seven tenths and three tenths, one point apart.
 KLineChartView::Layout landscapeLayout(const Rect& frame)
 {
-    const double fontHeight = Util::GetSysFontHeight();
+    const double fontHeight = StandardFonts::GetSysFontHeight();
     const double width = frame.width;
     const double height = frame.height;
     KLineChartView::Layout layout;
     layout.top = {0, 0, width, kTopStripHeight};
     layout.bottom = {0, height - fontHeight, width - kRightMargin, fontHeight};
-    layout.left = {0, layout.top.y, static_cast<float>(4.6 * Util::GetSysFontWidth()), height};
+    layout.left = {
+        0, layout.top.y, static_cast<float>(4.6 * StandardFonts::GetSysFontWidth()), height};
     const double panes = height - layout.top.height - layout.bottom.height - 1;
     const double paneX = layout.left.x + layout.left.width;
     const double paneWidth = width - layout.left.width - kRightMargin;
@@ -100,11 +102,11 @@ template <typename Chart> void LandscapeKLineChart<Chart>::drawBottomText() cons
     if (window.first < 0 || last >= held)
         return;
     const Rect& strip = this->rtBottomText();
-    const double fontHeight = Util::GetSysFontHeight();
+    const double fontHeight = StandardFonts::GetSysFontHeight();
     const double labels = this->rtLeftText().width;
     const Rect dates{strip.x, strip.y, strip.width, fontHeight};
     const Rect legend{strip.x + labels, strip.y, strip.width - 1.8 * labels, fontHeight};
-    const int cycleWidth = 4 * Util::GetSysFontWidth();
+    const int cycleWidth = 4 * StandardFonts::GetSysFontWidth();
     const auto valueWidth = static_cast<int32_t>((legend.width - cycleWidth) / 3);
     const Gdip::TextStyle style{
         .bold = true, .fontSize = kBottomFontSize, .verticallyCentred = true};

@@ -1,5 +1,6 @@
 #include "Market/View/Level2MinView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -7,7 +8,7 @@
 #include "Market/View/Level2MinutePanes.h"
 #include "UIKit/UITouch.h"
 #include "Util/ColorConstant.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 namespace {
@@ -25,8 +26,8 @@ Level2MinView::Level2MinView(const Rect& frame, ViewBaseController* controller)
 
 void Level2MinView::layoutLevel2Panes(const Rect& rt)
 {
-    const double fontHeight = Util::GetSysFontHeight();
-    rtLeftText_ = {rt.x, rt.y, 6.0 * Util::GetSysFontWidth(), rt.height};
+    const double fontHeight = StandardFonts::GetSysFontHeight();
+    rtLeftText_ = {rt.x, rt.y, 6.0 * StandardFonts::GetSysFontWidth(), rt.height};
     rtBottomText_ = {rt.x, rt.y + rt.height - fontHeight, rt.width, 0};
     const double panes = rt.height - rtBottomText_.height;
     rtMin_ = {rt.x, 0, rt.width, float(panes * 0.5)};

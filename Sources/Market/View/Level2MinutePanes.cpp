@@ -1,10 +1,11 @@
 #include "Market/View/Level2MinutePanes.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/CapitalInfoItem.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2MinBuySellVolItem.h"
 #include "Util/ColorConstant.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ UIColor namedColor(std::string_view key)
 
 float textHeight()
 {
-    return float(Util::GetSysFontHeight2(kTextSize));
+    return float(StandardFonts::GetSysFontHeight2(kTextSize));
 }
 
 void drawText(const std::string& text, const Rect& rt, bool centred, const UIColor& clr)
@@ -266,7 +267,7 @@ void Level2MinutePanes::drawMinDDXText(const Rect& rt) const
 
 void Level2MinutePanes::drawMinDDXText2(const Rect& rt) const
 {
-    const double labelWidth = 3.0 * Util::GetSysFontWidth(kTextSize);
+    const double labelWidth = 3.0 * StandardFonts::GetSysFontWidth(kTextSize);
     drawText("累积:", {rt.x, rt.y, labelWidth, rt.height}, false, namedColor("clrWhiteText"));
     DataEngine& engine = DataEngine::Instance();
     std::string value;

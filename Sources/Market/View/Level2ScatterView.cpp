@@ -5,7 +5,7 @@
 #include "Market/DataProvider/Level2Catter.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/View/Level2ScatterReportView.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <vector>

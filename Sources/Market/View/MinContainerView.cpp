@@ -2,7 +2,7 @@
 
 #include "Market/DataProvider/RecordFormat.h"
 #include "UIKit/UITouch.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
 MinContainerView::MinContainerView(const Rect& frame, ViewBaseController* controller)
     : ViewBase(frame, controller)

@@ -4,7 +4,7 @@
 #include "Market/CustomClasses/GraphicViewBase.h"
 #include "Market/View/ChartCrossView.h"
 #include "Market/View/CursorAutoHide.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
 #include <cstdint>
 #include <initializer_list>

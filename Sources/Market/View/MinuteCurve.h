@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Market/View/MinuteSlots.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <cstdint>

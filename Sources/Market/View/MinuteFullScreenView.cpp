@@ -1,10 +1,11 @@
 #include "Market/View/MinuteFullScreenView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/View/Level2MinutePanes.h"
 #include "Util/ColorConstant.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 namespace {
@@ -26,8 +27,8 @@ MinuteFullScreenView::MinuteFullScreenView(const Rect& frame, ViewBaseController
 {
     const double width = frame.width;
     const double height = frame.height;
-    const double fontHeight = Util::GetSysFontHeight();
-    const double stripWidth = 5.0 * Util::GetSysFontWidth();
+    const double fontHeight = StandardFonts::GetSysFontHeight();
+    const double stripWidth = 5.0 * StandardFonts::GetSysFontWidth();
     rtBottomText_ = {0, float(height + fontHeight * -1.4), width, float(1.4 * fontHeight)};
     rtLeftText_ = {0, 0, stripWidth, float(height - fontHeight - 1.4 * fontHeight)};
     const double panes = height - float(1.4 * fontHeight);

@@ -1,5 +1,6 @@
 #include "Market/View/MinuteView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Util/Util.h"
@@ -46,8 +47,8 @@ void MinuteView::placeFloatPanel(int index)
 
 Rect MinuteView::initialFloatPanelFrame(int32_t kind) const
 {
-    const double fontHeight = Util::GetSysFontHeight();
-    const double fontWidth = Util::GetSysFontWidth();
+    const double fontHeight = StandardFonts::GetSysFontHeight();
+    const double fontWidth = StandardFonts::GetSysFontWidth();
     // An index's texts are longer; the size stays what the first security shown asked for.
     const bool index = kind == 0;
     return {rtMin_.x + kPanelMargin, rtMin_.y + kPanelMargin,

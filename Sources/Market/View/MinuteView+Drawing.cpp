@@ -1,5 +1,6 @@
 #include "Market/View/MinuteView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/ZDJSItem.h"
@@ -174,7 +175,7 @@ void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) con
         return type == 0 ? Util::FormatIntPrice(value, len, dig)
                          : Util::FormatPrice(value, len, dig);
     };
-    const int fontHeight = Util::GetSysFontHeight();
+    const int fontHeight = StandardFonts::GetSysFontHeight();
     const int halfHeight = fontHeight / 2;
 
     struct Label {

@@ -1,5 +1,6 @@
 #include "Market/View/MinuteView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -22,13 +23,13 @@ void MinuteView::layoutPanes(const Size& size)
 {
     const double width = size.width;
     const double height = size.height;
-    const double fontHeight = Util::GetSysFontHeight();
+    const double fontHeight = StandardFonts::GetSysFontHeight();
     // The bottom strip has no height: the two panes share the whole height, and the left strip
     // is only where the labels stand over them.
     rtTopText_ = {0, 0, width, fontHeight};
     rtBottomText_ = {0, height - fontHeight, width, 0};
-    rtLeftText_ = {
-        0, 0, 6.0 * Util::GetSysFontWidth(), height - rtBottomText_.height - rtTopText_.height};
+    rtLeftText_ = {0, 0, 6.0 * StandardFonts::GetSysFontWidth(),
+        height - rtBottomText_.height - rtTopText_.height};
     const double panes = height - rtBottomText_.height;
     rtMin_ = {0, 0, width, float(panes * 0.7)};
     rtVol_ = {0, rtMin_.y + rtMin_.height, width, float(panes * 0.3)};

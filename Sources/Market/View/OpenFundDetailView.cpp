@@ -1,10 +1,11 @@
 #include "Market/View/OpenFundDetailView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/TextCoding.h"
 #include "Graphics/TextLayout.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RecordFormat.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -38,12 +39,12 @@ int OpenFundDetailView::pageHeight(int characters, int wordWidth, int rowHeight,
 
 int OpenFundDetailView::getRowHeight() const
 {
-    return Util::GetSysFontHeight2(kFontSize);
+    return StandardFonts::GetSysFontHeight2(kFontSize);
 }
 
 int OpenFundDetailView::getWordWidth() const
 {
-    return Util::GetSysFontWidth(kFontSize);
+    return StandardFonts::GetSysFontWidth(kFontSize);
 }
 
 double OpenFundDetailView::lineSpacing() const
@@ -53,7 +54,7 @@ double OpenFundDetailView::lineSpacing() const
 
 UIFont OpenFundDetailView::textFont() const
 {
-    return Util::GetSysFont2(kFontSize);
+    return StandardFonts::GetSysFont2(kFontSize);
 }
 
 // The length-based height runs short of what a short text wraps to (one of fewer characters than a

@@ -1,5 +1,6 @@
 #include "Market/View/OpenFundMinuteView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/OpenFundStatic.h"
 #include "Market/DataProvider/OpenFundTrendItem.h"
@@ -125,8 +126,8 @@ void OpenFundMinuteView::reset()
 
 void OpenFundMinuteView::layout(const Rect& rt)
 {
-    const double fontHeight = Util::GetSysFontHeight();
-    rtLeftText_ = {rt.x, rt.y, kStripCharacters * Util::GetSysFontWidth(), rt.height};
+    const double fontHeight = StandardFonts::GetSysFontHeight();
+    rtLeftText_ = {rt.x, rt.y, kStripCharacters * StandardFonts::GetSysFontWidth(), rt.height};
     rtBottomText_ = {rt.x, rt.y + rt.height - fontHeight, rt.width, fontHeight};
     rtMin_ = {rtLeftText_.x + rtLeftText_.width, rt.y, rt.width - rtLeftText_.width - 1,
         rt.height - rtBottomText_.height};
@@ -169,7 +170,8 @@ void OpenFundMinuteView::drawAsix(GraphicsContext* context, const Rect& rt) cons
     drawSegment(context, {rtLeftText_.x, bottom}, {rt.x + rt.width, bottom}, border, 1);
     const double stripEdge = rtLeftText_.x + rtLeftText_.width;
     drawSegment(context, {stripEdge, rtLeftText_.y},
-        {stripEdge, rtLeftText_.y + rtLeftText_.height - Util::GetSysFontHeight()}, border, 1);
+        {stripEdge, rtLeftText_.y + rtLeftText_.height - StandardFonts::GetSysFontHeight()}, border,
+        1);
     const double centre = rtMin_.x + rtMin_.width / 2;
     drawSegment(context, {centre, rtMin_.y}, {centre, bottom}, border, 1);
 }
@@ -203,7 +205,7 @@ void OpenFundMinuteView::drawLeftText(const Rect& rt) const
     // The values are scaled by the fund's own digits, so the labels read them with those.
     const int dig = fund != nullptr ? fund->bit : Util::GetDigCount(kLabelPriceType);
     const int32_t quarter = int32_t((int64_t(prciemaxvalue_) - priceminvalue_) / 4);
-    const int fontHeight = Util::GetSysFontHeight();
+    const int fontHeight = StandardFonts::GetSysFontHeight();
     const int half = fontHeight / 2;
     struct Label {
         int64_t value;

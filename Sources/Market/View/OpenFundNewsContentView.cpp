@@ -1,18 +1,19 @@
 #include "Market/View/OpenFundNewsContentView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RecordFormat.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 int OpenFundNewsContentView::getRowHeight() const
 {
-    return Util::GetSysFontHeight();
+    return StandardFonts::GetSysFontHeight();
 }
 
 int OpenFundNewsContentView::getWordWidth() const
 {
-    return Util::GetSysFontWidth();
+    return StandardFonts::GetSysFontWidth();
 }
 
 double OpenFundNewsContentView::lineSpacing() const
@@ -22,7 +23,7 @@ double OpenFundNewsContentView::lineSpacing() const
 
 UIFont OpenFundNewsContentView::textFont() const
 {
-    return Util::GetSysFont();
+    return StandardFonts::GetSysFont();
 }
 
 void OpenFundNewsContentView::drawData(GraphicsContext*, const Rect& rect)

@@ -1,5 +1,6 @@
 #include "Market/View/OpenFundPageGrid.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Util/Util.h"
 
@@ -21,7 +22,7 @@ OpenFundPageGrid::OpenFundPageGrid(const Rect& frame, ViewBaseController* contro
 void OpenFundPageGrid::buildListHeader()
 {
     m_Fields.clear();
-    const int character = Util::GetSysFontWidth(kFontSize);
+    const int character = StandardFonts::GetSysFontWidth(kFontSize);
     const UIColor titleColour = RecordFormat::namedColor("clrListTitleText");
     for (const Column& column : columns_) {
         addField(column.title, titleColour, FIELD::kNotSortable);

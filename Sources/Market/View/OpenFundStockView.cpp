@@ -1,5 +1,6 @@
 #include "Market/View/OpenFundStockView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Util/Util.h"
@@ -76,7 +77,7 @@ OpenFundStockView::OpenFundStockView(const Rect& frame, ViewBaseController* cont
 
 void OpenFundStockView::buildListHeader()
 {
-    const int unit = Util::GetSysFontWidth(fontsize);
+    const int unit = StandardFonts::GetSysFontWidth(fontsize);
     if (showsMoneyFunds())
         buildColumns(moneyFundColumns(), std::nullopt, unit);
     else

@@ -1,10 +1,11 @@
 #include "Market/View/PanKouDetailView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityMinData.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 namespace {
@@ -21,10 +22,10 @@ PanKouDetailView::PanKouDetailView(const Rect& frame, ViewBaseController* contro
 
 Rect PanKouDetailView::columnCell(double width, int column)
 {
-    const double margin = Util::GetSysFontWidth();
+    const double margin = StandardFonts::GetSysFontWidth();
     const double columnWidth = (width - 2 * margin) / kColumns;
-    return {
-        margin + column * columnWidth, 0, columnWidth, double(Util::GetSysFontHeight2(kFontSize))};
+    return {margin + column * columnWidth, 0, columnWidth,
+        double(StandardFonts::GetSysFontHeight2(kFontSize))};
 }
 
 void PanKouDetailView::reset()
@@ -54,7 +55,7 @@ void PanKouDetailView::drawRect(const Rect&)
 {
     if (GraphicsContext::current() != nullptr && !isClearData) {
         const Rect rt = bounds();
-        const double rowHeight = Util::GetSysFontHeight2(fontsize);
+        const double rowHeight = StandardFonts::GetSysFontHeight2(fontsize);
         const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
         const UIColor timeColour = RecordFormat::namedColor("CLRINFOTEXT");
         double top = rt.y;
@@ -97,7 +98,7 @@ void PanKouDetailTitleView::drawRect(const Rect&)
     // The left side falls outside the view: the frame shows its top, right and bottom.
     Gdip::drawRect2(context, Rect{rt.x - 1, rt.y + 1, rt.width + 1, rt.height - 1},
         RecordFormat::namedColor("clrBorder"), 1);
-    const double rowHeight = Util::GetSysFontHeight2(fontsize);
+    const double rowHeight = StandardFonts::GetSysFontHeight2(fontsize);
     const Gdip::TextStyle style{.bold = true, .fontSize = fontsize, .verticallyCentred = true};
     const UIColor colour = RecordFormat::namedColor("CLRINFOTEXT");
     constexpr const char* kTitles[kColumns] = {"时间", "价格", "成交量"};

@@ -1,11 +1,12 @@
 #include "Market/View/PanKouView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/DataProvider/UpDownInfo.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/SecurityKind.h"
 #include "Util/Util.h"
 
@@ -44,11 +45,11 @@ constexpr int kLimitRow = 9;
 
 double fontWidth()
 {
-    return Util::GetSysFontWidth(PanKouView::kFontSize);
+    return StandardFonts::GetSysFontWidth(PanKouView::kFontSize);
 }
 double rowHeight()
 {
-    return Util::GetSysFontHeight2(PanKouView::kFontSize);
+    return StandardFonts::GetSysFontHeight2(PanKouView::kFontSize);
 }
 
 UIColor named(std::string_view key)

@@ -1,5 +1,6 @@
 #include "Market/View/PriceVolumeListView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RecordFormat.h"
@@ -59,7 +60,7 @@ void PriceVolumeListView::buildListHeader()
 {
     m_Fields.clear();
     const UIColor header = RecordFormat::namedColor("clrListTitleText");
-    const int w = Util::GetSysFontWidth(kFontSize);
+    const int w = StandardFonts::GetSysFontWidth(kFontSize);
     const struct {
         const char* title;
         int width;

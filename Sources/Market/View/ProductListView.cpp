@@ -1,5 +1,6 @@
 #include "Market/View/ProductListView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Util/Util.h"
@@ -56,7 +57,7 @@ std::string ProductListView::getTitleName() const
 
 void ProductListView::buildListHeader()
 {
-    buildColumns(firstColTitle, Util::GetSysFontWidth(fontsize));
+    buildColumns(firstColTitle, StandardFonts::GetSysFontWidth(fontsize));
     m_Fields.front()->m_width += kNameColumnInset;
 }
 

@@ -3,7 +3,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RMBRateItem.h"
 #include "Util/ColorConstant.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
 namespace {
 

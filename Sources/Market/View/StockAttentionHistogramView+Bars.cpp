@@ -1,9 +1,10 @@
 #include "Market/View/StockAttentionHistogramView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/AttentionCharts.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -137,7 +138,7 @@ void StockAttentionHistogramView::drawLedBy(
                 float(record.price), 0.5f, float(slots.plotHeight - 1)));
         pricePoints_.push_back({slots.priceX(day), y});
     };
-    const double fw = Util::GetSysFontWidth();
+    const double fw = StandardFonts::GetSysFontWidth();
     const int step = labelStep(days);
     const Gdip::TextStyle style{.fontSize = fontsize};
     size_t next = 1;

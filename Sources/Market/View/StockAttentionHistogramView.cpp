@@ -1,5 +1,6 @@
 #include "Market/View/StockAttentionHistogramView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/AttentionCharts.h"
@@ -54,8 +55,8 @@ StockAttentionHistogramView::StockAttentionHistogramView(
     fontsize = kFontSize;
     const double width = frame.width;
     const double height = frame.height;
-    const double fw = Util::GetSysFontWidth();
-    const double fh = Util::GetSysFontHeight();
+    const double fw = StandardFonts::GetSysFontWidth();
+    const double fh = StandardFonts::GetSysFontHeight();
     auto background = std::make_shared<UIImageView>(Rect{0, 0, width, kTitleHeight});
     background->setImage(UIImage::imageNamed("BG_32H.png")->stretchableImage(0, 0));
     lTitleName = std::make_shared<UILabel>(Rect{3, 0, float(0.55 * width - 3), 38});
@@ -65,8 +66,8 @@ StockAttentionHistogramView::StockAttentionHistogramView(
     rtTitleName_ = {0, 0, width, kTitleHeight};
     rtTitleNote_ = {0, kTitleHeight, width, float(1.5 * fh)};
     const double plotTop = rtTitleNote_.y + rtTitleNote_.height;
-    rtLeftText_ = {
-        0, plotTop, float(3.1 * fw), height - plotTop - Util::GetSysFontHeight2(kTitleFontSize)};
+    rtLeftText_ = {0, plotTop, float(3.1 * fw),
+        height - plotTop - StandardFonts::GetSysFontHeight2(kTitleFontSize)};
     // The price column reaches a little past the view's right edge, as the labels need.
     rtRightText_ = {float(width - 2.5 * fw), plotTop, float(2.8 * fw), rtLeftText_.height};
     rtTagNote_ = {
@@ -184,8 +185,8 @@ void StockAttentionHistogramView::drawTitleNote(const Rect& rt) const
 
 void StockAttentionHistogramView::drawTagNote(GraphicsContext* context, const Rect& rt) const
 {
-    const double fw = Util::GetSysFontWidth();
-    const double fh = Util::GetSysFontHeight();
+    const double fw = StandardFonts::GetSysFontWidth();
+    const double fh = StandardFonts::GetSysFontHeight();
     struct Cell {
         double x;
         const char* text;
@@ -210,7 +211,7 @@ void StockAttentionHistogramView::drawTagNote(GraphicsContext* context, const Re
 
 void StockAttentionHistogramView::drawLeftText(const Rect& rt) const
 {
-    const double fh = Util::GetSysFontHeight();
+    const double fh = StandardFonts::GetSysFontHeight();
     const auto tops = labelTops(rt, fh);
     const auto values = axisValues(attentionTop(), attentionBottom());
     for (size_t i = 0; i < values.size(); ++i) {
@@ -222,7 +223,7 @@ void StockAttentionHistogramView::drawLeftText(const Rect& rt) const
 
 void StockAttentionHistogramView::drawRightText(const Rect& rt) const
 {
-    const double fh = Util::GetSysFontHeight();
+    const double fh = StandardFonts::GetSysFontHeight();
     // The digit count comes from the server: no price has more than a handful.
     const int digits = std::clamp(attentionLists().attenBitStock, 0, kMaxPriceDigits);
     const auto tops = labelTops(rt, fh);

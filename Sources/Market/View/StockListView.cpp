@@ -1,5 +1,6 @@
 #include "Market/View/StockListView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/ImportantaIndexListItem.h"
 #include "Market/DataProvider/StockList.h"
@@ -68,7 +69,7 @@ std::vector<QuoteListColumn> StockListView::valueColumns() const
 void StockListView::buildListHeader()
 {
     columns_ = valueColumns();
-    const int character = Util::GetSysFontWidth(fontsize);
+    const int character = StandardFonts::GetSysFontWidth(fontsize);
     const UIColor titleColour = namedColour("clrListTitleText", UIColor::white());
     m_Fields.clear();
     addField(getTitleName(), titleColour, FIELD::kNotSortable);

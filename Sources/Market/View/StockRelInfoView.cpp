@@ -1,11 +1,12 @@
 #include "Market/View/StockRelInfoView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/TextCoding.h"
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "UIKit/UIApplication.h"
 #include "Util/ColorConstant.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 namespace {
@@ -31,11 +32,11 @@ Rect StockRelInfoView::getRealRect() const
     const bool turned = isLandscape(UIApplication::sharedApplication().statusBarOrientation());
     const double width = turned ? screen.longSide : screen.shortSide;
     const double height = turned ? screen.shortSide : screen.longSide;
-    const int characterWidth = Util::GetSysFontWidth();
+    const int characterWidth = StandardFonts::GetSysFontWidth();
     const int perLine = characterWidth > 0 ? int(width) / characterWidth : 0;
     int lines = perLine > 0 ? int(TextCoding::utf16Length(shown_) / std::size_t(perLine)) : 0;
     lines = int(lines + lines * kWrapAllowance);
-    Rect page{0, 0, width, double(Util::GetSysFontHeight() * lines)};
+    Rect page{0, 0, width, double(StandardFonts::GetSysFontHeight() * lines)};
     if (page.height < height)
         page.height = height - kShortPageGap;
     return page;

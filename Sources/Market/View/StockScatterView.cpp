@@ -1,9 +1,10 @@
 #include "Market/View/StockScatterView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/StockScatterItem.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 namespace {
@@ -41,7 +42,7 @@ void StockScatterView::drawRect(const Rect&)
     if (context == nullptr || !DataEngine::Instance().level2.stockscatteritem)
         return;
     const Rect rt = bounds();
-    const double f = Util::GetSysFontHeight();
+    const double f = StandardFonts::GetSysFontHeight();
     const double g = int(rt.width / kColumns);
     drawAsix(context, rt, f, g);
     drawData(rt, f, g);

@@ -1,7 +1,7 @@
 #include "Market/View/SummaryRows.h"
 
 #include "Market/DataProvider/RecordFormat.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
 namespace {
 

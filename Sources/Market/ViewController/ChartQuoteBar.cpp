@@ -5,7 +5,7 @@
 #include "Market/DataProvider/Stkdynamic.h"
 #include "UIKit/UIFont.h"
 #include "UIKit/UIImage.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
 namespace chart_quote_bar {
 

@@ -1,5 +1,6 @@
 #include "Market/ViewController/FuturesKLineViewController.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -35,7 +36,7 @@ void FuturesKLineViewController::loadSelfView()
     klineView->attachOperation(this);
     bView = klineView;
     root->addSubview(klineView);
-    const int fontHeight = Util::GetSysFontHeight();
+    const int fontHeight = StandardFonts::GetSysFontHeight();
     steps.attach(klineView.get());
     steps.addTo(*root, screen.width, fontHeight + 0.7 * (chartHeight - 2.0 * fontHeight - 6) - 20);
     setView(root);

@@ -1,5 +1,6 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -182,7 +183,7 @@ void FuturesMinuteViewController::showTagImageView(Page page)
         frame.y = 0.4 * scroll.height;
     } else if (page == Page::KLine && e.screens.isKlineShowTag) {
         e.screens.isKlineShowTag = false;
-        const double font = Util::GetSysFontWidth();
+        const double font = StandardFonts::GetSysFontWidth();
         const double free =
             std::trunc(UIScreen::mainScreen().applicationFrame().width - 4.6 * font);
         frame.x = scroll.width + 4.6 * font + std::trunc((free - frame.width) * 0.4);

@@ -1,5 +1,6 @@
 #include "Market/ViewController/KLinePageToolBar.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/CustomClasses/ViewBaseController.h"
@@ -30,7 +31,7 @@ KLinePageToolBar::KLinePageToolBar(std::shared_ptr<UIScrollView> scroller,
     , groups_(std::move(groups))
 {
     const Rect scroll = scroller_->bounds();
-    const double height = 1.42 * Util::GetSysFontHeight();
+    const double height = 1.42 * StandardFonts::GetSysFontHeight();
     bar_ = std::make_shared<CustomToolBarPopMenu>(
         Rect{scroll.width, scroll.height - height, scroll.width, height}, &owner);
     bar_->setScrollItemCountInPage(3);

@@ -1,5 +1,6 @@
 #include "Market/ViewController/KlineInScrollViewController.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/KLineView.h"
@@ -44,7 +45,7 @@ void KlineInScrollViewController::loadSelfView()
     const Rect screen = UIScreen::mainScreen().bounds();
     const double w = screen.width;
     const double h = screen.height;
-    const int fontHeight = Util::GetSysFontHeight();
+    const int fontHeight = StandardFonts::GetSysFontHeight();
     auto root = std::make_shared<UIView>(screen);
 
     klineView = std::make_shared<KLineView>(Rect{0, 0, w, h - kChartHeightLeft}, this);

@@ -1,5 +1,6 @@
 #include "Market/ViewController/LandscapeKLinePage.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/View/KLineChartView.h"
 #include "Market/ViewController/LandscapePair.h"
 #include "UIKit/UIScreen.h"
@@ -23,7 +24,7 @@ void LandscapeKLinePage::loadSelfView()
     bView = chartView;
     root->addSubview(chartView);
     steps.attach(chartView.get());
-    const double fontHeight = Util::GetSysFontHeight();
+    const double fontHeight = StandardFonts::GetSysFontHeight();
     const double top =
         fontHeight + 0.7 * (screen.height - fontHeight - kStepButtonsBandGap) - kStepButtonsLift;
     steps.addTo(*root, screen.width, double(int(top)));

@@ -1,5 +1,6 @@
 #include "Market/ViewController/MinuteDPViewController.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -193,5 +194,5 @@ void MinuteDPViewController::showTagImageView(Page page)
 {
     rotationHint.show(page == Page::Minute ? chart_marks::RotationHint::Page::Minute
                                            : chart_marks::RotationHint::Page::KLine,
-        *mScrollView, minuteView->rtMin().width, Util::GetSysFontWidth(), lifetime());
+        *mScrollView, minuteView->rtMin().width, StandardFonts::GetSysFontWidth(), lifetime());
 }

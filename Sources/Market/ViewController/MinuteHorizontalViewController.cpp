@@ -1,5 +1,6 @@
 #include "Market/ViewController/MinuteHorizontalViewController.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -82,7 +83,7 @@ void MinuteHorizontalViewController::loadSelfView()
     const Size screen = landscapeScreenSize();
     UIView& root = *view();
 
-    const double fontWidth = Util::GetSysFontWidth();
+    const double fontWidth = StandardFonts::GetSysFontWidth();
     btnL2 = makeTitledButton(
         {5 * fontWidth - 60, screen.height - kL2ButtonBottomGap, kL2ButtonWidth, kL2ButtonHeight},
         "L2指标", 14, 1);

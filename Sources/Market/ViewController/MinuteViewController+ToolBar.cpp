@@ -1,5 +1,6 @@
 #include "Market/ViewController/MinuteViewController.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLineItem.h"
@@ -360,5 +361,5 @@ void MinuteViewController::showTagImageView(Page page)
         return;
     rotationHint.show(page == Page::Minute ? chart_marks::RotationHint::Page::Minute
                                            : chart_marks::RotationHint::Page::KLine,
-        *mScrollView, minuteView->rtMin().width, Util::GetSysFontHeight(), lifetime());
+        *mScrollView, minuteView->rtMin().width, StandardFonts::GetSysFontHeight(), lifetime());
 }

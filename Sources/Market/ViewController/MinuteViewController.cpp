@@ -1,5 +1,6 @@
 #include "Market/ViewController/MinuteViewController.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/CustomClasses/IndexStrip.h"
@@ -155,7 +156,7 @@ void MinuteViewController::loadSelfView()
 // above them and the clear catcher over them, which takes the taps.
 void MinuteViewController::loadRightPanel(double pageHeight)
 {
-    const double buttonHeight = std::trunc(Util::GetSysFontHeight() * 1.3);
+    const double buttonHeight = std::trunc(StandardFonts::GetSysFontHeight() * 1.3);
     const Rect panelFrame{0, 0, kPanelWidth, pageHeight - buttonHeight};
 
     rightTabView = std::make_shared<UIView>(

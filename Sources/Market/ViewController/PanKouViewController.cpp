@@ -1,5 +1,6 @@
 #include "Market/ViewController/PanKouViewController.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ListViewAnimation.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -61,7 +62,7 @@ void PanKouViewController::loadSelfView()
     const double h = app.height;
     const double contentHeight =
         std::trunc(h - kNavigationBarHeight - kToolbarHeight - IndexStrip::kHeight);
-    m_rowHeight = Util::GetSysFontHeight2(PanKouView::kFontSize);
+    m_rowHeight = StandardFonts::GetSysFontHeight2(PanKouView::kFontSize);
     const double row = m_rowHeight;
     auto root = std::make_shared<UIView>(app);
 

@@ -1,5 +1,6 @@
 #include "Market/ViewController/RegistController.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/AccountInput.h"
@@ -60,7 +61,7 @@ void RegistController::loadSelfView()
     auto note =
         std::make_shared<UILabel>(Rect{10, app.height - 44 - 40 - 110, app.width - 20, 100});
     note->setBackgroundColor(UIColor::clear());
-    note->setFont(Util::GetSysFont2(15));
+    note->setFont(StandardFonts::GetSysFont2(15));
     note->setNumberOfLines(2);
     note->setLineBreakMode(LineBreakMode::CharacterWrap);
     note->setText("        绑定手机号码能帮您快速找回密码. 并能积累积分, 享受岚朔更多服务.");

@@ -1,5 +1,6 @@
 #include "Market/ViewController/SoftwareInfomation.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -167,7 +168,7 @@ std::shared_ptr<UITableViewCell> SoftwareInfomation::cellForRowAtIndexPath(
         cell = std::make_shared<UITableViewCell>(UITableViewCellStyle::Default, kCellIdentifier);
     UILabel* label = cell->textLabel();
     label->setTextColor(UIColor::white());
-    label->setFont(Util::GetSysFont2(16));
+    label->setFont(StandardFonts::GetSysFont2(16));
     label->setText(path.row >= 0 && std::size_t(path.row) < listArray.size()
             ? listArray[std::size_t(path.row)]
             : "");

@@ -1,5 +1,6 @@
 #include "Market/ViewController/StockAttentionViewController.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/AttenPlateMinView.h"
@@ -50,7 +51,7 @@ void StockAttentionViewController::loadSelfView()
     const Rect screen = UIScreen::mainScreen().bounds();
     const double w = screen.width;
     const double v = std::trunc(screen.height - kChartsGap);
-    const double fontWidth = Util::GetSysFontWidth();
+    const double fontWidth = StandardFonts::GetSysFontWidth();
     // The charts fill V points; the root reaches down to the tool bar so its strip and bar
     // take touches.
     const Rect app = UIScreen::mainScreen().applicationFrame();

@@ -1,5 +1,6 @@
 #include "Market/ViewController/SubscriberLoginC.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/WaitingAlertSpinner.h"
@@ -60,7 +61,7 @@ std::shared_ptr<UITextField> makeField(const std::string& placeholder, bool secu
     field->setBorderStyle(UITextBorderStyle::None);
     field->setBackgroundColor(UIColor::clear());
     field->setTextColor(UIColor{1.0f / 3, 1.0f / 3, 1.0f / 3, 1});
-    field->setFont(Util::GetSysFont2(16));
+    field->setFont(StandardFonts::GetSysFont2(16));
     field->setSecureTextEntry(secure);
     return field;
 }

@@ -1,12 +1,13 @@
 #include "Market/CustomClasses/CustomTabView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Graphics/RecordingContext.h"
 #include "Market/CustomClasses/CustomView.h"
 #include "Market/CustomClasses/WidgetTest.h"
 #include "Market/CustomClasses/customButton.h"
 #include "Util/ColorConstant.h"
-#include "Util/Util.h"
 #include "support/Screenshots.h"
+#include "Util/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_F(DrawnWidgetsTest, SelectedTabIsFilledLastInTheBorderColour)
 {
     CustomTabView tabs({0, 0, 120, 30});
     tabs.setTabViewId(1);
-    const double f = Util::GetSysFontHeight();
+    const double f = StandardFonts::GetSysFontHeight();
     const auto fills = ofKind(pathsDrawnBy(tabs, {0, 0, 120, 30}), Kind::FillPath);
     ASSERT_EQ(fills.size(), 3u);
     EXPECT_EQ(fills[0].color, Color::black());
@@ -83,7 +84,7 @@ TEST_F(DrawnWidgetsTest, TabOutsideTheThreeFillsNoneButOutlinesAll)
 {
     CustomTabView tabs({0, 0, 120, 30});
     tabs.setTabViewId(3);
-    const double f = Util::GetSysFontHeight();
+    const double f = StandardFonts::GetSysFontHeight();
     const auto paths = pathsDrawnBy(tabs, {0, 0, 120, 30});
     EXPECT_TRUE(ofKind(paths, Kind::FillPath).empty());
     const auto outlines = ofKind(paths, Kind::StrokePath);

@@ -1,12 +1,13 @@
 #include "Market/CustomClasses/HorizontalViewNavToolBar.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/WallClock.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/SearchCounter.h"
-#include "Util/Util.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
+#include "Util/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ protected:
 TEST_F(HorizontalViewNavToolBarTest, ControlsSitWhereTheLandscapeBarPutsThem)
 {
     showBar();
-    const double f = Util::GetSysFontHeight2(14);
+    const double f = StandardFonts::GetSysFontHeight2(14);
     const struct {
         const char* name;
         Rect frame;
@@ -105,7 +106,7 @@ TEST_F(HorizontalViewNavToolBarTest, ControlsSitWhereTheLandscapeBarPutsThem)
 
 TEST_F(HorizontalViewNavToolBarTest, AShortBarPutsTheChangeAtTheTop)
 {
-    ASSERT_GT(Util::GetSysFontHeight2(14), 10);
+    ASSERT_GT(StandardFonts::GetSysFontHeight2(14), 10);
     showBar(20);
     EXPECT_EQ(bar->changeLabel().frame().y, 0);
 }

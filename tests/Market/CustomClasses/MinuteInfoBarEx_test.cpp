@@ -1,9 +1,10 @@
 #include "Market/CustomClasses/MinuteInfoBar.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
-#include "Util/Util.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
+#include "Util/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST_F(MinuteInfoBarExTest, ARedrawRebuildsOneSetOfContentAndHidesTheArrow)
 TEST_F(MinuteInfoBarExTest, PriceButtonsAndPairsSitInTheirColumns)
 {
     auto bar = showBar<MinuteInfoBarEx>();
-    const double f = Util::GetSysFontHeight2(14);
+    const double f = StandardFonts::GetSysFontHeight2(14);
     const double upper = 22.5 - f - 2;
     const double lower = 24.5;
     EXPECT_EQ(bar->priceLabel().frame(), (Rect{16, 0, 94, 45 - f}));

@@ -1,3 +1,4 @@
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/ScrollTextView.h"
 #include "Market/CustomClasses/ScrollTextViewWithNoBG.h"
 
@@ -296,7 +297,7 @@ TEST_F(ScrollTextViewTest, WithoutBackgroundMessagesAreBlackBoldAndSitInTheTicke
     EXPECT_EQ(text.superview(), plain.get());
     EXPECT_EQ(text.textColor(), UIColor::black());
     EXPECT_EQ(text.font(), UIFont::boldSystem(13));
-    const int fontHeight = Util::GetSysFontHeight2(13);
+    const int fontHeight = StandardFonts::GetSysFontHeight2(13);
     EXPECT_EQ(text.frame(),
         (Rect{5, double(int((band.height - fontHeight) / 2.0 + 1)), 320, double(fontHeight)}));
     const int top = int(20 + band.y);

@@ -1,3 +1,4 @@
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/SimpleListTableViewC.h"
 #include "Market/CustomClasses/UITabelList.h"
 #include "Market/CustomClasses/UITableViewBaseController.h"
@@ -13,10 +14,10 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UIWindow.h"
-#include "Util/Util.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 #include "support/UIKitTest.h"
+#include "Util/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -170,8 +171,8 @@ TEST_F(TableScreensTest, DetailRowsCentreBothLinesAsOneBlock)
     saveScreenshotForReview("settings-table");
     auto* cell = dynamic_cast<hasDetailLabelCell*>(screen->table()->cellForRowAtIndexPath({0, 0}));
     ASSERT_NE(cell, nullptr);
-    const int h1 = Util::GetSysFontHeight2(20);
-    const int h2 = Util::GetSysFontHeight2(14);
+    const int h1 = StandardFonts::GetSysFontHeight2(20);
+    const int h2 = StandardFonts::GetSysFontHeight2(14);
     const int top = int((44 - h1 - h2) * 0.5);
     EXPECT_EQ(cell->subjectLabel().frame(), (Rect{10, double(top), 310, double(h1)}));
     EXPECT_EQ(cell->detailLabel().frame(), (Rect{20, double(top + h1), 300, double(h2)}));

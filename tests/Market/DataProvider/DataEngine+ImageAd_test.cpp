@@ -4,7 +4,6 @@
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/ServiceTextAnswers.h"
-#include "Graphics/Surface.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +49,7 @@ TEST_F(ImageAd, ANewImageIsKeptAndStoredWithItsId)
         const int32_t id = longHeader ? 8 : 7;
         ASSERT_TRUE(parse(answer(id, kPng, longHeader), longHeader)) << longHeader;
         EXPECT_EQ(e->settings.imageid, id);
-        ASSERT_NE(e->serviceTexts.login_image, nullptr);
-        EXPECT_EQ(e->serviceTexts.login_image->width(), 6);
+        EXPECT_EQ(e->serviceTexts.login_image, kPng);
         EXPECT_TRUE(e->serviceTexts.login_image_data.empty());  // saved
         const PlistValue file = stored("ad.ad");
         ASSERT_NE(file.array(), nullptr);
@@ -65,7 +63,7 @@ TEST_F(ImageAd, OldOrInvalidIdsChangeNothing)
 {
     ASSERT_TRUE(parse(answer(7, kPng)));
     const std::string file = storedFile();
-    const std::shared_ptr<const Surface> image = e->serviceTexts.login_image;
+    const Bytes image = e->serviceTexts.login_image;
     for (const int32_t id : {7, 0, -3}) {
         EXPECT_TRUE(parse(answer(id, advertisementPng(2, 2)))) << id;
         EXPECT_EQ(e->settings.imageid, 7);
@@ -74,17 +72,20 @@ TEST_F(ImageAd, OldOrInvalidIdsChangeNothing)
     }
 }
 
-// The image and its id are taken only once the image decodes, so the server's image is asked
-// for again and the one held stays on show.
-TEST_F(ImageAd, AnImageThatDoesNotDecodeKeepsTheAdvertisementHeld)
+// The picture and its id are taken only when the bytes are a whole PNG, so the server's picture
+// is asked for again and the one held stays on show.
+TEST_F(ImageAd, BytesThatAreNoWholePictureKeepTheAdvertisementHeld)
 {
     ASSERT_TRUE(parse(answer(7, kPng)));
     const std::string file = storedFile();
-    const std::shared_ptr<const Surface> image = e->serviceTexts.login_image;
+    const Bytes image = e->serviceTexts.login_image;
     Bytes broken = kPng;
     broken.resize(broken.size() / 2);
     EXPECT_FALSE(parse(answer(9, broken)));
     EXPECT_FALSE(parse(answer(9, {1, 2, 3})));
+    Bytes garbled = kPng;
+    garbled[garbled.size() / 2] ^= 0x10;
+    EXPECT_FALSE(parse(answer(9, garbled)));
     EXPECT_EQ(e->settings.imageid, 7);
     EXPECT_EQ(e->serviceTexts.login_image, image);
     EXPECT_EQ(storedFile(), file);
@@ -108,14 +109,14 @@ TEST_F(ImageAd, CutAnswersAndCountsPastTheBodyAreRefused)
         EXPECT_FALSE(parse(answer(5, kPng, true, 0xFFFFFFFFll), 1));
     }
     EXPECT_EQ(e->settings.imageid, -1);
-    EXPECT_EQ(e->serviceTexts.login_image, nullptr);
+    EXPECT_TRUE(e->serviceTexts.login_image.empty());
     EXPECT_FALSE(std::filesystem::exists(path("ad.ad")));
 }
 
 TEST_F(ImageAd, WithoutAStoredAdvertisementTheRequestAsksFromIdZero)
 {
     EXPECT_EQ(e->settings.imageid, -1);
-    EXPECT_EQ(e->serviceTexts.login_image, nullptr);
+    EXPECT_TRUE(e->serviceTexts.login_image.empty());
     e->requestImageAd();
     const std::vector<Bytes> sent = queued();
     ASSERT_EQ(sent.size(), 1u);
@@ -129,8 +130,7 @@ TEST_F(ImageAd, TheNextStartShowsTheStoredAdvertisement)
     DataEngine::destroyInstance();
     DataEngine& next = DataEngine::Instance();
     EXPECT_EQ(next.settings.imageid, 7);
-    ASSERT_NE(next.serviceTexts.login_image, nullptr);
-    EXPECT_EQ(next.serviceTexts.login_image->height(), 4);
+    EXPECT_EQ(next.serviceTexts.login_image, kPng);
     e = &next;
 }
 

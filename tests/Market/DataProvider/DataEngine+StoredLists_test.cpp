@@ -213,7 +213,7 @@ TEST_F(StoredLists, AStoredAdvertisementThatDoesNotDecodeLeavesItsIdOut)
     store("ad.ad", PlistValue::Array{17, PlistValue::Data{0x89, 'P', 'N', 'G'}});
     const DataEngine& e = DataEngine::Instance();
     EXPECT_EQ(e.settings.imageid, -1);
-    EXPECT_EQ(e.serviceTexts.login_image, nullptr);
+    EXPECT_TRUE(e.serviceTexts.login_image.empty());
 }
 
 // Each file damaged in turn: truncated, not a property list, of the wrong kind, or incomplete.

@@ -1,5 +1,6 @@
 #include "Market/View/ADView.h"
 
+#include "Foundation/FileIO.h"
 #include "Graphics/CairoContext.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -11,13 +12,16 @@
 
 namespace {
 
-std::shared_ptr<const Surface> redImage()
+std::vector<uint8_t> redPicture()
 {
-    auto image = std::make_shared<Surface>(28, 36);
-    CairoContext context(*image);
+    Surface image(28, 36);
+    CairoContext context(image);
     context.setFillColor(Color{1, 0, 0, 1});
     context.fillRect({0, 0, 28, 36});
-    return image;
+    const std::string path = ::testing::TempDir() + "red-advertisement.png";
+    EXPECT_TRUE(image.writePng(path));
+    const std::string bytes = FileIO::read(path).value_or("");
+    return {bytes.begin(), bytes.end()};
 }
 
 class ADViewTest : public DrawnViewTest {};
@@ -26,7 +30,7 @@ class ADViewTest : public DrawnViewTest {};
 // the engine's copy given up.
 TEST_F(ADViewTest, TheFirstDrawingShowsTheAdvertisementOnce)
 {
-    DataEngine::Instance().serviceTexts.login_image = redImage();
+    DataEngine::Instance().serviceTexts.login_image = redPicture();
     auto view = std::make_shared<ADView>(window->bounds(), nullptr);
     window->addSubview(view);
     host.render();
@@ -38,7 +42,7 @@ TEST_F(ADViewTest, TheFirstDrawingShowsTheAdvertisementOnce)
     ASSERT_NE(view->advertisement(), nullptr);
     EXPECT_EQ(view->subviews().size(), 1u);
     EXPECT_EQ(view->advertisement()->frame(), (Rect{20, 20, 280, 360}));
-    EXPECT_EQ(DataEngine::Instance().serviceTexts.login_image, nullptr);
+    EXPECT_TRUE(DataEngine::Instance().serviceTexts.login_image.empty());
     const Surface::Pixel middle = frame.pixel(160, 200);
     EXPECT_EQ(middle.red, 255);
     EXPECT_EQ(middle.green, 0);

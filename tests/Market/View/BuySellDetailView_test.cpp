@@ -1,13 +1,14 @@
 #include "Market/View/BuySellDetailView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
-#include "Util/Util.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
+#include "Util/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ protected:
     {
         DrawnViewTest::SetUp();
         // Under a header of hh, twelve rows of 20.
-        const double height = Util::GetSysFontHeight() + 2 + 12 * 20;
+        const double height = StandardFonts::GetSysFontHeight() + 2 + 12 * 20;
         list = std::make_shared<BuySellDetailView>(Rect{0, 20, 160, height}, nullptr);
         window->addSubview(list);
         host.render();

@@ -1,5 +1,6 @@
 #include "Market/View/DelegateQueueView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Level2PanelTest.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/RecordFormat.h"
@@ -145,7 +146,7 @@ TEST_F(DelegateQueueViewTest, HeadersSitBesideTheMiddleLine)
     holdQueues({Ask, 1011, 12, volumes(5)}, QueueRecord{Bid, 990, 35, volumes(2)});
     auto view = addQueue();
     const auto drawn = drawnTexts(record(*view));
-    const double c = Util::GetSysFontWidth(DelegateQueueView::kFontSize);
+    const double c = StandardFonts::GetSysFontWidth(DelegateQueueView::kFontSize);
     const double q = int((160 - 1.5 * c) / 3);
 
     // The ask queue's header is the upper half's bottom row, the bid queue's the lower half's top;

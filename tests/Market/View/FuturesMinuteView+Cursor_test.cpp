@@ -1,5 +1,6 @@
 #include "Market/View/FuturesMinuteViewTest.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/RunLoop.h"
 #include "Market/View/FuturesMinuteFullScreen.h"
 #include "Util/Util.h"
@@ -54,7 +55,7 @@ protected:
 TEST_F(FuturesMinuteCursorTest, TouchSelectsThePointUnderTheFingerAndPanelStandsAway)
 {
     showChart();
-    const double panelWidth = 5.0 * Util::GetSysFontWidth();
+    const double panelWidth = 5.0 * StandardFonts::GetSysFontWidth();
     struct Case {
         double x;
         int point;
@@ -183,7 +184,7 @@ protected:
 
 TEST_F(FuturesMinuteFullScreenTest, LabelColumnAtTheLeftAndPanesEndFiveAboveTheBottom)
 {
-    const double column = 5.0 * Util::GetSysFontWidth();
+    const double column = 5.0 * StandardFonts::GetSysFontWidth();
     EXPECT_EQ(chart->rtLeftText(), (Rect{0, 0, column, 275}));
     EXPECT_EQ(chart->rtMin(), (Rect{column, 0, 480 - column, 192.5}));
     EXPECT_EQ(chart->rtVol(), (Rect{column, 192.5, 480 - column, 82.5}));
@@ -200,7 +201,7 @@ TEST_F(FuturesMinuteFullScreenTest, LabelColumnAtTheLeftAndPanesEndFiveAboveTheB
 
 TEST_F(FuturesMinuteFullScreenTest, PanelCoversTheLabelColumnWhereverTheCursorIs)
 {
-    const double column = 5.0 * Util::GetSysFontWidth();
+    const double column = 5.0 * StandardFonts::GetSysFontWidth();
     host.touchDown({column / 2, kTop + 100});
     EXPECT_EQ(chart->selectedIndex(), -1);
     EXPECT_EQ(chart->floatPanel(), nullptr);

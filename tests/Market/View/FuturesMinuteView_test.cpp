@@ -1,9 +1,10 @@
 #include "Market/View/FuturesMinuteViewTest.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/View/LabelPatches.h"
-#include "Util/Util.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
+#include "Util/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +146,7 @@ TEST_F(FuturesMinuteViewTest, LabelsStandWhereTheLineHasNotReached)
         double x;
         TextAlignment alignment;
     };
-    const double column = 5.0 * Util::GetSysFontWidth();
+    const double column = 5.0 * StandardFonts::GetSysFontWidth();
     // 271 slots: below 135 held points the day's line covers the left half only.
     for (const Case& c : {Case{100, 320 - column, TextAlignment::Right},
              Case{134, 320 - column, TextAlignment::Right}, Case{135, 0, TextAlignment::Left}}) {

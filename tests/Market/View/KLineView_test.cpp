@@ -1,3 +1,4 @@
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/View/KLineView.h"
 
@@ -121,8 +122,8 @@ bool isColour(Surface::Pixel pixel, uint8_t red, uint8_t green, uint8_t blue)
 
 TEST_F(KLineViewTest, LaysOutStripsAndTwoPanesThatTouch)
 {
-    const double fontHeight = Util::GetSysFontHeight();
-    const double fontWidth = Util::GetSysFontWidth();
+    const double fontHeight = StandardFonts::GetSysFontHeight();
+    const double fontWidth = StandardFonts::GetSysFontWidth();
     EXPECT_EQ(stock->rtTopText().height, fontHeight);
     EXPECT_FLOAT_EQ(stock->rtLeftText().width, static_cast<float>(fontWidth * 4.6));
     EXPECT_EQ(stock->rtKLine().x, stock->rtLeftText().width);
@@ -302,7 +303,7 @@ TEST_F(KLineViewTest, NineDigitVolumesAreLabelledInTensWithTheUnitAtThreeQuarter
         EXPECT_EQ(texts, c.labels);
         const Rect& pane = stock->rtTech();
         const double unitRow =
-            pane.y + pane.height - pane.height / 4 - Util::GetSysFontHeight() / 2;
+            pane.y + pane.height - pane.height / 4 - StandardFonts::GetSysFontHeight() / 2;
         if (c.volume > 99999999) {
             // The text box is centred in the label's rectangle.
             EXPECT_NEAR(labels.back().rect.y, unitRow, 1);

@@ -1,3 +1,4 @@
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/View/HFuturesKLineView.h"
 #include "Market/View/HKLineView.h"
 
@@ -69,7 +70,7 @@ protected:
 
 TEST_F(LandscapeKLineChartTest, A480WideChartHoldsEightySlotsAtPitchFive)
 {
-    ASSERT_EQ(Util::GetSysFontWidth(), 16);
+    ASSERT_EQ(StandardFonts::GetSysFontWidth(), 16);
     for (KLineChartView* chart :
         {static_cast<KLineChartView*>(stock.get()), static_cast<KLineChartView*>(futures.get())}) {
         EXPECT_FLOAT_EQ(chart->rtLeftText().width, 73.6f);

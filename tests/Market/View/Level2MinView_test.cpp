@@ -1,14 +1,15 @@
 #include "Market/View/Level2MinView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/CapitalInfoItem.h"
 #include "Market/DataProvider/Level2MinBuySellVolItem.h"
 #include "Market/View/Level2MinutePanes.h"
 #include "Market/View/MinuteViewTest.h"
-#include "Util/Util.h"
 #include "support/EngineInternals.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
+#include "Util/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,7 @@ TEST_F(Level2MinViewTest, DDXPaneScalesEachSideToItsExtreme)
         double zeroLine;  // the dashed line's y
     };
     // The graph runs from 302 + T (the text row) to 400.
-    const double top = 302 + Util::GetSysFontHeight2(13);
+    const double top = 302 + StandardFonts::GetSysFontHeight2(13);
     const Case cases[] = {
         {{0.2f, -0.1f}, float((400 - float(top)) * 0.2f / 0.3f + float(top) - 1)},
         {{0.1f, -0.3f}, float((400 - float(top)) * 0.3f / 0.4f + float(top) - 1)},

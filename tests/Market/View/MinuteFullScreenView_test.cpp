@@ -1,9 +1,10 @@
 #include "Market/View/MinuteFullScreenView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/View/MinuteViewTest.h"
-#include "Util/Util.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
+#include "Util/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,8 @@ protected:
 TEST_F(MinuteFullScreenViewTest, LandscapeLayoutKeepsTheLabelsInAStripOfTheirOwn)
 {
     auto chart = addLandscapeChart();
-    const double F = Util::GetSysFontHeight();
-    const double G = Util::GetSysFontWidth();
+    const double F = StandardFonts::GetSysFontHeight();
+    const double G = StandardFonts::GetSysFontWidth();
     const double panes = 280 - float(1.4 * F);
     EXPECT_EQ(chart->rtBottomText(), (Rect{0, float(280 - 1.4 * F), 480, float(1.4 * F)}));
     EXPECT_EQ(chart->rtLeftText(), (Rect{0, 0, 5 * G, float(280 - F - 1.4 * F)}));

@@ -1,9 +1,10 @@
 #include "Market/View/MinuteViewTest.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/RunLoop.h"
-#include "Util/Util.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
+#include "Util/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST_F(MinuteCursorTest, PanelStandsAwayFromTheSelectedMinute)
         int point;
         double panelX;  // 5 from the pane's edge
     };
-    const double panelWidth = 5.0 * Util::GetSysFontWidth();
+    const double panelWidth = 5.0 * StandardFonts::GetSysFontWidth();
     for (const Case& c : {Case{10, 320 - 5 - panelWidth}, Case{200, 5}}) {
         host.touchDown(overPoint(c.point));
         EXPECT_EQ(chart->selectedIndex(), c.point);
@@ -128,9 +129,9 @@ TEST_F(MinuteCursorTest, IndexPanelKeepsItsSizeForALaterStock)
     engine().security.stk_type = 1;
     host.touchDown(overPoint(20));
     EXPECT_FLOAT_EQ(
-        float(chart->floatPanel()->frame().width), float(5.5 * Util::GetSysFontWidth()));
+        float(chart->floatPanel()->frame().width), float(5.5 * StandardFonts::GetSysFontWidth()));
     EXPECT_FLOAT_EQ(
-        float(chart->floatPanel()->frame().height), float(6.5 * Util::GetSysFontHeight()));
+        float(chart->floatPanel()->frame().height), float(6.5 * StandardFonts::GetSysFontHeight()));
 }
 
 // Down at point 100, then moves: each move selects the point under the finger, and a step then

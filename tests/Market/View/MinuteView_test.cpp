@@ -1,12 +1,13 @@
 #include "Market/View/MinuteViewTest.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/ZDJSItem.h"
 #include "Market/View/LabelPatches.h"
 #include "Market/View/MinuteFullScreenView.h"
 #include "Util/ColorConstant.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 
 #include <gtest/gtest.h>
@@ -313,7 +314,8 @@ TEST_F(MinuteViewTest, BarsShowUnderTheVolumeLabel)
         labels.begin(), labels.end(), [](const auto& label) { return label.text == "10"; });
     ASSERT_NE(volume, labels.end());
     const int left = int(volume->rect.x);
-    const int textEnd = left + int(Gdip::getDspStringSize("10", Util::GetSysFont2(15)).width);
+    const int textEnd =
+        left + int(Gdip::getDspStringSize("10", StandardFonts::GetSysFont2(15)).width);
     const int bottom = 20 + int(volume->rect.y + volume->rect.height);
     auto barPixels = [&](int from, int to) {
         int count = 0;

@@ -1,3 +1,4 @@
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/OpenFundStatic.h"
@@ -44,7 +45,7 @@ protected:
     // A chart whose value area is `areaWidth` wide.
     void showChart(double areaWidth)
     {
-        const double strip = 4.0 * Util::GetSysFontWidth();
+        const double strip = 4.0 * StandardFonts::GetSysFontWidth();
         chart = std::make_shared<OpenFundMinuteView>(
             Rect{0, kTop, strip + areaWidth + 1, 300}, nullptr);
         window->addSubview(chart);

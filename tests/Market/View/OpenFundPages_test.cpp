@@ -1,3 +1,4 @@
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/CustomClasses/ScrollView.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -8,8 +9,8 @@
 #include "Market/ViewController/OpenFundNewsContentViewController.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/RecordFormat.h"
-#include "Util/Util.h"
 #include "Market/View/OpenFundPageGrids.h"
+#include "Util/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -119,9 +120,9 @@ TEST_F(OpenFundNewsContentViewTest, TheTextIsDrawnOnAPageAFifthTallerThanItsLine
     const std::string text = characters(200);
     engine().funds.openfunddetail = text;
     view->responseOpenFundDetail(nullptr);
-    const int perLine = 320 / Util::GetSysFontWidth();
+    const int perLine = 320 / StandardFonts::GetSysFontWidth();
     const int lines = 200 / perLine;
-    const double byLength = Util::GetSysFontHeight() * int(lines + lines * 0.2);
+    const double byLength = StandardFonts::GetSysFontHeight() * int(lines + lines * 0.2);
     EXPECT_EQ(view->frame().height, std::max(byLength, view->getRealRect().height));
     EXPECT_GE(view->frame().height, byLength);
     EXPECT_EQ(scroller->contentSize().height, view->frame().height);
@@ -131,7 +132,7 @@ TEST_F(OpenFundNewsContentViewTest, TheTextIsDrawnOnAPageAFifthTallerThanItsLine
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].text, text);
     EXPECT_EQ(drawn[0].color, RecordFormat::namedColor("clrText"));
-    EXPECT_EQ(drawn[0].font, Util::GetSysFont());
+    EXPECT_EQ(drawn[0].font, StandardFonts::GetSysFont());
 
     view->clearViewData();
     EXPECT_TRUE(engine().funds.openfunddetail.empty());

@@ -1,5 +1,6 @@
 #include "Market/View/PanKouDetailView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -44,7 +45,7 @@ protected:
     void SetUp() override
     {
         DrawnViewTest::SetUp();
-        rowHeight = Util::GetSysFontHeight2(PanKouDetailView::kFontSize);
+        rowHeight = StandardFonts::GetSysFontHeight2(PanKouDetailView::kFontSize);
         list = std::make_shared<PanKouDetailView>(Rect{0, 20, 160, 4.5 * rowHeight}, nullptr);
         window->addSubview(list);
     }

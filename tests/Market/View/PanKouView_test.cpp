@@ -1,13 +1,14 @@
 #include "Market/View/PanKouView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/DataProvider/UpDownInfo.h"
-#include "Util/Util.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
+#include "Util/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ void holdStock(int32_t kind = 1)
 
 int row(const RecordingContext::Operation& text)
 {
-    return int(text.rect.y / Util::GetSysFontHeight2(PanKouView::kFontSize) + 0.5);
+    return int(text.rect.y / StandardFonts::GetSysFontHeight2(PanKouView::kFontSize) + 0.5);
 }
 
 // The texts drawn in a row's value cells (x 70 and 209 at 320 wide), left then right.
@@ -205,7 +206,7 @@ TEST_F(PanKouViewTest, DrawnPanelShowsRisingPriceAndSeparators)
     const Surface& screen = host.render();
     SavePictureOnFailure keep(screen);
     saveScreenshotForReview("pankou-view");
-    const int fh = Util::GetSysFontHeight2(PanKouView::kFontSize);
+    const int fh = StandardFonts::GetSysFontHeight2(PanKouView::kFontSize);
     const auto count = [&](int x0, int x1, int y0, auto&& wanted) {
         int found = 0;
         for (int y = y0; y < y0 + fh; ++y)

@@ -1,5 +1,6 @@
 #include "Market/View/StockListView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/WallClock.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/ImportantaIndexListItem.h"
@@ -219,7 +220,7 @@ TEST_F(StockListViewTest, RankingColumnsComeFromTheStoredSettings)
     EXPECT_EQ(
         titles(), (std::vector<std::string>{"沪深A股", "最新", "涨幅%", "代码", "换手%", "市净"}));
     EXPECT_EQ(sortIds(), (std::vector<int>{-1, 4, 1, 9, 21, 24}));
-    const int w = Util::GetSysFontWidth(15);
+    const int w = StandardFonts::GetSysFontWidth(15);
     EXPECT_EQ(list->fields()[0]->m_width, 6 * w);
     EXPECT_EQ(list->fields()[1]->m_width, 4 * w);
     ASSERT_EQ(list->rows().size(), 2u);

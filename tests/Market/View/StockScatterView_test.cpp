@@ -1,5 +1,6 @@
 #include "Market/View/StockScatterView.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Level2PanelTest.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/StockScatterItem.h"
@@ -52,7 +53,7 @@ protected:
 TEST_F(StockScatterViewTest, FourColumnsOfTheWidthOverFour)
 {
     holdShares(1234, 0, 10000);
-    const double f = Util::GetSysFontHeight();
+    const double f = StandardFonts::GetSysFontHeight();
     struct Case {
         double width, column;
     };
@@ -111,7 +112,7 @@ TEST_F(StockScatterViewTest, PictureKeepsTheTableAtTheTop)
     const Surface& screen = host.render();
     SavePictureOnFailure keep(screen);
     saveScreenshotForReview("stock-scatter-view");
-    const int f = Util::GetSysFontHeight();
+    const int f = StandardFonts::GetSysFontHeight();
     const auto lit = [&](int y0, int y1, int x0, int x1) {
         int n = 0;
         for (int y = y0; y < y1; ++y)

@@ -2,7 +2,7 @@
 
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/CustomClasses/MinuteInfoBar.h"
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Graphics/CairoContext.h"
 #include "Graphics/RecordingContext.h"
 #include "Graphics/Surface.h"
-#include "Util/Util.h"
 #include "support/PixelProbe.h"
 
 #include <gtest/gtest.h>
@@ -262,7 +262,7 @@ TEST_F(GdipPixels, ShapesLeaveTheCallersStateAlone)
 TEST(GdipText, ChineseIsNeverShortenedAndAsciiIsCutToFit)
 {
     const Rect rect{0, 0, 60, 30};
-    const UIFont font = Util::GetSysFont2(14);
+    const UIFont font = StandardFonts::GetSysFont2(14);
     const char* chinese = "中华人民共和国上海证券交易所";
     EXPECT_EQ(Gdip::getDspString(chinese, font, rect), chinese);
     EXPECT_EQ(Gdip::getDspString("ab中", font, {0, 0, 1, 30}), "ab中");
@@ -281,7 +281,7 @@ TEST(GdipText, ChineseIsNeverShortenedAndAsciiIsCutToFit)
 
 TEST(GdipText, EllipsisOnlyWhenCut)
 {
-    const UIFont font = Util::GetBoldSysFont2(14);
+    const UIFont font = StandardFonts::GetBoldSysFont2(14);
     EXPECT_EQ(Gdip::getDspStringEX("ABC", font, 130), "ABC");
     EXPECT_EQ(Gdip::getDspStringEX("WWW", font, 2), "W");
 
@@ -293,7 +293,7 @@ TEST(GdipText, EllipsisOnlyWhenCut)
 
 TEST(GdipText, MeasuresWrappedWithin300Points)
 {
-    const UIFont font = Util::GetSysFont();
+    const UIFont font = StandardFonts::GetSysFont();
     const Size one = Gdip::getDspStringSize("word", font);
     const Size many =
         Gdip::getDspStringSize(std::string(60, 'x') + " " + std::string(60, 'x'), font);
@@ -341,7 +341,7 @@ TEST_F(GdipTextDrawing, ShortensOnlyThroughTheShorteningVariant)
     const std::string price = "1234567890.00";
     Gdip::drawStringInRect2(
         {.fontSize = 14, .verticallyCentred = true}, price, narrow, TextAlignment::Left, kRed);
-    EXPECT_EQ(onlyText().text, Gdip::getDspString(price, Util::GetSysFont2(14), narrow));
+    EXPECT_EQ(onlyText().text, Gdip::getDspString(price, StandardFonts::GetSysFont2(14), narrow));
     EXPECT_LT(onlyText().text.size(), price.size());
 
     context.clear();
@@ -356,7 +356,8 @@ TEST_F(GdipTextDrawing, ShortensOnlyThroughTheShorteningVariant)
     Gdip::drawStringInRectEx(
         style, std::nullopt, narrow, TextAlignment::Left, LineBreakMode::WordWrap, kRed);
     Gdip::drawStringInRect(0, std::nullopt, narrow, TextAlignment::Left, kRed);
-    Gdip::drawStringInRect(std::nullopt, narrow, Util::GetSysFont(), TextAlignment::Left, kRed);
+    Gdip::drawStringInRect(
+        std::nullopt, narrow, StandardFonts::GetSysFont(), TextAlignment::Left, kRed);
     Gdip::drawTexttoContext(std::nullopt, {0, 0}, kRed);
     EXPECT_TRUE(context.operations().empty());
 }

@@ -1,4 +1,4 @@
-#include "Util/Util.h"
+#include "Market/CustomClasses/StandardFonts.h"
 
 #include "Foundation/TextCoding.h"
 
@@ -15,48 +15,48 @@ int textHeight(const UIFont& font)
 
 }  // namespace
 
-UIFont Util::GetSysFont()
+UIFont StandardFonts::GetSysFont()
 {
     return GetSysFont2(kSysFontSize);
 }
 
-UIFont Util::GetSysFont2(int size)
+UIFont StandardFonts::GetSysFont2(int size)
 {
     return UIFont::named("Helvetica", size);
 }
 
-UIFont Util::GetBoldSysFont()
+UIFont StandardFonts::GetBoldSysFont()
 {
     return GetBoldSysFont2(kSysFontSize);
 }
 
-UIFont Util::GetBoldSysFont2(int size)
+UIFont StandardFonts::GetBoldSysFont2(int size)
 {
     return UIFont::named("Helvetica-Bold", size);
 }
 
-int Util::GetSysFontHeight()
+int StandardFonts::GetSysFontHeight()
 {
     return textHeight(GetSysFont());
 }
 
-int Util::GetSysFontHeight2(int size)
+int StandardFonts::GetSysFontHeight2(int size)
 {
     return textHeight(UIFont::system(size));
 }
 
 // Layout allows one font size of width per character, whatever the glyph.
-int Util::GetSysFontWidth(int size)
+int StandardFonts::GetSysFontWidth(int size)
 {
     return int(UIFont::system(size).size());
 }
 
-int Util::GetSysFontWidth()
+int StandardFonts::GetSysFontWidth()
 {
     return int(GetSysFont().size());
 }
 
-int Util::GetNSStringWidth(std::string_view text)
+int StandardFonts::GetNSStringWidth(std::string_view text)
 {
     return int(TextCoding::utf16Length(text)) * GetSysFontWidth();
 }

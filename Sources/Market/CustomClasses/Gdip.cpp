@@ -1,8 +1,8 @@
-#include "Util/Gdip.h"
+#include "Market/CustomClasses/Gdip.h"
 
+#include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/TextCoding.h"
 #include "Graphics/TextLayout.h"
-#include "Util/Util.h"
 
 #include <cmath>
 #include <span>
@@ -278,8 +278,10 @@ Size Gdip::getDspStringSize(std::string_view str, const UIFont& font)
 UIFont Gdip::fontOf(const TextStyle& style)
 {
     if (style.bold)
-        return style.fontSize == 0 ? Util::GetBoldSysFont() : Util::GetBoldSysFont2(style.fontSize);
-    return style.fontSize == 0 ? Util::GetSysFont() : Util::GetSysFont2(style.fontSize);
+        return style.fontSize == 0 ? StandardFonts::GetBoldSysFont()
+                                   : StandardFonts::GetBoldSysFont2(style.fontSize);
+    return style.fontSize == 0 ? StandardFonts::GetSysFont()
+                               : StandardFonts::GetSysFont2(style.fontSize);
 }
 
 // Vertically centred: a box as high as the font's lower-case letters plus its capitals.
@@ -315,10 +317,10 @@ void Gdip::drawStringInRect(int fit, std::optional<std::string_view> str, const 
 {
     if (!str)
         return;
-    UIFont font = Util::GetSysFont();
+    UIFont font = StandardFonts::GetSysFont();
     if (fit == 1) {
         const double size = TextLayout::fittingFontSize(*str, font, rect.width, kMinimumFitSize);
-        font = Util::GetSysFont2(int(size));
+        font = StandardFonts::GetSysFont2(int(size));
     }
     drawString(*str, rect, font, alignment, LineBreakMode::WordWrap, clr);
 }
@@ -335,6 +337,6 @@ void Gdip::drawTexttoContext(std::optional<std::string_view> str, Point pt, cons
 {
     if (!str)
         return;
-    drawString(*str, {pt.x, pt.y, 0, 0}, Util::GetSysFont(), TextAlignment::Left,
+    drawString(*str, {pt.x, pt.y, 0, 0}, StandardFonts::GetSysFont(), TextAlignment::Left,
         LineBreakMode::Clip, clr);
 }
