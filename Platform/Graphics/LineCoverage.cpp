@@ -1,7 +1,5 @@
 #include "Graphics/LineCoverage.h"
 
-#include <algorithm>
-
 namespace {
 
 uint32_t multiplyUnit8(uint32_t a, uint32_t b)
@@ -54,20 +52,18 @@ uint32_t addSaturated(uint32_t a, uint32_t b)
 
 }  // namespace
 
-uint32_t LineCoverage::weightOf(float share)
-{
-    return uint32_t(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f);
-}
-
 void LineCoverage::clear()
 {
     columns_.clear();
     weights_.clear();
 }
 
-void LineCoverage::startColumn(int column, int top)
+uint8_t* LineCoverage::addColumn(int column, int top, int rows)
 {
-    columns_.push_back({column, top, weights_.size()});
+    const size_t first = weights_.size();
+    columns_.push_back({column, top, first});
+    weights_.resize(first + size_t(rows));
+    return weights_.data() + first;
 }
 
 void LineCoverage::paint(const PixelTarget& target, const Color& color) const

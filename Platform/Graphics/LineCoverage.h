@@ -3,6 +3,7 @@
 #include "Graphics/Color.h"
 #include "Graphics/PixelTarget.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -12,12 +13,14 @@
 class LineCoverage {
 public:
     // A share of a pixel, or of full colour, as a weight of 255.
-    static uint32_t weightOf(float share);
+    static uint32_t weightOf(float share)
+    {
+        return uint32_t(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f);
+    }
 
     void clear();
-    // The next weights go down the column from the row.
-    void startColumn(int column, int top);
-    void add(uint32_t weight) { weights_.push_back(uint8_t(weight)); }
+    // Room for the weights of `rows` pixels down the column from the row, to be filled in.
+    uint8_t* addColumn(int column, int top, int rows);
     void paint(const PixelTarget& target, const Color& color) const;
     // The pixels it holds a weight for.
     size_t pixelCount() const { return weights_.size(); }

@@ -283,11 +283,11 @@ void ThinLineRaster::resolveColumn(int column, LineCoverage& coverage)
     if (top >= bottom)
         return;
     Cell* cell = cells_.data() + index * size_t(box_.bottom) + size_t(top);
-    coverage.startColumn(column, top);
+    uint8_t* weight = coverage.addColumn(column, top, bottom - top);
     float cover = 0;
-    for (int row = top; row < bottom; ++row, ++cell) {
+    for (int row = top; row < bottom; ++row, ++cell, ++weight) {
         cover += cell->cover;
-        coverage.add(LineCoverage::weightOf(cell->area + cover));
+        *weight = uint8_t(LineCoverage::weightOf(cell->area + cover));
         *cell = {};
     }
 }
