@@ -46,6 +46,16 @@ TextLayout::TextLayout(
         const int fitting = std::max(1, int(std::floor(box.height / lineHeight + 1e-6)));
         lineCount_ = std::min(lineCount_, fitting);
     }
+    double widest = 0;
+    for (int i = 0; i < lineCount_; ++i) {
+        PangoRectangle logical;
+        pango_layout_line_get_extents(line(i), nullptr, &logical);
+        Line& shown = lines_.emplace_back();
+        shown.width = pango_units_to_double(logical.width);
+        shown.glyphs = LineGlyphs::of(line(i));
+        widest = std::max(widest, shown.width);
+    }
+    size_ = {widest, lineCount_ * lineHeight};
 }
 
 TextLayout::~TextLayout()
@@ -58,28 +68,12 @@ PangoLayoutLine* TextLayout::line(int index) const
     return pango_layout_get_line_readonly(layout_, index);
 }
 
-double TextLayout::lineWidth(int index) const
-{
-    PangoRectangle logical;
-    pango_layout_line_get_extents(line(index), nullptr, &logical);
-    return pango_units_to_double(logical.width);
-}
-
-Size TextLayout::size() const
-{
-    double width = 0;
-    for (int i = 0; i < lineCount_; ++i) {
-        width = std::max(width, lineWidth(i));
-    }
-    return {width, lineCount_ * font_.metrics().lineHeight};
-}
-
 // Alignment is applied here rather than by Pango so that it also holds without a box width
 // (within the widest line) and for clipped lines wider than the box.
 double TextLayout::lineOffset(int index) const
 {
-    const double width = box_.width > 0 ? box_.width : size().width;
-    const double room = width - lineWidth(index);
+    const double width = box_.width > 0 ? box_.width : size_.width;
+    const double room = width - lines_[size_t(index)].width;
     switch (alignment_) {
     case TextAlignment::Center: return room / 2;
     case TextAlignment::Right: return room;
@@ -119,7 +113,10 @@ void TextLayout::draw(cairo_t* cr, Point origin) const
     for (int i = 0; i < lineCount_; ++i) {
         cairo_move_to(
             cr, origin.x + lineOffset(i), origin.y + metrics.ascender + i * metrics.lineHeight);
-        pango_cairo_show_layout_line(cr, line(i));
+        const std::optional<LineGlyphs>& glyphs = lines_[size_t(i)].glyphs;
+        if (!glyphs || !glyphs->show(cr)) {
+            pango_cairo_show_layout_line(cr, line(i));
+        }
     }
     cairo_restore(cr);
 }

@@ -2,10 +2,13 @@
 
 #include "Graphics/Font.h"
 #include "Graphics/Geometry.h"
+#include "Graphics/LineGlyphs.h"
 #include "Graphics/TextStyle.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 typedef struct _PangoLayout PangoLayout;
 typedef struct _PangoLayoutLine PangoLayoutLine;
@@ -14,7 +17,8 @@ typedef struct _cairo cairo_t;
 // Text laid out in a box with a font, an alignment and a line-break mode. Lines sit at the
 // baselines of the font's own family, one line height apart, whatever fallback faces a line
 // uses: a line mixing Chinese and Latin keeps its Latin text where it would be alone. Measuring
-// and drawing share this layout, so what is measured is what is drawn.
+// and drawing share this layout, so what is measured is what is drawn. The lines' widths and
+// glyphs are read out once, for a layout kept and drawn frame after frame.
 class TextLayout {
 public:
     // A box width of 0 or less sets no width (one line per paragraph); a height of 0 or less sets
@@ -26,7 +30,7 @@ public:
     TextLayout& operator=(const TextLayout&) = delete;
 
     // The widest shown line by the shown lines' height.
-    Size size() const;
+    Size size() const { return size_; }
     int lineCount() const { return lineCount_; }
     // The shown text, lines joined by "\n", with "…" where truncation cut it.
     std::string visibleText() const;
@@ -43,8 +47,13 @@ public:
 
 private:
     PangoLayoutLine* line(int index) const;
-    double lineWidth(int index) const;
     double lineOffset(int index) const;
+
+    // A shown line: its logical width and its glyphs, none where Pango must draw it.
+    struct Line {
+        double width = 0;
+        std::optional<LineGlyphs> glyphs;
+    };
 
     PangoLayout* layout_ = nullptr;
     Font font_;
@@ -52,4 +61,6 @@ private:
     TextAlignment alignment_;
     LineBreakMode mode_;
     int lineCount_ = 0;
+    std::vector<Line> lines_;  // the shown ones
+    Size size_;
 };

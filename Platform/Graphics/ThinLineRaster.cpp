@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -52,59 +53,6 @@ int ceilTame(double y)
 // An edge flatter than this rises across a column by less than any pixel shows: a row boundary
 // inside a stretch of it is taken to lie at its top.
 constexpr double kFlatSlope = 1e-12;
-
-uint32_t multiplyUnit8(uint32_t a, uint32_t b)
-{
-    const uint32_t t = a * b + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
-// Each of a pixel's four bytes times weight / 255, two bytes at a time.
-uint32_t scalePixel(uint32_t pixel, uint32_t weight)
-{
-    uint32_t evens = (pixel & 0x00ff00ffu) * weight + 0x00800080u;
-    evens = ((evens + ((evens >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    uint32_t odds = ((pixel >> 8) & 0x00ff00ffu) * weight + 0x00800080u;
-    odds = (odds + ((odds >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-    return evens | odds;
-}
-
-// A pixel's four bytes in four 16-bit lanes, and back.
-uint64_t spread(uint32_t pixel)
-{
-    return (pixel & 0x00ff00ffu) | uint64_t(pixel & 0xff00ff00u) << 24;
-}
-uint32_t gather(uint64_t lanes)
-{
-    return uint32_t(lanes & 0x00ff00ffu) | uint32_t(lanes >> 24 & 0xff00ff00u);
-}
-
-// (source * weight + pixel * (255 - weight)) / 255 rounded, byte by byte, all four at once: no
-// lane passes 255 * 255 + 255.
-uint32_t mixOpaque(uint64_t sourceLanes, uint32_t pixel, uint32_t weight)
-{
-    constexpr uint64_t kLow = 0x00ff00ff00ff00ffu;
-    uint64_t t = sourceLanes * weight + spread(pixel) * (255 - weight) + 0x0080008000800080u;
-    t = (t + (t >> 8 & kLow)) >> 8 & kLow;
-    return gather(t);
-}
-
-// Byte by byte, at most 255.
-uint32_t addSaturated(uint32_t a, uint32_t b)
-{
-    const auto add = [](uint32_t x, uint32_t y) {
-        uint32_t t = x + y;
-        t |= 0x01000100u - ((t >> 8) & 0x00ff00ffu);
-        return t & 0x00ff00ffu;
-    };
-    return add(a & 0x00ff00ffu, b & 0x00ff00ffu) |
-        add((a >> 8) & 0x00ff00ffu, (b >> 8) & 0x00ff00ffu) << 8;
-}
-
-uint32_t unit8(float value)
-{
-    return uint32_t(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
-}
 
 }  // namespace
 
@@ -327,36 +275,41 @@ void ThinLineRaster::accumulateInColumn(Column column, int boxTop, int boxBottom
     column.touchedBottom = std::max(column.touchedBottom, std::min(coverAt + 1, boxBottom));
 }
 
-void ThinLineRaster::paintColumn(int column, uint32_t source, uint32_t alpha)
+// The column's weights go into the coverage, its cells back to zero.
+void ThinLineRaster::resolveColumn(int column, LineCoverage& coverage)
 {
     const size_t index = size_t(column - box_.left);
     const int top = touchedTop_[index], bottom = touchedBottom_[index];
     if (top >= bottom)
         return;
     Cell* cell = cells_.data() + index * size_t(box_.bottom) + size_t(top);
-    const size_t rowPixels = size_t(target_.stride / 4);
-    auto* pixel =
-        reinterpret_cast<uint32_t*>(target_.data) + size_t(top) * rowPixels + size_t(column);
-    const uint64_t sourceLanes = spread(source);
+    uint8_t* weight = coverage.addColumn(column, top, bottom - top);
     float cover = 0;
-    for (int row = top; row < bottom; ++row, ++cell, pixel += rowPixels) {
+    for (int row = top; row < bottom; ++row, ++cell, ++weight) {
         cover += cell->cover;
-        const uint32_t weight = unit8(cell->area + cover);
+        *weight = uint8_t(LineCoverage::weightOf(cell->area + cover));
         *cell = {};
-        if (weight == 0)
-            continue;
-        if (alpha == 255) {
-            *pixel = mixOpaque(sourceLanes, *pixel, weight);
-            continue;
-        }
-        const uint32_t keep = 255 - multiplyUnit8(alpha, weight);
-        *pixel = addSaturated(scalePixel(source, weight), scalePixel(*pixel, keep));
     }
+}
+
+ThinLineRaster::Kept& ThinLineRaster::keptFor(bool& found)
+{
+    Kept* oldest = &kept_.front();
+    for (Kept& kept : kept_) {
+        if (kept.box == box_ && kept.edges.size() == edges_.size() &&
+            std::memcmp(kept.edges.data(), edges_.data(), edges_.size() * sizeof(Edge)) == 0) {
+            found = true;
+            return kept;
+        }
+        if (kept.lastUse < oldest->lastUse)
+            oldest = &kept;
+    }
+    found = false;
+    return *oldest;
 }
 
 void ThinLineRaster::composite(const PixelTarget& target, const Color& color)
 {
-    target_ = target;
     box_ = {std::max(target.clipLeft, floorKept(lowestX_)),
         std::max(target.clipTop, floorKept(lowestY_)),
         std::min(target.clipRight, ceilKept(highestX_)),
@@ -365,18 +318,29 @@ void ThinLineRaster::composite(const PixelTarget& target, const Color& color)
         edges_.clear();
         return;
     }
-    const size_t columns = size_t(box_.right - box_.left);
-    if (cells_.size() < columns * size_t(box_.bottom))
-        cells_.resize(columns * size_t(box_.bottom));
-    touchedTop_.assign(columns, box_.bottom);
-    touchedBottom_.assign(columns, box_.top);
-    for (const Edge& edge : edges_)
-        accumulateEdge(edge);
+    bool found = false;
+    Kept* kept = edges_.size() <= kMostKeptEdges ? &keptFor(found) : nullptr;
+    if (!found) {
+        const size_t columns = size_t(box_.right - box_.left);
+        if (cells_.size() < columns * size_t(box_.bottom))
+            cells_.resize(columns * size_t(box_.bottom));
+        touchedTop_.assign(columns, box_.bottom);
+        touchedBottom_.assign(columns, box_.top);
+        for (const Edge& edge : edges_)
+            accumulateEdge(edge);
+        fresh_.clear();
+        for (int column = box_.left; column < box_.right; ++column)
+            resolveColumn(column, fresh_);
+        if (kept != nullptr && fresh_.pixelCount() <= kMostKeptPixels) {
+            std::swap(kept->coverage, fresh_);
+            std::swap(kept->edges, edges_);
+            kept->box = box_;
+        } else {
+            kept = nullptr;
+        }
+    }
+    if (kept != nullptr)
+        kept->lastUse = ++uses_;
+    (kept != nullptr ? kept->coverage : fresh_).paint(target, color);
     edges_.clear();
-
-    const uint32_t alpha = unit8(color.alpha);
-    const uint32_t source = alpha << 24 | multiplyUnit8(unit8(color.red), alpha) << 16 |
-        multiplyUnit8(unit8(color.green), alpha) << 8 | multiplyUnit8(unit8(color.blue), alpha);
-    for (int column = box_.left; column < box_.right; ++column)
-        paintColumn(column, source, alpha);
 }

@@ -2,25 +2,22 @@
 
 #include "Graphics/Color.h"
 #include "Graphics/Geometry.h"
+#include "Graphics/LineCoverage.h"
+#include "Graphics/PixelTarget.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
-
-// 32-bit premultiplied pixels (alpha in the high byte, native order) and the pixel rectangle
-// drawing may touch, which lies inside them.
-struct PixelTarget {
-    uint8_t* data = nullptr;
-    int stride = 0;
-    int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
-};
 
 // Strokes polylines one pixel wide straight into the pixels, each pixel covered by the exact
 // area it shares with the stroke: a chart's thin lines cost a few operations a pixel instead of
 // a general stroker and scan converter. The shape is Cairo's default one: square ends, mitred
 // corners and bevelled ones past the mitre limit, which for a line running on in the same
 // horizontal direction is one outline without crossings: its two sides, its ends and its bevels.
-// Points are in pixels, pixel (i, j) covering [i, i + 1) x [j, j + 1).
+// Points are in pixels, pixel (i, j) covering [i, i + 1) x [j, j + 1). The coverage of the
+// last few composites is kept with their outlines: a frame that puts the same lines on in the
+// same box again (a chart shown anew) only blends them.
 class ThinLineRaster {
 public:
     // False, adding nothing, for a line this shape does not fit: one that turns back or runs
@@ -44,7 +41,20 @@ private:
     // The pixels of the clip the added outlines may reach.
     struct Box {
         int left = 0, top = 0, right = 0, bottom = 0;
+        bool operator==(const Box&) const = default;
     };
+    // A composite's outlines, the box they were put on in and the coverage they left.
+    struct Kept {
+        std::vector<Edge> edges;
+        Box box;
+        LineCoverage coverage;
+        uint64_t lastUse = 0;
+    };
+    // A few charts' lines; an outline of more edges (a long minute line) or a coverage of more
+    // pixels is not kept.
+    static constexpr size_t kKeptComposites = 16;
+    static constexpr size_t kMostKeptEdges = 2048;
+    static constexpr size_t kMostKeptPixels = 65536;
     // One column of the box: its cells from row 0 on, and its touched rows.
     struct Column {
         Cell* cells;
@@ -52,15 +62,19 @@ private:
         int& touchedBottom;
     };
     void addEdge(Point from, Point to);
+    // The kept composite of the edges added in the box, or the least recently used one.
+    Kept& keptFor(bool& found);
     void accumulateEdge(const Edge& edge);
     static void accumulateInColumn(Column column, int boxTop, int boxBottom, double y0, double y1,
         double width, double halfRunTimesWidth);
-    void paintColumn(int column, uint32_t source, uint32_t alpha);
+    void resolveColumn(int column, LineCoverage& coverage);
 
     std::vector<Edge> edges_;
     double lowestX_ = 0, highestX_ = 0, lowestY_ = 0, highestY_ = 0;
-    PixelTarget target_;
     Box box_;
+    std::array<Kept, kKeptComposites> kept_;
+    uint64_t uses_ = 0;
+    LineCoverage fresh_;  // the coverage being worked out
     // Column by column over the box, each from row 0 (the box's rows are a pixel target's, a
     // picture's height at most); all zero between composites.
     std::vector<Cell> cells_;

@@ -11,6 +11,50 @@ cairo_rectangle_int_t rectangleOf(const PixelBox& box)
     return {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
 }
 
+long areaOf(const PixelBox& box)
+{
+    return long(box.x1 - box.x0) * long(box.y1 - box.y0);
+}
+
+bool encloses(const PixelBox& outer, const PixelBox& inner)
+{
+    return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && inner.x1 <= outer.x1 &&
+        inner.y1 <= outer.y1;
+}
+
+// Each box costs a walk of the view tree, which costs about what putting this many pixels
+// together again does.
+constexpr long kPixelsOfAWalk = 2048;
+
+// Two boxes are put together as the box around them while that adds fewer pixels than a walk
+// costs: the pieces a region cuts a line or a panel into come back whole. Boxes the joint box
+// takes in are dropped. The joint box may take in undamaged pixels and overlap another box:
+// every box is put together again from the bottom, so neither changes a pixel.
+void joinNearBoxes(std::vector<PixelBox>& boxes)
+{
+    for (;;) {
+        size_t first = 0, second = 0;
+        long fewestAdded = kPixelsOfAWalk;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const long added =
+                    areaOf(boxes[i].unitedWith(boxes[j])) - areaOf(boxes[i]) - areaOf(boxes[j]);
+                if (added < fewestAdded) {
+                    fewestAdded = added;
+                    first = i;
+                    second = j;
+                }
+            }
+        }
+        if (first == second) {
+            return;
+        }
+        const PixelBox joint = boxes[first].unitedWith(boxes[second]);
+        std::erase_if(boxes, [&](const PixelBox& box) { return encloses(joint, box); });
+        boxes.push_back(joint);
+    }
+}
+
 }  // namespace
 
 PixelBox PixelBox::unitedWith(const PixelBox& other) const
@@ -104,15 +148,16 @@ std::vector<PixelBox> FrameDamage::boxes(std::size_t limit) const
 {
     const int count = cairo_region_num_rectangles(region_);
     cairo_rectangle_int_t box;
-    if (count == 0 || size_t(count) > limit) {
-        cairo_region_get_extents(region_, &box);
-        return {{box.x, box.y, box.x + box.width, box.y + box.height}};
-    }
     std::vector<PixelBox> boxes;
     boxes.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
         cairo_region_get_rectangle(region_, i, &box);
         boxes.push_back({box.x, box.y, box.x + box.width, box.y + box.height});
+    }
+    joinNearBoxes(boxes);
+    if (boxes.empty() || boxes.size() > limit) {
+        cairo_region_get_extents(region_, &box);
+        return {{box.x, box.y, box.x + box.width, box.y + box.height}};
     }
     return boxes;
 }

@@ -42,10 +42,10 @@ public:
     bool isEmpty() const;
     // Whether any pixel of the box is damaged.
     bool meets(const PixelBox& box) const;
-    // The damaged pixels as disjoint boxes, at most `limit` of them (past it, the one box
-    // around them all). Each is put together on its own, clipped to that box alone: Cairo
-    // blends the partly covered edge pixels of a fill the same way with or without a clip to
-    // one whole-pixel box, but not always under a clip made of several.
+    // Boxes covering the damage, at most `limit` (past it, the box around all), pieces close by
+    // joined (see the source). Each is put together on its own, clipped to that box alone:
+    // Cairo blends the partly covered edge pixels of a fill the same way with or without a clip
+    // to one whole-pixel box, but not always under a clip made of several.
     std::vector<PixelBox> boxes(std::size_t limit) const;
 
 private:

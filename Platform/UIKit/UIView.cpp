@@ -348,8 +348,12 @@ UIView* UIView::viewWithTag(int tag)
 
 // --- Appearance -------------------------------------------------------------------------------
 
+// Showing what is shown changes no pixel: the next frame need not put the view together again.
 void UIView::setHidden(bool hidden)
 {
+    if (hidden == hidden_) {
+        return;
+    }
     hidden_ = hidden;
     setNeedsComposite();
 }

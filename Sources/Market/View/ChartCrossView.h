@@ -24,6 +24,10 @@ public:
     void setSegments(const std::vector<Segment>& segments);
     const std::vector<Segment>& segments() const { return segments_; }
 
+protected:
+    // The lines are subviews: the overlay keeps no picture of its own to put together.
+    bool drawsContent() const override { return false; }
+
 private:
     UIColor colour_;
     std::vector<Segment> segments_;

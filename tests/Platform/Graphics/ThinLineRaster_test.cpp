@@ -210,6 +210,49 @@ TEST(ThinLineRaster, LinesPutOnTogetherMatchEachAloneAndInkCrossingsOnce)
     }
 }
 
+// Lines put on again as they were (a chart drawn anew) blend the coverage kept from the first
+// time; lines that differ in a point or the box they fall in are worked out afresh. Either way
+// the pixels are those a fresh raster leaves, over whatever lies beneath.
+TEST(ThinLineRaster, LinesPutOnAgainLeaveThePixelsOfAFreshRaster)
+{
+    const std::vector<Point> line{{2, 30}, {7, 24.5}, {12, 26}, {17, 5}, {22, 13}, {38, 23.2}};
+    std::vector<Point> moved = line;
+    moved[3].y += 0.25;
+    struct Case {
+        const char* name;
+        const std::vector<Point>* points;
+        int clipRight;
+    };
+    const Case cases[] = {
+        {"the same again", &line, kSide},
+        {"a point moved", &moved, kSide},
+        {"a narrower clip", &line, 20},
+        {"the same as the first once more", &line, kSide},
+    };
+    ThinLineRaster kept;
+    Surface first(kSide, kSide);
+    ASSERT_TRUE(kept.addPolyline(line));
+    kept.composite(wholeOf(first), kLine);
+    double shade = 0.2;
+    for (const Case& c : cases) {
+        shade += 0.2;
+        Surface again(kSide, kSide);
+        Surface fresh(kSide, kSide);
+        paintOpaque(again, shade, 1 - shade, 0.5);
+        paintOpaque(fresh, shade, 1 - shade, 0.5);
+        PixelTarget target = wholeOf(again);
+        target.clipRight = c.clipRight;
+        ASSERT_TRUE(kept.addPolyline(*c.points));
+        kept.composite(target, kLine);
+        cairo_surface_mark_dirty(again.cairoSurface());
+        PixelTarget freshTarget = wholeOf(fresh);
+        freshTarget.clipRight = c.clipRight;
+        strokeByRaster(fresh, *c.points, freshTarget);
+        SavePictureOnFailure saver(again);
+        EXPECT_EQ(differentPixels(again, fresh), 0) << c.name;
+    }
+}
+
 // A point that is not a finite number leaves the whole line to Cairo.
 TEST(ThinLineRaster, RefusesLinesThroughPointsThatAreNotFinite)
 {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -80,6 +81,9 @@ TEST_F(FrameDamageTest, AChangeDamagesWhereTheViewWasAndIsNow)
         {"a view hides", [&] { drawn->setHidden(true); },
             {pixelAt(240, 340)},
             {pixelAt(100, 10), pixelAt(40, 320)}},
+        {"a shown view is shown again", [&] { parent->setHidden(false); },
+            {},
+            {pixelAt(40, 320), pixelAt(85, 365)}},
         {"a parent moves with a child reaching out", [&] { parent->setCenter({45, 100}); },
             {pixelAt(20, 300), pixelAt(85, 365), pixelAt(20, 75), pixelAt(85, 140)},
             {pixelAt(150, 200), pixelAt(240, 340)}},
@@ -120,6 +124,34 @@ TEST_F(FrameDamageTest, ChangesBelowATurnOrInATranslucentViewAreUnsure)
     FrameDamage elsewhere(window->bounds().size());
     line->setHidden(true);
     EXPECT_TRUE(window->collectDamage(elsewhere, false));
+}
+
+// A cursor's cross and the strips it updates: the pieces a region cuts the cross's upright
+// line into come back as one box, while boxes far apart stay apart.
+TEST(FrameDamageBoxes, PiecesCloseTogetherComeBackAsOneBox)
+{
+    const PixelBox upright{76, 19, 83, 449};
+    const PixelBox across{24, 101, 320, 105};
+    const PixelBox strip{0, 449, 320, 480};
+    FrameDamage damage({320, 480});
+    for (const PixelBox& box : {upright, across, strip}) {
+        damage.add(box);
+    }
+    const std::vector<PixelBox> boxes = damage.boxes(12);
+    EXPECT_EQ(boxes.size(), 3u);
+    const auto covered = [&](int x, int y) {
+        return std::any_of(boxes.begin(), boxes.end(),
+            [&](const PixelBox& box) { return !box.intersectedWith(pixelAt(x, y)).isEmpty(); });
+    };
+    for (const PixelBox& box : {upright, across, strip}) {
+        for (int y = box.y0; y < box.y1; ++y) {
+            for (int x = box.x0; x < box.x1; ++x) {
+                ASSERT_TRUE(covered(x, y)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_FALSE(covered(30, 50));
+    EXPECT_FALSE(covered(200, 300));
 }
 
 }  // namespace
