@@ -3,6 +3,7 @@
 #include "Graphics/AxisBoxStroke.h"
 #include "Graphics/CachedLayer.h"
 #include "Graphics/DashedRule.h"
+#include "Graphics/DrawingHeap.h"
 #include "Graphics/Surface.h"
 #include "Graphics/TextLayout.h"
 #include "Graphics/TextLayoutCache.h"
@@ -18,12 +19,14 @@
 CairoContext::CairoContext(Surface& surface)
     : cr_(cairo_create(surface.cairoSurface()))
 {
+    DrawingHeap::keepWorkingMemory();
     cairo_set_line_width(cr_, 1);
 }
 
 CairoContext::CairoContext(cairo_t* cr)
     : cr_(cairo_reference(cr))
 {
+    DrawingHeap::keepWorkingMemory();
     cairo_set_line_width(cr_, 1);
 }
 
@@ -148,6 +151,7 @@ void CairoContext::addQuadCurveTo(Point control, Point end)
 {
     handPathToCairo();
     pathOffHalfPixels_ = true;
+    pathHasSlantedLine_ = true;
     if (!cairo_has_current_point(cr_)) {
         cairo_move_to(cr_, control.x, control.y);
     }
@@ -306,12 +310,18 @@ std::optional<DirectTarget> directTarget(cairo_t* cr)
     return target;
 }
 
-// A stroke one pixel wide with square-cut ends and mitred corners, as the direct painters
-// draw; Cairo takes such a stroke along the axes to its rectilinear stroker.
+// Square-cut ends and mitred corners, as the direct painters draw.
+bool buttMitred(cairo_t* cr)
+{
+    return cairo_get_line_cap(cr) == CAIRO_LINE_CAP_BUTT &&
+        cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER;
+}
+
+// A stroke one pixel wide with right angles mitred; Cairo takes such a stroke along the axes to
+// its rectilinear stroker.
 bool onePixelButtMitred(cairo_t* cr)
 {
-    return cairo_get_line_width(cr) == 1 && cairo_get_line_cap(cr) == CAIRO_LINE_CAP_BUTT &&
-        cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER &&
+    return cairo_get_line_width(cr) == 1 && buttMitred(cr) &&
         cairo_get_miter_limit(cr) >= std::numbers::sqrt2;
 }
 
@@ -350,11 +360,12 @@ uint32_t opaquePixel(const Color& color)
     return pixel;
 }
 
-// Cairo's path in device pixels; false at a curve.
+// Cairo's path in device pixels, its curves cut into the lines Cairo's stroker would cut them
+// into (its flattening at the context's tolerance).
 bool copyCairoPath(cairo_t* cr, Point shift, std::vector<PathSteps::DeviceStep>& steps)
 {
     steps.clear();
-    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_path_t* path = cairo_copy_path_flat(cr);
     bool lines = path->status == CAIRO_STATUS_SUCCESS;
     for (int i = 0; lines && i < path->num_data; i += path->data[i].header.length) {
         const auto type = path->data[i].header.type;
@@ -393,7 +404,8 @@ void CairoContext::fillPath()
 void CairoContext::strokePath()
 {
     targetClear_ = false;
-    const std::optional<DirectPath> path = onePixelButtMitred(cr_) ? directPath() : std::nullopt;
+    const bool thin = buttMitred(cr_) && cairo_get_line_width(cr_) <= ThinLineRaster::kWidest;
+    const std::optional<DirectPath> path = thin ? directPath() : std::nullopt;
     const bool drawn = path &&
         (path->slanted ? strokeThinPolyline(*path)
                        : paintAxisBoxes(PathPaint::Stroke, *path) || paintDashedRule(*path));
@@ -424,18 +436,21 @@ std::optional<CairoContext::DirectPath> CairoContext::directPath()
     return DirectPath{target->pixels, steps, slanted};
 }
 
-// One-pixel solid lines made of straight pieces (chart curves, grids) are drawn by our own
+// Thin solid lines made of straight pieces or curves (chart lines, grids) are drawn by our own
 // rasteriser: the general stroker costs many times more for the same pixels.
 bool CairoContext::strokeThinPolyline(const DirectPath& path)
 {
     // One a thread: its buffers keep their room from frame to frame.
     thread_local ThinLineRaster raster;
-    if (!plainOnePixelStroke(cr_) || cairo_get_antialias(cr_) == CAIRO_ANTIALIAS_NONE) {
+    if (cairo_get_dash_count(cr_) != 0 ||
+        cairo_get_miter_limit(cr_) != ThinLineRaster::kMiterLimit ||
+        cairo_get_antialias(cr_) == CAIRO_ANTIALIAS_NONE) {
         return false;
     }
+    const double width = cairo_get_line_width(cr_);
     const bool lines =
-        forEachDevicePiece(path.steps, [](std::span<const Point> piece, bool closed) {
-            return !closed && raster.addPolyline(piece);
+        forEachDevicePiece(path.steps, [width](std::span<const Point> piece, bool closed) {
+            return !closed && raster.addPolyline(piece, width);
         });
     if (!lines) {
         raster.discard();

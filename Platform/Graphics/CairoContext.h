@@ -104,8 +104,8 @@ private:
     // change of transform, a stroke or fill the painters refuse); from then on Cairo holds it.
     PathSteps path_;
     bool pathInCairo_ = false;
-    // While Cairo holds the path: whether it has a line off the axes, so may go to the
-    // thin-line raster (a path held here learns it when read out).
+    // While Cairo holds the path: whether it has a line off the axes or a curve, so may go to
+    // the thin-line raster (a path held here learns it when read out).
     bool pathHasSlantedLine_ = false;
     // Whether a point of the path lies off the half-pixel grid (or the path has a curve), so
     // the span painter cannot take it.

@@ -6,9 +6,6 @@
 
 namespace {
 
-// Cairo's default: a corner is mitred while 1 / sin(half its angle) stays within 10, else bevelled.
-constexpr double kMiterLimit = 10;
-
 // Whole pixels at or below and at or above a coordinate, which is first kept within a billion
 // pixels either way: the library's floor and ceil cost several times more on plain x86-64.
 int floorKept(double v)
@@ -57,15 +54,18 @@ constexpr double kFlatSlope = 1e-12;
 }  // namespace
 
 // The stroke is cut into pieces, one a straight stretch of the line, each a convex outline
-// between the line's two sides, half a pixel off the centre. Its ends are square to it at the
+// between the line's two sides, half the width off the centre. Its ends are square to it at the
 // polyline's ends; at a corner both pieces end on the corner's bisector, where the sides of the
 // one meet the sides of the other: the mitre's tip outside, the sides' crossing inside. A corner
 // too sharp for a mitre is bevelled: the straight cut between the two pieces' outer side ends
 // crosses the bisector at right angles, and takes the tip off both pieces there. The pieces
 // tile the stroke, so the cuts they share fall away and what is kept is the outline of the
 // whole: the sides, the two ends and the bevels, each run as its piece runs round.
-bool ThinLineRaster::addPolyline(std::span<const Point> points)
+bool ThinLineRaster::addPolyline(std::span<const Point> points, double width)
 {
+    const double half = width / 2;
+    if (!(half > 0 && half <= kWidest / 2))
+        return false;
     const size_t before = edges_.size();
     // The unit normal of each piece with length; pieces without length leave no mark in Cairo.
     struct Leg {
@@ -84,16 +84,16 @@ bool ThinLineRaster::addPolyline(std::span<const Point> points)
     if (legs.empty())
         return true;
     // The outline keeps within the longest mitre of the points.
-    constexpr double kReach = kMiterLimit / 2 + 1;
+    const double reach = kMiterLimit * half + 1;
     if (before == 0) {
         lowestX_ = highestX_ = points[0].x;
         lowestY_ = highestY_ = points[0].y;
     }
     for (const Point& point : points) {
-        lowestX_ = std::min(lowestX_, point.x - kReach);
-        highestX_ = std::max(highestX_, point.x + kReach);
-        lowestY_ = std::min(lowestY_, point.y - kReach);
-        highestY_ = std::max(highestY_, point.y + kReach);
+        lowestX_ = std::min(lowestX_, point.x - reach);
+        highestX_ = std::max(highestX_, point.x + reach);
+        lowestY_ = std::min(lowestY_, point.y - reach);
+        highestY_ = std::max(highestY_, point.y + reach);
     }
     // Where a piece ends, as offsets from its end point: its left and its right side's ends, and
     // on a bevel the point where the bevel crosses the bisector, which lies between them.
@@ -102,19 +102,19 @@ bool ThinLineRaster::addPolyline(std::span<const Point> points)
         bool bevelled = false;
         bool leftOuter = false;
     };
-    const auto squareEnd = [](const Leg& leg) {
-        const Point half{leg.normal.x / 2, leg.normal.y / 2};
-        return End{half, {-half.x, -half.y}, {}, false, false};
+    const auto squareEnd = [half](const Leg& leg) {
+        const Point side{leg.normal.x * half, leg.normal.y * half};
+        return End{side, {-side.x, -side.y}, {}, false, false};
     };
     // The end of `in` where it turns into `out` and the start of `out`, which differ only on
     // the bevelled side, each side's end on that piece's own edge; false when the line turns
     // back (the direction's horizontal sense flips).
-    const auto turn = [](const Leg& in, const Leg& out, End& inEnd, End& outStart) {
+    const auto turn = [half](const Leg& in, const Leg& out, End& inEnd, End& outStart) {
         if ((in.to.x - in.from.x) * (out.to.x - out.from.x) <= 0)
             return false;
         const double inDotOut = in.normal.x * out.normal.x + in.normal.y * out.normal.y;
         const Point sum{in.normal.x + out.normal.x, in.normal.y + out.normal.y};
-        const double scale = 0.5 / (1 + inDotOut);
+        const double scale = half / (1 + inDotOut);
         inEnd = {
             {sum.x * scale, sum.y * scale}, {-sum.x * scale, -sum.y * scale}, {}, false, false};
         outStart = inEnd;
@@ -123,7 +123,7 @@ bool ThinLineRaster::addPolyline(std::span<const Point> points)
         // The outer side is the left one when the line turns right (toward -normal).
         const bool leftOuter =
             in.normal.x * (out.to.x - out.from.x) + in.normal.y * (out.to.y - out.from.y) < 0;
-        const double outer = leftOuter ? 0.5 : -0.5;
+        const double outer = leftOuter ? half : -half;
         const Point bevel{outer * sum.x / 2, outer * sum.y / 2};
         inEnd.bevel = outStart.bevel = bevel;
         inEnd.bevelled = outStart.bevelled = true;
@@ -150,10 +150,17 @@ bool ThinLineRaster::addPolyline(std::span<const Point> points)
         }
         const Point startLeft = at(leg.from, start.left), startRight = at(leg.from, start.right);
         const Point endLeft = at(leg.to, end.left), endRight = at(leg.to, end.right);
-        // A piece shorter than its corners are slanted would cross itself.
+        // A piece shorter than its corners are slanted crosses itself: its two cuts meet inside
+        // the stroke, and the little triangle between them and its inner side counts once
+        // less, where its neighbours, running on past those cuts, count once more. The sum
+        // stays close to the stroke's shape while the inner side folds back by no more than
+        // half the width (a curve flattened into short pieces at a sharp turn); a sharper turn
+        // is Cairo's.
         const double ux = leg.normal.y, uy = -leg.normal.x;
         const auto along = [&](Point p) { return p.x * ux + p.y * uy; };
-        if (along(endLeft) < along(startLeft) || along(endRight) < along(startRight)) {
+        const double fold =
+            std::max(along(startLeft) - along(endLeft), along(startRight) - along(endRight));
+        if (fold > half) {
             edges_.resize(before);
             return false;
         }

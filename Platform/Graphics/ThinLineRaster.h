@@ -10,19 +10,26 @@
 #include <span>
 #include <vector>
 
-// Strokes polylines one pixel wide straight into the pixels, each pixel covered by the exact
-// area it shares with the stroke: a chart's thin lines cost a few operations a pixel instead of
-// a general stroker and scan converter. The shape is Cairo's default one: square ends, mitred
-// corners and bevelled ones past the mitre limit, which for a line running on in the same
-// horizontal direction is one outline without crossings: its two sides, its ends and its bevels.
+// Strokes thin polylines (up to kWidest pixels wide) straight into the pixels, each pixel
+// covered by the exact area it shares with the stroke: a chart's thin lines and flattened curves
+// cost a few operations a pixel instead of a general stroker and scan converter. The shape is
+// Cairo's default one: square ends, mitred corners and bevelled ones past the mitre limit,
+// which for a line running on in the same horizontal direction is one outline: its two sides,
+// its ends and its bevels.
 // Points are in pixels, pixel (i, j) covering [i, i + 1) x [j, j + 1). The coverage of the
 // last few composites is kept with their outlines: a frame that puts the same lines on in the
 // same box again (a chart shown anew) only blends them.
 class ThinLineRaster {
 public:
+    static constexpr double kWidest = 2;
+    // Cairo's default: a corner is mitred while 1 / sin(half its angle) stays within it, else
+    // bevelled.
+    static constexpr double kMiterLimit = 10;
+
     // False, adding nothing, for a line this shape does not fit: one that turns back or runs
-    // straight up or down at a corner, or a piece shorter than its corners' slant.
-    bool addPolyline(std::span<const Point> points);
+    // straight up or down at a corner, a piece so much shorter than its corners' slant that
+    // its inner side folds back by more than half the width, or a width outside (0, kWidest].
+    bool addPolyline(std::span<const Point> points, double width);
     void discard() { edges_.clear(); }
     // Puts the lines added since the last call on the pixels in the colour and forgets them.
     void composite(const PixelTarget& target, const Color& color);

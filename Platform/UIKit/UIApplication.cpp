@@ -1,6 +1,7 @@
 #include "UIKit/UIApplication.h"
 
 #include "Foundation/NotificationCenter.h"
+#include "Graphics/DrawingHeap.h"
 #include "Graphics/PixelBlocks.h"
 #include "UIKit/UIApplicationDelegate.h"
 #include "UIKit/UINavigationController.h"
@@ -115,10 +116,11 @@ void UIApplication::terminate()
     tell(&UIApplicationDelegate::applicationWillTerminate, UIApplicationWillTerminateNotification);
 }
 
-// The pixel memory kept for the next screen's pictures goes first.
+// The memory kept for the next screen's pictures and drawing goes first.
 void UIApplication::receiveMemoryWarning()
 {
     PixelBlocks::releaseIdle();
+    DrawingHeap::releaseIdle();
     tell(&UIApplicationDelegate::applicationDidReceiveMemoryWarning,
         UIApplicationDidReceiveMemoryWarningNotification);
 }

@@ -42,10 +42,11 @@ void strokeByCairo(
     cairo_destroy(cr);
 }
 
-void strokeByRaster(Surface& surface, const std::vector<Point>& points, const PixelTarget& target)
+void strokeByRaster(
+    Surface& surface, const std::vector<Point>& points, const PixelTarget& target, double width = 1)
 {
     ThinLineRaster raster;
-    ASSERT_TRUE(raster.addPolyline(points));
+    ASSERT_TRUE(raster.addPolyline(points, width));
     raster.composite(target, kLine);
     cairo_surface_mark_dirty(surface.cairoSurface());
 }
@@ -60,6 +61,29 @@ struct LineCase {
     const char* name;
     std::vector<Point> points;
 };
+
+// How far two pictures of one line on white differ: the largest difference of a channel, and
+// the ink of the second as a share of the first's.
+struct LineDifference {
+    int worst = 0;
+    double inkShare = 1;
+};
+
+LineDifference compareInk(const Surface& expected, const Surface& actual)
+{
+    LineDifference difference;
+    long inkExpected = 0, inkActual = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            difference.worst = std::max(
+                difference.worst, channelDifference(expected.pixel(x, y), actual.pixel(x, y)));
+            inkExpected += 255 - expected.pixel(x, y).red;
+            inkActual += 255 - actual.pixel(x, y).red;
+        }
+    }
+    difference.inkShare = double(inkActual) / double(inkExpected);
+    return difference;
+}
 
 // The shapes are Cairo's; the pixels differ only by rounding and Cairo's sampling of the area.
 TEST(ThinLineRaster, MatchesCairosStrokeOnEachSlope)
@@ -86,27 +110,95 @@ TEST(ThinLineRaster, MatchesCairosStrokeOnEachSlope)
             {{5, 20}, {5.4, 20.3}, {5.7, 20.5}, {6.1, 20.6}, {6.3, 20.9}, {6.9, 21}, {30, 23}}},
         {"running left", {{37, 8.4}, {20, 30.2}, {3, 12.7}}},
     };
-    for (const LineCase& line : cases) {
-        Surface expected(kSide, kSide);
-        Surface actual(kSide, kSide);
-        paintOpaque(expected, 1, 1, 1);
-        paintOpaque(actual, 1, 1, 1);
-        strokeByCairo(expected, line.points);
-        strokeByRaster(actual, line.points, wholeOf(actual));
-        SavePictureOnFailure saver(actual);
-        int worst = 0;
-        long inkExpected = 0, inkActual = 0;
-        for (int y = 0; y < kSide; ++y) {
-            for (int x = 0; x < kSide; ++x) {
-                worst =
-                    std::max(worst, channelDifference(expected.pixel(x, y), actual.pixel(x, y)));
-                inkExpected += 255 - expected.pixel(x, y).red;
-                inkActual += 255 - actual.pixel(x, y).red;
-            }
+    for (const double width : {1.0, 1.2, 2.0}) {
+        for (const LineCase& line : cases) {
+            Surface expected(kSide, kSide);
+            Surface actual(kSide, kSide);
+            paintOpaque(expected, 1, 1, 1);
+            paintOpaque(actual, 1, 1, 1);
+            strokeByCairo(expected, line.points, width);
+            strokeByRaster(actual, line.points, wholeOf(actual), width);
+            SavePictureOnFailure saver(actual);
+            const LineDifference difference = compareInk(expected, actual);
+            EXPECT_LE(difference.worst, 16) << line.name << " at " << width;
+            EXPECT_NEAR(difference.inkShare, 1, 0.03) << line.name << " at " << width;
         }
-        EXPECT_LE(worst, 16) << line.name;
-        EXPECT_NEAR(double(inkActual), double(inkExpected), 0.03 * double(inkExpected))
-            << line.name;
+    }
+}
+
+// The smoothed line of a time-share chart: quadratic curves through the midpoints between its
+// points, each point their control, ending in a line to the last point; in Cairo's cubic form.
+void addSmoothedLine(cairo_t* cr, const std::vector<Point>& points)
+{
+    cairo_move_to(cr, points[0].x, points[0].y);
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        double x0 = 0, y0 = 0;
+        cairo_get_current_point(cr, &x0, &y0);
+        const Point control = points[i];
+        const Point end{(points[i].x + points[i + 1].x) / 2, (points[i].y + points[i + 1].y) / 2};
+        cairo_curve_to(cr, x0 + 2.0 / 3 * (control.x - x0), y0 + 2.0 / 3 * (control.y - y0),
+            end.x + 2.0 / 3 * (control.x - end.x), end.y + 2.0 / 3 * (control.y - end.y), end.x,
+            end.y);
+    }
+    cairo_line_to(cr, points.back().x, points.back().y);
+}
+
+// The same line drawn through our context, as the time-share charts draw it.
+void strokeSmoothedLine(Surface& surface, const std::vector<Point>& points, double width)
+{
+    CairoContext context(surface);
+    context.setStrokeColor(kLine);
+    context.setLineWidth(width);
+    context.moveTo(points[0]);
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const Point& p = points[i];
+        const Point& next = points[i + 1];
+        context.addQuadCurveTo(p, {(p.x + next.x) / 2, (p.y + next.y) / 2});
+    }
+    context.addLineTo(points.back());
+    context.strokePath();
+    context.flush();
+}
+
+const std::vector<Point> kSmoothedZigzag{{2, 20}, {5, 33}, {8, 6}, {11, 30}, {14, 12}, {17, 21},
+    {20, 3}, {23, 36}, {26, 18}, {29, 19}, {32, 10.5}, {35, 27}, {38, 24}};
+const std::vector<Point> kSmoothedDrift{{2, 20}, {6, 19.2}, {10, 18.5}, {14, 21}, {18, 22.4},
+    {22, 21.9}, {26, 17}, {30, 15.6}, {34, 16.2}, {38, 14}};
+
+// A smoothed chart line through the context goes to the raster as Cairo flattens it, and comes
+// out as Cairo's stroke of the curves: Cairo rounds the outside of a curve's sharp turns where
+// the raster mitres the flattened pieces, so a pixel at a sharp peak differs by up to a tenth,
+// the ink of the whole by under a hundredth.
+TEST(ThinLineRaster, ContextStrokesCurvesFlattenedAsCairoStrokesThem)
+{
+    for (const double width : {1.0, 1.2, 2.0}) {
+        for (const std::vector<Point>* through : {&kSmoothedZigzag, &kSmoothedDrift}) {
+            Surface byCairo(kSide, kSide);
+            Surface flattened(kSide, kSide);
+            Surface actual(kSide, kSide);
+            for (Surface* surface : {&byCairo, &flattened, &actual})
+                paintOpaque(*surface, 1, 1, 1);
+            cairo_t* cr = cairo_create(byCairo.cairoSurface());
+            cairo_set_line_width(cr, width);
+            cairo_set_source_rgba(cr, kLine.red, kLine.green, kLine.blue, kLine.alpha);
+            addSmoothedLine(cr, *through);
+            std::vector<Point> flat;
+            cairo_path_t* path = cairo_copy_path_flat(cr);
+            for (int i = 0; i < path->num_data; i += path->data[i].header.length)
+                flat.push_back({path->data[i + 1].point.x, path->data[i + 1].point.y});
+            cairo_path_destroy(path);
+            cairo_stroke(cr);
+            cairo_destroy(cr);
+            strokeByRaster(flattened, flat, wholeOf(flattened), width);
+
+            strokeSmoothedLine(actual, *through, width);
+            SavePictureOnFailure saver(actual);
+            const char* name = through == &kSmoothedZigzag ? "zigzag" : "drift";
+            EXPECT_EQ(differentPixels(flattened, actual), 0) << name << " at " << width;
+            const LineDifference difference = compareInk(byCairo, actual);
+            EXPECT_LE(difference.worst, 28) << name << " at " << width;
+            EXPECT_NEAR(difference.inkShare, 1, 0.01) << name << " at " << width;
+        }
     }
 }
 
@@ -189,8 +281,8 @@ TEST(ThinLineRaster, LinesPutOnTogetherMatchEachAloneAndInkCrossingsOnce)
     strokeByRaster(alone, lowerBackwards, wholeOf(alone));
     Surface together(kSide, kSide);
     ThinLineRaster raster;
-    ASSERT_TRUE(raster.addPolyline(upper));
-    ASSERT_TRUE(raster.addPolyline(lowerBackwards));
+    ASSERT_TRUE(raster.addPolyline(upper, 1));
+    ASSERT_TRUE(raster.addPolyline(lowerBackwards, 1));
     raster.composite(wholeOf(together), kLine);
     cairo_surface_mark_dirty(together.cairoSurface());
     EXPECT_EQ(differentPixels(alone, together), 0);
@@ -199,8 +291,8 @@ TEST(ThinLineRaster, LinesPutOnTogetherMatchEachAloneAndInkCrossingsOnce)
     // inked once at full cover.
     constexpr Color kHalf{kLine.red, kLine.green, kLine.blue, 0.5f};
     Surface crossed(kSide, kSide);
-    ASSERT_TRUE(raster.addPolyline(upper));
-    ASSERT_TRUE(raster.addPolyline(crossing));
+    ASSERT_TRUE(raster.addPolyline(upper, 1));
+    ASSERT_TRUE(raster.addPolyline(crossing, 1));
     raster.composite(wholeOf(crossed), kHalf);
     cairo_surface_mark_dirty(crossed.cairoSurface());
     SavePictureOnFailure saver(crossed);
@@ -231,7 +323,7 @@ TEST(ThinLineRaster, LinesPutOnAgainLeaveThePixelsOfAFreshRaster)
     };
     ThinLineRaster kept;
     Surface first(kSide, kSide);
-    ASSERT_TRUE(kept.addPolyline(line));
+    ASSERT_TRUE(kept.addPolyline(line, 1));
     kept.composite(wholeOf(first), kLine);
     double shade = 0.2;
     for (const Case& c : cases) {
@@ -242,7 +334,7 @@ TEST(ThinLineRaster, LinesPutOnAgainLeaveThePixelsOfAFreshRaster)
         paintOpaque(fresh, shade, 1 - shade, 0.5);
         PixelTarget target = wholeOf(again);
         target.clipRight = c.clipRight;
-        ASSERT_TRUE(kept.addPolyline(*c.points));
+        ASSERT_TRUE(kept.addPolyline(*c.points, 1));
         kept.composite(target, kLine);
         cairo_surface_mark_dirty(again.cairoSurface());
         PixelTarget freshTarget = wholeOf(fresh);
@@ -259,13 +351,32 @@ TEST(ThinLineRaster, RefusesLinesThroughPointsThatAreNotFinite)
     ThinLineRaster raster;
     const Point notANumber[] = {{5, 5}, {30, std::nan("")}, {35, 30}};
     const Point infinite[] = {{5, 5}, {HUGE_VAL, 10}};
-    EXPECT_FALSE(raster.addPolyline(notANumber));
-    EXPECT_FALSE(raster.addPolyline(infinite));
+    EXPECT_FALSE(raster.addPolyline(notANumber, 1));
+    EXPECT_FALSE(raster.addPolyline(infinite, 1));
+}
+
+// A smoothed line turning back on itself within a pixel's run (a price swinging between two
+// ticks on a narrow scale) folds its flattened pieces too far for one outline: it is Cairo's.
+TEST(ThinLineRaster, ContextLeavesHairpinCurvesToCairo)
+{
+    const std::vector<Point> hairpins{{2, 4}, {3, 36}, {4, 4}, {5, 36}, {6, 4}, {7, 20}};
+    Surface byCairo(kSide, kSide);
+    cairo_t* cr = cairo_create(byCairo.cairoSurface());
+    cairo_set_line_width(cr, 1.2);
+    cairo_set_source_rgba(cr, kLine.red, kLine.green, kLine.blue, kLine.alpha);
+    addSmoothedLine(cr, hairpins);
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+
+    Surface actual(kSide, kSide);
+    strokeSmoothedLine(actual, hairpins, 1.2);
+    SavePictureOnFailure saver(actual);
+    EXPECT_EQ(differentPixels(byCairo, actual), 0);
 }
 
 // Through the context (shifted, its clip the whole surface): a line running on to the right and
-// crossing the surface's edges, mitred or bevelled, is the raster's, pixel for pixel; one turning
-// back, a dashed line and a wider one are Cairo's.
+// crossing the surface's edges, mitred or bevelled, up to two pixels wide, is the raster's,
+// pixel for pixel; one turning back, a dashed line and a wider one are Cairo's.
 TEST(ThinLineRaster, ContextStrokesThinLinesThroughTheRasterWhereItMatchesCairo)
 {
     struct Case {
@@ -282,7 +393,8 @@ TEST(ThinLineRaster, ContextStrokesThinLinesThroughTheRasterWhereItMatchesCairo)
         {"turning back", {{5, 5}, {30, 20}, {8, 30}}, 1, false, false},
         {"too sharp for a mitre", {{10, 35}, {11, 2}, {12, 35}}, 1, false, true},
         {"dashed", gentle, 1, true, false},
-        {"two wide", gentle, 2, false, false},
+        {"one and a fifth wide", gentle, 1.2, false, true},
+        {"three wide", gentle, 3, false, false},
     };
     for (const Case& line : cases) {
         std::vector<Point> shifted;
@@ -290,7 +402,7 @@ TEST(ThinLineRaster, ContextStrokesThinLinesThroughTheRasterWhereItMatchesCairo)
             shifted.push_back({p.x + 2, p.y + 3});
         Surface expected(kSide, kSide);
         if (line.byRaster)
-            strokeByRaster(expected, shifted, wholeOf(expected));
+            strokeByRaster(expected, shifted, wholeOf(expected), line.width);
         else
             strokeByCairo(expected, shifted, line.width, line.dashed);
 
