@@ -5,6 +5,7 @@
 #include "UIKit/UIWindow.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <sys/resource.h>
@@ -45,6 +46,14 @@ DrawCost fullRedraw(HeadlessHost& host)
     host.render();
     const auto end = std::chrono::steady_clock::now();
     return {std::chrono::duration<double, std::milli>(end - start).count(), minorFaults() - faults};
+}
+
+DrawCost typicalRedraw(HeadlessHost& host)
+{
+    std::array<DrawCost, 3> draws{fullRedraw(host), fullRedraw(host), fullRedraw(host)};
+    std::sort(draws.begin(), draws.end(),
+        [](const DrawCost& a, const DrawCost& b) { return a.milliseconds < b.milliseconds; });
+    return draws[1];
 }
 
 void DrawTimes::add(const DrawCost& first, const DrawCost& again)

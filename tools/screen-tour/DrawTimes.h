@@ -13,9 +13,12 @@ struct DrawCost {
 
 // Draws the whole key window again, every view invalidated, as when a screen comes back.
 DrawCost fullRedraw(HeadlessHost& host);
+// The median of three such redraws right after each other: one draw slowed by the rest of the
+// machine does not stand for the screen.
+DrawCost typicalRedraw(HeadlessHost& host);
 
-// Each reached screen's first full draw and a second one right after it, for the tour's summary
-// line: the median first draw and the slowest second one over the screens.
+// Each reached screen's first full draw and its typical redraw right after it, for the tour's
+// summary line: the median first draw and the slowest redraw over the screens.
 class DrawTimes {
 public:
     void add(const DrawCost& first, const DrawCost& again);

@@ -1,8 +1,8 @@
 // The tour of the screens: starts the local page server and the local quote server (or uses
 // the quote server of --server HOST:PORT), runs the client headless with a fresh documents
 // folder during trading hours, walks the scripted path and saves DIR/NN-name.png a step,
-// printing each screen's first full draw and a second one with the fresh memory pages each
-// touched, and their median and slowest at the end, with the resident memory after start-up and
+// printing each screen's first full draw and its typical redraw (the median of three) with the
+// fresh memory pages each touched, and their median and slowest at the end, with the resident memory after start-up and
 // after the last step. Exits non-zero when a step cannot be reached, an
 // error is logged during a step, a screen renders blank or a picture fails a check its step asked
 // for; a step whose data the server does not give is skipped (against the local server, which
@@ -118,7 +118,7 @@ struct StepReport {
     // Taken again after the next draw: the first was taken in the turn an answer was parsed.
     bool retaken = false;
     // The screen drawn whole, every view invalidated, twice: the first draw and the one after it.
-    DrawCost firstDraw, secondDraw;
+    DrawCost firstDraw, redraw;
 
     bool failed() const
     {
@@ -141,7 +141,7 @@ struct Walk {
 void takePicture(Walk& walk, StepReport& report)
 {
     report.firstDraw = fullRedraw(walk.host);
-    report.secondDraw = fullRedraw(walk.host);
+    report.redraw = typicalRedraw(walk.host);
     if (walk.answers.parsedThisTurn()) {
         walk.tour.runUntil(kLoopStep, [] { return false; });
         walk.host.render();
@@ -149,7 +149,7 @@ void takePicture(Walk& walk, StepReport& report)
     }
     report.saved = walk.host.saveScreenshot(report.name);
     if (isBlank(walk.host.surface()))
-        report.faults.push_back("the picture shows nothing (one colour)");
+        report.faults.emplace_back("the picture shows nothing (one colour)");
     for (const TourContext::PictureCheck& check : walk.tour.pictureChecks) {
         if (!check.holds())
             report.faults.push_back("the picture does not show " + check.description);
@@ -200,7 +200,7 @@ void printStep(const StepReport& report)
     std::printf("%s: %s%s, first draw %.1f ms (%ld page faults), again %.1f ms (%ld)\n",
         report.name.c_str(), report.saved ? "saved" : "NOT SAVED",
         report.retaken ? " (after the next draw)" : "", report.firstDraw.milliseconds,
-        report.firstDraw.pageFaults, report.secondDraw.milliseconds, report.secondDraw.pageFaults);
+        report.firstDraw.pageFaults, report.redraw.milliseconds, report.redraw.pageFaults);
     for (const std::string& fault : report.faults)
         std::printf("%s: FAILED, %s\n", report.name.c_str(), fault.c_str());
 }
@@ -259,7 +259,7 @@ int walk(const TourOptions& options, Orv_IphoneAppDelegate& delegate, LogWatch& 
         if (reports.size() == 1)
             afterStartup = residentMegabytes();
         if (report.saved)
-            drawTimes.add(report.firstDraw, report.secondDraw);
+            drawTimes.add(report.firstDraw, report.redraw);
         if (report.saved && !report.failed() && step.docPicture != nullptr)
             docPictures.emplace_back(
                 std::filesystem::path(options.outputDir) / (report.name + ".png"), step.docPicture);

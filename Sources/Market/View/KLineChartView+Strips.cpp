@@ -88,8 +88,11 @@ void KLineChartView::drawBottomText() const
         if (selected >= held)
             return;
         std::string legend;
-        for (const TechValue& value : techValues(static_cast<size_t>(selected)))
-            legend += (legend.empty() ? "" : " ") + value.text();
+        for (const TechValue& value : techValues(static_cast<size_t>(selected))) {
+            if (!legend.empty())
+                legend += ' ';
+            legend += value.text();
+        }
         Gdip::drawStringInRect2(style, legend, strip, TextAlignment::Center, newest.getDateColor());
         return;
     }
