@@ -30,9 +30,11 @@ void ChartScreen::customToolBarItemClick(CustomToolBar* bar, UIButton* sender, i
         return;
     const int item = sender->tag() - beginTag;
     const bool fromLandscape = bar != nullptr && bar == &landscape->toolBar();
-    if (beginTag == chart_tool_groups::kPeriodBeginTag)
-        chooseCycle(item, fromLandscape);
-    else if (beginTag == chart_tool_groups::kIndicatorBeginTag)
+    // The charts' new bars start on the first indicator, which the portrait bar then shows.
+    if (beginTag == chart_tool_groups::kPeriodBeginTag) {
+        if (chooseCycle(item, fromLandscape) && fromLandscape)
+            toolBar->bar().setSelBtnStatus(kIndicatorGroup, 0);
+    } else if (beginTag == chart_tool_groups::kIndicatorBeginTag)
         chooseIndicator(item);
     else
         chooseKindTool(beginTag, item, fromLandscape);

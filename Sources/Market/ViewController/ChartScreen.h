@@ -13,6 +13,7 @@
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIScrollView.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -56,6 +57,8 @@ public:
     // Every kind's first two pages.
     static constexpr int kMinutePage = 0;
     static constexpr int kKLinePage = 1;
+    // The K-line tool bar's group of indicators, second in every kind's bar.
+    static constexpr int kIndicatorGroup = 1;
     using Step = list_of_origin::Step;
 
     ~ChartScreen() override;
@@ -106,10 +109,9 @@ protected:
     virtual void processRefresh(bool full) = 0;
     // The portrait K-line page's group, whose bars the landscape chart shows too.
     virtual void refreshKLinePage(bool full) = 0;
-    // An item of the period group, or of the indicator group, of either bar; a cycle chosen in
-    // landscape leaves the portrait bar on its first indicator, as the charts' new bars start
-    // on it.
-    virtual void chooseCycle(int item, bool fromLandscape) = 0;
+    // An item of the period group of either bar: true when the charts switched to its cycle.
+    virtual bool chooseCycle(int item, bool fromLandscape) = 0;
+    // An item of the indicator group of either bar.
     virtual void chooseIndicator(int item) = 0;
     // An item of a group only some kinds have: its begin tag, the item within the group, and
     // whether the landscape bar sent it.
@@ -144,6 +146,15 @@ protected:
     void showSecurityQuote(chart_quote_bar::Figures figures);
 
     // ChartScreen+ToolBar.cpp
+    // Both K-line charts to an indicator; a chart not built yet is passed over. Indicators are
+    // computed from the bars held: nothing is asked.
+    template <class Chart> static void switchIndicator(std::array<Chart*, 2> charts, int indicator)
+    {
+        for (Chart* chart : charts) {
+            if (chart != nullptr)
+                chart->switchKtech(indicator);
+        }
+    }
     // A page chosen from the function menu: shown with its dot, and remembered.
     void showMenuPage(int page);
     // The minute or K-line page chosen from the function menu, also asked for lightly, with

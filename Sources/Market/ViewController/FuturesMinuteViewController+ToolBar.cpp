@@ -56,21 +56,14 @@ std::array<KLineChartView*, 2> FuturesMinuteViewController::klineCharts() const
 }
 
 // A new cycle loads its 150 bars in one group with the quote.
-void FuturesMinuteViewController::chooseCycle(int item, bool fromLandscape)
+bool FuturesMinuteViewController::chooseCycle(int item, bool)
 {
-    const bool switched = toolBar->chooseFuturesCycle(klineCharts(), item);
-    if (switched && fromLandscape)
-        toolBar->bar().setSelBtnStatus(int(ToolGroup::Indicator), 0);
+    return toolBar->chooseFuturesCycle(klineCharts(), item);
 }
 
-// Indicators are computed from the bars held: nothing is asked.
 void FuturesMinuteViewController::chooseIndicator(int item)
 {
-    const int indicator = chart_tool_groups::indicatorOfItem(item);
-    for (KLineChartView* chart : klineCharts()) {
-        if (chart != nullptr)
-            chart->switchKtech(indicator);
-    }
+    switchIndicator(klineCharts(), chart_tool_groups::indicatorOfItem(item));
     toolBar->select(int(ToolGroup::Indicator), item);
 }
 

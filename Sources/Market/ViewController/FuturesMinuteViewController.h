@@ -40,7 +40,7 @@ public:
         F10 = 4
     };
     // The tool bar's groups, each owning a range of item tags from its begin tag.
-    enum class ToolGroup { Period = 0, Indicator = 1 };
+    enum class ToolGroup { Period = 0, Indicator = kIndicatorGroup };
     // The product category whose contracts have underlying stocks: the menu offers them.
     static constexpr int32_t kStockIndexFuturesKind = 127;
 
@@ -102,7 +102,7 @@ private:
     chart_marks::RotationHint::Placement hintPlacement() const override;
     // Both K-line charts, portrait first.
     std::array<KLineChartView*, 2> klineCharts() const;
-    void chooseCycle(int item, bool fromLandscape) override;
+    bool chooseCycle(int item, bool fromLandscape) override;
     void chooseIndicator(int item) override;
 
     std::shared_ptr<FuturesMinuteView> fminuteView;

@@ -49,21 +49,14 @@ std::array<KLineView*, 2> MinuteDPViewController::klineCharts() const
     return {klineVC->klineChart(), klineVCH->klineView()};
 }
 
-void MinuteDPViewController::chooseCycle(int item, bool fromLandscape)
+bool MinuteDPViewController::chooseCycle(int item, bool)
 {
-    const bool switched = toolBar->chooseCycle(klineCharts(), item);
-    if (switched && fromLandscape)
-        toolBar->bar().setSelBtnStatus(int(ToolGroup::Indicator), 0);
+    return toolBar->chooseCycle(klineCharts(), item);
 }
 
-// Indicators are computed from the bars held: nothing is asked.
 void MinuteDPViewController::chooseIndicator(int item)
 {
-    const int indicator = chart_tool_groups::indicatorOfItem(item);
-    for (KLineView* chart : klineCharts()) {
-        if (chart != nullptr)
-            chart->switchKtech(indicator);
-    }
+    switchIndicator(klineCharts(), chart_tool_groups::indicatorOfItem(item));
     for (CustomToolBar* bar : {static_cast<CustomToolBar*>(&toolBar->bar()), &landscape->toolBar()})
         bar->setSelBtnStatus(int(ToolGroup::Indicator), item);
 }

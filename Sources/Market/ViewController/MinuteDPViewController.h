@@ -31,7 +31,7 @@ class MinuteDPViewController : public ChartScreen {
 public:
     static constexpr int kPageCount = 2;
     enum class Page { Minute = kMinutePage, KLine = kKLinePage };
-    enum class ToolGroup { Period = 0, Indicator = 1 };
+    enum class ToolGroup { Period = 0, Indicator = kIndicatorGroup };
 
     MinuteDPViewController();
     ~MinuteDPViewController() override;
@@ -89,7 +89,7 @@ private:
     chart_marks::RotationHint::Placement hintPlacement() const override;
     // Both K-line charts, portrait first.
     std::array<KLineView*, 2> klineCharts() const;
-    void chooseCycle(int item, bool fromLandscape) override;
+    bool chooseCycle(int item, bool fromLandscape) override;
     void chooseIndicator(int item) override;
     void infoMinBtnAction(UIControl&);
 

@@ -113,7 +113,7 @@ void MinuteViewController::chooseKindTool(int beginTag, int item, bool fromLands
 }
 
 // A decision series shown on another cycle is asked for again with the day bars.
-void MinuteViewController::chooseCycle(int item, bool fromLandscape)
+bool MinuteViewController::chooseCycle(int item, bool fromLandscape)
 {
     KLineView* target = klineCharts()[fromLandscape ? 1 : 0];
     const bool decisionToDay = target != nullptr &&
@@ -122,20 +122,14 @@ void MinuteViewController::chooseCycle(int item, bool fromLandscape)
     const bool switched = toolBar->chooseCycle(klineCharts(), item);
     if (switched && decisionToDay)
         target->setReqDecIndex(true);
-    if (switched && fromLandscape)
-        toolBar->bar().setSelBtnStatus(int(ToolGroup::Indicator), 0);
+    return switched;
 }
 
-// Indicators are computed from the bars held: nothing is asked.
 void MinuteViewController::chooseIndicator(int item)
 {
     const int indicator = chart_tool_groups::indicatorOfItem(item);
-    if (indicator != 0) {
-        for (KLineView* chart : klineCharts()) {
-            if (chart != nullptr)
-                chart->switchKtech(indicator);
-        }
-    }
+    if (indicator != 0)
+        switchIndicator(klineCharts(), indicator);
     toolBar->select(int(ToolGroup::Indicator), item);
     toolBar->select(int(ToolGroup::Decision), -1);
 }

@@ -40,7 +40,7 @@ public:
     // The right panel's views, numbered as its switch buttons are tagged.
     enum class Panel { OrderBook = 1, Summary = 2, TickDetail = 3 };
     // The tool bar's groups, each owning a range of item tags from its begin tag.
-    enum class ToolGroup { Period = 0, Indicator = 1, Decision = 2 };
+    enum class ToolGroup { Period = 0, Indicator = kIndicatorGroup, Decision = 2 };
 
     MinuteViewController();
     ~MinuteViewController() override;
@@ -129,7 +129,7 @@ private:
     void closeMenus() override;
     // Both K-line charts, portrait first.
     std::array<KLineView*, 2> klineCharts() const;
-    void chooseCycle(int item, bool fromLandscape) override;
+    bool chooseCycle(int item, bool fromLandscape) override;
     void chooseIndicator(int item) override;
     void chooseDecision(int item, bool fromLandscape);
     void infoMinBtnAction(UIControl&) { showInfoMineView(); }
