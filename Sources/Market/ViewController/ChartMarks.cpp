@@ -43,13 +43,13 @@ void placeInfoMineButton(UIButton& button, const MinuteView& chart)
 }
 
 RotationHint::RotationHint()
-    : image(std::make_shared<UIImageView>(Rect{0, 0, 120, 85}))
+    : image(std::make_shared<UIImageView>(Rect{0, 0, kWidth, 85}))
 {
     image->setImage(UIImage::imageNamed("VtoHViewImage.png"));
 }
 
-void RotationHint::show(Page page, UIScrollView& scroller, double minutePaneWidth, double charWidth,
-    std::weak_ptr<const void> owner)
+void RotationHint::show(
+    Page page, UIScrollView& scroller, const Placement& at, std::weak_ptr<const void> owner)
 {
     DataEngine::ScreenMemory& screens = DataEngine::Instance().screens;
     if (!screens.isMinShowTag && !screens.isKlineShowTag)
@@ -59,14 +59,14 @@ void RotationHint::show(Page page, UIScrollView& scroller, double minutePaneWidt
     Rect frame = image->frame();
     if (page == Page::Minute && screens.isMinShowTag) {
         screens.isMinShowTag = false;
-        frame.x = minutePaneWidth - frame.width;
-        frame.y = scroll.height * 0.44;
+        frame.x = at.minuteLeft;
+        frame.y = scroll.height * at.minuteTop;
     } else if (page == Page::KLine && screens.isKlineShowTag) {
         screens.isKlineShowTag = false;
-        const int k = int(UIScreen::mainScreen().applicationFrame().width - 4.6 * charWidth);
+        const int k = int(UIScreen::mainScreen().applicationFrame().width - 4.6 * at.charWidth);
         const int t = int((k - frame.width) * 0.4);
-        frame.x = scroll.width + 4.6 * charWidth + t;
-        frame.y = scroll.height * 0.55;
+        frame.x = scroll.width + 4.6 * at.charWidth + t;
+        frame.y = scroll.height * at.klineTop;
     } else {
         return;
     }

@@ -8,7 +8,7 @@ class UIButton;
 class UIImageView;
 class UIScrollView;
 
-// Marks the stock and index chart screens lay over their paged charts.
+// Marks the chart screens lay over their paged charts.
 namespace chart_marks {
 
 // The information mark's button (tag 15, "⋇" in yellow), hidden until placed.
@@ -23,13 +23,23 @@ void placeInfoMineButton(UIButton& button, const MinuteView& chart);
 class RotationHint {
 public:
     static constexpr double kSeconds = 2.7;
+    static constexpr double kWidth = 120;
     enum class Page { Minute, KLine };
+    // Where the hint stands: its left edge on the minute page; its top on each page, a share of
+    // the scroller's height; on the K-line page 0.4 into the room right of the chart's scale,
+    // which is 4.6 characters of `charWidth` wide.
+    struct Placement {
+        double minuteLeft;
+        double minuteTop;
+        double klineTop;
+        double charWidth;
+    };
 
     RotationHint();
-    // Shows the hint of `page` on the scroller while its flag is set, and clears the flag.
-    // `charWidth` places the K-line page's hint; `owner` ends the pending removal with it.
-    void show(Page page, UIScrollView& scroller, double minutePaneWidth, double charWidth,
-        std::weak_ptr<const void> owner);
+    // Shows the hint of `page` on the scroller while its flag is set, and clears the flag;
+    // `owner` ends the pending removal with it.
+    void show(
+        Page page, UIScrollView& scroller, const Placement& at, std::weak_ptr<const void> owner);
     void hide();
     const UIImageView& view() const { return *image; }
 

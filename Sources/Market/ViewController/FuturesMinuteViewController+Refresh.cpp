@@ -84,18 +84,18 @@ void FuturesMinuteViewController::responseUpdate(const void* timer)
         return;
     const DataEngine::TimerState& timers = engine().timers;
     const bool timer1Due = isRefreshDue(timer, timers.updatetimer1, timers.t1);
-    if (timer1Due && curPage == Page::Ticks)
+    if (timer1Due && currentPage() == Page::Ticks)
         priceVolumeVC->processRefresh(false);
-    if (curPage == Page::Minute && isRefreshDue(timer, timers.updatetimer2, timers.t2)) {
+    if (currentPage() == Page::Minute && isRefreshDue(timer, timers.updatetimer2, timers.t2)) {
         // The landscape minute half asks for nothing more once it holds a whole day.
         if (isLandscapeShown())
             minViewCH->processRefresh(false);
         else
             processRefresh(false);
     }
-    if (curPage == Page::KLine && isRefreshDue(timer, timers.updatetimer3, timers.t3))
+    if (currentPage() == Page::KLine && isRefreshDue(timer, timers.updatetimer3, timers.t3))
         klineVC->processRefresh(false);
-    if (timer1Due && (curPage == Page::Information || curPage == Page::F10))
+    if (timer1Due && (currentPage() == Page::Information || currentPage() == Page::F10))
         refreshDynamic(false);
 }
 
@@ -104,7 +104,7 @@ void FuturesMinuteViewController::didBecomeActive(const Notification&)
     if (!isviewupdate)
         return;
     saveCurDistance();
-    switch (curPage) {
+    switch (currentPage()) {
     case Page::Minute: processRefresh(true); break;
     case Page::KLine:
         klineVC->setMinuteViewUserInteractionEnabled(false);
@@ -124,10 +124,10 @@ void FuturesMinuteViewController::willResignActive(const Notification& note)
     hylog("willResignActive FuturesMinuteViewCtrler\n");
     if (isLandscapeShown())
         landscape->setMinuteViewUserInteractionEnabled(false);
-    if (curPage == Page::Minute) {
+    if (currentPage() == Page::Minute) {
         fminuteView->hideCursor();
         fminuteView->setUserInteractionEnabled(false);
-    } else if (curPage == Page::KLine) {
+    } else if (currentPage() == Page::KLine) {
         klineVC->setMinuteViewUserInteractionEnabled(false);
     }
     ViewBaseController::willResignActive(note);
@@ -140,7 +140,7 @@ void FuturesMinuteViewController::btnAction(UIControl& sender)
     case IndexStrip::Button::Information: jumpToBrowser(kNoPage, ""); return;
     case IndexStrip::Button::Refresh: break;
     }
-    switch (curPage) {
+    switch (currentPage()) {
     case Page::Minute: processRefresh(false); break;
     case Page::KLine: klineVC->processRefresh(false); break;
     case Page::Ticks: priceVolumeVC->processRefresh(false); break;

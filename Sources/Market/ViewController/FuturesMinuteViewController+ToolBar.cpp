@@ -1,7 +1,6 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
 
 #include "Market/CustomClasses/StandardFonts.h"
-#include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/FuturesKLineView.h"
@@ -13,16 +12,13 @@
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Market/ViewController/PriceVolumeListController.h"
 #include "UIKit/UIButton.h"
-#include "UIKit/UIImageView.h"
 #include "UIKit/UIPageControl.h"
-#include "UIKit/UIScreen.h"
 #include "Util/Util.h"
 
 #include <array>
-#include <cmath>
 
-// The controls of the futures screen besides its pages: the K-line page's tool bar of periods
-// and indicators with its group chooser, the function menu and the one-time rotation hint.
+// What the futures screen's controls do: the K-line page's periods and indicators, the
+// function menu's items and where the rotation hint stands.
 
 namespace {
 
@@ -54,92 +50,31 @@ void FuturesMinuteViewController::loadToolBar()
         *this, *this);
 }
 
-void FuturesMinuteViewController::buildToolBarContents()
-{
-    toolBar->setMirror(landscape->toolBar());
-    toolBar->rebuild();
-}
-
 std::array<KLineChartView*, 2> FuturesMinuteViewController::klineCharts() const
 {
     return {klineVC->klineChart(), klineVCH->klineView()};
 }
 
-void FuturesMinuteViewController::restoreToolBarDefaults()
+// A new cycle loads its 150 bars in one group with the quote.
+bool FuturesMinuteViewController::chooseCycle(int item, bool)
 {
-    toolBar->restoreDefaults();
+    return toolBar->chooseFuturesCycle(klineCharts(), item);
 }
 
-// Both K-line charts change together, whichever bar was pressed.
-void FuturesMinuteViewController::customToolBarItemClick(
-    CustomToolBar* bar, UIButton* sender, int beginTag)
-{
-    if (beginTag < 0 || sender == nullptr)
-        return;
-    const int item = sender->tag() - beginTag;
-    const bool fromLandscape = bar != nullptr && bar == &landscape->toolBar();
-    if (beginTag == chart_tool_groups::kPeriodBeginTag)
-        chooseCycle(item, fromLandscape);
-    else if (beginTag == chart_tool_groups::kIndicatorBeginTag)
-        chooseIndicator(item);
-}
-
-// A new cycle loads its 150 bars in one group with the quote; chosen in landscape, it leaves the
-// portrait bar on its first indicator, as the charts' new bars start on it.
-void FuturesMinuteViewController::chooseCycle(int item, bool fromLandscape)
-{
-    const bool switched = toolBar->chooseFuturesCycle(klineCharts(), item);
-    if (switched && fromLandscape)
-        toolBar->bar().setSelBtnStatus(int(ToolGroup::Indicator), 0);
-}
-
-// Indicators are computed from the bars held: nothing is asked.
 void FuturesMinuteViewController::chooseIndicator(int item)
 {
-    const int indicator = chart_tool_groups::indicatorOfItem(item);
-    for (KLineChartView* chart : klineCharts()) {
-        if (chart != nullptr)
-            chart->switchKtech(indicator);
-    }
+    switchIndicator(klineCharts(), chart_tool_groups::indicatorOfItem(item));
     toolBar->select(int(ToolGroup::Indicator), item);
 }
 
-void FuturesMinuteViewController::groupBtnClick(CustomToolBar* bar, UIButton*)
+void FuturesMinuteViewController::chooseFunctionItem(int index)
 {
-    toolBar->toggleChooser(bar);
-}
-
-void FuturesMinuteViewController::showToolBarMenu(bool animate)
-{
-    toolBar->showChooser(animate);
-}
-
-void FuturesMinuteViewController::removeToolBarMenu(bool animate)
-{
-    if (toolBar)
-        toolBar->hideChooser(animate);
-}
-
-void FuturesMinuteViewController::hideKlineViewCursor(bool hidden)
-{
-    toolBar->setHiddenForCursor(hidden);
-}
-
-void FuturesMinuteViewController::menuItemClick(CustomMenuView* menu, int index)
-{
-    if (menu != nullptr && menu == &toolBar->chooser()) {
-        toolBar->chooseGroup(index);
-        return;
-    }
-    if (menu == nullptr || menu != customMenuV.get())
-        return;
     if (index >= 0 && index < kNumberOfPages) {
         // As if the user had swiped there.
-        const Page page = Page(index);
         mScrollView->setContentOffset({index * mScrollView->bounds().width, 0}, true);
         pageControl->setCurrentPage(index);
-        enterPage(page);
-        curPage = page;
+        enterPage(index);
+        shownPage = index;
     } else if (index == kUnderlyingStocksItem && OrvViewControllerMgr::hasInstance()) {
         OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
         if (!manager.popViewEx(true, ScreenId::QuoteList)) {
@@ -148,12 +83,6 @@ void FuturesMinuteViewController::menuItemClick(CustomMenuView* menu, int index)
             e.requestStockList(kUnderlyingStocksList, uint16_t(e.settings.nRankField), 1, 0, 0, 20);
         }
     }
-    removeMenuView();
-}
-
-void FuturesMinuteViewController::loadFunctionMenu()
-{
-    customMenuV = chart_screen_chrome::addFunctionMenu(*this, *toolbar2);
 }
 
 // Five items, six for the stock-index futures category.
@@ -168,38 +97,9 @@ void FuturesMinuteViewController::setFunctionMenuItems()
         std::vector<std::string>(kFunctionIcons.begin(), kFunctionIcons.end()));
 }
 
-// The first minute page and the first K-line page of a run show how to turn to landscape.
-void FuturesMinuteViewController::showTagImageView(Page page)
+// The hint stands in the middle of the minute page.
+chart_marks::RotationHint::Placement FuturesMinuteViewController::hintPlacement() const
 {
-    DataEngine& e = engine();
-    if (!e.screens.isMinShowTag && !e.screens.isKlineShowTag)
-        return;
-    tagImageView->removeFromSuperview();
-    const Rect scroll = mScrollView->bounds();
-    Rect frame = tagImageView->frame();
-    if (page == Page::Minute && e.screens.isMinShowTag) {
-        e.screens.isMinShowTag = false;
-        frame.x = (scroll.width - frame.width) / 2;
-        frame.y = 0.4 * scroll.height;
-    } else if (page == Page::KLine && e.screens.isKlineShowTag) {
-        e.screens.isKlineShowTag = false;
-        const double font = StandardFonts::GetSysFontWidth();
-        const double free =
-            std::trunc(UIScreen::mainScreen().applicationFrame().width - 4.6 * font);
-        frame.x = scroll.width + 4.6 * font + std::trunc((free - frame.width) * 0.4);
-        frame.y = 0.47 * scroll.height;
-    } else {
-        return;
-    }
-    tagImageView->setFrame(frame);
-    mScrollView->addSubview(tagImageView);
-    const uint64_t generation = ++tagImageGeneration;
-    RunLoop::main().postDelayed(
-        kHintSeconds, lifetime(), [this, generation] { removeTagImageView(generation); });
-}
-
-void FuturesMinuteViewController::removeTagImageView(uint64_t generation)
-{
-    if (generation == tagImageGeneration)
-        tagImageView->removeFromSuperview();
+    return {(mScrollView->bounds().width - chart_marks::RotationHint::kWidth) / 2, 0.4, 0.47,
+        double(StandardFonts::GetSysFontWidth())};
 }

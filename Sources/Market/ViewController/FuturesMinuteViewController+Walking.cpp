@@ -36,15 +36,6 @@ StockPage stockPageFor(ChartPage kind, bool index)
 
 }  // namespace
 
-void FuturesMinuteViewController::InfoBarBtnClick(UIButton& button)
-{
-    const int tag = button.tag();
-    if (tag == MinuteInfoBarEx::kPreviousPageTag)
-        changePage(Step::Previous, requestKindOf(curPage));
-    else if (tag == MinuteInfoBarEx::kNextPageTag)
-        changePage(Step::Next, requestKindOf(curPage));
-}
-
 void FuturesMinuteViewController::changePage(Step step, ChartPage kind)
 {
     DataEngine& e = engine();

@@ -8,16 +8,14 @@
 #include "Market/View/IndexBarView.h"
 #include "Market/View/SecurityBaseInfoView.h"
 #include "Market/ViewController/BroPageExController.h"
+#include "Market/ViewController/ChartKinds.h"
 #include "Market/ViewController/ChartQuoteBar.h"
-#include "Market/ViewController/ChartScreenChrome.h"
 #include "Market/ViewController/FutureMinuteHViewController.h"
 #include "Market/ViewController/FuturesKLineHViewController.h"
 #include "Market/ViewController/FuturesKLineViewController.h"
 #include "Market/ViewController/PriceVolumeListController.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIImage.h"
-#include "UIKit/UIImageView.h"
-#include "UIKit/UINavigationController.h"
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UIScreen.h"
 
@@ -27,12 +25,9 @@
 
 namespace {
 
-constexpr const char* kTitle = "分时";
-constexpr double kQuoteBarHeight = 45;
-constexpr double kPageControlHeight = 7;
+constexpr double kDotsFromFoot = 138;
 constexpr double kMinuteChartWidth = 221;
 constexpr double kPanelWidth = 99;
-constexpr const char* kHintPicture = "VtoHViewImage.png";
 constexpr const char* kFuturesOverviewPath = "/wap/html/1/market/indexqhtouch.html";
 constexpr const char* kF10Path = "/wap/html/1/spsc/";
 constexpr std::size_t kMaxCodeBytes = 128;
@@ -59,26 +54,20 @@ std::string addressCode(const std::string& code)
 
 }  // namespace
 
-FuturesMinuteViewController::FuturesMinuteViewController() = default;
-
-FuturesMinuteViewController::~FuturesMinuteViewController()
+FuturesMinuteViewController::FuturesMinuteViewController()
+    : ChartScreen(chart_kinds::kFutures)
 {
-    if (mScrollView)
-        mScrollView->setDelegate(nullptr);
 }
+
+FuturesMinuteViewController::~FuturesMinuteViewController() = default;
 
 void FuturesMinuteViewController::loadSelfView()
 {
     const Rect screen = UIScreen::mainScreen().bounds();
     const double width = screen.width;
-    const double pageHeight =
-        screen.height - bottom_bars::kIndexStripGap - kQuoteBarHeight - kPageControlHeight;
+    const double pageHeight = pagesHeight();
 
-    auto container = std::make_shared<UIView>(Rect{0, 0, width, screen.height});
-    container->setBackgroundColor(UIColor::black());
-
-    mScrollView = chart_screen_chrome::makePageScroller(
-        {0, kQuoteBarHeight, width, pageHeight}, kNumberOfPages, *this);
+    const std::shared_ptr<UIView> container = loadFrame(screen.height - kDotsFromFoot);
 
     fminuteView =
         std::make_shared<FuturesMinuteView>(Rect{0, 0, kMinuteChartWidth, pageHeight - 2}, this);
@@ -89,16 +78,6 @@ void FuturesMinuteViewController::loadSelfView()
         Rect{kMinuteChartWidth, 0, kPanelWidth, pageHeight - 2}, this);
     mScrollView->addSubview(baseInfoV);
     bView3 = baseInfoV;
-
-    minInfoBarEx = std::make_shared<MinuteInfoBarEx>(Rect{0, 0, width, kQuoteBarHeight}, this);
-    minInfoBarEx->attach(this);
-    container->addSubview(minInfoBarEx);
-
-    pageControl = chart_screen_chrome::makePageDots(
-        {0, screen.height - bottom_bars::kIndexStripGap - kPageControlHeight, width,
-            kPageControlHeight},
-        kNumberOfPages);
-    container->addSubview(pageControl);
 
     loadToolBar();
     klineVC = std::make_shared<FuturesKLineViewController>();
@@ -111,23 +90,9 @@ void FuturesMinuteViewController::loadSelfView()
     f10PageView = std::make_shared<BroPageExController>();
     f10PageView->setCurFrame({0, 0, width, pageHeight});
     loadScrollViewWithPage(Page::F10);
-    container->addSubview(mScrollView);
-    setView(container);
-
-    addBottomToolbar(*container);
-    setTitle(kTitle);
-    titleC->setTitleText(kTitle);
-    const chart_screen_chrome::IndexStripViews strip = chart_screen_chrome::addIndexStrip(*this);
-    IndexView = strip.strip;
-    indexbar = strip.ticker;
-
-    tagImageView = std::make_shared<UIImageView>(Rect{0, 0, 120, 85});
-    tagImageView->setImage(UIImage::imageNamed(kHintPicture));
-    tagImageView->setBackgroundColor(UIColor::clear());
-    showNavRightBtn();
-    loadHorizViews();
-    buildToolBarContents();
-    loadFunctionMenu();
+    minViewCH = std::make_shared<FutureMinuteHViewController>();
+    klineVCH = std::make_shared<FuturesKLineHViewController>();
+    finishFrame(container, minViewCH, klineVCH);
 }
 
 void FuturesMinuteViewController::loadScrollViewWithPage(Page page)
@@ -191,17 +156,6 @@ void FuturesMinuteViewController::showSecurityTitle()
     landscape->navbar().setNavTitle(name, chart_quote_bar::codeWithoutPrefix(code));
 }
 
-void FuturesMinuteViewController::showSelfView()
-{
-    const bool landscapeShown = isLandscape(m_orientation);
-    if (UINavigationController* nav = navigationController())
-        nav->setNavigationBarHidden(landscapeShown, false);
-    UIApplication::sharedApplication().setStatusBarHidden(landscapeShown, false);
-    showTagImageView(curPage);
-    setFunctionMenuItems();
-    showLoginFirstEntryMinView();
-}
-
 // The screen has left the stack: every view and page back to empty, page 0, the tool bar at
 // the day cycle and the volume pane.
 void FuturesMinuteViewController::removeSelfView()
@@ -211,15 +165,14 @@ void FuturesMinuteViewController::removeSelfView()
     f10PageView->reset();
     minInfoBarEx->clearViewData();
     titleC->setTitleText("");
-    curPage = Page::Minute;
+    shownPage = kMinutePage;
     mScrollView->setContentOffset({0, 0}, false);
     pageControl->setCurrentPage(int(Page::Minute));
     restoreToolBarDefaults();
     engine().screens.nFuturesMinViewPageNumber = 0;
     removeToolBarMenu(false);
     klineVC->stopTimers();
-    ++tagImageGeneration;
-    tagImageView->removeFromSuperview();
+    rotationHint.hide();
 }
 
 // The charts go back to the day cycle, so both bars go back to their first marks.
@@ -237,35 +190,11 @@ void FuturesMinuteViewController::clearViewsData()
     priceVolumeVC->reset();
 }
 
-ChartPage FuturesMinuteViewController::requestKindOf(Page page)
+// The page the user reached, remembered for the next visit and asked for lightly.
+void FuturesMinuteViewController::enterPage(int page)
 {
-    switch (page) {
-    case Page::Minute: return ChartPage::FuturesMinute;
-    case Page::KLine: return ChartPage::FuturesKLine;
-    case Page::Ticks: return ChartPage::FuturesTicks;
-    case Page::Information: return ChartPage::Information;
-    case Page::F10: return ChartPage::F10;
-    }
-    return ChartPage::FuturesMinute;
-}
-
-void FuturesMinuteViewController::scrollViewDidEndDecelerating(UIScrollView& scrollView)
-{
-    const std::optional<int> page = chart_screen_chrome::restingPage(scrollView, kNumberOfPages);
-    if (!page)
-        return;
-    if (Page(*page) != curPage) {
-        enterPage(Page(*page));
-        curPage = Page(*page);
-        pageControl->setCurrentPage(*page);
-    }
-    removeToolBarMenu(false);
-}
-
-void FuturesMinuteViewController::enterPage(Page page)
-{
-    engine().screens.nFuturesMinViewPageNumber = int(page);
-    switch (page) {
+    engine().screens.nFuturesMinViewPageNumber = page;
+    switch (Page(page)) {
     case Page::Minute:
         processRefresh(false);
         showTagImageView(page);
@@ -281,18 +210,23 @@ void FuturesMinuteViewController::enterPage(Page page)
 }
 
 // The landscape pair follows the minute and K-line pages.
-void FuturesMinuteViewController::switchPage(Page page, bool animate)
+void FuturesMinuteViewController::switchPage(int page, bool animate)
 {
-    curPage = page;
-    if (page == Page::Minute)
+    shownPage = page;
+    if (page == kMinutePage)
         showMinHView(false);
-    else if (page == Page::KLine)
+    else if (page == kKLinePage)
         showKLineHView(false);
-    mScrollView->setContentOffset({int(page) * mScrollView->bounds().width, 0}, animate);
-    if (page == Page::Information)
+    mScrollView->setContentOffset({page * mScrollView->bounds().width, 0}, animate);
+    if (Page(page) == Page::Information)
         loadInfoPage();
-    else if (page == Page::F10)
+    else if (Page(page) == Page::F10)
         loadF10Page();
+}
+
+void FuturesMinuteViewController::refreshKLinePage(bool full)
+{
+    klineVC->processRefresh(full);
 }
 
 void FuturesMinuteViewController::loadInfoPage()
@@ -315,10 +249,7 @@ void FuturesMinuteViewController::loadF10Page()
 
 void FuturesMinuteViewController::setShowMinInfoBarExNames()
 {
-    minInfoBarEx->setLabelNameText(InfoPair::First, "今开:");
-    minInfoBarEx->setLabelNameText(InfoPair::Second, "持仓:");
-    minInfoBarEx->setLabelNameText(InfoPair::Third, "最高:");
-    minInfoBarEx->setLabelNameText(InfoPair::Fourth, "最低:");
+    nameQuoteBarFigures("持仓:");
 }
 
 void FuturesMinuteViewController::setPriceInfo()

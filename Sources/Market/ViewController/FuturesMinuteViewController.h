@@ -1,15 +1,6 @@
 #pragma once
 
-#include "Market/CustomClasses/ChartPage.h"
-#include "Market/CustomClasses/CustomToolBar.h"
-#include "Market/CustomClasses/KlineViewOperation.h"
-#include "Market/CustomClasses/MinuteInfoBar.h"
-#include "Market/CustomClasses/ViewBaseController.h"
-#include "Market/ViewController/KLinePageToolBar.h"
-#include "Market/ViewController/LandscapePair.h"
-#include "Market/ViewController/ListOfOrigin.h"
-#include "UIKit/UIApplication.h"
-#include "UIKit/UIScrollView.h"
+#include "Market/ViewController/ChartScreen.h"
 
 #include <array>
 #include <cstdint>
@@ -21,11 +12,8 @@ class FuturesKLineHViewController;
 class FuturesKLineViewController;
 class KLineChartView;
 class FuturesMinuteView;
-class IndexBarView;
 class PriceVolumeListController;
 class SecurityBaseInfoView;
-class UIImageView;
-class UIPageControl;
 
 // The chart screen of one futures contract (slot 24): the engine's current contract
 // (productCode, named securityMinuteTitle) on five pages side by side in a paging scroller under
@@ -41,20 +29,18 @@ class UIPageControl;
 // step to the previous or next entry of the list the contract was opened from. Turned to
 // landscape on the minute or K-line page, the screen shows its landscape pair instead, its half
 // following the page.
-class FuturesMinuteViewController : public ViewBaseController,
-                                    public UIScrollViewDelegate,
-                                    public InfoBarExOperation,
-                                    public CustomToolBarOperation,
-                                    public KlineViewOperation,
-                                    public LandscapeHost {
+class FuturesMinuteViewController : public ChartScreen {
 public:
     static constexpr int kNumberOfPages = 5;
-    enum class Page { Minute = 0, KLine = 1, Ticks = 2, Information = 3, F10 = 4 };
+    enum class Page {
+        Minute = kMinutePage,
+        KLine = kKLinePage,
+        Ticks = 2,
+        Information = 3,
+        F10 = 4
+    };
     // The tool bar's groups, each owning a range of item tags from its begin tag.
-    enum class ToolGroup { Period = 0, Indicator = 1 };
-    using Step = list_of_origin::Step;
-    // The rotation hint stays this long.
-    static constexpr double kHintSeconds = 2.7;
+    enum class ToolGroup { Period = 0, Indicator = kIndicatorGroup };
     // The product category whose contracts have underlying stocks: the menu offers them.
     static constexpr int32_t kStockIndexFuturesKind = 127;
 
@@ -64,12 +50,11 @@ public:
     // FuturesMinuteViewController.cpp: building, appearing, leaving, the pages.
     void loadSelfView() override;
     void viewWillAppear(bool animated) override;
-    void showSelfView() override;
     void removeSelfView() override;
     // Empties every view and page before another contract is shown.
     void clearViewsData();
-    void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
-    void switchPage(Page page, bool animate);
+    void switchPage(Page page, bool animate) { switchPage(int(page), animate); }
+    void switchPage(int page, bool animate) override;
     void setPriceInfo();
     void setShowMinInfoBarExNames();
     void loadInfoPage();
@@ -79,7 +64,7 @@ public:
     // FuturesMinuteViewController+Refresh.cpp: request groups, timers, the strip's buttons.
     // The minute page's group: the tail of the minute values while the contract's static
     // record and points are held, else everything; nothing out of trading hours with both held.
-    void processRefresh(bool full);
+    void processRefresh(bool full) override;
     // The quote alone, while a web page shows.
     void refreshDynamic(bool full);
     void responseUpdate(const void* timer) override;
@@ -89,96 +74,43 @@ public:
     void requestF10ViewData(const std::string& code) override;
     void requestInfoViewData(const std::string& code) override;
 
-    // FuturesMinuteViewController+ToolBar.cpp: tool bar, group chooser, menus, rotation hint.
-    void customToolBarItemClick(CustomToolBar* bar, UIButton* sender, int beginTag) override;
-    void groupBtnClick(CustomToolBar* bar, UIButton* sender) override;
-    void showToolBarMenu(bool animate);
-    void removeToolBarMenu(bool animate);
-    void menuItemClick(CustomMenuView* menu, int index) override;
-    void hideKlineViewCursor(bool hidden) override;
-    void showTagImageView(Page page);
-
     // FuturesMinuteViewController+Walking.cpp: the previous or next entry of the list of origin.
-    void InfoBarBtnClick(UIButton& button) override;
-    void changePage(Step step, ChartPage kind);
-
-    // FuturesMinuteViewController+Landscape.cpp: the landscape pair and turning the device.
-    bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation) override;
-    void willRotateToInterfaceOrientation(
-        UIInterfaceOrientation orientation, double duration) override;
-    void resizeViews(UIInterfaceOrientation orientation);
-    void showMinHView(bool animate);
-    void showKLineHView(bool animate);
-    bool isLandscapeShown() const;
+    void changePage(Step step, ChartPage kind) override;
 
     // What tests and the tour look at.
-    Page currentPage() const { return curPage; }
-    UIScrollView& scroller() const { return *mScrollView; }
-    const UIPageControl& pages() const { return *pageControl; }
+    Page currentPage() const { return Page(shownPage); }
     FuturesMinuteView& minuteChart() const { return *fminuteView; }
     SecurityBaseInfoView& quotePanel() const { return *baseInfoV; }
-    MinuteInfoBarEx& quoteBar() const { return *minInfoBarEx; }
-    CustomToolBarPopMenu& chartToolBar() const { return toolBar->bar(); }
-    CustomMenuView& groupChooser() const { return toolBar->chooser(); }
     FuturesKLineViewController& klinePage() const { return *klineVC; }
     PriceVolumeListController& ticksPage() const { return *priceVolumeVC; }
     BroPageExController& infoPage() const { return *infoPageView; }
     BroPageExController& f10Page() const { return *f10PageView; }
-    const UIView& indexStrip() const { return *IndexView; }
-    LandscapePair& landscapePair() const override { return *landscape; }
     FutureMinuteHViewController& landscapeMinutePage() const { return *minViewCH; }
     FuturesKLineHViewController& landscapeKLinePage() const { return *klineVCH; }
 
 private:
     // FuturesMinuteViewController.cpp
     void loadScrollViewWithPage(Page page);
-    // The page the user reached, remembered for the next visit and asked for lightly.
-    void enterPage(Page page);
+    void enterPage(int page) override;
+    void refreshKLinePage(bool full) override;
     void showSecurityTitle();
-    static ChartPage requestKindOf(Page page);
-
-    // FuturesMinuteViewController+Landscape.cpp
-    void loadHorizViews();
-    PortraitViews portraitViews() const override;
-    int& shownPageNumber() override;
-    void showHalf(LandscapeHalf half, bool animate) override;
-    void showPortraitPage(LandscapeHalf half) override;
-    void refreshPage(LandscapeHalf half, bool full) override;
-    void walk(Step step, LandscapeHalf half) override;
-    void closeMenus() override;
 
     // FuturesMinuteViewController+ToolBar.cpp
     void loadToolBar();
-    // The portrait bar with its chooser in the scroll area; the landscape bar mirrors it where
-    // the landscape pair put it.
-    void buildToolBarContents();
-    void restoreToolBarDefaults();
-    void loadFunctionMenu();
-    void setFunctionMenuItems();
+    void chooseFunctionItem(int index) override;
+    void setFunctionMenuItems() override;
+    chart_marks::RotationHint::Placement hintPlacement() const override;
     // Both K-line charts, portrait first.
     std::array<KLineChartView*, 2> klineCharts() const;
-    void chooseCycle(int item, bool fromLandscape);
-    void chooseIndicator(int item);
-    void removeTagImageView(uint64_t generation);
+    bool chooseCycle(int item, bool fromLandscape) override;
+    void chooseIndicator(int item) override;
 
     std::shared_ptr<FuturesMinuteView> fminuteView;
     std::shared_ptr<SecurityBaseInfoView> baseInfoV;
-    std::shared_ptr<UIScrollView> mScrollView;
-    std::shared_ptr<UIPageControl> pageControl;
-    std::shared_ptr<MinuteInfoBarEx> minInfoBarEx;
-    std::shared_ptr<UIView> IndexView;
-    std::shared_ptr<IndexBarView> indexbar;
     std::shared_ptr<FuturesKLineViewController> klineVC;
     std::shared_ptr<PriceVolumeListController> priceVolumeVC;
     std::shared_ptr<BroPageExController> infoPageView;
     std::shared_ptr<BroPageExController> f10PageView;
-    std::unique_ptr<KLinePageToolBar> toolBar;
-    std::shared_ptr<UIImageView> tagImageView;
-    uint64_t tagImageGeneration = 0;
     std::shared_ptr<FutureMinuteHViewController> minViewCH;
     std::shared_ptr<FuturesKLineHViewController> klineVCH;
-    std::unique_ptr<LandscapePair> landscape;
-    // The page shown: in landscape the half of the pair.
-    Page curPage = Page::Minute;
-    UIInterfaceOrientation m_orientation = UIInterfaceOrientation::Portrait;
 };

@@ -96,10 +96,10 @@ void MinuteDPViewController::responseUpdate(const void* timer)
         return;
     const DataEngine::TimerState& timers = engine().timers;
     if (isRefreshDue(timer, timers.updatetimer2, timers.t2)) {
-        if (curPage == Page::Minute)
+        if (currentPage() == Page::Minute)
             processRefresh(false);
     } else if (isRefreshDue(timer, timers.updatetimer3, timers.t3)) {
-        if (isShortCycle(klineVC->getKlineCycle()) || curPage == Page::KLine)
+        if (isShortCycle(klineVC->getKlineCycle()) || currentPage() == Page::KLine)
             klineVC->processRefresh(false);
     }
 }
@@ -125,7 +125,7 @@ void MinuteDPViewController::didBecomeActive(const Notification&)
         return;
     hylog("didBecomeActive MinuteDPViewCtrler\n");
     saveCurDistance();
-    if (curPage == Page::Minute) {
+    if (currentPage() == Page::Minute) {
         processRefresh(true);
     } else {
         klineVC->setMinuteViewUserInteractionEnabled(false);
@@ -142,7 +142,7 @@ void MinuteDPViewController::willResignActive(const Notification&)
     hylog("willResignActive MinuteDPViewCtrler\n");
     if (isLandscapeShown())
         landscape->setMinuteViewUserInteractionEnabled(false);
-    if (curPage == Page::Minute) {
+    if (currentPage() == Page::Minute) {
         minuteView->hideCursor();
         minuteView->setUserInteractionEnabled(false);
     } else {
@@ -159,7 +159,7 @@ void MinuteDPViewController::btnAction(UIControl& sender)
     case IndexStrip::Button::Refresh: break;
     }
     engine().clearRequestQueue(true);
-    if (curPage == Page::Minute)
+    if (currentPage() == Page::Minute)
         processRefresh(false);
     else
         klineVC->processRefresh(false);

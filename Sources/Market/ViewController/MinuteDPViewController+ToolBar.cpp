@@ -14,14 +14,12 @@
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "Market/View/HKLineView.h"
 #include "UIKit/UIButton.h"
-#include "UIKit/UIPageControl.h"
 #include "Util/Util.h"
 
 #include <array>
 
-// The controls of the index screen besides its pages: the K-line page's tool bar of periods and
-// indicators with its group chooser, the function menu, the quote bar's texts, the information
-// mark and the one-time rotation hint.
+// What the index screen's controls do: the K-line page's periods and indicators, the function
+// menu's items, the quote bar's texts, the information mark and where the rotation hint stands.
 
 namespace {
 
@@ -46,99 +44,29 @@ void MinuteDPViewController::loadToolBar()
         *this, *this);
 }
 
-void MinuteDPViewController::buildToolBarContents()
-{
-    toolBar->setMirror(landscape->toolBar());
-    toolBar->rebuild();
-}
-
 std::array<KLineView*, 2> MinuteDPViewController::klineCharts() const
 {
     return {klineVC->klineChart(), klineVCH->klineView()};
 }
 
-// Both K-line charts change together, whichever bar was pressed.
-void MinuteDPViewController::customToolBarItemClick(
-    CustomToolBar* bar, UIButton* sender, int beginTag)
+bool MinuteDPViewController::chooseCycle(int item, bool)
 {
-    if (beginTag < 0 || sender == nullptr)
-        return;
-    const int item = sender->tag() - beginTag;
-    const bool fromLandscape = bar != nullptr && bar == &landscape->toolBar();
-    if (beginTag == chart_tool_groups::kPeriodBeginTag)
-        chooseCycle(item, fromLandscape);
-    else if (beginTag == chart_tool_groups::kIndicatorBeginTag)
-        chooseIndicator(item);
+    return toolBar->chooseCycle(klineCharts(), item);
 }
 
-// A cycle chosen in landscape leaves the portrait bar on its first indicator, as the charts'
-// new bars start on it.
-void MinuteDPViewController::chooseCycle(int item, bool fromLandscape)
-{
-    const bool switched = toolBar->chooseCycle(klineCharts(), item);
-    if (switched && fromLandscape)
-        toolBar->bar().setSelBtnStatus(int(ToolGroup::Indicator), 0);
-}
-
-// Indicators are computed from the bars held: nothing is asked.
 void MinuteDPViewController::chooseIndicator(int item)
 {
-    const int indicator = chart_tool_groups::indicatorOfItem(item);
-    for (KLineView* chart : klineCharts()) {
-        if (chart != nullptr)
-            chart->switchKtech(indicator);
-    }
+    switchIndicator(klineCharts(), chart_tool_groups::indicatorOfItem(item));
     for (CustomToolBar* bar : {static_cast<CustomToolBar*>(&toolBar->bar()), &landscape->toolBar()})
         bar->setSelBtnStatus(int(ToolGroup::Indicator), item);
 }
 
-void MinuteDPViewController::groupBtnClick(CustomToolBar* bar, UIButton*)
+void MinuteDPViewController::chooseFunctionItem(int index)
 {
-    toolBar->toggleChooser(bar);
-}
-
-void MinuteDPViewController::showToolBarMenu(bool animate)
-{
-    toolBar->showChooser(animate);
-}
-
-void MinuteDPViewController::removeToolBarMenu(bool animate)
-{
-    if (toolBar)
-        toolBar->hideChooser(animate);
-}
-
-void MinuteDPViewController::hideKlineViewCursor(bool hidden)
-{
-    toolBar->setHiddenForCursor(hidden);
-}
-
-void MinuteDPViewController::menuItemClick(CustomMenuView* menu, int index)
-{
-    if (menu != nullptr && menu == &toolBar->chooser()) {
-        toolBar->chooseGroup(index);
-        return;
-    }
-    if (menu == nullptr || menu != customMenuV.get())
-        return;
-    DataEngine& e = engine();
-    const std::string code = e.security.stk_code;
-    const auto showPage = [this, &e](Page page) {
-        switchPage(page, true);
-        e.screens.nMinViewPageNumber = int(page);
-        pageControl->setCurrentPage(int(page));
-    };
+    const std::string code = engine().security.stk_code;
     switch (FunctionItem(index)) {
-    case FunctionItem::Minute:
-        showPage(Page::Minute);
-        processRefresh(false);
-        showTagImageView(Page::Minute);
-        break;
-    case FunctionItem::KLine:
-        showPage(Page::KLine);
-        klineVC->processRefresh(false);
-        showTagImageView(Page::KLine);
-        break;
+    case FunctionItem::Minute: showMenuChartPage(kMinutePage); break;
+    case FunctionItem::KLine: showMenuChartPage(kKLinePage); break;
     case FunctionItem::IndexContribution:
         if (!code.empty())
             jumpToIndexAnalysis(code);
@@ -148,7 +76,6 @@ void MinuteDPViewController::menuItemClick(CustomMenuView* menu, int index)
             jumpToPanKou(code);
         break;
     }
-    removeMenuView();
 }
 
 void MinuteDPViewController::setFunctionMenuItems()
@@ -162,20 +89,12 @@ void MinuteDPViewController::setFunctionMenuItems()
 
 void MinuteDPViewController::setShowMinInfoBarExNames()
 {
-    minInfoBarEx->setLabelNameText(InfoPair::First, "今开:");
-    minInfoBarEx->setLabelNameText(InfoPair::Second, "昨收:");
-    minInfoBarEx->setLabelNameText(InfoPair::Third, "最高:");
-    minInfoBarEx->setLabelNameText(InfoPair::Fourth, "最低:");
+    nameQuoteBarFigures("昨收:");
 }
 
 void MinuteDPViewController::setPriceInfo()
 {
-    DataEngine& e = engine();
-    const std::shared_ptr<Stkdynamic> quote = e.security.stk_dynamic;
-    if (!e.security.securitystaticlist || !quote)
-        return;
-    landscape->showQuote(*quote);
-    chart_quote_bar::fill(*minInfoBarEx, *quote, chart_quote_bar::Figures::Index);
+    showSecurityQuote(chart_quote_bar::Figures::Index);
 }
 
 void MinuteDPViewController::infoMinBtnAction(UIControl&)
@@ -190,9 +109,8 @@ void MinuteDPViewController::reCalcMineBtnPos()
         chart_marks::placeInfoMineButton(*infoMineBtn, *minuteView);
 }
 
-void MinuteDPViewController::showTagImageView(Page page)
+chart_marks::RotationHint::Placement MinuteDPViewController::hintPlacement() const
 {
-    rotationHint.show(page == Page::Minute ? chart_marks::RotationHint::Page::Minute
-                                           : chart_marks::RotationHint::Page::KLine,
-        *mScrollView, minuteView->rtMin().width, StandardFonts::GetSysFontWidth(), lifetime());
+    return {minuteView->rtMin().width - chart_marks::RotationHint::kWidth, 0.44, 0.55,
+        double(StandardFonts::GetSysFontWidth())};
 }

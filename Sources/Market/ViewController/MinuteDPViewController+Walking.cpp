@@ -8,16 +8,6 @@
 // home page's own stocks) a stock or futures row hands over to its own chart screen; every other
 // row, whatever its kind, is shown here on the page shown.
 
-void MinuteDPViewController::InfoBarBtnClick(UIButton& button)
-{
-    const ChartPage kind = curPage == Page::KLine ? ChartPage::StockKLine : ChartPage::IndexMinute;
-    const int tag = button.tag();
-    if (tag == MinuteInfoBarEx::kPreviousPageTag)
-        changePage(Step::Previous, kind);
-    else if (tag == MinuteInfoBarEx::kNextPageTag)
-        changePage(Step::Next, kind);
-}
-
 void MinuteDPViewController::changePage(Step step, ChartPage kind)
 {
     DataEngine& e = DataEngine::Instance();

@@ -7,14 +7,13 @@
 #include "Market/View/IndexBarView.h"
 #include "Market/View/KLineView.h"
 #include "Market/View/MinuteView.h"
+#include "Market/ViewController/ChartKinds.h"
 #include "Market/ViewController/ChartQuoteBar.h"
-#include "Market/ViewController/ChartScreenChrome.h"
 #include "Market/ViewController/KLineHorizontalViewControlller.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "Market/ViewController/MinuteHorizontalViewController.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIButton.h"
-#include "UIKit/UINavigationController.h"
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UIScreen.h"
 
@@ -22,12 +21,8 @@
 
 namespace {
 
-constexpr const char* kTitle = "分时";
-constexpr double kQuoteBarHeight = 45;
-constexpr double kPageControlHeight = 7;
-// From the screen's height to the pages' height: status bar, navigation bar, quote bar, bottom
-// tool bar, index strip and the dots.
-constexpr double kAroundPages = 183;
+// The dots sit a point lower than on the stock screen.
+constexpr double kDotsFromFoot = 139;
 constexpr double kMinuteChartWidth = 201;
 // The summary overlaps the chart's right edge by a point.
 constexpr double kSummaryLeft = 200;
@@ -40,25 +35,19 @@ DataEngine& engine()
 
 }  // namespace
 
-MinuteDPViewController::MinuteDPViewController() = default;
-
-MinuteDPViewController::~MinuteDPViewController()
+MinuteDPViewController::MinuteDPViewController()
+    : ChartScreen(chart_kinds::kIndex)
 {
-    if (mScrollView)
-        mScrollView->setDelegate(nullptr);
 }
+
+MinuteDPViewController::~MinuteDPViewController() = default;
 
 void MinuteDPViewController::loadSelfView()
 {
     const Rect screen = UIScreen::mainScreen().bounds();
-    const double width = screen.width;
-    const double pageHeight = screen.height - kAroundPages;
+    const double pageHeight = pagesHeight();
 
-    auto container = std::make_shared<UIView>(Rect{0, 0, width, screen.height});
-    container->setBackgroundColor(UIColor::black());
-
-    mScrollView = chart_screen_chrome::makePageScroller(
-        {0, kQuoteBarHeight, width, pageHeight}, kPageCount, *this);
+    const std::shared_ptr<UIView> container = loadFrame(screen.height - kDotsFromFoot);
 
     minuteView = std::make_shared<MinuteView>(Rect{0, 0, kMinuteChartWidth, pageHeight}, this);
     minuteView->attachOperation(this);
@@ -69,14 +58,6 @@ void MinuteDPViewController::loadSelfView()
     mScrollView->addSubview(baseInfoV);
     bView2 = baseInfoV;
 
-    minInfoBarEx = std::make_shared<MinuteInfoBarEx>(Rect{0, 0, width, kQuoteBarHeight}, this);
-    minInfoBarEx->attach(this);
-    container->addSubview(minInfoBarEx);
-
-    pageControl = chart_screen_chrome::makePageDots(
-        {0, screen.height - 139, width, kPageControlHeight}, kPageCount);
-    container->addSubview(pageControl);
-
     infoMineBtn = chart_marks::makeInfoMineButton();
     infoMineBtn->addAction(
         this, &MinuteDPViewController::infoMinBtnAction, UIControlEventTouchUpInside);
@@ -86,18 +67,9 @@ void MinuteDPViewController::loadSelfView()
     klineVC = std::make_shared<KlineInScrollViewController>();
     loadScrollViewWithPage(Page::KLine);
 
-    container->addSubview(mScrollView);
-    addBottomToolbar(*container);
-    setView(container);
-    setTitle(kTitle);
-    titleC->setTitleText(kTitle);
-    const chart_screen_chrome::IndexStripViews strip = chart_screen_chrome::addIndexStrip(*this);
-    IndexView = strip.strip;
-    indexbar = strip.ticker;
-    showNavRightBtn();
-    loadHorizViews();
-    buildToolBarContents();
-    customMenuV = chart_screen_chrome::addFunctionMenu(*this, *toolbar2);
+    minViewCH = std::make_shared<MinuteHorizontalViewController>();
+    klineVCH = std::make_shared<KLineHorizontalViewControlller>();
+    finishFrame(container, minViewCH, klineVCH);
 }
 
 void MinuteDPViewController::loadScrollViewWithPage(Page page)
@@ -144,24 +116,13 @@ void MinuteDPViewController::showSecurityTitle()
         e.security.stk_name, chart_quote_bar::codeWithoutPrefix(e.security.stk_code));
 }
 
-void MinuteDPViewController::showSelfView()
-{
-    const bool landscapeShown = isLandscape(m_orientation);
-    if (UINavigationController* nav = navigationController())
-        nav->setNavigationBarHidden(landscapeShown, false);
-    UIApplication::sharedApplication().setStatusBarHidden(landscapeShown, false);
-    setFunctionMenuItems();
-    showTagImageView(curPage);
-    showLoginFirstEntryMinView();
-}
-
 // The screen has left the stack: every view and page back to empty, page 0, the day cycle.
 void MinuteDPViewController::removeSelfView()
 {
     DataEngine& e = engine();
     minInfoBarEx->clearViewData();
     titleC->setTitleText("");
-    curPage = Page::Minute;
+    shownPage = kMinutePage;
     mScrollView->setContentOffset({0, 0}, false);
     pageControl->setCurrentPage(int(Page::Minute));
     klineVC->reset();
@@ -204,33 +165,26 @@ void MinuteDPViewController::onClicked(ViewBase*, const void*)
 }
 
 // The landscape pair follows the page.
-void MinuteDPViewController::switchPage(Page page, bool animate)
+void MinuteDPViewController::switchPage(int page, bool animate)
 {
-    if (page == Page::Minute)
+    if (page == kMinutePage)
         showMinHView(false);
     else
         showKLineHView(false);
-    mScrollView->setContentOffset({int(page) * mScrollView->bounds().width, 0}, animate);
+    mScrollView->setContentOffset({page * mScrollView->bounds().width, 0}, animate);
 }
 
-void MinuteDPViewController::scrollViewDidEndDecelerating(UIScrollView& scrollView)
+void MinuteDPViewController::enterPage(int page)
 {
-    const std::optional<int> page = chart_screen_chrome::restingPage(scrollView, kPageCount);
-    if (page && Page(*page) != curPage) {
-        enterPage(Page(*page));
-        curPage = Page(*page);
-        pageControl->setCurrentPage(*page);
-    }
-    removeToolBarMenu(false);
-}
-
-// A page reached by the user: remembered for the next visit and asked for lightly.
-void MinuteDPViewController::enterPage(Page page)
-{
-    engine().screens.nMinViewPageNumber = int(page);
-    if (page == Page::Minute)
+    engine().screens.nMinViewPageNumber = page;
+    if (page == kMinutePage)
         processRefresh(false);
     else
         klineVC->processRefresh(false);
     showTagImageView(page);
+}
+
+void MinuteDPViewController::refreshKLinePage(bool full)
+{
+    klineVC->processRefresh(full);
 }

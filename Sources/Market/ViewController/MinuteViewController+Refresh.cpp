@@ -11,6 +11,7 @@
 #include "Market/ViewController/LandscapePair.h"
 #include "Market/ViewController/Level2MinViewController.h"
 #include "Market/ViewController/MinuteHorizontalViewController.h"
+#include "Util/Util.h"
 
 // When the stock screen asks for data: the minute page's group, the quote while the web page
 // shows, and the timer gate that picks the page to refresh. Every timer refresh waits until the
@@ -128,15 +129,15 @@ void MinuteViewController::responseUpdate(const void* timer)
     }
     const DataEngine::TimerState& timers = engine().timers;
     if (isRefreshDue(timer, timers.updatetimer2, timers.t2)) {
-        if (curPage == Page::Minute)
+        if (currentPage() == Page::Minute)
             processRefresh(false);
-        else if (curPage == Page::Level2)
+        else if (currentPage() == Page::Level2)
             level2C->processRefresh(false);
     } else if (isRefreshDue(timer, timers.updatetimer3, timers.t3)) {
-        if (isShortCycle(klineVC->getKlineCycle()) || curPage == Page::KLine)
+        if (isShortCycle(klineVC->getKlineCycle()) || currentPage() == Page::KLine)
             klineVC->processRefresh(false);
     } else if (isRefreshDue(timer, timers.updatetimer1, timers.t1)) {
-        if (curPage == Page::Information)
+        if (currentPage() == Page::Information)
             refreshDynamic(false);
     }
 }
@@ -169,7 +170,7 @@ void MinuteViewController::didBecomeActive(const Notification&)
         }
         return;
     }
-    switch (curPage) {
+    switch (currentPage()) {
     case Page::Minute: processRefresh(true); break;
     case Page::KLine:
         klineVC->setMinuteViewUserInteractionEnabled(false);
@@ -193,7 +194,7 @@ void MinuteViewController::willResignActive(const Notification& note)
         ViewBaseController::willResignActive(note);
         return;
     }
-    switch (curPage) {
+    switch (currentPage()) {
     case Page::Minute:
         minuteView->hideCursor();
         minuteView->setUserInteractionEnabled(false);
@@ -207,4 +208,23 @@ void MinuteViewController::willResignActive(const Notification& note)
     case Page::Information: break;
     }
     ViewBaseController::willResignActive(note);
+}
+
+// The landscape rows of the timer gate: the minute half on timer 2 (even while the engine is
+// busy); the K-line half on timer 3.
+void MinuteViewController::refreshLandscapeOnTimer(const void* timer)
+{
+    const DataEngine::TimerState& timers = engine().timers;
+    if (landscape->shownHalf() == LandscapePair::Half::Minute) {
+        const uint32_t elapsed = Util::getSecondsValInCurTime() - savDistance;
+        if (timer == timers.updatetimer2.get() && double(elapsed) > double(timers.t2))
+            processRefresh(false);
+        return;
+    }
+    if (!isRefreshDue(timer, timers.updatetimer3, timers.t3))
+        return;
+    const int cycle = klineVCH->getCurSelType();
+    const bool shortCycle = cycle >= KLineChartView::Min1 && cycle <= KLineChartView::Min30;
+    if (shortCycle || currentPage() == Page::KLine)
+        klineVCH->processRefresh(false);
 }

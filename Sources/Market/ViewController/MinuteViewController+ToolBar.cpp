@@ -20,7 +20,6 @@
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
-#include "UIKit/UIPageControl.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIViewAnimation.h"
 #include "Util/Util.h"
@@ -30,9 +29,9 @@
 #include <cctype>
 #include <cmath>
 
-// The controls of the stock screen besides its pages: the K-line page's tool bar of periods,
-// indicators and decision series with its group chooser, the function menu, the bottom tool
-// bar, the quote bar's texts, the information pages and the one-time rotation hint.
+// What the stock screen's controls do: the K-line page's periods, indicators and decision
+// series, the function menu's items, the bottom tool bar, the quote bar's texts, the
+// information pages and where the rotation hint stands.
 
 namespace {
 
@@ -46,10 +45,12 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
+constexpr int kDecisionBeginTag = 100;
+
 const CustomToolBarGroup& decisionGroup()
 {
-    static const CustomToolBarGroup group{
-        "决策", 100, 100, {"DDX", "DDY", "DDZ", "主力资金", "BS点"}, -1};
+    static const CustomToolBarGroup group{"决策", kDecisionBeginTag, kDecisionBeginTag,
+        {"DDX", "DDY", "DDZ", "主力资金", "BS点"}, -1};
     return group;
 }
 
@@ -100,42 +101,19 @@ void MinuteViewController::loadToolBar()
         *this, *this);
 }
 
-// The portrait bar with its chooser in the scroll area; the landscape bar mirrors it where
-// the landscape pair put it.
-void MinuteViewController::buildToolBarContents()
-{
-    toolBar->setMirror(landscape->toolBar());
-    toolBar->rebuild();
-}
-
 std::array<KLineView*, 2> MinuteViewController::klineCharts() const
 {
     return {klineVC->klineChart(), klineVCH->klineView()};
 }
 
-void MinuteViewController::restoreToolBarDefaults()
+void MinuteViewController::chooseKindTool(int beginTag, int item, bool fromLandscape)
 {
-    toolBar->restoreDefaults();
-}
-
-// Both K-line charts change together; the bar pressed decides which chart's state is read.
-void MinuteViewController::customToolBarItemClick(
-    CustomToolBar* bar, UIButton* sender, int beginTag)
-{
-    if (beginTag < 0 || sender == nullptr)
-        return;
-    const int item = sender->tag() - beginTag;
-    const bool fromLandscape = bar != nullptr && bar == &landscape->toolBar();
-    switch (beginTag) {
-    case 0: chooseCycle(item, fromLandscape); break;
-    case 50: chooseIndicator(item); break;
-    case 100: chooseDecision(item, fromLandscape); break;
-    default: break;
-    }
+    if (beginTag == kDecisionBeginTag)
+        chooseDecision(item, fromLandscape);
 }
 
 // A decision series shown on another cycle is asked for again with the day bars.
-void MinuteViewController::chooseCycle(int item, bool fromLandscape)
+bool MinuteViewController::chooseCycle(int item, bool fromLandscape)
 {
     KLineView* target = klineCharts()[fromLandscape ? 1 : 0];
     const bool decisionToDay = target != nullptr &&
@@ -144,20 +122,14 @@ void MinuteViewController::chooseCycle(int item, bool fromLandscape)
     const bool switched = toolBar->chooseCycle(klineCharts(), item);
     if (switched && decisionToDay)
         target->setReqDecIndex(true);
-    if (switched && fromLandscape)
-        toolBar->bar().setSelBtnStatus(int(ToolGroup::Indicator), 0);
+    return switched;
 }
 
-// Indicators are computed from the bars held: nothing is asked.
 void MinuteViewController::chooseIndicator(int item)
 {
     const int indicator = chart_tool_groups::indicatorOfItem(item);
-    if (indicator != 0) {
-        for (KLineView* chart : klineCharts()) {
-            if (chart != nullptr)
-                chart->switchKtech(indicator);
-        }
-    }
+    if (indicator != 0)
+        switchIndicator(klineCharts(), indicator);
     toolBar->select(int(ToolGroup::Indicator), item);
     toolBar->select(int(ToolGroup::Decision), -1);
 }
@@ -206,59 +178,24 @@ void MinuteViewController::chooseDecision(int item, bool fromLandscape)
     toolBar->select(int(ToolGroup::Indicator), -1);
 }
 
-void MinuteViewController::groupBtnClick(CustomToolBar* bar, UIButton*)
+void MinuteViewController::closeMenus()
 {
-    toolBar->toggleChooser(bar);
+    ChartScreen::closeMenus();
+    klineVC->WTmenuItemClick(nullptr);
 }
 
-void MinuteViewController::showToolBarMenu(bool animate)
+void MinuteViewController::chooseFunctionItem(int index)
 {
-    toolBar->showChooser(animate);
-}
-
-void MinuteViewController::removeToolBarMenu(bool animate)
-{
-    if (toolBar)
-        toolBar->hideChooser(animate);
-}
-
-void MinuteViewController::hideKlineViewCursor(bool hidden)
-{
-    toolBar->setHiddenForCursor(hidden);
-}
-
-void MinuteViewController::menuItemClick(CustomMenuView* menu, int index)
-{
-    if (menu != nullptr && menu == &toolBar->chooser()) {
-        toolBar->chooseGroup(index);
-        return;
-    }
-    if (menu == nullptr || menu != customMenuV.get())
-        return;
     DataEngine& e = engine();
     const std::string& code = e.security.stk_code;
-    const auto showPage = [this, &e](Page page) {
-        switchPage(page, true);
-        e.screens.nMinViewPageNumber = int(page);
-        curPage = page;
-        pageControl->setCurrentPage(int(page));
-    };
     switch (FunctionItem(index)) {
-    case FunctionItem::Minute:
-        showPage(Page::Minute);
-        processRefresh(false);
-        showTagImageView(Page::Minute);
-        break;
-    case FunctionItem::KLine:
-        showPage(Page::KLine);
-        klineVC->processRefresh(false);
-        showTagImageView(Page::KLine);
-        break;
+    case FunctionItem::Minute: showMenuChartPage(kMinutePage); break;
+    case FunctionItem::KLine: showMenuChartPage(kKLinePage); break;
     case FunctionItem::PanKou:
         if (!code.empty())
             jumpToPanKou(code);
         break;
-    case FunctionItem::News: showPage(Page::Information); break;
+    case FunctionItem::News: showMenuPage(int(Page::Information)); break;
     case FunctionItem::F10: {
         constexpr int kF10Page = 4;
         const std::optional<AddressCode> parts = addressCodeOf(code);
@@ -281,7 +218,6 @@ void MinuteViewController::menuItemClick(CustomMenuView* menu, int index)
     case FunctionItem::Broadcast: jumpToBrowser(2, ""); break;
     case FunctionItem::RealInfo: jumpToStockRealInfo("SH000001"); break;
     }
-    removeMenuView();
 }
 
 // "资讯" opens the own stocks here, and "交易" does nothing.
@@ -294,11 +230,6 @@ void MinuteViewController::toolbarAction(UIBarButtonItem& item)
     case 4: doPopMenuMore(); break;
     default: break;
     }
-}
-
-void MinuteViewController::loadFunctionMenu()
-{
-    customMenuV = chart_screen_chrome::addFunctionMenu(*this, *toolbar2);
 }
 
 // Eight items for Shanghai and Shenzhen stocks, four for Hong Kong, three for anything else.
@@ -319,22 +250,13 @@ void MinuteViewController::setFunctionMenuItems()
 
 void MinuteViewController::setShowMinInfoBarExNames(int32_t kind)
 {
-    minInfoBarEx->setLabelNameText(InfoPair::First, "今开:");
-    minInfoBarEx->setLabelNameText(InfoPair::Second, kind == kStockKind ? "换手:" : "昨收:");
-    minInfoBarEx->setLabelNameText(InfoPair::Third, "最高:");
-    minInfoBarEx->setLabelNameText(InfoPair::Fourth, "最低:");
+    nameQuoteBarFigures(kind == kStockKind ? "换手:" : "昨收:");
 }
 
 void MinuteViewController::setPriceInfo()
 {
-    DataEngine& e = engine();
-    const std::shared_ptr<Stkdynamic> quote = e.security.stk_dynamic;
-    if (!e.security.securitystaticlist || !quote)
-        return;
-    landscape->showQuote(*quote);
     using chart_quote_bar::Figures;
-    chart_quote_bar::fill(
-        *minInfoBarEx, *quote, e.security.stk_type == kStockKind ? Figures::Stock : Figures::Other);
+    showSecurityQuote(engine().security.stk_type == kStockKind ? Figures::Stock : Figures::Other);
 }
 
 void MinuteViewController::loadInfoPage()
@@ -355,11 +277,8 @@ void MinuteViewController::reCalcMineBtnPos()
         chart_marks::placeInfoMineButton(*infoMineBtn, *minuteView);
 }
 
-void MinuteViewController::showTagImageView(Page page)
+chart_marks::RotationHint::Placement MinuteViewController::hintPlacement() const
 {
-    if (page != Page::Minute && page != Page::KLine)
-        return;
-    rotationHint.show(page == Page::Minute ? chart_marks::RotationHint::Page::Minute
-                                           : chart_marks::RotationHint::Page::KLine,
-        *mScrollView, minuteView->rtMin().width, StandardFonts::GetSysFontHeight(), lifetime());
+    return {minuteView->rtMin().width - chart_marks::RotationHint::kWidth, 0.44, 0.55,
+        double(StandardFonts::GetSysFontHeight())};
 }

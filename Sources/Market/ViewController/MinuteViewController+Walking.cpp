@@ -15,19 +15,6 @@ void MinuteViewController::pageAction(UIControl& sender)
         walkByButton(sender.tag(), kToolBarPreviousTag, kToolBarNextTag);
 }
 
-void MinuteViewController::InfoBarBtnClick(UIButton& button)
-{
-    walkByButton(button.tag(), MinuteInfoBarEx::kPreviousPageTag, MinuteInfoBarEx::kNextPageTag);
-}
-
-void MinuteViewController::walkByButton(int tag, int previousTag, int nextTag)
-{
-    if (tag == previousTag)
-        changePage(Step::Previous, requestKindOf(curPage));
-    else if (tag == nextTag)
-        changePage(Step::Next, requestKindOf(curPage));
-}
-
 void MinuteViewController::changePage(Step step, ChartPage kind)
 {
     DataEngine& e = DataEngine::Instance();
@@ -52,7 +39,7 @@ void MinuteViewController::changePage(Step step, ChartPage kind)
     }
     refreshDataByChangePage(kind, row.code);
     saveCurDistance();
-    if (curPage == Page::Information)
+    if (currentPage() == Page::Information)
         loadInfoPage();
     showSecurityTitle();
 }

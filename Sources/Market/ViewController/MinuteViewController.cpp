@@ -14,8 +14,8 @@
 #include "Market/View/MinContainerView.h"
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/BroPageExController.h"
+#include "Market/ViewController/ChartKinds.h"
 #include "Market/ViewController/ChartQuoteBar.h"
-#include "Market/ViewController/ChartScreenChrome.h"
 #include "Market/ViewController/KLineHorizontalViewControlller.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "Market/ViewController/LandscapePair.h"
@@ -27,7 +27,6 @@
 #include "UIKit/UIFont.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
-#include "UIKit/UINavigationController.h"
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UIScreen.h"
 #include "Util/Util.h"
@@ -36,9 +35,7 @@
 
 namespace {
 
-constexpr const char* kTitle = "分时";
-constexpr double kQuoteBarHeight = 45;
-constexpr double kPageControlHeight = 7;
+constexpr double kDotsFromFoot = 138;
 constexpr double kMinuteChartWidth = 193;
 constexpr double kPanelLeft = 192;
 constexpr double kPanelWidth = 128;
@@ -83,27 +80,21 @@ int tapCountAfter(MinuteViewController::Panel panel)
 
 }  // namespace
 
-MinuteViewController::MinuteViewController() = default;
-
-MinuteViewController::~MinuteViewController()
+MinuteViewController::MinuteViewController()
+    : ChartScreen(chart_kinds::kStock)
 {
-    if (mScrollView)
-        mScrollView->setDelegate(nullptr);
 }
+
+MinuteViewController::~MinuteViewController() = default;
 
 void MinuteViewController::loadSelfView()
 {
     const Rect screen = UIScreen::mainScreen().bounds();
     const double width = screen.width;
-    const double pageHeight =
-        screen.height - bottom_bars::kIndexStripGap - kQuoteBarHeight - kPageControlHeight;
+    const double pageHeight = pagesHeight();
     sDict = {};
 
-    auto container = std::make_shared<UIView>(Rect{0, 0, width, screen.height});
-    container->setBackgroundColor(UIColor::black());
-
-    mScrollView = chart_screen_chrome::makePageScroller(
-        {0, kQuoteBarHeight, width, pageHeight}, kPageCount, *this);
+    const std::shared_ptr<UIView> container = loadFrame(screen.height - kDotsFromFoot);
 
     minuteView = std::make_shared<MinuteView>(Rect{0, 0, kMinuteChartWidth, pageHeight}, this);
     minuteView->attachOperation(this);
@@ -111,15 +102,7 @@ void MinuteViewController::loadSelfView()
     bView = minuteView;
     sDict.minute = true;
 
-    minInfoBarEx = std::make_shared<MinuteInfoBarEx>(Rect{0, 0, width, kQuoteBarHeight}, this);
-    minInfoBarEx->attach(this);
-    container->addSubview(minInfoBarEx);
-
     loadRightPanel(pageHeight);
-
-    pageControl = chart_screen_chrome::makePageDots(
-        {0, screen.height - 138, width, kPageControlHeight}, kPageCount);
-    container->addSubview(pageControl);
 
     infoMineBtn = chart_marks::makeInfoMineButton();
     infoMineBtn->addAction(
@@ -136,20 +119,11 @@ void MinuteViewController::loadSelfView()
     infoPageView->setCurFrame({0, 0, width, pageHeight});
     loadScrollViewWithPage(Page::Information);
 
-    container->addSubview(mScrollView);
-    setView(container);
-    setTitle(kTitle);
-    titleC->setTitleText(kTitle);
-    loadIndexView();
+    minViewCH = std::make_shared<MinuteHorizontalViewController>();
+    klineVCH = std::make_shared<KLineHorizontalViewControlller>();
+    finishFrame(container, minViewCH, klineVCH);
     changeTabPageView(Panel::OrderBook);
     touchCnt = 0;
-
-    showNavRightBtn();
-    loadHorizViews();
-    buildToolBarContents();
-
-    addBottomToolbar(*container);
-    loadFunctionMenu();
 }
 
 // The three panels stacked in one holder (the order book in front), their switch buttons
@@ -222,13 +196,6 @@ void MinuteViewController::loadScrollViewWithPage(Page page)
     }
 }
 
-void MinuteViewController::loadIndexView()
-{
-    const chart_screen_chrome::IndexStripViews strip = chart_screen_chrome::addIndexStrip(*this);
-    IndexView = strip.strip;
-    indexbar = strip.ticker;
-}
-
 void MinuteViewController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
@@ -257,17 +224,6 @@ void MinuteViewController::showSecurityTitle()
     titleC->setTitleText(title);
     landscape->navbar().setNavTitle(
         e.security.stk_name, chart_quote_bar::codeWithoutPrefix(e.security.stk_code));
-}
-
-void MinuteViewController::showSelfView()
-{
-    const bool landscapeShown = isLandscape(m_orientation);
-    if (UINavigationController* nav = navigationController())
-        nav->setNavigationBarHidden(landscapeShown, false);
-    UIApplication::sharedApplication().setStatusBarHidden(landscapeShown, false);
-    setFunctionMenuItems();
-    showTagImageView(curPage);
-    showLoginFirstEntryMinView();
 }
 
 std::vector<std::shared_ptr<UIView>> MinuteViewController::getShowViews()
@@ -310,7 +266,7 @@ void MinuteViewController::removeSelfView()
     }
     e.marks.stockERType = 2;
     mScrollView->setContentOffset({0, 0}, false);
-    curPage = Page::Minute;
+    shownPage = kMinutePage;
     pageControl->setCurrentPage(int(Page::Minute));
     e.screens.nMinViewPageNumber = 0;
     e.screens.isGetTitleFromStaicData = false;
@@ -338,7 +294,7 @@ void MinuteViewController::clearViewsData()
     minuteView->reset();
     minuteView->clearViewData();
     level2C->reset();
-    if (curPage != Page::Level2)
+    if (currentPage() != Page::Level2)
         level2C->setShowSegmentCtrlByIndex(1);
     titleC->setTitleText("");
     infoMineBtn->setHidden(true);
@@ -425,43 +381,21 @@ void MinuteViewController::onClicked(ViewBase* clicked, const void* userdata)
         switchInfoView();
 }
 
-ChartPage MinuteViewController::requestKindOf(Page page)
-{
-    switch (page) {
-    case Page::Minute: return ChartPage::StockMinute;
-    case Page::KLine: return ChartPage::StockKLine;
-    case Page::Level2: return ChartPage::Level2;
-    case Page::Information: return ChartPage::Information;
-    }
-    return ChartPage::StockMinute;
-}
-
-void MinuteViewController::scrollViewDidEndDecelerating(UIScrollView& scrollView)
-{
-    const std::optional<int> page = chart_screen_chrome::restingPage(scrollView, kPageCount);
-    if (page && Page(*page) != curPage) {
-        enterPage(Page(*page));
-        curPage = Page(*page);
-        pageControl->setCurrentPage(*page);
-    }
-    removeToolBarMenu(false);
-}
-
 // A page reached by the user: remembered for the next visit (the web page excepted) and asked
 // for lightly.
-void MinuteViewController::enterPage(Page page)
+void MinuteViewController::enterPage(int number)
 {
     DataEngine& e = engine();
-    switch (page) {
+    switch (Page(number)) {
     case Page::Minute:
         e.screens.nMinViewPageNumber = 0;
         processRefresh(false);
-        showTagImageView(page);
+        showTagImageView(number);
         break;
     case Page::KLine:
         e.screens.nMinViewPageNumber = 1;
         klineVC->processRefresh(false);
-        showTagImageView(page);
+        showTagImageView(number);
         break;
     case Page::Level2:
         e.screens.nMinViewPageNumber = 2;
@@ -471,16 +405,26 @@ void MinuteViewController::enterPage(Page page)
     }
 }
 
-void MinuteViewController::switchPage(Page page, bool animate)
+void MinuteViewController::refreshKLinePage(bool full)
 {
-    curPage = page;
-    if (page == Page::Minute)
+    klineVC->processRefresh(full);
+}
+
+void MinuteViewController::switchPage(int page, bool animate)
+{
+    shownPage = page;
+    if (page == kMinutePage)
         showMinHView(false);
-    else if (page == Page::KLine)
+    else if (page == kKLinePage)
         showKLineHView(false);
-    mScrollView->setContentOffset({int(page) * mScrollView->bounds().width, 0}, animate);
-    if (page == Page::Information)
+    mScrollView->setContentOffset({page * mScrollView->bounds().width, 0}, animate);
+    if (Page(page) == Page::Information)
         loadInfoPage();
+}
+
+bool MinuteViewController::isLandscapeKLineShown() const
+{
+    return isLandscapeShown() && landscape->shownHalf() == LandscapePair::Half::KLine;
 }
 
 void MinuteViewController::btnAction(UIControl& sender)
@@ -492,7 +436,7 @@ void MinuteViewController::btnAction(UIControl& sender)
     }
     engine().clearRequestQueue(true);
     saveCurDistance();
-    switch (curPage) {
+    switch (currentPage()) {
     case Page::Minute: processRefresh(false); break;
     case Page::KLine: klineVC->processRefresh(false); break;
     case Page::Level2: level2C->processRefresh(false); break;

@@ -1,18 +1,7 @@
 #pragma once
 
-#include "Market/CustomClasses/ChartPage.h"
-#include "Market/CustomClasses/CustomToolBar.h"
-#include "Market/CustomClasses/HorizontalViewNavToolBar.h"
-#include "Market/CustomClasses/KlineViewOperation.h"
-#include "Market/CustomClasses/MinuteInfoBar.h"
-#include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/View/F10SettingsAlertTipView.h"
-#include "Market/ViewController/ChartMarks.h"
-#include "Market/ViewController/KLinePageToolBar.h"
-#include "Market/ViewController/LandscapePair.h"
-#include "Market/ViewController/ListOfOrigin.h"
-#include "UIKit/UIApplication.h"
-#include "UIKit/UIScrollView.h"
+#include "Market/ViewController/ChartScreen.h"
 
 #include <array>
 #include <cstdint>
@@ -22,8 +11,6 @@ class BaseInfoView;
 class BroPageExController;
 class BuySellDetailView;
 class BuySellView;
-class CustomToolBarPopMenu;
-class IndexBarView;
 class KLineHorizontalViewControlller;
 class KLineView;
 class KlineInScrollViewController;
@@ -33,7 +20,6 @@ class MinuteHorizontalViewController;
 class MinuteView;
 class UIButton;
 class UIImageView;
-class UIPageControl;
 
 // The chart screen of one stock (slot 8): whatever security the engine holds as current, on
 // four pages side by side in a paging scroller under a quote bar: the minute chart with a right
@@ -47,21 +33,14 @@ class UIPageControl;
 // each only once its interval has passed since the user's last own request. The quote bar's
 // page buttons step to the previous or next security of the list it was opened from. Turned
 // to landscape on the minute or K-line page, the screen shows the landscape pair instead.
-class MinuteViewController : public ViewBaseController,
-                             public UIScrollViewDelegate,
-                             public InfoBarExOperation,
-                             public CustomToolBarOperation,
-                             public KlineViewOperation,
-                             public LandscapeHost {
+class MinuteViewController : public ChartScreen {
 public:
     static constexpr int kPageCount = 4;
-    enum class Page { Minute = 0, KLine = 1, Level2 = 2, Information = 3 };
+    enum class Page { Minute = kMinutePage, KLine = kKLinePage, Level2 = 2, Information = 3 };
     // The right panel's views, numbered as its switch buttons are tagged.
     enum class Panel { OrderBook = 1, Summary = 2, TickDetail = 3 };
     // The tool bar's groups, each owning a range of item tags from its begin tag.
-    enum class ToolGroup { Period = 0, Indicator = 1, Decision = 2 };
-    // A walk's direction through the list of origin.
-    using Step = list_of_origin::Step;
+    enum class ToolGroup { Period = 0, Indicator = kIndicatorGroup, Decision = 2 };
 
     MinuteViewController();
     ~MinuteViewController() override;
@@ -69,7 +48,6 @@ public:
     // MinuteViewController.cpp: building, appearing, leaving, the right panel and the pages.
     void loadSelfView() override;
     void viewWillAppear(bool animated) override;
-    void showSelfView() override;
     void removeSelfView() override;
     std::vector<std::shared_ptr<UIView>> getShowViews() override;
     bool isViewShow(const UIView* view) const override;
@@ -79,14 +57,15 @@ public:
     // A tap on the right panel: the next panel of the cycle, with its one request.
     void switchInfoView();
     void onClicked(ViewBase* view, const void* userdata) override;
-    void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
-    void switchPage(Page page, bool animate);
+    void switchPage(Page page, bool animate) { switchPage(int(page), animate); }
+    void switchPage(int page, bool animate) override;
     // The index strip's buttons: refresh (tag 0) asks again for the page shown.
     void btnAction(UIControl& sender) override;
+    // Whether the landscape pair shows its K-line half.
+    bool isLandscapeKLineShown() const;
 
     // MinuteViewController+Refresh.cpp: request groups and timers.
-    // The minute page's group; `full` re-reads the static record and the whole minute trend.
-    void processRefresh(bool full);
+    void processRefresh(bool full) override;
     // The quote alone, while the web page shows.
     void refreshDynamic(bool full);
     void requestL2ViewData(const std::string& code) override;
@@ -97,20 +76,13 @@ public:
     void didBecomeActive(const Notification& note) override;
     void willResignActive(const Notification& note) override;
 
-    // MinuteViewController+ToolBar.cpp: tool bar, group chooser, menus, quote bar texts.
-    void customToolBarItemClick(CustomToolBar* bar, UIButton* sender, int beginTag) override;
-    void groupBtnClick(CustomToolBar* bar, UIButton* sender) override;
-    void showToolBarMenu(bool animate);
-    void removeToolBarMenu(bool animate);
-    void menuItemClick(CustomMenuView* menu, int index) override;
-    void hideKlineViewCursor(bool hidden) override;
+    // MinuteViewController+ToolBar.cpp: tool bar items, menus, quote bar texts.
     void toolbarAction(UIBarButtonItem& item) override;
     void setShowMinInfoBarExNames(int32_t kind);
     void setPriceInfo();
     void loadInfoPage();
     void showInfoMineView();
     void reCalcMineBtnPos();
-    void showTagImageView(Page page);
 
     // MinuteViewController+Walking.cpp: the previous or next security of the list of origin.
     // The chart tool bar's page buttons, which no bar of this screen carries: as the quote
@@ -118,37 +90,18 @@ public:
     static constexpr int kToolBarPreviousTag = 13;
     static constexpr int kToolBarNextTag = 14;
     void pageAction(UIControl& sender);
-    void InfoBarBtnClick(UIButton& button) override;
-    void changePage(Step step, ChartPage kind);
-
-    // MinuteViewController+Landscape.cpp: the landscape pair and turning the device.
-    bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation) override;
-    void willRotateToInterfaceOrientation(
-        UIInterfaceOrientation orientation, double duration) override;
-    void resizeViews(UIInterfaceOrientation orientation);
-    void showMinHView(bool animate);
-    void showKLineHView(bool animate);
-    // Whether the landscape pair shows, and which of its halves.
-    bool isLandscapeShown() const;
-    bool isLandscapeKLineShown() const;
+    void changePage(Step step, ChartPage kind) override;
 
     // What tests and the tour look at.
-    Page currentPage() const { return curPage; }
-    UIScrollView& scroller() const { return *mScrollView; }
-    const UIPageControl& pages() const { return *pageControl; }
+    Page currentPage() const { return Page(shownPage); }
     MinuteView& minuteChart() const { return *minuteView; }
     MinContainerView& panelCatcher() const { return *rightView; }
     UIButton& panelButton(Panel panel) const;
     Panel frontPanel() const;
-    MinuteInfoBarEx& quoteBar() const { return *minInfoBarEx; }
-    CustomToolBarPopMenu& chartToolBar() const { return toolBar->bar(); }
-    CustomMenuView& groupChooser() const { return toolBar->chooser(); }
     KlineInScrollViewController& klinePage() const { return *klineVC; }
     F10SettingsAlertTipView& f10Question() const { return *f10Tip; }
     Level2MinViewController& level2Page() const { return *level2C; }
     BroPageExController& infoPage() const { return *infoPageView; }
-    const UIView& indexStrip() const { return *IndexView; }
-    LandscapePair& landscapePair() const override { return *landscape; }
     MinuteHorizontalViewController& landscapeMinutePage() const { return *minViewCH; }
     KLineHorizontalViewControlller& landscapeKLinePage() const { return *klineVCH; }
     UIButton& infoMineButton() const { return *infoMineBtn; }
@@ -157,46 +110,31 @@ private:
     // MinuteViewController.cpp
     void loadScrollViewWithPage(Page page);
     void loadRightPanel(double pageHeight);
-    void loadIndexView();
     void tabPageAction(UIControl& button);
     void showPanel(Panel panel);
-    // The page the scroller shows now, with the page's light request.
-    void enterPage(Page page);
+    void enterPage(int page) override;
+    void refreshKLinePage(bool full) override;
     void showSecurityTitle();
-    // The page's kind of request group, as the base screen's page requests number them.
-    static ChartPage requestKindOf(Page page);
 
-    // MinuteViewController+Walking.cpp: a previous or next button of either bar.
-    void walkByButton(int tag, int previousTag, int nextTag);
-
-    // MinuteViewController+Landscape.cpp
-    void loadHorizViews();
-    PortraitViews portraitViews() const override;
-    int& shownPageNumber() override;
-    void showHalf(LandscapeHalf half, bool animate) override;
-    void showPortraitPage(LandscapeHalf half) override;
-    void refreshPage(LandscapeHalf half, bool full) override;
-    void walk(Step step, LandscapeHalf half) override;
-    void closeMenus() override;
+    // MinuteViewController+Refresh.cpp
     void refreshLandscapeOnTimer(const void* timer);
 
     // MinuteViewController+ToolBar.cpp
     void loadToolBar();
-    void buildToolBarContents();
-    void restoreToolBarDefaults();
-    void loadFunctionMenu();
-    void setFunctionMenuItems();
+    void chooseKindTool(int beginTag, int item, bool fromLandscape) override;
+    void chooseFunctionItem(int index) override;
+    void setFunctionMenuItems() override;
+    chart_marks::RotationHint::Placement hintPlacement() const override;
+    // The K-line page's trade menu closes with the others.
+    void closeMenus() override;
     // Both K-line charts, portrait first.
     std::array<KLineView*, 2> klineCharts() const;
-    void chooseCycle(int item, bool fromLandscape);
-    void chooseIndicator(int item);
+    bool chooseCycle(int item, bool fromLandscape) override;
+    void chooseIndicator(int item) override;
     void chooseDecision(int item, bool fromLandscape);
     void infoMinBtnAction(UIControl&) { showInfoMineView(); }
 
     std::shared_ptr<MinuteView> minuteView;
-    std::shared_ptr<UIScrollView> mScrollView;
-    std::shared_ptr<UIPageControl> pageControl;
-    std::unique_ptr<KLinePageToolBar> toolBar;
     std::shared_ptr<UIView> rightTabView;
     std::shared_ptr<BuySellView> buySellV;
     std::shared_ptr<BuySellDetailView> buySellDeV;
@@ -204,10 +142,6 @@ private:
     std::shared_ptr<MinContainerView> rightView;
     std::shared_ptr<UIButton> mingBtn, xiangBtn, panBtn;
     std::shared_ptr<UIButton> infoMineBtn;
-    std::shared_ptr<UIView> IndexView;
-    std::shared_ptr<IndexBarView> indexbar;
-    std::shared_ptr<MinuteInfoBarEx> minInfoBarEx;
-    chart_marks::RotationHint rotationHint;
     std::shared_ptr<KlineInScrollViewController> klineVC;
     std::shared_ptr<Level2MinViewController> level2C;
     std::shared_ptr<BroPageExController> infoPageView;
@@ -216,9 +150,6 @@ private:
         std::make_shared<F10SettingsAlertTipView>();
     std::shared_ptr<MinuteHorizontalViewController> minViewCH;
     std::shared_ptr<KLineHorizontalViewControlller> klineVCH;
-    std::unique_ptr<LandscapePair> landscape;
-    Page curPage = Page::Minute;
-    UIInterfaceOrientation m_orientation = UIInterfaceOrientation::Portrait;
 
     // Which data views count as shown: the refresh asks only for theirs. Exactly one of the
     // three panels is shown at a time.

@@ -1,0 +1,104 @@
+#include "Market/ViewController/ChartScreen.h"
+
+#include "Market/CustomClasses/CustomMenuView.h"
+#include "Market/CustomClasses/CustomToolBarPopMenu.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/View/IndexBarView.h"
+#include "Market/ViewController/ChartScreenChrome.h"
+#include "Market/ViewController/ChartToolGroups.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UIPageControl.h"
+
+// The controls every chart screen has besides its pages: the K-line page's tool bar with its
+// group chooser, mirrored by the landscape bar, the function menu and the index strip.
+
+void ChartScreen::buildToolBarContents()
+{
+    toolBar->setMirror(landscape->toolBar());
+    toolBar->rebuild();
+}
+
+void ChartScreen::restoreToolBarDefaults()
+{
+    toolBar->restoreDefaults();
+}
+
+// Both K-line charts change together; the bar pressed decides which chart's state is read.
+void ChartScreen::customToolBarItemClick(CustomToolBar* bar, UIButton* sender, int beginTag)
+{
+    if (beginTag < 0 || sender == nullptr)
+        return;
+    const int item = sender->tag() - beginTag;
+    const bool fromLandscape = bar != nullptr && bar == &landscape->toolBar();
+    // The charts' new bars start on the first indicator, which the portrait bar then shows.
+    if (beginTag == chart_tool_groups::kPeriodBeginTag) {
+        if (chooseCycle(item, fromLandscape) && fromLandscape)
+            toolBar->bar().setSelBtnStatus(kIndicatorGroup, 0);
+    } else if (beginTag == chart_tool_groups::kIndicatorBeginTag)
+        chooseIndicator(item);
+    else
+        chooseKindTool(beginTag, item, fromLandscape);
+}
+
+void ChartScreen::groupBtnClick(CustomToolBar* bar, UIButton*)
+{
+    toolBar->toggleChooser(bar);
+}
+
+void ChartScreen::showToolBarMenu(bool animate)
+{
+    toolBar->showChooser(animate);
+}
+
+void ChartScreen::removeToolBarMenu(bool animate)
+{
+    if (toolBar)
+        toolBar->hideChooser(animate);
+}
+
+void ChartScreen::hideKlineViewCursor(bool hidden)
+{
+    toolBar->setHiddenForCursor(hidden);
+}
+
+// The group chooser opens a group; the function menu's items are the kind's.
+void ChartScreen::menuItemClick(CustomMenuView* menu, int index)
+{
+    if (menu != nullptr && menu == &toolBar->chooser()) {
+        toolBar->chooseGroup(index);
+        return;
+    }
+    if (menu == nullptr || menu != customMenuV.get())
+        return;
+    chooseFunctionItem(index);
+    removeMenuView();
+}
+
+void ChartScreen::showMenuPage(int page)
+{
+    switchPage(page, true);
+    chartKind.rememberedPage(DataEngine::Instance()) = page;
+    pageControl->setCurrentPage(page);
+}
+
+void ChartScreen::showMenuChartPage(int page)
+{
+    showMenuPage(page);
+    if (page == kMinutePage)
+        processRefresh(false);
+    else
+        refreshKLinePage(false);
+    showTagImageView(page);
+}
+
+void ChartScreen::loadFunctionMenu()
+{
+    customMenuV = chart_screen_chrome::addFunctionMenu(*this, *toolbar2);
+}
+
+void ChartScreen::loadIndexStrip()
+{
+    const chart_screen_chrome::IndexStripViews strip = chart_screen_chrome::addIndexStrip(*this);
+    IndexView = strip.strip;
+    indexbar = strip.ticker;
+}

@@ -1,0 +1,119 @@
+#include "Market/ViewController/ChartScreen.h"
+
+#include "Market/CustomClasses/BottomBars.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Stkdynamic.h"
+#include "Market/ViewController/ChartScreenChrome.h"
+#include "Market/ViewController/LandscapeKLinePage.h"
+#include "Market/ViewController/LandscapeMinutePage.h"
+#include "UIKit/UINavigationController.h"
+#include "UIKit/UIPageControl.h"
+#include "UIKit/UIScreen.h"
+
+namespace {
+
+constexpr const char* kTitle = "分时";
+constexpr double kQuoteBarHeight = 45;
+constexpr double kPageDotsHeight = 7;
+
+}  // namespace
+
+ChartScreen::ChartScreen(const ChartKind& kind)
+    : chartKind(kind)
+{
+}
+
+ChartScreen::~ChartScreen()
+{
+    if (mScrollView)
+        mScrollView->setDelegate(nullptr);
+}
+
+double ChartScreen::pagesHeight()
+{
+    return UIScreen::mainScreen().bounds().height - bottom_bars::kIndexStripGap - kQuoteBarHeight -
+        kPageDotsHeight;
+}
+
+std::shared_ptr<UIView> ChartScreen::loadFrame(double dotsTop)
+{
+    const Rect screen = UIScreen::mainScreen().bounds();
+    const int pages = int(chartKind.pages.size());
+    auto container = std::make_shared<UIView>(Rect{0, 0, screen.width, screen.height});
+    container->setBackgroundColor(UIColor::black());
+    mScrollView = chart_screen_chrome::makePageScroller(
+        {0, kQuoteBarHeight, screen.width, pagesHeight()}, pages, *this);
+    minInfoBarEx =
+        std::make_shared<MinuteInfoBarEx>(Rect{0, 0, screen.width, kQuoteBarHeight}, this);
+    minInfoBarEx->attach(this);
+    container->addSubview(minInfoBarEx);
+    pageControl =
+        chart_screen_chrome::makePageDots({0, dotsTop, screen.width, kPageDotsHeight}, pages);
+    container->addSubview(pageControl);
+    return container;
+}
+
+void ChartScreen::finishFrame(const std::shared_ptr<UIView>& root,
+    std::shared_ptr<LandscapeMinutePage> minutePage, std::shared_ptr<LandscapeKLinePage> klinePage)
+{
+    root->addSubview(mScrollView);
+    setView(root);
+    addBottomToolbar(*root);
+    setTitle(kTitle);
+    titleC->setTitleText(kTitle);
+    loadIndexStrip();
+    showNavRightBtn();
+    landscape = std::make_unique<LandscapePair>(std::move(minutePage), std::move(klinePage));
+    landscape->loadViews(*root, *this, *this, *this);
+    buildToolBarContents();
+    loadFunctionMenu();
+}
+
+void ChartScreen::showSelfView()
+{
+    const bool landscapeShown = isLandscape(m_orientation);
+    if (UINavigationController* nav = navigationController())
+        nav->setNavigationBarHidden(landscapeShown, false);
+    UIApplication::sharedApplication().setStatusBarHidden(landscapeShown, false);
+    setFunctionMenuItems();
+    showTagImageView(shownPage);
+    showLoginFirstEntryMinView();
+}
+
+void ChartScreen::showTagImageView(int page)
+{
+    using Hint = chart_marks::RotationHint;
+    if (page == kMinutePage || page == kKLinePage)
+        rotationHint.show(page == kMinutePage ? Hint::Page::Minute : Hint::Page::KLine,
+            *mScrollView, hintPlacement(), lifetime());
+}
+
+void ChartScreen::nameQuoteBarFigures(const char* second)
+{
+    minInfoBarEx->setLabelNameText(InfoPair::First, "今开:");
+    minInfoBarEx->setLabelNameText(InfoPair::Second, second);
+    minInfoBarEx->setLabelNameText(InfoPair::Third, "最高:");
+    minInfoBarEx->setLabelNameText(InfoPair::Fourth, "最低:");
+}
+
+void ChartScreen::showSecurityQuote(chart_quote_bar::Figures figures)
+{
+    const DataEngine& e = DataEngine::Instance();
+    const std::shared_ptr<Stkdynamic> quote = e.security.stk_dynamic;
+    if (!e.security.securitystaticlist || !quote)
+        return;
+    landscape->showQuote(*quote);
+    chart_quote_bar::fill(*minInfoBarEx, *quote, figures);
+}
+
+void ChartScreen::scrollViewDidEndDecelerating(UIScrollView& scrollView)
+{
+    const std::optional<int> page =
+        chart_screen_chrome::restingPage(scrollView, int(chartKind.pages.size()));
+    if (page && *page != shownPage) {
+        enterPage(*page);
+        shownPage = *page;
+        pageControl->setCurrentPage(*page);
+    }
+    removeToolBarMenu(false);
+}
