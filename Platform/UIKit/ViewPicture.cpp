@@ -1,6 +1,7 @@
 #include "UIKit/ViewPicture.h"
 
 #include "Graphics/CairoContext.h"
+#include "Graphics/DirectPaint.h"
 #include "Graphics/Surface.h"
 #include "UIKit/UIGeometry.h"
 #include "UIKit/UIScreen.h"
@@ -139,9 +140,11 @@ void ViewPicture::draw(Tile& tile, const std::optional<Rect>& part, const Painte
 void ViewPicture::composite(cairo_t* cr) const
 {
     for (const Tile& tile : tiles_) {
-        cairo_set_source_surface(
-            cr, tile.surface->cairoSurface(), tile.rect.x - bounds_.x, tile.rect.y - bounds_.y);
-        cairo_paint(cr);
+        const Point corner{tile.rect.x - bounds_.x, tile.rect.y - bounds_.y};
+        if (!DirectPaint::paintSurface(cr, *tile.surface, corner)) {
+            cairo_set_source_surface(cr, tile.surface->cairoSurface(), corner.x, corner.y);
+            cairo_paint(cr);
+        }
     }
 }
 

@@ -106,6 +106,19 @@ inline void paintOpaque(Surface& surface, double red, double green, double blue)
     cairo_destroy(cr);
 }
 
+// An opaque grey under a translucent wash on the left half, so that a painter's blending over
+// both kinds of pixel is compared.
+inline void paintGreyUnderWash(Surface& surface)
+{
+    paintOpaque(surface, 0.3, 0.3, 0.3);
+    cairo_t* cr = cairo_create(surface.cairoSurface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, 0.1, 0.6, 0.2, 0.45);
+    cairo_rectangle(cr, 0, 0, surface.width() / 2, surface.height());
+    cairo_fill(cr);
+    cairo_destroy(cr);
+}
+
 // How many pixels of two surfaces of one size are not the same.
 inline int differentPixels(const Surface& expected, const Surface& actual)
 {

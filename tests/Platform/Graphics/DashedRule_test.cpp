@@ -19,19 +19,6 @@ struct Rule {
     Point from, to;
 };
 
-// A translucent wash over the left half and an opaque grey on the right, so that blending over
-// both kinds of pixel is compared.
-void paintBackground(Surface& surface)
-{
-    paintOpaque(surface, 0.3, 0.3, 0.3);
-    cairo_t* cr = cairo_create(surface.cairoSurface());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr, 0.1, 0.6, 0.2, 0.45);
-    cairo_rectangle(cr, 0, 0, kWidth / 2, kHeight);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-}
-
 // Shifted by whole pixels and clipped inside the surface, as a view's picture is drawn.
 constexpr double kShiftX = 2, kShiftY = 1;
 constexpr Rect kClip{0, 0, 33, 9};
@@ -40,7 +27,7 @@ Surface drawnByCairo(
     std::span<const Rule> rules, const Color& color, std::span<const double> dash, double phase)
 {
     Surface surface(kWidth, kHeight);
-    paintBackground(surface);
+    paintGreyUnderWash(surface);
     cairo_t* cr = cairo_create(surface.cairoSurface());
     cairo_translate(cr, kShiftX, kShiftY);
     cairo_rectangle(cr, kClip.x, kClip.y, kClip.width, kClip.height);
@@ -61,7 +48,7 @@ Surface drawnByContext(
     std::span<const Rule> rules, const Color& color, std::span<const double> dash, double phase)
 {
     Surface surface(kWidth, kHeight);
-    paintBackground(surface);
+    paintGreyUnderWash(surface);
     CairoContext context(surface);
     context.translate(kShiftX, kShiftY);
     context.clipToRect(kClip);

@@ -1,0 +1,89 @@
+#include "Graphics/DirectTarget.h"
+
+#include "Graphics/Surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+std::optional<DirectTarget> directTarget(cairo_t* cr)
+{
+    cairo_surface_t* surface = cairo_get_group_target(cr);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) {
+        return std::nullopt;
+    }
+    const cairo_format_t format = cairo_image_surface_get_format(surface);
+    double scaleX = 0, scaleY = 0, offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
+    cairo_surface_get_device_offset(surface, &offsetX, &offsetY);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) || scaleX != 1 ||
+        scaleY != 1 || matrix.xx != 1 || matrix.yy != 1 || matrix.xy != 0 || matrix.yx != 0) {
+        return std::nullopt;
+    }
+    DirectTarget target;
+    target.translation = {matrix.x0, matrix.y0};
+    target.offset = {offsetX, offsetY};
+    const auto whole = [](Point p) { return p.x == std::floor(p.x) && p.y == std::floor(p.y); };
+    if (!whole(target.translation) || !whole(target.offset)) {
+        return std::nullopt;
+    }
+    const Point shift = target.shift();
+
+    cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
+    const bool oneRectangle = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1;
+    const cairo_rectangle_t clip = oneRectangle ? clips->rectangles[0] : cairo_rectangle_t{};
+    cairo_rectangle_list_destroy(clips);
+    const double left = clip.x + shift.x, top = clip.y + shift.y;
+    const double right = left + clip.width, bottom = top + clip.height;
+    if (!oneRectangle || left != std::floor(left) || top != std::floor(top) ||
+        right != std::floor(right) || bottom != std::floor(bottom)) {
+        return std::nullopt;
+    }
+    target.clip = {clip.x, clip.y, clip.width, clip.height};
+    cairo_surface_flush(surface);
+    PixelTarget& pixels = target.pixels;
+    pixels.data = cairo_image_surface_get_data(surface);
+    pixels.stride = cairo_image_surface_get_stride(surface);
+    pixels.clipLeft = std::max(0, int(left));
+    pixels.clipTop = std::max(0, int(top));
+    pixels.clipRight = std::min(cairo_image_surface_get_width(surface), int(right));
+    pixels.clipBottom = std::min(cairo_image_surface_get_height(surface), int(bottom));
+    if (pixels.data == nullptr) {
+        return std::nullopt;
+    }
+    return target;
+}
+
+// The pixel Cairo writes for an opaque colour, read back from Cairo itself so that its rounding
+// of the colour holds; the last few colours are kept.
+uint32_t opaquePixel(const Color& color)
+{
+    struct Known {
+        Color color;
+        uint32_t pixel;
+    };
+    thread_local std::vector<Known> known;
+    for (const Known& k : known) {
+        if (k.color == color) {
+            return k.pixel;
+        }
+    }
+    Surface dot(1, 1);
+    cairo_t* cr = cairo_create(dot.cairoSurface());
+    cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(dot.cairoSurface());
+    const uint32_t pixel =
+        *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(dot.cairoSurface()));
+    constexpr size_t kKept = 16;
+    if (known.size() >= kKept) {
+        known.erase(known.begin());
+    }
+    known.push_back({color, pixel});
+    return pixel;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Graphics/Color.h"
+#include "Graphics/Geometry.h"
+#include "Graphics/PixelTarget.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <optional>
+
+// Pixels a context draws into straight: an image target with 32-bit pixels, no error, the
+// operator OVER, the transform a plain shift by whole pixels and the surface's offset whole
+// pixels too, the clip one pixel-aligned rectangle. Nothing when any of that does not hold.
+// The target is flushed; whoever writes into it marks it dirty.
+struct DirectTarget {
+    PixelTarget pixels;
+    Point translation, offset;
+    Rect clip;  // in user space
+
+    // The shift from user space to pixels.
+    Point shift() const { return {translation.x + offset.x, translation.y + offset.y}; }
+};
+
+std::optional<DirectTarget> directTarget(cairo_t* cr);
+
+// The pixel Cairo writes for an opaque colour, read back from Cairo itself so that its rounding
+// of the colour holds; the last few colours are kept.
+uint32_t opaquePixel(const Color& color);
