@@ -1,6 +1,8 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
 
 #include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/View/FuturesKLineView.h"
@@ -199,7 +201,7 @@ void FuturesMinuteViewController::showSelfView()
     UIApplication::sharedApplication().setStatusBarHidden(landscapeShown, false);
     showTagImageView(curPage);
     setFunctionMenuItems();
-    showLoginFirstEntryMinView();
+    ScreenNavigator::active().showLoginFirstEntryMinView();
 }
 
 // The screen has left the stack: every view and page back to empty, page 0, the tool bar at
@@ -297,7 +299,7 @@ void FuturesMinuteViewController::switchPage(Page page, bool animate)
 
 void FuturesMinuteViewController::loadInfoPage()
 {
-    const std::string address = webAddress(WebHost::News, kFuturesOverviewPath);
+    const std::string address = WebPages::webAddress(WebPages::WebHost::News, kFuturesOverviewPath);
     if (!address.empty())
         infoPageView->loadUrl(address);
 }
@@ -308,7 +310,7 @@ void FuturesMinuteViewController::loadF10Page()
     const std::string code = addressCode(e.futures.productCode);
     if (code.empty() || e.futures.prodcutListTile.empty())
         return;
-    const std::string base = webAddress(WebHost::News, kF10Path);
+    const std::string base = WebPages::webAddress(WebPages::WebHost::News, kF10Path);
     if (!base.empty())
         f10PageView->loadUrl(base + code + "/1.html");
 }

@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/BaseInfoView.h"
 #include "Market/View/IndexBarView.h"
@@ -152,7 +153,7 @@ void MinuteDPViewController::showSelfView()
     UIApplication::sharedApplication().setStatusBarHidden(landscapeShown, false);
     setFunctionMenuItems();
     showTagImageView(curPage);
-    showLoginFirstEntryMinView();
+    ScreenNavigator::active().showLoginFirstEntryMinView();
 }
 
 // The screen has left the stack: every view and page back to empty, page 0, the day cycle.
