@@ -5,6 +5,7 @@
 #include "Foundation/ProcessStart.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/CustomClasses/WebPageScreen.h"
+#include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
@@ -237,8 +238,8 @@ void Orv_IphoneAppDelegate::showHomeView()
             manager.switchCurView(ScreenId::WebPage, std::nullopt);
         UIViewController* screen = manager.screenAt(ScreenId::WebPage).get();
         if (auto* page = dynamic_cast<WebPageScreen*>(screen))
-            page->loadUrl(ViewBaseController::webAddress(
-                ViewBaseController::WebHost::News, "/wap/news/news/gaoduan/index_qh.html"));
+            page->loadUrl(WebPages::webAddress(
+                WebPages::WebHost::News, "/wap/news/news/gaoduan/index_qh.html"));
         if (auto* page = dynamic_cast<ViewBaseController*>(screen))
             page->titleC->setTitleText("精品资讯");
     }

@@ -1,6 +1,7 @@
 #include "Market/ViewController/StockAttentionViewController.h"
 
 #include "Graphics/RecordingContext.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/View/AttenPlateMinView.h"
 #include "Market/View/AttentionStockInfoView.h"
@@ -66,7 +67,7 @@ protected:
     // Opens the screen as the stock chart's "关注度" does and lets both trends come.
     void open()
     {
-        caller().jumpToStockAttention(kShare);
+        ScreenNavigator::active().jumpToStockAttention(kShare);
         ASSERT_NO_FATAL_FAILURE(exchange());
         settle();
         ASSERT_EQ(host.nav->topViewController(), screen.get());
@@ -111,7 +112,7 @@ bool contains(const std::vector<std::string>& texts, const std::string& text)
 // which show the last five days.
 TEST_F(AttentionScreen, OpeningFillsThePanelAndBothCharts)
 {
-    caller().jumpToStockAttention(kShare);
+    ScreenNavigator::active().jumpToStockAttention(kShare);
     EXPECT_EQ(requestsOf(exchangedRequests()), group(false));
     settle();
     ASSERT_EQ(host.nav->topViewController(), screen.get());

@@ -4,6 +4,7 @@
 
 #include "Foundation/WallClock.h"
 #include "Graphics/RecordingContext.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScrollView.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/CustomClasses/hasDetailLabelCell.h"
@@ -58,7 +59,7 @@ protected:
     void openList()
     {
         host.nav->popToRootViewControllerAnimated(false);
-        caller().jumpToStockRealInfo("SH000001");
+        ScreenNavigator::active().jumpToStockRealInfo("SH000001");
         RunLoop::main().advance(0.5);
         ASSERT_EQ(host.nav->topViewController(), list.get());
     }

@@ -1,5 +1,6 @@
 #include "Market/ViewController/OpenFundStockViewController.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/View/OpenFundStockView.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIScrollView.h"
@@ -71,7 +72,7 @@ protected:
     // Opens the list as the home screen's fund button does and lets its first page come.
     void openList()
     {
-        caller().jumpToOpenFund();
+        ScreenNavigator::active().jumpToOpenFund();
         ASSERT_NO_FATAL_FAILURE(exchange());
         settle();
         ASSERT_EQ(host.nav->topViewController(), screen.get());
@@ -113,7 +114,7 @@ protected:
 // screen shows the open-fund columns, and "基金" alone while the list fits one page.
 TEST_F(FundListScreen, OpeningShowsTheFirstPageOfOpenFunds)
 {
-    caller().jumpToOpenFund();
+    ScreenNavigator::active().jumpToOpenFund();
     const std::vector<QuoteRequest> sent = exchangedRequests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].type, kOpenFundList);

@@ -1,5 +1,6 @@
 #include "Market/ViewController/ProductListViewController.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/View/ProductListView.h"
 #include "Market/ViewController/FuturesMinuteViewController.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -52,7 +53,7 @@ protected:
     // Opens the market as another screen's jump does and lets its first page come.
     void openMarket(const std::string& market)
     {
-        caller().jumpToFutures(market);
+        ScreenNavigator::active().jumpToFutures(market);
         ASSERT_NO_FATAL_FAILURE(exchange());
         settle();
         ASSERT_EQ(host.nav->topViewController(), screen.get());
@@ -124,7 +125,7 @@ protected:
 // it, the first column is headed by it, and the first page comes by the default order.
 TEST_F(FuturesProductsScreen, AJumpOpensTheMarketOnItsFirstClass)
 {
-    caller().jumpToFutures("上海期货");
+    ScreenNavigator::active().jumpToFutures("上海期货");
     const std::vector<Bytes> blocks = queued();
     ASSERT_EQ(blocks.size(), 1u);
     const std::optional<Frame> asked = frameOf(blocks[0]);

@@ -1,5 +1,6 @@
 #include "Market/ViewController/IndexAnalysisViewController.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/View/IndexBigView.h"
 #include "Market/View/IndexGXListView.h"
 #include "UIKit/UIButton.h"
@@ -41,7 +42,7 @@ protected:
     }
     void open()
     {
-        caller().jumpToIndexAnalysis("SH000001");
+        ScreenNavigator::active().jumpToIndexAnalysis("SH000001");
         ASSERT_NO_FATAL_FAILURE(expectContributionAskedAndAnswered(1));
     }
     // The queue holds one block, asking for the contributions of the type; its answer shown.

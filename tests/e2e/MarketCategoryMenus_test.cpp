@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ImageLabelCell.h"
 #include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "UIKit/UIButton.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
@@ -32,9 +33,9 @@ protected:
     {
         host.nav->popToRootViewControllerAnimated(false);
         if (menuId == DecisionMakingTVController::kSecuritiesMenu)
-            caller().jumpToDecisionSystem();
+            ScreenNavigator::active().jumpToDecisionSystem();
         else
-            caller().jumpToGlobalMarket();
+            ScreenNavigator::active().jumpToGlobalMarket();
         RunLoop::main().advance(1);
         headless.render();
         ASSERT_EQ(host.nav->topViewController(), menus.get());

@@ -1,6 +1,7 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 
 #include "Foundation/FixedText.h"
+#include "Market/CustomClasses/PhoneUnbinding.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "UIKit/MFMessageComposeViewController.h"
 #include "UIKit/UIAlertView.h"
@@ -51,11 +52,11 @@ protected:
 
 TEST_F(Messaging, TheComposerCarriesTheRecipientAndTheText)
 {
-    EXPECT_TRUE(webPage->sendSMS("13800000000", "推荐您使用鸿岳期货"));
+    EXPECT_TRUE(webPage->textMessages().sendSMS("13800000000", "推荐您使用鸿岳期货"));
     ASSERT_NE(composer(), nullptr);
     EXPECT_EQ(composer()->recipients(), std::vector<std::string>{"13800000000"});
     EXPECT_EQ(composer()->body(), "推荐您使用鸿岳期货");
-    EXPECT_EQ(composer()->messageComposeDelegate(), webPage.get());
+    EXPECT_EQ(composer()->messageComposeDelegate(), &webPage->textMessages());
 }
 
 TEST_F(Messaging, EachResultOfTheComposerIsAnsweredAsItsRowSays)
@@ -79,11 +80,11 @@ TEST_F(Messaging, EachResultOfTheComposerIsAnsweredAsItsRowSays)
         UIAlertView::dismissAllVisibleAlerts();
         if (opened() != int(ScreenId::WebPage))
             manager().switchCurView(ScreenId::WebPage, std::nullopt, false);
-        ASSERT_TRUE(webPage->sendSMS("13800000000", "hi"));
+        ASSERT_TRUE(webPage->textMessages().sendSMS("13800000000", "hi"));
         MFMessageComposeViewController* shown = composer();
         ASSERT_NE(shown, nullptr);
         LogCapture log;
-        webPage->messageComposeViewControllerDidFinishWithResult(*shown, c.result);
+        webPage->textMessages().messageComposeViewControllerDidFinishWithResult(*shown, c.result);
         RunLoop::main().advance(1);
         EXPECT_EQ(composer() == nullptr, c.result != MessageComposeResult(7));
         EXPECT_EQ(opened(), c.screenAfter);
@@ -97,7 +98,7 @@ TEST_F(Messaging, EachResultOfTheComposerIsAnsweredAsItsRowSays)
 TEST_F(Messaging, ADeviceThatCannotSendTextSaysSoAndStays)
 {
     MFMessageComposeViewController::setCanSendText(false);
-    EXPECT_FALSE(webPage->sendSMS("13800000000", "hi"));
+    EXPECT_FALSE(webPage->textMessages().sendSMS("13800000000", "hi"));
     EXPECT_EQ(composer(), nullptr);
     EXPECT_EQ(alertMessages(), std::vector<std::string>{"此设备没有短信功能|确定"});
     EXPECT_EQ(opened(), int(ScreenId::WebPage));
@@ -132,7 +133,7 @@ TEST_F(Messaging, UnbindingDropsTheNumberAndTheBoundMarkAndLogsInAgainWithoutANu
         e->account.nLoginStatus = 0;
         e->account.vaild_userid = 4711;
 
-        caller().clearBindPhoneNumber();
+        clearBindPhoneNumber();
 
         const PlistValue stored = UserSettingsFile::read().value_or(PlistValue());
         EXPECT_EQ(stored["Phone"].stringValue("missing"), "");
@@ -158,7 +159,7 @@ TEST_F(Messaging, UnbindingWithoutAStoredFileLeavesNoneAndStillLogsInWithTheAcco
     setFixedText(e->account.reg_userpws, "secret");
     std::filesystem::remove(path(UserSettingsFile::fileName));
     LogCapture log;
-    caller().clearBindPhoneNumber();
+    clearBindPhoneNumber();
     EXPECT_TRUE(log.contains("--保存用户ID到plist文件失败"));
     EXPECT_FALSE(log.contains("secret"));
     EXPECT_FALSE(UserSettingsFile::read().has_value());

@@ -1,6 +1,7 @@
 #include "Market/ViewController/SelfSelListViewController.h"
 
 #include "Foundation/Paths.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/View/HistoryListView.h"
 #include "Market/View/SelfSelListView.h"
@@ -52,7 +53,7 @@ protected:
     void openOwnStocks(int count)
     {
         e->settings.selfselstocklist = ownCodes(count);
-        caller().doChangeSelfSelView();
+        ScreenNavigator::active().doChangeSelfSelView();
         RunLoop::main().advance(0.5);
         opening = asked();
         ASSERT_NO_FATAL_FAILURE(exchange());
@@ -473,7 +474,7 @@ TEST_F(OwnStockScreens, TheKeypadTellsTheOwnStocksOfEveryAddition)
 TEST_F(OwnStockScreens, RecentlyViewedPagesLocallyAndRefreshesWhole)
 {
     e->settings.historystocklist = ownCodes(45);
-    caller().jumpToHistory();
+    ScreenNavigator::active().jumpToHistory();
     settle();
     ASSERT_EQ(host.nav->topViewController(), history.get());
     EXPECT_EQ(asked(), (std::vector<int>{106, 0, 45}));
@@ -503,7 +504,7 @@ TEST_F(OwnStockScreens, RecentlyViewedPagesLocallyAndRefreshesWhole)
 TEST_F(OwnStockScreens, RecentlyViewedPageStartAndPickedRow)
 {
     e->settings.historystocklist = ownCodes(45);
-    caller().jumpToHistory();
+    ScreenNavigator::active().jumpToHistory();
     settle();
     ASSERT_NO_FATAL_FAILURE(exchange());
     settle();

@@ -3,6 +3,7 @@
 #include "Graphics/RecordingContext.h"
 #include "Graphics/Surface.h"
 #include "Market/CustomClasses/ListViewAnimation.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/View/PanKouDetailView.h"
@@ -45,7 +46,7 @@ protected:
     void openOnStock()
     {
         choose(kCode, "浦发银行", 1);
-        caller().jumpToPanKou(kCode);
+        ScreenNavigator::active().jumpToPanKou(kCode);
         RunLoop::main().advance(1);
         ASSERT_EQ(host.nav->topViewController(), screen.get());
         opening = sent();

@@ -1,5 +1,6 @@
 #include "Market/ViewController/StockListViewController.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/StockListView.h"
@@ -50,7 +51,7 @@ protected:
     // Opens the ranking as the home screen's button does and lets its first page come.
     void openRanking()
     {
-        caller().doChangeRankView();
+        ScreenNavigator::active().doChangeRankView();
         ASSERT_NO_FATAL_FAILURE(exchange());
         settle();
         ASSERT_EQ(host.nav->topViewController(), screen.get());
@@ -103,7 +104,7 @@ TEST_F(QuoteListScreen, TheRankingOpensWithItsColumnsAndStrip)
 // The five-minute gainers show the ranking's markets on their strip, without its two index lists.
 TEST_F(QuoteListScreen, TheFiveMinuteGainersStripHoldsTheRankingsMarkets)
 {
-    caller().jumpToZDF5Min(0);
+    ScreenNavigator::active().jumpToZDF5Min(0);
     ASSERT_NO_FATAL_FAILURE(exchange());
     settle();
     ASSERT_EQ(host.nav->topViewController(), screen.get());
@@ -121,7 +122,7 @@ TEST_F(QuoteListScreen, TheFiveMinuteGainersStripHoldsTheRankingsMarkets)
 // their figures and rows in one group, with the kind's mask it was tapped under.
 TEST_F(QuoteListScreen, ImportantIndexItemAsksInOneGroup)
 {
-    caller().jumpToDPIndex();
+    ScreenNavigator::active().jumpToDPIndex();
     ASSERT_NO_FATAL_FAILURE(exchange());
     settle();
     ASSERT_EQ(screen->kind(), 1003);
@@ -277,7 +278,7 @@ TEST_F(QuoteListScreen, RefreshAsksForThePageShown)
 // The bond kind shows the button to the other exchange's bonds, which switches the list.
 TEST_F(QuoteListScreen, BondButtonsSwitchBetweenTheExchanges)
 {
-    caller().jumpToBounds();
+    ScreenNavigator::active().jumpToBounds();
     settle();
     ASSERT_EQ(screen->kind(), 1004);
     EXPECT_TRUE(screen->marketStrip().isHidden());
@@ -304,7 +305,7 @@ TEST_F(QuoteListScreen, TheRankingSwitchesInPlace)
         int listAfter;
     };
     const Case cases[] = {
-        {"bonds", [this] { caller().jumpToBounds(); }, 0},
+        {"bonds", [] { ScreenNavigator::active().jumpToBounds(); }, 0},
         {"the ranking of 上证Ａ股",
             [this] {
                 openRanking();

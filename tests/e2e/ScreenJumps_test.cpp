@@ -1,4 +1,7 @@
+#include "Market/CustomClasses/ScreenNavigator.h"
+
 #include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/CustomClasses/WebPages.h"
 
 #include "Foundation/Config.h"
 #include "Market/DataProvider/UserPower.h"
@@ -29,7 +32,7 @@ TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
 {
     struct Case {
         const char* name;
-        std::function<void(ViewBaseController&)> jump;
+        std::function<void(ScreenNavigator&)> jump;
         std::optional<int> screen;  // slot on top afterwards; nothing: the stack is unchanged
         std::vector<std::string> configuration;
         std::size_t blocks;  // how many sends the requests go out in
@@ -85,7 +88,7 @@ TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
         {"ranking", [](auto& s) { s.loadZDPH(0, 3, 1); }, 2, {"list:0", "reset:1", "menu:1001"}, 1,
             {{2955, list(0, 509, 3, 1, 0, 20)}}},
         {"keypad search", [](auto& s) { s.findStock(); }, 6, {}, 0, {}},
-        {"home", [](auto& s) { s.doChangeHomePage(); }, std::nullopt, {}, 0, {}},
+        {"home", [this](auto&) { caller().doChangeHomePage(); }, std::nullopt, {}, 0, {}},
         {"rank view", [](auto& s) { s.doChangeRankView(); }, 2, {"list:0", "reset:1", "menu:1001"},
             1, {{2955, list(0, 509, 1, 0, 0, 20)}}},
         {"own stocks",
@@ -119,7 +122,7 @@ TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset();
-        c.jump(caller());
+        c.jump(ScreenNavigator::active());
         EXPECT_EQ(opened(), c.screen);
         if (c.screen && *c.screen >= 0) {
             EXPECT_EQ(screens[std::size_t(*c.screen)]->calls, c.configuration);
@@ -138,18 +141,18 @@ TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
 TEST_F(ScreenJumps, ScreensAlreadyOnTheStackAreUncoveredAndKeepTheirConfiguration)
 {
     holdFuturesCategories("上海期货");
-    caller().jumpToFutures("大连商品");
-    caller().jumpToSystemSettings(1);
-    caller().jumpToRecommand();
+    ScreenNavigator::active().jumpToFutures("大连商品");
+    ScreenNavigator::active().jumpToSystemSettings(1);
+    ScreenNavigator::active().jumpToRecommand();
     screens[4]->calls.clear();
     screens[23]->calls.clear();
 
-    caller().jumpToSystemSettings(2);
+    ScreenNavigator::active().jumpToSystemSettings(2);
     EXPECT_EQ(opened(), 4);
     EXPECT_TRUE(screens[4]->calls.empty());
     EXPECT_EQ(host.nav->viewControllers().size(), 3u);
     e->clearRequestQueue(true);
-    caller().jumpToFutures("大连商品");
+    ScreenNavigator::active().jumpToFutures("大连商品");
     EXPECT_EQ(opened(), 23);
     EXPECT_EQ(screens[23]->calls, (std::vector<std::string>{"reset:1", "reload"}));
     EXPECT_EQ(host.nav->viewControllers().size(), 2u);
@@ -259,7 +262,7 @@ TEST_F(ScreenJumps, WebPagesOpenTheirAddressesOnTheConfiguredHostsUnderTheirTitl
         reset();
         webPage->loaded.clear();
         e->settings.nF10InfoIndex = c.f10Index;
-        caller().jumpToBrowser(c.index, c.code);
+        ScreenNavigator::active().jumpToBrowser(c.index, c.code);
         if (c.address.empty()) {
             EXPECT_EQ(opened(), std::nullopt);
             EXPECT_TRUE(webPage->loaded.empty());
@@ -275,7 +278,7 @@ TEST_F(ScreenJumps, WebPagesOpenTheirAddressesOnTheConfiguredHostsUnderTheirTitl
 TEST_F(ScreenJumps, DDEOpensItsListWithTheRightAndThePaidPageWithout)
 {
     Config::Instance().set(Config::NewsHost, {"news.test"});
-    caller().jumpToDDE();
+    ScreenNavigator::active().jumpToDDE();
     EXPECT_EQ(opened(), int(ScreenId::WebPage));
     EXPECT_EQ(webPage->loaded, std::vector<std::string>{"http://news.test/wap/html/1/f/dde.html"});
     EXPECT_EQ(webPage->titleC->titleStr(), "收费功能");
@@ -289,7 +292,7 @@ TEST_F(ScreenJumps, DDEOpensItsListWithTheRightAndThePaidPageWithout)
     unlimited.endyaer = 2000;  // no end date
     rights->powerlist.resize(13, unlimited);
     e->account.userpower = rights;
-    caller().jumpToDDE();
+    ScreenNavigator::active().jumpToDDE();
     EXPECT_EQ(opened(), int(ScreenId::QuoteList));
     EXPECT_EQ(screens[2]->calls, (std::vector<std::string>{"list:11", "reset:1", "menu:1009"}));
     const std::vector<QuoteRequest> received = carryToServer();
@@ -322,7 +325,7 @@ TEST_F(ScreenJumps, TheSecurityInformationPageFollowsTheF10Style)
         reset();
         webPage->loaded.clear();
         e->settings.nF10InfoIndex = c.f10Index;
-        caller().showSecurityInformation(c.code);
+        WebPages::showSecurityInformation(c.code);
         if (c.address.empty()) {
             EXPECT_EQ(opened(), std::nullopt);
             continue;

@@ -1,5 +1,6 @@
 #include "TourNavigation.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/OpenFundStockView.h"
 #include "Market/ViewController/OpenFundDetailViewController.h"
@@ -28,7 +29,7 @@ StepOutcome openList(TourContext& tour)
     OpenFundStockViewController* list = fundList();
     if (home == nullptr || list == nullptr)
         return StepOutcome::Failed;
-    home->jumpToOpenFund();
+    ScreenNavigator::active().jumpToOpenFund();
     if (!settleOn(tour, list))
         return StepOutcome::Failed;
     const StepOutcome shown =

@@ -1,5 +1,6 @@
 #include "TourNavigation.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/View/IndexBigView.h"
@@ -122,7 +123,7 @@ StepOutcome indexAnalysis(TourContext& tour)
         return tour.missingData();
     DataEngine::Instance().security.stk_code = index->code;
     DataEngine::Instance().security.stk_name = index->name;
-    from->jumpToIndexAnalysis(index->code);
+    ScreenNavigator::active().jumpToIndexAnalysis(index->code);
     if (!settleOn(tour, analysis))
         return StepOutcome::Failed;
     checkListShowsRows(tour, analysis->contributionView());

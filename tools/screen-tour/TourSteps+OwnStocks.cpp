@@ -1,5 +1,6 @@
 #include "TourNavigation.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/HistoryController.h"
 #include "Market/ViewController/KeypadController.h"
@@ -75,7 +76,7 @@ StepOutcome ownStocks(TourContext& tour)
     if (button != nullptr)
         tour.host.tap(centreOf(*button));
     else
-        homeScreen->doChangeSelfSelView();
+        ScreenNavigator::active().doChangeSelfSelView();
     SelfSelListViewController* screen = ownStockScreen();
     if (screen == nullptr || !settleOn(tour, screen))
         return StepOutcome::Failed;

@@ -1,5 +1,6 @@
 #include "TourNavigation.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/PanKouViewController.h"
 #include "UIKit/UIScrollView.h"
@@ -33,7 +34,7 @@ StepOutcome openQuoteDetail(TourContext& tour)
         engine.security.stk_type = 1;
     }
     engine.futures.mintradelistex.clear();
-    home->jumpToPanKou(engine.security.stk_code);
+    ScreenNavigator::active().jumpToPanKou(engine.security.stk_code);
     if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == screen; }))
         return StepOutcome::Failed;
     const StepOutcome data =

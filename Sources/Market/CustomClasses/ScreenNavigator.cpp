@@ -1,5 +1,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 
+#include "Foundation/Log.h"
+
 namespace {
 
 ScreenNavigator*& installed()
@@ -18,4 +20,16 @@ ScreenNavigator* ScreenNavigator::current()
 void ScreenNavigator::install(ScreenNavigator* navigator)
 {
     installed() = navigator;
+}
+
+void DetachedNavigator::switchCurView(int viewId, const std::optional<int32_t>&)
+{
+    hylog("screen id %d: no screen manager, nothing opens", viewId);
+}
+
+ScreenNavigator& ScreenNavigator::active()
+{
+    static DetachedNavigator detached;
+    ScreenNavigator* navigator = installed();
+    return navigator != nullptr ? *navigator : detached;
 }

@@ -4,12 +4,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class UIViewController;
 
 // How screens open and close each other: by screen id, through the one screen manager of the
 // run. The toolkit knows the manager only through this interface; the manager installs itself
-// while it lives, and with none installed every jump does nothing.
+// while it lives.
+//
+// The jumps are the screens' ways to another screen: each opens a screen by its id and, in the
+// same step, sends the requests that fill it first. Codes are security codes such as
+// "SH000001".
 class ScreenNavigator {
 public:
     virtual ~ScreenNavigator() = default;
@@ -18,6 +23,9 @@ public:
     static ScreenNavigator* current();
     // Installs the navigator; the same object uninstalls itself with nullptr.
     static void install(ScreenNavigator* navigator);
+    // The installed navigator, or with none installed a DetachedNavigator: its jumps still send
+    // their requests.
+    static ScreenNavigator& active();
 
     // Opens the screen of the id (a slot, a list id or a menu id) with at most one configuration
     // number.
@@ -33,4 +41,57 @@ public:
     virtual UIViewController* screenIn(ScreenId slot) const = 0;
     // The screen on top of the navigation stack, or null.
     virtual UIViewController* topScreen() const = 0;
+
+    // Jumps.
+    void jumpToBKJC();
+    void jumpToDDE();
+    void jumpToJDTJ();
+    void jumpToHistory();
+    void jumpToDecisionSystem();
+    void jumpToGlobalMarket();
+    void jumpToDPIndex();
+    void jumpToSystemSettings(int32_t settingsType);
+    // A web page by its index (0 to 11); an index without an address opens nothing.
+    void jumpToBrowser(int pageIndex, const std::string& code);
+    void jumpToZDF5Min(int32_t list);
+    void jumpToStockAttention(const std::string& code);
+    void jumpToIndexAnalysis(const std::string& code);
+    void jumpToPanKou(const std::string& code);
+    void jumpToStockRealInfo(const std::string& code);
+    void jumpToRecommand();
+    void jumpToGlobalIndex();
+    void jumpToOpenFund();
+    void jumpToForeignCharge();
+    void jumpToHKStock();
+    void jumpToRMBRate();
+    void jumpToForeignFutures();
+    void jumpToFutures(const std::string& categoryName);
+    void jumpToBounds();
+    void loadZDPH(int32_t list, int32_t typeId, int32_t direction);
+    // The security search, back on the stack or opened anew.
+    void findStock();
+    void securityQuery();
+    void doChangeRankView();
+    void doChangeSelfSelView();
+    void showLoginFirstEntryMinView();
+
+private:
+    void open(int viewId, const std::optional<int32_t>& userInfo);
+    void open(ScreenId slot, const std::optional<int32_t>& userInfo);
+    // Back to the slot's screen when it is on the stack (keeping its configuration), else open
+    // it.
+    void reuseOrOpen(ScreenId slot, const std::optional<int32_t>& userInfo);
+};
+
+// The navigator while no screen manager lives (before start-up, in tests of the jumps'
+// requests): it opens nothing and finds no screen.
+class DetachedNavigator : public ScreenNavigator {
+public:
+    void switchCurView(int viewId, const std::optional<int32_t>& userInfo) override;
+    bool popViewEx(bool, ScreenId) override { return false; }
+    void popView(bool) override {}
+    void popToRootView() override {}
+    void popToRootView(bool) override {}
+    UIViewController* screenIn(ScreenId) const override { return nullptr; }
+    UIViewController* topScreen() const override { return nullptr; }
 };

@@ -1,5 +1,6 @@
 #include "Market/CustomClasses/UITableViewBaseController.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/Log.h"
 #include "Foundation/NotificationCenter.h"
@@ -139,7 +140,7 @@ void UITableViewBaseController::showRightBarButtonSaveItem()
 
 void UITableViewBaseController::showRightBarButtonSearchItem()
 {
-    showRightBarButton("查询", [](UIControl&) { ViewBaseController::findStock(); });
+    showRightBarButton("查询", [](UIControl&) { ScreenNavigator::active().findStock(); });
 }
 
 void UITableViewBaseController::saveAction()

@@ -65,7 +65,7 @@ bool ViewBase::checkUpdateStatus(int market)
 
 void ViewBase::findStock()
 {
-    ViewBaseController::findStock();
+    ScreenNavigator::active().findStock();
 }
 
 // A touch on any drawn view closes the function menu of the screen on top.

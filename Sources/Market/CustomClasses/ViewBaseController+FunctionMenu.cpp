@@ -98,8 +98,8 @@ void ViewBaseController::menuItemClick(CustomMenuView* menu, int index)
         if (ScreenNavigator* navigator = ScreenNavigator::current())
             navigator->popToRootView(true);
         break;
-    case MenuCell::Recommend: jumpToRecommand(); break;
-    case MenuCell::Settings: jumpToSystemSettings(kAllSettings); break;
+    case MenuCell::Recommend: ScreenNavigator::active().jumpToRecommand(); break;
+    case MenuCell::Settings: ScreenNavigator::active().jumpToSystemSettings(kAllSettings); break;
     }
     removeMenuViewAnimate();
 }

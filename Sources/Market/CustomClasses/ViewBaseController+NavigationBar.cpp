@@ -99,6 +99,11 @@ void ViewBaseController::showNavRightBtn()
     showNavRightButton("查询", &ViewBaseController::findStockAction);
 }
 
+void ViewBaseController::findStockAction(UIControl&)
+{
+    ScreenNavigator::active().findStock();
+}
+
 void ViewBaseController::showNavRightSaveBtn()
 {
     showNavRightButton("保存", &ViewBaseController::saveAction);

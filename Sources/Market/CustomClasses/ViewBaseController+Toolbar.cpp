@@ -1,9 +1,13 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 
 #include "Market/CustomClasses/ScreenExtents.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ToolbarItems.h"
+#include "Market/DataProvider/DataEngine.h"
+#include "UIKit/UIAlertView.h"
 
 #include <array>
+#include <memory>
 
 // The five-item bottom toolbar every market screen may show: made, placed and filled here on the
 // screen's word, its taps answered here.
@@ -69,9 +73,21 @@ void ViewBaseController::toolbarAction(UIBarButtonItem& item)
 {
     switch (ToolbarItem(item.tag())) {
     case ToolbarItem::Home: doChangeHomePage(); break;
-    case ToolbarItem::Ranking: jumpToFutures(kRankingCategory); break;
-    case ToolbarItem::News: jumpToBrowser(kNewsFrontPage, ""); break;
+    case ToolbarItem::Ranking: ScreenNavigator::active().jumpToFutures(kRankingCategory); break;
+    case ToolbarItem::News: ScreenNavigator::active().jumpToBrowser(kNewsFrontPage, ""); break;
     case ToolbarItem::Trade: doChangeBussinessView(); break;
     case ToolbarItem::More: doPopMenuMore(); break;
     }
+}
+
+void ViewBaseController::doChangeHomePage()
+{
+    DataEngine::Instance().screens.nMainScreenPageNumber = 0;
+    ScreenNavigator::active().popToRootView();
+}
+
+void ViewBaseController::doChangeBussinessView()
+{
+    auto alert = std::make_shared<UIAlertView>("提示", "敬请期待！", nullptr, "确定");
+    alert->show();
 }

@@ -7,10 +7,10 @@
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/CustomClasses/ScreenConfiguration.h"
 #include "Market/CustomClasses/ScreenNotificationHooks.h"
+#include "Market/CustomClasses/TextMessages.h"
 #include "Market/CustomClasses/TitleViewController.h"
 #include "Market/CustomClasses/ViewBase.h"
 #include "Market/DataProvider/DataEngineOberverInterface.h"
-#include "UIKit/MFMessageComposeViewController.h"
 #include "UIKit/UIAlertViewDelegate.h"
 #include "UIKit/UIControl.h"
 #include "UIKit/UIToolbar.h"
@@ -42,7 +42,6 @@ class ViewBaseController : public UIViewController,
                            public ScreenConfiguration,
                            public ScreenNotificationHooks,
                            public UIAlertViewDelegate,
-                           public MFMessageComposeViewControllerDelegate,
                            public CustomMenuOperation,
                            public ViewOperation {
 public:
@@ -92,48 +91,10 @@ public:
     // nothing and keeps the stamp.
     void refreshDataByChangePage(ChartPage page, const std::string& code);
 
-    // Jumps: each opens a screen by its id through the screen navigator and sends the requests
-    // that fill it first. Codes are security codes such as "SH000001".
-    void jumpToBKJC();
-    void jumpToDDE();
-    void jumpToJDTJ();
-    void jumpToHistory();
-    void jumpToDecisionSystem();
-    void jumpToGlobalMarket();
-    void jumpToDPIndex();
-    void jumpToSystemSettings(int32_t settingsType);
-    // A web page by its index (0 to 11, see WebPageIndex); an index without an address opens
-    // nothing.
-    void jumpToBrowser(int pageIndex, const std::string& code);
-    void jumpToZDF5Min(int32_t list);
-    void jumpToStockAttention(const std::string& code);
-    void jumpToIndexAnalysis(const std::string& code);
-    void jumpToPanKou(const std::string& code);
-    void jumpToStockRealInfo(const std::string& code);
-    void jumpToRecommand();
-    void jumpToGlobalIndex();
-    void jumpToOpenFund();
-    void jumpToForeignCharge();
-    void jumpToHKStock();
-    void jumpToRMBRate();
-    void jumpToForeignFutures();
-    void jumpToFutures(const std::string& categoryName);
-    void jumpToBounds();
-    void loadZDPH(int32_t list, int32_t typeId, int32_t direction);
-    // The security search, back on the stack or opened anew; drawn views offer it too.
-    static void findStock();
-    void securityQuery();
     // Back to the front page of the home screen; the home screen itself shows it.
     virtual void doChangeHomePage();
-    void doChangeRankView();
-    void doChangeSelfSelView();
     // The toolbar's "交易": "敬请期待！" here; the trade grid, already the place, does nothing.
     virtual void doChangeBussinessView();
-    void showLoginFirstEntryMinView();
-    // The class id of the futures category named (the first of its third-level categories when
-    // it has them), 0 when the tree holds no such category; a found one becomes the engine's
-    // current category.
-    static int32_t getFuturesInfo(const std::string& categoryName);
 
     // Navigation bar: the login and registration pair or the greeting at the left, the search
     // or the save button at the right, and the back-or-exit action.
@@ -172,34 +133,12 @@ public:
     void onDoubleClicked(ViewBase* view, const void* userdata) override;
     const std::shared_ptr<CustomMenuView>& functionMenu() const { return customMenuV; }
 
-    // Text messages: opens the composer with the recipient and the text (false, with the user
-    // told, on a device that cannot send text); a sent message closes the screen.
-    bool sendSMS(const std::string& phone, const std::string& content);
-    void messageComposeViewControllerDidFinishWithResult(
-        MFMessageComposeViewController& composer, MessageComposeResult result) override;
-    // Drops the mobile number bound to the account (in the engine and in user.plist) and the
-    // session, and logs in again without a number.
-    void clearBindPhoneNumber();
+    // Text messages, their composer presented over this screen.
+    TextMessages& textMessages() { return textMessages_; }
 
     // Sent by no one; kept with the other receiver hooks.
     virtual void responseKeyUnion(const void*) {}
     bool hearsAnswers() const override { return isViewLoaded(); }
-
-    // The configured web hosts the pages are on.
-    enum class WebHost { News, Community, Payment };
-    // "http://" host and path; empty when the host is not configured.
-    static std::string webAddress(WebHost host, const std::string& path);
-    // The information page of a security on the news host (the F10 style chooses the page);
-    // empty for a code that is no security code or without the host.
-    static std::string securityInformationAddress(const std::string& code);
-    // The F10 page of a security in a style (0 the traditional page, 1 the chart page); empty
-    // as above.
-    static std::string f10Address(const std::string& code, int f10InfoIndex);
-    // The web page screen shows the address under the title; nothing without an address or
-    // while that screen is not built.
-    static void showWebPage(const std::string& address, const std::string& title);
-    // That page on the web page screen, titled "信息浏览".
-    void showSecurityInformation(const std::string& code);
 
     static bool _isfindVBCinNav(const UINavigationController* nav, const UIViewController* vbc);
 
@@ -225,5 +164,7 @@ private:
     static std::shared_ptr<UIView> makeLoginPair(ViewBaseController& screen);
     void showNavRightButton(
         const std::string& title, void (ViewBaseController::*action)(UIControl&));
-    void findStockAction(UIControl&) { findStock(); }
+    void findStockAction(UIControl&);
+
+    TextMessages textMessages_{*this};
 };

@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "UIKit/UIAlertView.h"
@@ -81,7 +82,7 @@ void F10SettingsAlertTipView::alertViewClickedButtonAtIndex(UIAlertView& alert, 
     const bool traditional = buttonIndex == 0;
     if (!mTipSwitch->isOn())
         storeStyle(traditional ? kTraditionalPage : kChartPage);
-    ViewBaseController::showWebPage(traditional ? mStrUrl1 : mStrUrl2, "F10");
+    WebPages::showWebPage(traditional ? mStrUrl1 : mStrUrl2, "F10");
 }
 
 // The settings keep the answer for the run even when the file cannot be read or written.

@@ -4,6 +4,7 @@
 #include "Foundation/Log.h"
 #include "Foundation/WallClock.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/ViewController/LinkCommand.h"
@@ -76,6 +77,12 @@ void openScreen(ScreenId slot)
         navigator->switchCurView(int(slot), std::nullopt);
 }
 
+// A numbered command that is one of the navigator's jumps without arguments.
+template <void (ScreenNavigator::*jump)()> void navigate(BroPageController&, const std::string&)
+{
+    (ScreenNavigator::active().*jump)();
+}
+
 }  // namespace
 
 bool BroPageController::callIntraModule(const std::string& address, LinkOrigin origin)
@@ -103,7 +110,7 @@ bool BroPageController::passOn(const std::string& address, LinkOrigin origin)
     if (kind() != BroPageKind::HomeFront || address == frontPageAddress())
         return true;
     if (origin == LinkOrigin::TappedLink)
-        showWebPage(address, kTitle);
+        WebPages::showWebPage(address, kTitle);
     return false;
 }
 
@@ -126,9 +133,10 @@ bool BroPageController::runLinkCommand(const std::string& address, LinkOrigin or
         if (path.find(paid.mark) == std::string_view::npos)
             continue;
         if (hasRight(paid.right))
-            showWebPage(LinkCommand::convertMarkURL(address, paid.mark), paid.title);
+            WebPages::showWebPage(LinkCommand::convertMarkURL(address, paid.mark), paid.title);
         else
-            showWebPage(webAddress(WebHost::News, paid.lockedPath), paid.lockedTitle);
+            WebPages::showWebPage(
+                WebPages::webAddress(WebPages::WebHost::News, paid.lockedPath), paid.lockedTitle);
         return true;
     }
     for (const ChartLink& chart : kChartLinks) {
@@ -151,7 +159,7 @@ bool BroPageController::runLinkCommand(const std::string& address, LinkOrigin or
     if (path.find(kAttentionMark) != std::string_view::npos) {
         engine().clearRequestObserver(kWebRequestId);
         if (const std::optional<std::string> code = LinkCommand::chartCode(address, kAttentionMark))
-            jumpToStockAttention(*code);
+            ScreenNavigator::active().jumpToStockAttention(*code);
         return true;
     }
     if (storeLink) {
@@ -171,45 +179,47 @@ bool BroPageController::runNumberedCommand(int number, const std::string& addres
         void (*run)(BroPageController& page, const std::string& address);
     };
     static const NumberedCommand kCommands[] = {
-        {1, true, true, [](BroPageController& page, const std::string&) { page.jumpToBKJC(); }},
-        {2, true, true, [](BroPageController& page, const std::string&) { page.jumpToJDTJ(); }},
-        {4, true, true, [](BroPageController& page, const std::string&) { page.jumpToHistory(); }},
+        {1, true, true, navigate<&ScreenNavigator::jumpToBKJC>},
+        {2, true, true, navigate<&ScreenNavigator::jumpToJDTJ>},
+        {4, true, true, navigate<&ScreenNavigator::jumpToHistory>},
         {5, true, true,
-            [](BroPageController& page, const std::string&) { page.loadZDPH(0, 1, 0); }},
-        {6, true, true,
-            [](BroPageController& page, const std::string&) { page.jumpToGlobalIndex(); }},
-        {7, false, true,
-            [](BroPageController& page, const std::string&) { page.jumpToOpenFund(); }},
-        {8, true, true,
-            [](BroPageController& page, const std::string&) { page.doChangeSelfSelView(); }},
-        {9, true, true, [](BroPageController& page, const std::string&) { page.jumpToDPIndex(); }},
+            [](BroPageController&, const std::string&) {
+                ScreenNavigator::active().loadZDPH(0, 1, 0);
+            }},
+        {6, true, true, navigate<&ScreenNavigator::jumpToGlobalIndex>},
+        {7, false, true, navigate<&ScreenNavigator::jumpToOpenFund>},
+        {8, true, true, navigate<&ScreenNavigator::doChangeSelfSelView>},
+        {9, true, true, navigate<&ScreenNavigator::jumpToDPIndex>},
         {10, false, false,
             [](BroPageController&, const std::string&) {
                 openScreen(ScreenId::Keypad);
                 engine().clearRequestObserver(kWebRequestId);
             }},
-        {11, true, true,
-            [](BroPageController& page, const std::string&) { page.jumpToForeignCharge(); }},
-        {12, false, true,
-            [](BroPageController& page, const std::string&) { page.jumpToHKStock(); }},
-        {13, false, true,
-            [](BroPageController& page, const std::string&) { page.jumpToRMBRate(); }},
+        {11, true, true, navigate<&ScreenNavigator::jumpToForeignCharge>},
+        {12, false, true, navigate<&ScreenNavigator::jumpToHKStock>},
+        {13, false, true, navigate<&ScreenNavigator::jumpToRMBRate>},
         {14, false, false,
             [](BroPageController& page, const std::string&) { page.doChangeBussinessView(); }},
         {15, false, false,
-            [](BroPageController& page, const std::string&) { page.jumpToSystemSettings(1); }},
+            [](BroPageController&, const std::string&) {
+                ScreenNavigator::active().jumpToSystemSettings(1);
+            }},
         {16, false, false,
-            [](BroPageController& page, const std::string&) { page.jumpToSystemSettings(0); }},
-        {18, false, false,
-            [](BroPageController& page, const std::string&) { page.jumpToRecommand(); }},
+            [](BroPageController&, const std::string&) {
+                ScreenNavigator::active().jumpToSystemSettings(0);
+            }},
+        {18, false, false, navigate<&ScreenNavigator::jumpToRecommand>},
         {19, false, false,
             [](BroPageController&, const std::string&) { bringForward(ScreenId::Registration); }},
-        {20, true, false,
-            [](BroPageController& page, const std::string&) { page.jumpToForeignFutures(); }},
+        {20, true, false, navigate<&ScreenNavigator::jumpToForeignFutures>},
         {21, true, false,
-            [](BroPageController& page, const std::string&) { page.loadZDPH(25, 1, 0); }},
+            [](BroPageController&, const std::string&) {
+                ScreenNavigator::active().loadZDPH(25, 1, 0);
+            }},
         {22, false, false,
-            [](BroPageController& page, const std::string&) { page.jumpToBrowser(7, ""); }},
+            [](BroPageController&, const std::string&) {
+                ScreenNavigator::active().jumpToBrowser(7, "");
+            }},
         {23, false, false,
             [](BroPageController&, const std::string&) {
                 engine().clearRequestObserver(kWebRequestId);
@@ -235,7 +245,7 @@ bool BroPageController::runNumberedCommand(int number, const std::string& addres
             [](BroPageController& page, const std::string& address) {
                 page.composeMessage(address);
             }},
-        {30, false, true, [](BroPageController& page, const std::string&) { page.jumpToDDE(); }},
+        {30, false, true, navigate<&ScreenNavigator::jumpToDDE>},
     };
     const auto* command = std::find_if(std::begin(kCommands), std::end(kCommands),
         [&](const NumberedCommand& row) { return row.number == number; });
@@ -257,7 +267,7 @@ bool BroPageController::runNumberedCommand(int number, const std::string& addres
 
 void BroPageController::openSignedPage(const std::string& address)
 {
-    showWebPage(address + "/" + convertGuessURL(), kTitle);
+    WebPages::showWebPage(address + "/" + convertGuessURL(), kTitle);
 }
 
 void BroPageController::bindPhone()
@@ -279,7 +289,7 @@ void BroPageController::bindPhone()
 void BroPageController::composeMessage(const std::string& address)
 {
     if (const std::optional<LinkCommand::TextMessage> message = LinkCommand::textMessage(address))
-        sendSMS(message->recipient, message->content);
+        textMessages().sendSMS(message->recipient, message->content);
     else
         hylog("message link: no text, or a recipient that is no phone number; nothing composed");
     engine().clearRequestObserver(kWebRequestId);

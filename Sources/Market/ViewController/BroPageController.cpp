@@ -3,7 +3,9 @@
 #include "Foundation/Config.h"
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/PhoneUnbinding.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RequestData.h"
 #include "Market/View/IndexBarView.h"
@@ -76,7 +78,7 @@ BroPageController::~BroPageController()
 
 std::string BroPageController::frontPageAddress()
 {
-    return webAddress(WebHost::News, kFrontPagePath);
+    return WebPages::webAddress(WebPages::WebHost::News, kFrontPagePath);
 }
 
 std::shared_ptr<UIWebView> BroPageController::makeWebView(const Rect& frame)
@@ -281,7 +283,9 @@ void BroPageController::btnAction(UIControl& sender)
         if (!m_url.empty())
             loadUrl(m_url);
         break;
-    case IndexStrip::Button::Information: jumpToBrowser(kInformationPage, ""); break;
+    case IndexStrip::Button::Information:
+        ScreenNavigator::active().jumpToBrowser(kInformationPage, "");
+        break;
     }
 }
 

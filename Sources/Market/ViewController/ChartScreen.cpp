@@ -1,6 +1,7 @@
 #include "Market/ViewController/ChartScreen.h"
 
 #include "Market/CustomClasses/BottomBars.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/ViewController/ChartScreenChrome.h"
@@ -77,7 +78,7 @@ void ChartScreen::showSelfView()
     UIApplication::sharedApplication().setStatusBarHidden(landscapeShown, false);
     setFunctionMenuItems();
     showTagImageView(shownPage);
-    showLoginFirstEntryMinView();
+    ScreenNavigator::active().showLoginFirstEntryMinView();
 }
 
 void ChartScreen::showTagImageView(int page)

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ImageLabelCell.h"
 #include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
 #include "UIKit/UIButton.h"
@@ -34,39 +35,39 @@ using Screen = DecisionMakingTVController;
 using Row = DecisionMakingTVController::MenuRow;
 
 // Some lists start counting their rows afresh; the others keep the count they had.
-template <void (ViewBaseController::*jump)()> void openCountedAfresh(Screen& screen, const Row&)
+template <void (ScreenNavigator::*jump)()> void openCountedAfresh(Screen&, const Row&)
 {
     DataEngine::Instance().quoteLists.list.total = 0;
-    (screen.*jump)();
+    (ScreenNavigator::active().*jump)();
 }
 
-template <void (ViewBaseController::*jump)()> void openKeepingCount(Screen& screen, const Row&)
+template <void (ScreenNavigator::*jump)()> void openKeepingCount(Screen&, const Row&)
 {
-    (screen.*jump)();
+    (ScreenNavigator::active().*jump)();
 }
 
-void openRanking(Screen& screen, const Row&)
+void openRanking(Screen&, const Row&)
 {
-    screen.loadZDPH(kRankingList, kRankingType, kDescending);
+    ScreenNavigator::active().loadZDPH(kRankingList, kRankingType, kDescending);
 }
 
-void openFuturesCategory(Screen& screen, const Row& row)
+void openFuturesCategory(Screen&, const Row& row)
 {
-    screen.jumpToFutures(row.name);
+    ScreenNavigator::active().jumpToFutures(row.name);
 }
 
 constexpr Row kSecuritiesRows[] = {
     {"qqzs.png", "全球指数", "纳斯达克、道琼斯、标普500...",
-        openCountedAfresh<&ViewBaseController::jumpToGlobalIndex>},
+        openCountedAfresh<&ScreenNavigator::jumpToGlobalIndex>},
     {"whsc.png", "外汇市场", "美元、英镑、欧元、卢布...",
-        openCountedAfresh<&ViewBaseController::jumpToForeignCharge>},
+        openCountedAfresh<&ScreenNavigator::jumpToForeignCharge>},
     {"sczs.png", "沪深指数", "上证指数、深证成数、中小板指、上证B股、深证B指...",
-        openKeepingCount<&ViewBaseController::jumpToDPIndex>},
+        openKeepingCount<&ScreenNavigator::jumpToDPIndex>},
     {"zdph.png", "沪深股市", "上证A股、深证A股", openRanking},
     {"gghq.png", "港股行情", "香港指数 国企股 红筹股 蓝筹股...",
-        openCountedAfresh<&ViewBaseController::jumpToHKStock>},
-    {"kfjj.png", "基金", "股票型 货币型", openKeepingCount<&ViewBaseController::jumpToOpenFund>},
-    {"zq.png", "债券", "上证债券、深证债券", openCountedAfresh<&ViewBaseController::jumpToBounds>},
+        openCountedAfresh<&ScreenNavigator::jumpToHKStock>},
+    {"kfjj.png", "基金", "股票型 货币型", openKeepingCount<&ScreenNavigator::jumpToOpenFund>},
+    {"zq.png", "债券", "上证债券、深证债券", openCountedAfresh<&ScreenNavigator::jumpToBounds>},
 };
 
 constexpr Row kGlobalFuturesRows[] = {
@@ -150,7 +151,7 @@ void DecisionMakingTVController::loadDataByType(std::optional<int32_t> type)
 void DecisionMakingTVController::btnAction(UIControl& sender)
 {
     if (sender.tag() == kInformationTag)
-        jumpToBrowser(kInformationPage, "");
+        ScreenNavigator::active().jumpToBrowser(kInformationPage, "");
 }
 
 int DecisionMakingTVController::numberOfRowsInSection(UITableView&, int)

@@ -1,5 +1,6 @@
 #include "Market/ViewController/FuturesKLineViewController.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLineItem.h"
@@ -127,7 +128,7 @@ void FuturesKLineViewController::btnAction(UIControl& sender)
         if (code.size() <= kMaxCodeBytes)
             e.addSelfSelStock(code);
         break;
-    case kOpenOwnStocksTag: doChangeSelfSelView(); break;
+    case kOpenOwnStocksTag: ScreenNavigator::active().doChangeSelfSelView(); break;
     default: break;
     }
 }

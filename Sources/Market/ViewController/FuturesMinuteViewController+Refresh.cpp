@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesMinuteView.h"
@@ -137,7 +138,9 @@ void FuturesMinuteViewController::btnAction(UIControl& sender)
 {
     constexpr int kNoPage = 12;
     switch (IndexStrip::Button(sender.tag())) {
-    case IndexStrip::Button::Information: jumpToBrowser(kNoPage, ""); return;
+    case IndexStrip::Button::Information:
+        ScreenNavigator::active().jumpToBrowser(kNoPage, "");
+        return;
     case IndexStrip::Button::Refresh: break;
     }
     switch (currentPage()) {

@@ -1,6 +1,8 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
 
 #include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/View/FuturesKLineView.h"
@@ -231,7 +233,7 @@ void FuturesMinuteViewController::refreshKLinePage(bool full)
 
 void FuturesMinuteViewController::loadInfoPage()
 {
-    const std::string address = webAddress(WebHost::News, kFuturesOverviewPath);
+    const std::string address = WebPages::webAddress(WebPages::WebHost::News, kFuturesOverviewPath);
     if (!address.empty())
         infoPageView->loadUrl(address);
 }
@@ -242,7 +244,7 @@ void FuturesMinuteViewController::loadF10Page()
     const std::string code = addressCode(e.futures.productCode);
     if (code.empty() || e.futures.prodcutListTile.empty())
         return;
-    const std::string base = webAddress(WebHost::News, kF10Path);
+    const std::string base = WebPages::webAddress(WebPages::WebHost::News, kF10Path);
     if (!base.empty())
         f10PageView->loadUrl(base + code + "/1.html");
 }

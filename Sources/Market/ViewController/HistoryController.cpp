@@ -50,8 +50,8 @@ void HistoryController::menuItemClick(CustomMenuView* menu, int index)
         if (ScreenNavigator* navigator = ScreenNavigator::current())
             navigator->popToRootView(true);
         break;
-    case kRecommend: jumpToRecommand(); break;
-    case kSettings: jumpToSystemSettings(kFirstSettingsTab); break;
+    case kRecommend: ScreenNavigator::active().jumpToRecommand(); break;
+    case kSettings: ScreenNavigator::active().jumpToSystemSettings(kFirstSettingsTab); break;
     default: break;
     }
     removeMenuViewAnimate();

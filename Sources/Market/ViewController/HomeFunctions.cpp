@@ -42,20 +42,20 @@ std::string futuresCategoryOfTag(int tag)
     return kFuturesCategories[size_t(index)];
 }
 
-bool openSharedHomeFunction(ViewBaseController& screen, int tag)
+bool openSharedHomeFunction(int tag)
 {
     switch (tag) {
-    case OwnStocks: screen.doChangeSelfSelView(); return true;
-    case RecentlyViewed: screen.jumpToHistory(); return true;
-    case DecisionSystem: screen.jumpToDecisionSystem(); return true;
-    case GlobalMarket: screen.jumpToGlobalMarket(); return true;
-    case IndexList: screen.jumpToDPIndex(); return true;
-    case News: screen.jumpToBrowser(kNewsPage, ""); return true;
-    case Account: screen.jumpToSystemSettings(kAccountSettings); return true;
+    case OwnStocks: ScreenNavigator::active().doChangeSelfSelView(); return true;
+    case RecentlyViewed: ScreenNavigator::active().jumpToHistory(); return true;
+    case DecisionSystem: ScreenNavigator::active().jumpToDecisionSystem(); return true;
+    case GlobalMarket: ScreenNavigator::active().jumpToGlobalMarket(); return true;
+    case IndexList: ScreenNavigator::active().jumpToDPIndex(); return true;
+    case News: ScreenNavigator::active().jumpToBrowser(kNewsPage, ""); return true;
+    case Account: ScreenNavigator::active().jumpToSystemSettings(kAccountSettings); return true;
     default: break;
     }
     if (tag >= kFirstFuturesTag && tag <= kLastSharedFuturesTag) {
-        screen.jumpToFutures(futuresCategoryOfTag(tag));
+        ScreenNavigator::active().jumpToFutures(futuresCategoryOfTag(tag));
         return true;
     }
     return false;

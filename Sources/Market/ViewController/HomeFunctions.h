@@ -4,11 +4,9 @@
 
 #include <string>
 
-class ViewBaseController;
-
 // The functions the home screen's buttons and the icon grid open alike, by tag. False, with
 // nothing done, for a tag the two treat apart or that names no shared function.
-bool openSharedHomeFunction(ViewBaseController& screen, int tag);
+bool openSharedHomeFunction(int tag);
 
 // Opens the screen whose id the tag is, with no configuration; nothing when no screen has it.
 void openScreenOfTag(int tag);

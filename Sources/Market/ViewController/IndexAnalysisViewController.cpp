@@ -150,7 +150,7 @@ void IndexAnalysisViewController::btnAction(UIControl& sender)
     if (sender.tag() == kRefreshButton)
         processRefresh();
     else if (sender.tag() == kInformationButton)
-        jumpToBrowser(kInformationPage, "");
+        ScreenNavigator::active().jumpToBrowser(kInformationPage, "");
 }
 
 void IndexAnalysisViewController::didBecomeActive(const Notification&)

@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "Foundation/TextCoding.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/CustomClasses/NavigationBarButton.h"
@@ -254,10 +255,10 @@ void KeypadController::menuItemClick(CustomMenuView* menu, int index)
         return;
     manager().popToRootView();
     switch (kMenuCells[std::size_t(index)]) {
-    case MenuCell::ExpertLive: jumpToBrowser(kExpertLivePage, ""); break;
-    case MenuCell::Community: jumpToBrowser(kCommunityPage, ""); break;
-    case MenuCell::Recommend: jumpToRecommand(); break;
-    case MenuCell::Settings: jumpToSystemSettings(kAllSettings); break;
+    case MenuCell::ExpertLive: ScreenNavigator::active().jumpToBrowser(kExpertLivePage, ""); break;
+    case MenuCell::Community: ScreenNavigator::active().jumpToBrowser(kCommunityPage, ""); break;
+    case MenuCell::Recommend: ScreenNavigator::active().jumpToRecommand(); break;
+    case MenuCell::Settings: ScreenNavigator::active().jumpToSystemSettings(kAllSettings); break;
     }
     removeMenuViewAnimate();
 }

@@ -1,5 +1,6 @@
 #include "Market/ViewController/KeypadShortcuts.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
@@ -29,7 +30,7 @@ struct Shortcut {
     int32_t list = 0;
     int32_t sortType = 0;
     int32_t direction = 0;
-    void (ViewBaseController::*jump)() = nullptr;
+    void (ScreenNavigator::*jump)() = nullptr;
     std::string_view indexCode = {};
 };
 
@@ -41,7 +42,7 @@ constexpr Shortcut fiveMinuteRise(std::string_view code, int32_t list)
 {
     return {code, Action::FiveMinuteRise, list};
 }
-constexpr Shortcut jump(std::string_view code, void (ViewBaseController::*to)())
+constexpr Shortcut jump(std::string_view code, void (ScreenNavigator::*to)())
 {
     return {code, Action::Jump, 0, 0, 0, to};
 }
@@ -74,11 +75,11 @@ constexpr std::array kShortcuts = {
     indexChart("03", kShanghaiComposite),
     indexChart("04", "SZ399001"),
     Shortcut{"30", Action::SectorBySort, 0, 9, 1},
-    jump("31", &ViewBaseController::jumpToBKJC),
-    jump("41", &ViewBaseController::jumpToOpenFund),
-    jump("52", &ViewBaseController::jumpToDDE),
-    jump("53", &ViewBaseController::jumpToJDTJ),
-    jump("54", &ViewBaseController::jumpToBKJC),
+    jump("31", &ScreenNavigator::jumpToBKJC),
+    jump("41", &ScreenNavigator::jumpToOpenFund),
+    jump("52", &ScreenNavigator::jumpToDDE),
+    jump("53", &ScreenNavigator::jumpToJDTJ),
+    jump("54", &ScreenNavigator::jumpToBKJC),
     Shortcut{"59", Action::Commentary},
     ranking("60", 0, 1, 0),
     ranking("61", 11, 1, 0),
@@ -90,13 +91,13 @@ constexpr std::array kShortcuts = {
     ranking("67", 25, 1, 0),
     nothing("68"),
     ranking("69", 1, 1, 0),
-    jump("71", &ViewBaseController::jumpToDPIndex),
-    jump("72", &ViewBaseController::jumpToGlobalIndex),
+    jump("71", &ScreenNavigator::jumpToDPIndex),
+    jump("72", &ScreenNavigator::jumpToGlobalIndex),
     nothing("73"),
-    jump("74", &ViewBaseController::jumpToHKStock),
-    jump("75", &ViewBaseController::jumpToForeignCharge),
-    jump("76", &ViewBaseController::jumpToOpenFund),
-    jump("77", &ViewBaseController::jumpToOpenFund),
+    jump("74", &ScreenNavigator::jumpToHKStock),
+    jump("75", &ScreenNavigator::jumpToForeignCharge),
+    jump("76", &ScreenNavigator::jumpToOpenFund),
+    jump("77", &ScreenNavigator::jumpToOpenFund),
     fiveMinuteRise("80", 0),
     fiveMinuteRise("81", 11),
     fiveMinuteRise("82", 12),
@@ -143,9 +144,9 @@ void run(ViewBaseController& screen, const Shortcut& shortcut)
     switch (shortcut.action) {
     case Action::Nothing: return;
     case Action::Ranking:
-        screen.loadZDPH(shortcut.list, shortcut.sortType, shortcut.direction);
+        ScreenNavigator::active().loadZDPH(shortcut.list, shortcut.sortType, shortcut.direction);
         return;
-    case Action::FiveMinuteRise: screen.jumpToZDF5Min(shortcut.list); return;
+    case Action::FiveMinuteRise: ScreenNavigator::active().jumpToZDF5Min(shortcut.list); return;
     case Action::IndexChart:
         engine().clearRequestQueue(true);
         OrvViewControllerMgr::Instance().autoSwitchType = 1;
@@ -158,8 +159,10 @@ void run(ViewBaseController& screen, const Shortcut& shortcut)
         engine().requestStockList(kSectorList, kSectorColumns, uint16_t(shortcut.sortType),
             uint8_t(shortcut.direction), 0, kListRows);
         return;
-    case Action::Jump: (screen.*shortcut.jump)(); return;
-    case Action::Commentary: screen.jumpToStockRealInfo(std::string(kShanghaiComposite)); return;
+    case Action::Jump: (ScreenNavigator::active().*shortcut.jump)(); return;
+    case Action::Commentary:
+        ScreenNavigator::active().jumpToStockRealInfo(std::string(kShanghaiComposite));
+        return;
     case Action::Trade: screen.doChangeBussinessView(); return;
     }
 }

@@ -1,5 +1,6 @@
 #include "Market/ViewController/KlineInScrollViewController.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -154,8 +155,8 @@ void KlineInScrollViewController::toolbarAction(UIBarButtonItem& item)
 {
     switch (PageToolbarItem(item.tag())) {
     case PageToolbarItem::Home: doChangeHomePage(); break;
-    case PageToolbarItem::Ranking: doChangeRankView(); break;
-    case PageToolbarItem::News: doChangeSelfSelView(); break;
+    case PageToolbarItem::Ranking: ScreenNavigator::active().doChangeRankView(); break;
+    case PageToolbarItem::News: ScreenNavigator::active().doChangeSelfSelView(); break;
     case PageToolbarItem::Trade: break;
     case PageToolbarItem::More: doPopMenuMore(); break;
     }

@@ -1,5 +1,6 @@
 #include "Market/ViewController/Level2MinViewController.h"
 
+#include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -279,5 +280,5 @@ void Level2MinViewController::reCalcMineBtnPos()
 
 void Level2MinViewController::infoMinBtnAction(UIControl&)
 {
-    showSecurityInformation(engine().security.stk_code);
+    WebPages::showSecurityInformation(engine().security.stk_code);
 }

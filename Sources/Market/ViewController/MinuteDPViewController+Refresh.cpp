@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -155,7 +156,9 @@ void MinuteDPViewController::btnAction(UIControl& sender)
     constexpr int kNoPage = 12;
     hylog("btn.tag:%d\n", sender.tag());
     switch (IndexStrip::Button(sender.tag())) {
-    case IndexStrip::Button::Information: jumpToBrowser(kNoPage, ""); return;
+    case IndexStrip::Button::Information:
+        ScreenNavigator::active().jumpToBrowser(kNoPage, "");
+        return;
     case IndexStrip::Button::Refresh: break;
     }
     engine().clearRequestQueue(true);

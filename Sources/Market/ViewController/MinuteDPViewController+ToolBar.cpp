@@ -1,7 +1,9 @@
 #include "Market/ViewController/MinuteDPViewController.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
+#include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/View/KLineView.h"
@@ -69,11 +71,11 @@ void MinuteDPViewController::chooseFunctionItem(int index)
     case FunctionItem::KLine: showMenuChartPage(kKLinePage); break;
     case FunctionItem::IndexContribution:
         if (!code.empty())
-            jumpToIndexAnalysis(code);
+            ScreenNavigator::active().jumpToIndexAnalysis(code);
         break;
     case FunctionItem::QuoteDetail:
         if (!code.empty())
-            jumpToPanKou(code);
+            ScreenNavigator::active().jumpToPanKou(code);
         break;
     }
 }
@@ -100,7 +102,7 @@ void MinuteDPViewController::setPriceInfo()
 void MinuteDPViewController::infoMinBtnAction(UIControl&)
 {
     if (engine().screens.list_infoMine)
-        showSecurityInformation(engine().security.stk_code);
+        WebPages::showSecurityInformation(engine().security.stk_code);
 }
 
 void MinuteDPViewController::reCalcMineBtnPos()

@@ -1,6 +1,7 @@
 #include "Market/ViewController/MinuteHorizontalViewController.h"
 
 #include "Market/CustomClasses/StandardFonts.h"
+#include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -289,7 +290,7 @@ void MinuteHorizontalViewController::infoMinBtnAction(UIControl&)
     }
     const std::string path =
         "/wap/html/1/stock/" + upper.substr(0, 2) + "/" + upper.substr(2) + "/news/tide.html";
-    showWebPage(webAddress(WebHost::News, path), "信息浏览");
+    WebPages::showWebPage(WebPages::webAddress(WebPages::WebHost::News, path), "信息浏览");
 }
 
 void MinuteHorizontalViewController::responseMinute(int32_t)

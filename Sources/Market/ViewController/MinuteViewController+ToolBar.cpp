@@ -1,7 +1,9 @@
 #include "Market/ViewController/MinuteViewController.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
+#include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -84,8 +86,7 @@ std::optional<AddressCode> addressCodeOf(const std::string& code)
 std::string gaoduanAddress()
 {
     const std::optional<AddressCode> parts = addressCodeOf(engine().security.stk_code);
-    const std::string base =
-        ViewBaseController::webAddress(ViewBaseController::WebHost::News, kStockNewsPath);
+    const std::string base = WebPages::webAddress(WebPages::WebHost::News, kStockNewsPath);
     if (!parts || base.empty())
         return {};
     return base + parts->market + "/" + parts->code + "/index_gaoduan.html";
@@ -193,7 +194,7 @@ void MinuteViewController::chooseFunctionItem(int index)
     case FunctionItem::KLine: showMenuChartPage(kKLinePage); break;
     case FunctionItem::PanKou:
         if (!code.empty())
-            jumpToPanKou(code);
+            ScreenNavigator::active().jumpToPanKou(code);
         break;
     case FunctionItem::News: showMenuPage(int(Page::Information)); break;
     case FunctionItem::F10: {
@@ -203,20 +204,20 @@ void MinuteViewController::chooseFunctionItem(int index)
             break;
         const std::string pageCode = parts->market + parts->code;
         if (!e.settings.isShowF10Alert) {
-            jumpToBrowser(kF10Page, pageCode);
+            ScreenNavigator::active().jumpToBrowser(kF10Page, pageCode);
             break;
         }
-        f10Tip->setUrl1(f10Address(pageCode, 0));
-        f10Tip->setUrl2(f10Address(pageCode, 1));
+        f10Tip->setUrl1(WebPages::f10Address(pageCode, 0));
+        f10Tip->setUrl2(WebPages::f10Address(pageCode, 1));
         f10Tip->showAlertTip();
         break;
     }
     case FunctionItem::Attention:
         if (!code.empty())
-            jumpToStockAttention(code);
+            ScreenNavigator::active().jumpToStockAttention(code);
         break;
-    case FunctionItem::Broadcast: jumpToBrowser(2, ""); break;
-    case FunctionItem::RealInfo: jumpToStockRealInfo("SH000001"); break;
+    case FunctionItem::Broadcast: ScreenNavigator::active().jumpToBrowser(2, ""); break;
+    case FunctionItem::RealInfo: ScreenNavigator::active().jumpToStockRealInfo("SH000001"); break;
     }
 }
 
@@ -225,8 +226,8 @@ void MinuteViewController::toolbarAction(UIBarButtonItem& item)
 {
     switch (item.tag()) {
     case 0: doChangeHomePage(); break;
-    case 1: doChangeRankView(); break;
-    case 2: doChangeSelfSelView(); break;
+    case 1: ScreenNavigator::active().doChangeRankView(); break;
+    case 2: ScreenNavigator::active().doChangeSelfSelView(); break;
     case 4: doPopMenuMore(); break;
     default: break;
     }
@@ -268,7 +269,7 @@ void MinuteViewController::loadInfoPage()
 
 void MinuteViewController::showInfoMineView()
 {
-    showSecurityInformation(engine().security.stk_code);
+    WebPages::showSecurityInformation(engine().security.stk_code);
 }
 
 void MinuteViewController::reCalcMineBtnPos()

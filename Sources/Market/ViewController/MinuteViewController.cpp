@@ -1,5 +1,6 @@
 #include "Market/ViewController/MinuteViewController.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
@@ -431,7 +432,9 @@ void MinuteViewController::btnAction(UIControl& sender)
 {
     constexpr int kNoPage = 12;
     switch (IndexStrip::Button(sender.tag())) {
-    case IndexStrip::Button::Information: jumpToBrowser(kNoPage, ""); return;
+    case IndexStrip::Button::Information:
+        ScreenNavigator::active().jumpToBrowser(kNoPage, "");
+        return;
     case IndexStrip::Button::Refresh: break;
     }
     engine().clearRequestQueue(true);

@@ -1,6 +1,7 @@
 #include "Market/ViewController/OpenFundMinuteViewController.h"
 
 #include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/View/OpenFundDetailView.h"
@@ -144,7 +145,9 @@ void OpenFundMinuteViewController::btnAction(UIControl& sender)
 {
     switch (IndexStrip::Button(sender.tag())) {
     case IndexStrip::Button::Refresh: processRefresh(true); return;
-    case IndexStrip::Button::Information: jumpToBrowser(kNoPage, ""); return;
+    case IndexStrip::Button::Information:
+        ScreenNavigator::active().jumpToBrowser(kNoPage, "");
+        return;
     }
 }
 

@@ -154,7 +154,7 @@ void OpenFundStockViewController::btnAction(UIControl& sender)
 {
     switch (sender.tag()) {
     case kRefreshButton: processRefresh(0); break;
-    case kInformationButton: jumpToBrowser(kInformationPage, ""); break;
+    case kInformationButton: ScreenNavigator::active().jumpToBrowser(kInformationPage, ""); break;
     default: break;
     }
 }

@@ -1,5 +1,6 @@
 #include "Market/ViewController/OrvIconMScreenController.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScrollTextView.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/CustomClasses/FunctionTileGrid.h"
@@ -75,10 +76,10 @@ void OrvIconMScreenController::switchView(int tag)
 {
     DataEngine::Instance().clearRequestQueue(true);
     if (tag == Ranking)
-        loadZDPH(kRankingList, kRankingType, kDescending);
+        ScreenNavigator::active().loadZDPH(kRankingList, kRankingType, kDescending);
     else if (tag == Trade)
         doChangeBussinessView();
-    else if (!openSharedHomeFunction(*this, tag))
+    else if (!openSharedHomeFunction(tag))
         openScreenOfTag(tag);
 }
 

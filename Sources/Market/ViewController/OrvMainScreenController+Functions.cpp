@@ -84,16 +84,16 @@ void OrvMainScreenController::switchView(int tag)
 {
     DataEngine::Instance().clearRequestQueue(true);
     switch (tag) {
-    case FiveMinuteGainers: jumpToZDF5Min(kFiveMinuteList); return;
-    case SectorMonitor: jumpToBKJC(); return;
-    case DDE: jumpToDDE(); return;
-    case StageStatistics: jumpToJDTJ(); return;
-    case Ranking: doChangeRankView(); return;
-    case Community: jumpToBrowser(kCommunityPage, ""); return;
+    case FiveMinuteGainers: ScreenNavigator::active().jumpToZDF5Min(kFiveMinuteList); return;
+    case SectorMonitor: ScreenNavigator::active().jumpToBKJC(); return;
+    case DDE: ScreenNavigator::active().jumpToDDE(); return;
+    case StageStatistics: ScreenNavigator::active().jumpToJDTJ(); return;
+    case Ranking: ScreenNavigator::active().doChangeRankView(); return;
+    case Community: ScreenNavigator::active().jumpToBrowser(kCommunityPage, ""); return;
     case SystemSettings: openScreenOfTag(int(ScreenId::SystemSettings)); return;
-    case HongKong: jumpToHKStock(); return;
-    case GlobalIndexes: jumpToGlobalIndex(); return;
-    case ForeignExchange: jumpToForeignCharge(); return;
+    case HongKong: ScreenNavigator::active().jumpToHKStock(); return;
+    case GlobalIndexes: ScreenNavigator::active().jumpToGlobalIndex(); return;
+    case ForeignExchange: ScreenNavigator::active().jumpToForeignCharge(); return;
     case TradeGrid:
         if (ScreenNavigator* navigator = ScreenNavigator::current();
             navigator && !navigator->popViewEx(true, ScreenId::TradeGrid))
@@ -102,10 +102,10 @@ void OrvMainScreenController::switchView(int tag)
     default: break;
     }
     if (tag >= kFirstHomeOnlyFuturesTag && tag <= kLastHomeOnlyFuturesTag) {
-        jumpToFutures(futuresCategoryOfTag(tag));
+        ScreenNavigator::active().jumpToFutures(futuresCategoryOfTag(tag));
         return;
     }
-    if (!openSharedHomeFunction(*this, tag))
+    if (!openSharedHomeFunction(tag))
         openScreenOfTag(tag);
 }
 
@@ -128,6 +128,8 @@ void OrvMainScreenController::IndexBtnAction(UIControl& sender)
 {
     switch (IndexStrip::Button(sender.tag())) {
     case IndexStrip::Button::Refresh: reloadFrontPage(); break;
-    case IndexStrip::Button::Information: jumpToBrowser(kInformationPage, ""); break;
+    case IndexStrip::Button::Information:
+        ScreenNavigator::active().jumpToBrowser(kInformationPage, "");
+        break;
     }
 }

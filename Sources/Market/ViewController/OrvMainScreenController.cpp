@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ScreenId.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/StartupDelegate.h"
 #include "Market/ViewController/BroPageHomeController.h"
@@ -156,13 +157,15 @@ void OrvMainScreenController::menuItemClick(CustomMenuView* menu, int index)
     if (Page(pageControl->currentPage()) == Page::Front) {
         switch (FrontMenuItem(index)) {
         case FrontMenuItem::FunctionPage: switchPage(int(Page::IconGrid)); break;
-        case FrontMenuItem::Recommend: jumpToRecommand(); break;
+        case FrontMenuItem::Recommend: ScreenNavigator::active().jumpToRecommand(); break;
         case FrontMenuItem::ButtonEditor: openScreenOfTag(int(ScreenId::HomeButtonEditor)); break;
         }
     } else {
         switch (GridMenuItem(index)) {
-        case GridMenuItem::Recommend: jumpToRecommand(); break;
-        case GridMenuItem::Settings: jumpToSystemSettings(kAllSettings); break;
+        case GridMenuItem::Recommend: ScreenNavigator::active().jumpToRecommand(); break;
+        case GridMenuItem::Settings:
+            ScreenNavigator::active().jumpToSystemSettings(kAllSettings);
+            break;
         }
     }
     removeMenuViewAnimate();
@@ -214,7 +217,7 @@ void OrvMainScreenController::doChangeHomePage()
 
 void OrvMainScreenController::reloadFrontPage()
 {
-    loadURL(webAddress(WebHost::News, BroPageController::kFrontPagePath));
+    loadURL(WebPages::webAddress(WebPages::WebHost::News, BroPageController::kFrontPagePath));
 }
 
 void OrvMainScreenController::loadURL(const std::string& address)
@@ -264,7 +267,9 @@ void OrvMainScreenController::btnAction(UIControl& sender)
         if (navigator != nullptr && !navigator->popViewEx(true, ScreenId::Login))
             navigator->switchCurView(int(ScreenId::Login), std::nullopt);
     } else if (sender.tag() == kRegister) {
-        showWebPage(webAddress(WebHost::Community, "/market/register/from/7001"), "注册");
+        WebPages::showWebPage(
+            WebPages::webAddress(WebPages::WebHost::Community, "/market/register/from/7001"),
+            "注册");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Market/ViewController/PanKouViewController.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ListViewAnimation.h"
@@ -303,7 +304,9 @@ void PanKouViewController::btnAction(UIControl& sender)
     switch (StripButton(sender.tag())) {
     case StripButton::AddOwnStock: e.addSelfSelStock(code); break;
     case StripButton::RemoveOwnStock: e.delSelfSelStock(code); break;
-    case StripButton::Information: jumpToBrowser(kInformationPage, ""); break;
+    case StripButton::Information:
+        ScreenNavigator::active().jumpToBrowser(kInformationPage, "");
+        break;
     case StripButton::Refresh: processRefresh(false); break;
     }
 }

@@ -152,7 +152,7 @@ void PlantListViewController::responsePlaneList(const void*)
 void PlantListViewController::btnAction(UIControl& sender)
 {
     switch (sender.tag()) {
-    case kInformationButton: jumpToBrowser(kInformationPage, ""); break;
+    case kInformationButton: ScreenNavigator::active().jumpToBrowser(kInformationPage, ""); break;
     case kRefreshButton: {
         DataEngine& e = engine();
         if (!e.quoteLists.planklist.empty()) {

@@ -1,5 +1,6 @@
 #include "Market/ViewController/ProductListViewController.h"
 
+#include "Market/CustomClasses/FuturesLookup.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIPickerView.h"

@@ -290,7 +290,7 @@ void ProductListViewController::btnAction(UIControl& sender)
         }
         saveCurDistance();
         break;
-    case kInformationButton: jumpToBrowser(kInformationPage, ""); break;
+    case kInformationButton: ScreenNavigator::active().jumpToBrowser(kInformationPage, ""); break;
     case kUnderlyingButton: openUnderlyingStock(); break;
     default: break;
     }
@@ -385,5 +385,5 @@ void ProductListViewController::segmentAction(UIControl& sender)
     if (control.selectedSegmentIndex() == 0)
         loadMarketList();
     else if (control.selectedSegmentIndex() == 1)
-        findStock();
+        ScreenNavigator::active().findStock();
 }

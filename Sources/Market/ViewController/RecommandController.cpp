@@ -147,7 +147,7 @@ void RecommandController::menuItemClick(CustomMenuView* menu, int index)
     }
     if (ScreenNavigator* navigator = ScreenNavigator::current())
         navigator->popToRootView();
-    jumpToHistory();
+    ScreenNavigator::active().jumpToHistory();
     removeMenuViewAnimate();
 }
 

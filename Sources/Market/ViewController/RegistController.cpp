@@ -23,11 +23,11 @@ constexpr int32_t kRegistrationError = 2;
 constexpr int32_t kAllMarketsList = 0;
 
 // The screens the function menu's cells open, by position, once the home screen is back.
-using MenuJump = void (*)(RegistController&);
+using MenuJump = void (*)(ScreenNavigator&);
 constexpr MenuJump kMenuJumps[] = {
-    [](RegistController& screen) { screen.jumpToHistory(); },
-    [](RegistController& screen) { screen.jumpToDecisionSystem(); },
-    [](RegistController& screen) { screen.jumpToZDF5Min(kAllMarketsList); },
+    [](ScreenNavigator& navigator) { navigator.jumpToHistory(); },
+    [](ScreenNavigator& navigator) { navigator.jumpToDecisionSystem(); },
+    [](ScreenNavigator& navigator) { navigator.jumpToZDF5Min(kAllMarketsList); },
 };
 
 bool registrationScreenOnTop()
@@ -136,9 +136,9 @@ void RegistController::menuItemClick(CustomMenuView* menu, int index)
     if (menu == nullptr || menu != functionMenu().get())
         return;
     if (index >= 0 && index < int(std::size(kMenuJumps))) {
-        if (ScreenNavigator* navigator = ScreenNavigator::current())
-            navigator->popToRootView();
-        kMenuJumps[index](*this);
+        ScreenNavigator& navigator = ScreenNavigator::active();
+        navigator.popToRootView();
+        kMenuJumps[index](navigator);
     }
     removeMenuViewAnimate();
 }

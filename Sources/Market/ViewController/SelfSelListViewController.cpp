@@ -171,12 +171,12 @@ void SelfSelListViewController::menuItemClick(CustomMenuView* menu, int index)
     } else if (index == kRecentlyViewed) {
         if (navigator != nullptr)
             navigator->popToRootView();
-        jumpToHistory();
+        ScreenNavigator::active().jumpToHistory();
     } else if (index >= kFirstFuturesMarket &&
         index < kFirstFuturesMarket + int(std::size(kFuturesMarkets))) {
         if (navigator != nullptr)
             navigator->popToRootView();
-        jumpToFutures(kFuturesMarkets[index - kFirstFuturesMarket]);
+        ScreenNavigator::active().jumpToFutures(kFuturesMarkets[index - kFirstFuturesMarket]);
     }
     removeMenuViewAnimate();
 }

@@ -261,7 +261,7 @@ void StkAddBatController::moveRowAtIndexPath(UITableView&, NSIndexPath from, NSI
 void StkAddBatController::segmentActionR(UIControl&)
 {
     if (segment->selectedSegmentIndex() == kAdd) {
-        findStock();
+        ScreenNavigator::active().findStock();
         return;
     }
     alertClear = std::make_shared<UIAlertView>(

@@ -1,5 +1,6 @@
 #include "Market/ViewController/StockAttentionViewController.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -187,7 +188,7 @@ void StockAttentionViewController::btnAction(UIControl& sender)
         return;
     switch (sender.tag()) {
     case kRefreshButton: processRefresh(0); break;
-    case kInformationButton: jumpToBrowser(kInformationPage, ""); break;
+    case kInformationButton: ScreenNavigator::active().jumpToBrowser(kInformationPage, ""); break;
     default: break;
     }
 }

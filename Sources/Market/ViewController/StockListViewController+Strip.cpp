@@ -140,7 +140,7 @@ void StockListViewController::btnAction(UIControl& sender)
         engine.requestStockList(uint16_t(bonds), kBondMask, kBondSort, 0, 0, kFirstPageRows);
         break;
     }
-    case kInformationButton: jumpToBrowser(kInformationPage, ""); break;
+    case kInformationButton: ScreenNavigator::active().jumpToBrowser(kInformationPage, ""); break;
     default: break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/ScreenExtents.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/hasDetailLabelCell.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "UIKit/UIActivityIndicatorView.h"
@@ -179,7 +180,7 @@ void StockRealInfoListViewController::btnAction(UIControl& sender)
     if (sender.tag() == int(IndexStrip::Button::Refresh))
         requestNextPage();
     else if (sender.tag() == int(IndexStrip::Button::Information))
-        jumpToBrowser(kInformationPage, "");
+        ScreenNavigator::active().jumpToBrowser(kInformationPage, "");
 }
 
 void StockRealInfoListViewController::refreshFooterViewStatus()

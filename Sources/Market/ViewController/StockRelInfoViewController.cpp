@@ -1,6 +1,7 @@
 #include "Market/ViewController/StockRelInfoViewController.h"
 
 #include "Market/CustomClasses/ScreenExtents.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScrollView.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/StockRelInfoView.h"
@@ -147,7 +148,7 @@ void StockRelInfoViewController::btnAction(UIControl& sender)
     if (sender.tag() == int(IndexStrip::Button::Refresh))
         request(int16_t(infotype), curinfoid);
     else if (sender.tag() == int(IndexStrip::Button::Information))
-        jumpToBrowser(kInformationPage, "");
+        ScreenNavigator::active().jumpToBrowser(kInformationPage, "");
 }
 
 // The mark is one character and only that character is read. A comment asked for by its id

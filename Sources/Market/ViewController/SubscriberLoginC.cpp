@@ -4,6 +4,7 @@
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/WaitingAlertSpinner.h"
+#include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/DataProvider/UserSettingsFile.h"
@@ -162,7 +163,8 @@ void SubscriberLoginC::addDescription(double width, double height)
 
 void SubscriberLoginC::linkSelected(NSIndexPath)
 {
-    showWebPage(webAddress(WebHost::Community, kRegistrationPath), "注册");
+    WebPages::showWebPage(
+        WebPages::webAddress(WebPages::WebHost::Community, kRegistrationPath), "注册");
 }
 
 void SubscriberLoginC::login(UIControl&)

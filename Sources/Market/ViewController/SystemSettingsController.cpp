@@ -1,7 +1,9 @@
 #include "Market/ViewController/SystemSettingsController.h"
 
+#include "Market/CustomClasses/PhoneUnbinding.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/SegmentBand.h"
+#include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/SettingsListData.h"
 #include "UIKit/UIAlertView.h"
@@ -28,13 +30,13 @@ using Hub = SystemSettingsController;
 // The web pages of the rows, by the row's argument.
 struct WebPage {
     const char* title;
-    ViewBaseController::WebHost host;
+    WebPages::WebHost host;
     const char* path;
 };
 constexpr WebPage kWebPages[] = {
-    {"用户注册", ViewBaseController::WebHost::Community, "/market/register/from/7001"},
-    {"修改密码", ViewBaseController::WebHost::Community, "/market/changepwd"},
-    {"功能简介", ViewBaseController::WebHost::News, "/wap/1/intro/qhvs/v1.0/index_iphone.html"},
+    {"用户注册", WebPages::WebHost::Community, "/market/register/from/7001"},
+    {"修改密码", WebPages::WebHost::Community, "/market/changepwd"},
+    {"功能简介", WebPages::WebHost::News, "/wap/1/intro/qhvs/v1.0/index_iphone.html"},
 };
 
 constexpr Hub::Row kFunctionRows[] = {
@@ -178,7 +180,7 @@ void SystemSettingsController::openScreen(int slot)
 void SystemSettingsController::openWebPage(int page)
 {
     const WebPage& target = kWebPages[page];
-    showWebPage(webAddress(target.host, target.path), target.title);
+    WebPages::showWebPage(WebPages::webAddress(target.host, target.path), target.title);
 }
 
 void SystemSettingsController::switchSimpleListSettings(int32_t kind)

@@ -124,7 +124,7 @@ void WTViewBaseController::showNavRightBtn()
 
 void WTViewBaseController::findStockAction(UIControl&)
 {
-    ViewBaseController::findStock();
+    ScreenNavigator::active().findStock();
 }
 
 void WTViewBaseController::popToTradeGrid()

@@ -1,5 +1,6 @@
 #include "Market/ViewController/OrvViewControllerMgr.h"
 
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/EngineTestFixture.h"
@@ -139,17 +140,17 @@ TEST_F(ScreenManager, AScreenOpenedByItsOwnIdIsNotPushedTwiceAndStartsWithCleare
 
 TEST_F(ScreenManager, TheSearchFromADrawnViewOpensTheKeypadOrGoesBackToIt)
 {
-    ViewBaseController::findStock();
+    ScreenNavigator::active().findStock();
     EXPECT_EQ(top(), screens[6].get());
     manager().switchCurView(8, std::nullopt);
-    ViewBaseController::findStock();
+    ScreenNavigator::active().findStock();
     EXPECT_EQ(top(), screens[6].get());
     EXPECT_EQ(host.nav->viewControllers().size(), 2u);
 
     OrvViewControllerMgr::destroyInstance();
     host.nav->popToRootViewControllerAnimated(false);
     LogCapture log;
-    ViewBaseController::findStock();
+    ScreenNavigator::active().findStock();
     EXPECT_EQ(host.nav->viewControllers().size(), 1u);
     EXPECT_TRUE(log.contains("no screen manager"));
 }

@@ -1,4 +1,4 @@
-#include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "support/EngineInternals.h"
 
 #include "Foundation/WallClock.h"
@@ -43,32 +43,30 @@ protected:
                 types.push_back(uint16_t(block[at + 1] | block[at + 2] << 8));
         return types;
     }
-
-    ViewBaseController screen;
 };
 
 TEST_F(JumpRequests, CommentaryListIsKeptWhileTheMarketStateIsTheOneItWasAskedIn)
 {
-    screen.jumpToStockRealInfo("SH000001");
+    ScreenNavigator::active().jumpToStockRealInfo("SH000001");
     EXPECT_EQ(queuedTypes(), std::vector<uint16_t>{2602});
     EXPECT_TRUE(e->serviceTexts.bCurRealInfoStatus);
 
     // Asked again before the list came: asked again.
     e->clearRequestQueue(true);
-    screen.jumpToStockRealInfo("SH000001");
+    ScreenNavigator::active().jumpToStockRealInfo("SH000001");
     EXPECT_EQ(queuedTypes(), std::vector<uint16_t>{2602});
 
     // The list came: the same market state keeps it.
     e->clearRequestQueue(true);
     e->serviceTexts.realInfoList = {"first"};
     e->serviceTexts.curRealInfoPos = 1;
-    screen.jumpToStockRealInfo("SH000001");
+    ScreenNavigator::active().jumpToStockRealInfo("SH000001");
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(e->serviceTexts.realInfoList, std::vector<std::string>{"first"});
 
     // The market closed meanwhile: the list starts again from its first item.
     at(16, 0);
-    screen.jumpToStockRealInfo("SH000001");
+    ScreenNavigator::active().jumpToStockRealInfo("SH000001");
     EXPECT_EQ(queuedTypes(), std::vector<uint16_t>{2602});
     EXPECT_TRUE(e->serviceTexts.realInfoList.empty());
     EXPECT_EQ(e->serviceTexts.curRealInfoPos, 0);
@@ -80,13 +78,13 @@ TEST_F(JumpRequests, QuoteDetailOfAHeldStockAsksOnlyForTheTicksOutsideAnyGroup)
     e->security.securitystaticlist = std::make_shared<SecurityStatic>();
     e->security.stk_dynamic = std::make_shared<Stkdynamic>();
     e->security.stk_type = 3;
-    screen.jumpToPanKou("SH600000");
+    ScreenNavigator::active().jumpToPanKou("SH600000");
     EXPECT_EQ(queuedTypes(), std::vector<uint16_t>{2941});
     EXPECT_FALSE(EngineInternals::isgrouppack(*e));
 
     // An over-long code is refused by every request, never cut.
     e->clearRequestQueue(true);
-    screen.jumpToPanKou(std::string(300, '6'));
+    ScreenNavigator::active().jumpToPanKou(std::string(300, '6'));
     EXPECT_TRUE(queued().empty());
 }
 
@@ -94,7 +92,7 @@ TEST_F(JumpRequests, LoginFirstPromptIsClearedWhateverTheUserName)
 {
     setFixedText(e->account.reg_username, "neo");
     e->network.isShowLoginFirst = true;
-    screen.showLoginFirstEntryMinView();
+    ScreenNavigator::active().showLoginFirstEntryMinView();
     EXPECT_FALSE(e->network.isShowLoginFirst);
 }
 

@@ -1,4 +1,4 @@
-#include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/CustomClasses/FuturesLookup.h"
 
 #include "Market/DataProvider/DataEngine.h"
 
@@ -97,7 +97,7 @@ std::optional<std::size_t> findCategory(
 
 }  // namespace
 
-int32_t ViewBaseController::getFuturesInfo(const std::string& categoryName)
+int32_t getFuturesInfo(const std::string& categoryName)
 {
     DataEngine& engine = DataEngine::Instance();
     if (engine.futures.dicProductCategory.empty() || engine.futures.pdtMarketArray.empty())

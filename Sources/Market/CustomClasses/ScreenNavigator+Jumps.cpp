@@ -1,25 +1,23 @@
-#include "Market/CustomClasses/ViewBaseController.h"
-
-#include "Foundation/Log.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+
+#include "Market/CustomClasses/FuturesLookup.h"
+#include "Market/CustomClasses/ScreenConfiguration.h"
+#include "Market/CustomClasses/ViewBase.h"
+#include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/UserPower.h"
-#include "UIKit/UIAlertView.h"
+#include "UIKit/UIViewController.h"
 #include "Util/SecurityKind.h"
 #include "Util/Util.h"
 
-#include <memory>
 #include <optional>
 #include <string_view>
 
-// Screens never open each other directly: a jump opens a screen by its id through the screen
-// navigator and, in the same step, sends the requests that fill it first. The security or list
-// to show travels as the screen's configuration number or in the engine's current-security
-// fields, never through the navigator.
+// Screens never open each other directly: a jump opens a screen by its id and, in the same step,
+// sends the requests that fill it first. The security or list to show travels as the screen's
+// configuration number or in the engine's current-security fields, never through the navigator.
 
 namespace {
-
-using UserInfo = std::optional<int32_t>;
 
 // List and menu screens are opened by these ids; the list screen takes the configuration
 // number as its list type.
@@ -58,30 +56,6 @@ DataEngine& engine()
     return DataEngine::Instance();
 }
 
-void open(int viewId, const UserInfo& userInfo)
-{
-    ScreenNavigator* navigator = ScreenNavigator::current();
-    if (navigator == nullptr) {
-        hylog("screen id %d: no screen manager, nothing opens", viewId);
-        return;
-    }
-    navigator->switchCurView(viewId, userInfo);
-}
-
-void open(ScreenId slot, const UserInfo& userInfo)
-{
-    open(int(slot), userInfo);
-}
-
-// Back to the slot's screen when it is on the stack (keeping its configuration), else open it.
-void reuseOrOpen(ScreenId slot, const UserInfo& userInfo)
-{
-    ScreenNavigator* navigator = ScreenNavigator::current();
-    if (navigator != nullptr && navigator->popViewEx(true, slot))
-        return;
-    open(slot, userInfo);
-}
-
 // The first page of a list, from its first row.
 void requestListPage(uint16_t list, uint16_t field, uint8_t typeId, uint8_t direction,
     uint16_t rows = kFirstPageRows)
@@ -91,7 +65,23 @@ void requestListPage(uint16_t list, uint16_t field, uint8_t typeId, uint8_t dire
 
 }  // namespace
 
-void ViewBaseController::jumpToBKJC()
+void ScreenNavigator::open(int viewId, const std::optional<int32_t>& userInfo)
+{
+    switchCurView(viewId, userInfo);
+}
+
+void ScreenNavigator::open(ScreenId slot, const std::optional<int32_t>& userInfo)
+{
+    switchCurView(int(slot), userInfo);
+}
+
+void ScreenNavigator::reuseOrOpen(ScreenId slot, const std::optional<int32_t>& userInfo)
+{
+    if (!popViewEx(true, slot))
+        open(slot, userInfo);
+}
+
+void ScreenNavigator::jumpToBKJC()
 {
     engine().clearRequestQueue(true);
     open(kSectorMonitorList, 105);
@@ -99,18 +89,19 @@ void ViewBaseController::jumpToBKJC()
     requestListPage(105, 17, 1, 0);
 }
 
-void ViewBaseController::jumpToDDE()
+void ScreenNavigator::jumpToDDE()
 {
     const std::shared_ptr<UserPower>& rights = engine().account.userpower;
     if (rights == nullptr || !rights->isPowerValid(kDDERight)) {
-        showWebPage(webAddress(WebHost::News, "/wap/html/1/f/dde.html"), "收费功能");
+        WebPages::showWebPage(
+            WebPages::webAddress(WebPages::WebHost::News, "/wap/html/1/f/dde.html"), "收费功能");
         return;
     }
     open(kDDEList, 11);
     requestListPage(0, 2177, 10, 0);
 }
 
-void ViewBaseController::jumpToJDTJ()
+void ScreenNavigator::jumpToJDTJ()
 {
     engine().clearRequestQueue(true);
     engine().quoteLists.list.total = 0;
@@ -118,41 +109,46 @@ void ViewBaseController::jumpToJDTJ()
     requestListPage(0, 1025, 5, 0);
 }
 
-void ViewBaseController::jumpToHistory()
+void ScreenNavigator::jumpToHistory()
 {
     engine().clearRequestQueue(true);
     open(ScreenId::RecentlyViewed, std::nullopt);
 }
 
-void ViewBaseController::jumpToDecisionSystem()
+void ScreenNavigator::jumpToDecisionSystem()
 {
     open(kDecisionMenu, kDecisionMenu);
     engine().requestSPoolConfig();
 }
 
-void ViewBaseController::jumpToGlobalMarket()
+void ScreenNavigator::jumpToGlobalMarket()
 {
     open(kGlobalMarketMenu, kGlobalMarketMenu);
 }
 
-void ViewBaseController::jumpToDPIndex()
+void ScreenNavigator::jumpToDPIndex()
 {
     open(kIndexList, 101);
     requestListPage(101, 233, 0, 0);
 }
 
-void ViewBaseController::jumpToSystemSettings(int32_t settingsType)
+void ScreenNavigator::jumpToSystemSettings(int32_t settingsType)
 {
     reuseOrOpen(ScreenId::SystemSettings, settingsType);
 }
 
-void ViewBaseController::jumpToZDF5Min(int32_t list)
+void ScreenNavigator::jumpToBrowser(int pageIndex, const std::string& code)
+{
+    WebPages::showPageOfIndex(pageIndex, code);
+}
+
+void ScreenNavigator::jumpToZDF5Min(int32_t list)
 {
     open(kFiveMinuteList, list);
     requestListPage(uint16_t(list), 32, 25, 0);
 }
 
-void ViewBaseController::jumpToStockAttention(const std::string& code)
+void ScreenNavigator::jumpToStockAttention(const std::string& code)
 {
     open(ScreenId::Attention, std::nullopt);
     DataEngine& e = engine();
@@ -163,14 +159,14 @@ void ViewBaseController::jumpToStockAttention(const std::string& code)
     e.endGroupPack();
 }
 
-void ViewBaseController::jumpToIndexAnalysis(const std::string& code)
+void ScreenNavigator::jumpToIndexAnalysis(const std::string& code)
 {
     open(ScreenId::IndexAnalysis, std::nullopt);
     engine().requestIndexGX(code, kContributionOfIndex, 0, kIndexContributionRows);
 }
 
 // The ticks always; what the quote detail lacks besides goes with them in one group.
-void ViewBaseController::jumpToPanKou(const std::string& code)
+void ScreenNavigator::jumpToPanKou(const std::string& code)
 {
     open(ScreenId::QuoteDetail, std::nullopt);
     DataEngine& e = engine();
@@ -191,7 +187,7 @@ void ViewBaseController::jumpToPanKou(const std::string& code)
 }
 
 // The commentary list held is kept while the market's state is the one it was asked in.
-void ViewBaseController::jumpToStockRealInfo(const std::string& code)
+void ScreenNavigator::jumpToStockRealInfo(const std::string& code)
 {
     open(ScreenId::RealTimeCommentary, std::nullopt);
     DataEngine& e = engine();
@@ -204,42 +200,42 @@ void ViewBaseController::jumpToStockRealInfo(const std::string& code)
     e.requestStockRelInfoList(code, 0, int16_t(e.serviceTexts.curRealInfoPos), kCommentaryItems);
 }
 
-void ViewBaseController::jumpToRecommand()
+void ScreenNavigator::jumpToRecommand()
 {
     reuseOrOpen(ScreenId::Recommend, std::nullopt);
 }
 
-void ViewBaseController::jumpToGlobalIndex()
+void ScreenNavigator::jumpToGlobalIndex()
 {
     open(kGlobalIndexList, 102);
     requestListPage(102, 17, 0, 0);
 }
 
-void ViewBaseController::jumpToOpenFund()
+void ScreenNavigator::jumpToOpenFund()
 {
     open(ScreenId::FundList, kStockFundMenu);
     engine().requestOpenFundList(kStockFundType, 0, 0, kFirstPageRows);
 }
 
-void ViewBaseController::jumpToForeignCharge()
+void ScreenNavigator::jumpToForeignCharge()
 {
     open(kForeignExchangeList, 104);
     requestListPage(104, 17, 1, 0);
 }
 
-void ViewBaseController::jumpToHKStock()
+void ScreenNavigator::jumpToHKStock()
 {
     open(kHongKongList, 30);
     requestListPage(30, 17, 0, 0);
 }
 
-void ViewBaseController::jumpToRMBRate()
+void ScreenNavigator::jumpToRMBRate()
 {
     open(kRMBRateList, std::nullopt);
     engine().requestRMBRate();
 }
 
-void ViewBaseController::jumpToForeignFutures()
+void ScreenNavigator::jumpToForeignFutures()
 {
     open(kForeignFuturesList, 103);
     engine().quoteLists.list.total = 0;
@@ -247,18 +243,15 @@ void ViewBaseController::jumpToForeignFutures()
 }
 
 // A category the tree does not hold (or before the tree has come) opens nothing.
-void ViewBaseController::jumpToFutures(const std::string& categoryName)
+void ScreenNavigator::jumpToFutures(const std::string& categoryName)
 {
     const int32_t classId = getFuturesInfo(categoryName);
     if (classId == 0)
         return;
-    ScreenNavigator* navigator = ScreenNavigator::current();
-    auto* products = navigator != nullptr
-        ? dynamic_cast<ScreenConfiguration*>(navigator->screenIn(ScreenId::FuturesProducts))
-        : nullptr;
+    auto* products = dynamic_cast<ScreenConfiguration*>(screenIn(ScreenId::FuturesProducts));
     if (products != nullptr)
         products->setResetStatusType(1);
-    if (navigator != nullptr && navigator->popViewEx(true, ScreenId::FuturesProducts)) {
+    if (popViewEx(true, ScreenId::FuturesProducts)) {
         if (products != nullptr)
             products->loadViewDataStatus();
     } else {
@@ -267,60 +260,45 @@ void ViewBaseController::jumpToFutures(const std::string& categoryName)
     engine().requestProductList(uint32_t(classId), 1, 0, 0, int16_t(kFirstPageRows));
 }
 
-void ViewBaseController::jumpToBounds()
+void ScreenNavigator::jumpToBounds()
 {
     open(kBondList, 13);
     requestListPage(13, 17, 1, 0);
 }
 
-void ViewBaseController::loadZDPH(int32_t list, int32_t typeId, int32_t direction)
+void ScreenNavigator::loadZDPH(int32_t list, int32_t typeId, int32_t direction)
 {
     open(kRankingList, list);
     requestListPage(uint16_t(list), uint16_t(engine().settings.nRankField), uint8_t(typeId),
         uint8_t(direction));
 }
 
-void ViewBaseController::findStock()
+void ScreenNavigator::findStock()
 {
     reuseOrOpen(ScreenId::Keypad, kKeypadSearch);
 }
 
-void ViewBaseController::securityQuery()
+void ScreenNavigator::securityQuery()
 {
     reuseOrOpen(ScreenId::Keypad, kKeypadQuery);
 }
 
-void ViewBaseController::doChangeHomePage()
+void ScreenNavigator::doChangeRankView()
 {
-    engine().screens.nMainScreenPageNumber = 0;
-    if (ScreenNavigator* navigator = ScreenNavigator::current())
-        navigator->popToRootView();
-}
-
-void ViewBaseController::doChangeRankView()
-{
-    if (ScreenNavigator* navigator = ScreenNavigator::current())
-        navigator->popToRootView();
+    popToRootView();
     open(kRankingList, 0);
     engine().quoteLists.list.total = 0;
     requestListPage(0, uint16_t(engine().settings.nRankField), 1, 0);
 }
 
-void ViewBaseController::doChangeSelfSelView()
+void ScreenNavigator::doChangeSelfSelView()
 {
-    if (ScreenNavigator* navigator = ScreenNavigator::current())
-        navigator->popToRootView();
+    popToRootView();
     open(ScreenId::OwnStocks, std::nullopt);
     requestListPage(kOwnStockList, uint16_t(engine().settings.nSelfSelField), 0, 0, kOwnStockRows);
 }
 
-void ViewBaseController::doChangeBussinessView()
-{
-    auto alert = std::make_shared<UIAlertView>("提示", "敬请期待！", nullptr, "确定");
-    alert->show();
-}
-
-void ViewBaseController::showLoginFirstEntryMinView()
+void ScreenNavigator::showLoginFirstEntryMinView()
 {
     DataEngine& e = engine();
     if (!e.network.isShowLoginFirst)

@@ -1,8 +1,9 @@
-#include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/CustomClasses/WebPages.h"
 
 #include "Foundation/Config.h"
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/CustomClasses/WebPageScreen.h"
 #include "Market/DataProvider/DataEngine.h"
 
@@ -10,10 +11,6 @@
 #include <cctype>
 #include <cstdio>
 #include <optional>
-
-// The web pages the screen base opens in the web page screen: news, community and payment
-// pages on the configured hosts. Codes and the user name reach the address only in a form that
-// cannot leave the path or the query they are put in.
 
 namespace {
 
@@ -85,15 +82,12 @@ std::string queryValue(std::string_view value)
 
 WebPageScreen* webPageScreen()
 {
-    ScreenNavigator* navigator = ScreenNavigator::current();
-    return navigator != nullptr
-        ? dynamic_cast<WebPageScreen*>(navigator->screenIn(ScreenId::WebPage))
-        : nullptr;
+    return dynamic_cast<WebPageScreen*>(ScreenNavigator::active().screenIn(ScreenId::WebPage));
 }
 
 }  // namespace
 
-std::string ViewBaseController::webAddress(WebHost host, const std::string& path)
+std::string WebPages::webAddress(WebHost host, const std::string& path)
 {
     const char* key = host == WebHost::News ? Config::NewsHost
         : host == WebHost::Community        ? Config::CommunityHost
@@ -102,7 +96,7 @@ std::string ViewBaseController::webAddress(WebHost host, const std::string& path
     return name.empty() ? std::string() : "http://" + name + path;
 }
 
-void ViewBaseController::showWebPage(const std::string& address, const std::string& title)
+void WebPages::showWebPage(const std::string& address, const std::string& title)
 {
     WebPageScreen* page = webPageScreen();
     if (page == nullptr) {
@@ -111,15 +105,15 @@ void ViewBaseController::showWebPage(const std::string& address, const std::stri
     }
     if (address.empty())
         return;
-    ScreenNavigator* navigator = ScreenNavigator::current();
-    if (!navigator->popViewEx(true, ScreenId::WebPage))
-        navigator->switchCurView(int(ScreenId::WebPage), std::nullopt);
+    ScreenNavigator& navigator = ScreenNavigator::active();
+    if (!navigator.popViewEx(true, ScreenId::WebPage))
+        navigator.switchCurView(int(ScreenId::WebPage), std::nullopt);
     page->loadUrl(address);
     if (auto* screen = dynamic_cast<ViewBaseController*>(page))
         screen->titleC->setTitleText(title);
 }
 
-void ViewBaseController::jumpToBrowser(int pageIndex, const std::string& code)
+void WebPages::showPageOfIndex(int pageIndex, const std::string& code)
 {
     const DataEngine& engine = DataEngine::Instance();
     const bool gaoduan = engine.settings.nF10InfoIndex == 1;
@@ -180,7 +174,7 @@ void ViewBaseController::jumpToBrowser(int pageIndex, const std::string& code)
     showWebPage(page->address, page->title);
 }
 
-std::string ViewBaseController::f10Address(const std::string& code, int f10InfoIndex)
+std::string WebPages::f10Address(const std::string& code, int f10InfoIndex)
 {
     const auto split = splitCode(code);
     if (!split)
@@ -191,7 +185,7 @@ std::string ViewBaseController::f10Address(const std::string& code, int f10InfoI
                           : "/wap/html/1/stock/" + folder + "/index.html");
 }
 
-std::string ViewBaseController::securityInformationAddress(const std::string& code)
+std::string WebPages::securityInformationAddress(const std::string& code)
 {
     const auto split = splitCode(code);
     if (!split)
@@ -202,7 +196,7 @@ std::string ViewBaseController::securityInformationAddress(const std::string& co
         "/wap/html/1/stock/" + upper(split->market) + "/" + upper(split->rest) + "/news/tide.html");
 }
 
-void ViewBaseController::showSecurityInformation(const std::string& code)
+void WebPages::showSecurityInformation(const std::string& code)
 {
     showWebPage(securityInformationAddress(code), "信息浏览");
 }

@@ -1,4 +1,4 @@
-#include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/CustomClasses/FuturesLookup.h"
 
 #include "Market/DataProvider/EngineTestFixture.h"
 
@@ -53,7 +53,7 @@ TEST_F(FuturesLookup, FindsACategoryAndMakesItCurrent)
     holdTree(kTree);
     DataEngine& e = DataEngine::Instance();
 
-    EXPECT_EQ(ViewBaseController::getFuturesInfo("上海期货"), 101);
+    EXPECT_EQ(getFuturesInfo("上海期货"), 101);
     EXPECT_EQ(e.futures.prodcutListTile, "上海期货");
     EXPECT_EQ(e.futures.curCategoryName, "铜");
     EXPECT_EQ(e.futures.nKindid, 8);
@@ -62,7 +62,7 @@ TEST_F(FuturesLookup, FindsACategoryAndMakesItCurrent)
     EXPECT_EQ(e.futures.dicThirdCategory["C3Name"], PlistValue(PlistValue::Array{"铜", "铝"}));
     EXPECT_EQ(e.futures.dicThirdCategory["C3Classid"], PlistValue(PlistValue::Array{"101", "102"}));
 
-    EXPECT_EQ(ViewBaseController::getFuturesInfo("大连商品"), 200);
+    EXPECT_EQ(getFuturesInfo("大连商品"), 200);
     EXPECT_EQ(e.futures.curCategoryName, "大连商品");
     EXPECT_EQ(e.futures.nKindid, 17);
     EXPECT_TRUE(e.futures.dicThirdCategory.empty());
@@ -96,11 +96,11 @@ TEST_F(FuturesLookup, FindsNothingOutsideTheTreeAndLeavesTheEngineAsItWas)
         holdTree(c.tree, c.markets);
         DataEngine& e = DataEngine::Instance();
         e.futures.prodcutListTile = "before";
-        EXPECT_EQ(ViewBaseController::getFuturesInfo(c.name), 0);
+        EXPECT_EQ(getFuturesInfo(c.name), 0);
         EXPECT_EQ(e.futures.prodcutListTile, "before");
     }
     DataEngine::Instance().futures.dicProductCategory.clear();
-    EXPECT_EQ(ViewBaseController::getFuturesInfo("上海期货"), 0);
+    EXPECT_EQ(getFuturesInfo("上海期货"), 0);
 }
 
 TEST_F(FuturesLookup, ColumnsOfUnequalLengthAreReadOnlyAsFarAsAllGo)
@@ -108,7 +108,7 @@ TEST_F(FuturesLookup, ColumnsOfUnequalLengthAreReadOnlyAsFarAsAllGo)
     holdTree(kTree);
     DataEngine& e = DataEngine::Instance();
     e.futures.dicProductCategory["ClassID"].array()->resize(4);
-    EXPECT_EQ(ViewBaseController::getFuturesInfo("大连商品"), 0);
+    EXPECT_EQ(getFuturesInfo("大连商品"), 0);
 }
 
 }  // namespace
