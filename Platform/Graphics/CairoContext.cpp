@@ -2,9 +2,9 @@
 
 #include "Graphics/AxisBoxStroke.h"
 #include "Graphics/CachedLayer.h"
-#include "Graphics/DashedRule.h"
 #include "Graphics/DirectTarget.h"
 #include "Graphics/DrawingHeap.h"
+#include "Graphics/OnePixelRule.h"
 #include "Graphics/Surface.h"
 #include "Graphics/TextLayout.h"
 #include "Graphics/TextLayoutCache.h"
@@ -317,7 +317,7 @@ void CairoContext::strokePath()
     const std::optional<DirectPath> path = thin ? directPath() : std::nullopt;
     const bool drawn = path &&
         (path->slanted ? strokeThinPolyline(*path)
-                       : paintAxisBoxes(PathPaint::Stroke, *path) || paintDashedRule(*path));
+                       : paintAxisBoxes(PathPaint::Stroke, *path) || paintRule(*path));
     if (!drawn) {
         handPathToCairo();
         setSource(state_.stroke);
@@ -399,20 +399,22 @@ bool CairoContext::paintAxisBoxes(PathPaint paint, const DirectPath& path)
     return true;
 }
 
-// Dashed grid rules (dash lengths starting on, no phase) starting between pixels: Cairo's
-// stroker, scan converter and compositor cost many times more for the same pixels.
-bool CairoContext::paintDashedRule(const DirectPath& path)
+// Single lines along an axis starting between pixels (dashed grid rules with no phase, volume
+// bars): Cairo's stroker, scan converter and compositor cost many times more for the same pixels.
+bool CairoContext::paintRule(const DirectPath& path)
 {
-    if (cairo_get_dash_count(cr_) == 0 || state_.stroke.alpha != 1 || !onePixelButtMitred(cr_) ||
+    if (state_.stroke.alpha != 1 || !onePixelButtMitred(cr_) ||
         cairo_get_antialias(cr_) == CAIRO_ANTIALIAS_NONE) {
         return false;
     }
     thread_local std::vector<double> dashes;
     dashes.resize(size_t(cairo_get_dash_count(cr_)));
-    double phase = 0;
-    cairo_get_dash(cr_, dashes.data(), &phase);
-    if (phase != 0) {
-        return false;
+    if (!dashes.empty()) {
+        double phase = 0;
+        cairo_get_dash(cr_, dashes.data(), &phase);
+        if (phase != 0) {
+            return false;
+        }
     }
     std::array<Point, 2> ends{};
     int lines = 0;
@@ -428,7 +430,7 @@ bool CairoContext::paintDashedRule(const DirectPath& path)
             return true;
         });
     if (!oneLine || lines != 1 ||
-        !DashedRule::paint(path.target, ends[0], ends[1], dashes, opaquePixel(state_.stroke))) {
+        !OnePixelRule::paint(path.target, ends[0], ends[1], dashes, opaquePixel(state_.stroke))) {
         return false;
     }
     cairo_surface_mark_dirty(cairo_get_group_target(cr_));

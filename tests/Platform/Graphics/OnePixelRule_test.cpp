@@ -79,11 +79,10 @@ void expectAsCairo(std::span<const Rule> rules, const std::string& name,
     }
 }
 
-// Every pixel as Cairo's own stroker draws a rule, solid or dashed, flat or upright (all but
-// the flat dashed ones left to Cairo): starts anywhere between pixels (every 1/256 pixel and
+// Every pixel as Cairo's own stroker draws a rule, solid or dashed, flat or upright: starts anywhere between pixels (every 1/256 pixel and
 // decimal fractions), on a pixel's middle, its edge or between, lengths ending on, inside and
 // between dashes, drawn either way, cut by the clip on both sides.
-TEST(DashedRule, RulesAsCairoDrawsThem)
+TEST(OnePixelRule, RulesAsCairoDrawsThem)
 {
     const double across[] = {4, 4.5, 4.3, 4.75, 0, 8.6};
     const double lengths[] = {0, 1.3, 2, 5, 7, 12.37, 40};
@@ -113,7 +112,7 @@ TEST(DashedRule, RulesAsCairoDrawsThem)
 
 // What the painter does not take is left to Cairo and comes out the same: a slanted rule, two
 // rules in one path, a phase, an odd or a fine pattern, dashes that share pixels, a rule far off.
-TEST(DashedRule, OtherStrokesAsCairoDrawsThem)
+TEST(OnePixelRule, OtherStrokesAsCairoDrawsThem)
 {
     const std::array slanted{Rule{{1.6, 2}, {30, 7.5}}};
     expectAsCairo(slanted, "slanted");

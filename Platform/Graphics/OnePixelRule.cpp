@@ -1,4 +1,4 @@
-#include "Graphics/DashedRule.h"
+#include "Graphics/OnePixelRule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,11 +72,11 @@ void paintBox(const PixelTarget& target, const FixedBox& box, uint32_t pixel)
     }
 }
 
-// On lengths of half a pixel or more; gaps of a pixel and a half or more, so that no two dashes
-// share a pixel (Cairo adds their areas there before blending once).
+// None (solid), or on lengths of half a pixel or more and gaps of a pixel and a half or more,
+// so that no two dashes share a pixel (Cairo adds their areas there before blending once).
 bool takesPattern(std::span<const double> dashes)
 {
-    if (dashes.empty() || dashes.size() % 2 != 0)
+    if (dashes.size() % 2 != 0)
         return false;
     for (size_t i = 0; i < dashes.size(); ++i) {
         const double least = i % 2 == 0 ? 0.5 : 1.5;
@@ -88,21 +88,31 @@ bool takesPattern(std::span<const double> dashes)
 
 }  // namespace
 
-bool DashedRule::paint(
+bool OnePixelRule::paint(
     const PixelTarget& target, Point from, Point to, std::span<const double> dashes, uint32_t pixel)
 {
     constexpr double kFar = 1e6;
     const auto near = [](Point p) { return std::fabs(p.x) < kFar && std::fabs(p.y) < kFar; };
     if (!near(from) || !near(to) || !takesPattern(dashes))
         return false;
-    const int32_t start = toFixed(from.x), end = toFixed(to.x), y = toFixed(from.y);
-    if (y != toFixed(to.y))
+    // Along the line and across it, in fixed point; a point is a flat line.
+    const bool flat = toFixed(from.y) == toFixed(to.y);
+    if (!flat && toFixed(from.x) != toFixed(to.x))
         return false;
-    const int32_t top = y - kFixedOne / 2, bottom = y + kFixedOne / 2;
+    const int32_t start = toFixed(flat ? from.x : from.y), end = toFixed(flat ? to.x : to.y);
+    const int32_t across = toFixed(flat ? from.y : from.x);
+    const int32_t low = across - kFixedOne / 2, high = across + kFixedOne / 2;
     const auto paintStretch = [&](int32_t a, int32_t b) {
-        if (a != b)
-            paintBox(target, {std::min(a, b), top, std::max(a, b), bottom}, pixel);
+        if (a == b)
+            return;
+        const int32_t first = std::min(a, b), last = std::max(a, b);
+        paintBox(target, flat ? FixedBox{first, low, last, high} : FixedBox{low, first, high, last},
+            pixel);
     };
+    if (dashes.empty()) {
+        paintStretch(start, end);
+        return true;
+    }
     // Each dash ends where the length still to go, measured back from the line's end, puts it.
     const double sense = end > start ? -1 : 1;
     double remain = std::abs(end - start) / double(kFixedOne);
