@@ -47,28 +47,70 @@ struct FixedBox {
     int32_t left, top, right, bottom;
 };
 
-// Each pixel under the box takes Cairo's coverage of the area it shares with it.
+// Cairo's coverage, out of 255, of a pixel the box covers width by height fixed units of.
+uint32_t coverage(int32_t width, int32_t height)
+{
+    const int32_t area = (width * height) >> 8;
+    return uint32_t(area - (area >> 8));
+}
+
+// The colour laid over the pixels of one column of the box, or of the columns inside it: down an
+// upright line or along a flat one the coverage and the pixel beneath repeat, so the last blend
+// is kept.
+class RepeatingBlend {
+public:
+    explicit RepeatingBlend(uint32_t source)
+        : source_(source)
+    {
+    }
+
+    void over(uint32_t& destination, uint32_t a)
+    {
+        if (a == 255) {
+            destination = source_;
+        } else if (a > 0) {
+            if (a != a_ || destination != below_) {
+                a_ = a;
+                below_ = destination;
+                result_ = lerp(source_, a, destination);
+            }
+            destination = result_;
+        }
+    }
+
+private:
+    uint32_t source_;
+    uint32_t a_ = 0, below_ = 0, result_ = 0;
+};
+
+// Each pixel under the box takes Cairo's coverage of the area it shares with it. Only the first
+// and the last column can be partly covered across; the ones between are covered whole.
 void paintBox(const PixelTarget& target, const FixedBox& box, uint32_t pixel)
 {
     const int firstColumn = std::max(floorPixel(box.left), target.clipLeft);
-    const int endColumn = std::min(floorPixel(box.right - 1) + 1, target.clipRight);
+    const int lastColumn = std::min(floorPixel(box.right - 1), target.clipRight - 1);
     const int firstRow = std::max(floorPixel(box.top), target.clipTop);
     const int endRow = std::min(floorPixel(box.bottom - 1) + 1, target.clipBottom);
+    if (firstColumn > lastColumn)
+        return;
+    const auto widthIn = [&box](int column) {
+        return std::min(box.right, (column + 1) * kFixedOne) -
+            std::max(box.left, column * kFixedOne);
+    };
+    const int32_t firstWidth = widthIn(firstColumn), lastWidth = widthIn(lastColumn);
+    RepeatingBlend first(pixel), inner(pixel), last(pixel);
     const size_t rowPixels = size_t(target.stride / 4);
     for (int row = firstRow; row < endRow; ++row) {
         const int32_t height =
             std::min(box.bottom, (row + 1) * kFixedOne) - std::max(box.top, row * kFixedOne);
         auto* pixels = reinterpret_cast<uint32_t*>(target.data) + size_t(row) * rowPixels;
-        for (int column = firstColumn; column < endColumn; ++column) {
-            const int32_t width = std::min(box.right, (column + 1) * kFixedOne) -
-                std::max(box.left, column * kFixedOne);
-            const int32_t area = (width * height) >> 8;
-            const auto a = uint32_t(area - (area >> 8));
-            if (a == 255)
-                pixels[column] = pixel;
-            else if (a > 0)
-                pixels[column] = lerp(pixel, a, pixels[column]);
-        }
+        first.over(pixels[firstColumn], coverage(firstWidth, height));
+        if (lastColumn == firstColumn)
+            continue;
+        const uint32_t innerCoverage = coverage(kFixedOne, height);
+        for (int column = firstColumn + 1; column < lastColumn; ++column)
+            inner.over(pixels[column], innerCoverage);
+        last.over(pixels[lastColumn], coverage(lastWidth, height));
     }
 }
 
