@@ -56,6 +56,12 @@ void CairoContext::handPathToCairo()
     path_.clear();
 }
 
+void CairoContext::keepPathThroughStateChange()
+{
+    if (!path_.empty())
+        handPathToCairo();
+}
+
 void CairoContext::endPath()
 {
     if (pathInCairo_)
@@ -79,7 +85,7 @@ void CairoContext::restoreGState()
     if (saved_.empty()) {
         return;
     }
-    handPathToCairo();
+    keepPathThroughStateChange();
     cairo_restore(cr_);
     state_ = saved_.back();
     saved_.pop_back();
@@ -506,19 +512,19 @@ void CairoContext::drawLinearGradient(std::span<const Color> colors, Point start
 
 void CairoContext::translate(double tx, double ty)
 {
-    handPathToCairo();
+    keepPathThroughStateChange();
     cairo_translate(cr_, tx, ty);
 }
 
 void CairoContext::scale(double sx, double sy)
 {
-    handPathToCairo();
+    keepPathThroughStateChange();
     cairo_scale(cr_, sx, sy);
 }
 
 void CairoContext::rotate(double angle)
 {
-    handPathToCairo();
+    keepPathThroughStateChange();
     cairo_rotate(cr_, angle);
 }
 

@@ -74,6 +74,9 @@ private:
     bool inFirstState() const;
     // Builds the path held here in Cairo, which holds it from then on until it is used.
     void handPathToCairo();
+    // Before the transform changes or a state is restored: a path under way goes to Cairo, which
+    // keeps it in the space it was built in; with none under way, the next stays here.
+    void keepPathThroughStateChange();
     // Forgets the path, wherever it is held.
     void endPath();
     // The pixels to draw into and the path in them, as Cairo holds it, when the painters below
