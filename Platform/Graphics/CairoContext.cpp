@@ -2,7 +2,6 @@
 
 #include "Graphics/AxisBoxStroke.h"
 #include "Graphics/CachedLayer.h"
-#include "Graphics/DirectTarget.h"
 #include "Graphics/DrawingHeap.h"
 #include "Graphics/OnePixelRule.h"
 #include "Graphics/Surface.h"
@@ -76,6 +75,7 @@ void CairoContext::saveGState()
 {
     cairo_save(cr_);
     saved_.push_back(state_);
+    state_.placeChanged = false;
 }
 
 // An unbalanced restore is ignored, as Cairo would otherwise put the context in an error state
@@ -87,8 +87,14 @@ void CairoContext::restoreGState()
     }
     keepPathThroughStateChange();
     cairo_restore(cr_);
+    const State inner = state_;
     state_ = saved_.back();
     saved_.pop_back();
+    // A target learned under a saved state's clip and transform holds for it too.
+    if (!state_.targetKnown && inner.targetKnown && !inner.placeChanged) {
+        state_.target = inner.target;
+        state_.targetKnown = true;
+    }
 }
 
 void CairoContext::setLineWidth(double width)
@@ -332,9 +338,18 @@ void CairoContext::strokePath()
     endPath();
 }
 
+const std::optional<DirectTarget>& CairoContext::stateTarget()
+{
+    if (!state_.targetKnown) {
+        state_.target = directTarget(cr_);
+        state_.targetKnown = true;
+    }
+    return state_.target;
+}
+
 std::optional<CairoContext::DirectPath> CairoContext::directPath()
 {
-    const std::optional<DirectTarget> target = directTarget(cr_);
+    const std::optional<DirectTarget>& target = stateTarget();
     if (!target) {
         return std::nullopt;
     }
@@ -480,6 +495,7 @@ void CairoContext::clipToRect(const Rect& rect)
         cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
         cairo_clip(cr_);
     });
+    forgetStateTarget();
 }
 
 // Cairo's clip takes the path, leaving none.
@@ -487,6 +503,7 @@ void CairoContext::clip()
 {
     handPathToCairo();
     cairo_clip(cr_);
+    forgetStateTarget();
     pathInCairo_ = false;
     endPath();
 }
@@ -514,18 +531,21 @@ void CairoContext::translate(double tx, double ty)
 {
     keepPathThroughStateChange();
     cairo_translate(cr_, tx, ty);
+    forgetStateTarget();
 }
 
 void CairoContext::scale(double sx, double sy)
 {
     keepPathThroughStateChange();
     cairo_scale(cr_, sx, sy);
+    forgetStateTarget();
 }
 
 void CairoContext::rotate(double angle)
 {
     keepPathThroughStateChange();
     cairo_rotate(cr_, angle);
+    forgetStateTarget();
 }
 
 void CairoContext::flush()
@@ -607,7 +627,7 @@ void CairoContext::drawLayer(CachedLayer& layer, const std::function<void(Graphi
 {
     const bool clear = targetClear_ && inFirstState();
     targetClear_ = false;
-    const std::optional<DirectTarget> target = clear ? directTarget(cr_) : std::nullopt;
+    const std::optional<DirectTarget> target = clear ? stateTarget() : std::nullopt;
     cairo_surface_t* surface = cairo_get_group_target(cr_);
     if (!target || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) {
         GraphicsContext::drawLayer(layer, paint);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Graphics/DirectTarget.h"
 #include "Graphics/GraphicsContext.h"
 #include "Graphics/PathSteps.h"
 #include "Graphics/ThinLineRaster.h"
@@ -16,7 +17,8 @@
 class CairoContext final : public GraphicsContext {
 public:
     explicit CairoContext(Surface& surface);
-    // Draws through another Cairo context (a window's), holding a reference to it.
+    // Draws through another Cairo context (a window's), holding a reference to it; nothing else
+    // changes that context's clip or transform while this one lives.
     explicit CairoContext(cairo_t* cr);
     ~CairoContext() override;
     CairoContext(const CairoContext&) = delete;
@@ -68,6 +70,11 @@ private:
     struct State {
         Color fill = Color::black();
         Color stroke = Color::black();
+        // The pixels the painters below may draw into straight, once asked for under this
+        // state's clip and transform, and whether those changed since the state was saved.
+        bool targetKnown = false;
+        std::optional<DirectTarget> target;
+        bool placeChanged = false;
     };
 
     void setSource(const Color& color);
@@ -87,6 +94,14 @@ private:
         bool slanted = false;  // a line off the axes
     };
     std::optional<DirectPath> directPath();
+    // The state's direct target, asked of Cairo the first time (reading the clip's rectangles
+    // costs more than a short line's painting) and forgotten when the clip or transform changes.
+    const std::optional<DirectTarget>& stateTarget();
+    void forgetStateTarget()
+    {
+        state_.targetKnown = false;
+        state_.placeChanged = true;
+    }
     // Strokes the path by the thin-line rasteriser when it can; false leaves it to Cairo.
     bool strokeThinPolyline(const DirectPath& path);
     enum class PathPaint { Stroke, Fill };
