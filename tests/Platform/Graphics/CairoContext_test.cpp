@@ -202,6 +202,57 @@ TEST_F(CairoContextTest, APathKeepsThePointsWhereTheirTransformPutThem)
     }
 }
 
+// Lines the direct painters take (upright, between pixels) land where Cairo puts them while the
+// clip and the transform change, inside saved states and after they are restored.
+TEST_F(CairoContextTest, DirectlyPaintedLinesFollowTheClipAndTransformThroughRestores)
+{
+    enum class Step { Line, Save, Restore, Clip, Shift };
+    // Each saved state changes its place before its outer state has drawn a line.
+    const Step steps[] = {Step::Save, Step::Clip, Step::Line, Step::Restore, Step::Line, Step::Save,
+        Step::Line, Step::Restore, Step::Line, Step::Clip, Step::Save, Step::Shift, Step::Line,
+        Step::Restore, Step::Line};
+    Surface expected(100, 100);
+    cairo_t* cr = cairo_create(expected.cairoSurface());
+    cairo_set_line_width(cr, 1);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    double x = 4.3;
+    for (const Step step : steps) {
+        switch (step) {
+        case Step::Line:
+            cairo_move_to(cr, x, 2);
+            cairo_line_to(cr, x, 97);
+            cairo_stroke(cr);
+            context.setStrokeColor(kRed);
+            context.beginPath();
+            context.moveTo({x, 2});
+            context.addLineTo({x, 97});
+            context.strokePath();
+            x += 9;
+            break;
+        case Step::Save:
+            cairo_save(cr);
+            context.saveGState();
+            break;
+        case Step::Restore:
+            cairo_restore(cr);
+            context.restoreGState();
+            break;
+        case Step::Clip:
+            cairo_rectangle(cr, 0, 10, 100, 50);
+            cairo_clip(cr);
+            context.clipToRect({0, 10, 100, 50});
+            break;
+        case Step::Shift:
+            cairo_translate(cr, 3, 5);
+            context.translate(3, 5);
+            break;
+        }
+    }
+    cairo_destroy(cr);
+    context.flush();
+    EXPECT_EQ(differentPixels(expected, surface), 0);
+}
+
 TEST_F(CairoContextTest, SaveAndRestoreNest)
 {
     context.setFillColor(kRed);
