@@ -2,6 +2,7 @@
 
 #include "Foundation/Config.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UILabel.h"
@@ -116,12 +117,13 @@ void AboutPageController::loadSelfView()
         }
     }
 
-    addBottomToolbar(*root);
     setView(root);
     setTitle(kTitle);
     titleC->setTitleText(kTitle);
-    showNavRightBtn();
-    loadMenuItem();
+    addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .menu = standardMenu(),
+            .rightButton = ScreenChrome::RightButton::Search});
 }
 
 UIView* AboutPageController::buttonWithTag(int tag) const

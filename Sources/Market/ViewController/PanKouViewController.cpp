@@ -10,6 +10,7 @@
 #include "Market/View/PanKouDetailView.h"
 #include "Market/View/PanKouView.h"
 #include "Market/ViewController/FootIndexStrip.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIScreen.h"
@@ -124,14 +125,15 @@ void PanKouViewController::loadSelfView()
     root->addSubview(scrollview);
     root->addSubview(IndexView);
     root->addSubview(foot.ticker);
-    addBottomToolbar(*root);
     setView(root);
+    addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .menu = standardMenu(),
+            .rightButton = ScreenChrome::RightButton::Search});
     m_FlipPageType = Paging::Idle;
 
     titleC->setTitleText("盘口信息");
     setTitle("盘口信息");
-    showNavRightBtn();
-    loadMenuItem();
 }
 
 void PanKouViewController::viewWillAppear(bool animated)
