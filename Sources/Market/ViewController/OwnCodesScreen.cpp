@@ -128,12 +128,8 @@ void OwnCodesScreen::responseList(int32_t)
 {
     if (!listRowView)
         return;
-    const std::optional<std::string> counted = listRowView->getTitle();
-    if (!counted)
-        return;
-    if (title().empty())
-        setTitle(defaultTitle_);
-    titleC->setTitleText(*counted);
+    if (const std::optional<std::string> counted = listRowView->getTitle())
+        showCountedTitle(*this, *counted, defaultTitle_);
 }
 
 void OwnCodesScreen::btnAction(UIControl& sender)

@@ -138,7 +138,7 @@ void PlantListViewController::responsePlaneList(const void*)
     const std::optional<std::string> title = listRowView->getTitle();
     if (!title)
         return;
-    setTitle(title->substr(0, title->find(' ')));
+    setTitle(countedName(*title));
     titleC->setTitleText(*title);
 }
 

@@ -329,12 +329,8 @@ void ProductListViewController::responseProductList(const void*)
 {
     if (!listRowView)
         return;
-    const std::optional<std::string> counted = listRowView->getTitle();
-    if (!counted)
-        return;
-    titleC->setTitleText(*counted);
-    if (title().empty())
-        setTitle(counted->substr(0, counted->find(' ')));
+    if (const std::optional<std::string> counted = listRowView->getTitle())
+        showCountedTitle(*this, *counted, countedName(*counted));
 }
 
 // --- A product tapped ---------------------------------------------------------------------------

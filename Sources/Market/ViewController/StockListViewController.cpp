@@ -236,9 +236,7 @@ void StockListViewController::responseList(int32_t)
     if (!counted)
         return;
     listRowView->setViewType(menuType);
-    titleC->setTitleText(*counted);
-    if (title().empty())
-        setTitle(counted->substr(0, counted->find(' ')));
+    showCountedTitle(*this, *counted, countedName(*counted));
 }
 
 void StockListViewController::removeSelfView()
