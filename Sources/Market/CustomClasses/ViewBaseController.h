@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/BottomBars.h"
 #include "Market/CustomClasses/ChartPage.h"
 #include "Market/CustomClasses/CustomMenuView.h"
+#include "Market/CustomClasses/FunctionMenuItems.h"
 #include "Market/CustomClasses/ScreenConfiguration.h"
 #include "Market/CustomClasses/ScreenNotificationHooks.h"
 #include "Market/CustomClasses/TextMessages.h"
@@ -27,6 +28,16 @@ class UINavigationController;
 // The base of every market screen: an engine receiver (after the views) from creation to
 // destruction, with the hooks subclasses fill (loadSelfView, showSelfView, removeSelfView) and
 // the bookkeeping the timed refreshes rest on.
+//
+// A screen is three things. This base: the life of the screen (below) and the taps of its
+// chrome (toolbarAction, menuItemClick, btnAction, the navigation bar's buttons). Its chrome:
+// the bottom tool bar, the index strip on it, the function menu behind it and the right button
+// of the navigation bar, named as data in a `ScreenChrome` (the menu's cells a
+// `FunctionMenuItems`) and built by `addScreenChrome` from loadSelfView, once the root view is
+// set; the screen keeps what it reads back (the strip's buttons and ticker). Its content: the
+// views loadSelfView places, and for the chart screens a row of the kind table `ChartKinds`
+// naming the pages, the request group that fills each, and the tool groups, so the kinds share
+// one `ChartScreen`.
 //
 // Screens are made long before they are first shown (the screen manager makes all of them at
 // start-up) and build their views only then, while their answer hooks work on those views: a
@@ -121,8 +132,14 @@ public:
     void layOutBottomBars(bool turned, UIView* strip = nullptr, UIView* ticker = nullptr);
     virtual void toolbarAction(UIBarButtonItem& item);
 
-    // Function menu: made by loadMenuItem behind the toolbar, slid up by "更多".
+    // Function menu: made behind the toolbar, slid up by "更多". loadMenuItem makes the standard
+    // one, addFunctionMenu one of the given cells; fillFunctionMenu changes the cells of the
+    // menu made.
     void loadMenuItem();
+    void addFunctionMenu(const FunctionMenuItems& items);
+    void fillFunctionMenu(const FunctionMenuItems& items);
+    // "功能表", "推荐好友", "系统设置": the cells the base's menuItemClick answers.
+    static const FunctionMenuItems& standardMenu();
     void doPopMenuMore();
     void showMenuView();
     void removeMenuViewAnimate();

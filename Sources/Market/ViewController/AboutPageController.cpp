@@ -1,7 +1,9 @@
 #include "Market/ViewController/AboutPageController.h"
 
 #include "Foundation/Config.h"
+#include "Market/CustomClasses/ColumnLayout.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UILabel.h"
@@ -106,22 +108,21 @@ void AboutPageController::loadSelfView()
     for (const auto& [key, frame] : blocks) {
         const TextAlignment alignment =
             key == Config::RightsNotice ? TextAlignment::Right : TextAlignment::Left;
-        double y = frame.y;
+        ColumnLayout lines(frame.x, frame.y, frame.width);
         for (const std::string& line : Config::Instance().list(key)) {
-            auto label =
-                pageLabel({frame.x, y, frame.width, kLineHeight}, UIFont::system(15), alignment, 1);
+            auto label = pageLabel(lines.take(kLineHeight), UIFont::system(15), alignment, 1);
             label->setText(line);
             scroll_->addSubview(label);
-            y += kLineHeight;
         }
     }
 
-    addBottomToolbar(*root);
     setView(root);
     setTitle(kTitle);
     titleC->setTitleText(kTitle);
-    showNavRightBtn();
-    loadMenuItem();
+    addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .menu = standardMenu(),
+            .rightButton = ScreenChrome::RightButton::Search});
 }
 
 UIView* AboutPageController::buttonWithTag(int tag) const

@@ -27,7 +27,11 @@ constexpr Rect kFormRowFrame{10, 0, 300, 50};
 
 }  // namespace
 
-void AccountFormScreen::buildForm(const std::string& title, std::vector<FormSection> sections)
+const ScreenChrome AccountFormScreen::kFormChrome{
+    .toolbar = ScreenChrome::Toolbar::AtFoot, .rightButton = ScreenChrome::RightButton::Search};
+
+void AccountFormScreen::buildForm(
+    const std::string& title, std::vector<FormSection> sections, const ScreenChrome& chrome)
 {
     const Rect app = UIScreen::mainScreen().applicationFrame();
     auto root = std::make_shared<UIView>(app);
@@ -46,12 +50,11 @@ void AccountFormScreen::buildForm(const std::string& title, std::vector<FormSect
     closeBtn->setHidden(true);
     root->addSubview(closeBtn);
 
-    addBottomToolbar(*root);
     setView(root);
+    addScreenChrome(*this, chrome);
 
     setTitle(title);
     titleC->setTitleText(title);
-    showNavRightBtn();
 }
 
 void AccountFormScreen::addServiceTelephone(

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/CustomClasses/ScreenId.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UITableView.h"
 #include "UIKit/UITextField.h"
 #include "UIKit/UITextFieldDelegate.h"
@@ -54,8 +55,11 @@ public:
 
 protected:
     // The screen view (the application frame) with the table over the screen bounds, the
-    // hidden keyboard-closing button and the bottom toolbar with its items; titled both ways.
-    void buildForm(const std::string& title, std::vector<FormSection> sections);
+    // hidden keyboard-closing button and the chrome; titled both ways.
+    void buildForm(const std::string& title, std::vector<FormSection> sections,
+        const ScreenChrome& chrome = kFormChrome);
+    // The tool bar and the search button.
+    static const ScreenChrome kFormChrome;
     // The telephone button and the "客服电话" label, inside the table.
     void addServiceTelephone(const Rect& buttonFrame, const Rect& labelFrame, const UIFont& font);
     // The views of the form that take text, which give up the keyboard together.

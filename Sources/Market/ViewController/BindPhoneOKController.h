@@ -20,7 +20,6 @@ public:
 protected:
     std::vector<UIView*> formFields() const override { return {}; }
     void linkSelected(NSIndexPath) override;
-    void loadMenuItem();
 
 private:
     std::shared_ptr<UILabel> labelPhone;

@@ -9,8 +9,8 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RequestData.h"
 #include "Market/View/IndexBarView.h"
-#include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/LinkCommand.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIActivityIndicatorView.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -101,7 +101,6 @@ void BroPageController::loadSelfView()
     subWebView = makeWebView(rtFrame);
     root->addSubview(subWebView);
 
-    addBottomToolbar(*root);
     setView(root);
 
     m_activityV =
@@ -114,8 +113,14 @@ void BroPageController::loadSelfView()
     setTitle(kTitle);
     titleC->setTitleText(kTitle);
     loadNavigationControls();
-    loadIndexView();
-    loadMenuItem();
+    // The strip stands above the tool bar, the index ticker over it.
+    m_orientation = UIApplication::sharedApplication().statusBarOrientation();
+    const FootIndexStrip foot = addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .strip = ScreenChrome::Strip::AtFoot,
+            .menu = standardMenu()});
+    IndexView = foot.strip.view;
+    indexBar_ = foot.ticker;
 }
 
 void BroPageController::loadNavigationControls()
@@ -148,15 +153,6 @@ void BroPageController::loadNavigationControls()
 const UIView* BroPageController::indexTicker() const
 {
     return indexBar_.get();
-}
-
-// The strip stands above the tool bar, the index ticker over it.
-void BroPageController::loadIndexView()
-{
-    m_orientation = UIApplication::sharedApplication().statusBarOrientation();
-    const FootIndexStrip foot = addFootIndexStrip(*view(), *this, &BroPageController::btnAction);
-    IndexView = foot.strip.view;
-    indexBar_ = foot.ticker;
 }
 
 void BroPageController::viewWillAppear(bool animated)

@@ -101,7 +101,6 @@ protected:
     Rect rtFrame;
 
 private:
-    void loadIndexView();
     void loadNavigationControls();
     void noteWebLoadStarted();
 

@@ -1,26 +1,20 @@
 #include "Market/ViewController/CommentaryChrome.h"
 
+#include "Market/CustomClasses/BottomBars.h"
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/CustomClasses/ViewBaseController.h"
-#include "Market/ViewController/FootIndexStrip.h"
 #include "UIKit/UIImage.h"
-#include "UIKit/UIToolbar.h"
 
-CommentaryChrome::CommentaryChrome(
-    ViewBaseController& screen, const char* informationImage, double informationWidth)
+CommentaryChrome::CommentaryChrome(ViewBaseController& screen, FootIndexStrip foot,
+    std::shared_ptr<UIToolbar> toolbar, const char* informationImage, double informationWidth)
     : screen_(screen)
+    , foot_(std::move(foot))
+    , toolbar_(std::move(toolbar))
 {
-    FootIndexStrip foot = makeFootIndexStrip(screen);
-    strip_ = std::move(foot.strip);
-    ticker_ = std::move(foot.ticker);
-    strip_.information->setImage(UIImage::imageNamed(informationImage), UIControlStateNormal);
-    strip_.information->setFrame({0, 0, informationWidth, IndexStrip::kHeight});
-    strip_.setRefreshInset(IndexStrip::kNearRefreshInset);
-    for (UIButton* button : {strip_.information.get(), strip_.refresh.get()})
-        button->addAction(&screen, &ViewBaseController::btnAction, UIControlEventTouchUpInside);
-    toolbar_ = std::make_shared<UIToolbar>(Rect{0, ViewBaseController::uprightToolbarTop(),
-        screenExtents().shortSide, bottom_bars::kToolbarHeight});
-    toolbar_->setBarStyle(UIBarStyle::Black);
+    const IndexStrip& strip = foot_.strip;
+    strip.information->setImage(UIImage::imageNamed(informationImage), UIControlStateNormal);
+    strip.information->setFrame({0, 0, informationWidth, IndexStrip::kHeight});
+    strip.setRefreshInset(IndexStrip::kNearRefreshInset);
 }
 
 double CommentaryChrome::stripTop()
@@ -28,13 +22,7 @@ double CommentaryChrome::stripTop()
     return screenExtents().longSide - bottom_bars::kIndexStripGap;
 }
 
-void CommentaryChrome::addTo(UIView& root)
-{
-    root.addSubview(strip_.view);
-    root.addSubview(ticker_);
-}
-
 void CommentaryChrome::layOut(UIInterfaceOrientation orientation)
 {
-    screen_.layOutBottomBars(isLandscape(orientation), strip_.view.get(), ticker_.get());
+    screen_.layOutBottomBars(isLandscape(orientation), foot_.strip.view.get(), foot_.ticker.get());
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "Market/CustomClasses/IndexStrip.h"
+#include "Market/ViewController/FootIndexStrip.h"
 #include "UIKit/UIApplication.h"
 
 #include <memory>
 
-class IndexBarView;
 class UIToolbar;
 class ViewBaseController;
 
@@ -15,27 +14,27 @@ class ViewBaseController;
 // the content takes the screen and they hide.
 class CommentaryChrome {
 public:
-    // Both buttons go to the screen's btnAction, told apart by IndexStrip::Button tags.
-    CommentaryChrome(
-        ViewBaseController& screen, const char* informationImage, double informationWidth);
+    // Takes the screen's foot strip (both buttons to the screen's btnAction, told apart by
+    // IndexStrip::Button tags) and bottom tool bar, built with its chrome: the information button
+    // shows `informationImage`, `informationWidth` wide, and the refresh button stands nearer the
+    // edge.
+    CommentaryChrome(ViewBaseController& screen, FootIndexStrip foot,
+        std::shared_ptr<UIToolbar> toolbar, const char* informationImage, double informationWidth);
 
-    // Adds the strip and the ticker to `root`; the tool bar goes where the screen adds it.
-    void addTo(UIView& root);
     // Needs the tool bar installed as the screen's bottom tool bar.
     void layOut(UIInterfaceOrientation orientation);
 
     // The top of the strip upright: the content above it ends there.
     static double stripTop();
 
-    UIView& strip() const { return *strip_.view; }
-    UIButton& informationButton() const { return *strip_.information; }
-    UIButton& refreshButton() const { return *strip_.refresh; }
-    IndexBarView& ticker() const { return *ticker_; }
+    UIView& strip() const { return *foot_.strip.view; }
+    UIButton& informationButton() const { return *foot_.strip.information; }
+    UIButton& refreshButton() const { return *foot_.strip.refresh; }
+    IndexBarView& ticker() const { return *foot_.ticker; }
     const std::shared_ptr<UIToolbar>& toolbar() const { return toolbar_; }
 
 private:
     ViewBaseController& screen_;
-    IndexStrip strip_;
-    std::shared_ptr<IndexBarView> ticker_;
+    FootIndexStrip foot_;
     std::shared_ptr<UIToolbar> toolbar_;
 };

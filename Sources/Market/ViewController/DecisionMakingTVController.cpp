@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIToolbar.h"
@@ -123,13 +124,14 @@ void DecisionMakingTVController::loadSelfView()
             IndexBarView::kHeight},
         this));
 
-    addBottomToolbar(*root);
     setView(root);
+    addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .menu = standardMenu(),
+            .rightButton = ScreenChrome::RightButton::Search});
 
     titleC->setTitleText("证券市场");
     setTitle("证券市场");
-    showNavRightBtn();
-    loadMenuItem();
 }
 
 void DecisionMakingTVController::viewWillAppear(bool animated)

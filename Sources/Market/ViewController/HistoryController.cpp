@@ -16,11 +16,11 @@ HistoryController::HistoryController()
 {
 }
 
-void HistoryController::loadMenuItem()
+FunctionMenuItems HistoryController::menuItems() const
 {
-    loadMenu({{"清空记录", "menu_ClearData.png"}, {"功能表", "menu_functionList.png"},
-                 {"推荐好友", "menu_zdf5min.png"}, {"系统设置", "menu_futures.png"}},
-        1, 4);
+    return {1, 4,
+        {{"清空记录", "menu_ClearData.png"}, {"功能表", "menu_functionList.png"},
+            {"推荐好友", "menu_zdf5min.png"}, {"系统设置", "menu_futures.png"}}};
 }
 
 void HistoryController::setHistoryViewOffset(int32_t offset)

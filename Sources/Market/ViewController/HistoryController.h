@@ -17,5 +17,5 @@ public:
     void setHistoryViewOffset(int32_t offset);
 
 protected:
-    void loadMenuItem() override;
+    FunctionMenuItems menuItems() const override;
 };

@@ -7,6 +7,7 @@
 #include "Market/View/IndexBigView.h"
 #include "Market/View/IndexGXListView.h"
 #include "Market/ViewController/ListOfOrigin.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationBar.h"
 #include "UIKit/UIPageControl.h"
@@ -83,7 +84,10 @@ void IndexAnalysisViewController::loadSelfView()
     pageControl->setCurrentPage(kContributionPage);
     root->addSubview(pageControl);
 
-    addBottomToolbar(*root);
+    addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .menu = standardMenu(),
+            .rightButton = ScreenChrome::RightButton::Search});
 
     const double stripTop = pages + kIndicatorHeight;
     const IndexStrip strip = IndexStrip::make(stripTop, w);
@@ -100,8 +104,6 @@ void IndexAnalysisViewController::loadSelfView()
     root->addSubview(indexbar);
 
     titleC->setTitleText(kPageTitle);
-    showNavRightBtn();
-    ViewBaseController::loadMenuItem();
 }
 
 UIButton& IndexAnalysisViewController::stripButton(StripButton button) const

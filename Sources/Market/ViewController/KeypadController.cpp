@@ -8,6 +8,7 @@
 #include "Market/CustomClasses/NavigationBarButton.h"
 #include "Market/ViewController/KeypadShortcuts.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "Market/ViewController/SelfSelListViewController.h"
 #include "Market/ViewController/StkAddBatController.h"
 #include "Market/ViewController/SecurityRows.h"
@@ -154,13 +155,11 @@ void KeypadController::loadSelfView()
     root->addSubview(closeBtn);
 
     setView(root);
-    addBottomToolbar(*root);
-    loadMenuItem();
-    customMenuV->setColNum(int(kMenuCells.size()));
-    customMenuV->setMenuItemsArray({"专家直播", "社区", "推荐好友", "系统设置"});
-    customMenuV->SetMenuItemsIcnArray(
-        {"menu_Broadcast.png", "menu_community.png", "menu_recommand.png", "menu_settings.png"});
-    customMenuV->setNeedsDisplay();
+    addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .menu = FunctionMenuItems{1, int(kMenuCells.size()),
+                {{"专家直播", "menu_Broadcast.png"}, {"社区", "menu_community.png"},
+                    {"推荐好友", "menu_recommand.png"}, {"系统设置", "menu_settings.png"}}}});
 
     auto back = makeNavigationBarButton("返回");
     back->addAction(this, &KeypadController::cancel, UIControlEventValueChanged);

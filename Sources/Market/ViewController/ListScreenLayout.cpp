@@ -32,6 +32,19 @@ void relayOutOnTurnsWhileShown(ViewBaseController& screen, UIInterfaceOrientatio
         });
 }
 
+void showCountedTitle(
+    ViewBaseController& screen, const std::string& counted, const std::string& untitled)
+{
+    screen.titleC->setTitleText(counted);
+    if (screen.title().empty())
+        screen.setTitle(untitled);
+}
+
+std::string countedName(const std::string& counted)
+{
+    return counted.substr(0, counted.find(' '));
+}
+
 bool takeStatusBarOrientation(UIInterfaceOrientation& held)
 {
     const UIInterfaceOrientation now = UIApplication::sharedApplication().statusBarOrientation();

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class UIView;
 class UIViewController;
@@ -40,6 +41,13 @@ std::shared_ptr<UIView> setListScreenRoot(UIViewController& screen);
 // ends it.
 void relayOutOnTurnsWhileShown(ViewBaseController& screen, UIInterfaceOrientation& held,
     std::function<void(bool turned)> relayOut);
+
+// The grid's title with its page counter, heard once the grid took its answer, into the
+// screen's title view; a screen still without a title takes `untitled`.
+void showCountedTitle(
+    ViewBaseController& screen, const std::string& counted, const std::string& untitled);
+// The name in a counted title, before the counter.
+std::string countedName(const std::string& counted);
 
 // The status bar's orientation into `held`, the one the screen lays out for; whether it differs
 // from the one held before.

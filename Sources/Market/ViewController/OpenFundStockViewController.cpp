@@ -5,8 +5,8 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/View/OpenFundStockView.h"
-#include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/ListScreenLayout.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationBar.h"
 #include "UIKit/UIScreen.h"
@@ -43,12 +43,8 @@ OpenFundStockViewController::OpenFundStockViewController()
 
 void OpenFundStockViewController::loadSelfView()
 {
-    const Rect app = UIScreen::mainScreen().applicationFrame();
-    const double w = app.width;
-    const double h = app.height;
-    auto root = std::make_shared<UIView>(Rect{0, 0, w, h - UINavigationBar::kHeight});
-    root->setBackgroundColor(UIColor::black());
-    setView(root);
+    const std::shared_ptr<UIView> root = setListScreenRoot(*this);
+    const double w = root->bounds().width;
 
     const double stripTop = screenExtents().longSide - list_screen::kStripGap;
     const Rect listFrame{0, 0, w, stripTop};
@@ -63,17 +59,12 @@ void OpenFundStockViewController::loadSelfView()
     scrolltoolbar->setScrollBarItems({"开放基金", "货币基金"});
     scrolltoolbar->setScrollBarFrame();
 
-    addBottomToolbar(*root);
-    loadIndexView();
     titleC->setTitleText(kTitle);
-    showNavRightBtn();
-    ViewBaseController::loadMenuItem();
-}
-
-void OpenFundStockViewController::loadIndexView()
-{
-    const FootIndexStrip foot =
-        addFootIndexStrip(*view(), *this, &OpenFundStockViewController::btnAction);
+    const FootIndexStrip foot = addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .strip = ScreenChrome::Strip::AtFoot,
+            .menu = standardMenu(),
+            .rightButton = ScreenChrome::RightButton::Search});
     IndexView = foot.strip.view;
     infoBtn = foot.strip.information;
     refreshBtn = foot.strip.refresh;

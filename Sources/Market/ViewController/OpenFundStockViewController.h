@@ -57,7 +57,6 @@ public:
     UIButton& stripButton(StripButton button) const;
 
 private:
-    void loadIndexView();
     void showTitle(int32_t kind);
     void openFund(const ITEM_ROW& row);
 

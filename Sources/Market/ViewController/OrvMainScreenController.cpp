@@ -8,6 +8,7 @@
 #include "Market/ViewController/BroPageHomeController.h"
 #include "Market/ViewController/HomeFunctions.h"
 #include "Market/ViewController/OrvIconMScreenController.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "Protocol/MessageType.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIPageControl.h"
@@ -21,15 +22,18 @@ namespace {
 constexpr const char* kTitle = "鸿岳期货";
 constexpr double kNavigationBarHeight = 44;
 using bottom_bars::kToolbarHeight;
-constexpr double kStatusBarHeight = 20;
 constexpr double kFrontPageTop = 85;
 constexpr double kPageControlHeight = 7;
 constexpr double kPageControlLift = 28 + 7 + 1;
-constexpr double kMenuHeight = 60;
-constexpr double kMenuHiddenDrop = 5;
 
+// The function menu follows the page shown, its cells in these orders.
 enum class FrontMenuItem { FunctionPage = 0, Recommend = 1, ButtonEditor = 2 };
 enum class GridMenuItem { Recommend = 0, Settings = 1 };
+const FunctionMenuItems kFrontMenu{1, 3,
+    {{"功能表", "menu_functionList.png"}, {"推荐好友", "menu_recommand.png"},
+        {"快捷设置", "menu_kjsz.png"}}};
+const FunctionMenuItems kGridMenu{
+    1, 2, {{"推荐好友", "menu_recommand.png"}, {"系统设置", "menu_settings.png"}}};
 constexpr int32_t kAllSettings = 0;
 
 DataEngine& engine()
@@ -100,31 +104,14 @@ void OrvMainScreenController::loadSelfView()
     loadScrollViewWithPage(int(Page::IconGrid));
 
     root->addSubview(pageControl);
-    addBottomToolbar(*root);
     setView(root);
+    addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .menu = kFrontMenu,
+            .rightButton = ScreenChrome::RightButton::Search});
 
     loadIndexView();
     engine().screens.nMainScreenPageNumber = int(Page::Front);
-    loadHomeMenu();
-    showNavRightBtn();
-}
-
-// The menu stands above the index strip when shown and hides behind the toolbar.
-void OrvMainScreenController::loadHomeMenu()
-{
-    const Rect screen = UIScreen::mainScreen().bounds();
-    const double hiddenY = screen.height - kToolbarHeight + kMenuHiddenDrop;
-    const double shownY = screen.height - kStatusBarHeight - kNavigationBarHeight - kToolbarHeight -
-        IndexStrip::kHeight - kMenuHeight - kMenuHiddenDrop;
-    customMenuV =
-        std::make_shared<CustomMenuView>(Rect{0, hiddenY, screen.width, kMenuHeight}, this);
-    view()->insertSubviewBelow(customMenuV, toolbar2.get());
-    customMenuV->setRowNum(1);
-    customMenuV->setColNum(3);
-    customMenuV->setMenuShowPos({0, shownY});
-    customMenuV->setMenuHiddenPos({0, hiddenY});
-    customMenuV->attach(this);
-    loadMenuItemByPage(int(Page::Front));
 }
 
 void OrvMainScreenController::loadMenuItemByPage(int page)
@@ -132,22 +119,10 @@ void OrvMainScreenController::loadMenuItemByPage(int page)
     if (!customMenuV)
         return;
     switch (Page(page)) {
-    case Page::Front:
-        customMenuV->setRowNum(1);
-        customMenuV->setColNum(3);
-        customMenuV->setMenuItemsArray({"功能表", "推荐好友", "快捷设置"});
-        customMenuV->SetMenuItemsIcnArray(
-            {"menu_functionList.png", "menu_recommand.png", "menu_kjsz.png"});
-        break;
-    case Page::IconGrid:
-        customMenuV->setRowNum(1);
-        customMenuV->setColNum(2);
-        customMenuV->setMenuItemsArray({"推荐好友", "系统设置"});
-        customMenuV->SetMenuItemsIcnArray({"menu_recommand.png", "menu_settings.png"});
-        break;
-    default: return;
+    case Page::Front: fillFunctionMenu(kFrontMenu); break;
+    case Page::IconGrid: fillFunctionMenu(kGridMenu); break;
+    default: break;
     }
-    customMenuV->setNeedsDisplay();
 }
 
 void OrvMainScreenController::menuItemClick(CustomMenuView* menu, int index)

@@ -60,7 +60,6 @@ private:
     // OrvMainScreenController.cpp: the pages and the menu.
     void loadScrollViewWithPage(int page);
     void loadMenuItemByPage(int page);
-    void loadHomeMenu();
     void reloadFrontPage();
     double scrollerHeight() const;
     // The index bar alone now, or riding on the next group.

@@ -9,8 +9,8 @@
 #include "Market/View/HistoryListView.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/SelfSelListView.h"
-#include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/ListScreenLayout.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "Market/ViewController/SecurityRowOpening.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
@@ -27,11 +27,6 @@ using namespace list_screen;
 
 constexpr double kNavigationBarHeight = 44;
 constexpr double kLandscapeListGap = 53;
-// The pop-up menu: hidden, its top 35 points above the screen's foot; shown, above the tool bar
-// clear of the strip (the status bar, navigation bar, tool bar, strip and a 5-point gap).
-constexpr double kMenuHiddenGap = 35;
-constexpr double kMenuShownGap = kIndexStripGap + 5;
-constexpr double kMenuRowHeight = 60;
 
 }  // namespace
 
@@ -70,17 +65,13 @@ void OwnCodesScreen::loadSelfView()
     bView = listRowView;
     root->addSubview(listRowView);
 
-    addBottomToolbar(*root);
     titleC->setTitleText(defaultTitle_);
-    loadIndexView();
-    loadMenuItem();
-    showNavRightBtn();
-}
-
-// The strip's left button opens the list's column settings rather than the information page.
-void OwnCodesScreen::loadIndexView()
-{
-    const FootIndexStrip foot = addFootIndexStrip(*view(), *this, &OwnCodesScreen::btnAction);
+    // The strip's left button opens the list's column settings rather than the information page.
+    const FootIndexStrip foot = addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .strip = ScreenChrome::Strip::AtFoot,
+            .menu = menuItems(),
+            .rightButton = ScreenChrome::RightButton::Search});
     IndexView = foot.strip.view;
     editBtn = foot.strip.information;
     editBtn->setImage(UIImage::imageNamed("Edit_H20.png"), UIControlStateNormal);
@@ -88,26 +79,6 @@ void OwnCodesScreen::loadIndexView()
     refreshBtn = foot.strip.refresh;
     refreshBtn->setTag(kRefreshButton);
     indexbar = foot.ticker;
-}
-
-void OwnCodesScreen::loadMenu(const std::vector<MenuItem>& items, int rows, int columns)
-{
-    ViewBaseController::loadMenuItem();
-    const ScreenExtents screen = screenExtents();
-    std::vector<std::string> titles, icons;
-    for (const MenuItem& item : items) {
-        titles.emplace_back(item.title);
-        icons.emplace_back(item.icon);
-    }
-    const double height = rows * kMenuRowHeight;
-    customMenuV->setFrame({0, screen.longSide - kMenuHiddenGap, screen.shortSide, height});
-    customMenuV->setRowNum(rows);
-    customMenuV->setColNum(columns);
-    customMenuV->setMenuItemsArray(std::move(titles));
-    customMenuV->SetMenuItemsIcnArray(std::move(icons));
-    customMenuV->setMenuShowPos({0, screen.longSide - kMenuShownGap - height});
-    customMenuV->setMenuHiddenPos({0, screen.longSide - kMenuHiddenGap});
-    customMenuV->setNeedsDisplay();
 }
 
 // --- Appearance and turning ---------------------------------------------------------------------
@@ -157,12 +128,8 @@ void OwnCodesScreen::responseList(int32_t)
 {
     if (!listRowView)
         return;
-    const std::optional<std::string> counted = listRowView->getTitle();
-    if (!counted)
-        return;
-    if (title().empty())
-        setTitle(defaultTitle_);
-    titleC->setTitleText(*counted);
+    if (const std::optional<std::string> counted = listRowView->getTitle())
+        showCountedTitle(*this, *counted, defaultTitle_);
 }
 
 void OwnCodesScreen::btnAction(UIControl& sender)

@@ -47,15 +47,10 @@ public:
     UIToolbar& bottomToolbar() const { return *toolbar2; }
 
 protected:
-    struct MenuItem {
-        const char* title;
-        const char* icon;
-    };
     OwnCodesScreen(OwnCodesListView::Kind kind, std::string title);
 
-    // The menu's items, rows and columns (placed above the tool bar).
-    virtual void loadMenuItem() = 0;
-    void loadMenu(const std::vector<MenuItem>& items, int rows, int columns);
+    // The function menu's cells, rows and columns.
+    virtual FunctionMenuItems menuItems() const = 0;
     // The refresh of the rows shown, in the order shown.
     void requestShownRows() const;
 
@@ -63,7 +58,6 @@ protected:
     int32_t resetStatusType = 0;
 
 private:
-    void loadIndexView();
     void openRow(const ITEM_ROW& row);
 
     const OwnCodesListView::Kind kind_;

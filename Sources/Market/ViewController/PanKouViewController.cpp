@@ -1,5 +1,6 @@
 #include "Market/ViewController/PanKouViewController.h"
 
+#include "Market/CustomClasses/ColumnLayout.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/IndexStrip.h"
@@ -10,6 +11,7 @@
 #include "Market/View/PanKouDetailView.h"
 #include "Market/View/PanKouView.h"
 #include "Market/ViewController/FootIndexStrip.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIScreen.h"
@@ -67,12 +69,12 @@ void PanKouViewController::loadSelfView()
     const double row = m_rowHeight;
     auto root = std::make_shared<UIView>(app);
 
+    // The quote panel, the tick list's title, then the tick list down to the index strip.
+    ColumnLayout column(app.x, 0, w);
     baseInfo = std::make_shared<PanKouView>(Rect{}, this);
-    baseInfo->setFrame({app.x, 0, w, kPanelRows * row});
-    detailTitle = std::make_shared<PanKouDetailTitleView>(
-        Rect{app.x, kPanelRows * row, w, kTitleRowHeight}, this);
-    const double listTop = kPanelRows * row + kTitleRowHeight;
-    scrollview = std::make_shared<UIScrollView>(Rect{app.x, listTop, w, contentHeight - listTop});
+    baseInfo->setFrame(column.take(kPanelRows * row));
+    detailTitle = std::make_shared<PanKouDetailTitleView>(column.take(kTitleRowHeight), this);
+    scrollview = std::make_shared<UIScrollView>(column.takeTo(contentHeight));
     scrollview->setScrollEnabled(true);
     scrollview->setShowsVerticalScrollIndicator(true);
     scrollview->setShowsHorizontalScrollIndicator(false);
@@ -124,14 +126,15 @@ void PanKouViewController::loadSelfView()
     root->addSubview(scrollview);
     root->addSubview(IndexView);
     root->addSubview(foot.ticker);
-    addBottomToolbar(*root);
     setView(root);
+    addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .menu = standardMenu(),
+            .rightButton = ScreenChrome::RightButton::Search});
     m_FlipPageType = Paging::Idle;
 
     titleC->setTitleText("盘口信息");
     setTitle("盘口信息");
-    showNavRightBtn();
-    loadMenuItem();
 }
 
 void PanKouViewController::viewWillAppear(bool animated)

@@ -7,9 +7,9 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/PlantListView.h"
-#include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/ListOfOrigin.h"
 #include "Market/ViewController/ListScreenLayout.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationBar.h"
 #include "UIKit/UIToolbar.h"
@@ -59,17 +59,12 @@ void PlantListViewController::loadSelfView()
     bView = listRowView;
     root->addSubview(listRowView);
 
-    addBottomToolbar(*root);
-    showNavRightBtn();
-    loadIndexView();
-    ViewBaseController::loadMenuItem();
-}
-
-void PlantListViewController::loadIndexView()
-{
     m_orientation = UIApplication::sharedApplication().statusBarOrientation();
-    const FootIndexStrip foot =
-        addFootIndexStrip(*view(), *this, &PlantListViewController::btnAction);
+    const FootIndexStrip foot = addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .strip = ScreenChrome::Strip::AtFoot,
+            .menu = standardMenu(),
+            .rightButton = ScreenChrome::RightButton::Search});
     IndexView = foot.strip.view;
     infoBtn = foot.strip.information;
     infoBtn->setTag(kInformationButton);
@@ -143,7 +138,7 @@ void PlantListViewController::responsePlaneList(const void*)
     const std::optional<std::string> title = listRowView->getTitle();
     if (!title)
         return;
-    setTitle(title->substr(0, title->find(' ')));
+    setTitle(countedName(*title));
     titleC->setTitleText(*title);
 }
 

@@ -42,7 +42,6 @@ public:
     UIButton& stripButton(StripButton button) const;
 
 private:
-    void loadIndexView();
     void openMember(const ITEM_ROW& row);
 
     std::shared_ptr<PlantListView> listRowView;

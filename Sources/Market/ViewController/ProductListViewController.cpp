@@ -8,8 +8,8 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/ProductListView.h"
-#include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/ListScreenLayout.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UINavigationBar.h"
 #include "UIKit/UINavigationItem.h"
@@ -85,9 +85,6 @@ void ProductListViewController::loadSelfView()
         addListStrip(*root, Rect{0, h - kStripGap, w, kStripHeight}, kPortraitItemWidth, *this);
     scrolltoolbar->setHidden(true);
 
-    addBottomToolbar(*root);
-    loadIndexView();
-
     segment = std::make_shared<UISegmentedControl>(std::vector<std::string>{"市场", "查询"});
     segment->setFrame({0, 0, 100, 30});
     segment->setMomentary(true);
@@ -97,15 +94,13 @@ void ProductListViewController::loadSelfView()
     segment->setMultipleTouchEnabled(false);
     segment->addAction(this, &ProductListViewController::segmentAction, UIControlEventValueChanged);
     navigationItem().setRightBarButtonItem(std::make_shared<UIBarButtonItem>(segment));
-    ViewBaseController::loadMenuItem();
-}
 
-// The strip: the underlying-stock and information buttons on one spot (one shown at a time),
-// the refresh button at the right and the ticker between them.
-void ProductListViewController::loadIndexView()
-{
-    const FootIndexStrip foot =
-        addFootIndexStrip(*view(), *this, &ProductListViewController::btnAction);
+    // The strip: the underlying-stock and information buttons on one spot (one shown at a time),
+    // the refresh button at the right and the ticker between them.
+    const FootIndexStrip foot = addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .strip = ScreenChrome::Strip::AtFoot,
+            .menu = standardMenu()});
     IndexView = foot.strip.view;
     selSelectBtn = foot.strip.information;
     selSelectBtn->setTag(kInformationButton);
@@ -334,12 +329,8 @@ void ProductListViewController::responseProductList(const void*)
 {
     if (!listRowView)
         return;
-    const std::optional<std::string> counted = listRowView->getTitle();
-    if (!counted)
-        return;
-    titleC->setTitleText(*counted);
-    if (title().empty())
-        setTitle(counted->substr(0, counted->find(' ')));
+    if (const std::optional<std::string> counted = listRowView->getTitle())
+        showCountedTitle(*this, *counted, countedName(*counted));
 }
 
 // --- A product tapped ---------------------------------------------------------------------------

@@ -81,7 +81,6 @@ public:
     const std::optional<std::string>& pickedMarket() const { return marketName; }
 
 private:
-    void loadIndexView();
     void readCategories();
     void segmentAction(UIControl& sender);
     void openProduct(const ITEM_ROW& row);

@@ -101,7 +101,11 @@ void RecommandController::loadSelfView()
                 {"",
                     hintRow({0, 0, 300, 45}, 45,
                         "\n客服电话：" + Config::Instance().string(Config::ServiceTelephone)),
-                    60}}}});
+                    60}}}},
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .menu = FunctionMenuItems{1, 3,
+                {{"功能表", "menu_functionList.png"}, {"最新浏览", "menu_history.png"},
+                    {"系统设置", "menu_settings.png"}}}});
 
     actions_ = std::make_shared<UISegmentedControl>(std::vector<std::string>{"通讯录", "发送"});
     actions_->setFrame({0, 0, 100, 30});
@@ -111,11 +115,6 @@ void RecommandController::loadSelfView()
     actions_->setMomentary(true);
     actions_->addAction(this, &RecommandController::segmentAction, UIControlEventValueChanged);
     navigationItem().setRightBarButtonItem(std::make_shared<UIBarButtonItem>(actions_));
-
-    loadMenuItem();
-    functionMenu()->setMenuItemsArray({"功能表", "最新浏览", "系统设置"});
-    functionMenu()->SetMenuItemsIcnArray(
-        {"menu_functionList.png", "menu_history.png", "menu_settings.png"});
 }
 
 void RecommandController::viewWillAppear(bool animated)

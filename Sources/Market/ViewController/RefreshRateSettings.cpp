@@ -73,9 +73,10 @@ void RefreshRateSettings::loadSelfView()
         rowView->addSubview(value);
         section.rows.push_back({"", rowView, kRowHeight});
     }
-    buildForm(kTitle, {section});
-    showNavRightSaveBtn();
-    loadMenuItem();
+    buildForm(kTitle, {section},
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .menu = standardMenu(),
+            .rightButton = ScreenChrome::RightButton::Save});
 }
 
 // The sliders start from the engine's intervals in whole seconds (15.1 shows 15).

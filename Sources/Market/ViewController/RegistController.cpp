@@ -56,7 +56,10 @@ void RegistController::loadSelfView()
                 {"",
                     hintRow({0, 15, 300, 50}, 45,
                         "提示: 您输入的手机号码将会收到我们的\n         验证码短信"),
-                    70}}}});
+                    70}}}},
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .menu = standardMenu(),
+            .rightButton = ScreenChrome::RightButton::Search});
 
     auto note =
         std::make_shared<UILabel>(Rect{10, app.height - 44 - 40 - 110, app.width - 20, 100});
@@ -68,7 +71,6 @@ void RegistController::loadSelfView()
     formTable()->addSubview(note);
     addServiceTelephone({65, app.height - 38 - 73, 25, 25},
         {95, app.height - 40 - 73, app.width - 95, 30}, UIFont::boldSystem(14));
-    loadMenuItem();
 }
 
 void RegistController::viewWillAppear(bool animated)

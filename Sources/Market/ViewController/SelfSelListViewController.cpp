@@ -74,18 +74,19 @@ SelfSelListViewController::SelfSelListViewController()
 {
 }
 
-void SelfSelListViewController::loadMenuItem()
+FunctionMenuItems SelfSelListViewController::menuItems() const
 {
-    std::vector<MenuItem> items = {
-        {"上传自选", "menu_UploadSelfSel.png"},
-        {"下载自选", "menu_DownLoadSelfSel.png"},
-        {"同步自选", "menu_SynthizeSelfSel.png"},
-        {"编辑自选", "menu_EditSelfSel.png"},
-        {"最新浏览", "menu_history.png"},
-    };
+    FunctionMenuItems menu{3, 4,
+        {
+            {"上传自选", "menu_UploadSelfSel.png"},
+            {"下载自选", "menu_DownLoadSelfSel.png"},
+            {"同步自选", "menu_SynthizeSelfSel.png"},
+            {"编辑自选", "menu_EditSelfSel.png"},
+            {"最新浏览", "menu_history.png"},
+        }};
     for (const char* market : kFuturesMarkets)
-        items.push_back({market, "menu_JCXT.png"});
-    loadMenu(items, 3, 4);
+        menu.cells.push_back({market, "menu_JCXT.png"});
+    return menu;
 }
 
 // Besides the shared appearance: the own stocks asked for when the keypad added one, and the

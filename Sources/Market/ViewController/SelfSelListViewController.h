@@ -51,7 +51,7 @@ public:
     const std::shared_ptr<UIAlertView>& waitingAlert() const { return alertSync; }
 
 protected:
-    void loadMenuItem() override;
+    FunctionMenuItems menuItems() const override;
 
 private:
     void startOperation(int menuIndex);

@@ -5,6 +5,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StockID.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "Market/ViewController/SelfSelListViewController.h"
 #include "Market/ViewController/SettingsListData.h"
 #include "Protocol/QuoteList.h"
@@ -105,7 +106,7 @@ void StkAddBatController::loadSelfView()
     footerView->addSubview(m_activityV);
     sel_tableView->setTableFooterView(footerView);
 
-    addBottomToolbar(*root);
+    addScreenChrome(*this, {.toolbar = ScreenChrome::Toolbar::AtFoot, .menu = standardMenu()});
 
     segment = std::make_shared<UISegmentedControl>(std::vector<std::string>{"添加", "清空"});
     segment->setMomentary(true);
@@ -117,7 +118,6 @@ void StkAddBatController::loadSelfView()
 
     setTitle(kTitle);
     titleC->setTitleText(kTitle);
-    loadMenuItem();
 }
 
 // The page answers go to the editor's list, not to the home page's.

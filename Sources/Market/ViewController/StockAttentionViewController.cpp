@@ -8,6 +8,7 @@
 #include "Market/View/AttentionStockInfoView.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/StockAttentionHistogramView.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UINavigationBar.h"
@@ -84,11 +85,12 @@ void StockAttentionViewController::loadSelfView()
         this, &StockAttentionViewController::segmentAction, UIControlEventValueChanged);
     root->addSubview(segCtrl);
 
-    addBottomToolbar(*root);
+    addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .menu = standardMenu(),
+            .rightButton = ScreenChrome::RightButton::Search});
     loadIndexView(screen);
     titleC->setTitleText(kTitle);
-    showNavRightBtn();
-    loadMenuItem();
 }
 
 void StockAttentionViewController::loadIndexView(const Rect& screen)

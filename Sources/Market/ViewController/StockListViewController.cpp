@@ -6,9 +6,9 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/StockListView.h"
-#include "Market/ViewController/FootIndexStrip.h"
 #include "Market/ViewController/QuoteListKinds.h"
 #include "Market/ViewController/ListScreenLayout.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UINavigationBar.h"
@@ -23,7 +23,6 @@ namespace {
 using namespace bottom_bars;
 using namespace list_screen;
 
-constexpr double kNavigationBarHeight = 44;
 constexpr int kPortraitItemWidth = 65;
 constexpr int kLandscapeItemWidth = 70;
 constexpr int kRowsAsked = StockListView::kRowsPerPage;
@@ -49,12 +48,8 @@ StockListViewController::~StockListViewController()
 
 void StockListViewController::loadSelfView()
 {
-    const Rect app = UIScreen::mainScreen().applicationFrame();
-    const double w = app.width;
-    const double h = app.height;
-    auto root = std::make_shared<UIView>(Rect{0, 0, w, h - kNavigationBarHeight});
-    root->setBackgroundColor(UIColor::black());
-    setView(root);
+    const std::shared_ptr<UIView> root = setListScreenRoot(*this);
+    const double w = root->bounds().width;
 
     const double stripTop = screenExtents().longSide - kStripGap;
     listRowView = std::make_shared<StockListView>(Rect{0, 0, w, stripTop}, this);
@@ -66,18 +61,13 @@ void StockListViewController::loadSelfView()
         addListStrip(*root, Rect{0, stripTop, w, kStripHeight}, kPortraitItemWidth, *this);
     scrolltoolbar->setHidden(true);
 
-    addBottomToolbar(*root);
-    loadIndexView();
-    ViewBaseController::loadMenuItem();
-    showNavRightBtn();
-}
-
-// The index strip: the four function buttons on one spot (one shown at a time), the refresh
-// button at the right and the ticker between them.
-void StockListViewController::loadIndexView()
-{
-    const FootIndexStrip foot =
-        addFootIndexStrip(*view(), *this, &StockListViewController::btnAction);
+    // The index strip: the four function buttons on one spot (one shown at a time), the refresh
+    // button at the right and the ticker between them.
+    const FootIndexStrip foot = addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .strip = ScreenChrome::Strip::AtFoot,
+            .menu = standardMenu(),
+            .rightButton = ScreenChrome::RightButton::Search});
     IndexView = foot.strip.view;
     foot.strip.refresh->setTag(kRefreshButton);
     aboutBtn = foot.strip.information;
@@ -246,9 +236,7 @@ void StockListViewController::responseList(int32_t)
     if (!counted)
         return;
     listRowView->setViewType(menuType);
-    titleC->setTitleText(*counted);
-    if (title().empty())
-        setTitle(counted->substr(0, counted->find(' ')));
+    showCountedTitle(*this, *counted, countedName(*counted));
 }
 
 void StockListViewController::removeSelfView()

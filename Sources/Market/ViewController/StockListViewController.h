@@ -84,7 +84,6 @@ public:
     int32_t list() const { return listType; }
 
 private:
-    void loadIndexView();
     void orientationChanged();
     void showStrip(const QuoteListKind& kind, int list);
     void openRow(const ITEM_ROW& row);

@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/hasDetailLabelCell.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIActivityIndicatorView.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
@@ -113,16 +114,15 @@ void StockRealInfoListViewController::loadSelfView()
     labelTip->setHidden(true);
     root->addSubview(labelTip);
 
-    chrome_ =
-        std::make_unique<CommentaryChrome>(*this, "orvInfo_H20.png", IndexStrip::kButtonWidth);
-    toolbar2 = chrome_->toolbar();
-    root->addSubview(toolbar2);
-    chrome_->addTo(*root);
-    loadToolbar2();
+    chrome_ = std::make_unique<CommentaryChrome>(*this,
+        addScreenChrome(*this,
+            {.toolbar = ScreenChrome::Toolbar::AtFoot,
+                .strip = ScreenChrome::Strip::AtFoot,
+                .menu = standardMenu(),
+                .rightButton = ScreenChrome::RightButton::Search}),
+        toolbar2, "orvInfo_H20.png", IndexStrip::kButtonWidth);
 
     titleC->setTitleText(kTitle);
-    showNavRightBtn();
-    loadMenuItem();
 }
 
 // --- Appearance and turning ---------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/ScrollView.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/StockRelInfoView.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UINavigationBar.h"
 #include "UIKit/UINavigationItem.h"
@@ -45,11 +46,10 @@ void StockRelInfoViewController::loadSelfView()
     scrollview->addView(detailview);
     root->addSubview(scrollview);
 
-    chrome_ = std::make_unique<CommentaryChrome>(*this, "zx_H20.png", kInformationWidth);
-    toolbar2 = chrome_->toolbar();
-    root->addSubview(toolbar2);
-    chrome_->addTo(*root);
-    loadToolbar2();
+    chrome_ = std::make_unique<CommentaryChrome>(*this,
+        addScreenChrome(*this,
+            {.toolbar = ScreenChrome::Toolbar::AtFoot, .strip = ScreenChrome::Strip::AtFoot}),
+        toolbar2, "zx_H20.png", kInformationWidth);
 
     segment = std::make_shared<UISegmentedControl>(std::vector<std::string>{"上一条", "下一条"});
     segment->setFrame({0, 0, 120, 30});

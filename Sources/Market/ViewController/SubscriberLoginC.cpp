@@ -128,12 +128,14 @@ void SubscriberLoginC::loadSelfView()
                     {"记住用户名与密码", holder(width, 35, {saveUserData})},
                     {" ", holder(width, 45, {loginBtn, backBtn_}), 45}}},
             {"", {{"注册", nullptr}}},
-        });
+        },
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .menu = standardMenu(),
+            .rightButton = ScreenChrome::RightButton::Search});
     setTitle("登录");
     addDescription(app.width, app.height);
     addServiceTelephone({65, app.height - 38 - 70, 25, 25},
         {95, app.height - 38 - 73, app.width - 95, 30}, UIFont::system(13));
-    loadMenuItem();
 }
 
 // The dotted dividers with the logo between them, and the few lines about the client.

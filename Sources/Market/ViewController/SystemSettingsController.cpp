@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/SegmentBand.h"
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "Market/ViewController/SettingsListData.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIScreen.h"
@@ -120,12 +121,13 @@ void SystemSettingsController::loadSelfView()
         list->flush();
     }
 
-    addBottomToolbar(*root);
     setView(root);
-    loadMenuItem();
+    addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .menu = standardMenu(),
+            .rightButton = ScreenChrome::RightButton::Search});
     setTitle(kTitle);
     titleC->setTitleText(kTitle);
-    showNavRightBtn();
 }
 
 void SystemSettingsController::viewWillAppear(bool animated)
