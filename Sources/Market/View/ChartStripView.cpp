@@ -71,15 +71,16 @@ void ChartStripView::textsChanged()
         setNeedsDisplayInRect(changed);
 }
 
-// A whole redraw (the first, back in a window, a new area) shows the owner's texts as they are
-// now; a part redraws the texts it shows that meet it.
+// A whole redraw (the first, back in a window, a new area) takes the owner's texts as they are
+// now; then the texts shown that meet the rectangle are drawn.
 void ChartStripView::drawRect(const Rect& dirty)
 {
     GraphicsContext* context = GraphicsContext::current();
     if (context == nullptr)
         return;
-    if (dirty == bounds() || !shown_) {
+    if (dirty == bounds() || !shown_)
         shown_ = recorded();
+    if (!shown_) {
         draw_();
         return;
     }
