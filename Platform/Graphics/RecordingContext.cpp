@@ -1,6 +1,6 @@
 #include "Graphics/RecordingContext.h"
 
-#include "Graphics/TextLayout.h"
+#include "Graphics/TextLayoutCache.h"
 
 RecordingContext::Operation& RecordingContext::record(Kind kind)
 {
@@ -139,7 +139,7 @@ Size RecordingContext::drawText(std::string_view text, const Rect& rect, const F
     operation.font = font;
     operation.alignment = alignment;
     operation.lineBreakMode = mode;
-    return TextLayout(text, font, rect.size(), alignment, mode).size();
+    return TextLayoutCache::forThisThread().layout(text, font, rect.size(), alignment, mode).size();
 }
 
 void RecordingContext::drawImage(const Surface&, const Rect& rect)

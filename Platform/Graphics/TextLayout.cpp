@@ -48,10 +48,12 @@ TextLayout::TextLayout(
     }
     double widest = 0;
     for (int i = 0; i < lineCount_; ++i) {
-        PangoRectangle logical;
-        pango_layout_line_get_extents(line(i), nullptr, &logical);
+        PangoRectangle ink, logical;
+        pango_layout_line_get_extents(line(i), &ink, &logical);
         Line& shown = lines_.emplace_back();
         shown.width = pango_units_to_double(logical.width);
+        shown.ink = {pango_units_to_double(ink.x), pango_units_to_double(ink.y),
+            pango_units_to_double(ink.width), pango_units_to_double(ink.height)};
         shown.glyphs = LineGlyphs::of(line(i));
         widest = std::max(widest, shown.width);
     }
@@ -119,6 +121,36 @@ void TextLayout::draw(cairo_t* cr, Point origin) const
         }
     }
     cairo_restore(cr);
+}
+
+Rect TextLayout::inkBounds(Point origin) const
+{
+    if (lineCount_ == 0) {
+        return {};
+    }
+    // A glyph's place is rounded to a whole pixel, and its coverage may reach a pixel past its
+    // outline's extents.
+    constexpr double kReach = 2;
+    const FontMetrics& metrics = font_.metrics();
+    double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+    for (int i = 0; i < lineCount_; ++i) {
+        const Line& shown = lines_[size_t(i)];
+        const double start = origin.x + lineOffset(i);
+        const double lineTop = origin.y + i * metrics.lineHeight;
+        const double baseline = lineTop + metrics.ascender;
+        left = std::min({left, start, start + shown.ink.x});
+        right = std::max({right, start + shown.width, start + shown.ink.maxX()});
+        top = std::min({top, lineTop, baseline + shown.ink.y});
+        bottom = std::max({bottom, lineTop + metrics.lineHeight, baseline + shown.ink.maxY()});
+    }
+    left -= kReach, top -= kReach, right += kReach, bottom += kReach;
+    if (mode_ == LineBreakMode::Clip && box_.width > 0 && box_.height > 0) {
+        left = std::max(left, origin.x);
+        top = std::max(top, origin.y);
+        right = std::min(right, origin.x + box_.width);
+        bottom = std::min(bottom, origin.y + box_.height);
+    }
+    return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
 }
 
 // Through the thread's layout cache: labels measured before each draw, frame after frame, are

@@ -36,6 +36,10 @@ public:
     std::string visibleText() const;
     // Draws with the context's current source, the box's top left at the origin.
     void draw(cairo_t* cr, Point origin) const;
+    // Where drawing at the origin may leave ink: each shown line's box and its glyphs' ink,
+    // with room for glyphs placed on whole pixels and coverage reaching past the outlines; within
+    // the box when lines are clipped.
+    Rect inkBounds(Point origin) const;
 
     // The size of the text wrapped by words within the width, at any height, rounded up to
     // whole points as string measuring reports it.
@@ -49,9 +53,11 @@ private:
     PangoLayoutLine* line(int index) const;
     double lineOffset(int index) const;
 
-    // A shown line: its logical width and its glyphs, none where Pango must draw it.
+    // A shown line: its logical width, its glyphs' ink from the line's start on the baseline,
+    // and its glyphs, none where Pango must draw it.
     struct Line {
         double width = 0;
+        Rect ink;
         std::optional<LineGlyphs> glyphs;
     };
 

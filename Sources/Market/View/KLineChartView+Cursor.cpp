@@ -129,13 +129,13 @@ void KLineChartView::cursorMoved()
 void KLineChartView::topStripChanged()
 {
     if (topStrip_)
-        topStrip_->setNeedsDisplay();
+        topStrip_->textsChanged();
 }
 
 void KLineChartView::bottomStripChanged()
 {
     if (bottomStrip_)
-        bottomStrip_->setNeedsDisplay();
+        bottomStrip_->textsChanged();
 }
 
 // Through the middle of the selected bar's pitch, down both panes, and across them at the

@@ -49,6 +49,11 @@ KLineChartView::KLineChartView(const Rect& frame, ViewBaseController* controller
     addSubview(bottomStrip_);
 }
 
+UIView& KLineChartView::topStripView() const
+{
+    return *topStrip_;
+}
+
 UIView& KLineChartView::bottomStripView() const
 {
     return *bottomStrip_;

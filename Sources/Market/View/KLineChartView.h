@@ -138,7 +138,7 @@ public:
     int32_t selpos() const { return m_selpos; }
     const FloatPanel* floatPanel() const { return m_floatpanel.get(); }
     const ChartCrossView& crossView() const { return *crossView_; }
-    UIView& topStripView() const { return *topStrip_; }
+    UIView& topStripView() const;
     UIView& bottomStripView() const;
 
 protected:
@@ -297,7 +297,7 @@ private:
     std::shared_ptr<ChartCrossView> crossView_;
     // The strip over the price pane, drawn as a subview of its own so that a cursor move
     // redraws its texts without the candles.
-    std::shared_ptr<UIView> topStrip_;
+    std::shared_ptr<ChartStripView> topStrip_;
     std::shared_ptr<ChartStripView> bottomStrip_;
     // Each lift arms a newer hide; an older one that comes due finds itself outdated.
     uint64_t hideGeneration_ = 0;

@@ -16,6 +16,7 @@
 #include "Util/ColorConstant.h"
 #include "Protocol/MessageType.h"
 #include "Socket/ServerInfoList.h"
+#include "UIKit/FrameDamage.h"
 #include "Util/Util.h"
 #include "support/EngineInternals.h"
 #include "support/Frames.h"
@@ -551,6 +552,34 @@ TEST_F(KLineGestureTest, TheBottomStripShowsTheCursorBarsIndicatorValues)
     host.touchUp(inPane(40));
     RunLoop::main().advance(3.1);
     EXPECT_EQ(stripTexts(stock->bottomStripView()).size(), 2u) << "the dates again";
+}
+
+// A cursor move puts together the bottom strip's legend where it changed, not the whole strip;
+// a move that stays on the bar changes nothing of the strips.
+TEST_F(KLineGestureTest, ACursorMovePutsTogetherOnlyTheChangedLegend)
+{
+    holdBars(400);
+    for (size_t i = 0; i < 400; ++i)
+        (*DataEngine::Instance().kline.stk_kline)[i].vol = 1000 + 13 * static_cast<int32_t>(i);
+    stock->responseKline(nullptr);
+    host.touchDown(inPane(10));
+    host.render();
+    const Rect strip = stock->rtBottomText();
+    const int row = static_cast<int>(strip.y + strip.height / 2);
+    const auto damageOfMove = [&](double x) {
+        host.touchMove(inPane(x));
+        window->displayIfNeeded();
+        auto damage = std::make_unique<FrameDamage>(window->bounds().size());
+        window->collectDamage(*damage, false);
+        return damage;
+    };
+    const auto toNextBars = damageOfMove(40);
+    EXPECT_TRUE(toNextBars->meets({160, row, 161, row + 1})) << "the legend";
+    EXPECT_FALSE(toNextBars->meets({2, row, 3, row + 1})) << "the strip's left end";
+    EXPECT_FALSE(toNextBars->meets({316, row, 317, row + 1})) << "the strip's right end";
+    const auto onTheBar = damageOfMove(40.5);
+    EXPECT_FALSE(onTheBar->meets({160, row, 161, row + 1})) << "the same legend";
+    EXPECT_FALSE(onTheBar->meets({160, 5, 161, 6})) << "the same averages";
 }
 
 // A zoom hides the cross and the panel but keeps the selected slot: the top strip then shows
