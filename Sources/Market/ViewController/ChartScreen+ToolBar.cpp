@@ -91,11 +91,6 @@ void ChartScreen::showMenuChartPage(int page)
     showTagImageView(page);
 }
 
-void ChartScreen::loadFunctionMenu()
-{
-    customMenuV = chart_screen_chrome::addFunctionMenu(*this, *toolbar2);
-}
-
 void ChartScreen::loadIndexStrip()
 {
     const chart_screen_chrome::IndexStripViews strip = chart_screen_chrome::addIndexStrip(*this);

@@ -4,14 +4,12 @@
 #include "Market/CustomClasses/CustomToolBar.h"
 #include "Market/CustomClasses/KlineViewOperation.h"
 #include "Market/CustomClasses/MinuteInfoBar.h"
-#include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/ViewController/ChartMarks.h"
 #include "Market/ViewController/ChartQuoteBar.h"
 #include "Market/ViewController/KLinePageToolBar.h"
 #include "Market/ViewController/LandscapePair.h"
-#include "Market/ViewController/ListOfOrigin.h"
+#include "Market/ViewController/PagedScreen.h"
 #include "UIKit/UIApplication.h"
-#include "UIKit/UIScrollView.h"
 
 #include <array>
 #include <cstdint>
@@ -22,7 +20,6 @@ class DataEngine;
 class IndexBarView;
 class LandscapeKLinePage;
 class LandscapeMinutePage;
-class UIPageControl;
 
 // What tells one kind of chart screen from another where the screen's common parts ask: its
 // pages, each named by the request group that fills it (a walk through the list of origin asks
@@ -35,8 +32,8 @@ struct ChartKind {
 // The chart screen of one security with a K-line page: the stock (MinuteViewController), index
 // (MinuteDPViewController) and futures (FuturesMinuteViewController) screens are its kinds.
 //
-// What every kind has, and this class runs: the pages side by side in a paging scroller under
-// the quote bar, the minute chart on page 0 and the K-line page on page 1 with its tool bar of
+// What every kind has, and this class runs: the pages (a `PagedScreen`) under the quote bar,
+// the minute chart on page 0 and the K-line page on page 1 with its tool bar of
 // groups and the pop-up that chooses the group shown; the page dots, the index strip with its
 // ticker and the bottom tool bar with the function menu under them; the landscape pair, which
 // covers the portrait views when the device turns on page 0 or 1, its half following the page
@@ -47,9 +44,7 @@ struct ChartKind {
 // further pages, the request group of each page and the timer gate, the tool bar's groups and
 // what their items do, the function menu's items, the quote bar's texts, the rotation hint and
 // the walk through the list of origin.
-class ChartScreen : public ViewBaseController,
-                    public UIScrollViewDelegate,
-                    public InfoBarExOperation,
+class ChartScreen : public PagedScreen,
                     public CustomToolBarOperation,
                     public KlineViewOperation,
                     public LandscapeHost {
@@ -59,12 +54,8 @@ public:
     static constexpr int kKLinePage = 1;
     // The K-line tool bar's group of indicators, second in every kind's bar.
     static constexpr int kIndicatorGroup = 1;
-    using Step = list_of_origin::Step;
-
-    ~ChartScreen() override;
 
     void showSelfView() override;
-    void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
     // Shows a page of the kind's numbering; the landscape pair follows the chart pages.
     virtual void switchPage(int page, bool animate) = 0;
 
@@ -86,14 +77,10 @@ public:
     void showKLineHView(bool animate);
     bool isLandscapeShown() const;
 
-    // ChartScreen+Walking.cpp: the quote bar's page buttons step through the list of origin.
-    void InfoBarBtnClick(UIButton& button) override;
     // The previous or next entry of the list of origin, asked for with the group of `kind`.
     virtual void changePage(Step step, ChartPage kind) = 0;
 
     // What tests and the tour look at.
-    UIScrollView& scroller() const { return *mScrollView; }
-    const UIPageControl& pages() const { return *pageControl; }
     MinuteInfoBarEx& quoteBar() const { return *minInfoBarEx; }
     CustomToolBarPopMenu& chartToolBar() const { return toolBar->bar(); }
     CustomMenuView& groupChooser() const { return toolBar->chooser(); }
@@ -103,8 +90,6 @@ public:
 protected:
     explicit ChartScreen(const ChartKind& kind);
 
-    // The page the user reached, remembered for the next visit and asked for lightly.
-    virtual void enterPage(int page) = 0;
     // The minute page's group; `full` re-reads the static record and the whole minute trend.
     virtual void processRefresh(bool full) = 0;
     // The portrait K-line page's group, whose bars the landscape chart shows too.
@@ -164,13 +149,16 @@ protected:
     // the landscape pair put it.
     void buildToolBarContents();
     void restoreToolBarDefaults();
-    void loadFunctionMenu();
     void loadIndexStrip();
 
-    // ChartScreen+Walking.cpp: a previous or next button of a bar whose buttons carry the tags.
-    void walkByButton(int tag, int previousTag, int nextTag);
+    // ChartScreen+Walking.cpp
     // The request group of a page of the kind.
     ChartPage pageGroup(int page) const;
+    // The quote bar's walk asks for the group of the page shown.
+    void stepThroughList(Step step) override;
+
+    // A swipe that came to rest closes the group chooser.
+    void pagesRested() override;
 
     // ChartScreen+Landscape.cpp
     PortraitViews portraitViews() const override;
@@ -182,15 +170,11 @@ protected:
     void closeMenus() override;
 
     const ChartKind& chartKind;
-    std::shared_ptr<UIScrollView> mScrollView;
-    std::shared_ptr<UIPageControl> pageControl;
     std::shared_ptr<MinuteInfoBarEx> minInfoBarEx;
     std::shared_ptr<UIView> IndexView;
     std::shared_ptr<IndexBarView> indexbar;
     std::unique_ptr<KLinePageToolBar> toolBar;
     std::unique_ptr<LandscapePair> landscape;
     chart_marks::RotationHint rotationHint;
-    // The page shown, of the kind's numbering: in landscape the half of the pair.
-    int shownPage = kMinutePage;
     UIInterfaceOrientation m_orientation = UIInterfaceOrientation::Portrait;
 };
