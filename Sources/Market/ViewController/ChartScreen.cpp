@@ -46,8 +46,10 @@ std::shared_ptr<UIView> ChartScreen::loadFrame(double dotsTop)
 }
 
 void ChartScreen::finishFrame(const std::shared_ptr<UIView>& root,
-    std::shared_ptr<LandscapeMinutePage> minutePage, std::shared_ptr<LandscapeKLinePage> klinePage)
+    PortraitKLinePage& portraitKLinePage, std::shared_ptr<LandscapeMinutePage> minutePage,
+    std::shared_ptr<LandscapeKLinePage> klinePage)
 {
+    klineChartPage = &portraitKLinePage;
     root->addSubview(mScrollView);
     setView(root);
     addBottomToolbar(*root);

@@ -15,18 +15,24 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 class DataEngine;
 class IndexBarView;
+class KLineChartView;
 class LandscapeKLinePage;
 class LandscapeMinutePage;
+class PortraitKLinePage;
 
 // What tells one kind of chart screen from another where the screen's common parts ask: its
 // pages, each named by the request group that fills it (a walk through the list of origin asks
-// for the group of the page shown), and where the engine remembers its page between visits.
+// for the group of the page shown), where the engine remembers its page between visits, whose
+// bars the K-line charts show, and the tag of the tool bar's period group button.
 struct ChartKind {
     std::span<const ChartPage> pages;
     int32_t& (*rememberedPage)(DataEngine& engine);
+    KLinePageToolBar::Quote quote;
+    int periodButtonTag;
 };
 
 // The chart screen of one security with a K-line page: the stock (MinuteViewController), index
@@ -40,10 +46,10 @@ struct ChartKind {
 // (the page shown then names the half). The page shown is an index into the kind's pages.
 //
 // What differs per kind: the `ChartKind` row (the pages with their request groups, the engine's
-// remembered page) and what the kind implements: its views and
-// further pages, the request group of each page and the timer gate, the tool bar's groups and
-// what their items do, the function menu's items, the quote bar's texts, the rotation hint and
-// the walk through the list of origin.
+// remembered page, whose bars the charts show) and what the kind implements: its views and
+// further pages, the request group of each page and the timer gate, any tool bar group of its
+// own, the function menu's items, the quote bar's texts, the rotation hint and the walk through
+// the list of origin.
 class ChartScreen : public PagedScreen,
                     public CustomToolBarOperation,
                     public KlineViewOperation,
@@ -94,10 +100,14 @@ protected:
     virtual void processRefresh(bool full) = 0;
     // The portrait K-line page's group, whose bars the landscape chart shows too.
     virtual void refreshKLinePage(bool full) = 0;
-    // An item of the period group of either bar: true when the charts switched to its cycle.
-    virtual bool chooseCycle(int item, bool fromLandscape) = 0;
-    // An item of the indicator group of either bar.
-    virtual void chooseIndicator(int item) = 0;
+    // An item of the period group of either bar: both charts switch to its cycle, asking for
+    // the bars of the kind's security. True when the charts switched.
+    virtual bool chooseCycle(int item, bool fromLandscape);
+    // An item of the indicator group of either bar: both charts show it, both bars mark it.
+    virtual void chooseIndicator(int item);
+    // The groups of the tool bar after the period and indicator groups: none unless the kind
+    // has its own.
+    virtual std::vector<CustomToolBarGroup> ownToolGroups() const { return {}; }
     // An item of a group only some kinds have: its begin tag, the item within the group, and
     // whether the landscape bar sent it.
     virtual void chooseKindTool(int, int, bool) {}
@@ -117,8 +127,9 @@ protected:
     std::shared_ptr<UIView> loadFrame(double dotsTop);
     // Adds the filled scroller to the root view and makes the root the screen's view, with the
     // bottom tool bar, the title, the index strip, the landscape pair of the two halves, the
-    // K-line page's tool bar and the function menu.
-    void finishFrame(const std::shared_ptr<UIView>& root,
+    // K-line page's tool bar and the function menu. The kind holds the portrait K-line page,
+    // whose chart the tool bar drives with the landscape one.
+    void finishFrame(const std::shared_ptr<UIView>& root, PortraitKLinePage& portraitKLinePage,
         std::shared_ptr<LandscapeMinutePage> minutePage,
         std::shared_ptr<LandscapeKLinePage> klinePage);
 
@@ -131,15 +142,13 @@ protected:
     void showSecurityQuote(chart_quote_bar::Figures figures);
 
     // ChartScreen+ToolBar.cpp
+    // The K-line page's tool bar: the period and indicator groups, then the kind's own.
+    void loadToolBar();
+    // Both K-line charts, portrait first; a chart not built yet is null.
+    std::array<KLineChartView*, 2> klineCharts() const;
     // Both K-line charts to an indicator; a chart not built yet is passed over. Indicators are
     // computed from the bars held: nothing is asked.
-    template <class Chart> static void switchIndicator(std::array<Chart*, 2> charts, int indicator)
-    {
-        for (Chart* chart : charts) {
-            if (chart != nullptr)
-                chart->switchKtech(indicator);
-        }
-    }
+    void switchIndicator(int indicator);
     // A page chosen from the function menu: shown with its dot, and remembered.
     void showMenuPage(int page);
     // The minute or K-line page chosen from the function menu, also asked for lightly, with
@@ -170,6 +179,7 @@ protected:
     void closeMenus() override;
 
     const ChartKind& chartKind;
+    PortraitKLinePage* klineChartPage = nullptr;
     std::shared_ptr<MinuteInfoBarEx> minInfoBarEx;
     std::shared_ptr<UIView> IndexView;
     std::shared_ptr<IndexBarView> indexbar;
