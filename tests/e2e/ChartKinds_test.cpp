@@ -9,6 +9,7 @@
 #include "Market/ViewController/LandscapePair.h"
 #include "Market/ViewController/MinuteDPViewController.h"
 #include "Market/ViewController/MinuteViewController.h"
+#include "UIKit/UIApplication.h"
 #include "UIKit/UIButton.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 
@@ -134,6 +135,28 @@ TEST_P(ChartKinds, AnIndicatorShowsOnBothChartsAndIsMarkedOnBothBars)
     const UIScrollView* strip = portraitBar.groupStrip(1);
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->contentOffset().x > 0, GetParam().indicatorScrollsBars);
+}
+
+// Only the minute and K-line pages turn: turned on any other page the screen stays upright.
+TEST_P(ChartKinds, OnlyTheMinuteAndKLinePagesTurn)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    for (int page = 0; page < chart->pageCount(); ++page) {
+        SCOPED_TRACE(page);
+        if (page > 0)
+            swipeLeftAcross(chart->scroller());
+        (void)exchanged();
+        ASSERT_EQ(chart->pageShown(), page);
+        const bool turns = page == ChartScreen::kMinutePage || page == ChartScreen::kKLinePage;
+        EXPECT_EQ(turn(UIInterfaceOrientation::LandscapeRight), turns);
+        EXPECT_EQ(chart->isLandscapeShown(), turns);
+        if (turns) {
+            ASSERT_TRUE(turn(UIInterfaceOrientation::Portrait));
+        } else {
+            EXPECT_EQ(UIApplication::sharedApplication().statusBarOrientation(),
+                UIInterfaceOrientation::Portrait);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ChartKinds, testing::ValuesIn(kKinds),

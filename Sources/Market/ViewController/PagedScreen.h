@@ -27,6 +27,7 @@ public:
     void InfoBarBtnClick(UIButton& button) override;
 
     int pageCount() const { return pageCount_; }
+    int pageShown() const { return shownPage; }
     UIScrollView& scroller() const { return *mScrollView; }
     const UIPageControl& pages() const { return *pageControl; }
 
