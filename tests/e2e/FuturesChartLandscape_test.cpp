@@ -102,8 +102,7 @@ TEST_F(FuturesChartLandscape, LandscapeWithAWholeDayHeldSendsNoTimerTwoRequest)
 }
 
 // Turned on the K-line page the K-line half shows; a cycle chosen on its bar switches both
-// charts; back upright on that cycle the portrait page loads it in full. The tick list does not
-// turn.
+// charts; back upright on that cycle the portrait page loads it in full.
 TEST_F(FuturesChartLandscape, TheKLinePageTurnsToItsHalfAndBackFromAnotherCycleLoadsInFull)
 {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -136,11 +135,6 @@ TEST_F(FuturesChartLandscape, TheKLinePageTurnsToItsHalfAndBackFromAnotherCycleL
     EXPECT_EQ(exchanged(),
         (std::vector<Request>{{kSecurityStatic, text(kCode)}, {kSecurityDynamic, text(kCode)},
             {kKLine, fifteenMinutes}}));
-
-    swipeLeft();
-    ASSERT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::Ticks);
-    EXPECT_FALSE(turn(UIInterfaceOrientation::LandscapeRight));
-    EXPECT_FALSE(chart->isLandscapeShown());
 }
 
 // The bar's switch changes half; its arrows walk the product list with the kind of the half

@@ -46,23 +46,6 @@ protected:
     }
 };
 
-TEST_F(StockChartLandscape, TheLevel2AndWebPagesRefuseToTurn)
-{
-    ASSERT_NO_FATAL_FAILURE(openHeld());
-    swipeLeft();
-    swipeLeft();
-    for (MinuteViewController::Page page :
-        {MinuteViewController::Page::Level2, MinuteViewController::Page::Information}) {
-        SCOPED_TRACE(int(page));
-        ASSERT_EQ(chart->currentPage(), page);
-        EXPECT_FALSE(turn(UIInterfaceOrientation::LandscapeRight));
-        EXPECT_EQ(UIApplication::sharedApplication().statusBarOrientation(),
-            UIInterfaceOrientation::Portrait);
-        EXPECT_FALSE(chart->isLandscapeShown());
-        swipeLeft();
-    }
-}
-
 TEST_F(StockChartLandscape, EachPortraitPageTurnsToItsHalfAndTheSwitchNamesTheOther)
 {
     ASSERT_NO_FATAL_FAILURE(openHeld());

@@ -1,11 +1,6 @@
 #include "Market/ViewController/ChartKinds.h"
 
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/ViewController/FuturesMinuteViewController.h"
-#include "Market/ViewController/MinuteDPViewController.h"
-#include "Market/ViewController/MinuteViewController.h"
-
-#include <iterator>
 
 namespace chart_kinds {
 
@@ -17,9 +12,11 @@ constexpr ChartPage kIndexPages[] = {ChartPage::IndexMinute, ChartPage::StockKLi
 constexpr ChartPage kFuturesPages[] = {ChartPage::FuturesMinute, ChartPage::FuturesKLine,
     ChartPage::FuturesTicks, ChartPage::Information, ChartPage::F10};
 
-static_assert(std::size(kStockPages) == MinuteViewController::kPageCount);
-static_assert(std::size(kIndexPages) == MinuteDPViewController::kPageCount);
-static_assert(std::size(kFuturesPages) == FuturesMinuteViewController::kNumberOfPages);
+// The tag of each kind's period group button.
+constexpr int kStockPeriodButtonTag = 10;
+constexpr int kPeriodButtonTag = 0;
+
+using Quote = KLinePageToolBar::Quote;
 
 int32_t& stockPage(DataEngine& e)
 {
@@ -33,8 +30,8 @@ int32_t& futuresPage(DataEngine& e)
 
 }  // namespace
 
-constinit const ChartKind kStock{kStockPages, stockPage};
-constinit const ChartKind kIndex{kIndexPages, stockPage};
-constinit const ChartKind kFutures{kFuturesPages, futuresPage};
+constinit const ChartKind kStock{kStockPages, stockPage, Quote::Stock, kStockPeriodButtonTag};
+constinit const ChartKind kIndex{kIndexPages, stockPage, Quote::Stock, kPeriodButtonTag};
+constinit const ChartKind kFutures{kFuturesPages, futuresPage, Quote::Futures, kPeriodButtonTag};
 
 }  // namespace chart_kinds

@@ -3,7 +3,8 @@
 #include "Market/ViewController/ChartScreen.h"
 
 // The kinds of chart screen, one row each: the pages in order, named by their request groups,
-// and where the engine remembers the page shown.
+// where the engine remembers the page shown, whose bars the K-line charts show and the tag of
+// the period group's button.
 namespace chart_kinds {
 
 // Minute, K-line, Level-2 and information pages.

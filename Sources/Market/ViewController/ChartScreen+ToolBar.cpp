@@ -4,13 +4,26 @@
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
+#include "Market/View/KLineChartView.h"
 #include "Market/ViewController/ChartScreenChrome.h"
 #include "Market/ViewController/ChartToolGroups.h"
+#include "Market/ViewController/LandscapeKLinePage.h"
+#include "Market/ViewController/PortraitKLinePage.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
 
 // The controls every chart screen has besides its pages: the K-line page's tool bar with its
 // group chooser, mirrored by the landscape bar, the function menu and the index strip.
+
+void ChartScreen::loadToolBar()
+{
+    std::vector<CustomToolBarGroup> groups{
+        chart_tool_groups::periodGroup(chartKind.periodButtonTag),
+        chart_tool_groups::indicatorGroup()};
+    for (CustomToolBarGroup& group : ownToolGroups())
+        groups.push_back(std::move(group));
+    toolBar = std::make_unique<KLinePageToolBar>(mScrollView, std::move(groups), *this, *this);
+}
 
 void ChartScreen::buildToolBarContents()
 {
@@ -38,6 +51,32 @@ void ChartScreen::customToolBarItemClick(CustomToolBar* bar, UIButton* sender, i
         chooseIndicator(item);
     else
         chooseKindTool(beginTag, item, fromLandscape);
+}
+
+std::array<KLineChartView*, 2> ChartScreen::klineCharts() const
+{
+    return {klineChartPage != nullptr ? klineChartPage->chart() : nullptr,
+        landscape ? landscape->klinePage().klineChart() : nullptr};
+}
+
+bool ChartScreen::chooseCycle(int item, bool)
+{
+    return toolBar->chooseCycle(klineCharts(), item, chartKind.quote);
+}
+
+// The indicator group stays where it is scrolled.
+void ChartScreen::chooseIndicator(int item)
+{
+    switchIndicator(chart_tool_groups::indicatorOfItem(item));
+    toolBar->mark(kIndicatorGroup, item);
+}
+
+void ChartScreen::switchIndicator(int indicator)
+{
+    for (KLineChartView* chart : klineCharts()) {
+        if (chart != nullptr)
+            chart->switchKtech(indicator);
+    }
 }
 
 void ChartScreen::groupBtnClick(CustomToolBar* bar, UIButton*)
@@ -89,11 +128,6 @@ void ChartScreen::showMenuChartPage(int page)
     else
         refreshKLinePage(false);
     showTagImageView(page);
-}
-
-void ChartScreen::loadFunctionMenu()
-{
-    customMenuV = chart_screen_chrome::addFunctionMenu(*this, *toolbar2);
 }
 
 void ChartScreen::loadIndexStrip()

@@ -4,7 +4,6 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Stkdynamic.h"
-#include "Market/ViewController/ChartScreenChrome.h"
 #include "Market/ViewController/LandscapeKLinePage.h"
 #include "Market/ViewController/LandscapeMinutePage.h"
 #include "UIKit/UINavigationController.h"
@@ -20,14 +19,9 @@ constexpr double kPageDotsHeight = 7;
 }  // namespace
 
 ChartScreen::ChartScreen(const ChartKind& kind)
-    : chartKind(kind)
+    : PagedScreen(int(kind.pages.size()))
+    , chartKind(kind)
 {
-}
-
-ChartScreen::~ChartScreen()
-{
-    if (mScrollView)
-        mScrollView->setDelegate(nullptr);
 }
 
 double ChartScreen::pagesHeight()
@@ -39,29 +33,27 @@ double ChartScreen::pagesHeight()
 std::shared_ptr<UIView> ChartScreen::loadFrame(double dotsTop)
 {
     const Rect screen = UIScreen::mainScreen().bounds();
-    const int pages = int(chartKind.pages.size());
     auto container = std::make_shared<UIView>(Rect{0, 0, screen.width, screen.height});
     container->setBackgroundColor(UIColor::black());
-    mScrollView = chart_screen_chrome::makePageScroller(
-        {0, kQuoteBarHeight, screen.width, pagesHeight()}, pages, *this);
+    makePagesAndDots({0, kQuoteBarHeight, screen.width, pagesHeight()},
+        {0, dotsTop, screen.width, kPageDotsHeight});
     minInfoBarEx =
         std::make_shared<MinuteInfoBarEx>(Rect{0, 0, screen.width, kQuoteBarHeight}, this);
     minInfoBarEx->attach(this);
     container->addSubview(minInfoBarEx);
-    pageControl =
-        chart_screen_chrome::makePageDots({0, dotsTop, screen.width, kPageDotsHeight}, pages);
     container->addSubview(pageControl);
     return container;
 }
 
 void ChartScreen::finishFrame(const std::shared_ptr<UIView>& root,
-    std::shared_ptr<LandscapeMinutePage> minutePage, std::shared_ptr<LandscapeKLinePage> klinePage)
+    PortraitKLinePage& portraitKLinePage, std::shared_ptr<LandscapeMinutePage> minutePage,
+    std::shared_ptr<LandscapeKLinePage> klinePage)
 {
+    klineChartPage = &portraitKLinePage;
     root->addSubview(mScrollView);
     setView(root);
     addBottomToolbar(*root);
-    setTitle(kTitle);
-    titleC->setTitleText(kTitle);
+    showTitle(kTitle);
     loadIndexStrip();
     showNavRightBtn();
     landscape = std::make_unique<LandscapePair>(std::move(minutePage), std::move(klinePage));
@@ -107,14 +99,7 @@ void ChartScreen::showSecurityQuote(chart_quote_bar::Figures figures)
     chart_quote_bar::fill(*minInfoBarEx, *quote, figures);
 }
 
-void ChartScreen::scrollViewDidEndDecelerating(UIScrollView& scrollView)
+void ChartScreen::pagesRested()
 {
-    const std::optional<int> page =
-        chart_screen_chrome::restingPage(scrollView, int(chartKind.pages.size()));
-    if (page && *page != shownPage) {
-        enterPage(*page);
-        shownPage = *page;
-        pageControl->setCurrentPage(*page);
-    }
     removeToolBarMenu(false);
 }

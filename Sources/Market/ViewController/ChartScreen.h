@@ -4,52 +4,53 @@
 #include "Market/CustomClasses/CustomToolBar.h"
 #include "Market/CustomClasses/KlineViewOperation.h"
 #include "Market/CustomClasses/MinuteInfoBar.h"
-#include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/ViewController/ChartMarks.h"
 #include "Market/ViewController/ChartQuoteBar.h"
 #include "Market/ViewController/KLinePageToolBar.h"
 #include "Market/ViewController/LandscapePair.h"
-#include "Market/ViewController/ListOfOrigin.h"
+#include "Market/ViewController/PagedScreen.h"
 #include "UIKit/UIApplication.h"
-#include "UIKit/UIScrollView.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 class DataEngine;
 class IndexBarView;
+class KLineChartView;
 class LandscapeKLinePage;
 class LandscapeMinutePage;
-class UIPageControl;
+class PortraitKLinePage;
 
 // What tells one kind of chart screen from another where the screen's common parts ask: its
 // pages, each named by the request group that fills it (a walk through the list of origin asks
-// for the group of the page shown), and where the engine remembers its page between visits.
+// for the group of the page shown), where the engine remembers its page between visits, whose
+// bars the K-line charts show, and the tag of the tool bar's period group button.
 struct ChartKind {
     std::span<const ChartPage> pages;
     int32_t& (*rememberedPage)(DataEngine& engine);
+    KLinePageToolBar::Quote quote;
+    int periodButtonTag;
 };
 
 // The chart screen of one security with a K-line page: the stock (MinuteViewController), index
 // (MinuteDPViewController) and futures (FuturesMinuteViewController) screens are its kinds.
 //
-// What every kind has, and this class runs: the pages side by side in a paging scroller under
-// the quote bar, the minute chart on page 0 and the K-line page on page 1 with its tool bar of
+// What every kind has, and this class runs: the pages (a `PagedScreen`) under the quote bar,
+// the minute chart on page 0 and the K-line page on page 1 with its tool bar of
 // groups and the pop-up that chooses the group shown; the page dots, the index strip with its
 // ticker and the bottom tool bar with the function menu under them; the landscape pair, which
 // covers the portrait views when the device turns on page 0 or 1, its half following the page
 // (the page shown then names the half). The page shown is an index into the kind's pages.
 //
 // What differs per kind: the `ChartKind` row (the pages with their request groups, the engine's
-// remembered page) and what the kind implements: its views and
-// further pages, the request group of each page and the timer gate, the tool bar's groups and
-// what their items do, the function menu's items, the quote bar's texts, the rotation hint and
-// the walk through the list of origin.
-class ChartScreen : public ViewBaseController,
-                    public UIScrollViewDelegate,
-                    public InfoBarExOperation,
+// remembered page, whose bars the charts show) and what the kind implements: its views and
+// further pages, the request group of each page and the timer gate, any tool bar group of its
+// own, the function menu's items, the quote bar's texts, the rotation hint and the walk through
+// the list of origin.
+class ChartScreen : public PagedScreen,
                     public CustomToolBarOperation,
                     public KlineViewOperation,
                     public LandscapeHost {
@@ -59,12 +60,8 @@ public:
     static constexpr int kKLinePage = 1;
     // The K-line tool bar's group of indicators, second in every kind's bar.
     static constexpr int kIndicatorGroup = 1;
-    using Step = list_of_origin::Step;
-
-    ~ChartScreen() override;
 
     void showSelfView() override;
-    void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
     // Shows a page of the kind's numbering; the landscape pair follows the chart pages.
     virtual void switchPage(int page, bool animate) = 0;
 
@@ -86,14 +83,10 @@ public:
     void showKLineHView(bool animate);
     bool isLandscapeShown() const;
 
-    // ChartScreen+Walking.cpp: the quote bar's page buttons step through the list of origin.
-    void InfoBarBtnClick(UIButton& button) override;
     // The previous or next entry of the list of origin, asked for with the group of `kind`.
     virtual void changePage(Step step, ChartPage kind) = 0;
 
     // What tests and the tour look at.
-    UIScrollView& scroller() const { return *mScrollView; }
-    const UIPageControl& pages() const { return *pageControl; }
     MinuteInfoBarEx& quoteBar() const { return *minInfoBarEx; }
     CustomToolBarPopMenu& chartToolBar() const { return toolBar->bar(); }
     CustomMenuView& groupChooser() const { return toolBar->chooser(); }
@@ -103,16 +96,18 @@ public:
 protected:
     explicit ChartScreen(const ChartKind& kind);
 
-    // The page the user reached, remembered for the next visit and asked for lightly.
-    virtual void enterPage(int page) = 0;
     // The minute page's group; `full` re-reads the static record and the whole minute trend.
     virtual void processRefresh(bool full) = 0;
     // The portrait K-line page's group, whose bars the landscape chart shows too.
     virtual void refreshKLinePage(bool full) = 0;
-    // An item of the period group of either bar: true when the charts switched to its cycle.
-    virtual bool chooseCycle(int item, bool fromLandscape) = 0;
-    // An item of the indicator group of either bar.
-    virtual void chooseIndicator(int item) = 0;
+    // An item of the period group of either bar: both charts switch to its cycle, asking for
+    // the bars of the kind's security. True when the charts switched.
+    virtual bool chooseCycle(int item, bool fromLandscape);
+    // An item of the indicator group of either bar: both charts show it, both bars mark it.
+    virtual void chooseIndicator(int item);
+    // The groups of the tool bar after the period and indicator groups: none unless the kind
+    // has its own.
+    virtual std::vector<CustomToolBarGroup> ownToolGroups() const { return {}; }
     // An item of a group only some kinds have: its begin tag, the item within the group, and
     // whether the landscape bar sent it.
     virtual void chooseKindTool(int, int, bool) {}
@@ -132,8 +127,9 @@ protected:
     std::shared_ptr<UIView> loadFrame(double dotsTop);
     // Adds the filled scroller to the root view and makes the root the screen's view, with the
     // bottom tool bar, the title, the index strip, the landscape pair of the two halves, the
-    // K-line page's tool bar and the function menu.
-    void finishFrame(const std::shared_ptr<UIView>& root,
+    // K-line page's tool bar and the function menu. The kind holds the portrait K-line page,
+    // whose chart the tool bar drives with the landscape one.
+    void finishFrame(const std::shared_ptr<UIView>& root, PortraitKLinePage& portraitKLinePage,
         std::shared_ptr<LandscapeMinutePage> minutePage,
         std::shared_ptr<LandscapeKLinePage> klinePage);
 
@@ -146,15 +142,13 @@ protected:
     void showSecurityQuote(chart_quote_bar::Figures figures);
 
     // ChartScreen+ToolBar.cpp
+    // The K-line page's tool bar: the period and indicator groups, then the kind's own.
+    void loadToolBar();
+    // Both K-line charts, portrait first; a chart not built yet is null.
+    std::array<KLineChartView*, 2> klineCharts() const;
     // Both K-line charts to an indicator; a chart not built yet is passed over. Indicators are
     // computed from the bars held: nothing is asked.
-    template <class Chart> static void switchIndicator(std::array<Chart*, 2> charts, int indicator)
-    {
-        for (Chart* chart : charts) {
-            if (chart != nullptr)
-                chart->switchKtech(indicator);
-        }
-    }
+    void switchIndicator(int indicator);
     // A page chosen from the function menu: shown with its dot, and remembered.
     void showMenuPage(int page);
     // The minute or K-line page chosen from the function menu, also asked for lightly, with
@@ -164,13 +158,16 @@ protected:
     // the landscape pair put it.
     void buildToolBarContents();
     void restoreToolBarDefaults();
-    void loadFunctionMenu();
     void loadIndexStrip();
 
-    // ChartScreen+Walking.cpp: a previous or next button of a bar whose buttons carry the tags.
-    void walkByButton(int tag, int previousTag, int nextTag);
+    // ChartScreen+Walking.cpp
     // The request group of a page of the kind.
     ChartPage pageGroup(int page) const;
+    // The quote bar's walk asks for the group of the page shown.
+    void stepThroughList(Step step) override;
+
+    // A swipe that came to rest closes the group chooser.
+    void pagesRested() override;
 
     // ChartScreen+Landscape.cpp
     PortraitViews portraitViews() const override;
@@ -182,15 +179,12 @@ protected:
     void closeMenus() override;
 
     const ChartKind& chartKind;
-    std::shared_ptr<UIScrollView> mScrollView;
-    std::shared_ptr<UIPageControl> pageControl;
+    PortraitKLinePage* klineChartPage = nullptr;
     std::shared_ptr<MinuteInfoBarEx> minInfoBarEx;
     std::shared_ptr<UIView> IndexView;
     std::shared_ptr<IndexBarView> indexbar;
     std::unique_ptr<KLinePageToolBar> toolBar;
     std::unique_ptr<LandscapePair> landscape;
     chart_marks::RotationHint rotationHint;
-    // The page shown, of the kind's numbering: in landscape the half of the pair.
-    int shownPage = kMinutePage;
     UIInterfaceOrientation m_orientation = UIInterfaceOrientation::Portrait;
 };

@@ -1,21 +1,15 @@
 #include "Market/ViewController/FuturesKLineViewController.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
-#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/ViewController/FuturesKLineGroup.h"
-#include "UIKit/UIScreen.h"
 #include "Util/Util.h"
-
-#include <cmath>
 
 namespace {
 
-// Status bar, navigation bar, quote bar, bottom tool bar, index strip, page dots and a point.
-constexpr double kHostChrome = 20 + 44 + 45 + 40 + 27 + 7 + 1;
 constexpr int32_t kNewestBarsPerMinuteTick = 5;
 constexpr int32_t kNewestBarsPerTick = 1;
 constexpr int32_t kNewestBarsMode = 1;
@@ -30,17 +24,9 @@ DataEngine& engine()
 
 void FuturesKLineViewController::loadSelfView()
 {
-    const Rect screen = UIScreen::mainScreen().bounds();
-    const double chartHeight = std::trunc(screen.height - kHostChrome);
-    auto root = std::make_shared<UIView>(screen);
-    klineView = std::make_shared<FuturesKLineView>(Rect{0, 0, screen.width, chartHeight}, this);
+    klineView = std::make_shared<FuturesKLineView>(chartFrame(), this);
     klineView->attachOperation(this);
-    bView = klineView;
-    root->addSubview(klineView);
-    const int fontHeight = StandardFonts::GetSysFontHeight();
-    steps.attach(klineView.get());
-    steps.addTo(*root, screen.width, fontHeight + 0.7 * (chartHeight - 2.0 * fontHeight - 6) - 20);
-    setView(root);
+    setView(loadChart(klineView));
     showNavRightBtn();
 }
 
@@ -68,27 +54,6 @@ void FuturesKLineViewController::processRefresh(bool full)
                                                     : kNewestBarsPerTick);
     e.attachRequest();
     e.endGroupPack();
-}
-
-void FuturesKLineViewController::reset()
-{
-    if (!klineView)
-        return;
-    klineView->clearViewData();
-    klineView->reset(true);
-}
-
-int FuturesKLineViewController::getKlineCycle() const
-{
-    return klineView ? klineView->selcycle() : KLineChartView::Day;
-}
-
-void FuturesKLineViewController::setMinuteViewUserInteractionEnabled(bool enabled)
-{
-    if (!klineView)
-        return;
-    klineView->hideCursor();
-    klineView->setUserInteractionEnabled(enabled);
 }
 
 void FuturesKLineViewController::showSelfView()

@@ -41,35 +41,9 @@ constexpr int kUnderlyingStocksItem = 5;
 
 }  // namespace
 
-void FuturesMinuteViewController::loadToolBar()
-{
-    toolBar = std::make_unique<KLinePageToolBar>(mScrollView,
-        std::vector<CustomToolBarGroup>{
-            chart_tool_groups::periodGroup(chart_tool_groups::kPeriodBeginTag),
-            chart_tool_groups::indicatorGroup()},
-        *this, *this);
-}
-
-std::array<KLineChartView*, 2> FuturesMinuteViewController::klineCharts() const
-{
-    return {klineVC->klineChart(), klineVCH->klineView()};
-}
-
-// A new cycle loads its 150 bars in one group with the quote.
-bool FuturesMinuteViewController::chooseCycle(int item, bool)
-{
-    return toolBar->chooseFuturesCycle(klineCharts(), item);
-}
-
-void FuturesMinuteViewController::chooseIndicator(int item)
-{
-    switchIndicator(klineCharts(), chart_tool_groups::indicatorOfItem(item));
-    toolBar->select(int(ToolGroup::Indicator), item);
-}
-
 void FuturesMinuteViewController::chooseFunctionItem(int index)
 {
-    if (index >= 0 && index < kNumberOfPages) {
+    if (index >= 0 && index < pageCount()) {
         // As if the user had swiped there.
         mScrollView->setContentOffset({index * mScrollView->bounds().width, 0}, true);
         pageControl->setCurrentPage(index);
@@ -90,7 +64,7 @@ void FuturesMinuteViewController::setFunctionMenuItems()
 {
     const std::size_t count = engine().futures.nKindid == kStockIndexFuturesKind
         ? kFunctionTitles.size()
-        : kNumberOfPages;
+        : std::size_t(pageCount());
     chart_screen_chrome::fillFunctionMenu(*customMenuV, kFunctionMenuRows, kFunctionMenuColumns,
         std::vector<std::string>(
             kFunctionTitles.begin(), kFunctionTitles.begin() + std::ptrdiff_t(count)),

@@ -94,7 +94,7 @@ void FuturesMinuteViewController::loadSelfView()
     loadScrollViewWithPage(Page::F10);
     minViewCH = std::make_shared<FutureMinuteHViewController>();
     klineVCH = std::make_shared<FuturesKLineHViewController>();
-    finishFrame(container, minViewCH, klineVCH);
+    finishFrame(container, *klineVC, minViewCH, klineVCH);
 }
 
 void FuturesMinuteViewController::loadScrollViewWithPage(Page page)
@@ -126,7 +126,7 @@ void FuturesMinuteViewController::viewWillAppear(bool animated)
     resizeViews(m_orientation);
     setPriceInfo();
     const int number = e.screens.nFuturesMinViewPageNumber;
-    const Page page = number >= 0 && number < kNumberOfPages ? Page(number) : Page::Minute;
+    const Page page = number >= 0 && number < pageCount() ? Page(number) : Page::Minute;
     switchPage(page, false);
     pageControl->setCurrentPage(int(page));
     if (e.security.stk_tmpCode != e.futures.productCode) {

@@ -31,7 +31,6 @@ class SecurityBaseInfoView;
 // following the page.
 class FuturesMinuteViewController : public ChartScreen {
 public:
-    static constexpr int kNumberOfPages = 5;
     enum class Page {
         Minute = kMinutePage,
         KLine = kKLinePage,
@@ -39,8 +38,6 @@ public:
         Information = 3,
         F10 = 4
     };
-    // The tool bar's groups, each owning a range of item tags from its begin tag.
-    enum class ToolGroup { Period = 0, Indicator = kIndicatorGroup };
     // The product category whose contracts have underlying stocks: the menu offers them.
     static constexpr int32_t kStockIndexFuturesKind = 127;
 
@@ -96,14 +93,9 @@ private:
     void showSecurityTitle();
 
     // FuturesMinuteViewController+ToolBar.cpp
-    void loadToolBar();
     void chooseFunctionItem(int index) override;
     void setFunctionMenuItems() override;
     chart_marks::RotationHint::Placement hintPlacement() const override;
-    // Both K-line charts, portrait first.
-    std::array<KLineChartView*, 2> klineCharts() const;
-    bool chooseCycle(int item, bool fromLandscape) override;
-    void chooseIndicator(int item) override;
 
     std::shared_ptr<FuturesMinuteView> fminuteView;
     std::shared_ptr<SecurityBaseInfoView> baseInfoV;

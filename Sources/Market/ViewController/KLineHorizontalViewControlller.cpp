@@ -5,7 +5,6 @@
 #include "Market/View/HKLineView.h"
 #include "Market/ViewController/LandscapePair.h"
 #include "UIKit/UIButton.h"
-#include "UIKit/UIFont.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIViewAnimation.h"
@@ -16,12 +15,14 @@
 
 namespace {
 
-constexpr double kButtonRightGap = 90;
-constexpr double kButtonWidth = 85;
-constexpr double kButtonHeight = 32;
-constexpr double kMenuRightGap = 92;
-constexpr double kMenuWidth = 89;
-constexpr double kMenuHeight = 105;
+// The button and its menu stand at the page's right edge.
+struct RightEdgePlace {
+    double rightGap;
+    double width;
+    double height;
+};
+constexpr RightEdgePlace kButtonPlace{90, 85, 32};
+constexpr RightEdgePlace kMenuPlace{92, 89, 105};
 // The menu's top when shown: just under the button.
 constexpr double kMenuShownY = 32;
 // The info strip leaves room for the button while the button shows.
@@ -30,10 +31,7 @@ constexpr int32_t kNewestBarsPerMinuteTick = 5;
 constexpr int32_t kNewestBarsPerTick = 1;
 constexpr int32_t kNewestBarsMode = 1;
 constexpr const char* kButtonTitle = "除权";
-constexpr Color kGray = {0.5, 0.5, 0.5, 1};
 constexpr std::array<int, 4> kExRightsKinds = {1, 2, 3, 16};
-constexpr int kShanghai = 1;
-constexpr int kShenzhen = 2;
 
 // The ex-rights modes of the engine, as the menu's rows offer them.
 enum ExRightsMode : int32_t { Forward = 0, Backward = 1, None = 2 };
@@ -64,7 +62,7 @@ void KLineHorizontalViewControlller::loadSelfView()
     UIView& root = *view();
 
     exRightMenuV = std::make_shared<CustomMenuView>(
-        Rect{width - kMenuRightGap, kMenuHiddenY, kMenuWidth, kMenuHeight}, this);
+        Rect{width - kMenuPlace.rightGap, kMenuHiddenY, kMenuPlace.width, kMenuPlace.height}, this);
     exRightMenuV->setRowNum(3);
     exRightMenuV->setColNum(1);
     exRightMenuV->setHiddenBoder(true);
@@ -74,14 +72,10 @@ void KLineHorizontalViewControlller::loadSelfView()
     exRightMenuV->setNeedsDisplay();
     root.addSubview(exRightMenuV);
 
-    btnER = UIButton::buttonWithType(UIButtonType::Custom);
-    btnER->setFrame({width - kButtonRightGap, 1, kButtonWidth, kButtonHeight});
+    btnER = makeLandscapeButton(
+        {width - kButtonPlace.rightGap, 1, kButtonPlace.width, kButtonPlace.height}, kButtonTitle,
+        15, 1);
     btnER->setBackgroundImage(UIImage::imageNamed("BG_W55H32.png"), UIControlStateNormal);
-    btnER->setTag(1);
-    btnER->setTitle(kButtonTitle, UIControlStateNormal);
-    btnER->setTitleColor(Color::white(), UIControlStateNormal);
-    btnER->setTitleColor(kGray, UIControlStateHighlighted);
-    btnER->titleLabel().setFont(UIFont::boldSystem(15));
     btnER->addAction(this, &KLineHorizontalViewControlller::btnERAction, UIControlEventTouchDown);
     btnER->setHidden(true);
     root.addSubview(btnER);
@@ -122,12 +116,9 @@ void KLineHorizontalViewControlller::reset()
 void KLineHorizontalViewControlller::checkERRighStatus()
 {
     const DataEngine& e = engine();
-    const std::string& code = e.security.stk_code;
-    const int market =
-        code.size() >= 2 ? Util::converMarket(std::string_view(code).substr(0, 2)) : 0;
     const bool kindOffered = std::find(kExRightsKinds.begin(), kExRightsKinds.end(),
                                  e.security.stk_type) != kExRightsKinds.end();
-    hiddenERBtn(!(kindOffered && (market == kShanghai || market == kShenzhen)));
+    hiddenERBtn(!(kindOffered && Util::isShanghaiOrShenzhen(e.security.stk_code)));
 }
 
 void KLineHorizontalViewControlller::hiddenERBtn(bool hide)

@@ -5,7 +5,7 @@
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/View/KLineView.h"
+#include "Market/View/KLineChartView.h"
 #include "Market/ViewController/ChartToolGroups.h"
 #include "UIKit/UIScrollView.h"
 #include "UIKit/UIViewAnimation.h"
@@ -94,22 +94,10 @@ void KLinePageToolBar::restoreDefaults()
         select(int(group), groups_[group].selIndex);
 }
 
-bool KLinePageToolBar::chooseCycle(std::span<KLineView* const> charts, int item)
-{
-    return switchCycle({charts.begin(), charts.end()}, DataEngine::Instance().security.stk_code,
-        Quote::Stock, item);
-}
-
-bool KLinePageToolBar::chooseFuturesCycle(std::span<KLineChartView* const> charts, int item)
-{
-    return switchCycle({charts.begin(), charts.end()}, DataEngine::Instance().futures.productCode,
-        Quote::Futures, item);
-}
-
-bool KLinePageToolBar::switchCycle(
-    const std::vector<KLineChartView*>& charts, const std::string& code, Quote quote, int item)
+bool KLinePageToolBar::chooseCycle(std::span<KLineChartView* const> charts, int item, Quote quote)
 {
     DataEngine& e = DataEngine::Instance();
+    const std::string& code = quote == Quote::Futures ? e.futures.productCode : e.security.stk_code;
     const bool chartsHeld = !charts.empty() &&
         std::ranges::none_of(charts, [](const KLineChartView* chart) { return chart == nullptr; });
     const bool switching = !code.empty() && code.size() <= kMaxCodeBytes && chartsHeld;
@@ -140,6 +128,12 @@ void KLinePageToolBar::select(int group, int item)
         bar->setSelBtnStatus(group, item);
         bar->setToolBarOffset(group, std::max(item, 0));
     }
+}
+
+void KLinePageToolBar::mark(int group, int item)
+{
+    for (CustomToolBar* bar : bars())
+        bar->setSelBtnStatus(group, item);
 }
 
 void KLinePageToolBar::toggleChooser(const CustomToolBar* sender)

@@ -10,7 +10,6 @@
 class CustomMenuView;
 class CustomToolBarPopMenu;
 class KLineChartView;
-class KLineView;
 class UIScrollView;
 class ViewBaseController;
 
@@ -21,6 +20,10 @@ class ViewBaseController;
 // the same groups and marks the same items, while the pop-up serves the page bar only.
 class KLinePageToolBar {
 public:
+    // Whose bars a new cycle asks for, with its static record and quote: the engine's current
+    // stock or index, or its current futures contract.
+    enum class Quote { Stock, Futures };
+
     // `groups` in group order, each with its begin tags; the pop-up offers their titles.
     KLinePageToolBar(std::shared_ptr<UIScrollView> scroller, std::vector<CustomToolBarGroup> groups,
         ViewBaseController& owner, CustomToolBarOperation& operation);
@@ -34,15 +37,14 @@ public:
     // The period group open, every group on its first selection, on both bars.
     void restoreDefaults();
 
-    // A period item: every chart given switches to its cycle and the bars come in one group
-    // with the static record and the quote (nothing while no code is held or a chart is
+    // A period item: every chart given switches to its cycle and the bars of `quote` come in one
+    // group with the static record and the quote (nothing while no code is held or a chart is
     // missing); the item is selected either way. True when the charts switched.
-    bool chooseCycle(std::span<KLineView* const> charts, int item);
-    // The same for the futures screen's charts: the bars of the engine's current contract, with
-    // its static record and futures quote.
-    bool chooseFuturesCycle(std::span<KLineChartView* const> charts, int item);
+    bool chooseCycle(std::span<KLineChartView* const> charts, int item, Quote quote);
     // Selects an item of a group (-1: none) on both bars and scrolls to it (to the first for none).
     void select(int group, int item);
+    // Marks an item of a group on both bars, which stay where they are scrolled.
+    void mark(int group, int item);
 
     // The group button: the pop-up comes in when put away, else goes out.
     void toggleChooser(const CustomToolBar* sender);
@@ -57,10 +59,6 @@ public:
     CustomMenuView& chooser() const { return *chooser_; }
 
 private:
-    // Which quote request comes with the bars of a new cycle.
-    enum class Quote { Stock, Futures };
-    bool switchCycle(
-        const std::vector<KLineChartView*>& charts, const std::string& code, Quote quote, int item);
     void moveChooser(double top, bool animate);
     // The page bar, then the mirror when there is one.
     std::vector<CustomToolBar*> bars() const;

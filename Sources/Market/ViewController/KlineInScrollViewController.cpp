@@ -1,7 +1,6 @@
 #include "Market/ViewController/KlineInScrollViewController.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
-#include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/KLineView.h"
@@ -16,8 +15,6 @@
 
 namespace {
 
-// The chart leaves room for the host's panels, strip and tool bars below it.
-constexpr double kChartHeightLeft = 184;
 constexpr double kTradeMenuBottomGap = 105;
 constexpr double kTradeMenuHeight = 60;
 constexpr double kTradeMenuHiddenY = 380;
@@ -36,26 +33,13 @@ DataEngine& engine()
 
 }  // namespace
 
-void KlineInScrollViewController::stopTimers()
-{
-    steps.stop();
-}
-
 void KlineInScrollViewController::loadSelfView()
 {
     const Rect screen = UIScreen::mainScreen().bounds();
     const double w = screen.width;
     const double h = screen.height;
-    const int fontHeight = StandardFonts::GetSysFontHeight();
-    auto root = std::make_shared<UIView>(screen);
-
-    klineView = std::make_shared<KLineView>(Rect{0, 0, w, h - kChartHeightLeft}, this);
-    bView = klineView;
-    root->addSubview(klineView);
-
-    const double buttonY = fontHeight + 0.7 * (h - kChartHeightLeft - 2.0 * fontHeight - 6) - 20;
-    steps.attach(klineView.get());
-    steps.addTo(*root, w, buttonY);
+    klineView = std::make_shared<KLineView>(chartFrame(), this);
+    const std::shared_ptr<UIView> root = loadChart(klineView);
 
     wtcustommenu = std::make_shared<WTCustomMenuView>(
         Rect{0, h - kTradeMenuBottomGap, w, kTradeMenuHeight}, this);
@@ -103,32 +87,6 @@ void KlineInScrollViewController::processRefresh(bool full)
     e.requestKline(code, int8_t(getKlineCycle()), 0, kLoadBars);
     e.attachRequest();
     e.endGroupPack();
-}
-
-void KlineInScrollViewController::reset()
-{
-    if (!klineView)
-        return;
-    klineView->clearViewData();
-    klineView->reset(true);
-}
-
-int KlineInScrollViewController::getKlineCycle() const
-{
-    return klineView ? klineView->selcycle() : KLineChartView::Day;
-}
-
-void KlineInScrollViewController::setMinuteViewUserInteractionEnabled(bool enabled)
-{
-    if (!klineView)
-        return;
-    klineView->hideCursor();
-    klineView->setUserInteractionEnabled(enabled);
-}
-
-KLineView* KlineInScrollViewController::klineChart() const
-{
-    return klineView.get();
 }
 
 void KlineInScrollViewController::responseKline(const void*)

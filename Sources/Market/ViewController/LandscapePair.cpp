@@ -9,6 +9,7 @@
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIColor.h"
+#include "UIKit/UIFont.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UISegmentedControl.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr const char* kToMinuteTitle = "分时";
 constexpr const char* kToKLineTitle = "K线";
 constexpr int kBackSegment = 0;
+constexpr Color kGray = {0.5, 0.5, 0.5, 1};
 
 // The portrait places of the strip, the ticker and the bottom tool bar, measured from the foot
 // of the portrait screen.
@@ -38,6 +40,19 @@ Size landscapeScreenSize()
     const Rect bounds = UIScreen::mainScreen().bounds();
     return {std::trunc(std::max(bounds.width, bounds.height)),
         std::trunc(std::min(bounds.width, bounds.height))};
+}
+
+std::shared_ptr<UIButton> makeLandscapeButton(
+    const Rect& frame, const std::string& title, double fontSize, int tag)
+{
+    auto button = UIButton::buttonWithType(UIButtonType::Custom);
+    button->setFrame(frame);
+    button->setTag(tag);
+    button->setTitle(title, UIControlStateNormal);
+    button->setTitleColor(Color::white(), UIControlStateNormal);
+    button->setTitleColor(kGray, UIControlStateHighlighted);
+    button->titleLabel().setFont(UIFont::boldSystem(fontSize));
+    return button;
 }
 
 LandscapePair::LandscapePair(

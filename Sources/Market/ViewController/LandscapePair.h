@@ -6,6 +6,7 @@
 #include "UIKit/UIApplication.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CustomToolBar;
@@ -20,6 +21,9 @@ class ViewBaseController;
 
 // The landscape longer and shorter sides of the screen's bounds, in whole points.
 Size landscapeScreenSize();
+// A button of the landscape pages: its title white, grey while pressed, in the bold system font.
+std::shared_ptr<UIButton> makeLandscapeButton(
+    const Rect& frame, const std::string& title, double fontSize, int tag);
 
 // The two halves of the landscape pair.
 enum class LandscapeHalf { Minute = 0, KLine = 1 };

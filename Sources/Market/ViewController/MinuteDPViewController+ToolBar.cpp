@@ -38,31 +38,6 @@ enum class FunctionItem { Minute, KLine, IndexContribution, QuoteDetail };
 
 }  // namespace
 
-void MinuteDPViewController::loadToolBar()
-{
-    toolBar = std::make_unique<KLinePageToolBar>(mScrollView,
-        std::vector<CustomToolBarGroup>{
-            chart_tool_groups::periodGroup(0), chart_tool_groups::indicatorGroup()},
-        *this, *this);
-}
-
-std::array<KLineView*, 2> MinuteDPViewController::klineCharts() const
-{
-    return {klineVC->klineChart(), klineVCH->klineView()};
-}
-
-bool MinuteDPViewController::chooseCycle(int item, bool)
-{
-    return toolBar->chooseCycle(klineCharts(), item);
-}
-
-void MinuteDPViewController::chooseIndicator(int item)
-{
-    switchIndicator(klineCharts(), chart_tool_groups::indicatorOfItem(item));
-    for (CustomToolBar* bar : {static_cast<CustomToolBar*>(&toolBar->bar()), &landscape->toolBar()})
-        bar->setSelBtnStatus(int(ToolGroup::Indicator), item);
-}
-
 void MinuteDPViewController::chooseFunctionItem(int index)
 {
     const std::string code = engine().security.stk_code;

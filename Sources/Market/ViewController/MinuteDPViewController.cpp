@@ -70,7 +70,7 @@ void MinuteDPViewController::loadSelfView()
 
     minViewCH = std::make_shared<MinuteHorizontalViewController>();
     klineVCH = std::make_shared<KLineHorizontalViewControlller>();
-    finishFrame(container, minViewCH, klineVCH);
+    finishFrame(container, *klineVC, minViewCH, klineVCH);
 }
 
 void MinuteDPViewController::loadScrollViewWithPage(Page page)
@@ -86,10 +86,10 @@ void MinuteDPViewController::loadScrollViewWithPage(Page page)
 
 // The engine's page may have been left at the stock screen's Level-2 or information page, which
 // this screen does not have: the K-line page, the last one here, stands in for them.
-MinuteDPViewController::Page MinuteDPViewController::pageToShow()
+MinuteDPViewController::Page MinuteDPViewController::pageToShow() const
 {
     int& page = engine().screens.nMinViewPageNumber;
-    page = std::clamp(page, 0, kPageCount - 1);
+    page = std::clamp(page, 0, pageCount() - 1);
     return Page(page);
 }
 

@@ -29,9 +29,7 @@ class UIButton;
 // stock screen instead, its half following the page.
 class MinuteDPViewController : public ChartScreen {
 public:
-    static constexpr int kPageCount = 2;
     enum class Page { Minute = kMinutePage, KLine = kKLinePage };
-    enum class ToolGroup { Period = 0, Indicator = kIndicatorGroup };
 
     MinuteDPViewController();
     ~MinuteDPViewController() override;
@@ -80,17 +78,12 @@ private:
     void refreshKLinePage(bool full) override;
     void showSecurityTitle();
     // The page the engine asks to show first; this screen has two.
-    static Page pageToShow();
+    Page pageToShow() const;
 
     // MinuteDPViewController+ToolBar.cpp
-    void loadToolBar();
     void chooseFunctionItem(int index) override;
     void setFunctionMenuItems() override;
     chart_marks::RotationHint::Placement hintPlacement() const override;
-    // Both K-line charts, portrait first.
-    std::array<KLineView*, 2> klineCharts() const;
-    bool chooseCycle(int item, bool fromLandscape) override;
-    void chooseIndicator(int item) override;
     void infoMinBtnAction(UIControl&);
 
     std::shared_ptr<MinuteView> minuteView;

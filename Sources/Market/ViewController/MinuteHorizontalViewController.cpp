@@ -8,7 +8,6 @@
 #include "Market/View/MinuteFullScreenView.h"
 #include "Market/ViewController/LandscapePair.h"
 #include "UIKit/UIButton.h"
-#include "UIKit/UIFont.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
 #include "UIKit/UIViewAnimation.h"
@@ -20,8 +19,6 @@
 namespace {
 
 constexpr int kStockKind = 1;
-constexpr int kShanghai = 1;
-constexpr int kShenzhen = 2;
 constexpr double kL2ButtonWidth = 58;
 constexpr double kL2ButtonHeight = 28;
 constexpr double kL2ButtonBottomGap = 69;
@@ -32,7 +29,6 @@ constexpr double kBarItemsSpare = 120;
 constexpr double kInfoMineButtonSize = 32;
 constexpr double kInfoMineMargin = 4;
 constexpr const char* kButtonPicture = "BG_W55H32.png";
-constexpr Color kGray = {0.5, 0.5, 0.5, 1};
 constexpr Color kYellow = {1, 1, 0, 1};
 // The codes whose up/down count series every group also asks for.
 constexpr std::array<const char*, 2> kBreadthCodes = {"SH000001", "SZ399001"};
@@ -50,19 +46,6 @@ constexpr std::array<SeriesItem, 3> kSeriesItems = {{
 DataEngine& engine()
 {
     return DataEngine::Instance();
-}
-
-std::shared_ptr<UIButton> makeTitledButton(
-    const Rect& frame, const std::string& title, double fontSize, int tag)
-{
-    auto button = UIButton::buttonWithType(UIButtonType::Custom);
-    button->setFrame(frame);
-    button->setTag(tag);
-    button->setTitle(title, UIControlStateNormal);
-    button->setTitleColor(Color::white(), UIControlStateNormal);
-    button->setTitleColor(kGray, UIControlStateHighlighted);
-    button->titleLabel().setFont(UIFont::boldSystem(fontSize));
-    return button;
 }
 
 bool holdsMinutePoints(const DataEngine& e)
@@ -85,7 +68,7 @@ void MinuteHorizontalViewController::loadSelfView()
     UIView& root = *view();
 
     const double fontWidth = StandardFonts::GetSysFontWidth();
-    btnL2 = makeTitledButton(
+    btnL2 = makeLandscapeButton(
         {5 * fontWidth - 60, screen.height - kL2ButtonBottomGap, kL2ButtonWidth, kL2ButtonHeight},
         "L2指标", 14, 1);
     btnL2->setBackgroundImage(UIImage::imageNamed(kButtonPicture), UIControlStateNormal);
@@ -95,7 +78,8 @@ void MinuteHorizontalViewController::loadSelfView()
     root.addSubview(l2IndexView);
     root.addSubview(btnL2);
 
-    infoMineBtn = makeTitledButton({0, 0, kInfoMineButtonSize, kInfoMineButtonSize}, "⋇", 18, 15);
+    infoMineBtn =
+        makeLandscapeButton({0, 0, kInfoMineButtonSize, kInfoMineButtonSize}, "⋇", 18, 15);
     infoMineBtn->setTitleColor(kYellow, UIControlStateNormal);
     infoMineBtn->addAction(
         this, &MinuteHorizontalViewController::infoMinBtnAction, UIControlEventTouchUpInside);
@@ -113,9 +97,9 @@ void MinuteHorizontalViewController::loadIndicatorBar(double width, double heigh
     l2IndexView->addSubview(band);
     const double itemWidth = (width - kBarItemsSpare) / 3.0;
     for (std::size_t i = 0; i < kSeriesItems.size(); ++i) {
-        auto item =
-            makeTitledButton({kBarItemsLeft + double(i) * itemWidth, 0, itemWidth, kBarItemHeight},
-                kSeriesItems[i].title, 15, kFirstSeriesTag + int(i));
+        auto item = makeLandscapeButton(
+            {kBarItemsLeft + double(i) * itemWidth, 0, itemWidth, kBarItemHeight},
+            kSeriesItems[i].title, 15, kFirstSeriesTag + int(i));
         item->addAction(
             this, &MinuteHorizontalViewController::l2ItemAction, UIControlEventTouchUpInside);
         l2IndexView->addSubview(item);
@@ -136,11 +120,8 @@ void MinuteHorizontalViewController::checkDisplayL2Btn()
     if (!btnL2)
         return;
     const DataEngine& e = engine();
-    const std::string& code = e.security.stk_code;
-    const int market =
-        code.size() >= 2 ? Util::converMarket(std::string_view(code).substr(0, 2)) : 0;
     const bool offered =
-        e.security.stk_type == kStockKind && (market == kShanghai || market == kShenzhen);
+        e.security.stk_type == kStockKind && Util::isShanghaiOrShenzhen(e.security.stk_code);
     btnL2->setHidden(!offered);
 }
 

@@ -94,17 +94,9 @@ std::string gaoduanAddress()
 
 }  // namespace
 
-void MinuteViewController::loadToolBar()
+std::vector<CustomToolBarGroup> MinuteViewController::ownToolGroups() const
 {
-    toolBar = std::make_unique<KLinePageToolBar>(mScrollView,
-        std::vector<CustomToolBarGroup>{chart_tool_groups::periodGroup(10),
-            chart_tool_groups::indicatorGroup(), decisionGroup()},
-        *this, *this);
-}
-
-std::array<KLineView*, 2> MinuteViewController::klineCharts() const
-{
-    return {klineVC->klineChart(), klineVCH->klineView()};
+    return {decisionGroup()};
 }
 
 void MinuteViewController::chooseKindTool(int beginTag, int item, bool fromLandscape)
@@ -116,11 +108,11 @@ void MinuteViewController::chooseKindTool(int beginTag, int item, bool fromLands
 // A decision series shown on another cycle is asked for again with the day bars.
 bool MinuteViewController::chooseCycle(int item, bool fromLandscape)
 {
-    KLineView* target = klineCharts()[fromLandscape ? 1 : 0];
+    KLineView* target = fromLandscape ? klineVCH->klineView() : klineVC->klineChart();
     const bool decisionToDay = target != nullptr &&
         chart_tool_groups::cycleOfItem(item) == KLineChartView::Day &&
         target->selcycle() != KLineChartView::Day && target->seltech() >= KLineChartView::DDX;
-    const bool switched = toolBar->chooseCycle(klineCharts(), item);
+    const bool switched = ChartScreen::chooseCycle(item, fromLandscape);
     if (switched && decisionToDay)
         target->setReqDecIndex(true);
     return switched;
@@ -130,7 +122,7 @@ void MinuteViewController::chooseIndicator(int item)
 {
     const int indicator = chart_tool_groups::indicatorOfItem(item);
     if (indicator != 0)
-        switchIndicator(klineCharts(), indicator);
+        switchIndicator(indicator);
     toolBar->select(int(ToolGroup::Indicator), item);
     toolBar->select(int(ToolGroup::Decision), -1);
 }
@@ -141,8 +133,8 @@ void MinuteViewController::chooseDecision(int item, bool fromLandscape)
 {
     DataEngine& e = engine();
     const std::string& code = e.security.stk_code;
-    const std::array<KLineView*, 2> charts = klineCharts();
-    KLineView* chart = charts[fromLandscape ? 1 : 0];
+    const std::array<KLineChartView*, 2> charts = klineCharts();
+    KLineChartView* chart = charts[fromLandscape ? 1 : 0];
     if (code.empty() || charts[0] == nullptr || charts[1] == nullptr || item < 0 || item > 4)
         return;
     const bool day = chart->selcycle() == KLineChartView::Day;
@@ -159,7 +151,7 @@ void MinuteViewController::chooseDecision(int item, bool fromLandscape)
         len = std::min(scrolledTo + 1, kChartBars);
         date = (*bars)[std::size_t(scrolledTo)].date;
     }
-    for (KLineView* each : charts)
+    for (KLineChartView* each : charts)
         each->switchKtech(KLineChartView::DDX + item);
     if (day) {
         switch (item) {

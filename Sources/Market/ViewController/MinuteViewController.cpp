@@ -122,7 +122,7 @@ void MinuteViewController::loadSelfView()
 
     minViewCH = std::make_shared<MinuteHorizontalViewController>();
     klineVCH = std::make_shared<KLineHorizontalViewControlller>();
-    finishFrame(container, minViewCH, klineVCH);
+    finishFrame(container, *klineVC, minViewCH, klineVCH);
     changeTabPageView(Panel::OrderBook);
     touchCnt = 0;
 }
@@ -208,7 +208,7 @@ void MinuteViewController::viewWillAppear(bool animated)
         changeTabPageView(Panel::Summary);
     showSecurityTitle();
     const int page = e.screens.nMinViewPageNumber;
-    const Page shown = page >= 0 && page < kPageCount ? Page(page) : Page::Minute;
+    const Page shown = page >= 0 && page < pageCount() ? Page(page) : Page::Minute;
     switchPage(shown, false);
     pageControl->setCurrentPage(int(shown));
     setShowMinInfoBarExNames(e.security.stk_type);

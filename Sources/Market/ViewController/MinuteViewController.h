@@ -35,7 +35,6 @@ class UIImageView;
 // to landscape on the minute or K-line page, the screen shows the landscape pair instead.
 class MinuteViewController : public ChartScreen {
 public:
-    static constexpr int kPageCount = 4;
     enum class Page { Minute = kMinutePage, KLine = kKLinePage, Level2 = 2, Information = 3 };
     // The right panel's views, numbered as its switch buttons are tagged.
     enum class Panel { OrderBook = 1, Summary = 2, TickDetail = 3 };
@@ -120,15 +119,14 @@ private:
     void refreshLandscapeOnTimer(const void* timer);
 
     // MinuteViewController+ToolBar.cpp
-    void loadToolBar();
+    // The decision group after the periods and indicators.
+    std::vector<CustomToolBarGroup> ownToolGroups() const override;
     void chooseKindTool(int beginTag, int item, bool fromLandscape) override;
     void chooseFunctionItem(int index) override;
     void setFunctionMenuItems() override;
     chart_marks::RotationHint::Placement hintPlacement() const override;
     // The K-line page's trade menu closes with the others.
     void closeMenus() override;
-    // Both K-line charts, portrait first.
-    std::array<KLineView*, 2> klineCharts() const;
     bool chooseCycle(int item, bool fromLandscape) override;
     void chooseIndicator(int item) override;
     void chooseDecision(int item, bool fromLandscape);

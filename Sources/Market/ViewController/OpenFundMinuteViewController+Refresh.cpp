@@ -54,13 +54,18 @@ void requestTrendGroup(const std::string& code)
 
 void OpenFundMinuteViewController::processRefresh(bool force)
 {
+    refreshPage(currentPage(), force);
+}
+
+void OpenFundMinuteViewController::refreshPage(Page page, bool force)
+{
     const std::string code = sendableCode(engine().funds.openfund_code);
     if (code.empty())
         return;
-    if (curPage == Page::Trend)
+    if (page == Page::Trend)
         refreshTrend(force);
     else
-        refreshListPage(curPage, force);
+        refreshListPage(page, force);
 }
 
 void OpenFundMinuteViewController::refreshTrend(bool force)
@@ -113,19 +118,14 @@ void OpenFundMinuteViewController::redrawPage(Page page)
     }
 }
 
-// The previous or next fund of the fund list, wrapping at both ends; the page shown stays.
-void OpenFundMinuteViewController::InfoBarBtnClick(UIButton& button)
+void OpenFundMinuteViewController::stepThroughList(Step step)
 {
     DataEngine::FundState& funds = engine().funds;
     const int count = int(funds.openfundstocklist.size());
     const int current = funds.stockfunc_curIndex;
     if (count == 0 || current < 0 || current >= count)
         return;
-    int next = current;
-    if (button.tag() == MinuteInfoBarEx::kPreviousPageTag)
-        next = list_of_origin::wrappedStep(current, count, list_of_origin::Step::Previous);
-    else if (button.tag() == MinuteInfoBarEx::kNextPageTag)
-        next = list_of_origin::wrappedStep(current, count, list_of_origin::Step::Next);
+    const int next = list_of_origin::wrappedStep(current, count, step);
     if (next == current)
         return;
     const OpenFundList_Stock* row = funds.openfundstocklist[std::size_t(next)].get();

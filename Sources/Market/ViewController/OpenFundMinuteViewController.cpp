@@ -60,18 +60,13 @@ bool fundInfoHeld()
 }  // namespace
 
 OpenFundMinuteViewController::OpenFundMinuteViewController()
+    : PagedScreen(kPageCount)
 {
     const Rect application = UIScreen::mainScreen().applicationFrame();
     mToolbar = std::make_shared<UITabBar>(Rect{0, 0, application.width, kTabBarHeight});
     mToolbar->setDelegate(this);
     mToolbar->setUserInteractionEnabled(true);
     mToolbar->setAutoresizesSubviews(true);
-}
-
-OpenFundMinuteViewController::~OpenFundMinuteViewController()
-{
-    if (mScrollView)
-        mScrollView->setDelegate(nullptr);
 }
 
 void OpenFundMinuteViewController::loadSelfView()
@@ -84,8 +79,8 @@ void OpenFundMinuteViewController::loadSelfView()
     root->setBackgroundColor(UIColor::black());
     setView(root);
 
-    mScrollView = chart_screen_chrome::makePageScroller(
-        {0, kTabBarHeight, width, pageHeight}, kPageCount, *this);
+    makePagesAndDots({0, kTabBarHeight, width, pageHeight},
+        {0, application.height - 118, width, kPageControlHeight});
     mScrollView->setDelaysContentTouches(true);
     mScrollView->setExclusiveTouch(true);
 
@@ -109,17 +104,13 @@ void OpenFundMinuteViewController::loadSelfView()
     for (int page = 1; page < kPageCount; ++page)
         loadScrollViewWithPage(page);
     root->addSubview(mScrollView);
-
-    pageControl = chart_screen_chrome::makePageDots(
-        {0, application.height - 118, width, kPageControlHeight}, kPageCount);
     root->addSubview(pageControl);
     loadIndexStrip();
 
     addBottomToolbar(*root);
 
     loadToolbar();
-    setTitle(kTitle);
-    titleC->setTitleText(kTitle);
+    showTitle(kTitle);
     loadMenu();
 }
 
@@ -163,7 +154,7 @@ void OpenFundMinuteViewController::addToolbarItems()
 
 void OpenFundMinuteViewController::loadMenu()
 {
-    customMenuV = chart_screen_chrome::addFunctionMenu(*this, *toolbar2);
+    loadFunctionMenu();
     chart_screen_chrome::fillFunctionMenu(
         *customMenuV, kMenuRows, kMenuColumns, kMenuTitles, kMenuIcons);
 }
@@ -184,8 +175,8 @@ void OpenFundMinuteViewController::showFundTitle()
 
 void OpenFundMinuteViewController::showSelfView()
 {
-    reloadTabBarStatus(int(curPage));
-    setPageNum(int(curPage));
+    reloadTabBarStatus(shownPage);
+    setPageNum(shownPage);
 }
 
 void OpenFundMinuteViewController::reloadTabBarStatus(int index)
@@ -204,8 +195,7 @@ void OpenFundMinuteViewController::setPageNum(int page)
 // lists let go, so the next fund's pages are asked for afresh.
 void OpenFundMinuteViewController::removeSelfView()
 {
-    curPage = Page::Trend;
-    curBtnTag = 1;
+    shownPage = int(Page::Trend);
     mScrollView->setContentOffset({0, 0});
     minInfoBar->clearViewData();
     minuteView->clearViewData();
@@ -228,8 +218,7 @@ void OpenFundMinuteViewController::removeSelfView()
 
 void OpenFundMinuteViewController::choosePage(Page page, bool animate)
 {
-    curPage = page;
-    curBtnTag = int(page) + 1;
+    shownPage = int(page);
     mScrollView->setContentOffset({int(page) * mScrollView->bounds().width, 0}, animate);
 }
 
@@ -240,22 +229,16 @@ void OpenFundMinuteViewController::tabBarDidSelectItem(UITabBar&, UITabBarItem& 
     const int tag = item.tag();
     if (tag < 1 || tag > kPageCount)
         return;
-    if (tag != curBtnTag)
+    if (tag != currentTabTag())
         choosePage(Page(tag - 1), true);
     processRefresh(false);
-    setPageNum(int(curPage));
+    setPageNum(shownPage);
 }
 
-void OpenFundMinuteViewController::scrollViewDidEndDecelerating(UIScrollView& scrollView)
+void OpenFundMinuteViewController::enterPage(int page)
 {
-    const std::optional<int> page = chart_screen_chrome::restingPage(scrollView, kPageCount);
-    if (!page || Page(*page) == curPage)
-        return;
-    curBtnTag = *page + 1;
-    curPage = Page(*page);
-    reloadTabBarStatus(*page);
-    setPageNum(*page);
-    processRefresh(false);
+    reloadTabBarStatus(page);
+    refreshPage(Page(page), false);
 }
 
 void OpenFundMinuteViewController::menuItemClick(CustomMenuView* menu, int index)

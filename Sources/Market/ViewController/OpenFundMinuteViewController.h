@@ -1,8 +1,6 @@
 #pragma once
 
-#include "Market/CustomClasses/MinuteInfoBar.h"
-#include "Market/CustomClasses/ViewBaseController.h"
-#include "UIKit/UIScrollView.h"
+#include "Market/ViewController/PagedScreen.h"
 #include "UIKit/UITabBar.h"
 
 #include <memory>
@@ -14,10 +12,9 @@ class OpenFundHolderStockViewController;
 class OpenFundMinuteView;
 class OpenFundSharesViewController;
 class OpenFundStructViewController;
-class UIPageControl;
 
 // The chart screen of one open fund (slot 14): the engine's current fund (openfund_code) on five
-// pages side by side under a tab bar: the value trend under its quote bar, the overview text,
+// pages (a `PagedScreen`) under a tab bar: the value trend under its quote bar, the overview text,
 // the holdings, the share changes and the holder structure. Below them: the page dots, the index
 // strip and the bottom tool bar with a menu of the same pages and the fund's announcements.
 //
@@ -25,10 +22,7 @@ class UIPageControl;
 // when a page is chosen (a page whose data is held is only redrawn), on its refresh button, on
 // becoming active and when the quote bar's buttons walk to the previous or next fund of the
 // fund list; it never asks on a timer. Leaving lets the fund's page lists go.
-class OpenFundMinuteViewController : public ViewBaseController,
-                                     public UIScrollViewDelegate,
-                                     public UITabBarDelegate,
-                                     public InfoBarExOperation {
+class OpenFundMinuteViewController : public PagedScreen, public UITabBarDelegate {
 public:
     static constexpr int kPageCount = 5;
     enum class Page { Trend = 0, Overview = 1, Holdings = 2, Shares = 3, Structure = 4 };
@@ -36,7 +30,6 @@ public:
     static constexpr int kAnnouncementsItem = 5;
 
     OpenFundMinuteViewController();
-    ~OpenFundMinuteViewController() override;
 
     // OpenFundMinuteViewController.cpp: building, appearing, leaving and choosing pages.
     void loadSelfView() override;
@@ -48,24 +41,21 @@ public:
     void reloadTabBarStatus(int index);
     void setPageNum(int page);
     void tabBarDidSelectItem(UITabBar& bar, UITabBarItem& item) override;
-    void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
     void menuItemClick(CustomMenuView* menu, int index) override;
 
     // OpenFundMinuteViewController+Refresh.cpp: requests, walking, the quote bar and the strip.
     // Asks for the page shown, or only redraws it when its data is held and `force` is false.
     void processRefresh(bool force);
-    void InfoBarBtnClick(UIButton& button) override;
     void btnAction(UIControl& sender) override;
     void didBecomeActive(const Notification& note) override;
     void responseOpenFundTrend(const void*) override;
 
     // What tests and the tour look at.
-    Page currentPage() const { return curPage; }
-    int currentTabTag() const { return curBtnTag; }
+    Page currentPage() const { return Page(shownPage); }
+    // The tab bar's item of the page shown: its tag is the page + 1.
+    int currentTabTag() const { return shownPage + 1; }
     UITabBar& tabBar() const { return *mToolbar; }
-    UIScrollView& scroller() const { return *mScrollView; }
     UIToolbar& bottomBar() const { return *toolbar2; }
-    const UIPageControl& pages() const { return *pageControl; }
     FundMinuteInfoBarEx& quoteBar() const { return *minInfoBar; }
     OpenFundMinuteView& trendChart() const { return *minuteView; }
     OpenFundDetailViewController& overviewPage() const { return *detailviewC; }
@@ -80,9 +70,15 @@ private:
     void loadMenu();
     // Shows the page: the scroller moved to it, then asked or redrawn, tab and dot following.
     void choosePage(Page page, bool animate);
+    // A swipe to another page: its tab, then the page asked or redrawn.
+    void enterPage(int page) override;
     void showFundTitle();
 
     // OpenFundMinuteViewController+Refresh.cpp
+    // The previous or next fund of the fund list, wrapping at both ends; the page shown stays.
+    void stepThroughList(Step step) override;
+    // Asks for `page`, or only redraws it when its data is held and `force` is false.
+    void refreshPage(Page page, bool force);
     void refreshTrend(bool force);
     void refreshListPage(Page page, bool force);
     void redrawPage(Page page);
@@ -90,13 +86,9 @@ private:
     std::shared_ptr<UITabBar> mToolbar;
     std::shared_ptr<OpenFundMinuteView> minuteView;
     std::shared_ptr<FundMinuteInfoBarEx> minInfoBar;
-    std::shared_ptr<UIScrollView> mScrollView;
-    std::shared_ptr<UIPageControl> pageControl;
     std::shared_ptr<IndexBarView> indexbar;
     std::shared_ptr<OpenFundDetailViewController> detailviewC;
     std::shared_ptr<OpenFundHolderStockViewController> holderstockviewC;
     std::shared_ptr<OpenFundSharesViewController> sharesviewC;
     std::shared_ptr<OpenFundStructViewController> strcutviewC;
-    Page curPage = Page::Trend;
-    int curBtnTag = 1;
 };
