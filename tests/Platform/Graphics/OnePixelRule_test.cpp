@@ -79,9 +79,10 @@ void expectAsCairo(std::span<const Rule> rules, const std::string& name,
     }
 }
 
-// Every pixel as Cairo's own stroker draws a rule, solid or dashed, flat or upright: starts anywhere between pixels (every 1/256 pixel and
-// decimal fractions), on a pixel's middle, its edge or between, lengths ending on, inside and
-// between dashes, drawn either way, cut by the clip on both sides.
+// Every pixel as Cairo's own stroker draws a rule, solid or dashed, flat or upright: starts
+// anywhere between pixels (every 1/256 pixel and decimal fractions), on a pixel's middle, its
+// edge or between, lengths ending on, inside and between dashes, drawn either way, cut by the
+// clip on both sides.
 TEST(OnePixelRule, RulesAsCairoDrawsThem)
 {
     const double across[] = {4, 4.5, 4.3, 4.75, 0, 8.6};
