@@ -1,23 +1,14 @@
 #include "Market/ViewController/ChartScreenChrome.h"
 
-#include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/ViewController/FootIndexStrip.h"
 #include "UIKit/UIPageControl.h"
-#include "UIKit/UIScreen.h"
 #include "UIKit/UIScrollView.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace chart_screen_chrome {
-
-namespace {
-
-constexpr double kMenuRowHeight = 60;
-using bottom_bars::kIndexStripGap;
-
-}  // namespace
 
 std::shared_ptr<UIScrollView> makePageScroller(
     const Rect& frame, int pages, UIScrollViewDelegate& delegate)
@@ -63,32 +54,15 @@ IndexStripViews addIndexStrip(ViewBaseController& screen)
     return {foot.strip.view, foot.ticker};
 }
 
-std::shared_ptr<CustomMenuView> addFunctionMenu(ViewBaseController& screen, UIView& toolbar)
+FunctionMenuItems functionMenuItems(int rows, int columns, const std::vector<std::string>& titles,
+    const std::vector<std::string>& icons)
 {
-    const Rect bounds = UIScreen::mainScreen().bounds();
-    auto menu = std::make_shared<CustomMenuView>(
-        Rect{0, bounds.height - 35, bounds.width, kMenuRowHeight}, &screen);
-    screen.view()->insertSubviewBelow(menu, &toolbar);
-    menu->setMenuHiddenPos({0, bounds.height - 35});
-    menu->attach(&screen);
-    return menu;
-}
-
-void fillFunctionMenu(CustomMenuView& menu, int rows, int columns,
-    const std::vector<std::string>& titles, const std::vector<std::string>& icons)
-{
-    const std::ptrdiff_t count = std::min<std::ptrdiff_t>(
-        rows * columns, std::ptrdiff_t(std::min(titles.size(), icons.size())));
-    menu.setRowNum(rows);
-    menu.setColNum(columns);
-    menu.setMenuItemsArray({titles.begin(), titles.begin() + count});
-    menu.SetMenuItemsIcnArray({icons.begin(), icons.begin() + count});
-    const double height = rows * kMenuRowHeight;
-    Rect frame = menu.frame();
-    frame.height = height;
-    menu.setFrame(frame);
-    menu.setMenuShowPos({0, UIScreen::mainScreen().bounds().height - kIndexStripGap - height - 5});
-    menu.setNeedsDisplay();
+    const size_t count =
+        std::min({size_t(std::max(rows * columns, 0)), titles.size(), icons.size()});
+    FunctionMenuItems items{rows, columns, {}};
+    for (size_t i = 0; i < count; ++i)
+        items.cells.push_back({titles[i], icons[i]});
+    return items;
 }
 
 }  // namespace chart_screen_chrome

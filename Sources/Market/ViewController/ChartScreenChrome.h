@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Market/CustomClasses/FunctionMenuItems.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-class CustomMenuView;
 class IndexBarView;
 class UIPageControl;
 class UIScrollView;
@@ -35,12 +36,8 @@ struct IndexStripViews {
 // its ticker, both added to the screen's view.
 IndexStripViews addIndexStrip(ViewBaseController& screen);
 
-// The function menu, hidden behind the bottom tool bar (`toolbar`), one row high until filled.
-std::shared_ptr<CustomMenuView> addFunctionMenu(ViewBaseController& screen, UIView& toolbar);
-
-// Fills the menu with the first rows x columns items and sets where it shows: just above the
-// index strip.
-void fillFunctionMenu(CustomMenuView& menu, int rows, int columns,
-    const std::vector<std::string>& titles, const std::vector<std::string>& icons);
+// The first rows x columns of the titles and icons as a function menu's cells.
+FunctionMenuItems functionMenuItems(int rows, int columns, const std::vector<std::string>& titles,
+    const std::vector<std::string>& icons);
 
 }  // namespace chart_screen_chrome

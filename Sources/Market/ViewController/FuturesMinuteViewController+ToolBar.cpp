@@ -65,10 +65,10 @@ void FuturesMinuteViewController::setFunctionMenuItems()
     const std::size_t count = engine().futures.nKindid == kStockIndexFuturesKind
         ? kFunctionTitles.size()
         : std::size_t(pageCount());
-    chart_screen_chrome::fillFunctionMenu(*customMenuV, kFunctionMenuRows, kFunctionMenuColumns,
+    fillFunctionMenu(chart_screen_chrome::functionMenuItems(kFunctionMenuRows, kFunctionMenuColumns,
         std::vector<std::string>(
             kFunctionTitles.begin(), kFunctionTitles.begin() + std::ptrdiff_t(count)),
-        std::vector<std::string>(kFunctionIcons.begin(), kFunctionIcons.end()));
+        std::vector<std::string>(kFunctionIcons.begin(), kFunctionIcons.end())));
 }
 
 // The hint stands in the middle of the minute page.

@@ -60,8 +60,8 @@ void MinuteDPViewController::setFunctionMenuItems()
     const int market =
         Util::converMarket(std::string_view(engine().security.stk_code).substr(0, 2));
     const int columns = market == 1 || market == 2 ? 4 : 2;
-    chart_screen_chrome::fillFunctionMenu(
-        *customMenuV, 1, columns, kFunctionTitles, kFunctionIcons);
+    fillFunctionMenu(
+        chart_screen_chrome::functionMenuItems(1, columns, kFunctionTitles, kFunctionIcons));
 }
 
 void MinuteDPViewController::setShowMinInfoBarExNames()

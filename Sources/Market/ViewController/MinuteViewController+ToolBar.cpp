@@ -237,8 +237,8 @@ void MinuteViewController::setFunctionMenuItems()
     } else if (market == kHongKongMarket) {
         columns = 4;
     }
-    chart_screen_chrome::fillFunctionMenu(
-        *customMenuV, rows, columns, kFunctionTitles, kFunctionIcons);
+    fillFunctionMenu(
+        chart_screen_chrome::functionMenuItems(rows, columns, kFunctionTitles, kFunctionIcons));
 }
 
 void MinuteViewController::setShowMinInfoBarExNames(int32_t kind)

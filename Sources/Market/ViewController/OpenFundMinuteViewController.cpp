@@ -155,8 +155,8 @@ void OpenFundMinuteViewController::addToolbarItems()
 void OpenFundMinuteViewController::loadMenu()
 {
     loadFunctionMenu();
-    chart_screen_chrome::fillFunctionMenu(
-        *customMenuV, kMenuRows, kMenuColumns, kMenuTitles, kMenuIcons);
+    fillFunctionMenu(
+        chart_screen_chrome::functionMenuItems(kMenuRows, kMenuColumns, kMenuTitles, kMenuIcons));
 }
 
 void OpenFundMinuteViewController::viewWillAppear(bool animated)

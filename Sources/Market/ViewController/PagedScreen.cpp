@@ -23,7 +23,7 @@ void PagedScreen::makePagesAndDots(const Rect& pagesFrame, const Rect& dotsFrame
 
 void PagedScreen::loadFunctionMenu()
 {
-    customMenuV = chart_screen_chrome::addFunctionMenu(*this, *toolbar2);
+    addFunctionMenu({});
 }
 
 void PagedScreen::showTitle(const char* title)
