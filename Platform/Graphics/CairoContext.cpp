@@ -3,6 +3,7 @@
 #include "Graphics/AxisBoxStroke.h"
 #include "Graphics/CachedLayer.h"
 #include "Graphics/DrawingHeap.h"
+#include "Graphics/ScaledPictures.h"
 #include "Graphics/OnePixelRule.h"
 #include "Graphics/Surface.h"
 #include "Graphics/TextLayout.h"
@@ -576,14 +577,53 @@ void CairoContext::drawImage(const Surface& image, const Rect& rect)
         cairo_save(cr_);
         cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
         cairo_clip(cr_);
-        cairo_translate(cr_, rect.x, rect.y);
-        cairo_scale(cr_, rect.width / image.width(), rect.height / image.height());
-        cairo_set_source_surface(cr_, image.cairoSurface(), 0, 0);
-        // Stretched edges keep the picture's edge colour instead of fading into transparency.
-        cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
-        cairo_paint(cr_);
+        if (!paintScaledCopy(image, rect)) {
+            cairo_translate(cr_, rect.x, rect.y);
+            cairo_scale(cr_, rect.width / image.width(), rect.height / image.height());
+            cairo_set_source_surface(cr_, image.cairoSurface(), 0, 0);
+            // Stretched edges keep the picture's edge colour instead of fading into
+            // transparency.
+            cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+            cairo_paint(cr_);
+        }
         cairo_restore(cr_);
     });
+}
+
+// Only where the rectangle covers whole pixels of the target, and the picture is stretched or
+// shrunk, does a kept copy stand in: then it is put down pixel for pixel, unfiltered.
+bool CairoContext::paintScaledCopy(const Surface& image, const Rect& rect)
+{
+    if (!image.isFrozen()) {
+        return false;
+    }
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    double scaleX = 1, scaleY = 1;
+    cairo_surface_get_device_scale(cairo_get_group_target(cr_), &scaleX, &scaleY);
+    if (m.xy != 0 || m.yx != 0 || !(m.xx > 0 && m.yy > 0) || 1 / scaleX * scaleX != 1 ||
+        1 / scaleY * scaleY != 1) {
+        return false;
+    }
+    const double left = (m.x0 + m.xx * rect.x) * scaleX;
+    const double top = (m.y0 + m.yy * rect.y) * scaleY;
+    const double width = m.xx * rect.width * scaleX;
+    const double height = m.yy * rect.height * scaleY;
+    const auto whole = [](double v) { return std::fabs(v) < 1e9 && v == std::floor(v); };
+    if (!whole(left) || !whole(top) || !whole(width) || !whole(height) ||
+        (width == image.width() && height == image.height())) {
+        return false;
+    }
+    cairo_surface_t* copy = ScaledPictures::copyAt(image, int(width), int(height));
+    if (copy == nullptr) {
+        return false;
+    }
+    cairo_identity_matrix(cr_);
+    cairo_scale(cr_, 1 / scaleX, 1 / scaleY);
+    cairo_set_source_surface(cr_, copy, left, top);
+    cairo_paint(cr_);
+    cairo_surface_destroy(copy);
+    return true;
 }
 
 void CairoContext::clear()

@@ -102,6 +102,9 @@ private:
         state_.targetKnown = false;
         state_.placeChanged = true;
     }
+    // Puts down the picture's kept copy at the rectangle's size in pixels (`ScaledPictures`)
+    // when it may stand in for resampling; false leaves the picture to Cairo's filter.
+    bool paintScaledCopy(const Surface& image, const Rect& rect);
     // Strokes the path by the thin-line rasteriser when it can; false leaves it to Cairo.
     bool strokeThinPolyline(const DirectPath& path);
     enum class PathPaint { Stroke, Fill };

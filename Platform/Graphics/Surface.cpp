@@ -35,12 +35,14 @@ Surface::~Surface()
 
 Surface::Surface(Surface&& other) noexcept
     : surface_(std::exchange(other.surface_, nullptr))
+    , frozen_(std::exchange(other.frozen_, false))
 {
 }
 
 Surface& Surface::operator=(Surface&& other) noexcept
 {
     std::swap(surface_, other.surface_);
+    std::swap(frozen_, other.frozen_);
     return *this;
 }
 
@@ -59,6 +61,7 @@ std::unique_ptr<Surface> Surface::adoptRead(cairo_surface_t* read, const char* s
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_destroy(read);
+    converted.freeze();
     return std::unique_ptr<Surface>(new Surface(std::move(converted)));
 }
 

@@ -52,6 +52,12 @@ public:
 
     cairo_surface_t* cairoSurface() const { return surface_; }
 
+    // A frozen surface's pixels never change again, so what is made of them may be kept
+    // (`ScaledPictures`): pictures read from PNG are, and pictures cut from them once cut.
+    // Nothing may draw on it after.
+    void freeze() { frozen_ = true; }
+    bool isFrozen() const { return frozen_; }
+
 private:
     explicit Surface(cairo_surface_t* surface)
         : surface_(surface)
@@ -61,4 +67,5 @@ private:
     static std::unique_ptr<Surface> adoptRead(cairo_surface_t* read, const char* source);
 
     cairo_surface_t* surface_ = nullptr;
+    bool frozen_ = false;
 };

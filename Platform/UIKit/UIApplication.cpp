@@ -3,6 +3,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "Graphics/DrawingHeap.h"
 #include "Graphics/PixelBlocks.h"
+#include "Graphics/ScaledPictures.h"
 #include "UIKit/UIApplicationDelegate.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIScreen.h"
@@ -121,6 +122,7 @@ void UIApplication::receiveMemoryWarning()
 {
     PixelBlocks::releaseIdle();
     DrawingHeap::releaseIdle();
+    ScaledPictures::releaseIdle();
     tell(&UIApplicationDelegate::applicationDidReceiveMemoryWarning,
         UIApplicationDidReceiveMemoryWarningNotification);
 }

@@ -56,13 +56,6 @@ std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name)
     return found->second;
 }
 
-UIImage::UIImage(std::shared_ptr<const Surface> surface, int leftCapWidth, int topCapHeight)
-    : surface_(std::move(surface))
-    , leftCap_(leftCapWidth)
-    , topCap_(topCapHeight)
-{
-}
-
 std::shared_ptr<UIImage> UIImage::stretchableImage(int leftCapWidth, int topCapHeight) const
 {
     return std::make_shared<UIImage>(surface_, leftCapWidth, topCapHeight);
@@ -74,15 +67,38 @@ namespace {
 // pixels and never blends in its neighbours'.
 Surface cut(const Surface& picture, const Slice& h, const Slice& v)
 {
+    if (h.sourceLength <= 0 || v.sourceLength <= 0) {
+        return Surface(0, 0);
+    }
     Surface piece(int(h.sourceLength), int(v.sourceLength));
     cairo_t* cr = cairo_create(piece.cairoSurface());
     cairo_set_source_surface(cr, picture.cairoSurface(), -h.source, -v.source);
     cairo_paint(cr);
     cairo_destroy(cr);
+    piece.freeze();
     return piece;
 }
 
 }  // namespace
+
+UIImage::UIImage(std::shared_ptr<const Surface> surface, int leftCapWidth, int topCapHeight)
+    : surface_(std::move(surface))
+    , leftCap_(leftCapWidth)
+    , topCap_(topCapHeight)
+{
+    if (leftCap_ <= 0 && topCap_ <= 0) {
+        return;
+    }
+    // Where the slices go does not change what they cut.
+    const Size own = size();
+    auto pieces = std::make_shared<std::vector<Surface>>();
+    for (const Slice& h : slices(own.width, leftCap_, 0, own.width)) {
+        for (const Slice& v : slices(own.height, topCap_, 0, own.height)) {
+            pieces->push_back(cut(*surface_, h, v));
+        }
+    }
+    pieces_ = std::move(pieces);
+}
 
 void UIImage::drawInRect(const Rect& rect) const
 {
@@ -95,12 +111,13 @@ void UIImage::drawInRect(const Rect& rect) const
         context->drawImage(*surface_, rect);
         return;
     }
+    auto piece = pieces_->begin();
     for (const Slice& h : slices(own.width, leftCap_, rect.x, rect.width)) {
         for (const Slice& v : slices(own.height, topCap_, rect.y, rect.height)) {
-            if (h.destLength > 0 && v.destLength > 0 && h.sourceLength > 0 && v.sourceLength > 0) {
-                context->drawImage(
-                    cut(*surface_, h, v), {h.dest, v.dest, h.destLength, v.destLength});
+            if (h.destLength > 0 && v.destLength > 0) {
+                context->drawImage(*piece, {h.dest, v.dest, h.destLength, v.destLength});
             }
+            ++piece;
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // A picture read from a PNG file, shared by whoever shows it. A stretchable copy keeps its left
 // and top caps as they are and stretches the one column and row after them; caps of 0 stretch
@@ -32,4 +33,7 @@ private:
     std::shared_ptr<const Surface> surface_;
     int leftCap_ = 0;
     int topCap_ = 0;
+    // A stretchable picture's pieces, cut once, column by column of the caps' slices (a piece
+    // with no pixels is empty): each stretches as a picture of its own.
+    std::shared_ptr<const std::vector<Surface>> pieces_;
 };

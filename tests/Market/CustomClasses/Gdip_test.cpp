@@ -295,8 +295,9 @@ TEST(GdipText, MeasuresWrappedWithin300Points)
 {
     const UIFont font = StandardFonts::GetSysFont();
     const Size one = Gdip::getDspStringSize("word", font);
-    const Size many =
-        Gdip::getDspStringSize(std::string(60, 'x') + " " + std::string(60, 'x'), font);
+    std::string twoWords(121, 'x');
+    twoWords[60] = ' ';
+    const Size many = Gdip::getDspStringSize(twoWords, font);
     EXPECT_LE(many.width, 300);
     EXPECT_GE(many.height, 2 * one.height);
 }

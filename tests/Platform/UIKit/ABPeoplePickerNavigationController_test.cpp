@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -73,7 +74,7 @@ protected:
         loop().advance(1);
         return true;
     }
-    static UIButton* find(UIView& view, const std::string& title)
+    static UIButton* find(UIView& view, std::string_view title)
     {
         if (auto* button = dynamic_cast<UIButton*>(&view);
             button != nullptr && button->currentTitle() == title) {
