@@ -6,20 +6,29 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "Market/ViewController/LandscapeKLinePage.h"
+#include "Market/ViewController/LandscapeMinutePage.h"
 #include "Market/ViewController/LandscapePair.h"
 #include "Market/ViewController/MinuteDPViewController.h"
 #include "Market/ViewController/MinuteViewController.h"
 #include "UIKit/UIApplication.h"
+#include "Market/CustomClasses/HorizontalViewNavToolBar.h"
+#include "Protocol/MessageType.h"
 #include "UIKit/UIButton.h"
+#include "UIKit/UIPageControl.h"
+#include "UIKit/UISegmentedControl.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
+
+using namespace screen_requests;
 
 // One kind of chart screen: where it lives, how an opener shows it, and its portrait K-line
 // chart.
@@ -32,6 +41,13 @@ struct ChartKindRow {
     KLineChartView* (*portraitChart)(ChartScreen& screen);
     // Whether an indicator item scrolls both bars' indicator groups to it.
     bool indicatorScrollsBars;
+    // The landscape bar's name and code of the security opened.
+    const char* barTitle;
+    const char* barCode;
+    // The quote its groups ask for beside the bars.
+    uint16_t quote;
+    // Where the engine remembers the page shown.
+    int32_t& (*rememberedPage)(DataEngine& engine);
 };
 
 void PrintTo(const ChartKindRow& row, std::ostream* out)
@@ -51,19 +67,24 @@ void openSecurity(ScreenId slot, const std::string& code, const std::string& nam
     OrvViewControllerMgr::requestChartData(code, kind, false);
 }
 
+int32_t& stockPageNumber(DataEngine& e)
+{
+    return e.screens.nMinViewPageNumber;
+}
+
 const ChartKindRow kKinds[] = {
     {"stock", ScreenId::StockChart, makeChart<MinuteViewController>,
         [](ChartScreen&) { openSecurity(ScreenId::StockChart, "SH600000", "浦发银行", 1); },
         [](ChartScreen& s) -> KLineChartView* {
             return static_cast<MinuteViewController&>(s).klinePage().klineChart();
         },
-        true},
+        true, "浦发银行", "600000", MessageType::kDynamic, stockPageNumber},
     {"index", ScreenId::IndexChart, makeChart<MinuteDPViewController>,
         [](ChartScreen&) { openSecurity(ScreenId::IndexChart, "SH000001", "上证指数", 0); },
         [](ChartScreen& s) -> KLineChartView* {
             return static_cast<MinuteDPViewController&>(s).klinePage().klineChart();
         },
-        false},
+        false, "上证指数", "000001", MessageType::kDynamic, stockPageNumber},
     {"futures", ScreenId::FuturesChart, makeChart<FuturesMinuteViewController>,
         [](ChartScreen& chart) {
             DataEngine& e = DataEngine::Instance();
@@ -76,7 +97,8 @@ const ChartKindRow kKinds[] = {
         [](ChartScreen& s) -> KLineChartView* {
             return static_cast<FuturesMinuteViewController&>(s).klinePage().klineChart();
         },
-        false},
+        false, "螺纹钢2410", "RB2410", MessageType::kSecurityDynamic,
+        [](DataEngine& e) -> int32_t& { return e.screens.nFuturesMinViewPageNumber; }},
 };
 
 // The real chart screen of each kind in its slot over a recording home screen, beside the quote
@@ -107,8 +129,122 @@ protected:
         ASSERT_EQ(host.nav->topViewController(), chart.get());
     }
 
+    std::string switchTitle() const
+    {
+        return chart->landscapePair().navbar().switchControl().titleForSegmentAtIndex(1);
+    }
+    // Back upright on the K-line page: the portrait page shown, its dot lit and remembered.
+    void expectPortraitKLinePage()
+    {
+        EXPECT_FALSE(chart->isLandscapeShown());
+        EXPECT_EQ(chart->pageShown(), ChartScreen::kKLinePage);
+        EXPECT_EQ(GetParam().rememberedPage(*e), ChartScreen::kKLinePage);
+        EXPECT_EQ(chart->pages().currentPage(), ChartScreen::kKLinePage);
+        EXPECT_EQ(chart->scroller().contentOffset().x, chart->scroller().bounds().width);
+    }
+
     std::shared_ptr<ChartScreen> chart;
 };
+
+// Turned on the minute page the landscape pair shows the minute half under the bar naming the
+// security; the switch changes half, asking the K-line page lightly; turning back shows the
+// portrait page of the half last shown, and turned on the K-line page the K-line half shows.
+TEST_P(ChartKinds, EachChartPageTurnsToItsHalfAndTurningBackShowsThePageOfTheHalfShown)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
+    LandscapePair& pair = chart->landscapePair();
+    EXPECT_TRUE(chart->isLandscapeShown());
+    EXPECT_EQ(pair.shownHalf(), LandscapePair::Half::Minute);
+    EXPECT_EQ(pair.container().frame().x, 0);
+    EXPECT_EQ(switchTitle(), "K线");
+    EXPECT_TRUE(host.nav->isNavigationBarHidden());
+    EXPECT_TRUE(UIApplication::sharedApplication().isStatusBarHidden());
+    EXPECT_TRUE(chart->indexStrip().isHidden());
+    EXPECT_EQ(pair.navbar().titleLabel().text(), GetParam().barTitle);
+    EXPECT_EQ(pair.navbar().codeLabel().text(), GetParam().barCode);
+    EXPECT_FALSE(pair.navbar().priceLabel().text().empty());
+    saveScreenshotForReview(std::string(GetParam().name) + "-chart-landscape-minute");
+
+    auto& control = const_cast<UISegmentedControl&>(pair.navbar().switchControl());
+    control.setSelectedSegmentIndex(1);
+    chart->HViewNavToolBarSwitchAction(control);
+    EXPECT_EQ(pair.shownHalf(), LandscapePair::Half::KLine);
+    EXPECT_EQ(chart->pageShown(), ChartScreen::kKLinePage);
+    EXPECT_EQ(switchTitle(), "分时");
+    // Once the container stops, the half left behind is hidden and draws nothing.
+    EXPECT_FALSE(pair.minutePage().view()->isHidden());
+    RunLoop::main().advance(1);
+    EXPECT_TRUE(pair.minutePage().view()->isHidden());
+    EXPECT_FALSE(pair.klinePage().view()->isHidden());
+    EXPECT_EQ(typesOf(exchanged()).back(), MessageType::kKLine) << "the K-line page's group";
+    headless.render();
+    saveScreenshotForReview(std::string(GetParam().name) + "-chart-landscape-kline");
+
+    ASSERT_TRUE(turn(UIInterfaceOrientation::Portrait));
+    expectPortraitKLinePage();
+    EXPECT_FALSE(host.nav->isNavigationBarHidden());
+    EXPECT_FALSE(chart->indexStrip().isHidden());
+
+    ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeLeft));
+    EXPECT_EQ(pair.shownHalf(), LandscapePair::Half::KLine);
+    EXPECT_EQ(pair.container().frame().x, -480);
+    EXPECT_EQ(switchTitle(), "分时");
+    EXPECT_EQ(chart->pageShown(), ChartScreen::kKLinePage);
+}
+
+// A cycle chosen on the landscape bar switches both charts, is marked on the portrait bar, puts
+// its indicator group back on the first item and loads the bars in full. Back upright the
+// portrait page asks only for the newest bar on the day cycle, whose bars the landscape chart
+// held, and loads any other cycle in full.
+TEST_P(ChartKinds, BackUprightTheKLinePageAsksTheNewestDayBarOrLoadsAnotherCycleInFull)
+{
+    struct Case {
+        int periodItem;
+        int32_t cycle;
+        bool full;
+    };
+    const Case cases[] = {
+        {5, KLineChartView::Day, false},
+        {2, KLineChartView::Min15, true},
+    };
+    ASSERT_NO_FATAL_FAILURE(open());
+    swipeLeftAcross(chart->scroller());
+    (void)exchanged();
+    CustomToolBarPopMenu& portraitBar = chart->chartToolBar();
+    const std::string code = e->security.stk_tmpCode;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.periodItem);
+        ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
+        CustomToolBar& bar = chart->landscapePair().toolBar();
+        chart->customToolBarItemClick(&bar, bar.itemButton(ChartScreen::kIndicatorGroup, 2), 50);
+        UIButton* item = bar.itemButton(0, c.periodItem);
+        ASSERT_NE(item, nullptr);
+        chart->customToolBarItemClick(&bar, item, 0);
+        const std::vector<Request> load = exchanged();
+        EXPECT_EQ(GetParam().portraitChart(*chart)->selcycle(), c.cycle);
+        EXPECT_EQ(chart->landscapePair().klinePage().getCurSelType(), c.cycle);
+        EXPECT_EQ(portraitBar.highlightedItem(0), c.periodItem);
+        EXPECT_EQ(portraitBar.highlightedItem(ChartScreen::kIndicatorGroup), 0);
+
+        ASSERT_TRUE(turn(UIInterfaceOrientation::Portrait));
+        expectPortraitKLinePage();
+        const std::vector<Request> back = exchanged();
+        if (c.full) {
+            const std::vector<Request> fullLoad{{MessageType::kSecurityStatic, text(code)},
+                {GetParam().quote, text(code)},
+                {MessageType::kKLine, body({text(code), u8(c.cycle), le32(0), le16(150)})}};
+            EXPECT_EQ(load, fullLoad);
+            EXPECT_EQ(back, fullLoad);
+        } else {
+            ASSERT_EQ(
+                typesOf(back), (std::vector<uint16_t>{GetParam().quote, MessageType::kKLine}));
+            const Bytes& bars = back[1].body;
+            EXPECT_EQ(Bytes(bars.end() - 6, bars.end()), body({le32(0), le16(1)}))
+                << "the newest bar only";
+        }
+    }
+}
 
 // Chosen on the landscape bar, an indicator shows on both charts and is marked on both bars;
 // the stock screen's bars also scroll their indicator group to it, the others' stay where they
