@@ -1,5 +1,7 @@
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/ProductListItem.h"
+#include "Market/DataProvider/StockList.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/View/KLineView.h"
 #include "Market/ViewController/FuturesKLineViewController.h"
@@ -48,6 +50,9 @@ struct ChartKindRow {
     uint16_t quote;
     // Where the engine remembers the page shown.
     int32_t& (*rememberedPage)(DataEngine& engine);
+    // The code shown, and a list of origin of that one row to walk.
+    const std::string& (*shownCode)(const DataEngine& engine);
+    void (*holdOneRowList)(DataEngine& engine);
 };
 
 void PrintTo(const ChartKindRow& row, std::ostream* out)
@@ -67,9 +72,25 @@ void openSecurity(ScreenId slot, const std::string& code, const std::string& nam
     OrvViewControllerMgr::requestChartData(code, kind, false);
 }
 
+// The futures product list, as the list of origin of the futures screen.
+constexpr int32_t kProductListOrigin = 8;
+
 int32_t& stockPageNumber(DataEngine& e)
 {
     return e.screens.nMinViewPageNumber;
+}
+
+const std::string& securityCode(const DataEngine& e)
+{
+    return e.security.stk_code;
+}
+
+// A ranking of the one security shown, opened from its row.
+void holdOneRowRanking(DataEngine& e)
+{
+    e.quoteLists.stocklistlist = {screen_requests::listRow(e.security.stk_code, "", 0)};
+    e.security.stk_curType = 0;
+    e.security.stk_curIndex = 0;
 }
 
 const ChartKindRow kKinds[] = {
@@ -78,13 +99,15 @@ const ChartKindRow kKinds[] = {
         [](ChartScreen& s) -> KLineChartView* {
             return static_cast<MinuteViewController&>(s).klinePage().klineChart();
         },
-        true, "浦发银行", "600000", MessageType::kDynamic, stockPageNumber},
+        true, "浦发银行", "600000", MessageType::kDynamic, stockPageNumber, securityCode,
+        holdOneRowRanking},
     {"index", ScreenId::IndexChart, makeChart<MinuteDPViewController>,
         [](ChartScreen&) { openSecurity(ScreenId::IndexChart, "SH000001", "上证指数", 0); },
         [](ChartScreen& s) -> KLineChartView* {
             return static_cast<MinuteDPViewController&>(s).klinePage().klineChart();
         },
-        false, "上证指数", "000001", MessageType::kDynamic, stockPageNumber},
+        false, "上证指数", "000001", MessageType::kDynamic, stockPageNumber, securityCode,
+        holdOneRowRanking},
     {"futures", ScreenId::FuturesChart, makeChart<FuturesMinuteViewController>,
         [](ChartScreen& chart) {
             DataEngine& e = DataEngine::Instance();
@@ -98,7 +121,15 @@ const ChartKindRow kKinds[] = {
             return static_cast<FuturesMinuteViewController&>(s).klinePage().klineChart();
         },
         false, "螺纹钢2410", "RB2410", MessageType::kSecurityDynamic,
-        [](DataEngine& e) -> int32_t& { return e.screens.nFuturesMinViewPageNumber; }},
+        [](DataEngine& e) -> int32_t& { return e.screens.nFuturesMinViewPageNumber; },
+        [](const DataEngine& e) -> const std::string& { return e.futures.productCode; },
+        [](DataEngine& e) {
+            auto row = std::make_shared<ProductListItem>();
+            row->code = e.futures.productCode;
+            e.futures.productlist = {row};
+            e.security.stk_curType = kProductListOrigin;
+            e.futures.curIndex = 0;
+        }},
 };
 
 // The real chart screen of each kind in its slot over a recording home screen, beside the quote
@@ -271,6 +302,22 @@ TEST_P(ChartKinds, AnIndicatorShowsOnBothChartsAndIsMarkedOnBothBars)
     const UIScrollView* strip = portraitBar.groupStrip(1);
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->contentOffset().x > 0, GetParam().indicatorScrollsBars);
+}
+
+// The quote bar's walk through a list of origin of one row stays on the security shown and asks
+// for nothing.
+TEST_P(ChartKinds, AWalkThroughAOneRowListSendsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const std::string shown = GetParam().shownCode(*e);
+    GetParam().holdOneRowList(*e);
+    e->clearRequestQueue(true);
+    UIButton next;
+    next.setTag(MinuteInfoBarEx::kNextPageTag);
+    chart->InfoBarBtnClick(next);
+    RunLoop::main().advance(1);
+    EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(GetParam().shownCode(*e), shown);
 }
 
 // Only the minute and K-line pages turn: turned on any other page the screen stays upright.

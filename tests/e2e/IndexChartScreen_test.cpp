@@ -334,14 +334,4 @@ TEST_F(IndexChartWalk, WrapsToTheLastRowAndAFuturesRowOpensTheFuturesScreen)
     EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 0);
 }
 
-TEST_F(IndexChartWalk, AOneRowListSendsNothing)
-{
-    e->quoteLists.stocklistlist.resize(1);
-    e->security.stk_curType = 0;
-    e->security.stk_curIndex = 0;
-    step(MinuteInfoBarEx::kNextPageTag);
-    EXPECT_TRUE(queued().empty());
-    EXPECT_EQ(e->security.stk_code, kIndex);
-}
-
 }  // namespace

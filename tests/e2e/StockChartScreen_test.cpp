@@ -442,17 +442,6 @@ TEST_F(StockChartWalk, WrapsAtBothEndsAndAsksForTheNewSecuritysPage)
     EXPECT_EQ(e->security.stk_code, "SH600000");
 }
 
-TEST_F(StockChartWalk, AOneRowListSendsNothing)
-{
-    e->quoteLists.stocklistlist.resize(1);
-    e->security.stk_curType = 0;
-    e->security.stk_curIndex = 0;
-    e->clearRequestQueue(true);
-    step(MinuteInfoBarEx::kNextPageTag);
-    EXPECT_TRUE(queued().empty());
-    EXPECT_EQ(e->security.stk_code, "SH600000");
-}
-
 // The chart tool bar's page buttons walk as the quote bar's do, except while the engine waits
 // for answers; other tags do nothing.
 TEST_F(StockChartWalk, ToolBarPageButtonsWalkOnlyWhileTheEngineIsIdle)
