@@ -1,6 +1,8 @@
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/ProductListItem.h"
+#include "Market/DataProvider/SecurityMinVal.h"
+#include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/View/KLineView.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -50,6 +53,11 @@ struct ChartKindRow {
     uint16_t quote;
     // Where the engine remembers the page shown.
     int32_t& (*rememberedPage)(DataEngine& engine);
+    // The group timer 2 sends on the minute page, and the body of its minute request, which
+    // continues from the points held.
+    std::vector<uint16_t> minuteTickGroup;
+    uint16_t minuteRequest;
+    Bytes (*incrementalMinuteBody)(const DataEngine& engine);
     // The code shown, and a list of origin of that one row to walk.
     const std::string& (*shownCode)(const DataEngine& engine);
     void (*holdOneRowList)(DataEngine& engine);
@@ -80,6 +88,14 @@ int32_t& stockPageNumber(DataEngine& e)
     return e.screens.nMinViewPageNumber;
 }
 
+// Empty while no minute trend is held.
+Bytes minutesAfterThoseHeld(const DataEngine& e)
+{
+    if (!e.security.stk_minute)
+        return {};
+    return body({text(e.security.stk_code), le32(int32_t(e.security.stk_minute->mins.size()))});
+}
+
 const std::string& securityCode(const DataEngine& e)
 {
     return e.security.stk_code;
@@ -99,15 +115,18 @@ const ChartKindRow kKinds[] = {
         [](ChartScreen& s) -> KLineChartView* {
             return static_cast<MinuteViewController&>(s).klinePage().klineChart();
         },
-        true, "浦发银行", "600000", MessageType::kDynamic, stockPageNumber, securityCode,
-        holdOneRowRanking},
+        true, "浦发银行", "600000", MessageType::kDynamic, stockPageNumber,
+        {MessageType::kDynamic, MessageType::kOrderBook, MessageType::kMinute},
+        MessageType::kMinute, minutesAfterThoseHeld, securityCode, holdOneRowRanking},
     {"index", ScreenId::IndexChart, makeChart<MinuteDPViewController>,
         [](ChartScreen&) { openSecurity(ScreenId::IndexChart, "SH000001", "上证指数", 0); },
         [](ChartScreen& s) -> KLineChartView* {
             return static_cast<MinuteDPViewController&>(s).klinePage().klineChart();
         },
-        false, "上证指数", "000001", MessageType::kDynamic, stockPageNumber, securityCode,
-        holdOneRowRanking},
+        false, "上证指数", "000001", MessageType::kDynamic, stockPageNumber,
+        {MessageType::kIndexBar, MessageType::kDynamic, MessageType::kMinute,
+            MessageType::kUpDownCounts},
+        MessageType::kMinute, minutesAfterThoseHeld, securityCode, holdOneRowRanking},
     {"futures", ScreenId::FuturesChart, makeChart<FuturesMinuteViewController>,
         [](ChartScreen& chart) {
             DataEngine& e = DataEngine::Instance();
@@ -122,6 +141,13 @@ const ChartKindRow kKinds[] = {
         },
         false, "螺纹钢2410", "RB2410", MessageType::kSecurityDynamic,
         [](DataEngine& e) -> int32_t& { return e.screens.nFuturesMinViewPageNumber; },
+        {MessageType::kSecurityDynamic, MessageType::kSecurityMinValue},
+        MessageType::kSecurityMinValue,
+        [](const DataEngine& e) {
+            if (!e.futures.securityminvallist)
+                return Bytes{};
+            return body({text(e.futures.productCode), le16(e.futures.securityminvallist->pos)});
+        },
         [](const DataEngine& e) -> const std::string& { return e.futures.productCode; },
         [](DataEngine& e) {
             auto row = std::make_shared<ProductListItem>();
@@ -302,6 +328,29 @@ TEST_P(ChartKinds, AnIndicatorShowsOnBothChartsAndIsMarkedOnBothBars)
     const UIScrollView* strip = portraitBar.groupStrip(1);
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->contentOffset().x > 0, GetParam().indicatorScrollsBars);
+}
+
+// Timer 2 refreshes the minute page once its interval (5.2 s, in whole seconds) has passed since
+// the stamp, continuing the minute trend from the points held; a timer refresh does not renew
+// the stamp, so the next tick refreshes again.
+TEST_P(ChartKinds, TimerTwoRefreshesTheMinutePageAfterItsIntervalFromThePointsHeld)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    e->InitTimer();
+    chart->saveCurDistance();
+    pass(5.2);
+    EXPECT_TRUE(queued().empty()) << "within the interval";
+    for (int tick = 0; tick < 2; ++tick) {
+        SCOPED_TRACE(tick);
+        pass(5.2);
+        const auto refresh = sent();
+        ASSERT_EQ(typesOf(refresh), GetParam().minuteTickGroup);
+        const uint16_t minuteRequest = GetParam().minuteRequest;
+        const auto minute = std::find_if(refresh.begin(), refresh.end(),
+            [minuteRequest](const auto& r) { return r.type == minuteRequest; });
+        ASSERT_NE(minute, refresh.end());
+        EXPECT_EQ(minute->body, GetParam().incrementalMinuteBody(*e));
+    }
 }
 
 // The quote bar's walk through a list of origin of one row stays on the security shown and asks
