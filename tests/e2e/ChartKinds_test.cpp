@@ -35,8 +35,8 @@ namespace {
 
 using namespace screen_requests;
 
-// One kind of chart screen: where it lives, how an opener shows it, and its portrait K-line
-// chart.
+// One kind of chart screen: where it lives, how an opener shows it, its portrait K-line chart,
+// what its landscape bar shows, what it asks for and where the engine keeps its place.
 struct ChartKindRow {
     const char* name;
     ScreenId slot;
@@ -80,9 +80,6 @@ void openSecurity(ScreenId slot, const std::string& code, const std::string& nam
     OrvViewControllerMgr::requestChartData(code, kind, false);
 }
 
-// The futures product list, as the list of origin of the futures screen.
-constexpr int32_t kProductListOrigin = 8;
-
 int32_t& stockPageNumber(DataEngine& e)
 {
     return e.screens.nMinViewPageNumber;
@@ -104,58 +101,112 @@ const std::string& securityCode(const DataEngine& e)
 // A ranking of the one security shown, opened from its row.
 void holdOneRowRanking(DataEngine& e)
 {
-    e.quoteLists.stocklistlist = {screen_requests::listRow(e.security.stk_code, "", 0)};
+    e.quoteLists.stocklistlist = {listRow(e.security.stk_code, "", 0)};
     e.security.stk_curType = 0;
     e.security.stk_curIndex = 0;
 }
 
+// The contract as a product row opens it.
+void openContract(ChartScreen& chart)
+{
+    DataEngine& e = DataEngine::Instance();
+    e.futures.productCode = "SCRB2410";
+    e.security.stk_tmpCode = "SCRB2410";
+    e.futures.securityMinuteTitle = "螺纹钢2410";
+    OrvViewControllerMgr::Instance().switchCurView(ScreenId::FuturesChart, std::nullopt);
+    chart.refreshDataByChangePage(ChartPage::FuturesMinute, "SCRB2410");
+}
+
+int32_t& futuresPageNumber(DataEngine& e)
+{
+    return e.screens.nFuturesMinViewPageNumber;
+}
+
+// Empty while no minute values are held.
+Bytes valuesAfterThePositionHeld(const DataEngine& e)
+{
+    if (!e.futures.securityminvallist)
+        return {};
+    return body({text(e.futures.productCode), le16(e.futures.securityminvallist->pos)});
+}
+
+const std::string& productCode(const DataEngine& e)
+{
+    return e.futures.productCode;
+}
+
+// The futures product list, as the list of origin of the futures screen.
+constexpr int32_t kProductListOrigin = 8;
+
+// A product list of the one contract shown, opened from its row.
+void holdOneRowProductList(DataEngine& e)
+{
+    auto row = std::make_shared<ProductListItem>();
+    row->code = e.futures.productCode;
+    e.futures.productlist = {row};
+    e.security.stk_curType = kProductListOrigin;
+    e.futures.curIndex = 0;
+}
+
 const ChartKindRow kKinds[] = {
-    {"stock", ScreenId::StockChart, makeChart<MinuteViewController>,
-        [](ChartScreen&) { openSecurity(ScreenId::StockChart, "SH600000", "浦发银行", 1); },
-        [](ChartScreen& s) -> KLineChartView* {
+    {
+        .name = "stock",
+        .slot = ScreenId::StockChart,
+        .make = makeChart<MinuteViewController>,
+        .open = [](ChartScreen&) { openSecurity(ScreenId::StockChart, "SH600000", "浦发银行", 1); },
+        .portraitChart = [](ChartScreen& s) -> KLineChartView* {
             return static_cast<MinuteViewController&>(s).klinePage().klineChart();
         },
-        true, "浦发银行", "600000", MessageType::kDynamic, stockPageNumber,
-        {MessageType::kDynamic, MessageType::kOrderBook, MessageType::kMinute},
-        MessageType::kMinute, minutesAfterThoseHeld, securityCode, holdOneRowRanking},
-    {"index", ScreenId::IndexChart, makeChart<MinuteDPViewController>,
-        [](ChartScreen&) { openSecurity(ScreenId::IndexChart, "SH000001", "上证指数", 0); },
-        [](ChartScreen& s) -> KLineChartView* {
+        .indicatorScrollsBars = true,
+        .barTitle = "浦发银行",
+        .barCode = "600000",
+        .quote = MessageType::kDynamic,
+        .rememberedPage = stockPageNumber,
+        .minuteTickGroup = {MessageType::kDynamic, MessageType::kOrderBook, MessageType::kMinute},
+        .minuteRequest = MessageType::kMinute,
+        .incrementalMinuteBody = minutesAfterThoseHeld,
+        .shownCode = securityCode,
+        .holdOneRowList = holdOneRowRanking,
+    },
+    {
+        .name = "index",
+        .slot = ScreenId::IndexChart,
+        .make = makeChart<MinuteDPViewController>,
+        .open = [](ChartScreen&) { openSecurity(ScreenId::IndexChart, "SH000001", "上证指数", 0); },
+        .portraitChart = [](ChartScreen& s) -> KLineChartView* {
             return static_cast<MinuteDPViewController&>(s).klinePage().klineChart();
         },
-        false, "上证指数", "000001", MessageType::kDynamic, stockPageNumber,
-        {MessageType::kIndexBar, MessageType::kDynamic, MessageType::kMinute,
+        .indicatorScrollsBars = false,
+        .barTitle = "上证指数",
+        .barCode = "000001",
+        .quote = MessageType::kDynamic,
+        .rememberedPage = stockPageNumber,
+        .minuteTickGroup = {MessageType::kIndexBar, MessageType::kDynamic, MessageType::kMinute,
             MessageType::kUpDownCounts},
-        MessageType::kMinute, minutesAfterThoseHeld, securityCode, holdOneRowRanking},
-    {"futures", ScreenId::FuturesChart, makeChart<FuturesMinuteViewController>,
-        [](ChartScreen& chart) {
-            DataEngine& e = DataEngine::Instance();
-            e.futures.productCode = "SCRB2410";
-            e.security.stk_tmpCode = "SCRB2410";
-            e.futures.securityMinuteTitle = "螺纹钢2410";
-            OrvViewControllerMgr::Instance().switchCurView(ScreenId::FuturesChart, std::nullopt);
-            chart.refreshDataByChangePage(ChartPage::FuturesMinute, "SCRB2410");
-        },
-        [](ChartScreen& s) -> KLineChartView* {
+        .minuteRequest = MessageType::kMinute,
+        .incrementalMinuteBody = minutesAfterThoseHeld,
+        .shownCode = securityCode,
+        .holdOneRowList = holdOneRowRanking,
+    },
+    {
+        .name = "futures",
+        .slot = ScreenId::FuturesChart,
+        .make = makeChart<FuturesMinuteViewController>,
+        .open = openContract,
+        .portraitChart = [](ChartScreen& s) -> KLineChartView* {
             return static_cast<FuturesMinuteViewController&>(s).klinePage().klineChart();
         },
-        false, "螺纹钢2410", "RB2410", MessageType::kSecurityDynamic,
-        [](DataEngine& e) -> int32_t& { return e.screens.nFuturesMinViewPageNumber; },
-        {MessageType::kSecurityDynamic, MessageType::kSecurityMinValue},
-        MessageType::kSecurityMinValue,
-        [](const DataEngine& e) {
-            if (!e.futures.securityminvallist)
-                return Bytes{};
-            return body({text(e.futures.productCode), le16(e.futures.securityminvallist->pos)});
-        },
-        [](const DataEngine& e) -> const std::string& { return e.futures.productCode; },
-        [](DataEngine& e) {
-            auto row = std::make_shared<ProductListItem>();
-            row->code = e.futures.productCode;
-            e.futures.productlist = {row};
-            e.security.stk_curType = kProductListOrigin;
-            e.futures.curIndex = 0;
-        }},
+        .indicatorScrollsBars = false,
+        .barTitle = "螺纹钢2410",
+        .barCode = "RB2410",
+        .quote = MessageType::kSecurityDynamic,
+        .rememberedPage = futuresPageNumber,
+        .minuteTickGroup = {MessageType::kSecurityDynamic, MessageType::kSecurityMinValue},
+        .minuteRequest = MessageType::kSecurityMinValue,
+        .incrementalMinuteBody = valuesAfterThePositionHeld,
+        .shownCode = productCode,
+        .holdOneRowList = holdOneRowProductList,
+    },
 };
 
 // The real chart screen of each kind in its slot over a recording home screen, beside the quote
