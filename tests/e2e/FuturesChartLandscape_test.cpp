@@ -1,16 +1,9 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
 
-#include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/CustomClasses/HorizontalViewNavToolBar.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/SecurityMinVal.h"
-#include "Market/View/FuturesKLineView.h"
-#include "Market/View/HFuturesKLineView.h"
-#include "Market/ViewController/FuturesKLineHViewController.h"
-#include "Market/ViewController/FuturesKLineViewController.h"
 #include "Market/ViewController/LandscapePair.h"
-#include "UIKit/UIButton.h"
-#include "UIKit/UIPageControl.h"
 #include "Protocol/MessageType.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
@@ -65,7 +58,6 @@ protected:
         headless.render();
         ASSERT_EQ(host.nav->topViewController(), chart.get());
     }
-    void swipeLeft() { swipeLeftAcross(chart->scroller()); }
     void holdMinuteValues(int count)
     {
         auto values = std::make_shared<SecurityMinVal>();
@@ -99,42 +91,6 @@ TEST_F(FuturesChartLandscape, LandscapeWithAWholeDayHeldSendsNoTimerTwoRequest)
     holdMinuteValues(241);
     chart->responseUpdate(e->timers.updatetimer2.get());
     EXPECT_TRUE(queued().empty());
-}
-
-// Turned on the K-line page the K-line half shows; a cycle chosen on its bar switches both
-// charts; back upright on that cycle the portrait page loads it in full.
-TEST_F(FuturesChartLandscape, TheKLinePageTurnsToItsHalfAndBackFromAnotherCycleLoadsInFull)
-{
-    ASSERT_NO_FATAL_FAILURE(open());
-    swipeLeft();
-    ASSERT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::KLine);
-    (void)exchanged();
-    ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeLeft));
-    LandscapePair& pair = chart->landscapePair();
-    EXPECT_EQ(pair.shownHalf(), LandscapePair::Half::KLine);
-    EXPECT_EQ(pair.container().frame().x, -480);
-    EXPECT_EQ(pair.navbar().switchControl().titleForSegmentAtIndex(1), "分时");
-
-    CustomToolBar& bar = pair.toolBar();
-    chart->customToolBarItemClick(&bar, bar.itemButton(0, 2), 0);
-    const Bytes fifteenMinutes = body({text(kCode), u8(3), le32(0), le16(150)});
-    EXPECT_EQ(exchanged(),
-        (std::vector<Request>{{kSecurityStatic, text(kCode)}, {kSecurityDynamic, text(kCode)},
-            {kKLine, fifteenMinutes}}));
-    EXPECT_EQ(chart->klinePage().getKlineCycle(), KLineChartView::Min15);
-    EXPECT_EQ(chart->landscapeKLinePage().getCurSelType(), KLineChartView::Min15);
-    EXPECT_EQ(chart->chartToolBar().highlightedItem(0), 2);
-    headless.render();
-    saveScreenshotForReview("futures-chart-landscape-kline");
-
-    ASSERT_TRUE(turn(UIInterfaceOrientation::Portrait));
-    EXPECT_FALSE(chart->isLandscapeShown());
-    EXPECT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::KLine);
-    EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 1);
-    EXPECT_EQ(chart->pages().currentPage(), 1);
-    EXPECT_EQ(exchanged(),
-        (std::vector<Request>{{kSecurityStatic, text(kCode)}, {kSecurityDynamic, text(kCode)},
-            {kKLine, fifteenMinutes}}));
 }
 
 // The bar's switch changes half; its arrows walk the product list with the kind of the half

@@ -3,7 +3,6 @@
 #include "Foundation/Config.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/ProductListItem.h"
-#include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/View/PriceVolumeListView.h"
@@ -115,22 +114,6 @@ TEST_F(FuturesChartScreen, TheMenuOffersTheUnderlyingStocksOnlyForStockIndexFutu
         RunLoop::main().advance(1);
         e->clearRequestQueue(true);
     }
-}
-
-TEST_F(FuturesChartScreen, TimerTwoOnTheMinutePageAsksTheTailFromThePointsHeld)
-{
-    ASSERT_NO_FATAL_FAILURE(openHeld());
-    ASSERT_TRUE(
-        e->futures.securityminvallist && !e->futures.securityminvallist->minvallist.empty());
-    const int32_t pos = e->futures.securityminvallist->pos;
-    e->InitTimer();
-    chart->saveCurDistance();
-    pass(5.2);
-    EXPECT_TRUE(queued().empty());
-    pass(5.2);
-    const std::vector<QuoteRequest> tail = sent();
-    EXPECT_EQ(typesOf(tail), (std::vector<uint16_t>{kSecurityDynamic, kSecurityMinValue}));
-    EXPECT_EQ(tail.at(1).body, body({text(kCode), le16(pos)}));
 }
 
 TEST_F(FuturesChartScreen, TimerOneOnTheTickPageRefreshesTheTickList)

@@ -5,6 +5,9 @@
 #include "Market/ViewController/FutureMinuteHViewController.h"
 #include "Market/ViewController/FuturesKLineHViewController.h"
 #include "Market/ViewController/FuturesKLineViewController.h"
+#include "Market/ViewController/FuturesMinuteViewController.h"
+#include "Market/ViewController/LandscapePair.h"
+#include "Foundation/WallClock.h"
 #include "Protocol/MessageType.h"
 #include "UIKit/UIButton.h"
 #include "e2e/ScreensOverQuoteServer.h"
@@ -12,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,12 +28,15 @@ using namespace MessageType;
 
 constexpr const char* kProduct = "SCRB2410";
 
-// The landscape futures pages as their host drives them, over the quote server.
+// The landscape futures halves in the pair of a futures chart screen, over the quote server.
 class FuturesLandscapePages : public ScreensOverQuoteServer {
 protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
+        chart = std::make_shared<FuturesMinuteViewController>();
+        chart->view();
+        (void)sent();
         e->futures.productCode = kProduct;
         auto security = std::make_shared<SecurityStatic>();
         security->code = kProduct;
@@ -36,6 +44,14 @@ protected:
         security->type = 7;
         e->security.securitystaticlist = security;
     }
+    void TearDown() override
+    {
+        chart.reset();
+        ScreensOverQuoteServer::TearDown();
+    }
+    LandscapePair& pair() const { return chart->landscapePair(); }
+    FutureMinuteHViewController& minute() const { return chart->landscapeMinutePage(); }
+    FuturesKLineHViewController& kline() const { return chart->landscapeKLinePage(); }
     // The contract's bars of the cycle, as a K-line answer leaves them.
     void holdBars(int32_t cycle)
     {
@@ -50,6 +66,8 @@ protected:
         values->pos = pos;
         e->futures.securityminvallist = values;
     }
+
+    std::shared_ptr<FuturesMinuteViewController> chart;
 };
 
 // A light refresh continues from the held position until a whole day (241 minutes in market 1)
@@ -70,12 +88,10 @@ TEST_F(FuturesLandscapePages, TheMinutePageAsksForTheTailUntilAWholeDayIsHeld)
         {241, true, {kSecurityStatic, kSecurityDynamic, kSecurityMinValue},
             body({text(kProduct), le16(0)})},
     };
-    auto page = std::make_shared<FutureMinuteHViewController>();
-    page->view();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.held << (c.force ? " forced" : ""));
         holdMinuteValues(c.held, c.held - 1);
-        page->processRefresh(c.force);
+        minute().processRefresh(c.force);
         const std::vector<QuoteRequest> requests = sent();
         EXPECT_EQ(typesOf(requests), c.requests);
         if (!requests.empty()) {
@@ -86,9 +102,7 @@ TEST_F(FuturesLandscapePages, TheMinutePageAsksForTheTailUntilAWholeDayIsHeld)
 
 TEST_F(FuturesLandscapePages, TheKLinePageAsksForTheNewestBarsByCycleAndDayBarsForPortrait)
 {
-    auto page = std::make_shared<FuturesKLineHViewController>();
-    page->view();
-    HFuturesKLineView& chart = *page->klineView();
+    HFuturesKLineView& chartView = *kline().klineView();
 
     struct Case {
         int32_t cycle;
@@ -104,14 +118,14 @@ TEST_F(FuturesLandscapePages, TheKLinePageAsksForTheNewestBarsByCycleAndDayBarsF
         e->requestKline(kProduct, int8_t(c.cycle), 0, 150);
         e->kline.stk_kline = sampleBars(150, c.cycle);
         e->clearRequestQueue(true);
-        chart.switchCycle(c.cycle);
-        page->processRefresh(false);
+        chartView.switchCycle(c.cycle);
+        kline().processRefresh(false);
         const std::vector<QuoteRequest> light = sent();
         ASSERT_EQ(typesOf(light), (std::vector<uint16_t>{kSecurityDynamic, kKLine}));
         const Bytes& bars = light[1].body;
         EXPECT_EQ(std::vector<uint8_t>(bars.end() - 2, bars.end()), le16(c.newestBars));
 
-        page->requestDayBarsForPortrait();
+        kline().requestDayBarsForPortrait();
         const std::vector<QuoteRequest> portrait = sent();
         EXPECT_EQ(typesOf(portrait), c.portrait);
         if (!portrait.empty()) {
@@ -121,14 +135,12 @@ TEST_F(FuturesLandscapePages, TheKLinePageAsksForTheNewestBarsByCycleAndDayBarsF
     }
 }
 
-// The pages' own appearance, rotation and timer hooks: their host embeds them and sends none,
-// so these are what a page shown on its own gets.
+// The pair's own appearance, rotation and leaving hooks: its host embeds it and sends none, so
+// these are what the pair shown as a screen of its own gives its halves.
 
 TEST_F(FuturesLandscapePages, ShownOnTheirOwnThePagesLieAcrossTheScreenByTheStatusBar)
 {
-    const std::shared_ptr<ViewBaseController> pages[] = {
-        std::make_shared<FutureMinuteHViewController>(),
-        std::make_shared<FuturesKLineHViewController>()};
+    UIView* const pages[] = {minute().view().get(), kline().view().get()};
     struct Case {
         UIInterfaceOrientation statusBar;
         double turn;
@@ -139,98 +151,142 @@ TEST_F(FuturesLandscapePages, ShownOnTheirOwnThePagesLieAcrossTheScreenByTheStat
         {UIInterfaceOrientation::PortraitUpsideDown, -std::numbers::pi / 2, {160, 240}},
         {UIInterfaceOrientation::LandscapeLeft, 0, {240, 160}},
     };
-    for (const auto& page : pages) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(int(c.statusBar));
-            UIApplication::sharedApplication().setStatusBarOrientation(c.statusBar);
-            page->view()->setCenter({0, 0});
-            page->viewWillAppear(false);
-            EXPECT_EQ(page->view()->transform(), CGAffineTransform::makeRotation(c.turn));
-            EXPECT_EQ(page->view()->center(), c.center);
-            EXPECT_TRUE(UIApplication::sharedApplication().isStatusBarHidden());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.statusBar));
+        UIApplication::sharedApplication().setStatusBarOrientation(c.statusBar);
+        for (UIView* page : pages)
+            page->setCenter({0, 0});
+        pair().viewWillAppear();
+        for (const UIView* page : pages) {
+            EXPECT_EQ(page->transform(), CGAffineTransform::makeRotation(c.turn));
+            EXPECT_EQ(page->center(), c.center);
         }
+        EXPECT_TRUE(UIApplication::sharedApplication().isStatusBarHidden());
     }
 }
 
-// Shown with nothing of their own held the pages empty the queue and ask anew; with it held,
-// nothing.
+// Shown with nothing of their own held the halves empty the queue and ask anew; with it held,
+// nothing. The portrait K-line page shown on its own does the same.
 TEST_F(FuturesLandscapePages, ShownOnTheirOwnThePagesAskOnlyForWhatIsMissing)
 {
-    auto minute = std::make_shared<FutureMinuteHViewController>();
-    auto kline = std::make_shared<FuturesKLineHViewController>();
     auto portrait = std::make_shared<FuturesKLineViewController>();
-    for (ViewBaseController* page : {static_cast<ViewBaseController*>(minute.get()),
-             static_cast<ViewBaseController*>(kline.get()),
-             static_cast<ViewBaseController*>(portrait.get())})
-        page->view();
+    portrait->view();
 
+    holdBars(KLineChartView::Day);
     e->requestDynamic("SH600000");
-    minute->showSelfView();
+    pair().viewDidAppear();
     EXPECT_EQ(typesOf(sent()),
         (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kSecurityMinValue}));
     holdMinuteValues(10, 9);
-    minute->showSelfView();
+    pair().viewDidAppear();
     EXPECT_TRUE(sent().empty());
 
-    for (ViewBaseController* page : {static_cast<ViewBaseController*>(kline.get()),
-             static_cast<ViewBaseController*>(portrait.get())}) {
+    const std::pair<const char*, std::function<void()>> shows[] = {
+        {"the pair", [&] { pair().viewDidAppear(); }},
+        {"the portrait page", [&] { portrait->showSelfView(); }},
+    };
+    for (const auto& [name, show] : shows) {
+        SCOPED_TRACE(name);
         e->kline.stk_kline.reset();
         e->requestDynamic("SH600000");
-        page->showSelfView();
+        show();
         const std::vector<QuoteRequest> load = sent();
         ASSERT_EQ(
             typesOf(load), (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kKLine}));
         EXPECT_EQ(
             load[2].body, body({text(kProduct), u8(KLineChartView::Day), le32(0), le16(150)}));
         holdBars(KLineChartView::Day);
-        page->showSelfView();
+        show();
         EXPECT_TRUE(sent().empty());
     }
 }
 
-// Turned to landscape a page stays; turned upright it goes back to the futures chart screen on
-// its own page, pushing that screen only when it is not on the stack. The K-line page then asks
-// for day bars unless it shows them.
+// Turned to landscape the halves stay; turned upright the half in sight goes back to the futures
+// chart screen on its own page, pushing that screen only when it is not on the stack. The K-line
+// half then asks for day bars unless it shows them.
 TEST_F(FuturesLandscapePages, TurnedUprightThePagesGoBackToTheFuturesChartScreen)
 {
-    auto minute = std::make_shared<FutureMinuteHViewController>();
-    auto kline = std::make_shared<FuturesKLineHViewController>();
-    kline->view();
-    minute->view()->setTransform(CGAffineTransform::makeRotation(std::numbers::pi / 2));
-    minute->willRotateToInterfaceOrientation(UIInterfaceOrientation::LandscapeRight, 0.3);
-    EXPECT_EQ(minute->view()->transform(), CGAffineTransform::identity());
+    UIView& minuteView = *minute().view();
+    minuteView.setTransform(CGAffineTransform::makeRotation(std::numbers::pi / 2));
+    pair().willRotateToInterfaceOrientation(UIInterfaceOrientation::LandscapeRight);
+    EXPECT_EQ(minuteView.transform(), CGAffineTransform::identity());
     EXPECT_TRUE(UIApplication::sharedApplication().isStatusBarHidden());
     EXPECT_EQ(opened(), std::nullopt);
 
     e->screens.nFuturesMinViewPageNumber = 3;
-    minute->willRotateToInterfaceOrientation(UIInterfaceOrientation::Portrait, 0.3);
+    pair().willRotateToInterfaceOrientation(UIInterfaceOrientation::Portrait);
     EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 0);
     EXPECT_EQ(opened(), int(ScreenId::FuturesChart));
     EXPECT_TRUE(sent().empty());
 
     host.nav->pushViewController(screens[std::size_t(ScreenId::StockChart)], false);
-    kline->klineView()->switchCycle(KLineChartView::Min15);
-    kline->willRotateToInterfaceOrientation(UIInterfaceOrientation::PortraitUpsideDown, 0.3);
+    pair().showKLineHView(false);
+    kline().klineView()->switchCycle(KLineChartView::Min15);
+    pair().willRotateToInterfaceOrientation(UIInterfaceOrientation::PortraitUpsideDown);
     EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 1);
     EXPECT_EQ(opened(), int(ScreenId::FuturesChart));
     EXPECT_EQ(host.nav->viewControllers().size(), 2u);
     EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kKLine}));
 }
 
-// Leaving, the minute page turns its chart's touches back on and the K-line page lets its bars
+// Leaving, the minute half turns its chart's touches back on and the K-line half lets its bars
 // go.
 TEST_F(FuturesLandscapePages, LeavingTheMinutePageFreesItsChartAndTheKLinePageItsBars)
 {
-    auto minute = std::make_shared<FutureMinuteHViewController>();
-    auto kline = std::make_shared<FuturesKLineHViewController>();
-    minute->view();
-    kline->view();
-    minute->setMinuteViewUserInteractionEnabled(false);
-    minute->viewWillDisappear(false);
-    EXPECT_TRUE(minute->fullMinView()->isUserInteractionEnabled());
+    minute().setMinuteViewUserInteractionEnabled(false);
     holdBars(KLineChartView::Day);
-    kline->viewWillDisappear(false);
+    pair().viewWillDisappear();
+    EXPECT_TRUE(minute().fullMinView()->isUserInteractionEnabled());
     EXPECT_FALSE(e->kline.stk_kline && !e->kline.stk_kline->empty());
+}
+
+// Timer 2 refreshes the minute half only while its pair counts as shown and the interval has
+// passed since the pair appeared; other timers ask nothing.
+TEST_F(FuturesLandscapePages, TheMinuteHalfRefreshesOnTimerTwoOnlyWhileThePairIsShown)
+{
+    const double start = WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = 10});
+    WallClock::setNowForTesting(start);
+    e->InitTimer();
+    holdMinuteValues(240, 239);
+    const void* timer2 = e->timers.updatetimer2.get();
+    minute().responseUpdate(timer2);
+    EXPECT_TRUE(sent().empty()) << "not shown";
+
+    pair().viewWillDisappear();
+    pair().viewWillAppear();
+    minute().responseUpdate(timer2);
+    EXPECT_TRUE(sent().empty()) << "within the interval";
+    WallClock::setNowForTesting(start + 6);
+    minute().responseUpdate(e->timers.updatetimer3.get());
+    EXPECT_TRUE(sent().empty());
+    minute().responseUpdate(timer2);
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{kSecurityDynamic, kSecurityMinValue}));
+
+    pair().viewWillDisappear();
+    minute().responseUpdate(timer2);
+    EXPECT_TRUE(sent().empty()) << "left";
+}
+
+// Back in front the halves ask anew only while their pair counts as shown, which its host never
+// makes it; going to the background while shown turns the charts' touches off.
+TEST_F(FuturesLandscapePages, BackInFrontTheHalvesAskAnewOnlyWhileThePairIsShown)
+{
+    UIApplication& application = UIApplication::sharedApplication();
+    application.finishLaunching();
+    application.becomeActive();
+    application.enterBackground();
+    application.enterForeground();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(minute().fullMinView()->isUserInteractionEnabled());
+
+    pair().viewWillAppear();
+    application.enterBackground();
+    EXPECT_FALSE(minute().fullMinView()->isUserInteractionEnabled());
+    EXPECT_FALSE(kline().klineView()->isUserInteractionEnabled());
+    application.enterForeground();
+    EXPECT_EQ(typesOf(sent()),
+        (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kSecurityMinValue,
+            kSecurityStatic, kSecurityDynamic, kKLine}));
 }
 
 // Timer 3 refreshes the portrait K-line page only while it counts as shown and its interval has

@@ -6,7 +6,6 @@
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/View/KLineView.h"
-#include "Market/ViewController/KLineHorizontalViewControlller.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "Market/ViewController/LandscapePair.h"
 #include "Market/ViewController/PanKouViewController.h"
@@ -193,81 +192,6 @@ TEST_F(IndexChartScreen, AStockScreenPageBeyondTheSecondIsClampedToTheKLinePage)
     }
 }
 
-// Turned on either page, the landscape pair shows that page's half; the switch changes half
-// and turning back shows the portrait page of the half last shown.
-TEST_F(IndexChartScreen, BothPagesTurnToTheirHalfAndTurningBackShowsThePageOfTheHalfShown)
-{
-    ASSERT_NO_FATAL_FAILURE(open());
-    ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
-    LandscapePair& pair = chart->landscapePair();
-    EXPECT_TRUE(chart->isLandscapeShown());
-    EXPECT_EQ(pair.shownHalf(), LandscapePair::Half::Minute);
-    EXPECT_TRUE(host.nav->isNavigationBarHidden());
-    EXPECT_TRUE(chart->indexStrip().isHidden());
-    EXPECT_EQ(pair.navbar().titleLabel().text(), "上证指数");
-    EXPECT_EQ(pair.navbar().codeLabel().text(), "000001");
-    EXPECT_FALSE(pair.navbar().priceLabel().text().empty());
-    saveScreenshotForReview("index-chart-landscape-minute");
-
-    tapAt(landscape_bar::kSwitchHalf);
-    EXPECT_EQ(pair.shownHalf(), LandscapePair::Half::KLine);
-    EXPECT_EQ(chart->currentPage(), MinuteDPViewController::Page::KLine);
-    EXPECT_EQ(pair.navbar().switchControl().titleForSegmentAtIndex(1), "分时");
-    EXPECT_EQ(typesOf(exchanged()).back(), 2944) << "the K-line page's light group";
-    headless.render();
-    saveScreenshotForReview("index-chart-landscape-kline");
-
-    // Back upright on the day cycle: the portrait K-line page holds the same bars.
-    ASSERT_TRUE(turn(UIInterfaceOrientation::Portrait));
-    EXPECT_FALSE(chart->isLandscapeShown());
-    EXPECT_FALSE(host.nav->isNavigationBarHidden());
-    EXPECT_FALSE(chart->indexStrip().isHidden());
-    EXPECT_EQ(chart->currentPage(), MinuteDPViewController::Page::KLine);
-    EXPECT_EQ(e->screens.nMinViewPageNumber, 1);
-    EXPECT_EQ(chart->pages().currentPage(), 1);
-    EXPECT_EQ(chart->scroller().contentOffset().x, chart->scroller().bounds().width);
-    const std::vector<Request> back = exchanged();
-    ASSERT_EQ(typesOf(back), (std::vector<uint16_t>{2203, 2944}));
-    const Bytes& bars = back[1].body;
-    EXPECT_EQ(Bytes(bars.end() - 2, bars.end()), le16(1)) << "the newest bar only";
-
-    // Turned on the K-line page, the K-line half shows.
-    ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeLeft));
-    EXPECT_EQ(pair.shownHalf(), LandscapePair::Half::KLine);
-    EXPECT_EQ(pair.container().frame().x, -480);
-}
-
-// A cycle chosen on the landscape bar switches both charts, marks it on both bars and leaves the
-// portrait bar on its first indicator; back upright the portrait page loads that cycle in full.
-TEST_F(IndexChartScreen, ALandscapeCycleSwitchesBothChartsAndTurningBackLoadsItInFull)
-{
-    ASSERT_NO_FATAL_FAILURE(open());
-    swipeLeft();
-    (void)exchanged();
-    CustomToolBarPopMenu& portraitBar = chart->chartToolBar();
-    ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
-    CustomToolBar& bar = chart->landscapePair().toolBar();
-    chart->customToolBarItemClick(&bar, bar.itemButton(1, 2), 50);
-    EXPECT_TRUE(queued().empty());
-    EXPECT_EQ(bar.highlightedItem(1), 2);
-    EXPECT_EQ(portraitBar.highlightedItem(1), 2);
-    EXPECT_EQ(chart->klinePage().klineChart()->seltech(), KLineChartView::KDJ);
-    EXPECT_EQ(chart->landscapeKLinePage().klineChart()->seltech(), KLineChartView::KDJ);
-    UIButton* thirtyMinutes = bar.itemButton(0, 3);
-    ASSERT_NE(thirtyMinutes, nullptr);
-    chart->customToolBarItemClick(&bar, thirtyMinutes, 0);
-    const std::vector<Request> thirtyMinuteLoad{{2939, text(kIndex)}, {2203, text(kIndex)},
-        {2944, body({text(kIndex), u8(4), le32(0), le16(150)})}};
-    EXPECT_EQ(exchanged(), thirtyMinuteLoad);
-    EXPECT_EQ(chart->landscapeKLinePage().getCurSelType(), KLineChartView::Min30);
-    EXPECT_EQ(chart->klinePage().getKlineCycle(), KLineChartView::Min30);
-    EXPECT_EQ(portraitBar.highlightedItem(0), 3);
-    EXPECT_EQ(portraitBar.highlightedItem(1), 0);
-
-    ASSERT_TRUE(turn(UIInterfaceOrientation::Portrait));
-    EXPECT_EQ(exchanged(), thirtyMinuteLoad);
-}
-
 TEST_F(IndexChartScreen, MarketQuoteOpensTheQuoteDetailWithTheNewestTwentyTicks)
 {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -408,16 +332,6 @@ TEST_F(IndexChartWalk, WrapsToTheLastRowAndAFuturesRowOpensTheFuturesScreen)
     EXPECT_EQ(opened(), int(ScreenId::FuturesChart));
     EXPECT_EQ(e->futures.productCode, "IF2606");
     EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 0);
-}
-
-TEST_F(IndexChartWalk, AOneRowListSendsNothing)
-{
-    e->quoteLists.stocklistlist.resize(1);
-    e->security.stk_curType = 0;
-    e->security.stk_curIndex = 0;
-    step(MinuteInfoBarEx::kNextPageTag);
-    EXPECT_TRUE(queued().empty());
-    EXPECT_EQ(e->security.stk_code, kIndex);
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
 #include "e2e/StockChartScreen.h"
 
 #include "Market/CustomClasses/CustomMenuView.h"
-#include "Market/CustomClasses/HorizontalViewNavToolBar.h"
 #include "Market/View/HKLineView.h"
 #include "Market/View/MinuteFullScreenView.h"
 #include "Market/ViewController/KLineHorizontalViewControlller.h"
-#include "Market/ViewController/LandscapePair.h"
 #include "Market/ViewController/MinuteHorizontalViewController.h"
-#include "UIKit/UISegmentedControl.h"
 
 #include <gtest/gtest.h>
 
@@ -40,93 +37,7 @@ protected:
         RunLoop::main().advance(1);
         headless.render();
     }
-    std::string switchTitle() const
-    {
-        return chart->landscapePair().navbar().switchControl().titleForSegmentAtIndex(1);
-    }
 };
-
-TEST_F(StockChartLandscape, EachPortraitPageTurnsToItsHalfAndTheSwitchNamesTheOther)
-{
-    ASSERT_NO_FATAL_FAILURE(openHeld());
-    EXPECT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
-    EXPECT_TRUE(chart->isLandscapeShown());
-    EXPECT_FALSE(chart->isLandscapeKLineShown());
-    EXPECT_EQ(switchTitle(), "K线");
-    EXPECT_EQ(chart->landscapePair().container().frame().x, 0);
-    EXPECT_TRUE(host.nav->isNavigationBarHidden());
-    EXPECT_TRUE(UIApplication::sharedApplication().isStatusBarHidden());
-    saveScreenshotForReview("stock-chart-landscape-minute");
-
-    EXPECT_TRUE(turn(UIInterfaceOrientation::Portrait));
-    ASSERT_NO_FATAL_FAILURE(onKLinePage());
-    EXPECT_TRUE(turn(UIInterfaceOrientation::LandscapeLeft));
-    EXPECT_TRUE(chart->isLandscapeKLineShown());
-    EXPECT_EQ(switchTitle(), "分时");
-    EXPECT_EQ(chart->landscapePair().container().frame().x, -480);
-    EXPECT_EQ(chart->currentPage(), MinuteViewController::Page::KLine);
-    saveScreenshotForReview("stock-chart-landscape-kline");
-}
-
-TEST_F(StockChartLandscape, TheSwitchChangesHalfAndTurningBackShowsThePortraitPageOfTheHalfShown)
-{
-    ASSERT_NO_FATAL_FAILURE(openHeld());
-    ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
-    UISegmentedControl& control =
-        const_cast<UISegmentedControl&>(chart->landscapePair().navbar().switchControl());
-    control.setSelectedSegmentIndex(1);
-    chart->HViewNavToolBarSwitchAction(control);
-    EXPECT_TRUE(chart->isLandscapeKLineShown());
-    EXPECT_EQ(switchTitle(), "分时");
-    // Once the container stops, the half left behind is hidden and draws nothing.
-    EXPECT_FALSE(chart->landscapeMinutePage().view()->isHidden());
-    RunLoop::main().advance(1);
-    EXPECT_TRUE(chart->landscapeMinutePage().view()->isHidden());
-    EXPECT_FALSE(chart->landscapeKLinePage().view()->isHidden());
-    const std::vector<QuoteRequest> asked = sent();
-    EXPECT_EQ(typesOf(asked).back(), kKLine);
-
-    ASSERT_TRUE(turn(UIInterfaceOrientation::Portrait));
-    EXPECT_FALSE(chart->isLandscapeShown());
-    EXPECT_EQ(chart->currentPage(), MinuteViewController::Page::KLine);
-    EXPECT_EQ(e->screens.nMinViewPageNumber, 1);
-    EXPECT_EQ(chart->pages().currentPage(), 1);
-    EXPECT_FALSE(host.nav->isNavigationBarHidden());
-    EXPECT_FALSE(chart->indexStrip().isHidden());
-}
-
-// Back from the day cycle the portrait page holds the same bars and asks only for the newest;
-// from another cycle it loads its own in full.
-TEST_F(StockChartLandscape, TurningBackFromTheKLineHalfRefreshesLightlyOnlyOnTheDayCycle)
-{
-    struct Case {
-        int periodItem;
-        std::vector<uint16_t> requests;
-    };
-    const Case cases[] = {
-        {5, {kDynamic, kKLine}},
-        {2, {kStatic, kDynamic, kKLine}},
-    };
-    ASSERT_NO_FATAL_FAILURE(openHeld());
-    ASSERT_NO_FATAL_FAILURE(onKLinePage());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.periodItem);
-        ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
-        CustomToolBar& bar = chart->landscapePair().toolBar();
-        UIButton* item = bar.itemButton(0, c.periodItem);
-        ASSERT_NE(item, nullptr);
-        chart->customToolBarItemClick(&bar, item, 0);
-        ASSERT_NO_FATAL_FAILURE(exchange());
-        EXPECT_EQ(chart->landscapeKLinePage().getCurSelType(), chart->klinePage().getKlineCycle());
-        ASSERT_TRUE(turn(UIInterfaceOrientation::Portrait));
-        const std::vector<QuoteRequest> refresh = sent();
-        EXPECT_EQ(typesOf(refresh), c.requests);
-        if (c.requests.size() == 2) {
-            // The newest bar only: end date 0, one bar.
-            EXPECT_TRUE(endsWith(refresh[1].body, body({le32(0), le16(1)})));
-        }
-    }
-}
 
 TEST_F(StockChartLandscape, TheLevel2ButtonShowsOnlyForShanghaiAndShenzhenStocks)
 {

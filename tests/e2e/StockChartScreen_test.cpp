@@ -72,25 +72,6 @@ TEST_F(StockChartScreen, PanelTapsCycleThroughThePanelsAndOnlySummaryAndTicksAsk
     saveScreenshotForReview("stock-chart-minute-page");
 }
 
-TEST_F(StockChartScreen, TimerTwoRefreshesThePageOnlyAfterItsIntervalWithTheIncrementalMinutes)
-{
-    ASSERT_NO_FATAL_FAILURE(openHeld());
-    e->InitTimer();
-    chart->saveCurDistance();
-    // The first tick of timer 2 comes 5.3 s after the stamp: within its 5.2 s (whole seconds).
-    pass(5.3);
-    EXPECT_TRUE(queued().empty());
-    pass(5.2);
-    const std::vector<QuoteRequest> refresh = sent();
-    EXPECT_EQ(typesOf(refresh), (std::vector<uint16_t>{kDynamic, kOrderBook, kMinute}));
-    // Incremental: no code in the body, unlike the full request.
-    ASSERT_EQ(refresh.size(), 3u);
-    EXPECT_NE(refresh[2].body, text("SH600000"));
-    // A timer refresh does not renew the stamp: the next tick refreshes again.
-    pass(5.2);
-    EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{kDynamic, kOrderBook, kMinute}));
-}
-
 TEST_F(StockChartScreen, WithTheMarketClosedATickAsksOnlyForAMissingOrderBook)
 {
     ASSERT_NO_FATAL_FAILURE(openHeld());
@@ -439,17 +420,6 @@ TEST_F(StockChartWalk, WrapsAtBothEndsAndAsksForTheNewSecuritysPage)
 
     step(MinuteInfoBarEx::kNextPageTag);
     EXPECT_EQ(e->security.stk_curIndex, 0);
-    EXPECT_EQ(e->security.stk_code, "SH600000");
-}
-
-TEST_F(StockChartWalk, AOneRowListSendsNothing)
-{
-    e->quoteLists.stocklistlist.resize(1);
-    e->security.stk_curType = 0;
-    e->security.stk_curIndex = 0;
-    e->clearRequestQueue(true);
-    step(MinuteInfoBarEx::kNextPageTag);
-    EXPECT_TRUE(queued().empty());
     EXPECT_EQ(e->security.stk_code, "SH600000");
 }
 

@@ -28,7 +28,7 @@ bool holdsWholeDay(const DataEngine& e)
 
 std::shared_ptr<MinuteChartBase> FutureMinuteHViewController::makeChart(const Rect& frame)
 {
-    fullMinView_ = std::make_shared<FuturesMinuteFullScreen>(frame, this);
+    fullMinView_ = std::make_shared<FuturesMinuteFullScreen>(frame, nullptr);
     return fullMinView_;
 }
 
@@ -49,14 +49,13 @@ void FutureMinuteHViewController::processRefresh(bool force)
 void FutureMinuteHViewController::responseUpdate(const void* timer)
 {
     const DataEngine& e = engine();
-    if (isRefreshDue(timer, e.timers.updatetimer2, e.timers.t2))
+    if (screen().isRefreshDue(timer, e.timers.updatetimer2, e.timers.t2))
         processRefresh(false);
 }
 
-void FutureMinuteHViewController::viewWillAppear(bool animated)
+void FutureMinuteHViewController::viewWillAppear()
 {
-    LandscapeMinutePage::viewWillAppear(animated);
-    futures_landscape_turn::turnToLandscape(*this);
+    futures_landscape_turn::turnToLandscape(*view(), screen().navigationController());
     fullMinView_->reCalcData();
 }
 
@@ -70,16 +69,14 @@ void FutureMinuteHViewController::showSelfView()
     }
 }
 
-void FutureMinuteHViewController::viewWillDisappear(bool animated)
+void FutureMinuteHViewController::viewWillDisappear()
 {
-    LandscapeMinutePage::viewWillDisappear(animated);
-    if (fullMinView_)
-        fullMinView_->setUserInteractionEnabled(true);
+    fullMinView_->setUserInteractionEnabled(true);
 }
 
 void FutureMinuteHViewController::willRotateToInterfaceOrientation(
-    UIInterfaceOrientation orientation, double)
+    UIInterfaceOrientation orientation)
 {
-    futures_landscape_turn::leaveUnlessLandscape(
-        *this, orientation, FuturesMinuteViewController::Page::Minute);
+    futures_landscape_turn::leaveUnlessLandscape(*view(), screen().navigationController(),
+        orientation, FuturesMinuteViewController::Page::Minute);
 }

@@ -25,7 +25,7 @@ FuturesKLineHViewController::FuturesKLineHViewController()
 
 std::shared_ptr<KLineChartView> FuturesKLineHViewController::makeChart(const Rect& frame)
 {
-    klineView_ = std::make_shared<HFuturesKLineView>(frame, this);
+    klineView_ = std::make_shared<HFuturesKLineView>(frame, nullptr);
     return klineView_;
 }
 
@@ -61,10 +61,9 @@ void FuturesKLineHViewController::requestDayBarsForPortrait()
     requestFuturesKLineAnew(e, code, KLineChartView::Day);
 }
 
-void FuturesKLineHViewController::viewWillAppear(bool animated)
+void FuturesKLineHViewController::viewWillAppear()
 {
-    LandscapeKLinePage::viewWillAppear(animated);
-    futures_landscape_turn::turnToLandscape(*this);
+    futures_landscape_turn::turnToLandscape(*view(), screen().navigationController());
 }
 
 void FuturesKLineHViewController::showSelfView()
@@ -76,17 +75,15 @@ void FuturesKLineHViewController::showSelfView()
     }
 }
 
-void FuturesKLineHViewController::viewWillDisappear(bool animated)
+void FuturesKLineHViewController::viewWillDisappear()
 {
-    LandscapeKLinePage::viewWillDisappear(animated);
-    if (klineView_)
-        klineView_->clearViewData();
+    klineView_->clearViewData();
 }
 
 void FuturesKLineHViewController::willRotateToInterfaceOrientation(
-    UIInterfaceOrientation orientation, double)
+    UIInterfaceOrientation orientation)
 {
-    if (futures_landscape_turn::leaveUnlessLandscape(
-            *this, orientation, FuturesMinuteViewController::Page::KLine))
+    if (futures_landscape_turn::leaveUnlessLandscape(*view(), screen().navigationController(),
+            orientation, FuturesMinuteViewController::Page::KLine))
         requestDayBarsForPortrait();
 }

@@ -6,9 +6,13 @@
 
 class HFuturesKLineView;
 
-// The landscape K-line page of the futures chart screen: the landscape futures K-line chart of
-// the engine's current product and the step buttons. The host changes the chart's cycle and
-// indicator through the page's bView and refreshes through processRefresh.
+// The landscape K-line half of the futures chart screen: the landscape futures K-line chart of
+// the engine's current product and the step buttons; the host's tool bar changes the chart's
+// cycle and indicator. It has no timed refresh of its own. Shown on its own, the pair gives it
+// what the platform gives a page pushed by itself (futures_landscape_turn): appearing it lies
+// across the screen, shown it asks anew with no bars held, leaving releases the bars, and
+// turned upright it goes back to the futures chart screen on the K-line page with the day bars
+// asked for.
 class FuturesKLineHViewController : public LandscapeKLinePage {
 public:
     static constexpr double kStepInterval = 0.2;
@@ -21,15 +25,10 @@ public:
     // after the queue is cleared. Nothing on the day cycle.
     void requestDayBarsForPortrait();
 
-    // The host embeds the page and sends it none of these; the platform would, to a page shown
-    // on its own (futures_landscape_turn). Appearing, the page lies across the screen; shown
-    // with no bars held, it asks anew; leaving releases the bars; turned upright, it goes back
-    // to the futures chart screen on the K-line page with the day bars asked for.
-    void viewWillAppear(bool animated) override;
+    void viewWillAppear() override;
     void showSelfView() override;
-    void viewWillDisappear(bool animated) override;
-    void willRotateToInterfaceOrientation(
-        UIInterfaceOrientation orientation, double duration) override;
+    void viewWillDisappear() override;
+    void willRotateToInterfaceOrientation(UIInterfaceOrientation orientation) override;
 
     HFuturesKLineView* klineView() const { return klineView_.get(); }
 

@@ -1,7 +1,6 @@
 #include "Market/ViewController/FuturesLandscapeTurn.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
-#include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIScreen.h"
@@ -14,18 +13,17 @@ namespace futures_landscape_turn {
 
 namespace {
 
-void hideBars(ViewBaseController& page)
+void hideBars(UINavigationController* navigation)
 {
-    if (UINavigationController* nav = page.navigationController())
-        nav->setNavigationBarHidden(true, false);
+    if (navigation != nullptr)
+        navigation->setNavigationBarHidden(true, false);
     UIApplication::sharedApplication().setStatusBarHidden(true, false);
 }
 
 }  // namespace
 
-void turnToLandscape(ViewBaseController& page)
+void turnToLandscape(UIView& root, UINavigationController* navigation)
 {
-    UIView& root = *page.view();
     const Rect screen = UIScreen::mainScreen().bounds();
     root.setTransform(CGAffineTransform::identity());
     root.setCenter(
@@ -40,15 +38,15 @@ void turnToLandscape(ViewBaseController& page)
     case UIInterfaceOrientation::LandscapeRight:
     case UIInterfaceOrientation::LandscapeLeft: break;
     }
-    hideBars(page);
+    hideBars(navigation);
 }
 
-bool leaveUnlessLandscape(ViewBaseController& page, UIInterfaceOrientation orientation,
-    FuturesMinuteViewController::Page shown)
+bool leaveUnlessLandscape(UIView& root, UINavigationController* navigation,
+    UIInterfaceOrientation orientation, FuturesMinuteViewController::Page shown)
 {
     if (isLandscape(orientation)) {
-        hideBars(page);
-        page.view()->setTransform(CGAffineTransform::makeRotation(0));
+        hideBars(navigation);
+        root.setTransform(CGAffineTransform::makeRotation(0));
         return false;
     }
     DataEngine::Instance().screens.nFuturesMinViewPageNumber = int32_t(shown);

@@ -51,18 +51,18 @@ KLineHorizontalViewControlller::KLineHorizontalViewControlller()
 
 std::shared_ptr<KLineChartView> KLineHorizontalViewControlller::makeChart(const Rect& frame)
 {
-    klineView_ = std::make_shared<HKLineView>(frame, this);
+    klineView_ = std::make_shared<HKLineView>(frame, nullptr);
     return klineView_;
 }
 
-void KLineHorizontalViewControlller::loadSelfView()
+void KLineHorizontalViewControlller::loadSelfView(UIView& root)
 {
-    LandscapeKLinePage::loadSelfView();
+    LandscapeKLinePage::loadSelfView(root);
     const double width = landscapeScreenSize().width;
-    UIView& root = *view();
 
     exRightMenuV = std::make_shared<CustomMenuView>(
-        Rect{width - kMenuPlace.rightGap, kMenuHiddenY, kMenuPlace.width, kMenuPlace.height}, this);
+        Rect{width - kMenuPlace.rightGap, kMenuHiddenY, kMenuPlace.width, kMenuPlace.height},
+        nullptr);
     exRightMenuV->setRowNum(3);
     exRightMenuV->setColNum(1);
     exRightMenuV->setHiddenBoder(true);
@@ -197,13 +197,13 @@ void KLineHorizontalViewControlller::resetEXRightMenu()
 
 void KLineHorizontalViewControlller::responseStockEXRight(const void*)
 {
-    if (isviewupdate)
+    if (screen().isShownAsScreen())
         RefreshKLineView();
 }
 
 void KLineHorizontalViewControlller::responseUpdate(const void* timer)
 {
     const DataEngine& e = engine();
-    if (isRefreshDue(timer, e.timers.updatetimer3, e.timers.t3))
+    if (screen().isRefreshDue(timer, e.timers.updatetimer3, e.timers.t3))
         processRefresh(false);
 }

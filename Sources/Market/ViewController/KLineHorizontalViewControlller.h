@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/ViewController/LandscapeKLinePage.h"
 
 #include <memory>
@@ -12,7 +13,7 @@ class UIControl;
 // the step buttons, and the "除权" button with its menu of ex-rights modes ("前复权", "后复权",
 // "不复权"), offered for Shanghai and Shenzhen stocks, funds and bonds only. Every refresh of
 // the page first drops the engine's queued and pending requests.
-class KLineHorizontalViewControlller : public LandscapeKLinePage {
+class KLineHorizontalViewControlller : public LandscapeKLinePage, public CustomMenuOperation {
 public:
     static constexpr double kStepInterval = 0.3;
     static constexpr double kMenuSeconds = 0.6;
@@ -21,7 +22,6 @@ public:
 
     KLineHorizontalViewControlller();
 
-    void loadSelfView() override;
     void processRefresh(bool full) override;
     // Also the ex-rights mode back to none.
     void reset() override;
@@ -43,6 +43,7 @@ public:
     bool isEXRightMenuShown() const;
 
 protected:
+    void loadSelfView(UIView& root) override;
     std::shared_ptr<KLineChartView> makeChart(const Rect& frame) override;
 
 private:

@@ -3,8 +3,6 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/View/KLineChartView.h"
 #include "Market/ViewController/LandscapePair.h"
-#include "UIKit/UIScreen.h"
-#include "Util/Util.h"
 
 namespace {
 
@@ -14,20 +12,16 @@ constexpr double kStepButtonsLift = 18;
 
 }  // namespace
 
-void LandscapeKLinePage::loadSelfView()
+void LandscapeKLinePage::loadSelfView(UIView& root)
 {
     const Size screen = landscapeScreenSize();
-    auto root = std::make_shared<UIView>(UIScreen::mainScreen().bounds());
-    setView(root);
-    setTitle("K线");
     chartView = makeChart({0, 0, screen.width, screen.height - kChartBottomGap});
-    bView = chartView;
-    root->addSubview(chartView);
+    root.addSubview(chartView);
     steps.attach(chartView.get());
     const double fontHeight = StandardFonts::GetSysFontHeight();
     const double top =
         fontHeight + 0.7 * (screen.height - fontHeight - kStepButtonsBandGap) - kStepButtonsLift;
-    steps.addTo(*root, screen.width, double(int(top)));
+    steps.addTo(root, screen.width, double(int(top)));
 }
 
 void LandscapeKLinePage::reset()
@@ -57,19 +51,9 @@ void LandscapeKLinePage::setMinuteViewUserInteractionEnabled(bool enabled)
     chartView->setUserInteractionEnabled(enabled);
 }
 
-void LandscapeKLinePage::didBecomeActive(const Notification&)
+void LandscapeKLinePage::didBecomeActive()
 {
-    if (!isviewupdate)
-        return;
-    saveCurDistance();
     if (chartView)
         chartView->setUserInteractionEnabled(false);
     processRefresh(true);
-}
-
-void LandscapeKLinePage::willResignActive(const Notification& note)
-{
-    if (isviewupdate)
-        setMinuteViewUserInteractionEnabled(false);
-    ViewBaseController::willResignActive(note);
 }

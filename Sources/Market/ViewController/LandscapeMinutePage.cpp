@@ -2,16 +2,12 @@
 
 #include "Market/View/MinuteChartBase.h"
 #include "Market/ViewController/LandscapePair.h"
-#include "UIKit/UIScreen.h"
 
-void LandscapeMinutePage::loadSelfView()
+void LandscapeMinutePage::loadSelfView(UIView& root)
 {
     const Size screen = landscapeScreenSize();
-    auto root = std::make_shared<UIView>(UIScreen::mainScreen().bounds());
-    setView(root);
-    setTitle("分时");
     chartView = makeChart({0, 0, screen.width - kChartRightGap, screen.height - kChartBottomGap});
-    root->addSubview(chartView);
+    root.addSubview(chartView);
 }
 
 void LandscapeMinutePage::reset()
@@ -28,19 +24,4 @@ void LandscapeMinutePage::setMinuteViewUserInteractionEnabled(bool enabled)
         return;
     chartView->hideCursor();
     chartView->setUserInteractionEnabled(enabled);
-}
-
-void LandscapeMinutePage::didBecomeActive(const Notification&)
-{
-    if (!isviewupdate)
-        return;
-    saveCurDistance();
-    processRefresh(true);
-}
-
-void LandscapeMinutePage::willResignActive(const Notification& note)
-{
-    if (isviewupdate)
-        setMinuteViewUserInteractionEnabled(false);
-    ViewBaseController::willResignActive(note);
 }

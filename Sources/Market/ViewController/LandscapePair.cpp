@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/CustomToolBar.h"
 #include "Market/CustomClasses/HorizontalViewNavToolBar.h"
 #include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/DataProvider/DataEngine.h"
 #include "Market/View/KLineChartView.h"
 #include "Market/ViewController/LandscapeKLinePage.h"
 #include "Market/ViewController/LandscapeMinutePage.h"
@@ -14,6 +15,7 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UIViewAnimation.h"
+#include "Util/Util.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,10 +61,15 @@ LandscapePair::LandscapePair(
     std::shared_ptr<LandscapeMinutePage> minutePage, std::shared_ptr<LandscapeKLinePage> klinePage)
     : minutePage_(std::move(minutePage))
     , klinePage_(std::move(klinePage))
+    , savDistance_(Util::getSecondsValInCurTime())
 {
+    observeScreenNotifications(this);
 }
 
-LandscapePair::~LandscapePair() = default;
+LandscapePair::~LandscapePair()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
 
 void LandscapePair::loadViews(UIView& root, ViewBaseController& screen, LandscapeHost& host,
     CustomToolBarOperation& toolOperation)
@@ -94,15 +101,13 @@ void LandscapePair::loadViews(UIView& root, ViewBaseController& screen, Landscap
 void LandscapePair::loadHorizViewWithPage(Half half)
 {
     const Rect area = mHView->bounds();
-    if (half == Half::Minute) {
-        const std::shared_ptr<UIView>& page = minutePage_->view();
-        page->setFrame({0, 0, area.width, area.height});
-        mHView->addSubview(page);
+    LandscapePage& built = page(half);
+    built.load(*this);
+    UIView& pageView = *built.view();
+    pageView.setFrame({half == Half::Minute ? 0 : area.width / 2, 0, area.width, area.height});
+    mHView->addSubview(built.view());
+    if (half == Half::Minute)
         return;
-    }
-    const std::shared_ptr<UIView>& page = klinePage_->view();
-    page->setFrame({area.width / 2, 0, area.width, area.height});
-    mHView->addSubview(page);
     Rect bar = customtoolbarH->frame();
     bar.x = area.width / 2;
     bar.y = area.height - kToolBarHeight;
@@ -226,6 +231,80 @@ void LandscapePair::turn(UIInterfaceOrientation orientation)
         host_->showPortraitPage(half);
     }
     host_->closeMenus();
+}
+
+LandscapePage& LandscapePair::page(Half half) const
+{
+    if (half == Half::Minute)
+        return *minutePage_;
+    return *klinePage_;
+}
+
+void LandscapePair::viewWillAppear()
+{
+    shown_ = true;
+    if (savDistance_ == 0)
+        saveCurDistance();
+    minutePage_->viewWillAppear();
+    klinePage_->viewWillAppear();
+}
+
+void LandscapePair::viewDidAppear()
+{
+    minutePage_->showSelfView();
+    klinePage_->showSelfView();
+}
+
+void LandscapePair::viewWillDisappear()
+{
+    shown_ = false;
+    savDistance_ = 0;
+    minutePage_->viewWillDisappear();
+    klinePage_->viewWillDisappear();
+}
+
+void LandscapePair::willRotateToInterfaceOrientation(UIInterfaceOrientation orientation)
+{
+    if (!isLandscape(orientation)) {
+        page(shownHalf()).willRotateToInterfaceOrientation(orientation);
+        return;
+    }
+    minutePage_->willRotateToInterfaceOrientation(orientation);
+    klinePage_->willRotateToInterfaceOrientation(orientation);
+}
+
+bool LandscapePair::isRefreshDue(const void* tick, const TimerRef& timer, float interval) const
+{
+    if (!shown_ || tick == nullptr || tick != timer.get() || DataEngine::Instance().network.isbusy)
+        return false;
+    const uint32_t elapsed = Util::getSecondsValInCurTime() - savDistance_;
+    return double(elapsed) > double(interval);
+}
+
+UINavigationController* LandscapePair::navigationController() const
+{
+    return screen_ != nullptr ? screen_->navigationController() : nullptr;
+}
+
+void LandscapePair::saveCurDistance()
+{
+    savDistance_ = Util::getSecondsValInCurTime();
+}
+
+void LandscapePair::didBecomeActive(const Notification&)
+{
+    if (!shown_)
+        return;
+    saveCurDistance();
+    minutePage_->didBecomeActive();
+    klinePage_->didBecomeActive();
+}
+
+void LandscapePair::willResignActive(const Notification&)
+{
+    if (shown_)
+        setMinuteViewUserInteractionEnabled(false);
+    saveCurDistance();
 }
 
 void LandscapeHost::HViewNavToolBarSwitchAction(UISegmentedControl& control)

@@ -2,9 +2,12 @@
 
 #include "Graphics/Geometry.h"
 #include "Market/CustomClasses/HorizontalViewNavToolBar.h"
+#include "Market/CustomClasses/ScreenNotificationHooks.h"
+#include "Market/ViewController/LandscapePage.h"
 #include "Market/ViewController/ListOfOrigin.h"
 #include "UIKit/UIApplication.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,7 +74,11 @@ public:
 // the navigation bar's presses to it; the pair keeps the frames, which half shows and the switch
 // button's title, and runs the turns, the switch and the arrows through its host. The host
 // answers the tool bar's presses itself.
-class LandscapePair {
+//
+// The halves are plain objects; the pair is the screen they are shown on (`LandscapeScreen`):
+// whether it counts as shown, its refresh stamp, the application's activity, and the hooks of a
+// screen shown on its own, which it hands to its halves. Its host never shows it on its own.
+class LandscapePair : public LandscapeScreen, public ScreenNotificationHooks {
 public:
     using Half = LandscapeHalf;
     static constexpr double kNavBarHeight = 40;
@@ -80,7 +87,7 @@ public:
 
     LandscapePair(std::shared_ptr<LandscapeMinutePage> minutePage,
         std::shared_ptr<LandscapeKLinePage> klinePage);
-    ~LandscapePair();
+    ~LandscapePair() override;
     LandscapePair(const LandscapePair&) = delete;
     LandscapePair& operator=(const LandscapePair&) = delete;
 
@@ -89,7 +96,8 @@ public:
     // screen, outlives the pair.
     void loadViews(UIView& root, ViewBaseController& screen, LandscapeHost& host,
         CustomToolBarOperation& toolOperation);
-    // Places a page's view in the container (the K-line page with the tool bar under it).
+    // Builds a half and places its view in the container (the K-line half with the tool bar
+    // under it).
     void loadHorizViewWithPage(Half half);
 
     // Shown in landscape: the container, the bar and the tool bar; hidden in portrait.
@@ -128,6 +136,24 @@ public:
         navbar_->setZFString(quote.getZFStringEx(), quote.getZFColorEx());
     }
 
+    // The pair shown as a screen of its own, as the platform shows a page pushed by itself:
+    // appearing it counts as shown (stamped unless it is) and then each half hears the hook of
+    // the same name; shown (viewDidAppear) each half's showSelfView; leaving it no longer counts
+    // as shown. Turned to landscape both halves hear the turn, upright the half in sight alone.
+    void viewWillAppear();
+    void viewDidAppear();
+    void viewWillDisappear();
+    void willRotateToInterfaceOrientation(UIInterfaceOrientation orientation);
+    bool isShownAsScreen() const override { return shown_; }
+    bool isRefreshDue(const void* tick, const TimerRef& timer, float interval) const override;
+    UINavigationController* navigationController() const override;
+    // While the pair is shown: back in front the stamp is renewed and each half asks anew; going
+    // to the background hides the charts' cursors and turns their touches off. Either way going
+    // to the background renews the stamp, so the first refresh after coming back waits a full
+    // interval.
+    void didBecomeActive(const Notification& note) override;
+    void willResignActive(const Notification& note) override;
+
     HorizontalViewNavToolBar& navbar() const { return *navbar_; }
     CustomToolBar& toolBar() const { return *customtoolbarH; }
     UIView& container() const { return *mHView; }
@@ -136,6 +162,8 @@ public:
 
 private:
     void slideTo(double left, bool animate);
+    LandscapePage& page(Half half) const;
+    void saveCurDistance();
 
     std::shared_ptr<LandscapeMinutePage> minutePage_;
     std::shared_ptr<LandscapeKLinePage> klinePage_;
@@ -144,4 +172,7 @@ private:
     std::shared_ptr<CustomToolBar> customtoolbarH;
     ViewBaseController* screen_ = nullptr;
     LandscapeHost* host_ = nullptr;
+    bool shown_ = false;
+    // The last refresh burst, in seconds within the month; 0 once the pair has left.
+    uint32_t savDistance_;
 };

@@ -57,15 +57,14 @@ bool holdsMinutePoints(const DataEngine& e)
 
 std::shared_ptr<MinuteChartBase> MinuteHorizontalViewController::makeChart(const Rect& frame)
 {
-    fullMinView_ = std::make_shared<MinuteFullScreenView>(frame, this);
+    fullMinView_ = std::make_shared<MinuteFullScreenView>(frame, nullptr);
     return fullMinView_;
 }
 
-void MinuteHorizontalViewController::loadSelfView()
+void MinuteHorizontalViewController::loadSelfView(UIView& root)
 {
-    LandscapeMinutePage::loadSelfView();
+    LandscapeMinutePage::loadSelfView(root);
     const Size screen = landscapeScreenSize();
-    UIView& root = *view();
 
     const double fontWidth = StandardFonts::GetSysFontWidth();
     btnL2 = makeLandscapeButton(
@@ -283,7 +282,7 @@ void MinuteHorizontalViewController::responseMinute(int32_t)
 void MinuteHorizontalViewController::responseUpdate(const void* timer)
 {
     const DataEngine& e = engine();
-    if (!isRefreshDue(timer, e.timers.updatetimer2, e.timers.t2))
+    if (!screen().isRefreshDue(timer, e.timers.updatetimer2, e.timers.t2))
         return;
     const SecurityStatic* security = e.security.securitystaticlist.get();
     if (security == nullptr || e.security.stk_minute == nullptr)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/ViewController/LandscapeMinutePage.h"
+#include "UIKit/UIDelegate.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,13 +16,12 @@ class UIView;
 // (offered for Shanghai and Shenzhen stocks only), and the news-mark button on the price line.
 // The hosts call checkMinuteHViewStatus when they lay out for a new orientation and refresh the
 // minute data themselves; the page sends its own group when the user picks a series.
-class MinuteHorizontalViewController : public LandscapeMinutePage {
+class MinuteHorizontalViewController : public LandscapeMinutePage, public UIDelegate {
 public:
     // The bar's items: tag, title and the lower pane each shows.
     static constexpr int kFirstSeriesTag = 10;
     static constexpr double kBarSeconds = 0.6;
 
-    void loadSelfView() override;
     void checkMinuteHViewStatus();
     void willShowInLandscape() override { checkMinuteHViewStatus(); }
     void checkDisplayL2Btn();
@@ -44,6 +44,7 @@ public:
     bool isIndicatorBarShown() const;
 
 protected:
+    void loadSelfView(UIView& root) override;
     std::shared_ptr<MinuteChartBase> makeChart(const Rect& frame) override;
 
 private:
