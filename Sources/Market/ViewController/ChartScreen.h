@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 class DataEngine;
@@ -85,6 +86,10 @@ public:
 
     // The previous or next entry of the list of origin, asked for with the group of `kind`.
     virtual void changePage(Step step, ChartPage kind) = 0;
+    // ChartScreen+Walking.cpp: the page's requests for the code after the security or the page
+    // changed, on an emptied queue, then the refresh stamp; an empty code sends nothing and
+    // keeps the stamp.
+    void refreshDataByChangePage(ChartPage page, const std::string& code);
 
     // What tests and the tour look at.
     MinuteInfoBarEx& quoteBar() const { return *minInfoBarEx; }
@@ -163,6 +168,8 @@ protected:
     // ChartScreen+Walking.cpp
     // The request group of a page of the kind.
     ChartPage pageGroup(int page) const;
+    // What the page asks for when it opens: its own group unless the kind fills it otherwise.
+    virtual void requestPage(ChartPage page, const std::string& code);
     // The quote bar's walk asks for the group of the page shown.
     void stepThroughList(Step step) override;
 
