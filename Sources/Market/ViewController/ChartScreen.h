@@ -130,10 +130,11 @@ protected:
     // edge at `dotsTop`); and the empty page scroller under the quote bar, which the kind fills
     // and then adds to the root view.
     std::shared_ptr<UIView> loadFrame(double dotsTop);
-    // Adds the filled scroller to the root view and makes the root the screen's view, with the
-    // bottom tool bar, the title, the index strip, the landscape pair of the two halves, the
-    // K-line page's tool bar and the function menu. The kind holds the portrait K-line page,
-    // whose chart the tool bar drives with the landscape one.
+    // Adds the filled scroller to the root view and makes the root the screen's view, with its
+    // chrome (the bottom tool bar, the index strip, the function menu, whose cells the kind
+    // fills when shown, and the search button), the title, the landscape pair of the two halves
+    // and the K-line page's tool bar. The kind holds the portrait K-line page, whose chart the
+    // tool bar drives with the landscape one.
     void finishFrame(const std::shared_ptr<UIView>& root, PortraitKLinePage& portraitKLinePage,
         std::shared_ptr<LandscapeMinutePage> minutePage,
         std::shared_ptr<LandscapeKLinePage> klinePage);
@@ -163,7 +164,6 @@ protected:
     // the landscape pair put it.
     void buildToolBarContents();
     void restoreToolBarDefaults();
-    void loadIndexStrip();
 
     // ChartScreen+Walking.cpp
     // The request group of a page of the kind.
