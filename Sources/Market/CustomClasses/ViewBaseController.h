@@ -152,7 +152,8 @@ public:
 protected:
     void loadView() override;
 
-    std::shared_ptr<ViewBase> bView, bView2, bView3, bView4, bView5;
+    // The screen's main drawn view, where it has one.
+    std::shared_ptr<ViewBase> bView;
     std::shared_ptr<UIToolbar> toolbar2;
     std::shared_ptr<UIView> mNavLeftView;
     std::shared_ptr<CustomMenuView> customMenuV;
