@@ -157,10 +157,7 @@ void FuturesMinuteViewController::btnAction(UIControl& sender)
 void FuturesMinuteViewController::requestPage(ChartPage page, const std::string& code)
 {
     switch (page) {
-    case ChartPage::F10:
-        loadF10Page();
-        requestPageGroup(ChartPage::FuturesMinute, code);
-        break;
+    case ChartPage::F10: loadF10Page(); [[fallthrough]];
     case ChartPage::Information: requestPageGroup(ChartPage::FuturesMinute, code); break;
     default: requestPageGroup(page, code); break;
     }
