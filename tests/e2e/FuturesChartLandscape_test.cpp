@@ -1,5 +1,6 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
 
+#include "Market/CustomClasses/PageGroup.h"
 #include "Market/CustomClasses/HorizontalViewNavToolBar.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/SecurityMinVal.h"
@@ -52,7 +53,7 @@ protected:
         e->security.stk_curType = 8;
         e->futures.curIndex = 0;
         manager().switchCurView(ScreenId::FuturesChart, std::nullopt);
-        caller().refreshDataByChangePage(ChartPage::FuturesMinute, kCode);
+        requestPageGroup(ChartPage::FuturesMinute, kCode);
         RunLoop::main().advance(1);
         (void)exchanged();
         headless.render();

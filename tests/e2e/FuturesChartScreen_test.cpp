@@ -2,6 +2,7 @@
 
 #include "Foundation/Config.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
+#include "Market/CustomClasses/PageGroup.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/View/FuturesKLineView.h"
@@ -66,7 +67,7 @@ protected:
         e->security.stk_curType = 8;
         e->futures.curIndex = row;
         manager().switchCurView(ScreenId::FuturesChart, std::nullopt);
-        caller().refreshDataByChangePage(ChartPage::FuturesMinute, code);
+        requestPageGroup(ChartPage::FuturesMinute, code);
         RunLoop::main().advance(1);
         headless.render();
     }

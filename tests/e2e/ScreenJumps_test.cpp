@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/CustomClasses/WebPages.h"
+#include "Market/ViewController/MinuteDPViewController.h"
 
 #include "Foundation/Config.h"
 #include "Market/DataProvider/UserPower.h"
@@ -196,13 +197,15 @@ TEST_F(ScreenJumps, EachPageSendsItsGroupAndStampsTheRefreshTime)
         {ChartPage::F10, "SH600000", false, {}},
         {ChartPage::Information, "SH600000", false, {}},
     };
+    // The index chart fills every page with the page's own group.
+    const auto chart = makeScreenIn<MinuteDPViewController>(ScreenId::IndexChart);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << int(c.page) << " " << c.code);
         reset();
         e->screens.list_infoMine = c.infoMine;
-        caller().savDistance = 0;
-        caller().refreshDataByChangePage(c.page, c.code);
-        EXPECT_NE(caller().savDistance, 0u);
+        chart->savDistance = 0;
+        chart->refreshDataByChangePage(c.page, c.code);
+        EXPECT_NE(chart->savDistance, 0u);
         EXPECT_EQ(queued().size(), c.requests.empty() ? 0u : 1u);
         const std::vector<QuoteRequest> received =
             c.requests.empty() ? std::vector<QuoteRequest>{} : carryToServer();
@@ -212,9 +215,9 @@ TEST_F(ScreenJumps, EachPageSendsItsGroupAndStampsTheRefreshTime)
             EXPECT_EQ(received[i].body, c.requests[i].body) << i;
         }
     }
-    caller().savDistance = 0;
-    caller().refreshDataByChangePage(ChartPage::StockMinute, "");
-    EXPECT_EQ(caller().savDistance, 0u);
+    chart->savDistance = 0;
+    chart->refreshDataByChangePage(ChartPage::StockMinute, "");
+    EXPECT_EQ(chart->savDistance, 0u);
     EXPECT_TRUE(queued().empty());
 }
 

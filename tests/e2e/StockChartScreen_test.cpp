@@ -479,6 +479,31 @@ TEST_F(StockChartWalk, FromTheKLinePageAnIndexRowOpensTheIndexScreenOnItsKLinePa
     EXPECT_EQ(typesOf(carryToServer()), (std::vector<uint16_t>{kStatic, kDynamic, kKLine}));
 }
 
+// The pages without a group of their own: a walk on the web page asks for the minute page's
+// group, on the Level-2 page for the Level-2 panels' refresh.
+TEST_F(StockChartWalk, OnTheWebAndLevel2PagesAWalkAsksForWhatThosePagesShow)
+{
+    struct Case {
+        MinuteViewController::Page page;
+        std::vector<uint16_t> types;
+    };
+    const Case cases[] = {
+        {MinuteViewController::Page::Information, {kStatic, kDynamic, kOrderBook, kTicks, kMinute}},
+        {MinuteViewController::Page::Level2,
+            {kStatic, kDynamic, kMinute, MessageType::kCapitalInfo, MessageType::kLevel2MinDDX}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.page));
+        chart->switchPage(c.page, false);
+        e->security.stk_curType = 0;
+        e->security.stk_curIndex = 0;
+        e->clearRequestQueue(true);
+        step(MinuteInfoBarEx::kNextPageTag);
+        EXPECT_EQ(e->security.stk_code, "SH000001");
+        EXPECT_EQ(typesOf(carryToServer()), c.types);
+    }
+}
+
 }  // namespace
 
 // "更多" raises the function menu; its "关注度" opens the attention screen with both trends of the

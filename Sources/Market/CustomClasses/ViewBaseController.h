@@ -3,7 +3,6 @@
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 #include "Market/CustomClasses/BottomBars.h"
-#include "Market/CustomClasses/ChartPage.h"
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/CustomClasses/FunctionMenuItems.h"
 #include "Market/CustomClasses/ScreenConfiguration.h"
@@ -86,22 +85,6 @@ public:
     // the stamp (an unsigned difference, so a new month counts as long ago).
     bool isRefreshDue(const void* tick, const TimerRef& timer, float interval) const;
 
-    // Page requests: each clears the request queue and sends the group that fills one page of
-    // a chart screen for the code. The pages the base has no group for send nothing; chart
-    // screens override them.
-    virtual void requestMinViewData(const std::string& code);
-    virtual void requestMinDPViewData(const std::string& code);
-    virtual void requestKlineViewData(const std::string& code);
-    virtual void requestL2ViewData(const std::string&) {}
-    virtual void requestFMinViewData(const std::string& code);
-    virtual void requestFKlineViewData(const std::string& code);
-    virtual void requestFPriceVolumeData(const std::string& code);
-    virtual void requestF10ViewData(const std::string&) {}
-    virtual void requestInfoViewData(const std::string&) {}
-    // The page's requests after a page change, then the refresh stamp; an empty code sends
-    // nothing and keeps the stamp.
-    void refreshDataByChangePage(ChartPage page, const std::string& code);
-
     // Back to the front page of the home screen; the home screen itself shows it.
     virtual void doChangeHomePage();
     // The toolbar's "交易": "敬请期待！" here; the trade grid, already the place, does nothing.
@@ -169,7 +152,8 @@ public:
 protected:
     void loadView() override;
 
-    std::shared_ptr<ViewBase> bView, bView2, bView3, bView4, bView5;
+    // The screen's main drawn view, where it has one.
+    std::shared_ptr<ViewBase> bView;
     std::shared_ptr<UIToolbar> toolbar2;
     std::shared_ptr<UIView> mNavLeftView;
     std::shared_ptr<CustomMenuView> customMenuV;

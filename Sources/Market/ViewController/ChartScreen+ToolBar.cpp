@@ -3,17 +3,15 @@
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/View/IndexBarView.h"
 #include "Market/View/KLineChartView.h"
-#include "Market/ViewController/ChartScreenChrome.h"
 #include "Market/ViewController/ChartToolGroups.h"
 #include "Market/ViewController/LandscapeKLinePage.h"
 #include "Market/ViewController/PortraitKLinePage.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
 
-// The controls every chart screen has besides its pages: the K-line page's tool bar with its
-// group chooser, mirrored by the landscape bar, the function menu and the index strip.
+// The controls every chart screen has besides its pages and its chrome: the K-line page's tool
+// bar with its group chooser, mirrored by the landscape bar, and the function menu's answers.
 
 void ChartScreen::loadToolBar()
 {
@@ -128,11 +126,4 @@ void ChartScreen::showMenuChartPage(int page)
     else
         refreshKLinePage(false);
     showTagImageView(page);
-}
-
-void ChartScreen::loadIndexStrip()
-{
-    const chart_screen_chrome::IndexStripViews strip = chart_screen_chrome::addIndexStrip(*this);
-    IndexView = strip.strip;
-    indexbar = strip.ticker;
 }

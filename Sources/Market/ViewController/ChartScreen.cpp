@@ -6,6 +6,7 @@
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/ViewController/LandscapeKLinePage.h"
 #include "Market/ViewController/LandscapeMinutePage.h"
+#include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UIScreen.h"
@@ -52,14 +53,18 @@ void ChartScreen::finishFrame(const std::shared_ptr<UIView>& root,
     klineChartPage = &portraitKLinePage;
     root->addSubview(mScrollView);
     setView(root);
-    addBottomToolbar(*root);
+    // The function menu starts empty: the kind fills it for the security's market when shown.
+    const FootIndexStrip foot = addScreenChrome(*this,
+        {.toolbar = ScreenChrome::Toolbar::AtFoot,
+            .strip = ScreenChrome::Strip::AtFoot,
+            .menu = FunctionMenuItems{},
+            .rightButton = ScreenChrome::RightButton::Search});
+    IndexView = foot.strip.view;
+    indexbar = foot.ticker;
     showTitle(kTitle);
-    loadIndexStrip();
-    showNavRightBtn();
     landscape = std::make_unique<LandscapePair>(std::move(minutePage), std::move(klinePage));
     landscape->loadViews(*root, *this, *this, *this);
     buildToolBarContents();
-    loadFunctionMenu();
 }
 
 void ChartScreen::showSelfView()

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 class DataEngine;
@@ -85,6 +86,10 @@ public:
 
     // The previous or next entry of the list of origin, asked for with the group of `kind`.
     virtual void changePage(Step step, ChartPage kind) = 0;
+    // ChartScreen+Walking.cpp: the page's requests for the code after the security or the page
+    // changed, on an emptied queue, then the refresh stamp; an empty code sends nothing and
+    // keeps the stamp.
+    void refreshDataByChangePage(ChartPage page, const std::string& code);
 
     // What tests and the tour look at.
     MinuteInfoBarEx& quoteBar() const { return *minInfoBarEx; }
@@ -125,10 +130,11 @@ protected:
     // edge at `dotsTop`); and the empty page scroller under the quote bar, which the kind fills
     // and then adds to the root view.
     std::shared_ptr<UIView> loadFrame(double dotsTop);
-    // Adds the filled scroller to the root view and makes the root the screen's view, with the
-    // bottom tool bar, the title, the index strip, the landscape pair of the two halves, the
-    // K-line page's tool bar and the function menu. The kind holds the portrait K-line page,
-    // whose chart the tool bar drives with the landscape one.
+    // Adds the filled scroller to the root view and makes the root the screen's view, with its
+    // chrome (the bottom tool bar, the index strip, the function menu, whose cells the kind
+    // fills when shown, and the search button), the title, the landscape pair of the two halves
+    // and the K-line page's tool bar. The kind holds the portrait K-line page, whose chart the
+    // tool bar drives with the landscape one.
     void finishFrame(const std::shared_ptr<UIView>& root, PortraitKLinePage& portraitKLinePage,
         std::shared_ptr<LandscapeMinutePage> minutePage,
         std::shared_ptr<LandscapeKLinePage> klinePage);
@@ -158,11 +164,12 @@ protected:
     // the landscape pair put it.
     void buildToolBarContents();
     void restoreToolBarDefaults();
-    void loadIndexStrip();
 
     // ChartScreen+Walking.cpp
     // The request group of a page of the kind.
     ChartPage pageGroup(int page) const;
+    // What the page asks for when it opens: its own group unless the kind fills it otherwise.
+    virtual void requestPage(ChartPage page, const std::string& code);
     // The quote bar's walk asks for the group of the page shown.
     void stepThroughList(Step step) override;
 

@@ -1,7 +1,6 @@
 #include "Market/ViewController/ChartScreenChrome.h"
 
-#include "Market/CustomClasses/ViewBaseController.h"
-#include "Market/ViewController/FootIndexStrip.h"
+#include "UIKit/UIColor.h"
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UIScrollView.h"
 
@@ -45,13 +44,6 @@ std::optional<int> restingPage(const UIScrollView& scroller, int pages)
     if (page < 0 || page >= pages)
         return std::nullopt;
     return page;
-}
-
-IndexStripViews addIndexStrip(ViewBaseController& screen)
-{
-    const FootIndexStrip foot =
-        addFootIndexStrip(*screen.view(), screen, &ViewBaseController::btnAction);
-    return {foot.strip.view, foot.ticker};
 }
 
 FunctionMenuItems functionMenuItems(int rows, int columns, const std::vector<std::string>& titles,

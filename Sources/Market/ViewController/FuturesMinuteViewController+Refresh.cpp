@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/PageGroup.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -153,13 +154,11 @@ void FuturesMinuteViewController::btnAction(UIControl& sender)
     saveCurDistance();
 }
 
-void FuturesMinuteViewController::requestF10ViewData(const std::string& code)
+void FuturesMinuteViewController::requestPage(ChartPage page, const std::string& code)
 {
-    loadF10Page();
-    requestFMinViewData(code);
-}
-
-void FuturesMinuteViewController::requestInfoViewData(const std::string& code)
-{
-    requestFMinViewData(code);
+    switch (page) {
+    case ChartPage::F10: loadF10Page(); [[fallthrough]];
+    case ChartPage::Information: requestPageGroup(ChartPage::FuturesMinute, code); break;
+    default: requestPageGroup(page, code); break;
+    }
 }

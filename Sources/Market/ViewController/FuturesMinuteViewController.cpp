@@ -79,7 +79,6 @@ void FuturesMinuteViewController::loadSelfView()
     baseInfoV = std::make_shared<SecurityBaseInfoView>(
         Rect{kMinuteChartWidth, 0, kPanelWidth, pageHeight - 2}, this);
     mScrollView->addSubview(baseInfoV);
-    bView3 = baseInfoV;
 
     loadToolBar();
     klineVC = std::make_shared<FuturesKLineViewController>();

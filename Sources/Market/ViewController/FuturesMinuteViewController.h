@@ -68,8 +68,8 @@ public:
     void didBecomeActive(const Notification& note) override;
     void willResignActive(const Notification& note) override;
     void btnAction(UIControl& sender) override;
-    void requestF10ViewData(const std::string& code) override;
-    void requestInfoViewData(const std::string& code) override;
+    // The web pages ask for the minute page's group, the F10 page once it is loaded.
+    void requestPage(ChartPage page, const std::string& code) override;
 
     // FuturesMinuteViewController+Walking.cpp: the previous or next entry of the list of origin.
     void changePage(Step step, ChartPage kind) override;

@@ -1,6 +1,7 @@
 #include "Market/ViewController/IndexAnalysisViewController.h"
 
 #include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/PageGroup.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/IndexBarView.h"
@@ -183,7 +184,7 @@ void IndexAnalysisViewController::openStock(const ITEM_ROW& row)
         navigator->popToRootView();
         navigator->switchCurView(int(ScreenId::StockChart), std::nullopt);
     }
-    requestMinViewData(code);
+    requestPageGroup(ChartPage::StockMinute, code);
 }
 
 // The contribution list stays in the engine: a stock opened from it walks it on its chart.

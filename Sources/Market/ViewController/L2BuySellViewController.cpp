@@ -45,7 +45,6 @@ void L2BuySellViewController::loadView()
     queueView = std::make_shared<DelegateQueueView>(Rect{0, 0, kQueueWidth, h}, this);
     queueView->attachOperation(this);
     bView = buysellView;
-    bView2 = queueView;
     root->addSubview(buysellView);
     root->addSubview(queueView);
     setView(root);

@@ -96,8 +96,6 @@ void Level2MinViewController::loadSelfView()
     l2BuySellC = std::make_shared<L2BuySellViewController>();
     l2BuySellC->view()->setFrame({0, kHeaderHeight, w, h});
     bView = l2minuteView;
-    bView2 = l2baseInfoV;
-    bView3 = l2BuySellC->getView();
     root->addSubview(l2minuteView);
     root->addSubview(l2baseInfoV);
     root->addSubview(ddkzView);

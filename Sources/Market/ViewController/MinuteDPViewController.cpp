@@ -57,7 +57,6 @@ void MinuteDPViewController::loadSelfView()
     baseInfoV =
         std::make_shared<BaseInfoView>(Rect{kSummaryLeft, 0, kSummaryWidth, pageHeight}, this);
     mScrollView->addSubview(baseInfoV);
-    bView2 = baseInfoV;
 
     infoMineBtn = chart_marks::makeInfoMineButton();
     infoMineBtn->addAction(

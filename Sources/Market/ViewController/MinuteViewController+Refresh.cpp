@@ -1,6 +1,7 @@
 #include "Market/ViewController/MinuteViewController.h"
 
 #include "Foundation/Log.h"
+#include "Market/CustomClasses/PageGroup.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -109,14 +110,13 @@ void MinuteViewController::refreshDynamic(bool full)
     e.endGroupPack();
 }
 
-void MinuteViewController::requestL2ViewData(const std::string&)
+void MinuteViewController::requestPage(ChartPage page, const std::string& code)
 {
-    level2C->processRefresh(false);
-}
-
-void MinuteViewController::requestInfoViewData(const std::string& code)
-{
-    requestMinViewData(code);
+    switch (page) {
+    case ChartPage::Level2: level2C->processRefresh(false); break;
+    case ChartPage::Information: requestPageGroup(ChartPage::StockMinute, code); break;
+    default: requestPageGroup(page, code); break;
+    }
 }
 
 void MinuteViewController::responseUpdate(const void* timer)

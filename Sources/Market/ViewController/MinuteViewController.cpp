@@ -146,9 +146,6 @@ void MinuteViewController::loadRightPanel(double pageHeight)
     rightTabView->addSubview(baseInfoV);
     rightTabView->addSubview(buySellDeV);
     rightTabView->addSubview(buySellV);
-    bView2 = buySellV;
-    bView3 = buySellDeV;
-    bView4 = baseInfoV;
     mScrollView->addSubview(rightTabView);
 
     auto buttonBar = std::make_shared<UIView>(Rect{kPanelLeft, 0, kPanelWidth, buttonHeight});

@@ -67,8 +67,9 @@ public:
     void processRefresh(bool full) override;
     // The quote alone, while the web page shows.
     void refreshDynamic(bool full);
-    void requestL2ViewData(const std::string& code) override;
-    void requestInfoViewData(const std::string& code) override;
+    // The Level-2 page refreshes its own panels; the information page asks for the minute
+    // page's group.
+    void requestPage(ChartPage page, const std::string& code) override;
     void responseUpdate(const void* timer) override;
     void responseDynamic(const void* record) override;
     void responseMinute(int32_t) override;

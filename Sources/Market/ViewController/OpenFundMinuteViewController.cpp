@@ -154,8 +154,7 @@ void OpenFundMinuteViewController::addToolbarItems()
 
 void OpenFundMinuteViewController::loadMenu()
 {
-    loadFunctionMenu();
-    fillFunctionMenu(
+    addFunctionMenu(
         chart_screen_chrome::functionMenuItems(kMenuRows, kMenuColumns, kMenuTitles, kMenuIcons));
 }
 

@@ -21,11 +21,6 @@ void PagedScreen::makePagesAndDots(const Rect& pagesFrame, const Rect& dotsFrame
     pageControl = chart_screen_chrome::makePageDots(dotsFrame, pageCount_);
 }
 
-void PagedScreen::loadFunctionMenu()
-{
-    addFunctionMenu({});
-}
-
 void PagedScreen::showTitle(const char* title)
 {
     setTitle(title);

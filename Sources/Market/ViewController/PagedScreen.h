@@ -10,9 +10,9 @@
 class UIPageControl;
 
 // What every chart screen stands on, the fund chart's too: the pages of one security side by
-// side in a paging scroller, the dots under them, the page shown, the function menu behind the
-// bottom tool bar, and the quote bar's page buttons, which step to the previous or next entry
-// of the list the security was opened from. What a page asks for, and when, is the screen's.
+// side in a paging scroller, the dots under them, the page shown, the title, and the quote bar's
+// page buttons, which step to the previous or next entry of the list the security was opened
+// from. What a page asks for, and when, is the screen's.
 class PagedScreen : public ViewBaseController,
                     public UIScrollViewDelegate,
                     public InfoBarExOperation {
@@ -37,8 +37,6 @@ protected:
     // The empty page scroller over `pagesFrame`, which the screen fills, and the dots over
     // `dotsFrame`, the first lit; the screen adds both to its view.
     void makePagesAndDots(const Rect& pagesFrame, const Rect& dotsFrame);
-    // The function menu, one row high, hidden behind the bottom tool bar until filled.
-    void loadFunctionMenu();
     // The title of the screen and of its navigation bar.
     void showTitle(const char* title);
     // A previous or next button of a bar whose buttons carry the tags steps through the list.

@@ -2,6 +2,7 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/PageGroup.h"
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -186,10 +187,7 @@ void PlantListViewController::openMember(const ITEM_ROW& row)
     if (ScreenNavigator* navigator = ScreenNavigator::current())
         navigator->switchCurView(
             int(index ? ScreenId::IndexChart : ScreenId::StockChart), std::nullopt);
-    if (index)
-        requestMinDPViewData(row.code);
-    else
-        requestMinViewData(row.code);
+    requestPageGroup(index ? ChartPage::IndexMinute : ChartPage::StockMinute, row.code);
 }
 
 void PlantListViewController::removeSelfView()

@@ -3,6 +3,7 @@
 #include "Foundation/Log.h"
 #include "Foundation/NotificationCenter.h"
 #include "Market/CustomClasses/IndexStrip.h"
+#include "Market/CustomClasses/PageGroup.h"
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
@@ -357,7 +358,7 @@ void ProductListViewController::openProduct(const ITEM_ROW& row)
     e.screens.futureskline_indIndex = 0;
     if (ScreenNavigator* navigator = ScreenNavigator::current())
         navigator->switchCurView(int(ScreenId::FuturesChart), std::nullopt);
-    requestFMinViewData(row.code);
+    requestPageGroup(ChartPage::FuturesMinute, row.code);
 }
 
 void ProductListViewController::removeSelfView()

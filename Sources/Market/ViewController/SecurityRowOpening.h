@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Market/CustomClasses/MinutePageGroup.h"
+#include "Market/CustomClasses/PageGroup.h"
 
 struct ITEM_ROW;
 

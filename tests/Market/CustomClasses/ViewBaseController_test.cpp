@@ -51,12 +51,12 @@ public:
     {
         setView(std::make_shared<UIView>(UIScreen::mainScreen().applicationFrame()));
         bView = std::make_shared<PageView>(this, log_, name_ + ".view");
-        bView2 = std::make_shared<PageView>(this, log_, name_ + ".view2");
+        unplacedView_ = std::make_shared<PageView>(this, log_, name_ + ".view2");
         view()->addSubview(bView);
     }
     std::vector<std::shared_ptr<UIView>> getShowViews() override
     {
-        return {bView, std::make_shared<UIView>(), bView2};
+        return {bView, std::make_shared<UIView>(), unplacedView_};
     }
     void showSelfView() override { log_.push_back(name_ + " show"); }
     void removeSelfView() override { log_.push_back(name_ + " remove"); }
@@ -65,6 +65,8 @@ public:
 private:
     std::string name_;
     Log& log_;
+    // A drawn view the screen lists but never adds to its view.
+    std::shared_ptr<PageView> unplacedView_;
 };
 
 class AppDelegate : public UIApplicationDelegate {
