@@ -3,6 +3,7 @@
 #include "Foundation/Log.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/CustomClasses/TimedRefresh.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIApplicationDelegate.h"
 #include "UIKit/UINavigationController.h"
@@ -128,12 +129,7 @@ void ViewBaseController::saveCurDistance()
 
 bool ViewBaseController::isRefreshDue(const void* tick, const TimerRef& timer, float interval) const
 {
-    if (!isviewupdate || tick == nullptr || tick != timer.get() ||
-        DataEngine::Instance().network.isbusy) {
-        return false;
-    }
-    const uint32_t elapsed = Util::getSecondsValInCurTime() - savDistance;
-    return double(elapsed) > double(interval);
+    return ::isRefreshDue({isviewupdate, savDistance}, tick, timer, interval);
 }
 
 bool ViewBaseController::_isfindVBCinNav(

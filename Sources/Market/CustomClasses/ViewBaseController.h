@@ -80,9 +80,8 @@ public:
     virtual bool isViewShow(const UIView*) const { return false; }
 
     void saveCurDistance();
-    // The refresh test of a timer tick (the argument of responseUpdate): the screen is shown, the tick is from the timer the
-    // screen refreshes on, the engine is not busy, and more than the interval has passed since
-    // the stamp (an unsigned difference, so a new month counts as long ago).
+    // The refresh test of a timer tick (the argument of responseUpdate) for this screen's stamp
+    // (TimedRefresh.h).
     bool isRefreshDue(const void* tick, const TimerRef& timer, float interval) const;
 
     // Back to the front page of the home screen; the home screen itself shows it.

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/CustomToolBar.h"
 #include "Market/CustomClasses/HorizontalViewNavToolBar.h"
+#include "Market/CustomClasses/TimedRefresh.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/KLineChartView.h"
@@ -275,10 +276,7 @@ void LandscapePair::willRotateToInterfaceOrientation(UIInterfaceOrientation orie
 
 bool LandscapePair::isRefreshDue(const void* tick, const TimerRef& timer, float interval) const
 {
-    if (!shown_ || tick == nullptr || tick != timer.get() || DataEngine::Instance().network.isbusy)
-        return false;
-    const uint32_t elapsed = Util::getSecondsValInCurTime() - savDistance_;
-    return double(elapsed) > double(interval);
+    return ::isRefreshDue({shown_, savDistance_}, tick, timer, interval);
 }
 
 UINavigationController* LandscapePair::navigationController() const
