@@ -26,3 +26,12 @@ void CommentaryChrome::layOut(UIInterfaceOrientation orientation)
 {
     screen_.layOutBottomBars(isLandscape(orientation), foot_.strip.view.get(), foot_.ticker.get());
 }
+
+Rect CommentaryChrome::turnTo(UIInterfaceOrientation orientation, ContentGaps gaps)
+{
+    screen_.view()->setTransform(CGAffineTransform::identity());
+    layOut(orientation);
+    const ScreenExtents screen = screenExtents();
+    return isLandscape(orientation) ? Rect{0, 0, screen.longSide, screen.shortSide - gaps.turned}
+                                    : Rect{0, 0, screen.shortSide, screen.longSide - gaps.upright};
+}

@@ -23,6 +23,14 @@ public:
 
     // Needs the tool bar installed as the screen's bottom tool bar.
     void layOut(UIInterfaceOrientation orientation);
+    // What the content leaves free at the foot of the screen, turned and upright.
+    struct ContentGaps {
+        double turned = 0;
+        double upright = 0;
+    };
+    // After a turn: the screen's view untransformed, the chrome laid out, and the content's frame
+    // (the screen's width, its height less the gap).
+    Rect turnTo(UIInterfaceOrientation orientation, ContentGaps gaps);
 
     // The top of the strip upright: the content above it ends there.
     static double stripTop();

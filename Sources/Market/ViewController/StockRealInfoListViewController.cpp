@@ -1,6 +1,7 @@
 #include "Market/ViewController/StockRealInfoListViewController.h"
 
 #include "Foundation/Log.h"
+#include "Market/CustomClasses/BottomBars.h"
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/hasDetailLabelCell.h"
@@ -146,17 +147,13 @@ void StockRealInfoListViewController::willRotateToInterfaceOrientation(
 
 void StockRealInfoListViewController::resizeViews(UIInterfaceOrientation orientation)
 {
-    view()->setTransform(CGAffineTransform::identity());
-    const ScreenExtents screen = screenExtents();
-    const Rect list = isLandscape(orientation)
-        ? Rect{0, 0, screen.longSide, screen.shortSide - kLandscapeListGap}
-        : Rect{0, 0, screen.shortSide, CommentaryChrome::stripTop()};
+    const Rect list =
+        chrome_->turnTo(orientation, {kLandscapeListGap, bottom_bars::kIndexStripGap});
     mTableView->setFrame(list);
     mTableView->setRowHeight(rowLayout(orientation).height);
     footerView->setFrame({0, 0, list.width, kFooterHeight});
     loadNextPageData->setFrame({5, 0, list.width - 10, kFooterHeight});
     mTableView->setTableFooterView(footerView);
-    chrome_->layOut(orientation);
     mTableView->reloadData();
 }
 

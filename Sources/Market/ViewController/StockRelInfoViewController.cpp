@@ -82,14 +82,9 @@ void StockRelInfoViewController::willRotateToInterfaceOrientation(
 
 void StockRelInfoViewController::resizeViews(UIInterfaceOrientation orientation)
 {
-    view()->setTransform(CGAffineTransform::identity());
-    const ScreenExtents screen = screenExtents();
-    const Rect page = isLandscape(orientation)
-        ? Rect{0, 0, screen.longSide, screen.shortSide - kTurnedPageGap}
-        : Rect{0, 0, screen.shortSide, screen.longSide - kUprightPageGap};
+    const Rect page = chrome_->turnTo(orientation, {kTurnedPageGap, kUprightPageGap});
     scrollview->setFrame(page);
     detailview->setFrame(page);
-    chrome_->layOut(orientation);
 }
 
 std::vector<std::shared_ptr<UIView>> StockRelInfoViewController::getShowViews()
