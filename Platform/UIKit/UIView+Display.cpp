@@ -148,6 +148,7 @@ void UIView::compositeTree(
     cairo_translate(cr, -shown.bounds.width / 2, -shown.bounds.height / 2);
     const bool translucent = shown.alpha < 1;
     if (translucent) {
+        occlusion.clipToGroup(cr, *this);
         cairo_push_group(cr);
     }
     // Below a turn the boxes held are not where the pixels land: everything is painted.

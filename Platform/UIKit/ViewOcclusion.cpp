@@ -42,6 +42,9 @@ ViewOcclusion::ViewOcclusion(const UIView& root, cairo_t* cr, const FrameDamage*
     double left = 0, top = 0, right = 0, bottom = 0;
     cairo_clip_extents(cr, &left, &top, &right, &bottom);
     target_ = PixelBox::around({m.x0 + left, m.y0 + top, right - left, bottom - top});
+    if (target_ == PixelBox::everything()) {
+        return;
+    }
     note(root, {m.x0, m.y0}, PixelBox::everything(), true, damage);
     for (const Painted& painted : painted_) {
         if (coveredAfter(painted.lastStep, painted.treeBox.intersectedWith(target_))) {
@@ -52,6 +55,8 @@ ViewOcclusion::ViewOcclusion(const UIView& root, cairo_t* cr, const FrameDamage*
     }
     std::sort(hiddenTrees_.begin(), hiddenTrees_.end());
     std::sort(hiddenOwnPaints_.begin(), hiddenOwnPaints_.end());
+    std::sort(groupBoxes_.begin(), groupBoxes_.end(),
+        [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 bool ViewOcclusion::hidesTree(const UIView& view) const
@@ -62,6 +67,23 @@ bool ViewOcclusion::hidesTree(const UIView& view) const
 bool ViewOcclusion::hidesOwnPaint(const UIView& view) const
 {
     return holds(hiddenOwnPaints_, view);
+}
+
+void ViewOcclusion::clipToGroup(cairo_t* cr, const UIView& view) const
+{
+    const auto found = std::lower_bound(groupBoxes_.begin(), groupBoxes_.end(), &view,
+        [](const auto& entry, const UIView* key) { return entry.first < key; });
+    if (found == groupBoxes_.end() || found->first != &view) {
+        return;
+    }
+    // The boxes are in the target's points, with no transform.
+    const PixelBox& box = found->second;
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &matrix);
 }
 
 bool ViewOcclusion::holds(const std::vector<const UIView*>& views, const UIView& view)
@@ -114,6 +136,9 @@ PixelBox ViewOcclusion::note(const UIView& view, Point parentOrigin, const Pixel
     }
     const int lastStep = steps_++;
     painted_.push_back({&view, ownStep, ownBox, lastStep, treeBox});
+    if (shown.alpha < 1) {
+        groupBoxes_.emplace_back(&view, treeBox.intersectedWith(target_));
+    }
     return treeBox;
 }
 

@@ -3,6 +3,7 @@
 #include "Graphics/Geometry.h"
 #include "UIKit/FrameDamage.h"
 
+#include <utility>
 #include <vector>
 
 class UIView;
@@ -24,6 +25,10 @@ public:
 
     bool hidesTree(const UIView& view) const;
     bool hidesOwnPaint(const UIView& view) const;
+    // Clips `cr` to the whole pixels a translucent view's subtree can touch, where they are
+    // known, so that the group it is put together in is no larger: outside them the group is
+    // clear, and painting clear with any alpha changes nothing.
+    void clipToGroup(cairo_t* cr, const UIView& view) const;
 
 private:
     // A view as painted: its own paint at one step, its overlay and border at the last step of
@@ -56,4 +61,5 @@ private:
     // Sorted, for lookups while painting.
     std::vector<const UIView*> hiddenTrees_;
     std::vector<const UIView*> hiddenOwnPaints_;
+    std::vector<std::pair<const UIView*, PixelBox>> groupBoxes_;
 };

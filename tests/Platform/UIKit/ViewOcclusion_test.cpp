@@ -107,6 +107,29 @@ protected:
         return picture;
     }
 
+    // Everything painted, `holder` faded as a group as large as the target: the window without
+    // it, then the holder alone at alpha 1 on a clear surface, painted over with its alpha.
+    Surface fadedHolderPaintedWhole() const
+    {
+        window->displayIfNeeded();
+        Surface picture = blank();
+        cairo_t* cr = cairo_create(picture.cairoSurface());
+        holder->setHidden(true);
+        window->composite(cr);
+        holder->setHidden(false);
+        const double alpha = holder->alpha();
+        holder->setAlpha(1);
+        Surface alone{picture.width(), picture.height()};
+        cairo_t* aloneCr = cairo_create(alone.cairoSurface());
+        holder->composite(aloneCr);
+        cairo_destroy(aloneCr);
+        holder->setAlpha(alpha);
+        cairo_set_source_surface(cr, alone.cairoSurface(), 0, 0);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_destroy(cr);
+        return picture;
+    }
+
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
     std::shared_ptr<StripesView> beneath = std::make_shared<StripesView>(Rect{20, 20, 200, 200});
     std::shared_ptr<StripesView> holder;
@@ -187,6 +210,36 @@ TEST_F(ViewOcclusionTest, ACoverOverAllOfItsHolderHidesTheHoldersOwnPaint)
         EXPECT_EQ(composite.hidesHolderOwnPaint, coverHeight == 240.0) << coverHeight;
         EXPECT_EQ(differentPixels(everythingPaintedBelow(*cover), composite.picture), 0)
             << coverHeight;
+    }
+}
+
+// A translucent view is put together in a group only as large as what its subtree can touch.
+TEST_F(ViewOcclusionTest, ATranslucentViewsGroupHoldsAllItsSubtreeTouches)
+{
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        // clang-format off
+        {"alone", [&] { cover->setHidden(true); }},
+        {"with a subview reaching out", [] {}},
+        {"with a turned subview", [&] {
+            cover->setTransform(CGAffineTransform::makeRotation(0.3)); }},
+        {"clipping its subviews", [&] { holder->setClipsToBounds(true); }},
+        {"faded inside a faded view", [&] { cover->setAlpha(0.5); }},
+        // clang-format on
+    };
+    for (const auto& example : cases) {
+        placeNewCover();
+        holder->setFrame({30.5, 40.25, 150, 120});
+        holder->ink = {0.2, 0.2, 0.8, 1};
+        holder->setBackgroundColor({0.3, 0.5, 0.9, 0.8});
+        holder->setAlpha(0.6);
+        cover->setFrame({-20.3, 90.6, 80, 60});
+        example.change();
+        const Composite composite = this->composite();
+        const SavePictureOnFailure guard(composite.picture);
+        EXPECT_EQ(differentPixels(fadedHolderPaintedWhole(), composite.picture), 0) << example.name;
     }
 }
 
