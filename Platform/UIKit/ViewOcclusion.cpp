@@ -42,7 +42,11 @@ ViewOcclusion::ViewOcclusion(const UIView& root, cairo_t* cr, const FrameDamage*
     double left = 0, top = 0, right = 0, bottom = 0;
     cairo_clip_extents(cr, &left, &top, &right, &bottom);
     target_ = PixelBox::around({m.x0 + left, m.y0 + top, right - left, bottom - top});
-    if (target_ == PixelBox::everything()) {
+    // Walking the tree once more costs about what putting this many pixels together does: a
+    // smaller target (a cursor line, a changed text) cannot win it back.
+    constexpr long kPixelsOfAWalk = 8192;
+    const long pixels = long(target_.x1 - target_.x0) * long(target_.y1 - target_.y0);
+    if (target_ == PixelBox::everything() || pixels < kPixelsOfAWalk) {
         return;
     }
     note(root, {m.x0, m.y0}, PixelBox::everything(), true, damage);
