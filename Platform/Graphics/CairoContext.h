@@ -65,6 +65,8 @@ public:
     void clear();
     // Makes the pixels inside the clip transparent; the rest keeps its drawing.
     void clearWithinClip();
+    // Whether nothing was drawn since clear(): every pixel is still transparent.
+    bool targetClear() const { return targetClear_; }
 
 private:
     struct State {

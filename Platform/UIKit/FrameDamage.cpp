@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -14,12 +15,6 @@ cairo_rectangle_int_t rectangleOf(const PixelBox& box)
 long areaOf(const PixelBox& box)
 {
     return long(box.x1 - box.x0) * long(box.y1 - box.y0);
-}
-
-bool encloses(const PixelBox& outer, const PixelBox& inner)
-{
-    return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && inner.x1 <= outer.x1 &&
-        inner.y1 <= outer.y1;
 }
 
 // Each box costs a walk of the view tree, which costs about what putting this many pixels
@@ -50,7 +45,7 @@ void joinNearBoxes(std::vector<PixelBox>& boxes)
             return;
         }
         const PixelBox joint = boxes[first].unitedWith(boxes[second]);
-        std::erase_if(boxes, [&](const PixelBox& box) { return encloses(joint, box); });
+        std::erase_if(boxes, [&](const PixelBox& box) { return joint.encloses(box); });
         boxes.push_back(joint);
     }
 }
@@ -75,26 +70,58 @@ PixelBox PixelBox::intersectedWith(const PixelBox& other) const
         std::min(y1, other.y1)};
 }
 
+bool PixelBox::encloses(const PixelBox& inner) const
+{
+    return inner.isEmpty() ||
+        (x0 <= inner.x0 && y0 <= inner.y0 && inner.x1 <= x1 && inner.y1 <= y1);
+}
+
 PixelBox PixelBox::everything()
 {
     constexpr int kFar = std::numeric_limits<int>::max() / 4;
     return {-kFar, -kFar, kFar, kFar};
 }
 
-PixelBox PixelBox::around(const Rect& rect)
+namespace {
+
+struct Edges {
+    double left, top, right, bottom;
+};
+
+// A rectangle's edges, whatever the sign of its size; nothing for one that is not finite or
+// lies beyond a million pixels, where nothing is on any screen (the bound keeps the casts
+// defined).
+std::optional<Edges> nearEdgesOf(const Rect& rect)
 {
-    // Beyond a million pixels nothing is on any screen; the bound keeps the casts defined.
     constexpr double kFar = 1e6;
     const auto near = [](double v) { return std::isfinite(v) && std::abs(v) < kFar; };
     if (!near(rect.x) || !near(rect.y) || !near(rect.maxX()) || !near(rect.maxY())) {
+        return std::nullopt;
+    }
+    return Edges{std::min(rect.x, rect.maxX()), std::min(rect.y, rect.maxY()),
+        std::max(rect.x, rect.maxX()), std::max(rect.y, rect.maxY())};
+}
+
+}  // namespace
+
+PixelBox PixelBox::around(const Rect& rect)
+{
+    const std::optional<Edges> e = nearEdgesOf(rect);
+    if (!e) {
         return everything();
     }
-    const double left = std::min(rect.x, rect.maxX());
-    const double right = std::max(rect.x, rect.maxX());
-    const double top = std::min(rect.y, rect.maxY());
-    const double bottom = std::max(rect.y, rect.maxY());
-    return {
-        int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)), int(std::ceil(bottom))};
+    return {int(std::floor(e->left)), int(std::floor(e->top)), int(std::ceil(e->right)),
+        int(std::ceil(e->bottom))};
+}
+
+PixelBox PixelBox::within(const Rect& rect)
+{
+    const std::optional<Edges> e = nearEdgesOf(rect);
+    if (!e) {
+        return {};
+    }
+    return {int(std::ceil(e->left)), int(std::ceil(e->top)), int(std::floor(e->right)),
+        int(std::floor(e->bottom))};
 }
 
 FrameDamage::FrameDamage(Size picture)

@@ -17,11 +17,16 @@ struct PixelBox {
     bool isEmpty() const { return x1 <= x0 || y1 <= y0; }
     PixelBox unitedWith(const PixelBox& other) const;
     PixelBox intersectedWith(const PixelBox& other) const;
+    // Whether every pixel of the other box is one of this box's (an empty one always is).
+    bool encloses(const PixelBox& inner) const;
     bool operator==(const PixelBox&) const = default;
 
     // Every pixel a rectangle of the picture touches, even in part; a rectangle that is not
     // finite or lies far off is taken as the whole plane, so it is never under-counted.
     static PixelBox around(const Rect& rect);
+    // Every pixel a rectangle covers whole; none for a rectangle that is not finite or lies
+    // far off, so it is never over-counted.
+    static PixelBox within(const Rect& rect);
     static PixelBox everything();
 };
 

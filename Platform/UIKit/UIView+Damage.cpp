@@ -4,12 +4,9 @@
 
 #include <cmath>
 
-namespace {
-
-// The pixels a view's area can touch: its background, border and overlay, and its picture,
-// whose tiles are whole pixels wide and, placed off the pixel grid, are filtered over one
-// neighbouring pixel on each side.
-PixelBox areaBox(Point origin, Size size)
+// Its background, border and overlay, and its picture, whose tiles are whole pixels wide and,
+// placed off the pixel grid, are filtered over one neighbouring pixel on each side.
+PixelBox UIView::areaBox(Point origin, Size size)
 {
     PixelBox box =
         PixelBox::around({origin.x, origin.y, std::ceil(size.width), std::ceil(size.height)});
@@ -18,8 +15,6 @@ PixelBox areaBox(Point origin, Size size)
     }
     return box;
 }
-
-}  // namespace
 
 // Where the part of the picture drawn again lands; the whole plane under a turn.
 PixelBox UIView::redrawnBox(Point parentOrigin, const ViewAppearance& shown) const

@@ -4,6 +4,7 @@
 #include "UIKit/CairoPath.h"
 #include "UIKit/UIGeometry.h"
 #include "UIKit/UIWindow.h"
+#include "UIKit/ViewOcclusion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,8 +122,19 @@ void UIView::releasePicture()
 
 void UIView::composite(cairo_t* cr, const FrameDamage* damage) const
 {
+    compositeTree(cr, damage, ViewOcclusion(*this, cr, damage));
+}
+
+bool UIView::isComposited(const ViewAppearance& shown, const FrameDamage* damage) const
+{
+    return !hidden_ && shown.alpha > 0 && (damage == nullptr || damage->meets(shownBox_));
+}
+
+void UIView::compositeTree(
+    cairo_t* cr, const FrameDamage* damage, const ViewOcclusion& occlusion) const
+{
     const ViewAppearance shown = presentation();
-    if (hidden_ || shown.alpha <= 0 || (damage != nullptr && !damage->meets(shownBox_))) {
+    if (!isComposited(shown, damage) || occlusion.hidesTree(*this)) {
         return;
     }
     cairo_save(cr);
@@ -136,10 +148,11 @@ void UIView::composite(cairo_t* cr, const FrameDamage* damage) const
     cairo_translate(cr, -shown.bounds.width / 2, -shown.bounds.height / 2);
     const bool translucent = shown.alpha < 1;
     if (translucent) {
+        occlusion.clipToGroup(cr, *this);
         cairo_push_group(cr);
     }
     // Below a turn the boxes held are not where the pixels land: everything is painted.
-    compositeContent(cr, shown.bounds, shown.transform.isIdentity() ? damage : nullptr);
+    compositeContent(cr, shown.bounds, shown.transform.isIdentity() ? damage : nullptr, occlusion);
     if (translucent) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, shown.alpha);
@@ -149,11 +162,13 @@ void UIView::composite(cairo_t* cr, const FrameDamage* damage) const
 
 // In the view's area (origin at the top left of what it shows): background, picture, subviews,
 // then the border over all of them, as a layer stacks them.
-void UIView::compositeContent(cairo_t* cr, const Rect& bounds, const FrameDamage* damage) const
+void UIView::compositeContent(cairo_t* cr, const Rect& bounds, const FrameDamage* damage,
+    const ViewOcclusion& occlusion) const
 {
     const Rect area{0, 0, bounds.width, bounds.height};
     const double radius = layer_.cornerRadius();
-    if (backgroundColor_.alpha > 0 && !coveredByASubview(cr, bounds)) {
+    const bool ownPaintShows = !occlusion.hidesOwnPaint(*this);
+    if (ownPaintShows && backgroundColor_.alpha > 0 && !coveredByASubview(cr, bounds)) {
         addRoundedRect(cr, area, radius);
         setSource(cr, backgroundColor_);
         cairo_fill(cr);
@@ -162,11 +177,13 @@ void UIView::compositeContent(cairo_t* cr, const Rect& bounds, const FrameDamage
         addRoundedRect(cr, area, radius);
         cairo_clip(cr);
     }
-    picture_.composite(cr);
+    if (ownPaintShows) {
+        picture_.composite(cr);
+    }
     cairo_save(cr);
     cairo_translate(cr, -bounds.x, -bounds.y);
     for (const auto& view : subviews_) {
-        view->composite(cr, damage);
+        view->compositeTree(cr, damage, occlusion);
     }
     cairo_restore(cr);
     compositeOverlay(cr, area);

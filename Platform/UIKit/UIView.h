@@ -14,6 +14,7 @@
 
 class Surface;
 class UIWindow;
+class ViewOcclusion;
 typedef struct _cairo cairo_t;
 
 enum UIViewAutoresizing : unsigned {
@@ -187,6 +188,8 @@ public:
     ViewAppearance presentation() const;
 
 private:
+    friend class ViewOcclusion;
+
     void attach(const std::shared_ptr<UIView>& view, size_t index);
     void moveSubview(const UIView* view, bool toFront);
     size_t indexOf(const UIView* view) const;
@@ -210,10 +213,17 @@ private:
     void releasePicture();
     // Marks this view and its ancestors for the next frame pass and damage collection.
     void markBranch();
-    void compositeContent(cairo_t* cr, const Rect& bounds, const FrameDamage* damage) const;
+    void compositeContent(cairo_t* cr, const Rect& bounds, const FrameDamage* damage,
+        const ViewOcclusion& occlusion) const;
     bool coveredByASubview(cairo_t* cr, const Rect& bounds) const;
     bool collectDamage(FrameDamage& damage, Point parentOrigin, bool recompute);
     PixelBox redrawnBox(Point parentOrigin, const ViewAppearance& shown) const;
+    // The pixels of the picture a view's own area at `origin` can touch.
+    static PixelBox areaBox(Point origin, Size size);
+    // Whether the composite paints the view at all: shown, and meeting the damage if any.
+    bool isComposited(const ViewAppearance& shown, const FrameDamage* damage) const;
+    void compositeTree(
+        cairo_t* cr, const FrameDamage* damage, const ViewOcclusion& occlusion) const;
 
     Point center_;
     Rect bounds_;

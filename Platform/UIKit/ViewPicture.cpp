@@ -135,11 +135,16 @@ void ViewPicture::draw(Tile& tile, const std::optional<Rect>& part, const Painte
     context.clipToRect(tile.rect);
     const GraphicsContext::Scope scope(context);
     paint(part ? CGRectIntersection(*part, tile.rect) : tile.rect);
+    // The context tells only whether anything was drawn since the tile was cleared whole.
+    tile.blank = !part && context.targetClear();
 }
 
 void ViewPicture::composite(cairo_t* cr) const
 {
     for (const Tile& tile : tiles_) {
+        if (tile.blank) {
+            continue;
+        }
         const Point corner{tile.rect.x - bounds_.x, tile.rect.y - bounds_.y};
         if (!DirectPaint::paintSurface(cr, *tile.surface, corner)) {
             cairo_set_source_surface(cr, tile.surface->cairoSurface(), corner.x, corner.y);

@@ -64,6 +64,9 @@ private:
         bool stale = false;
         // Whole pixels of the tile to draw again, in bounds coordinates; empty for none.
         Rect dirty;
+        // Drawn whole with nothing on it: every pixel transparent, so compositing it changes
+        // nothing.
+        bool blank = false;
     };
 
     Tile* find(int column, int row);

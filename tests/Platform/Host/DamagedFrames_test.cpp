@@ -75,6 +75,23 @@ protected:
     bool drawsPartsAlike() const override { return true; }
 };
 
+// A box in its ink when it has one, else nothing at all.
+class SometimesInkedView : public UIView {
+public:
+    using UIView::UIView;
+    void drawRect(const Rect&) override
+    {
+        if (inked) {
+            GraphicsContext::current()->setFillColor({0.9, 0.1, 0.1, 1});
+            GraphicsContext::current()->fillRect(bounds());
+        }
+    }
+    bool inked = false;
+
+protected:
+    bool drawsPartsAlike() const override { return true; }
+};
+
 std::shared_ptr<UIView> coloured(const Rect& frame, const Color& color)
 {
     auto view = std::make_shared<UIView>(frame);
@@ -229,6 +246,39 @@ TEST_F(DamagedFramesTest, APartDrawnAgainInTheSameInkChangesNoPixel)
         const SavePictureOnFailure guard(partial);
         EXPECT_EQ(firstDifference(partial, before), "")
             << part.x << "," << part.y << " " << part.width << "x" << part.height;
+    }
+}
+
+// A picture with nothing on it is not put on the screen; whatever is drawn on it later is.
+TEST_F(DamagedFramesTest, APictureThatHeldNothingShowsWhatIsDrawnOnItNext)
+{
+    auto view = std::make_shared<SometimesInkedView>(Rect{200, 420, 100, 50});
+    window->addSubview(view);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool shown;
+    } steps[] = {
+        // clang-format off
+        {"nothing drawn", [] {}, false},
+        {"a part drawn on it", [&] {
+            view->inked = true;
+            view->setNeedsDisplayInRect({40, 15, 20, 20}); }, true},
+        {"nothing drawn again", [&] {
+            view->inked = false;
+            view->setNeedsDisplay(); }, false},
+        {"drawn whole", [&] {
+            view->inked = true;
+            view->setNeedsDisplay(); }, true},
+        // clang-format on
+    };
+    for (const auto& step : steps) {
+        step.change();
+        const Surface& frame = host.render();
+        const SavePictureOnFailure guard(frame);
+        const Surface::Pixel white{255, 255, 255, 255};
+        EXPECT_EQ(!(frame.pixel(250, 445) == white), step.shown) << step.name;
+        EXPECT_EQ(firstDifference(frame, wholeComposite(*window)), "") << step.name;
     }
 }
 
