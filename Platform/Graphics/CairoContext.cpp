@@ -2,6 +2,7 @@
 
 #include "Graphics/AxisBoxStroke.h"
 #include "Graphics/CachedLayer.h"
+#include "Graphics/DeviceGrid.h"
 #include "Graphics/DrawingHeap.h"
 #include "Graphics/ScaledPictures.h"
 #include "Graphics/OnePixelRule.h"
@@ -597,10 +598,9 @@ bool CairoContext::paintScaledCopy(const Surface& image, const Rect& rect)
     if (!image.isFrozen()) {
         return false;
     }
-    cairo_matrix_t m;
-    cairo_get_matrix(cr_, &m);
-    double scaleX = 1, scaleY = 1;
-    cairo_surface_get_device_scale(cairo_get_group_target(cr_), &scaleX, &scaleY);
+    const DeviceGrid grid = DeviceGrid::of(cr_);
+    const cairo_matrix_t& m = grid.matrix;
+    const double scaleX = grid.scaleX, scaleY = grid.scaleY;
     if (m.xy != 0 || m.yx != 0 || !(m.xx > 0 && m.yy > 0) || 1 / scaleX * scaleX != 1 ||
         1 / scaleY * scaleY != 1) {
         return false;

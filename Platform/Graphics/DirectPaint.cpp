@@ -1,5 +1,6 @@
 #include "Graphics/DirectPaint.h"
 
+#include "Graphics/DeviceGrid.h"
 #include "Graphics/DirectTarget.h"
 #include "Graphics/Surface.h"
 
@@ -77,21 +78,19 @@ bool DirectPaint::paintSurface(cairo_t* cr, const Surface& picture, Point at)
         cairo_image_surface_get_format(source) != CAIRO_FORMAT_ARGB32) {
         return false;
     }
-    cairo_matrix_t matrix;
-    cairo_get_matrix(cr, &matrix);
-    if (matrix.xx != 1 || matrix.yy != 1 || matrix.xy != 0 || matrix.yx != 0) {
+    const DeviceGrid grid = DeviceGrid::of(cr);
+    if (!grid.onlyShifts()) {
         return false;
     }
     cairo_surface_t* surface = cairo_get_group_target(cr);
-    double targetX = 0, targetY = 0;
-    cairo_surface_get_device_offset(surface, &targetX, &targetY);
-    const double left = at.x + matrix.x0 + targetX, top = at.y + matrix.y0 + targetY;
+    const double left = at.x + grid.matrix.x0 + grid.offsetX;
+    const double top = at.y + grid.matrix.y0 + grid.offsetY;
     // Target row y samples the picture between its rows y - top and the one below, in 16.16
     // fixed point as Cairo hands the shift to pixman. Whole shifts cost Cairo no filtering.
     constexpr double kFar = 1 << 20;
     constexpr int64_t kOne = 1 << 16;
     const auto topFixed = int64_t(std::nearbyint(top * double(kOne)));
-    if (left != std::floor(left) || !(std::abs(left) < kFar) || !(std::abs(top) < kFar) ||
+    if (!DeviceGrid::isWholeNumber(left) || !(std::abs(left) < kFar) || !(std::abs(top) < kFar) ||
         topFixed % kOne == 0) {
         return false;
     }

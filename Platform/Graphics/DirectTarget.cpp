@@ -1,9 +1,9 @@
 #include "Graphics/DirectTarget.h"
 
+#include "Graphics/DeviceGrid.h"
 #include "Graphics/Surface.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 std::optional<DirectTarget> directTarget(cairo_t* cr)
@@ -15,22 +15,15 @@ std::optional<DirectTarget> directTarget(cairo_t* cr)
         return std::nullopt;
     }
     const cairo_format_t format = cairo_image_surface_get_format(surface);
-    double scaleX = 0, scaleY = 0, offsetX = 0, offsetY = 0;
-    cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
-    cairo_surface_get_device_offset(surface, &offsetX, &offsetY);
-    cairo_matrix_t matrix;
-    cairo_get_matrix(cr, &matrix);
-    if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) || scaleX != 1 ||
-        scaleY != 1 || matrix.xx != 1 || matrix.yy != 1 || matrix.xy != 0 || matrix.yx != 0) {
+    const DeviceGrid grid = DeviceGrid::of(cr);
+    if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) || grid.scaleX != 1 ||
+        grid.scaleY != 1 || !grid.onlyShifts() || !grid.shiftsByWholePoints() ||
+        !grid.offsetByWholePoints()) {
         return std::nullopt;
     }
     DirectTarget target;
-    target.translation = {matrix.x0, matrix.y0};
-    target.offset = {offsetX, offsetY};
-    const auto whole = [](Point p) { return p.x == std::floor(p.x) && p.y == std::floor(p.y); };
-    if (!whole(target.translation) || !whole(target.offset)) {
-        return std::nullopt;
-    }
+    target.translation = {grid.matrix.x0, grid.matrix.y0};
+    target.offset = {grid.offsetX, grid.offsetY};
     const Point shift = target.shift();
 
     cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
@@ -39,8 +32,8 @@ std::optional<DirectTarget> directTarget(cairo_t* cr)
     cairo_rectangle_list_destroy(clips);
     const double left = clip.x + shift.x, top = clip.y + shift.y;
     const double right = left + clip.width, bottom = top + clip.height;
-    if (!oneRectangle || left != std::floor(left) || top != std::floor(top) ||
-        right != std::floor(right) || bottom != std::floor(bottom)) {
+    if (!oneRectangle || !DeviceGrid::isWholeNumber(left) || !DeviceGrid::isWholeNumber(top) ||
+        !DeviceGrid::isWholeNumber(right) || !DeviceGrid::isWholeNumber(bottom)) {
         return std::nullopt;
     }
     target.clip = {clip.x, clip.y, clip.width, clip.height};

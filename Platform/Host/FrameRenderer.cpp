@@ -1,5 +1,6 @@
 #include "Host/FrameRenderer.h"
 
+#include "Graphics/DeviceGrid.h"
 #include "UIKit/FrameDamage.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIScreen.h"
@@ -48,11 +49,6 @@ void redrawAll(UIView& view)
     for (const auto& sub : view.subviews()) {
         redrawAll(*sub);
     }
-}
-
-bool isWholeNumber(double value)
-{
-    return value == std::floor(value);
 }
 
 }  // namespace
@@ -130,7 +126,7 @@ void FrameRenderer::paint(UIWindow* window, const FrameDamage& damage, bool indi
     // Past a few boxes, walking the tree once a box costs more than the pixels it saves.
     constexpr size_t kMostBoxes = 12;
     // The boxes are whole points, which are whole pixels only at a whole-number scale.
-    const bool partial = !damage.isWhole() && isWholeNumber(surface_.scale());
+    const bool partial = !damage.isWhole() && DeviceGrid::isWholeNumber(surface_.scale());
     cairo_t* cr = cairo_create(surface_.cairoSurface());
     const bool covered = window != nullptr && coversWithItsBackground(*window, points_);
     for (const PixelBox& box : damage.boxes(partial ? kMostBoxes : 1)) {

@@ -1,6 +1,7 @@
 #include "UIKit/UIView.h"
 
 #include "Graphics/CairoContext.h"
+#include "Graphics/DeviceGrid.h"
 #include "UIKit/CairoPath.h"
 #include "UIKit/UIGeometry.h"
 #include "UIKit/UIWindow.h"
@@ -205,14 +206,12 @@ bool UIView::coveredByASubview(cairo_t* cr, const Rect& bounds) const
     if (subviews_.empty() || (clipsToBounds() && layer_.cornerRadius() > 0)) {
         return false;
     }
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
     // Whole points are whole pixels only at a whole-number scale of the target.
-    double scale = 1, scaleY = 1;
-    cairo_surface_get_device_scale(cairo_get_group_target(cr), &scale, &scaleY);
-    if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 || scale != std::floor(scale)) {
+    const DeviceGrid grid = DeviceGrid::of(cr);
+    if (!grid.onlyShifts() || !grid.wholeScale()) {
         return false;
     }
+    const cairo_matrix_t& m = grid.matrix;
     // In whole points; the subviews' coordinates are the bounds'.
     const PixelBox touched = PixelBox::around({m.x0, m.y0, bounds.width, bounds.height});
     const double contentX = m.x0 - bounds.x;

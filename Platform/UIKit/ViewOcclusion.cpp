@@ -1,44 +1,35 @@
 #include "UIKit/ViewOcclusion.h"
 
+#include "Graphics/DeviceGrid.h"
 #include "UIKit/UIView.h"
 
 #include <algorithm>
 #include <cairo.h>
-#include <cmath>
 
 namespace {
 
-bool isWhole(double value)
-{
-    return value == std::floor(value);
-}
-
 // Whole points are whole pixels only at a whole-number scale of the target.
-bool placesOnWholePixels(cairo_t* cr, const cairo_matrix_t& m)
+bool placesOnWholePixels(const DeviceGrid& grid)
 {
-    cairo_surface_t* target = cairo_get_group_target(cr);
-    double scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
-    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
-    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
-    return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && isWhole(m.x0) && isWhole(m.y0) &&
-        isWhole(scaleX) && isWhole(scaleY) && isWhole(offsetX / scaleX) &&
-        isWhole(offsetY / scaleY);
+    return grid.onlyShifts() && grid.shiftsByWholePoints() && grid.wholeScale() &&
+        grid.offsetByWholePoints();
 }
 
 bool movesByWholePoints(const CGAffineTransform& t)
 {
-    return t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1 && isWhole(t.tx) && isWhole(t.ty);
+    return t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1 && DeviceGrid::isWholeNumber(t.tx) &&
+        DeviceGrid::isWholeNumber(t.ty);
 }
 
 }  // namespace
 
 ViewOcclusion::ViewOcclusion(const UIView& root, cairo_t* cr, const FrameDamage* damage)
 {
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    if (!placesOnWholePixels(cr, m)) {
+    const DeviceGrid grid = DeviceGrid::of(cr);
+    if (!placesOnWholePixels(grid)) {
         return;
     }
+    const cairo_matrix_t& m = grid.matrix;
     double left = 0, top = 0, right = 0, bottom = 0;
     cairo_clip_extents(cr, &left, &top, &right, &bottom);
     target_ = PixelBox::around({m.x0 + left, m.y0 + top, right - left, bottom - top});
