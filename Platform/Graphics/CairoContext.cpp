@@ -23,6 +23,9 @@ CairoContext::CairoContext(Surface& surface)
 {
     DrawingHeap::keepWorkingMemory();
     cairo_set_line_width(cr_, 1);
+    cairo_surface_t* target = surface.cairoSurface();
+    state_.clipBox = Rect{0, 0, double(cairo_image_surface_get_width(target)),
+        double(cairo_image_surface_get_height(target))};
 }
 
 CairoContext::CairoContext(cairo_t* cr)
@@ -498,6 +501,14 @@ void CairoContext::clipToRect(const Rect& rect)
         cairo_clip(cr_);
     });
     forgetStateTarget();
+    const DeviceGrid grid = DeviceGrid::of(cr_);
+    if (state_.clipBox && grid.onlyShifts() && grid.scaleX == 1 && grid.scaleY == 1) {
+        const Rect inPixels{rect.x + grid.matrix.x0 + grid.offsetX,
+            rect.y + grid.matrix.y0 + grid.offsetY, rect.width, rect.height};
+        state_.clipBox = state_.clipBox->intersectedWith(inPixels);
+    } else {
+        state_.clipBox.reset();
+    }
 }
 
 // Cairo's clip takes the path, leaving none.
@@ -506,6 +517,7 @@ void CairoContext::clip()
     handPathToCairo();
     cairo_clip(cr_);
     forgetStateTarget();
+    state_.clipBox.reset();
     pathInCairo_ = false;
     endPath();
 }
@@ -563,7 +575,7 @@ Size CairoContext::drawText(std::string_view text, const Rect& rect, const Font&
         TextLayoutCache::forThisThread().layout(text, font, rect.size(), alignment, mode);
     keepingPath([&] {
         setSource(state_.fill);
-        layout.draw(cr_, rect.origin());
+        layout.draw(cr_, rect.origin(), state_.clipBox);
     });
     return layout.size();
 }

@@ -77,6 +77,9 @@ private:
         bool targetKnown = false;
         std::optional<DirectTarget> target;
         bool placeChanged = false;
+        // The clip in the target's pixels while it is known to be one box (Cairo reports a box
+        // with fractional edges as no rectangle at all); none where Cairo is to be asked.
+        std::optional<Rect> clipBox;
     };
 
     void setSource(const Color& color);

@@ -90,7 +90,7 @@ std::optional<LineGlyphs> LineGlyphs::of(PangoLayoutLine* line)
     return shown;
 }
 
-bool LineGlyphs::show(cairo_t* cr) const
+bool LineGlyphs::show(cairo_t* cr, const GlyphPainter::Target* direct) const
 {
     if (cairo_surface_has_show_text_glyphs(cairo_get_target(cr))) {
         return false;
@@ -105,6 +105,8 @@ bool LineGlyphs::show(cairo_t* cr) const
         for (const Glyph& glyph : run.glyphs) {
             placed.push_back({glyph.index, runX + glyph.x, glyph.y == 0 ? runY : runY + glyph.y});
         }
+        if (direct != nullptr && GlyphPainter::paint(*direct, run.font.get(), placed))
+            continue;
         cairo_save(cr);
         cairo_set_scaled_font(cr, run.font.get());
         cairo_show_glyphs(cr, placed.data(), int(placed.size()));

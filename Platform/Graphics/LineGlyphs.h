@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Graphics/GlyphPainter.h"
+
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -19,9 +21,10 @@ public:
     // glyphs, shapes, lines or colours from attributes, a baseline centred for vertical text.
     static std::optional<LineGlyphs> of(PangoLayoutLine* line);
 
-    // At the current point, which stays where it is, in the context's source; for a target that
-    // keeps the text with its glyphs (a document), draws nothing and says so.
-    bool show(cairo_t* cr) const;
+    // At the current point, which stays where it is, in the context's source, each run straight
+    // on the pixels of `direct` where it can be; for a target that keeps the text with its glyphs
+    // (a document), draws nothing and says so.
+    bool show(cairo_t* cr, const GlyphPainter::Target* direct) const;
 
 private:
     struct FontRelease {

@@ -104,19 +104,23 @@ std::string TextLayout::visibleText() const
     return shown;
 }
 
-void TextLayout::draw(cairo_t* cr, Point origin) const
+void TextLayout::draw(cairo_t* cr, Point origin, std::optional<Rect> clip) const
 {
     const FontMetrics& metrics = font_.metrics();
     cairo_save(cr);
-    if (mode_ == LineBreakMode::Clip && box_.width > 0 && box_.height > 0) {
-        cairo_rectangle(cr, origin.x, origin.y, box_.width, box_.height);
+    const bool clipped = mode_ == LineBreakMode::Clip && box_.width > 0 && box_.height > 0;
+    const Rect box{origin.x, origin.y, box_.width, box_.height};
+    const std::optional<GlyphPainter::Target> direct =
+        GlyphPainter::targetOf(cr, clip, clipped ? std::optional(box) : std::nullopt);
+    if (clipped) {
+        cairo_rectangle(cr, box.x, box.y, box.width, box.height);
         cairo_clip(cr);
     }
     for (int i = 0; i < lineCount_; ++i) {
         cairo_move_to(
             cr, origin.x + lineOffset(i), origin.y + metrics.ascender + i * metrics.lineHeight);
         const std::optional<LineGlyphs>& glyphs = lines_[size_t(i)].glyphs;
-        if (!glyphs || !glyphs->show(cr)) {
+        if (!glyphs || !glyphs->show(cr, direct ? &*direct : nullptr)) {
             pango_cairo_show_layout_line(cr, line(i));
         }
     }

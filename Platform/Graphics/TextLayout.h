@@ -34,8 +34,9 @@ public:
     int lineCount() const { return lineCount_; }
     // The shown text, lines joined by "\n", with "…" where truncation cut it.
     std::string visibleText() const;
-    // Draws with the context's current source, the box's top left at the origin.
-    void draw(cairo_t* cr, Point origin) const;
+    // Draws with the context's current source, the box's top left at the origin; `clip` is the
+    // context's clip in pixels when the caller knows it to be that one box.
+    void draw(cairo_t* cr, Point origin, std::optional<Rect> clip = std::nullopt) const;
     // Where drawing at the origin may leave ink: each shown line's box and its glyphs' ink,
     // with room for glyphs placed on whole pixels and coverage reaching past the outlines; within
     // the box when lines are clipped.

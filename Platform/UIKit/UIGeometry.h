@@ -10,14 +10,7 @@ using CGRect = Rect;
 // The common part of two rectangles; an empty rectangle (zero size) when they do not meet.
 inline Rect CGRectIntersection(const Rect& a, const Rect& b)
 {
-    const double x = a.x > b.x ? a.x : b.x;
-    const double y = a.y > b.y ? a.y : b.y;
-    const double right = a.maxX() < b.maxX() ? a.maxX() : b.maxX();
-    const double bottom = a.maxY() < b.maxY() ? a.maxY() : b.maxY();
-    if (right <= x || bottom <= y) {
-        return {x, y, 0, 0};
-    }
-    return {x, y, right - x, bottom - y};
+    return a.intersectedWith(b);
 }
 
 inline bool CGRectIsEmpty(const Rect& rect)

@@ -1,4 +1,5 @@
 #include "Graphics/CairoContext.h"
+#include "Graphics/Font.h"
 #include "Graphics/Surface.h"
 
 #include "support/PixelProbe.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -370,6 +372,54 @@ TEST_F(CairoContextTest, ImagesDrawStretchedOrAtTheirSize)
     EXPECT_TRUE(pixelNear(surface, 60, 60, kRedPixel));
     EXPECT_TRUE(pixelNear(surface, 61, 61, {255, 255, 255, 255}));
     EXPECT_TRUE(pixelNear(surface, 62, 62, kNothing));
+}
+
+// Text under clips the context knows to be boxes (fractional edges, moved by the transform,
+// nested, restored) leaves the pixels of the same text drawn where Cairo alone is asked about
+// the clip, whether its glyphs go straight on the pixels or an edge cuts through them.
+TEST(CairoContextText, KeepsCairosPixelsUnderTheClipsItKnows)
+{
+    struct Case {
+        const char* name;
+        Point shift;
+        std::vector<Rect> clips;  // applied in turn, each under the shift
+        bool restoreLast;         // the last clip applied inside a saved state, then restored
+    };
+    const Case cases[] = {
+        {"no clip", {0, 0}, {}, false},
+        {"whole pixels", {3, 2}, {{0, 0, 90, 40}}, false},
+        {"fractional, around the text", {2.5, 1.25}, {{1.3, 0.6, 80.4, 30.2}}, false},
+        {"fractional, through the text", {0, 0}, {{0, 0, 31.5, 40}}, false},
+        {"moved, through the text", {30, 0.5}, {{0, 0, 31.5, 40}}, false},
+        {"nested", {1, 1}, {{0.5, 0.5, 90, 35}, {4.2, 2.1, 60.3, 25.7}}, false},
+        {"restored", {0, 0}, {{0, 0, 95, 40}, {0, 0, 20.5, 10.5}}, true},
+    };
+    for (const Case& c : cases) {
+        Surface expected(100, 40);
+        Surface actual(100, 40);
+        for (Surface* surface : {&expected, &actual}) {
+            paintOpaque(*surface, 1, 1, 1);
+            // Through a Cairo context of its own, the expected picture's clips are Cairo's to
+            // report, and fractional ones it does not: its text is all Cairo's.
+            cairo_t* cr = cairo_create(surface->cairoSurface());
+            CairoContext context = surface == &expected ? CairoContext(cr) : CairoContext(*surface);
+            cairo_destroy(cr);
+            context.translate(c.shift.x, c.shift.y);
+            for (size_t i = 0; i < c.clips.size(); ++i) {
+                if (c.restoreLast && i + 1 == c.clips.size())
+                    context.saveGState();
+                context.clipToRect(c.clips[i]);
+            }
+            if (c.restoreLast)
+                context.restoreGState();
+            context.setFillColor(kBlue);
+            context.drawText("12.34 VOL 5678", {2.3, 4.6, 90, 20}, Font::system(14),
+                TextAlignment::Left, LineBreakMode::Clip);
+            context.flush();
+        }
+        SavePictureOnFailure saver(actual);
+        EXPECT_EQ(differentPixels(expected, actual), 0) << c.name;
+    }
 }
 
 TEST(GraphicsContextScope, NestsAndRestoresThePreviousContext)

@@ -75,7 +75,7 @@ TEST(LineGlyphs, ShowsThePixelsPangoShows)
             if (surface == &byPango) {
                 pango_cairo_show_layout_line(cr, line);
             } else {
-                EXPECT_TRUE(glyphs->show(cr));
+                EXPECT_TRUE(glyphs->show(cr, nullptr));
             }
             double x = 0, y = 0;
             cairo_get_current_point(cr, &x, &y);
