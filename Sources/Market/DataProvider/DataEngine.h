@@ -1088,4 +1088,5 @@ private:
 
     LifetimeToken lifetime_;
     friend struct EngineInternals;  // the tests' view of the machinery
+    friend class RequestGroup;
 };
