@@ -14,11 +14,6 @@
 
 namespace level2_records {
 
-inline DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 inline void holdStock()
 {
     auto security = std::make_shared<SecurityStatic>();
@@ -26,11 +21,12 @@ inline void holdStock()
     security->median = 2;
     security->unit = 100;
     security->lastclose = 1000;
-    engine().security.securitystaticlist = security;
+    DataEngine& engine = DataEngine::Instance();
+    engine.security.securitystaticlist = security;
     auto quote = std::make_shared<Stkdynamic>();
     quote->newprice = 1032;
     quote->lastclose = 1000;
-    engine().security.stk_dynamic = quote;
+    engine.security.stk_dynamic = quote;
 }
 
 // Both queues full (more than the 33 shown) beside a ten-level book.
@@ -42,8 +38,9 @@ inline void holdQueues()
         book->L2Exbuyselllist[i].price = 1042 - int32_t(i);
         book->L2Exbuyselllist[i].vol = 1200 + 700 * int32_t(i);
     }
-    engine().level2.l2exbuysellinfo = book;
-    auto& level2 = engine().level2;
+    DataEngine& engine = DataEngine::Instance();
+    engine.level2.l2exbuysellinfo = book;
+    auto& level2 = engine.level2;
     level2.wttype1_sell = 2;
     level2.wttype2_sell = 1;
     level2.wtprice_sell = 1033;
@@ -75,7 +72,7 @@ inline void holdCapital()
     item->big_sell = 122;
     item->mid_buy = 1500;
     item->mid_sell = 1420;
-    engine().level2.capitalinfoitem = item;
+    DataEngine::Instance().level2.capitalinfoitem = item;
 }
 
 // The trade-size blocks and 200 large orders.
@@ -96,7 +93,7 @@ inline void holdDistribution()
         scatter->items[std::size_t(i)].date = 930 + i % 30;
         scatter->items[std::size_t(i)].vol = 10000 + 37 * i;
     }
-    engine().level2.level2catter = scatter;
+    DataEngine::Instance().level2.level2catter = scatter;
 }
 
 }  // namespace level2_records

@@ -22,7 +22,7 @@ void BM_KLinePageFrame(benchmark::State& state)
     std::shared_ptr<KlineInScrollViewController> page;
     runFullFrames(state, [&page](UIWindow& window) {
         holdStock();
-        engine().kline.stk_kline = sampleBars(150);
+        DataEngine::Instance().kline.stk_kline = sampleBars(150);
         page = std::make_shared<KlineInScrollViewController>();
         window.addSubview(page->view());
         page->klineChart()->responseKline(nullptr);

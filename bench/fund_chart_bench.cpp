@@ -19,15 +19,10 @@
 
 namespace {
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // One fund with a year of weekly values and a page of each list.
 void holdFund()
 {
-    DataEngine::FundState& funds = engine().funds;
+    DataEngine::FundState& funds = DataEngine::Instance().funds;
     auto row = std::make_shared<OpenFundList_Stock>();
     row->code = "OF160105";
     row->name = "稳健成长混合";
@@ -86,7 +81,7 @@ void runPageFrames(benchmark::State& state, OpenFundMinuteViewController::Page p
         auto chart = std::make_shared<OpenFundMinuteViewController>();
         window.setRootViewController(std::make_shared<UINavigationController>(chart));
         RunLoop::main().advance(1);
-        DataEngineObserver& observer = *engine().observer;
+        DataEngineObserver& observer = *DataEngine::Instance().observer;
         observer.fireOpenFundTrend(nullptr);
         observer.fireOpenFundDetail(nullptr);
         observer.fireOpenFundHolderStock(nullptr);

@@ -19,15 +19,10 @@
 
 namespace {
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // A contract with its quote, a morning of minute values, 150 day bars and 21 ticks.
 void holdContract()
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     e.futures.productCode = "SCRB2410";
     e.security.stk_tmpCode = "SCRB2410";
     e.futures.securityMinuteTitle = "螺纹钢2410";
@@ -76,9 +71,10 @@ void runPageFrames(benchmark::State& state, FuturesMinuteViewController::Page pa
         window.setRootViewController(std::make_shared<UINavigationController>(chart));
         RunLoop::main().advance(1);
         chart->switchPage(page, false);
-        engine().observer->fireSecurityMinVal(nullptr);
-        engine().observer->fireKline(nullptr);
-        engine().observer->fireSecurityMin(nullptr);
+        DataEngine& engine = DataEngine::Instance();
+        engine.observer->fireSecurityMinVal(nullptr);
+        engine.observer->fireKline(nullptr);
+        engine.observer->fireSecurityMin(nullptr);
         RunLoop::main().advance(1);
         benchmark::DoNotOptimize(chart.get());
     });

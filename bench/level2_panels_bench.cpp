@@ -59,7 +59,7 @@ void BM_StockTradeSizeFrame(benchmark::State& state)
         item->midper_sell = 2534;
         item->bigper_sell = 1800;
         item->bigbigper_sell = 900;
-        engine().level2.stockscatteritem = item;
+        DataEngine::Instance().level2.stockscatteritem = item;
         fillWindow<StockScatterView>(window)->responseStockScatter(nullptr);
     });
 }

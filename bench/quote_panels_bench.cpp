@@ -24,11 +24,6 @@
 
 namespace {
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 void BM_PanKouFrame(benchmark::State& state)
 {
     runFullFrames(state, [](UIWindow& window) {
@@ -54,8 +49,9 @@ void BM_QuoteDetailScreenFrame(benchmark::State& state)
     std::shared_ptr<PanKouViewController> screen;
     runFullFrames(state, [&screen](UIWindow& window) {
         holdTradedStock(1);
-        engine().futures.mintradelistex.resize(PanKouViewController::kTicksPerPage);
-        engine().futures.securitymindatalistex = std::make_shared<SecurityMinData>();
+        DataEngine& engine = DataEngine::Instance();
+        engine.futures.mintradelistex.resize(PanKouViewController::kTicksPerPage);
+        engine.futures.securitymindatalistex = std::make_shared<SecurityMinData>();
         screen = std::make_shared<PanKouViewController>();
         window.addSubview(screen->view());
         screen->panel()->responseDynamic(nullptr);
@@ -113,7 +109,7 @@ void BM_FuturesSummaryFrame(benchmark::State& state)
         quote->position = 12000;
         quote->num = 2;
         quote->buysellitems = {{1033, 5}, {1031, 9}};
-        engine().security.securitydynamiclist = quote;
+        DataEngine::Instance().security.securitydynamiclist = quote;
         fillWindow<SecurityBaseInfoView>(window)->responseSecurityDynamic(nullptr);
     });
 }
@@ -128,7 +124,7 @@ void BM_IndexTickerFrame(benchmark::State& state)
         entry->price = 303609;
         entry->closeprice = 305012;
         entry->amount = 3348000;
-        engine().orderBook.indexlist = {entry};
+        DataEngine::Instance().orderBook.indexlist = {entry};
         fillWindow<IndexBarView>(window)->responseIndex(nullptr);
     });
 }

@@ -21,11 +21,6 @@
 
 namespace {
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 void holdStock()
 {
     holdCurrentWithMinutes("SH600000", "浦发银行", 1);
@@ -56,9 +51,10 @@ void runLandscapeFrames(benchmark::State& state, MinuteViewController::Page page
 {
     runFullFrames(state, [page](UIWindow& window) {
         std::shared_ptr<MinuteViewController> chart = showChart(window);
-        engine().kline.stk_kline = sampleBars(150);
+        DataEngine& engine = DataEngine::Instance();
+        engine.kline.stk_kline = sampleBars(150);
         chart->switchPage(page, false);
-        engine().screens.nMinViewPageNumber = int(page);
+        engine.screens.nMinViewPageNumber = int(page);
         UIApplication::sharedApplication().deviceDidRotate(UIInterfaceOrientation::LandscapeRight);
         chart->landscapeKLinePage().klineView()->responseKline(nullptr);
         RunLoop::main().advance(1);
@@ -80,7 +76,7 @@ void BM_StockChartTimerRefresh(benchmark::State& state)
     std::shared_ptr<MinuteViewController> chart = showChart(*frame.window);
     FrameRenderer renderer;
     renderer.render();
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     int minute = 0;
     for (auto _ : state) {
         chart->processRefresh(false);

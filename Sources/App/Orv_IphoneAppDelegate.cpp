@@ -7,6 +7,7 @@
 #include "Market/CustomClasses/WebPageScreen.h"
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Socket/NetThread.h"
@@ -173,7 +174,7 @@ void Orv_IphoneAppDelegate::requestInitInfoAgain(int32_t step)
     if (!bInit_)
         return;
     DataEngine& engine = DataEngine::Instance();
-    engine.beginGroupPack();
+    RequestGroup group(engine, QueueStart::Keep);
     if (step <= 3)
         engine.requestServerlist(0);
     if (bAnnouncement && step <= 5)
@@ -184,7 +185,6 @@ void Orv_IphoneAppDelegate::requestInitInfoAgain(int32_t step)
         engine.requestProductCategory();
     engine.requestIndex();
     sendStartupLogin(engine);
-    engine.endGroupPack();
 }
 
 // The login with what is stored: the bound mobile number with the account when both are there,

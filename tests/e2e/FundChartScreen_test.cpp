@@ -4,6 +4,7 @@
 #include "Market/DataProvider/OpenFundHoldItem.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/View/OpenFundDetailView.h"
 #include "Market/View/OpenFundNewsListView.h"
 #include "Market/View/OpenFundPageGrids.h"
@@ -77,10 +78,11 @@ protected:
         e->funds.openfund_code = fundRow(row).code;
         e->funds.openfund_name = fundRow(row).name;
         manager().switchCurView(ScreenId::FundChart, std::nullopt);
-        e->beginGroupPack();
-        e->requestOpenFundInfo(fundRow(row).code);
-        e->requestOpenFundTrend(fundRow(row).code);
-        e->endGroupPack();
+        {
+            RequestGroup group(*e, QueueStart::Keep);
+            e->requestOpenFundInfo(fundRow(row).code);
+            e->requestOpenFundTrend(fundRow(row).code);
+        }
         ASSERT_NO_FATAL_FAILURE(exchange());
         settle();
     }

@@ -22,4 +22,6 @@ struct EngineInternals {
     {
         return e.threadStartedForTesting;
     }
+    static void beginGroupPack(DataEngine& e) { e.beginGroupPack(); }
+    static void endGroupPack(DataEngine& e) { e.endGroupPack(); }
 };

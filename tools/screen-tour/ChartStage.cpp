@@ -2,6 +2,7 @@
 
 #include "App/Orv_IphoneAppDelegate.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "UIKit/CGAffineTransform.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIViewController.h"
@@ -52,10 +53,10 @@ bool fetch(TourContext& tour, const std::function<void(DataEngine&)>& requests,
     const std::function<bool()>& arrived)
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.clearRequestQueue(true);
-    engine.beginGroupPack();
-    requests(engine);
-    engine.endGroupPack();
+    {
+        RequestGroup group(engine, QueueStart::DropUnsent);
+        requests(engine);
+    }
     return tour.runUntil(kFetchSeconds, arrived);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/ViewController/OpenFundMinuteViewController.h"
 #include "Market/ViewController/OpenFundNewsListViewController.h"
@@ -55,10 +56,11 @@ StepOutcome openFund(TourContext& tour)
     engine.funds.openfund_code = rows[row]->code;
     engine.funds.openfund_name = rows[row]->name;
     manager.switchCurView(ScreenId::FundChart, std::nullopt);
-    engine.beginGroupPack();
-    engine.requestOpenFundInfo(rows[row]->code);
-    engine.requestOpenFundTrend(rows[row]->code);
-    engine.endGroupPack();
+    {
+        RequestGroup group(engine, QueueStart::Keep);
+        engine.requestOpenFundInfo(rows[row]->code);
+        engine.requestOpenFundTrend(rows[row]->code);
+    }
     OpenFundMinuteViewController* chart = fundChart();
     if (chart == nullptr ||
         !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == chart; }))

@@ -1,6 +1,7 @@
 #include "Market/CustomClasses/PageGroup.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Util/Util.h"
 
 #include <string_view>
@@ -14,49 +15,39 @@ constexpr int32_t kNewestTick = -1;
 constexpr int16_t kMinutePageTicks = -14;
 constexpr int16_t kTickPageTicks = -21;
 
-// Opens a group on an empty queue, lets the page add its requests and sends the group.
-template <typename Requests> void sendPageGroup(Requests&& requests)
-{
-    DataEngine& engine = DataEngine::Instance();
-    engine.clearRequestQueue(true);
-    engine.beginGroupPack();
-    requests(engine);
-    engine.endGroupPack();
-}
-
 }  // namespace
 
 // The three minute pages open on one group each; a security with a news mark also asks for
 // its marks' times, at the place the opener gives.
 void requestMinutePageGroup(ChartPage page, const std::string& code, InfoMarksAt marksAt)
 {
-    sendPageGroup([&](DataEngine& engine) {
-        const auto marksIfHere = [&](InfoMarksAt place) {
-            if (place == marksAt && engine.screens.list_infoMine)
-                engine.requestInfoMinTime(code, engine.marks.infoMineTime);
-        };
-        marksIfHere(InfoMarksAt::Start);
-        engine.requestSecuritySData(code);
-        marksIfHere(InfoMarksAt::AfterStatic);
-        if (page == ChartPage::FuturesMinute) {
-            engine.requestSecurityDData(code);
-            engine.requestSecurityMinValue(code, 0);
-            return;
-        }
-        engine.requestDynamic(code);
-        marksIfHere(InfoMarksAt::AfterDynamic);
-        if (page == ChartPage::IndexMinute) {
-            if (Util::isShanghaiOrShenzhen(code))
-                engine.requestUpDown(code);
-            engine.requestMinute(code);
-            if (code == "SH000001" || code == "SZ399001")
-                engine.requestZDJSData(code, 0);
-            return;
-        }
-        engine.requestBuySell(code);
-        engine.requestSecurityMinTrade(code, kNewestTick, kMinutePageTicks);
+    DataEngine& engine = DataEngine::Instance();
+    RequestGroup group(engine, QueueStart::DropUnsent);
+    const auto marksIfHere = [&](InfoMarksAt place) {
+        if (place == marksAt && engine.screens.list_infoMine)
+            engine.requestInfoMinTime(code, engine.marks.infoMineTime);
+    };
+    marksIfHere(InfoMarksAt::Start);
+    engine.requestSecuritySData(code);
+    marksIfHere(InfoMarksAt::AfterStatic);
+    if (page == ChartPage::FuturesMinute) {
+        engine.requestSecurityDData(code);
+        engine.requestSecurityMinValue(code, 0);
+        return;
+    }
+    engine.requestDynamic(code);
+    marksIfHere(InfoMarksAt::AfterDynamic);
+    if (page == ChartPage::IndexMinute) {
+        if (Util::isShanghaiOrShenzhen(code))
+            engine.requestUpDown(code);
         engine.requestMinute(code);
-    });
+        if (code == "SH000001" || code == "SZ399001")
+            engine.requestZDJSData(code, 0);
+        return;
+    }
+    engine.requestBuySell(code);
+    engine.requestSecurityMinTrade(code, kNewestTick, kMinutePageTicks);
+    engine.requestMinute(code);
 }
 
 // A minute page's own group places the news marks after the static record (stock), after the
@@ -64,6 +55,7 @@ void requestMinutePageGroup(ChartPage page, const std::string& code, InfoMarksAt
 // record and the quote, the futures contract's quote of its own kind.
 void requestPageGroup(ChartPage page, const std::string& code)
 {
+    DataEngine& engine = DataEngine::Instance();
     switch (page) {
     case ChartPage::StockMinute:
         requestMinutePageGroup(page, code, InfoMarksAt::AfterStatic);
@@ -73,24 +65,24 @@ void requestPageGroup(ChartPage page, const std::string& code)
         return;
     case ChartPage::FuturesMinute: requestMinutePageGroup(page, code, InfoMarksAt::Nowhere); return;
     case ChartPage::StockKLine:
-    case ChartPage::FuturesKLine:
-        sendPageGroup([&](DataEngine& engine) {
-            engine.requestSecuritySData(code);
-            if (page == ChartPage::FuturesKLine)
-                engine.requestSecurityDData(code);
-            else
-                engine.requestDynamic(code);
-            engine.requestKline(code, kDayCycle, 0, kChartBars);
-        });
+    case ChartPage::FuturesKLine: {
+        RequestGroup group(engine, QueueStart::DropUnsent);
+        engine.requestSecuritySData(code);
+        if (page == ChartPage::FuturesKLine)
+            engine.requestSecurityDData(code);
+        else
+            engine.requestDynamic(code);
+        engine.requestKline(code, kDayCycle, 0, kChartBars);
         return;
-    case ChartPage::FuturesTicks:
-        sendPageGroup([&](DataEngine& engine) {
-            engine.requestSecuritySData(code);
-            engine.requestSecurityMinTrade(code, kNewestTick, kTickPageTicks);
-        });
+    }
+    case ChartPage::FuturesTicks: {
+        RequestGroup group(engine, QueueStart::DropUnsent);
+        engine.requestSecuritySData(code);
+        engine.requestSecurityMinTrade(code, kNewestTick, kTickPageTicks);
         return;
+    }
     case ChartPage::Level2:
     case ChartPage::F10:
-    case ChartPage::Information: DataEngine::Instance().clearRequestQueue(true); return;
+    case ChartPage::Information: engine.clearRequestQueue(true); return;
     }
 }

@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/ViewBase.h"
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/UserPower.h"
 #include "UIKit/UIViewController.h"
 #include "Util/SecurityKind.h"
@@ -51,16 +52,11 @@ constexpr int16_t kCommentaryItems = 10;
 constexpr int32_t kKeypadSearch = 0;
 constexpr int32_t kKeypadQuery = 1;
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // The first page of a list, from its first row.
 void requestListPage(uint16_t list, uint16_t field, uint8_t typeId, uint8_t direction,
     uint16_t rows = kFirstPageRows)
 {
-    engine().requestStockList(list, field, typeId, direction, 0, rows);
+    DataEngine::Instance().requestStockList(list, field, typeId, direction, 0, rows);
 }
 
 }  // namespace
@@ -83,15 +79,16 @@ void ScreenNavigator::reuseOrOpen(ScreenId slot, const std::optional<int32_t>& u
 
 void ScreenNavigator::jumpToBKJC()
 {
-    engine().clearRequestQueue(true);
+    DataEngine& engine = DataEngine::Instance();
+    engine.clearRequestQueue(true);
     open(kSectorMonitorList, 105);
-    engine().quoteLists.list.total = 0;
+    engine.quoteLists.list.total = 0;
     requestListPage(105, 17, 1, 0);
 }
 
 void ScreenNavigator::jumpToDDE()
 {
-    const std::shared_ptr<UserPower>& rights = engine().account.userpower;
+    const std::shared_ptr<UserPower>& rights = DataEngine::Instance().account.userpower;
     if (rights == nullptr || !rights->isPowerValid(kDDERight)) {
         WebPages::showWebPage(
             WebPages::webAddress(WebPages::WebHost::News, "/wap/html/1/f/dde.html"), "收费功能");
@@ -103,22 +100,23 @@ void ScreenNavigator::jumpToDDE()
 
 void ScreenNavigator::jumpToJDTJ()
 {
-    engine().clearRequestQueue(true);
-    engine().quoteLists.list.total = 0;
+    DataEngine& engine = DataEngine::Instance();
+    engine.clearRequestQueue(true);
+    engine.quoteLists.list.total = 0;
     open(kStageStatisticsList, 0);
     requestListPage(0, 1025, 5, 0);
 }
 
 void ScreenNavigator::jumpToHistory()
 {
-    engine().clearRequestQueue(true);
+    DataEngine::Instance().clearRequestQueue(true);
     open(ScreenId::RecentlyViewed, std::nullopt);
 }
 
 void ScreenNavigator::jumpToDecisionSystem()
 {
     open(kDecisionMenu, kDecisionMenu);
-    engine().requestSPoolConfig();
+    DataEngine::Instance().requestSPoolConfig();
 }
 
 void ScreenNavigator::jumpToGlobalMarket()
@@ -151,30 +149,30 @@ void ScreenNavigator::jumpToZDF5Min(int32_t list)
 void ScreenNavigator::jumpToStockAttention(const std::string& code)
 {
     open(ScreenId::Attention, std::nullopt);
-    DataEngine& e = engine();
-    e.beginGroupPack();
+    DataEngine& e = DataEngine::Instance();
+    RequestGroup group(e, QueueStart::Keep);
     e.requestAttentionTrendPlate(code, kAttentionPoints, false);
     e.requestAttentionTrendStock(code, kAttentionPoints, false);
     e.attachRequest();
-    e.endGroupPack();
 }
 
 void ScreenNavigator::jumpToIndexAnalysis(const std::string& code)
 {
     open(ScreenId::IndexAnalysis, std::nullopt);
-    engine().requestIndexGX(code, kContributionOfIndex, 0, kIndexContributionRows);
+    DataEngine::Instance().requestIndexGX(code, kContributionOfIndex, 0, kIndexContributionRows);
 }
 
 // The ticks always; what the quote detail lacks besides goes with them in one group.
 void ScreenNavigator::jumpToPanKou(const std::string& code)
 {
     open(ScreenId::QuoteDetail, std::nullopt);
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const bool index = isIndexKind(securityKind(e.security.stk_type));
     const bool grouped =
         e.security.securitystaticlist == nullptr || e.security.stk_dynamic == nullptr || index;
+    std::optional<RequestGroup> group;
     if (grouped)
-        e.beginGroupPack();
+        group.emplace(e, QueueStart::Keep);
     if (e.security.securitystaticlist == nullptr)
         e.requestSecuritySData(code);
     if (index && Util::isShanghaiOrShenzhen(code))
@@ -182,15 +180,13 @@ void ScreenNavigator::jumpToPanKou(const std::string& code)
     if (e.security.stk_dynamic == nullptr)
         e.requestDynamic(code);
     e.requestIncrementalMinTrade(code, kNewestTick, kQuoteDetailTicks);
-    if (grouped)
-        e.endGroupPack();
 }
 
 // The commentary list held is kept while the market's state is the one it was asked in.
 void ScreenNavigator::jumpToStockRealInfo(const std::string& code)
 {
     open(ScreenId::RealTimeCommentary, std::nullopt);
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const bool trading = ViewBase::checkUpdateStatus(0);
     if (trading == e.serviceTexts.bCurRealInfoStatus && !e.serviceTexts.realInfoList.empty())
         return;
@@ -214,7 +210,7 @@ void ScreenNavigator::jumpToGlobalIndex()
 void ScreenNavigator::jumpToOpenFund()
 {
     open(ScreenId::FundList, kStockFundMenu);
-    engine().requestOpenFundList(kStockFundType, 0, 0, kFirstPageRows);
+    DataEngine::Instance().requestOpenFundList(kStockFundType, 0, 0, kFirstPageRows);
 }
 
 void ScreenNavigator::jumpToForeignCharge()
@@ -232,13 +228,13 @@ void ScreenNavigator::jumpToHKStock()
 void ScreenNavigator::jumpToRMBRate()
 {
     open(kRMBRateList, std::nullopt);
-    engine().requestRMBRate();
+    DataEngine::Instance().requestRMBRate();
 }
 
 void ScreenNavigator::jumpToForeignFutures()
 {
     open(kForeignFuturesList, 103);
-    engine().quoteLists.list.total = 0;
+    DataEngine::Instance().quoteLists.list.total = 0;
     requestListPage(103, 509, 1, 0);
 }
 
@@ -257,7 +253,7 @@ void ScreenNavigator::jumpToFutures(const std::string& categoryName)
     } else {
         open(ScreenId::FuturesProducts, std::nullopt);
     }
-    engine().requestProductList(uint32_t(classId), 1, 0, 0, int16_t(kFirstPageRows));
+    DataEngine::Instance().requestProductList(uint32_t(classId), 1, 0, 0, int16_t(kFirstPageRows));
 }
 
 void ScreenNavigator::jumpToBounds()
@@ -269,8 +265,8 @@ void ScreenNavigator::jumpToBounds()
 void ScreenNavigator::loadZDPH(int32_t list, int32_t typeId, int32_t direction)
 {
     open(kRankingList, list);
-    requestListPage(uint16_t(list), uint16_t(engine().settings.nRankField), uint8_t(typeId),
-        uint8_t(direction));
+    requestListPage(uint16_t(list), uint16_t(DataEngine::Instance().settings.nRankField),
+        uint8_t(typeId), uint8_t(direction));
 }
 
 void ScreenNavigator::findStock()
@@ -287,20 +283,22 @@ void ScreenNavigator::doChangeRankView()
 {
     popToRootView();
     open(kRankingList, 0);
-    engine().quoteLists.list.total = 0;
-    requestListPage(0, uint16_t(engine().settings.nRankField), 1, 0);
+    DataEngine& engine = DataEngine::Instance();
+    engine.quoteLists.list.total = 0;
+    requestListPage(0, uint16_t(engine.settings.nRankField), 1, 0);
 }
 
 void ScreenNavigator::doChangeSelfSelView()
 {
     popToRootView();
     open(ScreenId::OwnStocks, std::nullopt);
-    requestListPage(kOwnStockList, uint16_t(engine().settings.nSelfSelField), 0, 0, kOwnStockRows);
+    requestListPage(kOwnStockList, uint16_t(DataEngine::Instance().settings.nSelfSelField), 0, 0,
+        kOwnStockRows);
 }
 
 void ScreenNavigator::showLoginFirstEntryMinView()
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     if (!e.network.isShowLoginFirst)
         return;
     if (fixedTextView(e.account.reg_username).empty())

@@ -955,9 +955,6 @@ public:
     // index-bar request goes with the server-time packet and, when logged in, the session packet
     // in front.
     void sendRequest(uint8_t* packet, int length);
-    // Between these two every sendRequest appends to one group packet, sent as one block.
-    void beginGroupPack();
-    void endGroupPack();
     // Standard requests that ride along with a screen's next batch (attachRequest).
     void addRequestPackage(int32_t packageId);
     void attachRequest();
@@ -1088,4 +1085,9 @@ private:
 
     LifetimeToken lifetime_;
     friend struct EngineInternals;  // the tests' view of the machinery
+    friend class RequestGroup;
+    // Between these two every sendRequest appends to one group packet, sent as one block; a
+    // RequestGroup calls them.
+    void beginGroupPack();
+    void endGroupPack();
 };

@@ -9,16 +9,12 @@
 
 namespace {
 
-const DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // A futures price compares with the previous settlement when one is held.
 int32_t reference()
 {
-    const int32_t settlement = engine().getSecurityYSettlement();
-    return settlement != 0 ? settlement : engine().getSecurityLastClose();
+    const DataEngine& engine = DataEngine::Instance();
+    const int32_t settlement = engine.getSecurityYSettlement();
+    return settlement != 0 ? settlement : engine.getSecurityLastClose();
 }
 
 std::string changeRate(int32_t price)
@@ -31,7 +27,7 @@ std::string change(int32_t price)
 {
     const int32_t r = reference();
     const int32_t d = price <= 0 ? 0 : RecordFormat::difference(price, r);
-    return RecordFormat::changeText(price, r, d, engine().getSecurityBit());
+    return RecordFormat::changeText(price, r, d, DataEngine::Instance().getSecurityBit());
 }
 
 }  // namespace
@@ -43,10 +39,11 @@ const std::string& SecurityDynamic::getNewPriceString()
 
 const std::string& SecurityDynamic::getNewPriceStringEx()
 {
-    if (!isIndexKind(securityKind(engine().getSecurityType())))
+    const DataEngine& engine = DataEngine::Instance();
+    if (!isIndexKind(securityKind(engine.getSecurityType())))
         return strnewpriceEx = RecordFormat::currentPrice(newprice);
-    const int width = Util::GetLenCount(engine().getSecurityType());
-    return strnewpriceEx = Util::FormatIntPrice(newprice, width, engine().getSecurityBit());
+    const int width = Util::GetLenCount(engine.getSecurityType());
+    return strnewpriceEx = Util::FormatIntPrice(newprice, width, engine.getSecurityBit());
 }
 
 const std::string& SecurityDynamic::getOpenPriceString()
@@ -111,7 +108,7 @@ const std::string& SecurityDynamic::getIncStockString()
 
 const std::string& SecurityDynamic::getDayDiffString()
 {
-    const int32_t previous = engine().getSecurityYPosition();
+    const int32_t previous = DataEngine::Instance().getSecurityYPosition();
     return strdaydiff = Util::FormatVolumeNoUnit(RecordFormat::difference(position, previous));
 }
 
@@ -151,7 +148,7 @@ const std::string& SecurityDynamic::getZFFString()
 
 const std::string& SecurityDynamic::getHSString()
 {
-    const int32_t shares = engine().getSecurityYPosition();
+    const int32_t shares = DataEngine::Instance().getSecurityYPosition();
     return strhs = Util::FormatPer(shares > 0 ? float(double(volume) / double(shares)) : 0.0f);
 }
 

@@ -5,15 +5,6 @@
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Util/Util.h"
 
-namespace {
-
-const DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
-}  // namespace
-
 const std::string& SecurityMinDataItem::getTimeString()
 {
     return strtime = std::to_string(dtime);
@@ -47,8 +38,8 @@ const std::string& SecurityMinDataItem::getVolumeString()
 
 const std::string& SecurityMinDataItem::getIncStockString()
 {
-    return strincstock =
-               std::to_string(RecordFormat::difference(position, engine().getSecurityYPosition()));
+    return strincstock = std::to_string(
+               RecordFormat::difference(position, DataEngine::Instance().getSecurityYPosition()));
 }
 
 UIColor SecurityMinDataItem::getTimeColor() const
@@ -63,12 +54,12 @@ UIColor SecurityMinDataItem::getTimeExColor() const
 
 UIColor SecurityMinDataItem::getPriceColor() const
 {
-    return Util::getColorFromPrice(plainPrice(), engine().getSecurityYSettlement());
+    return Util::getColorFromPrice(plainPrice(), DataEngine::Instance().getSecurityYSettlement());
 }
 
 UIColor SecurityMinDataItem::getPriceExColor() const
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     const int32_t lastclose =
         e.security.stk_dynamic ? e.security.stk_dynamic->lastclose : e.getSecurityLastClose();
     return Util::getColorFromPrice(plainPrice(), lastclose);

@@ -10,19 +10,14 @@
 
 namespace {
 
-const DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 int width()
 {
-    return Util::GetLenCount(engine().getSecurityType());
+    return Util::GetLenCount(DataEngine::Instance().getSecurityType());
 }
 
 int digits()
 {
-    return engine().getSecurityBit();
+    return DataEngine::Instance().getSecurityBit();
 }
 
 std::string wholePrice(int32_t price)
@@ -45,7 +40,7 @@ const std::string& Stkdynamic::getNewPriceString()
 
 const std::string& Stkdynamic::getNewPriceStringEx()
 {
-    const bool index = isIndexKind(securityKind(engine().getSecurityType()));
+    const bool index = isIndexKind(securityKind(DataEngine::Instance().getSecurityType()));
     return strnewpriceEx = index ? wholePrice(newprice) : RecordFormat::currentPrice(newprice);
 }
 
@@ -181,7 +176,7 @@ const std::string& Stkdynamic::getZDStringEx()
 // Turnover of the day divided by the shares traded; the amount is in units of 10,000.
 double Stkdynamic::averagePrice() const
 {
-    const double shares = double(vol) * double(engine().getSecurityVolUnit());
+    const double shares = double(vol) * double(DataEngine::Instance().getSecurityVolUnit());
     return shares == 0.0 ? 0.0 : double(amount) * 10000.0 / shares;
 }
 
@@ -192,7 +187,7 @@ const std::string& Stkdynamic::getAvePriceString()
 
 const std::string& Stkdynamic::getHSString()
 {
-    const int32_t shares = engine().getSecurityYPosition();
+    const int32_t shares = DataEngine::Instance().getSecurityYPosition();
     const float rate = gb >= 1 && shares != 0 ? float(double(vol) / double(shares)) : 0.0f;
     return strhs = Util::FormatPerWithUnit(rate);
 }

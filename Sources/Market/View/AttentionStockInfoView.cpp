@@ -22,11 +22,6 @@ constexpr UIColor kFrame{0.357f, 0.357f, 0.357f, 1};
 // Codes carry two market letters before the exchange's code.
 constexpr std::size_t kMarketPrefix = 2;
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 std::shared_ptr<UILabel> titleLabel(const Rect& frame, int fontSize, const UIColor& colour)
 {
     auto label = std::make_shared<UILabel>(frame);
@@ -78,7 +73,7 @@ void AttentionStockInfoView::drawRect(const Rect&)
     drawAsix(context, bounds());
     drawDetailStaticInfo(rtDetailStatic_);
     drawTitleInfo();
-    if (!engine().attention.stockAttentionTrendList.empty())
+    if (!DataEngine::Instance().attention.stockAttentionTrendList.empty())
         drawDetailDynamicInfo(rtDetailDynamic_);
 }
 
@@ -109,7 +104,8 @@ void AttentionStockInfoView::drawDetailStaticInfo(const Rect& rt) const
 
 void AttentionStockInfoView::drawDetailDynamicInfo(const Rect& rt) const
 {
-    AttentionTrendListItem& latest = *engine().attention.stockAttentionTrendList.back();
+    AttentionTrendListItem& latest =
+        *DataEngine::Instance().attention.stockAttentionTrendList.back();
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
     Gdip::drawStringInRect2(
         style, sortIdStr_, rowOf(rt, 0, 0), TextAlignment::Right, UIColor::white());
@@ -121,7 +117,7 @@ void AttentionStockInfoView::drawDetailDynamicInfo(const Rect& rt) const
 
 void AttentionStockInfoView::responseAttentionTrendStock(const void*)
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     sortIdStr_ = std::to_string(e.attention.attenSortId);
     if (!e.security.stk_code.empty() && !e.security.stk_name.empty()) {
         m_code = e.security.stk_code;
@@ -132,14 +128,15 @@ void AttentionStockInfoView::responseAttentionTrendStock(const void*)
 
 void AttentionStockInfoView::responseNoData()
 {
-    m_code = engine().security.stk_code;
-    m_name = engine().security.stk_name;
+    DataEngine& engine = DataEngine::Instance();
+    m_code = engine.security.stk_code;
+    m_name = engine.security.stk_name;
     setNeedsDisplay();
 }
 
 void AttentionStockInfoView::clearViewData()
 {
-    engine().attention.stockAttentionTrendList.clear();
+    DataEngine::Instance().attention.stockAttentionTrendList.clear();
     labelName->setText("");
     labelCode->setText("");
     sortIdStr_.clear();

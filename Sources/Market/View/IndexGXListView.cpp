@@ -23,11 +23,6 @@ const RecordListView<G>::Columns& contributionColumns()
     return columns;
 }
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 }  // namespace
 
 IndexGXListView::IndexGXListView(const Rect& frame, ViewBaseController* controller)
@@ -43,7 +38,7 @@ void IndexGXListView::buildListHeader()
 
 void IndexGXListView::FillRows()
 {
-    fillRecordRows(engine().indexAnalysis.indexgxlist, [](const G&, ITEM_ROW& row) {
+    fillRecordRows(DataEngine::Instance().indexAnalysis.indexgxlist, [](const G&, ITEM_ROW& row) {
         row.stk_type = 1;
         std::string& code = row.m_items[kCodeColumn]->m_title;
         if (code.size() > kMarketPrefixLength)
@@ -54,7 +49,7 @@ void IndexGXListView::FillRows()
 void IndexGXListView::requestListData(int listId, int typeId, int direction, int pos, int num)
 {
     ScrollTableListViewBase::requestListData(listId, typeId, direction, pos, num);
-    engine().requestIndexGX(
+    DataEngine::Instance().requestIndexGX(
         fixedTextView(markettype), direction == 0 ? 1 : 0, int16_t(pos), int16_t(num));
     if (ViewBaseController* owner = ownerController())
         owner->saveCurDistance();
@@ -63,7 +58,7 @@ void IndexGXListView::requestListData(int listId, int typeId, int direction, int
 // The list's type 1 is marked as direction 1, so the next tap asks for type 0.
 void IndexGXListView::responseIndexGX(const void*)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     markettype = e.indexAnalysis.indexmarkettypel;
     m_direct = e.quoteLists.list.bDirect;
     m_pos = e.quoteLists.list.wPos;

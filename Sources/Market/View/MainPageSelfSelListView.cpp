@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/GridRecords.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/StockList.h"
 #include "Protocol/QuoteList.h"
 #include "UIKit/UIScrollView.h"
@@ -13,14 +14,9 @@ namespace {
 // The name-set rows carry the code, name, kind and the quote fields of mask 17.
 constexpr uint16_t kHomeFieldMask = 17;
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 const DataEngine::RefList<StockList>& homeRows()
 {
-    return engine().quoteLists.mainpageselfselstocklist;
+    return DataEngine::Instance().quoteLists.mainpageselfselstocklist;
 }
 
 }  // namespace
@@ -74,7 +70,7 @@ void MainPageSelfSelListView::reloadTitle()
 
 void MainPageSelfSelListView::requestPageRows() const
 {
-    engine().requestSelfStockList(
+    DataEngine::Instance().requestSelfStockList(
         QuoteList::kOwnStocks, uint16_t(offsetpos), kHomeFieldMask, uint16_t(kHomeRows));
 }
 
@@ -103,7 +99,8 @@ void MainPageSelfSelListView::reloadTableViewData()
 
 void MainPageSelfSelListView::responseSelfStock(const void*)
 {
-    if (!homeRows().empty() && engine().quoteLists.isMainPageSelfSel && isShowSelfSelList)
+    if (!homeRows().empty() && DataEngine::Instance().quoteLists.isMainPageSelfSel &&
+        isShowSelfSelList)
         reloadTableViewData();
 }
 
@@ -111,15 +108,14 @@ void MainPageSelfSelListView::responseSelfStock(const void*)
 // shows its first page; a busy engine does not hold it back.
 void MainPageSelfSelListView::responseUpdate(const void* tick)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const ViewBaseController* owner = ownerController();
     if (tick != nullptr && tick == e.timers.updatetimer4.get() && owner != nullptr &&
         owner->isviewupdate && isShowSelfSelList && e.screens.nMainScreenPageNumber == 0 &&
         double(Util::getSecondsValInCurTime() - owner->savDistance) > double(e.timers.t4)) {
-        e.beginGroupPack();
+        RequestGroup group(e, QueueStart::Keep);
         requestPageRows();
         e.attachRequest();
-        e.endGroupPack();
     }
     ScrollTableListViewBase::responseUpdate(tick);
 }

@@ -62,11 +62,6 @@ const std::vector<RecordColumn<Money>>& moneyFundColumns()
     return columns;
 }
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 }  // namespace
 
 OpenFundStockView::OpenFundStockView(const Rect& frame, ViewBaseController* controller)
@@ -87,7 +82,7 @@ void OpenFundStockView::buildListHeader()
 void OpenFundStockView::FillRows()
 {
     m_rows.clear();
-    const DataEngine::FundState& funds = engine().funds;
+    const DataEngine::FundState& funds = DataEngine::Instance().funds;
     const auto fill = [this](auto& records, const auto& columns, int total) {
         for (std::size_t i = 0; i < records.size(); ++i) {
             auto& record = *records[i];
@@ -123,11 +118,12 @@ std::optional<std::string> OpenFundStockView::getTitle() const
 void OpenFundStockView::requestListData(int listId, int typeId, int direction, int pos, int num)
 {
     RecordGrid::requestListData(listId, typeId, direction, pos, num);
+    DataEngine& engine = DataEngine::Instance();
     if (showsMoneyFunds())
-        engine().requestOpenFundMoneyList(
+        engine.requestOpenFundMoneyList(
             uint8_t(typeId), uint8_t(direction), uint16_t(pos), uint16_t(num));
     else
-        engine().requestOpenFundList(
+        engine.requestOpenFundList(
             uint8_t(typeId), uint8_t(direction), uint16_t(pos), uint16_t(num));
     if (ViewBaseController* owner = ownerController())
         owner->saveCurDistance();
@@ -136,13 +132,13 @@ void OpenFundStockView::requestListData(int listId, int typeId, int direction, i
 void OpenFundStockView::responseOpenFundStockList(const void*)
 {
     if (!showsMoneyFunds())
-        takeAnswer(engine().funds.stockfund);
+        takeAnswer(DataEngine::Instance().funds.stockfund);
 }
 
 void OpenFundStockView::responseOpenFundMemList(const void*)
 {
     if (showsMoneyFunds())
-        takeAnswer(engine().funds.moneyfund);
+        takeAnswer(DataEngine::Instance().funds.moneyfund);
 }
 
 void OpenFundStockView::takeAnswer(const ListPaging& paging)

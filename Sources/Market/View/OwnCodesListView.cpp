@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/GridRecords.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/StockList.h"
 #include "Protocol/QuoteList.h"
 
@@ -15,11 +16,6 @@ namespace {
 constexpr int kRecentlyViewedRows = 50;
 // A page turn over held rows is shown on the next turn of the run loop, after the pull ends.
 constexpr double kPageTurnDelay = 0.01;
-
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
 
 }  // namespace
 
@@ -37,13 +33,13 @@ std::string OwnCodesListView::getTitleName() const
 
 const std::vector<std::string>& OwnCodesListView::heldCodes() const
 {
-    const DataEngine::SettingsState& settings = engine().settings;
+    const DataEngine::SettingsState& settings = DataEngine::Instance().settings;
     return kind_ == Kind::OwnStocks ? settings.selfselstocklist : settings.historystocklist;
 }
 
 std::vector<std::shared_ptr<StockList>>& OwnCodesListView::heldRows() const
 {
-    DataEngine::QuoteListState& lists = engine().quoteLists;
+    DataEngine::QuoteListState& lists = DataEngine::Instance().quoteLists;
     return kind_ == Kind::OwnStocks ? lists.responseselfsellist : lists.responsehistorylist;
 }
 
@@ -51,7 +47,7 @@ std::vector<QuoteListColumn> OwnCodesListView::valueColumns() const
 {
     const char* list = kind_ == Kind::OwnStocks ? "sel" : "history";
     return quoteListColumns(QuoteListColumnSet::Ranking, m_row,
-        ListColumnSettings::columnsOf(engine().settings.fieldSettingsDic, list));
+        ListColumnSettings::columnsOf(DataEngine::Instance().settings.fieldSettingsDic, list));
 }
 
 // Past the window the rows held begin at the offset itself.
@@ -79,7 +75,7 @@ std::optional<std::string> OwnCodesListView::getTitle() const
 
 void OwnCodesListView::requestPage(int typeId, int direction) const
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     if (kind_ == Kind::RecentlyViewed) {
         e.requestStockList(QuoteList::kHistory, uint16_t(e.settings.nHistoryField),
             uint16_t(typeId), uint8_t(direction), 0, kRecentlyViewedRows);
@@ -190,13 +186,12 @@ void OwnCodesListView::reloadTableViewData()
 // stamp is renewed only by the screen. The lists refresh at any time of day.
 void OwnCodesListView::responseUpdate(const void* tick)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     ViewBaseController* owner = ownerController();
     if (owner != nullptr && owner->isRefreshDue(tick, e.timers.updatetimer1, e.timers.t1)) {
-        e.beginGroupPack();
+        RequestGroup group(e, QueueStart::Keep);
         requestPage(m_typeid, m_direct);
         e.attachRequest();
-        e.endGroupPack();
     }
     ScrollTableListViewBase::responseUpdate(tick);
 }

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 
 #include <cstdio>
 
@@ -29,11 +30,6 @@ const RecordListView<P>::Columns& memberColumns()
     return columns;
 }
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // Whole pages of `count` rows, a part page counting as one.
 int pagesOf(int count)
 {
@@ -49,7 +45,7 @@ PlantListView::PlantListView(const Rect& frame, ViewBaseController* controller)
 
 std::string PlantListView::getTitleName() const
 {
-    const std::string& sector = engine().quoteLists.planename;
+    const std::string& sector = DataEngine::Instance().quoteLists.planename;
     return sector.empty() ? "股票名称" : sector;
 }
 
@@ -61,7 +57,8 @@ void PlantListView::buildListHeader()
 // A member with bulletins shows an asterisk after its name, in white.
 void PlantListView::FillRows()
 {
-    const auto& records = engine().quoteLists.planklist;
+    DataEngine& engine = DataEngine::Instance();
+    const auto& records = engine.quoteLists.planklist;
     const UIColor marked =
         ColorConstant::Instance().getColorWith("clrWhiteText").value_or(UIColor::white());
     fillRecordRows(records, [&marked](const P& record, ITEM_ROW& row) {
@@ -73,12 +70,12 @@ void PlantListView::FillRows()
         }
     });
     if (!records.empty())
-        m_stockcount = engine().quoteLists.pk.total;
+        m_stockcount = engine.quoteLists.pk.total;
 }
 
 std::optional<std::string> PlantListView::getTitle() const
 {
-    const std::string& sector = engine().quoteLists.planename;
+    const std::string& sector = DataEngine::Instance().quoteLists.planename;
     const int pages = pagesOf(m_stockcount);
     const int current = pagesOf(m_pos) + 1;
     if (pages <= 1) {
@@ -93,7 +90,7 @@ std::optional<std::string> PlantListView::getTitle() const
 
 void PlantListView::setRequestParameters()
 {
-    const ListPaging& last = engine().quoteLists.pk;
+    const ListPaging& last = DataEngine::Instance().quoteLists.pk;
     m_property = last.wField;
     takePaging(last);
 }
@@ -101,23 +98,22 @@ void PlantListView::setRequestParameters()
 void PlantListView::requestListData(int listId, int typeId, int direction, int pos, int num)
 {
     ScrollTableListViewBase::requestListData(listId, typeId, direction, pos, num);
-    engine().requestStockList(uint16_t(listId), uint16_t(m_property), uint16_t(typeId),
-        uint8_t(direction), uint16_t(pos), uint16_t(num));
+    DataEngine::Instance().requestStockList(uint16_t(listId), uint16_t(m_property),
+        uint16_t(typeId), uint8_t(direction), uint16_t(pos), uint16_t(num));
 }
 
 void PlantListView::refresh(int listId, int typeId, int direction, int pos, int num)
 {
-    DataEngine& e = engine();
-    e.beginGroupPack();
+    DataEngine& e = DataEngine::Instance();
+    RequestGroup group(e, QueueStart::Keep);
     e.requestStockList(uint16_t(listId), uint16_t(m_property), uint16_t(typeId), uint8_t(direction),
         uint16_t(pos), uint16_t(num));
     e.attachRequest();
-    e.endGroupPack();
 }
 
 void PlantListView::refreshLastPage()
 {
-    const ListPaging& last = engine().quoteLists.pk;
+    const ListPaging& last = DataEngine::Instance().quoteLists.pk;
     refresh(last.wRow, last.wTypeid, last.bDirect, last.wPos, R);
 }
 
@@ -149,7 +145,7 @@ void PlantListView::responsePlaneList(const void*)
 // hour.
 void PlantListView::responseUpdate(const void* tick)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     ViewBaseController* owner = ownerController();
     if (owner != nullptr && owner->isRefreshDue(tick, e.timers.updatetimer1, e.timers.t1))
         refreshLastPage();

@@ -29,11 +29,6 @@ const std::string& kindText(int kind)
     return stockType()[std::size_t(kind - 1)];
 }
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // The volume shows the trade's direction: the flag set is a buy (rise colour), a word of 0 has
 // no direction.
 UIColor directionColour(uint32_t price)
@@ -76,7 +71,8 @@ void PriceVolumeListView::buildListHeader()
 void PriceVolumeListView::FillRows()
 {
     m_rows.clear();
-    const auto& ticks = engine().futures.pricevolumeList;
+    DataEngine& engine = DataEngine::Instance();
+    const auto& ticks = engine.futures.pricevolumeList;
     if (ticks.empty())
         return;
     // More ticks than rows: the first is only the reference of the first row's change.
@@ -85,7 +81,7 @@ void PriceVolumeListView::FillRows()
     if (withReference)
         reference = ticks.front() ? ticks.front()->position : 0;
     else
-        reference = engine().getSecurityYPosition();
+        reference = engine.getSecurityYPosition();
     std::string lastMinute = "0";
     const UIColor kindColour = RecordFormat::namedColor("clrVol");
     for (std::size_t at = withReference ? 1 : 0;
@@ -155,12 +151,12 @@ const std::string& PriceVolumeListView::getStockType(
 
 std::optional<std::string> PriceVolumeListView::getTitle() const
 {
-    return engine().futures.securityMinuteTitle;
+    return DataEngine::Instance().futures.securityMinuteTitle;
 }
 
 void PriceVolumeListView::responseSecurityMin(const void*)
 {
-    const ListPaging& paging = engine().futures.pvl;
+    const ListPaging& paging = DataEngine::Instance().futures.pvl;
     m_row = kListId;
     m_typeid = 0;
     m_direct = 0;
@@ -179,10 +175,10 @@ void PriceVolumeListView::responseSecurityMin(const void*)
 // screen the owner is a page that is never shown so, and the host refreshes it instead.
 void PriceVolumeListView::responseUpdate(const void* tick)
 {
-    const DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     ViewBaseController* owner = ownerController();
     if (owner != nullptr && owner->isRefreshDue(tick, e.timers.updatetimer2, e.timers.t2) &&
         !e.futures.productCode.empty())
-        engine().requestSecurityMinTrade(e.futures.productCode, kNewestTick, kRequestedTicks);
+        e.requestSecurityMinTrade(e.futures.productCode, kNewestTick, kRequestedTicks);
     ScrollTableListViewBase::responseUpdate(tick);
 }

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -37,11 +38,6 @@ const RecordListView<P>::Columns& productColumns()
     return columns;
 }
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 }  // namespace
 
 ProductListView::ProductListView(const Rect& frame, ViewBaseController* controller)
@@ -51,7 +47,7 @@ ProductListView::ProductListView(const Rect& frame, ViewBaseController* controll
 
 std::string ProductListView::getTitleName() const
 {
-    const std::string& market = engine().futures.prodcutListTile;
+    const std::string& market = DataEngine::Instance().futures.prodcutListTile;
     return market.empty() ? "名称" : market;
 }
 
@@ -63,10 +59,11 @@ void ProductListView::buildListHeader()
 
 void ProductListView::FillRows()
 {
-    const auto& records = engine().futures.productlist;
+    DataEngine& engine = DataEngine::Instance();
+    const auto& records = engine.futures.productlist;
     fillRecordRows(records, [](const P&, const ITEM_ROW&) {});
     if (!records.empty())
-        m_stockcount = engine().futures.pdt.total;
+        m_stockcount = engine.futures.pdt.total;
 }
 
 // More than a page counts the rows past the last whole page as one more page, even none.
@@ -75,7 +72,7 @@ std::optional<std::string> ProductListView::getTitle() const
     const int perPage = getCanShowRowCount();
     const int pages = std::max(1, m_stockcount > perPage ? m_stockcount / perPage + 1 : 1);
     const int current = std::max(1, m_pos / perPage + 1);
-    const std::string& market = engine().futures.prodcutListTile;
+    const std::string& market = DataEngine::Instance().futures.prodcutListTile;
     if (pages == 1)
         return market;
     char counter[32];
@@ -86,15 +83,15 @@ std::optional<std::string> ProductListView::getTitle() const
 void ProductListView::requestListData(int listId, int typeId, int direction, int pos, int num)
 {
     ScrollTableListViewBase::requestListData(listId, typeId, direction, pos, num);
-    engine().requestProductList(uint32_t(uint16_t(listId)), uint16_t(typeId), int8_t(direction),
-        int16_t(pos), int16_t(num));
+    DataEngine::Instance().requestProductList(uint32_t(uint16_t(listId)), uint16_t(typeId),
+        int8_t(direction), int16_t(pos), int16_t(num));
     if (ViewBaseController* owner = ownerController())
         owner->saveCurDistance();
 }
 
 void ProductListView::responseProductList(const void*)
 {
-    takePaging(engine().futures.pdt);
+    takePaging(DataEngine::Instance().futures.pdt);
     FillRows();
     reloadContents();
 }
@@ -103,15 +100,14 @@ void ProductListView::responseProductList(const void*)
 // hour: futures trade at night too.
 void ProductListView::responseUpdate(const void* tick)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     ViewBaseController* owner = ownerController();
     if (owner != nullptr && owner->isRefreshDue(tick, e.timers.updatetimer1, e.timers.t1)) {
         const ListPaging& last = e.futures.pdt;
-        e.beginGroupPack();
+        RequestGroup group(e, QueueStart::Keep);
         e.requestProductList(uint32_t(last.wRow), uint16_t(last.wTypeid), int8_t(last.bDirect),
             int16_t(last.wPos), int16_t(getCanShowRowCount()));
         e.attachRequest();
-        e.endGroupPack();
     }
     ScrollTableListViewBase::responseUpdate(tick);
 }

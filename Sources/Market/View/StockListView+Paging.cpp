@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/StockList.h"
 
 #include <algorithm>
@@ -13,11 +14,6 @@ namespace {
 constexpr int kStageStatisticsKind = 1010;
 // A timed refresh of the recently viewed list asks for all it may hold.
 constexpr int kHistoryRefreshRows = 50;
-
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
 
 }  // namespace
 
@@ -34,8 +30,8 @@ void StockListView::requestListData(int listId, int typeId, int direction, int p
 void StockListView::requestNormalList(int listId, int typeId, int direction, int pos, int num)
 {
     ScrollTableListViewBase::requestListData(listId, typeId, direction, pos, num);
-    engine().requestStockList(uint16_t(listId), uint16_t(m_property), uint16_t(typeId),
-        uint8_t(direction), uint16_t(pos), uint16_t(num));
+    DataEngine::Instance().requestStockList(uint16_t(listId), uint16_t(m_property),
+        uint16_t(typeId), uint8_t(direction), uint16_t(pos), uint16_t(num));
 }
 
 // The stage statistics ask for fewer rows than a page near the end of a short list; the count
@@ -43,7 +39,8 @@ void StockListView::requestNormalList(int listId, int typeId, int direction, int
 void StockListView::requestJDTJList(int listId, int typeId, int direction, int pos, int num)
 {
     m_rowidx = -1;
-    engine().clearRequestQueue(true);
+    DataEngine& engine = DataEngine::Instance();
+    engine.clearRequestQueue(true);
     int count = std::max(1, std::min(num, m_stockcount - num - 1));
     if (listId == kHistoryList || listId == kOwnStockList) {
         m_typeid = typeId;
@@ -52,7 +49,7 @@ void StockListView::requestJDTJList(int listId, int typeId, int direction, int p
         pos = inWindow ? 0 : selfStk_offsetpos;
         count = inWindow ? kOwnStockWindow : num;
     }
-    engine().requestStockList(uint16_t(listId), uint16_t(m_property), uint16_t(typeId),
+    engine.requestStockList(uint16_t(listId), uint16_t(m_property), uint16_t(typeId),
         uint8_t(direction), uint16_t(pos), uint16_t(count));
 }
 
@@ -76,10 +73,11 @@ int StockListView::stepOffset(int offset, int held, bool next) const
 // The own lists ask again from the start of the window while the offset lies within it.
 void StockListView::requestOwnStockPage()
 {
-    engine().clearRequestQueue(true);
+    DataEngine& engine = DataEngine::Instance();
+    engine.clearRequestQueue(true);
     m_rowidx = -1;
     const bool inWindow = selfStk_offsetpos < kOwnStockWindow;
-    engine().requestStockList(uint16_t(m_row), uint16_t(m_property), uint16_t(m_typeid),
+    engine.requestStockList(uint16_t(m_row), uint16_t(m_property), uint16_t(m_typeid),
         uint8_t(m_direct), uint16_t(inWindow ? 0 : selfStk_offsetpos),
         uint16_t(inWindow ? kOwnStockWindow : getCanShowRowCount()));
 }
@@ -87,7 +85,8 @@ void StockListView::requestOwnStockPage()
 void StockListView::turnPage(bool next)
 {
     if (m_row == kNationalIndexList) {
-        offsetpos = stepOffset(offsetpos, int(engine().quoteLists.stocklistlist.size()), next);
+        offsetpos = stepOffset(
+            offsetpos, int(DataEngine::Instance().quoteLists.stocklistlist.size()), next);
         requestListData(m_row, m_typeid, m_direct, m_pos, getCanShowRowCount());
     } else if (isOwnList()) {
         selfStk_offsetpos = stepOffset(selfStk_offsetpos, int(ownCodes().size()), next);
@@ -110,7 +109,7 @@ void StockListView::clearOffset()
 
 void StockListView::setRequestParameters()
 {
-    const ListPaging& last = engine().quoteLists.list;
+    const ListPaging& last = DataEngine::Instance().quoteLists.list;
     m_row = last.wRow;
     m_property = last.wField;
     m_typeid = last.wTypeid;
@@ -124,7 +123,8 @@ void StockListView::setRequestParameters()
 // unsorted and are put in the header's order here.
 void StockListView::responseList(int32_t)
 {
-    const int answered = engine().quoteLists.list.wRow;
+    DataEngine& engine = DataEngine::Instance();
+    const int answered = engine.quoteLists.list.wRow;
     if (answered != kHistoryList && answered != kOwnStockList)
         listHeld_ = true;
     ViewBaseController* owner = ownerController();
@@ -132,7 +132,7 @@ void StockListView::responseList(int32_t)
         return;
     owner->isForceViewUpdate = false;
     setRequestParameters();
-    DataEngine::QuoteListState& lists = engine().quoteLists;
+    DataEngine::QuoteListState& lists = engine.quoteLists;
     if (isOwnList()) {
         m_stockcount = int(ownCodes().size());
         auto& records =
@@ -165,21 +165,20 @@ void StockListView::refresh(int listId, int typeId, int direction, int pos, int 
         pos = 0;
         num = kHistoryRefreshRows;
     }
-    DataEngine& e = engine();
-    e.beginGroupPack();
+    DataEngine& e = DataEngine::Instance();
+    RequestGroup group(e, QueueStart::Keep);
     if (m_row == kImportantIndexList && listId == kImportantIndexList)
         e.requestImportantIndex(uint16_t(int16_t(pos)), uint16_t(num));
     e.requestStockList(uint16_t(listId), uint16_t(m_property), uint16_t(typeId), uint8_t(direction),
         uint16_t(pos), uint16_t(num));
     e.attachRequest();
-    e.endGroupPack();
 }
 
 // Outside the list's trading window nothing changes, so a list once answered (with rows or
 // none) is not asked for again (and that tick does nothing else); a list never received still is.
 void StockListView::responseUpdate(const void* tick)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     ViewBaseController* owner = ownerController();
     if (owner != nullptr && tick != nullptr && tick == e.timers.updatetimer1.get()) {
         if (!checkIsUpdateStatus() && listHeld_)

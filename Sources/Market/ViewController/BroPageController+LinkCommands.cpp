@@ -45,14 +45,9 @@ struct ChartLink {
 };
 constexpr ChartLink kChartLinks[] = {{"@min=", 0}, {"@kline=", 1}};
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 bool hasRight(int right)
 {
-    const std::shared_ptr<UserPower>& rights = engine().account.userpower;
+    const std::shared_ptr<UserPower>& rights = DataEngine::Instance().account.userpower;
     return rights != nullptr && rights->isPowerValid(right);
 }
 
@@ -121,8 +116,9 @@ bool BroPageController::runLinkCommand(const std::string& address, LinkOrigin or
         return false;
     const std::string_view path = std::string_view(address).substr(0, address.find('?'));
     const bool storeLink = path.find(kStoreMark) != std::string_view::npos;
+    DataEngine& engine = DataEngine::Instance();
     if (storeLink && LinkCommand::isOnHost(address, Config::Instance().list(Config::StoreHosts))) {
-        engine().clearRequestObserver(kWebRequestId);
+        engine.clearRequestObserver(kWebRequestId);
         UIApplication::sharedApplication().openURL(address);
         return true;
     }
@@ -142,22 +138,22 @@ bool BroPageController::runLinkCommand(const std::string& address, LinkOrigin or
     for (const ChartLink& chart : kChartLinks) {
         if (path.find(chart.mark) == std::string_view::npos)
             continue;
-        engine().clearRequestObserver(kWebRequestId);
+        engine.clearRequestObserver(kWebRequestId);
         const std::optional<std::string> code = LinkCommand::chartCode(address, chart.mark);
         if (!code) {
             hylog("chart link: the code is empty or longer than %zu bytes, nothing asked",
                 LinkCommand::kMaxCodeBytes);
             return true;
         }
-        engine().screens.nMinViewPageNumber = chart.page;
-        engine().screens.isGetTitleFromStaicData = true;
-        engine().clearRequestQueue(true);
+        engine.screens.nMinViewPageNumber = chart.page;
+        engine.screens.isGetTitleFromStaicData = true;
+        engine.clearRequestQueue(true);
         OrvViewControllerMgr::Instance().autoSwitchType = kOpenFromHome;
-        engine().requestSecuritySData(*code);
+        engine.requestSecuritySData(*code);
         return true;
     }
     if (path.find(kAttentionMark) != std::string_view::npos) {
-        engine().clearRequestObserver(kWebRequestId);
+        engine.clearRequestObserver(kWebRequestId);
         if (const std::optional<std::string> code = LinkCommand::chartCode(address, kAttentionMark))
             ScreenNavigator::active().jumpToStockAttention(*code);
         return true;
@@ -193,7 +189,7 @@ bool BroPageController::runNumberedCommand(int number, const std::string& addres
         {10, false, false,
             [](BroPageController&, const std::string&) {
                 openScreen(ScreenId::Keypad);
-                engine().clearRequestObserver(kWebRequestId);
+                DataEngine::Instance().clearRequestObserver(kWebRequestId);
             }},
         {11, true, true, navigate<&ScreenNavigator::jumpToForeignCharge>},
         {12, false, true, navigate<&ScreenNavigator::jumpToHKStock>},
@@ -222,7 +218,7 @@ bool BroPageController::runNumberedCommand(int number, const std::string& addres
             }},
         {23, false, false,
             [](BroPageController&, const std::string&) {
-                engine().clearRequestObserver(kWebRequestId);
+                DataEngine::Instance().clearRequestObserver(kWebRequestId);
             }},
         {24, true, false, [](BroPageController&, const std::string&) {}},
         {25, false, false,
@@ -232,7 +228,7 @@ bool BroPageController::runNumberedCommand(int number, const std::string& addres
                 ScreenNavigator* navigator = ScreenNavigator::current();
                 auto* home = dynamic_cast<OrvMainScreenController*>(
                     navigator ? navigator->screenIn(ScreenId::Home) : nullptr);
-                if (home != nullptr && engine().screens.nMainScreenPageNumber == 0)
+                if (home != nullptr && DataEngine::Instance().screens.nMainScreenPageNumber == 0)
                     home->goBackPage();
                 bringForward(ScreenId::Login);
             }},
@@ -255,9 +251,10 @@ bool BroPageController::runNumberedCommand(int number, const std::string& addres
     if (number == kSignedPage &&
         !LinkCommand::isOnHost(address, {Config::Instance().string(Config::CommunityHost)}))
         return false;
-    engine().clearRequestObserver(kWebRequestId);
+    DataEngine& engine = DataEngine::Instance();
+    engine.clearRequestObserver(kWebRequestId);
     if (command->clearsQueue)
-        engine().clearRequestQueue(true);
+        engine.clearRequestQueue(true);
     if (ScreenNavigator* navigator = ScreenNavigator::current();
         navigator != nullptr && command->returnsHome)
         navigator->popToRootView();
@@ -272,17 +269,18 @@ void BroPageController::openSignedPage(const std::string& address)
 
 void BroPageController::bindPhone()
 {
-    if (!fixedTextView(engine().account.reg_mobilephone).empty()) {
+    DataEngine& engine = DataEngine::Instance();
+    if (!fixedTextView(engine.account.reg_mobilephone).empty()) {
         usrBindAl = std::make_shared<UIAlertView>("提示",
             "亲爱的用户，您已绑定手机号，如需重新绑定，请点击 “ 确定 ” 按钮。", this, "取消",
             std::vector<std::string>{"确定"});
         usrBindAl->show();
-    } else if (!engine().account.bindMobileNoTmp.empty()) {
+    } else if (!engine.account.bindMobileNoTmp.empty()) {
         openScreen(ScreenId::VerifyCode);
     } else {
         openScreen(ScreenId::Registration);
     }
-    engine().clearRequestObserver(kWebRequestId);
+    engine.clearRequestObserver(kWebRequestId);
 }
 
 // The composer shows the message; nothing leaves until the user sends it there.
@@ -292,12 +290,12 @@ void BroPageController::composeMessage(const std::string& address)
         textMessages().sendSMS(message->recipient, message->content);
     else
         hylog("message link: no text, or a recipient that is no phone number; nothing composed");
-    engine().clearRequestObserver(kWebRequestId);
+    DataEngine::Instance().clearRequestObserver(kWebRequestId);
 }
 
 std::string BroPageController::convertGuessURL() const
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     const LocalTime today = WallClock::localNow();
     return LinkCommand::signedQuery({std::string(fixedTextView(e.account.reg_username)),
                                         std::string(fixedTextView(e.account.reg_mobilephone))},

@@ -10,11 +10,6 @@
 
 namespace {
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // Whether the held minute values cover the product's whole trading day.
 bool holdsWholeDay(const DataEngine& e)
 {
@@ -36,7 +31,7 @@ std::shared_ptr<MinuteChartBase> FutureMinuteHViewController::makeChart(const Re
 // refresh or another product.
 void FutureMinuteHViewController::processRefresh(bool force)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     if (!force && holdsWholeDay(e))
         return;
     const std::string& code = e.futures.productCode;
@@ -48,7 +43,7 @@ void FutureMinuteHViewController::processRefresh(bool force)
 
 void FutureMinuteHViewController::responseUpdate(const void* timer)
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     if (screen().isRefreshDue(timer, e.timers.updatetimer2, e.timers.t2))
         processRefresh(false);
 }
@@ -62,9 +57,10 @@ void FutureMinuteHViewController::viewWillAppear()
 void FutureMinuteHViewController::showSelfView()
 {
     UIApplication::sharedApplication().setStatusBarHidden(true, false);
-    const SecurityMinVal* values = engine().futures.securityminvallist.get();
+    DataEngine& engine = DataEngine::Instance();
+    const SecurityMinVal* values = engine.futures.securityminvallist.get();
     if (values == nullptr || values->minvallist.empty()) {
-        engine().clearRequestQueue(true);
+        engine.clearRequestQueue(true);
         processRefresh(false);
     }
 }

@@ -1,6 +1,7 @@
 #include "Market/ViewController/FuturesKLineGroup.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 
 namespace {
 
@@ -10,10 +11,8 @@ constexpr int32_t kLoadBars = 150;
 
 void requestFuturesKLineAnew(DataEngine& e, const std::string& code, int32_t cycle)
 {
-    e.clearRequestQueue(true);
-    e.beginGroupPack();
+    RequestGroup group(e, QueueStart::DropUnsent);
     e.requestSecuritySData(code);
     e.requestSecurityDData(code);
     e.requestKline(code, int8_t(cycle), 0, kLoadBars);
-    e.endGroupPack();
 }

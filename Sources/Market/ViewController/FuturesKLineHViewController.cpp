@@ -1,6 +1,7 @@
 #include "Market/ViewController/FuturesKLineHViewController.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/View/HFuturesKLineView.h"
 #include "Market/ViewController/FuturesKLineGroup.h"
 #include "Market/ViewController/FuturesLandscapeTurn.h"
@@ -10,11 +11,6 @@ namespace {
 constexpr int32_t kNewestBarsPerMinuteTick = 5;
 constexpr int32_t kNewestBarsPerTick = 1;
 constexpr int32_t kNewestBarsMode = 1;
-
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
 
 }  // namespace
 
@@ -31,12 +27,12 @@ std::shared_ptr<KLineChartView> FuturesKLineHViewController::makeChart(const Rec
 
 void FuturesKLineHViewController::processRefresh(bool force)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const std::string& code = e.futures.productCode;
     if (code.empty())
         return;
     const bool barsHeld = e.holdsKlineOf(code, getCurSelType());
-    e.beginGroupPack();
+    RequestGroup group(e, QueueStart::Keep);
     if (!force && barsHeld) {
         e.requestSecurityDData(code);
         e.requestFuturesMargKLine(kNewestBarsMode,
@@ -47,14 +43,13 @@ void FuturesKLineHViewController::processRefresh(bool force)
         e.requestSecurityDData(code);
         e.requestKline(code, int8_t(getCurSelType()), 0, kLoadBars);
     }
-    e.endGroupPack();
 }
 
 void FuturesKLineHViewController::requestDayBarsForPortrait()
 {
     if (getCurSelType() == KLineChartView::Day)
         return;
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const std::string& code = e.futures.productCode;
     if (code.empty())
         return;
@@ -69,8 +64,9 @@ void FuturesKLineHViewController::viewWillAppear()
 void FuturesKLineHViewController::showSelfView()
 {
     UIApplication::sharedApplication().setStatusBarHidden(true, false);
-    if (!engine().holdsKlineOf(engine().futures.productCode, getCurSelType())) {
-        engine().clearRequestQueue(true);
+    DataEngine& engine = DataEngine::Instance();
+    if (!engine.holdsKlineOf(engine.futures.productCode, getCurSelType())) {
+        engine.clearRequestQueue(true);
         processRefresh(false);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesKLineView.h"
@@ -15,11 +16,6 @@ constexpr int32_t kNewestBarsPerTick = 1;
 constexpr int32_t kNewestBarsMode = 1;
 constexpr std::size_t kMaxCodeBytes = 128;
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 }  // namespace
 
 void FuturesKLineViewController::loadSelfView()
@@ -32,7 +28,7 @@ void FuturesKLineViewController::loadSelfView()
 
 void FuturesKLineViewController::processRefresh(bool full)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const std::string& code = e.futures.productCode;
     if (code.empty() || code.size() > kMaxCodeBytes)
         return;
@@ -42,7 +38,7 @@ void FuturesKLineViewController::processRefresh(bool full)
     const bool barsHeld = e.holdsKlineOf(code, getKlineCycle());
     if (!full && barsHeld && !open)
         return;
-    e.beginGroupPack();
+    RequestGroup group(e, QueueStart::Keep);
     if (full || staticMissing)
         e.requestSecuritySData(code);
     e.requestSecurityDData(code);
@@ -53,12 +49,11 @@ void FuturesKLineViewController::processRefresh(bool full)
             getKlineCycle() == KLineChartView::Min1 ? kNewestBarsPerMinuteTick
                                                     : kNewestBarsPerTick);
     e.attachRequest();
-    e.endGroupPack();
 }
 
 void FuturesKLineViewController::showSelfView()
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const std::string& code = e.futures.productCode;
     if (code.empty() || code.size() > kMaxCodeBytes)
         return;
@@ -79,14 +74,14 @@ void FuturesKLineViewController::responseKline(const void*)
 
 void FuturesKLineViewController::responseUpdate(const void* timer)
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     if (isRefreshDue(timer, e.timers.updatetimer3, e.timers.t3))
         processRefresh(false);
 }
 
 void FuturesKLineViewController::btnAction(UIControl& sender)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const std::string& code = e.futures.productCode;
     switch (sender.tag()) {
     case kAddOwnStockTag:

@@ -1,12 +1,13 @@
 #include "Market/ViewController/FuturesMinuteGroup.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 
 void requestFuturesMinuteGroup(DataEngine& e, const std::string& code, FuturesMinuteSpan span)
 {
     const SecurityMinVal* values = e.futures.securityminvallist.get();
-    e.beginGroupPack();
+    RequestGroup group(e, QueueStart::Keep);
     if (span == FuturesMinuteSpan::AfterHeld && values != nullptr && !values->minvallist.empty()) {
         e.requestSecurityDData(code);
         e.requestSecurityMinValue(code, int16_t(values->pos));
@@ -16,5 +17,4 @@ void requestFuturesMinuteGroup(DataEngine& e, const std::string& code, FuturesMi
         e.requestSecurityMinValue(code, 0);
     }
     e.attachRequest();
-    e.endGroupPack();
 }

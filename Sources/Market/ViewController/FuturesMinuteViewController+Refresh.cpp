@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/PageGroup.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesMinuteView.h"
 #include "Market/ViewController/BroPageExController.h"
@@ -20,11 +21,6 @@
 namespace {
 
 constexpr std::size_t kMaxCodeBytes = 128;
-
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
 
 // The market of the static record held, 0 without one.
 int heldMarket(const DataEngine& e)
@@ -49,7 +45,7 @@ const std::string& sendableCode(const DataEngine& e)
 
 void FuturesMinuteViewController::processRefresh(bool full)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const std::string& code = sendableCode(e);
     if (code.empty())
         return;
@@ -64,19 +60,18 @@ void FuturesMinuteViewController::processRefresh(bool full)
 
 void FuturesMinuteViewController::refreshDynamic(bool full)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const bool open = fminuteView == nullptr || ViewBase::checkUpdateStatus(heldMarket(e));
     if (!full && e.security.securitystaticlist && holdsMinuteValues(e) && !open)
         return;
     const std::string& code = sendableCode(e);
-    e.beginGroupPack();
+    RequestGroup group(e, QueueStart::Keep);
     if (!code.empty()) {
         if (full)
             e.requestSecuritySData(code);
         e.requestSecurityDData(code);
         e.attachRequest();
     }
-    e.endGroupPack();
 }
 
 // Each gate checks its own timer, so one tick refreshes at most the page shown.
@@ -84,7 +79,7 @@ void FuturesMinuteViewController::responseUpdate(const void* timer)
 {
     if (!isviewupdate || timer == nullptr)
         return;
-    const DataEngine::TimerState& timers = engine().timers;
+    const DataEngine::TimerState& timers = DataEngine::Instance().timers;
     const bool timer1Due = isRefreshDue(timer, timers.updatetimer1, timers.t1);
     if (timer1Due && currentPage() == Page::Ticks)
         priceVolumeVC->processRefresh(false);

@@ -27,11 +27,6 @@ constexpr int kFunctionMenuColumns = 3;
 constexpr int kUnderlyingStocksList = 26;
 constexpr int kUnderlyingStocksScreen = 1006;
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // The function menu: the five pages, and the underlying stocks for stock-index futures.
 constexpr std::array<const char*, 6> kFunctionTitles = {
     "分时", "K线", "价量", "资讯", "F10", "标的股"};
@@ -52,7 +47,7 @@ void FuturesMinuteViewController::chooseFunctionItem(int index)
     } else if (index == kUnderlyingStocksItem && OrvViewControllerMgr::hasInstance()) {
         OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
         if (!manager.popViewEx(true, ScreenId::QuoteList)) {
-            DataEngine& e = engine();
+            DataEngine& e = DataEngine::Instance();
             manager.switchCurView(kUnderlyingStocksScreen, kUnderlyingStocksList);
             e.requestStockList(kUnderlyingStocksList, uint16_t(e.settings.nRankField), 1, 0, 0, 20);
         }
@@ -62,7 +57,7 @@ void FuturesMinuteViewController::chooseFunctionItem(int index)
 // Five items, six for the stock-index futures category.
 void FuturesMinuteViewController::setFunctionMenuItems()
 {
-    const std::size_t count = engine().futures.nKindid == kStockIndexFuturesKind
+    const std::size_t count = DataEngine::Instance().futures.nKindid == kStockIndexFuturesKind
         ? kFunctionTitles.size()
         : std::size_t(pageCount());
     fillFunctionMenu(chart_screen_chrome::functionMenuItems(kFunctionMenuRows, kFunctionMenuColumns,

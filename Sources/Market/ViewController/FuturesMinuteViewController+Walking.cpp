@@ -13,11 +13,6 @@
 
 namespace {
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // The stock world's page and request kind for the futures page's kind.
 struct StockPage {
     int32_t pageNumber;
@@ -38,7 +33,7 @@ StockPage stockPageFor(ChartPage kind, bool index)
 
 void FuturesMinuteViewController::changePage(Step step, ChartPage kind)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const list_of_origin::Walk walk = list_of_origin::stepFutures(e, step);
     if (!walk.row)
         return;

@@ -34,11 +34,6 @@ constexpr const char* kFuturesOverviewPath = "/wap/html/1/market/indexqhtouch.ht
 constexpr const char* kF10Path = "/wap/html/1/spsc/";
 constexpr std::size_t kMaxCodeBytes = 128;
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // The contract's code for a page address: upper case, letters and digits only; empty for
 // anything else, so a stored code cannot steer the address.
 std::string addressCode(const std::string& code)
@@ -120,7 +115,7 @@ void FuturesMinuteViewController::loadScrollViewWithPage(Page page)
 void FuturesMinuteViewController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     m_orientation = UIApplication::sharedApplication().statusBarOrientation();
     resizeViews(m_orientation);
     setPriceInfo();
@@ -148,7 +143,7 @@ void FuturesMinuteViewController::viewWillAppear(bool animated)
 
 void FuturesMinuteViewController::showSecurityTitle()
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     const std::string& name = e.futures.securityMinuteTitle;
     const std::string& code = e.futures.productCode;
     if (name.empty() || code.empty())
@@ -170,7 +165,7 @@ void FuturesMinuteViewController::removeSelfView()
     mScrollView->setContentOffset({0, 0}, false);
     pageControl->setCurrentPage(int(Page::Minute));
     restoreToolBarDefaults();
-    engine().screens.nFuturesMinViewPageNumber = 0;
+    DataEngine::Instance().screens.nFuturesMinViewPageNumber = 0;
     removeToolBarMenu(false);
     klineVC->stopTimers();
     rotationHint.hide();
@@ -194,7 +189,7 @@ void FuturesMinuteViewController::clearViewsData()
 // The page the user reached, remembered for the next visit and asked for lightly.
 void FuturesMinuteViewController::enterPage(int page)
 {
-    engine().screens.nFuturesMinViewPageNumber = page;
+    DataEngine::Instance().screens.nFuturesMinViewPageNumber = page;
     switch (Page(page)) {
     case Page::Minute:
         processRefresh(false);
@@ -239,7 +234,7 @@ void FuturesMinuteViewController::loadInfoPage()
 
 void FuturesMinuteViewController::loadF10Page()
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     const std::string code = addressCode(e.futures.productCode);
     if (code.empty() || e.futures.prodcutListTile.empty())
         return;
@@ -255,7 +250,7 @@ void FuturesMinuteViewController::setShowMinInfoBarExNames()
 
 void FuturesMinuteViewController::setPriceInfo()
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const std::shared_ptr<SecurityDynamic> quote = e.security.securitydynamiclist;
     if (!e.security.securitystaticlist || !quote)
         return;

@@ -28,11 +28,6 @@ constexpr int kContributionPage = 0;
 constexpr int kLargeOrderPage = 1;
 constexpr const char* kPageTitle = "指数贡献";
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 }  // namespace
 
 IndexAnalysisViewController::IndexAnalysisViewController()
@@ -115,7 +110,7 @@ UIButton& IndexAnalysisViewController::stripButton(StripButton button) const
 void IndexAnalysisViewController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
-    const DataEngine::SecurityState& current = engine().security;
+    const DataEngine::SecurityState& current = DataEngine::Instance().security;
     if (!current.stk_code.empty() && !current.stk_name.empty())
         titleC->setSecurityTitle(current.stk_name, current.stk_code);
 }
@@ -123,13 +118,14 @@ void IndexAnalysisViewController::viewWillAppear(bool animated)
 // Single requests, whatever else is queued: the list of the page in front, 30 rows from the top.
 void IndexAnalysisViewController::processRefresh()
 {
-    const std::string& code = engine().security.stk_code;
+    DataEngine& engine = DataEngine::Instance();
+    const std::string& code = engine.security.stk_code;
     if (code.empty())
         return;
     if (pageControl->currentPage() == kContributionPage)
-        engine().requestIndexGX(code, 1, 0, kRows);
+        engine.requestIndexGX(code, 1, 0, kRows);
     else
-        engine().requestIndexBigInfo(code, 0, kRows);
+        engine.requestIndexBigInfo(code, 0, kRows);
 }
 
 // A swipe that ends on a page asks for its list, also when the page is the one it was.
@@ -174,7 +170,7 @@ void IndexAnalysisViewController::onClicked(ViewBase* view, const void* userdata
 // stack first (its removal keeps that list for the walk).
 void IndexAnalysisViewController::openStock(const ITEM_ROW& row)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     e.security.stk_curType = 1;
     e.security.stk_indexGXIndex = row.rowId;
     e.screens.list_infoMine = row.bInfoMine;

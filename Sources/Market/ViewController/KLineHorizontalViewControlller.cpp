@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/View/HKLineView.h"
 #include "Market/ViewController/LandscapePair.h"
 #include "UIKit/UIButton.h"
@@ -36,11 +37,6 @@ constexpr std::array<int, 4> kExRightsKinds = {1, 2, 3, 16};
 // The ex-rights modes of the engine, as the menu's rows offer them.
 enum ExRightsMode : int32_t { Forward = 0, Backward = 1, None = 2 };
 constexpr std::array<const char*, 3> kMenuTitles = {"前复权", "后复权", "不复权"};
-
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
 
 }  // namespace
 
@@ -85,9 +81,8 @@ void KLineHorizontalViewControlller::loadSelfView(UIView& root)
 // trading-window test, so a refresh after the close still asks for the newest bars.
 void KLineHorizontalViewControlller::processRefresh(bool full)
 {
-    DataEngine& e = engine();
-    e.clearRequestQueue(true);
-    e.beginGroupPack();
+    DataEngine& e = DataEngine::Instance();
+    RequestGroup group(e, QueueStart::DropUnsent);
     const std::string& code = e.security.stk_code;
     const bool barsHeld = e.holdsKlineOf(code, getCurSelType());
     if (!code.empty() && !full && barsHeld) {
@@ -102,7 +97,6 @@ void KLineHorizontalViewControlller::processRefresh(bool full)
         e.requestKline(code, int8_t(getCurSelType()), 0, kLoadBars);
         e.attachRequest();
     }
-    e.endGroupPack();
 }
 
 void KLineHorizontalViewControlller::reset()
@@ -115,7 +109,7 @@ void KLineHorizontalViewControlller::reset()
 // Ex-rights data exist for Shanghai and Shenzhen stocks, funds and bonds only.
 void KLineHorizontalViewControlller::checkERRighStatus()
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     const bool kindOffered = std::find(kExRightsKinds.begin(), kExRightsKinds.end(),
                                  e.security.stk_type) != kExRightsKinds.end();
     hiddenERBtn(!(kindOffered && Util::isShanghaiOrShenzhen(e.security.stk_code)));
@@ -169,7 +163,7 @@ void KLineHorizontalViewControlller::slideMenu(double top)
 // from the bars held.
 void KLineHorizontalViewControlller::menuItemClick(CustomMenuView*, int index)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const std::string& code = e.security.stk_code;
     switch (index) {
     case 0:
@@ -192,7 +186,7 @@ void KLineHorizontalViewControlller::resetEXRightMenu()
 {
     btnER->setTitle(kButtonTitle, UIControlStateNormal);
     removeEXRightMenu();
-    engine().marks.stockERType = None;
+    DataEngine::Instance().marks.stockERType = None;
 }
 
 void KLineHorizontalViewControlller::responseStockEXRight(const void*)
@@ -203,7 +197,7 @@ void KLineHorizontalViewControlller::responseStockEXRight(const void*)
 
 void KLineHorizontalViewControlller::responseUpdate(const void* timer)
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     if (screen().isRefreshDue(timer, e.timers.updatetimer3, e.timers.t3))
         processRefresh(false);
 }

@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/View/KLineChartView.h"
 #include "Market/ViewController/ChartToolGroups.h"
 #include "UIKit/UIScrollView.h"
@@ -105,16 +106,17 @@ bool KLinePageToolBar::chooseCycle(std::span<KLineChartView* const> charts, int 
         for (KLineChartView* chart : charts)
             chart->reset(false);
         const int cycle = chart_tool_groups::cycleOfItem(item);
-        e.beginGroupPack();
-        e.requestSecuritySData(code);
-        if (quote == Quote::Futures)
-            e.requestSecurityDData(code);
-        else
-            e.requestDynamic(code);
-        for (KLineChartView* chart : charts)
-            chart->switchCycle(cycle);
-        e.requestKline(code, int8_t(cycle), 0, kChartBars);
-        e.endGroupPack();
+        {
+            RequestGroup group(e, QueueStart::Keep);
+            e.requestSecuritySData(code);
+            if (quote == Quote::Futures)
+                e.requestSecurityDData(code);
+            else
+                e.requestDynamic(code);
+            for (KLineChartView* chart : charts)
+                chart->switchCycle(cycle);
+            e.requestKline(code, int8_t(cycle), 0, kChartBars);
+        }
         for (KLineChartView* chart : charts)
             chart->refreshWindow();
     }

@@ -54,11 +54,6 @@ constexpr int kExpertLivePage = 2;
 constexpr int kCommunityPage = 1;
 constexpr int32_t kAllSettings = 0;
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 OrvViewControllerMgr& manager()
 {
     return OrvViewControllerMgr::Instance();
@@ -66,7 +61,7 @@ OrvViewControllerMgr& manager()
 
 const DataEngine::RefList<QueryDataID>& searchList()
 {
-    return engine().queries.securityQueryData;
+    return DataEngine::Instance().queries.securityQueryData;
 }
 
 // Case matters to no code: letters go up, anything beyond ASCII is left as it is.
@@ -194,7 +189,7 @@ void KeypadController::viewWillDisappear(bool animated)
 
 void KeypadController::removeSelfView()
 {
-    engine().queries.securityQueryData.clear();
+    DataEngine::Instance().queries.securityQueryData.clear();
     if (queryTable)
         queryTable->reloadData();
 }
@@ -275,7 +270,7 @@ void KeypadController::cancel(UIControl&)
 
 void KeypadController::requestRecentlyViewed()
 {
-    engine().requestSelfStockList(kRecentlyViewedList, 0, 0, kRecentlyViewedRows);
+    DataEngine::Instance().requestSelfStockList(kRecentlyViewedList, 0, 0, kRecentlyViewedRows);
 }
 
 bool KeypadController::isWaiting() const
@@ -296,7 +291,7 @@ void KeypadController::responseNoData()
     if (!isviewupdate)
         return;
     m_activityV->stopAnimating();
-    engine().queries.securityQueryData.clear();
+    DataEngine::Instance().queries.securityQueryData.clear();
     queryTable->reloadData();
 }
 
@@ -316,12 +311,13 @@ bool KeypadController::textFieldShouldChangeCharactersInRange(
         requestRecentlyViewed();
         return true;
     }
+    DataEngine& engine = DataEngine::Instance();
     if (length == std::size_t(kMaxTypedCharacters)) {
-        engine().screens.nMinViewPageNumber = 0;
+        engine.screens.nMinViewPageNumber = 0;
         manager().autoSwitchType = 1;
     }
-    engine().clearRequestQueue(true);
-    engine().requestSecuritySData(upperCase(typed));
+    engine.clearRequestQueue(true);
+    engine.requestSecuritySData(upperCase(typed));
     return true;
 }
 
@@ -351,10 +347,11 @@ void KeypadController::sendExactCode(const std::string& typed)
             wire ? wire->size() : typed.size(), kExactCodeBytes);
         return;
     }
-    engine().screens.nMinViewPageNumber = 0;
-    engine().clearRequestQueue(true);
+    DataEngine& engine = DataEngine::Instance();
+    engine.screens.nMinViewPageNumber = 0;
+    engine.clearRequestQueue(true);
     manager().autoSwitchType = 1;
-    engine().requestSecuritySData(*wire);
+    engine.requestSecuritySData(*wire);
 }
 
 int KeypadController::numberOfRowsInSection(UITableView&, int)
@@ -404,7 +401,7 @@ std::shared_ptr<UITableViewCell> KeypadController::cellForRowAtIndexPath(
     cell->setRightMemoTextColor(UIColor{0.5f, 0.5f, 0.5f, 1});
     cell->setRightMemoTextAlignment(TextAlignment::Right);
     cell->setRightMemoFont(UIFont::boldSystem(13));
-    if (engine().isExistSelStock(security.code)) {
+    if (DataEngine::Instance().isExistSelStock(security.code)) {
         cell->setHiddenRightBtn(true);
         cell->setRightMemoText(kAddedMemo);
     } else {
@@ -427,7 +424,7 @@ void KeypadController::didSelectRowAtIndexPath(UITableView& table, NSIndexPath p
     if (path.row >= 0 && std::size_t(path.row) < list.size() && list[std::size_t(path.row)]) {
         const QueryDataID security = *list[std::size_t(path.row)];
         manager().autoSwitchType = 0;
-        engine().clearRequestQueue(true);
+        DataEngine::Instance().clearRequestQueue(true);
         const SecurityKind kind = securityKind(security.type);
         const bool futures = isFuturesKind(kind);
         OrvViewControllerMgr::setCurrentSecurity(security.code, security.name, security.type);
@@ -450,12 +447,13 @@ void KeypadController::cellRightBtnClick(UIButton& button)
 {
     const int row = button.tag();
     const DataEngine::RefList<QueryDataID>& list = searchList();
+    DataEngine& engine = DataEngine::Instance();
     if (row >= 0 && std::size_t(row) < list.size() && list[std::size_t(row)]) {
         const QueryDataID security = *list[std::size_t(row)];
-        const std::size_t before = engine().settings.selfselstocklist.size();
-        engine().addSelfSelStock(security.code);
+        const std::size_t before = engine.settings.selfselstocklist.size();
+        engine.addSelfSelStock(security.code);
         tellScreenBeneathOfAddition(security,
-            engine().settings.selfselstocklist.size() > before ? Added::Taken : Added::Refused);
+            engine.settings.selfselstocklist.size() > before ? Added::Taken : Added::Refused);
         queryTable->reloadData();
     }
     button.setHidden(true);

@@ -116,11 +116,6 @@ constexpr std::array kShortcuts = {
     nothing("96"),
 };
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // The service codes, compared in upper case; none of them leaves the keypad.
 bool runServiceCode(KeypadController& keypad, std::string_view upper)
 {
@@ -128,12 +123,13 @@ bool runServiceCode(KeypadController& keypad, std::string_view upper)
         keypad.presentServerInformation();
         return true;
     }
+    DataEngine& engine = DataEngine::Instance();
     if (upper == "BWP385") {
-        engine().requestImportantIndex(0, kListRows);
+        engine.requestImportantIndex(0, kListRows);
         return true;
     }
     if (upper == "HLC264") {
-        engine().requestZDJSData(kShanghaiComposite, 0);
+        engine.requestZDJSData(kShanghaiComposite, 0);
         return true;
     }
     return false;
@@ -141,6 +137,7 @@ bool runServiceCode(KeypadController& keypad, std::string_view upper)
 
 void run(ViewBaseController& screen, const Shortcut& shortcut)
 {
+    DataEngine& engine = DataEngine::Instance();
     switch (shortcut.action) {
     case Action::Nothing: return;
     case Action::Ranking:
@@ -148,15 +145,15 @@ void run(ViewBaseController& screen, const Shortcut& shortcut)
         return;
     case Action::FiveMinuteRise: ScreenNavigator::active().jumpToZDF5Min(shortcut.list); return;
     case Action::IndexChart:
-        engine().clearRequestQueue(true);
+        engine.clearRequestQueue(true);
         OrvViewControllerMgr::Instance().autoSwitchType = 1;
-        engine().requestSecuritySData(shortcut.indexCode);
+        engine.requestSecuritySData(shortcut.indexCode);
         return;
     case Action::SectorBySort:
-        engine().clearRequestQueue(true);
+        engine.clearRequestQueue(true);
         OrvViewControllerMgr::Instance().switchCurView(kSectorMonitorScreen, kSectorList);
-        engine().quoteLists.list.total = 0;
-        engine().requestStockList(kSectorList, kSectorColumns, uint16_t(shortcut.sortType),
+        engine.quoteLists.list.total = 0;
+        engine.requestStockList(kSectorList, kSectorColumns, uint16_t(shortcut.sortType),
             uint8_t(shortcut.direction), 0, kListRows);
         return;
     case Action::Jump: (ScreenNavigator::active().*shortcut.jump)(); return;

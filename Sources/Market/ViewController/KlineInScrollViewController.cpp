@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/KLineView.h"
 #include "UIKit/UIButton.h"
@@ -25,11 +26,6 @@ constexpr int32_t kNewestBarsPerTick = 1;
 constexpr int32_t kNewestBarsMode = 1;
 
 enum class PageToolbarItem { Home = 0, Ranking = 1, News = 2, Trade = 3, More = 4 };
-
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
 
 }  // namespace
 
@@ -59,7 +55,7 @@ void KlineInScrollViewController::loadSelfView()
 // (a futures contract's, another cycle's) are never taken for this security's.
 void KlineInScrollViewController::processRefresh(bool full)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const SecurityStatic* security = e.security.securitystaticlist.get();
     const bool open = !klineView || ViewBase::checkUpdateStatus(security ? security->market : 0);
     const std::string& code = e.security.stk_code;
@@ -68,25 +64,23 @@ void KlineInScrollViewController::processRefresh(bool full)
     if (!full && barsHeld) {
         if (!open || code.empty())
             return;
-        e.beginGroupPack();
+        RequestGroup group(e, QueueStart::Keep);
         e.requestDynamic(code);
         e.requestMargKline(kNewestBarsMode,
             getKlineCycle() == KLineChartView::Min1 ? kNewestBarsPerMinuteTick
                                                     : kNewestBarsPerTick);
         e.attachRequest();
-        e.endGroupPack();
         return;
     }
     if (code.empty())
         return;
-    e.beginGroupPack();
+    RequestGroup group(e, QueueStart::Keep);
     if (full || !security)
         e.requestSecuritySData(code);
     if (full || !e.security.stk_dynamic)
         e.requestDynamic(code);
     e.requestKline(code, int8_t(getKlineCycle()), 0, kLoadBars);
     e.attachRequest();
-    e.endGroupPack();
 }
 
 void KlineInScrollViewController::responseKline(const void*)
@@ -96,7 +90,7 @@ void KlineInScrollViewController::responseKline(const void*)
     const std::optional<std::string> name = klineView->getTitle();
     if (!name)
         return;
-    const SecurityStatic* security = engine().security.securitystaticlist.get();
+    const SecurityStatic* security = DataEngine::Instance().security.securitystaticlist.get();
     titleC->setSecurityTitle(*name, security ? security->code : "");
     setTitle("K线");
     klineView->setNeedsDisplay();

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/View/BuySellView.h"
@@ -34,18 +35,13 @@ constexpr double kMarkInset = 4;
 constexpr Point kButtonAnchor{12, 16};  // the mark's point inside the button
 constexpr UIColor kYellow{1, 1, 0, 1};
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // What the page finds held before it asks, all read at once.
 struct Held {
     bool minute, capital, ddx, difference, volume, book, distribution;
 
     static Held now()
     {
-        const DataEngine& e = engine();
+        const DataEngine& e = DataEngine::Instance();
         const auto& l2 = e.level2;
         const auto& minute = e.security.stk_minute;
         return {e.security.securitystaticlist && minute && !minute->mins.empty(),
@@ -168,7 +164,7 @@ void Level2MinViewController::processRefresh(bool full)
 {
     if (!segCtrl)
         return;
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const SecurityStatic* security = e.security.securitystaticlist.get();
     const bool open = !l2minuteView || ViewBase::checkUpdateStatus(security ? security->market : 0);
     const Held held = Held::now();
@@ -180,7 +176,7 @@ void Level2MinViewController::processRefresh(bool full)
     if (code.empty())
         return;
 
-    e.beginGroupPack();
+    RequestGroup group(e, QueueStart::Keep);
     if (!security)
         e.requestSecuritySData(code);
     if (open || (segment == MoneyFlow && !held.minute))
@@ -196,14 +192,13 @@ void Level2MinViewController::processRefresh(bool full)
     default: break;
     }
     e.attachRequest();
-    e.endGroupPack();
 }
 
 // While the market trades the held series are brought up to date; after the close only what
 // is missing is asked for, whatever `full` says.
 void Level2MinViewController::requestMoneyFlow(bool full, bool open)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const std::string& code = e.security.stk_code;
     const Held held = Held::now();
     const bool askMinute = open || !held.minute;
@@ -278,5 +273,5 @@ void Level2MinViewController::reCalcMineBtnPos()
 
 void Level2MinViewController::infoMinBtnAction(UIControl&)
 {
-    WebPages::showSecurityInformation(engine().security.stk_code);
+    WebPages::showSecurityInformation(DataEngine::Instance().security.stk_code);
 }

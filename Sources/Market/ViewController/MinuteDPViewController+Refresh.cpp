@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/View/KLineView.h"
@@ -19,11 +20,6 @@
 // user's own last request (savDistance) and do not renew that stamp.
 
 namespace {
-
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
 
 // The market of the static record held, 0 without one.
 int heldMarket(const DataEngine& e)
@@ -54,7 +50,7 @@ int16_t statisticsPosition(std::size_t points)
 
 void MinuteDPViewController::processRefresh(bool full)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const bool open = minuteView == nullptr || MinuteView::checkUpdateStatus(heldMarket(e));
     const bool holdsTrend = e.security.stk_minute != nullptr;
     // Outside the trading window data once loaded is not asked for again.
@@ -64,7 +60,7 @@ void MinuteDPViewController::processRefresh(bool full)
     if (code.empty())
         return;
     const bool hasPoints = holdsTrend && !e.security.stk_minute->mins.empty();
-    e.beginGroupPack();
+    RequestGroup group(e, QueueStart::Keep);
     e.requestIndex();
     if (full || !holdsTrend) {
         if (full || !e.security.securitystaticlist)
@@ -88,14 +84,13 @@ void MinuteDPViewController::processRefresh(bool full)
             e.requestZDJSData(code, 0);
     }
     e.attachRequest();
-    e.endGroupPack();
 }
 
 void MinuteDPViewController::responseUpdate(const void* timer)
 {
     if (!isviewupdate || timer == nullptr)
         return;
-    const DataEngine::TimerState& timers = engine().timers;
+    const DataEngine::TimerState& timers = DataEngine::Instance().timers;
     if (isRefreshDue(timer, timers.updatetimer2, timers.t2)) {
         if (currentPage() == Page::Minute)
             processRefresh(false);
@@ -161,7 +156,7 @@ void MinuteDPViewController::btnAction(UIControl& sender)
         return;
     case IndexStrip::Button::Refresh: break;
     }
-    engine().clearRequestQueue(true);
+    DataEngine::Instance().clearRequestQueue(true);
     if (currentPage() == Page::Minute)
         processRefresh(false);
     else

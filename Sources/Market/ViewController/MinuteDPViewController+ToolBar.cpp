@@ -25,11 +25,6 @@
 
 namespace {
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // The function menu: Shanghai and Shenzhen indexes offer all four, any other the first two.
 const std::vector<std::string> kFunctionTitles = {"分时", "K线", "指数贡献", "大盘报价"};
 const std::vector<std::string> kFunctionIcons = {
@@ -40,7 +35,7 @@ enum class FunctionItem { Minute, KLine, IndexContribution, QuoteDetail };
 
 void MinuteDPViewController::chooseFunctionItem(int index)
 {
-    const std::string code = engine().security.stk_code;
+    const std::string code = DataEngine::Instance().security.stk_code;
     switch (FunctionItem(index)) {
     case FunctionItem::Minute: showMenuChartPage(kMinutePage); break;
     case FunctionItem::KLine: showMenuChartPage(kKLinePage); break;
@@ -58,7 +53,7 @@ void MinuteDPViewController::chooseFunctionItem(int index)
 void MinuteDPViewController::setFunctionMenuItems()
 {
     const int market =
-        Util::converMarket(std::string_view(engine().security.stk_code).substr(0, 2));
+        Util::converMarket(std::string_view(DataEngine::Instance().security.stk_code).substr(0, 2));
     const int columns = market == 1 || market == 2 ? 4 : 2;
     fillFunctionMenu(
         chart_screen_chrome::functionMenuItems(1, columns, kFunctionTitles, kFunctionIcons));
@@ -76,8 +71,9 @@ void MinuteDPViewController::setPriceInfo()
 
 void MinuteDPViewController::infoMinBtnAction(UIControl&)
 {
-    if (engine().screens.list_infoMine)
-        WebPages::showSecurityInformation(engine().security.stk_code);
+    DataEngine& engine = DataEngine::Instance();
+    if (engine.screens.list_infoMine)
+        WebPages::showSecurityInformation(engine.security.stk_code);
 }
 
 void MinuteDPViewController::reCalcMineBtnPos()

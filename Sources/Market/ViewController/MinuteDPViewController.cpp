@@ -29,11 +29,6 @@ constexpr double kMinuteChartWidth = 201;
 constexpr double kSummaryLeft = 200;
 constexpr double kSummaryWidth = 120;
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 }  // namespace
 
 MinuteDPViewController::MinuteDPViewController()
@@ -87,7 +82,7 @@ void MinuteDPViewController::loadScrollViewWithPage(Page page)
 // this screen does not have: the K-line page, the last one here, stands in for them.
 MinuteDPViewController::Page MinuteDPViewController::pageToShow() const
 {
-    int& page = engine().screens.nMinViewPageNumber;
+    int& page = DataEngine::Instance().screens.nMinViewPageNumber;
     page = std::clamp(page, 0, pageCount() - 1);
     return Page(page);
 }
@@ -107,7 +102,7 @@ void MinuteDPViewController::viewWillAppear(bool animated)
 
 void MinuteDPViewController::showSecurityTitle()
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     const std::string title = chart_quote_bar::securityTitle(e);
     if (title.empty())
         return;
@@ -119,7 +114,7 @@ void MinuteDPViewController::showSecurityTitle()
 // The screen has left the stack: every view and page back to empty, page 0, the day cycle.
 void MinuteDPViewController::removeSelfView()
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     minInfoBarEx->clearViewData();
     titleC->setTitleText("");
     shownPage = kMinutePage;
@@ -176,7 +171,7 @@ void MinuteDPViewController::switchPage(int page, bool animate)
 
 void MinuteDPViewController::enterPage(int page)
 {
-    engine().screens.nMinViewPageNumber = page;
+    DataEngine::Instance().screens.nMinViewPageNumber = page;
     if (page == kMinutePage)
         processRefresh(false);
     else

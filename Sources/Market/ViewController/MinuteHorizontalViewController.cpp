@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/View/MinuteFullScreenView.h"
@@ -42,11 +43,6 @@ constexpr std::array<SeriesItem, 3> kSeriesItems = {{
     {"成交单数", MinuteFullScreenView::OrderCountDifference},
     {"买卖总量", MinuteFullScreenView::BuySellVolume},
 }};
-
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
 
 bool holdsMinutePoints(const DataEngine& e)
 {
@@ -118,7 +114,7 @@ void MinuteHorizontalViewController::checkDisplayL2Btn()
 {
     if (!btnL2)
         return;
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     const bool offered =
         e.security.stk_type == kStockKind && Util::isShanghaiOrShenzhen(e.security.stk_code);
     btnL2->setHidden(!offered);
@@ -180,20 +176,20 @@ void MinuteHorizontalViewController::l2ItemAction(UIControl& sender)
         return;
     fullMinView_->setRtVolViewType(kSeriesItems[std::size_t(index)].pane);
     fullMinView_->setNeedsDisplay();
-    engine().clearRequestQueue(true);
+    DataEngine::Instance().clearRequestQueue(true);
     processRefresh(false);
 }
 
 void MinuteHorizontalViewController::processRefresh(bool full)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const std::string& code = e.security.stk_code;
     if (code.empty())
         return;
     const int32_t pane =
         fullMinView_ ? fullMinView_->getRtVolViewType() : MinuteFullScreenView::Volume;
     const DataEngine::Level2State& level2 = e.level2;
-    e.beginGroupPack();
+    RequestGroup group(e, QueueStart::Keep);
     if (full || e.security.stk_minute == nullptr)
         e.requestSecuritySData(code);
     e.requestDynamic(code);
@@ -232,7 +228,6 @@ void MinuteHorizontalViewController::processRefresh(bool full)
             e.requestZDJSData(code, 0);
     }
     e.attachRequest();
-    e.endGroupPack();
 }
 
 // The news mark sits on the price line at the mark's minute, kept 4 points inside the pane.
@@ -258,7 +253,7 @@ void MinuteHorizontalViewController::reCalcMineBtnPos()
 // The news page of the security, whatever page style the settings choose for the portrait mark.
 void MinuteHorizontalViewController::infoMinBtnAction(UIControl&)
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     const std::string& code = e.security.stk_code;
     if (!e.screens.list_infoMine || code.size() <= 2)
         return;
@@ -281,7 +276,7 @@ void MinuteHorizontalViewController::responseMinute(int32_t)
 // A whole trading day held is not refreshed by the page.
 void MinuteHorizontalViewController::responseUpdate(const void* timer)
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     if (!screen().isRefreshDue(timer, e.timers.updatetimer2, e.timers.t2))
         return;
     const SecurityStatic* security = e.security.securitystaticlist.get();

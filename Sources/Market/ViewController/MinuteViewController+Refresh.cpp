@@ -3,6 +3,7 @@
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/PageGroup.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/View/KLineView.h"
@@ -23,11 +24,6 @@ namespace {
 
 constexpr int32_t kNewestTick = -1;
 constexpr int16_t kMinutePageTicks = -14;
-
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
 
 bool holdsMinutePoints(const DataEngine& e)
 {
@@ -50,7 +46,7 @@ bool isShortCycle(int cycle)
 
 void MinuteViewController::processRefresh(bool full)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const int market = heldMarket(e);
     const bool minuteShown = sDict.minute;
     const bool orderBookShown = sDict.orderBook;
@@ -72,7 +68,7 @@ void MinuteViewController::processRefresh(bool full)
     if (code.empty())
         return;
     const bool hasPoints = holdsMinutePoints(e) && !e.security.stk_minute->mins.empty();
-    e.beginGroupPack();
+    RequestGroup group(e, QueueStart::Keep);
     if ((full || summaryShown || !holdsMinutePoints(e)) && (!e.security.securitystaticlist || full))
         e.requestSecuritySData(code);
     e.requestDynamic(code);
@@ -90,24 +86,22 @@ void MinuteViewController::processRefresh(bool full)
         }
     }
     e.attachRequest();
-    e.endGroupPack();
 }
 
 void MinuteViewController::refreshDynamic(bool full)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const bool open = minuteView == nullptr || MinuteView::checkUpdateStatus(heldMarket(e));
     if (!full && e.security.securitystaticlist && holdsMinutePoints(e) && !open)
         return;
     const std::string& code = e.security.stk_code;
     if (code.empty())
         return;
-    e.beginGroupPack();
+    RequestGroup group(e, QueueStart::Keep);
     if (full)
         e.requestSecuritySData(code);
     e.requestDynamic(code);
     e.attachRequest();
-    e.endGroupPack();
 }
 
 void MinuteViewController::requestPage(ChartPage page, const std::string& code)
@@ -127,7 +121,7 @@ void MinuteViewController::responseUpdate(const void* timer)
         refreshLandscapeOnTimer(timer);
         return;
     }
-    const DataEngine::TimerState& timers = engine().timers;
+    const DataEngine::TimerState& timers = DataEngine::Instance().timers;
     if (isRefreshDue(timer, timers.updatetimer2, timers.t2)) {
         if (currentPage() == Page::Minute)
             processRefresh(false);
@@ -214,7 +208,7 @@ void MinuteViewController::willResignActive(const Notification& note)
 // busy); the K-line half on timer 3.
 void MinuteViewController::refreshLandscapeOnTimer(const void* timer)
 {
-    const DataEngine::TimerState& timers = engine().timers;
+    const DataEngine::TimerState& timers = DataEngine::Instance().timers;
     if (landscape->shownHalf() == LandscapePair::Half::Minute) {
         const uint32_t elapsed = Util::getSecondsValInCurTime() - savDistance;
         if (timer == timers.updatetimer2.get() && double(elapsed) > double(timers.t2))

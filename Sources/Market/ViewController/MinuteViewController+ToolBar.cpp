@@ -42,11 +42,6 @@ constexpr int kHongKongMarket = 3;
 constexpr int kStockKind = 1;
 constexpr const char* kStockNewsPath = "/wap/news/stock/";
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 constexpr int kDecisionBeginTag = 100;
 
 const CustomToolBarGroup& decisionGroup()
@@ -85,7 +80,8 @@ std::optional<AddressCode> addressCodeOf(const std::string& code)
 // The high-end information page of the current security, empty without a code.
 std::string gaoduanAddress()
 {
-    const std::optional<AddressCode> parts = addressCodeOf(engine().security.stk_code);
+    const std::optional<AddressCode> parts =
+        addressCodeOf(DataEngine::Instance().security.stk_code);
     const std::string base = WebPages::webAddress(WebPages::WebHost::News, kStockNewsPath);
     if (!parts || base.empty())
         return {};
@@ -131,7 +127,7 @@ void MinuteViewController::chooseIndicator(int item)
 // scrolled back to, or the latest 150 days.
 void MinuteViewController::chooseDecision(int item, bool fromLandscape)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const std::string& code = e.security.stk_code;
     const std::array<KLineChartView*, 2> charts = klineCharts();
     KLineChartView* chart = charts[fromLandscape ? 1 : 0];
@@ -179,7 +175,7 @@ void MinuteViewController::closeMenus()
 
 void MinuteViewController::chooseFunctionItem(int index)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const std::string& code = e.security.stk_code;
     switch (FunctionItem(index)) {
     case FunctionItem::Minute: showMenuChartPage(kMinutePage); break;
@@ -228,7 +224,7 @@ void MinuteViewController::toolbarAction(UIBarButtonItem& item)
 // Eight items for Shanghai and Shenzhen stocks, four for Hong Kong, three for anything else.
 void MinuteViewController::setFunctionMenuItems()
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     const int market = Util::converMarket(std::string_view(e.security.stk_code).substr(0, 2));
     int rows = 1, columns = 3;
     if ((market == 1 || market == 2) && e.security.stk_type == kStockKind) {
@@ -249,7 +245,8 @@ void MinuteViewController::setShowMinInfoBarExNames(int32_t kind)
 void MinuteViewController::setPriceInfo()
 {
     using chart_quote_bar::Figures;
-    showSecurityQuote(engine().security.stk_type == kStockKind ? Figures::Stock : Figures::Other);
+    showSecurityQuote(
+        DataEngine::Instance().security.stk_type == kStockKind ? Figures::Stock : Figures::Other);
 }
 
 void MinuteViewController::loadInfoPage()
@@ -261,7 +258,7 @@ void MinuteViewController::loadInfoPage()
 
 void MinuteViewController::showInfoMineView()
 {
-    WebPages::showSecurityInformation(engine().security.stk_code);
+    WebPages::showSecurityInformation(DataEngine::Instance().security.stk_code);
 }
 
 void MinuteViewController::reCalcMineBtnPos()

@@ -44,11 +44,6 @@ constexpr int kPanelSwitchTransition = 3;
 constexpr const char* kSelectedPanelPicture = "BG_Sel_H27.png";
 constexpr int kHongKongMarket = 3;
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // The switch buttons over the right panel: title, left edge, tag (the panel it brings up).
 struct PanelButtonPlace {
     const char* title;
@@ -197,7 +192,7 @@ void MinuteViewController::loadScrollViewWithPage(Page page)
 void MinuteViewController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     setPriceInfo();
     m_orientation = UIApplication::sharedApplication().statusBarOrientation();
     resizeViews(m_orientation);
@@ -213,7 +208,7 @@ void MinuteViewController::viewWillAppear(bool animated)
 
 void MinuteViewController::showSecurityTitle()
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     const std::string title = chart_quote_bar::securityTitle(e);
     if (title.empty()) {
         hylog("titleName is NULL\n");
@@ -248,7 +243,7 @@ bool MinuteViewController::isViewShow(const UIView* shown) const
 // and no timer of a page keeps running for a screen nobody sees.
 void MinuteViewController::removeSelfView()
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     showPanel(Panel::OrderBook);
     sDict = {.minute = true, .orderBook = true};
     minInfoBarEx->clearViewData();
@@ -359,15 +354,16 @@ void MinuteViewController::showPanel(Panel panel)
 
 void MinuteViewController::switchInfoView()
 {
-    const std::string& code = engine().security.stk_code;
+    DataEngine& engine = DataEngine::Instance();
+    const std::string& code = engine.security.stk_code;
     if (code.empty())
         return;
     const Panel panel = kTapCycle[touchCnt % 3];
     showPanel(panel);
     if (panel == Panel::Summary)
-        engine().requestBuySell(code);
+        engine.requestBuySell(code);
     else if (panel == Panel::TickDetail)
-        engine().requestSecurityMinTrade(code, -1, -14);
+        engine.requestSecurityMinTrade(code, -1, -14);
     touchCnt = (touchCnt + 1) % 3;
 }
 
@@ -383,7 +379,7 @@ void MinuteViewController::onClicked(ViewBase* clicked, const void* userdata)
 // for lightly.
 void MinuteViewController::enterPage(int number)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     switch (Page(number)) {
     case Page::Minute:
         e.screens.nMinViewPageNumber = 0;
@@ -434,7 +430,7 @@ void MinuteViewController::btnAction(UIControl& sender)
         return;
     case IndexStrip::Button::Refresh: break;
     }
-    engine().clearRequestQueue(true);
+    DataEngine::Instance().clearRequestQueue(true);
     saveCurDistance();
     switch (currentPage()) {
     case Page::Minute: processRefresh(false); break;

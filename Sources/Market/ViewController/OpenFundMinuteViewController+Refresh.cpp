@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/View/OpenFundDetailView.h"
 #include "Market/View/OpenFundMinuteView.h"
@@ -21,11 +22,6 @@ constexpr std::size_t kMaxCodeBytes = 128;
 // The information button's page, which the web pages do not know: it opens nothing.
 constexpr int kNoPage = 12;
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 std::string sendableCode(const std::string& code)
 {
     return code.size() <= kMaxCodeBytes ? code : std::string();
@@ -34,7 +30,7 @@ std::string sendableCode(const std::string& code)
 // The fund list's row the screen shows, when the list holds it.
 OpenFundList_Stock* currentRow()
 {
-    DataEngine::FundState& funds = engine().funds;
+    DataEngine::FundState& funds = DataEngine::Instance().funds;
     const int32_t index = funds.stockfunc_curIndex;
     if (index < 0 || std::size_t(index) >= funds.openfundstocklist.size())
         return nullptr;
@@ -43,11 +39,10 @@ OpenFundList_Stock* currentRow()
 
 void requestTrendGroup(const std::string& code)
 {
-    DataEngine& e = engine();
-    e.beginGroupPack();
+    DataEngine& e = DataEngine::Instance();
+    RequestGroup group(e, QueueStart::Keep);
     e.requestOpenFundInfo(code);
     e.requestOpenFundTrend(code);
-    e.endGroupPack();
 }
 
 }  // namespace
@@ -59,7 +54,7 @@ void OpenFundMinuteViewController::processRefresh(bool force)
 
 void OpenFundMinuteViewController::refreshPage(Page page, bool force)
 {
-    const std::string code = sendableCode(engine().funds.openfund_code);
+    const std::string code = sendableCode(DataEngine::Instance().funds.openfund_code);
     if (code.empty())
         return;
     if (page == Page::Trend)
@@ -70,7 +65,7 @@ void OpenFundMinuteViewController::refreshPage(Page page, bool force)
 
 void OpenFundMinuteViewController::refreshTrend(bool force)
 {
-    const DataEngine::FundState& funds = engine().funds;
+    const DataEngine::FundState& funds = DataEngine::Instance().funds;
     if (!force && funds.openfund_static && !funds.openfundtrendlist.empty()) {
         minuteView->setNeedsDisplay();
         return;
@@ -99,7 +94,7 @@ void OpenFundMinuteViewController::refreshListPage(Page page, bool force)
     const ListPage& list = kListPages[int(page)];
     if (list.request == nullptr)
         return;
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     if (force || !list.held(e.funds)) {
         (e.*list.request)(sendableCode(e.funds.openfund_code));
         return;
@@ -120,7 +115,7 @@ void OpenFundMinuteViewController::redrawPage(Page page)
 
 void OpenFundMinuteViewController::stepThroughList(Step step)
 {
-    DataEngine::FundState& funds = engine().funds;
+    DataEngine::FundState& funds = DataEngine::Instance().funds;
     const int count = int(funds.openfundstocklist.size());
     const int current = funds.stockfunc_curIndex;
     if (count == 0 || current < 0 || current >= count)

@@ -46,14 +46,9 @@ const std::vector<std::string> kMenuTitles = {
 const std::vector<std::string> kMenuIcons = {"menu_JZZS.png", "menu_JBGK.png", "menu_CGLB.png",
     "menu_FEBD.png", "menu_CGRJG.png", "menu_Buletin.png"};
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 bool fundInfoHeld()
 {
-    const auto& info = engine().funds.openfund_static;
+    const auto& info = DataEngine::Instance().funds.openfund_static;
     return info && !info->code.empty();
 }
 
@@ -166,7 +161,7 @@ void OpenFundMinuteViewController::viewWillAppear(bool animated)
 
 void OpenFundMinuteViewController::showFundTitle()
 {
-    const DataEngine::FundState& funds = engine().funds;
+    const DataEngine::FundState& funds = DataEngine::Instance().funds;
     if (funds.openfund_code.empty() || funds.openfund_name.empty())
         return;
     titleC->setTitleText(chart_quote_bar::titleOf(funds.openfund_name, funds.openfund_code));
@@ -208,7 +203,7 @@ void OpenFundMinuteViewController::removeSelfView()
     detailviewC->reset();
     detailviewC->detailView().clearViewData();
     removeMenuView();
-    DataEngine::FundState& funds = engine().funds;
+    DataEngine::FundState& funds = DataEngine::Instance().funds;
     funds.openfundholdlist.clear();
     funds.openfundshareslist.clear();
     funds.openfundstructlist.clear();
@@ -244,6 +239,7 @@ void OpenFundMinuteViewController::menuItemClick(CustomMenuView* menu, int index
 {
     if (menu == nullptr || menu != customMenuV.get())
         return;
+    DataEngine& engine = DataEngine::Instance();
     if (fundInfoHeld()) {
         if (index >= 0 && index < kPageCount) {
             choosePage(Page(index), true);
@@ -253,7 +249,7 @@ void OpenFundMinuteViewController::menuItemClick(CustomMenuView* menu, int index
         } else if (index == kAnnouncementsItem) {
             if (ScreenNavigator* navigator = ScreenNavigator::current())
                 navigator->switchCurView(int(ScreenId::FundNewsList), std::nullopt);
-            engine().requestOpenNewsList(engine().funds.openfund_static->code);
+            engine.requestOpenNewsList(engine.funds.openfund_static->code);
         }
     }
     removeMenuViewAnimate();

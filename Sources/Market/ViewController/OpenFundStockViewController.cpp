@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/View/OpenFundStockView.h"
 #include "Market/ViewController/ListScreenLayout.h"
@@ -23,11 +24,6 @@ constexpr int kMoneyFundSort = 2;
 constexpr int kStripItemWidth = 80;
 constexpr int kInformationPage = 12;
 constexpr const char* kTitle = "基金";
-
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
 
 int openingSort(int32_t kind)
 {
@@ -108,7 +104,7 @@ void OpenFundStockViewController::loadViewData(int32_t kind)
 // whole page rather than none.
 void OpenFundStockViewController::processRefresh(int)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const OpenFundStockView& grid = *listRowView;
     const int rows = grid.pageRows() > 0 ? grid.pageRows() : kRows;
     if (menuType == kOpenFunds) {
@@ -186,7 +182,7 @@ void OpenFundStockViewController::onClicked(ViewBase* view, const void* userdata
 // in one group; a money fund opens its overview.
 void OpenFundStockViewController::openFund(const ITEM_ROW& row)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     ScreenNavigator* navigator = ScreenNavigator::current();
     if (menuType == kMoneyFunds) {
         if (navigator != nullptr)
@@ -203,10 +199,9 @@ void OpenFundStockViewController::openFund(const ITEM_ROW& row)
     if (navigator != nullptr)
         navigator->switchCurView(int(ScreenId::FundChart), std::nullopt);
     // Fund rows carry no information-mine mark, so the group never asks for one.
-    e.beginGroupPack();
+    RequestGroup group(e, QueueStart::Keep);
     e.requestOpenFundInfo(row.code);
     e.requestOpenFundTrend(row.code);
-    e.endGroupPack();
 }
 
 void OpenFundStockViewController::removeSelfView()
@@ -214,6 +209,7 @@ void OpenFundStockViewController::removeSelfView()
     removeMenuView();
     listRowView->reset();
     listRowView->clearViewData();
-    engine().funds.openfundstocklist.clear();
-    engine().funds.openfundmoneylist.clear();
+    DataEngine& engine = DataEngine::Instance();
+    engine.funds.openfundstocklist.clear();
+    engine.funds.openfundmoneylist.clear();
 }

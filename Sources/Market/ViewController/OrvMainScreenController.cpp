@@ -36,11 +36,6 @@ const FunctionMenuItems kGridMenu{
     1, 2, {{"推荐好友", "menu_recommand.png"}, {"系统设置", "menu_settings.png"}}};
 constexpr int32_t kAllSettings = 0;
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 }  // namespace
 
 OrvMainScreenController::OrvMainScreenController() = default;
@@ -111,7 +106,7 @@ void OrvMainScreenController::loadSelfView()
             .rightButton = ScreenChrome::RightButton::Search});
 
     loadIndexView();
-    engine().screens.nMainScreenPageNumber = int(Page::Front);
+    DataEngine::Instance().screens.nMainScreenPageNumber = int(Page::Front);
 }
 
 void OrvMainScreenController::loadMenuItemByPage(int page)
@@ -166,7 +161,7 @@ void OrvMainScreenController::switchPage(int page)
     // The front page always opens on its first page when chosen.
     if (Page(page) == Page::Front && broController->isGoBackPage())
         broController->showFrontPage();
-    engine().screens.nMainScreenPageNumber = page;
+    DataEngine::Instance().screens.nMainScreenPageNumber = page;
     mScrollView->setContentOffset({mScrollView->bounds().width * page, 0}, true);
 }
 
@@ -176,17 +171,18 @@ void OrvMainScreenController::scrollViewDidEndDecelerating(UIScrollView& scrollV
     if (width <= 0)
         return;
     const int page = int(std::floor((scrollView.contentOffset().x - width) / width)) + 1;
-    if (page < 0 || page >= kPageCount || page == engine().screens.nMainScreenPageNumber)
+    DataEngine& engine = DataEngine::Instance();
+    if (page < 0 || page >= kPageCount || page == engine.screens.nMainScreenPageNumber)
         return;
     removeMenuView();
-    engine().screens.nMainScreenPageNumber = page;
+    engine.screens.nMainScreenPageNumber = page;
     pageControl->setCurrentPage(page);
     loadMenuItemByPage(page);
 }
 
 void OrvMainScreenController::doChangeHomePage()
 {
-    engine().screens.nMainScreenPageNumber = int(Page::Front);
+    DataEngine::Instance().screens.nMainScreenPageNumber = int(Page::Front);
     switchPage(int(Page::Front));
 }
 
@@ -211,9 +207,10 @@ void OrvMainScreenController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
     titleC->setTitleText(kTitle);
-    showLeftNavCustomView(!fixedTextView(engine().account.reg_username).empty());
-    engine().quoteLists.isMainPageSelfSel = true;
-    const int page = engine().screens.nMainScreenPageNumber;
+    DataEngine& engine = DataEngine::Instance();
+    showLeftNavCustomView(!fixedTextView(engine.account.reg_username).empty());
+    engine.quoteLists.isMainPageSelfSel = true;
+    const int page = engine.screens.nMainScreenPageNumber;
     if (page != pageControl->currentPage())
         loadScrollViewWithPage(page);
     switchPage(page);
@@ -252,7 +249,7 @@ void OrvMainScreenController::btnAction(UIControl& sender)
 // timer 7 keeps the index bar fresh. Neither waits for an interval of its own.
 void OrvMainScreenController::responseUpdate(const void* timer)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     if (timer == nullptr)
         return;
     const bool timer5 = timer == e.timers.updatetimer5.get();
@@ -268,7 +265,7 @@ void OrvMainScreenController::responseUpdate(const void* timer)
 // next group.
 void OrvMainScreenController::didBecomeActive(const Notification&)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const uint32_t interval = uint32_t(4 * e.timers.t4);
     if (Util::getSecondsValInCurTime() - savDistance > interval)
         requestIndexBar(e.startupDelegate == nullptr || !e.startupDelegate->bInit());
@@ -277,8 +274,9 @@ void OrvMainScreenController::didBecomeActive(const Notification&)
 
 void OrvMainScreenController::requestIndexBar(bool atOnce)
 {
+    DataEngine& engine = DataEngine::Instance();
     if (atOnce)
-        engine().requestIndex();
+        engine.requestIndex();
     else
-        engine().addRequestPackage(MessageType::kIndexBar);
+        engine.addRequestPackage(MessageType::kIndexBar);
 }

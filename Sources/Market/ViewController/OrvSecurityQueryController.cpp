@@ -16,11 +16,6 @@ constexpr const char* kCellIdentifier = "Cell";
 constexpr double kNavigationBarHeight = 44;
 constexpr SecurityRowLayout kRowLayout{19, 0.35, 30, 0.5};
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 }  // namespace
 
 void OrvSecurityQueryController::loadSelfView()
@@ -50,7 +45,7 @@ void OrvSecurityQueryController::loadSelfView()
 void OrvSecurityQueryController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
-    if (!engine().queries.securityQueryData.empty())
+    if (!DataEngine::Instance().queries.securityQueryData.empty())
         m_TV->reloadData();
 }
 
@@ -71,7 +66,7 @@ void OrvSecurityQueryController::responseSecurityQuery(const void*)
 
 int OrvSecurityQueryController::numberOfRowsInSection(UITableView&, int)
 {
-    return int(engine().queries.securityQueryData.size());
+    return int(DataEngine::Instance().queries.securityQueryData.size());
 }
 
 std::shared_ptr<UITableViewCell> OrvSecurityQueryController::cellForRowAtIndexPath(
@@ -82,7 +77,7 @@ std::shared_ptr<UITableViewCell> OrvSecurityQueryController::cellForRowAtIndexPa
     if (!cell)
         cell = std::make_shared<customerLabelCell>(kCellIdentifier);
     cell->setHiddenRightBtn(true);
-    const auto& list = engine().queries.securityQueryData;
+    const auto& list = DataEngine::Instance().queries.securityQueryData;
     if (path.row >= 0 && std::size_t(path.row) < list.size() && list[std::size_t(path.row)])
         showSecurityRow(*cell, *list[std::size_t(path.row)], kRowLayout, cell->frame().height);
     return cell;
@@ -90,15 +85,16 @@ std::shared_ptr<UITableViewCell> OrvSecurityQueryController::cellForRowAtIndexPa
 
 void OrvSecurityQueryController::didSelectRowAtIndexPath(UITableView& table, NSIndexPath path)
 {
-    const auto& list = engine().queries.securityQueryData;
+    DataEngine& engine = DataEngine::Instance();
+    const auto& list = engine.queries.securityQueryData;
     if (list.empty())
         return;
     if (path.row >= 0 && std::size_t(path.row) < list.size() && list[std::size_t(path.row)]) {
         const std::string code = list[std::size_t(path.row)]->code;
         OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
-        engine().clearRequestQueue(true);
+        engine.clearRequestQueue(true);
         manager.autoSwitchType = manager.isswitchHistory ? 1 : 2;
-        engine().requestSecuritySData(code);
+        engine.requestSecuritySData(code);
     }
     table.deselectRowAtIndexPath(path, true);
 }

@@ -6,6 +6,7 @@
 #include "Market/CustomClasses/SimpleListTableViewC.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/ViewController/AccountInfoController.h"
@@ -477,12 +478,11 @@ void OrvViewControllerMgr::openChartOf(ScreenId slot, bool futures)
 void OrvViewControllerMgr::requestChartData(const std::string& code, int32_t type, bool futures)
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.beginGroupPack();
+    RequestGroup group(engine, QueueStart::Keep);
     engine.requestSecuritySData(code);
     if (futures) {
         engine.requestSecurityDData(code);
         engine.requestSecurityMinValue(code, 0);
-        engine.endGroupPack();
         return;
     }
     engine.requestDynamic(code);
@@ -499,5 +499,4 @@ void OrvViewControllerMgr::requestChartData(const std::string& code, int32_t typ
     } else if (engine.screens.nMinViewPageNumber == 1) {
         engine.requestKline(code, kDayCycle, 0, kChartBars);
     }
-    engine.endGroupPack();
 }

@@ -6,6 +6,7 @@
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ListViewAnimation.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/PanKouDetailView.h"
@@ -39,11 +40,6 @@ enum class StripButton { Refresh = 0, Information = 1, AddOwnStock = 10, RemoveO
 constexpr int kInformationPage = 12;
 
 enum OwnStockResult : int32_t { Added = 0, Removed = 1 };
-
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
 
 std::string pullPrompt(const char* format)
 {
@@ -140,7 +136,7 @@ void PanKouViewController::loadSelfView()
 void PanKouViewController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     if (!e.security.stk_code.empty() && !e.security.stk_name.empty())
         titleC->setSecurityTitle(e.security.stk_name, e.security.stk_code);
 }
@@ -177,11 +173,11 @@ void PanKouViewController::didBecomeActive(const Notification&)
 
 void PanKouViewController::processRefresh(bool full)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const std::string& code = e.security.stk_code;
     if (code.empty())
         return;
-    e.beginGroupPack();
+    RequestGroup group(e, QueueStart::Keep);
     if (full)
         e.requestSecuritySData(code);
     e.requestDynamic(code);
@@ -190,7 +186,6 @@ void PanKouViewController::processRefresh(bool full)
         e.requestUpDown(code);
     if (isRefresh)
         e.requestIncrementalMinTrade(code, kNewestTick, int16_t(-kTicksPerPage));
-    e.endGroupPack();
 }
 
 double PanKouViewController::olderThreshold() const
@@ -214,7 +209,7 @@ void PanKouViewController::resizeContents()
 {
     if (!scrollview)
         return;
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     const double row = m_rowHeight;
     const double w = std::trunc(scrollview->frame().width);
     const double s = std::trunc(scrollview->frame().height);
@@ -263,7 +258,7 @@ void PanKouViewController::scrollViewDidScroll(UIScrollView& scrollView)
 // A window at position 0 or below has nothing before it to page to.
 void PanKouViewController::scrollViewDidEndDragging(UIScrollView& scrollView, bool)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const double y = scrollView.contentOffset().y;
     const double older = std::trunc(olderThreshold());
     const double newer = std::trunc(newerThreshold());
@@ -300,7 +295,7 @@ void PanKouViewController::scrollViewDidEndDecelerating(UIScrollView&)
 
 void PanKouViewController::btnAction(UIControl& sender)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const std::string& code = e.security.stk_code;
     if (code.empty())
         return;
@@ -316,7 +311,7 @@ void PanKouViewController::btnAction(UIControl& sender)
 
 void PanKouViewController::responseUpdate(const void* timer)
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     if (isRefreshDue(timer, e.timers.updatetimer1, e.timers.t1))
         processRefresh(false);
 }
@@ -325,7 +320,7 @@ void PanKouViewController::responseUpdate(const void* timer)
 // page download too, so the indicator does not stay loading.
 void PanKouViewController::responseSecurityMin(const void*)
 {
-    if (!isviewupdate || !engine().futures.securitymindatalistex)
+    if (!isviewupdate || !DataEngine::Instance().futures.securitymindatalistex)
         return;
     resizeContents();
     detailCtns->setNeedsDisplay();

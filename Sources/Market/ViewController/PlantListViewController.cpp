@@ -27,11 +27,6 @@ constexpr int R = PlantListView::kMembersPerPage;
 constexpr int kInformationPage = 12;
 constexpr int kMembersSort = 1;
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 }  // namespace
 
 PlantListViewController::PlantListViewController()
@@ -150,7 +145,7 @@ void PlantListViewController::btnAction(UIControl& sender)
     switch (sender.tag()) {
     case kInformationButton: ScreenNavigator::active().jumpToBrowser(kInformationPage, ""); break;
     case kRefreshButton: {
-        DataEngine& e = engine();
+        DataEngine& e = DataEngine::Instance();
         if (!e.quoteLists.planklist.empty()) {
             listRowView->refreshLastPage();
         } else {
@@ -178,7 +173,7 @@ void PlantListViewController::onClicked(ViewBase* view, const void* userdata)
 // emptied queue.
 void PlantListViewController::openMember(const ITEM_ROW& row)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     e.security.stk_curType = 2;
     e.security.stk_curIndex = row.rowId;
     e.screens.list_infoMine = row.bInfoMine;
@@ -195,5 +190,5 @@ void PlantListViewController::removeSelfView()
     clearTitle();
     listRowView->clearViewData();
     listRowView->reset();
-    engine().quoteLists.planklist.clear();
+    DataEngine::Instance().quoteLists.planklist.clear();
 }

@@ -1,6 +1,7 @@
 #include "Market/ViewController/PriceVolumeListController.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/PriceVolumeListView.h"
 #include "UIKit/UIScreen.h"
@@ -34,14 +35,13 @@ void PriceVolumeListController::processRefresh(bool full)
         return;
     const SecurityStatic* held = e.security.securitystaticlist.get();
     const bool staticNeeded = held == nullptr || held->code != code;
-    e.beginGroupPack();
+    RequestGroup group(e, QueueStart::Keep);
     if (full || staticNeeded)
         e.requestSecuritySData(code);
     e.requestSecurityDData(code);
     e.requestSecurityMinTrade(
         code, PriceVolumeListView::kNewestTick, PriceVolumeListView::kRequestedTicks);
     e.attachRequest();
-    e.endGroupPack();
 }
 
 void PriceVolumeListController::reset()

@@ -38,11 +38,6 @@ constexpr int kUnderlyingListKind = 1006;
 constexpr int kInformationPage = 12;
 constexpr UIColor kSegmentTint{0.384f, 0.384f, 0.384f, 1};
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // The texts of a category column (names or class ids), numbers read from texts too.
 std::vector<std::string> textsOf(const PlistValue::Dict& tree, const char* key)
 {
@@ -146,7 +141,7 @@ void ProductListViewController::viewWillAppear(bool animated)
 
 void ProductListViewController::loadViewDataStatus()
 {
-    const std::string& market = engine().futures.prodcutListTile;
+    const std::string& market = DataEngine::Instance().futures.prodcutListTile;
     if (!market.empty()) {
         titleC->setTitleText(market);
         setTitle(market);
@@ -168,17 +163,18 @@ void ProductListViewController::loadViewDataStatus()
 void ProductListViewController::readCategories()
 {
     menuCategoryArray.clear();
-    const PlistValue::Dict& third = engine().futures.dicThirdCategory;
+    DataEngine& engine = DataEngine::Instance();
+    const PlistValue::Dict& third = engine.futures.dicThirdCategory;
     if (third.empty())
         return;
     menuCategoryArray = textsOf(third, "C3Name");
     classIDArray.clear();
     for (const std::string& id : textsOf(third, "C3Classid"))
         classIDArray.push_back(int32_t(std::atoi(id.c_str())));
-    curClassID = engine().futures.parentClassId;
+    curClassID = engine.futures.parentClassId;
     curClassIndex = -1;
     const auto found = std::find(
-        menuCategoryArray.begin(), menuCategoryArray.end(), engine().futures.curCategoryName);
+        menuCategoryArray.begin(), menuCategoryArray.end(), engine.futures.curCategoryName);
     const auto at = std::size_t(found - menuCategoryArray.begin());
     if (found != menuCategoryArray.end() && at < classIDArray.size()) {
         curClassID = classIDArray[at];
@@ -215,8 +211,9 @@ void ProductListViewController::resizeViews(UIInterfaceOrientation orientation)
 
 void ProductListViewController::loadScrollToolBar(const std::vector<std::string>& names)
 {
-    const std::string& market = engine().futures.prodcutListTile;
-    if (engine().futures.nKindid == kUnderlyingKind) {
+    DataEngine& engine = DataEngine::Instance();
+    const std::string& market = engine.futures.prodcutListTile;
+    if (engine.futures.nKindid == kUnderlyingKind) {
         setIndexBarBtnDispaly(kUnderlyingButton);
         listRowView->setFirstColTitle(market);
         return;
@@ -247,8 +244,9 @@ void ProductListViewController::loadScrollToolBar(const std::vector<std::string>
 
 void ProductListViewController::requestLastPage()
 {
-    const ListPaging& last = engine().futures.pdt;
-    engine().requestProductList(uint32_t(last.wRow), uint16_t(last.wTypeid), int8_t(last.bDirect),
+    DataEngine& engine = DataEngine::Instance();
+    const ListPaging& last = engine.futures.pdt;
+    engine.requestProductList(uint32_t(last.wRow), uint16_t(last.wTypeid), int8_t(last.bDirect),
         int16_t(last.wPos), int16_t(listRowView->getCanShowRowCount()));
 }
 
@@ -263,9 +261,10 @@ void ProductListViewController::scrollToolBarItemClick(UIButton& item, int)
         return;
     }
     curClassID = classIDArray[std::size_t(tapped)];
-    engine().requestProductList(uint32_t(curClassID), kDefaultSort, 0, 0, kRows);
+    DataEngine& engine = DataEngine::Instance();
+    engine.requestProductList(uint32_t(curClassID), kDefaultSort, 0, 0, kRows);
     const std::string& name = menuCategoryArray[std::size_t(tapped)];
-    engine().futures.curCategoryName = name;
+    engine.futures.curCategoryName = name;
     curClassIndex = tapped;
     scrolltoolbar->setHighlightSelectedItem(tapped);
     listRowView->setFirstColTitle(name);
@@ -275,14 +274,15 @@ void ProductListViewController::scrollToolBarItemClick(UIButton& item, int)
 
 void ProductListViewController::btnAction(UIControl& sender)
 {
+    DataEngine& engine = DataEngine::Instance();
     switch (sender.tag()) {
     case kRefreshButton:
-        if (!engine().futures.productlist.empty()) {
-            engine().requestProductList(uint32_t(listRowView->listId()),
+        if (!engine.futures.productlist.empty()) {
+            engine.requestProductList(uint32_t(listRowView->listId()),
                 uint16_t(listRowView->sortId()), int8_t(listRowView->sortDirection()),
                 int16_t(listRowView->pagePosition()), kRows);
         } else {
-            engine().requestProductList(uint32_t(curClassID), kDefaultSort, 0, 0, kRows);
+            engine.requestProductList(uint32_t(curClassID), kDefaultSort, 0, 0, kRows);
         }
         saveCurDistance();
         break;
@@ -300,7 +300,7 @@ void ProductListViewController::openUnderlyingStock()
     const std::shared_ptr<ITEM_ROW> row = listRowView->getCurSelRow(selected >= 0 ? selected : 0);
     if (!row)
         return;
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     e.futures.securityMinuteTitle = row->name;
     e.futures.productCode = row->code;
     e.security.stk_tmpCode = row->code;
@@ -347,7 +347,7 @@ void ProductListViewController::onClicked(ViewBase* view, const void* userdata)
 // emptied queue, so list requests still waiting go.
 void ProductListViewController::openProduct(const ITEM_ROW& row)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     e.futures.curIndex = row.rowId;
     e.screens.list_infoMine = row.bInfoMine;
     e.security.stk_curType = 8;
@@ -368,7 +368,7 @@ void ProductListViewController::removeSelfView()
     scrolltoolbar->setHidden(true);
     listRowView->reset();
     listRowView->clearViewData();
-    engine().futures.productlist.clear();
+    DataEngine::Instance().futures.productlist.clear();
 }
 
 void ProductListViewController::segmentAction(UIControl& sender)

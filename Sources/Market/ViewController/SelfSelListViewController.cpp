@@ -62,11 +62,6 @@ constexpr const char* kFuturesMarkets[] = {
     "上海期货", "郑州商品", "大连商品", "股指期货", "商品期指", "上海黄金", "贵金属现货"};
 constexpr int kFirstFuturesMarket = 5;
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 }  // namespace
 
 SelfSelListViewController::SelfSelListViewController()
@@ -94,7 +89,7 @@ FunctionMenuItems SelfSelListViewController::menuItems() const
 void SelfSelListViewController::viewWillAppear(bool animated)
 {
     OwnCodesScreen::viewWillAppear(animated);
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     if (isRequestData) {
         isRequestData = false;
         e.requestStockList(
@@ -123,7 +118,7 @@ void SelfSelListViewController::requestRowsAfterChange()
     int position = getSelfSelListOffset();
     if (position == -1)
         return;
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const int held = int(e.settings.selfselstocklist.size());
     if (position >= held) {
         position = std::max(position - listRowView->getCanShowRowCount(), 0);
@@ -149,10 +144,11 @@ void SelfSelListViewController::deleteStk()
     if (stkForDelete.empty())
         return;
     std::string held;
-    for (const std::string& code : engine().settings.selfselstocklist)
+    DataEngine& engine = DataEngine::Instance();
+    for (const std::string& code : engine.settings.selfselstocklist)
         held += (held.empty() ? "" : ",") + code;
     hylog("own stocks: %s", held.c_str());
-    engine().delSelfSelStock(std::string_view(stkForDelete).substr(0, kLongestCode));
+    engine.delSelfSelStock(std::string_view(stkForDelete).substr(0, kLongestCode));
 }
 
 // --- The menu -----------------------------------------------------------------------------------
@@ -162,13 +158,14 @@ void SelfSelListViewController::menuItemClick(CustomMenuView* menu, int index)
     if (menu != customMenuV.get())
         return;
     ScreenNavigator* navigator = ScreenNavigator::current();
+    DataEngine& engine = DataEngine::Instance();
     if (index >= kUpload && index <= kSynchronise) {
         startOperation(index);
     } else if (index == kEdit) {
-        engine().quoteLists.isMainPageSelfSel = false;
+        engine.quoteLists.isMainPageSelfSel = false;
         if (navigator != nullptr)
             navigator->switchCurView(int(ScreenId::OwnStockEditor), std::nullopt);
-        engine().requestSelfStockList(QuoteList::kOwnStocks, 0, 0, 50);
+        engine.requestSelfStockList(QuoteList::kOwnStocks, 0, 0, 50);
     } else if (index == kRecentlyViewed) {
         if (navigator != nullptr)
             navigator->popToRootView();
@@ -185,7 +182,7 @@ void SelfSelListViewController::menuItemClick(CustomMenuView* menu, int index)
 // The server's copy is the account's: without a login the user is sent to log in first.
 void SelfSelListViewController::startOperation(int menuIndex)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const std::string_view name = fixedTextView(e.account.reg_username);
     if (name.empty()) {
         alertLogin =
@@ -247,7 +244,7 @@ void SelfSelListViewController::responseNameSelfSel(int32_t kind)
 {
     if (!isviewupdate)
         return;
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     if (kind == kSynchroniseAnswer) {
         e.syncSelfStock();
         return;

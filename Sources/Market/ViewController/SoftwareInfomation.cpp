@@ -26,11 +26,6 @@ constexpr double kRowHeight = 30;
 constexpr double kBarsHeight = 20 + 44;
 constexpr int kMaxPort = 65535;
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 std::string formatted(const char* format, const std::string& text, int number)
 {
     char row[512];
@@ -113,9 +108,10 @@ void SoftwareInfomation::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
     loadData();
-    const std::string_view address = fixedTextView(engine().network.serverAddr);
+    DataEngine& engine = DataEngine::Instance();
+    const std::string_view address = fixedTextView(engine.network.serverAddr);
     txtAddress->setText(address.empty() ? "NA" : std::string(address));
-    txtPort->setText(std::to_string(engine().network.serverPort));
+    txtPort->setText(std::to_string(engine.network.serverPort));
 }
 
 void SoftwareInfomation::viewWillDisappear(bool animated)
@@ -128,7 +124,7 @@ void SoftwareInfomation::viewWillDisappear(bool animated)
 // connection starts, so nothing here reads what the network thread owns.
 void SoftwareInfomation::loadData()
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     const std::string_view address = fixedTextView(e.network.serverAddr);
     listArray = {
         formatted("当前服务器:\t %s:%d", address.empty() ? "N/A" : std::string(address),
@@ -178,7 +174,7 @@ std::shared_ptr<UITableViewCell> SoftwareInfomation::cellForRowAtIndexPath(
 void SoftwareInfomation::didSelectRowAtIndexPath(UITableView& table, NSIndexPath path)
 {
     const std::size_t row = std::size_t(std::max(path.row, 0));
-    const auto& servers = engine().network.serverAddrlist;
+    const auto& servers = DataEngine::Instance().network.serverAddrlist;
     if (path.row >= 0 && row >= firstServerRow && row - firstServerRow < servers.size()) {
         // The dialog shows the tapped server, so a save without edits keeps it as it was.
         curSelIndex = int(row - firstServerRow);
@@ -219,7 +215,8 @@ void SoftwareInfomation::alertViewClickedButtonAtIndex(UIAlertView& alertView, i
 // is not touched. A server the stored list could not hold again is refused and nothing changes.
 void SoftwareInfomation::replaceSelectedServer()
 {
-    auto& servers = engine().network.serverAddrlist;
+    DataEngine& engine = DataEngine::Instance();
+    auto& servers = engine.network.serverAddrlist;
     if (curSelIndex < 0 || std::size_t(curSelIndex) >= servers.size())
         return;
     auto server = std::make_shared<ServerInfo>();
@@ -233,7 +230,7 @@ void SoftwareInfomation::replaceSelectedServer()
     server->serverPort = *port;
     servers.erase(servers.begin() + curSelIndex);
     servers.push_back(std::move(server));
-    engine().saveRankServerInfo(servers);
+    engine.saveRankServerInfo(servers);
 }
 
 bool SoftwareInfomation::textFieldShouldChangeCharactersInRange(

@@ -36,14 +36,9 @@ constexpr int kClearConfirmButton = 0;
 constexpr int32_t kAdded = 0;
 constexpr UIColor kLightGrey{0.667f, 0.667f, 0.667f, 1};
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 std::vector<std::string>& ownStocks()
 {
-    return engine().settings.selfselstocklist;
+    return DataEngine::Instance().settings.selfselstocklist;
 }
 
 // The index of the code in the own-stock list; none when it is not there.
@@ -123,7 +118,7 @@ void StkAddBatController::loadSelfView()
 // The page answers go to the editor's list, not to the home page's.
 void StkAddBatController::viewWillAppear(bool animated)
 {
-    engine().quoteLists.isMainPageSelfSel = false;
+    DataEngine::Instance().quoteLists.isMainPageSelfSel = false;
     ViewBaseController::viewWillAppear(animated);
     titleC->setTitleText(kTitle);
 }
@@ -181,7 +176,7 @@ void StkAddBatController::refreshFooterViewStatus()
 // A page that repeats rows already shown (its first or last code is in the table) is dropped.
 void StkAddBatController::responseSelfStock(const void*)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const auto& page = e.quoteLists.selstockeditlist;
     if (!e.quoteLists.isMainPageSelfSel && !page.empty() && sel_tableView) {
         refreshFooterViewStatus();
@@ -209,7 +204,8 @@ void StkAddBatController::loadNextPageAction(UIControl&)
     const std::size_t held = ownStocks().size();
     if (held == 0 || array.size() >= held)
         return;
-    engine().requestSelfStockList(QuoteList::kOwnStocks, uint16_t(array.size()), 0, kPageRows);
+    DataEngine::Instance().requestSelfStockList(
+        QuoteList::kOwnStocks, uint16_t(array.size()), 0, kPageRows);
     m_activityV->startAnimating();
 }
 
@@ -236,7 +232,7 @@ void StkAddBatController::commitEditingStyle(
         return;
     }
     // A table emptied by deletes takes the next rows from this answer.
-    engine().requestSelfStockList(QuoteList::kOwnStocks, 0, 0, kPageRows);
+    DataEngine::Instance().requestSelfStockList(QuoteList::kOwnStocks, 0, 0, kPageRows);
 }
 
 void StkAddBatController::moveRowAtIndexPath(UITableView&, NSIndexPath from, NSIndexPath to)
@@ -302,13 +298,14 @@ void StkAddBatController::clearOwnStockScreen()
 
 void StkAddBatController::responseSecurityStatic(const void*)
 {
-    const std::shared_ptr<SecurityStatic>& record = engine().security.securitystaticlist;
+    DataEngine& engine = DataEngine::Instance();
+    const std::shared_ptr<SecurityStatic>& record = engine.security.securitystaticlist;
     if (!record)
         return;
     addSelfStkCode = record->getCodeString();
     addSelfStkName = record->getNameString();
     if (isviewupdate)
-        engine().addSelfSelStock(addSelfStkCode);
+        engine.addSelfSelStock(addSelfStkCode);
 }
 
 // A row is added only for a code the list took (the engine puts it in front); a refused add
@@ -339,7 +336,7 @@ void StkAddBatController::responseNoData()
 // go wrong; the screen beneath then shows the list as it now is.
 void StkAddBatController::removeSelfView()
 {
-    engine().saveUserData();
+    DataEngine::Instance().saveUserData();
     if (sel_tableView)
         sel_tableView->setContentOffset({0, 0});
     ScreenNavigator* navigator = ScreenNavigator::current();

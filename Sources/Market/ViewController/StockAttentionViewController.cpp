@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/View/AttenPlateMinView.h"
 #include "Market/View/AttentionStockInfoView.h"
 #include "Market/View/IndexBarView.h"
@@ -35,11 +36,6 @@ constexpr UIColor kSegmentTint{0.237f, 0.237f, 0.237f, 0.95f};
 constexpr Rect kSegmentSize{0, 0, 152, 28};
 constexpr double kSegmentRightInset = 155;
 constexpr double kSegmentDrop = 6;
-
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
 
 }  // namespace
 
@@ -120,7 +116,8 @@ UIButton& StockAttentionViewController::stripButton(StripButton button) const
 void StockAttentionViewController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
-    showOwnStockMark(engine().isExistSelStock(engine().security.stk_code));
+    DataEngine& engine = DataEngine::Instance();
+    showOwnStockMark(engine.isExistSelStock(engine.security.stk_code));
 }
 
 void StockAttentionViewController::showOwnStockMark(bool own)
@@ -131,7 +128,7 @@ void StockAttentionViewController::showOwnStockMark(bool own)
 
 void StockAttentionViewController::processRefresh(int flag)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     const std::string& code = e.security.stk_code;
     if (code.empty())
         return;
@@ -139,11 +136,10 @@ void StockAttentionViewController::processRefresh(int flag)
         !e.attention.stockAttentionTrendList.empty();
     if (flag == 0 && bothHeld && !ViewBase::checkUpdateStatus(kShanghai))
         return;
-    e.beginGroupPack();
+    RequestGroup group(e, QueueStart::Keep);
     e.requestAttentionTrendPlate(code, kAttentionPoints, bothHeld);
     e.requestAttentionTrendStock(code, kAttentionPoints, bothHeld);
     e.attachRequest();
-    e.endGroupPack();
 }
 
 // Our segmented control reports only the user's choices, so the selection the screen makes here
@@ -186,7 +182,7 @@ void StockAttentionViewController::removeSelfView()
 
 void StockAttentionViewController::btnAction(UIControl& sender)
 {
-    if (engine().security.stk_code.empty())
+    if (DataEngine::Instance().security.stk_code.empty())
         return;
     switch (sender.tag()) {
     case kRefreshButton: processRefresh(0); break;
@@ -199,7 +195,7 @@ void StockAttentionViewController::btnAction(UIControl& sender)
 // asks again.
 void StockAttentionViewController::responseUpdate(const void* tick)
 {
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     if (isRefreshDue(tick, e.timers.updatetimer3, e.timers.t3))
         processRefresh(0);
 }

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Market/View/StockListView.h"
 #include "Market/ViewController/QuoteListKinds.h"
 #include "UIKit/UIButton.h"
@@ -91,10 +92,9 @@ void StockListViewController::scrollToolBarItemClick(UIButton& item, int)
         const uint16_t sort = uint16_t(listRowView->sortId());
         const uint8_t direction = uint8_t(listRowView->sortDirection());
         if (target.list == kImportantIndexes) {
-            engine.beginGroupPack();
+            RequestGroup group(engine, QueueStart::Keep);
             engine.requestImportantIndex(0, kFirstPageRows);
             engine.requestStockList(list, uint16_t(mask), sort, direction, 0, kFirstPageRows);
-            engine.endGroupPack();
         } else {
             const bool own = target.list == kHistoryList || target.list == kOwnStockList;
             engine.requestStockList(

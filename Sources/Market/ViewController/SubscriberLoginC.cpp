@@ -48,11 +48,6 @@ constexpr Point kSwitchOrigin{200, 5};
 // The blank lines leave the spinner its room under the text.
 constexpr const char* kWaitingMessage = "正在登录, 请稍后...\n\n";
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 std::shared_ptr<UITextField> makeField(const std::string& placeholder, bool secure)
 {
     auto field = std::make_shared<UITextField>(kFieldFrame);
@@ -90,8 +85,9 @@ std::shared_ptr<UIView> holder(
 
 void forgetTypedAccount()
 {
-    engine().account.reg_username.fill('\0');
-    engine().account.reg_userpws.fill('\0');
+    DataEngine& engine = DataEngine::Instance();
+    engine.account.reg_username.fill('\0');
+    engine.account.reg_userpws.fill('\0');
 }
 
 }  // namespace
@@ -157,7 +153,7 @@ void SubscriberLoginC::addDescription(double width, double height)
     description->setBackgroundColor(UIColor::clear());
     description->setLineBreakMode(LineBreakMode::WordWrap);
     description->setNumberOfLines(4);
-    description->setText("       " + engine().startup.strStartUpTitle +
+    description->setText("       " + DataEngine::Instance().startup.strStartUpTitle +
         ", 专门为在移动状态中不能及时了解行情的证券用户开发, "
         "用户只要手机开通GPRS功能即可方便的查询自己所关注得股票行情.");
     formTable()->addSubview(description);
@@ -178,7 +174,7 @@ void SubscriberLoginC::login(UIControl&)
         resultAlert_ = showNotice("提示", *refusal, "确定", nullptr);
         return;
     }
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     e.account.nLoginStatus = 0;
     setAlertLoginWaiting(kWaitingMessage);
     e.requestUserL2Login(
@@ -213,7 +209,7 @@ void SubscriberLoginC::alertLoginTimeOut(const Timer& timer)
 {
     if (!loginWaiting || !loginWaiting->isVisible() || &timer != timerOut.get())
         return;
-    engine().account.nLoginStatus = 1;
+    DataEngine::Instance().account.nLoginStatus = 1;
     if (activityView) {
         activityView->stopAnimating();
         activityView->removeFromSuperview();
@@ -235,7 +231,7 @@ void SubscriberLoginC::alertViewDidDismissWithButtonIndex(UIAlertView& alert, in
 {
     if (&alert != loginWaiting.get())
         return;
-    const std::shared_ptr<UserPower>& power = engine().account.userpower;
+    const std::shared_ptr<UserPower>& power = DataEngine::Instance().account.userpower;
     if (power && power->islogin == 1) {
         if (ScreenNavigator* navigator = ScreenNavigator::current())
             navigator->popToRootView();
@@ -247,7 +243,7 @@ void SubscriberLoginC::responseNewMobileLogin(const void*)
     if (!isviewupdate)
         return;
     alertLoginClose();
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     if (!e.account.userpower)
         return;
     const int32_t result = e.account.userpower->login_result;
@@ -278,7 +274,7 @@ void SubscriberLoginC::alertViewClickedButtonAtIndex(UIAlertView& alert, int)
 void SubscriberLoginC::viewWillAppear(bool animated)
 {
     AccountFormScreen::viewWillAppear(animated);
-    const DataEngine& e = engine();
+    const DataEngine& e = DataEngine::Instance();
     if (e.settings.bSaveUserName) {
         saveUserData->setOn(true);
         fillFromStoredAccount();
@@ -309,7 +305,7 @@ void SubscriberLoginC::fillFromStoredAccount()
 
 void SubscriberLoginC::viewWillDisappear(bool animated)
 {
-    DataEngine& e = engine();
+    DataEngine& e = DataEngine::Instance();
     e.settings.bSaveUserName = saveUserData->isOn();
     e.settings.bAutoLogin = autoLogin->isOn();
     endEditing();
@@ -323,7 +319,8 @@ void SubscriberLoginC::storeSwitches() const
     std::optional<PlistValue> settings = UserSettingsFile::read();
     if (!settings)
         return;
+    DataEngine& engine = DataEngine::Instance();
     UserSettingsFile::setLoginSwitches(
-        *settings, engine().settings.bSaveUserName, engine().settings.bAutoLogin);
+        *settings, engine.settings.bSaveUserName, engine.settings.bAutoLogin);
     UserSettingsFile::write(*settings, "--保存登录页面属性到plist文件失败--");
 }

@@ -139,12 +139,12 @@ TEST_F(OrderBookAnswers, RequestsCarryTheCodeAndTheIndexBarNone)
     EXPECT_EQ(Bytes(bookRequest.begin() + 7, bookRequest.end()), code);
     EXPECT_EQ(EngineInternals::requestQueue(*e)[1]->data[1], 0x9E);
 
-    e->beginGroupPack();
+    EngineInternals::beginGroupPack(*e);
     e->requestIndex();
     const Bytes& group = EngineInternals::groupdata(*e)->data;
     ASSERT_EQ(group.size(), 7u);
     EXPECT_EQ(Bytes(group.begin() + 1, group.end()), (Bytes{0x9F, 0x08, 0, 0, 0, 0}));
-    e->endGroupPack();
+    EngineInternals::endGroupPack(*e);
 }
 
 }  // namespace

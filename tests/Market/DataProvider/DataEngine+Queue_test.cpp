@@ -211,9 +211,9 @@ TEST_F(StalledRing, GroupRepeatingAPendingRequestIsDroppedOnlyAfterStartUp)
     ASSERT_GT(getAskNum(), 0);
     const auto repeatGroup = [&] {
         const int before = getAskNum() + int(EngineInternals::requestQueue(*e).size());
-        e->beginGroupPack();
+        EngineInternals::beginGroupPack(*e);
         send(request(2203));
-        e->endGroupPack();
+        EngineInternals::endGroupPack(*e);
         return getAskNum() + int(EngineInternals::requestQueue(*e).size()) > before;
     };
     EXPECT_FALSE(repeatGroup());
@@ -228,10 +228,10 @@ TEST_F(StalledRing, GroupRepeatingAPendingRequestIsDroppedOnlyAfterStartUp)
     e->startupDelegate = nullptr;
 
     // A new request later in the group keeps it.
-    e->beginGroupPack();
+    EngineInternals::beginGroupPack(*e);
     send(request(2203));
     send(request(2206));
-    e->endGroupPack();
+    EngineInternals::endGroupPack(*e);
     EXPECT_EQ(getAskNum(), 4);
 }
 

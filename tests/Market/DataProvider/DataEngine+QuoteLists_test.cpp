@@ -367,11 +367,11 @@ TEST_F(QuoteListAnswers, ACodeThatDoesNotFitItsPacketIsLeftOut)
 TEST_F(QuoteListAnswers, ACallersOpenGroupTakesTheListPacketsAlong)
 {
     holdOwnStocks(100);
-    e->beginGroupPack();
+    EngineInternals::beginGroupPack(*e);
     e->requestDynamic("SH600000");
     e->requestStockList(107, 509, 1, 0, 0, 100);
     EXPECT_TRUE(EngineInternals::isgrouppack(*e));
-    e->endGroupPack();
+    EngineInternals::endGroupPack(*e);
     const auto blocks = takeBlocks();
     ASSERT_EQ(blocks.size(), 1u);
     ASSERT_EQ(blocks[0].size(), 3u);

@@ -54,14 +54,14 @@ TEST_F(RequestSending, GroupGetsTheSessionInFrontOnlyWhenAnIndexBarRequestFollow
     e->account.cur_sessionid = kSessionId;
     const Bytes dynamic = request(2203), index = request(2207);
 
-    e->beginGroupPack();
+    EngineInternals::beginGroupPack(*e);
     send(dynamic);
     send(index);
-    e->endGroupPack();
-    e->beginGroupPack();
+    EngineInternals::endGroupPack(*e);
+    EngineInternals::beginGroupPack(*e);
     send(index);
     send(dynamic);
-    e->endGroupPack();
+    EngineInternals::endGroupPack(*e);
 
     const uint8_t tag = EngineInternals::ctag__(*e);
     const std::vector<Bytes> blocks = queued();
@@ -76,9 +76,9 @@ TEST_F(RequestSending, ServerListRequestIsUntaggedOnlyWhenSentAlone)
     e->builderTag(2, 0);
     const Bytes list = request(1000);
     send(list);
-    e->beginGroupPack();
+    EngineInternals::beginGroupPack(*e);
     send(list);
-    e->endGroupPack();
+    EngineInternals::endGroupPack(*e);
 
     const std::vector<Bytes> blocks = queued();
     ASSERT_EQ(blocks.size(), 2u);
@@ -91,10 +91,10 @@ TEST_F(RequestSending, CodeSearchStartsANewGenerationUnlessOneIsPendingInAGroup)
 {
     const Bytes search = request(2939);
     const uint8_t before = EngineInternals::ctag__(*e);
-    e->beginGroupPack();
+    EngineInternals::beginGroupPack(*e);
     send(search);
     send(search);
-    e->endGroupPack();
+    EngineInternals::endGroupPack(*e);
 
     const Bytes block = queued().at(0);
     EXPECT_NE(block[0], before);
@@ -116,9 +116,9 @@ TEST_F(RequestSending, PendingEntriesKeepOnePerTypeWithTheLatestSendTime)
 
 TEST_F(RequestSending, EndWithoutAGroupAndAnEmptyGroupQueueNothing)
 {
-    e->endGroupPack();
-    e->beginGroupPack();
-    e->endGroupPack();
+    EngineInternals::endGroupPack(*e);
+    EngineInternals::beginGroupPack(*e);
+    EngineInternals::endGroupPack(*e);
     EXPECT_TRUE(queued().empty());
 }
 

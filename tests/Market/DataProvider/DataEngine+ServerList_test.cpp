@@ -59,10 +59,10 @@ TEST_F(ServerListMessage, AnswerFillsTheServersTextsAndFlags)
 // as it stood then (the mark of a first run): it is taken out, and the rest of its block still goes.
 TEST_F(ServerListMessage, AnswerTakesOutTheServerListRequestsStillQueued)
 {
-    e->beginGroupPack();
+    EngineInternals::beginGroupPack(*e);
     e->requestServerlist(0);
     send(request(2207));
-    e->endGroupPack();
+    EngineInternals::endGroupPack(*e);
     e->requestServerlist(0);
     send(request(2203));
     ASSERT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{1000, 2207}, {1000}, {2203}}));

@@ -17,11 +17,6 @@
 
 namespace {
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // `count` ticks at 9:30, 9:31 ... priced 10.00 + i cents, volume 100 + i, every odd one bought.
 void holdTicks(int count, int answerCount)
 {
@@ -29,13 +24,14 @@ void holdTicks(int count, int answerCount)
     security->median = 2;
     security->type = 1;
     security->lastclose = 1005;
-    engine().security.securitystaticlist = security;
+    DataEngine& engine = DataEngine::Instance();
+    engine.security.securitystaticlist = security;
     auto header = std::make_shared<SecurityMinData>();
     header->pos = 40;
     header->num = answerCount;
-    engine().futures.securitymindatalist = header;
-    engine().futures.pvl.total = answerCount;
-    auto& ticks = engine().futures.pricevolumeList;
+    engine.futures.securitymindatalist = header;
+    engine.futures.pvl.total = answerCount;
+    auto& ticks = engine.futures.pricevolumeList;
     ticks.clear();
     for (int i = 0; i < count; ++i) {
         auto tick = std::make_shared<SecurityMinDataItem>();
@@ -99,8 +95,9 @@ TEST_F(BuySellDetailViewTest, ShowsTheTwelveNewestTheNewestAtTheBottom)
 TEST_F(BuySellDetailViewTest, TickTextsAndDirectionColours)
 {
     holdTicks(2, 2);
-    engine().futures.pricevolumeList[0]->dtime = 59;
-    engine().futures.pricevolumeList[1]->dtime = 1455;
+    DataEngine& engine = DataEngine::Instance();
+    engine.futures.pricevolumeList[0]->dtime = 59;
+    engine.futures.pricevolumeList[1]->dtime = 1455;
     list->responseSecurityMin(nullptr);
     const auto drawn = texts(record(*list));
     ASSERT_EQ(drawn.size(), 3u + 6u);
@@ -145,7 +142,8 @@ TEST_F(BuySellDetailViewTest, ClearLeavesFrameAndTitles)
     holdTicks(14, 14);
     list->responseSecurityMin(nullptr);
     list->clearViewData();
-    EXPECT_EQ(engine().futures.pvl.total, 0);
-    EXPECT_TRUE(engine().futures.pricevolumeList.empty());
+    DataEngine& engine = DataEngine::Instance();
+    EXPECT_EQ(engine.futures.pvl.total, 0);
+    EXPECT_TRUE(engine.futures.pricevolumeList.empty());
     EXPECT_EQ(record(*list).texts(), (std::vector<std::string>{"时", "价", "量"}));
 }

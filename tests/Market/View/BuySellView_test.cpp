@@ -16,11 +16,6 @@
 
 namespace {
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // A book of `count` levels around 10.00: asks 10.0n above (the best ask last), bids below.
 void holdBook(int count)
 {
@@ -34,14 +29,15 @@ void holdBook(int count)
         book->buysellitem.push_back(item);
     }
     book->count = count;
-    engine().orderBook.buyselldata = book;
+    DataEngine& engine = DataEngine::Instance();
+    engine.orderBook.buyselldata = book;
     auto security = std::make_shared<SecurityStatic>();
     security->median = 2;
     security->type = 1;
-    engine().security.securitystaticlist = security;
+    engine.security.securitystaticlist = security;
     auto quote = std::make_shared<Stkdynamic>();
     quote->lastclose = 1000;
-    engine().security.stk_dynamic = quote;
+    engine.security.stk_dynamic = quote;
 }
 
 struct Row {
@@ -124,7 +120,7 @@ TEST_F(BuySellViewTest, BookAnswerAloneWaitsForTheMinuteAnswer)
     auto view = addBook();
     view->responseMinute(0);
     EXPECT_EQ(valueRows(record(*view))[0].price, "10.01");
-    engine().orderBook.buyselldata->buysellitem[4].price = 1003;
+    DataEngine::Instance().orderBook.buyselldata->buysellitem[4].price = 1003;
     view->responseBuySell(nullptr);
     EXPECT_EQ(valueRows(record(*view))[0].price, "10.01");
     view->responseMinute(0);
@@ -137,7 +133,7 @@ TEST_F(BuySellViewTest, ClearLeavesTheFrameAndNames)
     auto view = addBook();
     view->responseMinute(0);
     view->clearViewData();
-    EXPECT_FALSE(engine().orderBook.buyselldata);
+    EXPECT_FALSE(DataEngine::Instance().orderBook.buyselldata);
     const auto texts = record(*view).texts();
     ASSERT_EQ(texts.size(), 20u);
     EXPECT_EQ(texts[0], "卖一");
@@ -148,7 +144,7 @@ TEST_F(BuySellViewTest, ClearLeavesTheFrameAndNames)
 TEST_F(BuySellViewTest, PricesColouredAgainstTheClose)
 {
     holdBook(10);
-    engine().orderBook.buyselldata->buysellitem[9].price = 0;
+    DataEngine::Instance().orderBook.buyselldata->buysellitem[9].price = 0;
     auto view = addBook();
     view->responseMinute(0);
     const Surface& screen = host.render();
@@ -179,13 +175,14 @@ protected:
     // The ten-level twin as the engine makes it from a ten-level book before the Level-2 answer.
     static void holdTenLevelTwin()
     {
+        DataEngine& engine = DataEngine::Instance();
         auto twin = std::make_shared<L2EXbuySellInfo>();
         twin->L2Exbuyselllist.resize(20);
         for (int i = 0; i < 10; ++i) {
             static_cast<BookSlot&>(twin->L2Exbuyselllist[std::size_t(5 + i)]) =
-                engine().orderBook.buyselldata->buysellitem[std::size_t(i)];
+                engine.orderBook.buyselldata->buysellitem[std::size_t(i)];
         }
-        engine().level2.l2exbuysellinfo = twin;
+        engine.level2.l2exbuysellinfo = twin;
     }
 };
 
@@ -210,11 +207,12 @@ TEST_F(L2BuySellViewTest, OuterLevelsShowDashesUntilTheLevel2Answer)
         EXPECT_EQ(rows[i].volume, "--") << i;
     }
 
+    DataEngine& engine = DataEngine::Instance();
     // After a book of another size the twin is empty: no value rows.
-    engine().level2.l2exbuysellinfo->L2Exbuyselllist.clear();
+    engine.level2.l2exbuysellinfo->L2Exbuyselllist.clear();
     view->responseLevel2BuySellInfo(nullptr);
     EXPECT_TRUE(valueRows(record(*view)).empty());
     view->clearViewData();
-    EXPECT_FALSE(engine().level2.l2exbuysellinfo);
-    EXPECT_FALSE(engine().orderBook.buyselldata);
+    EXPECT_FALSE(engine.level2.l2exbuysellinfo);
+    EXPECT_FALSE(engine.orderBook.buyselldata);
 }

@@ -16,11 +16,6 @@
 
 namespace {
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 std::shared_ptr<IndexItem> entry(std::string name, int32_t price, int32_t close, int32_t bit = 2)
 {
     auto item = std::make_shared<IndexItem>();
@@ -34,7 +29,7 @@ std::shared_ptr<IndexItem> entry(std::string name, int32_t price, int32_t close,
 
 void holdIndexes(std::vector<std::string> names)
 {
-    auto& list = engine().orderBook.indexlist;
+    auto& list = DataEngine::Instance().orderBook.indexlist;
     list.clear();
     int32_t price = 100000;
     for (auto& name : names) {
@@ -107,12 +102,13 @@ TEST_F(IndexBarViewTest, TrackedIndexQuoteShowsAtTheNextTick)
     auto security = std::make_shared<SecurityStatic>();
     security->code = "SH000001";
     security->median = 2;
-    engine().security.securitystaticlist = security;
+    DataEngine& engine = DataEngine::Instance();
+    engine.security.securitystaticlist = security;
     auto quote = std::make_shared<Stkdynamic>();
     quote->newprice = 300000;
     quote->lastclose = 300000;
     quote->amount = 5;
-    engine().security.stk_dynamic = quote;
+    engine.security.stk_dynamic = quote;
     tick();  // on the "沪" entry
     ASSERT_EQ(shown(), (std::vector<std::string>{"沪A", "1010.00", "5.00", "1.23亿"}));
     host.render();
@@ -122,20 +118,20 @@ TEST_F(IndexBarViewTest, TrackedIndexQuoteShowsAtTheNextTick)
     tick();
     tick();
     EXPECT_EQ(shown(), (std::vector<std::string>{"沪A", "3000.00", "0.00", "5万"}));
-    EXPECT_EQ(engine().orderBook.indexlist[2]->price, 102000);  // only the first "沪" entry
+    EXPECT_EQ(engine.orderBook.indexlist[2]->price, 102000);  // only the first "沪" entry
 
     // A quote of other digits is brought to the entry's, which keep theirs.
     security->median = 3;
     quote->newprice = 2999500;
     ticker->responseDynamic(nullptr);
-    EXPECT_EQ(engine().orderBook.indexlist[1]->price, 299950);
-    EXPECT_EQ(engine().orderBook.indexlist[1]->bit, 2);
+    EXPECT_EQ(engine.orderBook.indexlist[1]->price, 299950);
+    EXPECT_EQ(engine.orderBook.indexlist[1]->bit, 2);
 
     // An untracked security changes nothing.
     security->code = "SH600000";
     quote->newprice = 1;
     ticker->responseDynamic(nullptr);
-    EXPECT_EQ(engine().orderBook.indexlist[1]->price, 299950);
+    EXPECT_EQ(engine.orderBook.indexlist[1]->price, 299950);
 }
 
 TEST_F(IndexBarViewTest, ListRowsOfTrackedIndexesUpdateTheirEntries)
@@ -151,30 +147,31 @@ TEST_F(IndexBarViewTest, ListRowsOfTrackedIndexesUpdateTheirEntries)
         {107, &DataEngine::QuoteListState::responseselfsellist},
     };
     int32_t price = 10000;
+    DataEngine& engine = DataEngine::Instance();
     for (const Case& c : cases) {
-        auto& lists = engine().quoteLists;
+        auto& lists = engine.quoteLists;
         lists.stocklistlist.clear();
         lists.responsehistorylist.clear();
         lists.responseselfsellist.clear();
         lists.STK_LISTTYPE = c.listKind;
         (lists.*c.rows) = {row("SH600000", 1, 1, 2), row("SZ399001", ++price, 9000, 3)};
         ticker->responseList(0);
-        const IndexItem& shenzhen = *engine().orderBook.indexlist[1];
+        const IndexItem& shenzhen = *engine.orderBook.indexlist[1];
         EXPECT_EQ(shenzhen.price, price) << c.listKind;
         EXPECT_EQ(shenzhen.closeprice, 9000);
         EXPECT_EQ(shenzhen.amount, 777);
         EXPECT_EQ(shenzhen.bit, 3);
-        EXPECT_EQ(engine().orderBook.indexlist[0]->price, 100000);  // the other code is skipped
+        EXPECT_EQ(engine.orderBook.indexlist[0]->price, 100000);  // the other code is skipped
     }
 
-    auto& lists = engine().quoteLists;
+    auto& lists = engine.quoteLists;
     lists.mainpageselfselstocklist = {row("KHHSI", 2000000, 1990000, 2)};
     lists.isMainPageSelfSel = false;
     ticker->responseSelfStock(nullptr);
-    EXPECT_EQ(engine().orderBook.indexlist[2]->price, 102000);
+    EXPECT_EQ(engine.orderBook.indexlist[2]->price, 102000);
     lists.isMainPageSelfSel = true;
     ticker->responseSelfStock(nullptr);
-    EXPECT_EQ(engine().orderBook.indexlist[2]->price, 2000000);
+    EXPECT_EQ(engine.orderBook.indexlist[2]->price, 2000000);
 }
 
 TEST_F(IndexBarViewTest, RotationRestsWhileOffScreen)
@@ -200,7 +197,7 @@ TEST_F(IndexBarViewTest, RotationRestsWhileOffScreen)
 TEST_F(IndexBarViewTest, DrawnEntryColoursPriceAndChangeByDirection)
 {
     holdIndexes({"沪A"});
-    engine().orderBook.indexlist[0]->price = 99000;  // below the close
+    DataEngine::Instance().orderBook.indexlist[0]->price = 99000;  // below the close
     ticker->responseIndex(nullptr);
     const Surface& screen = host.render();
     SavePictureOnFailure keep(screen);

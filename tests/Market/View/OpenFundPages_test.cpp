@@ -20,11 +20,6 @@
 
 namespace {
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 std::string characters(int count)
 {
     std::string text;
@@ -36,7 +31,7 @@ std::string characters(int count)
 
 void holdHoldings(int count)
 {
-    auto& list = engine().funds.openfundholdlist;
+    auto& list = DataEngine::Instance().funds.openfundholdlist;
     list.clear();
     for (int i = 0; i < count; ++i) {
         auto item = std::make_shared<OpenFundHoldItem>();
@@ -70,7 +65,8 @@ TEST_F(OpenFundDetailViewTest, AnOverviewAnswerSizesTheViewAndItsScroller)
     auto scroller = std::make_shared<ScrollView>(Rect{0, 0, 320, 200});
     auto view = std::make_shared<OpenFundDetailView>(Rect{0, 0, 320, 200}, nullptr);
     scroller->addView(view);
-    engine().funds.openfunddetail = characters(100);
+    DataEngine& engine = DataEngine::Instance();
+    engine.funds.openfunddetail = characters(100);
     view->responseOpenFundDetail(nullptr);
     const double expected =
         OpenFundDetailView::pageHeight(100, view->getWordWidth(), view->getRowHeight(), 0.6);
@@ -78,7 +74,7 @@ TEST_F(OpenFundDetailViewTest, AnOverviewAnswerSizesTheViewAndItsScroller)
     EXPECT_EQ(view->frame().height, expected);
     EXPECT_EQ(scroller->contentSize().height, expected);
     // An empty answer changes nothing.
-    engine().funds.openfunddetail.clear();
+    engine.funds.openfunddetail.clear();
     view->responseOpenFundDetail(nullptr);
     EXPECT_EQ(view->frame().height, expected);
 }
@@ -86,11 +82,12 @@ TEST_F(OpenFundDetailViewTest, AnOverviewAnswerSizesTheViewAndItsScroller)
 TEST_F(OpenFundDetailViewTest, AShortOverviewStillGetsTheLinesItWrapsTo)
 {
     auto view = std::make_shared<OpenFundDetailView>(Rect{0, 0, 320, 200}, nullptr);
+    DataEngine& engine = DataEngine::Instance();
     // 20 characters are worth nothing by their length alone; 40 wrap to two lines.
-    engine().funds.openfunddetail = characters(20);
+    engine.funds.openfunddetail = characters(20);
     const double oneLine = view->getRealRect().height;
     EXPECT_GT(oneLine, 0);
-    engine().funds.openfunddetail = characters(40);
+    engine.funds.openfunddetail = characters(40);
     EXPECT_GE(view->getRealRect().height, 2 * oneLine);
     EXPECT_LT(view->getRealRect().height, 3 * oneLine);
 }
@@ -98,7 +95,7 @@ TEST_F(OpenFundDetailViewTest, AShortOverviewStillGetsTheLinesItWrapsTo)
 TEST_F(OpenFundDetailViewTest, NoDataDrawsItsTextUntilTheOverviewComes)
 {
     auto view = std::make_shared<OpenFundDetailView>(Rect{0, 0, 320, 200}, nullptr);
-    engine().funds.openfunddetail = characters(50);
+    DataEngine::Instance().funds.openfunddetail = characters(50);
     view->responseNoData();
     ASSERT_EQ(texts(record(*view)).size(), 1u);
     EXPECT_EQ(texts(record(*view))[0].text, "暂无数据!");
@@ -118,7 +115,8 @@ TEST_F(OpenFundNewsContentViewTest, TheTextIsDrawnOnAPageAFifthTallerThanItsLine
     scroller->addView(view);
     EXPECT_TRUE(texts(record(*view)).empty());
     const std::string text = characters(200);
-    engine().funds.openfunddetail = text;
+    DataEngine& engine = DataEngine::Instance();
+    engine.funds.openfunddetail = text;
     view->responseOpenFundDetail(nullptr);
     const int perLine = 320 / StandardFonts::GetSysFontWidth();
     const int lines = 200 / perLine;
@@ -135,7 +133,7 @@ TEST_F(OpenFundNewsContentViewTest, TheTextIsDrawnOnAPageAFifthTallerThanItsLine
     EXPECT_EQ(drawn[0].font, StandardFonts::GetSysFont());
 
     view->clearViewData();
-    EXPECT_TRUE(engine().funds.openfunddetail.empty());
+    EXPECT_TRUE(engine.funds.openfunddetail.empty());
     EXPECT_TRUE(texts(record(*view)).empty());
 }
 
@@ -149,8 +147,9 @@ TEST_F(OpenFundNewsContentViewTest, TheScreenShowsTheFundTextOfTheOverviewAnswer
     EXPECT_EQ(screen.title(), "正文");
     EXPECT_EQ(screen.scroller().frame(), (Rect{0, 0, bounds.width, bounds.height - 88}));
     EXPECT_EQ(screen.getView().get(), &screen.contentView());
-    engine().funds.openfunddetail = characters(120);
-    engine().observer->fireOpenFundDetail(nullptr);
+    DataEngine& engine = DataEngine::Instance();
+    engine.funds.openfunddetail = characters(120);
+    engine.observer->fireOpenFundDetail(nullptr);
     EXPECT_EQ(texts(record(screen.contentView())).at(0).text, characters(120));
     EXPECT_GT(screen.scroller().contentSize().height, 0);
 }
@@ -191,7 +190,8 @@ TEST_F(OpenFundPageGridTest, PagesTurnLocallyAndWrapAtBothEnds)
         const auto first = holdings->getCurSelRow(0);
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->rowId, c.offset);
-        EXPECT_EQ(first->code, engine().funds.openfundholdlist[std::size_t(c.offset)]->code);
+        EXPECT_EQ(first->code,
+            DataEngine::Instance().funds.openfundholdlist[std::size_t(c.offset)]->code);
     }
 }
 
@@ -225,7 +225,7 @@ TEST_F(OpenFundPageGridTest, RowsCarryTheRecordsTextsInColumnOrder)
     item->fundper = 3950;
     item->fundstock = 60;
     item->prvitestock = 40;
-    engine().funds.openfundstructlist = {item};
+    DataEngine::Instance().funds.openfundstructlist = {item};
     structure->responseOpenFundStruct(nullptr);
     const auto row = structure->getCurSelRow(0);
     ASSERT_NE(row, nullptr);
@@ -242,7 +242,7 @@ TEST_F(OpenFundPageGridTest, ANoDataAnswerKeepsTheRowsButStopsTheTurning)
     holdings->responseOpenFundHolderStock(nullptr);
     holdings->responseNoData();
     EXPECT_EQ(holdings->getTableRowCount(), 20);
-    engine().funds.openfundstructlist.clear();
+    DataEngine::Instance().funds.openfundstructlist.clear();
     auto structure = std::make_shared<OpenFundStructView>(Rect{0, 0, 320, 296}, nullptr);
     structure->responseOpenFundStruct(nullptr);
     EXPECT_EQ(structure->getTableRowCount(), 0);

@@ -15,19 +15,15 @@
 
 namespace {
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // Ticks newest first, as the incremental answers keep them: 14:59 back by a minute each.
 void holdLatestTicks(int count)
 {
     auto security = std::make_shared<SecurityStatic>();
     security->median = 2;
     security->lastclose = 1000;
-    engine().security.securitystaticlist = security;
-    auto& ticks = engine().futures.mintradelistex;
+    DataEngine& engine = DataEngine::Instance();
+    engine.security.securitystaticlist = security;
+    auto& ticks = engine.futures.mintradelistex;
     ticks.clear();
     for (int i = 0; i < count; ++i) {
         auto tick = std::make_shared<SecurityMinDataItem>();

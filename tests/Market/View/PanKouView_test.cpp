@@ -17,11 +17,6 @@
 
 namespace {
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // A stock of two decimals: last 10.50 against 10.00, 1,000 hands traded for 105万.
 void holdStock(int32_t kind = 1)
 {
@@ -34,7 +29,8 @@ void holdStock(int32_t kind = 1)
     security->stopfall = 900;
     security->totalequity = 200000;
     security->yposition = 100000;
-    engine().security.securitystaticlist = security;
+    DataEngine& engine = DataEngine::Instance();
+    engine.security.securitystaticlist = security;
     auto quote = std::make_shared<Stkdynamic>();
     quote->newprice = 1050;
     quote->lastclose = 1000;
@@ -47,7 +43,7 @@ void holdStock(int32_t kind = 1)
     quote->amount = 105;
     quote->gb = 1;
     quote->lb = 12500;
-    engine().security.stk_dynamic = quote;
+    engine.security.stk_dynamic = quote;
 }
 
 int row(const RecordingContext::Operation& text)
@@ -113,13 +109,14 @@ TEST_F(PanKouViewTest, AnIndexShowsItsBreadthInTheMarketValueRow)
     auto breadth = std::make_shared<UpDownInfo>();
     breadth->qmarketamount = 123456;
     breadth->marketamount = 5000;
-    engine().orderBook.updowninfo = breadth;
+    DataEngine& engine = DataEngine::Instance();
+    engine.orderBook.updowninfo = breadth;
     panel->responseDynamic(nullptr);
     const auto drawn = drawnTexts();
     EXPECT_EQ(valuesInRow(drawn, 7), (std::vector<std::string>{"12.35", "5000"}));
 
     // Without the breadth answer an index leaves the row empty rather than show share values.
-    engine().orderBook.updowninfo.reset();
+    engine.orderBook.updowninfo.reset();
     panel->responseDynamic(nullptr);
     EXPECT_TRUE(valuesInRow(drawnTexts(), 7).empty());
 }
@@ -138,12 +135,13 @@ TEST_F(PanKouViewTest, MarketValuesFollowTheDigitsAndKeepLargeCaps)
         // Share counts past 2^24 keep every digit (1000.00 x 123,456,789 shares).
         {100000, 123456789, 16777217, 2, "12345678", "1677721"},
     };
+    DataEngine& engine = DataEngine::Instance();
     for (const Case& c : cases) {
         holdStock();
-        engine().security.securitystaticlist->median = c.digits;
-        engine().security.securitystaticlist->totalequity = c.total;
-        engine().security.securitystaticlist->yposition = c.tradable;
-        engine().security.stk_dynamic->newprice = c.price;
+        engine.security.securitystaticlist->median = c.digits;
+        engine.security.securitystaticlist->totalequity = c.total;
+        engine.security.securitystaticlist->yposition = c.tradable;
+        engine.security.stk_dynamic->newprice = c.price;
         panel->responseDynamic(nullptr);
         EXPECT_EQ(
             valuesInRow(drawnTexts(), 7), (std::vector<std::string>{c.totalText, c.tradableText}))
@@ -154,11 +152,12 @@ TEST_F(PanKouViewTest, MarketValuesFollowTheDigitsAndKeepLargeCaps)
 TEST_F(PanKouViewTest, EmptyAndUndefinedValues)
 {
     holdStock();
-    Stkdynamic& quote = *engine().security.stk_dynamic;
+    DataEngine& engine = DataEngine::Instance();
+    Stkdynamic& quote = *engine.security.stk_dynamic;
     quote.vol = quote.xs = quote.innervol = 0;
     quote.newprice = 1000;  // unchanged
     quote.low = 0;          // no low yet: no amplitude, no division by zero
-    engine().security.securitystaticlist->yposition = 0;  // turnover over no float shares
+    engine.security.securitystaticlist->yposition = 0;  // turnover over no float shares
     panel->responseDynamic(nullptr);
     const auto drawn = drawnTexts();
     EXPECT_EQ(valuesInRow(drawn, 0)[1], "");  // no average without volume
@@ -171,7 +170,7 @@ TEST_F(PanKouViewTest, EmptyAndUndefinedValues)
 TEST_F(PanKouViewTest, WithoutAQuoteOnlyTheLimitsShow)
 {
     holdStock();
-    engine().security.stk_dynamic.reset();
+    DataEngine::Instance().security.stk_dynamic.reset();
     panel->responseDynamic(nullptr);
     const auto drawn = drawnTexts();
     EXPECT_EQ(drawn.size(), 22u);
@@ -193,7 +192,7 @@ TEST_F(PanKouViewTest, ValuesChangeWithTheNextDynamicAnswerOnly)
     holdStock();
     panel->responseDynamic(nullptr);
     EXPECT_EQ(valuesInRow(drawnTexts(), 0)[0], "10.50");
-    engine().security.stk_dynamic->newprice = 1070;
+    DataEngine::Instance().security.stk_dynamic->newprice = 1070;
     EXPECT_EQ(valuesInRow(drawnTexts(), 0)[0], "10.50");  // laid out once per answer
     panel->responseDynamic(nullptr);
     EXPECT_EQ(valuesInRow(drawnTexts(), 0)[0], "10.70");

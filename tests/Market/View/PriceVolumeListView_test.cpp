@@ -16,19 +16,15 @@ namespace {
 
 constexpr uint32_t kFlag = SecurityMinDataItem::kDirectionBit;
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 // Ticks in answer order, a second apart from 9:30:00, the open interest rising by one a tick.
 void holdTicks(int count, int32_t firstPosition = 1000)
 {
     auto security = std::make_shared<SecurityStatic>();
     security->median = 0;
     security->yposition = 900;
-    engine().security.securitystaticlist = security;
-    auto& ticks = engine().futures.pricevolumeList;
+    DataEngine& engine = DataEngine::Instance();
+    engine.security.securitystaticlist = security;
+    auto& ticks = engine.futures.pricevolumeList;
     ticks.clear();
     for (int i = 0; i < count; ++i) {
         auto tick = std::make_shared<SecurityMinDataItem>();
@@ -122,8 +118,9 @@ TEST_F(PriceVolumeListViewTest, MoreTicksThanRowsShowTheNewestTwentyAgainstTheTi
 TEST_F(PriceVolumeListViewTest, ThePriceLosesTheFlagAndTheVolumeTakesItsColour)
 {
     holdTicks(3);
-    engine().futures.pricevolumeList[0]->price = 3650 | kFlag;
-    engine().futures.pricevolumeList[2]->price = 0;
+    DataEngine& engine = DataEngine::Instance();
+    engine.futures.pricevolumeList[0]->price = 3650 | kFlag;
+    engine.futures.pricevolumeList[2]->price = 0;
     list->responseSecurityMin(nullptr);
     EXPECT_EQ(cell(0, 1), "3650");
     EXPECT_EQ(list->getCurSelRow(0)->cell(2)->m_cr, RecordFormat::namedColor("clrRise"));

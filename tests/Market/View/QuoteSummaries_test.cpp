@@ -20,11 +20,6 @@
 
 namespace {
 
-DataEngine& engine()
-{
-    return DataEngine::Instance();
-}
-
 std::shared_ptr<SecurityStatic> holdStatic(int32_t kind)
 {
     auto security = std::make_shared<SecurityStatic>();
@@ -33,7 +28,7 @@ std::shared_ptr<SecurityStatic> holdStatic(int32_t kind)
     security->lastclose = 1000;
     security->stopprice = 1100;
     security->stopfall = 900;
-    engine().security.securitystaticlist = security;
+    DataEngine::Instance().security.securitystaticlist = security;
     return security;
 }
 
@@ -45,7 +40,7 @@ void holdQuote()
     quote->high = 1020;
     quote->low = 980;
     quote->amount = 20000;
-    engine().security.stk_dynamic = quote;
+    DataEngine::Instance().security.stk_dynamic = quote;
 }
 
 // Each label with the value drawn right after it; value-only rows under "+n" of their row.
@@ -119,7 +114,7 @@ TEST_F(BaseInfoViewTest, IndexShowsBreadthOnceItCame)
     breadth->pin = 12;
     breadth->downfall = 800;
     breadth->qmarketamount = 123456;
-    engine().orderBook.updowninfo = breadth;
+    DataEngine::Instance().orderBook.updowninfo = breadth;
     summary->responseUpDown(nullptr);
     const auto values = labelled(record(*summary));
     ASSERT_EQ(values.size(), 13u);
@@ -132,7 +127,8 @@ TEST_F(BaseInfoViewTest, IndexShowsBreadthOnceItCame)
 TEST_F(BaseInfoViewTest, BreadthWithoutQuoteWaitsAndClearLeavesTheOutline)
 {
     holdStatic(0);
-    engine().orderBook.updowninfo = std::make_shared<UpDownInfo>();
+    DataEngine& engine = DataEngine::Instance();
+    engine.orderBook.updowninfo = std::make_shared<UpDownInfo>();
     host.render();
     summary->responseUpDown(nullptr);
     EXPECT_FALSE(summary->needsDisplay());
@@ -141,9 +137,9 @@ TEST_F(BaseInfoViewTest, BreadthWithoutQuoteWaitsAndClearLeavesTheOutline)
     EXPECT_TRUE(summary->needsDisplay());
 
     summary->clearViewData();
-    EXPECT_FALSE(engine().security.securitystaticlist);
-    EXPECT_FALSE(engine().security.stk_dynamic);
-    EXPECT_FALSE(engine().orderBook.updowninfo);
+    EXPECT_FALSE(engine.security.securitystaticlist);
+    EXPECT_FALSE(engine.security.stk_dynamic);
+    EXPECT_FALSE(engine.orderBook.updowninfo);
     EXPECT_TRUE(record(*summary).texts().empty());
 }
 
@@ -157,8 +153,9 @@ TEST_F(BaseInfoViewTest, ValuesEndInsideTheOutlineAtTheScreensEdge)
     window->addSubview(atEdge);
     holdStatic(0);
     holdQuote();
-    engine().security.stk_dynamic->newprice = 303609;
-    engine().security.stk_dynamic->lastclose = 305012;
+    DataEngine& engine = DataEngine::Instance();
+    engine.security.stk_dynamic->newprice = 303609;
+    engine.security.stk_dynamic->lastclose = 305012;
     atEdge->responseDynamic(nullptr);
 
     const Surface& screen = host.render();
@@ -207,7 +204,7 @@ protected:
         quote->highprice = 5000;
         quote->lowprice = 4900;
         quote->position = 280;
-        engine().security.securitydynamiclist = quote;
+        DataEngine::Instance().security.securitydynamiclist = quote;
         return *quote;
     }
     static void holdBook(SecurityDynamic& quote, std::vector<SecurityDynamicItem> levels)
