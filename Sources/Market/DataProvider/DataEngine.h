@@ -93,7 +93,8 @@ class AttentionTrendListItem;
 // state as one struct held in a member named after the family, so a screen reads
 // `engine.quoteLists.list.wPos` or `engine.security.stk_minute`. The fields keep their names.
 // The request queue, tag byte, sweep timer, receive buffer and pending entries are the engine's
-// own and private.
+// own and private, and so are the steps that work them: intake and dispatch, the timers' and
+// notifications' handlers, the start-up loaders and the request builders the requests share.
 class DataEngine {
 public:
     template <typename T> using Ref = std::shared_ptr<T>;

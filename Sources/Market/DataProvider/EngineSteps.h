@@ -7,8 +7,8 @@
 #include <string_view>
 
 // The engine's own steps as the helpers its implementation files keep outside the class reach
-// them: the answer routes, the refresh timers' scheduling and the Level-2 request builders. Only
-// the engine's implementation files include this header.
+// them: the answer routes, the refresh timers' scheduling and the Level-2 request builders. No
+// other layer may include this header (scripts/check-includes).
 struct EngineSteps {
     static bool sendLevel2Request(DataEngine& e, uint16_t type, std::string_view code,
         std::span<const uint8_t> fields, int kind)
