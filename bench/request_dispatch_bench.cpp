@@ -13,6 +13,7 @@
 #include "Socket/NetThread.h"
 #include "Socket/ServerInfoList.h"
 #include "quote-server/QuoteServer.h"
+#include "support/EngineInternals.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -166,7 +167,7 @@ void DispatchAndFanOut(benchmark::State& state, LogLines lines)
     answer[0] = bench.engine->currentTag();
 
     for (auto _ : state) {
-        bench.engine->recvDataFunc(answer.data(), unsigned(answer.size()));
+        EngineInternals::recvDataFunc(*bench.engine, answer.data(), unsigned(answer.size()));
         RunLoop::main().advance(0.1);
     }
     for (const auto& receiver : receivers)

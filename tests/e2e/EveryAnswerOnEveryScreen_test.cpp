@@ -9,6 +9,7 @@
 #include "UIKit/UINavigationController.h"
 #include "e2e/EngineOverQuoteServer.h"
 #include "quote-server/QuoteReply.h"
+#include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
 
@@ -241,7 +242,7 @@ protected:
         // zero byte, which ends a receive); its body is not read.
         const std::vector<uint8_t> accountError =
             QuoteReply::packet(kAnyTag, kAccountError, 0, {0}).bytes();
-        e->procResponse(accountError.data(), int(accountError.size()));
+        EngineInternals::procResponse(*e, accountError.data(), int(accountError.size()));
         for (const TimerRef* timer : {&e->timers.updatetimer1, &e->timers.updatetimer2,
                  &e->timers.updatetimer3, &e->timers.updatetimer4, &e->timers.updatetimer5,
                  &e->timers.updatetimer6, &e->timers.updatetimer7})

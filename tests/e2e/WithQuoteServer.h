@@ -3,6 +3,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "quote-server/PlausibleAnswers.h"
 #include "quote-server/QuoteServer.h"
+#include "support/EngineInternals.h"
 #include "support/Frames.h"
 #include "support/RawSocketClient.h"
 
@@ -46,7 +47,8 @@ protected:
             const std::vector<uint8_t> rest = client_.receive(length);
             ASSERT_EQ(rest.size(), length);
             answer.insert(answer.end(), rest.begin(), rest.end());
-            DataEngine::Instance().procResponse(answer.data(), int(answer.size()));
+            EngineInternals::procResponse(
+                DataEngine::Instance(), answer.data(), int(answer.size()));
         }
     }
 

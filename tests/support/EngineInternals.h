@@ -3,7 +3,8 @@
 #include "Market/DataProvider/DataEngine.h"
 
 // The engine's own request machinery, for tests that check what it queued, what is pending, the
-// tag byte it stamps and what its receive buffer holds. Screens never reach these.
+// tag byte it stamps and what its receive buffer holds, and that hand it answers as its network
+// thread would. Screens never reach these.
 struct EngineInternals {
     static DataEngine::RefList<DataBlock>& requestQueue(DataEngine& e) { return e.requestQueue; }
     static DataEngine::RefList<RequestData>& requestObserver(DataEngine& e)
@@ -24,4 +25,16 @@ struct EngineInternals {
     }
     static void beginGroupPack(DataEngine& e) { e.beginGroupPack(); }
     static void endGroupPack(DataEngine& e) { e.endGroupPack(); }
+
+    // The intake steps, fed as the network thread feeds them: received bytes, (bytes, 0) when a
+    // connection ended, (nullptr, code) for a failure; and a run of whole answers.
+    static void recvDataFunc(DataEngine& e, const uint8_t* data, unsigned length)
+    {
+        e.recvDataFunc(data, length);
+    }
+    static void procResponse(DataEngine& e, const uint8_t* data, int length)
+    {
+        e.procResponse(data, length);
+    }
+    static void rebuildTenLevelBook(DataEngine& e) { e.rebuildTenLevelBook(); }
 };

@@ -4,6 +4,7 @@
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
 #include "Protocol/WireFormat.h"
@@ -21,7 +22,7 @@ void sendTrendRequest(
 {
     uint8_t fields[sizeof num] = {};
     WireFormat::storeLE<uint16_t>(fields, isMarge ? 1 : num);
-    engine.sendLevel2Request(type, code, fields, isMarge ? 1 : 0);
+    EngineSteps::sendLevel2Request(engine, type, code, fields, isMarge ? 1 : 0);
 }
 
 // A count below one reads no points; points that run past the body fail the reader.

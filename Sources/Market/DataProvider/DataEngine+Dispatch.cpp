@@ -5,6 +5,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/PacketCutter.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -168,7 +169,7 @@ const AnswerRoute kRoutes[] = {
      [](DataEngine& e, const Answer& a) {
          if (!e.parseBuySell(a.data(), a.length()))
              return false;
-         e.rebuildTenLevelBook();
+         EngineSteps::rebuildTenLevelBook(e);
          return true;
      },
      with0<&O::fireBuySell>, "--解析买卖盘数据--", "--忽略买卖盘数据--"},

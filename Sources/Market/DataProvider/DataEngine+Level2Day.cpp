@@ -4,6 +4,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
@@ -128,13 +129,13 @@ bool readSeries(DataEngine& e, BarSeries series, const uint8_t* data, int length
 void sendSeriesRequest(
     DataEngine& e, BarSeries series, std::string_view code, int32_t date, int32_t len)
 {
-    if (e.sendSpanRequest(typeOf(series), code, date, len, 0))
+    if (EngineSteps::sendSpanRequest(e, typeOf(series), code, date, len, 0))
         e.barSeries.barSeriesCode[std::size_t(series)] = code;
 }
 
 void sendIncremental(DataEngine& e, BarSeries series, int32_t date, int32_t len)
 {
-    if (e.holdsBarsOfCurrentSecurity())
+    if (EngineSteps::holdsBarsOfCurrentSecurity(e))
         sendSeriesRequest(e, series, e.kline.klineCode, date, len);
 }
 

@@ -4,6 +4,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/Level2MinBuySellVolItem.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/WireReader.h"
@@ -21,7 +22,7 @@ void sendMinuteSeriesRequest(
 {
     uint8_t start[4] = {};
     WireFormat::storeLE<uint32_t>(start, uint32_t(held));
-    e.sendLevel2Request(type, code, start, kind);
+    EngineSteps::sendLevel2Request(e, type, code, start, kind);
 }
 
 // The running DDX of each minute, in thousandths.

@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/EngineSteps.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 
 #include <cmath>
@@ -22,7 +23,8 @@ void scheduleRefreshTimer(DataEngine& engine, TimerRef& slot, float seconds)
     if (slot)
         slot->invalidate();
     slot = RunLoop::main().scheduleTimer(
-        double(seconds), true, [&engine](Timer& timer) { engine.updatehandleTimer(timer); },
+        double(seconds), true,
+        [&engine](Timer& timer) { EngineSteps::updatehandleTimer(engine, timer); },
         engine.lifetime());
 }
 

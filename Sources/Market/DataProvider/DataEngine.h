@@ -93,7 +93,8 @@ class AttentionTrendListItem;
 // state as one struct held in a member named after the family, so a screen reads
 // `engine.quoteLists.list.wPos` or `engine.security.stk_minute`. The fields keep their names.
 // The request queue, tag byte, sweep timer, receive buffer and pending entries are the engine's
-// own and private.
+// own and private, and so are the steps that work them: intake and dispatch, the timers' and
+// notifications' handlers, the start-up loaders and the request builders the requests share.
 class DataEngine {
 public:
     template <typename T> using Ref = std::shared_ptr<T>;
@@ -178,9 +179,6 @@ public:
     bool parseMargMinute(const uint8_t* data, int length);
 
     // ---- Dynamic quote (DataEngine+DynamicQuote.cpp) ----
-    // Sends a request of kind 0 whose body is the security code alone, in a body of `room`
-    // bytes; a code that does not fit is refused.
-    void sendCodeRequest(uint16_t type, std::string_view code, std::size_t room);
     void requestDynamic(std::string_view code);
     bool parseDynamic(const uint8_t* data, int length);
 
@@ -429,20 +427,8 @@ public:
     Level2State level2;
 
     // ---- Day series kept in the bars (DataEngine+Level2Day.cpp) ----
-    // Sends a request whose body is the security code and then the given fields (laid out
-    // little-endian), in a body of 100 bytes; a code that does not fit is refused (false).
-    bool sendLevel2Request(
-        uint16_t type, std::string_view code, std::span<const uint8_t> fields, int kind);
-    // The same with the fields of a span of bars: the last date wanted and the number of bars.
-    bool sendSpanRequest(uint16_t type, std::string_view code, int32_t date, int32_t len, int kind);
     // The series kept in the day bars by date.
     enum class BarSeries : uint8_t { DDX, DDY, DDZ, CapitalLine, BSPoints };
-    // Whether an answer of the tag generation belongs to the bars held: asked for the security
-    // they are of, and not before the user opened another security.
-    bool answerFitsHeldBars(BarSeries series, uint8_t generation) const;
-    // Whether bars are held and the current static record names their security, as the
-    // incremental requests about those bars need.
-    bool holdsBarsOfCurrentSecurity() const;
     // Day series: date is the last day wanted (0 the latest), len the number of days. The full
     // requests name the security; the incremental ones ask for that of the bars held.
     void requestLevel2DDX(std::string_view code, int32_t date, int32_t len);
@@ -857,7 +843,6 @@ public:
     AccountState account;
 
     // ---- Settings kept in user.plist (DataEngine+Settings.cpp) ----
-    void InitUserInfo();
     void loadUserData();
     // The device id kept in user.plist, made and stored when there is none yet.
     std::string setDeviceID();
@@ -865,7 +850,6 @@ public:
     // ---- Lists and column settings kept in files (DataEngine+StoredLists.cpp) ----
     bool loadRankServerInfo();  // true when stored quote servers were found
     void saveRankServerInfo(const RefList<ServerInfo>& servers);
-    void InitMainPageIconList();
     void loadMainPageBtnList();
     void saveMainPageBtnList();
     void InitFieldSettings(bool reset);
@@ -883,13 +867,7 @@ public:
     void syncSelfStock();
     void addHistoryStock(std::string_view code);
     void delHistoryStock(std::string_view code);
-    // The own-stock and recently viewed lists and the stored advertisement, read as the engine
-    // starts (loadUserData reads them before the user settings).
-    void loadStockLists();
     void saveUserData();
-    // A stored file could not be saved: the first time in the run the user is told that the
-    // settings and own stocks are not being kept.
-    void storedFileNotSaved();
 
     struct SettingsState {
         bool isDisAutoLockScreen = true;
@@ -921,7 +899,6 @@ public:
     void InitTimer();
     // Stops the seven refresh timers and the sweep of unanswered requests.
     void InvalidTimer();
-    void updatehandleTimer(Timer& timer);
     void changeTimertime(const TimerRef& timer, float time);
 
     // Screens tell the timers apart by identity; the intervals are in seconds.
@@ -962,9 +939,6 @@ public:
     void removeAllAttachPackage();
 
     // ---- Request queue, time-outs and start-up resends (DataEngine+Queue.cpp) ----
-    // Hands the queued blocks to the network thread, oldest first, starting the thread when
-    // needed.
-    void doSendRequest();
     // Pending requests: at most one per message type, with the time it was last sent. Adding
     // returns false (and renews the time) when its type was already pending.
     bool addRequestObserver(const Ref<RequestData>& request);
@@ -976,43 +950,16 @@ public:
     void clearRequestObserver(int32_t type);
     // Drops every packet not yet sent and forgets every pending request; the flag is not used.
     void clearRequestQueue(bool flag);
-    // Asks again for the start-up data (the server list in the scheduling phase): after an
-    // answer time-out, and a moment after a network failure.
-    void initialRequest();
     // Sets the application's start-up step (the screens are built: 2).
     void setProgressBarValue(int32_t value);
-    void timerouttimer(Timer& timer);
-    // The sweep timer's handler.
-    void timerListeningFired(Timer& timer);
-    void hideNetworkActivity();
-    void requsetCallBack(const Notification& notification);
-    void responseCallback(const Notification& notification);
-
-    // ---- Intake and dispatch (DataEngine+Dispatch.cpp) ----
-    // The network thread's callback (on the main run loop): received bytes, (bytes, 0) when the
-    // connection ended, or (nullptr, code) for a failure.
-    void recvDataFunc(const uint8_t* data, unsigned length);
-    // Cuts the whole packets off the receive buffer and dispatches them.
-    void parserData();
-    // Drops what the receive buffer holds of an answer that its connection cut short, so that
-    // the next connection's answers are cut where they begin; its request stays pending.
-    void dropUnfinishedAnswer();
-    // Walks a run of whole packets: drops stale answers, expands compressed bodies, parses each
-    // answer and announces it to every receiver.
-    void procResponse(const uint8_t* data, int length);
-    // The Level-2 ten-level book built from the order book just read (five levels a side).
-    void rebuildTenLevelBook();
 
     // ---- Network server list (DataEngine+Servers.cpp) ----
-    void InitSockMangeServerList();  // network server list from the scheduling servers
     // Network server list from the stored quote servers, skipping any that cannot be used; false
     // when none could, and the scheduling servers took over (fallBackToSchedulingServers).
     bool InitSockServerList();
     // Counts a connection failure of the server in use; when none is left, the list is rebuilt
     // from the scheduling servers and the engine returns to the scheduling phase.
     void countServerFailure();
-    // The scheduling servers replace the network server list and the scheduling phase begins.
-    void fallBackToSchedulingServers();
     // A random index into the four scheduling servers (0 to 3), and into the stored quote
     // servers (-1 when none is stored).
     static int getServerInfoIndex();
@@ -1026,10 +973,6 @@ public:
     bool checkNetworkStatus(int* networkType);
     void showNetWorkTip();
     void showNetworkAlert(const std::string& message);
-    // The user closed a tip (the network tip or the SMS alert verdict): tips become rarer.
-    void networkTipClosed();
-    // The answer of an alert whose closing counts as closing a tip.
-    std::function<void()> tipClosedAnswer();
 
     // The server in use and the server lists, the failures counted against them, whether
     // requests are in flight, and the texts of the server-list answer.
@@ -1064,6 +1007,73 @@ private:
     void cancelStartupRetry();
     // Drops what waits in the request queue and the send ring.
     void dropUnsentRequests();
+
+    // The engine's own steps; tests reach them through EngineInternals, the engine's file-local
+    // helpers through EngineSteps.
+    friend struct EngineSteps;
+    // Start-up: the user's settings and stored lists, and the network server list.
+    void InitUserInfo();
+    void InitMainPageIconList();
+    // The own-stock and recently viewed lists and the stored advertisement, read as the engine
+    // starts (loadUserData reads them before the user settings).
+    void loadStockLists();
+    void InitSockMangeServerList();  // network server list from the scheduling servers
+    // The scheduling servers replace the network server list and the scheduling phase begins.
+    void fallBackToSchedulingServers();
+    // A stored file could not be saved: the first time in the run the user is told that the
+    // settings and own stocks are not being kept.
+    void storedFileNotSaved();
+
+    // Request builders the named requests share. Sends a request of kind 0 whose body is the
+    // security code alone, in a body of `room` bytes; a code that does not fit is refused.
+    void sendCodeRequest(uint16_t type, std::string_view code, std::size_t room);
+    // Sends a request whose body is the security code and then the given fields (laid out
+    // little-endian), in a body of 100 bytes; a code that does not fit is refused (false).
+    bool sendLevel2Request(
+        uint16_t type, std::string_view code, std::span<const uint8_t> fields, int kind);
+    // The same with the fields of a span of bars: the last date wanted and the number of bars.
+    bool sendSpanRequest(uint16_t type, std::string_view code, int32_t date, int32_t len, int kind);
+    // Whether an answer of the tag generation belongs to the bars held: asked for the security
+    // they are of, and not before the user opened another security.
+    bool answerFitsHeldBars(BarSeries series, uint8_t generation) const;
+    // Whether bars are held and the current static record names their security, as the
+    // incremental requests about those bars need.
+    bool holdsBarsOfCurrentSecurity() const;
+
+    // The request queue, its time-outs and the network activity shown. Hands the queued blocks
+    // to the network thread, oldest first, starting the thread when needed.
+    void doSendRequest();
+    // Asks again for the start-up data (the server list in the scheduling phase): after an
+    // answer time-out, and a moment after a network failure.
+    void initialRequest();
+    void timerouttimer(Timer& timer);
+    // The sweep timer's handler.
+    void timerListeningFired(Timer& timer);
+    // A refresh timer's tick, announced to every receiver.
+    void updatehandleTimer(Timer& timer);
+    void hideNetworkActivity();
+    void requsetCallBack(const Notification& notification);
+    void responseCallback(const Notification& notification);
+
+    // Intake and dispatch. The network thread's callback (on the main run loop): received
+    // bytes, (bytes, 0) when the connection ended, or (nullptr, code) for a failure.
+    void recvDataFunc(const uint8_t* data, unsigned length);
+    // Cuts the whole packets off the receive buffer and dispatches them.
+    void parserData();
+    // Drops what the receive buffer holds of an answer that its connection cut short, so that
+    // the next connection's answers are cut where they begin; its request stays pending.
+    void dropUnfinishedAnswer();
+    // Walks a run of whole packets: drops stale answers, expands compressed bodies, parses each
+    // answer and announces it to every receiver.
+    void procResponse(const uint8_t* data, int length);
+    // The Level-2 ten-level book built from the order book just read (five levels a side).
+    void rebuildTenLevelBook();
+
+    // Network tips. The user closed a tip (the network tip or the SMS alert verdict): tips become
+    // rarer.
+    void networkTipClosed();
+    // The answer of an alert whose closing counts as closing a tip.
+    std::function<void()> tipClosedAnswer();
 
     // The engine's own request machinery: the answer time-out, the retry after a failure, the
     // pending entries, the queued blocks, the receive buffer, the sweep timer, the open group, the

@@ -44,7 +44,10 @@ protected:
         OfflineEngineTest::TearDown();
     }
 
-    void receive(const Bytes& bytes) { e->recvDataFunc(bytes.data(), unsigned(bytes.size())); }
+    void receive(const Bytes& bytes)
+    {
+        EngineInternals::recvDataFunc(*e, bytes.data(), unsigned(bytes.size()));
+    }
     void pending(int32_t type)
     {
         auto request = std::make_shared<RequestData>();
@@ -191,7 +194,7 @@ TEST_F(AnswerDispatch, RunStartingWithAZeroByteIsDroppedWhole)
 {
     Bytes run = concat({packet(0x7B, 2207), packet(0x7B, 2207)});
     run[0] = 0;
-    e->procResponse(run.data(), int(run.size()));
+    EngineInternals::procResponse(*e, run.data(), int(run.size()));
     EXPECT_TRUE(recorder.heard.empty());
 }
 
@@ -201,7 +204,7 @@ TEST_F(AnswerDispatch, WalkNeverReadsPastTheRun)
     for (size_t cut = 1; cut < whole.size(); ++cut) {
         recorder.heard.clear();
         const Bytes run(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
-        e->procResponse(run.data(), int(run.size()));
+        EngineInternals::procResponse(*e, run.data(), int(run.size()));
         EXPECT_EQ(recorder.heard, cut >= 7 ? Heard{"Index"} : Heard{}) << cut;
     }
 }
@@ -235,7 +238,7 @@ TEST_F(AnswerDispatch, HalfAnswerOfAnEndedConnectionIsDropped)
         recorder.heard.clear();
         pending(2207);
         receive(Bytes(index.begin(), index.begin() + 9));
-        e->recvDataFunc(c.data, c.code);
+        EngineInternals::recvDataFunc(*e, c.data, c.code);
         EXPECT_TRUE(EngineInternals::_rcvdBytes(*e).empty());
         EXPECT_EQ(isPending(2207), c.staysPending);
         receive(packet(0x7B, 2907));
@@ -269,7 +272,7 @@ TEST_F(AnswerDispatch, TenLevelBookTakesTheOrderBookOnlyWhenItHasTenRows)
         e->orderBook.buyselldata->buysellitem[size_t(i)].price = 100 + i;
         e->orderBook.buyselldata->buysellitem[size_t(i)].vol = 10 * i;
     }
-    e->rebuildTenLevelBook();
+    EngineInternals::rebuildTenLevelBook(*e);
     const auto& rows = e->level2.l2exbuysellinfo->L2Exbuyselllist;
     ASSERT_EQ(rows.size(), 20u);
     for (int i = 0; i < 20; ++i) {
@@ -279,7 +282,7 @@ TEST_F(AnswerDispatch, TenLevelBookTakesTheOrderBookOnlyWhenItHasTenRows)
     }
 
     e->orderBook.buyselldata->buysellitem.resize(8);
-    e->rebuildTenLevelBook();
+    EngineInternals::rebuildTenLevelBook(*e);
     EXPECT_TRUE(e->level2.l2exbuysellinfo->L2Exbuyselllist.empty());
 }
 

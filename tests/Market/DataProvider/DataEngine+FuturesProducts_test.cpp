@@ -194,7 +194,7 @@ TEST_F(FuturesProducts, TheDispatchReadsBothAnswersWhateverTheirGeneration)
         DataEngine::setHeader(packet.data(), type, uint16_t(body.size()));
         packet[0] = uint8_t(((EngineInternals::ctag__(*e) + 1) & 0x3F) | 0x80);
         packet.insert(packet.end(), body.begin(), body.end());
-        e->procResponse(packet.data(), int(packet.size()));
+        EngineInternals::procResponse(*e, packet.data(), int(packet.size()));
     }
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"categories", "products"}));
     EXPECT_EQ(column("Name").size(), 3u);

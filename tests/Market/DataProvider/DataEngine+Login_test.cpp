@@ -9,6 +9,7 @@
 #include "Market/DataProvider/UserPower.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "quote-server/QuoteReply.h"
+#include "support/EngineInternals.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 
@@ -310,11 +311,11 @@ TEST_F(LoginMessages, AnAnswerIsDroppedWhileTheLoginScreenHasGivenUp)
     fx::Login answer;
     const Bytes packet = QuoteReply::packet(0x40, 2936, 0, answer.body()).bytes();
     e->account.nLoginStatus = 1;
-    e->procResponse(packet.data(), int(packet.size()));
+    EngineInternals::procResponse(*e, packet.data(), int(packet.size()));
     EXPECT_EQ(listener.logins, 0);
     EXPECT_EQ(e->account.userpower, nullptr);
     e->account.nLoginStatus = 0;
-    e->procResponse(packet.data(), int(packet.size()));
+    EngineInternals::procResponse(*e, packet.data(), int(packet.size()));
     EXPECT_EQ(listener.logins, 1);
     EXPECT_NE(e->account.userpower, nullptr);
     e->observer->deatchObserver(&listener);

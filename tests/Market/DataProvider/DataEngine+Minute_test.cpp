@@ -45,7 +45,7 @@ protected:
     void receive(Bytes packet, int kind)
     {
         packet[0] = uint8_t((EngineInternals::ctag__(*e) & 0x3F) | kind << 6);
-        e->procResponse(packet.data(), int(packet.size()));
+        EngineInternals::procResponse(*e, packet.data(), int(packet.size()));
     }
     static Bytes plainPacket(const Bytes& body)
     {

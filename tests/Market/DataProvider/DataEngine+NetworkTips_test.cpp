@@ -39,7 +39,7 @@ protected:
         OfflineEngineTest::TearDown();
     }
 
-    void fail(int code) { e->recvDataFunc(nullptr, unsigned(code)); }
+    void fail(int code) { EngineInternals::recvDataFunc(*e, nullptr, unsigned(code)); }
     // A block waiting in the queue and its pending entry, as a send leaves them.
     void waiting(uint16_t type)
     {
@@ -161,7 +161,7 @@ TEST_F(NetworkTips, StartUpAsksAgainOnceForFailuresInARowAndNotAfterAnAnswer)
     startup.resent.clear();
     fail(5);
     Bytes answer = request(MessageType::kServerTime, 4);
-    e->recvDataFunc(answer.data(), unsigned(answer.size()));
+    EngineInternals::recvDataFunc(*e, answer.data(), unsigned(answer.size()));
     RunLoop::main().advance(1);
     EXPECT_TRUE(startup.resent.empty());
     e->startupDelegate = nullptr;

@@ -229,7 +229,7 @@ TEST_F(FundPages, TheDispatchAnnouncesWhatWasReadAndTheEmptyPagesThatWaitForIt)
             listener.heard.clear();
             const Bytes packet =
                 QuoteReply::packet(EngineInternals::ctag__(*e) & 0x3F, type, 0, sent).bytes();
-            e->procResponse(packet.data(), int(packet.size()));
+            EngineInternals::procResponse(*e, packet.data(), int(packet.size()));
             const bool announced =
                 sent.size() == body.size() || (sent.empty() && type >= 2310 && type <= 2312);
             EXPECT_EQ(listener.heard,

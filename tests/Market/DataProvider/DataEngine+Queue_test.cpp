@@ -153,7 +153,7 @@ TEST_F(RequestQueue, RefusedConnectionsDoNotUseUpTheStartUpResends)
     e->startupDelegate = &startup;
     const int refusals = 3 * DataEngine::kMaxStartupResends;
     for (int refusal = 0; refusal < refusals; ++refusal) {
-        e->recvDataFunc(nullptr, 1);
+        EngineInternals::recvDataFunc(*e, nullptr, 1);
         RunLoop::main().advance(0.5);
     }
     EXPECT_EQ(e->startup.startupResends, 0);

@@ -42,12 +42,12 @@ protected:
         DataEngine::setHeader(packet.data(), type, uint16_t(body.size()));
         packet[0] = uint8_t((EngineInternals::ctag__(*e) & 0x3F) | kind << 6);
         packet.insert(packet.end(), body.begin(), body.end());
-        e->procResponse(packet.data(), int(packet.size()));
+        EngineInternals::procResponse(*e, packet.data(), int(packet.size()));
     }
     void receivePacket(Bytes packet, int kind)
     {
         packet[0] = uint8_t((EngineInternals::ctag__(*e) & 0x3F) | kind << 6);
-        e->procResponse(packet.data(), int(packet.size()));
+        EngineInternals::procResponse(*e, packet.data(), int(packet.size()));
     }
 };
 

@@ -381,7 +381,7 @@ TEST_F(ServiceTexts, TheDispatchMarksCommentaryByItsRequestKindAndSaysWhenAPageI
         const Bytes bytes =
             QuoteReply::packet(uint8_t(tag | (EngineInternals::ctag__(*e) & 0x3F)), type, 0, body)
                 .bytes();
-        e->recvDataFunc(bytes.data(), unsigned(bytes.size()));
+        EngineInternals::recvDataFunc(*e, bytes.data(), unsigned(bytes.size()));
     };
     receive(0x00, 2600, {1, 2, 3, 4});  // too short to carry an item
     receive(0x40, 2600, {9, 9});

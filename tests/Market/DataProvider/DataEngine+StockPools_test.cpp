@@ -7,6 +7,7 @@
 #include "Market/DataProvider/SPoolStockList.h"
 #include "Market/DataProvider/StockPoolAnswerFixtures.h"
 #include "quote-server/QuoteReply.h"
+#include "support/EngineInternals.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 
@@ -444,12 +445,12 @@ TEST_F(StockPoolMessages, EmptyAnswersThroughTheDispatch)
     e->observer->attachObserver(&listener);
     for (uint16_t type : {2949, 2950, 2951, 2952, 2953}) {
         const Bytes packet = QuoteReply::packet(0x00 | 5, type, 0, {}).bytes();
-        e->procResponse(packet.data(), int(packet.size()));
+        EngineInternals::procResponse(*e, packet.data(), int(packet.size()));
     }
     EXPECT_EQ(listener.noData, 2);
     EXPECT_EQ(listener.configs, 0);
     const Bytes packet = QuoteReply::packet(5, 2952, 0, fx::newer(1, "SH600000", 201, "")).bytes();
-    e->procResponse(packet.data(), int(packet.size()));
+    EngineInternals::procResponse(*e, packet.data(), int(packet.size()));
     EXPECT_EQ(listener.newers, 1);
     EXPECT_EQ(e->settings.spNewerStatusId, 1);
     e->observer->deatchObserver(&listener);

@@ -28,9 +28,72 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace {
+
+// The engine's own steps: taking in what the network thread received, walking answers, the
+// handlers of its timers and notifications, its start-up and the builders behind the named
+// requests. Outside the engine a call to any of them does not compile: a screen could otherwise
+// feed the dispatch bytes no server sent, or send a request no screen asks for. Tests reach them
+// through EngineInternals.
+using Bars = DataEngine::BarSeries;
+// clang-format off
+template <typename E> concept ReachesProcResponse = requires(E& e, const uint8_t* p) { e.procResponse(p, 0); };
+template <typename E> concept ReachesRecvDataFunc = requires(E& e, const uint8_t* p) { e.recvDataFunc(p, 0u); };
+template <typename E> concept ReachesParserData = requires(E& e) { e.parserData(); };
+template <typename E> concept ReachesDropUnfinishedAnswer = requires(E& e) { e.dropUnfinishedAnswer(); };
+template <typename E> concept ReachesRebuildTenLevelBook = requires(E& e) { e.rebuildTenLevelBook(); };
+template <typename E> concept ReachesTimerouttimer = requires(E& e, Timer& t) { e.timerouttimer(t); };
+template <typename E> concept ReachesTimerListeningFired = requires(E& e, Timer& t) { e.timerListeningFired(t); };
+template <typename E> concept ReachesUpdatehandleTimer = requires(E& e, Timer& t) { e.updatehandleTimer(t); };
+template <typename E> concept ReachesRequsetCallBack = requires(E& e, const Notification& n) { e.requsetCallBack(n); };
+template <typename E> concept ReachesResponseCallback = requires(E& e, const Notification& n) { e.responseCallback(n); };
+template <typename E> concept ReachesHideNetworkActivity = requires(E& e) { e.hideNetworkActivity(); };
+template <typename E> concept ReachesDoSendRequest = requires(E& e) { e.doSendRequest(); };
+template <typename E> concept ReachesInitialRequest = requires(E& e) { e.initialRequest(); };
+template <typename E> concept ReachesSendCodeRequest = requires(E& e) { e.sendCodeRequest(uint16_t(0), "", 0u); };
+template <typename E> concept ReachesSendLevel2Request = requires(E& e, std::span<const uint8_t> f) { e.sendLevel2Request(uint16_t(0), "", f, 0); };
+template <typename E> concept ReachesSendSpanRequest = requires(E& e) { e.sendSpanRequest(uint16_t(0), "", 0, 0, 0); };
+template <typename E> concept ReachesAnswerFitsHeldBars = requires(const E& e) { e.answerFitsHeldBars(Bars::DDX, uint8_t(0)); };
+template <typename E> concept ReachesHoldsBarsOfCurrentSecurity = requires(const E& e) { e.holdsBarsOfCurrentSecurity(); };
+template <typename E> concept ReachesInitSockMangeServerList = requires(E& e) { e.InitSockMangeServerList(); };
+template <typename E> concept ReachesFallBackToSchedulingServers = requires(E& e) { e.fallBackToSchedulingServers(); };
+template <typename E> concept ReachesStoredFileNotSaved = requires(E& e) { e.storedFileNotSaved(); };
+template <typename E> concept ReachesTipClosedAnswer = requires(E& e) { e.tipClosedAnswer(); };
+template <typename E> concept ReachesNetworkTipClosed = requires(E& e) { e.networkTipClosed(); };
+template <typename E> concept ReachesInitMainPageIconList = requires(E& e) { e.InitMainPageIconList(); };
+template <typename E> concept ReachesLoadStockLists = requires(E& e) { e.loadStockLists(); };
+template <typename E> concept ReachesInitUserInfo = requires(E& e) { e.InitUserInfo(); };
+// clang-format on
+static_assert(!ReachesProcResponse<DataEngine>);
+static_assert(!ReachesRecvDataFunc<DataEngine>);
+static_assert(!ReachesParserData<DataEngine>);
+static_assert(!ReachesDropUnfinishedAnswer<DataEngine>);
+static_assert(!ReachesRebuildTenLevelBook<DataEngine>);
+static_assert(!ReachesTimerouttimer<DataEngine>);
+static_assert(!ReachesTimerListeningFired<DataEngine>);
+static_assert(!ReachesUpdatehandleTimer<DataEngine>);
+static_assert(!ReachesRequsetCallBack<DataEngine>);
+static_assert(!ReachesResponseCallback<DataEngine>);
+static_assert(!ReachesHideNetworkActivity<DataEngine>);
+static_assert(!ReachesDoSendRequest<DataEngine>);
+static_assert(!ReachesInitialRequest<DataEngine>);
+static_assert(!ReachesSendCodeRequest<DataEngine>);
+static_assert(!ReachesSendLevel2Request<DataEngine>);
+static_assert(!ReachesSendSpanRequest<DataEngine>);
+static_assert(!ReachesAnswerFitsHeldBars<DataEngine>);
+static_assert(!ReachesHoldsBarsOfCurrentSecurity<DataEngine>);
+static_assert(!ReachesInitSockMangeServerList<DataEngine>);
+static_assert(!ReachesFallBackToSchedulingServers<DataEngine>);
+static_assert(!ReachesStoredFileNotSaved<DataEngine>);
+static_assert(!ReachesTipClosedAnswer<DataEngine>);
+static_assert(!ReachesNetworkTipClosed<DataEngine>);
+static_assert(!ReachesInitMainPageIconList<DataEngine>);
+static_assert(!ReachesLoadStockLists<DataEngine>);
+static_assert(!ReachesInitUserInfo<DataEngine>);
 
 using DataEngineTest = EngineTest;
 

@@ -19,6 +19,6 @@ protected:
         packet[0] = uint8_t(((EngineInternals::ctag__(*e) & 0x3F) ^ otherGeneration) | kind << 6);
         packet[3] = uint8_t(attributes);
         packet.insert(packet.end(), body.begin(), body.end());
-        e->procResponse(packet.data(), int(packet.size()));
+        EngineInternals::procResponse(*e, packet.data(), int(packet.size()));
     }
 };
