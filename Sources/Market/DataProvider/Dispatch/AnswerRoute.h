@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 // How the dispatch hands an answer to its message family: the answer as a route sees it, the
 // route's columns and the helpers the rows are written with. Each family lists the rows of the
@@ -63,10 +64,26 @@ struct AnswerRoute {
     const char* ignoredIncremental = nullptr;  // the same for request kind 1, when it differs
 };
 
-// Reads the body with a method of the engine that takes (data, length).
-template <bool (DataEngine::*Method)(const uint8_t*, int)> bool body(DataEngine& e, const Answer& a)
+template <typename Method> struct ParserClass;
+template <typename Holder> struct ParserClass<bool (Holder::*)(const uint8_t*, int)> {
+    using type = Holder;
+};
+
+// What a parser runs on: the engine for a parser of its own, else the family holding it, which
+// finds itself in the engine (Family::of).
+template <typename Holder> Holder& parserHolder(DataEngine& e)
 {
-    return (e.*Method)(a.data(), a.length());
+    if constexpr (std::is_same_v<Holder, DataEngine>)
+        return e;
+    else
+        return Holder::of(e);
+}
+
+// Reads the body with a parser that takes (data, length), of the engine or of a family.
+template <auto Method> bool body(DataEngine& e, const Answer& a)
+{
+    using Holder = typename ParserClass<decltype(Method)>::type;
+    return (parserHolder<Holder>(e).*Method)(a.data(), a.length());
 }
 
 // Announces with 0 (or null), as most answers are announced.
