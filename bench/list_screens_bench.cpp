@@ -8,6 +8,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
+#include "Market/DataProvider/ExchangeRates/ExchangeRateState.h"
 #include "Market/DataProvider/IndexGXItem.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/DataProvider/PlantList.h"
@@ -21,6 +22,7 @@
 #include "Market/ViewController/StockAttentionViewController.h"
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UINavigationController.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 #include <string>
@@ -118,7 +120,7 @@ void BM_RateTableFrame(benchmark::State& state)
             rate->name = names[n];
             rate->bit = 4;
             rate->value = 68310 + n * 1111;
-            e.funds.rmbratelist.push_back(rate);
+            EngineInternals::exchangeRates(e).rmbratelist.push_back(rate);
         }
         show(window, std::make_shared<RMBRateViewController>());
         e.observer->fireRMBRate(nullptr);

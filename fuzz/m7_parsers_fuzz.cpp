@@ -3,6 +3,8 @@
 // it accepts must format without fault.
 #include "FuzzEngine.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Dispatch/AnswerRoute.h"
+#include "Market/DataProvider/ExchangeRates/ExchangeRateFamily.h"
 #include "Market/DataProvider/OpenFundHoldItem.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
@@ -14,20 +16,20 @@
 
 namespace {
 
-using Parse = bool (DataEngine::*)(const uint8_t*, int);
+using namespace AnswerRouting;
 
-constexpr Parse kParsers[] = {
-    &DataEngine::parseOpenFundList,
-    &DataEngine::parseOpenFundMoneyList,
-    &DataEngine::parseOpenFundInfo,
-    &DataEngine::parseOpenFundTrend,
-    &DataEngine::parseOpenFundHolderStock,
-    &DataEngine::parseOpenFundShares,
-    &DataEngine::parseOpenFundStruct,
-    &DataEngine::parseOpenFundDetail,
-    &DataEngine::parseOpenNewsList,
-    &DataEngine::parseOpenNewsCentent,
-    &DataEngine::parseRMBRate,
+constexpr Read kParsers[] = {
+    body<&DataEngine::parseOpenFundList>,
+    body<&DataEngine::parseOpenFundMoneyList>,
+    body<&DataEngine::parseOpenFundInfo>,
+    body<&DataEngine::parseOpenFundTrend>,
+    body<&DataEngine::parseOpenFundHolderStock>,
+    body<&DataEngine::parseOpenFundShares>,
+    body<&DataEngine::parseOpenFundStruct>,
+    body<&DataEngine::parseOpenFundDetail>,
+    body<&DataEngine::parseOpenNewsList>,
+    body<&DataEngine::parseOpenNewsCentent>,
+    body<&ExchangeRateFamily::parseRMBRate>,
 };
 
 void formatLists(DataEngine& e)
@@ -45,7 +47,7 @@ void formatLists(DataEngine& e)
         row->getVValueString();
         row->getDateString();
     }
-    for (auto& rate : e.funds.rmbratelist)
+    for (auto& rate : e.rmbRates().rmbratelist)
         rate->getValueString();
 }
 
@@ -77,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     DataEngine& e = fuzzEngine("m7-parsers-fuzz");
-    const Parse parse = kParsers[data[0] % std::size(kParsers)];
-    if ((e.*parse)(data + 1, int(size - 1))) {
+    const Read parse = kParsers[data[0] % std::size(kParsers)];
+    if (parse(e, Answer{.body = {data + 1, size - 1}})) {
         formatLists(e);
         formatPages(e);
     }

@@ -2,6 +2,7 @@
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/EngineTestFixture.h"
+#include "Market/DataProvider/ExchangeRates/ExchangeRateState.h"
 #include "Market/DataProvider/OpenFundHoldItem.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
@@ -138,11 +139,11 @@ TEST_F(PlausibleMarketAnswers, ExchangeRatesComeWithTheirDigits)
 {
     DataEngine& e = DataEngine::Instance();
     askWithBody(2500, {0});
-    EXPECT_EQ(e.funds.rmbratedate, 20241011);
-    ASSERT_EQ(e.funds.rmbratelist.size(), 5u);
-    EXPECT_EQ(e.funds.rmbratelist[0]->name, "美元");
-    EXPECT_EQ(e.funds.rmbratelist[0]->getValueString(), "7.0810");
-    EXPECT_EQ(e.funds.rmbratelist[3]->getValueString(), "0.91118");
+    EXPECT_EQ(e.rmbRates().rmbratedate, 20241011);
+    ASSERT_EQ(e.rmbRates().rmbratelist.size(), 5u);
+    EXPECT_EQ(e.rmbRates().rmbratelist[0]->name, "美元");
+    EXPECT_EQ(e.rmbRates().rmbratelist[0]->getValueString(), "7.0810");
+    EXPECT_EQ(e.rmbRates().rmbratelist[3]->getValueString(), "0.91118");
 }
 
 // Both lookups find, in the market's order, the securities whose code starts with the text (with

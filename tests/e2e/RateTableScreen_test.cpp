@@ -3,9 +3,11 @@
 #include "Graphics/RecordingContext.h"
 #include "Market/CustomClasses/ScrollView.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/ExchangeRates/ExchangeRateState.h"
 #include "Market/DataProvider/RMBRateItem.h"
 #include "Market/View/RMBRateView.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -58,12 +60,12 @@ TEST_F(RateTableScreen, TheServersRatesFillTheTable)
     e->requestRMBRate();
     ASSERT_NO_FATAL_FAILURE(exchange());
     settle();
-    const std::size_t n = e->funds.rmbratelist.size();
+    const std::size_t n = e->rmbRates().rmbratelist.size();
     ASSERT_GT(n, 0u);
     EXPECT_EQ(screen->rateView().frame().height, double((n + 1) * 40));
     const std::vector<RecordingContext::Operation> texts = record().operations(Kind::Text);
     ASSERT_EQ(texts.size(), 2 + 2 * n);
-    EXPECT_EQ(texts[2].text, e->funds.rmbratelist[0]->name);
+    EXPECT_EQ(texts[2].text, e->rmbRates().rmbratelist[0]->name);
     saveScreenshotForReview("rate-table");
 }
 
@@ -73,8 +75,9 @@ TEST_F(RateTableScreen, FiveRatesMakeTheTable240High)
 {
     for (int answer = 0; answer < 2; ++answer) {
         SCOPED_TRACE(answer);
-        e->funds.rmbratelist = {rate("美元", 68310, 4), rate("欧元", 74012, 4),
-            rate("日元", 5012, 4), rate("港币", 8801, 4), rate("英镑", 0, 4)};
+        EngineInternals::exchangeRates(*e).rmbratelist = {rate("美元", 68310, 4),
+            rate("欧元", 74012, 4), rate("日元", 5012, 4), rate("港币", 8801, 4),
+            rate("英镑", 0, 4)};
         e->observer->fireRMBRate(nullptr);
         settle();
         EXPECT_EQ(screen->rateView().frame(), (Rect{0, 0, 320, 240}));

@@ -37,4 +37,8 @@ struct EngineInternals {
         e.procResponse(data, length);
     }
     static void rebuildTenLevelBook(DataEngine& e) { e.rebuildTenLevelBook(); }
+    // The state of a message family, for tests that set what a screen shows. Defined in
+    // EngineInternals+Families.h, so that this header, which most engine tests include, does not
+    // make them recompile whenever a family's state changes.
+    inline static ExchangeRateState& exchangeRates(DataEngine& e);
 };

@@ -3,6 +3,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/DocumentPlist.h"
+#include "Market/DataProvider/ExchangeRates/ExchangeRateFamily.h"
 
 #ifndef HONGYUE_BUNDLE_VERSION
 #error "HONGYUE_BUNDLE_VERSION must name the application's version"
@@ -43,6 +44,7 @@ bool DataEngine::hasInstance()
 
 DataEngine::DataEngine()
     : observer(std::make_unique<DataEngineObserver>())
+    , exchangeRates_(std::make_unique<ExchangeRateFamily>())
 {
     startup.strCurVerNo = HONGYUE_BUNDLE_VERSION;
     // Every other value of a new engine is its field's initialiser.

@@ -73,7 +73,6 @@ class OpenFundHoldItem;
 class OpenFundSharesItem;
 class OpenFundStructItem;
 class OpenFundNewsItem;
-class RMBRateItem;
 class ScrollTextItem;
 class PromptTextItem;
 class DelegateInfoList;
@@ -81,6 +80,9 @@ class SPoolStockList;
 class SPoolPoolInfo;
 class SPoolNewerInfo;
 class AttentionTrendListItem;
+// Message families, held privately; readers get their state through const accessors.
+class ExchangeRateFamily;
+struct ExchangeRateState;
 
 // The one object that holds the application's market-data state: the request machinery, the
 // refresh timers, the user's settings and lists, and every record an answer delivers. Screens
@@ -618,10 +620,10 @@ public:
     // Sets news_title and news_content; the text is kept whole, however long.
     bool parseOpenNewsCentent(const uint8_t* data, int length);
 
-    // ---- Exchange rates (DataEngine+ExchangeRates.cpp) ----
+    // ---- Exchange rates (ExchangeRates/DataEngine+ExchangeRates.cpp) ----
     // The renminbi exchange rates, with their date.
     void requestRMBRate();
-    bool parseRMBRate(const uint8_t* data, int length);
+    const ExchangeRateState& rmbRates() const;
 
     struct FundState {
         RefList<OpenFundList_Stock> openfundstocklist;
@@ -639,8 +641,6 @@ public:
         std::string openfunddetail;
         RefList<OpenFundNewsItem> openfundnewslist;
         std::string news_title, news_content;
-        RefList<RMBRateItem> rmbratelist;
-        int32_t rmbratedate = 0;
     };
     FundState funds;
 
@@ -1093,6 +1093,8 @@ private:
     // thread there, as a server that refuses every connection at once can.
     std::function<void()> threadStartedForTesting;
 
+    std::unique_ptr<ExchangeRateFamily> exchangeRates_;
+
     LifetimeToken lifetime_;
     friend struct EngineInternals;  // the tests' view of the machinery
     friend class RequestGroup;
@@ -1100,4 +1102,5 @@ private:
     // RequestGroup calls them.
     void beginGroupPack();
     void endGroupPack();
+    friend class ExchangeRateFamily;
 };

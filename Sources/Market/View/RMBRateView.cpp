@@ -1,6 +1,7 @@
 #include "Market/View/RMBRateView.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/ExchangeRates/ExchangeRateState.h"
 #include "Market/DataProvider/RMBRateItem.h"
 #include "Util/ColorConstant.h"
 #include "Market/CustomClasses/Gdip.h"
@@ -11,7 +12,7 @@ constexpr Gdip::TextStyle kCellText{.bold = true, .fontSize = 20, .verticallyCen
 
 const auto& rates()
 {
-    return DataEngine::Instance().funds.rmbratelist;
+    return DataEngine::Instance().rmbRates().rmbratelist;
 }
 
 UIColor named(const char* name)

@@ -4,6 +4,7 @@
 #include "Market/DataProvider/AnswerRecorder.h"
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/Dispatch/AnswerRoute.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/ServerListAnswer.h"
@@ -284,6 +285,22 @@ TEST_F(AnswerDispatch, TenLevelBookTakesTheOrderBookOnlyWhenItHasTenRows)
     e->orderBook.buyselldata->buysellitem.resize(8);
     EngineInternals::rebuildTenLevelBook(*e);
     EXPECT_TRUE(e->level2.l2exbuysellinfo->L2Exbuyselllist.empty());
+}
+
+// The families list their rows apart; merged, every answer type the engine reads has exactly one
+// route, in type order for the lookup. A row lost or listed twice changes this list.
+TEST(AnswerRoutes, EveryReadTypeHasOneRouteInTypeOrder)
+{
+    const std::vector<uint16_t> routed = {1000, 1001, 1902, 1903, 1904, 2000, 2201, 2203, 2204,
+        2206, 2207, 2300, 2301, 2310, 2311, 2312, 2313, 2314, 2315, 2320, 2321, 2500, 2600, 2602,
+        2902, 2903, 2904, 2906, 2907, 2908, 2910, 2911, 2912, 2913, 2914, 2915, 2917, 2918, 2919,
+        2920, 2922, 2923, 2924, 2927, 2928, 2929, 2930, 2931, 2932, 2933, 2936, 2937, 2938, 2939,
+        2940, 2941, 2942, 2943, 2944, 2945, 2946, 2947, 2948, 2949, 2950, 2951, 2952, 2953, 2954,
+        2955, 2957, 2958, 2960, 2962, 2963, 2964, 2965};
+    std::vector<uint16_t> types;
+    for (const AnswerRouting::AnswerRoute& route : AnswerRouting::answerRoutes())
+        types.push_back(route.type);
+    EXPECT_EQ(types, routed);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/ExchangeRates/ExchangeRateFamily.h"
 #include "Market/DataProvider/FundAnswerFixtures.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/RMBRateItem.h"
@@ -19,36 +20,37 @@ const Bytes kRates =
 
 TEST_F(ExchangeRates, AnAnswerReplacesTheRatesEachWithItsDigits)
 {
-    ASSERT_TRUE(fx::parse(&DataEngine::parseRMBRate, kRates));
-    EXPECT_EQ(e->funds.rmbratedate, 20110315);
-    ASSERT_EQ(e->funds.rmbratelist.size(), 3u);
-    RMBRateItem& dollar = *e->funds.rmbratelist[0];
+    ASSERT_TRUE(fx::parse(&ExchangeRateFamily::parseRMBRate, kRates));
+    EXPECT_EQ(e->rmbRates().rmbratedate, 20110315);
+    ASSERT_EQ(e->rmbRates().rmbratelist.size(), 3u);
+    RMBRateItem& dollar = *e->rmbRates().rmbratelist[0];
     EXPECT_EQ(dollar.name, "美元");
     EXPECT_EQ(dollar.getValueString(), "6.5781");
-    EXPECT_EQ(e->funds.rmbratelist[1]->getValueString(), "0.0802");
-    EXPECT_EQ(e->funds.rmbratelist[2]->bit, 5);
-    EXPECT_EQ(e->funds.rmbratelist[2]->getValueString(), "0.84512");
+    EXPECT_EQ(e->rmbRates().rmbratelist[1]->getValueString(), "0.0802");
+    EXPECT_EQ(e->rmbRates().rmbratelist[2]->bit, 5);
+    EXPECT_EQ(e->rmbRates().rmbratelist[2]->getValueString(), "0.84512");
 
-    ASSERT_TRUE(fx::parse(&DataEngine::parseRMBRate, fx::rates(20110316, {{"欧元", 4, 0}})));
-    ASSERT_EQ(e->funds.rmbratelist.size(), 1u);
-    EXPECT_EQ(e->funds.rmbratelist[0]->getValueString(), "--");
-    ASSERT_TRUE(fx::parse(&DataEngine::parseRMBRate, fx::rates(20110317, {})));
-    EXPECT_TRUE(e->funds.rmbratelist.empty());
-    EXPECT_EQ(e->funds.rmbratedate, 20110317);
+    ASSERT_TRUE(
+        fx::parse(&ExchangeRateFamily::parseRMBRate, fx::rates(20110316, {{"欧元", 4, 0}})));
+    ASSERT_EQ(e->rmbRates().rmbratelist.size(), 1u);
+    EXPECT_EQ(e->rmbRates().rmbratelist[0]->getValueString(), "--");
+    ASSERT_TRUE(fx::parse(&ExchangeRateFamily::parseRMBRate, fx::rates(20110317, {})));
+    EXPECT_TRUE(e->rmbRates().rmbratelist.empty());
+    EXPECT_EQ(e->rmbRates().rmbratedate, 20110317);
 }
 
 TEST_F(ExchangeRates, CutOrGarbledAnswersLeaveTheRatesAsTheyWere)
 {
-    ASSERT_TRUE(fx::parse(&DataEngine::parseRMBRate, kRates));
+    ASSERT_TRUE(fx::parse(&ExchangeRateFamily::parseRMBRate, kRates));
     const auto held = [&] {
-        return fx::heldState(e->funds.rmbratelist) + std::to_string(e->funds.rmbratedate);
+        return fx::heldState(e->rmbRates().rmbratelist) + std::to_string(e->rmbRates().rmbratedate);
     };
-    fx::expectEveryPrefixRefused(
-        "rates", &DataEngine::parseRMBRate, fx::rates(20110316, {{"英镑", 4, 102345}}), held);
+    fx::expectEveryPrefixRefused("rates", &ExchangeRateFamily::parseRMBRate,
+        fx::rates(20110316, {{"英镑", 4, 102345}}), held);
     Bytes negative = kRates;
     negative[5] = 0x80;
-    EXPECT_FALSE(fx::parse(&DataEngine::parseRMBRate, negative));
-    EXPECT_EQ(e->funds.rmbratedate, 20110315);
+    EXPECT_FALSE(fx::parse(&ExchangeRateFamily::parseRMBRate, negative));
+    EXPECT_EQ(e->rmbRates().rmbratedate, 20110315);
 }
 
 TEST_F(ExchangeRates, TheRequestIsOneZeroByte)

@@ -2,6 +2,7 @@
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/ExchangeRates/ExchangeRateState.h"
 #include "Market/DataProvider/FundAnswerFixtures.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/OpenFundHoldItem.h"
@@ -237,7 +238,7 @@ TEST_F(FundPages, TheDispatchAnnouncesWhatWasReadAndTheEmptyPagesThatWaitForIt)
                 << type << " body of " << sent.size();
         }
     }
-    EXPECT_EQ(e->funds.rmbratelist.size(), 1u);
+    EXPECT_EQ(e->rmbRates().rmbratelist.size(), 1u);
     e->observer->deatchObserver(&listener);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Dispatch/AnswerRoute.h"
 #include "quote-server/answers/AnswerBody.h"
 
 #include <gtest/gtest.h>
@@ -110,11 +111,14 @@ inline Bytes rates(int32_t date, const std::vector<Rate>& rows)
     return body.bytes();
 }
 
-using Parse = bool (DataEngine::*)(const uint8_t*, int);
+// A parser of the engine or of a message family, taking (data, length).
+template <typename Holder> using ParserOf = bool (Holder::*)(const uint8_t*, int);
+using Parse = ParserOf<DataEngine>;
 
-inline bool parse(Parse method, const Bytes& body)
+template <typename Holder> bool parse(ParserOf<Holder> method, const Bytes& body)
 {
-    return (DataEngine::Instance().*method)(body.data(), int(body.size()));
+    DataEngine& e = DataEngine::Instance();
+    return (AnswerRouting::parserHolder<Holder>(e).*method)(body.data(), int(body.size()));
 }
 
 // What a parse replaces, so a test can tell whether it did: the records a list holds, or a text.
@@ -140,8 +144,9 @@ inline void expectEveryPrefixRefused(const char* name,
     EXPECT_EQ(held(), before) << name;
 }
 
-inline void expectEveryPrefixRefused(
-    const char* name, Parse method, const Bytes& whole, const std::function<std::string()>& held)
+template <typename Holder>
+void expectEveryPrefixRefused(const char* name, ParserOf<Holder> method, const Bytes& whole,
+    const std::function<std::string()>& held)
 {
     expectEveryPrefixRefused(
         name, [method](const Bytes& body) { return parse(method, body); }, whole, held);

@@ -1,6 +1,7 @@
 // The renminbi exchange rates (2500): one table, each rate with its own decimal digits.
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/ExchangeRates/ExchangeRateFamily.h"
 #include "Market/DataProvider/RMBRateItem.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
@@ -24,12 +25,22 @@ void DataEngine::requestRMBRate()
     sendRequest(packet, int(sizeof packet));
 }
 
-bool DataEngine::parseRMBRate(const uint8_t* data, int length)
+const ExchangeRateState& DataEngine::rmbRates() const
+{
+    return exchangeRates_->state();
+}
+
+ExchangeRateFamily& ExchangeRateFamily::of(DataEngine& e)
+{
+    return *e.exchangeRates_;
+}
+
+bool ExchangeRateFamily::parseRMBRate(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int32_t date = reader.readI32();
-    RefList<RMBRateItem> rates(std::size_t(reader.readCount(kSmallestRow)));
-    for (Ref<RMBRateItem>& rate : rates) {
+    std::vector<std::shared_ptr<RMBRateItem>> rates(std::size_t(reader.readCount(kSmallestRow)));
+    for (std::shared_ptr<RMBRateItem>& rate : rates) {
         rate = std::make_shared<RMBRateItem>();
         rate->name = reader.readText(kNameField);
         rate->bit = reader.readI8();
@@ -37,7 +48,7 @@ bool DataEngine::parseRMBRate(const uint8_t* data, int length)
     }
     if (!reader.accept(MessageType::kRMBRate))
         return false;
-    funds.rmbratedate = date;
-    funds.rmbratelist = std::move(rates);
+    state_.rmbratedate = date;
+    state_.rmbratelist = std::move(rates);
     return true;
 }

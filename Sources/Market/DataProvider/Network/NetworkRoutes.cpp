@@ -1,0 +1,25 @@
+// The rows of the dispatch table for the answers this family reads: the server list, as the
+// scheduling servers answer it.
+#include "Market/DataProvider/Dispatch/AnswerRoute.h"
+
+using namespace AnswerRouting;
+
+namespace {
+
+bool readServerList(DataEngine& e, const Answer& a)
+{
+    return e.parseServerlistData(a.data(), a.length(), a.tagType);
+}
+
+// clang-format off
+const AnswerRoute kRoutes[] = {
+    {1000, Plain, 0, readServerList, withKind<&O::fireServerList>, "--服务器列表--"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const AnswerRoute> AnswerRouting::networkRoutes()
+{
+    return kRoutes;
+}
