@@ -418,7 +418,7 @@ bool CairoContext::paintAxisBoxes(PathPaint paint, const DirectPath& path)
         return false;
     }
     if (!boxes.paint(
-            path.target, opaquePixel(color), cairo_get_antialias(cr_) != CAIRO_ANTIALIAS_NONE)) {
+            path.target, paintedPixel(color), cairo_get_antialias(cr_) != CAIRO_ANTIALIAS_NONE)) {
         return false;
     }
     cairo_surface_mark_dirty(cairo_get_group_target(cr_));
@@ -456,7 +456,7 @@ bool CairoContext::paintRule(const DirectPath& path)
             return true;
         });
     if (!oneLine || lines != 1 ||
-        !OnePixelRule::paint(path.target, ends[0], ends[1], dashes, opaquePixel(state_.stroke))) {
+        !OnePixelRule::paint(path.target, ends[0], ends[1], dashes, paintedPixel(state_.stroke))) {
         return false;
     }
     cairo_surface_mark_dirty(cairo_get_group_target(cr_));

@@ -24,6 +24,7 @@ struct DirectTarget {
 
 std::optional<DirectTarget> directTarget(cairo_t* cr);
 
-// The pixel Cairo writes for an opaque colour, read back from Cairo itself so that its rounding
-// of the colour holds; the last few colours are kept.
-uint32_t opaquePixel(const Color& color);
+// The premultiplied pixel Cairo writes for a colour painted over nothing (the colour itself for
+// an opaque one), read back from Cairo so that its rounding of the colour holds; the last few
+// colours are kept.
+uint32_t paintedPixel(const Color& color);

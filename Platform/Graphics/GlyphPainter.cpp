@@ -43,16 +43,26 @@ void* keyOf(unsigned long index)
 }
 
 // The shapes of a font's glyphs, kept with the font; when the font goes, its glyphs leave the
-// cache, so that a font made later at the same address cannot meet them.
+// cache, so that a font made later at the same address cannot meet them. A font whose text
+// brought more than kShapesKept glyphs (a page of Chinese) forgets them and starts again.
 struct FontGlyphs {
+    static constexpr size_t kShapesKept = 2048;
+
     cairo_scaled_font_t* font = nullptr;
     std::unordered_map<unsigned long, GlyphShape> shapes;
+
+    // With the store locked.
+    void forget()
+    {
+        for (const auto& [index, shape] : shapes)
+            pixman_glyph_cache_remove(store().cache, font, keyOf(index));
+        shapes.clear();
+    }
 
     ~FontGlyphs()
     {
         const std::lock_guard lock(store().mutex);
-        for (const auto& [index, shape] : shapes)
-            pixman_glyph_cache_remove(store().cache, font, keyOf(index));
+        forget();
     }
 };
 
@@ -283,7 +293,7 @@ auto GlyphPainter::targetOf(cairo_t* cr, std::optional<Rect> clip, std::optional
     Target target;
     target.surface = surface;
     target.shift = shift;
-    target.pixel = opaquePixel(color);
+    target.pixel = paintedPixel(color);
     PixelTarget pixels;
     pixels.data = cairo_image_surface_get_data(surface);
     pixels.stride = cairo_image_surface_get_stride(surface);
@@ -320,6 +330,8 @@ bool GlyphPainter::paint(
     FontGlyphs* known = glyphsOf(font);
     if (known == nullptr)
         return false;
+    if (known->shapes.size() >= FontGlyphs::kShapesKept)
+        known->forget();
     pixman_glyph_cache_freeze(glyphStore.cache);
     bool drawable = true;
     for (const cairo_glyph_t& glyph : glyphs) {

@@ -6,11 +6,13 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/RequestGroup.h"
 #include "Protocol/MessageType.h"
 #include "Protocol/QuoteList.h"
 #include "Protocol/WireFormat.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace WireFormat;
 
@@ -99,11 +101,11 @@ void DataEngine::requestStockList(
         std::min((held - 1) / kCodesPerPacket, (int(num) - 1) / kCodesPerPacket) + 1;
     const bool grouped = packets > 1;
     // The packets of a long list leave together; inside a group the caller opened they join it.
-    const bool ownGroup = grouped && !isgrouppack;
-    if (grouped)
+    std::optional<RequestGroup> group;
+    if (grouped) {
         quoteLists.groupedList.packets = packets;
-    if (ownGroup)
-        beginGroupPack();
+        group.emplace(*this, QueueStart::Keep);
+    }
     for (int j = 0; j < packets; ++j) {
         const std::size_t from =
             std::min(std::size_t(pos) + std::size_t(j * kCodesPerPacket), codes.size());
@@ -114,8 +116,6 @@ void DataEngine::requestStockList(
         hylog("%s", kind == 0 ? "builderTag000" : (kind == 1 ? "builderTag1" : "builderTag3"));
         sendListPacket(*this, packet, length, kind);
     }
-    if (ownGroup)
-        endGroupPack();
 }
 
 void DataEngine::requestSelfStockList(uint16_t list, uint16_t pos, uint16_t field, uint16_t num)
