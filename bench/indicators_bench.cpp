@@ -116,7 +116,8 @@ void computeInTurns(benchmark::State& state, const std::shared_ptr<KLineArray> (
     for (auto _ : state) {
         turn ^= 1;
         if (newerMerges)
-            engine.kline().klinePricesKnown.noteNewerMerge(turns[turn ^ 1], turns[turn]);
+            EngineInternals::kline(engine).klinePricesKnown.noteNewerMerge(
+                turns[turn ^ 1], turns[turn]);
         EngineInternals::kline(engine).stk_kline = turns[turn];
         engine._calcKTech(kDayCycle);
     }
