@@ -4,6 +4,7 @@
 // would leave them. Header-only, as FullFrame.h.
 
 #include "Market/DataProvider/CapitalInfoItem.h"
+#include "support/EngineInternals+Families.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/Level2Catter.h"
@@ -39,8 +40,8 @@ inline void holdQueues()
         book->L2Exbuyselllist[i].vol = 1200 + 700 * int32_t(i);
     }
     DataEngine& engine = DataEngine::Instance();
-    engine.level2.l2exbuysellinfo = book;
-    auto& level2 = engine.level2;
+    EngineInternals::level2(engine).l2exbuysellinfo = book;
+    auto& level2 = EngineInternals::level2(engine);
     level2.wttype1_sell = 2;
     level2.wttype2_sell = 1;
     level2.wtprice_sell = 1033;
@@ -72,7 +73,7 @@ inline void holdCapital()
     item->big_sell = 122;
     item->mid_buy = 1500;
     item->mid_sell = 1420;
-    DataEngine::Instance().level2.capitalinfoitem = item;
+    EngineInternals::level2(DataEngine::Instance()).capitalinfoitem = item;
 }
 
 // The trade-size blocks and 200 large orders.
@@ -93,7 +94,7 @@ inline void holdDistribution()
         scatter->items[std::size_t(i)].date = 930 + i % 30;
         scatter->items[std::size_t(i)].vol = 10000 + 37 * i;
     }
-    DataEngine::Instance().level2.level2catter = scatter;
+    EngineInternals::level2(DataEngine::Instance()).level2catter = scatter;
 }
 
 }  // namespace level2_records

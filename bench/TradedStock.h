@@ -4,6 +4,7 @@
 // ten-level book with its Level-2 twin, and 60 ticks.
 
 #include "Market/DataProvider/BuySellData.h"
+#include "support/EngineInternals+Families.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/SecurityMinData.h"
@@ -55,7 +56,7 @@ inline void holdTradedStock(int32_t kind)
     }
     book->count = 10;
     e.orderBook.buyselldata = book;
-    e.level2.l2exbuysellinfo = twin;
+    EngineInternals::level2(e).l2exbuysellinfo = twin;
 
     auto& futures = e.futures;
     futures.securitymindatalist = std::make_shared<SecurityMinData>();

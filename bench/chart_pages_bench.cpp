@@ -3,6 +3,7 @@
 // segments with a busy day's records. Goal: a full frame under 2 ms.
 
 #include "EngineFullFrame.h"
+#include "support/EngineInternals+Families.h"
 #include "Level2Records.h"
 
 #include "Market/View/KLineView.h"
@@ -22,7 +23,7 @@ void BM_KLinePageFrame(benchmark::State& state)
     std::shared_ptr<KlineInScrollViewController> page;
     runFullFrames(state, [&page](UIWindow& window) {
         holdStock();
-        DataEngine::Instance().kline.stk_kline = sampleBars(150);
+        EngineInternals::kline(DataEngine::Instance()).stk_kline = sampleBars(150);
         page = std::make_shared<KlineInScrollViewController>();
         window.addSubview(page->view());
         page->klineChart()->responseKline(nullptr);

@@ -3,6 +3,7 @@
 // under 2 ms.
 
 #include "EngineFullFrame.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/SecurityDynamic.h"
@@ -51,7 +52,7 @@ void holdContract()
         point.position = 1200000 + i;
         e.futures.securityminvallist->minvallist.push_back(point);
     }
-    e.kline.stk_kline = sampleBars(150);
+    EngineInternals::kline(e).stk_kline = sampleBars(150);
     e.futures.pricevolumeList.clear();
     for (int i = 0; i < 21; ++i) {
         auto tick = std::make_shared<SecurityMinDataItem>();

@@ -4,6 +4,7 @@
 // averages, exponential averages, Wilder's RSI, Bollinger bands) as the floor of what such
 // loops cost. Allocations are counted by the global operator new below.
 #include "Foundation/RunLoop.h"
+#include "support/EngineInternals+Families.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/Tech/CBIAS.h"
 #include "Market/Tech/CBOLL.h"
@@ -98,7 +99,7 @@ DataEngine& engineOverDayBars()
         std::atexit(DataEngine::destroyInstance);
     }
     DataEngine& engine = DataEngine::Instance();
-    engine.marks.stockERType = 2;
+    EngineInternals::marks(engine).stockERType = 2;
     return engine;
 }
 
@@ -108,18 +109,19 @@ void computeInTurns(benchmark::State& state, const std::shared_ptr<KLineArray> (
     bool newerMerges = false)
 {
     DataEngine& engine = engineOverDayBars();
-    engine.kline.stk_kline = turns[0];
+    EngineInternals::kline(engine).stk_kline = turns[0];
     engine._calcKTech(kDayCycle);
     const AllocationCounter counter(state);
     size_t turn = 0;
     for (auto _ : state) {
         turn ^= 1;
         if (newerMerges)
-            engine.kline.klinePricesKnown.noteNewerMerge(turns[turn ^ 1], turns[turn]);
-        engine.kline.stk_kline = turns[turn];
+            EngineInternals::kline(engine).klinePricesKnown.noteNewerMerge(
+                turns[turn ^ 1], turns[turn]);
+        EngineInternals::kline(engine).stk_kline = turns[turn];
         engine._calcKTech(kDayCycle);
     }
-    benchmark::DoNotOptimize(engine.kline.m_ma->m_maValue().back());
+    benchmark::DoNotOptimize(engine.kline().m_ma->m_maValue().back());
 }
 
 // Every K-line answer that changes older bars (another security, more history, a merge)

@@ -7,6 +7,7 @@
 // min and the median.
 
 #include "BenchStats.h"
+#include "support/EngineInternals+Families.h"
 #include "FullFrame.h"
 
 #include "Foundation/Log.h"
@@ -33,7 +34,7 @@ public:
         dir_ = mkdtemp(pattern);
         Paths::setDocumentsDirectory(dir_);
         Log::setSinkForTesting([](std::string_view) {});
-        DataEngine::Instance().kline.stk_kline = sampleBars(150);
+        EngineInternals::kline(DataEngine::Instance()).stk_kline = sampleBars(150);
         chart = std::make_shared<KLineView>(Rect{0, 0, 320, 480}, nullptr);
         frame.window->addSubview(chart);
         chart->switchKtech(tech);
@@ -134,7 +135,7 @@ void BM_KLineHistoryPageIn(benchmark::State& state)
     const auto merged = sampleBars(300);
     bool paged = false;
     for (auto _ : state) {
-        DataEngine::Instance().kline.stk_kline = paged ? held : merged;
+        EngineInternals::kline(DataEngine::Instance()).stk_kline = paged ? held : merged;
         paged = !paged;
         scene.chart->responseKline(nullptr);
         renderer.render();

@@ -2,6 +2,7 @@
 // (scrolling back), and the one-bar refresh that replaces the newest of them. Each merge builds
 // the new array whole, so the held bars are copied once per answer.
 #include "Foundation/Log.h"
+#include "support/EngineInternals+Families.h"
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "quote-server/answers/KLineAnswers.h"
@@ -41,8 +42,8 @@ DataEngine& engine()
 DataEngine::Ref<KLineArray> heldBars(DataEngine& e)
 {
     const std::vector<uint8_t> held = answer(kFirstHeldDay, kHeld);
-    e.parseKline(held.data(), int(held.size()), '0');
-    return e.kline.stk_kline;
+    KLineFamily::of(e).parseKline(held.data(), int(held.size()), '0');
+    return e.kline().stk_kline;
 }
 
 void mergeOlder(benchmark::State& state)
@@ -50,14 +51,14 @@ void mergeOlder(benchmark::State& state)
     DataEngine& e = engine();
     const DataEngine::Ref<KLineArray> held = heldBars(e);
     const std::vector<uint8_t> older = answer(kFirstHeldDay - kOlder, kOlder);
-    e.kline.kline_type = 7;
-    e.kline.margKLineType = 0;
+    EngineInternals::kline(e).kline_type = 7;
+    EngineInternals::kline(e).margKLineType = 0;
     for (auto _ : state) {
-        e.kline.stk_kline = held;
-        const bool merged = e.parseMargKline(older.data(), int(older.size()), '0');
+        EngineInternals::kline(e).stk_kline = held;
+        const bool merged = KLineFamily::of(e).parseMargKline(older.data(), int(older.size()), '0');
         benchmark::DoNotOptimize(merged);
     }
-    state.counters["bars"] = double(e.kline.stk_kline->size());
+    state.counters["bars"] = double(e.kline().stk_kline->size());
 }
 BENCHMARK(mergeOlder)->Unit(benchmark::kMicrosecond);
 
@@ -66,11 +67,12 @@ void refreshNewest(benchmark::State& state)
     DataEngine& e = engine();
     const DataEngine::Ref<KLineArray> held = heldBars(e);
     const std::vector<uint8_t> newest = answer(kFirstHeldDay + kHeld - 1, 1);
-    e.kline.kline_type = 7;
-    e.kline.margKLineType = 1;
+    EngineInternals::kline(e).kline_type = 7;
+    EngineInternals::kline(e).margKLineType = 1;
     for (auto _ : state) {
-        e.kline.stk_kline = held;
-        const bool merged = e.parseMargKline(newest.data(), int(newest.size()), '0');
+        EngineInternals::kline(e).stk_kline = held;
+        const bool merged =
+            KLineFamily::of(e).parseMargKline(newest.data(), int(newest.size()), '0');
         benchmark::DoNotOptimize(merged);
     }
 }

@@ -2,6 +2,7 @@
 // frame under 2 ms.
 
 #include "EngineFullFrame.h"
+#include "support/EngineInternals+Families.h"
 #include "Level2Records.h"
 
 #include "Market/DataProvider/StockScatterItem.h"
@@ -59,7 +60,7 @@ void BM_StockTradeSizeFrame(benchmark::State& state)
         item->midper_sell = 2534;
         item->bigper_sell = 1800;
         item->bigbigper_sell = 900;
-        DataEngine::Instance().level2.stockscatteritem = item;
+        EngineInternals::level2(DataEngine::Instance()).stockscatteritem = item;
         fillWindow<StockScatterView>(window)->responseStockScatter(nullptr);
     });
 }

@@ -1,6 +1,7 @@
 // The time-share charts at 320x480. Goals: a full frame under 2 ms, a cursor move under 0.3 ms.
 
 #include "CursorMoves.h"
+#include "support/EngineInternals+Families.h"
 #include "EngineFullFrame.h"
 
 #include "Market/DataProvider/SecurityStatic.h"
@@ -55,7 +56,7 @@ void BM_Level2ChartFrame(benchmark::State& state)
 {
     runFullFrames(state, [](UIWindow& window) {
         holdStockDay();
-        auto& level2 = DataEngine::Instance().level2;
+        auto& level2 = EngineInternals::level2(DataEngine::Instance());
         for (int i = 0; i < 241; ++i) {
             auto row = std::make_shared<Level2MinBuySellVolItem>();
             row->numbuy = 1000 + 40 * i;

@@ -4,6 +4,7 @@
 // Goals: a full frame under 3 ms.
 
 #include "ChartScreenFrames.h"
+#include "support/EngineInternals+Families.h"
 #include "TradedStock.h"
 
 #include "Market/DataProvider/BuySellData.h"
@@ -52,7 +53,7 @@ void runLandscapeFrames(benchmark::State& state, MinuteViewController::Page page
     runFullFrames(state, [page](UIWindow& window) {
         std::shared_ptr<MinuteViewController> chart = showChart(window);
         DataEngine& engine = DataEngine::Instance();
-        engine.kline.stk_kline = sampleBars(150);
+        EngineInternals::kline(engine).stk_kline = sampleBars(150);
         chart->switchPage(page, false);
         engine.screens.nMinViewPageNumber = int(page);
         UIApplication::sharedApplication().deviceDidRotate(UIInterfaceOrientation::LandscapeRight);

@@ -7,6 +7,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/IndexItem.h"
 #include "Market/DataProvider/UpDownInfo.h"
+#include "support/EngineInternals+Families.h"
 
 #include <cstdlib>
 
@@ -35,7 +36,7 @@ void holdBars(DataEngine& e, char tag)
         11, 0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0, 0x20, 0, 0, 0, 11, 0, 0, 0, 13, 0, 0, 0, 9, 0, 0, 0,
         12, 0, 0, 0, 6, 0, 0, 0, 1, 0, 0, 0, 0x30, 0, 0, 0, 12, 0, 0, 0, 14, 0, 0, 0, 10, 0, 0, 0,
         13, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0};
-    e.parseKline(kHeld, int(sizeof kHeld), tag);
+    KLineFamily::of(e).parseKline(kHeld, int(sizeof kHeld), tag);
 }
 
 // Day, week and month dates rise. A minute bar holds only its day, hour and minute: its order is
@@ -47,9 +48,9 @@ bool inTimeOrder(const KLineItem& older, const KLineItem& newer)
 
 void checkBars(const DataEngine& e)
 {
-    if (!e.kline.stk_kline)
+    if (!e.kline().stk_kline)
         return;
-    const KLineArray& bars = *e.kline.stk_kline;
+    const KLineArray& bars = *e.kline().stk_kline;
     for (size_t i = 0; i < bars.size(); ++i) {
         if (bars[i].preKItem != (i == 0 ? nullptr : &bars[i - 1]))
             std::abort();
@@ -87,11 +88,11 @@ void fuzzKline(DataEngine& e, uint8_t selector, const uint8_t* body, int length)
     const char tag = kTags[selector & 3];
     if (selector & 4) {
         holdBars(e, tag);
-        e.kline.kline_type = selector & 16 ? 2 : 7;
-        e.kline.margKLineType = selector >> 3 & 1;
-        e.parseMargKline(body, length, tag);
+        EngineInternals::kline(e).kline_type = selector & 16 ? 2 : 7;
+        EngineInternals::kline(e).margKLineType = selector >> 3 & 1;
+        KLineFamily::of(e).parseMargKline(body, length, tag);
     } else {
-        e.parseKline(body, length, tag);
+        KLineFamily::of(e).parseKline(body, length, tag);
     }
     checkBars(e);
 }

@@ -5,14 +5,19 @@
 #include "FuzzEngine.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineFamily.h"
 
 namespace {
 
 using Read = bool (*)(DataEngine&, const uint8_t*, int);
 
 constexpr Read kReaders[] = {
-    [](DataEngine& e, const uint8_t* d, int n) { return e.parseInfoMinTime(d, n); },
-    [](DataEngine& e, const uint8_t* d, int n) { return e.parseStockEXRight(d, n); },
+    [](DataEngine& e, const uint8_t* d, int n) {
+        return KLineFamily::of(e).parseInfoMinTime(d, n);
+    },
+    [](DataEngine& e, const uint8_t* d, int n) {
+        return KLineFamily::of(e).parseStockEXRight(d, n);
+    },
     [](DataEngine& e, const uint8_t* d, int n) { return e.parseAttentionTrendStock(d, n, false); },
     [](DataEngine& e, const uint8_t* d, int n) { return e.parseAttentionTrendStock(d, n, true); },
     [](DataEngine& e, const uint8_t* d, int n) { return e.parseAttentionTrendPlate(d, n, false); },

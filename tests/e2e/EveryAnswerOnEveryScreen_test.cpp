@@ -1,4 +1,5 @@
 #include "App/ApplicationUnderTest.h"
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/AnswerRecorder.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
@@ -105,7 +106,7 @@ const std::function<void(DataEngine&)> kAsks[] = {
         const std::string friends[] = {"13800000002", "13800000003"};
         e.requestMobilePhone(friends, 2, "");
     },
-    [](DataEngine& e) { e.requestDelegateQueue(kOrderQueueStock, e.level2.wtqueryid); },
+    [](DataEngine& e) { e.requestDelegateQueue(kOrderQueueStock, e.level2().wtqueryid); },
     [](DataEngine& e) { e.requestLevel2DDX(kStock, 0, 150); },
     [](DataEngine& e) { e.requestLevel2DDY(kStock, 0, 150); },
     [](DataEngine& e) { e.requestLevel2DDZ(kStock, 0, 150); },

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/SecurityMinVal.h"
+#include "support/EngineInternals+Families.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesMinuteFullScreen.h"
 #include "Market/View/HFuturesKLineView.h"
@@ -56,7 +57,7 @@ protected:
     void holdBars(int32_t cycle)
     {
         e->requestKline(kProduct, int8_t(cycle), 0, 150);
-        e->kline.stk_kline = sampleBars(150, cycle);
+        EngineInternals::kline(*e).stk_kline = sampleBars(150, cycle);
         e->clearRequestQueue(true);
     }
     void holdMinuteValues(int count, int32_t pos)
@@ -116,7 +117,7 @@ TEST_F(FuturesLandscapePages, TheKLinePageAsksForTheNewestBarsByCycleAndDayBarsF
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cycle);
         e->requestKline(kProduct, int8_t(c.cycle), 0, 150);
-        e->kline.stk_kline = sampleBars(150, c.cycle);
+        EngineInternals::kline(*e).stk_kline = sampleBars(150, c.cycle);
         e->clearRequestQueue(true);
         chartView.switchCycle(c.cycle);
         kline().processRefresh(false);
@@ -187,7 +188,7 @@ TEST_F(FuturesLandscapePages, ShownOnTheirOwnThePagesAskOnlyForWhatIsMissing)
     };
     for (const auto& [name, show] : shows) {
         SCOPED_TRACE(name);
-        e->kline.stk_kline.reset();
+        EngineInternals::kline(*e).stk_kline.reset();
         e->requestDynamic("SH600000");
         show();
         const std::vector<QuoteRequest> load = sent();
@@ -237,7 +238,7 @@ TEST_F(FuturesLandscapePages, LeavingTheMinutePageFreesItsChartAndTheKLinePageIt
     holdBars(KLineChartView::Day);
     pair().viewWillDisappear();
     EXPECT_TRUE(minute().fullMinView()->isUserInteractionEnabled());
-    EXPECT_FALSE(e->kline.stk_kline && !e->kline.stk_kline->empty());
+    EXPECT_FALSE(e->kline().stk_kline && !e->kline().stk_kline->empty());
 }
 
 // Timer 2 refreshes the minute half only while its pair counts as shown and the interval has

@@ -1,4 +1,5 @@
 #include "Market/ViewController/KlineInScrollViewController.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 
 #include "Market/View/KLineView.h"
 #include "UIKit/UIAlertView.h"
@@ -54,7 +55,7 @@ protected:
         page->processRefresh(true);
         ASSERT_NO_FATAL_FAILURE(exchange());
         headless.render();
-        ASSERT_TRUE(e->kline.stk_kline && !e->kline.stk_kline->empty());
+        ASSERT_TRUE(e->kline().stk_kline && !e->kline().stk_kline->empty());
     }
     KLineView& chart() { return *page->klineChart(); }
     static Request kline(int cycle, int bars)
@@ -103,7 +104,7 @@ TEST_F(KLinePage, ResetReleasesTheBarsAndTheNextTickLoadsDayBarsAgain)
     chart().switchCycle(KLineChartView::Week);
     chart().switchKtech(KLineChartView::MACD);
     page->reset();
-    EXPECT_FALSE(e->kline.stk_kline);
+    EXPECT_FALSE(e->kline().stk_kline);
     EXPECT_EQ(page->getKlineCycle(), KLineChartView::Day);
     EXPECT_EQ(chart().seltech(), KLineChartView::VOL);
     page->processRefresh(false);

@@ -1,4 +1,5 @@
 #include "Market/ViewController/Level2MinViewController.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Foundation/Config.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -123,7 +124,7 @@ TEST_F(Level2Page, AfterTheCloseHeldDataIsNotAskedAgain)
     page->processRefresh(true);
     EXPECT_TRUE(queued().empty()) << "a full refresh after the close reloads nothing held";
 
-    e->level2.capitalinfoitem.reset();
+    EngineInternals::level2(*e).capitalinfoitem.reset();
     page->processRefresh(false);
     EXPECT_EQ(sent(), (std::vector<Request>{{2930, text(kCode)}})) << "only what is missing";
 }
@@ -132,7 +133,7 @@ TEST_F(Level2Page, ResetClearsThePageAndTheHostSelectsTheMoneyFlowAgain)
 {
     choose(Level2MinViewController::LargeOrders);
     (void)sent();
-    ASSERT_TRUE(e->level2.level2catter);
+    ASSERT_TRUE(e->level2().level2catter);
     page->reset();
     page->setShowSegmentCtrlByIndex(Level2MinViewController::MoneyFlow);
     EXPECT_EQ(page->selectedSegment(), Level2MinViewController::MoneyFlow);
@@ -159,7 +160,7 @@ TEST_F(Level2Page, TheInformationMarkButtonFollowsTheChartsMark)
     ASSERT_FALSE(types.empty());
     EXPECT_EQ(std::count(types.begin(), types.end(), 2957), 1)
         << "the mark is asked with the minute trend";
-    ASSERT_NE(e->marks.infoMineTime, 0);
+    ASSERT_NE(e->marks().infoMineTime, 0);
 
     const UIButton& button = *page->infoMineButton();
     ASSERT_FALSE(button.isHidden());

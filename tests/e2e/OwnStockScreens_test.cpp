@@ -1,4 +1,5 @@
 #include "Market/ViewController/SelfSelListViewController.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Foundation/Paths.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
@@ -430,7 +431,7 @@ TEST_F(OwnStockScreens, AMarkedRowAsksForItsMarksFirst)
     list.reloadTableData();
     settle();
     const std::string code = list.rows().front()->code;
-    e->marks.infoMineTime = 1030;
+    EngineInternals::marks(*e).infoMineTime = 1030;
     e->clearRequestQueue(true);
     tapListRow(list, 0);
     const std::vector<Frame> sent = queuedFrames();

@@ -1,4 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/BuySellData.h"
@@ -27,7 +29,7 @@ protected:
     // falls back once a month and only their time within a day must rise.
     void expectAscendingAndLinked() const
     {
-        const KLineArray& bars = *e->kline.stk_kline;
+        const KLineArray& bars = *e->kline().stk_kline;
         for (size_t i = 1; i < bars.size(); ++i) {
             const int32_t before = bars[i - 1].date, after = bars[i].date;
             const bool nextDayOfMinutes = bars[i].ktype == 1 && day(after) != day(before);
@@ -42,7 +44,7 @@ protected:
     std::vector<int32_t> days() const
     {
         std::vector<int32_t> out;
-        for (const KLineItem& bar : *e->kline.stk_kline) {
+        for (const KLineItem& bar : *e->kline().stk_kline) {
             if (out.empty() || out.back() != day(bar.date))
                 out.push_back(day(bar.date));
         }
@@ -55,9 +57,9 @@ TEST_F(PlausibleKLineAnswers, DayBarsPageBackAndRefreshAroundTheDynamicQuote)
     ASSERT_NO_FATAL_FAILURE(open("SH600519"));
     e->requestKline("SH600519", 7, 0, 150);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_NE(e->kline.stk_kline, nullptr);
-    ASSERT_EQ(e->kline.stk_kline->size(), 150u);
-    const KLineArray& day = *e->kline.stk_kline;
+    ASSERT_NE(e->kline().stk_kline, nullptr);
+    ASSERT_EQ(e->kline().stk_kline->size(), 150u);
+    const KLineArray& day = *e->kline().stk_kline;
     EXPECT_EQ(day.back().date, 20120509);
     EXPECT_EQ(day.back().close, e->security.stk_dynamic->newprice);
     EXPECT_EQ(day[148].close, e->security.stk_dynamic->lastclose);
@@ -66,14 +68,14 @@ TEST_F(PlausibleKLineAnswers, DayBarsPageBackAndRefreshAroundTheDynamicQuote)
     const int32_t oldest = day.front().date;
     e->requestMargKline(0, 150);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->kline.stk_kline->size(), 299u);  // the repeat of the oldest held bar is left out
-    EXPECT_EQ(e->kline.stk_kline->at(149).date, oldest);
+    ASSERT_EQ(e->kline().stk_kline->size(), 299u);  // the repeat of the oldest held bar is left out
+    EXPECT_EQ(e->kline().stk_kline->at(149).date, oldest);
     expectAscendingAndLinked();
 
     e->requestMargKline(1, 1);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->kline.stk_kline->size(), 299u);
-    EXPECT_EQ(e->kline.stk_kline->back().close, e->security.stk_dynamic->newprice);
+    EXPECT_EQ(e->kline().stk_kline->size(), 299u);
+    EXPECT_EQ(e->kline().stk_kline->back().close, e->security.stk_dynamic->newprice);
 }
 
 TEST_F(PlausibleKLineAnswers, EveryCycleEndsAtTheLastPrice)
@@ -83,17 +85,18 @@ TEST_F(PlausibleKLineAnswers, EveryCycleEndsAtTheLastPrice)
         SCOPED_TRACE(int(cycle));
         e->requestKline("SZ000001", cycle, 0, 150);
         ASSERT_NO_FATAL_FAILURE(exchange());
-        ASSERT_NE(e->kline.stk_kline, nullptr);
-        ASSERT_FALSE(e->kline.stk_kline->empty());
-        EXPECT_EQ(e->kline.stk_kline->back().close, e->security.stk_dynamic->newprice);
-        EXPECT_EQ(e->kline.stk_kline->back().ktype, cycle == 7 ? 7 : cycle > 7 ? 8 : 1);
+        ASSERT_NE(e->kline().stk_kline, nullptr);
+        ASSERT_FALSE(e->kline().stk_kline->empty());
+        EXPECT_EQ(e->kline().stk_kline->back().close, e->security.stk_dynamic->newprice);
+        EXPECT_EQ(e->kline().stk_kline->back().ktype, cycle == 7 ? 7 : cycle > 7 ? 8 : 1);
         expectAscendingAndLinked();
     }
-    EXPECT_EQ(e->kline.stk_kline->back().date, 20120509);  // the month bar ends on the trading day
+    EXPECT_EQ(
+        e->kline().stk_kline->back().date, 20120509);  // the month bar ends on the trading day
     // The last 60-minute bar ends the day at 15:00 on the 9th.
     e->requestKline("SZ000001", 5, 0, 4);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    const int32_t packed = e->kline.stk_kline->back().date;
+    const int32_t packed = e->kline().stk_kline->back().date;
     EXPECT_EQ(packed >> 11 & 0x1F, 9);
     EXPECT_EQ(packed >> 6 & 0x1F, 15);
     EXPECT_EQ(packed & 0x3F, 0);
@@ -104,26 +107,27 @@ TEST_F(PlausibleKLineAnswers, MinuteBarsCrossAMonthEndInOneAnswerAndAcrossPages)
     ASSERT_NO_FATAL_FAILURE(open("SH600000"));
     e->requestKline("SH600000", 5, 0, 150);  // 60 minutes: 150 bars span more than a month
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_NE(e->kline.stk_kline, nullptr);
-    ASSERT_EQ(e->kline.stk_kline->size(), 150u);
-    for (const KLineItem& bar : *e->kline.stk_kline)
+    ASSERT_NE(e->kline().stk_kline, nullptr);
+    ASSERT_EQ(e->kline().stk_kline->size(), 150u);
+    for (const KLineItem& bar : *e->kline().stk_kline)
         EXPECT_EQ(bar.date >> 16, 0);  // the month is not sent
     const std::vector<int32_t> walked = days();
     EXPECT_NE(std::find(walked.begin(), walked.end(), 30), walked.end());  // 30 April, then
     EXPECT_EQ(walked.back(), 9);                                           // up to 9 May
     expectAscendingAndLinked();
 
-    const int32_t oldest = e->kline.stk_kline->front().date;
+    const int32_t oldest = e->kline().stk_kline->front().date;
     e->requestMargKline(0, 150);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->kline.stk_kline->size(), 160u);  // what is left of two months, without the repeat
-    EXPECT_EQ(e->kline.stk_kline->at(10).date, oldest);
+    ASSERT_EQ(
+        e->kline().stk_kline->size(), 160u);  // what is left of two months, without the repeat
+    EXPECT_EQ(e->kline().stk_kline->at(10).date, oldest);
     expectAscendingAndLinked();
 
     e->requestMargKline(1, 1);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->kline.stk_kline->size(), 160u);
-    EXPECT_EQ(e->kline.stk_kline->back().close, e->security.stk_dynamic->newprice);
+    EXPECT_EQ(e->kline().stk_kline->size(), 160u);
+    EXPECT_EQ(e->kline().stk_kline->back().close, e->security.stk_dynamic->newprice);
 }
 
 TEST_F(PlausibleKLineAnswers, TheFuturesContractsBarsCarryTheOpenInterest)
@@ -131,8 +135,8 @@ TEST_F(PlausibleKLineAnswers, TheFuturesContractsBarsCarryTheOpenInterest)
     ASSERT_NO_FATAL_FAILURE(open("SCRB2410"));
     e->requestKline("SCRB2410", 7, 0, 30);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->kline.stk_kline->size(), 30u);
-    for (const KLineItem& bar : *e->kline.stk_kline)
+    ASSERT_EQ(e->kline().stk_kline->size(), 30u);
+    for (const KLineItem& bar : *e->kline().stk_kline)
         EXPECT_GT(bar.position, 0);
 }
 
@@ -144,7 +148,7 @@ TEST_F(PlausibleKLineAnswers, TheBookBreadthIndexBarAndLookupsAgreeWithTheMarket
     ASSERT_NE(e->orderBook.buyselldata, nullptr);
     ASSERT_EQ(e->orderBook.buyselldata->buysellitem.size(), 10u);
     EXPECT_EQ(e->orderBook.buyselldata->buysellitem[5].price, e->security.stk_dynamic->newprice);
-    EXPECT_EQ(e->level2.l2exbuysellinfo->L2Exbuyselllist.size(), 20u);
+    EXPECT_EQ(e->level2().l2exbuysellinfo->L2Exbuyselllist.size(), 20u);
 
     ASSERT_NO_FATAL_FAILURE(open("SH000001"));
     e->requestUpDown("SH000001");

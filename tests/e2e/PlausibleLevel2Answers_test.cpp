@@ -1,4 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/BSItem.h"
@@ -29,48 +31,49 @@ TEST_F(PlausibleLevel2Answers, DaySeriesAndPointsLandOnTheDayBars)
     ASSERT_NO_FATAL_FAILURE(open("SH600519"));
     e->requestKline("SH600519", 7, 0, 150);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->kline.stk_kline->size(), 150u);
+    ASSERT_EQ(e->kline().stk_kline->size(), 150u);
     e->requestLevel2DDX("SH600519", 0, 150);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->barSeries.ddxBeginDate, e->kline.stk_kline->front().date);
-    EXPECT_EQ(e->barSeries.ddxEndDate, 20120509);
+    EXPECT_EQ(e->barSeries().ddxBeginDate, e->kline().stk_kline->front().date);
+    EXPECT_EQ(e->barSeries().ddxEndDate, 20120509);
     e->requestLevel2DDZ("SH600519", 0, 50);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->barSeries.ddzBeginDate, e->kline.stk_kline->at(100).date);
+    EXPECT_EQ(e->barSeries().ddzBeginDate, e->kline().stk_kline->at(100).date);
     e->requestCapitalLine("SH600519", 0, 150);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->barSeries.capLineEndDate, 20120509);
+    EXPECT_EQ(e->barSeries().capLineEndDate, 20120509);
     e->requestBSPoint("SH600519", 0, 150);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->barSeries.bsInfoBeginDate, e->kline.stk_kline->front().date);
-    EXPECT_EQ(e->barSeries.bsInfoEndDate, 20120509);
+    EXPECT_EQ(e->barSeries().bsInfoBeginDate, e->kline().stk_kline->front().date);
+    EXPECT_EQ(e->barSeries().bsInfoEndDate, 20120509);
 
     // The trading day's DDX is where the day's minutes end.
     e->requestLevel2MinDDX("SH600519");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->level2.minddx_count, 241);
+    ASSERT_EQ(e->level2().minddx_count, 241);
     const float running =
-        std::accumulate(e->level2.minddx_ddx.begin(), e->level2.minddx_ddx.end(), 0.0f);
-    EXPECT_NEAR(e->kline.stk_kline->back().ddxvalue, running, 1e-3f);
-    for (const KLineItem& bar : *e->kline.stk_kline) {
+        std::accumulate(e->level2().minddx_ddx.begin(), e->level2().minddx_ddx.end(), 0.0f);
+    EXPECT_NEAR(e->kline().stk_kline->back().ddxvalue, running, 1e-3f);
+    for (const KLineItem& bar : *e->kline().stk_kline) {
         ASSERT_NE(bar.bsitem, nullptr) << bar.date;
         EXPECT_GE(bar.suplvalue, 0.0f);
         EXPECT_LE(bar.suplvalue, 100.0f);
     }
-    EXPECT_NE(e->kline.stk_kline->back().bsitem->getBSString().find("能量级别"), std::string::npos);
+    EXPECT_NE(
+        e->kline().stk_kline->back().bsitem->getBSString().find("能量级别"), std::string::npos);
 
     // Paging back: older bars, then their series and points.
-    const int32_t oldest = e->kline.stk_kline->front().date;
+    const int32_t oldest = e->kline().stk_kline->front().date;
     e->requestMargKline(0, 50);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->kline.stk_kline->size(), 199u);
+    ASSERT_EQ(e->kline().stk_kline->size(), 199u);
     e->requestMargLevel2DDX(oldest, 50);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->barSeries.ddxBeginDate, e->kline.stk_kline->front().date);
+    EXPECT_EQ(e->barSeries().ddxBeginDate, e->kline().stk_kline->front().date);
     e->requestMargeBSPoint(oldest, 50, 0);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->barSeries.bsInfoBeginDate, e->kline.stk_kline->front().date);
-    EXPECT_NE(e->kline.stk_kline->front().bsitem, nullptr);
+    EXPECT_EQ(e->barSeries().bsInfoBeginDate, e->kline().stk_kline->front().date);
+    EXPECT_NE(e->kline().stk_kline->front().bsitem, nullptr);
 }
 
 TEST_F(PlausibleLevel2Answers, MinuteSeriesFollowTheMinuteTrend)
@@ -81,11 +84,11 @@ TEST_F(PlausibleLevel2Answers, MinuteSeriesFollowTheMinuteTrend)
     const size_t minutes = e->security.stk_minute->mins.size();
     e->requestLevel2MinDiffer("SZ000858");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(size_t(e->level2.mindiffer_count), minutes);
+    EXPECT_EQ(size_t(e->level2().mindiffer_count), minutes);
     e->requestLevel2BuySellVol("SZ000858");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->level2.level2minbuysellvollist.size(), minutes);
-    const Level2MinBuySellVolItem& last = *e->level2.level2minbuysellvollist.back();
+    ASSERT_EQ(e->level2().level2minbuysellvollist.size(), minutes);
+    const Level2MinBuySellVolItem& last = *e->level2().level2minbuysellvollist.back();
     EXPECT_LE(last.numbuy + last.numsell, e->security.stk_dynamic->vol);
     EXPECT_GT(last.numbuy + last.numsell, e->security.stk_dynamic->vol * 9 / 10);
 
@@ -94,17 +97,17 @@ TEST_F(PlausibleLevel2Answers, MinuteSeriesFollowTheMinuteTrend)
     EXPECT_TRUE(EngineInternals::requestQueue(*e).empty());
     e->requestLevel2MinDDX("SZ000858");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    const std::vector<float> whole = e->level2.minddx_ddx;
+    const std::vector<float> whole = e->level2().minddx_ddx;
     e->requestMargLevel2MinDDX();
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->level2.minddx_ddx.size(), whole.size());
-    EXPECT_NEAR(e->level2.minddx_ddx.back(), whole.back(), 1e-4f);
+    EXPECT_EQ(e->level2().minddx_ddx.size(), whole.size());
+    EXPECT_NEAR(e->level2().minddx_ddx.back(), whole.back(), 1e-4f);
     e->requestMargLevel2MinDiffer();
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(size_t(e->level2.mindiffer_count), minutes);
+    EXPECT_EQ(size_t(e->level2().mindiffer_count), minutes);
     e->requestMargLevel2BuySellVol();
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->level2.level2minbuysellvollist.size(), minutes);
+    EXPECT_EQ(e->level2().level2minbuysellvollist.size(), minutes);
 }
 
 TEST_F(PlausibleLevel2Answers, TheBookQueuesAndMoneyFlowOfAShare)
@@ -114,7 +117,7 @@ TEST_F(PlausibleLevel2Answers, TheBookQueuesAndMoneyFlowOfAShare)
     ASSERT_NO_FATAL_FAILURE(exchange());
     e->requestLevel2BuySellInfo("SH600000");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    const L2EXbuySellInfo& book = *e->level2.l2exbuysellinfo;
+    const L2EXbuySellInfo& book = *e->level2().l2exbuysellinfo;
     ASSERT_EQ(book.L2Exbuyselllist.size(), 20u);
     EXPECT_EQ(book.count, 10);
     for (size_t slot = 1; slot < 20; ++slot)
@@ -122,28 +125,28 @@ TEST_F(PlausibleLevel2Answers, TheBookQueuesAndMoneyFlowOfAShare)
             << slot;
     EXPECT_EQ(book.L2Exbuyselllist[10].price, e->security.stk_dynamic->newprice);
 
-    e->requestDelegateQueue("SH600000", e->level2.wtqueryid);
+    e->requestDelegateQueue("SH600000", e->level2().wtqueryid);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->level2.wtqueryid, 1);
-    EXPECT_EQ(e->level2.wttype1_sell, 2);
-    EXPECT_EQ(e->level2.wtprice_sell, book.L2Exbuyselllist[9].price);
-    EXPECT_EQ(e->level2.wtprice_buy, book.L2Exbuyselllist[10].price);
-    EXPECT_EQ(e->level2.wtarray_sellcount, 12);
+    EXPECT_EQ(e->level2().wtqueryid, 1);
+    EXPECT_EQ(e->level2().wttype1_sell, 2);
+    EXPECT_EQ(e->level2().wtprice_sell, book.L2Exbuyselllist[9].price);
+    EXPECT_EQ(e->level2().wtprice_buy, book.L2Exbuyselllist[10].price);
+    EXPECT_EQ(e->level2().wtarray_sellcount, 12);
 
     e->requestCapitalInfo("SH600000");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    const CapitalInfoItem& flow = *e->level2.capitalinfoitem;
+    const CapitalInfoItem& flow = *e->level2().capitalinfoitem;
     EXPECT_LE(flow.buycount + flow.sellcount, e->security.stk_dynamic->vol);
     e->requestLevel2Scatter("SH600000", 0, 16);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    const Level2Catter& distribution = *e->level2.level2catter;
+    const Level2Catter& distribution = *e->level2().level2catter;
     EXPECT_LE(distribution.items.size(), 16u);
     EXPECT_EQ(distribution.jgbuyunit, flow.bigbig_buy);
     for (size_t i = 1; i < distribution.items.size(); ++i)
         EXPECT_GE(distribution.items[i - 1].date, distribution.items[i].date) << i;
     e->requestStockScatter("SH600000");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->level2.stockscatteritem->midper_buy, distribution.midper);
+    EXPECT_EQ(e->level2().stockscatteritem->midper_buy, distribution.midper);
 }
 
 TEST_F(PlausibleLevel2Answers, IndexAnalysisListsTheMarketsShares)

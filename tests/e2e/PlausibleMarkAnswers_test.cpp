@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -26,40 +27,40 @@ bool hasDayBar(const KLineArray& bars, int32_t date)
 TEST_F(PlausibleMarkAnswers, AShareHasAnInformationMarkAndExRightsRecordsOnItsDayBars)
 {
     ASSERT_NO_FATAL_FAILURE(open("SH600519"));
-    e->requestInfoMinTime("SH600519", e->marks.infoMineTime);
+    e->requestInfoMinTime("SH600519", e->marks().infoMineTime);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    const int32_t mark = e->marks.infoMineTime;
+    const int32_t mark = e->marks().infoMineTime;
     EXPECT_TRUE((mark >= 930 && mark <= 1130) || (mark >= 1301 && mark <= 1500)) << mark;
     e->requestInfoMinTime("SH600519", mark);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->marks.infoMineTime, mark);
+    EXPECT_EQ(e->marks().infoMineTime, mark);
 
     e->requestKline("SH600519", 7, 0, 480);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_NE(e->kline.stk_kline, nullptr);
+    ASSERT_NE(e->kline().stk_kline, nullptr);
     e->requestStockEXRight("SH600519", 0, true);
-    EXPECT_EQ(e->marks.stockERType, 0);
+    EXPECT_EQ(e->marks().stockERType, 0);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->marks.stockERList.size(), 2u);
-    for (const auto& record : e->marks.stockERList) {
-        EXPECT_TRUE(hasDayBar(*e->kline.stk_kline, record->date)) << record->date;
+    ASSERT_EQ(e->marks().stockERList.size(), 2u);
+    for (const auto& record : e->marks().stockERList) {
+        EXPECT_TRUE(hasDayBar(*e->kline().stk_kline, record->date)) << record->date;
         EXPECT_LT(record->mutiplier, 10000);
         EXPECT_LT(record->addnumber, 0);
     }
-    EXPECT_LT(e->marks.stockERList[0]->date, e->marks.stockERList[1]->date);
+    EXPECT_LT(e->marks().stockERList[0]->date, e->marks().stockERList[1]->date);
     // The older record also takes the later payout into account.
-    EXPECT_LT(e->marks.stockERList[0]->addnumber, e->marks.stockERList[1]->addnumber);
+    EXPECT_LT(e->marks().stockERList[0]->addnumber, e->marks().stockERList[1]->addnumber);
 
     e->requestStockEXRight("SH600519", 1, true);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->marks.stockERType, 1);
-    ASSERT_EQ(e->marks.stockERList.size(), 2u);
-    EXPECT_GT(e->marks.stockERList[1]->mutiplier, 10000);
-    EXPECT_GT(e->marks.stockERList[1]->addnumber, e->marks.stockERList[0]->addnumber);
+    EXPECT_EQ(e->marks().stockERType, 1);
+    ASSERT_EQ(e->marks().stockERList.size(), 2u);
+    EXPECT_GT(e->marks().stockERList[1]->mutiplier, 10000);
+    EXPECT_GT(e->marks().stockERList[1]->addnumber, e->marks().stockERList[0]->addnumber);
 
     e->requestStockEXRight("SH000001", 0, false);  // an index pays nothing: the records stay
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->marks.stockERList.size(), 2u);
+    EXPECT_EQ(e->marks().stockERList.size(), 2u);
 }
 
 TEST_F(PlausibleMarkAnswers, ExRightsRecordsCutShortKeepTheWholeOnes)
@@ -73,9 +74,9 @@ TEST_F(PlausibleMarkAnswers, ExRightsRecordsCutShortKeepTheWholeOnes)
     });
     e->requestStockEXRight("SH600519", 0, true);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->marks.stockERList.size(), 2u);
-    EXPECT_EQ(e->marks.stockERList[1]->date, 20110603);
-    EXPECT_EQ(e->marks.stockERList[1]->addnumber, -1600);
+    ASSERT_EQ(e->marks().stockERList.size(), 2u);
+    EXPECT_EQ(e->marks().stockERList[1]->date, 20110603);
+    EXPECT_EQ(e->marks().stockERList[1]->addnumber, -1600);
 }
 
 TEST_F(PlausibleMarkAnswers, AttentionTrendsFollowTheDayBarsAndARefreshAddsANewDay)

@@ -1,4 +1,5 @@
 #include "Market/ViewController/StockListViewController.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/StockList.h"
@@ -145,7 +146,7 @@ TEST_F(QuoteListScreen, RowsOpenTheChartOfTheirKind)
     ASSERT_NO_FATAL_FAILURE(openRanking());
     const std::string idx = "SH000001", fut = "SCRB2501", stk = "SZ000001";
     constexpr int32_t kMarkTime = 1030;
-    e->marks.infoMineTime = kMarkTime;
+    EngineInternals::marks(*e).infoMineTime = kMarkTime;
     const auto marks = [](const std::string& code) {
         return Request{2957, body({text(code), le32(kMarkTime)})};
     };

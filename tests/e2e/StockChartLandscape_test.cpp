@@ -1,4 +1,5 @@
 #include "e2e/StockChartScreen.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/View/HKLineView.h"
@@ -25,7 +26,7 @@ protected:
         swipeLeft();
         ASSERT_EQ(chart->currentPage(), MinuteViewController::Page::KLine);
         ASSERT_NO_FATAL_FAILURE(exchange());
-        ASSERT_TRUE(e->kline.stk_kline && !e->kline.stk_kline->empty());
+        ASSERT_TRUE(e->kline().stk_kline && !e->kline().stk_kline->empty());
         headless.render();
     }
     void tapView(const UIView& target) { tapAndSettle(target, 1); }
@@ -105,7 +106,7 @@ TEST_F(StockChartLandscape, ForwardAdjustmentAsksAloneAndRetitlesAtOnceWhileNone
     saveScreenshotForReview("stock-chart-landscape-ex-rights-menu");
     tapMenuRow(page.exRightsMenu(), 0, 3);
     EXPECT_EQ(page.exRightsButton().currentTitle(), "前复权");
-    EXPECT_EQ(e->marks.stockERType, 0);
+    EXPECT_EQ(e->marks().stockERType, 0);
     ASSERT_EQ(queued().size(), 1u);
     const std::vector<QuoteRequest> alone = carryToServer();
     EXPECT_EQ(typesOf(alone), (std::vector<uint16_t>{kExRights}));
@@ -116,7 +117,7 @@ TEST_F(StockChartLandscape, ForwardAdjustmentAsksAloneAndRetitlesAtOnceWhileNone
     RunLoop::main().advance(1);
     tapMenuRow(page.exRightsMenu(), 2, 3);
     EXPECT_EQ(page.exRightsButton().currentTitle(), "除权");
-    EXPECT_EQ(e->marks.stockERType, 2);
+    EXPECT_EQ(e->marks().stockERType, 2);
     EXPECT_TRUE(queued().empty());
 }
 

@@ -1,4 +1,5 @@
 #include "e2e/StockChartScreen.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/View/MinuteView.h"
@@ -255,7 +256,7 @@ protected:
         swipeLeft();
         ASSERT_EQ(chart->currentPage(), MinuteViewController::Page::KLine);
         ASSERT_NO_FATAL_FAILURE(exchange());
-        ASSERT_TRUE(e->kline.stk_kline && e->kline.stk_kline->size() > 20);
+        ASSERT_TRUE(e->kline().stk_kline && e->kline().stk_kline->size() > 20);
         headless.render();
     }
     void chooseItem(int group, int item)
@@ -284,7 +285,7 @@ TEST_F(StockChartPages, SixtyMinutesAsksForTheBarsOfThatCycleInOneGroup)
 TEST_F(StockChartPages, ADecisionSeriesOfAScrolledBackDayChartEndsAtTheWindowsLastBar)
 {
     ASSERT_NO_FATAL_FAILURE(onKLinePage());
-    const int bars = int(e->kline.stk_kline->size());
+    const int bars = int(e->kline().stk_kline->size());
     kline().setWindow(10, kline().ksize());
     chooseItem(2, 4);
     EXPECT_EQ(sent().at(0).body, body({text("SH600000"), le32(0), le16(std::min(bars - 9, 150))}));
@@ -292,7 +293,7 @@ TEST_F(StockChartPages, ADecisionSeriesOfAScrolledBackDayChartEndsAtTheWindowsLa
     EXPECT_FALSE(chart->chartToolBar().itemButton(1, 0)->isSelected());
 
     chooseItem(2, 0);
-    const int32_t endDate = (*e->kline.stk_kline)[std::size_t(bars - 10)].date;
+    const int32_t endDate = (*e->kline().stk_kline)[std::size_t(bars - 10)].date;
     const std::vector<QuoteRequest> ddx = sent();
     EXPECT_EQ(typesOf(ddx), (std::vector<uint16_t>{kDDX}));
     EXPECT_EQ(
@@ -339,7 +340,7 @@ TEST_F(StockChartPages, AWindowBeyondTheBarsAfterAReloadAsksForTheNewestDays)
     ASSERT_NO_FATAL_FAILURE(onKLinePage());
     kline().setWindow(40, kline().ksize());
     // A full reload brought fewer bars than the window was scrolled back.
-    e->kline.stk_kline->resize(30);
+    e->kline().stk_kline->resize(30);
     chooseItem(2, 0);
     EXPECT_EQ(sent().at(0).body, body({text("SH600000"), le32(0), le16(150)}));
 }

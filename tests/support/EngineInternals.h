@@ -41,4 +41,8 @@ struct EngineInternals {
     // EngineInternals+Families.h, so that this header, which most engine tests include, does not
     // make them recompile whenever a family's state changes.
     inline static ExchangeRateState& exchangeRates(DataEngine& e);
+    inline static KLineState& kline(DataEngine& e);
+    inline static BarSeriesState& barSeries(DataEngine& e);
+    inline static MarkState& marks(DataEngine& e);
+    inline static Level2State& level2(DataEngine& e);
 };

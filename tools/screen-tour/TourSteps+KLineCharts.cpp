@@ -3,6 +3,7 @@
 #include "ChartStage.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesKLineView.h"
@@ -34,7 +35,7 @@ bool fetchDayBars(TourContext& tour, const std::string& code)
         },
         [&] {
             return engine.security.securitystaticlist && engine.security.securitydynamiclist &&
-                engine.kline.stk_kline && !engine.kline.stk_kline->empty();
+                engine.kline().stk_kline && !engine.kline().stk_kline->empty();
         });
     if (arrived)
         engine.security.stk_type = engine.security.securitystaticlist->type;

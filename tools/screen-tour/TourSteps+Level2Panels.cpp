@@ -3,6 +3,7 @@
 #include "PanelScreen.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/View/BuySellView.h"
 #include "Market/View/DelegateQueueView.h"
@@ -38,7 +39,7 @@ StepOutcome askForStock(TourContext& tour, const std::string& share)
     engine.requestBuySell(share);
     return tour.awaitData(kSettleSeconds * 5, [&] {
         return engine.security.stk_dynamic && engine.orderBook.buyselldata &&
-            engine.level2.l2exbuysellinfo;
+            engine.level2().l2exbuysellinfo;
     });
 }
 
@@ -55,9 +56,9 @@ StepOutcome bookAndQueues(TourContext& tour, const std::string& share)
         return stock;
     DataEngine& engine = DataEngine::Instance();
     engine.requestLevel2BuySellInfo(share);
-    engine.requestDelegateQueue(share, engine.level2.wtqueryid);
+    engine.requestDelegateQueue(share, engine.level2().wtqueryid);
     const StepOutcome data = tour.awaitData(kSettleSeconds * 5, [&] {
-        return engine.level2.l2exbuysellinfo->count > 0 && engine.level2.wttype1_sell != 0;
+        return engine.level2().l2exbuysellinfo->count > 0 && engine.level2().wttype1_sell != 0;
     });
     if (data != StepOutcome::Shown)
         return data;
@@ -75,7 +76,7 @@ StepOutcome moneyFlow(TourContext& tour, const std::string& share)
     engine.requestCapitalInfo(share);
     engine.requestStockScatter(share);
     const StepOutcome data = tour.awaitData(kSettleSeconds * 5,
-        [&] { return engine.level2.capitalinfoitem && engine.level2.stockscatteritem; });
+        [&] { return engine.level2().capitalinfoitem && engine.level2().stockscatteritem; });
     if (data != StepOutcome::Shown)
         return data;
     leavePanelScreen(tour);
@@ -89,10 +90,10 @@ StepOutcome moneyFlow(TourContext& tour, const std::string& share)
 StepOutcome tradeSizes(TourContext& tour, const std::string& share)
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.level2.level2catter.reset();
+    engine.forgetLevel2Scatter();
     engine.requestLevel2Scatter(share, 0, kLargeOrders);
     const StepOutcome data =
-        tour.awaitData(kSettleSeconds * 5, [&] { return engine.level2.level2catter != nullptr; });
+        tour.awaitData(kSettleSeconds * 5, [&] { return engine.level2().level2catter != nullptr; });
     if (data != StepOutcome::Shown)
         return data;
     leavePanelScreen(tour);

@@ -1,6 +1,7 @@
 #include "Market/CustomClasses/PageGroup.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Util/Util.h"
 
@@ -25,7 +26,7 @@ void requestMinutePageGroup(ChartPage page, const std::string& code, InfoMarksAt
     RequestGroup group(engine, QueueStart::DropUnsent);
     const auto marksIfHere = [&](InfoMarksAt place) {
         if (place == marksAt && engine.screens.list_infoMine)
-            engine.requestInfoMinTime(code, engine.marks.infoMineTime);
+            engine.requestInfoMinTime(code, engine.marks().infoMineTime);
     };
     marksIfHere(InfoMarksAt::Start);
     engine.requestSecuritySData(code);

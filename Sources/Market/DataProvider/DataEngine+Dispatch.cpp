@@ -7,6 +7,7 @@
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
+#include "Market/DataProvider/Level2/Level2Family.h"
 #include "Market/DataProvider/PacketCutter.h"
 #include "Protocol/WireFormat.h"
 #include "Socket/NetThread.h"
@@ -276,13 +277,14 @@ void DataEngine::procResponse(const uint8_t* data, int length)
 
 void DataEngine::rebuildTenLevelBook()
 {
-    level2.l2exbuysellinfo = std::make_shared<L2EXbuySellInfo>();
+    std::shared_ptr<L2EXbuySellInfo>& book = level2_->state_.l2exbuysellinfo;
+    book = std::make_shared<L2EXbuySellInfo>();
     constexpr std::size_t kBookRows = 10;
     constexpr std::size_t kTenLevelRows = 20;
     constexpr std::size_t kFirstFilledRow = 5;
     if (!orderBook.buyselldata || orderBook.buyselldata->buysellitem.size() != kBookRows)
         return;
-    std::vector<L2ExBuySellItem>& rows = level2.l2exbuysellinfo->L2Exbuyselllist;
+    std::vector<L2ExBuySellItem>& rows = book->L2Exbuyselllist;
     rows.resize(kTenLevelRows);
     for (std::size_t i = 0; i < kBookRows; ++i) {
         rows[kFirstFilledRow + i].price = orderBook.buyselldata->buysellitem[i].price;

@@ -4,6 +4,8 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/DocumentPlist.h"
 #include "Market/DataProvider/ExchangeRates/ExchangeRateFamily.h"
+#include "Market/DataProvider/KLine/KLineFamily.h"
+#include "Market/DataProvider/Level2/Level2Family.h"
 
 #ifndef HONGYUE_BUNDLE_VERSION
 #error "HONGYUE_BUNDLE_VERSION must name the application's version"
@@ -45,6 +47,8 @@ bool DataEngine::hasInstance()
 DataEngine::DataEngine()
     : observer(std::make_unique<DataEngineObserver>())
     , exchangeRates_(std::make_unique<ExchangeRateFamily>())
+    , klines_(std::make_unique<KLineFamily>(*this))
+    , level2_(std::make_unique<Level2Family>())
 {
     startup.strCurVerNo = HONGYUE_BUNDLE_VERSION;
     // Every other value of a new engine is its field's initialiser.

@@ -5,7 +5,6 @@
 #include "Foundation/FixedText.h"
 #include "Market/DataProvider/EngineAlert.h"
 #include "Market/DataProvider/KLineItem.h"
-#include "Market/DataProvider/KnownBars.h"
 #include "Market/DataProvider/ListPaging.h"
 #include "Util/PriceFormat.h"
 
@@ -26,25 +25,12 @@ class RequestData;
 class DataBlock;
 struct ServerInfo;
 class StartupDelegate;
-// Indicator calculators.
-class CMA;
-class CCCI;
-class CBIAS;
-class CRSI;
-class CKDJ;
-class CMACD;
-class CVolume;
-class CBOLL;
-class CWR;
-class CDMA;
-class PriceColumns;
 // Answer records.
 class Stkdynamic;
 class StkMinute;
 class BuySellData;
 class UpDownInfo;
 class ZDJSItem;
-class stockERListItem;
 class StockID;
 class QueryDataID;
 class StockList;
@@ -60,11 +46,6 @@ class SecurityMinDataItem;
 class SecurityMinVal;
 class ImportantaIndexListItem;
 class UserPower;
-class L2EXbuySellInfo;
-class Level2Catter;
-class Level2MinBuySellVolItem;
-class StockScatterItem;
-class CapitalInfoItem;
 class OpenFundList_Stock;
 class OpenFundList_Memory;
 class OpenFundStatic;
@@ -83,6 +64,12 @@ class AttentionTrendListItem;
 // Message families, held privately; readers get their state through const accessors.
 class ExchangeRateFamily;
 struct ExchangeRateState;
+class KLineFamily;
+struct KLineState;
+struct BarSeriesState;
+struct MarkState;
+class Level2Family;
+struct Level2State;
 
 // The one object that holds the application's market-data state: the request machinery, the
 // refresh timers, the user's settings and lists, and every record an answer delivers. Screens
@@ -233,18 +220,6 @@ public:
     // Whether bars of this security and cycle are held: only those can take the newest bars,
     // and a chart of anything else asks for the whole set.
     bool holdsKlineOf(std::string_view code, int32_t cycle) const;
-    // Picks the reader of one K-line answer by the request it answers: the answer of the latest
-    // full request replaces the bars, an incremental one is merged, and an answer to a request
-    // since superseded, or of another cycle than the one shown, is dropped. kind is the request
-    // kind the answer's tag carries. An empty answer settles its request and reads nothing.
-    bool readKlineAnswer(const uint8_t* data, int length, int kind);
-    // tag: '0' day, '1' week or month, '2' minute bars (any other: bars of no known class).
-    // Both refuse bars that are not in ascending date order.
-    bool parseKline(const uint8_t* data, int length, char tag);
-    // Older bars go in front of the held ones (those not older than the first held bar are left
-    // out); newer bars replace the last held bar of the same period or are appended. Bars of
-    // another class than the held ones are refused.
-    bool parseMargKline(const uint8_t* data, int length, char tag);
     // Whether a minute bar at curDate starts a new bar of the cycle after the bar at prevDate.
     static bool generateNewKline(int32_t cycle, int32_t prevDate, int32_t curDate);
 
@@ -253,34 +228,11 @@ public:
     void _calcKTech(int32_t cycle);
     void clearKlineData();
 
-    // The bars of the current security, the indicators computed over them, and the K-line
-    // answers still due.
-    struct KLineState {
-        // The most bars held at once: paging back stops asking there, and a merge beyond it
-        // lets the oldest go, so memory and the indicators' rebuild stay bounded.
-        static constexpr std::size_t kMaxHeldBars = 5000;
-        Ref<KLineArray> stk_kline;  // shared with the indicator calculators
-        int32_t kline_type = 0, margKLineType = 0;
-        // The security the held or awaited bars belong to, and the K-line answers still due in
-        // the current tag generation: klineFullAnswerAt counts down to the answer of the latest
-        // full request (0: none awaited).
-        std::string klineCode;
-        int32_t klineAnswersDue = 0, klineFullAnswerAt = 0;
-        uint8_t klineGeneration = 0;
-        Ref<CCCI> m_cci;
-        Ref<CBIAS> m_bias;
-        Ref<CKDJ> m_kdj;
-        Ref<CMA> m_ma;
-        Ref<CMACD> m_macd;
-        Ref<CRSI> m_rsi;
-        Ref<CVolume> m_vol;
-        Ref<CBOLL> m_boll;
-        Ref<CWR> m_wr;
-        Ref<CDMA> m_dma;
-        Ref<PriceColumns> klinePrices;  // the columns the ten calculators were last computed over
-        KnownBars klinePricesKnown;     // which bars those columns are known to match
-    };
-    KLineState kline;
+    // The bars of the current security and the indicators computed over them.
+    const KLineState& kline() const;
+    // Drops the bars and the calculators only a chart reads; the others are replaced by the
+    // next rebuild, and nothing reads them without bars.
+    void forgetShownBars();
 
     // ---- Order book, market breadth and index bar (DataEngine+OrderBook.cpp) ----
     void requestBuySell(std::string_view code);
@@ -374,16 +326,11 @@ public:
     ImportantIndexState importantIndexes;
 
     // ---- Level-2 books, order queues and money flow (DataEngine+Level2Book.cpp) ----
-    // The parse methods of the Level-2 families read the whole answer before they change
-    // anything, and also refuse an answer that cannot be placed.
     // The ten-level book (its outer levels go into the book the order-book answer built), the
     // order queues and the money-flow summary.
     void requestLevel2BuySellInfo(std::string_view code);
     void requestDelegateQueue(std::string_view code, int32_t tag);
     void requestCapitalInfo(std::string_view code);
-    bool parseLevel2BuySellInfo(const uint8_t* data, int length);
-    bool parseDelegateQueue(const uint8_t* data, int length);
-    bool parseCapitalInfo(const uint8_t* data, int length);
 
     // ---- Level-2 minute series (DataEngine+Level2Minute.cpp) ----
     // Minute series of the day. The incremental requests ask from the last point held; the
@@ -394,39 +341,24 @@ public:
     void requestMargLevel2MinDiffer();
     void requestLevel2BuySellVol(std::string_view code);
     void requestMargLevel2BuySellVol();
-    bool parseLevel2MinDDX(const uint8_t* data, int length);
-    bool parseMargLevel2MinDDX(const uint8_t* data, int length);
-    bool parseLevel2MinDiffer(const uint8_t* data, int length);
-    bool parseMargLevel2MinDiffer(const uint8_t* data, int length);
-    bool parseLevel2BuySellVol(const uint8_t* data, int length);
-    bool parseMargLevel2BuySellVol(const uint8_t* data, int length);
 
     // ---- Trade-size distribution (DataEngine+TradeSize.cpp) ----
     // Trade-size distribution with the large trades, and the shares alone.
     void requestLevel2Scatter(std::string_view code, int32_t pos, int32_t len);
     void requestStockScatter(std::string_view code);
-    bool parseLevel2Scatter(const uint8_t* data, int length);
-    bool parseStockScatter(const uint8_t* data, int length);
 
-    struct Level2State {
-        int32_t wtqueryid = 0, wttype1_sell = 0, wttype2_sell = 0, wtprice_sell = 0,
-                wtbuysells_sell = 0;
-        std::vector<int32_t> wtarray_sell;
-        int32_t wtarray_sellcount = 0;
-        int32_t wttype1_buy = 0, wtprice_buy = 0, wtbuysells_buy = 0;
-        std::vector<int32_t> wtarray_buy;
-        int32_t wtarray_buycount = 0;
-        Ref<L2EXbuySellInfo> l2exbuysellinfo;
-        Ref<CapitalInfoItem> capitalinfoitem;
-        int32_t minddx_count = 0;
-        std::vector<float> minddx_ddx;
-        int32_t mindiffer_count = 0;
-        std::vector<int32_t> mindiffer_value;
-        RefList<Level2MinBuySellVolItem> level2minbuysellvollist;
-        Ref<Level2Catter> level2catter;
-        Ref<StockScatterItem> stockscatteritem;
-    };
-    Level2State level2;
+    // The Level-2 records of the current stock.
+    const Level2State& level2() const;
+    // What the Level-2 panels showed, forgotten when they are cleared for another stock: the
+    // minute series, the outer levels of the ten-level book, the money-flow summary and the
+    // two trade-size distributions. The order queues only stop showing (their count of queues
+    // goes to 0) until the next answer.
+    void forgetLevel2MinuteSeries();
+    void forgetTenLevelBook();
+    void forgetOrderQueues();
+    void forgetCapitalInfo();
+    void forgetLevel2Scatter();
+    void forgetStockScatter();
 
     // ---- Day series kept in the bars (DataEngine+Level2Day.cpp) ----
     // The series kept in the day bars by date.
@@ -441,21 +373,6 @@ public:
     void requestMargLevel2DDY(int32_t date, int32_t len);
     void requestMargLevel2DDZ(int32_t date, int32_t len);
     void requestMargCapitalLine(int32_t date, int32_t len);
-    // Each value goes into the day bar of its date; one without such a bar is dropped. The
-    // replacing readers set the series' date range to the dates matched, the merging ones
-    // widen it.
-    bool parseLevel2DDX(const uint8_t* data, int length);
-    bool parseLevel2DDY(const uint8_t* data, int length);
-    bool parseLevel2DDZ(const uint8_t* data, int length);
-    bool parseCapitalLine(const uint8_t* data, int length);
-    bool parseMargLevel2DDX(const uint8_t* data, int length);
-    bool parseMargLevel2DDY(const uint8_t* data, int length);
-    bool parseMargLevel2DDZ(const uint8_t* data, int length);
-    bool parseMargCapitalLine(const uint8_t* data, int length);
-    // One day-series answer as the dispatch hands it over: merged over held bars, read by the
-    // replacing reader over an empty array; false (not announced) when it is not of the bars
-    // held. Without a bar array only the capital line is announced, unread.
-    bool readLevel2DayAnswer(BarSeries series, const uint8_t* data, int length, uint8_t generation);
     // Sets the ranges of the day series and the buy/sell points to nothing filled.
     void resetBarSeriesRanges();
 
@@ -465,24 +382,15 @@ public:
     // end on the bar of the date asked for.
     void requestBSPoint(std::string_view code, int32_t date, int32_t len);
     void requestMargeBSPoint(int32_t date, int32_t len, int32_t type);
-    bool parseBSPoint(const uint8_t* data, int length);
-    bool parseMargeBSPoint(const uint8_t* data, int length, int type);
-    // One buy/sell-point answer by its request kind: 0 full, 1 older, 2 newer, 3 not read.
-    bool readBSPointAnswer(const uint8_t* data, int length, int kind, uint8_t generation);
 
     // The date ranges of the bars each series has filled, and the code each was last asked for.
-    struct BarSeriesState {
-        std::array<std::string, 5> barSeriesCode;
-        int32_t ddxBeginDate = 0, ddxEndDate = 0, ddyBeginDate = 0, ddyEndDate = 0,
-                ddzBeginDate = 0, ddzEndDate = 0;
-        int32_t capLineBeginDate = 0, capLineEndDate = 0;
-        std::string strBSInfo;
-        int32_t bsInfoBeginDate = 0, bsInfoEndDate = 0, requestDate = 0;
-        // The date of the latest buy/sell-point request of each kind, which its answer is laid
-        // against.
-        std::array<int32_t, 3> bsRequestDates{};
-    };
-    BarSeriesState barSeries;
+    const BarSeriesState& barSeries() const;
+    // The advice of the buy/sell point the chart shows, kept until a bar with other advice is
+    // shown or the chart is cleared.
+    void rememberBuySellAdvice(std::string advice);
+    // Forgets what the chart laid over its bars: the ex-rights records, the buy/sell advice
+    // shown, the ranges of the day series and the date of the last buy/sell-point request.
+    void forgetBarOverlays();
 
     // ---- Index contribution and large orders (DataEngine+IndexAnalysis.cpp) ----
     // Index contribution and index large orders of the market of an index code.
@@ -500,21 +408,19 @@ public:
 
     // ---- Information-mine marks and ex-rights data (DataEngine+InfoMineAndExRights.cpp) ----
     // time is the mark already held (infoMineTime), so the server learns which one the client
-    // knows. The answer sets infoMineTime from its first four bytes.
+    // knows.
     void requestInfoMinTime(std::string_view code, int32_t time);
-    bool parseInfoMinTime(const uint8_t* data, int length);
     // Records for forward (type 0) or backward (1) adjustment; with bChange the type becomes the
     // ex-rights mode stockERType at once, before the answer arrives.
     void requestStockEXRight(std::string_view code, int8_t type, bool bChange);
-    // Replaces stockERList; a count below one gives an empty list.
-    bool parseStockEXRight(const uint8_t* data, int length);
 
-    struct MarkState {
-        int32_t infoMineTime = 0;
-        int32_t stockERType = 2;
-        RefList<stockERListItem> stockERList;
-    };
-    MarkState marks;
+    // The information-mine time mark, and the ex-rights records with the mode they apply in.
+    const MarkState& marks() const;
+    // The chart shows raw prices until the user picks an adjustment again.
+    void showUnadjustedPrices();
+    // Writes the ex-rights prices of every held bar from its raw prices under the records and
+    // mode held; the indicators read them all, those of bars scrolled out of sight too.
+    void writeExRightsPrices();
 
     // ---- Attention trends (DataEngine+AttentionTrends.cpp) ----
     // The attention trends of a stock and of its sector over Num dates; the incremental form
@@ -1094,6 +1000,8 @@ private:
     std::function<void()> threadStartedForTesting;
 
     std::unique_ptr<ExchangeRateFamily> exchangeRates_;
+    std::unique_ptr<KLineFamily> klines_;
+    std::unique_ptr<Level2Family> level2_;
 
     LifetimeToken lifetime_;
     friend struct EngineInternals;  // the tests' view of the machinery
@@ -1103,4 +1011,6 @@ private:
     void beginGroupPack();
     void endGroupPack();
     friend class ExchangeRateFamily;
+    friend class KLineFamily;
+    friend class Level2Family;
 };

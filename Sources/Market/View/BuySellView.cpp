@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/CustomClasses/Gdip.h"
@@ -166,7 +167,7 @@ void L2BuySellView::responseLevel2BuySellInfo(const void*)
 {
     const DataEngine& engine = DataEngine::Instance();
     if (engine.security.securitystaticlist && engine.security.stk_dynamic &&
-        engine.orderBook.buyselldata && engine.level2.l2exbuysellinfo) {
+        engine.orderBook.buyselldata && engine.level2().l2exbuysellinfo) {
         bookChanged();
     }
 }
@@ -175,7 +176,7 @@ void L2BuySellView::clearViewData()
 {
     DataEngine& engine = DataEngine::Instance();
     engine.orderBook.buyselldata.reset();
-    engine.level2.l2exbuysellinfo.reset();
+    engine.forgetTenLevelBook();
     bookChanged();
 }
 
@@ -202,8 +203,8 @@ std::vector<BuySellView::Level> L2BuySellView::readLevels() const
 {
     const DataEngine& engine = DataEngine::Instance();
     if (!engine.security.securitystaticlist || !engine.security.stk_dynamic ||
-        !engine.orderBook.buyselldata || !engine.level2.l2exbuysellinfo) {
+        !engine.orderBook.buyselldata || !engine.level2().l2exbuysellinfo) {
         return {};
     }
-    return levelsOf(engine.level2.l2exbuysellinfo->L2Exbuyselllist);
+    return levelsOf(engine.level2().l2exbuysellinfo->L2Exbuyselllist);
 }

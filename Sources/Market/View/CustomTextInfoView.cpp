@@ -1,6 +1,7 @@
 #include "Market/View/CustomTextInfoView.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/Tech/CMA.h"
 #include "Market/View/AverageLines.h"
 
@@ -36,7 +37,7 @@ void CustomTextInfoView::drawRect(const Rect& rect)
 // A cursor on a bar outside the records shows nothing rather than a neighbour's values.
 void CustomTextInfoView::drawDataInfo(const Rect& rect, int32_t index) const
 {
-    const auto& ma = DataEngine::Instance().kline.m_ma;
+    const auto& ma = DataEngine::Instance().kline().m_ma;
     if (!ma || ma->m_maValue().empty())
         return;
     const auto held = static_cast<int32_t>(ma->m_maValue().size());

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -26,13 +27,13 @@ struct QueueRecord {
     const std::vector<int32_t>& volumes;
 };
 
-QueueRecord firstRecord(const DataEngine::Level2State& level2)
+QueueRecord firstRecord(const Level2State& level2)
 {
     return {
         level2.wtprice_sell, level2.wtbuysells_sell, level2.wtarray_sellcount, level2.wtarray_sell};
 }
 
-QueueRecord secondRecord(const DataEngine::Level2State& level2)
+QueueRecord secondRecord(const Level2State& level2)
 {
     return {level2.wtprice_buy, level2.wtbuysells_buy, level2.wtarray_buycount, level2.wtarray_buy};
 }
@@ -40,7 +41,7 @@ QueueRecord secondRecord(const DataEngine::Level2State& level2)
 // The level of the queue's price in the ten-level book: none while the engine holds no full book.
 L2ExBuySellItem* bookLevel(bool bid)
 {
-    const auto& book = DataEngine::Instance().level2.l2exbuysellinfo;
+    const auto& book = DataEngine::Instance().level2().l2exbuysellinfo;
     if (!book || book->L2Exbuyselllist.size() != kBookSlots)
         return nullptr;
     return &book->L2Exbuyselllist[bid ? kBestBidSlot : kBestAskSlot];
@@ -64,7 +65,7 @@ bool DelegateQueueView::queuesShown()
 {
     const DataEngine& engine = DataEngine::Instance();
     return engine.security.securitystaticlist && engine.security.stk_dynamic &&
-        engine.level2.wttype1_sell != 0;
+        engine.level2().wttype1_sell != 0;
 }
 
 void DelegateQueueView::responseDelegateQueue(const void*)
@@ -81,7 +82,7 @@ void DelegateQueueView::responseLevel2BuySellInfo(const void*)
 
 void DelegateQueueView::clearViewData()
 {
-    DataEngine::Instance().level2.wttype1_sell = 0;
+    DataEngine::Instance().forgetOrderQueues();
     queues_.markStale();
     setNeedsDisplay();
 }
@@ -116,7 +117,7 @@ void DelegateQueueView::drawAsix(GraphicsContext* context, const Rect& rt)
 std::vector<DelegateQueueView::Queue> DelegateQueueView::formatQueues()
 {
     const DataEngine& engine = DataEngine::Instance();
-    const DataEngine::Level2State& level2 = engine.level2;
+    const Level2State& level2 = engine.level2();
     const SecurityStatic& security = *engine.security.securitystaticlist;
     const int32_t lastClose = engine.security.stk_dynamic->lastclose;
     // A unit below one share would divide by zero: the volumes are then shown in shares.

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
@@ -26,7 +27,7 @@ void FuturesKLineView::drawVolumeUnitAbove(const std::string& unit) const
 void FuturesKLineView::drawTopText() const
 {
     const DataEngine& engine = DataEngine::Instance();
-    const auto& ma = engine.kline.m_ma;
+    const auto& ma = engine.kline().m_ma;
     if (cursorHeld() && ma) {
         KLineChartView::drawTopText();
         return;
@@ -56,7 +57,7 @@ void FuturesKLineView::askOlderForZoom(int32_t count)
 // One screen of older bars while fewer are held than the window wants.
 void FuturesKLineView::askOlderForStepBack(const StepBack& step)
 {
-    const auto& bars = DataEngine::Instance().kline.stk_kline;
+    const auto& bars = DataEngine::Instance().kline().stk_kline;
     const int32_t held = bars ? static_cast<int32_t>(bars->size()) : 0;
     if (held >= step.need)
         return;
@@ -71,7 +72,7 @@ std::vector<const char*> FuturesKLineView::floatPanelTitles() const
 
 void FuturesKLineView::fillFloatPanel(FloatPanel& panel, size_t barIndex)
 {
-    const KLineItem& bar = (*DataEngine::Instance().kline.stk_kline)[barIndex];
+    const KLineItem& bar = (*DataEngine::Instance().kline().stk_kline)[barIndex];
     panel.modifyitem(0, bar.getDateString(), bar.getDateColor());
     panel.modifyitem(1, bar.getSecurityOpenString(), bar.getSecurityOpenColor());
     panel.modifyitem(2, bar.getSecurityHighString(), bar.getSecurityHighColor());

@@ -3,6 +3,7 @@
 #include "Foundation/RunLoop.h"
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/View/ChartCrossView.h"
 #include "Market/View/ChartStripView.h"
 #include "Util/Util.h"
@@ -28,7 +29,7 @@ int32_t KLineChartView::caclCurSel(Point point) const
 
 std::optional<size_t> KLineChartView::selectedBar() const
 {
-    const auto& bars = DataEngine::Instance().kline.stk_kline;
+    const auto& bars = DataEngine::Instance().kline().stk_kline;
     const int32_t index = window_.first + m_selpos;
     if (m_selpos == -1 || !bars || index < 0 || index >= static_cast<int32_t>(bars->size()))
         return std::nullopt;
@@ -59,7 +60,7 @@ bool KLineChartView::getFloatPannelStatus() const
 {
     if (m_selpos == -1)
         return false;
-    const auto& bars = DataEngine::Instance().kline.stk_kline;
+    const auto& bars = DataEngine::Instance().kline().stk_kline;
     return !bars || m_selpos < static_cast<int32_t>(bars->size()) - m_offset;
 }
 
@@ -150,7 +151,7 @@ void KLineChartView::updateCross()
         crossView_->setSegments({});
         return;
     }
-    const KLineItem& item = (*DataEngine::Instance().kline.stk_kline)[*bar];
+    const KLineItem& item = (*DataEngine::Instance().kline().stk_kline)[*bar];
     const Rect panes{rtKLine_.x, rtKLine_.y, rtKLine_.width, rtKLine_.height + rtTech_.height};
     const int32_t column = window_.emptySlots + m_selpos;
     const auto x = static_cast<int32_t>(rtKLine_.x + m_kItemWidth * column + m_kItemWidth * 0.5);

@@ -1,6 +1,7 @@
 #include "Market/View/KLineChartView.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "UIKit/UIEvent.h"
 #include "UIKit/UITouch.h"
 
@@ -15,7 +16,7 @@ constexpr int32_t kWidestCandle = 13;
 
 int32_t heldBars()
 {
-    const auto& bars = DataEngine::Instance().kline.stk_kline;
+    const auto& bars = DataEngine::Instance().kline().stk_kline;
     return bars ? static_cast<int32_t>(bars->size()) : 0;
 }
 
@@ -107,7 +108,7 @@ void KLineChartView::zoomOutKLine()
 void KLineChartView::drawPrevKline()
 {
     const int32_t held = heldBars();
-    if (!DataEngine::Instance().kline.stk_kline)
+    if (!DataEngine::Instance().kline().stk_kline)
         return;
     int32_t offset = m_offset;
     if (window_.drawn + m_offset <= held) {
@@ -134,7 +135,7 @@ void KLineChartView::drawNextKLine()
         const auto step = static_cast<int32_t>(AccelerationNum);
         const int32_t moved = std::min(step, m_offset);
         setWindow(m_offset - moved, m_ksize);
-        if (DataEngine::Instance().kline.stk_kline)
+        if (DataEngine::Instance().kline().stk_kline)
             askNewerSeries(moved);
     }
     m_selpos = calcLastKline();
@@ -178,7 +179,7 @@ int32_t KLineChartView::judgeTouchLeftRightOperation() const
 void KLineChartView::drawPrevPageKline()
 {
     const DataEngine& engine = DataEngine::Instance();
-    if (!engine.kline.stk_kline || engine.network.isbusy)
+    if (!engine.kline().stk_kline || engine.network.isbusy)
         return;
     const int32_t page = window_.slots;
     const int32_t need = m_offset + 2 * page;
@@ -209,6 +210,6 @@ void KLineChartView::drawNextPageKline()
 
 int32_t KLineChartView::olderBarsAllowed(int32_t count)
 {
-    const auto room = static_cast<int32_t>(DataEngine::KLineState::kMaxHeldBars) - heldBars();
+    const auto room = static_cast<int32_t>(KLineState::kMaxHeldBars) - heldBars();
     return std::clamp(count, 0, std::max(room, 0));
 }

@@ -3,6 +3,7 @@
 #include "Market/View/AverageLines.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/Tech/CBOLL.h"
 #include "Market/Tech/CMA.h"
 #include "Util/ColorConstant.h"
@@ -46,7 +47,7 @@ KLineChartView::PriceScale KLineChartView::candleScale() const
     PriceScale scale{static_cast<float>(maxpricevalue), static_cast<float>(minpricevalue)};
     if (m_seltech != BOLL)
         return scale;
-    const auto& boll = DataEngine::Instance().kline.m_boll;
+    const auto& boll = DataEngine::Instance().kline().m_boll;
     float bandMax = 0;
     float bandMin = 0;
     if (!boll || !boll->getMaxMinInfo(window_.drawn, m_offset, bandMax, bandMin))
@@ -61,7 +62,7 @@ void KLineChartView::drawKLine(GraphicsContext& context) const
 {
     if (window_.empty())
         return;
-    const auto& kline = DataEngine::Instance().kline;
+    const auto& kline = DataEngine::Instance().kline();
     const KLineArray& bars = *kline.stk_kline;
     const PriceScale scale = candleScale();
     const int32_t top = static_cast<int32_t>(rtKLine_.y) + priceBandInset();
@@ -143,7 +144,7 @@ bool KLineChartView::crossRises(const KLineItem& bar, const Prices& p) const
 // The bands are in price units, the candle scale in scaled prices.
 void KLineChartView::drawBoll(GraphicsContext& context, const AxisBand& candles) const
 {
-    const auto& boll = DataEngine::Instance().kline.m_boll;
+    const auto& boll = DataEngine::Instance().kline().m_boll;
     if (!boll)
         return;
     const int digits = DataEngine::Instance().getSecurityBit();

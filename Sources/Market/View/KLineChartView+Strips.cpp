@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/Tech/CBIAS.h"
 #include "Market/Tech/CBOLL.h"
@@ -29,7 +30,7 @@ bool KLineChartView::stripsFollowCursor() const
 // The four averages of the newest bar, or of the bar under the cursor, in four cells.
 void KLineChartView::drawTopText() const
 {
-    const auto& ma = DataEngine::Instance().kline.m_ma;
+    const auto& ma = DataEngine::Instance().kline().m_ma;
     if (!ma || ma->m_maValue().empty())
         return;
     const auto held = static_cast<int32_t>(ma->m_maValue().size());
@@ -72,7 +73,7 @@ Rect KLineChartView::legendRect() const
 // float panel shows a bar, that bar's values of the lower pane's indicator, centred instead.
 void KLineChartView::drawBottomText() const
 {
-    const auto& bars = DataEngine::Instance().kline.stk_kline;
+    const auto& bars = DataEngine::Instance().kline().stk_kline;
     if (!bars || bars->size() <= 2 || window_.empty())
         return;
     const auto held = static_cast<int32_t>(bars->size());
@@ -104,7 +105,7 @@ void KLineChartView::drawBottomText() const
 
 auto KLineChartView::techValues(size_t index) const -> std::vector<TechValue>
 {
-    const auto& kline = DataEngine::Instance().kline;
+    const auto& kline = DataEngine::Instance().kline();
     const auto recordOf = [index](const auto& calculator) {
         return calculator ? calculator->getValue(static_cast<int32_t>(index)) : nullptr;
     };

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/Tech/CBIAS.h"
 #include "Market/Tech/CCCI.h"
 #include "Market/Tech/CDMA.h"
@@ -64,7 +65,7 @@ void KLineChartView::drawTech(GraphicsContext& context) const
 {
     if (window_.empty())
         return;
-    const auto& kline = DataEngine::Instance().kline;
+    const auto& kline = DataEngine::Instance().kline();
     const AxisBand band{0, 0, static_cast<int32_t>(rtTech_.y + 1),
         static_cast<int32_t>(rtTech_.y + 1 + (rtTech_.height - 2))};
     for (SegmentPath& line : lines_)
@@ -131,7 +132,7 @@ void KLineChartView::drawLinePane(GraphicsContext& context, const Calculator* ca
 // A histogram of twice the DIF less the DEA from the zero row, then the two lines.
 void KLineChartView::drawMacdPane(GraphicsContext& context, AxisBand band) const
 {
-    const auto& macd = DataEngine::Instance().kline.m_macd;
+    const auto& macd = DataEngine::Instance().kline().m_macd;
     if (!macd || !macd->getMaxMinInfo(window_.drawn, m_offset, band.max, band.min) ||
         !usableRange(band.max, band.min))
         return;
@@ -162,7 +163,7 @@ void KLineChartView::drawMacdPane(GraphicsContext& context, AxisBand band) const
 // volume averages.
 void KLineChartView::drawVolumePane(GraphicsContext& context, AxisBand band) const
 {
-    const auto& kline = DataEngine::Instance().kline;
+    const auto& kline = DataEngine::Instance().kline();
     int32_t max = 0;
     int32_t min = 0;
     if (!kline.m_vol || !kline.m_vol->getMaxMinInfo(window_.drawn, m_offset, max, min))

@@ -6,6 +6,7 @@
 #include "Market/View/ChartStripView.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/Tech/CBIAS.h"
 #include "Market/Tech/CCCI.h"
@@ -36,13 +37,13 @@ KLineChartView::KLineChartView(const Rect& frame, ViewBaseController* controller
     addSubview(crossView_);
     topStrip_ = std::make_shared<ChartStripView>(
         Rect{0, 0, frame.width, rtTopText_.y + rtTopText_.height}, [this] {
-            const auto& bars = DataEngine::Instance().kline.stk_kline;
+            const auto& bars = DataEngine::Instance().kline().stk_kline;
             if (bars && !bars->empty())
                 drawTopText();
         });
     addSubview(topStrip_);
     bottomStrip_ = std::make_shared<ChartStripView>(bottomStripArea(), [this] {
-        const auto& bars = DataEngine::Instance().kline.stk_kline;
+        const auto& bars = DataEngine::Instance().kline().stk_kline;
         if (bars && !bars->empty())
             drawBottomText();
     });
@@ -161,14 +162,7 @@ void KLineChartView::reset(bool restoreTechAndCycle)
 void KLineChartView::clearViewData()
 {
     setUserInteractionEnabled(true);
-    auto& kline = DataEngine::Instance().kline;
-    kline.stk_kline.reset();
-    kline.m_ma.reset();
-    kline.m_bias.reset();
-    kline.m_cci.reset();
-    kline.m_kdj.reset();
-    kline.m_macd.reset();
-    kline.m_rsi.reset();
+    DataEngine::Instance().forgetShownBars();
     refreshWindow();
 }
 
@@ -195,7 +189,7 @@ void KLineChartView::refreshWindow()
 
 void KLineChartView::recomputeWindow()
 {
-    const auto& bars = DataEngine::Instance().kline.stk_kline;
+    const auto& bars = DataEngine::Instance().kline().stk_kline;
     const int32_t held = bars ? static_cast<int32_t>(bars->size()) : 0;
     window_ = KLineWindow::of(held, m_offset, static_cast<float>(rtKLine_.width), m_kItemWidth);
     computePriceRange();
@@ -210,7 +204,7 @@ KLineChartView::Prices KLineChartView::pricesOf(const KLineItem& bar) const
 // candles do not sit on an edge. An empty window keeps the range it had.
 void KLineChartView::computePriceRange()
 {
-    const auto& bars = DataEngine::Instance().kline.stk_kline;
+    const auto& bars = DataEngine::Instance().kline().stk_kline;
     if (!bars || m_offset >= window_.bars)
         return;
     int32_t hi = -9999999;
@@ -239,7 +233,7 @@ void KLineChartView::drawRect(const Rect& rect)
         return;
     // The frame and the grid change only with the layout: their pixels are kept.
     context->drawLayer(frameLayer_, [&](GraphicsContext& layer) { drawAsix(layer, rect); });
-    const auto& bars = DataEngine::Instance().kline.stk_kline;
+    const auto& bars = DataEngine::Instance().kline().stk_kline;
     if (!bars || bars->empty())
         return;
     // Bars changed without an answer reaching this chart (another screen cleared or reloaded

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 
 #include <algorithm>
 #include <array>
@@ -27,7 +28,7 @@ std::vector<const char*> KLineView::floatPanelTitles() const
 // the amount, the change rate and the turnover ("--" for an index).
 void KLineView::fillFloatPanel(FloatPanel& panel, size_t barIndex)
 {
-    const KLineItem& bar = (*DataEngine::Instance().kline.stk_kline)[barIndex];
+    const KLineItem& bar = (*DataEngine::Instance().kline().stk_kline)[barIndex];
     const bool adjusted = showsExRightsPrices();
     panel.modifyitem(0, bar.getDateString(), bar.getDateColor());
     panel.modifyitem(1, adjusted ? bar.getEROpenString() : bar.getOpenString(),

@@ -1,6 +1,7 @@
 #include "Market/View/KLineView.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 
 #include <iterator>
 #include <string_view>
@@ -47,7 +48,7 @@ void KLineView::askSeries(int32_t tech, int32_t count) const
 
 void KLineView::redrawWhenBarsHeld()
 {
-    const auto& bars = DataEngine::Instance().kline.stk_kline;
+    const auto& bars = DataEngine::Instance().kline().stk_kline;
     if (bars && !bars->empty()) {
         setNeedsDisplay();
         bottomStripChanged();
@@ -56,7 +57,7 @@ void KLineView::redrawWhenBarsHeld()
 
 auto KLineView::techValues(size_t index) const -> std::vector<TechValue>
 {
-    const KLineItem& bar = (*DataEngine::Instance().kline.stk_kline)[index];
+    const KLineItem& bar = (*DataEngine::Instance().kline().stk_kline)[index];
     switch (m_seltech) {
     case DDX: return {{"DDX", bar.getDDXValueString()}};
     case DDY: return {{"DDY", bar.getDDYValueString()}};

@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/BSItem.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/View/AverageLines.h"
 #include "Market/CustomClasses/Gdip.h"
 
@@ -70,7 +71,7 @@ void KLineView::drawSeriesPane(GraphicsContext& context, const AxisBand& band) c
 
 template <typename Take> void KLineView::forEachWindowBar(Take take) const
 {
-    const KLineArray& bars = *DataEngine::Instance().kline.stk_kline;
+    const KLineArray& bars = *DataEngine::Instance().kline().stk_kline;
     for (int32_t k = 0; k < window().drawn; ++k)
         take(k, bars[static_cast<size_t>(window().first + k)]);
 }
@@ -183,15 +184,15 @@ void KLineView::drawBSText(GraphicsContext& context) const
     const Rect text{pane.x + 1, pane.y + 1, pane.width - 2, pane.height - 2};
     Gdip::fillRect(&context, text, namedColor("clrBK"));
     DataEngine& engine = DataEngine::Instance();
-    const KLineArray& bars = *engine.kline.stk_kline;
+    const KLineArray& bars = *engine.kline().stk_kline;
     std::optional<size_t> index = selectedBar();
     if (selpos() == -1)
         index = bars.size() - 1;
     if (!index)
         return;
     if (const auto& advice = bars[*index].bsitem)
-        engine.barSeries.strBSInfo = advice->getBSString();
-    if (!engine.barSeries.strBSInfo.empty())
-        Gdip::drawStringInRectEx({.fontSize = topTextFont()}, engine.barSeries.strBSInfo, text,
+        engine.rememberBuySellAdvice(advice->getBSString());
+    if (!engine.barSeries().strBSInfo.empty())
+        Gdip::drawStringInRectEx({.fontSize = topTextFont()}, engine.barSeries().strBSInfo, text,
             TextAlignment::Left, LineBreakMode::WordWrap, namedColor("clrWhiteText"));
 }

@@ -1,6 +1,7 @@
 #include "Market/View/KLineView.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 
 #include <algorithm>
@@ -14,13 +15,13 @@ constexpr int32_t kNewerSeriesLead = 50;
 
 int32_t heldBars(const DataEngine& engine)
 {
-    return engine.kline.stk_kline ? static_cast<int32_t>(engine.kline.stk_kline->size()) : 0;
+    return engine.kline().stk_kline ? static_cast<int32_t>(engine.kline().stk_kline->size()) : 0;
 }
 
 // The money-flow series' older values, from the oldest held; false for another indicator.
 bool askOlderMoneyFlow(DataEngine& engine, int32_t tech, int32_t count)
 {
-    const auto& series = engine.barSeries;
+    const auto& series = engine.barSeries();
     switch (tech) {
     case KLineChartView::DDX: engine.requestMargLevel2DDX(series.ddxBeginDate, count); return true;
     case KLineChartView::DDY: engine.requestMargLevel2DDY(series.ddyBeginDate, count); return true;
@@ -57,9 +58,9 @@ void KLineView::askOlderForStepBack(const StepBack& step)
     if (askOlderMoneyFlow(engine, m_seltech, count))
         return;
     if (m_seltech == SUPL)
-        engine.requestMargCapitalLine(engine.barSeries.capLineBeginDate, count);
+        engine.requestMargCapitalLine(engine.barSeries().capLineBeginDate, count);
     else if (m_seltech == BS)
-        engine.requestMargeBSPoint(engine.barSeries.bsInfoBeginDate, count, 0);
+        engine.requestMargeBSPoint(engine.barSeries().bsInfoBeginDate, count, 0);
 }
 
 // The shown series up to a bar 50 past the newest shown one (the newest bar at the right
@@ -67,7 +68,7 @@ void KLineView::askOlderForStepBack(const StepBack& step)
 void KLineView::askNewerSeries(int32_t moved)
 {
     DataEngine& engine = DataEngine::Instance();
-    const KLineArray& bars = *engine.kline.stk_kline;
+    const KLineArray& bars = *engine.kline().stk_kline;
     if (bars.empty())
         return;
     const auto held = static_cast<int32_t>(bars.size());
@@ -75,7 +76,7 @@ void KLineView::askNewerSeries(int32_t moved)
         offset() == 0 ? held - 1 : std::clamp(held - offset() - 1 + kNewerSeriesLead, 0, held - 1);
     const int32_t date = bars[static_cast<size_t>(reference)].date;
     const int32_t len = moved + kNewerSeriesLead;
-    using Series = DataEngine::BarSeriesState;
+    using Series = BarSeriesState;
     struct NewerValues {
         int32_t tech;
         int32_t Series::*endDate;
@@ -94,6 +95,6 @@ void KLineView::askNewerSeries(int32_t moved)
             [](DataEngine& e, int32_t d, int32_t n) { e.requestMargeBSPoint(d, n, 1); }},
     };
     for (const NewerValues& values : kSeries)
-        if (values.tech == m_seltech && engine.barSeries.*values.endDate < date)
+        if (values.tech == m_seltech && engine.barSeries().*values.endDate < date)
             values.ask(engine, date, len);
 }

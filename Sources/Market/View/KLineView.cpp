@@ -2,8 +2,9 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/View/AverageLines.h"
-#include "Market/View/ExRightsWalk.h"
+#include "Market/DataProvider/KLine/ExRightsWalk.h"
 #include "Market/DataProvider/BSItem.h"
 #include "Market/CustomClasses/ViewOperation.h"
 #include "UIKit/UITouch.h"
@@ -27,7 +28,7 @@ KLineView::KLineView(const Rect& frame, ViewBaseController* controller)
 bool KLineView::showsExRightsPrices() const
 {
     const DataEngine& engine = DataEngine::Instance();
-    return exRightsApply(m_selcycle, engine.marks.stockERType, engine.security.stk_type);
+    return exRightsApply(m_selcycle, engine.marks().stockERType, engine.security.stk_type);
 }
 
 KLineChartView::Prices KLineView::pricesOf(const KLineItem& bar) const
@@ -37,21 +38,13 @@ KLineChartView::Prices KLineView::pricesOf(const KLineItem& bar) const
     return {bar.eropen, bar.erhigh, bar.erlow, bar.erclose};
 }
 
-// Every bar is adjusted, those scrolled out of sight too: the indicators read them all.
-void KLineView::writeExRightsPrices()
-{
-    DataEngine& engine = DataEngine::Instance();
-    ::writeExRightsPrices(
-        *engine.kline.stk_kline, engine.marks.stockERList, engine.marks.stockERType);
-}
-
 void KLineView::responseKline(const void*)
 {
     DataEngine& engine = DataEngine::Instance();
-    if (!engine.kline.stk_kline || engine.kline.stk_kline->empty())
+    if (!engine.kline().stk_kline || engine.kline().stk_kline->empty())
         return;
     if (showsExRightsPrices())
-        writeExRightsPrices();
+        engine.writeExRightsPrices();
     engine._calcKTech(m_selcycle);
     if (isReqDecIndex_ && m_selcycle == Day) {
         isReqDecIndex_ = false;
@@ -63,8 +56,8 @@ void KLineView::responseKline(const void*)
 void KLineView::responseStockEXRight(const void*)
 {
     DataEngine& engine = DataEngine::Instance();
-    if (showsExRightsPrices() && engine.kline.stk_kline) {
-        writeExRightsPrices();
+    if (showsExRightsPrices() && engine.kline().stk_kline) {
+        engine.writeExRightsPrices();
         engine._calcKTech(m_selcycle);
     }
     refreshWindow();
@@ -85,11 +78,7 @@ void KLineView::reset(bool restoreTechAndCycle)
 
 void KLineView::clearViewData()
 {
-    DataEngine& engine = DataEngine::Instance();
-    engine.marks.stockERList.clear();
-    engine.barSeries.strBSInfo.clear();
-    engine.resetBarSeriesRanges();
-    engine.barSeries.requestDate = 0;
+    DataEngine::Instance().forgetBarOverlays();
     KLineChartView::clearViewData();
 }
 
@@ -105,11 +94,11 @@ void KLineView::drawBarMarks(GraphicsContext& context, const AxisBand& band) con
 {
     const DataEngine& engine = DataEngine::Instance();
     const bool exRightsMarks =
-        m_selcycle == Day && engine.security.stk_type == 1 && !engine.marks.stockERList.empty();
+        m_selcycle == Day && engine.security.stk_type == 1 && !engine.marks().stockERList.empty();
     const bool pointLetters = m_seltech == BS;
     if (!exRightsMarks && !pointLetters)
         return;
-    const KLineArray& bars = *engine.kline.stk_kline;
+    const KLineArray& bars = *engine.kline().stk_kline;
     const Color grey{0.5f, 0.5f, 0.5f, 1};
     for (int32_t k = 0; k < window().drawn; ++k) {
         const KLineItem& bar = bars[static_cast<size_t>(window().first + k)];
@@ -118,12 +107,12 @@ void KLineView::drawBarMarks(GraphicsContext& context, const AxisBand& band) con
             drawPointLetter(bar, x, band);
         if (!exRightsMarks)
             continue;
-        const auto& records = engine.marks.stockERList;
+        const auto& records = engine.marks().stockERList;
         const bool dated = std::any_of(records.begin(), records.end(),
             [&](const auto& record) { return record && record->date == bar.date; });
         if (dated)
             drawExRightTag(context, {x + itemWidth() / 2 - 3.0, band.bottom - 7.0, 8, 8},
-                engine.marks.stockERType, grey);
+                engine.marks().stockERType, grey);
     }
 }
 

@@ -67,7 +67,6 @@ private:
     void askSeries(int32_t tech, int32_t count) const;
     bool showsExRightsPrices() const;
     void redrawWhenBarsHeld();
-    void writeExRightsPrices();
     void drawPointLetter(const KLineItem& bar, int32_t x, const AxisBand& band) const;
 
     // The Level-2 panes, drawn from the values the series' answers wrote into the bars.

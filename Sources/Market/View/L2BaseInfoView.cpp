@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/CapitalInfoItem.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/CustomClasses/Gdip.h"
 
@@ -32,7 +33,7 @@ bool L2BaseInfoView::valuesShown()
 {
     const DataEngine& engine = DataEngine::Instance();
     return engine.security.securitystaticlist && engine.security.stk_dynamic &&
-        engine.level2.capitalinfoitem;
+        engine.level2().capitalinfoitem;
 }
 
 void L2BaseInfoView::responseCapitalInfo(const void*)
@@ -44,7 +45,7 @@ void L2BaseInfoView::responseCapitalInfo(const void*)
 
 void L2BaseInfoView::clearViewData()
 {
-    DataEngine::Instance().level2.capitalinfoitem.reset();
+    DataEngine::Instance().forgetCapitalInfo();
     values_.markStale();
     setNeedsDisplay();
 }
@@ -81,7 +82,7 @@ void L2BaseInfoView::drawStaticData(GraphicsContext* context, const Rect& rt) co
 
 std::vector<SummaryRow> L2BaseInfoView::formatValues()
 {
-    CapitalInfoItem& item = *DataEngine::Instance().level2.capitalinfoitem;
+    CapitalInfoItem& item = *DataEngine::Instance().level2().capitalinfoitem;
     return {
         {std::nullopt, item.getSellCountString(), item.getSellCountColor()},
         {std::nullopt, item.getSellAveString(), item.getSellAveColor()},

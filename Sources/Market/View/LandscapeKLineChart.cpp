@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/View/KLineView.h"
 #include "UIKit/UIImageView.h"
@@ -93,7 +94,7 @@ template <typename Chart> Rect LandscapeKLineChart<Chart>::floatPanelFrame() con
 // the float panel shows it, else of the newest bar.
 template <typename Chart> void LandscapeKLineChart<Chart>::drawBottomText() const
 {
-    const auto& bars = DataEngine::Instance().kline.stk_kline;
+    const auto& bars = DataEngine::Instance().kline().stk_kline;
     const KLineWindow& window = this->window();
     if (!bars || bars->size() <= 2 || window.empty())
         return;
@@ -142,7 +143,7 @@ auto LandscapeKLineChart<Chart>::legendCells(size_t index, const Color&) const
     const std::vector<KLineChartView::TechValue> values = this->techValues(index);
     if (this->m_seltech == KLineChartView::VOL && !values.empty())
         return {{values.front().text(),
-            volumeColour((*DataEngine::Instance().kline.stk_kline)[index])}};
+            volumeColour((*DataEngine::Instance().kline().stk_kline)[index])}};
     std::vector<LegendCell> cells;
     for (const auto& value : values)
         cells.push_back(

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/View/Level2MinutePanes.h"
@@ -96,7 +97,7 @@ void Level2MinView::stepSeries()
     DataEngine& engine = DataEngine::Instance();
     const std::string code = engine.security.securitystaticlist->code;
     techtype = (techtype + 1) % kSeriesCount;
-    const auto& level2 = engine.level2;
+    const auto& level2 = engine.level2();
     switch (techtype) {
     case MinuteDDX:
         if (level2.minddx_ddx.empty()) {

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/CapitalInfoItem.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/Level2MinBuySellVolItem.h"
 #include "Util/ColorConstant.h"
 #include "Market/CustomClasses/Gdip.h"
@@ -42,13 +43,13 @@ int heldCount(int32_t count, std::size_t stored)
 
 int heldDDX()
 {
-    const auto& level2 = DataEngine::Instance().level2;
+    const auto& level2 = DataEngine::Instance().level2();
     return heldCount(level2.minddx_count, level2.minddx_ddx.size());
 }
 
 int heldDiffer()
 {
-    const auto& level2 = DataEngine::Instance().level2;
+    const auto& level2 = DataEngine::Instance().level2();
     return heldCount(level2.mindiffer_count, level2.mindiffer_value.size());
 }
 
@@ -76,12 +77,7 @@ std::string formatted(const char* format, double value)
 
 void Level2MinutePanes::clearSeries()
 {
-    auto& level2 = DataEngine::Instance().level2;
-    level2.minddx_ddx.clear();
-    level2.minddx_count = 0;
-    level2.mindiffer_value.clear();
-    level2.mindiffer_count = 0;
-    level2.level2minbuysellvollist.clear();
+    DataEngine::Instance().forgetLevel2MinuteSeries();
 }
 
 float Level2MinutePanes::step(const Rect& rt) const
@@ -127,7 +123,7 @@ void Level2MinutePanes::drawBuySellPane(GraphicsContext* context, const Rect& pa
 
 void Level2MinutePanes::drawMinDDX(GraphicsContext* context, const Rect& rt) const
 {
-    const std::vector<float>& values = DataEngine::Instance().level2.minddx_ddx;
+    const std::vector<float>& values = DataEngine::Instance().level2().minddx_ddx;
     const int count = heldDDX();
     if (count == 0) {
         return;
@@ -160,7 +156,7 @@ void Level2MinutePanes::drawMinDDX(GraphicsContext* context, const Rect& rt) con
 
 void Level2MinutePanes::drawVolDiff(GraphicsContext* context, const Rect& rt) const
 {
-    const std::vector<int32_t>& values = DataEngine::Instance().level2.mindiffer_value;
+    const std::vector<int32_t>& values = DataEngine::Instance().level2().mindiffer_value;
     const int count = heldDiffer();
     if (count == 0) {
         return;
@@ -198,7 +194,7 @@ void Level2MinutePanes::drawVolDiff(GraphicsContext* context, const Rect& rt) co
 
 void Level2MinutePanes::drawBuySellVol(GraphicsContext* context, const Rect& rt) const
 {
-    const auto& rows = DataEngine::Instance().level2.level2minbuysellvollist;
+    const auto& rows = DataEngine::Instance().level2().level2minbuysellvollist;
     if (rows.empty()) {
         return;
     }
@@ -235,7 +231,7 @@ void Level2MinutePanes::drawBuySellVol(GraphicsContext* context, const Rect& rt)
 
 void Level2MinutePanes::drawBuySellText(const Rect& rt) const
 {
-    const auto& rows = DataEngine::Instance().level2.level2minbuysellvollist;
+    const auto& rows = DataEngine::Instance().level2().level2minbuysellvollist;
     if (rows.empty()) {
         return;
     }
@@ -257,7 +253,7 @@ std::string Level2MinutePanes::getMinDDX() const
     if (cursor_.selindex < 0 || cursor_.selindex >= count) {
         return "DDX:0.000";
     }
-    return formatted("DDX:%.3f", DataEngine::Instance().level2.minddx_ddx[cursor_.selindex]);
+    return formatted("DDX:%.3f", DataEngine::Instance().level2().minddx_ddx[cursor_.selindex]);
 }
 
 void Level2MinutePanes::drawMinDDXText(const Rect& rt) const
@@ -274,7 +270,7 @@ void Level2MinutePanes::drawMinDDXText2(const Rect& rt) const
     if (cursor_.selindex >= 0 && cursor_.selindex < heldDDX()) {
         float sum = 0;
         for (int i = 0; i <= cursor_.selindex; ++i) {
-            sum += engine.level2.minddx_ddx[i];
+            sum += engine.level2().minddx_ddx[i];
         }
         value = formatted("%.3f", sum);
     } else {
@@ -286,7 +282,7 @@ void Level2MinutePanes::drawMinDDXText2(const Rect& rt) const
 
 std::string Level2MinutePanes::getCalc()
 {
-    const auto& capital = DataEngine::Instance().level2.capitalinfoitem;
+    const auto& capital = DataEngine::Instance().level2().capitalinfoitem;
     return capital != nullptr ? capital->getDDXString() : std::string();
 }
 
@@ -294,13 +290,13 @@ std::string Level2MinutePanes::getVolDiff() const
 {
     DataEngine& engine = DataEngine::Instance();
     if (cursor_.selindex == -1) {
-        const auto& capital = engine.level2.capitalinfoitem;
+        const auto& capital = engine.level2().capitalinfoitem;
         return capital != nullptr ? "单数差:" + capital->getDCString() : std::string();
     }
     if (cursor_.selindex < 0 || cursor_.selindex >= heldDiffer()) {
         return {};
     }
-    return "单数差:" + std::to_string(engine.level2.mindiffer_value[cursor_.selindex]);
+    return "单数差:" + std::to_string(engine.level2().mindiffer_value[cursor_.selindex]);
 }
 
 void Level2MinutePanes::drawVolDiffText(const Rect& rt) const

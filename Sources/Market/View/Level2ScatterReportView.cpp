@@ -1,6 +1,7 @@
 #include "Market/View/Level2ScatterReportView.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/Level2Catter.h"
 #include "Market/CustomClasses/Gdip.h"
 
@@ -22,7 +23,7 @@ Level2ScatterReportView::Level2ScatterReportView(const Rect& frame, ViewBaseCont
 
 void Level2ScatterReportView::responseLevel2Scatter(const void*)
 {
-    if (!DataEngine::Instance().level2.level2catter)
+    if (!DataEngine::Instance().level2().level2catter)
         return;
     rows_.markStale();
     getRealRect();
@@ -31,7 +32,7 @@ void Level2ScatterReportView::responseLevel2Scatter(const void*)
 
 void Level2ScatterReportView::clearViewData()
 {
-    DataEngine::Instance().level2.level2catter.reset();
+    DataEngine::Instance().forgetLevel2Scatter();
     rows_.markStale();
     setNeedsDisplay();
 }
@@ -39,7 +40,7 @@ void Level2ScatterReportView::clearViewData()
 Rect Level2ScatterReportView::getRealRect()
 {
     const Rect old = rtreal_;
-    const auto& scatter = DataEngine::Instance().level2.level2catter;
+    const auto& scatter = DataEngine::Instance().level2().level2catter;
     const std::size_t orders = scatter ? scatter->items.size() : 0;
     rtreal_ = Rect{old.x, old.y, old.width, double(kRowHeight) * double(orders)};
     if (rtreal_.size() != old.size() && onviewsize) {
@@ -53,7 +54,7 @@ Rect Level2ScatterReportView::getRealRect()
 // time.
 void Level2ScatterReportView::drawRect(const Rect& rect)
 {
-    if (GraphicsContext::current() == nullptr || !DataEngine::Instance().level2.level2catter)
+    if (GraphicsContext::current() == nullptr || !DataEngine::Instance().level2().level2catter)
         return;
     const std::vector<Row>& rows = rows_.get(formatRows);
     const Rect rt = rtreal_;
@@ -78,7 +79,7 @@ void Level2ScatterReportView::drawRect(const Rect& rect)
 std::vector<Level2ScatterReportView::Row> Level2ScatterReportView::formatRows()
 {
     std::vector<Row> rows;
-    for (Level2CatterItem& item : DataEngine::Instance().level2.level2catter->items)
+    for (Level2CatterItem& item : DataEngine::Instance().level2().level2catter->items)
         rows.push_back(
             {item.getDateString(), item.getTypeString(), item.getVolString(), item.getTypeColor()});
     return rows;

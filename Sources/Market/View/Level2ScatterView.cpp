@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ScrollView.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/Level2Catter.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/View/Level2ScatterReportView.h"
@@ -78,7 +79,7 @@ void Level2ScatterView::responseLevel2Scatter(const void*)
 
 void Level2ScatterView::clearViewData()
 {
-    DataEngine::Instance().level2.level2catter.reset();
+    DataEngine::Instance().forgetLevel2Scatter();
     values_.markStale();
     setNeedsDisplay();
 }
@@ -86,7 +87,7 @@ void Level2ScatterView::clearViewData()
 void Level2ScatterView::drawPanel(GraphicsContext* context, const Rect& rt)
 {
     drawAsix(context, rt);
-    if (DataEngine::Instance().level2.level2catter)
+    if (DataEngine::Instance().level2().level2catter)
         drawData(rt);
 }
 
@@ -137,7 +138,7 @@ void Level2ScatterView::drawData(const Rect& rt)
 
 Level2ScatterView::Values Level2ScatterView::formatValues()
 {
-    Level2Catter& scatter = *DataEngine::Instance().level2.level2catter;
+    Level2Catter& scatter = *DataEngine::Instance().level2().level2catter;
     return {scatter.getBigBigPerString(), scatter.getBigPerString(), scatter.getMidPerString(),
         institutionalCount(scatter.getGGBuyUnitString()), scatter.getBigBigPerSellString(),
         scatter.getBigPerSellString(), scatter.getMidPerSellString(),

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/ZDJSItem.h"
 #include "Market/View/ChartStrokes.h"
@@ -235,7 +236,7 @@ Point MinuteView::reCalcInfoMineBtnPos(const Rect& rt) const
 {
     const DataEngine& engine = DataEngine::Instance();
     const auto& minute = engine.security.stk_minute;
-    const int32_t markTime = engine.marks.infoMineTime;
+    const int32_t markTime = engine.marks().infoMineTime;
     if (minute == nullptr || !engine.screens.list_infoMine ||
         engine.security.securitystaticlist == nullptr || markTime == 0) {
         return {0, 0};

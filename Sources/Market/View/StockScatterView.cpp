@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/StockScatterItem.h"
 #include "Market/CustomClasses/Gdip.h"
@@ -24,7 +25,7 @@ StockScatterView::StockScatterView(const Rect& frame, ViewBaseController* contro
 
 void StockScatterView::responseStockScatter(const void*)
 {
-    if (!DataEngine::Instance().level2.stockscatteritem)
+    if (!DataEngine::Instance().level2().stockscatteritem)
         return;
     shares_.markStale();
     setNeedsDisplay();
@@ -32,14 +33,14 @@ void StockScatterView::responseStockScatter(const void*)
 
 void StockScatterView::clearViewData()
 {
-    DataEngine::Instance().level2.stockscatteritem.reset();
+    DataEngine::Instance().forgetStockScatter();
     shares_.markStale();
 }
 
 void StockScatterView::drawRect(const Rect&)
 {
     GraphicsContext* context = GraphicsContext::current();
-    if (context == nullptr || !DataEngine::Instance().level2.stockscatteritem)
+    if (context == nullptr || !DataEngine::Instance().level2().stockscatteritem)
         return;
     const Rect rt = bounds();
     const double f = StandardFonts::GetSysFontHeight();
@@ -88,7 +89,7 @@ void StockScatterView::drawData(const Rect& rt, double f, double g)
 
 StockScatterView::Shares StockScatterView::formatShares()
 {
-    StockScatterItem& item = *DataEngine::Instance().level2.stockscatteritem;
+    StockScatterItem& item = *DataEngine::Instance().level2().stockscatteritem;
     return {item.getMidPerBuyString(), item.getBigPerBuyString(), item.getBigBigPerBuyString(),
         item.getMidPerSellString(), item.getBigPerSellString(), item.getBigBigPerSellString()};
 }

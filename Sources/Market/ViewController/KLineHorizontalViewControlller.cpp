@@ -173,7 +173,7 @@ void KLineHorizontalViewControlller::menuItemClick(CustomMenuView*, int index)
         break;
     case 2:
         btnER->setTitle(kButtonTitle, UIControlStateNormal);
-        e.marks.stockERType = None;
+        e.showUnadjustedPrices();
         e._calcKTech(0);
         klineView_->setNeedsDisplay();
         break;
@@ -186,7 +186,7 @@ void KLineHorizontalViewControlller::resetEXRightMenu()
 {
     btnER->setTitle(kButtonTitle, UIControlStateNormal);
     removeEXRightMenu();
-    DataEngine::Instance().marks.stockERType = None;
+    DataEngine::Instance().showUnadjustedPrices();
 }
 
 void KLineHorizontalViewControlller::responseStockEXRight(const void*)

@@ -2,6 +2,8 @@
 
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -42,7 +44,7 @@ struct Held {
     static Held now()
     {
         const DataEngine& e = DataEngine::Instance();
-        const auto& l2 = e.level2;
+        const auto& l2 = e.level2();
         const auto& minute = e.security.stk_minute;
         return {e.security.securitystaticlist && minute && !minute->mins.empty(),
             l2.capitalinfoitem != nullptr, !l2.minddx_ddx.empty() && l2.minddx_count > 0,
@@ -185,7 +187,7 @@ void Level2MinViewController::processRefresh(bool full)
     case TenLevels:
         e.requestBuySell(code);
         e.requestLevel2BuySellInfo(code);
-        e.requestDelegateQueue(code, e.level2.wtqueryid);
+        e.requestDelegateQueue(code, e.level2().wtqueryid);
         break;
     case MoneyFlow: requestMoneyFlow(full, open); break;
     case LargeOrders: e.requestLevel2Scatter(code, 0, kLargeOrderRows); break;
@@ -203,7 +205,7 @@ void Level2MinViewController::requestMoneyFlow(bool full, bool open)
     const Held held = Held::now();
     const bool askMinute = open || !held.minute;
     if (askMinute && e.screens.list_infoMine)
-        e.requestInfoMinTime(code, e.marks.infoMineTime);
+        e.requestInfoMinTime(code, e.marks().infoMineTime);
     if (open && held.minute && !full)
         e.requestMargMinute();
     else if (askMinute)

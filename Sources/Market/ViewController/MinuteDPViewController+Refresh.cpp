@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -78,7 +79,7 @@ void MinuteDPViewController::processRefresh(bool full)
             e.requestZDJSData(code, statisticsPosition(points));
     } else {
         if (e.screens.list_infoMine)
-            e.requestInfoMinTime(code, e.marks.infoMineTime);
+            e.requestInfoMinTime(code, e.marks().infoMineTime);
         e.requestMinute(code);
         if (hasRiseFallStatistics(code))
             e.requestZDJSData(code, 0);

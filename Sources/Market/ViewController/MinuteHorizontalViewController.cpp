@@ -3,6 +3,8 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -188,7 +190,7 @@ void MinuteHorizontalViewController::processRefresh(bool full)
         return;
     const int32_t pane =
         fullMinView_ ? fullMinView_->getRtVolViewType() : MinuteFullScreenView::Volume;
-    const DataEngine::Level2State& level2 = e.level2;
+    const Level2State& level2 = e.level2();
     RequestGroup group(e, QueueStart::Keep);
     if (full || e.security.stk_minute == nullptr)
         e.requestSecuritySData(code);
@@ -220,7 +222,7 @@ void MinuteHorizontalViewController::processRefresh(bool full)
         e.requestMargMinute();
     } else {
         if (e.screens.list_infoMine)
-            e.requestInfoMinTime(code, e.marks.infoMineTime);
+            e.requestInfoMinTime(code, e.marks().infoMineTime);
         e.requestMinute(code);
     }
     for (const char* breadthCode : kBreadthCodes) {

@@ -3,6 +3,7 @@
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/PageGroup.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -81,7 +82,7 @@ void MinuteViewController::processRefresh(bool full)
             e.requestMargMinute();
         } else {
             if (e.screens.list_infoMine)
-                e.requestInfoMinTime(code, e.marks.infoMineTime);
+                e.requestInfoMinTime(code, e.marks().infoMineTime);
             e.requestMinute(code);
         }
     }

@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/View/HKLineView.h"
@@ -134,7 +135,7 @@ void MinuteViewController::chooseDecision(int item, bool fromLandscape)
     if (code.empty() || charts[0] == nullptr || charts[1] == nullptr || item < 0 || item > 4)
         return;
     const bool day = chart->selcycle() == KLineChartView::Day;
-    const std::shared_ptr<KLineArray> bars = e.kline.stk_kline;
+    const std::shared_ptr<KLineArray> bars = e.kline().stk_kline;
     const int count = bars ? int(bars->size()) : 0;
     int32_t date = 0;
     int32_t len = kChartBars;

@@ -20,7 +20,7 @@ void MinuteViewController::changePage(Step step, ChartPage kind)
     DataEngine& e = DataEngine::Instance();
     const list_of_origin::Walk walk = list_of_origin::step(e, step);
     if (walk.moved)
-        e.marks.stockERType = 2;
+        e.showUnadjustedPrices();
     if (!walk.row)
         return;
     const list_of_origin::Row& row = *walk.row;

@@ -257,7 +257,7 @@ void MinuteViewController::removeSelfView()
         data->clearViewData();
         data->reset();
     }
-    e.marks.stockERType = 2;
+    e.showUnadjustedPrices();
     mScrollView->setContentOffset({0, 0}, false);
     shownPage = kMinutePage;
     pageControl->setCurrentPage(int(Page::Minute));

@@ -421,7 +421,7 @@ void OrvViewControllerMgr::responseSecurityStatic(const void*)
             requestChartData(code, record->type, futures);
         }
     }
-    engine.marks.stockERType = 2;
+    engine.showUnadjustedPrices();
     autoSwitchType = 0;
     engine.screens.isGetTitleFromStaicData = false;
 }

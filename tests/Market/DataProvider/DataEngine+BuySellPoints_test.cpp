@@ -1,5 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
-#include "support/EngineInternals.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Market/DataProvider/BSItem.h"
 #include "Market/DataProvider/DataBlock.h"
@@ -18,7 +18,7 @@ protected:
     std::vector<int32_t> laid() const
     {
         std::vector<int32_t> marks;
-        for (const KLineItem& bar : *e->kline.stk_kline)
+        for (const KLineItem& bar : *e->kline().stk_kline)
             marks.push_back(bar.bsitem ? bar.bsitem->udd : -1);
         return marks;
     }
@@ -54,13 +54,14 @@ TEST_F(BuySellPointAnswers, EntriesEndOnTheBarOfTheDateAskedFor)
         SCOPED_TRACE(c.date);
         SCOPED_TRACE(c.entries);
         holdDayBars(*e, 10);
-        e->barSeries.bsInfoBeginDate = e->barSeries.bsInfoEndDate = 0;
+        EngineInternals::barSeries(*e).bsInfoBeginDate =
+            EngineInternals::barSeries(*e).bsInfoEndDate = 0;
         e->requestBSPoint("SH600000", c.date, c.entries);
-        EXPECT_EQ(e->barSeries.requestDate, c.date);
+        EXPECT_EQ(e->barSeries().requestDate, c.date);
         receive(2933, points(c.entries));
         EXPECT_EQ(laid(), c.expected);
-        EXPECT_EQ(e->barSeries.bsInfoBeginDate, c.begin);
-        EXPECT_EQ(e->barSeries.bsInfoEndDate, c.end);
+        EXPECT_EQ(e->barSeries().bsInfoBeginDate, c.begin);
+        EXPECT_EQ(e->barSeries().bsInfoEndDate, c.end);
     }
 }
 
@@ -68,24 +69,24 @@ TEST_F(BuySellPointAnswers, OlderAndNewerEntriesWidenTheRangeOnDayBarsOnly)
 {
     holdStatic(*e);
     holdDayBars(*e, 10);
-    e->barSeries.bsInfoBeginDate = 20120505;
-    e->barSeries.bsInfoEndDate = 20120507;
+    EngineInternals::barSeries(*e).bsInfoBeginDate = 20120505;
+    EngineInternals::barSeries(*e).bsInfoEndDate = 20120507;
     e->requestMargeBSPoint(20120505, 3, 0);
     receive(2933, points(3), /*kind=*/1);
     EXPECT_EQ(laid(), marks(10, 2, 100, 3));
-    EXPECT_EQ(e->barSeries.bsInfoBeginDate, 20120503);
+    EXPECT_EQ(e->barSeries().bsInfoBeginDate, 20120503);
     e->requestMargeBSPoint(20120509, 2, 1);
     receive(2933, points(2), 2);
-    EXPECT_EQ(e->barSeries.bsInfoEndDate, 20120509);
-    EXPECT_EQ(e->barSeries.bsInfoBeginDate, 20120503);
+    EXPECT_EQ(e->barSeries().bsInfoEndDate, 20120509);
+    EXPECT_EQ(e->barSeries().bsInfoBeginDate, 20120503);
     EXPECT_EQ(laid()[8], 101);
 
-    (*e->kline.stk_kline)[1].ktype = 8;  // not a day bar
+    (*e->kline().stk_kline)[1].ktype = 8;  // not a day bar
     e->requestMargeBSPoint(20120502, 2, 0);
     receive(2933, points(2), 1);
     EXPECT_EQ(laid()[0], 100);
     EXPECT_EQ(laid()[1], -1);
-    EXPECT_EQ(e->barSeries.bsInfoBeginDate, 20120501);
+    EXPECT_EQ(e->barSeries().bsInfoBeginDate, 20120501);
 
     receive(2933, points(2), 3);  // kind 3 is not read, but heard
     EXPECT_EQ(recorder.heard, std::vector<std::string>(4, "BSPoint"));
@@ -123,11 +124,11 @@ TEST_F(BuySellPointAnswers, ACutAnswerLaysNothing)
     holdDayBars(*e, 5);
     const Bytes whole = points(3);
     for (size_t cut = 0; cut < whole.size(); ++cut) {
-        EXPECT_FALSE(e->parseBSPoint(whole.data(), int(cut))) << cut;
-        EXPECT_FALSE(e->parseMargeBSPoint(whole.data(), int(cut), 1)) << cut;
+        EXPECT_FALSE(KLineFamily::of(*e).parseBSPoint(whole.data(), int(cut))) << cut;
+        EXPECT_FALSE(KLineFamily::of(*e).parseMargeBSPoint(whole.data(), int(cut), 1)) << cut;
     }
     EXPECT_EQ(laid(), std::vector<int32_t>(5, -1));
-    EXPECT_EQ(e->barSeries.bsInfoBeginDate, 0);
+    EXPECT_EQ(e->barSeries().bsInfoBeginDate, 0);
 }
 
 TEST_F(BuySellPointAnswers, RequestsCarryDateCountAndDirection)
@@ -146,7 +147,7 @@ TEST_F(BuySellPointAnswers, RequestsCarryDateCountAndDirection)
     EXPECT_EQ(EngineInternals::requestQueue(*e)[0]->data[0] >> 6, 0);
     EXPECT_EQ(EngineInternals::requestQueue(*e)[1]->data[0] >> 6, 1);
     EXPECT_EQ(EngineInternals::requestQueue(*e)[2]->data[0] >> 6, 2);
-    EXPECT_EQ(e->barSeries.requestDate, 20120504);
+    EXPECT_EQ(e->barSeries().requestDate, 20120504);
 }
 
 TEST(BSItemText, DescribesThePointPhaseAndEnergy)

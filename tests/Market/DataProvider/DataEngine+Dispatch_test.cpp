@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/AnswerRecorder.h"
@@ -274,7 +275,7 @@ TEST_F(AnswerDispatch, TenLevelBookTakesTheOrderBookOnlyWhenItHasTenRows)
         e->orderBook.buyselldata->buysellitem[size_t(i)].vol = 10 * i;
     }
     EngineInternals::rebuildTenLevelBook(*e);
-    const auto& rows = e->level2.l2exbuysellinfo->L2Exbuyselllist;
+    const auto& rows = e->level2().l2exbuysellinfo->L2Exbuyselllist;
     ASSERT_EQ(rows.size(), 20u);
     for (int i = 0; i < 20; ++i) {
         const bool filled = i >= 5 && i < 15;
@@ -284,7 +285,7 @@ TEST_F(AnswerDispatch, TenLevelBookTakesTheOrderBookOnlyWhenItHasTenRows)
 
     e->orderBook.buyselldata->buysellitem.resize(8);
     EngineInternals::rebuildTenLevelBook(*e);
-    EXPECT_TRUE(e->level2.l2exbuysellinfo->L2Exbuyselllist.empty());
+    EXPECT_TRUE(e->level2().l2exbuysellinfo->L2Exbuyselllist.empty());
 }
 
 // The families list their rows apart; merged, every answer type the engine reads has exactly one

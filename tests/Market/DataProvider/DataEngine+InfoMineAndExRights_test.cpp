@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Market/DataProvider/FundAnswerFixtures.h"
 #include "Market/DataProvider/ListeningEngineTest.h"
@@ -20,8 +21,8 @@ class InfoMineAndExRights : public ListeningEngineTest {
 protected:
     std::string heldRecords() const
     {
-        std::string state = fund::heldState(e->marks.stockERList);
-        for (const auto& record : e->marks.stockERList) {
+        std::string state = fund::heldState(e->marks().stockERList);
+        for (const auto& record : e->marks().stockERList) {
             state += ' ';
             state += std::to_string(record->date);
         }
@@ -33,16 +34,16 @@ const Bytes kTwoRecords = fx::exRights({{20110603, 9880, -1600}, {20120518, 1000
 
 TEST_F(InfoMineAndExRights, TheMarkIsTheFirstFourBytesAndTheNextRequestCarriesIt)
 {
-    ASSERT_TRUE(fund::parse(&DataEngine::parseInfoMinTime, fx::infoMine(1030)));
-    EXPECT_EQ(e->marks.infoMineTime, 1030);
+    ASSERT_TRUE(fund::parse(&KLineFamily::parseInfoMinTime, fx::infoMine(1030)));
+    EXPECT_EQ(e->marks().infoMineTime, 1030);
     Bytes trailing = fx::infoMine(1342);
     trailing.insert(trailing.end(), {0xFF, 0xFF, 0xFF});
-    ASSERT_TRUE(fund::parse(&DataEngine::parseInfoMinTime, trailing));
-    EXPECT_EQ(e->marks.infoMineTime, 1342);
-    fund::expectEveryPrefixRefused("mark", &DataEngine::parseInfoMinTime, fx::infoMine(1501),
-        [&] { return std::to_string(e->marks.infoMineTime); });
+    ASSERT_TRUE(fund::parse(&KLineFamily::parseInfoMinTime, trailing));
+    EXPECT_EQ(e->marks().infoMineTime, 1342);
+    fund::expectEveryPrefixRefused("mark", &KLineFamily::parseInfoMinTime, fx::infoMine(1501),
+        [&] { return std::to_string(e->marks().infoMineTime); });
 
-    e->requestInfoMinTime("SH600000", e->marks.infoMineTime);
+    e->requestInfoMinTime("SH600000", e->marks().infoMineTime);
     const std::vector<Bytes> sent = queued();
     ASSERT_EQ(sent.size(), 1u);
     const Bytes expected = {
@@ -68,17 +69,17 @@ TEST_F(InfoMineAndExRights, AnAnswerReplacesTheRecordsInTheOrderSent)
         {"count -1 before bytes", fx::exRights({{20100101, 1, 1}}, -1), {}},
     };
     for (const Case& c : cases) {
-        e->marks.stockERList.assign(3, std::make_shared<stockERListItem>());
-        ASSERT_TRUE(fund::parse(&DataEngine::parseStockEXRight, c.body)) << c.name;
+        EngineInternals::marks(*e).stockERList.assign(3, std::make_shared<stockERListItem>());
+        ASSERT_TRUE(fund::parse(&KLineFamily::parseStockEXRight, c.body)) << c.name;
         std::vector<int32_t> dates;
-        for (const auto& record : e->marks.stockERList)
+        for (const auto& record : e->marks().stockERList)
             dates.push_back(record->date);
         EXPECT_EQ(dates, c.dates) << c.name;
     }
-    ASSERT_TRUE(fund::parse(&DataEngine::parseStockEXRight, kTwoRecords));
-    EXPECT_EQ(e->marks.stockERList[0]->mutiplier, 9880);
-    EXPECT_EQ(e->marks.stockERList[0]->addnumber, -1600);
-    EXPECT_EQ(e->marks.stockERList[1]->addnumber, -3000);
+    ASSERT_TRUE(fund::parse(&KLineFamily::parseStockEXRight, kTwoRecords));
+    EXPECT_EQ(e->marks().stockERList[0]->mutiplier, 9880);
+    EXPECT_EQ(e->marks().stockERList[0]->addnumber, -1600);
+    EXPECT_EQ(e->marks().stockERList[1]->addnumber, -3000);
 }
 
 TEST_F(InfoMineAndExRights, RecordsThatRunPastTheBodyKeepTheWholeOnesThatFit)
@@ -97,17 +98,17 @@ TEST_F(InfoMineAndExRights, RecordsThatRunPastTheBodyKeepTheWholeOnesThatFit)
         {37, {20100715, 20110603}},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(fund::parse(&DataEngine::parseStockEXRight,
+        ASSERT_TRUE(fund::parse(&KLineFamily::parseStockEXRight,
             Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(c.cut))))
             << c.cut;
         std::vector<int32_t> dates;
-        for (const auto& record : e->marks.stockERList)
+        for (const auto& record : e->marks().stockERList)
             dates.push_back(record->date);
         EXPECT_EQ(dates, c.dates) << c.cut;
     }
-    ASSERT_TRUE(fund::parse(&DataEngine::parseStockEXRight, kTwoRecords));
+    ASSERT_TRUE(fund::parse(&KLineFamily::parseStockEXRight, kTwoRecords));
     fund::expectEveryPrefixRefused(
-        "no count", &DataEngine::parseStockEXRight, Bytes{2, 0}, [&] { return heldRecords(); });
+        "no count", &KLineFamily::parseStockEXRight, Bytes{2, 0}, [&] { return heldRecords(); });
 }
 
 TEST_F(InfoMineAndExRights, TheRequestNamesTheAdjustmentAndMaySetTheMode)
@@ -118,9 +119,9 @@ TEST_F(InfoMineAndExRights, TheRequestNamesTheAdjustmentAndMaySetTheMode)
         int32_t modeAfter;
     };
     for (const Case c : {Case{1, true, 1}, Case{0, true, 0}, Case{1, false, 2}}) {
-        e->marks.stockERType = 2;
+        EngineInternals::marks(*e).stockERType = 2;
         e->requestStockEXRight("SZ000858", c.type, c.change);
-        EXPECT_EQ(e->marks.stockERType, c.modeAfter);
+        EXPECT_EQ(e->marks().stockERType, c.modeAfter);
         const Bytes sent = queued().back();
         const Bytes expected = {
             0x8E, 0x0B, 0, 0, 11, 0, 8, 0, 'S', 'Z', '0', '0', '0', '8', '5', '8', uint8_t(c.type)};
@@ -130,20 +131,20 @@ TEST_F(InfoMineAndExRights, TheRequestNamesTheAdjustmentAndMaySetTheMode)
 
 TEST_F(InfoMineAndExRights, EmptyAnswersChangeNothingAndAreNotAnnounced)
 {
-    e->marks.infoMineTime = 930;
-    ASSERT_TRUE(fund::parse(&DataEngine::parseStockEXRight, kTwoRecords));
+    EngineInternals::marks(*e).infoMineTime = 930;
+    ASSERT_TRUE(fund::parse(&KLineFamily::parseStockEXRight, kTwoRecords));
     receive(2957, {});
     receive(2958, {});
     receive(2957, {1, 2});
     EXPECT_TRUE(recorder.heard.empty());
-    EXPECT_EQ(e->marks.infoMineTime, 930);
-    EXPECT_EQ(e->marks.stockERList.size(), 2u);
+    EXPECT_EQ(e->marks().infoMineTime, 930);
+    EXPECT_EQ(e->marks().stockERList.size(), 2u);
 
     receive(2957, fx::infoMine(1400));
     receive(2958, fx::exRights({}, -1));
     EXPECT_EQ(recorder.heard, (std::vector<std::string>{"InfoMineTime", "StockEXRight"}));
-    EXPECT_EQ(e->marks.infoMineTime, 1400);
-    EXPECT_TRUE(e->marks.stockERList.empty());
+    EXPECT_EQ(e->marks().infoMineTime, 1400);
+    EXPECT_TRUE(e->marks().stockERList.empty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/Tech/CBIAS.h"
@@ -25,8 +26,8 @@ using KLineReset = EngineTest;
 
 std::array<DataEngine::Ref<TechLine>, 10> calculators(const DataEngine& e)
 {
-    return {e.kline.m_ma, e.kline.m_cci, e.kline.m_bias, e.kline.m_rsi, e.kline.m_kdj,
-        e.kline.m_macd, e.kline.m_vol, e.kline.m_boll, e.kline.m_wr, e.kline.m_dma};
+    return {e.kline().m_ma, e.kline().m_cci, e.kline().m_bias, e.kline().m_rsi, e.kline().m_kdj,
+        e.kline().m_macd, e.kline().m_vol, e.kline().m_boll, e.kline().m_wr, e.kline().m_dma};
 }
 
 TEST_F(KLineReset, RebuildMakesTenNewCalculatorsOverTheCurrentBars)
@@ -39,12 +40,12 @@ TEST_F(KLineReset, RebuildMakesTenNewCalculatorsOverTheCurrentBars)
         EXPECT_EQ(calculator->m_klines(), nullptr);
     }
 
-    e.kline.stk_kline = std::make_shared<KLineArray>(30);
+    EngineInternals::kline(e).stk_kline = std::make_shared<KLineArray>(30);
     e._calcKTech(8);
     const auto second = calculators(e);
     for (size_t i = 0; i < second.size(); ++i) {
         EXPECT_NE(second[i], first[i]) << i;
-        EXPECT_EQ(second[i]->m_klines(), e.kline.stk_kline) << i;
+        EXPECT_EQ(second[i]->m_klines(), e.kline().stk_kline) << i;
     }
 }
 
@@ -87,36 +88,36 @@ TEST_F(KLineReset, RefreshOfTheNewestBarKeepsTheCalculatorsAndTheirResults)
     for (const Case& c : cases) {
         DataEngine& e = DataEngine::Instance();
         e.security.stk_type = 1;
-        e.marks.stockERType = 2;
-        e.kline.stk_kline = walkOf(80);
+        EngineInternals::marks(e).stockERType = 2;
+        EngineInternals::kline(e).stk_kline = walkOf(80);
         e._calcKTech(7);
         const auto before = calculators(e);
 
         auto bars = walkOf(80 + c.added);
         if (c.changedBar < bars->size())
             (*bars)[c.changedBar].close += 5;
-        e.kline.stk_kline = bars;
-        e.marks.stockERType = c.erType;
+        EngineInternals::kline(e).stk_kline = bars;
+        EngineInternals::marks(e).stockERType = c.erType;
         if (c.releaseOne)
-            e.kline.m_kdj.reset();
+            EngineInternals::kline(e).m_kdj.reset();
         e._calcKTech(7);
         const auto after = calculators(e);
-        const std::vector<MA_VALUE> refreshed = e.kline.m_ma->m_maValue();
-        const std::vector<CCI_VALUE> refreshedCCI = e.kline.m_cci->m_cciValue();
+        const std::vector<MA_VALUE> refreshed = e.kline().m_ma->m_maValue();
+        const std::vector<CCI_VALUE> refreshedCCI = e.kline().m_cci->m_cciValue();
 
         for (size_t i = 0; i < after.size(); ++i) {
             EXPECT_EQ(after[i] == before[i], c.kept) << c.what << " " << i;
             EXPECT_EQ(after[i]->m_klines(), bars) << c.what << " " << i;
         }
         e.clearKlineData();
-        e.kline.stk_kline = bars;
+        EngineInternals::kline(e).stk_kline = bars;
         e._calcKTech(7);
         ASSERT_EQ(refreshed.size(), bars->size()) << c.what;
-        EXPECT_EQ(std::memcmp(refreshed.data(), e.kline.m_ma->m_maValue().data(),
+        EXPECT_EQ(std::memcmp(refreshed.data(), e.kline().m_ma->m_maValue().data(),
                       refreshed.size() * sizeof(MA_VALUE)),
             0)
             << c.what;
-        EXPECT_EQ(std::memcmp(refreshedCCI.data(), e.kline.m_cci->m_cciValue().data(),
+        EXPECT_EQ(std::memcmp(refreshedCCI.data(), e.kline().m_cci->m_cciValue().data(),
                       refreshedCCI.size() * sizeof(CCI_VALUE)),
             0)
             << c.what;
@@ -127,12 +128,14 @@ TEST_F(KLineReset, RefreshOfTheNewestBarKeepsTheCalculatorsAndTheirResults)
 TEST_F(KLineReset, ClearingReleasesTheBarsAndEveryCalculator)
 {
     DataEngine& e = DataEngine::Instance();
-    e.kline.stk_kline = std::make_shared<KLineArray>(30);
-    const std::weak_ptr<KLineArray> bars = e.kline.stk_kline;
+    EngineInternals::kline(e).stk_kline = std::make_shared<KLineArray>(30);
+    const std::weak_ptr<KLineArray> bars = e.kline().stk_kline;
     e._calcKTech(7);
-    e.barSeries.strBSInfo = std::string(4, 'B');
-    e.barSeries.ddxBeginDate = e.barSeries.ddzEndDate = e.barSeries.capLineEndDate =
-        e.barSeries.bsInfoBeginDate = e.barSeries.requestDate = 20120305;
+    EngineInternals::barSeries(e).strBSInfo = std::string(4, 'B');
+    EngineInternals::barSeries(e).ddxBeginDate = EngineInternals::barSeries(e).ddzEndDate =
+        EngineInternals::barSeries(e).capLineEndDate =
+            EngineInternals::barSeries(e).bsInfoBeginDate =
+                EngineInternals::barSeries(e).requestDate = 20120305;
 
     e.clearKlineData();
     e.clearKlineData();
@@ -140,9 +143,9 @@ TEST_F(KLineReset, ClearingReleasesTheBarsAndEveryCalculator)
     EXPECT_TRUE(bars.expired());  // no calculator keeps the old security's bars
     for (const auto& calculator : calculators(e))
         EXPECT_EQ(calculator, nullptr);
-    EXPECT_TRUE(e.barSeries.strBSInfo.empty() && e.marks.stockERList.empty());
-    EXPECT_EQ(e.barSeries.ddxBeginDate + e.barSeries.ddzEndDate + e.barSeries.capLineEndDate +
-            e.barSeries.bsInfoBeginDate + e.barSeries.requestDate,
+    EXPECT_TRUE(e.barSeries().strBSInfo.empty() && e.marks().stockERList.empty());
+    EXPECT_EQ(e.barSeries().ddxBeginDate + e.barSeries().ddzEndDate + e.barSeries().capLineEndDate +
+            e.barSeries().bsInfoBeginDate + e.barSeries().requestDate,
         0);
 
     e._calcKTech(7);

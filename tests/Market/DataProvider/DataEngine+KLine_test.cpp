@@ -1,5 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
-#include "support/EngineInternals.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -32,33 +32,33 @@ protected:
     std::vector<int32_t> dates() const
     {
         std::vector<int32_t> out;
-        for (const KLineItem& b : *e->kline.stk_kline)
+        for (const KLineItem& b : *e->kline().stk_kline)
             out.push_back(b.date);
         return out;
     }
     std::vector<int32_t> closes() const
     {
         std::vector<int32_t> out;
-        for (const KLineItem& b : *e->kline.stk_kline)
+        for (const KLineItem& b : *e->kline().stk_kline)
             out.push_back(b.close);
         return out;
     }
     // Every bar links to the one before it in the array.
     void expectLinked() const
     {
-        const KLineArray& bars = *e->kline.stk_kline;
+        const KLineArray& bars = *e->kline().stk_kline;
         for (size_t i = 0; i < bars.size(); ++i)
             EXPECT_EQ(bars[i].preKItem, i == 0 ? nullptr : &bars[i - 1]) << i;
     }
     void hold(const std::vector<kx::Bar>& bars, char tag)
     {
         const Bytes body = kx::body(bars);
-        ASSERT_TRUE(e->parseKline(body.data(), int(body.size()), tag));
+        ASSERT_TRUE(KLineFamily::of(*e).parseKline(body.data(), int(body.size()), tag));
     }
     bool merge(const std::vector<kx::Bar>& bars, char tag)
     {
         const Bytes body = kx::body(bars);
-        return e->parseMargKline(body.data(), int(body.size()), tag);
+        return KLineFamily::of(*e).parseMargKline(body.data(), int(body.size()), tag);
     }
     void receive(const Bytes& body, int kind, uint16_t attributes = 0, uint8_t otherGeneration = 0)
     {
@@ -154,8 +154,8 @@ TEST_F(KLineAnswers, MergesOlderBarsInFrontAndNewerBarsAtTheEnd)
     for (const MergeCase& c : cases) {
         SCOPED_TRACE(c.name);
         hold(c.held, c.cycle == 7 ? '0' : c.cycle > 7 ? '1' : '2');
-        e->kline.kline_type = c.cycle;
-        e->kline.margKLineType = c.mode;
+        EngineInternals::kline(*e).kline_type = c.cycle;
+        EngineInternals::kline(*e).margKLineType = c.mode;
         EXPECT_EQ(merge(c.answer, c.tag), c.accepted);
         EXPECT_EQ(dates(), c.dates);
         EXPECT_EQ(closes(), c.closes);
@@ -166,7 +166,7 @@ TEST_F(KLineAnswers, MergesOlderBarsInFrontAndNewerBarsAtTheEnd)
 TEST_F(KLineAnswers, ADayBarThatTakesThePlaceOfTheLastKeepsWhatOtherAnswersWroteIntoIt)
 {
     hold({bar(20120508, 100), bar(20120509, 110)}, '0');
-    KLineItem& last = e->kline.stk_kline->back();
+    KLineItem& last = e->kline().stk_kline->back();
     last.ddxvalue = 1.5f;
     last.ddyvalue = 2.5f;
     last.ddzvalue = 3.5f;
@@ -175,17 +175,17 @@ TEST_F(KLineAnswers, ADayBarThatTakesThePlaceOfTheLastKeepsWhatOtherAnswersWrote
     const auto owner = std::make_shared<int>(0);
     const std::shared_ptr<BSItem> point(owner, reinterpret_cast<BSItem*>(owner.get()));
     last.bsitem = point;
-    e->kline.kline_type = 7;
-    e->kline.margKLineType = 1;
+    EngineInternals::kline(*e).kline_type = 7;
+    EngineInternals::kline(*e).margKLineType = 1;
 
     ASSERT_TRUE(merge({bar(20120509, 118)}, '0'));
-    const KLineItem& replaced = e->kline.stk_kline->back();
+    const KLineItem& replaced = e->kline().stk_kline->back();
     EXPECT_EQ(replaced.close, 118);
     EXPECT_EQ(replaced.ktype, 7);
     EXPECT_EQ(replaced.bsitem, point);
     EXPECT_EQ(
         replaced.ddxvalue + replaced.ddyvalue + replaced.ddzvalue + replaced.suplvalue, 12.0f);
-    EXPECT_EQ(replaced.preKItem, &e->kline.stk_kline->front());
+    EXPECT_EQ(replaced.preKItem, &e->kline().stk_kline->front());
 }
 
 TEST_F(KLineAnswers, AFullAnswerOfMinuteBarsMayCrossMonthEnds)
@@ -201,8 +201,8 @@ TEST_F(KLineAnswers, AFullAnswerOfMinuteBarsMayCrossMonthEnds)
     for (kx::Bar& b : filled)
         b.date |= 0x7FF0000;
     hold(filled, '2');
-    e->kline.kline_type = 5;
-    e->kline.margKLineType = 1;
+    EngineInternals::kline(*e).kline_type = 5;
+    EngineInternals::kline(*e).margKLineType = 1;
     ASSERT_TRUE(merge({bar(at(20120502, 1030), 9)}, '2'));
     EXPECT_EQ(closes(), (std::vector<int32_t>{1, 2, 3, 9}));
 }
@@ -210,15 +210,15 @@ TEST_F(KLineAnswers, AFullAnswerOfMinuteBarsMayCrossMonthEnds)
 TEST_F(KLineAnswers, TheCalculatorsKeepTheBarsTheyWereBuiltOverUntilTheRebuild)
 {
     hold({bar(20120508, 100), bar(20120509, 110)}, '0');
-    e->kline.kline_type = 7;
+    EngineInternals::kline(*e).kline_type = 7;
     e->_calcKTech(7);
-    const auto before = e->kline.stk_kline;
-    e->kline.margKLineType = 0;
+    const auto before = e->kline().stk_kline;
+    EngineInternals::kline(*e).margKLineType = 0;
     ASSERT_TRUE(merge({bar(20120507, 90)}, '0'));
-    EXPECT_EQ(e->kline.m_ma->m_klines(), before);
+    EXPECT_EQ(e->kline().m_ma->m_klines(), before);
     EXPECT_EQ(before->size(), 2u);
     e->_calcKTech(7);
-    EXPECT_EQ(e->kline.m_ma->m_klines(), e->kline.stk_kline);
+    EXPECT_EQ(e->kline().m_ma->m_klines(), e->kline().stk_kline);
 }
 
 // A merge of newer bars notes the older bars as unchanged, and the refresh after it computes
@@ -247,22 +247,22 @@ TEST_F(KLineAnswers, AfterMergesTheIndicatorsAreThoseComputedFromNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         hold(held, '0');
-        e->kline.kline_type = 7;
+        EngineInternals::kline(*e).kline_type = 7;
         e->_calcKTech(7);
-        const auto before = e->kline.m_ma;
+        const auto before = e->kline().m_ma;
         for (const Merge& m : c.merges) {
-            e->kline.margKLineType = m.mode;
+            EngineInternals::kline(*e).margKLineType = m.mode;
             ASSERT_TRUE(merge(m.bars, '0'));
         }
         e->_calcKTech(7);
-        EXPECT_EQ(e->kline.m_ma == before, c.kept);
-        const std::vector<MA_VALUE> computed = e->kline.m_ma->m_maValue();
-        const auto bars = e->kline.stk_kline;
+        EXPECT_EQ(e->kline().m_ma == before, c.kept);
+        const std::vector<MA_VALUE> computed = e->kline().m_ma->m_maValue();
+        const auto bars = e->kline().stk_kline;
 
         e->clearKlineData();
-        e->kline.stk_kline = std::make_shared<KLineArray>(*bars);
+        EngineInternals::kline(*e).stk_kline = std::make_shared<KLineArray>(*bars);
         e->_calcKTech(7);
-        const std::vector<MA_VALUE>& fromNothing = e->kline.m_ma->m_maValue();
+        const std::vector<MA_VALUE>& fromNothing = e->kline().m_ma->m_maValue();
         ASSERT_EQ(computed.size(), fromNothing.size());
         EXPECT_EQ(
             std::memcmp(computed.data(), fromNothing.data(), computed.size() * sizeof(MA_VALUE)),
@@ -294,21 +294,23 @@ TEST_F(KLineAnswers, MinuteBarsStartANewPeriodOnlyPastTheCyclesLength)
 TEST_F(KLineAnswers, EveryCutOrGarbledAnswerLeavesTheHeldBarsAsTheyWere)
 {
     hold({bar(20120508, 100), bar(20120509, 110)}, '0');
-    const auto held = e->kline.stk_kline;
-    e->kline.kline_type = 7;
-    e->kline.margKLineType = 1;
+    const auto held = e->kline().stk_kline;
+    EngineInternals::kline(*e).kline_type = 7;
+    EngineInternals::kline(*e).margKLineType = 1;
     for (const bool withPosition : {false, true}) {
         const Bytes whole = kx::body({bar(20120509, 111), bar(20120510, 112)}, withPosition);
         for (size_t cut = 0; cut < whole.size(); ++cut) {
             const Bytes prefix(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
-            EXPECT_FALSE(e->parseKline(prefix.data(), int(prefix.size()), '0')) << cut;
-            EXPECT_FALSE(e->parseMargKline(prefix.data(), int(prefix.size()), '0')) << cut;
+            EXPECT_FALSE(KLineFamily::of(*e).parseKline(prefix.data(), int(prefix.size()), '0'))
+                << cut;
+            EXPECT_FALSE(KLineFamily::of(*e).parseMargKline(prefix.data(), int(prefix.size()), '0'))
+                << cut;
         }
     }
     Bytes negative = kx::body({});
     negative[1] = negative[2] = 0xFF;
-    EXPECT_FALSE(e->parseKline(negative.data(), int(negative.size()), '0'));
-    EXPECT_EQ(e->kline.stk_kline, held);
+    EXPECT_FALSE(KLineFamily::of(*e).parseKline(negative.data(), int(negative.size()), '0'));
+    EXPECT_EQ(e->kline().stk_kline, held);
     EXPECT_EQ(closes(), (std::vector<int32_t>{100, 110}));
 }
 
@@ -317,36 +319,36 @@ TEST_F(KLineAnswers, BarsCarryTheirClassAndTheOpenInterestWhenFlagged)
     std::vector<kx::Bar> bars = {bar(20120508, 100), bar(20120509, 110)};
     bars[1].position = 1532000;
     const Bytes body = kx::body(bars, true);
-    ASSERT_TRUE(e->parseKline(body.data(), int(body.size()), '1'));
-    EXPECT_EQ(e->kline.stk_kline->at(1).position, 1532000);
-    EXPECT_EQ(e->kline.stk_kline->at(1).ktype, 8);
-    EXPECT_EQ(e->kline.stk_kline->at(1).amount, bars[1].amount);
+    ASSERT_TRUE(KLineFamily::of(*e).parseKline(body.data(), int(body.size()), '1'));
+    EXPECT_EQ(e->kline().stk_kline->at(1).position, 1532000);
+    EXPECT_EQ(e->kline().stk_kline->at(1).ktype, 8);
+    EXPECT_EQ(e->kline().stk_kline->at(1).amount, bars[1].amount);
     const Bytes plain = kx::body(bars);
     for (const auto& [tag, ktype] :
         std::vector<std::pair<char, int32_t>>{{'0', 7}, {'2', 1}, {'\0', 0}}) {
-        ASSERT_TRUE(e->parseKline(plain.data(), int(plain.size()), tag));
-        EXPECT_EQ(e->kline.stk_kline->front().ktype, ktype);
-        EXPECT_EQ(e->kline.stk_kline->front().position, 0);
+        ASSERT_TRUE(KLineFamily::of(*e).parseKline(plain.data(), int(plain.size()), tag));
+        EXPECT_EQ(e->kline().stk_kline->front().ktype, ktype);
+        EXPECT_EQ(e->kline().stk_kline->front().position, 0);
     }
 }
 
 // Paging back and refreshing cannot grow the bars past the bound: the oldest go.
 TEST_F(KLineAnswers, AMergeBeyondTheBoundKeepsTheNewestBars)
 {
-    const auto bound = static_cast<int32_t>(DataEngine::KLineState::kMaxHeldBars);
+    const auto bound = static_cast<int32_t>(KLineState::kMaxHeldBars);
     std::vector<kx::Bar> held;
     for (int32_t i = 0; i < bound; ++i)
         held.push_back(bar(i + 1, i));
     hold(held, '0');
     for (int32_t mode : {1, 0}) {
-        e->kline.kline_type = 7;
-        e->kline.margKLineType = mode;
-        const int32_t first = e->kline.stk_kline->front().date;
-        const int32_t last = e->kline.stk_kline->back().date;
+        EngineInternals::kline(*e).kline_type = 7;
+        EngineInternals::kline(*e).margKLineType = mode;
+        const int32_t first = e->kline().stk_kline->front().date;
+        const int32_t last = e->kline().stk_kline->back().date;
         ASSERT_TRUE(merge({mode == 1 ? bar(last + 1, 7) : bar(first - 1, 7)}, '0')) << mode;
-        ASSERT_EQ(e->kline.stk_kline->size(), DataEngine::KLineState::kMaxHeldBars) << mode;
-        EXPECT_EQ(e->kline.stk_kline->back().date, mode == 1 ? last + 1 : last) << mode;
-        EXPECT_EQ(e->kline.stk_kline->front().date, mode == 1 ? first + 1 : first) << mode;
+        ASSERT_EQ(e->kline().stk_kline->size(), KLineState::kMaxHeldBars) << mode;
+        EXPECT_EQ(e->kline().stk_kline->back().date, mode == 1 ? last + 1 : last) << mode;
+        EXPECT_EQ(e->kline().stk_kline->front().date, mode == 1 ? first + 1 : first) << mode;
         expectLinked();
     }
 }
@@ -354,14 +356,14 @@ TEST_F(KLineAnswers, AMergeBeyondTheBoundKeepsTheNewestBars)
 TEST_F(KLineAnswers, RequestsCarryCodeCycleEndDateAndCount)
 {
     e->requestKline("SH600000", 7, 0, 150);
-    EXPECT_EQ(e->kline.stk_kline, nullptr);
+    EXPECT_EQ(e->kline().stk_kline, nullptr);
     receive(kx::body({bar(20120508, 100), bar(20120509, 110)}), 0);
     openSecurity("SH600000");
     e->requestMargKline(0, 150);
     e->requestFuturesMargKLine(1, 1);
-    e->kline.kline_type = 9;
+    EngineInternals::kline(*e).kline_type = 9;
     e->requestMargKline(1, 1);
-    e->kline.kline_type = 3;
+    EngineInternals::kline(*e).kline_type = 3;
     e->requestMargKline(1, 5);
 
     ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 5u);
@@ -381,7 +383,7 @@ TEST_F(KLineAnswers, RequestsCarryCodeCycleEndDateAndCount)
             << i;
         EXPECT_EQ(Bytes(packet.begin() + 7, packet.end()), expected[i]) << i;
     }
-    EXPECT_EQ(e->kline.margKLineType, 1);
+    EXPECT_EQ(e->kline().margKLineType, 1);
 }
 
 TEST_F(KLineAnswers, IncrementalRequestsNeedBarsOfTheCurrentSecurity)
@@ -395,7 +397,7 @@ TEST_F(KLineAnswers, IncrementalRequestsNeedBarsOfTheCurrentSecurity)
     e->security.securitystaticlist = nullptr;
     e->requestMargKline(1, 1);
     EXPECT_EQ(EngineInternals::requestQueue(*e).size(), 1u);
-    EXPECT_EQ(e->kline.stk_kline->size(), 1u);
+    EXPECT_EQ(e->kline().stk_kline->size(), 1u);
 }
 
 TEST_F(KLineAnswers, OnlyTheAnswerOfTheLatestFullRequestReplacesTheBars)
@@ -403,9 +405,9 @@ TEST_F(KLineAnswers, OnlyTheAnswerOfTheLatestFullRequestReplacesTheBars)
     e->requestKline("SH600000", 2, 0, 150);  // 5 minutes
     e->requestKline("SH600000", 3, 0, 150);  // then 15 minutes before the first answer
     receive(kx::body({bar(at(20120509, 1035), 5)}), 2);
-    EXPECT_EQ(e->kline.stk_kline, nullptr);
+    EXPECT_EQ(e->kline().stk_kline, nullptr);
     receive(kx::body({bar(at(20120509, 1045), 15), bar(at(20120509, 1100), 16)}), 2);
-    ASSERT_NE(e->kline.stk_kline, nullptr);
+    ASSERT_NE(e->kline().stk_kline, nullptr);
     EXPECT_EQ(closes(), (std::vector<int32_t>{15, 16}));
     EXPECT_EQ(listener.heard, 1);
 
@@ -414,7 +416,7 @@ TEST_F(KLineAnswers, OnlyTheAnswerOfTheLatestFullRequestReplacesTheBars)
     e->requestMargKline(1, 1);
     e->requestKline("SH600000", 4, 0, 150);
     receive(kx::body({bar(at(20120509, 1100), 17)}), 2);
-    EXPECT_EQ(e->kline.stk_kline, nullptr);
+    EXPECT_EQ(e->kline().stk_kline, nullptr);
     receive(kx::body({bar(at(20120509, 1100), 30)}), 2);
     EXPECT_EQ(closes(), (std::vector<int32_t>{30}));
 
@@ -433,7 +435,7 @@ TEST_F(KLineAnswers, AnEmptyAnswerSettlesItsRequest)
     e->requestKline("SH600000", 7, 0, 150);
     receive({}, 0);
     receive(kx::body({bar(20120509, 110)}), 0);
-    ASSERT_NE(e->kline.stk_kline, nullptr);
+    ASSERT_NE(e->kline().stk_kline, nullptr);
     EXPECT_EQ(closes(), (std::vector<int32_t>{110}));
     EXPECT_EQ(listener.heard, 1);
 }
@@ -442,7 +444,7 @@ TEST_F(KLineAnswers, AFullAnswerOfAnotherCycleIsDropped)
 {
     e->requestKline("SH600000", 8, 0, 150);      // week
     receive(kx::body({bar(20120509, 110)}), 0);  // day bars
-    EXPECT_EQ(e->kline.stk_kline, nullptr);
+    EXPECT_EQ(e->kline().stk_kline, nullptr);
     EXPECT_EQ(listener.heard, 0);
 }
 
@@ -453,10 +455,10 @@ TEST_F(KLineAnswers, ACompressedAnswerIsExpandedAndAStaleOneDropped)
     series.bars = {bar(20120507, 100), bar(20120508, 104), bar(20120509, 99)};
     const Bytes compressed = BitStreamEncoder::klineBody(series);
     receive(compressed, 0, 0x02, 1);  // of an earlier generation
-    EXPECT_EQ(e->kline.stk_kline, nullptr);
+    EXPECT_EQ(e->kline().stk_kline, nullptr);
     e->requestKline("SH600000", 7, 0, 150);
     receive(compressed, 0, 0x02);
-    ASSERT_NE(e->kline.stk_kline, nullptr);
+    ASSERT_NE(e->kline().stk_kline, nullptr);
     EXPECT_EQ(closes(), (std::vector<int32_t>{100, 104, 99}));
     expectLinked();
 }

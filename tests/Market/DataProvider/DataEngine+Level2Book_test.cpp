@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2Family.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/CapitalInfoItem.h"
@@ -34,7 +35,7 @@ TEST_F(Level2BookAnswers, OuterLevelsGoNextToTheOrderBooksFiveLevels)
         SCOPED_TRACE(c.rows);
         receive(2204, orderBook());
         receive(2915, tenLevel(c.rows));
-        const L2EXbuySellInfo& book = *e->level2.l2exbuysellinfo;
+        const L2EXbuySellInfo& book = *e->level2().l2exbuysellinfo;
         ASSERT_EQ(book.L2Exbuyselllist.size(), 20u);
         EXPECT_EQ(book.count, c.rows);
         EXPECT_EQ(std::vector<int32_t>(
@@ -48,57 +49,57 @@ TEST_F(Level2BookAnswers, OuterLevelsGoNextToTheOrderBooksFiveLevels)
         for (size_t slot = 0; slot < 20; ++slot)
             EXPECT_EQ(book.L2Exbuyselllist[slot].price, expected[slot]) << slot;
     }
-    EXPECT_EQ(e->level2.l2exbuysellinfo->getMaxVolValue(), 109);
+    EXPECT_EQ(e->level2().l2exbuysellinfo->getMaxVolValue(), 109);
 }
 
 TEST_F(Level2BookAnswers, RowsThatCannotBePlacedAreRefused)
 {
     receive(2915, tenLevel(10));  // no book yet
-    EXPECT_EQ(e->level2.l2exbuysellinfo, nullptr);
+    EXPECT_EQ(e->level2().l2exbuysellinfo, nullptr);
     receive(2204, AnswerBody().i32(998).i16(0).bytes());  // a book without slots
     receive(2915, tenLevel(2));
-    EXPECT_EQ(e->level2.l2exbuysellinfo->count, 0);
-    EXPECT_EQ(e->level2.l2exbuysellinfo->getMaxVolValue(), -99999);
+    EXPECT_EQ(e->level2().l2exbuysellinfo->count, 0);
+    EXPECT_EQ(e->level2().l2exbuysellinfo->getMaxVolValue(), -99999);
     receive(2204, orderBook());
     receive(2915, tenLevel(12));  // beyond the ten outer levels
-    EXPECT_EQ(e->level2.l2exbuysellinfo->count, 0);
-    EXPECT_EQ(e->level2.l2exbuysellinfo->L2Exbuyselllist[0].price, 0);
+    EXPECT_EQ(e->level2().l2exbuysellinfo->count, 0);
+    EXPECT_EQ(e->level2().l2exbuysellinfo->L2Exbuyselllist[0].price, 0);
     EXPECT_EQ(recorder.heard, (std::vector<std::string>{"BuySell", "BuySell"}));  // the books alone
 }
 
 TEST_F(Level2BookAnswers, QueuesFillTheFirstAndSecondQueueFields)
 {
     receive(2917, queues(2, {5, 6, 7}, {8}));
-    EXPECT_EQ(e->level2.wtqueryid, 77);
-    EXPECT_EQ(e->level2.wttype1_sell, 2);
-    EXPECT_EQ(e->level2.wttype2_sell, 1);
-    EXPECT_EQ(e->level2.wtprice_sell, 1011);
-    EXPECT_EQ(e->level2.wtbuysells_sell, 9);
-    EXPECT_EQ(e->level2.wtarray_sell, (std::vector<int32_t>{5, 6, 7}));
-    EXPECT_EQ(e->level2.wtarray_sellcount, 3);
-    EXPECT_EQ(e->level2.wttype1_buy, 0);
-    EXPECT_EQ(e->level2.wtprice_buy, 1010);
-    EXPECT_EQ(e->level2.wtarray_buy, (std::vector<int32_t>{8}));
+    EXPECT_EQ(e->level2().wtqueryid, 77);
+    EXPECT_EQ(e->level2().wttype1_sell, 2);
+    EXPECT_EQ(e->level2().wttype2_sell, 1);
+    EXPECT_EQ(e->level2().wtprice_sell, 1011);
+    EXPECT_EQ(e->level2().wtbuysells_sell, 9);
+    EXPECT_EQ(e->level2().wtarray_sell, (std::vector<int32_t>{5, 6, 7}));
+    EXPECT_EQ(e->level2().wtarray_sellcount, 3);
+    EXPECT_EQ(e->level2().wttype1_buy, 0);
+    EXPECT_EQ(e->level2().wtprice_buy, 1010);
+    EXPECT_EQ(e->level2().wtarray_buy, (std::vector<int32_t>{8}));
 
     receive(2917, queues(1, {}));
-    EXPECT_EQ(e->level2.wttype1_sell, 1);
-    EXPECT_TRUE(e->level2.wtarray_sell.empty());
-    EXPECT_EQ(e->level2.wtarray_sellcount, 0);
-    EXPECT_EQ(e->level2.wtarray_buy, (std::vector<int32_t>{8}));  // one queue leaves the second
+    EXPECT_EQ(e->level2().wttype1_sell, 1);
+    EXPECT_TRUE(e->level2().wtarray_sell.empty());
+    EXPECT_EQ(e->level2().wtarray_sellcount, 0);
+    EXPECT_EQ(e->level2().wtarray_buy, (std::vector<int32_t>{8}));  // one queue leaves the second
 
     receive(2917, queues(0, {}));
-    EXPECT_EQ(e->level2.wttype1_sell, 0);
-    EXPECT_EQ(e->level2.wtprice_sell, 1011);
+    EXPECT_EQ(e->level2().wttype1_sell, 0);
+    EXPECT_EQ(e->level2().wtprice_sell, 1011);
 
     receive(2917, AnswerBody().i32(78).i8(-1).bytes());
     receive(2917, AnswerBody().i32(78).i8(3).bytes());
-    EXPECT_EQ(e->level2.wtqueryid, 77);
+    EXPECT_EQ(e->level2().wtqueryid, 77);
 }
 
 TEST_F(Level2BookAnswers, TheMoneyFlowReplacesTheSummary)
 {
     receive(2930, capital());
-    const auto first = e->level2.capitalinfoitem;
+    const auto first = e->level2().capitalinfoitem;
     ASSERT_NE(first, nullptr);
     CapitalInfoItem& c = *first;
     EXPECT_EQ(std::vector<int32_t>({c.sellcount, c.sellave, c.buycount, c.buyave, c.ddx, c.dc,
@@ -110,9 +111,9 @@ TEST_F(Level2BookAnswers, TheMoneyFlowReplacesTheSummary)
     EXPECT_EQ(c.getBigBigBuyString(), "12 笔");
     EXPECT_EQ(c.getSellCountString(), "5.20万");
     receive(2930, capital(0));
-    EXPECT_NE(e->level2.capitalinfoitem, first);
-    EXPECT_EQ(e->level2.capitalinfoitem->getDDXString(), "");
-    EXPECT_EQ(e->level2.capitalinfoitem->getDDXColor(), RecordFormat::namedColor("clrPlane"));
+    EXPECT_NE(e->level2().capitalinfoitem, first);
+    EXPECT_EQ(e->level2().capitalinfoitem->getDDXString(), "");
+    EXPECT_EQ(e->level2().capitalinfoitem->getDDXColor(), RecordFormat::namedColor("clrPlane"));
 }
 
 TEST_F(Level2BookAnswers, ACutAnswerLeavesTheHeldDataAsItWas)
@@ -121,19 +122,20 @@ TEST_F(Level2BookAnswers, ACutAnswerLeavesTheHeldDataAsItWas)
     receive(2915, tenLevel(10));
     receive(2917, queues(2, {5, 6}, {8}));
     receive(2930, capital());
-    const auto book = e->level2.l2exbuysellinfo->L2Exbuyselllist;
-    const auto summary = e->level2.capitalinfoitem;
-    expectEveryCutRefused({
-        {&DataEngine::parseLevel2BuySellInfo, tenLevel(4)},
-        {&DataEngine::parseDelegateQueue, queues(2, {1}, {2, 3})},
-        {&DataEngine::parseCapitalInfo, capital()},
+    const auto book = e->level2().l2exbuysellinfo->L2Exbuyselllist;
+    const auto summary = e->level2().capitalinfoitem;
+    expectEveryCutRefused<Level2Family>({
+        {&Level2Family::parseLevel2BuySellInfo, tenLevel(4)},
+        {&Level2Family::parseDelegateQueue, queues(2, {1}, {2, 3})},
+        {&Level2Family::parseCapitalInfo, capital()},
     });
     for (size_t slot = 0; slot < 20; ++slot)
-        EXPECT_EQ(e->level2.l2exbuysellinfo->L2Exbuyselllist[slot].price, book[slot].price) << slot;
-    EXPECT_EQ(e->level2.l2exbuysellinfo->count, 10);
-    EXPECT_EQ(e->level2.wtarray_sell, (std::vector<int32_t>{5, 6}));
-    EXPECT_EQ(e->level2.wtarray_buy, (std::vector<int32_t>{8}));
-    EXPECT_EQ(e->level2.capitalinfoitem, summary);
+        EXPECT_EQ(e->level2().l2exbuysellinfo->L2Exbuyselllist[slot].price, book[slot].price)
+            << slot;
+    EXPECT_EQ(e->level2().l2exbuysellinfo->count, 10);
+    EXPECT_EQ(e->level2().wtarray_sell, (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(e->level2().wtarray_buy, (std::vector<int32_t>{8}));
+    EXPECT_EQ(e->level2().capitalinfoitem, summary);
 }
 
 TEST_F(Level2BookAnswers, PricesColourAgainstThePreviousClose)

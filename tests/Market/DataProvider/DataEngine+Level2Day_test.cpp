@@ -1,5 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
-#include "support/EngineInternals.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Market/DataProvider/DataBlock.h"
 #include "Market/DataProvider/Level2AnswerFixtures.h"
@@ -15,7 +15,7 @@ protected:
     std::vector<float> ddx() const
     {
         std::vector<float> values;
-        for (const KLineItem& bar : *e->kline.stk_kline)
+        for (const KLineItem& bar : *e->kline().stk_kline)
             values.push_back(bar.ddxvalue);
         return values;
     }
@@ -48,9 +48,9 @@ TEST_F(Level2DayAnswers, EachSeriesKeepsItsValueInItsOwnField)
         e->requestCapitalLine("SH600000", 0, 5);
         holdDayBars(*e, 5);
         receive(c.type, daySeries({{20120503, c.raw}}, c.wide));
-        const KLineItem& bar = (*e->kline.stk_kline)[2];
+        const KLineItem& bar = (*e->kline().stk_kline)[2];
         EXPECT_FLOAT_EQ(bar.*c.field, c.stored);
-        EXPECT_EQ((*e->kline.stk_kline)[1].*c.field, 0.0f);
+        EXPECT_EQ((*e->kline().stk_kline)[1].*c.field, 0.0f);
     }
 }
 
@@ -79,15 +79,15 @@ TEST_F(Level2DayAnswers, ValuesLandOnTheBarsOfTheirDates)
         SCOPED_TRACE(c.name);
         e->requestLevel2DDX("SH600000", 0, 8);
         holdDayBars(*e, 8);
-        e->barSeries.ddxBeginDate = e->barSeries.ddxEndDate = 0;
+        EngineInternals::barSeries(*e).ddxBeginDate = EngineInternals::barSeries(*e).ddxEndDate = 0;
         recorder.heard.clear();
         receive(2918, daySeries(c.records));
         const std::vector<float> values = ddx();
         ASSERT_EQ(values.size(), c.expected.size());
         for (size_t i = 0; i < values.size(); ++i)
             EXPECT_FLOAT_EQ(values[i], c.expected[i]) << i;
-        EXPECT_EQ(e->barSeries.ddxBeginDate, c.begin);
-        EXPECT_EQ(e->barSeries.ddxEndDate, c.end);
+        EXPECT_EQ(e->barSeries().ddxBeginDate, c.begin);
+        EXPECT_EQ(e->barSeries().ddxEndDate, c.end);
         EXPECT_EQ(recorder.heard, std::vector<std::string>{"Level2DDX"});
     }
 }
@@ -95,18 +95,18 @@ TEST_F(Level2DayAnswers, ValuesLandOnTheBarsOfTheirDates)
 TEST_F(Level2DayAnswers, TheReplacingReaderSetsTheRangeAndTheMergingOneWidensIt)
 {
     holdDayBars(*e, 8);
-    e->barSeries.ddzBeginDate = 20120503;
-    e->barSeries.ddzEndDate = 20120505;
+    EngineInternals::barSeries(*e).ddzBeginDate = 20120503;
+    EngineInternals::barSeries(*e).ddzEndDate = 20120505;
     const Bytes inside = daySeries({{20120504, 1}}, true);
-    ASSERT_TRUE(e->parseMargLevel2DDZ(inside.data(), int(inside.size())));
-    EXPECT_EQ(std::pair(e->barSeries.ddzBeginDate, e->barSeries.ddzEndDate),
+    ASSERT_TRUE(KLineFamily::of(*e).parseMargLevel2DDZ(inside.data(), int(inside.size())));
+    EXPECT_EQ(std::pair(e->barSeries().ddzBeginDate, e->barSeries().ddzEndDate),
         std::pair(20120503, 20120505));
     const Bytes wider = daySeries({{20120502, 1}, {20120507, 1}}, true);
-    ASSERT_TRUE(e->parseMargLevel2DDZ(wider.data(), int(wider.size())));
-    EXPECT_EQ(std::pair(e->barSeries.ddzBeginDate, e->barSeries.ddzEndDate),
+    ASSERT_TRUE(KLineFamily::of(*e).parseMargLevel2DDZ(wider.data(), int(wider.size())));
+    EXPECT_EQ(std::pair(e->barSeries().ddzBeginDate, e->barSeries().ddzEndDate),
         std::pair(20120502, 20120507));
-    ASSERT_TRUE(e->parseLevel2DDZ(inside.data(), int(inside.size())));
-    EXPECT_EQ(std::pair(e->barSeries.ddzBeginDate, e->barSeries.ddzEndDate),
+    ASSERT_TRUE(KLineFamily::of(*e).parseLevel2DDZ(inside.data(), int(inside.size())));
+    EXPECT_EQ(std::pair(e->barSeries().ddzBeginDate, e->barSeries().ddzEndDate),
         std::pair(20120504, 20120504));
 }
 
@@ -129,24 +129,24 @@ TEST_F(Level2DayAnswers, AnAnswerForAnotherSecurityLeavesTheBarsAlone)
     e->requestLevel2DDX("SZ000001", 0, 5);
     receive(2918, daySeries({{20120503, 30}}));
     EXPECT_EQ(ddx(), std::vector<float>(5, 0.0f));
-    EXPECT_EQ(e->barSeries.ddxEndDate, 0);
+    EXPECT_EQ(e->barSeries().ddxEndDate, 0);
     EXPECT_TRUE(recorder.heard.empty());
 }
 
 TEST_F(Level2DayAnswers, ACutAnswerLeavesTheBarsAndRangesAsTheyWere)
 {
     holdDayBars(*e, 8);
-    expectEveryCutRefused({
-        {&DataEngine::parseLevel2DDX, daySeries({{20120502, 20}, {20120504, 40}})},
-        {&DataEngine::parseMargLevel2DDY, daySeries({{20120502, 20}, {20120504, 40}})},
-        {&DataEngine::parseMargLevel2DDZ, daySeries({{20120502, 20}, {20120504, 40}}, true)},
-        {&DataEngine::parseCapitalLine, daySeries({{20120502, 20}, {20120504, 40}})},
+    expectEveryCutRefused<KLineFamily>({
+        {&KLineFamily::parseLevel2DDX, daySeries({{20120502, 20}, {20120504, 40}})},
+        {&KLineFamily::parseMargLevel2DDY, daySeries({{20120502, 20}, {20120504, 40}})},
+        {&KLineFamily::parseMargLevel2DDZ, daySeries({{20120502, 20}, {20120504, 40}}, true)},
+        {&KLineFamily::parseCapitalLine, daySeries({{20120502, 20}, {20120504, 40}})},
     });
-    for (const KLineItem& bar : *e->kline.stk_kline) {
+    for (const KLineItem& bar : *e->kline().stk_kline) {
         EXPECT_EQ(bar.ddxvalue + bar.ddyvalue + bar.ddzvalue + bar.suplvalue, 0.0f) << bar.date;
     }
-    EXPECT_EQ(e->barSeries.ddxBeginDate + e->barSeries.ddyEndDate + e->barSeries.ddzEndDate +
-            e->barSeries.capLineBeginDate,
+    EXPECT_EQ(e->barSeries().ddxBeginDate + e->barSeries().ddyEndDate + e->barSeries().ddzEndDate +
+            e->barSeries().capLineBeginDate,
         0);
 }
 
@@ -186,15 +186,19 @@ TEST_F(Level2DayAnswers, NewBarsAndAClearedChartForgetEveryRange)
 {
     for (auto reset : {+[](DataEngine& engine) { engine.requestKline("SH600000", 7, 0, 150); },
              +[](DataEngine& engine) { engine.clearKlineData(); }}) {
-        for (int32_t* date :
-            {&e->barSeries.ddxBeginDate, &e->barSeries.ddyEndDate, &e->barSeries.ddzBeginDate,
-                &e->barSeries.capLineBeginDate, &e->barSeries.capLineEndDate,
-                &e->barSeries.bsInfoBeginDate, &e->barSeries.bsInfoEndDate})
+        for (int32_t* date : {&EngineInternals::barSeries(*e).ddxBeginDate,
+                 &EngineInternals::barSeries(*e).ddyEndDate,
+                 &EngineInternals::barSeries(*e).ddzBeginDate,
+                 &EngineInternals::barSeries(*e).capLineBeginDate,
+                 &EngineInternals::barSeries(*e).capLineEndDate,
+                 &EngineInternals::barSeries(*e).bsInfoBeginDate,
+                 &EngineInternals::barSeries(*e).bsInfoEndDate})
             *date = 20120503;
         reset(*e);
-        EXPECT_EQ(e->barSeries.ddxBeginDate + e->barSeries.ddyEndDate + e->barSeries.ddzBeginDate +
-                e->barSeries.capLineBeginDate + e->barSeries.capLineEndDate +
-                e->barSeries.bsInfoBeginDate + e->barSeries.bsInfoEndDate,
+        EXPECT_EQ(e->barSeries().ddxBeginDate + e->barSeries().ddyEndDate +
+                e->barSeries().ddzBeginDate + e->barSeries().capLineBeginDate +
+                e->barSeries().capLineEndDate + e->barSeries().bsInfoBeginDate +
+                e->barSeries().bsInfoEndDate,
             0);
     }
 }

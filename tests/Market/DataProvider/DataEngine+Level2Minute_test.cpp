@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2Family.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
@@ -27,7 +28,7 @@ void expectNear(const std::vector<float>& values, const std::vector<float>& expe
 std::vector<std::pair<int32_t, int32_t>> volumes(const DataEngine& e)
 {
     std::vector<std::pair<int32_t, int32_t>> held;
-    for (const auto& item : e.level2.level2minbuysellvollist)
+    for (const auto& item : e.level2().level2minbuysellvollist)
         held.emplace_back(item->numbuy, item->numsell);
     return held;
 }
@@ -35,50 +36,50 @@ std::vector<std::pair<int32_t, int32_t>> volumes(const DataEngine& e)
 TEST_F(Level2MinuteAnswers, MinuteDDXIsTheChangeOfTheRunningDDXAndMergesFromTheLastMinute)
 {
     receive(2922, runningDDX({120, 150, 90}));
-    expectNear(e->level2.minddx_ddx, {0.120f, 0.030f, -0.060f});
-    EXPECT_EQ(e->level2.minddx_count, 3);
+    expectNear(e->level2().minddx_ddx, {0.120f, 0.030f, -0.060f});
+    EXPECT_EQ(e->level2().minddx_count, 3);
 
     receive(2922, runningDDX({100, 130}), /*kind=*/1);
-    expectNear(e->level2.minddx_ddx, {0.120f, 0.030f, -0.050f, 0.030f});
-    EXPECT_EQ(e->level2.minddx_count, 4);
-    EXPECT_NEAR(std::accumulate(e->level2.minddx_ddx.begin(), e->level2.minddx_ddx.end(), 0.0f),
+    expectNear(e->level2().minddx_ddx, {0.120f, 0.030f, -0.050f, 0.030f});
+    EXPECT_EQ(e->level2().minddx_count, 4);
+    EXPECT_NEAR(std::accumulate(e->level2().minddx_ddx.begin(), e->level2().minddx_ddx.end(), 0.0f),
         0.130f, 1e-5f);
 
     // A single point is the last minute's latest value.
     receive(2922, runningDDX({160}), 1);
-    expectNear(e->level2.minddx_ddx, {0.120f, 0.030f, -0.050f, 0.060f});
+    expectNear(e->level2().minddx_ddx, {0.120f, 0.030f, -0.050f, 0.060f});
     receive(2922, runningDDX({}), 1);
-    EXPECT_EQ(e->level2.minddx_count, 4);
+    EXPECT_EQ(e->level2().minddx_count, 4);
 
     // Far-apart values do not wrap.
     receive(2922, runningDDX({-30000, 30000}));
-    expectNear(e->level2.minddx_ddx, {-30.0f, 60.0f});
+    expectNear(e->level2().minddx_ddx, {-30.0f, 60.0f});
     EXPECT_EQ(recorder.heard, std::vector<std::string>(5, "Level2MinDDX"));
 }
 
 TEST_F(Level2MinuteAnswers, AnIncrementalAnswerWithNothingHeldIsTheWholeSeries)
 {
     receive(2922, runningDDX({120, 150}), 1);
-    expectNear(e->level2.minddx_ddx, {0.120f, 0.030f});
-    EXPECT_EQ(e->level2.minddx_count, 2);
+    expectNear(e->level2().minddx_ddx, {0.120f, 0.030f});
+    EXPECT_EQ(e->level2().minddx_count, 2);
 }
 
 TEST_F(Level2MinuteAnswers, DifferencesAndVolumesMergeWhilePointsAreHeld)
 {
     receive(2923, differences({-1, 16, 3, 4, 5}));
-    EXPECT_EQ(e->level2.mindiffer_value, (std::vector<int32_t>{-1, 16, 3, 4, 5}));
+    EXPECT_EQ(e->level2().mindiffer_value, (std::vector<int32_t>{-1, 16, 3, 4, 5}));
     receive(2923, differences({50, 60, 70}));
-    EXPECT_EQ(e->level2.mindiffer_value, (std::vector<int32_t>{-1, 16, 3, 4, 50, 60, 70}));
-    EXPECT_EQ(e->level2.mindiffer_count, 7);
+    EXPECT_EQ(e->level2().mindiffer_value, (std::vector<int32_t>{-1, 16, 3, 4, 50, 60, 70}));
+    EXPECT_EQ(e->level2().mindiffer_count, 7);
     receive(2923, differences({80}));
-    EXPECT_EQ(e->level2.mindiffer_value.back(), 80);
-    EXPECT_EQ(e->level2.mindiffer_count, 7);
+    EXPECT_EQ(e->level2().mindiffer_value.back(), 80);
+    EXPECT_EQ(e->level2().mindiffer_count, 7);
 
     receive(2924, buySellVolumes({{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}}));
-    const auto fourth = e->level2.level2minbuysellvollist[4];
+    const auto fourth = e->level2().level2minbuysellvollist[4];
     receive(2924, buySellVolumes({{90, 100}}));
-    EXPECT_EQ(e->level2.level2minbuysellvollist.size(), 5u);
-    EXPECT_EQ(e->level2.level2minbuysellvollist[4], fourth);  // the same item, overwritten
+    EXPECT_EQ(e->level2().level2minbuysellvollist.size(), 5u);
+    EXPECT_EQ(e->level2().level2minbuysellvollist[4], fourth);  // the same item, overwritten
     EXPECT_EQ(volumes(*e).back(), std::pair(90, 100));
     receive(2924, buySellVolumes({{91, 101}, {95, 105}}));
     EXPECT_EQ(volumes(*e),
@@ -93,8 +94,8 @@ TEST_F(Level2MinuteAnswers, AnEmptyBodyIsAnnouncedAndAZeroCountEmptiesTheSeries)
     EXPECT_EQ(recorder.heard, (std::vector<std::string>{"Level2MinDiffer", "Level2BuySellVol"}));
     receive(2922, runningDDX({1, 2}));
     receive(2922, runningDDX({}));
-    EXPECT_EQ(e->level2.minddx_count, 0);
-    EXPECT_TRUE(e->level2.minddx_ddx.empty());
+    EXPECT_EQ(e->level2().minddx_count, 0);
+    EXPECT_TRUE(e->level2().minddx_ddx.empty());
 }
 
 TEST_F(Level2MinuteAnswers, ACutAnswerLeavesTheSeriesAsTheyWere)
@@ -102,20 +103,20 @@ TEST_F(Level2MinuteAnswers, ACutAnswerLeavesTheSeriesAsTheyWere)
     receive(2922, runningDDX({120, 150, 90}));
     receive(2923, differences({1, 2, 3}));
     receive(2924, buySellVolumes({{1, 2}, {3, 4}}));
-    const std::vector<float> ddx = e->level2.minddx_ddx;
-    const std::vector<int32_t> differ = e->level2.mindiffer_value;
+    const std::vector<float> ddx = e->level2().minddx_ddx;
+    const std::vector<int32_t> differ = e->level2().mindiffer_value;
     const auto vols = volumes(*e);
-    expectEveryCutRefused({
-        {&DataEngine::parseLevel2MinDDX, runningDDX({5, 6})},
-        {&DataEngine::parseMargLevel2MinDDX, runningDDX({5, 6})},
-        {&DataEngine::parseLevel2MinDiffer, differences({5, 6})},
-        {&DataEngine::parseMargLevel2MinDiffer, differences({5, 6})},
-        {&DataEngine::parseLevel2BuySellVol, buySellVolumes({{5, 6}, {7, 8}})},
-        {&DataEngine::parseMargLevel2BuySellVol, buySellVolumes({{5, 6}, {7, 8}})},
+    expectEveryCutRefused<Level2Family>({
+        {&Level2Family::parseLevel2MinDDX, runningDDX({5, 6})},
+        {&Level2Family::parseMargLevel2MinDDX, runningDDX({5, 6})},
+        {&Level2Family::parseLevel2MinDiffer, differences({5, 6})},
+        {&Level2Family::parseMargLevel2MinDiffer, differences({5, 6})},
+        {&Level2Family::parseLevel2BuySellVol, buySellVolumes({{5, 6}, {7, 8}})},
+        {&Level2Family::parseMargLevel2BuySellVol, buySellVolumes({{5, 6}, {7, 8}})},
     });
-    EXPECT_EQ(e->level2.minddx_ddx, ddx);
-    EXPECT_EQ(e->level2.minddx_count, 3);
-    EXPECT_EQ(e->level2.mindiffer_value, differ);
+    EXPECT_EQ(e->level2().minddx_ddx, ddx);
+    EXPECT_EQ(e->level2().minddx_count, 3);
+    EXPECT_EQ(e->level2().mindiffer_value, differ);
     EXPECT_EQ(volumes(*e), vols);
 }
 
@@ -152,10 +153,10 @@ TEST_F(Level2MinuteAnswers, RequestsAskFromThePointsHeld)
     EXPECT_EQ(Bytes(EngineInternals::requestQueue(*e)[0]->data.begin() + 7,
                   EngineInternals::requestQueue(*e)[0]->data.begin() + 17),
         code);
-    EXPECT_TRUE(e->level2.level2minbuysellvollist.empty());
+    EXPECT_TRUE(e->level2().level2minbuysellvollist.empty());
 
     e->requestLevel2MinDDX("SH600000");
-    EXPECT_EQ(e->level2.minddx_count, 0);
+    EXPECT_EQ(e->level2().minddx_count, 0);
     e->requestLevel2MinDiffer(std::string(95, 'X'));  // does not fit the body
     EXPECT_EQ(EngineInternals::requestQueue(*e).size(), 5u);
 }

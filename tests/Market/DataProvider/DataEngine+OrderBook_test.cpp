@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2State.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/BuySellData.h"
@@ -63,7 +64,7 @@ TEST_F(OrderBookAnswers, TheBookHoldsAsManyLevelsAsTheAnswerCarries)
         }
         EXPECT_EQ(held.getMaxVolValue(), 10 * levels);
         // Only a ten-level book is copied into the middle of the Level-2 book.
-        const std::vector<L2ExBuySellItem>& rows = e->level2.l2exbuysellinfo->L2Exbuyselllist;
+        const std::vector<L2ExBuySellItem>& rows = e->level2().l2exbuysellinfo->L2Exbuyselllist;
         ASSERT_EQ(rows.size(), levels == 10 ? 20u : 0u);
         for (size_t k = 0; k < rows.size(); ++k) {
             const bool filled = k >= 5 && k < 15;

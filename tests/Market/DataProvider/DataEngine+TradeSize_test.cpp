@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Level2/Level2Family.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
@@ -19,8 +20,8 @@ using TradeSizeAnswers = ListeningEngineTest;
 TEST_F(TradeSizeAnswers, TheDistributionKeepsTheLatestTradeFirst)
 {
     receive(2931, distribution({{0, 931, 500}, {2, 1405, 12000}, {7, 1300, 20}}));
-    ASSERT_NE(e->level2.level2catter, nullptr);
-    Level2Catter& d = *e->level2.level2catter;
+    ASSERT_NE(e->level2().level2catter, nullptr);
+    Level2Catter& d = *e->level2().level2catter;
     EXPECT_EQ(d.count, 3);
     EXPECT_EQ(d.pos, 0);
     EXPECT_EQ(d.getMidPerString(), "25.34");
@@ -49,17 +50,17 @@ TEST_F(TradeSizeAnswers, TheDistributionKeepsTheLatestTradeFirst)
     EXPECT_EQ(d.items[1].getVolString(), "12000");
 
     receive(2931, {});  // announced, the distribution kept
-    EXPECT_EQ(&*e->level2.level2catter, &d);
+    EXPECT_EQ(&*e->level2().level2catter, &d);
     receive(2931, distribution({}));
-    EXPECT_TRUE(e->level2.level2catter->items.empty());
+    EXPECT_TRUE(e->level2().level2catter->items.empty());
     EXPECT_EQ(recorder.heard, std::vector<std::string>(3, "Level2Scatter"));
 }
 
 TEST_F(TradeSizeAnswers, TheSharesAloneAreReadWhole)
 {
     receive(2927, shares());
-    ASSERT_NE(e->level2.stockscatteritem, nullptr);
-    StockScatterItem& s = *e->level2.stockscatteritem;
+    ASSERT_NE(e->level2().stockscatteritem, nullptr);
+    StockScatterItem& s = *e->level2().stockscatteritem;
     EXPECT_EQ(std::vector<int32_t>({s.midper_buy, s.bigper_buy, s.bigbigper_buy, s.midper_sell,
                   s.bigper_sell, s.bigbigper_sell}),
         std::vector<int32_t>({2534, 1800, 900, 3100, -150, 0}));
@@ -71,15 +72,15 @@ TEST_F(TradeSizeAnswers, ACutAnswerLeavesTheHeldRecordsAsTheyWere)
 {
     receive(2931, distribution({{1, 935, 10}}));
     receive(2927, shares());
-    const auto held = e->level2.level2catter;
-    const auto heldShares = e->level2.stockscatteritem;
-    expectEveryCutRefused({
-        {&DataEngine::parseLevel2Scatter, distribution({{0, 931, 500}, {3, 1000, 7}})},
-        {&DataEngine::parseStockScatter, shares()},
+    const auto held = e->level2().level2catter;
+    const auto heldShares = e->level2().stockscatteritem;
+    expectEveryCutRefused<Level2Family>({
+        {&Level2Family::parseLevel2Scatter, distribution({{0, 931, 500}, {3, 1000, 7}})},
+        {&Level2Family::parseStockScatter, shares()},
     });
-    EXPECT_EQ(e->level2.level2catter, held);
+    EXPECT_EQ(e->level2().level2catter, held);
     EXPECT_EQ(held->items.size(), 1u);
-    EXPECT_EQ(e->level2.stockscatteritem, heldShares);
+    EXPECT_EQ(e->level2().stockscatteritem, heldShares);
 }
 
 TEST_F(TradeSizeAnswers, TheDistributionRequestCarriesItsWindow)

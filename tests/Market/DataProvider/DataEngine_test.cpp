@@ -1,5 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
-#include "support/EngineInternals.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
@@ -120,8 +120,8 @@ TEST_F(DataEngineTest, StartsWithTheDefaultsOfANewInstallation)
         {"bultn_newid", double(e.serviceTexts.bultn_newid), 0},
         {"nCrcText", double(e.settings.nCrcText), 0},
         {"spNewerStatusId", double(e.settings.spNewerStatusId), 0},
-        {"infoMineTime", double(e.marks.infoMineTime), 0},
-        {"stockERType", double(e.marks.stockERType), 2},
+        {"infoMineTime", double(e.marks().infoMineTime), 0},
+        {"stockERType", double(e.marks().stockERType), 2},
         {"nHomePageIndex", double(e.settings.nHomePageIndex), 3},
         {"nF10InfoIndex", double(e.settings.nF10InfoIndex), 1},
         {"isShowF10Alert", double(e.settings.isShowF10Alert), 1},
@@ -130,9 +130,9 @@ TEST_F(DataEngineTest, StartsWithTheDefaultsOfANewInstallation)
         {"bInitStatus (no stored quote server)", double(e.startup.bInitStatus), 1},
         {"bUserStatus", double(e.settings.bUserStatus), 1},
         {"nLoginStatus", double(e.account.nLoginStatus), 2},
-        {"ddxBeginDate", double(e.barSeries.ddxBeginDate), 0},
-        {"bsInfoEndDate", double(e.barSeries.bsInfoEndDate), 0},
-        {"requestDate", double(e.barSeries.requestDate), 0},
+        {"ddxBeginDate", double(e.barSeries().ddxBeginDate), 0},
+        {"bsInfoEndDate", double(e.barSeries().bsInfoEndDate), 0},
+        {"requestDate", double(e.barSeries().requestDate), 0},
         {"requestFailureCount", double(e.network.requestFailureCount), 0},
         {"nNetWorkStatus", double(e.network.nNetWorkStatus), 0},
         {"isMinShowTag", double(e.screens.isMinShowTag), 1},
@@ -183,7 +183,7 @@ TEST_F(DataEngineTest, StartsWithTheDefaultsOfANewInstallation)
     EXPECT_EQ(EngineInternals::timeout(e), nullptr);
     ASSERT_NE(e.observer, nullptr);
     EXPECT_TRUE(e.observer->receivers().empty());
-    EXPECT_EQ(e.kline.stk_kline, nullptr);
+    EXPECT_EQ(e.kline().stk_kline, nullptr);
 }
 
 TEST_F(DataEngineTest, IsMadeOnceAndAnewAfterTeardown)
@@ -232,7 +232,7 @@ TEST_F(DataEngineTest, ANewEngineHoldsNoRecordsOfTheOldOne)
         e.security.stk_minute = std::make_shared<StkMinute>();
         e.security.stk_minute->mins.resize(241);
         e.security.stk_dynamic = std::make_shared<Stkdynamic>();
-        e.kline.stk_kline = std::make_shared<KLineArray>(150);
+        EngineInternals::kline(e).stk_kline = std::make_shared<KLineArray>(150);
         e.orderBook.buyselldata = std::make_shared<BuySellData>();
         e.orderBook.updowninfo = std::make_shared<UpDownInfo>();
         e.importantIndexes.adjsItemList = std::make_shared<ZDJSItem>();
@@ -243,10 +243,10 @@ TEST_F(DataEngineTest, ANewEngineHoldsNoRecordsOfTheOldOne)
         e.futures.securityminvallist = std::make_shared<SecurityMinVal>();
         e.quoteLists.stocklistlist.push_back(std::make_shared<StockList>());
         e.account.userpower = std::make_shared<UserPower>();
-        e.level2.l2exbuysellinfo = std::make_shared<L2EXbuySellInfo>();
-        e.level2.level2catter = std::make_shared<Level2Catter>();
-        e.level2.stockscatteritem = std::make_shared<StockScatterItem>();
-        e.level2.capitalinfoitem = std::make_shared<CapitalInfoItem>();
+        EngineInternals::level2(e).l2exbuysellinfo = std::make_shared<L2EXbuySellInfo>();
+        EngineInternals::level2(e).level2catter = std::make_shared<Level2Catter>();
+        EngineInternals::level2(e).stockscatteritem = std::make_shared<StockScatterItem>();
+        EngineInternals::level2(e).capitalinfoitem = std::make_shared<CapitalInfoItem>();
         e.funds.openfundstocklist.push_back(std::make_shared<OpenFundList_Stock>());
         e.funds.openfundmoneylist.push_back(std::make_shared<OpenFundList_Memory>());
         e.funds.openfund_static = std::make_shared<OpenFundStatic>();
@@ -258,7 +258,7 @@ TEST_F(DataEngineTest, ANewEngineHoldsNoRecordsOfTheOldOne)
     DataEngine::destroyInstance();
 
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_FALSE(e.security.stk_minute || e.security.stk_dynamic || e.kline.stk_kline ||
+    EXPECT_FALSE(e.security.stk_minute || e.security.stk_dynamic || e.kline().stk_kline ||
         e.orderBook.buyselldata || e.orderBook.updowninfo);
     EXPECT_FALSE(e.security.securitystaticlist || e.security.securitydynamiclist ||
         e.account.userpower || e.stockPools.spNewerInfo);

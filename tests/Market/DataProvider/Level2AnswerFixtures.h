@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals+Families.h"
 #include "Market/DataProvider/KLineAnswerFixtures.h"
 #include "Market/DataProvider/MarketAnswerFixtures.h"
 #include "quote-server/answers/AnswerBody.h"
@@ -24,8 +25,8 @@ inline void holdDayBars(DataEngine& e, int count, const std::string& code = "SH6
     for (int i = 0; i < count; ++i)
         bars.push_back(KLineAnswerFixtures::bar(20120501 + i, 1000 + i));
     const Bytes body = KLineAnswerFixtures::body(bars);
-    e.kline.klineCode = code;
-    e.parseKline(body.data(), int(body.size()), '0');
+    EngineInternals::kline(e).klineCode = code;
+    KLineFamily::of(e).parseKline(body.data(), int(body.size()), '0');
 }
 
 inline void holdStatic(DataEngine& e, const std::string& code = "SH600000")

@@ -4,6 +4,7 @@
 // ex-rights mode, the kind and the digits of the current security) and bar series built from a
 // few numbers.
 #include "Foundation/RunLoop.h"
+#include "support/EngineInternals+Families.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -27,7 +28,7 @@ public:
     {
         DataEngine& engine = DataEngine::Instance();
         engine.security.stk_type = type;
-        engine.marks.stockERType = erType;
+        EngineInternals::marks(engine).stockERType = erType;
         engine.security.securitystaticlist = std::make_shared<SecurityStatic>();
         engine.security.securitystaticlist->type = type;
         engine.security.securitystaticlist->median = digits;
@@ -69,7 +70,7 @@ public:
     {
         const DataEngine& engine = DataEngine::Instance();
         const PriceSource source{
-            priceSetFor(cycle, engine.marks.stockERType, engine.security.stk_type),
+            priceSetFor(cycle, engine.marks().stockERType, engine.security.stk_type),
             engine.getSecurityBit()};
         const std::span<const KLineItem> held =
             bars ? std::span(*bars) : std::span<const KLineItem>();

@@ -1,4 +1,5 @@
 #include "Market/View/BuySellView.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/BuySellData.h"
@@ -182,7 +183,7 @@ protected:
             static_cast<BookSlot&>(twin->L2Exbuyselllist[std::size_t(5 + i)]) =
                 engine.orderBook.buyselldata->buysellitem[std::size_t(i)];
         }
-        engine.level2.l2exbuysellinfo = twin;
+        EngineInternals::level2(engine).l2exbuysellinfo = twin;
     }
 };
 
@@ -209,10 +210,10 @@ TEST_F(L2BuySellViewTest, OuterLevelsShowDashesUntilTheLevel2Answer)
 
     DataEngine& engine = DataEngine::Instance();
     // After a book of another size the twin is empty: no value rows.
-    engine.level2.l2exbuysellinfo->L2Exbuyselllist.clear();
+    engine.level2().l2exbuysellinfo->L2Exbuyselllist.clear();
     view->responseLevel2BuySellInfo(nullptr);
     EXPECT_TRUE(valueRows(record(*view)).empty());
     view->clearViewData();
-    EXPECT_FALSE(engine.level2.l2exbuysellinfo);
+    EXPECT_FALSE(engine.level2().l2exbuysellinfo);
     EXPECT_FALSE(engine.orderBook.buyselldata);
 }

@@ -1,4 +1,5 @@
 #include "Market/View/DelegateQueueView.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Level2PanelTest.h"
@@ -24,7 +25,7 @@ struct QueueRecord {
 // The engine's fields as an order-queue answer of one or two records leaves them.
 void holdQueues(const QueueRecord& first, const std::optional<QueueRecord>& second = std::nullopt)
 {
-    auto& level2 = DataEngine::Instance().level2;
+    auto& level2 = EngineInternals::level2(DataEngine::Instance());
     level2.wttype1_sell = second ? 2 : 1;
     level2.wttype2_sell = first.side;
     level2.wtprice_sell = first.price;
@@ -51,7 +52,7 @@ void holdTenLevelBook()
     }
     book->L2Exbuyselllist[9].vol = 4800;
     book->L2Exbuyselllist[10].vol = 3600;
-    DataEngine::Instance().level2.l2exbuysellinfo = book;
+    EngineInternals::level2(DataEngine::Instance()).l2exbuysellinfo = book;
 }
 
 std::vector<int32_t> volumes(int count)
@@ -192,7 +193,7 @@ TEST_F(DelegateQueueViewTest, MissingCountsAndBookDrawSafely)
     holdStock(0);
     // No ten-level book, no orders, and a count larger than the volumes held.
     holdQueues({Bid, 1000, 0, {300, 400}});
-    DataEngine::Instance().level2.wtarray_sellcount = 50;
+    EngineInternals::level2(DataEngine::Instance()).wtarray_sellcount = 50;
     auto view = addQueue();
     const auto drawn = drawnTexts(record(*view));
     EXPECT_TRUE(find(drawn, "--笔"));
@@ -202,15 +203,16 @@ TEST_F(DelegateQueueViewTest, MissingCountsAndBookDrawSafely)
         EXPECT_EQ(d.text.find("手/笔"), std::string::npos) << d.text;
 
     // An empty ten-level book (the last order book was not of ten levels) reads the same.
-    DataEngine::Instance().level2.l2exbuysellinfo = std::make_shared<L2EXbuySellInfo>();
-    DataEngine::Instance().level2.wtbuysells_sell = 4;
+    EngineInternals::level2(DataEngine::Instance()).l2exbuysellinfo =
+        std::make_shared<L2EXbuySellInfo>();
+    EngineInternals::level2(DataEngine::Instance()).wtbuysells_sell = 4;
     view->responseDelegateQueue(nullptr);
     const auto again = drawnTexts(record(*view));
     EXPECT_TRUE(find(again, "4笔"));
     EXPECT_TRUE(find(again, "--"));
 
     // A garbled negative count shows no volumes.
-    DataEngine::Instance().level2.wtarray_sellcount = -3;
+    EngineInternals::level2(DataEngine::Instance()).wtarray_sellcount = -3;
     view->responseDelegateQueue(nullptr);
     EXPECT_TRUE(inColour(drawnTexts(record(*view)), "clrRise").empty());
 }
@@ -252,7 +254,7 @@ TEST_F(DelegateQueueViewTest, ClearShowsTheFrameOnly)
     ASSERT_FALSE(record(*view).texts().empty());
     view->clearViewData();
     EXPECT_TRUE(record(*view).texts().empty());
-    EXPECT_EQ(DataEngine::Instance().level2.wtarray_sell.size(), 5u);  // kept for the next answer
+    EXPECT_EQ(DataEngine::Instance().level2().wtarray_sell.size(), 5u);  // kept for the next answer
     EXPECT_EQ(record(*view).operations(RecordingContext::Kind::StrokePath).size(),
         4u);  // outline and three lines
 }

@@ -1,4 +1,5 @@
 #include "Market/View/FuturesKLineView.h"
+#include "support/EngineInternals+Families.h"
 #include "Market/View/KLineView.h"
 
 #include "Foundation/RunLoop.h"
@@ -18,7 +19,6 @@
 #include "Socket/ServerInfoList.h"
 #include "UIKit/FrameDamage.h"
 #include "Util/Util.h"
-#include "support/EngineInternals.h"
 #include "support/Frames.h"
 #include "support/Screenshots.h"
 
@@ -67,8 +67,8 @@ protected:
         engine.security.securitystaticlist = std::make_shared<SecurityStatic>();
         engine.security.securitystaticlist->code = "SH600000";
         engine.security.stk_type = 1;
-        engine.kline.klineCode = "SH600000";
-        engine.kline.kline_type = 7;
+        EngineInternals::kline(engine).klineCode = "SH600000";
+        EngineInternals::kline(engine).kline_type = 7;
         stock = std::make_shared<Counting<KLineView>>(Rect{0, 0, 320, 480}, nullptr);
         futures = std::make_shared<FuturesKLineView>(Rect{0, 0, 320, 480}, nullptr);
         window->addSubview(stock);
@@ -90,7 +90,7 @@ protected:
         }
         for (size_t i = 1; i < bars->size(); ++i)
             (*bars)[i].preKItem = &(*bars)[i - 1];
-        DataEngine::Instance().kline.stk_kline = bars;
+        EngineInternals::kline(DataEngine::Instance()).stk_kline = bars;
     }
 
     // The requests queued since the last call: type and count (the last two bytes).
@@ -243,11 +243,10 @@ TEST_F(KLineGestureTest, AStepBackAtTheOldestBarAsksForOlderBarsAndStays)
 
 TEST_F(KLineGestureTest, NoOlderBarsAreAskedBeyondTheBound)
 {
-    holdBars(static_cast<int>(DataEngine::KLineState::kMaxHeldBars) - 10);
+    holdBars(static_cast<int>(KLineState::kMaxHeldBars) - 10);
     stock->responseKline(nullptr);
     sentRequests();
-    stock->setWindow(
-        static_cast<int32_t>(DataEngine::KLineState::kMaxHeldBars) - 10 - stock->getNumDraw(), 1);
+    stock->setWindow(static_cast<int32_t>(KLineState::kMaxHeldBars) - 10 - stock->getNumDraw(), 1);
     stock->drawPrevKline();
     EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLine, 10}}));
 }
@@ -267,7 +266,7 @@ TEST_F(KLineGestureTest, ATouchSelectsTheSlotUnderItAndOffThePanesNothing)
     EXPECT_EQ(owner.told, std::vector<bool>{true});
     ASSERT_NE(stock->floatPanel(), nullptr);
     const KLineItem& bar =
-        (*DataEngine::Instance().kline.stk_kline)[static_cast<size_t>(stock->window().first + 3)];
+        (*DataEngine::Instance().kline().stk_kline)[static_cast<size_t>(stock->window().first + 3)];
     EXPECT_EQ(stock->floatPanel()->items()[0]->value, bar.getDateString());
     EXPECT_EQ(stock->floatPanel()->items()[8]->title, "换");
     host.touchMove(inPane(-2));
@@ -338,9 +337,8 @@ TEST_F(KLineGestureTest, MovingTheCursorMovesTheCrossWithoutRedrawingTheChart)
     const int32_t slot = 13;
     EXPECT_EQ(stock->selpos(), slot);
     EXPECT_EQ(cross[0].from.x, static_cast<int32_t>(stock->rtKLine().x + 3 * slot + 1.5));
-    const KLineItem& bar =
-        (*DataEngine::Instance()
-                .kline.stk_kline)[static_cast<size_t>(stock->window().first + slot)];
+    const KLineItem& bar = (*DataEngine::Instance().kline().stk_kline)[static_cast<size_t>(
+        stock->window().first + slot)];
     const auto y = static_cast<int32_t>(Util::mappingAsixYValue(
         static_cast<float>(stock->maxPrice()), static_cast<float>(stock->minPrice()),
         static_cast<float>(bar.close), static_cast<float>(stock->rtKLine().y),
@@ -366,7 +364,7 @@ TEST_F(KLineGestureTest, TheLevel2ControlChoosesASeriesAndAsksForFiftyValues)
         ASSERT_EQ(sent.size(), 1u) << tag;
         EXPECT_EQ(sent[0].second, 50) << tag;
     }
-    EXPECT_EQ(DataEngine::Instance().barSeries.requestDate, 0);
+    EXPECT_EQ(DataEngine::Instance().barSeries().requestDate, 0);
     stock->ddeAction(5);
     EXPECT_TRUE(sentRequests().empty());
 }
@@ -387,7 +385,7 @@ std::vector<std::string> adviceShown(KLineChartView& chart)
 TEST_F(KLineGestureTest, TheAdviceTextFollowsTheCursorAndStaysOverBarsWithoutAdvice)
 {
     holdBars(100);
-    auto& bars = *DataEngine::Instance().kline.stk_kline;
+    auto& bars = *DataEngine::Instance().kline().stk_kline;
     stock->responseKline(nullptr);
     stock->switchKtech(KLineChartView::BS);
     EXPECT_TRUE(adviceShown(*stock).empty());  // the newest bar has none
@@ -515,7 +513,7 @@ TEST_F(KLineGestureTest, TheBottomStripShowsTheCursorBarsIndicatorValues)
 {
     holdBars(400);
     stock->responseKline(nullptr);
-    const auto& kline = DataEngine::Instance().kline;
+    const auto& kline = DataEngine::Instance().kline();
     const Rect strip = stock->rtBottomText();
     const uint64_t dates = pixelSum(host.render(), strip);
     EXPECT_EQ(stripTexts(stock->bottomStripView()).size(), 2u) << "the two dates";
@@ -560,7 +558,7 @@ TEST_F(KLineGestureTest, ACursorMovePutsTogetherOnlyTheChangedLegend)
 {
     holdBars(400);
     for (size_t i = 0; i < 400; ++i)
-        (*DataEngine::Instance().kline.stk_kline)[i].vol = 1000 + 13 * static_cast<int32_t>(i);
+        (*DataEngine::Instance().kline().stk_kline)[i].vol = 1000 + 13 * static_cast<int32_t>(i);
     stock->responseKline(nullptr);
     host.touchDown(inPane(10));
     host.render();
@@ -593,7 +591,7 @@ TEST_F(KLineGestureTest, AfterAZoomTheLegendShowsTheNewestBar)
     stock->zoomInKLine();
     ASSERT_NE(stock->selpos(), -1);
     EXPECT_TRUE(stock->crossView().segments().empty());
-    const MA_VALUE& newest = DataEngine::Instance().kline.m_ma->m_maValue().back();
+    const MA_VALUE& newest = DataEngine::Instance().kline().m_ma->m_maValue().back();
     const PriceFormat format = DataEngine::Instance().getSecurityPriceFormat();
     EXPECT_EQ(stripTexts(stock->topStripView()),
         (std::vector<std::string>{"5:" + newest.getMa1String(format),

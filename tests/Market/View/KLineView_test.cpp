@@ -1,4 +1,5 @@
 #include "Market/CustomClasses/StandardFonts.h"
+#include "support/EngineInternals+Families.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/View/KLineView.h"
 
@@ -52,7 +53,7 @@ protected:
         }
         for (size_t i = 1; i < bars->size(); ++i)
             (*bars)[i].preKItem = &(*bars)[i - 1];
-        DataEngine::Instance().kline.stk_kline = bars;
+        EngineInternals::kline(DataEngine::Instance()).stk_kline = bars;
     }
 
     static std::vector<std::string> textsOf(const RecordingContext& context)
@@ -195,7 +196,7 @@ TEST_F(KLineViewTest, WithoutBarsOnlyTheFrameIsDrawn)
     holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}});
     stock->responseKline(nullptr);
     stock->clearViewData();
-    EXPECT_EQ(DataEngine::Instance().kline.stk_kline, nullptr);
+    EXPECT_EQ(DataEngine::Instance().kline().stk_kline, nullptr);
     const RecordingContext context = record(*stock);
     EXPECT_TRUE(texts(context).empty());
     EXPECT_TRUE(context.operations(RecordingContext::Kind::FillPath).empty());
@@ -208,7 +209,8 @@ TEST_F(KLineViewTest, RisingBodiesAreOutlinedAndFallingOnesFilledOnePointWider)
     holdBars({{900, 1000, 800, 980}, {980, 1000, 800, 820}});
     stock->setWindow(0, 5);
     stock->responseKline(nullptr);
-    DataEngine::Instance().kline.m_ma.reset();  // no average line across the probed row
+    EngineInternals::kline(DataEngine::Instance())
+        .m_ma.reset();  // no average line across the probed row
     const auto surface = paint(*stock);
     surface->writePng(testing::TempDir() + "kline_bodies.png");
 
@@ -266,16 +268,16 @@ TEST_F(KLineViewTest, AKLineAnswerAdjustsEveryBarWhileScrolledBack)
 {
     DataEngine& engine = DataEngine::Instance();
     engine.security.stk_type = 1;
-    engine.marks.stockERType = 0;
+    EngineInternals::marks(engine).stockERType = 0;
     auto record = std::make_shared<stockERListItem>();
     record->date = 20300101;
     record->mutiplier = 5000;
-    engine.marks.stockERList = {record};
+    EngineInternals::marks(engine).stockERList = {record};
     std::vector<Bar> prices(10, Bar{1000, 1000, 1000, 1000});
     holdBars(prices);
     stock->setWindow(5, 1);
     stock->responseKline(nullptr);
-    for (const KLineItem& bar : *engine.kline.stk_kline)
+    for (const KLineItem& bar : *engine.kline().stk_kline)
         EXPECT_EQ(bar.erclose, 500);
     EXPECT_EQ(stock->maxPrice(), 505);
 }
@@ -294,7 +296,7 @@ TEST_F(KLineViewTest, NineDigitVolumesAreLabelledInTensWithTheUnitAtThreeQuarter
     for (const Case& c : cases) {
         SCOPED_TRACE(c.volume);
         holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}});
-        (*DataEngine::Instance().kline.stk_kline)[1].vol = c.volume;
+        (*DataEngine::Instance().kline().stk_kline)[1].vol = c.volume;
         stock->responseKline(nullptr);
         const auto labels = techLabels(record(*stock), stock->rtTech());
         std::vector<std::string> texts;
@@ -336,7 +338,7 @@ TEST_F(KLineViewTest, ScaleLabelsOfEightDigitsStayClearOfTheChart)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tech << " " << c.volume << " " << c.stripWidth);
         holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}});
-        (*DataEngine::Instance().kline.stk_kline)[1].vol = c.volume;
+        (*DataEngine::Instance().kline().stk_kline)[1].vol = c.volume;
         const auto stock = std::make_shared<LaidOutChart>(kFrame, nullptr);
         stock->responseKline(nullptr);
         stock->switchKtech(c.tech);
@@ -385,7 +387,7 @@ TEST_F(KLineViewTest, IndicatorsOnAFixedScaleAlwaysShowTheirLabelsAndEmptyRanges
         EXPECT_EQ(texts, (std::vector<std::string>{"100.00", "50.00", "0.00"})) << tech;
     }
     // An indicator without results covers no window.
-    DataEngine::Instance().kline.m_cci.reset();
+    EngineInternals::kline(DataEngine::Instance()).m_cci.reset();
     stock->switchKtech(KLineChartView::CCI);
     EXPECT_TRUE(techLabels(record(*stock), stock->rtTech()).empty());
 }
@@ -396,7 +398,8 @@ TEST_F(KLineViewTest, EachCycleDrawsEachIndicatorPane)
 {
     const std::pair<int32_t, const char*> cycles[] = {{7, "day"}, {8, "week"}, {2, "min5"}};
     for (const auto& [cycle, name] : cycles) {
-        DataEngine::Instance().kline.stk_kline = sampleBars(150, cycle == 2 ? 1 : cycle);
+        EngineInternals::kline(DataEngine::Instance()).stk_kline =
+            sampleBars(150, cycle == 2 ? 1 : cycle);
         stock->switchCycle(cycle);
         stock->setWindow(0, 1);
         stock->responseKline(nullptr);
@@ -484,9 +487,9 @@ TEST_F(KLineViewTest, TheFuturesTopStripShowsTheQuoteInThirdsWhileNoCursorIsHeld
 
 TEST_F(KLineViewTest, BarsReplacedWithoutAnAnswerAreNotReadPast)
 {
-    DataEngine::Instance().kline.stk_kline = sampleBars(150);
+    EngineInternals::kline(DataEngine::Instance()).stk_kline = sampleBars(150);
     stock->responseKline(nullptr);
-    DataEngine::Instance().kline.stk_kline = sampleBars(3);
+    EngineInternals::kline(DataEngine::Instance()).stk_kline = sampleBars(3);
     const RecordingContext context = record(*stock);
     EXPECT_EQ(stock->window().bars, 3);
     EXPECT_EQ(stock->getNumCanDraw(), 3);
@@ -495,7 +498,7 @@ TEST_F(KLineViewTest, BarsReplacedWithoutAnAnswerAreNotReadPast)
 TEST_F(KLineViewTest, BuyAndSellPointsAreLetteredOnlyWhileTheyAreShown)
 {
     holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}, {930, 940, 910, 935}});
-    auto& bars = *DataEngine::Instance().kline.stk_kline;
+    auto& bars = *DataEngine::Instance().kline().stk_kline;
     bars[0].bsitem = std::make_shared<BSItem>();
     bars[0].bsitem->bs = true;
     bars[0].bsitem->p1 = true;
@@ -556,7 +559,7 @@ TEST_F(KLineViewTest, TheFlowHistogramsZeroLineLetsTheLargerExtremeFillItsSide)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.top);
         holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}, {930, 940, 910, 935}});
-        auto& bars = *DataEngine::Instance().kline.stk_kline;
+        auto& bars = *DataEngine::Instance().kline().stk_kline;
         for (size_t i = 0; i < bars.size(); ++i)
             bars[i].ddxvalue = c.values[i];
         stock->responseKline(nullptr);
@@ -602,7 +605,7 @@ TEST_F(KLineViewTest, SeriesThatHaveNotArrivedDrawNothingInThePane)
 TEST_F(KLineViewTest, TheFlowLineRangeIsSymmetricAboutZero)
 {
     holdBars({{950, 1000, 900, 960}, {960, 990, 920, 930}, {930, 940, 910, 935}});
-    auto& bars = *DataEngine::Instance().kline.stk_kline;
+    auto& bars = *DataEngine::Instance().kline().stk_kline;
     bars[0].ddzvalue = -3, bars[1].ddzvalue = 2, bars[2].ddzvalue = 1;
     stock->responseKline(nullptr);
     stock->switchKtech(KLineChartView::DDZ);
@@ -618,7 +621,7 @@ TEST_F(KLineViewTest, TheCapitalLineBridgesGapsAndTicksEachChange)
 {
     holdBars(
         {{950, 1000, 900, 960}, {960, 990, 920, 930}, {930, 940, 910, 935}, {935, 945, 925, 940}});
-    auto& bars = *DataEngine::Instance().kline.stk_kline;
+    auto& bars = *DataEngine::Instance().kline().stk_kline;
     bars[0].suplvalue = 10, bars[2].suplvalue = 11, bars[3].suplvalue = 10;
     stock->responseKline(nullptr);
     stock->switchKtech(KLineChartView::SUPL);

@@ -1,4 +1,5 @@
 #include "Market/View/L2BaseInfoView.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Level2PanelTest.h"
 #include "Market/DataProvider/CapitalInfoItem.h"
@@ -25,7 +26,7 @@ std::shared_ptr<CapitalInfoItem> holdSummary()
     item->big_sell = 22;
     item->mid_buy = 150;
     item->mid_sell = 140;
-    DataEngine::Instance().level2.capitalinfoitem = item;
+    EngineInternals::level2(DataEngine::Instance()).capitalinfoitem = item;
     return item;
 }
 
@@ -116,7 +117,8 @@ TEST_F(L2BaseInfoViewTest, DdxInThousandthsCutToSixCharacters)
 TEST_F(L2BaseInfoViewTest, ZeroRecordShowsEmptyForms)
 {
     holdStock();
-    DataEngine::Instance().level2.capitalinfoitem = std::make_shared<CapitalInfoItem>();
+    EngineInternals::level2(DataEngine::Instance()).capitalinfoitem =
+        std::make_shared<CapitalInfoItem>();
     auto view = addPanel();
     const auto shown = values(drawnTexts(record(*view)));
     const std::vector<std::string> texts{
@@ -140,7 +142,7 @@ TEST_F(L2BaseInfoViewTest, ValuesWaitForTheQuoteAndGoWithClear)
     holdStock();
     EXPECT_EQ(values(drawnTexts(record(*view))).size(), 12u);
     view->clearViewData();
-    EXPECT_FALSE(DataEngine::Instance().level2.capitalinfoitem);
+    EXPECT_FALSE(DataEngine::Instance().level2().capitalinfoitem);
     EXPECT_TRUE(view->needsDisplay());
     EXPECT_EQ(drawnTexts(record(*view)).size(), 12u);
 }

@@ -1,4 +1,5 @@
 #include "Market/CustomClasses/StandardFonts.h"
+#include "support/EngineInternals+Families.h"
 #include "Market/View/HFuturesKLineView.h"
 #include "Market/View/HKLineView.h"
 
@@ -36,7 +37,7 @@ protected:
 
     static void holdBars(size_t count)
     {
-        DataEngine::Instance().kline.stk_kline = sampleBars(count);
+        EngineInternals::kline(DataEngine::Instance()).stk_kline = sampleBars(count);
     }
 
     // The chart and its info strip as the window shows them.
@@ -110,7 +111,7 @@ TEST_F(LandscapeKLineChartTest, TheBottomStripShowsTheCycleAndEachValueInItsOwnC
             EXPECT_NEAR(texts[3 + k].rect.x, 73.6 + 64 + 92.0 * k, 1e-4);
         }
     }
-    const RSI_VALUE* newest = DataEngine::Instance().kline.m_rsi->getValue(119);
+    const RSI_VALUE* newest = DataEngine::Instance().kline().m_rsi->getValue(119);
     ASSERT_NE(newest, nullptr);
     stock->switchKtech(KLineChartView::RSI);
     EXPECT_EQ(textsBelow(record(*stock), bottom)[5].text, "RSI3:" + newest->getRsi3String());
@@ -123,7 +124,7 @@ TEST_F(LandscapeKLineChartTest, BothStripsFollowTheCursorWhileThePanelShows)
     holdBars(120);
     stock->responseKline(nullptr);
     stock->setWindow(10, 3);
-    const auto& averages = DataEngine::Instance().kline.m_ma->m_maValue();
+    const auto& averages = DataEngine::Instance().kline().m_ma->m_maValue();
     const auto firstCell = [&](const RecordingContext& context) {
         for (const auto& op : context.operations(RecordingContext::Kind::Text))
             if (op.rect.y < stock->rtTopText().height && op.text.rfind("5:", 0) == 0)
@@ -142,7 +143,7 @@ TEST_F(LandscapeKLineChartTest, BothStripsFollowTheCursorWhileThePanelShows)
     const auto bottom = textsBelow(context, stock->rtBottomText().y);
     ASSERT_EQ(bottom.size(), 4u);
     EXPECT_EQ(
-        bottom[3].text, "VOL:" + (*DataEngine::Instance().kline.stk_kline)[bar].getVolString());
+        bottom[3].text, "VOL:" + (*DataEngine::Instance().kline().stk_kline)[bar].getVolString());
     ASSERT_NE(stock->floatPanel(), nullptr);
     EXPECT_EQ(
         stock->floatPanel()->frame().height, stock->rtKLine().height + stock->rtTech().height + 1);

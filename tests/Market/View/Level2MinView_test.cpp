@@ -1,4 +1,5 @@
 #include "Market/View/Level2MinView.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/RunLoop.h"
@@ -6,7 +7,6 @@
 #include "Market/DataProvider/Level2MinBuySellVolItem.h"
 #include "Market/View/Level2MinutePanes.h"
 #include "Market/View/MinuteViewTest.h"
-#include "support/EngineInternals.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 #include "Util/Util.h"
@@ -28,13 +28,13 @@ protected:
     }
     static void holdDDX(std::vector<float> values)
     {
-        engine().level2.minddx_count = int32_t(values.size());
-        engine().level2.minddx_ddx = std::move(values);
+        EngineInternals::level2(engine()).minddx_count = int32_t(values.size());
+        EngineInternals::level2(engine()).minddx_ddx = std::move(values);
     }
     static void holdDiffer(std::vector<int32_t> values)
     {
-        engine().level2.mindiffer_count = int32_t(values.size());
-        engine().level2.mindiffer_value = std::move(values);
+        EngineInternals::level2(engine()).mindiffer_count = int32_t(values.size());
+        EngineInternals::level2(engine()).mindiffer_value = std::move(values);
     }
     static void holdBuySell(int rows)
     {
@@ -42,7 +42,7 @@ protected:
             auto row = std::make_shared<Level2MinBuySellVolItem>();
             row->numbuy = 100 * (i + 1);
             row->numsell = 80 * (i + 1);
-            engine().level2.level2minbuysellvollist.push_back(row);
+            EngineInternals::level2(engine()).level2minbuysellvollist.push_back(row);
         }
     }
     // The requests sent and awaiting their answers.
@@ -191,15 +191,15 @@ TEST_F(Level2MinViewTest, BuySellLinesStopAtADayOfMinutes)
     // No touch yet: the newest row's totals.
     const auto texts = drawn.texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(),
-                  "总买 " + engine().level2.level2minbuysellvollist.back()->getNumBuyString()),
+                  "总买 " + engine().level2().level2minbuysellvollist.back()->getNumBuyString()),
         texts.end());
 }
 
 TEST_F(Level2MinViewTest, TheDaysDDXComesFromTheCapitalFlowSummary)
 {
-    engine().level2.capitalinfoitem = nullptr;
+    EngineInternals::level2(engine()).capitalinfoitem = nullptr;
     EXPECT_EQ(Level2MinutePanes::getCalc(), "");
-    engine().level2.capitalinfoitem = std::make_shared<CapitalInfoItem>();
-    engine().level2.capitalinfoitem->ddx = 1234;
+    EngineInternals::level2(engine()).capitalinfoitem = std::make_shared<CapitalInfoItem>();
+    engine().level2().capitalinfoitem->ddx = 1234;
     EXPECT_EQ(Level2MinutePanes::getCalc(), "1.234");
 }

@@ -1,4 +1,5 @@
 #include "Market/View/Level2ScatterView.h"
+#include "Market/DataProvider/Level2/Level2Family.h"
 
 #include "Level2PanelTest.h"
 #include "Market/CustomClasses/ScrollView.h"
@@ -22,7 +23,7 @@ void receive(const std::vector<Trade>& trades)
 {
     const auto body = Level2AnswerFixtures::distribution(trades);
     DataEngine& engine = DataEngine::Instance();
-    ASSERT_TRUE(engine.parseLevel2Scatter(body.data(), int(body.size())));
+    ASSERT_TRUE(Level2Family::of(engine).parseLevel2Scatter(body.data(), int(body.size())));
     engine.observer->fireLevel2Scatter(nullptr);
 }
 
@@ -81,7 +82,7 @@ TEST_F(Level2ScatterViewTest, InstitutionalCountsTakeTheOrderWord)
 {
     auto view = addPanel();
     receive({});  // the fixture's counts: none bought, 7 sold
-    auto& scatter = *DataEngine::Instance().level2.level2catter;
+    auto& scatter = *DataEngine::Instance().level2().level2catter;
     auto drawn = drawnTexts(record(*view));
     EXPECT_TRUE(find(drawn, "7 笔"));
     // None bought: the dashes alone in the buy block's last row.
@@ -145,7 +146,7 @@ TEST_F(Level2ScatterViewTest, ClearLeavesTheLabelsAndTheListItsHeight)
     receive({{0, 925, 500}, {1, 1301, 8000}});
     host.render();
     view->clearViewData();
-    EXPECT_FALSE(DataEngine::Instance().level2.level2catter);
+    EXPECT_FALSE(DataEngine::Instance().level2().level2catter);
     EXPECT_FALSE(view->reportView().needsDisplay());  // the list keeps its old picture
     const auto drawn = drawnTexts(record(*view));
     EXPECT_EQ(drawn.size(), 8u);  // the labels

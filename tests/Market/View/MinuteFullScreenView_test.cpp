@@ -1,4 +1,5 @@
 #include "Market/View/MinuteFullScreenView.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/View/MinuteViewTest.h"
@@ -85,8 +86,8 @@ TEST_F(MinuteFullScreenViewTest, Level2AnswerLeavesPixelsOutsideTheLowerPaneAlon
         }
     }
 
-    engine().level2.minddx_ddx = {0.2f, -0.1f, 0.3f, 0.05f};
-    engine().level2.minddx_count = 4;
+    EngineInternals::level2(engine()).minddx_ddx = {0.2f, -0.1f, 0.3f, 0.05f};
+    EngineInternals::level2(engine()).minddx_count = 4;
     chart->responseLevel2MinDDX(nullptr);
     const Surface& after = host.render();
     SavePictureOnFailure keep(after);

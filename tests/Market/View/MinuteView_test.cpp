@@ -1,4 +1,5 @@
 #include "Market/View/MinuteViewTest.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/ZDJSItem.h"
@@ -344,7 +345,7 @@ TEST_F(MinuteViewTest, NewsMarkerAnchorsBeforeTheMarkedMinute)
     };
     for (const Case& c :
         {Case{931, {0, 102}}, Case{1500, {2, 102}}, Case{930, {0, 102}}, Case{0, {0, 0}}}) {
-        engine().marks.infoMineTime = c.markTime;
+        EngineInternals::marks(engine()).infoMineTime = c.markTime;
         EXPECT_EQ(view->reCalcInfoMineBtnPos(pane), c.anchor) << c.markTime;
     }
 }

@@ -1,4 +1,5 @@
 #include "Market/View/StockScatterView.h"
+#include "support/EngineInternals+Families.h"
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Level2PanelTest.h"
@@ -21,7 +22,7 @@ void holdShares(int32_t mid, int32_t big, int32_t bigbig)
     item->midper_sell = 2534;
     item->bigper_sell = 1800;
     item->bigbigper_sell = 900;
-    DataEngine::Instance().level2.stockscatteritem = item;
+    EngineInternals::level2(DataEngine::Instance()).stockscatteritem = item;
 }
 
 // The x of each vertical rule (drawn solid, top to bottom).
@@ -100,7 +101,7 @@ TEST_F(StockScatterViewTest, BlankWithoutSharesAndAfterClear)
     EXPECT_TRUE(view->needsDisplay());
     host.render();
     view->clearViewData();
-    EXPECT_FALSE(DataEngine::Instance().level2.stockscatteritem);
+    EXPECT_FALSE(DataEngine::Instance().level2().stockscatteritem);
     EXPECT_FALSE(view->needsDisplay());  // the old table stays on screen
     EXPECT_TRUE(record(*view).operations().empty());
 }

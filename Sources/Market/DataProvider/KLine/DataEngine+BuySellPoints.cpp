@@ -5,6 +5,7 @@
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/BSItem.h"
+#include "Market/DataProvider/KLine/KLineFamily.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
@@ -73,15 +74,16 @@ Laid lay(KLineArray& bars, const std::vector<BSItem>& entries, std::size_t end, 
     return laid;
 }
 
-bool holdsBars(const DataEngine& e)
+bool holdsBars(const KLineState& kline)
 {
-    return e.kline.stk_kline && !e.kline.stk_kline->empty();
+    return kline.stk_kline && !kline.stk_kline->empty();
 }
 
 }  // namespace
 
 void DataEngine::requestBSPoint(std::string_view code, int32_t date, int32_t len)
 {
+    BarSeriesState& barSeries = klines_->barSeries_;
     barSeries.requestDate = date;
     if (!sendSpanRequest(MessageType::kBSPoint, code, date, len, kFullKind))
         return;
@@ -94,63 +96,65 @@ void DataEngine::requestMargeBSPoint(int32_t date, int32_t len, int32_t type)
     if (!holdsBarsOfCurrentSecurity())
         return;
     const int kind = type == 0 ? kOlderKind : kNewerKind;
+    BarSeriesState& barSeries = klines_->barSeries_;
     barSeries.requestDate = date;
-    if (!sendSpanRequest(MessageType::kBSPoint, kline.klineCode, date, len, kind))
+    if (!sendSpanRequest(MessageType::kBSPoint, kline().klineCode, date, len, kind))
         return;
     barSeries.bsRequestDates[std::size_t(kind)] = date;
-    barSeries.barSeriesCode[std::size_t(BarSeries::BSPoints)] = kline.klineCode;
+    barSeries.barSeriesCode[std::size_t(BarSeries::BSPoints)] = kline().klineCode;
 }
 
-bool DataEngine::parseBSPoint(const uint8_t* data, int length)
+bool KLineFamily::parseBSPoint(const uint8_t* data, int length)
 {
     std::vector<BSItem> entries;
-    if (!readEntries(*this, data, length, entries))
+    if (!readEntries(engine_, data, length, entries))
         return false;
-    if (!holdsBars(*this) || entries.empty())
+    if (!holdsBars(kline_) || entries.empty())
         return true;
     const std::optional<std::size_t> end =
-        barOf(*kline.stk_kline, barSeries.bsRequestDates[kFullKind], true);
+        barOf(*kline_.stk_kline, barSeries_.bsRequestDates[kFullKind], true);
     if (!end) {
-        hylog("buy/sell points of %d: no such bar held", barSeries.bsRequestDates[kFullKind]);
+        hylog("buy/sell points of %d: no such bar held", barSeries_.bsRequestDates[kFullKind]);
         return true;
     }
-    const Laid laid = lay(*kline.stk_kline, entries, *end, false);
+    const Laid laid = lay(*kline_.stk_kline, entries, *end, false);
     if (laid.first != 0) {
-        barSeries.bsInfoBeginDate = laid.first;
-        barSeries.bsInfoEndDate = laid.last;
+        barSeries_.bsInfoBeginDate = laid.first;
+        barSeries_.bsInfoEndDate = laid.last;
     }
     return true;
 }
 
 // Only day bars take the entries of older or newer bars; the range of dates with points widens.
-bool DataEngine::parseMargeBSPoint(const uint8_t* data, int length, int type)
+bool KLineFamily::parseMargeBSPoint(const uint8_t* data, int length, int type)
 {
     std::vector<BSItem> entries;
-    if (!readEntries(*this, data, length, entries))
+    if (!readEntries(engine_, data, length, entries))
         return false;
-    if (!holdsBars(*this) || entries.empty())
+    if (!holdsBars(kline_) || entries.empty())
         return true;
-    const int32_t date = barSeries.bsRequestDates[std::size_t(type == 0 ? kOlderKind : kNewerKind)];
-    const std::optional<std::size_t> end = barOf(*kline.stk_kline, date, false);
+    const int32_t date =
+        barSeries_.bsRequestDates[std::size_t(type == 0 ? kOlderKind : kNewerKind)];
+    const std::optional<std::size_t> end = barOf(*kline_.stk_kline, date, false);
     if (!end) {
         hylog("buy/sell points around %d: no such bar held", date);
         return true;
     }
-    const Laid laid = lay(*kline.stk_kline, entries, *end, true);
+    const Laid laid = lay(*kline_.stk_kline, entries, *end, true);
     if (laid.first == 0)
         return true;
-    if (type == 0 && (barSeries.bsInfoBeginDate == 0 || barSeries.bsInfoBeginDate > laid.first))
-        barSeries.bsInfoBeginDate = laid.first;
-    if (type != 0 && (barSeries.bsInfoEndDate == 0 || barSeries.bsInfoEndDate < laid.last))
-        barSeries.bsInfoEndDate = laid.last;
+    if (type == 0 && (barSeries_.bsInfoBeginDate == 0 || barSeries_.bsInfoBeginDate > laid.first))
+        barSeries_.bsInfoBeginDate = laid.first;
+    if (type != 0 && (barSeries_.bsInfoEndDate == 0 || barSeries_.bsInfoEndDate < laid.last))
+        barSeries_.bsInfoEndDate = laid.last;
     return true;
 }
 
-bool DataEngine::readBSPointAnswer(const uint8_t* data, int length, int kind, uint8_t generation)
+bool KLineFamily::readBSPointAnswer(const uint8_t* data, int length, int kind, uint8_t generation)
 {
-    if (kind > kNewerKind || !holdsBars(*this))
+    if (kind > kNewerKind || !holdsBars(kline_))
         return true;
-    if (!answerFitsHeldBars(BarSeries::BSPoints, generation))
+    if (!engine_.answerFitsHeldBars(DataEngine::BarSeries::BSPoints, generation))
         return false;
     switch (kind) {
     case kFullKind: hylog("--请求全量BS交易信息--"); return parseBSPoint(data, length);

@@ -3,6 +3,9 @@
 // adjusts its day bars with. Each answer replaces what was held.
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/KLine/ExRightsWalk.h"
+#include "Market/DataProvider/KLine/KLineFamily.h"
+
 #include "Market/DataProvider/WireReader.h"
 #include "Market/DataProvider/stockERListItem.h"
 #include "Protocol/WireFormat.h"
@@ -21,13 +24,13 @@ void DataEngine::requestInfoMinTime(std::string_view code, int32_t time)
 }
 
 // The first four bytes; anything after them is ignored.
-bool DataEngine::parseInfoMinTime(const uint8_t* data, int length)
+bool KLineFamily::parseInfoMinTime(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int32_t time = reader.readI32();
     if (!reader.accept(MessageType::kInfoMineTime))
         return false;
-    marks.infoMineTime = time;
+    marks_.infoMineTime = time;
     return true;
 }
 
@@ -36,14 +39,14 @@ bool DataEngine::parseInfoMinTime(const uint8_t* data, int length)
 void DataEngine::requestStockEXRight(std::string_view code, int8_t type, bool bChange)
 {
     if (bChange)
-        marks.stockERType = type;
+        klines_->marks_.stockERType = type;
     const uint8_t fields[] = {uint8_t(type)};
     sendLevel2Request(MessageType::kExRights, code, fields, 0);
 }
 
 // A count below one is an empty list, not an error. A count whose records run past the body
 // keeps the whole records that fit: each record stands alone, so those read are sound.
-bool DataEngine::parseStockEXRight(const uint8_t* data, int length)
+bool KLineFamily::parseStockEXRight(const uint8_t* data, int length)
 {
     constexpr std::size_t kRecordSize = 12;
     WireReader reader(WireReader::bodyOf(data, length));
@@ -54,7 +57,7 @@ bool DataEngine::parseStockEXRight(const uint8_t* data, int length)
     if (count > 0 && std::size_t(count) > fitting)
         hylog("answer %d: %d records announced, the %zu that fit are kept", MessageType::kExRights,
             count, fitting);
-    RefList<stockERListItem> records;
+    std::vector<std::shared_ptr<stockERListItem>> records;
     for (std::size_t i = 0; i < std::min(std::size_t(std::max<int16_t>(count, 0)), fitting); ++i) {
         auto record = std::make_shared<stockERListItem>();
         record->date = reader.readI32();
@@ -62,6 +65,23 @@ bool DataEngine::parseStockEXRight(const uint8_t* data, int length)
         record->addnumber = reader.readI32();
         records.push_back(std::move(record));
     }
-    marks.stockERList = std::move(records);
+    marks_.stockERList = std::move(records);
     return true;
+}
+
+const MarkState& DataEngine::marks() const
+{
+    return klines_->marks();
+}
+
+void DataEngine::showUnadjustedPrices()
+{
+    klines_->marks_.stockERType = static_cast<int32_t>(ExRightsMode::Unadjusted);
+}
+
+void DataEngine::writeExRightsPrices()
+{
+    const std::shared_ptr<KLineArray>& bars = klines_->kline_.stk_kline;
+    if (bars)
+        ::writeExRightsPrices(*bars, marks().stockERList, marks().stockERType);
 }

@@ -2,6 +2,8 @@
 // chart scrolls back, and the newest bars of the refresh, merged into what is held.
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/KLine/KLineFamily.h"
+
 #include "Foundation/Log.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/WireReader.h"
@@ -167,46 +169,45 @@ void appendNewer(const KLineArray& held, const KLineArray& bars, int32_t cycle, 
     }
 }
 
-bool holdsBars(const DataEngine& engine)
+bool holdsBars(const KLineState& kline)
 {
-    return engine.kline.stk_kline && !engine.kline.stk_kline->empty();
+    return kline.stk_kline && !kline.stk_kline->empty();
 }
 
 // Counts the request among the K-line answers due. Nothing is due any more once no K-line
 // request is pending (each answer settles it, an unanswered one expires) or the generation has
 // moved on (answers of older generations are dropped as stale before they are read).
-void noteRequest(DataEngine& engine, bool full)
+void noteRequest(const DataEngine& engine, KLineState& kline, bool full)
 {
     const uint8_t generation = engine.currentTag() & kGenerationMask;
-    if (generation != engine.kline.klineGeneration ||
-        !engine.isRequestPending(MessageType::kKLine)) {
-        engine.kline.klineGeneration = generation;
-        engine.kline.klineAnswersDue = 0;
-        engine.kline.klineFullAnswerAt = 0;
+    if (generation != kline.klineGeneration || !engine.isRequestPending(MessageType::kKLine)) {
+        kline.klineGeneration = generation;
+        kline.klineAnswersDue = 0;
+        kline.klineFullAnswerAt = 0;
     }
-    ++engine.kline.klineAnswersDue;
+    ++kline.klineAnswersDue;
     if (full)
-        engine.kline.klineFullAnswerAt = engine.kline.klineAnswersDue;
+        kline.klineFullAnswerAt = kline.klineAnswersDue;
 }
 
 enum class Awaited { Nothing, Superseded, FullSet, Merge };
 
 // Answers come back in the order of their requests, so the count of answers due tells which
 // request this one answers.
-Awaited settleAnswer(DataEngine& engine)
+Awaited settleAnswer(const DataEngine& engine, KLineState& kline)
 {
-    if (engine.kline.klineGeneration != (engine.currentTag() & kGenerationMask) ||
-        engine.kline.klineAnswersDue == 0)
+    if (kline.klineGeneration != (engine.currentTag() & kGenerationMask) ||
+        kline.klineAnswersDue == 0)
         return Awaited::Nothing;
-    --engine.kline.klineAnswersDue;
-    if (engine.kline.klineFullAnswerAt == 0)
+    --kline.klineAnswersDue;
+    if (kline.klineFullAnswerAt == 0)
         return Awaited::Merge;
-    --engine.kline.klineFullAnswerAt;
-    return engine.kline.klineFullAnswerAt > 0 ? Awaited::Superseded : Awaited::FullSet;
+    --kline.klineFullAnswerAt;
+    return kline.klineFullAnswerAt > 0 ? Awaited::Superseded : Awaited::FullSet;
 }
 
-void sendKlineRequest(DataEngine& engine, std::string_view code, int8_t cycle, int32_t enddate,
-    int32_t num, bool full)
+void sendKlineRequest(DataEngine& engine, KLineState& kline, std::string_view code, int8_t cycle,
+    int32_t enddate, int32_t num, bool full)
 {
     uint8_t packet[WireFormat::kHeaderSize + kBodyRoom] = {};
     const std::span<uint8_t> body(packet + WireFormat::kHeaderSize, kBodyRoom);
@@ -225,38 +226,50 @@ void sendKlineRequest(DataEngine& engine, std::string_view code, int8_t cycle, i
     WireFormat::storeLE<uint16_t>(
         packet + WireFormat::kAttributesOffset, WireFormat::kAttrCompressed);
     engine.builderTag(kindOfCycle(cycle), MessageType::kKLine);
-    noteRequest(engine, full);
+    noteRequest(engine, kline, full);
     engine.sendRequest(packet, int(WireFormat::kHeaderSize) + bodyLength);
 }
 
 }  // namespace
 
+const KLineState& DataEngine::kline() const
+{
+    return klines_->kline();
+}
+
+KLineFamily& KLineFamily::of(DataEngine& e)
+{
+    return *e.klines_;
+}
+
 void DataEngine::requestKline(std::string_view code, int8_t type, int32_t enddate, int32_t num)
 {
-    kline.kline_type = type;
+    KLineState& state = klines_->kline_;
+    state.kline_type = type;
     // The values of the day series and the buy/sell points go with the bars.
-    kline.stk_kline.reset();
+    state.stk_kline.reset();
     resetBarSeriesRanges();
-    kline.klineCode = code;
-    sendKlineRequest(*this, code, type, enddate, num, true);
+    state.klineCode = code;
+    sendKlineRequest(*this, state, code, type, enddate, num, true);
 }
 
 // Bars asked for by the current static record's code are merged into the held ones, so they
 // must be of the security those belong to.
 void DataEngine::requestMargKline(int32_t mode, int32_t num)
 {
+    KLineState& state = klines_->kline_;
     if (!security.securitystaticlist || security.securitystaticlist->code.empty() ||
-        !holdsBars(*this))
+        !holdsBars(state))
         return;
-    if (security.securitystaticlist->code != kline.klineCode) {
+    if (security.securitystaticlist->code != state.klineCode) {
         hylog("K-line request for %s not sent: the bars held are of %s",
-            security.securitystaticlist->code.c_str(), kline.klineCode.c_str());
+            security.securitystaticlist->code.c_str(), state.klineCode.c_str());
         return;
     }
-    kline.margKLineType = mode;
-    const int32_t enddate = mode == 0 ? kline.stk_kline->front().date : 0;
-    sendKlineRequest(
-        *this, security.securitystaticlist->code, int8_t(kline.kline_type), enddate, num, false);
+    state.margKLineType = mode;
+    const int32_t enddate = mode == 0 ? state.stk_kline->front().date : 0;
+    sendKlineRequest(*this, state, security.securitystaticlist->code, int8_t(state.kline_type),
+        enddate, num, false);
 }
 
 void DataEngine::requestFuturesMargKLine(int32_t mode, int32_t num)
@@ -266,13 +279,14 @@ void DataEngine::requestFuturesMargKLine(int32_t mode, int32_t num)
 
 bool DataEngine::holdsKlineOf(std::string_view code, int32_t cycle) const
 {
-    return holdsBars(*this) && kline.klineCode == code && kline.kline_type == cycle;
+    const KLineState& held = kline();
+    return holdsBars(held) && held.klineCode == code && held.kline_type == cycle;
 }
 
-bool DataEngine::readKlineAnswer(const uint8_t* data, int length, int kind)
+bool KLineFamily::readKlineAnswer(const uint8_t* data, int length, int kind)
 {
     const char tag = kind < 3 ? char('0' + kind) : '\0';
-    const Awaited awaited = settleAnswer(*this);
+    const Awaited awaited = settleAnswer(engine_, kline_);
     if (length <= 0)
         return false;
     switch (awaited) {
@@ -284,9 +298,9 @@ bool DataEngine::readKlineAnswer(const uint8_t* data, int length, int kind)
             "answer %d dropped: it answers a request made before the latest", MessageType::kKLine);
         return false;
     case Awaited::FullSet:
-        if (kind != kindOfCycle(kline.kline_type)) {
+        if (kind != kindOfCycle(kline_.kline_type)) {
             hylog("answer %d dropped: its bars are not of cycle %d", MessageType::kKLine,
-                kline.kline_type);
+                kline_.kline_type);
             return false;
         }
         if (!parseKline(data, length, tag))
@@ -302,28 +316,28 @@ bool DataEngine::readKlineAnswer(const uint8_t* data, int length, int kind)
     return false;
 }
 
-bool DataEngine::parseKline(const uint8_t* data, int length, char tag)
+bool KLineFamily::parseKline(const uint8_t* data, int length, char tag)
 {
     auto bars = std::make_shared<KLineArray>();
     if (!readBars(data, length, tag, *bars))
         return false;
     link(*bars);
-    kline.stk_kline = std::move(bars);
+    kline_.stk_kline = std::move(bars);
     return true;
 }
 
 // The merged bars go into a new array: the indicator calculators keep reading the array they
 // were computed over until the chart rebuilds them.
-bool DataEngine::parseMargKline(const uint8_t* data, int length, char tag)
+bool KLineFamily::parseMargKline(const uint8_t* data, int length, char tag)
 {
-    if (!holdsBars(*this)) {
+    if (!holdsBars(kline_)) {
         hylog("answer %d dropped: no bars to merge into", MessageType::kKLine);
         return false;
     }
     KLineArray bars;
     if (!readBars(data, length, tag, bars))
         return false;
-    const KLineArray& held = *kline.stk_kline;
+    const KLineArray& held = *kline_.stk_kline;
     if (held.front().ktype != barClassOf(tag)) {
         hylog("answer %d dropped: its bars are of another cycle than those held",
             MessageType::kKLine);
@@ -331,20 +345,20 @@ bool DataEngine::parseMargKline(const uint8_t* data, int length, char tag)
     }
     auto merged = std::make_shared<KLineArray>();
     merged->reserve(held.size() + bars.size());
-    if (kline.margKLineType == 0)
+    if (kline_.margKLineType == 0)
         prependOlder(held, bars, *merged);
     else
-        appendNewer(held, bars, kline.kline_type, tag == '2', *merged);
+        appendNewer(held, bars, kline_.kline_type, tag == '2', *merged);
     // Newer bars change the held ones from the newest on; older bars or a cut shift them all.
     if (merged->size() > KLineState::kMaxHeldBars) {
         hylog("K-line merge keeps the newest %zu of %zu bars", KLineState::kMaxHeldBars,
             merged->size());
         merged->erase(merged->begin(), merged->end() - std::ptrdiff_t(KLineState::kMaxHeldBars));
-    } else if (kline.margKLineType != 0 && kline.klinePrices) {
-        kline.klinePricesKnown.noteNewerMerge(kline.stk_kline, merged);
+    } else if (kline_.margKLineType != 0 && kline_.klinePrices) {
+        kline_.klinePricesKnown.noteNewerMerge(kline_.stk_kline, merged);
     }
     link(*merged);
-    kline.stk_kline = std::move(merged);
+    kline_.stk_kline = std::move(merged);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/KLine/KLineFamily.h"
+
 #include "Market/Tech/CBIAS.h"
 #include "Market/Tech/CBOLL.h"
 #include "Market/Tech/CCCI.h"
@@ -49,8 +51,9 @@ void refresh(
 // adjusted, another price set or security) rebuilds all ten.
 void DataEngine::_calcKTech(int32_t cycle)
 {
+    KLineState& kline = klines_->kline_;
     const PriceSource source{
-        priceSetFor(cycle, marks.stockERType, security.stk_type), getSecurityBit()};
+        priceSetFor(cycle, marks().stockERType, security.stk_type), getSecurityBit()};
     const std::span<const KLineItem> bars = kline.stk_kline
         ? std::span<const KLineItem>(*kline.stk_kline)
         : std::span<const KLineItem>();
@@ -87,6 +90,7 @@ void DataEngine::_calcKTech(int32_t cycle)
 
 void DataEngine::clearKlineData()
 {
+    KLineState& kline = klines_->kline_;
     kline.stk_kline.reset();
     kline.klinePrices.reset();
     kline.klinePricesKnown = {};
@@ -100,8 +104,25 @@ void DataEngine::clearKlineData()
     kline.m_boll.reset();
     kline.m_wr.reset();
     kline.m_dma.reset();
-    marks.stockERList.clear();
-    barSeries.strBSInfo.clear();
+    forgetBarOverlays();
+}
+
+void DataEngine::forgetShownBars()
+{
+    KLineState& kline = klines_->kline_;
+    kline.stk_kline.reset();
+    kline.m_ma.reset();
+    kline.m_bias.reset();
+    kline.m_cci.reset();
+    kline.m_kdj.reset();
+    kline.m_macd.reset();
+    kline.m_rsi.reset();
+}
+
+void DataEngine::forgetBarOverlays()
+{
+    klines_->marks_.stockERList.clear();
+    klines_->barSeries_.strBSInfo.clear();
     resetBarSeriesRanges();
-    barSeries.requestDate = 0;
+    klines_->barSeries_.requestDate = 0;
 }

@@ -5,6 +5,7 @@
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/EngineSteps.h"
+#include "Market/DataProvider/KLine/KLineFamily.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
@@ -52,13 +53,13 @@ float& fieldOf(KLineItem& bar, BarSeries series)
     }
 }
 
-std::pair<int32_t*, int32_t*> rangeOf(DataEngine& e, BarSeries series)
+std::pair<int32_t*, int32_t*> rangeOf(BarSeriesState& ranges, BarSeries series)
 {
     switch (series) {
-    case BarSeries::DDX: return {&e.barSeries.ddxBeginDate, &e.barSeries.ddxEndDate};
-    case BarSeries::DDY: return {&e.barSeries.ddyBeginDate, &e.barSeries.ddyEndDate};
-    case BarSeries::DDZ: return {&e.barSeries.ddzBeginDate, &e.barSeries.ddzEndDate};
-    default: return {&e.barSeries.capLineBeginDate, &e.barSeries.capLineEndDate};
+    case BarSeries::DDX: return {&ranges.ddxBeginDate, &ranges.ddxEndDate};
+    case BarSeries::DDY: return {&ranges.ddyBeginDate, &ranges.ddyEndDate};
+    case BarSeries::DDZ: return {&ranges.ddzBeginDate, &ranges.ddzEndDate};
+    default: return {&ranges.capLineBeginDate, &ranges.capLineEndDate};
     }
 }
 
@@ -104,39 +105,18 @@ std::pair<int32_t, int32_t> fill(
     return {first, last};
 }
 
-bool readSeries(DataEngine& e, BarSeries series, const uint8_t* data, int length, bool merge)
-{
-    std::vector<DatedValue> values;
-    if (!readValues(series, data, length, values))
-        return false;
-    if (!e.kline.stk_kline)
-        return true;
-    const auto [first, last] = fill(*e.kline.stk_kline, series, values);
-    if (first == 0)
-        return true;
-    auto [begin, end] = rangeOf(e, series);
-    if (!merge) {
-        *begin = first;
-        *end = last;
-        return true;
-    }
-    if (*begin == 0 || *begin > first)
-        *begin = first;
-    *end = std::max(*end, last);
-    return true;
-}
-
-void sendSeriesRequest(
-    DataEngine& e, BarSeries series, std::string_view code, int32_t date, int32_t len)
+void sendSeriesRequest(DataEngine& e, BarSeriesState& asked, BarSeries series,
+    std::string_view code, int32_t date, int32_t len)
 {
     if (EngineSteps::sendSpanRequest(e, typeOf(series), code, date, len, 0))
-        e.barSeries.barSeriesCode[std::size_t(series)] = code;
+        asked.barSeriesCode[std::size_t(series)] = code;
 }
 
-void sendIncremental(DataEngine& e, BarSeries series, int32_t date, int32_t len)
+void sendIncremental(
+    DataEngine& e, BarSeriesState& asked, BarSeries series, int32_t date, int32_t len)
 {
     if (EngineSteps::holdsBarsOfCurrentSecurity(e))
-        sendSeriesRequest(e, series, e.kline.klineCode, date, len);
+        sendSeriesRequest(e, asked, series, e.kline().klineCode, date, len);
 }
 
 }  // namespace
@@ -172,120 +152,154 @@ bool DataEngine::sendSpanRequest(
 
 bool DataEngine::answerFitsHeldBars(BarSeries series, uint8_t generation) const
 {
-    const std::string& asked = barSeries.barSeriesCode[std::size_t(series)];
+    const std::string& asked = barSeries().barSeriesCode[std::size_t(series)];
     if (generation != (ctag__ & kGenerationMask)) {
         hylog("answer for %s dropped: another security was opened since it was asked for",
             asked.c_str());
         return false;
     }
-    if (asked != kline.klineCode) {
+    if (asked != kline().klineCode) {
         hylog("answer for %s dropped: the bars held are of %s", asked.c_str(),
-            kline.klineCode.c_str());
+            kline().klineCode.c_str());
         return false;
     }
     return true;
 }
 
+const BarSeriesState& DataEngine::barSeries() const
+{
+    return klines_->barSeries();
+}
+
+void DataEngine::rememberBuySellAdvice(std::string advice)
+{
+    klines_->barSeries_.strBSInfo = std::move(advice);
+}
+
 bool DataEngine::holdsBarsOfCurrentSecurity() const
 {
-    return security.securitystaticlist && kline.stk_kline && !kline.stk_kline->empty() &&
-        security.securitystaticlist->code == kline.klineCode;
+    const KLineState& held = kline();
+    return security.securitystaticlist && held.stk_kline && !held.stk_kline->empty() &&
+        security.securitystaticlist->code == held.klineCode;
 }
 
 void DataEngine::requestLevel2DDX(std::string_view code, int32_t date, int32_t len)
 {
-    sendSeriesRequest(*this, BarSeries::DDX, code, date, len);
+    sendSeriesRequest(*this, klines_->barSeries_, BarSeries::DDX, code, date, len);
 }
 
 void DataEngine::requestLevel2DDY(std::string_view code, int32_t date, int32_t len)
 {
-    sendSeriesRequest(*this, BarSeries::DDY, code, date, len);
+    sendSeriesRequest(*this, klines_->barSeries_, BarSeries::DDY, code, date, len);
 }
 
 void DataEngine::requestLevel2DDZ(std::string_view code, int32_t date, int32_t len)
 {
-    sendSeriesRequest(*this, BarSeries::DDZ, code, date, len);
+    sendSeriesRequest(*this, klines_->barSeries_, BarSeries::DDZ, code, date, len);
 }
 
 void DataEngine::requestCapitalLine(std::string_view code, int32_t date, int32_t len)
 {
-    sendSeriesRequest(*this, BarSeries::CapitalLine, code, date, len);
+    sendSeriesRequest(*this, klines_->barSeries_, BarSeries::CapitalLine, code, date, len);
 }
 
 void DataEngine::requestMargLevel2DDX(int32_t date, int32_t len)
 {
-    sendIncremental(*this, BarSeries::DDX, date, len);
+    sendIncremental(*this, klines_->barSeries_, BarSeries::DDX, date, len);
 }
 
 void DataEngine::requestMargLevel2DDY(int32_t date, int32_t len)
 {
-    sendIncremental(*this, BarSeries::DDY, date, len);
+    sendIncremental(*this, klines_->barSeries_, BarSeries::DDY, date, len);
 }
 
 void DataEngine::requestMargLevel2DDZ(int32_t date, int32_t len)
 {
-    sendIncremental(*this, BarSeries::DDZ, date, len);
+    sendIncremental(*this, klines_->barSeries_, BarSeries::DDZ, date, len);
 }
 
 void DataEngine::requestMargCapitalLine(int32_t date, int32_t len)
 {
-    sendIncremental(*this, BarSeries::CapitalLine, date, len);
+    sendIncremental(*this, klines_->barSeries_, BarSeries::CapitalLine, date, len);
 }
 
-bool DataEngine::parseLevel2DDX(const uint8_t* data, int length)
+bool KLineFamily::readSeries(BarSeries series, const uint8_t* data, int length, bool merge)
 {
-    return readSeries(*this, BarSeries::DDX, data, length, false);
+    std::vector<DatedValue> values;
+    if (!readValues(series, data, length, values))
+        return false;
+    if (!kline_.stk_kline)
+        return true;
+    const auto [first, last] = fill(*kline_.stk_kline, series, values);
+    if (first == 0)
+        return true;
+    auto [begin, end] = rangeOf(barSeries_, series);
+    if (!merge) {
+        *begin = first;
+        *end = last;
+        return true;
+    }
+    if (*begin == 0 || *begin > first)
+        *begin = first;
+    *end = std::max(*end, last);
+    return true;
 }
 
-bool DataEngine::parseLevel2DDY(const uint8_t* data, int length)
+bool KLineFamily::parseLevel2DDX(const uint8_t* data, int length)
 {
-    return readSeries(*this, BarSeries::DDY, data, length, false);
+    return readSeries(BarSeries::DDX, data, length, false);
 }
 
-bool DataEngine::parseLevel2DDZ(const uint8_t* data, int length)
+bool KLineFamily::parseLevel2DDY(const uint8_t* data, int length)
 {
-    return readSeries(*this, BarSeries::DDZ, data, length, false);
+    return readSeries(BarSeries::DDY, data, length, false);
 }
 
-bool DataEngine::parseCapitalLine(const uint8_t* data, int length)
+bool KLineFamily::parseLevel2DDZ(const uint8_t* data, int length)
 {
-    return readSeries(*this, BarSeries::CapitalLine, data, length, false);
+    return readSeries(BarSeries::DDZ, data, length, false);
 }
 
-bool DataEngine::parseMargLevel2DDX(const uint8_t* data, int length)
+bool KLineFamily::parseCapitalLine(const uint8_t* data, int length)
 {
-    return readSeries(*this, BarSeries::DDX, data, length, true);
+    return readSeries(BarSeries::CapitalLine, data, length, false);
 }
 
-bool DataEngine::parseMargLevel2DDY(const uint8_t* data, int length)
+bool KLineFamily::parseMargLevel2DDX(const uint8_t* data, int length)
 {
-    return readSeries(*this, BarSeries::DDY, data, length, true);
+    return readSeries(BarSeries::DDX, data, length, true);
 }
 
-bool DataEngine::parseMargLevel2DDZ(const uint8_t* data, int length)
+bool KLineFamily::parseMargLevel2DDY(const uint8_t* data, int length)
 {
-    return readSeries(*this, BarSeries::DDZ, data, length, true);
+    return readSeries(BarSeries::DDY, data, length, true);
 }
 
-bool DataEngine::parseMargCapitalLine(const uint8_t* data, int length)
+bool KLineFamily::parseMargLevel2DDZ(const uint8_t* data, int length)
 {
-    return readSeries(*this, BarSeries::CapitalLine, data, length, true);
+    return readSeries(BarSeries::DDZ, data, length, true);
 }
 
-bool DataEngine::readLevel2DayAnswer(
+bool KLineFamily::parseMargCapitalLine(const uint8_t* data, int length)
+{
+    return readSeries(BarSeries::CapitalLine, data, length, true);
+}
+
+bool KLineFamily::readLevel2DayAnswer(
     BarSeries series, const uint8_t* data, int length, uint8_t generation)
 {
-    if (!kline.stk_kline) {
+    if (!kline_.stk_kline) {
         hylog("answer %u: no bars held", unsigned(typeOf(series)));
         return series == BarSeries::CapitalLine;
     }
-    if (!answerFitsHeldBars(series, generation))
+    if (!engine_.answerFitsHeldBars(series, generation))
         return false;
-    return readSeries(*this, series, data, length, !kline.stk_kline->empty());
+    return readSeries(series, data, length, !kline_.stk_kline->empty());
 }
 
 void DataEngine::resetBarSeriesRanges()
 {
+    BarSeriesState& barSeries = klines_->barSeries_;
     for (int32_t* date : {&barSeries.ddxBeginDate, &barSeries.ddxEndDate, &barSeries.ddyBeginDate,
              &barSeries.ddyEndDate, &barSeries.ddzBeginDate, &barSeries.ddzEndDate,
              &barSeries.capLineBeginDate, &barSeries.capLineEndDate, &barSeries.bsInfoBeginDate,

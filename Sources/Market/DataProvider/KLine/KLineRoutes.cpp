@@ -2,6 +2,8 @@
 // buy/sell points kept in their bars, and the chart marks.
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 
+#include "Market/DataProvider/KLine/KLineFamily.h"
+
 using namespace AnswerRouting;
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 // A Level-2 day series, written into the bars held when they are of the security it was asked for.
 template <DataEngine::BarSeries Series> bool daySeries(DataEngine& e, const Answer& a)
 {
-    return e.readLevel2DayAnswer(Series, a.data(), a.length(), a.tagId);
+    return KLineFamily::of(e).readLevel2DayAnswer(Series, a.data(), a.length(), a.tagId);
 }
 
 // clang-format off
@@ -22,20 +24,20 @@ const AnswerRoute kRoutes[] = {
     {2928, Plain, 0, daySeries<DataEngine::BarSeries::CapitalLine>, with0<&O::fireCapitalLine>},
     // Buy/sell points: by request kind, onto the bars of the security they were asked for.
     {2933, Plain, 0,
-     [](DataEngine& e, const Answer& a) { return e.readBSPointAnswer(a.data(), a.length(), a.tagType, a.tagId); },
+     [](DataEngine& e, const Answer& a) { return KLineFamily::of(e).readBSPointAnswer(a.data(), a.length(), a.tagType, a.tagId); },
      with0<&O::fireBSPoint>},
     // K-lines: replaced by the answer of the latest full request, else merged (parseMargKline).
     // An empty answer is read too, as it settles its request, but announces nothing.
     {2944, Own, Stale | Compressible,
      [](DataEngine& e, const Answer& a) {
-         if (!e.readKlineAnswer(a.data(), a.length(), a.tagType))
+         if (!KLineFamily::of(e).readKlineAnswer(a.data(), a.length(), a.tagType))
              return false;
          e.observer->fireKline(nullptr);
          return true;
      },
      nullptr, nullptr, "--忽略K线数据--"},
-    {2957, Plain, 0, body<&DataEngine::parseInfoMinTime>, with0<&O::fireInfoMineTime>, "--个股走势地雷最新时间--"},
-    {2958, Plain, 0, body<&DataEngine::parseStockEXRight>, with0<&O::fireStockEXRight>, "--个股除权数据--"},
+    {2957, Plain, 0, body<&KLineFamily::parseInfoMinTime>, with0<&O::fireInfoMineTime>, "--个股走势地雷最新时间--"},
+    {2958, Plain, 0, body<&KLineFamily::parseStockEXRight>, with0<&O::fireStockEXRight>, "--个股除权数据--"},
 };
 // clang-format on
 

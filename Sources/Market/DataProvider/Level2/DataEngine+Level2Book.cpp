@@ -5,6 +5,7 @@
 #include "Foundation/Log.h"
 #include "Market/DataProvider/CapitalInfoItem.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
+#include "Market/DataProvider/Level2/Level2Family.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
 #include "Protocol/WireFormat.h"
@@ -60,10 +61,20 @@ void DataEngine::requestCapitalInfo(std::string_view code)
     sendCodeRequest(MessageType::kCapitalInfo, code, kCodeRoom);
 }
 
+const Level2State& DataEngine::level2() const
+{
+    return level2_->state();
+}
+
+Level2Family& Level2Family::of(DataEngine& e)
+{
+    return *e.level2_;
+}
+
 // The answer's rows are the outer sell levels from the highest down, then the outer buy levels
 // from the sixth down. They go next to the order book's five levels a side in the book held:
 // the sell rows end at slot 4, the buy rows start at slot 15, however many rows there are.
-bool DataEngine::parseLevel2BuySellInfo(const uint8_t* data, int length)
+bool Level2Family::parseLevel2BuySellInfo(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     L2EXbuySellInfo totals;
@@ -83,12 +94,12 @@ bool DataEngine::parseLevel2BuySellInfo(const uint8_t* data, int length)
             rows.size());
         return false;
     }
-    if (!level2.l2exbuysellinfo ||
-        (!rows.empty() && level2.l2exbuysellinfo->L2Exbuyselllist.size() != kBookSlots)) {
+    if (!state_.l2exbuysellinfo ||
+        (!rows.empty() && state_.l2exbuysellinfo->L2Exbuyselllist.size() != kBookSlots)) {
         hylog("answer %d dropped: no ten-level book to complete", MessageType::kLevel2BuySellInfo);
         return false;
     }
-    L2EXbuySellInfo& book = *level2.l2exbuysellinfo;
+    L2EXbuySellInfo& book = *state_.l2exbuysellinfo;
     book.qavebuyprice = totals.qavebuyprice;
     book.buyvol = totals.buyvol;
     book.qavesellprice = totals.qavesellprice;
@@ -106,7 +117,7 @@ bool DataEngine::parseLevel2BuySellInfo(const uint8_t* data, int length)
 
 // One or two queues; the first always goes to the _sell fields and a second to the _buy ones,
 // whichever side each is on. A second queue's fields stay as they were when only one comes.
-bool DataEngine::parseDelegateQueue(const uint8_t* data, int length)
+bool Level2Family::parseDelegateQueue(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int32_t queryId = reader.readI32();
@@ -126,19 +137,19 @@ bool DataEngine::parseDelegateQueue(const uint8_t* data, int length)
         hylog("answer %d dropped: %d queues", MessageType::kDelegateQueue, queues);
         return false;
     }
-    level2.wtqueryid = queryId;
-    level2.wttype1_sell = queues;
+    state_.wtqueryid = queryId;
+    state_.wttype1_sell = queues;
     if (queues == 0)
         return true;
-    first.moveTo(level2.wttype2_sell, level2.wtprice_sell, level2.wtbuysells_sell,
-        level2.wtarray_sell, level2.wtarray_sellcount);
+    first.moveTo(state_.wttype2_sell, state_.wtprice_sell, state_.wtbuysells_sell,
+        state_.wtarray_sell, state_.wtarray_sellcount);
     if (queues == 2)
-        second.moveTo(level2.wttype1_buy, level2.wtprice_buy, level2.wtbuysells_buy,
-            level2.wtarray_buy, level2.wtarray_buycount);
+        second.moveTo(state_.wttype1_buy, state_.wtprice_buy, state_.wtbuysells_buy,
+            state_.wtarray_buy, state_.wtarray_buycount);
     return true;
 }
 
-bool DataEngine::parseCapitalInfo(const uint8_t* data, int length)
+bool Level2Family::parseCapitalInfo(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     auto summary = std::make_shared<CapitalInfoItem>();
@@ -152,6 +163,21 @@ bool DataEngine::parseCapitalInfo(const uint8_t* data, int length)
         *field = reader.readI32();
     if (!reader.accept(MessageType::kCapitalInfo))
         return false;
-    level2.capitalinfoitem = std::move(summary);
+    state_.capitalinfoitem = std::move(summary);
     return true;
+}
+
+void DataEngine::forgetTenLevelBook()
+{
+    level2_->state_.l2exbuysellinfo.reset();
+}
+
+void DataEngine::forgetOrderQueues()
+{
+    level2_->state_.wttype1_sell = 0;
+}
+
+void DataEngine::forgetCapitalInfo()
+{
+    level2_->state_.capitalinfoitem.reset();
 }

@@ -5,6 +5,7 @@
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/EngineSteps.h"
+#include "Market/DataProvider/Level2/Level2Family.h"
 #include "Market/DataProvider/Level2MinBuySellVolItem.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/WireReader.h"
@@ -54,7 +55,7 @@ bool readDiffers(const uint8_t* data, int length, std::vector<int32_t>& values)
 }
 
 bool readBuySellVolumes(
-    const uint8_t* data, int length, DataEngine::RefList<Level2MinBuySellVolItem>& items)
+    const uint8_t* data, int length, std::vector<std::shared_ptr<Level2MinBuySellVolItem>>& items)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int16_t count = reader.readCount(8);
@@ -77,49 +78,49 @@ std::size_t heldPoints(int32_t count, std::size_t stored)
 
 void DataEngine::requestLevel2MinDDX(std::string_view code)
 {
-    level2.minddx_count = 0;
+    level2_->state_.minddx_count = 0;
     hylog("请求全量MINDDX");
     sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDDX, code, 0, 0);
 }
 
 void DataEngine::requestMargLevel2MinDDX()
 {
-    if (!security.securitystaticlist || level2.minddx_ddx.empty() || level2.minddx_count <= 0)
+    if (!security.securitystaticlist || level2().minddx_ddx.empty() || level2().minddx_count <= 0)
         return;
-    hylog("请求差量MINDDX pos:%d", level2.minddx_count);
+    hylog("请求差量MINDDX pos:%d", level2().minddx_count);
     sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDDX, security.securitystaticlist->code,
-        level2.minddx_count, 1);
+        level2().minddx_count, 1);
 }
 
 void DataEngine::requestLevel2MinDiffer(std::string_view code)
 {
-    level2.mindiffer_count = 0;
+    level2_->state_.mindiffer_count = 0;
     sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDiffer, code, 0, 0);
 }
 
 void DataEngine::requestMargLevel2MinDiffer()
 {
-    if (!security.securitystaticlist || level2.mindiffer_count <= 0)
+    if (!security.securitystaticlist || level2().mindiffer_count <= 0)
         return;
     sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDiffer, security.securitystaticlist->code,
-        level2.mindiffer_count, 0);
+        level2().mindiffer_count, 0);
 }
 
 void DataEngine::requestLevel2BuySellVol(std::string_view code)
 {
-    level2.level2minbuysellvollist.clear();
+    level2_->state_.level2minbuysellvollist.clear();
     sendMinuteSeriesRequest(*this, MessageType::kLevel2BuySellVol, code, 0, 0);
 }
 
 void DataEngine::requestMargLevel2BuySellVol()
 {
-    if (!security.securitystaticlist || level2.level2minbuysellvollist.empty())
+    if (!security.securitystaticlist || level2().level2minbuysellvollist.empty())
         return;
     sendMinuteSeriesRequest(*this, MessageType::kLevel2BuySellVol,
-        security.securitystaticlist->code, int32_t(level2.level2minbuysellvollist.size()), 0);
+        security.securitystaticlist->code, int32_t(level2().level2minbuysellvollist.size()), 0);
 }
 
-bool DataEngine::parseLevel2MinDDX(const uint8_t* data, int length)
+bool Level2Family::parseLevel2MinDDX(const uint8_t* data, int length)
 {
     std::vector<int32_t> raw;
     if (!readRunningDDX(data, length, raw))
@@ -127,83 +128,93 @@ bool DataEngine::parseLevel2MinDDX(const uint8_t* data, int length)
     std::vector<float> minutes(raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i)
         minutes[i] = changeOf(raw[i], i == 0 ? 0 : raw[i - 1]);
-    level2.minddx_ddx = std::move(minutes);
-    level2.minddx_count = int32_t(level2.minddx_ddx.size());
-    hylog("全量MINDDX返回 count:%d", level2.minddx_count);
+    state_.minddx_ddx = std::move(minutes);
+    state_.minddx_count = int32_t(state_.minddx_ddx.size());
+    hylog("全量MINDDX返回 count:%d", state_.minddx_count);
     return true;
 }
 
 // The first point rewrites the last minute held: its change is its running DDX less the
 // running DDX before that minute. Without points held the answer is the whole series.
-bool DataEngine::parseMargLevel2MinDDX(const uint8_t* data, int length)
+bool Level2Family::parseMargLevel2MinDDX(const uint8_t* data, int length)
 {
     std::vector<int32_t> raw;
     if (!readRunningDDX(data, length, raw))
         return false;
     if (raw.empty())
         return true;
-    const std::size_t held = heldPoints(level2.minddx_count, level2.minddx_ddx.size());
+    const std::size_t held = heldPoints(state_.minddx_count, state_.minddx_ddx.size());
     const std::size_t start = held > 0 ? held - 1 : 0;
     const float before = std::accumulate(
-        level2.minddx_ddx.begin(), level2.minddx_ddx.begin() + std::ptrdiff_t(start), 0.0f);
-    level2.minddx_ddx.resize(start + raw.size());
-    level2.minddx_ddx[start] = float(raw[0]) / 1000.0f - before;
+        state_.minddx_ddx.begin(), state_.minddx_ddx.begin() + std::ptrdiff_t(start), 0.0f);
+    state_.minddx_ddx.resize(start + raw.size());
+    state_.minddx_ddx[start] = float(raw[0]) / 1000.0f - before;
     for (std::size_t k = 1; k < raw.size(); ++k)
-        level2.minddx_ddx[start + k] = changeOf(raw[k], raw[k - 1]);
-    level2.minddx_count = int32_t(level2.minddx_ddx.size());
+        state_.minddx_ddx[start + k] = changeOf(raw[k], raw[k - 1]);
+    state_.minddx_count = int32_t(state_.minddx_ddx.size());
     return true;
 }
 
-bool DataEngine::parseLevel2MinDiffer(const uint8_t* data, int length)
+bool Level2Family::parseLevel2MinDiffer(const uint8_t* data, int length)
 {
     std::vector<int32_t> values;
     if (!readDiffers(data, length, values))
         return false;
-    level2.mindiffer_value = std::move(values);
-    level2.mindiffer_count = int32_t(level2.mindiffer_value.size());
+    state_.mindiffer_value = std::move(values);
+    state_.mindiffer_count = int32_t(state_.mindiffer_value.size());
     return true;
 }
 
-bool DataEngine::parseMargLevel2MinDiffer(const uint8_t* data, int length)
+bool Level2Family::parseMargLevel2MinDiffer(const uint8_t* data, int length)
 {
     std::vector<int32_t> values;
     if (!readDiffers(data, length, values))
         return false;
     if (values.empty())
         return true;
-    const std::size_t held = heldPoints(level2.mindiffer_count, level2.mindiffer_value.size());
+    const std::size_t held = heldPoints(state_.mindiffer_count, state_.mindiffer_value.size());
     const std::size_t start = held > 0 ? held - 1 : 0;
-    level2.mindiffer_value.resize(start);
-    level2.mindiffer_value.insert(level2.mindiffer_value.end(), values.begin(), values.end());
-    level2.mindiffer_count = int32_t(level2.mindiffer_value.size());
+    state_.mindiffer_value.resize(start);
+    state_.mindiffer_value.insert(state_.mindiffer_value.end(), values.begin(), values.end());
+    state_.mindiffer_count = int32_t(state_.mindiffer_value.size());
     return true;
 }
 
-bool DataEngine::parseLevel2BuySellVol(const uint8_t* data, int length)
+bool Level2Family::parseLevel2BuySellVol(const uint8_t* data, int length)
 {
-    RefList<Level2MinBuySellVolItem> items;
+    std::vector<std::shared_ptr<Level2MinBuySellVolItem>> items;
     if (!readBuySellVolumes(data, length, items))
         return false;
-    level2.level2minbuysellvollist = std::move(items);
+    state_.level2minbuysellvollist = std::move(items);
     return true;
 }
 
 // The last item held keeps its place and takes the first record's volumes.
-bool DataEngine::parseMargLevel2BuySellVol(const uint8_t* data, int length)
+bool Level2Family::parseMargLevel2BuySellVol(const uint8_t* data, int length)
 {
-    RefList<Level2MinBuySellVolItem> items;
+    std::vector<std::shared_ptr<Level2MinBuySellVolItem>> items;
     if (!readBuySellVolumes(data, length, items))
         return false;
     if (items.empty())
         return true;
-    if (level2.level2minbuysellvollist.empty()) {
-        level2.level2minbuysellvollist = std::move(items);
+    if (state_.level2minbuysellvollist.empty()) {
+        state_.level2minbuysellvollist = std::move(items);
         return true;
     }
-    Level2MinBuySellVolItem& last = *level2.level2minbuysellvollist.back();
+    Level2MinBuySellVolItem& last = *state_.level2minbuysellvollist.back();
     last.numbuy = items.front()->numbuy;
     last.numsell = items.front()->numsell;
-    level2.level2minbuysellvollist.insert(
-        level2.level2minbuysellvollist.end(), items.begin() + 1, items.end());
+    state_.level2minbuysellvollist.insert(
+        state_.level2minbuysellvollist.end(), items.begin() + 1, items.end());
     return true;
+}
+
+void DataEngine::forgetLevel2MinuteSeries()
+{
+    Level2State& series = level2_->state_;
+    series.minddx_ddx.clear();
+    series.minddx_count = 0;
+    series.mindiffer_value.clear();
+    series.mindiffer_count = 0;
+    series.level2minbuysellvollist.clear();
 }

@@ -2,6 +2,7 @@
 // the same shares alone (2927). Each answer replaces the record it carries.
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Level2/Level2Family.h"
 #include "Market/DataProvider/Level2Catter.h"
 #include "Market/DataProvider/StockScatterItem.h"
 #include "Market/DataProvider/WireReader.h"
@@ -29,7 +30,7 @@ void DataEngine::requestStockScatter(std::string_view code)
 }
 
 // The trades come oldest first and are kept latest first.
-bool DataEngine::parseLevel2Scatter(const uint8_t* data, int length)
+bool Level2Family::parseLevel2Scatter(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     auto distribution = std::make_shared<Level2Catter>();
@@ -46,11 +47,11 @@ bool DataEngine::parseLevel2Scatter(const uint8_t* data, int length)
     }
     if (!reader.accept(MessageType::kLevel2Scatter))
         return false;
-    level2.level2catter = std::move(distribution);
+    state_.level2catter = std::move(distribution);
     return true;
 }
 
-bool DataEngine::parseStockScatter(const uint8_t* data, int length)
+bool Level2Family::parseStockScatter(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     auto shares = std::make_shared<StockScatterItem>();
@@ -59,6 +60,16 @@ bool DataEngine::parseStockScatter(const uint8_t* data, int length)
         *field = reader.readI16();
     if (!reader.accept(MessageType::kStockScatter))
         return false;
-    level2.stockscatteritem = std::move(shares);
+    state_.stockscatteritem = std::move(shares);
     return true;
+}
+
+void DataEngine::forgetLevel2Scatter()
+{
+    level2_->state_.level2catter.reset();
+}
+
+void DataEngine::forgetStockScatter()
+{
+    level2_->state_.stockscatteritem.reset();
 }

@@ -1,4 +1,4 @@
-#include "Market/View/ExRightsWalk.h"
+#include "Market/DataProvider/KLine/ExRightsWalk.h"
 
 #include <gtest/gtest.h>
 
