@@ -41,4 +41,8 @@ struct EngineInternals {
     // EngineInternals+Families.h, so that this header, which most engine tests include, does not
     // make them recompile whenever a family's state changes.
     inline static ExchangeRateState& exchangeRates(DataEngine& e);
+    inline static SecurityState& security(DataEngine& e);
+    inline static OrderBookState& orderBook(DataEngine& e);
+    inline static ImportantIndexState& importantIndexes(DataEngine& e);
+    inline static TickState& ticks(DataEngine& e);
 };

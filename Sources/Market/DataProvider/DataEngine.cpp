@@ -4,6 +4,10 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/DocumentPlist.h"
 #include "Market/DataProvider/ExchangeRates/ExchangeRateFamily.h"
+#include "Market/DataProvider/Minute/ImportantIndexFamily.h"
+#include "Market/DataProvider/Minute/TickFamily.h"
+#include "Market/DataProvider/Quote/OrderBookFamily.h"
+#include "Market/DataProvider/Quote/SecurityFamily.h"
 
 #ifndef HONGYUE_BUNDLE_VERSION
 #error "HONGYUE_BUNDLE_VERSION must name the application's version"
@@ -45,6 +49,10 @@ bool DataEngine::hasInstance()
 DataEngine::DataEngine()
     : observer(std::make_unique<DataEngineObserver>())
     , exchangeRates_(std::make_unique<ExchangeRateFamily>())
+    , security_(std::make_unique<SecurityFamily>(*this))
+    , orderBook_(std::make_unique<OrderBookFamily>())
+    , importantIndexes_(std::make_unique<ImportantIndexFamily>())
+    , ticks_(std::make_unique<TickFamily>())
 {
     startup.strCurVerNo = HONGYUE_BUNDLE_VERSION;
     // Every other value of a new engine is its field's initialiser.

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
@@ -31,7 +32,7 @@ void FuturesKLineView::drawTopText() const
         KLineChartView::drawTopText();
         return;
     }
-    const auto& quote = engine.security.securitydynamiclist;
+    const auto& quote = engine.security().securitydynamiclist;
     if (!quote)
         return;
     const Rect legend = legendRect();

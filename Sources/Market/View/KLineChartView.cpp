@@ -6,6 +6,7 @@
 #include "Market/View/ChartStripView.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/Tech/CBIAS.h"
 #include "Market/Tech/CCCI.h"
@@ -127,7 +128,7 @@ std::string KLineChartView::getTechName() const
 
 std::optional<std::string> KLineChartView::getTitle() const
 {
-    const auto& record = DataEngine::Instance().security.securitystaticlist;
+    const auto& record = DataEngine::Instance().security().securitystaticlist;
     if (!record)
         return std::nullopt;
     return record->getNameString();

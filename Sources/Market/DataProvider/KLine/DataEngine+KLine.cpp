@@ -1,6 +1,7 @@
 // The K-line bars of the current security (2944): a full set, the older bars fetched when the
 // chart scrolls back, and the newest bars of the refresh, merged into what is held.
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -245,18 +246,18 @@ void DataEngine::requestKline(std::string_view code, int8_t type, int32_t enddat
 // must be of the security those belong to.
 void DataEngine::requestMargKline(int32_t mode, int32_t num)
 {
-    if (!security.securitystaticlist || security.securitystaticlist->code.empty() ||
+    if (!security().securitystaticlist || security().securitystaticlist->code.empty() ||
         !holdsBars(*this))
         return;
-    if (security.securitystaticlist->code != kline.klineCode) {
+    if (security().securitystaticlist->code != kline.klineCode) {
         hylog("K-line request for %s not sent: the bars held are of %s",
-            security.securitystaticlist->code.c_str(), kline.klineCode.c_str());
+            security().securitystaticlist->code.c_str(), kline.klineCode.c_str());
         return;
     }
     kline.margKLineType = mode;
     const int32_t enddate = mode == 0 ? kline.stk_kline->front().date : 0;
     sendKlineRequest(
-        *this, security.securitystaticlist->code, int8_t(kline.kline_type), enddate, num, false);
+        *this, security().securitystaticlist->code, int8_t(kline.kline_type), enddate, num, false);
 }
 
 void DataEngine::requestFuturesMargKLine(int32_t mode, int32_t num)

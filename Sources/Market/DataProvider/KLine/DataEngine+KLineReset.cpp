@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/Tech/CBIAS.h"
 #include "Market/Tech/CBOLL.h"
@@ -50,7 +51,7 @@ void refresh(
 void DataEngine::_calcKTech(int32_t cycle)
 {
     const PriceSource source{
-        priceSetFor(cycle, marks.stockERType, security.stk_type), getSecurityBit()};
+        priceSetFor(cycle, marks.stockERType, security().stk_type), getSecurityBit()};
     const std::span<const KLineItem> bars = kline.stk_kline
         ? std::span<const KLineItem>(*kline.stk_kline)
         : std::span<const KLineItem>();

@@ -2,6 +2,7 @@
 // value a trading day, written into the held day bars of the same date. Each series keeps the
 // range of dates it has filled, which the chart reads to choose its next incremental request.
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/EngineSteps.h"
@@ -188,8 +189,8 @@ bool DataEngine::answerFitsHeldBars(BarSeries series, uint8_t generation) const
 
 bool DataEngine::holdsBarsOfCurrentSecurity() const
 {
-    return security.securitystaticlist && kline.stk_kline && !kline.stk_kline->empty() &&
-        security.securitystaticlist->code == kline.klineCode;
+    return security().securitystaticlist && kline.stk_kline && !kline.stk_kline->empty() &&
+        security().securitystaticlist->code == kline.klineCode;
 }
 
 void DataEngine::requestLevel2DDX(std::string_view code, int32_t date, int32_t len)
