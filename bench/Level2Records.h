@@ -10,6 +10,7 @@
 #include "Market/DataProvider/Level2Catter.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 
@@ -23,11 +24,11 @@ inline void holdStock()
     security->unit = 100;
     security->lastclose = 1000;
     DataEngine& engine = DataEngine::Instance();
-    engine.security.securitystaticlist = security;
+    EngineInternals::security(engine).securitystaticlist = security;
     auto quote = std::make_shared<Stkdynamic>();
     quote->newprice = 1032;
     quote->lastclose = 1000;
-    engine.security.stk_dynamic = quote;
+    EngineInternals::security(engine).stk_dynamic = quote;
 }
 
 // Both queues full (more than the 33 shown) beside a ten-level book.

@@ -11,6 +11,7 @@
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "support/EngineInternals+Families.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,7 +29,7 @@ inline void holdTradedStock(int32_t kind)
     security->stopfall = 900;
     security->totalequity = 2000000;
     security->yposition = 1000000;
-    e.security.securitystaticlist = security;
+    EngineInternals::security(e).securitystaticlist = security;
     auto quote = std::make_shared<Stkdynamic>();
     quote->newprice = 1032;
     quote->lastclose = 1000;
@@ -41,7 +42,7 @@ inline void holdTradedStock(int32_t kind)
     quote->innervol = 60000;
     quote->gb = 1;
     quote->lb = 13400;
-    e.security.stk_dynamic = quote;
+    EngineInternals::security(e).stk_dynamic = quote;
 
     auto book = std::make_shared<BuySellData>();
     book->lastclose = 1000;
@@ -55,20 +56,20 @@ inline void holdTradedStock(int32_t kind)
         static_cast<BookSlot&>(twin->L2Exbuyselllist[std::size_t(5 + i)]) = level;
     }
     book->count = 10;
-    e.orderBook.buyselldata = book;
+    EngineInternals::orderBook(e).buyselldata = book;
     EngineInternals::level2(e).l2exbuysellinfo = twin;
 
-    auto& futures = e.futures;
-    futures.securitymindatalist = std::make_shared<SecurityMinData>();
+    TickState& ticks = EngineInternals::ticks(e);
+    ticks.securitymindatalist = std::make_shared<SecurityMinData>();
     for (int i = 0; i < 60; ++i) {
         auto tick = std::make_shared<SecurityMinDataItem>();
         tick->dtime = 1400 + i % 60;
         tick->price = uint32_t(1020 + i % 15) | (i % 3 ? SecurityMinDataItem::kDirectionBit : 0);
         tick->volume = 10 + 17 * i;
-        futures.pricevolumeList.push_back(tick);
-        futures.mintradelistex.push_back(tick);
+        ticks.pricevolumeList.push_back(tick);
+        ticks.mintradelistex.push_back(tick);
     }
-    futures.pvl.total = 60;
+    ticks.pvl.total = 60;
 }
 
 // The traded security made the current one, on the Shanghai market, with a morning of minutes.
@@ -76,12 +77,12 @@ inline void holdCurrentWithMinutes(const char* code, const char* name, int32_t k
 {
     holdTradedStock(kind);
     DataEngine& e = DataEngine::Instance();
-    e.security.stk_code = code;
-    e.security.stk_name = name;
-    e.security.stk_type = kind;
-    e.security.securitystaticlist->market = 1;
-    e.security.stk_minute = std::make_shared<StkMinute>();
-    e.security.stk_minute->closeprice = 1000;
+    EngineInternals::security(e).stk_code = code;
+    EngineInternals::security(e).stk_name = name;
+    EngineInternals::security(e).stk_type = kind;
+    EngineInternals::security(e).securitystaticlist->market = 1;
+    EngineInternals::security(e).stk_minute = std::make_shared<StkMinute>();
+    EngineInternals::security(e).stk_minute->closeprice = 1000;
     int32_t volume = 0;
     for (int i = 0; i < 120; ++i) {
         StkMinuteItem point;
@@ -90,6 +91,6 @@ inline void holdCurrentWithMinutes(const char* code, const char* name, int32_t k
         point.ave = 1000 + (i % 20) - 10;
         volume += 100 + (i * 37) % 900;
         point.vol = volume;
-        e.security.stk_minute->mins.push_back(point);
+        EngineInternals::security(e).stk_minute->mins.push_back(point);
     }
 }

@@ -9,6 +9,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 #include <string>
@@ -94,10 +95,10 @@ void BM_StockMinuteInfoBarFrame(benchmark::State& state)
         window.addSubview(bar);
         // A rising quote: the badge draws its arrow beside the price.
         DataEngine& engine = DataEngine::Instance();
-        engine.security.securitystaticlist = std::make_shared<SecurityStatic>();
-        engine.security.stk_dynamic = std::make_shared<Stkdynamic>();
-        engine.security.stk_dynamic->newprice = 1025;
-        engine.security.stk_dynamic->lastclose = 1010;
+        EngineInternals::security(engine).securitystaticlist = std::make_shared<SecurityStatic>();
+        EngineInternals::security(engine).stk_dynamic = std::make_shared<Stkdynamic>();
+        EngineInternals::security(engine).stk_dynamic->newprice = 1025;
+        EngineInternals::security(engine).stk_dynamic->lastclose = 1010;
         bar->responseDynamic(nullptr);
     });
 }

@@ -14,6 +14,7 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
 #include "UIKit/UINavigationController.h"
 #include "quote-server/SampleBars.h"
+#include "support/EngineInternals+Families.h"
 
 #include <cmath>
 #include <memory>
@@ -25,22 +26,22 @@ void holdContract()
 {
     DataEngine& e = DataEngine::Instance();
     e.futures.productCode = "SCRB2410";
-    e.security.stk_tmpCode = "SCRB2410";
+    EngineInternals::security(e).stk_tmpCode = "SCRB2410";
     e.futures.securityMinuteTitle = "螺纹钢2410";
     auto record = std::make_shared<SecurityStatic>();
     record->code = "SCRB2410";
     record->market = 9;
     record->type = 7;
     record->yposition = 1200000;
-    e.security.securitystaticlist = record;
+    EngineInternals::security(e).securitystaticlist = record;
     auto quote = std::make_shared<SecurityDynamic>();
     quote->newprice = 3650;
     quote->openprice = 3646;
     quote->highprice = 3680;
     quote->lowprice = 3550;
     quote->position = 1201000;
-    e.security.securitydynamiclist = quote;
-    e.futures.securityminvallist = std::make_shared<SecurityMinVal>();
+    EngineInternals::security(e).securitydynamiclist = quote;
+    EngineInternals::ticks(e).securityminvallist = std::make_shared<SecurityMinVal>();
     int32_t volume = 0;
     for (int i = 0; i < 120; ++i) {
         SecurityMinValItem point;
@@ -50,17 +51,17 @@ void holdContract()
         volume += 100 + (i * 37) % 900;
         point.volume = volume;
         point.position = 1200000 + i;
-        e.futures.securityminvallist->minvallist.push_back(point);
+        EngineInternals::ticks(e).securityminvallist->minvallist.push_back(point);
     }
     EngineInternals::kline(e).stk_kline = sampleBars(150);
-    e.futures.pricevolumeList.clear();
+    EngineInternals::ticks(e).pricevolumeList.clear();
     for (int i = 0; i < 21; ++i) {
         auto tick = std::make_shared<SecurityMinDataItem>();
         tick->dtime = 93000 + i * 7;
         tick->price = uint32_t(3640 + i % 9) | (i % 2 ? SecurityMinDataItem::kDirectionBit : 0);
         tick->volume = 40 + i * 13 % 50;
         tick->position = 1200000 + i * 11 % 17;
-        e.futures.pricevolumeList.push_back(tick);
+        EngineInternals::ticks(e).pricevolumeList.push_back(tick);
     }
 }
 

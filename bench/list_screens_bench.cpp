@@ -91,8 +91,8 @@ void BM_IndexAnalysisFrame(benchmark::State& state)
 {
     runFullFrames(state, [](UIWindow& window) {
         DataEngine& e = DataEngine::Instance();
-        e.security.stk_code = "SH000001";
-        e.security.stk_name = "上证指数";
+        EngineInternals::security(e).stk_code = "SH000001";
+        EngineInternals::security(e).stk_name = "上证指数";
         for (int n = 0; n < 30; ++n) {
             auto row = std::make_shared<IndexGXItem>();
             row->code = "SH" + std::to_string(600000 + n);
@@ -158,8 +158,8 @@ void BM_StockAttentionFrame(benchmark::State& state)
 {
     runFullFrames(state, [](UIWindow& window) {
         DataEngine& e = DataEngine::Instance();
-        e.security.stk_code = "SH600000";
-        e.security.stk_name = "浦发银行";
+        EngineInternals::security(e).stk_code = "SH600000";
+        EngineInternals::security(e).stk_name = "浦发银行";
         e.attention.attenBitStock = 2;
         e.attention.attentionBit = 2;
         e.attention.attenSortId = 3;

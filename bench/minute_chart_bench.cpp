@@ -10,6 +10,7 @@
 #include "Market/DataProvider/Level2MinBuySellVolItem.h"
 #include "Market/View/Level2MinView.h"
 #include "Market/View/MinuteView.h"
+#include "support/EngineInternals+Families.h"
 
 #include <cmath>
 #include <memory>
@@ -19,7 +20,7 @@ namespace {
 // A stock's whole day: 241 minutes wandering about the previous close, volume every minute.
 void holdStockDay()
 {
-    DataEngine::SecurityState& security = DataEngine::Instance().security;
+    SecurityState& security = EngineInternals::security(DataEngine::Instance());
     security.stk_type = 1;
     security.securitystaticlist = std::make_shared<SecurityStatic>();
     security.stk_dynamic = std::make_shared<Stkdynamic>();

@@ -19,6 +19,7 @@
 #include "Market/View/PanKouView.h"
 #include "Market/View/SecurityBaseInfoView.h"
 #include "Market/ViewController/PanKouViewController.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 
@@ -50,8 +51,8 @@ void BM_QuoteDetailScreenFrame(benchmark::State& state)
     runFullFrames(state, [&screen](UIWindow& window) {
         holdTradedStock(1);
         DataEngine& engine = DataEngine::Instance();
-        engine.futures.mintradelistex.resize(PanKouViewController::kTicksPerPage);
-        engine.futures.securitymindatalistex = std::make_shared<SecurityMinData>();
+        EngineInternals::ticks(engine).mintradelistex.resize(PanKouViewController::kTicksPerPage);
+        EngineInternals::ticks(engine).securitymindatalistex = std::make_shared<SecurityMinData>();
         screen = std::make_shared<PanKouViewController>();
         window.addSubview(screen->view());
         screen->panel()->responseDynamic(nullptr);
@@ -109,7 +110,7 @@ void BM_FuturesSummaryFrame(benchmark::State& state)
         quote->position = 12000;
         quote->num = 2;
         quote->buysellitems = {{1033, 5}, {1031, 9}};
-        DataEngine::Instance().security.securitydynamiclist = quote;
+        EngineInternals::security(DataEngine::Instance()).securitydynamiclist = quote;
         fillWindow<SecurityBaseInfoView>(window)->responseSecurityDynamic(nullptr);
     });
 }
@@ -124,7 +125,7 @@ void BM_IndexTickerFrame(benchmark::State& state)
         entry->price = 303609;
         entry->closeprice = 305012;
         entry->amount = 3348000;
-        DataEngine::Instance().orderBook.indexlist = {entry};
+        EngineInternals::orderBook(DataEngine::Instance()).indexlist = {entry};
         fillWindow<IndexBarView>(window)->responseIndex(nullptr);
     });
 }

@@ -17,6 +17,7 @@
 #include "Market/ViewController/MinuteViewController.h"
 #include "UIKit/UINavigationController.h"
 #include "quote-server/SampleBars.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 
@@ -82,9 +83,9 @@ void BM_StockChartTimerRefresh(benchmark::State& state)
     for (auto _ : state) {
         chart->processRefresh(false);
         e.clearRequestQueue(true);
-        StkMinuteItem& last = e.security.stk_minute->mins.back();
+        StkMinuteItem& last = EngineInternals::security(e).stk_minute->mins.back();
         last.price = 1000 + (++minute % 40) - 20;
-        e.security.stk_dynamic->newprice = last.price;
+        EngineInternals::security(e).stk_dynamic->newprice = last.price;
         e.observer->fireDynamic(nullptr);
         e.observer->fireMinute(0);
         renderer.render();

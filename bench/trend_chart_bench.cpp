@@ -14,6 +14,7 @@
 #include "Market/View/FuturesMinuteView.h"
 #include "Market/View/OpenFundMinuteView.h"
 #include "Market/View/StockAttentionHistogramView.h"
+#include "support/EngineInternals+Families.h"
 
 #include <cmath>
 #include <memory>
@@ -28,11 +29,11 @@ void holdContractDay()
     record->market = 9;
     record->type = 7;
     record->totalequity = 3600;
-    engine.security.securitystaticlist = record;
-    engine.security.securitydynamiclist = std::make_shared<SecurityDynamic>();
-    engine.security.securitydynamiclist->highprice = 3680;
-    engine.security.securitydynamiclist->lowprice = 3550;
-    engine.futures.securityminvallist = std::make_shared<SecurityMinVal>();
+    EngineInternals::security(engine).securitystaticlist = record;
+    EngineInternals::security(engine).securitydynamiclist = std::make_shared<SecurityDynamic>();
+    EngineInternals::security(engine).securitydynamiclist->highprice = 3680;
+    EngineInternals::security(engine).securitydynamiclist->lowprice = 3550;
+    EngineInternals::ticks(engine).securityminvallist = std::make_shared<SecurityMinVal>();
     int32_t volume = 0;
     for (int i = 0; i < 271; ++i) {
         SecurityMinValItem point;
@@ -42,7 +43,7 @@ void holdContractDay()
         volume += 100 + (i * 37) % 900;
         point.volume = volume;
         point.position = 120000 + i;
-        engine.futures.securityminvallist->minvallist.push_back(point);
+        EngineInternals::ticks(engine).securityminvallist->minvallist.push_back(point);
     }
 }
 

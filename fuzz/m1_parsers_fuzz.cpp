@@ -3,43 +3,47 @@
 // record it accepts must format without fault.
 #include "FuzzEngine.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityFamily.h"
+#include "Market/DataProvider/Dispatch/AnswerRoute.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "support/EngineInternals+Families.h"
 
 #include <cstdlib>
 
 namespace {
 
-using Parse = bool (DataEngine::*)(const uint8_t*, int);
+using namespace AnswerRouting;
 
-constexpr Parse kParsers[] = {
-    &DataEngine::parseMinute,
-    &DataEngine::parseMargMinute,
-    &DataEngine::parseDynamic,
-    &DataEngine::parseSecuritySData,
-    &DataEngine::parseSecurityDData,
+constexpr Read kParsers[] = {
+    body<&SecurityFamily::parseMinute>,
+    body<&SecurityFamily::parseMargMinute>,
+    body<&SecurityFamily::parseDynamic>,
+    body<&SecurityFamily::parseSecuritySData>,
+    body<&SecurityFamily::parseSecurityDData>,
 };
 
 // A trend of a few points, so that an incremental answer has something to merge into.
 void holdTrend(DataEngine& e)
 {
-    e.security.stk_minute = std::make_shared<StkMinute>();
-    e.security.stk_minute->mins.resize(3);
+    EngineInternals::security(e).stk_minute = std::make_shared<StkMinute>();
+    EngineInternals::security(e).stk_minute->mins.resize(3);
 }
 
 void formatAll(DataEngine& e)
 {
-    if (e.security.stk_minute) {
-        e.security.stk_minute->getClosePriceString();
-        for (StkMinuteItem& item : e.security.stk_minute->mins) {
+    if (e.security().stk_minute) {
+        e.security().stk_minute->getClosePriceString();
+        for (StkMinuteItem& item : e.security().stk_minute->mins) {
             item.getPriceString();
             item.getZFString();
         }
     }
-    if (e.security.stk_dynamic) {
-        Stkdynamic& q = *e.security.stk_dynamic;
+    if (e.security().stk_dynamic) {
+        Stkdynamic& q = *EngineInternals::security(e).stk_dynamic;
         q.getZFStringEx();
         q.getZDStringEx();
         q.getZFFString();
@@ -49,12 +53,12 @@ void formatAll(DataEngine& e)
         q.getOutVolString();
         q.getLBString();
     }
-    if (e.security.securitystaticlist) {
-        e.security.securitystaticlist->getLastCloseString();
-        e.security.securitystaticlist->getTotalEquityString();
+    if (e.security().securitystaticlist) {
+        e.security().securitystaticlist->getLastCloseString();
+        e.security().securitystaticlist->getTotalEquityString();
     }
-    if (e.security.securitydynamiclist) {
-        SecurityDynamic& d = *e.security.securitydynamiclist;
+    if (e.security().securitydynamiclist) {
+        SecurityDynamic& d = *EngineInternals::security(e).securitydynamiclist;
         d.getZFStringEx();
         d.getZDStringEx();
         d.getDayDiffString();
@@ -71,10 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     DataEngine& e = fuzzEngine("m1-parsers-fuzz");
-    const Parse parse = kParsers[data[0] % std::size(kParsers)];
-    if (parse == &DataEngine::parseMargMinute)
+    const Read parse = kParsers[data[0] % std::size(kParsers)];
+    if (parse == body<&SecurityFamily::parseMargMinute>)
         holdTrend(e);
-    if ((e.*parse)(data + 1, int(size - 1)))
+    if (parse(e, Answer{.body = {data + 1, size - 1}}))
         formatAll(e);
     if (e.settings.historystocklist.size() > 50)
         std::abort();

@@ -5,6 +5,9 @@
 #include "FuzzEngine.h"
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/OrderBookFamily.h"
+#include "Market/DataProvider/Dispatch/AnswerRoute.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
 #include "Market/DataProvider/IndexItem.h"
 #include "Market/DataProvider/UpDownInfo.h"
 #include "support/EngineInternals+Families.h"
@@ -13,14 +16,14 @@
 
 namespace {
 
-using Parse = bool (DataEngine::*)(const uint8_t*, int);
+using namespace AnswerRouting;
 
-constexpr Parse kParsers[] = {
-    &DataEngine::parseBuySell,
-    &DataEngine::parseUpDown,
-    &DataEngine::parseIndex,
-    &DataEngine::parseKeyQuery,
-    &DataEngine::parseSecurityQuery,
+constexpr Read kParsers[] = {
+    body<&OrderBookFamily::parseBuySell>,
+    body<&OrderBookFamily::parseUpDown>,
+    body<&OrderBookFamily::parseIndex>,
+    body<&DataEngine::parseKeyQuery>,
+    body<&DataEngine::parseSecurityQuery>,
 };
 constexpr char kTags[] = {'0', '1', '2', '\0'};
 
@@ -61,19 +64,19 @@ void checkBars(const DataEngine& e)
 
 void formatAll(DataEngine& e)
 {
-    if (e.orderBook.buyselldata) {
-        for (BuySellItem& level : e.orderBook.buyselldata->buysellitem) {
+    if (e.orderBook().buyselldata) {
+        for (BuySellItem& level : e.orderBook().buyselldata->buysellitem) {
             level.getPriceString();
             level.getVolString();
             level.getPriceColor();
         }
     }
-    if (e.orderBook.updowninfo) {
-        e.orderBook.updowninfo->getAveString();
-        e.orderBook.updowninfo->getQMarketAmountString();
-        e.orderBook.updowninfo->getUpRiseString();
+    if (e.orderBook().updowninfo) {
+        e.orderBook().updowninfo->getAveString();
+        e.orderBook().updowninfo->getQMarketAmountString();
+        e.orderBook().updowninfo->getUpRiseString();
     }
-    for (const auto& entry : e.orderBook.indexlist) {
+    for (const auto& entry : e.orderBook().indexlist) {
         entry->getPriceString();
         entry->getZFString();
         entry->getZDString();
@@ -109,8 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzzKline(e, selector, data + 1, int(size - 1));
         return 0;
     }
-    const Parse parse = kParsers[selector % std::size(kParsers)];
-    if ((e.*parse)(data + 1, int(size - 1)))
+    const Read parse = kParsers[selector % std::size(kParsers)];
+    if (parse(e, Answer{.body = {data + 1, size - 1}}))
         formatAll(e);
     return 0;
 }

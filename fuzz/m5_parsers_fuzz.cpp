@@ -5,9 +5,12 @@
 // header must count the ticks it holds, and an accepted record must format without fault.
 #include "FuzzEngine.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Minute/TickFamily.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityMinVal.h"
+#include "support/EngineInternals+Families.h"
 
 #include <cstdlib>
 
@@ -44,9 +47,9 @@ void formatProducts(DataEngine& e)
 void formatTicks(DataEngine& e, bool window)
 {
     if (window &&
-        std::size_t(e.futures.securitymindatalistex->num) != e.futures.mintradelistex.size())
+        std::size_t(e.ticks().securitymindatalistex->num) != e.ticks().mintradelistex.size())
         std::abort();
-    for (const auto* list : {&e.futures.pricevolumeList, &e.futures.mintradelistex}) {
+    for (const auto* list : {&e.ticks().pricevolumeList, &e.ticks().mintradelistex}) {
         for (const auto& tick : *list) {
             tick->getTimeExString();
             tick->getPriceString();
@@ -58,9 +61,9 @@ void formatTicks(DataEngine& e, bool window)
 
 void formatMinuteValues(DataEngine& e)
 {
-    if (!e.futures.securityminvallist)
+    if (!e.ticks().securityminvallist)
         return;
-    for (SecurityMinValItem& point : e.futures.securityminvallist->minvallist) {
+    for (SecurityMinValItem& point : e.ticks().securityminvallist->minvallist) {
         point.getTimeString();
         point.getZFString();
         point.getNewPriceString();
@@ -73,8 +76,8 @@ void holdMinuteValues(DataEngine& e)
     static const uint8_t kHeld[] = {1, 0, 0, 2, 0, 3, 0, 0xA2, 3, 0, 0, 0x10, 0x0E, 0, 0, 5, 0, 0,
         0, 0x10, 0x0E, 0, 0, 9, 0, 0, 0, 0xA3, 3, 0, 0, 0x12, 0x0E, 0, 0, 6, 0, 0, 0, 0x11, 0x0E, 0,
         0, 9, 0, 0, 0, 0xA4, 3, 0, 0, 0x0F, 0x0E, 0, 0, 7, 0, 0, 0, 0x10, 0x0E, 0, 0, 8, 0, 0, 0};
-    e.futures.minValRequestCode = "SCRB2410";
-    e.parseSecurityMinValue(kHeld, int(sizeof kHeld), 0);
+    EngineInternals::ticks(e).minValRequestCode = "SCRB2410";
+    TickFamily::of(e).parseSecurityMinValue(kHeld, int(sizeof kHeld), 0);
 }
 
 }  // namespace
@@ -98,15 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             formatProducts(e);
         return 0;
     case 2:
-        e.futures.minTradeRequestCode = selector & 16 ? "SCRB2410" : "DCM2501";
-        if (e.parseSecurityMinTrade(body, length, kind))
+        EngineInternals::ticks(e).minTradeRequestCode = selector & 16 ? "SCRB2410" : "DCM2501";
+        if (TickFamily::of(e).parseSecurityMinTrade(body, length, kind))
             formatTicks(e, kind != 0);
         return 0;
     default:
         holdMinuteValues(e);
         if (selector & 16)
-            e.futures.minValRequestCode = "DCM2501";
-        if (e.parseSecurityMinValue(body, length, kind & 1))
+            EngineInternals::ticks(e).minValRequestCode = "DCM2501";
+        if (TickFamily::of(e).parseSecurityMinValue(body, length, kind & 1))
             formatMinuteValues(e);
         return 0;
     }

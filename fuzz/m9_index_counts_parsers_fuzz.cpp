@@ -3,8 +3,11 @@
 // accepts must format without fault.
 #include "FuzzEngine.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Minute/ImportantIndexFamily.h"
+#include "Market/DataProvider/Minute/ImportantIndexState.h"
 #include "Market/DataProvider/ImportantaIndexListItem.h"
 #include "Market/DataProvider/ZDJSItem.h"
+#include "support/EngineInternals+Families.h"
 
 #include <cstdlib>
 
@@ -13,14 +16,14 @@ namespace {
 // A series of a few values, so that a merge has something to rewrite.
 void holdSeries(DataEngine& e)
 {
-    e.importantIndexes.adjsItemList = std::make_shared<ZDJSItem>();
-    e.importantIndexes.adjsItemList->zdjsData = {3, -2, 0};
-    e.importantIndexes.adjsItemList->curPos = 3;
+    EngineInternals::importantIndexes(e).adjsItemList = std::make_shared<ZDJSItem>();
+    EngineInternals::importantIndexes(e).adjsItemList->zdjsData = {3, -2, 0};
+    EngineInternals::importantIndexes(e).adjsItemList->curPos = 3;
 }
 
 void formatAll(DataEngine& e)
 {
-    for (const auto& row : e.importantIndexes.importantIndexList) {
+    for (const auto& row : e.importantIndexes().importantIndexList) {
         row->getSampleStkNumString();
         row->getClosePriceString(2);
         row->getSamplePriceString(3);
@@ -35,10 +38,11 @@ void formatAll(DataEngine& e)
 
 bool parse(DataEngine& e, uint8_t pick, const uint8_t* body, int length)
 {
+    ImportantIndexFamily& indexes = ImportantIndexFamily::of(e);
     switch (pick % 3) {
-    case 0: return e.parseImportantIndex(body, length);
-    case 1: return e.parseZDJSData(body, length, false);
-    default: holdSeries(e); return e.parseZDJSData(body, length, true);
+    case 0: return indexes.parseImportantIndex(body, length);
+    case 1: return indexes.parseZDJSData(body, length, false);
+    default: holdSeries(e); return indexes.parseZDJSData(body, length, true);
     }
 }
 
@@ -52,9 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!parse(e, data[0], data + 1, int(size - 1)))
         return 0;
     formatAll(e);
-    if (e.importantIndexes.adjsItemList &&
-        e.importantIndexes.adjsItemList->curPos !=
-            int32_t(e.importantIndexes.adjsItemList->zdjsData.size()))
+    if (e.importantIndexes().adjsItemList &&
+        e.importantIndexes().adjsItemList->curPos !=
+            int32_t(e.importantIndexes().adjsItemList->zdjsData.size()))
         std::abort();
     return 0;
 }

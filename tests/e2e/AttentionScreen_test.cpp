@@ -11,6 +11,7 @@
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,8 @@ protected:
     {
         ScreensOverQuoteServer::SetUp();
         at(10);
-        e->security.stk_code = kShare;
-        e->security.stk_name = "浦发银行";
+        EngineInternals::security(*e).stk_code = kShare;
+        EngineInternals::security(*e).stk_name = "浦发银行";
         screen = makeScreenIn<StockAttentionViewController>(ScreenId::Attention);
         showInWindow();
     }
@@ -236,13 +237,13 @@ TEST_F(AttentionScreen, LeavingResetsAndTheNextChoiceCounts)
 TEST_F(AttentionScreen, NoSecurityOrNoData)
 {
     ASSERT_NO_FATAL_FAILURE(open());
-    e->security.stk_code.clear();
+    EngineInternals::security(*e).stk_code.clear();
     e->clearRequestQueue(true);
     ASSERT_NO_FATAL_FAILURE(tapRefresh());
     EXPECT_TRUE(queued().empty());
 
-    e->security.stk_code = "SH600519";
-    e->security.stk_name = "贵州茅台";
+    EngineInternals::security(*e).stk_code = "SH600519";
+    EngineInternals::security(*e).stk_name = "贵州茅台";
     e->attention.stockAttentionTrendList.clear();
     screen->infoPanel().responseNoData();
     settle();

@@ -1,5 +1,7 @@
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -22,6 +24,7 @@
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -88,22 +91,22 @@ int32_t& stockPageNumber(DataEngine& e)
 // Empty while no minute trend is held.
 Bytes minutesAfterThoseHeld(const DataEngine& e)
 {
-    if (!e.security.stk_minute)
+    if (!e.security().stk_minute)
         return {};
-    return body({text(e.security.stk_code), le32(int32_t(e.security.stk_minute->mins.size()))});
+    return body({text(e.security().stk_code), le32(int32_t(e.security().stk_minute->mins.size()))});
 }
 
 const std::string& securityCode(const DataEngine& e)
 {
-    return e.security.stk_code;
+    return e.security().stk_code;
 }
 
 // A ranking of the one security shown, opened from its row.
 void holdOneRowRanking(DataEngine& e)
 {
-    e.quoteLists.stocklistlist = {listRow(e.security.stk_code, "", 0)};
-    e.security.stk_curType = 0;
-    e.security.stk_curIndex = 0;
+    e.quoteLists.stocklistlist = {listRow(e.security().stk_code, "", 0)};
+    EngineInternals::security(e).stk_curType = 0;
+    EngineInternals::security(e).stk_curIndex = 0;
 }
 
 // The contract as a product row opens it.
@@ -111,7 +114,7 @@ void openContract(ChartScreen& chart)
 {
     DataEngine& e = DataEngine::Instance();
     e.futures.productCode = "SCRB2410";
-    e.security.stk_tmpCode = "SCRB2410";
+    EngineInternals::security(e).stk_tmpCode = "SCRB2410";
     e.futures.securityMinuteTitle = "螺纹钢2410";
     OrvViewControllerMgr::Instance().switchCurView(ScreenId::FuturesChart, std::nullopt);
     chart.refreshDataByChangePage(ChartPage::FuturesMinute, "SCRB2410");
@@ -125,9 +128,9 @@ int32_t& futuresPageNumber(DataEngine& e)
 // Empty while no minute values are held.
 Bytes valuesAfterThePositionHeld(const DataEngine& e)
 {
-    if (!e.futures.securityminvallist)
+    if (!e.ticks().securityminvallist)
         return {};
-    return body({text(e.futures.productCode), le16(e.futures.securityminvallist->pos)});
+    return body({text(e.futures.productCode), le16(e.ticks().securityminvallist->pos)});
 }
 
 const std::string& productCode(const DataEngine& e)
@@ -144,7 +147,7 @@ void holdOneRowProductList(DataEngine& e)
     auto row = std::make_shared<ProductListItem>();
     row->code = e.futures.productCode;
     e.futures.productlist = {row};
-    e.security.stk_curType = kProductListOrigin;
+    EngineInternals::security(e).stk_curType = kProductListOrigin;
     e.futures.curIndex = 0;
 }
 
@@ -320,7 +323,7 @@ TEST_P(ChartKinds, BackUprightTheKLinePageAsksTheNewestDayBarOrLoadsAnotherCycle
     swipeLeftAcross(chart->scroller());
     (void)exchanged();
     CustomToolBarPopMenu& portraitBar = chart->chartToolBar();
-    const std::string code = e->security.stk_tmpCode;
+    const std::string code = e->security().stk_tmpCode;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.periodItem);
         ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));

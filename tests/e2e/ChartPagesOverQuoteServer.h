@@ -4,6 +4,7 @@
 #include "UIKit/UIViewController.h"
 #include "UIKit/UIWindow.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 #include <string>
@@ -45,9 +46,9 @@ protected:
     // The security the opener leaves in the engine.
     void choose(const std::string& code, const std::string& name, int32_t kind)
     {
-        e->security.stk_code = code;
-        e->security.stk_name = name;
-        e->security.stk_type = kind;
+        EngineInternals::security(*e).stk_code = code;
+        EngineInternals::security(*e).stk_name = name;
+        EngineInternals::security(*e).stk_type = kind;
     }
     // What the engine queued, as the server received it, one line per request; the answers go
     // to the engine as they come.

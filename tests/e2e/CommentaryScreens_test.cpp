@@ -1,6 +1,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/ViewController/StockRealInfoListViewController.h"
 #include "Market/ViewController/StockRelInfoViewController.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Foundation/WallClock.h"
 #include "Graphics/RecordingContext.h"
@@ -262,7 +263,7 @@ TEST_F(CommentaryPage, TheFirstCommentFixesThePageAndTheSegmentsWalkByIdOnlyWith
     saveScreenshotForReview("commentary-page");
 
     // Without a current security's static record neither segment asks.
-    ASSERT_EQ(e->security.securitystaticlist, nullptr);
+    ASSERT_EQ(e->security().securitystaticlist, nullptr);
     tapSegment(StockRelInfoViewController::kPrevious);
     tapSegment(StockRelInfoViewController::kNext);
     EXPECT_TRUE(queued().empty());

@@ -8,6 +8,7 @@
 #include "Protocol/MessageType.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,10 @@ protected:
     void open()
     {
         e->futures.productCode = kCode;
-        e->security.stk_tmpCode = kCode;
+        EngineInternals::security(*e).stk_tmpCode = kCode;
         e->futures.securityMinuteTitle = "螺纹钢2410";
         e->futures.prodcutListTile = "上海期货";
-        e->security.stk_curType = 8;
+        EngineInternals::security(*e).stk_curType = 8;
         e->futures.curIndex = 0;
         manager().switchCurView(ScreenId::FuturesChart, std::nullopt);
         requestPageGroup(ChartPage::FuturesMinute, kCode);
@@ -64,7 +65,7 @@ protected:
         auto values = std::make_shared<SecurityMinVal>();
         values->minvallist.resize(std::size_t(count));
         values->pos = count - 1;
-        e->futures.securityminvallist = values;
+        EngineInternals::ticks(*e).securityminvallist = values;
     }
 
     std::shared_ptr<FuturesMinuteViewController> chart;

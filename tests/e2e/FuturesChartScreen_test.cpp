@@ -1,4 +1,5 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Foundation/Config.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
@@ -15,6 +16,7 @@
 #include "Protocol/MessageType.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -61,10 +63,10 @@ protected:
     void openAsProductRow(const std::string& code, const std::string& name, int32_t row = 0)
     {
         e->futures.productCode = code;
-        e->security.stk_tmpCode = code;
+        EngineInternals::security(*e).stk_tmpCode = code;
         e->futures.securityMinuteTitle = name;
         e->futures.prodcutListTile = "上海期货";
-        e->security.stk_curType = 8;
+        EngineInternals::security(*e).stk_curType = 8;
         e->futures.curIndex = row;
         manager().switchCurView(ScreenId::FuturesChart, std::nullopt);
         requestPageGroup(ChartPage::FuturesMinute, code);
@@ -208,13 +210,13 @@ TEST_F(FuturesChartScreen, FromOwnStocksAStockRowOpensTheStockChartWithItsGroup)
     e->quoteLists.responseselfsellist = {
         listRow(kCode, kName, 7), listRow("SH600000", "浦发银行", 1)};
     openAsProductRow(kCode, kName);
-    e->security.stk_curType = 4;
-    e->security.stk_selfSelIndex = 0;
+    EngineInternals::security(*e).stk_curType = 4;
+    EngineInternals::security(*e).stk_selfSelIndex = 0;
     e->clearRequestQueue(true);
     step(MinuteInfoBarEx::kNextPageTag);
     EXPECT_EQ(opened(), int(ScreenId::StockChart));
-    EXPECT_EQ(e->security.stk_code, "SH600000");
-    EXPECT_EQ(e->security.stk_curType, 4);
+    EXPECT_EQ(e->security().stk_code, "SH600000");
+    EXPECT_EQ(e->security().stk_curType, 4);
     EXPECT_EQ(e->screens.nMinViewPageNumber, 0);
     EXPECT_EQ(typesOf(carryToServer()),
         (std::vector<uint16_t>{kSecurityStatic, kDynamic, kOrderBook, kSecurityTicks, kMinute}));

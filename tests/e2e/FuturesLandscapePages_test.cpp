@@ -13,6 +13,7 @@
 #include "UIKit/UIButton.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "quote-server/SampleBars.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ protected:
         security->code = kProduct;
         security->market = 1;
         security->type = 7;
-        e->security.securitystaticlist = security;
+        EngineInternals::security(*e).securitystaticlist = security;
     }
     void TearDown() override
     {
@@ -65,7 +66,7 @@ protected:
         auto values = std::make_shared<SecurityMinVal>();
         values->minvallist.resize(std::size_t(count));
         values->pos = pos;
-        e->futures.securityminvallist = values;
+        EngineInternals::ticks(*e).securityminvallist = values;
     }
 
     std::shared_ptr<FuturesMinuteViewController> chart;

@@ -1,4 +1,5 @@
 #include "Market/ViewController/ProductListViewController.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/View/ProductListView.h"
@@ -279,9 +280,9 @@ TEST_F(FuturesProductsScreen, AProductRowOpensTheFuturesChart)
     ASSERT_NO_FATAL_FAILURE(tapRow(1));
     EXPECT_EQ(opened(), 24);
     EXPECT_EQ(e->futures.curIndex, 1);
-    EXPECT_EQ(e->security.stk_curType, 8);
+    EXPECT_EQ(e->security().stk_curType, 8);
     EXPECT_EQ(e->futures.productCode, "SCRB2501");
-    EXPECT_EQ(e->security.stk_tmpCode, "SCRB2501");
+    EXPECT_EQ(e->security().stk_tmpCode, "SCRB2501");
     EXPECT_EQ(e->futures.securityMinuteTitle, "螺纹钢2501");
     EXPECT_EQ(e->screens.futuersKline_cycleIndex, 5);
     const std::string code = "SCRB2501";

@@ -1,4 +1,5 @@
 #include "Market/ViewController/OrvMainScreenController.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
 
 #include "Foundation/Config.h"
 #include "Graphics/RecordingContext.h"
@@ -145,7 +146,7 @@ TEST_F(HomeScreen, TickerOverTheStripShowsTheIndexBarAnswersInTurn)
     e->clearRequestQueue(true);
     home->responseUpdate(e->timers.updatetimer7.get());
     ASSERT_NO_FATAL_FAILURE(exchange());
-    const auto& indexes = e->orderBook.indexlist;
+    const auto& indexes = e->orderBook().indexlist;
     ASSERT_GE(indexes.size(), 2u);
     const auto shownName = [&] {
         RecordingContext drawn;

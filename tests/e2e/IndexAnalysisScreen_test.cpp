@@ -1,4 +1,5 @@
 #include "Market/ViewController/IndexAnalysisViewController.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/View/IndexBigView.h"
@@ -8,6 +9,7 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +38,8 @@ protected:
         ScreensOverQuoteServer::SetUp();
         screen = makeScreenIn<IndexAnalysisViewController>(ScreenId::IndexAnalysis);
         showInWindow();
-        e->security.stk_code = "SH000001";
-        e->security.stk_name = "上证指数";
+        EngineInternals::security(*e).stk_code = "SH000001";
+        EngineInternals::security(*e).stk_name = "上证指数";
         settle();
     }
     void open()
@@ -144,9 +146,9 @@ TEST_F(IndexAnalysisScreen, AContributionRowOpensTheStockChart)
     RunLoop::main().advance(0.1);
     EXPECT_EQ(opened(), 8);
     EXPECT_EQ(host.nav->viewControllers().size(), 2u) << "the analysis screen left the stack";
-    EXPECT_EQ(e->security.stk_curType, 1);
-    EXPECT_EQ(e->security.stk_indexGXIndex, 1);
-    EXPECT_EQ(e->security.stk_code, e->indexAnalysis.indexgxlist.at(1)->code);
+    EXPECT_EQ(e->security().stk_curType, 1);
+    EXPECT_EQ(e->security().stk_indexGXIndex, 1);
+    EXPECT_EQ(e->security().stk_code, e->indexAnalysis.indexgxlist.at(1)->code);
     const std::vector<QuoteRequest> sent = carryToServer();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent[0].type, 2939);

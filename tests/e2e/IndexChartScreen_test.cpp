@@ -1,4 +1,5 @@
 #include "Market/ViewController/MinuteDPViewController.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
@@ -14,6 +15,7 @@
 #include "UIKit/UIPageControl.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +82,7 @@ TEST_F(IndexChartScreen, AFullLoadAsksForTheIndexBarTheMinutePageAndTheWholeRise
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(chart->currentPage(), MinuteDPViewController::Page::Minute);
     EXPECT_EQ(chart->titleC->titleStr(), "上证指数 000001");
-    ASSERT_TRUE(e->security.stk_minute && !e->security.stk_minute->mins.empty());
+    ASSERT_TRUE(e->security().stk_minute && !e->security().stk_minute->mins.empty());
     saveScreenshotForReview("index-chart-minute-page");
 
     NotificationCenter::defaultCenter().post(UIApplicationDidBecomeActiveNotification, this);
@@ -129,7 +131,7 @@ TEST_F(IndexChartScreen, ATimerTickContinuesTheRiseFallSeriesFromThePointsHeld)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     e->InitTimer();
-    const int points = int(e->security.stk_minute->mins.size());
+    const int points = int(e->security().stk_minute->mins.size());
     ASSERT_GT(points, 1);
     chart->savDistance = 1;
     tick(e->timers.updatetimer2);
@@ -139,7 +141,7 @@ TEST_F(IndexChartScreen, ATimerTickContinuesTheRiseFallSeriesFromThePointsHeld)
     EXPECT_EQ(refresh[3].body, body({text(kIndex), le16(points)}));
 
     // Another index has no rise/fall series.
-    e->security.stk_code = "SH000300";
+    EngineInternals::security(*e).stk_code = "SH000300";
     tick(e->timers.updatetimer2);
     EXPECT_EQ(typesOf(exchanged()), (std::vector<uint16_t>{2207, 2203, 2201}));
 }
@@ -267,18 +269,18 @@ protected:
 // In landscape the bar's arrows walk with the kind of the half shown.
 TEST_F(IndexChartWalk, TheLandscapeArrowsWalkWithTheKindOfTheHalfShown)
 {
-    e->security.stk_curType = 0;
-    e->security.stk_curIndex = 0;
+    EngineInternals::security(*e).stk_curType = 0;
+    EngineInternals::security(*e).stk_curIndex = 0;
     ASSERT_TRUE(turn(UIInterfaceOrientation::LandscapeRight));
     tapAt(landscape_bar::kNext);
-    EXPECT_EQ(e->security.stk_code, "SH600000");
+    EXPECT_EQ(e->security().stk_code, "SH600000");
     EXPECT_EQ(typesOf(exchanged()), (std::vector<uint16_t>{2939, 2203, 2206, 2201}));
     EXPECT_EQ(chart->landscapePair().navbar().titleLabel().text(), "浦发银行");
 
     tapAt(landscape_bar::kSwitchHalf);
     (void)exchanged();
     tapAt(landscape_bar::kPrevious);
-    EXPECT_EQ(e->security.stk_code, "SH000001");
+    EXPECT_EQ(e->security().stk_code, "SH000001");
     EXPECT_EQ(typesOf(exchanged()), (std::vector<uint16_t>{2939, 2203, 2944}));
     EXPECT_EQ(chart->landscapePair().shownHalf(), LandscapePair::Half::KLine);
 }
@@ -299,15 +301,15 @@ TEST_F(IndexChartWalk, ARankingRowStaysHereAndAMixedListHandsStocksAndFuturesOn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
         SCOPED_TRACE(c.klinePage);
-        e->security.stk_curType = c.list;
-        e->security.stk_curIndex = 0;
-        e->security.stk_selfSelIndex = 0;
+        EngineInternals::security(*e).stk_curType = c.list;
+        EngineInternals::security(*e).stk_curIndex = 0;
+        EngineInternals::security(*e).stk_selfSelIndex = 0;
         chart->switchPage(c.klinePage ? MinuteDPViewController::Page::KLine
                                       : MinuteDPViewController::Page::Minute,
             false);
         step(MinuteInfoBarEx::kNextPageTag);
-        EXPECT_EQ(e->security.stk_code, "SH600000");
-        EXPECT_EQ(e->security.stk_type, 1);
+        EXPECT_EQ(e->security().stk_code, "SH600000");
+        EXPECT_EQ(e->security().stk_type, 1);
         EXPECT_EQ(e->screens.kline_ddeIndex, -1);
         EXPECT_EQ(typesOf(exchanged()), c.requests);
         if (c.screen) {
@@ -324,11 +326,11 @@ TEST_F(IndexChartWalk, ARankingRowStaysHereAndAMixedListHandsStocksAndFuturesOn)
 
 TEST_F(IndexChartWalk, WrapsToTheLastRowAndAFuturesRowOpensTheFuturesScreen)
 {
-    e->security.stk_curType = 5;
+    EngineInternals::security(*e).stk_curType = 5;
     e->quoteLists.responsehistorylist = e->quoteLists.stocklistlist;
-    e->security.stk_selfSelIndex = 0;
+    EngineInternals::security(*e).stk_selfSelIndex = 0;
     step(MinuteInfoBarEx::kPreviousPageTag);
-    EXPECT_EQ(e->security.stk_selfSelIndex, 2);
+    EXPECT_EQ(e->security().stk_selfSelIndex, 2);
     EXPECT_EQ(opened(), int(ScreenId::FuturesChart));
     EXPECT_EQ(e->futures.productCode, "IF2606");
     EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 0);

@@ -9,6 +9,7 @@
 #include "UIKit/UIViewAnimation.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ TEST_F(KLinePage, RefreshLoadsTheBarsOnceThenAsksOnlyForTheNewestWhileTheMarketT
     page->processRefresh(true);
     EXPECT_EQ(sent(), (std::vector<Request>{stat, dyn, kline(1, 150)}));
 
-    e->security.stk_code.clear();
+    EngineInternals::security(*e).stk_code.clear();
     page->processRefresh(true);
     EXPECT_TRUE(sent().empty()) << "no security, no request";
 }

@@ -1,4 +1,5 @@
 #include "Market/ViewController/KeypadController.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Foundation/TextCoding.h"
 #include "Market/DataProvider/QueryDataID.h"
@@ -122,7 +123,7 @@ TEST_F(KeypadSearch, EachKeySearchesTheSixthOpensTheChartAndASeventhIsRefused)
     // from the home screen.
     EXPECT_EQ(opened(), int(ScreenId::StockChart));
     EXPECT_EQ(host.nav->viewControllers().size(), 2u);
-    EXPECT_EQ(e->security.stk_code, "SH600000");
+    EXPECT_EQ(e->security().stk_code, "SH600000");
     EXPECT_EQ(manager().autoSwitchType, 0);
     const std::vector<QuoteRequest> chart = exchangeQueued();
     ASSERT_FALSE(chart.empty());
@@ -274,7 +275,7 @@ TEST_F(KeypadSearch, ARowsButtonAddsItToTheOwnStocksAndATapOpensItsChart)
     const QueryDataID first = *e->queries.securityQueryData[0];
     headless.tap(centreOfRow(table, 0));
     RunLoop::main().advance(0.5);
-    EXPECT_EQ(e->security.stk_code, first.code);
+    EXPECT_EQ(e->security().stk_code, first.code);
     EXPECT_EQ(host.nav->viewControllers().size(), 2u);
     EXPECT_NE(host.nav->topViewController(), keypad.get());
     const std::vector<QuoteRequest> group = exchangeQueued();

@@ -1,5 +1,6 @@
 #include "Market/ViewController/Level2MinViewController.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Foundation/Config.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -11,6 +12,7 @@
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +102,7 @@ TEST_F(Level2Page, AfterTheCloseHeldDataIsNotAskedAgain)
 {
     page->processRefresh(true);
     EXPECT_EQ(sentTypes(), (std::vector<int>{2203, 2201, 2930, 2922}));
-    const uint32_t pointsHeld = uint32_t(e->security.stk_minute->mins.size());
+    const uint32_t pointsHeld = uint32_t(e->security().stk_minute->mins.size());
     ASSERT_GT(pointsHeld, 0u);
     const std::vector<Request> tick = (page->processRefresh(false), sent());
     EXPECT_EQ(typesOf(tick), (std::vector<int>{2203, 2201, 2930, 2922}));
@@ -143,7 +145,7 @@ TEST_F(Level2Page, ResetClearsThePageAndTheHostSelectsTheMoneyFlowAgain)
     EXPECT_TRUE(queued().empty()) << "selecting from the host asks for nothing";
     EXPECT_TRUE(page->infoMineButton()->isHidden());
 
-    e->security.stk_code.clear();
+    EngineInternals::security(*e).stk_code.clear();
     page->processRefresh(true);
     EXPECT_TRUE(queued().empty()) << "no security, no request";
 }

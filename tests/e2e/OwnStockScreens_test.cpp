@@ -16,6 +16,7 @@
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -383,7 +384,7 @@ TEST_F(OwnStockScreens, EditorClearCancelledAndRefusedAdditions)
         auto record = std::make_shared<SecurityStatic>();
         record->code = code;
         record->name = name;
-        e->security.securitystaticlist = record;
+        EngineInternals::security(*e).securitystaticlist = record;
         editor->responseSecurityStatic(nullptr);
         UIAlertView::dismissAllVisibleAlerts();
     };

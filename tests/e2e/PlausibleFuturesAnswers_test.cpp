@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Minute/TickState.h"
 
 #include "Market/DataProvider/FuturesAnswerFixtures.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
@@ -6,6 +7,7 @@
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "e2e/EngineOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -71,39 +73,40 @@ TEST_F(PlausibleFuturesAnswers, TicksFillThePageAndTheWindow)
 {
     e->requestSecurityMinTrade("SCRB2410", -1, -21);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->futures.pricevolumeList.size(), 21u);
-    EXPECT_EQ(e->futures.securitymindatalist->pos, 241 - 21);
-    EXPECT_EQ(e->futures.pricevolumeList.back()->dtime, 150000);
-    EXPECT_NE(e->futures.pricevolumeList.back()->position, 0);
+    ASSERT_EQ(e->ticks().pricevolumeList.size(), 21u);
+    EXPECT_EQ(e->ticks().securitymindatalist->pos, 241 - 21);
+    EXPECT_EQ(e->ticks().pricevolumeList.back()->dtime, 150000);
+    EXPECT_NE(e->ticks().pricevolumeList.back()->position, 0);
 
     e->requestIncrementalMinTrade("SCRB2410", -1, -20);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->futures.mintradelistex.size(), 20u);
-    EXPECT_EQ(e->futures.securitymindatalistex->pos, 221);
-    e->requestIncrementalMinTrade("SCRB2410", e->futures.securitymindatalistex->pos, -5);
+    ASSERT_EQ(e->ticks().mintradelistex.size(), 20u);
+    EXPECT_EQ(e->ticks().securitymindatalistex->pos, 221);
+    e->requestIncrementalMinTrade("SCRB2410", e->ticks().securitymindatalistex->pos, -5);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->futures.mintradelistex.size(), 20u);
-    EXPECT_EQ(e->futures.securitymindatalistex->pos, 216 - 15);
-    EXPECT_EQ(e->futures.mintradelistex.front()->dtime,
-        e->futures.pricevolumeList[0]->dtime);  // tick 220
+    EXPECT_EQ(e->ticks().mintradelistex.size(), 20u);
+    EXPECT_EQ(e->ticks().securitymindatalistex->pos, 216 - 15);
+    EXPECT_EQ(e->ticks().mintradelistex.front()->dtime,
+        e->ticks().pricevolumeList[0]->dtime);  // tick 220
 }
 
 TEST_F(PlausibleFuturesAnswers, MinuteValuesComeCompressedThenSinceTheLastPoint)
 {
     e->requestSecurityMinValue("SCRB2410", 0);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_NE(e->futures.securityminvallist, nullptr);
-    std::vector<SecurityMinValItem>& day = e->futures.securityminvallist->minvallist;
+    ASSERT_NE(e->ticks().securityminvallist, nullptr);
+    std::vector<SecurityMinValItem>& day =
+        EngineInternals::ticks(*e).securityminvallist->minvallist;
     ASSERT_EQ(day.size(), 241u);
-    EXPECT_EQ(e->futures.futureMinLineDspNum, 241);
+    EXPECT_EQ(e->ticks().futureMinLineDspNum, 241);
     EXPECT_EQ(day[0].getTimeString(), "9:30");
     EXPECT_EQ(day[121].dtime, 1301);
     EXPECT_NE(day.back().position, 0);
 
-    e->requestSecurityMinValue("SCRB2410", int16_t(e->futures.securityminvallist->pos));
+    e->requestSecurityMinValue("SCRB2410", int16_t(e->ticks().securityminvallist->pos));
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->futures.securityminvallist->minvallist.size(), 241u);
-    EXPECT_EQ(e->futures.securityminvallist->num, 1);
+    EXPECT_EQ(e->ticks().securityminvallist->minvallist.size(), 241u);
+    EXPECT_EQ(e->ticks().securityminvallist->num, 1);
 }
 
 }  // namespace

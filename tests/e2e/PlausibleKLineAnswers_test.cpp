@@ -1,6 +1,8 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/BuySellData.h"
@@ -61,8 +63,8 @@ TEST_F(PlausibleKLineAnswers, DayBarsPageBackAndRefreshAroundTheDynamicQuote)
     ASSERT_EQ(e->kline().stk_kline->size(), 150u);
     const KLineArray& day = *e->kline().stk_kline;
     EXPECT_EQ(day.back().date, 20120509);
-    EXPECT_EQ(day.back().close, e->security.stk_dynamic->newprice);
-    EXPECT_EQ(day[148].close, e->security.stk_dynamic->lastclose);
+    EXPECT_EQ(day.back().close, e->security().stk_dynamic->newprice);
+    EXPECT_EQ(day[148].close, e->security().stk_dynamic->lastclose);
     EXPECT_EQ(day.back().ktype, 7);
 
     const int32_t oldest = day.front().date;
@@ -75,7 +77,7 @@ TEST_F(PlausibleKLineAnswers, DayBarsPageBackAndRefreshAroundTheDynamicQuote)
     e->requestMargKline(1, 1);
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->kline().stk_kline->size(), 299u);
-    EXPECT_EQ(e->kline().stk_kline->back().close, e->security.stk_dynamic->newprice);
+    EXPECT_EQ(e->kline().stk_kline->back().close, e->security().stk_dynamic->newprice);
 }
 
 TEST_F(PlausibleKLineAnswers, EveryCycleEndsAtTheLastPrice)
@@ -87,7 +89,7 @@ TEST_F(PlausibleKLineAnswers, EveryCycleEndsAtTheLastPrice)
         ASSERT_NO_FATAL_FAILURE(exchange());
         ASSERT_NE(e->kline().stk_kline, nullptr);
         ASSERT_FALSE(e->kline().stk_kline->empty());
-        EXPECT_EQ(e->kline().stk_kline->back().close, e->security.stk_dynamic->newprice);
+        EXPECT_EQ(e->kline().stk_kline->back().close, e->security().stk_dynamic->newprice);
         EXPECT_EQ(e->kline().stk_kline->back().ktype, cycle == 7 ? 7 : cycle > 7 ? 8 : 1);
         expectAscendingAndLinked();
     }
@@ -127,7 +129,7 @@ TEST_F(PlausibleKLineAnswers, MinuteBarsCrossAMonthEndInOneAnswerAndAcrossPages)
     e->requestMargKline(1, 1);
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->kline().stk_kline->size(), 160u);
-    EXPECT_EQ(e->kline().stk_kline->back().close, e->security.stk_dynamic->newprice);
+    EXPECT_EQ(e->kline().stk_kline->back().close, e->security().stk_dynamic->newprice);
 }
 
 TEST_F(PlausibleKLineAnswers, TheFuturesContractsBarsCarryTheOpenInterest)
@@ -145,23 +147,24 @@ TEST_F(PlausibleKLineAnswers, TheBookBreadthIndexBarAndLookupsAgreeWithTheMarket
     ASSERT_NO_FATAL_FAILURE(open("SH600000"));
     e->requestBuySell("SH600000");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_NE(e->orderBook.buyselldata, nullptr);
-    ASSERT_EQ(e->orderBook.buyselldata->buysellitem.size(), 10u);
-    EXPECT_EQ(e->orderBook.buyselldata->buysellitem[5].price, e->security.stk_dynamic->newprice);
+    ASSERT_NE(e->orderBook().buyselldata, nullptr);
+    ASSERT_EQ(e->orderBook().buyselldata->buysellitem.size(), 10u);
+    EXPECT_EQ(
+        e->orderBook().buyselldata->buysellitem[5].price, e->security().stk_dynamic->newprice);
     EXPECT_EQ(e->level2().l2exbuysellinfo->L2Exbuyselllist.size(), 20u);
 
     ASSERT_NO_FATAL_FAILURE(open("SH000001"));
     e->requestUpDown("SH000001");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_NE(e->orderBook.updowninfo, nullptr);
-    EXPECT_EQ(e->orderBook.updowninfo->uprise + e->orderBook.updowninfo->pin +
-            e->orderBook.updowninfo->downfall,
+    ASSERT_NE(e->orderBook().updowninfo, nullptr);
+    EXPECT_EQ(e->orderBook().updowninfo->uprise + e->orderBook().updowninfo->pin +
+            e->orderBook().updowninfo->downfall,
         950);
 
     carry(RawSocketClient::request(uint8_t(EngineInternals::ctag__(*e) & 0x3F), 2207, 0, {}));
-    ASSERT_EQ(e->orderBook.indexlist.size(), 2u);
-    EXPECT_EQ(e->orderBook.indexlist[0]->indexname, "上证指数");
-    EXPECT_EQ(e->orderBook.indexlist[0]->price, e->security.stk_dynamic->newprice);
+    ASSERT_EQ(e->orderBook().indexlist.size(), 2u);
+    EXPECT_EQ(e->orderBook().indexlist[0]->indexname, "上证指数");
+    EXPECT_EQ(e->orderBook().indexlist[0]->price, e->security().stk_dynamic->newprice);
 
     e->requestSecurityQuery("600");
     ASSERT_NO_FATAL_FAILURE(exchange());

@@ -1,6 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/BSItem.h"
@@ -81,7 +82,7 @@ TEST_F(PlausibleLevel2Answers, MinuteSeriesFollowTheMinuteTrend)
     ASSERT_NO_FATAL_FAILURE(open("SZ000858"));
     e->requestMinute("SZ000858");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    const size_t minutes = e->security.stk_minute->mins.size();
+    const size_t minutes = e->security().stk_minute->mins.size();
     e->requestLevel2MinDiffer("SZ000858");
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(size_t(e->level2().mindiffer_count), minutes);
@@ -89,8 +90,8 @@ TEST_F(PlausibleLevel2Answers, MinuteSeriesFollowTheMinuteTrend)
     ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->level2().level2minbuysellvollist.size(), minutes);
     const Level2MinBuySellVolItem& last = *e->level2().level2minbuysellvollist.back();
-    EXPECT_LE(last.numbuy + last.numsell, e->security.stk_dynamic->vol);
-    EXPECT_GT(last.numbuy + last.numsell, e->security.stk_dynamic->vol * 9 / 10);
+    EXPECT_LE(last.numbuy + last.numsell, e->security().stk_dynamic->vol);
+    EXPECT_GT(last.numbuy + last.numsell, e->security().stk_dynamic->vol * 9 / 10);
 
     // An incremental refresh gets the last minute again and nothing new after the close.
     e->requestMargLevel2MinDDX();  // needs points held first
@@ -123,7 +124,7 @@ TEST_F(PlausibleLevel2Answers, TheBookQueuesAndMoneyFlowOfAShare)
     for (size_t slot = 1; slot < 20; ++slot)
         EXPECT_EQ(book.L2Exbuyselllist[slot].price, book.L2Exbuyselllist[slot - 1].price - 1)
             << slot;
-    EXPECT_EQ(book.L2Exbuyselllist[10].price, e->security.stk_dynamic->newprice);
+    EXPECT_EQ(book.L2Exbuyselllist[10].price, e->security().stk_dynamic->newprice);
 
     e->requestDelegateQueue("SH600000", e->level2().wtqueryid);
     ASSERT_NO_FATAL_FAILURE(exchange());
@@ -136,7 +137,7 @@ TEST_F(PlausibleLevel2Answers, TheBookQueuesAndMoneyFlowOfAShare)
     e->requestCapitalInfo("SH600000");
     ASSERT_NO_FATAL_FAILURE(exchange());
     const CapitalInfoItem& flow = *e->level2().capitalinfoitem;
-    EXPECT_LE(flow.buycount + flow.sellcount, e->security.stk_dynamic->vol);
+    EXPECT_LE(flow.buycount + flow.sellcount, e->security().stk_dynamic->vol);
     e->requestLevel2Scatter("SH600000", 0, 16);
     ASSERT_NO_FATAL_FAILURE(exchange());
     const Level2Catter& distribution = *e->level2().level2catter;

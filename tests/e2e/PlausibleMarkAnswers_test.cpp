@@ -1,5 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -94,7 +95,7 @@ TEST_F(PlausibleMarkAnswers, AttentionTrendsFollowTheDayBarsAndARefreshAddsANewD
     AttentionTrendListItem& newest = *e->attention.stockAttentionTrendList.back();
     EXPECT_EQ(newest.date, 20120509);
     EXPECT_EQ(newest.getDateString(), "05/09");
-    EXPECT_EQ(newest.price, e->security.stk_dynamic->newprice);
+    EXPECT_EQ(newest.price, e->security().stk_dynamic->newprice);
     EXPECT_GT(newest.attention, 0);
     for (size_t i = 0; i < 26; ++i)
         EXPECT_EQ(e->attention.plantAttentionTrendList[i]->date,

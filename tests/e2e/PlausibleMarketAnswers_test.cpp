@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/EngineTestFixture.h"
@@ -18,6 +19,7 @@
 #include "Protocol/MessageType.h"
 #include "e2e/WithQuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -61,23 +63,23 @@ TEST_F(PlausibleMarketAnswers, AShareOpensWithItsWholeDay)
     ask(2939, "SH600519");
     ask(2203, "SH600519");
     ask(2201, "SH600519");
-    ASSERT_NE(e.security.securitystaticlist, nullptr);
-    EXPECT_EQ(e.security.securitystaticlist->name, "贵州茅台");
+    ASSERT_NE(e.security().securitystaticlist, nullptr);
+    EXPECT_EQ(e.security().securitystaticlist->name, "贵州茅台");
     EXPECT_EQ(e.settings.historystocklist.front(), "SH600519");
-    ASSERT_NE(e.security.stk_dynamic, nullptr);
-    EXPECT_EQ(e.security.stk_dynamic->lastclose, 168800);
-    EXPECT_GT(e.security.stk_dynamic->shindex, 0);
-    ASSERT_NE(e.security.stk_minute, nullptr);
-    std::vector<StkMinuteItem>& day = e.security.stk_minute->mins;
+    ASSERT_NE(e.security().stk_dynamic, nullptr);
+    EXPECT_EQ(e.security().stk_dynamic->lastclose, 168800);
+    EXPECT_GT(e.security().stk_dynamic->shindex, 0);
+    ASSERT_NE(e.security().stk_minute, nullptr);
+    std::vector<StkMinuteItem>& day = EngineInternals::security(e).stk_minute->mins;
     ASSERT_EQ(day.size(), 241u);
     EXPECT_EQ(day[0].getTimeString(), "09:30");
     EXPECT_EQ(day[120].time, 1130);
     EXPECT_EQ(day[121].time, 1301);
-    EXPECT_EQ(day.back().price, e.security.stk_dynamic->newprice);
-    EXPECT_EQ(e.security.minLineDspNum, 241);
+    EXPECT_EQ(day.back().price, e.security().stk_dynamic->newprice);
+    EXPECT_EQ(e.security().minLineDspNum, 241);
 
     ask(2201, "SH600519", 1, {241, 0, 0, 0});
-    EXPECT_EQ(e.security.stk_minute->mins.size(), 241u);
+    EXPECT_EQ(e.security().stk_minute->mins.size(), 241u);
 }
 
 TEST_F(PlausibleMarketAnswers, TheFuturesContractCarriesItsSettlementAndBook)
@@ -85,14 +87,14 @@ TEST_F(PlausibleMarketAnswers, TheFuturesContractCarriesItsSettlementAndBook)
     DataEngine& e = DataEngine::Instance();
     ask(2939, "SCRB2410");
     ask(2940, "SCRB2410");
-    ASSERT_NE(e.security.securitydynamiclist, nullptr);
-    EXPECT_NE(e.security.securitydynamiclist->position, 0);
-    EXPECT_EQ(e.security.securitydynamiclist->buysellitems.size(), 10u);
+    ASSERT_NE(e.security().securitydynamiclist, nullptr);
+    EXPECT_NE(e.security().securitydynamiclist->position, 0);
+    EXPECT_EQ(e.security().securitydynamiclist->buysellitems.size(), 10u);
     EXPECT_EQ(e.getSecurityYSettlement(), 3648);
-    EXPECT_FALSE(e.security.securitydynamiclist->getZFString().empty());
+    EXPECT_FALSE(e.security().securitydynamiclist->getZFString().empty());
 
     ask(2939, "XX");  // no such security: the record stays
-    EXPECT_EQ(e.security.securitystaticlist->code, "SCRB2410");
+    EXPECT_EQ(e.security().securitystaticlist->code, "SCRB2410");
 }
 
 TEST_F(PlausibleMarketAnswers, FundListsArePagedAndAFundOpensWithItsPages)
@@ -207,11 +209,11 @@ TEST_F(PlausibleMarketAnswers, AKeystrokeGetsTheSecurityItsCodeStartsOrTheListOf
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        e.security.securitystaticlist = nullptr;
+        EngineInternals::security(e).securitystaticlist = nullptr;
         e.queries.securityQueryData.clear();
         ask(MessageType::kSecurityStatic, c.text);
         EXPECT_EQ(
-            e.security.securitystaticlist ? e.security.securitystaticlist->code : "", c.opened);
+            e.security().securitystaticlist ? e.security().securitystaticlist->code : "", c.opened);
         EXPECT_EQ(codesOf(e.queries.securityQueryData), c.listed);
     }
 }

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/DataProvider/SPoolNewerInfo.h"
 #include "Market/DataProvider/SPoolPoolInfo.h"
@@ -50,8 +51,8 @@ TEST_F(PlausibleStockPoolAnswers, APoolPageQuotesItsSharesAsTheMarketDoes)
     EXPECT_FALSE(wuliangye.getSYString().empty());
 
     ASSERT_NO_FATAL_FAILURE(open("SZ000858"));
-    EXPECT_EQ(wuliangye.lastclose, e->security.stk_dynamic->lastclose);
-    EXPECT_EQ(wuliangye.newprice, e->security.stk_dynamic->newprice);
+    EXPECT_EQ(wuliangye.lastclose, e->security().stk_dynamic->lastclose);
+    EXPECT_EQ(wuliangye.newprice, e->security().stk_dynamic->newprice);
 }
 
 TEST_F(PlausibleStockPoolAnswers, TheMembershipPageCarriesMinutePointsOrDayBars)

@@ -1,4 +1,6 @@
 #include "Market/ViewController/PanKouViewController.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 
 #include "Graphics/RecordingContext.h"
 #include "Graphics/Surface.h"
@@ -11,6 +13,7 @@
 #include "UIKit/UIButton.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +75,8 @@ protected:
     }
     void holdWindow(int32_t pos, int32_t num)
     {
-        e->futures.securitymindatalistex->pos = pos;
-        e->futures.securitymindatalistex->num = num;
+        EngineInternals::ticks(*e).securitymindatalistex->pos = pos;
+        EngineInternals::ticks(*e).securitymindatalistex->num = num;
     }
     // The pixels of the last frame inside a box of the view that are not near black.
     int litPixels(const UIView& view, const Rect& box)
@@ -113,7 +116,7 @@ TEST_F(QuoteDetailScreen, OpeningAsksForTheNewestTwentyTicksAndTitlesTheScreen)
     EXPECT_EQ(
         opening, (std::vector<Request>{{2939, text(kCode)}, {2203, text(kCode)}, ticks(-1, -20)}));
     EXPECT_EQ(screen->titleC->titleStr(), "浦发银行 600000");
-    ASSERT_FALSE(e->futures.mintradelistex.empty());
+    ASSERT_FALSE(e->ticks().mintradelistex.empty());
     EXPECT_EQ(screen->paging(), PanKouViewController::Paging::Idle);
     saveScreenshotForReview("quote-detail");
 
@@ -240,7 +243,7 @@ TEST_F(QuoteDetailScreen, OpenedAgainThePanelShowsTheHeldQuoteAndRedrawsOnTheNex
     EXPECT_GT(litPixels(panel, valueBox(0, 0)), 20) << "the last price is drawn";
     EXPECT_GT(litPixels(panel, valueBox(2, 1)), 20) << "the previous close is drawn";
     const std::vector<std::string> texts = textsOf(panel);
-    const std::string price = e->security.stk_dynamic->getNewPriceString();
+    const std::string price = e->security().stk_dynamic->getNewPriceString();
     EXPECT_NE(std::find(texts.begin(), texts.end(), price), texts.end()) << price;
 
     screen->processRefresh(false);

@@ -1,5 +1,6 @@
 #include "Market/ViewController/StockListViewController.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/StockList.h"
@@ -188,8 +189,8 @@ TEST_F(QuoteListScreen, RowsOpenTheChartOfTheirKind)
         e->screens.kline_ddeIndex = 4;
         tapRow(c.row);
         EXPECT_EQ(opened(), c.slot);
-        EXPECT_EQ(e->security.stk_curIndex, c.row);
-        EXPECT_EQ(e->security.stk_curType, 0);
+        EXPECT_EQ(e->security().stk_curIndex, c.row);
+        EXPECT_EQ(e->security().stk_curType, 0);
         const std::vector<QuoteRequest> received = carryToServer();
         ASSERT_EQ(received.size(), c.requests.size()) << "one group after the cleared queue";
         for (std::size_t i = 0; i < received.size(); ++i) {
@@ -197,7 +198,7 @@ TEST_F(QuoteListScreen, RowsOpenTheChartOfTheirKind)
             EXPECT_EQ(received[i].body, c.requests[i].body) << i;
         }
     }
-    EXPECT_EQ(e->security.stk_code, stk);
+    EXPECT_EQ(e->security().stk_code, stk);
     EXPECT_EQ(e->screens.kline_ddeIndex, -1);
     EXPECT_EQ(e->futures.productCode, fut);
 }

@@ -7,6 +7,7 @@
 #include "Foundation/Config.h"
 #include "Market/DataProvider/UserPower.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
     void reset()
     {
         ScreensOverQuoteServer::reset();
-        e->security.stk_type = kStock;
+        EngineInternals::security(*e).stk_type = kStock;
     }
     static constexpr int32_t kStock = 3;
 };
@@ -63,7 +64,7 @@ TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
                 {2941, body({text(code), le32(-1), le16(-20)})}}},
         {"quote detail of an index",
             [&](auto& s) {
-                e->security.stk_type = 0;
+                EngineInternals::security(*e).stk_type = 0;
                 s.jumpToPanKou(code);
             },
             12, {}, 1,
@@ -227,7 +228,7 @@ TEST_F(ScreenJumps, WebPagesOpenTheirAddressesOnTheConfiguredHostsUnderTheirTitl
     Config::Instance().set(Config::CommunityHost, {"club.test"});
     Config::Instance().set(Config::PaymentHost, {"pay.test"});
     setFixedText(e->account.reg_username, "neo&a=b c");
-    e->security.stk_name = "浦发银行";
+    EngineInternals::security(*e).stk_name = "浦发银行";
     e->futures.prodcutListTile = "上海期货";
     struct Case {
         int index;

@@ -1,4 +1,5 @@
 #include "Market/ViewController/PlantListViewController.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/PlantList.h"
@@ -117,8 +118,8 @@ TEST_F(SectorScreen, AMemberRowOpensItsChart)
         e->requestDynamic("SH600519");
         tapListRow(screen->listView(), c.row);
         EXPECT_EQ(opened(), c.slot);
-        EXPECT_EQ(e->security.stk_curType, 2);
-        EXPECT_EQ(e->security.stk_curIndex, c.row);
+        EXPECT_EQ(e->security().stk_curType, 2);
+        EXPECT_EQ(e->security().stk_curIndex, c.row);
         const std::vector<QuoteRequest> sent = carryToServer();
         ASSERT_GE(sent.size(), 2u);
         EXPECT_EQ(sent[0].type, 2939) << "the queue was emptied first";

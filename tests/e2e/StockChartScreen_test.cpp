@@ -1,5 +1,6 @@
 #include "e2e/StockChartScreen.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/View/MinuteView.h"
@@ -9,6 +10,7 @@
 #include "quote-server/answers/AnswerBody.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UISwitch.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +83,7 @@ TEST_F(StockChartScreen, WithTheMarketClosedATickAsksOnlyForAMissingOrderBook)
     chart->savDistance = 1;
     tick(e->timers.updatetimer2);
     EXPECT_TRUE(queued().empty());
-    e->orderBook.buyselldata.reset();
+    EngineInternals::orderBook(*e).buyselldata.reset();
     tick(e->timers.updatetimer2);
     const std::vector<Bytes> blocks = queued();
     ASSERT_EQ(blocks.size(), 1u);
@@ -131,7 +133,7 @@ TEST_F(StockChartScreen, LeavingPutsTheScreenBackOnTheMinutePageWithTheOrderBook
     EXPECT_EQ(e->screens.nMinViewPageNumber, 0);
     EXPECT_EQ(chart->scroller().contentOffset().x, 0);
     // After a visit has ended the next tap shows the quote summary.
-    e->security.stk_code = "SH600000";
+    EngineInternals::security(*e).stk_code = "SH600000";
     chart->switchInfoView();
     EXPECT_EQ(chart->frontPanel(), MinuteViewController::Panel::Summary);
 }
@@ -397,8 +399,8 @@ protected:
     // SH000001, opens the index screen.
     void stepFromTheFirstOwnStockToTheIndex()
     {
-        e->security.stk_curType = 4;
-        e->security.stk_selfSelIndex = 0;
+        EngineInternals::security(*e).stk_curType = 4;
+        EngineInternals::security(*e).stk_selfSelIndex = 0;
         step(MinuteInfoBarEx::kNextPageTag);
         RunLoop::main().advance(1);
         EXPECT_EQ(opened(), int(ScreenId::IndexChart));
@@ -407,11 +409,11 @@ protected:
 
 TEST_F(StockChartWalk, WrapsAtBothEndsAndAsksForTheNewSecuritysPage)
 {
-    e->security.stk_curType = 0;
-    e->security.stk_curIndex = 0;
+    EngineInternals::security(*e).stk_curType = 0;
+    EngineInternals::security(*e).stk_curIndex = 0;
     step(MinuteInfoBarEx::kPreviousPageTag);
-    EXPECT_EQ(e->security.stk_curIndex, 2);
-    EXPECT_EQ(e->security.stk_code, "SZ000001");
+    EXPECT_EQ(e->security().stk_curIndex, 2);
+    EXPECT_EQ(e->security().stk_code, "SZ000001");
     EXPECT_EQ(e->screens.kline_ddeIndex, -1);
     const std::vector<QuoteRequest> group = carryToServer();
     EXPECT_EQ(
@@ -420,15 +422,15 @@ TEST_F(StockChartWalk, WrapsAtBothEndsAndAsksForTheNewSecuritysPage)
     EXPECT_EQ(host.nav->topViewController(), chart.get());
 
     step(MinuteInfoBarEx::kNextPageTag);
-    EXPECT_EQ(e->security.stk_curIndex, 0);
-    EXPECT_EQ(e->security.stk_code, "SH600000");
+    EXPECT_EQ(e->security().stk_curIndex, 0);
+    EXPECT_EQ(e->security().stk_code, "SH600000");
 }
 
 // The chart tool bar's page buttons walk as the quote bar's do, except while the engine waits
 // for answers; other tags do nothing.
 TEST_F(StockChartWalk, ToolBarPageButtonsWalkOnlyWhileTheEngineIsIdle)
 {
-    e->security.stk_curType = 0;
+    EngineInternals::security(*e).stk_curType = 0;
     struct Case {
         int tag;
         bool busy;
@@ -442,13 +444,13 @@ TEST_F(StockChartWalk, ToolBarPageButtonsWalkOnlyWhileTheEngineIsIdle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
-        e->security.stk_curIndex = 0;
+        EngineInternals::security(*e).stk_curIndex = 0;
         e->network.isbusy = c.busy;
         UIButton button;
         button.setTag(c.tag);
         chart->pageAction(button);
         e->network.isbusy = false;
-        EXPECT_EQ(e->security.stk_curIndex, c.row);
+        EXPECT_EQ(e->security().stk_curIndex, c.row);
         EXPECT_EQ(queued().empty(), c.row == 0);
         e->clearRequestQueue(true);
     }
@@ -456,16 +458,16 @@ TEST_F(StockChartWalk, ToolBarPageButtonsWalkOnlyWhileTheEngineIsIdle)
 
 TEST_F(StockChartWalk, AnIndexRowOpensTheIndexScreenFromOwnStocksButNotFromARanking)
 {
-    e->security.stk_curType = 0;
-    e->security.stk_curIndex = 0;
+    EngineInternals::security(*e).stk_curType = 0;
+    EngineInternals::security(*e).stk_curIndex = 0;
     step(MinuteInfoBarEx::kNextPageTag);
     EXPECT_EQ(host.nav->topViewController(), chart.get());
     EXPECT_EQ(typesOf(carryToServer()),
         (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
 
     ASSERT_NO_FATAL_FAILURE(stepFromTheFirstOwnStockToTheIndex());
-    EXPECT_EQ(e->security.stk_type, 0);
-    EXPECT_EQ(e->security.stk_code, "SH000001");
+    EXPECT_EQ(e->security().stk_type, 0);
+    EXPECT_EQ(e->security().stk_code, "SH000001");
     EXPECT_EQ(e->screens.nMinViewPageNumber, 0);
 }
 
@@ -476,7 +478,7 @@ TEST_F(StockChartWalk, FromTheKLinePageAnIndexRowOpensTheIndexScreenOnItsKLinePa
     chart->switchPage(MinuteViewController::Page::KLine, false);
     ASSERT_NO_FATAL_FAILURE(stepFromTheFirstOwnStockToTheIndex());
     EXPECT_EQ(e->screens.nMinViewPageNumber, 1);
-    EXPECT_EQ(e->security.stk_tmpCode, "SH000001");
+    EXPECT_EQ(e->security().stk_tmpCode, "SH000001");
     EXPECT_EQ(typesOf(carryToServer()), (std::vector<uint16_t>{kStatic, kDynamic, kKLine}));
 }
 
@@ -496,11 +498,11 @@ TEST_F(StockChartWalk, OnTheWebAndLevel2PagesAWalkAsksForWhatThosePagesShow)
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.page));
         chart->switchPage(c.page, false);
-        e->security.stk_curType = 0;
-        e->security.stk_curIndex = 0;
+        EngineInternals::security(*e).stk_curType = 0;
+        EngineInternals::security(*e).stk_curIndex = 0;
         e->clearRequestQueue(true);
         step(MinuteInfoBarEx::kNextPageTag);
-        EXPECT_EQ(e->security.stk_code, "SH000001");
+        EXPECT_EQ(e->security().stk_code, "SH000001");
         EXPECT_EQ(typesOf(carryToServer()), c.types);
     }
 }

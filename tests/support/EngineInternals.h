@@ -45,4 +45,8 @@ struct EngineInternals {
     inline static BarSeriesState& barSeries(DataEngine& e);
     inline static MarkState& marks(DataEngine& e);
     inline static Level2State& level2(DataEngine& e);
+    inline static SecurityState& security(DataEngine& e);
+    inline static OrderBookState& orderBook(DataEngine& e);
+    inline static ImportantIndexState& importantIndexes(DataEngine& e);
+    inline static TickState& ticks(DataEngine& e);
 };

@@ -1,6 +1,7 @@
 #include "TourNavigation.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/ViewController/KeypadController.h"
@@ -38,13 +39,13 @@ void checkPriceRange(TourContext& tour, std::function<std::pair<int32_t, int32_t
 
 std::optional<int32_t> dynamicLastPrice()
 {
-    const auto& quote = DataEngine::Instance().security.stk_dynamic;
+    const auto& quote = DataEngine::Instance().security().stk_dynamic;
     return quote ? std::optional(quote->newprice) : std::nullopt;
 }
 
 std::optional<int32_t> securityQuoteLastPrice()
 {
-    const auto& quote = DataEngine::Instance().security.securitydynamiclist;
+    const auto& quote = DataEngine::Instance().security().securitydynamiclist;
     return quote ? std::optional(quote->newprice) : std::nullopt;
 }
 
@@ -220,7 +221,7 @@ StepOutcome awaitChartOf(TourContext& tour, const UIViewController* chart,
 {
     if (chart == nullptr || !tour.runUntil(seconds, [&] { return topScreen() == chart; }))
         return StepOutcome::Failed;
-    const auto& security = DataEngine::Instance().security;
+    const auto& security = DataEngine::Instance().security();
     const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
         return (code ? security.stk_code == *code : !security.stk_code.empty()) &&
             security.stk_minute && security.stk_dynamic;

@@ -3,6 +3,8 @@
 #include "ChartStage.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -29,19 +31,23 @@ bool fetchMinuteTrend(TourContext& tour, const std::string& code)
     const bool arrived = chart_stage::fetch(
         tour,
         [&](DataEngine& engine) {
-            engine.security.stk_dynamic.reset();
-            engine.security.stk_minute.reset();
+            engine.forgetShown(
+                {DataEngine::ShownRecord::Quote, DataEngine::ShownRecord::MinuteTrend});
             engine.requestSecuritySData(code);
             engine.requestDynamic(code);
             engine.requestMinute(code);
         },
         [] {
-            const auto& security = DataEngine::Instance().security;
+            const auto& security = DataEngine::Instance().security();
             return security.securitystaticlist && security.stk_dynamic && security.stk_minute;
         });
-    if (arrived)
-        DataEngine::Instance().security.stk_type =
-            DataEngine::Instance().security.securitystaticlist->type;
+    if (arrived) {
+        DataEngine& engine = DataEngine::Instance();
+        const SecurityState& shown = engine.security();
+        engine.openSecurity({.code = shown.stk_code,
+            .name = shown.stk_name,
+            .type = shown.securitystaticlist->type});
+    }
     return arrived;
 }
 
@@ -127,16 +133,16 @@ bool fetchFuturesMinutes(TourContext& tour, const std::string& contract)
     return chart_stage::fetch(
         tour,
         [&](DataEngine& engine) {
-            engine.security.securitydynamiclist.reset();
-            engine.futures.securityminvallist.reset();
+            engine.forgetShown(
+                {DataEngine::ShownRecord::SecurityDynamic, DataEngine::ShownRecord::MinuteValues});
             engine.requestSecuritySData(contract);
             engine.requestSecurityDData(contract);
             engine.requestSecurityMinValue(contract, 0);
         },
         [] {
             const DataEngine& engine = DataEngine::Instance();
-            return engine.security.securitystaticlist && engine.security.securitydynamiclist &&
-                engine.futures.securityminvallist;
+            return engine.security().securitystaticlist && engine.security().securitydynamiclist &&
+                engine.ticks().securityminvallist;
         });
 }
 

@@ -1,6 +1,8 @@
 #include "TourNavigation.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/View/FuturesMinuteView.h"
 #include "Market/View/PriceVolumeListView.h"
@@ -55,9 +57,9 @@ StepOutcome openFromKeypad(TourContext& tour)
         securityQuoteLastPrice);
     const DataEngine& engine = DataEngine::Instance();
     const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
-        return engine.futures.productCode == contract->code && engine.futures.securityminvallist &&
-            !engine.futures.securityminvallist->minvallist.empty() &&
-            engine.security.securitydynamiclist;
+        return engine.futures.productCode == contract->code && engine.ticks().securityminvallist &&
+            !engine.ticks().securityminvallist->minvallist.empty() &&
+            engine.security().securitydynamiclist;
     });
     settle(tour, kSettleSeconds * 3);
     return outcome;

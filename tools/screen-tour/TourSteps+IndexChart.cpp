@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/MinuteDPViewController.h"
 #include "Market/ViewController/PanKouViewController.h"
@@ -98,7 +99,7 @@ StepOutcome quoteDetail(TourContext& tour)
         frame.y + frame.height / 2});
     if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == detail; }))
         return StepOutcome::Failed;
-    const auto& ticks = DataEngine::Instance().futures.mintradelistex;
+    const auto& ticks = DataEngine::Instance().ticks().mintradelistex;
     const StepOutcome data = tour.awaitData(kSettleSeconds * 5, [&] { return !ticks.empty(); });
     settle(tour);
     return data;

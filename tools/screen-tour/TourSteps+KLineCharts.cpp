@@ -4,6 +4,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesKLineView.h"
@@ -28,17 +29,21 @@ bool fetchDayBars(TourContext& tour, const std::string& code)
     const bool arrived = chart_stage::fetch(
         tour,
         [&](DataEngine& e) {
-            e.security.securitydynamiclist.reset();
+            e.forgetShown({DataEngine::ShownRecord::SecurityDynamic});
             e.requestSecuritySData(code);
             e.requestSecurityDData(code);
             e.requestKline(code, kDayCycle, 0, kBarsAsked);
         },
         [&] {
-            return engine.security.securitystaticlist && engine.security.securitydynamiclist &&
+            return engine.security().securitystaticlist && engine.security().securitydynamiclist &&
                 engine.kline().stk_kline && !engine.kline().stk_kline->empty();
         });
-    if (arrived)
-        engine.security.stk_type = engine.security.securitystaticlist->type;
+    if (arrived) {
+        const SecurityState& shown = engine.security();
+        engine.openSecurity({.code = shown.stk_code,
+            .name = shown.stk_name,
+            .type = shown.securitystaticlist->type});
+    }
     return arrived;
 }
 

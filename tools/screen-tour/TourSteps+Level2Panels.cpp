@@ -4,6 +4,8 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/View/BuySellView.h"
 #include "Market/View/DelegateQueueView.h"
@@ -32,13 +34,13 @@ StepOutcome askForStock(TourContext& tour, const std::string& share)
     DataEngine& engine = DataEngine::Instance();
     engine.requestSecuritySData(share);
     const StepOutcome known = tour.awaitData(
-        kSettleSeconds * 5, [&] { return engine.security.securitystaticlist != nullptr; });
+        kSettleSeconds * 5, [&] { return engine.security().securitystaticlist != nullptr; });
     if (known != StepOutcome::Shown)
         return known;
     engine.requestDynamic(share);
     engine.requestBuySell(share);
     return tour.awaitData(kSettleSeconds * 5, [&] {
-        return engine.security.stk_dynamic && engine.orderBook.buyselldata &&
+        return engine.security().stk_dynamic && engine.orderBook().buyselldata &&
             engine.level2().l2exbuysellinfo;
     });
 }

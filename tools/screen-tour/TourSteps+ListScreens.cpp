@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/View/IndexBigView.h"
 #include "Market/View/IndexGXListView.h"
@@ -121,8 +122,9 @@ StepOutcome indexAnalysis(TourContext& tour)
     const TourSecurity* index = tour.market.index(tour);
     if (index == nullptr)
         return tour.missingData();
-    DataEngine::Instance().security.stk_code = index->code;
-    DataEngine::Instance().security.stk_name = index->name;
+    DataEngine& engine = DataEngine::Instance();
+    engine.openSecurity(
+        {.code = index->code, .name = index->name, .type = engine.security().stk_type});
     ScreenNavigator::active().jumpToIndexAnalysis(index->code);
     if (!settleOn(tour, analysis))
         return StepOutcome::Failed;

@@ -2,6 +2,8 @@
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/ViewController/PanKouViewController.h"
 #include "UIKit/UIScrollView.h"
 
@@ -25,20 +27,18 @@ StepOutcome openQuoteDetail(TourContext& tour)
     // The screen shows the current security, whose static and dynamic records the engine may
     // already hold: a code of its own here would mix another stock's records into the panel.
     // With none, the market's share.
-    if (engine.security.stk_code.empty()) {
+    if (engine.security().stk_code.empty()) {
         const TourSecurity* share = tour.market.share(tour);
         if (share == nullptr)
             return tour.missingData();
-        engine.security.stk_code = share->code;
-        engine.security.stk_name = share->name;
-        engine.security.stk_type = 1;
+        engine.openSecurity({.code = share->code, .name = share->name, .type = 1});
     }
-    engine.futures.mintradelistex.clear();
-    ScreenNavigator::active().jumpToPanKou(engine.security.stk_code);
+    engine.forgetShown({DataEngine::ShownRecord::TickWindow});
+    ScreenNavigator::active().jumpToPanKou(engine.security().stk_code);
     if (!tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == screen; }))
         return StepOutcome::Failed;
     const StepOutcome data =
-        tour.awaitData(kSettleSeconds * 5, [&] { return !engine.futures.mintradelistex.empty(); });
+        tour.awaitData(kSettleSeconds * 5, [&] { return !engine.ticks().mintradelistex.empty(); });
     if (data != StepOutcome::Shown)
         return data;
     settle(tour);

@@ -1,6 +1,7 @@
 #include "TourNavigation.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/View/StockListView.h"
 #include "Market/ViewController/DecisionMakingTVController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
@@ -153,11 +154,11 @@ StepOutcome rowOpened(TourContext& tour)
     std::set<std::string> codes;
     for (const auto& row : list->listView().rows())
         codes.insert(row->code);
-    const std::string before = DataEngine::Instance().security.stk_code;
+    const std::string before = DataEngine::Instance().security().stk_code;
     const Rect frame = onScreen(list->listView());
     tour.host.tap({frame.x + 40, frame.y + kHeaderHeight + kRowHeight / 2.0});
     const bool opened = tour.runUntil(kSettleSeconds * 2, [&] {
-        const std::string& code = DataEngine::Instance().security.stk_code;
+        const std::string& code = DataEngine::Instance().security().stk_code;
         return codes.count(code) > 0 && (code != before || topScreen() != list);
     });
     if (!opened)

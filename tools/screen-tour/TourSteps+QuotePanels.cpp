@@ -6,6 +6,9 @@
 #include "App/Orv_IphoneAppDelegate.h"
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -31,15 +34,15 @@ bool askForStockPanels(TourContext& tour, const std::string& share)
     DataEngine& engine = DataEngine::Instance();
     engine.requestSecuritySData(share);
     if (!tour.runUntil(
-            kSettleSeconds * 5, [&] { return engine.security.securitystaticlist != nullptr; }))
+            kSettleSeconds * 5, [&] { return engine.security().securitystaticlist != nullptr; }))
         return false;
     engine.requestDynamic(share);
     engine.requestBuySell(share);
     engine.requestIncrementalMinTrade(share, -1, 20);
     engine.requestSecurityMinTrade(share, 0, 30);
     return tour.runUntil(kSettleSeconds * 5, [&] {
-        return engine.security.stk_dynamic && engine.orderBook.buyselldata &&
-            !engine.futures.mintradelistex.empty() && engine.futures.securitymindatalist;
+        return engine.security().stk_dynamic && engine.orderBook().buyselldata &&
+            !engine.ticks().mintradelistex.empty() && engine.ticks().securitymindatalist;
     });
 }
 

@@ -3,6 +3,7 @@
 #include "ChartStage.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/View/HKLineView.h"
 #include "Market/View/KLineView.h"
@@ -116,7 +117,7 @@ StepOutcome openFromRecentList(TourContext& tour)
     if (chart == nullptr || topScreen() != chart)
         return StepOutcome::Failed;
     // The security the chart shows heads the list.
-    const std::string shown = DataEngine::Instance().security.stk_code;
+    const std::string shown = DataEngine::Instance().security().stk_code;
     if (!openKeypadFromSearchButton(tour, *chart))
         return StepOutcome::Failed;
     if (!tapFirstKeypadRow(tour))
@@ -143,13 +144,13 @@ StepOutcome walkToNext(TourContext& tour)
     if (!held)
         return tour.missingData();
     const auto& rows = engine.quoteLists.stocklistlist;
-    engine.security.stk_curType = 0;
-    engine.security.stk_curIndex = 0;
+    int32_t shownRow = 0;
     for (std::size_t at = 0; at < rows.size(); ++at) {
-        if (rows[at] && rows[at]->code == engine.security.stk_code)
-            engine.security.stk_curIndex = int32_t(at);
+        if (rows[at] && rows[at]->code == engine.security().stk_code)
+            shownRow = int32_t(at);
     }
-    const std::size_t next = (std::size_t(engine.security.stk_curIndex) + 1) % rows.size();
+    engine.setSecurityOrigin({.list = DataEngine::SecurityOriginList::Market, .row = shownRow});
+    const std::size_t next = (std::size_t(engine.security().stk_curIndex) + 1) % rows.size();
     const std::string nextCode = rows[next] ? rows[next]->code : "";
     tour.host.render();
     const UIView* nextButton = nullptr;

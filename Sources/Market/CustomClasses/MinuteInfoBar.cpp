@@ -1,6 +1,7 @@
 #include "Market/CustomClasses/MinuteInfoBar.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -20,15 +21,16 @@ constexpr double kArrowRoom = 15;
 Stkdynamic* heldStockQuote()
 {
     const DataEngine& engine = DataEngine::Instance();
-    return engine.security.securitystaticlist != nullptr ? engine.security.stk_dynamic.get()
-                                                         : nullptr;
+    return engine.security().securitystaticlist != nullptr ? engine.security().stk_dynamic.get()
+                                                           : nullptr;
 }
 
 SecurityDynamic* heldFuturesQuote()
 {
     const DataEngine& engine = DataEngine::Instance();
-    return engine.security.securitystaticlist != nullptr ? engine.security.securitydynamiclist.get()
-                                                         : nullptr;
+    return engine.security().securitystaticlist != nullptr
+        ? engine.security().securitydynamiclist.get()
+        : nullptr;
 }
 
 std::shared_ptr<UILabel> makeChangeLabel()

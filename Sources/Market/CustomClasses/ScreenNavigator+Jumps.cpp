@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/ViewBase.h"
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/UserPower.h"
 #include "UIKit/UIViewController.h"
@@ -167,17 +168,17 @@ void ScreenNavigator::jumpToPanKou(const std::string& code)
 {
     open(ScreenId::QuoteDetail, std::nullopt);
     DataEngine& e = DataEngine::Instance();
-    const bool index = isIndexKind(securityKind(e.security.stk_type));
+    const bool index = isIndexKind(securityKind(e.security().stk_type));
     const bool grouped =
-        e.security.securitystaticlist == nullptr || e.security.stk_dynamic == nullptr || index;
+        e.security().securitystaticlist == nullptr || e.security().stk_dynamic == nullptr || index;
     std::optional<RequestGroup> group;
     if (grouped)
         group.emplace(e, QueueStart::Keep);
-    if (e.security.securitystaticlist == nullptr)
+    if (e.security().securitystaticlist == nullptr)
         e.requestSecuritySData(code);
     if (index && Util::isShanghaiOrShenzhen(code))
         e.requestUpDown(code);
-    if (e.security.stk_dynamic == nullptr)
+    if (e.security().stk_dynamic == nullptr)
         e.requestDynamic(code);
     e.requestIncrementalMinTrade(code, kNewestTick, kQuoteDetailTicks);
 }

@@ -6,6 +6,7 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/CustomClasses/WebPageScreen.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -139,7 +140,7 @@ void WebPages::showPageOfIndex(int pageIndex, const std::string& code)
         break;
     case WebPageIndex::F10:
         if (std::string address = f10Address(code, engine.settings.nF10InfoIndex); !address.empty())
-            page = {std::move(address), "F10" + engine.security.stk_name};
+            page = {std::move(address), "F10" + engine.security().stk_name};
         break;
     case WebPageIndex::FuturesNews:
         page = {webAddress(WebHost::News, "/wap/html/1/market/indexqhtouch.html"), "资讯"};

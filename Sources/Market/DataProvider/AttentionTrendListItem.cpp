@@ -1,6 +1,7 @@
 #include "Market/DataProvider/AttentionTrendListItem.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Util/Util.h"
@@ -39,7 +40,7 @@ const std::string& AttentionTrendListItem::getPlatePriceString()
 
 UIColor AttentionTrendListItem::getPriceColor() const
 {
-    const Stkdynamic* quote = DataEngine::Instance().security.stk_dynamic.get();
+    const Stkdynamic* quote = DataEngine::Instance().security().stk_dynamic.get();
     if (!quote || price == quote->lastclose)
         return UIColor::black();
     return RecordFormat::namedColor(price > quote->lastclose ? "clrRise" : "clrFall");

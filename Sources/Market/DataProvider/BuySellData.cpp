@@ -1,6 +1,7 @@
 #include "Market/DataProvider/BuySellData.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ UIColor BuySellItem::getPriceColor() const
 {
     const DataEngine& engine = DataEngine::Instance();
     const int32_t lastclose =
-        engine.orderBook.buyselldata ? engine.orderBook.buyselldata->lastclose : 0;
+        engine.orderBook().buyselldata ? engine.orderBook().buyselldata->lastclose : 0;
     return Util::getColorFromPrice(price, lastclose);
 }
 

@@ -8,6 +8,9 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/Level2/Level2Family.h"
+#include "Market/DataProvider/Minute/TickFamily.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
+#include "Market/DataProvider/Quote/SecurityFamily.h"
 #include "Market/DataProvider/PacketCutter.h"
 #include "Protocol/WireFormat.h"
 #include "Socket/NetThread.h"
@@ -55,9 +58,9 @@ const AnswerRoute* findRoute(uint16_t type)
 uint16_t* pointCountOf(DataEngine& e, const Answer& a, uint16_t& scratch)
 {
     if (a.type == 2201 && a.tagType == 0)
-        return &(e.security.minLineDspNum = 0);
+        return &SecurityFamily::of(e).minutePointCountToFill();
     if (a.type == 2942 && a.tagType != 1)
-        return &(e.futures.futureMinLineDspNum = 0);
+        return &TickFamily::of(e).minutePointCountToFill();
     return a.type == 2944 ? nullptr : &scratch;
 }
 
@@ -277,17 +280,18 @@ void DataEngine::procResponse(const uint8_t* data, int length)
 
 void DataEngine::rebuildTenLevelBook()
 {
-    std::shared_ptr<L2EXbuySellInfo>& book = level2_->state_.l2exbuysellinfo;
-    book = std::make_shared<L2EXbuySellInfo>();
+    std::shared_ptr<L2EXbuySellInfo>& tenLevels = level2_->state_.l2exbuysellinfo;
+    tenLevels = std::make_shared<L2EXbuySellInfo>();
     constexpr std::size_t kBookRows = 10;
     constexpr std::size_t kTenLevelRows = 20;
     constexpr std::size_t kFirstFilledRow = 5;
-    if (!orderBook.buyselldata || orderBook.buyselldata->buysellitem.size() != kBookRows)
+    const std::shared_ptr<BuySellData>& book = orderBook().buyselldata;
+    if (!book || book->buysellitem.size() != kBookRows)
         return;
-    std::vector<L2ExBuySellItem>& rows = book->L2Exbuyselllist;
+    std::vector<L2ExBuySellItem>& rows = tenLevels->L2Exbuyselllist;
     rows.resize(kTenLevelRows);
     for (std::size_t i = 0; i < kBookRows; ++i) {
-        rows[kFirstFilledRow + i].price = orderBook.buyselldata->buysellitem[i].price;
-        rows[kFirstFilledRow + i].vol = orderBook.buyselldata->buysellitem[i].vol;
+        rows[kFirstFilledRow + i].price = book->buysellitem[i].price;
+        rows[kFirstFilledRow + i].vol = book->buysellitem[i].vol;
     }
 }

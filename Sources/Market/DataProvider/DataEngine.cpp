@@ -6,6 +6,10 @@
 #include "Market/DataProvider/ExchangeRates/ExchangeRateFamily.h"
 #include "Market/DataProvider/KLine/KLineFamily.h"
 #include "Market/DataProvider/Level2/Level2Family.h"
+#include "Market/DataProvider/Minute/ImportantIndexFamily.h"
+#include "Market/DataProvider/Minute/TickFamily.h"
+#include "Market/DataProvider/Quote/OrderBookFamily.h"
+#include "Market/DataProvider/Quote/SecurityFamily.h"
 
 #ifndef HONGYUE_BUNDLE_VERSION
 #error "HONGYUE_BUNDLE_VERSION must name the application's version"
@@ -49,6 +53,10 @@ DataEngine::DataEngine()
     , exchangeRates_(std::make_unique<ExchangeRateFamily>())
     , klines_(std::make_unique<KLineFamily>(*this))
     , level2_(std::make_unique<Level2Family>())
+    , security_(std::make_unique<SecurityFamily>(*this))
+    , orderBook_(std::make_unique<OrderBookFamily>())
+    , importantIndexes_(std::make_unique<ImportantIndexFamily>())
+    , ticks_(std::make_unique<TickFamily>())
 {
     startup.strCurVerNo = HONGYUE_BUNDLE_VERSION;
     // Every other value of a new engine is its field's initialiser.

@@ -11,7 +11,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,6 +72,14 @@ struct BarSeriesState;
 struct MarkState;
 class Level2Family;
 struct Level2State;
+class SecurityFamily;
+struct SecurityState;
+class OrderBookFamily;
+struct OrderBookState;
+class ImportantIndexFamily;
+struct ImportantIndexState;
+class TickFamily;
+struct TickState;
 
 // The one object that holds the application's market-data state: the request machinery, the
 // refresh timers, the user's settings and lists, and every record an answer delivers. Screens
@@ -80,7 +90,9 @@ struct Level2State;
 // The header reads family by family, in the order of the implementation files
 // (DataEngine+<Family>.cpp): each section declares the family's requests and parsers, then its
 // state as one struct held in a member named after the family, so a screen reads
-// `engine.quoteLists.list.wPos` or `engine.security.stk_minute`. The fields keep their names.
+// `engine.quoteLists.list.wPos`. The fields keep their names. A family the engine holds privately
+// is read through a const reader named the same way (`engine.security().stk_minute`) and changed
+// only by its parsers and the engine's named commands.
 // The request queue, tag byte, sweep timer, receive buffer and pending entries are the engine's
 // own and private, and so are the steps that work them: intake and dispatch, the timers' and
 // notifications' handlers, the start-up loaders and the request builders the requests share.
@@ -161,23 +173,19 @@ public:
     // points held, sent only while a static record and a trend are held.
     void requestMinute(std::string_view code);
     void requestMargMinute();
-    // Replaces stk_minute.
-    bool parseMinute(const uint8_t* data, int length);
-    // Merges into the held trend: the first point overwrites the last one held, the rest are
-    // appended. False without a held point.
-    bool parseMargMinute(const uint8_t* data, int length);
+    // Fills the gaps of the held trend in place as its chart draws it (a price or average of 0
+    // takes the one before it, the first the previous close; a cumulative volume of 0 the one
+    // before it) and writes each point's own minute volume `xs`. Running it again changes
+    // nothing; nothing without a trend.
+    void completeMinuteTrend();
 
     // ---- Dynamic quote (DataEngine+DynamicQuote.cpp) ----
     void requestDynamic(std::string_view code);
-    bool parseDynamic(const uint8_t* data, int length);
 
     // ---- Security data (DataEngine+SecurityData.cpp) ----
     // The static request also starts a new tag generation (see builderSpecTag).
     void requestSecuritySData(std::string_view code);
-    // Replaces securitystaticlist and puts the code at the front of the recently viewed list.
-    bool parseSecuritySData(const uint8_t* data, int length);
     void requestSecurityDData(std::string_view code);
-    bool parseSecurityDData(const uint8_t* data, int length);
     // The current security as securitystaticlist describes it, with the values a record is
     // formatted with while none is held.
     int getSecurityType() const;                 // 1 without a static record
@@ -190,24 +198,58 @@ public:
 
     // The current security: what the screens opened, its static and dynamic records, its quote
     // and its minute trend.
-    struct SecurityState {
-        std::string stk_code, stk_name;
-        std::string stk_tmpCode;
-        int32_t stk_type = 0;
-        // The list the current security was opened from, and its row there: stk_curIndex in
-        // the market and sector lists, stk_indexGXIndex in the index contribution list,
-        // stk_selfSelIndex in the own-stock and recently viewed lists, stk_homePageSelfSelIndex
-        // in the home page's own stocks.
-        int32_t stk_curType = 0;
-        int32_t stk_curIndex = 0, stk_indexGXIndex = 0, stk_selfSelIndex = 0,
-                stk_homePageSelfSelIndex = 0;
-        Ref<SecurityStatic> securitystaticlist;
-        Ref<SecurityDynamic> securitydynamiclist;
-        Ref<Stkdynamic> stk_dynamic;
-        Ref<StkMinute> stk_minute;
-        uint16_t minLineDspNum = 0;
+    const SecurityState& security() const;
+
+    // ---- Opening a security (Quote/DataEngine+OpeningSecurity.cpp) ----
+    // The lists a security is opened from; its chart screens walk through the list of origin.
+    enum class SecurityOriginList : int32_t {
+        Market = 0,
+        IndexContribution = 1,
+        Sector = 2,
+        OwnStocks = 4,
+        RecentlyViewed = 5,
+        Products = 8,
+        HomeOwnStocks = 9,
     };
-    SecurityState security;
+    // A security's list of origin and its row there. Without a row the row held for that list
+    // stays; the product list holds its row itself (futures.curIndex).
+    struct SecurityOrigin {
+        SecurityOriginList list = SecurityOriginList::Market;
+        std::optional<int32_t> row = std::nullopt;
+    };
+    // A stock or index a screen opens, and the list it came from when the screen knows.
+    struct SecurityOpening {
+        std::string_view code, name;
+        int32_t type = 0;
+        std::optional<SecurityOrigin> origin = std::nullopt;
+    };
+    // Makes it the current security (code, name and type) and the code last opened.
+    void openSecurity(const SecurityOpening& opening);
+    // A futures contract is to be shown: it becomes the code last opened.
+    void openFuturesContract(std::string_view code);
+    // The current security came from this list.
+    void setSecurityOrigin(SecurityOrigin origin);
+    // The walk through the list of origin reached this row of it.
+    void moveToOriginRow(int32_t row);
+    // No code is waiting to be shown any more (the chart screen was reset).
+    void forgetOpenedCode();
+    // What a screen shows of the current security, dropped so that the next one it shows does
+    // not start from the last one's.
+    enum class ShownRecord {
+        SecurityStatic,    // security().securitystaticlist
+        SecurityDynamic,   // security().securitydynamiclist
+        Quote,             // security().stk_dynamic
+        MinuteTrend,       // security().stk_minute
+        OrderBook,         // orderBook().buyselldata
+        MarketBreadth,     // orderBook().updowninfo
+        ImportantIndexes,  // importantIndexes().importantIndexList
+        UpDownCounts,      // importantIndexes().adjsItemList
+        TickPagePosition,  // ticks().securitymindatalist
+        TickPage,          // ticks().pricevolumeList and its count
+        TickWindow,        // ticks().mintradelistex
+        MinuteValues,      // ticks().securityminvallist
+    };
+    void forgetShown(std::initializer_list<ShownRecord> records);
 
     // ---- K-lines (DataEngine+KLine.cpp) ----
     // A full K-line request drops the held bars and names the security and cycle they will be
@@ -236,18 +278,9 @@ public:
 
     // ---- Order book, market breadth and index bar (DataEngine+OrderBook.cpp) ----
     void requestBuySell(std::string_view code);
-    bool parseBuySell(const uint8_t* data, int length);
     void requestUpDown(std::string_view code);
-    bool parseUpDown(const uint8_t* data, int length);
     void requestIndex();
-    bool parseIndex(const uint8_t* data, int length);
-
-    struct OrderBookState {
-        Ref<BuySellData> buyselldata;
-        Ref<UpDownInfo> updowninfo;
-        RefList<IndexItem> indexlist;
-    };
-    OrderBookState orderBook;
+    const OrderBookState& orderBook() const;
 
     // ---- Code and security queries (DataEngine+Queries.cpp) ----
     void requestKeyQuery(std::string_view key);
@@ -312,18 +345,8 @@ public:
     // up/down count series of an index (adjsItemList): wPos 0 asks for the whole series, any
     // other value (the number of minute points held) for the values from there on.
     void requestImportantIndex(uint16_t pos, uint16_t num);
-    bool parseImportantIndex(const uint8_t* data, int length);
     void requestZDJSData(std::string_view code, int16_t wPos);
-    // With isMarge and a series held, the first value rewrites the last one held and the rest
-    // are appended; otherwise the answer starts a new series.
-    bool parseZDJSData(const uint8_t* data, int length, bool isMarge);
-
-    struct ImportantIndexState {
-        RefList<ImportantaIndexListItem> importantIndexList;
-        int32_t iptIndexlistCount = 0;
-        Ref<ZDJSItem> adjsItemList;
-    };
-    ImportantIndexState importantIndexes;
+    const ImportantIndexState& importantIndexes() const;
 
     // ---- Level-2 books, order queues and money flow (DataEngine+Level2Book.cpp) ----
     // The ten-level book (its outer levels go into the book the order-book answer built), the
@@ -459,16 +482,13 @@ public:
     // at most 20 ticks, latest first, in mintradelistex (position -1 empties it at once).
     void requestSecurityMinTrade(std::string_view code, int32_t pos, int16_t num);
     void requestIncrementalMinTrade(std::string_view code, int32_t pos, int16_t num);
-    // type: the answer's request kind; 0 the page, any other the window. The window merges an
-    // answer only into ticks of the security its latest request named, else it starts afresh.
-    bool parseSecurityMinTrade(const uint8_t* data, int length, int type);
     // Minute values from a position (0: the whole day, request kind 0; else kind 1). They may
     // come compressed; the dispatch expands them before they are read.
     void requestSecurityMinValue(std::string_view code, int16_t pos);
-    // type 0 replaces securityminvallist; 1 rewrites its last point and appends the rest. An
-    // incremental answer with no record held reads nothing and is still accepted; one for a
-    // record of another security than the latest request named is dropped.
-    bool parseSecurityMinValue(const uint8_t* data, int length, int type);
+    // The same for the held minute values (a leading price or average of 0 stays 0).
+    void completeMinuteValues();
+    // The ticks and minute values of the current security.
+    const TickState& ticks() const;
 
     struct FuturesState {
         PlistValue::Dict dicProductCategory;
@@ -481,17 +501,6 @@ public:
         // screen's walk moves it.
         int32_t curIndex = 0;
         ListPaging pdt;
-        RefList<SecurityMinDataItem> pricevolumeList;
-        ListPaging pvl;
-        Ref<SecurityMinData> securitymindatalist;
-        Ref<SecurityMinData> securitymindatalistex;
-        RefList<SecurityMinDataItem> mintradelistex;
-        Ref<SecurityMinVal> securityminvallist;
-        uint16_t futureMinLineDspNum = 0;
-        // The security the tick window and the held minute values belong to, and the one the
-        // latest request of each named (the answers carry no code).
-        std::string mintradelistexCode, minTradeRequestCode;
-        std::string securityminvalCode, minValRequestCode;
     };
     FuturesState futures;
 
@@ -1002,6 +1011,10 @@ private:
     std::unique_ptr<ExchangeRateFamily> exchangeRates_;
     std::unique_ptr<KLineFamily> klines_;
     std::unique_ptr<Level2Family> level2_;
+    std::unique_ptr<SecurityFamily> security_;
+    std::unique_ptr<OrderBookFamily> orderBook_;
+    std::unique_ptr<ImportantIndexFamily> importantIndexes_;
+    std::unique_ptr<TickFamily> ticks_;
 
     LifetimeToken lifetime_;
     friend struct EngineInternals;  // the tests' view of the machinery
@@ -1013,4 +1026,8 @@ private:
     friend class ExchangeRateFamily;
     friend class KLineFamily;
     friend class Level2Family;
+    friend class SecurityFamily;
+    friend class OrderBookFamily;
+    friend class ImportantIndexFamily;
+    friend class TickFamily;
 };

@@ -1,6 +1,7 @@
 #include "Market/DataProvider/KLineItem.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Util/Util.h"
@@ -106,9 +107,9 @@ const std::string& KLineItem::getHSString() const
 {
     const DataEngine& engine = DataEngine::Instance();
     std::string& text = cache_.texts().strhs;
-    if (!engine.security.stk_dynamic)
+    if (!engine.security().stk_dynamic)
         return text = std::string();
-    const int32_t shareBase = engine.security.stk_dynamic->gb;
+    const int32_t shareBase = engine.security().stk_dynamic->gb;
     return text = shareBase == 0 ? "--" : Util::FormatPerWithUnit(float(vol) / float(shareBase));
 }
 

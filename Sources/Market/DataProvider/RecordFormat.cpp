@@ -1,6 +1,7 @@
 #include "Market/DataProvider/RecordFormat.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Util/ColorConstant.h"
 #include "Util/Util.h"
@@ -96,5 +97,5 @@ UIColor RecordFormat::againstLastClose(int32_t price)
 {
     const DataEngine& engine = DataEngine::Instance();
     return Util::getColorFromPrice(
-        price, engine.security.stk_dynamic ? engine.security.stk_dynamic->lastclose : 0);
+        price, engine.security().stk_dynamic ? engine.security().stk_dynamic->lastclose : 0);
 }

@@ -1,6 +1,7 @@
 #include "Market/DataProvider/SecurityMinData.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Util/Util.h"
@@ -61,7 +62,7 @@ UIColor SecurityMinDataItem::getPriceExColor() const
 {
     const DataEngine& e = DataEngine::Instance();
     const int32_t lastclose =
-        e.security.stk_dynamic ? e.security.stk_dynamic->lastclose : e.getSecurityLastClose();
+        e.security().stk_dynamic ? e.security().stk_dynamic->lastclose : e.getSecurityLastClose();
     return Util::getColorFromPrice(plainPrice(), lastclose);
 }
 

@@ -1,6 +1,7 @@
 #include "Market/DataProvider/StkMinute.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Util/Util.h"
 
@@ -9,7 +10,7 @@ namespace {
 int32_t previousClose()
 {
     const DataEngine& engine = DataEngine::Instance();
-    return engine.security.stk_minute ? engine.security.stk_minute->closeprice : 0;
+    return engine.security().stk_minute ? engine.security().stk_minute->closeprice : 0;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "UIKit/UIFont.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
@@ -119,9 +120,9 @@ void AttentionStockInfoView::responseAttentionTrendStock(const void*)
 {
     const DataEngine& e = DataEngine::Instance();
     sortIdStr_ = std::to_string(e.attention.attenSortId);
-    if (!e.security.stk_code.empty() && !e.security.stk_name.empty()) {
-        m_code = e.security.stk_code;
-        m_name = e.security.stk_name;
+    if (!e.security().stk_code.empty() && !e.security().stk_name.empty()) {
+        m_code = e.security().stk_code;
+        m_name = e.security().stk_name;
     }
     setNeedsDisplay();
 }
@@ -129,8 +130,8 @@ void AttentionStockInfoView::responseAttentionTrendStock(const void*)
 void AttentionStockInfoView::responseNoData()
 {
     DataEngine& engine = DataEngine::Instance();
-    m_code = engine.security.stk_code;
-    m_name = engine.security.stk_name;
+    m_code = engine.security().stk_code;
+    m_name = engine.security().stk_name;
     setNeedsDisplay();
 }
 

@@ -1,6 +1,8 @@
 #include "Market/View/BaseInfoView.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -25,7 +27,7 @@ BaseInfoView::BaseInfoView(const Rect& frame, ViewBaseController* controller)
 
 int BaseInfoView::getRowHeight() const
 {
-    if (!DataEngine::Instance().security.securitystaticlist) {
+    if (!DataEngine::Instance().security().securitystaticlist) {
         return 0;
     }
     return int(float(rtclient_.height / kRows));
@@ -42,22 +44,21 @@ void BaseInfoView::quoteChanged(bool redraw)
 void BaseInfoView::responseDynamic(const void*)
 {
     const DataEngine& engine = DataEngine::Instance();
-    quoteChanged(engine.security.securitystaticlist && engine.security.stk_dynamic);
+    quoteChanged(engine.security().securitystaticlist && engine.security().stk_dynamic);
 }
 
 void BaseInfoView::responseUpDown(const void*)
 {
     const DataEngine& engine = DataEngine::Instance();
-    quoteChanged(engine.security.securitystaticlist && engine.security.stk_dynamic &&
-        engine.orderBook.updowninfo);
+    quoteChanged(engine.security().securitystaticlist && engine.security().stk_dynamic &&
+        engine.orderBook().updowninfo);
 }
 
 void BaseInfoView::clearViewData()
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.security.securitystaticlist.reset();
-    engine.security.stk_dynamic.reset();
-    engine.orderBook.updowninfo.reset();
+    engine.forgetShown({DataEngine::ShownRecord::SecurityStatic, DataEngine::ShownRecord::Quote,
+        DataEngine::ShownRecord::MarketBreadth});
     quoteChanged(true);
 }
 
@@ -94,8 +95,8 @@ void BaseInfoView::drawAsix(GraphicsContext* context, const Rect& rt)
 std::vector<SummaryRow> BaseInfoView::formatRows()
 {
     const DataEngine& engine = DataEngine::Instance();
-    const auto& security = engine.security.securitystaticlist;
-    const auto& quote = engine.security.stk_dynamic;
+    const auto& security = engine.security().securitystaticlist;
+    const auto& quote = engine.security().stk_dynamic;
     if (!security || !quote) {
         return {};
     }
@@ -125,7 +126,7 @@ std::vector<SummaryRow> BaseInfoView::formatRows()
         {"最高:", q.getHighString(), q.getHighColor()},
         {"最低:", q.getLowString(), q.getLowColor()},
     };
-    if (const auto& breadth = engine.orderBook.updowninfo) {
+    if (const auto& breadth = engine.orderBook().updowninfo) {
         UpDownInfo& b = *breadth;
         rows.insert(rows.end(),
             {

@@ -2,6 +2,8 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "UIKit/UITouch.h"
@@ -20,7 +22,7 @@ constexpr double kTimeWidth = 40;
 bool holdsTicks()
 {
     const DataEngine& engine = DataEngine::Instance();
-    return engine.security.securitystaticlist && engine.futures.securitymindatalist;
+    return engine.security().securitystaticlist && engine.ticks().securitymindatalist;
 }
 
 }  // namespace
@@ -79,9 +81,9 @@ void BuySellDetailView::drawAsix(GraphicsContext* context, const Rect& rt) const
 void BuySellDetailView::drawReport(const Rect& rt) const
 {
     const DataEngine& engine = DataEngine::Instance();
-    const auto& ticks = engine.futures.pricevolumeList;
+    const auto& ticks = engine.ticks().pricevolumeList;
     // The answer's count and the ticks read may disagree on a short answer: show what is held.
-    const int held = std::clamp(engine.futures.pvl.total, 0, int(ticks.size()));
+    const int held = std::clamp(engine.ticks().pvl.total, 0, int(ticks.size()));
     const int fit = calcCanDrawCount(rtclient);
     const int start = fit < held ? held - fit : 0;
     const int rows = std::min(held, fit);
@@ -137,7 +139,7 @@ BuySellDetailView::Swipe BuySellDetailView::judgeTouchUpDownOperation() const
 void BuySellDetailView::responseSecurityMin(const void*)
 {
     if (holdsTicks()) {
-        pos = DataEngine::Instance().futures.securitymindatalist->pos;
+        pos = DataEngine::Instance().ticks().securitymindatalist->pos;
         setNeedsDisplay();
     }
 }
@@ -145,8 +147,7 @@ void BuySellDetailView::responseSecurityMin(const void*)
 void BuySellDetailView::clearViewData()
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.futures.securitymindatalist.reset();
-    engine.futures.pricevolumeList.clear();
-    engine.futures.pvl.total = 0;
+    engine.forgetShown(
+        {DataEngine::ShownRecord::TickPagePosition, DataEngine::ShownRecord::TickPage});
     setNeedsDisplay();
 }

@@ -4,6 +4,8 @@
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/CustomClasses/Gdip.h"
@@ -58,14 +60,14 @@ void BuySellView::bookChanged()
 void BuySellView::responseMinute(int32_t)
 {
     const DataEngine& engine = DataEngine::Instance();
-    if (engine.security.securitystaticlist && engine.orderBook.buyselldata) {
+    if (engine.security().securitystaticlist && engine.orderBook().buyselldata) {
         bookChanged();
     }
 }
 
 void BuySellView::clearViewData()
 {
-    DataEngine::Instance().orderBook.buyselldata.reset();
+    DataEngine::Instance().forgetShown({DataEngine::ShownRecord::OrderBook});
     bookChanged();
 }
 
@@ -123,7 +125,7 @@ std::vector<BuySellView::Level> BuySellView::levelsOf(std::vector<Slot>& slots)
 
 std::vector<BuySellView::Level> BuySellView::readLevels() const
 {
-    const auto& book = DataEngine::Instance().orderBook.buyselldata;
+    const auto& book = DataEngine::Instance().orderBook().buyselldata;
     return book ? levelsOf(book->buysellitem) : std::vector<Level>{};
 }
 
@@ -166,8 +168,8 @@ double L2BuySellView::getRowHeight2() const
 void L2BuySellView::responseLevel2BuySellInfo(const void*)
 {
     const DataEngine& engine = DataEngine::Instance();
-    if (engine.security.securitystaticlist && engine.security.stk_dynamic &&
-        engine.orderBook.buyselldata && engine.level2().l2exbuysellinfo) {
+    if (engine.security().securitystaticlist && engine.security().stk_dynamic &&
+        engine.orderBook().buyselldata && engine.level2().l2exbuysellinfo) {
         bookChanged();
     }
 }
@@ -175,7 +177,7 @@ void L2BuySellView::responseLevel2BuySellInfo(const void*)
 void L2BuySellView::clearViewData()
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.orderBook.buyselldata.reset();
+    engine.forgetShown({DataEngine::ShownRecord::OrderBook});
     engine.forgetTenLevelBook();
     bookChanged();
 }
@@ -202,8 +204,8 @@ BuySellView::RowLayout L2BuySellView::valueRows(const Rect& rt) const
 std::vector<BuySellView::Level> L2BuySellView::readLevels() const
 {
     const DataEngine& engine = DataEngine::Instance();
-    if (!engine.security.securitystaticlist || !engine.security.stk_dynamic ||
-        !engine.orderBook.buyselldata || !engine.level2().l2exbuysellinfo) {
+    if (!engine.security().securitystaticlist || !engine.security().stk_dynamic ||
+        !engine.orderBook().buyselldata || !engine.level2().l2exbuysellinfo) {
         return {};
     }
     return levelsOf(engine.level2().l2exbuysellinfo->L2Exbuyselllist);

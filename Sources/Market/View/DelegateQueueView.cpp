@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -64,7 +65,7 @@ int DelegateQueueView::getRowHeight() const
 bool DelegateQueueView::queuesShown()
 {
     const DataEngine& engine = DataEngine::Instance();
-    return engine.security.securitystaticlist && engine.security.stk_dynamic &&
+    return engine.security().securitystaticlist && engine.security().stk_dynamic &&
         engine.level2().wttype1_sell != 0;
 }
 
@@ -118,8 +119,8 @@ std::vector<DelegateQueueView::Queue> DelegateQueueView::formatQueues()
 {
     const DataEngine& engine = DataEngine::Instance();
     const Level2State& level2 = engine.level2();
-    const SecurityStatic& security = *engine.security.securitystaticlist;
-    const int32_t lastClose = engine.security.stk_dynamic->lastclose;
+    const SecurityStatic& security = *engine.security().securitystaticlist;
+    const int32_t lastClose = engine.security().stk_dynamic->lastclose;
     // A unit below one share would divide by zero: the volumes are then shown in shares.
     const int32_t unit = std::max<int32_t>(security.unit, 1);
     const int priceWidth = Util::GetLenCount(security.type);

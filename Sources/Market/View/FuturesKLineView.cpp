@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
@@ -32,7 +33,7 @@ void FuturesKLineView::drawTopText() const
         KLineChartView::drawTopText();
         return;
     }
-    const auto& quote = engine.security.securitydynamiclist;
+    const auto& quote = engine.security().securitydynamiclist;
     if (!quote)
         return;
     const Rect legend = legendRect();

@@ -2,6 +2,8 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Util/SecurityKind.h"
@@ -13,12 +15,12 @@ constexpr float kPanelMargin = 5;
 
 const SecurityStatic* heldStatic()
 {
-    return DataEngine::Instance().security.securitystaticlist.get();
+    return DataEngine::Instance().security().securitystaticlist.get();
 }
 
 SecurityMinVal* heldValues()
 {
-    return DataEngine::Instance().futures.securityminvallist.get();
+    return DataEngine::Instance().ticks().securityminvallist.get();
 }
 
 bool validSelection(int32_t index)

@@ -2,6 +2,8 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -31,7 +33,7 @@ int drawnPointCount(const SecurityMinVal& values)
 
 const SecurityMinVal* heldPoints()
 {
-    const auto& values = DataEngine::Instance().futures.securityminvallist;
+    const auto& values = DataEngine::Instance().ticks().securityminvallist;
     return values != nullptr && !values->minvallist.empty() ? values.get() : nullptr;
 }
 
@@ -48,7 +50,7 @@ FuturesMinuteView::~FuturesMinuteView() = default;
 
 int32_t FuturesMinuteView::referencePrice()
 {
-    const auto& staticRecord = DataEngine::Instance().security.securitystaticlist;
+    const auto& staticRecord = DataEngine::Instance().security().securitystaticlist;
     if (staticRecord == nullptr) {
         return 0;
     }
@@ -58,43 +60,12 @@ int32_t FuturesMinuteView::referencePrice()
 int FuturesMinuteView::minutePointCount()
 {
     const DataEngine& engine = DataEngine::Instance();
-    if (engine.futures.futureMinLineDspNum != 0) {
-        return engine.futures.futureMinLineDspNum;
+    if (engine.ticks().futureMinLineDspNum != 0) {
+        return engine.ticks().futureMinLineDspNum;
     }
-    const auto& staticRecord = engine.security.securitystaticlist;
+    const auto& staticRecord = engine.security().securitystaticlist;
     return staticRecord != nullptr ? Util::getMinLenEX(staticRecord->market, staticRecord->type)
                                    : Util::getMinLenEX(0, 0);
-}
-
-void FuturesMinuteView::calcMinXS(SecurityMinVal* values)
-{
-    if (values == nullptr) {
-        return;
-    }
-    int32_t lastPrice = 0;
-    int32_t lastAverage = 0;
-    int32_t previousVolume = 0;
-    bool first = true;
-    for (SecurityMinValItem& point : values->minvallist) {
-        if (point.avgprice > 0) {
-            lastAverage = point.avgprice;
-        } else {
-            point.avgprice = lastAverage;
-        }
-        if (point.newprice > 0) {
-            lastPrice = point.newprice;
-        } else {
-            point.newprice = lastPrice;
-        }
-        if (first) {
-            first = false;
-        } else if (point.volume == 0) {
-            point.volume = previousVolume;
-        }
-        // A cumulative volume that goes down leaves a negative minute volume, as the feed says.
-        point.xs = clampToInt32(int64_t(point.volume) - previousVolume);
-        previousVolume = point.volume;
-    }
 }
 
 void FuturesMinuteView::getMaxMinPriceValue(
@@ -129,13 +100,14 @@ void FuturesMinuteView::getMaxMinVolValue(const SecurityMinVal* values, int32_t&
 void FuturesMinuteView::reCalcData()
 {
     DataEngine& engine = DataEngine::Instance();
-    SecurityMinVal* values = engine.futures.securityminvallist.get();
+    const SecurityMinVal* values = engine.ticks().securityminvallist.get();
     if (values == nullptr) {
         return;
     }
-    calcMinXS(values);
+    engine.completeMinuteValues();
     getMaxMinVolValue(values, volmaxvalue_, volminvalue_);
-    getMaxMinPriceValue(engine.security.securitydynamiclist.get(), pricemaxvalue_, priceminvalue_);
+    getMaxMinPriceValue(
+        engine.security().securitydynamiclist.get(), pricemaxvalue_, priceminvalue_);
     updateCross();
     setNeedsDisplay();
     setUserInteractionEnabled(true);
@@ -143,7 +115,7 @@ void FuturesMinuteView::reCalcData()
 
 std::optional<std::string> FuturesMinuteView::getTitle() const
 {
-    const auto& staticRecord = DataEngine::Instance().security.securitystaticlist;
+    const auto& staticRecord = DataEngine::Instance().security().securitystaticlist;
     if (staticRecord == nullptr) {
         return std::nullopt;
     }
@@ -153,10 +125,9 @@ std::optional<std::string> FuturesMinuteView::getTitle() const
 void FuturesMinuteView::clearViewData()
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.security.securitystaticlist.reset();
-    engine.security.securitydynamiclist.reset();
-    engine.futures.securitymindatalist.reset();
-    engine.futures.securityminvallist.reset();
+    engine.forgetShown(
+        {DataEngine::ShownRecord::SecurityStatic, DataEngine::ShownRecord::SecurityDynamic,
+            DataEngine::ShownRecord::TickPagePosition, DataEngine::ShownRecord::MinuteValues});
     updateCross();
     setNeedsDisplay();
 }
@@ -193,7 +164,8 @@ void FuturesMinuteView::drawRect(const Rect&)
         return;
     }
     drawAsix(context, rt);
-    if (heldPoints() == nullptr || DataEngine::Instance().security.securitystaticlist == nullptr) {
+    if (heldPoints() == nullptr ||
+        DataEngine::Instance().security().securitystaticlist == nullptr) {
         return;
     }
     drawAveLine(context, rtMin_);
@@ -285,7 +257,7 @@ FuturesMinuteView::LabelColumn FuturesMinuteView::labelColumn(const Rect& rt) co
 
 void FuturesMinuteView::drawLeftText(const Rect& rt) const
 {
-    const auto& staticRecord = DataEngine::Instance().security.securitystaticlist;
+    const auto& staticRecord = DataEngine::Instance().security().securitystaticlist;
     if (staticRecord == nullptr) {
         return;
     }

@@ -36,10 +36,6 @@ public:
     static void getMaxMinPriceValue(const SecurityDynamic* dynamic, int32_t& max, int32_t& min);
     // The smallest and largest minute volume, max above min; both written always.
     static void getMaxMinVolValue(const SecurityMinVal* values, int32_t& max, int32_t& min);
-    // Fills the gaps of the engine's points in place (a price or average of 0 takes the one
-    // before it, a leading one stays 0; a cumulative volume of 0 the one before it) and writes
-    // each point's own minute volume `xs`. Running it again changes nothing.
-    static void calcMinXS(SecurityMinVal* values);
 
     // Normalises the engine's points and works the ranges out afresh; nothing without minute
     // values.

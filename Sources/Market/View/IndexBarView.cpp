@@ -1,4 +1,6 @@
 #include "Market/View/IndexBarView.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/RunLoop.h"
@@ -41,7 +43,7 @@ IndexItem* trackedEntry(std::string_view code)
     if (tracked == kTrackedIndexes.end()) {
         return nullptr;
     }
-    for (const auto& entry : DataEngine::Instance().orderBook.indexlist) {
+    for (const auto& entry : DataEngine::Instance().orderBook().indexlist) {
         if (entry && entry->indexname.starts_with(tracked->nameMark)) {
             return entry.get();
         }
@@ -98,7 +100,7 @@ void IndexBarView::didMoveToWindow()
 
 void IndexBarView::handleTimer()
 {
-    const auto& indexes = DataEngine::Instance().orderBook.indexlist;
+    const auto& indexes = DataEngine::Instance().orderBook().indexlist;
     if (indexes.empty()) {
         return;
     }
@@ -112,7 +114,7 @@ void IndexBarView::handleTimer()
 void IndexBarView::drawRect(const Rect&)
 {
     GraphicsContext* context = GraphicsContext::current();
-    if (context == nullptr || DataEngine::Instance().orderBook.indexlist.empty()) {
+    if (context == nullptr || DataEngine::Instance().orderBook().indexlist.empty()) {
         return;
     }
     drawIndex(context, bounds());
@@ -120,7 +122,7 @@ void IndexBarView::drawRect(const Rect&)
 
 void IndexBarView::drawIndex(GraphicsContext*, const Rect& rt)
 {
-    const auto& indexes = DataEngine::Instance().orderBook.indexlist;
+    const auto& indexes = DataEngine::Instance().orderBook().indexlist;
     if (sel < 0 || sel >= int32_t(indexes.size()) || !indexes[std::size_t(sel)]) {
         return;
     }
@@ -154,8 +156,8 @@ void IndexBarView::responseIndex(const void*)
 void IndexBarView::responseDynamic(const void*)
 {
     const DataEngine& engine = DataEngine::Instance();
-    const auto& quote = engine.security.stk_dynamic;
-    const auto& security = engine.security.securitystaticlist;
+    const auto& quote = engine.security().stk_dynamic;
+    const auto& security = engine.security().securitystaticlist;
     if (!quote || !security) {
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/Tech/CBIAS.h"
 #include "Market/Tech/CCCI.h"
@@ -128,7 +129,7 @@ std::string KLineChartView::getTechName() const
 
 std::optional<std::string> KLineChartView::getTitle() const
 {
-    const auto& record = DataEngine::Instance().security.securitystaticlist;
+    const auto& record = DataEngine::Instance().security().securitystaticlist;
     if (!record)
         return std::nullopt;
     return record->getNameString();

@@ -3,13 +3,14 @@
 #include "Market/CustomClasses/FloatPanel.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include <algorithm>
 #include <array>
 
 int32_t KLineView::floatPanelKind() const
 {
-    return DataEngine::Instance().security.stk_type;
+    return DataEngine::Instance().security().stk_type;
 }
 
 // The kinds whose bars the panel's rows describe; the others show the cross alone.

@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include <iterator>
 #include <string_view>
@@ -27,7 +28,7 @@ constexpr struct {
 // newest values; the pane shows what is held until the answer comes.
 void KLineView::ddeAction(int tag)
 {
-    if (DataEngine::Instance().security.stk_code.empty())
+    if (DataEngine::Instance().security().stk_code.empty())
         return;
     if (tag >= 0 && tag < static_cast<int>(std::size(kSeries))) {
         switchKtech(kSeries[tag].tech);
@@ -39,7 +40,7 @@ void KLineView::ddeAction(int tag)
 void KLineView::askSeries(int32_t tech, int32_t count) const
 {
     DataEngine& engine = DataEngine::Instance();
-    const std::string& code = engine.security.stk_code;
+    const std::string& code = engine.security().stk_code;
     for (const auto& series : kSeries) {
         if (series.tech == tech && !code.empty())
             (engine.*series.ask)(code, 0, count);

@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 
 #include <algorithm>
@@ -41,8 +42,8 @@ void KLineView::askOlderForZoom(int32_t count)
         engine.requestMargKline(0, bars);
     if (askOlderMoneyFlow(engine, m_seltech, count) || m_seltech != BS)
         return;
-    if (const int32_t held = heldBars(engine); held > 0 && engine.security.securitystaticlist)
-        engine.requestBSPoint(engine.security.securitystaticlist->code, 0, held);
+    if (const int32_t held = heldBars(engine); held > 0 && engine.security().securitystaticlist)
+        engine.requestBSPoint(engine.security().securitystaticlist->code, 0, held);
 }
 
 // Two screens of older bars (at most 150) while fewer are held than the window wants, and the

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/View/AverageLines.h"
 #include "Market/DataProvider/KLine/ExRightsWalk.h"
 #include "Market/DataProvider/BSItem.h"
@@ -28,7 +29,7 @@ KLineView::KLineView(const Rect& frame, ViewBaseController* controller)
 bool KLineView::showsExRightsPrices() const
 {
     const DataEngine& engine = DataEngine::Instance();
-    return exRightsApply(m_selcycle, engine.marks().stockERType, engine.security.stk_type);
+    return exRightsApply(m_selcycle, engine.marks().stockERType, engine.security().stk_type);
 }
 
 KLineChartView::Prices KLineView::pricesOf(const KLineItem& bar) const
@@ -94,7 +95,7 @@ void KLineView::drawBarMarks(GraphicsContext& context, const AxisBand& band) con
 {
     const DataEngine& engine = DataEngine::Instance();
     const bool exRightsMarks =
-        m_selcycle == Day && engine.security.stk_type == 1 && !engine.marks().stockERList.empty();
+        m_selcycle == Day && engine.security().stk_type == 1 && !engine.marks().stockERList.empty();
     const bool pointLetters = m_seltech == BS;
     if (!exRightsMarks && !pointLetters)
         return;

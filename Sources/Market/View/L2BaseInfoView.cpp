@@ -3,6 +3,7 @@
 #include "Market/DataProvider/CapitalInfoItem.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/CustomClasses/Gdip.h"
 
@@ -32,7 +33,7 @@ int L2BaseInfoView::getRowHeight() const
 bool L2BaseInfoView::valuesShown()
 {
     const DataEngine& engine = DataEngine::Instance();
-    return engine.security.securitystaticlist && engine.security.stk_dynamic &&
+    return engine.security().securitystaticlist && engine.security().stk_dynamic &&
         engine.level2().capitalinfoitem;
 }
 

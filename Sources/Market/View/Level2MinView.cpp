@@ -4,6 +4,7 @@
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/View/Level2MinutePanes.h"
@@ -61,8 +62,8 @@ void Level2MinView::drawRect(const Rect&)
     }
     drawAsix(context, bounds());
     const DataEngine& engine = DataEngine::Instance();
-    const auto& minute = engine.security.stk_minute;
-    const auto& staticRecord = engine.security.securitystaticlist;
+    const auto& minute = engine.security().stk_minute;
+    const auto& staticRecord = engine.security().securitystaticlist;
     if (minute == nullptr || minute->mins.empty() || staticRecord == nullptr) {
         return;
     }
@@ -83,7 +84,7 @@ void Level2MinView::touchesEnded(const UITouchSet& touches, const UIEvent&)
 {
     const Point point = touches.front()->locationInView(this);
     if (rtL2tech_.contains(point) && !isbusy &&
-        DataEngine::Instance().security.securitystaticlist != nullptr) {
+        DataEngine::Instance().security().securitystaticlist != nullptr) {
         stepSeries();
     }
     // No delayed hide here: the cursor goes with the finger.
@@ -95,7 +96,7 @@ void Level2MinView::touchesEnded(const UITouchSet& touches, const UIEvent&)
 void Level2MinView::stepSeries()
 {
     DataEngine& engine = DataEngine::Instance();
-    const std::string code = engine.security.securitystaticlist->code;
+    const std::string code = engine.security().securitystaticlist->code;
     techtype = (techtype + 1) % kSeriesCount;
     const auto& level2 = engine.level2();
     switch (techtype) {

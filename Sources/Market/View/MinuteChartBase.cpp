@@ -1,6 +1,7 @@
 #include "Market/View/MinuteChartBase.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/View/ChartStrokes.h"
 #include "Market/View/CursorStep.h"
 #include "UIKit/UIColor.h"
@@ -32,7 +33,7 @@ MinuteChartBase::LabelColumn MinuteChartBase::sideColumn(
 
 int MinuteChartBase::caclCurSel(Point point) const
 {
-    if (DataEngine::Instance().security.securitystaticlist == nullptr) {
+    if (DataEngine::Instance().security().securitystaticlist == nullptr) {
         return -1;
     }
     const float x = float(point.x - 1);

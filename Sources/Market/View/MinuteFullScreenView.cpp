@@ -104,11 +104,10 @@ void MinuteFullScreenView::level2AnswerArrived()
 void MinuteFullScreenView::clearViewData()
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.security.securitystaticlist.reset();
-    engine.security.stk_dynamic.reset();
-    engine.security.stk_minute.reset();
+    engine.forgetShown({DataEngine::ShownRecord::SecurityStatic, DataEngine::ShownRecord::Quote,
+        DataEngine::ShownRecord::MinuteTrend});
     Level2MinutePanes::clearSeries();
-    engine.importantIndexes.adjsItemList.reset();
+    engine.forgetShown({DataEngine::ShownRecord::UpDownCounts});
     updateCross();
     setNeedsDisplay();
 }

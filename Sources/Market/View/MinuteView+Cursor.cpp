@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Util/Util.h"
 
@@ -13,14 +14,14 @@ constexpr float kPanelMargin = 5;
 
 bool staticRecordHeld()
 {
-    return DataEngine::Instance().security.securitystaticlist != nullptr;
+    return DataEngine::Instance().security().securitystaticlist != nullptr;
 }
 
 }  // namespace
 
 int MinuteView::heldPointCount() const
 {
-    const auto& minute = DataEngine::Instance().security.stk_minute;
+    const auto& minute = DataEngine::Instance().security().stk_minute;
     return minute != nullptr ? int(minute->mins.size()) : -1;
 }
 
@@ -29,7 +30,7 @@ void MinuteView::showFloatPannel(int index)
     if (!staticRecordHeld()) {
         return;
     }
-    const int32_t kind = DataEngine::Instance().security.stk_type;
+    const int32_t kind = DataEngine::Instance().security().stk_type;
     buiderFloatPanel(kind);
     placeFloatPanel(index);
     modifyFloatPanelValue();
@@ -63,7 +64,7 @@ void MinuteView::buiderFloatPanel(int32_t kind)
 
 void MinuteView::modifyFloatPanelValue()
 {
-    const auto& minute = DataEngine::Instance().security.stk_minute;
+    const auto& minute = DataEngine::Instance().security().stk_minute;
     if (minute == nullptr || selindex < 0 || selindex >= int(minute->mins.size())) {
         return;
     }
@@ -79,9 +80,9 @@ void MinuteView::modifyFloatPanelValue()
 void MinuteView::updateCross()
 {
     const DataEngine& engine = DataEngine::Instance();
-    const auto& minute = engine.security.stk_minute;
+    const auto& minute = engine.security().stk_minute;
     const bool shown = m_floatpanel != nullptr && !m_floatpanel->isHidden() && minute != nullptr &&
-        !minute->mins.empty() && engine.security.securitystaticlist != nullptr && selindex >= 0 &&
+        !minute->mins.empty() && engine.security().securitystaticlist != nullptr && selindex >= 0 &&
         selindex < int(minute->mins.size());
     if (!shown) {
         crossView_->setSegments({});

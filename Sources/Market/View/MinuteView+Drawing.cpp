@@ -3,6 +3,8 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Minute/ImportantIndexState.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/ZDJSItem.h"
 #include "Market/View/ChartStrokes.h"
@@ -55,9 +57,9 @@ bool MinuteView::drawGridAndLines(GraphicsContext* context) const
     rt.width -= 1;
     drawAsix(context, rt);
     const DataEngine& engine = DataEngine::Instance();
-    const auto& minute = engine.security.stk_minute;
+    const auto& minute = engine.security().stk_minute;
     if (minute == nullptr || minute->mins.empty() ||
-        engine.security.securitystaticlist == nullptr) {
+        engine.security().securitystaticlist == nullptr) {
         return false;
     }
     drawAveLine(context, rtMin_);
@@ -67,7 +69,7 @@ bool MinuteView::drawGridAndLines(GraphicsContext* context) const
 
 bool MinuteView::holdsZDJS()
 {
-    const auto& zdjs = DataEngine::Instance().importantIndexes.adjsItemList;
+    const auto& zdjs = DataEngine::Instance().importantIndexes().adjsItemList;
     return zdjs != nullptr && !zdjs->zdjsData.empty();
 }
 
@@ -108,7 +110,7 @@ void MinuteView::drawAsix(GraphicsContext* context, const Rect& rt) const
 void MinuteView::drawPriceCurve(GraphicsContext* context, const Rect& rt,
     int32_t StkMinuteItem::*value, const UIColor& clr) const
 {
-    const auto& minute = DataEngine::Instance().security.stk_minute;
+    const auto& minute = DataEngine::Instance().security().stk_minute;
     if (minute == nullptr) {
         return;
     }
@@ -130,7 +132,7 @@ void MinuteView::drawAveLine(GraphicsContext* context, const Rect& rt) const
 
 void MinuteView::drawVolLine(GraphicsContext* context, const Rect& rt) const
 {
-    const auto& minute = DataEngine::Instance().security.stk_minute;
+    const auto& minute = DataEngine::Instance().security().stk_minute;
     if (minute == nullptr) {
         return;
     }
@@ -154,7 +156,7 @@ void MinuteView::drawVolLine(GraphicsContext* context, const Rect& rt) const
 
 void MinuteView::drawLeftText(GraphicsContext*, const Rect& rt) const
 {
-    const auto& minute = DataEngine::Instance().security.stk_minute;
+    const auto& minute = DataEngine::Instance().security().stk_minute;
     const int held = minute != nullptr ? int(minute->mins.size()) : 0;
     drawLabels(rt,
         {.column = sideColumn(rt.width, held, minutePointCount()),
@@ -164,7 +166,7 @@ void MinuteView::drawLeftText(GraphicsContext*, const Rect& rt) const
 
 void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) const
 {
-    const auto& minute = DataEngine::Instance().security.stk_minute;
+    const auto& minute = DataEngine::Instance().security().stk_minute;
     const int32_t quarter = (prciemaxvalue_ - priceminvalue_) / 4;
     const int32_t middle = minute != nullptr && minute->closeprice > 0
         ? minute->closeprice
@@ -208,7 +210,7 @@ void MinuteView::drawLabels(const Rect& rt, const LabelPlacement& placement) con
 
 void MinuteView::drawZDJSLine(GraphicsContext* context, const Rect& rt) const
 {
-    const auto& zdjs = DataEngine::Instance().importantIndexes.adjsItemList;
+    const auto& zdjs = DataEngine::Instance().importantIndexes().adjsItemList;
     if (zdjs == nullptr) {
         return;
     }
@@ -235,10 +237,10 @@ void MinuteView::drawZDJSLine(GraphicsContext* context, const Rect& rt) const
 Point MinuteView::reCalcInfoMineBtnPos(const Rect& rt) const
 {
     const DataEngine& engine = DataEngine::Instance();
-    const auto& minute = engine.security.stk_minute;
+    const auto& minute = engine.security().stk_minute;
     const int32_t markTime = engine.marks().infoMineTime;
     if (minute == nullptr || !engine.screens.list_infoMine ||
-        engine.security.securitystaticlist == nullptr || markTime == 0) {
+        engine.security().securitystaticlist == nullptr || markTime == 0) {
         return {0, 0};
     }
     const int count = drawnPointCount(*minute);

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -38,42 +39,11 @@ void MinuteView::layoutPanes(const Size& size)
 int MinuteView::minutePointCount()
 {
     const DataEngine& engine = DataEngine::Instance();
-    if (engine.security.minLineDspNum != 0) {
-        return engine.security.minLineDspNum;
+    if (engine.security().minLineDspNum != 0) {
+        return engine.security().minLineDspNum;
     }
-    const auto& staticRecord = engine.security.securitystaticlist;
+    const auto& staticRecord = engine.security().securitystaticlist;
     return Util::getMinLen(staticRecord ? staticRecord->market : 0);
-}
-
-void MinuteView::calcMinXS(StkMinute* minute)
-{
-    if (minute == nullptr) {
-        return;
-    }
-    int32_t lastPrice = minute->closeprice;
-    int32_t lastAverage = minute->closeprice;
-    int32_t previousVolume = 0;
-    bool first = true;
-    for (StkMinuteItem& point : minute->mins) {
-        if (point.ave > 0) {
-            lastAverage = point.ave;
-        } else {
-            point.ave = lastAverage;
-        }
-        if (point.price > 0) {
-            lastPrice = point.price;
-        } else {
-            point.price = lastPrice;
-        }
-        if (first) {
-            first = false;
-        } else if (point.vol == 0) {
-            point.vol = previousVolume;
-        }
-        // A cumulative volume that goes down leaves a negative minute volume: the bars skip it.
-        point.xs = int32_t(int64_t(point.vol) - previousVolume);
-        previousVolume = point.vol;
-    }
 }
 
 void MinuteView::getMaxMinPriceValue(const StkMinute* minute, int32_t& max, int32_t& min)
@@ -138,17 +108,17 @@ void MinuteView::getMaxMinVolValue(const StkMinute* minute, int32_t& max, int32_
 void MinuteView::reCalcData()
 {
     DataEngine& engine = DataEngine::Instance();
-    StkMinute* minute = engine.security.stk_minute.get();
-    if (minute == nullptr || engine.security.stk_dynamic == nullptr) {
+    const StkMinute* minute = engine.security().stk_minute.get();
+    if (minute == nullptr || engine.security().stk_dynamic == nullptr) {
         return;
     }
-    calcMinXS(minute);
+    engine.completeMinuteTrend();
     int32_t priceMax = prciemaxvalue_;
     int32_t priceMin = priceminvalue_;
-    if (engine.security.stk_type == 0) {
+    if (engine.security().stk_type == 0) {
         getMaxMinPriceValue(minute, priceMax, priceMin);
     } else {
-        getMaxMinPriceValueEx(engine.security.stk_dynamic.get(), priceMax, priceMin);
+        getMaxMinPriceValueEx(engine.security().stk_dynamic.get(), priceMax, priceMin);
     }
     getMaxMinVolValue(minute, volmaxvalue_, volminvalue_);
     if (priceMax == priceMin) {
@@ -177,7 +147,7 @@ void MinuteView::responseMinute(int32_t)
 
 std::optional<std::string> MinuteView::getTitle() const
 {
-    const auto& staticRecord = DataEngine::Instance().security.securitystaticlist;
+    const auto& staticRecord = DataEngine::Instance().security().securitystaticlist;
     if (staticRecord == nullptr) {
         return std::nullopt;
     }
@@ -188,13 +158,9 @@ void MinuteView::clearViewData()
 {
     setUserInteractionEnabled(true);
     DataEngine& engine = DataEngine::Instance();
-    engine.security.securitystaticlist.reset();
-    engine.security.stk_dynamic.reset();
-    engine.orderBook.buyselldata.reset();
-    engine.futures.securitymindatalist.reset();
-    engine.orderBook.updowninfo.reset();
-    engine.security.stk_minute.reset();
-    engine.importantIndexes.adjsItemList.reset();
+    using Shown = DataEngine::ShownRecord;
+    engine.forgetShown({Shown::SecurityStatic, Shown::Quote, Shown::OrderBook,
+        Shown::TickPagePosition, Shown::MarketBreadth, Shown::MinuteTrend, Shown::UpDownCounts});
     updateCross();
     setNeedsDisplay();
 }

@@ -32,10 +32,6 @@ public:
     static void getMaxMinPriceValue(const StkMinute* minute, int32_t& max, int32_t& min);
     // The smallest and largest minute volume, neither below 1, max above min.
     static void getMaxMinVolValue(const StkMinute* minute, int32_t& max, int32_t& min);
-    // Fills the gaps of the engine's points in place (a price or average of 0 takes the one
-    // before it, the first the previous close; a cumulative volume of 0 the one before it) and
-    // writes each point's own minute volume `xs`. Running it again changes nothing.
-    static void calcMinXS(StkMinute* minute);
 
     // Normalises the engine's points and works the ranges out afresh; nothing without a minute
     // and a dynamic record.

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/CustomClasses/Gdip.h"
@@ -46,7 +47,7 @@ void PanKouDetailView::responseSecurityMin(const void*)
     isClearData = false;
     const ViewBaseController* screen = ownerController();
     if (screen != nullptr && screen->isviewupdate &&
-        !DataEngine::Instance().futures.mintradelistex.empty()) {
+        !DataEngine::Instance().ticks().mintradelistex.empty()) {
         setNeedsDisplay();
     }
 }
@@ -59,7 +60,7 @@ void PanKouDetailView::drawRect(const Rect&)
         const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
         const UIColor timeColour = RecordFormat::namedColor("CLRINFOTEXT");
         double top = rt.y;
-        for (const auto& tick : DataEngine::Instance().futures.mintradelistex) {
+        for (const auto& tick : DataEngine::Instance().ticks().mintradelistex) {
             if (top >= rt.y + rt.height) {
                 break;  // the rest is below the edge
             }

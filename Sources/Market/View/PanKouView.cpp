@@ -2,6 +2,8 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -174,10 +176,10 @@ PanKouView::Values PanKouView::formatValues()
         values[std::size_t(row * 2 + 1)] = std::move(right);
     };
     DataEngine& engine = DataEngine::Instance();
-    const auto& security = engine.security.securitystaticlist;
+    const auto& security = engine.security().securitystaticlist;
     const bool isIndex = security && securityKind(security->type) == SecurityKind::Index;
 
-    if (const auto& quote = engine.security.stk_dynamic) {
+    if (const auto& quote = engine.security().stk_dynamic) {
         Stkdynamic& q = *quote;
         put(0, {q.getNewPriceString(), q.getNewPriceColor()},
             {q.getAvePriceString(), q.getAvePriceColor()});
@@ -202,7 +204,7 @@ PanKouView::Values PanKouView::formatValues()
             {q.getLowString(), q.getLowColor()});
     }
     if (isIndex) {
-        if (const auto& breadth = engine.orderBook.updowninfo) {
+        if (const auto& breadth = engine.orderBook().updowninfo) {
             put(kMarketValueRow,
                 {breadth->getQMarketAmountString(), breadth->getQMarketAmountColor()},
                 {breadth->getMarketAmountString(), breadth->getMarketAmountColor()});

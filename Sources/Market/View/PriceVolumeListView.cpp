@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Util/Util.h"
@@ -72,7 +73,7 @@ void PriceVolumeListView::FillRows()
 {
     m_rows.clear();
     DataEngine& engine = DataEngine::Instance();
-    const auto& ticks = engine.futures.pricevolumeList;
+    const auto& ticks = engine.ticks().pricevolumeList;
     if (ticks.empty())
         return;
     // More ticks than rows: the first is only the reference of the first row's change.
@@ -156,7 +157,7 @@ std::optional<std::string> PriceVolumeListView::getTitle() const
 
 void PriceVolumeListView::responseSecurityMin(const void*)
 {
-    const ListPaging& paging = DataEngine::Instance().futures.pvl;
+    const ListPaging& paging = DataEngine::Instance().ticks().pvl;
     m_row = kListId;
     m_typeid = 0;
     m_direct = 0;

@@ -1,6 +1,7 @@
 #include "Market/View/SecurityBaseInfoView.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -105,7 +106,7 @@ void SecurityBaseInfoView::touchesBegan(const UITouchSet& touches, const UIEvent
 void SecurityBaseInfoView::responseSecurityDynamic(const void*)
 {
     const DataEngine& engine = DataEngine::Instance();
-    if (engine.security.securitystaticlist && engine.security.securitydynamiclist) {
+    if (engine.security().securitystaticlist && engine.security().securitydynamiclist) {
         rowsChanged();
     }
 }
@@ -113,8 +114,8 @@ void SecurityBaseInfoView::responseSecurityDynamic(const void*)
 void SecurityBaseInfoView::clearViewData()
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.security.securitystaticlist.reset();
-    engine.security.securitydynamiclist.reset();
+    engine.forgetShown(
+        {DataEngine::ShownRecord::SecurityStatic, DataEngine::ShownRecord::SecurityDynamic});
     rowsChanged();
 }
 
@@ -145,8 +146,8 @@ void SecurityBaseInfoView::drawAsix(GraphicsContext* context, const Rect& rt)
 std::vector<SummaryRow> SecurityBaseInfoView::formatRows(Page page)
 {
     const DataEngine& engine = DataEngine::Instance();
-    const auto& staticRecord = engine.security.securitystaticlist;
-    const auto& dynamicRecord = engine.security.securitydynamiclist;
+    const auto& staticRecord = engine.security().securitystaticlist;
+    const auto& dynamicRecord = engine.security().securitydynamiclist;
     if (!staticRecord || !dynamicRecord) {
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Minute/ImportantIndexState.h"
 #include "Market/DataProvider/ImportantaIndexListItem.h"
 #include "Market/DataProvider/StockList.h"
 #include "Util/ColorConstant.h"
@@ -123,7 +124,7 @@ std::shared_ptr<ITEM_ROW> StockListView::makeListRow(StockList& record, int rowI
     name.m_cr =
         row->bInfoMine ? namedColour("clrWhiteText", UIColor::white()) : record.getStockNameColor();
 
-    const auto& figures = DataEngine::Instance().importantIndexes.importantIndexList;
+    const auto& figures = DataEngine::Instance().importantIndexes().importantIndexList;
     ImportantaIndexListItem* figure =
         size_t(rowId) < figures.size() ? figures[size_t(rowId)].get() : nullptr;
     for (size_t c = 0; c < columns_.size() && c + 1 < row->m_items.size(); ++c)

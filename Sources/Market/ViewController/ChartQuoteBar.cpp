@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/MinuteInfoBar.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "UIKit/UIFont.h"
 #include "UIKit/UIImage.h"
@@ -59,8 +60,8 @@ std::string changeAndRate(const std::string& change, const std::string& rate)
 
 std::string securityTitle(const DataEngine& e)
 {
-    const std::string& code = e.security.stk_code;
-    const std::string& name = e.security.stk_name;
+    const std::string& code = e.security().stk_code;
+    const std::string& name = e.security().stk_name;
     if (code.empty() || name.empty())
         return {};
     return titleOf(name, code);

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/BottomBars.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/ViewController/LandscapeKLinePage.h"
 #include "Market/ViewController/LandscapeMinutePage.h"
@@ -97,8 +98,8 @@ void ChartScreen::nameQuoteBarFigures(const char* second)
 void ChartScreen::showSecurityQuote(chart_quote_bar::Figures figures)
 {
     const DataEngine& e = DataEngine::Instance();
-    const std::shared_ptr<Stkdynamic> quote = e.security.stk_dynamic;
-    if (!e.security.securitystaticlist || !quote)
+    const std::shared_ptr<Stkdynamic> quote = e.security().stk_dynamic;
+    if (!e.security().securitystaticlist || !quote)
         return;
     landscape->showQuote(*quote);
     chart_quote_bar::fill(*minInfoBarEx, *quote, figures);

@@ -1,6 +1,8 @@
 #include "Market/ViewController/FutureMinuteHViewController.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesMinuteFullScreen.h"
@@ -13,8 +15,8 @@ namespace {
 // Whether the held minute values cover the product's whole trading day.
 bool holdsWholeDay(const DataEngine& e)
 {
-    const SecurityStatic* security = e.security.securitystaticlist.get();
-    const SecurityMinVal* values = e.futures.securityminvallist.get();
+    const SecurityStatic* security = e.security().securitystaticlist.get();
+    const SecurityMinVal* values = e.ticks().securityminvallist.get();
     return security != nullptr && values != nullptr &&
         int(values->minvallist.size()) >= Util::getMinLenEX(security->market, security->type);
 }
@@ -58,7 +60,7 @@ void FutureMinuteHViewController::showSelfView()
 {
     UIApplication::sharedApplication().setStatusBarHidden(true, false);
     DataEngine& engine = DataEngine::Instance();
-    const SecurityMinVal* values = engine.futures.securityminvallist.get();
+    const SecurityMinVal* values = engine.ticks().securityminvallist.get();
     if (values == nullptr || values->minvallist.empty()) {
         engine.clearRequestQueue(true);
         processRefresh(false);

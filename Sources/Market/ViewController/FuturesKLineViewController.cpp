@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -32,7 +33,7 @@ void FuturesKLineViewController::processRefresh(bool full)
     const std::string& code = e.futures.productCode;
     if (code.empty() || code.size() > kMaxCodeBytes)
         return;
-    const SecurityStatic* held = e.security.securitystaticlist.get();
+    const SecurityStatic* held = e.security().securitystaticlist.get();
     const bool open = !klineView || ViewBase::checkUpdateStatus(held ? held->market : 0);
     const bool staticMissing = held == nullptr || held->code != code;
     const bool barsHeld = e.holdsKlineOf(code, getKlineCycle());
@@ -57,7 +58,7 @@ void FuturesKLineViewController::showSelfView()
     const std::string& code = e.futures.productCode;
     if (code.empty() || code.size() > kMaxCodeBytes)
         return;
-    if (!e.security.securitystaticlist || !e.holdsKlineOf(code, getKlineCycle()))
+    if (!e.security().securitystaticlist || !e.holdsKlineOf(code, getKlineCycle()))
         requestFuturesKLineAnew(e, code, getKlineCycle());
 }
 

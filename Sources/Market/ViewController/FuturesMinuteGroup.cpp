@@ -1,12 +1,13 @@
 #include "Market/ViewController/FuturesMinuteGroup.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 
 void requestFuturesMinuteGroup(DataEngine& e, const std::string& code, FuturesMinuteSpan span)
 {
-    const SecurityMinVal* values = e.futures.securityminvallist.get();
+    const SecurityMinVal* values = e.ticks().securityminvallist.get();
     RequestGroup group(e, QueueStart::Keep);
     if (span == FuturesMinuteSpan::AfterHeld && values != nullptr && !values->minvallist.empty()) {
         e.requestSecurityDData(code);

@@ -5,6 +5,8 @@
 #include "Market/CustomClasses/PageGroup.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesMinuteView.h"
@@ -25,12 +27,12 @@ constexpr std::size_t kMaxCodeBytes = 128;
 // The market of the static record held, 0 without one.
 int heldMarket(const DataEngine& e)
 {
-    return e.security.securitystaticlist ? e.security.securitystaticlist->market : 0;
+    return e.security().securitystaticlist ? e.security().securitystaticlist->market : 0;
 }
 
 bool holdsMinuteValues(const DataEngine& e)
 {
-    return e.futures.securityminvallist != nullptr;
+    return e.ticks().securityminvallist != nullptr;
 }
 
 // The contract's code when it may be sent; empty otherwise.
@@ -50,7 +52,7 @@ void FuturesMinuteViewController::processRefresh(bool full)
     if (code.empty())
         return;
     const bool open = fminuteView == nullptr || ViewBase::checkUpdateStatus(heldMarket(e));
-    const SecurityStatic* held = e.security.securitystaticlist.get();
+    const SecurityStatic* held = e.security().securitystaticlist.get();
     const bool staticCurrent = !full && held != nullptr && held->code == code;
     if (staticCurrent && holdsMinuteValues(e) && !open)
         return;
@@ -62,7 +64,7 @@ void FuturesMinuteViewController::refreshDynamic(bool full)
 {
     DataEngine& e = DataEngine::Instance();
     const bool open = fminuteView == nullptr || ViewBase::checkUpdateStatus(heldMarket(e));
-    if (!full && e.security.securitystaticlist && holdsMinuteValues(e) && !open)
+    if (!full && e.security().securitystaticlist && holdsMinuteValues(e) && !open)
         return;
     const std::string& code = sendableCode(e);
     RequestGroup group(e, QueueStart::Keep);

@@ -1,6 +1,7 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Util/SecurityKind.h"
 
@@ -40,7 +41,7 @@ void FuturesMinuteViewController::changePage(Step step, ChartPage kind)
     const list_of_origin::Row& row = *walk.row;
     e.screens.list_infoMine = row.mark;
 
-    const bool staysHere = !list_of_origin::isMixedList(e.security.stk_curType) ||
+    const bool staysHere = !list_of_origin::isMixedList(e.security().stk_curType) ||
         isFuturesKind(securityKind(row.kind));
     if (staysHere) {
         clearViewsData();

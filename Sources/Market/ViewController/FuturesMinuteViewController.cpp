@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/View/FuturesMinuteView.h"
@@ -123,7 +124,7 @@ void FuturesMinuteViewController::viewWillAppear(bool animated)
     const Page page = number >= 0 && number < pageCount() ? Page(number) : Page::Minute;
     switchPage(page, false);
     pageControl->setCurrentPage(int(page));
-    if (e.security.stk_tmpCode != e.futures.productCode) {
+    if (e.security().stk_tmpCode != e.futures.productCode) {
         fminuteView->clearViewData();
         fminuteView->reset();
         baseInfoV->clearViewData();
@@ -251,8 +252,8 @@ void FuturesMinuteViewController::setShowMinInfoBarExNames()
 void FuturesMinuteViewController::setPriceInfo()
 {
     DataEngine& e = DataEngine::Instance();
-    const std::shared_ptr<SecurityDynamic> quote = e.security.securitydynamiclist;
-    if (!e.security.securitystaticlist || !quote)
+    const std::shared_ptr<SecurityDynamic> quote = e.security().securitydynamiclist;
+    if (!e.security().securitystaticlist || !quote)
         return;
     landscape->showQuote(*quote);
     minInfoBarEx->setPriceVal(quote->getNewPriceString());

@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/PageGroup.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/IndexBigView.h"
 #include "Market/View/IndexGXListView.h"
@@ -110,7 +111,7 @@ UIButton& IndexAnalysisViewController::stripButton(StripButton button) const
 void IndexAnalysisViewController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
-    const DataEngine::SecurityState& current = DataEngine::Instance().security;
+    const SecurityState& current = DataEngine::Instance().security();
     if (!current.stk_code.empty() && !current.stk_name.empty())
         titleC->setSecurityTitle(current.stk_name, current.stk_code);
 }
@@ -119,7 +120,7 @@ void IndexAnalysisViewController::viewWillAppear(bool animated)
 void IndexAnalysisViewController::processRefresh()
 {
     DataEngine& engine = DataEngine::Instance();
-    const std::string& code = engine.security.stk_code;
+    const std::string& code = engine.security().stk_code;
     if (code.empty())
         return;
     if (pageControl->currentPage() == kContributionPage)
@@ -171,8 +172,8 @@ void IndexAnalysisViewController::onClicked(ViewBase* view, const void* userdata
 void IndexAnalysisViewController::openStock(const ITEM_ROW& row)
 {
     DataEngine& e = DataEngine::Instance();
-    e.security.stk_curType = 1;
-    e.security.stk_indexGXIndex = row.rowId;
+    e.setSecurityOrigin(
+        {.list = DataEngine::SecurityOriginList::IndexContribution, .row = row.rowId});
     e.screens.list_infoMine = row.bInfoMine;
     list_of_origin::makeCurrent(e, {row.code, row.name, row.stk_type, row.bInfoMine});
     const std::string code = row.code;

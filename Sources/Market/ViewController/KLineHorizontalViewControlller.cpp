@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/View/HKLineView.h"
 #include "Market/ViewController/LandscapePair.h"
@@ -83,7 +84,7 @@ void KLineHorizontalViewControlller::processRefresh(bool full)
 {
     DataEngine& e = DataEngine::Instance();
     RequestGroup group(e, QueueStart::DropUnsent);
-    const std::string& code = e.security.stk_code;
+    const std::string& code = e.security().stk_code;
     const bool barsHeld = e.holdsKlineOf(code, getCurSelType());
     if (!code.empty() && !full && barsHeld) {
         e.requestDynamic(code);
@@ -111,8 +112,8 @@ void KLineHorizontalViewControlller::checkERRighStatus()
 {
     const DataEngine& e = DataEngine::Instance();
     const bool kindOffered = std::find(kExRightsKinds.begin(), kExRightsKinds.end(),
-                                 e.security.stk_type) != kExRightsKinds.end();
-    hiddenERBtn(!(kindOffered && Util::isShanghaiOrShenzhen(e.security.stk_code)));
+                                 e.security().stk_type) != kExRightsKinds.end();
+    hiddenERBtn(!(kindOffered && Util::isShanghaiOrShenzhen(e.security().stk_code)));
 }
 
 void KLineHorizontalViewControlller::hiddenERBtn(bool hide)
@@ -164,7 +165,7 @@ void KLineHorizontalViewControlller::slideMenu(double top)
 void KLineHorizontalViewControlller::menuItemClick(CustomMenuView*, int index)
 {
     DataEngine& e = DataEngine::Instance();
-    const std::string& code = e.security.stk_code;
+    const std::string& code = e.security().stk_code;
     switch (index) {
     case 0:
     case 1:

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/KLineView.h"
@@ -56,9 +57,9 @@ void KlineInScrollViewController::loadSelfView()
 void KlineInScrollViewController::processRefresh(bool full)
 {
     DataEngine& e = DataEngine::Instance();
-    const SecurityStatic* security = e.security.securitystaticlist.get();
+    const SecurityStatic* security = e.security().securitystaticlist.get();
     const bool open = !klineView || ViewBase::checkUpdateStatus(security ? security->market : 0);
-    const std::string& code = e.security.stk_code;
+    const std::string& code = e.security().stk_code;
     const bool barsHeld = e.holdsKlineOf(code, getKlineCycle());
 
     if (!full && barsHeld) {
@@ -77,7 +78,7 @@ void KlineInScrollViewController::processRefresh(bool full)
     RequestGroup group(e, QueueStart::Keep);
     if (full || !security)
         e.requestSecuritySData(code);
-    if (full || !e.security.stk_dynamic)
+    if (full || !e.security().stk_dynamic)
         e.requestDynamic(code);
     e.requestKline(code, int8_t(getKlineCycle()), 0, kLoadBars);
     e.attachRequest();
@@ -90,7 +91,7 @@ void KlineInScrollViewController::responseKline(const void*)
     const std::optional<std::string> name = klineView->getTitle();
     if (!name)
         return;
-    const SecurityStatic* security = DataEngine::Instance().security.securitystaticlist.get();
+    const SecurityStatic* security = DataEngine::Instance().security().securitystaticlist.get();
     titleC->setSecurityTitle(*name, security ? security->code : "");
     setTitle("K线");
     klineView->setNeedsDisplay();

@@ -4,6 +4,8 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -45,11 +47,11 @@ struct Held {
     {
         const DataEngine& e = DataEngine::Instance();
         const auto& l2 = e.level2();
-        const auto& minute = e.security.stk_minute;
-        return {e.security.securitystaticlist && minute && !minute->mins.empty(),
+        const auto& minute = e.security().stk_minute;
+        return {e.security().securitystaticlist && minute && !minute->mins.empty(),
             l2.capitalinfoitem != nullptr, !l2.minddx_ddx.empty() && l2.minddx_count > 0,
             l2.mindiffer_count > 0, !l2.level2minbuysellvollist.empty(),
-            e.orderBook.buyselldata && l2.l2exbuysellinfo, l2.level2catter != nullptr};
+            e.orderBook().buyselldata && l2.l2exbuysellinfo, l2.level2catter != nullptr};
     }
 };
 
@@ -167,14 +169,14 @@ void Level2MinViewController::processRefresh(bool full)
     if (!segCtrl)
         return;
     DataEngine& e = DataEngine::Instance();
-    const SecurityStatic* security = e.security.securitystaticlist.get();
+    const SecurityStatic* security = e.security().securitystaticlist.get();
     const bool open = !l2minuteView || ViewBase::checkUpdateStatus(security ? security->market : 0);
     const Held held = Held::now();
     const int segment = selectedSegment();
     if (!full && !open &&
         ((segment == TenLevels && held.book) || (segment == LargeOrders && held.distribution)))
         return;
-    const std::string& code = e.security.stk_code;
+    const std::string& code = e.security().stk_code;
     if (code.empty())
         return;
 
@@ -201,7 +203,7 @@ void Level2MinViewController::processRefresh(bool full)
 void Level2MinViewController::requestMoneyFlow(bool full, bool open)
 {
     DataEngine& e = DataEngine::Instance();
-    const std::string& code = e.security.stk_code;
+    const std::string& code = e.security().stk_code;
     const Held held = Held::now();
     const bool askMinute = open || !held.minute;
     if (askMinute && e.screens.list_infoMine)
@@ -275,5 +277,5 @@ void Level2MinViewController::reCalcMineBtnPos()
 
 void Level2MinViewController::infoMinBtnAction(UIControl&)
 {
-    WebPages::showSecurityInformation(DataEngine::Instance().security.stk_code);
+    WebPages::showSecurityInformation(DataEngine::Instance().security().stk_code);
 }

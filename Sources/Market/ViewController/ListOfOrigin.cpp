@@ -1,6 +1,7 @@
 #include "Market/ViewController/ListOfOrigin.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/IndexGXItem.h"
 #include "Market/DataProvider/PlantList.h"
 #include "Market/DataProvider/ProductListItem.h"
@@ -20,20 +21,29 @@ int32_t wrappedStep(int32_t current, int32_t count, Step direction)
 
 namespace {
 
+using OriginList = DataEngine::SecurityOriginList;
+
 // The longest code a walk takes over.
 constexpr std::size_t kMaxCodeBytes = 128;
 
-// A list of origin: its length, the field holding the current row and how a row reads.
+// A list of origin: its length, the current row, how the walk moves it and how a row reads.
 struct List {
     std::size_t count = 0;
-    int32_t* rowField = nullptr;
+    int32_t current = 0;
+    std::function<void(int32_t)> moveTo;
     std::function<Row(std::size_t)> row;
 };
 
-template <typename Record>
-List stockRows(const DataEngine::RefList<Record>& rows, int32_t& rowField)
+// The row held for the current security's list of origin, which the engine moves.
+std::function<void(int32_t)> originRowMover(DataEngine& e)
 {
-    return {rows.size(), &rowField, [&rows](std::size_t at) {
+    return [&e](int32_t row) { e.moveToOriginRow(row); };
+}
+
+template <typename Record>
+List stockRows(DataEngine& e, const DataEngine::RefList<Record>& rows, int32_t current)
+{
+    return {rows.size(), current, originRowMover(e), [&rows](std::size_t at) {
                 const Record* record = rows[at].get();
                 if (record == nullptr)
                     return Row{};
@@ -45,30 +55,33 @@ List stockRows(const DataEngine::RefList<Record>& rows, int32_t& rowField)
 // The own-stock, recently viewed and home own-stock lists, walked alike by every chart screen.
 std::optional<List> ownList(DataEngine& e)
 {
-    DataEngine::SecurityState& s = e.security;
-    switch (s.stk_curType) {
-    case 4: return stockRows(e.quoteLists.responseselfsellist, s.stk_selfSelIndex);
-    case 5: return stockRows(e.quoteLists.responsehistorylist, s.stk_selfSelIndex);
-    case 9: return stockRows(e.quoteLists.mainpageselfselstocklist, s.stk_homePageSelfSelIndex);
+    const SecurityState& s = e.security();
+    switch (OriginList(s.stk_curType)) {
+    case OriginList::OwnStocks:
+        return stockRows(e, e.quoteLists.responseselfsellist, s.stk_selfSelIndex);
+    case OriginList::RecentlyViewed:
+        return stockRows(e, e.quoteLists.responsehistorylist, s.stk_selfSelIndex);
+    case OriginList::HomeOwnStocks:
+        return stockRows(e, e.quoteLists.mainpageselfselstocklist, s.stk_homePageSelfSelIndex);
     default: return std::nullopt;
     }
 }
 
 std::optional<List> stockListOf(DataEngine& e)
 {
-    DataEngine::SecurityState& s = e.security;
-    switch (s.stk_curType) {
-    case 0: return stockRows(e.quoteLists.stocklistlist, s.stk_curIndex);
-    case 1: {
+    const SecurityState& s = e.security();
+    switch (OriginList(s.stk_curType)) {
+    case OriginList::Market: return stockRows(e, e.quoteLists.stocklistlist, s.stk_curIndex);
+    case OriginList::IndexContribution: {
         const auto& rows = e.indexAnalysis.indexgxlist;
         // Contribution rows carry no kind and no mark.
         return List{
-            rows.size(), &s.stk_indexGXIndex, [&rows](std::size_t at) {
+            rows.size(), s.stk_indexGXIndex, originRowMover(e), [&rows](std::size_t at) {
                 const IndexGXItem* record = rows[at].get();
                 return record ? Row{record->getCodeString(), record->getNameString()} : Row{};
             }};
     }
-    case 2: return stockRows(e.quoteLists.planklist, s.stk_curIndex);
+    case OriginList::Sector: return stockRows(e, e.quoteLists.planklist, s.stk_curIndex);
     default: return ownList(e);
     }
 }
@@ -80,12 +93,12 @@ std::optional<List> futuresListOf(DataEngine& e)
         return own;
     const auto& rows = e.futures.productlist;
     // Product rows carry no kind and no mark.
-    return List{rows.size(), &e.futures.curIndex, [&rows](std::size_t at) {
-                    const ProductListItem* record = rows[at].get();
-                    return record
-                        ? Row{record->getProductCodeString(), record->getProductNameString()}
-                        : Row{};
-                }};
+    return List{rows.size(), e.futures.curIndex, [&e](int32_t row) { e.futures.curIndex = row; },
+        [&rows](std::size_t at) {
+            const ProductListItem* record = rows[at].get();
+            return record ? Row{record->getProductCodeString(), record->getProductNameString()}
+                          : Row{};
+        }};
 }
 
 Walk stepThrough(const std::optional<List>& list, Step direction)
@@ -93,13 +106,13 @@ Walk stepThrough(const std::optional<List>& list, Step direction)
     if (!list || list->count == 0)
         return {};
     const int32_t count = int32_t(list->count);
-    const int32_t current = *list->rowField;
+    const int32_t current = list->current;
     if (current < 0 || current >= count)
         return {};
     const int32_t next = wrappedStep(current, count, direction);
     if (next == current)
         return {};
-    *list->rowField = next;
+    list->moveTo(next);
     Walk walk{.moved = true, .row = list->row(std::size_t(next))};
     if (walk.row->code.empty() || walk.row->name.empty() || walk.row->code.size() > kMaxCodeBytes)
         walk.row.reset();
@@ -141,22 +154,25 @@ Walk stepFutures(DataEngine& e, Step direction)
 
 bool isMixedList(int32_t listKind)
 {
-    return listKind == 2 || listKind == 4 || listKind == 5 || listKind == 9;
+    switch (OriginList(listKind)) {
+    case OriginList::Sector:
+    case OriginList::OwnStocks:
+    case OriginList::RecentlyViewed:
+    case OriginList::HomeOwnStocks: return true;
+    default: return false;
+    }
 }
 
 void makeCurrent(DataEngine& e, const Row& row)
 {
-    e.security.stk_code = row.code;
-    e.security.stk_name = row.name;
-    e.security.stk_tmpCode = row.code;
-    e.security.stk_type = row.kind;
+    e.openSecurity({.code = row.code, .name = row.name, .type = row.kind});
     resetKLineDefaults(e);
 }
 
 void makeFuturesCurrent(DataEngine& e, const Row& row)
 {
     e.futures.productCode = row.code;
-    e.security.stk_tmpCode = row.code;
+    e.openFuturesContract(row.code);
     e.futures.securityMinuteTitle = row.name;
     e.screens.futuersKline_cycleIndex = 5;
     e.screens.futureskline_indIndex = 0;

@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -25,7 +26,7 @@ namespace {
 // The market of the static record held, 0 without one.
 int heldMarket(const DataEngine& e)
 {
-    return e.security.securitystaticlist ? e.security.securitystaticlist->market : 0;
+    return e.security().securitystaticlist ? e.security().securitystaticlist->market : 0;
 }
 
 // The indexes whose rise/fall statistics the minute chart draws.
@@ -53,18 +54,18 @@ void MinuteDPViewController::processRefresh(bool full)
 {
     DataEngine& e = DataEngine::Instance();
     const bool open = minuteView == nullptr || MinuteView::checkUpdateStatus(heldMarket(e));
-    const bool holdsTrend = e.security.stk_minute != nullptr;
+    const bool holdsTrend = e.security().stk_minute != nullptr;
     // Outside the trading window data once loaded is not asked for again.
-    if (!full && e.security.securitystaticlist && holdsTrend && !open)
+    if (!full && e.security().securitystaticlist && holdsTrend && !open)
         return;
-    const std::string code = e.security.stk_code;
+    const std::string code = e.security().stk_code;
     if (code.empty())
         return;
-    const bool hasPoints = holdsTrend && !e.security.stk_minute->mins.empty();
+    const bool hasPoints = holdsTrend && !e.security().stk_minute->mins.empty();
     RequestGroup group(e, QueueStart::Keep);
     e.requestIndex();
     if (full || !holdsTrend) {
-        if (full || !e.security.securitystaticlist)
+        if (full || !e.security().securitystaticlist)
             e.requestSecuritySData(code);
         e.requestDynamic(code);
         if (Util::isShanghaiOrShenzhen(code))
@@ -73,7 +74,7 @@ void MinuteDPViewController::processRefresh(bool full)
         e.requestDynamic(code);
     }
     if (!full && hasPoints) {
-        const std::size_t points = e.security.stk_minute->mins.size();
+        const std::size_t points = e.security().stk_minute->mins.size();
         e.requestMargMinute();
         if (hasRiseFallStatistics(code))
             e.requestZDJSData(code, statisticsPosition(points));

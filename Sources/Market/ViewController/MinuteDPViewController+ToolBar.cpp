@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/View/KLineView.h"
 #include "Market/View/MinuteView.h"
@@ -35,7 +36,7 @@ enum class FunctionItem { Minute, KLine, IndexContribution, QuoteDetail };
 
 void MinuteDPViewController::chooseFunctionItem(int index)
 {
-    const std::string code = DataEngine::Instance().security.stk_code;
+    const std::string code = DataEngine::Instance().security().stk_code;
     switch (FunctionItem(index)) {
     case FunctionItem::Minute: showMenuChartPage(kMinutePage); break;
     case FunctionItem::KLine: showMenuChartPage(kKLinePage); break;
@@ -52,8 +53,8 @@ void MinuteDPViewController::chooseFunctionItem(int index)
 
 void MinuteDPViewController::setFunctionMenuItems()
 {
-    const int market =
-        Util::converMarket(std::string_view(DataEngine::Instance().security.stk_code).substr(0, 2));
+    const int market = Util::converMarket(
+        std::string_view(DataEngine::Instance().security().stk_code).substr(0, 2));
     const int columns = market == 1 || market == 2 ? 4 : 2;
     fillFunctionMenu(
         chart_screen_chrome::functionMenuItems(1, columns, kFunctionTitles, kFunctionIcons));
@@ -73,7 +74,7 @@ void MinuteDPViewController::infoMinBtnAction(UIControl&)
 {
     DataEngine& engine = DataEngine::Instance();
     if (engine.screens.list_infoMine)
-        WebPages::showSecurityInformation(engine.security.stk_code);
+        WebPages::showSecurityInformation(engine.security().stk_code);
 }
 
 void MinuteDPViewController::reCalcMineBtnPos()

@@ -1,6 +1,7 @@
 #include "Market/ViewController/MinuteDPViewController.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Util/SecurityKind.h"
 
 // The quote bar's page buttons step to the previous or next security of the list the index was
@@ -18,7 +19,7 @@ void MinuteDPViewController::changePage(Step step, ChartPage kind)
     e.screens.list_infoMine = row.mark;
 
     const SecurityKind security = securityKind(row.kind);
-    const bool mixed = list_of_origin::isMixedList(e.security.stk_curType);
+    const bool mixed = list_of_origin::isMixedList(e.security().stk_curType);
     if (mixed && isFuturesKind(security)) {
         kind = list_of_origin::handOverToFutures(e, row, kind);
     } else if (mixed && !isIndexKind(security)) {

@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/View/BaseInfoView.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/KLineView.h"
@@ -108,7 +109,7 @@ void MinuteDPViewController::showSecurityTitle()
         return;
     titleC->setTitleText(title);
     landscape->navbar().setNavTitle(
-        e.security.stk_name, chart_quote_bar::codeWithoutPrefix(e.security.stk_code));
+        e.security().stk_name, chart_quote_bar::codeWithoutPrefix(e.security().stk_code));
 }
 
 // The screen has left the stack: every view and page back to empty, page 0, the day cycle.

@@ -5,6 +5,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -48,7 +49,7 @@ constexpr std::array<SeriesItem, 3> kSeriesItems = {{
 
 bool holdsMinutePoints(const DataEngine& e)
 {
-    return e.security.stk_minute != nullptr && !e.security.stk_minute->mins.empty();
+    return e.security().stk_minute != nullptr && !e.security().stk_minute->mins.empty();
 }
 
 }  // namespace
@@ -118,7 +119,7 @@ void MinuteHorizontalViewController::checkDisplayL2Btn()
         return;
     const DataEngine& e = DataEngine::Instance();
     const bool offered =
-        e.security.stk_type == kStockKind && Util::isShanghaiOrShenzhen(e.security.stk_code);
+        e.security().stk_type == kStockKind && Util::isShanghaiOrShenzhen(e.security().stk_code);
     btnL2->setHidden(!offered);
 }
 
@@ -185,14 +186,14 @@ void MinuteHorizontalViewController::l2ItemAction(UIControl& sender)
 void MinuteHorizontalViewController::processRefresh(bool full)
 {
     DataEngine& e = DataEngine::Instance();
-    const std::string& code = e.security.stk_code;
+    const std::string& code = e.security().stk_code;
     if (code.empty())
         return;
     const int32_t pane =
         fullMinView_ ? fullMinView_->getRtVolViewType() : MinuteFullScreenView::Volume;
     const Level2State& level2 = e.level2();
     RequestGroup group(e, QueueStart::Keep);
-    if (full || e.security.stk_minute == nullptr)
+    if (full || e.security().stk_minute == nullptr)
         e.requestSecuritySData(code);
     e.requestDynamic(code);
     switch (pane) {
@@ -256,7 +257,7 @@ void MinuteHorizontalViewController::reCalcMineBtnPos()
 void MinuteHorizontalViewController::infoMinBtnAction(UIControl&)
 {
     const DataEngine& e = DataEngine::Instance();
-    const std::string& code = e.security.stk_code;
+    const std::string& code = e.security().stk_code;
     if (!e.screens.list_infoMine || code.size() <= 2)
         return;
     std::string upper = code;
@@ -281,9 +282,9 @@ void MinuteHorizontalViewController::responseUpdate(const void* timer)
     const DataEngine& e = DataEngine::Instance();
     if (!screen().isRefreshDue(timer, e.timers.updatetimer2, e.timers.t2))
         return;
-    const SecurityStatic* security = e.security.securitystaticlist.get();
-    if (security == nullptr || e.security.stk_minute == nullptr)
+    const SecurityStatic* security = e.security().securitystaticlist.get();
+    if (security == nullptr || e.security().stk_minute == nullptr)
         return;
-    if (int(e.security.stk_minute->mins.size()) < Util::getMinLen(security->market))
+    if (int(e.security().stk_minute->mins.size()) < Util::getMinLen(security->market))
         processRefresh(false);
 }

@@ -4,6 +4,9 @@
 #include "Market/CustomClasses/PageGroup.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -28,13 +31,13 @@ constexpr int16_t kMinutePageTicks = -14;
 
 bool holdsMinutePoints(const DataEngine& e)
 {
-    return e.security.stk_minute != nullptr;
+    return e.security().stk_minute != nullptr;
 }
 
 // The market of the static record held, 0 without one.
 int heldMarket(const DataEngine& e)
 {
-    return e.security.securitystaticlist ? e.security.securitystaticlist->market : 0;
+    return e.security().securitystaticlist ? e.security().securitystaticlist->market : 0;
 }
 
 // The K-line cycles short enough to refresh while another page shows (1 to 30 minutes).
@@ -54,23 +57,24 @@ void MinuteViewController::processRefresh(bool full)
     const bool summaryShown = sDict.summary;
     const bool ticksShown = sDict.tickDetail;
     const bool open = minuteView == nullptr || MinuteView::checkUpdateStatus(market);
-    const std::string& code = e.security.stk_code;
+    const std::string& code = e.security().stk_code;
 
     // Out of trading hours a tick only fills in what the shown panel lacks, each request alone.
-    if (!full && e.security.securitystaticlist && holdsMinutePoints(e) && !open) {
+    if (!full && e.security().securitystaticlist && holdsMinutePoints(e) && !open) {
         if (code.empty())
             return;
-        if (orderBookShown && !e.orderBook.buyselldata)
+        if (orderBookShown && !e.orderBook().buyselldata)
             e.requestBuySell(code);
-        if (ticksShown && e.futures.pricevolumeList.empty())
+        if (ticksShown && e.ticks().pricevolumeList.empty())
             e.requestSecurityMinTrade(code, kNewestTick, kMinutePageTicks);
         return;
     }
     if (code.empty())
         return;
-    const bool hasPoints = holdsMinutePoints(e) && !e.security.stk_minute->mins.empty();
+    const bool hasPoints = holdsMinutePoints(e) && !e.security().stk_minute->mins.empty();
     RequestGroup group(e, QueueStart::Keep);
-    if ((full || summaryShown || !holdsMinutePoints(e)) && (!e.security.securitystaticlist || full))
+    if ((full || summaryShown || !holdsMinutePoints(e)) &&
+        (!e.security().securitystaticlist || full))
         e.requestSecuritySData(code);
     e.requestDynamic(code);
     if (orderBookShown)
@@ -93,9 +97,9 @@ void MinuteViewController::refreshDynamic(bool full)
 {
     DataEngine& e = DataEngine::Instance();
     const bool open = minuteView == nullptr || MinuteView::checkUpdateStatus(heldMarket(e));
-    if (!full && e.security.securitystaticlist && holdsMinutePoints(e) && !open)
+    if (!full && e.security().securitystaticlist && holdsMinutePoints(e) && !open)
         return;
-    const std::string& code = e.security.stk_code;
+    const std::string& code = e.security().stk_code;
     if (code.empty())
         return;
     RequestGroup group(e, QueueStart::Keep);

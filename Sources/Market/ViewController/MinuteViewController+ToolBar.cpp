@@ -6,6 +6,7 @@
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineState.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/View/HKLineView.h"
@@ -82,7 +83,7 @@ std::optional<AddressCode> addressCodeOf(const std::string& code)
 std::string gaoduanAddress()
 {
     const std::optional<AddressCode> parts =
-        addressCodeOf(DataEngine::Instance().security.stk_code);
+        addressCodeOf(DataEngine::Instance().security().stk_code);
     const std::string base = WebPages::webAddress(WebPages::WebHost::News, kStockNewsPath);
     if (!parts || base.empty())
         return {};
@@ -129,7 +130,7 @@ void MinuteViewController::chooseIndicator(int item)
 void MinuteViewController::chooseDecision(int item, bool fromLandscape)
 {
     DataEngine& e = DataEngine::Instance();
-    const std::string& code = e.security.stk_code;
+    const std::string& code = e.security().stk_code;
     const std::array<KLineChartView*, 2> charts = klineCharts();
     KLineChartView* chart = charts[fromLandscape ? 1 : 0];
     if (code.empty() || charts[0] == nullptr || charts[1] == nullptr || item < 0 || item > 4)
@@ -177,7 +178,7 @@ void MinuteViewController::closeMenus()
 void MinuteViewController::chooseFunctionItem(int index)
 {
     DataEngine& e = DataEngine::Instance();
-    const std::string& code = e.security.stk_code;
+    const std::string& code = e.security().stk_code;
     switch (FunctionItem(index)) {
     case FunctionItem::Minute: showMenuChartPage(kMinutePage); break;
     case FunctionItem::KLine: showMenuChartPage(kKLinePage); break;
@@ -226,9 +227,9 @@ void MinuteViewController::toolbarAction(UIBarButtonItem& item)
 void MinuteViewController::setFunctionMenuItems()
 {
     const DataEngine& e = DataEngine::Instance();
-    const int market = Util::converMarket(std::string_view(e.security.stk_code).substr(0, 2));
+    const int market = Util::converMarket(std::string_view(e.security().stk_code).substr(0, 2));
     int rows = 1, columns = 3;
-    if ((market == 1 || market == 2) && e.security.stk_type == kStockKind) {
+    if ((market == 1 || market == 2) && e.security().stk_type == kStockKind) {
         rows = 2;
         columns = 4;
     } else if (market == kHongKongMarket) {
@@ -247,7 +248,7 @@ void MinuteViewController::setPriceInfo()
 {
     using chart_quote_bar::Figures;
     showSecurityQuote(
-        DataEngine::Instance().security.stk_type == kStockKind ? Figures::Stock : Figures::Other);
+        DataEngine::Instance().security().stk_type == kStockKind ? Figures::Stock : Figures::Other);
 }
 
 void MinuteViewController::loadInfoPage()
@@ -259,7 +260,7 @@ void MinuteViewController::loadInfoPage()
 
 void MinuteViewController::showInfoMineView()
 {
-    WebPages::showSecurityInformation(DataEngine::Instance().security.stk_code);
+    WebPages::showSecurityInformation(DataEngine::Instance().security().stk_code);
 }
 
 void MinuteViewController::reCalcMineBtnPos()

@@ -1,6 +1,7 @@
 #include "Market/ViewController/MinuteViewController.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/ViewController/ListOfOrigin.h"
 #include "Util/SecurityKind.h"
 
@@ -26,7 +27,7 @@ void MinuteViewController::changePage(Step step, ChartPage kind)
     const list_of_origin::Row& row = *walk.row;
     e.screens.list_infoMine = row.mark;
 
-    const bool mixed = list_of_origin::isMixedList(e.security.stk_curType);
+    const bool mixed = list_of_origin::isMixedList(e.security().stk_curType);
     if (mixed && isFuturesKind(securityKind(row.kind))) {
         kind = list_of_origin::handOverToFutures(e, row, kind);
     } else if (mixed && isIndexKind(securityKind(row.kind))) {

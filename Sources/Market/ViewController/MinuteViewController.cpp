@@ -6,6 +6,7 @@
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/View/BaseInfoView.h"
 #include "Market/View/BuySellDetailView.h"
@@ -196,14 +197,14 @@ void MinuteViewController::viewWillAppear(bool animated)
     setPriceInfo();
     m_orientation = UIApplication::sharedApplication().statusBarOrientation();
     resizeViews(m_orientation);
-    if (Util::converMarket(std::string_view(e.security.stk_code).substr(0, 2)) == kHongKongMarket)
+    if (Util::converMarket(std::string_view(e.security().stk_code).substr(0, 2)) == kHongKongMarket)
         changeTabPageView(Panel::Summary);
     showSecurityTitle();
     const int page = e.screens.nMinViewPageNumber;
     const Page shown = page >= 0 && page < pageCount() ? Page(page) : Page::Minute;
     switchPage(shown, false);
     pageControl->setCurrentPage(int(shown));
-    setShowMinInfoBarExNames(e.security.stk_type);
+    setShowMinInfoBarExNames(e.security().stk_type);
 }
 
 void MinuteViewController::showSecurityTitle()
@@ -216,7 +217,7 @@ void MinuteViewController::showSecurityTitle()
     }
     titleC->setTitleText(title);
     landscape->navbar().setNavTitle(
-        e.security.stk_name, chart_quote_bar::codeWithoutPrefix(e.security.stk_code));
+        e.security().stk_name, chart_quote_bar::codeWithoutPrefix(e.security().stk_code));
 }
 
 std::vector<std::shared_ptr<UIView>> MinuteViewController::getShowViews()
@@ -266,7 +267,7 @@ void MinuteViewController::removeSelfView()
     klineVC->reset();
     level2C->reset();
     level2C->setShowSegmentCtrlByIndex(1);
-    e.security.stk_tmpCode.clear();
+    e.forgetOpenedCode();
     infoPageView->reset();
     restoreToolBarDefaults();
     showMinHView(false);
@@ -355,7 +356,7 @@ void MinuteViewController::showPanel(Panel panel)
 void MinuteViewController::switchInfoView()
 {
     DataEngine& engine = DataEngine::Instance();
-    const std::string& code = engine.security.stk_code;
+    const std::string& code = engine.security().stk_code;
     if (code.empty())
         return;
     const Panel panel = kTapCycle[touchCnt % 3];

@@ -6,6 +6,7 @@
 #include "Market/CustomClasses/SimpleListTableViewC.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -397,7 +398,7 @@ void OrvViewControllerMgr::responseSecurityStatic(const void*)
     if (autoSwitchType == 0)
         return;
     DataEngine& engine = DataEngine::Instance();
-    const std::shared_ptr<SecurityStatic> record = engine.security.securitystaticlist;
+    const std::shared_ptr<SecurityStatic> record = engine.security().securitystaticlist;
     if (record && !record->code.empty()) {
         const std::string code = record->code;
         const SecurityKind kind = securityKind(record->type);
@@ -442,18 +443,18 @@ void OrvViewControllerMgr::setCurrentSecurity(
     const std::string& code, const std::string& name, int32_t type)
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.security.stk_tmpCode = code;
     if (isFuturesKind(securityKind(type))) {
+        engine.openFuturesContract(code);
         engine.futures.productCode = code;
         engine.futures.securityMinuteTitle = name;
         engine.screens.futuersKline_cycleIndex = 5;
         engine.screens.futureskline_indIndex = 0;
         return;
     }
-    engine.security.stk_code = code;
-    engine.security.stk_name = name;
-    engine.security.stk_type = type;
-    engine.security.stk_curType = 0;
+    engine.openSecurity({.code = code,
+        .name = name,
+        .type = type,
+        .origin = DataEngine::SecurityOrigin{.list = DataEngine::SecurityOriginList::Market}});
     engine.screens.kline_cycleIndex = 5;
     engine.screens.kline_indIndex = 0;
     engine.screens.kline_ddeIndex = 1;

@@ -173,6 +173,8 @@ void OwnCodesScreen::openRow(const ITEM_ROW& row)
     engine.clearKlineData();
     engine.screens.list_infoMine = row.bInfoMine;
     openSecurityChart(row, InfoMarksAt::Start);
-    engine.security.stk_curType = kind_ == OwnCodesListView::Kind::OwnStocks ? 4 : 5;
-    engine.security.stk_selfSelIndex = row.rowId;
+    engine.setSecurityOrigin({.list = kind_ == OwnCodesListView::Kind::OwnStocks
+            ? DataEngine::SecurityOriginList::OwnStocks
+            : DataEngine::SecurityOriginList::RecentlyViewed,
+        .row = row.rowId});
 }

@@ -6,6 +6,8 @@
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ListViewAnimation.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/View/IndexBarView.h"
@@ -137,8 +139,8 @@ void PanKouViewController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
     const DataEngine& e = DataEngine::Instance();
-    if (!e.security.stk_code.empty() && !e.security.stk_name.empty())
-        titleC->setSecurityTitle(e.security.stk_name, e.security.stk_code);
+    if (!e.security().stk_code.empty() && !e.security().stk_name.empty())
+        titleC->setSecurityTitle(e.security().stk_name, e.security().stk_code);
 }
 
 // Leaving blanked the panel and the list; shown again, they show what the engine holds, as an
@@ -174,7 +176,7 @@ void PanKouViewController::didBecomeActive(const Notification&)
 void PanKouViewController::processRefresh(bool full)
 {
     DataEngine& e = DataEngine::Instance();
-    const std::string& code = e.security.stk_code;
+    const std::string& code = e.security().stk_code;
     if (code.empty())
         return;
     RequestGroup group(e, QueueStart::Keep);
@@ -182,7 +184,7 @@ void PanKouViewController::processRefresh(bool full)
         e.requestSecuritySData(code);
     e.requestDynamic(code);
     const int market = Util::converMarket(std::string_view(code).substr(0, 2));
-    if (isIndexKind(securityKind(e.security.stk_type)) && (market == 1 || market == 2))
+    if (isIndexKind(securityKind(e.security().stk_type)) && (market == 1 || market == 2))
         e.requestUpDown(code);
     if (isRefresh)
         e.requestIncrementalMinTrade(code, kNewestTick, int16_t(-kTicksPerPage));
@@ -213,7 +215,7 @@ void PanKouViewController::resizeContents()
     const double row = m_rowHeight;
     const double w = std::trunc(scrollview->frame().width);
     const double s = std::trunc(scrollview->frame().height);
-    double h = row * double(e.futures.mintradelistex.size());
+    double h = row * double(e.ticks().mintradelistex.size());
     if (h <= s)
         h = s + 2;
     m_topLVA->endRefreshAction(true, kTicksPerPage);
@@ -262,19 +264,20 @@ void PanKouViewController::scrollViewDidEndDragging(UIScrollView& scrollView, bo
     const double y = scrollView.contentOffset().y;
     const double older = std::trunc(olderThreshold());
     const double newer = std::trunc(newerThreshold());
-    const SecurityMinData* window = e.futures.securitymindatalistex.get();
-    const bool pageable = window != nullptr && window->pos > 0 && !e.security.stk_code.empty();
+    const SecurityMinData* window = e.ticks().securitymindatalistex.get();
+    const bool pageable = window != nullptr && window->pos > 0 && !e.security().stk_code.empty();
     if (y > older && pageable) {
         holdAt(older);
         m_bottomLVA->startRefreshAction(false, kTicksPerPage);
         m_FlipPageType = Paging::Older;
-        e.requestIncrementalMinTrade(e.security.stk_code, window->pos, int16_t(-kTicksPerPage));
+        e.requestIncrementalMinTrade(e.security().stk_code, window->pos, int16_t(-kTicksPerPage));
         isRefresh = false;
     } else if (y < newer && pageable) {
         holdAt(newer);
         m_topLVA->startRefreshAction(true, kTicksPerPage);
         m_FlipPageType = Paging::Newer;
-        e.requestIncrementalMinTrade(e.security.stk_code, window->pos + window->num, kTicksPerPage);
+        e.requestIncrementalMinTrade(
+            e.security().stk_code, window->pos + window->num, kTicksPerPage);
     } else {
         m_FlipPageType = Paging::Idle;
     }
@@ -296,7 +299,7 @@ void PanKouViewController::scrollViewDidEndDecelerating(UIScrollView&)
 void PanKouViewController::btnAction(UIControl& sender)
 {
     DataEngine& e = DataEngine::Instance();
-    const std::string& code = e.security.stk_code;
+    const std::string& code = e.security().stk_code;
     if (code.empty())
         return;
     switch (StripButton(sender.tag())) {
@@ -320,7 +323,7 @@ void PanKouViewController::responseUpdate(const void* timer)
 // page download too, so the indicator does not stay loading.
 void PanKouViewController::responseSecurityMin(const void*)
 {
-    if (!isviewupdate || !DataEngine::Instance().futures.securitymindatalistex)
+    if (!isviewupdate || !DataEngine::Instance().ticks().securitymindatalistex)
         return;
     resizeContents();
     detailCtns->setNeedsDisplay();

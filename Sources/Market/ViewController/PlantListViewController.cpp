@@ -174,8 +174,7 @@ void PlantListViewController::onClicked(ViewBase* view, const void* userdata)
 void PlantListViewController::openMember(const ITEM_ROW& row)
 {
     DataEngine& e = DataEngine::Instance();
-    e.security.stk_curType = 2;
-    e.security.stk_curIndex = row.rowId;
+    e.setSecurityOrigin({.list = DataEngine::SecurityOriginList::Sector, .row = row.rowId});
     e.screens.list_infoMine = row.bInfoMine;
     list_of_origin::makeCurrent(e, {row.code, row.name, row.stk_type, row.bInfoMine});
     const bool index = row.stk_type == 0 || row.stk_type == 8;

@@ -1,6 +1,7 @@
 #include "Market/ViewController/PriceVolumeListController.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/PriceVolumeListView.h"
@@ -33,7 +34,7 @@ void PriceVolumeListController::processRefresh(bool full)
     const std::string& code = e.futures.productCode;
     if (code.empty() || code.size() > kMaxCodeBytes)
         return;
-    const SecurityStatic* held = e.security.securitystaticlist.get();
+    const SecurityStatic* held = e.security().securitystaticlist.get();
     const bool staticNeeded = held == nullptr || held->code != code;
     RequestGroup group(e, QueueStart::Keep);
     if (full || staticNeeded)

@@ -303,7 +303,7 @@ void ProductListViewController::openUnderlyingStock()
     DataEngine& e = DataEngine::Instance();
     e.futures.securityMinuteTitle = row->name;
     e.futures.productCode = row->code;
-    e.security.stk_tmpCode = row->code;
+    e.openFuturesContract(row->code);
     e.screens.futuersKline_cycleIndex = 5;
     e.screens.futureskline_indIndex = 0;
     ScreenNavigator* navigator = ScreenNavigator::current();
@@ -350,9 +350,9 @@ void ProductListViewController::openProduct(const ITEM_ROW& row)
     DataEngine& e = DataEngine::Instance();
     e.futures.curIndex = row.rowId;
     e.screens.list_infoMine = row.bInfoMine;
-    e.security.stk_curType = 8;
+    e.setSecurityOrigin({.list = DataEngine::SecurityOriginList::Products});
     e.futures.productCode = row.code;
-    e.security.stk_tmpCode = row.code;
+    e.openFuturesContract(row.code);
     e.futures.securityMinuteTitle = row.name;
     e.screens.futuersKline_cycleIndex = 5;
     e.screens.futureskline_indIndex = 0;

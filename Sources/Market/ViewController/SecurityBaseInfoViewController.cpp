@@ -1,6 +1,7 @@
 #include "Market/ViewController/SecurityBaseInfoViewController.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/SecurityBaseInfoView.h"
 
@@ -19,6 +20,6 @@ void SecurityBaseInfoViewController::loadSelfView()
 
 void SecurityBaseInfoViewController::responseSecurityStatic(const void*)
 {
-    if (const SecurityStatic* security = DataEngine::Instance().security.securitystaticlist.get())
+    if (const SecurityStatic* security = DataEngine::Instance().security().securitystaticlist.get())
         titleC->setTitleText(security->getNameString());
 }

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/customerLabelCell.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StockID.h"
 #include "Market/ViewController/ScreenChrome.h"
@@ -299,7 +300,7 @@ void StkAddBatController::clearOwnStockScreen()
 void StkAddBatController::responseSecurityStatic(const void*)
 {
     DataEngine& engine = DataEngine::Instance();
-    const std::shared_ptr<SecurityStatic>& record = engine.security.securitystaticlist;
+    const std::shared_ptr<SecurityStatic>& record = engine.security().securitystaticlist;
     if (!record)
         return;
     addSelfStkCode = record->getCodeString();

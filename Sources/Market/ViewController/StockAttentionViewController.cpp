@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/View/AttenPlateMinView.h"
 #include "Market/View/AttentionStockInfoView.h"
@@ -117,7 +118,7 @@ void StockAttentionViewController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
     DataEngine& engine = DataEngine::Instance();
-    showOwnStockMark(engine.isExistSelStock(engine.security.stk_code));
+    showOwnStockMark(engine.isExistSelStock(engine.security().stk_code));
 }
 
 void StockAttentionViewController::showOwnStockMark(bool own)
@@ -129,7 +130,7 @@ void StockAttentionViewController::showOwnStockMark(bool own)
 void StockAttentionViewController::processRefresh(int flag)
 {
     DataEngine& e = DataEngine::Instance();
-    const std::string& code = e.security.stk_code;
+    const std::string& code = e.security().stk_code;
     if (code.empty())
         return;
     const bool bothHeld = !e.attention.plantAttentionTrendList.empty() &&
@@ -182,7 +183,7 @@ void StockAttentionViewController::removeSelfView()
 
 void StockAttentionViewController::btnAction(UIControl& sender)
 {
-    if (DataEngine::Instance().security.stk_code.empty())
+    if (DataEngine::Instance().security().stk_code.empty())
         return;
     switch (sender.tag()) {
     case kRefreshButton: processRefresh(0); break;

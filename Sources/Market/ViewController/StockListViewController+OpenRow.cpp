@@ -30,8 +30,7 @@ void StockListViewController::openRow(const ITEM_ROW& row)
     DataEngine& engine = DataEngine::Instance();
     ScreenNavigator* navigator = ScreenNavigator::current();
     engine.clearKlineData();
-    engine.security.stk_curType = 0;
-    engine.security.stk_curIndex = row.rowId;
+    engine.setSecurityOrigin({.list = DataEngine::SecurityOriginList::Market, .row = row.rowId});
     engine.screens.list_infoMine = row.bInfoMine;
 
     if (row.pid > 0) {

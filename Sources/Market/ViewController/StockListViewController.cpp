@@ -247,7 +247,7 @@ void StockListViewController::removeSelfView()
     listRowView->clearViewData();
     DataEngine& engine = DataEngine::Instance();
     engine.quoteLists.stocklistlist.clear();
-    engine.importantIndexes.importantIndexList.clear();
+    engine.forgetShown({DataEngine::ShownRecord::ImportantIndexes});
     engine.quoteLists.responseselfsellist.clear();
     engine.quoteLists.responsehistorylist.clear();
 }

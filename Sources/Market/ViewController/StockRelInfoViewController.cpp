@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ScrollView.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/View/StockRelInfoView.h"
 #include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -126,7 +127,7 @@ void StockRelInfoViewController::nextoperation()
 // the first id (1) is never asked for.
 void StockRelInfoViewController::walk(int32_t step)
 {
-    if (DataEngine::Instance().security.securitystaticlist == nullptr)
+    if (DataEngine::Instance().security().securitystaticlist == nullptr)
         return;
     if (curinfoid == 0) {
         request(int16_t(infotype), curinfoid);

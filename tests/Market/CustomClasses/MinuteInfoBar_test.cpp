@@ -1,4 +1,5 @@
 #include "Market/CustomClasses/MinuteInfoBar.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/RecordFormat.h"
@@ -8,6 +9,7 @@
 #include "Market/CustomClasses/Gdip.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -64,12 +66,12 @@ protected:
     static void holdStockQuote()
     {
         DataEngine& engine = DataEngine::Instance();
-        engine.security.securitystaticlist = std::make_shared<SecurityStatic>();
-        engine.security.securitystaticlist->type = 1;
-        engine.security.securitystaticlist->median = 2;
-        engine.security.stk_dynamic = std::make_shared<Stkdynamic>();
-        engine.security.stk_dynamic->newprice = 1025;
-        engine.security.stk_dynamic->lastclose = 1010;
+        EngineInternals::security(engine).securitystaticlist = std::make_shared<SecurityStatic>();
+        EngineInternals::security(engine).securitystaticlist->type = 1;
+        EngineInternals::security(engine).securitystaticlist->median = 2;
+        EngineInternals::security(engine).stk_dynamic = std::make_shared<Stkdynamic>();
+        EngineInternals::security(engine).stk_dynamic->newprice = 1025;
+        EngineInternals::security(engine).stk_dynamic->lastclose = 1010;
     }
 };
 
@@ -185,8 +187,8 @@ TEST_F(MinuteInfoBarTest, TheStockQuoteIsShownOnlyWhenTheSecurityIsHeld)
 {
     auto bar = showBar<MinuteInfoBar>();
     bar->clearViewData();
-    DataEngine::Instance().security.stk_dynamic = std::make_shared<Stkdynamic>();
-    DataEngine::Instance().security.stk_dynamic->newprice = 1025;
+    EngineInternals::security(DataEngine::Instance()).stk_dynamic = std::make_shared<Stkdynamic>();
+    EngineInternals::security(DataEngine::Instance()).stk_dynamic->newprice = 1025;
     bar->responseDynamic(nullptr);
     EXPECT_EQ(bar->priceBadge().text(), "");
     EXPECT_EQ(bar->priceBadge().zfVal(), 0);
@@ -194,7 +196,7 @@ TEST_F(MinuteInfoBarTest, TheStockQuoteIsShownOnlyWhenTheSecurityIsHeld)
 
     holdStockQuote();
     bar->responseDynamic(nullptr);
-    Stkdynamic& quote = *DataEngine::Instance().security.stk_dynamic;
+    Stkdynamic& quote = *EngineInternals::security(DataEngine::Instance()).stk_dynamic;
     EXPECT_EQ(bar->priceBadge().text(), quote.getNewPriceStringEx());
     EXPECT_EQ(bar->priceBadge().backgroundColor(), quote.getNewPriceColorEx());
     EXPECT_EQ(bar->changeLabel().text(), quote.getZDStringEx());
@@ -202,7 +204,7 @@ TEST_F(MinuteInfoBarTest, TheStockQuoteIsShownOnlyWhenTheSecurityIsHeld)
     EXPECT_EQ(bar->changePercentLabel().textColor(), quote.getZFColorEx());
     EXPECT_GT(bar->priceBadge().zfVal(), 0);
 
-    DataEngine::Instance().security.securitystaticlist.reset();
+    EngineInternals::security(DataEngine::Instance()).securitystaticlist.reset();
     bar->responseDynamic(nullptr);
     EXPECT_EQ(bar->priceBadge().zfVal(), 0);
     EXPECT_EQ(bar->priceBadge().text(), quote.getNewPriceStringEx());
@@ -212,13 +214,14 @@ TEST_F(MinuteInfoBarTest, TheFuturesFormShowsTheFuturesQuote)
 {
     auto bar = showBar<FutureMinuteInfoBar>();
     DataEngine& engine = DataEngine::Instance();
-    engine.security.securitystaticlist = std::make_shared<SecurityStatic>();
-    engine.security.securitystaticlist->type = 7;
-    engine.security.securitydynamiclist = std::make_shared<SecurityDynamic>();
-    engine.security.securitydynamiclist->newprice = 3500;
-    engine.security.securitystaticlist->lastclose = 3550;
+    EngineInternals::security(engine).securitystaticlist = std::make_shared<SecurityStatic>();
+    EngineInternals::security(engine).securitystaticlist->type = 7;
+    EngineInternals::security(engine).securitydynamiclist = std::make_shared<SecurityDynamic>();
+    EngineInternals::security(engine).securitydynamiclist->newprice = 3500;
+    EngineInternals::security(engine).securitystaticlist->lastclose = 3550;
     bar->responseSecurityDynamic(nullptr);
-    EXPECT_EQ(bar->priceBadge().text(), engine.security.securitydynamiclist->getNewPriceStringEx());
+    EXPECT_EQ(
+        bar->priceBadge().text(), engine.security().securitydynamiclist->getNewPriceStringEx());
     EXPECT_LT(bar->priceBadge().zfVal(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "support/EngineInternals.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -75,9 +76,9 @@ TEST_F(JumpRequests, CommentaryListIsKeptWhileTheMarketStateIsTheOneItWasAskedIn
 
 TEST_F(JumpRequests, QuoteDetailOfAHeldStockAsksOnlyForTheTicksOutsideAnyGroup)
 {
-    e->security.securitystaticlist = std::make_shared<SecurityStatic>();
-    e->security.stk_dynamic = std::make_shared<Stkdynamic>();
-    e->security.stk_type = 3;
+    EngineInternals::security(*e).securitystaticlist = std::make_shared<SecurityStatic>();
+    EngineInternals::security(*e).stk_dynamic = std::make_shared<Stkdynamic>();
+    EngineInternals::security(*e).stk_type = 3;
     ScreenNavigator::active().jumpToPanKou("SH600000");
     EXPECT_EQ(queuedTypes(), std::vector<uint16_t>{2941});
     EXPECT_FALSE(EngineInternals::isgrouppack(*e));

@@ -4,6 +4,7 @@
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,8 @@ TEST_F(AttentionPoint, PricesUseTheDigitsOfTheirListAndColourAgainstTheLastClose
     EXPECT_EQ(point.getPriceString(), "--");
 
     EXPECT_EQ(point.getPriceColor(), UIColor::black());
-    e.security.stk_dynamic = std::make_shared<Stkdynamic>();
-    e.security.stk_dynamic->lastclose = 1000;
+    EngineInternals::security(e).stk_dynamic = std::make_shared<Stkdynamic>();
+    EngineInternals::security(e).stk_dynamic->lastclose = 1000;
     struct Case {
         int32_t price;
         UIColor colour;

@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/RecordFormat.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,10 @@ TEST_F(BuySellLevels, ColoursFollowThePreviousCloseOfTheBookHeldNow)
     kept.price = 1010;
     kept.vol = 25000;
     EXPECT_EQ(kept.getPriceColor(), RecordFormat::namedColor("clrRise"));  // no book: against 0
-    e.orderBook.buyselldata = std::make_shared<BuySellData>();
-    e.orderBook.buyselldata->lastclose = 1020;
+    EngineInternals::orderBook(e).buyselldata = std::make_shared<BuySellData>();
+    EngineInternals::orderBook(e).buyselldata->lastclose = 1020;
     EXPECT_EQ(kept.getPriceColor(), RecordFormat::namedColor("clrFall"));
-    e.orderBook.buyselldata->lastclose = 1010;
+    EngineInternals::orderBook(e).buyselldata->lastclose = 1010;
     EXPECT_EQ(kept.getPriceColor(), RecordFormat::namedColor("clrPlane"));
     EXPECT_EQ(BuySellItem().getPriceColor(), RecordFormat::namedColor("clrPlane"));
     EXPECT_EQ(kept.getPriceString(), "10.10");

@@ -1,5 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/AnswerRecorder.h"
@@ -12,6 +14,7 @@
 #include "quote-server/QuoteReply.h"
 #include "quote-server/BitStreamEncoder.h"
 #include "support/LogCapture.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -187,8 +190,8 @@ TEST_F(AnswerDispatch, CompressedAnswerIsExpandedAndAMalformedOneDropped)
     EXPECT_TRUE(log.contains("compressed answer 2201 dropped"));
     EXPECT_TRUE(isPending(2201));
     receive(good);
-    EXPECT_EQ(
-        e->security.minLineDspNum, 241);  // the expansion of a full answer counts the day's points
+    EXPECT_EQ(e->security().minLineDspNum,
+        241);  // the expansion of a full answer counts the day's points
     EXPECT_EQ(recorder.heard, std::vector<std::string>{"Minute:0"});  // the good answer alone
 }
 
@@ -268,11 +271,11 @@ TEST_F(AnswerDispatch, ReceivedDataResetsTheTipsAndAParsedAnswerDismissesTheTip)
 
 TEST_F(AnswerDispatch, TenLevelBookTakesTheOrderBookOnlyWhenItHasTenRows)
 {
-    e->orderBook.buyselldata = std::make_shared<BuySellData>();
-    e->orderBook.buyselldata->buysellitem.resize(10);
+    EngineInternals::orderBook(*e).buyselldata = std::make_shared<BuySellData>();
+    EngineInternals::orderBook(*e).buyselldata->buysellitem.resize(10);
     for (int i = 0; i < 10; ++i) {
-        e->orderBook.buyselldata->buysellitem[size_t(i)].price = 100 + i;
-        e->orderBook.buyselldata->buysellitem[size_t(i)].vol = 10 * i;
+        e->orderBook().buyselldata->buysellitem[size_t(i)].price = 100 + i;
+        e->orderBook().buyselldata->buysellitem[size_t(i)].vol = 10 * i;
     }
     EngineInternals::rebuildTenLevelBook(*e);
     const auto& rows = e->level2().l2exbuysellinfo->L2Exbuyselllist;
@@ -283,7 +286,7 @@ TEST_F(AnswerDispatch, TenLevelBookTakesTheOrderBookOnlyWhenItHasTenRows)
         EXPECT_EQ(rows[i].vol, filled ? 10 * (i - 5) : 0) << i;
     }
 
-    e->orderBook.buyselldata->buysellitem.resize(8);
+    EngineInternals::orderBook(*e).buyselldata->buysellitem.resize(8);
     EngineInternals::rebuildTenLevelBook(*e);
     EXPECT_TRUE(e->level2().l2exbuysellinfo->L2Exbuyselllist.empty());
 }

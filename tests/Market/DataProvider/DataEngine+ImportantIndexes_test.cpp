@@ -1,4 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Minute/ImportantIndexFamily.h"
+#include "Market/DataProvider/Minute/ImportantIndexState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -6,6 +8,7 @@
 #include "Market/DataProvider/QueuedEngineTest.h"
 #include "Market/DataProvider/ZDJSItem.h"
 #include "quote-server/answers/AnswerBody.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -69,12 +72,12 @@ protected:
 
     void holdSeries(const std::optional<std::vector<int32_t>>& values)
     {
-        e->importantIndexes.adjsItemList.reset();
+        EngineInternals::importantIndexes(*e).adjsItemList.reset();
         if (!values)
             return;
-        e->importantIndexes.adjsItemList = std::make_shared<ZDJSItem>();
-        e->importantIndexes.adjsItemList->zdjsData = *values;
-        e->importantIndexes.adjsItemList->curPos = int32_t(values->size());
+        EngineInternals::importantIndexes(*e).adjsItemList = std::make_shared<ZDJSItem>();
+        EngineInternals::importantIndexes(*e).adjsItemList->zdjsData = *values;
+        EngineInternals::importantIndexes(*e).adjsItemList->curPos = int32_t(values->size());
     }
 
     int importantIndexHeard = 0;
@@ -84,24 +87,24 @@ protected:
 TEST_F(ImportantIndexAnswers, AnAnswerReplacesTheRowsInTheirOrder)
 {
     receive(2964, importantIndexes(30, {kShanghai, kShenzhen}));
-    ASSERT_EQ(e->importantIndexes.importantIndexList.size(), 2u);
-    EXPECT_EQ(e->importantIndexes.iptIndexlistCount, 30);
-    const ImportantaIndexListItem& first = *e->importantIndexes.importantIndexList[0];
+    ASSERT_EQ(e->importantIndexes().importantIndexList.size(), 2u);
+    EXPECT_EQ(e->importantIndexes().iptIndexlistCount, 30);
+    const ImportantaIndexListItem& first = *e->importantIndexes().importantIndexList[0];
     EXPECT_EQ(first.code, "SH000001");
     EXPECT_EQ(std::vector<int32_t>(
                   {first.nSampleStkNum, first.closePrice, first.samplePrice, first.amount,
                       first.average, first.totalAmount, first.percent, first.PERadio, first.sort}),
         std::vector<int32_t>({3, 306120, 58950, 9202, 305890, 2264671, 7431, 40, 1}));
-    EXPECT_EQ(e->importantIndexes.importantIndexList[1]->code, "SZ399001");
+    EXPECT_EQ(e->importantIndexes().importantIndexList[1]->code, "SZ399001");
     EXPECT_EQ(importantIndexHeard, 1);
 
     // An empty body changes nothing and is not announced; a count of 0 or below empties the list.
     receive(2964, {});
-    EXPECT_EQ(e->importantIndexes.importantIndexList.size(), 2u);
+    EXPECT_EQ(e->importantIndexes().importantIndexList.size(), 2u);
     EXPECT_EQ(importantIndexHeard, 1);
     receive(2964, AnswerBody().i16(7).i16(-1).bytes());
-    EXPECT_TRUE(e->importantIndexes.importantIndexList.empty());
-    EXPECT_EQ(e->importantIndexes.iptIndexlistCount, 7);
+    EXPECT_TRUE(e->importantIndexes().importantIndexList.empty());
+    EXPECT_EQ(e->importantIndexes().iptIndexlistCount, 7);
     EXPECT_EQ(importantIndexHeard, 2);
 }
 
@@ -112,11 +115,12 @@ TEST_F(ImportantIndexAnswers, ACodeIsCutToItsFieldAndOneThatIsNotUtf8ReadsEmpty)
     IndexRow garbled = kShenzhen;
     garbled.code = "SZ\xff\xfe";
     receive(2964, importantIndexes(2, {longCode, garbled}));
-    ASSERT_EQ(e->importantIndexes.importantIndexList.size(), 2u);
-    EXPECT_EQ(e->importantIndexes.importantIndexList[0]->code, std::string(255, 'A'));
-    EXPECT_EQ(e->importantIndexes.importantIndexList[0]->sort, 1);  // read on after the whole code
-    EXPECT_EQ(e->importantIndexes.importantIndexList[1]->code, "");
-    EXPECT_EQ(e->importantIndexes.importantIndexList[1]->nSampleStkNum, 2);
+    ASSERT_EQ(e->importantIndexes().importantIndexList.size(), 2u);
+    EXPECT_EQ(e->importantIndexes().importantIndexList[0]->code, std::string(255, 'A'));
+    EXPECT_EQ(
+        e->importantIndexes().importantIndexList[0]->sort, 1);  // read on after the whole code
+    EXPECT_EQ(e->importantIndexes().importantIndexList[1]->code, "");
+    EXPECT_EQ(e->importantIndexes().importantIndexList[1]->nSampleStkNum, 2);
 }
 
 TEST_F(ImportantIndexAnswers, UpDownAnswersReplaceOrMergeByTheirRequestKind)
@@ -159,12 +163,12 @@ TEST_F(ImportantIndexAnswers, UpDownAnswersReplaceOrMergeByTheirRequestKind)
         receive(2965, c.body, c.kind);
         EXPECT_EQ(upDownHeard, c.announced);
         if (!c.expected) {
-            EXPECT_EQ(e->importantIndexes.adjsItemList, nullptr);
+            EXPECT_EQ(e->importantIndexes().adjsItemList, nullptr);
             continue;
         }
-        ASSERT_NE(e->importantIndexes.adjsItemList, nullptr);
-        EXPECT_EQ(e->importantIndexes.adjsItemList->zdjsData, *c.expected);
-        EXPECT_EQ(e->importantIndexes.adjsItemList->curPos, int32_t(c.expected->size()));
+        ASSERT_NE(e->importantIndexes().adjsItemList, nullptr);
+        EXPECT_EQ(e->importantIndexes().adjsItemList->zdjsData, *c.expected);
+        EXPECT_EQ(e->importantIndexes().adjsItemList->curPos, int32_t(c.expected->size()));
     }
 }
 
@@ -172,19 +176,22 @@ TEST_F(ImportantIndexAnswers, EveryCutAnswerLeavesTheHeldDataAsItWas)
 {
     receive(2964, importantIndexes(2, {kShanghai}));
     holdSeries(std::vector<int32_t>{1, 2, 3});
-    const auto rows = e->importantIndexes.importantIndexList;
-    const auto series = e->importantIndexes.adjsItemList;
+    const auto rows = e->importantIndexes().importantIndexList;
+    const auto series = e->importantIndexes().adjsItemList;
     const Bytes indexes = importantIndexes(2, {kShanghai, kShenzhen});
     for (size_t cut = 0; cut < indexes.size(); ++cut)
-        EXPECT_FALSE(e->parseImportantIndex(indexes.data(), int(cut))) << cut;
+        EXPECT_FALSE(ImportantIndexFamily::of(*e).parseImportantIndex(indexes.data(), int(cut)))
+            << cut;
     const Bytes counts = upDownCounts({4, 5, 6});
     for (size_t cut = 0; cut < counts.size(); ++cut) {
-        EXPECT_FALSE(e->parseZDJSData(counts.data(), int(cut), false)) << cut;
-        EXPECT_FALSE(e->parseZDJSData(counts.data(), int(cut), true)) << cut;
+        EXPECT_FALSE(ImportantIndexFamily::of(*e).parseZDJSData(counts.data(), int(cut), false))
+            << cut;
+        EXPECT_FALSE(ImportantIndexFamily::of(*e).parseZDJSData(counts.data(), int(cut), true))
+            << cut;
     }
-    EXPECT_EQ(e->importantIndexes.importantIndexList, rows);
-    EXPECT_EQ(e->importantIndexes.iptIndexlistCount, 2);
-    EXPECT_EQ(e->importantIndexes.adjsItemList, series);
+    EXPECT_EQ(e->importantIndexes().importantIndexList, rows);
+    EXPECT_EQ(e->importantIndexes().iptIndexlistCount, 2);
+    EXPECT_EQ(e->importantIndexes().adjsItemList, series);
     EXPECT_EQ(series->zdjsData, (std::vector<int32_t>{1, 2, 3}));
 }
 

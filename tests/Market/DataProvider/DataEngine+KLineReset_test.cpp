@@ -12,6 +12,7 @@
 #include "Market/Tech/CRSI.h"
 #include "Market/Tech/CVolume.h"
 #include "Market/Tech/CWR.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST_F(KLineReset, RefreshOfTheNewestBarKeepsTheCalculatorsAndTheirResults)
     };
     for (const Case& c : cases) {
         DataEngine& e = DataEngine::Instance();
-        e.security.stk_type = 1;
+        EngineInternals::security(e).stk_type = 1;
         EngineInternals::marks(e).stockERType = 2;
         EngineInternals::kline(e).stk_kline = walkOf(80);
         e._calcKTech(7);

@@ -8,6 +8,7 @@
 #include "Market/DataProvider/WithEngineListener.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/Tech/CMA.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,8 @@ protected:
     }
     void openSecurity(const std::string& code)
     {
-        e->security.securitystaticlist = std::make_shared<SecurityStatic>();
-        e->security.securitystaticlist->code = code;
+        EngineInternals::security(*e).securitystaticlist = std::make_shared<SecurityStatic>();
+        EngineInternals::security(*e).securitystaticlist->code = code;
     }
 };
 
@@ -394,7 +395,7 @@ TEST_F(KLineAnswers, IncrementalRequestsNeedBarsOfTheCurrentSecurity)
     receive(kx::body({bar(20120509, 110)}), 0);
     openSecurity("SZ000001");
     e->requestMargKline(1, 1);  // the bars are another security's
-    e->security.securitystaticlist = nullptr;
+    EngineInternals::security(*e).securitystaticlist = nullptr;
     e->requestMargKline(1, 1);
     EXPECT_EQ(EngineInternals::requestQueue(*e).size(), 1u);
     EXPECT_EQ(e->kline().stk_kline->size(), 1u);

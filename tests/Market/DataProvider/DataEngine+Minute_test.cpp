@@ -1,4 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityFamily.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
@@ -9,6 +11,7 @@
 #include "Market/DataProvider/StkMinute.h"
 #include "Socket/ServerInfoList.h"
 #include "quote-server/BitStreamEncoder.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +42,14 @@ protected:
         EngineTest::TearDown();
     }
 
-    bool full(const Bytes& body) { return e->parseMinute(body.data(), int(body.size())); }
-    bool merge(const Bytes& body) { return e->parseMargMinute(body.data(), int(body.size())); }
+    bool full(const Bytes& body)
+    {
+        return SecurityFamily::of(*e).parseMinute(body.data(), int(body.size()));
+    }
+    bool merge(const Bytes& body)
+    {
+        return SecurityFamily::of(*e).parseMargMinute(body.data(), int(body.size()));
+    }
     // An answer as the server sends it, with the engine's current generation and the given kind.
     void receive(Bytes packet, int kind)
     {
@@ -61,7 +70,7 @@ protected:
 TEST_F(MinuteTrendAnswers, AFullAnswerReplacesTheTrend)
 {
     ASSERT_TRUE(full(fx::minute(1000, fx::morning(3))));
-    const StkMinute& trend = *e->security.stk_minute;
+    const StkMinute& trend = *e->security().stk_minute;
     EXPECT_EQ(trend.closeprice, 1000);
     EXPECT_EQ(trend.vol, 300);
     EXPECT_EQ(trend.amount, 5321);
@@ -74,20 +83,20 @@ TEST_F(MinuteTrendAnswers, AFullAnswerReplacesTheTrend)
     EXPECT_EQ(trend.mins[2].price, 1002);
 
     ASSERT_TRUE(full(fx::minute(990, {})));
-    EXPECT_EQ(e->security.stk_minute->closeprice, 990);
-    EXPECT_TRUE(e->security.stk_minute->mins.empty());
+    EXPECT_EQ(e->security().stk_minute->closeprice, 990);
+    EXPECT_TRUE(e->security().stk_minute->mins.empty());
 }
 
 TEST_F(MinuteTrendAnswers, AnIncrementalAnswerRewritesTheLastPointAndAppendsTheRest)
 {
     ASSERT_TRUE(full(fx::minute(1000, fx::morning(100))));
-    e->security.stk_minute->mins[99].xs = 44;  // worked out by the chart
+    EngineInternals::security(*e).stk_minute->mins[99].xs = 44;  // worked out by the chart
 
     std::vector<fx::Point> update = fx::morning(102, 2000);
     update.erase(update.begin(), update.begin() + 99);
     ASSERT_TRUE(merge(fx::minute(1010, update)));
 
-    const StkMinute& trend = *e->security.stk_minute;
+    const StkMinute& trend = *e->security().stk_minute;
     ASSERT_EQ(trend.mins.size(), 102u);
     EXPECT_EQ(trend.mins[98].price, 1098);
     EXPECT_EQ(trend.mins[99].price, 2099);
@@ -97,23 +106,23 @@ TEST_F(MinuteTrendAnswers, AnIncrementalAnswerRewritesTheLastPointAndAppendsTheR
     EXPECT_EQ(trend.count, 100);  // the count of the full answer
 
     ASSERT_TRUE(merge(fx::minute(1020, {})));
-    EXPECT_EQ(e->security.stk_minute->closeprice, 1020);
-    EXPECT_EQ(e->security.stk_minute->mins.size(), 102u);
+    EXPECT_EQ(e->security().stk_minute->closeprice, 1020);
+    EXPECT_EQ(e->security().stk_minute->mins.size(), 102u);
 }
 
 TEST_F(MinuteTrendAnswers, AnIncrementalAnswerNeedsHeldPoints)
 {
     EXPECT_FALSE(merge(fx::minute(1000, fx::morning(2))));
-    EXPECT_EQ(e->security.stk_minute, nullptr);
+    EXPECT_EQ(e->security().stk_minute, nullptr);
     ASSERT_TRUE(full(fx::minute(1000, {})));
     EXPECT_FALSE(merge(fx::minute(1000, fx::morning(2))));
-    EXPECT_TRUE(e->security.stk_minute->mins.empty());
+    EXPECT_TRUE(e->security().stk_minute->mins.empty());
 }
 
 TEST_F(MinuteTrendAnswers, EveryCutOrGarbledAnswerLeavesTheHeldTrendAsItWas)
 {
     ASSERT_TRUE(full(fx::minute(1000, fx::morning(5))));
-    const auto held = e->security.stk_minute;
+    const auto held = e->security().stk_minute;
     const Bytes whole = fx::minute(1010, fx::morning(3, 2000));
     for (size_t cut = 0; cut < whole.size(); ++cut) {
         const Bytes prefix(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
@@ -124,8 +133,8 @@ TEST_F(MinuteTrendAnswers, EveryCutOrGarbledAnswerLeavesTheHeldTrendAsItWas)
     negative[18] = 0xFF;
     negative[19] = 0xFF;
     EXPECT_FALSE(full(negative));
-    EXPECT_FALSE(e->parseMinute(nullptr, 0));
-    EXPECT_EQ(e->security.stk_minute, held);
+    EXPECT_FALSE(SecurityFamily::of(*e).parseMinute(nullptr, 0));
+    EXPECT_EQ(e->security().stk_minute, held);
     EXPECT_EQ(held->closeprice, 1000);
     ASSERT_EQ(held->mins.size(), 5u);
     EXPECT_EQ(held->mins[4].price, 1004);
@@ -135,11 +144,11 @@ TEST_F(MinuteTrendAnswers, RequestsCarryTheCodeAndTheStartIndex)
 {
     full(fx::minute(1000, fx::morning(100)));
     e->requestMargMinute();  // no static record: nothing is sent
-    e->security.securitystaticlist = std::make_shared<SecurityStatic>();
-    e->security.securitystaticlist->code = "SH600000";
+    EngineInternals::security(*e).securitystaticlist = std::make_shared<SecurityStatic>();
+    EngineInternals::security(*e).securitystaticlist->code = "SH600000";
     e->requestMargMinute();
     e->requestMinute("SZ000001");
-    EXPECT_EQ(e->security.stk_minute, nullptr);
+    EXPECT_EQ(e->security().stk_minute, nullptr);
 
     ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 2u);
     const Bytes& incremental = EngineInternals::requestQueue(*e)[0]->data;
@@ -166,14 +175,14 @@ TEST_F(MinuteTrendAnswers, ACompressedAnswerReplacesTheTrendWhicheverRequestItAn
     series.sessions = {{930, 1130}, {1300, 1500}};
     series.coded = {{1000, 100, 1000, 0}, {1001, 200, 1000, 0}, {1003, 300, 1001, 0}};
     receive(BitStreamEncoder::compressedPacket(2201, BitStreamEncoder::minuteBody(series)), 1);
-    ASSERT_EQ(e->security.stk_minute->mins.size(), 3u);
-    EXPECT_EQ(e->security.stk_minute->mins[2].time, 932);
+    ASSERT_EQ(e->security().stk_minute->mins.size(), 3u);
+    EXPECT_EQ(e->security().stk_minute->mins[2].time, 932);
 
     std::vector<fx::Point> update = fx::morning(4, 2000);
     update.erase(update.begin(), update.begin() + 2);
     receive(plainPacket(fx::minute(1000, update)), 1);
-    ASSERT_EQ(e->security.stk_minute->mins.size(), 4u);
-    EXPECT_EQ(e->security.stk_minute->mins[2].price, 2002);
+    ASSERT_EQ(e->security().stk_minute->mins.size(), 4u);
+    EXPECT_EQ(e->security().stk_minute->mins[2].price, 2002);
 
     receive(plainPacket(fx::minute(1000, update)), 2);  // not read
     EXPECT_EQ(listener.kinds, (std::vector<int32_t>{1, 1}));

@@ -1,5 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Level2/Level2State.h"
+#include "Market/DataProvider/Quote/OrderBookFamily.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/BuySellData.h"
@@ -53,8 +55,8 @@ TEST_F(OrderBookAnswers, TheBookHoldsAsManyLevelsAsTheAnswerCarries)
     for (int levels = 0; levels <= 10; ++levels) {
         SCOPED_TRACE(levels);
         receive(2204, book(levels));
-        ASSERT_NE(e->orderBook.buyselldata, nullptr);
-        const BuySellData& held = *e->orderBook.buyselldata;
+        ASSERT_NE(e->orderBook().buyselldata, nullptr);
+        const BuySellData& held = *e->orderBook().buyselldata;
         EXPECT_EQ(held.lastclose, 998);
         EXPECT_EQ(held.count, levels);
         ASSERT_EQ(held.buysellitem.size(), size_t(levels));
@@ -77,22 +79,22 @@ TEST_F(OrderBookAnswers, TheBookHoldsAsManyLevelsAsTheAnswerCarries)
 TEST_F(OrderBookAnswers, BreadthAndTheIndexBarAreReadWhole)
 {
     receive(2206, breadth());
-    ASSERT_NE(e->orderBook.updowninfo, nullptr);
-    const UpDownInfo& b = *e->orderBook.updowninfo;
+    ASSERT_NE(e->orderBook().updowninfo, nullptr);
+    const UpDownInfo& b = *e->orderBook().updowninfo;
     EXPECT_EQ(std::vector<int32_t>(
                   {b.uprise, b.pin, b.downfall, b.ave, b.qave, b.marketamount, b.qmarketamount}),
         std::vector<int32_t>({612, 0, -3, 1234, 1567, 185000, 9999}));
 
     receive(2207, indexBar());
-    ASSERT_EQ(e->orderBook.indexlist.size(), 2u);
-    EXPECT_EQ(e->orderBook.indexlist[0]->indexname, "上证指数");
-    EXPECT_EQ(e->orderBook.indexlist[0]->bit, 2);
-    EXPECT_EQ(e->orderBook.indexlist[0]->closeprice, 305246);
-    EXPECT_EQ(e->orderBook.indexlist[0]->amount, 1234567);
-    EXPECT_EQ(e->orderBook.indexlist[1]->indexname, "深证成指");
-    const auto held = e->orderBook.indexlist;
+    ASSERT_EQ(e->orderBook().indexlist.size(), 2u);
+    EXPECT_EQ(e->orderBook().indexlist[0]->indexname, "上证指数");
+    EXPECT_EQ(e->orderBook().indexlist[0]->bit, 2);
+    EXPECT_EQ(e->orderBook().indexlist[0]->closeprice, 305246);
+    EXPECT_EQ(e->orderBook().indexlist[0]->amount, 1234567);
+    EXPECT_EQ(e->orderBook().indexlist[1]->indexname, "深证成指");
+    const auto held = e->orderBook().indexlist;
     receive(2207, {});  // an empty bar keeps the list
-    EXPECT_EQ(e->orderBook.indexlist, held);
+    EXPECT_EQ(e->orderBook().indexlist, held);
 }
 
 TEST_F(OrderBookAnswers, EveryCutAnswerLeavesTheHeldRecordsAsTheyWere)
@@ -100,32 +102,32 @@ TEST_F(OrderBookAnswers, EveryCutAnswerLeavesTheHeldRecordsAsTheyWere)
     receive(2204, book(10));
     receive(2206, breadth());
     receive(2207, indexBar());
-    const auto heldBook = e->orderBook.buyselldata;
-    const auto heldBreadth = e->orderBook.updowninfo;
-    const auto heldBar = e->orderBook.indexlist;
-    using Parse = bool (DataEngine::*)(const uint8_t*, int);
+    const auto heldBook = e->orderBook().buyselldata;
+    const auto heldBreadth = e->orderBook().updowninfo;
+    const auto heldBar = e->orderBook().indexlist;
+    using Parse = bool (OrderBookFamily::*)(const uint8_t*, int);
     const std::pair<Parse, Bytes> answers[] = {
-        {&DataEngine::parseBuySell, book(4)},
-        {&DataEngine::parseUpDown, breadth()},
-        {&DataEngine::parseIndex, indexBar()},
+        {&OrderBookFamily::parseBuySell, book(4)},
+        {&OrderBookFamily::parseUpDown, breadth()},
+        {&OrderBookFamily::parseIndex, indexBar()},
     };
     for (const auto& [parse, whole] : answers) {
         for (size_t cut = 0; cut < whole.size(); ++cut)
-            EXPECT_FALSE((e->*parse)(whole.data(), int(cut))) << cut;
+            EXPECT_FALSE((OrderBookFamily::of(*e).*parse)(whole.data(), int(cut))) << cut;
     }
-    EXPECT_EQ(e->orderBook.buyselldata, heldBook);
+    EXPECT_EQ(e->orderBook().buyselldata, heldBook);
     EXPECT_EQ(heldBook->buysellitem.size(), 10u);
-    EXPECT_EQ(e->orderBook.updowninfo, heldBreadth);
-    EXPECT_EQ(e->orderBook.indexlist, heldBar);
+    EXPECT_EQ(e->orderBook().updowninfo, heldBreadth);
+    EXPECT_EQ(e->orderBook().indexlist, heldBar);
 }
 
 TEST_F(OrderBookAnswers, ACountBelowOneIsAnEmptyBook)
 {
     const Bytes negative = AnswerBody().i32(998).i16(-2).bytes();
-    ASSERT_TRUE(e->parseBuySell(negative.data(), int(negative.size())));
-    EXPECT_EQ(e->orderBook.buyselldata->count, 0);
-    EXPECT_TRUE(e->orderBook.buyselldata->buysellitem.empty());
-    EXPECT_EQ(e->orderBook.buyselldata->getMaxVolValue(), 0);
+    ASSERT_TRUE(OrderBookFamily::of(*e).parseBuySell(negative.data(), int(negative.size())));
+    EXPECT_EQ(e->orderBook().buyselldata->count, 0);
+    EXPECT_TRUE(e->orderBook().buyselldata->buysellitem.empty());
+    EXPECT_EQ(e->orderBook().buyselldata->getMaxVolValue(), 0);
 }
 
 TEST_F(OrderBookAnswers, RequestsCarryTheCodeAndTheIndexBarNone)

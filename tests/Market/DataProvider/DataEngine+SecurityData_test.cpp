@@ -1,4 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityFamily.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
@@ -21,9 +23,9 @@ namespace fx = MarketAnswerFixtures;
 using Bytes = std::vector<uint8_t>;
 using SecurityData = EngineTest;
 
-bool parse(bool (DataEngine::*method)(const uint8_t*, int), const Bytes& body)
+bool parse(bool (SecurityFamily::*method)(const uint8_t*, int), const Bytes& body)
 {
-    return (DataEngine::Instance().*method)(body.data(), int(body.size()));
+    return (SecurityFamily::of(DataEngine::Instance()).*method)(body.data(), int(body.size()));
 }
 
 TEST_F(SecurityData, AStaticAnswerDescribesTheCurrentSecurityAndJoinsTheRecentlyViewed)
@@ -35,10 +37,10 @@ TEST_F(SecurityData, AStaticAnswerDescribesTheCurrentSecurityAndJoinsTheRecently
     e.settings.historystocklist = {"SZ000001", "SH600000"};
 
     fx::Static futures{"SCRB2410", "螺纹钢2410", 7, 0, 10, 3650, 3900, 3400, 1523400, 3648};
-    ASSERT_TRUE(parse(&DataEngine::parseSecuritySData, fx::staticData(futures)));
-    ASSERT_TRUE(parse(&DataEngine::parseSecuritySData, fx::staticData()));
+    ASSERT_TRUE(parse(&SecurityFamily::parseSecuritySData, fx::staticData(futures)));
+    ASSERT_TRUE(parse(&SecurityFamily::parseSecuritySData, fx::staticData()));
 
-    const SecurityStatic& s = *e.security.securitystaticlist;
+    const SecurityStatic& s = *e.security().securitystaticlist;
     EXPECT_EQ(s.code, "SH600000");
     EXPECT_EQ(s.name, "浦发银行");
     EXPECT_EQ(s.market, 1);
@@ -53,8 +55,8 @@ TEST_F(SecurityData, ADynamicAnswerReadsTheFuturesFieldsOnlyWithTheirFlag)
 {
     DataEngine& e = DataEngine::Instance();
     for (uint8_t flag : {0, 2}) {
-        ASSERT_TRUE(parse(&DataEngine::parseSecurityDData, fx::securityDynamic(flag, 2)));
-        const SecurityDynamic& d = *e.security.securitydynamiclist;
+        ASSERT_TRUE(parse(&SecurityFamily::parseSecurityDData, fx::securityDynamic(flag, 2)));
+        const SecurityDynamic& d = *e.security().securitydynamiclist;
         EXPECT_EQ(d.avgprice, 3655);
         EXPECT_EQ(d.settlement, 0);
         EXPECT_EQ(d.position, 0);
@@ -62,19 +64,19 @@ TEST_F(SecurityData, ADynamicAnswerReadsTheFuturesFieldsOnlyWithTheirFlag)
         ASSERT_EQ(d.buysellitems.size(), 2u);
         EXPECT_EQ(d.buysellitems[1].price, 3664);
     }
-    ASSERT_TRUE(parse(&DataEngine::parseSecurityDData, fx::securityDynamic(1, 0)));
-    EXPECT_EQ(e.security.securitydynamiclist->position, 1532000);
-    EXPECT_EQ(e.security.securitydynamiclist->num, 0);
-    EXPECT_TRUE(e.security.securitydynamiclist->buysellitems.empty());
+    ASSERT_TRUE(parse(&SecurityFamily::parseSecurityDData, fx::securityDynamic(1, 0)));
+    EXPECT_EQ(e.security().securitydynamiclist->position, 1532000);
+    EXPECT_EQ(e.security().securitydynamiclist->num, 0);
+    EXPECT_TRUE(e.security().securitydynamiclist->buysellitems.empty());
 }
 
 TEST_F(SecurityData, ADynamicQuoteIgnoresBytesAfterItsSixteenValues)
 {
     Bytes body = fx::dynamicQuote();
     body.push_back(9);
-    ASSERT_TRUE(parse(&DataEngine::parseDynamic, body));
-    EXPECT_EQ(DataEngine::Instance().security.stk_dynamic->newprice, 1062);
-    EXPECT_EQ(DataEngine::Instance().security.stk_dynamic->xs, 300);
+    ASSERT_TRUE(parse(&SecurityFamily::parseDynamic, body));
+    EXPECT_EQ(DataEngine::Instance().security().stk_dynamic->newprice, 1062);
+    EXPECT_EQ(DataEngine::Instance().security().stk_dynamic->xs, 300);
 }
 
 // Each answer cut short at every length, and each with a field that cannot be, is dropped and
@@ -90,19 +92,20 @@ TEST_F(SecurityData, EveryCutOrGarbledAnswerLeavesTheHeldRecordAsItWas)
     tooManyLevels.resize(tooManyLevels.size() - 1);
     struct Case {
         const char* name;
-        bool (DataEngine::*parse)(const uint8_t*, int);
+        bool (SecurityFamily::*parse)(const uint8_t*, int);
         Bytes whole;
         std::vector<Bytes> garbled;
         std::function<const void*()> held;
     };
     const Case cases[] = {
-        {"dynamic quote", &DataEngine::parseDynamic, fx::dynamicQuote(), {},
-            [&] { return (const void*)e.security.stk_dynamic.get(); }},
-        {"static", &DataEngine::parseSecuritySData, fx::staticData(), {fx::staticData(longName)},
-            [&] { return (const void*)e.security.securitystaticlist.get(); }},
-        {"security dynamic", &DataEngine::parseSecurityDData, fx::securityDynamic(1, 4),
+        {"dynamic quote", &SecurityFamily::parseDynamic, fx::dynamicQuote(), {},
+            [&] { return (const void*)e.security().stk_dynamic.get(); }},
+        {"static", &SecurityFamily::parseSecuritySData, fx::staticData(),
+            {fx::staticData(longName)},
+            [&] { return (const void*)e.security().securitystaticlist.get(); }},
+        {"security dynamic", &SecurityFamily::parseSecurityDData, fx::securityDynamic(1, 4),
             {negativeLevels, tooManyLevels},
-            [&] { return (const void*)e.security.securitydynamiclist.get(); }},
+            [&] { return (const void*)e.security().securitydynamiclist.get(); }},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(parse(c.parse, c.whole)) << c.name;
@@ -117,9 +120,9 @@ TEST_F(SecurityData, EveryCutOrGarbledAnswerLeavesTheHeldRecordAsItWas)
         EXPECT_EQ(c.held(), held) << c.name;
         EXPECT_EQ(e.settings.historystocklist, history) << c.name;
     }
-    EXPECT_EQ(e.security.stk_dynamic->newprice, 1062);
-    EXPECT_EQ(e.security.securitystaticlist->name, "浦发银行");
-    EXPECT_EQ(e.security.securitydynamiclist->buysellitems.size(), 4u);
+    EXPECT_EQ(e.security().stk_dynamic->newprice, 1062);
+    EXPECT_EQ(e.security().securitystaticlist->name, "浦发银行");
+    EXPECT_EQ(e.security().securitydynamiclist->buysellitems.size(), 4u);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Minute/TickFamily.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -7,6 +9,7 @@
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "quote-server/BitStreamEncoder.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +24,17 @@ class SecurityTicks : public OfflineEngineTest {
 protected:
     bool ticks(const Bytes& body, int kind)
     {
-        return e->parseSecurityMinTrade(body.data(), int(body.size()), kind);
+        return TickFamily::of(*e).parseSecurityMinTrade(body.data(), int(body.size()), kind);
     }
     bool values(const Bytes& body, int kind)
     {
-        return e->parseSecurityMinValue(body.data(), int(body.size()), kind);
+        return TickFamily::of(*e).parseSecurityMinValue(body.data(), int(body.size()), kind);
     }
     // The times of the window, latest first.
     std::vector<int32_t> windowTimes() const
     {
         std::vector<int32_t> times;
-        for (const auto& tick : e->futures.mintradelistex)
+        for (const auto& tick : e->ticks().mintradelistex)
             times.push_back(tick->dtime);
         return times;
     }
@@ -54,20 +57,20 @@ protected:
 TEST_F(SecurityTicks, AFullTickAnswerReplacesThePage)
 {
     ASSERT_TRUE(ticks(fx::ticks(1, 230, fx::numbered(93001, 3)), 0));
-    EXPECT_EQ(e->futures.securitymindatalist->pos, 230);
-    EXPECT_EQ(e->futures.securitymindatalist->num, 3);
-    EXPECT_EQ(e->futures.pvl.total, 3);
-    ASSERT_EQ(e->futures.pricevolumeList.size(), 3u);
-    EXPECT_EQ(e->futures.pricevolumeList[2]->dtime, 93003);
-    EXPECT_EQ(e->futures.pricevolumeList[2]->position, 1523402);
-    EXPECT_TRUE(e->futures.mintradelistex.empty());
+    EXPECT_EQ(e->ticks().securitymindatalist->pos, 230);
+    EXPECT_EQ(e->ticks().securitymindatalist->num, 3);
+    EXPECT_EQ(e->ticks().pvl.total, 3);
+    ASSERT_EQ(e->ticks().pricevolumeList.size(), 3u);
+    EXPECT_EQ(e->ticks().pricevolumeList[2]->dtime, 93003);
+    EXPECT_EQ(e->ticks().pricevolumeList[2]->position, 1523402);
+    EXPECT_TRUE(e->ticks().mintradelistex.empty());
 
     // Without the flag no open interest is read: ticks are 12 bytes apart.
     ASSERT_TRUE(ticks(fx::ticks(0, 5, {{93001, 0x80000190u, 7, 99}, {93002, 400, 8, 99}}), 0));
-    ASSERT_EQ(e->futures.pricevolumeList.size(), 2u);
-    EXPECT_EQ(e->futures.pricevolumeList[1]->dtime, 93002);
-    EXPECT_EQ(e->futures.pricevolumeList[0]->price, 0x80000190u);
-    EXPECT_EQ(e->futures.pricevolumeList[1]->position, 0);
+    ASSERT_EQ(e->ticks().pricevolumeList.size(), 2u);
+    EXPECT_EQ(e->ticks().pricevolumeList[1]->dtime, 93002);
+    EXPECT_EQ(e->ticks().pricevolumeList[0]->price, 0x80000190u);
+    EXPECT_EQ(e->ticks().pricevolumeList[1]->position, 0);
 }
 
 // The window holds at most 20 ticks, latest first; pos and num describe its oldest tick and the
@@ -90,15 +93,15 @@ TEST_F(SecurityTicks, TheWindowSlides)
         {"the start of the day restarts", 7, 0, 4, 0, 4, -1},
     };
     for (const auto& c : cases) {
-        e->futures.mintradelistex.clear();
+        EngineInternals::ticks(*e).mintradelistex.clear();
         if (c.held > 0) {
             ASSERT_TRUE(ticks(fx::ticks(1, 1000, fx::numbered(1, c.held)), 1)) << c.what;
         }
         const std::vector<int32_t> before = windowTimes();
         ASSERT_TRUE(ticks(fx::ticks(1, c.pos, fx::numbered(101, c.n)), 1)) << c.what;
 
-        EXPECT_EQ(e->futures.securitymindatalistex->pos, c.expectedPos) << c.what;
-        EXPECT_EQ(e->futures.securitymindatalistex->num, c.expectedNum) << c.what;
+        EXPECT_EQ(e->ticks().securitymindatalistex->pos, c.expectedPos) << c.what;
+        EXPECT_EQ(e->ticks().securitymindatalistex->num, c.expectedNum) << c.what;
         std::vector<int32_t> expected;
         for (int i = c.n; i > 0; --i)
             expected.push_back(100 + i);
@@ -112,10 +115,10 @@ TEST_F(SecurityTicks, TheLatestTicksRequestEmptiesTheWindowAtOnce)
 {
     ASSERT_TRUE(ticks(fx::ticks(1, 1000, fx::numbered(1, 5)), 1));
     e->requestIncrementalMinTrade("SCRB2410", -1, -20);
-    EXPECT_TRUE(e->futures.mintradelistex.empty());
+    EXPECT_TRUE(e->ticks().mintradelistex.empty());
     ASSERT_TRUE(ticks(fx::ticks(1, 1000, fx::numbered(1, 5)), 1));
     e->requestIncrementalMinTrade("SCRB2410", 995, -20);
-    EXPECT_EQ(e->futures.mintradelistex.size(), 5u);
+    EXPECT_EQ(e->ticks().mintradelistex.size(), 5u);
 }
 
 TEST_F(SecurityTicks, TicksOfAnotherSecurityAreNeverMergedIntoTheWindow)
@@ -124,23 +127,23 @@ TEST_F(SecurityTicks, TicksOfAnotherSecurityAreNeverMergedIntoTheWindow)
     ASSERT_TRUE(ticks(fx::ticks(1, 1000, fx::numbered(1, 5)), 1));
     e->requestIncrementalMinTrade("SCRB2410", 995, -20);
     ASSERT_TRUE(ticks(fx::ticks(1, 990, fx::numbered(11, 5)), 1));
-    EXPECT_EQ(e->futures.mintradelistex.size(), 10u);
+    EXPECT_EQ(e->ticks().mintradelistex.size(), 10u);
 
     e->requestIncrementalMinTrade("DCM2501", 2000, 20);
     ASSERT_TRUE(ticks(fx::ticks(1, 2000, fx::numbered(51, 3)), 1));
     EXPECT_EQ(windowTimes(), (std::vector<int32_t>{53, 52, 51}));
-    EXPECT_EQ(e->futures.securitymindatalistex->pos, 2000);
-    EXPECT_EQ(e->futures.securitymindatalistex->num, 3);
-    EXPECT_EQ(e->futures.mintradelistexCode, "DCM2501");
+    EXPECT_EQ(e->ticks().securitymindatalistex->pos, 2000);
+    EXPECT_EQ(e->ticks().securitymindatalistex->num, 3);
+    EXPECT_EQ(e->ticks().mintradelistexCode, "DCM2501");
 }
 
 TEST_F(SecurityTicks, EveryCutOrGarbledTickAnswerLeavesTheListsAsTheyWere)
 {
     ASSERT_TRUE(ticks(fx::ticks(1, 7, fx::numbered(1, 4)), 0));
     ASSERT_TRUE(ticks(fx::ticks(1, 7, fx::numbered(1, 4)), 1));
-    const auto page = e->futures.pricevolumeList;
-    const auto window = e->futures.mintradelistex;
-    const auto windowHeader = e->futures.securitymindatalistex;
+    const auto page = e->ticks().pricevolumeList;
+    const auto window = e->ticks().mintradelistex;
+    const auto windowHeader = e->ticks().securitymindatalistex;
     for (const uint8_t flag : {0, 1}) {
         const Bytes whole = fx::ticks(flag, 9, fx::numbered(50, 3));
         for (size_t cut = 0; cut < whole.size(); ++cut) {
@@ -153,19 +156,19 @@ TEST_F(SecurityTicks, EveryCutOrGarbledTickAnswerLeavesTheListsAsTheyWere)
     negative[5] = 0xFF;
     negative[6] = 0xFF;
     EXPECT_FALSE(ticks(negative, 1));
-    EXPECT_EQ(e->futures.pricevolumeList, page);
-    EXPECT_EQ(e->futures.pvl.total, 4);
-    EXPECT_EQ(e->futures.mintradelistex, window);
-    EXPECT_EQ(e->futures.securitymindatalistex, windowHeader);
+    EXPECT_EQ(e->ticks().pricevolumeList, page);
+    EXPECT_EQ(e->ticks().pvl.total, 4);
+    EXPECT_EQ(e->ticks().mintradelistex, window);
+    EXPECT_EQ(e->ticks().securitymindatalistex, windowHeader);
 }
 
 TEST_F(SecurityTicks, TickRequestsCarryCodePositionAndCount)
 {
     e->requestSecurityMinTrade("SCRB2410", -1, -21);
-    EXPECT_EQ(e->futures.pvl.wRow, 211);
+    EXPECT_EQ(e->ticks().pvl.wRow, 211);
     e->requestIncrementalMinTrade("SCRB2410", 480, 20);
-    EXPECT_EQ(e->futures.pvl.wPos, 480);
-    EXPECT_EQ(e->futures.pvl.wNum, 20);
+    EXPECT_EQ(e->ticks().pvl.wPos, 480);
+    EXPECT_EQ(e->ticks().pvl.wNum, 20);
     e->requestSecurityMinTrade(std::string(249, 'X'), -1, -21);  // leaves no room for the fields
 
     const std::vector<Bytes> sent = queued();
@@ -182,7 +185,7 @@ TEST_F(SecurityTicks, MinuteValuesReplaceOrExtendTheHeldRecord)
 {
     e->requestSecurityMinValue("SCRB2410", 0);
     ASSERT_TRUE(values(fx::minuteValues(1, 29, fx::pointsFrom(3600, 30)), 0));
-    SecurityMinVal& held = *e->futures.securityminvallist;
+    SecurityMinVal& held = *EngineInternals::ticks(*e).securityminvallist;
     EXPECT_EQ(held.pos, 29);
     EXPECT_EQ(held.num, 30);
     ASSERT_EQ(held.minvallist.size(), 30u);
@@ -208,27 +211,27 @@ TEST_F(SecurityTicks, MinuteValuesReplaceOrExtendTheHeldRecord)
     ASSERT_TRUE(values(fx::minuteValues(1, 0, {}), 0));
     ASSERT_TRUE(
         values(fx::minuteValues(1, 2, fx::pointsFrom(3800, 2)), 1));  // nothing held: appended
-    EXPECT_EQ(e->futures.securityminvallist->minvallist.size(), 2u);
+    EXPECT_EQ(e->ticks().securityminvallist->minvallist.size(), 2u);
 }
 
 TEST_F(SecurityTicks, AnIncrementalAnswerNeedsAHeldRecordOfTheSameSecurity)
 {
     EXPECT_TRUE(
         values(fx::minuteValues(1, 2, fx::pointsFrom(3800, 2)), 1));  // read nothing, announced
-    EXPECT_EQ(e->futures.securityminvallist, nullptr);
+    EXPECT_EQ(e->ticks().securityminvallist, nullptr);
 
     e->requestSecurityMinValue("SCRB2410", 0);
     ASSERT_TRUE(values(fx::minuteValues(1, 29, fx::pointsFrom(3600, 30)), 0));
     e->requestSecurityMinValue("DCM2501", 29);
     EXPECT_FALSE(values(fx::minuteValues(1, 31, fx::pointsFrom(3100, 3)), 1));
-    EXPECT_EQ(e->futures.securityminvallist->minvallist.size(), 30u);
-    EXPECT_EQ(e->futures.securityminvallist->minvallist[29].newprice, 3629);
+    EXPECT_EQ(e->ticks().securityminvallist->minvallist.size(), 30u);
+    EXPECT_EQ(e->ticks().securityminvallist->minvallist[29].newprice, 3629);
 }
 
 TEST_F(SecurityTicks, EveryCutOrGarbledMinuteValueAnswerLeavesTheRecordAsItWas)
 {
     ASSERT_TRUE(values(fx::minuteValues(1, 4, fx::pointsFrom(3600, 5)), 0));
-    const auto held = e->futures.securityminvallist;
+    const auto held = e->ticks().securityminvallist;
     for (const uint8_t flag : {0, 1}) {
         const Bytes whole = fx::minuteValues(flag, 6, fx::pointsFrom(3700, 3));
         for (size_t cut = 0; cut < whole.size(); ++cut) {
@@ -237,7 +240,7 @@ TEST_F(SecurityTicks, EveryCutOrGarbledMinuteValueAnswerLeavesTheRecordAsItWas)
             EXPECT_FALSE(values(prefix, 1)) << cut;
         }
     }
-    EXPECT_EQ(e->futures.securityminvallist, held);
+    EXPECT_EQ(e->ticks().securityminvallist, held);
     ASSERT_EQ(held->minvallist.size(), 5u);
     EXPECT_EQ(held->pos, 4);
     EXPECT_EQ(held->minvallist[4].newprice, 3604);
@@ -276,21 +279,21 @@ TEST_F(SecurityTicks, TheDispatchExpandsAndAnnouncesMinuteValuesAndTicks)
     series.coded = {{3600, 10, 3600, 1523400}, {3602, 12, 3601, 1523410}, {3599, 7, 3600, 1523390}};
     receivePacket(
         BitStreamEncoder::compressedPacket(2942, BitStreamEncoder::futuresMinuteBody(series)), 0);
-    ASSERT_NE(e->futures.securityminvallist, nullptr);
-    const std::vector<SecurityMinValItem>& points = e->futures.securityminvallist->minvallist;
+    ASSERT_NE(e->ticks().securityminvallist, nullptr);
+    const std::vector<SecurityMinValItem>& points = e->ticks().securityminvallist->minvallist;
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[0].dtime, 2100);
     EXPECT_EQ(points[2].newprice, 3599);
     EXPECT_EQ(points[2].position, 1523390);
-    EXPECT_EQ(e->futures.futureMinLineDspNum, 556);
+    EXPECT_EQ(e->ticks().futureMinLineDspNum, 556);
 
     receive(2942, fx::minuteValues(1, 3, fx::pointsFrom(3610, 2)), 1);
-    EXPECT_EQ(e->futures.securityminvallist->minvallist.size(), 4u);
-    EXPECT_EQ(e->futures.futureMinLineDspNum, 556);  // an incremental answer leaves the day's count
+    EXPECT_EQ(e->ticks().securityminvallist->minvallist.size(), 4u);
+    EXPECT_EQ(e->ticks().futureMinLineDspNum, 556);  // an incremental answer leaves the day's count
 
     receive(2941, fx::ticks(1, 4, fx::numbered(1, 2)), 1);
     receive(2941, {}, 0);
-    EXPECT_EQ(e->futures.mintradelistex.size(), 2u);
+    EXPECT_EQ(e->ticks().mintradelistex.size(), 2u);
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"values", "values", "ticks", "no data"}));
     e->observer->deatchObserver(&listener);
 }

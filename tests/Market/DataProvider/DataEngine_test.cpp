@@ -1,4 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "support/EngineInternals+Families.h"
 
 #include "Foundation/NotificationCenter.h"
@@ -25,6 +28,7 @@
 #include "Market/DataProvider/UserPower.h"
 #include "Market/DataProvider/ZDJSItem.h"
 #include "Market/DataProvider/EngineTestFixture.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -229,18 +233,18 @@ TEST_F(DataEngineTest, ANewEngineHoldsNoRecordsOfTheOldOne)
 {
     {
         DataEngine& e = DataEngine::Instance();
-        e.security.stk_minute = std::make_shared<StkMinute>();
-        e.security.stk_minute->mins.resize(241);
-        e.security.stk_dynamic = std::make_shared<Stkdynamic>();
+        EngineInternals::security(e).stk_minute = std::make_shared<StkMinute>();
+        EngineInternals::security(e).stk_minute->mins.resize(241);
+        EngineInternals::security(e).stk_dynamic = std::make_shared<Stkdynamic>();
         EngineInternals::kline(e).stk_kline = std::make_shared<KLineArray>(150);
-        e.orderBook.buyselldata = std::make_shared<BuySellData>();
-        e.orderBook.updowninfo = std::make_shared<UpDownInfo>();
-        e.importantIndexes.adjsItemList = std::make_shared<ZDJSItem>();
-        e.security.securitystaticlist = std::make_shared<SecurityStatic>();
-        e.security.securitydynamiclist = std::make_shared<SecurityDynamic>();
-        e.futures.securitymindatalist = std::make_shared<SecurityMinData>();
-        e.futures.mintradelistex.push_back(std::make_shared<SecurityMinDataItem>());
-        e.futures.securityminvallist = std::make_shared<SecurityMinVal>();
+        EngineInternals::orderBook(e).buyselldata = std::make_shared<BuySellData>();
+        EngineInternals::orderBook(e).updowninfo = std::make_shared<UpDownInfo>();
+        EngineInternals::importantIndexes(e).adjsItemList = std::make_shared<ZDJSItem>();
+        EngineInternals::security(e).securitystaticlist = std::make_shared<SecurityStatic>();
+        EngineInternals::security(e).securitydynamiclist = std::make_shared<SecurityDynamic>();
+        EngineInternals::ticks(e).securitymindatalist = std::make_shared<SecurityMinData>();
+        EngineInternals::ticks(e).mintradelistex.push_back(std::make_shared<SecurityMinDataItem>());
+        EngineInternals::ticks(e).securityminvallist = std::make_shared<SecurityMinVal>();
         e.quoteLists.stocklistlist.push_back(std::make_shared<StockList>());
         e.account.userpower = std::make_shared<UserPower>();
         EngineInternals::level2(e).l2exbuysellinfo = std::make_shared<L2EXbuySellInfo>();
@@ -258,12 +262,12 @@ TEST_F(DataEngineTest, ANewEngineHoldsNoRecordsOfTheOldOne)
     DataEngine::destroyInstance();
 
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_FALSE(e.security.stk_minute || e.security.stk_dynamic || e.kline().stk_kline ||
-        e.orderBook.buyselldata || e.orderBook.updowninfo);
-    EXPECT_FALSE(e.security.securitystaticlist || e.security.securitydynamiclist ||
+    EXPECT_FALSE(e.security().stk_minute || e.security().stk_dynamic || e.kline().stk_kline ||
+        e.orderBook().buyselldata || e.orderBook().updowninfo);
+    EXPECT_FALSE(e.security().securitystaticlist || e.security().securitydynamiclist ||
         e.account.userpower || e.stockPools.spNewerInfo);
     EXPECT_TRUE(e.quoteLists.stocklistlist.empty() && e.funds.openfundstocklist.empty() &&
-        e.futures.mintradelistex.empty());
+        e.ticks().mintradelistex.empty());
     EXPECT_EQ(fixedTextView(e.account.reg_username), "");
 }
 

@@ -6,6 +6,7 @@
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST_F(KLineBarTexts, PricesTakeTheCurrentSecuritysDigits)
     TwoBars day;
     auto index = std::make_shared<SecurityStatic>();
     index->median = 3;
-    DataEngine::Instance().security.securitystaticlist = index;
+    EngineInternals::security(DataEngine::Instance()).securitystaticlist = index;
     EXPECT_EQ(day.second.getOpenString(), "1.055");
 }
 
@@ -97,9 +98,9 @@ TEST_F(KLineBarTexts, TheTurnoverRateNeedsTheDynamicQuotesShareBase)
     day.second.vol = 2500;
     DataEngine& engine = DataEngine::Instance();
     EXPECT_EQ(day.second.getHSString(), "");
-    engine.security.stk_dynamic = std::make_shared<Stkdynamic>();
+    EngineInternals::security(engine).stk_dynamic = std::make_shared<Stkdynamic>();
     EXPECT_EQ(day.second.getHSString(), "--");
-    engine.security.stk_dynamic->gb = 100000;
+    EngineInternals::security(engine).stk_dynamic->gb = 100000;
     EXPECT_EQ(day.second.getHSString(), "2.50%");
 }
 
@@ -111,7 +112,7 @@ TEST_F(KLineBarTexts, TheOpenInterestChangesAgainstThePreviousOne)
     auto contract = std::make_shared<SecurityStatic>();
     contract->type = 7;
     contract->yposition = 15000;
-    DataEngine::Instance().security.securitystaticlist = contract;
+    EngineInternals::security(DataEngine::Instance()).securitystaticlist = contract;
     EXPECT_EQ(day.second.getSecurityPositionString(), "15320");
     EXPECT_EQ(day.second.getSecurityIncStockString(), "320");
     EXPECT_EQ(day.second.getSecurityVolString(), "1200");

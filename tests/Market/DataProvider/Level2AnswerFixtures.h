@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Quote/SecurityFamily.h"
 #include "Market/DataProvider/KLineAnswerFixtures.h"
 #include "Market/DataProvider/MarketAnswerFixtures.h"
 #include "quote-server/answers/AnswerBody.h"
@@ -34,7 +35,7 @@ inline void holdStatic(DataEngine& e, const std::string& code = "SH600000")
     MarketAnswerFixtures::Static s;
     s.code = code;
     const Bytes body = MarketAnswerFixtures::staticData(s);
-    e.parseSecuritySData(body.data(), int(body.size()));
+    SecurityFamily::of(e).parseSecuritySData(body.data(), int(body.size()));
 }
 
 // A day series of dated raw values; DDZ sends 32-bit values, the others 16-bit ones.

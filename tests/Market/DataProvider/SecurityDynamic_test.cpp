@@ -4,6 +4,7 @@
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ void holdStatic(int32_t lastclose, int32_t settlement, int32_t yposition = 0)
     s->lastclose = lastclose;
     s->totalequity = settlement;
     s->yposition = yposition;
-    DataEngine::Instance().security.securitystaticlist = s;
+    EngineInternals::security(DataEngine::Instance()).securitystaticlist = s;
 }
 
 TEST_F(SecurityTexts, TheVolumeRatioInHundredths)

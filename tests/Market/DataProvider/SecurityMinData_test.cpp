@@ -5,6 +5,7 @@
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ void holdStatic(int32_t lastclose, int32_t settlement, int32_t yposition)
     s->lastclose = lastclose;
     s->totalequity = settlement;
     s->yposition = yposition;
-    DataEngine::Instance().security.securitystaticlist = s;
+    EngineInternals::security(DataEngine::Instance()).securitystaticlist = s;
 }
 
 // The top bit of the price word is the trade direction; texts and price colours ignore it.
@@ -56,8 +57,8 @@ TEST_F(TickTexts, PriceExComparesWithTheDynamicQuoteWhenOneIsHeld)
     SecurityMinDataItem tick;
     tick.price = 0x80000000u | 400;
     EXPECT_EQ(tick.getPriceColor(), named("clrRise"));  // no settlement: against 0
-    DataEngine::Instance().security.stk_dynamic = std::make_shared<Stkdynamic>();
-    DataEngine::Instance().security.stk_dynamic->lastclose = 420;
+    EngineInternals::security(DataEngine::Instance()).stk_dynamic = std::make_shared<Stkdynamic>();
+    EngineInternals::security(DataEngine::Instance()).stk_dynamic->lastclose = 420;
     EXPECT_EQ(tick.getPriceExColor(), named("clrFall"));
 }
 

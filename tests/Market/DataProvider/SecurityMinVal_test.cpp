@@ -4,6 +4,7 @@
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ void holdSettlement(int32_t settlement)
     s->median = 0;
     s->totalequity = settlement;
     s->lastclose = 1;  // never the reference of a minute value
-    DataEngine::Instance().security.securitystaticlist = s;
+    EngineInternals::security(DataEngine::Instance()).securitystaticlist = s;
 }
 
 TEST_F(MinuteValueTexts, TheChangeRateHasNoSignAndTheColourGivesTheDirection)
@@ -45,7 +46,7 @@ TEST_F(MinuteValueTexts, TheChangeRateHasNoSignAndTheColourGivesTheDirection)
         EXPECT_EQ(point.getZFColor(), named(c.colour)) << c.price;
         EXPECT_EQ(point.getNewPriceColor(), named(c.colour)) << c.price;
     }
-    DataEngine::Instance().security.securitystaticlist.reset();
+    EngineInternals::security(DataEngine::Instance()).securitystaticlist.reset();
     SecurityMinValItem point;
     point.newprice = 4100;
     EXPECT_EQ(point.getZFString(), "--");  // no settlement held

@@ -3,6 +3,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/RecordFormat.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@ using MinuteTexts = EngineTest;
 
 TEST_F(MinuteTexts, PointsCompareWithThePreviousCloseOfTheHeldTrend)
 {
-    DataEngine::Instance().security.stk_minute = std::make_shared<StkMinute>();
-    DataEngine::Instance().security.stk_minute->closeprice = 1000;
+    EngineInternals::security(DataEngine::Instance()).stk_minute = std::make_shared<StkMinute>();
+    EngineInternals::security(DataEngine::Instance()).stk_minute->closeprice = 1000;
     struct Case {
         int32_t time, price;
         const char *timeText, *change, *colour;

@@ -4,6 +4,7 @@
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityStatic.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST_F(DynamicQuoteTexts, AnIndexShowsWholeNumbersInItsExtendedText)
     auto index = std::make_shared<SecurityStatic>();
     index->type = 0;
     index->median = 2;
-    DataEngine::Instance().security.securitystaticlist = index;
+    EngineInternals::security(DataEngine::Instance()).securitystaticlist = index;
     Stkdynamic q = quote(1250, 1200);
     EXPECT_EQ(q.getNewPriceStringEx(), "13");
     EXPECT_EQ(q.getNewPriceString(), "12.50");

@@ -6,10 +6,12 @@
 #include "Foundation/RunLoop.h"
 #include "support/EngineInternals+Families.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/Tech/PriceColumns.h"
 #include "Util/Util.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +29,11 @@ public:
     static void setSecurity(int32_t type, int32_t erType, int32_t digits)
     {
         DataEngine& engine = DataEngine::Instance();
-        engine.security.stk_type = type;
+        EngineInternals::security(engine).stk_type = type;
         EngineInternals::marks(engine).stockERType = erType;
-        engine.security.securitystaticlist = std::make_shared<SecurityStatic>();
-        engine.security.securitystaticlist->type = type;
-        engine.security.securitystaticlist->median = digits;
+        EngineInternals::security(engine).securitystaticlist = std::make_shared<SecurityStatic>();
+        EngineInternals::security(engine).securitystaticlist->type = type;
+        EngineInternals::security(engine).securitystaticlist->median = digits;
     }
 
     // Bars whose high, low and close are all the given price.
@@ -70,7 +72,7 @@ public:
     {
         const DataEngine& engine = DataEngine::Instance();
         const PriceSource source{
-            priceSetFor(cycle, engine.marks().stockERType, engine.security.stk_type),
+            priceSetFor(cycle, engine.marks().stockERType, engine.security().stk_type),
             engine.getSecurityBit()};
         const std::span<const KLineItem> held =
             bars ? std::span(*bars) : std::span<const KLineItem>();

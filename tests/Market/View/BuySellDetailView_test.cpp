@@ -3,12 +3,14 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Minute/TickState.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 #include "Util/Util.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +27,13 @@ void holdTicks(int count, int answerCount)
     security->type = 1;
     security->lastclose = 1005;
     DataEngine& engine = DataEngine::Instance();
-    engine.security.securitystaticlist = security;
+    EngineInternals::security(engine).securitystaticlist = security;
     auto header = std::make_shared<SecurityMinData>();
     header->pos = 40;
     header->num = answerCount;
-    engine.futures.securitymindatalist = header;
-    engine.futures.pvl.total = answerCount;
-    auto& ticks = engine.futures.pricevolumeList;
+    EngineInternals::ticks(engine).securitymindatalist = header;
+    EngineInternals::ticks(engine).pvl.total = answerCount;
+    auto& ticks = EngineInternals::ticks(engine).pricevolumeList;
     ticks.clear();
     for (int i = 0; i < count; ++i) {
         auto tick = std::make_shared<SecurityMinDataItem>();
@@ -96,8 +98,8 @@ TEST_F(BuySellDetailViewTest, TickTextsAndDirectionColours)
 {
     holdTicks(2, 2);
     DataEngine& engine = DataEngine::Instance();
-    engine.futures.pricevolumeList[0]->dtime = 59;
-    engine.futures.pricevolumeList[1]->dtime = 1455;
+    EngineInternals::ticks(engine).pricevolumeList[0]->dtime = 59;
+    EngineInternals::ticks(engine).pricevolumeList[1]->dtime = 1455;
     list->responseSecurityMin(nullptr);
     const auto drawn = texts(record(*list));
     ASSERT_EQ(drawn.size(), 3u + 6u);
@@ -143,7 +145,7 @@ TEST_F(BuySellDetailViewTest, ClearLeavesFrameAndTitles)
     list->responseSecurityMin(nullptr);
     list->clearViewData();
     DataEngine& engine = DataEngine::Instance();
-    EXPECT_EQ(engine.futures.pvl.total, 0);
-    EXPECT_TRUE(engine.futures.pricevolumeList.empty());
+    EXPECT_EQ(engine.ticks().pvl.total, 0);
+    EXPECT_TRUE(engine.ticks().pricevolumeList.empty());
     EXPECT_EQ(record(*list).texts(), (std::vector<std::string>{"时", "价", "量"}));
 }

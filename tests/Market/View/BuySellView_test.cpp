@@ -4,11 +4,13 @@
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +33,14 @@ void holdBook(int count)
     }
     book->count = count;
     DataEngine& engine = DataEngine::Instance();
-    engine.orderBook.buyselldata = book;
+    EngineInternals::orderBook(engine).buyselldata = book;
     auto security = std::make_shared<SecurityStatic>();
     security->median = 2;
     security->type = 1;
-    engine.security.securitystaticlist = security;
+    EngineInternals::security(engine).securitystaticlist = security;
     auto quote = std::make_shared<Stkdynamic>();
     quote->lastclose = 1000;
-    engine.security.stk_dynamic = quote;
+    EngineInternals::security(engine).stk_dynamic = quote;
 }
 
 struct Row {
@@ -121,7 +123,7 @@ TEST_F(BuySellViewTest, BookAnswerAloneWaitsForTheMinuteAnswer)
     auto view = addBook();
     view->responseMinute(0);
     EXPECT_EQ(valueRows(record(*view))[0].price, "10.01");
-    DataEngine::Instance().orderBook.buyselldata->buysellitem[4].price = 1003;
+    EngineInternals::orderBook(DataEngine::Instance()).buyselldata->buysellitem[4].price = 1003;
     view->responseBuySell(nullptr);
     EXPECT_EQ(valueRows(record(*view))[0].price, "10.01");
     view->responseMinute(0);
@@ -134,7 +136,7 @@ TEST_F(BuySellViewTest, ClearLeavesTheFrameAndNames)
     auto view = addBook();
     view->responseMinute(0);
     view->clearViewData();
-    EXPECT_FALSE(DataEngine::Instance().orderBook.buyselldata);
+    EXPECT_FALSE(DataEngine::Instance().orderBook().buyselldata);
     const auto texts = record(*view).texts();
     ASSERT_EQ(texts.size(), 20u);
     EXPECT_EQ(texts[0], "卖一");
@@ -145,7 +147,7 @@ TEST_F(BuySellViewTest, ClearLeavesTheFrameAndNames)
 TEST_F(BuySellViewTest, PricesColouredAgainstTheClose)
 {
     holdBook(10);
-    DataEngine::Instance().orderBook.buyselldata->buysellitem[9].price = 0;
+    EngineInternals::orderBook(DataEngine::Instance()).buyselldata->buysellitem[9].price = 0;
     auto view = addBook();
     view->responseMinute(0);
     const Surface& screen = host.render();
@@ -181,7 +183,7 @@ protected:
         twin->L2Exbuyselllist.resize(20);
         for (int i = 0; i < 10; ++i) {
             static_cast<BookSlot&>(twin->L2Exbuyselllist[std::size_t(5 + i)]) =
-                engine.orderBook.buyselldata->buysellitem[std::size_t(i)];
+                engine.orderBook().buyselldata->buysellitem[std::size_t(i)];
         }
         EngineInternals::level2(engine).l2exbuysellinfo = twin;
     }
@@ -215,5 +217,5 @@ TEST_F(L2BuySellViewTest, OuterLevelsShowDashesUntilTheLevel2Answer)
     EXPECT_TRUE(valueRows(record(*view)).empty());
     view->clearViewData();
     EXPECT_FALSE(engine.level2().l2exbuysellinfo);
-    EXPECT_FALSE(engine.orderBook.buyselldata);
+    EXPECT_FALSE(engine.orderBook().buyselldata);
 }

@@ -1,4 +1,5 @@
 #include "Market/View/FuturesMinuteViewTest.h"
+#include "Market/DataProvider/Minute/TickState.h"
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/RunLoop.h"
@@ -6,6 +7,7 @@
 #include "Util/Util.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +104,7 @@ TEST_F(FuturesMinuteCursorTest, TouchPastTheLastPointSelectsNothing)
 TEST_F(FuturesMinuteCursorTest, TouchWithoutStaticRecordSelectsNothing)
 {
     showChart();
-    engine().security.securitystaticlist.reset();
+    EngineInternals::security(engine()).securitystaticlist.reset();
     host.touchDown({101, kTop + 100});
     EXPECT_EQ(chart->selectedIndex(), -1);
     EXPECT_EQ(chart->floatPanel(), nullptr);
@@ -155,12 +157,12 @@ TEST_F(FuturesMinuteCursorTest, ResetClearsTheCursorOnly)
     chart->reset();
     EXPECT_EQ(chart->selectedIndex(), -1);
     EXPECT_FALSE(cursorShown());
-    EXPECT_NE(engine().futures.securityminvallist, nullptr);
+    EXPECT_NE(engine().ticks().securityminvallist, nullptr);
 }
 
 TEST_F(FuturesMinuteCursorTest, KindWithoutPanelStillShowsTheCross)
 {
-    engine().security.securitystaticlist->type = 3;
+    EngineInternals::security(engine()).securitystaticlist->type = 3;
     showChart();
     host.touchDown({101, kTop + 100});
     EXPECT_EQ(chart->floatPanel(), nullptr);

@@ -9,6 +9,7 @@
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesMinuteView.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 #include <vector>
@@ -40,15 +41,16 @@ protected:
         record->median = 0;
         record->totalequity = settlement;
         record->lastclose = close;
-        engine().security.securitystaticlist = record;
-        engine().security.securitydynamiclist = std::make_shared<SecurityDynamic>();
-        engine().security.securitydynamiclist->highprice = high;
-        engine().security.securitydynamiclist->lowprice = low;
-        engine().futures.securityminvallist = std::make_shared<SecurityMinVal>();
+        EngineInternals::security(engine()).securitystaticlist = record;
+        EngineInternals::security(engine()).securitydynamiclist =
+            std::make_shared<SecurityDynamic>();
+        EngineInternals::security(engine()).securitydynamiclist->highprice = high;
+        EngineInternals::security(engine()).securitydynamiclist->lowprice = low;
+        EngineInternals::ticks(engine()).securityminvallist = std::make_shared<SecurityMinVal>();
     }
     static void holdPoints(const std::vector<PointValues>& points)
     {
-        auto& list = engine().futures.securityminvallist->minvallist;
+        auto& list = EngineInternals::ticks(engine()).securityminvallist->minvallist;
         list.clear();
         int32_t minutes = 9 * 60;
         for (const PointValues& values : points) {

@@ -1,10 +1,13 @@
 #include "Market/View/FuturesMinuteViewTest.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Minute/TickState.h"
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/View/LabelPatches.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 #include "Util/Util.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +43,7 @@ TEST_F(FuturesMinuteViewTest, PriceRangeIsSymmetricAboutTheReference)
         holdContract(c.settlement, c.close, c.high, c.low);
         int32_t max = -1, min = -1;
         FuturesMinuteView::getMaxMinPriceValue(
-            engine().security.securitydynamiclist.get(), max, min);
+            engine().security().securitydynamiclist.get(), max, min);
         EXPECT_EQ(max, c.max) << c.settlement << " " << c.high;
         EXPECT_EQ(min, c.min) << c.settlement << " " << c.high;
     }
@@ -49,8 +52,8 @@ TEST_F(FuturesMinuteViewTest, PriceRangeIsSymmetricAboutTheReference)
     FuturesMinuteView::getMaxMinPriceValue(nullptr, max, min);
     EXPECT_EQ(max, 7);
     EXPECT_EQ(min, 3);
-    engine().security.securitystaticlist.reset();
-    FuturesMinuteView::getMaxMinPriceValue(engine().security.securitydynamiclist.get(), max, min);
+    EngineInternals::security(engine()).securitystaticlist.reset();
+    FuturesMinuteView::getMaxMinPriceValue(engine().security().securitydynamiclist.get(), max, min);
     EXPECT_EQ(max, 3000);
     EXPECT_EQ(min, -3000);
 }
@@ -60,8 +63,8 @@ TEST_F(FuturesMinuteViewTest, GapsAreFilledAndMinuteVolumesWrittenOnce)
     holdContract(3000, 3000, 3060, 2990);
     holdPoints({{0, 0, 100}, {3010, 3005, 0}, {0, 0, 250}, {3020, 0, 250}});
     for (int pass = 0; pass < 2; ++pass) {
-        FuturesMinuteView::calcMinXS(engine().futures.securityminvallist.get());
-        const auto& list = engine().futures.securityminvallist->minvallist;
+        engine().completeMinuteValues();
+        const auto& list = engine().ticks().securityminvallist->minvallist;
         const std::vector<int32_t> prices{
             list[0].newprice, list[1].newprice, list[2].newprice, list[3].newprice};
         const std::vector<int32_t> averages{
@@ -94,9 +97,9 @@ TEST_F(FuturesMinuteViewTest, VolumeRangeNeverEmpty)
             points.push_back({3000, 3000, volume});
         }
         holdPoints(points);
-        FuturesMinuteView::calcMinXS(engine().futures.securityminvallist.get());
+        engine().completeMinuteValues();
         int32_t max = -7, min = -7;
-        FuturesMinuteView::getMaxMinVolValue(engine().futures.securityminvallist.get(), max, min);
+        FuturesMinuteView::getMaxMinVolValue(engine().ticks().securityminvallist.get(), max, min);
         EXPECT_EQ(max, c.max) << c.cumulative.size();
         EXPECT_EQ(min, c.min) << c.cumulative.size();
     }
@@ -108,7 +111,7 @@ TEST_F(FuturesMinuteViewTest, PointCountFollowsTheAnnouncementElseTheMarket)
     EXPECT_EQ(FuturesMinuteView::minutePointCount(), 271);
     holdContract(3000, 3000, 3060, 2990, 1);
     EXPECT_EQ(FuturesMinuteView::minutePointCount(), 241);
-    engine().futures.futureMinLineDspNum = 225;
+    EngineInternals::ticks(engine()).futureMinLineDspNum = 225;
     EXPECT_EQ(FuturesMinuteView::minutePointCount(), 225);
 }
 
@@ -122,7 +125,7 @@ TEST_F(FuturesMinuteViewTest, LabelsReadTheRangeAndTheSettlementText)
     EXPECT_EQ(chart->pricemaxvalue(), 3060);
     EXPECT_EQ(chart->priceminvalue(), 2940);
     const std::vector<std::string> texts = drawnTexts(record(*chart));
-    const std::string settlement = engine().security.securitystaticlist->getTotalEquityString();
+    const std::string settlement = engine().security().securitystaticlist->getTotalEquityString();
     ASSERT_EQ(texts.size(), 7u);
     const std::vector<std::string> prices(texts.begin(), texts.begin() + 5);
     EXPECT_EQ(prices, (std::vector<std::string>{"3060", "3030", settlement, "2970", "2940"}));
@@ -171,9 +174,9 @@ TEST_F(FuturesMinuteViewTest, WithoutPointsOrStaticRecordOnlyTheGridIsDrawn)
     holdContract(3000, 2950, 3060, 2990);
     auto chart = std::make_shared<FuturesMinuteView>(Rect{0, 20, 320, 300}, nullptr);
     const std::vector<std::function<void()>> takeAway = {
-        [] { engine().futures.securityminvallist->minvallist.clear(); },
-        [] { engine().futures.securityminvallist.reset(); },
-        [] { engine().security.securitystaticlist.reset(); },
+        [] { EngineInternals::ticks(engine()).securityminvallist->minvallist.clear(); },
+        [] { EngineInternals::ticks(engine()).securityminvallist.reset(); },
+        [] { EngineInternals::security(engine()).securitystaticlist.reset(); },
     };
     for (const auto& take : takeAway) {
         holdContract(3000, 2950, 3060, 2990);
@@ -193,9 +196,9 @@ TEST_F(FuturesMinuteViewTest, ClearingLetsGoOfTheContractButKeepsTheRanges)
     FuturesMinuteView chart(Rect{0, 0, 320, 300}, nullptr);
     chart.reCalcData();
     chart.clearViewData();
-    EXPECT_EQ(engine().security.securitystaticlist, nullptr);
-    EXPECT_EQ(engine().security.securitydynamiclist, nullptr);
-    EXPECT_EQ(engine().futures.securityminvallist, nullptr);
+    EXPECT_EQ(engine().security().securitystaticlist, nullptr);
+    EXPECT_EQ(engine().security().securitydynamiclist, nullptr);
+    EXPECT_EQ(engine().ticks().securityminvallist, nullptr);
     EXPECT_EQ(chart.pricemaxvalue(), 3060);
     EXPECT_EQ(chart.getTitle(), std::nullopt);
 }

@@ -1,4 +1,5 @@
 #include "Market/View/IndexBarView.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
 
 #include "Foundation/RunLoop.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
@@ -8,6 +9,7 @@
 #include "Market/DataProvider/StockList.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,7 @@ std::shared_ptr<IndexItem> entry(std::string name, int32_t price, int32_t close,
 
 void holdIndexes(std::vector<std::string> names)
 {
-    auto& list = DataEngine::Instance().orderBook.indexlist;
+    auto& list = EngineInternals::orderBook(DataEngine::Instance()).indexlist;
     list.clear();
     int32_t price = 100000;
     for (auto& name : names) {
@@ -103,12 +105,12 @@ TEST_F(IndexBarViewTest, TrackedIndexQuoteShowsAtTheNextTick)
     security->code = "SH000001";
     security->median = 2;
     DataEngine& engine = DataEngine::Instance();
-    engine.security.securitystaticlist = security;
+    EngineInternals::security(engine).securitystaticlist = security;
     auto quote = std::make_shared<Stkdynamic>();
     quote->newprice = 300000;
     quote->lastclose = 300000;
     quote->amount = 5;
-    engine.security.stk_dynamic = quote;
+    EngineInternals::security(engine).stk_dynamic = quote;
     tick();  // on the "沪" entry
     ASSERT_EQ(shown(), (std::vector<std::string>{"沪A", "1010.00", "5.00", "1.23亿"}));
     host.render();
@@ -118,20 +120,20 @@ TEST_F(IndexBarViewTest, TrackedIndexQuoteShowsAtTheNextTick)
     tick();
     tick();
     EXPECT_EQ(shown(), (std::vector<std::string>{"沪A", "3000.00", "0.00", "5万"}));
-    EXPECT_EQ(engine.orderBook.indexlist[2]->price, 102000);  // only the first "沪" entry
+    EXPECT_EQ(engine.orderBook().indexlist[2]->price, 102000);  // only the first "沪" entry
 
     // A quote of other digits is brought to the entry's, which keep theirs.
     security->median = 3;
     quote->newprice = 2999500;
     ticker->responseDynamic(nullptr);
-    EXPECT_EQ(engine.orderBook.indexlist[1]->price, 299950);
-    EXPECT_EQ(engine.orderBook.indexlist[1]->bit, 2);
+    EXPECT_EQ(engine.orderBook().indexlist[1]->price, 299950);
+    EXPECT_EQ(engine.orderBook().indexlist[1]->bit, 2);
 
     // An untracked security changes nothing.
     security->code = "SH600000";
     quote->newprice = 1;
     ticker->responseDynamic(nullptr);
-    EXPECT_EQ(engine.orderBook.indexlist[1]->price, 299950);
+    EXPECT_EQ(engine.orderBook().indexlist[1]->price, 299950);
 }
 
 TEST_F(IndexBarViewTest, ListRowsOfTrackedIndexesUpdateTheirEntries)
@@ -156,22 +158,22 @@ TEST_F(IndexBarViewTest, ListRowsOfTrackedIndexesUpdateTheirEntries)
         lists.STK_LISTTYPE = c.listKind;
         (lists.*c.rows) = {row("SH600000", 1, 1, 2), row("SZ399001", ++price, 9000, 3)};
         ticker->responseList(0);
-        const IndexItem& shenzhen = *engine.orderBook.indexlist[1];
+        const IndexItem& shenzhen = *engine.orderBook().indexlist[1];
         EXPECT_EQ(shenzhen.price, price) << c.listKind;
         EXPECT_EQ(shenzhen.closeprice, 9000);
         EXPECT_EQ(shenzhen.amount, 777);
         EXPECT_EQ(shenzhen.bit, 3);
-        EXPECT_EQ(engine.orderBook.indexlist[0]->price, 100000);  // the other code is skipped
+        EXPECT_EQ(engine.orderBook().indexlist[0]->price, 100000);  // the other code is skipped
     }
 
     auto& lists = engine.quoteLists;
     lists.mainpageselfselstocklist = {row("KHHSI", 2000000, 1990000, 2)};
     lists.isMainPageSelfSel = false;
     ticker->responseSelfStock(nullptr);
-    EXPECT_EQ(engine.orderBook.indexlist[2]->price, 102000);
+    EXPECT_EQ(engine.orderBook().indexlist[2]->price, 102000);
     lists.isMainPageSelfSel = true;
     ticker->responseSelfStock(nullptr);
-    EXPECT_EQ(engine.orderBook.indexlist[2]->price, 2000000);
+    EXPECT_EQ(engine.orderBook().indexlist[2]->price, 2000000);
 }
 
 TEST_F(IndexBarViewTest, RotationRestsWhileOffScreen)
@@ -197,7 +199,8 @@ TEST_F(IndexBarViewTest, RotationRestsWhileOffScreen)
 TEST_F(IndexBarViewTest, DrawnEntryColoursPriceAndChangeByDirection)
 {
     holdIndexes({"沪A"});
-    DataEngine::Instance().orderBook.indexlist[0]->price = 99000;  // below the close
+    EngineInternals::orderBook(DataEngine::Instance()).indexlist[0]->price =
+        99000;  // below the close
     ticker->responseIndex(nullptr);
     const Surface& screen = host.render();
     SavePictureOnFailure keep(screen);

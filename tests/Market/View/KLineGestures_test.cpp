@@ -21,6 +21,7 @@
 #include "Util/Util.h"
 #include "support/Frames.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -64,9 +65,9 @@ protected:
         // No server: what the charts ask for stays queued, where the tests read it.
         ClearServerInfo();
         engine.startup.bInitStatus = false;
-        engine.security.securitystaticlist = std::make_shared<SecurityStatic>();
-        engine.security.securitystaticlist->code = "SH600000";
-        engine.security.stk_type = 1;
+        EngineInternals::security(engine).securitystaticlist = std::make_shared<SecurityStatic>();
+        EngineInternals::security(engine).securitystaticlist->code = "SH600000";
+        EngineInternals::security(engine).stk_type = 1;
         EngineInternals::kline(engine).klineCode = "SH600000";
         EngineInternals::kline(engine).kline_type = 7;
         stock = std::make_shared<Counting<KLineView>>(Rect{0, 0, 320, 480}, nullptr);
@@ -310,7 +311,7 @@ TEST_F(KLineGestureTest, TheCursorHidesThreeSecondsAfterTheLastLift)
 // A security without a float panel shows the cross alone, and that is hidden too.
 TEST_F(KLineGestureTest, ACursorWithoutAPanelIsHiddenAsWell)
 {
-    DataEngine::Instance().security.stk_type = 5;
+    EngineInternals::security(DataEngine::Instance()).stk_type = 5;
     holdBars(400);
     stock->responseKline(nullptr);
     host.tap(inPane(10));
@@ -354,7 +355,7 @@ TEST_F(KLineGestureTest, TheLevel2ControlChoosesASeriesAndAsksForFiftyValues)
     sentRequests();
     stock->ddeAction(4);  // no current security code
     EXPECT_TRUE(sentRequests().empty());
-    DataEngine::Instance().security.stk_code = "SH600000";
+    EngineInternals::security(DataEngine::Instance()).stk_code = "SH600000";
     const std::pair<int, int32_t> cases[] = {{0, KLineChartView::DDX}, {1, KLineChartView::DDY},
         {2, KLineChartView::DDZ}, {3, KLineChartView::SUPL}, {4, KLineChartView::BS}};
     for (const auto& [tag, tech] : cases) {

@@ -13,6 +13,7 @@
 #include "Market/DataProvider/stockERListItem.h"
 #include "quote-server/SampleBars.h"
 #include "Util/Util.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -267,7 +268,7 @@ TEST_F(KLineViewTest, TheExRightsTrianglePointsByMode)
 TEST_F(KLineViewTest, AKLineAnswerAdjustsEveryBarWhileScrolledBack)
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.security.stk_type = 1;
+    EngineInternals::security(engine).stk_type = 1;
     EngineInternals::marks(engine).stockERType = 0;
     auto record = std::make_shared<stockERListItem>();
     record->date = 20300101;
@@ -475,7 +476,8 @@ TEST_F(KLineViewTest, TheFuturesTopStripShowsTheQuoteInThirdsWhileNoCursorIsHeld
     futures->responseKline(nullptr);
     EXPECT_TRUE(textsIn(record(*futures), futures->rtTopText()).empty());
 
-    DataEngine::Instance().security.securitydynamiclist = std::make_shared<SecurityDynamic>();
+    EngineInternals::security(DataEngine::Instance()).securitydynamiclist =
+        std::make_shared<SecurityDynamic>();
     const auto strip = techLabels(record(*futures), futures->rtTopText());
     ASSERT_EQ(strip.size(), 3u);
     EXPECT_EQ(strip[0].alignment, TextAlignment::Left);

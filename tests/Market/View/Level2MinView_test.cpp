@@ -10,6 +10,7 @@
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 #include "Util/Util.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ protected:
     {
         MinuteViewTest::SetUp();
         holdSecurity(1, 1000, 1050, 950);
-        engine().security.securitystaticlist->code = "SH600000";
+        EngineInternals::security(engine()).securitystaticlist->code = "SH600000";
         holdDay(120, 1040, 980, 10);
         // 400 high below the status bar: price 0-200, volume 200-300, Level-2 300-400.
         chart = std::make_shared<Level2MinView>(Rect{0, 20, 320, 400}, nullptr);

@@ -7,6 +7,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 #include <string>
@@ -25,11 +26,11 @@ protected:
         security->median = 2;
         security->unit = unit;
         security->lastclose = 1000;
-        engine().security.securitystaticlist = security;
+        EngineInternals::security(engine()).securitystaticlist = security;
         auto quote = std::make_shared<Stkdynamic>();
         quote->lastclose = 1000;
         quote->newprice = 1010;
-        engine().security.stk_dynamic = quote;
+        EngineInternals::security(engine()).stk_dynamic = quote;
     }
 
     struct Drawn {

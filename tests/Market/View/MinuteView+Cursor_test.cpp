@@ -1,10 +1,12 @@
 #include "Market/View/MinuteViewTest.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/RunLoop.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 #include "Util/Util.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +58,7 @@ TEST_F(MinuteCursorTest, PanelStandsAwayFromTheSelectedMinute)
         EXPECT_FALSE(chart->floatPanel()->isHidden());
         EXPECT_FLOAT_EQ(float(chart->floatPanel()->frame().x), float(c.panelX)) << c.point;
         EXPECT_EQ(chart->floatPanel()->items()[0]->value,
-            engine().security.stk_minute->mins[c.point].getTimeString());
+            engine().security().stk_minute->mins[c.point].getTimeString());
         host.touchUp(overPoint(c.point));
     }
     // The cross through point 200: vertical at its x, horizontal at the price's y (1040 of
@@ -123,10 +125,10 @@ TEST_F(MinuteCursorTest, HideWhileTheFingerIsDownDoesNothing)
 
 TEST_F(MinuteCursorTest, IndexPanelKeepsItsSizeForALaterStock)
 {
-    engine().security.stk_type = 0;
+    EngineInternals::security(engine()).stk_type = 0;
     host.touchDown(overPoint(10));
     host.touchUp(overPoint(10));
-    engine().security.stk_type = 1;
+    EngineInternals::security(engine()).stk_type = 1;
     host.touchDown(overPoint(20));
     EXPECT_FLOAT_EQ(
         float(chart->floatPanel()->frame().width), float(5.5 * StandardFonts::GetSysFontWidth()));

@@ -8,6 +8,7 @@
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/View/MinuteView.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 #include <vector>
@@ -26,7 +27,7 @@ protected:
     // The current security of the kind (0 an index) with its previous close and day's extremes.
     static void holdSecurity(int32_t kind, int32_t close, int32_t high, int32_t low)
     {
-        DataEngine::SecurityState& security = engine().security;
+        SecurityState& security = EngineInternals::security(engine());
         security.stk_type = kind;
         security.securitystaticlist = std::make_shared<SecurityStatic>();
         security.securitystaticlist->name = "浦发银行";
@@ -40,7 +41,7 @@ protected:
     }
     static void holdPoints(const std::vector<PointValues>& points)
     {
-        auto& mins = engine().security.stk_minute->mins;
+        auto& mins = EngineInternals::security(engine()).stk_minute->mins;
         mins.clear();
         int32_t time = 930;
         for (const PointValues& values : points) {

@@ -1,5 +1,7 @@
 #include "Market/View/MinuteViewTest.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Minute/ImportantIndexState.h"
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/ZDJSItem.h"
@@ -10,6 +12,7 @@
 #include "support/Screenshots.h"
 #include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +64,7 @@ TEST_F(MinuteViewTest, IndexWithoutPreviousCloseKeepsTheRangeItHad)
     holdPoints({{2030, 2000, 10}});
     auto view = addChart({0, 0, 320, 300});
     view->reCalcData();
-    engine().security.stk_minute->closeprice = 0;
+    EngineInternals::security(engine()).stk_minute->closeprice = 0;
     view->reCalcData();
     EXPECT_EQ(view->prciemaxvalue(), 2040);
     EXPECT_EQ(view->priceminvalue(), 1960);
@@ -73,8 +76,8 @@ TEST_F(MinuteViewTest, MinuteVolumesFillGapsAndRepeatAlike)
     holdSecurity(1, 1000, 1000, 1000);
     holdPoints({{0, 0, 100}, {1010, 1005, 0}, {0, 0, 250}, {1020, 0, 250}});
     for (int pass = 0; pass < 2; ++pass) {
-        MinuteView::calcMinXS(engine().security.stk_minute.get());
-        const auto& mins = engine().security.stk_minute->mins;
+        engine().completeMinuteTrend();
+        const auto& mins = engine().security().stk_minute->mins;
         std::vector<int32_t> vol, xs, price, ave;
         for (const StkMinuteItem& point : mins) {
             vol.push_back(point.vol);
@@ -106,9 +109,9 @@ TEST_F(MinuteViewTest, VolumeRangeNeverCollapses)
             points.push_back({1000, 1000, vol});
         }
         holdPoints(points);
-        MinuteView::calcMinXS(engine().security.stk_minute.get());
+        engine().completeMinuteTrend();
         int32_t max = 0, min = 0;
-        MinuteView::getMaxMinVolValue(engine().security.stk_minute.get(), max, min);
+        MinuteView::getMaxMinVolValue(engine().security().stk_minute.get(), max, min);
         EXPECT_EQ(max, c.max);
         EXPECT_EQ(min, c.min);
     }
@@ -120,8 +123,8 @@ TEST_F(MinuteViewTest, PortraitChartDrawsBorderLinesPricesAndBars)
     // Price 1040 and average 980 of the 950-1050 range; the last minute trades the most, the
     // first has no volume of its own.
     holdDay(120, 1040, 980, 10);
-    engine().security.stk_minute->mins.front().vol = 0;
-    engine().security.stk_minute->mins.back().vol += 500;
+    engine().security().stk_minute->mins.front().vol = 0;
+    engine().security().stk_minute->mins.back().vol += 500;
     // Below the status bar strip, so the screen's rows are the chart's plus 20.
     auto view = addChart({0, 20, 320, 300});
     view->responseMinute(0);
@@ -192,7 +195,7 @@ TEST_F(MinuteViewTest, WithoutDataOnlyTheGridIsDrawn)
     holdSecurity(1, 1000, 1050, 950);
     holdDay(10, 1040, 980, 10);
     view->responseMinute(0);
-    engine().security.securitystaticlist.reset();
+    EngineInternals::security(engine()).securitystaticlist.reset();
     const RecordingContext drawn = record(*view);
     EXPECT_TRUE(texts(drawn).empty());
     EXPECT_TRUE(drawn.operations(RecordingContext::Kind::QuadCurveTo).empty());
@@ -202,8 +205,8 @@ TEST_F(MinuteViewTest, AdvanceDeclineBarsReachTheHalfEdges)
 {
     holdSecurity(0, 2000, 0, 0);
     holdDay(5, 2000, 2000, 10);
-    engine().importantIndexes.adjsItemList = std::make_shared<ZDJSItem>();
-    engine().importantIndexes.adjsItemList->zdjsData = {0, 120, 127, -120, -127};
+    EngineInternals::importantIndexes(engine()).adjsItemList = std::make_shared<ZDJSItem>();
+    EngineInternals::importantIndexes(engine()).adjsItemList->zdjsData = {0, 120, 127, -120, -127};
     auto view = addChart({0, 0, 320, 300});
     view->responseMinute(0);
     const RecordingContext drawn = record(*view);
@@ -230,8 +233,8 @@ TEST_F(MinuteViewTest, IndexLabelsStandOverTheAdvanceDeclineBars)
 {
     holdSecurity(0, 2000, 0, 0);
     holdDay(200, 2000, 2000, 10);
-    engine().importantIndexes.adjsItemList = std::make_shared<ZDJSItem>();
-    engine().importantIndexes.adjsItemList->zdjsData.assign(200, 100);
+    EngineInternals::importantIndexes(engine()).adjsItemList = std::make_shared<ZDJSItem>();
+    engine().importantIndexes().adjsItemList->zdjsData.assign(200, 100);
     auto view = addChart({0, 0, 320, 300});
     view->responseMinute(0);
     const RecordingContext drawn = record(*view);

@@ -7,6 +7,7 @@
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Util/Util.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,8 @@ void holdLatestTicks(int count)
     security->median = 2;
     security->lastclose = 1000;
     DataEngine& engine = DataEngine::Instance();
-    engine.security.securitystaticlist = security;
-    auto& ticks = engine.futures.mintradelistex;
+    EngineInternals::security(engine).securitystaticlist = security;
+    auto& ticks = EngineInternals::ticks(engine).mintradelistex;
     ticks.clear();
     for (int i = 0; i < count; ++i) {
         auto tick = std::make_shared<SecurityMinDataItem>();

@@ -9,6 +9,7 @@
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 #include "Util/Util.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ void holdStock(int32_t kind = 1)
     security->totalequity = 200000;
     security->yposition = 100000;
     DataEngine& engine = DataEngine::Instance();
-    engine.security.securitystaticlist = security;
+    EngineInternals::security(engine).securitystaticlist = security;
     auto quote = std::make_shared<Stkdynamic>();
     quote->newprice = 1050;
     quote->lastclose = 1000;
@@ -43,7 +44,7 @@ void holdStock(int32_t kind = 1)
     quote->amount = 105;
     quote->gb = 1;
     quote->lb = 12500;
-    engine.security.stk_dynamic = quote;
+    EngineInternals::security(engine).stk_dynamic = quote;
 }
 
 int row(const RecordingContext::Operation& text)
@@ -110,13 +111,13 @@ TEST_F(PanKouViewTest, AnIndexShowsItsBreadthInTheMarketValueRow)
     breadth->qmarketamount = 123456;
     breadth->marketamount = 5000;
     DataEngine& engine = DataEngine::Instance();
-    engine.orderBook.updowninfo = breadth;
+    EngineInternals::orderBook(engine).updowninfo = breadth;
     panel->responseDynamic(nullptr);
     const auto drawn = drawnTexts();
     EXPECT_EQ(valuesInRow(drawn, 7), (std::vector<std::string>{"12.35", "5000"}));
 
     // Without the breadth answer an index leaves the row empty rather than show share values.
-    engine.orderBook.updowninfo.reset();
+    EngineInternals::orderBook(engine).updowninfo.reset();
     panel->responseDynamic(nullptr);
     EXPECT_TRUE(valuesInRow(drawnTexts(), 7).empty());
 }
@@ -138,10 +139,10 @@ TEST_F(PanKouViewTest, MarketValuesFollowTheDigitsAndKeepLargeCaps)
     DataEngine& engine = DataEngine::Instance();
     for (const Case& c : cases) {
         holdStock();
-        engine.security.securitystaticlist->median = c.digits;
-        engine.security.securitystaticlist->totalequity = c.total;
-        engine.security.securitystaticlist->yposition = c.tradable;
-        engine.security.stk_dynamic->newprice = c.price;
+        EngineInternals::security(engine).securitystaticlist->median = c.digits;
+        EngineInternals::security(engine).securitystaticlist->totalequity = c.total;
+        EngineInternals::security(engine).securitystaticlist->yposition = c.tradable;
+        EngineInternals::security(engine).stk_dynamic->newprice = c.price;
         panel->responseDynamic(nullptr);
         EXPECT_EQ(
             valuesInRow(drawnTexts(), 7), (std::vector<std::string>{c.totalText, c.tradableText}))
@@ -153,11 +154,12 @@ TEST_F(PanKouViewTest, EmptyAndUndefinedValues)
 {
     holdStock();
     DataEngine& engine = DataEngine::Instance();
-    Stkdynamic& quote = *engine.security.stk_dynamic;
+    Stkdynamic& quote = *EngineInternals::security(engine).stk_dynamic;
     quote.vol = quote.xs = quote.innervol = 0;
     quote.newprice = 1000;  // unchanged
     quote.low = 0;          // no low yet: no amplitude, no division by zero
-    engine.security.securitystaticlist->yposition = 0;  // turnover over no float shares
+    EngineInternals::security(engine).securitystaticlist->yposition =
+        0;  // turnover over no float shares
     panel->responseDynamic(nullptr);
     const auto drawn = drawnTexts();
     EXPECT_EQ(valuesInRow(drawn, 0)[1], "");  // no average without volume
@@ -170,7 +172,7 @@ TEST_F(PanKouViewTest, EmptyAndUndefinedValues)
 TEST_F(PanKouViewTest, WithoutAQuoteOnlyTheLimitsShow)
 {
     holdStock();
-    DataEngine::Instance().security.stk_dynamic.reset();
+    EngineInternals::security(DataEngine::Instance()).stk_dynamic.reset();
     panel->responseDynamic(nullptr);
     const auto drawn = drawnTexts();
     EXPECT_EQ(drawn.size(), 22u);
@@ -192,7 +194,7 @@ TEST_F(PanKouViewTest, ValuesChangeWithTheNextDynamicAnswerOnly)
     holdStock();
     panel->responseDynamic(nullptr);
     EXPECT_EQ(valuesInRow(drawnTexts(), 0)[0], "10.50");
-    DataEngine::Instance().security.stk_dynamic->newprice = 1070;
+    EngineInternals::security(DataEngine::Instance()).stk_dynamic->newprice = 1070;
     EXPECT_EQ(valuesInRow(drawnTexts(), 0)[0], "10.50");  // laid out once per answer
     panel->responseDynamic(nullptr);
     EXPECT_EQ(valuesInRow(drawnTexts(), 0)[0], "10.70");

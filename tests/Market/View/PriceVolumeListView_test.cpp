@@ -5,6 +5,7 @@
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityStatic.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,8 @@ void holdTicks(int count, int32_t firstPosition = 1000)
     security->median = 0;
     security->yposition = 900;
     DataEngine& engine = DataEngine::Instance();
-    engine.security.securitystaticlist = security;
-    auto& ticks = engine.futures.pricevolumeList;
+    EngineInternals::security(engine).securitystaticlist = security;
+    auto& ticks = EngineInternals::ticks(engine).pricevolumeList;
     ticks.clear();
     for (int i = 0; i < count; ++i) {
         auto tick = std::make_shared<SecurityMinDataItem>();
@@ -119,8 +120,8 @@ TEST_F(PriceVolumeListViewTest, ThePriceLosesTheFlagAndTheVolumeTakesItsColour)
 {
     holdTicks(3);
     DataEngine& engine = DataEngine::Instance();
-    engine.futures.pricevolumeList[0]->price = 3650 | kFlag;
-    engine.futures.pricevolumeList[2]->price = 0;
+    EngineInternals::ticks(engine).pricevolumeList[0]->price = 3650 | kFlag;
+    EngineInternals::ticks(engine).pricevolumeList[2]->price = 0;
     list->responseSecurityMin(nullptr);
     EXPECT_EQ(cell(0, 1), "3650");
     EXPECT_EQ(list->getCurSelRow(0)->cell(2)->m_cr, RecordFormat::namedColor("clrRise"));

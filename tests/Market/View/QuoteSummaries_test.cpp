@@ -4,12 +4,15 @@
 
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Quote/OrderBookState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/DataProvider/UpDownInfo.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +31,7 @@ std::shared_ptr<SecurityStatic> holdStatic(int32_t kind)
     security->lastclose = 1000;
     security->stopprice = 1100;
     security->stopfall = 900;
-    DataEngine::Instance().security.securitystaticlist = security;
+    EngineInternals::security(DataEngine::Instance()).securitystaticlist = security;
     return security;
 }
 
@@ -40,7 +43,7 @@ void holdQuote()
     quote->high = 1020;
     quote->low = 980;
     quote->amount = 20000;
-    DataEngine::Instance().security.stk_dynamic = quote;
+    EngineInternals::security(DataEngine::Instance()).stk_dynamic = quote;
 }
 
 // Each label with the value drawn right after it; value-only rows under "+n" of their row.
@@ -114,7 +117,7 @@ TEST_F(BaseInfoViewTest, IndexShowsBreadthOnceItCame)
     breadth->pin = 12;
     breadth->downfall = 800;
     breadth->qmarketamount = 123456;
-    DataEngine::Instance().orderBook.updowninfo = breadth;
+    EngineInternals::orderBook(DataEngine::Instance()).updowninfo = breadth;
     summary->responseUpDown(nullptr);
     const auto values = labelled(record(*summary));
     ASSERT_EQ(values.size(), 13u);
@@ -128,7 +131,7 @@ TEST_F(BaseInfoViewTest, BreadthWithoutQuoteWaitsAndClearLeavesTheOutline)
 {
     holdStatic(0);
     DataEngine& engine = DataEngine::Instance();
-    engine.orderBook.updowninfo = std::make_shared<UpDownInfo>();
+    EngineInternals::orderBook(engine).updowninfo = std::make_shared<UpDownInfo>();
     host.render();
     summary->responseUpDown(nullptr);
     EXPECT_FALSE(summary->needsDisplay());
@@ -137,9 +140,9 @@ TEST_F(BaseInfoViewTest, BreadthWithoutQuoteWaitsAndClearLeavesTheOutline)
     EXPECT_TRUE(summary->needsDisplay());
 
     summary->clearViewData();
-    EXPECT_FALSE(engine.security.securitystaticlist);
-    EXPECT_FALSE(engine.security.stk_dynamic);
-    EXPECT_FALSE(engine.orderBook.updowninfo);
+    EXPECT_FALSE(engine.security().securitystaticlist);
+    EXPECT_FALSE(engine.security().stk_dynamic);
+    EXPECT_FALSE(engine.orderBook().updowninfo);
     EXPECT_TRUE(record(*summary).texts().empty());
 }
 
@@ -154,8 +157,8 @@ TEST_F(BaseInfoViewTest, ValuesEndInsideTheOutlineAtTheScreensEdge)
     holdStatic(0);
     holdQuote();
     DataEngine& engine = DataEngine::Instance();
-    engine.security.stk_dynamic->newprice = 303609;
-    engine.security.stk_dynamic->lastclose = 305012;
+    EngineInternals::security(engine).stk_dynamic->newprice = 303609;
+    EngineInternals::security(engine).stk_dynamic->lastclose = 305012;
     atEdge->responseDynamic(nullptr);
 
     const Surface& screen = host.render();
@@ -204,7 +207,7 @@ protected:
         quote->highprice = 5000;
         quote->lowprice = 4900;
         quote->position = 280;
-        DataEngine::Instance().security.securitydynamiclist = quote;
+        EngineInternals::security(DataEngine::Instance()).securitydynamiclist = quote;
         return *quote;
     }
     static void holdBook(SecurityDynamic& quote, std::vector<SecurityDynamicItem> levels)

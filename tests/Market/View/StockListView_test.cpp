@@ -13,6 +13,7 @@
 #include "Util/ColorConstant.h"
 #include "Util/Util.h"
 #include "support/LogCapture.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -299,7 +300,7 @@ TEST_F(StockListViewTest, NameMarksAndImportantIndexFigures)
     list->setViewType(1007);
     auto figures = std::make_shared<ImportantaIndexListItem>();
     figures->nSampleStkNum = 50;
-    e->importantIndexes.importantIndexList = {figures};
+    EngineInternals::importantIndexes(*e).importantIndexList = {figures};
     e->quoteLists.stocklistlist = {record(0, 3), record(1)};
     e->quoteLists.list = {17, 17, 0, 0, 0, 20, 2};
     list->responseList(0);

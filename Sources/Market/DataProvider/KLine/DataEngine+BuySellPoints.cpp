@@ -2,6 +2,7 @@
 // bars. An answer's entries come oldest first and end on the bar of the date asked for (the
 // newest bar for date 0); entries before the oldest held bar are dropped.
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/BSItem.h"
@@ -24,7 +25,7 @@ bool readEntries(const DataEngine& e, const uint8_t* data, int length, std::vect
     WireReader reader(WireReader::bodyOf(data, length));
     entries.resize(std::size_t(reader.readCount(kEntrySize)));
     const int32_t digits =
-        e.security.securitystaticlist ? e.security.securitystaticlist->median : 0;
+        e.security().securitystaticlist ? e.security().securitystaticlist->median : 0;
     for (BSItem& entry : entries) {
         entry.bit = digits;
         entry.tag = reader.readU8();

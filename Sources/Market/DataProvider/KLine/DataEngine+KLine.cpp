@@ -1,6 +1,7 @@
 // The K-line bars of the current security (2944): a full set, the older bars fetched when the
 // chart scrolls back, and the newest bars of the refresh, merged into what is held.
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/DataProvider/KLine/KLineFamily.h"
 
@@ -258,17 +259,17 @@ void DataEngine::requestKline(std::string_view code, int8_t type, int32_t enddat
 void DataEngine::requestMargKline(int32_t mode, int32_t num)
 {
     KLineState& state = klines_->kline_;
-    if (!security.securitystaticlist || security.securitystaticlist->code.empty() ||
+    if (!security().securitystaticlist || security().securitystaticlist->code.empty() ||
         !holdsBars(state))
         return;
-    if (security.securitystaticlist->code != state.klineCode) {
+    if (security().securitystaticlist->code != state.klineCode) {
         hylog("K-line request for %s not sent: the bars held are of %s",
-            security.securitystaticlist->code.c_str(), state.klineCode.c_str());
+            security().securitystaticlist->code.c_str(), state.klineCode.c_str());
         return;
     }
     state.margKLineType = mode;
     const int32_t enddate = mode == 0 ? state.stk_kline->front().date : 0;
-    sendKlineRequest(*this, state, security.securitystaticlist->code, int8_t(state.kline_type),
+    sendKlineRequest(*this, state, security().securitystaticlist->code, int8_t(state.kline_type),
         enddate, num, false);
 }
 

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Market/DataProvider/KLine/KLineFamily.h"
 
@@ -53,7 +54,7 @@ void DataEngine::_calcKTech(int32_t cycle)
 {
     KLineState& kline = klines_->kline_;
     const PriceSource source{
-        priceSetFor(cycle, marks().stockERType, security.stk_type), getSecurityBit()};
+        priceSetFor(cycle, marks().stockERType, security().stk_type), getSecurityBit()};
     const std::span<const KLineItem> bars = kline.stk_kline
         ? std::span<const KLineItem>(*kline.stk_kline)
         : std::span<const KLineItem>();

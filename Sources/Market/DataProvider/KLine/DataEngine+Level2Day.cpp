@@ -2,6 +2,7 @@
 // value a trading day, written into the held day bars of the same date. Each series keeps the
 // range of dates it has filled, which the chart reads to choose its next incremental request.
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/EngineSteps.h"
@@ -179,8 +180,8 @@ void DataEngine::rememberBuySellAdvice(std::string advice)
 bool DataEngine::holdsBarsOfCurrentSecurity() const
 {
     const KLineState& held = kline();
-    return security.securitystaticlist && held.stk_kline && !held.stk_kline->empty() &&
-        security.securitystaticlist->code == held.klineCode;
+    return security().securitystaticlist && held.stk_kline && !held.stk_kline->empty() &&
+        security().securitystaticlist->code == held.klineCode;
 }
 
 void DataEngine::requestLevel2DDX(std::string_view code, int32_t date, int32_t len)

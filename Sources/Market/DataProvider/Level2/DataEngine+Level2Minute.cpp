@@ -2,6 +2,7 @@
 // (2923) and the total buy and sell volumes (2924). An incremental answer starts with the last
 // minute held again, with its latest value, and goes on with the new minutes.
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/EngineSteps.h"
@@ -85,10 +86,10 @@ void DataEngine::requestLevel2MinDDX(std::string_view code)
 
 void DataEngine::requestMargLevel2MinDDX()
 {
-    if (!security.securitystaticlist || level2().minddx_ddx.empty() || level2().minddx_count <= 0)
+    if (!security().securitystaticlist || level2().minddx_ddx.empty() || level2().minddx_count <= 0)
         return;
     hylog("请求差量MINDDX pos:%d", level2().minddx_count);
-    sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDDX, security.securitystaticlist->code,
+    sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDDX, security().securitystaticlist->code,
         level2().minddx_count, 1);
 }
 
@@ -100,10 +101,10 @@ void DataEngine::requestLevel2MinDiffer(std::string_view code)
 
 void DataEngine::requestMargLevel2MinDiffer()
 {
-    if (!security.securitystaticlist || level2().mindiffer_count <= 0)
+    if (!security().securitystaticlist || level2().mindiffer_count <= 0)
         return;
-    sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDiffer, security.securitystaticlist->code,
-        level2().mindiffer_count, 0);
+    sendMinuteSeriesRequest(*this, MessageType::kLevel2MinDiffer,
+        security().securitystaticlist->code, level2().mindiffer_count, 0);
 }
 
 void DataEngine::requestLevel2BuySellVol(std::string_view code)
@@ -114,10 +115,10 @@ void DataEngine::requestLevel2BuySellVol(std::string_view code)
 
 void DataEngine::requestMargLevel2BuySellVol()
 {
-    if (!security.securitystaticlist || level2().level2minbuysellvollist.empty())
+    if (!security().securitystaticlist || level2().level2minbuysellvollist.empty())
         return;
     sendMinuteSeriesRequest(*this, MessageType::kLevel2BuySellVol,
-        security.securitystaticlist->code, int32_t(level2().level2minbuysellvollist.size()), 0);
+        security().securitystaticlist->code, int32_t(level2().level2minbuysellvollist.size()), 0);
 }
 
 bool Level2Family::parseLevel2MinDDX(const uint8_t* data, int length)

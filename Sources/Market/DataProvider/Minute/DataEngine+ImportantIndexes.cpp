@@ -3,6 +3,7 @@
 // and Shenzhen indexes (2965), one value per minute drawn under the index minute chart.
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Minute/ImportantIndexFamily.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/ImportantaIndexListItem.h"
 #include "Market/DataProvider/WireReader.h"
@@ -42,6 +43,16 @@ ImportantaIndexListItem readImportantIndex(WireReader& reader)
 
 }  // namespace
 
+const ImportantIndexState& DataEngine::importantIndexes() const
+{
+    return importantIndexes_->state();
+}
+
+ImportantIndexFamily& ImportantIndexFamily::of(DataEngine& e)
+{
+    return *e.importantIndexes_;
+}
+
 void DataEngine::requestImportantIndex(uint16_t pos, uint16_t num)
 {
     constexpr std::size_t kBodyLength = 4;
@@ -53,18 +64,18 @@ void DataEngine::requestImportantIndex(uint16_t pos, uint16_t num)
     sendRequest(packet, int(sizeof packet));
 }
 
-bool DataEngine::parseImportantIndex(const uint8_t* data, int length)
+bool ImportantIndexFamily::parseImportantIndex(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int16_t total = reader.readI16();
     const int16_t count = rowCount(reader);
-    RefList<ImportantaIndexListItem> rows;
+    std::vector<std::shared_ptr<ImportantaIndexListItem>> rows;
     for (int i = 0; i < count && reader.ok(); ++i)
         rows.push_back(std::make_shared<ImportantaIndexListItem>(readImportantIndex(reader)));
     if (!reader.accept(MessageType::kImportantIndex))
         return false;
-    importantIndexes.iptIndexlistCount = total;
-    importantIndexes.importantIndexList = std::move(rows);
+    state_.iptIndexlistCount = total;
+    state_.importantIndexList = std::move(rows);
     return true;
 }
 
@@ -89,16 +100,16 @@ void DataEngine::requestZDJSData(std::string_view code, int16_t wPos)
 // does for the minute trend: the value of the last minute held again, then the new ones. So the
 // first value rewrites the last one held and the others are appended, which keeps one value per
 // minute and reads every value sent. Without a held series the answer starts a new one.
-bool DataEngine::parseZDJSData(const uint8_t* data, int length, bool isMarge)
+bool ImportantIndexFamily::parseZDJSData(const uint8_t* data, int length, bool isMarge)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int16_t count = rowCount(reader);
     const std::span<const uint8_t> bytes = reader.readBytes(std::size_t(count));
     if (!reader.accept(MessageType::kUpDownCounts))
         return false;
-    const bool merge = isMarge && importantIndexes.adjsItemList;
-    const Ref<ZDJSItem> series =
-        merge ? importantIndexes.adjsItemList : std::make_shared<ZDJSItem>();
+    const bool merge = isMarge && state_.adjsItemList;
+    const std::shared_ptr<ZDJSItem> series =
+        merge ? state_.adjsItemList : std::make_shared<ZDJSItem>();
     std::vector<int32_t>& values = series->zdjsData;
     if (merge && !values.empty() && !bytes.empty())
         values.pop_back();
@@ -106,6 +117,6 @@ bool DataEngine::parseZDJSData(const uint8_t* data, int length, bool isMarge)
         values.push_back(int8_t(byte));
     series->curPos = int32_t(values.size());
     hylog("curPos = %d", series->curPos);
-    importantIndexes.adjsItemList = series;
+    state_.adjsItemList = series;
     return true;
 }

@@ -2,6 +2,7 @@
 // that rewrites the last point held and appends the new ones.
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Quote/SecurityFamily.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
@@ -64,39 +65,73 @@ void sendMinuteRequest(DataEngine& engine, std::string_view code, int32_t start,
 
 void DataEngine::requestMinute(std::string_view code)
 {
-    security.stk_minute.reset();
+    security_->forgetMinuteTrend();
     sendMinuteRequest(*this, code, 0, 0);
 }
 
 void DataEngine::requestMargMinute()
 {
-    if (!security.securitystaticlist || !security.stk_minute)
+    const SecurityState& held = security();
+    if (!held.securitystaticlist || !held.stk_minute)
         return;
     sendMinuteRequest(
-        *this, security.securitystaticlist->code, int32_t(security.stk_minute->mins.size()), 1);
+        *this, held.securitystaticlist->code, int32_t(held.stk_minute->mins.size()), 1);
 }
 
-bool DataEngine::parseMinute(const uint8_t* data, int length)
+void DataEngine::completeMinuteTrend()
+{
+    security_->completeMinuteTrend();
+}
+
+void SecurityFamily::completeMinuteTrend()
+{
+    if (!state_.stk_minute)
+        return;
+    StkMinute& minute = *state_.stk_minute;
+    int32_t lastPrice = minute.closeprice;
+    int32_t lastAverage = minute.closeprice;
+    int32_t previousVolume = 0;
+    bool first = true;
+    for (StkMinuteItem& point : minute.mins) {
+        if (point.ave > 0)
+            lastAverage = point.ave;
+        else
+            point.ave = lastAverage;
+        if (point.price > 0)
+            lastPrice = point.price;
+        else
+            point.price = lastPrice;
+        if (first)
+            first = false;
+        else if (point.vol == 0)
+            point.vol = previousVolume;
+        // A cumulative volume that goes down leaves a negative minute volume: the bars skip it.
+        point.xs = int32_t(int64_t(point.vol) - previousVolume);
+        previousVolume = point.vol;
+    }
+}
+
+bool SecurityFamily::parseMinute(const uint8_t* data, int length)
 {
     MinuteAnswer answer;
     if (!readMinuteAnswer(data, length, answer))
         return false;
     auto minute = std::make_shared<StkMinute>(std::move(answer.header));
     minute->mins = std::move(answer.points);
-    security.stk_minute = std::move(minute);
+    state_.stk_minute = std::move(minute);
     return true;
 }
 
-bool DataEngine::parseMargMinute(const uint8_t* data, int length)
+bool SecurityFamily::parseMargMinute(const uint8_t* data, int length)
 {
-    if (!security.stk_minute || security.stk_minute->mins.empty()) {
+    if (!state_.stk_minute || state_.stk_minute->mins.empty()) {
         hylog("incremental minute answer without a held trend: ignored");
         return false;
     }
     MinuteAnswer answer;
     if (!readMinuteAnswer(data, length, answer))
         return false;
-    StkMinute& held = *security.stk_minute;
+    StkMinute& held = *state_.stk_minute;
     held.closeprice = answer.header.closeprice;
     held.vol = answer.header.vol;
     held.amount = answer.header.amount;

@@ -3,6 +3,7 @@
 // minute values come whole or as the points since the last one held.
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Minute/TickFamily.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityMinData.h"
@@ -11,7 +12,9 @@
 #include "Protocol/MessageType.h"
 #include "Protocol/WireFormat.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 namespace {
 
@@ -57,9 +60,7 @@ bool sendCodeWithFields(DataEngine& engine, uint16_t type, std::string_view code
 
 bool sendTickRequest(DataEngine& engine, std::string_view code, int32_t pos, int16_t num, int kind)
 {
-    engine.futures.pvl.wRow = kTickListRow;
-    engine.futures.pvl.wPos = pos;
-    engine.futures.pvl.wNum = num;
+    TickFamily::of(engine).notePageRequest(pos, num);
     return sendCodeWithFields(
         engine, MessageType::kSecurityTicks, code, {{pos, 4}, {num, 2}}, kind, false);
 }
@@ -67,7 +68,7 @@ bool sendTickRequest(DataEngine& engine, std::string_view code, int32_t pos, int
 struct TickAnswer {
     int32_t pos = 0;
     int16_t num = 0;
-    DataEngine::RefList<SecurityMinDataItem> ticks;
+    std::vector<std::shared_ptr<SecurityMinDataItem>> ticks;
 };
 
 bool readTicks(const uint8_t* data, int length, TickAnswer& answer)
@@ -92,16 +93,16 @@ bool readTicks(const uint8_t* data, int length, TickAnswer& answer)
 // The window keeps the latest ticks first and describes its oldest one: an answer of fewer than
 // 20 ticks after a position extends it, dropping the oldest beyond 20; a full page, the start of
 // the day, or ticks of another security start it afresh.
-void mergeIntoWindow(DataEngine& e, TickAnswer& answer)
+void mergeIntoWindow(TickState& state, TickAnswer& answer)
 {
     auto header = std::make_shared<SecurityMinData>();
     header->pos = answer.pos;
     header->num = answer.num;
-    const bool sameSecurity = e.futures.mintradelistexCode == e.futures.minTradeRequestCode;
+    const bool sameSecurity = state.mintradelistexCode == state.minTradeRequestCode;
     if (answer.num < kWindow && answer.pos != 0 && sameSecurity) {
-        const auto held = int32_t(e.futures.mintradelistex.size());
+        const auto held = int32_t(state.mintradelistex.size());
         if (held + answer.num > kWindow) {
-            e.futures.mintradelistex.resize(std::size_t(kWindow - answer.num));
+            state.mintradelistex.resize(std::size_t(kWindow - answer.num));
             header->num = kWindow;
             header->pos = RecordFormat::difference(answer.pos, kWindow - answer.num);
         } else {
@@ -109,12 +110,12 @@ void mergeIntoWindow(DataEngine& e, TickAnswer& answer)
             header->pos = RecordFormat::difference(answer.pos, held);
         }
     } else {
-        e.futures.mintradelistex.clear();
+        state.mintradelistex.clear();
     }
     for (auto& tick : answer.ticks)
-        e.futures.mintradelistex.insert(e.futures.mintradelistex.begin(), std::move(tick));
-    e.futures.securitymindatalistex = std::move(header);
-    e.futures.mintradelistexCode = e.futures.minTradeRequestCode;
+        state.mintradelistex.insert(state.mintradelistex.begin(), std::move(tick));
+    state.securitymindatalistex = std::move(header);
+    state.mintradelistexCode = state.minTradeRequestCode;
 }
 
 struct MinuteValueAnswer {
@@ -161,7 +162,42 @@ void mergeMinuteValues(SecurityMinVal& held, MinuteValueAnswer& answer)
     held.minvallist.insert(held.minvallist.end(), first, answer.points.end());
 }
 
+int32_t clampedToInt32(int64_t value)
+{
+    return int32_t(std::clamp<int64_t>(
+        value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 }  // namespace
+
+const TickState& DataEngine::ticks() const
+{
+    return ticks_->state();
+}
+
+TickFamily& TickFamily::of(DataEngine& e)
+{
+    return *e.ticks_;
+}
+
+void TickFamily::notePageRequest(int32_t pos, int16_t num)
+{
+    state_.pvl.wRow = kTickListRow;
+    state_.pvl.wPos = pos;
+    state_.pvl.wNum = num;
+}
+
+void TickFamily::forgetPage()
+{
+    state_.pricevolumeList.clear();
+    state_.pvl.total = 0;
+}
+
+uint16_t& TickFamily::minutePointCountToFill()
+{
+    state_.futureMinLineDspNum = 0;
+    return state_.futureMinLineDspNum;
+}
 
 void DataEngine::requestSecurityMinTrade(std::string_view code, int32_t pos, int16_t num)
 {
@@ -172,26 +208,26 @@ void DataEngine::requestSecurityMinTrade(std::string_view code, int32_t pos, int
 void DataEngine::requestIncrementalMinTrade(std::string_view code, int32_t pos, int16_t num)
 {
     if (pos == -1)
-        futures.mintradelistex.clear();
+        ticks_->forgetWindow();
     if (sendTickRequest(*this, code, pos, num, 1))
-        futures.minTradeRequestCode = code;
+        ticks_->noteWindowRequest(code);
 }
 
-bool DataEngine::parseSecurityMinTrade(const uint8_t* data, int length, int type)
+bool TickFamily::parseSecurityMinTrade(const uint8_t* data, int length, int type)
 {
     TickAnswer answer;
     if (!readTicks(data, length, answer))
         return false;
     if (type != 0) {
-        mergeIntoWindow(*this, answer);
+        mergeIntoWindow(state_, answer);
         return true;
     }
     auto header = std::make_shared<SecurityMinData>();
     header->pos = answer.pos;
     header->num = answer.num;
-    futures.securitymindatalist = std::move(header);
-    futures.pvl.total = answer.num;
-    futures.pricevolumeList = std::move(answer.ticks);
+    state_.securitymindatalist = std::move(header);
+    state_.pvl.total = answer.num;
+    state_.pricevolumeList = std::move(answer.ticks);
     return true;
 }
 
@@ -199,34 +235,66 @@ void DataEngine::requestSecurityMinValue(std::string_view code, int16_t pos)
 {
     if (sendCodeWithFields(
             *this, MessageType::kSecurityMinValue, code, {{pos, 2}}, pos != 0 ? 1 : 0, true))
-        futures.minValRequestCode = code;
+        ticks_->noteMinuteValueRequest(code);
 }
 
-bool DataEngine::parseSecurityMinValue(const uint8_t* data, int length, int type)
+void DataEngine::completeMinuteValues()
+{
+    ticks_->completeMinuteValues();
+}
+
+void TickFamily::completeMinuteValues()
+{
+    if (!state_.securityminvallist)
+        return;
+    int32_t lastPrice = 0;
+    int32_t lastAverage = 0;
+    int32_t previousVolume = 0;
+    bool first = true;
+    for (SecurityMinValItem& point : state_.securityminvallist->minvallist) {
+        if (point.avgprice > 0)
+            lastAverage = point.avgprice;
+        else
+            point.avgprice = lastAverage;
+        if (point.newprice > 0)
+            lastPrice = point.newprice;
+        else
+            point.newprice = lastPrice;
+        if (first)
+            first = false;
+        else if (point.volume == 0)
+            point.volume = previousVolume;
+        // A cumulative volume that goes down leaves a negative minute volume, as the feed says.
+        point.xs = clampedToInt32(int64_t(point.volume) - previousVolume);
+        previousVolume = point.volume;
+    }
+}
+
+bool TickFamily::parseSecurityMinValue(const uint8_t* data, int length, int type)
 {
     const bool incremental = type != 0;
-    if (incremental && !futures.securityminvallist) {
+    if (incremental && !state_.securityminvallist) {
         hylog("incremental minute values without a held record: nothing read");
         return true;
     }
-    if (incremental && futures.securityminvalCode != futures.minValRequestCode) {
+    if (incremental && state_.securityminvalCode != state_.minValRequestCode) {
         hylog("answer %d dropped: the minute values held are of %s, not %s",
-            MessageType::kSecurityMinValue, futures.securityminvalCode.c_str(),
-            futures.minValRequestCode.c_str());
+            MessageType::kSecurityMinValue, state_.securityminvalCode.c_str(),
+            state_.minValRequestCode.c_str());
         return false;
     }
     MinuteValueAnswer answer;
     if (!readMinuteValues(data, length, answer))
         return false;
     if (incremental) {
-        mergeMinuteValues(*futures.securityminvallist, answer);
+        mergeMinuteValues(*state_.securityminvallist, answer);
         return true;
     }
     auto record = std::make_shared<SecurityMinVal>();
     record->pos = answer.pos;
     record->num = answer.num;
     record->minvallist = std::move(answer.points);
-    futures.securityminvallist = std::move(record);
-    futures.securityminvalCode = futures.minValRequestCode;
+    state_.securityminvallist = std::move(record);
+    state_.securityminvalCode = state_.minValRequestCode;
     return true;
 }

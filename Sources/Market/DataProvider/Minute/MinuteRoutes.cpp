@@ -3,6 +3,9 @@
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/Minute/ImportantIndexFamily.h"
+#include "Market/DataProvider/Minute/TickFamily.h"
+#include "Market/DataProvider/Quote/SecurityFamily.h"
 #include "Market/DataProvider/StkMinute.h"
 
 using namespace AnswerRouting;
@@ -16,12 +19,13 @@ bool readMinute(DataEngine& e, const Answer& a)
 {
     if (a.tagType > 1)
         return false;
+    SecurityFamily& security = SecurityFamily::of(e);
     if (a.tagType == 0)
-        return e.parseMinute(a.data(), a.length());
-    if (!e.security.stk_minute || e.security.stk_minute->mins.empty())
+        return security.parseMinute(a.data(), a.length());
+    if (!security.state().stk_minute || security.state().stk_minute->mins.empty())
         return false;
-    return a.compressed() ? e.parseMinute(a.data(), a.length())
-                          : e.parseMargMinute(a.data(), a.length());
+    return a.compressed() ? security.parseMinute(a.data(), a.length())
+                          : security.parseMargMinute(a.data(), a.length());
 }
 
 // clang-format off
@@ -35,26 +39,26 @@ const AnswerRoute kRoutes[] = {
      nullptr, "--忽略全量分钟线--", "--忽略增量分钟线--"},
     // Ticks: kind 0 the page, any other the window.
     {2941, NoDataWhenEmpty, Stale | KeepsPending | LogsGeneration,
-     [](DataEngine& e, const Answer& a) { return e.parseSecurityMinTrade(a.data(), a.length(), a.tagType); },
+     [](DataEngine& e, const Answer& a) { return TickFamily::of(e).parseSecurityMinTrade(a.data(), a.length(), a.tagType); },
      with0<&O::fireSecurityMin>,
      "--解析证券分时成交数据--", "--忽略证券分时成交数据--"},
     // Minute values: kind 1 incremental, any other full.
     {2942, Plain, Stale | KeepsPending | Compressible | LogsMinuteGeneration,
      [](DataEngine& e, const Answer& a) {
-         return e.parseSecurityMinValue(a.data(), a.length(), a.tagType == 1 ? 1 : 0);
+         return TickFamily::of(e).parseSecurityMinValue(a.data(), a.length(), a.tagType == 1 ? 1 : 0);
      },
      [](DataEngine& e, const Answer& a) {
          e.observer->fireSecurityMinVal(nullptr);
          hylog("%s", a.tagType == 1 ? "--解析证券增量分钟走势数据--" : "--解析证券分钟走势数据--");
      },
      nullptr, "--忽略分钟走势数据--", "--忽略证券增量分钟线--"},
-    {2964, Plain, 0, body<&DataEngine::parseImportantIndex>, with0<&O::fireImportantIndex>, "--请求重点指数--"},
+    {2964, Plain, 0, body<&ImportantIndexFamily::parseImportantIndex>, with0<&O::fireImportantIndex>, "--请求重点指数--"},
     // Up/down counts: kind 0 replaces the series, kind 1 is merged; kinds 2 and 3 are not read.
     {2965, Plain, 0,
      [](DataEngine& e, const Answer& a) {
          if (a.tagType > 1)
              return true;
-         if (!e.parseZDJSData(a.data(), a.length(), a.tagType == 1))
+         if (!ImportantIndexFamily::of(e).parseZDJSData(a.data(), a.length(), a.tagType == 1))
              return false;
          hylog("%s", a.tagType == 1 ? "--请求增量上证指数/深证指数涨跌家数目--" : "--请求全量上证指数/深证指数涨跌家数目--");
          return true;

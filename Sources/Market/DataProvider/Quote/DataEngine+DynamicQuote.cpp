@@ -1,6 +1,7 @@
 // The dynamic quote of the current security (2203): one snapshot, replaced by every answer.
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Quote/SecurityFamily.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/DataProvider/WireReader.h"
@@ -26,7 +27,7 @@ void DataEngine::requestDynamic(std::string_view code)
 }
 
 // Sixteen values; anything after them is ignored.
-bool DataEngine::parseDynamic(const uint8_t* data, int length)
+bool SecurityFamily::parseDynamic(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     auto quote = std::make_shared<Stkdynamic>();
@@ -37,6 +38,6 @@ bool DataEngine::parseDynamic(const uint8_t* data, int length)
         *field = reader.readI32();
     if (!reader.accept(MessageType::kDynamic))
         return false;
-    security.stk_dynamic = std::move(quote);
+    state_.stk_dynamic = std::move(quote);
     return true;
 }

@@ -2,6 +2,7 @@
 // entries of the rotating index bar (2207); each answer replaces the record it carries.
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Quote/OrderBookFamily.h"
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/IndexItem.h"
 #include "Market/DataProvider/UpDownInfo.h"
@@ -15,14 +16,22 @@ constexpr std::size_t kCodeRoom = 256;
 
 }  // namespace
 
+const OrderBookState& DataEngine::orderBook() const
+{
+    return orderBook_->state();
+}
+
+OrderBookFamily& OrderBookFamily::of(DataEngine& e)
+{
+    return *e.orderBook_;
+}
+
 void DataEngine::requestBuySell(std::string_view code)
 {
     sendCodeRequest(MessageType::kOrderBook, code, kCodeRoom);
 }
 
-// As many levels as the answer carries: half asks from the highest down, half bids from the
-// best down. A count below one is an empty book.
-bool DataEngine::parseBuySell(const uint8_t* data, int length)
+bool OrderBookFamily::parseBuySell(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     auto book = std::make_shared<BuySellData>();
@@ -37,7 +46,7 @@ bool DataEngine::parseBuySell(const uint8_t* data, int length)
     if (!reader.accept(MessageType::kOrderBook))
         return false;
     book->count = int32_t(book->buysellitem.size());
-    orderBook.buyselldata = std::move(book);
+    state_.buyselldata = std::move(book);
     return true;
 }
 
@@ -46,7 +55,7 @@ void DataEngine::requestUpDown(std::string_view code)
     sendCodeRequest(MessageType::kUpDown, code, kCodeRoom);
 }
 
-bool DataEngine::parseUpDown(const uint8_t* data, int length)
+bool OrderBookFamily::parseUpDown(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     auto breadth = std::make_shared<UpDownInfo>();
@@ -59,7 +68,7 @@ bool DataEngine::parseUpDown(const uint8_t* data, int length)
     breadth->qmarketamount = reader.readI32();
     if (!reader.accept(MessageType::kUpDown))
         return false;
-    orderBook.updowninfo = std::move(breadth);
+    state_.updowninfo = std::move(breadth);
     return true;
 }
 
@@ -72,10 +81,10 @@ void DataEngine::requestIndex()
     sendRequest(packet, int(WireFormat::kHeaderSize));
 }
 
-bool DataEngine::parseIndex(const uint8_t* data, int length)
+bool OrderBookFamily::parseIndex(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
-    RefList<IndexItem> entries;
+    std::vector<std::shared_ptr<IndexItem>> entries;
     const int16_t count = reader.readI16();
     for (int i = 0; i < count && reader.ok(); ++i) {
         auto entry = std::make_shared<IndexItem>();
@@ -88,6 +97,6 @@ bool DataEngine::parseIndex(const uint8_t* data, int length)
     }
     if (!reader.accept(MessageType::kIndexBar))
         return false;
-    orderBook.indexlist = std::move(entries);
+    state_.indexlist = std::move(entries);
     return true;
 }

@@ -2,6 +2,7 @@
 // every quote record formats with, and its futures-layout dynamic record (2940).
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Quote/SecurityFamily.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/WireReader.h"
@@ -18,6 +19,22 @@ constexpr uint8_t kFuturesFields = 1;
 
 }  // namespace
 
+const SecurityState& DataEngine::security() const
+{
+    return security_->state();
+}
+
+SecurityFamily& SecurityFamily::of(DataEngine& e)
+{
+    return *e.security_;
+}
+
+uint16_t& SecurityFamily::minutePointCountToFill()
+{
+    state_.minLineDspNum = 0;
+    return state_.minLineDspNum;
+}
+
 void DataEngine::requestSecuritySData(std::string_view code)
 {
     sendCodeRequest(MessageType::kSecurityStatic, code, 100);
@@ -28,7 +45,7 @@ void DataEngine::requestSecurityDData(std::string_view code)
     sendCodeRequest(MessageType::kSecurityDynamic, code, 256);
 }
 
-bool DataEngine::parseSecuritySData(const uint8_t* data, int length)
+bool SecurityFamily::parseSecuritySData(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     auto record = std::make_shared<SecurityStatic>();
@@ -46,12 +63,12 @@ bool DataEngine::parseSecuritySData(const uint8_t* data, int length)
     if (!reader.accept(MessageType::kSecurityStatic))
         return false;
     record->market = Util::converMarket(std::string_view(record->code).substr(0, 2));
-    addHistoryStock(record->code);
-    security.securitystaticlist = std::move(record);
+    engine_.addHistoryStock(record->code);
+    state_.securitystaticlist = std::move(record);
     return true;
 }
 
-bool DataEngine::parseSecurityDData(const uint8_t* data, int length)
+bool SecurityFamily::parseSecurityDData(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     auto record = std::make_shared<SecurityDynamic>();
@@ -73,18 +90,19 @@ bool DataEngine::parseSecurityDData(const uint8_t* data, int length)
     }
     if (!reader.accept(MessageType::kSecurityDynamic))
         return false;
-    security.securitydynamiclist = std::move(record);
+    state_.securitydynamiclist = std::move(record);
     return true;
 }
 
 int DataEngine::getSecurityType() const
 {
-    return security.securitystaticlist ? security.securitystaticlist->type : 1;
+    return security_->state().securitystaticlist ? security_->state().securitystaticlist->type : 1;
 }
 
 int DataEngine::getSecurityBit() const
 {
-    return security.securitystaticlist ? security.securitystaticlist->median : 2;
+    return security_->state().securitystaticlist ? security_->state().securitystaticlist->median
+                                                 : 2;
 }
 
 PriceFormat DataEngine::getSecurityPriceFormat() const
@@ -94,20 +112,25 @@ PriceFormat DataEngine::getSecurityPriceFormat() const
 
 int DataEngine::getSecurityVolUnit() const
 {
-    return security.securitystaticlist ? security.securitystaticlist->unit : 100;
+    return security_->state().securitystaticlist ? security_->state().securitystaticlist->unit
+                                                 : 100;
 }
 
 int DataEngine::getSecurityLastClose() const
 {
-    return security.securitystaticlist ? security.securitystaticlist->lastclose : 0;
+    return security_->state().securitystaticlist ? security_->state().securitystaticlist->lastclose
+                                                 : 0;
 }
 
 int DataEngine::getSecurityYPosition() const
 {
-    return security.securitystaticlist ? security.securitystaticlist->yposition : 0;
+    return security_->state().securitystaticlist ? security_->state().securitystaticlist->yposition
+                                                 : 0;
 }
 
 int DataEngine::getSecurityYSettlement() const
 {
-    return security.securitystaticlist ? security.securitystaticlist->totalequity : 0;
+    return security_->state().securitystaticlist
+        ? security_->state().securitystaticlist->totalequity
+        : 0;
 }

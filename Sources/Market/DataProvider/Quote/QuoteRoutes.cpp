@@ -2,6 +2,8 @@
 // static and dynamic records of the current security.
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 #include "Market/DataProvider/EngineSteps.h"
+#include "Market/DataProvider/Quote/OrderBookFamily.h"
+#include "Market/DataProvider/Quote/SecurityFamily.h"
 
 using namespace AnswerRouting;
 
@@ -9,25 +11,25 @@ namespace {
 
 // clang-format off
 const AnswerRoute kRoutes[] = {
-    {2203, Plain, Stale | KeepsPending, body<&DataEngine::parseDynamic>, with0<&O::fireDynamic>, "--解析动态数据--", "--忽略动态数据--"},
+    {2203, Plain, Stale | KeepsPending, body<&SecurityFamily::parseDynamic>, with0<&O::fireDynamic>, "--解析动态数据--", "--忽略动态数据--"},
     // Order book: parseBuySell, then rebuildTenLevelBook.
     {2204, Plain, Stale | KeepsPending,
      [](DataEngine& e, const Answer& a) {
-         if (!e.parseBuySell(a.data(), a.length()))
+         if (!OrderBookFamily::of(e).parseBuySell(a.data(), a.length()))
              return false;
          EngineSteps::rebuildTenLevelBook(e);
          return true;
      },
      with0<&O::fireBuySell>, "--解析买卖盘数据--", "--忽略买卖盘数据--"},
-    {2206, Plain, Stale | KeepsPending, body<&DataEngine::parseUpDown>, with0<&O::fireUpDown>, "--解析涨跌家数--", "--忽略涨跌家数--"},
-    {2207, AlwaysAnnounce, 0, body<&DataEngine::parseIndex>, with0<&O::fireIndex>, "--解析指数--"},
-    {2939, NoDataWhenEmpty, Stale | KeepsPending | LogsGeneration, body<&DataEngine::parseSecuritySData>,
+    {2206, Plain, Stale | KeepsPending, body<&OrderBookFamily::parseUpDown>, with0<&O::fireUpDown>, "--解析涨跌家数--", "--忽略涨跌家数--"},
+    {2207, AlwaysAnnounce, 0, body<&OrderBookFamily::parseIndex>, with0<&O::fireIndex>, "--解析指数--"},
+    {2939, NoDataWhenEmpty, Stale | KeepsPending | LogsGeneration, body<&SecurityFamily::parseSecuritySData>,
      [](DataEngine& e, const Answer&) {
          e.observer->fireSecurityStatic(nullptr);
          e.observer->fireSwitchMin(nullptr);
      },
      "--解析证券静态数据--", "--忽略证券静态数据--"},
-    {2940, Plain, Stale | KeepsPending, body<&DataEngine::parseSecurityDData>, with0<&O::fireSecurityDynamic>,
+    {2940, Plain, Stale | KeepsPending, body<&SecurityFamily::parseSecurityDData>, with0<&O::fireSecurityDynamic>,
      "--解析证券动态数据--", "--忽略证券动态数据--"},
 };
 // clang-format on

@@ -1,0 +1,91 @@
+// Opening a security: what the screens set when they show one, where it came from, and the
+// records they drop so that the next chart does not start from the last one's.
+#include "Market/DataProvider/DataEngine.h"
+
+#include "Market/DataProvider/Minute/ImportantIndexFamily.h"
+#include "Market/DataProvider/Minute/TickFamily.h"
+#include "Market/DataProvider/Quote/OrderBookFamily.h"
+#include "Market/DataProvider/Quote/SecurityFamily.h"
+
+void DataEngine::openSecurity(const SecurityOpening& opening)
+{
+    security_->open(opening.code, opening.name, opening.type);
+    if (opening.origin)
+        setSecurityOrigin(*opening.origin);
+}
+
+void DataEngine::openFuturesContract(std::string_view code)
+{
+    security_->openFuturesContract(code);
+}
+
+void DataEngine::setSecurityOrigin(SecurityOrigin origin)
+{
+    security_->setOrigin(int32_t(origin.list), origin.row);
+}
+
+void DataEngine::moveToOriginRow(int32_t row)
+{
+    security_->moveToOriginRow(row);
+}
+
+void DataEngine::forgetOpenedCode()
+{
+    security_->forgetOpenedCode();
+}
+
+void DataEngine::forgetShown(std::initializer_list<ShownRecord> records)
+{
+    for (const ShownRecord record : records) {
+        switch (record) {
+        case ShownRecord::SecurityStatic: security_->forgetStatic(); break;
+        case ShownRecord::SecurityDynamic: security_->forgetDynamic(); break;
+        case ShownRecord::Quote: security_->forgetQuote(); break;
+        case ShownRecord::MinuteTrend: security_->forgetMinuteTrend(); break;
+        case ShownRecord::OrderBook: orderBook_->forgetBook(); break;
+        case ShownRecord::MarketBreadth: orderBook_->forgetBreadth(); break;
+        case ShownRecord::ImportantIndexes: importantIndexes_->forgetIndexes(); break;
+        case ShownRecord::UpDownCounts: importantIndexes_->forgetUpDownCounts(); break;
+        case ShownRecord::TickPagePosition: ticks_->forgetPagePosition(); break;
+        case ShownRecord::TickPage: ticks_->forgetPage(); break;
+        case ShownRecord::TickWindow: ticks_->forgetWindow(); break;
+        case ShownRecord::MinuteValues: ticks_->forgetMinuteValues(); break;
+        }
+    }
+}
+
+void SecurityFamily::open(std::string_view code, std::string_view name, int32_t type)
+{
+    state_.stk_code = code;
+    state_.stk_name = name;
+    state_.stk_tmpCode = code;
+    state_.stk_type = type;
+}
+
+void SecurityFamily::setOrigin(int32_t list, std::optional<int32_t> row)
+{
+    state_.stk_curType = list;
+    if (int32_t* held = rowOf(list); held != nullptr && row)
+        *held = *row;
+}
+
+void SecurityFamily::moveToOriginRow(int32_t row)
+{
+    if (int32_t* held = rowOf(state_.stk_curType))
+        *held = row;
+}
+
+int32_t* SecurityFamily::rowOf(int32_t list)
+{
+    using List = DataEngine::SecurityOriginList;
+    switch (List(list)) {
+    case List::Market:
+    case List::Sector: return &state_.stk_curIndex;
+    case List::IndexContribution: return &state_.stk_indexGXIndex;
+    case List::OwnStocks:
+    case List::RecentlyViewed: return &state_.stk_selfSelIndex;
+    case List::HomeOwnStocks: return &state_.stk_homePageSelfSelIndex;
+    case List::Products: return nullptr;
+    }
+    return nullptr;
+}
