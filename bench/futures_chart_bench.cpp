@@ -13,6 +13,7 @@
 #include "Market/ViewController/FuturesMinuteViewController.h"
 #include "UIKit/UINavigationController.h"
 #include "quote-server/SampleBars.h"
+#include "support/EngineInternals+Families.h"
 
 #include <cmath>
 #include <memory>
@@ -23,7 +24,7 @@ namespace {
 void holdContract()
 {
     DataEngine& e = DataEngine::Instance();
-    e.futures.productCode = "SCRB2410";
+    EngineInternals::futuresProducts(e).productCode = "SCRB2410";
     e.security.stk_tmpCode = "SCRB2410";
     e.futures.securityMinuteTitle = "螺纹钢2410";
     auto record = std::make_shared<SecurityStatic>();

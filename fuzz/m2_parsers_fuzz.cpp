@@ -5,21 +5,23 @@
 #include "FuzzEngine.h"
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Dispatch/AnswerRoute.h"
 #include "Market/DataProvider/IndexItem.h"
+#include "Market/DataProvider/Lists/QueryFamily.h"
 #include "Market/DataProvider/UpDownInfo.h"
 
 #include <cstdlib>
 
 namespace {
 
-using Parse = bool (DataEngine::*)(const uint8_t*, int);
+using namespace AnswerRouting;
 
-constexpr Parse kParsers[] = {
-    &DataEngine::parseBuySell,
-    &DataEngine::parseUpDown,
-    &DataEngine::parseIndex,
-    &DataEngine::parseKeyQuery,
-    &DataEngine::parseSecurityQuery,
+constexpr Read kParsers[] = {
+    body<&DataEngine::parseBuySell>,
+    body<&DataEngine::parseUpDown>,
+    body<&DataEngine::parseIndex>,
+    body<&QueryFamily::parseKeyQuery>,
+    body<&QueryFamily::parseSecurityQuery>,
 };
 constexpr char kTags[] = {'0', '1', '2', '\0'};
 
@@ -108,8 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzzKline(e, selector, data + 1, int(size - 1));
         return 0;
     }
-    const Parse parse = kParsers[selector % std::size(kParsers)];
-    if ((e.*parse)(data + 1, int(size - 1)))
+    const Read parse = kParsers[selector % std::size(kParsers)];
+    if (parse(e, Answer{.body = {data + 1, size - 1}}))
         formatAll(e);
     return 0;
 }

@@ -7,39 +7,41 @@
 #include "Market/DataProvider/BSItem.h"
 #include "Market/DataProvider/CapitalInfoItem.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Dispatch/AnswerRoute.h"
 #include "Market/DataProvider/IndexBigItem.h"
 #include "Market/DataProvider/IndexGXItem.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/Level2Catter.h"
 #include "Market/DataProvider/Level2MinBuySellVolItem.h"
+#include "Market/DataProvider/Lists/IndexAnalysisFamily.h"
 #include "Market/DataProvider/StockScatterItem.h"
 
 #include <cstdlib>
 
 namespace {
 
-using Parse = bool (DataEngine::*)(const uint8_t*, int);
+using namespace AnswerRouting;
 
-constexpr Parse kParsers[] = {
-    &DataEngine::parseLevel2DDX,
-    &DataEngine::parseMargLevel2DDY,
-    &DataEngine::parseLevel2DDZ,
-    &DataEngine::parseMargLevel2DDZ,
-    &DataEngine::parseMargCapitalLine,
-    &DataEngine::parseLevel2MinDDX,
-    &DataEngine::parseMargLevel2MinDDX,
-    &DataEngine::parseLevel2MinDiffer,
-    &DataEngine::parseMargLevel2MinDiffer,
-    &DataEngine::parseLevel2BuySellVol,
-    &DataEngine::parseMargLevel2BuySellVol,
-    &DataEngine::parseLevel2BuySellInfo,
-    &DataEngine::parseDelegateQueue,
-    &DataEngine::parseCapitalInfo,
-    &DataEngine::parseLevel2Scatter,
-    &DataEngine::parseStockScatter,
-    &DataEngine::parseBSPoint,
-    &DataEngine::parseIndexGX,
-    &DataEngine::parseIndexBigInfo,
+constexpr Read kParsers[] = {
+    body<&DataEngine::parseLevel2DDX>,
+    body<&DataEngine::parseMargLevel2DDY>,
+    body<&DataEngine::parseLevel2DDZ>,
+    body<&DataEngine::parseMargLevel2DDZ>,
+    body<&DataEngine::parseMargCapitalLine>,
+    body<&DataEngine::parseLevel2MinDDX>,
+    body<&DataEngine::parseMargLevel2MinDDX>,
+    body<&DataEngine::parseLevel2MinDiffer>,
+    body<&DataEngine::parseMargLevel2MinDiffer>,
+    body<&DataEngine::parseLevel2BuySellVol>,
+    body<&DataEngine::parseMargLevel2BuySellVol>,
+    body<&DataEngine::parseLevel2BuySellInfo>,
+    body<&DataEngine::parseDelegateQueue>,
+    body<&DataEngine::parseCapitalInfo>,
+    body<&DataEngine::parseLevel2Scatter>,
+    body<&DataEngine::parseStockScatter>,
+    body<&DataEngine::parseBSPoint>,
+    body<&IndexAnalysisFamily::parseIndexGX>,
+    body<&IndexAnalysisFamily::parseIndexBigInfo>,
 };
 
 DataEngine& engine()
@@ -113,11 +115,11 @@ void formatAll(DataEngine& e)
         e.level2.stockscatteritem->getBigBigPerSellString();
     for (const auto& item : e.level2.level2minbuysellvollist)
         item->getNumBuyString();
-    for (const auto& row : e.indexAnalysis.indexgxlist) {
+    for (const auto& row : e.indexAnalysis().indexgxlist) {
         row->getBitString();
         row->getValueString();
     }
-    for (const auto& row : e.indexAnalysis.indexbiglist) {
+    for (const auto& row : e.indexAnalysis().indexbiglist) {
         row->getTypeString();
         row->getTimeString();
         row->getVolString();
@@ -139,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (selector >= 2 * std::size(kParsers))
         accepted = e.parseMargeBSPoint(data + 1, length, selector & 1);
     else
-        accepted = (e.*kParsers[selector % std::size(kParsers)])(data + 1, length);
+        accepted =
+            kParsers[selector % std::size(kParsers)](e, Answer{.body = {data + 1, size - 1}});
     if (accepted)
         formatAll(e);
     check(e);

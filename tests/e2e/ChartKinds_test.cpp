@@ -21,6 +21,7 @@
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +102,7 @@ const std::string& securityCode(const DataEngine& e)
 // A ranking of the one security shown, opened from its row.
 void holdOneRowRanking(DataEngine& e)
 {
-    e.quoteLists.stocklistlist = {listRow(e.security.stk_code, "", 0)};
+    EngineInternals::quoteLists(e).stocklistlist = {listRow(e.security.stk_code, "", 0)};
     e.security.stk_curType = 0;
     e.security.stk_curIndex = 0;
 }
@@ -110,7 +111,7 @@ void holdOneRowRanking(DataEngine& e)
 void openContract(ChartScreen& chart)
 {
     DataEngine& e = DataEngine::Instance();
-    e.futures.productCode = "SCRB2410";
+    EngineInternals::futuresProducts(e).productCode = "SCRB2410";
     e.security.stk_tmpCode = "SCRB2410";
     e.futures.securityMinuteTitle = "螺纹钢2410";
     OrvViewControllerMgr::Instance().switchCurView(ScreenId::FuturesChart, std::nullopt);
@@ -127,12 +128,12 @@ Bytes valuesAfterThePositionHeld(const DataEngine& e)
 {
     if (!e.futures.securityminvallist)
         return {};
-    return body({text(e.futures.productCode), le16(e.futures.securityminvallist->pos)});
+    return body({text(e.futuresProducts().productCode), le16(e.futures.securityminvallist->pos)});
 }
 
 const std::string& productCode(const DataEngine& e)
 {
-    return e.futures.productCode;
+    return e.futuresProducts().productCode;
 }
 
 // The futures product list, as the list of origin of the futures screen.
@@ -142,10 +143,10 @@ constexpr int32_t kProductListOrigin = 8;
 void holdOneRowProductList(DataEngine& e)
 {
     auto row = std::make_shared<ProductListItem>();
-    row->code = e.futures.productCode;
-    e.futures.productlist = {row};
+    row->code = e.futuresProducts().productCode;
+    EngineInternals::futuresProducts(e).productlist = {row};
     e.security.stk_curType = kProductListOrigin;
-    e.futures.curIndex = 0;
+    EngineInternals::futuresProducts(e).curIndex = 0;
 }
 
 const ChartKindRow kKinds[] = {

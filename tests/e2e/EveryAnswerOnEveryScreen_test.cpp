@@ -55,6 +55,7 @@ struct AnswerKind {
     {#name, [](DataEngineObserver& o) { o.fire##name(NEUTRAL_##kind); }},
 const AnswerKind kAnswerKinds[] = {
 #include "Market/DataProvider/DataEngineAnswerKinds.def"
+#include "Market/DataProvider/Funds/FundState.h"
 };
 #undef NEUTRAL_Int
 #undef NEUTRAL_Ptr
@@ -92,7 +93,7 @@ const std::function<void(DataEngine&)> kAsks[] = {
     [](DataEngine& e) { e.requestOpenFundDetail(kFund); },
     [](DataEngine& e) { e.requestOpenNewsList(kFund); },
     [](DataEngine& e) {
-        const auto& news = e.funds.openfundnewslist;
+        const auto& news = e.funds().openfundnewslist;
         e.requestOpenNewsCentent(news.empty() || !news.front() ? 0 : news.front()->newsid);
     },
     [](DataEngine& e) { e.requestRMBRate(); },

@@ -12,6 +12,7 @@
 #include "UIKit/UIButton.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "quote-server/SampleBars.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
         chart = std::make_shared<FuturesMinuteViewController>();
         chart->view();
         (void)sent();
-        e->futures.productCode = kProduct;
+        EngineInternals::futuresProducts(*e).productCode = kProduct;
         auto security = std::make_shared<SecurityStatic>();
         security->code = kProduct;
         security->market = 1;

@@ -7,6 +7,7 @@
 #include "Foundation/Config.h"
 #include "Market/DataProvider/UserPower.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +229,7 @@ TEST_F(ScreenJumps, WebPagesOpenTheirAddressesOnTheConfiguredHostsUnderTheirTitl
     Config::Instance().set(Config::PaymentHost, {"pay.test"});
     setFixedText(e->account.reg_username, "neo&a=b c");
     e->security.stk_name = "浦发银行";
-    e->futures.prodcutListTile = "上海期货";
+    EngineInternals::futuresProducts(*e).prodcutListTile = "上海期货";
     struct Case {
         int index;
         std::string code;

@@ -41,4 +41,11 @@ struct EngineInternals {
     // EngineInternals+Families.h, so that this header, which most engine tests include, does not
     // make them recompile whenever a family's state changes.
     inline static ExchangeRateState& exchangeRates(DataEngine& e);
+    inline static QueryState& queries(DataEngine& e);
+    inline static QuoteListState& quoteLists(DataEngine& e);
+    inline static IndexAnalysisState& indexAnalysis(DataEngine& e);
+    inline static AttentionState& attention(DataEngine& e);
+    inline static FuturesProductState& futuresProducts(DataEngine& e);
+    inline static StockPoolState& stockPools(DataEngine& e);
+    inline static FundState& funds(DataEngine& e);
 };

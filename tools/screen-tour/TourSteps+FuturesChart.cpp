@@ -1,6 +1,7 @@
 #include "TourNavigation.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/View/FuturesMinuteView.h"
 #include "Market/View/PriceVolumeListView.h"
@@ -55,7 +56,8 @@ StepOutcome openFromKeypad(TourContext& tour)
         securityQuoteLastPrice);
     const DataEngine& engine = DataEngine::Instance();
     const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
-        return engine.futures.productCode == contract->code && engine.futures.securityminvallist &&
+        return engine.futuresProducts().productCode == contract->code &&
+            engine.futures.securityminvallist &&
             !engine.futures.securityminvallist->minvallist.empty() &&
             engine.security.securitydynamiclist;
     });

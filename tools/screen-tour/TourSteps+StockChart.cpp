@@ -3,6 +3,7 @@
 #include "ChartStage.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/View/HKLineView.h"
 #include "Market/View/KLineView.h"
@@ -135,14 +136,14 @@ StepOutcome walkToNext(TourContext& tour)
     const bool held = chart_stage::fetch(
         tour,
         [](DataEngine& e) {
-            e.quoteLists.stocklistlist.clear();
+            e.forgetMarketList();
             e.requestStockList(
                 kRankingList, uint16_t(e.settings.nRankField), 1, 0, 0, kRankingRows);
         },
-        [&] { return engine.quoteLists.stocklistlist.size() > 1; });
+        [&] { return engine.quoteLists().stocklistlist.size() > 1; });
     if (!held)
         return tour.missingData();
-    const auto& rows = engine.quoteLists.stocklistlist;
+    const auto& rows = engine.quoteLists().stocklistlist;
     engine.security.stk_curType = 0;
     engine.security.stk_curIndex = 0;
     for (std::size_t at = 0; at < rows.size(); ++at) {

@@ -1,6 +1,7 @@
 #include "Market/ViewController/FutureMinuteHViewController.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesMinuteFullScreen.h"
@@ -34,7 +35,7 @@ void FutureMinuteHViewController::processRefresh(bool force)
     DataEngine& e = DataEngine::Instance();
     if (!force && holdsWholeDay(e))
         return;
-    const std::string& code = e.futures.productCode;
+    const std::string& code = e.futuresProducts().productCode;
     if (code.empty())
         return;
     requestFuturesMinuteGroup(

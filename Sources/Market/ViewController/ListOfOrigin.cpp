@@ -2,6 +2,9 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/IndexGXItem.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/Lists/IndexAnalysisState.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/PlantList.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/StockList.h"
@@ -23,17 +26,23 @@ namespace {
 // The longest code a walk takes over.
 constexpr std::size_t kMaxCodeBytes = 128;
 
-// A list of origin: its length, the field holding the current row and how a row reads.
+// A list of origin: its length, the current row, how the current row moves and how a row reads.
 struct List {
     std::size_t count = 0;
-    int32_t* rowField = nullptr;
+    int32_t current = 0;
+    std::function<void(int32_t)> moveTo;
     std::function<Row(std::size_t)> row;
 };
+
+std::function<void(int32_t)> writingTo(int32_t& rowField)
+{
+    return [&rowField](int32_t row) { rowField = row; };
+}
 
 template <typename Record>
 List stockRows(const DataEngine::RefList<Record>& rows, int32_t& rowField)
 {
-    return {rows.size(), &rowField, [&rows](std::size_t at) {
+    return {rows.size(), rowField, writingTo(rowField), [&rows](std::size_t at) {
                 const Record* record = rows[at].get();
                 if (record == nullptr)
                     return Row{};
@@ -47,9 +56,9 @@ std::optional<List> ownList(DataEngine& e)
 {
     DataEngine::SecurityState& s = e.security;
     switch (s.stk_curType) {
-    case 4: return stockRows(e.quoteLists.responseselfsellist, s.stk_selfSelIndex);
-    case 5: return stockRows(e.quoteLists.responsehistorylist, s.stk_selfSelIndex);
-    case 9: return stockRows(e.quoteLists.mainpageselfselstocklist, s.stk_homePageSelfSelIndex);
+    case 4: return stockRows(e.quoteLists().responseselfsellist, s.stk_selfSelIndex);
+    case 5: return stockRows(e.quoteLists().responsehistorylist, s.stk_selfSelIndex);
+    case 9: return stockRows(e.quoteLists().mainpageselfselstocklist, s.stk_homePageSelfSelIndex);
     default: return std::nullopt;
     }
 }
@@ -58,17 +67,17 @@ std::optional<List> stockListOf(DataEngine& e)
 {
     DataEngine::SecurityState& s = e.security;
     switch (s.stk_curType) {
-    case 0: return stockRows(e.quoteLists.stocklistlist, s.stk_curIndex);
+    case 0: return stockRows(e.quoteLists().stocklistlist, s.stk_curIndex);
     case 1: {
-        const auto& rows = e.indexAnalysis.indexgxlist;
+        const auto& rows = e.indexAnalysis().indexgxlist;
         // Contribution rows carry no kind and no mark.
-        return List{
-            rows.size(), &s.stk_indexGXIndex, [&rows](std::size_t at) {
+        return List{rows.size(), s.stk_indexGXIndex, writingTo(s.stk_indexGXIndex),
+            [&rows](std::size_t at) {
                 const IndexGXItem* record = rows[at].get();
                 return record ? Row{record->getCodeString(), record->getNameString()} : Row{};
             }};
     }
-    case 2: return stockRows(e.quoteLists.planklist, s.stk_curIndex);
+    case 2: return stockRows(e.quoteLists().planklist, s.stk_curIndex);
     default: return ownList(e);
     }
 }
@@ -78,14 +87,15 @@ std::optional<List> futuresListOf(DataEngine& e)
 {
     if (std::optional<List> own = ownList(e))
         return own;
-    const auto& rows = e.futures.productlist;
+    const auto& rows = e.futuresProducts().productlist;
     // Product rows carry no kind and no mark.
-    return List{rows.size(), &e.futures.curIndex, [&rows](std::size_t at) {
-                    const ProductListItem* record = rows[at].get();
-                    return record
-                        ? Row{record->getProductCodeString(), record->getProductNameString()}
-                        : Row{};
-                }};
+    return List{rows.size(), e.futuresProducts().curIndex,
+        [&e](int32_t row) { e.stepToProductRow(row); },
+        [&rows](std::size_t at) {
+            const ProductListItem* record = rows[at].get();
+            return record ? Row{record->getProductCodeString(), record->getProductNameString()}
+                          : Row{};
+        }};
 }
 
 Walk stepThrough(const std::optional<List>& list, Step direction)
@@ -93,13 +103,13 @@ Walk stepThrough(const std::optional<List>& list, Step direction)
     if (!list || list->count == 0)
         return {};
     const int32_t count = int32_t(list->count);
-    const int32_t current = *list->rowField;
+    const int32_t current = list->current;
     if (current < 0 || current >= count)
         return {};
     const int32_t next = wrappedStep(current, count, direction);
     if (next == current)
         return {};
-    *list->rowField = next;
+    list->moveTo(next);
     Walk walk{.moved = true, .row = list->row(std::size_t(next))};
     if (walk.row->code.empty() || walk.row->name.empty() || walk.row->code.size() > kMaxCodeBytes)
         walk.row.reset();
@@ -155,7 +165,7 @@ void makeCurrent(DataEngine& e, const Row& row)
 
 void makeFuturesCurrent(DataEngine& e, const Row& row)
 {
-    e.futures.productCode = row.code;
+    e.chooseFuturesContract(row.code);
     e.security.stk_tmpCode = row.code;
     e.futures.securityMinuteTitle = row.name;
     e.screens.futuersKline_cycleIndex = 5;

@@ -444,7 +444,7 @@ void OrvViewControllerMgr::setCurrentSecurity(
     DataEngine& engine = DataEngine::Instance();
     engine.security.stk_tmpCode = code;
     if (isFuturesKind(securityKind(type))) {
-        engine.futures.productCode = code;
+        engine.chooseFuturesContract(code);
         engine.futures.securityMinuteTitle = name;
         engine.screens.futuersKline_cycleIndex = 5;
         engine.screens.futureskline_indIndex = 0;

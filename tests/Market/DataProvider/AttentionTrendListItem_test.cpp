@@ -4,6 +4,7 @@
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ TEST_F(AttentionPoint, TheDateShowsMonthAndDayOfAnEightDigitDate)
 TEST_F(AttentionPoint, PricesUseTheDigitsOfTheirListAndColourAgainstTheLastClose)
 {
     DataEngine& e = DataEngine::Instance();
-    e.attention.attenBitStock = 2;
-    e.attention.attentionBit = 3;
+    EngineInternals::attention(e).attenBitStock = 2;
+    EngineInternals::attention(e).attentionBit = 3;
     AttentionTrendListItem point;
     point.price = 1234;
     point.attention = 5678;

@@ -25,6 +25,7 @@
 #include "Market/DataProvider/UserPower.h"
 #include "Market/DataProvider/ZDJSItem.h"
 #include "Market/DataProvider/EngineTestFixture.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -241,18 +242,20 @@ TEST_F(DataEngineTest, ANewEngineHoldsNoRecordsOfTheOldOne)
         e.futures.securitymindatalist = std::make_shared<SecurityMinData>();
         e.futures.mintradelistex.push_back(std::make_shared<SecurityMinDataItem>());
         e.futures.securityminvallist = std::make_shared<SecurityMinVal>();
-        e.quoteLists.stocklistlist.push_back(std::make_shared<StockList>());
+        EngineInternals::quoteLists(e).stocklistlist.push_back(std::make_shared<StockList>());
         e.account.userpower = std::make_shared<UserPower>();
         e.level2.l2exbuysellinfo = std::make_shared<L2EXbuySellInfo>();
         e.level2.level2catter = std::make_shared<Level2Catter>();
         e.level2.stockscatteritem = std::make_shared<StockScatterItem>();
         e.level2.capitalinfoitem = std::make_shared<CapitalInfoItem>();
-        e.funds.openfundstocklist.push_back(std::make_shared<OpenFundList_Stock>());
-        e.funds.openfundmoneylist.push_back(std::make_shared<OpenFundList_Memory>());
-        e.funds.openfund_static = std::make_shared<OpenFundStatic>();
-        e.stockPools.spStockList = std::make_shared<SPoolStockList>();
-        e.stockPools.spPoolList = std::make_shared<SPoolPoolInfo>();
-        e.stockPools.spNewerInfo = std::make_shared<SPoolNewerInfo>();
+        EngineInternals::funds(e).openfundstocklist.push_back(
+            std::make_shared<OpenFundList_Stock>());
+        EngineInternals::funds(e).openfundmoneylist.push_back(
+            std::make_shared<OpenFundList_Memory>());
+        EngineInternals::funds(e).openfund_static = std::make_shared<OpenFundStatic>();
+        EngineInternals::stockPools(e).spStockList = std::make_shared<SPoolStockList>();
+        EngineInternals::stockPools(e).spPoolList = std::make_shared<SPoolPoolInfo>();
+        EngineInternals::stockPools(e).spNewerInfo = std::make_shared<SPoolNewerInfo>();
         setFixedText(e.account.reg_username, "someone");
     }
     DataEngine::destroyInstance();
@@ -261,8 +264,8 @@ TEST_F(DataEngineTest, ANewEngineHoldsNoRecordsOfTheOldOne)
     EXPECT_FALSE(e.security.stk_minute || e.security.stk_dynamic || e.kline.stk_kline ||
         e.orderBook.buyselldata || e.orderBook.updowninfo);
     EXPECT_FALSE(e.security.securitystaticlist || e.security.securitydynamiclist ||
-        e.account.userpower || e.stockPools.spNewerInfo);
-    EXPECT_TRUE(e.quoteLists.stocklistlist.empty() && e.funds.openfundstocklist.empty() &&
+        e.account.userpower || e.stockPools().spNewerInfo);
+    EXPECT_TRUE(e.quoteLists().stocklistlist.empty() && e.funds().openfundstocklist.empty() &&
         e.futures.mintradelistex.empty());
     EXPECT_EQ(fixedTextView(e.account.reg_username), "");
 }

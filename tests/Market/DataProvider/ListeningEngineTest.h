@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/AnswerRecorder.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/Dispatch/AnswerRoute.h"
 #include "Market/DataProvider/QueuedEngineTest.h"
 
 #include <initializer_list>
@@ -21,13 +22,16 @@ protected:
         QueuedEngineTest::TearDown();
     }
 
-    using Parse = bool (DataEngine::*)(const uint8_t*, int);
-    // Each answer cut short at every length is refused by its reader.
-    void expectEveryCutRefused(std::initializer_list<std::pair<Parse, Bytes>> answers)
+    // Each answer cut short at every length is refused by its reader, a parser of the engine or
+    // of the family named.
+    template <typename Holder = DataEngine>
+    void expectEveryCutRefused(
+        std::initializer_list<std::pair<bool (Holder::*)(const uint8_t*, int), Bytes>> answers)
     {
+        Holder& holder = AnswerRouting::parserHolder<Holder>(*e);
         for (const auto& [parse, whole] : answers) {
             for (size_t cut = 0; cut < whole.size(); ++cut)
-                EXPECT_FALSE((e->*parse)(whole.data(), int(cut))) << cut;
+                EXPECT_FALSE((holder.*parse)(whole.data(), int(cut))) << cut;
         }
     }
 
