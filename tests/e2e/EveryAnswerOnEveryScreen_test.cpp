@@ -1,6 +1,7 @@
 #include "App/ApplicationUnderTest.h"
 #include "Market/DataProvider/AnswerRecorder.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Protocol/MessageType.h"
@@ -55,7 +56,6 @@ struct AnswerKind {
     {#name, [](DataEngineObserver& o) { o.fire##name(NEUTRAL_##kind); }},
 const AnswerKind kAnswerKinds[] = {
 #include "Market/DataProvider/DataEngineAnswerKinds.def"
-#include "Market/DataProvider/Funds/FundState.h"
 };
 #undef NEUTRAL_Int
 #undef NEUTRAL_Ptr

@@ -95,7 +95,7 @@ TEST_F(PlausibleMarkAnswers, AttentionTrendsFollowTheDayBarsAndARefreshAddsANewD
     EXPECT_EQ(newest.date, 20120509);
     EXPECT_EQ(newest.getDateString(), "05/09");
     EXPECT_EQ(newest.price, e->security.stk_dynamic->newprice);
-    EXPECT_GT(newest.attention(), 0);
+    EXPECT_GT(newest.attention, 0);
     for (size_t i = 0; i < 26; ++i)
         EXPECT_EQ(e->attention().plantAttentionTrendList[i]->date,
             e->attention().stockAttentionTrendList[i]->date)
@@ -103,7 +103,7 @@ TEST_F(PlausibleMarkAnswers, AttentionTrendsFollowTheDayBarsAndARefreshAddsANewD
 
     // As if the lists were fetched the day before: the refresh brings the trading day.
     EngineInternals::attention(*e).stockAttentionTrendList.pop_back();
-    const int32_t dayBefore = e->attention().stockAttentionTrendList.back()->attention();
+    const int32_t dayBefore = e->attention().stockAttentionTrendList.back()->attention;
     e->requestAttentionTrendStock("SH600519", 26, true);
     ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->attention().stockAttentionTrendList.size(), 26u);

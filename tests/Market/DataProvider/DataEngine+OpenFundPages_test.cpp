@@ -139,7 +139,7 @@ TEST_F(FundPages, CutOrGarbledAnswersLeaveThePagesAsTheyWere)
     };
     struct Case {
         const char* name;
-        fx::Parse parse;
+        fx::ParserOf<FundFamily> parse;
         Bytes whole;
     };
     const Case cases[] = {
