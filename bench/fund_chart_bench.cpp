@@ -13,6 +13,7 @@
 #include "Market/DataProvider/OpenFundTrendItem.h"
 #include "Market/ViewController/OpenFundMinuteViewController.h"
 #include "UIKit/UINavigationController.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 #include <string>
@@ -22,7 +23,7 @@ namespace {
 // One fund with a year of weekly values and a page of each list.
 void holdFund()
 {
-    DataEngine::FundState& funds = DataEngine::Instance().funds;
+    FundState& funds = EngineInternals::funds(DataEngine::Instance());
     auto row = std::make_shared<OpenFundList_Stock>();
     row->code = "OF160105";
     row->name = "稳健成长混合";

@@ -25,7 +25,7 @@ namespace {
 void holdContract()
 {
     DataEngine& e = DataEngine::Instance();
-    e.futures.productCode = "SCRB2410";
+    EngineInternals::futuresProducts(e).productCode = "SCRB2410";
     EngineInternals::security(e).stk_tmpCode = "SCRB2410";
     e.futures.securityMinuteTitle = "螺纹钢2410";
     auto record = std::make_shared<SecurityStatic>();

@@ -8,6 +8,7 @@
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/OrvSecurityQueryController.h"
 #include "UIKit/UINavigationController.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 #include <string>
@@ -20,13 +21,13 @@ constexpr int kMatches = 20;
 void holdMatches()
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.queries.securityQueryData.clear();
+    EngineInternals::queries(engine).securityQueryData.clear();
     for (int i = 0; i < kMatches; ++i) {
         auto match = std::make_shared<QueryDataID>();
         match->code = "SH60" + std::to_string(1000 + i * 7);
         match->name = i % 2 == 0 ? "浦发银行" : "贵州茅台";
         match->type = 3;
-        engine.queries.securityQueryData.push_back(match);
+        EngineInternals::queries(engine).securityQueryData.push_back(match);
     }
     engine.settings.selfselstocklist = {"SH601007", "SH601021"};
 }

@@ -39,7 +39,7 @@ void BM_FuturesProductsFrame(benchmark::State& state)
 {
     runFullFrames(state, [](UIWindow& window) {
         DataEngine& e = DataEngine::Instance();
-        e.futures.prodcutListTile = "上海期货";
+        EngineInternals::futuresProducts(e).prodcutListTile = "上海期货";
         for (int n = 0; n < 20; ++n) {
             auto row = std::make_shared<ProductListItem>();
             row->code = "SCRB" + std::to_string(2401 + n);
@@ -52,9 +52,9 @@ void BM_FuturesProductsFrame(benchmark::State& state)
             row->volume = 120000 + n;
             row->position = 80000 + n * 11;
             row->yposition = 79000;
-            e.futures.productlist.push_back(row);
+            EngineInternals::futuresProducts(e).productlist.push_back(row);
         }
-        e.futures.pdt = {801, 0, 1, 0, 0, 20, 45};
+        EngineInternals::futuresProducts(e).pdt = {801, 0, 1, 0, 0, 20, 45};
         show(window, std::make_shared<ProductListViewController>());
         e.observer->fireProductList(nullptr);
         RunLoop::main().runPending();
@@ -66,7 +66,7 @@ void BM_SectorMembersFrame(benchmark::State& state)
 {
     runFullFrames(state, [](UIWindow& window) {
         DataEngine& e = DataEngine::Instance();
-        e.quoteLists.planename = "银行";
+        EngineInternals::quoteLists(e).planename = "银行";
         for (int n = 0; n < 20; ++n) {
             auto row = std::make_shared<PlantList>();
             row->code = "SH" + std::to_string(600000 + n);
@@ -77,9 +77,9 @@ void BM_SectorMembersFrame(benchmark::State& state)
             row->newprice = 1010 + n;
             row->vol = 50000 + n;
             row->bulletinNum = n % 4 == 0 ? 1 : 0;
-            e.quoteLists.planklist.push_back(row);
+            EngineInternals::quoteLists(e).planklist.push_back(row);
         }
-        e.quoteLists.pk = {201, 129, 1, 0, 0, 19, 40};
+        EngineInternals::quoteLists(e).pk = {201, 129, 1, 0, 0, 19, 40};
         show(window, std::make_shared<PlantListViewController>());
         e.observer->firePlaneList(nullptr);
         RunLoop::main().runPending();
@@ -99,10 +99,10 @@ void BM_IndexAnalysisFrame(benchmark::State& state)
             row->name = "成份" + std::to_string(n);
             row->bit = 300 - n * 20;
             row->value = 150 - n * 10;
-            e.indexAnalysis.indexgxlist.push_back(row);
+            EngineInternals::indexAnalysis(e).indexgxlist.push_back(row);
         }
-        e.quoteLists.list.bDirect = 1;
-        e.quoteLists.list.wNum = 30;
+        EngineInternals::quoteLists(e).list.bDirect = 1;
+        EngineInternals::quoteLists(e).list.wNum = 30;
         show(window, std::make_shared<IndexAnalysisViewController>());
         e.observer->fireIndexGX(nullptr);
         RunLoop::main().runPending();
@@ -142,9 +142,9 @@ void BM_FundListFrame(benchmark::State& state)
             fund->lastvalue = 10000 + n * 29;
             fund->numvalue = 20000 + n * 41;
             fund->date = 20241011;
-            e.funds.openfundstocklist.push_back(fund);
+            EngineInternals::funds(e).openfundstocklist.push_back(fund);
         }
-        e.funds.stockfund = {0, 0, 9, 0, 0, 20, 45};
+        EngineInternals::funds(e).stockfund = {0, 0, 9, 0, 0, 20, 45};
         auto screen = std::make_shared<OpenFundStockViewController>();
         screen->setResetStatusType(1);
         show(window, screen);
@@ -160,13 +160,13 @@ void BM_StockAttentionFrame(benchmark::State& state)
         DataEngine& e = DataEngine::Instance();
         EngineInternals::security(e).stk_code = "SH600000";
         EngineInternals::security(e).stk_name = "浦发银行";
-        e.attention.attenBitStock = 2;
-        e.attention.attentionBit = 2;
-        e.attention.attenSortId = 3;
-        e.attention.attentionPlantName = "银行";
+        EngineInternals::attention(e).attenBitStock = 2;
+        EngineInternals::attention(e).attentionBit = 2;
+        EngineInternals::attention(e).attenSortId = 3;
+        EngineInternals::attention(e).attentionPlantName = "银行";
         for (int n = 0; n < 26; ++n) {
-            for (auto* list :
-                {&e.attention.stockAttentionTrendList, &e.attention.plantAttentionTrendList}) {
+            for (auto* list : {&EngineInternals::attention(e).stockAttentionTrendList,
+                     &EngineInternals::attention(e).plantAttentionTrendList}) {
                 auto day = std::make_shared<AttentionTrendListItem>();
                 day->date = 20240901 + n;
                 day->attention = 4000 + (n * 397) % 3000;

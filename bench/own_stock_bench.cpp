@@ -11,6 +11,7 @@
 #include "Market/ViewController/SelfSelListViewController.h"
 #include "Market/ViewController/StkAddBatController.h"
 #include "UIKit/UINavigationController.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 #include <string>
@@ -25,10 +26,10 @@ void holdOwnStocks()
 {
     DataEngine& engine = DataEngine::Instance();
     engine.settings.selfselstocklist.clear();
-    engine.quoteLists.responseselfsellist.clear();
+    EngineInternals::quoteLists(engine).responseselfsellist.clear();
     for (int n = 0; n < kOwnStocks; ++n) {
         engine.settings.selfselstocklist.push_back(ownStockCode(n));
-        engine.quoteLists.responseselfsellist.push_back(ownStockRow(n));
+        EngineInternals::quoteLists(engine).responseselfsellist.push_back(ownStockRow(n));
     }
 }
 
@@ -52,12 +53,12 @@ void BM_OwnStockEditorFrame(benchmark::State& state)
     runFullFrames(state, [](UIWindow& window) {
         holdOwnStocks();
         DataEngine& engine = DataEngine::Instance();
-        engine.quoteLists.selstockeditlist.clear();
+        EngineInternals::quoteLists(engine).selstockeditlist.clear();
         for (int n = 0; n < kEditorRows && n < kOwnStocks; ++n) {
             auto id = std::make_shared<StockID>();
             id->code = ownStockCode(n);
             id->name = "股票" + std::to_string(n);
-            engine.quoteLists.selstockeditlist.push_back(id);
+            EngineInternals::quoteLists(engine).selstockeditlist.push_back(id);
         }
         auto editor = std::make_shared<StkAddBatController>();
         window.setRootViewController(std::make_shared<UINavigationController>(editor));

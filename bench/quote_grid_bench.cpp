@@ -9,6 +9,7 @@
 #include "Host/FrameRenderer.h"
 #include "Market/CustomClasses/ScrollTableListViewBase.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QuoteListFamily.h"
 #include "Market/DataProvider/StockList.h"
 #include "Protocol/QuoteList.h"
 #include "UIKit/UIApplication.h"
@@ -71,7 +72,7 @@ public:
     void FillRows() override
     {
         m_rows.clear();
-        for (const auto& record : DataEngine::Instance().quoteLists.stocklistlist) {
+        for (const auto& record : DataEngine::Instance().quoteLists().stocklistlist) {
             auto row = makeRow(record->code, record->name);
             row->m_items[0]->m_title = record->name;
             row->m_items[0]->m_cr = record->getStockNameColor();
@@ -132,7 +133,8 @@ struct Scene {
     void answer(int pos, int count, int generation)
     {
         const std::vector<uint8_t> body = listAnswer(pos, count, generation);
-        DataEngine::Instance().parseStockList(body.data(), int(body.size()), 0);
+        QuoteListFamily::of(DataEngine::Instance())
+            .parseStockList(body.data(), int(body.size()), 0);
         grid->responseList(0);
         RunLoop::main().runPending();
     }

@@ -9,6 +9,7 @@
 #include "Market/ViewController/StockListViewController.h"
 #include "UIKit/UINavigationController.h"
 #include "quote-server/answers/AnswerBody.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 #include <string>
@@ -51,14 +52,15 @@ struct Scene {
         screen->setResetStatusType(1);
         window.setRootViewController(std::make_shared<UINavigationController>(screen));
         RunLoop::main().runPending();
-        DataEngine::Instance().quoteLists.list = {kRankingList, kMask, 1, 0, 0, kRows, 0};
+        EngineInternals::quoteLists(DataEngine::Instance()).list = {
+            kRankingList, kMask, 1, 0, 0, kRows, 0};
         answer(0);
     }
     void answer(int generation)
     {
         DataEngine& engine = DataEngine::Instance();
         const std::vector<uint8_t> body = listAnswer(generation);
-        engine.parseStockList(body.data(), int(body.size()), 0);
+        QuoteListFamily::of(engine).parseStockList(body.data(), int(body.size()), 0);
         screen->listView().responseList(0);
         screen->responseList(0);
         RunLoop::main().runPending();

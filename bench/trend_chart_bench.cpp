@@ -78,14 +78,14 @@ void BM_OpenFundTrendFrame(benchmark::State& state)
 {
     runFullFrames(state, [](UIWindow& window) {
         DataEngine& engine = DataEngine::Instance();
-        engine.funds.openfund_static = std::make_shared<OpenFundStatic>();
-        engine.funds.openfund_static->bit = 4;
+        EngineInternals::funds(engine).openfund_static = std::make_shared<OpenFundStatic>();
+        EngineInternals::funds(engine).openfund_static->bit = 4;
         for (int i = 0; i < 250; ++i) {
             auto point = std::make_shared<OpenFundTrendItem>();
             point->date = 20250101 + i;
             point->value = 12000 + int32_t(800 * std::sin(i / 30.0));
             point->lastvalue = point->value + 9000;
-            engine.funds.openfundtrendlist.push_back(point);
+            EngineInternals::funds(engine).openfundtrendlist.push_back(point);
         }
         auto chart = std::make_shared<OpenFundMinuteView>(window.bounds(), nullptr);
         window.addSubview(chart);
@@ -98,7 +98,7 @@ BENCHMARK(BM_OpenFundTrendFrame)->Unit(benchmark::kMillisecond);
 void BM_AttentionChartsFrame(benchmark::State& state)
 {
     runFullFrames(state, [](UIWindow& window) {
-        auto& attention = DataEngine::Instance().attention;
+        auto& attention = EngineInternals::attention(DataEngine::Instance());
         attention.attenBitStock = 2;
         for (int i = 0; i < 26; ++i) {
             for (auto* list :

@@ -12,6 +12,7 @@
 #include "Market/ViewController/OpenFundNewsContentViewController.h"
 #include "Trade/ViewController/WTTitleViewController.h"
 #include "UIKit/UINavigationController.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 #include <string>
@@ -24,13 +25,13 @@ constexpr int kPageRows = MainPageSelfSelListView::kHomeRows;
 void holdHomeRows()
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.quoteLists.isMainPageSelfSel = true;
+    EngineInternals::quoteLists(engine).isMainPageSelfSel = true;
     engine.settings.selfselstocklist.clear();
-    engine.quoteLists.mainpageselfselstocklist.clear();
+    EngineInternals::quoteLists(engine).mainpageselfselstocklist.clear();
     for (int n = 0; n < kOwnStocks; ++n) {
         engine.settings.selfselstocklist.push_back(ownStockCode(n));
         if (n < kPageRows)
-            engine.quoteLists.mainpageselfselstocklist.push_back(ownStockRow(n));
+            EngineInternals::quoteLists(engine).mainpageselfselstocklist.push_back(ownStockRow(n));
     }
 }
 
@@ -57,7 +58,7 @@ void BM_FundTextPageFrame(benchmark::State& state)
         std::string text;
         for (int n = 0; n < 30; ++n)
             text += "本基金主要投资于具有良好流动性的金融工具，";
-        DataEngine::Instance().funds.openfunddetail = text;
+        EngineInternals::funds(DataEngine::Instance()).openfunddetail = text;
     });
 }
 BENCHMARK(BM_FundTextPageFrame)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,9 @@
 #include "Market/DataProvider/Quote/OrderBookFamily.h"
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 #include "Market/DataProvider/Quote/OrderBookState.h"
+#include "Market/DataProvider/Dispatch/AnswerRoute.h"
 #include "Market/DataProvider/IndexItem.h"
+#include "Market/DataProvider/Lists/QueryFamily.h"
 #include "Market/DataProvider/UpDownInfo.h"
 #include "support/EngineInternals+Families.h"
 
@@ -22,8 +24,8 @@ constexpr Read kParsers[] = {
     body<&OrderBookFamily::parseBuySell>,
     body<&OrderBookFamily::parseUpDown>,
     body<&OrderBookFamily::parseIndex>,
-    body<&DataEngine::parseKeyQuery>,
-    body<&DataEngine::parseSecurityQuery>,
+    body<&QueryFamily::parseKeyQuery>,
+    body<&QueryFamily::parseSecurityQuery>,
 };
 constexpr char kTags[] = {'0', '1', '2', '\0'};
 

@@ -6,6 +6,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/PlantList.h"
 #include "Market/DataProvider/StockList.h"
+#include "support/EngineInternals+Families.h"
 
 namespace {
 
@@ -49,11 +50,11 @@ template <typename Row> void formatAll(DataEngine::RefList<Row>& rows)
 
 void formatEverything(DataEngine& e)
 {
-    formatAll(e.quoteLists.stocklistlist);
-    formatAll(e.quoteLists.responseselfsellist);
-    formatAll(e.quoteLists.responsehistorylist);
-    formatAll(e.quoteLists.mainpageselfselstocklist);
-    formatAll(e.quoteLists.planklist);
+    formatAll(EngineInternals::quoteLists(e).stocklistlist);
+    formatAll(EngineInternals::quoteLists(e).responseselfsellist);
+    formatAll(EngineInternals::quoteLists(e).responsehistorylist);
+    formatAll(EngineInternals::quoteLists(e).mainpageselfselstocklist);
+    formatAll(EngineInternals::quoteLists(e).planklist);
 }
 
 }  // namespace
@@ -67,14 +68,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t* body = data + 1;
     const int length = int(size - 1);
     // Bits 4-5: which row of the market list a sector answer copies (3: none).
-    e.quoteLists.parentPlantItemIndex = (selector >> 4 & 3) == 3 ? -1 : selector >> 4 & 3;
-    e.quoteLists.isMainPageSelfSel = selector & 0x40;
-    e.quoteLists.groupedList.packets = 2;
+    EngineInternals::quoteLists(e).parentPlantItemIndex =
+        (selector >> 4 & 3) == 3 ? -1 : selector >> 4 & 3;
+    EngineInternals::quoteLists(e).isMainPageSelfSel = selector & 0x40;
+    EngineInternals::quoteLists(e).groupedList.packets = 2;
     switch (selector & 7) {
     case 0:
-    case 1: e.parseStockList(body, length, selector & 1); break;
-    case 2: e.parseSelfStockList(body, length); break;
-    default: e.readStockListAnswer(body, length, ((selector & 7) - 3) & 3); break;
+    case 1: QuoteListFamily::of(e).parseStockList(body, length, selector & 1); break;
+    case 2: QuoteListFamily::of(e).parseSelfStockList(body, length); break;
+    default:
+        QuoteListFamily::of(e).readStockListAnswer(body, length, ((selector & 7) - 3) & 3);
+        break;
     }
     formatEverything(e);
     return 0;

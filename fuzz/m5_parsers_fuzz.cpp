@@ -7,6 +7,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Minute/TickFamily.h"
 #include "Market/DataProvider/Minute/TickState.h"
+#include "Market/DataProvider/Lists/FuturesProductFamily.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Market/DataProvider/SecurityMinVal.h"
@@ -23,18 +24,18 @@ DataEngine& engine()
 
 void checkCategories(const DataEngine& e)
 {
-    if (e.futures.dicProductCategory.empty())
+    if (e.futuresProducts().dicProductCategory.empty())
         return;
-    const std::size_t rows = e.futures.dicProductCategory.at("Name").array()->size();
+    const std::size_t rows = e.futuresProducts().dicProductCategory.at("Name").array()->size();
     for (const char* key : {"DspType", "KindID", "NodeType", "ClassID"}) {
-        if (e.futures.dicProductCategory.at(key).array()->size() != rows)
+        if (e.futuresProducts().dicProductCategory.at(key).array()->size() != rows)
             std::abort();
     }
 }
 
 void formatProducts(DataEngine& e)
 {
-    for (const auto& row : e.futures.productlist) {
+    for (const auto& row : e.futuresProducts().productlist) {
         row->getNewPriceString();
         row->getZFString();
         row->getZDString();
@@ -93,11 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int kind = selector >> 2 & 3;
     switch (selector & 3) {
     case 0:
-        e.parseProductCategory(body, length);
+        FuturesProductFamily::of(e).parseProductCategory(body, length);
         checkCategories(e);
         return 0;
     case 1:
-        if (e.parseProductList(body, length))
+        if (FuturesProductFamily::of(e).parseProductList(body, length))
             formatProducts(e);
         return 0;
     case 2:

@@ -13,6 +13,7 @@
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/Level2Catter.h"
 #include "Market/DataProvider/Level2MinBuySellVolItem.h"
+#include "Market/DataProvider/Lists/IndexAnalysisFamily.h"
 #include "Market/DataProvider/StockScatterItem.h"
 #include "support/EngineInternals+Families.h"
 
@@ -40,8 +41,8 @@ constexpr Read kParsers[] = {
     body<&Level2Family::parseLevel2Scatter>,
     body<&Level2Family::parseStockScatter>,
     body<&KLineFamily::parseBSPoint>,
-    body<&DataEngine::parseIndexGX>,
-    body<&DataEngine::parseIndexBigInfo>,
+    body<&IndexAnalysisFamily::parseIndexGX>,
+    body<&IndexAnalysisFamily::parseIndexBigInfo>,
 };
 
 DataEngine& engine()
@@ -116,11 +117,11 @@ void formatAll(DataEngine& e)
         e.level2().stockscatteritem->getBigBigPerSellString();
     for (const auto& item : e.level2().level2minbuysellvollist)
         item->getNumBuyString();
-    for (const auto& row : e.indexAnalysis.indexgxlist) {
+    for (const auto& row : e.indexAnalysis().indexgxlist) {
         row->getBitString();
         row->getValueString();
     }
-    for (const auto& row : e.indexAnalysis.indexbiglist) {
+    for (const auto& row : e.indexAnalysis().indexbiglist) {
         row->getTypeString();
         row->getTimeString();
         row->getVolString();

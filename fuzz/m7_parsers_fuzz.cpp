@@ -5,6 +5,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 #include "Market/DataProvider/ExchangeRates/ExchangeRateFamily.h"
+#include "Market/DataProvider/Funds/FundFamily.h"
 #include "Market/DataProvider/OpenFundHoldItem.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
@@ -19,22 +20,22 @@ namespace {
 using namespace AnswerRouting;
 
 constexpr Read kParsers[] = {
-    body<&DataEngine::parseOpenFundList>,
-    body<&DataEngine::parseOpenFundMoneyList>,
-    body<&DataEngine::parseOpenFundInfo>,
-    body<&DataEngine::parseOpenFundTrend>,
-    body<&DataEngine::parseOpenFundHolderStock>,
-    body<&DataEngine::parseOpenFundShares>,
-    body<&DataEngine::parseOpenFundStruct>,
-    body<&DataEngine::parseOpenFundDetail>,
-    body<&DataEngine::parseOpenNewsList>,
-    body<&DataEngine::parseOpenNewsCentent>,
+    body<&FundFamily::parseOpenFundList>,
+    body<&FundFamily::parseOpenFundMoneyList>,
+    body<&FundFamily::parseOpenFundInfo>,
+    body<&FundFamily::parseOpenFundTrend>,
+    body<&FundFamily::parseOpenFundHolderStock>,
+    body<&FundFamily::parseOpenFundShares>,
+    body<&FundFamily::parseOpenFundStruct>,
+    body<&FundFamily::parseOpenFundDetail>,
+    body<&FundFamily::parseOpenNewsList>,
+    body<&FundFamily::parseOpenNewsCentent>,
     body<&ExchangeRateFamily::parseRMBRate>,
 };
 
 void formatLists(DataEngine& e)
 {
-    for (auto& row : e.funds.openfundstocklist) {
+    for (auto& row : e.funds().openfundstocklist) {
         row->getValueString();
         row->getlastValueString();
         row->getNumValueString();
@@ -42,7 +43,7 @@ void formatLists(DataEngine& e)
         row->getZFString();
         row->getZFColor();
     }
-    for (auto& row : e.funds.openfundmoneylist) {
+    for (auto& row : e.funds().openfundmoneylist) {
         row->getValueString();
         row->getVValueString();
         row->getDateString();
@@ -53,20 +54,20 @@ void formatLists(DataEngine& e)
 
 void formatPages(DataEngine& e)
 {
-    for (auto& point : e.funds.openfundtrendlist) {
+    for (auto& point : e.funds().openfundtrendlist) {
         point->getDateString();
         point->getValueString();
         point->getLastValueString();
     }
-    for (auto& item : e.funds.openfundholdlist) {
+    for (auto& item : e.funds().openfundholdlist) {
         item->getPreStockString();
         item->getFundDiffPerString();
     }
-    for (auto& item : e.funds.openfundshareslist) {
+    for (auto& item : e.funds().openfundshareslist) {
         item->getDateString();
         item->getNumStockString();
     }
-    for (auto& item : e.funds.openfundstructlist) {
+    for (auto& item : e.funds().openfundstructlist) {
         item->getStockPerString();
         item->getPrivatePerString();
     }

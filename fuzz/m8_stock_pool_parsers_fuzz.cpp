@@ -3,6 +3,7 @@
 // without fault.
 #include "FuzzEngine.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/StockPoolFamily.h"
 #include "Market/DataProvider/SPoolNewerInfo.h"
 #include "Market/DataProvider/SPoolPoolInfo.h"
 #include "Market/DataProvider/SPoolStockList.h"
@@ -10,14 +11,14 @@
 
 namespace {
 
-using Parse = bool (DataEngine::*)(const uint8_t*, int);
+using Parse = bool (StockPoolFamily::*)(const uint8_t*, int);
 
 constexpr Parse kParsers[] = {
-    &DataEngine::parseSPoolConfig,
-    &DataEngine::parseSPoolStockList,
-    &DataEngine::parseSPoolList,
-    &DataEngine::parseSPoolNewer,
-    &DataEngine::parseSPoolMessageNote,
+    &StockPoolFamily::parseSPoolConfig,
+    &StockPoolFamily::parseSPoolStockList,
+    &StockPoolFamily::parseSPoolList,
+    &StockPoolFamily::parseSPoolNewer,
+    &StockPoolFamily::parseSPoolMessageNote,
 };
 
 void formatQuote(SPoolQuoteItem& item)
@@ -40,8 +41,8 @@ void formatEntry(SPoolEntry& entry)
 
 void formatRecords(DataEngine& e)
 {
-    if (e.stockPools.spStockList) {
-        for (SPoolStockListItem& item : e.stockPools.spStockList->listItems) {
+    if (e.stockPools().spStockList) {
+        for (SPoolStockListItem& item : e.stockPools().spStockList->listItems) {
             formatQuote(item);
             formatEntry(item);
             item.getZFString();
@@ -50,8 +51,8 @@ void formatRecords(DataEngine& e)
             item.getInPoolPriceString();
         }
     }
-    if (e.stockPools.spPoolList) {
-        for (SPoolPoolInfoItem& item : e.stockPools.spPoolList->listItems) {
+    if (e.stockPools().spPoolList) {
+        for (SPoolPoolInfoItem& item : e.stockPools().spPoolList->listItems) {
             formatQuote(item);
             item.getHighPriceString();
             for (SPoolPoolInfoSubItem& sub : item.subItems)
@@ -68,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     DataEngine& e = fuzzEngine("m8-stock-pool-parsers-fuzz");
     const Parse parse = kParsers[data[0] % std::size(kParsers)];
-    if ((e.*parse)(data + 1, int(size - 1)))
+    if ((StockPoolFamily::of(e).*parse)(data + 1, int(size - 1)))
         formatRecords(e);
     // The SMS alert result is shown on every accepted answer; none may pile up.
     UIAlertView::dismissAllVisibleAlerts();

@@ -6,6 +6,7 @@
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/KLine/KLineFamily.h"
+#include "support/EngineInternals+Families.h"
 
 namespace {
 
@@ -18,10 +19,18 @@ constexpr Read kReaders[] = {
     [](DataEngine& e, const uint8_t* d, int n) {
         return KLineFamily::of(e).parseStockEXRight(d, n);
     },
-    [](DataEngine& e, const uint8_t* d, int n) { return e.parseAttentionTrendStock(d, n, false); },
-    [](DataEngine& e, const uint8_t* d, int n) { return e.parseAttentionTrendStock(d, n, true); },
-    [](DataEngine& e, const uint8_t* d, int n) { return e.parseAttentionTrendPlate(d, n, false); },
-    [](DataEngine& e, const uint8_t* d, int n) { return e.parseAttentionTrendPlate(d, n, true); },
+    [](DataEngine& e, const uint8_t* d, int n) {
+        return AttentionFamily::of(e).parseAttentionTrendStock(d, n, false);
+    },
+    [](DataEngine& e, const uint8_t* d, int n) {
+        return AttentionFamily::of(e).parseAttentionTrendStock(d, n, true);
+    },
+    [](DataEngine& e, const uint8_t* d, int n) {
+        return AttentionFamily::of(e).parseAttentionTrendPlate(d, n, false);
+    },
+    [](DataEngine& e, const uint8_t* d, int n) {
+        return AttentionFamily::of(e).parseAttentionTrendPlate(d, n, true);
+    },
 };
 
 // Merged answers may add days run after run; the lists start afresh before they grow large.
@@ -49,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DataEngine& e = fuzzEngine("m9-marks-attention-parsers-fuzz");
     const Read read = kReaders[data[0] % std::size(kReaders)];
     if (read(e, data + 1, int(size - 1))) {
-        formatPoints(e.attention.stockAttentionTrendList);
-        formatPoints(e.attention.plantAttentionTrendList);
+        formatPoints(EngineInternals::attention(e).stockAttentionTrendList);
+        formatPoints(EngineInternals::attention(e).plantAttentionTrendList);
     }
     return 0;
 }

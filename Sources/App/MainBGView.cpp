@@ -3,6 +3,7 @@
 #include "App/Orv_IphoneAppDelegate.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Protocol/MessageType.h"
@@ -146,10 +147,10 @@ void MainBGView::responseProductCategroy(const void*)
         owner_.raiseProgFlag(kStepCategories);
     // An answer that names no category keeps the markets known before.
     DataEngine& engine = DataEngine::Instance();
-    const auto names = engine.futures.dicProductCategory.find("Name");
-    if (names != engine.futures.dicProductCategory.end() && names->second.array() &&
+    const auto names = engine.futuresProducts().dicProductCategory.find("Name");
+    if (names != engine.futuresProducts().dicProductCategory.end() && names->second.array() &&
         !names->second.array()->empty())
-        engine.futures.pdtMarketArray = marketNamesOf(engine.futures.dicProductCategory);
+        engine.setFuturesMarkets(marketNamesOf(engine.futuresProducts().dicProductCategory));
 }
 
 std::vector<std::string> MainBGView::marketNamesOf(const PlistValue::Dict& categories)

@@ -6,6 +6,7 @@
 #include "Socket/ServerInfo.h"
 #include "Market/DataProvider/UserPower.h"
 #include "UIKit/UINavigationController.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -118,13 +119,14 @@ TEST_F(MainBGViewAnswers, ALaterServerListEndsTheSchedulingPhaseWithoutAGroup)
 TEST_F(MainBGViewAnswers, ACategoryAnswerWithoutNamesKeepsTheMarketsKnown)
 {
     launch();
-    e->futures.pdtMarketArray = {"上海"};
-    e->futures.dicProductCategory = categories({}, {});
+    EngineInternals::futuresProducts(*e).pdtMarketArray = {"上海"};
+    EngineInternals::futuresProducts(*e).dicProductCategory = categories({}, {});
     e->observer->fireProductCategroy(nullptr);
-    EXPECT_EQ(e->futures.pdtMarketArray, std::vector<std::string>{"上海"});
-    e->futures.dicProductCategory = categories({"商品市场", "郑州"}, {1, 0});
+    EXPECT_EQ(e->futuresProducts().pdtMarketArray, std::vector<std::string>{"上海"});
+    EngineInternals::futuresProducts(*e).dicProductCategory =
+        categories({"商品市场", "郑州"}, {1, 0});
     e->observer->fireProductCategroy(nullptr);
-    EXPECT_EQ(e->futures.pdtMarketArray, std::vector<std::string>{"郑州"});
+    EXPECT_EQ(e->futuresProducts().pdtMarketArray, std::vector<std::string>{"郑州"});
 }
 
 // Timer 6 refreshes the stock-pool alert for a user holding right 11 once both notice flags

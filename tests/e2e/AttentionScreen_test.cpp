@@ -10,6 +10,7 @@
 #include "UIKit/UILabel.h"
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
 
@@ -119,14 +120,14 @@ TEST_F(AttentionScreen, OpeningFillsThePanelAndBothCharts)
     ASSERT_EQ(host.nav->topViewController(), screen.get());
     EXPECT_EQ(screen->titleC->titleStr(), "关注度");
     const AttentionStockInfoView& panel = screen->infoPanel();
-    EXPECT_EQ(panel.sortIdStr(), std::to_string(e->attention.attenSortId));
+    EXPECT_EQ(panel.sortIdStr(), std::to_string(e->attention().attenSortId));
     EXPECT_EQ(panel.nameLabel().text(), "浦发银行");
     EXPECT_EQ(panel.codeLabel().text(), "600000");
     const std::vector<std::string> texts = panelTexts();
     for (const char* title : {"排名", "关注度", "价格(元)"})
         EXPECT_TRUE(contains(texts, title)) << title;
-    ASSERT_FALSE(e->attention.stockAttentionTrendList.empty());
-    AttentionTrendListItem& latest = *e->attention.stockAttentionTrendList.back();
+    ASSERT_FALSE(e->attention().stockAttentionTrendList.empty());
+    AttentionTrendListItem& latest = *e->attention().stockAttentionTrendList.back();
     EXPECT_TRUE(contains(texts, panel.sortIdStr()));
     EXPECT_TRUE(contains(texts, latest.getAttentionString()));
     EXPECT_TRUE(contains(texts, latest.getPriceString()));
@@ -141,8 +142,8 @@ TEST_F(AttentionScreen, OpeningFillsThePanelAndBothCharts)
 TEST_F(AttentionScreen, RefreshesAskOnlyWhatIsWorthAsking)
 {
     ASSERT_NO_FATAL_FAILURE(open());
-    const auto stock = e->attention.stockAttentionTrendList;
-    const auto sector = e->attention.plantAttentionTrendList;
+    const auto stock = e->attention().stockAttentionTrendList;
+    const auto sector = e->attention().plantAttentionTrendList;
     struct Case {
         const char* name;
         int hour;
@@ -159,10 +160,10 @@ TEST_F(AttentionScreen, RefreshesAskOnlyWhatIsWorthAsking)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         e->clearRequestQueue(true);
-        e->attention.stockAttentionTrendList = stock;
-        e->attention.plantAttentionTrendList = sector;
+        EngineInternals::attention(*e).stockAttentionTrendList = stock;
+        EngineInternals::attention(*e).plantAttentionTrendList = sector;
         if (c.dropSector)
-            e->attention.plantAttentionTrendList.clear();
+            EngineInternals::attention(*e).plantAttentionTrendList.clear();
         at(c.hour);
         if (c.becomeActive) {
             NotificationCenter::defaultCenter().post(
@@ -221,8 +222,8 @@ TEST_F(AttentionScreen, LeavingResetsAndTheNextChoiceCounts)
     ASSERT_NO_FATAL_FAILURE(tapSegment(1));
     host.nav->popViewControllerAnimated(false);
     settle();
-    EXPECT_TRUE(e->attention.stockAttentionTrendList.empty());
-    EXPECT_TRUE(e->attention.plantAttentionTrendList.empty());
+    EXPECT_TRUE(e->attention().stockAttentionTrendList.empty());
+    EXPECT_TRUE(e->attention().plantAttentionTrendList.empty());
     EXPECT_EQ(screen->periodControl().selectedSegmentIndex(), 0);
     EXPECT_EQ(chartDates(), (std::vector<int32_t>{6, 6}));
     EXPECT_TRUE(screen->infoPanel().code().empty());
@@ -244,7 +245,7 @@ TEST_F(AttentionScreen, NoSecurityOrNoData)
 
     EngineInternals::security(*e).stk_code = "SH600519";
     EngineInternals::security(*e).stk_name = "贵州茅台";
-    e->attention.stockAttentionTrendList.clear();
+    EngineInternals::attention(*e).stockAttentionTrendList.clear();
     screen->infoPanel().responseNoData();
     settle();
     EXPECT_EQ(screen->infoPanel().nameLabel().text(), "贵州茅台");

@@ -23,6 +23,7 @@
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
 
@@ -104,7 +105,7 @@ const std::string& securityCode(const DataEngine& e)
 // A ranking of the one security shown, opened from its row.
 void holdOneRowRanking(DataEngine& e)
 {
-    e.quoteLists.stocklistlist = {listRow(e.security().stk_code, "", 0)};
+    EngineInternals::quoteLists(e).stocklistlist = {listRow(e.security().stk_code, "", 0)};
     EngineInternals::security(e).stk_curType = 0;
     EngineInternals::security(e).stk_curIndex = 0;
 }
@@ -113,7 +114,7 @@ void holdOneRowRanking(DataEngine& e)
 void openContract(ChartScreen& chart)
 {
     DataEngine& e = DataEngine::Instance();
-    e.futures.productCode = "SCRB2410";
+    EngineInternals::futuresProducts(e).productCode = "SCRB2410";
     EngineInternals::security(e).stk_tmpCode = "SCRB2410";
     e.futures.securityMinuteTitle = "螺纹钢2410";
     OrvViewControllerMgr::Instance().switchCurView(ScreenId::FuturesChart, std::nullopt);
@@ -130,12 +131,12 @@ Bytes valuesAfterThePositionHeld(const DataEngine& e)
 {
     if (!e.ticks().securityminvallist)
         return {};
-    return body({text(e.futures.productCode), le16(e.ticks().securityminvallist->pos)});
+    return body({text(e.futuresProducts().productCode), le16(e.ticks().securityminvallist->pos)});
 }
 
 const std::string& productCode(const DataEngine& e)
 {
-    return e.futures.productCode;
+    return e.futuresProducts().productCode;
 }
 
 // The futures product list, as the list of origin of the futures screen.
@@ -145,10 +146,10 @@ constexpr int32_t kProductListOrigin = 8;
 void holdOneRowProductList(DataEngine& e)
 {
     auto row = std::make_shared<ProductListItem>();
-    row->code = e.futures.productCode;
-    e.futures.productlist = {row};
+    row->code = e.futuresProducts().productCode;
+    EngineInternals::futuresProducts(e).productlist = {row};
     EngineInternals::security(e).stk_curType = kProductListOrigin;
-    e.futures.curIndex = 0;
+    EngineInternals::futuresProducts(e).curIndex = 0;
 }
 
 const ChartKindRow kKinds[] = {

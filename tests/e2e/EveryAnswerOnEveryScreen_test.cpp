@@ -2,6 +2,7 @@
 #include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/AnswerRecorder.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Protocol/MessageType.h"
@@ -93,7 +94,7 @@ const std::function<void(DataEngine&)> kAsks[] = {
     [](DataEngine& e) { e.requestOpenFundDetail(kFund); },
     [](DataEngine& e) { e.requestOpenNewsList(kFund); },
     [](DataEngine& e) {
-        const auto& news = e.funds.openfundnewslist;
+        const auto& news = e.funds().openfundnewslist;
         e.requestOpenNewsCentent(news.empty() || !news.front() ? 0 : news.front()->newsid);
     },
     [](DataEngine& e) { e.requestRMBRate(); },

@@ -15,6 +15,7 @@
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ protected:
         showInWindow();
         e->requestOpenFundList(0, 0, 0, 20);
         ASSERT_NO_FATAL_FAILURE(exchange());
-        ASSERT_GE(e->funds.openfundstocklist.size(), 3u);
+        ASSERT_GE(e->funds().openfundstocklist.size(), 3u);
     }
     void TearDown() override
     {
@@ -69,14 +70,14 @@ protected:
     }
     const OpenFundList_Stock& fundRow(std::size_t row) const
     {
-        return *e->funds.openfundstocklist.at(row);
+        return *e->funds().openfundstocklist.at(row);
     }
     // Opens the fund of a row as the fund list does and lets the trend's group be answered.
     void openFund(std::size_t row)
     {
-        e->funds.stockfunc_curIndex = int32_t(row);
-        e->funds.openfund_code = fundRow(row).code;
-        e->funds.openfund_name = fundRow(row).name;
+        EngineInternals::funds(*e).stockfunc_curIndex = int32_t(row);
+        EngineInternals::funds(*e).openfund_code = fundRow(row).code;
+        EngineInternals::funds(*e).openfund_name = fundRow(row).name;
         manager().switchCurView(ScreenId::FundChart, std::nullopt);
         {
             RequestGroup group(*e, QueueStart::Keep);
@@ -136,7 +137,7 @@ TEST_F(FundChartScreen, TheSharesTabAsksForShareChangesAloneAndOnlyWhileNoneAreH
     EXPECT_EQ(first[0].body, text(fundRow(0).code));
     // Answered: coming back to the tab redraws without asking.
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_FALSE(e->funds.openfundshareslist.empty());
+    ASSERT_FALSE(e->funds().openfundshareslist.empty());
     tapTab(OpenFundMinuteViewController::Page::Trend);
     EXPECT_TRUE(sent().empty());
     tapTab(OpenFundMinuteViewController::Page::Shares);
@@ -165,7 +166,7 @@ TEST_F(FundChartScreen, EachPageAsksForItsOwnListWhenReached)
 
 TEST_F(FundChartScreen, TheQuoteBarWalksTheFundListWrappingAtBothEnds)
 {
-    const std::size_t last = e->funds.openfundstocklist.size() - 1;
+    const std::size_t last = e->funds().openfundstocklist.size() - 1;
     ASSERT_NO_FATAL_FAILURE(openFund(0));
     struct Case {
         bool next;
@@ -174,8 +175,8 @@ TEST_F(FundChartScreen, TheQuoteBarWalksTheFundListWrappingAtBothEnds)
     // Back from the first fund is the last; on from the last is the first.
     for (const Case& c : {Case{false, last}, Case{true, 0}, Case{true, 1}}) {
         tapQuoteBar(c.next);
-        EXPECT_EQ(e->funds.stockfunc_curIndex, int32_t(c.row));
-        EXPECT_EQ(e->funds.openfund_code, fundRow(c.row).code);
+        EXPECT_EQ(e->funds().stockfunc_curIndex, int32_t(c.row));
+        EXPECT_EQ(e->funds().openfund_code, fundRow(c.row).code);
         const std::vector<QuoteRequest> requests = sent();
         ASSERT_EQ(typesOf(requests), (std::vector<uint16_t>{kFundInfo, kFundTrend}));
         EXPECT_EQ(requests[1].body, text(fundRow(c.row).code));
@@ -186,14 +187,14 @@ TEST_F(FundChartScreen, TheQuoteBarWalksTheFundListWrappingAtBothEnds)
 TEST_F(FundChartScreen, AWalkNeedsAFundListHoldingTheCurrentRow)
 {
     ASSERT_NO_FATAL_FAILURE(openFund(0));
-    e->funds.stockfunc_curIndex = int32_t(e->funds.openfundstocklist.size());
+    EngineInternals::funds(*e).stockfunc_curIndex = int32_t(e->funds().openfundstocklist.size());
     tapQuoteBar(true);
     EXPECT_TRUE(sent().empty());
-    e->funds.openfundstocklist.resize(1);
-    e->funds.stockfunc_curIndex = 0;
+    EngineInternals::funds(*e).openfundstocklist.resize(1);
+    EngineInternals::funds(*e).stockfunc_curIndex = 0;
     tapQuoteBar(true);
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(e->funds.stockfunc_curIndex, 0);
+    EXPECT_EQ(e->funds().stockfunc_curIndex, 0);
 }
 
 TEST_F(FundChartScreen, LeavingReleasesTheFourPageListsAndGoesBackToTheTrend)
@@ -206,14 +207,14 @@ TEST_F(FundChartScreen, LeavingReleasesTheFourPageListsAndGoesBackToTheTrend)
         tapTab(page);
         ASSERT_NO_FATAL_FAILURE(exchange());
     }
-    ASSERT_FALSE(e->funds.openfunddetail.empty());
-    ASSERT_FALSE(e->funds.openfundholdlist.empty());
+    ASSERT_FALSE(e->funds().openfunddetail.empty());
+    ASSERT_FALSE(e->funds().openfundholdlist.empty());
     manager().popToRootView();
     settle();
-    EXPECT_TRUE(e->funds.openfunddetail.empty());
-    EXPECT_TRUE(e->funds.openfundholdlist.empty());
-    EXPECT_TRUE(e->funds.openfundshareslist.empty());
-    EXPECT_TRUE(e->funds.openfundstructlist.empty());
+    EXPECT_TRUE(e->funds().openfunddetail.empty());
+    EXPECT_TRUE(e->funds().openfundholdlist.empty());
+    EXPECT_TRUE(e->funds().openfundshareslist.empty());
+    EXPECT_TRUE(e->funds().openfundstructlist.empty());
     EXPECT_EQ(chart->currentPage(), OpenFundMinuteViewController::Page::Trend);
     EXPECT_EQ(chart->currentTabTag(), 1);
     EXPECT_EQ(chart->scroller().contentOffset().x, 0);
@@ -281,7 +282,7 @@ TEST_F(FundNewsListScreen, ThreeNewsAreOneHeaderAndThreeRowsOfThirtyPoints)
     ASSERT_NO_FATAL_FAILURE(exchange());
     settle();
     OpenFundNewsListView& list = news->newsList();
-    ASSERT_EQ(e->funds.openfundnewslist.size(), 3u);
+    ASSERT_EQ(e->funds().openfundnewslist.size(), 3u);
     EXPECT_EQ(list.getRealRect().height, 120);
     EXPECT_EQ(list.frame().height, 120);
     RecordingContext context;
@@ -294,7 +295,7 @@ TEST_F(FundNewsListScreen, ThreeNewsAreOneHeaderAndThreeRowsOfThirtyPoints)
         rowsAt.push_back(op.rect.y);
     EXPECT_EQ(rowsAt, (std::vector<double>{0, 30, 60, 90}));
     EXPECT_EQ(context.texts().front(), "标题");
-    EXPECT_EQ(context.texts()[1], e->funds.openfundnewslist[0]->getTitleString());
+    EXPECT_EQ(context.texts()[1], e->funds().openfundnewslist[0]->getTitleString());
 }
 
 TEST_F(FundNewsListScreen, ANoDataAnswerDrawsTheNoDataTextUntilTheNewsCome)
@@ -322,10 +323,10 @@ TEST_F(FundNewsListScreen, LeavingTheNewsListLetsTheNewsGo)
     ASSERT_NO_FATAL_FAILURE(openFund(0));
     ASSERT_NO_FATAL_FAILURE(openMenuAndTap(OpenFundMinuteViewController::kAnnouncementsItem));
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_FALSE(e->funds.openfundnewslist.empty());
+    ASSERT_FALSE(e->funds().openfundnewslist.empty());
     manager().popView(false);
     settle();
-    EXPECT_TRUE(e->funds.openfundnewslist.empty());
+    EXPECT_TRUE(e->funds().openfundnewslist.empty());
 }
 
 }  // namespace

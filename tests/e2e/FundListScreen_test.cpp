@@ -6,6 +6,7 @@
 #include "UIKit/UIScrollView.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -179,9 +180,9 @@ TEST_F(FundListScreen, AFundRowOpensItsPages)
     ASSERT_NO_FATAL_FAILURE(openList());
     ASSERT_NO_FATAL_FAILURE(tapRow(2));
     EXPECT_EQ(opened(), int(ScreenId::FundChart));
-    EXPECT_EQ(e->funds.stockfunc_curIndex, 2);
-    EXPECT_EQ(e->funds.openfund_code, "OF110011");
-    EXPECT_EQ(e->funds.openfund_name, "均衡配置混合");
+    EXPECT_EQ(e->funds().stockfunc_curIndex, 2);
+    EXPECT_EQ(e->funds().openfund_code, "OF110011");
+    EXPECT_EQ(e->funds().openfund_name, "均衡配置混合");
     const std::vector<Bytes> blocks = queued();
     ASSERT_EQ(blocks.size(), 1u) << "one group";
     const std::optional<std::vector<Frame>> frames = framesOf(blocks[0]);
@@ -196,14 +197,14 @@ TEST_F(FundListScreen, AFundRowOpensItsPages)
     ASSERT_NO_FATAL_FAILURE(tapStripItem(1));
     ASSERT_NO_FATAL_FAILURE(exchange());
     settle();
-    e->funds.openfund_code.clear();
+    EngineInternals::funds(*e).openfund_code.clear();
     ASSERT_NO_FATAL_FAILURE(tapRow(0));
     EXPECT_EQ(opened(), int(ScreenId::FundDetail));
     const std::vector<QuoteRequest> sent = exchangedRequests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].type, kOverview);
     EXPECT_EQ(sent[0].body, text("OF270004"));
-    EXPECT_TRUE(e->funds.openfund_code.empty()) << "nothing is stored for a money fund";
+    EXPECT_TRUE(e->funds().openfund_code.empty()) << "nothing is stored for a money fund";
 }
 
 // The open funds sort by "净值" only: a tap asks for it at the page shown, a second tap the
@@ -297,8 +298,8 @@ TEST_F(FundListScreen, LeavingLetsBothListsGo)
     ASSERT_NO_FATAL_FAILURE(exchange());
     host.nav->popViewControllerAnimated(false);
     settle();
-    EXPECT_TRUE(e->funds.openfundstocklist.empty());
-    EXPECT_TRUE(e->funds.openfundmoneylist.empty());
+    EXPECT_TRUE(e->funds().openfundstocklist.empty());
+    EXPECT_TRUE(e->funds().openfundmoneylist.empty());
     EXPECT_TRUE(screen->listView().rows().empty());
     manager().switchCurView(ScreenId::FundList, std::nullopt);
     settle();

@@ -7,6 +7,7 @@
 #include "Market/ViewController/LandscapePair.h"
 #include "Protocol/MessageType.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
 
@@ -35,7 +36,7 @@ protected:
             auto item = std::make_shared<ProductListItem>();
             item->code = code;
             item->name = std::string("合约") + code;
-            e->futures.productlist.push_back(item);
+            EngineInternals::futuresProducts(*e).productlist.push_back(item);
         }
         showInWindow();
     }
@@ -47,12 +48,12 @@ protected:
     // As a product row opens it, with the opening group's answers in and the engine idle.
     void open()
     {
-        e->futures.productCode = kCode;
+        EngineInternals::futuresProducts(*e).productCode = kCode;
         EngineInternals::security(*e).stk_tmpCode = kCode;
         e->futures.securityMinuteTitle = "螺纹钢2410";
-        e->futures.prodcutListTile = "上海期货";
+        EngineInternals::futuresProducts(*e).prodcutListTile = "上海期货";
         EngineInternals::security(*e).stk_curType = 8;
-        e->futures.curIndex = 0;
+        EngineInternals::futuresProducts(*e).curIndex = 0;
         manager().switchCurView(ScreenId::FuturesChart, std::nullopt);
         requestPageGroup(ChartPage::FuturesMinute, kCode);
         RunLoop::main().advance(1);
@@ -107,15 +108,15 @@ TEST_F(FuturesChartLandscape, TheBarSwitchesHalfWalksByTheHalfShownAndGoesBack)
     EXPECT_EQ(typesOf(exchanged()).back(), kKLine);
 
     tapAt(landscape_bar::kNext);
-    EXPECT_EQ(e->futures.productCode, "SHC2410");
-    EXPECT_EQ(e->futures.curIndex, 1);
+    EXPECT_EQ(e->futuresProducts().productCode, "SHC2410");
+    EXPECT_EQ(e->futuresProducts().curIndex, 1);
     EXPECT_EQ(typesOf(exchanged()).back(), kKLine) << "the K-line kind";
     EXPECT_EQ(chart->landscapePair().navbar().titleLabel().text(), "合约SHC2410");
 
     tapAt(landscape_bar::kSwitchHalf);
     (void)exchanged();
     tapAt(landscape_bar::kPrevious);
-    EXPECT_EQ(e->futures.productCode, kCode);
+    EXPECT_EQ(e->futuresProducts().productCode, kCode);
     EXPECT_EQ(typesOf(exchanged()).back(), kSecurityMinValue) << "the minute kind";
 
     tapAt(landscape_bar::kBack);

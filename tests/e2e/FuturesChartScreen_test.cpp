@@ -15,6 +15,7 @@
 #include "UIKit/UIPageControl.h"
 #include "Protocol/MessageType.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
 
@@ -62,12 +63,12 @@ protected:
     // the manager switched to slot 24, the minute page's first group sent on an empty queue.
     void openAsProductRow(const std::string& code, const std::string& name, int32_t row = 0)
     {
-        e->futures.productCode = code;
+        EngineInternals::futuresProducts(*e).productCode = code;
         EngineInternals::security(*e).stk_tmpCode = code;
         e->futures.securityMinuteTitle = name;
-        e->futures.prodcutListTile = "上海期货";
+        EngineInternals::futuresProducts(*e).prodcutListTile = "上海期货";
         EngineInternals::security(*e).stk_curType = 8;
-        e->futures.curIndex = row;
+        EngineInternals::futuresProducts(*e).curIndex = row;
         manager().switchCurView(ScreenId::FuturesChart, std::nullopt);
         requestPageGroup(ChartPage::FuturesMinute, code);
         RunLoop::main().advance(1);
@@ -110,7 +111,7 @@ TEST_F(FuturesChartScreen, TheMenuOffersTheUnderlyingStocksOnlyForStockIndexFutu
 {
     for (const auto& [kind, items] : {std::pair{127, 6u}, std::pair{3, 5u}}) {
         SCOPED_TRACE(kind);
-        e->futures.nKindid = kind;
+        EngineInternals::futuresProducts(*e).nKindid = kind;
         openAsProductRow(kCode, kName);
         EXPECT_EQ(chart->functionMenu()->cellViews().size(), 2 * items);
         manager().popToRootView();
@@ -151,31 +152,32 @@ TEST_F(FuturesChartScreen, TimerOneOnTheTickPageRefreshesTheTickList)
 TEST_F(FuturesChartScreen, ATwelveRowProductListWrapsAtBothEnds)
 {
     for (int i = 0; i < 12; ++i)
-        e->futures.productlist.push_back(product("SCRB24" + std::to_string(10 + i)));
+        EngineInternals::futuresProducts(*e).productlist.push_back(
+            product("SCRB24" + std::to_string(10 + i)));
     openAsProductRow("SCRB2410", "合约SCRB2410", 0);
     e->clearRequestQueue(true);
     step(MinuteInfoBarEx::kPreviousPageTag);
-    EXPECT_EQ(e->futures.curIndex, 11);
-    EXPECT_EQ(e->futures.productCode, "SCRB2421");
+    EXPECT_EQ(e->futuresProducts().curIndex, 11);
+    EXPECT_EQ(e->futuresProducts().productCode, "SCRB2421");
     EXPECT_EQ(e->futures.securityMinuteTitle, "合约SCRB2421");
     const std::vector<QuoteRequest> group = carryToServer();
     EXPECT_EQ(typesOf(group),
         (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kSecurityMinValue}));
     EXPECT_EQ(group.at(0).body, text("SCRB2421"));
     step(MinuteInfoBarEx::kNextPageTag);
-    EXPECT_EQ(e->futures.curIndex, 0);
-    EXPECT_EQ(e->futures.productCode, "SCRB2410");
+    EXPECT_EQ(e->futuresProducts().curIndex, 0);
+    EXPECT_EQ(e->futuresProducts().productCode, "SCRB2410");
     EXPECT_EQ(host.nav->topViewController(), chart.get());
 }
 
 TEST_F(FuturesChartScreen, AWalkOnTheF10PageSendsTheNewContractsMinuteGroup)
 {
-    e->futures.productlist = {product("SCRB2410"), product("SCRB2501")};
+    EngineInternals::futuresProducts(*e).productlist = {product("SCRB2410"), product("SCRB2501")};
     openAsProductRow("SCRB2410", "合约SCRB2410", 0);
     chart->switchPage(FuturesMinuteViewController::Page::F10, false);
     e->clearRequestQueue(true);
     step(MinuteInfoBarEx::kNextPageTag);
-    EXPECT_EQ(e->futures.productCode, "SCRB2501");
+    EXPECT_EQ(e->futuresProducts().productCode, "SCRB2501");
     EXPECT_EQ(e->screens.futuersKline_cycleIndex, 5);
     const std::vector<QuoteRequest> group = carryToServer();
     EXPECT_EQ(typesOf(group),
@@ -207,7 +209,7 @@ TEST_F(FuturesChartScreen, TheF10AddressTakesOnlyACodeOfLettersAndDigits)
 
 TEST_F(FuturesChartScreen, FromOwnStocksAStockRowOpensTheStockChartWithItsGroup)
 {
-    e->quoteLists.responseselfsellist = {
+    EngineInternals::quoteLists(*e).responseselfsellist = {
         listRow(kCode, kName, 7), listRow("SH600000", "浦发银行", 1)};
     openAsProductRow(kCode, kName);
     EngineInternals::security(*e).stk_curType = 4;

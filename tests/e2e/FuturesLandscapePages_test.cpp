@@ -39,7 +39,7 @@ protected:
         chart = std::make_shared<FuturesMinuteViewController>();
         chart->view();
         (void)sent();
-        e->futures.productCode = kProduct;
+        EngineInternals::futuresProducts(*e).productCode = kProduct;
         auto security = std::make_shared<SecurityStatic>();
         security->code = kProduct;
         security->market = 1;

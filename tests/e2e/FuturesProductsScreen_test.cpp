@@ -10,6 +10,7 @@
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UIToolbar.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ protected:
         showInWindow();
         e->requestProductCategory();
         ASSERT_NO_FATAL_FAILURE(exchange());
-        e->futures.pdtMarketArray = {"上海期货", "大连商品"};
+        EngineInternals::futuresProducts(*e).pdtMarketArray = {"上海期货", "大连商品"};
         settle();
     }
     // Opens the market as another screen's jump does and lets its first page come.
@@ -63,11 +64,11 @@ protected:
     void holdCategories(
         const std::vector<std::string>& names, const std::vector<std::string>& ids, int kind)
     {
-        e->futures.dicThirdCategory = {
+        EngineInternals::futuresProducts(*e).dicThirdCategory = {
             {"C3Name", PlistValue(texts(names))}, {"C3Classid", PlistValue(texts(ids))}};
-        e->futures.curCategoryName = names.front();
-        e->futures.prodcutListTile = "测试交易所";
-        e->futures.nKindid = kind;
+        EngineInternals::futuresProducts(*e).curCategoryName = names.front();
+        EngineInternals::futuresProducts(*e).prodcutListTile = "测试交易所";
+        EngineInternals::futuresProducts(*e).nKindid = kind;
     }
     // The screen opened again over the home screen on those categories.
     void reopenWithCategories(
@@ -168,7 +169,7 @@ TEST_F(FuturesProductsScreen, ConfirmingThePickerUntouchedPicksTheFirstMarket)
     saveScreenshotForReview("futures-products-market-picker");
     EXPECT_EQ(screen->pickedMarket(), std::optional<std::string>("上海期货"));
     ASSERT_NO_FATAL_FAILURE(tapSheetItem(ProductListViewController::kConfirmItem));
-    EXPECT_EQ(e->futures.prodcutListTile, "上海期货");
+    EXPECT_EQ(e->futuresProducts().prodcutListTile, "上海期货");
     const std::vector<QuoteRequest> sent = carryToServer();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, productPage(kRebarClass, 1, 0, 0, 20));
@@ -207,7 +208,7 @@ TEST_F(FuturesProductsScreen, ACategoryTapAsksForItsClass)
     EXPECT_EQ(sent[0].type, 2938);
     EXPECT_EQ(sent[0].body, productPage(13, 1, 0, 0, 20));
     EXPECT_EQ(screen->selectedClassId(), 13);
-    EXPECT_EQ(e->futures.curCategoryName, "锌");
+    EXPECT_EQ(e->futuresProducts().curCategoryName, "锌");
     EXPECT_TRUE(screen->listView().rows().empty());
     EXPECT_EQ(screen->listView().fields()[0]->m_title, "铜")
         << "the header changes with the answer";
@@ -279,9 +280,9 @@ TEST_F(FuturesProductsScreen, AProductRowOpensTheFuturesChart)
     e->requestDynamic("SH600519");
     ASSERT_NO_FATAL_FAILURE(tapRow(1));
     EXPECT_EQ(opened(), 24);
-    EXPECT_EQ(e->futures.curIndex, 1);
+    EXPECT_EQ(e->futuresProducts().curIndex, 1);
     EXPECT_EQ(e->security().stk_curType, 8);
-    EXPECT_EQ(e->futures.productCode, "SCRB2501");
+    EXPECT_EQ(e->futuresProducts().productCode, "SCRB2501");
     EXPECT_EQ(e->security().stk_tmpCode, "SCRB2501");
     EXPECT_EQ(e->futures.securityMinuteTitle, "螺纹钢2501");
     EXPECT_EQ(e->screens.futuersKline_cycleIndex, 5);

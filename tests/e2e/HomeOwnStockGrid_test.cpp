@@ -4,6 +4,7 @@
 #include "Market/DataProvider/StockList.h"
 #include "Util/Util.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ protected:
         grid = std::make_shared<MainPageSelfSelListView>(Rect{0, 0, 320, 420}, owner.get());
         grid->setRtList(grid->frame());
         window->addSubview(grid);
-        e->quoteLists.isMainPageSelfSel = true;
+        EngineInternals::quoteLists(*e).isMainPageSelfSel = true;
     }
     void TearDown() override
     {
@@ -124,7 +125,7 @@ TEST_F(HomeOwnStockGrid, AnAnswerShowsItsRowsOnlyWhileTheHomePageShowsTheGrid)
     turn(true);
     ASSERT_EQ(grid->getTableRowCount(), 2);
     EXPECT_EQ(grid->getTitle(), "我的自选 2 / 2");
-    const auto& rows = e->quoteLists.mainpageselfselstocklist;
+    const auto& rows = e->quoteLists().mainpageselfselstocklist;
     ASSERT_EQ(rows.size(), 2u);
     rows[0]->bulletinNum = 3;
     grid->responseSelfStock(nullptr);

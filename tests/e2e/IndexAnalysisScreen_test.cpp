@@ -8,6 +8,7 @@
 #include "UIKit/UIPageControl.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
 
@@ -105,7 +106,7 @@ TEST_F(IndexAnalysisScreen, ASwipeAsksForThePageInFront)
     order->type = 2;
     order->time = 931;
     order->vol = 120000;
-    e->indexAnalysis.indexbiglist = {order};
+    EngineInternals::indexAnalysis(*e).indexbiglist = {order};
     e->observer->fireIndexBigInfo(nullptr);
     settle();
     ASSERT_EQ(screen->largeOrderView().rows().size(), 1u);
@@ -148,7 +149,7 @@ TEST_F(IndexAnalysisScreen, AContributionRowOpensTheStockChart)
     EXPECT_EQ(host.nav->viewControllers().size(), 2u) << "the analysis screen left the stack";
     EXPECT_EQ(e->security().stk_curType, 1);
     EXPECT_EQ(e->security().stk_indexGXIndex, 1);
-    EXPECT_EQ(e->security().stk_code, e->indexAnalysis.indexgxlist.at(1)->code);
+    EXPECT_EQ(e->security().stk_code, e->indexAnalysis().indexgxlist.at(1)->code);
     const std::vector<QuoteRequest> sent = carryToServer();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent[0].type, 2939);

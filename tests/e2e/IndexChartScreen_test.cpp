@@ -14,6 +14,7 @@
 #include "UIKit/UIButton.h"
 #include "UIKit/UIPageControl.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
 
@@ -252,9 +253,9 @@ protected:
     void SetUp() override
     {
         IndexChartScreen::SetUp();
-        e->quoteLists.stocklistlist = {listRow("SH000001", "上证指数", 0),
+        EngineInternals::quoteLists(*e).stocklistlist = {listRow("SH000001", "上证指数", 0),
             listRow("SH600000", "浦发银行", 1), listRow("IF2606", "沪深300指数期货", 7)};
-        e->quoteLists.responseselfsellist = e->quoteLists.stocklistlist;
+        EngineInternals::quoteLists(*e).responseselfsellist = e->quoteLists().stocklistlist;
         ASSERT_NO_FATAL_FAILURE(open());
     }
     void step(int tag)
@@ -327,12 +328,12 @@ TEST_F(IndexChartWalk, ARankingRowStaysHereAndAMixedListHandsStocksAndFuturesOn)
 TEST_F(IndexChartWalk, WrapsToTheLastRowAndAFuturesRowOpensTheFuturesScreen)
 {
     EngineInternals::security(*e).stk_curType = 5;
-    e->quoteLists.responsehistorylist = e->quoteLists.stocklistlist;
+    EngineInternals::quoteLists(*e).responsehistorylist = e->quoteLists().stocklistlist;
     EngineInternals::security(*e).stk_selfSelIndex = 0;
     step(MinuteInfoBarEx::kPreviousPageTag);
     EXPECT_EQ(e->security().stk_selfSelIndex, 2);
     EXPECT_EQ(opened(), int(ScreenId::FuturesChart));
-    EXPECT_EQ(e->futures.productCode, "IF2606");
+    EXPECT_EQ(e->futuresProducts().productCode, "IF2606");
     EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 0);
 }
 

@@ -2,6 +2,7 @@
 #include "Market/DataProvider/Quote/SecurityState.h"
 
 #include "Foundation/TextCoding.h"
+#include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Socket/ServerInfo.h"
 #include "Market/ViewController/OrvMainScreenController.h"
@@ -108,7 +109,7 @@ TEST_F(KeypadSearch, EachKeySearchesTheSixthOpensTheChartAndASeventhIsRefused)
     // "6" starts several codes: the keypad lists them under "查询结果".
     EXPECT_EQ(
         keypad->table().dataSource()->titleForHeaderInSection(keypad->table(), 0), "查询结果");
-    ASSERT_GE(e->queries.securityQueryData.size(), 2u);
+    ASSERT_GE(e->queries().securityQueryData.size(), 2u);
     EXPECT_EQ(host.nav->topViewController(), keypad.get());
     EXPECT_FALSE(keypad->isWaiting());
     headless.render();
@@ -252,8 +253,8 @@ TEST_F(KeypadSearch, ARowsButtonAddsItToTheOwnStocksAndATapOpensItsChart)
 {
     typeKeys("6");
     headless.render();
-    ASSERT_GE(e->queries.securityQueryData.size(), 2u);
-    const QueryDataID second = *e->queries.securityQueryData[1];
+    ASSERT_GE(e->queries().securityQueryData.size(), 2u);
+    const QueryDataID second = *e->queries().securityQueryData[1];
     UITableView& table = keypad->table();
     auto* cell = dynamic_cast<customerLabelCell*>(
         table.cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0)));
@@ -272,7 +273,7 @@ TEST_F(KeypadSearch, ARowsButtonAddsItToTheOwnStocksAndATapOpensItsChart)
     saveScreenshotForReview("keypad-added");
     e->clearRequestQueue(true);
 
-    const QueryDataID first = *e->queries.securityQueryData[0];
+    const QueryDataID first = *e->queries().securityQueryData[0];
     headless.tap(centreOfRow(table, 0));
     RunLoop::main().advance(0.5);
     EXPECT_EQ(e->security().stk_code, first.code);

@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "UIKit/UIButton.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -110,11 +111,11 @@ TEST_F(MarketCategoryMenus, SecuritiesRowsOpenTheirListsAndSomeResetTheRowCount)
         openMenu(1024);
         for (const auto& screen : screens)
             screen->calls.clear();
-        e->quoteLists.list.total = 55;
+        EngineInternals::quoteLists(*e).list.total = 55;
         tapRow(c.row);
         EXPECT_EQ(opened(), c.slot);
         EXPECT_EQ(screens[std::size_t(c.slot)]->calls, c.configuration);
-        EXPECT_EQ(e->quoteLists.list.total, c.countReset ? 0 : 55);
+        EXPECT_EQ(e->quoteLists().list.total, c.countReset ? 0 : 55);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "UIKit/UIButton.h"
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
 
@@ -204,7 +205,7 @@ TEST_F(OwnStockScreens, ARiseHeaderTapSortsTheRowsOnTheDevice)
     const auto riseOrder = [this] {
         std::vector<double> rises;
         for (const auto& row : ownStocks->listView().rows()) {
-            for (const auto& held : e->quoteLists.responseselfsellist) {
+            for (const auto& held : e->quoteLists().responseselfsellist) {
                 if (held->code == row->code)
                     rises.push_back(
                         double(held->newprice - held->lastcloseprice) / held->lastcloseprice);
@@ -427,8 +428,8 @@ TEST_F(OwnStockScreens, AMarkedRowAsksForItsMarksFirst)
 {
     ASSERT_NO_FATAL_FAILURE(openOwnStocks(4));
     OwnCodesListView& list = ownStocks->listView();
-    ASSERT_FALSE(e->quoteLists.responseselfsellist.empty());
-    e->quoteLists.responseselfsellist.front()->bulletinNum = 1;
+    ASSERT_FALSE(e->quoteLists().responseselfsellist.empty());
+    e->quoteLists().responseselfsellist.front()->bulletinNum = 1;
     list.reloadTableData();
     settle();
     const std::string code = list.rows().front()->code;
@@ -457,7 +458,7 @@ TEST_F(OwnStockScreens, TheKeypadTellsTheOwnStocksOfEveryAddition)
     found->code = "SH600000";
     found->name = "浦发银行";
     found->type = 3;
-    e->queries.securityQueryData = {found};
+    EngineInternals::queries(*e).securityQueryData = {found};
     keypad->table().reloadData();
     headless.render();
     auto* cell = dynamic_cast<customerLabelCell*>(

@@ -2,6 +2,7 @@
 #include "Market/DataProvider/Minute/TickState.h"
 
 #include "Market/DataProvider/FuturesAnswerFixtures.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/SecurityMinData.h"
@@ -23,7 +24,7 @@ protected:
     std::vector<std::string> column(const char* key) const
     {
         std::vector<std::string> texts;
-        for (const PlistValue& v : *e->futures.dicProductCategory.at(key).array())
+        for (const PlistValue& v : *e->futuresProducts().dicProductCategory.at(key).array())
             texts.push_back(v.stringValue());
         return texts;
     }
@@ -56,17 +57,17 @@ TEST_F(PlausibleFuturesAnswers, TheCategoryTreeLeadsToPagedProductLists)
 
     e->requestProductList(uint32_t(classId), 1, 0, 0, 1);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->futures.pdt.total, 2);
-    ASSERT_EQ(e->futures.productlist.size(), 1u);
-    EXPECT_EQ(e->futures.productlist[0]->code, "SCRB2410");
-    EXPECT_EQ(e->futures.productlist[0]->getProductNameString(), "螺纹钢2410");
-    EXPECT_EQ(e->futures.productlist[0]->ysettlement, 3648);
-    EXPECT_NE(e->futures.productlist[0]->getZDString(), "--");
+    EXPECT_EQ(e->futuresProducts().pdt.total, 2);
+    ASSERT_EQ(e->futuresProducts().productlist.size(), 1u);
+    EXPECT_EQ(e->futuresProducts().productlist[0]->code, "SCRB2410");
+    EXPECT_EQ(e->futuresProducts().productlist[0]->getProductNameString(), "螺纹钢2410");
+    EXPECT_EQ(e->futuresProducts().productlist[0]->ysettlement, 3648);
+    EXPECT_NE(e->futuresProducts().productlist[0]->getZDString(), "--");
 
     e->requestProductList(uint32_t(classId), 1, 0, 1, 20);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->futures.productlist.size(), 1u);
-    EXPECT_EQ(e->futures.productlist[0]->code, "SCRB2501");
+    ASSERT_EQ(e->futuresProducts().productlist.size(), 1u);
+    EXPECT_EQ(e->futuresProducts().productlist[0]->code, "SCRB2501");
 }
 
 TEST_F(PlausibleFuturesAnswers, TicksFillThePageAndTheWindow)

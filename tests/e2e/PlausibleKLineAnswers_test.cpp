@@ -8,6 +8,7 @@
 #include "Market/DataProvider/BuySellData.h"
 #include "Market/DataProvider/IndexItem.h"
 #include "Market/DataProvider/L2EXbuySellInfo.h"
+#include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StockID.h"
@@ -168,13 +169,13 @@ TEST_F(PlausibleKLineAnswers, TheBookBreadthIndexBarAndLookupsAgreeWithTheMarket
 
     e->requestSecurityQuery("600");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->queries.securityQueryData.size(), 3u);
-    EXPECT_EQ(e->queries.securityQueryData[0]->code, "SH600000");
-    EXPECT_EQ(e->queries.securityQueryData[0]->type, 3);
+    ASSERT_EQ(e->queries().securityQueryData.size(), 3u);
+    EXPECT_EQ(e->queries().securityQueryData[0]->code, "SH600000");
+    EXPECT_EQ(e->queries().securityQueryData[0]->type, 3);
     e->requestKeyQuery("平安");
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->queries.keyquery.size(), 2u);
-    EXPECT_EQ(e->queries.keyquery[1]->name, "平安银行");
+    ASSERT_EQ(e->queries().keyquery.size(), 2u);
+    EXPECT_EQ(e->queries().keyquery[1]->name, "平安银行");
 }
 
 }  // namespace

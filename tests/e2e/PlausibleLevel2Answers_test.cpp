@@ -12,6 +12,7 @@
 #include "Market/DataProvider/L2EXbuySellInfo.h"
 #include "Market/DataProvider/Level2Catter.h"
 #include "Market/DataProvider/Level2MinBuySellVolItem.h"
+#include "Market/DataProvider/Lists/IndexAnalysisState.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/StockScatterItem.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -154,25 +155,26 @@ TEST_F(PlausibleLevel2Answers, IndexAnalysisListsTheMarketsShares)
 {
     e->requestIndexGX("SH000001", 1, 0, 30);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->indexAnalysis.indexgxlist.size(), 4u);
+    ASSERT_EQ(e->indexAnalysis().indexgxlist.size(), 4u);
     for (size_t i = 1; i < 4; ++i)
-        EXPECT_GE(e->indexAnalysis.indexgxlist[i - 1]->bit, e->indexAnalysis.indexgxlist[i]->bit)
+        EXPECT_GE(
+            e->indexAnalysis().indexgxlist[i - 1]->bit, e->indexAnalysis().indexgxlist[i]->bit)
             << i;
-    for (const auto& row : e->indexAnalysis.indexgxlist)
+    for (const auto& row : e->indexAnalysis().indexgxlist)
         EXPECT_TRUE(row->code.starts_with("SH")) << row->code;
     e->requestIndexGX("SH000001", 0, 1, 30);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->indexAnalysis.indexgxlist.size(), 3u);
-    EXPECT_LE(e->indexAnalysis.indexgxlist[0]->bit, e->indexAnalysis.indexgxlist[1]->bit);
+    ASSERT_EQ(e->indexAnalysis().indexgxlist.size(), 3u);
+    EXPECT_LE(e->indexAnalysis().indexgxlist[0]->bit, e->indexAnalysis().indexgxlist[1]->bit);
 
     e->requestIndexBigInfo("SZ399001", 0, 30);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_FALSE(e->indexAnalysis.indexbiglist.empty());
-    EXPECT_LE(e->indexAnalysis.indexbiglist.size(), 30u);
-    for (const auto& row : e->indexAnalysis.indexbiglist)
+    ASSERT_FALSE(e->indexAnalysis().indexbiglist.empty());
+    EXPECT_LE(e->indexAnalysis().indexbiglist.size(), 30u);
+    for (const auto& row : e->indexAnalysis().indexbiglist)
         EXPECT_TRUE(row->code.starts_with("SZ")) << row->code;
-    EXPECT_GE(
-        e->indexAnalysis.indexbiglist.front()->time, e->indexAnalysis.indexbiglist.back()->time);
+    EXPECT_GE(e->indexAnalysis().indexbiglist.front()->time,
+        e->indexAnalysis().indexbiglist.back()->time);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Market/DataProvider/stockERListItem.h"
 #include "e2e/EngineOverQuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -87,37 +88,37 @@ TEST_F(PlausibleMarkAnswers, AttentionTrendsFollowTheDayBarsAndARefreshAddsANewD
     ASSERT_NO_FATAL_FAILURE(exchange());
     e->requestAttentionTrendStock("SH600519", 26, false);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->attention.stockAttentionTrendList.size(), 26u);
-    ASSERT_EQ(e->attention.plantAttentionTrendList.size(), 26u);
-    EXPECT_EQ(e->attention.attentionPlantName, "酿酒");
-    EXPECT_GE(e->attention.attenSortId, 1);
-    EXPECT_LE(e->attention.attenSortId, 7);
-    AttentionTrendListItem& newest = *e->attention.stockAttentionTrendList.back();
+    ASSERT_EQ(e->attention().stockAttentionTrendList.size(), 26u);
+    ASSERT_EQ(e->attention().plantAttentionTrendList.size(), 26u);
+    EXPECT_EQ(e->attention().attentionPlantName, "酿酒");
+    EXPECT_GE(e->attention().attenSortId, 1);
+    EXPECT_LE(e->attention().attenSortId, 7);
+    AttentionTrendListItem& newest = *e->attention().stockAttentionTrendList.back();
     EXPECT_EQ(newest.date, 20120509);
     EXPECT_EQ(newest.getDateString(), "05/09");
     EXPECT_EQ(newest.price, e->security().stk_dynamic->newprice);
     EXPECT_GT(newest.attention, 0);
     for (size_t i = 0; i < 26; ++i)
-        EXPECT_EQ(e->attention.plantAttentionTrendList[i]->date,
-            e->attention.stockAttentionTrendList[i]->date)
+        EXPECT_EQ(e->attention().plantAttentionTrendList[i]->date,
+            e->attention().stockAttentionTrendList[i]->date)
             << i;
 
     // As if the lists were fetched the day before: the refresh brings the trading day.
-    e->attention.stockAttentionTrendList.pop_back();
-    const int32_t dayBefore = e->attention.stockAttentionTrendList.back()->attention;
+    EngineInternals::attention(*e).stockAttentionTrendList.pop_back();
+    const int32_t dayBefore = e->attention().stockAttentionTrendList.back()->attention;
     e->requestAttentionTrendStock("SH600519", 26, true);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->attention.stockAttentionTrendList.size(), 26u);
-    EXPECT_EQ(e->attention.stockAttentionTrendList.back()->date, 20120509);
-    EXPECT_EQ(e->attention.stockAttentionTrendList[24]->attention, dayBefore);
+    ASSERT_EQ(e->attention().stockAttentionTrendList.size(), 26u);
+    EXPECT_EQ(e->attention().stockAttentionTrendList.back()->date, 20120509);
+    EXPECT_EQ(e->attention().stockAttentionTrendList[24]->attention, dayBefore);
 
     e->requestAttentionTrendStock("SH600519", 26, true);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->attention.stockAttentionTrendList.size(), 26u);
+    EXPECT_EQ(e->attention().stockAttentionTrendList.size(), 26u);
 
     e->requestAttentionTrendStock("SH000001", 26, false);  // no attention for an index
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->attention.stockAttentionTrendList.size(), 26u);
+    EXPECT_EQ(e->attention().stockAttentionTrendList.size(), 26u);
 }
 
 }  // namespace

@@ -101,13 +101,13 @@ TEST_F(PlausibleMarketAnswers, FundListsArePagedAndAFundOpensWithItsPages)
 {
     DataEngine& e = DataEngine::Instance();
     askWithBody(2300, {9, 0, 2, 0, 20, 0});
-    ASSERT_EQ(e.funds.openfundstocklist.size(), 3u);
-    EXPECT_EQ(e.funds.stockfund.total, 5);
-    EXPECT_EQ(e.funds.openfundstocklist[0]->market, 7);
+    ASSERT_EQ(e.funds().openfundstocklist.size(), 3u);
+    EXPECT_EQ(e.funds().stockfund.total, 5);
+    EXPECT_EQ(e.funds().openfundstocklist[0]->market, 7);
     askWithBody(2301, {2, 0, 0, 0, 20, 0});
-    ASSERT_EQ(e.funds.openfundmoneylist.size(), 2u);
-    EXPECT_EQ(e.funds.openfundmoneylist[0]->name, "安心货币A");
-    EXPECT_EQ(e.funds.openfundmoneylist[0]->getLastValueString(), "2.385");
+    ASSERT_EQ(e.funds().openfundmoneylist.size(), 2u);
+    EXPECT_EQ(e.funds().openfundmoneylist[0]->name, "安心货币A");
+    EXPECT_EQ(e.funds().openfundmoneylist[0]->getLastValueString(), "2.385");
 
     ask(2310, "OF160105");
     ask(2311, "OF160105");
@@ -116,25 +116,25 @@ TEST_F(PlausibleMarketAnswers, FundListsArePagedAndAFundOpensWithItsPages)
     ask(2314, "OF160105");
     ask(2315, "OF160105");
     ask(2320, "OF160105");
-    ASSERT_NE(e.funds.openfund_static, nullptr);
-    EXPECT_EQ(e.funds.openfund_static->name, "稳健成长混合");
-    ASSERT_FALSE(e.funds.openfundtrendlist.empty());
-    EXPECT_EQ(e.funds.openfundtrendlist.back()->date, 20241011);
-    EXPECT_EQ(e.funds.openfundtrendlist.back()->getValueString(), "1.2345");
-    ASSERT_FALSE(e.funds.openfundholdlist.empty());
-    EXPECT_EQ(e.funds.openfundholdlist[0]->name, "贵州茅台");
-    EXPECT_FALSE(e.funds.openfundshareslist.empty());
-    EXPECT_EQ(e.funds.openfundstructlist.size(), 2u);
-    EXPECT_FALSE(e.funds.openfunddetail.empty());
-    ASSERT_FALSE(e.funds.openfundnewslist.empty());
+    ASSERT_NE(e.funds().openfund_static, nullptr);
+    EXPECT_EQ(e.funds().openfund_static->name, "稳健成长混合");
+    ASSERT_FALSE(e.funds().openfundtrendlist.empty());
+    EXPECT_EQ(e.funds().openfundtrendlist.back()->date, 20241011);
+    EXPECT_EQ(e.funds().openfundtrendlist.back()->getValueString(), "1.2345");
+    ASSERT_FALSE(e.funds().openfundholdlist.empty());
+    EXPECT_EQ(e.funds().openfundholdlist[0]->name, "贵州茅台");
+    EXPECT_FALSE(e.funds().openfundshareslist.empty());
+    EXPECT_EQ(e.funds().openfundstructlist.size(), 2u);
+    EXPECT_FALSE(e.funds().openfunddetail.empty());
+    ASSERT_FALSE(e.funds().openfundnewslist.empty());
 
-    const int32_t id = e.funds.openfundnewslist[1]->newsid;
+    const int32_t id = e.funds().openfundnewslist[1]->newsid;
     askWithBody(2321, {uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24)});
-    EXPECT_EQ(e.funds.news_title, e.funds.openfundnewslist[1]->title);
-    EXPECT_FALSE(e.funds.news_content.empty());
+    EXPECT_EQ(e.funds().news_title, e.funds().openfundnewslist[1]->title);
+    EXPECT_FALSE(e.funds().news_content.empty());
 
     ask(2310, "OF999999");  // no such fund: the record stays
-    EXPECT_EQ(e.funds.openfund_static->code, "OF160105");
+    EXPECT_EQ(e.funds().openfund_static->code, "OF160105");
 }
 
 TEST_F(PlausibleMarketAnswers, ExchangeRatesComeWithTheirDigits)
@@ -174,17 +174,17 @@ TEST_F(PlausibleMarketAnswers, ALookupFindsCodesNamesAndInitials)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 12));
         ask(kKeyQuery, c.text);
-        EXPECT_EQ(codesOf(e.queries.keyquery), c.codes);
+        EXPECT_EQ(codesOf(e.queries().keyquery), c.codes);
         ask(kSecurityQuery, c.text);
-        EXPECT_EQ(codesOf(e.queries.securityQueryData), c.codes);
+        EXPECT_EQ(codesOf(e.queries().securityQueryData), c.codes);
     }
 
     ask(kSecurityQuery, "zgpa");
-    ASSERT_EQ(e.queries.securityQueryData.size(), 1u);
-    EXPECT_EQ(e.queries.securityQueryData[0]->name, "中国平安");
-    EXPECT_EQ(e.queries.securityQueryData[0]->type, 3);
+    ASSERT_EQ(e.queries().securityQueryData.size(), 1u);
+    EXPECT_EQ(e.queries().securityQueryData[0]->name, "中国平安");
+    EXPECT_EQ(e.queries().securityQueryData[0]->type, 3);
     askWithBody(kKeyQuery, {200, 0, 'Z', 'G'});  // says 200 bytes, carries two
-    EXPECT_TRUE(e.queries.keyquery.empty());
+    EXPECT_TRUE(e.queries().keyquery.empty());
 }
 
 // A keystroke's static-data request: a text that starts the code of one security gets its static
@@ -210,11 +210,11 @@ TEST_F(PlausibleMarketAnswers, AKeystrokeGetsTheSecurityItsCodeStartsOrTheListOf
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EngineInternals::security(e).securitystaticlist = nullptr;
-        e.queries.securityQueryData.clear();
+        EngineInternals::queries(e).securityQueryData.clear();
         ask(MessageType::kSecurityStatic, c.text);
         EXPECT_EQ(
             e.security().securitystaticlist ? e.security().securitystaticlist->code : "", c.opened);
-        EXPECT_EQ(codesOf(e.queries.securityQueryData), c.listed);
+        EXPECT_EQ(codesOf(e.queries().securityQueryData), c.listed);
     }
 }
 

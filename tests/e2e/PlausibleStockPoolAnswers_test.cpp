@@ -6,6 +6,7 @@
 #include "Market/DataProvider/SPoolStockList.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "e2e/EngineOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ protected:
     std::vector<std::string> configList(const std::string& key) const
     {
         std::vector<std::string> texts;
-        for (const PlistValue& value : *e->stockPools.dicStockPoolList.at(key).array())
+        for (const PlistValue& value : *e->stockPools().dicStockPoolList.at(key).array())
             texts.push_back(value.stringValue());
         return texts;
     }
@@ -41,10 +42,10 @@ TEST_F(PlausibleStockPoolAnswers, APoolPageQuotesItsSharesAsTheMarketDoes)
 {
     e->requestSPoolStockList(101, 1, 20);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_NE(e->stockPools.spStockList, nullptr);
-    EXPECT_EQ(e->stockPools.spl.total, 3);
-    ASSERT_EQ(e->stockPools.spStockList->listItems.size(), 2u);
-    SPoolStockListItem& wuliangye = e->stockPools.spStockList->listItems[0];
+    ASSERT_NE(e->stockPools().spStockList, nullptr);
+    EXPECT_EQ(e->stockPools().spl.total, 3);
+    ASSERT_EQ(e->stockPools().spStockList->listItems.size(), 2u);
+    SPoolStockListItem& wuliangye = EngineInternals::stockPools(*e).spStockList->listItems[0];
     EXPECT_EQ(wuliangye.name, "五粮液");
     EXPECT_EQ(wuliangye.getDateString(), "20120509");
     EXPECT_EQ(wuliangye.getInPoolTimeString(), "05/09 13:45");
@@ -59,11 +60,11 @@ TEST_F(PlausibleStockPoolAnswers, TheMembershipPageCarriesMinutePointsOrDayBars)
 {
     e->requestSPoolList(0, 0, 20, 1, 0);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_NE(e->stockPools.spPoolList, nullptr);
-    EXPECT_EQ(e->stockPools.spPoolList->minuteorkline, 1);
-    ASSERT_EQ(e->stockPools.spPoolList->listItems.size(), 5u);  // the five A-shares
-    EXPECT_EQ(e->stockPools.splp.total, 5);
-    const SPoolPoolInfoItem& moutai = e->stockPools.spPoolList->listItems[1];
+    ASSERT_NE(e->stockPools().spPoolList, nullptr);
+    EXPECT_EQ(e->stockPools().spPoolList->minuteorkline, 1);
+    ASSERT_EQ(e->stockPools().spPoolList->listItems.size(), 5u);  // the five A-shares
+    EXPECT_EQ(e->stockPools().splp.total, 5);
+    const SPoolPoolInfoItem& moutai = e->stockPools().spPoolList->listItems[1];
     EXPECT_EQ(moutai.code, "SH600519");
     ASSERT_EQ(moutai.subItems.size(), 2u);
     EXPECT_EQ(moutai.subItems[0].poolId, 101);
@@ -73,8 +74,8 @@ TEST_F(PlausibleStockPoolAnswers, TheMembershipPageCarriesMinutePointsOrDayBars)
 
     e->requestSPoolList(0, 3, 20, 1, 1);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_EQ(e->stockPools.spPoolList->listItems.size(), 2u);
-    const SPoolPoolInfoItem& last = e->stockPools.spPoolList->listItems[1];
+    ASSERT_EQ(e->stockPools().spPoolList->listItems.size(), 2u);
+    const SPoolPoolInfoItem& last = e->stockPools().spPoolList->listItems[1];
     EXPECT_EQ(last.attachType, 2);
     ASSERT_EQ(last.klineOrmin.size(), 10u);
     EXPECT_EQ(last.klineOrmin.back().date, 20120509);
@@ -82,8 +83,8 @@ TEST_F(PlausibleStockPoolAnswers, TheMembershipPageCarriesMinutePointsOrDayBars)
 
     e->requestSPoolList(0, 0, 1, 0, 0);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->stockPools.spPoolList->minuteorkline, 0);
-    EXPECT_TRUE(e->stockPools.spPoolList->listItems[0].klineOrmin.empty());
+    EXPECT_EQ(e->stockPools().spPoolList->minuteorkline, 0);
+    EXPECT_TRUE(e->stockPools().spPoolList->listItems[0].klineOrmin.empty());
 }
 
 TEST_F(PlausibleStockPoolAnswers, TheAlertRefreshAndTheSMSAlertSetting)
@@ -91,23 +92,23 @@ TEST_F(PlausibleStockPoolAnswers, TheAlertRefreshAndTheSMSAlertSetting)
     e->settings.nSuperSPool1 = 1;
     e->refreshStockPoolAlert();
     ASSERT_NO_FATAL_FAILURE(exchange());
-    ASSERT_NE(e->stockPools.spNewerInfo, nullptr);
-    EXPECT_EQ(e->stockPools.spNewerInfo->code, "SZ000858");
+    ASSERT_NE(e->stockPools().spNewerInfo, nullptr);
+    EXPECT_EQ(e->stockPools().spNewerInfo->code, "SZ000858");
     EXPECT_EQ(e->settings.spNewerStatusId, 17);
     EXPECT_EQ(stored("user.plist")["spNewerId"].intValue(), 17);
 
-    e->stockPools.tmpMsg = 5;
-    e->settings.nMsgSuperSPool = e->stockPools.tmpMsg;
+    EngineInternals::stockPools(*e).tmpMsg = 5;
+    e->settings.nMsgSuperSPool = e->stockPools().tmpMsg;
     e->requestSPoolMessageNote(e->settings.nMsgSuperSPool);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->stockPools.sp_MsgNoteStatus, 0);
+    EXPECT_EQ(e->stockPools().sp_MsgNoteStatus, 0);
     EXPECT_EQ(stored("user.plist")["MsgSuperSPool"].intValue(), 5);
 
-    e->stockPools.tmpMsg = 8;  // no pool of that bit
-    e->settings.nMsgSuperSPool = e->stockPools.tmpMsg;
+    EngineInternals::stockPools(*e).tmpMsg = 8;  // no pool of that bit
+    e->settings.nMsgSuperSPool = e->stockPools().tmpMsg;
     e->requestSPoolMessageNote(e->settings.nMsgSuperSPool);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(e->stockPools.sp_MsgNoteStatus, 3);
+    EXPECT_EQ(e->stockPools().sp_MsgNoteStatus, 3);
     EXPECT_EQ(e->settings.nMsgSuperSPool, 5);
     ASSERT_EQ(alerts.count(EngineAlert::Kind::MessageNoteResult), 2u);
     EXPECT_EQ(alerts.raised.back().message, "短信预警提示设置失败!\n错误原因:其它未知原因.");

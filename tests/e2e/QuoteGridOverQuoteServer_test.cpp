@@ -2,6 +2,7 @@
 
 #include "Host/HeadlessHost.h"
 #include "Market/CustomClasses/hasDetailLabelCell.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/StockList.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
@@ -44,7 +45,7 @@ public:
     void FillRows() override
     {
         m_rows.clear();
-        for (const auto& record : DataEngine::Instance().quoteLists.stocklistlist) {
+        for (const auto& record : DataEngine::Instance().quoteLists().stocklistlist) {
             auto row = makeRow(record->code, record->name);
             const std::pair<std::string, UIColor> cells[] = {
                 {record->name, record->getStockNameColor()},
@@ -73,8 +74,8 @@ public:
     void responseList(int32_t) override
     {
         DataEngine& engine = DataEngine::Instance();
-        m_row = engine.quoteLists.list.wRow;
-        m_stockcount = engine.quoteLists.list.total;
+        m_row = engine.quoteLists().list.wRow;
+        m_stockcount = engine.quoteLists().list.total;
         m_num = getCanShowRowCount();
         buildListHeader();
         setListHeaderState(m_typeid, m_direct);
@@ -130,9 +131,9 @@ TEST_F(QuoteGridOverQuoteServer, TheServersRowsShowInItsOrderAndAHeaderTapRevers
     grid->requestListData(0, kSortByChange, 0, 0, grid->getCanShowRowCount());
     ASSERT_NO_FATAL_FAILURE(show());
     const std::vector<std::string> names = shownNames();
-    ASSERT_EQ(names.size(), DataEngine::Instance().quoteLists.stocklistlist.size());
+    ASSERT_EQ(names.size(), DataEngine::Instance().quoteLists().stocklistlist.size());
     ASSERT_GE(names.size(), 2u);
-    EXPECT_EQ(names.front(), DataEngine::Instance().quoteLists.stocklistlist.front()->name);
+    EXPECT_EQ(names.front(), DataEngine::Instance().quoteLists().stocklistlist.front()->name);
     saveScreenshotForReview("quote-grid-shares");
 
     // The change-rate column is the sort column; a tap asks for the other direction.

@@ -9,6 +9,7 @@
 #include "UIKit/UIButton.h"
 #include "UIKit/UIToolbar.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -61,8 +62,8 @@ protected:
     // The rows the test gives the list, shown as an answer would show them.
     void holdRows(std::vector<std::shared_ptr<StockList>> rows)
     {
-        e->quoteLists.stocklistlist = std::move(rows);
-        e->quoteLists.list.total = int(e->quoteLists.stocklistlist.size());
+        EngineInternals::quoteLists(*e).stocklistlist = std::move(rows);
+        EngineInternals::quoteLists(*e).list.total = int(e->quoteLists().stocklistlist.size());
         screen->listView().reloadTableData();
         settle();
     }
@@ -94,7 +95,7 @@ TEST_F(QuoteListScreen, TheRankingOpensWithItsColumnsAndStrip)
 
     // "上证Ａ股" asks for its first page in the order shown; its answer brings the page counter.
     ASSERT_NO_FATAL_FAILURE(tapStripItem(3));
-    const ListPaging& asked = e->quoteLists.list;
+    const ListPaging& asked = e->quoteLists().list;
     EXPECT_EQ((std::vector<int>{asked.wRow, asked.wField, asked.wTypeid, asked.wPos, asked.wNum}),
         (std::vector<int>{11, e->settings.nRankField, 1, 0, 20}));
     ASSERT_NO_FATAL_FAILURE(exchange());
@@ -200,7 +201,7 @@ TEST_F(QuoteListScreen, RowsOpenTheChartOfTheirKind)
     }
     EXPECT_EQ(e->security().stk_code, stk);
     EXPECT_EQ(e->screens.kline_ddeIndex, -1);
-    EXPECT_EQ(e->futures.productCode, fut);
+    EXPECT_EQ(e->futuresProducts().productCode, fut);
 }
 
 // A sector row opens the sector screen and asks for the sector's members alone.
@@ -211,8 +212,8 @@ TEST_F(QuoteListScreen, SectorRowOpensItsMembers)
     e->requestDynamic("SH600519");
     tapRow(1);
     EXPECT_EQ(opened(), 10);
-    EXPECT_EQ(e->quoteLists.parentPlantItemIndex, 1);
-    EXPECT_EQ(e->quoteLists.planename, "酿酒");
+    EXPECT_EQ(e->quoteLists().parentPlantItemIndex, 1);
+    EXPECT_EQ(e->quoteLists().planename, "酿酒");
     const std::vector<QuoteRequest> received = carryToServer();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].type, 2955);

@@ -229,7 +229,7 @@ TEST_F(ScreenJumps, WebPagesOpenTheirAddressesOnTheConfiguredHostsUnderTheirTitl
     Config::Instance().set(Config::PaymentHost, {"pay.test"});
     setFixedText(e->account.reg_username, "neo&a=b c");
     EngineInternals::security(*e).stk_name = "浦发银行";
-    e->futures.prodcutListTile = "上海期货";
+    EngineInternals::futuresProducts(*e).prodcutListTile = "上海期货";
     struct Case {
         int index;
         std::string code;

@@ -12,6 +12,7 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
 #include "e2e/EngineOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 
 #include <algorithm>
@@ -171,14 +172,14 @@ protected:
         const auto column = [](std::initializer_list<const char*> values) {
             return PlistValue::Array(values.begin(), values.end());
         };
-        e->futures.dicProductCategory = {
+        EngineInternals::futuresProducts(*e).dicProductCategory = {
             {"Name", column({"商品市场", category, "铜", "铝", "大连商品"})},
             {"DspType", column({"0", "2", "3", "3", "4"})},
             {"KindID", column({"0", "7", "8", "8", "17"})},
             {"NodeType", column({"0", "1", "0", "0", "0"})},
             {"ClassID", column({"3", "2", "101", "102", "200"})},
         };
-        e->futures.pdtMarketArray = {"商品市场", "金融市场"};
+        EngineInternals::futuresProducts(*e).pdtMarketArray = {"商品市场", "金融市场"};
     }
     // Turns the device and lets the screen settle a second; whether the interface turned.
     bool turn(UIInterfaceOrientation orientation)

@@ -1,5 +1,6 @@
 #include "Market/ViewController/OrvSecurityQueryController.h"
 
+#include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/ViewController/QueryView.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -58,7 +59,7 @@ TEST_F(SearchResults, SeveralMatchesOpenTheListAndAPickAsksForTheExactCode)
     EXPECT_EQ(root->findContorller(), results.get());
     saveScreenshotForReview("search-results");
 
-    const std::string second = e->queries.securityQueryData[1]->code;
+    const std::string second = e->queries().securityQueryData[1]->code;
     headless.tap(centreOfRow(1));
     RunLoop::main().advance(0.5);
     EXPECT_EQ(manager().autoSwitchType, 1);

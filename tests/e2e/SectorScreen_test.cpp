@@ -5,6 +5,7 @@
 #include "Market/DataProvider/PlantList.h"
 #include "Market/View/PlantListView.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
         ScreensOverQuoteServer::SetUp();
         screen = makeScreenIn<PlantListViewController>(ScreenId::SectorList);
         showInWindow();
-        e->quoteLists.planename = "银行";
+        EngineInternals::quoteLists(*e).planename = "银行";
         manager().switchCurView(ScreenId::SectorList, std::nullopt);
         settle();
     }
@@ -54,8 +55,8 @@ protected:
         std::vector<std::shared_ptr<PlantList>> rows{member(0, 0)};
         for (int i = pos; i < std::min(total, pos + 19); ++i)
             rows.push_back(member(i + 1));
-        e->quoteLists.planklist = std::move(rows);
-        e->quoteLists.pk.total = total;
+        EngineInternals::quoteLists(*e).planklist = std::move(rows);
+        EngineInternals::quoteLists(*e).pk.total = total;
         e->observer->firePlaneList(nullptr);
         settle();
     }

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/SimpleListTableViewC.h"
 #include "Market/CustomClasses/customImageCell.h"
+#include "Market/DataProvider/Lists/StockPoolState.h"
 #include "Market/ViewController/MultipleListTableViewC.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Protocol/MessageType.h"
@@ -158,7 +159,7 @@ TEST_F(SettingsLists, SmsListChecksTheMaskRowsAndItsSaveButtonSendsTheTappedMask
     const std::map<std::string, bool> tapped = {
         {"锐拓1号短信提示", true}, {"锐拓2号短信提示", true}, {"新股能量池短信提示", true}};
     EXPECT_EQ(checkBoxes(), tapped);
-    EXPECT_EQ(e->stockPools.tmpMsg, 7);
+    EXPECT_EQ(e->stockPools().tmpMsg, 7);
     // All the rows the list allows are checked, and no count is remarked on.
     EXPECT_EQ(multiple->getMaxCount(), kMaxChecked);
     EXPECT_TRUE(UIAlertView::visibleAlerts().empty());

@@ -2,6 +2,7 @@
 #include "support/EngineInternals.h"
 
 #include "App/ApplicationUnderTest.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "e2e/LoopbackEngineTest.h"
 #include "Market/DataProvider/RequestData.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
@@ -105,7 +106,7 @@ TEST_F(
     EXPECT_NE(engine.account.userpower, nullptr);  // the login answer arrived
     EXPECT_FALSE(engine.serviceTexts.uiTextString.empty());
     EXPECT_FALSE(engine.serviceTexts.scrolldata.empty());
-    EXPECT_FALSE(engine.futures.pdtMarketArray.empty());
+    EXPECT_FALSE(engine.futuresProducts().pdtMarketArray.empty());
 }
 
 // A server that closes in the middle of an answer leaves half an answer behind; none of it may
@@ -151,7 +152,7 @@ TEST_F(StartupAgainstQuoteServer, StartUpGroupCutShortByACloseIsAnsweredOnTheNex
     EXPECT_EQ(
         receivedTypes(quote), (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2207, 2936, 2910}));
     EXPECT_NE(DataEngine::Instance().account.userpower, nullptr);
-    EXPECT_FALSE(DataEngine::Instance().futures.pdtMarketArray.empty());
+    EXPECT_FALSE(DataEngine::Instance().futuresProducts().pdtMarketArray.empty());
 }
 
 // A stored host name longer than an old entry's room is no reason to stay unconnected; the

@@ -384,9 +384,9 @@ protected:
     void SetUp() override
     {
         StockChartScreen::SetUp();
-        e->quoteLists.stocklistlist = {listRow("SH600000", "浦发银行", 1),
+        EngineInternals::quoteLists(*e).stocklistlist = {listRow("SH600000", "浦发银行", 1),
             listRow("SH000001", "上证指数", 0), listRow("SZ000001", "平安银行", 1)};
-        e->quoteLists.responseselfsellist = e->quoteLists.stocklistlist;
+        EngineInternals::quoteLists(*e).responseselfsellist = e->quoteLists().stocklistlist;
         open("SH600000", "浦发银行", 1);
     }
     void step(int tag)

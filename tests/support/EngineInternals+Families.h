@@ -9,6 +9,13 @@
 #include "Market/DataProvider/Minute/TickFamily.h"
 #include "Market/DataProvider/Quote/OrderBookFamily.h"
 #include "Market/DataProvider/Quote/SecurityFamily.h"
+#include "Market/DataProvider/Funds/FundFamily.h"
+#include "Market/DataProvider/Lists/AttentionFamily.h"
+#include "Market/DataProvider/Lists/FuturesProductFamily.h"
+#include "Market/DataProvider/Lists/IndexAnalysisFamily.h"
+#include "Market/DataProvider/Lists/QueryFamily.h"
+#include "Market/DataProvider/Lists/QuoteListFamily.h"
+#include "Market/DataProvider/Lists/StockPoolFamily.h"
 
 // The message families' state as tests set it, for the few tests that include this header.
 inline ExchangeRateState& EngineInternals::exchangeRates(DataEngine& e)
@@ -54,4 +61,39 @@ inline ImportantIndexState& EngineInternals::importantIndexes(DataEngine& e)
 inline TickState& EngineInternals::ticks(DataEngine& e)
 {
     return e.ticks_->state_;
+}
+
+inline QueryState& EngineInternals::queries(DataEngine& e)
+{
+    return e.queries_->state_;
+}
+
+inline QuoteListState& EngineInternals::quoteLists(DataEngine& e)
+{
+    return e.quoteLists_->state_;
+}
+
+inline IndexAnalysisState& EngineInternals::indexAnalysis(DataEngine& e)
+{
+    return e.indexAnalysis_->state_;
+}
+
+inline AttentionState& EngineInternals::attention(DataEngine& e)
+{
+    return e.attention_->state_;
+}
+
+inline FuturesProductState& EngineInternals::futuresProducts(DataEngine& e)
+{
+    return e.futuresProducts_->state_;
+}
+
+inline StockPoolState& EngineInternals::stockPools(DataEngine& e)
+{
+    return e.stockPools_->state_;
+}
+
+inline FundState& EngineInternals::funds(DataEngine& e)
+{
+    return e.funds_->state_;
 }

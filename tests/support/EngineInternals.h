@@ -49,4 +49,11 @@ struct EngineInternals {
     inline static OrderBookState& orderBook(DataEngine& e);
     inline static ImportantIndexState& importantIndexes(DataEngine& e);
     inline static TickState& ticks(DataEngine& e);
+    inline static QueryState& queries(DataEngine& e);
+    inline static QuoteListState& quoteLists(DataEngine& e);
+    inline static IndexAnalysisState& indexAnalysis(DataEngine& e);
+    inline static AttentionState& attention(DataEngine& e);
+    inline static FuturesProductState& futuresProducts(DataEngine& e);
+    inline static StockPoolState& stockPools(DataEngine& e);
+    inline static FundState& funds(DataEngine& e);
 };

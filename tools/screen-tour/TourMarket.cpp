@@ -4,6 +4,8 @@
 #include "Tour.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/DataProvider/StockList.h"
 #include "Protocol/QuoteList.h"
@@ -20,11 +22,11 @@ std::optional<TourSecurity> firstRowOf(
     TourContext& tour, uint16_t list, const std::function<bool(const StockList&)>& keeps)
 {
     DataEngine& engine = DataEngine::Instance();
-    const auto& rows = engine.quoteLists.stocklistlist;
+    const auto& rows = engine.quoteLists().stocklistlist;
     const bool arrived = chart_stage::fetch(
         tour,
         [list](DataEngine& e) {
-            e.quoteLists.stocklistlist.clear();
+            e.forgetMarketList();
             e.requestStockList(
                 list, uint16_t(e.settings.nRankField), kCodeOrder, kAscending, 0, kRowsAsked);
         },
@@ -77,11 +79,11 @@ const TourSecurity* TourMarket::fund(TourContext& tour)
 {
     return pick(fund_, tour, [](TourContext& t) -> std::optional<TourSecurity> {
         DataEngine& engine = DataEngine::Instance();
-        const auto& rows = engine.funds.openfundstocklist;
+        const auto& rows = engine.funds().openfundstocklist;
         const bool arrived = chart_stage::fetch(
             t,
             [](DataEngine& e) {
-                e.funds.openfundstocklist.clear();
+                e.forgetOpenFunds();
                 e.requestOpenFundList(0, 0, 0, kRowsAsked);
             },
             [&] { return !rows.empty() && rows.front(); });

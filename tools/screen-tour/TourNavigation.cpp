@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/ViewController/KeypadController.h"
@@ -203,7 +204,7 @@ StepOutcome openKeypadFromHome(TourContext& tour)
 bool tapFirstKeypadRow(TourContext& tour)
 {
     auto* keypad = screenIn<KeypadController>(ScreenId::Keypad);
-    const auto& rows = DataEngine::Instance().queries.securityQueryData;
+    const auto& rows = DataEngine::Instance().queries().securityQueryData;
     if (keypad == nullptr ||
         tour.awaitData(kSettleSeconds * 3, [&] { return !rows.empty(); }) != StepOutcome::Shown)
         return false;

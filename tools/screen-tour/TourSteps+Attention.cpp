@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
 #include "Market/View/StockAttentionHistogramView.h"
 #include "Market/ViewController/MinuteViewController.h"
 #include "Market/ViewController/StockAttentionViewController.h"
@@ -32,7 +33,7 @@ StepOutcome openAttention(TourContext& tour)
     chart->menuItemClick(chart->functionMenu().get(), kAttentionItem);
     if (!settleOn(tour, attention))
         return StepOutcome::Failed;
-    const DataEngine::AttentionState& lists = DataEngine::Instance().attention;
+    const AttentionState& lists = DataEngine::Instance().attention();
     const StepOutcome shown = tour.awaitData(kSettleSeconds * 5, [&] {
         return !lists.stockAttentionTrendList.empty() && !lists.plantAttentionTrendList.empty();
     });

@@ -5,6 +5,8 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Minute/TickState.h"
+#include "Market/DataProvider/Funds/FundState.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
@@ -178,7 +180,7 @@ StepOutcome openFundTrendChart(TourContext& tour)
             },
             [] {
                 const DataEngine& engine = DataEngine::Instance();
-                return engine.funds.openfund_static && !engine.funds.openfundtrendlist.empty();
+                return engine.funds().openfund_static && !engine.funds().openfundtrendlist.empty();
             });
         if (!arrived)
             return tour.missingData();
@@ -195,13 +197,12 @@ StepOutcome attentionChartsOf(TourContext& tour, const std::string& share)
     const bool arrived = chart_stage::fetch(
         tour,
         [&](DataEngine& engine) {
-            engine.attention.stockAttentionTrendList.clear();
-            engine.attention.plantAttentionTrendList.clear();
+            engine.forgetAttentionTrends();
             engine.requestAttentionTrendPlate(share, kDays, false);
             engine.requestAttentionTrendStock(share, kDays, false);
         },
         [] {
-            const auto& attention = DataEngine::Instance().attention;
+            const auto& attention = DataEngine::Instance().attention();
             return !attention.stockAttentionTrendList.empty() &&
                 !attention.plantAttentionTrendList.empty();
         });

@@ -4,6 +4,7 @@
 
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/ViewController/OpenFundMinuteViewController.h"
@@ -38,10 +39,10 @@ StepOutcome openFund(TourContext& tour)
     DataEngine& engine = DataEngine::Instance();
     const bool held = chart_stage::fetch(
         tour, [](DataEngine& e) { e.requestOpenFundList(0, 0, 0, kFundRows); },
-        [&] { return !engine.funds.openfundstocklist.empty(); });
+        [&] { return !engine.funds().openfundstocklist.empty(); });
     if (!held)
         return tour.missingData();
-    const auto& rows = engine.funds.openfundstocklist;
+    const auto& rows = engine.funds().openfundstocklist;
     std::size_t row = 0;
     for (std::size_t at = 0; at < rows.size(); ++at) {
         if (rows[at] && rows[at]->code == fund->code)
@@ -52,9 +53,7 @@ StepOutcome openFund(TourContext& tour)
     OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
     manager.popToRootView();
     settle(tour);
-    engine.funds.stockfunc_curIndex = int32_t(row);
-    engine.funds.openfund_code = rows[row]->code;
-    engine.funds.openfund_name = rows[row]->name;
+    engine.openFundOfRow(int32_t(row), rows[row]->code, rows[row]->name);
     manager.switchCurView(ScreenId::FundChart, std::nullopt);
     {
         RequestGroup group(engine, QueueStart::Keep);
@@ -65,8 +64,9 @@ StepOutcome openFund(TourContext& tour)
     if (chart == nullptr ||
         !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == chart; }))
         return StepOutcome::Failed;
-    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3,
-        [&] { return engine.funds.openfund_static && !engine.funds.openfundtrendlist.empty(); });
+    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
+        return engine.funds().openfund_static && !engine.funds().openfundtrendlist.empty();
+    });
     settle(tour);
     return outcome;
 }
@@ -90,26 +90,26 @@ StepOutcome tabTo(TourContext& tour, Page page, const std::function<bool()>& ans
 
 StepOutcome overviewPage(TourContext& tour)
 {
-    return tabTo(
-        tour, Page::Overview, [] { return !DataEngine::Instance().funds.openfunddetail.empty(); });
+    return tabTo(tour, Page::Overview,
+        [] { return !DataEngine::Instance().funds().openfunddetail.empty(); });
 }
 
 StepOutcome holdingsPage(TourContext& tour)
 {
     return tabTo(tour, Page::Holdings,
-        [] { return !DataEngine::Instance().funds.openfundholdlist.empty(); });
+        [] { return !DataEngine::Instance().funds().openfundholdlist.empty(); });
 }
 
 StepOutcome sharesPage(TourContext& tour)
 {
     return tabTo(tour, Page::Shares,
-        [] { return !DataEngine::Instance().funds.openfundshareslist.empty(); });
+        [] { return !DataEngine::Instance().funds().openfundshareslist.empty(); });
 }
 
 StepOutcome structurePage(TourContext& tour)
 {
     return tabTo(tour, Page::Structure,
-        [] { return !DataEngine::Instance().funds.openfundstructlist.empty(); });
+        [] { return !DataEngine::Instance().funds().openfundstructlist.empty(); });
 }
 
 // "更多" on the bottom tool bar, then the menu's "公告".
@@ -134,8 +134,8 @@ StepOutcome announcements(TourContext& tour)
     auto* news = screenIn<OpenFundNewsListViewController>(ScreenId::FundNewsList);
     if (news == nullptr || !tour.runUntil(kSettleSeconds * 2, [&] { return topScreen() == news; }))
         return StepOutcome::Failed;
-    const StepOutcome outcome = tour.awaitData(
-        kSettleSeconds * 3, [] { return !DataEngine::Instance().funds.openfundnewslist.empty(); });
+    const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3,
+        [] { return !DataEngine::Instance().funds().openfundnewslist.empty(); });
     settle(tour);
     return outcome;
 }

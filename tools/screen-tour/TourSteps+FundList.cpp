@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/View/OpenFundStockView.h"
 #include "Market/ViewController/OpenFundDetailViewController.h"
 #include "Market/ViewController/OpenFundStockViewController.h"
@@ -62,14 +63,14 @@ StepOutcome moneyFundOverview(TourContext& tour)
         OrvViewControllerMgr::Instance().screenAt(ScreenId::FundDetail).get();
     if (list == nullptr || topScreen() != list || overview == nullptr)
         return StepOutcome::Failed;
-    DataEngine::Instance().funds.openfunddetail.clear();
+    DataEngine::Instance().forgetFundOverview();
     const UIView& grid = list->listView();
     const Rect frame = grid.convertRect(grid.bounds(), nullptr);
     tour.host.tap({frame.x + 40, frame.y + kHeaderHeight + kRowHeight / 2});
     if (!settleOn(tour, overview))
         return StepOutcome::Failed;
     const StepOutcome shown = tour.awaitData(
-        kSettleSeconds * 5, [] { return !DataEngine::Instance().funds.openfunddetail.empty(); });
+        kSettleSeconds * 5, [] { return !DataEngine::Instance().funds().openfunddetail.empty(); });
     settle(tour);
     return shown;
 }

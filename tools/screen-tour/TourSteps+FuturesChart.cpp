@@ -3,6 +3,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Minute/TickState.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/View/FuturesMinuteView.h"
 #include "Market/View/PriceVolumeListView.h"
@@ -57,7 +58,8 @@ StepOutcome openFromKeypad(TourContext& tour)
         securityQuoteLastPrice);
     const DataEngine& engine = DataEngine::Instance();
     const StepOutcome outcome = tour.awaitData(kSettleSeconds * 3, [&] {
-        return engine.futures.productCode == contract->code && engine.ticks().securityminvallist &&
+        return engine.futuresProducts().productCode == contract->code &&
+            engine.ticks().securityminvallist &&
             !engine.ticks().securityminvallist->minvallist.empty() &&
             engine.security().securitydynamiclist;
     });

@@ -1,6 +1,7 @@
 #include "TourNavigation.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/View/StockListView.h"
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/StockListViewController.h"
@@ -21,7 +22,7 @@ StepOutcome typeCode(TourContext& tour)
     if (share == nullptr || share->typedCode().empty())
         return tour.missingData();
     tour.host.typeText(share->typedCode().substr(0, 1));
-    const auto& matches = DataEngine::Instance().queries.securityQueryData;
+    const auto& matches = DataEngine::Instance().queries().securityQueryData;
     const StepOutcome outcome = tour.awaitData(
         kSettleSeconds * 3, [&] { return matches.size() > 1 && !keypad->isWaiting(); });
     settle(tour);

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/View/IndexBigView.h"
 #include "Market/View/IndexGXListView.h"
@@ -52,7 +53,7 @@ ProductListViewController* productsScreen()
 StepOutcome noteContracts(TourContext& tour, StepOutcome shown)
 {
     std::vector<TourSecurity> contracts;
-    for (const auto& product : DataEngine::Instance().futures.productlist) {
+    for (const auto& product : DataEngine::Instance().futuresProducts().productlist) {
         if (product)
             contracts.push_back({product->code, product->name});
     }

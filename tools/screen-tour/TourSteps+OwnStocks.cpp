@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/ViewController/HistoryController.h"
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
@@ -37,7 +38,7 @@ StepOutcome addedFromKeypad(TourContext& tour)
     if (share == nullptr || share->typedCode().empty())
         return tour.missingData();
     tour.host.typeText(share->typedCode().substr(0, 1));
-    const auto& matches = DataEngine::Instance().queries.securityQueryData;
+    const auto& matches = DataEngine::Instance().queries().securityQueryData;
     if (tour.awaitData(kSettleSeconds * 3,
             [&] { return !matches.empty() && !keypad->isWaiting(); }) != StepOutcome::Shown)
         return StepOutcome::Failed;

@@ -4,6 +4,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/View/HKLineView.h"
 #include "Market/View/KLineView.h"
@@ -136,14 +137,14 @@ StepOutcome walkToNext(TourContext& tour)
     const bool held = chart_stage::fetch(
         tour,
         [](DataEngine& e) {
-            e.quoteLists.stocklistlist.clear();
+            e.forgetMarketList();
             e.requestStockList(
                 kRankingList, uint16_t(e.settings.nRankField), 1, 0, 0, kRankingRows);
         },
-        [&] { return engine.quoteLists.stocklistlist.size() > 1; });
+        [&] { return engine.quoteLists().stocklistlist.size() > 1; });
     if (!held)
         return tour.missingData();
-    const auto& rows = engine.quoteLists.stocklistlist;
+    const auto& rows = engine.quoteLists().stocklistlist;
     int32_t shownRow = 0;
     for (std::size_t at = 0; at < rows.size(); ++at) {
         if (rows[at] && rows[at]->code == engine.security().stk_code)

@@ -8,6 +8,8 @@
 #include "Market/CustomClasses/ScrollTextViewWithNoBG.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/View/MainPageSelfSelListView.h"
 #include "Market/ViewController/BindPhoneOKController.h"
 #include "Market/View/OpenFundNewsContentView.h"
@@ -40,7 +42,7 @@ StepOutcome homeOwnStockGrid(TourContext& tour)
             e.requestSelfStockList(
                 QuoteList::kOwnStocks, 0, kHomeFieldMask, MainPageSelfSelListView::kHomeRows);
         },
-        [] { return !DataEngine::Instance().quoteLists.mainpageselfselstocklist.empty(); });
+        [] { return !DataEngine::Instance().quoteLists().mainpageselfselstocklist.empty(); });
     if (!arrived)
         return tour.missingData();
     // The home screen it is meant for owns it, made to take the answer as if it showed it.
@@ -111,7 +113,7 @@ StepOutcome fundTextPage(TourContext& tour)
     const std::string code = fund->code;
     if (!chart_stage::fetch(
             tour, [&code](DataEngine& e) { e.requestOpenFundDetail(code); },
-            [] { return !DataEngine::Instance().funds.openfunddetail.empty(); }))
+            [] { return !DataEngine::Instance().funds().openfunddetail.empty(); }))
         return tour.missingData();
     auto screen = std::make_shared<OpenFundNewsContentViewController>();
     const StepOutcome shown = pushScreen(tour, screen);

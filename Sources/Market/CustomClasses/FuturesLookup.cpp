@@ -1,6 +1,7 @@
 #include "Market/CustomClasses/FuturesLookup.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -100,12 +101,14 @@ std::optional<std::size_t> findCategory(
 int32_t getFuturesInfo(const std::string& categoryName)
 {
     DataEngine& engine = DataEngine::Instance();
-    if (engine.futures.dicProductCategory.empty() || engine.futures.pdtMarketArray.empty())
+    if (engine.futuresProducts().dicProductCategory.empty() ||
+        engine.futuresProducts().pdtMarketArray.empty())
         return 0;
-    const CategoryColumns columns(engine.futures.dicProductCategory);
+    const CategoryColumns columns(engine.futuresProducts().dicProductCategory);
     const std::optional<std::size_t> first = commodityNodes(columns);
     const std::optional<std::size_t> found = first
-        ? findCategory(columns, *first, engine.futures.pdtMarketArray.size(), categoryName)
+        ? findCategory(
+              columns, *first, engine.futuresProducts().pdtMarketArray.size(), categoryName)
         : std::nullopt;
     if (!found)
         return 0;
@@ -122,11 +125,11 @@ int32_t getFuturesInfo(const std::string& categoryName)
         thirdLevel["C3Name"] = columns.names(i, std::size_t(children));
         thirdLevel["C3Classid"] = columns.classIds(i, std::size_t(children));
     }
-    engine.futures.dicThirdCategory = std::move(thirdLevel);
-    engine.futures.prodcutListTile = categoryName;
-    engine.futures.nKindid = columns.kind(i);
-    engine.futures.curCategoryName = columns.name(i);
-    engine.futures.nDisplayType = columns.displayType(i);
-    engine.futures.parentClassId = children;
+    engine.chooseProductCategory({.thirdLevel = std::move(thirdLevel),
+        .market = categoryName,
+        .categoryName = columns.name(i),
+        .kindId = columns.kind(i),
+        .displayType = columns.displayType(i),
+        .thirdLevelCount = children});
     return columns.classId(i);
 }

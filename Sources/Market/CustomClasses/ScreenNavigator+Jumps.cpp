@@ -83,7 +83,7 @@ void ScreenNavigator::jumpToBKJC()
     DataEngine& engine = DataEngine::Instance();
     engine.clearRequestQueue(true);
     open(kSectorMonitorList, 105);
-    engine.quoteLists.list.total = 0;
+    engine.countMarketListAfresh();
     requestListPage(105, 17, 1, 0);
 }
 
@@ -103,7 +103,7 @@ void ScreenNavigator::jumpToJDTJ()
 {
     DataEngine& engine = DataEngine::Instance();
     engine.clearRequestQueue(true);
-    engine.quoteLists.list.total = 0;
+    engine.countMarketListAfresh();
     open(kStageStatisticsList, 0);
     requestListPage(0, 1025, 5, 0);
 }
@@ -235,7 +235,7 @@ void ScreenNavigator::jumpToRMBRate()
 void ScreenNavigator::jumpToForeignFutures()
 {
     open(kForeignFuturesList, 103);
-    DataEngine::Instance().quoteLists.list.total = 0;
+    DataEngine::Instance().countMarketListAfresh();
     requestListPage(103, 509, 1, 0);
 }
 
@@ -285,7 +285,7 @@ void ScreenNavigator::doChangeRankView()
     popToRootView();
     open(kRankingList, 0);
     DataEngine& engine = DataEngine::Instance();
-    engine.quoteLists.list.total = 0;
+    engine.countMarketListAfresh();
     requestListPage(0, uint16_t(engine.settings.nRankField), 1, 0);
 }
 

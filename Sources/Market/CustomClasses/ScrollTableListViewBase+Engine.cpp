@@ -3,6 +3,7 @@
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 
 // What the grid reads and asks of the engine: the request queue, the sector picked last and
 // the real-time commentary (`CommentaryPopUp`).
@@ -17,8 +18,8 @@ void ScrollTableListViewBase::rememberSectorName(const ITEM_ROW& row)
 {
     DataEngine& engine = DataEngine::Instance();
     const ITEM* name = row.cell(0);
-    engine.quoteLists.planename = name != nullptr ? name->m_title : std::string();
-    hylog("planename:%s", engine.quoteLists.planename.c_str());
+    engine.nameShownSector(name != nullptr ? name->m_title : std::string());
+    hylog("planename:%s", engine.quoteLists().planename.c_str());
 }
 
 void ScrollTableListViewBase::responseUpdate(const void* tick)

@@ -7,6 +7,7 @@
 #include "Market/CustomClasses/WebPageScreen.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -146,9 +147,9 @@ void WebPages::showPageOfIndex(int pageIndex, const std::string& code)
         page = {webAddress(WebHost::News, "/wap/html/1/market/indexqhtouch.html"), "资讯"};
         break;
     case WebPageIndex::ProductF10:
-        if (!code.empty() && !engine.futures.prodcutListTile.empty() && splitCode(code))
+        if (!code.empty() && !engine.futuresProducts().prodcutListTile.empty() && splitCode(code))
             page = {webAddress(WebHost::News, "/wap/html/1/spsc/" + upper(code) + "/1.html"),
-                "F10" + engine.futures.prodcutListTile};
+                "F10" + engine.futuresProducts().prodcutListTile};
         break;
     case WebPageIndex::Introduction:
         page = {webAddress(WebHost::News, "/wap/1/intro/qhvs/v1.0/index_iphone.html"), "功能简介"};

@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Util/Util.h"
@@ -29,13 +30,13 @@ const std::string& AttentionTrendListItem::getAttentionString()
 const std::string& AttentionTrendListItem::getPriceString()
 {
     return strPrice = Util::FormatPrice(
-               price, kPriceWidth, DataEngine::Instance().attention.attenBitStock);
+               price, kPriceWidth, DataEngine::Instance().attention().attenBitStock);
 }
 
 const std::string& AttentionTrendListItem::getPlatePriceString()
 {
-    return strPlatePrice =
-               Util::FormatPrice(price, kPriceWidth, DataEngine::Instance().attention.attentionBit);
+    return strPlatePrice = Util::FormatPrice(
+               price, kPriceWidth, DataEngine::Instance().attention().attentionBit);
 }
 
 UIColor AttentionTrendListItem::getPriceColor() const

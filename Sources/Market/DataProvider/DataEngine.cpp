@@ -10,6 +10,13 @@
 #include "Market/DataProvider/Minute/TickFamily.h"
 #include "Market/DataProvider/Quote/OrderBookFamily.h"
 #include "Market/DataProvider/Quote/SecurityFamily.h"
+#include "Market/DataProvider/Funds/FundFamily.h"
+#include "Market/DataProvider/Lists/AttentionFamily.h"
+#include "Market/DataProvider/Lists/FuturesProductFamily.h"
+#include "Market/DataProvider/Lists/IndexAnalysisFamily.h"
+#include "Market/DataProvider/Lists/QueryFamily.h"
+#include "Market/DataProvider/Lists/QuoteListFamily.h"
+#include "Market/DataProvider/Lists/StockPoolFamily.h"
 
 #ifndef HONGYUE_BUNDLE_VERSION
 #error "HONGYUE_BUNDLE_VERSION must name the application's version"
@@ -57,6 +64,13 @@ DataEngine::DataEngine()
     , orderBook_(std::make_unique<OrderBookFamily>())
     , importantIndexes_(std::make_unique<ImportantIndexFamily>())
     , ticks_(std::make_unique<TickFamily>())
+    , queries_(std::make_unique<QueryFamily>())
+    , quoteLists_(std::make_unique<QuoteListFamily>(*this))
+    , indexAnalysis_(std::make_unique<IndexAnalysisFamily>())
+    , attention_(std::make_unique<AttentionFamily>())
+    , futuresProducts_(std::make_unique<FuturesProductFamily>())
+    , stockPools_(std::make_unique<StockPoolFamily>(*this))
+    , funds_(std::make_unique<FundFamily>())
 {
     startup.strCurVerNo = HONGYUE_BUNDLE_VERSION;
     // Every other value of a new engine is its field's initialiser.

@@ -33,14 +33,8 @@ class StkMinute;
 class BuySellData;
 class UpDownInfo;
 class ZDJSItem;
-class StockID;
-class QueryDataID;
 class StockList;
-class PlantList;
 class IndexItem;
-class IndexGXItem;
-class IndexBigItem;
-class ProductListItem;
 class SecurityStatic;
 class SecurityDynamic;
 class SecurityMinData;
@@ -48,21 +42,9 @@ class SecurityMinDataItem;
 class SecurityMinVal;
 class ImportantaIndexListItem;
 class UserPower;
-class OpenFundList_Stock;
-class OpenFundList_Memory;
-class OpenFundStatic;
-class OpenFundTrendItem;
-class OpenFundHoldItem;
-class OpenFundSharesItem;
-class OpenFundStructItem;
-class OpenFundNewsItem;
 class ScrollTextItem;
 class PromptTextItem;
 class DelegateInfoList;
-class SPoolStockList;
-class SPoolPoolInfo;
-class SPoolNewerInfo;
-class AttentionTrendListItem;
 // Message families, held privately; readers get their state through const accessors.
 class ExchangeRateFamily;
 struct ExchangeRateState;
@@ -80,19 +62,34 @@ class ImportantIndexFamily;
 struct ImportantIndexState;
 class TickFamily;
 struct TickState;
+class QueryFamily;
+struct QueryState;
+class QuoteListFamily;
+struct QuoteListState;
+class IndexAnalysisFamily;
+struct IndexAnalysisState;
+class AttentionFamily;
+struct AttentionState;
+class FuturesProductFamily;
+struct FuturesProductState;
+struct FuturesCategoryChoice;
+class StockPoolFamily;
+struct StockPoolState;
+class FundFamily;
+struct FundState;
 
 // The one object that holds the application's market-data state: the request machinery, the
 // refresh timers, the user's settings and lists, and every record an answer delivers. Screens
-// and views read its state while they draw; the request builders and answer parsers are its
-// methods and write the same state. Everything but what the network thread's callback touches is
-// used on the main thread only.
+// and views read its state while they draw; the answer parsers belong to the message families
+// the engine holds, and write their family's state. Everything but what the network thread's
+// callback touches is used on the main thread only.
 //
 // The header reads family by family, in the order of the implementation files
-// (DataEngine+<Family>.cpp): each section declares the family's requests and parsers, then its
-// state as one struct held in a member named after the family, so a screen reads
-// `engine.quoteLists.list.wPos`. The fields keep their names. A family the engine holds privately
-// is read through a const reader named the same way (`engine.security().stk_minute`) and changed
-// only by its parsers and the engine's named commands.
+// (<Family>/DataEngine+<...>.cpp): each section declares the family's requests, a const reader
+// of its state named after the family and the named commands screens change it with, so a screen
+// reads `engine.quoteLists().list.wPos` or `engine.security().stk_minute` and cannot assign
+// them. The family's state, parsers and route rows live in its folder. The fields keep their
+// names.
 // The request queue, tag byte, sweep timer, receive buffer and pending entries are the engine's
 // own and private, and so are the steps that work them: intake and dispatch, the timers' and
 // notifications' handlers, the start-up loaders and the request builders the requests share.
@@ -284,15 +281,10 @@ public:
 
     // ---- Code and security queries (DataEngine+Queries.cpp) ----
     void requestKeyQuery(std::string_view key);
-    bool parseKeyQuery(const uint8_t* data, int length);
     void requestSecurityQuery(std::string_view text);
-    bool parseSecurityQuery(const uint8_t* data, int length);
-
-    struct QueryState {
-        RefList<StockID> keyquery;
-        RefList<QueryDataID> securityQueryData;
-    };
-    QueryState queries;
+    const QueryState& queries() const;
+    // The user left the search: the securities found are forgotten.
+    void forgetSecurityQuery();
 
     // ---- Quote lists and rankings: requests (DataEngine+QuoteLists.cpp) ----
     // One page of a market list, ranking or sector's members (list ids 0 to 200 but 106 and
@@ -306,39 +298,25 @@ public:
     // num of them, without touching the list parameters.
     void requestSelfStockList(uint16_t list, uint16_t pos, uint16_t field, uint16_t num);
 
-    // ---- Quote lists and rankings: answers (DataEngine+QuoteListAnswers.cpp) ----
-    // type 0 replaces the list the answer names, 1 appends to it.
-    bool parseStockList(const uint8_t* data, int length, int type);
-    bool parseSelfStockList(const uint8_t* data, int length);
-    // One list answer by the request kind its tag carries: 0 a whole list, 1 and 3 the first and
-    // a later packet of a grouped own-stock or recently viewed list, 2 a name list.
-    bool readStockListAnswer(const uint8_t* data, int length, int kind);
-
-    // The grouped list on its way back: the packets of its last request and the answers still
-    // due. It is announced once its last answer is in, however many rows came. Once an answer of
-    // the group is unreadable, or its first brought nothing, the rest of the group is dropped and
-    // the list is not announced, so no rows are appended to an older list.
-    struct GroupedListAnswers {
-        int32_t packets = 0, due = 0;
-        bool intact = false;
-    };
-    // The market lists (list) and a sector's members (pk), with the parameters of their last
-    // request; the own-stock and recently viewed rows.
-    struct QuoteListState {
-        ListPaging list;
-        RefList<StockList> stocklistlist;
-        RefList<StockList> responseselfsellist, responsehistorylist;
-        int32_t STK_LISTTYPE = 0;
-        RefList<StockID> selstockeditlist;
-        RefList<StockList> mainpageselfselstocklist;
-        bool isMainPageSelfSel = false;
-        ListPaging pk;
-        RefList<PlantList> planklist;
-        int32_t parentPlantItemIndex = 0;
-        std::string planename;
-        GroupedListAnswers groupedList;
-    };
-    QuoteListState quoteLists;
+    // The market lists, a sector's members and the own-stock and recently viewed rows, read by
+    // the list answers (QuoteListFamily, DataEngine+QuoteListAnswers.cpp).
+    const QuoteListState& quoteLists() const;
+    // The user left a list screen: its rows are forgotten. The own-list rows are those of the
+    // own stocks (list 107) or of the recently viewed codes (any other list).
+    void forgetMarketList();
+    // The market list counts its rows afresh: no total is known until its next answer.
+    void countMarketListAfresh();
+    void forgetOwnListRows(uint16_t list);
+    // The own-list rows put in the order the screen sorts them by.
+    void orderOwnListRows(uint16_t list, RefList<StockList> rows);
+    // The user opened the sector of a row of the market list: its member list starts empty and
+    // leads with that row. The sector's name titles the member list.
+    void openSectorOfRow(int32_t row);
+    void nameShownSector(std::string name);
+    void forgetSectorMembers();
+    // Where the next own-stock name list goes: to the home page's own stocks or to the editor.
+    void ownStockNamesForHomePage();
+    void ownStockNamesForEditor();
 
     // ---- Important indexes and up/down counts (DataEngine+ImportantIndexes.cpp) ----
     // The important indexes from a position (importantIndexList, iptIndexlistCount), and the
@@ -418,16 +396,10 @@ public:
     // ---- Index contribution and large orders (DataEngine+IndexAnalysis.cpp) ----
     // Index contribution and index large orders of the market of an index code.
     void requestIndexGX(std::string_view code, char type, int16_t pos, int16_t len);
-    bool parseIndexGX(const uint8_t* data, int length);
     void requestIndexBigInfo(std::string_view code, int32_t pos, int32_t len);
-    bool parseIndexBigInfo(const uint8_t* data, int length);
-
-    struct IndexAnalysisState {
-        RefList<IndexGXItem> indexgxlist;
-        FixedText<10> indexmarkettypel{};
-        RefList<IndexBigItem> indexbiglist;
-    };
-    IndexAnalysisState indexAnalysis;
+    const IndexAnalysisState& indexAnalysis() const;
+    // The large-order list was left: its trades are forgotten.
+    void forgetIndexLargeOrders();
 
     // ---- Information-mine marks and ex-rights data (DataEngine+InfoMineAndExRights.cpp) ----
     // time is the mark already held (infoMineTime), so the server learns which one the client
@@ -450,32 +422,38 @@ public:
     // (isMarge) asks for the newest date alone, with request kind 1.
     void requestAttentionTrendStock(std::string_view code, uint16_t Num, bool isMarge);
     void requestAttentionTrendPlate(std::string_view code, uint16_t Num, bool isMarge);
-    // A full answer replaces the list. A merged one rewrites the held point of each date it
-    // carries and appends the points of later dates than the newest held.
-    bool parseAttentionTrendStock(const uint8_t* data, int length, bool isMarge);
-    bool parseAttentionTrendPlate(const uint8_t* data, int length, bool isMarge);
-
-    struct AttentionState {
-        RefList<AttentionTrendListItem> stockAttentionTrendList;
-        int32_t attenBitStock = 0;
-        int16_t attenSortId = 0;
-        std::string attentionPlantCode, attentionPlantName;
-        int32_t attentionBit = 0;
-        RefList<AttentionTrendListItem> plantAttentionTrendList;
-    };
-    AttentionState attention;
+    const AttentionState& attention() const;
+    // The attention charts were left: the trends of the stock, of its sector (with the sector's
+    // name), or both lists, are forgotten.
+    void forgetStockAttention();
+    void forgetSectorAttention();
+    void forgetAttentionTrends();
 
     // ---- Futures products (DataEngine+FuturesProducts.cpp) ----
     // The category tree (2937) and one page of a product class (2938), each answer replacing
     // what is held. A category answer is taken whole or not at all: a row cut short or a name
     // that is not UTF-8 drops it, so the five arrays of dicProductCategory stay parallel.
     void requestProductCategory();
-    bool parseProductCategory(const uint8_t* data, int length);
     // Keeps the class, sort and page in pdt; the wire carries the class id's low 16 bits and the
     // sort id's low 8.
     void requestProductList(
         uint32_t classId, uint16_t typeId, int8_t direction, int16_t pos, int16_t num);
-    bool parseProductList(const uint8_t* data, int length);
+    const FuturesProductState& futuresProducts() const;
+    // The futures markets the category tree names, as the home screen lists them.
+    void setFuturesMarkets(std::vector<std::string> markets);
+    // The user chose a futures market, then one of its categories (whose third level, when it
+    // has one, the category picker offers), and named the category shown.
+    void chooseFuturesMarket(std::string market);
+    void chooseProductCategory(FuturesCategoryChoice choice);
+    void nameProductCategory(std::string name);
+    // The contract shown: opened from a row of the product list, which the chart's walk steps
+    // from, or by its code alone.
+    void openProductOfRow(int32_t row, std::string code);
+    void chooseFuturesContract(std::string code);
+    // The futures chart walked to another row of the product list.
+    void stepToProductRow(int32_t row);
+    // The product list was left: its rows are forgotten.
+    void forgetProducts();
 
     // ---- Security ticks and minute values (DataEngine+SecurityTicks.cpp) ----
     // Ticks: kind 0 asks for a page that replaces pricevolumeList; kind 1 feeds the window of
@@ -491,29 +469,18 @@ public:
     const TickState& ticks() const;
 
     struct FuturesState {
-        PlistValue::Dict dicProductCategory;
-        PlistValue::Dict dicThirdCategory;
-        std::vector<std::string> pdtMarketArray;
-        std::string prodcutListTile, curCategoryName, securityMinuteTitle, productCode;
-        int32_t nKindid = 0, nDisplayType = 0, parentClassId = 0;
-        RefList<ProductListItem> productlist;
-        // The row of productlist the current contract was opened from; the futures chart
-        // screen's walk moves it.
-        int32_t curIndex = 0;
-        ListPaging pdt;
+        std::string securityMinuteTitle;
     };
     FuturesState futures;
 
     // ---- Open-fund and money-fund lists (DataEngine+OpenFundLists.cpp) ----
-    // Codes, names and titles of the fund families are cut to 99 bytes, the overview to 5127,
-    // after a whole character; the reading goes on after the whole string.
     // One page of the open-fund or money-fund list; its parameters are kept for the list's
     // paging (stockfund and moneyfund).
     void requestOpenFundList(int typeId, int direction, int pos, int num);
     void requestOpenFundMoneyList(int typeId, int direction, int pos, int num);
-    // Replace the page held and its list's total; a negative row count reads no rows.
-    bool parseOpenFundList(const uint8_t* data, int length);
-    bool parseOpenFundMoneyList(const uint8_t* data, int length);
+    // The fund lists were left: their rows are forgotten.
+    void forgetOpenFunds();
+    void forgetMoneyFunds();
 
     // ---- The pages of one fund (DataEngine+OpenFundPages.cpp) ----
     // Each asked for by the fund's code (at most 98 bytes).
@@ -525,78 +492,40 @@ public:
     void requestOpenFundDetail(std::string_view code);
     void requestOpenNewsList(std::string_view code);
     void requestOpenNewsCentent(int32_t newsId);
-    bool parseOpenFundInfo(const uint8_t* data, int length);
-    bool parseOpenFundTrend(const uint8_t* data, int length);
-    bool parseOpenFundHolderStock(const uint8_t* data, int length);
-    bool parseOpenFundShares(const uint8_t* data, int length);
-    bool parseOpenFundStruct(const uint8_t* data, int length);
-    bool parseOpenFundDetail(const uint8_t* data, int length);
-    bool parseOpenNewsList(const uint8_t* data, int length);
-    // Sets news_title and news_content; the text is kept whole, however long.
-    bool parseOpenNewsCentent(const uint8_t* data, int length);
+    const FundState& funds() const;
+    // The user opened the fund of a row of the open-fund list; the chart's walk steps from there.
+    void openFundOfRow(int32_t row, std::string code, std::string name);
+    // A fund's screen was left: its chart (the fund's record and value trend), its holdings,
+    // shares, holder structure and overview, its overview alone, or its news list are forgotten.
+    void forgetFundChart();
+    void forgetFundPages();
+    void forgetFundOverview();
+    void forgetFundNews();
 
     // ---- Exchange rates (ExchangeRates/DataEngine+ExchangeRates.cpp) ----
     // The renminbi exchange rates, with their date.
     void requestRMBRate();
     const ExchangeRateState& rmbRates() const;
 
-    struct FundState {
-        RefList<OpenFundList_Stock> openfundstocklist;
-        // The row of openfundstocklist the fund chart shows; its walk steps from there.
-        int32_t stockfunc_curIndex = 0;
-        ListPaging stockfund;
-        RefList<OpenFundList_Memory> openfundmoneylist;
-        ListPaging moneyfund;
-        Ref<OpenFundStatic> openfund_static;
-        std::string openfund_code, openfund_name;
-        RefList<OpenFundTrendItem> openfundtrendlist;
-        RefList<OpenFundHoldItem> openfundholdlist;
-        RefList<OpenFundSharesItem> openfundshareslist;
-        RefList<OpenFundStructItem> openfundstructlist;
-        std::string openfunddetail;
-        RefList<OpenFundNewsItem> openfundnewslist;
-        std::string news_title, news_content;
-    };
-    FundState funds;
-
     // ---- Stock pools and SMS alerts (DataEngine+StockPools.cpp) ----
     // Texts are cut after a whole character to 99 bytes (255 in the newer-stock notice).
     // The pools and sub-pools into dicStockPoolList, as parallel lists of texts.
     void requestSPoolConfig();
-    bool parseSPoolConfig(const uint8_t* data, int length);
     // One page of a pool (spl) and one page of the pools each security belongs to (splp), with
     // minute or K-line points when minuteorkline is 1. Pool id, position and count go as 16 bits.
     void requestSPoolStockList(int poolId, int pos, int num);
-    bool parseSPoolStockList(const uint8_t* data, int length);
     void requestSPoolList(int poolId, int pos, int num, int minuteorkline, int kline);
-    bool parseSPoolList(const uint8_t* data, int length);
     // The newest entry since the status id given; its own status id is kept (spNewerStatusId,
     // and spNewerId in user.plist) for the next request.
     void requestSPoolNewer(int32_t statusId);
-    bool parseSPoolNewer(const uint8_t* data, int length);
-    // Asks the server to apply an SMS alert mask. Its answer shows the user the result; an
-    // accepted mask (tmpMsg) is kept in nMsgSuperSPool and user.plist, a refused one gives way
-    // to the mask accepted before.
+    // Asks the server to apply an SMS alert mask. Its answer shows the user the result (see
+    // StockPoolFamily::parseSPoolMessageNote).
     void requestSPoolMessageNote(int32_t choice);
-    bool parseSPoolMessageNote(const uint8_t* data, int length);
     // Asks for the newest pool entry while the pool alert (nSuperSPool1) is switched on.
     void refreshStockPoolAlert();
-
-    struct StockPoolState {
-        PlistValue::Dict dicStockPoolList;
-        Ref<SPoolStockList> spStockList;
-        ListPaging spl;  // wRow is the pool id
-        Ref<SPoolPoolInfo> spPoolList;
-        ListPaging splp;
-        bool splp_minOrKline = false;
-        Ref<SPoolNewerInfo> spNewerInfo;
-        int32_t tmpMsg = 0;
-        int32_t sp_MsgNoteStatus = 0;
-        // The SMS alert mask in force on the server's side as last known: the stored one, then
-        // the last accepted.
-        int32_t msgSuperSPoolAccepted = 0;
-    };
-    StockPoolState stockPools;
+    const StockPoolState& stockPools() const;
+    // The SMS alert mask the settings screen starts editing from.
+    void editSmsAlertMask(int32_t mask);
 
     // ---- Service texts (DataEngine+ServiceTexts.cpp) ----
     // A text longer than its field is cut after the last whole UTF-8 character that fits (the
@@ -1015,6 +944,13 @@ private:
     std::unique_ptr<OrderBookFamily> orderBook_;
     std::unique_ptr<ImportantIndexFamily> importantIndexes_;
     std::unique_ptr<TickFamily> ticks_;
+    std::unique_ptr<QueryFamily> queries_;
+    std::unique_ptr<QuoteListFamily> quoteLists_;
+    std::unique_ptr<IndexAnalysisFamily> indexAnalysis_;
+    std::unique_ptr<AttentionFamily> attention_;
+    std::unique_ptr<FuturesProductFamily> futuresProducts_;
+    std::unique_ptr<StockPoolFamily> stockPools_;
+    std::unique_ptr<FundFamily> funds_;
 
     LifetimeToken lifetime_;
     friend struct EngineInternals;  // the tests' view of the machinery
@@ -1030,4 +966,11 @@ private:
     friend class OrderBookFamily;
     friend class ImportantIndexFamily;
     friend class TickFamily;
+    friend class QueryFamily;
+    friend class QuoteListFamily;
+    friend class IndexAnalysisFamily;
+    friend class AttentionFamily;
+    friend class FuturesProductFamily;
+    friend class StockPoolFamily;
+    friend class FundFamily;
 };

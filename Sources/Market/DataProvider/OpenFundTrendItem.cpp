@@ -1,6 +1,7 @@
 #include "Market/DataProvider/OpenFundTrendItem.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/OpenFundStatic.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Util/Util.h"
@@ -10,7 +11,7 @@ namespace {
 std::string fundValue(int32_t value)
 {
     const DataEngine& engine = DataEngine::Instance();
-    const OpenFundStatic* fund = engine.funds.openfund_static.get();
+    const OpenFundStatic* fund = engine.funds().openfund_static.get();
     return Util::FormatPrice(value, Util::GetLenCount(fund ? fund->type : 0), fund ? fund->bit : 0);
 }
 

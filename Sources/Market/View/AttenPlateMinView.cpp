@@ -4,6 +4,7 @@
 #include "Foundation/TextCoding.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
 #include "Market/View/ChartStrokes.h"
 #include "UIKit/UIFont.h"
 #include "UIKit/UIImage.h"
@@ -31,9 +32,9 @@ constexpr Color kSectorBlue{0.176f, 0.635f, 0.98f, 1};
 constexpr Color kSectorCurve{0.682f, 0.741f, 0.796f, 1};
 constexpr Color kShade{0, 0, 0, 0.6f};
 
-const DataEngine::AttentionState& lists()
+const AttentionState& lists()
 {
-    return DataEngine::Instance().attention;
+    return DataEngine::Instance().attention();
 }
 
 int32_t dateOf(const std::shared_ptr<AttentionTrendListItem>& record)
@@ -161,8 +162,7 @@ void AttenPlateMinView::clearViewData()
 {
     leftLabel->setText("");
     DataEngine& engine = DataEngine::Instance();
-    engine.attention.plantAttentionTrendList.clear();
-    engine.attention.attentionPlantName.clear();
+    engine.forgetSectorAttention();
     setNeedsDisplay();
 }
 

@@ -3,6 +3,7 @@
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
 #include "UIKit/UIFont.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
@@ -74,7 +75,7 @@ void AttentionStockInfoView::drawRect(const Rect&)
     drawAsix(context, bounds());
     drawDetailStaticInfo(rtDetailStatic_);
     drawTitleInfo();
-    if (!DataEngine::Instance().attention.stockAttentionTrendList.empty())
+    if (!DataEngine::Instance().attention().stockAttentionTrendList.empty())
         drawDetailDynamicInfo(rtDetailDynamic_);
 }
 
@@ -106,7 +107,7 @@ void AttentionStockInfoView::drawDetailStaticInfo(const Rect& rt) const
 void AttentionStockInfoView::drawDetailDynamicInfo(const Rect& rt) const
 {
     AttentionTrendListItem& latest =
-        *DataEngine::Instance().attention.stockAttentionTrendList.back();
+        *DataEngine::Instance().attention().stockAttentionTrendList.back();
     const Gdip::TextStyle style{.fontSize = fontsize, .verticallyCentred = true};
     Gdip::drawStringInRect2(
         style, sortIdStr_, rowOf(rt, 0, 0), TextAlignment::Right, UIColor::white());
@@ -119,7 +120,7 @@ void AttentionStockInfoView::drawDetailDynamicInfo(const Rect& rt) const
 void AttentionStockInfoView::responseAttentionTrendStock(const void*)
 {
     const DataEngine& e = DataEngine::Instance();
-    sortIdStr_ = std::to_string(e.attention.attenSortId);
+    sortIdStr_ = std::to_string(e.attention().attenSortId);
     if (!e.security().stk_code.empty() && !e.security().stk_name.empty()) {
         m_code = e.security().stk_code;
         m_name = e.security().stk_name;
@@ -137,7 +138,7 @@ void AttentionStockInfoView::responseNoData()
 
 void AttentionStockInfoView::clearViewData()
 {
-    DataEngine::Instance().attention.stockAttentionTrendList.clear();
+    DataEngine::Instance().forgetStockAttention();
     labelName->setText("");
     labelCode->setText("");
     sortIdStr_.clear();

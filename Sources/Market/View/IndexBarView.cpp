@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/RunLoop.h"
 #include "Market/DataProvider/IndexItem.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/DataProvider/StockList.h"
@@ -173,7 +174,7 @@ void IndexBarView::responseDynamic(const void*)
 
 void IndexBarView::responseList(int32_t)
 {
-    const DataEngine::QuoteListState& lists = DataEngine::Instance().quoteLists;
+    const QuoteListState& lists = DataEngine::Instance().quoteLists();
     switch (lists.STK_LISTTYPE) {
     case kRecentlyViewedList: updateIndexData(lists.responsehistorylist); break;
     case kOwnStockList: updateIndexData(lists.responseselfsellist); break;
@@ -183,7 +184,7 @@ void IndexBarView::responseList(int32_t)
 
 void IndexBarView::responseSelfStock(const void*)
 {
-    const DataEngine::QuoteListState& lists = DataEngine::Instance().quoteLists;
+    const QuoteListState& lists = DataEngine::Instance().quoteLists();
     if (lists.isMainPageSelfSel) {
         updateIndexData(lists.mainpageselfselstocklist);
     }

@@ -1,6 +1,7 @@
 #include "Market/View/IndexBigView.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/IndexAnalysisState.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ void IndexBigView::buildListHeader()
 void IndexBigView::FillRows()
 {
     m_rows.clear();
-    const auto& records = DataEngine::Instance().indexAnalysis.indexbiglist;
+    const auto& records = DataEngine::Instance().indexAnalysis().indexbiglist;
     for (std::size_t i = 0; i < records.size(); ++i)
         m_rows.push_back(makeRecordRow(*records[i], {}, {}, int(i)));
 }
 
 void IndexBigView::clearViewData()
 {
-    DataEngine::Instance().indexAnalysis.indexbiglist.clear();
+    DataEngine::Instance().forgetIndexLargeOrders();
     ScrollTableListViewBase::clearViewData();
 }
 

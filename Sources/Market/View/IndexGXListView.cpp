@@ -2,6 +2,8 @@
 
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/IndexAnalysisState.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ void IndexGXListView::buildListHeader()
 
 void IndexGXListView::FillRows()
 {
-    fillRecordRows(DataEngine::Instance().indexAnalysis.indexgxlist, [](const G&, ITEM_ROW& row) {
+    fillRecordRows(DataEngine::Instance().indexAnalysis().indexgxlist, [](const G&, ITEM_ROW& row) {
         row.stk_type = 1;
         std::string& code = row.m_items[kCodeColumn]->m_title;
         if (code.size() > kMarketPrefixLength)
@@ -59,13 +61,13 @@ void IndexGXListView::requestListData(int listId, int typeId, int direction, int
 void IndexGXListView::responseIndexGX(const void*)
 {
     DataEngine& e = DataEngine::Instance();
-    markettype = e.indexAnalysis.indexmarkettypel;
-    m_direct = e.quoteLists.list.bDirect;
-    m_pos = e.quoteLists.list.wPos;
-    m_num = e.quoteLists.list.wNum;
+    markettype = e.indexAnalysis().indexmarkettypel;
+    m_direct = e.quoteLists().list.bDirect;
+    m_pos = e.quoteLists().list.wPos;
+    m_num = e.quoteLists().list.wNum;
     m_typeid = kContributionSortId;
     buildListHeader();
-    setListHeaderState(kContributionSortId, e.quoteLists.list.bDirect == 0 ? 1 : 0);
+    setListHeaderState(kContributionSortId, e.quoteLists().list.bDirect == 0 ? 1 : 0);
     reloadTitle();
     FillRows();
     reloadContents();

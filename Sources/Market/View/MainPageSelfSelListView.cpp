@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/GridRecords.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/StockList.h"
 #include "Protocol/QuoteList.h"
@@ -16,7 +17,7 @@ constexpr uint16_t kHomeFieldMask = 17;
 
 const DataEngine::RefList<StockList>& homeRows()
 {
-    return DataEngine::Instance().quoteLists.mainpageselfselstocklist;
+    return DataEngine::Instance().quoteLists().mainpageselfselstocklist;
 }
 
 }  // namespace
@@ -99,7 +100,7 @@ void MainPageSelfSelListView::reloadTableViewData()
 
 void MainPageSelfSelListView::responseSelfStock(const void*)
 {
-    if (!homeRows().empty() && DataEngine::Instance().quoteLists.isMainPageSelfSel &&
+    if (!homeRows().empty() && DataEngine::Instance().quoteLists().isMainPageSelfSel &&
         isShowSelfSelList)
         reloadTableViewData();
 }

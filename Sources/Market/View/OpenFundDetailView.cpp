@@ -4,6 +4,7 @@
 #include "Foundation/TextCoding.h"
 #include "Graphics/TextLayout.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
@@ -14,7 +15,7 @@ namespace {
 
 const std::string& overview()
 {
-    return DataEngine::Instance().funds.openfunddetail;
+    return DataEngine::Instance().funds().openfunddetail;
 }
 
 }  // namespace
@@ -112,6 +113,6 @@ void OpenFundDetailView::responseNoData()
 
 void OpenFundDetailView::clearViewData()
 {
-    DataEngine::Instance().funds.openfunddetail.clear();
+    DataEngine::Instance().forgetFundOverview();
     setNeedsDisplay();
 }

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/OpenFundStatic.h"
 #include "Market/DataProvider/OpenFundTrendItem.h"
 #include "Market/View/ChartStrokes.h"
@@ -33,15 +34,15 @@ using Trend = std::vector<std::shared_ptr<OpenFundTrendItem>>;
 const Trend* drawnTrend()
 {
     const DataEngine& engine = DataEngine::Instance();
-    if (engine.funds.openfund_static == nullptr || engine.funds.openfundtrendlist.empty()) {
+    if (engine.funds().openfund_static == nullptr || engine.funds().openfundtrendlist.empty()) {
         return nullptr;
     }
-    return &engine.funds.openfundtrendlist;
+    return &engine.funds().openfundtrendlist;
 }
 
 const Trend& heldTrend()
 {
-    return DataEngine::Instance().funds.openfundtrendlist;
+    return DataEngine::Instance().funds().openfundtrendlist;
 }
 
 bool validSelection(int32_t index)
@@ -98,7 +99,7 @@ void OpenFundMinuteView::responseOpenFundTrend(const void*)
 
 std::optional<std::string> OpenFundMinuteView::getTitle() const
 {
-    const auto& fund = DataEngine::Instance().funds.openfund_static;
+    const auto& fund = DataEngine::Instance().funds().openfund_static;
     if (fund == nullptr) {
         return std::nullopt;
     }
@@ -108,8 +109,7 @@ std::optional<std::string> OpenFundMinuteView::getTitle() const
 void OpenFundMinuteView::clearViewData()
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.funds.openfund_static.reset();
-    engine.funds.openfundtrendlist.clear();
+    engine.forgetFundChart();
     updateCross();
     setNeedsDisplay();
 }
@@ -200,7 +200,7 @@ void OpenFundMinuteView::drawValueLines(GraphicsContext* context) const
 
 void OpenFundMinuteView::drawLeftText(const Rect& rt) const
 {
-    const auto& fund = DataEngine::Instance().funds.openfund_static;
+    const auto& fund = DataEngine::Instance().funds().openfund_static;
     const int len = Util::GetLenCount(kLabelPriceType);
     // The values are scaled by the fund's own digits, so the labels read them with those.
     const int dig = fund != nullptr ? fund->bit : Util::GetDigCount(kLabelPriceType);

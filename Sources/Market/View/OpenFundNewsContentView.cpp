@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
@@ -28,6 +29,6 @@ UIFont OpenFundNewsContentView::textFont() const
 
 void OpenFundNewsContentView::drawData(GraphicsContext*, const Rect& rect)
 {
-    Gdip::drawStringInRect(0, DataEngine::Instance().funds.openfunddetail, rect,
+    Gdip::drawStringInRect(0, DataEngine::Instance().funds().openfunddetail, rect,
         TextAlignment::Left, RecordFormat::namedColor("clrText"));
 }

@@ -1,6 +1,7 @@
 #include "Market/View/OpenFundNewsListView.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/CustomClasses/Gdip.h"
@@ -9,7 +10,7 @@ namespace {
 
 const DataEngine::RefList<OpenFundNewsItem>& news()
 {
-    return DataEngine::Instance().funds.openfundnewslist;
+    return DataEngine::Instance().funds().openfundnewslist;
 }
 
 }  // namespace
@@ -74,6 +75,6 @@ void OpenFundNewsListView::responseNoData()
 
 void OpenFundNewsListView::clearViewData()
 {
-    DataEngine::Instance().funds.openfundnewslist.clear();
+    DataEngine::Instance().forgetFundNews();
     setNeedsDisplay();
 }

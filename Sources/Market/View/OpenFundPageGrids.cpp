@@ -1,6 +1,7 @@
 #include "Market/View/OpenFundPageGrids.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/OpenFundHoldItem.h"
 #include "Market/DataProvider/OpenFundSharesItem.h"
 #include "Market/DataProvider/OpenFundStructItem.h"
@@ -21,9 +22,9 @@ constexpr Column kShareColumns[] = {
 constexpr Column kStructureColumns[] = {{"截止日期", 5.5}, {"持有户数", 5}, {"户均份额", 5},
     {"机构份额", 5}, {"机构比例", 5}, {"个人份额", 5}, {"个人比例", 5}};
 
-DataEngine::FundState& funds()
+const FundState& funds()
 {
-    return DataEngine::Instance().funds;
+    return DataEngine::Instance().funds();
 }
 
 // The cells of a row in column order, each a text with its colour.

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Util/Util.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ void OpenFundStockView::buildListHeader()
 void OpenFundStockView::FillRows()
 {
     m_rows.clear();
-    const DataEngine::FundState& funds = DataEngine::Instance().funds;
+    const FundState& funds = DataEngine::Instance().funds();
     const auto fill = [this](auto& records, const auto& columns, int total) {
         for (std::size_t i = 0; i < records.size(); ++i) {
             auto& record = *records[i];
@@ -132,13 +133,13 @@ void OpenFundStockView::requestListData(int listId, int typeId, int direction, i
 void OpenFundStockView::responseOpenFundStockList(const void*)
 {
     if (!showsMoneyFunds())
-        takeAnswer(DataEngine::Instance().funds.stockfund);
+        takeAnswer(DataEngine::Instance().funds().stockfund);
 }
 
 void OpenFundStockView::responseOpenFundMemList(const void*)
 {
     if (showsMoneyFunds())
-        takeAnswer(DataEngine::Instance().funds.moneyfund);
+        takeAnswer(DataEngine::Instance().funds().moneyfund);
 }
 
 void OpenFundStockView::takeAnswer(const ListPaging& paging)

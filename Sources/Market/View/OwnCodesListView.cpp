@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/GridRecords.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/StockList.h"
 #include "Protocol/QuoteList.h"
@@ -37,9 +38,9 @@ const std::vector<std::string>& OwnCodesListView::heldCodes() const
     return kind_ == Kind::OwnStocks ? settings.selfselstocklist : settings.historystocklist;
 }
 
-std::vector<std::shared_ptr<StockList>>& OwnCodesListView::heldRows() const
+const std::vector<std::shared_ptr<StockList>>& OwnCodesListView::heldRows() const
 {
-    DataEngine::QuoteListState& lists = DataEngine::Instance().quoteLists;
+    const QuoteListState& lists = DataEngine::Instance().quoteLists();
     return kind_ == Kind::OwnStocks ? lists.responseselfsellist : lists.responsehistorylist;
 }
 
@@ -175,9 +176,10 @@ void OwnCodesListView::reloadTableViewData()
     markSortColumn();
     reloadTitle();
     m_stockcount = heldCount();
-    auto& records = heldRows();
-    if (auto sorted = sortArrayInLocal(records))
-        records = std::move(*sorted);
+    if (auto sorted = sortArrayInLocal(heldRows()))
+        DataEngine::Instance().orderOwnListRows(
+            kind_ == Kind::OwnStocks ? QuoteList::kOwnStocks : QuoteList::kHistory,
+            std::move(*sorted));
     FillRows();
     reloadContents();
 }

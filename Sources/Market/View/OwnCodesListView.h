@@ -58,7 +58,7 @@ protected:
     bool ownerTakesAnswer() const;
 
 private:
-    std::vector<std::shared_ptr<StockList>>& heldRows() const;
+    const std::vector<std::shared_ptr<StockList>>& heldRows() const;
     // After a page turn: whether the rows of the new page must be asked for, or are held.
     bool pageNeedsRequest(bool next) const;
     void turnPage(bool next);

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/RequestGroup.h"
 
 #include <cstdio>
@@ -45,7 +46,7 @@ PlantListView::PlantListView(const Rect& frame, ViewBaseController* controller)
 
 std::string PlantListView::getTitleName() const
 {
-    const std::string& sector = DataEngine::Instance().quoteLists.planename;
+    const std::string& sector = DataEngine::Instance().quoteLists().planename;
     return sector.empty() ? "股票名称" : sector;
 }
 
@@ -58,7 +59,7 @@ void PlantListView::buildListHeader()
 void PlantListView::FillRows()
 {
     DataEngine& engine = DataEngine::Instance();
-    const auto& records = engine.quoteLists.planklist;
+    const auto& records = engine.quoteLists().planklist;
     const UIColor marked =
         ColorConstant::Instance().getColorWith("clrWhiteText").value_or(UIColor::white());
     fillRecordRows(records, [&marked](const P& record, ITEM_ROW& row) {
@@ -70,12 +71,12 @@ void PlantListView::FillRows()
         }
     });
     if (!records.empty())
-        m_stockcount = engine.quoteLists.pk.total;
+        m_stockcount = engine.quoteLists().pk.total;
 }
 
 std::optional<std::string> PlantListView::getTitle() const
 {
-    const std::string& sector = DataEngine::Instance().quoteLists.planename;
+    const std::string& sector = DataEngine::Instance().quoteLists().planename;
     const int pages = pagesOf(m_stockcount);
     const int current = pagesOf(m_pos) + 1;
     if (pages <= 1) {
@@ -90,7 +91,7 @@ std::optional<std::string> PlantListView::getTitle() const
 
 void PlantListView::setRequestParameters()
 {
-    const ListPaging& last = DataEngine::Instance().quoteLists.pk;
+    const ListPaging& last = DataEngine::Instance().quoteLists().pk;
     m_property = last.wField;
     takePaging(last);
 }
@@ -113,7 +114,7 @@ void PlantListView::refresh(int listId, int typeId, int direction, int pos, int 
 
 void PlantListView::refreshLastPage()
 {
-    const ListPaging& last = DataEngine::Instance().quoteLists.pk;
+    const ListPaging& last = DataEngine::Instance().quoteLists().pk;
     refresh(last.wRow, last.wTypeid, last.bDirect, last.wPos, R);
 }
 

@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Minute/TickState.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Util/Util.h"
@@ -179,7 +180,7 @@ void PriceVolumeListView::responseUpdate(const void* tick)
     DataEngine& e = DataEngine::Instance();
     ViewBaseController* owner = ownerController();
     if (owner != nullptr && owner->isRefreshDue(tick, e.timers.updatetimer2, e.timers.t2) &&
-        !e.futures.productCode.empty())
-        e.requestSecurityMinTrade(e.futures.productCode, kNewestTick, kRequestedTicks);
+        !e.futuresProducts().productCode.empty())
+        e.requestSecurityMinTrade(e.futuresProducts().productCode, kNewestTick, kRequestedTicks);
     ScrollTableListViewBase::responseUpdate(tick);
 }

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Util/Util.h"
 
@@ -47,7 +48,7 @@ ProductListView::ProductListView(const Rect& frame, ViewBaseController* controll
 
 std::string ProductListView::getTitleName() const
 {
-    const std::string& market = DataEngine::Instance().futures.prodcutListTile;
+    const std::string& market = DataEngine::Instance().futuresProducts().prodcutListTile;
     return market.empty() ? "名称" : market;
 }
 
@@ -60,10 +61,10 @@ void ProductListView::buildListHeader()
 void ProductListView::FillRows()
 {
     DataEngine& engine = DataEngine::Instance();
-    const auto& records = engine.futures.productlist;
+    const auto& records = engine.futuresProducts().productlist;
     fillRecordRows(records, [](const P&, const ITEM_ROW&) {});
     if (!records.empty())
-        m_stockcount = engine.futures.pdt.total;
+        m_stockcount = engine.futuresProducts().pdt.total;
 }
 
 // More than a page counts the rows past the last whole page as one more page, even none.
@@ -72,7 +73,7 @@ std::optional<std::string> ProductListView::getTitle() const
     const int perPage = getCanShowRowCount();
     const int pages = std::max(1, m_stockcount > perPage ? m_stockcount / perPage + 1 : 1);
     const int current = std::max(1, m_pos / perPage + 1);
-    const std::string& market = DataEngine::Instance().futures.prodcutListTile;
+    const std::string& market = DataEngine::Instance().futuresProducts().prodcutListTile;
     if (pages == 1)
         return market;
     char counter[32];
@@ -91,7 +92,7 @@ void ProductListView::requestListData(int listId, int typeId, int direction, int
 
 void ProductListView::responseProductList(const void*)
 {
-    takePaging(DataEngine::Instance().futures.pdt);
+    takePaging(DataEngine::Instance().futuresProducts().pdt);
     FillRows();
     reloadContents();
 }
@@ -103,7 +104,7 @@ void ProductListView::responseUpdate(const void* tick)
     DataEngine& e = DataEngine::Instance();
     ViewBaseController* owner = ownerController();
     if (owner != nullptr && owner->isRefreshDue(tick, e.timers.updatetimer1, e.timers.t1)) {
-        const ListPaging& last = e.futures.pdt;
+        const ListPaging& last = e.futuresProducts().pdt;
         RequestGroup group(e, QueueStart::Keep);
         e.requestProductList(uint32_t(last.wRow), uint16_t(last.wTypeid), int8_t(last.bDirect),
             int16_t(last.wPos), int16_t(getCanShowRowCount()));

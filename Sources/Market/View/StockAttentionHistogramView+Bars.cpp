@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
 #include "Market/View/AttentionCharts.h"
 #include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
@@ -66,7 +67,7 @@ int labelStep(int days)
 
 void StockAttentionHistogramView::drawHistogram(GraphicsContext* context, const Rect& rt) const
 {
-    const auto& lists = DataEngine::Instance().attention;
+    const auto& lists = DataEngine::Instance().attention();
     const Trend& stock = lists.stockAttentionTrendList;
     const Trend& sector = lists.plantAttentionTrendList;
     if (stock.empty() && sector.empty()) {
@@ -92,7 +93,7 @@ void StockAttentionHistogramView::drawHistogram(GraphicsContext* context, const 
 void StockAttentionHistogramView::drawLedBy(
     Side lead, GraphicsContext* context, const Rect& rt) const
 {
-    const auto& lists = DataEngine::Instance().attention;
+    const auto& lists = DataEngine::Instance().attention();
     const Days stock = windowOf(lists.stockAttentionTrendList, dspType_);
     const Days sector = windowOf(lists.plantAttentionTrendList, dspType_);
     const Side matchedSide = lead == Side::Stock ? Side::Sector : Side::Stock;

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
 #include "Market/View/AttentionCharts.h"
 #include "Market/View/ChartStrokes.h"
 #include "UIKit/UIImage.h"
@@ -26,9 +27,9 @@ constexpr double kTitleHeight = 40;
 constexpr int kPriceLabelWidth = 8;
 constexpr int32_t kMaxPriceDigits = 6;
 
-const DataEngine::AttentionState& attentionLists()
+const AttentionState& attentionLists()
 {
-    return DataEngine::Instance().attention;
+    return DataEngine::Instance().attention();
 }
 
 // The five label tops of an axis column: the top edge, the three quarter lines, the bottom.
@@ -143,8 +144,7 @@ void StockAttentionHistogramView::responseAttentionTrendStock(const void*)
 void StockAttentionHistogramView::clearViewData()
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.attention.stockAttentionTrendList.clear();
-    engine.attention.plantAttentionTrendList.clear();
+    engine.forgetAttentionTrends();
     setNeedsDisplay();
 }
 

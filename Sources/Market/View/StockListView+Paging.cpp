@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/StockList.h"
 
@@ -86,7 +87,7 @@ void StockListView::turnPage(bool next)
 {
     if (m_row == kNationalIndexList) {
         offsetpos = stepOffset(
-            offsetpos, int(DataEngine::Instance().quoteLists.stocklistlist.size()), next);
+            offsetpos, int(DataEngine::Instance().quoteLists().stocklistlist.size()), next);
         requestListData(m_row, m_typeid, m_direct, m_pos, getCanShowRowCount());
     } else if (isOwnList()) {
         selfStk_offsetpos = stepOffset(selfStk_offsetpos, int(ownCodes().size()), next);
@@ -109,7 +110,7 @@ void StockListView::clearOffset()
 
 void StockListView::setRequestParameters()
 {
-    const ListPaging& last = DataEngine::Instance().quoteLists.list;
+    const ListPaging& last = DataEngine::Instance().quoteLists().list;
     m_row = last.wRow;
     m_property = last.wField;
     m_typeid = last.wTypeid;
@@ -124,7 +125,7 @@ void StockListView::setRequestParameters()
 void StockListView::responseList(int32_t)
 {
     DataEngine& engine = DataEngine::Instance();
-    const int answered = engine.quoteLists.list.wRow;
+    const int answered = engine.quoteLists().list.wRow;
     if (answered != kHistoryList && answered != kOwnStockList)
         listHeld_ = true;
     ViewBaseController* owner = ownerController();
@@ -132,13 +133,13 @@ void StockListView::responseList(int32_t)
         return;
     owner->isForceViewUpdate = false;
     setRequestParameters();
-    DataEngine::QuoteListState& lists = engine.quoteLists;
+    const QuoteListState& lists = engine.quoteLists();
     if (isOwnList()) {
         m_stockcount = int(ownCodes().size());
-        auto& records =
+        const auto& records =
             m_row == kHistoryList ? lists.responsehistorylist : lists.responseselfsellist;
         if (auto sorted = sortArrayInLocal(records))
-            records = std::move(*sorted);
+            engine.orderOwnListRows(uint16_t(m_row), std::move(*sorted));
     } else {
         m_stockcount = lists.list.total;
         m_pos = lists.list.wPos;
@@ -184,7 +185,7 @@ void StockListView::responseUpdate(const void* tick)
         if (!checkIsUpdateStatus() && listHeld_)
             return;
         if (owner->isRefreshDue(tick, e.timers.updatetimer1, e.timers.t1)) {
-            const ListPaging& last = e.quoteLists.list;
+            const ListPaging& last = e.quoteLists().list;
             refresh(last.wRow, last.wTypeid, last.bDirect, last.wPos, getCanShowRowCount());
         }
     }

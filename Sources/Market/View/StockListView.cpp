@@ -4,6 +4,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Minute/ImportantIndexState.h"
 #include "Market/DataProvider/ImportantaIndexListItem.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/StockList.h"
 #include "Util/ColorConstant.h"
 #include "Util/Util.h"
@@ -96,16 +97,16 @@ std::optional<StockListView::RowSource> StockListView::rowSource() const
     const bool ownListFamily =
         set == QuoteListColumnSet::DDE || set == QuoteListColumnSet::StageStatistics;
     if (ownListFamily && isOwnList()) {
-        const auto& records = m_row == kHistoryList ? engine.quoteLists.responsehistorylist
-                                                    : engine.quoteLists.responseselfsellist;
+        const auto& records = m_row == kHistoryList ? engine.quoteLists().responsehistorylist
+                                                    : engine.quoteLists().responseselfsellist;
         if (records.empty())
             return std::nullopt;
         // Past the window the rows fetched begin at the offset itself.
         const int first = selfStk_offsetpos >= kOwnStockWindow ? 0 : selfStk_offsetpos;
         return RowSource{&records, first, int(ownCodes().size())};
     }
-    const auto& records = engine.quoteLists.stocklistlist;
-    const int total = engine.quoteLists.list.total;
+    const auto& records = engine.quoteLists().stocklistlist;
+    const int total = engine.quoteLists().list.total;
     if (records.empty() || total < 1)
         return std::nullopt;
     return RowSource{&records, set == QuoteListColumnSet::DDE ? 0 : offsetpos, total};

@@ -38,7 +38,7 @@ using Row = DecisionMakingTVController::MenuRow;
 // Some lists start counting their rows afresh; the others keep the count they had.
 template <void (ScreenNavigator::*jump)()> void openCountedAfresh(Screen&, const Row&)
 {
-    DataEngine::Instance().quoteLists.list.total = 0;
+    DataEngine::Instance().countMarketListAfresh();
     (ScreenNavigator::active().*jump)();
 }
 

@@ -3,6 +3,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Minute/TickState.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesMinuteFullScreen.h"
@@ -36,7 +37,7 @@ void FutureMinuteHViewController::processRefresh(bool force)
     DataEngine& e = DataEngine::Instance();
     if (!force && holdsWholeDay(e))
         return;
-    const std::string& code = e.futures.productCode;
+    const std::string& code = e.futuresProducts().productCode;
     if (code.empty())
         return;
     requestFuturesMinuteGroup(

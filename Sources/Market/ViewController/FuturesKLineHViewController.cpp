@@ -1,6 +1,7 @@
 #include "Market/ViewController/FuturesKLineHViewController.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/View/HFuturesKLineView.h"
 #include "Market/ViewController/FuturesKLineGroup.h"
@@ -28,7 +29,7 @@ std::shared_ptr<KLineChartView> FuturesKLineHViewController::makeChart(const Rec
 void FuturesKLineHViewController::processRefresh(bool force)
 {
     DataEngine& e = DataEngine::Instance();
-    const std::string& code = e.futures.productCode;
+    const std::string& code = e.futuresProducts().productCode;
     if (code.empty())
         return;
     const bool barsHeld = e.holdsKlineOf(code, getCurSelType());
@@ -50,7 +51,7 @@ void FuturesKLineHViewController::requestDayBarsForPortrait()
     if (getCurSelType() == KLineChartView::Day)
         return;
     DataEngine& e = DataEngine::Instance();
-    const std::string& code = e.futures.productCode;
+    const std::string& code = e.futuresProducts().productCode;
     if (code.empty())
         return;
     requestFuturesKLineAnew(e, code, KLineChartView::Day);
@@ -65,7 +66,7 @@ void FuturesKLineHViewController::showSelfView()
 {
     UIApplication::sharedApplication().setStatusBarHidden(true, false);
     DataEngine& engine = DataEngine::Instance();
-    if (!engine.holdsKlineOf(engine.futures.productCode, getCurSelType())) {
+    if (!engine.holdsKlineOf(engine.futuresProducts().productCode, getCurSelType())) {
         engine.clearRequestQueue(true);
         processRefresh(false);
     }

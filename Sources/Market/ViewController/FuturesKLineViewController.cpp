@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/SecurityStatic.h"
@@ -30,7 +31,7 @@ void FuturesKLineViewController::loadSelfView()
 void FuturesKLineViewController::processRefresh(bool full)
 {
     DataEngine& e = DataEngine::Instance();
-    const std::string& code = e.futures.productCode;
+    const std::string& code = e.futuresProducts().productCode;
     if (code.empty() || code.size() > kMaxCodeBytes)
         return;
     const SecurityStatic* held = e.security().securitystaticlist.get();
@@ -55,7 +56,7 @@ void FuturesKLineViewController::processRefresh(bool full)
 void FuturesKLineViewController::showSelfView()
 {
     DataEngine& e = DataEngine::Instance();
-    const std::string& code = e.futures.productCode;
+    const std::string& code = e.futuresProducts().productCode;
     if (code.empty() || code.size() > kMaxCodeBytes)
         return;
     if (!e.security().securitystaticlist || !e.holdsKlineOf(code, getKlineCycle()))
@@ -83,7 +84,7 @@ void FuturesKLineViewController::responseUpdate(const void* timer)
 void FuturesKLineViewController::btnAction(UIControl& sender)
 {
     DataEngine& e = DataEngine::Instance();
-    const std::string& code = e.futures.productCode;
+    const std::string& code = e.futuresProducts().productCode;
     switch (sender.tag()) {
     case kAddOwnStockTag:
         if (code.size() <= kMaxCodeBytes)

@@ -7,6 +7,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Minute/TickState.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/FuturesMinuteView.h"
@@ -39,7 +40,7 @@ bool holdsMinuteValues(const DataEngine& e)
 const std::string& sendableCode(const DataEngine& e)
 {
     static const std::string none;
-    const std::string& code = e.futures.productCode;
+    const std::string& code = e.futuresProducts().productCode;
     return code.size() <= kMaxCodeBytes ? code : none;
 }
 

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/ViewController/ChartScreenChrome.h"
 #include "Market/ViewController/ChartToolGroups.h"
@@ -57,7 +58,8 @@ void FuturesMinuteViewController::chooseFunctionItem(int index)
 // Five items, six for the stock-index futures category.
 void FuturesMinuteViewController::setFunctionMenuItems()
 {
-    const std::size_t count = DataEngine::Instance().futures.nKindid == kStockIndexFuturesKind
+    const std::size_t count =
+        DataEngine::Instance().futuresProducts().nKindid == kStockIndexFuturesKind
         ? kFunctionTitles.size()
         : std::size_t(pageCount());
     fillFunctionMenu(chart_screen_chrome::functionMenuItems(kFunctionMenuRows, kFunctionMenuColumns,

@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/SecurityDynamic.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/View/FuturesMinuteView.h"
@@ -124,7 +125,7 @@ void FuturesMinuteViewController::viewWillAppear(bool animated)
     const Page page = number >= 0 && number < pageCount() ? Page(number) : Page::Minute;
     switchPage(page, false);
     pageControl->setCurrentPage(int(page));
-    if (e.security().stk_tmpCode != e.futures.productCode) {
+    if (e.security().stk_tmpCode != e.futuresProducts().productCode) {
         fminuteView->clearViewData();
         fminuteView->reset();
         baseInfoV->clearViewData();
@@ -146,7 +147,7 @@ void FuturesMinuteViewController::showSecurityTitle()
 {
     const DataEngine& e = DataEngine::Instance();
     const std::string& name = e.futures.securityMinuteTitle;
-    const std::string& code = e.futures.productCode;
+    const std::string& code = e.futuresProducts().productCode;
     if (name.empty() || code.empty())
         return;
     titleC->setSecurityTitle(name, code);
@@ -236,8 +237,8 @@ void FuturesMinuteViewController::loadInfoPage()
 void FuturesMinuteViewController::loadF10Page()
 {
     const DataEngine& e = DataEngine::Instance();
-    const std::string code = addressCode(e.futures.productCode);
-    if (code.empty() || e.futures.prodcutListTile.empty())
+    const std::string code = addressCode(e.futuresProducts().productCode);
+    if (code.empty() || e.futuresProducts().prodcutListTile.empty())
         return;
     const std::string base = WebPages::webAddress(WebPages::WebHost::News, kF10Path);
     if (!base.empty())

@@ -6,6 +6,7 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/View/KLineChartView.h"
 #include "Market/ViewController/ChartToolGroups.h"
@@ -100,7 +101,7 @@ bool KLinePageToolBar::chooseCycle(std::span<KLineChartView* const> charts, int 
 {
     DataEngine& e = DataEngine::Instance();
     const std::string& code =
-        quote == Quote::Futures ? e.futures.productCode : e.security().stk_code;
+        quote == Quote::Futures ? e.futuresProducts().productCode : e.security().stk_code;
     const bool chartsHeld = !charts.empty() &&
         std::ranges::none_of(charts, [](const KLineChartView* chart) { return chart == nullptr; });
     const bool switching = !code.empty() && code.size() <= kMaxCodeBytes && chartsHeld;

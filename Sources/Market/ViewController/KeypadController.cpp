@@ -4,6 +4,7 @@
 #include "Foundation/TextCoding.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/CustomClasses/NavigationBarButton.h"
 #include "Market/ViewController/KeypadShortcuts.h"
@@ -61,7 +62,7 @@ OrvViewControllerMgr& manager()
 
 const DataEngine::RefList<QueryDataID>& searchList()
 {
-    return DataEngine::Instance().queries.securityQueryData;
+    return DataEngine::Instance().queries().securityQueryData;
 }
 
 // Case matters to no code: letters go up, anything beyond ASCII is left as it is.
@@ -189,7 +190,7 @@ void KeypadController::viewWillDisappear(bool animated)
 
 void KeypadController::removeSelfView()
 {
-    DataEngine::Instance().queries.securityQueryData.clear();
+    DataEngine::Instance().forgetSecurityQuery();
     if (queryTable)
         queryTable->reloadData();
 }
@@ -291,7 +292,7 @@ void KeypadController::responseNoData()
     if (!isviewupdate)
         return;
     m_activityV->stopAnimating();
-    DataEngine::Instance().queries.securityQueryData.clear();
+    DataEngine::Instance().forgetSecurityQuery();
     queryTable->reloadData();
 }
 

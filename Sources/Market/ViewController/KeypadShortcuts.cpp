@@ -152,7 +152,7 @@ void run(ViewBaseController& screen, const Shortcut& shortcut)
     case Action::SectorBySort:
         engine.clearRequestQueue(true);
         OrvViewControllerMgr::Instance().switchCurView(kSectorMonitorScreen, kSectorList);
-        engine.quoteLists.list.total = 0;
+        engine.countMarketListAfresh();
         engine.requestStockList(kSectorList, kSectorColumns, uint16_t(shortcut.sortType),
             uint8_t(shortcut.direction), 0, kListRows);
         return;

@@ -3,6 +3,9 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/IndexGXItem.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/Lists/IndexAnalysisState.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/PlantList.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/StockList.h"
@@ -58,11 +61,11 @@ std::optional<List> ownList(DataEngine& e)
     const SecurityState& s = e.security();
     switch (OriginList(s.stk_curType)) {
     case OriginList::OwnStocks:
-        return stockRows(e, e.quoteLists.responseselfsellist, s.stk_selfSelIndex);
+        return stockRows(e, e.quoteLists().responseselfsellist, s.stk_selfSelIndex);
     case OriginList::RecentlyViewed:
-        return stockRows(e, e.quoteLists.responsehistorylist, s.stk_selfSelIndex);
+        return stockRows(e, e.quoteLists().responsehistorylist, s.stk_selfSelIndex);
     case OriginList::HomeOwnStocks:
-        return stockRows(e, e.quoteLists.mainpageselfselstocklist, s.stk_homePageSelfSelIndex);
+        return stockRows(e, e.quoteLists().mainpageselfselstocklist, s.stk_homePageSelfSelIndex);
     default: return std::nullopt;
     }
 }
@@ -71,17 +74,17 @@ std::optional<List> stockListOf(DataEngine& e)
 {
     const SecurityState& s = e.security();
     switch (OriginList(s.stk_curType)) {
-    case OriginList::Market: return stockRows(e, e.quoteLists.stocklistlist, s.stk_curIndex);
+    case OriginList::Market: return stockRows(e, e.quoteLists().stocklistlist, s.stk_curIndex);
     case OriginList::IndexContribution: {
-        const auto& rows = e.indexAnalysis.indexgxlist;
+        const auto& rows = e.indexAnalysis().indexgxlist;
         // Contribution rows carry no kind and no mark.
-        return List{
-            rows.size(), s.stk_indexGXIndex, originRowMover(e), [&rows](std::size_t at) {
+        return List{rows.size(), s.stk_indexGXIndex, originRowMover(e),
+            [&rows](std::size_t at) {
                 const IndexGXItem* record = rows[at].get();
                 return record ? Row{record->getCodeString(), record->getNameString()} : Row{};
             }};
     }
-    case OriginList::Sector: return stockRows(e, e.quoteLists.planklist, s.stk_curIndex);
+    case OriginList::Sector: return stockRows(e, e.quoteLists().planklist, s.stk_curIndex);
     default: return ownList(e);
     }
 }
@@ -91,9 +94,10 @@ std::optional<List> futuresListOf(DataEngine& e)
 {
     if (std::optional<List> own = ownList(e))
         return own;
-    const auto& rows = e.futures.productlist;
+    const auto& rows = e.futuresProducts().productlist;
     // Product rows carry no kind and no mark.
-    return List{rows.size(), e.futures.curIndex, [&e](int32_t row) { e.futures.curIndex = row; },
+    return List{rows.size(), e.futuresProducts().curIndex,
+        [&e](int32_t row) { e.stepToProductRow(row); },
         [&rows](std::size_t at) {
             const ProductListItem* record = rows[at].get();
             return record ? Row{record->getProductCodeString(), record->getProductNameString()}
@@ -171,7 +175,7 @@ void makeCurrent(DataEngine& e, const Row& row)
 
 void makeFuturesCurrent(DataEngine& e, const Row& row)
 {
-    e.futures.productCode = row.code;
+    e.chooseFuturesContract(row.code);
     e.openFuturesContract(row.code);
     e.futures.securityMinuteTitle = row.name;
     e.screens.futuersKline_cycleIndex = 5;

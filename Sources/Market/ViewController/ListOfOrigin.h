@@ -34,7 +34,7 @@ int32_t wrappedStep(int32_t current, int32_t count, Step direction);
 // Moves the row field one step and reads the row it lands on.
 Walk step(DataEngine& e, Step direction);
 // The same for the futures chart screen: it walks the own lists as the other chart screens do
-// and the futures product list (its row in futures.curIndex) for every other list kind.
+// and the futures product list (its row in futuresProducts().curIndex) for every other list kind.
 Walk stepFutures(DataEngine& e, Step direction);
 
 // Whether the list holds securities of every kind (sectors, own stocks, recently viewed, the

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/View/OpenFundDetailView.h"
@@ -30,7 +31,7 @@ std::string sendableCode(const std::string& code)
 // The fund list's row the screen shows, when the list holds it.
 OpenFundList_Stock* currentRow()
 {
-    DataEngine::FundState& funds = DataEngine::Instance().funds;
+    const FundState& funds = DataEngine::Instance().funds();
     const int32_t index = funds.stockfunc_curIndex;
     if (index < 0 || std::size_t(index) >= funds.openfundstocklist.size())
         return nullptr;
@@ -54,7 +55,7 @@ void OpenFundMinuteViewController::processRefresh(bool force)
 
 void OpenFundMinuteViewController::refreshPage(Page page, bool force)
 {
-    const std::string code = sendableCode(DataEngine::Instance().funds.openfund_code);
+    const std::string code = sendableCode(DataEngine::Instance().funds().openfund_code);
     if (code.empty())
         return;
     if (page == Page::Trend)
@@ -65,7 +66,7 @@ void OpenFundMinuteViewController::refreshPage(Page page, bool force)
 
 void OpenFundMinuteViewController::refreshTrend(bool force)
 {
-    const DataEngine::FundState& funds = DataEngine::Instance().funds;
+    const FundState& funds = DataEngine::Instance().funds();
     if (!force && funds.openfund_static && !funds.openfundtrendlist.empty()) {
         minuteView->setNeedsDisplay();
         return;
@@ -77,26 +78,26 @@ void OpenFundMinuteViewController::refreshListPage(Page page, bool force)
 {
     // Pages 1 to 4: whether the engine holds the page's data, and its request.
     struct ListPage {
-        bool (*held)(const DataEngine::FundState&);
+        bool (*held)(const FundState&);
         void (DataEngine::*request)(std::string_view);
     };
     static constexpr ListPage kListPages[kPageCount] = {
         {nullptr, nullptr},
-        {[](const DataEngine::FundState& f) { return !f.openfunddetail.empty(); },
+        {[](const FundState& f) { return !f.openfunddetail.empty(); },
             &DataEngine::requestOpenFundDetail},
-        {[](const DataEngine::FundState& f) { return !f.openfundholdlist.empty(); },
+        {[](const FundState& f) { return !f.openfundholdlist.empty(); },
             &DataEngine::requestOpenFundHolderStock},
-        {[](const DataEngine::FundState& f) { return !f.openfundshareslist.empty(); },
+        {[](const FundState& f) { return !f.openfundshareslist.empty(); },
             &DataEngine::requestOpenFundShares},
-        {[](const DataEngine::FundState& f) { return !f.openfundstructlist.empty(); },
+        {[](const FundState& f) { return !f.openfundstructlist.empty(); },
             &DataEngine::requestOpenFundStruct},
     };
     const ListPage& list = kListPages[int(page)];
     if (list.request == nullptr)
         return;
     DataEngine& e = DataEngine::Instance();
-    if (force || !list.held(e.funds)) {
-        (e.*list.request)(sendableCode(e.funds.openfund_code));
+    if (force || !list.held(e.funds())) {
+        (e.*list.request)(sendableCode(e.funds().openfund_code));
         return;
     }
     redrawPage(page);
@@ -115,7 +116,8 @@ void OpenFundMinuteViewController::redrawPage(Page page)
 
 void OpenFundMinuteViewController::stepThroughList(Step step)
 {
-    DataEngine::FundState& funds = DataEngine::Instance().funds;
+    DataEngine& engine = DataEngine::Instance();
+    const FundState& funds = engine.funds();
     const int count = int(funds.openfundstocklist.size());
     const int current = funds.stockfunc_curIndex;
     if (count == 0 || current < 0 || current >= count)
@@ -126,9 +128,7 @@ void OpenFundMinuteViewController::stepThroughList(Step step)
     const OpenFundList_Stock* row = funds.openfundstocklist[std::size_t(next)].get();
     if (row == nullptr)
         return;
-    funds.stockfunc_curIndex = next;
-    funds.openfund_code = row->code;
-    funds.openfund_name = row->name;
+    engine.openFundOfRow(next, row->code, row->name);
     showFundTitle();
     minInfoBar->clearViewData();
     minuteView->clearViewData();

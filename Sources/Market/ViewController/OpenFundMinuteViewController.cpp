@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/OpenFundStatic.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/OpenFundDetailView.h"
@@ -48,7 +49,7 @@ const std::vector<std::string> kMenuIcons = {"menu_JZZS.png", "menu_JBGK.png", "
 
 bool fundInfoHeld()
 {
-    const auto& info = DataEngine::Instance().funds.openfund_static;
+    const auto& info = DataEngine::Instance().funds().openfund_static;
     return info && !info->code.empty();
 }
 
@@ -161,7 +162,7 @@ void OpenFundMinuteViewController::viewWillAppear(bool animated)
 
 void OpenFundMinuteViewController::showFundTitle()
 {
-    const DataEngine::FundState& funds = DataEngine::Instance().funds;
+    const FundState& funds = DataEngine::Instance().funds();
     if (funds.openfund_code.empty() || funds.openfund_name.empty())
         return;
     titleC->setTitleText(chart_quote_bar::titleOf(funds.openfund_name, funds.openfund_code));
@@ -203,11 +204,7 @@ void OpenFundMinuteViewController::removeSelfView()
     detailviewC->reset();
     detailviewC->detailView().clearViewData();
     removeMenuView();
-    DataEngine::FundState& funds = DataEngine::Instance().funds;
-    funds.openfundholdlist.clear();
-    funds.openfundshareslist.clear();
-    funds.openfundstructlist.clear();
-    funds.openfunddetail.clear();
+    DataEngine::Instance().forgetFundPages();
 }
 
 void OpenFundMinuteViewController::choosePage(Page page, bool animate)
@@ -249,7 +246,7 @@ void OpenFundMinuteViewController::menuItemClick(CustomMenuView* menu, int index
         } else if (index == kAnnouncementsItem) {
             if (ScreenNavigator* navigator = ScreenNavigator::current())
                 navigator->switchCurView(int(ScreenId::FundNewsList), std::nullopt);
-            engine.requestOpenNewsList(engine.funds.openfund_static->code);
+            engine.requestOpenNewsList(engine.funds().openfund_static->code);
         }
     }
     removeMenuViewAnimate();

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/View/OpenFundStockView.h"
@@ -108,13 +109,13 @@ void OpenFundStockViewController::processRefresh(int)
     const OpenFundStockView& grid = *listRowView;
     const int rows = grid.pageRows() > 0 ? grid.pageRows() : kRows;
     if (menuType == kOpenFunds) {
-        if (e.funds.openfundstocklist.empty())
+        if (e.funds().openfundstocklist.empty())
             e.requestOpenFundList(kOpenFundSort, 0, 0, kRows);
         else
             e.requestOpenFundList(uint8_t(grid.sortId()), uint8_t(grid.sortDirection()),
                 uint16_t(grid.pagePosition()), uint16_t(rows));
     } else if (menuType == kMoneyFunds) {
-        if (e.funds.openfundmoneylist.empty())
+        if (e.funds().openfundmoneylist.empty())
             e.requestOpenFundMoneyList(kMoneyFundSort, 0, 0, kRows);
         else
             e.requestOpenFundMoneyList(uint8_t(grid.sortId()), uint8_t(grid.sortDirection()),
@@ -192,10 +193,8 @@ void OpenFundStockViewController::openFund(const ITEM_ROW& row)
     }
     if (menuType != kOpenFunds)
         return;
-    e.funds.stockfunc_curIndex = row.rowId;
+    e.openFundOfRow(row.rowId, row.code, row.name);
     e.screens.list_infoMine = row.bInfoMine;
-    e.funds.openfund_code = row.code;
-    e.funds.openfund_name = row.name;
     if (navigator != nullptr)
         navigator->switchCurView(int(ScreenId::FundChart), std::nullopt);
     // Fund rows carry no information-mine mark, so the group never asks for one.
@@ -210,6 +209,6 @@ void OpenFundStockViewController::removeSelfView()
     listRowView->reset();
     listRowView->clearViewData();
     DataEngine& engine = DataEngine::Instance();
-    engine.funds.openfundstocklist.clear();
-    engine.funds.openfundmoneylist.clear();
+    engine.forgetOpenFunds();
+    engine.forgetMoneyFunds();
 }

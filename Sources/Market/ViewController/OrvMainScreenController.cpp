@@ -209,7 +209,7 @@ void OrvMainScreenController::viewWillAppear(bool animated)
     titleC->setTitleText(kTitle);
     DataEngine& engine = DataEngine::Instance();
     showLeftNavCustomView(!fixedTextView(engine.account.reg_username).empty());
-    engine.quoteLists.isMainPageSelfSel = true;
+    engine.ownStockNamesForHomePage();
     const int page = engine.screens.nMainScreenPageNumber;
     if (page != pageControl->currentPage())
         loadScrollViewWithPage(page);

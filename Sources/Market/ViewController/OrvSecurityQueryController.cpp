@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/customerLabelCell.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Market/ViewController/QueryView.h"
@@ -45,7 +46,7 @@ void OrvSecurityQueryController::loadSelfView()
 void OrvSecurityQueryController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
-    if (!DataEngine::Instance().queries.securityQueryData.empty())
+    if (!DataEngine::Instance().queries().securityQueryData.empty())
         m_TV->reloadData();
 }
 
@@ -66,7 +67,7 @@ void OrvSecurityQueryController::responseSecurityQuery(const void*)
 
 int OrvSecurityQueryController::numberOfRowsInSection(UITableView&, int)
 {
-    return int(DataEngine::Instance().queries.securityQueryData.size());
+    return int(DataEngine::Instance().queries().securityQueryData.size());
 }
 
 std::shared_ptr<UITableViewCell> OrvSecurityQueryController::cellForRowAtIndexPath(
@@ -77,7 +78,7 @@ std::shared_ptr<UITableViewCell> OrvSecurityQueryController::cellForRowAtIndexPa
     if (!cell)
         cell = std::make_shared<customerLabelCell>(kCellIdentifier);
     cell->setHiddenRightBtn(true);
-    const auto& list = DataEngine::Instance().queries.securityQueryData;
+    const auto& list = DataEngine::Instance().queries().securityQueryData;
     if (path.row >= 0 && std::size_t(path.row) < list.size() && list[std::size_t(path.row)])
         showSecurityRow(*cell, *list[std::size_t(path.row)], kRowLayout, cell->frame().height);
     return cell;
@@ -86,7 +87,7 @@ std::shared_ptr<UITableViewCell> OrvSecurityQueryController::cellForRowAtIndexPa
 void OrvSecurityQueryController::didSelectRowAtIndexPath(UITableView& table, NSIndexPath path)
 {
     DataEngine& engine = DataEngine::Instance();
-    const auto& list = engine.queries.securityQueryData;
+    const auto& list = engine.queries().securityQueryData;
     if (list.empty())
         return;
     if (path.row >= 0 && std::size_t(path.row) < list.size() && list[std::size_t(path.row)]) {

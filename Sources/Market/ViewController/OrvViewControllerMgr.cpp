@@ -445,7 +445,7 @@ void OrvViewControllerMgr::setCurrentSecurity(
     DataEngine& engine = DataEngine::Instance();
     if (isFuturesKind(securityKind(type))) {
         engine.openFuturesContract(code);
-        engine.futures.productCode = code;
+        engine.chooseFuturesContract(code);
         engine.futures.securityMinuteTitle = name;
         engine.screens.futuersKline_cycleIndex = 5;
         engine.screens.futureskline_indIndex = 0;

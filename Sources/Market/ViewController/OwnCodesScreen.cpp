@@ -12,6 +12,7 @@
 #include "Market/ViewController/ListScreenLayout.h"
 #include "Market/ViewController/ScreenChrome.h"
 #include "Market/ViewController/SecurityRowOpening.h"
+#include "Protocol/QuoteList.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UINavigationBar.h"
@@ -151,10 +152,8 @@ void OwnCodesScreen::removeSelfView()
     titleC->setTitleText(defaultTitle_);
     listRowView->reset();
     listRowView->clearViewData();
-    DataEngine::QuoteListState& lists = DataEngine::Instance().quoteLists;
-    (kind_ == OwnCodesListView::Kind::OwnStocks ? lists.responseselfsellist
-                                                : lists.responsehistorylist)
-        .clear();
+    DataEngine::Instance().forgetOwnListRows(
+        kind_ == OwnCodesListView::Kind::OwnStocks ? QuoteList::kOwnStocks : QuoteList::kHistory);
 }
 
 // --- A row tapped -------------------------------------------------------------------------------

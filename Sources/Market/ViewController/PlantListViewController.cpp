@@ -6,6 +6,7 @@
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/PlantListView.h"
 #include "Market/ViewController/ListOfOrigin.h"
@@ -146,10 +147,10 @@ void PlantListViewController::btnAction(UIControl& sender)
     case kInformationButton: ScreenNavigator::active().jumpToBrowser(kInformationPage, ""); break;
     case kRefreshButton: {
         DataEngine& e = DataEngine::Instance();
-        if (!e.quoteLists.planklist.empty()) {
+        if (!e.quoteLists().planklist.empty()) {
             listRowView->refreshLastPage();
         } else {
-            const int sector = e.quoteLists.pk.wRow != 0 ? e.quoteLists.pk.wRow : listType;
+            const int sector = e.quoteLists().pk.wRow != 0 ? e.quoteLists().pk.wRow : listType;
             listRowView->refresh(sector, kMembersSort, 0, 0, R);
         }
         saveCurDistance();
@@ -189,5 +190,5 @@ void PlantListViewController::removeSelfView()
     clearTitle();
     listRowView->clearViewData();
     listRowView->reset();
-    DataEngine::Instance().quoteLists.planklist.clear();
+    DataEngine::Instance().forgetSectorMembers();
 }

@@ -2,6 +2,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/View/PriceVolumeListView.h"
@@ -31,7 +32,7 @@ void PriceVolumeListController::loadSelfView()
 void PriceVolumeListController::processRefresh(bool full)
 {
     DataEngine& e = DataEngine::Instance();
-    const std::string& code = e.futures.productCode;
+    const std::string& code = e.futuresProducts().productCode;
     if (code.empty() || code.size() > kMaxCodeBytes)
         return;
     const SecurityStatic* held = e.security().securitystaticlist.get();

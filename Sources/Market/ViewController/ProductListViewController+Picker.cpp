@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/FuturesLookup.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIPickerView.h"
 #include "UIKit/UIScreen.h"
@@ -24,7 +25,7 @@ constexpr int kRows = 20;
 
 const std::vector<std::string>& markets()
 {
-    return DataEngine::Instance().futures.pdtMarketArray;
+    return DataEngine::Instance().futuresProducts().pdtMarketArray;
 }
 
 std::shared_ptr<UIBarButtonItem> barItem(const std::string& title, int tag, double width)
@@ -102,7 +103,7 @@ void ProductListViewController::tbarAction(UIBarButtonItem& item)
     if (item.tag() == kConfirmItem && marketName) {
         DataEngine& engine = DataEngine::Instance();
         resetStatusType = 1;
-        engine.futures.prodcutListTile = *marketName;
+        engine.chooseFuturesMarket(*marketName);
         const int32_t classId = getFuturesInfo(*marketName);
         loadViewDataStatus();
         engine.requestProductList(uint32_t(classId), kDefaultSort, 0, 0, kRows);

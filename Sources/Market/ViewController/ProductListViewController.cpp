@@ -7,6 +7,7 @@
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/ProductListView.h"
 #include "Market/ViewController/ListScreenLayout.h"
@@ -141,7 +142,7 @@ void ProductListViewController::viewWillAppear(bool animated)
 
 void ProductListViewController::loadViewDataStatus()
 {
-    const std::string& market = DataEngine::Instance().futures.prodcutListTile;
+    const std::string& market = DataEngine::Instance().futuresProducts().prodcutListTile;
     if (!market.empty()) {
         titleC->setTitleText(market);
         setTitle(market);
@@ -164,17 +165,17 @@ void ProductListViewController::readCategories()
 {
     menuCategoryArray.clear();
     DataEngine& engine = DataEngine::Instance();
-    const PlistValue::Dict& third = engine.futures.dicThirdCategory;
+    const PlistValue::Dict& third = engine.futuresProducts().dicThirdCategory;
     if (third.empty())
         return;
     menuCategoryArray = textsOf(third, "C3Name");
     classIDArray.clear();
     for (const std::string& id : textsOf(third, "C3Classid"))
         classIDArray.push_back(int32_t(std::atoi(id.c_str())));
-    curClassID = engine.futures.parentClassId;
+    curClassID = engine.futuresProducts().parentClassId;
     curClassIndex = -1;
-    const auto found = std::find(
-        menuCategoryArray.begin(), menuCategoryArray.end(), engine.futures.curCategoryName);
+    const auto found = std::find(menuCategoryArray.begin(), menuCategoryArray.end(),
+        engine.futuresProducts().curCategoryName);
     const auto at = std::size_t(found - menuCategoryArray.begin());
     if (found != menuCategoryArray.end() && at < classIDArray.size()) {
         curClassID = classIDArray[at];
@@ -212,8 +213,8 @@ void ProductListViewController::resizeViews(UIInterfaceOrientation orientation)
 void ProductListViewController::loadScrollToolBar(const std::vector<std::string>& names)
 {
     DataEngine& engine = DataEngine::Instance();
-    const std::string& market = engine.futures.prodcutListTile;
-    if (engine.futures.nKindid == kUnderlyingKind) {
+    const std::string& market = engine.futuresProducts().prodcutListTile;
+    if (engine.futuresProducts().nKindid == kUnderlyingKind) {
         setIndexBarBtnDispaly(kUnderlyingButton);
         listRowView->setFirstColTitle(market);
         return;
@@ -245,7 +246,7 @@ void ProductListViewController::loadScrollToolBar(const std::vector<std::string>
 void ProductListViewController::requestLastPage()
 {
     DataEngine& engine = DataEngine::Instance();
-    const ListPaging& last = engine.futures.pdt;
+    const ListPaging& last = engine.futuresProducts().pdt;
     engine.requestProductList(uint32_t(last.wRow), uint16_t(last.wTypeid), int8_t(last.bDirect),
         int16_t(last.wPos), int16_t(listRowView->getCanShowRowCount()));
 }
@@ -264,7 +265,7 @@ void ProductListViewController::scrollToolBarItemClick(UIButton& item, int)
     DataEngine& engine = DataEngine::Instance();
     engine.requestProductList(uint32_t(curClassID), kDefaultSort, 0, 0, kRows);
     const std::string& name = menuCategoryArray[std::size_t(tapped)];
-    engine.futures.curCategoryName = name;
+    engine.nameProductCategory(name);
     curClassIndex = tapped;
     scrolltoolbar->setHighlightSelectedItem(tapped);
     listRowView->setFirstColTitle(name);
@@ -277,7 +278,7 @@ void ProductListViewController::btnAction(UIControl& sender)
     DataEngine& engine = DataEngine::Instance();
     switch (sender.tag()) {
     case kRefreshButton:
-        if (!engine.futures.productlist.empty()) {
+        if (!engine.futuresProducts().productlist.empty()) {
             engine.requestProductList(uint32_t(listRowView->listId()),
                 uint16_t(listRowView->sortId()), int8_t(listRowView->sortDirection()),
                 int16_t(listRowView->pagePosition()), kRows);
@@ -302,7 +303,7 @@ void ProductListViewController::openUnderlyingStock()
         return;
     DataEngine& e = DataEngine::Instance();
     e.futures.securityMinuteTitle = row->name;
-    e.futures.productCode = row->code;
+    e.chooseFuturesContract(row->code);
     e.openFuturesContract(row->code);
     e.screens.futuersKline_cycleIndex = 5;
     e.screens.futureskline_indIndex = 0;
@@ -348,10 +349,9 @@ void ProductListViewController::onClicked(ViewBase* view, const void* userdata)
 void ProductListViewController::openProduct(const ITEM_ROW& row)
 {
     DataEngine& e = DataEngine::Instance();
-    e.futures.curIndex = row.rowId;
+    e.openProductOfRow(row.rowId, row.code);
     e.screens.list_infoMine = row.bInfoMine;
     e.setSecurityOrigin({.list = DataEngine::SecurityOriginList::Products});
-    e.futures.productCode = row.code;
     e.openFuturesContract(row.code);
     e.futures.securityMinuteTitle = row.name;
     e.screens.futuersKline_cycleIndex = 5;
@@ -368,7 +368,7 @@ void ProductListViewController::removeSelfView()
     scrolltoolbar->setHidden(true);
     listRowView->reset();
     listRowView->clearViewData();
-    DataEngine::Instance().futures.productlist.clear();
+    DataEngine::Instance().forgetProducts();
 }
 
 void ProductListViewController::segmentAction(UIControl& sender)

@@ -162,7 +162,7 @@ void SelfSelListViewController::menuItemClick(CustomMenuView* menu, int index)
     if (index >= kUpload && index <= kSynchronise) {
         startOperation(index);
     } else if (index == kEdit) {
-        engine.quoteLists.isMainPageSelfSel = false;
+        engine.ownStockNamesForEditor();
         if (navigator != nullptr)
             navigator->switchCurView(int(ScreenId::OwnStockEditor), std::nullopt);
         engine.requestSelfStockList(QuoteList::kOwnStocks, 0, 0, 50);

@@ -3,6 +3,7 @@
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/SimpleListTableViewC.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/StockPoolState.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
@@ -140,7 +141,7 @@ void SettingsListData::datainit(UITableViewBaseController& list)
         return;
     case SettingsListKind::StockPoolMessages: {
         const int32_t mask = stored.nMsgSuperSPool;
-        engine.stockPools.tmpMsg = mask;
+        engine.editSmsAlertMask(mask);
         giveStates(list, stockPoolStates(*kind, {mask & 1, (mask >> 1) & 1, (mask >> 2) & 1}));
         return;
     }
@@ -182,8 +183,9 @@ void SettingsListData::onClicked(UITableViewBaseController& list, NSIndexPath se
         break;
     }
     case SettingsListKind::StockPoolMessages: {
-        int32_t& mask = DataEngine::Instance().stockPools.tmpMsg;
-        mask = (mask & ~(1 << row)) | ((checkedState(list, row) & 1) << row);
+        DataEngine& engine = DataEngine::Instance();
+        const int32_t mask = engine.stockPools().tmpMsg;
+        engine.editSmsAlertMask((mask & ~(1 << row)) | ((checkedState(list, row) & 1) << row));
         break;
     }
     case SettingsListKind::StartPage: copies_.homePageIndex = row; break;
@@ -215,7 +217,7 @@ void SettingsListData::saveData(UITableViewBaseController& list)
         apply(*file, "SuperSPoolNewer", settings.nSuperSPoolNewer, copies_.superSPoolNewer);
         break;
     case SettingsListKind::StockPoolMessages:
-        apply(*file, "MsgSuperSPool", settings.nMsgSuperSPool, engine.stockPools.tmpMsg);
+        apply(*file, "MsgSuperSPool", settings.nMsgSuperSPool, engine.stockPools().tmpMsg);
         engine.requestSPoolMessageNote(settings.nMsgSuperSPool);
         break;
     case SettingsListKind::StartPage:

@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/customerLabelCell.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StockID.h"
 #include "Market/ViewController/ScreenChrome.h"
@@ -119,7 +120,7 @@ void StkAddBatController::loadSelfView()
 // The page answers go to the editor's list, not to the home page's.
 void StkAddBatController::viewWillAppear(bool animated)
 {
-    DataEngine::Instance().quoteLists.isMainPageSelfSel = false;
+    DataEngine::Instance().ownStockNamesForEditor();
     ViewBaseController::viewWillAppear(animated);
     titleC->setTitleText(kTitle);
 }
@@ -178,8 +179,8 @@ void StkAddBatController::refreshFooterViewStatus()
 void StkAddBatController::responseSelfStock(const void*)
 {
     DataEngine& e = DataEngine::Instance();
-    const auto& page = e.quoteLists.selstockeditlist;
-    if (!e.quoteLists.isMainPageSelfSel && !page.empty() && sel_tableView) {
+    const auto& page = e.quoteLists().selstockeditlist;
+    if (!e.quoteLists().isMainPageSelfSel && !page.empty() && sel_tableView) {
         refreshFooterViewStatus();
         const auto shown = [this](const std::shared_ptr<StockID>& id) {
             return id && std::any_of(array.begin(), array.end(), [&](const Row& row) {

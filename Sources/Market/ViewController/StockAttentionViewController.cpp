@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/Lists/AttentionState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/View/AttenPlateMinView.h"
 #include "Market/View/AttentionStockInfoView.h"
@@ -133,8 +134,8 @@ void StockAttentionViewController::processRefresh(int flag)
     const std::string& code = e.security().stk_code;
     if (code.empty())
         return;
-    const bool bothHeld = !e.attention.plantAttentionTrendList.empty() &&
-        !e.attention.stockAttentionTrendList.empty();
+    const bool bothHeld = !e.attention().plantAttentionTrendList.empty() &&
+        !e.attention().stockAttentionTrendList.empty();
     if (flag == 0 && bothHeld && !ViewBase::checkUpdateStatus(kShanghai))
         return;
     RequestGroup group(e, QueueStart::Keep);

@@ -34,8 +34,7 @@ void StockListViewController::openRow(const ITEM_ROW& row)
     engine.screens.list_infoMine = row.bInfoMine;
 
     if (row.pid > 0) {
-        engine.quoteLists.parentPlantItemIndex = listRowView->selectedRow();
-        engine.quoteLists.planklist.clear();
+        engine.openSectorOfRow(listRowView->selectedRow());
         if (navigator != nullptr)
             navigator->switchCurView(int(ScreenId::SectorList), std::nullopt);
         engine.clearRequestQueue(true);

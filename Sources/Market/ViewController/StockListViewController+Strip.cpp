@@ -85,7 +85,7 @@ void StockListViewController::scrollToolBarItemClick(UIButton& item, int)
         listRowView->markSortColumn();
         if (tapped != mCurSelBarIndex)
             listRowView->clearViewData();
-        engine.quoteLists.list.total = 0;
+        engine.countMarketListAfresh();
         setListType(target.list);
 
         const uint16_t list = uint16_t(target.list);
@@ -136,7 +136,7 @@ void StockListViewController::btnAction(UIControl& sender)
     case kShenzhenBondButton: {
         const int32_t bonds = sender.tag() == kShanghaiBondButton ? kShanghaiBonds : kShenzhenBonds;
         switchToViewData(menuType, bonds);
-        engine.quoteLists.list.total = 0;
+        engine.countMarketListAfresh();
         engine.requestStockList(uint16_t(bonds), kBondMask, kBondSort, 0, 0, kFirstPageRows);
         break;
     }

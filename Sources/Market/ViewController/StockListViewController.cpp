@@ -4,11 +4,13 @@
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/StockListView.h"
 #include "Market/ViewController/QuoteListKinds.h"
 #include "Market/ViewController/ListScreenLayout.h"
 #include "Market/ViewController/ScreenChrome.h"
+#include "Protocol/QuoteList.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UINavigationBar.h"
@@ -113,7 +115,7 @@ void StockListViewController::viewWillAppear(bool animated)
     listRowView->setViewType(menuType);
     loadMenuItem(menuType, listType);
     if (isNeedRequest) {
-        const ListPaging& last = DataEngine::Instance().quoteLists.list;
+        const ListPaging& last = DataEngine::Instance().quoteLists().list;
         listRowView->refresh(last.wRow, last.wTypeid, last.bDirect, last.wPos, kRowsAsked);
         saveCurDistance();
     }
@@ -190,7 +192,7 @@ void StockListViewController::switchToViewData(int kindId, int list)
 {
     menuType = kindId;
     listType = list;
-    DataEngine::Instance().quoteLists.list.total = 0;
+    DataEngine::Instance().countMarketListAfresh();
     listRowView->reset();
     listRowView->clearViewData();
     loadMenuItem(kindId, list);
@@ -211,8 +213,8 @@ void StockListViewController::setScrollBarOffset()
 void StockListViewController::processRefresh()
 {
     DataEngine& engine = DataEngine::Instance();
-    const ListPaging& last = engine.quoteLists.list;
-    if (!engine.quoteLists.stocklistlist.empty())
+    const ListPaging& last = engine.quoteLists().list;
+    if (!engine.quoteLists().stocklistlist.empty())
         listRowView->refresh(last.wRow, last.wTypeid, last.bDirect, last.wPos, kRowsAsked);
     else
         listRowView->refresh(listType, last.wTypeid, last.bDirect, 0, kRowsAsked);
@@ -246,10 +248,10 @@ void StockListViewController::removeSelfView()
     listRowView->reset();
     listRowView->clearViewData();
     DataEngine& engine = DataEngine::Instance();
-    engine.quoteLists.stocklistlist.clear();
+    engine.forgetMarketList();
     engine.forgetShown({DataEngine::ShownRecord::ImportantIndexes});
-    engine.quoteLists.responseselfsellist.clear();
-    engine.quoteLists.responsehistorylist.clear();
+    engine.forgetOwnListRows(QuoteList::kOwnStocks);
+    engine.forgetOwnListRows(QuoteList::kHistory);
 }
 
 int StockListViewController::getSelfSelListOffset() const

@@ -1,6 +1,7 @@
 #include "Market/CustomClasses/FuturesLookup.h"
 
 #include "Market/DataProvider/EngineTestFixture.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,14 @@ protected:
     void holdTree(const std::vector<Node>& nodes, std::size_t markets = 2)
     {
         DataEngine& e = DataEngine::Instance();
-        e.futures.dicProductCategory = {
+        EngineInternals::futuresProducts(e).dicProductCategory = {
             {"Name", texts(nodes, [](const Node& n) { return n.name; })},
             {"DspType", texts(nodes, [](const Node& n) { return std::to_string(n.displayType); })},
             {"KindID", texts(nodes, [](const Node& n) { return std::to_string(n.kind); })},
             {"NodeType", texts(nodes, [](const Node& n) { return std::to_string(n.nodeType); })},
             {"ClassID", texts(nodes, [](const Node& n) { return std::to_string(n.classId); })},
         };
-        e.futures.pdtMarketArray.assign(markets, "market");
+        EngineInternals::futuresProducts(e).pdtMarketArray.assign(markets, "market");
     }
 };
 
@@ -54,18 +55,20 @@ TEST_F(FuturesLookup, FindsACategoryAndMakesItCurrent)
     DataEngine& e = DataEngine::Instance();
 
     EXPECT_EQ(getFuturesInfo("上海期货"), 101);
-    EXPECT_EQ(e.futures.prodcutListTile, "上海期货");
-    EXPECT_EQ(e.futures.curCategoryName, "铜");
-    EXPECT_EQ(e.futures.nKindid, 8);
-    EXPECT_EQ(e.futures.nDisplayType, 3);
-    EXPECT_EQ(e.futures.parentClassId, 2);
-    EXPECT_EQ(e.futures.dicThirdCategory["C3Name"], PlistValue(PlistValue::Array{"铜", "铝"}));
-    EXPECT_EQ(e.futures.dicThirdCategory["C3Classid"], PlistValue(PlistValue::Array{"101", "102"}));
+    EXPECT_EQ(e.futuresProducts().prodcutListTile, "上海期货");
+    EXPECT_EQ(e.futuresProducts().curCategoryName, "铜");
+    EXPECT_EQ(e.futuresProducts().nKindid, 8);
+    EXPECT_EQ(e.futuresProducts().nDisplayType, 3);
+    EXPECT_EQ(e.futuresProducts().parentClassId, 2);
+    EXPECT_EQ(
+        e.futuresProducts().dicThirdCategory.at("C3Name"), PlistValue(PlistValue::Array{"铜", "铝"}));
+    EXPECT_EQ(e.futuresProducts().dicThirdCategory.at("C3Classid"),
+        PlistValue(PlistValue::Array{"101", "102"}));
 
     EXPECT_EQ(getFuturesInfo("大连商品"), 200);
-    EXPECT_EQ(e.futures.curCategoryName, "大连商品");
-    EXPECT_EQ(e.futures.nKindid, 17);
-    EXPECT_TRUE(e.futures.dicThirdCategory.empty());
+    EXPECT_EQ(e.futuresProducts().curCategoryName, "大连商品");
+    EXPECT_EQ(e.futuresProducts().nKindid, 17);
+    EXPECT_TRUE(e.futuresProducts().dicThirdCategory.empty());
 }
 
 TEST_F(FuturesLookup, FindsNothingOutsideTheTreeAndLeavesTheEngineAsItWas)
@@ -95,11 +98,11 @@ TEST_F(FuturesLookup, FindsNothingOutsideTheTreeAndLeavesTheEngineAsItWas)
         SCOPED_TRACE(c.what);
         holdTree(c.tree, c.markets);
         DataEngine& e = DataEngine::Instance();
-        e.futures.prodcutListTile = "before";
+        EngineInternals::futuresProducts(e).prodcutListTile = "before";
         EXPECT_EQ(getFuturesInfo(c.name), 0);
-        EXPECT_EQ(e.futures.prodcutListTile, "before");
+        EXPECT_EQ(e.futuresProducts().prodcutListTile, "before");
     }
-    DataEngine::Instance().futures.dicProductCategory.clear();
+    EngineInternals::futuresProducts(DataEngine::Instance()).dicProductCategory.clear();
     EXPECT_EQ(getFuturesInfo("上海期货"), 0);
 }
 
@@ -107,7 +110,7 @@ TEST_F(FuturesLookup, ColumnsOfUnequalLengthAreReadOnlyAsFarAsAllGo)
 {
     holdTree(kTree);
     DataEngine& e = DataEngine::Instance();
-    e.futures.dicProductCategory["ClassID"].array()->resize(4);
+    EngineInternals::futuresProducts(e).dicProductCategory["ClassID"].array()->resize(4);
     EXPECT_EQ(getFuturesInfo("大连商品"), 0);
 }
 

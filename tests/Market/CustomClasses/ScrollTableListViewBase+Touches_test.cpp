@@ -4,6 +4,7 @@
 
 #include "Foundation/WallClock.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/Lists/QuoteListState.h"
 #include "support/EngineInternals.h"
 #include "UIKit/UIAlertView.h"
 #include "support/EngineInternals.h"
@@ -135,7 +136,7 @@ TEST_F(GridTouchTest, ASectorRowNamesTheSectorBeforeTheScreenHears)
     grid->setRows({sector});
     settle();
     grid->didSelectRow({0, 0});
-    EXPECT_EQ(DataEngine::Instance().quoteLists.planename, "银行");
+    EXPECT_EQ(DataEngine::Instance().quoteLists().planename, "银行");
     EXPECT_EQ(clicks.codes, std::vector<std::string>{"SH000000"});
 }
 

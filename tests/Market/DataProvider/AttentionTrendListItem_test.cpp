@@ -30,8 +30,8 @@ TEST_F(AttentionPoint, TheDateShowsMonthAndDayOfAnEightDigitDate)
 TEST_F(AttentionPoint, PricesUseTheDigitsOfTheirListAndColourAgainstTheLastClose)
 {
     DataEngine& e = DataEngine::Instance();
-    e.attention.attenBitStock = 2;
-    e.attention.attentionBit = 3;
+    EngineInternals::attention(e).attenBitStock = 2;
+    EngineInternals::attention(e).attentionBit = 3;
     AttentionTrendListItem point;
     point.price = 1234;
     point.attention = 5678;

@@ -3,6 +3,7 @@
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/FundAnswerFixtures.h"
 #include "Market/DataProvider/ListeningEngineTest.h"
+#include "Market/DataProvider/Lists/AttentionFamily.h"
 #include "Market/DataProvider/MarkAnswerFixtures.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +22,13 @@ class AttentionTrends : public ListeningEngineTest {
 protected:
     bool stock(const Bytes& body, bool merge)
     {
-        return e->parseAttentionTrendStock(body.data(), int(body.size()), merge);
+        return AttentionFamily::of(*e).parseAttentionTrendStock(
+            body.data(), int(body.size()), merge);
     }
     bool plate(const Bytes& body, bool merge)
     {
-        return e->parseAttentionTrendPlate(body.data(), int(body.size()), merge);
+        return AttentionFamily::of(*e).parseAttentionTrendPlate(
+            body.data(), int(body.size()), merge);
     }
     static Triples points(const DataEngine::RefList<AttentionTrendListItem>& list)
     {
@@ -36,15 +39,15 @@ protected:
     }
     std::string heldStock() const
     {
-        return fund::heldState(e->attention.stockAttentionTrendList) + " " +
-            std::to_string(e->attention.attenBitStock) + " " +
-            std::to_string(e->attention.attenSortId);
+        return fund::heldState(e->attention().stockAttentionTrendList) + " " +
+            std::to_string(e->attention().attenBitStock) + " " +
+            std::to_string(e->attention().attenSortId);
     }
     std::string heldPlate() const
     {
-        return fund::heldState(e->attention.plantAttentionTrendList) + " " +
-            e->attention.attentionPlantCode + " " + e->attention.attentionPlantName + " " +
-            std::to_string(e->attention.attentionBit);
+        return fund::heldState(e->attention().plantAttentionTrendList) + " " +
+            e->attention().attentionPlantCode + " " + e->attention().attentionPlantName + " " +
+            std::to_string(e->attention().attentionBit);
     }
 };
 
@@ -52,20 +55,20 @@ TEST_F(AttentionTrends, AFullAnswerReplacesTheListAndItsHeader)
 {
     ASSERT_TRUE(stock(fx::stockTrend(2, 15, fx::days(26)), false));
     ASSERT_TRUE(stock(fx::stockTrend(2, 15, fx::days(3, 5)), false));
-    EXPECT_EQ(points(e->attention.stockAttentionTrendList), fx::days(3, 5));
-    EXPECT_EQ(e->attention.attenBitStock, 2);
-    EXPECT_EQ(e->attention.attenSortId, 15);
+    EXPECT_EQ(points(e->attention().stockAttentionTrendList), fx::days(3, 5));
+    EXPECT_EQ(e->attention().attenBitStock, 2);
+    EXPECT_EQ(e->attention().attenSortId, 15);
 
     ASSERT_TRUE(plate(fx::plateTrend("BK202", "酿酒", 2, fx::days(4)), false));
-    EXPECT_EQ(points(e->attention.plantAttentionTrendList), fx::days(4));
-    EXPECT_EQ(e->attention.attentionPlantCode, "BK202");
-    EXPECT_EQ(e->attention.attentionPlantName, "酿酒");
-    EXPECT_EQ(e->attention.attentionBit, 2);
+    EXPECT_EQ(points(e->attention().plantAttentionTrendList), fx::days(4));
+    EXPECT_EQ(e->attention().attentionPlantCode, "BK202");
+    EXPECT_EQ(e->attention().attentionPlantName, "酿酒");
+    EXPECT_EQ(e->attention().attentionBit, 2);
 
     ASSERT_TRUE(stock(fx::stockTrend(-1, -3, {}), false));
-    EXPECT_TRUE(e->attention.stockAttentionTrendList.empty());
-    EXPECT_EQ(e->attention.attenBitStock, -1);
-    EXPECT_EQ(e->attention.attenSortId, -3);
+    EXPECT_TRUE(e->attention().stockAttentionTrendList.empty());
+    EXPECT_EQ(e->attention().attenBitStock, -1);
+    EXPECT_EQ(e->attention().attenSortId, -3);
 }
 
 // A refresh rewrites the points of the dates it carries; a new day is added, never written over
@@ -93,25 +96,25 @@ TEST_F(AttentionTrends, AnIncrementalAnswerRewritesItsDatesAndAppendsNewDays)
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(stock(fx::stockTrend(2, 15, fx::days(c.held)), false)) << c.name;
-        const auto first = e->attention.stockAttentionTrendList.empty()
+        const auto first = e->attention().stockAttentionTrendList.empty()
             ? nullptr
-            : e->attention.stockAttentionTrendList.front();
+            : e->attention().stockAttentionTrendList.front();
         ASSERT_TRUE(stock(fx::stockTrend(3, 9, c.answer), true)) << c.name;
-        const Triples held = points(e->attention.stockAttentionTrendList);
+        const Triples held = points(e->attention().stockAttentionTrendList);
         ASSERT_EQ(held.size(), c.expectedCount) << c.name;
         EXPECT_EQ(
             Triples(held.end() - std::ptrdiff_t(c.expectedTail.size()), held.end()), c.expectedTail)
             << c.name;
-        EXPECT_TRUE(first == nullptr || e->attention.stockAttentionTrendList.front() == first)
+        EXPECT_TRUE(first == nullptr || e->attention().stockAttentionTrendList.front() == first)
             << c.name;
-        EXPECT_EQ(e->attention.attenBitStock, 3) << c.name;
-        EXPECT_EQ(e->attention.attenSortId, 9) << c.name;
+        EXPECT_EQ(e->attention().attenBitStock, 3) << c.name;
+        EXPECT_EQ(e->attention().attenSortId, 9) << c.name;
     }
 
     ASSERT_TRUE(plate(fx::plateTrend("BK201", "银行", 2, fx::days(26)), false));
     ASSERT_TRUE(plate(fx::plateTrend("BK201", "银行", 2, {{20120327, 5, 6}}), true));
-    EXPECT_EQ(e->attention.plantAttentionTrendList.size(), 27u);
-    EXPECT_EQ(e->attention.plantAttentionTrendList[25]->date, 20120326);
+    EXPECT_EQ(e->attention().plantAttentionTrendList.size(), 27u);
+    EXPECT_EQ(e->attention().plantAttentionTrendList[25]->date, 20120326);
 }
 
 TEST_F(AttentionTrends, CutAnswersLeaveEverythingAsItWas)
@@ -126,7 +129,7 @@ TEST_F(AttentionTrends, CutAnswersLeaveEverythingAsItWas)
             "plate", [&](const Bytes& body) { return plate(body, merge); },
             fx::plateTrend("BK201", "银行", 1, fx::days(2, 3)), [&] { return heldPlate(); });
     }
-    EXPECT_EQ(points(e->attention.stockAttentionTrendList), fx::days(3));
+    EXPECT_EQ(points(e->attention().stockAttentionTrendList), fx::days(3));
 }
 
 TEST_F(AttentionTrends, TheSectorNameIsKeptWithinItsFieldAndMustBeText)
@@ -135,11 +138,11 @@ TEST_F(AttentionTrends, TheSectorNameIsKeptWithinItsFieldAndMustBeText)
     for (int i = 0; i < 100; ++i)
         longName += "银";  // 300 bytes
     ASSERT_TRUE(plate(fx::plateTrend("BK201", longName, 2, fx::days(1)), false));
-    EXPECT_EQ(e->attention.attentionPlantName, longName.substr(0, 255));
+    EXPECT_EQ(e->attention().attentionPlantName, longName.substr(0, 255));
     ASSERT_TRUE(plate(fx::plateTrend("BK\xFF", "\xC3", 2, fx::days(1)), false));
-    EXPECT_EQ(e->attention.attentionPlantCode, "");
-    EXPECT_EQ(e->attention.attentionPlantName, "");
-    EXPECT_EQ(e->attention.plantAttentionTrendList.size(), 1u);
+    EXPECT_EQ(e->attention().attentionPlantCode, "");
+    EXPECT_EQ(e->attention().attentionPlantName, "");
+    EXPECT_EQ(e->attention().plantAttentionTrendList.size(), 1u);
 }
 
 TEST_F(AttentionTrends, TheIncrementalRequestAsksForOneDateWithKindOne)
@@ -173,10 +176,10 @@ TEST_F(AttentionTrends, TheRequestKindOfTheAnswerChoosesTheMerge)
     receive(2960, fx::stockTrend(2, 4, fx::days(26)), 0);
     receive(2960, fx::stockTrend(2, 4, {{20120327, 1, 2}}), 1);
     receive(2962, fx::plateTrend("BK202", "酿酒", 2, {{20120326, 1, 2}}), 1);
-    EXPECT_EQ(e->attention.stockAttentionTrendList.size(), 27u);
-    EXPECT_EQ(points(e->attention.plantAttentionTrendList).back(), (fx::Triple{20120326, 1, 2}));
+    EXPECT_EQ(e->attention().stockAttentionTrendList.size(), 27u);
+    EXPECT_EQ(points(e->attention().plantAttentionTrendList).back(), (fx::Triple{20120326, 1, 2}));
     receive(2960, fx::stockTrend(2, 4, fx::days(2)), 0);
-    EXPECT_EQ(e->attention.stockAttentionTrendList.size(), 2u);
+    EXPECT_EQ(e->attention().stockAttentionTrendList.size(), 2u);
 
     receive(2960, {}, 1);
     receive(2962, {}, 0);
@@ -184,8 +187,8 @@ TEST_F(AttentionTrends, TheRequestKindOfTheAnswerChoosesTheMerge)
         (std::vector<std::string>{"AttentionTrendPlate", "AttentionTrendStock",
             "AttentionTrendStock", "AttentionTrendPlate", "AttentionTrendStock", "NoData",
             "NoData"}));
-    EXPECT_EQ(e->attention.stockAttentionTrendList.size(), 2u);
-    EXPECT_EQ(e->attention.plantAttentionTrendList.size(), 26u);
+    EXPECT_EQ(e->attention().stockAttentionTrendList.size(), 2u);
+    EXPECT_EQ(e->attention().plantAttentionTrendList.size(), 26u);
 }
 
 }  // namespace

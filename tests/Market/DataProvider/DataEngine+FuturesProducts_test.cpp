@@ -6,6 +6,7 @@
 #include "Market/DataProvider/FuturesAnswerFixtures.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/ProductListItem.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,16 @@ class FuturesProducts : public OfflineEngineTest {
 protected:
     bool categories(const Bytes& body)
     {
-        return e->parseProductCategory(body.data(), int(body.size()));
+        return FuturesProductFamily::of(*e).parseProductCategory(body.data(), int(body.size()));
     }
-    bool products(const Bytes& body) { return e->parseProductList(body.data(), int(body.size())); }
+    bool products(const Bytes& body)
+    {
+        return FuturesProductFamily::of(*e).parseProductList(body.data(), int(body.size()));
+    }
     std::vector<std::string> column(const char* key) const
     {
         std::vector<std::string> texts;
-        for (const PlistValue& v : *e->futures.dicProductCategory.at(key).array())
+        for (const PlistValue& v : *e->futuresProducts().dicProductCategory.at(key).array())
             texts.push_back(v.stringValue());
         return texts;
     }
@@ -55,19 +59,19 @@ TEST_F(FuturesProducts, CategoryRowsBecomeFiveParallelColumnsOfText)
 TEST_F(FuturesProducts, ACategoryAnswerIsTakenWholeOrNotAtAll)
 {
     ASSERT_TRUE(categories(fx::categories({{"旧", 0, 0, 0, 5}})));
-    const PlistValue::Dict held = e->futures.dicProductCategory;
+    const PlistValue::Dict held = e->futuresProducts().dicProductCategory;
     const Bytes whole = fx::categories(fx::kTree);
     std::vector<size_t> rowEnds;
     for (size_t rows = 0; rows <= fx::kTree.size(); ++rows)
         rowEnds.push_back(
             fx::categories({fx::kTree.begin(), fx::kTree.begin() + std::ptrdiff_t(rows)}).size());
     for (size_t cut = 0; cut < whole.size(); ++cut) {
-        e->futures.dicProductCategory = held;
+        EngineInternals::futuresProducts(*e).dicProductCategory = held;
         const bool boundary = std::find(rowEnds.begin(), rowEnds.end(), cut) != rowEnds.end();
         EXPECT_EQ(categories(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut))), boundary)
             << cut;
         if (!boundary)
-            EXPECT_EQ(e->futures.dicProductCategory, held) << cut;
+            EXPECT_EQ(e->futuresProducts().dicProductCategory, held) << cut;
         else
             expectParallel(
                 size_t(std::find(rowEnds.begin(), rowEnds.end(), cut) - rowEnds.begin()));
@@ -77,7 +81,7 @@ TEST_F(FuturesProducts, ACategoryAnswerIsTakenWholeOrNotAtAll)
 TEST_F(FuturesProducts, GarbledCategoryAnswersLeaveTheHeldTreeAsItWas)
 {
     ASSERT_TRUE(categories(fx::categories(fx::kTree)));
-    const PlistValue::Dict held = e->futures.dicProductCategory;
+    const PlistValue::Dict held = e->futuresProducts().dicProductCategory;
     Bytes negativeName = fx::categories(fx::kTree);
     negativeName[3] = 0x80;
     const struct {
@@ -90,7 +94,7 @@ TEST_F(FuturesProducts, GarbledCategoryAnswersLeaveTheHeldTreeAsItWas)
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(categories(c.body)) << c.what;
-        EXPECT_EQ(e->futures.dicProductCategory, held) << c.what;
+        EXPECT_EQ(e->futuresProducts().dicProductCategory, held) << c.what;
     }
     ASSERT_TRUE(categories(fx::categories({{std::string(255, 'x'), 1, 1, 0, 3}})));
     expectParallel(1);
@@ -112,9 +116,11 @@ TEST_F(FuturesProducts, ANameThatIsNotUtf8IsReadAsGb18030OrKeptEmpty)
         ASSERT_TRUE(categories(fx::categories({fx::kTree[0], {c.name, 1, 1, 0, 3}, fx::kTree[2]})))
             << c.what;
         expectParallel(3);
-        EXPECT_EQ(e->futures.dicProductCategory.at("Name").array()->at(1).stringValue(), c.stored)
+        EXPECT_EQ(e->futuresProducts().dicProductCategory.at("Name").array()->at(1).stringValue(),
+            c.stored)
             << c.what;
-        EXPECT_EQ(e->futures.dicProductCategory.at("Name").array()->at(2).stringValue(), "螺纹钢")
+        EXPECT_EQ(e->futuresProducts().dicProductCategory.at("Name").array()->at(2).stringValue(),
+            "螺纹钢")
             << c.what;
     }
 }
@@ -125,9 +131,9 @@ TEST_F(FuturesProducts, AProductPageReplacesTheList)
     other.code = "DCM2501";
     other.name = "豆粕2501";
     ASSERT_TRUE(products(fx::products(7, {fx::kRebar, other})));
-    EXPECT_EQ(e->futures.pdt.total, 7);
-    ASSERT_EQ(e->futures.productlist.size(), 2u);
-    const ProductListItem& row = *e->futures.productlist[0];
+    EXPECT_EQ(e->futuresProducts().pdt.total, 7);
+    ASSERT_EQ(e->futuresProducts().productlist.size(), 2u);
+    const ProductListItem& row = *e->futuresProducts().productlist[0];
     EXPECT_EQ(row.code, "SCRB2410");
     EXPECT_EQ(row.market, 10);
     EXPECT_EQ(row.name, "螺纹钢2410");
@@ -136,16 +142,16 @@ TEST_F(FuturesProducts, AProductPageReplacesTheList)
     EXPECT_EQ(row.amount, 190000);
     EXPECT_EQ(row.ysettlement, 3648);
     EXPECT_EQ(row.yposition, 1523400);
-    EXPECT_EQ(e->futures.productlist[1]->market, 12);
+    EXPECT_EQ(e->futuresProducts().productlist[1]->market, 12);
 
     ASSERT_TRUE(products(fx::products(7, {})));
-    EXPECT_TRUE(e->futures.productlist.empty());
+    EXPECT_TRUE(e->futuresProducts().productlist.empty());
 }
 
 TEST_F(FuturesProducts, ACutOrGarbledProductPageLeavesTheListAsItWas)
 {
     ASSERT_TRUE(products(fx::products(3, {fx::kRebar})));
-    const auto held = e->futures.productlist;
+    const auto held = e->futuresProducts().productlist;
     const Bytes whole = fx::products(9, {fx::kRebar, fx::kRebar});
     for (size_t cut = 0; cut < whole.size(); ++cut)
         EXPECT_FALSE(products(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut)))) << cut;
@@ -156,8 +162,8 @@ TEST_F(FuturesProducts, ACutOrGarbledProductPageLeavesTheListAsItWas)
     hugeCount[2] = 0xFF;
     hugeCount[3] = 0x7F;
     EXPECT_FALSE(products(hugeCount));
-    EXPECT_EQ(e->futures.productlist, held);
-    EXPECT_EQ(e->futures.pdt.total, 3);
+    EXPECT_EQ(e->futuresProducts().productlist, held);
+    EXPECT_EQ(e->futuresProducts().pdt.total, 3);
 }
 
 TEST_F(FuturesProducts, RequestsCarryTheirFieldsAndKinds)
@@ -165,11 +171,11 @@ TEST_F(FuturesProducts, RequestsCarryTheirFieldsAndKinds)
     e->builderTag(1, 2201);
     e->requestProductCategory();
     e->requestProductList(70000, 0x1234, -1, -5, 20);
-    EXPECT_EQ(e->futures.pdt.wRow, 70000);
-    EXPECT_EQ(e->futures.pdt.wTypeid, 0x1234);
-    EXPECT_EQ(e->futures.pdt.bDirect, -1);
-    EXPECT_EQ(e->futures.pdt.wPos, -5);
-    EXPECT_EQ(e->futures.pdt.wNum, 20);
+    EXPECT_EQ(e->futuresProducts().pdt.wRow, 70000);
+    EXPECT_EQ(e->futuresProducts().pdt.wTypeid, 0x1234);
+    EXPECT_EQ(e->futuresProducts().pdt.bDirect, -1);
+    EXPECT_EQ(e->futuresProducts().pdt.wPos, -5);
+    EXPECT_EQ(e->futuresProducts().pdt.wNum, 20);
 
     const std::vector<Bytes> sent = queued();
     ASSERT_EQ(sent.size(), 2u);
@@ -198,7 +204,7 @@ TEST_F(FuturesProducts, TheDispatchReadsBothAnswersWhateverTheirGeneration)
     }
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"categories", "products"}));
     EXPECT_EQ(column("Name").size(), 3u);
-    EXPECT_EQ(e->futures.productlist.size(), 1u);
+    EXPECT_EQ(e->futuresProducts().productlist.size(), 1u);
     e->observer->deatchObserver(&listener);
 }
 

@@ -3,6 +3,7 @@
 #include "Market/DataProvider/FundAnswerFixtures.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/OpenFundList.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,9 @@ const std::vector<fx::FundRow> kMoneyFunds = {
 
 TEST_F(FundLists, AnAnswerReplacesThePageAndItsTotal)
 {
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundList, fx::fundList(kOpenFunds, 57)));
-    ASSERT_EQ(e->funds.openfundstocklist.size(), 2u);
-    const OpenFundList_Stock& first = *e->funds.openfundstocklist[0];
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundList, fx::fundList(kOpenFunds, 57)));
+    ASSERT_EQ(e->funds().openfundstocklist.size(), 2u);
+    const OpenFundList_Stock& first = *e->funds().openfundstocklist[0];
     EXPECT_EQ(first.code, "OF160105");
     EXPECT_EQ(first.market, 7);
     EXPECT_EQ(first.name, "稳健成长混合");
@@ -35,24 +36,24 @@ TEST_F(FundLists, AnAnswerReplacesThePageAndItsTotal)
     EXPECT_EQ(first.lastvalue, 12001);
     EXPECT_EQ(first.numvalue, 25010);
     EXPECT_EQ(first.date, 20110315);
-    EXPECT_EQ(e->funds.openfundstocklist[1]->value, 987);
-    EXPECT_EQ(e->funds.stockfund.total, 57);
+    EXPECT_EQ(e->funds().openfundstocklist[1]->value, 987);
+    EXPECT_EQ(e->funds().stockfund.total, 57);
 
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundList, fx::fundList({kOpenFunds[1]}, 56)));
-    ASSERT_EQ(e->funds.openfundstocklist.size(), 1u);
-    EXPECT_EQ(e->funds.openfundstocklist[0]->code, "OF519001");
-    EXPECT_EQ(e->funds.stockfund.total, 56);
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundList, fx::fundList({kOpenFunds[1]}, 56)));
+    ASSERT_EQ(e->funds().openfundstocklist.size(), 1u);
+    EXPECT_EQ(e->funds().openfundstocklist[0]->code, "OF519001");
+    EXPECT_EQ(e->funds().stockfund.total, 56);
 
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundMoneyList, fx::fundList(kMoneyFunds, 12)));
-    ASSERT_EQ(e->funds.openfundmoneylist.size(), 1u);
-    const OpenFundList_Memory& money = *e->funds.openfundmoneylist[0];
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundMoneyList, fx::fundList(kMoneyFunds, 12)));
+    ASSERT_EQ(e->funds().openfundmoneylist.size(), 1u);
+    const OpenFundList_Memory& money = *e->funds().openfundmoneylist[0];
     EXPECT_EQ(money.name, "安心货币A");
     EXPECT_EQ(money.lastvalue, 31250);
     EXPECT_EQ(money.numvalue, 12750);
     EXPECT_EQ(money.vvalue, 30870);
     EXPECT_EQ(money.date, 20110315);
-    EXPECT_EQ(e->funds.moneyfund.total, 12);
-    EXPECT_EQ(e->funds.openfundstocklist.size(), 1u);
+    EXPECT_EQ(e->funds().moneyfund.total, 12);
+    EXPECT_EQ(e->funds().openfundstocklist.size(), 1u);
 }
 
 // A page without rows still carries the total; a negative count reads no rows and the total
@@ -69,12 +70,12 @@ TEST_F(FundLists, APageWithoutRowsStillCarriesTheTotal)
         {{0x00, 0x80, 42, 0}, 42},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundList, fx::fundList(kOpenFunds, 57)));
-        ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundList, c.body)) << c.total;
-        EXPECT_TRUE(e->funds.openfundstocklist.empty()) << c.total;
-        EXPECT_EQ(e->funds.stockfund.total, c.total);
-        ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundMoneyList, c.body)) << c.total;
-        EXPECT_EQ(e->funds.moneyfund.total, c.total);
+        ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundList, fx::fundList(kOpenFunds, 57)));
+        ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundList, c.body)) << c.total;
+        EXPECT_TRUE(e->funds().openfundstocklist.empty()) << c.total;
+        EXPECT_EQ(e->funds().stockfund.total, c.total);
+        ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundMoneyList, c.body)) << c.total;
+        EXPECT_EQ(e->funds().moneyfund.total, c.total);
     }
 }
 
@@ -87,40 +88,40 @@ TEST_F(FundLists, ALongNameIsCutAndTheRowReadOnAfterIt)
         longName += "基";
     fx::FundRow row = kOpenFunds[0];
     row.name = longName;
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundList, fx::fundList({row, kOpenFunds[1]}, 2)));
-    EXPECT_EQ(
-        e->funds.openfundstocklist[0]->name, longName.substr(0, 97));  // 99 would split a character
-    EXPECT_EQ(e->funds.openfundstocklist[0]->date, 20110315);
-    EXPECT_EQ(e->funds.openfundstocklist[1]->name, "红利优选股票");
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundList, fx::fundList({row, kOpenFunds[1]}, 2)));
+    EXPECT_EQ(e->funds().openfundstocklist[0]->name,
+        longName.substr(0, 97));  // 99 would split a character
+    EXPECT_EQ(e->funds().openfundstocklist[0]->date, 20110315);
+    EXPECT_EQ(e->funds().openfundstocklist[1]->name, "红利优选股票");
 }
 
 TEST_F(FundLists, CutOrGarbledAnswersLeaveThePagesAsTheyWere)
 {
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundList, fx::fundList(kOpenFunds, 57)));
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundMoneyList, fx::fundList(kMoneyFunds, 12)));
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundList, fx::fundList(kOpenFunds, 57)));
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundMoneyList, fx::fundList(kMoneyFunds, 12)));
     fx::expectEveryPrefixRefused(
-        "open funds", &DataEngine::parseOpenFundList, fx::fundList(kOpenFunds, 3), [&] {
-            return fx::heldState(e->funds.openfundstocklist) +
-                std::to_string(e->funds.stockfund.total);
+        "open funds", &FundFamily::parseOpenFundList, fx::fundList(kOpenFunds, 3), [&] {
+            return fx::heldState(e->funds().openfundstocklist) +
+                std::to_string(e->funds().stockfund.total);
         });
     fx::expectEveryPrefixRefused(
-        "money funds", &DataEngine::parseOpenFundMoneyList, fx::fundList(kMoneyFunds, 3), [&] {
-            return fx::heldState(e->funds.openfundmoneylist) +
-                std::to_string(e->funds.moneyfund.total);
+        "money funds", &FundFamily::parseOpenFundMoneyList, fx::fundList(kMoneyFunds, 3), [&] {
+            return fx::heldState(e->funds().openfundmoneylist) +
+                std::to_string(e->funds().moneyfund.total);
         });
     Bytes negativeName = fx::fundList(kOpenFunds, 3);
     negativeName[13] = 0x80;  // the first name's length
-    EXPECT_FALSE(fx::parse(&DataEngine::parseOpenFundList, negativeName));
+    EXPECT_FALSE(fx::parse(&FundFamily::parseOpenFundList, negativeName));
     // Money-fund rows are four bytes longer: an open-fund page is not one.
-    EXPECT_FALSE(fx::parse(&DataEngine::parseOpenFundMoneyList, fx::fundList(kOpenFunds, 3)));
-    EXPECT_EQ(e->funds.openfundstocklist.size(), 2u);
-    EXPECT_EQ(e->funds.stockfund.total, 57);
-    EXPECT_EQ(e->funds.moneyfund.total, 12);
+    EXPECT_FALSE(fx::parse(&FundFamily::parseOpenFundMoneyList, fx::fundList(kOpenFunds, 3)));
+    EXPECT_EQ(e->funds().openfundstocklist.size(), 2u);
+    EXPECT_EQ(e->funds().stockfund.total, 57);
+    EXPECT_EQ(e->funds().moneyfund.total, 12);
 }
 
 TEST_F(FundLists, RequestsCarryTheirPageAndKeepItForPaging)
 {
-    e->funds.openfundstocklist.push_back(std::make_shared<OpenFundList_Stock>());
+    EngineInternals::funds(*e).openfundstocklist.push_back(std::make_shared<OpenFundList_Stock>());
     e->requestOpenFundList(9, 0, 20, 20);
     e->requestOpenFundMoneyList(2, 255, 300, 7);
 
@@ -131,12 +132,14 @@ TEST_F(FundLists, RequestsCarryTheirPageAndKeepItForPaging)
     EXPECT_EQ(sent[0][0] >> 6, 0);
     EXPECT_EQ(Bytes(sent[1].begin() + 1, sent[1].end()),
         (Bytes{0xFD, 0x08, 0, 0, 6, 0, 2, 255, 0x2C, 0x01, 7, 0}));
-    EXPECT_EQ(e->funds.openfundstocklist.size(), 1u);  // the page shown stays until the answer
-    EXPECT_EQ((std::vector<int32_t>{e->funds.stockfund.wRow, e->funds.stockfund.wTypeid,
-                  e->funds.stockfund.bDirect, e->funds.stockfund.wPos, e->funds.stockfund.wNum}),
+    EXPECT_EQ(e->funds().openfundstocklist.size(), 1u);  // the page shown stays until the answer
+    EXPECT_EQ(
+        (std::vector<int32_t>{e->funds().stockfund.wRow, e->funds().stockfund.wTypeid,
+            e->funds().stockfund.bDirect, e->funds().stockfund.wPos, e->funds().stockfund.wNum}),
         (std::vector<int32_t>{0, 9, 0, 20, 20}));
-    EXPECT_EQ((std::vector<int32_t>{e->funds.moneyfund.wRow, e->funds.moneyfund.wTypeid,
-                  e->funds.moneyfund.bDirect, e->funds.moneyfund.wPos, e->funds.moneyfund.wNum}),
+    EXPECT_EQ(
+        (std::vector<int32_t>{e->funds().moneyfund.wRow, e->funds().moneyfund.wTypeid,
+            e->funds().moneyfund.bDirect, e->funds().moneyfund.wPos, e->funds().moneyfund.wNum}),
         (std::vector<int32_t>{0, 2, -1, 300, 7}));
 }
 

@@ -4,6 +4,7 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/ExchangeRates/ExchangeRateState.h"
 #include "Market/DataProvider/FundAnswerFixtures.h"
+#include "Market/DataProvider/Funds/FundFamily.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/OpenFundHoldItem.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
@@ -36,27 +37,27 @@ const Bytes kNewsText = fx::newsText("季度报告", "本季度基金净值增�
 
 TEST_F(FundPages, EachAnswerReplacesWhatItsPageHeld)
 {
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundInfo, kInfo));
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundTrend, kTrend));
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundHolderStock, kHoldings));
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundShares, kShares));
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundStruct, kStructure));
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundDetail, kOverview));
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenNewsList, kNewsList));
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenNewsCentent, kNewsText));
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundInfo, kInfo));
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundTrend, kTrend));
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundHolderStock, kHoldings));
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundShares, kShares));
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundStruct, kStructure));
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundDetail, kOverview));
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenNewsList, kNewsList));
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenNewsCentent, kNewsText));
 
-    const OpenFundStatic& fund = *e->funds.openfund_static;
+    const OpenFundStatic& fund = *e->funds().openfund_static;
     EXPECT_EQ(fund.code, "OF160105");
     EXPECT_EQ(fund.market, 7);
     EXPECT_EQ(fund.name, "稳健成长混合");
     EXPECT_EQ(fund.type, 1);
     EXPECT_EQ(fund.bit, 4);
-    ASSERT_EQ(e->funds.openfundtrendlist.size(), 2u);
-    EXPECT_EQ(e->funds.openfundtrendlist[1]->date, 20110315);
-    EXPECT_EQ(e->funds.openfundtrendlist[1]->value, 12345);
-    EXPECT_EQ(e->funds.openfundtrendlist[1]->lastvalue, 25065);
-    ASSERT_EQ(e->funds.openfundholdlist.size(), 2u);
-    const OpenFundHoldItem& held = *e->funds.openfundholdlist[1];
+    ASSERT_EQ(e->funds().openfundtrendlist.size(), 2u);
+    EXPECT_EQ(e->funds().openfundtrendlist[1]->date, 20110315);
+    EXPECT_EQ(e->funds().openfundtrendlist[1]->value, 12345);
+    EXPECT_EQ(e->funds().openfundtrendlist[1]->lastvalue, 25065);
+    ASSERT_EQ(e->funds().openfundholdlist.size(), 2u);
+    const OpenFundHoldItem& held = *e->funds().openfundholdlist[1];
     EXPECT_EQ(held.code, "SZ000858");
     EXPECT_EQ(held.market, 2);
     EXPECT_EQ(held.name, "五粮液");
@@ -64,39 +65,39 @@ TEST_F(FundPages, EachAnswerReplacesWhatItsPageHeld)
     EXPECT_EQ(held.nowStock, 40000);
     EXPECT_EQ(held.fundper, 455);
     EXPECT_EQ(held.fundstock, 12);
-    ASSERT_EQ(e->funds.openfundshareslist.size(), 1u);
-    EXPECT_EQ(e->funds.openfundshareslist[0]->fundstock, 3400000);
-    ASSERT_EQ(e->funds.openfundstructlist.size(), 1u);
-    EXPECT_EQ(e->funds.openfundstructlist[0]->prvitestock, 92340000);
-    EXPECT_EQ(e->funds.openfunddetail, "本基金主要投资于成长型上市公司。");
-    ASSERT_EQ(e->funds.openfundnewslist.size(), 2u);
-    EXPECT_EQ(e->funds.openfundnewslist[0]->newsid, 3101);
-    EXPECT_EQ(e->funds.openfundnewslist[0]->title, "基金经理变更公告");
-    EXPECT_EQ(e->funds.news_title, "季度报告");
-    EXPECT_EQ(e->funds.news_content, "本季度基金净值增长2.3%。");
+    ASSERT_EQ(e->funds().openfundshareslist.size(), 1u);
+    EXPECT_EQ(e->funds().openfundshareslist[0]->fundstock, 3400000);
+    ASSERT_EQ(e->funds().openfundstructlist.size(), 1u);
+    EXPECT_EQ(e->funds().openfundstructlist[0]->prvitestock, 92340000);
+    EXPECT_EQ(e->funds().openfunddetail, "本基金主要投资于成长型上市公司。");
+    ASSERT_EQ(e->funds().openfundnewslist.size(), 2u);
+    EXPECT_EQ(e->funds().openfundnewslist[0]->newsid, 3101);
+    EXPECT_EQ(e->funds().openfundnewslist[0]->title, "基金经理变更公告");
+    EXPECT_EQ(e->funds().news_title, "季度报告");
+    EXPECT_EQ(e->funds().news_content, "本季度基金净值增长2.3%。");
 
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenNewsList, fx::newsList({})));
-    EXPECT_TRUE(e->funds.openfundnewslist.empty());
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundTrend, fx::valueRows({})));
-    EXPECT_TRUE(e->funds.openfundtrendlist.empty());
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenNewsList, fx::newsList({})));
+    EXPECT_TRUE(e->funds().openfundnewslist.empty());
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundTrend, fx::valueRows({})));
+    EXPECT_TRUE(e->funds().openfundtrendlist.empty());
 }
 
 // Net values take the fund's kind and digits; before the fund's static data arrives they are
 // shown whole in eight characters.
 TEST_F(FundPages, TrendValuesTakeTheFundsDigits)
 {
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundTrend, kTrend));
-    OpenFundTrendItem& point = *e->funds.openfundtrendlist[1];
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundTrend, kTrend));
+    OpenFundTrendItem& point = *e->funds().openfundtrendlist[1];
     EXPECT_EQ(point.getValueString(), "12345");
     EXPECT_EQ(point.getDateString(), "20110315");
     ASSERT_TRUE(
-        fx::parse(&DataEngine::parseOpenFundInfo, fx::fundInfo("OF160105", "稳健成长混合", 0, 4)));
+        fx::parse(&FundFamily::parseOpenFundInfo, fx::fundInfo("OF160105", "稳健成长混合", 0, 4)));
     EXPECT_EQ(point.getValueString(), "1.2345");
     EXPECT_EQ(point.getLastValueString(), "2.5065");
     point.value = 123456789;
     EXPECT_EQ(point.getValueString(), "12345.67");
     ASSERT_TRUE(
-        fx::parse(&DataEngine::parseOpenFundInfo, fx::fundInfo("OF160105", "稳健成长混合", 1, 4)));
+        fx::parse(&FundFamily::parseOpenFundInfo, fx::fundInfo("OF160105", "稳健成长混合", 1, 4)));
     EXPECT_EQ(point.getValueString(), "12345.6");  // seven characters for kind 1
 }
 
@@ -105,50 +106,52 @@ TEST_F(FundPages, LongTextsAreCutToTheirFieldsButANewsTextIsKeptWhole)
 {
     const std::string longText(300, 'x');
     const std::string longOverview(6000, 'y');
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenNewsCentent, fx::newsText(longText, longText)));
-    EXPECT_EQ(e->funds.news_title, longText.substr(0, 99));
-    EXPECT_EQ(e->funds.news_content, longText);
-    ASSERT_TRUE(fx::parse(&DataEngine::parseOpenFundDetail, fx::text(longOverview)));
-    EXPECT_EQ(e->funds.openfunddetail, longOverview.substr(0, 5127));
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenNewsCentent, fx::newsText(longText, longText)));
+    EXPECT_EQ(e->funds().news_title, longText.substr(0, 99));
+    EXPECT_EQ(e->funds().news_content, longText);
+    ASSERT_TRUE(fx::parse(&FundFamily::parseOpenFundDetail, fx::text(longOverview)));
+    EXPECT_EQ(e->funds().openfunddetail, longOverview.substr(0, 5127));
     ASSERT_TRUE(
-        fx::parse(&DataEngine::parseOpenNewsList, fx::newsList({{1, longText}, {2, "季度报告"}})));
-    EXPECT_EQ(e->funds.openfundnewslist[0]->title.size(), 99u);
-    EXPECT_EQ(e->funds.openfundnewslist[1]->title, "季度报告");
+        fx::parse(&FundFamily::parseOpenNewsList, fx::newsList({{1, longText}, {2, "季度报告"}})));
+    EXPECT_EQ(e->funds().openfundnewslist[0]->title.size(), 99u);
+    EXPECT_EQ(e->funds().openfundnewslist[1]->title, "季度报告");
 }
 
 TEST_F(FundPages, CutOrGarbledAnswersLeaveThePagesAsTheyWere)
 {
-    for (auto [parse, body] : {std::pair{&DataEngine::parseOpenFundInfo, kInfo},
-             {&DataEngine::parseOpenFundTrend, kTrend},
-             {&DataEngine::parseOpenFundHolderStock, kHoldings},
-             {&DataEngine::parseOpenFundShares, kShares},
-             {&DataEngine::parseOpenFundStruct, kStructure},
-             {&DataEngine::parseOpenFundDetail, kOverview},
-             {&DataEngine::parseOpenNewsList, kNewsList},
-             {&DataEngine::parseOpenNewsCentent, kNewsText}})
+    for (auto [parse, body] : {std::pair{&FundFamily::parseOpenFundInfo, kInfo},
+             {&FundFamily::parseOpenFundTrend, kTrend},
+             {&FundFamily::parseOpenFundHolderStock, kHoldings},
+             {&FundFamily::parseOpenFundShares, kShares},
+             {&FundFamily::parseOpenFundStruct, kStructure},
+             {&FundFamily::parseOpenFundDetail, kOverview},
+             {&FundFamily::parseOpenNewsList, kNewsList},
+             {&FundFamily::parseOpenNewsCentent, kNewsText}})
         ASSERT_TRUE(fx::parse(parse, body));
     const auto pages = [&] {
-        return std::to_string(reinterpret_cast<uintptr_t>(e->funds.openfund_static.get())) +
-            fx::heldState(e->funds.openfundtrendlist) + fx::heldState(e->funds.openfundholdlist) +
-            fx::heldState(e->funds.openfundshareslist) +
-            fx::heldState(e->funds.openfundstructlist) + e->funds.openfunddetail +
-            fx::heldState(e->funds.openfundnewslist) + e->funds.news_title + e->funds.news_content;
+        return std::to_string(reinterpret_cast<uintptr_t>(e->funds().openfund_static.get())) +
+            fx::heldState(e->funds().openfundtrendlist) +
+            fx::heldState(e->funds().openfundholdlist) +
+            fx::heldState(e->funds().openfundshareslist) +
+            fx::heldState(e->funds().openfundstructlist) + e->funds().openfunddetail +
+            fx::heldState(e->funds().openfundnewslist) + e->funds().news_title +
+            e->funds().news_content;
     };
     struct Case {
         const char* name;
-        fx::Parse parse;
+        fx::ParserOf<FundFamily> parse;
         Bytes whole;
     };
     const Case cases[] = {
-        {"static", &DataEngine::parseOpenFundInfo, fx::fundInfo("OF519001", "红利优选股票", 1, 3)},
-        {"trend", &DataEngine::parseOpenFundTrend, fx::valueRows({{20110316, 12400, 25120}})},
-        {"holdings", &DataEngine::parseOpenFundHolderStock,
+        {"static", &FundFamily::parseOpenFundInfo, fx::fundInfo("OF519001", "红利优选股票", 1, 3)},
+        {"trend", &FundFamily::parseOpenFundTrend, fx::valueRows({{20110316, 12400, 25120}})},
+        {"holdings", &FundFamily::parseOpenFundHolderStock,
             fx::holdings({{"SH600000", "浦发银行", {1, 2, 3, 4}}})},
-        {"shares", &DataEngine::parseOpenFundShares, fx::valueRows({{20110630, 1, 2, 3}})},
-        {"structure", &DataEngine::parseOpenFundStruct, fx::valueRows({{20110630, 1, 2, 3, 4}})},
-        {"overview", &DataEngine::parseOpenFundDetail, fx::text("概述")},
-        {"news list", &DataEngine::parseOpenNewsList, fx::newsList({{7, "公告"}})},
-        {"news text", &DataEngine::parseOpenNewsCentent, fx::newsText("公告", "正文")},
+        {"shares", &FundFamily::parseOpenFundShares, fx::valueRows({{20110630, 1, 2, 3}})},
+        {"structure", &FundFamily::parseOpenFundStruct, fx::valueRows({{20110630, 1, 2, 3, 4}})},
+        {"overview", &FundFamily::parseOpenFundDetail, fx::text("概述")},
+        {"news list", &FundFamily::parseOpenNewsList, fx::newsList({{7, "公告"}})},
+        {"news text", &FundFamily::parseOpenNewsCentent, fx::newsText("公告", "正文")},
     };
     for (const Case& c : cases)
         fx::expectEveryPrefixRefused(c.name, c.parse, c.whole, pages);
@@ -158,9 +161,9 @@ TEST_F(FundPages, CutOrGarbledAnswersLeaveThePagesAsTheyWere)
     negativeCount[1] = 0xFF;
     Bytes negativeTitle = kNewsList;
     negativeTitle[7] = 0xFF;  // the first title's length
-    EXPECT_FALSE(fx::parse(&DataEngine::parseOpenFundTrend, negativeCount));
-    EXPECT_FALSE(fx::parse(&DataEngine::parseOpenNewsList, negativeTitle));
-    EXPECT_FALSE(fx::parse(&DataEngine::parseOpenFundShares, kTrend));  // rows of 12 bytes, not 16
+    EXPECT_FALSE(fx::parse(&FundFamily::parseOpenFundTrend, negativeCount));
+    EXPECT_FALSE(fx::parse(&FundFamily::parseOpenNewsList, negativeTitle));
+    EXPECT_FALSE(fx::parse(&FundFamily::parseOpenFundShares, kTrend));  // rows of 12 bytes, not 16
     EXPECT_EQ(pages(), before);
 }
 

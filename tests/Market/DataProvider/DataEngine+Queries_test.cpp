@@ -2,6 +2,7 @@
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
+#include "Market/DataProvider/Lists/QueryFamily.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/DataProvider/QueuedEngineTest.h"
 #include "Market/DataProvider/RequestData.h"
@@ -53,43 +54,43 @@ TEST_F(QueryAnswers, TheSecurityQueryFillsItsListInWireOrderAndSettlesTheStaticR
     ASSERT_TRUE(pending(2939));
     receive(2943, lookup(kFound, true));
     EXPECT_FALSE(pending(2939));
-    ASSERT_EQ(e->queries.securityQueryData.size(), 3u);
+    ASSERT_EQ(e->queries().securityQueryData.size(), 3u);
     for (size_t i = 0; i < kFound.size(); ++i) {
-        EXPECT_EQ(e->queries.securityQueryData[i]->code, kFound[i].code);
-        EXPECT_EQ(e->queries.securityQueryData[i]->name, kFound[i].name);
-        EXPECT_EQ(e->queries.securityQueryData[i]->type, kFound[i].type);  // 0xFF is -1
+        EXPECT_EQ(e->queries().securityQueryData[i]->code, kFound[i].code);
+        EXPECT_EQ(e->queries().securityQueryData[i]->name, kFound[i].name);
+        EXPECT_EQ(e->queries().securityQueryData[i]->type, kFound[i].type);  // 0xFF is -1
     }
 
     e->requestSecuritySData("99");
     receive(2943, lookup({}, true));
-    EXPECT_TRUE(e->queries.securityQueryData.empty());
+    EXPECT_TRUE(e->queries().securityQueryData.empty());
     EXPECT_FALSE(pending(2939));
 }
 
 TEST_F(QueryAnswers, TheKeyQueryFillsItsListWithoutKinds)
 {
     receive(2000, lookup(kFound, false));
-    ASSERT_EQ(e->queries.keyquery.size(), 3u);
-    EXPECT_EQ(e->queries.keyquery[2]->code, "SCRB2410");
-    EXPECT_EQ(e->queries.keyquery[2]->name, "螺纹钢2410");
-    EXPECT_EQ(e->queries.keyquery[2]->type, 0);
-    EXPECT_TRUE(e->queries.securityQueryData.empty());
+    ASSERT_EQ(e->queries().keyquery.size(), 3u);
+    EXPECT_EQ(e->queries().keyquery[2]->code, "SCRB2410");
+    EXPECT_EQ(e->queries().keyquery[2]->name, "螺纹钢2410");
+    EXPECT_EQ(e->queries().keyquery[2]->type, 0);
+    EXPECT_TRUE(e->queries().securityQueryData.empty());
 }
 
 TEST_F(QueryAnswers, EveryCutAnswerLeavesTheListsAsTheyWere)
 {
     receive(2000, lookup(kFound, false));
     receive(2943, lookup(kFound, true));
-    const auto keys = e->queries.keyquery;
-    const auto found = e->queries.securityQueryData;
+    const auto keys = e->queries().keyquery;
+    const auto found = e->queries().securityQueryData;
     const Bytes keyAnswer = lookup(kFound, false);
     const Bytes queryAnswer = lookup(kFound, true);
     for (size_t cut = 0; cut < keyAnswer.size(); ++cut)
-        EXPECT_FALSE(e->parseKeyQuery(keyAnswer.data(), int(cut))) << cut;
+        EXPECT_FALSE(QueryFamily::of(*e).parseKeyQuery(keyAnswer.data(), int(cut))) << cut;
     for (size_t cut = 0; cut < queryAnswer.size(); ++cut)
-        EXPECT_FALSE(e->parseSecurityQuery(queryAnswer.data(), int(cut))) << cut;
-    EXPECT_EQ(e->queries.keyquery, keys);
-    EXPECT_EQ(e->queries.securityQueryData, found);
+        EXPECT_FALSE(QueryFamily::of(*e).parseSecurityQuery(queryAnswer.data(), int(cut))) << cut;
+    EXPECT_EQ(e->queries().keyquery, keys);
+    EXPECT_EQ(e->queries().securityQueryData, found);
 }
 
 TEST_F(QueryAnswers, RequestsCarryTheTextAndRefuseOneTooLong)

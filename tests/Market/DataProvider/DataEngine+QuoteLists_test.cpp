@@ -11,6 +11,7 @@
 #include "Market/DataProvider/StockID.h"
 #include "Market/DataProvider/StockList.h"
 #include "Protocol/QuoteList.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -134,9 +135,9 @@ TEST_F(QuoteListAnswers, TheColumnMaskDecidesTheRowLayout)
         second.name = "平安银行";
         second.price = 1099;
         const Bytes answer = fx::list(0, mask, 57, {kRow, second});
-        ASSERT_TRUE(e->parseStockList(answer.data(), int(answer.size()), 0));
-        ASSERT_EQ(e->quoteLists.stocklistlist.size(), 2u);
-        const StockList& row = *e->quoteLists.stocklistlist[0];
+        ASSERT_TRUE(QuoteListFamily::of(*e).parseStockList(answer.data(), int(answer.size()), 0));
+        ASSERT_EQ(e->quoteLists().stocklistlist.size(), 2u);
+        const StockList& row = *e->quoteLists().stocklistlist[0];
         EXPECT_EQ(row.code, "SH600000");
         EXPECT_EQ(row.market, 1);
         EXPECT_EQ(row.name, "浦发银行");
@@ -146,11 +147,11 @@ TEST_F(QuoteListAnswers, TheColumnMaskDecidesTheRowLayout)
         for (size_t g = 0; g < kGroups.size(); ++g)
             EXPECT_EQ(kGroups[g].field(row), mask & kGroups[g].bit ? kGroups[g].written : 0)
                 << "group " << g;
-        EXPECT_EQ(e->quoteLists.stocklistlist[1]->code, "SZ000001");
-        EXPECT_EQ(e->quoteLists.stocklistlist[1]->market, 2);
-        EXPECT_EQ(e->quoteLists.stocklistlist[1]->newprice, 1099);
-        EXPECT_EQ(e->quoteLists.list.wField, mask);
-        EXPECT_EQ(e->quoteLists.list.total, 57);
+        EXPECT_EQ(e->quoteLists().stocklistlist[1]->code, "SZ000001");
+        EXPECT_EQ(e->quoteLists().stocklistlist[1]->market, 2);
+        EXPECT_EQ(e->quoteLists().stocklistlist[1]->newprice, 1099);
+        EXPECT_EQ(e->quoteLists().list.wField, mask);
+        EXPECT_EQ(e->quoteLists().list.total, 57);
     }
 }
 
@@ -160,11 +161,11 @@ TEST_F(QuoteListAnswers, TheSectorIndexListCarriesEachSectorsId)
     sector.code = "BK0201";
     sector.pid = 201;
     const Bytes answer = fx::list(105, 17, 1, {sector});
-    ASSERT_TRUE(e->parseStockList(answer.data(), int(answer.size()), 0));
-    ASSERT_EQ(e->quoteLists.stocklistlist.size(), 1u);
-    EXPECT_EQ(e->quoteLists.stocklistlist[0]->pid, 201);
-    EXPECT_EQ(e->quoteLists.stocklistlist[0]->vol, kRow.vol);
-    EXPECT_EQ(e->quoteLists.stocklistlist[0]->hs, kRow.hs);
+    ASSERT_TRUE(QuoteListFamily::of(*e).parseStockList(answer.data(), int(answer.size()), 0));
+    ASSERT_EQ(e->quoteLists().stocklistlist.size(), 1u);
+    EXPECT_EQ(e->quoteLists().stocklistlist[0]->pid, 201);
+    EXPECT_EQ(e->quoteLists().stocklistlist[0]->vol, kRow.vol);
+    EXPECT_EQ(e->quoteLists().stocklistlist[0]->hs, kRow.hs);
 }
 
 TEST_F(QuoteListAnswers, ASectorsMembersFollowItsOwnRowAndHonourOnlyVolumeAndBulletins)
@@ -173,26 +174,27 @@ TEST_F(QuoteListAnswers, ASectorsMembersFollowItsOwnRowAndHonourOnlyVolumeAndBul
     opened.code = "BK0202";
     opened.name = "白酒";
     const Bytes parentList = fx::list(105, 0xFFFF, 3, {kRow, opened});
-    ASSERT_TRUE(e->parseStockList(parentList.data(), int(parentList.size()), 0));
+    ASSERT_TRUE(
+        QuoteListFamily::of(*e).parseStockList(parentList.data(), int(parentList.size()), 0));
     const Bytes members = fx::list(202, 0xFFFF, 7, fx::numbered(2));
     for (const int32_t parent : {-1, 2, 1}) {
         SCOPED_TRACE(parent);
-        e->quoteLists.parentPlantItemIndex = parent;
-        ASSERT_TRUE(e->parseStockList(members.data(), int(members.size()), 0));
+        EngineInternals::quoteLists(*e).parentPlantItemIndex = parent;
+        ASSERT_TRUE(QuoteListFamily::of(*e).parseStockList(members.data(), int(members.size()), 0));
         const bool copied = parent == 1;
-        ASSERT_EQ(e->quoteLists.planklist.size(), copied ? 3u : 2u);
-        const PlantList& first = *e->quoteLists.planklist[0];
+        ASSERT_EQ(e->quoteLists().planklist.size(), copied ? 3u : 2u);
+        const PlantList& first = *e->quoteLists().planklist[0];
         EXPECT_EQ(first.code, copied ? "BK0202" : "SH600001");
         EXPECT_EQ(first.openprice, copied ? 0 : kRow.open);
         EXPECT_EQ(first.vol, kRow.vol);
         EXPECT_EQ(first.unit, kRow.unit);
         EXPECT_EQ(first.bulletinNum, kRow.bulletins);
-        EXPECT_EQ(e->quoteLists.planklist.back()->code, "SH600002");
+        EXPECT_EQ(e->quoteLists().planklist.back()->code, "SH600002");
     }
-    EXPECT_EQ(e->quoteLists.pk.wRow, 202);
-    EXPECT_EQ(e->quoteLists.pk.wField, 0xFFFF);
-    EXPECT_EQ(e->quoteLists.pk.total, 7);
-    EXPECT_EQ(e->quoteLists.stocklistlist.size(), 2u);  // the market list stays
+    EXPECT_EQ(e->quoteLists().pk.wRow, 202);
+    EXPECT_EQ(e->quoteLists().pk.wField, 0xFFFF);
+    EXPECT_EQ(e->quoteLists().pk.total, 7);
+    EXPECT_EQ(e->quoteLists().stocklistlist.size(), 2u);  // the market list stays
 }
 
 TEST_F(QuoteListAnswers, EveryCutAnswerLeavesTheHeldListsAsTheyWere)
@@ -204,28 +206,28 @@ TEST_F(QuoteListAnswers, EveryCutAnswerLeavesTheHeldListsAsTheyWere)
         fx::list(203, 129, 5, fx::numbered(2)),
     };
     for (const Bytes& answer : whole)
-        ASSERT_TRUE(e->parseStockList(answer.data(), int(answer.size()), 0));
+        ASSERT_TRUE(QuoteListFamily::of(*e).parseStockList(answer.data(), int(answer.size()), 0));
     const Bytes names = fx::list(106, 0, 0, fx::numbered(3));
-    ASSERT_TRUE(e->parseSelfStockList(names.data(), int(names.size())));
-    const auto market = e->quoteLists.stocklistlist;
-    const auto own = e->quoteLists.responseselfsellist;
-    const auto sector = e->quoteLists.planklist;
-    const auto query = e->queries.securityQueryData;
-    const int32_t field = e->quoteLists.list.wField;
+    ASSERT_TRUE(QuoteListFamily::of(*e).parseSelfStockList(names.data(), int(names.size())));
+    const auto market = e->quoteLists().stocklistlist;
+    const auto own = e->quoteLists().responseselfsellist;
+    const auto sector = e->quoteLists().planklist;
+    const auto query = e->queries().securityQueryData;
+    const int32_t field = e->quoteLists().list.wField;
 
     for (const Bytes& answer : whole) {
         for (size_t cut = 0; cut < answer.size(); ++cut) {
-            EXPECT_FALSE(e->parseStockList(answer.data(), int(cut), 0)) << cut;
-            EXPECT_FALSE(e->parseStockList(answer.data(), int(cut), 1)) << cut;
+            EXPECT_FALSE(QuoteListFamily::of(*e).parseStockList(answer.data(), int(cut), 0)) << cut;
+            EXPECT_FALSE(QuoteListFamily::of(*e).parseStockList(answer.data(), int(cut), 1)) << cut;
         }
     }
     for (size_t cut = 0; cut < names.size(); ++cut)
-        EXPECT_FALSE(e->parseSelfStockList(names.data(), int(cut))) << cut;
-    EXPECT_EQ(e->quoteLists.stocklistlist, market);
-    EXPECT_EQ(e->quoteLists.responseselfsellist, own);
-    EXPECT_EQ(e->quoteLists.planklist, sector);
-    EXPECT_EQ(e->queries.securityQueryData, query);
-    EXPECT_EQ(e->quoteLists.list.wField, field);
+        EXPECT_FALSE(QuoteListFamily::of(*e).parseSelfStockList(names.data(), int(cut))) << cut;
+    EXPECT_EQ(e->quoteLists().stocklistlist, market);
+    EXPECT_EQ(e->quoteLists().responseselfsellist, own);
+    EXPECT_EQ(e->quoteLists().planklist, sector);
+    EXPECT_EQ(e->queries().securityQueryData, query);
+    EXPECT_EQ(e->quoteLists().list.wField, field);
 }
 
 TEST_F(QuoteListAnswers, AMarketListAsksForOnePageByColumnAndDirection)
@@ -238,17 +240,17 @@ TEST_F(QuoteListAnswers, AMarketListAsksForOnePageByColumnAndDirection)
     EXPECT_EQ(market.type, 2955);
     EXPECT_EQ(market.kind, 0);
     EXPECT_EQ(market.body, (Bytes{0, 0, 0xFD, 0x01, 0x04, 0xFF, 40, 0, 20, 0}));
-    EXPECT_EQ(std::vector<int32_t>({e->quoteLists.list.wRow, e->quoteLists.list.wField,
-                  e->quoteLists.list.wTypeid, e->quoteLists.list.bDirect, e->quoteLists.list.wPos,
-                  e->quoteLists.list.wNum}),
+    EXPECT_EQ(std::vector<int32_t>({e->quoteLists().list.wRow, e->quoteLists().list.wField,
+                  e->quoteLists().list.wTypeid, e->quoteLists().list.bDirect,
+                  e->quoteLists().list.wPos, e->quoteLists().list.wNum}),
         std::vector<int32_t>({0, 509, 0x0104, -1, 40, 20}));
     EXPECT_EQ(blocks[1].at(0).body, (Bytes{202, 0, 129, 0, 3, 1, 0, 0, 19, 0}));
-    EXPECT_EQ(std::vector<int32_t>(
-                  {e->quoteLists.pk.wRow, e->quoteLists.pk.wField, e->quoteLists.pk.wTypeid,
-                      e->quoteLists.pk.bDirect, e->quoteLists.pk.wPos, e->quoteLists.pk.wNum}),
+    EXPECT_EQ(std::vector<int32_t>({e->quoteLists().pk.wRow, e->quoteLists().pk.wField,
+                  e->quoteLists().pk.wTypeid, e->quoteLists().pk.bDirect, e->quoteLists().pk.wPos,
+                  e->quoteLists().pk.wNum}),
         std::vector<int32_t>({202, 129, 3, 1, 0, 19}));
-    EXPECT_EQ(e->quoteLists.list.wRow, 0);
-    EXPECT_EQ(e->quoteLists.STK_LISTTYPE, 202);
+    EXPECT_EQ(e->quoteLists().list.wRow, 0);
+    EXPECT_EQ(e->quoteLists().STK_LISTTYPE, 202);
 }
 
 // Own stocks and the recently viewed list carry their codes, 50 to a packet from Pos.
@@ -289,7 +291,7 @@ TEST_F(QuoteListAnswers, CodeListsTravelFiftyCodesToAPacket)
             EXPECT_TRUE(std::equal(sent.begin(), sent.end(), codes.begin() + std::ptrdiff_t(next)));
             next += sent.size();
         }
-        EXPECT_EQ(e->quoteLists.list.wRow, c.list);
+        EXPECT_EQ(e->quoteLists().list.wRow, c.list);
         EXPECT_FALSE(EngineInternals::isgrouppack(*e));
     }
 }
@@ -305,12 +307,12 @@ TEST_F(QuoteListAnswers, FiftyOneOrAHundredOwnStocksAreAnnouncedOnceWhenTheLastP
         const std::vector<fx::Row> rows = fx::numbered(held);
         receive(2955, fx::list(107, 509, 0, {rows.begin(), rows.begin() + 50}), 1);
         EXPECT_TRUE(listener.heard.empty());
-        EXPECT_EQ(e->quoteLists.responseselfsellist.size(), 50u);
+        EXPECT_EQ(e->quoteLists().responseselfsellist.size(), 50u);
         EXPECT_EQ(pendingTypes(), std::vector<int32_t>({2955}));
         receive(2955, fx::list(107, 509, 0, {rows.begin() + 50, rows.end()}), 3);
         EXPECT_EQ(listener.heard, std::vector<std::string>({"List:1"}));
-        ASSERT_EQ(e->quoteLists.responseselfsellist.size(), size_t(held));
-        EXPECT_EQ(e->quoteLists.responseselfsellist.back()->code, rows.back().code);
+        ASSERT_EQ(e->quoteLists().responseselfsellist.size(), size_t(held));
+        EXPECT_EQ(e->quoteLists().responseselfsellist.back()->code, rows.back().code);
         EXPECT_TRUE(pendingTypes().empty());
     }
 }
@@ -323,7 +325,7 @@ TEST_F(QuoteListAnswers, AGroupedListThatComesBackShortIsStillAnnounced)
         2955, fx::list(107, 509, 0, fx::numbered(48)), 1);  // two codes the server does not know
     receive(2955, fx::list(107, 509, 0, {}), 3);
     EXPECT_EQ(listener.heard, std::vector<std::string>({"List:1"}));
-    EXPECT_EQ(e->quoteLists.responseselfsellist.size(), 48u);
+    EXPECT_EQ(e->quoteLists().responseselfsellist.size(), 48u);
 }
 
 TEST_F(QuoteListAnswers, AGroupWhoseFirstAnswerIsUnreadableKeepsTheHeldList)
@@ -331,14 +333,14 @@ TEST_F(QuoteListAnswers, AGroupWhoseFirstAnswerIsUnreadableKeepsTheHeldList)
     holdOwnStocks(51);
     const Bytes held = fx::list(107, 509, 0, fx::numbered(3));
     receive(2955, held, 0);
-    const auto before = e->quoteLists.responseselfsellist;
+    const auto before = e->quoteLists().responseselfsellist;
     listener.heard.clear();
     e->requestStockList(107, 509, 1, 0, 0, 100);
     const Bytes first = fx::list(107, 509, 0, fx::numbered(50));
     receive(2955, Bytes(first.begin(), first.end() - 1), 1);
     receive(2955, fx::list(107, 509, 0, fx::numbered(1, 51)), 3);
     EXPECT_TRUE(listener.heard.empty());
-    EXPECT_EQ(e->quoteLists.responseselfsellist, before);
+    EXPECT_EQ(e->quoteLists().responseselfsellist, before);
 }
 
 TEST_F(QuoteListAnswers, ACodeThatDoesNotFitItsPacketIsLeftOut)
@@ -400,7 +402,7 @@ TEST_F(QuoteListAnswers, TheNameListSendsAWindowOfTheHeldCodes)
         EXPECT_EQ(blocks[i][0].codes(), expected[i].second);
     }
     EXPECT_EQ(blocks[1][0].u16(2), 17);
-    EXPECT_EQ(e->quoteLists.list.wRow, 0);  // the list parameters are left alone
+    EXPECT_EQ(e->quoteLists().list.wRow, 0);  // the list parameters are left alone
 }
 
 TEST_F(QuoteListAnswers, EachKindOfAnswerGoesToItsListAndItsReceivers)
@@ -409,30 +411,30 @@ TEST_F(QuoteListAnswers, EachKindOfAnswerGoesToItsListAndItsReceivers)
     receive(2955, fx::list(201, 129, 2, fx::numbered(2)), 0);
     receive(2955, fx::list(106, 509, 0, fx::numbered(3)), 0);
     receive(2955, fx::list(107, 0, 0, fx::numbered(4)), 2);
-    e->quoteLists.isMainPageSelfSel = true;
+    EngineInternals::quoteLists(*e).isMainPageSelfSel = true;
     receive(2955, fx::list(107, 0, 0, fx::numbered(5)), 2);
     receive(2955, fx::list(106, 0, 0, fx::numbered(6)), 2);
     EXPECT_EQ(listener.heard,
         std::vector<std::string>(
             {"List:0", "PlaneList", "List:0", "SelfStock", "SelfStock", "HistoryStock"}));
-    EXPECT_EQ(e->quoteLists.stocklistlist.size(), 2u);
-    EXPECT_EQ(e->quoteLists.list.total, 40);
-    EXPECT_EQ(e->quoteLists.planklist.size(), 3u);  // led by row 0 of the market list
-    EXPECT_EQ(e->quoteLists.responsehistorylist.size(), 3u);
-    ASSERT_EQ(e->quoteLists.selstockeditlist.size(), 4u);
-    EXPECT_EQ(e->quoteLists.selstockeditlist[3]->name, "股600004");
-    EXPECT_EQ(e->quoteLists.selstockeditlist[3]->type, 3);
-    EXPECT_EQ(e->quoteLists.mainpageselfselstocklist.size(), 5u);
-    ASSERT_EQ(e->queries.securityQueryData.size(), 6u);
-    EXPECT_EQ(e->queries.securityQueryData[0]->code, "SH600001");
-    EXPECT_EQ(e->quoteLists.list.wRow, 106);
+    EXPECT_EQ(e->quoteLists().stocklistlist.size(), 2u);
+    EXPECT_EQ(e->quoteLists().list.total, 40);
+    EXPECT_EQ(e->quoteLists().planklist.size(), 3u);  // led by row 0 of the market list
+    EXPECT_EQ(e->quoteLists().responsehistorylist.size(), 3u);
+    ASSERT_EQ(e->quoteLists().selstockeditlist.size(), 4u);
+    EXPECT_EQ(e->quoteLists().selstockeditlist[3]->name, "股600004");
+    EXPECT_EQ(e->quoteLists().selstockeditlist[3]->type, 3);
+    EXPECT_EQ(e->quoteLists().mainpageselfselstocklist.size(), 5u);
+    ASSERT_EQ(e->queries().securityQueryData.size(), 6u);
+    EXPECT_EQ(e->queries().securityQueryData[0]->code, "SH600001");
+    EXPECT_EQ(e->quoteLists().list.wRow, 106);
     EXPECT_TRUE(pendingTypes().empty());
 
     listener.heard.clear();
     for (const int kind : {0, 1, 2, 3})
         receive(2955, {}, kind);
     EXPECT_EQ(listener.heard, std::vector<std::string>({"NoData", "NoData", "NoData"}));
-    EXPECT_EQ(e->quoteLists.stocklistlist.size(), 2u);
+    EXPECT_EQ(e->quoteLists().stocklistlist.size(), 2u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Market/DataProvider/SPoolStockList.h"
 #include "Market/DataProvider/StockPoolAnswerFixtures.h"
 #include "quote-server/QuoteReply.h"
+#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
@@ -22,13 +23,13 @@ namespace {
 
 namespace fx = StockPoolAnswerFixtures;
 using Bytes = std::vector<uint8_t>;
-using Parse = bool (DataEngine::*)(const uint8_t*, int);
+using Parse = bool (StockPoolFamily::*)(const uint8_t*, int);
 
 class StockPoolMessages : public OfflineEngineTest {
 protected:
     bool parse(Parse method, const Bytes& body)
     {
-        return (e->*method)(body.data(), int(body.size()));
+        return (StockPoolFamily::of(*e).*method)(body.data(), int(body.size()));
     }
 
     // Every proper prefix of the answer is refused and leaves what the engine holds as it was.
@@ -60,8 +61,8 @@ protected:
     std::vector<std::string> configList(const std::string& key) const
     {
         std::vector<std::string> texts;
-        const auto found = e->stockPools.dicStockPoolList.find(key);
-        if (found == e->stockPools.dicStockPoolList.end() || !found->second.array())
+        const auto found = e->stockPools().dicStockPoolList.find(key);
+        if (found == e->stockPools().dicStockPoolList.end() || !found->second.array())
             return {"(none)"};
         for (const PlistValue& value : *found->second.array())
             texts.push_back(value.stringValue());
@@ -87,7 +88,7 @@ const std::vector<fx::Pool> kTwoPools = {
 
 TEST_F(StockPoolMessages, TheConfigurationIsKeptAsParallelListsOfTexts)
 {
-    ASSERT_TRUE(parse(&DataEngine::parseSPoolConfig, fx::config(kTwoPools)));
+    ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolConfig, fx::config(kTwoPools)));
     EXPECT_EQ(configList("poolName"), (std::vector<std::string>{"锐拓1号", "新股能量池"}));
     EXPECT_EQ(configList("poolDesc"), (std::vector<std::string>{"短线强势股", "资金流入"}));
     EXPECT_EQ(configList("poolId"), (std::vector<std::string>{"1", "3"}));
@@ -99,20 +100,20 @@ TEST_F(StockPoolMessages, TheConfigurationIsKeptAsParallelListsOfTexts)
     EXPECT_EQ(configList("dspType"), (std::vector<std::string>{"0", "1", "2"}));
     EXPECT_EQ(configList("rgbVal"), (std::vector<std::string>{"16724016", "-1", "49248"}));
 
-    ASSERT_TRUE(parse(&DataEngine::parseSPoolConfig, fx::config({})));
-    EXPECT_EQ(e->stockPools.dicStockPoolList.size(), 9u);
+    ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolConfig, fx::config({})));
+    EXPECT_EQ(e->stockPools().dicStockPoolList.size(), 9u);
     EXPECT_TRUE(configList("spoolName").empty());
 }
 
 TEST_F(StockPoolMessages, ACutOrGarbledConfigurationChangesNothing)
 {
-    ASSERT_TRUE(parse(&DataEngine::parseSPoolConfig, fx::config(kTwoPools)));
-    const auto held = [&] { return PlistValue(e->stockPools.dicStockPoolList).toXml(); };
+    ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolConfig, fx::config(kTwoPools)));
+    const auto held = [&] { return PlistValue(e->stockPools().dicStockPoolList).toXml(); };
     expectEveryPrefixRefused(
-        &DataEngine::parseSPoolConfig, fx::config({kTwoPools[1], kTwoPools[0]}), held);
+        &StockPoolFamily::parseSPoolConfig, fx::config({kTwoPools[1], kTwoPools[0]}), held);
     Bytes negativeSubPools = fx::config({kTwoPools[1]});
     negativeSubPools[2 + 2 + 15 + 2 + 12 + 2 + 1] = 0x80;  // the sub-pool count's high byte
-    expectRefused(&DataEngine::parseSPoolConfig,
+    expectRefused(&StockPoolFamily::parseSPoolConfig,
         {
             {"negative pool count", {0xFF, 0xFF}},
             {"more pools than bytes", {0x10, 0x00, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -128,15 +129,15 @@ const fx::StockRow kWuliangye{
 
 TEST_F(StockPoolMessages, APoolPageReplacesTheHeldOneAndItsTotal)
 {
-    ASSERT_TRUE(parse(
-        &DataEngine::parseSPoolStockList, fx::stockList(101, 3, 20120509, {kMoutai, kWuliangye})));
-    ASSERT_NE(e->stockPools.spStockList, nullptr);
-    const SPoolStockList& page = *e->stockPools.spStockList;
+    ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolStockList,
+        fx::stockList(101, 3, 20120509, {kMoutai, kWuliangye})));
+    ASSERT_NE(e->stockPools().spStockList, nullptr);
+    const SPoolStockList& page = *e->stockPools().spStockList;
     EXPECT_EQ(page.poolId, 101);
     EXPECT_EQ(page.stockNum, 3);
     EXPECT_EQ(page.date, 20120509);
     EXPECT_EQ(page.num, 2);
-    EXPECT_EQ(e->stockPools.spl.total, 3);
+    EXPECT_EQ(e->stockPools().spl.total, 3);
     ASSERT_EQ(page.listItems.size(), 2u);
     const SPoolStockListItem& first = page.listItems[0];
     EXPECT_EQ(first.code, "SH600519");
@@ -148,25 +149,25 @@ TEST_F(StockPoolMessages, APoolPageReplacesTheHeldOneAndItsTotal)
             fx::packed(2012, 5, 7, 10, 2), 166000}));
     EXPECT_EQ(page.listItems[1].in_price, 14500);
 
-    ASSERT_TRUE(parse(&DataEngine::parseSPoolStockList, fx::stockList(102, 0, 20120510, {})));
-    EXPECT_TRUE(e->stockPools.spStockList->listItems.empty());
-    EXPECT_EQ(e->stockPools.spl.total, 0);
+    ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolStockList, fx::stockList(102, 0, 20120510, {})));
+    EXPECT_TRUE(e->stockPools().spStockList->listItems.empty());
+    EXPECT_EQ(e->stockPools().spl.total, 0);
 }
 
 TEST_F(StockPoolMessages, ACutPoolPageChangesNothing)
 {
     ASSERT_TRUE(
-        parse(&DataEngine::parseSPoolStockList, fx::stockList(101, 3, 20120509, {kMoutai})));
+        parse(&StockPoolFamily::parseSPoolStockList, fx::stockList(101, 3, 20120509, {kMoutai})));
     const auto held = [&] {
-        return std::to_string(uintptr_t(e->stockPools.spStockList.get())) + " " +
-            std::to_string(e->stockPools.spl.total);
+        return std::to_string(uintptr_t(e->stockPools().spStockList.get())) + " " +
+            std::to_string(e->stockPools().spl.total);
     };
-    expectEveryPrefixRefused(&DataEngine::parseSPoolStockList,
+    expectEveryPrefixRefused(&StockPoolFamily::parseSPoolStockList,
         fx::stockList(102, 9, 20120510, {kWuliangye, kMoutai}), held);
     Bytes negativeRows = fx::stockList(102, 9, 20120510, {});
     negativeRows[9] = 0x80;
-    EXPECT_FALSE(parse(&DataEngine::parseSPoolStockList, negativeRows));
-    EXPECT_EQ(e->stockPools.spl.total, 3);
+    EXPECT_FALSE(parse(&StockPoolFamily::parseSPoolStockList, negativeRows));
+    EXPECT_EQ(e->stockPools().spl.total, 3);
 }
 
 fx::PoolRow poolRow(fx::Chart chart)
@@ -202,16 +203,16 @@ TEST_F(StockPoolMessages, ChartPointsAreCountedByTheirKind)
     };
     for (const Case& c : cases) {
         const Bytes body = fx::poolList(0, 1, 20120509, 1, {poolRow(c.chart), poolRow(c.chart)});
-        ASSERT_TRUE(parse(&DataEngine::parseSPoolList, body)) << int(c.chart.kind);
-        ASSERT_EQ(e->stockPools.spPoolList->listItems.size(), 2u);
-        EXPECT_EQ(e->stockPools.spPoolList->minuteorkline, 1);
-        for (const SPoolPoolInfoItem& item : e->stockPools.spPoolList->listItems) {
+        ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolList, body)) << int(c.chart.kind);
+        ASSERT_EQ(e->stockPools().spPoolList->listItems.size(), 2u);
+        EXPECT_EQ(e->stockPools().spPoolList->minuteorkline, 1);
+        for (const SPoolPoolInfoItem& item : e->stockPools().spPoolList->listItems) {
             EXPECT_EQ(item.attachType, c.attachType) << int(c.chart.kind);
             EXPECT_EQ(item.length, int16_t(c.points)) << int(c.chart.kind);
             ASSERT_EQ(item.klineOrmin.size(), c.points) << int(c.chart.kind);
         }
         const std::vector<SPoolPoolKlineInfo>& points =
-            e->stockPools.spPoolList->listItems[1].klineOrmin;
+            e->stockPools().spPoolList->listItems[1].klineOrmin;
         if (c.points == 0)
             continue;
         EXPECT_EQ(points[0].date, 1000);
@@ -231,14 +232,14 @@ TEST_F(StockPoolMessages, AMembershipPageReplacesTheHeldOne)
     // A chart flag other than 1 carries no chart heads.
     for (uint8_t flag : {0, 2}) {
         const Bytes body = fx::poolList(5, 12, 20120509, flag, {poolRow({}), poolRow({})});
-        ASSERT_TRUE(parse(&DataEngine::parseSPoolList, body)) << int(flag);
-        const SPoolPoolInfo& page = *e->stockPools.spPoolList;
+        ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolList, body)) << int(flag);
+        const SPoolPoolInfo& page = *e->stockPools().spPoolList;
         EXPECT_EQ(page.poolId, 5);
         EXPECT_EQ(page.totalNum, 12);
         EXPECT_EQ(page.num, 2);
         EXPECT_EQ(page.date, 20120509);
         EXPECT_EQ(page.minuteorkline, 0);
-        EXPECT_EQ(e->stockPools.splp.total, 12);
+        EXPECT_EQ(e->stockPools().splp.total, 12);
         ASSERT_EQ(page.listItems.size(), 2u);
         const SPoolPoolInfoItem& item = page.listItems[1];
         EXPECT_EQ(item.code, "SH600519");
@@ -256,12 +257,12 @@ TEST_F(StockPoolMessages, AMembershipPageReplacesTheHeldOne)
 TEST_F(StockPoolMessages, ACutOrGarbledMembershipPageChangesNothing)
 {
     ASSERT_TRUE(
-        parse(&DataEngine::parseSPoolList, fx::poolList(5, 12, 20120509, 0, {poolRow({})})));
+        parse(&StockPoolFamily::parseSPoolList, fx::poolList(5, 12, 20120509, 0, {poolRow({})})));
     const auto held = [&] {
-        return std::to_string(uintptr_t(e->stockPools.spPoolList.get())) + " " +
-            std::to_string(e->stockPools.splp.total);
+        return std::to_string(uintptr_t(e->stockPools().spPoolList.get())) + " " +
+            std::to_string(e->stockPools().splp.total);
     };
-    expectEveryPrefixRefused(&DataEngine::parseSPoolList,
+    expectEveryPrefixRefused(&StockPoolFamily::parseSPoolList,
         fx::poolList(
             6, 2, 20120510, 1, {poolRow({0x82, 1, values(5)}), poolRow({0x01, 16, values(4)})}),
         held);
@@ -269,7 +270,7 @@ TEST_F(StockPoolMessages, ACutOrGarbledMembershipPageChangesNothing)
     negativeRows[5] = 0x80;
     Bytes rowsPastTheEnd = fx::poolList(6, 2, 20120510, 0, {});
     rowsPastTheEnd[4] = 1;
-    expectRefused(&DataEngine::parseSPoolList,
+    expectRefused(&StockPoolFamily::parseSPoolList,
         {
             {"negative rows", negativeRows},
             {"more rows than bytes", rowsPastTheEnd},
@@ -284,13 +285,13 @@ TEST_F(StockPoolMessages, ACutOrGarbledMembershipPageChangesNothing)
 TEST_F(StockPoolMessages, TheNewerNoticeKeepsItsStatusForTheNextRequest)
 {
     store("user.plist", PlistValue(PlistValue::Dict{{"spNewerId", 3}, {"Phone", "13800000000"}}));
-    ASSERT_TRUE(
-        parse(&DataEngine::parseSPoolNewer, fx::newer(17, "SZ000858", 101, "五粮液进入短线池")));
-    ASSERT_NE(e->stockPools.spNewerInfo, nullptr);
-    EXPECT_EQ(e->stockPools.spNewerInfo->status, 17);
-    EXPECT_EQ(e->stockPools.spNewerInfo->getCodeString(), "SZ000858");
-    EXPECT_EQ(e->stockPools.spNewerInfo->poolId, 101);
-    EXPECT_EQ(e->stockPools.spNewerInfo->getPromptString(), "五粮液进入短线池");
+    ASSERT_TRUE(parse(
+        &StockPoolFamily::parseSPoolNewer, fx::newer(17, "SZ000858", 101, "五粮液进入短线池")));
+    ASSERT_NE(e->stockPools().spNewerInfo, nullptr);
+    EXPECT_EQ(e->stockPools().spNewerInfo->status, 17);
+    EXPECT_EQ(e->stockPools().spNewerInfo->getCodeString(), "SZ000858");
+    EXPECT_EQ(e->stockPools().spNewerInfo->poolId, 101);
+    EXPECT_EQ(e->stockPools().spNewerInfo->getPromptString(), "五粮液进入短线池");
     EXPECT_EQ(e->settings.spNewerStatusId, 17);
     EXPECT_EQ(stored("user.plist")["spNewerId"].intValue(), 17);
     EXPECT_EQ(stored("user.plist")["Phone"].stringValue(), "13800000000");
@@ -299,11 +300,11 @@ TEST_F(StockPoolMessages, TheNewerNoticeKeepsItsStatusForTheNextRequest)
     EXPECT_EQ(sentBody(2952), (Bytes{17, 0, 0, 0}));
 
     const auto held = [&] {
-        return std::to_string(uintptr_t(e->stockPools.spNewerInfo.get())) + " " +
+        return std::to_string(uintptr_t(e->stockPools().spNewerInfo.get())) + " " +
             std::to_string(e->settings.spNewerStatusId);
     };
-    expectEveryPrefixRefused(
-        &DataEngine::parseSPoolNewer, fx::newer(18, "SH600519", 102, "贵州茅台进入波段池"), held);
+    expectEveryPrefixRefused(&StockPoolFamily::parseSPoolNewer,
+        fx::newer(18, "SH600519", 102, "贵州茅台进入波段池"), held);
     EXPECT_EQ(stored("user.plist")["spNewerId"].intValue(), 17);
 }
 
@@ -311,7 +312,7 @@ TEST_F(StockPoolMessages, TheNewerNoticeKeepsItsStatusForTheNextRequest)
 TEST_F(StockPoolMessages, TheNewerStatusIsStoredOnlyInASettingsFileThatIsThere)
 {
     std::filesystem::remove(path("user.plist"));
-    ASSERT_TRUE(parse(&DataEngine::parseSPoolNewer, fx::newer(5, "SH600000", 201, "")));
+    ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolNewer, fx::newer(5, "SH600000", 201, "")));
     EXPECT_EQ(e->settings.spNewerStatusId, 5);
     EXPECT_FALSE(std::filesystem::exists(path("user.plist")));
 }
@@ -322,8 +323,8 @@ TEST_F(StockPoolMessages, AFailedWriteOfTheAcceptedMaskIsLogged)
     std::filesystem::remove(path("user.plist"));
     std::filesystem::create_directory(path("user.plist"));  // no file can replace it
     LogCapture log;
-    e->stockPools.tmpMsg = 3;
-    ASSERT_TRUE(parse(&DataEngine::parseSPoolMessageNote, fx::messageNote(0)));
+    EngineInternals::stockPools(*e).tmpMsg = 3;
+    ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolMessageNote, fx::messageNote(0)));
     EXPECT_TRUE(log.contains("--保存短信预警设置到plist文件失败--"));
     EXPECT_EQ(e->settings.nMsgSuperSPool, 3);
 }
@@ -349,11 +350,11 @@ TEST_F(StockPoolMessages, EachSMSAlertResultIsToldAndOnlyAnAcceptedMaskStays)
     ASSERT_EQ(e->settings.nMsgSuperSPool, 1);
     for (const Case& c : cases) {
         alerts.raised.clear();
-        e->stockPools.tmpMsg = 6;
-        e->settings.nMsgSuperSPool = e->stockPools.tmpMsg;
-        ASSERT_TRUE(parse(&DataEngine::parseSPoolMessageNote, fx::messageNote(c.result)))
+        EngineInternals::stockPools(*e).tmpMsg = 6;
+        e->settings.nMsgSuperSPool = e->stockPools().tmpMsg;
+        ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolMessageNote, fx::messageNote(c.result)))
             << int(c.result);
-        EXPECT_EQ(e->stockPools.sp_MsgNoteStatus, c.result);
+        EXPECT_EQ(e->stockPools().sp_MsgNoteStatus, c.result);
         EXPECT_EQ(e->settings.nMsgSuperSPool, c.mask) << int(c.result);
         EXPECT_EQ(stored("user.plist")["MsgSuperSPool"].intValue(), c.mask) << int(c.result);
         ASSERT_EQ(alerts.raised.size(), 1u);
@@ -364,9 +365,9 @@ TEST_F(StockPoolMessages, EachSMSAlertResultIsToldAndOnlyAnAcceptedMaskStays)
         EXPECT_EQ(alert.button, "确定");
     }
     // Once accepted, a later refusal goes back to the accepted mask.
-    e->stockPools.tmpMsg = 7;
+    EngineInternals::stockPools(*e).tmpMsg = 7;
     e->settings.nMsgSuperSPool = 7;
-    ASSERT_TRUE(parse(&DataEngine::parseSPoolMessageNote, fx::messageNote(1)));
+    ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolMessageNote, fx::messageNote(1)));
     EXPECT_EQ(e->settings.nMsgSuperSPool, 6);
 }
 
@@ -374,12 +375,12 @@ TEST_F(StockPoolMessages, ClosingTheSMSAlertResultMakesNetworkTipsRarer)
 {
     e->network.requestFailureCount = 4;
     e->network.requestMaxFailCount = 10;
-    ASSERT_TRUE(parse(&DataEngine::parseSPoolMessageNote, fx::messageNote(0)));
+    ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolMessageNote, fx::messageNote(0)));
     ASSERT_EQ(alerts.raised.size(), 1u);
     AlertRecorder::answer(alerts.raised.front());
     EXPECT_EQ(e->network.requestFailureCount, 0);
     EXPECT_EQ(e->network.requestMaxFailCount, 100);
-    EXPECT_FALSE(parse(&DataEngine::parseSPoolMessageNote, {}));
+    EXPECT_FALSE(parse(&StockPoolFamily::parseSPoolMessageNote, {}));
 }
 
 TEST_F(StockPoolMessages, RequestsCarryTheirFieldsAndKeepThePageAskedFor)
@@ -406,12 +407,12 @@ TEST_F(StockPoolMessages, RequestsCarryTheirFieldsAndKeepThePageAskedFor)
         EXPECT_EQ(queued()[0][0] >> 6, 0) << c.what;
     }
     EXPECT_EQ((std::vector<int32_t>{
-                  e->stockPools.spl.wRow, e->stockPools.spl.wPos, e->stockPools.spl.wNum}),
+                  e->stockPools().spl.wRow, e->stockPools().spl.wPos, e->stockPools().spl.wNum}),
         (std::vector<int32_t>{101, 20, 300}));
     EXPECT_EQ((std::vector<int32_t>{
-                  e->stockPools.splp.wRow, e->stockPools.splp.wPos, e->stockPools.splp.wNum}),
+                  e->stockPools().splp.wRow, e->stockPools().splp.wPos, e->stockPools().splp.wNum}),
         (std::vector<int32_t>{-2, 0, 10}));
-    EXPECT_TRUE(e->stockPools.splp_minOrKline);
+    EXPECT_TRUE(e->stockPools().splp_minOrKline);
 }
 
 // The alert refresh asks for the newest entry only while the pool alert is switched on, also

@@ -245,18 +245,20 @@ TEST_F(DataEngineTest, ANewEngineHoldsNoRecordsOfTheOldOne)
         EngineInternals::ticks(e).securitymindatalist = std::make_shared<SecurityMinData>();
         EngineInternals::ticks(e).mintradelistex.push_back(std::make_shared<SecurityMinDataItem>());
         EngineInternals::ticks(e).securityminvallist = std::make_shared<SecurityMinVal>();
-        e.quoteLists.stocklistlist.push_back(std::make_shared<StockList>());
+        EngineInternals::quoteLists(e).stocklistlist.push_back(std::make_shared<StockList>());
         e.account.userpower = std::make_shared<UserPower>();
         EngineInternals::level2(e).l2exbuysellinfo = std::make_shared<L2EXbuySellInfo>();
         EngineInternals::level2(e).level2catter = std::make_shared<Level2Catter>();
         EngineInternals::level2(e).stockscatteritem = std::make_shared<StockScatterItem>();
         EngineInternals::level2(e).capitalinfoitem = std::make_shared<CapitalInfoItem>();
-        e.funds.openfundstocklist.push_back(std::make_shared<OpenFundList_Stock>());
-        e.funds.openfundmoneylist.push_back(std::make_shared<OpenFundList_Memory>());
-        e.funds.openfund_static = std::make_shared<OpenFundStatic>();
-        e.stockPools.spStockList = std::make_shared<SPoolStockList>();
-        e.stockPools.spPoolList = std::make_shared<SPoolPoolInfo>();
-        e.stockPools.spNewerInfo = std::make_shared<SPoolNewerInfo>();
+        EngineInternals::funds(e).openfundstocklist.push_back(
+            std::make_shared<OpenFundList_Stock>());
+        EngineInternals::funds(e).openfundmoneylist.push_back(
+            std::make_shared<OpenFundList_Memory>());
+        EngineInternals::funds(e).openfund_static = std::make_shared<OpenFundStatic>();
+        EngineInternals::stockPools(e).spStockList = std::make_shared<SPoolStockList>();
+        EngineInternals::stockPools(e).spPoolList = std::make_shared<SPoolPoolInfo>();
+        EngineInternals::stockPools(e).spNewerInfo = std::make_shared<SPoolNewerInfo>();
         setFixedText(e.account.reg_username, "someone");
     }
     DataEngine::destroyInstance();
@@ -265,8 +267,8 @@ TEST_F(DataEngineTest, ANewEngineHoldsNoRecordsOfTheOldOne)
     EXPECT_FALSE(e.security().stk_minute || e.security().stk_dynamic || e.kline().stk_kline ||
         e.orderBook().buyselldata || e.orderBook().updowninfo);
     EXPECT_FALSE(e.security().securitystaticlist || e.security().securitydynamiclist ||
-        e.account.userpower || e.stockPools.spNewerInfo);
-    EXPECT_TRUE(e.quoteLists.stocklistlist.empty() && e.funds.openfundstocklist.empty() &&
+        e.account.userpower || e.stockPools().spNewerInfo);
+    EXPECT_TRUE(e.quoteLists().stocklistlist.empty() && e.funds().openfundstocklist.empty() &&
         e.ticks().mintradelistex.empty());
     EXPECT_EQ(fixedTextView(e.account.reg_username), "");
 }

@@ -113,7 +113,6 @@ inline Bytes rates(int32_t date, const std::vector<Rate>& rows)
 
 // A parser of the engine or of a message family, taking (data, length).
 template <typename Holder> using ParserOf = bool (Holder::*)(const uint8_t*, int);
-using Parse = ParserOf<DataEngine>;
 
 template <typename Holder> bool parse(ParserOf<Holder> method, const Bytes& body)
 {

@@ -4,6 +4,7 @@
 #include "Graphics/CairoContext.h"
 #include "Graphics/Surface.h"
 #include "Market/View/AttenPlateMinView.h"
+#include "support/EngineInternals+Families.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 
@@ -93,8 +94,8 @@ TEST_F(AttenPlateMinViewTest, PairsFollowTheLongerListAndMatchByDate)
         {1, 0, {}, 6, AttenPlateMinView::Side::Stock, 0, 0, {}},
     };
     for (const Case& c : cases) {
-        engine().attention.stockAttentionTrendList = trendOf(c.stockCount);
-        engine().attention.plantAttentionTrendList =
+        EngineInternals::attention(engine()).stockAttentionTrendList = trendOf(c.stockCount);
+        EngineInternals::attention(engine()).plantAttentionTrendList =
             c.sectorCount > 0 ? trendOf(c.sectorCount, c.sectorSkips) : Trend{};
         showChart();
         chart->setDspType(c.dspType);
@@ -117,9 +118,9 @@ TEST_F(AttenPlateMinViewTest, PairsFollowTheLongerListAndMatchByDate)
 
 TEST_F(AttenPlateMinViewTest, FiveRisesStayInsideTheChart)
 {
-    engine().attention.stockAttentionTrendList = trendOf(26);
-    engine().attention.plantAttentionTrendList = trendOf(26);
-    engine().attention.attentionPlantName = "银行";
+    EngineInternals::attention(engine()).stockAttentionTrendList = trendOf(26);
+    EngineInternals::attention(engine()).plantAttentionTrendList = trendOf(26);
+    EngineInternals::attention(engine()).attentionPlantName = "银行";
     showChart();
     ASSERT_EQ(chart->zfArray().size(), 5u);
     const RecordingContext drawn = record(*chart);
@@ -135,14 +136,14 @@ TEST_F(AttenPlateMinViewTest, FiveRisesStayInsideTheChart)
 
 TEST_F(AttenPlateMinViewTest, NoDataAnswerEmptiesTheRises)
 {
-    engine().attention.stockAttentionTrendList = trendOf(26);
+    EngineInternals::attention(engine()).stockAttentionTrendList = trendOf(26);
     showChart();
     ASSERT_FALSE(chart->zfArray().empty());
     chart->responseNoData();
     EXPECT_TRUE(chart->zfArray().empty());
     chart->clearViewData();
-    EXPECT_TRUE(engine().attention.plantAttentionTrendList.empty());
-    EXPECT_FALSE(engine().attention.stockAttentionTrendList.empty());
+    EXPECT_TRUE(engine().attention().plantAttentionTrendList.empty());
+    EXPECT_FALSE(engine().attention().stockAttentionTrendList.empty());
 }
 
 // The chart's frame is drawn after the legend: no pixel of the legend's texts may lie on the

@@ -7,6 +7,7 @@
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "Market/DataProvider/StockList.h"
+#include "support/EngineInternals+Families.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
@@ -141,17 +142,17 @@ TEST_F(IndexBarViewTest, ListRowsOfTrackedIndexesUpdateTheirEntries)
     holdIndexes({"沪A", "深B", "恒C"});
     struct Case {
         int32_t listKind;
-        DataEngine::RefList<StockList> DataEngine::QuoteListState::*rows;
+        DataEngine::RefList<StockList> QuoteListState::*rows;
     };
     const Case cases[] = {
-        {0, &DataEngine::QuoteListState::stocklistlist},
-        {106, &DataEngine::QuoteListState::responsehistorylist},
-        {107, &DataEngine::QuoteListState::responseselfsellist},
+        {0, &QuoteListState::stocklistlist},
+        {106, &QuoteListState::responsehistorylist},
+        {107, &QuoteListState::responseselfsellist},
     };
     int32_t price = 10000;
     DataEngine& engine = DataEngine::Instance();
     for (const Case& c : cases) {
-        auto& lists = engine.quoteLists;
+        auto& lists = EngineInternals::quoteLists(engine);
         lists.stocklistlist.clear();
         lists.responsehistorylist.clear();
         lists.responseselfsellist.clear();
@@ -166,7 +167,7 @@ TEST_F(IndexBarViewTest, ListRowsOfTrackedIndexesUpdateTheirEntries)
         EXPECT_EQ(engine.orderBook().indexlist[0]->price, 100000);  // the other code is skipped
     }
 
-    auto& lists = engine.quoteLists;
+    auto& lists = EngineInternals::quoteLists(engine);
     lists.mainpageselfselstocklist = {row("KHHSI", 2000000, 1990000, 2)};
     lists.isMainPageSelfSel = false;
     ticker->responseSelfStock(nullptr);

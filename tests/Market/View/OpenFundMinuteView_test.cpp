@@ -6,6 +6,7 @@
 #include "Market/View/OpenFundMinuteView.h"
 #include "Foundation/RunLoop.h"
 #include "Util/Util.h"
+#include "support/EngineInternals+Families.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 
@@ -28,11 +29,11 @@ protected:
     // the accumulated value 0.5000 above it.
     static void holdFund(int count, int32_t step = 10)
     {
-        engine().funds.openfund_static = std::make_shared<OpenFundStatic>();
-        engine().funds.openfund_static->name = "成长先锋";
-        engine().funds.openfund_static->type = 2;
-        engine().funds.openfund_static->bit = 4;
-        auto& trend = engine().funds.openfundtrendlist;
+        EngineInternals::funds(engine()).openfund_static = std::make_shared<OpenFundStatic>();
+        EngineInternals::funds(engine()).openfund_static->name = "成长先锋";
+        EngineInternals::funds(engine()).openfund_static->type = 2;
+        EngineInternals::funds(engine()).openfund_static->bit = 4;
+        auto& trend = EngineInternals::funds(engine()).openfundtrendlist;
         trend.clear();
         for (int i = 0; i < count; ++i) {
             auto point = std::make_shared<OpenFundTrendItem>();
@@ -172,8 +173,8 @@ TEST_F(OpenFundMinuteViewTest, WithoutRecordsOnlyTheGridAndTheRangeStays)
     holdFund(30, 100);
     showChart(240);
     chart->clearViewData();
-    EXPECT_EQ(engine().funds.openfund_static, nullptr);
-    EXPECT_TRUE(engine().funds.openfundtrendlist.empty());
+    EXPECT_EQ(engine().funds().openfund_static, nullptr);
+    EXPECT_TRUE(engine().funds().openfundtrendlist.empty());
     EXPECT_TRUE(texts(record(*chart)).empty());
     chart->responseOpenFundTrend(nullptr);
     EXPECT_EQ(chart->prciemaxvalue(), 17900);

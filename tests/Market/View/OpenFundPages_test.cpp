@@ -11,6 +11,7 @@
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/View/OpenFundPageGrids.h"
 #include "Util/Util.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ std::string characters(int count)
 
 void holdHoldings(int count)
 {
-    auto& list = DataEngine::Instance().funds.openfundholdlist;
+    auto& list = EngineInternals::funds(DataEngine::Instance()).openfundholdlist;
     list.clear();
     for (int i = 0; i < count; ++i) {
         auto item = std::make_shared<OpenFundHoldItem>();
@@ -66,7 +67,7 @@ TEST_F(OpenFundDetailViewTest, AnOverviewAnswerSizesTheViewAndItsScroller)
     auto view = std::make_shared<OpenFundDetailView>(Rect{0, 0, 320, 200}, nullptr);
     scroller->addView(view);
     DataEngine& engine = DataEngine::Instance();
-    engine.funds.openfunddetail = characters(100);
+    EngineInternals::funds(engine).openfunddetail = characters(100);
     view->responseOpenFundDetail(nullptr);
     const double expected =
         OpenFundDetailView::pageHeight(100, view->getWordWidth(), view->getRowHeight(), 0.6);
@@ -74,7 +75,7 @@ TEST_F(OpenFundDetailViewTest, AnOverviewAnswerSizesTheViewAndItsScroller)
     EXPECT_EQ(view->frame().height, expected);
     EXPECT_EQ(scroller->contentSize().height, expected);
     // An empty answer changes nothing.
-    engine.funds.openfunddetail.clear();
+    EngineInternals::funds(engine).openfunddetail.clear();
     view->responseOpenFundDetail(nullptr);
     EXPECT_EQ(view->frame().height, expected);
 }
@@ -84,10 +85,10 @@ TEST_F(OpenFundDetailViewTest, AShortOverviewStillGetsTheLinesItWrapsTo)
     auto view = std::make_shared<OpenFundDetailView>(Rect{0, 0, 320, 200}, nullptr);
     DataEngine& engine = DataEngine::Instance();
     // 20 characters are worth nothing by their length alone; 40 wrap to two lines.
-    engine.funds.openfunddetail = characters(20);
+    EngineInternals::funds(engine).openfunddetail = characters(20);
     const double oneLine = view->getRealRect().height;
     EXPECT_GT(oneLine, 0);
-    engine.funds.openfunddetail = characters(40);
+    EngineInternals::funds(engine).openfunddetail = characters(40);
     EXPECT_GE(view->getRealRect().height, 2 * oneLine);
     EXPECT_LT(view->getRealRect().height, 3 * oneLine);
 }
@@ -95,7 +96,7 @@ TEST_F(OpenFundDetailViewTest, AShortOverviewStillGetsTheLinesItWrapsTo)
 TEST_F(OpenFundDetailViewTest, NoDataDrawsItsTextUntilTheOverviewComes)
 {
     auto view = std::make_shared<OpenFundDetailView>(Rect{0, 0, 320, 200}, nullptr);
-    DataEngine::Instance().funds.openfunddetail = characters(50);
+    EngineInternals::funds(DataEngine::Instance()).openfunddetail = characters(50);
     view->responseNoData();
     ASSERT_EQ(texts(record(*view)).size(), 1u);
     EXPECT_EQ(texts(record(*view))[0].text, "暂无数据!");
@@ -116,7 +117,7 @@ TEST_F(OpenFundNewsContentViewTest, TheTextIsDrawnOnAPageAFifthTallerThanItsLine
     EXPECT_TRUE(texts(record(*view)).empty());
     const std::string text = characters(200);
     DataEngine& engine = DataEngine::Instance();
-    engine.funds.openfunddetail = text;
+    EngineInternals::funds(engine).openfunddetail = text;
     view->responseOpenFundDetail(nullptr);
     const int perLine = 320 / StandardFonts::GetSysFontWidth();
     const int lines = 200 / perLine;
@@ -133,7 +134,7 @@ TEST_F(OpenFundNewsContentViewTest, TheTextIsDrawnOnAPageAFifthTallerThanItsLine
     EXPECT_EQ(drawn[0].font, StandardFonts::GetSysFont());
 
     view->clearViewData();
-    EXPECT_TRUE(engine.funds.openfunddetail.empty());
+    EXPECT_TRUE(engine.funds().openfunddetail.empty());
     EXPECT_TRUE(texts(record(*view)).empty());
 }
 
@@ -148,7 +149,7 @@ TEST_F(OpenFundNewsContentViewTest, TheScreenShowsTheFundTextOfTheOverviewAnswer
     EXPECT_EQ(screen.scroller().frame(), (Rect{0, 0, bounds.width, bounds.height - 88}));
     EXPECT_EQ(screen.getView().get(), &screen.contentView());
     DataEngine& engine = DataEngine::Instance();
-    engine.funds.openfunddetail = characters(120);
+    EngineInternals::funds(engine).openfunddetail = characters(120);
     engine.observer->fireOpenFundDetail(nullptr);
     EXPECT_EQ(texts(record(screen.contentView())).at(0).text, characters(120));
     EXPECT_GT(screen.scroller().contentSize().height, 0);
@@ -191,7 +192,7 @@ TEST_F(OpenFundPageGridTest, PagesTurnLocallyAndWrapAtBothEnds)
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->rowId, c.offset);
         EXPECT_EQ(first->code,
-            DataEngine::Instance().funds.openfundholdlist[std::size_t(c.offset)]->code);
+            DataEngine::Instance().funds().openfundholdlist[std::size_t(c.offset)]->code);
     }
 }
 
@@ -225,7 +226,7 @@ TEST_F(OpenFundPageGridTest, RowsCarryTheRecordsTextsInColumnOrder)
     item->fundper = 3950;
     item->fundstock = 60;
     item->prvitestock = 40;
-    DataEngine::Instance().funds.openfundstructlist = {item};
+    EngineInternals::funds(DataEngine::Instance()).openfundstructlist = {item};
     structure->responseOpenFundStruct(nullptr);
     const auto row = structure->getCurSelRow(0);
     ASSERT_NE(row, nullptr);
@@ -242,7 +243,7 @@ TEST_F(OpenFundPageGridTest, ANoDataAnswerKeepsTheRowsButStopsTheTurning)
     holdings->responseOpenFundHolderStock(nullptr);
     holdings->responseNoData();
     EXPECT_EQ(holdings->getTableRowCount(), 20);
-    DataEngine::Instance().funds.openfundstructlist.clear();
+    EngineInternals::funds(DataEngine::Instance()).openfundstructlist.clear();
     auto structure = std::make_shared<OpenFundStructView>(Rect{0, 0, 320, 296}, nullptr);
     structure->responseOpenFundStruct(nullptr);
     EXPECT_EQ(structure->getTableRowCount(), 0);

@@ -3,6 +3,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/AttentionCharts.h"
 #include "Market/View/StockAttentionHistogramView.h"
+#include "support/EngineInternals+Families.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 
@@ -45,7 +46,7 @@ protected:
     }
     void showChart()
     {
-        engine().attention.attenBitStock = 2;
+        EngineInternals::attention(engine()).attenBitStock = 2;
         if (chart != nullptr) {
             chart->removeFromSuperview();
         }
@@ -87,8 +88,8 @@ TEST_F(StockAttentionHistogramViewTest, AttentionAxisSpansBothListsWidened)
         {0, 0, {"220", "165", "110", "55", "0"}},  // without a sector the axis starts at 0
     };
     for (const Case& c : cases) {
-        engine().attention.stockAttentionTrendList = trendOf(rising(6, 100, 200));
-        engine().attention.plantAttentionTrendList =
+        EngineInternals::attention(engine()).stockAttentionTrendList = trendOf(rising(6, 100, 200));
+        EngineInternals::attention(engine()).plantAttentionTrendList =
             c.sectorTo == 0 ? Trend{} : trendOf(rising(6, c.sectorFrom, c.sectorTo));
         showChart();
         const std::vector<std::string> texts = drawnTexts();
@@ -112,7 +113,7 @@ TEST_F(StockAttentionHistogramViewTest, ZeroPriceBottomReadsAsZero)
 {
     std::vector<Day> days = rising(7, 100, 200);
     days[0].price = 0;
-    engine().attention.stockAttentionTrendList = trendOf(days);
+    EngineInternals::attention(engine()).stockAttentionTrendList = trendOf(days);
     showChart();
     // The record of price 0 lies before the short window.
     EXPECT_EQ(chart->priceminvalue(), int32_t(1010 * 0.9));
@@ -137,8 +138,10 @@ TEST_F(StockAttentionHistogramViewTest, DateLabelsFollowTheNumberOfDays)
         {10, 26, {"03", "04", "05", "06", "07", "08", "09", "03/02", "03/10"}},
     };
     for (const Case& c : cases) {
-        engine().attention.stockAttentionTrendList = trendOf(rising(c.records, 100, 200));
-        engine().attention.plantAttentionTrendList = trendOf(rising(c.records, 150, 400));
+        EngineInternals::attention(engine()).stockAttentionTrendList =
+            trendOf(rising(c.records, 100, 200));
+        EngineInternals::attention(engine()).plantAttentionTrendList =
+            trendOf(rising(c.records, 150, 400));
         showChart();
         chart->setDspType(c.dspType);
         EXPECT_EQ(dateTexts(), c.dates) << c.records << " " << c.dspType;
@@ -150,7 +153,7 @@ TEST_F(StockAttentionHistogramViewTest, DateLabelsFollowTheNumberOfDays)
 
 TEST_F(StockAttentionHistogramViewTest, SingleRecordGivesOneBarOfNoAttention)
 {
-    engine().attention.stockAttentionTrendList = trendOf({{150}});
+    EngineInternals::attention(engine()).stockAttentionTrendList = trendOf({{150}});
     showChart();
     const RecordingContext drawn = record(*chart);
     std::vector<RecordingContext::Operation> stockFills;
@@ -172,8 +175,8 @@ TEST_F(StockAttentionHistogramViewTest, LongerSectorLeadsAndItsExtraDateHasNoSto
     Trend sector = trendOf(rising(26, 150, 400));
     Trend stock = trendOf(rising(26, 100, 200));
     stock.erase(stock.begin() + 9);
-    engine().attention.stockAttentionTrendList = stock;
-    engine().attention.plantAttentionTrendList = sector;
+    EngineInternals::attention(engine()).stockAttentionTrendList = stock;
+    EngineInternals::attention(engine()).plantAttentionTrendList = sector;
     showChart();
     chart->setDspType(26);
     const RecordingContext drawn = record(*chart);

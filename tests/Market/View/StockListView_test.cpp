@@ -12,6 +12,7 @@
 #include "UIKit/UIWindow.h"
 #include "Util/ColorConstant.h"
 #include "Util/Util.h"
+#include "support/EngineInternals+Families.h"
 #include "support/LogCapture.h"
 #include "support/EngineInternals+Families.h"
 
@@ -98,19 +99,19 @@ protected:
     // The engine answered list `id` with `held` rows of a list of `total`, from `pos`.
     void answer(int id, int held, int total, int pos = 0, int sort = 1)
     {
-        e->quoteLists.stocklistlist.clear();
+        EngineInternals::quoteLists(*e).stocklistlist.clear();
         for (int i = 0; i < held; ++i)
-            e->quoteLists.stocklistlist.push_back(record(pos + i));
-        e->quoteLists.list = {id, 509, sort, 0, pos, 20, total};
+            EngineInternals::quoteLists(*e).stocklistlist.push_back(record(pos + i));
+        EngineInternals::quoteLists(*e).list = {id, 509, sort, 0, pos, 20, total};
         list->responseList(0);
     }
     void holdOwnStocks(int count)
     {
         e->settings.selfselstocklist.clear();
-        e->quoteLists.responseselfsellist.clear();
+        EngineInternals::quoteLists(*e).responseselfsellist.clear();
         for (int i = 0; i < count; ++i) {
             e->settings.selfselstocklist.push_back(record(i)->code);
-            e->quoteLists.responseselfsellist.push_back(record(i));
+            EngineInternals::quoteLists(*e).responseselfsellist.push_back(record(i));
         }
     }
     // Every packet queued, as (type, body), then the queue emptied.
@@ -227,7 +228,7 @@ TEST_F(StockListViewTest, RankingColumnsComeFromTheStoredSettings)
     ASSERT_EQ(list->rows().size(), 2u);
     const ITEM_ROW& first = *list->rows()[0];
     ASSERT_EQ(first.m_items.size(), 6u);
-    EXPECT_EQ(first.m_items[1]->m_title, e->quoteLists.stocklistlist[0]->getNewPriceString());
+    EXPECT_EQ(first.m_items[1]->m_title, e->quoteLists().stocklistlist[0]->getNewPriceString());
     EXPECT_EQ(first.m_items[3]->m_title, "600000");
 
     store("FieldSettings.plist", rankSettings({"最新", "涨幅"}, {0, 0}, {4, 1}));
@@ -301,8 +302,8 @@ TEST_F(StockListViewTest, NameMarksAndImportantIndexFigures)
     auto figures = std::make_shared<ImportantaIndexListItem>();
     figures->nSampleStkNum = 50;
     EngineInternals::importantIndexes(*e).importantIndexList = {figures};
-    e->quoteLists.stocklistlist = {record(0, 3), record(1)};
-    e->quoteLists.list = {17, 17, 0, 0, 0, 20, 2};
+    EngineInternals::quoteLists(*e).stocklistlist = {record(0, 3), record(1)};
+    EngineInternals::quoteLists(*e).list = {17, 17, 0, 0, 0, 20, 2};
     list->responseList(0);
     ASSERT_EQ(list->rows().size(), 2u);
     const ITEM& marked = *list->rows()[0]->m_items[0];
@@ -311,7 +312,7 @@ TEST_F(StockListViewTest, NameMarksAndImportantIndexFigures)
     EXPECT_TRUE(list->rows()[0]->bInfoMine);
     const ITEM& plain = *list->rows()[1]->m_items[0];
     EXPECT_EQ(plain.m_title, "股票1");
-    EXPECT_EQ(plain.m_cr, e->quoteLists.stocklistlist[1]->getStockNameColor());
+    EXPECT_EQ(plain.m_cr, e->quoteLists().stocklistlist[1]->getStockNameColor());
     EXPECT_EQ(list->rows()[0]->m_items[18]->m_title, "50");
     EXPECT_EQ(list->rows()[1]->m_items[18]->m_title, "");
 }
@@ -360,7 +361,7 @@ TEST_F(StockListViewTest, OwnStocksPageInsideTheirWindow)
 {
     list->setViewType(1009);
     holdOwnStocks(37);
-    e->quoteLists.list = {107, 2177, 10, 0, 0, 100, 0};
+    EngineInternals::quoteLists(*e).list = {107, 2177, 10, 0, 0, 100, 0};
     list->responseList(0);
     EXPECT_EQ(shownRowIds(), range(0, 20));
     const std::vector<std::string> codes = e->settings.selfselstocklist;
@@ -441,15 +442,15 @@ TEST_F(StockListViewTest, TimedRefreshWaitsForTheMarket)
     for (const Case& c : {Case{10, 3, true}, Case{20, 3, false}, Case{20, 0, false},
              Case{20, kNeverAnswered, true}}) {
         WallClock::setNowForTesting(WallClock::fromLocal({2012, 3, 5, c.hour, 0, 0, 1, 64}));
-        e->quoteLists.stocklistlist.clear();
+        EngineInternals::quoteLists(*e).stocklistlist.clear();
         list->clearOffset();
         if (c.rowsAnswered != kNeverAnswered) {
             const Bytes rows =
                 ListAnswerFixtures::list(0, 509, 45, ListAnswerFixtures::numbered(c.rowsAnswered));
-            ASSERT_TRUE(e->parseStockList(rows.data(), int(rows.size()), 0));
+            ASSERT_TRUE(QuoteListFamily::of(*e).parseStockList(rows.data(), int(rows.size()), 0));
             list->responseList(0);
         }
-        e->quoteLists.list = {0, 509, 1, 0, 20, 20, 45};
+        EngineInternals::quoteLists(*e).list = {0, 509, 1, 0, 20, 20, 45};
         owner->savDistance = Util::getSecondsValInCurTime() - 60;
         takeSent();
         e->network.isbusy = false;

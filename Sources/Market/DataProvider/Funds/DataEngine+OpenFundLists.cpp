@@ -2,6 +2,7 @@
 // carries the number of rows the server holds, which the fund list pages by.
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Funds/FundFamily.h"
 #include "Market/DataProvider/OpenFundList.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
@@ -57,11 +58,11 @@ constexpr Values<OpenFundList_Memory, 5> kMoneyFundValues = {&OpenFundList_Memor
 // Rows of code, name, digits and the values in wire order, then the server's row total.
 template <typename Row, std::size_t N>
 bool readPage(const uint8_t* data, int length, uint16_t type, const Values<Row, N>& values,
-    DataEngine::RefList<Row>& held, int32_t& heldTotal)
+    std::vector<std::shared_ptr<Row>>& held, int32_t& heldTotal)
 {
     constexpr std::size_t kSmallestRow = 2 + 2 + 1 + 4 * N;
     WireReader reader(WireReader::bodyOf(data, length));
-    DataEngine::RefList<Row> rows(std::size_t(rowCount(reader, kSmallestRow)));
+    std::vector<std::shared_ptr<Row>> rows(std::size_t(rowCount(reader, kSmallestRow)));
     for (std::shared_ptr<Row>& row : rows) {
         row = std::make_shared<Row>();
         row->code = reader.readText(kTextField);
@@ -83,22 +84,34 @@ bool readPage(const uint8_t* data, int length, uint16_t type, const Values<Row, 
 
 void DataEngine::requestOpenFundList(int typeId, int direction, int pos, int num)
 {
-    requestPage(*this, MessageType::kOpenFundList, funds.stockfund, typeId, direction, pos, num);
+    requestPage(
+        *this, MessageType::kOpenFundList, funds_->state_.stockfund, typeId, direction, pos, num);
 }
 
 void DataEngine::requestOpenFundMoneyList(int typeId, int direction, int pos, int num)
 {
-    requestPage(*this, MessageType::kMoneyFundList, funds.moneyfund, typeId, direction, pos, num);
+    requestPage(
+        *this, MessageType::kMoneyFundList, funds_->state_.moneyfund, typeId, direction, pos, num);
 }
 
-bool DataEngine::parseOpenFundList(const uint8_t* data, int length)
+void DataEngine::forgetOpenFunds()
+{
+    funds_->state_.openfundstocklist.clear();
+}
+
+void DataEngine::forgetMoneyFunds()
+{
+    funds_->state_.openfundmoneylist.clear();
+}
+
+bool FundFamily::parseOpenFundList(const uint8_t* data, int length)
 {
     return readPage(data, length, MessageType::kOpenFundList, kOpenFundValues,
-        funds.openfundstocklist, funds.stockfund.total);
+        state_.openfundstocklist, state_.stockfund.total);
 }
 
-bool DataEngine::parseOpenFundMoneyList(const uint8_t* data, int length)
+bool FundFamily::parseOpenFundMoneyList(const uint8_t* data, int length)
 {
     return readPage(data, length, MessageType::kMoneyFundList, kMoneyFundValues,
-        funds.openfundmoneylist, funds.moneyfund.total);
+        state_.openfundmoneylist, state_.moneyfund.total);
 }

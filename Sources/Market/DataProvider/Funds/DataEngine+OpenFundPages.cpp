@@ -4,6 +4,7 @@
 // the engine held for its page.
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Funds/FundFamily.h"
 #include "Market/DataProvider/OpenFundHoldItem.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
 #include "Market/DataProvider/OpenFundSharesItem.h"
@@ -38,10 +39,10 @@ constexpr Values<OpenFundStructItem, 5> kStructValues = {&OpenFundStructItem::da
 // the engine held only when the whole answer reads.
 template <typename Item, typename ReadRow>
 bool replaceRows(const uint8_t* data, int length, uint16_t type, std::size_t smallestRow,
-    ReadRow readRow, DataEngine::RefList<Item>& held)
+    ReadRow readRow, std::vector<std::shared_ptr<Item>>& held)
 {
     WireReader reader(WireReader::bodyOf(data, length));
-    DataEngine::RefList<Item> rows(std::size_t(reader.readCount(smallestRow)));
+    std::vector<std::shared_ptr<Item>> rows(std::size_t(reader.readCount(smallestRow)));
     for (std::shared_ptr<Item>& row : rows) {
         row = std::make_shared<Item>();
         readRow(reader, *row);
@@ -55,7 +56,7 @@ bool replaceRows(const uint8_t* data, int length, uint16_t type, std::size_t sma
 // Rows of 32-bit values only, in wire order.
 template <typename Item, std::size_t N>
 bool replaceValueRows(const uint8_t* data, int length, uint16_t type, const Values<Item, N>& values,
-    DataEngine::RefList<Item>& held)
+    std::vector<std::shared_ptr<Item>>& held)
 {
     const auto readRow = [&values](WireReader& reader, Item& row) {
         for (int32_t Item::*value : values)
@@ -119,7 +120,50 @@ void DataEngine::requestOpenNewsCentent(int32_t newsId)
     sendRequest(packet, int(sizeof packet));
 }
 
-bool DataEngine::parseOpenFundInfo(const uint8_t* data, int length)
+const FundState& DataEngine::funds() const
+{
+    return funds_->state();
+}
+
+void DataEngine::openFundOfRow(int32_t row, std::string code, std::string name)
+{
+    FundState& funds = funds_->state_;
+    funds.stockfunc_curIndex = row;
+    funds.openfund_code = std::move(code);
+    funds.openfund_name = std::move(name);
+}
+
+void DataEngine::forgetFundChart()
+{
+    funds_->state_.openfund_static.reset();
+    funds_->state_.openfundtrendlist.clear();
+}
+
+void DataEngine::forgetFundPages()
+{
+    FundState& funds = funds_->state_;
+    funds.openfundholdlist.clear();
+    funds.openfundshareslist.clear();
+    funds.openfundstructlist.clear();
+    funds.openfunddetail.clear();
+}
+
+void DataEngine::forgetFundOverview()
+{
+    funds_->state_.openfunddetail.clear();
+}
+
+void DataEngine::forgetFundNews()
+{
+    funds_->state_.openfundnewslist.clear();
+}
+
+FundFamily& FundFamily::of(DataEngine& e)
+{
+    return *e.funds_;
+}
+
+bool FundFamily::parseOpenFundInfo(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     auto fund = std::make_shared<OpenFundStatic>();
@@ -128,17 +172,17 @@ bool DataEngine::parseOpenFundInfo(const uint8_t* data, int length)
     fund->bit = reader.readI8();
     if (!reader.accept(MessageType::kOpenFundInfo))
         return false;
-    funds.openfund_static = std::move(fund);
+    state_.openfund_static = std::move(fund);
     return true;
 }
 
-bool DataEngine::parseOpenFundTrend(const uint8_t* data, int length)
+bool FundFamily::parseOpenFundTrend(const uint8_t* data, int length)
 {
     return replaceValueRows(
-        data, length, MessageType::kOpenFundTrend, kTrendValues, funds.openfundtrendlist);
+        data, length, MessageType::kOpenFundTrend, kTrendValues, state_.openfundtrendlist);
 }
 
-bool DataEngine::parseOpenFundHolderStock(const uint8_t* data, int length)
+bool FundFamily::parseOpenFundHolderStock(const uint8_t* data, int length)
 {
     constexpr std::size_t kSmallestRow = 2 + 2 + 4 * 4;
     const auto readRow = [](WireReader& reader, OpenFundHoldItem& row) {
@@ -146,33 +190,33 @@ bool DataEngine::parseOpenFundHolderStock(const uint8_t* data, int length)
         for (int32_t* value : {&row.prestock, &row.nowStock, &row.fundper, &row.fundstock})
             *value = reader.readI32();
     };
-    return replaceRows(
-        data, length, MessageType::kOpenFundHolding, kSmallestRow, readRow, funds.openfundholdlist);
+    return replaceRows(data, length, MessageType::kOpenFundHolding, kSmallestRow, readRow,
+        state_.openfundholdlist);
 }
 
-bool DataEngine::parseOpenFundShares(const uint8_t* data, int length)
+bool FundFamily::parseOpenFundShares(const uint8_t* data, int length)
 {
     return replaceValueRows(
-        data, length, MessageType::kOpenFundShares, kSharesValues, funds.openfundshareslist);
+        data, length, MessageType::kOpenFundShares, kSharesValues, state_.openfundshareslist);
 }
 
-bool DataEngine::parseOpenFundStruct(const uint8_t* data, int length)
+bool FundFamily::parseOpenFundStruct(const uint8_t* data, int length)
 {
     return replaceValueRows(
-        data, length, MessageType::kOpenFundStruct, kStructValues, funds.openfundstructlist);
+        data, length, MessageType::kOpenFundStruct, kStructValues, state_.openfundstructlist);
 }
 
-bool DataEngine::parseOpenFundDetail(const uint8_t* data, int length)
+bool FundFamily::parseOpenFundDetail(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     std::string detail = reader.readText(kDetailField);
     if (!reader.accept(MessageType::kOpenFundDetail))
         return false;
-    funds.openfunddetail = std::move(detail);
+    state_.openfunddetail = std::move(detail);
     return true;
 }
 
-bool DataEngine::parseOpenNewsList(const uint8_t* data, int length)
+bool FundFamily::parseOpenNewsList(const uint8_t* data, int length)
 {
     constexpr std::size_t kSmallestRow = 4 + 2;
     const auto readRow = [](WireReader& reader, OpenFundNewsItem& row) {
@@ -180,18 +224,18 @@ bool DataEngine::parseOpenNewsList(const uint8_t* data, int length)
         row.title = reader.readText(kTextField);
     };
     return replaceRows(data, length, MessageType::kOpenFundNewsList, kSmallestRow, readRow,
-        funds.openfundnewslist);
+        state_.openfundnewslist);
 }
 
 // The text is the page the user reads, so it is kept whole; only the title has a field.
-bool DataEngine::parseOpenNewsCentent(const uint8_t* data, int length)
+bool FundFamily::parseOpenNewsCentent(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     std::string title = reader.readText(kTextField);
     std::string content = reader.readText(kWholeText);
     if (!reader.accept(MessageType::kOpenFundNewsText))
         return false;
-    funds.news_title = std::move(title);
-    funds.news_content = std::move(content);
+    state_.news_title = std::move(title);
+    state_.news_content = std::move(content);
     return true;
 }

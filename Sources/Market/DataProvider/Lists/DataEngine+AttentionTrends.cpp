@@ -5,6 +5,7 @@
 #include "Foundation/Log.h"
 #include "Market/DataProvider/AttentionTrendListItem.h"
 #include "Market/DataProvider/EngineSteps.h"
+#include "Market/DataProvider/Lists/AttentionFamily.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
 #include "Protocol/WireFormat.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr std::size_t kNameField = 256;
 
-using Points = DataEngine::RefList<AttentionTrendListItem>;
+using Points = std::vector<std::shared_ptr<AttentionTrendListItem>>;
 
 void sendTrendRequest(
     DataEngine& engine, uint16_t type, std::string_view code, uint16_t num, bool isMarge)
@@ -82,7 +83,34 @@ void DataEngine::requestAttentionTrendPlate(std::string_view code, uint16_t Num,
     sendTrendRequest(*this, MessageType::kAttentionTrendPlate, code, Num, isMarge);
 }
 
-bool DataEngine::parseAttentionTrendStock(const uint8_t* data, int length, bool isMarge)
+const AttentionState& DataEngine::attention() const
+{
+    return attention_->state();
+}
+
+void DataEngine::forgetStockAttention()
+{
+    attention_->state_.stockAttentionTrendList.clear();
+}
+
+void DataEngine::forgetSectorAttention()
+{
+    attention_->state_.plantAttentionTrendList.clear();
+    attention_->state_.attentionPlantName.clear();
+}
+
+void DataEngine::forgetAttentionTrends()
+{
+    attention_->state_.stockAttentionTrendList.clear();
+    attention_->state_.plantAttentionTrendList.clear();
+}
+
+AttentionFamily& AttentionFamily::of(DataEngine& e)
+{
+    return *e.attention_;
+}
+
+bool AttentionFamily::parseAttentionTrendStock(const uint8_t* data, int length, bool isMarge)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int8_t digits = reader.readI8();
@@ -90,14 +118,14 @@ bool DataEngine::parseAttentionTrendStock(const uint8_t* data, int length, bool 
     Points points = readPoints(reader);
     if (!reader.accept(MessageType::kAttentionTrendStock))
         return false;
-    attention.attenBitStock = digits;
-    attention.attenSortId = rank;
-    takePoints(attention.stockAttentionTrendList, std::move(points), isMarge);
+    state_.attenBitStock = digits;
+    state_.attenSortId = rank;
+    takePoints(state_.stockAttentionTrendList, std::move(points), isMarge);
     return true;
 }
 
 // The sector's code and name are kept within 255 bytes; one that is not UTF-8 is kept empty.
-bool DataEngine::parseAttentionTrendPlate(const uint8_t* data, int length, bool isMarge)
+bool AttentionFamily::parseAttentionTrendPlate(const uint8_t* data, int length, bool isMarge)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     std::string code = reader.readText(kNameField);
@@ -106,9 +134,9 @@ bool DataEngine::parseAttentionTrendPlate(const uint8_t* data, int length, bool 
     Points points = readPoints(reader);
     if (!reader.accept(MessageType::kAttentionTrendPlate))
         return false;
-    attention.attentionPlantCode = std::move(code);
-    attention.attentionPlantName = std::move(name);
-    attention.attentionBit = digits;
-    takePoints(attention.plantAttentionTrendList, std::move(points), isMarge);
+    state_.attentionPlantCode = std::move(code);
+    state_.attentionPlantName = std::move(name);
+    state_.attentionBit = digits;
+    takePoints(state_.plantAttentionTrendList, std::move(points), isMarge);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "Foundation/Log.h"
 #include "Foundation/TextCoding.h"
+#include "Market/DataProvider/Lists/FuturesProductFamily.h"
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
@@ -89,7 +90,7 @@ void DataEngine::requestProductCategory()
 }
 
 // Rows follow a skipped 16-bit field up to the end of the body.
-bool DataEngine::parseProductCategory(const uint8_t* data, int length)
+bool FuturesProductFamily::parseProductCategory(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     reader.readBytes(2);
@@ -105,7 +106,7 @@ bool DataEngine::parseProductCategory(const uint8_t* data, int length)
     categories["KindID"] = std::move(columns.kindId);
     categories["NodeType"] = std::move(columns.nodeType);
     categories["ClassID"] = std::move(columns.classId);
-    futures.dicProductCategory = std::move(categories);
+    state_.dicProductCategory = std::move(categories);
     return true;
 }
 
@@ -113,11 +114,12 @@ bool DataEngine::parseProductCategory(const uint8_t* data, int length)
 void DataEngine::requestProductList(
     uint32_t classId, uint16_t typeId, int8_t direction, int16_t pos, int16_t num)
 {
-    futures.pdt.wRow = int32_t(classId);
-    futures.pdt.wTypeid = typeId;
-    futures.pdt.bDirect = direction;
-    futures.pdt.wPos = pos;
-    futures.pdt.wNum = num;
+    ListPaging& paging = futuresProducts_->state_.pdt;
+    paging.wRow = int32_t(classId);
+    paging.wTypeid = typeId;
+    paging.bDirect = direction;
+    paging.wPos = pos;
+    paging.wNum = num;
     uint8_t packet[WireFormat::kHeaderSize + kProductListBody] = {};
     uint8_t* body = packet + WireFormat::kHeaderSize;
     WireFormat::storeLE<uint16_t>(body, uint16_t(classId));
@@ -130,18 +132,75 @@ void DataEngine::requestProductList(
     sendRequest(packet, int(sizeof packet));
 }
 
-bool DataEngine::parseProductList(const uint8_t* data, int length)
+const FuturesProductState& DataEngine::futuresProducts() const
+{
+    return futuresProducts_->state();
+}
+
+void DataEngine::setFuturesMarkets(std::vector<std::string> markets)
+{
+    futuresProducts_->state_.pdtMarketArray = std::move(markets);
+}
+
+void DataEngine::chooseFuturesMarket(std::string market)
+{
+    futuresProducts_->state_.prodcutListTile = std::move(market);
+}
+
+void DataEngine::chooseProductCategory(FuturesCategoryChoice choice)
+{
+    FuturesProductState& products = futuresProducts_->state_;
+    products.dicThirdCategory = std::move(choice.thirdLevel);
+    products.prodcutListTile = std::move(choice.market);
+    products.nKindid = choice.kindId;
+    products.curCategoryName = std::move(choice.categoryName);
+    products.nDisplayType = choice.displayType;
+    products.parentClassId = choice.thirdLevelCount;
+}
+
+void DataEngine::nameProductCategory(std::string name)
+{
+    futuresProducts_->state_.curCategoryName = std::move(name);
+}
+
+void DataEngine::openProductOfRow(int32_t row, std::string code)
+{
+    futuresProducts_->state_.curIndex = row;
+    futuresProducts_->state_.productCode = std::move(code);
+}
+
+void DataEngine::chooseFuturesContract(std::string code)
+{
+    futuresProducts_->state_.productCode = std::move(code);
+}
+
+void DataEngine::stepToProductRow(int32_t row)
+{
+    futuresProducts_->state_.curIndex = row;
+}
+
+void DataEngine::forgetProducts()
+{
+    futuresProducts_->state_.productlist.clear();
+}
+
+FuturesProductFamily& FuturesProductFamily::of(DataEngine& e)
+{
+    return *e.futuresProducts_;
+}
+
+bool FuturesProductFamily::parseProductList(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int16_t total = reader.readI16();
     const int16_t count = reader.readCount(kSmallestProductRow);
-    RefList<ProductListItem> rows;
+    std::vector<std::shared_ptr<ProductListItem>> rows;
     rows.reserve(std::size_t(count));
     for (int i = 0; i < count && reader.ok(); ++i)
         rows.push_back(readProductRow(reader));
     if (!reader.accept(MessageType::kProductList))
         return false;
-    futures.pdt.total = total;
-    futures.productlist = std::move(rows);
+    state_.pdt.total = total;
+    state_.productlist = std::move(rows);
     return true;
 }

@@ -6,6 +6,8 @@
 #include "Foundation/Log.h"
 #include "Market/DataProvider/IndexBigItem.h"
 #include "Market/DataProvider/IndexGXItem.h"
+#include "Market/DataProvider/Lists/IndexAnalysisFamily.h"
+#include "Market/DataProvider/Lists/QuoteListFamily.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
 #include "Protocol/WireFormat.h"
@@ -26,13 +28,14 @@ constexpr std::size_t kLargeOrderRowSize = 2 + 2 + 1 + 2 + 4;
 // not asked for.
 void DataEngine::requestIndexGX(std::string_view code, char type, int16_t pos, int16_t len)
 {
-    if (!setFixedText(indexAnalysis.indexmarkettypel, code)) {
+    if (!setFixedText(indexAnalysis_->state_.indexmarkettypel, code)) {
         hylog("index contribution: code of %zu bytes refused", code.size());
         return;
     }
-    quoteLists.list.bDirect = type;
-    quoteLists.list.wPos = pos;
-    quoteLists.list.wNum = len;
+    ListPaging& paging = quoteLists_->state_.list;
+    paging.bDirect = type;
+    paging.wPos = pos;
+    paging.wNum = len;
     constexpr std::size_t kBodyLength = 7;
     uint8_t packet[WireFormat::kHeaderSize + kBodyLength] = {};
     uint8_t* body = packet + WireFormat::kHeaderSize;
@@ -45,11 +48,11 @@ void DataEngine::requestIndexGX(std::string_view code, char type, int16_t pos, i
     sendRequest(packet, int(sizeof packet));
 }
 
-bool DataEngine::parseIndexGX(const uint8_t* data, int length)
+bool IndexAnalysisFamily::parseIndexGX(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int16_t count = reader.readCount(kContributionRowSize);
-    RefList<IndexGXItem> rows;
+    std::vector<std::shared_ptr<IndexGXItem>> rows;
     for (int i = 0; i < count && reader.ok(); ++i) {
         auto row = std::make_shared<IndexGXItem>();
         row->code = reader.readString();
@@ -60,7 +63,7 @@ bool DataEngine::parseIndexGX(const uint8_t* data, int length)
     }
     if (!reader.accept(MessageType::kIndexContribution))
         return false;
-    indexAnalysis.indexgxlist = std::move(rows);
+    state_.indexgxlist = std::move(rows);
     return true;
 }
 
@@ -72,13 +75,27 @@ void DataEngine::requestIndexBigInfo(std::string_view code, int32_t pos, int32_t
     sendLevel2Request(MessageType::kIndexBigInfo, code.substr(0, kPrefixLength), window, 0);
 }
 
-// The latest trade comes last and is listed first.
-bool DataEngine::parseIndexBigInfo(const uint8_t* data, int length)
+const IndexAnalysisState& DataEngine::indexAnalysis() const
+{
+    return indexAnalysis_->state();
+}
+
+void DataEngine::forgetIndexLargeOrders()
+{
+    indexAnalysis_->state_.indexbiglist.clear();
+}
+
+IndexAnalysisFamily& IndexAnalysisFamily::of(DataEngine& e)
+{
+    return *e.indexAnalysis_;
+}
+
+bool IndexAnalysisFamily::parseIndexBigInfo(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     reader.readI16();  // not used
     const int16_t count = reader.readCount(kLargeOrderRowSize);
-    RefList<IndexBigItem> rows;
+    std::vector<std::shared_ptr<IndexBigItem>> rows;
     for (int i = 0; i < count && reader.ok(); ++i) {
         auto row = std::make_shared<IndexBigItem>();
         row->code = reader.readString();
@@ -91,6 +108,6 @@ bool DataEngine::parseIndexBigInfo(const uint8_t* data, int length)
     if (!reader.accept(MessageType::kIndexBigInfo))
         return false;
     std::reverse(rows.begin(), rows.end());
-    indexAnalysis.indexbiglist = std::move(rows);
+    state_.indexbiglist = std::move(rows);
     return true;
 }

@@ -2,6 +2,7 @@
 // text, each answer replacing its list.
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Lists/QueryFamily.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/DataProvider/StockID.h"
 #include "Market/DataProvider/WireReader.h"
@@ -41,9 +42,9 @@ void DataEngine::requestKeyQuery(std::string_view key)
     sendCodeRequest(MessageType::kKeyQuery, key, kTextRoom);
 }
 
-bool DataEngine::parseKeyQuery(const uint8_t* data, int length)
+bool QueryFamily::parseKeyQuery(const uint8_t* data, int length)
 {
-    return readLookupList(data, length, MessageType::kKeyQuery, false, queries.keyquery);
+    return readLookupList(data, length, MessageType::kKeyQuery, false, state_.keyquery);
 }
 
 void DataEngine::requestSecurityQuery(std::string_view text)
@@ -51,8 +52,23 @@ void DataEngine::requestSecurityQuery(std::string_view text)
     sendCodeRequest(MessageType::kSecurityQuery, text, kTextRoom);
 }
 
-bool DataEngine::parseSecurityQuery(const uint8_t* data, int length)
+const QueryState& DataEngine::queries() const
+{
+    return queries_->state();
+}
+
+void DataEngine::forgetSecurityQuery()
+{
+    queries_->state_.securityQueryData.clear();
+}
+
+QueryFamily& QueryFamily::of(DataEngine& e)
+{
+    return *e.queries_;
+}
+
+bool QueryFamily::parseSecurityQuery(const uint8_t* data, int length)
 {
     return readLookupList(
-        data, length, MessageType::kSecurityQuery, true, queries.securityQueryData);
+        data, length, MessageType::kSecurityQuery, true, state_.securityQueryData);
 }

@@ -5,6 +5,8 @@
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/Lists/QueryFamily.h"
+#include "Market/DataProvider/Lists/QuoteListFamily.h"
 #include "Market/DataProvider/PlantList.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/DataProvider/StockID.h"
@@ -20,6 +22,8 @@
 namespace {
 
 using namespace QuoteList;
+
+template <typename Row> using Rows = std::vector<std::shared_ptr<Row>>;
 
 struct ListHead {
     int16_t list = 0;
@@ -122,16 +126,15 @@ std::shared_ptr<PlantList> readSectorRow(WireReader& reader, const ListHead& hea
 }
 
 template <typename Row, typename ReadRow>
-DataEngine::RefList<Row> readRows(WireReader& reader, const ListHead& head, ReadRow readRow)
+Rows<Row> readRows(WireReader& reader, const ListHead& head, ReadRow readRow)
 {
-    DataEngine::RefList<Row> rows;
+    Rows<Row> rows;
     for (int i = 0; i < head.count && reader.ok(); ++i)
         rows.push_back(readRow(reader, head));
     return rows;
 }
 
-template <typename Row>
-void replaceOrAppend(DataEngine::RefList<Row>& held, DataEngine::RefList<Row>&& rows, int type)
+template <typename Row> void replaceOrAppend(Rows<Row>& held, Rows<Row>&& rows, int type)
 {
     if (type == 0) {
         held = std::move(rows);
@@ -161,32 +164,31 @@ std::shared_ptr<PlantList> sectorRowOf(const StockList& row)
     return copy;
 }
 
-bool readSectorAnswer(DataEngine& e, WireReader& reader, const ListHead& head, int type)
+bool readSectorAnswer(QuoteListState& lists, WireReader& reader, const ListHead& head, int type)
 {
-    DataEngine::RefList<PlantList> rows = readRows<PlantList>(reader, head, readSectorRow);
+    Rows<PlantList> rows = readRows<PlantList>(reader, head, readSectorRow);
     if (!reader.accept(MessageType::kQuoteList))
         return false;
-    e.quoteLists.pk.wRow = head.list;
-    e.quoteLists.pk.wField = head.mask;
-    e.quoteLists.pk.total = head.total;
-    const int32_t parent = e.quoteLists.parentPlantItemIndex;
-    if (parent >= 0 && std::size_t(parent) < e.quoteLists.stocklistlist.size())
-        rows.insert(rows.begin(), sectorRowOf(*e.quoteLists.stocklistlist[std::size_t(parent)]));
-    replaceOrAppend(e.quoteLists.planklist, std::move(rows), type);
+    lists.pk.wRow = head.list;
+    lists.pk.wField = head.mask;
+    lists.pk.total = head.total;
+    const int32_t parent = lists.parentPlantItemIndex;
+    if (parent >= 0 && std::size_t(parent) < lists.stocklistlist.size())
+        rows.insert(rows.begin(), sectorRowOf(*lists.stocklistlist[std::size_t(parent)]));
+    replaceOrAppend(lists.planklist, std::move(rows), type);
     return true;
 }
 
-DataEngine::RefList<StockList>& marketTarget(DataEngine& e, int16_t list)
+Rows<StockList>& marketTarget(QuoteListState& lists, int16_t list)
 {
     if (list == kHistory)
-        return e.quoteLists.responsehistorylist;
-    return list == kOwnStocks ? e.quoteLists.responseselfsellist : e.quoteLists.stocklistlist;
+        return lists.responsehistorylist;
+    return list == kOwnStocks ? lists.responseselfsellist : lists.stocklistlist;
 }
 
-template <typename Entry>
-DataEngine::RefList<Entry> namesOf(const DataEngine::RefList<StockList>& rows)
+template <typename Entry> Rows<Entry> namesOf(const Rows<StockList>& rows)
 {
-    DataEngine::RefList<Entry> entries;
+    Rows<Entry> entries;
     for (const auto& row : rows) {
         auto entry = std::make_shared<Entry>();
         entry->code = row->code;
@@ -202,44 +204,42 @@ int16_t answerListId(const uint8_t* data)
     return int16_t(WireFormat::loadLE<uint16_t>(data));
 }
 
-// The answer of a grouped list's later packet: appended while every earlier answer of the group
-// was read, and the list announced once the last answer is in, whatever its number of rows.
-bool readLaterGroupedPacket(DataEngine& e, const uint8_t* data, int length)
+}  // namespace
+
+bool QuoteListFamily::readLaterGroupedPacket(const uint8_t* data, int length)
 {
-    DataEngine::GroupedListAnswers& group = e.quoteLists.groupedList;
+    GroupedListAnswers& group = state_.groupedList;
     bool read = false;
     if (length <= 0)
         read = true;
     else if (group.intact)
-        read = group.intact = e.parseStockList(data, length, 1);
+        read = group.intact = parseStockList(data, length, 1);
     else
         hylog("grouped list: later answer dropped, an earlier one of its group was not read");
     if (read)
-        e.clearRequestObserver(MessageType::kQuoteList);
+        engine_.clearRequestObserver(MessageType::kQuoteList);
     if (group.due <= 0)
         return read;
     --group.due;
     if (group.due == 0 && group.intact)
-        e.observer->fireList(1);
+        engine_.observer->fireList(1);
     return read;
 }
 
-}  // namespace
-
-bool DataEngine::parseStockList(const uint8_t* data, int length, int type)
+bool QuoteListFamily::parseStockList(const uint8_t* data, int length, int type)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const ListHead head = readListHead(reader);
     if (head.list > kLastMarketList)
-        return readSectorAnswer(*this, reader, head, type);
-    RefList<StockList> rows = readRows<StockList>(reader, head, readMarketRow);
+        return readSectorAnswer(state_, reader, head, type);
+    Rows<StockList> rows = readRows<StockList>(reader, head, readMarketRow);
     if (!reader.accept(MessageType::kQuoteList))
         return false;
-    quoteLists.list.wRow = head.list;
-    quoteLists.list.wField = head.mask;
+    state_.list.wRow = head.list;
+    state_.list.wField = head.mask;
     if (head.list != kHistory && head.list != kOwnStocks)
-        quoteLists.list.total = head.total;
-    replaceOrAppend(marketTarget(*this, head.list), std::move(rows), type);
+        state_.list.total = head.total;
+    replaceOrAppend(marketTarget(state_, head.list), std::move(rows), type);
     return true;
 }
 
@@ -247,35 +247,36 @@ bool DataEngine::parseStockList(const uint8_t* data, int length, int type)
 // with mask 0) code, name and kind of each security for the own-stock editor and the search
 // screen. Rows of the short form are read as the full form reads them, so an unexpected mask
 // cannot misalign them.
-bool DataEngine::parseSelfStockList(const uint8_t* data, int length)
+bool QuoteListFamily::parseSelfStockList(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const ListHead head = readListHead(reader);
-    RefList<StockList> rows = readRows<StockList>(reader, head, readMarketRow);
+    Rows<StockList> rows = readRows<StockList>(reader, head, readMarketRow);
     if (!reader.accept(MessageType::kQuoteList))
         return false;
-    quoteLists.list.wField = head.mask;
-    if (head.list == kOwnStocks && (quoteLists.isMainPageSelfSel || head.mask != 0))
-        quoteLists.mainpageselfselstocklist = std::move(rows);
+    state_.list.wField = head.mask;
+    if (head.list == kOwnStocks && (state_.isMainPageSelfSel || head.mask != 0))
+        state_.mainpageselfselstocklist = std::move(rows);
     else if (head.list == kOwnStocks)
-        quoteLists.selstockeditlist = namesOf<StockID>(rows);
+        state_.selstockeditlist = namesOf<StockID>(rows);
     else
-        queries.securityQueryData = namesOf<QueryDataID>(rows);
+        QueryFamily::of(engine_).state_.securityQueryData = namesOf<QueryDataID>(rows);
     return true;
 }
 
-bool DataEngine::readStockListAnswer(const uint8_t* data, int length, int kind)
+bool QuoteListFamily::readStockListAnswer(const uint8_t* data, int length, int kind)
 {
+    DataEngine& e = engine_;
     if (length <= 0) {
-        clearRequestObserver(MessageType::kQuoteList);
+        e.clearRequestObserver(MessageType::kQuoteList);
         if (kind == 2)
             return true;
-        observer->fireNoData();
+        e.observer->fireNoData();
         if (kind == 1)
-            quoteLists.groupedList = {quoteLists.groupedList.packets,
-                std::max(quoteLists.groupedList.packets - 1, 0), false};
+            state_.groupedList = {
+                state_.groupedList.packets, std::max(state_.groupedList.packets - 1, 0), false};
         if (kind == 3)
-            readLaterGroupedPacket(*this, data, length);
+            readLaterGroupedPacket(data, length);
         return true;
     }
     hylog("行情列表 tagtype:%d", kind);
@@ -283,29 +284,29 @@ bool DataEngine::readStockListAnswer(const uint8_t* data, int length, int kind)
     case 0: {
         if (!parseStockList(data, length, 0))
             return false;
-        clearRequestObserver(MessageType::kQuoteList);
+        e.clearRequestObserver(MessageType::kQuoteList);
         const bool sector = answerListId(data) > kLastMarketList;
         if (sector)
-            observer->firePlaneList(nullptr);
+            e.observer->firePlaneList(nullptr);
         else
-            observer->fireList(0);
+            e.observer->fireList(0);
         hylog("%s", sector ? "--解析板块列表--" : "--解析行情列表--");
         return true;
     }
     case 1:
-        quoteLists.groupedList.due = std::max(quoteLists.groupedList.packets - 1, 0);
-        quoteLists.groupedList.intact = parseStockList(data, length, 0);
-        return quoteLists.groupedList.intact;
-    case 3: return readLaterGroupedPacket(*this, data, length);
+        state_.groupedList.due = std::max(state_.groupedList.packets - 1, 0);
+        state_.groupedList.intact = parseStockList(data, length, 0);
+        return state_.groupedList.intact;
+    case 3: return readLaterGroupedPacket(data, length);
     default: {
         if (!parseSelfStockList(data, length))
             return false;
-        clearRequestObserver(MessageType::kQuoteList);
+        e.clearRequestObserver(MessageType::kQuoteList);
         const bool own = answerListId(data) == kOwnStocks;
         if (own)
-            observer->fireSelfStock(nullptr);
+            e.observer->fireSelfStock(nullptr);
         else
-            observer->fireHistoryStock(nullptr);
+            e.observer->fireHistoryStock(nullptr);
         hylog("%s", own ? "--解析自选股名称集--" : "--股票查询页面最新浏览数据集--");
         return true;
     }

@@ -6,6 +6,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/Lists/QuoteListFamily.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Protocol/MessageType.h"
 #include "Protocol/QuoteList.h"
@@ -63,12 +64,19 @@ const std::vector<std::string>& heldCodes(const DataEngine& e, uint16_t list)
                                          : e.settings.historystocklist;
 }
 
+// The answered rows of the own stocks for list 107, of the recently viewed codes for any other.
+std::vector<std::shared_ptr<StockList>>& ownListRows(QuoteListState& lists, uint16_t list)
+{
+    return list == QuoteList::kOwnStocks ? lists.responseselfsellist : lists.responsehistorylist;
+}
+
 }  // namespace
 
 void DataEngine::requestStockList(
     uint16_t list, uint16_t field, uint16_t typeId, uint8_t direction, uint16_t pos, uint16_t num)
 {
-    quoteLists.STK_LISTTYPE = list;
+    QuoteListState& lists = quoteLists_->state_;
+    lists.STK_LISTTYPE = list;
     if (list != QuoteList::kHistory && list != QuoteList::kOwnStocks) {
         ListPacket packet;
         const std::span<uint8_t> body = packet.body();
@@ -79,7 +87,7 @@ void DataEngine::requestStockList(
         storeLE<uint16_t>(&body[6], pos);
         storeLE<uint16_t>(&body[8], num);
         const bool sector = list > QuoteList::kLastMarketList;
-        ListPaging& paging = sector ? quoteLists.pk : quoteLists.list;
+        ListPaging& paging = sector ? lists.pk : lists.list;
         paging.wRow = list;
         paging.wField = field;
         paging.wTypeid = typeId;
@@ -91,10 +99,10 @@ void DataEngine::requestStockList(
         return;
     }
 
-    quoteLists.list.wRow = list;
-    quoteLists.list.wField = field;
-    quoteLists.list.wTypeid = typeId;
-    quoteLists.list.bDirect = int8_t(direction);
+    lists.list.wRow = list;
+    lists.list.wField = field;
+    lists.list.wTypeid = typeId;
+    lists.list.bDirect = int8_t(direction);
     const std::vector<std::string>& codes = heldCodes(*this, list);
     const int held = int(codes.size());
     const int packets =
@@ -103,7 +111,7 @@ void DataEngine::requestStockList(
     // The packets of a long list leave together; inside a group the caller opened they join it.
     std::optional<RequestGroup> group;
     if (grouped) {
-        quoteLists.groupedList.packets = packets;
+        lists.groupedList.packets = packets;
         group.emplace(*this, QueueStart::Keep);
     }
     for (int j = 0; j < packets; ++j) {
@@ -126,4 +134,60 @@ void DataEngine::requestSelfStockList(uint16_t list, uint16_t pos, uint16_t fiel
     ListPacket packet;
     const std::size_t length = writeCodeBody(packet.body(), list, field, codes, from, to);
     sendListPacket(*this, packet, length, 2);
+}
+
+const QuoteListState& DataEngine::quoteLists() const
+{
+    return quoteLists_->state();
+}
+
+QuoteListFamily& QuoteListFamily::of(DataEngine& e)
+{
+    return *e.quoteLists_;
+}
+
+void DataEngine::forgetMarketList()
+{
+    quoteLists_->state_.stocklistlist.clear();
+}
+
+void DataEngine::countMarketListAfresh()
+{
+    quoteLists_->state_.list.total = 0;
+}
+
+void DataEngine::forgetOwnListRows(uint16_t list)
+{
+    ownListRows(quoteLists_->state_, list).clear();
+}
+
+void DataEngine::orderOwnListRows(uint16_t list, RefList<StockList> rows)
+{
+    ownListRows(quoteLists_->state_, list) = std::move(rows);
+}
+
+void DataEngine::openSectorOfRow(int32_t row)
+{
+    quoteLists_->state_.parentPlantItemIndex = row;
+    quoteLists_->state_.planklist.clear();
+}
+
+void DataEngine::nameShownSector(std::string name)
+{
+    quoteLists_->state_.planename = std::move(name);
+}
+
+void DataEngine::forgetSectorMembers()
+{
+    quoteLists_->state_.planklist.clear();
+}
+
+void DataEngine::ownStockNamesForHomePage()
+{
+    quoteLists_->state_.isMainPageSelfSel = true;
+}
+
+void DataEngine::ownStockNamesForEditor()
+{
+    quoteLists_->state_.isMainPageSelfSel = false;
 }

@@ -5,6 +5,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/Lists/StockPoolFamily.h"
 #include "Market/DataProvider/RequestPacket.h"
 #include "Market/DataProvider/SPoolNewerInfo.h"
 #include "Market/DataProvider/SPoolPoolInfo.h"
@@ -160,7 +161,7 @@ void DataEngine::requestSPoolConfig()
     packet.send(*this, 0);
 }
 
-bool DataEngine::parseSPoolConfig(const uint8_t* data, int length)
+bool StockPoolFamily::parseSPoolConfig(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     std::array<PlistValue::Array, ConfigLists> lists;
@@ -178,21 +179,22 @@ bool DataEngine::parseSPoolConfig(const uint8_t* data, int length)
     PlistValue::Dict config;
     for (std::size_t k = 0; k < ConfigLists; ++k)
         config[kConfigKeys[k]] = PlistValue(std::move(lists[k]));
-    stockPools.dicStockPoolList = std::move(config);
+    state_.dicStockPoolList = std::move(config);
     return true;
 }
 
 void DataEngine::requestSPoolStockList(int poolId, int pos, int num)
 {
-    stockPools.spl.wRow = poolId;
-    stockPools.spl.wPos = pos;
-    stockPools.spl.wNum = num;
+    ListPaging& paging = stockPools_->state_.spl;
+    paging.wRow = poolId;
+    paging.wPos = pos;
+    paging.wNum = num;
     RequestPacket packet(MessageType::kSPoolStockList, kRequestRoom);
     packet.u16(uint16_t(poolId)).u16(uint16_t(pos)).u16(uint16_t(num));
     packet.send(*this, 0);
 }
 
-bool DataEngine::parseSPoolStockList(const uint8_t* data, int length)
+bool StockPoolFamily::parseSPoolStockList(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     auto page = std::make_shared<SPoolStockList>();
@@ -208,17 +210,18 @@ bool DataEngine::parseSPoolStockList(const uint8_t* data, int length)
     }
     if (!reader.accept(MessageType::kSPoolStockList))
         return false;
-    stockPools.spl.total = page->stockNum;
-    stockPools.spStockList = std::move(page);
+    state_.spl.total = page->stockNum;
+    state_.spStockList = std::move(page);
     return true;
 }
 
 void DataEngine::requestSPoolList(int poolId, int pos, int num, int minuteorkline, int kline)
 {
-    stockPools.splp.wRow = poolId;
-    stockPools.splp.wPos = pos;
-    stockPools.splp.wNum = num;
-    stockPools.splp_minOrKline = int8_t(minuteorkline) != 0;
+    StockPoolState& pools = stockPools_->state_;
+    pools.splp.wRow = poolId;
+    pools.splp.wPos = pos;
+    pools.splp.wNum = num;
+    pools.splp_minOrKline = int8_t(minuteorkline) != 0;
     RequestPacket packet(MessageType::kSPoolList, kRequestRoom);
     packet.u16(uint16_t(poolId))
         .u16(uint16_t(pos))
@@ -228,7 +231,7 @@ void DataEngine::requestSPoolList(int poolId, int pos, int num, int minuteorklin
     packet.send(*this, 0);
 }
 
-bool DataEngine::parseSPoolList(const uint8_t* data, int length)
+bool StockPoolFamily::parseSPoolList(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     auto page = std::make_shared<SPoolPoolInfo>();
@@ -255,8 +258,8 @@ bool DataEngine::parseSPoolList(const uint8_t* data, int length)
     }
     if (!reader.accept(MessageType::kSPoolList))
         return false;
-    stockPools.splp.total = page->totalNum;
-    stockPools.spPoolList = std::move(page);
+    state_.splp.total = page->totalNum;
+    state_.spPoolList = std::move(page);
     return true;
 }
 
@@ -265,7 +268,7 @@ void DataEngine::requestSPoolNewer(int32_t statusId)
     sendValue(*this, MessageType::kSPoolNewer, statusId);
 }
 
-bool DataEngine::parseSPoolNewer(const uint8_t* data, int length)
+bool StockPoolFamily::parseSPoolNewer(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     auto notice = std::make_shared<SPoolNewerInfo>();
@@ -275,9 +278,9 @@ bool DataEngine::parseSPoolNewer(const uint8_t* data, int length)
     notice->prompt = reader.readText(kNoticeText);
     if (!reader.accept(MessageType::kSPoolNewer))
         return false;
-    settings.spNewerStatusId = notice->status;
-    stockPools.spNewerInfo = std::move(notice);
-    storeSetting(*this, "spNewerId", settings.spNewerStatusId, false, kSaveNewerIdFailed);
+    engine_.settings.spNewerStatusId = notice->status;
+    state_.spNewerInfo = std::move(notice);
+    storeSetting(engine_, "spNewerId", engine_.settings.spNewerStatusId, false, kSaveNewerIdFailed);
     return true;
 }
 
@@ -288,23 +291,25 @@ void DataEngine::requestSPoolMessageNote(int32_t choice)
 
 // A refused setting leaves the choice the server last accepted in force, in memory too: the
 // settings screen switched it on before asking.
-bool DataEngine::parseSPoolMessageNote(const uint8_t* data, int length)
+bool StockPoolFamily::parseSPoolMessageNote(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int8_t result = reader.readI8();
     if (!reader.accept(MessageType::kSPoolMessageNote))
         return false;
-    stockPools.sp_MsgNoteStatus = result;
+    state_.sp_MsgNoteStatus = result;
+    DataEngine::SettingsState& settings = engine_.settings;
     if (result == 0) {
-        settings.nMsgSuperSPool = stockPools.tmpMsg;
-        stockPools.msgSuperSPoolAccepted = stockPools.tmpMsg;
-        storeSetting(*this, "MsgSuperSPool", settings.nMsgSuperSPool, true, kSaveMessageNoteFailed);
+        settings.nMsgSuperSPool = state_.tmpMsg;
+        state_.msgSuperSPoolAccepted = state_.tmpMsg;
+        storeSetting(
+            engine_, "MsgSuperSPool", settings.nMsgSuperSPool, true, kSaveMessageNoteFailed);
     } else {
-        settings.nMsgSuperSPool = stockPools.msgSuperSPoolAccepted;
+        settings.nMsgSuperSPool = state_.msgSuperSPoolAccepted;
     }
     // Closing the verdict counts as closing a network tip, as every alert of the engine does.
-    raiseAlert({EngineAlert::Kind::MessageNoteResult, "系统提示", messageNoteText(result), "确定",
-        tipClosedAnswer()});
+    engine_.raiseAlert({EngineAlert::Kind::MessageNoteResult, "系统提示", messageNoteText(result),
+        "确定", engine_.tipClosedAnswer()});
     return true;
 }
 
@@ -312,4 +317,24 @@ void DataEngine::refreshStockPoolAlert()
 {
     if (settings.nSuperSPool1 == 1)
         requestSPoolNewer(settings.spNewerStatusId);
+}
+
+const StockPoolState& DataEngine::stockPools() const
+{
+    return stockPools_->state();
+}
+
+void DataEngine::editSmsAlertMask(int32_t mask)
+{
+    stockPools_->state_.tmpMsg = mask;
+}
+
+StockPoolFamily& StockPoolFamily::of(DataEngine& e)
+{
+    return *e.stockPools_;
+}
+
+void StockPoolFamily::rememberStoredMessageMask(int32_t mask)
+{
+    state_.msgSuperSPoolAccepted = mask;
 }

@@ -2,38 +2,45 @@
 // analysis, futures products, stock pools and attention trends.
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 
+#include "Market/DataProvider/Lists/AttentionFamily.h"
+#include "Market/DataProvider/Lists/FuturesProductFamily.h"
+#include "Market/DataProvider/Lists/IndexAnalysisFamily.h"
+#include "Market/DataProvider/Lists/QueryFamily.h"
+#include "Market/DataProvider/Lists/QuoteListFamily.h"
+#include "Market/DataProvider/Lists/StockPoolFamily.h"
+
 using namespace AnswerRouting;
 
 namespace {
 
 // clang-format off
 const AnswerRoute kRoutes[] = {
-    {2000, Plain, 0, body<&DataEngine::parseKeyQuery>, with0<&O::fireKeyQuery>, "--解析键盘宝--"},
-    {2929, NoDataWhenEmpty, 0, body<&DataEngine::parseIndexGX>, with0<&O::fireIndexGX>, "--请求指数贡献--"},
-    {2932, Plain, 0, body<&DataEngine::parseIndexBigInfo>, with0<&O::fireIndexBigInfo>, "--请求大盘指数的大单交易信息--"},
-    {2937, Plain, 0, body<&DataEngine::parseProductCategory>, with0<&O::fireProductCategroy>, "--解析商品分类--"},
-    {2938, Plain, 0, body<&DataEngine::parseProductList>, with0<&O::fireProductList>, "--解析商品列表--"},
+    {2000, Plain, 0, body<&QueryFamily::parseKeyQuery>, with0<&O::fireKeyQuery>, "--解析键盘宝--"},
+    {2929, NoDataWhenEmpty, 0, body<&IndexAnalysisFamily::parseIndexGX>, with0<&O::fireIndexGX>, "--请求指数贡献--"},
+    {2932, Plain, 0, body<&IndexAnalysisFamily::parseIndexBigInfo>, with0<&O::fireIndexBigInfo>, "--请求大盘指数的大单交易信息--"},
+    {2937, Plain, 0, body<&FuturesProductFamily::parseProductCategory>, with0<&O::fireProductCategroy>, "--解析商品分类--"},
+    {2938, Plain, 0, body<&FuturesProductFamily::parseProductList>, with0<&O::fireProductList>, "--解析商品列表--"},
     // Security query: also settles a pending 2939 before it is read.
     {2943, Plain, 0,
      [](DataEngine& e, const Answer& a) {
          e.clearRequestObserver(2939);
-         return e.parseSecurityQuery(a.data(), a.length());
+         return QueryFamily::of(e).parseSecurityQuery(a.data(), a.length());
      },
      with0<&O::fireSecurityQuery>, "--证券查询--"},
-    {2949, Plain, 0, body<&DataEngine::parseSPoolConfig>, with0<&O::fireSPoolConfig>, "--解析股票池配置信息--"},
-    {2950, NoDataWhenEmpty, 0, body<&DataEngine::parseSPoolStockList>, with0<&O::fireSPoolStockList>, "--解析股票池股票列表--"},
-    {2951, NoDataWhenEmpty, 0, body<&DataEngine::parseSPoolList>, with0<&O::fireSPoolList>, "--解析股票池股票多少池信息--"},
-    {2952, Plain, 0, body<&DataEngine::parseSPoolNewer>, with0<&O::fireSPoolNewer>, "--解析股票池新进入股票--"},
-    {2953, Plain, 0, body<&DataEngine::parseSPoolMessageNote>, with0<&O::fireSPoolMessageNote>, "--解析设置新股票进入池短信提醒--"},
+    {2949, Plain, 0, body<&StockPoolFamily::parseSPoolConfig>, with0<&O::fireSPoolConfig>, "--解析股票池配置信息--"},
+    {2950, NoDataWhenEmpty, 0, body<&StockPoolFamily::parseSPoolStockList>, with0<&O::fireSPoolStockList>, "--解析股票池股票列表--"},
+    {2951, NoDataWhenEmpty, 0, body<&StockPoolFamily::parseSPoolList>, with0<&O::fireSPoolList>, "--解析股票池股票多少池信息--"},
+    {2952, Plain, 0, body<&StockPoolFamily::parseSPoolNewer>, with0<&O::fireSPoolNewer>, "--解析股票池新进入股票--"},
+    {2953, Plain, 0, body<&StockPoolFamily::parseSPoolMessageNote>, with0<&O::fireSPoolMessageNote>, "--解析设置新股票进入池短信提醒--"},
     // Quote lists: by request kind, clearing its own pending entry.
     {2955, Own, KeepsPending,
-     [](DataEngine& e, const Answer& a) { return e.readStockListAnswer(a.data(), a.length(), a.tagType); }, nullptr},
+     [](DataEngine& e, const Answer& a) { return QuoteListFamily::of(e).readStockListAnswer(a.data(), a.length(), a.tagType); }, nullptr},
     // Attention trends: merged for any request kind but 0.
     {2960, NoDataWhenEmpty, 0,
-     [](DataEngine& e, const Answer& a) { return e.parseAttentionTrendStock(a.data(), a.length(), a.tagType != 0); },
+     [](DataEngine& e, const Answer& a) { return AttentionFamily::of(e).parseAttentionTrendStock(a.data(), a.length(), a.tagType != 0); },
      with0<&O::fireAttentionTrendStock>, "--个股关注度趋势--"},
     {2962, NoDataWhenEmpty, 0,
-     [](DataEngine& e, const Answer& a) { return e.parseAttentionTrendPlate(a.data(), a.length(), a.tagType != 0); },
+     [](DataEngine& e, const Answer& a) { return AttentionFamily::of(e).parseAttentionTrendPlate(a.data(), a.length(), a.tagType != 0); },
      with0<&O::fireAttentionTrendPlate>, "--个股所属板块关注度趋势--"},
 };
 // clang-format on

@@ -5,6 +5,7 @@
 #include "Foundation/Device.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/EngineDeviceServices.h"
+#include "Market/DataProvider/Lists/StockPoolFamily.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 
 #include <cmath>
@@ -72,7 +73,7 @@ void loadSwitches(DataEngine& e, const PlistValue& settings)
     e.settings.spNewerStatusId = int32_t(settings["spNewerId"].intValue(0));
     e.settings.nMsgSuperSPool =
         int32_t(settings["MsgSuperSPool"].intValue(e.settings.nMsgSuperSPool));
-    e.stockPools.msgSuperSPoolAccepted = e.settings.nMsgSuperSPool;
+    StockPoolFamily::of(e).rememberStoredMessageMask(e.settings.nMsgSuperSPool);
     e.settings.nCrcText = int16_t(settings["UI_CRC"].intValue(e.settings.nCrcText));
     if (settings.has("UI_CRC") && e.settings.nCrcText != 0)
         e.settings.isEntureAlert = true;
