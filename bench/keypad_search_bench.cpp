@@ -8,6 +8,7 @@
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/OrvSecurityQueryController.h"
 #include "UIKit/UINavigationController.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ void holdMatches()
         match->type = 3;
         engine.queries.securityQueryData.push_back(match);
     }
-    engine.settings.selfselstocklist = {"SH601007", "SH601021"};
+    EngineInternals::settings(engine).selfselstocklist = {"SH601007", "SH601021"};
 }
 
 template <typename Screen> void runSearchFrames(benchmark::State& state)

@@ -11,6 +11,7 @@
 #include "Market/ViewController/SelfSelListViewController.h"
 #include "Market/ViewController/StkAddBatController.h"
 #include "UIKit/UINavigationController.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 #include <string>
@@ -24,10 +25,10 @@ constexpr int kEditorRows = 50;
 void holdOwnStocks()
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.settings.selfselstocklist.clear();
+    EngineInternals::settings(engine).selfselstocklist.clear();
     engine.quoteLists.responseselfsellist.clear();
     for (int n = 0; n < kOwnStocks; ++n) {
-        engine.settings.selfselstocklist.push_back(ownStockCode(n));
+        EngineInternals::settings(engine).selfselstocklist.push_back(ownStockCode(n));
         engine.quoteLists.responseselfsellist.push_back(ownStockRow(n));
     }
 }

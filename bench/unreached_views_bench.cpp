@@ -12,6 +12,7 @@
 #include "Market/ViewController/OpenFundNewsContentViewController.h"
 #include "Trade/ViewController/WTTitleViewController.h"
 #include "UIKit/UINavigationController.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 #include <string>
@@ -25,10 +26,10 @@ void holdHomeRows()
 {
     DataEngine& engine = DataEngine::Instance();
     engine.quoteLists.isMainPageSelfSel = true;
-    engine.settings.selfselstocklist.clear();
+    EngineInternals::settings(engine).selfselstocklist.clear();
     engine.quoteLists.mainpageselfselstocklist.clear();
     for (int n = 0; n < kOwnStocks; ++n) {
-        engine.settings.selfselstocklist.push_back(ownStockCode(n));
+        EngineInternals::settings(engine).selfselstocklist.push_back(ownStockCode(n));
         if (n < kPageRows)
             engine.quoteLists.mainpageselfselstocklist.push_back(ownStockRow(n));
     }
@@ -75,7 +76,8 @@ void BM_PlainTickerFrame(benchmark::State& state)
         window.addSubview(ticker);
         const std::string document =
             "<wml><tlt t=\"3\" s=\"0\">沪指收涨 1.2%，成交 2,315 亿元</tlt></wml>";
-        DataEngine::Instance().serviceTexts.scrolldata.assign(document.begin(), document.end());
+        EngineInternals::serviceTexts(DataEngine::Instance())
+            .scrolldata.assign(document.begin(), document.end());
         ticker->responseScrollWML(nullptr);
     });
 }

@@ -7,6 +7,7 @@
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 
 #include <cstdlib>
 
@@ -76,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         holdTrend(e);
     if ((e.*parse)(data + 1, int(size - 1)))
         formatAll(e);
-    if (e.settings.historystocklist.size() > 50)
+    if (e.settings().historystocklist.size() > 50)
         std::abort();
     return 0;
 }

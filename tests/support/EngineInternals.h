@@ -41,4 +41,7 @@ struct EngineInternals {
     // EngineInternals+Families.h, so that this header, which most engine tests include, does not
     // make them recompile whenever a family's state changes.
     inline static ExchangeRateState& exchangeRates(DataEngine& e);
+    inline static AccountState& account(DataEngine& e);
+    inline static ServiceTextState& serviceTexts(DataEngine& e);
+    inline static SettingsState& settings(DataEngine& e);
 };

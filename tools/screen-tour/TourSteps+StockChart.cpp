@@ -4,6 +4,7 @@
 
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/StockList.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/View/HKLineView.h"
 #include "Market/View/KLineView.h"
 #include "Market/View/MinuteFullScreenView.h"
@@ -137,7 +138,7 @@ StepOutcome walkToNext(TourContext& tour)
         [](DataEngine& e) {
             e.quoteLists.stocklistlist.clear();
             e.requestStockList(
-                kRankingList, uint16_t(e.settings.nRankField), 1, 0, 0, kRankingRows);
+                kRankingList, uint16_t(e.settings().nRankField), 1, 0, 0, kRankingRows);
         },
         [&] { return engine.quoteLists.stocklistlist.size() > 1; });
     if (!held)
@@ -169,7 +170,8 @@ StepOutcome f10Question(TourContext& tour)
 {
     closeAlerts(tour);
     MinuteViewController* chart = stockChart();
-    if (chart == nullptr || topScreen() != chart || !DataEngine::Instance().settings.isShowF10Alert)
+    if (chart == nullptr || topScreen() != chart ||
+        !DataEngine::Instance().settings().isShowF10Alert)
         return StepOutcome::Failed;
     constexpr int kF10Item = 4;
     chart->menuItemClick(chart->functionMenu().get(), kF10Item);

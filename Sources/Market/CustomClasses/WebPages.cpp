@@ -5,7 +5,9 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/CustomClasses/WebPageScreen.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -116,7 +118,7 @@ void WebPages::showWebPage(const std::string& address, const std::string& title)
 void WebPages::showPageOfIndex(int pageIndex, const std::string& code)
 {
     const DataEngine& engine = DataEngine::Instance();
-    const bool gaoduan = engine.settings.nF10InfoIndex == 1;
+    const bool gaoduan = engine.settings().nF10InfoIndex == 1;
     std::optional<WebPage> page;
     switch (WebPageIndex(pageIndex)) {
     case WebPageIndex::News:
@@ -138,7 +140,8 @@ void WebPages::showPageOfIndex(int pageIndex, const std::string& code)
             page = {webAddress(WebHost::News, gaoduanStockNewsPath(*split)), "资讯"};
         break;
     case WebPageIndex::F10:
-        if (std::string address = f10Address(code, engine.settings.nF10InfoIndex); !address.empty())
+        if (std::string address = f10Address(code, engine.settings().nF10InfoIndex);
+            !address.empty())
             page = {std::move(address), "F10" + engine.security.stk_name};
         break;
     case WebPageIndex::FuturesNews:
@@ -154,7 +157,7 @@ void WebPages::showPageOfIndex(int pageIndex, const std::string& code)
         break;
     case WebPageIndex::Recharge:
         page = {webAddress(WebHost::Payment,
-                    "/mpayx.jsp?a=" + queryValue(fixedTextView(engine.account.reg_username))),
+                    "/mpayx.jsp?a=" + queryValue(fixedTextView(engine.account().reg_username))),
             "充值"};
         break;
     case WebPageIndex::Register:
@@ -190,7 +193,7 @@ std::string WebPages::securityInformationAddress(const std::string& code)
     const auto split = splitCode(code);
     if (!split)
         return {};
-    if (DataEngine::Instance().settings.nF10InfoIndex == 1)
+    if (DataEngine::Instance().settings().nF10InfoIndex == 1)
         return webAddress(WebHost::News, gaoduanStockNewsPath(*split));
     return webAddress(WebHost::News,
         "/wap/html/1/stock/" + upper(split->market) + "/" + upper(split->rest) + "/news/tide.html");

@@ -3,7 +3,10 @@
 #include "Foundation/NotificationCenter.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/DocumentPlist.h"
+#include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/ExchangeRates/ExchangeRateFamily.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextFamily.h"
+#include "Market/DataProvider/StoredLists/SettingsFamily.h"
 
 #ifndef HONGYUE_BUNDLE_VERSION
 #error "HONGYUE_BUNDLE_VERSION must name the application's version"
@@ -45,6 +48,9 @@ bool DataEngine::hasInstance()
 DataEngine::DataEngine()
     : observer(std::make_unique<DataEngineObserver>())
     , exchangeRates_(std::make_unique<ExchangeRateFamily>())
+    , serviceTexts_(std::make_unique<ServiceTextFamily>(*this))
+    , account_(std::make_unique<AccountFamily>(*this))
+    , settings_(std::make_unique<SettingsFamily>())
 {
     startup.strCurVerNo = HONGYUE_BUNDLE_VERSION;
     // Every other value of a new engine is its field's initialiser.

@@ -12,6 +12,7 @@
 #include "UIKit/UIWindow.h"
 #include "Util/ColorConstant.h"
 #include "Util/Util.h"
+#include "support/EngineInternals+Families.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -105,10 +106,10 @@ protected:
     }
     void holdOwnStocks(int count)
     {
-        e->settings.selfselstocklist.clear();
+        EngineInternals::settings(*e).selfselstocklist.clear();
         e->quoteLists.responseselfsellist.clear();
         for (int i = 0; i < count; ++i) {
-            e->settings.selfselstocklist.push_back(record(i)->code);
+            EngineInternals::settings(*e).selfselstocklist.push_back(record(i)->code);
             e->quoteLists.responseselfsellist.push_back(record(i));
         }
     }
@@ -362,7 +363,7 @@ TEST_F(StockListViewTest, OwnStocksPageInsideTheirWindow)
     e->quoteLists.list = {107, 2177, 10, 0, 0, 100, 0};
     list->responseList(0);
     EXPECT_EQ(shownRowIds(), range(0, 20));
-    const std::vector<std::string> codes = e->settings.selfselstocklist;
+    const std::vector<std::string> codes = e->settings().selfselstocklist;
     struct Step {
         bool down;
         int offset;

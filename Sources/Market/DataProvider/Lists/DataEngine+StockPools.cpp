@@ -9,6 +9,7 @@
 #include "Market/DataProvider/SPoolNewerInfo.h"
 #include "Market/DataProvider/SPoolPoolInfo.h"
 #include "Market/DataProvider/SPoolStockList.h"
+#include "Market/DataProvider/StoredLists/SettingsFamily.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
@@ -275,9 +276,9 @@ bool DataEngine::parseSPoolNewer(const uint8_t* data, int length)
     notice->prompt = reader.readText(kNoticeText);
     if (!reader.accept(MessageType::kSPoolNewer))
         return false;
-    settings.spNewerStatusId = notice->status;
+    SettingsFamily::of(*this).noteNewestPoolEntry(notice->status);
     stockPools.spNewerInfo = std::move(notice);
-    storeSetting(*this, "spNewerId", settings.spNewerStatusId, false, kSaveNewerIdFailed);
+    storeSetting(*this, "spNewerId", settings().spNewerStatusId, false, kSaveNewerIdFailed);
     return true;
 }
 
@@ -296,11 +297,12 @@ bool DataEngine::parseSPoolMessageNote(const uint8_t* data, int length)
         return false;
     stockPools.sp_MsgNoteStatus = result;
     if (result == 0) {
-        settings.nMsgSuperSPool = stockPools.tmpMsg;
+        SettingsFamily::of(*this).noteMessageNote(stockPools.tmpMsg);
         stockPools.msgSuperSPoolAccepted = stockPools.tmpMsg;
-        storeSetting(*this, "MsgSuperSPool", settings.nMsgSuperSPool, true, kSaveMessageNoteFailed);
+        storeSetting(
+            *this, "MsgSuperSPool", settings().nMsgSuperSPool, true, kSaveMessageNoteFailed);
     } else {
-        settings.nMsgSuperSPool = stockPools.msgSuperSPoolAccepted;
+        SettingsFamily::of(*this).noteMessageNote(stockPools.msgSuperSPoolAccepted);
     }
     // Closing the verdict counts as closing a network tip, as every alert of the engine does.
     raiseAlert({EngineAlert::Kind::MessageNoteResult, "系统提示", messageNoteText(result), "确定",
@@ -310,6 +312,6 @@ bool DataEngine::parseSPoolMessageNote(const uint8_t* data, int length)
 
 void DataEngine::refreshStockPoolAlert()
 {
-    if (settings.nSuperSPool1 == 1)
-        requestSPoolNewer(settings.spNewerStatusId);
+    if (settings().nSuperSPool1 == 1)
+        requestSPoolNewer(settings().spNewerStatusId);
 }
