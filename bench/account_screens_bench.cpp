@@ -11,6 +11,7 @@
 #include "Market/ViewController/SubscriberLoginC.h"
 #include "Market/ViewController/VerifyCodeController.h"
 #include "UIKit/UINavigationController.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 
@@ -20,14 +21,14 @@ namespace {
 void holdLogin()
 {
     DataEngine& engine = DataEngine::Instance();
-    setFixedText(engine.account.reg_username, "hytest");
-    setFixedText(engine.account.reg_mobilephone, "13912345678");
+    setFixedText(EngineInternals::account(engine).reg_username, "hytest");
+    setFixedText(EngineInternals::account(engine).reg_mobilephone, "13912345678");
     auto power = std::make_shared<UserPower>();
     power->login_result = 0;
     power->islogin = 1;
     power->login_power = ~uint64_t{0};
     power->powerlist.resize(15);
-    engine.account.userpower = power;
+    EngineInternals::account(engine).userpower = power;
 }
 
 void BM_LoginScreenFrame(benchmark::State& state)

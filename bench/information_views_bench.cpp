@@ -11,6 +11,7 @@
 #include "Market/ViewController/StockRealInfoListViewController.h"
 #include "Market/ViewController/StockRelInfoViewController.h"
 #include "UIKit/UINavigationController.h"
+#include "support/EngineInternals+Families.h"
 
 #include <memory>
 #include <string>
@@ -21,14 +22,14 @@ const std::string kComment = "【收评】上证指数收涨，报3288.16点，�
 
 void holdComments()
 {
-    DataEngine::ServiceTextState& texts = DataEngine::Instance().serviceTexts;
+    ServiceTextState& texts = EngineInternals::serviceTexts(DataEngine::Instance());
     texts.realInfoList.assign(10, kComment);
     texts.curRealInfoPos = 10;
 }
 
 void holdComment()
 {
-    DataEngine::ServiceTextState& texts = DataEngine::Instance().serviceTexts;
+    ServiceTextState& texts = EngineInternals::serviceTexts(DataEngine::Instance());
     texts.stk_sid = 111;
     texts.stk_scontent = kComment + kComment + kComment;
 }
@@ -60,7 +61,7 @@ void BM_UserRightsTableFrame(benchmark::State& state)
         power->login_power = 0x81;
         for (int i = 0; i < 15; ++i)
             power->powerlist.push_back(UserPowerItem::fromCode(0));
-        DataEngine::Instance().account.userpower = power;
+        EngineInternals::account(DataEngine::Instance()).userpower = power;
         auto scroller = std::make_shared<ScrollView>(window.bounds());
         auto table = std::make_shared<AccountInfo>(window.bounds(), nullptr);
         scroller->addView(table);

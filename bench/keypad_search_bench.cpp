@@ -29,7 +29,7 @@ void holdMatches()
         match->type = 3;
         EngineInternals::queries(engine).securityQueryData.push_back(match);
     }
-    engine.settings.selfselstocklist = {"SH601007", "SH601021"};
+    EngineInternals::settings(engine).selfselstocklist = {"SH601007", "SH601021"};
 }
 
 template <typename Screen> void runSearchFrames(benchmark::State& state)

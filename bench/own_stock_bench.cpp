@@ -25,10 +25,10 @@ constexpr int kEditorRows = 50;
 void holdOwnStocks()
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.settings.selfselstocklist.clear();
+    EngineInternals::settings(engine).selfselstocklist.clear();
     EngineInternals::quoteLists(engine).responseselfsellist.clear();
     for (int n = 0; n < kOwnStocks; ++n) {
-        engine.settings.selfselstocklist.push_back(ownStockCode(n));
+        EngineInternals::settings(engine).selfselstocklist.push_back(ownStockCode(n));
         EngineInternals::quoteLists(engine).responseselfsellist.push_back(ownStockRow(n));
     }
 }

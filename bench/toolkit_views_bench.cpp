@@ -19,6 +19,7 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
 #include "quote-server/answers/ServiceTextAnswers.h"
+#include "support/EngineInternals+Families.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,7 +83,8 @@ std::shared_ptr<ScrollTextView> addTicker(Scene& scene)
     scene.window->addSubview(ticker);
     scene.renderer.render();
     const std::string document = kMessages;
-    DataEngine::Instance().serviceTexts.scrolldata.assign(document.begin(), document.end());
+    EngineInternals::serviceTexts(DataEngine::Instance())
+        .scrolldata.assign(document.begin(), document.end());
     DataEngine::Instance().observer->fireScrollWML(nullptr);
     return ticker;
 }
@@ -163,7 +165,7 @@ BENCHMARK(BM_MultipleChoiceListFullFrame)->Unit(benchmark::kMillisecond);
 void BM_AdvertisementFullFrame(benchmark::State& state)
 {
     Scene scene;
-    DataEngine::Instance().serviceTexts.login_image = advertisementPng(280, 360);
+    EngineInternals::serviceTexts(DataEngine::Instance()).login_image = advertisementPng(280, 360);
     scene.window->addSubview(std::make_shared<ADView>(scene.window->bounds(), nullptr));
     scene.fullFrames(state);
 }

@@ -26,10 +26,10 @@ void holdHomeRows()
 {
     DataEngine& engine = DataEngine::Instance();
     EngineInternals::quoteLists(engine).isMainPageSelfSel = true;
-    engine.settings.selfselstocklist.clear();
+    EngineInternals::settings(engine).selfselstocklist.clear();
     EngineInternals::quoteLists(engine).mainpageselfselstocklist.clear();
     for (int n = 0; n < kOwnStocks; ++n) {
-        engine.settings.selfselstocklist.push_back(ownStockCode(n));
+        EngineInternals::settings(engine).selfselstocklist.push_back(ownStockCode(n));
         if (n < kPageRows)
             EngineInternals::quoteLists(engine).mainpageselfselstocklist.push_back(ownStockRow(n));
     }
@@ -76,7 +76,8 @@ void BM_PlainTickerFrame(benchmark::State& state)
         window.addSubview(ticker);
         const std::string document =
             "<wml><tlt t=\"3\" s=\"0\">沪指收涨 1.2%，成交 2,315 亿元</tlt></wml>";
-        DataEngine::Instance().serviceTexts.scrolldata.assign(document.begin(), document.end());
+        EngineInternals::serviceTexts(DataEngine::Instance())
+            .scrolldata.assign(document.begin(), document.end());
         ticker->responseScrollWML(nullptr);
     });
 }

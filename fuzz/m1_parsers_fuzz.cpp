@@ -11,6 +11,7 @@
 #include "Market/DataProvider/StkMinute.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 
 #include <cstdlib>
 
@@ -80,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         holdTrend(e);
     if (parse(e, Answer{.body = {data + 1, size - 1}}))
         formatAll(e);
-    if (e.settings.historystocklist.size() > 50)
+    if (e.settings().historystocklist.size() > 50)
         std::abort();
     return 0;
 }

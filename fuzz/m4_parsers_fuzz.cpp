@@ -3,6 +3,8 @@
 // the body, and what it accepts must be usable: every server named has an address and a port,
 // and every right's texts and validity can be asked for.
 #include "FuzzEngine.h"
+#include "Market/DataProvider/Account/AccountFamily.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Socket/ServerInfo.h"
 #include "Market/DataProvider/UserPower.h"
@@ -13,10 +15,10 @@ namespace {
 
 using Parse = bool (*)(DataEngine&, const uint8_t*, int);
 
-template <bool (DataEngine::*Method)(const uint8_t*, int)>
+template <bool (AccountFamily::*Method)(const uint8_t*, int)>
 bool plain(DataEngine& e, const uint8_t* data, int length)
 {
-    return (e.*Method)(data, length);
+    return (AccountFamily::of(e).*Method)(data, length);
 }
 
 bool serverList(DataEngine& e, const uint8_t* data, int length)
@@ -26,12 +28,12 @@ bool serverList(DataEngine& e, const uint8_t* data, int length)
 
 constexpr Parse kParsers[] = {
     serverList,
-    plain<&DataEngine::parseNewMobileLogin>,
-    plain<&DataEngine::parseUserLevel>,
-    plain<&DataEngine::parseLoginId>,
-    plain<&DataEngine::parsePcUserLogiin>,
-    plain<&DataEngine::parseDelegateInfo>,
-    plain<&DataEngine::parseServerTime>,
+    plain<&AccountFamily::parseNewMobileLogin>,
+    plain<&AccountFamily::parseUserLevel>,
+    plain<&AccountFamily::parseLoginId>,
+    plain<&AccountFamily::parsePcUserLogiin>,
+    plain<&AccountFamily::parseDelegateInfo>,
+    plain<&AccountFamily::parseServerTime>,
 };
 
 void checkAccepted(DataEngine& e)
@@ -41,9 +43,9 @@ void checkAccepted(DataEngine& e)
             server->serverPort > 65535)
             std::abort();
     }
-    if (!e.account.userpower)
+    if (!e.account().userpower)
         return;
-    UserPower& power = *e.account.userpower;
+    UserPower& power = *e.account().userpower;
     if (power.powerlist.size() < 15 || power.powerlist.size() > 64)
         std::abort();
     power.getResultString();

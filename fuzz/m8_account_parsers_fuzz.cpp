@@ -3,7 +3,9 @@
 // the rest is the body. No reader may read outside the body, and what it accepts must be usable:
 // the own-stock lists hold codes that fit a code field, the fixed texts are terminated.
 #include "FuzzEngine.h"
+#include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals+Families.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,35 +14,35 @@ namespace {
 
 using Parse = bool (*)(DataEngine&, const uint8_t*, int);
 
-template <bool (DataEngine::*Method)(const uint8_t*, int)>
+template <bool (AccountFamily::*Method)(const uint8_t*, int)>
 bool plain(DataEngine& e, const uint8_t* data, int length)
 {
-    return (e.*Method)(data, length);
+    return (AccountFamily::of(e).*Method)(data, length);
 }
 
 template <int Kind> bool selStock(DataEngine& e, const uint8_t* data, int length)
 {
-    return e.parseSelStock(data, length, Kind);
+    return AccountFamily::of(e).parseSelStock(data, length, Kind);
 }
 
 // The exchange answer reads its list unless the last request said otherwise.
 template <int32_t SentCount> bool crmSelfStock(DataEngine& e, const uint8_t* data, int length)
 {
-    e.account.SEND1902COUNT = SentCount;
-    return e.parseCrmSelfStock(data, length);
+    EngineInternals::account(e).SEND1902COUNT = SentCount;
+    return AccountFamily::of(e).parseCrmSelfStock(data, length);
 }
 
 constexpr Parse kParsers[] = {
-    plain<&DataEngine::parseUserReg>,
-    plain<&DataEngine::parseValidReg>,
-    plain<&DataEngine::parseMobilePhone>,
+    plain<&AccountFamily::parseUserReg>,
+    plain<&AccountFamily::parseValidReg>,
+    plain<&AccountFamily::parseMobilePhone>,
     selStock<0>,
     selStock<1>,
     selStock<2>,
     crmSelfStock<0>,
     crmSelfStock<2>,
-    plain<&DataEngine::parseComPws>,
-    plain<&DataEngine::parseComService>,
+    plain<&AccountFamily::parseComPws>,
+    plain<&AccountFamily::parseComService>,
 };
 
 void checkCodes(const std::vector<std::string>& codes)
@@ -59,14 +61,14 @@ template <std::size_t N> void checkTerminated(const FixedText<N>& text)
 
 void checkAccepted(DataEngine& e)
 {
-    checkCodes(e.settings.selfselstocklist);
-    checkCodes(e.settings.selfselstocklisttmp);
-    checkCodes(e.account.stkarray);
-    checkTerminated(e.account.reg_mobilephone);
-    checkTerminated(e.account.commpws);
-    checkTerminated(e.account.commser);
-    if (e.account.tLoginStr != fixedTextView(e.account.commpws) ||
-        e.account.ServiceInfo.size() >= sizeof e.account.commser)
+    checkCodes(e.settings().selfselstocklist);
+    checkCodes(e.settings().selfselstocklisttmp);
+    checkCodes(e.account().stkarray);
+    checkTerminated(e.account().reg_mobilephone);
+    checkTerminated(e.account().commpws);
+    checkTerminated(e.account().commser);
+    if (e.account().tLoginStr != fixedTextView(e.account().commpws) ||
+        e.account().ServiceInfo.size() >= sizeof e.account().commser)
         std::abort();
 }
 
@@ -77,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     DataEngine& e = fuzzEngine("m8-account-parsers-fuzz");
-    e.account.bindMobileNoTmp = "13912345678";
+    EngineInternals::account(e).bindMobileNoTmp = "13912345678";
     const Parse parse = kParsers[data[0] % std::size(kParsers)];
     if (parse(e, data + 1, int(size - 1)))
         checkAccepted(e);

@@ -4,25 +4,27 @@
 #include "FuzzEngine.h"
 #include "Foundation/XmlEventReader.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextFamily.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Util/Util.h"
+#include "support/EngineInternals+Families.h"
 
 #include <filesystem>
 
 namespace {
 
-using Parse = bool (DataEngine::*)(const uint8_t*, int);
+using Parse = bool (ServiceTextFamily::*)(const uint8_t*, int);
 
 constexpr Parse kParsers[] = {
-    &DataEngine::parseStockRelInfo,
-    &DataEngine::parseStockRelInfoList,
-    &DataEngine::parsePopMsg,
-    &DataEngine::parseScrollText,
-    &DataEngine::parseHomePage,
-    &DataEngine::parseScrollWml,
-    &DataEngine::parsePopBulletin,
-    &DataEngine::parsePromptText,
-    &DataEngine::parseUITextInfo,
+    &ServiceTextFamily::parseStockRelInfo,
+    &ServiceTextFamily::parseStockRelInfoList,
+    &ServiceTextFamily::parsePopMsg,
+    &ServiceTextFamily::parseScrollText,
+    &ServiceTextFamily::parseHomePage,
+    &ServiceTextFamily::parseScrollWml,
+    &ServiceTextFamily::parsePopBulletin,
+    &ServiceTextFamily::parsePromptText,
+    &ServiceTextFamily::parseUITextInfo,
 };
 
 // Two more choices read the advertisement with either header, one more the XML reader.
@@ -41,12 +43,12 @@ public:
 void keepSmall(DataEngine& e)
 {
     constexpr size_t kLimit = 4096;
-    if (e.serviceTexts.realInfoList.size() > kLimit) {
-        e.serviceTexts.realInfoList.clear();
-        e.serviceTexts.curRealInfoPos = 0;
+    if (e.serviceTexts().realInfoList.size() > kLimit) {
+        EngineInternals::serviceTexts(e).realInfoList.clear();
+        EngineInternals::serviceTexts(e).curRealInfoPos = 0;
     }
-    if (e.serviceTexts.scrolltext.size() > kLimit)
-        e.serviceTexts.scrolltext.clear();
+    if (e.serviceTexts().scrolltext.size() > kLimit)
+        EngineInternals::serviceTexts(e).scrolltext.clear();
 }
 
 }  // namespace
@@ -62,10 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t* body = data + 1;
     const int length = int(size - 1);
     if (choice < std::size(kParsers)) {
-        (e.*kParsers[choice])(body, length);
+        (ServiceTextFamily::of(e).*kParsers[choice])(body, length);
     } else if (choice < std::size(kParsers) + 2) {
-        e.settings.imageid = -1;
-        e.parseImageAd(body, length, int(choice - std::size(kParsers)));
+        EngineInternals::settings(e).imageid = -1;
+        ServiceTextFamily::of(e).parseImageAd(body, length, int(choice - std::size(kParsers)));
     } else {
         Ignore ignore;
         XmlEventReader(ignore).parse(std::span<const uint8_t>(body, size - 1));

@@ -2,8 +2,11 @@
 
 #include "App/Orv_IphoneAppDelegate.h"
 #include "Foundation/Log.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Protocol/MessageType.h"
@@ -94,9 +97,9 @@ void MainBGView::responseUITextInfo(int32_t kind)
 {
     DataEngine& engine = DataEngine::Instance();
     owner_.alertTipInfo.clear();
-    if (engine.serviceTexts.uiTextString.empty())
+    if (engine.serviceTexts().uiTextString.empty())
         return;
-    owner_.alertTipInfo = parseWMLData(engine.serviceTexts.uiTextString);
+    owner_.alertTipInfo = parseWMLData(engine.serviceTexts().uiTextString);
     if (owner_.bInit()) {
         owner_.raiseProgFlag(kStepInterfaceText);
         return;
@@ -104,14 +107,14 @@ void MainBGView::responseUITextInfo(int32_t kind)
     const std::string title = kind != 0 ? "风险提示" : owner_.alertTipInfo[0];
     const std::string& message = owner_.alertTipInfo[1];
     if (kind != 0)
-        engine.serviceTexts.alertTipContents = message;
+        engine.keepRiskNotice(message);
     if (title.empty() || message.empty())
         return;
     auto alert = std::make_shared<UIAlertView>(
         title, message, this, "确定", std::vector<std::string>{"返回"});
     alert->setTag(kNoticeTag);
     alert->show();
-    engine.settings.isEntureAlert = false;
+    engine.noteInterfaceNoticeShown();
 }
 
 void MainBGView::alertViewClickedButtonAtIndex(UIAlertView& alertView, int buttonIndex)
@@ -120,7 +123,7 @@ void MainBGView::alertViewClickedButtonAtIndex(UIAlertView& alertView, int butto
         return;
     if (buttonIndex == 1)
         OrvViewControllerMgr::Instance().popView(true);
-    DataEngine::Instance().settings.isEntureAlert = true;
+    DataEngine::Instance().noteInterfaceNoticeAnswered();
 }
 
 std::vector<std::string> MainBGView::parseWMLData(const std::string& text)
@@ -199,9 +202,10 @@ void MainBGView::responseUpdate(const void* timer)
     DataEngine& engine = DataEngine::Instance();
     if (timer == nullptr || timer != engine.timers.updatetimer6.get())
         return;
-    if (!engine.account.userpower || !engine.account.userpower->isPowerValid(kStockPoolAlertRight))
+    if (!engine.account().userpower ||
+        !engine.account().userpower->isPowerValid(kStockPoolAlertRight))
         return;
-    if (!engine.settings.isEntureAlert || !engine.screens.isBulletinAlert)
+    if (!engine.settings().isEntureAlert || !engine.screens.isBulletinAlert)
         return;
     if (engine.network.isbusy)
         engine.addRequestPackage(MessageType::kSPoolNewer);

@@ -6,8 +6,10 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/CustomClasses/WebPageScreen.h"
 #include "Market/CustomClasses/WebPages.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RequestGroup.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Socket/NetThread.h"
@@ -136,7 +138,7 @@ void Orv_IphoneAppDelegate::endStartup()
     activityView->stopAnimating();
     DataEngine& engine = DataEngine::Instance();
     engine.InitTimer();
-    if (engine.settings.nHomePageIndex != kHomeStaysHome)
+    if (engine.settings().nHomePageIndex != kHomeStaysHome)
         showHomeView();
     RunLoop::main().postDelayed(
         kWelcomeRemovalDelay, lifetime_.weak(), [this] { showDelayShowInfo(); });
@@ -191,10 +193,10 @@ void Orv_IphoneAppDelegate::requestInitInfoAgain(int32_t step)
 // else the mobile number alone, else the user name and password; never a field left unset.
 void Orv_IphoneAppDelegate::sendStartupLogin(DataEngine& engine)
 {
-    const int32_t userId = engine.account.vaild_userid;
-    const std::string_view mobile = fixedTextView(engine.account.reg_mobilephone);
-    const std::string_view name = fixedTextView(engine.account.reg_username);
-    const std::string_view password = fixedTextView(engine.account.reg_userpws);
+    const int32_t userId = engine.account().vaild_userid;
+    const std::string_view mobile = fixedTextView(engine.account().reg_mobilephone);
+    const std::string_view name = fixedTextView(engine.account().reg_username);
+    const std::string_view password = fixedTextView(engine.account().reg_userpws);
     if (userId > 0 && !mobile.empty() && !name.empty())
         engine.requestUserL2Login(userId, mobile, name, password);
     else if (userId > 0 && !mobile.empty())
@@ -225,13 +227,13 @@ void Orv_IphoneAppDelegate::showHomeView()
 
     OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();
     DataEngine& engine = DataEngine::Instance();
-    const int32_t choice = engine.settings.nHomePageIndex;
+    const int32_t choice = engine.settings().nHomePageIndex;
     if (choice >= 0 && choice < int32_t(std::size(kListPages))) {
         const ListStartPage& page = kListPages[choice];
         manager.popToRootView();
         manager.switchCurView(page.screenId, page.list, false);
         engine.requestStockList(page.list,
-            page.field.value_or(uint16_t(engine.settings.nRankField)), page.typeId, 0, 0,
+            page.field.value_or(uint16_t(engine.settings().nRankField)), page.typeId, 0, 0,
             kFirstPageRows);
     } else if (choice == kNewsPage) {
         if (!manager.popViewEx(true, ScreenId::WebPage))
@@ -274,14 +276,14 @@ void Orv_IphoneAppDelegate::applicationDidBecomeActive(UIApplication&)
         engine.loadRankServerInfo();
         ClearServerInfo();
         engine.InitSockServerList();
-        const std::string_view name = fixedTextView(engine.account.reg_username);
-        const std::string_view password = fixedTextView(engine.account.reg_userpws);
+        const std::string_view name = fixedTextView(engine.account().reg_username);
+        const std::string_view password = fixedTextView(engine.account().reg_userpws);
         const bool withoutRights =
-            !engine.account.userpower || engine.account.userpower->powerlist.empty();
+            !engine.account().userpower || engine.account().userpower->powerlist.empty();
         if ((!name.empty() && !password.empty()) || withoutRights) {
-            engine.account.nLoginStatus = 2;
-            engine.requestUserL2Login(engine.account.vaild_userid,
-                fixedTextView(engine.account.reg_mobilephone), name, password);
+            engine.markLoggedOut();
+            engine.requestUserL2Login(engine.account().vaild_userid,
+                fixedTextView(engine.account().reg_mobilephone), name, password);
         }
         engine.requestServerlist(0);
         return;
@@ -299,7 +301,7 @@ void Orv_IphoneAppDelegate::applicationWillResignActive(UIApplication&)
 {
     hylog("applicationWillResignActive");
     DataEngine& engine = DataEngine::Instance();
-    engine.account.cur_sessionid = 0;
+    engine.endSession();
     engine.clearRequestQueue(true);
     engine.network.isCreatNewSockCtx = true;
     engine.network.requestFailureCount = 0;

@@ -1,4 +1,5 @@
 #include "App/MainBGView.h"
+#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 
 #include "App/AppTest.h"
@@ -74,24 +75,24 @@ TEST_F(MainBGViewAnswers, TheRiskNoticeIsShownAfterTheStartUp)
     launch();
     e->observer->fireIndex(nullptr);
     RunLoop::main().advance(0.2);
-    e->serviceTexts.uiTextString = "<card title=\"x\"><p> 期货有风险 </p>";
-    e->settings.isEntureAlert = true;
+    EngineInternals::serviceTexts(*e).uiTextString = "<card title=\"x\"><p> 期货有风险 </p>";
+    EngineInternals::settings(*e).isEntureAlert = true;
     e->observer->fireUITextInfo(1);
     ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
     UIAlertView& alert = *UIAlertView::visibleAlerts().front();
     EXPECT_EQ(alert.title(), "风险提示");
     EXPECT_EQ(alert.message(), "期货有风险");
     EXPECT_EQ(alert.buttonTitleAtIndex(1), "返回");
-    EXPECT_EQ(e->serviceTexts.alertTipContents, "期货有风险");
-    EXPECT_FALSE(e->settings.isEntureAlert);
+    EXPECT_EQ(e->serviceTexts().alertTipContents, "期货有风险");
+    EXPECT_FALSE(e->settings().isEntureAlert);
     alert.delegate()->alertViewClickedButtonAtIndex(alert, 1);
-    EXPECT_TRUE(e->settings.isEntureAlert);
+    EXPECT_TRUE(e->settings().isEntureAlert);
 }
 
 TEST_F(MainBGViewAnswers, DuringTheStartUpTheInterfaceTextIsKeptNotShown)
 {
     launch();
-    e->serviceTexts.uiTextString = "<card title=\"公告\"><p> 正文 </p>";
+    EngineInternals::serviceTexts(*e).uiTextString = "<card title=\"公告\"><p> 正文 </p>";
     e->observer->fireUITextInfo(0);
     EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
     EXPECT_EQ(delegate->alertTipInfo, (std::vector<std::string>{"公告", "正文"}));
@@ -153,8 +154,8 @@ TEST_F(MainBGViewAnswers, TimerSixRefreshesTheStockPoolAlert)
         e->clearRequestQueue(true);
         e->removeAllAttachPackage();
         power->login_power = c.right ? uint64_t{1} << 11 : 0;
-        e->account.userpower = power;
-        e->settings.isEntureAlert = c.enture;
+        EngineInternals::account(*e).userpower = power;
+        EngineInternals::settings(*e).isEntureAlert = c.enture;
         e->screens.isBulletinAlert = c.bulletin;
         e->network.isbusy = c.busy;
         e->observer->fireUpdate(e->timers.updatetimer1.get());

@@ -1,4 +1,5 @@
 #include "App/Orv_IphoneAppDelegate.h"
+#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 
 #include "App/AppTest.h"
@@ -59,7 +60,7 @@ TEST_F(Startup, StepsFollowTheAnswers)
         {"scrolling messages", [](DataEngine& d) { d.observer->fireScrollWML(nullptr); }, 7},
         {"interface text after a later step",
             [](DataEngine& d) {
-                d.serviceTexts.uiTextString = "<card title=\"T\"><p> B </p>";
+                EngineInternals::serviceTexts(d).uiTextString = "<card title=\"T\"><p> B </p>";
                 d.observer->fireUITextInfo(0);
             },
             7},
@@ -180,18 +181,18 @@ TEST_F(Startup, BecomingActiveAfterTheStartUpLogsInAgainWithoutRightsAndAsksForT
     for (const auto& request : EngineInternals::requestObserver(*e))
         pending.push_back(request->reqId);
     EXPECT_EQ(pending, (std::vector<int>{kLogin, kServerList}));
-    EXPECT_EQ(e->account.nLoginStatus, 2);
+    EXPECT_EQ(e->account().nLoginStatus, 2);
 }
 
 TEST_F(Startup, ResigningDropsTheQueueAndTheSession)
 {
     launch();
-    e->account.cur_sessionid = 42;
+    EngineInternals::account(*e).cur_sessionid = 42;
     delegate->requestInitInfoAgain(0);
     UIApplication::sharedApplication().becomeActive();
     UIApplication::sharedApplication().resignActive();
     EXPECT_TRUE(queued().empty());
-    EXPECT_EQ(e->account.cur_sessionid, 0u);
+    EXPECT_EQ(e->account().cur_sessionid, 0u);
     EXPECT_TRUE(e->network.isCreatNewSockCtx);
 }
 
@@ -218,7 +219,7 @@ TEST_F(Startup, TheAccountErrorEndsTheRunWithoutDestroyingTheEngine)
 TEST_F(Startup, EachStartPageAsksForItsListsFirstPage)
 {
     launch();
-    e->settings.nRankField = 509;
+    EngineInternals::settings(*e).nRankField = 509;
     const auto listBody = [](int list, int field, int type) {
         return std::vector<uint8_t>{uint8_t(list), uint8_t(list >> 8), uint8_t(field),
             uint8_t(field >> 8), uint8_t(type), 0, 0, 0, 20, 0};
@@ -238,7 +239,7 @@ TEST_F(Startup, EachStartPageAsksForItsListsFirstPage)
     };
     for (const Case& c : cases) {
         e->clearRequestQueue(true);
-        e->settings.nHomePageIndex = c.page;
+        EngineInternals::settings(*e).nHomePageIndex = c.page;
         delegate->showHomeView();
         std::vector<std::vector<uint8_t>> bodies;
         for (const Bytes& block : queued()) {
@@ -276,7 +277,7 @@ TEST_F(Startup, TheNewsStartPageLoadsTheNewsPage)
     auto page = std::make_shared<RecordingWebPage>();
     OrvViewControllerMgr::Instance().screenAt(ScreenId::WebPage) = page;
     e->clearRequestQueue(true);
-    e->settings.nHomePageIndex = 4;
+    EngineInternals::settings(*e).nHomePageIndex = 4;
     delegate->showHomeView();
     EXPECT_EQ(page->loaded,
         std::vector<std::string>{"http://news.test/wap/news/news/gaoduan/index_qh.html"});

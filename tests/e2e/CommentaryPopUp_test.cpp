@@ -1,4 +1,5 @@
 #include "Market/CustomClasses/GraphicViewBase.h"
+#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -30,7 +31,7 @@ protected:
         ScreensOverQuoteServer::SetUp();
         showInWindow();
         e->screens.isBulletinAlert = true;
-        e->settings.isEnableRealInfo = true;
+        EngineInternals::settings(*e).isEnableRealInfo = true;
         e->InitTimer();
         caller().isviewupdate = true;
     }
@@ -47,8 +48,8 @@ protected:
     }
     void itemArrives(int32_t id, const std::string& text)
     {
-        e->serviceTexts.stk_sid = id;
-        e->serviceTexts.stk_scontent = text;
+        EngineInternals::serviceTexts(*e).stk_sid = id;
+        EngineInternals::serviceTexts(*e).stk_scontent = text;
         e->observer->fireStockRelInfo(nullptr);
     }
     static std::shared_ptr<UIAlertView> shownAlert()
@@ -124,21 +125,21 @@ TEST_F(CommentaryOnCharts, AnItemPopsUpOnceHoweverManyChartsHearIt)
     // An empty item counts as shown and closes the alert.
     itemArrives(7, "");
     EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
-    EXPECT_EQ(e->serviceTexts.curRealInfoId, 7);
+    EXPECT_EQ(e->serviceTexts().curRealInfoId, 7);
 
     // Nothing pops up over a screen that is not shown.
     caller().isviewupdate = false;
     itemArrives(8, "收盘点评");
     EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
-    EXPECT_EQ(e->serviceTexts.curRealInfoId, 7);
+    EXPECT_EQ(e->serviceTexts().curRealInfoId, 7);
 }
 
 TEST_F(CommentaryOnCharts, MoreOpensTheCommentaryListWithTenItemsAsked)
 {
     chartOn(caller());
-    e->serviceTexts.realInfoList = {"old"};
-    e->serviceTexts.curRealInfoPos = 1;
-    e->serviceTexts.bCurRealInfoStatus = !ViewBase::checkUpdateStatus(1);
+    EngineInternals::serviceTexts(*e).realInfoList = {"old"};
+    EngineInternals::serviceTexts(*e).curRealInfoPos = 1;
+    EngineInternals::serviceTexts(*e).bCurRealInfoStatus = !ViewBase::checkUpdateStatus(1);
 
     itemArrives(5, "沪指午后翻红");
     ASSERT_NE(shownAlert(), nullptr);
@@ -146,7 +147,7 @@ TEST_F(CommentaryOnCharts, MoreOpensTheCommentaryListWithTenItemsAsked)
 
     EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
     EXPECT_EQ(opened(), int(ScreenId::RealTimeCommentary));
-    EXPECT_TRUE(e->serviceTexts.realInfoList.empty());
+    EXPECT_TRUE(e->serviceTexts().realInfoList.empty());
     std::vector<QuoteRequest> received = carryToServer();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].type, 2602);
@@ -155,14 +156,14 @@ TEST_F(CommentaryOnCharts, MoreOpensTheCommentaryListWithTenItemsAsked)
     // From a chart above the list, "更多" goes back to it and asks for the next ten.
     manager().switchCurView(ScreenId::StockChart, std::nullopt);
     chartOn(*screens[std::size_t(ScreenId::StockChart)]);
-    e->serviceTexts.realInfoList = {"a", "b", "c"};
-    e->serviceTexts.curRealInfoPos = 3;
+    EngineInternals::serviceTexts(*e).realInfoList = {"a", "b", "c"};
+    EngineInternals::serviceTexts(*e).curRealInfoPos = 3;
     itemArrives(6, "两市放量");
     ASSERT_NE(shownAlert(), nullptr);
     ASSERT_NO_FATAL_FAILURE(tap(*shownAlert(), 0));
     EXPECT_EQ(opened(), int(ScreenId::RealTimeCommentary));
     EXPECT_EQ(host.nav->viewControllers().size(), 2u);
-    EXPECT_EQ(e->serviceTexts.realInfoList.size(), 3u);
+    EXPECT_EQ(e->serviceTexts().realInfoList.size(), 3u);
     received = carryToServer();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].body, commentaryListFrom(3));

@@ -17,6 +17,7 @@
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UIToolbar.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "Util/Util.h"
 
@@ -101,9 +102,9 @@ TEST_F(CommentaryScreens, OpeningTwiceInOneMarketStateAsksOnceAndShowsTheHeldRow
     ASSERT_EQ(typesOf(received), std::vector<uint16_t>{kCommentaryPage});
     EXPECT_EQ(received[0].body, pageRequest(0));
     const std::vector<std::string> first = rowTexts();
-    ASSERT_EQ(e->serviceTexts.realInfoList.size(), 10u);
+    ASSERT_EQ(e->serviceTexts().realInfoList.size(), 10u);
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(first.front(), e->serviceTexts.realInfoList.front()) << "newest first, as sent";
+    EXPECT_EQ(first.front(), e->serviceTexts().realInfoList.front()) << "newest first, as sent";
     EXPECT_FALSE(list->footer().isHidden());
     EXPECT_TRUE(list->emptyNotice().isHidden());
     EXPECT_EQ(list->titleC->titleStr(), "实时解盘");
@@ -117,7 +118,7 @@ TEST_F(CommentaryScreens, OpeningTwiceInOneMarketStateAsksOnceAndShowsTheHeldRow
     WallClock::setNowForTesting(
         WallClock::fromLocal({.year = 2026, .month = 3, .day = 2, .hour = 16}));
     ASSERT_NO_FATAL_FAILURE(openList());
-    EXPECT_TRUE(e->serviceTexts.realInfoList.empty());
+    EXPECT_TRUE(e->serviceTexts().realInfoList.empty());
     received = carryToServer();
     ASSERT_EQ(typesOf(received), std::vector<uint16_t>{kCommentaryPage});
     EXPECT_EQ(received[0].body, pageRequest(0));
@@ -164,11 +165,11 @@ TEST_F(CommentaryScreens, WithoutCommentsTheNoticeReplacesTheFooterOnlyOnTheScre
     saveScreenshotForReview("commentary-list-empty");
 
     // Covered by another screen, an empty answer (of any request) leaves the list alone.
-    e->serviceTexts.realInfoList = {"held"};
+    EngineInternals::serviceTexts(*e).realInfoList = {"held"};
     list->refreshFooterViewStatus();
     manager().switchCurView(ScreenId::StockChart, std::nullopt);
     RunLoop::main().advance(0.5);
-    e->serviceTexts.realInfoList.clear();
+    EngineInternals::serviceTexts(*e).realInfoList.clear();
     e->observer->fireNoData();
     EXPECT_FALSE(list->footer().isHidden());
     EXPECT_TRUE(list->emptyNotice().isHidden());
@@ -187,7 +188,8 @@ TEST_F(CommentaryScreens, TurnedTheRowsAreLowerAndTheStripAndToolbarHide)
     EXPECT_EQ(cellAt(0)->subjectLabel().frame(), (Rect{5, 4, 310, 92}));
     EXPECT_EQ(list->table().frame(), (Rect{0, 0, 320, 349}));
     // A comment longer than the row is wide goes on over further lines of the row.
-    e->serviceTexts.realInfoList[0] = "【盘中】沪指回落至3036.09点附近，资金观望情绪升温。";
+    EngineInternals::serviceTexts(*e).realInfoList[0] =
+        "【盘中】沪指回落至3036.09点附近，资金观望情绪升温。";
     list->table().reloadData();
     headless.render();
     const UILabel& subject = cellAt(0)->subjectLabel();
@@ -259,7 +261,7 @@ TEST_F(CommentaryPage, TheFirstCommentFixesThePageAndTheSegmentsWalkByIdOnlyWith
     ASSERT_NO_FATAL_FAILURE(expectAnsweredRequest(itemRequest(0, 0)));
     EXPECT_EQ(page->currentId(), kNewestId);
     EXPECT_EQ(page->firstId(), kNewestId);
-    EXPECT_EQ(page->page().shownText(), e->serviceTexts.stk_scontent);
+    EXPECT_EQ(page->page().shownText(), e->serviceTexts().stk_scontent);
     saveScreenshotForReview("commentary-page");
 
     // Without a current security's static record neither segment asks.
@@ -292,8 +294,8 @@ TEST_F(CommentaryPage, TheFirstCommentFixesThePageAndTheSegmentsWalkByIdOnlyWith
 
 TEST_F(CommentaryPage, NoDataShowsTheNoticeWithoutTouchingTheEnginesComment)
 {
-    e->serviceTexts.stk_sid = 7;
-    e->serviceTexts.stk_scontent = "收盘点评";
+    EngineInternals::serviceTexts(*e).stk_sid = 7;
+    EngineInternals::serviceTexts(*e).stk_scontent = "收盘点评";
     e->observer->fireNoData();
     headless.render();
     EXPECT_EQ(page->page().shownText(), "暂时无数据!");
@@ -303,7 +305,7 @@ TEST_F(CommentaryPage, NoDataShowsTheNoticeWithoutTouchingTheEnginesComment)
         page->page().drawRect(page->page().bounds());
     }
     EXPECT_EQ(drawn.texts(), std::vector<std::string>{"暂时无数据!"});
-    EXPECT_EQ(e->serviceTexts.stk_scontent, "收盘点评");
+    EXPECT_EQ(e->serviceTexts().stk_scontent, "收盘点评");
     EXPECT_EQ(page->currentId(), 0) << "no comment came";
 }
 
@@ -326,8 +328,8 @@ TEST_F(CommentaryPage, ThePageIsMeasuredFromTheTextLength)
         std::string text;
         for (std::size_t i = 0; i < c.characters; ++i)
             text += "盘";
-        e->serviceTexts.stk_sid = 9;
-        e->serviceTexts.stk_scontent = text;
+        EngineInternals::serviceTexts(*e).stk_sid = 9;
+        EngineInternals::serviceTexts(*e).stk_scontent = text;
         e->observer->fireStockRelInfo("#");
         EXPECT_EQ(page->page().getRealRect(), (Rect{0, 0, 320, c.height}));
         EXPECT_EQ(page->scroller().contentSize().height, c.height);
@@ -343,7 +345,7 @@ TEST_F(CommentaryPage, LeavingTheStackClearsThePageAndItsComment)
     RunLoop::main().advance(0.5);
     EXPECT_EQ(page->currentId(), 0);
     EXPECT_TRUE(page->page().shownText().empty());
-    EXPECT_FALSE(e->serviceTexts.stk_scontent.empty()) << "the engine keeps its comment";
+    EXPECT_FALSE(e->serviceTexts().stk_scontent.empty()) << "the engine keeps its comment";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "UIKit/UINavigationController.h"
 #include "e2e/EngineOverQuoteServer.h"
 #include "quote-server/QuoteReply.h"
+#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 
 #include <gtest/gtest.h>
@@ -147,7 +148,7 @@ const std::function<void(DataEngine&)> kAsks[] = {
     [](DataEngine& e) { e.requestSPoolStockList(101, 1, 20); },
     [](DataEngine& e) { e.requestSPoolList(0, 0, 20, 1, 0); },
     [](DataEngine& e) { e.requestSPoolNewer(0); },
-    [](DataEngine& e) { e.requestSPoolMessageNote(e.settings.nMsgSuperSPool); },
+    [](DataEngine& e) { e.requestSPoolMessageNote(e.settings().nMsgSuperSPool); },
     [](DataEngine& e) { e.requestUITextInfo(0, 0, 0); },
     [](DataEngine& e) { e.requestInfoMinTime(kStock, 0); },
     [](DataEngine& e) { e.requestStockEXRight(kStock, 0, true); },
@@ -239,7 +240,7 @@ protected:
         }
         e->addSelfSelStock(kStock);
         e->delSelfSelStock(kStock);
-        e->settings.bUserStatus = 0;
+        EngineInternals::settings(*e).bUserStatus = 0;
         // The server's notice that the account is in use elsewhere, unasked (any tag but the
         // zero byte, which ends a receive); its body is not read.
         const std::vector<uint8_t> accountError =

@@ -1,6 +1,7 @@
 #include "Market/DataProvider/SecurityMinVal.h"
 #include "support/EngineInternals+Families.h"
 #include "Market/DataProvider/SecurityStatic.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/View/FuturesMinuteFullScreen.h"
 #include "Market/View/HFuturesKLineView.h"
 #include "Market/ViewController/FutureMinuteHViewController.h"
@@ -316,17 +317,17 @@ TEST_F(FuturesLandscapePages, ThePortraitKLinePagesOwnStockButtonsAddAndOpen)
 {
     auto page = std::make_shared<FuturesKLineViewController>();
     page->view();
-    const std::vector<std::string> ownStocks = e->settings.selfselstocklist;
+    const std::vector<std::string> ownStocks = e->settings().selfselstocklist;
     UIButton button;
     button.setTag(7);
     page->btnAction(button);
-    EXPECT_EQ(e->settings.selfselstocklist, ownStocks);
+    EXPECT_EQ(e->settings().selfselstocklist, ownStocks);
     EXPECT_EQ(opened(), std::nullopt);
 
     button.setTag(FuturesKLineViewController::kAddOwnStockTag);
     page->btnAction(button);
-    ASSERT_EQ(e->settings.selfselstocklist.size(), ownStocks.size() + 1);
-    EXPECT_EQ(e->settings.selfselstocklist.front(), kProduct);
+    ASSERT_EQ(e->settings().selfselstocklist.size(), ownStocks.size() + 1);
+    EXPECT_EQ(e->settings().selfselstocklist.front(), kProduct);
     EXPECT_EQ(opened(), std::nullopt);
 
     button.setTag(FuturesKLineViewController::kOpenOwnStocksTag);

@@ -4,6 +4,7 @@
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "UIKit/UIButton.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,9 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        e->settings.mainPageBtnNameArray = {
+        EngineInternals::settings(*e).mainPageBtnNameArray = {
             "pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"};
-        e->settings.mainPageBtnTagArray = {1501, 1502, 1503, 1504};
+        EngineInternals::settings(*e).mainPageBtnTagArray = {1501, 1502, 1503, 1504};
         editor = makeScreenIn<HPFuncIconViewController>(ScreenId::HomeButtonEditor);
         showAsHome(home);
         openEditor();
@@ -77,20 +78,20 @@ TEST_F(HomeButtonEditor, SaveRebuildsTheHomeButtonsAndLeavingWithoutSavingDropsT
     dropOnSlot(1016, 2);
     manager().popToRootView();
     RunLoop::main().advance(1);
-    EXPECT_EQ(e->settings.mainPageBtnTagArray, (std::vector<int32_t>{1501, 1502, 1503, 1504}));
+    EXPECT_EQ(e->settings().mainPageBtnTagArray, (std::vector<int32_t>{1501, 1502, 1503, 1504}));
     openEditor();
     EXPECT_EQ(editor->slotTags(), (std::vector<int32_t>{1501, 1502, 1503, 1504}));
 
     dropOnSlot(1016, 2);
     UIControl sender;
     editor->saveAction(sender);
-    EXPECT_EQ(e->settings.mainPageBtnTagArray, (std::vector<int32_t>{1501, 1502, 1016, 1504}));
+    EXPECT_EQ(e->settings().mainPageBtnTagArray, (std::vector<int32_t>{1501, 1502, 1016, 1504}));
     ASSERT_EQ(home->topButtons().size(), 4u);
     EXPECT_EQ(home->topButtons()[2]->currentTitle(), "精品资讯");
     // Stored: a fresh load reads the saved list.
-    e->settings.mainPageBtnTagArray.clear();
+    EngineInternals::settings(*e).mainPageBtnTagArray.clear();
     e->loadMainPageBtnList();
-    EXPECT_EQ(e->settings.mainPageBtnTagArray, (std::vector<int32_t>{1501, 1502, 1016, 1504}));
+    EXPECT_EQ(e->settings().mainPageBtnTagArray, (std::vector<int32_t>{1501, 1502, 1016, 1504}));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ protected:
         std::vector<std::string> codes;
         for (int i = 0; i < count; ++i)
             codes.push_back("SZ" + std::to_string(300000 + i));
-        e->settings.selfselstocklist = codes;
+        EngineInternals::settings(*e).selfselstocklist = codes;
     }
     std::vector<NameSetAsk> asks(const std::vector<QuoteRequest>& received) const
     {
@@ -70,7 +70,7 @@ protected:
             if (b.size() < 6)
                 continue;
             const std::vector<std::string> codes = heldCodesOf(b);
-            const auto& held = e->settings.selfselstocklist;
+            const auto& held = e->settings().selfselstocklist;
             const int first = codes.empty()
                 ? -1
                 : int(std::find(held.begin(), held.end(), codes.front()) - held.begin());

@@ -13,6 +13,7 @@
 #include "Web/UIWebView.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "page-server/PageServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/PumpUntil.h"
 #include "support/Screenshots.h"
 
@@ -32,9 +33,9 @@ protected:
     void SetUp() override
     {
         ScreensOverQuoteServer::SetUp();
-        e->settings.mainPageBtnNameArray = {
+        EngineInternals::settings(*e).mainPageBtnNameArray = {
             "pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"};
-        e->settings.mainPageBtnTagArray = {1501, 1502, 1016, 5};
+        EngineInternals::settings(*e).mainPageBtnTagArray = {1501, 1502, 1016, 5};
         showAsHome(home);
         headless.render();
     }
@@ -55,8 +56,9 @@ TEST_F(HomeScreen, FunctionButtonsStandFourToARowWithTheirTitles)
     }
 
     // A fifth starts the second row; lists of different lengths give the shorter's count.
-    e->settings.mainPageBtnNameArray = {"a.png", "b.png", "c.png", "d.png", "e.png", "f.png"};
-    e->settings.mainPageBtnTagArray = {3, 5, 1016, 1501, 1502};
+    EngineInternals::settings(*e).mainPageBtnNameArray = {
+        "a.png", "b.png", "c.png", "d.png", "e.png", "f.png"};
+    EngineInternals::settings(*e).mainPageBtnTagArray = {3, 5, 1016, 1501, 1502};
     home->setTopItems();
     ASSERT_EQ(home->topButtons().size(), 5u);
     EXPECT_EQ(home->topButtons()[4]->frame(), (Rect{4, 88, 71, 80}));

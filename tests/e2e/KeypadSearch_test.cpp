@@ -14,6 +14,7 @@
 #include "UIKit/UITableViewCell.h"
 #include "UIKit/UITextField.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -144,7 +145,7 @@ TEST_F(KeypadSearch, EachKeySearchesTheSixthOpensTheChartAndASeventhIsRefused)
 
 TEST_F(KeypadSearch, DeletingTheLastCharacterAsksForTheRecentlyViewedList)
 {
-    e->settings.historystocklist = {"SH600519", "SZ000001"};
+    EngineInternals::settings(*e).historystocklist = {"SH600519", "SZ000001"};
     typeKeys("6");
     headless.pressDelete();
     const std::vector<QuoteRequest> sent = exchangeQueued();

@@ -11,6 +11,7 @@
 #include "UIKit/UIButton.h"
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
 
@@ -155,7 +156,7 @@ TEST_F(Level2Page, ResetClearsThePageAndTheHostSelectsTheMoneyFlowAgain)
 TEST_F(Level2Page, TheInformationMarkButtonFollowsTheChartsMark)
 {
     Config::Instance().set(Config::NewsHost, {"news.test"});
-    e->settings.nF10InfoIndex = 0;
+    EngineInternals::settings(*e).nF10InfoIndex = 0;
     e->screens.list_infoMine = true;
     page->processRefresh(true);
     const std::vector<int> types = sentTypes();

@@ -5,6 +5,7 @@
 #include "UIKit/UINavigationItem.h"
 #include "UIKit/UISwitch.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -141,22 +142,22 @@ TEST_F(ListColumns, ValuationBitGoesOnlyWhenBothValuationColumnsAreHidden)
     open(2);
     tap(switchOf(13));  // "市盈"
     leave();
-    EXPECT_NE(e->settings.nHistoryField & kValuationBit, 0);
+    EXPECT_NE(e->settings().nHistoryField & kValuationBit, 0);
     open(std::nullopt);  // the list edited last
     tap(switchOf(14));   // "市净"
     leave();
-    EXPECT_EQ(e->settings.nHistoryField & kValuationBit, 0);
-    EXPECT_EQ(e->settings.nRankField, 509);
+    EXPECT_EQ(e->settings().nHistoryField & kValuationBit, 0);
+    EXPECT_EQ(e->settings().nRankField, 509);
 }
 
 // A list whose arrays differ in length is damaged: the screen's sixteen defaults stand in and
 // leaving stores them whole.
 TEST_F(ListColumns, ADamagedListShowsTheDefaultsAndLeavingRepairsIt)
 {
-    PlistValue settings(e->settings.fieldSettingsDic);
+    PlistValue settings(e->settings().fieldSettingsDic);
     PlistValue::Array shortFlags = *settings["selDspType"].array();
     shortFlags.pop_back();
-    e->settings.fieldSettingsDic["selDspType"] = PlistValue(shortFlags);
+    EngineInternals::settings(*e).fieldSettingsDic["selDspType"] = PlistValue(shortFlags);
     open(1);
     ASSERT_EQ(screen->columns().size(), 16u);
     EXPECT_EQ(screen->columns().back().name, "代码");

@@ -6,6 +6,7 @@
 #include "UIKit/UISwitch.h"
 #include "e2e/AccountScreens.h"
 #include "quote-server/QuoteReply.h"
+#include "support/EngineInternals+Families.h"
 #include "support/LogCapture.h"
 #include "support/Screenshots.h"
 
@@ -67,14 +68,14 @@ TEST_F(LoginScreen, AFormThatCannotBeSentIsRefusedAndSendsNothing)
         tap(login->loginButton());
         EXPECT_EQ(alertMessages(), std::vector<std::string>{c.message});
         EXPECT_TRUE(queued().empty());
-        EXPECT_EQ(fixedTextView(e->account.reg_userpws), "");
+        EXPECT_EQ(fixedTextView(e->account().reg_userpws), "");
     }
 }
 
 TEST_F(LoginScreen, TheLoginCarriesTheTypedAccountAndWaitsModally)
 {
-    e->account.vaild_userid = 20001;
-    setFixedText(e->account.reg_mobilephone, "13800138000");
+    EngineInternals::account(*e).vaild_userid = 20001;
+    setFixedText(EngineInternals::account(*e).reg_mobilephone, "13800138000");
     typeAccount("alice", "s3cret");
     tap(login->loginButton());
     ASSERT_NE(login->waitingAlert(), nullptr);
@@ -116,7 +117,7 @@ TEST_F(LoginScreen, EachLoginResultIsShownAsItsRowSays)
         UIAlertView::dismissAllVisibleAlerts();
         if (top() != login.get())
             open(ScreenId::Login);
-        setFixedText(e->account.reg_mobilephone, c.bound ? "13800138000" : "");
+        setFixedText(EngineInternals::account(*e).reg_mobilephone, c.bound ? "13800138000" : "");
         answerLoginsWith(c.result);
         typeAccount("alice", "s3cret");
         tap(login->loginButton());
@@ -126,8 +127,8 @@ TEST_F(LoginScreen, EachLoginResultIsShownAsItsRowSays)
         EXPECT_EQ(top() == screens[0].get(), c.home);
         if (!c.alerts.empty())
             answerAlert();
-        EXPECT_EQ(fixedTextView(e->account.reg_username), c.accountKept ? "alice" : "");
-        EXPECT_EQ(fixedTextView(e->account.reg_userpws), c.accountKept ? "s3cret" : "");
+        EXPECT_EQ(fixedTextView(e->account().reg_username), c.accountKept ? "alice" : "");
+        EXPECT_EQ(fixedTextView(e->account().reg_userpws), c.accountKept ? "s3cret" : "");
     }
 }
 
@@ -142,7 +143,7 @@ TEST_F(LoginScreen, ALateAnswerAfterTheTimeOutIsIgnored)
     EXPECT_TRUE(alertMessages().empty());
 
     exchangeWithServer();  // the answer arrives after all
-    EXPECT_EQ(e->account.userpower, nullptr);
+    EXPECT_EQ(e->account().userpower, nullptr);
     EXPECT_EQ(top(), login.get());
     EXPECT_TRUE(alertMessages().empty());
 }
@@ -169,7 +170,7 @@ TEST_F(LoginScreen, TheSwitchesAreStoredOnLeavingAndRememberingOffDropsThePasswo
     EXPECT_FALSE(stored["AutoLogin"].boolValue(true));
     EXPECT_EQ(stored["Pwd"].stringValue("(data)"), "");
     EXPECT_EQ(stored["Name"].stringValue(), "alice");
-    EXPECT_FALSE(e->settings.bSaveUserName);
+    EXPECT_FALSE(e->settings().bSaveUserName);
 
     open(ScreenId::Login);
     EXPECT_EQ(login->nameField().text(), "");

@@ -8,6 +8,7 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -127,11 +128,11 @@ TEST_F(Messaging, UnbindingDropsTheNumberAndTheBoundMarkAndLogsInAgainWithoutANu
         else
             settings.dict()->erase("DeviceID");
         ASSERT_TRUE(UserSettingsFile::write(settings, nullptr));
-        setFixedText(e->account.reg_mobilephone, "13800000000");
-        e->account.bindMobileNoTmp = "13900000000";
-        e->account.cur_sessionid = 0x1122334455667788;
-        e->account.nLoginStatus = 0;
-        e->account.vaild_userid = 4711;
+        setFixedText(EngineInternals::account(*e).reg_mobilephone, "13800000000");
+        EngineInternals::account(*e).bindMobileNoTmp = "13900000000";
+        EngineInternals::account(*e).cur_sessionid = 0x1122334455667788;
+        EngineInternals::account(*e).nLoginStatus = 0;
+        EngineInternals::account(*e).vaild_userid = 4711;
 
         clearBindPhoneNumber();
 
@@ -142,10 +143,10 @@ TEST_F(Messaging, UnbindingDropsTheNumberAndTheBoundMarkAndLogsInAgainWithoutANu
         if (c.idAfter) {
             EXPECT_EQ(stored["DeviceID"].stringValue(), *c.idAfter);
         }
-        EXPECT_EQ(fixedTextView(e->account.reg_mobilephone), "");
-        EXPECT_EQ(e->account.bindMobileNoTmp, "");
-        EXPECT_EQ(e->account.cur_sessionid, 0u);
-        EXPECT_EQ(e->account.nLoginStatus, 2);
+        EXPECT_EQ(fixedTextView(e->account().reg_mobilephone), "");
+        EXPECT_EQ(e->account().bindMobileNoTmp, "");
+        EXPECT_EQ(e->account().cur_sessionid, 0u);
+        EXPECT_EQ(e->account().nLoginStatus, 2);
         const std::vector<QuoteRequest> received = carryToServer();
         ASSERT_EQ(received.size(), 1u);
         EXPECT_EQ(received[0].type, 2936);
@@ -155,8 +156,8 @@ TEST_F(Messaging, UnbindingDropsTheNumberAndTheBoundMarkAndLogsInAgainWithoutANu
 
 TEST_F(Messaging, UnbindingWithoutAStoredFileLeavesNoneAndStillLogsInWithTheAccount)
 {
-    setFixedText(e->account.reg_username, "neo");
-    setFixedText(e->account.reg_userpws, "secret");
+    setFixedText(EngineInternals::account(*e).reg_username, "neo");
+    setFixedText(EngineInternals::account(*e).reg_userpws, "secret");
     std::filesystem::remove(path(UserSettingsFile::fileName));
     LogCapture log;
     clearBindPhoneNumber();

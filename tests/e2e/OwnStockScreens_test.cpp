@@ -55,7 +55,7 @@ protected:
     // Opens the own stocks as the home screen's button does and lets their rows come.
     void openOwnStocks(int count)
     {
-        e->settings.selfselstocklist = ownCodes(count);
+        EngineInternals::settings(*e).selfselstocklist = ownCodes(count);
         ScreenNavigator::active().doChangeSelfSelView();
         RunLoop::main().advance(0.5);
         opening = asked();
@@ -79,7 +79,7 @@ protected:
                 count = 0;
             }
             const auto& held =
-                list == 106 ? e->settings.historystocklist : e->settings.selfselstocklist;
+                list == 106 ? e->settings().historystocklist : e->settings().selfselstocklist;
             for (const std::string& code : heldCodesOf(b)) {
                 if (first < 0)
                     first = int(std::find(held.begin(), held.end(), code) - held.begin());
@@ -237,11 +237,11 @@ TEST_F(OwnStockScreens, DeleteRemovesTheRowTappedLast)
     ASSERT_NO_FATAL_FAILURE(openOwnStocks(5));
     ASSERT_NE(dynamic_cast<SelfSelListView*>(&ownStocks->listView()), nullptr);
     ownStocks->deleteStk();
-    EXPECT_EQ(e->settings.selfselstocklist.size(), 5u);
+    EXPECT_EQ(e->settings().selfselstocklist.size(), 5u);
     const std::string tapped = ownStocks->listView().rows()[2]->code;
     tapListRow(ownStocks->listView(), 2);
     ownStocks->deleteStk();
-    const std::vector<std::string>& held = e->settings.selfselstocklist;
+    const std::vector<std::string>& held = e->settings().selfselstocklist;
     EXPECT_EQ(held.size(), 4u);
     EXPECT_EQ(std::find(held.begin(), held.end(), tapped), held.end());
     // Deleted once; a second delete of the same code finds nothing to remove.
@@ -264,8 +264,8 @@ TEST_F(OwnStockScreens, UploadNeedsALoginAndTimesOut)
     EXPECT_EQ(opened(), 21);
 
     host.nav->popToViewController(ownStocks.get(), false);
-    setFixedText(e->account.reg_username, "alice");
-    setFixedText(e->account.reg_userpws, "secret");
+    setFixedText(EngineInternals::account(*e).reg_username, "alice");
+    setFixedText(EngineInternals::account(*e).reg_userpws, "secret");
     e->clearRequestQueue(true);
     menu(*ownStocks, SelfSelListViewController::kUpload);
     const std::vector<Frame> sent = queuedFrames();
@@ -291,8 +291,8 @@ TEST_F(OwnStockScreens, UploadNeedsALoginAndTimesOut)
 TEST_F(OwnStockScreens, SynchronisingSendsModeTwoThenModeOne)
 {
     ASSERT_NO_FATAL_FAILURE(openOwnStocks(3));
-    setFixedText(e->account.reg_username, "bob");
-    setFixedText(e->account.reg_userpws, "pw");
+    setFixedText(EngineInternals::account(*e).reg_username, "bob");
+    setFixedText(EngineInternals::account(*e).reg_userpws, "pw");
     e->clearRequestQueue(true);
     menu(*ownStocks, SelfSelListViewController::kSynchronise);
     for (const int mode : {2, 1}) {
@@ -311,7 +311,7 @@ TEST_F(OwnStockScreens, SynchronisingSendsModeTwoThenModeOne)
     EXPECT_EQ(ownStocks->syncType, -1);
     e->clearRequestQueue(true);
     ASSERT_NO_FATAL_FAILURE(tapAlertButton(0));
-    EXPECT_EQ(asked(), (std::vector<int>{107, 0, int(e->settings.selfselstocklist.size())}));
+    EXPECT_EQ(asked(), (std::vector<int>{107, 0, int(e->settings().selfselstocklist.size())}));
 }
 
 // 80 own stocks in the editor: the first 50 with the footer, then the other 30; a delete and a
@@ -348,7 +348,7 @@ TEST_F(OwnStockScreens, EditorLoadsMoreDeletesMovesAndWritesTheListOnLeaving)
     ASSERT_EQ(shown.size(), 79u);
     EXPECT_EQ(shown.front(), "SZ300006");
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "SZ300003"), 0);
-    EXPECT_EQ(e->settings.selfselstocklist, shown);
+    EXPECT_EQ(e->settings().selfselstocklist, shown);
 
     e->clearRequestQueue(true);
     host.nav->popViewControllerAnimated(false);
@@ -379,7 +379,7 @@ TEST_F(OwnStockScreens, EditorClearCancelledAndRefusedAdditions)
     EXPECT_EQ(shownAlert()->message(), "您确认清空自选股列表么?");
     ASSERT_NO_FATAL_FAILURE(tapAlertButton(1));
     EXPECT_EQ(editor->rows().size(), 4u);
-    EXPECT_EQ(e->settings.selfselstocklist, ownCodes(4));
+    EXPECT_EQ(e->settings().selfselstocklist, ownCodes(4));
 
     const auto searched = [this](const std::string& code, const std::string& name) {
         auto record = std::make_shared<SecurityStatic>();
@@ -394,7 +394,7 @@ TEST_F(OwnStockScreens, EditorClearCancelledAndRefusedAdditions)
     searched("SH600000", "浦发银行");
     ASSERT_EQ(editor->rows().size(), 5u);
     EXPECT_EQ(editor->rows().front().code, "SH600000");
-    EXPECT_EQ(e->settings.selfselstocklist.front(), "SH600000");
+    EXPECT_EQ(e->settings().selfselstocklist.front(), "SH600000");
 }
 
 // The editor's table keeps the row a finger came down on as its current row; a delete above it
@@ -476,7 +476,7 @@ TEST_F(OwnStockScreens, TheKeypadTellsTheOwnStocksOfEveryAddition)
 // device, and the refresh button asks for them again.
 TEST_F(OwnStockScreens, RecentlyViewedPagesLocallyAndRefreshesWhole)
 {
-    e->settings.historystocklist = ownCodes(45);
+    EngineInternals::settings(*e).historystocklist = ownCodes(45);
     ScreenNavigator::active().jumpToHistory();
     settle();
     ASSERT_EQ(host.nav->topViewController(), history.get());
@@ -506,7 +506,7 @@ TEST_F(OwnStockScreens, RecentlyViewedPagesLocallyAndRefreshesWhole)
 // row under a position read off the page shown.
 TEST_F(OwnStockScreens, RecentlyViewedPageStartAndPickedRow)
 {
-    e->settings.historystocklist = ownCodes(45);
+    EngineInternals::settings(*e).historystocklist = ownCodes(45);
     ScreenNavigator::active().jumpToHistory();
     settle();
     ASSERT_NO_FATAL_FAILURE(exchange());

@@ -4,6 +4,7 @@
 #include "Protocol/MessageType.h"
 #include "e2e/AccountScreens.h"
 #include "quote-server/answers/RegistrationAnswers.h"
+#include "support/EngineInternals+Families.h"
 #include "support/LogCapture.h"
 #include "support/Screenshots.h"
 
@@ -94,8 +95,8 @@ TEST_F(PhoneBinding, OnlyElevenDigitsAreSentForACode)
 
 TEST_F(PhoneBinding, TheRightCodeBindsTheNumberStoresItAndLogsInAgainWithIt)
 {
-    setFixedText(e->account.reg_username, "alice");
-    setFixedText(e->account.reg_userpws, "s3cret");
+    setFixedText(EngineInternals::account(*e).reg_username, "alice");
+    setFixedText(EngineInternals::account(*e).reg_userpws, "s3cret");
     ASSERT_NO_FATAL_FAILURE(registerNumber());
     saveScreenshotForReview("verify-code");
     LogCapture log;
@@ -107,12 +108,12 @@ TEST_F(PhoneBinding, TheRightCodeBindsTheNumberStoresItAndLogsInAgainWithIt)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].type, kLogin);
     EXPECT_EQ(sent[0].body,
-        body({le32(e->account.vaild_userid), text(kNumber), text("alice"), text("s3cret")}));
-    EXPECT_GT(e->account.vaild_userid, 0);
+        body({le32(e->account().vaild_userid), text(kNumber), text("alice"), text("s3cret")}));
+    EXPECT_GT(e->account().vaild_userid, 0);
     EXPECT_EQ(alertMessages(), std::vector<std::string>{"手机号码已成功绑定"});
 
     const PlistValue stored = UserSettingsFile::read().value_or(PlistValue());
-    EXPECT_EQ(stored["userid"].intValue(), e->account.vaild_userid);
+    EXPECT_EQ(stored["userid"].intValue(), e->account().vaild_userid);
     EXPECT_EQ(stored["Phone"].stringValue(), kNumber);
     const std::string deviceId = stored["DeviceID"].stringValue();
     ASSERT_FALSE(deviceId.empty());
@@ -127,12 +128,12 @@ TEST_F(PhoneBinding, TheRightCodeBindsTheNumberStoresItAndLogsInAgainWithIt)
 TEST_F(PhoneBinding, ARefusedCodeForgetsTheNumberAndOpensTheAccountTab)
 {
     ASSERT_NO_FATAL_FAILURE(registerNumber());
-    setFixedText(e->account.reg_mobilephone, "13800000000");
+    setFixedText(EngineInternals::account(*e).reg_mobilephone, "13800000000");
     const std::vector<QuoteRequest> sent = sendCode("111111");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(alertMessages(), std::vector<std::string>{"验证码错误"});
     answerAlert();
-    EXPECT_EQ(fixedTextView(e->account.reg_mobilephone), "");
+    EXPECT_EQ(fixedTextView(e->account().reg_mobilephone), "");
     EXPECT_EQ(top(), screens[std::size_t(ScreenId::SystemSettings)].get());
     EXPECT_EQ(
         screens[std::size_t(ScreenId::SystemSettings)]->calls, std::vector<std::string>{"n:1"});
@@ -159,7 +160,7 @@ TEST_F(PhoneBinding, AskingAgainSendsTheNumberAndBindingAnotherStartsAfresh)
     EXPECT_EQ(top(), verification.get());
 
     tapLinkRow(VerifyCodeController::kBindAnotherRow);
-    EXPECT_EQ(e->account.bindMobileNoTmp, "");
+    EXPECT_EQ(e->account().bindMobileNoTmp, "");
     EXPECT_EQ(top(), registration.get());
     EXPECT_EQ(registration->phoneField().text(), "");
 }
@@ -204,9 +205,9 @@ TEST_F(PhoneBinding, TheMenuLeadsFromHomeToTheMarketScreens)
 TEST_F(PhoneBinding, AccountInformationShowsTheUserAndFourteenRights)
 {
     reset();
-    setFixedText(e->account.reg_username, "alice");
-    setFixedText(e->account.reg_userpws, "s3cret");
-    setFixedText(e->account.reg_mobilephone, kNumber);
+    setFixedText(EngineInternals::account(*e).reg_username, "alice");
+    setFixedText(EngineInternals::account(*e).reg_userpws, "s3cret");
+    setFixedText(EngineInternals::account(*e).reg_mobilephone, kNumber);
     open(ScreenId::AccountInfo);
     UITabelList& list = accountInfo->list();
     ASSERT_EQ(list.numberOfSectionsInTableView(*list.table()), 1);  // no login answer: no rights
@@ -252,7 +253,7 @@ protected:
     void SetUp() override
     {
         AccountScreens::SetUp();
-        setFixedText(e->account.reg_mobilephone, kNumber);
+        setFixedText(EngineInternals::account(*e).reg_mobilephone, kNumber);
         bound = std::make_shared<BindPhoneOKController>();
         host.nav->pushViewController(bound, false);
         settle();
@@ -298,7 +299,7 @@ TEST_F(BoundPhone, ShowsTheBoundNumberAndLeadsBackToBinding)
 // Shown again after the number changed, it shows the new one.
 TEST_F(BoundPhone, TheNumberIsReadEachTimeTheScreenAppears)
 {
-    setFixedText(e->account.reg_mobilephone, "13800000000");
+    setFixedText(EngineInternals::account(*e).reg_mobilephone, "13800000000");
     bound->viewWillAppear(false);
     EXPECT_EQ(bound->phoneLabel().text(), "已绑定手机号      13800000000");
 }

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
@@ -138,7 +139,7 @@ TEST_F(PlausibleListAnswers, OwnStocksTheServerPartlyKnowsAreAnnouncedOnce)
         "SZ000001", "SZ000858", "SCRB2410"};
     for (int i = 0; held.size() < 51; ++i)
         held.push_back("SH68" + std::to_string(1000 + i));
-    e->settings.selfselstocklist = held;
+    EngineInternals::settings(*e).selfselstocklist = held;
     e->requestStockList(107, 2177, 1, 0, 0, 100);
     ASSERT_EQ(EngineInternals::requestQueue(*e).size(), 1u);
     ASSERT_NO_FATAL_FAILURE(exchange());
@@ -151,10 +152,10 @@ TEST_F(PlausibleListAnswers, OwnStocksTheServerPartlyKnowsAreAnnouncedOnce)
 
 TEST_F(PlausibleListAnswers, TheRecentlyViewedListAndItsNames)
 {
-    e->settings.historystocklist = {"SZ000858", "SH000001"};
+    EngineInternals::settings(*e).historystocklist = {"SZ000858", "SH000001"};
     e->requestStockList(106, 509, 1, 0, 0, 100);
     ASSERT_NO_FATAL_FAILURE(exchange());
-    EXPECT_EQ(codes(e->quoteLists().responsehistorylist), e->settings.historystocklist);
+    EXPECT_EQ(codes(e->quoteLists().responsehistorylist), e->settings().historystocklist);
     e->requestSelfStockList(106, 0, 0, 50);
     ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_EQ(e->queries().securityQueryData.size(), 2u);

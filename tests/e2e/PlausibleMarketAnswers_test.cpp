@@ -1,5 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/EngineTestFixture.h"
@@ -65,7 +66,7 @@ TEST_F(PlausibleMarketAnswers, AShareOpensWithItsWholeDay)
     ask(2201, "SH600519");
     ASSERT_NE(e.security().securitystaticlist, nullptr);
     EXPECT_EQ(e.security().securitystaticlist->name, "贵州茅台");
-    EXPECT_EQ(e.settings.historystocklist.front(), "SH600519");
+    EXPECT_EQ(e.settings().historystocklist.front(), "SH600519");
     ASSERT_NE(e.security().stk_dynamic, nullptr);
     EXPECT_EQ(e.security().stk_dynamic->lastclose, 168800);
     EXPECT_GT(e.security().stk_dynamic->shindex, 0);

@@ -89,27 +89,27 @@ TEST_F(PlausibleStockPoolAnswers, TheMembershipPageCarriesMinutePointsOrDayBars)
 
 TEST_F(PlausibleStockPoolAnswers, TheAlertRefreshAndTheSMSAlertSetting)
 {
-    e->settings.nSuperSPool1 = 1;
+    EngineInternals::settings(*e).nSuperSPool1 = 1;
     e->refreshStockPoolAlert();
     ASSERT_NO_FATAL_FAILURE(exchange());
     ASSERT_NE(e->stockPools().spNewerInfo, nullptr);
     EXPECT_EQ(e->stockPools().spNewerInfo->code, "SZ000858");
-    EXPECT_EQ(e->settings.spNewerStatusId, 17);
+    EXPECT_EQ(e->settings().spNewerStatusId, 17);
     EXPECT_EQ(stored("user.plist")["spNewerId"].intValue(), 17);
 
     EngineInternals::stockPools(*e).tmpMsg = 5;
-    e->settings.nMsgSuperSPool = e->stockPools().tmpMsg;
-    e->requestSPoolMessageNote(e->settings.nMsgSuperSPool);
+    EngineInternals::settings(*e).nMsgSuperSPool = e->stockPools().tmpMsg;
+    e->requestSPoolMessageNote(e->settings().nMsgSuperSPool);
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->stockPools().sp_MsgNoteStatus, 0);
     EXPECT_EQ(stored("user.plist")["MsgSuperSPool"].intValue(), 5);
 
     EngineInternals::stockPools(*e).tmpMsg = 8;  // no pool of that bit
-    e->settings.nMsgSuperSPool = e->stockPools().tmpMsg;
-    e->requestSPoolMessageNote(e->settings.nMsgSuperSPool);
+    EngineInternals::settings(*e).nMsgSuperSPool = e->stockPools().tmpMsg;
+    e->requestSPoolMessageNote(e->settings().nMsgSuperSPool);
     ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_EQ(e->stockPools().sp_MsgNoteStatus, 3);
-    EXPECT_EQ(e->settings.nMsgSuperSPool, 5);
+    EXPECT_EQ(e->settings().nMsgSuperSPool, 5);
     ASSERT_EQ(alerts.count(EngineAlert::Kind::MessageNoteResult), 2u);
     EXPECT_EQ(alerts.raised.back().message, "短信预警提示设置失败!\n错误原因:其它未知原因.");
 }

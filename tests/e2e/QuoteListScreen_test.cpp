@@ -4,6 +4,7 @@
 
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/StockList.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/StockListView.h"
 #include "UIKit/UIButton.h"
@@ -97,7 +98,7 @@ TEST_F(QuoteListScreen, TheRankingOpensWithItsColumnsAndStrip)
     ASSERT_NO_FATAL_FAILURE(tapStripItem(3));
     const ListPaging& asked = e->quoteLists().list;
     EXPECT_EQ((std::vector<int>{asked.wRow, asked.wField, asked.wTypeid, asked.wPos, asked.wNum}),
-        (std::vector<int>{11, e->settings.nRankField, 1, 0, 20}));
+        (std::vector<int>{11, e->settings().nRankField, 1, 0, 20}));
     ASSERT_NO_FATAL_FAILURE(exchange());
     settle();
     EXPECT_EQ(screen->titleC->titleStr(), "沪深股市 1 / 3");
@@ -255,7 +256,7 @@ TEST_F(QuoteListScreen, LandscapeHidesTheIndexStripTickerAndToolbar)
 TEST_F(QuoteListScreen, RefreshAsksForThePageShown)
 {
     ASSERT_NO_FATAL_FAILURE(openRanking());
-    const int mask = e->settings.nRankField;
+    const int mask = e->settings().nRankField;
     for (const bool button : {false, true}) {
         SCOPED_TRACE(button ? "refresh button" : "became active");
         e->clearRequestQueue(true);
@@ -335,6 +336,6 @@ TEST_F(QuoteListScreen, TheRankingSwitchesInPlace)
         const std::vector<QuoteRequest> received = carryToServer();
         ASSERT_EQ(received.size(), 1u);
         EXPECT_EQ(received[0].type, 2955);
-        EXPECT_EQ(received[0].body, list(0, e->settings.nRankField, 1, 0, 0, 20));
+        EXPECT_EQ(received[0].body, list(0, e->settings().nRankField, 1, 0, 0, 20));
     }
 }

@@ -7,6 +7,7 @@
 #include "UIKit/UILabel.h"
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ protected:
     {
         ScreensOverQuoteServer::SetUp();
         at(9);
-        setFixedText(e->account.reg_username, "neo");
+        setFixedText(EngineInternals::account(*e).reg_username, "neo");
         screens[std::size_t(ScreenId::StockChart)] = chrome;
         manager().view_array[std::size_t(ScreenId::StockChart)] = chrome;
         showInWindow();
@@ -169,7 +170,7 @@ TEST_F(ScreenChrome, GreetingFollowsTheLocalHourAndShowsAnEmptyNameAsASpace)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hour);
         at(c.hour);
-        setFixedText(e->account.reg_username, c.name);
+        setFixedText(EngineInternals::account(*e).reg_username, c.name);
         chrome->showLeftNavCustomView(true);
         EXPECT_EQ(greetingText(), c.text);
     }

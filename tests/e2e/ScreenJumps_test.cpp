@@ -95,7 +95,7 @@ TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
             1, {{2955, list(0, 509, 1, 0, 0, 20)}}},
         {"own stocks",
             [&](auto& s) {
-                e->settings.selfselstocklist = {code};
+                EngineInternals::settings(*e).selfselstocklist = {code};
                 s.doChangeSelfSelView();
             },
             5, {"reset:1"}, 1, {{2955, body({le16(107), le16(509), le16(1), text(code)})}}},
@@ -227,7 +227,7 @@ TEST_F(ScreenJumps, WebPagesOpenTheirAddressesOnTheConfiguredHostsUnderTheirTitl
     Config::Instance().set(Config::NewsHost, {"news.test"});
     Config::Instance().set(Config::CommunityHost, {"club.test"});
     Config::Instance().set(Config::PaymentHost, {"pay.test"});
-    setFixedText(e->account.reg_username, "neo&a=b c");
+    setFixedText(EngineInternals::account(*e).reg_username, "neo&a=b c");
     EngineInternals::security(*e).stk_name = "浦发银行";
     EngineInternals::futuresProducts(*e).prodcutListTile = "上海期货";
     struct Case {
@@ -265,7 +265,7 @@ TEST_F(ScreenJumps, WebPagesOpenTheirAddressesOnTheConfiguredHostsUnderTheirTitl
         SCOPED_TRACE(testing::Message() << "page " << c.index << " " << c.code);
         reset();
         webPage->loaded.clear();
-        e->settings.nF10InfoIndex = c.f10Index;
+        EngineInternals::settings(*e).nF10InfoIndex = c.f10Index;
         ScreenNavigator::active().jumpToBrowser(c.index, c.code);
         if (c.address.empty()) {
             EXPECT_EQ(opened(), std::nullopt);
@@ -295,7 +295,7 @@ TEST_F(ScreenJumps, DDEOpensItsListWithTheRightAndThePaidPageWithout)
     UserPowerItem unlimited;
     unlimited.endyaer = 2000;  // no end date
     rights->powerlist.resize(13, unlimited);
-    e->account.userpower = rights;
+    EngineInternals::account(*e).userpower = rights;
     ScreenNavigator::active().jumpToDDE();
     EXPECT_EQ(opened(), int(ScreenId::QuoteList));
     EXPECT_EQ(screens[2]->calls, (std::vector<std::string>{"list:11", "reset:1", "menu:1009"}));
@@ -328,7 +328,7 @@ TEST_F(ScreenJumps, TheSecurityInformationPageFollowsTheF10Style)
         SCOPED_TRACE(c.code);
         reset();
         webPage->loaded.clear();
-        e->settings.nF10InfoIndex = c.f10Index;
+        EngineInternals::settings(*e).nF10InfoIndex = c.f10Index;
         WebPages::showSecurityInformation(c.code);
         if (c.address.empty()) {
             EXPECT_EQ(opened(), std::nullopt);

@@ -11,6 +11,7 @@
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UISlider.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
 
@@ -118,7 +119,7 @@ TEST_F(SettingsHub, EachScreenRowOpensItsScreen)
         EXPECT_EQ(host.nav->topViewController(), manager().screenAt(c.opens).get());
     }
     // A number waiting for its code goes to the code screen.
-    e->account.bindMobileNoTmp = "13800138000";
+    EngineInternals::account(*e).bindMobileNoTmp = "13800138000";
     openHub(std::nullopt);
     tapRow(1, 3);
     EXPECT_EQ(opened(), int(ScreenId::VerifyCode));
@@ -184,24 +185,24 @@ TEST_F(SettingsHub, ReLoginForgetsTheAccountAndLogsInWithTheNumberAlone)
     file.set("ChargeTag", true);
     file.set("Phone", std::string("13800138000"));
     ASSERT_TRUE(UserSettingsFile::write(file, "write failed"));
-    setFixedText(e->account.reg_username, "neo");
-    setFixedText(e->account.reg_userpws, "secret");
-    setFixedText(e->account.reg_mobilephone, "13800138000");
-    e->account.vaild_userid = 77;
-    e->account.cur_sessionid = 99;
+    setFixedText(EngineInternals::account(*e).reg_username, "neo");
+    setFixedText(EngineInternals::account(*e).reg_userpws, "secret");
+    setFixedText(EngineInternals::account(*e).reg_mobilephone, "13800138000");
+    EngineInternals::account(*e).vaild_userid = 77;
+    EngineInternals::account(*e).cur_sessionid = 99;
     e->clearRequestQueue(true);
 
     tapRow(1, 1);
     ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
     answerAlert(0);  // "取消"
-    EXPECT_EQ(fixedTextView(e->account.reg_username), "neo");
+    EXPECT_EQ(fixedTextView(e->account().reg_username), "neo");
     EXPECT_EQ(host.nav->topViewController(), hub.get());
 
     tapRow(1, 1);
     answerAlert(1);  // "确定"
-    EXPECT_EQ(fixedTextView(e->account.reg_username), "");
-    EXPECT_EQ(fixedTextView(e->account.reg_userpws), "");
-    EXPECT_EQ(e->account.cur_sessionid, 0u);
+    EXPECT_EQ(fixedTextView(e->account().reg_username), "");
+    EXPECT_EQ(fixedTextView(e->account().reg_userpws), "");
+    EXPECT_EQ(e->account().cur_sessionid, 0u);
     const PlistValue after = stored(UserSettingsFile::fileName);
     EXPECT_EQ(after["Name"].stringValue(), "");
     EXPECT_EQ(after["Pwd"].stringValue(), "");
@@ -216,40 +217,40 @@ TEST_F(SettingsHub, ReLoginForgetsTheAccountAndLogsInWithTheNumberAlone)
 
 TEST_F(SettingsHub, ReBindingUnbindsThePhoneAndOpensTheBindingScreen)
 {
-    setFixedText(e->account.reg_mobilephone, "13800138000");
+    setFixedText(EngineInternals::account(*e).reg_mobilephone, "13800138000");
     tapRow(1, 3);
     answerAlert(1);
-    EXPECT_EQ(fixedTextView(e->account.reg_mobilephone), "");
+    EXPECT_EQ(fixedTextView(e->account().reg_mobilephone), "");
     EXPECT_EQ(opened(), int(ScreenId::Registration));
 }
 
 TEST_F(SettingsHub, AutoLockListSavesTheSettingAndTheIdleFlag)
 {
-    e->settings.isDisAutoLockScreen = false;
+    EngineInternals::settings(*e).isDisAutoLockScreen = false;
     tapRow(0, 6);
     ASSERT_EQ(host.nav->topViewController(), single.get());
     EXPECT_EQ(single->itemCount(), 2);
     tap(*single->table()->cellForRowAtIndexPath({0, 1}));  // "关闭自动锁屏"
     tapSave(*single);
-    EXPECT_TRUE(e->settings.isDisAutoLockScreen);
+    EXPECT_TRUE(e->settings().isDisAutoLockScreen);
     EXPECT_EQ(stored(UserSettingsFile::fileName)["DisAutoLockScreen"], PlistValue(true));
     EXPECT_TRUE(UIApplication::sharedApplication().isIdleTimerDisabled());
 }
 
 TEST_F(SettingsHub, SyncAnswersAreTakenUpOnlyWhileTheHubIsShown)
 {
-    e->settings.selfselstocklist = {"SH600000"};
-    e->settings.selfselstocklisttmp = {"SZ000001"};
+    EngineInternals::settings(*e).selfselstocklist = {"SH600000"};
+    EngineInternals::settings(*e).selfselstocklisttmp = {"SZ000001"};
     e->clearRequestQueue(true);
     tapRow(0, 0);  // another screen on top
     hub->responseNameSelfSel(2);
-    EXPECT_EQ(e->settings.selfselstocklist.size(), 1u);
+    EXPECT_EQ(e->settings().selfselstocklist.size(), 1u);
     host.nav->popViewControllerAnimated(false);
     settle();
     hub->responseNameSelfSel(1);
-    EXPECT_EQ(e->settings.selfselstocklist.size(), 1u);
+    EXPECT_EQ(e->settings().selfselstocklist.size(), 1u);
     hub->responseNameSelfSel(2);
-    EXPECT_EQ(e->settings.selfselstocklist, (std::vector<std::string>{"SH600000", "SZ000001"}));
+    EXPECT_EQ(e->settings().selfselstocklist, (std::vector<std::string>{"SH600000", "SZ000001"}));
 }
 
 TEST_F(SettingsHub, RefreshRatesRestartOnlyTheTimersWhoseSecondsChanged)

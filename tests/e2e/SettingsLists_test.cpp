@@ -12,6 +12,7 @@
 #include "UIKit/UIImage.h"
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ protected:
     // The SMS mask became the setting, its user.plist key and the one request sent.
     void expectMaskSavedAndSent(int32_t mask)
     {
-        EXPECT_EQ(e->settings.nMsgSuperSPool, mask);
+        EXPECT_EQ(e->settings().nMsgSuperSPool, mask);
         EXPECT_EQ(storedSetting("MsgSuperSPool").intValue(-1), mask);
         const std::vector<QuoteRequest> received = carryToServer();
         ASSERT_EQ(received.size(), 1u);
@@ -129,7 +130,7 @@ protected:
 
 TEST_F(SettingsLists, SmsMaskShowsItsBitsAndSavingSendsAndStoresTheNewMask)
 {
-    e->settings.nMsgSuperSPool = 5;
+    EngineInternals::settings(*e).nMsgSuperSPool = 5;
     open(SettingsListKind::StockPoolMessages);
     const std::map<std::string, int32_t> shownStates = {
         {"锐拓1号短信提示", 1}, {"锐拓2号短信提示", 0}, {"新股能量池短信提示", 1}};
@@ -137,7 +138,7 @@ TEST_F(SettingsLists, SmsMaskShowsItsBitsAndSavingSendsAndStoresTheNewMask)
 
     e->clearRequestQueue(true);
     tapRow(0);
-    EXPECT_EQ(e->settings.nMsgSuperSPool, 5) << "a touch alone changes nothing";
+    EXPECT_EQ(e->settings().nMsgSuperSPool, 5) << "a touch alone changes nothing";
     multiple->saveAction();
 
     expectMaskSavedAndSent(4);
@@ -147,7 +148,7 @@ TEST_F(SettingsLists, SmsMaskShowsItsBitsAndSavingSendsAndStoresTheNewMask)
 // "保存" sends the new mask and stores it.
 TEST_F(SettingsLists, SmsListChecksTheMaskRowsAndItsSaveButtonSendsTheTappedMask)
 {
-    e->settings.nMsgSuperSPool = 5;
+    EngineInternals::settings(*e).nMsgSuperSPool = 5;
     open(SettingsListKind::StockPoolMessages);
     const std::map<std::string, bool> stored = {
         {"锐拓1号短信提示", true}, {"锐拓2号短信提示", false}, {"新股能量池短信提示", true}};
@@ -172,8 +173,8 @@ TEST_F(SettingsLists, SmsListChecksTheMaskRowsAndItsSaveButtonSendsTheTappedMask
 // row bring it back, the owner hearing both.
 TEST_F(SettingsLists, PoolFlagsToggleFromWhatTheyShow)
 {
-    e->settings.nSuperSPool1 = 2;
-    e->settings.nSuperSPoolNewer = 0;
+    EngineInternals::settings(*e).nSuperSPool1 = 2;
+    EngineInternals::settings(*e).nSuperSPoolNewer = 0;
     open(SettingsListKind::StockPoolPopUps);
     EXPECT_TRUE(checkBoxes()["锐拓1号提示自动弹出"]);
     tapRow(0);
@@ -188,9 +189,9 @@ TEST_F(SettingsLists, PoolFlagsToggleFromWhatTheyShow)
 
 TEST_F(SettingsLists, PoolPopUpsFollowTheirRowsAndSaveUnderTheirKeys)
 {
-    e->settings.nSuperSPool1 = 1;
-    e->settings.nSuperSPool2 = 0;
-    e->settings.nSuperSPoolNewer = 1;
+    EngineInternals::settings(*e).nSuperSPool1 = 1;
+    EngineInternals::settings(*e).nSuperSPool2 = 0;
+    EngineInternals::settings(*e).nSuperSPoolNewer = 1;
     open(SettingsListKind::StockPoolPopUps);
     const std::map<std::string, int32_t> shownStates = {
         {"锐拓1号提示自动弹出", 1}, {"锐拓2号提示自动弹出", 0}, {"新股能量池提示自动弹出", 1}};
@@ -199,8 +200,8 @@ TEST_F(SettingsLists, PoolPopUpsFollowTheirRowsAndSaveUnderTheirKeys)
     tapRow(1);
     tapRow(2);
     multiple->saveAction();
-    EXPECT_EQ(e->settings.nSuperSPool2, 1);
-    EXPECT_EQ(e->settings.nSuperSPoolNewer, 0);
+    EXPECT_EQ(e->settings().nSuperSPool2, 1);
+    EXPECT_EQ(e->settings().nSuperSPoolNewer, 0);
     EXPECT_EQ(storedSetting("SuperSPool1").intValue(-1), 1);
     EXPECT_EQ(storedSetting("SuperSPool2").intValue(-1), 1);
     EXPECT_EQ(storedSetting("SuperSPoolNewer").intValue(-1), 0);
@@ -219,17 +220,21 @@ TEST_F(SettingsLists, SingleChoiceListsMarkTheStoredValueAndSaveTheChosenRow)
         PlistValue saved;
     };
     const Case cases[] = {
-        {SettingsListKind::StartPage, [](DataEngine& d) { d.settings.nHomePageIndex = 1; },
-            "沪深指数", 4, "HomePageID", 4},
+        {SettingsListKind::StartPage,
+            [](DataEngine& d) { EngineInternals::settings(d).nHomePageIndex = 1; }, "沪深指数", 4,
+            "HomePageID", 4},
         // A value the start-up does not open stays on the home screen, and shows so.
-        {SettingsListKind::StartPage, [](DataEngine& d) { d.settings.nHomePageIndex = 7; }, "首页",
-            2, "HomePageID", 2},
-        {SettingsListKind::F10Style, [](DataEngine& d) { d.settings.nF10InfoIndex = 1; },
-            "图表F10信息", 0, "F10Settings", 0},
+        {SettingsListKind::StartPage,
+            [](DataEngine& d) { EngineInternals::settings(d).nHomePageIndex = 7; }, "首页", 2,
+            "HomePageID", 2},
+        {SettingsListKind::F10Style,
+            [](DataEngine& d) { EngineInternals::settings(d).nF10InfoIndex = 1; }, "图表F10信息", 0,
+            "F10Settings", 0},
         {SettingsListKind::CommentaryPopUp,
-            [](DataEngine& d) { d.settings.isEnableRealInfo = true; }, "开启自动弹出", 1,
-            "EnableRealInfo", false},
-        {SettingsListKind::AutoLock, [](DataEngine& d) { d.settings.isDisAutoLockScreen = true; },
+            [](DataEngine& d) { EngineInternals::settings(d).isEnableRealInfo = true; },
+            "开启自动弹出", 1, "EnableRealInfo", false},
+        {SettingsListKind::AutoLock,
+            [](DataEngine& d) { EngineInternals::settings(d).isDisAutoLockScreen = true; },
             "关闭自动锁屏", 0, "DisAutoLockScreen", false},
     };
     for (const Case& c : cases) {
@@ -243,10 +248,10 @@ TEST_F(SettingsLists, SingleChoiceListsMarkTheStoredValueAndSaveTheChosenRow)
         tapSave();
         EXPECT_EQ(storedSetting(c.key), c.saved);
     }
-    EXPECT_EQ(e->settings.nHomePageIndex, 2);
-    EXPECT_EQ(e->settings.nF10InfoIndex, 0);
-    EXPECT_FALSE(e->settings.isEnableRealInfo);
-    EXPECT_FALSE(e->settings.isDisAutoLockScreen);
+    EXPECT_EQ(e->settings().nHomePageIndex, 2);
+    EXPECT_EQ(e->settings().nF10InfoIndex, 0);
+    EXPECT_FALSE(e->settings().isEnableRealInfo);
+    EXPECT_FALSE(e->settings().isDisAutoLockScreen);
     EXPECT_FALSE(UIApplication::sharedApplication().isIdleTimerDisabled())
         << "the screen may lock again";
 }
@@ -258,7 +263,7 @@ TEST_F(SettingsLists, AChoiceLeftUnsavedChangesNothing)
     open(SettingsListKind::F10Style);
     tapSave();
 
-    EXPECT_EQ(e->settings.nHomePageIndex, 3);
+    EXPECT_EQ(e->settings().nHomePageIndex, 3);
     EXPECT_EQ(storedSetting("HomePageID").intValue(-1), 3);
     open(SettingsListKind::StartPage);
     EXPECT_EQ(markedRows(), std::vector<std::string>{"首页"});
@@ -270,7 +275,7 @@ TEST_F(SettingsLists, AnUnreadableSettingsFileMakesSavingANoOp)
     open(SettingsListKind::StartPage);
     tapRow(0);
     tapSave();
-    EXPECT_EQ(e->settings.nHomePageIndex, 3);
+    EXPECT_EQ(e->settings().nHomePageIndex, 3);
     EXPECT_FALSE(std::filesystem::exists(path(UserSettingsFile::fileName)));
 }
 
@@ -295,13 +300,13 @@ TEST_F(SettingsLists, ConfirmedClearingRowsClearWhatTheyName)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row * 10 + c.button);
         reset();
-        e->settings.selfselstocklist = {"SH600000"};
-        e->settings.historystocklist = {"SZ000001"};
+        EngineInternals::settings(*e).selfselstocklist = {"SH600000"};
+        EngineInternals::settings(*e).historystocklist = {"SZ000001"};
         e->saveUserData();
-        e->account.vaild_userid = 77;
-        setFixedText(e->account.reg_username, "neo");
-        setFixedText(e->account.reg_userpws, "secret");
-        setFixedText(e->account.reg_mobilephone, "13800000000");
+        EngineInternals::account(*e).vaild_userid = 77;
+        setFixedText(EngineInternals::account(*e).reg_username, "neo");
+        setFixedText(EngineInternals::account(*e).reg_userpws, "secret");
+        setFixedText(EngineInternals::account(*e).reg_mobilephone, "13800000000");
         PlistValue file = stored(UserSettingsFile::fileName);
         file.set("Name", std::string("neo"));
         file.set("Phone", std::string("13800000000"));
@@ -322,16 +327,16 @@ TEST_F(SettingsLists, ConfirmedClearingRowsClearWhatTheyName)
         headless.tap(centreInWindow(*alert.buttonAtIndex(c.button)));
         RunLoop::main().advance(0.5);
 
-        EXPECT_EQ(e->settings.selfselstocklist.empty(), c.listsCleared);
-        EXPECT_EQ(e->settings.historystocklist.empty(), c.listsCleared);
+        EXPECT_EQ(e->settings().selfselstocklist.empty(), c.listsCleared);
+        EXPECT_EQ(e->settings().historystocklist.empty(), c.listsCleared);
         for (const char* file : {"selfselfile.stk", "Histroyfile.stk"}) {
             const PlistValue list = stored(file);
             const PlistValue::Array* codes = list.array();
             ASSERT_NE(codes, nullptr) << file;
             EXPECT_EQ(codes->empty(), c.listsCleared) << file;
         }
-        EXPECT_EQ(e->account.vaild_userid == 0, c.accountCleared);
-        EXPECT_EQ(fixedTextView(e->account.reg_userpws).empty(), c.accountCleared);
+        EXPECT_EQ(e->account().vaild_userid == 0, c.accountCleared);
+        EXPECT_EQ(fixedTextView(e->account().reg_userpws).empty(), c.accountCleared);
         EXPECT_EQ(storedSetting("Name").stringValue().empty(), c.accountCleared);
         EXPECT_EQ(storedSetting("Phone").stringValue().empty(), c.accountCleared);
         EXPECT_EQ(storedSetting("userid").intValue(-1) == 0, c.accountCleared);

@@ -4,6 +4,7 @@
 #include "Protocol/MessageType.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "e2e/WithQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
 TEST_F(StartPages, EachListStartPageReachesTheServerAsItsFirstPageRequest)
 {
     launch();
-    e->settings.nRankField = 509;
+    EngineInternals::settings(*e).nRankField = 509;
     struct Case {
         int32_t page;
         Bytes body;
@@ -55,7 +56,7 @@ TEST_F(StartPages, EachListStartPageReachesTheServerAsItsFirstPageRequest)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         e->clearRequestQueue(true);
-        e->settings.nHomePageIndex = c.page;
+        EngineInternals::settings(*e).nHomePageIndex = c.page;
         delegate->showHomeView();
         const std::vector<QuoteRequest> received = carryQueuedToServer();
         ASSERT_EQ(received.size(), 1u);

@@ -1,4 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/Account/AccountState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "support/EngineInternals.h"
 
 #include "Foundation/WallClock.h"
@@ -58,21 +60,21 @@ TEST_F(StartupAnswers, ASubscriberLogsInWithASessionAndDatedRights)
     DataEngine& e = DataEngine::Instance();
     WallClock::setNowForTesting(WallClock::fromLocal({.year = 2025, .month = 3, .day = 1}));
     ask(2936, login("", "alice", "secret"));
-    ASSERT_NE(e.account.userpower, nullptr);
-    UserPower& power = *e.account.userpower;
+    ASSERT_NE(e.account().userpower, nullptr);
+    UserPower& power = *e.account().userpower;
     EXPECT_EQ(power.login_result, 0);
-    EXPECT_NE(e.account.cur_sessionid, 0u);
-    EXPECT_EQ(e.settings.bUserStatus, 0);
+    EXPECT_NE(e.account().cur_sessionid, 0u);
+    EXPECT_EQ(e.settings().bUserStatus, 0);
     EXPECT_TRUE(power.isPowerValid(0));  // no end date
     EXPECT_TRUE(power.isPowerValid(7));
     EXPECT_FALSE(power.isPowerValid(2));  // ran out in 2020
     EXPECT_FALSE(power.isPowerValid(3));  // never granted
     EXPECT_EQ(power.getPowerEndDataString(7), "2030/12/31");
     EXPECT_FALSE(power.powerlist[7].getPowerPromptString().empty());
-    const uint64_t first = e.account.cur_sessionid;
+    const uint64_t first = e.account().cur_sessionid;
 
     ask(2936, login("13800138000", "", ""));
-    EXPECT_NE(e.account.cur_sessionid, first);  // every login opens a new session
+    EXPECT_NE(e.account().cur_sessionid, first);  // every login opens a new session
     WallClock::setNowForTesting(std::nullopt);
 }
 
@@ -80,28 +82,28 @@ TEST_F(StartupAnswers, ALoginWithoutAUserHasNoSessionAndNoRights)
 {
     DataEngine& e = DataEngine::Instance();
     ask(2936, login("", "", ""));
-    ASSERT_NE(e.account.userpower, nullptr);
-    EXPECT_EQ(e.account.userpower->login_result, 10);
-    EXPECT_EQ(e.account.userpower->islogin, 1);
-    EXPECT_EQ(e.account.cur_sessionid, 0u);
-    EXPECT_EQ(e.account.userpower->getPowerCount(), 15);
-    EXPECT_FALSE(e.account.userpower->isPowerValid(0));
+    ASSERT_NE(e.account().userpower, nullptr);
+    EXPECT_EQ(e.account().userpower->login_result, 10);
+    EXPECT_EQ(e.account().userpower->islogin, 1);
+    EXPECT_EQ(e.account().cur_sessionid, 0u);
+    EXPECT_EQ(e.account().userpower->getPowerCount(), 15);
+    EXPECT_FALSE(e.account().userpower->isPowerValid(0));
 }
 
 TEST_F(StartupAnswers, UserLevelLoginIdServerTimeAndKeepAliveAreAnswered)
 {
     DataEngine& e = DataEngine::Instance();
     ask(2910);
-    EXPECT_GT(e.account.userlevel, 0);
+    EXPECT_GT(e.account().userlevel, 0);
     ask(2948, AnswerBody().i8(0).text("alice").bytes());
-    EXPECT_FALSE(e.account.mobileno.empty());
-    EXPECT_NE(e.account.login_userid, 0);
+    EXPECT_FALSE(e.account().mobileno.empty());
+    EXPECT_NE(e.account().login_userid, 0);
     ask(2963);
-    EXPECT_GE(e.account.nYear, 2024);
-    EXPECT_EQ(e.account.nHour, 15);
+    EXPECT_GE(e.account().nYear, 2024);
+    EXPECT_EQ(e.account().nHour, 15);
     ask(2925, Bytes(8, 1));  // nothing to read, but the connection carries on
     ask(2910);
-    EXPECT_GT(e.account.userscores, 0);
+    EXPECT_GT(e.account().userscores, 0);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "App/Orv_IphoneAppDelegate.h"
+#include "Market/DataProvider/Account/AccountState.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
 #include "support/EngineInternals.h"
 
 #include "App/ApplicationUnderTest.h"
@@ -103,9 +105,9 @@ TEST_F(
     EXPECT_EQ(file["RankSvrPort"].array()->at(0).intValue(), quote.port());
     EXPECT_EQ(fixedTextView(engine.network.serverAddr), "127.0.0.1");
     EXPECT_EQ(engine.network.serverPort, quote.port());
-    EXPECT_NE(engine.account.userpower, nullptr);  // the login answer arrived
-    EXPECT_FALSE(engine.serviceTexts.uiTextString.empty());
-    EXPECT_FALSE(engine.serviceTexts.scrolldata.empty());
+    EXPECT_NE(engine.account().userpower, nullptr);  // the login answer arrived
+    EXPECT_FALSE(engine.serviceTexts().uiTextString.empty());
+    EXPECT_FALSE(engine.serviceTexts().scrolldata.empty());
     EXPECT_FALSE(engine.futuresProducts().pdtMarketArray.empty());
 }
 
@@ -128,7 +130,7 @@ TEST_F(StartupAgainstQuoteServer, ServerListCutShortByACloseIsAskedAgainOnTheNex
     EXPECT_EQ(scheduler.acceptedConnections(), 2u);
     EXPECT_EQ(app->delegate().progFlag(), 10);
     EXPECT_FALSE(DataEngine::Instance().startup.bInitStatus);
-    EXPECT_NE(DataEngine::Instance().account.userpower, nullptr);
+    EXPECT_NE(DataEngine::Instance().account().userpower, nullptr);
 }
 
 TEST_F(StartupAgainstQuoteServer, StartUpGroupCutShortByACloseIsAnsweredOnTheNextConnection)
@@ -151,7 +153,7 @@ TEST_F(StartupAgainstQuoteServer, StartUpGroupCutShortByACloseIsAnsweredOnTheNex
     // step 8 (index bar and login) on the new connection, then the user level.
     EXPECT_EQ(
         receivedTypes(quote), (std::vector<int>{1000, 2954, 2945, 2937, 2207, 2207, 2936, 2910}));
-    EXPECT_NE(DataEngine::Instance().account.userpower, nullptr);
+    EXPECT_NE(DataEngine::Instance().account().userpower, nullptr);
     EXPECT_FALSE(DataEngine::Instance().futuresProducts().pdtMarketArray.empty());
 }
 
@@ -173,7 +175,7 @@ TEST_F(StartupAgainstQuoteServer, StoredServersWithALongHostNameAreConnectedTo)
     EXPECT_TRUE(scheduler.received().empty());
     ASSERT_FALSE(quote.received().empty());
     EXPECT_EQ(quote.received().front().type, 1000);  // the group, sent at once
-    EXPECT_NE(DataEngine::Instance().account.userpower, nullptr);
+    EXPECT_NE(DataEngine::Instance().account().userpower, nullptr);
 }
 
 // A stored quote server that keeps the client on a connection with bytes that never make an
@@ -213,7 +215,7 @@ TEST_P(StartupPastAStallingServer, StoredServerIsLeftForTheOneTheSchedulingServe
     EXPECT_EQ(engine.network.serverPort, quote.port());
     ASSERT_EQ(getServerInfoList().size(), 1u);
     EXPECT_EQ(getServerInfoList().front().port, quote.port());
-    EXPECT_NE(engine.account.userpower, nullptr);
+    EXPECT_NE(engine.account().userpower, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stalls, StartupPastAStallingServer,

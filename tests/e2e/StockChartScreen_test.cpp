@@ -195,8 +195,8 @@ TEST_F(F10Question, AnAnswerWithTheSwitchOffBecomesTheStoredStyle)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button + (c.switchOff ? 10 : 0));
         ASSERT_TRUE(UserSettingsFile::write(UserSettingsFile::defaults("1.0"), "write failed"));
-        e->settings.isShowF10Alert = true;
-        e->settings.nF10InfoIndex = 1;
+        EngineInternals::settings(*e).isShowF10Alert = true;
+        EngineInternals::settings(*e).nF10InfoIndex = 1;
         UIAlertView* alert = askF10();
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->title(), "    显示提示信息");
@@ -212,7 +212,7 @@ TEST_F(F10Question, AnAnswerWithTheSwitchOffBecomesTheStoredStyle)
 
         EXPECT_TRUE(loadedEndsWith(c.page));
         EXPECT_EQ(webPage->titleC->titleStr(), "F10");
-        EXPECT_EQ(e->settings.isShowF10Alert, !c.switchOff);
+        EXPECT_EQ(e->settings().isShowF10Alert, !c.switchOff);
         EXPECT_EQ(storedSetting("F10SettingAlert").boolValue(true), c.storedAlert);
         EXPECT_EQ(storedSetting("F10Settings").intValue(-1), c.storedStyle);
         EXPECT_EQ(askF10() != nullptr, !c.switchOff) << "asked again only while the switch is on";
@@ -238,7 +238,7 @@ TEST_F(F10Question, TheCloseButtonOpensAndStoresNothing)
 
     EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
     EXPECT_TRUE(webPage->loaded.empty());
-    EXPECT_TRUE(e->settings.isShowF10Alert);
+    EXPECT_TRUE(e->settings().isShowF10Alert);
     EXPECT_EQ(storedSetting("F10SettingAlert").boolValue(false), true);
     EXPECT_EQ(storedSetting("F10Settings").intValue(-1), 1);
 }

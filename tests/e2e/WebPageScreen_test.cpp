@@ -10,6 +10,7 @@
 #include "Web/UIWebView.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "page-server/PageServer.h"
+#include "support/EngineInternals+Families.h"
 #include "support/PumpUntil.h"
 #include "support/Screenshots.h"
 
@@ -246,8 +247,8 @@ TEST_F(WebPageScreen, StoreAndPortalAddressesLeaveOnlyForTheirHosts)
 TEST_F(WebPageScreen, SignedPagesAreSignedForTheCommunityHostOnly)
 {
     atLocal({2012, 3, 5, 10, 0, 0});
-    setFixedText(e->account.reg_username, "neo");
-    setFixedText(e->account.reg_mobilephone, "13800138000");
+    setFixedText(EngineInternals::account(*e).reg_username, "neo");
+    setFixedText(EngineInternals::account(*e).reg_mobilephone, "13800138000");
     // MD5 of "neo" + the salt + "2012-03-05" + the number, worked out apart.
     const std::string query = "?u=neo&m=13800138000&p=8b656bd8361a2e9dd1b69fca470ab89c";
     EXPECT_EQ(page->convertGuessURL(), query);
@@ -295,7 +296,7 @@ TEST_F(WebPageScreen, AMessageLinkOpensTheComposerAndSendsNothingByItself)
 
 TEST_F(WebPageScreen, BindingAgainAsksFirst)
 {
-    setFixedText(e->account.reg_mobilephone, "13800138000");
+    setFixedText(EngineInternals::account(*e).reg_mobilephone, "13800138000");
     EXPECT_FALSE(ask(own("/x/28"), Type::LinkClicked));
     ASSERT_NE(page->bindingAlert(), nullptr);
     EXPECT_TRUE(page->bindingAlert()->isVisible());
@@ -307,7 +308,7 @@ TEST_F(WebPageScreen, BindingAgainAsksFirst)
     page->alertViewClickedButtonAtIndex(
         const_cast<UIAlertView&>(*page->bindingAlert()), 1);  // "确定"
     EXPECT_EQ(topSlot(), int(ScreenId::Registration));
-    EXPECT_TRUE(fixedTextView(e->account.reg_mobilephone).empty());
+    EXPECT_TRUE(fixedTextView(e->account().reg_mobilephone).empty());
 }
 
 TEST_F(WebPageScreen, ATappedLinkOnAPageOpensItsScreen)

@@ -2,6 +2,7 @@
 
 #include "support/EngineInternals.h"
 
+#include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/ExchangeRates/ExchangeRateFamily.h"
 #include "Market/DataProvider/KLine/KLineFamily.h"
 #include "Market/DataProvider/Level2/Level2Family.h"
@@ -16,6 +17,8 @@
 #include "Market/DataProvider/Lists/QueryFamily.h"
 #include "Market/DataProvider/Lists/QuoteListFamily.h"
 #include "Market/DataProvider/Lists/StockPoolFamily.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextFamily.h"
+#include "Market/DataProvider/StoredLists/SettingsFamily.h"
 
 // The message families' state as tests set it, for the few tests that include this header.
 inline ExchangeRateState& EngineInternals::exchangeRates(DataEngine& e)
@@ -96,4 +99,19 @@ inline StockPoolState& EngineInternals::stockPools(DataEngine& e)
 inline FundState& EngineInternals::funds(DataEngine& e)
 {
     return e.funds_->state_;
+}
+
+inline AccountState& EngineInternals::account(DataEngine& e)
+{
+    return e.account_->state_;
+}
+
+inline ServiceTextState& EngineInternals::serviceTexts(DataEngine& e)
+{
+    return e.serviceTexts_->state_;
+}
+
+inline SettingsState& EngineInternals::settings(DataEngine& e)
+{
+    return e.settings_->state_;
 }

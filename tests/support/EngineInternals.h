@@ -56,4 +56,7 @@ struct EngineInternals {
     inline static FuturesProductState& futuresProducts(DataEngine& e);
     inline static StockPoolState& stockPools(DataEngine& e);
     inline static FundState& funds(DataEngine& e);
+    inline static AccountState& account(DataEngine& e);
+    inline static ServiceTextState& serviceTexts(DataEngine& e);
+    inline static SettingsState& settings(DataEngine& e);
 };

@@ -1,6 +1,7 @@
 #include "TourMarket.h"
 
 #include "ChartStage.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Tour.h"
 
 #include "Market/DataProvider/DataEngine.h"
@@ -28,7 +29,7 @@ std::optional<TourSecurity> firstRowOf(
         [list](DataEngine& e) {
             e.forgetMarketList();
             e.requestStockList(
-                list, uint16_t(e.settings.nRankField), kCodeOrder, kAscending, 0, kRowsAsked);
+                list, uint16_t(e.settings().nRankField), kCodeOrder, kAscending, 0, kRowsAsked);
         },
         [&] { return !rows.empty() && rows.front(); });
     if (!arrived)

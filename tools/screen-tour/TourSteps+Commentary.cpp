@@ -1,6 +1,7 @@
 #include "TourNavigation.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
 #include "Market/ViewController/StockRealInfoListViewController.h"
 #include "Market/ViewController/StockRelInfoViewController.h"
 #include "Market/View/StockRelInfoView.h"
@@ -25,7 +26,7 @@ StockRealInfoListViewController* commentaryList()
 
 std::size_t heldComments()
 {
-    return DataEngine::Instance().serviceTexts.realInfoList.size();
+    return DataEngine::Instance().serviceTexts().realInfoList.size();
 }
 
 StepOutcome openFromKeypad(TourContext& tour)

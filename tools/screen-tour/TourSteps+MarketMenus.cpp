@@ -1,6 +1,7 @@
 #include "TourNavigation.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/ViewController/HPFuncIconViewController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -41,7 +42,7 @@ StepOutcome placeMenuButtons(TourContext& tour)
     if (save == nullptr || save->customView() == nullptr)
         return StepOutcome::Failed;
     tour.host.tap(centreOf(*save->customView()));
-    const auto& tags = DataEngine::Instance().settings.mainPageBtnTagArray;
+    const auto& tags = DataEngine::Instance().settings().mainPageBtnTagArray;
     return tour.runUntil(kSettleSeconds,
                [&] {
                    return tags.size() > 1 && tags[0] == kSecuritiesMenuTag &&

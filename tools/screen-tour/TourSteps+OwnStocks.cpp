@@ -1,8 +1,10 @@
 #include "TourNavigation.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Lists/QueryState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/ViewController/HistoryController.h"
 #include "Market/ViewController/KeypadController.h"
 #include "Market/ViewController/OrvMainScreenController.h"
@@ -47,12 +49,12 @@ StepOutcome addedFromKeypad(TourContext& tour)
     UITableViewCell* row = keypad->table().cellForRowAtIndexPath({0, 0});
     if (row == nullptr)
         return StepOutcome::Failed;
-    const std::size_t before = DataEngine::Instance().settings.selfselstocklist.size();
+    const std::size_t before = DataEngine::Instance().settings().selfselstocklist.size();
     const Rect frame = row->convertRect(row->bounds(), nullptr);
     tour.host.tap({frame.x + frame.width - 30, frame.y + frame.height / 2});
     settle(tour);
-    return DataEngine::Instance().settings.selfselstocklist.size() > before ? StepOutcome::Shown
-                                                                            : StepOutcome::Failed;
+    return DataEngine::Instance().settings().selfselstocklist.size() > before ? StepOutcome::Shown
+                                                                              : StepOutcome::Failed;
 }
 
 // The keypad's "返回" to the home screen, then its own-stock function (the home screen's jump
@@ -117,7 +119,7 @@ StepOutcome synchronised(TourContext& tour)
         return StepOutcome::Failed;
     screen->menuItemClick(screen->functionMenu().get(), SelfSelListViewController::kSynchronise);
     settle(tour);
-    if (fixedTextView(DataEngine::Instance().account.reg_username).empty())
+    if (fixedTextView(DataEngine::Instance().account().reg_username).empty())
         return UIAlertView::visibleAlerts().empty() ? StepOutcome::Failed : StepOutcome::Shown;
     return tour.awaitData(kSettleSeconds * 5,
         [&] { return screen->syncType == -1 && !UIAlertView::visibleAlerts().empty(); });

@@ -117,7 +117,7 @@ StepOutcome smsAlertList(TourContext& tour)
     if (list == nullptr)
         return StepOutcome::Failed;
     constexpr int32_t kFirstAndThirdRows = 5;
-    DataEngine::Instance().settings.nMsgSuperSPool = kFirstAndThirdRows;
+    DataEngine::Instance().chooseMessageNote(kFirstAndThirdRows);
     list->removeallitem();
     for (const std::string& title : settingsListRows(SettingsListKind::StockPoolMessages))
         list->addTableItem(title, "");

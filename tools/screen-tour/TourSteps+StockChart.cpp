@@ -6,6 +6,7 @@
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/StockList.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/View/HKLineView.h"
 #include "Market/View/KLineView.h"
 #include "Market/View/MinuteFullScreenView.h"
@@ -139,7 +140,7 @@ StepOutcome walkToNext(TourContext& tour)
         [](DataEngine& e) {
             e.forgetMarketList();
             e.requestStockList(
-                kRankingList, uint16_t(e.settings.nRankField), 1, 0, 0, kRankingRows);
+                kRankingList, uint16_t(e.settings().nRankField), 1, 0, 0, kRankingRows);
         },
         [&] { return engine.quoteLists().stocklistlist.size() > 1; });
     if (!held)
@@ -171,7 +172,8 @@ StepOutcome f10Question(TourContext& tour)
 {
     closeAlerts(tour);
     MinuteViewController* chart = stockChart();
-    if (chart == nullptr || topScreen() != chart || !DataEngine::Instance().settings.isShowF10Alert)
+    if (chart == nullptr || topScreen() != chart ||
+        !DataEngine::Instance().settings().isShowF10Alert)
         return StepOutcome::Failed;
     constexpr int kF10Item = 4;
     chart->menuItemClick(chart->functionMenu().get(), kF10Item);

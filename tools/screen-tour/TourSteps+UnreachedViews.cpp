@@ -7,9 +7,12 @@
 #include "Market/CustomClasses/ScrollListViewEx.h"
 #include "Market/CustomClasses/ScrollTextViewWithNoBG.h"
 #include "Market/CustomClasses/ViewBaseController.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/Lists/QuoteListState.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/View/MainPageSelfSelListView.h"
 #include "Market/ViewController/BindPhoneOKController.h"
 #include "Market/View/OpenFundNewsContentView.h"
@@ -34,7 +37,7 @@ constexpr double kFadeSeconds = 2;
 StepOutcome homeOwnStockGrid(TourContext& tour)
 {
     DataEngine& engine = DataEngine::Instance();
-    if (engine.settings.selfselstocklist.empty())
+    if (engine.settings().selfselstocklist.empty())
         return StepOutcome::Skipped;
     const bool arrived = chart_stage::fetch(
         tour,
@@ -62,7 +65,7 @@ StepOutcome plainTicker(TourContext& tour)
 {
     if (!chart_stage::fetch(
             tour, [](DataEngine& e) { e.requestScrollWml(); },
-            [] { return !DataEngine::Instance().serviceTexts.scrolldata.empty(); }))
+            [] { return !DataEngine::Instance().serviceTexts().scrolldata.empty(); }))
         return tour.missingData();
     auto band = std::make_shared<UIView>(chart_stage::portraitFrame());
     band->setBackgroundColor(UIColor{0.93f, 0.93f, 0.93f, 1});
@@ -125,9 +128,9 @@ StepOutcome fundTextPage(TourContext& tour)
 // An account with a bound number, as the screen is meant to be shown for.
 StepOutcome boundPhone(TourContext& tour)
 {
-    DataEngine::AccountState& account = DataEngine::Instance().account;
-    if (fixedTextView(account.reg_mobilephone).empty())
-        setFixedText(account.reg_mobilephone, "13912345678");
+    DataEngine& engine = DataEngine::Instance();
+    if (fixedTextView(engine.account().reg_mobilephone).empty())
+        engine.keepBoundNumber("13912345678");
     return pushScreen(tour, std::make_shared<BindPhoneOKController>());
 }
 

@@ -4,6 +4,8 @@
 #include "Market/CustomClasses/ViewBase.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Protocol/MessageType.h"
 #include "UIKit/UIAlertView.h"
 
@@ -26,7 +28,7 @@ CommentaryPopUp::~CommentaryPopUp()
 bool CommentaryPopUp::isShown() const
 {
     const ViewBaseController* owner = view_.ownerController();
-    return DataEngine::Instance().settings.isEnableRealInfo && owner != nullptr &&
+    return DataEngine::Instance().settings().isEnableRealInfo && owner != nullptr &&
         owner->isviewupdate;
 }
 
@@ -49,13 +51,13 @@ void CommentaryPopUp::requestOnTick(const void* tick)
 void CommentaryPopUp::showNewest()
 {
     DataEngine& engine = DataEngine::Instance();
-    if (!isShown() || engine.serviceTexts.curRealInfoId >= engine.serviceTexts.stk_sid)
+    if (!isShown() || engine.serviceTexts().curRealInfoId >= engine.serviceTexts().stk_sid)
         return;
-    engine.serviceTexts.curRealInfoId = engine.serviceTexts.stk_sid;
+    engine.noteCommentaryShown();
     closeQuietly();
-    if (engine.serviceTexts.stk_scontent.empty())
+    if (engine.serviceTexts().stk_scontent.empty())
         return;
-    alert_ = std::make_shared<UIAlertView>("实时解盘提示", engine.serviceTexts.stk_scontent, this,
+    alert_ = std::make_shared<UIAlertView>("实时解盘提示", engine.serviceTexts().stk_scontent, this,
         "更多", std::vector<std::string>{"关闭"});
     ViewBase::setTextAlignment(TextAlignment::Left, alert_.get(), kMessageLabel);
     alert_->show();
@@ -88,14 +90,8 @@ void CommentaryPopUp::openCommentaryList()
     if (!onStack) {
         if (navigator != nullptr)
             navigator->switchCurView(int(ScreenId::RealTimeCommentary), std::nullopt);
-        const bool trading = ViewBase::checkUpdateStatus(kShanghaiMarket);
-        if (trading != engine.serviceTexts.bCurRealInfoStatus ||
-            engine.serviceTexts.realInfoList.empty()) {
-            engine.serviceTexts.realInfoList.clear();
-            engine.serviceTexts.curRealInfoPos = 0;
-            engine.serviceTexts.bCurRealInfoStatus = trading;
-        }
+        engine.renewCommentaryList(ViewBase::checkUpdateStatus(kShanghaiMarket));
     }
     engine.requestStockRelInfoList(
-        kShanghaiIndex, 0, int16_t(engine.serviceTexts.curRealInfoPos), kCommentaryItems);
+        kShanghaiIndex, 0, int16_t(engine.serviceTexts().curRealInfoPos), kCommentaryItems);
 }

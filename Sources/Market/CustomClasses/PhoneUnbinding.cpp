@@ -3,6 +3,7 @@
 #include "Foundation/FixedText.h"
 #include "Foundation/Log.h"
 #include "Foundation/TextCoding.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 // A bound device id is the device's 19 characters followed by the bound mark.
 constexpr std::size_t kUnboundDeviceIdLength = 19;
-constexpr int8_t kLoggedOut = 2;
 
 }  // namespace
 
@@ -21,8 +21,8 @@ constexpr int8_t kLoggedOut = 2;
 void clearBindPhoneNumber()
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.account.reg_mobilephone.fill('\0');
-    engine.account.bindMobileNoTmp.clear();
+    engine.forgetBoundNumber();
+    engine.forgetNumberBeingBound();
 
     std::optional<PlistValue> settings = UserSettingsFile::read();
     if (settings && settings->isDict()) {
@@ -37,10 +37,10 @@ void clearBindPhoneNumber()
         hylog("--保存用户ID到plist文件失败\n--");
     }
 
-    engine.account.cur_sessionid = 0;
-    engine.account.nLoginStatus = kLoggedOut;
+    engine.endSession();
+    engine.markLoggedOut();
     // Copies: the login keeps what it is given in these same fields.
-    const std::string username(fixedTextView(engine.account.reg_username));
-    const std::string password(fixedTextView(engine.account.reg_userpws));
-    engine.requestUserL2Login(engine.account.vaild_userid, "", username, password);
+    const std::string username(fixedTextView(engine.account().reg_username));
+    const std::string password(fixedTextView(engine.account().reg_userpws));
+    engine.requestUserL2Login(engine.account().vaild_userid, "", username, password);
 }

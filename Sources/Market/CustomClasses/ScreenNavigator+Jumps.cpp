@@ -4,9 +4,12 @@
 #include "Market/CustomClasses/ScreenConfiguration.h"
 #include "Market/CustomClasses/ViewBase.h"
 #include "Market/CustomClasses/WebPages.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/RequestGroup.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/DataProvider/UserPower.h"
 #include "UIKit/UIViewController.h"
 #include "Util/SecurityKind.h"
@@ -89,7 +92,7 @@ void ScreenNavigator::jumpToBKJC()
 
 void ScreenNavigator::jumpToDDE()
 {
-    const std::shared_ptr<UserPower>& rights = DataEngine::Instance().account.userpower;
+    const std::shared_ptr<UserPower>& rights = DataEngine::Instance().account().userpower;
     if (rights == nullptr || !rights->isPowerValid(kDDERight)) {
         WebPages::showWebPage(
             WebPages::webAddress(WebPages::WebHost::News, "/wap/html/1/f/dde.html"), "收费功能");
@@ -189,12 +192,9 @@ void ScreenNavigator::jumpToStockRealInfo(const std::string& code)
     open(ScreenId::RealTimeCommentary, std::nullopt);
     DataEngine& e = DataEngine::Instance();
     const bool trading = ViewBase::checkUpdateStatus(0);
-    if (trading == e.serviceTexts.bCurRealInfoStatus && !e.serviceTexts.realInfoList.empty())
+    if (!e.renewCommentaryList(trading))
         return;
-    e.serviceTexts.realInfoList.clear();
-    e.serviceTexts.curRealInfoPos = 0;
-    e.serviceTexts.bCurRealInfoStatus = trading;
-    e.requestStockRelInfoList(code, 0, int16_t(e.serviceTexts.curRealInfoPos), kCommentaryItems);
+    e.requestStockRelInfoList(code, 0, int16_t(e.serviceTexts().curRealInfoPos), kCommentaryItems);
 }
 
 void ScreenNavigator::jumpToRecommand()
@@ -266,7 +266,7 @@ void ScreenNavigator::jumpToBounds()
 void ScreenNavigator::loadZDPH(int32_t list, int32_t typeId, int32_t direction)
 {
     open(kRankingList, list);
-    requestListPage(uint16_t(list), uint16_t(DataEngine::Instance().settings.nRankField),
+    requestListPage(uint16_t(list), uint16_t(DataEngine::Instance().settings().nRankField),
         uint8_t(typeId), uint8_t(direction));
 }
 
@@ -286,14 +286,14 @@ void ScreenNavigator::doChangeRankView()
     open(kRankingList, 0);
     DataEngine& engine = DataEngine::Instance();
     engine.countMarketListAfresh();
-    requestListPage(0, uint16_t(engine.settings.nRankField), 1, 0);
+    requestListPage(0, uint16_t(engine.settings().nRankField), 1, 0);
 }
 
 void ScreenNavigator::doChangeSelfSelView()
 {
     popToRootView();
     open(ScreenId::OwnStocks, std::nullopt);
-    requestListPage(kOwnStockList, uint16_t(DataEngine::Instance().settings.nSelfSelField), 0, 0,
+    requestListPage(kOwnStockList, uint16_t(DataEngine::Instance().settings().nSelfSelField), 0, 0,
         kOwnStockRows);
 }
 
@@ -302,7 +302,7 @@ void ScreenNavigator::showLoginFirstEntryMinView()
     DataEngine& e = DataEngine::Instance();
     if (!e.network.isShowLoginFirst)
         return;
-    if (fixedTextView(e.account.reg_username).empty())
+    if (fixedTextView(e.account().reg_username).empty())
         open(ScreenId::Login, std::nullopt);
     e.network.isShowLoginFirst = false;
 }

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
 #include "UIKit/UILabel.h"
@@ -98,7 +99,7 @@ void ScrollTextView::drawRect(const Rect& rect)
 
 void ScrollTextView::responseScrollWML(const void*)
 {
-    const std::vector<uint8_t>& document = DataEngine::Instance().serviceTexts.scrolldata;
+    const std::vector<uint8_t>& document = DataEngine::Instance().serviceTexts().scrolldata;
     if (document.empty()) {
         bViewUpdate = false;
         return;

@@ -4,6 +4,7 @@
 #include "Foundation/WallClock.h"
 #include "Market/CustomClasses/NavigationBarButton.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
@@ -76,8 +77,8 @@ void ViewBaseController::showLeftNavCustomView(bool showGreeting)
     label->setFont(UIFont::boldSystem(12));
     label->setTextColor(UIColor::white());
     label->setTextAlignment(TextAlignment::Center);
-    label->setText(
-        std::string(fixedTextView(DataEngine::Instance().account.reg_username)) + " " + greeting());
+    label->setText(std::string(fixedTextView(DataEngine::Instance().account().reg_username)) + " " +
+        greeting());
     setLeftNavCustomView(label);
 }
 

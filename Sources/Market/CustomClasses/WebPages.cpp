@@ -5,9 +5,11 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/CustomClasses/WebPageScreen.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -118,7 +120,7 @@ void WebPages::showWebPage(const std::string& address, const std::string& title)
 void WebPages::showPageOfIndex(int pageIndex, const std::string& code)
 {
     const DataEngine& engine = DataEngine::Instance();
-    const bool gaoduan = engine.settings.nF10InfoIndex == 1;
+    const bool gaoduan = engine.settings().nF10InfoIndex == 1;
     std::optional<WebPage> page;
     switch (WebPageIndex(pageIndex)) {
     case WebPageIndex::News:
@@ -140,7 +142,8 @@ void WebPages::showPageOfIndex(int pageIndex, const std::string& code)
             page = {webAddress(WebHost::News, gaoduanStockNewsPath(*split)), "资讯"};
         break;
     case WebPageIndex::F10:
-        if (std::string address = f10Address(code, engine.settings.nF10InfoIndex); !address.empty())
+        if (std::string address = f10Address(code, engine.settings().nF10InfoIndex);
+            !address.empty())
             page = {std::move(address), "F10" + engine.security().stk_name};
         break;
     case WebPageIndex::FuturesNews:
@@ -156,7 +159,7 @@ void WebPages::showPageOfIndex(int pageIndex, const std::string& code)
         break;
     case WebPageIndex::Recharge:
         page = {webAddress(WebHost::Payment,
-                    "/mpayx.jsp?a=" + queryValue(fixedTextView(engine.account.reg_username))),
+                    "/mpayx.jsp?a=" + queryValue(fixedTextView(engine.account().reg_username))),
             "充值"};
         break;
     case WebPageIndex::Register:
@@ -192,7 +195,7 @@ std::string WebPages::securityInformationAddress(const std::string& code)
     const auto split = splitCode(code);
     if (!split)
         return {};
-    if (DataEngine::Instance().settings.nF10InfoIndex == 1)
+    if (DataEngine::Instance().settings().nF10InfoIndex == 1)
         return webAddress(WebHost::News, gaoduanStockNewsPath(*split));
     return webAddress(WebHost::News,
         "/wap/html/1/stock/" + upper(split->market) + "/" + upper(split->rest) + "/news/tide.html");

@@ -8,6 +8,7 @@
 #include "Protocol/MessageType.h"
 #include "Protocol/WireFormat.h"
 #include "Socket/NetThread.h"
+#include "Market/DataProvider/Account/AccountState.h"
 
 #include <algorithm>
 
@@ -101,13 +102,13 @@ void DataEngine::queueAlone(uint8_t* packet, int length, const Ref<RequestData>&
 
     auto block = std::make_shared<DataBlock>();
     if (type == MessageType::kIndexBar) {
-        if (account.cur_sessionid != 0)
-            appendSessionPacket(block->data, account.cur_sessionid);
+        if (account().cur_sessionid != 0)
+            appendSessionPacket(block->data, account().cur_sessionid);
         appendServerTimePacket(block->data);
     }
     block->data.insert(block->data.end(), packet, packet + length);
-    hylog("单包 心跳 会话ID: %s type:%d __ctag:%x", account.cur_sessionid != 0 ? "有" : "无", type,
-        packet[0]);
+    hylog("单包 心跳 会话ID: %s type:%d __ctag:%x", account().cur_sessionid != 0 ? "有" : "无",
+        type, packet[0]);
 
     addRequestObserver(request);
     requestQueue.push_back(std::move(block));
@@ -130,9 +131,9 @@ void DataEngine::endGroupPack()
     if (!isgrouppack)
         return;
     if (groupdata && !groupdata->data.empty()) {
-        if (account.cur_sessionid != 0 && addHeartBeatPack) {
+        if (account().cur_sessionid != 0 && addHeartBeatPack) {
             std::vector<uint8_t> session;
-            appendSessionPacket(session, account.cur_sessionid);
+            appendSessionPacket(session, account().cur_sessionid);
             groupdata->data.insert(groupdata->data.begin(), session.begin(), session.end());
             hylog("多包 心跳");
         }

@@ -3,6 +3,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/DocumentPlist.h"
+#include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/ExchangeRates/ExchangeRateFamily.h"
 #include "Market/DataProvider/KLine/KLineFamily.h"
 #include "Market/DataProvider/Level2/Level2Family.h"
@@ -17,6 +18,8 @@
 #include "Market/DataProvider/Lists/QueryFamily.h"
 #include "Market/DataProvider/Lists/QuoteListFamily.h"
 #include "Market/DataProvider/Lists/StockPoolFamily.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextFamily.h"
+#include "Market/DataProvider/StoredLists/SettingsFamily.h"
 
 #ifndef HONGYUE_BUNDLE_VERSION
 #error "HONGYUE_BUNDLE_VERSION must name the application's version"
@@ -71,6 +74,9 @@ DataEngine::DataEngine()
     , futuresProducts_(std::make_unique<FuturesProductFamily>())
     , stockPools_(std::make_unique<StockPoolFamily>(*this))
     , funds_(std::make_unique<FundFamily>())
+    , serviceTexts_(std::make_unique<ServiceTextFamily>(*this))
+    , account_(std::make_unique<AccountFamily>(*this))
+    , settings_(std::make_unique<SettingsFamily>())
 {
     startup.strCurVerNo = HONGYUE_BUNDLE_VERSION;
     // Every other value of a new engine is its field's initialiser.

@@ -41,10 +41,6 @@ class SecurityMinData;
 class SecurityMinDataItem;
 class SecurityMinVal;
 class ImportantaIndexListItem;
-class UserPower;
-class ScrollTextItem;
-class PromptTextItem;
-class DelegateInfoList;
 // Message families, held privately; readers get their state through const accessors.
 class ExchangeRateFamily;
 struct ExchangeRateState;
@@ -77,6 +73,13 @@ class StockPoolFamily;
 struct StockPoolState;
 class FundFamily;
 struct FundState;
+class AccountFamily;
+struct AccountState;
+class ServiceTextFamily;
+struct ServiceTextState;
+class SettingsFamily;
+struct SettingsState;
+struct ListColumnSetting;
 
 // The one object that holds the application's market-data state: the request machinery, the
 // refresh timers, the user's settings and lists, and every record an answer delivers. Screens
@@ -528,112 +531,65 @@ public:
     void editSmsAlertMask(int32_t mask);
 
     // ---- Service texts (DataEngine+ServiceTexts.cpp) ----
-    // A text longer than its field is cut after the last whole UTF-8 character that fits (the
-    // reading goes on after the whole string); a text that is not UTF-8 is kept as empty.
+    // Their parsers are the family's (ServiceTexts/ServiceTextFamily.h).
     // The commentary item of a code: type 0 or 1, sent as that request kind; any other type is
-    // not sent. The answer's text is kept in up to 24639 bytes; a body of 4 bytes or less
-    // leaves the item held as it is.
+    // not sent.
     void requestStockRelInfo(std::string_view code, int16_t type, int32_t idd);
-    bool parseStockRelInfo(const uint8_t* data, int length);
     // A page of commentary items from wPos. Type 0 or 1 is sent as that request kind, any
-    // other with the kind the previous request left. Only a page that starts at curRealInfoPos
-    // is appended to realInfoList (at most 1023 bytes an item), as far as the body goes.
+    // other with the kind the previous request left.
     void requestStockRelInfoList(std::string_view code, int16_t type, int16_t wPos, int16_t wNum);
-    bool parseStockRelInfoList(const uint8_t* data, int length);
-    // The pop-up message, the pop-up bulletin and the prompt texts, each text at most 2047 bytes.
     void requestPopMsg(int32_t id);
-    bool parsePopMsg(const uint8_t* data, int length);
     void requestPopBulletin(int32_t id);
-    bool parsePopBulletin(const uint8_t* data, int length);
     void requestPromptText();
-    bool parsePromptText(const uint8_t* data, int length);
-    // Scrolling texts (at most 999 bytes each) are appended to scrolltext.
     void requestScrollText();
-    bool parseScrollText(const uint8_t* data, int length);
-    // The home-page text: the body up to its first zero byte, cut to fit homepagetext.
     void requestHomePage(int value);
-    bool parseHomePage(const uint8_t* data, int length);
-    // The scrolling-message document, kept as received in scrolldata.
     void requestScrollWml();
-    bool parseScrollWml(const uint8_t* data, int length);
-    // The interface text (at most 2047 bytes) with its checksum, which is also stored as UI_CRC
-    // in user.plist when that file can be read; a failed write is logged and the texts are kept.
     void requestUITextInfo(int16_t first, int16_t crcText, int kind);
-    bool parseUITextInfo(const uint8_t* data, int length);
+    // The texts held (ServiceTexts/ServiceTextState.h).
+    const ServiceTextState& serviceTexts() const;
+    // The commentary list held is kept while the market's state (trading or not) is the one it
+    // was asked in; otherwise it is emptied, to be asked for from its start. True when emptied.
+    bool renewCommentaryList(bool trading);
+    // The newest commentary item was shown: it does not pop up again.
+    void noteCommentaryShown();
+    // The risk notice of the interface text, kept for the screens that show it again.
+    void keepRiskNotice(std::string notice);
 
     // ---- The image advertisement (DataEngine+ImageAd.cpp) ----
-    // The image advertisement of a new id: the answer's image count is 32 bits wide when it came
-    // with the long header (longHeader 1). A whole PNG becomes login_image and is stored with
-    // its id in "ad.ad"; anything else is dropped with its id, so it is asked for again, and the
-    // advertisement held stays.
     void requestImageAd();
-    bool parseImageAd(const uint8_t* data, int length, int longHeader);
-
-    struct ServiceTextState {
-        std::string stk_scontent;
-        int32_t stk_sid = 0;
-        std::vector<std::string> realInfoList;
-        int32_t realInfoTotalNum = 0, curRealInfoPos = 0, curRealInfoId = -1;
-        bool bCurRealInfoStatus = false;
-        int32_t popnewsid = 0;
-        std::string popnews_content;
-        int32_t bultn_newid = 0;
-        std::string bultn_data;
-        int32_t prmpt_infonum = 0;
-        RefList<PromptTextItem> prompttextlist;
-        RefList<ScrollTextItem> scrolltext;
-        FixedText<10240> homepagetext{};
-        std::vector<uint8_t> scrolldata;
-        std::string uiTextString, alertTipContents;
-        // The advertisement's PNG bytes, empty when none is held; the advertisement view decodes
-        // them. login_image_data holds the bytes received until they are stored.
-        std::vector<uint8_t> login_image;
-        std::vector<uint8_t> login_image_data;
-    };
-    ServiceTextState serviceTexts;
+    // Hands the advertisement's picture to the view that shows it; the engine keeps no copy.
+    std::vector<uint8_t> takeAdvertisement();
 
     // ---- Login (DataEngine+Login.cpp) ----
     // The account families refuse a request whose fields do not fit its body: logged, nothing
-    // sent. Phone numbers, passwords and the texts of these answers never reach the log.
-    // Login: the answer replaces userpower, keeps the session id and, for a login that keeps
-    // the account, stores the user name and the enciphered password in user.plist. User name
-    // and password given with the request are kept in reg_username and reg_userpws.
+    // sent. Phone numbers and passwords never reach the log. Their parsers are the family's
+    // (Account/AccountFamily.h).
+    // Login: user name and password given with the request are kept in reg_username and
+    // reg_userpws.
     void requestUserL2Login(
         int32_t userId, std::string_view mobile, std::string_view username, std::string_view pws);
-    bool parseNewMobileLogin(const uint8_t* data, int length);
     void requestUserLevel();
-    bool parseUserLevel(const uint8_t* data, int length);
     void requestLoginId(int first, std::string_view name);
-    bool parseLoginId(const uint8_t* data, int length);
-    // The desktop-account login; its answer is read and discarded.
     void requestPcUserLogiin(std::string_view username, std::string_view pws);
-    bool parsePcUserLogiin(const uint8_t* data, int length);
+    // The account held (Account/AccountState.h).
+    const AccountState& account() const;
 
     // ---- Broker information, server time and keep-alive (DataEngine+StartupMessages.cpp) ----
-    // Broker information: the broker names, or one broker's order and quote servers.
     void requestDelegageInfo(int first, int cid);
-    bool parseDelegateInfo(const uint8_t* data, int length);
     void requestServerTime();
-    bool parseServerTime(const uint8_t* data, int length);
     // Keeps the login's session alive; sent only once a login answer is held.
     void requestHeartBeat();
 
     // ---- Registration and phone binding (DataEngine+Registration.cpp) ----
-    // Registration (2903): the server texts a verification code to the number. Its result and
-    // that of the recommendation go to regresult.
+    // Registration (2903): the server texts a verification code to the number.
     void requestUserReg(std::string_view mobile);
-    bool parseUserReg(const uint8_t* data, int length);
     // Verification (2904) of the code texted to the number being bound; a number that cannot be
-    // kept in reg_mobilephone is refused. A bound number (result 0) sets vaild_userid and
-    // reg_mobilephone from bindMobileNoTmp and stores userid, Phone and the device id marked with
-    // "A" in user.plist; any other result sets vaild_userid to 0.
+    // kept in reg_mobilephone is refused.
     void requestValidReg(std::string_view mobile, int32_t code);
-    bool parseValidReg(const uint8_t* data, int length);
     // Recommendation (2908) of the client to friends: the first len numbers (at most those
     // given). False, with nothing sent, when they do not fit one request.
     bool requestMobilePhone(
         std::span<const std::string> numbers, int len, std::string_view username);
-    bool parseMobilePhone(const uint8_t* data, int length);
 
     // ---- Own stocks on the server and CRM services (DataEngine+OwnStockSync.cpp) ----
     // Own stocks kept on the server under the account (2912) or the user id and bound number
@@ -642,54 +598,74 @@ public:
     void requestSelStockByUserName(
         uint8_t operation, std::string_view username, std::string_view userpwd);
     void requestSelStockByMobilePhone(uint8_t operation, int32_t userid, std::string_view mobileno);
-    // Result in selStk_Result. A successful download replaces selfselstocklist with every code it
-    // carries (none: the list stays); a successful synchronise fills selfselstocklisttmp.
-    bool parseSelStock(const uint8_t* data, int length, int type);
     // CRM services, sent with the tag byte as it is: the own-stock exchange (1902; cint is kept
     // in SEND1902COUNT), the communication password (1904; type is kept in commpwstype) and the
     // service contact (1903).
     void requestCrmSelfStock(std::string_view user, std::string_view pws, uint8_t type,
         std::span<const std::string> codes, int32_t cint);
-    bool parseCrmSelfStock(const uint8_t* data, int length);
     void requestComPws(std::string_view text, int32_t type);
-    bool parseComPws(const uint8_t* data, int length);
     void requestComService(std::string_view first, std::string_view second);
-    bool parseComService(const uint8_t* data, int length);
 
-    // The user's account and session, the broker information and the server's time.
-    struct AccountState {
-        std::array<int32_t, 64> power_datavalue{};
-        Ref<UserPower> userpower;
-        uint64_t cur_sessionid = 0;
-        int32_t userscores = 0, userlevel = 0;
-        int8_t nLoginStatus = 2;
-        int32_t login_userid = 0;
-        std::string mobileno;
-        FixedText<64> reg_mobilephone{}, reg_username{}, reg_userpws{};
-        int32_t selStk_Result = 0, regresult = 0;
-        std::string bindMobileNoTmp;
-        int32_t vaild_uservaild = 0, vaild_userid = 0;
-        int32_t synchResult = 0;
-        std::vector<std::string> stkarray;
-        FixedText<124> commpws{};
-        int32_t commpwstype = 0;
-        FixedText<2000> commser{};
-        std::string ServiceInfo;
-        int32_t tradeLoginResult = 0;
-        std::string tLoginStr;
-        int32_t SEND1902COUNT = 0;
-        std::vector<std::string> securitiesTrader;
-        RefList<DelegateInfoList> delegateInfo, hangqingInfo;
-        bool delegateDic = false;
-        int32_t securitiysend = 0;
-        int16_t nYear = 0, nMonth = 0, nDay = 0, nHour = 0, nMinute = 0, nSecond = 0;
-    };
-    AccountState account;
+    // ---- What the user does with the account (DataEngine+AccountCommands.cpp) ----
+    // The state of the login awaited: a login the user typed (its answer is taken), one given up
+    // after waiting too long (its late answer is dropped), or none, before a login the client
+    // sends by itself.
+    void awaitLogin();
+    void giveUpLogin();
+    void markLoggedOut();
+    // Ends the session: requests no longer carry its id.
+    void endSession();
+    // Forgets the user name and password held (what user.plist keeps is the caller's).
+    void forgetAccount();
+    // Forgets the bound number, the number being bound, and the user id a binding gave.
+    void forgetBoundNumber();
+    void forgetNumberBeingBound();
+    void forgetUserId();
+    // The number the user asks to bind; its verification binds it.
+    void noteNumberBeingBound(std::string number);
+    // The number bound to the account; one that does not fit its field is refused (false).
+    bool keepBoundNumber(std::string_view number);
 
     // ---- Settings kept in user.plist (DataEngine+Settings.cpp) ----
     void loadUserData();
     // The device id kept in user.plist, made and stored when there is none yet.
     std::string setDeviceID();
+    // The settings held (StoredLists/SettingsState.h).
+    const SettingsState& settings() const;
+
+    // ---- The settings screens' choices (DataEngine+SettingsCommands.cpp) ----
+    // Each choice is applied and stored in user.plist at once; when that file cannot be read
+    // nothing changes (false), and a failed write is logged.
+    // The pop-up switch of each stock pool (0 or 1).
+    bool switchStockPoolPopUps(int32_t pool1, int32_t pool2, int32_t newcomers);
+    // The SMS alert mask to ask the server for (bit i for pool i).
+    bool chooseMessageNote(int32_t mask);
+    // The page the application opens on (0 share list, 1 national indexes, 2 global indexes,
+    // 3 home, 4 news).
+    bool chooseHomePage(int32_t page);
+    // The F10 pages shown: 0 traditional, 1 charts.
+    bool chooseF10Style(int32_t style);
+    bool switchCommentaryPopUp(bool on);
+    // Whether the device's idle lock stays off while the application runs.
+    bool keepScreenAwake(bool awake);
+    // The F10 style chosen at its prompt, which then is not shown again: kept for the run even
+    // when user.plist cannot be read or written.
+    void chooseF10StyleAtPrompt(int32_t style);
+    // The login screen's switches, stored when user.plist exists; with the user name not kept,
+    // no password stays in it.
+    struct LoginSwitches {
+        bool saveUserName = true;
+        bool autoLogin = true;
+    };
+    void keepLoginSwitches(LoginSwitches switches);
+    // The interface notice was shown, and then answered (the bulletin alert waits for that).
+    void noteInterfaceNoticeShown();
+    void noteInterfaceNoticeAnswered();
+    // The home buttons as the user arranged them; saveMainPageBtnList stores them.
+    void chooseMainPageButtons(std::vector<std::string> names, std::vector<int32_t> tags);
+    // The columns of one list ("rank", "sel" or "history") as the user set them up: the list's
+    // column mask follows, and the column settings are stored.
+    void keepListColumns(std::string_view list, const std::vector<ListColumnSetting>& columns);
 
     // ---- Lists and column settings kept in files (DataEngine+StoredLists.cpp) ----
     bool loadRankServerInfo();  // true when stored quote servers were found
@@ -711,32 +687,15 @@ public:
     void syncSelfStock();
     void addHistoryStock(std::string_view code);
     void delHistoryStock(std::string_view code);
+    // The own-stock editing screen's edits, which it shows itself, so receivers hear nothing:
+    // a code taken out, and the code at one place moved to another (places past the end are
+    // refused).
+    void removeFromSelfSelList(std::string_view code);
+    void moveInSelfSelList(std::size_t from, std::size_t to);
+    // Empties the own-stock and the recently viewed list; their files follow at saveUserData.
+    void clearSelfSelStocks();
+    void clearHistoryStocks();
     void saveUserData();
-
-    struct SettingsState {
-        bool isDisAutoLockScreen = true;
-        int32_t nHomePageIndex = 3;
-        int32_t nF10InfoIndex = 1;
-        bool isShowF10Alert = true;
-        int32_t imageid = -1;
-        bool isEnableRealInfo = true;
-        bool bSaveUserName = true, bAutoLogin = true;
-        int32_t bUserStatus = 1;
-        int32_t nSuperSPool1 = 1, nSuperSPool2 = 1, nSuperSPoolNewer = 1;
-        int32_t nMsgSuperSPool = 0;
-        int32_t spNewerStatusId = 0;
-        bool isEntureAlert = false;
-        int16_t nCrcText = 0;
-        std::vector<std::string> mainPageBtnNameArray;
-        std::vector<int32_t> mainPageBtnTagArray;
-        int16_t nRankField = 509, nSelfSelField = 509, nHistoryField = 509;
-        std::vector<std::string> selfselstocklist;
-        std::vector<std::string> selfselstocklisttmp;
-        std::vector<std::string> historystocklist;
-        PlistValue::Dict fieldSettingsDic;
-        bool notSavedTold = false;
-    };
-    SettingsState settings;
 
     // ---- Refresh timers (DataEngine+Timers.cpp) ----
     // The seven refresh timers; their ticks reach every receiver through responseUpdate.
@@ -951,6 +910,9 @@ private:
     std::unique_ptr<FuturesProductFamily> futuresProducts_;
     std::unique_ptr<StockPoolFamily> stockPools_;
     std::unique_ptr<FundFamily> funds_;
+    std::unique_ptr<ServiceTextFamily> serviceTexts_;
+    std::unique_ptr<AccountFamily> account_;
+    std::unique_ptr<SettingsFamily> settings_;
 
     LifetimeToken lifetime_;
     friend struct EngineInternals;  // the tests' view of the machinery
@@ -973,4 +935,7 @@ private:
     friend class FuturesProductFamily;
     friend class StockPoolFamily;
     friend class FundFamily;
+    friend class ServiceTextFamily;
+    friend class AccountFamily;
+    friend class SettingsFamily;
 };

@@ -1,6 +1,7 @@
 #include "Market/DataProvider/EngineDeviceServices.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 
 namespace {
 
@@ -27,5 +28,5 @@ EngineDeviceServices* EngineDeviceServices::installed()
 void EngineDeviceServices::applyIdleLock(const DataEngine& engine)
 {
     if (EngineDeviceServices* services = installed())
-        services->setIdleTimerDisabled(engine.settings.isDisAutoLockScreen);
+        services->setIdleTimerDisabled(engine.settings().isDisAutoLockScreen);
 }

@@ -4,6 +4,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RecordFormat.h"
 #include "Util/Util.h"
+#include "Market/DataProvider/Account/AccountState.h"
 
 #include <array>
 #include <chrono>
@@ -123,7 +124,7 @@ bool UserPower::isPowerValid(int n) const
 {
     if (n < 0 || n >= getPowerCount() || n >= kRightCount)
         return false;
-    const std::shared_ptr<UserPower>& current = DataEngine::Instance().account.userpower;
+    const std::shared_ptr<UserPower>& current = DataEngine::Instance().account().userpower;
     if (!current || !(current->login_power & (uint64_t{1} << n)))
         return false;
     const UserPowerItem& item = powerlist[std::size_t(n)];

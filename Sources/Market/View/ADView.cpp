@@ -21,12 +21,11 @@ void ADView::drawRect(const Rect& rect)
     ViewBase::drawRect(rect);
     if (advertisement_)
         return;
-    std::vector<uint8_t>& picture = DataEngine::Instance().serviceTexts.login_image;
+    const std::vector<uint8_t> picture = DataEngine::Instance().takeAdvertisement();
     const std::shared_ptr<const Surface> image =
         picture.empty() ? nullptr : Surface::decodePng(picture);
     advertisement_ =
         std::make_shared<UIImageView>(image ? std::make_shared<UIImage>(image) : nullptr);
     advertisement_->setFrame({kCentre.x - kWidth / 2, kCentre.y - kHeight / 2, kWidth, kHeight});
     addSubview(advertisement_);
-    std::vector<uint8_t>().swap(picture);
 }

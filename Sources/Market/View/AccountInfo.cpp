@@ -1,5 +1,6 @@
 #include "Market/View/AccountInfo.h"
 
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Util/ColorConstant.h"
@@ -15,7 +16,7 @@ constexpr Gdip::TextStyle kRowText{.fontSize = 18, .verticallyCentred = true};
 
 UserPower* rights()
 {
-    return DataEngine::Instance().account.userpower.get();
+    return DataEngine::Instance().account().userpower.get();
 }
 
 UIColor named(const char* name)

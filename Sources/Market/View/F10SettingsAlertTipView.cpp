@@ -1,10 +1,8 @@
 #include "Market/View/F10SettingsAlertTipView.h"
 
-#include "Foundation/Log.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/CustomClasses/WebPages.h"
 #include "Market/DataProvider/DataEngine.h"
-#include "Market/DataProvider/UserSettingsFile.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIImage.h"
@@ -18,7 +16,6 @@ constexpr const char* kDetail = "  关闭信息提示后，可在“设置”中
                                 "  建议在使用GPRS上网时，请使用传统F10，以节省您的GPRS流量。";
 constexpr const char* kTraditionalButton = "传统F10";
 constexpr const char* kChartButton = "图表F10";
-constexpr const char* kSaveFailed = "--保存F10提示页面配置到plist文件失败--";
 constexpr int kTraditionalPage = 0;
 constexpr int kChartPage = 1;
 
@@ -81,22 +78,6 @@ void F10SettingsAlertTipView::alertViewClickedButtonAtIndex(UIAlertView& alert, 
         return;
     const bool traditional = buttonIndex == 0;
     if (!mTipSwitch->isOn())
-        storeStyle(traditional ? kTraditionalPage : kChartPage);
+        DataEngine::Instance().chooseF10StyleAtPrompt(traditional ? kTraditionalPage : kChartPage);
     WebPages::showWebPage(traditional ? mStrUrl1 : mStrUrl2, "F10");
-}
-
-// The settings keep the answer for the run even when the file cannot be read or written.
-void F10SettingsAlertTipView::storeStyle(int f10InfoIndex)
-{
-    DataEngine::SettingsState& settings = DataEngine::Instance().settings;
-    settings.isShowF10Alert = false;
-    settings.nF10InfoIndex = f10InfoIndex;
-    std::optional<PlistValue> file = UserSettingsFile::read();
-    if (!file || !file->isDict()) {
-        hylog("%s", kSaveFailed);
-        return;
-    }
-    file->set("F10SettingAlert", false);
-    file->set("F10Settings", f10InfoIndex);
-    UserSettingsFile::write(*file, kSaveFailed);
 }

@@ -40,7 +40,6 @@ public:
 
 private:
     void closeAction();
-    static void storeStyle(int f10InfoIndex);
 
     std::shared_ptr<UISwitch> mTipSwitch;
     std::shared_ptr<UIButton> closeBtn;

@@ -6,6 +6,7 @@
 #include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/StockList.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Protocol/QuoteList.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ std::string OwnCodesListView::getTitleName() const
 
 const std::vector<std::string>& OwnCodesListView::heldCodes() const
 {
-    const DataEngine::SettingsState& settings = DataEngine::Instance().settings;
+    const SettingsState& settings = DataEngine::Instance().settings();
     return kind_ == Kind::OwnStocks ? settings.selfselstocklist : settings.historystocklist;
 }
 
@@ -48,7 +49,7 @@ std::vector<QuoteListColumn> OwnCodesListView::valueColumns() const
 {
     const char* list = kind_ == Kind::OwnStocks ? "sel" : "history";
     return quoteListColumns(QuoteListColumnSet::Ranking, m_row,
-        ListColumnSettings::columnsOf(DataEngine::Instance().settings.fieldSettingsDic, list));
+        ListColumnSettings::columnsOf(DataEngine::Instance().settings().fieldSettingsDic, list));
 }
 
 // Past the window the rows held begin at the offset itself.
@@ -78,13 +79,13 @@ void OwnCodesListView::requestPage(int typeId, int direction) const
 {
     DataEngine& e = DataEngine::Instance();
     if (kind_ == Kind::RecentlyViewed) {
-        e.requestStockList(QuoteList::kHistory, uint16_t(e.settings.nHistoryField),
+        e.requestStockList(QuoteList::kHistory, uint16_t(e.settings().nHistoryField),
             uint16_t(typeId), uint8_t(direction), 0, kRecentlyViewedRows);
         return;
     }
     const bool pastWindow = offsetpos >= kOwnStockWindow;
-    e.requestStockList(QuoteList::kOwnStocks, uint16_t(e.settings.nSelfSelField), uint16_t(typeId),
-        uint8_t(direction), uint16_t(pastWindow ? offsetpos : 0),
+    e.requestStockList(QuoteList::kOwnStocks, uint16_t(e.settings().nSelfSelField),
+        uint16_t(typeId), uint8_t(direction), uint16_t(pastWindow ? offsetpos : 0),
         uint16_t(pastWindow ? getCanShowRowCount() : kOwnStockWindow));
 }
 

@@ -1,5 +1,6 @@
 #include "Market/View/RecommandView.h"
 
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "UIKit/UIAlertView.h"
 
@@ -16,7 +17,7 @@ const char* RecommandView::verdictOf(int32_t result)
 
 void RecommandView::responseMobilePhone(const void*)
 {
-    const char* message = verdictOf(DataEngine::Instance().account.regresult);
+    const char* message = verdictOf(DataEngine::Instance().account().regresult);
     if (message == nullptr)
         return;
     verdict_ = std::make_shared<UIAlertView>("提示", message, nullptr, "好");

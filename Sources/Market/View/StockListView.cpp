@@ -6,6 +6,7 @@
 #include "Market/DataProvider/ImportantaIndexListItem.h"
 #include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/StockList.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Util/ColorConstant.h"
 #include "Util/Util.h"
 
@@ -64,7 +65,7 @@ std::vector<QuoteListColumn> StockListView::valueColumns() const
     return quoteListColumns(set, m_row,
         set == QuoteListColumnSet::Ranking
             ? ListColumnSettings::columnsOf(
-                  DataEngine::Instance().settings.fieldSettingsDic, "rank")
+                  DataEngine::Instance().settings().fieldSettingsDic, "rank")
             : std::vector<ListColumnSetting>{});
 }
 
@@ -86,7 +87,7 @@ void StockListView::buildListHeader()
 
 const std::vector<std::string>& StockListView::ownCodes() const
 {
-    const DataEngine::SettingsState& settings = DataEngine::Instance().settings;
+    const SettingsState& settings = DataEngine::Instance().settings();
     return m_row == kHistoryList ? settings.historystocklist : settings.selfselstocklist;
 }
 

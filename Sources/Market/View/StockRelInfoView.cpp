@@ -4,6 +4,7 @@
 #include "Foundation/TextCoding.h"
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
 #include "UIKit/UIApplication.h"
 #include "Util/ColorConstant.h"
 #include "Market/CustomClasses/Gdip.h"
@@ -69,7 +70,7 @@ void StockRelInfoView::show(std::string text)
 
 void StockRelInfoView::responseStockRelInfo(const void*)
 {
-    const std::string& comment = DataEngine::Instance().serviceTexts.stk_scontent;
+    const std::string& comment = DataEngine::Instance().serviceTexts().stk_scontent;
     if (!comment.empty())
         show(comment);
 }

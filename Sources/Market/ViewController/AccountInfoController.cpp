@@ -1,6 +1,7 @@
 #include "Market/ViewController/AccountInfoController.h"
 
 #include "Market/CustomClasses/UITabelList.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/UserPower.h"
 #include "UIKit/UIScreen.h"
@@ -40,16 +41,16 @@ void AccountInfoController::loadData()
 {
     const DataEngine& engine = DataEngine::Instance();
     rightTV->removeallitem();
-    const bool bound = !fixedTextView(engine.account.reg_mobilephone).empty();
+    const bool bound = !fixedTextView(engine.account().reg_mobilephone).empty();
     rightTV->addTableItem2(std::string("用户名:"),
-        std::string(fixedTextView(engine.account.reg_username)), kUserGroup);
+        std::string(fixedTextView(engine.account().reg_username)), kUserGroup);
     rightTV->addTableItem2(std::string("手机号:"),
-        std::string(fixedTextView(engine.account.reg_mobilephone)), kUserGroup);
+        std::string(fixedTextView(engine.account().reg_mobilephone)), kUserGroup);
     rightTV->addTableItem2(std::string("用户积分:"),
-        bound ? std::to_string(engine.account.userscores) : "", kUserGroup);
+        bound ? std::to_string(engine.account().userscores) : "", kUserGroup);
     rightTV->addTableItem2(std::string("用户等级:"),
-        bound ? std::to_string(engine.account.userlevel) : "", kUserGroup);
-    if (const std::shared_ptr<UserPower>& power = engine.account.userpower) {
+        bound ? std::to_string(engine.account().userlevel) : "", kUserGroup);
+    if (const std::shared_ptr<UserPower>& power = engine.account().userpower) {
         for (int right = 0; right < kShownRights; ++right) {
             const std::string name = power->getPowerString(right);
             const std::string validity = power->getPowerValidString(right);

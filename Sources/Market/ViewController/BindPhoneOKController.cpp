@@ -1,5 +1,6 @@
 #include "Market/ViewController/BindPhoneOKController.h"
 
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UIScreen.h"
@@ -48,7 +49,7 @@ void BindPhoneOKController::viewWillAppear(bool animated)
     AccountFormScreen::viewWillAppear(animated);
     // The user's own number, as the account page shows it; it is never logged.
     labelPhone->setText("已绑定手机号      " +
-        std::string(fixedTextView(DataEngine::Instance().account.reg_mobilephone)));
+        std::string(fixedTextView(DataEngine::Instance().account().reg_mobilephone)));
 }
 
 // The one link row: bind another number.

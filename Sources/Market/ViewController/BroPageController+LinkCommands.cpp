@@ -5,6 +5,7 @@
 #include "Foundation/WallClock.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/WebPages.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/ViewController/LinkCommand.h"
@@ -47,7 +48,7 @@ constexpr ChartLink kChartLinks[] = {{"@min=", 0}, {"@kline=", 1}};
 
 bool hasRight(int right)
 {
-    const std::shared_ptr<UserPower>& rights = DataEngine::Instance().account.userpower;
+    const std::shared_ptr<UserPower>& rights = DataEngine::Instance().account().userpower;
     return rights != nullptr && rights->isPowerValid(right);
 }
 
@@ -270,12 +271,12 @@ void BroPageController::openSignedPage(const std::string& address)
 void BroPageController::bindPhone()
 {
     DataEngine& engine = DataEngine::Instance();
-    if (!fixedTextView(engine.account.reg_mobilephone).empty()) {
+    if (!fixedTextView(engine.account().reg_mobilephone).empty()) {
         usrBindAl = std::make_shared<UIAlertView>("提示",
             "亲爱的用户，您已绑定手机号，如需重新绑定，请点击 “ 确定 ” 按钮。", this, "取消",
             std::vector<std::string>{"确定"});
         usrBindAl->show();
-    } else if (!engine.account.bindMobileNoTmp.empty()) {
+    } else if (!engine.account().bindMobileNoTmp.empty()) {
         openScreen(ScreenId::VerifyCode);
     } else {
         openScreen(ScreenId::Registration);
@@ -297,8 +298,8 @@ std::string BroPageController::convertGuessURL() const
 {
     const DataEngine& e = DataEngine::Instance();
     const LocalTime today = WallClock::localNow();
-    return LinkCommand::signedQuery({std::string(fixedTextView(e.account.reg_username)),
-                                        std::string(fixedTextView(e.account.reg_mobilephone))},
+    return LinkCommand::signedQuery({std::string(fixedTextView(e.account().reg_username)),
+                                        std::string(fixedTextView(e.account().reg_mobilephone))},
         Config::Instance().string(Config::PageSignSalt),
         LinkCommand::signDate(today.year, today.month, today.day));
 }

@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/NavigationBarButton.h"
 #include "Market/CustomClasses/hasDetailLabelCell.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
@@ -65,7 +66,7 @@ void FieldsSettingController::loadSelfView()
 void FieldsSettingController::viewWillAppear(bool animated)
 {
     ViewBaseController::viewWillAppear(animated);
-    const PlistValue::Dict& stored = DataEngine::Instance().settings.fieldSettingsDic;
+    const PlistValue::Dict& stored = DataEngine::Instance().settings().fieldSettingsDic;
     std::optional<std::vector<ListColumnSetting>> columns =
         ListColumnSettings::read(PlistValue(stored), listName());
     columns_ = columns && !columns->empty() ? std::move(*columns) : defaultColumns();
@@ -148,14 +149,5 @@ void FieldsSettingController::selAllAction(UIControl&)
 
 void FieldsSettingController::saveDataToFile()
 {
-    DataEngine& engine = DataEngine::Instance();
-    PlistValue::Dict& stored = engine.settings.fieldSettingsDic;
-    ListColumnSettings::write(stored, listName(), columns_);
-    if (settingType == 0)
-        engine.setRankField(stored);
-    else if (settingType == 1)
-        engine.setSelfSelField(stored);
-    else
-        engine.setHistoryField(stored);
-    ListColumnSettings::save(stored);
+    DataEngine::Instance().keepListColumns(listName(), columns_);
 }

@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/View/FuturesKLineView.h"
 #include "Market/ViewController/ChartScreenChrome.h"
 #include "Market/ViewController/ChartToolGroups.h"
@@ -50,7 +51,8 @@ void FuturesMinuteViewController::chooseFunctionItem(int index)
         if (!manager.popViewEx(true, ScreenId::QuoteList)) {
             DataEngine& e = DataEngine::Instance();
             manager.switchCurView(kUnderlyingStocksScreen, kUnderlyingStocksList);
-            e.requestStockList(kUnderlyingStocksList, uint16_t(e.settings.nRankField), 1, 0, 0, 20);
+            e.requestStockList(
+                kUnderlyingStocksList, uint16_t(e.settings().nRankField), 1, 0, 0, 20);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/PolygonView.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/ViewController/HomeFunctions.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/CustomClasses/ScreenId.h"
@@ -77,8 +78,8 @@ public:
 HPFuncIconViewController::HPFuncIconViewController()
 {
     const DataEngine& engine = DataEngine::Instance();
-    bottomImgArray = engine.settings.mainPageBtnNameArray;
-    bottomTagArray = engine.settings.mainPageBtnTagArray;
+    bottomImgArray = engine.settings().mainPageBtnNameArray;
+    bottomTagArray = engine.settings().mainPageBtnTagArray;
 }
 
 void HPFuncIconViewController::loadSelfView()
@@ -258,8 +259,8 @@ void HPFuncIconViewController::setBarHighlight(bool highlight)
 void HPFuncIconViewController::resetSlots()
 {
     const DataEngine& engine = DataEngine::Instance();
-    bottomImgArray = engine.settings.mainPageBtnNameArray;
-    bottomTagArray = engine.settings.mainPageBtnTagArray;
+    bottomImgArray = engine.settings().mainPageBtnNameArray;
+    bottomTagArray = engine.settings().mainPageBtnTagArray;
     if (polygonV) {
         clearBottomRegion();
         showBtnIconInBottomRegion();
@@ -275,8 +276,7 @@ void HPFuncIconViewController::removeSelfView()
 void HPFuncIconViewController::saveAction(UIControl&)
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.settings.mainPageBtnNameArray = bottomImgArray;
-    engine.settings.mainPageBtnTagArray = bottomTagArray;
+    engine.chooseMainPageButtons(bottomImgArray, bottomTagArray);
     ScreenNavigator* navigator = ScreenNavigator::current();
     if (auto* home = dynamic_cast<OrvMainScreenController*>(
             navigator ? navigator->screenIn(ScreenId::Home) : nullptr))

@@ -7,6 +7,7 @@
 #include "Market/DataProvider/Lists/QueryState.h"
 #include "Market/DataProvider/QueryDataID.h"
 #include "Market/CustomClasses/NavigationBarButton.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/ViewController/KeypadShortcuts.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Market/ViewController/ScreenChrome.h"
@@ -451,10 +452,10 @@ void KeypadController::cellRightBtnClick(UIButton& button)
     DataEngine& engine = DataEngine::Instance();
     if (row >= 0 && std::size_t(row) < list.size() && list[std::size_t(row)]) {
         const QueryDataID security = *list[std::size_t(row)];
-        const std::size_t before = engine.settings.selfselstocklist.size();
+        const std::size_t before = engine.settings().selfselstocklist.size();
         engine.addSelfSelStock(security.code);
         tellScreenBeneathOfAddition(security,
-            engine.settings.selfselstocklist.size() > before ? Added::Taken : Added::Refused);
+            engine.settings().selfselstocklist.size() > before ? Added::Taken : Added::Refused);
         queryTable->reloadData();
     }
     button.setHidden(true);

@@ -9,6 +9,7 @@
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/KLineItem.h"
 #include "Market/DataProvider/Stkdynamic.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/View/HKLineView.h"
 #include "Market/View/KLineView.h"
 #include "Market/View/MinuteView.h"
@@ -193,7 +194,7 @@ void MinuteViewController::chooseFunctionItem(int index)
         if (!parts)
             break;
         const std::string pageCode = parts->market + parts->code;
-        if (!e.settings.isShowF10Alert) {
+        if (!e.settings().isShowF10Alert) {
             ScreenNavigator::active().jumpToBrowser(kF10Page, pageCode);
             break;
         }

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/IndexStrip.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/ViewController/HomeFunctions.h"
 #include "Market/CustomClasses/ScreenId.h"
@@ -56,8 +57,8 @@ void OrvMainScreenController::setTopItems()
 {
     clearTopBtnView();
     DataEngine& engine = DataEngine::Instance();
-    const std::vector<std::string>& names = engine.settings.mainPageBtnNameArray;
-    const std::vector<int32_t>& tags = engine.settings.mainPageBtnTagArray;
+    const std::vector<std::string>& names = engine.settings().mainPageBtnNameArray;
+    const std::vector<int32_t>& tags = engine.settings().mainPageBtnTagArray;
     const double width = UIScreen::mainScreen().bounds().width;
     const double gap = std::trunc((width - kButtonsPerRow * kButtonWidth) / (2 * kButtonsPerRow));
     const size_t count = std::min(names.size(), tags.size());

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/ScreenId.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/WebPages.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/StartupDelegate.h"
 #include "Market/ViewController/BroPageHomeController.h"
@@ -208,7 +209,7 @@ void OrvMainScreenController::viewWillAppear(bool animated)
     ViewBaseController::viewWillAppear(animated);
     titleC->setTitleText(kTitle);
     DataEngine& engine = DataEngine::Instance();
-    showLeftNavCustomView(!fixedTextView(engine.account.reg_username).empty());
+    showLeftNavCustomView(!fixedTextView(engine.account().reg_username).empty());
     engine.ownStockNamesForHomePage();
     const int page = engine.screens.nMainScreenPageNumber;
     if (page != pageControl->currentPage())

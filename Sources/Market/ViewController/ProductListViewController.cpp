@@ -8,6 +8,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Lists/FuturesProductState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/View/IndexBarView.h"
 #include "Market/View/ProductListView.h"
 #include "Market/ViewController/ListScreenLayout.h"
@@ -311,7 +312,7 @@ void ProductListViewController::openUnderlyingStock()
     if (navigator == nullptr || navigator->popViewEx(true, ScreenId::QuoteList))
         return;
     navigator->switchCurView(kUnderlyingListKind, kUnderlyingList);
-    e.requestStockList(kUnderlyingList, uint16_t(e.settings.nRankField), 1, 0, 0, kRows);
+    e.requestStockList(kUnderlyingList, uint16_t(e.settings().nRankField), 1, 0, 0, kRows);
 }
 
 void ProductListViewController::didBecomeActive(const Notification&)

@@ -2,6 +2,7 @@
 
 #include "Foundation/Config.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/View/RecommandView.h"
 #include "UIKit/UIAlertView.h"
@@ -189,7 +190,7 @@ void RecommandController::responseMobilePhone(const void*)
     if (!awaitingAnswer_)
         return;
     awaitingAnswer_ = false;
-    const int32_t result = DataEngine::Instance().account.regresult;
+    const int32_t result = DataEngine::Instance().account().regresult;
     tell(verdictOf(result));
     if (result == 0) {
         phoneTF->setText("");

@@ -2,6 +2,7 @@
 
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/AccountInput.h"
 #include "UIKit/UIAlertView.h"
@@ -95,7 +96,7 @@ void RegistController::ok(UIControl&)
         return;
     }
     DataEngine& engine = DataEngine::Instance();
-    engine.account.bindMobileNoTmp = number;
+    engine.noteNumberBeingBound(number);
     engine.requestUserReg(number);
 }
 
@@ -103,7 +104,7 @@ void RegistController::responseUserReg(const void*)
 {
     if (!registrationScreenOnTop())
         return;
-    regR = DataEngine::Instance().account.regresult;
+    regR = DataEngine::Instance().account().regresult;
     checkResult();
 }
 
@@ -127,8 +128,8 @@ void RegistController::alertViewClickedButtonAtIndex(UIAlertView& alert, int)
             replaceTopWith(ScreenId::VerifyCode);
     } else if (&alert == errAl1.get()) {
         DataEngine& engine = DataEngine::Instance();
-        engine.account.reg_mobilephone.fill('\0');
-        engine.account.vaild_userid = 0;
+        engine.forgetBoundNumber();
+        engine.forgetUserId();
         navigator->popView(true);
     }
 }

@@ -5,7 +5,9 @@
 #include "Market/CustomClasses/GridRecords.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/WaitingAlertSpinner.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Protocol/QuoteList.h"
 #include "UIKit/UIActivityIndicatorView.h"
 #include "UIKit/UIAlertView.h"
@@ -93,7 +95,7 @@ void SelfSelListViewController::viewWillAppear(bool animated)
     if (isRequestData) {
         isRequestData = false;
         e.requestStockList(
-            QuoteList::kOwnStocks, uint16_t(e.settings.nSelfSelField), 0, 0, 0, kRowsAsked);
+            QuoteList::kOwnStocks, uint16_t(e.settings().nSelfSelField), 0, 0, 0, kRowsAsked);
     }
     if (isNeedRequest) {
         requestShownRows();
@@ -119,13 +121,13 @@ void SelfSelListViewController::requestRowsAfterChange()
     if (position == -1)
         return;
     DataEngine& e = DataEngine::Instance();
-    const int held = int(e.settings.selfselstocklist.size());
+    const int held = int(e.settings().selfselstocklist.size());
     if (position >= held) {
         position = std::max(position - listRowView->getCanShowRowCount(), 0);
         setSelfSelListOffset(position);
     }
     const bool pastWindow = position >= kRowsAsked;
-    e.requestStockList(QuoteList::kOwnStocks, uint16_t(e.settings.nSelfSelField), 0, 0,
+    e.requestStockList(QuoteList::kOwnStocks, uint16_t(e.settings().nSelfSelField), 0, 0,
         uint16_t(pastWindow ? position : 0), kRowsAsked);
 }
 
@@ -145,7 +147,7 @@ void SelfSelListViewController::deleteStk()
         return;
     std::string held;
     DataEngine& engine = DataEngine::Instance();
-    for (const std::string& code : engine.settings.selfselstocklist)
+    for (const std::string& code : engine.settings().selfselstocklist)
         held += (held.empty() ? "" : ",") + code;
     hylog("own stocks: %s", held.c_str());
     engine.delSelfSelStock(std::string_view(stkForDelete).substr(0, kLongestCode));
@@ -183,7 +185,7 @@ void SelfSelListViewController::menuItemClick(CustomMenuView* menu, int index)
 void SelfSelListViewController::startOperation(int menuIndex)
 {
     DataEngine& e = DataEngine::Instance();
-    const std::string_view name = fixedTextView(e.account.reg_username);
+    const std::string_view name = fixedTextView(e.account().reg_username);
     if (name.empty()) {
         alertLogin =
             std::make_shared<UIAlertView>("提示", "登录用户才可使用该功能, 请登录", this, "确定");
@@ -195,7 +197,7 @@ void SelfSelListViewController::startOperation(int menuIndex)
         [](const Operation& o, int index) { return o.menuIndex == index; }, menuIndex);
     syncType = operation->syncType;
     setAlertSyncSelf(operation->title, "正在处理,请稍后...");
-    e.requestSelStockByUserName(operation->mode, name, fixedTextView(e.account.reg_userpws));
+    e.requestSelStockByUserName(operation->mode, name, fixedTextView(e.account().reg_userpws));
 }
 
 // --- The wait alert -----------------------------------------------------------------------------
@@ -253,7 +255,7 @@ void SelfSelListViewController::responseNameSelfSel(int32_t kind)
         operationWhere([](const Operation& o, int type) { return o.syncType == type; }, syncType);
     if (operation == nullptr)
         return;
-    const char* format = resultFormat(e.account.selStk_Result);
+    const char* format = resultFormat(e.account().selStk_Result);
     alertSyncClose();
     if (ScreenNavigator* navigator = ScreenNavigator::current()) {
         if (auto* home = dynamic_cast<ViewBaseController*>(navigator->screenIn(ScreenId::Home)))

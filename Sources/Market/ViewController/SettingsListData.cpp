@@ -2,8 +2,10 @@
 
 #include "Foundation/Log.h"
 #include "Market/CustomClasses/SimpleListTableViewC.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Lists/StockPoolState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
@@ -11,9 +13,7 @@
 
 namespace {
 
-constexpr const char* kSaveSettingsFailed = "--保存股票池预警设置到plist文件失败--";
 constexpr const char* kSaveAccountFailed = "--保存手机号码到plist文件失败--";
-constexpr int8_t kLoggedOut = 2;
 constexpr int kConfirmButton = 0;
 constexpr int kStockPoolRows = 3;
 
@@ -83,13 +83,6 @@ int32_t checkedState(const UITableViewBaseController& list, int row)
     return found != states.end() ? found->second : 0;
 }
 
-// The setting takes its working copy, and the file's key the new value.
-template <typename Value> void apply(PlistValue& file, const char* key, Value& setting, Value copy)
-{
-    setting = copy;
-    file.set(key, setting);
-}
-
 void giveStates(UITableViewBaseController& list, const std::map<std::string, int32_t>& states)
 {
     if (auto* multiple = dynamic_cast<MultipleChoiceStates*>(&list))
@@ -129,7 +122,7 @@ void SettingsListData::datainit(UITableViewBaseController& list)
     if (!kind)
         return;
     DataEngine& engine = DataEngine::Instance();
-    const DataEngine::SettingsState& stored = engine.settings;
+    const SettingsState& stored = engine.settings();
     switch (*kind) {
     case SettingsListKind::StockPoolPopUps:
         copies_.superSPool1 = stored.nSuperSPool1;
@@ -199,43 +192,34 @@ void SettingsListData::onClicked(UITableViewBaseController& list, NSIndexPath se
     }
 }
 
-// The stored file is read whole first: one that cannot be read leaves every setting as it was.
+// A settings file that cannot be read leaves every setting as it was.
 void SettingsListData::saveData(UITableViewBaseController& list)
 {
     const std::optional<SettingsListKind> kind = kindOf(list);
     if (!kind)
         return;
-    std::optional<PlistValue> file = UserSettingsFile::read();
-    if (!file || !file->isDict())
-        return;
     DataEngine& engine = DataEngine::Instance();
-    DataEngine::SettingsState& settings = engine.settings;
     switch (*kind) {
     case SettingsListKind::StockPoolPopUps:
-        apply(*file, "SuperSPool1", settings.nSuperSPool1, copies_.superSPool1);
-        apply(*file, "SuperSPool2", settings.nSuperSPool2, copies_.superSPool2);
-        apply(*file, "SuperSPoolNewer", settings.nSuperSPoolNewer, copies_.superSPoolNewer);
+        engine.switchStockPoolPopUps(
+            copies_.superSPool1, copies_.superSPool2, copies_.superSPoolNewer);
         break;
     case SettingsListKind::StockPoolMessages:
-        apply(*file, "MsgSuperSPool", settings.nMsgSuperSPool, engine.stockPools().tmpMsg);
-        engine.requestSPoolMessageNote(settings.nMsgSuperSPool);
+        if (engine.chooseMessageNote(engine.stockPools().tmpMsg))
+            engine.requestSPoolMessageNote(engine.settings().nMsgSuperSPool);
         break;
-    case SettingsListKind::StartPage:
-        apply(*file, "HomePageID", settings.nHomePageIndex, copies_.homePageIndex);
-        break;
-    case SettingsListKind::F10Style:
-        apply(*file, "F10Settings", settings.nF10InfoIndex, copies_.f10InfoIndex);
-        break;
+    case SettingsListKind::StartPage: engine.chooseHomePage(copies_.homePageIndex); break;
+    case SettingsListKind::F10Style: engine.chooseF10Style(copies_.f10InfoIndex); break;
     case SettingsListKind::CommentaryPopUp:
-        apply(*file, "EnableRealInfo", settings.isEnableRealInfo, copies_.enableRealInfo);
+        engine.switchCommentaryPopUp(copies_.enableRealInfo);
         break;
     case SettingsListKind::AutoLock:
-        apply(*file, "DisAutoLockScreen", settings.isDisAutoLockScreen, copies_.disAutoLockScreen);
-        UIApplication::sharedApplication().setIdleTimerDisabled(settings.isDisAutoLockScreen);
+        if (engine.keepScreenAwake(copies_.disAutoLockScreen))
+            UIApplication::sharedApplication().setIdleTimerDisabled(
+                engine.settings().isDisAutoLockScreen);
         break;
     case SettingsListKind::DataClearing: break;
     }
-    UserSettingsFile::write(*file, kSaveSettingsFailed);
 }
 
 void SettingsListData::confirmClearing(int row)
@@ -263,22 +247,21 @@ void SettingsListData::alertViewClickedButtonAtIndex(UIAlertView& alert, int but
 
 void SettingsListData::clearSelfStockData()
 {
-    DataEngine::Instance().settings.selfselstocklist.clear();
+    DataEngine::Instance().clearSelfSelStocks();
 }
 
 void SettingsListData::clearHistoryData()
 {
-    DataEngine::Instance().settings.historystocklist.clear();
+    DataEngine::Instance().clearHistoryStocks();
 }
 
 void SettingsListData::clearUserData()
 {
-    DataEngine::AccountState& account = DataEngine::Instance().account;
-    account.vaild_userid = 0;
-    account.reg_username.fill('\0');
-    account.reg_userpws.fill('\0');
-    account.reg_mobilephone.fill('\0');
-    account.bindMobileNoTmp.clear();
+    DataEngine& engine = DataEngine::Instance();
+    engine.forgetUserId();
+    engine.forgetAccount();
+    engine.forgetBoundNumber();
+    engine.forgetNumberBeingBound();
 
     logInAgain({{"Name", std::string()}, {"Pwd", std::string()}, {"Phone", std::string()},
         {"userid", 0}, {"ChargeTag", false}});
@@ -289,7 +272,6 @@ void SettingsListData::clearUserData()
 void SettingsListData::logInAgain(const PlistValue::Dict& storedKeys)
 {
     DataEngine& engine = DataEngine::Instance();
-    DataEngine::AccountState& account = engine.account;
     std::optional<PlistValue> file = UserSettingsFile::read();
     if (file && file->isDict()) {
         for (const auto& [key, value] : storedKeys)
@@ -298,7 +280,8 @@ void SettingsListData::logInAgain(const PlistValue::Dict& storedKeys)
     } else {
         hylog("%s", kSaveAccountFailed);
     }
-    account.cur_sessionid = 0;
-    account.nLoginStatus = kLoggedOut;
-    engine.requestUserL2Login(account.vaild_userid, fixedTextView(account.reg_mobilephone), "", "");
+    engine.endSession();
+    engine.markLoggedOut();
+    engine.requestUserL2Login(
+        engine.account().vaild_userid, fixedTextView(engine.account().reg_mobilephone), "", "");
 }

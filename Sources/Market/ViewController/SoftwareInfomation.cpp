@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/StandardFonts.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/Log.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Socket/ServerInfo.h"
 #include "UIKit/UIAlertView.h"
@@ -129,8 +130,8 @@ void SoftwareInfomation::loadData()
     listArray = {
         formatted("当前服务器:\t %s:%d", address.empty() ? "N/A" : std::string(address),
             e.network.serverPort),
-        formatted("手机号码  :\t %s", std::string(fixedTextView(e.account.reg_mobilephone))),
-        formatted("当前用户  :\t %s", std::string(fixedTextView(e.account.reg_username))),
+        formatted("手机号码  :\t %s", std::string(fixedTextView(e.account().reg_mobilephone))),
+        formatted("当前用户  :\t %s", std::string(fixedTextView(e.account().reg_username))),
         formatted("版本信息  :\t ORV Ver.%s", e.startup.strCurVerNo),
     };
     if (const std::string built = Bundle::buildDate(); !built.empty())

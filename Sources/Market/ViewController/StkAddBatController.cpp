@@ -7,6 +7,7 @@
 #include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/StockID.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/ViewController/ScreenChrome.h"
 #include "Market/ViewController/SelfSelListViewController.h"
 #include "Market/ViewController/SettingsListData.h"
@@ -38,9 +39,9 @@ constexpr int kClearConfirmButton = 0;
 constexpr int32_t kAdded = 0;
 constexpr UIColor kLightGrey{0.667f, 0.667f, 0.667f, 1};
 
-std::vector<std::string>& ownStocks()
+const std::vector<std::string>& ownStocks()
 {
-    return DataEngine::Instance().settings.selfselstocklist;
+    return DataEngine::Instance().settings().selfselstocklist;
 }
 
 // The index of the code in the own-stock list; none when it is not there.
@@ -224,8 +225,7 @@ void StkAddBatController::commitEditingStyle(
     if (current >= path.row && current > 0)
         sel_tableView->setCurPos(current);
     const std::string code = array[std::size_t(path.row)].code;
-    if (const std::optional<std::size_t> place = placeOf(code))
-        ownStocks().erase(ownStocks().begin() + std::ptrdiff_t(*place));
+    DataEngine::Instance().removeFromSelfSelList(code);
     array.erase(array.begin() + path.row);
     table.deleteRowsAtIndexPaths({path}, UITableViewRowAnimation::Fade);
     refreshFooterViewStatus();
@@ -246,10 +246,7 @@ void StkAddBatController::moveRowAtIndexPath(UITableView&, NSIndexPath from, NSI
     const std::optional<std::size_t> target = placeOf(array[t].code);
     if (!source || !target)
         return;
-    auto& list = ownStocks();
-    const std::string code = list[*source];
-    list.erase(list.begin() + std::ptrdiff_t(*source));
-    list.insert(list.begin() + std::ptrdiff_t(*target), code);
+    DataEngine::Instance().moveInSelfSelList(*source, *target);
     sel_tableView->setCurPos(int32_t(t % kPageRows) + 1);
     const Row row = array[f];
     array.erase(array.begin() + std::ptrdiff_t(f));

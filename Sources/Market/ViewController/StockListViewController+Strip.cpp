@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RequestGroup.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/View/StockListView.h"
 #include "Market/ViewController/QuoteListKinds.h"
 #include "UIKit/UIButton.h"
@@ -68,7 +69,7 @@ void StockListViewController::scrollToolBarItemClick(UIButton& item, int)
     if (mapped) {
         DataEngine& engine = DataEngine::Instance();
         const int32_t mask = kind.stripMask == QuoteListKind::kRankingMask
-            ? engine.settings.nRankField
+            ? engine.settings().nRankField
             : kind.stripMask;
         const QuoteListStripItem& target = kind.strip[size_t(tapped)];
         if (target.list == kHistoryList || target.list == kOwnStockList)
@@ -117,7 +118,7 @@ void StockListViewController::doChangeRankView()
     }
     DataEngine& engine = DataEngine::Instance();
     engine.requestStockList(
-        kAllShares, uint16_t(engine.settings.nRankField), kRankingSort, 0, 0, kFirstPageRows);
+        kAllShares, uint16_t(engine.settings().nRankField), kRankingSort, 0, 0, kFirstPageRows);
 }
 
 void StockListViewController::btnAction(UIControl& sender)

@@ -6,6 +6,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/hasDetailLabelCell.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
 #include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIActivityIndicatorView.h"
 #include "UIKit/UIButton.h"
@@ -50,9 +51,9 @@ const RowLayout& rowLayout(UIInterfaceOrientation orientation)
     return isLandscape(orientation) ? kTurned : kUpright;
 }
 
-std::vector<std::string>& comments()
+const std::vector<std::string>& comments()
 {
-    return DataEngine::Instance().serviceTexts.realInfoList;
+    return DataEngine::Instance().serviceTexts().realInfoList;
 }
 
 std::string loadMoreTitle()
@@ -163,7 +164,7 @@ void StockRealInfoListViewController::requestNextPage() const
 {
     DataEngine& engine = DataEngine::Instance();
     engine.requestStockRelInfoList(kShanghaiComposite, kCommentaryType,
-        int16_t(engine.serviceTexts.curRealInfoPos), kPageItems);
+        int16_t(engine.serviceTexts().curRealInfoPos), kPageItems);
 }
 
 void StockRealInfoListViewController::loadNextPageAction(UIControl&)

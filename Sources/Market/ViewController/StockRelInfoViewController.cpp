@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/ScrollView.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
 #include "Market/View/StockRelInfoView.h"
 #include "Market/ViewController/ScreenChrome.h"
 #include "UIKit/UIBarButtonItem.h"
@@ -155,7 +156,7 @@ void StockRelInfoViewController::responseStockRelInfo(const void* marker)
         return;
     infotype =
         *static_cast<const char*>(marker) == kNewestCommentMark ? kNewestComment : kCommentById;
-    const DataEngine::ServiceTextState& texts = DataEngine::Instance().serviceTexts;
+    const ServiceTextState& texts = DataEngine::Instance().serviceTexts();
     if (texts.stk_scontent.empty())
         return;
     if (curinfoid == 0) {

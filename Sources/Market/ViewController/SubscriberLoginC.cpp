@@ -5,7 +5,9 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/WaitingAlertSpinner.h"
 #include "Market/CustomClasses/WebPages.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/ViewController/AccountInput.h"
@@ -81,13 +83,6 @@ std::shared_ptr<UIView> holder(
     for (const auto& part : parts)
         view->addSubview(part);
     return view;
-}
-
-void forgetTypedAccount()
-{
-    DataEngine& engine = DataEngine::Instance();
-    engine.account.reg_username.fill('\0');
-    engine.account.reg_userpws.fill('\0');
 }
 
 }  // namespace
@@ -175,10 +170,10 @@ void SubscriberLoginC::login(UIControl&)
         return;
     }
     DataEngine& e = DataEngine::Instance();
-    e.account.nLoginStatus = 0;
+    e.awaitLogin();
     setAlertLoginWaiting(kWaitingMessage);
     e.requestUserL2Login(
-        e.account.vaild_userid, fixedTextView(e.account.reg_mobilephone), name, password);
+        e.account().vaild_userid, fixedTextView(e.account().reg_mobilephone), name, password);
 }
 
 void SubscriberLoginC::back(UIControl&)
@@ -209,7 +204,7 @@ void SubscriberLoginC::alertLoginTimeOut(const Timer& timer)
 {
     if (!loginWaiting || !loginWaiting->isVisible() || &timer != timerOut.get())
         return;
-    DataEngine::Instance().account.nLoginStatus = 1;
+    DataEngine::Instance().giveUpLogin();
     if (activityView) {
         activityView->stopAnimating();
         activityView->removeFromSuperview();
@@ -231,7 +226,7 @@ void SubscriberLoginC::alertViewDidDismissWithButtonIndex(UIAlertView& alert, in
 {
     if (&alert != loginWaiting.get())
         return;
-    const std::shared_ptr<UserPower>& power = DataEngine::Instance().account.userpower;
+    const std::shared_ptr<UserPower>& power = DataEngine::Instance().account().userpower;
     if (power && power->islogin == 1) {
         if (ScreenNavigator* navigator = ScreenNavigator::current())
             navigator->popToRootView();
@@ -244,21 +239,21 @@ void SubscriberLoginC::responseNewMobileLogin(const void*)
         return;
     alertLoginClose();
     DataEngine& e = DataEngine::Instance();
-    if (!e.account.userpower)
+    if (!e.account().userpower)
         return;
-    const int32_t result = e.account.userpower->login_result;
+    const int32_t result = e.account().userpower->login_result;
     const std::string message = resultText(result);
-    const bool accountTyped = !fixedTextView(e.account.reg_username).empty() &&
-        !fixedTextView(e.account.reg_userpws).empty();
+    const bool accountTyped = !fixedTextView(e.account().reg_username).empty() &&
+        !fixedTextView(e.account().reg_userpws).empty();
     if (result == kWrongAccount) {
-        if (accountTyped && fixedTextView(e.account.reg_mobilephone).empty()) {
+        if (accountTyped && fixedTextView(e.account().reg_mobilephone).empty()) {
             hylog("非购买用户登录");
-            forgetTypedAccount();
+            DataEngine::Instance().forgetAccount();
             resultAlert_ = showNotice("提示", message, "确定", this, kWrongAccountTag);
         }
         return;
     }
-    if (e.account.userpower->islogin == 0 && result != kNoSuchMobile)
+    if (e.account().userpower->islogin == 0 && result != kNoSuchMobile)
         resultAlert_ = showNotice("提示", message, "确定", this, kRefusedTag);
 }
 
@@ -267,7 +262,7 @@ void SubscriberLoginC::alertViewClickedButtonAtIndex(UIAlertView& alert, int)
 {
     if (alert.tag() != kRefusedTag || &alert != resultAlert_.get())
         return;
-    forgetTypedAccount();
+    DataEngine::Instance().forgetAccount();
     hylog("After login Error: the account held in memory is cleared");
 }
 
@@ -275,7 +270,7 @@ void SubscriberLoginC::viewWillAppear(bool animated)
 {
     AccountFormScreen::viewWillAppear(animated);
     const DataEngine& e = DataEngine::Instance();
-    if (e.settings.bSaveUserName) {
+    if (e.settings().bSaveUserName) {
         saveUserData->setOn(true);
         fillFromStoredAccount();
     } else {
@@ -283,7 +278,7 @@ void SubscriberLoginC::viewWillAppear(bool animated)
         pwT->setText("");
         saveUserData->setOn(false);
     }
-    autoLogin->setOn(e.settings.bAutoLogin != 0);
+    autoLogin->setOn(e.settings().bAutoLogin != 0);
 }
 
 // A stored value fills its field; a missing one leaves what the field held.
@@ -303,24 +298,11 @@ void SubscriberLoginC::fillFromStoredAccount()
         pwT->setText(password->text);
 }
 
+// The switches are kept whatever the fields held; a missing settings file is not created.
 void SubscriberLoginC::viewWillDisappear(bool animated)
 {
-    DataEngine& e = DataEngine::Instance();
-    e.settings.bSaveUserName = saveUserData->isOn();
-    e.settings.bAutoLogin = autoLogin->isOn();
+    DataEngine::Instance().keepLoginSwitches(
+        {.saveUserName = saveUserData->isOn(), .autoLogin = autoLogin->isOn()});
     endEditing();
-    storeSwitches();
     AccountFormScreen::viewWillDisappear(animated);
-}
-
-// A missing file is not created; with remembering off, no password stays in it.
-void SubscriberLoginC::storeSwitches() const
-{
-    std::optional<PlistValue> settings = UserSettingsFile::read();
-    if (!settings)
-        return;
-    DataEngine& engine = DataEngine::Instance();
-    UserSettingsFile::setLoginSwitches(
-        *settings, engine.settings.bSaveUserName, engine.settings.bAutoLogin);
-    UserSettingsFile::write(*settings, "--保存登录页面属性到plist文件失败--");
 }

@@ -51,7 +51,6 @@ private:
     void alertLoginTimeOut(const Timer& timer);
     void alertLoginClose();
     void fillFromStoredAccount();
-    void storeSwitches() const;
     void addDescription(double width, double height);
 
     std::shared_ptr<UITextField> userNameT, pwT;

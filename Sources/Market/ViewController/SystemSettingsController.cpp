@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/SegmentBand.h"
 #include "Market/CustomClasses/WebPages.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/ScreenChrome.h"
 #include "Market/ViewController/SettingsListData.h"
@@ -201,7 +202,7 @@ void SystemSettingsController::switchSimpleListSettings(int32_t kind)
 
 void SystemSettingsController::logIn(int)
 {
-    const DataEngine::AccountState& account = DataEngine::Instance().account;
+    const AccountState& account = DataEngine::Instance().account();
     if (!fixedTextView(account.reg_username).empty() ||
         !fixedTextView(account.reg_userpws).empty()) {
         ask(reLoginAlert, "亲爱的用户，已保存的账户信息将被清除，您确定要重新登录吗？",
@@ -213,7 +214,7 @@ void SystemSettingsController::logIn(int)
 
 void SystemSettingsController::bindPhone(int)
 {
-    const DataEngine::AccountState& account = DataEngine::Instance().account;
+    const AccountState& account = DataEngine::Instance().account();
     if (!fixedTextView(account.reg_mobilephone).empty()) {
         ask(reBindAlert, "亲爱的用户，您已绑定手机号，如需重新绑定，请点击 “ 确定 ” 按钮。",
             kReBindTag);
@@ -254,9 +255,7 @@ void SystemSettingsController::alertViewClickedButtonAtIndex(
 // the login screen opens.
 void SystemSettingsController::reLogin()
 {
-    DataEngine::AccountState& account = DataEngine::Instance().account;
-    account.reg_username.fill('\0');
-    account.reg_userpws.fill('\0');
+    DataEngine::Instance().forgetAccount();
     SettingsListData::logInAgain(
         {{"Name", std::string()}, {"Pwd", std::string()}, {"ChargeTag", false}});
     openScreen(int(ScreenId::Login));

@@ -1,6 +1,7 @@
 #include "Market/ViewController/VerifyCodeController.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/AccountInput.h"
 #include "UIKit/UIAlertView.h"
@@ -76,11 +77,11 @@ void VerifyCodeController::confirm(UIControl&)
         return;
     }
     DataEngine& engine = DataEngine::Instance();
-    if (engine.account.bindMobileNoTmp.empty()) {
+    if (engine.account().bindMobileNoTmp.empty()) {
         replaceTopWith(ScreenId::Registration);
         return;
     }
-    engine.requestValidReg(engine.account.bindMobileNoTmp, *code);
+    engine.requestValidReg(engine.account().bindMobileNoTmp, *code);
 }
 
 void VerifyCodeController::responseValidReg(const void*)
@@ -88,8 +89,8 @@ void VerifyCodeController::responseValidReg(const void*)
     if (!isviewupdate)
         return;
     const DataEngine& engine = DataEngine::Instance();
-    verR = engine.account.vaild_uservaild;
-    uID = engine.account.vaild_userid;
+    verR = engine.account().vaild_uservaild;
+    uID = engine.account().vaild_userid;
     checkVer();
 }
 
@@ -99,9 +100,10 @@ void VerifyCodeController::checkVer()
     if (verR == kBound) {
         regOKA = showNotice("提示", "手机号码已成功绑定", "确定", this);
         DataEngine& engine = DataEngine::Instance();
-        engine.account.nLoginStatus = 2;
-        engine.requestUserL2Login(uID, fixedTextView(engine.account.reg_mobilephone),
-            fixedTextView(engine.account.reg_username), fixedTextView(engine.account.reg_userpws));
+        engine.markLoggedOut();
+        engine.requestUserL2Login(uID, fixedTextView(engine.account().reg_mobilephone),
+            fixedTextView(engine.account().reg_username),
+            fixedTextView(engine.account().reg_userpws));
     } else if (verR >= 1 && verR <= int32_t(kRefusals.size())) {
         errAl = showNotice("注意", kRefusals[std::size_t(verR - 1)], "确定", this);
     }
@@ -116,7 +118,7 @@ void VerifyCodeController::alertViewClickedButtonAtIndex(UIAlertView& alert, int
         if (!navigator->popViewEx(true, ScreenId::SystemSettings))
             navigator->popToRootView();
     } else if (&alert == errAl.get()) {
-        DataEngine::Instance().account.reg_mobilephone.fill('\0');
+        DataEngine::Instance().forgetBoundNumber();
         navigator->popToRootView();
         navigator->switchCurView(int(ScreenId::SystemSettings), kAccountTab);
     }
@@ -127,11 +129,11 @@ void VerifyCodeController::linkSelected(NSIndexPath path)
     if (path.section != 1)
         return;
     DataEngine& engine = DataEngine::Instance();
-    if (path.row == kAskAgainRow && !engine.account.bindMobileNoTmp.empty()) {
-        engine.requestUserReg(engine.account.bindMobileNoTmp);
+    if (path.row == kAskAgainRow && !engine.account().bindMobileNoTmp.empty()) {
+        engine.requestUserReg(engine.account().bindMobileNoTmp);
         return;
     }
     if (path.row == kBindAnotherRow)
-        engine.account.bindMobileNoTmp.clear();
+        engine.forgetNumberBeingBound();
     replaceTopWith(ScreenId::Registration);
 }

@@ -1,4 +1,5 @@
 #include "Market/CustomClasses/ScreenNavigator.h"
+#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 
 #include "Foundation/WallClock.h"
@@ -50,7 +51,7 @@ TEST_F(JumpRequests, CommentaryListIsKeptWhileTheMarketStateIsTheOneItWasAskedIn
 {
     ScreenNavigator::active().jumpToStockRealInfo("SH000001");
     EXPECT_EQ(queuedTypes(), std::vector<uint16_t>{2602});
-    EXPECT_TRUE(e->serviceTexts.bCurRealInfoStatus);
+    EXPECT_TRUE(e->serviceTexts().bCurRealInfoStatus);
 
     // Asked again before the list came: asked again.
     e->clearRequestQueue(true);
@@ -59,19 +60,19 @@ TEST_F(JumpRequests, CommentaryListIsKeptWhileTheMarketStateIsTheOneItWasAskedIn
 
     // The list came: the same market state keeps it.
     e->clearRequestQueue(true);
-    e->serviceTexts.realInfoList = {"first"};
-    e->serviceTexts.curRealInfoPos = 1;
+    EngineInternals::serviceTexts(*e).realInfoList = {"first"};
+    EngineInternals::serviceTexts(*e).curRealInfoPos = 1;
     ScreenNavigator::active().jumpToStockRealInfo("SH000001");
     EXPECT_TRUE(queued().empty());
-    EXPECT_EQ(e->serviceTexts.realInfoList, std::vector<std::string>{"first"});
+    EXPECT_EQ(e->serviceTexts().realInfoList, std::vector<std::string>{"first"});
 
     // The market closed meanwhile: the list starts again from its first item.
     at(16, 0);
     ScreenNavigator::active().jumpToStockRealInfo("SH000001");
     EXPECT_EQ(queuedTypes(), std::vector<uint16_t>{2602});
-    EXPECT_TRUE(e->serviceTexts.realInfoList.empty());
-    EXPECT_EQ(e->serviceTexts.curRealInfoPos, 0);
-    EXPECT_FALSE(e->serviceTexts.bCurRealInfoStatus);
+    EXPECT_TRUE(e->serviceTexts().realInfoList.empty());
+    EXPECT_EQ(e->serviceTexts().curRealInfoPos, 0);
+    EXPECT_FALSE(e->serviceTexts().bCurRealInfoStatus);
 }
 
 TEST_F(JumpRequests, QuoteDetailOfAHeldStockAsksOnlyForTheTicksOutsideAnyGroup)
@@ -91,7 +92,7 @@ TEST_F(JumpRequests, QuoteDetailOfAHeldStockAsksOnlyForTheTicksOutsideAnyGroup)
 
 TEST_F(JumpRequests, LoginFirstPromptIsClearedWhateverTheUserName)
 {
-    setFixedText(e->account.reg_username, "neo");
+    setFixedText(EngineInternals::account(*e).reg_username, "neo");
     e->network.isShowLoginFirst = true;
     ScreenNavigator::active().showLoginFirstEntryMinView();
     EXPECT_FALSE(e->network.isShowLoginFirst);

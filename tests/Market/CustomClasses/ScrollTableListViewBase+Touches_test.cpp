@@ -1,4 +1,5 @@
 #include "Market/CustomClasses/GridTest.h"
+#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 #include "Market/CustomClasses/ViewBaseController.h"
 
@@ -178,7 +179,7 @@ protected:
         screen = std::make_shared<ViewBaseController>();
         screen->isviewupdate = true;
         owned = std::make_shared<TestGrid>(Rect{0, 0, 320, 460}, screen.get());
-        DataEngine::Instance().settings.isEnableRealInfo = true;
+        EngineInternals::settings(DataEngine::Instance()).isEnableRealInfo = true;
     }
     void TearDown() override
     {
@@ -189,8 +190,8 @@ protected:
     void answer(int32_t id, const std::string& text)
     {
         DataEngine& engine = DataEngine::Instance();
-        engine.serviceTexts.stk_sid = id;
-        engine.serviceTexts.stk_scontent = text;
+        EngineInternals::serviceTexts(engine).stk_sid = id;
+        EngineInternals::serviceTexts(engine).stk_scontent = text;
         engine.observer->fireStockRelInfo(nullptr);
     }
     static std::vector<std::string> shownMessages()
@@ -221,7 +222,7 @@ TEST_F(GridCommentaryTest, EachNewerItemPopsUpOnce)
     // An empty item closes the open one and shows nothing.
     answer(7, "");
     EXPECT_TRUE(shownMessages().empty());
-    EXPECT_EQ(DataEngine::Instance().serviceTexts.curRealInfoId, 7);
+    EXPECT_EQ(DataEngine::Instance().serviceTexts().curRealInfoId, 7);
 }
 
 TEST_F(GridCommentaryTest, NothingPopsUpOverAHiddenScreenOrWhenTurnedOff)
@@ -229,7 +230,7 @@ TEST_F(GridCommentaryTest, NothingPopsUpOverAHiddenScreenOrWhenTurnedOff)
     screen->isviewupdate = false;
     answer(5, "大盘震荡");
     screen->isviewupdate = true;
-    DataEngine::Instance().settings.isEnableRealInfo = false;
+    EngineInternals::settings(DataEngine::Instance()).isEnableRealInfo = false;
     answer(6, "大盘震荡");
     EXPECT_TRUE(shownMessages().empty());
 }

@@ -9,6 +9,7 @@
 #include "UIKit/UILabel.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
+#include "support/EngineInternals+Families.h"
 #include "support/LogCapture.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
@@ -54,7 +55,8 @@ protected:
 
     static void announce(const std::string& text)
     {
-        DataEngine::Instance().serviceTexts.scrolldata.assign(text.begin(), text.end());
+        EngineInternals::serviceTexts(DataEngine::Instance())
+            .scrolldata.assign(text.begin(), text.end());
         DataEngine::Instance().observer->fireScrollWML(nullptr);
     }
     const UILabel& label() const { return ticker->label(); }

@@ -2,6 +2,7 @@
 #include "Market/DataProvider/Level2/Level2State.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/DataProvider/Quote/OrderBookState.h"
+#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/AnswerRecorder.h"
@@ -85,7 +86,7 @@ TEST_F(AnswerDispatch, AnswersSplitAtEveryByteOrSentTogetherAreHeardTheSame)
     ASSERT_EQ(recorder.heard, expected);
     for (size_t split = 1; split < stream.size(); ++split) {
         recorder.heard.clear();
-        e->settings.bUserStatus = 1;
+        EngineInternals::settings(*e).bUserStatus = 1;
         receive(Bytes(stream.begin(), stream.begin() + std::ptrdiff_t(split)));
         receive(Bytes(stream.begin() + std::ptrdiff_t(split), stream.end()));
         EXPECT_EQ(recorder.heard, expected) << "split at " << split;
@@ -122,7 +123,7 @@ TEST_F(AnswerDispatch, AccountErrorIsAnnouncedOnce)
 {
     receive(concat({packet(0x7B, 2907), packet(0x7B, 2907, {1, 2})}));
     EXPECT_EQ(recorder.heard, Heard{"ACCOUNTERR"});
-    EXPECT_EQ(e->settings.bUserStatus, 2);
+    EXPECT_EQ(e->settings().bUserStatus, 2);
 }
 
 TEST_F(AnswerDispatch, StaleAnswersAreDroppedAndLeaveTheirPendingEntry)
@@ -248,7 +249,7 @@ TEST_F(AnswerDispatch, HalfAnswerOfAnEndedConnectionIsDropped)
         EXPECT_EQ(isPending(2207), c.staysPending);
         receive(packet(0x7B, 2907));
         EXPECT_EQ(recorder.heard, Heard{"ACCOUNTERR"});
-        e->settings.bUserStatus = 1;
+        EngineInternals::settings(*e).bUserStatus = 1;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "Foundation/FileIO.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextFamily.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextState.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "quote-server/answers/ServiceTextAnswers.h"
 
@@ -17,7 +20,7 @@ class ImageAd : public OfflineEngineTest {
 protected:
     bool parse(const Bytes& body, int longHeader = 0)
     {
-        return e->parseImageAd(body.data(), int(body.size()), longHeader);
+        return ServiceTextFamily::of(*e).parseImageAd(body.data(), int(body.size()), longHeader);
     }
     std::string storedFile() const
     {
@@ -48,9 +51,9 @@ TEST_F(ImageAd, ANewImageIsKeptAndStoredWithItsId)
     for (const bool longHeader : {false, true}) {
         const int32_t id = longHeader ? 8 : 7;
         ASSERT_TRUE(parse(answer(id, kPng, longHeader), longHeader)) << longHeader;
-        EXPECT_EQ(e->settings.imageid, id);
-        EXPECT_EQ(e->serviceTexts.login_image, kPng);
-        EXPECT_TRUE(e->serviceTexts.login_image_data.empty());  // saved
+        EXPECT_EQ(e->settings().imageid, id);
+        EXPECT_EQ(e->serviceTexts().login_image, kPng);
+        EXPECT_TRUE(e->serviceTexts().login_image_data.empty());  // saved
         const PlistValue file = stored("ad.ad");
         ASSERT_NE(file.array(), nullptr);
         ASSERT_EQ(file.array()->size(), 2u);
@@ -63,11 +66,11 @@ TEST_F(ImageAd, OldOrInvalidIdsChangeNothing)
 {
     ASSERT_TRUE(parse(answer(7, kPng)));
     const std::string file = storedFile();
-    const Bytes image = e->serviceTexts.login_image;
+    const Bytes image = e->serviceTexts().login_image;
     for (const int32_t id : {7, 0, -3}) {
         EXPECT_TRUE(parse(answer(id, advertisementPng(2, 2)))) << id;
-        EXPECT_EQ(e->settings.imageid, 7);
-        EXPECT_EQ(e->serviceTexts.login_image, image);
+        EXPECT_EQ(e->settings().imageid, 7);
+        EXPECT_EQ(e->serviceTexts().login_image, image);
         EXPECT_EQ(storedFile(), file);
     }
 }
@@ -78,7 +81,7 @@ TEST_F(ImageAd, BytesThatAreNoWholePictureKeepTheAdvertisementHeld)
 {
     ASSERT_TRUE(parse(answer(7, kPng)));
     const std::string file = storedFile();
-    const Bytes image = e->serviceTexts.login_image;
+    const Bytes image = e->serviceTexts().login_image;
     Bytes broken = kPng;
     broken.resize(broken.size() / 2);
     EXPECT_FALSE(parse(answer(9, broken)));
@@ -86,8 +89,8 @@ TEST_F(ImageAd, BytesThatAreNoWholePictureKeepTheAdvertisementHeld)
     Bytes garbled = kPng;
     garbled[garbled.size() / 2] ^= 0x10;
     EXPECT_FALSE(parse(answer(9, garbled)));
-    EXPECT_EQ(e->settings.imageid, 7);
-    EXPECT_EQ(e->serviceTexts.login_image, image);
+    EXPECT_EQ(e->settings().imageid, 7);
+    EXPECT_EQ(e->serviceTexts().login_image, image);
     EXPECT_EQ(storedFile(), file);
 
     e->requestImageAd();
@@ -108,15 +111,15 @@ TEST_F(ImageAd, CutAnswersAndCountsPastTheBodyAreRefused)
         EXPECT_FALSE(parse(answer(5, kPng, longHeader, int64_t(kPng.size()) + 1), longHeader));
         EXPECT_FALSE(parse(answer(5, kPng, true, 0xFFFFFFFFll), 1));
     }
-    EXPECT_EQ(e->settings.imageid, -1);
-    EXPECT_TRUE(e->serviceTexts.login_image.empty());
+    EXPECT_EQ(e->settings().imageid, -1);
+    EXPECT_TRUE(e->serviceTexts().login_image.empty());
     EXPECT_FALSE(std::filesystem::exists(path("ad.ad")));
 }
 
 TEST_F(ImageAd, WithoutAStoredAdvertisementTheRequestAsksFromIdZero)
 {
-    EXPECT_EQ(e->settings.imageid, -1);
-    EXPECT_TRUE(e->serviceTexts.login_image.empty());
+    EXPECT_EQ(e->settings().imageid, -1);
+    EXPECT_TRUE(e->serviceTexts().login_image.empty());
     e->requestImageAd();
     const std::vector<Bytes> sent = queued();
     ASSERT_EQ(sent.size(), 1u);
@@ -129,8 +132,8 @@ TEST_F(ImageAd, TheNextStartShowsTheStoredAdvertisement)
     ASSERT_TRUE(parse(answer(7, kPng)));
     DataEngine::destroyInstance();
     DataEngine& next = DataEngine::Instance();
-    EXPECT_EQ(next.settings.imageid, 7);
-    EXPECT_EQ(next.serviceTexts.login_image, kPng);
+    EXPECT_EQ(next.settings().imageid, 7);
+    EXPECT_EQ(next.serviceTexts().login_image, kPng);
     e = &next;
 }
 

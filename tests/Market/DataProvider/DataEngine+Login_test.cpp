@@ -3,12 +3,14 @@
 #include "Encryption/Des/DESEncryption.h"
 #include "Foundation/Config.h"
 #include "Foundation/WallClock.h"
+#include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/AccountAnswerFixtures.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "quote-server/QuoteReply.h"
+#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
@@ -28,11 +30,14 @@ constexpr uint64_t kHeldSession = 77;
 
 class LoginMessages : public OfflineEngineTest {
 protected:
-    bool parse(const Bytes& body) { return e->parseNewMobileLogin(body.data(), int(body.size())); }
+    bool parse(const Bytes& body)
+    {
+        return AccountFamily::of(*e).parseNewMobileLogin(body.data(), int(body.size()));
+    }
     void holdAccount(const char* name, const char* password)
     {
-        setFixedText(e->account.reg_username, name);
-        setFixedText(e->account.reg_userpws, password);
+        setFixedText(EngineInternals::account(*e).reg_username, name);
+        setFixedText(EngineInternals::account(*e).reg_userpws, password);
     }
     std::string storedPassword()
     {
@@ -79,8 +84,8 @@ TEST_F(LoginMessages, EachResultCodeSetsTheSessionStatusAndStoredAccount)
         SCOPED_TRACE(int(c.result));
         store("user.plist", UserSettingsFile::defaults(e->startup.strCurVerNo));
         holdAccount("alice", "secret");
-        e->account.cur_sessionid = kHeldSession;
-        e->settings.bUserStatus = 2;
+        EngineInternals::account(*e).cur_sessionid = kHeldSession;
+        EngineInternals::settings(*e).bUserStatus = 2;
         LogCapture log;
 
         fx::Login answer;
@@ -89,14 +94,14 @@ TEST_F(LoginMessages, EachResultCodeSetsTheSessionStatusAndStoredAccount)
         answer.codes = {fx::validity(2024, 1, 1, 2030, 12, 31)};
         ASSERT_TRUE(parse(answer.body()));
 
-        ASSERT_NE(e->account.userpower, nullptr);
-        EXPECT_EQ(e->account.userpower->login_result, c.result);
-        EXPECT_EQ(e->account.userpower->islogin, c.islogin);
-        EXPECT_EQ(e->account.cur_sessionid, c.session);
-        EXPECT_EQ(e->settings.bUserStatus, c.status);
-        EXPECT_EQ(e->account.userpower->login_power, 1u);  // the mask is read wherever it begins
-        EXPECT_EQ(fixedTextView(e->account.reg_username), c.keepsAccount ? "alice" : "");
-        EXPECT_EQ(fixedTextView(e->account.reg_userpws), c.keepsAccount ? "secret" : "");
+        ASSERT_NE(e->account().userpower, nullptr);
+        EXPECT_EQ(e->account().userpower->login_result, c.result);
+        EXPECT_EQ(e->account().userpower->islogin, c.islogin);
+        EXPECT_EQ(e->account().cur_sessionid, c.session);
+        EXPECT_EQ(e->settings().bUserStatus, c.status);
+        EXPECT_EQ(e->account().userpower->login_power, 1u);  // the mask is read wherever it begins
+        EXPECT_EQ(fixedTextView(e->account().reg_username), c.keepsAccount ? "alice" : "");
+        EXPECT_EQ(fixedTextView(e->account().reg_userpws), c.keepsAccount ? "secret" : "");
 
         const PlistValue file = stored("user.plist");
         EXPECT_EQ(file["ChargeTag"].boolValue(true), c.status == 0);
@@ -114,8 +119,8 @@ TEST_F(LoginMessages, AWrongPasswordWithoutAHeldUserNameForgetsThePassword)
     fx::Login answer;
     answer.result = 6;
     ASSERT_TRUE(parse(answer.body()));
-    EXPECT_EQ(fixedTextView(e->account.reg_userpws), "");
-    EXPECT_EQ(e->account.userpower->islogin, 1);
+    EXPECT_EQ(fixedTextView(e->account().reg_userpws), "");
+    EXPECT_EQ(e->account().userpower->islogin, 1);
 }
 
 // With remembering off, a login keeps the name but no password, and forgets one stored before.
@@ -128,7 +133,7 @@ TEST_F(LoginMessages, ThePasswordIsStoredOnlyWhileTheAccountIsRemembered)
             PlistValue::Data(
                 *encipherPassword("older", Config::Instance().string(Config::PasswordCipherKey))));
         store("user.plist", settings);
-        e->settings.bSaveUserName = remembered;
+        EngineInternals::settings(*e).bSaveUserName = remembered;
         holdAccount("alice", "secret");
         fx::Login answer;
         ASSERT_TRUE(parse(answer.body()));
@@ -161,20 +166,20 @@ TEST_F(LoginMessages, ARightIsListedForEachGrantedBitWhileCodesRemain)
         answer.mask = c.mask;
         answer.codes = c.codes;
         ASSERT_TRUE(parse(answer.body()));
-        ASSERT_EQ(e->account.userpower->powerlist.size(), c.listed);
+        ASSERT_EQ(e->account().userpower->powerlist.size(), c.listed);
         std::vector<int32_t> expected(64, 0);
         for (size_t i = 0; i < c.carrying.size(); ++i)
             expected[size_t(c.carrying[i])] = c.codes[i];
         EXPECT_EQ(std::vector<int32_t>(
-                      e->account.power_datavalue.begin(), e->account.power_datavalue.end()),
+                      e->account().power_datavalue.begin(), e->account().power_datavalue.end()),
             expected);
         for (size_t right = 0; right < c.listed; ++right)
-            EXPECT_EQ(e->account.userpower->powerlist[right].endmonth,
+            EXPECT_EQ(e->account().userpower->powerlist[right].endmonth,
                 (UserPowerItem::fromCode(expected[right]).endmonth))
                 << right;
     }
-    EXPECT_EQ(e->account.userpower->powerlist[2].endyaer, 2025);
-    EXPECT_EQ(e->account.userpower->powerlist[2].beginday, 2);
+    EXPECT_EQ(e->account().userpower->powerlist[2].endyaer, 2025);
+    EXPECT_EQ(e->account().userpower->powerlist[2].beginday, 2);
 }
 
 TEST_F(LoginMessages, ARightIsValidWhenGrantedAndNotPastItsEndDate)
@@ -200,15 +205,15 @@ TEST_F(LoginMessages, ARightIsValidWhenGrantedAndNotPastItsEndDate)
         answer.mask = uint64_t{1} << 40;
         answer.codes = {c.code};
         ASSERT_TRUE(parse(answer.body()));
-        UserPower& power = *e->account.userpower;
+        UserPower& power = *e->account().userpower;
         EXPECT_EQ(power.isPowerValid(40), c.valid);
         EXPECT_EQ(power.getPowerValidString(40), c.valid ? "有效" : "无效");
         EXPECT_EQ(power.getPowerEndDataString(40), c.endText);
         EXPECT_FALSE(power.isPowerValid(8));  // bit 40 of the mask is not bit 8
         EXPECT_FALSE(power.isPowerValid(0));  // listed, not granted
     }
-    EXPECT_FALSE(e->account.userpower->isPowerValid(64));
-    EXPECT_EQ(e->account.userpower->getPowerBeginDataString(99), "--");
+    EXPECT_FALSE(e->account().userpower->isPowerValid(64));
+    EXPECT_EQ(e->account().userpower->getPowerBeginDataString(99), "--");
     WallClock::setNowForTesting(std::nullopt);
 }
 
@@ -218,7 +223,7 @@ TEST_F(LoginMessages, ValidityFollowsTheCurrentLoginAnswer)
     answer.mask = 1;
     answer.codes = {0};
     ASSERT_TRUE(parse(answer.body()));
-    const std::shared_ptr<UserPower> earlier = e->account.userpower;
+    const std::shared_ptr<UserPower> earlier = e->account().userpower;
     EXPECT_TRUE(earlier->isPowerValid(0));
     answer.mask = 0;
     answer.codes = {};
@@ -231,7 +236,7 @@ TEST_F(LoginMessages, TextsOfTheResultSessionAndRights)
     fx::Login answer;
     answer.result = 2;
     ASSERT_TRUE(parse(answer.body()));
-    UserPower& power = *e->account.userpower;
+    UserPower& power = *e->account().userpower;
     EXPECT_EQ(power.getResultString(), "密码或者id错误");
     power.login_result = 8;
     EXPECT_EQ(power.getResultString(), "密码或者id错误");  // no text of its own
@@ -249,9 +254,9 @@ TEST_F(LoginMessages, PromptsFollowTheCodesWhenTheBodyGoesOn)
     answer.codes = {0};
     answer.prompts = {{{7, "包月服务"}, {99, "skipped"}, {-1, "skipped"}, {0, "首项"}}};
     ASSERT_TRUE(parse(answer.body()));
-    EXPECT_EQ(e->account.userpower->powerlist[7].getPowerPromptString(), "包月服务");
-    EXPECT_EQ(e->account.userpower->powerlist[0].getPowerPromptString(), "首项");
-    EXPECT_EQ(e->account.userpower->powerlist[1].getPowerPromptString(), "");
+    EXPECT_EQ(e->account().userpower->powerlist[7].getPowerPromptString(), "包月服务");
+    EXPECT_EQ(e->account().userpower->powerlist[0].getPowerPromptString(), "首项");
+    EXPECT_EQ(e->account().userpower->powerlist[1].getPowerPromptString(), "");
 }
 
 TEST_F(LoginMessages, ACutAnswerChangesNothing)
@@ -260,8 +265,8 @@ TEST_F(LoginMessages, ACutAnswerChangesNothing)
     held.mask = 1;
     held.codes = {0};
     ASSERT_TRUE(parse(held.body()));
-    const std::shared_ptr<UserPower> before = e->account.userpower;
-    const uint64_t session = e->account.cur_sessionid;
+    const std::shared_ptr<UserPower> before = e->account().userpower;
+    const uint64_t session = e->account().cur_sessionid;
 
     fx::Login answer;
     answer.result = 9;
@@ -274,15 +279,15 @@ TEST_F(LoginMessages, ACutAnswerChangesNothing)
         if (cut == answer.codesEnd())
             continue;  // a whole answer without its optional prompts
         EXPECT_FALSE(parse(Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut)))) << cut;
-        EXPECT_EQ(e->account.userpower, before) << cut;
-        EXPECT_EQ(e->account.cur_sessionid, session) << cut;
-        EXPECT_EQ(e->settings.bUserStatus, 0) << cut;
+        EXPECT_EQ(e->account().userpower, before) << cut;
+        EXPECT_EQ(e->account().cur_sessionid, session) << cut;
+        EXPECT_EQ(e->settings().bUserStatus, 0) << cut;
     }
     Bytes negativeCount = whole;
     negativeCount[answer.codesEnd() - 4 * 2 - 2 + 1] = 0xFF;
     EXPECT_FALSE(parse(negativeCount));
-    EXPECT_FALSE(e->parseNewMobileLogin(nullptr, 0));
-    EXPECT_EQ(e->account.userpower, before);
+    EXPECT_FALSE(AccountFamily::of(*e).parseNewMobileLogin(nullptr, 0));
+    EXPECT_EQ(e->account().userpower, before);
 }
 
 TEST_F(LoginMessages, AFailedWriteOfTheSettingsIsReportedAndNotAnnouncedAsStored)
@@ -295,8 +300,8 @@ TEST_F(LoginMessages, AFailedWriteOfTheSettingsIsReportedAndNotAnnouncedAsStored
     ASSERT_TRUE(parse(answer.body()));
     EXPECT_TRUE(log.contains("--保存用户信息到plist文件失败\\n--"));
     EXPECT_FALSE(log.contains("--用户信息已保存--"));
-    EXPECT_EQ(e->account.userpower->islogin, 1);
-    EXPECT_EQ(e->account.cur_sessionid, kSession);
+    EXPECT_EQ(e->account().userpower->islogin, 1);
+    EXPECT_EQ(e->account().cur_sessionid, kSession);
 }
 
 struct LoginListener : DataEngineOberverInterface {
@@ -310,39 +315,39 @@ TEST_F(LoginMessages, AnAnswerIsDroppedWhileTheLoginScreenHasGivenUp)
     e->observer->attachObserver(&listener);
     fx::Login answer;
     const Bytes packet = QuoteReply::packet(0x40, 2936, 0, answer.body()).bytes();
-    e->account.nLoginStatus = 1;
+    EngineInternals::account(*e).nLoginStatus = 1;
     EngineInternals::procResponse(*e, packet.data(), int(packet.size()));
     EXPECT_EQ(listener.logins, 0);
-    EXPECT_EQ(e->account.userpower, nullptr);
-    e->account.nLoginStatus = 0;
+    EXPECT_EQ(e->account().userpower, nullptr);
+    EngineInternals::account(*e).nLoginStatus = 0;
     EngineInternals::procResponse(*e, packet.data(), int(packet.size()));
     EXPECT_EQ(listener.logins, 1);
-    EXPECT_NE(e->account.userpower, nullptr);
+    EXPECT_NE(e->account().userpower, nullptr);
     e->observer->deatchObserver(&listener);
 }
 
 TEST_F(LoginMessages, UserLevelAndLoginIdAnswers)
 {
     const Bytes level = AnswerBody().i32(1280).i32(3).bytes();
-    ASSERT_TRUE(e->parseUserLevel(level.data(), int(level.size())));
-    EXPECT_EQ(e->account.userscores, 1280);
-    EXPECT_EQ(e->account.userlevel, 3);
+    ASSERT_TRUE(AccountFamily::of(*e).parseUserLevel(level.data(), int(level.size())));
+    EXPECT_EQ(e->account().userscores, 1280);
+    EXPECT_EQ(e->account().userlevel, 3);
     const Bytes id = AnswerBody().text("13800138000").i32(10086).bytes();
-    ASSERT_TRUE(e->parseLoginId(id.data(), int(id.size())));
-    EXPECT_EQ(e->account.mobileno, "13800138000");
-    EXPECT_EQ(e->account.login_userid, 10086);
+    ASSERT_TRUE(AccountFamily::of(*e).parseLoginId(id.data(), int(id.size())));
+    EXPECT_EQ(e->account().mobileno, "13800138000");
+    EXPECT_EQ(e->account().login_userid, 10086);
     const Bytes pc = AnswerBody().i8(0).i32(1).i32(2).i16(2).i32(3).i32(4).bytes();
-    EXPECT_TRUE(e->parsePcUserLogiin(pc.data(), int(pc.size())));
+    EXPECT_TRUE(AccountFamily::of(*e).parsePcUserLogiin(pc.data(), int(pc.size())));
 
-    using Parse = bool (DataEngine::*)(const uint8_t*, int);
-    const std::pair<const Bytes*, Parse> answers[] = {{&level, &DataEngine::parseUserLevel},
-        {&id, &DataEngine::parseLoginId}, {&pc, &DataEngine::parsePcUserLogiin}};
+    using Parse = bool (AccountFamily::*)(const uint8_t*, int);
+    const std::pair<const Bytes*, Parse> answers[] = {{&level, &AccountFamily::parseUserLevel},
+        {&id, &AccountFamily::parseLoginId}, {&pc, &AccountFamily::parsePcUserLogiin}};
     for (const auto& [whole, parseAnswer] : answers) {
         for (size_t cut = 0; cut < whole->size(); ++cut)
-            EXPECT_FALSE((e->*parseAnswer)(whole->data(), int(cut))) << cut;
+            EXPECT_FALSE((AccountFamily::of(*e).*parseAnswer)(whole->data(), int(cut))) << cut;
     }
-    EXPECT_EQ(e->account.userscores, 1280);
-    EXPECT_EQ(e->account.mobileno, "13800138000");
+    EXPECT_EQ(e->account().userscores, 1280);
+    EXPECT_EQ(e->account().mobileno, "13800138000");
 }
 
 TEST_F(LoginMessages, RequestsCarryTheirFields)
@@ -381,19 +386,19 @@ TEST_F(LoginMessages, ALoginRequestKeepsTheAccountItNamesForItsAnswer)
 {
     holdAccount("alice", "secret");
     e->requestUserL2Login(0, "", "bob", "");  // no password: nothing to keep
-    EXPECT_EQ(fixedTextView(e->account.reg_username), "alice");
+    EXPECT_EQ(fixedTextView(e->account().reg_username), "alice");
     e->requestUserL2Login(0, "", "bob", "pw");
-    EXPECT_EQ(fixedTextView(e->account.reg_username), "bob");
-    EXPECT_EQ(fixedTextView(e->account.reg_userpws), "pw");
+    EXPECT_EQ(fixedTextView(e->account().reg_username), "bob");
+    EXPECT_EQ(fixedTextView(e->account().reg_userpws), "pw");
     e->requestUserL2Login(
-        0, "", fixedTextView(e->account.reg_username), fixedTextView(e->account.reg_userpws));
-    EXPECT_EQ(fixedTextView(e->account.reg_userpws), "pw");
+        0, "", fixedTextView(e->account().reg_username), fixedTextView(e->account().reg_userpws));
+    EXPECT_EQ(fixedTextView(e->account().reg_userpws), "pw");
 
     const std::string tooLong(90, 'x');  // the body holds 100 bytes
     e->clearRequestQueue(false);
     e->requestUserL2Login(0, "", tooLong, "pw");
     EXPECT_TRUE(queued().empty());
-    EXPECT_EQ(fixedTextView(e->account.reg_username), "bob");
+    EXPECT_EQ(fixedTextView(e->account().reg_username), "bob");
 }
 
 TEST_F(LoginMessages, TheKeepAliveCarriesTheSessionOnceALoginAnswerIsHeld)
@@ -402,7 +407,7 @@ TEST_F(LoginMessages, TheKeepAliveCarriesTheSessionOnceALoginAnswerIsHeld)
     EXPECT_TRUE(queued().empty());
     fx::Login answer;
     answer.result = 2;  // a failed login keeps the session held before
-    e->account.cur_sessionid = kHeldSession;
+    EngineInternals::account(*e).cur_sessionid = kHeldSession;
     ASSERT_TRUE(parse(answer.body()));
     e->requestHeartBeat();
     const std::vector<Bytes> blocks = queued();

@@ -1,10 +1,12 @@
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/FundAnswerFixtures.h"
 #include "Market/DataProvider/QueuedEngineTest.h"
 #include "Market/DataProvider/RequestCase.h"
 #include "quote-server/answers/AnswerBody.h"
+#include "support/EngineInternals+Families.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 
@@ -39,7 +41,7 @@ class OwnStockSync : public QueuedEngineTest {
 protected:
     bool parse(const Bytes& body, int type)
     {
-        return e->parseSelStock(body.data(), int(body.size()), type);
+        return AccountFamily::of(*e).parseSelStock(body.data(), int(body.size()), type);
     }
     static Bytes body(const Bytes& packet) { return Bytes(packet.begin() + 7, packet.end()); }
     // The only queued packet; empty when there is none or more.
@@ -96,13 +98,13 @@ TEST_F(OwnStockSync, AnswersByOperationAndResult)
         {"kind 3", 3, selStockAnswer(0, Codes{"SZ000002"}), 0, held, tmp},
     };
     for (const Case& c : cases) {
-        e->settings.selfselstocklist = held;
-        e->settings.selfselstocklisttmp = tmp;
-        e->account.selStk_Result = 99;
+        EngineInternals::settings(*e).selfselstocklist = held;
+        EngineInternals::settings(*e).selfselstocklisttmp = tmp;
+        EngineInternals::account(*e).selStk_Result = 99;
         ASSERT_TRUE(parse(c.answer, c.kind)) << c.name;
-        EXPECT_EQ(e->account.selStk_Result, c.result) << c.name;
-        EXPECT_EQ(e->settings.selfselstocklist, c.list) << c.name;
-        EXPECT_EQ(e->settings.selfselstocklisttmp, c.listTmp) << c.name;
+        EXPECT_EQ(e->account().selStk_Result, c.result) << c.name;
+        EXPECT_EQ(e->settings().selfselstocklist, c.list) << c.name;
+        EXPECT_EQ(e->settings().selfselstocklisttmp, c.listTmp) << c.name;
     }
 }
 
@@ -114,18 +116,19 @@ TEST_F(OwnStockSync, CutOrGarbledAnswersChangeNothing)
         for (size_t cut = 0; cut < download.size(); ++cut) {
             if (cut == 1)
                 continue;  // the result alone is a whole answer
-            e->settings.selfselstocklist = held;
-            e->settings.selfselstocklisttmp = held;
-            e->account.selStk_Result = 99;
-            EXPECT_FALSE(e->parseSelStock(download.data(), int(cut), kind)) << kind << " " << cut;
-            EXPECT_EQ(e->account.selStk_Result, 99) << cut;
-            EXPECT_EQ(e->settings.selfselstocklist, held) << cut;
-            EXPECT_EQ(e->settings.selfselstocklisttmp, held) << cut;
+            EngineInternals::settings(*e).selfselstocklist = held;
+            EngineInternals::settings(*e).selfselstocklisttmp = held;
+            EngineInternals::account(*e).selStk_Result = 99;
+            EXPECT_FALSE(AccountFamily::of(*e).parseSelStock(download.data(), int(cut), kind))
+                << kind << " " << cut;
+            EXPECT_EQ(e->account().selStk_Result, 99) << cut;
+            EXPECT_EQ(e->settings().selfselstocklist, held) << cut;
+            EXPECT_EQ(e->settings().selfselstocklisttmp, held) << cut;
         }
     }
     EXPECT_FALSE(parse(selStockAnswer(0, Codes{std::string(100, 'S')}), 0));  // longer than a code
     EXPECT_TRUE(parse(selStockAnswer(0, Codes{std::string(99, 'S')}), 0));
-    EXPECT_EQ(e->settings.selfselstocklist, Codes{std::string(99, 'S')});
+    EXPECT_EQ(e->settings().selfselstocklist, Codes{std::string(99, 'S')});
 }
 
 TEST_F(OwnStockSync, AnswersAreAnnouncedWithTheirRequestKind)
@@ -139,8 +142,8 @@ TEST_F(OwnStockSync, AnswersAreAnnouncedWithTheirRequestKind)
     receive(2912, {}, 0);                                       // empty: skipped
     e->observer->deatchObserver(&listener);
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"Name:0", "Name:1", "Mobile:2"}));
-    EXPECT_EQ(e->settings.selfselstocklist, Codes{"SH600519"});
-    EXPECT_EQ(e->settings.selfselstocklisttmp, Codes{"SZ000001"});
+    EXPECT_EQ(e->settings().selfselstocklist, Codes{"SH600519"});
+    EXPECT_EQ(e->settings().selfselstocklisttmp, Codes{"SZ000001"});
 }
 
 TEST_F(OwnStockSync, RequestsCarryTheOperationAsTheirKind)
@@ -157,12 +160,14 @@ TEST_F(OwnStockSync, RequestsCarryTheOperationAsTheirKind)
         {"upload by phone", [](DataEngine& d) { d.requestSelStockByMobilePhone(1, -1, ""); }, 2911,
             1, {1, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 2, 0, 3, 0, 'S', 'H', '1', 2, 0, 'S', 'Z'}},
     };
-    expectRequests(*e, cases, [](DataEngine& d) { d.settings.selfselstocklist = {"SH1", "SZ"}; });
+    expectRequests(*e, cases, [](DataEngine& d) {
+        EngineInternals::settings(d).selfselstocklist = {"SH1", "SZ"};
+    });
 }
 
 TEST_F(OwnStockSync, AnUploadSendsAtMostAHundredCodesAndNeverACutList)
 {
-    e->settings.selfselstocklist = codes(120);
+    EngineInternals::settings(*e).selfselstocklist = codes(120);
     e->requestSelStockByUserName(1, "bob", "pw");
     Bytes packet = sent();
     ASSERT_FALSE(packet.empty());
@@ -170,7 +175,7 @@ TEST_F(OwnStockSync, AnUploadSendsAtMostAHundredCodesAndNeverACutList)
     EXPECT_EQ(packet.size(), 7u + 12 + 100 * 10);
     EXPECT_EQ(std::string(packet.end() - 8, packet.end()), "SZ300099");
 
-    e->settings.selfselstocklist.clear();
+    EngineInternals::settings(*e).selfselstocklist.clear();
     e->clearRequestQueue(false);
     e->requestSelStockByUserName(1, "bob", "pw");
     packet = sent();
@@ -178,7 +183,7 @@ TEST_F(OwnStockSync, AnUploadSendsAtMostAHundredCodesAndNeverACutList)
 
     // A hundred codes and the fields around the account take 1007 of the 1024 bytes: an account
     // of more than 17 bytes leaves no room for the list.
-    e->settings.selfselstocklist = codes(100);
+    EngineInternals::settings(*e).selfselstocklist = codes(100);
     e->clearRequestQueue(false);
     LogCapture log;
     e->requestSelStockByUserName(1, "user-name", "secret-pw");
@@ -190,16 +195,17 @@ TEST_F(OwnStockSync, AnUploadSendsAtMostAHundredCodesAndNeverACutList)
 
 TEST_F(OwnStockSync, SyncMergesTheServersNewCodesAndUploadsUnderTheAccountHeld)
 {
-    setFixedText(e->account.reg_username, "bob");
-    setFixedText(e->account.reg_userpws, "pw");
-    e->settings.selfselstocklist = codes(99);
-    e->settings.selfselstocklisttmp = {"SZ300003", "SH600000", "SH600001", "SH600002", "SH600003"};
+    setFixedText(EngineInternals::account(*e).reg_username, "bob");
+    setFixedText(EngineInternals::account(*e).reg_userpws, "pw");
+    EngineInternals::settings(*e).selfselstocklist = codes(99);
+    EngineInternals::settings(*e).selfselstocklisttmp = {
+        "SZ300003", "SH600000", "SH600001", "SH600002", "SH600003"};
 
     e->syncSelfStock();
 
-    ASSERT_EQ(e->settings.selfselstocklist.size(), 100u);
-    EXPECT_EQ(e->settings.selfselstocklist[98], "SZ300098");
-    EXPECT_EQ(e->settings.selfselstocklist[99], "SH600000");
+    ASSERT_EQ(e->settings().selfselstocklist.size(), 100u);
+    EXPECT_EQ(e->settings().selfselstocklist[98], "SZ300098");
+    EXPECT_EQ(e->settings().selfselstocklist[99], "SH600000");
     const std::optional<Frame> packet = frameOf(sent());
     ASSERT_TRUE(packet);
     EXPECT_EQ(packet->kind(), 1);
@@ -223,13 +229,13 @@ TEST_F(OwnStockSync, CrmRequestsKeepTheTagAsItIs)
     };
     expectRequests(
         *e, cases, [](DataEngine& d) { d.builderTag(3, 0); });  // the kind of an earlier request
-    EXPECT_EQ(e->account.SEND1902COUNT, 2);
-    EXPECT_EQ(e->account.commpwstype, 4);
+    EXPECT_EQ(e->account().SEND1902COUNT, 2);
+    EXPECT_EQ(e->account().commpwstype, 4);
 
     e->clearRequestQueue(false);
     e->requestCrmSelfStock("u", "p", 0, codes(30), 5);  // 30 codes of 10 bytes do not fit 256
     EXPECT_TRUE(queued().empty());
-    EXPECT_EQ(e->account.SEND1902COUNT, 2);
+    EXPECT_EQ(e->account().SEND1902COUNT, 2);
 }
 
 TEST_F(OwnStockSync, ExchangeAnswersReadTheirListOnlyWhenOneFollows)
@@ -251,11 +257,12 @@ TEST_F(OwnStockSync, ExchangeAnswersReadTheirListOnlyWhenOneFollows)
         {"list not read after a count of 2", 2, selStockAnswer(1, Codes{"SZ000001"}), 1, held},
     };
     for (const Case& c : cases) {
-        e->account.stkarray = held;
-        e->account.SEND1902COUNT = c.sentCount;
-        ASSERT_TRUE(e->parseCrmSelfStock(c.answer.data(), int(c.answer.size()))) << c.name;
-        EXPECT_EQ(e->account.synchResult, c.result) << c.name;
-        EXPECT_EQ(e->account.stkarray, c.list) << c.name;
+        EngineInternals::account(*e).stkarray = held;
+        EngineInternals::account(*e).SEND1902COUNT = c.sentCount;
+        ASSERT_TRUE(AccountFamily::of(*e).parseCrmSelfStock(c.answer.data(), int(c.answer.size())))
+            << c.name;
+        EXPECT_EQ(e->account().synchResult, c.result) << c.name;
+        EXPECT_EQ(e->account().stkarray, c.list) << c.name;
     }
 }
 
@@ -263,24 +270,24 @@ TEST_F(OwnStockSync, PasswordAndServiceTexts)
 {
     LogCapture log;
     const Bytes pws = AnswerBody().i8(2).text("tok3n").bytes();
-    ASSERT_TRUE(e->parseComPws(pws.data(), int(pws.size())));
-    EXPECT_EQ(e->account.tradeLoginResult, 2);
-    EXPECT_EQ(fixedTextView(e->account.commpws), "tok3n");
-    EXPECT_EQ(e->account.tLoginStr, "tok3n");
+    ASSERT_TRUE(AccountFamily::of(*e).parseComPws(pws.data(), int(pws.size())));
+    EXPECT_EQ(e->account().tradeLoginResult, 2);
+    EXPECT_EQ(fixedTextView(e->account().commpws), "tok3n");
+    EXPECT_EQ(e->account().tLoginStr, "tok3n");
     const Bytes shorter = AnswerBody().i8(0).text("ab").bytes();
-    ASSERT_TRUE(e->parseComPws(shorter.data(), int(shorter.size())));
-    EXPECT_EQ(e->account.commpws[3], '\0');  // nothing of the longer text is left behind
+    ASSERT_TRUE(AccountFamily::of(*e).parseComPws(shorter.data(), int(shorter.size())));
+    EXPECT_EQ(e->account().commpws[3], '\0');  // nothing of the longer text is left behind
     const Bytes overlong = AnswerBody().i8(0).text(std::string(124, 'x')).bytes();
-    EXPECT_FALSE(e->parseComPws(overlong.data(), int(overlong.size())));
-    EXPECT_EQ(e->account.tLoginStr, "ab");
+    EXPECT_FALSE(AccountFamily::of(*e).parseComPws(overlong.data(), int(overlong.size())));
+    EXPECT_EQ(e->account().tLoginStr, "ab");
 
     const Bytes service = AnswerBody().text("客服 400-820-0000").bytes();
-    ASSERT_TRUE(e->parseComService(service.data(), int(service.size())));
-    EXPECT_EQ(e->account.ServiceInfo, "客服 400-820-0000");
-    EXPECT_EQ(fixedTextView(e->account.commser), e->account.ServiceInfo);
+    ASSERT_TRUE(AccountFamily::of(*e).parseComService(service.data(), int(service.size())));
+    EXPECT_EQ(e->account().ServiceInfo, "客服 400-820-0000");
+    EXPECT_EQ(fixedTextView(e->account().commser), e->account().ServiceInfo);
     const Bytes cut = AnswerBody().text(std::string(1991, 'a') + "中文中文").bytes();
-    ASSERT_TRUE(e->parseComService(cut.data(), int(cut.size())));
-    EXPECT_EQ(e->account.ServiceInfo,
+    ASSERT_TRUE(AccountFamily::of(*e).parseComService(cut.data(), int(cut.size())));
+    EXPECT_EQ(e->account().ServiceInfo,
         std::string(1991, 'a') + "中文");  // the whole characters that fit 1999 bytes
     EXPECT_FALSE(log.contains("400-820-0000"));
     EXPECT_FALSE(log.contains("tok3n"));
@@ -288,20 +295,20 @@ TEST_F(OwnStockSync, PasswordAndServiceTexts)
 
 TEST_F(OwnStockSync, CrmAnswersCutShortChangeNothing)
 {
-    e->account.stkarray = {"SH000001"};
-    e->account.synchResult = 9;
-    e->account.tLoginStr = "held";
-    e->account.ServiceInfo = "held";
+    EngineInternals::account(*e).stkarray = {"SH000001"};
+    EngineInternals::account(*e).synchResult = 9;
+    EngineInternals::account(*e).tLoginStr = "held";
+    EngineInternals::account(*e).ServiceInfo = "held";
     const auto held = [this] {
-        return e->account.stkarray.front() + " " + std::to_string(e->account.synchResult) + " " +
-            e->account.tLoginStr + " " + e->account.ServiceInfo;
+        return e->account().stkarray.front() + " " + std::to_string(e->account().synchResult) +
+            " " + e->account().tLoginStr + " " + e->account().ServiceInfo;
     };
     const Bytes exchange = selStockAnswer(1, Codes{"SZ000001"});
     const Bytes pws = AnswerBody().i8(0).text("abc").bytes();
     const Bytes service = AnswerBody().text("abc").bytes();
-    fx::expectEveryPrefixRefused("exchange", &DataEngine::parseCrmSelfStock, exchange, held);
-    fx::expectEveryPrefixRefused("password", &DataEngine::parseComPws, pws, held);
-    fx::expectEveryPrefixRefused("service", &DataEngine::parseComService, service, held);
+    fx::expectEveryPrefixRefused("exchange", &AccountFamily::parseCrmSelfStock, exchange, held);
+    fx::expectEveryPrefixRefused("password", &AccountFamily::parseComPws, pws, held);
+    fx::expectEveryPrefixRefused("service", &AccountFamily::parseComService, service, held);
     EXPECT_EQ(held(), "SH000001 9 held held");
 
     SelStockListener listener;

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
@@ -82,7 +83,7 @@ protected:
     }
     void holdOwnStocks(int count)
     {
-        e->settings.selfselstocklist = fx::codesOf(fx::numbered(count));
+        EngineInternals::settings(*e).selfselstocklist = fx::codesOf(fx::numbered(count));
     }
 };
 
@@ -274,7 +275,8 @@ TEST_F(QuoteListAnswers, CodeListsTravelFiftyCodesToAPacket)
         SCOPED_TRACE(testing::Message()
             << c.list << " held " << c.held << " pos " << c.pos << " num " << c.num);
         const std::vector<std::string> codes = fx::codesOf(fx::numbered(c.held));
-        (c.list == 107 ? e->settings.selfselstocklist : e->settings.historystocklist) = codes;
+        SettingsState& held = EngineInternals::settings(*e);
+        (c.list == 107 ? held.selfselstocklist : held.historystocklist) = codes;
         e->requestStockList(c.list, 509, 1, 0, c.pos, c.num);
         const auto blocks = takeBlocks();
         ASSERT_EQ(blocks.size(), 1u);  // a long list leaves as one group
@@ -349,7 +351,7 @@ TEST_F(QuoteListAnswers, ACodeThatDoesNotFitItsPacketIsLeftOut)
     codes.insert(codes.begin() + 1, std::string(600, 'X'));
     for (int i = 0; i < 46; ++i)
         codes.push_back("SH6" + std::string(17, char('A' + i % 26)));  // 22 bytes on the wire each
-    e->settings.selfselstocklist = codes;
+    EngineInternals::settings(*e).selfselstocklist = codes;
     e->requestStockList(107, 509, 1, 0, 0, 50);
     e->requestSelfStockList(107, 0, 0, 50);
     for (const auto& block : takeBlocks()) {
@@ -384,7 +386,7 @@ TEST_F(QuoteListAnswers, ACallersOpenGroupTakesTheListPacketsAlong)
 
 TEST_F(QuoteListAnswers, TheNameListSendsAWindowOfTheHeldCodes)
 {
-    e->settings.historystocklist = fx::codesOf(fx::numbered(12));
+    EngineInternals::settings(*e).historystocklist = fx::codesOf(fx::numbered(12));
     holdOwnStocks(30);
     e->requestSelfStockList(106, 10, 0, 50);
     e->requestSelfStockList(107, 20, 17, 10);

@@ -1,11 +1,13 @@
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/FundAnswerFixtures.h"
 #include "Market/DataProvider/QueuedEngineTest.h"
 #include "Market/DataProvider/RequestCase.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "quote-server/answers/AnswerBody.h"
+#include "support/EngineInternals+Families.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +32,12 @@ protected:
         PlistValue settings = UserSettingsFile::defaults(e->startup.strCurVerNo);
         settings.set("DeviceID", kStoredDeviceId);
         store("user.plist", settings);
-        e->account.bindMobileNoTmp = kNumber;
+        EngineInternals::account(*e).bindMobileNoTmp = kNumber;
     }
-    bool verify(const Bytes& body) { return e->parseValidReg(body.data(), int(body.size())); }
+    bool verify(const Bytes& body)
+    {
+        return AccountFamily::of(*e).parseValidReg(body.data(), int(body.size()));
+    }
 };
 
 struct RegistrationListener : DataEngineOberverInterface {
@@ -61,8 +66,8 @@ TEST_F(Registration, EachVerificationResultAndWhatItStores)
         PlistValue settings = UserSettingsFile::defaults(e->startup.strCurVerNo);
         settings.set("DeviceID", kStoredDeviceId);
         store("user.plist", settings);
-        e->account.vaild_userid = 7;
-        setFixedText(e->account.reg_mobilephone, "");
+        EngineInternals::account(*e).vaild_userid = 7;
+        setFixedText(EngineInternals::account(*e).reg_mobilephone, "");
         LogCapture log;
 
         AnswerBody answer;
@@ -71,9 +76,9 @@ TEST_F(Registration, EachVerificationResultAndWhatItStores)
             answer.i32(30042);
         ASSERT_TRUE(verify(answer.bytes()));
 
-        EXPECT_EQ(e->account.vaild_uservaild, c.result);
-        EXPECT_EQ(e->account.vaild_userid, c.bound ? 30042 : 0);
-        EXPECT_EQ(fixedTextView(e->account.reg_mobilephone), c.bound ? kNumber : "");
+        EXPECT_EQ(e->account().vaild_uservaild, c.result);
+        EXPECT_EQ(e->account().vaild_userid, c.bound ? 30042 : 0);
+        EXPECT_EQ(fixedTextView(e->account().reg_mobilephone), c.bound ? kNumber : "");
         const PlistValue file = stored("user.plist");
         EXPECT_EQ(file["userid"].intValue(), c.bound ? 30042 : 0);
         EXPECT_EQ(file["Phone"].stringValue(), c.bound ? kNumber : "");
@@ -111,35 +116,35 @@ TEST_F(Registration, AFailedWriteIsReportedAndNotAnnouncedAsStored)
     ASSERT_TRUE(verify(AnswerBody().i8(0).i32(30042).bytes()));
     EXPECT_TRUE(log.contains("--保存用户ID到plist文件失败\\n--"));
     EXPECT_FALSE(log.contains("--用户ID已保存--"));
-    EXPECT_EQ(e->account.vaild_userid, 30042);  // memory keeps the binding for this run
-    EXPECT_EQ(fixedTextView(e->account.reg_mobilephone), kNumber);
+    EXPECT_EQ(e->account().vaild_userid, 30042);  // memory keeps the binding for this run
+    EXPECT_EQ(fixedTextView(e->account().reg_mobilephone), kNumber);
 }
 
 TEST_F(Registration, ANumberTooLongToKeepIsNotKeptButTheIdIs)
 {
-    e->account.bindMobileNoTmp = std::string(64, '1');
-    setFixedText(e->account.reg_mobilephone, "13800000000");
+    EngineInternals::account(*e).bindMobileNoTmp = std::string(64, '1');
+    setFixedText(EngineInternals::account(*e).reg_mobilephone, "13800000000");
     ASSERT_TRUE(verify(AnswerBody().i8(0).i32(5).bytes()));
-    EXPECT_EQ(fixedTextView(e->account.reg_mobilephone), "13800000000");
-    EXPECT_EQ(e->account.vaild_userid, 5);
+    EXPECT_EQ(fixedTextView(e->account().reg_mobilephone), "13800000000");
+    EXPECT_EQ(e->account().vaild_userid, 5);
 }
 
 TEST_F(Registration, CutAnswersChangeNothing)
 {
-    e->account.regresult = 9;
-    e->account.vaild_uservaild = 9;
-    e->account.vaild_userid = 9;
+    EngineInternals::account(*e).regresult = 9;
+    EngineInternals::account(*e).vaild_uservaild = 9;
+    EngineInternals::account(*e).vaild_userid = 9;
     const auto held = [this] {
-        return std::to_string(e->account.regresult) + " " +
-            std::to_string(e->account.vaild_uservaild) + " " +
-            std::to_string(e->account.vaild_userid) + " " +
+        return std::to_string(e->account().regresult) + " " +
+            std::to_string(e->account().vaild_uservaild) + " " +
+            std::to_string(e->account().vaild_userid) + " " +
             std::to_string(stored("user.plist")["userid"].intValue());
     };
     const Bytes result = AnswerBody().i8(1).bytes();
-    fx::expectEveryPrefixRefused("registration", &DataEngine::parseUserReg, result, held);
-    fx::expectEveryPrefixRefused("recommendation", &DataEngine::parseMobilePhone, result, held);
+    fx::expectEveryPrefixRefused("registration", &AccountFamily::parseUserReg, result, held);
+    fx::expectEveryPrefixRefused("recommendation", &AccountFamily::parseMobilePhone, result, held);
     fx::expectEveryPrefixRefused(
-        "verification", &DataEngine::parseValidReg, AnswerBody().i8(0).i32(30042).bytes(), held);
+        "verification", &AccountFamily::parseValidReg, AnswerBody().i8(0).i32(30042).bytes(), held);
 }
 
 TEST_F(Registration, EachResultIsAnnouncedAndTheLatestKeepsRegresult)
@@ -150,9 +155,9 @@ TEST_F(Registration, EachResultIsAnnouncedAndTheLatestKeepsRegresult)
         receive(2903, AnswerBody().i8(result).bytes());
     for (int8_t result : {0, 1, 2, 3})
         receive(2908, AnswerBody().i8(result).bytes());
-    EXPECT_EQ(e->account.regresult, 3);
+    EXPECT_EQ(e->account().regresult, 3);
     receive(2903, AnswerBody().i8(1).bytes());  // a registration after a recommendation
-    EXPECT_EQ(e->account.regresult, 1);
+    EXPECT_EQ(e->account().regresult, 1);
     receive(2904, AnswerBody().i8(3).bytes());
     receive(2904, AnswerBody().i8(0).i32(8).bytes());
     receive(2904, AnswerBody().i8(0).bytes());  // cut: dropped, not announced
@@ -162,7 +167,7 @@ TEST_F(Registration, EachResultIsAnnouncedAndTheLatestKeepsRegresult)
     const std::vector<std::string> expected = {"UserReg:0", "UserReg:1", "UserReg:2", "MobilePhone",
         "MobilePhone", "MobilePhone", "MobilePhone", "UserReg:1", "ValidReg:3", "ValidReg:0"};
     EXPECT_EQ(listener.heard, expected);
-    EXPECT_EQ(e->account.vaild_userid, 8);
+    EXPECT_EQ(e->account().vaild_userid, 8);
 }
 
 TEST_F(Registration, RequestsCarryTheirFields)

@@ -1,6 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityFamily.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
+#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/DataBlock.h"
@@ -34,7 +35,7 @@ TEST_F(SecurityData, AStaticAnswerDescribesTheCurrentSecurityAndJoinsTheRecently
     EXPECT_EQ(e.getSecurityType(), 1);
     EXPECT_EQ(e.getSecurityBit(), 2);
     EXPECT_EQ(e.getSecurityVolUnit(), 100);
-    e.settings.historystocklist = {"SZ000001", "SH600000"};
+    EngineInternals::settings(e).historystocklist = {"SZ000001", "SH600000"};
 
     fx::Static futures{"SCRB2410", "螺纹钢2410", 7, 0, 10, 3650, 3900, 3400, 1523400, 3648};
     ASSERT_TRUE(parse(&SecurityFamily::parseSecuritySData, fx::staticData(futures)));
@@ -45,7 +46,7 @@ TEST_F(SecurityData, AStaticAnswerDescribesTheCurrentSecurityAndJoinsTheRecently
     EXPECT_EQ(s.name, "浦发银行");
     EXPECT_EQ(s.market, 1);
     EXPECT_EQ(s.stopprice, 893);
-    EXPECT_EQ(e.settings.historystocklist,
+    EXPECT_EQ(e.settings().historystocklist,
         (std::vector<std::string>{"SH600000", "SCRB2410", "SZ000001"}));
     EXPECT_EQ(e.getSecurityType(), 3);
     EXPECT_EQ(e.getSecurityLastClose(), 812);
@@ -110,7 +111,7 @@ TEST_F(SecurityData, EveryCutOrGarbledAnswerLeavesTheHeldRecordAsItWas)
     for (const Case& c : cases) {
         ASSERT_TRUE(parse(c.parse, c.whole)) << c.name;
         const void* held = c.held();
-        const std::vector<std::string> history = e.settings.historystocklist;
+        const std::vector<std::string> history = e.settings().historystocklist;
         for (size_t cut = 0; cut < c.whole.size(); ++cut)
             EXPECT_FALSE(
                 parse(c.parse, Bytes(c.whole.begin(), c.whole.begin() + std::ptrdiff_t(cut))))
@@ -118,7 +119,7 @@ TEST_F(SecurityData, EveryCutOrGarbledAnswerLeavesTheHeldRecordAsItWas)
         for (const Bytes& bad : c.garbled)
             EXPECT_FALSE(parse(c.parse, bad)) << c.name;
         EXPECT_EQ(c.held(), held) << c.name;
-        EXPECT_EQ(e.settings.historystocklist, history) << c.name;
+        EXPECT_EQ(e.settings().historystocklist, history) << c.name;
     }
     EXPECT_EQ(e.security().stk_dynamic->newprice, 1062);
     EXPECT_EQ(e.security().securitystaticlist->name, "浦发银行");

@@ -1,4 +1,5 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/OfflineEngineTest.h"
@@ -36,7 +37,7 @@ TEST_F(RequestSending, LoneIndexBarRequestCarriesTheServerTimeAndWhenLoggedInThe
 {
     const Bytes index = request(2207, 5);
     send(index);
-    e->account.cur_sessionid = kSessionId;
+    EngineInternals::account(*e).cur_sessionid = kSessionId;
     send(index);
 
     const std::vector<Bytes> blocks = queued();
@@ -51,7 +52,7 @@ TEST_F(RequestSending, LoneIndexBarRequestCarriesTheServerTimeAndWhenLoggedInThe
 
 TEST_F(RequestSending, GroupGetsTheSessionInFrontOnlyWhenAnIndexBarRequestFollowsItsFirst)
 {
-    e->account.cur_sessionid = kSessionId;
+    EngineInternals::account(*e).cur_sessionid = kSessionId;
     const Bytes dynamic = request(2203), index = request(2207);
 
     EngineInternals::beginGroupPack(*e);

@@ -3,6 +3,7 @@
 #include "Market/DataProvider/OfflineEngineTest.h"
 #include "Socket/ServerInfo.h"
 #include "Market/DataProvider/ServerListAnswer.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ TEST_F(ServerListMessage, TruncatedAnswerChangesNothing)
 TEST_F(ServerListMessage, RequestCarriesVersionDeviceIdClientKindAndStatus)
 {
     e->startup.isonce = true;
-    e->settings.bUserStatus = 0;
+    EngineInternals::settings(*e).bUserStatus = 0;
     e->requestServerlist(0);
     const std::string id = e->setDeviceID() + "R";
 

@@ -1,4 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextFamily.h"
+#include "support/EngineInternals+Families.h"
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/AnswerRecorder.h"
@@ -23,26 +25,26 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-using Parse = bool (DataEngine::*)(const uint8_t*, int);
+using Parse = bool (ServiceTextFamily::*)(const uint8_t*, int);
 
 class ServiceTexts : public OfflineEngineTest {
 protected:
     bool parse(Parse method, const Bytes& body)
     {
-        return (e->*method)(body.data(), int(body.size()));
+        return (ServiceTextFamily::of(*e).*method)(body.data(), int(body.size()));
     }
     // Every text held, so a test can tell whether a parse changed any.
     std::string held() const
     {
-        std::string state = std::to_string(e->serviceTexts.stk_sid) + e->serviceTexts.stk_scontent +
-            std::to_string(e->serviceTexts.realInfoTotalNum) +
-            std::to_string(e->serviceTexts.realInfoList.size()) +
-            std::to_string(e->serviceTexts.popnewsid) + e->serviceTexts.popnews_content +
-            std::to_string(e->serviceTexts.bultn_newid) + e->serviceTexts.bultn_data +
-            std::to_string(e->serviceTexts.prmpt_infonum) +
-            std::to_string(e->serviceTexts.scrolltext.size()) +
-            std::to_string(e->settings.nCrcText) + e->serviceTexts.uiTextString;
-        for (const auto& prompt : e->serviceTexts.prompttextlist)
+        std::string state = std::to_string(e->serviceTexts().stk_sid) +
+            e->serviceTexts().stk_scontent + std::to_string(e->serviceTexts().realInfoTotalNum) +
+            std::to_string(e->serviceTexts().realInfoList.size()) +
+            std::to_string(e->serviceTexts().popnewsid) + e->serviceTexts().popnews_content +
+            std::to_string(e->serviceTexts().bultn_newid) + e->serviceTexts().bultn_data +
+            std::to_string(e->serviceTexts().prmpt_infonum) +
+            std::to_string(e->serviceTexts().scrolltext.size()) +
+            std::to_string(e->settings().nCrcText) + e->serviceTexts().uiTextString;
+        for (const auto& prompt : e->serviceTexts().prompttextlist)
             state += prompt->prmpt_data;
         return state;
     }
@@ -92,47 +94,49 @@ struct Fixture {
 std::vector<Fixture> fixtures()
 {
     return {
-        {"commentary item", &DataEngine::parseStockRelInfo, relInfo(107, "【收评】沪指收涨"),
+        {"commentary item", &ServiceTextFamily::parseStockRelInfo, relInfo(107, "【收评】沪指收涨"),
             [](const DataEngine& e) {
-                EXPECT_EQ(e.serviceTexts.stk_sid, 107);
-                EXPECT_EQ(e.serviceTexts.stk_scontent, "【收评】沪指收涨");
+                EXPECT_EQ(e.serviceTexts().stk_sid, 107);
+                EXPECT_EQ(e.serviceTexts().stk_scontent, "【收评】沪指收涨");
             }},
-        {"commentary page", &DataEngine::parseStockRelInfoList,
+        {"commentary page", &ServiceTextFamily::parseStockRelInfoList,
             relInfoPage(12, 0, {"甲", "乙", ""}),
             [](const DataEngine& e) {
-                EXPECT_EQ(e.serviceTexts.realInfoTotalNum, 12);
-                EXPECT_EQ(e.serviceTexts.realInfoList, (std::vector<std::string>{"甲", "乙", ""}));
-                EXPECT_EQ(e.serviceTexts.curRealInfoPos, 3);
+                EXPECT_EQ(e.serviceTexts().realInfoTotalNum, 12);
+                EXPECT_EQ(
+                    e.serviceTexts().realInfoList, (std::vector<std::string>{"甲", "乙", ""}));
+                EXPECT_EQ(e.serviceTexts().curRealInfoPos, 3);
             }},
-        {"pop-up message", &DataEngine::parsePopMsg, relInfo(-9, "维护通知"),
+        {"pop-up message", &ServiceTextFamily::parsePopMsg, relInfo(-9, "维护通知"),
             [](const DataEngine& e) {
-                EXPECT_EQ(e.serviceTexts.popnewsid, -9);
-                EXPECT_EQ(e.serviceTexts.popnews_content, "维护通知");
+                EXPECT_EQ(e.serviceTexts().popnewsid, -9);
+                EXPECT_EQ(e.serviceTexts().popnews_content, "维护通知");
             }},
-        {"bulletin", &DataEngine::parsePopBulletin, relInfo(5, "公告"),
+        {"bulletin", &ServiceTextFamily::parsePopBulletin, relInfo(5, "公告"),
             [](const DataEngine& e) {
-                EXPECT_EQ(e.serviceTexts.bultn_newid, 5);
-                EXPECT_EQ(e.serviceTexts.bultn_data, "公告");
+                EXPECT_EQ(e.serviceTexts().bultn_newid, 5);
+                EXPECT_EQ(e.serviceTexts().bultn_data, "公告");
             }},
-        {"prompts", &DataEngine::parsePromptText, entries({{-1, "开通Level-2"}, {7, "绑定手机"}}),
+        {"prompts", &ServiceTextFamily::parsePromptText,
+            entries({{-1, "开通Level-2"}, {7, "绑定手机"}}),
             [](const DataEngine& e) {
-                EXPECT_EQ(e.serviceTexts.prmpt_infonum, 2);
-                ASSERT_EQ(e.serviceTexts.prompttextlist.size(), 2u);
-                EXPECT_EQ(e.serviceTexts.prompttextlist[0]->prmpt_infoid, -1);
-                EXPECT_EQ(e.serviceTexts.prompttextlist[1]->prmpt_data, "绑定手机");
+                EXPECT_EQ(e.serviceTexts().prmpt_infonum, 2);
+                ASSERT_EQ(e.serviceTexts().prompttextlist.size(), 2u);
+                EXPECT_EQ(e.serviceTexts().prompttextlist[0]->prmpt_infoid, -1);
+                EXPECT_EQ(e.serviceTexts().prompttextlist[1]->prmpt_data, "绑定手机");
             }},
-        {"scrolling texts", &DataEngine::parseScrollText,
+        {"scrolling texts", &ServiceTextFamily::parseScrollText,
             entries({{-2, "期市有风险"}, {3, "夜盘"}}),
             [](const DataEngine& e) {
-                ASSERT_EQ(e.serviceTexts.scrolltext.size(), 2u);
-                EXPECT_EQ(e.serviceTexts.scrolltext[0]->scroll_type, -2);
-                EXPECT_EQ(e.serviceTexts.scrolltext[1]->text, "夜盘");
+                ASSERT_EQ(e.serviceTexts().scrolltext.size(), 2u);
+                EXPECT_EQ(e.serviceTexts().scrolltext[0]->scroll_type, -2);
+                EXPECT_EQ(e.serviceTexts().scrolltext[1]->text, "夜盘");
             }},
-        {"interface text", &DataEngine::parseUITextInfo,
+        {"interface text", &ServiceTextFamily::parseUITextInfo,
             uiText(-2, "<card title=\"提示\"><p> 正文 </p>"),
             [](const DataEngine& e) {
-                EXPECT_EQ(e.settings.nCrcText, -2);
-                EXPECT_EQ(e.serviceTexts.uiTextString, "<card title=\"提示\"><p> 正文 </p>");
+                EXPECT_EQ(e.settings().nCrcText, -2);
+                EXPECT_EQ(e.serviceTexts().uiTextString, "<card title=\"提示\"><p> 正文 </p>");
             }},
     };
 }
@@ -149,13 +153,13 @@ TEST_F(ServiceTexts, EachAnswerFillsItsFields)
 // two items, which is a page that carries fewer items than it announces.
 TEST_F(ServiceTexts, EveryCutAnswerIsRefusedAndChangesNothing)
 {
-    ASSERT_TRUE(parse(&DataEngine::parseStockRelInfo, relInfo(1, "旧")));
+    ASSERT_TRUE(parse(&ServiceTextFamily::parseStockRelInfo, relInfo(1, "旧")));
     for (const Fixture& f : fixtures()) {
-        const bool page = f.parse == &DataEngine::parseStockRelInfoList;
+        const bool page = f.parse == &ServiceTextFamily::parseStockRelInfoList;
         const std::vector<size_t> boundaries =
             page ? std::vector<size_t>{6, 11, 16} : std::vector<size_t>{};
         const size_t from =
-            f.parse == &DataEngine::parseStockRelInfo ? 5 : 0;  // up to 4 bytes: no item
+            f.parse == &ServiceTextFamily::parseStockRelInfo ? 5 : 0;  // up to 4 bytes: no item
         for (size_t cut = from; cut < f.body.size(); ++cut) {
             if (std::find(boundaries.begin(), boundaries.end(), cut) != boundaries.end())
                 continue;
@@ -179,49 +183,49 @@ TEST_F(ServiceTexts, LongTextsAreCutToTheirFieldsAfterAWholeCharacterAndNonUtf8I
         std::function<std::string(const DataEngine&)> text;
     };
     const Case cases[] = {
-        {"commentary item", &DataEngine::parseStockRelInfo, 24640,
+        {"commentary item", &ServiceTextFamily::parseStockRelInfo, 24640,
             [](const std::string& t) { return relInfo(1, t); },
-            [](const DataEngine& e) { return e.serviceTexts.stk_scontent; }},
-        {"commentary page", &DataEngine::parseStockRelInfoList, 1024,
+            [](const DataEngine& e) { return e.serviceTexts().stk_scontent; }},
+        {"commentary page", &ServiceTextFamily::parseStockRelInfoList, 1024,
             [](const std::string& t) { return relInfoPage(1, 0, {t}); },
             [](const DataEngine& e) {
-                return e.serviceTexts.realInfoList.empty() ? ""
-                                                           : e.serviceTexts.realInfoList.back();
+                return e.serviceTexts().realInfoList.empty() ? ""
+                                                             : e.serviceTexts().realInfoList.back();
             }},
-        {"pop-up message", &DataEngine::parsePopMsg, 2048,
+        {"pop-up message", &ServiceTextFamily::parsePopMsg, 2048,
             [](const std::string& t) { return relInfo(1, t); },
-            [](const DataEngine& e) { return e.serviceTexts.popnews_content; }},
-        {"bulletin", &DataEngine::parsePopBulletin, 2048,
+            [](const DataEngine& e) { return e.serviceTexts().popnews_content; }},
+        {"bulletin", &ServiceTextFamily::parsePopBulletin, 2048,
             [](const std::string& t) { return relInfo(1, t); },
-            [](const DataEngine& e) { return e.serviceTexts.bultn_data; }},
-        {"prompt", &DataEngine::parsePromptText, 2048,
+            [](const DataEngine& e) { return e.serviceTexts().bultn_data; }},
+        {"prompt", &ServiceTextFamily::parsePromptText, 2048,
             [](const std::string& t) {
                 return entries({{1, t}});
             },
-            [](const DataEngine& e) { return e.serviceTexts.prompttextlist.at(0)->prmpt_data; }},
-        {"scrolling text", &DataEngine::parseScrollText, 1000,
+            [](const DataEngine& e) { return e.serviceTexts().prompttextlist.at(0)->prmpt_data; }},
+        {"scrolling text", &ServiceTextFamily::parseScrollText, 1000,
             [](const std::string& t) {
                 return entries({{1, t}});
             },
-            [](const DataEngine& e) { return e.serviceTexts.scrolltext.back()->text; }},
-        {"interface text", &DataEngine::parseUITextInfo, 2048,
+            [](const DataEngine& e) { return e.serviceTexts().scrolltext.back()->text; }},
+        {"interface text", &ServiceTextFamily::parseUITextInfo, 2048,
             [](const std::string& t) { return uiText(1, t); },
-            [](const DataEngine& e) { return e.serviceTexts.uiTextString; }},
+            [](const DataEngine& e) { return e.serviceTexts().uiTextString; }},
     };
     for (const Case& c : cases) {
-        e->serviceTexts.realInfoList.clear();
-        e->serviceTexts.curRealInfoPos = 0;
+        EngineInternals::serviceTexts(*e).realInfoList.clear();
+        EngineInternals::serviceTexts(*e).curRealInfoPos = 0;
         const std::string fits(c.field - 1, 'a');
         ASSERT_TRUE(parse(c.parse, c.answer(fits))) << c.name;
         EXPECT_EQ(c.text(*e), fits) << c.name;
-        e->serviceTexts.realInfoList.clear();
-        e->serviceTexts.curRealInfoPos = 0;
+        EngineInternals::serviceTexts(*e).realInfoList.clear();
+        EngineInternals::serviceTexts(*e).curRealInfoPos = 0;
         // "中" takes three bytes and would end one byte past the field.
         const std::string tooLong = std::string(c.field - 3, 'a') + "中";
         ASSERT_TRUE(parse(c.parse, c.answer(tooLong + "b"))) << c.name;
         EXPECT_EQ(c.text(*e), std::string(c.field - 3, 'a')) << c.name;
-        e->serviceTexts.realInfoList.clear();
-        e->serviceTexts.curRealInfoPos = 0;
+        EngineInternals::serviceTexts(*e).realInfoList.clear();
+        EngineInternals::serviceTexts(*e).curRealInfoPos = 0;
         ASSERT_TRUE(parse(c.parse, c.answer("ab\xC0\xAF"))) << c.name;
         EXPECT_EQ(c.text(*e), "") << c.name;
     }
@@ -229,55 +233,56 @@ TEST_F(ServiceTexts, LongTextsAreCutToTheirFieldsAfterAWholeCharacterAndNonUtf8I
 
 TEST_F(ServiceTexts, CommentaryPagesAppendOnlyAtTheNextPositionAndAsFarAsTheBodyGoes)
 {
-    ASSERT_TRUE(parse(&DataEngine::parseStockRelInfoList, relInfoPage(30, 0, {"1", "2", "3"}, 10)));
-    EXPECT_EQ(e->serviceTexts.realInfoList, (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_EQ(e->serviceTexts.curRealInfoPos, 3);
+    ASSERT_TRUE(
+        parse(&ServiceTextFamily::parseStockRelInfoList, relInfoPage(30, 0, {"1", "2", "3"}, 10)));
+    EXPECT_EQ(e->serviceTexts().realInfoList, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(e->serviceTexts().curRealInfoPos, 3);
 
-    ASSERT_TRUE(parse(
-        &DataEngine::parseStockRelInfoList, relInfoPage(31, 0, {"late"})));  // a repeated page
-    EXPECT_EQ(e->serviceTexts.realInfoTotalNum, 31);
-    EXPECT_EQ(e->serviceTexts.realInfoList.size(), 3u);
-    EXPECT_EQ(e->serviceTexts.curRealInfoPos, 3);
+    ASSERT_TRUE(parse(&ServiceTextFamily::parseStockRelInfoList,
+        relInfoPage(31, 0, {"late"})));  // a repeated page
+    EXPECT_EQ(e->serviceTexts().realInfoTotalNum, 31);
+    EXPECT_EQ(e->serviceTexts().realInfoList.size(), 3u);
+    EXPECT_EQ(e->serviceTexts().curRealInfoPos, 3);
 
-    ASSERT_TRUE(parse(&DataEngine::parseStockRelInfoList, relInfoPage(31, 3, {"4"}, 1)));
-    EXPECT_EQ(e->serviceTexts.realInfoList.back(), "4");
-    EXPECT_EQ(e->serviceTexts.curRealInfoPos, 4);
-    ASSERT_TRUE(parse(&DataEngine::parseStockRelInfoList,
+    ASSERT_TRUE(parse(&ServiceTextFamily::parseStockRelInfoList, relInfoPage(31, 3, {"4"}, 1)));
+    EXPECT_EQ(e->serviceTexts().realInfoList.back(), "4");
+    EXPECT_EQ(e->serviceTexts().curRealInfoPos, 4);
+    ASSERT_TRUE(parse(&ServiceTextFamily::parseStockRelInfoList,
         relInfoPage(31, 4, {"5", "6"}, -3)));  // a negative count
-    EXPECT_EQ(e->serviceTexts.curRealInfoPos, 4);
+    EXPECT_EQ(e->serviceTexts().curRealInfoPos, 4);
 }
 
 TEST_F(ServiceTexts, ScrollingTextsAccumulateAndTheHomePageEndsAtItsFirstZero)
 {
     const Bytes two = entries({{0, "a"}, {1, "b"}});
-    ASSERT_TRUE(parse(&DataEngine::parseScrollText, two));
-    ASSERT_TRUE(parse(&DataEngine::parseScrollText, two));
-    EXPECT_EQ(e->serviceTexts.scrolltext.size(), 4u);
+    ASSERT_TRUE(parse(&ServiceTextFamily::parseScrollText, two));
+    ASSERT_TRUE(parse(&ServiceTextFamily::parseScrollText, two));
+    EXPECT_EQ(e->serviceTexts().scrolltext.size(), 4u);
 
-    ASSERT_TRUE(parse(&DataEngine::parseHomePage, Bytes{'a', 'b', 0, 'c'}));
-    EXPECT_EQ(fixedTextView(e->serviceTexts.homepagetext), "ab");
-    ASSERT_TRUE(parse(&DataEngine::parseHomePage, Bytes{'x'}));
-    EXPECT_EQ(fixedTextView(e->serviceTexts.homepagetext), "x");
+    ASSERT_TRUE(parse(&ServiceTextFamily::parseHomePage, Bytes{'a', 'b', 0, 'c'}));
+    EXPECT_EQ(fixedTextView(e->serviceTexts().homepagetext), "ab");
+    ASSERT_TRUE(parse(&ServiceTextFamily::parseHomePage, Bytes{'x'}));
+    EXPECT_EQ(fixedTextView(e->serviceTexts().homepagetext), "x");
     std::string huge = std::string(10237, 'h') + "中文";
-    ASSERT_TRUE(parse(&DataEngine::parseHomePage, Bytes(huge.begin(), huge.end())));
-    EXPECT_EQ(fixedTextView(e->serviceTexts.homepagetext),
+    ASSERT_TRUE(parse(&ServiceTextFamily::parseHomePage, Bytes(huge.begin(), huge.end())));
+    EXPECT_EQ(fixedTextView(e->serviceTexts().homepagetext),
         std::string(10237, 'h'));  // "中" would end at 10240
-    EXPECT_EQ(e->serviceTexts.homepagetext.back(), '\0');
+    EXPECT_EQ(e->serviceTexts().homepagetext.back(), '\0');
 
-    ASSERT_TRUE(parse(&DataEngine::parseScrollWml, Bytes{'<', 'w', 0, '>'}));
-    EXPECT_EQ(e->serviceTexts.scrolldata, (Bytes{'<', 'w', 0, '>'}));
+    ASSERT_TRUE(parse(&ServiceTextFamily::parseScrollWml, Bytes{'<', 'w', 0, '>'}));
+    EXPECT_EQ(e->serviceTexts().scrolldata, (Bytes{'<', 'w', 0, '>'}));
 }
 
 TEST_F(ServiceTexts, TheInterfaceChecksumIsStoredInTheSettingsOnlyWhenTheyCanBeRead)
 {
-    ASSERT_TRUE(parse(&DataEngine::parseUITextInfo, uiText(-2, "x")));
+    ASSERT_TRUE(parse(&ServiceTextFamily::parseUITextInfo, uiText(-2, "x")));
     EXPECT_EQ(stored("user.plist")["UI_CRC"].intValue(), -2);
     EXPECT_EQ(stored("user.plist")["verNo"].stringValue(),
         e->startup.strCurVerNo);  // the other keys stay
 
     std::filesystem::remove(path("user.plist"));
-    ASSERT_TRUE(parse(&DataEngine::parseUITextInfo, uiText(77, "y")));
-    EXPECT_EQ(e->settings.nCrcText, 77);
+    ASSERT_TRUE(parse(&ServiceTextFamily::parseUITextInfo, uiText(77, "y")));
+    EXPECT_EQ(e->settings().nCrcText, 77);
     EXPECT_FALSE(std::filesystem::exists(path("user.plist")));
 }
 
@@ -292,14 +297,14 @@ TEST_F(ServiceTexts, AFailedWriteOfTheChecksumIsLoggedAndTheTextsKept)
     tiny.rlim_cur = 16;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
     LogCapture log;
-    const bool read = parse(&DataEngine::parseUITextInfo, uiText(9, "风险提示"));
+    const bool read = parse(&ServiceTextFamily::parseUITextInfo, uiText(9, "风险提示"));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
     EXPECT_TRUE(read);
     EXPECT_TRUE(log.contains("--保存UI界面文字CRC到plist文件失败--"));
-    EXPECT_EQ(e->settings.nCrcText, 9);
-    EXPECT_EQ(e->serviceTexts.uiTextString, "风险提示");
+    EXPECT_EQ(e->settings().nCrcText, 9);
+    EXPECT_EQ(e->serviceTexts().uiTextString, "风险提示");
     EXPECT_EQ(stored("user.plist")["UI_CRC"].intValue(), 0);
 }
 
@@ -376,7 +381,7 @@ TEST_F(ServiceTexts, TheDispatchMarksCommentaryByItsRequestKindAndSaysWhenAPageI
         }
     } heard;
     e->observer->attachObserver(&heard);
-    ASSERT_TRUE(parse(&DataEngine::parseStockRelInfo, relInfo(3, "held")));
+    ASSERT_TRUE(parse(&ServiceTextFamily::parseStockRelInfo, relInfo(3, "held")));
     const auto receive = [&](uint8_t tag, uint16_t type, const Bytes& body) {
         const Bytes bytes =
             QuoteReply::packet(uint8_t(tag | (EngineInternals::ctag__(*e) & 0x3F)), type, 0, body)
@@ -391,9 +396,9 @@ TEST_F(ServiceTexts, TheDispatchMarksCommentaryByItsRequestKindAndSaysWhenAPageI
     receive(0x00, 2900, relInfo(4, "never read"));
     e->observer->deatchObserver(&heard);
     EXPECT_EQ(heard.heard, (std::vector<std::string>{"#", "$", "NoData", "list#", "ui1"}));
-    EXPECT_EQ(e->serviceTexts.stk_sid, 3);
-    EXPECT_EQ(e->serviceTexts.stk_scontent, "held");
-    EXPECT_EQ(e->serviceTexts.popnewsid, 0);
+    EXPECT_EQ(e->serviceTexts().stk_sid, 3);
+    EXPECT_EQ(e->serviceTexts().stk_scontent, "held");
+    EXPECT_EQ(e->serviceTexts().popnewsid, 0);
 }
 
 }  // namespace

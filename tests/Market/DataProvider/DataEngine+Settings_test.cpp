@@ -5,7 +5,9 @@
 #include "Foundation/Device.h"
 #include "Foundation/FileIO.h"
 #include "Foundation/Log.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/EngineTestFixture.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "UIKit/UIApplication.h"
 
 #include <gtest/gtest.h>
@@ -87,8 +89,8 @@ TEST_F(UserSettings, AFileOfAnotherVersionResetsIntervalsAndColumnSettings)
     EXPECT_EQ(file["Timer4"], PlistValue(15.4));
     EXPECT_EQ(file["verNo"], PlistValue(HONGYUE_BUNDLE_VERSION));
     EXPECT_EQ(file["DeviceID"], PlistValue("70011234567890123456"));
-    EXPECT_EQ(e.settings.nRankField, 509);
-    EXPECT_EQ(e.settings.nHistoryField, 509);
+    EXPECT_EQ(e.settings().nRankField, 509);
+    EXPECT_EQ(e.settings().nHistoryField, 509);
     EXPECT_EQ(stored("FieldSettings.plist")["rankName"].array()->size(), 15u);
     EXPECT_FALSE(e.startup.isonce);
 }
@@ -120,20 +122,20 @@ TEST_F(UserSettings, StoredSettingsReachTheirFields)
     store("user.plist", settings);
 
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_EQ(fixedTextView(e.account.reg_mobilephone), "13800000000");
-    EXPECT_EQ(e.account.vaild_userid, 42);
-    EXPECT_EQ(e.settings.bUserStatus, 0);
-    EXPECT_EQ(e.settings.nSuperSPool1, 0);
-    EXPECT_EQ(e.settings.nSuperSPool2, 1);
-    EXPECT_EQ(e.settings.nMsgSuperSPool, 2);
-    EXPECT_EQ(e.settings.nCrcText, 0x1234);
-    EXPECT_TRUE(e.settings.isEntureAlert);
-    EXPECT_EQ(e.settings.spNewerStatusId, 9);
-    EXPECT_FALSE(e.settings.isEnableRealInfo);
-    EXPECT_EQ(e.settings.nHomePageIndex, 5);
-    EXPECT_EQ(e.settings.nF10InfoIndex, 2);
-    EXPECT_FALSE(e.settings.isShowF10Alert);
-    EXPECT_FALSE(e.settings.isDisAutoLockScreen);
+    EXPECT_EQ(fixedTextView(e.account().reg_mobilephone), "13800000000");
+    EXPECT_EQ(e.account().vaild_userid, 42);
+    EXPECT_EQ(e.settings().bUserStatus, 0);
+    EXPECT_EQ(e.settings().nSuperSPool1, 0);
+    EXPECT_EQ(e.settings().nSuperSPool2, 1);
+    EXPECT_EQ(e.settings().nMsgSuperSPool, 2);
+    EXPECT_EQ(e.settings().nCrcText, 0x1234);
+    EXPECT_TRUE(e.settings().isEntureAlert);
+    EXPECT_EQ(e.settings().spNewerStatusId, 9);
+    EXPECT_FALSE(e.settings().isEnableRealInfo);
+    EXPECT_EQ(e.settings().nHomePageIndex, 5);
+    EXPECT_EQ(e.settings().nF10InfoIndex, 2);
+    EXPECT_FALSE(e.settings().isShowF10Alert);
+    EXPECT_FALSE(e.settings().isDisAutoLockScreen);
 }
 
 TEST_F(UserSettings, AccountIsLoadedOnlyWhenItFitsAndAutoLoginIsOn)
@@ -161,8 +163,8 @@ TEST_F(UserSettings, AccountIsLoadedOnlyWhenItFitsAndAutoLoginIsOn)
         store("user.plist", settings);
 
         const DataEngine& e = DataEngine::Instance();
-        EXPECT_EQ(fixedTextView(e.account.reg_username), c.expectedName) << c.name;
-        EXPECT_EQ(fixedTextView(e.account.reg_userpws), c.expectedPassword) << c.name;
+        EXPECT_EQ(fixedTextView(e.account().reg_username), c.expectedName) << c.name;
+        EXPECT_EQ(fixedTextView(e.account().reg_userpws), c.expectedPassword) << c.name;
         DataEngine::destroyInstance();
     }
 }
@@ -181,7 +183,7 @@ TEST_F(UserSettings, OlderStringFormOfThePasswordIsRead)
     }
     ASSERT_FALSE(text.empty());
     store("user.plist", PlistValue::Dict{{"verNo", HONGYUE_BUNDLE_VERSION}, {"Pwd", text}});
-    EXPECT_EQ(fixedTextView(DataEngine::Instance().account.reg_userpws), password);
+    EXPECT_EQ(fixedTextView(DataEngine::Instance().account().reg_userpws), password);
 }
 
 // A password stored before the program had its own substitution boxes is read with the standard
@@ -205,7 +207,7 @@ TEST_F(UserSettings, APasswordOfTheStandardBoxesIsReadAndWrittenAgain)
     ASSERT_FALSE(password.empty());
     store("user.plist",
         PlistValue::Dict{{"verNo", HONGYUE_BUNDLE_VERSION}, {"Pwd", PlistValue::Data(standard)}});
-    EXPECT_EQ(fixedTextView(DataEngine::Instance().account.reg_userpws), password);
+    EXPECT_EQ(fixedTextView(DataEngine::Instance().account().reg_userpws), password);
     EXPECT_EQ(stored("user.plist")["Pwd"], cipher(password));
 }
 
@@ -256,7 +258,7 @@ TEST_F(UserSettings, TheIdleLockFollowsTheStoredSettingHoweverLoadingEnds)
     std::filesystem::remove(path("user.plist"));
     std::filesystem::create_directory(path("user.plist"));
     application.setIdleTimerDisabled(false);
-    EXPECT_TRUE(DataEngine::Instance().settings.isDisAutoLockScreen);
+    EXPECT_TRUE(DataEngine::Instance().settings().isDisAutoLockScreen);
     EXPECT_TRUE(application.isIdleTimerDisabled());
 }
 
@@ -270,7 +272,7 @@ TEST_F(UserSettings, ServicesInstalledLaterTakeTheIdleLockOfTheRunningEngine)
             PlistValue::Dict{{"verNo", HONGYUE_BUNDLE_VERSION}, {"DisAutoLockScreen", true}}));
     EngineDeviceServices::install(nullptr);
     application.setIdleTimerDisabled(false);
-    EXPECT_TRUE(DataEngine::Instance().settings.isDisAutoLockScreen);
+    EXPECT_TRUE(DataEngine::Instance().settings().isDisAutoLockScreen);
     EXPECT_FALSE(application.isIdleTimerDisabled());
 
     EngineDeviceServices::install(&deviceServices_);

@@ -292,7 +292,7 @@ TEST_F(StockPoolMessages, TheNewerNoticeKeepsItsStatusForTheNextRequest)
     EXPECT_EQ(e->stockPools().spNewerInfo->getCodeString(), "SZ000858");
     EXPECT_EQ(e->stockPools().spNewerInfo->poolId, 101);
     EXPECT_EQ(e->stockPools().spNewerInfo->getPromptString(), "五粮液进入短线池");
-    EXPECT_EQ(e->settings.spNewerStatusId, 17);
+    EXPECT_EQ(e->settings().spNewerStatusId, 17);
     EXPECT_EQ(stored("user.plist")["spNewerId"].intValue(), 17);
     EXPECT_EQ(stored("user.plist")["Phone"].stringValue(), "13800000000");
 
@@ -301,7 +301,7 @@ TEST_F(StockPoolMessages, TheNewerNoticeKeepsItsStatusForTheNextRequest)
 
     const auto held = [&] {
         return std::to_string(uintptr_t(e->stockPools().spNewerInfo.get())) + " " +
-            std::to_string(e->settings.spNewerStatusId);
+            std::to_string(e->settings().spNewerStatusId);
     };
     expectEveryPrefixRefused(&StockPoolFamily::parseSPoolNewer,
         fx::newer(18, "SH600519", 102, "贵州茅台进入波段池"), held);
@@ -313,7 +313,7 @@ TEST_F(StockPoolMessages, TheNewerStatusIsStoredOnlyInASettingsFileThatIsThere)
 {
     std::filesystem::remove(path("user.plist"));
     ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolNewer, fx::newer(5, "SH600000", 201, "")));
-    EXPECT_EQ(e->settings.spNewerStatusId, 5);
+    EXPECT_EQ(e->settings().spNewerStatusId, 5);
     EXPECT_FALSE(std::filesystem::exists(path("user.plist")));
 }
 
@@ -326,7 +326,7 @@ TEST_F(StockPoolMessages, AFailedWriteOfTheAcceptedMaskIsLogged)
     EngineInternals::stockPools(*e).tmpMsg = 3;
     ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolMessageNote, fx::messageNote(0)));
     EXPECT_TRUE(log.contains("--保存短信预警设置到plist文件失败--"));
-    EXPECT_EQ(e->settings.nMsgSuperSPool, 3);
+    EXPECT_EQ(e->settings().nMsgSuperSPool, 3);
 }
 
 // The settings screen switches the new mask on and asks the server; only an accepted mask stays,
@@ -347,15 +347,15 @@ TEST_F(StockPoolMessages, EachSMSAlertResultIsToldAndOnlyAnAcceptedMaskStays)
     };
     store("user.plist", PlistValue(PlistValue::Dict{{"MsgSuperSPool", 1}}));
     e->loadUserData();
-    ASSERT_EQ(e->settings.nMsgSuperSPool, 1);
+    ASSERT_EQ(e->settings().nMsgSuperSPool, 1);
     for (const Case& c : cases) {
         alerts.raised.clear();
         EngineInternals::stockPools(*e).tmpMsg = 6;
-        e->settings.nMsgSuperSPool = e->stockPools().tmpMsg;
+        EngineInternals::settings(*e).nMsgSuperSPool = e->stockPools().tmpMsg;
         ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolMessageNote, fx::messageNote(c.result)))
             << int(c.result);
         EXPECT_EQ(e->stockPools().sp_MsgNoteStatus, c.result);
-        EXPECT_EQ(e->settings.nMsgSuperSPool, c.mask) << int(c.result);
+        EXPECT_EQ(e->settings().nMsgSuperSPool, c.mask) << int(c.result);
         EXPECT_EQ(stored("user.plist")["MsgSuperSPool"].intValue(), c.mask) << int(c.result);
         ASSERT_EQ(alerts.raised.size(), 1u);
         const EngineAlert& alert = alerts.raised.front();
@@ -366,9 +366,9 @@ TEST_F(StockPoolMessages, EachSMSAlertResultIsToldAndOnlyAnAcceptedMaskStays)
     }
     // Once accepted, a later refusal goes back to the accepted mask.
     EngineInternals::stockPools(*e).tmpMsg = 7;
-    e->settings.nMsgSuperSPool = 7;
+    EngineInternals::settings(*e).nMsgSuperSPool = 7;
     ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolMessageNote, fx::messageNote(1)));
-    EXPECT_EQ(e->settings.nMsgSuperSPool, 6);
+    EXPECT_EQ(e->settings().nMsgSuperSPool, 6);
 }
 
 TEST_F(StockPoolMessages, ClosingTheSMSAlertResultMakesNetworkTipsRarer)
@@ -419,12 +419,12 @@ TEST_F(StockPoolMessages, RequestsCarryTheirFieldsAndKeepThePageAskedFor)
 // when it rides along with a request group.
 TEST_F(StockPoolMessages, TheAlertRefreshAsksOnlyWhileThePoolAlertIsOn)
 {
-    e->settings.spNewerStatusId = 9;
+    EngineInternals::settings(*e).spNewerStatusId = 9;
     for (int32_t on : {0, 2, 1}) {
         e->clearRequestQueue(true);
-        e->settings.nSuperSPool1 = on;
-        e->settings.nSuperSPool2 = 1;
-        e->settings.nSuperSPoolNewer = 1;
+        EngineInternals::settings(*e).nSuperSPool1 = on;
+        EngineInternals::settings(*e).nSuperSPool2 = 1;
+        EngineInternals::settings(*e).nSuperSPoolNewer = 1;
         e->refreshStockPoolAlert();
         EXPECT_EQ(queuedOfType(2952), on == 1 ? 1u : 0u) << on;
     }
@@ -453,7 +453,7 @@ TEST_F(StockPoolMessages, EmptyAnswersThroughTheDispatch)
     const Bytes packet = QuoteReply::packet(5, 2952, 0, fx::newer(1, "SH600000", 201, "")).bytes();
     EngineInternals::procResponse(*e, packet.data(), int(packet.size()));
     EXPECT_EQ(listener.newers, 1);
-    EXPECT_EQ(e->settings.spNewerStatusId, 1);
+    EXPECT_EQ(e->settings().spNewerStatusId, 1);
     e->observer->deatchObserver(&listener);
 }
 

@@ -4,6 +4,7 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Socket/ServerInfo.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST_F(StoredLists, OwnStocksAreAddedAtTheFrontUpToAHundred)
     DataEngine& e = DataEngine::Instance();
     SelfSelListener listener;
     e.observer->attachObserver(&listener);
-    e.settings.selfselstocklist = codes(99);
+    EngineInternals::settings(e).selfselstocklist = codes(99);
 
     e.addSelfSelStock("SZ300005");  // present
     e.addSelfSelStock("SH600000");  // the hundredth
@@ -35,9 +36,9 @@ TEST_F(StoredLists, OwnStocksAreAddedAtTheFrontUpToAHundred)
     e.delSelfSelStock("SZ399999");  // absent: nothing
 
     EXPECT_EQ(listener.results, (std::vector<int32_t>{2, 0, 3, 1}));
-    ASSERT_EQ(e.settings.selfselstocklist.size(), 99u);
-    EXPECT_EQ(e.settings.selfselstocklist.front(), "SH600000");
-    EXPECT_EQ(e.settings.selfselstocklist[5], "SZ300005");
+    ASSERT_EQ(e.settings().selfselstocklist.size(), 99u);
+    EXPECT_EQ(e.settings().selfselstocklist.front(), "SH600000");
+    EXPECT_EQ(e.settings().selfselstocklist[5], "SZ300005");
     EXPECT_TRUE(e.isExistSelStock("SH600000"));
     EXPECT_FALSE(e.isExistSelStock("SZ300000"));
     EXPECT_FALSE(e.isExistSelStock(""));
@@ -51,7 +52,7 @@ TEST_F(StoredLists, AnOverlongOwnStockFileLoadsWholeAndTakesNoMore)
     SelfSelListener listener;
     e.observer->attachObserver(&listener);
 
-    EXPECT_EQ(e.settings.selfselstocklist.size(), 120u);
+    EXPECT_EQ(e.settings().selfselstocklist.size(), 120u);
     e.addSelfSelStock("SH600000");
     EXPECT_EQ(listener.results, std::vector<int32_t>{3});
     e.observer->deatchObserver(&listener);
@@ -60,27 +61,27 @@ TEST_F(StoredLists, AnOverlongOwnStockFileLoadsWholeAndTakesNoMore)
 TEST_F(StoredLists, RecentlyViewedKeepsTheFiftyLatest)
 {
     DataEngine& e = DataEngine::Instance();
-    e.settings.historystocklist = codes(50);
+    EngineInternals::settings(e).historystocklist = codes(50);
 
     e.addHistoryStock("SH600000");
-    ASSERT_EQ(e.settings.historystocklist.size(), 50u);
-    EXPECT_EQ(e.settings.historystocklist.front(), "SH600000");
-    EXPECT_EQ(e.settings.historystocklist.back(), "SZ300048");
+    ASSERT_EQ(e.settings().historystocklist.size(), 50u);
+    EXPECT_EQ(e.settings().historystocklist.front(), "SH600000");
+    EXPECT_EQ(e.settings().historystocklist.back(), "SZ300048");
 
     e.addHistoryStock("SZ300020");
-    EXPECT_EQ(e.settings.historystocklist.size(), 50u);
-    EXPECT_EQ(e.settings.historystocklist[0], "SZ300020");
-    EXPECT_EQ(e.settings.historystocklist[1], "SH600000");
+    EXPECT_EQ(e.settings().historystocklist.size(), 50u);
+    EXPECT_EQ(e.settings().historystocklist[0], "SZ300020");
+    EXPECT_EQ(e.settings().historystocklist[1], "SH600000");
 }
 
 TEST_F(StoredLists, ARecentlyViewedCodeCanBeTakenOut)
 {
     DataEngine& e = DataEngine::Instance();
-    e.settings.historystocklist = {"SH600000", "SZ000001", "SH000001"};
+    EngineInternals::settings(e).historystocklist = {"SH600000", "SZ000001", "SH000001"};
     e.delHistoryStock("SZ000001");
     e.delHistoryStock("SZ399001");  // not held
     e.delHistoryStock("");
-    EXPECT_EQ(e.settings.historystocklist, (std::vector<std::string>{"SH600000", "SH000001"}));
+    EXPECT_EQ(e.settings().historystocklist, (std::vector<std::string>{"SH600000", "SH000001"}));
 }
 
 TEST_F(StoredLists, ColumnMaskFollowsTheHiddenColumns)
@@ -126,9 +127,9 @@ TEST_F(StoredLists, StoredColumnSettingsGiveEachListItsMask)
     DataEngine::destroyInstance();
 
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_EQ(e.settings.nRankField, 493);
-    EXPECT_EQ(e.settings.nSelfSelField, 509);
-    EXPECT_EQ(e.settings.nHistoryField, 253);
+    EXPECT_EQ(e.settings().nRankField, 493);
+    EXPECT_EQ(e.settings().nSelfSelField, 509);
+    EXPECT_EQ(e.settings().nHistoryField, 253);
 }
 
 TEST_F(StoredLists, StoredServersPairAddressesWithPortsAndRoundTrip)
@@ -176,35 +177,36 @@ TEST_F(StoredLists, ListsAndButtonsSurviveARestart)
 {
     {
         DataEngine& e = DataEngine::Instance();
-        EXPECT_EQ(e.settings.mainPageBtnNameArray,
+        EXPECT_EQ(e.settings().mainPageBtnNameArray,
             (std::vector<std::string>{
                 "pdtSHSP.png", "pdtZZSP.png", "pdtDLSP.png", "pdtStock.png"}));
-        EXPECT_EQ(e.settings.mainPageBtnTagArray, (std::vector<int32_t>{1501, 1502, 1503, 1504}));
-        EXPECT_EQ(e.settings.selfselstocklist,
+        EXPECT_EQ(e.settings().mainPageBtnTagArray, (std::vector<int32_t>{1501, 1502, 1503, 1504}));
+        EXPECT_EQ(e.settings().selfselstocklist,
             (std::vector<std::string>{"SH000001", "SZ399001", "SH601519"}));
-        EXPECT_EQ(e.settings.historystocklist, (std::vector<std::string>{"SH000001", "SZ399001"}));
+        EXPECT_EQ(
+            e.settings().historystocklist, (std::vector<std::string>{"SH000001", "SZ399001"}));
         e.addSelfSelStock("SH600000");
         e.addHistoryStock("SH600000");
-        e.settings.mainPageBtnNameArray = {"pdtStock.png"};
-        e.settings.mainPageBtnTagArray = {1504};
+        EngineInternals::settings(e).mainPageBtnNameArray = {"pdtStock.png"};
+        EngineInternals::settings(e).mainPageBtnTagArray = {1504};
         e.saveMainPageBtnList();
     }
     DataEngine::destroyInstance();  // saves the lists
 
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_EQ(e.settings.selfselstocklist.front(), "SH600000");
-    EXPECT_EQ(e.settings.selfselstocklist.size(), 4u);
-    EXPECT_EQ(e.settings.historystocklist.front(), "SH600000");
-    EXPECT_EQ(e.settings.mainPageBtnNameArray, std::vector<std::string>{"pdtStock.png"});
-    EXPECT_EQ(e.settings.mainPageBtnTagArray, std::vector<int32_t>{1504});
+    EXPECT_EQ(e.settings().selfselstocklist.front(), "SH600000");
+    EXPECT_EQ(e.settings().selfselstocklist.size(), 4u);
+    EXPECT_EQ(e.settings().historystocklist.front(), "SH600000");
+    EXPECT_EQ(e.settings().mainPageBtnNameArray, std::vector<std::string>{"pdtStock.png"});
+    EXPECT_EQ(e.settings().mainPageBtnTagArray, std::vector<int32_t>{1504});
 }
 
 TEST_F(StoredLists, ALongHistoryFileIsCut)
 {
     store("Histroyfile.stk", codeArray(codes(60)));
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_EQ(e.settings.historystocklist.size(), 50u);
-    EXPECT_EQ(e.settings.historystocklist.back(), "SZ300049");
+    EXPECT_EQ(e.settings().historystocklist.size(), 50u);
+    EXPECT_EQ(e.settings().historystocklist.back(), "SZ300049");
 }
 
 // Taking the id of a picture that cannot be shown would stop the server's copy being fetched.
@@ -212,8 +214,8 @@ TEST_F(StoredLists, AStoredAdvertisementThatDoesNotDecodeLeavesItsIdOut)
 {
     store("ad.ad", PlistValue::Array{17, PlistValue::Data{0x89, 'P', 'N', 'G'}});
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_EQ(e.settings.imageid, -1);
-    EXPECT_TRUE(e.serviceTexts.login_image.empty());
+    EXPECT_EQ(e.settings().imageid, -1);
+    EXPECT_TRUE(e.serviceTexts().login_image.empty());
 }
 
 // Each file damaged in turn: truncated, not a property list, of the wrong kind, or incomplete.
@@ -238,11 +240,11 @@ TEST_F(StoredLists, DamagedFilesGiveTheDefaults)
 
     const DataEngine& e = DataEngine::Instance();
     EXPECT_TRUE(e.startup.bInitStatus);
-    EXPECT_EQ(e.settings.selfselstocklist.size(), 3u);
-    EXPECT_EQ(e.settings.historystocklist.size(), 2u);
-    EXPECT_EQ(e.settings.imageid, -1);
-    EXPECT_EQ(e.settings.mainPageBtnTagArray.size(), 4u);
-    EXPECT_EQ(e.settings.nRankField, 509);
+    EXPECT_EQ(e.settings().selfselstocklist.size(), 3u);
+    EXPECT_EQ(e.settings().historystocklist.size(), 2u);
+    EXPECT_EQ(e.settings().imageid, -1);
+    EXPECT_EQ(e.settings().mainPageBtnTagArray.size(), 4u);
+    EXPECT_EQ(e.settings().nRankField, 509);
     EXPECT_EQ(stored("FieldSettings.plist")["selSort"].array()->size(), 15u);
     EXPECT_EQ(stored("MainPageIconList.plist")["tagId"].array()->size(), 4u);
     for (const auto& [name, bytes] : damage) {
@@ -255,7 +257,7 @@ TEST_F(StoredLists, DamagedFilesGiveTheDefaults)
 TEST_F(StoredLists, StrayEntriesInAListFileAreDropped)
 {
     store("selfselfile.stk", PlistValue::Array{"SH600000", 5, "", "SZ000001"});
-    EXPECT_EQ(DataEngine::Instance().settings.selfselstocklist,
+    EXPECT_EQ(DataEngine::Instance().settings().selfselstocklist,
         (std::vector<std::string>{"SH600000", "SZ000001"}));
 }
 

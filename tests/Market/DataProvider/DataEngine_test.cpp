@@ -3,6 +3,7 @@
 #include "Market/DataProvider/Quote/OrderBookState.h"
 #include "Market/DataProvider/Minute/TickState.h"
 #include "support/EngineInternals+Families.h"
+#include "support/EngineInternals.h"
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
@@ -111,29 +112,29 @@ TEST_F(DataEngineTest, StartsWithTheDefaultsOfANewInstallation)
     };
     const Row rows[] = {
         {"ctag__", double(EngineInternals::ctag__(e)), 123},
-        {"vaild_userid", double(e.account.vaild_userid), 0},
-        {"nRankField", double(e.settings.nRankField), 509},
-        {"nSelfSelField", double(e.settings.nSelfSelField), 509},
-        {"nHistoryField", double(e.settings.nHistoryField), 509},
+        {"vaild_userid", double(e.account().vaild_userid), 0},
+        {"nRankField", double(e.settings().nRankField), 509},
+        {"nSelfSelField", double(e.settings().nSelfSelField), 509},
+        {"nHistoryField", double(e.settings().nHistoryField), 509},
         {"isgrouppack", double(EngineInternals::isgrouppack(e)), 0},
         {"firstgrouppack", double(EngineInternals::firstgrouppack(e)), 0},
-        {"isEntureAlert", double(e.settings.isEntureAlert), 0},
+        {"isEntureAlert", double(e.settings().isEntureAlert), 0},
         {"isBulletinAlert", double(e.screens.isBulletinAlert), 0},
         {"list_infoMine", double(e.screens.list_infoMine), 0},
-        {"imageid", double(e.settings.imageid), -1},
-        {"bultn_newid", double(e.serviceTexts.bultn_newid), 0},
-        {"nCrcText", double(e.settings.nCrcText), 0},
-        {"spNewerStatusId", double(e.settings.spNewerStatusId), 0},
+        {"imageid", double(e.settings().imageid), -1},
+        {"bultn_newid", double(e.serviceTexts().bultn_newid), 0},
+        {"nCrcText", double(e.settings().nCrcText), 0},
+        {"spNewerStatusId", double(e.settings().spNewerStatusId), 0},
         {"infoMineTime", double(e.marks().infoMineTime), 0},
         {"stockERType", double(e.marks().stockERType), 2},
-        {"nHomePageIndex", double(e.settings.nHomePageIndex), 3},
-        {"nF10InfoIndex", double(e.settings.nF10InfoIndex), 1},
-        {"isShowF10Alert", double(e.settings.isShowF10Alert), 1},
-        {"bSaveUserName", double(e.settings.bSaveUserName), 1},
-        {"bAutoLogin", double(e.settings.bAutoLogin), 1},
+        {"nHomePageIndex", double(e.settings().nHomePageIndex), 3},
+        {"nF10InfoIndex", double(e.settings().nF10InfoIndex), 1},
+        {"isShowF10Alert", double(e.settings().isShowF10Alert), 1},
+        {"bSaveUserName", double(e.settings().bSaveUserName), 1},
+        {"bAutoLogin", double(e.settings().bAutoLogin), 1},
         {"bInitStatus (no stored quote server)", double(e.startup.bInitStatus), 1},
-        {"bUserStatus", double(e.settings.bUserStatus), 1},
-        {"nLoginStatus", double(e.account.nLoginStatus), 2},
+        {"bUserStatus", double(e.settings().bUserStatus), 1},
+        {"nLoginStatus", double(e.account().nLoginStatus), 2},
         {"ddxBeginDate", double(e.barSeries().ddxBeginDate), 0},
         {"bsInfoEndDate", double(e.barSeries().bsInfoEndDate), 0},
         {"requestDate", double(e.barSeries().requestDate), 0},
@@ -142,8 +143,8 @@ TEST_F(DataEngineTest, StartsWithTheDefaultsOfANewInstallation)
         {"isMinShowTag", double(e.screens.isMinShowTag), 1},
         {"isKlineShowTag", double(e.screens.isKlineShowTag), 1},
         {"isCreatNewSockCtx", double(e.network.isCreatNewSockCtx), 1},
-        {"isDisAutoLockScreen", double(e.settings.isDisAutoLockScreen), 1},
-        {"bCurRealInfoStatus", double(e.serviceTexts.bCurRealInfoStatus), 0},
+        {"isDisAutoLockScreen", double(e.settings().isDisAutoLockScreen), 1},
+        {"bCurRealInfoStatus", double(e.serviceTexts().bCurRealInfoStatus), 0},
         {"requestMaxFailCount", double(e.network.requestMaxFailCount), 1},
         {"nMainScreenPageNumber", double(e.screens.nMainScreenPageNumber), 0},
         {"nMinViewPageNumber", double(e.screens.nMinViewPageNumber), 0},
@@ -161,29 +162,29 @@ TEST_F(DataEngineTest, StartsWithTheDefaultsOfANewInstallation)
         {"t5", double(e.timers.t5), double(1801.5f)},
         {"t6", double(e.timers.t6), double(61.6f)},
         {"t7", double(e.timers.t7), double(15.7f)},
-        {"nSuperSPool1", double(e.settings.nSuperSPool1), 1},
-        {"nSuperSPool2", double(e.settings.nSuperSPool2), 1},
-        {"nSuperSPoolNewer", double(e.settings.nSuperSPoolNewer), 1},
-        {"nMsgSuperSPool", double(e.settings.nMsgSuperSPool), 0},
-        {"isEnableRealInfo", double(e.settings.isEnableRealInfo), 1},
-        {"curRealInfoPos", double(e.serviceTexts.curRealInfoPos), 0},
-        {"curRealInfoId", double(e.serviceTexts.curRealInfoId), -1},
+        {"nSuperSPool1", double(e.settings().nSuperSPool1), 1},
+        {"nSuperSPool2", double(e.settings().nSuperSPool2), 1},
+        {"nSuperSPoolNewer", double(e.settings().nSuperSPoolNewer), 1},
+        {"nMsgSuperSPool", double(e.settings().nMsgSuperSPool), 0},
+        {"isEnableRealInfo", double(e.settings().isEnableRealInfo), 1},
+        {"curRealInfoPos", double(e.serviceTexts().curRealInfoPos), 0},
+        {"curRealInfoId", double(e.serviceTexts().curRealInfoId), -1},
         {"isonce", double(e.startup.isonce), 1},
-        {"cur_sessionid", double(e.account.cur_sessionid), 0},
+        {"cur_sessionid", double(e.account().cur_sessionid), 0},
     };
     for (const Row& row : rows)
         EXPECT_EQ(row.actual, row.expected) << row.field;
 
     EXPECT_EQ(e.startup.strCurVerNo, HONGYUE_BUNDLE_VERSION);
     EXPECT_EQ(e.startup.strStartUpTitle, "鸿岳期货版");
-    EXPECT_EQ(fixedTextView(e.account.reg_mobilephone), "");
-    EXPECT_EQ(fixedTextView(e.account.reg_username), "");
-    EXPECT_EQ(fixedTextView(e.account.reg_userpws), "");
+    EXPECT_EQ(fixedTextView(e.account().reg_mobilephone), "");
+    EXPECT_EQ(fixedTextView(e.account().reg_username), "");
+    EXPECT_EQ(fixedTextView(e.account().reg_userpws), "");
     EXPECT_TRUE(EngineInternals::requestQueue(e).empty() &&
         EngineInternals::requestObserver(e).empty() && e.network.serverAddrlist.empty());
-    EXPECT_TRUE(e.serviceTexts.realInfoList.empty() &&
+    EXPECT_TRUE(e.serviceTexts().realInfoList.empty() &&
         EngineInternals::attachRequestList(e).empty() && EngineInternals::_rcvdBytes(e).empty());
-    EXPECT_TRUE(e.serviceTexts.scrolltext.empty());
+    EXPECT_TRUE(e.serviceTexts().scrolltext.empty());
     EXPECT_EQ(EngineInternals::timeout(e), nullptr);
     ASSERT_NE(e.observer, nullptr);
     EXPECT_TRUE(e.observer->receivers().empty());
@@ -246,7 +247,7 @@ TEST_F(DataEngineTest, ANewEngineHoldsNoRecordsOfTheOldOne)
         EngineInternals::ticks(e).mintradelistex.push_back(std::make_shared<SecurityMinDataItem>());
         EngineInternals::ticks(e).securityminvallist = std::make_shared<SecurityMinVal>();
         EngineInternals::quoteLists(e).stocklistlist.push_back(std::make_shared<StockList>());
-        e.account.userpower = std::make_shared<UserPower>();
+        EngineInternals::account(e).userpower = std::make_shared<UserPower>();
         EngineInternals::level2(e).l2exbuysellinfo = std::make_shared<L2EXbuySellInfo>();
         EngineInternals::level2(e).level2catter = std::make_shared<Level2Catter>();
         EngineInternals::level2(e).stockscatteritem = std::make_shared<StockScatterItem>();
@@ -259,7 +260,7 @@ TEST_F(DataEngineTest, ANewEngineHoldsNoRecordsOfTheOldOne)
         EngineInternals::stockPools(e).spStockList = std::make_shared<SPoolStockList>();
         EngineInternals::stockPools(e).spPoolList = std::make_shared<SPoolPoolInfo>();
         EngineInternals::stockPools(e).spNewerInfo = std::make_shared<SPoolNewerInfo>();
-        setFixedText(e.account.reg_username, "someone");
+        setFixedText(EngineInternals::account(e).reg_username, "someone");
     }
     DataEngine::destroyInstance();
 
@@ -267,10 +268,10 @@ TEST_F(DataEngineTest, ANewEngineHoldsNoRecordsOfTheOldOne)
     EXPECT_FALSE(e.security().stk_minute || e.security().stk_dynamic || e.kline().stk_kline ||
         e.orderBook().buyselldata || e.orderBook().updowninfo);
     EXPECT_FALSE(e.security().securitystaticlist || e.security().securitydynamiclist ||
-        e.account.userpower || e.stockPools().spNewerInfo);
+        e.account().userpower || e.stockPools().spNewerInfo);
     EXPECT_TRUE(e.quoteLists().stocklistlist.empty() && e.funds().openfundstocklist.empty() &&
         e.ticks().mintradelistex.empty());
-    EXPECT_EQ(fixedTextView(e.account.reg_username), "");
+    EXPECT_EQ(fixedTextView(e.account().reg_username), "");
 }
 
 TEST(UserPower, StartsAsNoLoginAnswer)

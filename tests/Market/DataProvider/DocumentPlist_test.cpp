@@ -8,6 +8,7 @@
 #include "Market/DataProvider/ListColumnSettings.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "support/AlertRecorder.h"
+#include "support/EngineInternals+Families.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -50,22 +51,22 @@ protected:
         return {
             {"user.plist", PlistValue::Dict{{"HomePageID", 5}, {"verNo", HONGYUE_BUNDLE_VERSION}},
                 [](const DataEngine& e, const PlistValue& file) {
-                    return e.settings.nHomePageIndex == 3 &&
+                    return e.settings().nHomePageIndex == 3 &&
                         file == UserSettingsFile::defaults(HONGYUE_BUNDLE_VERSION);
                 }},
             {"selfselfile.stk", codeArray(codes(10, "SH")),
                 [](const DataEngine& e, const PlistValue&) {
-                    return e.settings.selfselstocklist ==
+                    return e.settings().selfselstocklist ==
                         std::vector<std::string>{"SH000001", "SZ399001", "SH601519"};
                 }},
             {"Histroyfile.stk", codeArray(codes(5, "SZ")),
                 [](const DataEngine& e, const PlistValue&) {
-                    return e.settings.historystocklist ==
+                    return e.settings().historystocklist ==
                         std::vector<std::string>{"SH000001", "SZ399001"};
                 }},
             {"FieldSettings.plist", ListColumnSettings::defaultSettings(),
                 [](const DataEngine& e, const PlistValue& file) {
-                    return e.settings.nRankField == 509 &&
+                    return e.settings().nRankField == 509 &&
                         file == ListColumnSettings::defaultSettings();
                 }},
             {"RankServerInfo.plist",
@@ -76,12 +77,12 @@ protected:
                 PlistValue::Dict{{"iconName", PlistValue::Array{"pdtStock.png"}},
                     {"tagId", PlistValue::Array{1504}}},
                 [](const DataEngine& e, const PlistValue& file) {
-                    return e.settings.mainPageBtnTagArray ==
+                    return e.settings().mainPageBtnTagArray ==
                         std::vector<int32_t>{1501, 1502, 1503, 1504} &&
                         file["tagId"].array()->size() == 4;
                 }},
             {"ad.ad", PlistValue::Array{17},
-                [](const DataEngine& e, const PlistValue&) { return e.settings.imageid == -1; }},
+                [](const DataEngine& e, const PlistValue&) { return e.settings().imageid == -1; }},
         };
     }
 
@@ -126,7 +127,7 @@ TEST_F(StoredFiles, ADamagedFileIsKeptAsideBeforeTheDefaultsAreWritten)
 TEST_F(StoredFiles, AWellFormedEmptyOwnStockListIsEmptyNotDamaged)
 {
     store("selfselfile.stk", PlistValue::Array{});
-    EXPECT_EQ(DataEngine::Instance().settings.selfselstocklist.size(), 3u);
+    EXPECT_EQ(DataEngine::Instance().settings().selfselstocklist.size(), 3u);
     EXPECT_TRUE(keptCopies("selfselfile.stk").empty());
 }
 
@@ -178,9 +179,9 @@ TEST_F(StoredFiles, AKillDuringASaveLeavesTheFileWhole)
     const std::vector<Saved> files = {
         {"selfselfile.stk",
             [](DataEngine& e, const PlistValue& value) {
-                e.settings.selfselstocklist.clear();
+                EngineInternals::settings(e).selfselstocklist.clear();
                 for (const PlistValue& code : *value.array())
-                    e.settings.selfselstocklist.push_back(code.stringValue());
+                    EngineInternals::settings(e).selfselstocklist.push_back(code.stringValue());
                 e.saveUserData();
             },
             codeArray(codes(100, "SH")), codeArray(codes(100, "SZ"))},

@@ -5,6 +5,7 @@
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "UIKit/UIImageView.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ class ADViewTest : public DrawnViewTest {};
 // the engine's copy given up.
 TEST_F(ADViewTest, TheFirstDrawingShowsTheAdvertisementOnce)
 {
-    DataEngine::Instance().serviceTexts.login_image = redPicture();
+    EngineInternals::serviceTexts(DataEngine::Instance()).login_image = redPicture();
     auto view = std::make_shared<ADView>(window->bounds(), nullptr);
     window->addSubview(view);
     host.render();
@@ -42,7 +43,7 @@ TEST_F(ADViewTest, TheFirstDrawingShowsTheAdvertisementOnce)
     ASSERT_NE(view->advertisement(), nullptr);
     EXPECT_EQ(view->subviews().size(), 1u);
     EXPECT_EQ(view->advertisement()->frame(), (Rect{20, 20, 280, 360}));
-    EXPECT_TRUE(DataEngine::Instance().serviceTexts.login_image.empty());
+    EXPECT_TRUE(DataEngine::Instance().serviceTexts().login_image.empty());
     const Surface::Pixel middle = frame.pixel(160, 200);
     EXPECT_EQ(middle.red, 255);
     EXPECT_EQ(middle.green, 0);

@@ -3,6 +3,7 @@
 #include "Foundation/WallClock.h"
 #include "Market/CustomClasses/DrawnViewTest.h"
 #include "Market/CustomClasses/ScrollView.h"
+#include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/AccountAnswerFixtures.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -45,7 +46,7 @@ protected:
         answer.codes = std::move(codes);
         const std::vector<uint8_t> body = answer.body();
         DataEngine& engine = DataEngine::Instance();
-        ASSERT_TRUE(engine.parseNewMobileLogin(body.data(), int(body.size())));
+        ASSERT_TRUE(AccountFamily::of(engine).parseNewMobileLogin(body.data(), int(body.size())));
         engine.observer->fireNewMobileLogin(nullptr);
     }
     // The texts drawn in one column, top down.

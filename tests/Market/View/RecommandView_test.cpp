@@ -1,6 +1,7 @@
 #include "Market/View/RecommandView.h"
 
 #include "Market/CustomClasses/DrawnViewTest.h"
+#include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "UIKit/UIAlertView.h"
@@ -38,7 +39,7 @@ TEST_F(RecommendationVerdicts, EachResultIsToldInAnAlertAndAnUnnamedOneNotAtAll)
         SCOPED_TRACE(int(c.result));
         UIAlertView::dismissAllVisibleAlerts();
         const uint8_t answer = uint8_t(c.result);
-        ASSERT_TRUE(engine.parseMobilePhone(&answer, 1));
+        ASSERT_TRUE(AccountFamily::of(engine).parseMobilePhone(&answer, 1));
         engine.observer->fireMobilePhone(nullptr);
         const std::vector<std::shared_ptr<UIAlertView>> shown = UIAlertView::visibleAlerts();
         if (c.message == nullptr) {

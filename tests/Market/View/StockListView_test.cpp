@@ -107,10 +107,10 @@ protected:
     }
     void holdOwnStocks(int count)
     {
-        e->settings.selfselstocklist.clear();
+        EngineInternals::settings(*e).selfselstocklist.clear();
         EngineInternals::quoteLists(*e).responseselfsellist.clear();
         for (int i = 0; i < count; ++i) {
-            e->settings.selfselstocklist.push_back(record(i)->code);
+            EngineInternals::settings(*e).selfselstocklist.push_back(record(i)->code);
             EngineInternals::quoteLists(*e).responseselfsellist.push_back(record(i));
         }
     }
@@ -364,7 +364,7 @@ TEST_F(StockListViewTest, OwnStocksPageInsideTheirWindow)
     EngineInternals::quoteLists(*e).list = {107, 2177, 10, 0, 0, 100, 0};
     list->responseList(0);
     EXPECT_EQ(shownRowIds(), range(0, 20));
-    const std::vector<std::string> codes = e->settings.selfselstocklist;
+    const std::vector<std::string> codes = e->settings().selfselstocklist;
     struct Step {
         bool down;
         int offset;

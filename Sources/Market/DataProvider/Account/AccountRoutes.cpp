@@ -2,6 +2,9 @@
 // the server clock, the CRM texts and own stocks on the server.
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 
+#include "Market/DataProvider/Account/AccountFamily.h"
+#include "Market/DataProvider/StoredLists/SettingsFamily.h"
+
 using namespace AnswerRouting;
 
 namespace {
@@ -9,41 +12,41 @@ namespace {
 // Own stocks on the server: the request kind is the operation the answer belongs to.
 bool readSelStock(DataEngine& e, const Answer& a)
 {
-    return e.parseSelStock(a.data(), a.length(), a.tagType);
+    return AccountFamily::of(e).parseSelStock(a.data(), a.length(), a.tagType);
 }
 
 // The server noticed the account in use elsewhere; it is announced once.
 bool accountError(DataEngine& e, const Answer&)
 {
-    if (e.settings.bUserStatus == 2)
+    if (e.settings().bUserStatus == 2)
         return true;
-    e.settings.bUserStatus = 2;
+    SettingsFamily::of(e).noteUserStatus(2);
     e.observer->fireACCOUNTERR(nullptr);
     return true;
 }
 
 // clang-format off
 const AnswerRoute kRoutes[] = {
-    {1001, Plain, 0, body<&DataEngine::parseDelegateInfo>, with0<&O::fireDelegateInfo>, "--委托地址或电话信息--"},
-    {1902, Plain, 0, body<&DataEngine::parseCrmSelfStock>, with0<&O::fireCrmSelfStock>, "--同步自选股--"},
-    {1903, Plain, 0, body<&DataEngine::parseComService>, with0<&O::fireComService>, "--解析客服专员数据--"},
-    {1904, Plain, 0, body<&DataEngine::parseComPws>, with0<&O::fireComPws>, "--解析通讯密码--"},
-    {2903, Plain, 0, body<&DataEngine::parseUserReg>,
-     [](DataEngine& e, const Answer&) { e.observer->fireUserReg(&e.account.regresult); }, "--用户注册--"},
-    {2904, Plain, 0, body<&DataEngine::parseValidReg>,
-     [](DataEngine& e, const Answer&) { e.observer->fireValidReg(&e.account.vaild_uservaild); }, "--验证注册--"},
-    {2906, Plain, 0, body<&DataEngine::parsePcUserLogiin>, nullptr, "--PC版用户名登录--"},
+    {1001, Plain, 0, body<&AccountFamily::parseDelegateInfo>, with0<&O::fireDelegateInfo>, "--委托地址或电话信息--"},
+    {1902, Plain, 0, body<&AccountFamily::parseCrmSelfStock>, with0<&O::fireCrmSelfStock>, "--同步自选股--"},
+    {1903, Plain, 0, body<&AccountFamily::parseComService>, with0<&O::fireComService>, "--解析客服专员数据--"},
+    {1904, Plain, 0, body<&AccountFamily::parseComPws>, with0<&O::fireComPws>, "--解析通讯密码--"},
+    {2903, Plain, 0, body<&AccountFamily::parseUserReg>,
+     [](DataEngine& e, const Answer&) { e.observer->fireUserReg(&e.account().regresult); }, "--用户注册--"},
+    {2904, Plain, 0, body<&AccountFamily::parseValidReg>,
+     [](DataEngine& e, const Answer&) { e.observer->fireValidReg(&e.account().vaild_uservaild); }, "--验证注册--"},
+    {2906, Plain, 0, body<&AccountFamily::parsePcUserLogiin>, nullptr, "--PC版用户名登录--"},
     {2907, Own, 0, accountError, nullptr},
-    {2908, Plain, 0, body<&DataEngine::parseMobilePhone>, with0<&O::fireMobilePhone>, "--上传推荐手机号码--"},
-    {2910, Plain, 0, body<&DataEngine::parseUserLevel>, with0<&O::fireUserLevel>, "--取用户等级信息--"},
+    {2908, Plain, 0, body<&AccountFamily::parseMobilePhone>, with0<&O::fireMobilePhone>, "--上传推荐手机号码--"},
+    {2910, Plain, 0, body<&AccountFamily::parseUserLevel>, with0<&O::fireUserLevel>, "--取用户等级信息--"},
     {2911, Plain, 0, readSelStock, withKind<&O::fireMobileSelfSel>, "--手机号码存取自选股--"},
     {2912, Plain, 0, readSelStock, withKind<&O::fireNameSelfSel>, "--用户名字存取自选股--"},
     // Login: dropped while nLoginStatus is 1.
     {2936, Plain, 0,
-     [](DataEngine& e, const Answer& a) { return e.account.nLoginStatus != 1 && e.parseNewMobileLogin(a.data(), a.length()); },
+     [](DataEngine& e, const Answer& a) { return e.account().nLoginStatus != 1 && AccountFamily::of(e).parseNewMobileLogin(a.data(), a.length()); },
      with0<&O::fireNewMobileLogin>, "--L2用户登录--"},
-    {2948, Plain, 0, body<&DataEngine::parseLoginId>, with0<&O::fireLoginId>, "--解析取用户登录id--"},
-    {2963, Plain, 0, body<&DataEngine::parseServerTime>, with0<&O::fireServerTime>, "--服务器当前时间--"},
+    {2948, Plain, 0, body<&AccountFamily::parseLoginId>, with0<&O::fireLoginId>, "--解析取用户登录id--"},
+    {2963, Plain, 0, body<&AccountFamily::parseServerTime>, with0<&O::fireServerTime>, "--服务器当前时间--"},
 };
 // clang-format on
 

@@ -8,7 +8,9 @@
 #include "Encryption/Des/DESEncryption.h"
 #include "Foundation/Config.h"
 #include "Foundation/Log.h"
+#include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/RequestPacket.h"
+#include "Market/DataProvider/StoredLists/SettingsFamily.h"
 #include "Market/DataProvider/UserPower.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/DataProvider/WireReader.h"
@@ -109,25 +111,35 @@ void storeLogin(const DataEngine& e, int32_t result)
 {
     PlistValue settings = UserSettingsFile::readOrDefaults(e.startup.strCurVerNo);
     bool account = keepsAccount(result);
-    if (account && !e.settings.bSaveUserName) {
-        settings.set("Name", std::string(fixedTextView(e.account.reg_username)));
+    if (account && !e.settings().bSaveUserName) {
+        settings.set("Name", std::string(fixedTextView(e.account().reg_username)));
         UserSettingsFile::forgetPassword(settings);
     } else if (account) {
         const std::optional<std::vector<uint8_t>> cipher =
-            encipherPassword(fixedTextView(e.account.reg_userpws),
+            encipherPassword(fixedTextView(e.account().reg_userpws),
                 Config::Instance().string(Config::PasswordCipherKey));
         account = cipher.has_value();
         if (account) {
-            settings.set("Name", std::string(fixedTextView(e.account.reg_username)));
+            settings.set("Name", std::string(fixedTextView(e.account().reg_username)));
             settings.set("Pwd", PlistValue::Data(*cipher));
         }
     }
-    settings.set("ChargeTag", e.settings.bUserStatus == 0);
+    settings.set("ChargeTag", e.settings().bUserStatus == 0);
     if (UserSettingsFile::write(settings, kSaveUserInfoFailed) && account)
         hylog("--用户信息已保存--");
 }
 
 }  // namespace
+
+const AccountState& DataEngine::account() const
+{
+    return account_->state();
+}
+
+AccountFamily& AccountFamily::of(DataEngine& e)
+{
+    return *e.account_;
+}
 
 void DataEngine::requestUserL2Login(
     int32_t userId, std::string_view mobile, std::string_view username, std::string_view pws)
@@ -141,13 +153,13 @@ void DataEngine::requestUserL2Login(
         return;
     FixedText<64> name{}, password{};
     if (setFixedText(name, username) && setFixedText(password, pws)) {
-        account.reg_username = name;
-        account.reg_userpws = password;
+        account_->state_.reg_username = name;
+        account_->state_.reg_userpws = password;
     }
 }
 
 // Read whole before anything changes: a cut or garbled answer leaves the login held as it was.
-bool DataEngine::parseNewMobileLogin(const uint8_t* data, int length)
+bool AccountFamily::parseNewMobileLogin(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     std::optional<LoginAnswer> answer = readLoginAnswer(reader);
@@ -156,20 +168,20 @@ bool DataEngine::parseNewMobileLogin(const uint8_t* data, int length)
 
     const int32_t result = answer->power->login_result;
     if (isLoggedIn(result)) {
-        account.cur_sessionid = answer->power->login_sessionid;
-        settings.bUserStatus = inGoodStanding(result) ? 0 : 1;
-        hylog("本次会话ID: %s", account.cur_sessionid != 0 ? "有" : "无");
+        state_.cur_sessionid = answer->power->login_sessionid;
+        SettingsFamily::of(engine_).noteUserStatus(inGoodStanding(result) ? 0 : 1);
+        hylog("本次会话ID: %s", state_.cur_sessionid != 0 ? "有" : "无");
     } else {
-        settings.bUserStatus = 1;
+        SettingsFamily::of(engine_).noteUserStatus(1);
     }
     // A failed login forgets the account held in memory; the stored one stays.
-    if (!isLoggedIn(result) || (result == 6 && fixedTextView(account.reg_username).empty())) {
-        account.reg_username.fill('\0');
-        account.reg_userpws.fill('\0');
+    if (!isLoggedIn(result) || (result == 6 && fixedTextView(state_.reg_username).empty())) {
+        state_.reg_username.fill('\0');
+        state_.reg_userpws.fill('\0');
     }
-    account.power_datavalue = answer->codes;
-    account.userpower = std::move(answer->power);
-    storeLogin(*this, result);
+    state_.power_datavalue = answer->codes;
+    state_.userpower = std::move(answer->power);
+    storeLogin(engine_, result);
     return true;
 }
 
@@ -179,15 +191,15 @@ void DataEngine::requestUserLevel()
     RequestPacket(MessageType::kUserLevel, 0).send(*this, 0);
 }
 
-bool DataEngine::parseUserLevel(const uint8_t* data, int length)
+bool AccountFamily::parseUserLevel(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int32_t scores = reader.readI32();
     const int32_t level = reader.readI32();
     if (!reader.accept(MessageType::kUserLevel))
         return false;
-    account.userscores = scores;
-    account.userlevel = level;
+    state_.userscores = scores;
+    state_.userlevel = level;
     return true;
 }
 
@@ -196,15 +208,15 @@ void DataEngine::requestLoginId(int first, std::string_view name)
     RequestPacket(MessageType::kLoginId, kRequestRoom).u8(uint8_t(first)).text(name).send(*this, 0);
 }
 
-bool DataEngine::parseLoginId(const uint8_t* data, int length)
+bool AccountFamily::parseLoginId(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     std::string mobile = reader.readString();
     const int32_t userId = reader.readI32();
     if (!reader.accept(MessageType::kLoginId))
         return false;
-    account.mobileno = std::move(mobile);
-    account.login_userid = userId;
+    state_.mobileno = std::move(mobile);
+    state_.login_userid = userId;
     return true;
 }
 
@@ -214,7 +226,7 @@ void DataEngine::requestPcUserLogiin(std::string_view username, std::string_view
 }
 
 // Nothing of the answer is kept; it is only checked to be whole.
-bool DataEngine::parsePcUserLogiin(const uint8_t* data, int length)
+bool AccountFamily::parsePcUserLogiin(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     if (reader.readU8() == 0) {

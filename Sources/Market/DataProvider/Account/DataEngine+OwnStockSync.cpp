@@ -4,7 +4,9 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/RequestPacket.h"
+#include "Market/DataProvider/StoredLists/SettingsFamily.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
 
@@ -76,7 +78,7 @@ void DataEngine::requestSelStockByUserName(
     RequestPacket packet(MessageType::kSelStockByName, kSelStockRoom);
     packet.u8(operation).text(userpwd).text(username);
     if (operation == kUpload)
-        appendUpload(packet, settings.selfselstocklist);
+        appendUpload(packet, settings().selfselstocklist);
     packet.send(*this, operation);
 }
 
@@ -86,25 +88,25 @@ void DataEngine::requestSelStockByMobilePhone(
     RequestPacket packet(MessageType::kSelStockByPhone, kSelStockRoom);
     packet.u8(operation).i32(userid).text(mobileno);
     if (operation == kUpload)
-        appendUpload(packet, settings.selfselstocklist);
+        appendUpload(packet, settings().selfselstocklist);
     packet.send(*this, operation);
 }
 
 // Both forms answer alike. A download is taken whole, however many codes it brings: the list
 // may hold more than 100 codes, and cutting it would lose the user's stocks.
-bool DataEngine::parseSelStock(const uint8_t* data, int length, int type)
+bool AccountFamily::parseSelStock(const uint8_t* data, int length, int type)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     std::optional<SelStockAnswer> answer = readSelStockAnswer(reader, type);
     if (!answer)
         return false;
-    account.selStk_Result = answer->result;
+    state_.selStk_Result = answer->result;
     if (!answer->codes)
         return true;
     if (type == kSynchronise)
-        settings.selfselstocklisttmp = std::move(*answer->codes);
+        SettingsFamily::of(engine_).holdServerOwnStocks(std::move(*answer->codes));
     else if (!answer->codes->empty())
-        settings.selfselstocklist = std::move(*answer->codes);
+        SettingsFamily::of(engine_).replaceOwnStocks(std::move(*answer->codes));
     return true;
 }
 
@@ -117,44 +119,44 @@ void DataEngine::requestCrmSelfStock(std::string_view user, std::string_view pws
     for (const std::string& code : codes)
         packet.text(code);
     if (packet.send(*this, RequestPacket::kCurrentKind))
-        account.SEND1902COUNT = cint;
+        account_->state_.SEND1902COUNT = cint;
 }
 
-bool DataEngine::parseCrmSelfStock(const uint8_t* data, int length)
+bool AccountFamily::parseCrmSelfStock(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int8_t result = reader.readI8();
     std::optional<std::vector<std::string>> codes;
-    if (result == kCrmListFollows && account.SEND1902COUNT != kCrmListUnread)
+    if (result == kCrmListFollows && state_.SEND1902COUNT != kCrmListUnread)
         codes = readCodes(reader);
     if (!reader.accept(MessageType::kCrmSelfStock))
         return false;
-    account.synchResult = result;
+    state_.synchResult = result;
     if (codes)
-        account.stkarray = std::move(*codes);
+        state_.stkarray = std::move(*codes);
     return true;
 }
 
 void DataEngine::requestComPws(std::string_view text, int32_t type)
 {
-    account.commpwstype = type;
+    account_->state_.commpwstype = type;
     RequestPacket(MessageType::kComPws, kCrmRoom)
         .text(text)
         .send(*this, RequestPacket::kCurrentKind);
 }
 
 // The text is a password: one longer than its field is refused rather than kept cut.
-bool DataEngine::parseComPws(const uint8_t* data, int length)
+bool AccountFamily::parseComPws(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int8_t result = reader.readI8();
-    FixedText<sizeof account.commpws> text{};
+    FixedText<sizeof state_.commpws> text{};
     reader.readString(text);
     if (!reader.accept(MessageType::kComPws))
         return false;
-    account.tradeLoginResult = result;
-    account.commpws = text;
-    account.tLoginStr = fixedTextView(account.commpws);
+    state_.tradeLoginResult = result;
+    state_.commpws = text;
+    state_.tLoginStr = fixedTextView(state_.commpws);
     return true;
 }
 
@@ -167,14 +169,14 @@ void DataEngine::requestComService(std::string_view first, std::string_view seco
 }
 
 // The contact text may name a person and a telephone number, so only its size is logged.
-bool DataEngine::parseComService(const uint8_t* data, int length)
+bool AccountFamily::parseComService(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
-    const std::string text = reader.readText(sizeof account.commser);
+    const std::string text = reader.readText(sizeof state_.commser);
     if (!reader.accept(MessageType::kComService))
         return false;
-    setFixedText(account.commser, text);  // fits: the text was cut to the field
-    account.ServiceInfo = text;
+    setFixedText(state_.commser, text);  // fits: the text was cut to the field
+    state_.ServiceInfo = text;
     hylog("service contact: %zu bytes", text.size());
     return true;
 }

@@ -5,6 +5,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/RequestPacket.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/DataProvider/WireReader.h"
@@ -37,8 +38,8 @@ void storeBinding(DataEngine& e)
 {
     const std::string deviceId = e.setDeviceID().substr(0, kDeviceIdKept) + kBoundDeviceMark;
     PlistValue settings = UserSettingsFile::readOrDefaults(e.startup.strCurVerNo);
-    settings.set("userid", e.account.vaild_userid);
-    settings.set("Phone", e.account.bindMobileNoTmp);
+    settings.set("userid", e.account().vaild_userid);
+    settings.set("Phone", e.account().bindMobileNoTmp);
     settings.set("DeviceID", deviceId);
     if (UserSettingsFile::write(settings, kSaveUserIdFailed))
         hylog("--用户ID已保存--");
@@ -51,36 +52,36 @@ void DataEngine::requestUserReg(std::string_view mobile)
     RequestPacket(MessageType::kUserReg, kRequestRoom).text(mobile).send(*this, 0);
 }
 
-bool DataEngine::parseUserReg(const uint8_t* data, int length)
+bool AccountFamily::parseUserReg(const uint8_t* data, int length)
 {
-    return readResult(data, length, MessageType::kUserReg, account.regresult);
+    return readResult(data, length, MessageType::kUserReg, state_.regresult);
 }
 
 void DataEngine::requestValidReg(std::string_view mobile, int32_t code)
 {
-    if (mobile.size() >= account.reg_mobilephone.size()) {
+    if (mobile.size() >= account().reg_mobilephone.size()) {
         hylog("verification not sent: the number is longer than %zu bytes",
-            account.reg_mobilephone.size() - 1);
+            account().reg_mobilephone.size() - 1);
         return;
     }
     RequestPacket(MessageType::kValidReg, kRequestRoom).i32(code).text(mobile).send(*this, 0);
 }
 
-bool DataEngine::parseValidReg(const uint8_t* data, int length)
+bool AccountFamily::parseValidReg(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int8_t result = reader.readI8();
     const int32_t userId = result == kBound ? reader.readI32() : 0;
     if (!reader.accept(MessageType::kValidReg))
         return false;
-    account.vaild_uservaild = result;
-    account.vaild_userid = userId;
+    state_.vaild_uservaild = result;
+    state_.vaild_userid = userId;
     if (result != kBound)
         return true;
-    if (!setFixedText(account.reg_mobilephone, account.bindMobileNoTmp))
+    if (!setFixedText(state_.reg_mobilephone, state_.bindMobileNoTmp))
         hylog("the bound number is longer than %zu bytes; not kept",
-            account.reg_mobilephone.size() - 1);
-    storeBinding(*this);
+            state_.reg_mobilephone.size() - 1);
+    storeBinding(engine_);
     return true;
 }
 
@@ -95,7 +96,7 @@ bool DataEngine::requestMobilePhone(
     return packet.send(*this, 0);
 }
 
-bool DataEngine::parseMobilePhone(const uint8_t* data, int length)
+bool AccountFamily::parseMobilePhone(const uint8_t* data, int length)
 {
-    return readResult(data, length, MessageType::kMobilePhone, account.regresult);
+    return readResult(data, length, MessageType::kMobilePhone, state_.regresult);
 }

@@ -3,6 +3,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/DelegateInfoList.h"
 #include "Market/DataProvider/RequestPacket.h"
 #include "Market/DataProvider/UserPower.h"
@@ -16,9 +17,9 @@ constexpr uint8_t kBrokerRequestConstant = 4;
 constexpr std::size_t kServerMinSize = 4;  // an empty address and the port
 
 // A counted list of broker servers, each an address and a 16-bit port.
-DataEngine::RefList<DelegateInfoList> readBrokerServers(WireReader& reader)
+std::vector<std::shared_ptr<DelegateInfoList>> readBrokerServers(WireReader& reader)
 {
-    DataEngine::RefList<DelegateInfoList> servers;
+    std::vector<std::shared_ptr<DelegateInfoList>> servers;
     const int16_t count = reader.readCount(kServerMinSize);
     for (int i = 0; i < count && reader.ok(); ++i) {
         auto server = std::make_shared<DelegateInfoList>();
@@ -42,7 +43,7 @@ void DataEngine::requestDelegageInfo(int first, int cid)
 
 // Kind 0 names the brokers; any other kind gives one broker's order servers and, when flagged,
 // its quote servers. Only the fields of the answer's kind change.
-bool DataEngine::parseDelegateInfo(const uint8_t* data, int length)
+bool AccountFamily::parseDelegateInfo(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int8_t kind = reader.readI8();
@@ -52,21 +53,22 @@ bool DataEngine::parseDelegateInfo(const uint8_t* data, int length)
             name = reader.readString();
         if (!reader.accept(MessageType::kDelegateInfo))
             return false;
-        account.securitiysend = kind;
-        account.securitiesTrader = std::move(names);
+        state_.securitiysend = kind;
+        state_.securitiesTrader = std::move(names);
         return true;
     }
     const bool withQuoteServers = reader.readI8() == 1;
     const bool flag = reader.readU8() != 0;
-    RefList<DelegateInfoList> orderServers = readBrokerServers(reader);
-    RefList<DelegateInfoList> quoteServers =
-        withQuoteServers ? readBrokerServers(reader) : RefList<DelegateInfoList>();
+    std::vector<std::shared_ptr<DelegateInfoList>> orderServers = readBrokerServers(reader);
+    std::vector<std::shared_ptr<DelegateInfoList>> quoteServers = withQuoteServers
+        ? readBrokerServers(reader)
+        : std::vector<std::shared_ptr<DelegateInfoList>>();
     if (!reader.accept(MessageType::kDelegateInfo))
         return false;
-    account.securitiysend = kind;
-    account.delegateDic = flag;
-    account.delegateInfo = std::move(orderServers);
-    account.hangqingInfo = std::move(quoteServers);
+    state_.securitiysend = kind;
+    state_.delegateDic = flag;
+    state_.delegateInfo = std::move(orderServers);
+    state_.hangqingInfo = std::move(quoteServers);
     return true;
 }
 
@@ -75,7 +77,7 @@ void DataEngine::requestServerTime()
     RequestPacket(MessageType::kServerTime, 0).send(*this, 0);
 }
 
-bool DataEngine::parseServerTime(const uint8_t* data, int length)
+bool AccountFamily::parseServerTime(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int16_t year = int16_t(reader.readU16());
@@ -84,25 +86,25 @@ bool DataEngine::parseServerTime(const uint8_t* data, int length)
         part = reader.readI8();
     if (!reader.accept(MessageType::kServerTime))
         return false;
-    account.nYear = year;
-    account.nMonth = parts[0];
-    account.nDay = parts[1];
-    account.nHour = parts[2];
-    account.nMinute = parts[3];
-    account.nSecond = parts[4];
+    state_.nYear = year;
+    state_.nMonth = parts[0];
+    state_.nDay = parts[1];
+    state_.nHour = parts[2];
+    state_.nMinute = parts[3];
+    state_.nSecond = parts[4];
     return true;
 }
 
 // A session exists once a login answer is held; the server reads no answer to the keep-alive.
 void DataEngine::requestHeartBeat()
 {
-    if (!account.userpower)
+    if (!account().userpower)
         return;
-    const int32_t result = account.userpower->login_result;
-    if (!account.userpower->islogin && (result == 0 || result == 6 || result == 7 || result == 9))
+    const int32_t result = account().userpower->login_result;
+    if (!account().userpower->islogin && (result == 0 || result == 6 || result == 7 || result == 9))
         return;
     hylog("发送心跳请求 维护会话");
-    RequestPacket(MessageType::kKeepAlive, sizeof account.cur_sessionid)
-        .u64(account.cur_sessionid)
+    RequestPacket(MessageType::kKeepAlive, sizeof account().cur_sessionid)
+        .u64(account().cur_sessionid)
         .send(*this, 0);
 }

@@ -11,6 +11,7 @@
 #include "Protocol/MessageType.h"
 #include "Protocol/QuoteList.h"
 #include "Protocol/WireFormat.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 
 #include <algorithm>
 #include <optional>
@@ -60,8 +61,8 @@ std::size_t writeCodeBody(std::span<uint8_t> body, uint16_t list, uint16_t field
 // The own stocks for list 107, the recently viewed codes for any other.
 const std::vector<std::string>& heldCodes(const DataEngine& e, uint16_t list)
 {
-    return list == QuoteList::kOwnStocks ? e.settings.selfselstocklist
-                                         : e.settings.historystocklist;
+    return list == QuoteList::kOwnStocks ? e.settings().selfselstocklist
+                                         : e.settings().historystocklist;
 }
 
 // The answered rows of the own stocks for list 107, of the recently viewed codes for any other.

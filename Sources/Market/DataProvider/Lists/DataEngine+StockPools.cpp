@@ -10,6 +10,7 @@
 #include "Market/DataProvider/SPoolNewerInfo.h"
 #include "Market/DataProvider/SPoolPoolInfo.h"
 #include "Market/DataProvider/SPoolStockList.h"
+#include "Market/DataProvider/StoredLists/SettingsFamily.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
@@ -278,9 +279,9 @@ bool StockPoolFamily::parseSPoolNewer(const uint8_t* data, int length)
     notice->prompt = reader.readText(kNoticeText);
     if (!reader.accept(MessageType::kSPoolNewer))
         return false;
-    engine_.settings.spNewerStatusId = notice->status;
+    SettingsFamily::of(engine_).noteNewestPoolEntry(notice->status);
     state_.spNewerInfo = std::move(notice);
-    storeSetting(engine_, "spNewerId", engine_.settings.spNewerStatusId, false, kSaveNewerIdFailed);
+    storeSetting(engine_, "spNewerId", engine_.settings().spNewerStatusId, false, kSaveNewerIdFailed);
     return true;
 }
 
@@ -298,14 +299,13 @@ bool StockPoolFamily::parseSPoolMessageNote(const uint8_t* data, int length)
     if (!reader.accept(MessageType::kSPoolMessageNote))
         return false;
     state_.sp_MsgNoteStatus = result;
-    DataEngine::SettingsState& settings = engine_.settings;
     if (result == 0) {
-        settings.nMsgSuperSPool = state_.tmpMsg;
+        SettingsFamily::of(engine_).noteMessageNote(state_.tmpMsg);
         state_.msgSuperSPoolAccepted = state_.tmpMsg;
         storeSetting(
-            engine_, "MsgSuperSPool", settings.nMsgSuperSPool, true, kSaveMessageNoteFailed);
+            engine_, "MsgSuperSPool", engine_.settings().nMsgSuperSPool, true, kSaveMessageNoteFailed);
     } else {
-        settings.nMsgSuperSPool = state_.msgSuperSPoolAccepted;
+        SettingsFamily::of(engine_).noteMessageNote(state_.msgSuperSPoolAccepted);
     }
     // Closing the verdict counts as closing a network tip, as every alert of the engine does.
     engine_.raiseAlert({EngineAlert::Kind::MessageNoteResult, "系统提示", messageNoteText(result),
@@ -315,8 +315,8 @@ bool StockPoolFamily::parseSPoolMessageNote(const uint8_t* data, int length)
 
 void DataEngine::refreshStockPoolAlert()
 {
-    if (settings.nSuperSPool1 == 1)
-        requestSPoolNewer(settings.spNewerStatusId);
+    if (settings().nSuperSPool1 == 1)
+        requestSPoolNewer(settings().spNewerStatusId);
 }
 
 const StockPoolState& DataEngine::stockPools() const

@@ -8,6 +8,7 @@
 #include "Protocol/MessageType.h"
 #include "Protocol/WireFormat.h"
 #include "Socket/NetThread.h"
+#include "Market/DataProvider/StoredLists/SettingsState.h"
 
 #include <algorithm>
 #include <charconv>
@@ -99,7 +100,7 @@ void DataEngine::requestServerlist(int kind)
         .text(startup.strCurVerNo)
         .text(deviceId)
         .text(kClientKind)
-        .u8(settings.bUserStatus == 0 ? 1 : 0)
+        .u8(settings().bUserStatus == 0 ? 1 : 0)
         .send(*this, kind);
 }
 

@@ -6,8 +6,12 @@
 #include "Foundation/PngOutline.h"
 #include "Market/DataProvider/DocumentPlist.h"
 #include "Market/DataProvider/RequestPacket.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextFamily.h"
+#include "Market/DataProvider/StoredLists/SettingsFamily.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
+
+#include <utility>
 
 namespace {
 
@@ -22,7 +26,7 @@ constexpr uint16_t kAdWidth = 280;
 void DataEngine::requestImageAd()
 {
     RequestPacket(MessageType::kImageAd, kRequestRoom)
-        .i32(settings.imageid == -1 ? 0 : settings.imageid)
+        .i32(settings().imageid == -1 ? 0 : settings().imageid)
         .u8(1)
         .u16(kAdHeight)
         .u16(kAdWidth)
@@ -32,13 +36,13 @@ void DataEngine::requestImageAd()
 // An id of 0 or below, or the id held, changes nothing. The id is taken only with a whole
 // picture: bytes that are not leave the advertisement held, and the server's picture is asked
 // for again next time. The view that shows the picture decodes it.
-bool DataEngine::parseImageAd(const uint8_t* data, int length, int longHeader)
+bool ServiceTextFamily::parseImageAd(const uint8_t* data, int length, int longHeader)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int32_t id = reader.readI32();
     if (!reader.accept(MessageType::kImageAd))
         return false;
-    if (id < 1 || id == settings.imageid)
+    if (id < 1 || id == engine_.settings().imageid)
         return true;
     reader.readU8();
     const std::size_t count = longHeader ? reader.readU32() : reader.readU16();
@@ -49,14 +53,19 @@ bool DataEngine::parseImageAd(const uint8_t* data, int length, int longHeader)
         hylog("image advertisement %d dropped: its %zu bytes are no whole picture", id, count);
         return false;
     }
-    settings.imageid = id;
-    serviceTexts.login_image.assign(bytes.begin(), bytes.end());
-    serviceTexts.login_image_data = serviceTexts.login_image;
-    const PlistValue stored(
-        PlistValue::Array{settings.imageid, PlistValue::Data(serviceTexts.login_image_data)});
+    SettingsFamily::of(engine_).noteAdvertId(id);
+    state_.login_image.assign(bytes.begin(), bytes.end());
+    state_.login_image_data = state_.login_image;
+    const PlistValue stored(PlistValue::Array{id, PlistValue::Data(state_.login_image_data)});
     if (!DocumentPlist::write(kAdvertFile, stored, nullptr))
         return true;
-    serviceTexts.login_image_data.clear();
+    state_.login_image_data.clear();
     hylog("ad save ok");
     return true;
+}
+
+// Moved out, so the bytes go with the view's picture rather than staying held twice.
+std::vector<uint8_t> DataEngine::takeAdvertisement()
+{
+    return std::exchange(serviceTexts_->state_.login_image, {});
 }

@@ -5,9 +5,11 @@
 #include "Market/DataProvider/DataEngine.h"
 
 #include "Foundation/Log.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextFamily.h"
 #include "Market/DataProvider/PromptTextItem.h"
 #include "Market/DataProvider/RequestPacket.h"
 #include "Market/DataProvider/ScrollTextItem.h"
+#include "Market/DataProvider/StoredLists/SettingsFamily.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "Market/DataProvider/WireReader.h"
 #include "Protocol/MessageType.h"
@@ -52,7 +54,8 @@ bool readIdAndText(const uint8_t* data, int length, uint16_t type, int32_t& id, 
 
 // Entries of a signed byte and a text, counted by a signed 16-bit count.
 template <typename Item, typename Fill>
-bool readEntries(WireReader& reader, std::size_t field, DataEngine::RefList<Item>& items, Fill fill)
+bool readEntries(
+    WireReader& reader, std::size_t field, std::vector<std::shared_ptr<Item>>& items, Fill fill)
 {
     const int16_t count = reader.readCount(kEntryMinSize);
     for (int16_t i = 0; i < count && reader.ok(); ++i) {
@@ -77,6 +80,37 @@ std::size_t wholeCharactersWithin(const char* text, std::size_t size, std::size_
 
 }  // namespace
 
+const ServiceTextState& DataEngine::serviceTexts() const
+{
+    return serviceTexts_->state();
+}
+
+ServiceTextFamily& ServiceTextFamily::of(DataEngine& e)
+{
+    return *e.serviceTexts_;
+}
+
+bool DataEngine::renewCommentaryList(bool trading)
+{
+    ServiceTextState& texts = serviceTexts_->state_;
+    if (trading == texts.bCurRealInfoStatus && !texts.realInfoList.empty())
+        return false;
+    texts.realInfoList.clear();
+    texts.curRealInfoPos = 0;
+    texts.bCurRealInfoStatus = trading;
+    return true;
+}
+
+void DataEngine::noteCommentaryShown()
+{
+    serviceTexts_->state_.curRealInfoId = serviceTexts_->state_.stk_sid;
+}
+
+void DataEngine::keepRiskNotice(std::string notice)
+{
+    serviceTexts_->state_.alertTipContents = std::move(notice);
+}
+
 void DataEngine::requestStockRelInfo(std::string_view code, int16_t type, int32_t idd)
 {
     if (!isCommentaryKind(type))
@@ -88,7 +122,7 @@ void DataEngine::requestStockRelInfo(std::string_view code, int16_t type, int32_
         .send(*this, type);
 }
 
-bool DataEngine::parseStockRelInfo(const uint8_t* data, int length)
+bool ServiceTextFamily::parseStockRelInfo(const uint8_t* data, int length)
 {
     if (length <= int(kRelInfoIdSize))
         return true;
@@ -97,8 +131,8 @@ bool DataEngine::parseStockRelInfo(const uint8_t* data, int length)
     std::string text = reader.readText(kRelInfoField);
     if (!reader.accept(MessageType::kStockRelInfo))
         return false;
-    serviceTexts.stk_sid = id;
-    serviceTexts.stk_scontent = std::move(text);
+    state_.stk_sid = id;
+    state_.stk_scontent = std::move(text);
     return true;
 }
 
@@ -116,23 +150,23 @@ void DataEngine::requestStockRelInfoList(
 
 // Items are read while the count and the body last; a page for another position than the next
 // one is a late or repeated page and adds nothing.
-bool DataEngine::parseStockRelInfoList(const uint8_t* data, int length)
+bool ServiceTextFamily::parseStockRelInfoList(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int16_t total = reader.readI16();
     const int16_t first = reader.readI16();
     const int16_t count = reader.readI16();
     std::vector<std::string> items;
-    if (first == serviceTexts.curRealInfoPos) {
+    if (first == state_.curRealInfoPos) {
         for (int16_t i = 0; i < count && reader.ok() && reader.remaining() > 0; ++i)
             items.push_back(reader.readText(kRelInfoItemField));
     }
     if (!reader.accept(MessageType::kStockRelInfoList))
         return false;
-    serviceTexts.realInfoTotalNum = total;
-    serviceTexts.realInfoList.insert(serviceTexts.realInfoList.end(),
-        std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-    serviceTexts.curRealInfoPos = int32_t(serviceTexts.realInfoList.size());
+    state_.realInfoTotalNum = total;
+    state_.realInfoList.insert(state_.realInfoList.end(), std::make_move_iterator(items.begin()),
+        std::make_move_iterator(items.end()));
+    state_.curRealInfoPos = int32_t(state_.realInfoList.size());
     return true;
 }
 
@@ -141,10 +175,10 @@ void DataEngine::requestPopMsg(int32_t id)
     RequestPacket(MessageType::kPopMessage, kRequestRoom).i32(id).send(*this, 0);
 }
 
-bool DataEngine::parsePopMsg(const uint8_t* data, int length)
+bool ServiceTextFamily::parsePopMsg(const uint8_t* data, int length)
 {
-    return readIdAndText(data, length, MessageType::kPopMessage, serviceTexts.popnewsid,
-        serviceTexts.popnews_content);
+    return readIdAndText(
+        data, length, MessageType::kPopMessage, state_.popnewsid, state_.popnews_content);
 }
 
 void DataEngine::requestPopBulletin(int32_t id)
@@ -152,10 +186,10 @@ void DataEngine::requestPopBulletin(int32_t id)
     RequestPacket(MessageType::kBulletin, kRequestRoom).i32(id).send(*this, 0);
 }
 
-bool DataEngine::parsePopBulletin(const uint8_t* data, int length)
+bool ServiceTextFamily::parsePopBulletin(const uint8_t* data, int length)
 {
     return readIdAndText(
-        data, length, MessageType::kBulletin, serviceTexts.bultn_newid, serviceTexts.bultn_data);
+        data, length, MessageType::kBulletin, state_.bultn_newid, state_.bultn_data);
 }
 
 void DataEngine::requestPromptText()
@@ -163,10 +197,10 @@ void DataEngine::requestPromptText()
     RequestPacket(MessageType::kPromptText, 0).send(*this, 0);
 }
 
-bool DataEngine::parsePromptText(const uint8_t* data, int length)
+bool ServiceTextFamily::parsePromptText(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
-    RefList<PromptTextItem> prompts;
+    std::vector<std::shared_ptr<PromptTextItem>> prompts;
     const bool read = readEntries(
         reader, kMessageField, prompts, [](PromptTextItem& item, int8_t id, std::string text) {
             item.prmpt_infoid = id;
@@ -174,8 +208,8 @@ bool DataEngine::parsePromptText(const uint8_t* data, int length)
         });
     if (!read || !reader.accept(MessageType::kPromptText))
         return false;
-    serviceTexts.prmpt_infonum = int32_t(prompts.size());
-    serviceTexts.prompttextlist = std::move(prompts);
+    state_.prmpt_infonum = int32_t(prompts.size());
+    state_.prompttextlist = std::move(prompts);
     return true;
 }
 
@@ -185,10 +219,10 @@ void DataEngine::requestScrollText()
 }
 
 // The texts of every answer are kept: each answer adds its entries after those held.
-bool DataEngine::parseScrollText(const uint8_t* data, int length)
+bool ServiceTextFamily::parseScrollText(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
-    RefList<ScrollTextItem> texts;
+    std::vector<std::shared_ptr<ScrollTextItem>> texts;
     const bool read = readEntries(
         reader, kScrollTextField, texts, [](ScrollTextItem& item, int8_t type, std::string text) {
             item.scroll_type = type;
@@ -196,7 +230,7 @@ bool DataEngine::parseScrollText(const uint8_t* data, int length)
         });
     if (!read || !reader.accept(MessageType::kScrollText))
         return false;
-    serviceTexts.scrolltext.insert(serviceTexts.scrolltext.end(), texts.begin(), texts.end());
+    state_.scrolltext.insert(state_.scrolltext.end(), texts.begin(), texts.end());
     return true;
 }
 
@@ -207,18 +241,17 @@ void DataEngine::requestHomePage(int value)
 
 // The text ends at the first zero byte or the end of the body; a longer one than the field
 // holds is cut, keeping the terminating zero.
-bool DataEngine::parseHomePage(const uint8_t* data, int length)
+bool ServiceTextFamily::parseHomePage(const uint8_t* data, int length)
 {
     const std::span<const uint8_t> body = WireReader::bodyOf(data, length);
     const char* text = reinterpret_cast<const char*>(body.data());
     const std::size_t size = std::find(body.begin(), body.end(), uint8_t(0)) - body.begin();
-    const std::size_t kept =
-        wholeCharactersWithin(text, size, serviceTexts.homepagetext.size() - 1);
+    const std::size_t kept = wholeCharactersWithin(text, size, state_.homepagetext.size() - 1);
     if (kept < size)
         hylog("home-page text of %zu bytes cut to %zu", size, kept);
-    serviceTexts.homepagetext.fill('\0');
+    state_.homepagetext.fill('\0');
     if (kept > 0)
-        std::memcpy(serviceTexts.homepagetext.data(), text, kept);
+        std::memcpy(state_.homepagetext.data(), text, kept);
     return true;
 }
 
@@ -227,10 +260,10 @@ void DataEngine::requestScrollWml()
     RequestPacket(MessageType::kScrollWml, 0).send(*this, 0);
 }
 
-bool DataEngine::parseScrollWml(const uint8_t* data, int length)
+bool ServiceTextFamily::parseScrollWml(const uint8_t* data, int length)
 {
     const std::span<const uint8_t> body = WireReader::bodyOf(data, length);
-    serviceTexts.scrolldata.assign(body.begin(), body.end());
+    state_.scrolldata.assign(body.begin(), body.end());
     return true;
 }
 
@@ -244,15 +277,15 @@ void DataEngine::requestUITextInfo(int16_t first, int16_t crcText, int kind)
 
 // The checksum goes into user.plist only when the file can be read, so a damaged file is not
 // replaced by one holding nothing else.
-bool DataEngine::parseUITextInfo(const uint8_t* data, int length)
+bool ServiceTextFamily::parseUITextInfo(const uint8_t* data, int length)
 {
     WireReader reader(WireReader::bodyOf(data, length));
     const int16_t checksum = reader.readI16();
     std::string text = reader.readText(kMessageField);
     if (!reader.accept(MessageType::kUITextInfo))
         return false;
-    settings.nCrcText = checksum;
-    serviceTexts.uiTextString = std::move(text);
+    SettingsFamily::of(engine_).noteInterfaceChecksum(checksum);
+    state_.uiTextString = std::move(text);
     std::optional<PlistValue> settings = UserSettingsFile::read();
     if (!settings)
         return true;

@@ -4,8 +4,10 @@
 #include "Foundation/Config.h"
 #include "Foundation/Device.h"
 #include "Foundation/Log.h"
+#include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/EngineDeviceServices.h"
 #include "Market/DataProvider/Lists/StockPoolFamily.h"
+#include "Market/DataProvider/StoredLists/SettingsFamily.h"
 #include "Market/DataProvider/UserSettingsFile.h"
 
 #include <cmath>
@@ -44,44 +46,45 @@ void rewritePassword(PlistValue& settings, const std::string& password)
     UserSettingsFile::write(settings, kSaveUserInfoFailed);
 }
 
-void loadAccount(DataEngine& e, PlistValue& settings)
+// The engine is what the start-up keeps of the file: whether a device id was stored.
+void loadAccount(DataEngine& e, SettingsState& stored, AccountState& account, PlistValue& settings)
 {
-    e.settings.bSaveUserName = settings["SaveUserName"].boolValue(true);
-    e.settings.bAutoLogin = settings["AutoLogin"].boolValue(true);
-    loadText(e.account.reg_mobilephone, settings, "Phone");
-    setFixedText(e.account.reg_username, "");
-    setFixedText(e.account.reg_userpws, "");
-    if (e.settings.bSaveUserName && e.settings.bAutoLogin) {
-        loadText(e.account.reg_username, settings, "Name");
+    stored.bSaveUserName = settings["SaveUserName"].boolValue(true);
+    stored.bAutoLogin = settings["AutoLogin"].boolValue(true);
+    loadText(account.reg_mobilephone, settings, "Phone");
+    setFixedText(account.reg_username, "");
+    setFixedText(account.reg_userpws, "");
+    if (stored.bSaveUserName && stored.bAutoLogin) {
+        loadText(account.reg_username, settings, "Name");
         const std::optional<StoredPassword> password = UserSettingsFile::storedPassword(settings);
-        if (!password || !setFixedText(e.account.reg_userpws, password->text))
+        if (!password || !setFixedText(account.reg_userpws, password->text))
             hylog("user.plist: the stored password cannot be read; ignored");
         else if (password->writtenWithStandardBoxes)
             rewritePassword(settings, password->text);
     }
-    e.account.vaild_userid = int32_t(settings["userid"].intValue(e.account.vaild_userid));
+    account.vaild_userid = int32_t(settings["userid"].intValue(account.vaild_userid));
     e.startup.isonce = settings["DeviceID"].stringValue().empty();
-    e.settings.bUserStatus = settings["ChargeTag"].boolValue(false) ? 0 : 1;
+    stored.bUserStatus = settings["ChargeTag"].boolValue(false) ? 0 : 1;
 }
 
-void loadSwitches(DataEngine& e, const PlistValue& settings)
+// The engine is what the stock pools keep of the file: the SMS alert mask last accepted.
+void loadSwitches(DataEngine& e, SettingsState& stored, const PlistValue& settings)
 {
-    e.settings.nSuperSPool1 = int32_t(settings["SuperSPool1"].intValue(e.settings.nSuperSPool1));
-    e.settings.nSuperSPool2 = int32_t(settings["SuperSPool2"].intValue(e.settings.nSuperSPool2));
-    e.settings.nSuperSPoolNewer =
-        int32_t(settings["SuperSPoolNewer"].intValue(e.settings.nSuperSPoolNewer));
-    e.settings.spNewerStatusId = int32_t(settings["spNewerId"].intValue(0));
-    e.settings.nMsgSuperSPool =
-        int32_t(settings["MsgSuperSPool"].intValue(e.settings.nMsgSuperSPool));
-    StockPoolFamily::of(e).rememberStoredMessageMask(e.settings.nMsgSuperSPool);
-    e.settings.nCrcText = int16_t(settings["UI_CRC"].intValue(e.settings.nCrcText));
-    if (settings.has("UI_CRC") && e.settings.nCrcText != 0)
-        e.settings.isEntureAlert = true;
-    e.settings.isEnableRealInfo = settings["EnableRealInfo"].boolValue(e.settings.isEnableRealInfo);
-    e.settings.nHomePageIndex = int32_t(settings["HomePageID"].intValue(e.settings.nHomePageIndex));
-    e.settings.nF10InfoIndex = int32_t(settings["F10Settings"].intValue(e.settings.nF10InfoIndex));
-    e.settings.isShowF10Alert = settings["F10SettingAlert"].boolValue(e.settings.isShowF10Alert);
-    e.settings.isDisAutoLockScreen = settings["DisAutoLockScreen"].boolValue(true);
+    stored.nSuperSPool1 = int32_t(settings["SuperSPool1"].intValue(stored.nSuperSPool1));
+    stored.nSuperSPool2 = int32_t(settings["SuperSPool2"].intValue(stored.nSuperSPool2));
+    stored.nSuperSPoolNewer =
+        int32_t(settings["SuperSPoolNewer"].intValue(stored.nSuperSPoolNewer));
+    stored.spNewerStatusId = int32_t(settings["spNewerId"].intValue(0));
+    stored.nMsgSuperSPool = int32_t(settings["MsgSuperSPool"].intValue(stored.nMsgSuperSPool));
+    StockPoolFamily::of(e).rememberStoredMessageMask(stored.nMsgSuperSPool);
+    stored.nCrcText = int16_t(settings["UI_CRC"].intValue(stored.nCrcText));
+    if (settings.has("UI_CRC") && stored.nCrcText != 0)
+        stored.isEntureAlert = true;
+    stored.isEnableRealInfo = settings["EnableRealInfo"].boolValue(stored.isEnableRealInfo);
+    stored.nHomePageIndex = int32_t(settings["HomePageID"].intValue(stored.nHomePageIndex));
+    stored.nF10InfoIndex = int32_t(settings["F10Settings"].intValue(stored.nF10InfoIndex));
+    stored.isShowF10Alert = settings["F10SettingAlert"].boolValue(stored.isShowF10Alert);
+    stored.isDisAutoLockScreen = settings["DisAutoLockScreen"].boolValue(true);
 }
 
 // A stored interval replaces the default only when it is a float that can drive a repeating
@@ -121,8 +124,8 @@ void DataEngine::loadUserData()
     std::optional<PlistValue> settings = UserSettingsFile::read();
     if (!settings)
         return;
-    loadAccount(*this, *settings);
-    loadSwitches(*this, *settings);
+    loadAccount(*this, settings_->state_, account_->state_, *settings);
+    loadSwitches(*this, settings_->state_, *settings);
 
     float* const intervals[] = {&timers.t1, &timers.t2, &timers.t3, &timers.t4};
     if ((*settings)["verNo"].stringValue() == startup.strCurVerNo) {
@@ -137,6 +140,16 @@ void DataEngine::loadUserData()
     settings->set("verNo", startup.strCurVerNo);
     UserSettingsFile::write(*settings, kSaveUserInfoFailed);
     InitFieldSettings(true);
+}
+
+const SettingsState& DataEngine::settings() const
+{
+    return settings_->state();
+}
+
+SettingsFamily& SettingsFamily::of(DataEngine& e)
+{
+    return *e.settings_;
 }
 
 std::string DataEngine::setDeviceID()

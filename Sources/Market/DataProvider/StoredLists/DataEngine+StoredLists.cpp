@@ -3,8 +3,11 @@
 #include "Foundation/Log.h"
 #include "Foundation/PngOutline.h"
 #include "Market/DataProvider/DataEngineObserver.h"
+#include "Market/DataProvider/Account/AccountState.h"
 #include "Market/DataProvider/DocumentPlist.h"
 #include "Market/DataProvider/ListColumnSettings.h"
+#include "Market/DataProvider/ServiceTexts/ServiceTextFamily.h"
+#include "Market/DataProvider/StoredLists/SettingsFamily.h"
 #include "Socket/ServerInfo.h"
 
 #include <algorithm>
@@ -208,8 +211,8 @@ void DataEngine::loadMainPageBtnList()
     std::optional<IconList> stored = readIconList();
     if (!stored)
         return;
-    settings.mainPageBtnNameArray = std::move(stored->names);
-    settings.mainPageBtnTagArray = std::move(stored->tags);
+    settings_->state_.mainPageBtnNameArray = std::move(stored->names);
+    settings_->state_.mainPageBtnTagArray = std::move(stored->tags);
 }
 
 void DataEngine::saveMainPageBtnList()
@@ -218,7 +221,7 @@ void DataEngine::saveMainPageBtnList()
     if (!stored)
         return;
     const PlistValue buttons =
-        iconListValue(settings.mainPageBtnNameArray, settings.mainPageBtnTagArray);
+        iconListValue(settings().mainPageBtnNameArray, settings().mainPageBtnTagArray);
     stored->set("iconName", buttons["iconName"]);
     stored->set("tagId", buttons["tagId"]);
     DocumentPlist::write(kIconListFile, *stored, "--保存首页按钮集合信息到plist文件失败\n--");
@@ -231,10 +234,10 @@ void DataEngine::InitFieldSettings(bool reset)
         stored = ListColumnSettings::defaultSettings();
         DocumentPlist::write(kFieldSettingsFile, *stored, nullptr);
     }
-    settings.fieldSettingsDic = *stored->dict();
-    setRankField(settings.fieldSettingsDic);
-    setSelfSelField(settings.fieldSettingsDic);
-    setHistoryField(settings.fieldSettingsDic);
+    settings_->state_.fieldSettingsDic = *stored->dict();
+    setRankField(settings().fieldSettingsDic);
+    setSelfSelField(settings().fieldSettingsDic);
+    setHistoryField(settings().fieldSettingsDic);
 }
 
 namespace {
@@ -253,17 +256,17 @@ int16_t columnMask(const PlistValue::Dict& dic, const std::string& prefix)
 
 void DataEngine::setRankField(const PlistValue::Dict& dic)
 {
-    settings.nRankField = columnMask(dic, "rank");
+    settings_->state_.nRankField = columnMask(dic, "rank");
 }
 
 void DataEngine::setSelfSelField(const PlistValue::Dict& dic)
 {
-    settings.nSelfSelField = columnMask(dic, "sel");
+    settings_->state_.nSelfSelField = columnMask(dic, "sel");
 }
 
 void DataEngine::setHistoryField(const PlistValue::Dict& dic)
 {
-    settings.nHistoryField = columnMask(dic, "history");
+    settings_->state_.nHistoryField = columnMask(dic, "history");
 }
 
 // A title without a flag beside it is taken as shown.
@@ -291,82 +294,112 @@ void DataEngine::addSelfSelStock(std::string_view code)
 {
     if (code.empty())
         return;
+    std::vector<std::string>& ownStocks = settings_->state_.selfselstocklist;
     SelfSelResult result = kAdded;
     if (isExistSelStock(code))
         result = kAlreadyPresent;
-    else if (settings.selfselstocklist.size() >= kMaxSelfSelStocks)
+    else if (ownStocks.size() >= kMaxSelfSelStocks)
         result = kListFull;
     else
-        settings.selfselstocklist.insert(settings.selfselstocklist.begin(), std::string(code));
+        ownStocks.insert(ownStocks.begin(), std::string(code));
     observer->fireSelfSelOperation(result);
 }
 
 void DataEngine::delSelfSelStock(std::string_view code)
 {
-    const auto found =
-        std::find(settings.selfselstocklist.begin(), settings.selfselstocklist.end(), code);
-    if (code.empty() || found == settings.selfselstocklist.end())
+    std::vector<std::string>& ownStocks = settings_->state_.selfselstocklist;
+    const auto found = std::find(ownStocks.begin(), ownStocks.end(), code);
+    if (code.empty() || found == ownStocks.end())
         return;
-    settings.selfselstocklist.erase(found);
+    ownStocks.erase(found);
     observer->fireSelfSelOperation(kDeleted);
 }
 
 bool DataEngine::isExistSelStock(std::string_view code) const
 {
-    return !code.empty() &&
-        std::find(settings.selfselstocklist.begin(), settings.selfselstocklist.end(), code) !=
-        settings.selfselstocklist.end();
+    const std::vector<std::string>& ownStocks = settings().selfselstocklist;
+    return !code.empty() && std::find(ownStocks.begin(), ownStocks.end(), code) != ownStocks.end();
+}
+
+void DataEngine::removeFromSelfSelList(std::string_view code)
+{
+    std::vector<std::string>& ownStocks = settings_->state_.selfselstocklist;
+    const auto found = std::find(ownStocks.begin(), ownStocks.end(), code);
+    if (found != ownStocks.end())
+        ownStocks.erase(found);
+}
+
+void DataEngine::moveInSelfSelList(std::size_t from, std::size_t to)
+{
+    std::vector<std::string>& ownStocks = settings_->state_.selfselstocklist;
+    if (from >= ownStocks.size() || to >= ownStocks.size())
+        return;
+    std::string code = std::move(ownStocks[from]);
+    ownStocks.erase(ownStocks.begin() + std::ptrdiff_t(from));
+    ownStocks.insert(ownStocks.begin() + std::ptrdiff_t(to), std::move(code));
+}
+
+void DataEngine::clearSelfSelStocks()
+{
+    settings_->state_.selfselstocklist.clear();
 }
 
 // Local codes keep their order and come first; the server's codes that are new follow while
 // there is room. The merged list then goes back to the server under the account held.
 void DataEngine::syncSelfStock()
 {
-    std::vector<std::string> merged = settings.selfselstocklist;
+    SettingsState& stored = settings_->state_;
+    std::vector<std::string> merged = stored.selfselstocklist;
     const auto localEnd = merged.size();
-    for (const std::string& code : settings.selfselstocklisttmp) {
+    for (const std::string& code : stored.selfselstocklisttmp) {
         if (merged.size() >= kMaxSelfSelStocks)
             break;
         if (std::find(merged.begin(), merged.begin() + localEnd, code) == merged.begin() + localEnd)
             merged.push_back(code);
     }
-    settings.selfselstocklist = std::move(merged);
+    stored.selfselstocklist = std::move(merged);
     requestSelStockByUserName(
-        1, fixedTextView(account.reg_username), fixedTextView(account.reg_userpws));
+        1, fixedTextView(account().reg_username), fixedTextView(account().reg_userpws));
 }
 
 void DataEngine::addHistoryStock(std::string_view code)
 {
     if (code.empty())
         return;
-    const auto found =
-        std::find(settings.historystocklist.begin(), settings.historystocklist.end(), code);
-    if (found != settings.historystocklist.end())
-        settings.historystocklist.erase(found);
-    else if (settings.historystocklist.size() >= kMaxHistoryStocks)
-        settings.historystocklist.pop_back();
-    settings.historystocklist.insert(settings.historystocklist.begin(), std::string(code));
+    std::vector<std::string>& viewed = settings_->state_.historystocklist;
+    const auto found = std::find(viewed.begin(), viewed.end(), code);
+    if (found != viewed.end())
+        viewed.erase(found);
+    else if (viewed.size() >= kMaxHistoryStocks)
+        viewed.pop_back();
+    viewed.insert(viewed.begin(), std::string(code));
 }
 
 void DataEngine::delHistoryStock(std::string_view code)
 {
-    const auto found =
-        std::find(settings.historystocklist.begin(), settings.historystocklist.end(), code);
-    if (found != settings.historystocklist.end())
-        settings.historystocklist.erase(found);
+    std::vector<std::string>& viewed = settings_->state_.historystocklist;
+    const auto found = std::find(viewed.begin(), viewed.end(), code);
+    if (found != viewed.end())
+        viewed.erase(found);
+}
+
+void DataEngine::clearHistoryStocks()
+{
+    settings_->state_.historystocklist.clear();
 }
 
 void DataEngine::loadStockLists()
 {
-    settings.selfselstocklist = readCodeList(kSelfSelFile);
-    if (settings.selfselstocklist.empty())
-        settings.selfselstocklist = {"SH000001", "SZ399001", "SH601519"};
+    SettingsState& stored = settings_->state_;
+    stored.selfselstocklist = readCodeList(kSelfSelFile);
+    if (stored.selfselstocklist.empty())
+        stored.selfselstocklist = {"SH000001", "SZ399001", "SH601519"};
 
-    settings.historystocklist = readCodeList(kHistoryFile);
-    if (settings.historystocklist.empty())
-        settings.historystocklist = {"SH000001", "SZ399001"};
-    if (settings.historystocklist.size() > kMaxHistoryStocks)
-        settings.historystocklist.resize(kMaxHistoryStocks);
+    stored.historystocklist = readCodeList(kHistoryFile);
+    if (stored.historystocklist.empty())
+        stored.historystocklist = {"SH000001", "SZ399001"};
+    if (stored.historystocklist.size() > kMaxHistoryStocks)
+        stored.historystocklist.resize(kMaxHistoryStocks);
 
     const std::optional<PlistValue> advert =
         DocumentPlist::read(kAdvertFile, PlistValue::Type::Array);
@@ -380,24 +413,24 @@ void DataEngine::loadStockLists()
             hylog("ad.ad: the stored picture is not whole; it will be fetched again");
             return;
         }
-        serviceTexts.login_image = *entries[1].data();
+        serviceTexts_->state_.login_image = *entries[1].data();
     }
-    settings.imageid = int32_t(entries[0].intValue(settings.imageid));
+    stored.imageid = int32_t(entries[0].intValue(stored.imageid));
 }
 
 void DataEngine::saveUserData()
 {
-    writeCodeList(kSelfSelFile, settings.selfselstocklist);
-    writeCodeList(kHistoryFile, settings.historystocklist);
+    writeCodeList(kSelfSelFile, settings().selfselstocklist);
+    writeCodeList(kHistoryFile, settings().historystocklist);
 }
 
 // The alert waits for the run loop: the first saves run while the engine is being made, before
 // the application has installed the presenter that shows it.
 void DataEngine::storedFileNotSaved()
 {
-    if (settings.notSavedTold)
+    if (settings_->state_.notSavedTold)
         return;
-    settings.notSavedTold = true;
+    settings_->state_.notSavedTold = true;
     RunLoop::main().post(lifetime(), [this] {
         raiseAlert({EngineAlert::Kind::NotSaved, "提示", "无法保存设置与自选股", "确定", {}});
     });
