@@ -16,6 +16,7 @@
 #include "Market/ViewController/MinuteViewController.h"
 #include "UIKit/UINavigationController.h"
 #include "quote-server/SampleBars.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 #include <memory>
 
@@ -54,7 +55,7 @@ void runLandscapeFrames(benchmark::State& state, MinuteViewController::Page page
         DataEngine& engine = DataEngine::Instance();
         engine.kline.stk_kline = sampleBars(150);
         chart->switchPage(page, false);
-        engine.screens.nMinViewPageNumber = int(page);
+        ScreenNavigator::active().memory().nMinViewPageNumber = int(page);
         UIApplication::sharedApplication().deviceDidRotate(UIInterfaceOrientation::LandscapeRight);
         chart->landscapeKLinePage().klineView()->responseKline(nullptr);
         RunLoop::main().advance(1);

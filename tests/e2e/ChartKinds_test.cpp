@@ -22,6 +22,7 @@
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,8 @@ struct ChartKindRow {
     const char* barCode;
     // The quote its groups ask for beside the bars.
     uint16_t quote;
-    // Where the engine remembers the page shown.
-    int32_t& (*rememberedPage)(DataEngine& engine);
+    // Where the screens' memory keeps the page shown.
+    int32_t& (*rememberedPage)(ScreenMemory& memory);
     // The group timer 2 sends on the minute page, and the body of its minute request, which
     // continues from the points held.
     std::vector<uint16_t> minuteTickGroup;
@@ -80,9 +81,9 @@ void openSecurity(ScreenId slot, const std::string& code, const std::string& nam
     OrvViewControllerMgr::requestChartData(code, kind, false);
 }
 
-int32_t& stockPageNumber(DataEngine& e)
+int32_t& stockPageNumber(ScreenMemory& memory)
 {
-    return e.screens.nMinViewPageNumber;
+    return memory.nMinViewPageNumber;
 }
 
 // Empty while no minute trend is held.
@@ -117,9 +118,9 @@ void openContract(ChartScreen& chart)
     chart.refreshDataByChangePage(ChartPage::FuturesMinute, "SCRB2410");
 }
 
-int32_t& futuresPageNumber(DataEngine& e)
+int32_t& futuresPageNumber(ScreenMemory& memory)
 {
-    return e.screens.nFuturesMinViewPageNumber;
+    return memory.nFuturesMinViewPageNumber;
 }
 
 // Empty while no minute values are held.
@@ -246,7 +247,8 @@ protected:
     {
         EXPECT_FALSE(chart->isLandscapeShown());
         EXPECT_EQ(chart->pageShown(), ChartScreen::kKLinePage);
-        EXPECT_EQ(GetParam().rememberedPage(*e), ChartScreen::kKLinePage);
+        EXPECT_EQ(
+            GetParam().rememberedPage(ScreenNavigator::active().memory()), ChartScreen::kKLinePage);
         EXPECT_EQ(chart->pages().currentPage(), ChartScreen::kKLinePage);
         EXPECT_EQ(chart->scroller().contentOffset().x, chart->scroller().bounds().width);
     }

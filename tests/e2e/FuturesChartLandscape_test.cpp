@@ -8,6 +8,7 @@
 #include "Protocol/MessageType.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <gtest/gtest.h>
 
@@ -84,13 +85,13 @@ TEST_F(FuturesChartLandscape, LandscapeWithAWholeDayHeldSendsNoTimerTwoRequest)
     chart->savDistance = 1;
 
     holdMinuteValues(240);
-    chart->responseUpdate(e->timers.updatetimer2.get());
+    chart->responseUpdate(e->timers().updatetimer2.get());
     const std::vector<Request> tail = exchanged();
     ASSERT_EQ(typesOf(tail), (std::vector<uint16_t>{kSecurityDynamic, kSecurityMinValue}));
     EXPECT_EQ(tail[1].body, body({text(kCode), le16(239)}));
 
     holdMinuteValues(241);
-    chart->responseUpdate(e->timers.updatetimer2.get());
+    chart->responseUpdate(e->timers().updatetimer2.get());
     EXPECT_TRUE(queued().empty());
 }
 

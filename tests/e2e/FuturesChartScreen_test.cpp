@@ -15,6 +15,8 @@
 #include "Protocol/MessageType.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/Screenshots.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +126,7 @@ TEST_F(FuturesChartScreen, TimerOneOnTheTickPageRefreshesTheTickList)
     ASSERT_NO_FATAL_FAILURE(exchange());
     swipeLeft();
     ASSERT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::Ticks);
-    EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 2);
+    EXPECT_EQ(ScreenNavigator::active().memory().nFuturesMinViewPageNumber, 2);
     const std::vector<QuoteRequest> reached = exchangedRequests();
     EXPECT_EQ(typesOf(reached), (std::vector<uint16_t>{kSecurityDynamic, kSecurityTicks}));
     ASSERT_EQ(reached.size(), 2u);
@@ -142,7 +144,7 @@ TEST_F(FuturesChartScreen, TimerOneOnTheTickPageRefreshesTheTickList)
     pass(15.1);
     EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{kSecurityDynamic, kSecurityTicks}));
     // Timer 2, past its interval too, does nothing on this page.
-    chart->responseUpdate(e->timers.updatetimer2.get());
+    chart->responseUpdate(e->timers().updatetimer2.get());
     EXPECT_TRUE(queued().empty());
 }
 
@@ -174,7 +176,7 @@ TEST_F(FuturesChartScreen, AWalkOnTheF10PageSendsTheNewContractsMinuteGroup)
     e->clearRequestQueue(true);
     step(MinuteInfoBarEx::kNextPageTag);
     EXPECT_EQ(e->futures.productCode, "SCRB2501");
-    EXPECT_EQ(e->screens.futuersKline_cycleIndex, 5);
+    EXPECT_EQ(ScreenNavigator::active().memory().futuersKline_cycleIndex, 5);
     const std::vector<QuoteRequest> group = carryToServer();
     EXPECT_EQ(typesOf(group),
         (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kSecurityMinValue}));
@@ -215,7 +217,7 @@ TEST_F(FuturesChartScreen, FromOwnStocksAStockRowOpensTheStockChartWithItsGroup)
     EXPECT_EQ(opened(), int(ScreenId::StockChart));
     EXPECT_EQ(e->security.stk_code, "SH600000");
     EXPECT_EQ(e->security.stk_curType, 4);
-    EXPECT_EQ(e->screens.nMinViewPageNumber, 0);
+    EXPECT_EQ(ScreenNavigator::active().memory().nMinViewPageNumber, 0);
     EXPECT_EQ(typesOf(carryToServer()),
         (std::vector<uint16_t>{kSecurityStatic, kDynamic, kOrderBook, kSecurityTicks, kMinute}));
 }
@@ -237,7 +239,7 @@ TEST_F(FuturesChartScreen, BackAfterLeavingOnTheFifteenMinuteCycleTheKLinePageAs
 
     manager().popToRootView();
     RunLoop::main().advance(1);
-    EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 0);
+    EXPECT_EQ(ScreenNavigator::active().memory().nFuturesMinViewPageNumber, 0);
     EXPECT_EQ(chart->chartToolBar().highlightedItem(0), 5);
     ASSERT_NO_FATAL_FAILURE(openHeld());
     swipeLeft();

@@ -10,6 +10,7 @@
 #include "UIKit/UISegmentedControl.h"
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,7 @@ TEST_F(Level2Page, TheInformationMarkButtonFollowsTheChartsMark)
 {
     Config::Instance().set(Config::NewsHost, {"news.test"});
     e->settings.nF10InfoIndex = 0;
-    e->screens.list_infoMine = true;
+    ScreenNavigator::active().memory().list_infoMine = true;
     page->processRefresh(true);
     const std::vector<int> types = sentTypes();
     ASSERT_FALSE(types.empty());

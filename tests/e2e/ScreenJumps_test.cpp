@@ -7,6 +7,7 @@
 #include "Foundation/Config.h"
 #include "Market/DataProvider/UserPower.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
         {"security query", [](auto& s) { s.securityQuery(); }, 6, {}, 0, {}},
         {"login first without a user name",
             [&](auto& s) {
-                e->network.isShowLoginFirst = true;
+                EngineInternals::network(*e).isShowLoginFirst = true;
                 s.showLoginFirstEntryMinView();
             },
             21, {}, 0, {}},
@@ -202,7 +203,7 @@ TEST_F(ScreenJumps, EachPageSendsItsGroupAndStampsTheRefreshTime)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << int(c.page) << " " << c.code);
         reset();
-        e->screens.list_infoMine = c.infoMine;
+        ScreenNavigator::active().memory().list_infoMine = c.infoMine;
         chart->savDistance = 0;
         chart->refreshDataByChangePage(c.page, c.code);
         EXPECT_NE(chart->savDistance, 0u);

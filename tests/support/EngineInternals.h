@@ -41,4 +41,7 @@ struct EngineInternals {
     // EngineInternals+Families.h, so that this header, which most engine tests include, does not
     // make them recompile whenever a family's state changes.
     inline static ExchangeRateState& exchangeRates(DataEngine& e);
+    inline static NetworkState& network(DataEngine& e);
+    inline static StartupState& startup(DataEngine& e);
+    inline static TimerState& timers(DataEngine& e);
 };

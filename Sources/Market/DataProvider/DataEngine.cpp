@@ -4,6 +4,9 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/DocumentPlist.h"
 #include "Market/DataProvider/ExchangeRates/ExchangeRateFamily.h"
+#include "Market/DataProvider/Network/NetworkFamily.h"
+#include "Market/DataProvider/StartupState.h"
+#include "Market/DataProvider/TimerState.h"
 
 #ifndef HONGYUE_BUNDLE_VERSION
 #error "HONGYUE_BUNDLE_VERSION must name the application's version"
@@ -45,8 +48,11 @@ bool DataEngine::hasInstance()
 DataEngine::DataEngine()
     : observer(std::make_unique<DataEngineObserver>())
     , exchangeRates_(std::make_unique<ExchangeRateFamily>())
+    , network_(std::make_unique<NetworkFamily>(*this))
+    , startup_(std::make_unique<StartupState>())
+    , timers_(std::make_unique<TimerState>())
 {
-    startup.strCurVerNo = HONGYUE_BUNDLE_VERSION;
+    startup_->strCurVerNo = HONGYUE_BUNDLE_VERSION;
     // Every other value of a new engine is its field's initialiser.
 }
 
@@ -58,8 +64,8 @@ void DataEngine::init()
     NotificationCenter& center = NotificationCenter::defaultCenter();
     center.addObserver(this, DocumentPlist::kNotSavedNotification,
         [this](const Notification&) { storedFileNotSaved(); });
-    startup.bInitStatus = !loadRankServerInfo();
-    if (startup.bInitStatus)
+    startup_->bInitStatus = !loadRankServerInfo();
+    if (startup_->bInitStatus)
         InitSockMangeServerList();
     else
         InitSockServerList();
@@ -74,6 +80,16 @@ void DataEngine::init()
         [this](const Notification& notification) { requsetCallBack(notification); });
     center.addObserver(this, "kResponseNotification",
         [this](const Notification& notification) { responseCallback(notification); });
+}
+
+const StartupState& DataEngine::startup() const
+{
+    return *startup_;
+}
+
+void DataEngine::leaveSchedulingPhase()
+{
+    startup_->bInitStatus = false;
 }
 
 void DataEngine::stopTimers()

@@ -3,6 +3,7 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RequestGroup.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <cstdio>
 
@@ -147,7 +148,7 @@ void PlantListView::responseUpdate(const void* tick)
 {
     DataEngine& e = DataEngine::Instance();
     ViewBaseController* owner = ownerController();
-    if (owner != nullptr && owner->isRefreshDue(tick, e.timers.updatetimer1, e.timers.t1))
+    if (owner != nullptr && owner->isRefreshDue(tick, e.timers().updatetimer1, e.timers().t1))
         refreshLastPage();
     ScrollTableListViewBase::responseUpdate(tick);
 }

@@ -5,6 +5,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Util/Util.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -102,7 +103,7 @@ void ProductListView::responseUpdate(const void* tick)
 {
     DataEngine& e = DataEngine::Instance();
     ViewBaseController* owner = ownerController();
-    if (owner != nullptr && owner->isRefreshDue(tick, e.timers.updatetimer1, e.timers.t1)) {
+    if (owner != nullptr && owner->isRefreshDue(tick, e.timers().updatetimer1, e.timers().t1)) {
         const ListPaging& last = e.futures.pdt;
         RequestGroup group(e, QueueStart::Keep);
         e.requestProductList(uint32_t(last.wRow), uint16_t(last.wTypeid), int8_t(last.bDirect),

@@ -11,6 +11,7 @@
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "Util/Util.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <limits>
 
@@ -77,7 +78,7 @@ void MinuteDPViewController::processRefresh(bool full)
         if (hasRiseFallStatistics(code))
             e.requestZDJSData(code, statisticsPosition(points));
     } else {
-        if (e.screens.list_infoMine)
+        if (ScreenNavigator::active().memory().list_infoMine)
             e.requestInfoMinTime(code, e.marks.infoMineTime);
         e.requestMinute(code);
         if (hasRiseFallStatistics(code))
@@ -90,7 +91,7 @@ void MinuteDPViewController::responseUpdate(const void* timer)
 {
     if (!isviewupdate || timer == nullptr)
         return;
-    const DataEngine::TimerState& timers = DataEngine::Instance().timers;
+    const TimerState& timers = DataEngine::Instance().timers();
     if (isRefreshDue(timer, timers.updatetimer2, timers.t2)) {
         if (currentPage() == Page::Minute)
             processRefresh(false);

@@ -193,7 +193,7 @@ void OpenFundStockViewController::openFund(const ITEM_ROW& row)
     if (menuType != kOpenFunds)
         return;
     e.funds.stockfunc_curIndex = row.rowId;
-    e.screens.list_infoMine = row.bInfoMine;
+    ScreenNavigator::active().memory().list_infoMine = row.bInfoMine;
     e.funds.openfund_code = row.code;
     e.funds.openfund_name = row.name;
     if (navigator != nullptr)

@@ -171,7 +171,7 @@ void OwnCodesScreen::openRow(const ITEM_ROW& row)
 {
     DataEngine& engine = DataEngine::Instance();
     engine.clearKlineData();
-    engine.screens.list_infoMine = row.bInfoMine;
+    ScreenNavigator::active().memory().list_infoMine = row.bInfoMine;
     openSecurityChart(row, InfoMarksAt::Start);
     engine.security.stk_curType = kind_ == OwnCodesListView::Kind::OwnStocks ? 4 : 5;
     engine.security.stk_selfSelIndex = row.rowId;

@@ -304,8 +304,8 @@ void ProductListViewController::openUnderlyingStock()
     e.futures.securityMinuteTitle = row->name;
     e.futures.productCode = row->code;
     e.security.stk_tmpCode = row->code;
-    e.screens.futuersKline_cycleIndex = 5;
-    e.screens.futureskline_indIndex = 0;
+    ScreenNavigator::active().memory().futuersKline_cycleIndex = 5;
+    ScreenNavigator::active().memory().futureskline_indIndex = 0;
     ScreenNavigator* navigator = ScreenNavigator::current();
     if (navigator == nullptr || navigator->popViewEx(true, ScreenId::QuoteList))
         return;
@@ -349,13 +349,13 @@ void ProductListViewController::openProduct(const ITEM_ROW& row)
 {
     DataEngine& e = DataEngine::Instance();
     e.futures.curIndex = row.rowId;
-    e.screens.list_infoMine = row.bInfoMine;
+    ScreenNavigator::active().memory().list_infoMine = row.bInfoMine;
     e.security.stk_curType = 8;
     e.futures.productCode = row.code;
     e.security.stk_tmpCode = row.code;
     e.futures.securityMinuteTitle = row.name;
-    e.screens.futuersKline_cycleIndex = 5;
-    e.screens.futureskline_indIndex = 0;
+    ScreenNavigator::active().memory().futuersKline_cycleIndex = 5;
+    ScreenNavigator::active().memory().futureskline_indIndex = 0;
     if (ScreenNavigator* navigator = ScreenNavigator::current())
         navigator->switchCurView(int(ScreenId::FuturesChart), std::nullopt);
     requestPageGroup(ChartPage::FuturesMinute, row.code);

@@ -32,7 +32,7 @@ void StockListViewController::openRow(const ITEM_ROW& row)
     engine.clearKlineData();
     engine.security.stk_curType = 0;
     engine.security.stk_curIndex = row.rowId;
-    engine.screens.list_infoMine = row.bInfoMine;
+    ScreenNavigator::active().memory().list_infoMine = row.bInfoMine;
 
     if (row.pid > 0) {
         engine.quoteLists.parentPlantItemIndex = listRowView->selectedRow();

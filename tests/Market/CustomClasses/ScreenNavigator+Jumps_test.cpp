@@ -7,6 +7,7 @@
 #include "Market/DataProvider/SecurityStatic.h"
 #include "Market/DataProvider/Stkdynamic.h"
 #include "support/EngineInternals.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -91,9 +92,9 @@ TEST_F(JumpRequests, QuoteDetailOfAHeldStockAsksOnlyForTheTicksOutsideAnyGroup)
 TEST_F(JumpRequests, LoginFirstPromptIsClearedWhateverTheUserName)
 {
     setFixedText(e->account.reg_username, "neo");
-    e->network.isShowLoginFirst = true;
+    EngineInternals::network(*e).isShowLoginFirst = true;
     ScreenNavigator::active().showLoginFirstEntryMinView();
-    EXPECT_FALSE(e->network.isShowLoginFirst);
+    EXPECT_FALSE(e->network().isShowLoginFirst);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "support/LogCapture.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         QueuedEngineTest::SetUp();
-        PlistValue settings = UserSettingsFile::defaults(e->startup.strCurVerNo);
+        PlistValue settings = UserSettingsFile::defaults(e->startup().strCurVerNo);
         settings.set("DeviceID", kStoredDeviceId);
         store("user.plist", settings);
         e->account.bindMobileNoTmp = kNumber;
@@ -58,7 +59,7 @@ TEST_F(Registration, EachVerificationResultAndWhatItStores)
         {0, true}, {1, false}, {2, false}, {3, false}, {4, false}, {5, false}, {-2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.result));
-        PlistValue settings = UserSettingsFile::defaults(e->startup.strCurVerNo);
+        PlistValue settings = UserSettingsFile::defaults(e->startup().strCurVerNo);
         settings.set("DeviceID", kStoredDeviceId);
         store("user.plist", settings);
         e->account.vaild_userid = 7;
@@ -95,7 +96,7 @@ TEST_F(Registration, VerifyingAgainKeepsOneMarkOnTheDeviceId)
 
 TEST_F(Registration, ABindingWithoutAStoredDeviceIdMakesOneFirst)
 {
-    store("user.plist", UserSettingsFile::defaults(e->startup.strCurVerNo));
+    store("user.plist", UserSettingsFile::defaults(e->startup().strCurVerNo));
     ASSERT_TRUE(verify(AnswerBody().i8(0).i32(1).bytes()));
     const std::string id = stored("user.plist")["DeviceID"].stringValue();
     ASSERT_EQ(id.size(), 20u);

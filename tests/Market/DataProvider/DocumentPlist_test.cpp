@@ -9,6 +9,7 @@
 #include "Market/DataProvider/UserSettingsFile.h"
 #include "support/AlertRecorder.h"
 #include "support/LogCapture.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ protected:
             {"RankServerInfo.plist",
                 PlistValue::Dict{{"RankSvrAddress", PlistValue::Array{"10.0.0.1"}},
                     {"RankSvrPort", PlistValue::Array{12346}}},
-                [](const DataEngine& e, const PlistValue&) { return e.startup.bInitStatus; }},
+                [](const DataEngine& e, const PlistValue&) { return e.startup().bInitStatus; }},
             {"MainPageIconList.plist",
                 PlistValue::Dict{{"iconName", PlistValue::Array{"pdtStock.png"}},
                     {"tagId", PlistValue::Array{1504}}},

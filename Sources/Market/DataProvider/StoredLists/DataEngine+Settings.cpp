@@ -1,5 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/TimerState.h"
+#include "Market/DataProvider/StartupState.h"
 #include "Encryption/Des/DESEncryption.h"
 #include "Foundation/Config.h"
 #include "Foundation/Device.h"
@@ -59,7 +61,6 @@ void loadAccount(DataEngine& e, PlistValue& settings)
             rewritePassword(settings, password->text);
     }
     e.account.vaild_userid = int32_t(settings["userid"].intValue(e.account.vaild_userid));
-    e.startup.isonce = settings["DeviceID"].stringValue().empty();
     e.settings.bUserStatus = settings["ChargeTag"].boolValue(false) ? 0 : 1;
 }
 
@@ -110,7 +111,7 @@ void DataEngine::InitUserInfo()
 {
     if (UserSettingsFile::read())
         return;
-    UserSettingsFile::write(UserSettingsFile::defaults(startup.strCurVerNo), kSaveUserInfoFailed);
+    UserSettingsFile::write(UserSettingsFile::defaults(startup_->strCurVerNo), kSaveUserInfoFailed);
 }
 
 void DataEngine::loadUserData()
@@ -121,10 +122,11 @@ void DataEngine::loadUserData()
     if (!settings)
         return;
     loadAccount(*this, *settings);
+    startup_->isonce = (*settings)["DeviceID"].stringValue().empty();
     loadSwitches(*this, *settings);
 
-    float* const intervals[] = {&timers.t1, &timers.t2, &timers.t3, &timers.t4};
-    if ((*settings)["verNo"].stringValue() == startup.strCurVerNo) {
+    float* const intervals[] = {&timers_->t1, &timers_->t2, &timers_->t3, &timers_->t4};
+    if ((*settings)["verNo"].stringValue() == startup_->strCurVerNo) {
         for (int i = 0; i < 4; ++i)
             loadInterval(*intervals[i], *settings, UserSettingsFile::timerKey(i));
         return;
@@ -133,14 +135,14 @@ void DataEngine::loadUserData()
     for (int i = 0; i < 4; ++i)
         settings->set(
             UserSettingsFile::timerKey(i), UserSettingsFile::storedInterval(*intervals[i]));
-    settings->set("verNo", startup.strCurVerNo);
+    settings->set("verNo", startup_->strCurVerNo);
     UserSettingsFile::write(*settings, kSaveUserInfoFailed);
     InitFieldSettings(true);
 }
 
 std::string DataEngine::setDeviceID()
 {
-    PlistValue settings = UserSettingsFile::readOrDefaults(startup.strCurVerNo);
+    PlistValue settings = UserSettingsFile::readOrDefaults(startup_->strCurVerNo);
     const std::string stored = settings["DeviceID"].stringValue();
     if (!stored.empty())
         return stored;
