@@ -49,7 +49,7 @@ public:
         DataEngine::destroyInstance();
         engine = &DataEngine::Instance();
         ClearServerInfo();
-        engine->startup.bInitStatus = false;
+        engine->leaveSchedulingPhase();
     }
     ~BenchEngine()
     {

@@ -18,6 +18,7 @@
 #include "UIKit/UINavigationController.h"
 #include "quote-server/SampleBars.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 #include <memory>
 
@@ -56,7 +57,7 @@ void runLandscapeFrames(benchmark::State& state, MinuteViewController::Page page
         DataEngine& engine = DataEngine::Instance();
         EngineInternals::kline(engine).stk_kline = sampleBars(150);
         chart->switchPage(page, false);
-        engine.screens.nMinViewPageNumber = int(page);
+        ScreenNavigator::active().memory().nMinViewPageNumber = int(page);
         UIApplication::sharedApplication().deviceDidRotate(UIInterfaceOrientation::LandscapeRight);
         chart->landscapeKLinePage().klineView()->responseKline(nullptr);
         RunLoop::main().advance(1);

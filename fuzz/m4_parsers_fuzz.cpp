@@ -8,6 +8,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Socket/ServerInfo.h"
 #include "Market/DataProvider/UserPower.h"
+#include "Market/DataProvider/Network/NetworkFamily.h"
 
 #include <cstdlib>
 
@@ -23,7 +24,7 @@ bool plain(DataEngine& e, const uint8_t* data, int length)
 
 bool serverList(DataEngine& e, const uint8_t* data, int length)
 {
-    return e.parseServerlistData(data, length, 1);
+    return NetworkFamily::of(e).parseServerlistData(data, length, 1);
 }
 
 constexpr Parse kParsers[] = {
@@ -38,7 +39,7 @@ constexpr Parse kParsers[] = {
 
 void checkAccepted(DataEngine& e)
 {
-    for (const auto& server : e.network.serverAddrlist) {
+    for (const auto& server : e.network().serverAddrlist) {
         if (fixedTextView(server->serverAddr).empty() || server->serverPort < 1 ||
             server->serverPort > 65535)
             std::abort();

@@ -12,6 +12,10 @@
 #include "Protocol/MessageType.h"
 #include "Socket/ServerInfoList.h"
 #include "UIKit/UIAlertView.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/TimerState.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -80,15 +84,15 @@ MainBGView::MainBGView(const Rect& frame, Orv_IphoneAppDelegate& owner)
 void MainBGView::responseServerList(int32_t)
 {
     DataEngine& engine = DataEngine::Instance();
-    if (owner_.bInit() && !engine.network.loginnews.empty())
+    if (owner_.bInit() && !engine.network().loginnews.empty())
         owner_.raiseProgFlag(kStepServerList);
-    if (!engine.startup.bInitStatus)
+    if (!engine.startup().bInitStatus)
         return;
-    engine.network.isCreatNewSockCtx = true;
+    engine.reconnectOnNextRequest();
     ClearServerInfo();
     if (!engine.InitSockServerList())
         return;  // still nothing usable: the scheduling servers are asked again
-    engine.startup.bInitStatus = false;
+    engine.leaveSchedulingPhase();
     if (owner_.bInit())
         owner_.requestInitInfoAgain(owner_.progFlag());
 }
@@ -200,14 +204,14 @@ void MainBGView::responseNewMobileLogin(const void*)
 void MainBGView::responseUpdate(const void* timer)
 {
     DataEngine& engine = DataEngine::Instance();
-    if (timer == nullptr || timer != engine.timers.updatetimer6.get())
+    if (timer == nullptr || timer != engine.timers().updatetimer6.get())
         return;
     if (!engine.account().userpower ||
         !engine.account().userpower->isPowerValid(kStockPoolAlertRight))
         return;
-    if (!engine.settings().isEntureAlert || !engine.screens.isBulletinAlert)
+    if (!engine.settings().isEntureAlert || !ScreenNavigator::active().memory().isBulletinAlert)
         return;
-    if (engine.network.isbusy)
+    if (engine.network().isbusy)
         engine.addRequestPackage(MessageType::kSPoolNewer);
     else
         engine.refreshStockPoolAlert();

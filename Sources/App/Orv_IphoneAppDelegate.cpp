@@ -22,6 +22,8 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIViewAnimation.h"
 #include "UIKit/UIWindow.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <chrono>
 #include <iterator>
@@ -67,7 +69,7 @@ void Orv_IphoneAppDelegate::applicationDidFinishLaunching(UIApplication& applica
     engine.startupDelegate = this;
     engine.alertPresenter = &alertViews_;
     EngineDeviceServices::install(&deviceServices_);
-    bAnnouncement = engine.startup.isonce;
+    bAnnouncement = engine.startup().isonce;
     application.setStatusBarStyle(kStatusBarBlackOpaque);
     progTimer = RunLoop::main().scheduleTimer(
         kProgressInterval, true, [this](Timer&) { progressRun(); }, lifetime_.weak());
@@ -249,7 +251,7 @@ void Orv_IphoneAppDelegate::showHomeView()
 
 void Orv_IphoneAppDelegate::showDelayShowInfo()
 {
-    DataEngine::Instance().screens.isBulletinAlert = true;
+    ScreenNavigator::active().memory().isBulletinAlert = true;
     if (welcomeV)
         welcomeV->removeFromSuperview();
 }
@@ -266,12 +268,10 @@ void Orv_IphoneAppDelegate::applicationDidBecomeActive(UIApplication&)
     const bool reachable = engine.checkNetworkStatus(&networkType);
     hylog("checkNetworkStatus:%d networkType:%d", reachable ? 1 : 0, networkType);
     if (!reachable) {
-        engine.network.nNetWorkStatus = 4;
+        engine.noteNetworkUnreachable();
         engine.showNetWorkTip();
     }
-    engine.network.requestFailureCount = 0;
-    engine.network.requestMaxFailCount = 1;
-    engine.startup.startupResends = 0;
+    engine.countFailuresAfresh();
     if (!bInit_) {
         engine.loadRankServerInfo();
         ClearServerInfo();
@@ -288,7 +288,7 @@ void Orv_IphoneAppDelegate::applicationDidBecomeActive(UIApplication&)
         engine.requestServerlist(0);
         return;
     }
-    const bool scheduling = engine.startup.bInitStatus;
+    const bool scheduling = engine.startup().bInitStatus;
     if (!scheduling && progFlag_ > 4)
         requestInitInfoAgain(progFlag_);
     else if (scheduling && progFlag_ <= kStepsScreensBuilt)
@@ -303,8 +303,8 @@ void Orv_IphoneAppDelegate::applicationWillResignActive(UIApplication&)
     DataEngine& engine = DataEngine::Instance();
     engine.endSession();
     engine.clearRequestQueue(true);
-    engine.network.isCreatNewSockCtx = true;
-    engine.network.requestFailureCount = 0;
+    engine.reconnectOnNextRequest();
+    engine.forgetRequestFailures();
     EndInstance();
     engine.saveUserData();
     // Gives the network thread a moment to close its socket.

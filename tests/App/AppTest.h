@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/ApplicationUnderTest.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/OfflineEngineTest.h"
 
 #include <memory>
@@ -13,6 +14,9 @@ protected:
     void SetUp() override
     {
         OfflineEngineTest::SetUp();
+        // Before the screen manager is made the screens' memory is the run's detached
+        // navigator's: each case starts from a new installation's.
+        ScreenNavigator::active().memory() = ScreenMemory{};
         app = std::make_unique<ApplicationUnderTest>();
         delegate = &app->delegate();
     }

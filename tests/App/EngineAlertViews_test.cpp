@@ -4,6 +4,7 @@
 #include "Foundation/FileIO.h"
 #include "Foundation/Paths.h"
 #include "UIKit/UIAlertView.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -45,13 +46,13 @@ TEST_F(EngineAlerts, TheNetworkTipIsOneBoxThatEachFailureRewords)
 
 TEST_F(EngineAlerts, ClosingTheTipAnswersTheEngineOnceAndALaterFailureShowsItAgain)
 {
-    e->network.requestMaxFailCount = 10;
-    e->network.requestFailureCount = 3;
+    EngineInternals::network(*e).requestMaxFailCount = 10;
+    EngineInternals::network(*e).requestFailureCount = 3;
     e->showNetworkAlert("x");
     ASSERT_EQ(UIAlertView::visibleAlerts().size(), 1u);
     tapButton(*UIAlertView::visibleAlerts().front());
-    EXPECT_EQ(e->network.requestMaxFailCount, 100);
-    EXPECT_EQ(e->network.requestFailureCount, 0);
+    EXPECT_EQ(e->network().requestMaxFailCount, 100);
+    EXPECT_EQ(e->network().requestFailureCount, 0);
     EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
 
     e->showNetworkAlert("y");
@@ -60,12 +61,12 @@ TEST_F(EngineAlerts, ClosingTheTipAnswersTheEngineOnceAndALaterFailureShowsItAga
 
 TEST_F(EngineAlerts, AnAnswerWithdrawsTheTipWithoutAnsweringIt)
 {
-    e->network.requestMaxFailCount = 10;
+    EngineInternals::network(*e).requestMaxFailCount = 10;
     e->showNetworkAlert("x");
     e->raiseAlert({EngineAlert::Kind::StartupGaveUp, "提示", "无法连接", "确定", {}});
     e->alertPresenter->withdraw(EngineAlert::Kind::NetworkTip);
     EXPECT_EQ(shownMessages(), std::vector<std::string>{"提示|无法连接|确定"});
-    EXPECT_EQ(e->network.requestMaxFailCount, 10);
+    EXPECT_EQ(e->network().requestMaxFailCount, 10);
 }
 
 TEST_F(EngineAlerts, OtherAlertsStack)

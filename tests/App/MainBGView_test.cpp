@@ -8,6 +8,8 @@
 #include "Market/DataProvider/UserPower.h"
 #include "UIKit/UINavigationController.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -105,14 +107,14 @@ TEST_F(MainBGViewAnswers, ALaterServerListEndsTheSchedulingPhaseWithoutAGroup)
     e->observer->fireIndex(nullptr);
     RunLoop::main().advance(0.2);
     e->clearRequestQueue(true);
-    e->startup.bInitStatus = true;
+    EngineInternals::startup(*e).bInitStatus = true;
     auto named = std::make_shared<ServerInfo>();  // what the answer named
     setFixedText(named->serverAddr, "10.1.0.1");
     named->serverPort = 9001;
-    e->network.serverAddrlist = {named};
+    EngineInternals::network(*e).serverAddrlist = {named};
     e->observer->fireServerList(0);
-    EXPECT_FALSE(e->startup.bInitStatus);
-    EXPECT_TRUE(e->network.isCreatNewSockCtx);
+    EXPECT_FALSE(e->startup().bInitStatus);
+    EXPECT_TRUE(e->network().isCreatNewSockCtx);
     EXPECT_TRUE(queued().empty());
 }
 
@@ -146,7 +148,7 @@ TEST_F(MainBGViewAnswers, TimerSixRefreshesTheStockPoolAlert)
         {true, true, false, false, 0, 0},
     };
     launch();
-    if (!e->timers.updatetimer6)
+    if (!e->timers().updatetimer6)
         e->InitTimer();
     auto power = std::make_shared<UserPower>();
     power->powerlist.assign(12, UserPowerItem::fromCode(0));
@@ -156,11 +158,11 @@ TEST_F(MainBGViewAnswers, TimerSixRefreshesTheStockPoolAlert)
         power->login_power = c.right ? uint64_t{1} << 11 : 0;
         EngineInternals::account(*e).userpower = power;
         EngineInternals::settings(*e).isEntureAlert = c.enture;
-        e->screens.isBulletinAlert = c.bulletin;
-        e->network.isbusy = c.busy;
-        e->observer->fireUpdate(e->timers.updatetimer1.get());
+        ScreenNavigator::active().memory().isBulletinAlert = c.bulletin;
+        EngineInternals::network(*e).isbusy = c.busy;
+        e->observer->fireUpdate(e->timers().updatetimer1.get());
         EXPECT_EQ(queuedOfType(2952), 0u);
-        e->observer->fireUpdate(e->timers.updatetimer6.get());
+        e->observer->fireUpdate(e->timers().updatetimer6.get());
         EXPECT_EQ(queuedOfType(2952), c.sent) << c.right << c.enture << c.bulletin << c.busy;
         EXPECT_EQ(EngineInternals::attachRequestList(*e).size(), c.attached)
             << c.right << c.enture << c.bulletin << c.busy;

@@ -12,6 +12,8 @@
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIWindow.h"
 #include "support/Frames.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +55,7 @@ TEST_F(Startup, StepsFollowTheAnswers)
         {"server list without login text", [](DataEngine& d) { d.observer->fireServerList(0); }, 2},
         {"server list with login text",
             [](DataEngine& d) {
-                d.network.loginnews = "欢迎";
+                EngineInternals::network(d).loginnews = "欢迎";
                 d.observer->fireServerList(0);
             },
             4},
@@ -89,12 +91,12 @@ TEST_F(Startup, TheTickPastStepNineStartsTheTimersAndTheWelcomeViewGoesATenthLat
     e->observer->fireIndex(nullptr);
     RunLoop::main().advance(0.1);
     EXPECT_FALSE(delegate->bInit());
-    EXPECT_NE(e->timers.updatetimer1, nullptr);
+    EXPECT_NE(e->timers().updatetimer1, nullptr);
     EXPECT_FALSE(delegate->isWelcomeRemoved());
-    EXPECT_FALSE(e->screens.isBulletinAlert);
+    EXPECT_FALSE(ScreenNavigator::active().memory().isBulletinAlert);
     RunLoop::main().advance(0.1);
     EXPECT_TRUE(delegate->isWelcomeRemoved());
-    EXPECT_TRUE(e->screens.isBulletinAlert);
+    EXPECT_TRUE(ScreenNavigator::active().memory().isBulletinAlert);
 
     e->observer->fireScrollWML(nullptr);  // the start-up is over: no step moves
     EXPECT_EQ(delegate->progFlag(), 10);
@@ -160,7 +162,7 @@ TEST_F(Startup, BecomingActiveDuringTheStartUpSendsWhatTheStepAndPhaseCallFor)
     launch();
     for (const Case& c : cases) {
         e->clearRequestQueue(true);
-        e->startup.bInitStatus = c.scheduling;
+        EngineInternals::startup(*e).bInitStatus = c.scheduling;
         delegate->setProgFlag(c.step);
         delegate->applicationDidBecomeActive(UIApplication::sharedApplication());
         EXPECT_EQ(queuedTypes(), c.sent) << "scheduling " << c.scheduling << " step " << c.step;
@@ -176,7 +178,7 @@ TEST_F(Startup, BecomingActiveAfterTheStartUpLogsInAgainWithoutRightsAndAsksForT
     becomeActive();
     // No quote server is stored here: the scheduling servers are asked, and the requests are
     // handed to the network thread (or still queued for it).
-    EXPECT_TRUE(e->startup.bInitStatus);
+    EXPECT_TRUE(e->startup().bInitStatus);
     std::vector<int> pending;
     for (const auto& request : EngineInternals::requestObserver(*e))
         pending.push_back(request->reqId);
@@ -193,7 +195,7 @@ TEST_F(Startup, ResigningDropsTheQueueAndTheSession)
     UIApplication::sharedApplication().resignActive();
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(e->account().cur_sessionid, 0u);
-    EXPECT_TRUE(e->network.isCreatNewSockCtx);
+    EXPECT_TRUE(e->network().isCreatNewSockCtx);
 }
 
 // The account in use elsewhere ends the program: the loop is told to stop, the engine stays

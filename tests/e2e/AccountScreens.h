@@ -10,6 +10,7 @@
 #include "UIKit/UIButton.h"
 #include "UIKit/UITextField.h"
 #include "e2e/ScreensOverQuoteServer.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ protected:
         verification = makeScreenIn<VerifyCodeController>(ScreenId::VerifyCode);
         login = makeScreenIn<SubscriberLoginC>(ScreenId::Login);
         showInWindow();
-        UserSettingsFile::write(UserSettingsFile::defaults(e->startup.strCurVerNo), nullptr);
+        UserSettingsFile::write(UserSettingsFile::defaults(e->startup().strCurVerNo), nullptr);
     }
 
     void open(ScreenId slot)

@@ -13,6 +13,7 @@
 #include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <gtest/gtest.h>
 
@@ -186,14 +187,14 @@ TEST_F(AttentionScreen, TimerThreeRefreshes)
     ASSERT_NO_FATAL_FAILURE(open());
     e->InitTimer();
     e->clearRequestQueue(true);
-    screen->responseUpdate(e->timers.updatetimer3.get());
+    screen->responseUpdate(e->timers().updatetimer3.get());
     EXPECT_TRUE(queued().empty()) << "within the interval";
-    screen->savDistance -= uint32_t(e->timers.t3) + 1;
-    screen->responseUpdate(e->timers.updatetimer1.get());
+    screen->savDistance -= uint32_t(e->timers().t3) + 1;
+    screen->responseUpdate(e->timers().updatetimer1.get());
     EXPECT_TRUE(queued().empty());
     for (int tick = 0; tick < 2; ++tick) {
         SCOPED_TRACE(tick);
-        screen->responseUpdate(e->timers.updatetimer3.get());
+        screen->responseUpdate(e->timers().updatetimer3.get());
         EXPECT_EQ(requestsOf(exchangedRequests()), group(true));
         RunLoop::main().advance(1);  // the engine is no longer busy
     }

@@ -26,6 +26,7 @@
 #include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,8 @@ struct ChartKindRow {
     const char* barCode;
     // The quote its groups ask for beside the bars.
     uint16_t quote;
-    // Where the engine remembers the page shown.
-    int32_t& (*rememberedPage)(DataEngine& engine);
+    // Where the screens' memory keeps the page shown.
+    int32_t& (*rememberedPage)(ScreenMemory& memory);
     // The group timer 2 sends on the minute page, and the body of its minute request, which
     // continues from the points held.
     std::vector<uint16_t> minuteTickGroup;
@@ -84,9 +85,9 @@ void openSecurity(ScreenId slot, const std::string& code, const std::string& nam
     OrvViewControllerMgr::requestChartData(code, kind, false);
 }
 
-int32_t& stockPageNumber(DataEngine& e)
+int32_t& stockPageNumber(ScreenMemory& memory)
 {
-    return e.screens.nMinViewPageNumber;
+    return memory.nMinViewPageNumber;
 }
 
 // Empty while no minute trend is held.
@@ -121,9 +122,9 @@ void openContract(ChartScreen& chart)
     chart.refreshDataByChangePage(ChartPage::FuturesMinute, "SCRB2410");
 }
 
-int32_t& futuresPageNumber(DataEngine& e)
+int32_t& futuresPageNumber(ScreenMemory& memory)
 {
-    return e.screens.nFuturesMinViewPageNumber;
+    return memory.nFuturesMinViewPageNumber;
 }
 
 // Empty while no minute values are held.
@@ -250,7 +251,8 @@ protected:
     {
         EXPECT_FALSE(chart->isLandscapeShown());
         EXPECT_EQ(chart->pageShown(), ChartScreen::kKLinePage);
-        EXPECT_EQ(GetParam().rememberedPage(*e), ChartScreen::kKLinePage);
+        EXPECT_EQ(
+            GetParam().rememberedPage(ScreenNavigator::active().memory()), ChartScreen::kKLinePage);
         EXPECT_EQ(chart->pages().currentPage(), ChartScreen::kKLinePage);
         EXPECT_EQ(chart->scroller().contentOffset().x, chart->scroller().bounds().width);
     }

@@ -10,6 +10,8 @@
 #include "UIKit/UIWindow.h"
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/EngineInternals.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +32,7 @@ protected:
     {
         ScreensOverQuoteServer::SetUp();
         showInWindow();
-        e->screens.isBulletinAlert = true;
+        ScreenNavigator::active().memory().isBulletinAlert = true;
         EngineInternals::settings(*e).isEnableRealInfo = true;
         e->InitTimer();
         caller().isviewupdate = true;
@@ -85,7 +87,7 @@ TEST_F(CommentaryOnCharts, EveryTickOfTheSixthTimerAsksForTheNewestItemWhileTheS
     // The other timers' ticks ask nothing. Busy at the tick: the request rides with the next group.
     RunLoop::main().advance(kTimer6Interval - 0.5);
     EXPECT_TRUE(queued().empty());
-    e->network.isbusy = true;
+    EngineInternals::network(*e).isbusy = true;
     RunLoop::main().advance(0.5);
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(EngineInternals::attachRequestList(*e), std::vector<int32_t>{2600});

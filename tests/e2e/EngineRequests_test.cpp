@@ -9,6 +9,7 @@
 #include "Socket/ServerInfoList.h"
 #include "e2e/LoopbackEngineTest.h"
 #include "quote-server/QuoteServer.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +32,12 @@ public:
     {
         AnswerRecorder::responseServerList(kind);
         DataEngine& e = DataEngine::Instance();
-        if (!e.startup.bInitStatus)
+        if (!e.startup().bInitStatus)
             return;
-        e.network.isCreatNewSockCtx = true;
+        EngineInternals::network(e).isCreatNewSockCtx = true;
         ClearServerInfo();
         e.InitSockServerList();
-        e.startup.bInitStatus = false;
+        e.leaveSchedulingPhase();
     }
 };
 
@@ -82,7 +83,7 @@ protected:
         DataEngine& e = engine();
         ClearServerInfo();
         AddServerInfo("127.0.0.1", port);
-        e.startup.bInitStatus = false;
+        e.leaveSchedulingPhase();
         return e;
     }
 
@@ -120,18 +121,18 @@ TEST_F(EngineRequests, RequestGoesOutAndItsAnswerReachesEveryReceiver)
 TEST_F(EngineRequests, SchedulingServersAnswerSwitchesTheEngineToTheQuoteServerItNames)
 {
     DataEngine& e = engine();
-    ASSERT_TRUE(e.startup.bInitStatus);
+    ASSERT_TRUE(e.startup().bInitStatus);
 
     e.requestServerlist(0);
-    ASSERT_TRUE(pumpUntil([&] { return !e.startup.bInitStatus; }));
+    ASSERT_TRUE(pumpUntil([&] { return !e.startup().bInitStatus; }));
     requestIndexBar(e);
     ASSERT_TRUE(pumpUntil([&] { return heardIndexBar(); }));
 
     EXPECT_TRUE(received(quote, kIndexBar));
     EXPECT_FALSE(received(scheduler, kIndexBar));
     EXPECT_EQ(scheduler.received().front().tag, 0x7B);
-    EXPECT_EQ(fixedTextView(e.network.serverAddr), "127.0.0.1");
-    EXPECT_EQ(e.network.serverPort, quote.port());
+    EXPECT_EQ(fixedTextView(e.network().serverAddr), "127.0.0.1");
+    EXPECT_EQ(e.network().serverPort, quote.port());
 }
 
 TEST_F(EngineRequests, WhenEveryQuoteServerDiesTheEngineReturnsToTheSchedulingServersAndResumes)
@@ -142,19 +143,19 @@ TEST_F(EngineRequests, WhenEveryQuoteServerDiesTheEngineReturnsToTheSchedulingSe
     dead.stop();
     DataEngine& e = engineWithQuoteServer(deadPort);
 
-    for (int failures = 1; !e.startup.bInitStatus; ++failures) {
+    for (int failures = 1; !e.startup().bInitStatus; ++failures) {
         ASSERT_LE(failures, 3);
         requestIndexBar(e);
         // A slow machine may see two failures counted within one turn of the loop.
         ASSERT_TRUE(pumpUntil([&] {
             const std::vector<ServerListEntry> list = getServerInfoList();
-            return e.startup.bInitStatus || (!list.empty() && list.front().failures >= failures);
+            return e.startup().bInitStatus || (!list.empty() && list.front().failures >= failures);
         }));
     }
-    EXPECT_EQ(e.network.nNetWorkStatus, 1);
+    EXPECT_EQ(e.network().nNetWorkStatus, 1);
 
     ASSERT_TRUE(
-        pumpUntil([&] { return !e.startup.bInitStatus; }));  // asked the scheduling server again
+        pumpUntil([&] { return !e.startup().bInitStatus; }));  // asked the scheduling server again
     requestIndexBar(e);
     ASSERT_TRUE(pumpUntil([&] { return heardIndexBar(); }));
     EXPECT_TRUE(received(scheduler, kServerList));

@@ -4,6 +4,7 @@
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/Funds/FundState.h"
 #include "Market/DataProvider/OpenFundNewsItem.h"
+#include "Market/DataProvider/TimerState.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Protocol/MessageType.h"
 #include "Trade/ViewController/WTViewControllerMgr.h"
@@ -246,9 +247,9 @@ protected:
         const std::vector<uint8_t> accountError =
             QuoteReply::packet(kAnyTag, kAccountError, 0, {0}).bytes();
         EngineInternals::procResponse(*e, accountError.data(), int(accountError.size()));
-        for (const TimerRef* timer : {&e->timers.updatetimer1, &e->timers.updatetimer2,
-                 &e->timers.updatetimer3, &e->timers.updatetimer4, &e->timers.updatetimer5,
-                 &e->timers.updatetimer6, &e->timers.updatetimer7})
+        for (const TimerRef* timer : {&e->timers().updatetimer1, &e->timers().updatetimer2,
+                 &e->timers().updatetimer3, &e->timers().updatetimer4, &e->timers().updatetimer5,
+                 &e->timers().updatetimer6, &e->timers().updatetimer7})
             e->observer->fireUpdate(timer->get());
         for (const AnswerKind& kind : kAnswerKinds) {
             if (kAnnouncedDirectly.contains(kind.name))

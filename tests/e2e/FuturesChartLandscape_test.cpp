@@ -10,6 +10,7 @@
 #include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <gtest/gtest.h>
 
@@ -86,13 +87,13 @@ TEST_F(FuturesChartLandscape, LandscapeWithAWholeDayHeldSendsNoTimerTwoRequest)
     chart->savDistance = 1;
 
     holdMinuteValues(240);
-    chart->responseUpdate(e->timers.updatetimer2.get());
+    chart->responseUpdate(e->timers().updatetimer2.get());
     const std::vector<Request> tail = exchanged();
     ASSERT_EQ(typesOf(tail), (std::vector<uint16_t>{kSecurityDynamic, kSecurityMinValue}));
     EXPECT_EQ(tail[1].body, body({text(kCode), le16(239)}));
 
     holdMinuteValues(241);
-    chart->responseUpdate(e->timers.updatetimer2.get());
+    chart->responseUpdate(e->timers().updatetimer2.get());
     EXPECT_TRUE(queued().empty());
 }
 

@@ -18,6 +18,8 @@
 #include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +129,7 @@ TEST_F(FuturesChartScreen, TimerOneOnTheTickPageRefreshesTheTickList)
     ASSERT_NO_FATAL_FAILURE(exchange());
     swipeLeft();
     ASSERT_EQ(chart->currentPage(), FuturesMinuteViewController::Page::Ticks);
-    EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 2);
+    EXPECT_EQ(ScreenNavigator::active().memory().nFuturesMinViewPageNumber, 2);
     const std::vector<QuoteRequest> reached = exchangedRequests();
     EXPECT_EQ(typesOf(reached), (std::vector<uint16_t>{kSecurityDynamic, kSecurityTicks}));
     ASSERT_EQ(reached.size(), 2u);
@@ -145,7 +147,7 @@ TEST_F(FuturesChartScreen, TimerOneOnTheTickPageRefreshesTheTickList)
     pass(15.1);
     EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{kSecurityDynamic, kSecurityTicks}));
     // Timer 2, past its interval too, does nothing on this page.
-    chart->responseUpdate(e->timers.updatetimer2.get());
+    chart->responseUpdate(e->timers().updatetimer2.get());
     EXPECT_TRUE(queued().empty());
 }
 
@@ -178,7 +180,7 @@ TEST_F(FuturesChartScreen, AWalkOnTheF10PageSendsTheNewContractsMinuteGroup)
     e->clearRequestQueue(true);
     step(MinuteInfoBarEx::kNextPageTag);
     EXPECT_EQ(e->futuresProducts().productCode, "SCRB2501");
-    EXPECT_EQ(e->screens.futuersKline_cycleIndex, 5);
+    EXPECT_EQ(ScreenNavigator::active().memory().futuersKline_cycleIndex, 5);
     const std::vector<QuoteRequest> group = carryToServer();
     EXPECT_EQ(typesOf(group),
         (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kSecurityMinValue}));
@@ -219,7 +221,7 @@ TEST_F(FuturesChartScreen, FromOwnStocksAStockRowOpensTheStockChartWithItsGroup)
     EXPECT_EQ(opened(), int(ScreenId::StockChart));
     EXPECT_EQ(e->security().stk_code, "SH600000");
     EXPECT_EQ(e->security().stk_curType, 4);
-    EXPECT_EQ(e->screens.nMinViewPageNumber, 0);
+    EXPECT_EQ(ScreenNavigator::active().memory().nMinViewPageNumber, 0);
     EXPECT_EQ(typesOf(carryToServer()),
         (std::vector<uint16_t>{kSecurityStatic, kDynamic, kOrderBook, kSecurityTicks, kMinute}));
 }
@@ -241,7 +243,7 @@ TEST_F(FuturesChartScreen, BackAfterLeavingOnTheFifteenMinuteCycleTheKLinePageAs
 
     manager().popToRootView();
     RunLoop::main().advance(1);
-    EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 0);
+    EXPECT_EQ(ScreenNavigator::active().memory().nFuturesMinViewPageNumber, 0);
     EXPECT_EQ(chart->chartToolBar().highlightedItem(0), 5);
     ASSERT_NO_FATAL_FAILURE(openHeld());
     swipeLeft();

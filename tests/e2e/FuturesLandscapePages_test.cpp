@@ -15,6 +15,8 @@
 #include "e2e/ScreensOverQuoteServer.h"
 #include "quote-server/SampleBars.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <gtest/gtest.h>
 
@@ -216,9 +218,9 @@ TEST_F(FuturesLandscapePages, TurnedUprightThePagesGoBackToTheFuturesChartScreen
     EXPECT_TRUE(UIApplication::sharedApplication().isStatusBarHidden());
     EXPECT_EQ(opened(), std::nullopt);
 
-    e->screens.nFuturesMinViewPageNumber = 3;
+    ScreenNavigator::active().memory().nFuturesMinViewPageNumber = 3;
     pair().willRotateToInterfaceOrientation(UIInterfaceOrientation::Portrait);
-    EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 0);
+    EXPECT_EQ(ScreenNavigator::active().memory().nFuturesMinViewPageNumber, 0);
     EXPECT_EQ(opened(), int(ScreenId::FuturesChart));
     EXPECT_TRUE(sent().empty());
 
@@ -226,7 +228,7 @@ TEST_F(FuturesLandscapePages, TurnedUprightThePagesGoBackToTheFuturesChartScreen
     pair().showKLineHView(false);
     kline().klineView()->switchCycle(KLineChartView::Min15);
     pair().willRotateToInterfaceOrientation(UIInterfaceOrientation::PortraitUpsideDown);
-    EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 1);
+    EXPECT_EQ(ScreenNavigator::active().memory().nFuturesMinViewPageNumber, 1);
     EXPECT_EQ(opened(), int(ScreenId::FuturesChart));
     EXPECT_EQ(host.nav->viewControllers().size(), 2u);
     EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{kSecurityStatic, kSecurityDynamic, kKLine}));
@@ -251,7 +253,7 @@ TEST_F(FuturesLandscapePages, TheMinuteHalfRefreshesOnTimerTwoOnlyWhileThePairIs
     WallClock::setNowForTesting(start);
     e->InitTimer();
     holdMinuteValues(240, 239);
-    const void* timer2 = e->timers.updatetimer2.get();
+    const void* timer2 = e->timers().updatetimer2.get();
     minute().responseUpdate(timer2);
     EXPECT_TRUE(sent().empty()) << "not shown";
 
@@ -260,7 +262,7 @@ TEST_F(FuturesLandscapePages, TheMinuteHalfRefreshesOnTimerTwoOnlyWhileThePairIs
     minute().responseUpdate(timer2);
     EXPECT_TRUE(sent().empty()) << "within the interval";
     WallClock::setNowForTesting(start + 6);
-    minute().responseUpdate(e->timers.updatetimer3.get());
+    minute().responseUpdate(e->timers().updatetimer3.get());
     EXPECT_TRUE(sent().empty());
     minute().responseUpdate(timer2);
     EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{kSecurityDynamic, kSecurityMinValue}));
@@ -299,15 +301,15 @@ TEST_F(FuturesLandscapePages, ThePortraitKLinePageShownOnItsOwnRefreshesOnTimerT
     auto page = std::make_shared<FuturesKLineViewController>();
     page->view();
     e->InitTimer();
-    page->responseUpdate(e->timers.updatetimer3.get());
+    page->responseUpdate(e->timers().updatetimer3.get());
     EXPECT_TRUE(sent().empty()) << "not shown";
     page->viewWillAppear(false);
-    page->responseUpdate(e->timers.updatetimer3.get());
+    page->responseUpdate(e->timers().updatetimer3.get());
     EXPECT_TRUE(sent().empty()) << "within the interval";
-    page->savDistance -= uint32_t(e->timers.t3) + 1;
-    page->responseUpdate(e->timers.updatetimer2.get());
+    page->savDistance -= uint32_t(e->timers().t3) + 1;
+    page->responseUpdate(e->timers().updatetimer2.get());
     EXPECT_TRUE(sent().empty());
-    page->responseUpdate(e->timers.updatetimer3.get());
+    page->responseUpdate(e->timers().updatetimer3.get());
     EXPECT_EQ(typesOf(sent()), (std::vector<uint16_t>{kSecurityDynamic, kKLine}));
 }
 

@@ -285,7 +285,7 @@ TEST_F(FuturesProductsScreen, AProductRowOpensTheFuturesChart)
     EXPECT_EQ(e->futuresProducts().productCode, "SCRB2501");
     EXPECT_EQ(e->security().stk_tmpCode, "SCRB2501");
     EXPECT_EQ(e->futures.securityMinuteTitle, "螺纹钢2501");
-    EXPECT_EQ(e->screens.futuersKline_cycleIndex, 5);
+    EXPECT_EQ(ScreenNavigator::active().memory().futuersKline_cycleIndex, 5);
     const std::string code = "SCRB2501";
     const std::vector<QuoteRequest> sent = carryToServer();
     ASSERT_EQ(sent.size(), 3u) << "the dynamic quote asked before went with the cleared queue";

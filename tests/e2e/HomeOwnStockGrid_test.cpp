@@ -6,6 +6,8 @@
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <gtest/gtest.h>
 
@@ -170,10 +172,10 @@ TEST_F(HomeOwnStockGrid, TimerFourRefreshesThePageWhileTheFrontPageShows)
     };
     for (const Case& c : {Case{"timer 4", true, 0, true, 1}, Case{"timer 1", false, 0, true, 0},
              Case{"icon grid page", true, 1, true, 0}, Case{"grid hidden", true, 0, false, 0}}) {
-        e->screens.nMainScreenPageNumber = c.homePage;
+        ScreenNavigator::active().memory().nMainScreenPageNumber = c.homePage;
         grid->isShowSelfSelList = c.shown;
         grid->responseUpdate(
-            c.fourth ? e->timers.updatetimer4.get() : e->timers.updatetimer1.get());
+            c.fourth ? e->timers().updatetimer4.get() : e->timers().updatetimer1.get());
         const std::vector<NameSetAsk> asked = asks(sent());
         ASSERT_EQ(asked.size(), c.asked) << c.what;
         if (c.asked == 1) {

@@ -16,6 +16,8 @@
 #include "support/EngineInternals+Families.h"
 #include "support/PumpUntil.h"
 #include "support/Screenshots.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +101,7 @@ TEST_F(HomeScreen, MenuAndSwipeMoveBetweenThePages)
     RunLoop::main().advance(1);
     headless.render();
     EXPECT_EQ(home->pages().currentPage(), 1);
-    EXPECT_EQ(e->screens.nMainScreenPageNumber, 1);
+    EXPECT_EQ(ScreenNavigator::active().memory().nMainScreenPageNumber, 1);
     EXPECT_EQ(home->scroller().contentOffset().x, 320);
     saveScreenshotForReview("home-icon-grid");
 
@@ -107,10 +109,10 @@ TEST_F(HomeScreen, MenuAndSwipeMoveBetweenThePages)
     home->scroller().setContentOffset({0, 0});
     home->scrollViewDidEndDecelerating(home->scroller());
     EXPECT_EQ(home->pages().currentPage(), 0);
-    EXPECT_EQ(e->screens.nMainScreenPageNumber, 0);
+    EXPECT_EQ(ScreenNavigator::active().memory().nMainScreenPageNumber, 0);
 
     // Another screen asks for the front page; coming back shows it.
-    e->screens.nMainScreenPageNumber = 1;
+    ScreenNavigator::active().memory().nMainScreenPageNumber = 1;
     manager().switchCurView(ScreenId::OwnStocks, std::nullopt, false);
     manager().popToRootView();
     RunLoop::main().advance(1);
@@ -122,22 +124,22 @@ TEST_F(HomeScreen, TimerSevenSendsTheIndexBarAloneOrAttachesItWhileBusy)
 {
     e->InitTimer();
     e->clearRequestQueue(true);
-    home->responseUpdate(e->timers.updatetimer7.get());
+    home->responseUpdate(e->timers().updatetimer7.get());
     // A lone index bar goes with the server time in front.
     EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{kServerTime, kIndexBar}}));
 
     e->clearRequestQueue(true);
-    e->network.isbusy = true;
-    home->responseUpdate(e->timers.updatetimer7.get());
+    EngineInternals::network(*e).isbusy = true;
+    home->responseUpdate(e->timers().updatetimer7.get());
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(EngineInternals::attachRequestList(*e), std::vector<int32_t>{kIndexBar});
 
     // Timer 5 asks for the scrolling messages only while the engine is free.
     e->removeAllAttachPackage();
-    home->responseUpdate(e->timers.updatetimer5.get());
+    home->responseUpdate(e->timers().updatetimer5.get());
     EXPECT_TRUE(queued().empty());
-    e->network.isbusy = false;
-    home->responseUpdate(e->timers.updatetimer5.get());
+    EngineInternals::network(*e).isbusy = false;
+    home->responseUpdate(e->timers().updatetimer5.get());
     EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{kScrollWml}}));
 }
 
@@ -146,7 +148,7 @@ TEST_F(HomeScreen, TickerOverTheStripShowsTheIndexBarAnswersInTurn)
     EXPECT_EQ(home->indexBar().frame(), (Rect{77, 349, 320 - 124, 27}));
     e->InitTimer();
     e->clearRequestQueue(true);
-    home->responseUpdate(e->timers.updatetimer7.get());
+    home->responseUpdate(e->timers().updatetimer7.get());
     ASSERT_NO_FATAL_FAILURE(exchange());
     const auto& indexes = e->orderBook().indexlist;
     ASSERT_GE(indexes.size(), 2u);

@@ -17,6 +17,8 @@
 #include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +114,7 @@ TEST_F(IndexChartScreen, AFullLoadAsksForWhatTheIndexHas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         ASSERT_NO_FATAL_FAILURE(open(c.code, "指数"));
-        e->screens.list_infoMine = c.marked;
+        ScreenNavigator::active().memory().list_infoMine = c.marked;
         NotificationCenter::defaultCenter().post(UIApplicationDidBecomeActiveNotification, this);
         EXPECT_EQ(typesOf(exchanged()), c.requests);
         manager().popToRootView();
@@ -135,7 +137,7 @@ TEST_F(IndexChartScreen, ATimerTickContinuesTheRiseFallSeriesFromThePointsHeld)
     const int points = int(e->security().stk_minute->mins.size());
     ASSERT_GT(points, 1);
     chart->savDistance = 1;
-    tick(e->timers.updatetimer2);
+    tick(e->timers().updatetimer2);
     const std::vector<Request> refresh = exchanged();
     ASSERT_EQ(typesOf(refresh), (std::vector<uint16_t>{2207, 2203, 2201, 2965}));
     EXPECT_NE(refresh[2].body, body({text(kIndex), le32(0)})) << "the incremental minute request";
@@ -143,7 +145,7 @@ TEST_F(IndexChartScreen, ATimerTickContinuesTheRiseFallSeriesFromThePointsHeld)
 
     // Another index has no rise/fall series.
     EngineInternals::security(*e).stk_code = "SH000300";
-    tick(e->timers.updatetimer2);
+    tick(e->timers().updatetimer2);
     EXPECT_EQ(typesOf(exchanged()), (std::vector<uint16_t>{2207, 2203, 2201}));
 }
 
@@ -153,25 +155,25 @@ TEST_F(IndexChartScreen, TimersRefreshOnlyThePageTheyServe)
     e->InitTimer();
     chart->savDistance = 1;
     // Timer 3 leaves a day chart alone while the minute page shows.
-    tick(e->timers.updatetimer3);
+    tick(e->timers().updatetimer3);
     EXPECT_TRUE(queued().empty());
     // After the close, with everything loaded, timer 2 asks for nothing, not even the index bar.
     at(20);
-    tick(e->timers.updatetimer2);
+    tick(e->timers().updatetimer2);
     EXPECT_TRUE(queued().empty());
     at(10);
-    e->network.isbusy = true;
-    tick(e->timers.updatetimer2);
+    EngineInternals::network(*e).isbusy = true;
+    tick(e->timers().updatetimer2);
     EXPECT_TRUE(queued().empty()) << "nothing while the engine waits for answers";
-    e->network.isbusy = false;
+    EngineInternals::network(*e).isbusy = false;
 
     swipeLeft();
     ASSERT_EQ(chart->currentPage(), MinuteDPViewController::Page::KLine);
-    EXPECT_EQ(e->screens.nMinViewPageNumber, 1);
+    EXPECT_EQ(ScreenNavigator::active().memory().nMinViewPageNumber, 1);
     EXPECT_EQ(typesOf(exchanged()).back(), 2944) << "reaching the K-line page asks for its bars";
-    tick(e->timers.updatetimer2);
+    tick(e->timers().updatetimer2);
     EXPECT_TRUE(queued().empty()) << "the minute page is not shown";
-    tick(e->timers.updatetimer3);
+    tick(e->timers().updatetimer3);
     EXPECT_EQ(typesOf(exchanged()).back(), 2944);
     headless.render();
     saveScreenshotForReview("index-chart-kline-page");
@@ -181,15 +183,15 @@ TEST_F(IndexChartScreen, AStockScreenPageBeyondTheSecondIsClampedToTheKLinePage)
 {
     for (int page : {2, 3}) {
         SCOPED_TRACE(page);
-        e->screens.nMinViewPageNumber = page;
+        ScreenNavigator::active().memory().nMinViewPageNumber = page;
         ASSERT_NO_FATAL_FAILURE(open());
         EXPECT_EQ(chart->currentPage(), MinuteDPViewController::Page::KLine);
         EXPECT_EQ(chart->scroller().contentOffset().x, chart->scroller().bounds().width);
         EXPECT_EQ(chart->pages().currentPage(), 1);
-        EXPECT_EQ(e->screens.nMinViewPageNumber, 1);
+        EXPECT_EQ(ScreenNavigator::active().memory().nMinViewPageNumber, 1);
         manager().popToRootView();
         RunLoop::main().advance(1);
-        EXPECT_EQ(e->screens.nMinViewPageNumber, 0)
+        EXPECT_EQ(ScreenNavigator::active().memory().nMinViewPageNumber, 0)
             << "leaving puts the screen back on its minute page";
         EXPECT_EQ(chart->scroller().contentOffset().x, 0);
     }
@@ -243,7 +245,7 @@ TEST_F(IndexChartScreen, ACycleAsksForItsBarsAndAnIndicatorForNothing)
     chart->switchPage(MinuteDPViewController::Page::Minute, false);
     e->InitTimer();
     chart->savDistance = 1;
-    tick(e->timers.updatetimer3);
+    tick(e->timers().updatetimer3);
     EXPECT_EQ(typesOf(exchanged()).back(), 2944);
 }
 
@@ -311,11 +313,11 @@ TEST_F(IndexChartWalk, ARankingRowStaysHereAndAMixedListHandsStocksAndFuturesOn)
         step(MinuteInfoBarEx::kNextPageTag);
         EXPECT_EQ(e->security().stk_code, "SH600000");
         EXPECT_EQ(e->security().stk_type, 1);
-        EXPECT_EQ(e->screens.kline_ddeIndex, -1);
+        EXPECT_EQ(ScreenNavigator::active().memory().kline_ddeIndex, -1);
         EXPECT_EQ(typesOf(exchanged()), c.requests);
         if (c.screen) {
             EXPECT_EQ(opened(), *c.screen);
-            EXPECT_EQ(e->screens.nMinViewPageNumber, c.klinePage ? 1 : 0);
+            EXPECT_EQ(ScreenNavigator::active().memory().nMinViewPageNumber, c.klinePage ? 1 : 0);
             host.nav->popToRootViewControllerAnimated(false);
             ASSERT_NO_FATAL_FAILURE(open());
         } else {
@@ -334,7 +336,7 @@ TEST_F(IndexChartWalk, WrapsToTheLastRowAndAFuturesRowOpensTheFuturesScreen)
     EXPECT_EQ(e->security().stk_selfSelIndex, 2);
     EXPECT_EQ(opened(), int(ScreenId::FuturesChart));
     EXPECT_EQ(e->futuresProducts().productCode, "IF2606");
-    EXPECT_EQ(e->screens.nFuturesMinViewPageNumber, 0);
+    EXPECT_EQ(ScreenNavigator::active().memory().nFuturesMinViewPageNumber, 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -317,9 +318,10 @@ class ServerInformation : public KeypadSearch {
 protected:
     SoftwareInfomation* presentServerInformation()
     {
-        setFixedText(e->network.serverAddr, "127.0.0.1");
-        e->network.serverPort = 8888;
-        e->network.serverAddrlist = {server("10.0.0.1", 8001), server("10.0.0.2", 8002)};
+        setFixedText(EngineInternals::network(*e).serverAddr, "127.0.0.1");
+        EngineInternals::network(*e).serverPort = 8888;
+        EngineInternals::network(*e).serverAddrlist = {
+            server("10.0.0.1", 8001), server("10.0.0.2", 8002)};
         typeKeys("qzk472");
         pressReturn();
         RunLoop::main().advance(1);
@@ -364,17 +366,17 @@ TEST_F(ServerInformation, TheServiceCodePresentsTheServersAndAStoredOneCanBeRepl
             *UIAlertView::visibleAlerts().back()->buttonAtIndex(SoftwareInfomation::kSaveButton)));
         RunLoop::main().advance(1);
         std::vector<std::string> stored;
-        for (const auto& kept : e->network.serverAddrlist)
+        for (const auto& kept : e->network().serverAddrlist)
             stored.push_back(std::string(fixedTextView(kept->serverAddr)) + ":" +
                 std::to_string(kept->serverPort));
         EXPECT_EQ(stored, c.servers);
         EXPECT_EQ(info->rows().back(), c.servers.back());
     }
     // What was saved is what a new start reads.
-    e->network.serverAddrlist.clear();
+    EngineInternals::network(*e).serverAddrlist.clear();
     ASSERT_TRUE(e->loadRankServerInfo());
-    ASSERT_EQ(e->network.serverAddrlist.size(), 2u);
-    EXPECT_EQ(fixedTextView(e->network.serverAddrlist[1]->serverAddr), "10.0.0.8");
+    ASSERT_EQ(e->network().serverAddrlist.size(), 2u);
+    EXPECT_EQ(fixedTextView(e->network().serverAddrlist[1]->serverAddr), "10.0.0.8");
 
     // Five characters fill the port field; one may still be replaced or deleted.
     info->portField().setText("12345");
@@ -424,7 +426,7 @@ TEST_F(ServerInformation, TheEditDialogShowsTheTappedServer)
     headless.tap(centreInWindow(
         *UIAlertView::visibleAlerts().back()->buttonAtIndex(SoftwareInfomation::kSaveButton)));
     RunLoop::main().advance(1);
-    EXPECT_EQ(e->network.serverAddrlist.back()->serverPort, 8001);
+    EXPECT_EQ(e->network().serverAddrlist.back()->serverPort, 8001);
 }
 
 TEST_F(KeypadSearch, TheFunctionMenuLeavesForTheHomeScreenFirst)

@@ -14,6 +14,7 @@
 #include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,7 @@ TEST_F(Level2Page, TheInformationMarkButtonFollowsTheChartsMark)
 {
     Config::Instance().set(Config::NewsHost, {"news.test"});
     EngineInternals::settings(*e).nF10InfoIndex = 0;
-    e->screens.list_infoMine = true;
+    ScreenNavigator::active().memory().list_infoMine = true;
     page->processRefresh(true);
     const std::vector<int> types = sentTypes();
     ASSERT_FALSE(types.empty());

@@ -14,6 +14,8 @@
 #include "e2e/ChartPagesOverQuoteServer.h"
 #include "support/Screenshots.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <gtest/gtest.h>
 
@@ -181,15 +183,15 @@ TEST_F(QuoteDetailScreen, TimerOneRefreshesTheQuoteAndTheNewestTicksOnceItsInter
 {
     ASSERT_NO_FATAL_FAILURE(openOnStock());
     RunLoop::main().advance(1);
-    ASSERT_FALSE(e->network.isbusy) << "the first group was answered";
+    ASSERT_FALSE(e->network().isbusy) << "the first group was answered";
     e->InitTimer();
     screen->saveCurDistance();
-    screen->responseUpdate(e->timers.updatetimer1.get());
+    screen->responseUpdate(e->timers().updatetimer1.get());
     EXPECT_TRUE(queued().empty()) << "within the interval";
     at(10, 1);
-    screen->responseUpdate(e->timers.updatetimer2.get());
+    screen->responseUpdate(e->timers().updatetimer2.get());
     EXPECT_TRUE(queued().empty()) << "another timer";
-    screen->responseUpdate(e->timers.updatetimer1.get());
+    screen->responseUpdate(e->timers().updatetimer1.get());
     EXPECT_EQ(sent(), (std::vector<Request>{{2203, text(kCode)}, ticks(-1, -20)}));
 }
 

@@ -188,7 +188,7 @@ TEST_F(QuoteListScreen, RowsOpenTheChartOfTheirKind)
             listRecord(stk, "平安银行", 3, 0, kMarked)});
         e->clearRequestQueue(true);
         e->requestDynamic("SH600519");
-        e->screens.kline_ddeIndex = 4;
+        ScreenNavigator::active().memory().kline_ddeIndex = 4;
         tapRow(c.row);
         EXPECT_EQ(opened(), c.slot);
         EXPECT_EQ(e->security().stk_curIndex, c.row);
@@ -201,7 +201,7 @@ TEST_F(QuoteListScreen, RowsOpenTheChartOfTheirKind)
         }
     }
     EXPECT_EQ(e->security().stk_code, stk);
-    EXPECT_EQ(e->screens.kline_ddeIndex, -1);
+    EXPECT_EQ(ScreenNavigator::active().memory().kline_ddeIndex, -1);
     EXPECT_EQ(e->futuresProducts().productCode, fut);
 }
 

@@ -1,6 +1,5 @@
 #include "Market/CustomClasses/ViewBaseController.h"
 
-#include "Market/DataProvider/DataEngine.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIButton.h"
@@ -9,6 +8,7 @@
 #include "e2e/ScreensOverQuoteServer.h"
 #include "support/EngineInternals+Families.h"
 #include "support/Screenshots.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 #include <gtest/gtest.h>
 
@@ -189,10 +189,10 @@ TEST_F(ScreenChrome, ToolbarItemsLeadWhereTheirRowsSay)
     EXPECT_EQ(webPage->titleC->titleStr(), "精品资讯");
 
     showChrome();
-    e->screens.nMainScreenPageNumber = 1;
+    ScreenNavigator::active().memory().nMainScreenPageNumber = 1;
     tapToolbarItem(0);
     EXPECT_EQ(opened(), std::nullopt);
-    EXPECT_EQ(e->screens.nMainScreenPageNumber, 0);
+    EXPECT_EQ(ScreenNavigator::active().memory().nMainScreenPageNumber, 0);
 }
 
 TEST_F(ScreenChrome, MenuCellsOpenTheirScreensAndTheMenuHidesAfterEveryCell)
@@ -223,7 +223,7 @@ TEST_F(ScreenChrome, MenuCellsOpenTheirScreensAndTheMenuHidesAfterEveryCell)
         }
         EXPECT_EQ(menuY(), 445);
     }
-    EXPECT_EQ(e->screens.nMainScreenPageNumber, 1);
+    EXPECT_EQ(ScreenNavigator::active().memory().nMainScreenPageNumber, 1);
 
     // Another menu's cell is not the screen's business.
     showChrome();

@@ -115,7 +115,7 @@ TEST_F(ScreenJumps, EachJumpOpensItsScreenAndSendsItsFirstRequestsInOrder)
         {"security query", [](auto& s) { s.securityQuery(); }, 6, {}, 0, {}},
         {"login first without a user name",
             [&](auto& s) {
-                e->network.isShowLoginFirst = true;
+                EngineInternals::network(*e).isShowLoginFirst = true;
                 s.showLoginFirstEntryMinView();
             },
             21, {}, 0, {}},
@@ -203,7 +203,7 @@ TEST_F(ScreenJumps, EachPageSendsItsGroupAndStampsTheRefreshTime)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << int(c.page) << " " << c.code);
         reset();
-        e->screens.list_infoMine = c.infoMine;
+        ScreenNavigator::active().memory().list_infoMine = c.infoMine;
         chart->savDistance = 0;
         chart->refreshDataByChangePage(c.page, c.code);
         EXPECT_NE(chart->savDistance, 0u);

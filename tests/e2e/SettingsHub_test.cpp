@@ -14,6 +14,7 @@
 #include "support/EngineInternals+Families.h"
 #include "support/PixelProbe.h"
 #include "support/Screenshots.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <gtest/gtest.h>
 
@@ -256,8 +257,8 @@ TEST_F(SettingsHub, SyncAnswersAreTakenUpOnlyWhileTheHubIsShown)
 TEST_F(SettingsHub, RefreshRatesRestartOnlyTheTimersWhoseSecondsChanged)
 {
     e->InitTimer();
-    const TimerRef before[] = {e->timers.updatetimer1, e->timers.updatetimer2,
-        e->timers.updatetimer3, e->timers.updatetimer4};
+    const TimerRef before[] = {e->timers().updatetimer1, e->timers().updatetimer2,
+        e->timers().updatetimer3, e->timers().updatetimer4};
     tapRow(0, 0);
     ASSERT_EQ(host.nav->topViewController(), rates.get());
     const char* shown[] = {"15秒", "5秒", "15秒", "15秒"};
@@ -275,12 +276,12 @@ TEST_F(SettingsHub, RefreshRatesRestartOnlyTheTimersWhoseSecondsChanged)
     saveScreenshotForReview("refresh-rates");
     tapSave(*rates);
 
-    EXPECT_FLOAT_EQ(e->timers.t1, 20.1f);
-    EXPECT_FLOAT_EQ(e->timers.t2, 5.2f);
-    EXPECT_NE(e->timers.updatetimer1, before[0]);
-    EXPECT_EQ(e->timers.updatetimer2, before[1]);
-    EXPECT_EQ(e->timers.updatetimer3, before[2]);
-    EXPECT_EQ(e->timers.updatetimer4, before[3]);
+    EXPECT_FLOAT_EQ(e->timers().t1, 20.1f);
+    EXPECT_FLOAT_EQ(e->timers().t2, 5.2f);
+    EXPECT_NE(e->timers().updatetimer1, before[0]);
+    EXPECT_EQ(e->timers().updatetimer2, before[1]);
+    EXPECT_EQ(e->timers().updatetimer3, before[2]);
+    EXPECT_EQ(e->timers().updatetimer4, before[3]);
     EXPECT_DOUBLE_EQ(stored(UserSettingsFile::fileName)["Timer1"].doubleValue(), 20.1);
 
     // Moved and left unsaved: the slider shows the engine's value again on return.
@@ -288,7 +289,7 @@ TEST_F(SettingsHub, RefreshRatesRestartOnlyTheTimersWhoseSecondsChanged)
     host.nav->popViewControllerAnimated(false);
     tapRow(0, 0);
     EXPECT_EQ(rates->valueLabel(2).text(), "15秒");
-    EXPECT_FLOAT_EQ(e->timers.t3, 15.3f);
+    EXPECT_FLOAT_EQ(e->timers().t3, 15.3f);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "Market/DataProvider/UserPower.h"
 #include "e2e/WithQuoteServer.h"
 #include "quote-server/answers/AnswerBody.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +43,12 @@ TEST_F(StartupAnswers, AsASchedulingServerItNamesItselfAsTheQuoteServer)
     const Bytes request =
         AnswerBody().text("1.0").text("7001000000000000000R").text("iphoneqh").i8(0).bytes();
     ask(1000, request, 1);  // sent alone, as to a scheduling server
-    ASSERT_EQ(e.network.serverAddrlist.size(), 1u);
-    EXPECT_EQ(fixedTextView(e.network.serverAddr), "127.0.0.1");
-    EXPECT_EQ(e.network.serverPort, server_.port());
-    EXPECT_EQ(e.network.wtserverAddrlist.size(), 1u);
-    EXPECT_FALSE(e.network.loginnews.empty());
-    EXPECT_FALSE(e.startup.isonce);
+    ASSERT_EQ(e.network().serverAddrlist.size(), 1u);
+    EXPECT_EQ(fixedTextView(e.network().serverAddr), "127.0.0.1");
+    EXPECT_EQ(e.network().serverPort, server_.port());
+    EXPECT_EQ(e.network().wtserverAddrlist.size(), 1u);
+    EXPECT_FALSE(e.network().loginnews.empty());
+    EXPECT_FALSE(e.startup().isonce);
     EXPECT_FALSE(stored("RankServerInfo.plist").isDict());  // asked alone: used, not stored
 
     ask(1000, request, 0);

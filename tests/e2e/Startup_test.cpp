@@ -12,6 +12,9 @@
 #include "quote-server/PlausibleAnswers.h"
 #include "support/StallingServers.h"
 #include "support/ScopedProxyEnvironment.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/TimerState.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <gtest/gtest.h>
 
@@ -85,14 +88,14 @@ TEST_F(
     Orv_IphoneAppDelegate& delegate = app->delegate();
     application.finishLaunching();
     DataEngine& engine = DataEngine::Instance();
-    ASSERT_TRUE(engine.startup.bInitStatus);  // nothing stored: the scheduling servers are asked
+    ASSERT_TRUE(engine.startup().bInitStatus);  // nothing stored: the scheduling servers are asked
     application.becomeActive();
 
     ASSERT_TRUE(pumpUntil([&] { return delegate.isWelcomeRemoved(); }));
     EXPECT_FALSE(delegate.bInit());
     EXPECT_EQ(delegate.progFlag(), 10);
-    EXPECT_FALSE(engine.startup.bInitStatus);
-    EXPECT_NE(engine.timers.updatetimer1, nullptr);
+    EXPECT_FALSE(engine.startup().bInitStatus);
+    EXPECT_NE(engine.timers().updatetimer1, nullptr);
 
     EXPECT_EQ(receivedTypes(scheduler), std::vector<int>{1000});  // alone
     EXPECT_EQ(scheduler.received().front().tag, 0x7B);
@@ -103,8 +106,8 @@ TEST_F(
     const PlistValue file = stored("RankServerInfo.plist");
     ASSERT_NE(file["RankSvrPort"].array(), nullptr);
     EXPECT_EQ(file["RankSvrPort"].array()->at(0).intValue(), quote.port());
-    EXPECT_EQ(fixedTextView(engine.network.serverAddr), "127.0.0.1");
-    EXPECT_EQ(engine.network.serverPort, quote.port());
+    EXPECT_EQ(fixedTextView(engine.network().serverAddr), "127.0.0.1");
+    EXPECT_EQ(engine.network().serverPort, quote.port());
     EXPECT_NE(engine.account().userpower, nullptr);  // the login answer arrived
     EXPECT_FALSE(engine.serviceTexts().uiTextString.empty());
     EXPECT_FALSE(engine.serviceTexts().scrolldata.empty());
@@ -129,7 +132,7 @@ TEST_F(StartupAgainstQuoteServer, ServerListCutShortByACloseIsAskedAgainOnTheNex
     EXPECT_EQ(receivedTypes(scheduler), (std::vector<int>{1000, 1000}));
     EXPECT_EQ(scheduler.acceptedConnections(), 2u);
     EXPECT_EQ(app->delegate().progFlag(), 10);
-    EXPECT_FALSE(DataEngine::Instance().startup.bInitStatus);
+    EXPECT_FALSE(DataEngine::Instance().startup().bInitStatus);
     EXPECT_NE(DataEngine::Instance().account().userpower, nullptr);
 }
 
@@ -212,7 +215,7 @@ TEST_P(StartupPastAStallingServer, StoredServerIsLeftForTheOneTheSchedulingServe
     EXPECT_GE(stalling.acceptedConnections(), 3u);  // its three failures
     EXPECT_EQ(receivedTypes(scheduler), std::vector<int>{1000});
     DataEngine& engine = DataEngine::Instance();
-    EXPECT_EQ(engine.network.serverPort, quote.port());
+    EXPECT_EQ(engine.network().serverPort, quote.port());
     ASSERT_EQ(getServerInfoList().size(), 1u);
     EXPECT_EQ(getServerInfoList().front().port, quote.port());
     EXPECT_NE(engine.account().userpower, nullptr);
@@ -332,7 +335,7 @@ TEST_P(ServerDownAtLaunch, IsAskedOnceWhenItComesUp)
     }
     UIApplication& application = UIApplication::sharedApplication();
     application.finishLaunching();
-    ASSERT_TRUE(DataEngine::Instance().startup.bInitStatus);
+    ASSERT_TRUE(DataEngine::Instance().startup().bInitStatus);
     application.becomeActive();
     letClockPass(10);
 

@@ -11,6 +11,8 @@
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UISwitch.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -81,10 +83,10 @@ TEST_F(StockChartScreen, WithTheMarketClosedATickAsksOnlyForAMissingOrderBook)
     e->InitTimer();
     at(20);
     chart->savDistance = 1;
-    tick(e->timers.updatetimer2);
+    tick(e->timers().updatetimer2);
     EXPECT_TRUE(queued().empty());
     EngineInternals::orderBook(*e).buyselldata.reset();
-    tick(e->timers.updatetimer2);
+    tick(e->timers().updatetimer2);
     const std::vector<Bytes> blocks = queued();
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_EQ(typesOf(carryToServer()), (std::vector<uint16_t>{kOrderBook}));
@@ -125,12 +127,12 @@ TEST_F(StockChartScreen, LeavingPutsTheScreenBackOnTheMinutePageWithTheOrderBook
     ASSERT_NO_FATAL_FAILURE(openHeld());
     chart->changeTabPageView(MinuteViewController::Panel::Summary);
     chart->switchPage(MinuteViewController::Page::Level2, false);
-    e->screens.nMinViewPageNumber = 2;
+    ScreenNavigator::active().memory().nMinViewPageNumber = 2;
     manager().popToRootView();
     RunLoop::main().advance(1);
     EXPECT_EQ(chart->currentPage(), MinuteViewController::Page::Minute);
     EXPECT_EQ(chart->frontPanel(), MinuteViewController::Panel::OrderBook);
-    EXPECT_EQ(e->screens.nMinViewPageNumber, 0);
+    EXPECT_EQ(ScreenNavigator::active().memory().nMinViewPageNumber, 0);
     EXPECT_EQ(chart->scroller().contentOffset().x, 0);
     // After a visit has ended the next tap shows the quote summary.
     EngineInternals::security(*e).stk_code = "SH600000";
@@ -353,7 +355,7 @@ TEST_F(StockChartPages, TheLevel2PageAsksForItsSegmentWhenReachedAndOnTimerTwo)
     ASSERT_NO_FATAL_FAILURE(exchange());
     swipeLeft();
     ASSERT_EQ(chart->currentPage(), MinuteViewController::Page::Level2);
-    EXPECT_EQ(e->screens.nMinViewPageNumber, 2);
+    EXPECT_EQ(ScreenNavigator::active().memory().nMinViewPageNumber, 2);
     chart->level2Page().setShowSegmentCtrlByIndex(Level2MinViewController::TenLevels);
     e->clearRequestQueue(true);
     e->InitTimer();
@@ -414,7 +416,7 @@ TEST_F(StockChartWalk, WrapsAtBothEndsAndAsksForTheNewSecuritysPage)
     step(MinuteInfoBarEx::kPreviousPageTag);
     EXPECT_EQ(e->security().stk_curIndex, 2);
     EXPECT_EQ(e->security().stk_code, "SZ000001");
-    EXPECT_EQ(e->screens.kline_ddeIndex, -1);
+    EXPECT_EQ(ScreenNavigator::active().memory().kline_ddeIndex, -1);
     const std::vector<QuoteRequest> group = carryToServer();
     EXPECT_EQ(
         typesOf(group), (std::vector<uint16_t>{kStatic, kDynamic, kOrderBook, kTicks, kMinute}));
@@ -445,11 +447,11 @@ TEST_F(StockChartWalk, ToolBarPageButtonsWalkOnlyWhileTheEngineIsIdle)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         EngineInternals::security(*e).stk_curIndex = 0;
-        e->network.isbusy = c.busy;
+        EngineInternals::network(*e).isbusy = c.busy;
         UIButton button;
         button.setTag(c.tag);
         chart->pageAction(button);
-        e->network.isbusy = false;
+        EngineInternals::network(*e).isbusy = false;
         EXPECT_EQ(e->security().stk_curIndex, c.row);
         EXPECT_EQ(queued().empty(), c.row == 0);
         e->clearRequestQueue(true);
@@ -468,7 +470,7 @@ TEST_F(StockChartWalk, AnIndexRowOpensTheIndexScreenFromOwnStocksButNotFromARank
     ASSERT_NO_FATAL_FAILURE(stepFromTheFirstOwnStockToTheIndex());
     EXPECT_EQ(e->security().stk_type, 0);
     EXPECT_EQ(e->security().stk_code, "SH000001");
-    EXPECT_EQ(e->screens.nMinViewPageNumber, 0);
+    EXPECT_EQ(ScreenNavigator::active().memory().nMinViewPageNumber, 0);
 }
 
 // Leaving resets the shared page number: the walk sets it for the next screen only after this
@@ -477,7 +479,7 @@ TEST_F(StockChartWalk, FromTheKLinePageAnIndexRowOpensTheIndexScreenOnItsKLinePa
 {
     chart->switchPage(MinuteViewController::Page::KLine, false);
     ASSERT_NO_FATAL_FAILURE(stepFromTheFirstOwnStockToTheIndex());
-    EXPECT_EQ(e->screens.nMinViewPageNumber, 1);
+    EXPECT_EQ(ScreenNavigator::active().memory().nMinViewPageNumber, 1);
     EXPECT_EQ(e->security().stk_tmpCode, "SH000001");
     EXPECT_EQ(typesOf(carryToServer()), (std::vector<uint16_t>{kStatic, kDynamic, kKLine}));
 }

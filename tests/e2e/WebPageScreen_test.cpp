@@ -13,6 +13,7 @@
 #include "support/EngineInternals+Families.h"
 #include "support/PumpUntil.h"
 #include "support/Screenshots.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 #include <gtest/gtest.h>
 
@@ -191,8 +192,8 @@ TEST_F(WebPageScreen, AChartLinkAsksForTheSecurityAndLeavesTheOpeningToTheAnswer
     e->clearRequestQueue(true);
     EXPECT_FALSE(ask(own("/@kline=SHCU1101"), Type::LinkClicked));
     EXPECT_EQ(manager().autoSwitchType, 1);
-    EXPECT_EQ(e->screens.nMinViewPageNumber, 1);
-    EXPECT_TRUE(e->screens.isGetTitleFromStaicData);
+    EXPECT_EQ(ScreenNavigator::active().memory().nMinViewPageNumber, 1);
+    EXPECT_TRUE(ScreenNavigator::active().memory().isGetTitleFromStaicData);
     EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{kSecurityStatic}}));
 
     // A code that does not fit asks for nothing.

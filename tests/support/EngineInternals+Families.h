@@ -19,6 +19,9 @@
 #include "Market/DataProvider/Lists/StockPoolFamily.h"
 #include "Market/DataProvider/ServiceTexts/ServiceTextFamily.h"
 #include "Market/DataProvider/StoredLists/SettingsFamily.h"
+#include "Market/DataProvider/Network/NetworkFamily.h"
+#include "Market/DataProvider/StartupState.h"
+#include "Market/DataProvider/TimerState.h"
 
 // The message families' state as tests set it, for the few tests that include this header.
 inline ExchangeRateState& EngineInternals::exchangeRates(DataEngine& e)
@@ -114,4 +117,19 @@ inline ServiceTextState& EngineInternals::serviceTexts(DataEngine& e)
 inline SettingsState& EngineInternals::settings(DataEngine& e)
 {
     return e.settings_->state_;
+}
+
+inline NetworkState& EngineInternals::network(DataEngine& e)
+{
+    return e.network_->state_;
+}
+
+inline StartupState& EngineInternals::startup(DataEngine& e)
+{
+    return *e.startup_;
+}
+
+inline TimerState& EngineInternals::timers(DataEngine& e)
+{
+    return *e.timers_;
 }

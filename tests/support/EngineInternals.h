@@ -59,4 +59,7 @@ struct EngineInternals {
     inline static AccountState& account(DataEngine& e);
     inline static ServiceTextState& serviceTexts(DataEngine& e);
     inline static SettingsState& settings(DataEngine& e);
+    inline static NetworkState& network(DataEngine& e);
+    inline static StartupState& startup(DataEngine& e);
+    inline static TimerState& timers(DataEngine& e);
 };

@@ -1,10 +1,10 @@
 #include "TourNavigation.h"
 
 #include "App/Orv_IphoneAppDelegate.h"
-#include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/OrvMainScreenController.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "UIKit/UINavigationController.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 // The start-up, the home screen's two pages and the home-button editor.
 
@@ -19,7 +19,7 @@ constexpr Point kMoreToolbarItem{285, 460};
 
 int homePage()
 {
-    return DataEngine::Instance().screens.nMainScreenPageNumber;
+    return ScreenNavigator::active().memory().nMainScreenPageNumber;
 }
 
 StepOutcome startup(TourContext&)

@@ -8,6 +8,8 @@
 #include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Protocol/MessageType.h"
 #include "UIKit/UIAlertView.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/TimerState.h"
 
 namespace {
 
@@ -37,10 +39,10 @@ bool CommentaryPopUp::isShown() const
 void CommentaryPopUp::requestOnTick(const void* tick)
 {
     DataEngine& engine = DataEngine::Instance();
-    if (!engine.screens.isBulletinAlert || !isShown() || tick == nullptr ||
-        tick != engine.timers.updatetimer6.get())
+    if (!ScreenNavigator::active().memory().isBulletinAlert || !isShown() || tick == nullptr ||
+        tick != engine.timers().updatetimer6.get())
         return;
-    if (engine.network.isbusy)
+    if (engine.network().isbusy)
         engine.addRequestPackage(MessageType::kStockRelInfo);
     else
         engine.requestStockRelInfo(kShanghaiIndex, 0, 0);

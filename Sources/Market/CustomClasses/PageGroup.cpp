@@ -4,6 +4,7 @@
 #include "Market/DataProvider/KLine/KLineState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Util/Util.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 #include <string_view>
 
@@ -25,7 +26,7 @@ void requestMinutePageGroup(ChartPage page, const std::string& code, InfoMarksAt
     DataEngine& engine = DataEngine::Instance();
     RequestGroup group(engine, QueueStart::DropUnsent);
     const auto marksIfHere = [&](InfoMarksAt place) {
-        if (place == marksAt && engine.screens.list_infoMine)
+        if (place == marksAt && ScreenNavigator::active().memory().list_infoMine)
             engine.requestInfoMinTime(code, engine.marks().infoMineTime);
     };
     marksIfHere(InfoMarksAt::Start);

@@ -14,6 +14,7 @@
 #include "UIKit/UIViewController.h"
 #include "Util/SecurityKind.h"
 #include "Util/Util.h"
+#include "Market/DataProvider/Network/NetworkState.h"
 
 #include <optional>
 #include <string_view>
@@ -300,9 +301,9 @@ void ScreenNavigator::doChangeSelfSelView()
 void ScreenNavigator::showLoginFirstEntryMinView()
 {
     DataEngine& e = DataEngine::Instance();
-    if (!e.network.isShowLoginFirst)
+    if (!e.network().isShowLoginFirst)
         return;
     if (fixedTextView(e.account().reg_username).empty())
         open(ScreenId::Login, std::nullopt);
-    e.network.isShowLoginFirst = false;
+    e.loginFirstOffered();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Market/CustomClasses/ScreenId.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 #include <cstdint>
 #include <optional>
@@ -41,6 +42,8 @@ public:
     virtual UIViewController* screenIn(ScreenId slot) const = 0;
     // The screen on top of the navigation stack, or null.
     virtual UIViewController* topScreen() const = 0;
+    // What the screens keep between visits, for as long as the navigator lives.
+    virtual ScreenMemory& memory() = 0;
 
     // Jumps.
     void jumpToBKJC();
@@ -84,7 +87,7 @@ private:
 };
 
 // The navigator while no screen manager lives (before start-up, in tests of the jumps'
-// requests): it opens nothing and finds no screen.
+// requests): it opens nothing and finds no screen, and keeps the screens' memory of its own.
 class DetachedNavigator : public ScreenNavigator {
 public:
     void switchCurView(int viewId, const std::optional<int32_t>& userInfo) override;
@@ -94,4 +97,8 @@ public:
     void popToRootView(bool) override {}
     UIViewController* screenIn(ScreenId) const override { return nullptr; }
     UIViewController* topScreen() const override { return nullptr; }
+    ScreenMemory& memory() override { return memory_; }
+
+private:
+    ScreenMemory memory_;
 };

@@ -2,7 +2,6 @@
 
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
-#include "Market/DataProvider/DataEngine.h"
 
 #include <cmath>
 
@@ -113,7 +112,7 @@ void ViewBaseController::menuItemClick(CustomMenuView* menu, int index)
         return;
     switch (MenuCell(index)) {
     case MenuCell::FunctionPage:
-        DataEngine::Instance().screens.nMainScreenPageNumber = kHomeFunctionPage;
+        ScreenNavigator::active().memory().nMainScreenPageNumber = kHomeFunctionPage;
         if (ScreenNavigator* navigator = ScreenNavigator::current())
             navigator->popToRootView(true);
         break;

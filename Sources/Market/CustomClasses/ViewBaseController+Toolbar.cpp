@@ -3,7 +3,6 @@
 #include "Market/CustomClasses/ScreenExtents.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/CustomClasses/ToolbarItems.h"
-#include "Market/DataProvider/DataEngine.h"
 #include "UIKit/UIAlertView.h"
 
 #include <array>
@@ -82,7 +81,7 @@ void ViewBaseController::toolbarAction(UIBarButtonItem& item)
 
 void ViewBaseController::doChangeHomePage()
 {
-    DataEngine::Instance().screens.nMainScreenPageNumber = 0;
+    ScreenNavigator::active().memory().nMainScreenPageNumber = 0;
     ScreenNavigator::active().popToRootView();
 }
 

@@ -1,5 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Network/NetworkState.h"
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 #include "Decompression/ExpandCompressedAnswer.h"
 #include "Foundation/Log.h"
@@ -191,8 +192,8 @@ void DataEngine::recvDataFunc(const uint8_t* data, unsigned length)
         return;
     }
     _rcvdBytes.insert(_rcvdBytes.end(), data, data + length);
-    network.requestFailureCount = 0;
-    network.requestMaxFailCount = 1;
+    networkState().requestFailureCount = 0;
+    networkState().requestMaxFailCount = 1;
     parserData();
 }
 
@@ -220,7 +221,7 @@ void DataEngine::parserData()
         hylog("answer declares an oversized body: connection reset, %zu bytes dropped",
             run.size() - cut.complete);
         EndInstance();
-        network.isCreatNewSockCtx = true;
+        networkState().isCreatNewSockCtx = true;
     } else {
         _rcvdBytes.assign(run.begin() + std::ptrdiff_t(cut.complete), run.end());
     }
@@ -234,7 +235,7 @@ void DataEngine::parserData()
     if (alive.expired())
         return;
     postResponseNotification();
-    network.nNetWorkStatus = 0;
+    networkState().nNetWorkStatus = 0;
     cancelStartupRetry();
     if (alertPresenter)
         alertPresenter->withdraw(EngineAlert::Kind::NetworkTip);

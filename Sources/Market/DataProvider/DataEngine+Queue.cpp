@@ -1,5 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/StartupState.h"
 #include "Foundation/Log.h"
 #include "Foundation/NotificationCenter.h"
 #include "Market/DataProvider/DataBlock.h"
@@ -63,12 +65,12 @@ bool DataEngine::startNetworkThread()
     // so the server it was started for is read from the list, where only this thread moves the
     // current entry; failures are then counted against that server, not against an empty one.
     if (const std::optional<ServerListEntry> server = getServerInfoAt(getCurSerInfoIndex())) {
-        network.serverAddr.fill('\0');
-        setFixedText(network.serverAddr, fixedTextView(server->address));
-        network.serverPort = server->port;
+        networkState().serverAddr.fill('\0');
+        setFixedText(networkState().serverAddr, fixedTextView(server->address));
+        networkState().serverPort = server->port;
     }
-    hylog("InitialInstance socket ok sverAddr:%s port:%d", network.serverAddr.data(),
-        network.serverPort);
+    hylog("InitialInstance socket ok sverAddr:%s port:%d", networkState().serverAddr.data(),
+        networkState().serverPort);
     if (threadStartedForTesting)
         threadStartedForTesting();
     return true;
@@ -82,7 +84,7 @@ bool DataEngine::startNetworkThread()
 void DataEngine::doSendRequest()
 {
     bool failed = false;
-    if (network.isCreatNewSockCtx || getThreadStatus() == 0)
+    if (networkState().isCreatNewSockCtx || getThreadStatus() == 0)
         failed = !startNetworkThread();
 
     while (!failed && !requestQueue.empty()) {
@@ -106,13 +108,13 @@ void DataEngine::doSendRequest()
         }
         requestQueue.erase(requestQueue.begin());
     }
-    network.isCreatNewSockCtx = failed;
+    networkState().isCreatNewSockCtx = failed;
 
-    if (!startup.bInitStatus && !isStartingUp())
+    if (!startup_->bInitStatus && !isStartingUp())
         return;
     hylog("doSendRequest timer");
     timeout = RunLoop::main().scheduleTimer(
-        startup.bInitStatus ? kSchedulingTimeout : kStartupTimeout, false,
+        startup_->bInitStatus ? kSchedulingTimeout : kStartupTimeout, false,
         [this](Timer& timer) { timerouttimer(timer); }, lifetime());
 }
 
@@ -126,7 +128,7 @@ void DataEngine::timerouttimer(Timer& timer)
     // user is told rather than left on the start-up view with requests going out without end.
     // The quick retries after a refused connection are not rounds: they would use up the limit
     // within seconds.
-    if (++startup.startupResends > kMaxStartupResends) {
+    if (++startup_->startupResends > kMaxStartupResends) {
         hylog(
             "start-up data still unanswered after %d rounds: no more resends", kMaxStartupResends);
         raiseAlert({EngineAlert::Kind::StartupGaveUp, "提示",
@@ -139,11 +141,11 @@ void DataEngine::initialRequest()
 {
     hylog("initialRequest again");
     cancelStartupRetry();
-    network.isbusy = false;
+    networkState().isbusy = false;
     postResponseNotification(this);
-    if (startup.startupResends > kMaxStartupResends)
+    if (startup_->startupResends > kMaxStartupResends)
         return;  // given up until the application becomes active again
-    if (startup.bInitStatus) {
+    if (startup_->bInitStatus) {
         dropUnsentRequests();
         requestServerlist(0);
         return;
@@ -240,6 +242,6 @@ void DataEngine::hideNetworkActivity()
     EngineDeviceServices* services = EngineDeviceServices::installed();
     if (services && requestObserver.empty())
         services->setNetworkActivityShown(false);
-    if (network.isbusy && getAskNum() == 0)
-        network.isbusy = false;
+    if (networkState().isbusy && getAskNum() == 0)
+        networkState().isbusy = false;
 }

@@ -1,5 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/StartupState.h"
 #include "Foundation/Log.h"
 #include "Foundation/NotificationCenter.h"
 #include "Market/DataProvider/DataBlock.h"
@@ -50,7 +52,7 @@ void DataEngine::sendRequest(uint8_t* packet, int length)
         hylog("request of %d bytes refused: it has no header", length);
         return;
     }
-    network.isbusy = true;
+    networkState().isbusy = true;
     NotificationCenter::defaultCenter().post("kRequestNotification");
 
     auto request = std::make_shared<RequestData>();
@@ -137,7 +139,7 @@ void DataEngine::endGroupPack()
             groupdata->data.insert(groupdata->data.begin(), session.begin(), session.end());
             hylog("多包 心跳");
         }
-        if (!cancelgrouppack || startup.bInitStatus || isStartingUp()) {
+        if (!cancelgrouppack || startup_->bInitStatus || isStartingUp()) {
             requestQueue.push_back(groupdata);
             doSendRequest();
         } else {

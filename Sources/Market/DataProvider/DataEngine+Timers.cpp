@@ -1,5 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/TimerState.h"
+#include "Market/DataProvider/StartupState.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/DataEngineObserver.h"
 #include "Market/DataProvider/EngineSteps.h"
@@ -30,9 +32,14 @@ void scheduleRefreshTimer(DataEngine& engine, TimerRef& slot, float seconds)
 
 }  // namespace
 
+const TimerState& DataEngine::timers() const
+{
+    return *timers_;
+}
+
 void DataEngine::InitTimer()
 {
-    TimerState& t = timers;
+    TimerState& t = *timers_;
     const std::pair<TimerRef*, float> refreshTimers[] = {
         {&t.updatetimer1, t.t1},
         {&t.updatetimer2, t.t2},
@@ -53,9 +60,9 @@ void DataEngine::InitTimer()
 
 void DataEngine::InvalidTimer()
 {
-    for (TimerRef* timer : {&timerListening, &timers.updatetimer1, &timers.updatetimer2,
-             &timers.updatetimer3, &timers.updatetimer4, &timers.updatetimer5, &timers.updatetimer6,
-             &timers.updatetimer7}) {
+    for (TimerRef* timer : {&timerListening, &timers_->updatetimer1, &timers_->updatetimer2,
+             &timers_->updatetimer3, &timers_->updatetimer4, &timers_->updatetimer5,
+             &timers_->updatetimer6, &timers_->updatetimer7}) {
         if (*timer)
             (*timer)->invalidate();
         timer->reset();
@@ -65,12 +72,12 @@ void DataEngine::InvalidTimer()
 // While the engine is still asking the scheduling servers for quote servers nothing is refreshed.
 void DataEngine::updatehandleTimer(Timer& timer)
 {
-    if (startup.bInitStatus || !timer.isValid())
+    if (startup_->bInitStatus || !timer.isValid())
         return;
     observer->fireUpdate(&timer);
 }
 
-// Gives one of timers 1 to 4 a new interval and keeps it in user.plist. The file is left alone
+// Gives one of timers 1 to 4 a new interval, held and kept in user.plist. The file is left alone
 // when every stored interval already has the new whole-second value.
 void DataEngine::changeTimertime(const TimerRef& timer, float time)
 {
@@ -78,20 +85,27 @@ void DataEngine::changeTimertime(const TimerRef& timer, float time)
         hylog("refresh interval %g refused", double(time));
         return;
     }
-    PlistValue settings = UserSettingsFile::readOrDefaults(startup.strCurVerNo);
+    PlistValue settings = UserSettingsFile::readOrDefaults(startup_->strCurVerNo);
     const int64_t wholeSeconds = int64_t(time);
     bool unchanged = true;
     for (int i = 0; i < 4; ++i)
         unchanged = unchanged &&
             int64_t(settings[UserSettingsFile::timerKey(i)].doubleValue()) == wholeSeconds;
 
-    TimerRef* const slots[] = {
-        &timers.updatetimer1, &timers.updatetimer2, &timers.updatetimer3, &timers.updatetimer4};
+    TimerState& t = *timers_;
+    const std::pair<TimerRef*, float*> slots[] = {
+        {&t.updatetimer1, &t.t1},
+        {&t.updatetimer2, &t.t2},
+        {&t.updatetimer3, &t.t3},
+        {&t.updatetimer4, &t.t4},
+    };
     for (int i = 0; i < 4; ++i) {
-        if (!timer || *slots[i] != timer)
+        const auto [slot, interval] = slots[i];
+        if (!timer || *slot != timer)
             continue;
+        *interval = time;
         settings.set(UserSettingsFile::timerKey(i), UserSettingsFile::storedInterval(time));
-        scheduleRefreshTimer(*this, *slots[i], time);
+        scheduleRefreshTimer(*this, *slot, time);
         break;
     }
     if (!unchanged)

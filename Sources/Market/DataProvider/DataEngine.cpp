@@ -20,6 +20,9 @@
 #include "Market/DataProvider/Lists/StockPoolFamily.h"
 #include "Market/DataProvider/ServiceTexts/ServiceTextFamily.h"
 #include "Market/DataProvider/StoredLists/SettingsFamily.h"
+#include "Market/DataProvider/Network/NetworkFamily.h"
+#include "Market/DataProvider/StartupState.h"
+#include "Market/DataProvider/TimerState.h"
 
 #ifndef HONGYUE_BUNDLE_VERSION
 #error "HONGYUE_BUNDLE_VERSION must name the application's version"
@@ -77,8 +80,11 @@ DataEngine::DataEngine()
     , serviceTexts_(std::make_unique<ServiceTextFamily>(*this))
     , account_(std::make_unique<AccountFamily>(*this))
     , settings_(std::make_unique<SettingsFamily>())
+    , network_(std::make_unique<NetworkFamily>(*this))
+    , startup_(std::make_unique<StartupState>())
+    , timers_(std::make_unique<TimerState>())
 {
-    startup.strCurVerNo = HONGYUE_BUNDLE_VERSION;
+    startup_->strCurVerNo = HONGYUE_BUNDLE_VERSION;
     // Every other value of a new engine is its field's initialiser.
 }
 
@@ -90,8 +96,8 @@ void DataEngine::init()
     NotificationCenter& center = NotificationCenter::defaultCenter();
     center.addObserver(this, DocumentPlist::kNotSavedNotification,
         [this](const Notification&) { storedFileNotSaved(); });
-    startup.bInitStatus = !loadRankServerInfo();
-    if (startup.bInitStatus)
+    startup_->bInitStatus = !loadRankServerInfo();
+    if (startup_->bInitStatus)
         InitSockMangeServerList();
     else
         InitSockServerList();
@@ -106,6 +112,16 @@ void DataEngine::init()
         [this](const Notification& notification) { requsetCallBack(notification); });
     center.addObserver(this, "kResponseNotification",
         [this](const Notification& notification) { responseCallback(notification); });
+}
+
+const StartupState& DataEngine::startup() const
+{
+    return *startup_;
+}
+
+void DataEngine::leaveSchedulingPhase()
+{
+    startup_->bInitStatus = false;
 }
 
 void DataEngine::stopTimers()

@@ -80,6 +80,11 @@ struct ServiceTextState;
 class SettingsFamily;
 struct SettingsState;
 struct ListColumnSetting;
+class NetworkFamily;
+struct NetworkState;
+// The engine's own state, held privately behind const readers.
+struct StartupState;
+struct TimerState;
 
 // The one object that holds the application's market-data state: the request machinery, the
 // refresh timers, the user's settings and lists, and every record an answer delivers. Screens
@@ -125,18 +130,11 @@ public:
     void raiseAlert(EngineAlert alert);
 
     // Identity and start-up state.
-    struct StartupState {
-        std::string strCurVerNo;
-        bool bInitStatus = false;
-        bool isonce = true;
-        std::string strStartUpTitle = "鸿岳期货版";
-        // Only answer time-outs count: after kMaxStartupResends rounds that went unanswered the
-        // start-up gives up with a message instead, however often connecting failed meanwhile;
-        // becoming active starts the count afresh (startupResends = 0).
-        int32_t startupResends = 0;
-    };
+    const StartupState& startup() const;
+    // After this many start-up rounds that went unanswered the start-up gives up.
     static constexpr int32_t kMaxStartupResends = 6;
-    StartupState startup;
+    // The quote servers are usable: the scheduling phase is over.
+    void leaveSchedulingPhase();
 
     // ---- Wire framing (DataEngine+Framing.cpp) ----
     // Request headers, tag bytes and length-prefixed strings. The operations that touch no engine
@@ -705,29 +703,7 @@ public:
     void changeTimertime(const TimerRef& timer, float time);
 
     // Screens tell the timers apart by identity; the intervals are in seconds.
-    struct TimerState {
-        TimerRef updatetimer1, updatetimer2, updatetimer3, updatetimer4, updatetimer5, updatetimer6,
-            updatetimer7;
-        float t1 = 15.1f, t2 = 5.2f, t3 = 15.3f, t4 = 15.4f, t5 = 1801.5f, t6 = 61.6f, t7 = 15.7f;
-    };
-    TimerState timers;
-
-    // ---- Screen memory: what screens keep here between visits ----
-    struct ScreenMemory {
-        bool isMinShowTag = true, isKlineShowTag = true;
-        int32_t nMainScreenPageNumber = 0;
-        int32_t nMinViewPageNumber = 0;
-        bool isGetTitleFromStaicData = false;
-        int32_t kline_cycleIndex = 5;
-        int32_t kline_indIndex = 0;
-        int32_t kline_ddeIndex = -1;
-        int32_t futuersKline_cycleIndex = 5;
-        int32_t futureskline_indIndex = 0;
-        int32_t nFuturesMinViewPageNumber = 0;
-        bool isBulletinAlert = false;
-        bool list_infoMine = false;
-    };
-    ScreenMemory screens;
+    const TimerState& timers() const;
 
     // ---- Request sending (DataEngine+Sending.cpp) ----
     // Sends one built request (header and body, length bytes): stamps its tag byte, records it
@@ -770,30 +746,30 @@ public:
 
     // ---- The server-list message (DataEngine+ServerList.cpp) ----
     void requestServerlist(int kind);
-    bool parseServerlistData(const uint8_t* data, int length, int type);
 
     // ---- Network status and tips (DataEngine+NetworkTips.cpp) ----
     bool checkNetworkStatus(int* networkType);
     void showNetWorkTip();
     void showNetworkAlert(const std::string& message);
 
+    // ---- The network family's state and commands (DataEngine+Network.cpp) ----
     // The server in use and the server lists, the failures counted against them, whether
     // requests are in flight, and the texts of the server-list answer.
-    struct NetworkState {
-        FixedText<256> serverAddr{};
-        int32_t serverPort = 0;
-        RefList<ServerInfo> serverAddrlist;
-        RefList<ServerInfo> wtserverAddrlist;
-        int32_t iptype = 0;
-        bool isCreatNewSockCtx = true;
-        bool isbusy = false;
-        int32_t requestFailureCount = 0;
-        int32_t requestMaxFailCount = 1;
-        int32_t nNetWorkStatus = 0;
-        std::string loginnews, newverno, downloadaddrs;
-        bool isupdate = false, isforceupdate = false, isShowLoginFirst = false;
-    };
-    NetworkState network;
+    const NetworkState& network() const;
+    // The network cannot be reached: the network tip names that.
+    void noteNetworkUnreachable();
+    // The application became active: connection failures and unanswered start-up rounds are
+    // counted afresh, and the network tip comes after the first failure again.
+    void countFailuresAfresh();
+    // The connection failures counted so far are forgotten.
+    void forgetRequestFailures();
+    // The next request opens a new connection.
+    void reconnectOnNextRequest();
+    // The login screen the server-list answer asked to be offered first was offered.
+    void loginFirstOffered();
+    // The stored quote server at the index is replaced by the edited one, placed at the end of
+    // the stored list, which is saved; the connection in use is not touched.
+    void replaceQuoteServer(std::size_t index, Ref<ServerInfo> edited);
 
 private:
     DataEngine();
@@ -913,6 +889,11 @@ private:
     std::unique_ptr<ServiceTextFamily> serviceTexts_;
     std::unique_ptr<AccountFamily> account_;
     std::unique_ptr<SettingsFamily> settings_;
+    std::unique_ptr<NetworkFamily> network_;
+    // The network family's state as the engine's connection handling writes it.
+    NetworkState& networkState();
+    std::unique_ptr<StartupState> startup_;
+    std::unique_ptr<TimerState> timers_;
 
     LifetimeToken lifetime_;
     friend struct EngineInternals;  // the tests' view of the machinery
@@ -938,4 +919,5 @@ private:
     friend class ServiceTextFamily;
     friend class AccountFamily;
     friend class SettingsFamily;
+    friend class NetworkFamily;
 };

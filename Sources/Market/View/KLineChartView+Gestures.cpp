@@ -4,6 +4,7 @@
 #include "Market/DataProvider/KLine/KLineState.h"
 #include "UIKit/UIEvent.h"
 #include "UIKit/UITouch.h"
+#include "Market/DataProvider/Network/NetworkState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +95,7 @@ void KLineChartView::zoomOutKLine()
     const auto need = static_cast<int32_t>(slots * 1.5 + m_offset);
     const int32_t have = heldBars();
     int32_t offset = m_offset;
-    if (!DataEngine::Instance().network.isbusy && need >= have && have >= slots && need > have)
+    if (!DataEngine::Instance().network().isbusy && need >= have && have >= slots && need > have)
         askOlderForZoom(need - have);
     if (m_offset > 0 && need > have)
         offset = std::max(m_offset - (need - have), 0);
@@ -115,7 +116,7 @@ void KLineChartView::drawPrevKline()
         const StepBack step{m_offset + 2 * window_.drawn, window_.drawn};
         isShowCursor(false);
         offset += static_cast<int32_t>(AccelerationNum);
-        if (!DataEngine::Instance().network.isbusy)
+        if (!DataEngine::Instance().network().isbusy)
             askOlderForStepBack(step);
     }
     if (offset > 0 && window_.slots + offset > held)
@@ -179,7 +180,7 @@ int32_t KLineChartView::judgeTouchLeftRightOperation() const
 void KLineChartView::drawPrevPageKline()
 {
     const DataEngine& engine = DataEngine::Instance();
-    if (!engine.kline().stk_kline || engine.network.isbusy)
+    if (!engine.kline().stk_kline || engine.network().isbusy)
         return;
     const int32_t page = window_.slots;
     const int32_t need = m_offset + 2 * page;

@@ -9,6 +9,8 @@
 #include "Protocol/QuoteList.h"
 #include "UIKit/UIScrollView.h"
 #include "Util/Util.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/TimerState.h"
 
 namespace {
 
@@ -111,9 +113,10 @@ void MainPageSelfSelListView::responseUpdate(const void* tick)
 {
     DataEngine& e = DataEngine::Instance();
     const ViewBaseController* owner = ownerController();
-    if (tick != nullptr && tick == e.timers.updatetimer4.get() && owner != nullptr &&
-        owner->isviewupdate && isShowSelfSelList && e.screens.nMainScreenPageNumber == 0 &&
-        double(Util::getSecondsValInCurTime() - owner->savDistance) > double(e.timers.t4)) {
+    if (tick != nullptr && tick == e.timers().updatetimer4.get() && owner != nullptr &&
+        owner->isviewupdate && isShowSelfSelList &&
+        ScreenNavigator::active().memory().nMainScreenPageNumber == 0 &&
+        double(Util::getSecondsValInCurTime() - owner->savDistance) > double(e.timers().t4)) {
         RequestGroup group(e, QueueStart::Keep);
         requestPageRows();
         e.attachRequest();

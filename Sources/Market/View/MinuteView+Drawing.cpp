@@ -10,6 +10,7 @@
 #include "Market/View/ChartStrokes.h"
 #include "Market/View/MinuteCurve.h"
 #include "Util/Util.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -239,7 +240,7 @@ Point MinuteView::reCalcInfoMineBtnPos(const Rect& rt) const
     const DataEngine& engine = DataEngine::Instance();
     const auto& minute = engine.security().stk_minute;
     const int32_t markTime = engine.marks().infoMineTime;
-    if (minute == nullptr || !engine.screens.list_infoMine ||
+    if (minute == nullptr || !ScreenNavigator::active().memory().list_infoMine ||
         engine.security().securitystaticlist == nullptr || markTime == 0) {
         return {0, 0};
     }

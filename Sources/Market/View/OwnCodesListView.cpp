@@ -8,6 +8,7 @@
 #include "Market/DataProvider/StockList.h"
 #include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "Protocol/QuoteList.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -191,7 +192,7 @@ void OwnCodesListView::responseUpdate(const void* tick)
 {
     DataEngine& e = DataEngine::Instance();
     ViewBaseController* owner = ownerController();
-    if (owner != nullptr && owner->isRefreshDue(tick, e.timers.updatetimer1, e.timers.t1)) {
+    if (owner != nullptr && owner->isRefreshDue(tick, e.timers().updatetimer1, e.timers().t1)) {
         RequestGroup group(e, QueueStart::Keep);
         requestPage(m_typeid, m_direct);
         e.attachRequest();

@@ -4,6 +4,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/RequestGroup.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <cstdio>
 
@@ -148,7 +149,7 @@ void PlantListView::responseUpdate(const void* tick)
 {
     DataEngine& e = DataEngine::Instance();
     ViewBaseController* owner = ownerController();
-    if (owner != nullptr && owner->isRefreshDue(tick, e.timers.updatetimer1, e.timers.t1))
+    if (owner != nullptr && owner->isRefreshDue(tick, e.timers().updatetimer1, e.timers().t1))
         refreshLastPage();
     ScrollTableListViewBase::responseUpdate(tick);
 }

@@ -8,6 +8,7 @@
 #include "Market/DataProvider/RecordFormat.h"
 #include "Market/DataProvider/SecurityMinData.h"
 #include "Util/Util.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <array>
 #include <cstdlib>
@@ -179,7 +180,7 @@ void PriceVolumeListView::responseUpdate(const void* tick)
 {
     DataEngine& e = DataEngine::Instance();
     ViewBaseController* owner = ownerController();
-    if (owner != nullptr && owner->isRefreshDue(tick, e.timers.updatetimer2, e.timers.t2) &&
+    if (owner != nullptr && owner->isRefreshDue(tick, e.timers().updatetimer2, e.timers().t2) &&
         !e.futuresProducts().productCode.empty())
         e.requestSecurityMinTrade(e.futuresProducts().productCode, kNewestTick, kRequestedTicks);
     ScrollTableListViewBase::responseUpdate(tick);

@@ -6,6 +6,7 @@
 #include "Market/DataProvider/Lists/FuturesProductState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Util/Util.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -103,7 +104,7 @@ void ProductListView::responseUpdate(const void* tick)
 {
     DataEngine& e = DataEngine::Instance();
     ViewBaseController* owner = ownerController();
-    if (owner != nullptr && owner->isRefreshDue(tick, e.timers.updatetimer1, e.timers.t1)) {
+    if (owner != nullptr && owner->isRefreshDue(tick, e.timers().updatetimer1, e.timers().t1)) {
         const ListPaging& last = e.futuresProducts().pdt;
         RequestGroup group(e, QueueStart::Keep);
         e.requestProductList(uint32_t(last.wRow), uint16_t(last.wTypeid), int8_t(last.bDirect),

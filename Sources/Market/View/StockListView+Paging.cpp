@@ -5,6 +5,7 @@
 #include "Market/DataProvider/Lists/QuoteListState.h"
 #include "Market/DataProvider/RequestGroup.h"
 #include "Market/DataProvider/StockList.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <algorithm>
 
@@ -181,10 +182,10 @@ void StockListView::responseUpdate(const void* tick)
 {
     DataEngine& e = DataEngine::Instance();
     ViewBaseController* owner = ownerController();
-    if (owner != nullptr && tick != nullptr && tick == e.timers.updatetimer1.get()) {
+    if (owner != nullptr && tick != nullptr && tick == e.timers().updatetimer1.get()) {
         if (!checkIsUpdateStatus() && listHeld_)
             return;
-        if (owner->isRefreshDue(tick, e.timers.updatetimer1, e.timers.t1)) {
+        if (owner->isRefreshDue(tick, e.timers().updatetimer1, e.timers().t1)) {
             const ListPaging& last = e.quoteLists().list;
             refresh(last.wRow, last.wTypeid, last.bDirect, last.wPos, getCanShowRowCount());
         }

@@ -10,6 +10,7 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIScrollView.h"
 #include "Util/ColorConstant.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <utility>
 
@@ -64,7 +65,7 @@ void AboutPageController::loadSelfView()
     const DataEngine& engine = DataEngine::Instance();
     auto title =
         pageLabel({10, 10, app.width - 10, 30}, UIFont::boldSystem(20), TextAlignment::Center, 1);
-    title->setText(engine.startup.strStartUpTitle + " V" + engine.startup.strCurVerNo);
+    title->setText(engine.startup().strStartUpTitle + " V" + engine.startup().strCurVerNo);
     scroll_->addSubview(title);
 
     auto welcome =

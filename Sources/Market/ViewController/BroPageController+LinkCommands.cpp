@@ -146,8 +146,8 @@ bool BroPageController::runLinkCommand(const std::string& address, LinkOrigin or
                 LinkCommand::kMaxCodeBytes);
             return true;
         }
-        engine.screens.nMinViewPageNumber = chart.page;
-        engine.screens.isGetTitleFromStaicData = true;
+        ScreenNavigator::active().memory().nMinViewPageNumber = chart.page;
+        ScreenNavigator::active().memory().isGetTitleFromStaicData = true;
         engine.clearRequestQueue(true);
         OrvViewControllerMgr::Instance().autoSwitchType = kOpenFromHome;
         engine.requestSecuritySData(*code);
@@ -229,7 +229,8 @@ bool BroPageController::runNumberedCommand(int number, const std::string& addres
                 ScreenNavigator* navigator = ScreenNavigator::current();
                 auto* home = dynamic_cast<OrvMainScreenController*>(
                     navigator ? navigator->screenIn(ScreenId::Home) : nullptr);
-                if (home != nullptr && DataEngine::Instance().screens.nMainScreenPageNumber == 0)
+                if (home != nullptr &&
+                    ScreenNavigator::active().memory().nMainScreenPageNumber == 0)
                     home->goBackPage();
                 bringForward(ScreenId::Login);
             }},

@@ -1,6 +1,6 @@
 #include "Market/ViewController/ChartKinds.h"
 
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 
 namespace chart_kinds {
 
@@ -18,14 +18,14 @@ constexpr int kPeriodButtonTag = 0;
 
 using Quote = KLinePageToolBar::Quote;
 
-int32_t& stockPage(DataEngine& e)
+int32_t& stockPage(ScreenMemory& memory)
 {
-    return e.screens.nMinViewPageNumber;
+    return memory.nMinViewPageNumber;
 }
 
-int32_t& futuresPage(DataEngine& e)
+int32_t& futuresPage(ScreenMemory& memory)
 {
-    return e.screens.nFuturesMinViewPageNumber;
+    return memory.nFuturesMinViewPageNumber;
 }
 
 }  // namespace

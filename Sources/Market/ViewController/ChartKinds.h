@@ -3,7 +3,7 @@
 #include "Market/ViewController/ChartScreen.h"
 
 // The kinds of chart screen, one row each: the pages in order, named by their request groups,
-// where the engine remembers the page shown, whose bars the K-line charts show and the tag of
+// where the screens' memory keeps the page shown, whose bars the K-line charts show and the tag of
 // the period group's button.
 namespace chart_kinds {
 

@@ -1,7 +1,6 @@
 #include "Market/ViewController/ChartMarks.h"
 
 #include "Foundation/RunLoop.h"
-#include "Market/DataProvider/DataEngine.h"
 #include "Market/View/MinuteView.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIFont.h"
@@ -9,6 +8,7 @@
 #include "UIKit/UIImageView.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIScrollView.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 namespace chart_marks {
 
@@ -51,7 +51,7 @@ RotationHint::RotationHint()
 void RotationHint::show(
     Page page, UIScrollView& scroller, const Placement& at, std::weak_ptr<const void> owner)
 {
-    DataEngine::ScreenMemory& screens = DataEngine::Instance().screens;
+    ScreenMemory& screens = ScreenNavigator::active().memory();
     if (!screens.isMinShowTag && !screens.isKlineShowTag)
         return;
     image->removeFromSuperview();

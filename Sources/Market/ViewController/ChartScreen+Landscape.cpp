@@ -2,7 +2,7 @@
 
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/View/IndexBarView.h"
 #include "UIKit/UIPageControl.h"
 
@@ -45,7 +45,7 @@ LandscapeHost::PortraitViews ChartScreen::portraitViews() const
 
 int& ChartScreen::shownPageNumber()
 {
-    return chartKind.rememberedPage(DataEngine::Instance());
+    return chartKind.rememberedPage(ScreenNavigator::active().memory());
 }
 
 void ChartScreen::showHalf(LandscapeHalf half, bool animate)

@@ -2,7 +2,7 @@
 
 #include "Market/CustomClasses/CustomMenuView.h"
 #include "Market/CustomClasses/CustomToolBarPopMenu.h"
-#include "Market/DataProvider/DataEngine.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/View/KLineChartView.h"
 #include "Market/ViewController/ChartToolGroups.h"
 #include "Market/ViewController/LandscapeKLinePage.h"
@@ -114,7 +114,7 @@ void ChartScreen::menuItemClick(CustomMenuView* menu, int index)
 void ChartScreen::showMenuPage(int page)
 {
     switchPage(page, true);
-    chartKind.rememberedPage(DataEngine::Instance()) = page;
+    chartKind.rememberedPage(ScreenNavigator::active().memory()) = page;
     pageControl->setCurrentPage(page);
 }
 

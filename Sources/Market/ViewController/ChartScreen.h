@@ -4,6 +4,7 @@
 #include "Market/CustomClasses/CustomToolBar.h"
 #include "Market/CustomClasses/KlineViewOperation.h"
 #include "Market/CustomClasses/MinuteInfoBar.h"
+#include "Market/CustomClasses/ScreenMemory.h"
 #include "Market/ViewController/ChartMarks.h"
 #include "Market/ViewController/ChartQuoteBar.h"
 #include "Market/ViewController/KLinePageToolBar.h"
@@ -18,7 +19,6 @@
 #include <string>
 #include <vector>
 
-class DataEngine;
 class IndexBarView;
 class KLineChartView;
 class LandscapeKLinePage;
@@ -31,7 +31,7 @@ class PortraitKLinePage;
 // bars the K-line charts show, and the tag of the tool bar's period group button.
 struct ChartKind {
     std::span<const ChartPage> pages;
-    int32_t& (*rememberedPage)(DataEngine& engine);
+    int32_t& (*rememberedPage)(ScreenMemory& memory);
     KLinePageToolBar::Quote quote;
     int periodButtonTag;
 };

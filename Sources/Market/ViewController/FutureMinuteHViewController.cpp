@@ -10,6 +10,7 @@
 #include "Market/ViewController/FuturesLandscapeTurn.h"
 #include "Market/ViewController/FuturesMinuteGroup.h"
 #include "Util/Util.h"
+#include "Market/DataProvider/TimerState.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void FutureMinuteHViewController::processRefresh(bool force)
 void FutureMinuteHViewController::responseUpdate(const void* timer)
 {
     const DataEngine& e = DataEngine::Instance();
-    if (screen().isRefreshDue(timer, e.timers.updatetimer2, e.timers.t2))
+    if (screen().isRefreshDue(timer, e.timers().updatetimer2, e.timers().t2))
         processRefresh(false);
 }
 

@@ -10,6 +10,7 @@
 #include "Market/View/FuturesKLineView.h"
 #include "Market/ViewController/FuturesKLineGroup.h"
 #include "Util/Util.h"
+#include "Market/DataProvider/TimerState.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void FuturesKLineViewController::responseKline(const void*)
 void FuturesKLineViewController::responseUpdate(const void* timer)
 {
     const DataEngine& e = DataEngine::Instance();
-    if (isRefreshDue(timer, e.timers.updatetimer3, e.timers.t3))
+    if (isRefreshDue(timer, e.timers().updatetimer3, e.timers().t3))
         processRefresh(false);
 }
 

@@ -1,7 +1,6 @@
 #include "Market/ViewController/FuturesLandscapeTurn.h"
 
 #include "Market/CustomClasses/ScreenNavigator.h"
-#include "Market/DataProvider/DataEngine.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIScreen.h"
 
@@ -49,7 +48,7 @@ bool leaveUnlessLandscape(UIView& root, UINavigationController* navigation,
         root.setTransform(CGAffineTransform::makeRotation(0));
         return false;
     }
-    DataEngine::Instance().screens.nFuturesMinViewPageNumber = int32_t(shown);
+    ScreenNavigator::active().memory().nFuturesMinViewPageNumber = int32_t(shown);
     ScreenNavigator* navigator = ScreenNavigator::current();
     if (navigator != nullptr && !navigator->popViewEx(true, ScreenId::FuturesChart))
         navigator->switchCurView(int(ScreenId::FuturesChart), std::nullopt);

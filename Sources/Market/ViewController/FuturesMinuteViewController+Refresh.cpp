@@ -16,6 +16,7 @@
 #include "Market/ViewController/FuturesKLineViewController.h"
 #include "Market/ViewController/FuturesMinuteGroup.h"
 #include "Market/ViewController/PriceVolumeListController.h"
+#include "Market/DataProvider/TimerState.h"
 
 // When the futures screen asks for data: the minute page's group, the quote while a web page
 // shows, and the timer gates by page. Every timer refresh waits until the timer's interval has
@@ -82,7 +83,7 @@ void FuturesMinuteViewController::responseUpdate(const void* timer)
 {
     if (!isviewupdate || timer == nullptr)
         return;
-    const DataEngine::TimerState& timers = DataEngine::Instance().timers;
+    const TimerState& timers = DataEngine::Instance().timers();
     const bool timer1Due = isRefreshDue(timer, timers.updatetimer1, timers.t1);
     if (timer1Due && currentPage() == Page::Ticks)
         priceVolumeVC->processRefresh(false);

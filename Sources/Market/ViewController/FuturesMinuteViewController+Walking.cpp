@@ -4,6 +4,7 @@
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Util/SecurityKind.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 #include <optional>
 
@@ -39,7 +40,7 @@ void FuturesMinuteViewController::changePage(Step step, ChartPage kind)
     if (!walk.row)
         return;
     const list_of_origin::Row& row = *walk.row;
-    e.screens.list_infoMine = row.mark;
+    ScreenNavigator::active().memory().list_infoMine = row.mark;
 
     const bool staysHere = !list_of_origin::isMixedList(e.security().stk_curType) ||
         isFuturesKind(securityKind(row.kind));
@@ -51,7 +52,7 @@ void FuturesMinuteViewController::changePage(Step step, ChartPage kind)
         const bool index = row.kind == 0;
         list_of_origin::makeCurrent(e, row);
         const StockPage page = stockPageFor(kind, index);
-        e.screens.nMinViewPageNumber = page.pageNumber;
+        ScreenNavigator::active().memory().nMinViewPageNumber = page.pageNumber;
         kind = page.kind;
         if (OrvViewControllerMgr::hasInstance()) {
             OrvViewControllerMgr& manager = OrvViewControllerMgr::Instance();

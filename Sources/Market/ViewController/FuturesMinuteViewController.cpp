@@ -121,7 +121,7 @@ void FuturesMinuteViewController::viewWillAppear(bool animated)
     m_orientation = UIApplication::sharedApplication().statusBarOrientation();
     resizeViews(m_orientation);
     setPriceInfo();
-    const int number = e.screens.nFuturesMinViewPageNumber;
+    const int number = ScreenNavigator::active().memory().nFuturesMinViewPageNumber;
     const Page page = number >= 0 && number < pageCount() ? Page(number) : Page::Minute;
     switchPage(page, false);
     pageControl->setCurrentPage(int(page));
@@ -167,7 +167,7 @@ void FuturesMinuteViewController::removeSelfView()
     mScrollView->setContentOffset({0, 0}, false);
     pageControl->setCurrentPage(int(Page::Minute));
     restoreToolBarDefaults();
-    DataEngine::Instance().screens.nFuturesMinViewPageNumber = 0;
+    ScreenNavigator::active().memory().nFuturesMinViewPageNumber = 0;
     removeToolBarMenu(false);
     klineVC->stopTimers();
     rotationHint.hide();
@@ -191,7 +191,7 @@ void FuturesMinuteViewController::clearViewsData()
 // The page the user reached, remembered for the next visit and asked for lightly.
 void FuturesMinuteViewController::enterPage(int page)
 {
-    DataEngine::Instance().screens.nFuturesMinViewPageNumber = page;
+    ScreenNavigator::active().memory().nFuturesMinViewPageNumber = page;
     switch (Page(page)) {
     case Page::Minute:
         processRefresh(false);

@@ -46,7 +46,7 @@ void HistoryController::menuItemClick(CustomMenuView* menu, int index)
         listRowView->clearViewData();
         break;
     case kFunctionPage:
-        DataEngine::Instance().screens.nMainScreenPageNumber = kHomeFunctionPage;
+        ScreenNavigator::active().memory().nMainScreenPageNumber = kHomeFunctionPage;
         if (ScreenNavigator* navigator = ScreenNavigator::current())
             navigator->popToRootView(true);
         break;

@@ -174,7 +174,7 @@ void IndexAnalysisViewController::openStock(const ITEM_ROW& row)
     DataEngine& e = DataEngine::Instance();
     e.setSecurityOrigin(
         {.list = DataEngine::SecurityOriginList::IndexContribution, .row = row.rowId});
-    e.screens.list_infoMine = row.bInfoMine;
+    ScreenNavigator::active().memory().list_infoMine = row.bInfoMine;
     list_of_origin::makeCurrent(e, {row.code, row.name, row.stk_type, row.bInfoMine});
     const std::string code = row.code;
     if (ScreenNavigator* navigator = ScreenNavigator::current()) {

@@ -11,6 +11,7 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIViewAnimation.h"
 #include "Util/Util.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <algorithm>
 #include <array>
@@ -199,6 +200,6 @@ void KLineHorizontalViewControlller::responseStockEXRight(const void*)
 void KLineHorizontalViewControlller::responseUpdate(const void* timer)
 {
     const DataEngine& e = DataEngine::Instance();
-    if (screen().isRefreshDue(timer, e.timers.updatetimer3, e.timers.t3))
+    if (screen().isRefreshDue(timer, e.timers().updatetimer3, e.timers().t3))
         processRefresh(false);
 }

@@ -315,7 +315,7 @@ bool KeypadController::textFieldShouldChangeCharactersInRange(
     }
     DataEngine& engine = DataEngine::Instance();
     if (length == std::size_t(kMaxTypedCharacters)) {
-        engine.screens.nMinViewPageNumber = 0;
+        ScreenNavigator::active().memory().nMinViewPageNumber = 0;
         manager().autoSwitchType = 1;
     }
     engine.clearRequestQueue(true);
@@ -350,7 +350,7 @@ void KeypadController::sendExactCode(const std::string& typed)
         return;
     }
     DataEngine& engine = DataEngine::Instance();
-    engine.screens.nMinViewPageNumber = 0;
+    ScreenNavigator::active().memory().nMinViewPageNumber = 0;
     engine.clearRequestQueue(true);
     manager().autoSwitchType = 1;
     engine.requestSecuritySData(*wire);

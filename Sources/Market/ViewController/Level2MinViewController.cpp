@@ -20,6 +20,7 @@
 #include "UIKit/UIImageView.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UISegmentedControl.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ void Level2MinViewController::requestMoneyFlow(bool full, bool open)
     const std::string& code = e.security().stk_code;
     const Held held = Held::now();
     const bool askMinute = open || !held.minute;
-    if (askMinute && e.screens.list_infoMine)
+    if (askMinute && ScreenNavigator::active().memory().list_infoMine)
         e.requestInfoMinTime(code, e.marks().infoMineTime);
     if (open && held.minute && !full)
         e.requestMargMinute();

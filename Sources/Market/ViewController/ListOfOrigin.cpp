@@ -10,6 +10,7 @@
 #include "Market/DataProvider/ProductListItem.h"
 #include "Market/DataProvider/StockList.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 #include <functional>
 
@@ -123,11 +124,12 @@ Walk stepThrough(const std::optional<List>& list, Step direction)
     return walk;
 }
 
-void resetKLineDefaults(DataEngine& e)
+void resetKLineDefaults()
 {
-    e.screens.kline_cycleIndex = 5;
-    e.screens.kline_indIndex = 0;
-    e.screens.kline_ddeIndex = -1;
+    ScreenMemory& memory = ScreenNavigator::active().memory();
+    memory.kline_cycleIndex = 5;
+    memory.kline_indIndex = 0;
+    memory.kline_ddeIndex = -1;
 }
 
 // This screen leaves first: leaving resets what it shares with the next screen (the page
@@ -170,7 +172,7 @@ bool isMixedList(int32_t listKind)
 void makeCurrent(DataEngine& e, const Row& row)
 {
     e.openSecurity({.code = row.code, .name = row.name, .type = row.kind});
-    resetKLineDefaults(e);
+    resetKLineDefaults();
 }
 
 void makeFuturesCurrent(DataEngine& e, const Row& row)
@@ -178,8 +180,9 @@ void makeFuturesCurrent(DataEngine& e, const Row& row)
     e.chooseFuturesContract(row.code);
     e.openFuturesContract(row.code);
     e.futures.securityMinuteTitle = row.name;
-    e.screens.futuersKline_cycleIndex = 5;
-    e.screens.futureskline_indIndex = 0;
+    ScreenMemory& memory = ScreenNavigator::active().memory();
+    memory.futuersKline_cycleIndex = 5;
+    memory.futureskline_indIndex = 0;
 }
 
 ChartPage handOverToFutures(DataEngine& e, const Row& row, ChartPage shownKind)
@@ -188,10 +191,11 @@ ChartPage handOverToFutures(DataEngine& e, const Row& row, ChartPage shownKind)
     makeFuturesCurrent(e, row);
     ChartPage kind = ChartPage::FuturesMinute;
     if (shownKind == ChartPage::StockKLine) {
-        e.screens.nFuturesMinViewPageNumber = 1;
+        ScreenNavigator::active().memory().nFuturesMinViewPageNumber = 1;
         kind = ChartPage::FuturesKLine;
     } else {
-        e.screens.nFuturesMinViewPageNumber = shownKind == ChartPage::Information ? 3 : 0;
+        ScreenNavigator::active().memory().nFuturesMinViewPageNumber =
+            shownKind == ChartPage::Information ? 3 : 0;
     }
     open(ScreenId::FuturesChart);
     return kind;
@@ -203,7 +207,7 @@ ChartPage handOverToChart(
     popThisScreen();
     makeCurrent(e, row);
     const bool kline = shownKind == ChartPage::StockKLine;
-    e.screens.nMinViewPageNumber = kline ? 1 : 0;
+    ScreenNavigator::active().memory().nMinViewPageNumber = kline ? 1 : 0;
     open(slot);
     return kline ? ChartPage::StockKLine : minuteKind;
 }

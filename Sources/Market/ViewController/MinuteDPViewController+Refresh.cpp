@@ -13,6 +13,7 @@
 #include "Market/View/MinuteView.h"
 #include "Market/ViewController/KlineInScrollViewController.h"
 #include "Util/Util.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <limits>
 
@@ -79,7 +80,7 @@ void MinuteDPViewController::processRefresh(bool full)
         if (hasRiseFallStatistics(code))
             e.requestZDJSData(code, statisticsPosition(points));
     } else {
-        if (e.screens.list_infoMine)
+        if (ScreenNavigator::active().memory().list_infoMine)
             e.requestInfoMinTime(code, e.marks().infoMineTime);
         e.requestMinute(code);
         if (hasRiseFallStatistics(code))
@@ -92,7 +93,7 @@ void MinuteDPViewController::responseUpdate(const void* timer)
 {
     if (!isviewupdate || timer == nullptr)
         return;
-    const DataEngine::TimerState& timers = DataEngine::Instance().timers;
+    const TimerState& timers = DataEngine::Instance().timers();
     if (isRefreshDue(timer, timers.updatetimer2, timers.t2)) {
         if (currentPage() == Page::Minute)
             processRefresh(false);

@@ -73,7 +73,7 @@ void MinuteDPViewController::setPriceInfo()
 void MinuteDPViewController::infoMinBtnAction(UIControl&)
 {
     DataEngine& engine = DataEngine::Instance();
-    if (engine.screens.list_infoMine)
+    if (ScreenNavigator::active().memory().list_infoMine)
         WebPages::showSecurityInformation(engine.security().stk_code);
 }
 

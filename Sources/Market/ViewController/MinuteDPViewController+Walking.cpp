@@ -3,6 +3,7 @@
 #include "Market/DataProvider/DataEngine.h"
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Util/SecurityKind.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 // The quote bar's page buttons step to the previous or next security of the list the index was
 // opened from (ListOfOrigin). From the mixed lists (sectors, own stocks, recently viewed, the
@@ -16,7 +17,7 @@ void MinuteDPViewController::changePage(Step step, ChartPage kind)
     if (!walk.row)
         return;
     const list_of_origin::Row& row = *walk.row;
-    e.screens.list_infoMine = row.mark;
+    ScreenNavigator::active().memory().list_infoMine = row.mark;
 
     const SecurityKind security = securityKind(row.kind);
     const bool mixed = list_of_origin::isMixedList(e.security().stk_curType);

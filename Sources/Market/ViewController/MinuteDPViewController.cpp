@@ -83,7 +83,7 @@ void MinuteDPViewController::loadScrollViewWithPage(Page page)
 // this screen does not have: the K-line page, the last one here, stands in for them.
 MinuteDPViewController::Page MinuteDPViewController::pageToShow() const
 {
-    int& page = DataEngine::Instance().screens.nMinViewPageNumber;
+    int& page = ScreenNavigator::active().memory().nMinViewPageNumber;
     page = std::clamp(page, 0, pageCount() - 1);
     return Page(page);
 }
@@ -115,7 +115,7 @@ void MinuteDPViewController::showSecurityTitle()
 // The screen has left the stack: every view and page back to empty, page 0, the day cycle.
 void MinuteDPViewController::removeSelfView()
 {
-    DataEngine& e = DataEngine::Instance();
+    ScreenMemory& memory = ScreenNavigator::active().memory();
     minInfoBarEx->clearViewData();
     titleC->setTitleText("");
     shownPage = kMinutePage;
@@ -127,8 +127,8 @@ void MinuteDPViewController::removeSelfView()
         data->clearViewData();
         data->reset();
     }
-    e.screens.nMinViewPageNumber = 0;
-    e.screens.isGetTitleFromStaicData = false;
+    memory.nMinViewPageNumber = 0;
+    memory.isGetTitleFromStaicData = false;
     showMinHView(false);
     restoreToolBarDefaults();
     klineVCH->reset();
@@ -172,7 +172,7 @@ void MinuteDPViewController::switchPage(int page, bool animate)
 
 void MinuteDPViewController::enterPage(int page)
 {
-    DataEngine::Instance().screens.nMinViewPageNumber = page;
+    ScreenNavigator::active().memory().nMinViewPageNumber = page;
     if (page == kMinutePage)
         processRefresh(false);
     else

@@ -16,6 +16,8 @@
 #include "UIKit/UIImageView.h"
 #include "UIKit/UIViewAnimation.h"
 #include "Util/Util.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <array>
 #include <cctype>
@@ -222,7 +224,7 @@ void MinuteHorizontalViewController::processRefresh(bool full)
     if (!full && holdsMinutePoints(e)) {
         e.requestMargMinute();
     } else {
-        if (e.screens.list_infoMine)
+        if (ScreenNavigator::active().memory().list_infoMine)
             e.requestInfoMinTime(code, e.marks().infoMineTime);
         e.requestMinute(code);
     }
@@ -258,7 +260,7 @@ void MinuteHorizontalViewController::infoMinBtnAction(UIControl&)
 {
     const DataEngine& e = DataEngine::Instance();
     const std::string& code = e.security().stk_code;
-    if (!e.screens.list_infoMine || code.size() <= 2)
+    if (!ScreenNavigator::active().memory().list_infoMine || code.size() <= 2)
         return;
     std::string upper = code;
     for (char& c : upper) {
@@ -280,7 +282,7 @@ void MinuteHorizontalViewController::responseMinute(int32_t)
 void MinuteHorizontalViewController::responseUpdate(const void* timer)
 {
     const DataEngine& e = DataEngine::Instance();
-    if (!screen().isRefreshDue(timer, e.timers.updatetimer2, e.timers.t2))
+    if (!screen().isRefreshDue(timer, e.timers().updatetimer2, e.timers().t2))
         return;
     const SecurityStatic* security = e.security().securitystaticlist.get();
     if (security == nullptr || e.security().stk_minute == nullptr)

@@ -18,6 +18,8 @@
 #include "Market/ViewController/Level2MinViewController.h"
 #include "Market/ViewController/MinuteHorizontalViewController.h"
 #include "Util/Util.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/TimerState.h"
 
 // When the stock screen asks for data: the minute page's group, the quote while the web page
 // shows, and the timer gate that picks the page to refresh. Every timer refresh waits until the
@@ -85,7 +87,7 @@ void MinuteViewController::processRefresh(bool full)
         if (!full && hasPoints) {
             e.requestMargMinute();
         } else {
-            if (e.screens.list_infoMine)
+            if (ScreenNavigator::active().memory().list_infoMine)
                 e.requestInfoMinTime(code, e.marks().infoMineTime);
             e.requestMinute(code);
         }
@@ -126,7 +128,7 @@ void MinuteViewController::responseUpdate(const void* timer)
         refreshLandscapeOnTimer(timer);
         return;
     }
-    const DataEngine::TimerState& timers = DataEngine::Instance().timers;
+    const TimerState& timers = DataEngine::Instance().timers();
     if (isRefreshDue(timer, timers.updatetimer2, timers.t2)) {
         if (currentPage() == Page::Minute)
             processRefresh(false);
@@ -213,7 +215,7 @@ void MinuteViewController::willResignActive(const Notification& note)
 // busy); the K-line half on timer 3.
 void MinuteViewController::refreshLandscapeOnTimer(const void* timer)
 {
-    const DataEngine::TimerState& timers = DataEngine::Instance().timers;
+    const TimerState& timers = DataEngine::Instance().timers();
     if (landscape->shownHalf() == LandscapePair::Half::Minute) {
         const uint32_t elapsed = Util::getSecondsValInCurTime() - savDistance;
         if (timer == timers.updatetimer2.get() && double(elapsed) > double(timers.t2))

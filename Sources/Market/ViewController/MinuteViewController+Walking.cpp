@@ -4,6 +4,8 @@
 #include "Market/DataProvider/Quote/SecurityState.h"
 #include "Market/ViewController/ListOfOrigin.h"
 #include "Util/SecurityKind.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "Market/DataProvider/Network/NetworkState.h"
 
 // The quote bar's page buttons step to the previous or next security of the list the current
 // one was opened from (ListOfOrigin). From the mixed lists (sectors, own stocks, recently
@@ -12,7 +14,7 @@
 
 void MinuteViewController::pageAction(UIControl& sender)
 {
-    if (!DataEngine::Instance().network.isbusy)
+    if (!DataEngine::Instance().network().isbusy)
         walkByButton(sender.tag(), kToolBarPreviousTag, kToolBarNextTag);
 }
 
@@ -25,7 +27,7 @@ void MinuteViewController::changePage(Step step, ChartPage kind)
     if (!walk.row)
         return;
     const list_of_origin::Row& row = *walk.row;
-    e.screens.list_infoMine = row.mark;
+    ScreenNavigator::active().memory().list_infoMine = row.mark;
 
     const bool mixed = list_of_origin::isMixedList(e.security().stk_curType);
     if (mixed && isFuturesKind(securityKind(row.kind))) {

@@ -200,7 +200,7 @@ void MinuteViewController::viewWillAppear(bool animated)
     if (Util::converMarket(std::string_view(e.security().stk_code).substr(0, 2)) == kHongKongMarket)
         changeTabPageView(Panel::Summary);
     showSecurityTitle();
-    const int page = e.screens.nMinViewPageNumber;
+    const int page = ScreenNavigator::active().memory().nMinViewPageNumber;
     const Page shown = page >= 0 && page < pageCount() ? Page(page) : Page::Minute;
     switchPage(shown, false);
     pageControl->setCurrentPage(int(shown));
@@ -262,8 +262,8 @@ void MinuteViewController::removeSelfView()
     mScrollView->setContentOffset({0, 0}, false);
     shownPage = kMinutePage;
     pageControl->setCurrentPage(int(Page::Minute));
-    e.screens.nMinViewPageNumber = 0;
-    e.screens.isGetTitleFromStaicData = false;
+    ScreenNavigator::active().memory().nMinViewPageNumber = 0;
+    ScreenNavigator::active().memory().isGetTitleFromStaicData = false;
     klineVC->reset();
     level2C->reset();
     level2C->setShowSegmentCtrlByIndex(1);
@@ -380,20 +380,20 @@ void MinuteViewController::onClicked(ViewBase* clicked, const void* userdata)
 // for lightly.
 void MinuteViewController::enterPage(int number)
 {
-    DataEngine& e = DataEngine::Instance();
+    ScreenMemory& memory = ScreenNavigator::active().memory();
     switch (Page(number)) {
     case Page::Minute:
-        e.screens.nMinViewPageNumber = 0;
+        memory.nMinViewPageNumber = 0;
         processRefresh(false);
         showTagImageView(number);
         break;
     case Page::KLine:
-        e.screens.nMinViewPageNumber = 1;
+        memory.nMinViewPageNumber = 1;
         klineVC->processRefresh(false);
         showTagImageView(number);
         break;
     case Page::Level2:
-        e.screens.nMinViewPageNumber = 2;
+        memory.nMinViewPageNumber = 2;
         level2C->processRefresh(false);
         break;
     case Page::Information: loadInfoPage(); break;

@@ -194,7 +194,7 @@ void OpenFundStockViewController::openFund(const ITEM_ROW& row)
     if (menuType != kOpenFunds)
         return;
     e.openFundOfRow(row.rowId, row.code, row.name);
-    e.screens.list_infoMine = row.bInfoMine;
+    ScreenNavigator::active().memory().list_infoMine = row.bInfoMine;
     if (navigator != nullptr)
         navigator->switchCurView(int(ScreenId::FundChart), std::nullopt);
     // Fund rows carry no information-mine mark, so the group never asks for one.

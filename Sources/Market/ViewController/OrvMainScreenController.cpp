@@ -15,6 +15,8 @@
 #include "UIKit/UIPageControl.h"
 #include "UIKit/UIScreen.h"
 #include "Util/Util.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <cmath>
 
@@ -107,7 +109,7 @@ void OrvMainScreenController::loadSelfView()
             .rightButton = ScreenChrome::RightButton::Search});
 
     loadIndexView();
-    DataEngine::Instance().screens.nMainScreenPageNumber = int(Page::Front);
+    ScreenNavigator::active().memory().nMainScreenPageNumber = int(Page::Front);
 }
 
 void OrvMainScreenController::loadMenuItemByPage(int page)
@@ -162,7 +164,7 @@ void OrvMainScreenController::switchPage(int page)
     // The front page always opens on its first page when chosen.
     if (Page(page) == Page::Front && broController->isGoBackPage())
         broController->showFrontPage();
-    DataEngine::Instance().screens.nMainScreenPageNumber = page;
+    ScreenNavigator::active().memory().nMainScreenPageNumber = page;
     mScrollView->setContentOffset({mScrollView->bounds().width * page, 0}, true);
 }
 
@@ -172,18 +174,18 @@ void OrvMainScreenController::scrollViewDidEndDecelerating(UIScrollView& scrollV
     if (width <= 0)
         return;
     const int page = int(std::floor((scrollView.contentOffset().x - width) / width)) + 1;
-    DataEngine& engine = DataEngine::Instance();
-    if (page < 0 || page >= kPageCount || page == engine.screens.nMainScreenPageNumber)
+    ScreenMemory& memory = ScreenNavigator::active().memory();
+    if (page < 0 || page >= kPageCount || page == memory.nMainScreenPageNumber)
         return;
     removeMenuView();
-    engine.screens.nMainScreenPageNumber = page;
+    memory.nMainScreenPageNumber = page;
     pageControl->setCurrentPage(page);
     loadMenuItemByPage(page);
 }
 
 void OrvMainScreenController::doChangeHomePage()
 {
-    DataEngine::Instance().screens.nMainScreenPageNumber = int(Page::Front);
+    ScreenNavigator::active().memory().nMainScreenPageNumber = int(Page::Front);
     switchPage(int(Page::Front));
 }
 
@@ -211,7 +213,7 @@ void OrvMainScreenController::viewWillAppear(bool animated)
     DataEngine& engine = DataEngine::Instance();
     showLeftNavCustomView(!fixedTextView(engine.account().reg_username).empty());
     engine.ownStockNamesForHomePage();
-    const int page = engine.screens.nMainScreenPageNumber;
+    const int page = ScreenNavigator::active().memory().nMainScreenPageNumber;
     if (page != pageControl->currentPage())
         loadScrollViewWithPage(page);
     switchPage(page);
@@ -253,12 +255,12 @@ void OrvMainScreenController::responseUpdate(const void* timer)
     DataEngine& e = DataEngine::Instance();
     if (timer == nullptr)
         return;
-    const bool timer5 = timer == e.timers.updatetimer5.get();
+    const bool timer5 = timer == e.timers().updatetimer5.get();
     if (timer5 && broController)
         reloadFrontPage();
-    if (timer == e.timers.updatetimer7.get())
-        requestIndexBar(!e.network.isbusy);
-    if (timer5 && !e.network.isbusy)
+    if (timer == e.timers().updatetimer7.get())
+        requestIndexBar(!e.network().isbusy);
+    if (timer5 && !e.network().isbusy)
         e.requestScrollWml();
 }
 
@@ -267,7 +269,7 @@ void OrvMainScreenController::responseUpdate(const void* timer)
 void OrvMainScreenController::didBecomeActive(const Notification&)
 {
     DataEngine& e = DataEngine::Instance();
-    const uint32_t interval = uint32_t(4 * e.timers.t4);
+    const uint32_t interval = uint32_t(4 * e.timers().t4);
     if (Util::getSecondsValInCurTime() - savDistance > interval)
         requestIndexBar(e.startupDelegate == nullptr || !e.startupDelegate->bInit());
     saveCurDistance();

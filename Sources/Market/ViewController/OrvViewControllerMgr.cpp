@@ -51,6 +51,7 @@
 #include "UIKit/UIViewAnimation.h"
 #include "Util/SecurityKind.h"
 #include "Util/Util.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 #include <cstdio>
 
@@ -424,7 +425,7 @@ void OrvViewControllerMgr::responseSecurityStatic(const void*)
     }
     engine.showUnadjustedPrices();
     autoSwitchType = 0;
-    engine.screens.isGetTitleFromStaicData = false;
+    memory_.isGetTitleFromStaicData = false;
 }
 
 // The keypad shows its matches itself; from anywhere else the result list opens on them, built
@@ -434,7 +435,7 @@ void OrvViewControllerMgr::responseSecurityQuery(const void*)
     const UIViewController* top = topScreen();
     if (top != nullptr && top == screenIn(ScreenId::Keypad))
         return;
-    DataEngine::Instance().screens.isGetTitleFromStaicData = false;
+    memory_.isGetTitleFromStaicData = false;
     autoSwitchType = 0;
     switchCurView(ScreenId::SearchResults, std::nullopt);
 }
@@ -443,31 +444,30 @@ void OrvViewControllerMgr::setCurrentSecurity(
     const std::string& code, const std::string& name, int32_t type)
 {
     DataEngine& engine = DataEngine::Instance();
+    ScreenMemory& memory = ScreenNavigator::active().memory();
     if (isFuturesKind(securityKind(type))) {
         engine.openFuturesContract(code);
         engine.chooseFuturesContract(code);
         engine.futures.securityMinuteTitle = name;
-        engine.screens.futuersKline_cycleIndex = 5;
-        engine.screens.futureskline_indIndex = 0;
+        memory.futuersKline_cycleIndex = 5;
+        memory.futureskline_indIndex = 0;
         return;
     }
     engine.openSecurity({.code = code,
         .name = name,
         .type = type,
         .origin = DataEngine::SecurityOrigin{.list = DataEngine::SecurityOriginList::Market}});
-    engine.screens.kline_cycleIndex = 5;
-    engine.screens.kline_indIndex = 0;
-    engine.screens.kline_ddeIndex = 1;
+    memory.kline_cycleIndex = 5;
+    memory.kline_indIndex = 0;
+    memory.kline_ddeIndex = 1;
 }
 
 void OrvViewControllerMgr::openChartOf(ScreenId slot, bool futures)
 {
-    DataEngine& engine = DataEngine::Instance();
-    if (engine.screens.isGetTitleFromStaicData && popViewEx(true, slot))
+    if (memory_.isGetTitleFromStaicData && popViewEx(true, slot))
         return;
-    if (!engine.screens.isGetTitleFromStaicData) {
-        (futures ? engine.screens.nFuturesMinViewPageNumber : engine.screens.nMinViewPageNumber) =
-            0;
+    if (!memory_.isGetTitleFromStaicData) {
+        (futures ? memory_.nFuturesMinViewPageNumber : memory_.nMinViewPageNumber) = 0;
         if (autoSwitchType == 1)
             popToRootView();
         else
@@ -480,6 +480,7 @@ void OrvViewControllerMgr::requestChartData(const std::string& code, int32_t typ
 {
     DataEngine& engine = DataEngine::Instance();
     RequestGroup group(engine, QueueStart::Keep);
+    const ScreenMemory& memory = ScreenNavigator::active().memory();
     engine.requestSecuritySData(code);
     if (futures) {
         engine.requestSecurityDData(code);
@@ -487,7 +488,7 @@ void OrvViewControllerMgr::requestChartData(const std::string& code, int32_t typ
         return;
     }
     engine.requestDynamic(code);
-    if (engine.screens.nMinViewPageNumber == 0) {
+    if (memory.nMinViewPageNumber == 0) {
         if (isIndexKind(securityKind(type)) && Util::isShanghaiOrShenzhen(code)) {
             engine.requestUpDown(code);
         } else {
@@ -497,7 +498,7 @@ void OrvViewControllerMgr::requestChartData(const std::string& code, int32_t typ
         engine.requestMinute(code);
         if (code == "SH000001" || code == "SZ399001")
             engine.requestZDJSData(code, 0);
-    } else if (engine.screens.nMinViewPageNumber == 1) {
+    } else if (memory.nMinViewPageNumber == 1) {
         engine.requestKline(code, kDayCycle, 0, kChartBars);
     }
 }

@@ -66,6 +66,7 @@ public:
     void popToRootView(bool show) override;
     UIViewController* screenIn(ScreenId slot) const override { return screenAt(slot).get(); }
     UIViewController* topScreen() const override;
+    ScreenMemory& memory() override { return memory_; }
     UIViewController* getUIControllerByIndex(int depth) const;
     int getControllerCount() const;
     // The page flip of the chart screens; the transition kind is not drawn.
@@ -112,4 +113,5 @@ private:
     static void showAlert(const std::string& message);
 
     SettingsListData settingsLists_;
+    ScreenMemory memory_;
 };

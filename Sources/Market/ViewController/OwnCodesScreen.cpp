@@ -170,7 +170,7 @@ void OwnCodesScreen::openRow(const ITEM_ROW& row)
 {
     DataEngine& engine = DataEngine::Instance();
     engine.clearKlineData();
-    engine.screens.list_infoMine = row.bInfoMine;
+    ScreenNavigator::active().memory().list_infoMine = row.bInfoMine;
     openSecurityChart(row, InfoMarksAt::Start);
     engine.setSecurityOrigin({.list = kind_ == OwnCodesListView::Kind::OwnStocks
             ? DataEngine::SecurityOriginList::OwnStocks

@@ -21,6 +21,7 @@
 #include "UIKit/UIToolbar.h"
 #include "Util/SecurityKind.h"
 #include "Util/Util.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <cmath>
 #include <cstdio>
@@ -315,7 +316,7 @@ void PanKouViewController::btnAction(UIControl& sender)
 void PanKouViewController::responseUpdate(const void* timer)
 {
     const DataEngine& e = DataEngine::Instance();
-    if (isRefreshDue(timer, e.timers.updatetimer1, e.timers.t1))
+    if (isRefreshDue(timer, e.timers().updatetimer1, e.timers().t1))
         processRefresh(false);
 }
 

@@ -176,7 +176,7 @@ void PlantListViewController::openMember(const ITEM_ROW& row)
 {
     DataEngine& e = DataEngine::Instance();
     e.setSecurityOrigin({.list = DataEngine::SecurityOriginList::Sector, .row = row.rowId});
-    e.screens.list_infoMine = row.bInfoMine;
+    ScreenNavigator::active().memory().list_infoMine = row.bInfoMine;
     list_of_origin::makeCurrent(e, {row.code, row.name, row.stk_type, row.bInfoMine});
     const bool index = row.stk_type == 0 || row.stk_type == 8;
     if (ScreenNavigator* navigator = ScreenNavigator::current())

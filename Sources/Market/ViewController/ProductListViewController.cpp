@@ -306,8 +306,8 @@ void ProductListViewController::openUnderlyingStock()
     e.futures.securityMinuteTitle = row->name;
     e.chooseFuturesContract(row->code);
     e.openFuturesContract(row->code);
-    e.screens.futuersKline_cycleIndex = 5;
-    e.screens.futureskline_indIndex = 0;
+    ScreenNavigator::active().memory().futuersKline_cycleIndex = 5;
+    ScreenNavigator::active().memory().futureskline_indIndex = 0;
     ScreenNavigator* navigator = ScreenNavigator::current();
     if (navigator == nullptr || navigator->popViewEx(true, ScreenId::QuoteList))
         return;
@@ -351,12 +351,12 @@ void ProductListViewController::openProduct(const ITEM_ROW& row)
 {
     DataEngine& e = DataEngine::Instance();
     e.openProductOfRow(row.rowId, row.code);
-    e.screens.list_infoMine = row.bInfoMine;
+    ScreenNavigator::active().memory().list_infoMine = row.bInfoMine;
     e.setSecurityOrigin({.list = DataEngine::SecurityOriginList::Products});
     e.openFuturesContract(row.code);
     e.futures.securityMinuteTitle = row.name;
-    e.screens.futuersKline_cycleIndex = 5;
-    e.screens.futureskline_indIndex = 0;
+    ScreenNavigator::active().memory().futuersKline_cycleIndex = 5;
+    ScreenNavigator::active().memory().futureskline_indIndex = 0;
     if (ScreenNavigator* navigator = ScreenNavigator::current())
         navigator->switchCurView(int(ScreenId::FuturesChart), std::nullopt);
     requestPageGroup(ChartPage::FuturesMinute, row.code);

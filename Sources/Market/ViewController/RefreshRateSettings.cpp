@@ -1,6 +1,7 @@
 #include "Market/ViewController/RefreshRateSettings.h"
 
 #include "Market/DataProvider/DataEngine.h"
+#include "Market/DataProvider/TimerState.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UISlider.h"
@@ -21,19 +22,19 @@ constexpr UIColor kDarkGrey{1.0f / 3, 1.0f / 3, 1.0f / 3, 1};
 struct TimerRow {
     const char* title;
     float minimum, maximum;
-    float DataEngine::TimerState::*interval;
-    TimerRef DataEngine::TimerState::*timer;
+    float TimerState::*interval;
+    TimerRef TimerState::*timer;
 };
 constexpr TimerRow kRows[RefreshRateSettings::kTimers] = {
-    {"列表刷新", 1, 30, &DataEngine::TimerState::t1, &DataEngine::TimerState::updatetimer1},
-    {"分时刷新", 1, 30, &DataEngine::TimerState::t2, &DataEngine::TimerState::updatetimer2},
-    {"K线刷新", 5, 60, &DataEngine::TimerState::t3, &DataEngine::TimerState::updatetimer3},
-    {"首页刷新", 5, 60, &DataEngine::TimerState::t4, &DataEngine::TimerState::updatetimer4},
+    {"列表刷新", 1, 30, &TimerState::t1, &TimerState::updatetimer1},
+    {"分时刷新", 1, 30, &TimerState::t2, &TimerState::updatetimer2},
+    {"K线刷新", 5, 60, &TimerState::t3, &TimerState::updatetimer3},
+    {"首页刷新", 5, 60, &TimerState::t4, &TimerState::updatetimer4},
 };
 
-float& intervalOf(int timer)
+float intervalOf(int timer)
 {
-    return DataEngine::Instance().timers.*kRows[timer].interval;
+    return DataEngine::Instance().timers().*kRows[timer].interval;
 }
 
 std::shared_ptr<UILabel> rowLabel(const Rect& frame, double fontSize)
@@ -112,11 +113,10 @@ void RefreshRateSettings::saveAction(UIControl&)
 {
     DataEngine& engine = DataEngine::Instance();
     for (int timer = 0; timer < kTimers; ++timer) {
-        float& interval = intervalOf(timer);
         const int chosen = chosenSeconds_[std::size_t(timer)];
-        if (chosen == int(interval))
+        if (chosen == int(intervalOf(timer)))
             continue;
-        interval = float(chosen + 0.1 * (timer + 1));
-        engine.changeTimertime(engine.timers.*kRows[timer].timer, interval);
+        const float interval = float(chosen + 0.1 * (timer + 1));
+        engine.changeTimertime(engine.timers().*kRows[timer].timer, interval);
     }
 }

@@ -2,7 +2,6 @@
 
 #include "Market/CustomClasses/GridRecords.h"
 #include "Market/CustomClasses/ScreenNavigator.h"
-#include "Market/DataProvider/DataEngine.h"
 #include "Market/ViewController/OrvViewControllerMgr.h"
 #include "Util/SecurityKind.h"
 
@@ -15,13 +14,12 @@ constexpr int32_t kNoLevel2Series = -1;
 
 void openSecurityChart(const ITEM_ROW& row, InfoMarksAt marksAt)
 {
-    DataEngine& engine = DataEngine::Instance();
     const SecurityKind kind = securityKind(row.stk_type);
     const bool futures = isFuturesKind(kind);
     const bool index = isIndexKind(kind);
     OrvViewControllerMgr::setCurrentSecurity(row.code, row.name, row.stk_type);
     if (!futures)
-        engine.screens.kline_ddeIndex = kNoLevel2Series;
+        ScreenNavigator::active().memory().kline_ddeIndex = kNoLevel2Series;
     const ScreenId chart = futures ? ScreenId::FuturesChart
         : index                    ? ScreenId::IndexChart
                                    : ScreenId::StockChart;

@@ -14,6 +14,8 @@
 #include "UIKit/UITableViewCell.h"
 #include "UIKit/UITextField.h"
 #include "Util/Util.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <charconv>
 #include <cstdio>
@@ -110,9 +112,9 @@ void SoftwareInfomation::viewWillAppear(bool animated)
     ViewBaseController::viewWillAppear(animated);
     loadData();
     DataEngine& engine = DataEngine::Instance();
-    const std::string_view address = fixedTextView(engine.network.serverAddr);
+    const std::string_view address = fixedTextView(engine.network().serverAddr);
     txtAddress->setText(address.empty() ? "NA" : std::string(address));
-    txtPort->setText(std::to_string(engine.network.serverPort));
+    txtPort->setText(std::to_string(engine.network().serverPort));
 }
 
 void SoftwareInfomation::viewWillDisappear(bool animated)
@@ -126,20 +128,20 @@ void SoftwareInfomation::viewWillDisappear(bool animated)
 void SoftwareInfomation::loadData()
 {
     const DataEngine& e = DataEngine::Instance();
-    const std::string_view address = fixedTextView(e.network.serverAddr);
+    const std::string_view address = fixedTextView(e.network().serverAddr);
     listArray = {
         formatted("当前服务器:\t %s:%d", address.empty() ? "N/A" : std::string(address),
-            e.network.serverPort),
+            e.network().serverPort),
         formatted("手机号码  :\t %s", std::string(fixedTextView(e.account().reg_mobilephone))),
         formatted("当前用户  :\t %s", std::string(fixedTextView(e.account().reg_username))),
-        formatted("版本信息  :\t ORV Ver.%s", e.startup.strCurVerNo),
+        formatted("版本信息  :\t ORV Ver.%s", e.startup().strCurVerNo),
     };
     if (const std::string built = Bundle::buildDate(); !built.empty())
         listArray.push_back(formatted("编译日期  : %s", built));
     listArray.emplace_back("");
     listArray.emplace_back(kServerHeading);
     firstServerRow = listArray.size();
-    for (const auto& server : e.network.serverAddrlist)
+    for (const auto& server : e.network().serverAddrlist)
         listArray.push_back(
             formatted("%s:%d", std::string(fixedTextView(server->serverAddr)), server->serverPort));
     if (listRowView)
@@ -175,7 +177,7 @@ std::shared_ptr<UITableViewCell> SoftwareInfomation::cellForRowAtIndexPath(
 void SoftwareInfomation::didSelectRowAtIndexPath(UITableView& table, NSIndexPath path)
 {
     const std::size_t row = std::size_t(std::max(path.row, 0));
-    const auto& servers = DataEngine::Instance().network.serverAddrlist;
+    const auto& servers = DataEngine::Instance().network().serverAddrlist;
     if (path.row >= 0 && row >= firstServerRow && row - firstServerRow < servers.size()) {
         // The dialog shows the tapped server, so a save without edits keeps it as it was.
         curSelIndex = int(row - firstServerRow);
@@ -217,8 +219,7 @@ void SoftwareInfomation::alertViewClickedButtonAtIndex(UIAlertView& alertView, i
 void SoftwareInfomation::replaceSelectedServer()
 {
     DataEngine& engine = DataEngine::Instance();
-    auto& servers = engine.network.serverAddrlist;
-    if (curSelIndex < 0 || std::size_t(curSelIndex) >= servers.size())
+    if (curSelIndex < 0 || std::size_t(curSelIndex) >= engine.network().serverAddrlist.size())
         return;
     auto server = std::make_shared<ServerInfo>();
     const std::optional<int> port = portOf(txtPort->text());
@@ -229,9 +230,7 @@ void SoftwareInfomation::replaceSelectedServer()
         return;
     }
     server->serverPort = *port;
-    servers.erase(servers.begin() + curSelIndex);
-    servers.push_back(std::move(server));
-    engine.saveRankServerInfo(servers);
+    engine.replaceQuoteServer(std::size_t(curSelIndex), std::move(server));
 }
 
 bool SoftwareInfomation::textFieldShouldChangeCharactersInRange(

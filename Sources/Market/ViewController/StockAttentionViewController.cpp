@@ -19,6 +19,7 @@
 #include "UIKit/UISegmentedControl.h"
 #include "UIKit/UIToolbar.h"
 #include "Util/Util.h"
+#include "Market/DataProvider/TimerState.h"
 
 #include <cmath>
 
@@ -198,7 +199,7 @@ void StockAttentionViewController::btnAction(UIControl& sender)
 void StockAttentionViewController::responseUpdate(const void* tick)
 {
     const DataEngine& e = DataEngine::Instance();
-    if (isRefreshDue(tick, e.timers.updatetimer3, e.timers.t3))
+    if (isRefreshDue(tick, e.timers().updatetimer3, e.timers().t3))
         processRefresh(0);
 }
 

@@ -31,7 +31,7 @@ void StockListViewController::openRow(const ITEM_ROW& row)
     ScreenNavigator* navigator = ScreenNavigator::current();
     engine.clearKlineData();
     engine.setSecurityOrigin({.list = DataEngine::SecurityOriginList::Market, .row = row.rowId});
-    engine.screens.list_infoMine = row.bInfoMine;
+    ScreenNavigator::active().memory().list_infoMine = row.bInfoMine;
 
     if (row.pid > 0) {
         engine.openSectorOfRow(listRowView->selectedRow());

@@ -21,6 +21,7 @@
 #include "UIKit/UISwitch.h"
 #include "UIKit/UITextField.h"
 #include "Util/Util.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <array>
 
@@ -148,7 +149,7 @@ void SubscriberLoginC::addDescription(double width, double height)
     description->setBackgroundColor(UIColor::clear());
     description->setLineBreakMode(LineBreakMode::WordWrap);
     description->setNumberOfLines(4);
-    description->setText("       " + DataEngine::Instance().startup.strStartUpTitle +
+    description->setText("       " + DataEngine::Instance().startup().strStartUpTitle +
         ", 专门为在移动状态中不能及时了解行情的证券用户开发, "
         "用户只要手机开通GPRS功能即可方便的查询自己所关注得股票行情.");
     formTable()->addSubview(description);

@@ -6,6 +6,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "Graphics/RecordingContext.h"
 #include "Host/HeadlessHost.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIScreen.h"
@@ -19,6 +20,9 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        // Without a screen manager the screens' memory is the run's detached navigator's: each
+        // case starts from a new installation's.
+        ScreenNavigator::active().memory() = ScreenMemory{};
         NotificationCenter::defaultCenter().reset();
         UIApplication::sharedApplication().reset();
         window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());

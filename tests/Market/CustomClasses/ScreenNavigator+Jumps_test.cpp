@@ -93,9 +93,9 @@ TEST_F(JumpRequests, QuoteDetailOfAHeldStockAsksOnlyForTheTicksOutsideAnyGroup)
 TEST_F(JumpRequests, LoginFirstPromptIsClearedWhateverTheUserName)
 {
     setFixedText(EngineInternals::account(*e).reg_username, "neo");
-    e->network.isShowLoginFirst = true;
+    EngineInternals::network(*e).isShowLoginFirst = true;
     ScreenNavigator::active().showLoginFirstEntryMinView();
-    EXPECT_FALSE(e->network.isShowLoginFirst);
+    EXPECT_FALSE(e->network().isShowLoginFirst);
 }
 
 }  // namespace

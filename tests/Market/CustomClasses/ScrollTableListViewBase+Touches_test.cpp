@@ -9,6 +9,8 @@
 #include "support/EngineInternals.h"
 #include "UIKit/UIAlertView.h"
 #include "support/EngineInternals.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -239,24 +241,24 @@ TEST_F(GridCommentaryTest, TheSixthTimerAsksForTheLatestItemOrAttachesItWhileBus
 {
     DataEngine& engine = DataEngine::Instance();
     engine.InitTimer();
-    engine.screens.isBulletinAlert = true;
-    const void* sixth = engine.timers.updatetimer6.get();
+    ScreenNavigator::active().memory().isBulletinAlert = true;
+    const void* sixth = engine.timers().updatetimer6.get();
     ASSERT_NE(sixth, nullptr);
 
-    owned->responseUpdate(engine.timers.updatetimer1.get());
+    owned->responseUpdate(engine.timers().updatetimer1.get());
     EXPECT_TRUE(EngineInternals::requestQueue(engine).empty());
     EXPECT_TRUE(EngineInternals::attachRequestList(engine).empty());
 
-    engine.network.isbusy = true;
+    EngineInternals::network(engine).isbusy = true;
     owned->responseUpdate(sixth);
     EXPECT_EQ(EngineInternals::attachRequestList(engine), std::vector<int32_t>{2600});
     EXPECT_TRUE(EngineInternals::requestQueue(engine).empty());
 
-    engine.network.isbusy = false;
+    EngineInternals::network(engine).isbusy = false;
     owned->responseUpdate(sixth);
     EXPECT_EQ(EngineInternals::requestQueue(engine).size(), 1u);
 
-    engine.screens.isBulletinAlert = false;
+    ScreenNavigator::active().memory().isBulletinAlert = false;
     owned->responseUpdate(sixth);
     EXPECT_EQ(EngineInternals::requestQueue(engine).size(), 1u);
 }

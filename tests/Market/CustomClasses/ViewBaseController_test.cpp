@@ -10,6 +10,7 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIWindow.h"
 #include "Util/Util.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -159,9 +160,9 @@ TEST_F(ViewBaseControllerTest, RefreshIsDueOnlyAfterTheIntervalAndAcrossAMonth)
     EXPECT_FALSE(home->isRefreshDue(timer.get(), timer, 15.1f));
     setNow(5, 10, 0, 16);
     EXPECT_TRUE(home->isRefreshDue(timer.get(), timer, 15.1f));
-    engine.network.isbusy = true;
+    EngineInternals::network(engine).isbusy = true;
     EXPECT_FALSE(home->isRefreshDue(timer.get(), timer, 15.1f));
-    engine.network.isbusy = false;
+    EngineInternals::network(engine).isbusy = false;
     EXPECT_FALSE(home->isRefreshDue(nullptr, timer, 15.1f));
     home->savDistance = 31 * 86400;
     setNow(1, 0, 0, 1);

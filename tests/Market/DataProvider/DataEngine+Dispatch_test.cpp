@@ -218,11 +218,11 @@ TEST_F(AnswerDispatch, WalkNeverReadsPastTheRun)
 TEST_F(AnswerDispatch, OversizedHeaderResetsTheConnectionAfterTheWholePacketsBeforeIt)
 {
     Bytes huge = {0x7B, 0xE8, 0x03, 0x08, 0x00, 0x00, 0x00, 0x00, 0x7F};
-    e->network.isCreatNewSockCtx = false;
+    EngineInternals::network(*e).isCreatNewSockCtx = false;
     receive(concat({packet(0x7B, 2207), huge, {1, 2, 3}}));
     EXPECT_EQ(recorder.heard, Heard{"Index"});
     EXPECT_TRUE(EngineInternals::_rcvdBytes(*e).empty());
-    EXPECT_TRUE(e->network.isCreatNewSockCtx);
+    EXPECT_TRUE(e->network().isCreatNewSockCtx);
 }
 
 // Whatever ends a connection, the half answer it left behind is not joined to the next one's
@@ -255,19 +255,19 @@ TEST_F(AnswerDispatch, HalfAnswerOfAnEndedConnectionIsDropped)
 
 TEST_F(AnswerDispatch, ReceivedDataResetsTheTipsAndAParsedAnswerDismissesTheTip)
 {
-    e->network.requestFailureCount = 4;
-    e->network.requestMaxFailCount = 100;
-    e->network.nNetWorkStatus = 5;
+    EngineInternals::network(*e).requestFailureCount = 4;
+    EngineInternals::network(*e).requestMaxFailCount = 100;
+    EngineInternals::network(*e).nNetWorkStatus = 5;
     e->showNetworkAlert("x");
     const Bytes answer = packet(0x7B, 2207);
 
     receive(Bytes(answer.begin(), answer.begin() + 3));
-    EXPECT_EQ(e->network.requestFailureCount, 0);
-    EXPECT_EQ(e->network.requestMaxFailCount, 1);
+    EXPECT_EQ(e->network().requestFailureCount, 0);
+    EXPECT_EQ(e->network().requestMaxFailCount, 1);
     EXPECT_TRUE(alerts.withdrawn.empty());
     receive(Bytes(answer.begin() + 3, answer.end()));
     EXPECT_EQ(alerts.withdrawn, std::vector<EngineAlert::Kind>{EngineAlert::Kind::NetworkTip});
-    EXPECT_EQ(e->network.nNetWorkStatus, 0);
+    EXPECT_EQ(e->network().nNetWorkStatus, 0);
 }
 
 TEST_F(AnswerDispatch, TenLevelBookTakesTheOrderBookOnlyWhenItHasTenRows)

@@ -14,6 +14,7 @@
 #include "support/EngineInternals.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST_F(LoginMessages, EachResultCodeSetsTheSessionStatusAndStoredAccount)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.result));
-        store("user.plist", UserSettingsFile::defaults(e->startup.strCurVerNo));
+        store("user.plist", UserSettingsFile::defaults(e->startup().strCurVerNo));
         holdAccount("alice", "secret");
         EngineInternals::account(*e).cur_sessionid = kHeldSession;
         EngineInternals::settings(*e).bUserStatus = 2;
@@ -128,7 +129,7 @@ TEST_F(LoginMessages, ThePasswordIsStoredOnlyWhileTheAccountIsRemembered)
 {
     for (const bool remembered : {true, false}) {
         SCOPED_TRACE(remembered);
-        PlistValue settings = UserSettingsFile::defaults(e->startup.strCurVerNo);
+        PlistValue settings = UserSettingsFile::defaults(e->startup().strCurVerNo);
         settings.set("Pwd",
             PlistValue::Data(
                 *encipherPassword("older", Config::Instance().string(Config::PasswordCipherKey))));

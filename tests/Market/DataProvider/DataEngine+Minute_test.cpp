@@ -34,7 +34,7 @@ protected:
         EngineTest::SetUp();
         e = &DataEngine::Instance();
         ClearServerInfo();  // queued requests stay where the tests read them
-        e->startup.bInitStatus = false;
+        e->leaveSchedulingPhase();
     }
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 #include "Socket/ServerInfo.h"
 #include "Protocol/MessageType.h"
 #include "support/LogCapture.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ protected:
             Config::SchedulingServers, {std::string(kMaxServerAddressLength + 1, 's')});
         Device::setDefaultRouteForTesting(true);
         AddServerInfo("10.1.0.1", 9000);
-        setFixedText(e->network.serverAddr, "10.1.0.1");
-        e->network.serverPort = 9000;
+        setFixedText(EngineInternals::network(*e).serverAddr, "10.1.0.1");
+        EngineInternals::network(*e).serverPort = 9000;
     }
     void TearDown() override
     {
@@ -70,8 +71,8 @@ TEST_F(NetworkTips, SecondFailureShowsTheTipOfItsCode)
         {5, "似乎网络无法链接，数据通信失败，客户端将重新与服务器建立连接..."},
     };
     for (const Case& c : cases) {
-        e->network.requestFailureCount = 0;
-        e->network.requestMaxFailCount = 1;
+        EngineInternals::network(*e).requestFailureCount = 0;
+        EngineInternals::network(*e).requestMaxFailCount = 1;
         alerts.raised.clear();
         fail(c.code);
         EXPECT_TRUE(alerts.raised.empty()) << c.code;
@@ -82,7 +83,7 @@ TEST_F(NetworkTips, SecondFailureShowsTheTipOfItsCode)
         EXPECT_EQ(tip.title, "提示");
         EXPECT_EQ(tip.message, c.tip);
         EXPECT_EQ(tip.button, "关闭");
-        EXPECT_EQ(e->network.nNetWorkStatus, c.code);
+        EXPECT_EQ(e->network().nNetWorkStatus, c.code);
     }
 }
 
@@ -92,15 +93,15 @@ TEST_F(NetworkTips, ClosingTheTipMakesItRarer)
     e->showNetworkAlert("x");
     ASSERT_EQ(alerts.raised.size(), 1u);
     for (const auto& [before, after] : limits) {
-        e->network.requestMaxFailCount = before;
-        e->network.requestFailureCount = 7;
+        EngineInternals::network(*e).requestMaxFailCount = before;
+        EngineInternals::network(*e).requestFailureCount = 7;
         AlertRecorder::answer(alerts.raised.front());
-        EXPECT_EQ(e->network.requestMaxFailCount, after);
-        EXPECT_EQ(e->network.requestFailureCount, 0);
+        EXPECT_EQ(e->network().requestMaxFailCount, after);
+        EXPECT_EQ(e->network().requestFailureCount, 0);
     }
 
     alerts.raised.clear();
-    e->network.requestMaxFailCount = 10;
+    EngineInternals::network(*e).requestMaxFailCount = 10;
     for (int i = 0; i < 10; ++i)
         fail(2);
     EXPECT_TRUE(alerts.raised.empty());
@@ -121,7 +122,7 @@ TEST_F(NetworkTips, ATipClosedAfterTheEngineWentAnswersNothing)
 
 TEST_F(NetworkTips, StatusFourIsShownThroughTheEngineOnly)
 {
-    e->network.nNetWorkStatus = 4;
+    EngineInternals::network(*e).nNetWorkStatus = 4;
     e->showNetWorkTip();
     e->showNetWorkTip();
     ASSERT_FALSE(alerts.raised.empty());
@@ -179,14 +180,14 @@ TEST_F(NetworkTips, TransferErrorKeepsTheConnectionContextUntilFailuresPileUp)
 {
     const std::pair<int, bool> cases[] = {{3, false}, {9, false}, {10, true}};
     for (const auto& [count, rebuilt] : cases) {
-        e->network.isCreatNewSockCtx = false;
-        e->network.requestFailureCount = count;
+        EngineInternals::network(*e).isCreatNewSockCtx = false;
+        EngineInternals::network(*e).requestFailureCount = count;
         fail(5);
-        EXPECT_EQ(e->network.isCreatNewSockCtx, rebuilt) << count;
+        EXPECT_EQ(e->network().isCreatNewSockCtx, rebuilt) << count;
     }
-    e->network.isCreatNewSockCtx = false;
+    EngineInternals::network(*e).isCreatNewSockCtx = false;
     fail(2);
-    EXPECT_TRUE(e->network.isCreatNewSockCtx);
+    EXPECT_TRUE(e->network().isCreatNewSockCtx);
 }
 
 TEST_F(NetworkTips, FailureWithoutANetworkIsNotCountedAgainstTheServer)
@@ -196,7 +197,7 @@ TEST_F(NetworkTips, FailureWithoutANetworkIsNotCountedAgainstTheServer)
     fail(1);
     fail(1);
     EXPECT_EQ(failuresOfServer(), 0);
-    EXPECT_FALSE(e->startup.bInitStatus);
+    EXPECT_FALSE(e->startup().bInitStatus);
 
     Device::setDefaultRouteForTesting(true);
     fail(1);
@@ -223,9 +224,9 @@ TEST_F(NetworkTips, LastServersThirdFailureReturnsToTheSchedulingServersAndAsksT
 {
     fail(1);
     fail(1);
-    EXPECT_FALSE(e->startup.bInitStatus);
+    EXPECT_FALSE(e->startup().bInitStatus);
     fail(1);
-    EXPECT_TRUE(e->startup.bInitStatus);
+    EXPECT_TRUE(e->startup().bInitStatus);
     EXPECT_TRUE(getServerInfoList().empty());  // the scheduling server's name is no host name
     EXPECT_EQ(queuedOfType(1000), 0u);
     RunLoop::main().advance(0.5);
@@ -235,8 +236,8 @@ TEST_F(NetworkTips, LastServersThirdFailureReturnsToTheSchedulingServersAndAsksT
 TEST_F(NetworkTips, OtherCodesAreOnlyLogged)
 {
     fail(7);
-    EXPECT_EQ(e->network.nNetWorkStatus, 0);
-    EXPECT_EQ(e->network.requestFailureCount, 0);
+    EXPECT_EQ(e->network().nNetWorkStatus, 0);
+    EXPECT_EQ(e->network().requestFailureCount, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "support/PumpUntil.h"
 #include "UIKit/UIApplication.h"
 #include "support/ScopedProxyEnvironment.h"
+#include "support/EngineInternals+Families.h"
 
 #include <poll.h>
 
@@ -76,7 +77,7 @@ TEST_F(RequestQueue, ActivityIndicatorFollowsThePendingList)
     EXPECT_TRUE(application.isNetworkActivityIndicatorVisible());
     RunLoop::main().advance(0.02);
     EXPECT_FALSE(application.isNetworkActivityIndicatorVisible());
-    EXPECT_FALSE(e->network.isbusy);
+    EXPECT_FALSE(e->network().isbusy);
 }
 
 // The time-out of the scheduling phase asks the scheduling server again for the server list;
@@ -85,7 +86,7 @@ TEST_F(RequestQueue, TimeOutsAskAgainForTheStartUpData)
 {
     FakeStartup startup;
     e->startupDelegate = &startup;
-    e->startup.bInitStatus = true;
+    EngineInternals::startup(*e).bInitStatus = true;
     send(request(1000));
     RunLoop::main().advance(29.9);
     const std::vector<Bytes> unanswered = queued();
@@ -94,7 +95,7 @@ TEST_F(RequestQueue, TimeOutsAskAgainForTheStartUpData)
     EXPECT_EQ(queuedOfType(1000), 1u);
     EXPECT_NE(queued(), unanswered);
 
-    e->startup.bInitStatus = false;
+    e->leaveSchedulingPhase();
     startup.step = 5;
     send(request(2203));
     RunLoop::main().advance(25);
@@ -126,7 +127,7 @@ TEST_F(RequestQueue, StartUpResendsGiveUpWithAMessage)
 {
     FakeStartup startup;
     e->startupDelegate = &startup;
-    e->startup.bInitStatus = true;
+    EngineInternals::startup(*e).bInitStatus = true;
     const auto lastAsked = [&] {
         return EngineInternals::requestObserver(*e).front()->curDistance;
     };
@@ -156,7 +157,7 @@ TEST_F(RequestQueue, RefusedConnectionsDoNotUseUpTheStartUpResends)
         EngineInternals::recvDataFunc(*e, nullptr, 1);
         RunLoop::main().advance(0.5);
     }
-    EXPECT_EQ(e->startup.startupResends, 0);
+    EXPECT_EQ(e->startup().startupResends, 0);
     EXPECT_EQ(alerts.count(EngineAlert::Kind::StartupGaveUp), 0u);
     e->startupDelegate = nullptr;
 }
@@ -222,9 +223,9 @@ TEST_F(StalledRing, GroupRepeatingAPendingRequestIsDroppedOnlyAfterStartUp)
     e->startupDelegate = &startup;
     EXPECT_TRUE(repeatGroup());
     startup.starting = false;
-    e->startup.bInitStatus = true;
+    EngineInternals::startup(*e).bInitStatus = true;
     EXPECT_TRUE(repeatGroup());
-    e->startup.bInitStatus = false;
+    e->leaveSchedulingPhase();
     e->startupDelegate = nullptr;
 
     // A new request later in the group keeps it.

@@ -9,6 +9,7 @@
 #include "quote-server/answers/AnswerBody.h"
 #include "support/EngineInternals+Families.h"
 #include "support/LogCapture.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         QueuedEngineTest::SetUp();
-        PlistValue settings = UserSettingsFile::defaults(e->startup.strCurVerNo);
+        PlistValue settings = UserSettingsFile::defaults(e->startup().strCurVerNo);
         settings.set("DeviceID", kStoredDeviceId);
         store("user.plist", settings);
         EngineInternals::account(*e).bindMobileNoTmp = kNumber;
@@ -63,7 +64,7 @@ TEST_F(Registration, EachVerificationResultAndWhatItStores)
         {0, true}, {1, false}, {2, false}, {3, false}, {4, false}, {5, false}, {-2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.result));
-        PlistValue settings = UserSettingsFile::defaults(e->startup.strCurVerNo);
+        PlistValue settings = UserSettingsFile::defaults(e->startup().strCurVerNo);
         settings.set("DeviceID", kStoredDeviceId);
         store("user.plist", settings);
         EngineInternals::account(*e).vaild_userid = 7;
@@ -100,7 +101,7 @@ TEST_F(Registration, VerifyingAgainKeepsOneMarkOnTheDeviceId)
 
 TEST_F(Registration, ABindingWithoutAStoredDeviceIdMakesOneFirst)
 {
-    store("user.plist", UserSettingsFile::defaults(e->startup.strCurVerNo));
+    store("user.plist", UserSettingsFile::defaults(e->startup().strCurVerNo));
     ASSERT_TRUE(verify(AnswerBody().i8(0).i32(1).bytes()));
     const std::string id = stored("user.plist")["DeviceID"].stringValue();
     ASSERT_EQ(id.size(), 20u);

@@ -134,7 +134,7 @@ TEST_F(SecurityData, CodeRequestsCarryTheCodeAndAStaticRequestStartsANewGenerati
 {
     DataEngine& e = DataEngine::Instance();
     ClearServerInfo();  // queued requests stay where the test reads them
-    e.startup.bInitStatus = false;
+    e.leaveSchedulingPhase();
     const uint8_t before = EngineInternals::ctag__(e) & 0x3F;
     e.requestSecuritySData("SH6");
     e.requestSecuritySData("SH60");

@@ -3,6 +3,7 @@
 #include "support/EngineInternals.h"
 
 #include "Market/DataProvider/OfflineEngineTest.h"
+#include "Market/DataProvider/Network/NetworkState.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST_F(RequestSending, LoneIndexBarRequestCarriesTheServerTimeAndWhenLoggedInThe
     EXPECT_EQ(
         blocks[1], concat({kSession, kServerTime, tagged(index, EngineInternals::ctag__(*e))}));
     EXPECT_EQ(blocks[1].size(), 22 + index.size());
-    EXPECT_TRUE(e->network.isbusy);
+    EXPECT_TRUE(e->network().isbusy);
 }
 
 TEST_F(RequestSending, GroupGetsTheSessionInFrontOnlyWhenAnIndexBarRequestFollowsItsFirst)

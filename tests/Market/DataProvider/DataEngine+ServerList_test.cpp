@@ -39,21 +39,21 @@ std::vector<std::pair<std::string, int>> servers(const DataEngine::RefList<Serve
 TEST_F(ServerListMessage, AnswerFillsTheServersTextsAndFlags)
 {
     const Bytes body = fullAnswer().body();
-    ASSERT_TRUE(e->parseServerlistData(body.data(), int(body.size()), 1));
+    ASSERT_TRUE(NetworkFamily::of(*e).parseServerlistData(body.data(), int(body.size()), 1));
 
-    EXPECT_EQ(servers(e->network.serverAddrlist),
+    EXPECT_EQ(servers(e->network().serverAddrlist),
         (std::vector<std::pair<std::string, int>>{{"10.2.0.1", 9001}, {"quotes.example", 9002}}));
-    EXPECT_EQ(servers(e->network.wtserverAddrlist),
+    EXPECT_EQ(servers(e->network().wtserverAddrlist),
         (std::vector<std::pair<std::string, int>>{{"10.3.0.1", 7000}}));
-    EXPECT_EQ(fixedTextView(e->network.serverAddr), "10.2.0.1");
-    EXPECT_EQ(e->network.serverPort, 9001);
-    EXPECT_EQ(e->network.loginnews, "欢迎使用");
-    EXPECT_EQ(e->network.newverno, "2.1");
-    EXPECT_EQ(e->network.downloadaddrs, "http://example/download");
-    EXPECT_TRUE(e->network.isupdate);
-    EXPECT_FALSE(e->network.isforceupdate);  // only a 1 counts
-    EXPECT_TRUE(e->network.isShowLoginFirst);
-    EXPECT_FALSE(e->startup.isonce);
+    EXPECT_EQ(fixedTextView(e->network().serverAddr), "10.2.0.1");
+    EXPECT_EQ(e->network().serverPort, 9001);
+    EXPECT_EQ(e->network().loginnews, "欢迎使用");
+    EXPECT_EQ(e->network().newverno, "2.1");
+    EXPECT_EQ(e->network().downloadaddrs, "http://example/download");
+    EXPECT_TRUE(e->network().isupdate);
+    EXPECT_FALSE(e->network().isforceupdate);  // only a 1 counts
+    EXPECT_TRUE(e->network().isShowLoginFirst);
+    EXPECT_FALSE(e->startup().isonce);
 }
 
 // A server-list request still queued when an answer comes was built before it, with the device id
@@ -69,16 +69,16 @@ TEST_F(ServerListMessage, AnswerTakesOutTheServerListRequestsStillQueued)
     ASSERT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{1000, 2207}, {1000}, {2203}}));
 
     const Bytes body = fullAnswer().body();
-    ASSERT_TRUE(e->parseServerlistData(body.data(), int(body.size()), 0));
+    ASSERT_TRUE(NetworkFamily::of(*e).parseServerlistData(body.data(), int(body.size()), 0));
     EXPECT_EQ(queuedTypes(), (std::vector<std::vector<int>>{{2207}, {2203}}));
 }
 
 TEST_F(ServerListMessage, OnlyAnAnswerToAKindZeroRequestIsStored)
 {
     const Bytes body = fullAnswer().body();
-    ASSERT_TRUE(e->parseServerlistData(body.data(), int(body.size()), 1));
+    ASSERT_TRUE(NetworkFamily::of(*e).parseServerlistData(body.data(), int(body.size()), 1));
     EXPECT_FALSE(stored("RankServerInfo.plist").isDict());
-    ASSERT_TRUE(e->parseServerlistData(body.data(), int(body.size()), 0));
+    ASSERT_TRUE(NetworkFamily::of(*e).parseServerlistData(body.data(), int(body.size()), 0));
     const PlistValue file = stored("RankServerInfo.plist");
     ASSERT_NE(file["RankSvrPort"].array(), nullptr);
     EXPECT_EQ(file["RankSvrPort"].array()->at(1).intValue(), 9002);
@@ -87,15 +87,15 @@ TEST_F(ServerListMessage, OnlyAnAnswerToAKindZeroRequestIsStored)
 TEST_F(ServerListMessage, AnswerWithoutQuoteServersKeepsTheHeldOnesAndTheOptionalByteDefaultsToOff)
 {
     Bytes body = fullAnswer().body();
-    ASSERT_TRUE(e->parseServerlistData(body.data(), int(body.size()), 1));
+    ASSERT_TRUE(NetworkFamily::of(*e).parseServerlistData(body.data(), int(body.size()), 1));
     ServerListAnswer empty;
     empty.login = "x";
     body = empty.body();
-    ASSERT_TRUE(e->parseServerlistData(body.data(), int(body.size()), 1));
-    EXPECT_EQ(e->network.serverAddrlist.size(), 2u);
-    EXPECT_EQ(e->network.wtserverAddrlist.size(), 1u);
-    EXPECT_EQ(e->network.loginnews, "x");
-    EXPECT_FALSE(e->network.isShowLoginFirst);
+    ASSERT_TRUE(NetworkFamily::of(*e).parseServerlistData(body.data(), int(body.size()), 1));
+    EXPECT_EQ(e->network().serverAddrlist.size(), 2u);
+    EXPECT_EQ(e->network().wtserverAddrlist.size(), 1u);
+    EXPECT_EQ(e->network().loginnews, "x");
+    EXPECT_FALSE(e->network().isShowLoginFirst);
 }
 
 TEST_F(ServerListMessage, TruncatedAnswerChangesNothing)
@@ -104,22 +104,23 @@ TEST_F(ServerListMessage, TruncatedAnswerChangesNothing)
     answer.loginFirst.clear();
     const Bytes body = answer.body();
     for (size_t length = 0; length < body.size(); ++length) {
-        EXPECT_FALSE(e->parseServerlistData(body.data(), int(length), 1)) << length;
-        EXPECT_TRUE(e->network.serverAddrlist.empty()) << length;
-        EXPECT_TRUE(e->network.loginnews.empty()) << length;
-        EXPECT_TRUE(e->startup.isonce) << length;
+        EXPECT_FALSE(NetworkFamily::of(*e).parseServerlistData(body.data(), int(length), 1))
+            << length;
+        EXPECT_TRUE(e->network().serverAddrlist.empty()) << length;
+        EXPECT_TRUE(e->network().loginnews.empty()) << length;
+        EXPECT_TRUE(e->startup().isonce) << length;
     }
 }
 
 TEST_F(ServerListMessage, RequestCarriesVersionDeviceIdClientKindAndStatus)
 {
-    e->startup.isonce = true;
+    EngineInternals::startup(*e).isonce = true;
     EngineInternals::settings(*e).bUserStatus = 0;
     e->requestServerlist(0);
     const std::string id = e->setDeviceID() + "R";
 
     Bytes body;
-    for (const std::string& text : {e->startup.strCurVerNo, id, std::string("iphoneqh")}) {
+    for (const std::string& text : {e->startup().strCurVerNo, id, std::string("iphoneqh")}) {
         body.push_back(uint8_t(text.size()));
         body.push_back(0);
         body.insert(body.end(), text.begin(), text.end());
@@ -129,7 +130,7 @@ TEST_F(ServerListMessage, RequestCarriesVersionDeviceIdClientKindAndStatus)
     expected.insert(expected.end(), body.begin(), body.end());
     ASSERT_EQ(queued().size(), 1u);
     EXPECT_EQ(queued()[0], expected);
-    EXPECT_EQ(e->network.iptype, 0);
+    EXPECT_EQ(e->network().iptype, 0);
 }
 
 TEST_F(ServerListMessage, EntriesWithoutAnAddressOrUsablePortAreRefusedAndNotStored)
@@ -160,16 +161,16 @@ TEST_F(ServerListMessage, EntriesWithoutAnAddressOrUsablePortAreRefusedAndNotSto
         ServerListAnswer seed;
         seed.quoteServers = {"10.9.9.9:9999"};
         Bytes body = seed.body();
-        ASSERT_TRUE(e->parseServerlistData(body.data(), int(body.size()), 0));
+        ASSERT_TRUE(NetworkFamily::of(*e).parseServerlistData(body.data(), int(body.size()), 0));
 
         ServerListAnswer answer = fullAnswer();
         answer.quoteServers = c.entries;
         answer.tradeServers = c.entries;
         body = answer.body();
-        ASSERT_TRUE(e->parseServerlistData(body.data(), int(body.size()), 0));
-        EXPECT_EQ(servers(e->network.serverAddrlist), c.held);
-        EXPECT_EQ(fixedTextView(e->network.serverAddr), c.held.front().first);
-        EXPECT_EQ(e->network.serverPort, c.held.front().second);
+        ASSERT_TRUE(NetworkFamily::of(*e).parseServerlistData(body.data(), int(body.size()), 0));
+        EXPECT_EQ(servers(e->network().serverAddrlist), c.held);
+        EXPECT_EQ(fixedTextView(e->network().serverAddr), c.held.front().first);
+        EXPECT_EQ(e->network().serverPort, c.held.front().second);
         const PlistValue file = stored("RankServerInfo.plist");
         ASSERT_NE(file["RankSvrAddress"].array(), nullptr);
         std::vector<std::string> storedAddresses;
@@ -179,9 +180,10 @@ TEST_F(ServerListMessage, EntriesWithoutAnAddressOrUsablePortAreRefusedAndNotSto
         for (const auto& [address, port] : c.held)
             heldAddresses.push_back(address);
         EXPECT_EQ(storedAddresses, heldAddresses);
-        EXPECT_EQ(e->network.loginnews, "欢迎使用");  // the rest of the answer is read all the same
+        EXPECT_EQ(
+            e->network().loginnews, "欢迎使用");  // the rest of the answer is read all the same
         if (c.held != before) {
-            EXPECT_EQ(servers(e->network.wtserverAddrlist), c.held);
+            EXPECT_EQ(servers(e->network().wtserverAddrlist), c.held);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "quote-server/QuoteServer.h"
 #include "support/PumpUntil.h"
 #include "support/ScopedProxyEnvironment.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -81,15 +82,16 @@ TEST_F(DataEngineServersTest, FillsTheListFromTheStoredQuoteServers)
     EXPECT_TRUE(loggedLine("未获取到行情服务器列表信息"));
 
     const std::string longHost = std::string(32, 'q') + ".example";
-    engine.network.serverAddrlist = {storedServer("10.1.0.1", 9001), storedServer("10.1.0.2", 0),
-        storedServer(longHost, 9003), storedServer("10.1.0.4", 9004)};
+    EngineInternals::network(engine).serverAddrlist = {storedServer("10.1.0.1", 9001),
+        storedServer("10.1.0.2", 0), storedServer(longHost, 9003), storedServer("10.1.0.4", 9004)};
     ClearServerInfo();
     EXPECT_TRUE(engine.InitSockServerList());
     EXPECT_EQ(serverList(),
         (std::vector<Server>{{"10.1.0.1", 9001}, {longHost, 9003}, {"10.1.0.4", 9004}}));
     EXPECT_TRUE(loggedLine("quote server \"10.1.0.2\" port 0 unusable: skipped"));
 
-    engine.network.serverAddrlist.assign(kMaxServerInfo + 1, storedServer("10.1.0.1", 9001));
+    EngineInternals::network(engine).serverAddrlist.assign(
+        kMaxServerInfo + 1, storedServer("10.1.0.1", 9001));
     ClearServerInfo();
     EXPECT_TRUE(engine.InitSockServerList());
     EXPECT_EQ(serverList().size(), size_t(kMaxServerInfo));
@@ -100,10 +102,10 @@ TEST_F(DataEngineServersTest, FillsTheListFromTheStoredQuoteServers)
 TEST_F(DataEngineServersTest, RandomIndexesStayWithinTheirLists)
 {
     DataEngine& engine = DataEngine::Instance();
-    engine.network.serverAddrlist.clear();
+    EngineInternals::network(engine).serverAddrlist.clear();
     EXPECT_EQ(engine.getHangQingServerInfoIndex(), -1);
-    engine.network.serverAddrlist = {storedServer("10.1.0.1", 9001), storedServer("10.1.0.2", 9002),
-        storedServer("10.1.0.3", 9003)};
+    EngineInternals::network(engine).serverAddrlist = {storedServer("10.1.0.1", 9001),
+        storedServer("10.1.0.2", 9002), storedServer("10.1.0.3", 9003)};
     std::set<int> scheduling, quote;
     for (int draw = 0; draw < 400; ++draw) {
         scheduling.insert(DataEngine::getServerInfoIndex());
@@ -119,17 +121,17 @@ TEST_F(DataEngineServersTest, NoUsableQuoteServerFallsBackToTheSchedulingServers
     for (const bool stored : {false, true}) {
         SCOPED_TRACE(stored ? "only unusable servers stored" : "none stored");
         DataEngine& engine = DataEngine::Instance();
-        engine.startup.bInitStatus = false;
-        engine.network.isCreatNewSockCtx = false;
-        engine.network.serverAddrlist.clear();
+        engine.leaveSchedulingPhase();
+        EngineInternals::network(engine).isCreatNewSockCtx = false;
+        EngineInternals::network(engine).serverAddrlist.clear();
         if (stored)
-            engine.network.serverAddrlist = {
+            EngineInternals::network(engine).serverAddrlist = {
                 storedServer("", 9001), storedServer("10.1.0.2", 70000)};
         ClearServerInfo();
         EXPECT_FALSE(engine.InitSockServerList());
         EXPECT_EQ(serverList(), kSchedulingServers);
-        EXPECT_TRUE(engine.startup.bInitStatus);
-        EXPECT_TRUE(engine.network.isCreatNewSockCtx);
+        EXPECT_TRUE(engine.startup().bInitStatus);
+        EXPECT_TRUE(engine.network().isCreatNewSockCtx);
     }
 }
 
@@ -144,9 +146,9 @@ TEST_F(DataEngineServersTest, ServersFailingThreeTimesDropOutUntilTheSchedulingS
     gone.stop();
 
     DataEngine& engine = DataEngine::Instance();
-    engine.startup.bInitStatus = false;
-    engine.network.isCreatNewSockCtx = false;
-    engine.network.serverAddrlist = {storedServer("127.0.0.1", port)};
+    engine.leaveSchedulingPhase();
+    EngineInternals::network(engine).isCreatNewSockCtx = false;
+    EngineInternals::network(engine).serverAddrlist = {storedServer("127.0.0.1", port)};
     ClearServerInfo();
     engine.InitSockServerList();
 
@@ -160,8 +162,8 @@ TEST_F(DataEngineServersTest, ServersFailingThreeTimesDropOutUntilTheSchedulingS
             if (data)
                 return;
             codes.push_back(int(code));
-            setFixedText(engine.network.serverAddr, "127.0.0.1");
-            engine.network.serverPort = port;
+            setFixedText(EngineInternals::network(engine).serverAddr, "127.0.0.1");
+            EngineInternals::network(engine).serverPort = port;
             engine.countServerFailure();
         };
         ASSERT_EQ(InitialInstance(onReport, engine.lifetime()), 1);
@@ -172,6 +174,6 @@ TEST_F(DataEngineServersTest, ServersFailingThreeTimesDropOutUntilTheSchedulingS
     setNetTimings({});
     EXPECT_EQ(codes, (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(serverList(), kSchedulingServers);
-    EXPECT_TRUE(engine.startup.bInitStatus);
-    EXPECT_TRUE(engine.network.isCreatNewSockCtx);
+    EXPECT_TRUE(engine.startup().bInitStatus);
+    EXPECT_TRUE(engine.network().isCreatNewSockCtx);
 }

@@ -12,6 +12,7 @@
 #include "quote-server/QuoteReply.h"
 #include "quote-server/answers/AnswerBody.h"
 #include "support/LogCapture.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <gtest/gtest.h>
 
@@ -278,7 +279,7 @@ TEST_F(ServiceTexts, TheInterfaceChecksumIsStoredInTheSettingsOnlyWhenTheyCanBeR
     ASSERT_TRUE(parse(&ServiceTextFamily::parseUITextInfo, uiText(-2, "x")));
     EXPECT_EQ(stored("user.plist")["UI_CRC"].intValue(), -2);
     EXPECT_EQ(stored("user.plist")["verNo"].stringValue(),
-        e->startup.strCurVerNo);  // the other keys stay
+        e->startup().strCurVerNo);  // the other keys stay
 
     std::filesystem::remove(path("user.plist"));
     ASSERT_TRUE(parse(&ServiceTextFamily::parseUITextInfo, uiText(77, "y")));

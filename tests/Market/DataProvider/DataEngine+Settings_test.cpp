@@ -9,6 +9,8 @@
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Market/DataProvider/StoredLists/SettingsState.h"
 #include "UIKit/UIApplication.h"
+#include "Market/DataProvider/TimerState.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +64,7 @@ TEST_F(UserSettings, FirstStartWritesEveryKeyWithItsDefaultOwnerOnly)
     struct stat info {};
     ASSERT_EQ(stat(path("user.plist").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    EXPECT_TRUE(DataEngine::Instance().startup.isonce);
+    EXPECT_TRUE(DataEngine::Instance().startup().isonce);
 }
 
 TEST_F(UserSettings, AFileOfAnotherVersionResetsIntervalsAndColumnSettings)
@@ -80,10 +82,10 @@ TEST_F(UserSettings, AFileOfAnotherVersionResetsIntervalsAndColumnSettings)
     store("FieldSettings.plist", columns);
 
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_EQ(e.timers.t1, 15.1f);
-    EXPECT_EQ(e.timers.t2, 5.2f);
-    EXPECT_EQ(e.timers.t3, 15.3f);
-    EXPECT_EQ(e.timers.t4, 15.4f);
+    EXPECT_EQ(e.timers().t1, 15.1f);
+    EXPECT_EQ(e.timers().t2, 5.2f);
+    EXPECT_EQ(e.timers().t3, 15.3f);
+    EXPECT_EQ(e.timers().t4, 15.4f);
     const PlistValue file = stored("user.plist");
     EXPECT_EQ(file["Timer1"], PlistValue(15.1));
     EXPECT_EQ(file["Timer4"], PlistValue(15.4));
@@ -92,7 +94,7 @@ TEST_F(UserSettings, AFileOfAnotherVersionResetsIntervalsAndColumnSettings)
     EXPECT_EQ(e.settings().nRankField, 509);
     EXPECT_EQ(e.settings().nHistoryField, 509);
     EXPECT_EQ(stored("FieldSettings.plist")["rankName"].array()->size(), 15u);
-    EXPECT_FALSE(e.startup.isonce);
+    EXPECT_FALSE(e.startup().isonce);
 }
 
 TEST_F(UserSettings, TheSameVersionKeepsUsableStoredIntervals)
@@ -104,10 +106,10 @@ TEST_F(UserSettings, TheSameVersionKeepsUsableStoredIntervals)
     store("user.plist", settings);
 
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_EQ(e.timers.t1, 30.0f);
-    EXPECT_EQ(e.timers.t2, 5.2f);
-    EXPECT_EQ(e.timers.t3, 15.3f);
-    EXPECT_EQ(e.timers.t4, 15.4f);  // missing
+    EXPECT_EQ(e.timers().t1, 30.0f);
+    EXPECT_EQ(e.timers().t2, 5.2f);
+    EXPECT_EQ(e.timers().t3, 15.3f);
+    EXPECT_EQ(e.timers().t4, 15.4f);  // missing
 }
 
 TEST_F(UserSettings, StoredSettingsReachTheirFields)
@@ -238,7 +240,7 @@ TEST_F(UserSettings, DeviceIdIsMadeOnceAndKept)
     EXPECT_EQ(stored("user.plist")["DeviceID"], PlistValue(id));
 
     DataEngine::destroyInstance();
-    EXPECT_FALSE(DataEngine::Instance().startup.isonce);
+    EXPECT_FALSE(DataEngine::Instance().startup().isonce);
     EXPECT_EQ(DataEngine::Instance().setDeviceID(), id);
 }
 
@@ -289,8 +291,8 @@ TEST_F(UserSettings, ADamagedFileIsReplacedByTheDefaults)
         const DataEngine& e = DataEngine::Instance();
         EXPECT_EQ(stored("user.plist")["verNo"], PlistValue(HONGYUE_BUNDLE_VERSION)) << bytes;
         EXPECT_EQ(stored("user.plist")["Timer2"], PlistValue(5.2)) << bytes;
-        EXPECT_EQ(e.timers.t2, 5.2f);
-        EXPECT_TRUE(e.startup.isonce);
+        EXPECT_EQ(e.timers().t2, 5.2f);
+        EXPECT_TRUE(e.startup().isonce);
         DataEngine::destroyInstance();
     }
 }

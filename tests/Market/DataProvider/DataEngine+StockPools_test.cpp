@@ -11,6 +11,7 @@
 #include "support/EngineInternals.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
+#include "support/EngineInternals+Families.h"
 
 #include <gtest/gtest.h>
 
@@ -373,13 +374,13 @@ TEST_F(StockPoolMessages, EachSMSAlertResultIsToldAndOnlyAnAcceptedMaskStays)
 
 TEST_F(StockPoolMessages, ClosingTheSMSAlertResultMakesNetworkTipsRarer)
 {
-    e->network.requestFailureCount = 4;
-    e->network.requestMaxFailCount = 10;
+    EngineInternals::network(*e).requestFailureCount = 4;
+    EngineInternals::network(*e).requestMaxFailCount = 10;
     ASSERT_TRUE(parse(&StockPoolFamily::parseSPoolMessageNote, fx::messageNote(0)));
     ASSERT_EQ(alerts.raised.size(), 1u);
     AlertRecorder::answer(alerts.raised.front());
-    EXPECT_EQ(e->network.requestFailureCount, 0);
-    EXPECT_EQ(e->network.requestMaxFailCount, 100);
+    EXPECT_EQ(e->network().requestFailureCount, 0);
+    EXPECT_EQ(e->network().requestMaxFailCount, 100);
     EXPECT_FALSE(parse(&StockPoolFamily::parseSPoolMessageNote, {}));
 }
 

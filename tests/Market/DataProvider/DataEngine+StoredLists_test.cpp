@@ -5,6 +5,8 @@
 #include "Market/DataProvider/EngineTestFixture.h"
 #include "Socket/ServerInfo.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <gtest/gtest.h>
 
@@ -138,19 +140,19 @@ TEST_F(StoredLists, StoredServersPairAddressesWithPortsAndRoundTrip)
         PlistValue::Dict{{"RankSvrAddress", PlistValue::Array{"10.0.0.1", "10.0.0.2", "10.0.0.3"}},
             {"RankSvrPort", PlistValue::Array{8001, 8002}}});
     DataEngine& e = DataEngine::Instance();
-    EXPECT_FALSE(e.startup.bInitStatus);
-    ASSERT_EQ(e.network.serverAddrlist.size(), 2u);
-    EXPECT_EQ(fixedTextView(e.network.serverAddrlist[1]->serverAddr), "10.0.0.2");
-    EXPECT_EQ(e.network.serverAddrlist[1]->serverPort, 8002);
+    EXPECT_FALSE(e.startup().bInitStatus);
+    ASSERT_EQ(e.network().serverAddrlist.size(), 2u);
+    EXPECT_EQ(fixedTextView(e.network().serverAddrlist[1]->serverAddr), "10.0.0.2");
+    EXPECT_EQ(e.network().serverAddrlist[1]->serverPort, 8002);
 
     auto server = std::make_shared<ServerInfo>();
     setFixedText(server->serverAddr, "quotes.example.net");
     server->serverPort = 12345;
     e.saveRankServerInfo({server});
     EXPECT_TRUE(e.loadRankServerInfo());
-    ASSERT_EQ(e.network.serverAddrlist.size(), 1u);
-    EXPECT_EQ(fixedTextView(e.network.serverAddrlist[0]->serverAddr), "quotes.example.net");
-    EXPECT_EQ(e.network.serverAddrlist[0]->serverPort, 12345);
+    ASSERT_EQ(e.network().serverAddrlist.size(), 1u);
+    EXPECT_EQ(fixedTextView(e.network().serverAddrlist[0]->serverAddr), "quotes.example.net");
+    EXPECT_EQ(e.network().serverAddrlist[0]->serverPort, 12345);
 
     e.saveRankServerInfo({});  // nothing to keep: the file stays
     EXPECT_EQ(stored("RankServerInfo.plist")["RankSvrPort"], PlistValue(PlistValue::Array{12345}));
@@ -163,14 +165,14 @@ TEST_F(StoredLists, DamagedServerEntriesAreDropped)
             {"RankSvrAddress", PlistValue::Array{std::string(300, 'a'), 7, "10.0.0.3", "10.0.0.4"}},
             {"RankSvrPort", PlistValue::Array{8001, 8002, 70000, 8004}}});
     DataEngine& e = DataEngine::Instance();
-    ASSERT_EQ(e.network.serverAddrlist.size(), 1u);
-    EXPECT_EQ(fixedTextView(e.network.serverAddrlist[0]->serverAddr), "10.0.0.4");
+    ASSERT_EQ(e.network().serverAddrlist.size(), 1u);
+    EXPECT_EQ(fixedTextView(e.network().serverAddrlist[0]->serverAddr), "10.0.0.4");
 
     store("RankServerInfo.plist",
         PlistValue::Dict{
             {"RankSvrAddress", PlistValue::Array{7}}, {"RankSvrPort", PlistValue::Array{80}}});
     EXPECT_FALSE(e.loadRankServerInfo());
-    EXPECT_EQ(e.network.serverAddrlist.size(), 1u);  // left as it was
+    EXPECT_EQ(e.network().serverAddrlist.size(), 1u);  // left as it was
 }
 
 TEST_F(StoredLists, ListsAndButtonsSurviveARestart)
@@ -239,7 +241,7 @@ TEST_F(StoredLists, DamagedFilesGiveTheDefaults)
         ASSERT_TRUE(FileIO::write(path(name), bytes, true));
 
     const DataEngine& e = DataEngine::Instance();
-    EXPECT_TRUE(e.startup.bInitStatus);
+    EXPECT_TRUE(e.startup().bInitStatus);
     EXPECT_EQ(e.settings().selfselstocklist.size(), 3u);
     EXPECT_EQ(e.settings().historystocklist.size(), 2u);
     EXPECT_EQ(e.settings().imageid, -1);

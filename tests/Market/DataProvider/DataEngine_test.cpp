@@ -119,8 +119,6 @@ TEST_F(DataEngineTest, StartsWithTheDefaultsOfANewInstallation)
         {"isgrouppack", double(EngineInternals::isgrouppack(e)), 0},
         {"firstgrouppack", double(EngineInternals::firstgrouppack(e)), 0},
         {"isEntureAlert", double(e.settings().isEntureAlert), 0},
-        {"isBulletinAlert", double(e.screens.isBulletinAlert), 0},
-        {"list_infoMine", double(e.screens.list_infoMine), 0},
         {"imageid", double(e.settings().imageid), -1},
         {"bultn_newid", double(e.serviceTexts().bultn_newid), 0},
         {"nCrcText", double(e.settings().nCrcText), 0},
@@ -132,36 +130,25 @@ TEST_F(DataEngineTest, StartsWithTheDefaultsOfANewInstallation)
         {"isShowF10Alert", double(e.settings().isShowF10Alert), 1},
         {"bSaveUserName", double(e.settings().bSaveUserName), 1},
         {"bAutoLogin", double(e.settings().bAutoLogin), 1},
-        {"bInitStatus (no stored quote server)", double(e.startup.bInitStatus), 1},
+        {"bInitStatus (no stored quote server)", double(e.startup().bInitStatus), 1},
         {"bUserStatus", double(e.settings().bUserStatus), 1},
         {"nLoginStatus", double(e.account().nLoginStatus), 2},
         {"ddxBeginDate", double(e.barSeries().ddxBeginDate), 0},
         {"bsInfoEndDate", double(e.barSeries().bsInfoEndDate), 0},
         {"requestDate", double(e.barSeries().requestDate), 0},
-        {"requestFailureCount", double(e.network.requestFailureCount), 0},
-        {"nNetWorkStatus", double(e.network.nNetWorkStatus), 0},
-        {"isMinShowTag", double(e.screens.isMinShowTag), 1},
-        {"isKlineShowTag", double(e.screens.isKlineShowTag), 1},
-        {"isCreatNewSockCtx", double(e.network.isCreatNewSockCtx), 1},
+        {"requestFailureCount", double(e.network().requestFailureCount), 0},
+        {"nNetWorkStatus", double(e.network().nNetWorkStatus), 0},
+        {"isCreatNewSockCtx", double(e.network().isCreatNewSockCtx), 1},
         {"isDisAutoLockScreen", double(e.settings().isDisAutoLockScreen), 1},
         {"bCurRealInfoStatus", double(e.serviceTexts().bCurRealInfoStatus), 0},
-        {"requestMaxFailCount", double(e.network.requestMaxFailCount), 1},
-        {"nMainScreenPageNumber", double(e.screens.nMainScreenPageNumber), 0},
-        {"nMinViewPageNumber", double(e.screens.nMinViewPageNumber), 0},
-        {"isGetTitleFromStaicData", double(e.screens.isGetTitleFromStaicData), 0},
-        {"kline_cycleIndex", double(e.screens.kline_cycleIndex), 5},
-        {"kline_indIndex", double(e.screens.kline_indIndex), 0},
-        {"kline_ddeIndex", double(e.screens.kline_ddeIndex), -1},
-        {"futuersKline_cycleIndex", double(e.screens.futuersKline_cycleIndex), 5},
-        {"futureskline_indIndex", double(e.screens.futureskline_indIndex), 0},
-        {"nFuturesMinViewPageNumber", double(e.screens.nFuturesMinViewPageNumber), 0},
-        {"t1", double(e.timers.t1), double(15.1f)},
-        {"t2", double(e.timers.t2), double(5.2f)},
-        {"t3", double(e.timers.t3), double(15.3f)},
-        {"t4", double(e.timers.t4), double(15.4f)},
-        {"t5", double(e.timers.t5), double(1801.5f)},
-        {"t6", double(e.timers.t6), double(61.6f)},
-        {"t7", double(e.timers.t7), double(15.7f)},
+        {"requestMaxFailCount", double(e.network().requestMaxFailCount), 1},
+        {"t1", double(e.timers().t1), double(15.1f)},
+        {"t2", double(e.timers().t2), double(5.2f)},
+        {"t3", double(e.timers().t3), double(15.3f)},
+        {"t4", double(e.timers().t4), double(15.4f)},
+        {"t5", double(e.timers().t5), double(1801.5f)},
+        {"t6", double(e.timers().t6), double(61.6f)},
+        {"t7", double(e.timers().t7), double(15.7f)},
         {"nSuperSPool1", double(e.settings().nSuperSPool1), 1},
         {"nSuperSPool2", double(e.settings().nSuperSPool2), 1},
         {"nSuperSPoolNewer", double(e.settings().nSuperSPoolNewer), 1},
@@ -169,19 +156,19 @@ TEST_F(DataEngineTest, StartsWithTheDefaultsOfANewInstallation)
         {"isEnableRealInfo", double(e.settings().isEnableRealInfo), 1},
         {"curRealInfoPos", double(e.serviceTexts().curRealInfoPos), 0},
         {"curRealInfoId", double(e.serviceTexts().curRealInfoId), -1},
-        {"isonce", double(e.startup.isonce), 1},
+        {"isonce", double(e.startup().isonce), 1},
         {"cur_sessionid", double(e.account().cur_sessionid), 0},
     };
     for (const Row& row : rows)
         EXPECT_EQ(row.actual, row.expected) << row.field;
 
-    EXPECT_EQ(e.startup.strCurVerNo, HONGYUE_BUNDLE_VERSION);
-    EXPECT_EQ(e.startup.strStartUpTitle, "鸿岳期货版");
+    EXPECT_EQ(e.startup().strCurVerNo, HONGYUE_BUNDLE_VERSION);
+    EXPECT_EQ(e.startup().strStartUpTitle, "鸿岳期货版");
     EXPECT_EQ(fixedTextView(e.account().reg_mobilephone), "");
     EXPECT_EQ(fixedTextView(e.account().reg_username), "");
     EXPECT_EQ(fixedTextView(e.account().reg_userpws), "");
     EXPECT_TRUE(EngineInternals::requestQueue(e).empty() &&
-        EngineInternals::requestObserver(e).empty() && e.network.serverAddrlist.empty());
+        EngineInternals::requestObserver(e).empty() && e.network().serverAddrlist.empty());
     EXPECT_TRUE(e.serviceTexts().realInfoList.empty() &&
         EngineInternals::attachRequestList(e).empty() && EngineInternals::_rcvdBytes(e).empty());
     EXPECT_TRUE(e.serviceTexts().scrolltext.empty());
@@ -195,19 +182,19 @@ TEST_F(DataEngineTest, IsMadeOnceAndAnewAfterTeardown)
 {
     DataEngine& first = DataEngine::Instance();
     EXPECT_EQ(&DataEngine::Instance(), &first);
-    first.screens.kline_cycleIndex = 7;
+    EngineInternals::timers(first).t1 = 7;
 
     DataEngine::destroyInstance();
     EXPECT_FALSE(DataEngine::hasInstance());
-    EXPECT_EQ(DataEngine::Instance().screens.kline_cycleIndex, 5);
+    EXPECT_EQ(DataEngine::Instance().timers().t1, 15.1f);
 }
 
 TEST_F(DataEngineTest, TeardownStopsTheTimersAndDelayedWorkItStarted)
 {
     DataEngine& engine = DataEngine::Instance();
     int ticks = 0;
-    engine.timers.updatetimer1 = RunLoop::main().scheduleTimer(
-        engine.timers.t1, true, [&](Timer&) { ++ticks; }, engine.lifetime());
+    EngineInternals::timers(engine).updatetimer1 = RunLoop::main().scheduleTimer(
+        engine.timers().t1, true, [&](Timer&) { ++ticks; }, engine.lifetime());
     EngineInternals::timerListening(engine) =
         RunLoop::main().scheduleTimer(1, true, [&](Timer&) { ++ticks; });
     RunLoop::main().postDelayed(2, engine.lifetime(), [&] { ++ticks; });

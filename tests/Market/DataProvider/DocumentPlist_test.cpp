@@ -10,6 +10,7 @@
 #include "support/AlertRecorder.h"
 #include "support/EngineInternals+Families.h"
 #include "support/LogCapture.h"
+#include "Market/DataProvider/StartupState.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ protected:
             {"RankServerInfo.plist",
                 PlistValue::Dict{{"RankSvrAddress", PlistValue::Array{"10.0.0.1"}},
                     {"RankSvrPort", PlistValue::Array{12346}}},
-                [](const DataEngine& e, const PlistValue&) { return e.startup.bInitStatus; }},
+                [](const DataEngine& e, const PlistValue&) { return e.startup().bInitStatus; }},
             {"MainPageIconList.plist",
                 PlistValue::Dict{{"iconName", PlistValue::Array{"pdtStock.png"}},
                     {"tagId", PlistValue::Array{1504}}},

@@ -23,7 +23,7 @@ protected:
         e = &DataEngine::Instance();
         e->alertPresenter = &alerts;
         ClearServerInfo();
-        e->startup.bInitStatus = false;
+        e->leaveSchedulingPhase();
     }
     void TearDown() override
     {

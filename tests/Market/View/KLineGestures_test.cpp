@@ -64,7 +64,7 @@ protected:
         auto& engine = DataEngine::Instance();
         // No server: what the charts ask for stays queued, where the tests read it.
         ClearServerInfo();
-        engine.startup.bInitStatus = false;
+        engine.leaveSchedulingPhase();
         EngineInternals::security(engine).securitystaticlist = std::make_shared<SecurityStatic>();
         EngineInternals::security(engine).securitystaticlist->code = "SH600000";
         EngineInternals::security(engine).stk_type = 1;
@@ -197,7 +197,7 @@ TEST_F(KLineGestureTest, ZoomingOutAsksTheShortfallAndMovesTowardTheNewestBars)
         holdBars(40);
         stock->setWindow(c.offset, 8);
         sentRequests();
-        DataEngine::Instance().network.isbusy = c.busy;
+        EngineInternals::network(DataEngine::Instance()).isbusy = c.busy;
         stock->zoomOutKLine();
         EXPECT_EQ(stock->getNumDraw(), 30);
         EXPECT_EQ(sentRequests(), c.sent) << c.offset << c.busy;
@@ -235,7 +235,8 @@ TEST_F(KLineGestureTest, AStepBackAtTheOldestBarAsksForOlderBarsAndStays)
     EXPECT_EQ(sentRequests(), (std::vector<std::pair<int, int>>{{kKLine, 150}}));
     EXPECT_EQ(stock->selpos(), 0);
 
-    DataEngine::Instance().network.isbusy = false;  // the stock chart's request is answered
+    EngineInternals::network(DataEngine::Instance()).isbusy =
+        false;  // the stock chart's request is answered
     futures->setWindow(oldest, 1);
     futures->drawPrevKline();
     EXPECT_EQ(futures->offset(), oldest);
@@ -479,11 +480,11 @@ TEST_F(KLineGestureTest, APageBackMovesAScreenAndAsksForWhatTwoScreensLack)
         stock->setWindow(c.offset, 1);
         ASSERT_EQ(stock->getNumDraw(), 82);
         sentRequests();
-        DataEngine::Instance().network.isbusy = c.busy;
+        EngineInternals::network(DataEngine::Instance()).isbusy = c.busy;
         stock->drawPrevPageKline();
         EXPECT_EQ(sentRequests(), c.sent) << c.held << " " << c.offset;
         EXPECT_EQ(stock->offset(), c.offsetAfter) << c.held << " " << c.offset;
-        DataEngine::Instance().network.isbusy = false;
+        EngineInternals::network(DataEngine::Instance()).isbusy = false;
     }
     holdBars(100);
     futures->responseKline(nullptr);

@@ -13,6 +13,7 @@
 #include "Market/CustomClasses/Gdip.h"
 #include "Util/Util.h"
 #include "support/EngineInternals+Families.h"
+#include "Market/CustomClasses/ScreenNavigator.h"
 
 #include <gtest/gtest.h>
 
@@ -339,7 +340,7 @@ TEST_F(MinuteViewTest, NewsMarkerAnchorsBeforeTheMarkedMinute)
 {
     holdSecurity(1, 1000, 1050, 950);
     holdPoints({{1000, 1000, 1}, {1000, 1000, 2}, {1000, 1000, 3}});  // 0930 to 0932
-    engine().screens.list_infoMine = true;
+    ScreenNavigator::active().memory().list_infoMine = true;
     auto view = addChart({0, 0, 320, 300});
     const Rect pane{0, 0, 241, 200};  // one point a pixel
     struct Case {

@@ -429,10 +429,10 @@ TEST_F(StockListViewTest, TitlesCountPages)
 // and a list was answered, even with no rows; a list never answered is still asked for.
 TEST_F(StockListViewTest, TimedRefreshWaitsForTheMarket)
 {
-    if (!e->timers.updatetimer1)
+    if (!e->timers().updatetimer1)
         e->InitTimer();
     list->setViewType(1001);
-    const void* tick = e->timers.updatetimer1.get();
+    const void* tick = e->timers().updatetimer1.get();
     constexpr int kNeverAnswered = -1;
     struct Case {
         int hour;
@@ -453,7 +453,7 @@ TEST_F(StockListViewTest, TimedRefreshWaitsForTheMarket)
         EngineInternals::quoteLists(*e).list = {0, 509, 1, 0, 20, 20, 45};
         owner->savDistance = Util::getSecondsValInCurTime() - 60;
         takeSent();
-        e->network.isbusy = false;
+        EngineInternals::network(*e).isbusy = false;
         list->responseUpdate(tick);
         const std::vector<ListAsk> asks = takeListAsks();
         EXPECT_EQ(asks.size(), c.refreshed ? 1u : 0u)

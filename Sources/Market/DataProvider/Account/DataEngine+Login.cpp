@@ -5,6 +5,7 @@
 // reach the log.
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/StartupState.h"
 #include "Encryption/Des/DESEncryption.h"
 #include "Foundation/Config.h"
 #include "Foundation/Log.h"
@@ -109,7 +110,7 @@ std::optional<LoginAnswer> readLoginAnswer(WireReader& reader)
 // is kept only while the user wants the name and password remembered.
 void storeLogin(const DataEngine& e, int32_t result)
 {
-    PlistValue settings = UserSettingsFile::readOrDefaults(e.startup.strCurVerNo);
+    PlistValue settings = UserSettingsFile::readOrDefaults(e.startup().strCurVerNo);
     bool account = keepsAccount(result);
     if (account && !e.settings().bSaveUserName) {
         settings.set("Name", std::string(fixedTextView(e.account().reg_username)));

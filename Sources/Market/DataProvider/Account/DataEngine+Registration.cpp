@@ -4,6 +4,7 @@
 // numbers are personal data: none of them reaches the log.
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/StartupState.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/Account/AccountFamily.h"
 #include "Market/DataProvider/RequestPacket.h"
@@ -37,7 +38,7 @@ bool readResult(const uint8_t* data, int length, uint16_t type, int32_t& result)
 void storeBinding(DataEngine& e)
 {
     const std::string deviceId = e.setDeviceID().substr(0, kDeviceIdKept) + kBoundDeviceMark;
-    PlistValue settings = UserSettingsFile::readOrDefaults(e.startup.strCurVerNo);
+    PlistValue settings = UserSettingsFile::readOrDefaults(e.startup().strCurVerNo);
     settings.set("userid", e.account().vaild_userid);
     settings.set("Phone", e.account().bindMobileNoTmp);
     settings.set("DeviceID", deviceId);

@@ -4,6 +4,7 @@
 // observer calls of them do nothing.
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/StartupState.h"
 #include "Foundation/Log.h"
 #include "Market/DataProvider/Lists/StockPoolFamily.h"
 #include "Market/DataProvider/RequestPacket.h"
@@ -146,7 +147,7 @@ void storeSetting(
     const DataEngine& e, const char* key, int32_t value, bool orDefaults, const char* failureText)
 {
     std::optional<PlistValue> settings = orDefaults
-        ? UserSettingsFile::readOrDefaults(e.startup.strCurVerNo)
+        ? UserSettingsFile::readOrDefaults(e.startup().strCurVerNo)
         : UserSettingsFile::read();
     if (!settings)
         return;

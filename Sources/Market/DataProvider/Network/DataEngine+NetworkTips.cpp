@@ -1,5 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/StartupState.h"
 #include "Foundation/Device.h"
 #include "Foundation/Log.h"
 
@@ -40,17 +42,18 @@ bool isTransportFailure(int code)
 // not counted against it.
 void DataEngine::networkFailure(int code)
 {
-    hylog("error:%d requestFailureCount:%d", code, network.requestFailureCount);
+    hylog("error:%d requestFailureCount:%d", code, networkState().requestFailureCount);
     if (!isTransportFailure(code))
         return;
     int networkType = 0;
     const bool usable = checkNetworkStatus(&networkType);
     hylog("checkNetworkStatus:%d networkType:%d in recvDataFunc()", usable, networkType);
-    if (usable && !startup.bInitStatus)
+    if (usable && !startup_->bInitStatus)
         countServerFailure();
-    if (code != kCodeTransferFailed || network.requestFailureCount > kTransferErrorsKeepingContext)
-        network.isCreatNewSockCtx = true;
-    network.nNetWorkStatus = code;
+    if (code != kCodeTransferFailed ||
+        networkState().requestFailureCount > kTransferErrorsKeepingContext)
+        networkState().isCreatNewSockCtx = true;
+    networkState().nNetWorkStatus = code;
     dropUnfinishedAnswer();
     showNetWorkTip();
 
@@ -61,7 +64,7 @@ void DataEngine::networkFailure(int code)
     }
     hylog("clearRequestQueue in showNetWorkTip");
     clearRequestQueue(false);
-    if (!startup.bInitStatus)
+    if (!startup_->bInitStatus)
         return;
     hylog("request rank server info by mangement server addr");
     scheduleStartupRetry();
@@ -106,16 +109,16 @@ bool DataEngine::checkNetworkStatus(int* networkType)
 // the user has closed it, only every tenth (then hundredth ...) failure does.
 void DataEngine::showNetWorkTip()
 {
-    hylog("de->nNetWorkStatus:%d", network.nNetWorkStatus);
-    if (network.nNetWorkStatus == 0)
+    hylog("de->nNetWorkStatus:%d", networkState().nNetWorkStatus);
+    if (networkState().nNetWorkStatus == 0)
         return;
-    const char* tip = tipFor(network.nNetWorkStatus);
-    if (tip && network.requestFailureCount >= network.requestMaxFailCount) {
+    const char* tip = tipFor(networkState().nNetWorkStatus);
+    if (tip && networkState().requestFailureCount >= networkState().requestMaxFailCount) {
         showNetworkAlert(tip);
-        network.requestFailureCount = 0;
+        networkState().requestFailureCount = 0;
     }
-    ++network.requestFailureCount;
-    hylog("requestFailureCount:%d", network.requestFailureCount);
+    ++networkState().requestFailureCount;
+    hylog("requestFailureCount:%d", networkState().requestFailureCount);
 }
 
 void DataEngine::showNetworkAlert(const std::string& message)
@@ -143,7 +146,7 @@ void DataEngine::raiseAlert(EngineAlert alert)
 
 void DataEngine::networkTipClosed()
 {
-    network.requestFailureCount = 0;
-    network.requestMaxFailCount =
-        network.requestMaxFailCount > 9999 ? 1000 : network.requestMaxFailCount * 10;
+    networkState().requestFailureCount = 0;
+    networkState().requestMaxFailCount =
+        networkState().requestMaxFailCount > 9999 ? 1000 : networkState().requestMaxFailCount * 10;
 }

@@ -2,6 +2,8 @@
 
 #include "Foundation/Log.h"
 #include "Market/DataProvider/DataBlock.h"
+#include "Market/DataProvider/Network/NetworkFamily.h"
+#include "Market/DataProvider/StartupState.h"
 #include "Market/DataProvider/RequestPacket.h"
 #include "Socket/ServerInfo.h"
 #include "Market/DataProvider/WireReader.h"
@@ -90,29 +92,25 @@ void takeOutServerListRequests(DataEngine::RefList<DataBlock>& queue)
 
 void DataEngine::requestServerlist(int kind)
 {
-    network.iptype = kind;
+    networkState().iptype = kind;
     std::string deviceId = setDeviceID();
-    if (startup.isonce)
+    if (startup_->isonce)
         deviceId += "R";
     deviceId.resize(std::min(deviceId.size(), kDeviceIdMaxBytes));
 
     RequestPacket(MessageType::kServerList, kRequestRoom)
-        .text(startup.strCurVerNo)
+        .text(startup_->strCurVerNo)
         .text(deviceId)
         .text(kClientKind)
         .u8(settings().bUserStatus == 0 ? 1 : 0)
         .send(*this, kind);
 }
 
-// Read whole before anything is replaced: a garbled answer changes nothing. An answer naming
-// no usable quote server keeps the servers held. Only an answer to a kind-0 request is stored:
-// the scheduling servers are asked alone (kind 1), so their list is used for this run while the
-// stored list is the one a quote server gives the start-up group's request.
-bool DataEngine::parseServerlistData(const uint8_t* data, int length, int type)
+bool NetworkFamily::parseServerlistData(const uint8_t* data, int length, int type)
 {
     WireReader reader(std::span(data, std::size_t(std::max(length, 0))));
-    const std::optional<RefList<ServerInfo>> quoteServers = readServers(reader);
-    const std::optional<RefList<ServerInfo>> tradeServers =
+    const std::optional<DataEngine::RefList<ServerInfo>> quoteServers = readServers(reader);
+    const std::optional<DataEngine::RefList<ServerInfo>> tradeServers =
         quoteServers ? readServers(reader) : std::nullopt;
     std::string login = reader.readString();
     std::string version = reader.readString();
@@ -125,27 +123,27 @@ bool DataEngine::parseServerlistData(const uint8_t* data, int length, int type)
         return false;
     }
 
-    startup.isonce = false;
+    engine_.startup_->isonce = false;
     // A server-list request still queued was built before this answer, with the device id as it
     // stood then; sent after it, it would ask again as the device did before.
-    takeOutServerListRequests(requestQueue);
+    takeOutServerListRequests(engine_.requestQueue);
     if (!quoteServers->empty()) {
-        network.serverAddrlist = *quoteServers;
-        setFixedText(network.serverAddr, fixedTextView(network.serverAddrlist.front()->serverAddr));
-        network.serverPort = network.serverAddrlist.front()->serverPort;
+        state_.serverAddrlist = *quoteServers;
+        setFixedText(state_.serverAddr, fixedTextView(state_.serverAddrlist.front()->serverAddr));
+        state_.serverPort = state_.serverAddrlist.front()->serverPort;
         if (type == 0)
-            saveRankServerInfo(network.serverAddrlist);
+            engine_.saveRankServerInfo(state_.serverAddrlist);
     }
     if (!tradeServers->empty())
-        network.wtserverAddrlist = *tradeServers;
-    network.loginnews = std::move(login);
-    network.newverno = std::move(version);
-    network.downloadaddrs = std::move(download);
-    network.isupdate = update;
-    network.isforceupdate = forceUpdate;
-    network.isShowLoginFirst = loginFirst;
+        state_.wtserverAddrlist = *tradeServers;
+    state_.loginnews = std::move(login);
+    state_.newverno = std::move(version);
+    state_.downloadaddrs = std::move(download);
+    state_.isupdate = update;
+    state_.isforceupdate = forceUpdate;
+    state_.isShowLoginFirst = loginFirst;
     // The next request connects anew, to the servers just named.
-    if (startup.bInitStatus || network.iptype == 1)
+    if (engine_.startup_->bInitStatus || state_.iptype == 1)
         EndInstance();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Network/NetworkState.h"
+#include "Market/DataProvider/StartupState.h"
 #include "Foundation/Config.h"
 #include "Foundation/Log.h"
 #include "Socket/ServerInfo.h"
@@ -37,7 +39,7 @@ void DataEngine::InitSockMangeServerList()
 // the scheduling servers are asked for a new list, rather than the client staying without one.
 bool DataEngine::InitSockServerList()
 {
-    for (const Ref<ServerInfo>& server : network.serverAddrlist) {
+    for (const Ref<ServerInfo>& server : networkState().serverAddrlist) {
         const std::string_view address = fixedTextView(server->serverAddr);
         if (AddServerInfo(address, server->serverPort))
             continue;
@@ -48,7 +50,7 @@ bool DataEngine::InitSockServerList()
         hylog("quote server \"%.*s\" port %d unusable: skipped", int(address.size()),
             address.data(), server->serverPort);
     }
-    if (network.serverAddrlist.empty())
+    if (networkState().serverAddrlist.empty())
         hylog("未获取到行情服务器列表信息");
     if (!getServerInfoList().empty())
         return true;
@@ -58,7 +60,7 @@ bool DataEngine::InitSockServerList()
 
 void DataEngine::countServerFailure()
 {
-    if (changeConnTimes(fixedTextView(network.serverAddr), network.serverPort) <= 0)
+    if (changeConnTimes(fixedTextView(networkState().serverAddr), networkState().serverPort) <= 0)
         fallBackToSchedulingServers();
 }
 
@@ -66,8 +68,8 @@ void DataEngine::fallBackToSchedulingServers()
 {
     ClearServerInfo();
     InitSockMangeServerList();
-    startup.bInitStatus = true;
-    network.isCreatNewSockCtx = true;
+    startup_->bInitStatus = true;
+    networkState().isCreatNewSockCtx = true;
 }
 
 int DataEngine::getServerInfoIndex()
@@ -77,8 +79,8 @@ int DataEngine::getServerInfoIndex()
 
 int DataEngine::getHangQingServerInfoIndex() const
 {
-    if (network.serverAddrlist.empty())
+    if (network().serverAddrlist.empty())
         return -1;
-    std::uniform_int_distribution<int> pick(0, int(network.serverAddrlist.size()) - 1);
+    std::uniform_int_distribution<int> pick(0, int(network().serverAddrlist.size()) - 1);
     return pick(randomSource());
 }

@@ -2,13 +2,15 @@
 // scheduling servers answer it.
 #include "Market/DataProvider/Dispatch/AnswerRoute.h"
 
+#include "Market/DataProvider/Network/NetworkFamily.h"
+
 using namespace AnswerRouting;
 
 namespace {
 
 bool readServerList(DataEngine& e, const Answer& a)
 {
-    return e.parseServerlistData(a.data(), a.length(), a.tagType);
+    return NetworkFamily::of(e).parseServerlistData(a.data(), a.length(), a.tagType);
 }
 
 // clang-format off

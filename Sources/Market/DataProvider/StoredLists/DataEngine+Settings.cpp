@@ -1,5 +1,7 @@
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/TimerState.h"
+#include "Market/DataProvider/StartupState.h"
 #include "Encryption/Des/DESEncryption.h"
 #include "Foundation/Config.h"
 #include "Foundation/Device.h"
@@ -46,8 +48,7 @@ void rewritePassword(PlistValue& settings, const std::string& password)
     UserSettingsFile::write(settings, kSaveUserInfoFailed);
 }
 
-// The engine is what the start-up keeps of the file: whether a device id was stored.
-void loadAccount(DataEngine& e, SettingsState& stored, AccountState& account, PlistValue& settings)
+void loadAccount(SettingsState& stored, AccountState& account, PlistValue& settings)
 {
     stored.bSaveUserName = settings["SaveUserName"].boolValue(true);
     stored.bAutoLogin = settings["AutoLogin"].boolValue(true);
@@ -63,7 +64,6 @@ void loadAccount(DataEngine& e, SettingsState& stored, AccountState& account, Pl
             rewritePassword(settings, password->text);
     }
     account.vaild_userid = int32_t(settings["userid"].intValue(account.vaild_userid));
-    e.startup.isonce = settings["DeviceID"].stringValue().empty();
     stored.bUserStatus = settings["ChargeTag"].boolValue(false) ? 0 : 1;
 }
 
@@ -114,7 +114,7 @@ void DataEngine::InitUserInfo()
 {
     if (UserSettingsFile::read())
         return;
-    UserSettingsFile::write(UserSettingsFile::defaults(startup.strCurVerNo), kSaveUserInfoFailed);
+    UserSettingsFile::write(UserSettingsFile::defaults(startup_->strCurVerNo), kSaveUserInfoFailed);
 }
 
 void DataEngine::loadUserData()
@@ -124,11 +124,12 @@ void DataEngine::loadUserData()
     std::optional<PlistValue> settings = UserSettingsFile::read();
     if (!settings)
         return;
-    loadAccount(*this, settings_->state_, account_->state_, *settings);
+    loadAccount(settings_->state_, account_->state_, *settings);
+    startup_->isonce = (*settings)["DeviceID"].stringValue().empty();
     loadSwitches(*this, settings_->state_, *settings);
 
-    float* const intervals[] = {&timers.t1, &timers.t2, &timers.t3, &timers.t4};
-    if ((*settings)["verNo"].stringValue() == startup.strCurVerNo) {
+    float* const intervals[] = {&timers_->t1, &timers_->t2, &timers_->t3, &timers_->t4};
+    if ((*settings)["verNo"].stringValue() == startup_->strCurVerNo) {
         for (int i = 0; i < 4; ++i)
             loadInterval(*intervals[i], *settings, UserSettingsFile::timerKey(i));
         return;
@@ -137,7 +138,7 @@ void DataEngine::loadUserData()
     for (int i = 0; i < 4; ++i)
         settings->set(
             UserSettingsFile::timerKey(i), UserSettingsFile::storedInterval(*intervals[i]));
-    settings->set("verNo", startup.strCurVerNo);
+    settings->set("verNo", startup_->strCurVerNo);
     UserSettingsFile::write(*settings, kSaveUserInfoFailed);
     InitFieldSettings(true);
 }
@@ -154,7 +155,7 @@ SettingsFamily& SettingsFamily::of(DataEngine& e)
 
 std::string DataEngine::setDeviceID()
 {
-    PlistValue settings = UserSettingsFile::readOrDefaults(startup.strCurVerNo);
+    PlistValue settings = UserSettingsFile::readOrDefaults(startup_->strCurVerNo);
     const std::string stored = settings["DeviceID"].stringValue();
     if (!stored.empty())
         return stored;

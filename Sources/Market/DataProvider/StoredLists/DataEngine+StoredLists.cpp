@@ -1,5 +1,6 @@
 #include "Market/DataProvider/DataEngine.h"
 
+#include "Market/DataProvider/Network/NetworkState.h"
 #include "Foundation/Log.h"
 #include "Foundation/PngOutline.h"
 #include "Market/DataProvider/DataEngineObserver.h"
@@ -176,7 +177,7 @@ bool DataEngine::loadRankServerInfo()
         hylog("%s: %zu servers are damaged; dropped", kRankServerFile, count - servers.size());
     if (servers.empty())
         return false;
-    network.serverAddrlist = std::move(servers);
+    networkState().serverAddrlist = std::move(servers);
     return true;
 }
 
