@@ -79,8 +79,8 @@ std::optional<List> stockListOf(DataEngine& e)
     case OriginList::IndexContribution: {
         const auto& rows = e.indexAnalysis().indexgxlist;
         // Contribution rows carry no kind and no mark.
-        return List{rows.size(), s.stk_indexGXIndex, originRowMover(e),
-            [&rows](std::size_t at) {
+        return List{
+            rows.size(), s.stk_indexGXIndex, originRowMover(e), [&rows](std::size_t at) {
                 const IndexGXItem* record = rows[at].get();
                 return record ? Row{record->getCodeString(), record->getNameString()} : Row{};
             }};

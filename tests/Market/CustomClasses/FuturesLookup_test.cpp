@@ -60,8 +60,8 @@ TEST_F(FuturesLookup, FindsACategoryAndMakesItCurrent)
     EXPECT_EQ(e.futuresProducts().nKindid, 8);
     EXPECT_EQ(e.futuresProducts().nDisplayType, 3);
     EXPECT_EQ(e.futuresProducts().parentClassId, 2);
-    EXPECT_EQ(
-        e.futuresProducts().dicThirdCategory.at("C3Name"), PlistValue(PlistValue::Array{"铜", "铝"}));
+    EXPECT_EQ(e.futuresProducts().dicThirdCategory.at("C3Name"),
+        PlistValue(PlistValue::Array{"铜", "铝"}));
     EXPECT_EQ(e.futuresProducts().dicThirdCategory.at("C3Classid"),
         PlistValue(PlistValue::Array{"101", "102"}));
 

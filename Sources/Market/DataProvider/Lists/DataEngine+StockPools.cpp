@@ -282,7 +282,8 @@ bool StockPoolFamily::parseSPoolNewer(const uint8_t* data, int length)
         return false;
     SettingsFamily::of(engine_).noteNewestPoolEntry(notice->status);
     state_.spNewerInfo = std::move(notice);
-    storeSetting(engine_, "spNewerId", engine_.settings().spNewerStatusId, false, kSaveNewerIdFailed);
+    storeSetting(
+        engine_, "spNewerId", engine_.settings().spNewerStatusId, false, kSaveNewerIdFailed);
     return true;
 }
 
@@ -303,8 +304,8 @@ bool StockPoolFamily::parseSPoolMessageNote(const uint8_t* data, int length)
     if (result == 0) {
         SettingsFamily::of(engine_).noteMessageNote(state_.tmpMsg);
         state_.msgSuperSPoolAccepted = state_.tmpMsg;
-        storeSetting(
-            engine_, "MsgSuperSPool", engine_.settings().nMsgSuperSPool, true, kSaveMessageNoteFailed);
+        storeSetting(engine_, "MsgSuperSPool", engine_.settings().nMsgSuperSPool, true,
+            kSaveMessageNoteFailed);
     } else {
         SettingsFamily::of(engine_).noteMessageNote(state_.msgSuperSPoolAccepted);
     }
